@@ -1,0 +1,51 @@
+# Helpers that keep each library's CMakeLists to a few lines.
+
+# feriant_bibliothek(NAME name ORDNER dir... [PRIVAT lib...] [OEFFENTLICH lib...])
+# Builds a shared library from every .cpp in the named folders (never from their tests/).
+function(feriant_bibliothek)
+  cmake_parse_arguments(A "" "NAME" "ORDNER;PRIVAT;OEFFENTLICH" ${ARGN})
+  set(quellen)
+  foreach(ordner ${A_ORDNER})
+    file(GLOB q CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ordner}/*.cpp)
+    list(APPEND quellen ${q})
+  endforeach()
+  add_library(${A_NAME} SHARED ${quellen})
+  target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${A_NAME} PRIVATE ${FERIANT_WARNUNGEN})
+  string(TOUPPER ${A_NAME} gross)
+  target_compile_definitions(${A_NAME} PRIVATE ${gross}_BUILD)
+  target_link_libraries(${A_NAME} PUBLIC ${A_OEFFENTLICH} PRIVATE ${A_PRIVAT})
+endfunction()
+
+# feriant_tests(NAME name ORDNER dir... LINK lib...)
+# One GoogleTest program for a library, from every tests/*.cpp below the named folders.
+# Suites whose names end in DisplayTest need a display and carry the label "display";
+# suites ending in NetzTest open sockets and carry "network". Each group is one CTest entry,
+# so a test program starts once per group rather than once per test.
+function(feriant_tests)
+  cmake_parse_arguments(A "" "NAME" "ORDNER;LINK" ${ARGN})
+  if(NOT FERIANT_TESTS)
+    return()
+  endif()
+  set(quellen)
+  foreach(ordner ${A_ORDNER})
+    file(GLOB q CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ordner}/tests/*.cpp)
+    list(APPEND quellen ${q})
+  endforeach()
+  if(NOT quellen)
+    return()
+  endif()
+  add_executable(${A_NAME} ${quellen})
+  target_compile_options(${A_NAME} PRIVATE ${FERIANT_WARNUNGEN})
+  target_compile_definitions(${A_NAME} PRIVATE FERIANT_QUELLVERZEICHNIS="${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${A_NAME} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(bericht ${CMAKE_BINARY_DIR}/testberichte)
+  add_test(NAME ${A_NAME}
+           COMMAND ${A_NAME} --gtest_filter=-*DisplayTest.*:*NetzTest.* --gtest_output=xml:${bericht}/${A_NAME}.xml)
+  add_test(NAME ${A_NAME}_display
+           COMMAND ${A_NAME} --gtest_filter=*DisplayTest.* --gtest_output=xml:${bericht}/${A_NAME}_display.xml)
+  set_tests_properties(${A_NAME}_display PROPERTIES LABELS display)
+  add_test(NAME ${A_NAME}_network
+           COMMAND ${A_NAME} --gtest_filter=*NetzTest.* --gtest_output=xml:${bericht}/${A_NAME}_network.xml)
+  set_tests_properties(${A_NAME}_network PROPERTIES LABELS network)
+endfunction()

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the game and the tests need, and only those missing.
+# The one list every later library adds to.
+set -euo pipefail
+
+PAKETE=(
+  build-essential cmake ninja-build pkg-config ccache git
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
+  libpng-dev libjpeg-dev zlib1g-dev
+  libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
+  libglm-dev libenet-dev
+  xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+fehlend=()
+for p in "${PAKETE[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    fehlend+=("$p")
+  fi
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
+echo "Installing missing packages: ${fehlend[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -q
+"${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
