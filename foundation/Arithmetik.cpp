@@ -3,6 +3,19 @@
 #include "foundation/CLog.h"
 
 #include <cmath>
+#include <string>
+
+namespace
+{
+// A divisor of 0 is logged and gives 0 instead of ending the program.
+bool teilerIstNull(std::int32_t b, const char * wer)
+{
+  if (b != 0)
+    return false;
+  CLog::fehler(std::string(wer) + ": Division durch 0");
+  return true;
+}
+} // namespace
 
 int roundup(float x)
 {
@@ -15,15 +28,11 @@ int rounddown(float x) { return static_cast<int>(x); }
 
 int signum(int a) { return a > 0 ? 1 : -1; }
 
-// Both are formed in 64 bits so that coordinates near the limits cannot overflow on the way;
-// a divisor of 0 is logged and gives 0 instead of ending the program.
+// Both are formed in 64 bits so that coordinates near the limits cannot overflow on the way.
 std::int32_t SafeDiv(const std::int32_t & a, const std::int32_t & b)
 {
-  if (b == 0)
-  {
-    CLog::fehler("SafeDiv: Division durch 0");
+  if (teilerIstNull(b, "SafeDiv"))
     return 0;
-  }
   const std::int64_t zaehler = a;
   const std::int64_t nenner = b;
   if (zaehler >= 0)
@@ -33,11 +42,8 @@ std::int32_t SafeDiv(const std::int32_t & a, const std::int32_t & b)
 
 std::int32_t SafeMod(const std::int32_t & a, const std::int32_t & b)
 {
-  if (b == 0)
-  {
-    CLog::fehler("SafeMod: Division durch 0");
+  if (teilerIstNull(b, "SafeMod"))
     return 0;
-  }
   const std::int64_t zaehler = a;
   const std::int64_t nenner = b;
   if (zaehler >= 0)

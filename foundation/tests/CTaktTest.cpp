@@ -205,12 +205,25 @@ TEST_F(ATaktTest, PeriodeNullOderNegativWirdVerworfen)
   EXPECT_TRUE(protokoll.empty());
 }
 
-TEST(CTaktgeberTest, ZaehltSchlitzeUndVerbindungen)
+// Two clients on a wheel driven by hand; the steps are counted from 1.
+class CTaktgeberTest : public ::testing::Test
 {
+protected:
+  void schritt(CTaktgeber & rad, int n)
+  {
+    for (int i = 0; i < n; ++i, ++schritte)
+      rad.schritt();
+  }
+
   std::vector<SAufruf> protokoll;
   std::uint32_t schritte = 0;
-  std::function<std::uint32_t()> jetzt = [&] { return schritte + 1; };
-  CTaktHorcher a("A", jetzt, protokoll), b("B", jetzt, protokoll);
+  std::function<std::uint32_t()> jetzt = [this] { return schritte + 1; };
+  CTaktHorcher a{"A", jetzt, protokoll};
+  CTaktHorcher b{"B", jetzt, protokoll};
+};
+
+TEST_F(CTaktgeberTest, ZaehltSchlitzeUndVerbindungen)
+{
   CTaktgeber rad(5);
   EXPECT_EQ(rad.getAnzahlAngemeldete(), 5);
   EXPECT_EQ(rad.getAnzahlVerbindungenZumTakt(), 0);
@@ -224,38 +237,27 @@ TEST(CTaktgeberTest, ZaehltSchlitzeUndVerbindungen)
   EXPECT_EQ(rad.getAnzahlVerbindungenZumTakt(), 1);
 }
 
-TEST(CTaktgeberTest, GestopptesRadSchiebtNurDieWarteschlangenNach)
+TEST_F(CTaktgeberTest, GestopptesRadSchiebtNurDieWarteschlangenNach)
 {
-  std::vector<SAufruf> protokoll;
-  std::uint32_t schritte = 0;
-  std::function<std::uint32_t()> jetzt = [&] { return schritte + 1; };
-  CTaktHorcher a("A", jetzt, protokoll), b("B", jetzt, protokoll);
   CTaktgeber rad(3);
-  auto schritt = [&](int n) {
-    for (int i = 0; i < n; ++i, ++schritte)
-      rad.schritt();
-  };
   rad.AnmeldenAnTakt(a.verbindung(), 0);
   rad.stop();
   rad.VerspaetetAnmeldenAnTakt(b.verbindung());
   rad.VerspaetetAbmeldenVonTakt(a.verbindung());
-  schritt(2);
+  schritt(rad, 2);
   EXPECT_TRUE(protokoll.empty());
   EXPECT_FALSE(rad.istAngemeldet(a.verbindung()));
   EXPECT_TRUE(rad.istAngemeldet(b.verbindung()));
   rad.start();
   // Deferred registration joins the slot that fires next: called at once, then every 3 steps.
-  schritt(4);
+  schritt(rad, 4);
   EXPECT_EQ(protokoll, (std::vector<SAufruf>{{"B", 3}, {"B", 6}}));
   EXPECT_FALSE(rad.istImSchritt());
 }
 
-TEST(CTaktgeberTest, RadOhneSchlitzeVerweigertAnmeldungen)
+TEST_F(CTaktgeberTest, RadOhneSchlitzeVerweigertAnmeldungen)
 {
   CLogMitschnitt log;
-  std::vector<SAufruf> protokoll;
-  std::function<std::uint32_t()> jetzt = [] { return 0u; };
-  CTaktHorcher a("A", jetzt, protokoll);
   for (std::uint32_t periode : {0u, static_cast<std::uint32_t>(-1)})
   {
     CTaktgeber rad(periode);
