@@ -43,6 +43,17 @@ bool leseBlock(CDatei & datei, TRegister<std::string, TWert> & liste)
   }
   return false;
 }
+
+// The registered value, which counts as used from now on; the default when the file lacks the name.
+template <typename TWert>
+TWert frage(const TRegister<std::string, TWert> & liste, std::set<std::string> & unbenutzt, const std::string & name,
+            TWert standard)
+{
+  if (!liste.existiert(name))
+    return standard;
+  unbenutzt.erase(name);
+  return liste.get(name);
+}
 } // namespace
 
 void KKonstanten::ladeListen()
@@ -91,20 +102,14 @@ int KKonstanten::getInt(const std::string & name, int standard)
 {
   ladeListen();
   SListen & l = listen();
-  if (!l.mIntListe.existiert(name))
-    return standard;
-  l.mNamenDieNichtBenutztWurden.erase(name);
-  return l.mIntListe.get(name);
+  return frage(l.mIntListe, l.mNamenDieNichtBenutztWurden, name, standard);
 }
 
 float KKonstanten::getFloat(const std::string & name, float standard)
 {
   ladeListen();
   SListen & l = listen();
-  if (!l.mFloatListe.existiert(name))
-    return standard;
-  l.mNamenDieNichtBenutztWurden.erase(name);
-  return l.mFloatListe.get(name);
+  return frage(l.mFloatListe, l.mNamenDieNichtBenutztWurden, name, standard);
 }
 
 int KKonstanten::getIntMindestens(const std::string & name, int standard, int minimum)

@@ -2,7 +2,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
-#include "foundation/tests/TestLogFaenger.h"
+#include "foundation/tests/CLogMitschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -164,9 +164,9 @@ TEST_F(CDateiNameTest, KaputtesRegisterEndetAmDateiende)
   {
     CPfadeVerzeichnis::zuruecksetzen();
     mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(), inhalt);
-    CTestLogFaenger log;
+    CLogMitschnitt log;
     CPfadeVerzeichnis pfade;
     EXPECT_EQ(pfade.expandiere("%A%"), "a/") << inhalt;
-    EXPECT_EQ(log.fehler().size(), 1u) << inhalt;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << inhalt;
   }
 }

@@ -2,7 +2,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
-#include "foundation/tests/TestLogFaenger.h"
+#include "foundation/tests/CLogMitschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +63,11 @@ TEST_F(CDateiTest, SchreibenLegtOrdnerAnUndLesenGehtAuchBeiSchreibgeschuetzterDa
 TEST_F(CDateiTest, SchreibenAufEinenOrdnerSetztDenFehlerzustand)
 {
   std::filesystem::create_directories(mWurzel.pfad() / "benutzer/spielstaende/ordner.sav");
-  CTestLogFaenger log;
+  CLogMitschnitt log;
   CDatei datei;
   datei.openForWrite(CDateiName("%Spielstaende%ordner.sav"));
   EXPECT_TRUE(datei.fail());
-  EXPECT_EQ(log.fehler().size(), 1u);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
 }
 
 TEST_F(CDateiTest, SchreibweiseAufDerPlatte)

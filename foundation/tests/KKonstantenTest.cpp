@@ -1,7 +1,7 @@
 #include "foundation/KKonstanten.h"
 #include "foundation/KUntergrund.h"
 #include "foundation/tests/TestDatenWurzel.h"
-#include "foundation/tests/TestLogFaenger.h"
+#include "foundation/tests/CLogMitschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -77,24 +77,24 @@ TEST_F(KKonstantenTest, KaputteDateiBehaeltDasGeleseneUndEndet)
   {
     KKonstanten::zuruecksetzen();
     schreibeKonstanten(fall.inhalt);
-    CTestLogFaenger log;
+    CLogMitschnitt log;
     EXPECT_EQ(KTestKonstanten::getInt("A", -1), fall.a) << fall.inhalt;
     EXPECT_EQ(KTestKonstanten::getInt("C", -1), fall.c) << fall.inhalt;
     EXPECT_FLOAT_EQ(KTestKonstanten::getFloat("F", -1.0f), fall.f) << fall.inhalt;
-    EXPECT_EQ(log.fehler().size(), 1u) << fall.inhalt;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << fall.inhalt;
   }
 }
 
 TEST_F(KKonstantenTest, MindestwertFaelltAufDieVorgabeZurueck)
 {
   schreibeKonstanten("int { ZeitTakt = 0 ZeitNegativ = -5 ZeitGut = 4 } float { }");
-  CTestLogFaenger log;
+  CLogMitschnitt log;
   EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitTakt", 20, 1), 20);
   EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitNegativ", 20, 1), 20);
-  EXPECT_EQ(log.fehler().size(), 2u);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
   EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitGut", 20, 1), 4);
   EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitFehlt", 20, 1), 20);
-  EXPECT_EQ(log.fehler().size(), 2u);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
 }
 
 TEST_F(KKonstantenTest, UnbenutzteNamenWerdenGemerkt)
@@ -112,7 +112,7 @@ TEST(KKonstantenDatenTest, MitgelieferteDateiHaeltDieVorgaben)
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   KKonstanten::zuruecksetzen();
-  CTestLogFaenger log;
+  CLogMitschnitt log;
   EXPECT_TRUE(KKonstanten::istDateiGelesen());
   const std::pair<const char *, int> vorgaben[] = {
     {"UntergrundPreisAenderungZuGras", 500}, {"UntergrundPreisAenderungZuErde", 100},
@@ -123,7 +123,7 @@ TEST(KKonstantenDatenTest, MitgelieferteDateiHaeltDieVorgaben)
   for (const auto & [name, wert] : vorgaben)
     EXPECT_EQ(KTestKonstanten::getInt(name, -1), wert) << name;
   EXPECT_TRUE(KTestKonstanten::getNamenDieNichtBenutztWurden().empty());
-  EXPECT_TRUE(log.fehler().empty());
+  EXPECT_EQ(log.anzahl(), 0u);
   KKonstanten::zuruecksetzen();
   std::filesystem::current_path(vorher);
 }
