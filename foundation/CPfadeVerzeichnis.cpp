@@ -1,0 +1,67 @@
+#include "foundation/CPfadeVerzeichnis.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+
+CPfadeVerzeichnis::CPfadeVerzeichnis()
+{
+  if (!schonGeladen())
+    lade();
+}
+
+std::string CPfadeVerzeichnis::expandiere(const std::string & variable) const
+{
+  const TRegister<std::string, std::string> & pfade = getPfadeRegister();
+  return pfade.existiert(variable) ? pfade.get(variable) : variable;
+}
+
+int CPfadeVerzeichnis::size() { return getPfadeRegister().size(); }
+
+void CPfadeVerzeichnis::zuruecksetzen()
+{
+  getPfadeRegister().leere();
+  schonGeladen() = false;
+}
+
+TRegister<std::string, std::string> & CPfadeVerzeichnis::getPfadeRegister()
+{
+  static TRegister<std::string, std::string> pfade;
+  return pfade;
+}
+
+bool & CPfadeVerzeichnis::schonGeladen()
+{
+  static bool geladen = false;
+  return geladen;
+}
+
+void CPfadeVerzeichnis::lade()
+{
+  // Not loaded yet and no file: the next construction tries again, names stay unexpanded meanwhile.
+  if (!existiertDatei(getDateiName()))
+    return;
+  CDatei datei;
+  datei.oeffneLesend(getDateiName());
+  TRegister<std::string, std::string> & pfade = getPfadeRegister();
+  char zeichen = 0;
+  datei >> zeichen; // the opening brace
+  bool vollstaendig = false;
+  while (datei >> zeichen)
+  {
+    if (zeichen == '}')
+    {
+      vollstaendig = true;
+      break;
+    }
+    datei.putback(zeichen);
+    std::string variable, wert;
+    if (!(datei >> variable >> zeichen >> wert))
+      break;
+    pfade.set(variable, wert);
+  }
+  if (!vollstaendig)
+    CLog::fehler(std::string(getDateiName()) + ": endet vor der schliessenden Klammer; " +
+                 std::to_string(pfade.size()) + " Pfadvariablen gelesen");
+  schonGeladen() = true;
+}

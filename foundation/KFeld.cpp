@@ -1,0 +1,3 @@
+#include "foundation/KFeld.h"
+
+const CFloatVektor2D KFeld::mcFeldMitte(75.0f, 44.0f);

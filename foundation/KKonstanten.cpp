@@ -1,0 +1,129 @@
+#include "foundation/KKonstanten.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+
+
+struct KKonstanten::SListen
+{
+  TRegister<std::string, int> mIntListe;
+  TRegister<std::string, float> mFloatListe;
+  std::set<std::string> mNamenDieNichtBenutztWurden;
+  bool mGeladen = false;
+  bool mDateiGelesen = false;
+};
+
+KKonstanten::SListen & KKonstanten::listen()
+{
+  static SListen listen;
+  return listen;
+}
+
+namespace
+{
+// One block: a heading word, "{", entries "name = value", "}". Stops at the end of the file or at
+// the first entry that cannot be read, keeping what came before. False when the block is broken.
+template <typename TWert>
+bool leseBlock(CDatei & datei, TRegister<std::string, TWert> & liste)
+{
+  std::string ueberschrift;
+  char zeichen = 0;
+  datei >> ueberschrift >> zeichen;
+  while (datei >> zeichen)
+  {
+    if (zeichen == '}')
+      return true;
+    datei.putback(zeichen);
+    std::string name;
+    TWert wert{};
+    if (!(datei >> name >> zeichen >> wert))
+      return false;
+    liste.set(name, wert);
+  }
+  return false;
+}
+
+// The registered value, which counts as used from now on; the default when the file lacks the name.
+template <typename TWert>
+TWert frage(const TRegister<std::string, TWert> & liste, std::set<std::string> & unbenutzt, const std::string & name,
+            TWert standard)
+{
+  if (!liste.existiert(name))
+    return standard;
+  unbenutzt.erase(name);
+  return liste.get(name);
+}
+} // namespace
+
+void KKonstanten::ladeListen()
+{
+  SListen & l = listen();
+  if (l.mGeladen)
+    return;
+  l.mGeladen = true;
+  // Taken as written, relative to the working directory: no path variables for the constants.
+  if (!existiertDatei(getDateiName()))
+    return;
+  CDatei datei;
+  datei.oeffneLesend(getDateiName());
+  l.mDateiGelesen = datei.is_open();
+  if (!leseBlock(datei, l.mIntListe) || !leseBlock(datei, l.mFloatListe))
+    CLog::fehler(std::string(getDateiName()) + ": fehlerhafter Block; gelesen wurden " +
+                 std::to_string(l.mIntListe.size()) + " ganzzahlige und " + std::to_string(l.mFloatListe.size()) +
+                 " Fliesskomma-Konstanten");
+  for (const auto & [name, wert] : l.mIntListe)
+    l.mNamenDieNichtBenutztWurden.insert(name);
+  for (const auto & [name, wert] : l.mFloatListe)
+    l.mNamenDieNichtBenutztWurden.insert(name);
+}
+
+int KKonstanten::getAnzahlIntKonstanten()
+{
+  ladeListen();
+  return listen().mIntListe.size();
+}
+
+int KKonstanten::getAnzahlFloatKonstanten()
+{
+  ladeListen();
+  return listen().mFloatListe.size();
+}
+
+bool KKonstanten::istDateiGelesen()
+{
+  ladeListen();
+  return listen().mDateiGelesen;
+}
+
+void KKonstanten::zuruecksetzen() { listen() = SListen(); }
+
+int KKonstanten::getInt(const std::string & name, int standard)
+{
+  ladeListen();
+  SListen & l = listen();
+  return frage(l.mIntListe, l.mNamenDieNichtBenutztWurden, name, standard);
+}
+
+float KKonstanten::getFloat(const std::string & name, float standard)
+{
+  ladeListen();
+  SListen & l = listen();
+  return frage(l.mFloatListe, l.mNamenDieNichtBenutztWurden, name, standard);
+}
+
+int KKonstanten::getIntMindestens(const std::string & name, int standard, int minimum)
+{
+  const int wert = getInt(name, standard);
+  if (wert >= minimum)
+    return wert;
+  CLog::fehler(std::string(getDateiName()) + ": " + name + " = " + std::to_string(wert) + " ist kleiner als " +
+               std::to_string(minimum) + "; es gilt der Vorgabewert " + std::to_string(standard));
+  return standard;
+}
+
+const std::set<std::string> & KKonstanten::getNamenDieNichtBenutztWurden()
+{
+  ladeListen();
+  return listen().mNamenDieNichtBenutztWurden;
+}

@@ -1,0 +1,80 @@
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CFloatVektor3D.h"
+#include "foundation/CIntvector2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+TEST(CFloatVektor2DTest, RechnenUndAbstaende)
+{
+  EXPECT_EQ(CFloatVektor2D(3.0f, 4.0f) / 0.0f, CFloatVektor2D(1e15f, 1e15f));
+  EXPECT_EQ(CFloatVektor2D(3.0f, 4.0f) / 2.0f, CFloatVektor2D(1.5f, 2.0f));
+  EXPECT_FLOAT_EQ(CFloatVektor2D(1, 5).AbstandMaxNorm(CFloatVektor2D(4, 3)), 3.0f);
+  EXPECT_FLOAT_EQ(CFloatVektor2D(1, 5).AbstandQAD(CFloatVektor2D(4, 3)), 13.0f);
+  EXPECT_FLOAT_EQ(CFloatVektor2D(3, 4).BetragQAD(), 25.0f);
+  EXPECT_EQ(CFloatVektor2D(2, 3).ElementweiseMultiplizieren(CFloatVektor2D(4, 5)), CFloatVektor2D(8, 15));
+  EXPECT_EQ(CFloatVektor2D(8, 15).ElementweiseDividieren(CFloatVektor2D(4, 5)), CFloatVektor2D(2, 3));
+  EXPECT_EQ(CFloatVektor2D(CIntvector2D(-2, 7)), CFloatVektor2D(-2.0f, 7.0f));
+}
+
+TEST(CFloatVektor2DTest, OrdnetNachSpalteVorZeile)
+{
+  EXPECT_FALSE(CFloatVektor2D(5, 1) < CFloatVektor2D(0, 2));
+  EXPECT_TRUE(CFloatVektor2D(0, 2) < CFloatVektor2D(5, 1));
+  EXPECT_TRUE(CFloatVektor2D(1, 1) < CFloatVektor2D(1, 2));
+}
+
+TEST(CFloatVektor2DTest, BegrenzeKuerztNurZuLange)
+{
+  CFloatVektor2D v(6, 8);
+  v.begrenze(20.0f);
+  EXPECT_EQ(v, CFloatVektor2D(6, 8));
+  v.begrenze(5.0f);
+  EXPECT_NEAR(std::sqrt(v.BetragQAD()), 4.999995f, 1e-5f);
+  EXPECT_LT(std::sqrt(v.BetragQAD()), 5.0f);
+  EXPECT_FLOAT_EQ(v.getX() / v.getY(), 0.75f); // same direction
+}
+
+TEST(CFloatVektor2DTest, ZufallspunktLiegtInDerScheibeUndZiehtZweimal)
+{
+  for (unsigned saat = 1; saat < 200; ++saat)
+  {
+    std::srand(saat);
+    CFloatVektor2D v;
+    v.setZufaelligRand(10.0f);
+    EXPECT_LT(v.BetragQAD(), 100.0f);
+    const int naechste = std::rand();
+    std::srand(saat);
+    std::rand();
+    std::rand();
+    EXPECT_EQ(std::rand(), naechste) << "exactly two draws";
+  }
+}
+
+TEST(CFloatVektor2DTest, TextformHinUndZurueck)
+{
+  std::ostringstream aus;
+  aus << CFloatVektor2D(1.5f, 1.0f / 3.0f);
+  EXPECT_EQ(aus.str(), "(1.5,0.333333)");
+  std::istringstream ein(" ( -2.25 , 4 )");
+  CFloatVektor2D v;
+  ein >> v;
+  EXPECT_EQ(v, CFloatVektor2D(-2.25f, 4.0f));
+}
+
+TEST(CFloatVektor3DTest, Komponentenweise)
+{
+  CFloatVektor3D a(1.0f, 2.0f, 3.0f);
+  EXPECT_EQ(CFloatVektor3D(CFloatVektor2D(1, 2)), CFloatVektor3D(1.0f, 2.0f, 0.0f));
+  EXPECT_EQ(CFloatVektor3D(1.0f, 2.0f), CFloatVektor3D(1.0f, 2.0f, 0.0f));
+  EXPECT_EQ(a + a - CFloatVektor3D(1.0f, 1.0f, 1.0f), CFloatVektor3D(1.0f, 3.0f, 5.0f));
+  EXPECT_EQ(a * 2.0f, CFloatVektor3D(2.0f, 4.0f, 6.0f));
+  EXPECT_EQ(a.ElementweiseMultiplizieren(a), CFloatVektor3D(1.0f, 4.0f, 9.0f));
+  EXPECT_EQ(CFloatVektor3D(1.0f, 4.0f, 9.0f).ElementweiseDividieren(a), a);
+  a += a;
+  a -= CFloatVektor3D(0.0f, 0.0f, 1.0f);
+  EXPECT_EQ(a, CFloatVektor3D(2.0f, 4.0f, 5.0f));
+}

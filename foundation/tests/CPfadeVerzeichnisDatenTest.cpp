@@ -1,0 +1,42 @@
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+// The shipped register defines every variable the game uses; what the game writes lies under
+// benutzer/, which git ignores, and the media values leave global/ to the redirection.
+TEST(CPfadeVerzeichnisDatenTest, MitgeliefertesRegisterDefiniertJedeVariable)
+{
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  CPfadeVerzeichnis pfade;
+
+  const char * const variablen[] = {
+    "%Ingamemenue%", "%Startmenue%", "%ConfigDir%", "%DefaultsDir%", "%WeltDaten%", "%Szenarien%",
+    "%SzenarioBilder%", "%Spielstaende%", "%Strassen%", "%Steuerelemente%", "%Grafiken%", "%AgentenGrafiken%",
+    "%Wasser%", "%Untergrund%", "%Maps%", "%Gestruepp%", "%Filme%", "%Musik%", "%Data%", "%Autodaten%",
+    "%TestWeltDatei%", "%UrlauberFabrikDatei%", "%StrassenTypVerzeichnisDatei%", "%SchienenTypenDatei%",
+    "%SchienenTypenDateiNeu%", "%MetaAussehenDatei%", "%LFZFabrikDatei%", "%KFZFabrikDatei%", "%GebaeudeDatei%",
+    "%DebugGebaeudeDatei%", "%EreignisKartenStapelDatei%", "%AnimationsTypenCache%", "%AnimationsTypenCacheNeu%",
+    "%AnimationsManagerKonfiguration%", "%AnimationsFabrikDatei%", "%AngestelltenPrototypenDatei%",
+    "%AngestelltenFabrikDatei%"};
+  for (const std::string variable : variablen)
+  {
+    const std::string wert = pfade.expandiere(variable);
+    EXPECT_NE(wert, variable) << variable;
+    EXPECT_EQ(wert.find("global/"), std::string::npos) << variable;
+  }
+  EXPECT_EQ(pfade.size(), static_cast<int>(std::size(variablen)));
+
+  for (const char * beschreibbar : {"%ConfigDir%", "%Spielstaende%", "%Maps%"})
+    EXPECT_EQ(CDateiName(std::string(beschreibbar) + "x").getName().rfind("benutzer/", 0), 0u) << beschreibbar;
+  EXPECT_EQ(CDateiName("%DefaultsDir%konfiguration.ini").getName(), "global/data/config/vorgaben/konfiguration.ini");
+  EXPECT_EQ(CDateiName("%WeltDaten%strandwelt.dat").getName(), "global/data/welt/strandwelt.dat");
+
+  CPfadeVerzeichnis::zuruecksetzen();
+  std::filesystem::current_path(vorher);
+}

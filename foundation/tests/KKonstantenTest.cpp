@@ -1,0 +1,149 @@
+#include "foundation/KKonstanten.h"
+#include "foundation/KUntergrund.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "foundation/tests/CLogMitschnitt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+class KTestKonstanten : public KKonstanten
+{
+public:
+  using KKonstanten::getFloat;
+  using KKonstanten::getInt;
+  using KKonstanten::getIntMindestens;
+  using KKonstanten::getNamenDieNichtBenutztWurden;
+};
+
+class KKonstantenTest : public ::testing::Test
+{
+protected:
+  KKonstantenTest() { KKonstanten::zuruecksetzen(); }
+  ~KKonstantenTest() override { KKonstanten::zuruecksetzen(); }
+
+  void schreibeKonstanten(const std::string & inhalt) { mWurzel.schreibe(KKonstanten::getDateiName(), inhalt); }
+
+  CTestDatenWurzel mWurzel;
+};
+} // namespace
+
+TEST_F(KKonstantenTest, DateiErsetztVorgabenBloeckeGetrenntSpaetererGewinnt)
+{
+  schreibeKonstanten("int\r\n{\r\n UntergrundPreisBaum = 700\r\n Doppelt = 1\r\n Doppelt = 2\r\n Gemischt = 3\r\n}\r\n"
+                     "float\r\n{\r\n NurFloat = 2.5\r\n Gemischt = 0.25\r\n}\r\n");
+  EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 700);
+  EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisPalme", 200), 200);
+  EXPECT_EQ(KTestKonstanten::getInt("Doppelt", 0), 2);
+  EXPECT_EQ(KTestKonstanten::getInt("NurFloat", 9), 9);
+  EXPECT_FLOAT_EQ(KTestKonstanten::getFloat("NurFloat", 0.0f), 2.5f);
+  EXPECT_FLOAT_EQ(KTestKonstanten::getFloat("UntergrundPreisBaum", 1.5f), 1.5f);
+  EXPECT_EQ(KTestKonstanten::getInt("Gemischt", 0), 3);
+  EXPECT_FLOAT_EQ(KTestKonstanten::getFloat("Gemischt", 0.0f), 0.25f);
+  EXPECT_TRUE(KKonstanten::istDateiGelesen());
+  EXPECT_EQ(KKonstanten::getAnzahlIntKonstanten(), 3);
+  EXPECT_EQ(KKonstanten::getAnzahlFloatKonstanten(), 2);
+  EXPECT_TRUE(KTestKonstanten::getNamenDieNichtBenutztWurden().empty());
+}
+
+TEST_F(KKonstantenTest, FehlendeDateiLaesstDieVorgabenUndWirdNurEinmalGesucht)
+{
+  EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 500);
+  EXPECT_FALSE(KKonstanten::istDateiGelesen());
+  // Loaded (or found missing) once per process: a file that appears later is not read.
+  schreibeKonstanten("int { UntergrundPreisBaum = 700 } float { }");
+  EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 500);
+  KKonstanten::zuruecksetzen();
+  EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 700);
+}
+
+TEST_F(KKonstantenTest, KaputteDateiBehaeltDasGeleseneUndEndet)
+{
+  struct SFall
+  {
+    const char * inhalt;
+    int a, c;
+    float f;
+  };
+  for (const SFall & fall : {
+         SFall{"int { A = 1 C = 3", 1, 3, -1.0f},                   // ends before its brace
+         SFall{"int { A = 1 B = x C = 3 } float { F = 1.5 }", 1, -1, -1.0f}, // not a number
+         SFall{"int { A = 1 C = 3 } float { F = 1.5", 1, 3, 1.5f},
+         SFall{"int { A = 1 C = 3 } float { F = 1.5 G = }", 1, 3, 1.5f},
+         SFall{"int { A = 1 C = 3 }", 1, 3, -1.0f}, // no float block at all
+       })
+  {
+    KKonstanten::zuruecksetzen();
+    schreibeKonstanten(fall.inhalt);
+    CLogMitschnitt log;
+    EXPECT_EQ(KTestKonstanten::getInt("A", -1), fall.a) << fall.inhalt;
+    EXPECT_EQ(KTestKonstanten::getInt("C", -1), fall.c) << fall.inhalt;
+    EXPECT_FLOAT_EQ(KTestKonstanten::getFloat("F", -1.0f), fall.f) << fall.inhalt;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << fall.inhalt;
+  }
+}
+
+TEST_F(KKonstantenTest, MindestwertFaelltAufDieVorgabeZurueck)
+{
+  schreibeKonstanten("int { ZeitTakt = 0 ZeitNegativ = -5 ZeitGut = 4 } float { }");
+  CLogMitschnitt log;
+  EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitTakt", 20, 1), 20);
+  EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitNegativ", 20, 1), 20);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+  EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitGut", 20, 1), 4);
+  EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitFehlt", 20, 1), 20);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+}
+
+TEST_F(KKonstantenTest, UnbenutzteNamenWerdenGemerkt)
+{
+  schreibeKonstanten("int { A = 1 B = 2 } float { F = 1.0 }");
+  EXPECT_EQ(KTestKonstanten::getNamenDieNichtBenutztWurden(), (std::set<std::string>{"A", "B", "F"}));
+  KTestKonstanten::getInt("A", 0);
+  KTestKonstanten::getInt("F", 0); // an int question does not use a float name
+  EXPECT_EQ(KTestKonstanten::getNamenDieNichtBenutztWurden(), (std::set<std::string>{"B", "F"}));
+}
+
+// The shipped file holds every key of the foundation at its built-in default, and nothing else.
+TEST(KKonstantenDatenTest, MitgelieferteDateiHaeltDieVorgaben)
+{
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  KKonstanten::zuruecksetzen();
+  CLogMitschnitt log;
+  EXPECT_TRUE(KKonstanten::istDateiGelesen());
+  const std::pair<const char *, int> vorgaben[] = {
+    {"UntergrundPreisAenderungZuGras", 500}, {"UntergrundPreisAenderungZuErde", 100},
+    {"UntergrundPreisAenderungZuStrand", 5000}, {"UntergrundPreisBaum", 500},
+    {"UntergrundPreisPalme", 200}, {"UntergrundPreisBusch", 50},
+    {"UntergrundPreisAbholzen", 150}, {"UntergrundPreisLandHeben", 150},
+    {"UntergrundPreisLandSenken", 150}};
+  for (const auto & [name, wert] : vorgaben)
+    EXPECT_EQ(KTestKonstanten::getInt(name, -1), wert) << name;
+  EXPECT_TRUE(KTestKonstanten::getNamenDieNichtBenutztWurden().empty());
+  EXPECT_EQ(log.anzahl(), 0u);
+  KKonstanten::zuruecksetzen();
+  std::filesystem::current_path(vorher);
+}
+
+namespace
+{
+class KTestUntergrund : public KUntergrund
+{
+public:
+  using KUntergrund::mcUA_Anzahl;
+  using KUntergrund::mcUAReihenfolge2Untergrund;
+  using KUntergrund::mcUAUntergrund2Reihenfolge;
+};
+} // namespace
+
+TEST(KUntergrundTest, BodenreihenfolgeUndIhreUmkehrungPassenZusammen)
+{
+  for (unsigned int art = 0; art < KTestUntergrund::mcUA_Anzahl; ++art)
+  {
+    EXPECT_EQ(KTestUntergrund::mcUAReihenfolge2Untergrund[KTestUntergrund::mcUAUntergrund2Reihenfolge[art]], art);
+    EXPECT_EQ(KTestUntergrund::mcUAUntergrund2Reihenfolge[KTestUntergrund::mcUAReihenfolge2Untergrund[art]], art);
+  }
+}
