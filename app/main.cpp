@@ -1,17 +1,26 @@
 #include "app/CStartParameter.h"
+#include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CUebersetzer.h"
 #include "foundation/KKonstanten.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
-// The foundation's start-up: the path register and the tuning constants, said aloud.
+// The foundation's start-up, said aloud: path register, tuning constants, the user's settings and
+// the dictionary.
 void ladeGrundlagen()
 {
   CPfadeVerzeichnis pfade;
@@ -22,12 +31,53 @@ void ladeGrundlagen()
     CLog::info("Pfadverzeichnis: " + std::to_string(pfade.size()) + " Pfadvariablen geladen");
 
   KKonstanten::ladeListen();
-  // The constants were read while the libraries loaded, in the directory the program started in.
-  if (!KKonstanten::istDateiGelesen() && existiertDatei(KKonstanten::getDateiName()))
-    CLog::warnung(std::string("Die Konstanten wurden vor dem Wechsel ins Datenverzeichnis gelesen; es gelten die "
-                              "eingebauten Vorgaben. Feriant_d im Datenverzeichnis starten."));
+  if (!KKonstanten::istDateiGelesen())
+    CLog::warnung(std::string("Keine Konstantendatei ") + KKonstanten::getDateiName() + "; es gelten die eingebauten Vorgaben");
   CLog::info("Konstanten: " + std::to_string(KKonstanten::getAnzahlIntKonstanten()) + " ganzzahlige und " +
              std::to_string(KKonstanten::getAnzahlFloatKonstanten()) + " Fliesskomma-Konstanten geladen");
+
+  const int kopiert = CBenutzerVerzeichnis::richteEin();
+  if (kopiert > 0)
+    CLog::info("Benutzerverzeichnis: " + std::to_string(kopiert) + " Dateien eingerichtet");
+  CHelfer::ladeKonfiguration();
+  CLog::info("Konfiguration: " + std::to_string(CHelfer::getBildschirmAufloesungX()) + "x" +
+             std::to_string(CHelfer::getBildschirmAufloesungY()) + ", Detailstufe " +
+             std::to_string(CHelfer::getDetailStufe()) + ", Schrift \"" + CHelfer::getFont() + "\", " +
+             std::to_string(CHelfer::getAnzahlGlobalerFlags()) + " Schalter");
+
+  CUebersetzer woerterbuch(CHelfer::getTextDatei());
+  if (CUebersetzer::getAnzahlEintraege() == 0)
+    CLog::warnung("Woerterbuch " + CHelfer::getTextDatei() + " fehlt oder ist leer; Texte erscheinen als Schluessel");
+  else
+    CLog::info("Woerterbuch " + woerterbuch.getWoerterbuchDateiName().getName() + ": " +
+               std::to_string(CUebersetzer::getAnzahlEintraege()) + " Eintraege");
+}
+
+// The tuning constants are read while the libraries load, relative to the working directory. A data
+// root given on the command line is therefore entered first and the program started again in it.
+[[noreturn]] void starteImDatenverzeichnis(const std::string & wurzel, int argc, char ** argv)
+{
+  std::error_code fehler;
+  std::filesystem::current_path(wurzel, fehler);
+  if (fehler)
+  {
+    CLog::fehler("Datenverzeichnis nicht erreichbar: " + wurzel + " (" + fehler.message() + ")");
+    std::_Exit(1);
+  }
+  std::vector<char *> argumente;
+  for (int i = 0; i < argc; ++i)
+  {
+    if (std::string(argv[i]) == "--daten")
+    {
+      ++i;
+      continue;
+    }
+    argumente.push_back(argv[i]);
+  }
+  argumente.push_back(nullptr);
+  execv("/proc/self/exe", argumente.data());
+  CLog::fehler(std::string("Neustart im Datenverzeichnis gescheitert: ") + std::strerror(errno));
+  std::_Exit(1);
 }
 } // namespace
 
@@ -39,17 +89,9 @@ int main(int argc, char ** argv)
     std::fprintf(stderr, "%s\n", parameter.getFehler().c_str());
     return 2;
   }
-  // Every file name of the game is relative to the data root.
   if (!parameter.getDatenWurzel().empty())
-  {
-    std::error_code fehler;
-    std::filesystem::current_path(parameter.getDatenWurzel(), fehler);
-    if (fehler)
-    {
-      CLog::fehler("Datenverzeichnis nicht erreichbar: " + parameter.getDatenWurzel() + " (" + fehler.message() + ")");
-      return 1;
-    }
-  }
+    starteImDatenverzeichnis(parameter.getDatenWurzel(), argc, argv);
+
   CLog::setAusfuehrlich(true);
   CLog::info("Feriant startet im Datenverzeichnis " + std::filesystem::current_path().string());
   ladeGrundlagen();

@@ -1,0 +1,167 @@
+#include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CUText.h"
+#include "foundation/CUebersetzer.h"
+#include "foundation/Textumwandlung.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/TestDatenWurzel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+// A data root with just the two folders these settings live in.
+class KonfigurationTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    mWurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg",
+                     "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n}\n");
+    CPfadeVerzeichnis::zuruecksetzen();
+    CHelfer::reset();
+    CUebersetzer::reset();
+  }
+  void TearDown() override
+  {
+    CHelfer::reset();
+    CUebersetzer::reset();
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+
+  void woerterbuch(const std::string & schluessel, const std::wstring & texte, bool byteOrderMark = false)
+  {
+    mWurzel.schreibe("benutzer/config/TexteDeutsch_code_auto.txt", schluessel);
+    mWurzel.schreibe("benutzer/config/TexteDeutsch_uni_auto.txt", wideNachUtf16le(texte, byteOrderMark));
+  }
+
+  CTestDatenWurzel mWurzel;
+};
+} // namespace
+
+TEST_F(KonfigurationTest, SchluesselUndFlagsWieGelesen)
+{
+  mWurzel.schreibe("vorgaben/konfiguration.ini", "fenstermodus an\nSound An\nMusik aus\nZufall off\nVorspann 0\n"
+                                                 "DETAILSTUFE 7\nlautstaerkemusik -5\nAufloesung 1024x768\n"
+                                                 "TEXTDATEI Andere\nFONT \"Liberation Sans\"\nDETAILSTUFE 1\n");
+  CHelfer::ladeKonfiguration();
+  EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
+  EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("SOUND"));
+  for (const char * aus : {"Musik", "Zufall", "Vorspann", "NieGesetzt"})
+    EXPECT_FALSE(CHelfer::istGlobalesFlagGesetzt(aus)) << aus;
+  EXPECT_EQ(CHelfer::getDetailStufe(), 1) << "a key given twice takes its last value";
+  EXPECT_EQ(CHelfer::getLautstaerkeMusik(), 0);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 768);
+  EXPECT_EQ(CHelfer::getTextDatei(), "Andere");
+  EXPECT_EQ(CHelfer::getFont(), "Liberation Sans");
+}
+
+TEST_F(KonfigurationTest, BenutzerDateiVorVorgabeUndKeineDateiLaesstWerte)
+{
+  CHelfer::ladeKonfiguration();
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 640);
+  mWurzel.schreibe("vorgaben/konfiguration.ini", "DETAILSTUFE 1\n");
+  mWurzel.schreibe("benutzer/config/konfiguration.ini", "DETAILSTUFE 2\n");
+  CHelfer::ladeKonfiguration();
+  EXPECT_EQ(CHelfer::getDetailStufe(), 2);
+}
+
+TEST_F(KonfigurationTest, UnlesbarerWertBeendetDasLesenMitFehler)
+{
+  mWurzel.schreibe("vorgaben/konfiguration.ini", "DETAILSTUFE hoch\nFENSTERMODUS an\n");
+  CLogMitschnitt log;
+  CHelfer::ladeKonfiguration();
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  EXPECT_FALSE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
+}
+
+TEST_F(KonfigurationTest, SchreibgeschuetzteDateiWirdGelesen)
+{
+  mWurzel.schreibe("benutzer/config/konfiguration.ini", "DETAILSTUFE 2\nFONT \"Arial\"");
+  std::filesystem::permissions(mWurzel.pfad() / "benutzer/config/konfiguration.ini",
+                               std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+  CHelfer::ladeKonfiguration();
+  EXPECT_EQ(CHelfer::getDetailStufe(), 2);
+}
+
+TEST_F(KonfigurationTest, SpeichernSchreibtGenauDiesenText)
+{
+  CHelfer::schalteGlobalesFlagEin("Sound");
+  CHelfer::schalteGlobalesFlagAus("FensterModus");
+  CHelfer::setAufloesung(1024, 768);
+  CHelfer::setDetailStufe(1);
+  CHelfer::setLautstaerkeSound(80);
+  CHelfer::speicherKonfiguration();
+  EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini"),
+            "FENSTERMODUS aus\nSOUND an\nAUFLOESUNG 1024x768\nDETAILSTUFE 1\nLAUTSTAERKEMUSIK 100\n"
+            "LAUTSTAERKESOUND 80\nAUTOSPEICHERUNG 0\nDOPPELKLICKZEIT 500\nTEXTDATEI TexteDeutsch\nFONT \"Arial\"");
+
+  CHelfer::reset();
+  CHelfer::ladeKonfiguration();
+  EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("Sound"));
+  EXPECT_EQ(CHelfer::getLautstaerkeSound(), 80);
+  EXPECT_EQ(CHelfer::getFont(), "Arial");
+}
+
+TEST_F(KonfigurationTest, SpielerName)
+{
+  EXPECT_EQ(CHelfer::ladeNamen(), "Spieler");
+  mWurzel.schreibe("benutzer/config/SpielerName.Dat", "  J\xFCrgen rest");
+  EXPECT_EQ(CHelfer::ladeNamen(), "J\xFCrgen");
+}
+
+TEST_F(KonfigurationTest, WoerterbuchParalleleListen)
+{
+  woerterbuch("{ \"Ja\"\n\"Nein\" }", L"{\r\n\"Yes\"\r\n\"No\"\r\n}", true);
+  CUebersetzer lader("TexteDeutsch");
+  EXPECT_EQ(CUText("Ja").getText(), L"Yes");
+  EXPECT_EQ(CUText("Nein").getText(), L"No");
+  EXPECT_EQ(CUText("M\xE4rz").getText(), L"M\u00E4rz");
+  EXPECT_EQ(lader.getWoerterbuchDateiName().getName(), "benutzer/config/TexteDeutsch_code_auto.txt");
+
+  woerterbuch("{ \"Ja\" }", L"{ \"Anders\" }");
+  CUebersetzer zweiter("Andere");
+  EXPECT_EQ(CUText("Ja").getText(), L"Yes") << "a second loading constructor changes nothing";
+}
+
+TEST_F(KonfigurationTest, KuerzereListeBeendetDasWoerterbuch)
+{
+  woerterbuch("{ \"a\" \"b\" \"c\" }", L"{ \"A\" \"B\" }");
+  CUebersetzer lader("TexteDeutsch");
+  EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), 2);
+  EXPECT_EQ(CUText("c").getText(), L"c");
+}
+
+TEST_F(KonfigurationTest, AbgebrocheneListeEndetOhneHaengen)
+{
+  woerterbuch("{ \"a\" \"b", L"{ \"A\" \"B\" }");
+  CLogMitschnitt log;
+  CUebersetzer lader("TexteDeutsch");
+  EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), 1);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+}
+
+TEST_F(KonfigurationTest, FehleintraegeNurMitFlagBeimLaden)
+{
+  woerterbuch("{ }", L"{ }");
+  CHelfer::schalteGlobalesFlagEin("UebersetzungsFehleintraege");
+  {
+    CUebersetzer lader("TexteDeutsch");
+    for (int i = 0; i < 3; ++i)
+      CUText("Fehlt");
+  }
+  EXPECT_EQ(mWurzel.lies("benutzer/config/Fehleintraege.txt"), "Fehlt\nFehlt\nFehlt\n");
+}
+
+TEST_F(KonfigurationTest, GeldText)
+{
+  woerterbuch("{ \"WaehrungsTausenderpunkt\" \"Waehrungsprefix\" \"Waehrungspostfix\" }", L"{ \".\" \"\" \" \u20AC\" }");
+  CUebersetzer lader("TexteDeutsch");
+  EXPECT_EQ(Int2Geld(1234567), L"1.234.567 \u20AC");
+  EXPECT_EQ(Int2Geld(-1234), L"-1.234 \u20AC");
+  EXPECT_EQ(Int2Geld(999), L"999 \u20AC");
+  EXPECT_EQ(Int2Geld(-2147483647 - 1), L"-2.147.483.648 \u20AC");
+}
