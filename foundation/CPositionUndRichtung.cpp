@@ -1,5 +1,7 @@
 #include "foundation/CPositionUndRichtung.h"
 
+#include "foundation/KlammerListe.h"
+
 #include <istream>
 #include <ostream>
 
@@ -31,16 +33,6 @@ std::ostream & operator<<(std::ostream & aus, const std::vector<CPositionUndRich
 
 std::istream & operator>>(std::istream & ein, std::vector<CPositionUndRichtung> & punkte)
 {
-  char zeichen = 0;
-  ein >> zeichen;
-  // A list cut off before its closing brace ends with the last complete element.
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    CPositionUndRichtung punkt;
-    if (!(ein >> punkt))
-      break;
-    punkte.push_back(punkt);
-  }
+  leseKlammerListeAn(ein, punkte);
   return ein;
 }
