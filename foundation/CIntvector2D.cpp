@@ -2,6 +2,8 @@
 
 #include "foundation/Abschneiden.h"
 #include "foundation/CFloatVektor2D.h"
+#include "foundation/CKoordinate.h"
+#include "foundation/KlammerListe.h"
 
 #include <cmath>
 #include <istream>
@@ -11,6 +13,8 @@ CIntvector2D::CIntvector2D(const CFloatVektor2D & vektor)
   : mX(schneideAb(static_cast<double>(vektor.getX()) + 0.5)), mY(schneideAb(static_cast<double>(vektor.getY()) + 0.5))
 {
 }
+
+CIntvector2D::CIntvector2D(const CKoordinate & koordinate) : mX(koordinate.getSpalte()), mY(koordinate.getZeile()) {}
 
 CIntvector2D::CIntvector2D(std::istream & ein) { ein >> *this; }
 
@@ -86,16 +90,6 @@ std::ostream & operator<<(std::ostream & aus, const std::list<CIntvector2D> & li
 std::istream & operator>>(std::istream & ein, std::list<CIntvector2D> & liste)
 {
   liste.clear();
-  char zeichen = 0;
-  ein >> zeichen;
-  // A list cut off before its closing brace ends with the last complete element.
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    CIntvector2D vektor;
-    if (!(ein >> vektor))
-      break;
-    liste.push_back(vektor);
-  }
+  leseKlammerListeAn(ein, liste);
   return ein;
 }
