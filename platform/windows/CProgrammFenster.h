@@ -1,0 +1,50 @@
+#pragma once
+
+// The program's one window, on SDL2. The drawing device renders into it with OpenGL, so it is always
+// made as an OpenGL window. Sizes are client sizes: the drawable area without frame and caption.
+// A window that cannot be made is an empty pointer and an error text, never a crash.
+
+#include "platform/windows/WindowsTypen.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+class CProgrammFenster
+{
+public:
+  // fenstermodus: a framed, resizable window of the given client size; otherwise a borderless window
+  // of that size that the drawing device switches to full screen. The title is Windows-1252 text.
+  static std::unique_ptr<CProgrammFenster> erstelle(const std::string & titel, int breite, int hoehe,
+                                                    bool fenstermodus, std::string & fehler);
+
+  ~CProgrammFenster();
+  CProgrammFenster(const CProgrammFenster &) = delete;
+  CProgrammFenster & operator=(const CProgrammFenster &) = delete;
+
+  void setTitel(const std::string & titel);
+  void zeige();
+  void verberge();
+
+  int getClientBreite() const;
+  int getClientHoehe() const;
+  bool istFenstermodus() const { return mFenstermodus; }
+
+  // Full screen at the given resolution; when the display cannot take that mode, the desktop's
+  // resolution is used and the picture is scaled. false when neither works (the error in fehler).
+  bool setVollbild(int breite, int hoehe, std::string & fehler);
+  // Back to the window of before.
+  void beendeVollbild();
+  bool istVollbild() const { return mVollbild; }
+
+  SDL_Window * getSDLFenster() const { return mpFenster; }
+  HWND getHandle() { return this; }
+
+private:
+  CProgrammFenster(SDL_Window * fenster, bool fenstermodus);
+
+  SDL_Window * mpFenster;
+  bool mFenstermodus;
+  bool mVollbild = false;
+};
