@@ -38,49 +38,15 @@ HRESULT D3DXCreateFontIndirect(IDirect3DDevice8 * geraet, const LOGFONTA * besch
 
 ID3DXFont::ID3DXFont(IDirect3DDevice8 & geraet, const LOGFONTA & beschreibung, std::unique_ptr<CSchriftSatz> satz,
                      std::string familie)
-  : mpGeraet(&geraet), mBeschreibung(beschreibung), mpSatz(std::move(satz)),
+  : AD3DXZeichner(geraet), mBeschreibung(beschreibung), mpSatz(std::move(satz)),
     mpAtlas(std::make_unique<CGlyphenAtlas>(*mpSatz)), mFamilie(std::move(familie))
 {
   mBeschreibung.lfFaceName[LF_FACESIZE - 1] = '\0';
-  geraet.melde(this);
 }
 
-ID3DXFont::~ID3DXFont()
-{
-  if (mpGeraet)
-  {
-    mpGeraet->vergiss(this);
-    if (mpGeraet->aktiviere())
-    {
-      mpGeraet->leereStapel();
-      mpAtlas->gibFrei();
-    }
-  }
-}
+ID3DXFont::~ID3DXFont() { loeseVomGeraet(); }
 
-void ID3DXFont::geraetEntfernt()
-{
-  mpAtlas->gibFrei();
-  mpGeraet = nullptr;
-}
-
-HRESULT ID3DXFont::Begin()
-{
-  if (!mpGeraet || mBegonnen)
-    return D3DERR_INVALIDCALL;
-  mBegonnen = true;
-  return D3D_OK;
-}
-
-HRESULT ID3DXFont::End()
-{
-  if (!mpGeraet || !mBegonnen)
-    return D3DERR_INVALIDCALL;
-  mBegonnen = false;
-  if (mpGeraet->aktiviere())
-    mpGeraet->leereStapel();
-  return D3D_OK;
-}
+void ID3DXFont::gibGLFrei() { mpAtlas->gibFrei(); }
 
 HRESULT ID3DXFont::GetLogFont(LOGFONTA * beschreibung)
 {
@@ -93,7 +59,8 @@ HRESULT ID3DXFont::GetLogFont(LOGFONTA * beschreibung)
 std::int32_t ID3DXFont::DrawTextW(const wchar_t * text, std::int32_t anzahl, RECT * rechteck, std::uint32_t format,
                                   D3DCOLOR farbe)
 {
-  if (!mpGeraet || !text || !rechteck)
+  IDirect3DDevice8 * geraet = getGeraet();
+  if (!geraet || !text || !rechteck)
     return 0;
   std::size_t laenge = anzahl < 0 ? std::wcslen(text) : static_cast<std::size_t>(anzahl);
   STextSatz satz = CTextAnordnung::setze(std::wstring_view(text, laenge), *rechteck, format, *mpSatz);
@@ -102,16 +69,15 @@ std::int32_t ID3DXFont::DrawTextW(const wchar_t * text, std::int32_t anzahl, REC
     *rechteck = satz.umriss;
     return satz.hoehe;
   }
-  if (!mpGeraet->istSzeneOffen() || !mpGeraet->aktiviere())
+  if (!geraet->istSzeneOffen() || !geraet->aktiviere())
     return 0;
   std::vector<char32_t> zeichen;
   zeichen.reserve(satz.zeichen.size());
   for (const SGesetztesZeichen & z : satz.zeichen)
     zeichen.push_back(z.zeichen);
-  IDirect3DDevice8 * geraet = mpGeraet;
   if (!mpAtlas->stelleBereit(zeichen, [geraet] { geraet->leereStapel(); }))
     return 0;
-  CViereckStapel & stapel = mpGeraet->stapel();
+  CViereckStapel & stapel = geraet->stapel();
   const RECT * klipp = (format & DT_NOCLIP) ? nullptr : rechteck;
   float ab = static_cast<float>(mpAtlas->breite()), ah = static_cast<float>(mpAtlas->hoehe());
   using P = CViereckStapel::SPunkt;

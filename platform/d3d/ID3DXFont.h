@@ -4,8 +4,7 @@
 // into a glyph atlas, laid out by the DrawText rules (CTextAnordnung) and drawn as quads in the
 // text colour. Measuring (DT_CALCRECT) needs no scene; drawing does.
 
-#include "platform/d3d/AD3DReferenz.h"
-#include "platform/d3d/AGeraeteKind.h"
+#include "platform/d3d/AD3DXZeichner.h"
 #include "platform/d3d/D3DTypen.h"
 
 #include <memory>
@@ -15,15 +14,13 @@ class CGlyphenAtlas;
 class CSchriftSatz;
 class IDirect3DDevice8;
 
-class ID3DXFont : public AD3DReferenz, private AGeraeteKind
+class ID3DXFont : public AD3DXZeichner
 {
 public:
-  HRESULT Begin();
   // anzahl -1: up to the terminating 0. Returns the text's height (with DT_VCENTER or DT_BOTTOM
   // on one line: from the rectangle's top to the text's bottom); 0 when nothing was laid out.
   std::int32_t DrawTextW(const wchar_t * text, std::int32_t anzahl, RECT * rechteck, std::uint32_t format,
                          D3DCOLOR farbe);
-  HRESULT End();
   HRESULT GetLogFont(LOGFONTA * beschreibung);
 
   // The face file that fontconfig chose, for the log and tests.
@@ -34,14 +31,12 @@ private:
   ID3DXFont(IDirect3DDevice8 & geraet, const LOGFONTA & beschreibung, std::unique_ptr<CSchriftSatz> satz,
             std::string familie);
   ~ID3DXFont() override;
-  void geraetEntfernt() override;
+  void gibGLFrei() override;
 
-  IDirect3DDevice8 * mpGeraet;
   LOGFONTA mBeschreibung;
   std::unique_ptr<CSchriftSatz> mpSatz;
   std::unique_ptr<CGlyphenAtlas> mpAtlas;
   std::string mFamilie;
-  bool mBegonnen = false;
 };
 
 // The face name is Windows-1252; only its first 31 characters count, as in the description's field.

@@ -19,37 +19,16 @@ HRESULT D3DXCreateSprite(IDirect3DDevice8 * geraet, ID3DXSprite ** sprite)
   return D3D_OK;
 }
 
-ID3DXSprite::ID3DXSprite(IDirect3DDevice8 & geraet) : mpGeraet(&geraet) { geraet.melde(this); }
+ID3DXSprite::ID3DXSprite(IDirect3DDevice8 & geraet) : AD3DXZeichner(geraet) {}
 
-ID3DXSprite::~ID3DXSprite()
-{
-  if (mpGeraet)
-    mpGeraet->vergiss(this);
-}
-
-HRESULT ID3DXSprite::Begin()
-{
-  if (!mpGeraet || mBegonnen)
-    return D3DERR_INVALIDCALL;
-  mBegonnen = true;
-  return D3D_OK;
-}
-
-HRESULT ID3DXSprite::End()
-{
-  if (!mpGeraet || !mBegonnen)
-    return D3DERR_INVALIDCALL;
-  mBegonnen = false;
-  if (mpGeraet->aktiviere())
-    mpGeraet->leereStapel();
-  return D3D_OK;
-}
+ID3DXSprite::~ID3DXSprite() { loeseVomGeraet(); }
 
 HRESULT ID3DXSprite::Draw(IDirect3DTexture8 * textur, const RECT * quelle, const D3DXVECTOR2 * skalierung,
                           const D3DXVECTOR2 * drehMitte, float drehung, const D3DXVECTOR2 * verschiebung,
                           D3DCOLOR farbe)
 {
-  if (!mpGeraet || !textur || textur->mpGeraet != mpGeraet || !mpGeraet->istSzeneOffen() || !mpGeraet->aktiviere())
+  IDirect3DDevice8 * geraet = getGeraet();
+  if (!geraet || !textur || textur->getGeraet() != geraet || !geraet->istSzeneOffen() || !geraet->aktiviere())
     return D3DERR_INVALIDCALL;
   D3DSURFACE_DESC b;
   textur->GetLevelDesc(0, &b);
@@ -76,6 +55,6 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture8 * textur, const RECT * quelle, const
   float u0 = static_cast<float>(r.left) / tb, u1 = static_cast<float>(r.right) / tb;
   float v0 = static_cast<float>(r.top) / th, v1 = static_cast<float>(r.bottom) / th;
   const CViereckStapel::SPunkt tex[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  mpGeraet->stapel().fuegeHinzu(textur->glTextur(), ecken, tex, farbe);
+  geraet->stapel().fuegeHinzu(textur->glTextur(), ecken, tex, farbe);
   return D3D_OK;
 }

@@ -4,32 +4,25 @@
 // moved, its colours multiplied by a modulation colour and blended over the target by alpha.
 // Drawing needs an open scene; the quads go out with the device's batch.
 
-#include "platform/d3d/AD3DReferenz.h"
-#include "platform/d3d/AGeraeteKind.h"
+#include "platform/d3d/AD3DXZeichner.h"
 #include "platform/d3d/D3DTypen.h"
 
 class IDirect3DDevice8;
 class IDirect3DTexture8;
 
-class ID3DXSprite : public AD3DReferenz, private AGeraeteKind
+class ID3DXSprite : public AD3DXZeichner
 {
 public:
-  HRESULT Begin();
   // quelle: texels of the texture (null: all of it); skalierung: factors (null: 1); the picture is
   // turned by `drehung` radians (clockwise on the screen) about `drehMitte` (null: its top-left
   // corner, after scaling) and then moved by `verschiebung` (null: none).
   HRESULT Draw(IDirect3DTexture8 * textur, const RECT * quelle, const D3DXVECTOR2 * skalierung,
                const D3DXVECTOR2 * drehMitte, float drehung, const D3DXVECTOR2 * verschiebung, D3DCOLOR farbe);
-  HRESULT End();
 
 private:
   friend HRESULT D3DXCreateSprite(IDirect3DDevice8 * geraet, ID3DXSprite ** sprite);
   explicit ID3DXSprite(IDirect3DDevice8 & geraet);
   ~ID3DXSprite() override;
-  void geraetEntfernt() override { mpGeraet = nullptr; }
-
-  IDirect3DDevice8 * mpGeraet;
-  bool mBegonnen = false;
 };
 
 HRESULT D3DXCreateSprite(IDirect3DDevice8 * geraet, ID3DXSprite ** sprite);

@@ -226,7 +226,7 @@ void IDirect3DDevice8::lasse(IDirect3DSurface8 * flaeche)
 
 bool IDirect3DDevice8::gehoertZu(const IDirect3DSurface8 & flaeche) const
 {
-  return flaeche.mpTextur ? flaeche.mpTextur->mpGeraet == this : &flaeche.mBesitzer == this;
+  return flaeche.mpTextur ? flaeche.mpTextur->getGeraet() == this : &flaeche.mBesitzer == this;
 }
 
 HRESULT IDirect3DDevice8::SetRenderState(D3DRENDERSTATETYPE zustand, std::uint32_t wert)

@@ -56,6 +56,8 @@ public:
 
 private:
   friend class IDirect3D8;
+  friend class AGeraeteKind;
+  friend class AD3DXZeichner;
   friend class IDirect3DTexture8;
   friend class ID3DXSprite;
   friend class ID3DXFont;

@@ -7,33 +7,17 @@
 #include <epoxy/gl.h>
 
 IDirect3DTexture8::IDirect3DTexture8(IDirect3DDevice8 & geraet, const D3DSURFACE_DESC & beschreibung)
-  : mpGeraet(&geraet), mpFlaeche(new IDirect3DSurface8(*this, this, beschreibung))
+  : AGeraeteKind(geraet), mpFlaeche(new IDirect3DSurface8(*this, this, beschreibung))
 {
-  geraet.melde(this);
 }
 
 IDirect3DTexture8::~IDirect3DTexture8()
 {
-  if (mpGeraet)
-  {
-    mpGeraet->vergiss(this);
-    if (mpGeraet->aktiviere())
-    {
-      // Quads still waiting in the batch may show this texture.
-      mpGeraet->leereStapel();
-      gibSpeicherFrei();
-    }
-  }
+  loeseVomGeraet();
   delete mpFlaeche;
 }
 
-void IDirect3DTexture8::geraetEntfernt()
-{
-  gibSpeicherFrei();
-  mpGeraet = nullptr;
-}
-
-void IDirect3DTexture8::gibSpeicherFrei()
+void IDirect3DTexture8::gibGLFrei()
 {
   IDirect3DSurface8::SSpeicher & s = mpFlaeche->mSpeicher;
   if (s.rahmen)
@@ -68,7 +52,7 @@ HRESULT IDirect3DTexture8::GetLevelDesc(std::uint32_t stufe, D3DSURFACE_DESC * b
 HRESULT IDirect3DTexture8::LockRect(std::uint32_t stufe, D3DLOCKED_RECT * gesperrt, const RECT * bereich,
                                     std::uint32_t flags)
 {
-  if (stufe != 0 || !gesperrt || mGesperrt || !mpGeraet || !mpGeraet->aktiviere())
+  if (stufe != 0 || !gesperrt || mGesperrt || !getGeraet() || !getGeraet()->aktiviere())
     return D3DERR_INVALIDCALL;
   const D3DSURFACE_DESC & b = mpFlaeche->mBeschreibung;
   RECT r{0, 0, static_cast<std::int32_t>(b.Width), static_cast<std::int32_t>(b.Height)};
@@ -79,7 +63,7 @@ HRESULT IDirect3DTexture8::LockRect(std::uint32_t stufe, D3DLOCKED_RECT * gesper
       return D3DERR_INVALIDCALL;
     r = *bereich;
   }
-  mpGeraet->leereStapel();
+  getGeraet()->leereStapel();
   std::size_t anzahl = static_cast<std::size_t>(b.Width) * b.Height;
   std::vector<D3DCOLOR> argb(anzahl);
   glBindTexture(GL_TEXTURE_2D, glTextur());
@@ -116,9 +100,9 @@ HRESULT IDirect3DTexture8::UnlockRect(std::uint32_t stufe)
 HRESULT IDirect3DTexture8::fuelleMitArgb(const std::vector<D3DCOLOR> & pixel)
 {
   const D3DSURFACE_DESC & b = mpFlaeche->mBeschreibung;
-  if (mGesperrt || !mpGeraet || !mpGeraet->aktiviere() || pixel.size() != static_cast<std::size_t>(b.Width) * b.Height)
+  if (mGesperrt || !getGeraet() || !getGeraet()->aktiviere() || pixel.size() != static_cast<std::size_t>(b.Width) * b.Height)
     return D3DERR_INVALIDCALL;
-  mpGeraet->leereStapel();
+  getGeraet()->leereStapel();
   const std::vector<D3DCOLOR> * quelle = &pixel;
   std::vector<D3DCOLOR> reduziert;
   if (b.Format != D3DFMT_A8R8G8B8)

@@ -32,12 +32,10 @@ private:
 
   IDirect3DTexture8(IDirect3DDevice8 & geraet, const D3DSURFACE_DESC & beschreibung);
   ~IDirect3DTexture8() override;
-  void geraetEntfernt() override;
-  void gibSpeicherFrei();
+  void gibGLFrei() override;
 
   std::uint32_t glTextur() const;
 
-  IDirect3DDevice8 * mpGeraet;
   IDirect3DSurface8 * mpFlaeche;
   std::vector<std::uint8_t> mSperrPuffer;
   bool mGesperrt = false;
