@@ -1,7 +1,7 @@
 #include "platform/d3d/CBildDatei.h"
 
 #include "foundation/CLog.h"
-#include "platform/windows/Codepage.h"
+#include "foundation/Textumwandlung.h"
 
 #include <SDL.h>
 #include <png.h>
@@ -44,24 +44,24 @@ EArt erkenneArt(const std::vector<unsigned char> & daten)
 
 HRESULT lesDatei(const std::string & pfad, std::vector<unsigned char> & daten)
 {
-  std::ifstream ein(windows1252NachUtf8(pfad), std::ios::binary | std::ios::ate);
+  std::ifstream ein(cp1252NachUtf8(pfad), std::ios::binary | std::ios::ate);
   if (!ein)
   {
     CLog::fehler("Bilddatei \"" + pfad + "\" laesst sich nicht oeffnen");
-    return E_FAIL;
+    return D3DERR_NOTFOUND;
   }
   std::streamoff laenge = ein.tellg();
   if (laenge < 0 || static_cast<std::uintmax_t>(laenge) > mcGroessteDatei)
   {
     CLog::fehler("Bilddatei \"" + pfad + "\" ist zu gross oder nicht lesbar");
-    return E_FAIL;
+    return D3DXERR_INVALIDDATA;
   }
   daten.resize(static_cast<std::size_t>(laenge));
   ein.seekg(0);
   if (laenge > 0 && !ein.read(reinterpret_cast<char *>(daten.data()), laenge))
   {
     CLog::fehler("Bilddatei \"" + pfad + "\" laesst sich nicht lesen");
-    return E_FAIL;
+    return D3DXERR_INVALIDDATA;
   }
   return D3D_OK;
 }

@@ -1,6 +1,6 @@
 #include "platform/d3d/CSchriftSuche.h"
 
-#include "platform/windows/Codepage.h"
+#include "foundation/Textumwandlung.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -12,7 +12,7 @@ bool CSchriftSuche::finde(const std::string & gesicht, bool fett, bool kursiv, S
   FcPattern * muster = FcPatternCreate();
   if (!muster)
     return false;
-  std::string familie = gesicht.empty() ? std::string("sans-serif") : windows1252NachUtf8(gesicht);
+  std::string familie = gesicht.empty() ? std::string("sans-serif") : cp1252NachUtf8(gesicht);
   FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8 *>(familie.c_str()));
   FcPatternAddInteger(muster, FC_WEIGHT, fett ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(muster, FC_SLANT, kursiv ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);

@@ -9,7 +9,7 @@
 
 constexpr std::uint32_t D3D_SDK_VERSION = 220;
 
-constexpr HRESULT D3D_OK = S_OK;
+constexpr HRESULT D3D_OK = 0;
 constexpr HRESULT D3DERR_INVALIDCALL = static_cast<HRESULT>(0x8876086Cu);
 constexpr HRESULT D3DERR_NOTAVAILABLE = static_cast<HRESULT>(0x8876086Au);
 constexpr HRESULT D3DERR_NOTFOUND = static_cast<HRESULT>(0x88760866u);

@@ -55,13 +55,14 @@ HRESULT IDirect3D8::CreateDevice(std::uint32_t adapter, D3DDEVTYPE art, HWND fok
   if (!geraet || !parameter)
     return D3DERR_INVALIDCALL;
   *geraet = nullptr;
-  HWND fenster = parameter->hDeviceWindow ? parameter->hDeviceWindow : fokusFenster;
+  HWND handle = parameter->hDeviceWindow ? parameter->hDeviceWindow : fokusFenster;
+  CProgrammFenster * fenster = CProgrammFenster::ausHandle(handle);
   auto ablehnen = [](HRESULT code, const std::string & grund) {
     CLog::fehler("Grafikgeraet nicht erstellt: " + grund);
     return code;
   };
   if (adapter != D3DADAPTER_DEFAULT || !fenster)
-    return ablehnen(D3DERR_INVALIDCALL, "kein Fenster oder unbekannter Adapter");
+    return ablehnen(D3DERR_INVALIDCALL, "kein Programmfenster oder unbekannter Adapter");
   if (art != D3DDEVTYPE_HAL && art != D3DDEVTYPE_REF)
     return ablehnen(D3DERR_NOTAVAILABLE, "Geraeteart nicht vorhanden");
   if (!mVideoBereit)
@@ -72,8 +73,7 @@ HRESULT IDirect3D8::CreateDevice(std::uint32_t adapter, D3DDEVTYPE art, HWND fok
     return ablehnen(D3DERR_INVALIDCALL, "zu viele Hintergrundpuffer");
   if (parameter->EnableAutoDepthStencil && parameter->AutoDepthStencilFormat != D3DFMT_D16)
     return ablehnen(D3DERR_NOTAVAILABLE, "nur 16-Bit-Tiefenpuffer vorhanden");
-  SDL_Window * sdlFenster = fenster->getSDLFenster();
-  if (!(SDL_GetWindowFlags(sdlFenster) & SDL_WINDOW_OPENGL))
+  if (!(SDL_GetWindowFlags(fenster->getSDLFenster()) & SDL_WINDOW_OPENGL))
     return ablehnen(D3DERR_INVALIDCALL, "das Fenster ist kein OpenGL-Fenster");
 
   D3DPRESENT_PARAMETERS p = *parameter;
@@ -96,7 +96,7 @@ HRESULT IDirect3D8::CreateDevice(std::uint32_t adapter, D3DDEVTYPE art, HWND fok
   if (p.BackBufferCount == 0)
     p.BackBufferCount = 1;
 
-  IDirect3DDevice8 * neu = new IDirect3DDevice8(sdlFenster, fenster, p);
+  IDirect3DDevice8 * neu = new IDirect3DDevice8(*fenster, p);
   std::string fehler;
   HRESULT ergebnis = neu->starte(fehler);
   if (FAILED(ergebnis))

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-IDirect3DDevice8::IDirect3DDevice8(SDL_Window * fenster, HWND handle, const D3DPRESENT_PARAMETERS & parameter)
-  : mpFenster(fenster), mHandle(handle), mParameter(parameter)
+IDirect3DDevice8::IDirect3DDevice8(CProgrammFenster & fenster, const D3DPRESENT_PARAMETERS & parameter)
+  : mFenster(fenster), mpFenster(fenster.getSDLFenster()), mParameter(parameter)
 {
   // The device's defaults: no blending, the source replaces the target.
   mZustaende[D3DRS_ALPHABLENDENABLE] = FALSE;
@@ -25,7 +25,7 @@ HRESULT IDirect3DDevice8::starte(std::string & fehler)
 {
   if (!mParameter.Windowed)
   {
-    if (!mHandle->setVollbild(static_cast<int>(mParameter.BackBufferWidth),
+    if (!mFenster.setVollbild(static_cast<int>(mParameter.BackBufferWidth),
                               static_cast<int>(mParameter.BackBufferHeight), fehler))
       return D3DERR_NOTAVAILABLE;
     mVollbildGesetzt = true;
@@ -128,7 +128,7 @@ IDirect3DDevice8::~IDirect3DDevice8()
     delete f;
   delete mpAutoTiefe;
   if (mVollbildGesetzt)
-    mHandle->beendeVollbild();
+    mFenster.beendeVollbild();
 }
 
 bool IDirect3DDevice8::aktiviere()
@@ -380,7 +380,7 @@ HRESULT IDirect3DDevice8::Clear(std::uint32_t anzahl, const D3DRECT * rechtecke,
 HRESULT IDirect3DDevice8::Present(const RECT * quelle, const RECT * ziel, HWND fenster, const void * bereich)
 {
   (void)bereich; // the whole rectangle is shown; a dirty region only saves work
-  if (!aktiviere() || (fenster && fenster != mHandle))
+  if (!aktiviere() || (fenster && fenster != mFenster.getHandle()))
     return D3DERR_INVALIDCALL;
   leereStapel();
   IDirect3DSurface8::SSpeicher gezeigt = mRueckpuffer.front()->mSpeicher;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class AGeraeteKind;
+class CProgrammFenster;
 class CViereckStapel;
 class IDirect3D8;
 class IDirect3DTexture8;
@@ -62,7 +63,7 @@ private:
   friend class ID3DXSprite;
   friend class ID3DXFont;
 
-  IDirect3DDevice8(SDL_Window * fenster, HWND handle, const D3DPRESENT_PARAMETERS & parameter);
+  IDirect3DDevice8(CProgrammFenster & fenster, const D3DPRESENT_PARAMETERS & parameter);
   ~IDirect3DDevice8() override;
   HRESULT starte(std::string & fehler);
 
@@ -82,8 +83,8 @@ private:
   void lasse(IDirect3DSurface8 * flaeche);
   std::uint32_t neueFarbTextur(std::uint32_t breite, std::uint32_t hoehe, D3DFORMAT format);
 
+  CProgrammFenster & mFenster;
   SDL_Window * mpFenster;
-  HWND mHandle;
   D3DPRESENT_PARAMETERS mParameter;
   void * mKontext = nullptr;
   bool mVollbildGesetzt = false;

@@ -1,10 +1,27 @@
 #include "platform/windows/CProgrammFenster.h"
 
-#include "platform/windows/Codepage.h"
-
 #include <SDL.h>
 
-std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string & titel, int breite,
+#include <mutex>
+#include <set>
+
+namespace
+{
+// The living windows, so that a handle can be checked before it is used.
+struct SFensterListe
+{
+  std::mutex sperre;
+  std::set<const CProgrammFenster *> fenster;
+};
+
+SFensterListe & lebende()
+{
+  static SFensterListe liste;
+  return liste;
+}
+} // namespace
+
+std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string & titelUtf8, int breite,
                                                              int hoehe, bool fenstermodus,
                                                              std::string & fehler)
 {
@@ -21,7 +38,7 @@ std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string &
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   flags |= fenstermodus ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
-  SDL_Window * fenster = SDL_CreateWindow(windows1252NachUtf8(titel).c_str(), SDL_WINDOWPOS_UNDEFINED,
+  SDL_Window * fenster = SDL_CreateWindow(titelUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED,
                                           SDL_WINDOWPOS_UNDEFINED, breite, hoehe, flags);
   if (!fenster)
   {
@@ -32,20 +49,36 @@ std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string &
   return std::unique_ptr<CProgrammFenster>(new CProgrammFenster(fenster, fenstermodus));
 }
 
+CProgrammFenster * CProgrammFenster::ausHandle(HWND handle)
+{
+  SFensterListe & liste = lebende();
+  std::lock_guard<std::mutex> halte(liste.sperre);
+  auto * fenster = static_cast<CProgrammFenster *>(handle);
+  return liste.fenster.count(fenster) ? fenster : nullptr;
+}
+
 CProgrammFenster::CProgrammFenster(SDL_Window * fenster, bool fenstermodus)
   : mpFenster(fenster), mFenstermodus(fenstermodus)
 {
+  SFensterListe & liste = lebende();
+  std::lock_guard<std::mutex> halte(liste.sperre);
+  liste.fenster.insert(this);
 }
 
 CProgrammFenster::~CProgrammFenster()
 {
+  {
+    SFensterListe & liste = lebende();
+    std::lock_guard<std::mutex> halte(liste.sperre);
+    liste.fenster.erase(this);
+  }
   SDL_DestroyWindow(mpFenster);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void CProgrammFenster::setTitel(const std::string & titel)
+void CProgrammFenster::setTitel(const std::string & titelUtf8)
 {
-  SDL_SetWindowTitle(mpFenster, windows1252NachUtf8(titel).c_str());
+  SDL_SetWindowTitle(mpFenster, titelUtf8.c_str());
 }
 
 void CProgrammFenster::zeige() { SDL_ShowWindow(mpFenster); }

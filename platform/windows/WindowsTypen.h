@@ -5,10 +5,8 @@
 
 #include <cstdint>
 
-class CProgrammFenster;
-
-// A window handle is the program window itself.
-using HWND = CProgrammFenster *;
+// A window handle stays opaque, as on the platform; CProgrammFenster::ausHandle finds its window.
+using HWND = void *;
 
 #ifndef TRUE
 #define TRUE 1
@@ -19,11 +17,6 @@ using HWND = CProgrammFenster *;
 
 // Result codes: negative means failure.
 using HRESULT = std::int32_t;
-
-constexpr HRESULT S_OK = 0;
-constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
-constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
-constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
 constexpr bool SUCCEEDED(HRESULT ergebnis) { return ergebnis >= 0; }
 constexpr bool FAILED(HRESULT ergebnis) { return ergebnis < 0; }

@@ -135,7 +135,7 @@ TEST(CBildDateiTest, FehlendeUndKaputteDateienScheiternMitLogzeile)
   wurzel.schreibe("riese.jpg", riese);
 
   const std::pair<const char *, HRESULT> faelle[] = {
-    {"fehlt.png", E_FAIL},           {"halb.png", D3DXERR_INVALIDDATA}, {"halb.jpg", D3DXERR_INVALIDDATA},
+    {"fehlt.png", D3DERR_NOTFOUND},           {"halb.png", D3DXERR_INVALIDDATA}, {"halb.jpg", D3DXERR_INVALIDDATA},
     {"kopf.png", D3DXERR_INVALIDDATA}, {"kopf.jpg", D3DXERR_INVALIDDATA}, {"kopf.bmp", D3DXERR_INVALIDDATA},
     {"text.png", D3DXERR_INVALIDDATA}, {"leer.png", D3DXERR_INVALIDDATA}, {"riese.jpg", D3DXERR_INVALIDDATA},
   };
@@ -149,6 +149,6 @@ TEST(CBildDateiTest, FehlendeUndKaputteDateienScheiternMitLogzeile)
   }
   CLogFaenger log;
   D3DXIMAGE_INFO info;
-  EXPECT_EQ(CBildDatei::leseInfo("fehlt.jpg", info), E_FAIL);
+  EXPECT_EQ(CBildDatei::leseInfo("fehlt.jpg", info), D3DERR_NOTFOUND);
   EXPECT_TRUE(log.enthaelt("fehlt.jpg"));
 }

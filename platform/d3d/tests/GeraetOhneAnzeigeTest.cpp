@@ -56,6 +56,10 @@ TEST(GeraetOhneAnzeigeTest, OhneGrafikausgabeEntstehtKeinGeraet)
             D3DERR_INVALIDCALL);
   EXPECT_EQ(geraet, nullptr);
   EXPECT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, 0, nullptr, &geraet), D3DERR_INVALIDCALL);
+  // A handle that is no program window is refused before it is used.
+  int keinFenster = 0;
+  EXPECT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &keinFenster, 0, &parameter, &geraet),
+            D3DERR_INVALIDCALL);
   EXPECT_EQ(d3d->Release(), 0u);
   EXPECT_TRUE(log.enthaelt("Grafik"));
 }

@@ -16,6 +16,9 @@ TEST(CProgrammFensterTest, UngueltigeGroesseOderKeineAnzeigeGibtFehlertext)
   fehler.clear();
   EXPECT_EQ(CProgrammFenster::erstelle("Feriant", 800, 600, true, fehler), nullptr);
   EXPECT_FALSE(fehler.empty());
+  int irgendwas = 0;
+  EXPECT_EQ(CProgrammFenster::ausHandle(&irgendwas), nullptr);
+  EXPECT_EQ(CProgrammFenster::ausHandle(nullptr), nullptr);
   if (alt)
     setenv("SDL_VIDEODRIVER", alterWert.c_str(), 1);
   else
@@ -25,19 +28,21 @@ TEST(CProgrammFensterTest, UngueltigeGroesseOderKeineAnzeigeGibtFehlertext)
 TEST(CProgrammFensterDisplayTest, FensterHatDieVerlangteClientGroesse)
 {
   std::string fehler;
-  auto fenster = CProgrammFenster::erstelle("M\xE4rz", 200, 100, true, fehler);
+  auto fenster = CProgrammFenster::erstelle("M\xC3\xA4rz", 200, 100, true, fehler);
   ASSERT_NE(fenster, nullptr) << fehler;
   EXPECT_EQ(fenster->getClientBreite(), 200);
   EXPECT_EQ(fenster->getClientHoehe(), 100);
   EXPECT_TRUE(fenster->istFenstermodus());
   EXPECT_FALSE(fenster->istVollbild());
-  EXPECT_EQ(fenster->getHandle(), fenster.get());
+  EXPECT_EQ(CProgrammFenster::ausHandle(fenster->getHandle()), fenster.get());
   fenster->setTitel("Feriant - Build 1");
   fenster->zeige();
   fenster->verberge();
   // A second window at the same time, and the first still fine after the second ends.
   auto zweites = CProgrammFenster::erstelle("Zwei", 64, 64, false, fehler);
   ASSERT_NE(zweites, nullptr) << fehler;
+  HWND alt = zweites->getHandle();
   zweites.reset();
+  EXPECT_EQ(CProgrammFenster::ausHandle(alt), nullptr); // an ended window's handle finds nothing
   EXPECT_EQ(fenster->getClientBreite(), 200);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/BrodminAPI.h"
+
+#include <cstdint>
+#include <string>
+
+// The one place where the system's text encodings meet. Narrow text is Windows-1252 (save games,
+// command texts and data files carry its single bytes, "M\xE4rz"); wide text is std::wstring;
+// UTF-8 only where text leaves for the operating system (file names, the terminal).
+
+// Windows-1252 byte to its Unicode character (0xE4 is U+00E4, never a sign-extended value).
+BRODMIN_API wchar_t cp1252NachUnicode(char c);
+// Unicode character to its Windows-1252 byte; characters the code page lacks become '?'.
+BRODMIN_API char unicodeNachCp1252(wchar_t c);
+
+BRODMIN_API std::wstring cp1252NachWide(const std::string & text);
+BRODMIN_API std::string wideNachCp1252(const std::wstring & text);
+
+BRODMIN_API std::string cp1252NachUtf8(const std::string & text);
+// Invalid UTF-8 sequences become '?'.
+BRODMIN_API std::string utf8NachCp1252(const std::string & text);
+
+// UTF-16 little-endian, as the dictionary's text file holds it. Reading accepts a byte-order mark
+// and joins surrogate pairs; a trailing odd byte is dropped.
+BRODMIN_API std::wstring utf16leNachWide(const std::string & bytes);
+BRODMIN_API std::string wideNachUtf16le(const std::wstring & text, bool mitByteOrderMark);
