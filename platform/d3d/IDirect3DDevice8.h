@@ -1,0 +1,102 @@
+#pragma once
+
+// The drawing device on the program window: an OpenGL 3.3 core context of the window. Back buffers,
+// render-target textures and the depth buffer are framebuffer objects; `Present` copies the first
+// back buffer into the window and swaps. With D3DSWAPEFFECT_FLIP the buffers then move along the
+// chain as a flip does: the back buffer gets the content of the next one, the last gets the frame
+// shown before. Sprites and fonts draw through the device's quad batch, which goes out whenever
+// the target changes, a clear or lock needs the pixels, or the frame is presented.
+
+#include "platform/d3d/AD3DReferenz.h"
+#include "platform/d3d/D3DTypen.h"
+#include "platform/d3d/IDirect3DSurface8.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AGeraeteKind;
+class CProgrammFenster;
+class CViereckStapel;
+class IDirect3D8;
+class IDirect3DTexture8;
+struct SDL_Window;
+
+class IDirect3DDevice8 : public AD3DReferenz
+{
+public:
+  HRESULT SetRenderState(D3DRENDERSTATETYPE zustand, std::uint32_t wert);
+  HRESULT GetRenderState(D3DRENDERSTATETYPE zustand, std::uint32_t * wert);
+  HRESULT SetTextureStageState(std::uint32_t stufe, D3DTEXTURESTAGESTATETYPE zustand, std::uint32_t wert);
+  HRESULT GetTextureStageState(std::uint32_t stufe, D3DTEXTURESTAGESTATETYPE zustand, std::uint32_t * wert);
+
+  HRESULT GetBackBuffer(std::uint32_t index, D3DBACKBUFFER_TYPE art, IDirect3DSurface8 ** flaeche);
+  HRESULT GetDepthStencilSurface(IDirect3DSurface8 ** flaeche);
+  HRESULT GetRenderTarget(IDirect3DSurface8 ** flaeche);
+  // A null target keeps the current one; a null depth surface draws without depth buffer.
+  HRESULT SetRenderTarget(IDirect3DSurface8 * ziel, IDirect3DSurface8 * tiefe);
+
+  HRESULT BeginScene();
+  HRESULT EndScene();
+  HRESULT Clear(std::uint32_t anzahl, const D3DRECT * rechtecke, std::uint32_t flags, D3DCOLOR farbe, float z,
+                std::uint32_t schablone);
+  // Rectangles select parts of the back buffer and the window; null means the whole of each.
+  HRESULT Present(const RECT * quelle, const RECT * ziel, HWND fenster, const void * bereich);
+
+  // One level is made whatever `stufen` asks for.
+  HRESULT CreateTexture(std::uint32_t breite, std::uint32_t hoehe, std::uint32_t stufen, std::uint32_t verwendung,
+                        D3DFORMAT format, D3DPOOL pool, IDirect3DTexture8 ** textur);
+
+  // Our own, for tests and diagnostics: the pixels of a colour surface (back buffer or texture),
+  // rows from the top, as ARGB; formats without alpha read opaque.
+  HRESULT lesePixel(IDirect3DSurface8 * flaeche, std::vector<D3DCOLOR> & pixel);
+
+  // The largest texture edge the context takes.
+  std::uint32_t getGroessteTexturKante() const { return mGroessteKante; }
+
+private:
+  friend class IDirect3D8;
+  friend class AGeraeteKind;
+  friend class AD3DXZeichner;
+  friend class IDirect3DTexture8;
+  friend class ID3DXSprite;
+  friend class ID3DXFont;
+
+  IDirect3DDevice8(CProgrammFenster & fenster, const D3DPRESENT_PARAMETERS & parameter);
+  ~IDirect3DDevice8() override;
+  HRESULT starte(std::string & fehler);
+
+  // Makes the device's context current; false when it has none.
+  bool aktiviere();
+  void leereStapel();
+  CViereckStapel & stapel() { return *mpStapel; }
+  bool istSzeneOffen() const { return mSzene; }
+  void melde(AGeraeteKind * kind);
+  void vergiss(AGeraeteKind * kind);
+
+  // Makes sure the surface has a framebuffer object and hands the current target to the batch.
+  std::uint32_t rahmenVon(IDirect3DSurface8 & flaeche);
+  bool gehoertZu(const IDirect3DSurface8 & flaeche) const;
+  void bindeZiel();
+  void halte(IDirect3DSurface8 * flaeche);
+  void lasse(IDirect3DSurface8 * flaeche);
+  std::uint32_t neueFarbTextur(std::uint32_t breite, std::uint32_t hoehe, D3DFORMAT format);
+
+  CProgrammFenster & mFenster;
+  SDL_Window * mpFenster;
+  D3DPRESENT_PARAMETERS mParameter;
+  void * mKontext = nullptr;
+  bool mVollbildGesetzt = false;
+  std::uint32_t mGroessteKante = 2048;
+  std::unique_ptr<CViereckStapel> mpStapel;
+  std::vector<IDirect3DSurface8 *> mRueckpuffer;
+  IDirect3DSurface8::SSpeicher mVorne; // the shown buffer of a flip chain
+  IDirect3DSurface8 * mpAutoTiefe = nullptr;
+  IDirect3DSurface8 * mpZiel = nullptr;
+  IDirect3DSurface8 * mpZielTiefe = nullptr;
+  bool mSzene = false;
+  std::map<std::uint32_t, std::uint32_t> mZustaende;
+  std::map<std::uint32_t, std::uint32_t> mStufenZustaende;
+  std::vector<AGeraeteKind *> mKinder;
+};

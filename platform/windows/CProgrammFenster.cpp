@@ -1,0 +1,131 @@
+#include "platform/windows/CProgrammFenster.h"
+
+#include <SDL.h>
+
+#include <mutex>
+#include <set>
+
+namespace
+{
+// The living windows, so that a handle can be checked before it is used.
+struct SFensterListe
+{
+  std::mutex sperre;
+  std::set<const CProgrammFenster *> fenster;
+};
+
+SFensterListe & lebende()
+{
+  static SFensterListe liste;
+  return liste;
+}
+} // namespace
+
+std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string & titelUtf8, int breite,
+                                                             int hoehe, bool fenstermodus,
+                                                             std::string & fehler)
+{
+  if (breite <= 0 || hoehe <= 0)
+  {
+    fehler = "Fenstergroesse " + std::to_string(breite) + "x" + std::to_string(hoehe) + " ist ungueltig";
+    return nullptr;
+  }
+  // SDL counts the initialisations of each subsystem; every window holds one.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  {
+    fehler = std::string("Die Grafikausgabe laesst sich nicht starten: ") + SDL_GetError();
+    return nullptr;
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  flags |= fenstermodus ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
+  SDL_Window * fenster = SDL_CreateWindow(titelUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                          SDL_WINDOWPOS_UNDEFINED, breite, hoehe, flags);
+  if (!fenster)
+  {
+    fehler = std::string("Das Programmfenster laesst sich nicht erstellen: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<CProgrammFenster>(new CProgrammFenster(fenster, fenstermodus));
+}
+
+CProgrammFenster * CProgrammFenster::ausHandle(HWND handle)
+{
+  SFensterListe & liste = lebende();
+  std::lock_guard<std::mutex> halte(liste.sperre);
+  auto * fenster = static_cast<CProgrammFenster *>(handle);
+  return liste.fenster.count(fenster) ? fenster : nullptr;
+}
+
+CProgrammFenster::CProgrammFenster(SDL_Window * fenster, bool fenstermodus)
+  : mpFenster(fenster), mFenstermodus(fenstermodus)
+{
+  SFensterListe & liste = lebende();
+  std::lock_guard<std::mutex> halte(liste.sperre);
+  liste.fenster.insert(this);
+}
+
+CProgrammFenster::~CProgrammFenster()
+{
+  {
+    SFensterListe & liste = lebende();
+    std::lock_guard<std::mutex> halte(liste.sperre);
+    liste.fenster.erase(this);
+  }
+  SDL_DestroyWindow(mpFenster);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void CProgrammFenster::setTitel(const std::string & titelUtf8)
+{
+  SDL_SetWindowTitle(mpFenster, titelUtf8.c_str());
+}
+
+void CProgrammFenster::zeige() { SDL_ShowWindow(mpFenster); }
+
+void CProgrammFenster::verberge() { SDL_HideWindow(mpFenster); }
+
+int CProgrammFenster::getClientBreite() const
+{
+  int b = 0, h = 0;
+  SDL_GetWindowSize(mpFenster, &b, &h);
+  return b;
+}
+
+int CProgrammFenster::getClientHoehe() const
+{
+  int b = 0, h = 0;
+  SDL_GetWindowSize(mpFenster, &b, &h);
+  return h;
+}
+
+bool CProgrammFenster::setVollbild(int breite, int hoehe, std::string & fehler)
+{
+  SDL_DisplayMode wunsch = {};
+  wunsch.w = breite;
+  wunsch.h = hoehe;
+  SDL_DisplayMode passend = {};
+  int anzeige = SDL_GetWindowDisplayIndex(mpFenster);
+  if (SDL_GetClosestDisplayMode(anzeige < 0 ? 0 : anzeige, &wunsch, &passend) && passend.w == breite &&
+      passend.h == hoehe && SDL_SetWindowDisplayMode(mpFenster, &passend) == 0 &&
+      SDL_SetWindowFullscreen(mpFenster, SDL_WINDOW_FULLSCREEN) == 0)
+  {
+    mVollbild = true;
+    return true;
+  }
+  if (SDL_SetWindowFullscreen(mpFenster, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+  {
+    mVollbild = true;
+    return true;
+  }
+  fehler = std::string("Vollbild nicht moeglich: ") + SDL_GetError();
+  return false;
+}
+
+void CProgrammFenster::beendeVollbild()
+{
+  if (!mVollbild)
+    return;
+  SDL_SetWindowFullscreen(mpFenster, 0);
+  mVollbild = false;
+}

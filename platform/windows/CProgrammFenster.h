@@ -1,0 +1,55 @@
+#pragma once
+
+// The program's one window, on SDL2. The drawing device renders into it with OpenGL, so it is always
+// made as an OpenGL window. Sizes are client sizes: the drawable area without frame and caption.
+// A window that cannot be made is an empty pointer and an error text, never a crash. Its handle
+// (HWND) is opaque; `ausHandle` finds the window of a handle, or null for anything else.
+
+#include "platform/windows/WindowsTypen.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+class CProgrammFenster
+{
+public:
+  // fenstermodus: a framed, resizable window of the given client size; otherwise a borderless window
+  // of that size that the drawing device switches to full screen. The title is UTF-8 (the caller
+  // converts the system's text with cp1252NachUtf8). The window starts hidden.
+  static std::unique_ptr<CProgrammFenster> erstelle(const std::string & titelUtf8, int breite, int hoehe,
+                                                    bool fenstermodus, std::string & fehler);
+  // The living window behind a handle; null for a handle of no living window.
+  static CProgrammFenster * ausHandle(HWND handle);
+
+  ~CProgrammFenster();
+  CProgrammFenster(const CProgrammFenster &) = delete;
+  CProgrammFenster & operator=(const CProgrammFenster &) = delete;
+
+  HWND getHandle() { return this; }
+
+  void setTitel(const std::string & titelUtf8);
+  void zeige();
+  void verberge();
+
+  int getClientBreite() const;
+  int getClientHoehe() const;
+  bool istFenstermodus() const { return mFenstermodus; }
+
+  // Full screen at the given resolution; when the display cannot take that mode, the desktop's
+  // resolution is used and the picture is scaled. false when neither works (the error in fehler).
+  bool setVollbild(int breite, int hoehe, std::string & fehler);
+  // Back to the window of before.
+  void beendeVollbild();
+  bool istVollbild() const { return mVollbild; }
+
+  SDL_Window * getSDLFenster() const { return mpFenster; }
+
+private:
+  CProgrammFenster(SDL_Window * fenster, bool fenstermodus);
+
+  SDL_Window * mpFenster;
+  bool mFenstermodus;
+  bool mVollbild = false;
+};
