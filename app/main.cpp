@@ -2,17 +2,32 @@
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CRechteck.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
 #include "foundation/KKonstanten.h"
+#include "foundation/Textumwandlung.h"
+#include "graphics/CGrafik3D.h"
+#include "graphics/CGrafikObjekt3D.h"
+#include "graphics/CGrafikObjektFabrik.h"
+#include "graphics/CQuilbeckManager.h"
+#include "graphics/IGrafikObjekt.h"
+#include "platform/d3d/IDirect3DDevice8.h"
+#include "platform/windows/CProgrammFenster.h"
+#include "platform/windows/Meldungsfenster.h"
+
+#include <SDL.h>
+#include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -72,20 +87,106 @@ void ladeGrundlagen()
     CLog::fehler("Datenverzeichnis nicht erreichbar: " + wurzel + " (" + fehler.message() + ")");
     std::_Exit(1);
   }
+  // The picture file was made absolute when the command line was read, so it survives the move.
+  const CStartParameter parameter(argc, argv);
+  std::vector<std::string> worte{argv[0]};
+  if (!parameter.getPruefbild().empty())
+    worte.insert(worte.end(), {"--pruefbild", parameter.getPruefbild()});
   std::vector<char *> argumente;
-  for (int i = 0; i < argc; ++i)
-  {
-    if (std::string(argv[i]) == "--daten")
-    {
-      ++i;
-      continue;
-    }
-    argumente.push_back(argv[i]);
-  }
+  for (std::string & wort : worte)
+    argumente.push_back(wort.data());
   argumente.push_back(nullptr);
   execv("/proc/self/exe", argumente.data());
   CLog::fehler(std::string("Neustart im Datenverzeichnis gescheitert: ") + std::strerror(errno));
   std::_Exit(1);
+}
+// Tells the user why the program ends, in a message box where a display is there, always in the log.
+int brichAb(const std::string & text)
+{
+  CLog::fehler(text);
+  MessageBoxA(nullptr, cp1252NachUtf8(text).c_str(), "Feriant", MB_OK | MB_ICONERROR);
+  return 1;
+}
+
+// The start-up check until the start screens exist: the start picture over its background, with
+// the game's title below it.
+class CStartbild
+{
+public:
+  CStartbild(CGrafik3D & grafik, std::wstring titel)
+    : mGrafik(grafik),
+      mTitel(std::move(titel)),
+      mHintergrund(grafik.produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild_hintergrund.jpg"), 0, false,
+                                                         nullptr)),
+      mBild(grafik.produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild.png"), 0, false, nullptr))
+  {
+  }
+  ~CStartbild()
+  {
+    mGrafik.recycleGrafikObjekt(&mBild);
+    mGrafik.recycleGrafikObjekt(&mHintergrund);
+  }
+  CStartbild(const CStartbild &) = delete;
+  CStartbild & operator=(const CStartbild &) = delete;
+
+  void zeichne()
+  {
+    IGrafikObjekt * rueck = mGrafik.getGrafikObjektFabrik()->getBackbufferGrafikObjekt();
+    const int breite = mGrafik.getAufloesungX();
+    const int hoehe = mGrafik.getAufloesungY();
+    rueck->clear();
+    mGrafik.kopiereGrafikAufBackbuffer(mHintergrund, CRechteck(0, 0, breite, hoehe));
+    const int x = (breite - mBild.getBreite()) / 2;
+    const int y = (hoehe - mBild.getHoehe()) / 2 - 24;
+    mGrafik.malen(*rueck, mBild, x, y, 0xFFFFFFFFu);
+    const CRechteck zeile(0, y + mBild.getHoehe() + 16, breite, 40);
+    mGrafik.textOut(*rueck, mTitel, zeile.getPosition(), 0xFFFFFFFFu, &zeile, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX,
+                    28);
+  }
+
+private:
+  CGrafik3D & mGrafik;
+  std::wstring mTitel;
+  IGrafikObjekt & mHintergrund;
+  IGrafikObjekt & mBild;
+};
+
+// Writes the back buffer as it stands into a PNG file.
+bool schreibePruefbild(CGrafik3D & grafik, const std::string & datei)
+{
+  std::vector<std::uint32_t> pixel;
+  IDirect3DSurface8 * rueck = grafik.getBackBufferSurface();
+  D3DSURFACE_DESC beschreibung;
+  if (!rueck || FAILED(rueck->GetDesc(&beschreibung)) || FAILED(grafik.getDevice()->lesePixel(rueck, pixel)))
+    return false;
+  png_image bild{};
+  bild.version = PNG_IMAGE_VERSION;
+  bild.width = beschreibung.Width;
+  bild.height = beschreibung.Height;
+  // An ARGB word in memory is the bytes B, G, R, A.
+  bild.format = PNG_FORMAT_BGRA;
+  return png_image_write_to_file(&bild, datei.c_str(), 0, pixel.data(), 0, nullptr) != 0;
+}
+
+// Shows the start picture until the window is closed or Escape is pressed.
+void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild)
+{
+  for (;;)
+  {
+    SDL_Event ereignis;
+    while (SDL_PollEvent(&ereignis))
+    {
+      if (ereignis.type == SDL_QUIT)
+        return;
+      if (ereignis.type == SDL_WINDOWEVENT && ereignis.window.event == SDL_WINDOWEVENT_CLOSE)
+        return;
+      if (ereignis.type == SDL_KEYDOWN && ereignis.key.keysym.sym == SDLK_ESCAPE)
+        return;
+    }
+    startbild.zeichne();
+    grafik.refresh();
+    SDL_Delay(16);
+  }
 }
 } // namespace
 
@@ -103,5 +204,37 @@ int main(int argc, char ** argv)
   CLog::setAusfuehrlich(true);
   CLog::info("Feriant startet im Datenverzeichnis " + std::filesystem::current_path().string());
   ladeGrundlagen();
+
+  const std::wstring titel = CUebersetzer().uebersetze(CText("Spieltitel")).getText();
+  const int breite = CHelfer::getBildschirmAufloesungX();
+  const int hoehe = CHelfer::getBildschirmAufloesungY();
+  const bool fenstermodus = CHelfer::istGlobalesFlagGesetzt("FensterModus");
+  std::string fehler;
+  std::unique_ptr<CProgrammFenster> fenster =
+    CProgrammFenster::erstelle(cp1252NachUtf8(wideNachCp1252(titel)), breite, hoehe, fenstermodus, fehler);
+  if (!fenster)
+    return brichAb("Das Programmfenster laesst sich nicht oeffnen: " + fehler);
+  const bool pruefen = !parameter.getPruefbild().empty();
+  if (!pruefen)
+    fenster->zeige();
+
+  CQuilbeckManager grafikModul(fenster->getHandle(), breite, hoehe, 16, fenstermodus);
+  CGrafik3D * grafik = grafikModul.getGrafikEngine3D();
+  if (!grafik || !grafik->istBereit())
+    return brichAb("Die Grafik laesst sich nicht starten (Einzelheiten im Protokoll). Feriant wird beendet.");
+
+  CStartbild startbild(*grafik, titel);
+  if (pruefen)
+  {
+    startbild.zeichne();
+    if (!schreibePruefbild(*grafik, parameter.getPruefbild()))
+    {
+      CLog::fehler("Pruefbild " + parameter.getPruefbild() + " nicht geschrieben");
+      return 1;
+    }
+    CLog::info("Pruefbild " + parameter.getPruefbild() + " geschrieben");
+    return 0;
+  }
+  zeigeBisZumEnde(*grafik, startbild);
   return 0;
 }
