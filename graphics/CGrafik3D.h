@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 class CGrafikObjekt3D;
@@ -41,8 +42,9 @@ public:
   IDirect3DSurface8 * getBackBufferSurface();
 
   // Makes `ziel` the render target and opens a scene on it; null closes the open scene and leaves
-  // no target. The same target again changes nothing.
-  void ZielGrafikFestlegen(CGrafikObjekt3D * ziel);
+  // no target. The same target again changes nothing. False when `ziel` cannot be drawn onto (it
+  // has no render-target surface, or there is no device); then no target is left.
+  bool ZielGrafikFestlegen(CGrafikObjekt3D * ziel);
   // A picture that ends while it is the render target is forgotten, its scene closed.
   void vergesseZiel(const CGrafikObjekt3D * objekt);
   CGrafikObjekt3D * getZielGrafik() const { return mpZiel; }
@@ -85,6 +87,7 @@ private:
   ID3DXSprite * mpSprite = nullptr;
   CGrafikObjekt3D * mpZiel = nullptr;
   std::map<std::uint32_t, ID3DXFont *> mSchriften;
+  std::set<std::uint32_t> mFehlendeSchriften; // sizes whose font could not be made (reported once)
   IGrafikObjekt * mpTextFlaeche = nullptr;
   bool mSzeneOffen = false;
   std::uint32_t mAnzahlSzenen = 0;

@@ -4,6 +4,7 @@
 #include "graphics/AGrafik3DKlient.h"
 #include "graphics/CGrafikObjekt.h"
 #include "graphics/QuilbeckAPI.h"
+#include "platform/d3d/D3DTypen.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,10 +45,11 @@ public:
   // Makes the texture; each kind of picture in its own way.
   virtual void erstelleTextur() = 0;
 
-protected:
-  // One bit per pixel of the picture, set for an opaque pixel; shared by the copies of a picture.
+  // One bit per pixel of the picture (bit y * width + x), set for an opaque pixel; shared by the
+  // copies of a picture.
   using TMaske = std::shared_ptr<std::vector<std::uint8_t>>;
 
+protected:
   explicit CGrafikObjekt3D(const CDateiName & name);
 
   IDirect3DDevice8 * getDevice() const;
@@ -58,8 +60,12 @@ protected:
   TMaske erstellePNGTransparenzMaske(IDirect3DTexture8 * textur);
   // Without a bitmap every pixel is transparent.
   TMaske erstelleBMPTransparenzMaske(std::uint32_t breite, std::uint32_t hoehe, BITMAP * bitmap);
-  // Releases the surface and, when owned, the texture.
+  // When owned, releases the surface and the texture.
   void gibTexturFrei();
+  // What both kinds of drawing surface do when made: owned texture, size, cut-out, colour, mask,
+  // a render-target texture and its surface.
+  void richteZeichenflaecheEin(int breite, int hoehe, std::uint32_t farbe, bool maske);
+  void erstelleZeichenflaechenTextur(D3DFORMAT format);
 
   // The pixel at the point as ARGB, read from level 0 of the texture; false when it cannot be read.
   bool lesePixel(const CIntvector2D & punkt, std::uint32_t & pixel);
