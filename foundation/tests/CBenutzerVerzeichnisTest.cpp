@@ -2,6 +2,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
+#include "foundation/tests/GrundlagenZustand.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace
 {
 // A temporary root holding a copy of the shipped configuration, so the start-up can write into it.
-class CBenutzerVerzeichnisTest : public ::testing::Test
+class CBenutzerVerzeichnisTest : public AGrundlagenZustandTest
 {
 protected:
   void SetUp() override
@@ -19,15 +20,7 @@ protected:
     std::filesystem::create_directories(mWurzel.pfad() / "global/data");
     std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config",
                           mWurzel.pfad() / "global/data/config", std::filesystem::copy_options::recursive);
-    CPfadeVerzeichnis::zuruecksetzen();
-    CHelfer::reset();
-    CUebersetzer::reset();
-  }
-  void TearDown() override
-  {
-    CHelfer::reset();
-    CUebersetzer::reset();
-    CPfadeVerzeichnis::zuruecksetzen();
+    zuruecksetzen();
   }
   CTestDatenWurzel mWurzel;
 };
