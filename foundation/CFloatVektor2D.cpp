@@ -1,6 +1,7 @@
 #include "foundation/CFloatVektor2D.h"
 
 #include "foundation/CIntvector2D.h"
+#include "foundation/ZufallSimu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,13 @@ void CFloatVektor2D::setZufaelligRand(float radius)
 {
   const int winkelZahl = std::rand();
   const int abstandZahl = std::rand();
+  setAufKreisscheibe(winkelZahl, abstandZahl, radius);
+}
+
+void CFloatVektor2D::setZufaelligSimu(float radius)
+{
+  const int winkelZahl = getNaechsterZufallSimu("CFloatVektor2D::setZufaelligSimu");
+  const int abstandZahl = getNaechsterZufallSimu("CFloatVektor2D::setZufaelligSimu");
   setAufKreisscheibe(winkelZahl, abstandZahl, radius);
 }
 

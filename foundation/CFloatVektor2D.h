@@ -43,6 +43,8 @@ public:
 
   // A random point strictly inside the disc of the radius, from the C runtime's rand(): for looks only.
   void setZufaelligRand(float radius);
+  // The same from the simulation's random generator, so that every peer draws the same point.
+  void setZufaelligSimu(float radius);
   // Shortens the vector to just below the maximum when it is longer.
   void begrenze(float maximum);
 

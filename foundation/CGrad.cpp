@@ -1,6 +1,7 @@
 #include "foundation/CGrad.h"
 
 #include "foundation/Abschneiden.h"
+#include "foundation/Arithmetik.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CIntvector2D.h"
 
@@ -35,11 +36,7 @@ CGrad CGrad::operator*(int faktor) const
   return CGrad(static_cast<int>((static_cast<std::int64_t>(mWinkel) * faktor) % 360));
 }
 
-int CGrad::konvertiere(int grad)
-{
-  const int rest = grad % 360;
-  return rest < 0 ? rest + 360 : rest;
-}
+int CGrad::konvertiere(int grad) { return SafeMod(grad, 360); }
 
 CGrad WinkelDifferenz(const CGrad & a, const CGrad & b)
 {

@@ -2,6 +2,7 @@
 
 #include "foundation/Abschneiden.h"
 #include "foundation/CFloatVektor2D.h"
+#include "foundation/CKoordinate.h"
 
 #include <cmath>
 #include <istream>
@@ -11,6 +12,8 @@ CIntvector2D::CIntvector2D(const CFloatVektor2D & vektor)
   : mX(schneideAb(static_cast<double>(vektor.getX()) + 0.5)), mY(schneideAb(static_cast<double>(vektor.getY()) + 0.5))
 {
 }
+
+CIntvector2D::CIntvector2D(const CKoordinate & koordinate) : mX(koordinate.getSpalte()), mY(koordinate.getZeile()) {}
 
 CIntvector2D::CIntvector2D(std::istream & ein) { ein >> *this; }
 

@@ -7,6 +7,7 @@
 #include <list>
 
 class CFloatVektor2D;
+class CKoordinate;
 
 // Integer vector: screen pixels, map offsets, sizes. A plain value.
 class BRODMIN_API CIntvector2D
@@ -16,6 +17,8 @@ public:
   CIntvector2D(int x, int y) : mX(x), mY(y) {}
   // Adds 0.5 and truncates toward zero: rounding for positive values only (-1.7 gives -1).
   explicit CIntvector2D(const CFloatVektor2D & vektor);
+  // x is the column, y the row.
+  explicit CIntvector2D(const CKoordinate & koordinate);
   explicit CIntvector2D(std::istream & ein);
 
   int getX() const { return mX; }

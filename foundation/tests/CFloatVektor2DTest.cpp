@@ -1,12 +1,14 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CFloatVektor3D.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/ZufallSimu.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 TEST(CFloatVektor2DTest, RechnenUndAbstaende)
 {
@@ -77,4 +79,35 @@ TEST(CFloatVektor3DTest, Komponentenweise)
   a += a;
   a -= CFloatVektor3D(0.0f, 0.0f, 1.0f);
   EXPECT_EQ(a, CFloatVektor3D(2.0f, 4.0f, 5.0f));
+}
+
+TEST(CFloatVektor2DTest, SimulationsZufallspunktZiehtZweimalAusEigenemStrom)
+{
+  const char * strom = "CFloatVektor2D::setZufaelligSimu";
+  setzeZufallSimuAufAnfang();
+  std::vector<int> folge;
+  for (int i = 0; i < 7; ++i)
+    folge.push_back(getNaechsterZufallSimu(strom));
+  setzeZufallSimuAufAnfang();
+  std::vector<CFloatVektor2D> punkte;
+  for (int i = 0; i < 3; ++i)
+  {
+    CFloatVektor2D v;
+    v.setZufaelligSimu(10.0f);
+    EXPECT_LT(v.BetragQAD(), 100.0f);
+    punkte.push_back(v);
+  }
+  EXPECT_EQ(getNaechsterZufallSimu(strom), folge[6]) << "three points took exactly six numbers";
+  EXPECT_EQ(getAktuellerZufallSimu(), 1) << "the global stream is untouched";
+
+  // The same draws give the same point on every peer; a different radius scales the same direction.
+  setzeZufallSimuAufAnfang();
+  CFloatVektor2D wieder, halb;
+  wieder.setZufaelligSimu(10.0f);
+  EXPECT_EQ(wieder, punkte[0]);
+  setzeZufallSimuAufAnfang();
+  halb.setZufaelligSimu(5.0f);
+  EXPECT_FLOAT_EQ(halb.getX() * 2.0f, punkte[0].getX());
+  EXPECT_FLOAT_EQ(halb.getY() * 2.0f, punkte[0].getY());
+  setzeZufallSimuAufAnfang();
 }
