@@ -4,6 +4,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
 #include "foundation/KKonstanten.h"
 
@@ -19,8 +20,8 @@
 
 namespace
 {
-// The foundation's start-up, said aloud: path register, tuning constants, the user's settings and
-// the dictionary.
+// The foundation's start-up, said aloud: path register, tuning constants, the user's settings, the
+// dictionary and the layout rectangles.
 void ladeGrundlagen()
 {
   CPfadeVerzeichnis pfade;
@@ -51,6 +52,13 @@ void ladeGrundlagen()
   else
     CLog::info("Woerterbuch " + woerterbuch.getWoerterbuchDateiName().getName() + ": " +
                std::to_string(CUebersetzer::getAnzahlEintraege()) + " Eintraege");
+
+  CRechteckeVerzeichnis ausmasse;
+  if (!CRechteckeVerzeichnis::istGeladen())
+    CLog::warnung(std::string("Keine Ausmasse: ") + CRechteckeVerzeichnis::getAutoDateiName() +
+                  " fehlt; Fenster ohne Rechteck erscheinen ohne Groesse");
+  else
+    CLog::info("Ausmasse: " + std::to_string(ausmasse.size()) + " Rechtecke geladen");
 }
 
 // The tuning constants are read while the libraries load, relative to the working directory. A data

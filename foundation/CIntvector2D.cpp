@@ -3,6 +3,7 @@
 #include "foundation/Abschneiden.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CKoordinate.h"
+#include "foundation/KlammerListe.h"
 
 #include <cmath>
 #include <istream>
@@ -89,16 +90,6 @@ std::ostream & operator<<(std::ostream & aus, const std::list<CIntvector2D> & li
 std::istream & operator>>(std::istream & ein, std::list<CIntvector2D> & liste)
 {
   liste.clear();
-  char zeichen = 0;
-  ein >> zeichen;
-  // A list cut off before its closing brace ends with the last complete element.
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    CIntvector2D vektor;
-    if (!(ein >> vektor))
-      break;
-    liste.push_back(vektor);
-  }
+  leseKlammerListeAn(ein, liste);
   return ein;
 }

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/TRegister.h"
 
 namespace
@@ -40,25 +41,22 @@ void CRechteckeVerzeichnis::lade(const CDateiName & datei)
   }
   SVerzeichnis & v = verzeichnis();
   v.mSchonGeladen = true;
-  char zeichen = 0;
-  ein >> zeichen;
-  // The file ends at its closing brace; a file cut off before it keeps what was read completely.
-  while (ein >> zeichen)
-  {
-    if (zeichen == '}')
-      return;
-    ein.putback(zeichen);
-    std::string name;
+  std::string name;
+  const EListenEnde ende = leseKlammerListe(ein, [&]() {
+    name.clear();
+    char gleich = 0;
     CFloatRechteck rechteck;
-    if (!(ein >> name >> zeichen >> rechteck))
-    {
-      CLog::fehler("Ausmasse: " + datei.getName() + " hat einen unlesbaren Eintrag" +
-                   (name.empty() ? std::string() : " bei \"" + name + "\"") + "; der Rest wird uebergangen");
-      return;
-    }
+    if (!(ein >> name >> gleich >> rechteck))
+      return false;
     v.mRechteckeRegister.set(name, rechteck);
-  }
-  CLog::fehler("Ausmasse: " + datei.getName() + " endet vor der schliessenden Klammer");
+    return true;
+  });
+  // What was read before a fault is kept.
+  if (ende == EListenEnde::EintragUnlesbar)
+    CLog::fehler("Ausmasse: " + datei.getName() + " hat einen unlesbaren Eintrag" +
+                 (name.empty() ? std::string() : " bei \"" + name + "\"") + "; der Rest wird uebergangen");
+  else if (ende == EListenEnde::EingabeZuEnde)
+    CLog::fehler("Ausmasse: " + datei.getName() + " endet vor der schliessenden Klammer");
 }
 
 bool CRechteckeVerzeichnis::speicher(const CDateiName & datei) const

@@ -1,5 +1,6 @@
 #include "foundation/CHimmelsRichtung.h"
 #include "foundation/CKoordinate.h"
+#include "foundation/CPositionUndRichtung.h"
 #include "foundation/CRechteck.h"
 #include "foundation/ZufallSimu.h"
 
@@ -224,4 +225,48 @@ TEST(CHimmelsRichtungTest, PrioritaetsIteratorEndetAuchBeiGrossemWinkel)
   for (nurStart.Anfang(); !nurStart.istFertig(); nurStart.Weiter())
     ++n;
   EXPECT_EQ(n, 1);
+}
+
+TEST(CPositionUndRichtungTest, TextformEinzelnUndAlsListe)
+{
+  const CPositionUndRichtung p(1.5f, 2.0f, CGrad(90));
+  EXPECT_EQ(p.getPosition(), CFloatVektor2D(1.5f, 2.0f));
+  EXPECT_EQ(p.getRichtung(), CGrad(90));
+  std::ostringstream aus;
+  aus << p;
+  EXPECT_EQ(aus.str(), "(1.5,2)@90\xB0");
+
+  std::ostringstream liste;
+  liste << std::vector<CPositionUndRichtung>{p, CPositionUndRichtung(CFloatVektor2D(-3, 0), CGrad(-90))};
+  EXPECT_EQ(liste.str(), "{(1.5,2)@90\xB0(-3,0)@270\xB0}");
+
+  // Reading appends after what the vector already holds.
+  std::vector<CPositionUndRichtung> punkte = {CPositionUndRichtung()};
+  std::istringstream ein(liste.str() + " { ( 7 , 8 ) @ 45\xB0 }");
+  ein >> punkte;
+  ASSERT_EQ(punkte.size(), 3u);
+  EXPECT_EQ(punkte[1].getPosition(), CFloatVektor2D(1.5f, 2.0f));
+  EXPECT_EQ(punkte[2].getRichtung(), CGrad(270));
+  ein >> punkte;
+  ASSERT_EQ(punkte.size(), 4u);
+  EXPECT_EQ(punkte[3].getPosition(), CFloatVektor2D(7, 8));
+  EXPECT_EQ(punkte[3].getRichtung(), CGrad(45));
+}
+
+TEST(CPositionUndRichtungTest, AbgeschnitteneListeEndetAmEndeDerEingabe)
+{
+  struct SFall
+  {
+    const char * text;
+    std::size_t anzahl;
+  };
+  const SFall faelle[] = {{"{(1,2)@3\xB0(4,5)@6\xB0", 2}, {"{(1,2)@3\xB0(4,", 1}, {"{(1,2)@3\xB0 x", 1}, {"{", 0}, {"", 0}};
+  for (const SFall & fall : faelle)
+  {
+    std::vector<CPositionUndRichtung> punkte;
+    std::istringstream ein(fall.text);
+    ein >> punkte;
+    EXPECT_EQ(punkte.size(), fall.anzahl) << fall.text;
+    EXPECT_TRUE(ein.fail()) << fall.text;
+  }
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <istream>
+
+// How reading a list in braces ended.
+enum class EListenEnde
+{
+  Geschlossen,     // at its closing brace
+  EingabeZuEnde,   // the input ended before the closing brace
+  EintragUnlesbar, // an item could not be read
+};
+
+// Reads a list in braces: one character (the opening brace, not checked), then items until the next
+// non-blank character is '}'. liesEintrag reads one item and says whether it could. Reading stops at
+// the end of the input or at the first unreadable item; it never waits for a closing brace.
+template <typename TLeser>
+EListenEnde leseKlammerListe(std::istream & ein, TLeser liesEintrag)
+{
+  char zeichen = 0;
+  ein >> zeichen;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return EListenEnde::Geschlossen;
+    ein.putback(zeichen);
+    if (!liesEintrag())
+      return EListenEnde::EintragUnlesbar;
+  }
+  return EListenEnde::EingabeZuEnde;
+}
+
+// Reads a list in braces whose items are read with their own operator>>, appending them to the
+// container. A list cut off before its closing brace ends with the last complete item.
+template <typename TListe>
+EListenEnde leseKlammerListeAn(std::istream & ein, TListe & liste)
+{
+  return leseKlammerListe(ein, [&]() {
+    typename TListe::value_type eintrag;
+    if (!(ein >> eintrag))
+      return false;
+    liste.push_back(eintrag);
+    return true;
+  });
+}
