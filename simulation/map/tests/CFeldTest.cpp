@@ -6,6 +6,7 @@
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CNullGebaeude.h"
+#include "simulation/paths/tests/StrassenText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,6 @@ std::string text(const CFeld & feld)
   std::ostringstream aus;
   aus << feld;
   return aus.str();
-}
-
-std::string strasse(unsigned char art, const std::string & stueck, unsigned char wasser)
-{
-  std::string s = "<";
-  s += static_cast<char>(art);
-  s += "," + stueck + ",";
-  s += static_cast<char>(wasser);
-  return s + ">";
 }
 
 CFeld neuesFeld(int variation = 7) { return CFeld(CNullGebaeude::getExemplar(), variation); }
@@ -153,7 +145,7 @@ TEST(CFeldTest, TextformMitRohenBytes)
   feld.getStrasse().setWasserStand(3);
   feld.setBaumArt(9);
   const std::string erwartet =
-    "Feld( 2, 7, " + haus.getGebaeudeID().getText() + "  , 4 , " + strasse(4, "1280", 3) + " , 9)";
+    "Feld( 2, 7, " + haus.getGebaeudeID().getText() + "  , 4 , " + strassenText(4, "1280", 3) + " , 9)";
   EXPECT_EQ(text(feld), erwartet);
 
   CFeld gelesen = neuesFeld(0);
@@ -165,7 +157,7 @@ TEST(CFeldTest, TextformMitRohenBytes)
   EXPECT_EQ(gelesen.getStrasseConst().getWasserStand(), 3);
 
   // A field without a building refers to the null building, number 1.
-  EXPECT_EQ(text(neuesFeld(0)), "Feld( 0, 0, #1  , 0 , " + strasse(0, "0", 0) + " , 0)");
+  EXPECT_EQ(text(neuesFeld(0)), "Feld( 0, 0, #1  , 0 , " + strassenText(0, "0", 0) + " , 0)");
 }
 
 TEST(CFeldTest, SzenarioformOhneGebaeude)
@@ -177,7 +169,7 @@ TEST(CFeldTest, SzenarioformOhneGebaeude)
   feld.setBaumArt(6);
   std::ostringstream aus;
   feld.speicherSzenarioMap(aus);
-  EXPECT_EQ(aus.str(), "Feld( 0, 5, " + strasse(2, "48", 0) + " , 6)");
+  EXPECT_EQ(aus.str(), "Feld( 0, 5, " + strassenText(2, "48", 0) + " , 6)");
 
   CFeld gelesen = neuesFeld(0);
   gelesen.setGebaeude(haus, 2);
@@ -195,7 +187,7 @@ TEST(CFeldTest, SzenarioformOhneGebaeude)
 // byte, refuses the whole field instead of keeping the low 8 bits.
 TEST(CFeldTest, WerteAusserhalbDesBereichsWerdenAbgelehnt)
 {
-  const std::string s = strasse(0, "0", 0);
+  const std::string s = strassenText(0, "0", 0);
   const char * const faelle[][2] = {
     {"6", "Untergrund 6"}, {"300", "Untergrund 300"}, {"-1", "Untergrund -1"},
   };
@@ -214,7 +206,7 @@ TEST(CFeldTest, WerteAusserhalbDesBereichsWerdenAbgelehnt)
     "Feld( 1, 1, #1  , 256 , " + s + " , 0)",
     "Feld( 1, 1, #1  , 0 , " + s + " , 256)",
     "Feld( 1, 1, #1  , 0 , " + s + " , -4)",
-    "Feld( 1, 1, #1  , 0 , " + strasse(9, "0", 0) + " , 0)",
+    "Feld( 1, 1, #1  , 0 , " + strassenText(9, "0", 0) + " , 0)",
     "Feld( 1, 1, #1  , 0 , " + s,
   };
   for (const std::string & eingabe : weitere)
@@ -231,11 +223,11 @@ TEST(CFeldTest, UnbekanntesGebaeudeWirdZumNullGebaeude)
 {
   CLogMitschnitt log;
   CFeld feld = neuesFeld();
-  std::istringstream ein("Feld( 1, 1, #999999  , 5 , " + strasse(0, "0", 0) + " , 0)");
+  std::istringstream ein("Feld( 1, 1, #999999  , 5 , " + strassenText(0, "0", 0) + " , 0)");
   ASSERT_TRUE(ein >> feld);
   EXPECT_TRUE(feld.hatKeinGebaeude());
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
-  std::istringstream ohne("Feld( 1, 1, #0  , 0 , " + strasse(0, "0", 0) + " , 0)");
+  std::istringstream ohne("Feld( 1, 1, #0  , 0 , " + strassenText(0, "0", 0) + " , 0)");
   ASSERT_TRUE(ohne >> feld);
   EXPECT_TRUE(feld.hatKeinGebaeude());
 }

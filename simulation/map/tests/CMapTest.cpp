@@ -10,6 +10,7 @@
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/map/CSzenarienMap.h"
+#include "simulation/paths/tests/StrassenText.h"
 
 #include <gtest/gtest.h>
 
@@ -185,14 +186,8 @@ TEST_F(CMapTextTest, TextformLiestZurueckAuchInEineMapAndererGroesse)
 TEST_F(CMapTextTest, AlteFormOhneWasserstandLiestWasser0)
 {
   std::string t = text(mMap);
-  std::string mitWasser = "<";
-  mitWasser += '\x04';
-  mitWasser += ",1280,";
-  mitWasser += '\x05';
-  mitWasser += ">";
-  std::string alt = "<";
-  alt += '\x04';
-  alt += ",1280>";
+  const std::string mitWasser = strassenText(4, "1280", 5);
+  const std::string alt = strassenText(4, "1280");
   const std::size_t stelle = t.find(mitWasser);
   ASSERT_NE(stelle, std::string::npos);
   t.replace(stelle, mitWasser.size(), alt);

@@ -1,6 +1,7 @@
 #include "simulation/paths/CStrasse.h"
 
 #include "foundation/tests/CLogMitschnitt.h"
+#include "simulation/paths/tests/StrassenText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@ std::string text(const CStrasse & strasse)
   return aus.str();
 }
 
-// The text form written byte for byte: kind and water level are raw bytes, not digits.
-std::string roh(unsigned char art, const std::string & stueck, unsigned char wasser)
-{
-  std::string s = "<";
-  s += static_cast<char>(art);
-  s += "," + stueck + ",";
-  s += static_cast<char>(wasser);
-  s += ">";
-  return s;
-}
-
 bool lies(const std::string & eingabe, CStrasse & strasse)
 {
   std::istringstream ein(eingabe);
@@ -40,7 +30,7 @@ TEST(CStrasseTest, NeuerDatensatzIstLeer)
   EXPECT_FALSE(strasse.hatStrasse());
   EXPECT_EQ(strasse.getStrassenStueckAllerArten(), 0u);
   const std::string t = text(strasse);
-  EXPECT_EQ(t, roh(0, "0", 0));
+  EXPECT_EQ(t, strassenText(0, "0", 0));
   EXPECT_EQ(t.size(), 7u);
   EXPECT_EQ(t[1], '\0');
 }
@@ -53,7 +43,7 @@ TEST(CStrasseTest, ArtenUndStueckeLiegenInIhrenNibbles)
   EXPECT_EQ(strasse.getStrassenStueckWort(), 1280u);
   EXPECT_EQ(strasse.getStrassenStueck(4), 5u);
   EXPECT_EQ(strasse.getStrassenStueck(1), 0u);
-  EXPECT_EQ(text(strasse), roh(4, "1280", 0));
+  EXPECT_EQ(text(strasse), strassenText(4, "1280", 0));
 
   strasse.addStrasse(KStrassen::mcSA_SpielerStrasse, KStrassen::mcSS_LORU);
   strasse.addStrasse(KStrassen::mcSA_SpielerStrasse, KStrassen::mcSS_LU);
@@ -69,7 +59,7 @@ TEST(CStrasseTest, ArtenUndStueckeLiegenInIhrenNibbles)
 TEST(CStrasseTest, NibbleOhneArtbitZaehltNicht)
 {
   CStrasse strasse;
-  ASSERT_TRUE(lies(roh(1, std::to_string(0x35), 0), strasse));
+  ASSERT_TRUE(lies(strassenText(1, std::to_string(0x35), 0), strasse));
   EXPECT_EQ(strasse.getStrassenStueck(1), 5u);
   EXPECT_EQ(strasse.getStrassenStueck(2), 0u);
   EXPECT_EQ(strasse.getStrassenStueckAllerArten(), 5u);
@@ -92,7 +82,7 @@ TEST(CStrasseTest, AbreissenUndLoeschen)
   strasse.abreissen();
   EXPECT_EQ(strasse.getWasserStand(), 0);
 
-  ASSERT_TRUE(lies(roh(7, std::to_string(0x888), 0), strasse));
+  ASSERT_TRUE(lies(strassenText(7, std::to_string(0x888), 0), strasse));
   EXPECT_TRUE(strasse.loescheStrassenStueckSaemtlicherStrassenArtenErhalteArt(8, 2));
   EXPECT_EQ(strasse.getStrassenStueckWort(), 0x080u);
   EXPECT_FALSE(strasse.loescheStrassenStueckSaemtlicherStrassenArtenErhalteArt(8, 2));
@@ -119,7 +109,7 @@ TEST(CStrasseTest, TextformHinUndZurueck)
   strasse.addStrasse(KStrassen::mcSA_Fussweg, 9);
   strasse.setWasserStand(5);
   const std::string t = text(strasse);
-  EXPECT_EQ(t, roh(6, std::to_string(6 * 16 + 9 * 256), 5));
+  EXPECT_EQ(t, strassenText(6, std::to_string(6 * 16 + 9 * 256), 5));
   // Two records in a row, as inside a field's text: each reader stops at its own ">".
   CStrasse a, b;
   std::istringstream ein(t + " " + t);
@@ -132,10 +122,7 @@ TEST(CStrasseTest, AlteFormOhneWasserstand)
 {
   CStrasse strasse;
   strasse.setWasserStand(4);
-  std::string alt = "<";
-  alt += '\x01';
-  alt += ",10>";
-  ASSERT_TRUE(lies(alt, strasse));
+  ASSERT_TRUE(lies(strassenText(1, "10"), strasse));
   EXPECT_EQ(strasse.getStrassenArt(), 1);
   EXPECT_EQ(strasse.getStrassenStueckWort(), 10u);
   EXPECT_EQ(strasse.getWasserStand(), 0);
@@ -149,10 +136,10 @@ TEST(CStrasseTest, UngueltigeOderAbgebrocheneTexteWerdenAbgelehnt)
     const char * warum;
   };
   const SFall faelle[] = {
-    {roh(8, "1", 0), "Strassenart 8"},
-    {roh(0xE4, "1", 0), "Strassenart 228"},
-    {roh(1, "1", 6), "Wasserstand 6"},
-    {roh(1, "1", 0).substr(0, 5), "abgebrochen"},
+    {strassenText(8, "1", 0), "Strassenart 8"},
+    {strassenText(0xE4, "1", 0), "Strassenart 228"},
+    {strassenText(1, "1", 6), "Wasserstand 6"},
+    {strassenText(1, "1", 0).substr(0, 5), "abgebrochen"},
     {"", "leer"},
   };
   for (const SFall & fall : faelle)
