@@ -106,8 +106,8 @@ TEST_F(KKonstantenTest, UnbenutzteNamenWerdenGemerkt)
   EXPECT_EQ(KTestKonstanten::getNamenDieNichtBenutztWurden(), (std::set<std::string>{"B", "F"}));
 }
 
-// The shipped file holds every key of the foundation at its built-in default and no other key of its
-// sections. The other libraries' keys stand in the same file and are checked by their own tests.
+// The shipped file holds every key of the foundation at its built-in default, and no other name of
+// the foundation's sections; the other libraries check their own sections.
 TEST(KKonstantenDatenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
   const std::filesystem::path vorher = std::filesystem::current_path();

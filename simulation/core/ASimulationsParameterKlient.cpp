@@ -1,0 +1,3 @@
+#include "simulation/core/ASimulationsParameterKlient.h"
+
+ASimulationsParameter * ASimulationsParameterKlient::mspSimulationsParameter = nullptr;
