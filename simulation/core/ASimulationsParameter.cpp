@@ -101,10 +101,9 @@ std::istream & operator>>(std::istream & ein, ASimulationsParameter & parameter)
   CMap * gelesenMap = nullptr;
   ein >> gelesenMap;
   std::unique_ptr<CMap> map(gelesenMap);
-  CSzenarioBeschreibung * gelesenSzenario = nullptr;
+  std::unique_ptr<CSzenarioBeschreibung> szenario;
   if (ein)
-    ein >> gelesenSzenario;
-  std::unique_ptr<CSzenarioBeschreibung> szenario(gelesenSzenario);
+    ein >> szenario;
   if (!ein)
   {
     CLog::fehler("Simulationsparameter: Map oder Szenariobeschreibung nicht lesbar; die Parameter bleiben");
