@@ -55,7 +55,12 @@ TEST_F(SimulationsParameterTest, TextformHinUndZurueck)
     SCOPED_TRACE(welt);
     auto original = parameter(welt, 23);
     original->setSpielstandDateiName(CDateiName("%Spielstaende%spiel1.sav"));
-    original->setSzenarioBeschreibung(std::string(welt) == "SafariWelt" ? new CSzenarioBeschreibung() : nullptr);
+    if (std::string(welt) == "SafariWelt")
+    {
+      std::istringstream szenario("TypFreiesSpiel \"Insel\" \"B\" \"A\" LeererDateiname LeererDateiname { } "
+                                  "G x { } S x { } B x { } { StartGeldGesamt 7 }");
+      original->setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
+    }
     const std::string geschrieben = text(*original);
 
     CDateiName::setWeltenPfad("");
@@ -72,7 +77,12 @@ TEST_F(SimulationsParameterTest, TextformHinUndZurueck)
                                                                                : "strand/");
     ASSERT_NE(gelesen.getMap(), nullptr);
     EXPECT_EQ(text(*gelesen.getMap()), text(*original->getMap()));
-    EXPECT_EQ(gelesen.getSzenarioBeschreibung() != nullptr, original->getSzenarioBeschreibung() != nullptr);
+    ASSERT_EQ(gelesen.getSzenarioBeschreibung() != nullptr, original->getSzenarioBeschreibung() != nullptr);
+    if (gelesen.getSzenarioBeschreibung())
+    {
+      EXPECT_EQ(gelesen.getSzenarioBeschreibung()->getName().getText(), "Insel");
+      EXPECT_EQ(gelesen.getSzenarioBeschreibung()->getStartGeld(1), 7);
+    }
     EXPECT_EQ(text(gelesen), geschrieben);
   }
 }
