@@ -5,6 +5,7 @@
 #include "simulation/core/tests/CWeltTestUmgebung.h"
 #include "simulation/map/CRelief.h"
 #include "sound/CTonEngine.h"
+#include "sound/tests/StummeTonEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -255,39 +256,22 @@ TEST_F(UrlaubsWeltTest, WeltNameImMapKopf)
 namespace
 {
 // Engines that only note what they are asked, in one shared protocol.
-class CProtokollMusik : public IMusikEngine
+class CProtokollMusik : public CStummeMusikEngine
 {
 public:
   CProtokollMusik(std::string name, std::vector<std::string> & protokoll) : mName(std::move(name)), mProtokoll(protokoll) {}
-  void TrackWaehlen() override { mProtokoll.push_back(mName + " TrackWaehlen"); }
-  void TrackVor() override {}
-  void TrackZurueck() override {}
   void ZufaelligerTrack() override { mProtokoll.push_back(mName + " ZufaelligerTrack"); }
-  void setMusikZustand(bool) override {}
-  bool getMusikZustand() override { return true; }
   void LadeTrackListen(std::string praefix) override { mProtokoll.push_back(mName + " LadeTrackListen " + praefix); }
-  bool IstTrackZuende() override { return false; }
-  bool spieltMusik() override { return false; }
-  void setVolume(CIntProzentWert) override {}
 
 private:
   std::string mName;
   std::vector<std::string> & mProtokoll;
 };
 
-class CProtokollSound : public ISoundEngine
+class CProtokollSound : public CStummeSoundEngine
 {
 public:
   explicit CProtokollSound(std::vector<std::string> & protokoll) : mProtokoll(protokoll) {}
-  void playSound(const std::string &) override {}
-  bool anmeldenAnSoundEndeInfo(std::string, CEreignisVerbindung0 *) override { return false; }
-  bool abmeldenVonSoundEndeInfo(std::string, CEreignisVerbindung0 *) override { return false; }
-  void stopSound(std::string &) override {}
-  void stopAllSounds() override {}
-  void setSoundZustand(bool) override {}
-  bool getSoundZustand() override { return true; }
-  void setVolume(CIntProzentWert) override {}
-  void AlleSoundZuruecksetzen() override {}
   void ladeNeueSoundListe(CDateiName datei) override { mProtokoll.push_back("Sound ladeNeueSoundListe " + datei.getName()); }
   void ergaenzeSoundListe(CDateiName datei) override { mProtokoll.push_back("Sound ergaenzeSoundListe " + datei.getName()); }
 
