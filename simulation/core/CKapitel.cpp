@@ -2,7 +2,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
-#include "simulation/core/UrlaubsWeltNamen.h"
+#include "simulation/core/CUrlaubsWelt.h"
 
 #include <algorithm>
 #include <istream>
@@ -164,7 +164,7 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
                    " abgelehnt; erlaubt ist nur ein Dateiname im Ordner " + mcSzenarioOrdner);
       continue;
     }
-    if (!istUrlaubsWeltName(beschreibung.getUrlaubsWelt()))
+    if (!CUrlaubsWelt::istWeltName(beschreibung.getUrlaubsWelt()))
     {
       CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenario " + datei + " abgelehnt; unbekannte Welt \"" +
                    beschreibung.getUrlaubsWelt() + "\"");

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "simulation/core/CUrlaubsWelt.h"
 
 #include <istream>
 #include <ostream>
@@ -173,11 +174,19 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
     ein.clear(std::ios::eofbit);
 
   // The setting and the number of players stand at the beginning of the map file; a missing map
-  // file leaves both as they were.
+  // file leaves both as they were. A name that is no setting's is refused here: the description
+  // then names no setting, and nothing can be played in one.
   CDatei map(b.mMapDateiName);
+  if (!map.is_open())
+    return ein;
   std::string welt;
   int spieler = 0;
-  if (map >> welt >> spieler)
+  if (!CUrlaubsWelt::leseWeltName(map, welt))
+  {
+    b.mUrlaubsWelt.clear();
+    return ein;
+  }
+  if (map >> spieler)
   {
     b.mUrlaubsWelt = welt;
     b.mMaximaleSpielerAnzahl = spieler;

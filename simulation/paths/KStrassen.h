@@ -56,7 +56,7 @@ public:
   static constexpr unsigned int mcSS_LinksUnten_LinksOben_RechtsOben = mcSS_LULORO;
   static constexpr unsigned int mcSS_LinksOben_RechtsUnten_RechtsOben = mcSS_LORURO;
   static constexpr unsigned int mcSS_LinksUnten_LinksOben_RechtsUnten_RechtsOben = mcSS_LULORURO;
-  // Outside the mask: crossings and short pieces.
+  // Pieces outside the mask: crossings of a footpath over a road, and short ends.
   static constexpr unsigned int mcSS_Ueberweg_LinksUnten_RechtsOben = 16;
   static constexpr unsigned int mcSS_Ueberweg_LinksOben_RechtsUnten = 17;
   static constexpr unsigned int mcSS_LinksUnten_Kurz = 18;

@@ -1,5 +1,7 @@
 #include "sound/CTonEngine.h"
 
+#include "sound/tests/StummeTonEngines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,7 @@
 namespace
 {
 // Engines that only note their own deletion, to see that the registry never deletes.
-class CTestSoundEngine : public ISoundEngine
+class CTestSoundEngine : public CStummeSoundEngine
 {
 public:
   explicit CTestSoundEngine(bool * geloescht = nullptr) : mpGeloescht(geloescht) {}
@@ -16,36 +18,12 @@ public:
     if (mpGeloescht)
       *mpGeloescht = true;
   }
-  void playSound(const std::string &) override {}
-  bool anmeldenAnSoundEndeInfo(std::string, CEreignisVerbindung0 *) override { return false; }
-  bool abmeldenVonSoundEndeInfo(std::string, CEreignisVerbindung0 *) override { return false; }
-  void stopSound(std::string &) override {}
-  void stopAllSounds() override {}
-  void setSoundZustand(bool) override {}
-  bool getSoundZustand() override { return false; }
-  void setVolume(CIntProzentWert) override {}
-  void AlleSoundZuruecksetzen() override {}
-  void ladeNeueSoundListe(CDateiName) override {}
-  void ergaenzeSoundListe(CDateiName) override {}
 
 private:
   bool * mpGeloescht;
 };
 
-class CTestMusikEngine : public IMusikEngine
-{
-public:
-  void TrackWaehlen() override {}
-  void TrackVor() override {}
-  void TrackZurueck() override {}
-  void ZufaelligerTrack() override {}
-  void setMusikZustand(bool) override {}
-  bool getMusikZustand() override { return false; }
-  void LadeTrackListen(std::string) override {}
-  bool IstTrackZuende() override { return false; }
-  bool spieltMusik() override { return true; }
-  void setVolume(CIntProzentWert) override {}
-};
+using CTestMusikEngine = CStummeMusikEngine;
 
 class CTestEffektEngine : public IEffektEngine
 {

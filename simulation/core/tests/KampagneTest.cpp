@@ -5,7 +5,7 @@
 #include "simulation/core/CKampagne.h"
 #include "simulation/core/CKapitel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
-#include "simulation/core/UrlaubsWeltNamen.h"
+#include "simulation/core/CUrlaubsWelt.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,9 @@ TEST_F(KampagneTest, FremdeDateinamenUndUnbekannteWeltenWerdenAbgelehnt)
     ASSERT_EQ(kapitel.getAnzahlSzenarien(), 1u) << zeile;
     EXPECT_EQ(kapitel.getSzenarioBeschreibung(0).getName().getText(), "Gut") << zeile;
     EXPECT_EQ(kapitel.getWieGutIstSzenarioErfuellt(0), "Nicht") << zeile;
-    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << zeile;
+    // A setting name the map file's head refuses is logged there as well.
+    const bool fremdeWelt = zeile.find("mond") != std::string::npos || zeile.find("klein") != std::string::npos;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), fremdeWelt ? 2u : 1u) << zeile;
   }
   for (const char * bild : {"../bild.png", "/tmp/bild.png", "%SzenarioBilder%../../../bild.png", "a\\b.png"})
   {
@@ -182,10 +184,6 @@ TEST_F(KampagneTest, FremdeDateinamenUndUnbekannteWeltenWerdenAbgelehnt)
     EXPECT_EQ(kapitel.getVorschauBildName().getName(), "") << bild;
     EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << bild;
   }
-  for (const char * name : {"StrandWelt", "SafariWelt", "TiefseeWelt", "TestWelt"})
-    EXPECT_TRUE(istUrlaubsWeltName(name)) << name;
-  for (const char * name : {"", "Strandwelt", "StrandWelt ", "NULL"})
-    EXPECT_FALSE(istUrlaubsWeltName(name)) << name;
 }
 
 TEST_F(KampagneTest, ErfuellungsgradNurAlsEinzelnesWort)
@@ -291,6 +289,19 @@ TEST_F(KampagneTest, SzenarioBeschreibungSchreibenUndLesen)
   EXPECT_EQ(mitGeld.getStartGeld(3), 9);
   EXPECT_EQ(mitGeld.getUrlaubsWelt(), "TiefseeWelt");
   EXPECT_EQ(mitGeld.getMaximaleSpielerAnzahl(), 3);
+
+  // A map file whose head names no setting is refused there: the description names none, and the
+  // player count stays.
+  mWurzel.schreibe("global/data/szenarien/b.map", "Tiefseewelt 2\n");
+  {
+    CLogMitschnitt log;
+    std::istringstream fremd(geld.str());
+    CSzenarioBeschreibung ohneWelt(fremd);
+    EXPECT_EQ(ohneWelt.getUrlaubsWelt(), "");
+    EXPECT_EQ(ohneWelt.getMaximaleSpielerAnzahl(), CSzenarioBeschreibung().getMaximaleSpielerAnzahl());
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Tiefseewelt"));
+  }
+  mWurzel.schreibe("global/data/szenarien/b.map", "TiefseeWelt 3\n");
 
   // Written and read back: the same text, the mixtures and conditions unchanged; the empty file name
   // survives.

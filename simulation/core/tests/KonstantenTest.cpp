@@ -7,10 +7,10 @@
 #include "simulation/core/KGebaeude.h"
 #include "simulation/core/KLFZ.h"
 #include "simulation/core/KSpieler.h"
-#include "simulation/paths/KStrassen.h"
 #include "simulation/core/KUrlauber.h"
 #include "simulation/core/KWerbung.h"
 #include "simulation/core/KZoom.h"
+#include "simulation/paths/KStrassen.h"
 
 #include <gtest/gtest.h>
 
