@@ -1,17 +1,21 @@
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
+#include "foundation/Textumwandlung.h"
+#include "foundation/tests/GrundlagenZustand.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
 // A temporary root holding a copy of the shipped configuration, so the start-up can write into it.
-class CBenutzerVerzeichnisTest : public ::testing::Test
+class CBenutzerVerzeichnisTest : public AGrundlagenZustandTest
 {
 protected:
   void SetUp() override
@@ -19,15 +23,7 @@ protected:
     std::filesystem::create_directories(mWurzel.pfad() / "global/data");
     std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config",
                           mWurzel.pfad() / "global/data/config", std::filesystem::copy_options::recursive);
-    CPfadeVerzeichnis::zuruecksetzen();
-    CHelfer::reset();
-    CUebersetzer::reset();
-  }
-  void TearDown() override
-  {
-    CHelfer::reset();
-    CUebersetzer::reset();
-    CPfadeVerzeichnis::zuruecksetzen();
+    zuruecksetzen();
   }
   CTestDatenWurzel mWurzel;
 };
@@ -52,4 +48,28 @@ TEST_F(CBenutzerVerzeichnisTest, ErzeugteListenWerdenErneuertEigeneEinstellungen
   EXPECT_EQ(CBenutzerVerzeichnis::richteEin(), 1);
   EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini"), "DETAILSTUFE 0\n");
   EXPECT_NE(mWurzel.lies("benutzer/config/TexteDeutsch_code_auto.txt"), "{ }");
+}
+
+// The generated lists must say what their source table says: someone who edits the table and forgets
+// tools/woerterbuch.py would ship keys without texts.
+TEST_F(CBenutzerVerzeichnisTest, WoerterbuchListenEntsprechenIhrerQuelltabelle)
+{
+  CBenutzerVerzeichnis::richteEin();
+  CUebersetzer lader(CHelfer::getTextDatei());
+  std::ifstream quelle(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) /
+                       "data/global/data/config/vorgaben/TexteDeutsch.quelle.txt");
+  ASSERT_TRUE(quelle);
+  std::string zeile;
+  int eintraege = 0;
+  while (std::getline(quelle, zeile))
+  {
+    if (zeile.empty() || zeile[0] == '#')
+      continue;
+    const std::size_t tab = zeile.find('\t');
+    ASSERT_NE(tab, std::string::npos) << zeile;
+    const std::string schluessel = utf8NachCp1252(zeile.substr(0, tab));
+    EXPECT_EQ(CUText(schluessel).getText(), cp1252NachWide(utf8NachCp1252(zeile.substr(tab + 1)))) << schluessel;
+    ++eintraege;
+  }
+  EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), eintraege);
 }

@@ -26,6 +26,14 @@ public:
     return n;
   }
   std::size_t anzahl() const { return mZeilen.size(); }
+  // Whether a line of that level contains the text.
+  bool enthaelt(CLog::EStufe stufe, const std::string & teil) const
+  {
+    for (const auto & zeile : mZeilen)
+      if (zeile.first == stufe && zeile.second.find(teil) != std::string::npos)
+        return true;
+    return false;
+  }
 
 private:
   std::vector<std::pair<CLog::EStufe, std::string>> mZeilen;

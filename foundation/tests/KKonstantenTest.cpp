@@ -106,7 +106,8 @@ TEST_F(KKonstantenTest, UnbenutzteNamenWerdenGemerkt)
   EXPECT_EQ(KTestKonstanten::getNamenDieNichtBenutztWurden(), (std::set<std::string>{"B", "F"}));
 }
 
-// The shipped file holds every key of the foundation at its built-in default, and nothing else.
+// The shipped file holds every key of the foundation at its built-in default, and no other name of
+// the foundation's sections; the other libraries check their own sections.
 TEST(KKonstantenDatenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
   const std::filesystem::path vorher = std::filesystem::current_path();
@@ -122,7 +123,8 @@ TEST(KKonstantenDatenTest, MitgelieferteDateiHaeltDieVorgaben)
     {"UntergrundPreisLandSenken", 150}};
   for (const auto & [name, wert] : vorgaben)
     EXPECT_EQ(KTestKonstanten::getInt(name, -1), wert) << name;
-  EXPECT_TRUE(KTestKonstanten::getNamenDieNichtBenutztWurden().empty());
+  for (const std::string & name : KTestKonstanten::getNamenDieNichtBenutztWurden())
+    EXPECT_NE(name.rfind("Untergrund", 0), 0u) << name;
   EXPECT_EQ(log.anzahl(), 0u);
   KKonstanten::zuruecksetzen();
   std::filesystem::current_path(vorher);

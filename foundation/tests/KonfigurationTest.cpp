@@ -4,6 +4,7 @@
 #include "foundation/CUebersetzer.h"
 #include "foundation/Textumwandlung.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GrundlagenZustand.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,14 @@
 namespace
 {
 // A data root with just the two folders these settings live in.
-class KonfigurationTest : public ::testing::Test
+class KonfigurationTest : public AGrundlagenZustandTest
 {
 protected:
   void SetUp() override
   {
     mWurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg",
                      "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n}\n");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CHelfer::reset();
-    CUebersetzer::reset();
-  }
-  void TearDown() override
-  {
-    CHelfer::reset();
-    CUebersetzer::reset();
-    CPfadeVerzeichnis::zuruecksetzen();
+    zuruecksetzen();
   }
 
   void woerterbuch(const std::string & schluessel, const std::wstring & texte, bool byteOrderMark = false)

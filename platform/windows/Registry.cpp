@@ -82,6 +82,20 @@ LONG oeffne(HKEY wurzel, const char * unter, REGSAM zugriff, HKEY * ergebnis, bo
   *ergebnis = new SRegistryHandle{pfad, zugriff, false};
   return ERROR_SUCCESS;
 }
+
+// The values of the key behind an open handle, or the error that stops the caller.
+LONG werteDes(HKEY schluessel, REGSAM recht, std::map<std::string, SWert> *& werte)
+{
+  if (!gueltig(schluessel))
+    return ERROR_INVALID_HANDLE;
+  if ((schluessel->zugriff & recht) == 0)
+    return ERROR_ACCESS_DENIED;
+  auto k = registry().schluessel.find(schluessel->pfad);
+  if (k == registry().schluessel.end())
+    return ERROR_FILE_NOT_FOUND;
+  werte = &k->second;
+  return ERROR_SUCCESS;
+}
 } // namespace
 
 HKEY registryWurzelCurrentUser() { return &registry().hkcu; }
@@ -99,17 +113,12 @@ LONG RegCreateKeyExA(HKEY wurzel, const char * unter, REGSAM zugriff, HKEY * erg
 
 LONG RegQueryValueExA(HKEY schluessel, const char * wert, DWORD *, DWORD * typ, unsigned char * daten, DWORD * groesse)
 {
-  if (!gueltig(schluessel))
-    return ERROR_INVALID_HANDLE;
-  if ((schluessel->zugriff & KEY_QUERY_VALUE) == 0)
-    return ERROR_ACCESS_DENIED;
-  SRegistry & r = registry();
-  std::lock_guard<std::mutex> halte(r.sperre);
-  auto k = r.schluessel.find(schluessel->pfad);
-  if (k == r.schluessel.end())
-    return ERROR_FILE_NOT_FOUND;
-  auto w = k->second.find(gross(wert));
-  if (w == k->second.end())
+  std::lock_guard<std::mutex> halte(registry().sperre);
+  std::map<std::string, SWert> * werte = nullptr;
+  if (const LONG fehler = werteDes(schluessel, KEY_QUERY_VALUE, werte); fehler != ERROR_SUCCESS)
+    return fehler;
+  auto w = werte->find(gross(wert));
+  if (w == werte->end())
     return ERROR_FILE_NOT_FOUND;
   if (typ)
     *typ = w->second.typ;
@@ -129,20 +138,15 @@ LONG RegQueryValueExA(HKEY schluessel, const char * wert, DWORD *, DWORD * typ, 
 
 LONG RegSetValueExA(HKEY schluessel, const char * wert, DWORD, DWORD typ, const unsigned char * daten, DWORD groesse)
 {
-  if (!gueltig(schluessel))
-    return ERROR_INVALID_HANDLE;
-  if ((schluessel->zugriff & KEY_SET_VALUE) == 0)
-    return ERROR_ACCESS_DENIED;
-  SRegistry & r = registry();
-  std::lock_guard<std::mutex> halte(r.sperre);
-  auto k = r.schluessel.find(schluessel->pfad);
-  if (k == r.schluessel.end())
-    return ERROR_FILE_NOT_FOUND;
+  std::lock_guard<std::mutex> halte(registry().sperre);
+  std::map<std::string, SWert> * werte = nullptr;
+  if (const LONG fehler = werteDes(schluessel, KEY_SET_VALUE, werte); fehler != ERROR_SUCCESS)
+    return fehler;
   SWert neu;
   neu.typ = typ;
   if (daten && groesse)
     neu.daten.assign(daten, daten + groesse);
-  k->second[gross(wert)] = std::move(neu);
+  (*werte)[gross(wert)] = std::move(neu);
   return ERROR_SUCCESS;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/CWText.h"
+
+// One entry of a value list of the set-up screens: the text the display shows, the value, and a
+// further number that the lists neither set nor read but copies carry along. Kept whole where a
+// chosen entry must be stored, so that the display text travels with the value.
+template <class T>
+class TSpinButtonDatenTyp
+{
+public:
+  TSpinButtonDatenTyp() = default;
+  TSpinButtonDatenTyp(const CWText & text, const T & wert) : mText(text), mWert(wert) {}
+  TSpinButtonDatenTyp(const TSpinButtonDatenTyp &) = default;
+  TSpinButtonDatenTyp & operator=(const TSpinButtonDatenTyp &) = default;
+  virtual ~TSpinButtonDatenTyp() = default;
+
+  virtual void setZusatzWert(int zusatzWert) { mZusatzWert = zusatzWert; }
+  int getZusatzWert() const { return mZusatzWert; }
+  CWText getText() const { return mText; }
+  T getWert() const { return mWert; }
+
+private:
+  CWText mText;
+  T mWert{};
+  int mZusatzWert = 0;
+};

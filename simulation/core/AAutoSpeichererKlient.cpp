@@ -1,0 +1,3 @@
+#include "simulation/core/AAutoSpeichererKlient.h"
+
+CAutoSpeicherer * AAutoSpeichererKlient::mspAutoSpeicherer = nullptr;

@@ -1,0 +1,3 @@
+#include "simulation/core/AGebaeudeFabrikKlient.h"
+
+CGebaeudeFabrik * AGebaeudeFabrikKlient::mspGebaeudeFabrik = nullptr;

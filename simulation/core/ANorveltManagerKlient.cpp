@@ -1,0 +1,3 @@
+#include "simulation/core/ANorveltManagerKlient.h"
+
+CNorveltManager * ANorveltManagerKlient::mpNorveltManager = nullptr;

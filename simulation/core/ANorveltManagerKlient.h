@@ -1,0 +1,26 @@
+#pragma once
+
+#include "simulation/NorveltAPI.h"
+
+class CNorveltManager;
+
+// Service access to the simulation library's module manager, which exists from the building of the
+// program's modules to their tear-down.
+class NORVELT_API ANorveltManagerKlient
+{
+public:
+  ANorveltManagerKlient(const ANorveltManagerKlient &) = default;
+  ANorveltManagerKlient & operator=(const ANorveltManagerKlient &) { return *this; }
+  virtual ~ANorveltManagerKlient() = default;
+
+  static CNorveltManager & getNorveltManager() { return *mpNorveltManager; }
+
+protected:
+  ANorveltManagerKlient() = default;
+
+  static void setNorveltManager(CNorveltManager * manager) { mpNorveltManager = manager; }
+
+private:
+  friend class CNorveltManager;
+  static CNorveltManager * mpNorveltManager;
+};

@@ -1,0 +1,3 @@
+#include "simulation/core/ASchienenFabrikKlient.h"
+
+CSchienenFabrik * ASchienenFabrikKlient::mpSchienenFabrik = nullptr;

@@ -1,0 +1,3 @@
+#include "simulation/core/ASchleusenVerwaltungKlient.h"
+
+CSchleusenVerwaltung * ASchleusenVerwaltungKlient::mspSchleusenVerwaltung = nullptr;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/CEreignisVerbindung0.h"
+#include "simulation/NorveltAPI.h"
+
+#include <cstdint>
+
+class CSimulationsTakt;
+
+// Base of everything that acts every n simulation steps: subscriptions reach the one simulation
+// clock, which runs only while a game exists. Without a clock the operations log the caller's
+// mistake and do nothing.
+class NORVELT_API ASimulationsTaktKlient
+{
+public:
+  ASimulationsTaktKlient(const ASimulationsTaktKlient &) = default;
+  ASimulationsTaktKlient & operator=(const ASimulationsTaktKlient &) { return *this; }
+  virtual ~ASimulationsTaktKlient() = default;
+
+protected:
+  ASimulationsTaktKlient() = default;
+
+  static bool existiertTaktManager() { return mspTaktManager != nullptr; }
+  static void schritt();
+
+  // First called phase mod period + 1 steps from now, then every period steps.
+  static void anmeldenAnTakt(CEreignisVerbindung0 * verbindung, std::uint32_t periode, std::uint32_t phase);
+  static void abmeldenVonTakt(CEreignisVerbindung0 * verbindung, std::uint32_t periode);
+
+  // The path system's tick source fires first in every step. The deferred form may be called from
+  // one of its handlers; the connection then fires from the following step on.
+  static void anmeldenAnWegeSystemTakt(CEreignisVerbindung0 * verbindung);
+  static void anmeldenAnWegeSystemTaktVerspaetet(CEreignisVerbindung0 * verbindung);
+  static void abmeldenVonWegeSystemTakt(CEreignisVerbindung0 * verbindung);
+
+  static void starteTakt();
+  static void stoppeTakt();
+
+private:
+  friend class CSimulationsTakt;
+
+  static CSimulationsTakt & getTaktManager() { return *mspTaktManager; }
+  static void setTaktManager(CSimulationsTakt * takt) { mspTaktManager = takt; }
+  // The clock, or null after logging what could not be done without it.
+  static CSimulationsTakt * takt(const char * vorhaben);
+
+  static CSimulationsTakt * mspTaktManager;
+};

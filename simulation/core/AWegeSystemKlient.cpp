@@ -1,0 +1,3 @@
+#include "simulation/core/AWegeSystemKlient.h"
+
+IWegeSystem * AWegeSystemKlient::mpWegeSystem = nullptr;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+
+class IWegeSystem;
+
+// Service access to the path system. Every path-system client is also a clock client. The path
+// system sets itself when it is built and leaves the pointer behind when it goes: use it only
+// while a game exists.
+class NORVELT_API AWegeSystemKlient : public ASimulationsTaktKlient
+{
+public:
+  AWegeSystemKlient(const AWegeSystemKlient &) = default;
+  AWegeSystemKlient & operator=(const AWegeSystemKlient &) { return *this; }
+  ~AWegeSystemKlient() override = default;
+
+  static IWegeSystem & getWegeSystem() { return *mpWegeSystem; }
+
+protected:
+  AWegeSystemKlient() = default;
+
+  static void setWegeSystem(IWegeSystem & wegeSystem) { mpWegeSystem = &wegeSystem; }
+
+private:
+  friend class CWegeSystem;
+  static IWegeSystem * mpWegeSystem;
+};

@@ -1,0 +1,74 @@
+#include "simulation/core/CKampagne.h"
+
+#include "foundation/CLog.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+CKampagne::CKampagne(std::istream & ein) { ein >> *this; }
+
+CKapitel & CKampagne::getAktuellesKapitel()
+{
+  if (mKapitel.empty())
+  {
+    static CKapitel leer;
+    leer = CKapitel();
+    return leer;
+  }
+  return mKapitel[std::min<std::size_t>(mAktuellesKapitel, mKapitel.size() - 1)];
+}
+
+void CKampagne::schalteZumNaechstenKapitel()
+{
+  if (mAktuellesKapitel + 1 < mKapitel.size())
+    ++mAktuellesKapitel;
+}
+
+void CKampagne::schalteZumVorherigenKapitel()
+{
+  if (mAktuellesKapitel > 0)
+    --mAktuellesKapitel;
+}
+
+bool CKampagne::AktuellesKapitelIstLetzteKapitel() const { return mAktuellesKapitel + 1 >= mKapitel.size(); }
+
+void CKampagne::setzeErfuellungsGradDesSzenarios(std::string szenarioName, std::string erfuellung)
+{
+  for (CKapitel & kapitel : mKapitel)
+    kapitel.setzeErfuellungsGradDesSzenarios(szenarioName, erfuellung);
+}
+
+std::istream & operator>>(std::istream & ein, CKampagne & kampagne)
+{
+  char zeichen = 0;
+  ein >> zeichen; // the "{"
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    if (!(ein >> kampagne.mName >> zeichen)) // the name and the "["
+      break;
+    while (ein >> zeichen && zeichen != ']')
+    {
+      ein.putback(zeichen);
+      CKapitel kapitel(ein);
+      if (!ein)
+        break;
+      kampagne.mKapitel.push_back(kapitel);
+    }
+    if (!ein)
+      break;
+  }
+  if (!ein)
+    CLog::fehler("Kampagne " + kampagne.mName + ": endet vor ihrer schliessenden Klammer; gelesen wurden " +
+                 std::to_string(kampagne.mKapitel.size()) + " Kapitel");
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CKampagne & kampagne)
+{
+  aus << "{\n" << kampagne.mName << "\n[ ";
+  for (const CKapitel & kapitel : kampagne.mKapitel)
+    aus << kapitel << " ";
+  return aus << " ]\n}\n";
+}

@@ -1,0 +1,188 @@
+#include "simulation/core/CKapitel.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CLog.h"
+#include "simulation/core/CUrlaubsWelt.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+namespace
+{
+const char * const mcSzenarioOrdner = "%Szenarien%";
+const char * const mcLeererDateiName = "LeererDateiname";
+
+// A file name without any folder: nothing that could lead elsewhere.
+bool istReinerDateiName(const std::string & name)
+{
+  return !name.empty() && name.find_first_of("/\\%:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+// A fulfilment word is written as one word and read as one.
+bool istEinWort(const std::string & text)
+{
+  return !text.empty() && text.find_first_of(" \t\r\n\v\f") == std::string::npos;
+}
+} // namespace
+
+CKapitel::CKapitel(std::istream & ein) { ein >> *this; }
+
+const CSzenarioBeschreibung & CKapitel::getSzenarioBeschreibung(int nummer) const
+{
+  const auto eintrag = mSzenarien.find(nummer);
+  if (eintrag != mSzenarien.end())
+    return eintrag->second;
+  static const CSzenarioBeschreibung leer;
+  return leer;
+}
+
+const CDateiName & CKapitel::getMapBildDateiName(int nummer) const
+{
+  return getSzenarioBeschreibung(nummer).getMapBildDateiName();
+}
+
+CDateiName CKapitel::getSzenarioBildName(int nummer) const { return getMapBildDateiName(nummer); }
+
+std::string CKapitel::getWieGutIstSzenarioErfuellt(int nummer) const
+{
+  const auto eintrag = mErfuellung.find(nummer);
+  return eintrag == mErfuellung.end() ? std::string() : eintrag->second;
+}
+
+bool CKapitel::istSzenarioAnwaehlbar(int nummer) const
+{
+  const std::string erfuellung = getWieGutIstSzenarioErfuellt(nummer);
+  if (erfuellung != "Nicht" && erfuellung != "Freigespielt")
+    return true;
+  return nummer == 0 || !istNicht(nummer - 1);
+}
+
+bool CKapitel::istLetzteAnwaehlbareSzenario(int nummer) const { return mSzenarien.size() < 2 || !istNicht(nummer - 1); }
+
+bool CKapitel::sindAlleSzenarienAnwaehlbar() const
+{
+  for (const auto & [nummer, erfuellung] : mErfuellung)
+    if (erfuellung == "Nicht")
+      return false;
+  return true;
+}
+
+bool CKapitel::sindAlleSzenarienFreigespielt() const { return sindAlleSzenarienAnwaehlbar(); }
+
+bool CKapitel::istTyp(int nummer, const char * typ) const
+{
+  return getSzenarioBeschreibung(nummer).getSzenarioTyp() == typ;
+}
+bool CKapitel::istSzenario(int nummer) const { return istTyp(nummer, "TypSzenario"); }
+bool CKapitel::istFreiesSpiel(int nummer) const { return istTyp(nummer, "TypFreiesSpiel"); }
+bool CKapitel::istMultiPlayerSpiel(int nummer) const { return istTyp(nummer, "TypMultiPlayer"); }
+
+void CKapitel::setzeErfuellungsGradDesSzenarios(std::string szenarioName, std::string erfuellung)
+{
+  if (!istEinWort(erfuellung))
+  {
+    CLog::fehler("Kapitel " + mName.getText() + ": Erfuellungsgrad \"" + erfuellung + "\" fuer " + szenarioName +
+                 " ist kein einzelnes Wort und wird nicht uebernommen");
+    return;
+  }
+  for (const auto & [nummer, beschreibung] : mSzenarien)
+    if (beschreibung.getName().getText() == szenarioName)
+      mErfuellung[nummer] = erfuellung;
+}
+
+bool CKapitel::istErlaubterSzenarioDateiName(const std::string & name)
+{
+  const std::string ordner = mcSzenarioOrdner;
+  return name.compare(0, ordner.size(), ordner) == 0 && istReinerDateiName(name.substr(ordner.size()));
+}
+
+bool CKapitel::istErlaubterVorschauBildName(const std::string & name)
+{
+  // The name comes back resolved when the chapter is written ("global/grafik/szenarien/..."), so any
+  // relative name below the data root is fine; it must not climb out of it or start at the root.
+  if (name.empty())
+    return true;
+  if (name[0] == '/' || name.find('\\') != std::string::npos || name.find(':') != std::string::npos)
+    return false;
+  std::size_t anfang = 0;
+  while (anfang <= name.size())
+  {
+    const std::size_t ende = std::min(name.find_first_of("/%", anfang), name.size());
+    if (name.compare(anfang, ende - anfang, "..") == 0)
+      return false;
+    anfang = ende + 1;
+  }
+  return true;
+}
+
+std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
+{
+  std::string bild;
+  if (!(ein >> kapitel.mName >> kapitel.mBeschreibung >> bild))
+  {
+    CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Kopf unvollstaendig");
+    return ein;
+  }
+  if (bild == mcLeererDateiName)
+    bild.clear();
+  if (CKapitel::istErlaubterVorschauBildName(bild))
+    kapitel.mVorschauBildName.assign(bild);
+  else
+  {
+    CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Vorschaubild " + bild + " abgelehnt (ausserhalb der Daten)");
+    kapitel.mVorschauBildName = CDateiName();
+  }
+
+  kapitel.mSzenarien.clear();
+  kapitel.mErfuellung.clear();
+  char zeichen = 0;
+  ein >> zeichen; // the "{"
+  std::int32_t nummer = 0;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    std::string datei, erfuellung;
+    if (!(ein >> datei))
+      break;
+    const bool erlaubt = CKapitel::istErlaubterSzenarioDateiName(datei);
+    CSzenarioBeschreibung beschreibung;
+    if (erlaubt)
+    {
+      const CDateiName name(datei);
+      if (!name.existiertDatei())
+        CLog::warnung("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + datei + " fehlt");
+      CDatei szenario(name);
+      szenario >> beschreibung;
+      beschreibung.setDateiName(datei);
+    }
+    if (!(ein >> erfuellung))
+      break;
+    if (!erlaubt)
+    {
+      CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + datei +
+                   " abgelehnt; erlaubt ist nur ein Dateiname im Ordner " + mcSzenarioOrdner);
+      continue;
+    }
+    if (!CUrlaubsWelt::istWeltName(beschreibung.getUrlaubsWelt()))
+    {
+      CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenario " + datei + " abgelehnt; unbekannte Welt \"" +
+                   beschreibung.getUrlaubsWelt() + "\"");
+      continue;
+    }
+    kapitel.mSzenarien[nummer] = beschreibung;
+    kapitel.mErfuellung[nummer] = erfuellung;
+    ++nummer;
+  }
+  if (!ein)
+    CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenarioliste endet vor ihrer schliessenden Klammer");
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CKapitel & kapitel)
+{
+  aus << kapitel.mName << "\n" << kapitel.mBeschreibung << "\n" << kapitel.mVorschauBildName << "\n{\n";
+  for (const auto & [nummer, beschreibung] : kapitel.mSzenarien)
+    aus << beschreibung.getDateiName() << " " << kapitel.getWieGutIstSzenarioErfuellt(nummer) << "\n";
+  return aus << "}\n";
+}

@@ -1,0 +1,78 @@
+#include "simulation/core/CNachrichtenFabrik.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "simulation/core/ISimulationIntern.h"
+
+#include <istream>
+
+namespace
+{
+// One line without its line end; false at the end of the file.
+bool leseZeile(std::istream & ein, std::string & zeile)
+{
+  if (!std::getline(ein, zeile))
+    return false;
+  if (!zeile.empty() && zeile.back() == '\r')
+    zeile.pop_back();
+  return true;
+}
+
+bool istKopf(const std::string & zeile) { return !zeile.empty() && zeile.front() == '#'; }
+
+// One word; the marker of its place becomes the empty name. Empty at the end of the file.
+std::string leseName(std::istream & ein, const char * keiner)
+{
+  std::string wort;
+  if (!(ein >> wort) || wort == keiner)
+    return std::string();
+  return wort;
+}
+} // namespace
+
+std::vector<CNachricht> CNachrichtenFabrik::erstelleNachrichten(std::string dateiName, std::uint32_t anzahl)
+{
+  std::vector<CNachricht> nachrichten;
+  const CDateiName name(dateiName);
+  if (dateiName.empty() || !name.existiertDatei())
+    return nachrichten;
+
+  CDatei datei(name);
+  std::string zeile;
+  bool ende = !leseZeile(datei, zeile);
+  while (nachrichten.size() < anzahl && !ende)
+  {
+    // The search starts with the line in hand: the file's first line, later the text line of the
+    // message before (a text beginning with "#" thus heads the next message).
+    for (int gelesen = 0; !istKopf(zeile) && gelesen < mcMaxZeilenBisKopf && !ende; ++gelesen)
+      ende = !leseZeile(datei, zeile);
+    if (ende || !leseZeile(datei, zeile))
+    {
+      ende = true;
+      break;
+    }
+    std::string sound = leseName(datei, mcKeinSound);
+    std::string bild = leseName(datei, mcKeinBild);
+    std::string video = leseName(datei, mcKeinFilm);
+    nachrichten.emplace_back(zeile, sound, bild, video);
+  }
+
+  if (nachrichten.size() < anzahl)
+  {
+    CLog::fehler(name.getName() + ": " + std::to_string(nachrichten.size()) + " von " + std::to_string(anzahl) +
+                 " Nachrichten gefunden, die uebrigen bleiben leer");
+    nachrichten.resize(anzahl);
+  }
+  return nachrichten;
+}
+
+void CNachrichtenFabrik::verbreiteNachricht(const CNachricht & nachricht)
+{
+  if (!existiertSimulation())
+  {
+    CLog::fehler("Nachricht ohne laufende Simulation verworfen: " + nachricht.getText());
+    return;
+  }
+  getSimulation().loeseEreignisAusNachricht(nachricht);
+}

@@ -1,0 +1,363 @@
+#include "foundation/CDatei.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/core/CKampagne.h"
+#include "simulation/core/CKapitel.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A data root with the scenario folder's variable and scenario files with their map files.
+class KampagneTest : public ::testing::Test
+{
+protected:
+  KampagneTest()
+  {
+    mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(),
+                     "{\n%Szenarien% = data/szenarien/\n%Maps% = benutzer/maps/\n}\n");
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+  ~KampagneTest() override { CPfadeVerzeichnis::zuruecksetzen(); }
+
+  // A scenario file of that name whose map file names the setting.
+  void schreibeSzenario(const std::string & datei, const std::string & name, const std::string & welt,
+                        const std::string & typ = "TypSzenario")
+  {
+    mWurzel.schreibe(
+      "global/data/szenarien/" + datei,
+      typ + " \"" + name + "\" \"Text\" \"Aufgabe\" %Szenarien%" + datei + ".map LeererDateiname " +
+        "{ UrlauberKomfort3 30 Flugtage { Mo 1 Di 1 } } " +
+        "Gold Siegbedingungen: { Spielzeit = 10  } Silber Siegbedingungen: {  } Bronze Siegbedingungen: { }" +
+        " { StartGeldGesamt 5000 } # AnzahlSpione 1 2\n");
+    mWurzel.schreibe("global/data/szenarien/" + datei + ".map", welt + "\n4\n");
+  }
+
+  // A chapter with one scenario line per fulfilment word, read from its text form.
+  static CKapitel kapitelMit(const std::vector<std::string> & erfuellung)
+  {
+    std::string text = "\"Kapitel\" \"Text\" LeererDateiname {\n";
+    for (std::size_t i = 0; i < erfuellung.size(); ++i)
+      text += "%Szenarien%fehlt" + std::to_string(i) + ".dat " + erfuellung[i] + "\n";
+    std::istringstream ein(text + "}\n");
+    return CKapitel(ein);
+  }
+
+  static std::string alsText(const CKapitel & kapitel)
+  {
+    std::ostringstream aus;
+    aus << kapitel;
+    return aus.str();
+  }
+
+  CTestDatenWurzel mWurzel;
+};
+} // namespace
+
+TEST_F(KampagneTest, FreischaltRegelnNachMedaille)
+{
+  struct SFall
+  {
+    std::vector<std::string> erfuellung;
+    std::vector<bool> anwaehlbar;
+    std::vector<bool> letzteAnwaehlbare;
+    bool alleFreigespielt;
+  };
+  for (const SFall & fall : {
+         SFall{{}, {true}, {true}, true},
+         SFall{{"Nicht"}, {true}, {true}, false},
+         SFall{{"Gold", "Freigespielt", "Nicht"}, {true, true, true}, {true, true, true}, false},
+         SFall{{"Nicht", "Freigespielt"}, {true, false}, {true, false}, false},
+         SFall{{"Freigespielt", "Nicht", "Nicht"}, {true, true, false}, {true, true, false}, false},
+         SFall{{"BronzeNuss", "Nicht", "Silber"}, {true, true, true}, {true, true, false}, false},
+         SFall{{"Freigespielt", "GoldNuss"}, {true, true}, {true, true}, true},
+       })
+  {
+    const CKapitel kapitel = kapitelMit(fall.erfuellung);
+    std::string was;
+    for (const std::string & e : fall.erfuellung)
+      was += e + " ";
+    ASSERT_EQ(kapitel.getAnzahlSzenarien(), fall.erfuellung.size()) << was;
+    for (std::size_t i = 0; i < fall.anwaehlbar.size(); ++i)
+    {
+      EXPECT_EQ(kapitel.istSzenarioAnwaehlbar(static_cast<int>(i)), fall.anwaehlbar[i]) << was << i;
+      EXPECT_EQ(kapitel.istLetzteAnwaehlbareSzenario(static_cast<int>(i)), fall.letzteAnwaehlbare[i]) << was << i;
+    }
+    EXPECT_EQ(kapitel.sindAlleSzenarienFreigespielt(), fall.alleFreigespielt) << was;
+    EXPECT_EQ(kapitel.sindAlleSzenarienAnwaehlbar(), fall.alleFreigespielt) << was;
+  }
+}
+
+// Asking about a scenario the chapter does not have (the display asks for -1 through scenario 0)
+// must not add an entry that would pair the written fulfilment words with the wrong files.
+TEST_F(KampagneTest, AbfragenFuegenNichtsEinUndVerschiebenNichts)
+{
+  schreibeSzenario("a.dat", "Erstes", "StrandWelt");
+  schreibeSzenario("b.dat", "Zweites", "SafariWelt");
+  std::istringstream ein("\"K\" \"T\" LeererDateiname { %Szenarien%a.dat Freigespielt %Szenarien%b.dat Nicht }");
+  CKapitel kapitel(ein);
+  const std::string vorher = alsText(kapitel);
+  EXPECT_TRUE(kapitel.istLetzteAnwaehlbareSzenario(0));
+  EXPECT_EQ(kapitel.getWieGutIstSzenarioErfuellt(-1), "");
+  EXPECT_EQ(kapitel.getSzenarioBeschreibung(7).getName().getText(), "");
+  EXPECT_TRUE(kapitel.istSzenario(9)); // reads as a new description, whose type is "TypSzenario"
+  EXPECT_EQ(kapitel.getAnzahlSzenarien(), 2u);
+  EXPECT_FALSE(kapitel.sindAlleSzenarienAnwaehlbar());
+  EXPECT_EQ(alsText(kapitel), vorher);
+
+  kapitel.setzeErfuellungsGradDesSzenarios("Zweites", "Gold");
+  EXPECT_EQ(kapitel.getWieGutIstSzenarioErfuellt(0), "Freigespielt");
+  EXPECT_EQ(kapitel.getWieGutIstSzenarioErfuellt(1), "Gold");
+  EXPECT_EQ(alsText(kapitel),
+            "\"K\"\n\"T\"\nLeererDateiname\n{\n%Szenarien%a.dat Freigespielt\n%Szenarien%b.dat Gold\n}\n");
+}
+
+// Every scenario file that the chapter lists is opened; the description keeps the listed name, and
+// its setting comes from its map file.
+TEST_F(KampagneTest, KapitelLiestJedeSzenarioDateiUndSchreibtSichGleichZurueck)
+{
+  schreibeSzenario("a.dat", "Erstes", "StrandWelt");
+  schreibeSzenario("b.dat", "Zweites", "TiefseeWelt", "TypFreiesSpiel");
+  const std::string text =
+    "\"KapitelEins\"\n\"Ein Text\"\n%Szenarien%bild.png\n{\n%Szenarien%a.dat Gold\n%Szenarien%b.dat Freigespielt\n}\n";
+  std::istringstream ein(text);
+  CLogMitschnitt log;
+  CKapitel kapitel(ein);
+  EXPECT_EQ(log.anzahl(), 0u);
+  ASSERT_EQ(kapitel.getAnzahlSzenarien(), 2u);
+  EXPECT_EQ(kapitel.getNamen().getText(), "KapitelEins");
+  EXPECT_EQ(kapitel.getBeschreibungsText().getText(), "Ein Text");
+  EXPECT_EQ(kapitel.getSzenarioBeschreibung(0).getName().getText(), "Erstes");
+  EXPECT_EQ(kapitel.getSzenarioBeschreibung(0).getDateiName(), "%Szenarien%a.dat");
+  EXPECT_EQ(kapitel.getSzenarioBeschreibung(1).getUrlaubsWelt(), "TiefseeWelt");
+  EXPECT_EQ(kapitel.getSzenarioBeschreibung(1).getMaximaleSpielerAnzahl(), 4);
+  EXPECT_TRUE(kapitel.istSzenario(0));
+  EXPECT_TRUE(kapitel.istFreiesSpiel(1));
+  EXPECT_FALSE(kapitel.istMultiPlayerSpiel(1));
+
+  // The picture comes back resolved; what is written reads back to the same chapter.
+  const std::string geschrieben = alsText(kapitel);
+  std::istringstream zurueck(geschrieben);
+  CKapitel gelesen(zurueck);
+  EXPECT_EQ(alsText(gelesen), geschrieben);
+  EXPECT_EQ(gelesen.getVorschauBildName().getName(), kapitel.getVorschauBildName().getName());
+  EXPECT_EQ(log.anzahl(), 0u);
+}
+
+// Scenario file names must name a file in the scenario folder, and the scenario's setting must exist;
+// a refused line is left out with a log line and the next scenario takes its place.
+TEST_F(KampagneTest, FremdeDateinamenUndUnbekannteWeltenWerdenAbgelehnt)
+{
+  schreibeSzenario("gut.dat", "Gut", "SafariWelt");
+  schreibeSzenario("mond.dat", "Mond", "MondWelt");
+  schreibeSzenario("klein.dat", "Klein", "strandwelt");
+  mWurzel.schreibe("geheim.dat", "TypSzenario \"Geheim\"");
+  for (const std::string zeile :
+       {"../../geheim.dat", "/etc/passwd", "%Szenarien%../../../geheim.dat", "%Szenarien%unter/gut.dat", "gut.dat",
+        "%Maps%gut.dat", "%Szenarien%", "%Szenarien%mond.dat", "%Szenarien%klein.dat"})
+  {
+    std::istringstream ein("\"K\" \"T\" LeererDateiname { " + zeile + " Gold %Szenarien%gut.dat Nicht }");
+    CLogMitschnitt log;
+    CKapitel kapitel(ein);
+    EXPECT_TRUE(ein.good()) << zeile;
+    ASSERT_EQ(kapitel.getAnzahlSzenarien(), 1u) << zeile;
+    EXPECT_EQ(kapitel.getSzenarioBeschreibung(0).getName().getText(), "Gut") << zeile;
+    EXPECT_EQ(kapitel.getWieGutIstSzenarioErfuellt(0), "Nicht") << zeile;
+    // A setting name the map file's head refuses is logged there as well.
+    const bool fremdeWelt = zeile.find("mond") != std::string::npos || zeile.find("klein") != std::string::npos;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), fremdeWelt ? 2u : 1u) << zeile;
+  }
+  for (const char * bild : {"../bild.png", "/tmp/bild.png", "%SzenarioBilder%../../../bild.png", "a\\b.png"})
+  {
+    std::istringstream ein(std::string("\"K\" \"T\" ") + bild + " { }");
+    CLogMitschnitt log;
+    CKapitel kapitel(ein);
+    EXPECT_EQ(kapitel.getVorschauBildName().getName(), "") << bild;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << bild;
+  }
+}
+
+TEST_F(KampagneTest, ErfuellungsgradNurAlsEinzelnesWort)
+{
+  schreibeSzenario("a.dat", "Erstes", "StrandWelt");
+  std::istringstream ein("\"K\" \"T\" LeererDateiname { %Szenarien%a.dat Freigespielt }");
+  CKapitel kapitel(ein);
+  CLogMitschnitt log;
+  kapitel.setzeErfuellungsGradDesSzenarios("Erstes", "");
+  kapitel.setzeErfuellungsGradDesSzenarios("Erstes", "Gold Nuss");
+  EXPECT_EQ(kapitel.getWieGutIstSzenarioErfuellt(0), "Freigespielt");
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+  kapitel.setzeErfuellungsGradDesSzenarios("Unbekannt", "Gold");
+  EXPECT_EQ(kapitel.getWieGutIstSzenarioErfuellt(0), "Freigespielt");
+}
+
+TEST_F(KampagneTest, KampagneSchreibenLesenUndBlaettern)
+{
+  schreibeSzenario("a.dat", "Erstes", "StrandWelt");
+  schreibeSzenario("b.dat", "Zweites", "SafariWelt");
+  std::istringstream ein("{ Kampagne [ \"Eins\" \"T1\" LeererDateiname { %Szenarien%a.dat Gold } "
+                         "\"Zwei\" \"T2\" LeererDateiname { %Szenarien%b.dat Nicht %Szenarien%a.dat Nicht } ] }");
+  CKampagne kampagne(ein);
+  ASSERT_EQ(kampagne.getAnzahlKapitel(), 2u);
+  EXPECT_EQ(kampagne.getName(), "Kampagne");
+  EXPECT_TRUE(kampagne.AktuellesKapitelIstErstesKapitel());
+  EXPECT_FALSE(kampagne.AktuellesKapitelIstLetzteKapitel());
+  kampagne.schalteZumVorherigenKapitel();
+  EXPECT_EQ(kampagne.getAktuelleKapitelNummer(), 0u);
+  kampagne.schalteZumNaechstenKapitel();
+  kampagne.schalteZumNaechstenKapitel();
+  EXPECT_EQ(kampagne.getAktuelleKapitelNummer(), 1u);
+  EXPECT_TRUE(kampagne.AktuellesKapitelIstLetzteKapitel());
+  EXPECT_EQ(kampagne.getAktuellesKapitel().getNamen().getText(), "Zwei");
+
+  // The medal reaches the scenario in every chapter that holds it.
+  kampagne.setzeErfuellungsGradDesSzenarios("Erstes", "Silber");
+  EXPECT_EQ(kampagne.getAktuellesKapitel().getWieGutIstSzenarioErfuellt(1), "Silber");
+  EXPECT_EQ(kampagne.getAktuellesKapitel().getWieGutIstSzenarioErfuellt(0), "Nicht");
+
+  std::ostringstream aus;
+  aus << kampagne;
+  std::istringstream zurueck(aus.str());
+  CKampagne gelesen(zurueck);
+  std::ostringstream nochmal;
+  nochmal << gelesen;
+  EXPECT_EQ(nochmal.str(), aus.str());
+  EXPECT_EQ(gelesen.getAnzahlKapitel(), 2u);
+  EXPECT_EQ(gelesen.getAktuelleKapitelNummer(), 0u);
+
+  const CKampagne kopie(kampagne); // the name only
+  EXPECT_EQ(kopie.getName(), "Kampagne");
+  EXPECT_EQ(kopie.getAnzahlKapitel(), 0u);
+}
+
+TEST_F(KampagneTest, KampagneOhneKapitelUndAbgebrocheneDatei)
+{
+  CKampagne leer;
+  EXPECT_EQ(leer.getAnzahlKapitel(), 0u);
+  EXPECT_TRUE(leer.AktuellesKapitelIstLetzteKapitel());
+  EXPECT_TRUE(leer.AktuellesKapitelIstErstesKapitel());
+  leer.schalteZumNaechstenKapitel();
+  EXPECT_EQ(leer.getAktuelleKapitelNummer(), 0u);
+  EXPECT_EQ(leer.getAktuellesKapitel().getAnzahlSzenarien(), 0u);
+
+  for (const char * text : {"{ K [ \"Eins\" \"T\" LeererDateiname { %Szenarien%a.dat Gold } \"Zwei\" \"T\" Leerer",
+                            "{ K [ \"Eins\" \"T\" LeererDateiname { %Szenarien%a.dat Gold }", ""})
+  {
+    std::istringstream ein(text);
+    CLogMitschnitt log;
+    CKampagne kampagne(ein);
+    EXPECT_LE(kampagne.getAnzahlKapitel(), 1u) << text;
+    EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u) << text;
+  }
+
+  // A name with a blank is written whole, but only its first word comes back.
+  std::istringstream ein("{ Zwei Worte [ ] }");
+  CKampagne kampagne(ein);
+  EXPECT_EQ(kampagne.getName(), "Zwei");
+}
+
+TEST_F(KampagneTest, SzenarioBeschreibungSchreibenUndLesen)
+{
+  schreibeSzenario("a.dat", "Erstes", "SafariWelt");
+  mWurzel.schreibe("global/data/szenarien/b.map", "TiefseeWelt 3\n");
+  CDatei datei{CDateiName("%Szenarien%a.dat")};
+  CSzenarioBeschreibung beschreibung(datei);
+  EXPECT_EQ(beschreibung.getName().getText(), "Erstes");
+  EXPECT_EQ(beschreibung.getAufgabenText().getText(), "Aufgabe");
+  EXPECT_EQ(beschreibung.getUrlaubsWelt(), "SafariWelt");
+  EXPECT_EQ(beschreibung.getStartGeld(0), 5000);
+  EXPECT_EQ(beschreibung.getStartGeld(3), 5000);
+  EXPECT_EQ(beschreibung.getAnzahlSpioneMin(), 1);
+  EXPECT_EQ(beschreibung.getAnzahlSpioneMax(), 2);
+  EXPECT_EQ(beschreibung.getAnzahlBeraterMin(), -1);
+
+  // A numbered seat after "...t" overrides one seat; "...t" fills only the seats still at 0.
+  std::istringstream geld("TypSzenario \"N\" \"B\" \"A\" %Szenarien%b.map LeererDateiname { } G x { } S x { } B x { } "
+                          "{ StartGeldSpieler2 100 StartGeldGesamt 7 StartGeldSpieler3 9 }");
+  CSzenarioBeschreibung mitGeld(geld);
+  EXPECT_EQ(mitGeld.getStartGeld(0), 7);
+  EXPECT_EQ(mitGeld.getStartGeld(2), 100);
+  EXPECT_EQ(mitGeld.getStartGeld(3), 9);
+  EXPECT_EQ(mitGeld.getUrlaubsWelt(), "TiefseeWelt");
+  EXPECT_EQ(mitGeld.getMaximaleSpielerAnzahl(), 3);
+
+  // A map file whose head names no setting is refused there: the description names none, and the
+  // player count stays.
+  mWurzel.schreibe("global/data/szenarien/b.map", "Tiefseewelt 2\n");
+  {
+    CLogMitschnitt log;
+    std::istringstream fremd(geld.str());
+    CSzenarioBeschreibung ohneWelt(fremd);
+    EXPECT_EQ(ohneWelt.getUrlaubsWelt(), "");
+    EXPECT_EQ(ohneWelt.getMaximaleSpielerAnzahl(), CSzenarioBeschreibung().getMaximaleSpielerAnzahl());
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Tiefseewelt"));
+  }
+  mWurzel.schreibe("global/data/szenarien/b.map", "TiefseeWelt 3\n");
+
+  // Written and read back: the same text, the mixtures and conditions unchanged; the empty file name
+  // survives.
+  for (const CSzenarioBeschreibung & quelle : {beschreibung, mitGeld, CSzenarioBeschreibung()})
+  {
+    std::stringstream strom;
+    strom << quelle;
+    CSzenarioBeschreibung zurueck(strom);
+    std::ostringstream nochmal;
+    nochmal << zurueck;
+    EXPECT_EQ(nochmal.str(), strom.str());
+    EXPECT_EQ(zurueck.getDateiName(), quelle.getDateiName());
+    EXPECT_FALSE(strom.fail()) << strom.str();
+  }
+
+  std::stringstream zeiger;
+  zeiger << static_cast<const CSzenarioBeschreibung *>(nullptr) << &beschreibung;
+  std::unique_ptr<CSzenarioBeschreibung> erst, dann;
+  zeiger >> erst >> dann;
+  EXPECT_EQ(erst, nullptr);
+  ASSERT_NE(dann, nullptr);
+  EXPECT_TRUE(*dann == beschreibung);
+
+  CLogMitschnitt log;
+  beschreibung.setStartGeld(9, 1);
+  EXPECT_EQ(beschreibung.getStartGeld(9), 0);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+}
+
+// The four campaign files of the game: each has a chapter with scenarios, names only files of the
+// scenario folder, and every preview picture it names is made by the picture recipe.
+TEST(KampagneDatenTest, MitgelieferteKampagnenDateien)
+{
+  std::ifstream rezeptDatei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "tools/daten/bilder.rezept");
+  const std::string rezept((std::istreambuf_iterator<char>(rezeptDatei)), std::istreambuf_iterator<char>());
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  CPfadeVerzeichnis::zuruecksetzen();
+  for (const char * name : {"Tutorial.dat", "Kampagne.dat", "Freiesspiel.dat", "multiplayer.dat"})
+  {
+    CDatei datei{CDateiName(std::string("%Szenarien%") + name)};
+    ASSERT_TRUE(datei.is_open()) << name;
+    CLogMitschnitt log;
+    CKampagne kampagne(datei);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << name;
+    ASSERT_GE(kampagne.getAnzahlKapitel(), 1u) << name;
+    for (std::uint32_t k = 0; k < kampagne.getAnzahlKapitel(); ++k)
+    {
+      CKapitel & kapitel = kampagne.getAktuellesKapitel();
+      EXPECT_GE(kapitel.getAnzahlSzenarien(), 1u) << name << " " << k;
+      EXPECT_TRUE(kapitel.istSzenarioAnwaehlbar(0)) << name << " " << k;
+      const std::string bild = kapitel.getVorschauBildName().getName();
+      EXPECT_NE(rezept.find(bild + " "), std::string::npos) << bild;
+      kampagne.schalteZumNaechstenKapitel();
+    }
+  }
+  CPfadeVerzeichnis::zuruecksetzen();
+  std::filesystem::current_path(vorher);
+}
