@@ -4,6 +4,7 @@
 #include "graphics/CARGBGrafikObjekt3D.h"
 #include "graphics/CBackbufferGrafikObjekt3D.h"
 #include "graphics/CDateiGrafikObjekt3D.h"
+#include "graphics/CGrafikObjektFabrik.h"
 #include "graphics/CRGBGrafikObjekt3D.h"
 #include "graphics/tests/GrafikTestUmgebung.h"
 #include "platform/d3d/tests/TestHilfen.h"
