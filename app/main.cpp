@@ -78,17 +78,16 @@ void ladeGrundlagen()
 
 // The tuning constants are read while the libraries load, relative to the working directory. A data
 // root given on the command line is therefore entered first and the program started again in it.
-[[noreturn]] void starteImDatenverzeichnis(const std::string & wurzel, int argc, char ** argv)
+[[noreturn]] void starteImDatenverzeichnis(const CStartParameter & parameter, char ** argv)
 {
   std::error_code fehler;
-  std::filesystem::current_path(wurzel, fehler);
+  std::filesystem::current_path(parameter.getDatenWurzel(), fehler);
   if (fehler)
   {
-    CLog::fehler("Datenverzeichnis nicht erreichbar: " + wurzel + " (" + fehler.message() + ")");
+    CLog::fehler("Datenverzeichnis nicht erreichbar: " + parameter.getDatenWurzel() + " (" + fehler.message() + ")");
     std::_Exit(1);
   }
   // The picture file was made absolute when the command line was read, so it survives the move.
-  const CStartParameter parameter(argc, argv);
   std::vector<std::string> worte{argv[0]};
   if (!parameter.getPruefbild().empty())
     worte.insert(worte.end(), {"--pruefbild", parameter.getPruefbild()});
@@ -199,7 +198,7 @@ int main(int argc, char ** argv)
     return 2;
   }
   if (!parameter.getDatenWurzel().empty())
-    starteImDatenverzeichnis(parameter.getDatenWurzel(), argc, argv);
+    starteImDatenverzeichnis(parameter, argv);
 
   CLog::setAusfuehrlich(true);
   CLog::info("Feriant startet im Datenverzeichnis " + std::filesystem::current_path().string());

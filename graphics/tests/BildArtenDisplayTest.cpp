@@ -90,9 +90,18 @@ TEST_F(BildArtenDisplayTest, TexturgroesseIstDieNaechsteZweierpotenz)
 
 TEST_F(BildArtenDisplayTest, FarbschluesselWirdDurchsichtig)
 {
-  for (D3DCOLOR schluessel : {cMagenta, cSchwarz})
+  // Both keys, in the full and in the reduced colour depth (16-bit textures are read as such).
+  const struct
   {
-    SCOPED_TRACE(schluessel);
+    D3DCOLOR schluessel;
+    bool niedrig;
+  } faelle[] = {{cMagenta, false}, {cSchwarz, false}, {cMagenta, true}};
+  for (const auto & f : faelle)
+  {
+    const D3DCOLOR schluessel = f.schluessel;
+    SCOPED_TRACE(std::to_string(schluessel) + (f.niedrig ? " niedrig" : ""));
+    if (f.niedrig)
+      CHelfer::schalteGlobalesFlagEin("NiedrigeFarbtiefe");
     std::filesystem::create_directories(u.wurzel().pfad() / "global/grafik");
     testbilder::schreibePng((u.wurzel().pfad() / "global/grafik/maske.png").string(), 8, 8,
                             testbilder::male(8, 8, [schluessel](int x, int y) {
@@ -117,6 +126,7 @@ TEST_F(BildArtenDisplayTest, FarbschluesselWirdDurchsichtig)
     EXPECT_EQ(pixel.bei(2, 2), cGruen);
     EXPECT_EQ(pixel.bei(5, 5), cBlau);
     u.grafik->recycleGrafikObjekt(&ziel);
+    CHelfer::schalteGlobalesFlagAus("NiedrigeFarbtiefe");
   }
   // Without a key, or without asking, there is no mask: nothing counts as transparent.
   CDateiGrafikObjekt3D ohne(png("ohne.png", 4, 4), 0, true);

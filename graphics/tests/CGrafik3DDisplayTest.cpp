@@ -90,7 +90,9 @@ TEST_F(CGrafik3DDisplayTest, KopieAufDenBackbufferGleichOderGestreckt)
   g->kopiereGrafikAufBackbuffer(quelle, CRechteck(10, 10, 101, 50));
   SPixel p = u.lies(g->getBackBufferSurface());
   EXPECT_EQ(p.umrissNichtSchwarz(), (RECT{10, 10, 111, 60}));
-  EXPECT_EQ(p.bei(110, 59), cBlau);
+  EXPECT_EQ(p.bei(80, 30), cBlau);
+  // The last column shows the picture's last one (filtered, so nearly its colour).
+  EXPECT_GT(farbeBlau(p.bei(110, 59)), 0xF0u);
 }
 
 TEST_F(CGrafik3DDisplayTest, AlphaDerModulationsfarbe)
@@ -221,4 +223,17 @@ TEST(CGrafik3DFehlerDisplayTest, OhneGeraetKlareMeldungUndKeinAbsturz)
     g->kopiereGrafikAufBackbuffer(flaeche, CRechteck(0, 0, 32, 16));
     g->refresh();
   }
+}
+
+TEST(CGrafik3DPufferDisplayTest, DreifachpufferungZeichnetInDenZweitenPuffer)
+{
+  CGrafikTestUmgebung u;
+  CHelfer::schalteGlobalesFlagEin("TripleBuffering");
+  ASSERT_EQ(u.starte(), "");
+  IDirect3DSurface8 * zweiter = nullptr;
+  ASSERT_EQ(u.grafik->getDevice()->GetBackBuffer(1, D3DBACKBUFFER_TYPE_MONO, &zweiter), D3D_OK);
+  EXPECT_EQ(u.grafik->getBackBufferSurface(), zweiter);
+  zweiter->Release();
+  // The factory left every buffer of the chain cleared.
+  EXPECT_TRUE(leer(u.lies(u.grafik->getBackBufferSurface()).umrissNichtSchwarz()));
 }
