@@ -13,6 +13,9 @@
 // connection's address until that firing is over; a connection that was let go is therefore kept,
 // never calls its owner again, and is freed only once no clock can hold it any more. Its address
 // is thus never handed to a new connection while the clock may still remove the old one.
+//
+// Each connection is registered once, in one slot of one clock: that its calls lie whole ticks
+// apart is what tells when a released connection may be freed.
 class QUILBECK_API CAnimationsTaktVerbindung : public CEreignisVerbindung0
 {
 public:

@@ -5,6 +5,8 @@
 #include "graphics/CGrafikObjekt.h"
 #include "graphics/IGrafikObjekt.h"
 
+#include <tuple>
+
 namespace
 {
 auto schluessel(const std::optional<CRechteck> & r)
