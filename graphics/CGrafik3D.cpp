@@ -347,20 +347,10 @@ ID3DXFont * CGrafik3D::stelleSchriftDXZurVerfuegung(int groesse)
 
 LOGFONTA CGrafik3D::erstelleLogFont(int groesse, const std::string & name)
 {
+  // Width, escapement, orientation, weight, the style flags, character set, precisions, quality and
+  // pitch all stay 0: the face's defaults.
   LOGFONTA beschreibung;
   beschreibung.lfHeight = groesse;
-  beschreibung.lfWidth = 0;
-  beschreibung.lfEscapement = 0;
-  beschreibung.lfOrientation = 0;
-  beschreibung.lfWeight = 0;
-  beschreibung.lfItalic = 0;
-  beschreibung.lfUnderline = 0;
-  beschreibung.lfStrikeOut = 0;
-  beschreibung.lfCharSet = 0;
-  beschreibung.lfOutPrecision = 0;
-  beschreibung.lfClipPrecision = 0;
-  beschreibung.lfQuality = 0;
-  beschreibung.lfPitchAndFamily = 0;
   // The field holds 31 characters and the closing 0.
   const std::size_t laenge = std::min(name.size(), static_cast<std::size_t>(LF_FACESIZE - 1));
   std::memcpy(beschreibung.lfFaceName, name.data(), laenge);

@@ -45,6 +45,8 @@ public:
   // no target. The same target again changes nothing. False when `ziel` cannot be drawn onto (it
   // has no render-target surface, or there is no device); then no target is left.
   bool ZielGrafikFestlegen(CGrafikObjekt3D * ziel);
+  // Fills the rectangle of whatever target is current.
+  void gefuelltesRechteck(const CRechteck & r, std::uint32_t farbe);
   // A picture that ends while it is the render target is forgotten, its scene closed.
   void vergesseZiel(const CGrafikObjekt3D * objekt);
   CGrafikObjekt3D * getZielGrafik() const { return mpZiel; }
@@ -73,7 +75,6 @@ private:
   void SzeneBeenden();
   static CGrafikObjekt3D * castGrafikObjekt3D(IGrafikObjekt * objekt);
   static const CGrafikObjekt3D * castGrafikObjekt3D(const IGrafikObjekt * objekt);
-  void gefuelltesRechteck(const CRechteck & r, std::uint32_t farbe);
   // The font of that size, made when missing; null when it cannot be made.
   ID3DXFont * stelleSchriftDXZurVerfuegung(int groesse);
   static LOGFONTA erstelleLogFont(int groesse, const std::string & name);

@@ -144,14 +144,8 @@ bool CGrafikObjekt3D::lesePixel(const CIntvector2D & punkt, std::uint32_t & pixe
 
 void CGrafikObjekt3D::fuelle(const CRechteck & rechteck, std::uint32_t farbe)
 {
-  if (!existiertGrafik3D() || !getGrafik3D().ZielGrafikFestlegen(this))
-    return;
-  D3DRECT r;
-  r.x1 = rechteck.getPositionX();
-  r.y1 = rechteck.getPositionY();
-  r.x2 = rechteck.getPositionX() + rechteck.getBreite();
-  r.y2 = rechteck.getPositionY() + rechteck.getHoehe();
-  getGrafik3D().getDevice()->Clear(1, &r, D3DCLEAR_TARGET, farbe, 1.0f, 0);
+  if (existiertGrafik3D() && getGrafik3D().ZielGrafikFestlegen(this))
+    getGrafik3D().gefuelltesRechteck(rechteck, farbe);
 }
 
 void CGrafikObjekt3D::clear()
