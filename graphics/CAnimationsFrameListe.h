@@ -31,6 +31,7 @@ public:
   bool istBewegungsTypEnthalten(const std::string & bewegungsTyp) const;
 
   int getAnzahlFrames() const { return static_cast<int>(mFrames.size()); }
+  // 0 <= index < getAnzahlFrames().
   const CAnimationsFrame & getFrameNachIndex(int index) const { return *mFrames[static_cast<std::size_t>(index)]; }
 
   // The largest number of frames one generator entry may make: a damaged count must not fill

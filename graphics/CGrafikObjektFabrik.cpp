@@ -5,6 +5,8 @@
 #include "graphics/CGrafikObjekt.h"
 #include "graphics/IGrafikObjekt.h"
 
+#include <tuple>
+
 namespace
 {
 auto schluessel(const std::optional<CRechteck> & r)
@@ -103,7 +105,12 @@ IGrafikObjekt & CGrafikObjektFabrik::neueKopie(const SAnfrage & anfrage)
   if (anfrage.ausschnitt)
     objekt->setAusschnitt(*anfrage.ausschnitt);
   else if (ganzes == nullptr)
-    objekt->setAusschnitt(mGanzeAusschnitte[anfrage.datei]);
+  {
+    const CRechteck & ganz = mGanzeAusschnitte[anfrage.datei];
+    objekt->setAusschnitt(ganz);
+    objekt->setOriginalBreite(ganz.getBreite());
+    objekt->setOriginalHoehe(ganz.getHoehe());
+  }
   nimmAuf(objekt);
   mIndex[objekt].anfrage = anfrage;
   mAusschnitte[anfrage] = findeAnfrage(anfrage, nullptr);
