@@ -32,8 +32,16 @@ protected:
 
   // What the constants file says, checked; mcSchritteProTag holds the value read at load.
   static int leseSchritteProTag();
+  // The one reading made while the library loads. Constants of other units that are computed from the
+  // day length take it from here: the order in which units are initialised is not fixed.
+  static int schritteProTagBeimLaden();
 
 private:
+  static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Zeit" + key, standard); }
+  static float getFloat(const std::string & key, float standard)
+  {
+    return KKonstanten::getFloat("Zeit" + key, standard);
+  }
   static int getIntMindestens(const std::string & key, int standard, int minimum)
   {
     return KKonstanten::getIntMindestens("Zeit" + key, standard, minimum);

@@ -1,6 +1,7 @@
 #include "foundation/KKonstanten.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/core/CSchirmZustand.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/KZeit.h"
 #include "simulation/core/tests/CTestVerbindung.h"
@@ -111,10 +112,16 @@ TEST_F(ZeitTest, NamenUndTexte)
   EXPECT_EQ(mZeit.getWochenTagAlsString(), "Mo");
   EXPECT_EQ(mZeit.getWocheSeitBeginnAlsString(), L"1");
   setzeDatum(31, 11, 2005);
+  // The date text goes into file names: year, month name and day run together.
   EXPECT_EQ(datum(), "2005Dezember31");
+  EXPECT_EQ(mZeit.getTagAlsString(), "31");
+  EXPECT_EQ(mZeit.getJahrAlsString(), "2005");
   EXPECT_EQ(mZeit.getMonatAlsString(), "Dezember");
   mZeit.setMonat(2);
   EXPECT_EQ(mZeit.getMonatAlsString(), std::string("M\xE4rz"));
+  EXPECT_EQ(mZeit.getMonatAlsString().size(), 4u); // one byte for the umlaut, not two
+  mZeit.setTag(3);
+  EXPECT_EQ(datum(), std::string("2005M\xE4rz") + "3");
   mZeit.setMonat(12);
   EXPECT_EQ(mZeit.getMonatAlsString(), ""); // no name, and no read past the table
 }
@@ -217,4 +224,19 @@ TEST(KZeitTest, MitgelieferteDateiHaeltDieVorgabe)
   }
   KKonstanten::zuruecksetzen();
   std::filesystem::current_path(vorher);
+}
+
+TEST(CSchirmZustandTest, NeuerSchirmIstOffenUndVerfallenUndBehaeltSeineFelder)
+{
+  CSchirmZustand schirm(2);
+  EXPECT_EQ(schirm.getBesitzer(), 2);
+  EXPECT_EQ(schirm.getOffen(), 1);
+  EXPECT_EQ(schirm.getVerfallen(), 1);
+  schirm.setOffen(0);
+  schirm.setVerfallen(0);
+  schirm.setBesitzer(3);
+  CSchirmZustand kopie(schirm);
+  EXPECT_EQ(kopie.getOffen(), 0);
+  EXPECT_EQ(kopie.getVerfallen(), 0);
+  EXPECT_EQ(kopie.getBesitzer(), 3);
 }

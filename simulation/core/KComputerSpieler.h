@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/KKonstanten.h"
+#include "simulation/NorveltAPI.h"
+
+#include <string>
+
+// The computer player's constants, section "ComputerSpieler". Internal to the simulation library.
+class KComputerSpieler : public KKonstanten
+{
+public:
+  KComputerSpieler() = default;
+  KComputerSpieler(const KComputerSpieler &) = default;
+  KComputerSpieler & operator=(const KComputerSpieler &) = default;
+  ~KComputerSpieler() override = default;
+
+protected:
+  // Occupancy percent of its hotels above which the builder wants a new hotel.
+  static const int mcHotelAuslastungsGrenze;
+  // Pauses of the computer player's staff strategies.
+  static const int mcAngestelltenPauseZeitAnimateur;
+  static const int mcAngestelltenPauseZeitBauarbeiter;
+  static const int mcAngestelltenPauseZeitBerater;
+  static const int mcAngestelltenPauseZeitSpion;
+
+private:
+  static int getInt(const std::string & key, int standard)
+  {
+    return KKonstanten::getInt("ComputerSpieler" + key, standard);
+  }
+  static float getFloat(const std::string & key, float standard)
+  {
+    return KKonstanten::getFloat("ComputerSpieler" + key, standard);
+  }
+};
