@@ -3,6 +3,7 @@
 #include "simulation/NorveltAPI.h"
 
 class ASimulationsParameter;
+class IUrlaubsWelt;
 
 // Service access to the set-up parameters of the current game. The getter does not check: callers
 // that may run before a game is set up ask existiertSimulationsParameter first.
@@ -15,6 +16,8 @@ public:
 
   static ASimulationsParameter & getSimulationsParameter() { return *mspSimulationsParameter; }
   static bool existiertSimulationsParameter() { return mspSimulationsParameter != nullptr; }
+  // The setting of the current parameters; null without parameters or while they hold none.
+  static IUrlaubsWelt * getUrlaubsWelt();
 
 protected:
   ASimulationsParameterKlient() = default;

@@ -1,0 +1,120 @@
+#include "simulation/core/ASimulationsParameter.h"
+
+#include "foundation/CLog.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/map/CMap.h"
+
+#include <istream>
+#include <ostream>
+
+ASimulationsParameter::ASimulationsParameter() { ASimulationsParameterKlient::setSimulationsParameter(this); }
+
+ASimulationsParameter::ASimulationsParameter(std::istream & ein) { ein >> *this; }
+
+ASimulationsParameter::ASimulationsParameter(const ASimulationsParameter & andere)
+  : mMapGroesse(andere.mMapGroesse), mSpielstandDateiName(andere.mSpielstandDateiName), mSchalter(andere.mSchalter)
+{
+  uebernehmeWelt(andere);
+  uebernehmeSzenario(andere);
+  uebernehmeMap(andere);
+}
+
+ASimulationsParameter & ASimulationsParameter::operator=(const ASimulationsParameter & andere)
+{
+  if (this == &andere)
+    return *this;
+  mSchalter = andere.mSchalter;
+  mSpielstandDateiName = andere.mSpielstandDateiName;
+  mMapGroesse = andere.mMapGroesse;
+  if (mpUrlaubsWelt != andere.mpUrlaubsWelt)
+    uebernehmeWelt(andere);
+  if (mpMap != andere.mpMap)
+    uebernehmeMap(andere);
+  if (mpSzenarioBeschreibung != andere.mpSzenarioBeschreibung)
+    uebernehmeSzenario(andere);
+  return *this;
+}
+
+ASimulationsParameter::~ASimulationsParameter()
+{
+  if (ASimulationsParameterKlient::mspSimulationsParameter == this)
+    ASimulationsParameterKlient::setSimulationsParameter(nullptr);
+}
+
+void ASimulationsParameter::uebernehmeWelt(const ASimulationsParameter & andere)
+{
+  // Settings are never copied: a new one of the same kind is made by its name.
+  mpUrlaubsWelt.reset();
+  if (andere.mpUrlaubsWelt)
+    mpUrlaubsWelt.reset(CUrlaubsWelt::newUrlaubsWelt(andere.mpUrlaubsWelt->getWeltName()));
+}
+
+void ASimulationsParameter::uebernehmeMap(const ASimulationsParameter & andere)
+{
+  mpMap.reset(andere.mpMap ? new CMap(*andere.mpMap) : nullptr);
+}
+
+void ASimulationsParameter::uebernehmeSzenario(const ASimulationsParameter & andere)
+{
+  mpSzenarioBeschreibung.reset(andere.mpSzenarioBeschreibung ? new CSzenarioBeschreibung(*andere.mpSzenarioBeschreibung)
+                                                             : nullptr);
+}
+
+void ASimulationsParameter::setMap(CMap * map) { mpMap.reset(map); }
+
+void ASimulationsParameter::setUrlaubsWelt(IUrlaubsWelt * welt) { mpUrlaubsWelt.reset(welt); }
+
+void ASimulationsParameter::setSzenarioBeschreibung(CSzenarioBeschreibung * beschreibung)
+{
+  mpSzenarioBeschreibung.reset(beschreibung);
+}
+
+std::ostream & operator<<(std::ostream & aus, const ASimulationsParameter & parameter)
+{
+  aus << parameter.mSpielstandDateiName << ' ' << parameter.mMapGroesse << ' ';
+  aus << static_cast<const IUrlaubsWelt *>(parameter.mpUrlaubsWelt.get()) << ' ';
+  aus << parameter.mpMap.get() << ' ';
+  aus << static_cast<const CSzenarioBeschreibung *>(parameter.mpSzenarioBeschreibung.get()) << ' ';
+  return aus;
+}
+
+std::istream & operator>>(std::istream & ein, ASimulationsParameter & parameter)
+{
+  // Everything is read into new objects first: parameters that a broken text cannot fully
+  // replace keep all they held, rather than a setting of one game with the map of another.
+  CDateiName dateiName;
+  CIntvector2D groesse;
+  if (!(ein >> dateiName >> groesse))
+  {
+    CLog::fehler("Simulationsparameter: Spielstandname oder Mapgroesse nicht lesbar; die Parameter bleiben");
+    return ein;
+  }
+  // Making the setting switches the setting folder; a text that breaks later switches it back.
+  const std::string weltenPfadVorher = CDateiName::getWeltenPfad();
+  IUrlaubsWelt * gelesen = nullptr;
+  ein >> gelesen;
+  std::unique_ptr<IUrlaubsWelt> welt(gelesen);
+  if (!ein)
+    return ein;
+  CMap * gelesenMap = nullptr;
+  ein >> gelesenMap;
+  std::unique_ptr<CMap> map(gelesenMap);
+  CSzenarioBeschreibung * gelesenSzenario = nullptr;
+  if (ein)
+    ein >> gelesenSzenario;
+  std::unique_ptr<CSzenarioBeschreibung> szenario(gelesenSzenario);
+  if (!ein)
+  {
+    CLog::fehler("Simulationsparameter: Map oder Szenariobeschreibung nicht lesbar; die Parameter bleiben");
+    CDateiName::setWeltenPfad(weltenPfadVorher);
+    return ein;
+  }
+  parameter.mSpielstandDateiName = dateiName;
+  parameter.mMapGroesse = groesse;
+  parameter.mpUrlaubsWelt = std::move(welt);
+  parameter.mpMap = std::move(map);
+  parameter.mpSzenarioBeschreibung = std::move(szenario);
+  return ein;
+}

@@ -1,0 +1,184 @@
+#include "simulation/core/CUrlaubsWelt.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "simulation/core/CSafariWelt.h"
+#include "simulation/core/CStrandWelt.h"
+#include "simulation/core/CTestWelt.h"
+#include "simulation/core/CTiefseeWelt.h"
+#include "simulation/map/CRelief.h"
+#include "sound/CTonEngine.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+// One kind of setting: its name, its folder and how to make one.
+struct CUrlaubsWelt::SWeltArt
+{
+  const std::string & name;
+  std::string (*weltenPfad)();
+  IUrlaubsWelt * (*erzeuge)();
+};
+
+namespace
+{
+bool liesNamen(std::istream & ein, std::string & name)
+{
+  if (ein >> name)
+    return true;
+  CLog::fehler("Urlaubswelt: Name fehlt, die Eingabe ist zu Ende");
+  return false;
+}
+} // namespace
+
+CUrlaubsWelt::CUrlaubsWelt(const CDateiName & datenDatei) : mDatenDatei(datenDatei), mpRelief(std::make_unique<CRelief>())
+{
+  ladeDaten(datenDatei);
+}
+
+CUrlaubsWelt::~CUrlaubsWelt() = default;
+
+void CUrlaubsWelt::ladeDaten(const CDateiName & datenDatei)
+{
+  if (!datenDatei.existiertDatei())
+  {
+    CLog::warnung("Urlaubswelt: Datei \"" + datenDatei.getName() + "\" fehlt; in dieser Welt ist nichts baubar");
+    return;
+  }
+  CDatei datei(datenDatei);
+  leseStreamEin(datei);
+  datei.close();
+}
+
+void CUrlaubsWelt::leseStreamEin(std::istream & ein)
+{
+  if (leseKlammerListeAn(ein, mProduzierbareGebaeude) != EListenEnde::Geschlossen)
+    CLog::fehler("Urlaubswelt: Gebaeudeliste in \"" + mDatenDatei.getName() +
+                 "\" ist unvollstaendig; es gelten die " + std::to_string(mProduzierbareGebaeude.size()) +
+                 " Namen bis zur Stoerung");
+}
+
+bool CUrlaubsWelt::istGebaeudeProduzierbar(const std::string & gebaeudeTypName) const
+{
+  return std::any_of(mProduzierbareGebaeude.begin(), mProduzierbareGebaeude.end(),
+                     [&](const CText & name) { return name.getText() == gebaeudeTypName; });
+}
+
+int CUrlaubsWelt::getAnzahlProduzierbareGebaeude() const { return static_cast<int>(mProduzierbareGebaeude.size()); }
+
+unsigned int CUrlaubsWelt::getStrassenGrafikArt(unsigned int strassenArt, unsigned int) const
+{
+  switch (strassenArt)
+  {
+  case mcSA_KartenStrasse:
+    return mcSG_SchotterPiste;
+  case mcSA_SpielerStrasse:
+    return mcSG_NormaleStrasse;
+  case mcSA_Fussweg:
+    return mcSG_FussWeg;
+  default:
+    return 0;
+  }
+}
+
+void CUrlaubsWelt::setRelief(const CRelief & relief) { *mpRelief = relief; }
+
+void CUrlaubsWelt::initialisiereMusikUndSound()
+{
+  if (CTonEngine::existiertMusikEngine())
+  {
+    CTonEngine::Musik()->LadeTrackListen(getMusikKonfigurationsDateiName());
+    CTonEngine::Musik()->ZufaelligerTrack();
+  }
+  if (CTonEngine::existiertAthmoEngine())
+  {
+    CTonEngine::Athmo()->LadeTrackListen(getAthmoKonfigurationsDateiName());
+    CTonEngine::Athmo()->ZufaelligerTrack();
+  }
+  if (CTonEngine::existiertSoundEngine())
+  {
+    CTonEngine::Sound()->ladeNeueSoundListe(CDateiName("%WeltDaten%soundliste_global.cfg"));
+    CTonEngine::Sound()->ergaenzeSoundListe(getSoundKonfigurationsDateiName());
+  }
+}
+
+const CUrlaubsWelt::SWeltArt * CUrlaubsWelt::findeWeltArt(const std::string & name)
+{
+  // Built on first use, after the kinds' names.
+  static const SWeltArt ckArten[] = {
+    {CTiefseeWelt::mTiefseeWeltName, &CTiefseeWelt::getWeltenPfad, []() -> IUrlaubsWelt * { return new CTiefseeWelt(); }},
+    {CSafariWelt::mSafariWeltName, &CSafariWelt::getWeltenPfad, []() -> IUrlaubsWelt * { return new CSafariWelt(); }},
+    {CStrandWelt::mStrandWeltName, &CStrandWelt::getWeltenPfad, []() -> IUrlaubsWelt * { return new CStrandWelt(); }},
+    {CTestWelt::mTestWeltName, &CTestWelt::getWeltenPfad, []() -> IUrlaubsWelt * { return new CTestWelt(); }},
+  };
+  for (const SWeltArt & art : ckArten)
+    if (art.name == name)
+      return &art;
+  return nullptr;
+}
+
+bool CUrlaubsWelt::istWeltName(const std::string & name) { return findeWeltArt(name) != nullptr; }
+
+bool CUrlaubsWelt::pruefeWeltName(const std::string & name)
+{
+  if (istWeltName(name))
+    return true;
+  CLog::fehler("Urlaubswelt: unbekannter Name \"" + name + "\"");
+  return false;
+}
+
+IUrlaubsWelt * CUrlaubsWelt::newUrlaubsWelt(const std::string & name)
+{
+  if (!pruefeWeltName(name))
+    return nullptr;
+  const SWeltArt * art = findeWeltArt(name);
+  CDateiName::setWeltenPfad(art->weltenPfad());
+  return art->erzeuge();
+}
+
+IUrlaubsWelt * CUrlaubsWelt::newUrlaubsWelt(std::istream & ein)
+{
+  std::string name;
+  return liesNamen(ein, name) ? newUrlaubsWelt(name) : nullptr;
+}
+
+bool CUrlaubsWelt::leseWeltName(std::istream & ein, std::string & name)
+{
+  std::string gelesen;
+  if (!liesNamen(ein, gelesen))
+    return false;
+  if (!pruefeWeltName(gelesen))
+  {
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
+  name = gelesen;
+  return true;
+}
+
+std::ostream & operator<<(std::ostream & aus, const IUrlaubsWelt & welt) { return aus << welt.getWeltName() << ' '; }
+
+std::ostream & operator<<(std::ostream & aus, const IUrlaubsWelt * const & welt)
+{
+  if (welt == nullptr)
+    return aus << " NULL ";
+  return aus << *welt;
+}
+
+std::istream & operator>>(std::istream & ein, IUrlaubsWelt *& welt)
+{
+  std::string name;
+  if (!liesNamen(ein, name))
+    return ein;
+  if (name != "NULL" && !CUrlaubsWelt::pruefeWeltName(name))
+  {
+    // The setting held so far stays, so that nobody is left with a missing one.
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  delete welt;
+  welt = name == "NULL" ? nullptr : CUrlaubsWelt::newUrlaubsWelt(name);
+  return ein;
+}
