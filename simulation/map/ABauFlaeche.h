@@ -6,6 +6,7 @@
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CMap.h"
+#include "simulation/map/CMapVeraenderung.h"
 #include "simulation/paths/KStrassen.h"
 
 #include <functional>

@@ -56,6 +56,13 @@ public:
   static constexpr unsigned int mcSS_LinksUnten_LinksOben_RechtsOben = mcSS_LULORO;
   static constexpr unsigned int mcSS_LinksOben_RechtsUnten_RechtsOben = mcSS_LORURO;
   static constexpr unsigned int mcSS_LinksUnten_LinksOben_RechtsUnten_RechtsOben = mcSS_LULORURO;
+  // Outside the mask: crossings and short pieces.
+  static constexpr unsigned int mcSS_Ueberweg_LinksUnten_RechtsOben = 16;
+  static constexpr unsigned int mcSS_Ueberweg_LinksOben_RechtsUnten = 17;
+  static constexpr unsigned int mcSS_LinksUnten_Kurz = 18;
+  static constexpr unsigned int mcSS_RechtsUnten_Kurz = 19;
+  static constexpr unsigned int mcSS_RechtsOben_Kurz = 20;
+  static constexpr unsigned int mcSS_LinksOben_Kurz = 21;
 
   // Picture kinds of a road.
   static constexpr unsigned int mcSG_NormaleStrasse = 0;
@@ -65,10 +72,14 @@ public:
 
   static constexpr unsigned int mcMaximalerWasserStand = 5;
 
+  // Prices per field.
+  static const int mcPreisFussweg;
+  static const int mcPreisStrasse;
   // Period of the water level manager's ticks, in simulation steps.
   static const int mcWasserstandsVerwaltungsTakt;
 
 private:
+  static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Strassen" + key, standard); }
   static int getIntMindestens(const std::string & key, int standard, int minimum)
   {
     return KKonstanten::getIntMindestens("Strassen" + key, standard, minimum);

@@ -7,7 +7,7 @@
 #include "simulation/core/KGebaeude.h"
 #include "simulation/core/KLFZ.h"
 #include "simulation/core/KSpieler.h"
-#include "simulation/core/KStrassen.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/core/KUrlauber.h"
 #include "simulation/core/KWerbung.h"
 #include "simulation/core/KZoom.h"

@@ -27,6 +27,8 @@ TEST(KStrassenDatenTest, MitgelieferteDateiHaeltDieVorgaben)
   EXPECT_TRUE(KKonstanten::istDateiGelesen());
   EXPECT_EQ(KTestKonstanten::getInt("StrassenWasserstandsVerwaltungsTakt", -1), 20);
   EXPECT_EQ(KStrassen::mcWasserstandsVerwaltungsTakt, 20);
+  EXPECT_EQ(KTestKonstanten::getInt("StrassenPreisFussweg", -1), 500);
+  EXPECT_EQ(KTestKonstanten::getInt("StrassenPreisStrasse", -1), 1000);
   for (const std::string & name : KTestKonstanten::getNamenDieNichtBenutztWurden())
     EXPECT_NE(name.rfind("Strassen", 0), 0u) << name;
   EXPECT_EQ(log.anzahl(), 0u);
