@@ -6,6 +6,7 @@
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 
+#include <algorithm>
 #include <cmath>
 
 ASpieler::ASpieler() : mName("noname")
@@ -99,24 +100,26 @@ bool ASpieler::istKoordinateAmRandDesEinzugsgebietDieserFeriantenInformation(
          !istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(koordinate, feriantenInformation);
 }
 
-bool ASpieler::istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const
+bool ASpieler::istBeiEinerFeriantenInformation(const CKoordinate & koordinate, const TKreisTest & test) const
 {
   if (istKoordinateImEinzugsgebietDerNationalParkTuerme(koordinate))
     return false;
-  for (const IGebaeude * information : mFeriantenInformationen)
-    if (istKoordinateImEinzugsgebietDieserFeriantenInformation(koordinate, information->getKoordinate()))
-      return true;
-  return false;
+  return std::any_of(mFeriantenInformationen.begin(), mFeriantenInformationen.end(),
+                     [&](const IGebaeude * information) { return test(koordinate, information->getKoordinate()); });
+}
+
+bool ASpieler::istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const
+{
+  return istBeiEinerFeriantenInformation(koordinate, [this](const CKoordinate & k, const CKoordinate & ti) {
+    return istKoordinateImEinzugsgebietDieserFeriantenInformation(k, ti);
+  });
 }
 
 bool ASpieler::istKoordinateImInnerenDesEinzugsgebietEinerFeriantenInformation(const CKoordinate & koordinate) const
 {
-  if (istKoordinateImEinzugsgebietDerNationalParkTuerme(koordinate))
-    return false;
-  for (const IGebaeude * information : mFeriantenInformationen)
-    if (istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(koordinate, information->getKoordinate()))
-      return true;
-  return false;
+  return istBeiEinerFeriantenInformation(koordinate, [this](const CKoordinate & k, const CKoordinate & ti) {
+    return istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(k, ti);
+  });
 }
 
 bool ASpieler::istBauflaecheImEinzugsgebietDerFeriantenInformationen(const CBauFlaeche & flaeche)

@@ -11,6 +11,7 @@
 #include "simulation/players/ISpieler.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -88,6 +89,10 @@ protected:
   ASpieler();
 
 private:
+  using TKreisTest = std::function<bool(const CKoordinate &, const CKoordinate &)>;
+
+  // Outside every national-park tower's catchment, and the test holds for one of the offices.
+  bool istBeiEinerFeriantenInformation(const CKoordinate & koordinate, const TKreisTest & test) const;
   // The truncated squared distance from the office within the squared radius.
   static bool istImKreis(const CKoordinate & koordinate, const CKoordinate & mitte, int radius);
   static CSpielerListe & spielerListe();

@@ -112,11 +112,7 @@ TEST_F(ABauFlaecheTest, FlaecheOhneFelder)
 TEST_F(ABauFlaecheTest, OhneStrasseAusserImKonfliktgebiet)
 {
   CTestSpieler a, b;
-  a.stelleInformationAuf(CKoordinate(0, 0));
-  IGebaeude & neu = b.stelleInformationAuf(CKoordinate(2, 0));
-  CTestSimulation simulation;
-  simulation.mpMap = &mMap;
-  CKonflikt::erstelleEventuellKonflikt(neu);
+  erzeugeKonflikt(mMap, a, CKoordinate(0, 0), b, CKoordinate(2, 0));
   ASSERT_TRUE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(CKoordinate(10, 10)));
   ASSERT_FALSE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(CKoordinate(18, 18)));
 

@@ -6,6 +6,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CGebaeudeTypStrategieTypFeriantenInfo.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMap.h"
@@ -99,6 +100,18 @@ protected:
     for (it.Anfang(); !it.istFertig(); it.Weiter())
       besucht.push_back(it.getKoordinate());
     return besucht;
+  }
+
+  // An office of each player at the two fields, the attacker's placed last: the fields in both
+  // catchment areas become conflict fields.
+  static void erzeugeKonflikt(CMap & map, CTestSpieler & verteidiger, const CKoordinate & feldVerteidiger,
+                              CTestSpieler & angreifer, const CKoordinate & feldAngreifer)
+  {
+    verteidiger.stelleInformationAuf(feldVerteidiger);
+    IGebaeude & neu = angreifer.stelleInformationAuf(feldAngreifer);
+    CTestSimulation simulation;
+    simulation.mpMap = &map;
+    CKonflikt::erstelleEventuellKonflikt(neu);
   }
 
   static std::string fehlerText() { return ASimulationsBefehl::getLetzterFehlerAlsString(); }

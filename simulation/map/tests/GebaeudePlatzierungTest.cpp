@@ -87,11 +87,7 @@ TEST_F(GebaeudePlatzierungTest, ErfolgLaesstDenFehlerTextStehen)
 TEST_F(GebaeudePlatzierungTest, InformationDarfAufFusswegImKonfliktgebiet)
 {
   CTestSpieler a, b;
-  a.stelleInformationAuf(CKoordinate(0, 0));
-  IGebaeude & neu = b.stelleInformationAuf(CKoordinate(4, 0));
-  CTestSimulation simulation;
-  simulation.mpMap = &mMap;
-  CKonflikt::erstelleEventuellKonflikt(neu);
+  erzeugeKonflikt(mMap, a, CKoordinate(0, 0), b, CKoordinate(4, 0));
   CBauFlaeche flaeche(&mMap, CKoordinate(8, 8), 1, 1);
   feld(8, 8).addStrasse(KArten::mcSA_Fussweg, 1);
   ASSERT_TRUE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(CKoordinate(8, 8)));

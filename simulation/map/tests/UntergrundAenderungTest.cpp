@@ -86,11 +86,7 @@ TEST_F(UntergrundAenderungTest, FelsTopStrandUndKonfliktfelder)
 
   // A conflict field never changes, not even in the editor.
   CTestSpieler a, b;
-  a.stelleInformationAuf(CKoordinate(0, 0));
-  IGebaeude & neu = b.stelleInformationAuf(CKoordinate(2, 0));
-  CTestSimulation simulation;
-  simulation.mpMap = &mMap;
-  CKonflikt::erstelleEventuellKonflikt(neu);
+  erzeugeKonflikt(mMap, a, CKoordinate(0, 0), b, CKoordinate(2, 0));
   ASSERT_TRUE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(CKoordinate(10, 10)));
   CEditierModus editieren;
   EXPECT_EQ(mFlaeche.setUntergrund(K::mcUA_Gras), 0);
