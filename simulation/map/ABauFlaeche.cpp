@@ -18,6 +18,7 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <utility>
 
 namespace
 {
@@ -311,7 +312,7 @@ bool ABauFlaeche::bereiteHoehenAenderungVor(int richtung, TKoordinatenMenge & ec
         bleiben.insert(ecke);
     }
     schwelle -= richtung;
-    arbeit.swap(naechste);
+    arbeit = std::move(naechste);
   }
 
   // Nothing to move would be a change that changes nothing.
