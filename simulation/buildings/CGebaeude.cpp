@@ -1,6 +1,8 @@
 #include "simulation/buildings/CGebaeude.h"
 
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/ISimulationIntern.h"
 
 #include <ostream>
 
@@ -58,6 +60,13 @@ int CGebaeude::getKapazitaet() const { return mpGebaeudeTyp->getKapazitaet(); }
 bool CGebaeude::istBaustelle() const { return mpGebaeudeTyp->istBaustelle(); }
 
 bool CGebaeude::istPlatziert() const { return mKoordinate != CKoordinate(0, 0); }
+
+void CGebaeude::setBesitzer(ISpieler & besitzer)
+{
+  mpBesitzer = &besitzer;
+  if (ASimulationsKlientIntern::existiertSimulation())
+    ASimulationsKlientIntern::getSimulation().loeseEreignisAusBesitzerVeraendert(*this);
+}
 
 void CGebaeude::setKoordinaten(const CKoordinate & koordinate) { mKoordinate = koordinate; }
 

@@ -37,6 +37,7 @@ public:
   CGebaeude * getGrundGebaeude() override { return this; }
   ISpieler * getBesitzer() const override { return mpBesitzer; }
   bool hatBesitzer() const override { return mpBesitzer != nullptr; }
+  void setBesitzer(ISpieler & besitzer) override;
   int getAuslastung() const override { return mAuslastung; }
   void setKoordinaten(const CKoordinate & koordinate) override;
   void setKompositum(IGebaeude & kompositum) override { mpKompositum = &kompositum; }

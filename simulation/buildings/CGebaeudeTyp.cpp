@@ -1,6 +1,10 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 
 #include "foundation/CHelfer.h"
+#include "simulation/buildings/AGebaeudeTypStrategie.h"
+#include "simulation/buildings/CGebaeudeTypStrategieFusswegAnschluss.h"
+#include "simulation/buildings/CGebaeudeTypStrategieTypKeiner.h"
+#include "simulation/buildings/CGebaeudeTypStrategieUntergrundNormal.h"
 
 namespace
 {
@@ -12,7 +16,11 @@ bool beginntMit(const std::string & name, const std::string & praefixGross)
 }
 } // namespace
 
-CGebaeudeTyp::CGebaeudeTyp() : CPrototyp(ckPrototypTypID), mGebaeudeTypName("generischerGebaeudeTyp")
+CGebaeudeTyp::CGebaeudeTyp()
+  : CPrototyp(ckPrototypTypID), mGebaeudeTypName("generischerGebaeudeTyp"),
+    mpWegAnschlussStrategie(std::make_unique<CGebaeudeTypStrategieFusswegAnschluss>()),
+    mpUntergrundStrategie(std::make_unique<CGebaeudeTypStrategieUntergrundNormal>()),
+    mpTypStrategie(std::make_unique<CGebaeudeTypStrategieTypKeiner>())
 {
   setPreisNiveaus(mEintrittsPreis);
 }
@@ -22,7 +30,8 @@ CGebaeudeTyp::CGebaeudeTyp(const CGebaeudeTyp & anderer)
     mAusdehnungNO(anderer.mAusdehnungNO), mAusdehnungSO(anderer.mAusdehnungSO),
     mUntergrundWirdBenoetigt(anderer.mUntergrundWirdBenoetigt), mKapazitaet(anderer.mKapazitaet),
     mBauPreis(anderer.mBauPreis), mUnterhalt(anderer.mUnterhalt), mEintrittsPreis(anderer.mEintrittsPreis),
-    mBauzeit(anderer.mBauzeit)
+    mBauzeit(anderer.mBauzeit), mpWegAnschlussStrategie(anderer.mpWegAnschlussStrategie->clone()),
+    mpUntergrundStrategie(anderer.mpUntergrundStrategie->clone()), mpTypStrategie(anderer.mpTypStrategie->clone())
 {
   setPreisNiveaus(mEintrittsPreis);
 }
@@ -44,4 +53,40 @@ void CGebaeudeTyp::setPreisNiveaus(int basisPreis)
   mEintrittsPreise.push_back(static_cast<std::int32_t>(basisPreis * 0.75));
   mEintrittsPreise.push_back(mEintrittsPreis);
   mEintrittsPreise.push_back(static_cast<std::int32_t>(basisPreis * 1.25));
+}
+
+CGebaeudeTyp::~CGebaeudeTyp() = default;
+
+bool CGebaeudeTyp::istBaubarAufUntergrund(unsigned int untergrund) const
+{
+  return mpUntergrundStrategie->istBaubarAufUntergrund(untergrund);
+}
+
+bool CGebaeudeTyp::istBaubarAufHoehenStufe(int hoehe) const { return mpUntergrundStrategie->istBaubarAufHoehenStufe(hoehe); }
+
+bool CGebaeudeTyp::istFlughafen() const { return mpTypStrategie->istFlughafen(); }
+
+bool CGebaeudeTyp::istFeriantenInformation() const { return mpTypStrategie->istFeriantenInformation(); }
+
+bool CGebaeudeTyp::istWegeAnschlussAufFeldVorhanden(const CFeld & feld) const
+{
+  return mpWegAnschlussStrategie->istWegeAnschlussAufFeldVorhanden(feld);
+}
+
+const std::string & CGebaeudeTyp::getWegAnschlussFehlermeldung() const
+{
+  return mpWegAnschlussStrategie->getMoeglicheFehlerMeldung();
+}
+
+void CGebaeudeTyp::setStrategie(const AGebaeudeTypStrategie & strategie)
+{
+  std::unique_ptr<AGebaeudeTypStrategie> * platz = nullptr;
+  if (strategie.getTyp() == AGebaeudeTypStrategie::mcKategorieWegAnschluss)
+    platz = &mpWegAnschlussStrategie;
+  else if (strategie.getTyp() == AGebaeudeTypStrategie::mcKategorieUntergrund)
+    platz = &mpUntergrundStrategie;
+  else if (strategie.getTyp() == AGebaeudeTypStrategie::mcKategorieTyp)
+    platz = &mpTypStrategie;
+  if (platz != nullptr)
+    platz->reset(strategie.clone());
 }

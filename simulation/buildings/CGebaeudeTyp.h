@@ -7,19 +7,26 @@
 #include "simulation/buildings/CGebaeudeTypID.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class AGebaeudeTypStrategie;
+class CFeld;
+
 // The prototype from which buildings of one kind are made: name, footprint, prices, capacity.
-// The name is the key of the type everywhere (equality, references in save games).
+// The name is the key of the type everywhere (equality, references in save games). Where a building
+// may stand, which path connection it needs and what kind of building it is, the type leaves to
+// its strategies, one of each category.
 class NORVELT_API CGebaeudeTyp : public CPrototyp, public KUntergrund
 {
 public:
+  // Needs a footpath, stands on land above sea level, is of no particular kind.
   CGebaeudeTyp();
-  // A copy is a new type: it gets identities of its own.
+  // A copy is a new type: it gets identities and strategies of its own.
   CGebaeudeTyp(const CGebaeudeTyp & anderer);
   CGebaeudeTyp & operator=(const CGebaeudeTyp &) = delete;
-  ~CGebaeudeTyp() override = default;
+  ~CGebaeudeTyp() override;
 
   virtual int getKapazitaet() const { return mKapazitaet; }
   virtual int getBauPreis() const { return mBauPreis; }
@@ -36,6 +43,19 @@ public:
   virtual const std::string & getName() const { return mGebaeudeTypName.getText(); }
   virtual void setName(const std::string & name) { mGebaeudeTypName.set(name); }
   virtual void setPreisNiveaus(int basisPreis);
+  virtual bool istBaubarAufUntergrund(unsigned int untergrund) const;
+  // The height of the west corner of a field the building would cover.
+  virtual bool istBaubarAufHoehenStufe(int hoehe) const;
+  virtual bool istFlughafen() const;
+  virtual bool istFeriantenInformation() const;
+  // Whether the building finds its road or footpath connection on that field.
+  virtual bool istWegeAnschlussAufFeldVorhanden(const CFeld & feld) const;
+  // What the player is told when the connection is missing.
+  const std::string & getWegAnschlussFehlermeldung() const;
+
+  // Takes a copy of the strategy in place of the one of its category; a strategy of an unknown
+  // category changes nothing.
+  void setStrategie(const AGebaeudeTypStrategie & strategie);
 
   const CText & getGebaeudeTypName() const { return mGebaeudeTypName; }
   const CGebaeudeTypID & getGebaeudeTypID() const { return mGebaeudeTypID; }
@@ -56,6 +76,9 @@ protected:
   std::int32_t mBauzeit = 0;
 
 private:
+  std::unique_ptr<AGebaeudeTypStrategie> mpWegAnschlussStrategie;
+  std::unique_ptr<AGebaeudeTypStrategie> mpUntergrundStrategie;
+  std::unique_ptr<AGebaeudeTypStrategie> mpTypStrategie;
   CGebaeudeTypID mGebaeudeTypID;
   std::vector<std::int32_t> mEintrittsPreise;
 };

@@ -40,6 +40,8 @@ public:
   virtual CGebaeude * getGrundGebaeude() = 0;
   virtual ISpieler * getBesitzer() const = 0;
   virtual bool hatBesitzer() const = 0;
+  // Tells the simulation that the building changed hands.
+  virtual void setBesitzer(ISpieler & besitzer) = 0;
   virtual int getAuslastung() const = 0;
   virtual void setKoordinaten(const CKoordinate & koordinate) = 0;
   virtual void setKompositum(IGebaeude & kompositum) = 0;

@@ -1,0 +1,1 @@
+#include "simulation/buildings/CGebaeudeTypStrategieUntergrundWasser.h"

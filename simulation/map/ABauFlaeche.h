@@ -1,0 +1,164 @@
+#pragma once
+
+#include "foundation/CKoordinate.h"
+#include "foundation/KUntergrund.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/paths/KStrassen.h"
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <set>
+
+class CGebaeudeTyp;
+class CRechteck;
+class IGebaeude;
+class ISpieler;
+
+// An area of the map on which something is tested and changed: a building's ground, a patch of land
+// to raise, lower or level, a patch whose ground or trees change. It is a parallelogram of fields
+// (anchor at the west corner, extents along the north-east and the south-east axis) walked by its
+// own cursor. Changes of fields are recorded for the caller, who fires the map's change event;
+// raising and lowering are prepared by a test that keeps its result, so that the check and the
+// later change of a command work on the same corners, also after the command travelled as text.
+//
+// With a player set, terrain, ground and tree changes stay inside that player's catchment area
+// (unless the map is being edited).
+class NORVELT_API ABauFlaeche : public KStrassen, public KUntergrund, public ASimulationsParameterKlient
+{
+public:
+  using TKoordinatenMenge = std::set<CKoordinate>;
+
+  // Own cursor, the source's prepared sets and flags; no recorded changes and no player.
+  ABauFlaeche(const ABauFlaeche & andere);
+  ABauFlaeche & operator=(const ABauFlaeche &) = delete;
+  ~ABauFlaeche() override;
+
+  // Carry out a prepared lowering or raise; true when a corner moved. Without preparation, or when
+  // the preparation has been used, nothing changes and the result is false, so that nothing is paid
+  // for nothing.
+  virtual bool senken();
+  virtual bool heben();
+  // Lowers the highest and raises the lowest corners by turns, each step tested afresh, at most as
+  // many times as the heights differ; true when the area ends flat.
+  virtual bool einebnen();
+  // The tests of a building of the type on the area, in a fixed order; the first that fails leaves
+  // its reason as the command error text. A passing test leaves the text alone.
+  virtual bool istGebaeudeBauenMoeglich(const CGebaeudeTyp & typ) const;
+
+  CMap * getMap() const { return mFlaechenIterator->getMap(); }
+  const CKoordinate & getFeldKoordinate() const { return mFlaechenIterator->getAnfangsKoordinate(); }
+  int getAusdehnungNO() const { return mFlaechenIterator->getAusdehnungNO(); }
+  int getAusdehnungSO() const { return mFlaechenIterator->getAusdehnungSO(); }
+  int getAnzahlFelder() const { return mFlaechenIterator->getAnzahlFelder(); }
+  // A copy of the cursor, for walking the fields oneself.
+  CBauFlaechenIterator getIterator() const { return *mFlaechenIterator; }
+  CMap::TVeraenderungsListe & getMapVeraenderungen() { return mMapVeraenderungen; }
+  void clearMapVeraenderungen() { mMapVeraenderungen.clear(); }
+  void setSpieler(ISpieler * spieler) { mSpieler = spieler; }
+
+  // Over all corners of all fields; 0 and 1000 for an area without fields.
+  int getMaxHoehe() const;
+  int getMinHoehe() const;
+  // n fields more on every side.
+  void RundherumErweitern(int n);
+
+  // Tests that demand something of every field hold for an area without fields; tests that ask for
+  // some field do not.
+  bool istTeilDerMap() const;
+  bool istOhneGebaeude() const;
+  bool istOhneStrasse() const;
+  bool istUnbebaut() const;
+  // Roads and footpaths only where two catchment areas are in conflict.
+  bool istOhneStrasseEsSeiDennImKonfliktgebiet() const;
+  bool istOhneWasser() const;
+  bool istEben() const;
+  // On the map, unbuilt, dry and flat.
+  bool istBebaubar() const;
+  // No building on the area nor on the ring of fields around it.
+  bool istOhneGebaeudeUmFeldErweitert() const;
+  bool hatUntergrund(unsigned int untergrund) const;
+  bool istInMapAusschnitt(const CRechteck & ausschnitt) const;
+  bool istKoordinateTeilDerBauflaeche(const CKoordinate & koordinate) const;
+  bool schneidetBauflaeche(const ABauFlaeche & andere) const;
+  // Every field in the catchment of the player's information offices; set the player first.
+  bool istKomplettInEinflussgebiet() const;
+  bool istKomplettOhneStrassenArt(unsigned int strassenArt) const;
+
+  int getAnzahlFelderMitUntergrund(unsigned char untergrund) const;
+  int getAnzahlFelderOhneStrassenArt(unsigned char strassenArt) const;
+
+  // Prepare a raise (lowering) by one step: the lowest (highest) corners move, and with them every
+  // corner that would otherwise lie more than one step from its neighbour. False when a corner or
+  // an affected field refuses, or when nothing would move.
+  bool istHebbar();
+  bool istSenkbar();
+
+  // Each field the ground rule allows gets the kind, or its next picture of the kind when it has it
+  // already; each is recorded. The result counts the fields whose kind changed: the paid ones.
+  int setUntergrund(unsigned char untergrund);
+  // The same for the trees.
+  int setBaumArt(unsigned char baumArt);
+  // The fields the rule allows and whose kind differs: the fields a change costs money for.
+  int getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(unsigned char untergrund) const;
+  int getAnzahlFelderAufDenenDieBaumArtAenderungWasKostet(unsigned char baumArt) const;
+
+  // Writes the building into every field, numbering its parts in walking order, and records the
+  // changes; the building's anchor becomes the area's. No test and no event: callers test first
+  // and fire the map's change event with the recorded changes.
+  void GebaeudeBauenOhneSicherheitsabfrage(IGebaeude & gebaeude);
+
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const ABauFlaeche & flaeche);
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, ABauFlaeche & flaeche);
+
+protected:
+  // No cursor yet: the concrete constructors install one.
+  ABauFlaeche();
+  // The text form; the cursor comes from the stream.
+  explicit ABauFlaeche(std::istream & ein);
+
+  void setFlaechenIterator(std::unique_ptr<CBauFlaechenIterator> iterator) { mFlaechenIterator = std::move(iterator); }
+
+private:
+  using TFeldTest = std::function<bool(const CBauFlaechenIterator &)>;
+
+  // Walks the own cursor; stops at the first field that decides.
+  bool fuerAlleFelder(const TFeldTest & test) const;
+  bool fuerEinFeld(const TFeldTest & test) const;
+  int zaehleFelder(const TFeldTest & test) const;
+
+  // Edit mode off, a player set, and the field outside the player's catchment.
+  bool istAusserhalbDesEinflussgebiets(const CKoordinate & feld) const;
+  bool istUntergrundAenderungErlaubt(const CBauFlaechenIterator * iterator, unsigned int untergrund) const;
+  bool istBaumArtAenderungErlaubt(const CBauFlaechenIterator * iterator) const;
+  // Whether sea lies within five rings of the field.
+  bool istMeerInDerNaehe(const CKoordinate & feld) const;
+
+  // What raising and lowering share: the direction is +1 or -1.
+  bool bereiteHoehenAenderungVor(int richtung, TKoordinatenMenge & ecken, TKoordinatenMenge & felder, bool & geprueft);
+  bool fuehreHoehenAenderungAus(int richtung, TKoordinatenMenge & ecken, TKoordinatenMenge & felder, bool & geprueft);
+  // What ground and tree changes share.
+  int aendereFelder(const TFeldTest & erlaubt, const std::function<bool(const CMapIterator &)> & hatArt,
+                    const std::function<void(CMapIterator &)> & setzeArt,
+                    const std::function<void(CMapIterator &)> & naechsteVariation);
+
+  std::unique_ptr<CBauFlaechenIterator> mFlaechenIterator;
+  CMap::TVeraenderungsListe mMapVeraenderungen;
+  TKoordinatenMenge mZuHebendeEcken;
+  TKoordinatenMenge mBetroffeneFelderHeben;
+  bool mHebenGeprueft = false;
+  TKoordinatenMenge mZuSenkendeEcken;
+  TKoordinatenMenge mBetroffeneFelderSenken;
+  bool mSenkenGeprueft = false;
+  ISpieler * mSpieler = nullptr;
+};
+
+// The cursor, " ", the raise flag ("J "/"N "), its corners and fields as "{ " coordinates " }", the
+// same for lowering, then the player reference ("#0" for none).
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const ABauFlaeche & flaeche);
+// Reads that form; a set stops at its "}" or where the text ends or breaks.
+NORVELT_API std::istream & operator>>(std::istream & ein, ABauFlaeche & flaeche);

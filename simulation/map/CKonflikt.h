@@ -1,0 +1,90 @@
+#pragma once
+
+#include "foundation/CEreignis1.h"
+#include "foundation/CKoordinate.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/KKonflikt.h"
+#include "simulation/core/KSpieler.h"
+#include "simulation/core/KStatistik.h"
+
+#include <iosfwd>
+#include <list>
+#include <set>
+#include <string>
+
+class IGebaeude;
+class ISpieler;
+
+// Two information offices of different players whose catchment areas overlap. The office placed
+// last is the attacker, the other the defender; the fields in both areas are the conflict fields,
+// computed once when the conflict arises. A conflict lasts until one of its offices goes; all
+// live conflicts are in one list, which they enter when made and leave when deleted.
+class NORVELT_API CKonflikt : public ASimulationsKlientIntern, public KSpieler, public KStatistik, public KKonflikt
+{
+public:
+  using TKonfliktFelder = std::set<CKoordinate>;
+  using TListe = std::list<CKonflikt *>;
+  using TVerbindung = CEreignisVerbindung1<CKonflikt *>;
+
+  CKonflikt(IGebaeude & angreifer, IGebaeude & verteidiger);
+  CKonflikt(const CKonflikt & anderer);
+  // Reads one record.
+  explicit CKonflikt(std::istream & ein);
+  // Fields and offices only: the list and the events stay as they are.
+  CKonflikt & operator=(const CKonflikt & anderer);
+  ~CKonflikt() override;
+
+  TKonfliktFelder getKonfliktFelder() const { return mKonfliktFelder; }
+  const IGebaeude * getAngreiferTI() const { return mpAngreiferTI; }
+  const IGebaeude * getVerteidigerTI() const { return mpVerteidigerTI; }
+  bool istKonfliktFeld(const CKoordinate & feld) const { return mKonfliktFelder.count(feld) > 0; }
+  bool istLokalerSpielerBeteiligt() const;
+
+  // Called right after a building was placed: an information office near offices of other players
+  // starts one conflict with each of them.
+  static void erstelleEventuellKonflikt(IGebaeude & gebaeude);
+  // Called when a building goes: every conflict of an information office ends with it.
+  static void beendeEventuellKonflikt(const IGebaeude & gebaeude);
+  static bool istKonfliktFeldEinesBeliebigenKonflikts(const CKoordinate & feld);
+  static bool istSpielerAnKonfliktBeteiligt(const ISpieler * spieler);
+  // Over all conflicts of the office; a field in two of them counts twice.
+  static int getAnzahlKonfliktFelderAllerKonflikte(IGebaeude & gebaeude);
+  static TListe & getListe();
+  // Each deletion tells the listeners that the conflict ended.
+  static void loescheAlleKonflikte();
+  static void deinitialisiere();
+  static void speicherAlleKonflikte(std::ostream & aus);
+  // Adds the conflicts of a block to the list. A block cut short ends where the text ends; a record
+  // that names an office which does not exist is logged and left out.
+  static void ladeAlleKonflikte(std::istream & ein);
+
+  static void anmeldenAnEreignisNeuerKonflikt(TVerbindung * verbindung);
+  static void abmeldenVonEreignisNeuerKonflikt(TVerbindung * verbindung);
+  static void anmeldenAnEreignisKonfliktBeendet(TVerbindung * verbindung);
+  static void abmeldenVonEreignisKonfliktBeendet(TVerbindung * verbindung);
+
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CKonflikt & konflikt);
+
+private:
+  CKonflikt(const TKonfliktFelder & felder, const IGebaeude & angreifer, const IGebaeude & verteidiger);
+
+  // Within twice the catchment radius of each other, the border included.
+  static bool habenTIsKonfliktMiteinander(const IGebaeude & a, const IGebaeude & b);
+  // Whether the owner of the office counts the field to the office's catchment area.
+  static bool liegtImEinzugsgebiet(const CKoordinate & feld, const IGebaeude & ti);
+  static bool leseDatensatz(std::istream & ein, TKonfliktFelder & felder, const IGebaeude *& angreifer,
+                            const IGebaeude *& verteidiger);
+  static CEreignis1<CKonflikt *> & ereignisNeuerKonflikt();
+  static CEreignis1<CKonflikt *> & ereignisKonfliktBeendet();
+  void trageEinUndMelde(const std::string & anlass);
+  void debugout(const std::string & anlass);
+
+  TKonfliktFelder mKonfliktFelder;
+  const IGebaeude * mpAngreiferTI = nullptr;
+  const IGebaeude * mpVerteidigerTI = nullptr;
+};
+
+// "{ ", each field and " ", " }", " ", the attacker, " ", the defender, " ".
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CKonflikt & konflikt);
+NORVELT_API std::istream & operator>>(std::istream & ein, CKonflikt & konflikt);

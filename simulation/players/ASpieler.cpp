@@ -1,0 +1,181 @@
+#include "simulation/players/ASpieler.h"
+
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CKoordinate.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaechenIterator.h"
+
+#include <algorithm>
+#include <cmath>
+
+ASpieler::ASpieler() : mName("noname")
+{
+  mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
+  spielerListe().fuegeZu(this);
+  nationalParkTurmEinzugsGebiet() = mcDefaultNationalParkTurmEinzugsGebiet;
+}
+
+ASpieler::~ASpieler() { spielerListe().entferne(this); }
+
+CSpielerListe & ASpieler::spielerListe()
+{
+  static CSpielerListe liste;
+  return liste;
+}
+
+std::list<IGebaeude *> & ASpieler::nationalParkTuerme()
+{
+  static std::list<IGebaeude *> tuerme;
+  return tuerme;
+}
+
+int & ASpieler::nationalParkTurmEinzugsGebiet()
+{
+  static int radius = mcDefaultNationalParkTurmEinzugsGebiet;
+  return radius;
+}
+
+int ASpieler::getSpielerNummer()
+{
+  int nummer = 0;
+  for (ISpieler * spieler : spielerListe())
+  {
+    if (spieler == this)
+      return nummer;
+    ++nummer;
+  }
+  return 0;
+}
+
+std::uint32_t ASpieler::getFarbe()
+{
+  static constexpr std::uint32_t ckFarben[] = {0xFFFFFF00u, 0xFFFF0000u, 0xFF00FF00u, 0xFF5195FFu,
+                                               0xFFFF00FFu, 0xFF00FFFFu, 0xFF446688u, 0xFF886644u};
+  const int nummer = getSpielerNummer();
+  return nummer >= 0 && nummer < 8 ? ckFarben[nummer] : 0x80FFFFFFu;
+}
+
+ISpieler * ASpieler::getSpielerMitDerNummer(int nummer)
+{
+  if (nummer < 1)
+    return nullptr;
+  for (ISpieler * spieler : spielerListe())
+    if (--nummer == 0)
+      return spieler;
+  return nullptr;
+}
+
+namespace
+{
+// The squared distance in single precision, cut to a whole number.
+float abstandQuadratGanz(const CKoordinate & koordinate, const CKoordinate & mitte)
+{
+  const CKoordinate d = koordinate - mitte;
+  return std::trunc(CFloatVektor2D(d.getSpalte(), d.getZeile()).BetragQAD());
+}
+} // namespace
+
+bool ASpieler::istImKreis(const CKoordinate & koordinate, const CKoordinate & mitte, int radius)
+{
+  return abstandQuadratGanz(koordinate, mitte) <= std::pow(static_cast<float>(radius), 2.0f);
+}
+
+bool ASpieler::istKoordinateImEinzugsgebietDieserFeriantenInformation(const CKoordinate & koordinate,
+                                                                      const CKoordinate & feriantenInformation) const
+{
+  return istImKreis(koordinate, feriantenInformation, mcFeriantenInformationsEinzugsGebiet);
+}
+
+bool ASpieler::istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(
+  const CKoordinate & koordinate, const CKoordinate & feriantenInformation) const
+{
+  return istImKreis(koordinate, feriantenInformation, mcFeriantenInformationsEinzugsGebiet - 1);
+}
+
+bool ASpieler::istKoordinateAmRandDesEinzugsgebietDieserFeriantenInformation(
+  const CKoordinate & koordinate, const CKoordinate & feriantenInformation) const
+{
+  return istKoordinateImEinzugsgebietDieserFeriantenInformation(koordinate, feriantenInformation) &&
+         !istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(koordinate, feriantenInformation);
+}
+
+bool ASpieler::istBeiEinerFeriantenInformation(const CKoordinate & koordinate, const TKreisTest & test) const
+{
+  if (istKoordinateImEinzugsgebietDerNationalParkTuerme(koordinate))
+    return false;
+  return std::any_of(mFeriantenInformationen.begin(), mFeriantenInformationen.end(),
+                     [&](const IGebaeude * information) { return test(koordinate, information->getKoordinate()); });
+}
+
+bool ASpieler::istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const
+{
+  return istBeiEinerFeriantenInformation(koordinate, [this](const CKoordinate & k, const CKoordinate & ti) {
+    return istKoordinateImEinzugsgebietDieserFeriantenInformation(k, ti);
+  });
+}
+
+bool ASpieler::istKoordinateImInnerenDesEinzugsgebietEinerFeriantenInformation(const CKoordinate & koordinate) const
+{
+  return istBeiEinerFeriantenInformation(koordinate, [this](const CKoordinate & k, const CKoordinate & ti) {
+    return istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(k, ti);
+  });
+}
+
+bool ASpieler::istBauflaecheImEinzugsgebietDerFeriantenInformationen(const CBauFlaeche & flaeche)
+{
+  CBauFlaechenIterator it = flaeche.getIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+    if (!istKoordinateImEinzugsgebietDerFeriantenInformationen(it.getKoordinate()))
+      return false;
+  return true;
+}
+
+bool ASpieler::loestTIGebietsKonfliktAus(const CKoordinate & koordinate)
+{
+  for (const IGebaeude * information : mFeriantenInformationen)
+    if (istImKreis(koordinate, information->getKoordinate(), 2 * mcFeriantenInformationsEinzugsGebiet))
+      return true;
+  return false;
+}
+
+void ASpieler::fuegeFeriantenInformationZu(IGebaeude & gebaeude) { mFeriantenInformationen.push_back(&gebaeude); }
+
+void ASpieler::entferneFeriantenInformation(IGebaeude & gebaeude)
+{
+  mFeriantenInformationen.remove_if([&gebaeude](const IGebaeude * eintrag) { return *eintrag == gebaeude; });
+}
+
+bool ASpieler::istGleicherSpielerWie(const ISpieler & anderer) const
+{
+  return getObjektID().getText() == anderer.getObjektID().getText();
+}
+
+void ASpieler::fuegeNationalParkTurmZu(IGebaeude & turm) { nationalParkTuerme().push_back(&turm); }
+
+void ASpieler::entferneNationalParkTurm(IGebaeude & turm)
+{
+  nationalParkTuerme().remove_if([&turm](const IGebaeude * eintrag) { return *eintrag == turm; });
+}
+
+bool ASpieler::istKoordinateImEinzugsgebietDiesesNationalParkTurm(const CKoordinate & koordinate, const IGebaeude & turm)
+{
+  return istImKreis(koordinate, turm.getKoordinate(), nationalParkTurmEinzugsGebiet());
+}
+
+bool ASpieler::istKoordinateImEinzugsgebietDerNationalParkTuerme(const CKoordinate & koordinate)
+{
+  for (const IGebaeude * turm : nationalParkTuerme())
+    if (istKoordinateImEinzugsgebietDiesesNationalParkTurm(koordinate, *turm))
+      return true;
+  return false;
+}
+
+bool ASpieler::istBauflaecheImEinzugsgebietDesNationalParkTurm(const CBauFlaeche & flaeche)
+{
+  CBauFlaechenIterator it = flaeche.getIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+    if (istKoordinateImEinzugsgebietDerNationalParkTuerme(it.getKoordinate()))
+      return true;
+  return false;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "foundation/CText.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/KSpieler.h"
+#include "simulation/paths/KStrassen.h"
+#include "simulation/players/CGeld.h"
+#include "simulation/players/CSpielerID.h"
+#include "simulation/players/CSpielerListe.h"
+#include "simulation/players/ISpieler.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+
+// What every kind of player shares: identity, account, name, the information offices and the
+// catchment areas around them, and the list of all players, which each player enters when it is
+// made and leaves when it is destroyed. The list's order numbers the players.
+//
+// National-park towers of any owner keep their surroundings free of building: a field in the
+// catchment of a tower lies in no player's catchment area.
+class NORVELT_API ASpieler : public ISpieler, public ASimulationsKlientIntern, public KSpieler, public KStrassen
+{
+public:
+  ASpieler(const ASpieler &) = delete;
+  ASpieler & operator=(const ASpieler &) = delete;
+  // Leaves the list of all players; buildings and offices are not touched.
+  ~ASpieler() override;
+
+  const CID & getObjektID() const override { return mSpielerID; }
+  void setObjektID(const CID & id) override { mSpielerID = id; }
+  CGeld & getKonto() override { return mKonto; }
+  // 0 also for a player missing from the list.
+  int getSpielerNummer() override;
+  // Yellow, red, green and blue for the first four seats.
+  std::uint32_t getFarbe() override;
+  const std::string & getNamen() const override { return mName.getText(); }
+  void setName(const std::string & name) override { mName.set(name); }
+  bool hatGenugGeld(int betrag) override { return betrag <= mKonto.getSaldo(); }
+  bool istLokalerSpieler() const override { return false; }
+  bool istDummySpieler() const override { return false; }
+  bool istComputerSpieler() const override { return false; }
+  int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
+  bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
+  bool istKoordinateImEinzugsgebietDieserFeriantenInformation(const CKoordinate & koordinate,
+                                                              const CKoordinate & feriantenInformation) const override;
+  bool istBauflaecheImEinzugsgebietDerFeriantenInformationen(const CBauFlaeche & flaeche) override;
+  bool loestTIGebietsKonfliktAus(const CKoordinate & koordinate) override;
+  // No check for doubles.
+  void fuegeFeriantenInformationZu(IGebaeude & gebaeude) override;
+  // Every entry equal to the building.
+  void entferneFeriantenInformation(IGebaeude & gebaeude) override;
+  const std::list<IGebaeude *> & getFeriantenInformationenListe() const override { return mFeriantenInformationen; }
+  bool istGleicherSpielerWie(const ISpieler & anderer) const override;
+  void setSiegBedingungErfuellt(bool erfuellt) override { mbSiegBedingungErfuellt = erfuellt; }
+  bool getSiegBedingungErfuellt() const override { return mbSiegBedingungErfuellt; }
+
+  // Inside the catchment of that office by one field less, and in its outermost ring.
+  bool istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(const CKoordinate & koordinate,
+                                                                         const CKoordinate & feriantenInformation) const;
+  bool istKoordinateAmRandDesEinzugsgebietDieserFeriantenInformation(const CKoordinate & koordinate,
+                                                                     const CKoordinate & feriantenInformation) const;
+  bool istKoordinateImInnerenDesEinzugsgebietEinerFeriantenInformation(const CKoordinate & koordinate) const;
+
+  static const CSpielerListe & getSpielerListe() { return spielerListe(); }
+  // Counted from 1; null outside the list.
+  static ISpieler * getSpielerMitDerNummer(int nummer);
+  static ISpieler * getSpieler(const CSpielerID & id) { return spielerListe().getSpieler(id); }
+  // Takes the player out of the list without deleting it.
+  static void entferneSpieler(ISpieler * spieler) { spielerListe().entferne(spieler); }
+  // Deletes every player of the list.
+  static void loeschAlleSpielerAusListe() { spielerListe().loescheAlle(); }
+
+  static const std::list<IGebaeude *> & getNationalParkTurmListe() { return nationalParkTuerme(); }
+  static void fuegeNationalParkTurmZu(IGebaeude & turm);
+  static void entferneNationalParkTurm(IGebaeude & turm);
+  static int getNationalParkTurmEinzugsGebiet() { return nationalParkTurmEinzugsGebiet(); }
+  static void setNationalParkTurmEinzugsgebiet(int radius) { nationalParkTurmEinzugsGebiet() = radius; }
+  static bool istKoordinateImEinzugsgebietDiesesNationalParkTurm(const CKoordinate & koordinate, const IGebaeude & turm);
+  static bool istKoordinateImEinzugsgebietDerNationalParkTuerme(const CKoordinate & koordinate);
+  // Some field of the area lies in the catchment of some tower.
+  static bool istBauflaecheImEinzugsgebietDesNationalParkTurm(const CBauFlaeche & flaeche);
+
+protected:
+  // A new identity, the starting money on the account, the name "noname"; enters the list of all
+  // players and resets the towers' radius to its default.
+  ASpieler();
+
+private:
+  using TKreisTest = std::function<bool(const CKoordinate &, const CKoordinate &)>;
+
+  // Outside every national-park tower's catchment, and the test holds for one of the offices.
+  bool istBeiEinerFeriantenInformation(const CKoordinate & koordinate, const TKreisTest & test) const;
+  // The truncated squared distance from the office within the squared radius.
+  static bool istImKreis(const CKoordinate & koordinate, const CKoordinate & mitte, int radius);
+  static CSpielerListe & spielerListe();
+  static std::list<IGebaeude *> & nationalParkTuerme();
+  static int & nationalParkTurmEinzugsGebiet();
+
+  bool mbSiegBedingungErfuellt = false;
+  CSpielerID mSpielerID;
+  CGeld mKonto;
+  CText mName;
+  std::list<IGebaeude *> mFeriantenInformationen;
+};

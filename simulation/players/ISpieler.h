@@ -1,0 +1,69 @@
+#pragma once
+
+#include "foundation/ISchnittstelle.h"
+#include "simulation/NorveltAPI.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <list>
+#include <string>
+
+class CBauFlaeche;
+class CGeld;
+class CID;
+class CKoordinate;
+class IGebaeude;
+
+// A player as the rest of the system sees it: identity, account, the information offices around
+// which it may build, and what kind of player it is.
+class NORVELT_API ISpieler : public ISchnittstelle
+{
+public:
+  ~ISpieler() override = default;
+
+  virtual const CID & getObjektID() const = 0;
+  virtual void setObjektID(const CID & id) = 0;
+  virtual CGeld & getKonto() = 0;
+  // The place in the list of all players, from 0.
+  virtual int getSpielerNummer() = 0;
+  // ARGB.
+  virtual std::uint32_t getFarbe() = 0;
+  virtual const std::string & getNamen() const = 0;
+  virtual void setName(const std::string & name) = 0;
+  // Whether the balance covers the amount.
+  virtual bool hatGenugGeld(int betrag) = 0;
+  virtual bool istLokalerSpieler() const = 0;
+  virtual bool istDummySpieler() const = 0;
+  virtual bool istComputerSpieler() const = 0;
+  // The catchment radius of every information office, in fields.
+  virtual int getFeriantenInformationsEinzugsGebiet() const = 0;
+  // Inside the catchment of one of the player's offices and of no national-park tower.
+  virtual bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const = 0;
+  // Inside the catchment of an office standing at the second coordinate.
+  virtual bool istKoordinateImEinzugsgebietDieserFeriantenInformation(const CKoordinate & koordinate,
+                                                                      const CKoordinate & feriantenInformation) const = 0;
+  // Every field of the area passes the test above.
+  virtual bool istBauflaecheImEinzugsgebietDerFeriantenInformationen(const CBauFlaeche & flaeche) = 0;
+  // Whether an office at the coordinate would overlap the catchment of one of the player's own.
+  virtual bool loestTIGebietsKonfliktAus(const CKoordinate & koordinate) = 0;
+  virtual void fuegeFeriantenInformationZu(IGebaeude & gebaeude) = 0;
+  virtual void entferneFeriantenInformation(IGebaeude & gebaeude) = 0;
+  virtual const std::list<IGebaeude *> & getFeriantenInformationenListe() const = 0;
+  // Same identity text.
+  virtual bool istGleicherSpielerWie(const ISpieler & anderer) const = 0;
+  virtual void setSiegBedingungErfuellt(bool erfuellt) = 0;
+  virtual bool getSiegBedingungErfuellt() const = 0;
+
+protected:
+  ISpieler() = default;
+  ISpieler(const ISpieler &) = default;
+  ISpieler & operator=(const ISpieler &) = default;
+};
+
+// A reference to a player: "#0" for none, else the identity and one blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const ISpieler * const & spieler);
+// Reads an identity: "#0" gives none, else the player of that identity among all players. An
+// identity no player has is logged and gives none.
+NORVELT_API std::istream & operator>>(std::istream & ein, const ISpieler *& spieler);
+// Same identity text.
+NORVELT_API bool operator==(const ISpieler & a, const ISpieler & b);

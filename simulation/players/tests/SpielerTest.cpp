@@ -1,0 +1,187 @@
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CGeld.h"
+#include "simulation/players/CSpielerID.h"
+#include "simulation/players/CSpielerListe.h"
+
+#include "foundation/CEreignisVerbindung0.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CMap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace
+{
+class CTestSpieler : public ASpieler
+{
+};
+
+// A building standing at the field, as the offices and towers are.
+class CStehendesGebaeude : public CGebaeude
+{
+public:
+  explicit CStehendesGebaeude(const CKoordinate & feld) : CGebaeude(typ()) { setKoordinaten(feld); }
+
+private:
+  static const CGebaeudeTyp & typ()
+  {
+    static CGebaeudeTyp gebaeudeTyp;
+    return gebaeudeTyp;
+  }
+};
+
+class CZaehler : public CEreignisVerbindung0
+{
+public:
+  void aufrufen() override { ++mAufrufe; }
+  int mAufrufe = 0;
+};
+} // namespace
+
+TEST(SpielerTest, NeuerSpielerInDerListe)
+{
+  const std::size_t vorher = ASpieler::getSpielerListe().size();
+  {
+    CTestSpieler erster, zweiter;
+    EXPECT_EQ(erster.getKonto().getSaldo(), 2000);
+    EXPECT_EQ(erster.getNamen(), "noname");
+    EXPECT_FALSE(erster.istLokalerSpieler() || erster.istDummySpieler() || erster.istComputerSpieler());
+    EXPECT_EQ(ASpieler::getSpielerListe().size(), vorher + 2);
+    EXPECT_EQ(zweiter.getSpielerNummer(), static_cast<int>(vorher) + 1);
+    EXPECT_EQ(ASpieler::getSpielerMitDerNummer(static_cast<int>(vorher) + 2), &zweiter);
+    EXPECT_EQ(ASpieler::getSpielerMitDerNummer(0), nullptr);
+    EXPECT_EQ(ASpieler::getSpieler(CSpielerID(zweiter.getObjektID().getText())), &zweiter);
+    EXPECT_TRUE(erster.hatGenugGeld(2000));
+    EXPECT_FALSE(erster.hatGenugGeld(2001));
+    EXPECT_FALSE(erster.istGleicherSpielerWie(zweiter));
+    if (vorher == 0)
+    {
+      EXPECT_EQ(erster.getFarbe(), 0xFFFFFF00u);
+      EXPECT_EQ(zweiter.getFarbe(), 0xFFFF0000u);
+    }
+  }
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), vorher);
+}
+
+TEST(SpielerTest, Einzugsgebiet)
+{
+  CTestSpieler spieler;
+  const CKoordinate ti(0, 0);
+  struct SFall
+  {
+    CKoordinate feld;
+    bool drin, innen, rand;
+  };
+  for (const SFall & f : {SFall{{20, 0}, true, false, true}, SFall{{19, 0}, true, true, false},
+                          SFall{{12, 16}, true, false, true}, SFall{{0, 21}, false, false, false}})
+  {
+    EXPECT_EQ(spieler.istKoordinateImEinzugsgebietDieserFeriantenInformation(f.feld, ti), f.drin) << f.feld.alsString();
+    EXPECT_EQ(spieler.istKoordinateImInnerenDesEinzugsgebietsDieserFeriantenInformation(f.feld, ti), f.innen)
+      << f.feld.alsString();
+    EXPECT_EQ(spieler.istKoordinateAmRandDesEinzugsgebietDieserFeriantenInformation(f.feld, ti), f.rand)
+      << f.feld.alsString();
+  }
+
+  EXPECT_FALSE(spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(CKoordinate(2, 2))) << "no office";
+  CStehendesGebaeude information(ti);
+  spieler.fuegeFeriantenInformationZu(information);
+  EXPECT_TRUE(spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(CKoordinate(2, 2)));
+  EXPECT_TRUE(spieler.loestTIGebietsKonfliktAus(CKoordinate(40, 0)));
+  EXPECT_FALSE(spieler.loestTIGebietsKonfliktAus(CKoordinate(40, 1)));
+
+  CMap map(CIntvector2D(30, 30));
+  EXPECT_TRUE(spieler.istBauflaecheImEinzugsgebietDerFeriantenInformationen(CBauFlaeche(&map, CKoordinate(10, 10), 2, 2)));
+  EXPECT_FALSE(spieler.istBauflaecheImEinzugsgebietDerFeriantenInformationen(CBauFlaeche(&map, CKoordinate(18, 6), 2, 2)));
+
+  // A national-park tower of anyone keeps its surroundings out of every catchment area.
+  CStehendesGebaeude turm(CKoordinate(30, 0));
+  ASpieler::fuegeNationalParkTurmZu(turm);
+  EXPECT_FALSE(spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(CKoordinate(12, 0)));
+  EXPECT_TRUE(spieler.istKoordinateImEinzugsgebietDieserFeriantenInformation(CKoordinate(12, 0), ti));
+  EXPECT_TRUE(ASpieler::istBauflaecheImEinzugsgebietDesNationalParkTurm(CBauFlaeche(&map, CKoordinate(10, 0), 1, 1)));
+  EXPECT_TRUE(spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(CKoordinate(2, 2)));
+  ASpieler::entferneNationalParkTurm(turm);
+  EXPECT_TRUE(spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(CKoordinate(12, 0)));
+
+  spieler.entferneFeriantenInformation(information);
+  EXPECT_TRUE(spieler.getFeriantenInformationenListe().empty());
+}
+
+TEST(SpielerTest, SpielerVerweisAlsText)
+{
+  CTestSpieler spieler;
+  std::ostringstream aus;
+  const ISpieler * keiner = nullptr;
+  const ISpieler * einer = &spieler;
+  aus << keiner << einer;
+  EXPECT_EQ(aus.str(), "#0" + spieler.getObjektID().getText() + " ");
+
+  std::istringstream ein(aus.str() + "#4000 ");
+  const ISpieler * a = &spieler;
+  const ISpieler * b = nullptr;
+  const ISpieler * c = &spieler;
+  CLogMitschnitt log;
+  ein >> a >> b >> c;
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(b, &spieler);
+  EXPECT_EQ(c, nullptr) << "no such player";
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  EXPECT_GT(CSpielerID().getWert(), 4000u) << "a read identity is never handed out again";
+}
+
+TEST(SpielerTest, SpielerListe)
+{
+  CTestSpieler a, b, c;
+  CSpielerListe liste;
+  EXPECT_EQ(liste.getSpielerNachSpieler(&a), &a);
+  liste.fuegeZu(&a);
+  liste.fuegeZu(&b);
+  liste.fuegeZu(&c);
+  EXPECT_EQ(liste.getSpielerNachSpieler(&a), &b);
+  EXPECT_EQ(liste.getSpielerNachSpieler(&c), &a);
+  liste.fuegeZu(&a);
+  liste.entferne(&a);
+  EXPECT_FALSE(liste.existiert(&a));
+  EXPECT_EQ(liste.getSpieler(CSpielerID(c.getObjektID().getText())), &c);
+  EXPECT_EQ(liste.getSpieler(CSpielerID(c.getObjektID().getText().substr(1))), nullptr);
+}
+
+TEST(SpielerTest, Geld)
+{
+  CGeld geld;
+  CZaehler zaehler;
+  geld.anmeldenAnEreignisKontoVeraenderung(&zaehler);
+  geld.Ausgeben(0);
+  EXPECT_EQ(zaehler.mAufrufe, 1);
+  geld.setStartGeld(-500);
+  EXPECT_EQ(geld.getSaldo(), -500);
+  EXPECT_EQ(zaehler.mAufrufe, 1);
+  geld.setStartGeld(0);
+  geld.Einnehmen(4294967290u);
+  geld.Einnehmen(10);
+  EXPECT_EQ(geld.getEinnahmen(), 4294967295u);
+  EXPECT_EQ(geld.getSaldo(), 2147483647);
+  CGeld schulden;
+  schulden.Ausgeben(2147483648u);
+  EXPECT_EQ(schulden.getSaldo(), -2147483647);
+
+  CGeld geldbeutel;
+  geld.Einnehmen(geldbeutel, 50);
+  EXPECT_EQ(geldbeutel.getSaldo(), -50);
+  std::ostringstream aus;
+  aus << geldbeutel;
+  EXPECT_EQ(aus.str(), "$0 $50 ");
+  CGeld gelesen;
+  std::istringstream ein(aus.str());
+  ein >> gelesen;
+  EXPECT_EQ(gelesen.getAusgaben(), 50u);
+  CGeld kopie(geld);
+  kopie.Ausgeben(1);
+  EXPECT_EQ(zaehler.mAufrufe, 4) << "the copy has no subscribers";
+  geld.abmeldenVonEreignisKontoVeraenderung(&zaehler);
+}
