@@ -1,6 +1,7 @@
 #include "app/CStartParameter.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
+#include "foundation/CGrundTakt.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
@@ -16,6 +17,9 @@
 #include "graphics/CQuilbeckManager.h"
 #include "graphics/IGrafikObjekt.h"
 #include "platform/d3d/IDirect3DDevice8.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/map/CMap.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "platform/windows/Meldungsfenster.h"
 
@@ -167,8 +171,24 @@ bool schreibePruefbild(CGrafik3D & grafik, const std::string & datei)
   return png_image_write_to_file(&bild, datei.c_str(), 0, pixel.data(), 0, nullptr) != 0;
 }
 
-// Shows the start picture until the window is closed or Escape is pressed.
-void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild)
+// The set-up parameters the program keeps for its start screens: a random map on the beach.
+void meldeParameter(const CSimulationsParameter & parameter)
+{
+  const IUrlaubsWelt * welt = parameter.getUrlaubsWelt();
+  const CMap * karte = parameter.getMap();
+  if (!welt || !karte)
+  {
+    CLog::fehler("Simulationsparameter ohne Welt oder Karte");
+    return;
+  }
+  CLog::info("Simulationsparameter: " + welt->getWeltName() + ", Zufallskarte " +
+             std::to_string(karte->getGroesse().getX()) + "x" + std::to_string(karte->getGroesse().getY()) + ", " +
+             std::to_string(welt->getAnzahlProduzierbareGebaeude()) + " baubare Gebaeudetypen");
+}
+
+// Shows the start picture until the window is closed or Escape is pressed; the ground clock ticks
+// once per pass.
+void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & grundTakt)
 {
   for (;;)
   {
@@ -182,6 +202,7 @@ void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild)
       if (ereignis.type == SDL_KEYDOWN && ereignis.key.keysym.sym == SDLK_ESCAPE)
         return;
     }
+    grundTakt.schritt();
     startbild.zeichne();
     grafik.refresh();
     SDL_Delay(16);
@@ -222,6 +243,10 @@ int main(int argc, char ** argv)
   if (!grafik || !grafik->istBereit())
     return brichAb("Die Grafik laesst sich nicht starten (Einzelheiten im Protokoll). Feriant wird beendet.");
 
+  CGrundTakt grundTakt;
+  CSimulationsParameter simulationsParameter;
+  meldeParameter(simulationsParameter);
+
   CStartbild startbild(*grafik, titel);
   if (pruefen)
   {
@@ -234,6 +259,6 @@ int main(int argc, char ** argv)
     CLog::info("Pruefbild " + parameter.getPruefbild() + " geschrieben");
     return 0;
   }
-  zeigeBisZumEnde(*grafik, startbild);
+  zeigeBisZumEnde(*grafik, startbild, grundTakt);
   return 0;
 }
