@@ -8,6 +8,7 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CRechteck.h"
 #include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
@@ -225,7 +226,7 @@ int main(int argc, char ** argv)
   CLog::info("Feriant startet im Datenverzeichnis " + std::filesystem::current_path().string());
   ladeGrundlagen();
 
-  const std::wstring titel = CUebersetzer().uebersetze(CText("Spieltitel")).getText();
+  const std::wstring titel = CUText("Spieltitel").getText();
   const int breite = CHelfer::getBildschirmAufloesungX();
   const int hoehe = CHelfer::getBildschirmAufloesungY();
   const bool fenstermodus = CHelfer::istGlobalesFlagGesetzt("FensterModus");

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 
 CPfadeVerzeichnis::CPfadeVerzeichnis()
 {
@@ -44,22 +45,7 @@ void CPfadeVerzeichnis::lade()
   CDatei datei;
   datei.oeffneLesend(getDateiName());
   TRegister<std::string, std::string> & pfade = getPfadeRegister();
-  char zeichen = 0;
-  datei >> zeichen; // the opening brace
-  bool vollstaendig = false;
-  while (datei >> zeichen)
-  {
-    if (zeichen == '}')
-    {
-      vollstaendig = true;
-      break;
-    }
-    datei.putback(zeichen);
-    std::string variable, wert;
-    if (!(datei >> variable >> zeichen >> wert))
-      break;
-    pfade.set(variable, wert);
-  }
+  const bool vollstaendig = leseZuordnungsListe(datei, pfade) == EListenEnde::Geschlossen;
   if (!vollstaendig)
     CLog::fehler(std::string(getDateiName()) + ": endet vor der schliessenden Klammer; " +
                  std::to_string(pfade.size()) + " Pfadvariablen gelesen");

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 
 
 struct KKonstanten::SListen
@@ -28,20 +29,8 @@ template <typename TWert>
 bool leseBlock(CDatei & datei, TRegister<std::string, TWert> & liste)
 {
   std::string ueberschrift;
-  char zeichen = 0;
-  datei >> ueberschrift >> zeichen;
-  while (datei >> zeichen)
-  {
-    if (zeichen == '}')
-      return true;
-    datei.putback(zeichen);
-    std::string name;
-    TWert wert{};
-    if (!(datei >> name >> zeichen >> wert))
-      return false;
-    liste.set(name, wert);
-  }
-  return false;
+  datei >> ueberschrift;
+  return leseZuordnungsListe(datei, liste) == EListenEnde::Geschlossen;
 }
 
 // The registered value, which counts as used from now on; the default when the file lacks the name.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/TRegister.h"
+
 #include <istream>
+#include <string>
 
 // How reading a list in braces ended.
 enum class EListenEnde
@@ -39,6 +42,22 @@ EListenEnde leseKlammerListeAn(std::istream & ein, TListe & liste)
     if (!(ein >> eintrag))
       return false;
     liste.push_back(eintrag);
+    return true;
+  });
+}
+
+// Reads a list in braces of entries "name = value" into a register (the separator is one character,
+// not checked); a later entry of the same name replaces the earlier one.
+template <typename TWert>
+EListenEnde leseZuordnungsListe(std::istream & ein, TRegister<std::string, TWert> & liste)
+{
+  return leseKlammerListe(ein, [&]() {
+    std::string name;
+    char trenner = 0;
+    TWert wert{};
+    if (!(ein >> name >> trenner >> wert))
+      return false;
+    liste.set(name, wert);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #include "platform/d3d/CBildDatei.h"
 
 #include "foundation/tests/TestDatenWurzel.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "platform/d3d/tests/TestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -141,14 +142,14 @@ TEST(CBildDateiTest, FehlendeUndKaputteDateienScheiternMitLogzeile)
   };
   for (auto [datei, code] : faelle)
   {
-    CLogFaenger log;
+    CLogMitschnitt log;
     CBildDatei bild;
     EXPECT_EQ(CBildDatei::lade(datei, bild), code) << datei;
     EXPECT_TRUE(bild.getPixel().empty()) << datei;
-    EXPECT_TRUE(log.enthaelt(datei)) << datei;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, datei)) << datei;
   }
-  CLogFaenger log;
+  CLogMitschnitt log;
   D3DXIMAGE_INFO info;
   EXPECT_EQ(CBildDatei::leseInfo("fehlt.jpg", info), D3DERR_NOTFOUND);
-  EXPECT_TRUE(log.enthaelt("fehlt.jpg"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "fehlt.jpg"));
 }

@@ -4,6 +4,7 @@
 #include "platform/d3d/ID3DXFont.h"
 #include "platform/d3d/IDirect3DTexture8.h"
 #include "platform/d3d/tests/TestGeraet.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "platform/d3d/tests/TestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +213,7 @@ TEST_F(D3DXDisplayTest, FehlendeOderKaputteBilddateiGibtKeineTextur)
   wurzel.schreibe("kaputt.png", std::string("\x89PNG\r\n\x1A\n", 8) + "Unsinn");
   for (const char * datei : {"fehlt.png", "kaputt.png"})
   {
-    CLogFaenger log;
+    CLogMitschnitt log;
     IDirect3DTexture8 * textur = reinterpret_cast<IDirect3DTexture8 *>(1);
     D3DXIMAGE_INFO info;
     EXPECT_TRUE(FAILED(D3DXCreateTextureFromFileExA(t.geraet, datei, D3DX_DEFAULT, D3DX_DEFAULT, 1, 0,
@@ -220,6 +221,6 @@ TEST_F(D3DXDisplayTest, FehlendeOderKaputteBilddateiGibtKeineTextur)
                                                     D3DX_FILTER_NONE, 0, &info, nullptr, &textur)))
       << datei;
     EXPECT_EQ(textur, nullptr);
-    EXPECT_TRUE(log.enthaelt(datei));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, datei));
   }
 }

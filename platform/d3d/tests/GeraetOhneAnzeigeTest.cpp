@@ -5,6 +5,7 @@
 #include "platform/d3d/ID3DXSprite.h"
 #include "platform/d3d/IDirect3D8.h"
 #include "platform/d3d/IDirect3DDevice8.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "platform/d3d/tests/TestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ private:
 TEST(GeraetOhneAnzeigeTest, OhneGrafikausgabeEntstehtKeinGeraet)
 {
   COhneVideo ohne;
-  CLogFaenger log;
+  CLogMitschnitt log;
   EXPECT_EQ(Direct3DCreate8(120), nullptr);
   IDirect3D8 * d3d = Direct3DCreate8(D3D_SDK_VERSION);
   ASSERT_NE(d3d, nullptr);
@@ -61,7 +62,7 @@ TEST(GeraetOhneAnzeigeTest, OhneGrafikausgabeEntstehtKeinGeraet)
   EXPECT_EQ(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &keinFenster, 0, &parameter, &geraet),
             D3DERR_INVALIDCALL);
   EXPECT_EQ(d3d->Release(), 0u);
-  EXPECT_TRUE(log.enthaelt("Grafik"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Grafik"));
 }
 
 TEST(GeraetOhneAnzeigeTest, UtilityAufrufeOhneGeraetScheitern)

@@ -1,8 +1,7 @@
 #pragma once
 
-// Test-only helpers: picture files written on the spot (PNG, JPEG, BMP) and a log catcher.
+// Test-only helpers: picture files written on the spot (PNG, JPEG, BMP).
 
-#include "foundation/CLog.h"
 #include "platform/d3d/D3DTypen.h"
 
 #include <SDL.h>
@@ -14,34 +13,6 @@
 #include <vector>
 
 #include <jpeglib.h>
-
-// Catches log lines while it lives.
-class CLogFaenger
-{
-public:
-  CLogFaenger()
-  {
-    CLog::setEmpfaenger([this](CLog::EStufe stufe, const std::string & text) {
-      if (stufe != CLog::EStufe::Info)
-        mZeilen.push_back(text);
-    });
-  }
-  ~CLogFaenger() { CLog::setEmpfaenger({}); }
-  CLogFaenger(const CLogFaenger &) = delete;
-  CLogFaenger & operator=(const CLogFaenger &) = delete;
-
-  bool enthaelt(const std::string & teil) const
-  {
-    for (const std::string & z : mZeilen)
-      if (z.find(teil) != std::string::npos)
-        return true;
-    return false;
-  }
-  const std::vector<std::string> & zeilen() const { return mZeilen; }
-
-private:
-  std::vector<std::string> mZeilen;
-};
 
 namespace testbilder
 {
