@@ -12,7 +12,7 @@
 namespace
 {
 // One pass: per file its name and first word.
-std::vector<std::string> durchlauf(AStreamProvider & provider)
+std::vector<std::string> providerDurchlauf(AStreamProvider & provider)
 {
   std::vector<std::string> gesehen;
   for (provider.Anfang(); !provider.istFertig(); provider.Weiter())
@@ -36,22 +36,22 @@ TEST(AStreamProviderTest, GibtDiePassendenDateienOhneDieAusgeschlossenenDer)
   provider.exkludiereDatei("B2.H"); // other case: no match
   provider.exkludiereDatei("quellen/a.h"); // folder twice: no match
   provider.kalkuliereDateiNamen();
-  EXPECT_EQ(durchlauf(provider), (std::vector<std::string>{"quellen/B2.h=Inhalt_B2.h", "quellen/a.h=Inhalt_a.h"}));
+  EXPECT_EQ(providerDurchlauf(provider), (std::vector<std::string>{"quellen/B2.h=Inhalt_B2.h", "quellen/a.h=Inhalt_a.h"}));
   EXPECT_TRUE(provider.istFertig());
   EXPECT_EQ(provider.getAktuellerDateiName().getName(), "");
   EXPECT_TRUE(provider.istExkludiert(CDateiName("quellen/b.h")));
   EXPECT_FALSE(provider.istExkludiert(CDateiName("quellen/B2.h")));
 
   // A second pass, and a new file after the list is made again.
-  EXPECT_EQ(durchlauf(provider).size(), 2u);
+  EXPECT_EQ(providerDurchlauf(provider).size(), 2u);
   probe.schreibe("d.h", "Inhalt_d.h");
-  EXPECT_EQ(durchlauf(provider).size(), 2u);
+  EXPECT_EQ(providerDurchlauf(provider).size(), 2u);
   provider.kalkuliereDateiNamen();
-  EXPECT_EQ(durchlauf(provider).size(), 3u);
+  EXPECT_EQ(providerDurchlauf(provider).size(), 3u);
 
   provider.setMaske("*.cpp");
   provider.kalkuliereDateiNamen();
-  EXPECT_EQ(durchlauf(provider), (std::vector<std::string>{"quellen/c.cpp=Inhalt_c.cpp"}));
+  EXPECT_EQ(providerDurchlauf(provider), (std::vector<std::string>{"quellen/c.cpp=Inhalt_c.cpp"}));
 }
 
 TEST(AStreamProviderTest, UebergehtUnlesbareDateienMitMeldung)
@@ -66,7 +66,7 @@ TEST(AStreamProviderTest, UebergehtUnlesbareDateienMitMeldung)
   AStreamProvider provider(CDateiName("quellen/"), "*.h");
   provider.kalkuliereDateiNamen();
   EXPECT_EQ(provider.getDateiNamen().size(), 4u);
-  EXPECT_EQ(durchlauf(provider), (std::vector<std::string>{"quellen/a.h=A", "quellen/z.h=Z"}));
+  EXPECT_EQ(providerDurchlauf(provider), (std::vector<std::string>{"quellen/a.h=A", "quellen/z.h=Z"}));
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "quellen/ordner.h"));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "quellen/verwaist.h"));

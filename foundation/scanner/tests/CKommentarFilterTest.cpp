@@ -17,7 +17,7 @@ struct SFilterFall
   std::string erwartet;
 };
 
-std::string gefiltert(std::istream & quelle)
+std::string kommentarGefiltert(std::istream & quelle)
 {
   CKommentarFilter filter(quelle);
   return std::string(std::istreambuf_iterator<char>(filter), std::istreambuf_iterator<char>());
@@ -48,7 +48,7 @@ TEST(CKommentarFilterTest, NimmtKommentareAusDerQuelle)
     SCOPED_TRACE(fall.beschreibung);
     probe.schreibe("quelle.h", fall.quelle);
     CDatei datei(CDateiName(std::string(CScannerProbe::cOrdner) + "quelle.h"));
-    EXPECT_EQ(gefiltert(datei), fall.erwartet);
+    EXPECT_EQ(kommentarGefiltert(datei), fall.erwartet);
   }
 }
 
@@ -57,5 +57,5 @@ TEST(CKommentarFilterTest, EndetAnEinemStromDerOhneDateiendeScheitert)
   std::ifstream fehlt("gibt/es/nicht.h");
   ASSERT_TRUE(fehlt.fail());
   ASSERT_FALSE(fehlt.eof());
-  EXPECT_EQ(gefiltert(fehlt), "");
+  EXPECT_EQ(kommentarGefiltert(fehlt), "");
 }

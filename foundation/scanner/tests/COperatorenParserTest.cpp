@@ -15,23 +15,23 @@ struct SOperatorFall
   std::string erwartet; // records in name order, see CScannerProbe::kurz
 };
 
-const std::string cKopf = "std::ostream & operator<<( std::ostream & os, const CFoo & foo )\n";
+const std::string cOperatorKopf = "std::ostream & operator<<( std::ostream & os, const CFoo & foo )\n";
 } // namespace
 
 TEST(COperatorenParserTest, FindetWasDerAusgabeoperatorSchreibt)
 {
   const SOperatorFall faelle[] = {
-      {"attributes behind a dot or an arrow", cKopf + "{\n  os << foo.mA;\n  os << zeiger->mB) ;\n  os << foo.mC << ' ';\n}",
+      {"attributes behind a dot or an arrow", cOperatorKopf + "{\n  os << foo.mA;\n  os << zeiger->mB) ;\n  os << foo.mC << ' ';\n}",
        "CFoo{mA, mB, mC}"},
-      {"a cast around an attribute", cKopf + "{\n  os << static_cast<int>(foo.mWert);\n}", "CFoo{mWert}"},
-      {"calls with an empty argument list", cKopf + "{\n  os << foo.gib();\n  os << zeiger->rechne() << foo.mA();\n}",
+      {"a cast around an attribute", cOperatorKopf + "{\n  os << static_cast<int>(foo.mWert);\n}", "CFoo{mWert}"},
+      {"calls with an empty argument list", cOperatorKopf + "{\n  os << foo.gib();\n  os << zeiger->rechne() << foo.mA();\n}",
        "CFoo{gib(), mA(), rechne()}"},
       {"a call opened at the end of a word is completed",
-       cKopf + "{\n  foo.speichere( os, 5 );\n  foo.schreibe(\n   os ) ;\n}", "CFoo{schreibe(os), speichere(os,5)}"},
-      {"arguments inside the word are not recorded", cKopf + "{\n  foo.setze(x);\n  os << foo.gib(1) << ' ';\n}",
+       cOperatorKopf + "{\n  foo.speichere( os, 5 );\n  foo.schreibe(\n   os ) ;\n}", "CFoo{schreibe(os), speichere(os,5)}"},
+      {"arguments inside the word are not recorded", cOperatorKopf + "{\n  foo.setze(x);\n  os << foo.gib(1) << ' ';\n}",
        "CFoo{}"},
-      {"words before the head are not read", "int x = a.mVorher;\n" + cKopf + "{\n  os << foo.mA;\n}", "CFoo{mA}"},
-      {"comments are not read", cKopf + "{\n  // os << foo.mAlt;\n  os << foo.mA; //\n  os << foo.mB;\n}",
+      {"words before the head are not read", "int x = a.mVorher;\n" + cOperatorKopf + "{\n  os << foo.mA;\n}", "CFoo{mA}"},
+      {"comments are not read", cOperatorKopf + "{\n  // os << foo.mAlt;\n  os << foo.mA; //\n  os << foo.mB;\n}",
        "CFoo{mA, mB}"},
       {"the class word keeps an attached ampersand",
        "std::ostream & operator<<( std::ostream & os, const CFoo& foo )\n{\n  os << foo.mA;\n}", "CFoo&{mA}"},
@@ -40,7 +40,7 @@ TEST(COperatorenParserTest, FindetWasDerAusgabeoperatorSchreibt)
       {"a head with the stream type attached is not found",
        "std::ostream & operator<<(std::ostream & os, const CFoo & foo)\n{\n  os << foo.mA;\n}", ""},
       {"the first head takes the rest of the text",
-       cKopf + "{\n  os << foo.mA;\n}\n" +
+       cOperatorKopf + "{\n  os << foo.mA;\n}\n" +
            "std::ostream & operator<<( std::ostream & os, const CBar & bar )\n{\n  os << bar.mB << bar.gib();\n}\n"
            "void CFoo::f() { x.mDanach = 1; }\n",
        "CFoo{mA, mB, mDanach, gib()}"},
@@ -57,8 +57,8 @@ TEST(COperatorenParserTest, FindetWasDerAusgabeoperatorSchreibt)
 TEST(COperatorenParserTest, JedeDateiBringtIhrenErstenOperator)
 {
   CScannerProbe probe;
-  probe.schreibe("a.cpp", cKopf + "{\n  os << foo.mAusA;\n}");
-  probe.schreibe("b.cpp", cKopf + "{\n  os << foo.mAusB;\n}");
+  probe.schreibe("a.cpp", cOperatorKopf + "{\n  os << foo.mAusA;\n}");
+  probe.schreibe("b.cpp", cOperatorKopf + "{\n  os << foo.mAusB;\n}");
   probe.schreibe("c.cpp",
                  "std::ostream & operator<<( std::ostream & os, const CBar & bar )\n{\n  os << bar.mB;\n}");
   probe.schreibe("d.h", "std::ostream & operator<<( std::ostream & os, const CKopf & k )\n{\n}");
