@@ -8,6 +8,7 @@
 // the target changes, a clear or lock needs the pixels, or the frame is presented.
 
 #include "platform/d3d/AD3DReferenz.h"
+#include "platform/d3d/CDreieckZeichner.h"
 #include "platform/d3d/D3DTypen.h"
 #include "platform/d3d/IDirect3DSurface8.h"
 
@@ -44,6 +45,32 @@ public:
   // Rectangles select parts of the back buffer and the window; null means the whole of each.
   HRESULT Present(const RECT * quelle, const RECT * ziel, HWND fenster, const void * bereich);
 
+  // A 16-bit depth buffer of its own (D3DFMT_D16 only, no multisampling), to be bound with
+  // SetRenderTarget beside a target no larger than it.
+  HRESULT CreateDepthStencilSurface(std::uint32_t breite, std::uint32_t hoehe, D3DFORMAT format,
+                                    D3DMULTISAMPLE_TYPE mehrfach, IDirect3DSurface8 ** flaeche);
+
+  // Vertex drawing. Transforms are row-vector matrices (world x view x projection); lights are
+  // directional; texture stages 0 and 1 take part, a texture only on stage 0.
+  HRESULT SetTransform(D3DTRANSFORMSTATETYPE art, const D3DMATRIX * matrix);
+  HRESULT GetTransform(D3DTRANSFORMSTATETYPE art, D3DMATRIX * matrix);
+  HRESULT SetLight(std::uint32_t index, const D3DLIGHT8 * licht);
+  // Enabling a light never set makes it a white light shining along +z, as the original did.
+  HRESULT LightEnable(std::uint32_t index, bool an);
+  HRESULT SetTexture(std::uint32_t stufe, IDirect3DTexture8 * textur);
+  // The flexible vertex format of the following draws: D3DFVF_XYZ with any of D3DFVF_NORMAL,
+  // D3DFVF_DIFFUSE and D3DFVF_TEX1.
+  HRESULT SetVertexShader(std::uint32_t format);
+  // Inside a scene. `schritt` is the distance from one vertex to the next in bytes.
+  HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE art, std::uint32_t anzahl, const void * ecken, std::uint32_t schritt);
+  // Every index must lie in kleinsterIndex .. kleinsterIndex + eckenAnzahl - 1; indices count from
+  // the start of `ecken`.
+  HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE art, std::uint32_t kleinsterIndex, std::uint32_t eckenAnzahl,
+                                 std::uint32_t anzahl, const void * indizes, D3DFORMAT indexFormat,
+                                 const void * ecken, std::uint32_t schritt);
+  // Free texture memory in bytes as far as the driver tells; 0 when it tells nothing.
+  std::uint32_t GetAvailableTextureMem();
+
   // One level is made whatever `stufen` asks for.
   HRESULT CreateTexture(std::uint32_t breite, std::uint32_t hoehe, std::uint32_t stufen, std::uint32_t verwendung,
                         D3DFORMAT format, D3DPOOL pool, IDirect3DTexture8 ** textur);
@@ -67,6 +94,12 @@ private:
   ~IDirect3DDevice8() override;
   HRESULT starte(std::string & fehler);
 
+  struct SLicht
+  {
+    D3DLIGHT8 licht;
+    bool an = false;
+  };
+
   // Makes the device's context current; false when it has none.
   bool aktiviere();
   void leereStapel();
@@ -82,6 +115,13 @@ private:
   void halte(IDirect3DSurface8 * flaeche);
   void lasse(IDirect3DSurface8 * flaeche);
   std::uint32_t neueFarbTextur(std::uint32_t breite, std::uint32_t hoehe, D3DFORMAT format);
+  static std::uint32_t eckenGroesse(std::uint32_t format);
+  // Checks what every draw call needs; logs and answers false when something is wrong.
+  bool pruefeZeichnung(const char * aufruf, D3DPRIMITIVETYPE art, std::uint32_t anzahl, const void * ecken,
+                       std::uint32_t schritt, std::uint32_t & eckenProAufruf);
+  bool pruefeWert(std::uint32_t zustand, std::uint32_t wert, bool stufe) const;
+  // The state of the next draw in OpenGL's terms; binds the target.
+  void stelleZustandZusammen(CDreieckZeichner::SZustand & zustand);
 
   CProgrammFenster & mFenster;
   SDL_Window * mpFenster;
@@ -90,6 +130,7 @@ private:
   bool mVollbildGesetzt = false;
   std::uint32_t mGroessteKante = 2048;
   std::unique_ptr<CViereckStapel> mpStapel;
+  std::unique_ptr<CDreieckZeichner> mpDreiecke;
   std::vector<IDirect3DSurface8 *> mRueckpuffer;
   IDirect3DSurface8::SSpeicher mVorne; // the shown buffer of a flip chain
   IDirect3DSurface8 * mpAutoTiefe = nullptr;
@@ -99,4 +140,10 @@ private:
   std::map<std::uint32_t, std::uint32_t> mZustaende;
   std::map<std::uint32_t, std::uint32_t> mStufenZustaende;
   std::vector<AGeraeteKind *> mKinder;
+  D3DMATRIX mWelt;
+  D3DMATRIX mSicht;
+  D3DMATRIX mProjektion;
+  std::map<std::uint32_t, SLicht> mLichter;
+  IDirect3DTexture8 * mpStufenTextur = nullptr; // held while set
+  std::uint32_t mEckenFormat = 0;
 };
