@@ -181,8 +181,34 @@ bool IDirect3DDevice8::aktiviere()
 
 void IDirect3DDevice8::leereStapel()
 {
+  leereDreiecke();
   if (mpStapel)
     mpStapel->leere();
+}
+
+CViereckStapel & IDirect3DDevice8::stapel()
+{
+  leereDreiecke();
+  return *mpStapel;
+}
+
+void IDirect3DDevice8::leereDreiecke()
+{
+  if (mSammelIndizes.empty() || !mpDreiecke || !mpZiel)
+  {
+    mSammelEcken.clear();
+    mSammelIndizes.clear();
+    return;
+  }
+  bindeZiel();
+  glBindFramebuffer(GL_FRAMEBUFFER, rahmenVon(*mpZiel));
+  glViewport(0, 0, static_cast<GLsizei>(mpZiel->mBeschreibung.Width),
+             static_cast<GLsizei>(mpZiel->mBeschreibung.Height));
+  mpDreiecke->zeichneIndiziert(mSammelZustand, GL_TRIANGLES, mSammelEcken.data(),
+                               static_cast<std::uint32_t>(mSammelEcken.size() / mSammelZustand.schritt),
+                               mSammelIndizes.data(), static_cast<std::uint32_t>(mSammelIndizes.size()), true, 0);
+  mSammelEcken.clear();
+  mSammelIndizes.clear();
 }
 
 void IDirect3DDevice8::melde(AGeraeteKind * kind) { mKinder.push_back(kind); }
@@ -727,24 +753,18 @@ bool IDirect3DDevice8::pruefeZeichnung(const char * aufruf, D3DPRIMITIVETYPE art
 
 void IDirect3DDevice8::stelleZustandZusammen(CDreieckZeichner::SZustand & z)
 {
-  leereStapel();
-  bindeZiel();
-  glBindFramebuffer(GL_FRAMEBUFFER, rahmenVon(*mpZiel));
-  glViewport(0, 0, static_cast<GLsizei>(mpZiel->mBeschreibung.Width),
-             static_cast<GLsizei>(mpZiel->mBeschreibung.Height));
-
-  // Row vectors x world x view x projection is, in GLM's column order, projection * view * world.
-  glm::mat4 welt = glm::make_mat4(&mWelt._11);
-  glm::mat4 mvp = glm::make_mat4(&mProjektion._11) * glm::make_mat4(&mSicht._11) * welt;
-  std::memcpy(z.mvp, glm::value_ptr(mvp), sizeof(z.mvp));
+  // Zeroed whole, padding included: batches compare states byte by byte.
+  std::memset(static_cast<void *>(&z), 0, sizeof(z));
+  // Row vectors x view x projection is, in GLM's column order, projection * view.
+  glm::mat4 vp = glm::make_mat4(&mProjektion._11) * glm::make_mat4(&mSicht._11);
+  std::memcpy(z.mvp, glm::value_ptr(vp), sizeof(z.mvp));
+  const float eins[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::memcpy(z.normalen, eins, sizeof(z.normalen));
   z.beleuchtet = mZustaende[D3DRS_LIGHTING] != FALSE;
   z.lichter = 0;
   if (z.beleuchtet)
   {
-    // Lights shine in world space; normals go there with the inverse transpose of the world matrix.
-    glm::mat3 w3(welt);
-    glm::mat3 normalen = std::abs(glm::determinant(w3)) > 1e-12f ? glm::transpose(glm::inverse(w3)) : w3;
-    std::memcpy(z.normalen, glm::value_ptr(normalen), sizeof(z.normalen));
+    // Lights shine in world space, where the batch holds the vertices and their normals.
     for (const auto & eintrag : mLichter)
     {
       if (!eintrag.second.an || z.lichter >= CDreieckZeichner::mcGroessteLichtzahl)
@@ -805,6 +825,92 @@ void IDirect3DDevice8::stelleZustandZusammen(CDreieckZeichner::SZustand & z)
   z.kulling = kulling == D3DCULL_CW ? GL_FRONT : kulling == D3DCULL_CCW ? GL_BACK : 0;
   z.tiefenTest = mZustaende[D3DRS_ZENABLE] != D3DZB_FALSE && mpZielTiefe;
   z.format = mEckenFormat;
+  z.schritt = eckenGroesse(mEckenFormat);
+}
+
+namespace
+{
+// Beyond this a batch goes out before it takes more.
+constexpr std::size_t mcGroessteSammelEcken = 1u << 16;
+constexpr std::size_t mcGroessteSammelIndizes = 3u << 16;
+} // namespace
+
+void IDirect3DDevice8::sammle(D3DPRIMITIVETYPE art, std::uint32_t dreiecke, const std::uint8_t * ecken,
+                              std::uint32_t anzahl, std::uint32_t schritt, const void * indizes, bool index32,
+                              std::uint32_t indexVersatz)
+{
+  CDreieckZeichner::SZustand z;
+  stelleZustandZusammen(z);
+  if (!mSammelIndizes.empty() &&
+      (std::memcmp(&z, &mSammelZustand, sizeof(z)) != 0 ||
+       mSammelEcken.size() / z.schritt + anzahl > mcGroessteSammelEcken ||
+       mSammelIndizes.size() + static_cast<std::size_t>(dreiecke) * 3 > mcGroessteSammelIndizes))
+    leereDreiecke();
+  if (mSammelIndizes.empty())
+    std::memcpy(static_cast<void *>(&mSammelZustand), &z, sizeof(z));
+
+  // Vertices into world space: positions by the world matrix, normals by its inverse transpose.
+  glm::mat4 welt = glm::make_mat4(&mWelt._11);
+  bool einheit = welt == glm::mat4(1.0f);
+  glm::mat3 normalen(welt);
+  if (std::abs(glm::determinant(normalen)) > 1e-12f)
+    normalen = glm::transpose(glm::inverse(normalen));
+  const std::uint32_t groesse = z.schritt;
+  const std::uint32_t basis = static_cast<std::uint32_t>(mSammelEcken.size() / groesse);
+  std::size_t alt = mSammelEcken.size();
+  mSammelEcken.resize(alt + static_cast<std::size_t>(anzahl) * groesse);
+  std::uint8_t * ziel = mSammelEcken.data() + alt;
+  for (std::uint32_t i = 0; i < anzahl; ++i, ziel += groesse)
+  {
+    std::memcpy(ziel, ecken + static_cast<std::size_t>(i) * schritt, groesse);
+    if (einheit)
+      continue;
+    float * p = reinterpret_cast<float *>(ziel);
+    glm::vec4 w = welt * glm::vec4(p[0], p[1], p[2], 1.0f);
+    // Dividing by w here gives the same picture as leaving it to the shader.
+    p[0] = w.x / w.w;
+    p[1] = w.y / w.w;
+    p[2] = w.z / w.w;
+    if (z.format & D3DFVF_NORMAL)
+    {
+      glm::vec3 n = normalen * glm::vec3(p[3], p[4], p[5]);
+      p[3] = n.x;
+      p[4] = n.y;
+      p[5] = n.z;
+    }
+  }
+
+  // Every primitive becomes a list of triangles; strips keep their alternating winding.
+  const auto * i16 = static_cast<const std::uint16_t *>(indizes);
+  const auto * i32 = static_cast<const std::uint32_t *>(indizes);
+  auto index = [&](std::uint32_t k) -> std::uint32_t {
+    std::uint32_t roh = !indizes ? k : index32 ? i32[k] : i16[k];
+    return roh - indexVersatz + basis;
+  };
+  std::size_t start = mSammelIndizes.size();
+  mSammelIndizes.resize(start + static_cast<std::size_t>(dreiecke) * 3);
+  std::uint32_t * aus = mSammelIndizes.data() + start;
+  for (std::uint32_t d = 0; d < dreiecke; ++d, aus += 3)
+  {
+    if (art == D3DPT_TRIANGLELIST)
+    {
+      aus[0] = index(d * 3);
+      aus[1] = index(d * 3 + 1);
+      aus[2] = index(d * 3 + 2);
+    }
+    else if (art == D3DPT_TRIANGLESTRIP)
+    {
+      aus[0] = index(d % 2 ? d + 1 : d);
+      aus[1] = index(d % 2 ? d : d + 1);
+      aus[2] = index(d + 2);
+    }
+    else
+    {
+      aus[0] = index(0);
+      aus[1] = index(d + 1);
+      aus[2] = index(d + 2);
+    }
+  }
 }
 
 HRESULT IDirect3DDevice8::DrawPrimitiveUP(D3DPRIMITIVETYPE art, std::uint32_t anzahl, const void * ecken,
@@ -815,11 +921,7 @@ HRESULT IDirect3DDevice8::DrawPrimitiveUP(D3DPRIMITIVETYPE art, std::uint32_t an
     return D3DERR_INVALIDCALL;
   if (anzahl == 0)
     return D3D_OK;
-  CDreieckZeichner::SZustand z;
-  stelleZustandZusammen(z);
-  z.schritt = schritt;
-  GLenum glArt = art == D3DPT_TRIANGLELIST ? GL_TRIANGLES : art == D3DPT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN;
-  mpDreiecke->zeichne(z, glArt, ecken, eckenAnzahl);
+  sammle(art, anzahl, static_cast<const std::uint8_t *>(ecken), eckenAnzahl, schritt, nullptr, false, 0);
   return D3D_OK;
 }
 
@@ -857,15 +959,8 @@ HRESULT IDirect3DDevice8::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE art, std::uint
               std::to_string(static_cast<std::uint64_t>(kleinsterIndex) + eckenAnzahl) + " (ausschliesslich)";
     else
     {
-      CDreieckZeichner::SZustand z;
-      stelleZustandZusammen(z);
-      z.schritt = schritt;
-      GLenum glArt =
-        art == D3DPT_TRIANGLELIST ? GL_TRIANGLES : art == D3DPT_TRIANGLESTRIP ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN;
-      mpDreiecke->zeichneIndiziert(z, glArt, static_cast<const std::uint8_t *>(ecken) +
-                                                 static_cast<std::size_t>(tiefster) * schritt,
-                                   hoechster - tiefster + 1, indizes, indexAnzahl, breit,
-                                   -static_cast<std::int32_t>(tiefster));
+      sammle(art, anzahl, static_cast<const std::uint8_t *>(ecken) + static_cast<std::size_t>(tiefster) * schritt,
+             hoechster - tiefster + 1, schritt, indizes, breit, tiefster);
       return D3D_OK;
     }
   }

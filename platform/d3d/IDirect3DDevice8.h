@@ -102,8 +102,11 @@ private:
 
   // Makes the device's context current; false when it has none.
   bool aktiviere();
+  // Sends out both batches (quads of sprites and fonts, the device's own triangles).
   void leereStapel();
-  CViereckStapel & stapel() { return *mpStapel; }
+  // The quad batch; triangles waiting before it go out first, so the drawing order holds.
+  CViereckStapel & stapel();
+  void leereDreiecke();
   bool istSzeneOffen() const { return mSzene; }
   void melde(AGeraeteKind * kind);
   void vergiss(AGeraeteKind * kind);
@@ -120,8 +123,13 @@ private:
   bool pruefeZeichnung(const char * aufruf, D3DPRIMITIVETYPE art, std::uint32_t anzahl, const void * ecken,
                        std::uint32_t schritt, std::uint32_t & eckenProAufruf);
   bool pruefeWert(std::uint32_t zustand, std::uint32_t wert, bool stufe) const;
-  // The state of the next draw in OpenGL's terms; binds the target.
+  // The state of the next draw in OpenGL's terms, without the object transform, which the batch
+  // applies to the vertices.
   void stelleZustandZusammen(CDreieckZeichner::SZustand & zustand);
+  // Adds triangles to the batch: `anzahl` vertices from `ecken` (stride `schritt`), and the
+  // primitive's indices into them (null: 0, 1, 2 ...).
+  void sammle(D3DPRIMITIVETYPE art, std::uint32_t dreiecke, const std::uint8_t * ecken, std::uint32_t anzahl,
+              std::uint32_t schritt, const void * indizes, bool index32, std::uint32_t indexVersatz);
 
   CProgrammFenster & mFenster;
   SDL_Window * mpFenster;
@@ -146,4 +154,10 @@ private:
   std::map<std::uint32_t, SLicht> mLichter;
   IDirect3DTexture8 * mpStufenTextur = nullptr; // held while set
   std::uint32_t mEckenFormat = 0;
+  // Triangles of draw calls that differ only in their object transform go out together: their
+  // vertices wait here in world space as one indexed list, until a state or the target changes,
+  // a batch grows too large, or someone needs the pixels.
+  CDreieckZeichner::SZustand mSammelZustand;
+  std::vector<std::uint8_t> mSammelEcken;
+  std::vector<std::uint32_t> mSammelIndizes;
 };

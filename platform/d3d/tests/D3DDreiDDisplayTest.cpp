@@ -585,3 +585,68 @@ TEST_F(D3DDreiDDisplayTest, EigenerTiefenpufferAnEinemZielUndSpritesDanach)
   sprite->Release();
   flaeche->Release();
 }
+
+TEST_F(D3DDreiDDisplayTest, ObjekttransformationVerschiebtUndDrehtAuchInFolgeGezeichnet)
+{
+  t.geraet->SetTexture(0, nullptr);
+  // A billboard-like strip about its own origin, drawn three times with different transforms.
+  std::vector<SEcke> streifen = {SEcke{-10, -5, 0}, SEcke{10, -5, 0}, SEcke{-10, 5, 0}, SEcke{10, 5, 0}};
+  std::vector<std::uint8_t> daten = packe(mcFormatSzene, streifen);
+  D3DLIGHT8 l;
+  l.Diffuse = {1, 1, 1, 0};
+  l.Direction = {0, 0, -1};
+  t.geraet->SetLight(0, &l);
+  t.geraet->LightEnable(0, TRUE);
+  t.geraet->SetRenderState(D3DRS_LIGHTING, TRUE);
+  loesche();
+  t.geraet->BeginScene();
+  const float orte[3][2] = {{100, 80}, {200, 80}, {150, 180}};
+  for (int i = 0; i < 3; ++i)
+  {
+    D3DXMATRIX welt, drehung, schieben;
+    D3DXMatrixTranslation(&schieben, orte[i][0], orte[i][1], 1.0f);
+    // The third turned by 60 degrees about y first: half as wide, its normal half turned from the light.
+    D3DXMatrixRotationY(&drehung, i == 2 ? 3.14159265f / 3.0f : 0.0f);
+    D3DXMatrixMultiply(&welt, &drehung, &schieben);
+    t.geraet->SetTransform(D3DTS_WORLD, &welt);
+    ASSERT_EQ(t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, daten.data(), 36), D3D_OK);
+  }
+  t.geraet->EndScene();
+  auto pixel = t.lies();
+  EXPECT_EQ(umriss(pixel, B, RECT{60, 50, 140, 120}, nichtSchwarz), (RECT{90, 75, 110, 85}));
+  EXPECT_EQ(umriss(pixel, B, RECT{160, 50, 240, 120}, nichtSchwarz), (RECT{190, 75, 210, 85}));
+  RECT gedreht = umriss(pixel, B, RECT{100, 150, 200, 220}, nichtSchwarz);
+  EXPECT_NEAR(gedreht.left, 145, 1);
+  EXPECT_NEAR(gedreht.right, 155, 1);
+  EXPECT_EQ(bei(pixel, 100, 80), 0xFFFFFFFFu);
+  erwarteFarbe(bei(pixel, 150, 180), 128, 128, 128);
+}
+
+TEST_F(D3DDreiDDisplayTest, DreieckeUndSpritesBleibenInDerReihenfolgeDesAufrufs)
+{
+  IDirect3DTexture8 * weiss = textur(16, 16, [](int, int) { return 0xFFFFFFFFu; });
+  t.geraet->SetTexture(0, nullptr);
+  t.geraet->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+  ID3DXSprite * sprite = nullptr;
+  ASSERT_EQ(D3DXCreateSprite(t.geraet, &sprite), D3D_OK);
+  loesche();
+  t.geraet->BeginScene();
+  std::vector<std::uint8_t> rot = packe(mcFormatSzene, viereck(10, 10, 60, 60, 1, 0xFFFF0000));
+  std::vector<std::uint8_t> gruen = packe(mcFormatSzene, viereck(10, 10, 60, 60, 1, 0xFF00FF00));
+  t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, rot.data(), 36);
+  sprite->Begin();
+  D3DXVECTOR2 ort(20, 20);
+  sprite->Draw(weiss, nullptr, nullptr, nullptr, 0, &ort, 0xFF0000FF);
+  sprite->End();
+  t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, rot.data(), 36);
+  t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, gruen.data(), 36);
+  sprite->Begin();
+  D3DXVECTOR2 ort2(40, 40);
+  sprite->Draw(weiss, nullptr, nullptr, nullptr, 0, &ort2, 0xFF0000FF);
+  sprite->End();
+  t.geraet->EndScene();
+  auto pixel = t.lies();
+  EXPECT_EQ(bei(pixel, 25, 25), 0xFF00FF00u);
+  EXPECT_EQ(bei(pixel, 45, 45), 0xFF0000FFu);
+  sprite->Release();
+}
