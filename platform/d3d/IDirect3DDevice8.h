@@ -4,8 +4,9 @@
 // render-target textures and the depth buffer are framebuffer objects; `Present` copies the first
 // back buffer into the window and swaps. With D3DSWAPEFFECT_FLIP the buffers then move along the
 // chain as a flip does: the back buffer gets the content of the next one, the last gets the frame
-// shown before. Sprites and fonts draw through the device's quad batch, which goes out whenever
-// the target changes, a clear or lock needs the pixels, or the frame is presented.
+// shown before. Sprites and fonts draw through the device's quad batch, vertex draws through its
+// triangle batch; each goes out whenever the other takes a draw, the target or a state changes, a
+// clear or lock needs the pixels, the scene ends or the frame is presented.
 
 #include "platform/d3d/AD3DReferenz.h"
 #include "platform/d3d/CDreieckZeichner.h"
