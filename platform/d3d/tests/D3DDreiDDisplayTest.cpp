@@ -650,3 +650,162 @@ TEST_F(D3DDreiDDisplayTest, DreieckeUndSpritesBleibenInDerReihenfolgeDesAufrufs)
   EXPECT_EQ(bei(pixel, 45, 45), 0xFF0000FFu);
   sprite->Release();
 }
+
+namespace
+{
+// Where a scene point lands on a target of breite x hoehe pixels under view x projection.
+std::pair<float, float> aufZiel(const D3DXVECTOR3 & p, const D3DXMATRIX & vp, int breite, int hoehe)
+{
+  float x = p.x * vp._11 + p.y * vp._21 + p.z * vp._31 + vp._41;
+  float y = p.x * vp._12 + p.y * vp._22 + p.z * vp._32 + vp._42;
+  float w = p.x * vp._14 + p.y * vp._24 + p.z * vp._34 + vp._44;
+  return {(x / w + 1.0f) / 2.0f * breite, (1.0f - y / w) / 2.0f * hoehe};
+}
+} // namespace
+
+// A frame as the game view draws it: its own depth surface at a render-target texture, the engine's
+// states in their order, the tilted camera, a lit terrain of index lists and billboards standing on
+// it, each drawer in a scene of its own; then the engine lays the picture onto the back buffer.
+TEST_F(D3DDreiDDisplayTest, EinBildWieDieSpielansichtEsZeichnet)
+{
+  constexpr int W = 256, HZ = 128;
+  IDirect3DTexture8 * ziel = nullptr;
+  ASSERT_EQ(D3DXCreateTexture(t.geraet, W, HZ, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &ziel), D3D_OK);
+  mTexturen.push_back(ziel);
+  IDirect3DSurface8 * flaeche = nullptr, * tiefe = nullptr;
+  ziel->GetSurfaceLevel(0, &flaeche);
+  ASSERT_EQ(t.geraet->CreateDepthStencilSurface(W, HZ, D3DFMT_D16, D3DMULTISAMPLE_NONE, &tiefe), D3D_OK);
+  IDirect3DTexture8 * boden = textur(32, 32, [](int, int) { return D3DCOLOR_ARGB(255, 120, 160, 80); });
+  // A billboard picture: opaque red inside, fully transparent (alpha 1) round its edge.
+  IDirect3DTexture8 * baum = textur(16, 32, [](int x, int y) {
+    return (x >= 4 && x < 12 && y >= 4) ? 0xFFFF0000u : 0x01000000u;
+  });
+
+  ASSERT_EQ(t.geraet->SetRenderTarget(flaeche, tiefe), D3D_OK);
+  t.geraet->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+  t.geraet->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+  t.geraet->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+  t.geraet->SetRenderState(D3DRS_ALPHAREF, 2);
+  t.geraet->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+  t.geraet->SetRenderState(D3DRS_STENCILENABLE, TRUE);
+  t.geraet->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+  t.geraet->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+  // Camera: zoom 1, behind the target in +y by c x H and H above it, up -y; orthographic W x HZ.
+  const float c = 1.38039f, kameraHoehe = 1500.0f, reichweite = 3500.0f;
+  D3DXVECTOR3 blick(W * 0.5f, HZ * 0.5f * (150.0f / 88.0f), 0), auge(blick.x, blick.y + c * kameraHoehe, kameraHoehe);
+  D3DXVECTOR3 oben(0, -1, 0);
+  D3DXMATRIX sicht, projektion, vp;
+  D3DXMatrixLookAtLH(&sicht, &auge, &blick, &oben);
+  D3DXMatrixOrthoLH(&projektion, static_cast<float>(W), static_cast<float>(HZ), 1.0f, reichweite);
+  t.geraet->SetTransform(D3DTS_VIEW, &sicht);
+  t.geraet->SetTransform(D3DTS_PROJECTION, &projektion);
+  D3DXMatrixMultiply(&vp, &sicht, &projektion);
+  t.geraet->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+
+  // Terrain: 4 x 4 flat fields of 150 x 88, five vertices each, normals up, white.
+  std::vector<SEcke> gelaende;
+  std::vector<std::uint16_t> liste;
+  for (int fy = 0; fy < 4; ++fy)
+    for (int fx = 0; fx < 4; ++fx)
+    {
+      auto c0 = static_cast<std::uint16_t>(gelaende.size());
+      float x0 = fx * 150.0f - 130.0f, y0 = fy * 88.0f - 40.0f;
+      const float p[5][2] = {{0.5f, 0.5f}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      for (const auto & q : p)
+        gelaende.push_back({x0 + q[0] * 150, y0 + q[1] * 88, 0, 0, 0, 1, 0xFFFFFFFF, q[0], q[1]});
+      for (int k : {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1})
+        liste.push_back(static_cast<std::uint16_t>(c0 + k));
+    }
+  std::vector<std::uint8_t> netz = packe(mcFormatSzene, gelaende);
+  ASSERT_EQ(t.geraet->BeginScene(), D3D_OK);
+  ASSERT_EQ(t.geraet->SetVertexShader(0x152), D3D_OK);
+  D3DXMATRIX eins;
+  D3DXMatrixIdentity(&eins);
+  t.geraet->SetTransform(D3DTS_WORLD, &eins);
+  t.geraet->SetRenderState(D3DRS_LIGHTING, TRUE);
+  t.geraet->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+  t.geraet->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+  t.geraet->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+  t.geraet->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+  t.geraet->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+  t.geraet->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+  t.geraet->SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+  D3DXVECTOR3 r1(-0.2f, -3, -0.5f), r2(-0.2f, -3, -2);
+  D3DXVec3Normalize(&r1, &r1);
+  D3DXVec3Normalize(&r2, &r2);
+  lichter({2.4f, 2.4f, 2.3f, 0}, r1, {0.7f, 0.7f, 0.6f, 0}, r2);
+  t.geraet->SetTexture(0, boden);
+  for (std::size_t start = 0; start < liste.size(); start += 831)
+  {
+    auto n = static_cast<std::uint32_t>(std::min<std::size_t>(831, liste.size() - start));
+    ASSERT_EQ(t.geraet->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, liste.front(), liste.back() + 4 - liste.front(),
+                                               n / 3, liste.data() + start, D3DFMT_INDEX16, netz.data(), 36),
+              D3D_OK);
+  }
+  ASSERT_EQ(t.geraet->EndScene(), D3D_OK);
+
+  // Billboards: upright 16 x 32, standing at their positions; plain texture states, lights off.
+  const D3DXVECTOR3 orte[2] = {D3DXVECTOR3(100, 100, 0), D3DXVECTOR3(180, 60, 0)};
+  std::vector<SEcke> streifen = {SEcke{-8, 0, 32, 0, 0, 1, 0xFFFFFFFF, 0, 0}, SEcke{8, 0, 32, 0, 0, 1, 0xFFFFFFFF, 1, 0},
+                                 SEcke{-8, 0, 0, 0, 0, 1, 0xFFFFFFFF, 0, 1}, SEcke{8, 0, 0, 0, 0, 1, 0xFFFFFFFF, 1, 1}};
+  std::vector<std::uint8_t> aufsteller = packe(mcFormatSzene, streifen);
+  t.geraet->BeginScene();
+  t.geraet->SetVertexShader(0x152);
+  t.geraet->LightEnable(0, FALSE);
+  t.geraet->LightEnable(1, FALSE);
+  t.geraet->SetRenderState(D3DRS_LIGHTING, FALSE);
+  t.geraet->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
+  t.geraet->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  t.geraet->SetTexture(0, baum);
+  for (const D3DXVECTOR3 & o : orte)
+  {
+    D3DXMATRIX welt;
+    D3DXMatrixTranslation(&welt, o.x, o.y, o.z);
+    t.geraet->SetTransform(D3DTS_WORLD, &welt);
+    ASSERT_EQ(t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, aufsteller.data(), 36), D3D_OK);
+  }
+  t.geraet->EndScene();
+
+  std::vector<D3DCOLOR> bild;
+  ASSERT_EQ(t.geraet->lesePixel(flaeche, bild), D3D_OK);
+  // Ground: texture x (white x the two lights' sum), each N . -L the light's z share.
+  float licht[3] = {2.4f * -r1.z + 0.7f * -r2.z, 2.4f * -r1.z + 0.7f * -r2.z, 2.3f * -r1.z + 0.6f * -r2.z};
+  auto [gx, gy] = aufZiel(D3DXVECTOR3(40, 20, 0), vp, W, HZ);
+  erwarteFarbe(bei(bild, static_cast<int>(gx), static_cast<int>(gy), W), kanal(std::min(licht[0], 1.0f) * 120 / 255.0f),
+               kanal(std::min(licht[1], 1.0f) * 160 / 255.0f), kanal(std::min(licht[2], 1.0f) * 80 / 255.0f));
+  for (const D3DXVECTOR3 & o : orte)
+  {
+    // The picture's red block spans x -4 .. 4 and heights 0 .. 28; its transparent edge shows ground.
+    auto [lx, fussY] = aufZiel(D3DXVECTOR3(o.x - 4, o.y, 0), vp, W, HZ);
+    auto [rx, kopfY] = aufZiel(D3DXVECTOR3(o.x + 4, o.y, 28), vp, W, HZ);
+    RECT hier = umriss(bild, W,
+                       RECT{static_cast<int>(lx) - 6, static_cast<int>(kopfY) - 6, static_cast<int>(rx) + 6,
+                            static_cast<int>(fussY) + 6},
+                       [](D3DCOLOR p) { return p == 0xFFFF0000u; });
+    EXPECT_NEAR(hier.left, lx, 1.0f);
+    EXPECT_NEAR(hier.right, rx, 1.0f);
+    EXPECT_NEAR(hier.top, kopfY, 1.0f);
+    EXPECT_NEAR(hier.bottom, fussY, 1.0f);
+    auto [randX, randY] = aufZiel(D3DXVECTOR3(o.x - 6, o.y, 10), vp, W, HZ);
+    EXPECT_NE(bei(bild, static_cast<int>(randX), static_cast<int>(randY), W), 0xFFFF0000u);
+    EXPECT_NE(bei(bild, static_cast<int>(randX), static_cast<int>(randY), W), 0xFF000000u);
+  }
+
+  // The engine lays the picture onto the back buffer as a sprite.
+  ASSERT_EQ(t.geraet->SetRenderTarget(t.rueck, nullptr), D3D_OK);
+  ID3DXSprite * sprite = nullptr;
+  ASSERT_EQ(D3DXCreateSprite(t.geraet, &sprite), D3D_OK);
+  t.geraet->BeginScene();
+  sprite->Begin();
+  D3DXVECTOR2 null(0, 0);
+  sprite->Draw(ziel, nullptr, nullptr, nullptr, 0, &null, 0xFFFFFFFF);
+  sprite->End();
+  t.geraet->EndScene();
+  auto rueck = t.lies();
+  for (int y = 0; y < HZ; y += 7)
+    for (int x = 0; x < W; x += 5)
+      ASSERT_EQ(bei(rueck, x, y), bei(bild, x, y, W) | 0xFF000000u) << x << "," << y;
+  sprite->Release();
+  tiefe->Release();
+  flaeche->Release();
+}
