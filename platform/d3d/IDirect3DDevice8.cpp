@@ -839,6 +839,8 @@ void IDirect3DDevice8::sammle(D3DPRIMITIVETYPE art, std::uint32_t dreiecke, cons
                               std::uint32_t anzahl, std::uint32_t schritt, const void * indizes, bool index32,
                               std::uint32_t indexVersatz)
 {
+  // Quads of sprites and text drawn before go out first.
+  mpStapel->leere();
   CDreieckZeichner::SZustand z;
   stelleZustandZusammen(z);
   if (!mSammelIndizes.empty() &&

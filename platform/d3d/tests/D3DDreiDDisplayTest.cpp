@@ -634,13 +634,12 @@ TEST_F(D3DDreiDDisplayTest, DreieckeUndSpritesBleibenInDerReihenfolgeDesAufrufs)
   std::vector<std::uint8_t> rot = packe(mcFormatSzene, viereck(10, 10, 60, 60, 1, 0xFFFF0000));
   std::vector<std::uint8_t> gruen = packe(mcFormatSzene, viereck(10, 10, 60, 60, 1, 0xFF00FF00));
   t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, rot.data(), 36);
+  // Between Begin and End as well: each call draws in its turn.
   sprite->Begin();
   D3DXVECTOR2 ort(20, 20);
   sprite->Draw(weiss, nullptr, nullptr, nullptr, 0, &ort, 0xFF0000FF);
-  sprite->End();
   t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, rot.data(), 36);
   t.geraet->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, gruen.data(), 36);
-  sprite->Begin();
   D3DXVECTOR2 ort2(40, 40);
   sprite->Draw(weiss, nullptr, nullptr, nullptr, 0, &ort2, 0xFF0000FF);
   sprite->End();
