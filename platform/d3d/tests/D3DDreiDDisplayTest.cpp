@@ -10,70 +10,71 @@
 #include <cmath>
 #include <cstring>
 
-namespace
+// Vertices, their memory layout and pixel checks shared by the tests below.
+struct SDreiDHilfen
 {
-constexpr int B = 320;
-constexpr int H = 240;
-constexpr std::uint32_t mcFormatSzene = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+  static constexpr int B = 320;
+  static constexpr int H = 240;
+  static constexpr std::uint32_t mcFormatSzene = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
-struct SEcke
-{
-  float x = 0, y = 0, z = 0;
-  float nx = 0, ny = 0, nz = 1;
-  D3DCOLOR farbe = 0xFFFFFFFF;
-  float u = 0, v = 0;
+  struct SEcke
+  {
+    float x = 0, y = 0, z = 0;
+    float nx = 0, ny = 0, nz = 1;
+    D3DCOLOR farbe = 0xFFFFFFFF;
+    float u = 0, v = 0;
+  };
+
+  // The vertices laid out in memory as the flexible vertex format says.
+  static std::vector<std::uint8_t> packe(std::uint32_t format, const std::vector<SEcke> & ecken)
+  {
+    std::vector<std::uint8_t> daten;
+    auto haenge = [&daten](const void * p, std::size_t n) {
+      const auto * b = static_cast<const std::uint8_t *>(p);
+      daten.insert(daten.end(), b, b + n);
+    };
+    for (const SEcke & e : ecken)
+    {
+      haenge(&e.x, 12);
+      if (format & D3DFVF_NORMAL)
+        haenge(&e.nx, 12);
+      if (format & D3DFVF_DIFFUSE)
+        haenge(&e.farbe, 4);
+      if (format & D3DFVF_TEX1)
+        haenge(&e.u, 8);
+    }
+    return daten;
+  }
+
+  static std::uint32_t groesse(std::uint32_t format)
+  {
+    return 12 + ((format & D3DFVF_NORMAL) ? 12 : 0) + ((format & D3DFVF_DIFFUSE) ? 4 : 0) + ((format & D3DFVF_TEX1) ? 8 : 0);
+  }
+
+  // Two triangles covering the rectangle (links, oben) .. (rechts, unten) at height z, texture 0..1.
+  static std::vector<SEcke> viereck(float links, float oben, float rechts, float unten, float z, D3DCOLOR farbe)
+  {
+    SEcke a{links, oben, z, 0, 0, 1, farbe, 0, 0}, b{rechts, oben, z, 0, 0, 1, farbe, 1, 0};
+    SEcke c{rechts, unten, z, 0, 0, 1, farbe, 1, 1}, d{links, unten, z, 0, 0, 1, farbe, 0, 1};
+    return {a, b, c, a, c, d};
+  }
+
+  static D3DCOLOR bei(const std::vector<D3DCOLOR> & pixel, int x, int y, int breite = B)
+  {
+    return pixel[static_cast<std::size_t>(y) * breite + x];
+  }
+
+  static int kanal(float wert) { return static_cast<int>(std::lround(std::clamp(wert, 0.0f, 1.0f) * 255.0f)); }
+
+  static void erwarteFarbe(D3DCOLOR ist, int r, int g, int b, int toleranz = 2)
+  {
+    EXPECT_NEAR(static_cast<int>(farbeRot(ist)), r, toleranz) << std::hex << ist;
+    EXPECT_NEAR(static_cast<int>(farbeGruen(ist)), g, toleranz) << std::hex << ist;
+    EXPECT_NEAR(static_cast<int>(farbeBlau(ist)), b, toleranz) << std::hex << ist;
+  }
 };
 
-// The vertices laid out in memory as the flexible vertex format says.
-std::vector<std::uint8_t> packe(std::uint32_t format, const std::vector<SEcke> & ecken)
-{
-  std::vector<std::uint8_t> daten;
-  auto haenge = [&daten](const void * p, std::size_t n) {
-    const auto * b = static_cast<const std::uint8_t *>(p);
-    daten.insert(daten.end(), b, b + n);
-  };
-  for (const SEcke & e : ecken)
-  {
-    haenge(&e.x, 12);
-    if (format & D3DFVF_NORMAL)
-      haenge(&e.nx, 12);
-    if (format & D3DFVF_DIFFUSE)
-      haenge(&e.farbe, 4);
-    if (format & D3DFVF_TEX1)
-      haenge(&e.u, 8);
-  }
-  return daten;
-}
-
-std::uint32_t groesse(std::uint32_t format)
-{
-  return 12 + ((format & D3DFVF_NORMAL) ? 12 : 0) + ((format & D3DFVF_DIFFUSE) ? 4 : 0) + ((format & D3DFVF_TEX1) ? 8 : 0);
-}
-
-// Two triangles covering the rectangle (links, oben) .. (rechts, unten) at height z, texture 0..1.
-std::vector<SEcke> viereck(float links, float oben, float rechts, float unten, float z, D3DCOLOR farbe)
-{
-  SEcke a{links, oben, z, 0, 0, 1, farbe, 0, 0}, b{rechts, oben, z, 0, 0, 1, farbe, 1, 0};
-  SEcke c{rechts, unten, z, 0, 0, 1, farbe, 1, 1}, d{links, unten, z, 0, 0, 1, farbe, 0, 1};
-  return {a, b, c, a, c, d};
-}
-
-D3DCOLOR bei(const std::vector<D3DCOLOR> & pixel, int x, int y, int breite = B)
-{
-  return pixel[static_cast<std::size_t>(y) * breite + x];
-}
-
-int kanal(float wert) { return static_cast<int>(std::lround(std::clamp(wert, 0.0f, 1.0f) * 255.0f)); }
-
-void erwarteFarbe(D3DCOLOR ist, int r, int g, int b, int toleranz = 2)
-{
-  EXPECT_NEAR(static_cast<int>(farbeRot(ist)), r, toleranz) << std::hex << ist;
-  EXPECT_NEAR(static_cast<int>(farbeGruen(ist)), g, toleranz) << std::hex << ist;
-  EXPECT_NEAR(static_cast<int>(farbeBlau(ist)), b, toleranz) << std::hex << ist;
-}
-} // namespace
-
-class D3DDreiDDisplayTest : public ::testing::Test
+class D3DDreiDDisplayTest : public ::testing::Test, protected SDreiDHilfen
 {
 protected:
   void SetUp() override
@@ -155,6 +156,15 @@ protected:
 
   CTestGeraet t;
   std::vector<IDirect3DTexture8 *> mTexturen;
+
+  // Where a scene point lands on a target of breite x hoehe pixels under view x projection.
+  static std::pair<float, float> aufZiel(const D3DXVECTOR3 & p, const D3DXMATRIX & vp, int breite, int hoehe)
+  {
+    float x = p.x * vp._11 + p.y * vp._21 + p.z * vp._31 + vp._41;
+    float y = p.x * vp._12 + p.y * vp._22 + p.z * vp._32 + vp._42;
+    float w = p.x * vp._14 + p.y * vp._24 + p.z * vp._34 + vp._44;
+    return {(x / w + 1.0f) / 2.0f * breite, (1.0f - y / w) / 2.0f * hoehe};
+  }
 };
 
 TEST_F(D3DDreiDDisplayTest, DreieckeLandenAufDenPixelnDerTransformationInDerFarbeDerBeleuchtung)
@@ -650,17 +660,6 @@ TEST_F(D3DDreiDDisplayTest, DreieckeUndSpritesBleibenInDerReihenfolgeDesAufrufs)
   sprite->Release();
 }
 
-namespace
-{
-// Where a scene point lands on a target of breite x hoehe pixels under view x projection.
-std::pair<float, float> aufZiel(const D3DXVECTOR3 & p, const D3DXMATRIX & vp, int breite, int hoehe)
-{
-  float x = p.x * vp._11 + p.y * vp._21 + p.z * vp._31 + vp._41;
-  float y = p.x * vp._12 + p.y * vp._22 + p.z * vp._32 + vp._42;
-  float w = p.x * vp._14 + p.y * vp._24 + p.z * vp._34 + vp._44;
-  return {(x / w + 1.0f) / 2.0f * breite, (1.0f - y / w) / 2.0f * hoehe};
-}
-} // namespace
 
 // A frame as the game view draws it: its own depth surface at a render-target texture, the engine's
 // states in their order, the tilted camera, a lit terrain of index lists and billboards standing on
