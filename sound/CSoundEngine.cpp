@@ -145,6 +145,12 @@ bool CSoundEngine::abmeldenVonSoundEndeInfo(std::string name, CEreignisVerbindun
   return true;
 }
 
+CSound * CSoundEngine::getSound(const std::string & name)
+{
+  auto eintrag = mSounds.find(name);
+  return eintrag == mSounds.end() ? nullptr : &eintrag->second;
+}
+
 void CSoundEngine::SoundManagement() { AbgespielteSoundsAufraeumen(); }
 
 void CSoundEngine::AbgespielteSoundsAufraeumen()

@@ -44,6 +44,11 @@ public:
   void ladeNeueSoundListe(CDateiName datei) override;
   void ergaenzeSoundListe(CDateiName datei) override;
 
+  // The table entry of the name, null when none (diagnostics and tests).
+  CSound * getSound(const std::string & name);
+  // Names started and not yet settled, in start order.
+  const std::vector<std::string> & getAbgespielteSounds() const { return mAbgespielt; }
+
   // Clean-ups in a row that find a started sound silent without ever having heard it before it
   // counts as ended (a very short sound may be over before the first look).
   static constexpr int mcUngehoertBisEnde = 2;
