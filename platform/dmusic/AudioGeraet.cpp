@@ -53,7 +53,10 @@ bool CAudioGeraet::oeffne(int effektKanaele)
   if (!oeffneAudioMitTreiber(nullptr))
   {
     CLog::warnung(std::string("Kein Audiogeraet (") + SDL_GetError() + "), es wird stumm gespielt");
-    if (!oeffneAudioMitTreiber("dummy"))
+    const bool stumm = oeffneAudioMitTreiber("dummy");
+    // The next opening tries a real device again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!stumm)
     {
       CLog::fehler(std::string("Audio laesst sich nicht starten: ") + SDL_GetError());
       return false;
