@@ -133,7 +133,12 @@ Mix_Chunk * CAudioGeraet::ladeProbe(const wchar_t * datei)
   if (!istOffen() || datei == nullptr)
     return nullptr;
   const std::string pfad = cp1252NachUtf8(wideNachCp1252(datei));
-  Mix_Chunk * probe = Mix_LoadWAV(pfad.c_str());
+  // The file is closed here rather than by the mixer, which forgets to close a file too short for
+  // its format test.
+  SDL_RWops * datenStrom = SDL_RWFromFile(pfad.c_str(), "rb");
+  Mix_Chunk * probe = datenStrom ? Mix_LoadWAV_RW(datenStrom, 0) : nullptr;
+  if (datenStrom)
+    SDL_RWclose(datenStrom);
   if (!probe)
     CLog::fehler("Klangdatei " + wideNachCp1252(datei) + " nicht lesbar: " + Mix_GetError());
   return probe;
