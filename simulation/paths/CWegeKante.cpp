@@ -33,7 +33,7 @@ CWegeKante::~CWegeKante()
 void CWegeKante::meldeAn()
 {
   mNummer = mKantenID.getWert();
-  alleKanten().push_back(this);
+  mListenPlatz = alleKanten().insert(alleKanten().end(), this);
   kantenNachID().emplace(getObjektID(), this);
   mAngemeldet = true;
   CKantenReferenz::binde(getObjektID(), this);
@@ -52,7 +52,7 @@ void CWegeKante::meldeAb()
       kantenNachID().erase(it);
       break;
     }
-  std::erase(alleKanten(), this);
+  alleKanten().erase(mListenPlatz);
 }
 
 std::list<CWegeKante *> & CWegeKante::alleKanten()
@@ -75,10 +75,17 @@ CWegeKante * CWegeKante::getObjekt(const std::string & id)
   return it == kantenNachID().end() ? nullptr : it->second;
 }
 
+void CWegeKante::setSchiene(CSchiene & schiene)
+{
+  mpSchiene = &schiene;
+  // A rail keeps its rail type for life.
+  mSchienenLaenge = schiene.hatSchienenTyp() ? schiene.getLaenge() : 0;
+}
+
 int CWegeKante::getLaenge() const
 {
   if (mpSchiene != nullptr)
-    return mpSchiene->getLaenge();
+    return mSchienenLaenge;
   // An edge read with an end that names no node has no length to measure.
   if (mpQuelle == nullptr || mpZiel == nullptr)
     return 0;
@@ -228,7 +235,9 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
     kante.setZielKnoten(*ziel);
   const CSchiene * schiene = nullptr;
   ein >> schiene;
-  kante.mpSchiene = const_cast<CSchiene *>(schiene);
+  kante.mpSchiene = nullptr;
+  if (schiene != nullptr)
+    kante.setSchiene(*const_cast<CSchiene *>(schiene));
   kante.mMobile.clear();
   ein >> zeichen;
   while (ein >> zeichen && zeichen != '}')

@@ -55,7 +55,7 @@ public:
   void setZielKnoten(CWegeKnoten & ziel);
 
   CSchiene * getSchiene() const { return mpSchiene; }
-  void setSchiene(CSchiene & schiene) { mpSchiene = &schiene; }
+  void setSchiene(CSchiene & schiene);
   void entferneSchiene() { mpSchiene = nullptr; }
   bool istGeflutet() const { return mIstGeflutet; }
   void setGeflutet(bool geflutet) { mIstGeflutet = geflutet; }
@@ -101,10 +101,12 @@ private:
   CWegeKnoten * mpQuelle = nullptr;
   CWegeKnoten * mpZiel = nullptr;
   CSchiene * mpSchiene = nullptr;           // not owned
+  int mSchienenLaenge = 0;                  // the rail's length, asked for every edge a search meets
   TMobilListe mMobile;                      // in the order they entered
   std::list<CKantenReferenz> mQuerKanten;   // no edge twice
   bool mIstGeflutet = false;
   bool mAngemeldet = false;
+  std::list<CWegeKante *>::iterator mListenPlatz; // own entry in the list of all edges
 };
 
 // A reference by pointer: the identity and a blank; " #0 " for none.

@@ -40,7 +40,8 @@ bool CWegeSuchKnoten::IsSameState(const CWegeSuchKnoten & anderer) const
   if (hatWegeKante())
   {
     if (anderer.hatWegeKante())
-      return mWegeKante.get() == anderer.mWegeKante.get() && mWegeKante.getID() == anderer.mWegeKante.getID();
+      // Bound references to one object carry its one identity: the object decides.
+      return mWegeKante.get() == anderer.mWegeKante.get();
     if (anderer.hatWegeKnoten())
       return &mWegeKante->getZiel() == anderer.mWegeKnoten.get();
     return false;
@@ -51,7 +52,7 @@ bool CWegeSuchKnoten::IsSameState(const CWegeSuchKnoten & anderer) const
     return mWegeKnoten.get() == &anderer.mWegeKante->getZiel();
   if (!anderer.hatWegeKnoten())
     return false;
-  return mWegeKnoten.get() == anderer.mWegeKnoten.get() && mWegeKnoten.getID() == anderer.mWegeKnoten.getID();
+  return mWegeKnoten.get() == anderer.mWegeKnoten.get();
 }
 
 float CWegeSuchKnoten::getHeuristik(const CFloatVektor2D & a, const CFloatVektor2D & b)
@@ -61,7 +62,7 @@ float CWegeSuchKnoten::getHeuristik(const CFloatVektor2D & a, const CFloatVektor
 
 CFloatVektor2D CWegeSuchKnoten::getPixelKoordinate() const
 {
-  if (mZielKoordinate != CKoordinate(-1, -1))
+  if (!istKnotenKoordinate())
     return CFloatVektor2D(mZielKoordinate.getAlsAbsolutePixelKoordinateFlach());
   if (const CWegeKnoten * ort = getOrt())
     return ort->getAbsolutePixelKoordinate();
@@ -87,8 +88,7 @@ bool CWegeSuchKnoten::IsGoal(const CWegeSuchKnoten & ziel) const
   {
     if (hatWegeKante())
       return &mWegeKante->getZiel() == ziel.mWegeKnoten.get();
-    return hatWegeKnoten() && mWegeKnoten.get() == ziel.mWegeKnoten.get() &&
-           mWegeKnoten.getID() == ziel.mWegeKnoten.getID();
+    return hatWegeKnoten() && mWegeKnoten.get() == ziel.mWegeKnoten.get();
   }
   return istAufFeldKoordinate(ziel.mZielKoordinate);
 }
@@ -111,8 +111,21 @@ bool CWegeSuchKnoten::GetSuccessors(TAStarSearch<CWegeSuchKnoten> & suche, const
   const CWegeKnoten * ort = getOrt();
   if (ort == nullptr || !ort->hatWegfuehrendeKante())
     return false;
+  const CWegeKnoten::TKantenListe & kanten = ort->getWegfuehrendeVerbindungen();
+  // The edges and their targets lie scattered in memory: asking for all of them at once lets the
+  // loads overlap instead of waiting for each in turn.
+  for (const CWegeKante * kante : kanten)
+  {
+    __builtin_prefetch(kante);
+    __builtin_prefetch(reinterpret_cast<const char *>(kante) + 64);
+  }
+  for (const CWegeKante * kante : kanten)
+  {
+    __builtin_prefetch(&kante->getZiel().getAbsolutePixelKoordinate());
+    suche.bereiteVor(kante->getNummer());
+  }
   CWegeSuchKnoten nachfolger;
-  for (CWegeKante * kante : ort->getWegfuehrendeVerbindungen())
+  for (CWegeKante * kante : kanten)
   {
     if (&kante->getQuelle() == &kante->getZiel())
       continue;
@@ -131,12 +144,14 @@ float CWegeSuchKnoten::GetCost(const CWegeSuchKnoten & nachfolger) const
   return getLaenge(nachfolger.getWegeKante());
 }
 
-bool CWegeSuchKnoten::hatKoordinate() const { return mIstZielSuchKnoten && mZielKoordinate != CKoordinate(-1, -1); }
-
-bool CWegeSuchKnoten::istDegeneriert() const
+bool CWegeSuchKnoten::istKnotenKoordinate() const
 {
-  return !hatWegeKante() && !hatWegeKnoten() && mZielKoordinate == CKoordinate(-1, -1);
+  return mZielKoordinate.getSpalte() == -1 && mZielKoordinate.getZeile() == -1;
 }
+
+bool CWegeSuchKnoten::hatKoordinate() const { return mIstZielSuchKnoten && !istKnotenKoordinate(); }
+
+bool CWegeSuchKnoten::istDegeneriert() const { return !hatWegeKante() && !hatWegeKnoten() && istKnotenKoordinate(); }
 
 bool CWegeSuchKnoten::hatGebaeude() const
 {
@@ -168,7 +183,8 @@ void CWegeSuchKnoten::setzeFluechtigAufKante(CWegeKante & kante)
 {
   mWegeKante.setzeFluechtig(&kante);
   mWegeKnoten.setzeFluechtig(nullptr);
-  mZielKoordinate = CKoordinate(0, 0);
+  mZielKoordinate.setSpalte(0);
+  mZielKoordinate.setZeile(0);
   mIstZielSuchKnoten = false;
 }
 
@@ -182,7 +198,8 @@ void CWegeSuchKnoten::leere()
 {
   mWegeKante.setzeFluechtig(nullptr);
   mWegeKnoten.setzeFluechtig(nullptr);
-  mZielKoordinate = CKoordinate(0, 0);
+  mZielKoordinate.setSpalte(0);
+  mZielKoordinate.setZeile(0);
   mIstZielSuchKnoten = false;
 }
 

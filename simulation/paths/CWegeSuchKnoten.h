@@ -83,6 +83,8 @@ private:
   static float getLaenge(const CWegeKante & kante);
   static float getHeuristik(const CFloatVektor2D & a, const CFloatVektor2D & b);
   CFloatVektor2D getPixelKoordinate() const;
+  // The coordinate (-1,-1) of a node state, tested without making a coordinate.
+  bool istKnotenKoordinate() const;
   bool istAufFeldKoordinate(const CKoordinate & feld) const;
 
   CKantenReferenz mWegeKante;

@@ -99,6 +99,14 @@ public:
     legeInOffeneListe(s);
   }
 
+  // Fetches the table entry of a state that is about to be looked up.
+  void bereiteVor(std::uint32_t schluessel) const
+  {
+    const STabelle & t = tabelle();
+    if (schluessel < t.mEintraege.size())
+      __builtin_prefetch(&t.mEintraege[schluessel]);
+  }
+
   // One step: pop the best open node, finish on the goal or expand it.
   unsigned SearchStep()
   {
@@ -292,11 +300,15 @@ private:
   }
 
   // The shared table from key to open and closed node; an entry counts only with the current stamp.
+  struct SEintrag
+  {
+    std::uint32_t mStempel = 0;
+    Node * mpOffen = nullptr;
+    Node * mpGeschlossen = nullptr;
+  };
   struct STabelle
   {
-    std::vector<Node *> mOffen;
-    std::vector<Node *> mGeschlossen;
-    std::vector<std::uint32_t> mStempel;
+    std::vector<SEintrag> mEintraege;
     std::uint32_t mAktuell = 0;
   };
 
@@ -340,7 +352,8 @@ private:
     STabelle & t = tabelle();
     if (++t.mAktuell == 0)
     {
-      std::fill(t.mStempel.begin(), t.mStempel.end(), 0u);
+      for (SEintrag & eintrag : t.mEintraege)
+        eintrag.mStempel = 0;
       t.mAktuell = 1;
     }
     mUngeschluesselt.clear();
@@ -355,22 +368,18 @@ private:
       return;
     }
     STabelle & t = tabelle();
-    if (k >= t.mStempel.size())
+    if (k >= t.mEintraege.size())
+      t.mEintraege.resize(std::max<std::size_t>(k + 1, t.mEintraege.size() * 2));
+    SEintrag & e = t.mEintraege[k];
+    if (e.mStempel != t.mAktuell)
     {
-      const std::size_t groesse = std::max<std::size_t>(k + 1, t.mStempel.size() * 2);
-      t.mStempel.resize(groesse, 0u);
-      t.mOffen.resize(groesse, nullptr);
-      t.mGeschlossen.resize(groesse, nullptr);
-    }
-    if (t.mStempel[k] != t.mAktuell)
-    {
-      t.mStempel[k] = t.mAktuell;
-      t.mOffen[k] = nullptr;
-      t.mGeschlossen[k] = nullptr;
+      e.mStempel = t.mAktuell;
+      e.mpOffen = nullptr;
+      e.mpGeschlossen = nullptr;
     }
     // A second state of the same key (identities read twice) keeps the first in the table; the
     // look-up then falls back to the lists.
-    Node *& eintrag = liste == mcOffen ? t.mOffen[k] : t.mGeschlossen[k];
+    Node *& eintrag = liste == mcOffen ? e.mpOffen : e.mpGeschlossen;
     if (eintrag == nullptr)
       eintrag = knoten;
   }
@@ -384,9 +393,9 @@ private:
       return;
     }
     STabelle & t = tabelle();
-    if (k < t.mStempel.size() && t.mStempel[k] == t.mAktuell)
+    if (k < t.mEintraege.size() && t.mEintraege[k].mStempel == t.mAktuell)
     {
-      Node *& eintrag = liste == mcOffen ? t.mOffen[k] : t.mGeschlossen[k];
+      Node *& eintrag = liste == mcOffen ? t.mEintraege[k].mpOffen : t.mEintraege[k].mpGeschlossen;
       if (eintrag == knoten)
         eintrag = nullptr;
     }
@@ -398,9 +407,10 @@ private:
     if (schluessel != 0)
     {
       const STabelle & t = tabelle();
-      if (schluessel < t.mStempel.size() && t.mStempel[schluessel] == t.mAktuell)
+      if (schluessel < t.mEintraege.size() && t.mEintraege[schluessel].mStempel == t.mAktuell)
       {
-        Node * eintrag = liste == mcOffen ? t.mOffen[schluessel] : t.mGeschlossen[schluessel];
+        const SEintrag & e = t.mEintraege[schluessel];
+        Node * eintrag = liste == mcOffen ? e.mpOffen : e.mpGeschlossen;
         if (eintrag != nullptr)
         {
           if (eintrag->mSuchKnoten.IsSameState(zustand))

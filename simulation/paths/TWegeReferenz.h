@@ -139,7 +139,8 @@ private:
           break;
         }
     }
-    mID = mcKeine;
+    if (mID != mcKeine)
+      mID = mcKeine;
     mpObjekt = nullptr;
   }
 
