@@ -76,6 +76,35 @@ TEST(CMapIteratorTest, LaufUeberDieGanzeMap)
   EXPECT_TRUE(leer.istFertig());
 }
 
+// Every size the map accepts, from the smallest to the largest, is walked field by field in table
+// order; a map one column wide has fields only in its even rows.
+TEST(CMapIteratorTest, LaufUeberJedeZulaessigeGroesse)
+{
+  CMap schmal(CIntvector2D(1, 5));
+  EXPECT_EQ(lauf(CMapIterator(&schmal)), (std::vector<CKoordinate>{{0, 0}, {0, 2}, {0, 4}}));
+
+  constexpr int m = CMap::mcMaximaleMapGroesse;
+  for (const CIntvector2D groesse : {CIntvector2D(0, 0), CIntvector2D(1, 0), CIntvector2D(0, 1), CIntvector2D(1, 1),
+                                     CIntvector2D(1, 2), CIntvector2D(2, 1), CIntvector2D(2, 5), CIntvector2D(1, m),
+                                     CIntvector2D(m, 1), CIntvector2D(m, 2), CIntvector2D(m, m)})
+  {
+    CMap map(groesse);
+    const std::vector<CKoordinate> alle = lauf(CMapIterator(&map));
+    // Even rows hold the even columns, odd rows the odd ones. (An even width leaves table entries
+    // that no position reaches, so the table size is no count of fields.)
+    const int c = groesse.getX(), r = groesse.getY();
+    const auto erreichbar = static_cast<std::size_t>((r + 1) / 2 * ((c + 1) / 2) + r / 2 * (c / 2));
+    ASSERT_EQ(alle.size(), erreichbar) << groesse.getX() << "x" << groesse.getY();
+    int vorher = -1;
+    for (const CKoordinate & feld : alle)
+    {
+      ASSERT_TRUE(map.istFeldKoordinateTeilDerMap(feld));
+      ASSERT_GT(map.getFeldNummer(feld), vorher);
+      vorher = map.getFeldNummer(feld);
+    }
+  }
+}
+
 TEST(CMapIteratorTest, EndeUndNachbarn)
 {
   CMap map(CIntvector2D(5, 4));
