@@ -1,5 +1,6 @@
 #include "simulation/mobiles/CMobil.h"
 
+#include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/mobiles/CMobilTyp.h"
@@ -154,8 +155,7 @@ std::ostream & operator<<(std::ostream & aus, const CMobil * mobil)
 std::istream & operator>>(std::istream & ein, const CMobil *& mobil)
 {
   mobil = nullptr;
-  CMobilID id(ein);
-  if (ein)
-    mobil = CMobil::getMobil(id);
-  return ein;
+  return leseVerweis<CMobilID>(
+    ein, mobil, [](const CMobilID & id) -> const CMobil * { return CMobil::getMobil(id); }, "Mobil",
+    EVerweisOhneZiel::LeerLassen);
 }

@@ -1,5 +1,6 @@
 #include "simulation/mobiles/CSchiene.h"
 
+#include "foundation/TVerweisLeser.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchienenTyp.h"
 
@@ -88,8 +89,7 @@ std::ostream & operator<<(std::ostream & aus, const CSchiene * schiene)
 std::istream & operator>>(std::istream & ein, const CSchiene *& schiene)
 {
   schiene = nullptr;
-  CSchienenID id(ein);
-  if (ein)
-    schiene = CSchiene::getSchiene(id);
-  return ein;
+  return leseVerweis<CSchienenID>(
+    ein, schiene, [](const CSchienenID & id) -> const CSchiene * { return CSchiene::getSchiene(id); }, "Schiene",
+    EVerweisOhneZiel::LeerLassen);
 }

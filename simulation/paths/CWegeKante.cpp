@@ -1,6 +1,7 @@
 #include "simulation/paths/CWegeKante.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CSchiene.h"
@@ -276,8 +277,7 @@ std::ostream & operator<<(std::ostream & aus, const CWegeKante * kante)
 std::istream & operator>>(std::istream & ein, CWegeKante *& kante)
 {
   kante = nullptr;
-  CWegeKanteID id(ein);
-  if (ein && id.getText() != "#0")
-    kante = CWegeKante::getKante(id);
-  return ein;
+  return leseVerweis<CWegeKanteID>(
+    ein, kante, [](const CWegeKanteID & id) { return CWegeKante::getKante(id); }, "Wegekante",
+    EVerweisOhneZiel::LeerLassen);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/TVerweisLeser.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/mobiles/CMobil.h"
@@ -237,8 +238,7 @@ std::istream & operator>>(std::istream & ein, CWegeKnoten *& knoten)
   char zeichen = 0;
   if (!(ein >> zeichen))
     return ein;
-  CWegeKnotenID id(ein);
-  if (ein && id.getText() != "#0")
-    knoten = CWegeKnoten::getKnoten(id);
-  return ein;
+  return leseVerweis<CWegeKnotenID>(
+    ein, knoten, [](const CWegeKnotenID & id) { return CWegeKnoten::getKnoten(id); }, "Wegeknoten",
+    EVerweisOhneZiel::LeerLassen);
 }

@@ -4,6 +4,7 @@
 #include "simulation/paths/CKnotenReferenz.h"
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/paths/tests/CWegeTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,18 @@ TEST_F(WegeKnotenUndKantenTest, LeserHaltenAmEndeDerEingabe)
     CKantenListe kanten2(knoten2);
     ein >> knoten2 >> kanten2;
     kanten2.clear();
+  }
+  // A pointer naming no node reads as none, logged; " k#0 " is none without a word.
+  {
+    CLogMitschnitt log;
+    std::istringstream zeiger(" k#0  k#99 ");
+    CWegeKnoten * keiner = &a;
+    CWegeKnoten * fehlend = &a;
+    zeiger >> keiner >> fehlend;
+    EXPECT_EQ(keiner, nullptr);
+    EXPECT_EQ(fehlend, nullptr);
+    EXPECT_TRUE(zeiger);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
   }
   std::istringstream verbindungen("{\nv#9 ( k#1  -> k#2  #0 {");
   CWegeKanteVerbindung::ladeAlleVerbindungsKanten(verbindungen);
