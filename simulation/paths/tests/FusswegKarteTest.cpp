@@ -36,7 +36,7 @@ public:
 };
 
 // The nodes reachable from the start over edges that are no loops.
-std::set<const CWegeKnoten *> erreichbar(const CWegeKnoten & start)
+std::set<const CWegeKnoten *> erreichbareWegeKnoten(const CWegeKnoten & start)
 {
   std::set<const CWegeKnoten *> gesehen{&start};
   std::deque<const CWegeKnoten *> offen{&start};
@@ -91,7 +91,7 @@ TEST(FusswegKarteTest, RoutenAufDerStrandKarte)
       CWegeSuchKnoten ziel(nach);
       ziel.setIstZielSuchKnoten(true);
       const unsigned ergebnis = sucher.DoSearch(start, ziel, &gast);
-      const bool moeglich = erreichbar(von).count(&nach) > 0;
+      const bool moeglich = erreichbareWegeKnoten(von).count(&nach) > 0;
       ASSERT_EQ(ergebnis, moeglich ? CWegeSystemAStarSucher::mcGefunden : CWegeSystemAStarSucher::mcKeinWeg) << i;
       if (!moeglich)
       {
@@ -119,7 +119,7 @@ TEST(FusswegKarteTest, RoutenAufDerStrandKarte)
     const CKoordinate zielFeld = knoten.back()->getFeldKoordinate();
     CWegeSuchKnoten start(*knoten.front());
     CWegeSuchKnoten feldZiel(zielFeld);
-    if (erreichbar(*knoten.front()).count(knoten.back()) > 0)
+    if (erreichbareWegeKnoten(*knoten.front()).count(knoten.back()) > 0)
     {
       ASSERT_EQ(sucher.DoSearch(start, feldZiel, &gast), CWegeSystemAStarSucher::mcGefunden);
       const CWegeSuchKnoten * letzter = sucher.getLoesungsAnfang();
