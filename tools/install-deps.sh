@@ -11,7 +11,7 @@ PAKETE=(
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libglm-dev libenet-dev
   xvfb xauth
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
 )
 
 fehlend=()
