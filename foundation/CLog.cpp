@@ -127,12 +127,12 @@ void CLog::halteVorlaufZurueck()
     z.vorlauf = ELogVorlauf::Gehalten;
 }
 
-void CLog::beendeVorlauf(const std::string & ersteZeile)
+void CLog::beendeVorlauf(EStufe stufe, const std::string & ersteZeile)
 {
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
   z.vorlauf = ELogVorlauf::Vorbei;
-  z.gibAus(EStufe::Info, ersteZeile);
+  z.gibAus(stufe, ersteZeile);
   z.gibGehalteneAus();
 }
 

@@ -35,8 +35,8 @@ public:
   // From now on every line is held back until beendeVorlauf (the program calls this first thing,
   // so that nothing of its start-up comes before its first line).
   static void halteVorlaufZurueck();
-  // Writes `ersteZeile` as an info line, then every line held back, and lets later lines through.
-  static void beendeVorlauf(const std::string & ersteZeile);
+  // Writes `ersteZeile` at its level, then every line held back, and lets later lines through.
+  static void beendeVorlauf(EStufe stufe, const std::string & ersteZeile);
 
   // Replaces where log lines go (tests capture them); an empty receiver restores the terminal and
   // the file. Lines held back so far go to the old destination first.

@@ -50,7 +50,7 @@ TEST_F(CLogVorlaufTest, ErsteZeileKommtVorAllemWasBeimLadenGeschah)
       CLog::halteVorlaufZurueck();
       CLog::warnung("Pfade fehlen");
       CLog::setAusfuehrlich(true);
-      CLog::beendeVorlauf("Programm startet");
+      CLog::beendeVorlauf(CLog::EStufe::Info, "Programm startet");
       CLog::fehler("danach");
     });
   EXPECT_EQ(ausgabe, "[Info] Programm startet\n[Fehler] Konstante kaputt\n[Warnung] Pfade fehlen\n[Fehler] danach\n");
