@@ -62,7 +62,8 @@ TEST(CNullGebaeudeTest, GebaeudeDesNullTypsIstEchtesGebaeude)
   CGebaeude platzhalter(CNullGebaeudeTyp::getExemplar());
   EXPECT_FALSE(platzhalter.istNullGebaeude());
   EXPECT_TRUE(platzhalter.getGebaeudeTyp().istNullGebaeudeTyp());
-  EXPECT_FALSE(platzhalter == CNullGebaeude::getExemplar());
+  const IGebaeude & null = CNullGebaeude::getExemplar();
+  EXPECT_FALSE(static_cast<const IGebaeude &>(platzhalter) == null);
 }
 
 TEST(CGebaeudeTest, ListeKennungenUndVerweise)
@@ -118,8 +119,11 @@ TEST(CGebaeudeTest, GleichheitNachKennung)
 {
   CTestTyp hotel("Hotel", 0), bar("Bar", 0);
   CGebaeude a(hotel), b(bar);
-  EXPECT_TRUE(a == a);
-  EXPECT_FALSE(a == b);
+  // Compared as the interface compares them (the derived types would make both operand orders viable).
+  const IGebaeude & ia = a;
+  const IGebaeude & ib = b;
+  EXPECT_TRUE(ia == ia);
+  EXPECT_FALSE(ia == ib);
 }
 
 TEST(CGebaeudeTypTest, PreisstufenUndNamen)
