@@ -156,7 +156,7 @@ TEST(CAnimationsFrameListeTest, GleichheitUndKopien)
   // Assigned lists own their frames apart: both end without freeing a frame twice.
   CAnimationsFrameListe zugewiesen;
   zugewiesen = quelle;
-  CAnimationsFrameListe & selbst = zugewiesen; // self-assignment through a second name, as callers reach it
+  const CAnimationsFrameListe & selbst = zugewiesen;
   zugewiesen = selbst;
   EXPECT_EQ(zugewiesen.getName(), "Quelle");
   EXPECT_EQ(zugewiesen.getAnzahlFrames(), 2);
