@@ -1,13 +1,25 @@
-# Runs the program once with --pruefbild on a fresh copy of the data root and checks that it wrote a
-# PNG picture. Called by CTest with PROGRAMM, DATEN and ORDNER.
+# Runs the program twice with --pruefbild on a fresh copy of the data root and checks that it wrote a
+# PNG picture, and a log whose first line names the log file, with the run before kept beside it.
+# Called by CTest with PROGRAMM, DATEN and ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(COPY ${DATEN}/ DESTINATION ${ORDNER}/daten PATTERN benutzer EXCLUDE)
-execute_process(COMMAND ${PROGRAMM} --daten ${ORDNER}/daten --pruefbild ${ORDNER}/pruefbild.png
-                RESULT_VARIABLE ergebnis)
-if(NOT ergebnis EQUAL 0)
-  message(FATAL_ERROR "Feriant_d --pruefbild endete mit ${ergebnis}")
-endif()
+foreach(lauf 1 2)
+  execute_process(COMMAND ${PROGRAMM} --daten daten --pruefbild pruefbild.png WORKING_DIRECTORY ${ORDNER}
+                  RESULT_VARIABLE ergebnis)
+  if(NOT ergebnis EQUAL 0)
+    message(FATAL_ERROR "Feriant_d --pruefbild endete mit ${ergebnis}")
+  endif()
+endforeach()
 file(READ ${ORDNER}/pruefbild.png kopf LIMIT 8 HEX)
 if(NOT kopf STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "${ORDNER}/pruefbild.png ist kein PNG-Bild")
+endif()
+set(protokoll ${ORDNER}/daten/benutzer/config/feriant.log)
+file(STRINGS ${protokoll} zeilen)
+list(GET zeilen 0 erste)
+if(NOT erste MATCHES "Protokoll in .*benutzer/config/feriant.log")
+  message(FATAL_ERROR "Die erste Zeile von ${protokoll} nennt die Datei nicht: ${erste}")
+endif()
+if(NOT EXISTS ${ORDNER}/daten/benutzer/config/feriant.1.log)
+  message(FATAL_ERROR "Das Protokoll des Laufs davor fehlt")
 endif()

@@ -1,4 +1,7 @@
+#include "app/CProtokollDatei.h"
 #include "app/CStartParameter.h"
+#include "app/CStartbild.h"
+#include "app/Fehlergrund.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CGrundTakt.h"
@@ -6,18 +9,13 @@
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
-#include "foundation/CRechteck.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 #include "graphics/CGrafik3D.h"
-#include "graphics/CGrafikObjekt3D.h"
-#include "graphics/CGrafikObjektFabrik.h"
 #include "graphics/CQuilbeckManager.h"
-#include "graphics/IGrafikObjekt.h"
-#include "platform/d3d/IDirect3DDevice8.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CMap.h"
@@ -26,11 +24,9 @@
 #include "platform/windows/Meldungsfenster.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -39,28 +35,124 @@
 #include <unistd.h>
 #include <vector>
 
+// Exit codes: 0 ended as asked, 1 the start failed (one line says why), 2 the command line was wrong.
 namespace
 {
-// The foundation's start-up, said aloud: path register, tuning constants, the user's settings, the
-// dictionary and the layout rectangles.
-void ladeGrundlagen()
+constexpr int mcStartGescheitert = 1;
+constexpr int mcAufrufFalsch = 2;
+
+// Paths come from the operating system as UTF-8; the log takes the system's narrow text.
+std::string logText(const std::filesystem::path & pfad) { return utf8NachCp1252(pfad.string()); }
+
+// A start that ends before the program's first line: the reason is that first line.
+int endeVorDemStart(const std::string & text)
+{
+  CLog::beendeVorlauf(CLog::EStufe::Fehler, text);
+  return mcStartGescheitert;
+}
+
+// Tells the user why the program ends, in a message box where a display is there, always in the log.
+int brichAb(const std::string & text)
+{
+  CLog::fehler(text);
+  MessageBoxA(nullptr, cp1252NachUtf8(text).c_str(), "Feriant", MB_OK | MB_ICONERROR);
+  return mcStartGescheitert;
+}
+
+// Step 1: the command line. Returns the exit code when the program ends here, else -1.
+int werteAufrufAus(const CStartParameter & parameter)
+{
+  switch (parameter.getErgebnis())
+  {
+  case CStartParameter::EErgebnis::Hilfe:
+    std::fputs(CStartParameter::getAufruf().c_str(), stdout);
+    return 0;
+  case CStartParameter::EErgebnis::Fehler:
+    std::fprintf(stderr, "Feriant_d: %s\n%s", parameter.getFehler().c_str(), CStartParameter::getAufruf().c_str());
+    return mcAufrufFalsch;
+  case CStartParameter::EErgebnis::Starten:
+    break;
+  }
+  if (!parameter.getPruefbild().empty())
+  {
+    const std::string grund = pruefeStartZielSchreibbar(parameter.getPruefbild());
+    if (!grund.empty())
+      return endeVorDemStart("Pruefbild " + logText(parameter.getPruefbild()) + " laesst sich nicht schreiben: " +
+                             utf8NachCp1252(grund));
+  }
+  return -1;
+}
+
+// Step 2: the tuning constants are read while the libraries load, relative to the working directory.
+// A data root given on the command line is therefore entered first and the program started again in
+// it. Returns only when that fails, with the exit code.
+int starteImDatenverzeichnis(const CStartParameter & parameter, char ** argv)
+{
+  const std::string fehlt = CStartParameter::pruefeDatenWurzel(parameter.getDatenWurzel(), true);
+  if (!fehlt.empty())
+    return endeVorDemStart(utf8NachCp1252(fehlt));
+  std::error_code fehler;
+  std::filesystem::current_path(parameter.getDatenWurzel(), fehler);
+  if (fehler)
+    return endeVorDemStart("Datenverzeichnis " + logText(parameter.getDatenWurzel()) +
+                           " nicht erreichbar: " + utf8NachCp1252(beschreibeStartFehlergrund(fehler)));
+  // The picture file was made absolute when the command line was read, so it survives the move.
+  std::vector<std::string> worte{argv[0]};
+  if (!parameter.getPruefbild().empty())
+    worte.insert(worte.end(), {"--pruefbild", parameter.getPruefbild()});
+  std::vector<char *> argumente;
+  for (std::string & wort : worte)
+    argumente.push_back(wort.data());
+  argumente.push_back(nullptr);
+  execv("/proc/self/exe", argumente.data());
+  return endeVorDemStart("Neustart im Datenverzeichnis gescheitert: " +
+                         utf8NachCp1252(beschreibeStartFehlergrund(std::error_code(errno, std::generic_category()))));
+}
+
+// Step 3: the path register and the user folder, which the log file needs. False when the register
+// holds nothing, so no file of the game can be found.
+bool ladePfadeUndBenutzerordner()
 {
   CPfadeVerzeichnis pfade;
   if (pfade.size() == 0)
-    CLog::fehler(std::string("Keine Pfadvariablen: ") + CPfadeVerzeichnis::getDateiName() +
-                 " fehlt oder ist leer; Dateinamen bleiben unaufgeloest");
-  else
-    CLog::info("Pfadverzeichnis: " + std::to_string(pfade.size()) + " Pfadvariablen geladen");
-
-  KKonstanten::ladeListen();
-  if (!KKonstanten::istDateiGelesen())
-    CLog::warnung(std::string("Keine Konstantendatei ") + KKonstanten::getDateiName() + "; es gelten die eingebauten Vorgaben");
-  CLog::info("Konstanten: " + std::to_string(KKonstanten::getAnzahlIntKonstanten()) + " ganzzahlige und " +
-             std::to_string(KKonstanten::getAnzahlFloatKonstanten()) + " Fliesskomma-Konstanten geladen");
-
+    return false;
+  CLog::info("Pfadverzeichnis: " + std::to_string(pfade.size()) + " Pfadvariablen geladen");
   const int kopiert = CBenutzerVerzeichnis::richteEin();
   if (kopiert > 0)
     CLog::info("Benutzerverzeichnis: " + std::to_string(kopiert) + " Dateien eingerichtet");
+  return true;
+}
+
+// Step 4: the log file, and the program's first line saying where it is.
+void oeffneProtokoll()
+{
+  const std::filesystem::path ordner = CDateiName(std::string("%ConfigDir%")).getName();
+  std::error_code fehler;
+  const std::filesystem::path datei = CProtokollDatei::oeffne(ordner, fehler);
+  const std::string wurzel = logText(std::filesystem::current_path());
+  CLog::setAusfuehrlich(true);
+  if (datei.empty())
+    CLog::beendeVorlauf(CLog::EStufe::Info, "Feriant startet im Datenverzeichnis " + wurzel +
+                                              "; kein Protokoll als Datei (" + logText(ordner / CProtokollDatei::getName(0)) +
+                                              ": " + utf8NachCp1252(beschreibeStartFehlergrund(fehler)) +
+                                              "), es steht nur hier");
+  else
+    CLog::beendeVorlauf(CLog::EStufe::Info,
+                        "Feriant startet im Datenverzeichnis " + wurzel + "; Protokoll in " + logText(datei));
+}
+
+// Step 5: the rest of the foundation: tuning constants, the user's settings, the dictionary and the
+// layout rectangles.
+void ladeGrundlagen()
+{
+  KKonstanten::ladeListen();
+  if (!KKonstanten::istDateiGelesen())
+    CLog::warnung(std::string("Keine Konstantendatei ") + KKonstanten::getDateiName() + "; es gelten die eingebauten Vorgaben");
+  else
+    CLog::info("Konstanten aus " + std::string(KKonstanten::getDateiName()) + ": " +
+               std::to_string(KKonstanten::getAnzahlIntKonstanten()) + " ganzzahlige und " +
+               std::to_string(KKonstanten::getAnzahlFloatKonstanten()) + " Fliesskomma-Konstanten");
+
   CHelfer::ladeKonfiguration();
   CLog::info("Konfiguration: " + std::to_string(CHelfer::getBildschirmAufloesungX()) + "x" +
              std::to_string(CHelfer::getBildschirmAufloesungY()) + ", Detailstufe " +
@@ -76,101 +168,31 @@ void ladeGrundlagen()
 
   CRechteckeVerzeichnis ausmasse;
   if (!CRechteckeVerzeichnis::istGeladen())
-    CLog::warnung(std::string("Keine Ausmasse: ") + CRechteckeVerzeichnis::getAutoDateiName() +
+    CLog::warnung(std::string("Keine Ausmasse: ") + CDateiName(CRechteckeVerzeichnis::getAutoDateiName()).getName() +
                   " fehlt; Fenster ohne Rechteck erscheinen ohne Groesse");
   else
     CLog::info("Ausmasse: " + std::to_string(ausmasse.size()) + " Rechtecke geladen");
 }
 
-// The tuning constants are read while the libraries load, relative to the working directory. A data
-// root given on the command line is therefore entered first and the program started again in it.
-[[noreturn]] void starteImDatenverzeichnis(const CStartParameter & parameter, char ** argv)
+// Step 6: the program window. Null after telling the user why it cannot be made.
+std::unique_ptr<CProgrammFenster> oeffneFenster(const std::wstring & titel, bool zeigen)
 {
-  std::error_code fehler;
-  std::filesystem::current_path(parameter.getDatenWurzel(), fehler);
-  if (fehler)
+  std::string fehler;
+  std::string systemText;
+  std::unique_ptr<CProgrammFenster> fenster =
+    CProgrammFenster::erstelle(cp1252NachUtf8(wideNachCp1252(titel)), CHelfer::getBildschirmAufloesungX(),
+                               CHelfer::getBildschirmAufloesungY(), CHelfer::istGlobalesFlagGesetzt("FensterModus"),
+                               fehler, &systemText);
+  if (!fenster)
   {
-    CLog::fehler("Datenverzeichnis nicht erreichbar: " + parameter.getDatenWurzel() + " (" + fehler.message() + ")");
-    std::_Exit(1);
+    if (!systemText.empty())
+      CLog::info("SDL meldet: " + utf8NachCp1252(systemText));
+    brichAb(fehler + ". Feriant wird beendet.");
+    return nullptr;
   }
-  // The picture file was made absolute when the command line was read, so it survives the move.
-  std::vector<std::string> worte{argv[0]};
-  if (!parameter.getPruefbild().empty())
-    worte.insert(worte.end(), {"--pruefbild", parameter.getPruefbild()});
-  std::vector<char *> argumente;
-  for (std::string & wort : worte)
-    argumente.push_back(wort.data());
-  argumente.push_back(nullptr);
-  execv("/proc/self/exe", argumente.data());
-  CLog::fehler(std::string("Neustart im Datenverzeichnis gescheitert: ") + std::strerror(errno));
-  std::_Exit(1);
-}
-// Tells the user why the program ends, in a message box where a display is there, always in the log.
-int brichAb(const std::string & text)
-{
-  CLog::fehler(text);
-  MessageBoxA(nullptr, cp1252NachUtf8(text).c_str(), "Feriant", MB_OK | MB_ICONERROR);
-  return 1;
-}
-
-// The start-up check until the start screens exist: the start picture over its background, with
-// the game's title below it.
-class CStartbild
-{
-public:
-  CStartbild(CGrafik3D & grafik, std::wstring titel)
-    : mGrafik(grafik),
-      mTitel(std::move(titel)),
-      mHintergrund(grafik.produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild_hintergrund.jpg"), 0, false,
-                                                         nullptr)),
-      mBild(grafik.produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild.png"), 0, false, nullptr))
-  {
-  }
-  ~CStartbild()
-  {
-    mGrafik.recycleGrafikObjekt(&mBild);
-    mGrafik.recycleGrafikObjekt(&mHintergrund);
-  }
-  CStartbild(const CStartbild &) = delete;
-  CStartbild & operator=(const CStartbild &) = delete;
-
-  void zeichne()
-  {
-    IGrafikObjekt * rueck = mGrafik.getGrafikObjektFabrik()->getBackbufferGrafikObjekt();
-    const int breite = mGrafik.getAufloesungX();
-    const int hoehe = mGrafik.getAufloesungY();
-    rueck->clear();
-    mGrafik.kopiereGrafikAufBackbuffer(mHintergrund, CRechteck(0, 0, breite, hoehe));
-    const int x = (breite - mBild.getBreite()) / 2;
-    const int y = (hoehe - mBild.getHoehe()) / 2 - 24;
-    mGrafik.malen(*rueck, mBild, x, y, 0xFFFFFFFFu);
-    const CRechteck zeile(0, y + mBild.getHoehe() + 16, breite, 40);
-    mGrafik.textOut(*rueck, mTitel, zeile.getPosition(), 0xFFFFFFFFu, &zeile, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX,
-                    28);
-  }
-
-private:
-  CGrafik3D & mGrafik;
-  std::wstring mTitel;
-  IGrafikObjekt & mHintergrund;
-  IGrafikObjekt & mBild;
-};
-
-// Writes the back buffer as it stands into a PNG file.
-bool schreibePruefbild(CGrafik3D & grafik, const std::string & datei)
-{
-  std::vector<std::uint32_t> pixel;
-  IDirect3DSurface8 * rueck = grafik.getBackBufferSurface();
-  D3DSURFACE_DESC beschreibung;
-  if (!rueck || FAILED(rueck->GetDesc(&beschreibung)) || FAILED(grafik.getDevice()->lesePixel(rueck, pixel)))
-    return false;
-  png_image bild{};
-  bild.version = PNG_IMAGE_VERSION;
-  bild.width = beschreibung.Width;
-  bild.height = beschreibung.Height;
-  // An ARGB word in memory is the bytes B, G, R, A.
-  bild.format = PNG_FORMAT_BGRA;
-  return png_image_write_to_file(&bild, datei.c_str(), 0, pixel.data(), 0, nullptr) != 0;
+  if (zeigen)
+    fenster->zeige();
+  return fenster;
 }
 
 // The set-up parameters the program keeps for its start screens: a random map on the beach.
@@ -186,6 +208,21 @@ void meldeParameter(const CSimulationsParameter & parameter)
   CLog::info("Simulationsparameter: " + welt->getWeltName() + ", Zufallskarte " +
              std::to_string(karte->getGroesse().getX()) + "x" + std::to_string(karte->getGroesse().getY()) + ", " +
              std::to_string(welt->getAnzahlProduzierbareGebaeude()) + " baubare Gebaeudetypen");
+}
+
+// Draws the start picture once into the picture file of --pruefbild.
+int schreibePruefbild(CGrafik3D & grafik, CStartbild & startbild, const std::string & datei)
+{
+  startbild.zeichne();
+  std::error_code fehler;
+  if (!grafik.speichereBackbufferAlsPNG(datei, fehler))
+  {
+    CLog::fehler("Pruefbild " + logText(datei) + " laesst sich nicht schreiben: " +
+                 utf8NachCp1252(beschreibeStartFehlergrund(fehler)));
+    return mcStartGescheitert;
+  }
+  CLog::info("Pruefbild " + logText(datei) + " geschrieben");
+  return 0;
 }
 
 // Shows the start picture until the window is closed or Escape is pressed; the ground clock ticks
@@ -215,33 +252,33 @@ void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & gr
 
 int main(int argc, char ** argv)
 {
-  CStartParameter parameter(argc, argv);
-  if (!parameter.istGueltig())
-  {
-    std::fprintf(stderr, "%s\n", parameter.getFehler().c_str());
-    return 2;
-  }
+  // Nothing of the start-up comes before the line that says where the program runs and logs.
+  CLog::halteVorlaufZurueck();
+  std::error_code ohneOrdner;
+  const CStartParameter parameter(std::vector<std::string>(argv + 1, argv + argc),
+                                  std::filesystem::current_path(ohneOrdner));
+  if (const int ende = werteAufrufAus(parameter); ende >= 0)
+    return ende;
   if (!parameter.getDatenWurzel().empty())
-    starteImDatenverzeichnis(parameter, argv);
+    return starteImDatenverzeichnis(parameter, argv);
 
-  CLog::setAusfuehrlich(true);
-  CLog::info("Feriant startet im Datenverzeichnis " + std::filesystem::current_path().string());
+  const std::string keineWurzel = CStartParameter::pruefeDatenWurzel(std::filesystem::current_path(ohneOrdner), false);
+  if (!keineWurzel.empty())
+    return endeVorDemStart(utf8NachCp1252(keineWurzel));
+  if (!ladePfadeUndBenutzerordner())
+    return endeVorDemStart(std::string(CPfadeVerzeichnis::getDateiName()) +
+                           " enthaelt keine Pfadvariablen; ohne sie findet Feriant keine seiner Dateien");
+  oeffneProtokoll();
   ladeGrundlagen();
 
   const std::wstring titel = CUText("Spieltitel").getText();
-  const int breite = CHelfer::getBildschirmAufloesungX();
-  const int hoehe = CHelfer::getBildschirmAufloesungY();
-  const bool fenstermodus = CHelfer::istGlobalesFlagGesetzt("FensterModus");
-  std::string fehler;
-  std::unique_ptr<CProgrammFenster> fenster =
-    CProgrammFenster::erstelle(cp1252NachUtf8(wideNachCp1252(titel)), breite, hoehe, fenstermodus, fehler);
-  if (!fenster)
-    return brichAb("Das Programmfenster laesst sich nicht oeffnen: " + fehler);
   const bool pruefen = !parameter.getPruefbild().empty();
-  if (!pruefen)
-    fenster->zeige();
+  std::unique_ptr<CProgrammFenster> fenster = oeffneFenster(titel, !pruefen);
+  if (!fenster)
+    return mcStartGescheitert;
 
-  CQuilbeckManager grafikModul(fenster->getHandle(), breite, hoehe, 16, fenstermodus);
+  CQuilbeckManager grafikModul(fenster->getHandle(), CHelfer::getBildschirmAufloesungX(),
+                               CHelfer::getBildschirmAufloesungY(), 16, CHelfer::istGlobalesFlagGesetzt("FensterModus"));
   CGrafik3D * grafik = grafikModul.getGrafikEngine3D();
   if (!grafik || !grafik->istBereit())
     return brichAb("Die Grafik laesst sich nicht starten (Einzelheiten im Protokoll). Feriant wird beendet.");
@@ -255,16 +292,8 @@ int main(int argc, char ** argv)
 
   CStartbild startbild(*grafik, titel);
   if (pruefen)
-  {
-    startbild.zeichne();
-    if (!schreibePruefbild(*grafik, parameter.getPruefbild()))
-    {
-      CLog::fehler("Pruefbild " + parameter.getPruefbild() + " nicht geschrieben");
-      return 1;
-    }
-    CLog::info("Pruefbild " + parameter.getPruefbild() + " geschrieben");
-    return 0;
-  }
+    return schreibePruefbild(*grafik, startbild, parameter.getPruefbild());
   zeigeBisZumEnde(*grafik, startbild, grundTakt);
+  CLog::info("Feriant endet");
   return 0;
 }

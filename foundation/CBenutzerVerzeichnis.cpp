@@ -3,16 +3,19 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/CPfadeVerzeichnis.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace
 {
-std::string inhalt(const std::filesystem::path & pfad)
+std::string benutzerDateiInhalt(const std::filesystem::path & pfad)
 {
   std::ifstream ein(pfad, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
@@ -20,6 +23,15 @@ std::string inhalt(const std::filesystem::path & pfad)
 
 bool istErzeugteListe(const std::string & name) { return UpperCaseString(name).find("_AUTO") != std::string::npos; }
 } // namespace
+
+std::string & CBenutzerVerzeichnis::ersatz()
+{
+  static std::string verzeichnis;
+  return verzeichnis;
+}
+
+const std::string & CBenutzerVerzeichnis::getErsatzVerzeichnis() { return ersatz(); }
+void CBenutzerVerzeichnis::zuruecksetzen() { ersatz().clear(); }
 
 int CBenutzerVerzeichnis::richteEin()
 {
@@ -30,10 +42,36 @@ int CBenutzerVerzeichnis::richteEin()
     return 0;
   std::filesystem::create_directories(benutzer, fehler);
   if (fehler)
+    return weicheAus(benutzer.string(), vorgaben.string(), "laesst sich nicht anlegen (" + fehler.message() + ")");
+  if (::access(benutzer.c_str(), W_OK) != 0)
+    return weicheAus(benutzer.string(), vorgaben.string(), "ist schreibgeschuetzt");
+  return kopiereVorgaben(vorgaben.string(), benutzer.string());
+}
+
+int CBenutzerVerzeichnis::weicheAus(const std::string & benutzer, const std::string & vorgaben,
+                                    const std::string & grund)
+{
+  std::error_code fehler;
+  std::string muster = (std::filesystem::temp_directory_path(fehler) / "feriant-benutzer-XXXXXX").string();
+  if (fehler || !::mkdtemp(muster.data()))
   {
-    CLog::fehler("Benutzerverzeichnis " + benutzer.string() + " kann nicht angelegt werden: " + fehler.message());
+    CLog::fehler("Benutzerverzeichnis " + benutzer + " " + grund +
+                 ", und im temporaeren Verzeichnis ist kein Platz fuer einen Ersatz; "
+                 "Einstellungen und Woerterbuch fehlen");
     return 0;
   }
+  ersatz() = muster;
+  CPfadeVerzeichnis::setzeUm("%ConfigDir%", muster + "/");
+  CLog::warnung("Benutzerverzeichnis " + benutzer + " " + grund + "; dieser Lauf nutzt Kopien der mitgelieferten " +
+                "Dateien aus " + vorgaben + " in " + muster + ", Aenderungen bleiben nicht erhalten");
+  return kopiereVorgaben(vorgaben, muster);
+}
+
+int CBenutzerVerzeichnis::kopiereVorgaben(const std::string & vorgabenText, const std::string & benutzerText)
+{
+  const std::filesystem::path vorgaben = vorgabenText;
+  const std::filesystem::path benutzer = benutzerText;
+  std::error_code fehler;
   int kopiert = 0;
   for (std::filesystem::directory_iterator it(vorgaben, fehler), ende; !fehler && it != ende; it.increment(fehler))
   {
@@ -45,7 +83,7 @@ int CBenutzerVerzeichnis::richteEin()
       continue;
     const std::filesystem::path ziel = benutzer / name;
     const bool vorhanden = std::filesystem::exists(ziel, fehler);
-    if (vorhanden && !(istErzeugteListe(name) && inhalt(ziel) != inhalt(it->path())))
+    if (vorhanden && !(istErzeugteListe(name) && benutzerDateiInhalt(ziel) != benutzerDateiInhalt(it->path())))
       continue;
     std::error_code kopierFehler;
     std::filesystem::copy_file(it->path(), ziel, std::filesystem::copy_options::overwrite_existing, kopierFehler);

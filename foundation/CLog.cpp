@@ -1,25 +1,61 @@
 #include "foundation/CLog.h"
 #include "foundation/Textumwandlung.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace
 {
+enum class ELogVorlauf
+{
+  Offen,     // only lines written while loading are held
+  Gehalten,  // every line is held
+  Vorbei
+};
+
 struct SLogZustand
 {
   std::mutex sperre;
   CLog::TEmpfaenger empfaenger;
   bool ausfuehrlich = false;
+  std::FILE * datei = nullptr;
+  ELogVorlauf vorlauf = ELogVorlauf::Offen;
+  std::vector<std::pair<CLog::EStufe, std::string>> gehalten;
+
+  void gibAus(CLog::EStufe stufe, const std::string & text);
+  void gibGehalteneAus()
+  {
+    std::vector<std::pair<CLog::EStufe, std::string>> zeilen;
+    zeilen.swap(gehalten);
+    for (const auto & [stufe, text] : zeilen)
+      gibAus(stufe, text);
+  }
 };
 
+// Never destroyed: static destructors of other libraries may still log while the process ends.
+// Held lines are not lost when nobody released them, e.g. a program that ends during its start.
 SLogZustand & logZustand()
 {
-  static SLogZustand z;
-  return z;
+  static SLogZustand * z = []
+  {
+    auto * neu = new SLogZustand;
+    std::atexit(
+      []
+      {
+        SLogZustand & zustand = logZustand();
+        std::lock_guard<std::mutex> halte(zustand.sperre);
+        zustand.gibGehalteneAus();
+      });
+    return neu;
+  }();
+  return *z;
 }
 
-const char * stufenText(CLog::EStufe stufe)
+const char * logStufenText(CLog::EStufe stufe)
 {
   switch (stufe)
   {
@@ -33,6 +69,23 @@ const char * stufenText(CLog::EStufe stufe)
   return "?";
 }
 
+void SLogZustand::gibAus(CLog::EStufe stufe, const std::string & text)
+{
+  if (empfaenger)
+  {
+    empfaenger(stufe, text);
+    return;
+  }
+  const std::string utf8 = cp1252NachUtf8(text);
+  if (datei)
+  {
+    std::fprintf(datei, "[%s] %s\n", logStufenText(stufe), utf8.c_str());
+    std::fflush(datei);
+  }
+  if (stufe == CLog::EStufe::Info && !ausfuehrlich)
+    return;
+  std::fprintf(stderr, "[%s] %s\n", logStufenText(stufe), utf8.c_str());
+}
 } // namespace
 
 void CLog::info(const std::string & text) { schreibe(EStufe::Info, text); }
@@ -43,20 +96,52 @@ void CLog::schreibe(EStufe stufe, const std::string & text)
 {
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
-  if (z.empfaenger)
+  if (z.vorlauf == ELogVorlauf::Gehalten)
   {
-    z.empfaenger(stufe, text);
+    z.gehalten.emplace_back(stufe, text);
     return;
   }
-  if (stufe == EStufe::Info && !z.ausfuehrlich)
-    return;
-  std::fprintf(stderr, "[%s] %s\n", stufenText(stufe), cp1252NachUtf8(text).c_str());
+  if (z.vorlauf == ELogVorlauf::Offen)
+  {
+    z.vorlauf = ELogVorlauf::Vorbei;
+    z.gibGehalteneAus();
+  }
+  z.gibAus(stufe, text);
+}
+
+void CLog::schreibeBeimLaden(EStufe stufe, const std::string & text)
+{
+  SLogZustand & z = logZustand();
+  std::lock_guard<std::mutex> halte(z.sperre);
+  if (z.vorlauf == ELogVorlauf::Vorbei)
+    z.gibAus(stufe, text);
+  else
+    z.gehalten.emplace_back(stufe, text);
+}
+
+void CLog::halteVorlaufZurueck()
+{
+  SLogZustand & z = logZustand();
+  std::lock_guard<std::mutex> halte(z.sperre);
+  if (z.vorlauf == ELogVorlauf::Offen)
+    z.vorlauf = ELogVorlauf::Gehalten;
+}
+
+void CLog::beendeVorlauf(EStufe stufe, const std::string & ersteZeile)
+{
+  SLogZustand & z = logZustand();
+  std::lock_guard<std::mutex> halte(z.sperre);
+  z.vorlauf = ELogVorlauf::Vorbei;
+  z.gibAus(stufe, ersteZeile);
+  z.gibGehalteneAus();
 }
 
 void CLog::setEmpfaenger(TEmpfaenger empfaenger)
 {
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
+  z.vorlauf = ELogVorlauf::Vorbei;
+  z.gibGehalteneAus();
   z.empfaenger = std::move(empfaenger);
 }
 
@@ -65,4 +150,35 @@ void CLog::setAusfuehrlich(bool ausfuehrlich)
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
   z.ausfuehrlich = ausfuehrlich;
+}
+
+bool CLog::setDatei(const std::string & pfad, std::error_code & fehler)
+{
+  SLogZustand & z = logZustand();
+  std::lock_guard<std::mutex> halte(z.sperre);
+  if (z.datei)
+    std::fclose(z.datei);
+  z.datei = nullptr;
+  if (pfad.empty())
+    return true;
+  z.datei = std::fopen(pfad.c_str(), "w");
+  if (!z.datei)
+  {
+    fehler = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  return true;
+}
+
+void CLog::zuruecksetzen()
+{
+  SLogZustand & z = logZustand();
+  std::lock_guard<std::mutex> halte(z.sperre);
+  if (z.datei)
+    std::fclose(z.datei);
+  z.datei = nullptr;
+  z.empfaenger = {};
+  z.ausfuehrlich = false;
+  z.gehalten.clear();
+  z.vorlauf = ELogVorlauf::Offen;
 }

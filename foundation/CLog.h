@@ -4,9 +4,15 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 // The program's log: errors about bad input and missing files land here instead of ending the game.
-// Texts are narrow system text (Windows-1252 bytes); the terminal gets them as UTF-8.
+// Texts are narrow system text (Windows-1252 bytes); the terminal and the log file get them as UTF-8.
+//
+// Lines written while the libraries load (the tuning constants are read then) would otherwise come
+// out before the program has said who it is and where its log goes. They are written with
+// schreibeBeimLaden and held back: until the program's first line (beendeVorlauf), or, in a program
+// that never announces itself, until its first ordinary line, a new receiver or the end of the process.
 class BRODMIN_API CLog
 {
 public:
@@ -23,10 +29,26 @@ public:
   static void warnung(const std::string & text);
   static void fehler(const std::string & text);
   static void schreibe(EStufe stufe, const std::string & text);
+  // For lines of code that runs while the libraries load; see above.
+  static void schreibeBeimLaden(EStufe stufe, const std::string & text);
 
-  // Replaces where log lines go (tests capture them); an empty receiver restores the terminal.
+  // From now on every line is held back until beendeVorlauf (the program calls this first thing,
+  // so that nothing of its start-up comes before its first line).
+  static void halteVorlaufZurueck();
+  // Writes `ersteZeile` at its level, then every line held back, and lets later lines through.
+  static void beendeVorlauf(EStufe stufe, const std::string & ersteZeile);
+
+  // Replaces where log lines go (tests capture them); an empty receiver restores the terminal and
+  // the file. Lines held back so far go to the old destination first.
   static void setEmpfaenger(TEmpfaenger empfaenger);
 
-  // Info lines are quiet unless asked for; warnings and errors always go out.
+  // Info lines are quiet on the terminal unless asked for; warnings and errors always go out.
   static void setAusfuehrlich(bool ausfuehrlich);
+
+  // Every line from now on also goes to this file (UTF-8, all levels), which is started afresh.
+  // An empty path closes the file. False with a reason when it cannot be opened.
+  static bool setDatei(const std::string & pfad, std::error_code & fehler);
+
+  // Back to the state of a fresh process: nothing held, no receiver, no file, quiet (tests).
+  static void zuruecksetzen();
 };

@@ -17,6 +17,12 @@ std::string CPfadeVerzeichnis::expandiere(const std::string & variable) const
   return pfade.existiert(variable) ? pfade.get(variable) : variable;
 }
 
+void CPfadeVerzeichnis::setzeUm(const std::string & variable, const std::string & wert)
+{
+  CPfadeVerzeichnis geladen;
+  getPfadeRegister().set(variable, wert);
+}
+
 int CPfadeVerzeichnis::size() { return getPfadeRegister().size(); }
 
 void CPfadeVerzeichnis::zuruecksetzen()

@@ -19,6 +19,10 @@ public:
 
   static const char * getDateiName() { return "global/data/config/PfadeVerzeichnis.cfg"; }
 
+  // Points a variable elsewhere for the rest of the process (the start-up does so when a folder the
+  // register names cannot be used); the file stays as it is.
+  static void setzeUm(const std::string & variable, const std::string & wert);
+
   // Forgets the register so that the next construction reads the file again (tests).
   static void zuruecksetzen();
 

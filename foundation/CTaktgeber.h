@@ -37,8 +37,10 @@ public:
   void start();
   bool istAngemeldet(CEreignisVerbindung0 * verbindung) const;
 
-  // The number of slots (the period).
+  // The number of slots: the period, or 0 for a wheel whose period was refused.
   int getAnzahlAngemeldete() const;
+  // The period asked for at construction, also when it was refused.
+  std::uint32_t getPeriode() const { return mPeriode; }
   // The number of connections registered over all slots.
   int getAnzahlVerbindungenZumTakt() const;
 

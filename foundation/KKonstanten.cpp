@@ -58,7 +58,7 @@ void KKonstanten::ladeListen()
   datei.oeffneLesend(getDateiName());
   l.mDateiGelesen = datei.is_open();
   if (!leseBlock(datei, l.mIntListe) || !leseBlock(datei, l.mFloatListe))
-    CLog::fehler(std::string(getDateiName()) + ": fehlerhafter Block; gelesen wurden " +
+    CLog::schreibeBeimLaden(CLog::EStufe::Fehler, std::string(getDateiName()) + ": fehlerhafter Block; gelesen wurden " +
                  std::to_string(l.mIntListe.size()) + " ganzzahlige und " + std::to_string(l.mFloatListe.size()) +
                  " Fliesskomma-Konstanten");
   for (const auto & [name, wert] : l.mIntListe)
@@ -106,7 +106,7 @@ int KKonstanten::getIntMindestens(const std::string & name, int standard, int mi
   const int wert = getInt(name, standard);
   if (wert >= minimum)
     return wert;
-  CLog::fehler(std::string(getDateiName()) + ": " + name + " = " + std::to_string(wert) + " ist kleiner als " +
+  CLog::schreibeBeimLaden(CLog::EStufe::Fehler, std::string(getDateiName()) + ": " + name + " = " + std::to_string(wert) + " ist kleiner als " +
                std::to_string(minimum) + "; es gilt der Vorgabewert " + std::to_string(standard));
   return standard;
 }

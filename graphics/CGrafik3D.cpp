@@ -6,6 +6,7 @@
 #include "foundation/CRechteck.h"
 #include "graphics/CGrafikObjekt3D.h"
 #include "graphics/CGrafikObjekt3DFabrik.h"
+#include "platform/d3d/CBildDatei.h"
 #include "platform/d3d/ID3DXFont.h"
 #include "platform/d3d/ID3DXSprite.h"
 #include "platform/d3d/IDirect3D8.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -123,6 +125,21 @@ bool CGrafik3D::istBereit() const { return mpDevice && mpBackBuffer && mpSprite;
 IDirect3DDevice8 * CGrafik3D::getDevice() const { return mpDevice; }
 
 IDirect3DSurface8 * CGrafik3D::getBackBufferSurface() { return mpBackBuffer; }
+
+bool CGrafik3D::speichereBackbufferAlsPNG(const std::string & pfadUtf8, std::error_code & fehler)
+{
+  // What was drawn so far must be in the buffer before it is read: the open scene is closed.
+  ZielGrafikFestlegen(nullptr);
+  D3DSURFACE_DESC beschreibung;
+  std::vector<D3DCOLOR> pixel;
+  if (!mpDevice || !mpBackBuffer || FAILED(mpBackBuffer->GetDesc(&beschreibung)) ||
+      FAILED(mpDevice->lesePixel(mpBackBuffer, pixel)))
+  {
+    fehler = std::make_error_code(std::errc::io_error);
+    return false;
+  }
+  return CBildDatei::speicherePNG(pfadUtf8, beschreibung.Width, beschreibung.Height, pixel, fehler);
+}
 
 bool CGrafik3D::ZielGrafikFestlegen(CGrafikObjekt3D * ziel)
 {

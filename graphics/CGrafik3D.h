@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 
 class CGrafikObjekt3D;
 class ID3DXFont;
@@ -67,6 +68,10 @@ public:
   RECT getTextAusmasse(std::wstring text, std::uint32_t groesse) override;
   // Presents the back buffer.
   void refresh() override;
+
+  // Writes the back buffer as it stands into a PNG file (a check of what the program shows).
+  // False with the system's reason when there is nothing to read or the file cannot be written.
+  bool speichereBackbufferAlsPNG(const std::string & pfadUtf8, std::error_code & fehler);
 
 private:
   bool erstelleGeraet(HWND fenster, bool fenstermodus);

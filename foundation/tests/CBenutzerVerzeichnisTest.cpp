@@ -4,6 +4,7 @@
 #include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
 #include "foundation/Textumwandlung.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/GrundlagenZustand.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
@@ -72,4 +73,26 @@ TEST_F(CBenutzerVerzeichnisTest, WoerterbuchListenEntsprechenIhrerQuelltabelle)
     ++eintraege;
   }
   EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), eintraege);
+}
+
+// A data root whose user folder cannot be made (here a file stands in its way, as a read-only root
+// would refuse it): the run works on copies in a temporary folder and never writes the shipped files.
+TEST_F(CBenutzerVerzeichnisTest, OhneBenutzerverzeichnisGeltenKopienDerMitgeliefertenDateien)
+{
+  mWurzel.schreibe("benutzer", "kein Ordner");
+  const std::string vorher = mWurzel.lies("global/data/config/vorgaben/konfiguration.ini");
+  CLogMitschnitt log;
+  EXPECT_GT(CBenutzerVerzeichnis::richteEin(), 0);
+  const std::string ersatz = CBenutzerVerzeichnis::getErsatzVerzeichnis();
+  ASSERT_FALSE(ersatz.empty());
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "Kopien der mitgelieferten Dateien"));
+
+  CHelfer::ladeKonfiguration();
+  CUebersetzer lader(CHelfer::getTextDatei());
+  EXPECT_GT(CUebersetzer::getAnzahlEintraege(), 0);
+  EXPECT_NE(CUText("Spieltitel").getText(), L"Spieltitel");
+  CHelfer::speicherKonfiguration();
+  EXPECT_EQ(mWurzel.lies("global/data/config/vorgaben/konfiguration.ini"), vorher);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ersatz) / "konfiguration.ini"));
+  std::filesystem::remove_all(ersatz);
 }

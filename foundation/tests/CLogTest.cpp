@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 TEST(CLogTest, EmpfaengerBekommtJedeStufeUndWirdZurueckgesetzt)
@@ -16,4 +20,72 @@ TEST(CLogTest, EmpfaengerBekommtJedeStufeUndWirdZurueckgesetzt)
   ASSERT_EQ(zeilen.size(), 3u);
   EXPECT_EQ(zeilen[0].first, CLog::EStufe::Info);
   EXPECT_EQ(zeilen[2].second, "M\xE4rz");
+}
+
+namespace
+{
+class CLogVorlaufTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { CLog::zuruecksetzen(); }
+  void TearDown() override { CLog::zuruecksetzen(); }
+  // Catches what reaches the terminal's place from now on, without ending the hold.
+  static std::string gefangen(const std::function<void()> & tue)
+  {
+    ::testing::internal::CaptureStderr();
+    tue();
+    return ::testing::internal::GetCapturedStderr();
+  }
+};
+} // namespace
+
+// Lines of the libraries' loading come after the program's first line, and so does the rest of the
+// start-up once the program asked for it.
+TEST_F(CLogVorlaufTest, ErsteZeileKommtVorAllemWasBeimLadenGeschah)
+{
+  const std::string ausgabe = gefangen(
+    []
+    {
+      CLog::schreibeBeimLaden(CLog::EStufe::Fehler, "Konstante kaputt");
+      CLog::halteVorlaufZurueck();
+      CLog::warnung("Pfade fehlen");
+      CLog::setAusfuehrlich(true);
+      CLog::beendeVorlauf(CLog::EStufe::Info, "Programm startet");
+      CLog::fehler("danach");
+    });
+  EXPECT_EQ(ausgabe, "[Info] Programm startet\n[Fehler] Konstante kaputt\n[Warnung] Pfade fehlen\n[Fehler] danach\n");
+}
+
+// A program that never announces itself still gets the held lines, ahead of its own first line.
+TEST_F(CLogVorlaufTest, OhneAnkuendigungGehenGehalteneZeilenDerErstenVoraus)
+{
+  const std::string ausgabe = gefangen(
+    []
+    {
+      CLog::schreibeBeimLaden(CLog::EStufe::Fehler, "beim Laden");
+      CLog::fehler("erste eigene");
+      CLog::schreibeBeimLaden(CLog::EStufe::Fehler, "spaeter geladen");
+    });
+  EXPECT_EQ(ausgabe, "[Fehler] beim Laden\n[Fehler] erste eigene\n[Fehler] spaeter geladen\n");
+}
+
+TEST_F(CLogVorlaufTest, DateiBekommtJedeStufeAlsUtf8)
+{
+  const std::filesystem::path datei = std::filesystem::temp_directory_path() / "feriant-logtest.log";
+  std::error_code fehler;
+  ASSERT_TRUE(CLog::setDatei(datei.string(), fehler));
+  gefangen(
+    []
+    {
+      CLog::info("leise im Terminal");
+      CLog::fehler("M\xE4rz");
+    });
+  CLog::setDatei("", fehler);
+  std::ifstream ein(datei);
+  const std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(inhalt, "[Info] leise im Terminal\n[Fehler] M\xC3\xA4rz\n");
+  std::filesystem::remove(datei);
+
+  EXPECT_FALSE(CLog::setDatei("/nicht/da/feriant.log", fehler));
+  EXPECT_EQ(fehler, std::errc::no_such_file_or_directory);
 }

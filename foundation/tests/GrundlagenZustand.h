@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
@@ -16,6 +17,7 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     CHelfer::reset();
     CUebersetzer::reset();
+    CBenutzerVerzeichnis::zuruecksetzen();
   }
   void TearDown() override { zuruecksetzen(); }
 };

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -343,4 +344,35 @@ std::vector<D3DCOLOR> CBildDatei::alsTexturInhalt(std::uint32_t breite, std::uin
       p = mische(mische(quelle(x0, y0), quelle(x1, y0), ax), mische(quelle(x0, y1), quelle(x1, y1), ax), ay);
     }
   return ziel;
+}
+
+bool CBildDatei::speicherePNG(const std::string & pfadUtf8, std::uint32_t breite, std::uint32_t hoehe,
+                              const std::vector<D3DCOLOR> & pixel, std::error_code & fehler)
+{
+  if (breite == 0 || hoehe == 0 || pixel.size() < static_cast<std::size_t>(breite) * hoehe)
+  {
+    fehler = std::make_error_code(std::errc::invalid_argument);
+    return false;
+  }
+  std::FILE * datei = std::fopen(pfadUtf8.c_str(), "wb");
+  if (!datei)
+  {
+    fehler = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  png_image bild{};
+  bild.version = PNG_IMAGE_VERSION;
+  bild.width = breite;
+  bild.height = hoehe;
+  // An ARGB word in memory is the bytes B, G, R, A.
+  bild.format = PNG_FORMAT_BGRA;
+  errno = 0;
+  const bool geschrieben = png_image_write_to_stdio(&bild, datei, 0, pixel.data(), 0, nullptr) != 0;
+  const int schreibFehler = errno;
+  const bool geschlossen = std::fclose(datei) == 0;
+  if (geschrieben && geschlossen)
+    return true;
+  fehler = std::error_code(schreibFehler ? schreibFehler : (errno ? errno : EIO), std::generic_category());
+  std::remove(pfadUtf8.c_str());
+  return false;
 }

@@ -7,6 +7,7 @@
 #include "platform/d3d/D3DTypen.h"
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 class CBildDatei
@@ -25,6 +26,11 @@ public:
   std::uint32_t getHoehe() const { return mInfo.Height; }
   // Rows from the top, one ARGB word per pixel; pictures without alpha are opaque.
   const std::vector<D3DCOLOR> & getPixel() const { return mPixel; }
+
+  // Writes ARGB rows from the top as a PNG file with alpha. `pfadUtf8` is a path of the operating
+  // system as a user typed it. False with the system's reason when the file cannot be written.
+  static bool speicherePNG(const std::string & pfadUtf8, std::uint32_t breite, std::uint32_t hoehe,
+                           const std::vector<D3DCOLOR> & pixel, std::error_code & fehler);
 
   // Every pixel equal to the key (alpha included) becomes transparent black; 0 switches the key off.
   void wendeFarbschluesselAn(D3DCOLOR schluessel);

@@ -23,17 +23,19 @@ SFensterListe & lebende()
 
 std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string & titelUtf8, int breite,
                                                              int hoehe, bool fenstermodus,
-                                                             std::string & fehler)
+                                                             std::string & fehler, std::string * systemText)
 {
   if (breite <= 0 || hoehe <= 0)
   {
-    fehler = "Fenstergroesse " + std::to_string(breite) + "x" + std::to_string(hoehe) + " ist ungueltig";
+    fehler = "Die Fenstergroesse " + std::to_string(breite) + "x" + std::to_string(hoehe) + " ist ungueltig";
     return nullptr;
   }
   // SDL counts the initialisations of each subsystem; every window holds one.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
   {
-    fehler = std::string("Die Grafikausgabe laesst sich nicht starten: ") + SDL_GetError();
+    fehler = "Es gibt keine Bildschirmausgabe: keine Anzeige gefunden oder kein passender Grafiktreiber";
+    if (systemText)
+      *systemText = SDL_GetError();
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
@@ -42,11 +44,25 @@ std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string &
                                           SDL_WINDOWPOS_UNDEFINED, breite, hoehe, flags);
   if (!fenster)
   {
-    fehler = std::string("Das Programmfenster laesst sich nicht erstellen: ") + SDL_GetError();
+    const std::string sdlText = SDL_GetError();
+    fehler = beschreibeFensterFehler(sdlText, breite, hoehe);
+    if (systemText)
+      *systemText = sdlText;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   return std::unique_ptr<CProgrammFenster>(new CProgrammFenster(fenster, fenstermodus));
+}
+
+std::string CProgrammFenster::beschreibeFensterFehler(const std::string & sdlText, int breite, int hoehe)
+{
+  const std::string satz = "Das Programmfenster laesst sich nicht erstellen";
+  if (sdlText.find("too large") != std::string::npos)
+    return satz + ": " + std::to_string(breite) + "x" + std::to_string(hoehe) +
+           " Bildpunkte sind fuer diese Anzeige zu gross (AUFLOESUNG in konfiguration.ini verkleinern)";
+  if (sdlText.find("GL") != std::string::npos || sdlText.find("OpenGL") != std::string::npos)
+    return satz + ": die Anzeige bietet kein passendes OpenGL";
+  return satz;
 }
 
 CProgrammFenster * CProgrammFenster::ausHandle(HWND handle)

@@ -18,8 +18,11 @@ public:
   // fenstermodus: a framed, resizable window of the given client size; otherwise a borderless window
   // of that size that the drawing device switches to full screen. The title is UTF-8 (the caller
   // converts the system's text with cp1252NachUtf8). The window starts hidden.
+  // On failure `fehler` is a German sentence for the user; `systemText`, when given, gets the
+  // platform's own (English) words for the log.
   static std::unique_ptr<CProgrammFenster> erstelle(const std::string & titelUtf8, int breite, int hoehe,
-                                                    bool fenstermodus, std::string & fehler);
+                                                    bool fenstermodus, std::string & fehler,
+                                                    std::string * systemText = nullptr);
   // The living window behind a handle; null for a handle of no living window.
   static CProgrammFenster * ausHandle(HWND handle);
 
@@ -48,6 +51,8 @@ public:
 
 private:
   CProgrammFenster(SDL_Window * fenster, bool fenstermodus);
+  // The user's sentence for why the window failed, from SDL's own text where it is a known one.
+  static std::string beschreibeFensterFehler(const std::string & sdlText, int breite, int hoehe);
 
   SDL_Window * mpFenster;
   bool mFenstermodus;

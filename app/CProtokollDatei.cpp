@@ -1,0 +1,29 @@
+#include "app/CProtokollDatei.h"
+
+#include "foundation/CLog.h"
+
+std::string CProtokollDatei::getName(int zurueck)
+{
+  return zurueck == 0 ? std::string("feriant.log") : "feriant." + std::to_string(zurueck) + ".log";
+}
+
+void CProtokollDatei::verschiebeAeltere(const std::filesystem::path & ordner)
+{
+  std::error_code egal;
+  std::filesystem::remove(ordner / getName(mcAufbewahrteLaeufe - 1), egal);
+  for (int zurueck = mcAufbewahrteLaeufe - 2; zurueck >= 0; --zurueck)
+    if (std::filesystem::exists(ordner / getName(zurueck), egal))
+      std::filesystem::rename(ordner / getName(zurueck), ordner / getName(zurueck + 1), egal);
+}
+
+std::filesystem::path CProtokollDatei::oeffne(const std::filesystem::path & ordner, std::error_code & fehler)
+{
+  std::filesystem::create_directories(ordner, fehler);
+  if (fehler)
+    return {};
+  verschiebeAeltere(ordner);
+  const std::filesystem::path pfad = std::filesystem::absolute(ordner / getName(0), fehler);
+  if (fehler || !CLog::setDatei(pfad.string(), fehler))
+    return {};
+  return pfad;
+}
