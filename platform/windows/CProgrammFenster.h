@@ -22,6 +22,8 @@ public:
                                                     bool fenstermodus, std::string & fehler);
   // The living window behind a handle; null for a handle of no living window.
   static CProgrammFenster * ausHandle(HWND handle);
+  // The size of the first display's desktop; false when there is no display to ask.
+  static bool getAnzeigeGroesse(int & breite, int & hoehe);
 
   ~CProgrammFenster();
   CProgrammFenster(const CProgrammFenster &) = delete;
