@@ -1,5 +1,6 @@
 #include "foundation/CBenutzerVerzeichnis.h"
 
+#include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
@@ -31,7 +32,8 @@ int CBenutzerVerzeichnis::richteEin()
   std::filesystem::create_directories(benutzer, fehler);
   if (fehler)
   {
-    CLog::fehler("Benutzerverzeichnis " + benutzer.string() + " kann nicht angelegt werden: " + fehler.message());
+    CLog::fehler("Benutzerverzeichnis " + benutzer.string() + " kann nicht angelegt werden: " +
+                 CDatei::systemFehlerText(fehler.value()));
     return 0;
   }
   int kopiert = 0;
@@ -50,7 +52,8 @@ int CBenutzerVerzeichnis::richteEin()
     std::error_code kopierFehler;
     std::filesystem::copy_file(it->path(), ziel, std::filesystem::copy_options::overwrite_existing, kopierFehler);
     if (kopierFehler)
-      CLog::fehler("Kann " + name + " nicht ins Benutzerverzeichnis kopieren: " + kopierFehler.message());
+      CLog::fehler("Kann " + name + " nicht ins Benutzerverzeichnis kopieren: " +
+                   CDatei::systemFehlerText(kopierFehler.value()));
     else
       ++kopiert;
   }
