@@ -383,3 +383,27 @@ TEST_F(GehaerteteLeserTest, MeldungenZeigenEchtePfadeUndDeutscheSystemfehler)
     EXPECT_EQ(CDatei::zustandsText("geheim.txt"), "geheim.txt ist nicht lesbar: Zugriff verweigert");
   }
 }
+
+// The shipped files pass every reader without a single complaint.
+TEST_F(GehaerteteLeserTest, MitgelieferteDatenLesenSichOhneFehler)
+{
+  const std::filesystem::path quelle = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config";
+  std::filesystem::copy(quelle, mWurzel.pfad() / "global/data/config",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  alleZuruecksetzen();
+  CLogMitschnitt log;
+  CPfadeVerzeichnis pfade;
+  EXPECT_GT(pfade.size(), 30);
+  const std::string vorgaben = CDateiName(std::string("%DefaultsDir%")).getName();
+  std::filesystem::create_directories(CDateiName(std::string("%ConfigDir%")).getName());
+  for (const char * datei : {"TexteDeutsch_code_auto.txt", "TexteDeutsch_uni_auto.txt", "Ausmasse_Auto.cfg"})
+    std::filesystem::copy_file(vorgaben + datei, CDateiName(std::string("%ConfigDir%") + datei).getName());
+  EXPECT_GT(KKonstanten::getAnzahlIntKonstanten(), 50);
+  CHelfer::ladeKonfiguration();
+  EXPECT_TRUE(CHelfer::istAufloesungErlaubt(CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY()));
+  CUebersetzer woerterbuch(CHelfer::getTextDatei());
+  EXPECT_GT(CUebersetzer::getAnzahlEintraege(), 10);
+  CRechteckeVerzeichnis ausmasse;
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Warnung), 0u);
+}
