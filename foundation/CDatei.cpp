@@ -87,7 +87,13 @@ void CDatei::open(const CDateiName & name)
   if (is_open())
     close();
   if (!name.existiertDatei())
+  {
+    // Whether a missing file matters is the caller's to judge; a folder, a device or an unreadable
+    // file in its place always is worth a line.
+    if (!name.getName().empty() && pruefe(name.getName()) != EZustand::Fehlt)
+      CLog::fehler(zustandsText(name.getName()));
     return;
+  }
   oeffneLesend(name.getName());
 }
 
