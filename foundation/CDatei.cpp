@@ -86,14 +86,10 @@ void CDatei::open(const CDateiName & name)
 {
   if (is_open())
     close();
+  // Missing, a folder, a device or unreadable: the caller says what that means for it
+  // (zustandsText tells which).
   if (!name.existiertDatei())
-  {
-    // Whether a missing file matters is the caller's to judge; a folder, a device or an unreadable
-    // file in its place always is worth a line.
-    if (!name.getName().empty() && pruefe(name.getName()) != EZustand::Fehlt)
-      CLog::fehler(zustandsText(name.getName()));
     return;
-  }
   oeffneLesend(name.getName());
 }
 

@@ -43,7 +43,7 @@ public:
   std::streambuf * rdbuf() const { return std::ios::rdbuf(); }
 
   // Opens an existing file for reading. A missing file leaves the stream closed without an error
-  // state, so the first read fails; a folder, device or unreadable file does the same with a log line. A read-only file is readable; writing goes through openForWrite.
+  // state, so the first read fails; so does a folder, a device or an unreadable file. A read-only file is readable; writing goes through openForWrite.
   void open(const CDateiName & name);
   // Opens the file for writing, creating it (and its folders) or emptying it; failure sets the fail state.
   void openForWrite(const CDateiName & name);
