@@ -272,6 +272,11 @@ int main(int argc, char ** argv)
   ladeGrundlagen();
 
   const std::wstring titel = CUText("Spieltitel").getText();
+  // A resolution larger than the display cannot be shown: it falls back with a warning.
+  int anzeigeBreite = 0;
+  int anzeigeHoehe = 0;
+  if (CProgrammFenster::getAnzeigeGroesse(anzeigeBreite, anzeigeHoehe))
+    CHelfer::setAnzeigeGroesse(anzeigeBreite, anzeigeHoehe);
   const bool pruefen = !parameter.getPruefbild().empty();
   std::unique_ptr<CProgrammFenster> fenster = oeffneFenster(titel, !pruefen);
   if (!fenster)

@@ -1,5 +1,6 @@
 #include "foundation/CBenutzerVerzeichnis.h"
 
+#include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
@@ -42,7 +43,7 @@ int CBenutzerVerzeichnis::richteEin()
     return 0;
   std::filesystem::create_directories(benutzer, fehler);
   if (fehler)
-    return weicheAus(benutzer.string(), vorgaben.string(), "laesst sich nicht anlegen (" + fehler.message() + ")");
+    return weicheAus(benutzer.string(), vorgaben.string(), "laesst sich nicht anlegen (" + CDatei::systemFehlerText(fehler.value()) + ")");
   if (::access(benutzer.c_str(), W_OK) != 0)
     return weicheAus(benutzer.string(), vorgaben.string(), "ist schreibgeschuetzt");
   return kopiereVorgaben(vorgaben.string(), benutzer.string());
@@ -88,7 +89,8 @@ int CBenutzerVerzeichnis::kopiereVorgaben(const std::string & vorgabenText, cons
     std::error_code kopierFehler;
     std::filesystem::copy_file(it->path(), ziel, std::filesystem::copy_options::overwrite_existing, kopierFehler);
     if (kopierFehler)
-      CLog::fehler("Kann " + name + " nicht ins Benutzerverzeichnis kopieren: " + kopierFehler.message());
+      CLog::fehler("Kann " + name + " nicht ins Benutzerverzeichnis kopieren: " +
+                   CDatei::systemFehlerText(kopierFehler.value()));
     else
       ++kopiert;
   }

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <locale>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -69,10 +73,21 @@ CDatei::CDatei() { imbue(std::locale::classic()); }
 
 CDatei::CDatei(const CDateiName & name) : CDatei() { open(name); }
 
+// The stream must not point at the bounded buffer while the base class goes away.
+CDatei::~CDatei() { std::ios::rdbuf(std::fstream::rdbuf()); }
+
+void CDatei::setGrenzen(const SLeseGrenzen & grenzen)
+{
+  mGrenzen = grenzen;
+  mLesePuffer.setGrenzen(grenzen);
+}
+
 void CDatei::open(const CDateiName & name)
 {
   if (is_open())
     close();
+  // Missing, a folder, a device or unreadable: the caller says what that means for it
+  // (zustandsText tells which).
   if (!name.existiertDatei())
     return;
   oeffneLesend(name.getName());
@@ -82,13 +97,42 @@ void CDatei::oeffneLesend(const std::string & pfad)
 {
   if (is_open())
     close();
-  std::fstream::open(findeSchreibweise(pfad), std::ios::in);
+  std::ios::rdbuf(std::fstream::rdbuf());
+  int fehlerNummer = 0;
+  const EZustand zustand = pruefe(pfad, &fehlerNummer);
+  if (zustand != EZustand::Lesbar)
+  {
+    if (zustand != EZustand::Fehlt)
+      CLog::fehler(zustandsText(pfad));
+    setstate(std::ios::failbit);
+    return;
+  }
+  oeffneDateiLesend(findeSchreibweise(pfad));
+}
+
+void CDatei::oeffneDateiLesend(const std::string & pfad)
+{
+  std::error_code fehler;
+  const std::uintmax_t groesse = std::filesystem::file_size(pfad, fehler);
+  if (!fehler && groesse > mGrenzen.mMaxDatei)
+  {
+    CLog::fehler(anzeigeName(pfad) + " ist zu gross (" + std::to_string(groesse) + " Bytes, hoechstens " +
+                 std::to_string(mGrenzen.mMaxDatei) + ") und wird nicht gelesen");
+    setstate(std::ios::failbit);
+    return;
+  }
+  std::fstream::open(pfad, std::ios::in);
+  if (!is_open())
+    return;
+  mLesePuffer.beginne(std::fstream::rdbuf(), anzeigeName(pfad), mGrenzen);
+  std::ios::rdbuf(&mLesePuffer);
 }
 
 void CDatei::openForWrite(const CDateiName & name)
 {
   if (is_open())
     close();
+  std::ios::rdbuf(std::fstream::rdbuf());
   const std::string pfad = findeSchreibweise(name.getName());
   const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
   std::error_code fehler;
@@ -96,11 +140,109 @@ void CDatei::openForWrite(const CDateiName & name)
   {
     std::filesystem::create_directories(ordner, fehler);
     if (fehler)
-      CLog::fehler("Verzeichnis " + ordner.string() + " kann nicht angelegt werden: " + fehler.message());
+      CLog::fehler("Verzeichnis " + anzeigeName(ordner.string()) +
+                   " kann nicht angelegt werden: " + systemFehlerText(fehler.value()));
   }
+  errno = 0;
   std::fstream::open(pfad, std::ios::out | std::ios::trunc);
   if (!is_open())
-    CLog::fehler("Datei " + pfad + " kann nicht zum Schreiben geoeffnet werden");
+    CLog::fehler("Datei " + anzeigeName(pfad) + " kann nicht zum Schreiben geoeffnet werden" +
+                 (errno != 0 ? ": " + systemFehlerText(errno) : std::string()));
+}
+
+CDatei::EZustand CDatei::pruefe(const std::string & name, int * fehlerNummer)
+{
+  const std::string pfad = findeSchreibweise(name);
+  struct stat angaben = {};
+  // stat follows links: what counts is what a link points at (a link to an endless device is refused).
+  if (pfad.empty() || ::stat(pfad.c_str(), &angaben) != 0)
+  {
+    if (fehlerNummer)
+      *fehlerNummer = errno;
+    return (errno == ENOENT || errno == ENOTDIR || pfad.empty()) ? EZustand::Fehlt : EZustand::NichtLesbar;
+  }
+  if (S_ISDIR(angaben.st_mode))
+    return EZustand::Verzeichnis;
+  if (!S_ISREG(angaben.st_mode))
+    return EZustand::KeineRegulaereDatei;
+  std::FILE * datei = std::fopen(pfad.c_str(), "r");
+  if (!datei)
+  {
+    if (fehlerNummer)
+      *fehlerNummer = errno;
+    return EZustand::NichtLesbar;
+  }
+  std::fclose(datei);
+  return EZustand::Lesbar;
+}
+
+std::string CDatei::zustandsText(const std::string & name)
+{
+  int fehlerNummer = 0;
+  const std::string anzeige = anzeigeName(name);
+  switch (pruefe(name, &fehlerNummer))
+  {
+  case EZustand::Lesbar:
+    return {};
+  case EZustand::Fehlt:
+    return anzeige + " fehlt";
+  case EZustand::Verzeichnis:
+    return anzeige + " ist ein Verzeichnis, keine Datei";
+  case EZustand::KeineRegulaereDatei:
+    return anzeige + " ist keine gewoehnliche Datei (Geraet, Pipe oder Socket) und wird nicht gelesen";
+  case EZustand::NichtLesbar:
+    return anzeige + " ist nicht lesbar: " + systemFehlerText(fehlerNummer);
+  }
+  return {};
+}
+
+std::string CDatei::anzeigeName(const std::string & name)
+{
+  const std::size_t erstes = name.find('%');
+  const std::size_t zweites = erstes == std::string::npos ? std::string::npos : name.find('%', erstes + 1);
+  if (zweites != std::string::npos)
+    return name.substr(zweites + 1) + " (Ordner " + name.substr(erstes + 1, zweites - erstes - 1) +
+           " unbekannt: das Pfadverzeichnis fehlt oder nennt ihn nicht)";
+  return findeSchreibweise(name);
+}
+
+std::string CDatei::systemFehlerText(int fehlerNummer)
+{
+  switch (fehlerNummer)
+  {
+  case ENOENT:
+    return "Datei oder Verzeichnis nicht vorhanden";
+  case EACCES:
+  case EPERM:
+    return "Zugriff verweigert";
+  case EISDIR:
+    return "ist ein Verzeichnis";
+  case ENOTDIR:
+    return "ein Teil des Pfades ist kein Verzeichnis";
+  case EROFS:
+    return "Dateisystem nur lesbar";
+  case ENOSPC:
+    return "kein Platz mehr auf dem Datentraeger";
+  case EDQUOT:
+    return "Speicherkontingent erschoepft";
+  case ENAMETOOLONG:
+    return "Name zu lang";
+  case EMFILE:
+  case ENFILE:
+    return "zu viele offene Dateien";
+  case EIO:
+    return "Ein-/Ausgabefehler";
+  case ELOOP:
+    return "zu viele Verweise hintereinander";
+  case EEXIST:
+    return "ist schon vorhanden";
+  case ENOMEM:
+    return "nicht genug Speicher";
+  case EBUSY:
+    return "ist belegt";
+  default:
+    return "Systemfehler " + std::to_string(fehlerNummer);
+  }
 }
 
 std::string CDatei::findeSchreibweise(const std::string & name)

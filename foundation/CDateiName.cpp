@@ -132,15 +132,4 @@ std::istream & operator>>(std::istream & ein, CDateiName & name)
   return ein;
 }
 
-bool existiertDatei(const std::string & name)
-{
-  const std::string pfad = CDatei::findeSchreibweise(name);
-  std::error_code fehler;
-  if (std::filesystem::is_directory(pfad, fehler))
-    return false;
-  std::FILE * datei = std::fopen(pfad.c_str(), "r");
-  if (!datei)
-    return false;
-  std::fclose(datei);
-  return true;
-}
+bool existiertDatei(const std::string & name) { return CDatei::pruefe(name) == CDatei::EZustand::Lesbar; }

@@ -58,6 +58,7 @@ BRODMIN_API std::ostream & operator<<(std::ostream & aus, const CDateiName & nam
 // Reads one word and resolves it; "LeererDateiname" stands for the empty name.
 BRODMIN_API std::istream & operator>>(std::istream & ein, CDateiName & name);
 
-// True when the file can be opened for reading, taken as written (no variables). A directory is no file.
+// True when the file can be opened for reading, taken as written (no variables). Only a regular file
+// counts: a directory, a device or a pipe is no data file (CDatei::zustandsText says which it is).
 // Where the exact spelling does not exist, a spelling that differs only in case counts.
 BRODMIN_API bool existiertDatei(const std::string & name);

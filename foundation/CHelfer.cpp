@@ -11,6 +11,7 @@
 #include "platform/windows/Meldungsfenster.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <istream>
@@ -28,6 +29,8 @@ int CHelfer::mAutoSpeicherung = 0;
 std::string CHelfer::mTextDatei = "TexteDeutsch";
 std::string CHelfer::mFont = "Arial";
 int CHelfer::mDoppelklickZeit = 500;
+int CHelfer::mAnzeigeBreite = 0;
+int CHelfer::mAnzeigeHoehe = 0;
 
 namespace
 {
@@ -40,8 +43,29 @@ std::map<std::string, bool> & flags()
 int begrenze(int wert, int min, int max) { return std::clamp(wert, min, max); }
 } // namespace
 
+namespace
+{
+// A key of the settings file is a name: letters, digits and underscores, beginning with a letter.
+// Anything else (random bytes, a file in UTF-16) is no setting and must not become a flag.
+bool istKonfigurationsSchluessel(const std::string & wort)
+{
+  if (wort.empty() || wort.size() > 64 || !std::isalpha(static_cast<unsigned char>(wort[0])))
+    return false;
+  return std::all_of(wort.begin(), wort.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x80 && (std::isalnum(b) || c == '_');
+  });
+}
+} // namespace
+
 void CHelfer::setAufloesung(int x, int y)
 {
+  // The same bounds as the settings file: a window larger than this cannot be made.
+  if (!istAufloesungErlaubt(x, y))
+  {
+    CLog::fehler("Aufloesung " + std::to_string(x) + "x" + std::to_string(y) + " abgelehnt");
+    return;
+  }
   mAufloesungX = x;
   mAufloesungY = y;
 }
@@ -49,7 +73,16 @@ void CHelfer::setDetailStufe(int stufe) { mDetailStufe = begrenze(stufe, 0, 2); 
 void CHelfer::setLautstaerkeMusik(int l) { mLautstaerkeMusik = begrenze(l, 0, 100); }
 void CHelfer::setLautstaerkeSound(int l) { mLautstaerkeSound = begrenze(l, 0, 100); }
 void CHelfer::setAutoSpeicherung(int stufe) { mAutoSpeicherung = begrenze(stufe, 0, 3); }
-void CHelfer::setTextDatei(const std::string & name) { mTextDatei = name; }
+void CHelfer::setTextDatei(const std::string & name)
+{
+  // The name becomes part of two file names: it must stay inside the configuration folder.
+  if (!istKonfigurationsSchluessel(name))
+  {
+    CLog::fehler("Textdatei \"" + name + "\" abgelehnt: nur Buchstaben, Ziffern und _ sind erlaubt");
+    return;
+  }
+  mTextDatei = name;
+}
 
 void CHelfer::setFont(const std::string & name)
 {
@@ -83,73 +116,164 @@ int CHelfer::getAnzahlGlobalerFlags() { return static_cast<int>(flags().size());
 
 bool istGlobalesFlagGesetzt(const std::string & name) { return CHelfer::istGlobalesFlagGesetzt(name); }
 
+
+bool CHelfer::istAufloesungErlaubt(int x, int y)
+{
+  const int maxX = mAnzeigeBreite > 0 ? std::min(mcMaxAufloesungX, mAnzeigeBreite) : mcMaxAufloesungX;
+  const int maxY = mAnzeigeHoehe > 0 ? std::min(mcMaxAufloesungY, mAnzeigeHoehe) : mcMaxAufloesungY;
+  return x >= mcMinAufloesungX && y >= mcMinAufloesungY && x <= maxX && y <= maxY;
+}
+
+void CHelfer::setAnzeigeGroesse(int breite, int hoehe)
+{
+  mAnzeigeBreite = breite;
+  mAnzeigeHoehe = hoehe;
+  if (breite > 0 && hoehe > 0 && !istAufloesungErlaubt(mAufloesungX, mAufloesungY))
+  {
+    CLog::warnung("Aufloesung " + std::to_string(mAufloesungX) + "x" + std::to_string(mAufloesungY) +
+                  " passt nicht auf die Anzeige (" + std::to_string(breite) + "x" + std::to_string(hoehe) +
+                  "); es gilt 640x480");
+    mAufloesungX = 640;
+    mAufloesungY = 480;
+  }
+}
+
+bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string & gross, std::string & grund)
+{
+  if (gross == "AUFLOESUNG")
+  {
+    int x = 0, y = 0;
+    char mal = 0;
+    if (!(zeile >> x >> mal >> y) || (mal != 'x' && mal != 'X'))
+    {
+      grund = "keine Aufloesung der Form 1024x768";
+      return false;
+    }
+    if (!istAufloesungErlaubt(x, y))
+    {
+      grund = std::to_string(x) + "x" + std::to_string(y) + " liegt ausserhalb von " +
+              std::to_string(mcMinAufloesungX) + "x" + std::to_string(mcMinAufloesungY) + " bis " +
+              std::to_string(mcMaxAufloesungX) + "x" + std::to_string(mcMaxAufloesungY);
+      return false;
+    }
+    mAufloesungX = x;
+    mAufloesungY = y;
+    return true;
+  }
+  if (gross == "DETAILSTUFE" || gross == "LAUTSTAERKEMUSIK" || gross == "LAUTSTAERKESOUND" ||
+      gross == "AUTOSPEICHERUNG" || gross == "DOPPELKLICKZEIT")
+  {
+    int wert = 0;
+    if (!(zeile >> wert))
+    {
+      grund = "keine ganze Zahl";
+      return false;
+    }
+    if (gross == "DETAILSTUFE")
+      setDetailStufe(wert);
+    else if (gross == "LAUTSTAERKEMUSIK")
+      setLautstaerkeMusik(wert);
+    else if (gross == "LAUTSTAERKESOUND")
+      setLautstaerkeSound(wert);
+    else if (gross == "AUTOSPEICHERUNG")
+      setAutoSpeicherung(wert);
+    else
+      setDoppelklickZeit(wert);
+    return true;
+  }
+  std::string wert;
+  if (gross == "TEXTDATEI")
+  {
+    if (!(zeile >> wert) || !istKonfigurationsSchluessel(wert))
+    {
+      grund = "kein Dateiname aus Buchstaben, Ziffern und _";
+      return false;
+    }
+    setTextDatei(wert);
+    return true;
+  }
+  if (gross == "FONT")
+  {
+    CText font;
+    if (!(zeile >> font))
+    {
+      grund = "kein Schriftname in Anfuehrungszeichen";
+      return false;
+    }
+    setFont(font.getText());
+    return true;
+  }
+  if (!(zeile >> wert))
+  {
+    grund = "Wert fehlt";
+    return false;
+  }
+  if (UpperCaseString(wert) == "AN")
+    schalteGlobalesFlagEin(gross);
+  else
+    schalteGlobalesFlagAus(gross);
+  return true;
+}
+
 void CHelfer::ladeKonfiguration()
 {
   CDateiName name(std::string("%ConfigDir%konfiguration.ini"));
   if (!name.existiertDatei())
-    name = CDateiName(std::string("%DefaultsDir%konfiguration.ini"));
-  if (!name.existiertDatei())
-    return;
-  CDatei datei(name);
-  datei.imbue(std::locale::classic());
-  // Stops at the end of the file and at the first value that cannot be read.
-  std::string schluessel;
-  while (datei >> schluessel)
   {
-    const std::string gross = UpperCaseString(schluessel);
-    if (gross == "AUFLOESUNG")
+    if (CDatei::pruefe(name.getName()) != CDatei::EZustand::Fehlt)
+      CLog::fehler(CDatei::zustandsText(name.getName()) + "; es gelten die Vorgaben");
+    name = CDateiName(std::string("%DefaultsDir%konfiguration.ini"));
+  }
+  if (!name.existiertDatei())
+  {
+    if (CDatei::pruefe(name.getName()) != CDatei::EZustand::Fehlt)
+      CLog::fehler(CDatei::zustandsText(name.getName()));
+    return;
+  }
+  CDatei datei(name);
+  const std::string anzeige = CDatei::anzeigeName(name.getName());
+  std::ostringstream puffer;
+  if (datei.is_open())
+    puffer << datei.rdbuf();
+  const std::string inhalt = puffer.str();
+
+  // Line by line, so that a value that cannot be taken is reported with its line and key and the
+  // settings around it still hold. Several settings may share a line, as the file's words allow.
+  constexpr int cMaxMeldungen = 10;
+  int meldungen = 0;
+  int eintraege = 0;
+  std::size_t anfang = 0;
+  for (int nummer = 1; anfang < inhalt.size(); ++nummer)
+  {
+    const std::size_t ende = std::min(inhalt.find('\n', anfang), inhalt.size());
+    std::istringstream zeile(inhalt.substr(anfang, ende - anfang));
+    zeile.imbue(std::locale::classic());
+    anfang = ende + 1;
+    std::string schluessel;
+    while (zeile >> schluessel)
     {
-      int x = 0, y = 0;
-      char mal = 0;
-      if (!(datei >> x >> mal >> y))
-        break;
-      mAufloesungX = x;
-      mAufloesungY = y;
-    }
-    else if (gross == "DETAILSTUFE" || gross == "LAUTSTAERKEMUSIK" || gross == "LAUTSTAERKESOUND" ||
-             gross == "AUTOSPEICHERUNG" || gross == "DOPPELKLICKZEIT")
-    {
-      int wert = 0;
-      if (!(datei >> wert))
-        break;
-      if (gross == "DETAILSTUFE")
-        setDetailStufe(wert);
-      else if (gross == "LAUTSTAERKEMUSIK")
-        setLautstaerkeMusik(wert);
-      else if (gross == "LAUTSTAERKESOUND")
-        setLautstaerkeSound(wert);
-      else if (gross == "AUTOSPEICHERUNG")
-        setAutoSpeicherung(wert);
+      std::string grund;
+      const std::string gross = UpperCaseString(schluessel);
+      bool gut = istKonfigurationsSchluessel(schluessel);
+      if (!gut)
+        grund = "kein gueltiger Schluessel";
       else
-        setDoppelklickZeit(wert);
-    }
-    else if (gross == "TEXTDATEI")
-    {
-      std::string wert;
-      if (!(datei >> wert))
-        break;
-      setTextDatei(wert);
-    }
-    else if (gross == "FONT")
-    {
-      CText font;
-      if (!(datei >> font))
-        break;
-      setFont(font.getText());
-    }
-    else
-    {
-      std::string wert;
-      if (!(datei >> wert))
-        break;
-      if (UpperCaseString(wert) == "AN")
-        schalteGlobalesFlagEin(gross);
-      else
-        schalteGlobalesFlagAus(gross);
+        gut = leseKonfigurationsEintrag(zeile, gross, grund);
+      if (gut)
+      {
+        ++eintraege;
+        continue;
+      }
+      if (++meldungen <= cMaxMeldungen)
+        CLog::fehler(anzeige + ", Zeile " + std::to_string(nummer) + ": \"" + schluessel.substr(0, 40) +
+                     "\" abgelehnt (" + grund + "); der Rest der Zeile wird uebergangen");
+      break;
     }
   }
-  if (datei.fail() && !datei.eof())
-    CLog::fehler("konfiguration.ini: unlesbarer Wert nach \"" + schluessel + "\", Rest der Datei uebergangen");
+  if (meldungen > cMaxMeldungen)
+    CLog::fehler(anzeige + ": " + std::to_string(meldungen - cMaxMeldungen) + " weitere Zeilen abgelehnt");
+  if (eintraege == 0)
+    CLog::fehler(anzeige + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
 }
 
 void CHelfer::speicherKonfiguration()
@@ -202,6 +326,8 @@ void CHelfer::reset()
   mTextDatei = "TexteDeutsch";
   mFont = "Arial";
   setDoppelklickZeit(500);
+  mAnzeigeBreite = 0;
+  mAnzeigeHoehe = 0;
   flags().clear();
 }
 

@@ -27,6 +27,11 @@ public:
 
   // A face name longer than this does not fit the font description it ends up in.
   static constexpr std::size_t mcMaxFontNamenLaenge = 31;
+  // The resolutions a window can be made with; the display, once known, bounds them further.
+  static constexpr int mcMinAufloesungX = 320;
+  static constexpr int mcMinAufloesungY = 240;
+  static constexpr int mcMaxAufloesungX = 7680;
+  static constexpr int mcMaxAufloesungY = 4320;
 
   static int getBildschirmAufloesungX() { return mAufloesungX; }
   static int getBildschirmAufloesungY() { return mAufloesungY; }
@@ -38,7 +43,12 @@ public:
   static const std::string & getFont() { return mFont; }
   static int getDoppelklickZeit() { return mDoppelklickZeit; }
 
+  // Refuses, with a log line, what the settings file would refuse (see istAufloesungErlaubt).
   static void setAufloesung(int x, int y);
+  static bool istAufloesungErlaubt(int x, int y);
+  // The size of the display the window goes to (0 for unknown). A resolution larger than the display
+  // falls back to 640x480 with a warning, now and when read later.
+  static void setAnzeigeGroesse(int breite, int hoehe);
   static void setDetailStufe(int stufe);
   static void setLautstaerkeMusik(int lautstaerke);
   static void setLautstaerkeSound(int lautstaerke);
@@ -61,6 +71,14 @@ public:
 
   // Back to the values at load, no flags (tests).
   static void reset();
+
+private:
+  // One setting whose upper-cased key is gross, read from the rest of its line; false with the
+  // reason when its value is refused.
+  static bool leseKonfigurationsEintrag(std::istream & zeile, const std::string & gross, std::string & grund);
+
+  static int mAnzeigeBreite;
+  static int mAnzeigeHoehe;
 };
 
 BRODMIN_API bool istGlobalesFlagGesetzt(const std::string & name);

@@ -86,14 +86,29 @@ void SLogZustand::gibAus(CLog::EStufe stufe, const std::string & text)
     return;
   std::fprintf(stderr, "[%s] %s\n", logStufenText(stufe), utf8.c_str());
 }
+
+// A text from a broken file may hold NUL bytes; the line shows them instead of ending at the first.
+std::string logZeileMitSichtbarenNullBytes(const std::string & text)
+{
+  if (text.find('\0') == std::string::npos)
+    return text;
+  std::string aus;
+  for (char c : text)
+    if (c == '\0')
+      aus += "\\0";
+    else
+      aus.push_back(c);
+  return aus;
+}
 } // namespace
 
 void CLog::info(const std::string & text) { schreibe(EStufe::Info, text); }
 void CLog::warnung(const std::string & text) { schreibe(EStufe::Warnung, text); }
 void CLog::fehler(const std::string & text) { schreibe(EStufe::Fehler, text); }
 
-void CLog::schreibe(EStufe stufe, const std::string & text)
+void CLog::schreibe(EStufe stufe, const std::string & rohText)
 {
+  const std::string text = logZeileMitSichtbarenNullBytes(rohText);
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
   if (z.vorlauf == ELogVorlauf::Gehalten)

@@ -47,13 +47,20 @@ void CPfadeVerzeichnis::lade()
 {
   // Not loaded yet and no file: the next construction tries again, names stay unexpanded meanwhile.
   if (!existiertDatei(getDateiName()))
+  {
+    // A folder or a device in its place will not turn into the register: say so once.
+    if (CDatei::pruefe(getDateiName()) != CDatei::EZustand::Fehlt)
+    {
+      CLog::fehler(CDatei::zustandsText(getDateiName()) + "; Pfadvariablen bleiben unaufgeloest");
+      schonGeladen() = true;
+    }
     return;
+  }
   CDatei datei;
   datei.oeffneLesend(getDateiName());
   TRegister<std::string, std::string> & pfade = getPfadeRegister();
-  const bool vollstaendig = leseZuordnungsListe(datei, pfade) == EListenEnde::Geschlossen;
-  if (!vollstaendig)
-    CLog::fehler(std::string(getDateiName()) + ": endet vor der schliessenden Klammer; " +
-                 std::to_string(pfade.size()) + " Pfadvariablen gelesen");
+  CListenText text = CListenText::ausStrom(datei, CDatei::anzeigeName(getDateiName()));
+  // Each bad entry and a missing closing brace are logged where they are found.
+  leseZuordnungsListe(text, pfade);
   schonGeladen() = true;
 }

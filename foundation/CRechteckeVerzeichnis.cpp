@@ -32,31 +32,33 @@ CRechteckeVerzeichnis::CRechteckeVerzeichnis()
 void CRechteckeVerzeichnis::lade(const CDateiName & datei)
 {
   if (!datei.existiertDatei())
+  {
+    if (CDatei::pruefe(datei.getName()) != CDatei::EZustand::Fehlt)
+      CLog::fehler("Ausmasse: " + CDatei::zustandsText(datei.getName()));
     return;
+  }
   CDatei ein(datei);
   if (!ein.is_open())
   {
-    CLog::fehler("Ausmasse: " + datei.getName() + " kann nicht gelesen werden");
+    CLog::fehler("Ausmasse: " + CDatei::anzeigeName(datei.getName()) + " ist nicht lesbar");
     return;
   }
   SVerzeichnis & v = verzeichnis();
   v.mSchonGeladen = true;
+  CListenText text = CListenText::ausStrom(ein, "Ausmasse: " + CDatei::anzeigeName(datei.getName()));
   std::string name;
-  const EListenEnde ende = leseKlammerListe(ein, [&]() {
-    name.clear();
-    char gleich = 0;
-    CFloatRechteck rechteck;
-    if (!(ein >> name >> gleich >> rechteck))
-      return false;
-    v.mRechteckeRegister.set(name, rechteck);
-    return true;
-  });
-  // What was read before a fault is kept.
-  if (ende == EListenEnde::EintragUnlesbar)
-    CLog::fehler("Ausmasse: " + datei.getName() + " hat einen unlesbaren Eintrag" +
-                 (name.empty() ? std::string() : " bei \"" + name + "\"") + "; der Rest wird uebergangen");
-  else if (ende == EListenEnde::EingabeZuEnde)
-    CLog::fehler("Ausmasse: " + datei.getName() + " endet vor der schliessenden Klammer");
+  CFloatRechteck rechteck;
+  // A bad entry is logged with its line and name and skipped; the others are kept.
+  text.leseListe(
+    '}',
+    [&](std::istream & zeile, std::string & schluessel) {
+      char gleich = 0;
+      rechteck = CFloatRechteck();
+      const bool gelesen = static_cast<bool>(zeile >> name);
+      schluessel = name;
+      return gelesen && static_cast<bool>(zeile >> gleich >> rechteck);
+    },
+    [&]() { v.mRechteckeRegister.set(name, rechteck); });
 }
 
 bool CRechteckeVerzeichnis::speicher(const CDateiName & datei) const

@@ -23,14 +23,14 @@ KKonstanten::SListen & KKonstanten::listen()
 
 namespace
 {
-// One block: a heading word, "{", entries "name = value", "}". Stops at the end of the file or at
-// the first entry that cannot be read, keeping what came before. False when the block is broken.
+// One block: a heading word, "{", entries "name = value", "}". A bad entry is logged with its line
+// and name and skipped; the block goes on. False when the block ends before its closing brace.
 template <typename TWert>
-bool leseBlock(CDatei & datei, TRegister<std::string, TWert> & liste)
+bool leseKonstantenBlock(CListenText & text, TRegister<std::string, TWert> & liste)
 {
   std::string ueberschrift;
-  datei >> ueberschrift;
-  return leseZuordnungsListe(datei, liste) == EListenEnde::Geschlossen;
+  text.leseWort(ueberschrift);
+  return leseZuordnungsListe(text, liste).mEnde == EListenEnde::Geschlossen;
 }
 
 // The registered value, which counts as used from now on; the default when the file lacks the name.
@@ -52,15 +52,20 @@ void KKonstanten::ladeListen()
     return;
   l.mGeladen = true;
   // Taken as written, relative to the working directory: no path variables for the constants.
+  // A missing file is no error (the defaults hold); one that cannot be read is reported.
   if (!existiertDatei(getDateiName()))
+  {
+    if (CDatei::pruefe(getDateiName()) != CDatei::EZustand::Fehlt)
+      CLog::fehler(CDatei::zustandsText(getDateiName()) + "; es gelten die eingebauten Konstanten");
     return;
+  }
   CDatei datei;
   datei.oeffneLesend(getDateiName());
   l.mDateiGelesen = datei.is_open();
-  if (!leseBlock(datei, l.mIntListe) || !leseBlock(datei, l.mFloatListe))
-    CLog::schreibeBeimLaden(CLog::EStufe::Fehler, std::string(getDateiName()) + ": fehlerhafter Block; gelesen wurden " +
-                 std::to_string(l.mIntListe.size()) + " ganzzahlige und " + std::to_string(l.mFloatListe.size()) +
-                 " Fliesskomma-Konstanten");
+  CListenText text = CListenText::ausStrom(datei, CDatei::anzeigeName(getDateiName()));
+  if (!leseKonstantenBlock(text, l.mIntListe) || !leseKonstantenBlock(text, l.mFloatListe))
+    CLog::schreibeBeimLaden(CLog::EStufe::Fehler, text.getName() + ": fehlerhafter Block; gelesen wurden " + std::to_string(l.mIntListe.size()) +
+                 " ganzzahlige und " + std::to_string(l.mFloatListe.size()) + " Fliesskomma-Konstanten");
   for (const auto & [name, wert] : l.mIntListe)
     l.mNamenDieNichtBenutztWurden.insert(name);
   for (const auto & [name, wert] : l.mFloatListe)

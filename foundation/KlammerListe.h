@@ -1,17 +1,10 @@
 #pragma once
 
+#include "foundation/CListenText.h"
 #include "foundation/TRegister.h"
 
 #include <istream>
 #include <string>
-
-// How reading a list in braces ended.
-enum class EListenEnde
-{
-  Geschlossen,     // at its closing brace
-  EingabeZuEnde,   // the input ended before the closing brace
-  EintragUnlesbar, // an item could not be read
-};
 
 // Reads a list in braces: one character (the opening brace, not checked), then items until the next
 // non-blank character is '}'. liesEintrag reads one item and says whether it could. Reading stops at
@@ -47,17 +40,21 @@ EListenEnde leseKlammerListeAn(std::istream & ein, TListe & liste)
 }
 
 // Reads a list in braces of entries "name = value" into a register (the separator is one character,
-// not checked); a later entry of the same name replaces the earlier one.
+// not checked); a later entry of the same name replaces the earlier one. A bad entry is logged with
+// its line and name and skipped; the others are kept.
 template <typename TWert>
-EListenEnde leseZuordnungsListe(std::istream & ein, TRegister<std::string, TWert> & liste)
+SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TWert> & liste)
 {
-  return leseKlammerListe(ein, [&]() {
-    std::string name;
-    char trenner = 0;
-    TWert wert{};
-    if (!(ein >> name >> trenner >> wert))
-      return false;
-    liste.set(name, wert);
-    return true;
-  });
+  std::string name;
+  TWert wert{};
+  return text.leseListe(
+    '}',
+    [&](std::istream & zeile, std::string & schluessel) {
+      char trenner = 0;
+      wert = TWert{};
+      const bool gelesen = static_cast<bool>(zeile >> name);
+      schluessel = name;
+      return gelesen && static_cast<bool>(zeile >> trenner >> wert);
+    },
+    [&]() { liste.set(name, wert); });
 }

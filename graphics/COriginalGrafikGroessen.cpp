@@ -76,7 +76,7 @@ bool COriginalGrafikGroessen::finde(const std::string & name, CIntvector2D & gro
 
 void COriginalGrafikGroessen::trageEin(const std::string & name, const CIntvector2D & groesse)
 {
-  if (name.empty() || hatLeerzeichen(name))
+  if (name.empty() || hatLeerzeichen(name) || !istGroesseGueltig(groesse))
     return;
   if (groessen().eintraege.emplace(name, groesse).second)
     groessen().gespeichert = false;
@@ -97,11 +97,24 @@ void COriginalGrafikGroessen::lese(std::istream & ein)
     CIntvector2D groesse;
     if (!(ein >> name >> pfeil >> groesse))
     {
-      CLog::fehler(std::string("Bildgroessen: unvollstaendiger Eintrag in ") + getDateiName() + ", Rest uebergangen");
+      CLog::fehler("Bildgroessen: unvollstaendiger Eintrag in " + CDatei::anzeigeName(getDateiName()) +
+                   ", Rest uebergangen");
       return;
+    }
+    if (!istGroesseGueltig(groesse))
+    {
+      CLog::fehler("Bildgroessen: " + CDatei::anzeigeName(getDateiName()) + ": Eintrag \"" + name.substr(0, 80) +
+                   "\" mit der Groesse " + std::to_string(groesse.getX()) + "x" + std::to_string(groesse.getY()) +
+                   " abgelehnt");
+      continue;
     }
     groessen().eintraege.emplace(name, groesse);
   }
+}
+
+bool COriginalGrafikGroessen::istGroesseGueltig(const CIntvector2D & groesse)
+{
+  return groesse.getX() > 0 && groesse.getY() > 0 && groesse.getX() <= mcMaxSeite && groesse.getY() <= mcMaxSeite;
 }
 
 void COriginalGrafikGroessen::schreibe(std::ostream & aus)

@@ -26,12 +26,15 @@ public:
 
   static bool finde(const std::string & name, CIntvector2D & groesse);
   // A name that is present already keeps its size; a name the text form cannot carry (with a blank)
-  // is not entered.
+  // and a size no picture can have (see istGroesseGueltig) are not entered.
   static void trageEin(const std::string & name, const CIntvector2D & groesse);
 
   // Reads entries until the closing bracket, the end of the text or a broken entry; the first entry
-  // of a name wins.
+  // of a name wins. An entry with a size no picture can have is logged and skipped.
   static void lese(std::istream & ein);
+  // Both sides at least 1 and at most mcMaxSeite pixels.
+  static bool istGroesseGueltig(const CIntvector2D & groesse);
+  static constexpr int mcMaxSeite = 16384; // the largest texture side a drawing device offers
   static void schreibe(std::ostream & aus);
 
   static bool istGeladen();

@@ -160,13 +160,20 @@ TEST_F(CDateiNameTest, RegisterLetzterWertGiltUndFehlendeDateiWirdSpaeterGelesen
 
 TEST_F(CDateiNameTest, KaputtesRegisterEndetAmDateiende)
 {
-  for (const char * inhalt : {"{ %A% = a/ %B% = b/", "{ %A% = a/ %B% =", "{ %A% = a/", "{ %A% = a/ %B%"})
+  struct SFall
+  {
+    const char * inhalt;
+    std::size_t fehler; // the missing brace, and the broken entry where there is one
+  };
+  for (const SFall & fall : {SFall{"{ %A% = a/ %B% = b/", 1}, SFall{"{ %A% = a/ %B% =", 2}, SFall{"{ %A% = a/", 1},
+                             SFall{"{ %A% = a/ %B%", 2}})
   {
     CPfadeVerzeichnis::zuruecksetzen();
-    mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(), inhalt);
+    mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(), fall.inhalt);
     CLogMitschnitt log;
     CPfadeVerzeichnis pfade;
-    EXPECT_EQ(pfade.expandiere("%A%"), "a/") << inhalt;
-    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << inhalt;
+    EXPECT_EQ(pfade.expandiere("%A%"), "a/") << fall.inhalt;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), fall.fehler) << fall.inhalt;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "PfadeVerzeichnis.cfg: endet vor der schliessenden Klammer"));
   }
 }

@@ -88,9 +88,9 @@ TEST_F(CRechteckeVerzeichnisTest, KaputteDateienEndenAmEndeDerEingabe)
   };
   const SFall faelle[] = {
     {"{\nIG_A = (1,2,3,4)\nIG_B = (5,6,7,8)\n", 2, 1}, // no closing brace
-    {"{\nIG_A = (1,2,3,4)\nIG_B = (5,6", 1, 1},      // cut off inside a rectangle
-    {"{\nIG_A = (1,2,3,4)\nIG_B = (x,6,7,8)\nIG_C = (1,1,1,1)\n}\n", 1, 1},
-    {"{\nIG_A = (1,2,3,4)\nIG_B\n", 1, 1},
+    {"{\nIG_A = (1,2,3,4)\nIG_B = (5,6", 1, 2},      // cut off inside a rectangle, and no brace
+    {"{\nIG_A = (1,2,3,4)\nIG_B = (x,6,7,8)\nIG_C = (1,1,1,1)\n}\n", 2, 1}, // the bad one is skipped
+    {"{\nIG_A = (1,2,3,4)\nIG_B\n", 1, 2},
     {"", 0, 1},
     {"\n{\n\n}\n", 0, 0}, // the empty directory as it is written
   };

@@ -81,7 +81,7 @@ TEST_F(KKonstantenTest, KaputteDateiBehaeltDasGeleseneUndEndet)
     EXPECT_EQ(KTestKonstanten::getInt("A", -1), fall.a) << fall.inhalt;
     EXPECT_EQ(KTestKonstanten::getInt("C", -1), fall.c) << fall.inhalt;
     EXPECT_FLOAT_EQ(KTestKonstanten::getFloat("F", -1.0f), fall.f) << fall.inhalt;
-    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << fall.inhalt;
+    EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u) << fall.inhalt;
   }
 }
 

@@ -62,13 +62,14 @@ TEST_F(KonfigurationTest, BenutzerDateiVorVorgabeUndKeineDateiLaesstWerte)
   EXPECT_EQ(CHelfer::getDetailStufe(), 2);
 }
 
-TEST_F(KonfigurationTest, UnlesbarerWertBeendetDasLesenMitFehler)
+TEST_F(KonfigurationTest, UnlesbarerWertWirdGemeldetUndDerRestGelesen)
 {
   mWurzel.schreibe("vorgaben/konfiguration.ini", "DETAILSTUFE hoch\nFENSTERMODUS an\n");
   CLogMitschnitt log;
   CHelfer::ladeKonfiguration();
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
-  EXPECT_FALSE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini, Zeile 1: \"DETAILSTUFE\" abgelehnt"));
+  EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
 }
 
 TEST_F(KonfigurationTest, SchreibgeschuetzteDateiWirdGelesen)
@@ -134,7 +135,7 @@ TEST_F(KonfigurationTest, AbgebrocheneListeEndetOhneHaengen)
   CLogMitschnitt log;
   CUebersetzer lader("TexteDeutsch");
   EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), 1);
-  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Anfuehrungszeichen nicht geschlossen"));
 }
 
 TEST_F(KonfigurationTest, FehleintraegeNurMitFlagBeimLaden)

@@ -92,3 +92,20 @@ TEST_F(COriginalGrafikGroessenTest, DateiWirdGelesenUndGeschrieben)
   ASSERT_TRUE(COriginalGrafikGroessen::finde("global/grafik/knopf.png", g));
   EXPECT_EQ(g, CIntvector2D(64, 32));
 }
+
+TEST_F(COriginalGrafikGroessenTest, UnmoeglicheGroessenWerdenAbgelehnt)
+{
+  CLogMitschnitt log;
+  std::istringstream ein("[ a.png -> (-5,3) b.png -> (2,2) c.png -> (70000,1) d.png -> (0,4) e.png -> (16384,1) ]");
+  COriginalGrafikGroessen::lese(ein);
+  CIntvector2D g;
+  EXPECT_TRUE(COriginalGrafikGroessen::finde("b.png", g));
+  EXPECT_TRUE(COriginalGrafikGroessen::finde("e.png", g));
+  for (const char * name : {"a.png", "c.png", "d.png"})
+  {
+    EXPECT_FALSE(COriginalGrafikGroessen::finde(name, g)) << name;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("\"") + name + "\"")) << name;
+  }
+  COriginalGrafikGroessen::trageEin("f.png", CIntvector2D(-1, 1));
+  EXPECT_FALSE(COriginalGrafikGroessen::finde("f.png", g));
+}

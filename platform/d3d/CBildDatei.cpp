@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -45,6 +46,13 @@ EArt erkenneArt(const std::vector<unsigned char> & daten)
 
 HRESULT lesDatei(const std::string & pfad, std::vector<unsigned char> & daten)
 {
+  // Only a regular file: opening a pipe would wait for a writer, a device would never end.
+  std::error_code artFehler;
+  if (!std::filesystem::is_regular_file(cp1252NachUtf8(pfad), artFehler))
+  {
+    CLog::fehler("Bilddatei \"" + pfad + "\" fehlt oder ist keine gewoehnliche Datei");
+    return D3DERR_NOTFOUND;
+  }
   std::ifstream ein(cp1252NachUtf8(pfad), std::ios::binary | std::ios::ate);
   if (!ein)
   {

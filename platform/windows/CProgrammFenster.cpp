@@ -21,6 +21,21 @@ SFensterListe & lebende()
 }
 } // namespace
 
+bool CProgrammFenster::getAnzeigeGroesse(int & breite, int & hoehe)
+{
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return false;
+  SDL_DisplayMode modus = {};
+  const bool gefunden = SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.w > 0 && modus.h > 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (gefunden)
+  {
+    breite = modus.w;
+    hoehe = modus.h;
+  }
+  return gefunden;
+}
+
 std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string & titelUtf8, int breite,
                                                              int hoehe, bool fenstermodus,
                                                              std::string & fehler, std::string * systemText)

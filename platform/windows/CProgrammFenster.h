@@ -25,6 +25,8 @@ public:
                                                     std::string * systemText = nullptr);
   // The living window behind a handle; null for a handle of no living window.
   static CProgrammFenster * ausHandle(HWND handle);
+  // The size of the first display's desktop; false when there is no display to ask.
+  static bool getAnzeigeGroesse(int & breite, int & hoehe);
 
   ~CProgrammFenster();
   CProgrammFenster(const CProgrammFenster &) = delete;

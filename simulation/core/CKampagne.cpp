@@ -62,6 +62,12 @@ std::istream & operator>>(std::istream & ein, CKampagne & kampagne)
   if (!ein)
     CLog::fehler("Kampagne " + kampagne.mName + ": endet vor ihrer schliessenden Klammer; gelesen wurden " +
                  std::to_string(kampagne.mKapitel.size()) + " Kapitel");
+  else if (kampagne.mName.empty())
+  {
+    // "{ }" names no campaign; taken as one, it would be written back as a text nothing can read.
+    CLog::fehler("Kampagne ohne Namen abgelehnt");
+    ein.setstate(std::ios::failbit);
+  }
   return ein;
 }
 

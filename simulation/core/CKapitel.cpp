@@ -151,7 +151,7 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
     {
       const CDateiName name(datei);
       if (!name.existiertDatei())
-        CLog::warnung("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + datei + " fehlt");
+        CLog::warnung("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + CDatei::zustandsText(name.getName()));
       CDatei szenario(name);
       szenario >> beschreibung;
       beschreibung.setDateiName(datei);

@@ -36,7 +36,13 @@ std::vector<CNachricht> CNachrichtenFabrik::erstelleNachrichten(std::string date
   std::vector<CNachricht> nachrichten;
   const CDateiName name(dateiName);
   if (dateiName.empty() || !name.existiertDatei())
+  {
+    // "KEINEDATEI" says on purpose that a card has no messages; any other name was meant to be read,
+    // so say why it was not: missing, a folder or unreadable.
+    if (!dateiName.empty() && dateiName != "KEINEDATEI")
+      CLog::fehler("Ereigniskarte: " + CDatei::zustandsText(name.getName()) + "; die Karte hat keine Nachrichten");
     return nachrichten;
+  }
 
   CDatei datei(name);
   std::string zeile;
@@ -60,7 +66,7 @@ std::vector<CNachricht> CNachrichtenFabrik::erstelleNachrichten(std::string date
 
   if (nachrichten.size() < anzahl)
   {
-    CLog::fehler(name.getName() + ": " + std::to_string(nachrichten.size()) + " von " + std::to_string(anzahl) +
+    CLog::fehler(CDatei::anzeigeName(name.getName()) + ": " + std::to_string(nachrichten.size()) + " von " + std::to_string(anzahl) +
                  " Nachrichten gefunden, die uebrigen bleiben leer");
     nachrichten.resize(anzahl);
   }

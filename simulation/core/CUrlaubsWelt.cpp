@@ -44,7 +44,7 @@ void CUrlaubsWelt::ladeDaten(const CDateiName & datenDatei)
 {
   if (!datenDatei.existiertDatei())
   {
-    CLog::warnung("Urlaubswelt: Datei \"" + datenDatei.getName() + "\" fehlt; in dieser Welt ist nichts baubar");
+    CLog::warnung("Urlaubswelt: " + CDatei::zustandsText(datenDatei.getName()) + "; in dieser Welt ist nichts baubar");
     return;
   }
   CDatei datei(datenDatei);

@@ -104,6 +104,17 @@ const std::list<std::string> & CStrasse::getSchienenTypNamenListe(unsigned int a
   return CStrassentyp2SchienenListe().getSchienenTypNamenListe(k, mStrassenStueck & getNibbleMaske(k));
 }
 
+void CStrasse::setWasserStand(std::uint8_t stand)
+{
+  if (stand > KStrassen::mcMaximalerWasserStand)
+  {
+    CLog::fehler("Strasse: Wasserstand " + std::to_string(stand) + " abgelehnt, hoechstens " +
+                 std::to_string(KStrassen::mcMaximalerWasserStand));
+    return;
+  }
+  mWasserStand = stand;
+}
+
 std::ostream & operator<<(std::ostream & aus, const CStrasse & strasse)
 {
   return aus << '<' << static_cast<char>(strasse.getStrassenArt()) << ',' << strasse.getStrassenStueckWort() << ','

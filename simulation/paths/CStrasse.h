@@ -48,7 +48,9 @@ public:
   bool operator!=(const CStrasse & andere) const { return !(*this == andere); }
 
   std::uint8_t getWasserStand() const { return mWasserStand; }
-  void setWasserStand(std::uint8_t stand) { mWasserStand = stand; }
+  // Accepts what the text form can carry (0 up to the highest water level); anything else is
+  // refused with a log line and the level stays as it was.
+  void setWasserStand(std::uint8_t stand);
 
   // The rail types the path planners lay for the part of the record that belongs to the kinds.
   const std::list<std::string> & getSchienenTypNamenListe(unsigned int arten) const;

@@ -92,8 +92,10 @@ void CStrassentyp2SchienenListe::lade(STabelle & t)
     vollstaendig = zeichen == '}' && !datei.fail();
   }
   if (!vollstaendig)
-    CLog::fehler(name.getName() + ": Strassentypen-Schienenliste fehlt oder ist fehlerhaft; gelesen wurden " +
-                 std::to_string(t.mListen.size()) + " Eintraege");
+    CLog::fehler("Strassentypen-Schienenliste: " +
+                 (name.existiertDatei() ? CDatei::anzeigeName(name.getName()) + " ist fehlerhaft"
+                                        : CDatei::zustandsText(name.getName())) +
+                 "; gelesen wurden " + std::to_string(t.mListen.size()) + " Eintraege");
   leiteKombinationenAb(t.mListen);
 }
 

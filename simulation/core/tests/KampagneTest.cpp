@@ -361,3 +361,12 @@ TEST(KampagneDatenTest, MitgelieferteKampagnenDateien)
   CPfadeVerzeichnis::zuruecksetzen();
   std::filesystem::current_path(vorher);
 }
+
+TEST(KampagneLeseTest, KampagneOhneNamenWirdAbgelehnt)
+{
+  CLogMitschnitt log;
+  std::istringstream ein("{ }");
+  CKampagne kampagne;
+  EXPECT_FALSE(ein >> kampagne);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "ohne Namen"));
+}

@@ -77,11 +77,16 @@ TEST_F(NachrichtTest, ZuWenigeNachrichtenWerdenLeerAufgefuellt)
 TEST_F(NachrichtTest, KeineDateiKeineNachricht)
 {
   CLogMitschnitt log;
-  EXPECT_TRUE(mFabrik.erstelleNachrichten("fehlt.txt", 2).empty());
   EXPECT_TRUE(mFabrik.erstelleNachrichten("KEINEDATEI", 2).empty());
   EXPECT_TRUE(mFabrik.erstelleNachrichten("", 2).empty());
   EXPECT_TRUE(lies("# a\nText\nS B V\n", 0).empty());
   EXPECT_EQ(log.anzahl(), 0u);
+  // A name that was meant to be read says why it was not.
+  std::filesystem::create_directories(mWurzel.pfad() / "ordner.txt");
+  EXPECT_TRUE(mFabrik.erstelleNachrichten("fehlt.txt", 2).empty());
+  EXPECT_TRUE(mFabrik.erstelleNachrichten("ordner.txt", 2).empty());
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Ereigniskarte: fehlt.txt fehlt"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Ereigniskarte: ordner.txt ist ein Verzeichnis"));
 }
 
 TEST(CNachrichtTest, Schreibformen)

@@ -152,3 +152,19 @@ TEST(CStrasseTest, UngueltigeOderAbgebrocheneTexteWerdenAbgelehnt)
     EXPECT_EQ(strasse.getStrassenStueckWort(), 0x30u) << fall.warum;
   }
 }
+
+// The setter takes only what the text form can carry, so what is set is always what reads back.
+TEST(CStrasseTest, WasserstandSetzerNimmtNurWasDerLeserNimmt)
+{
+  CLogMitschnitt log;
+  CStrasse strasse;
+  strasse.setWasserStand(5);
+  strasse.setWasserStand(10);
+  EXPECT_EQ(strasse.getWasserStand(), 5);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Wasserstand 10 abgelehnt"));
+  std::stringstream text;
+  text << strasse;
+  CStrasse zurueck;
+  EXPECT_TRUE(text >> zurueck);
+  EXPECT_EQ(zurueck.getWasserStand(), 5);
+}

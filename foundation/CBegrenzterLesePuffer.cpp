@@ -1,0 +1,88 @@
+#include "foundation/CBegrenzterLesePuffer.h"
+
+#include "foundation/CLog.h"
+
+#include <cstring>
+
+SLeseGrenzen SLeseGrenzen::nurDateiGroesse(std::size_t maxDatei)
+{
+  SLeseGrenzen grenzen;
+  grenzen.mMaxWort = static_cast<std::size_t>(-1);
+  grenzen.mMaxZeile = static_cast<std::size_t>(-1);
+  grenzen.mMaxDatei = maxDatei;
+  return grenzen;
+}
+
+void CBegrenzterLesePuffer::beginne(std::streambuf * quelle, const std::string & name, const SLeseGrenzen & grenzen)
+{
+  mpQuelle = quelle;
+  mName = name;
+  mGrenzen = grenzen;
+  mGelesen = 0;
+  mZeile = 1;
+  mSpalte = 0;
+  mWort = 0;
+  mGekappt = false;
+  setg(mPuffer, mPuffer, mPuffer);
+}
+
+CBegrenzterLesePuffer::int_type CBegrenzterLesePuffer::underflow()
+{
+  if (gptr() < egptr())
+    return traits_type::to_int_type(*gptr());
+  if (mGekappt || !mpQuelle)
+    return traits_type::eof();
+  // The last bytes handed out stay in front of the new block, so putback works across the edge.
+  const std::size_t behalten = std::min<std::size_t>(mcRueckgabe, static_cast<std::size_t>(egptr() - eback()));
+  std::memmove(mPuffer, egptr() - behalten, behalten);
+  const std::streamsize geholt = mpQuelle->sgetn(mPuffer + behalten, static_cast<std::streamsize>(mcBlock));
+  const std::size_t frei = geholt > 0 ? zaehle(mPuffer + behalten, static_cast<std::size_t>(geholt)) : 0;
+  setg(mPuffer, mPuffer + behalten, mPuffer + behalten + frei);
+  if (frei == 0)
+    return traits_type::eof();
+  return traits_type::to_int_type(*gptr());
+}
+
+std::size_t CBegrenzterLesePuffer::zaehle(const char * anfang, std::size_t anzahl)
+{
+  for (std::size_t i = 0; i < anzahl; ++i)
+  {
+    const char c = anfang[i];
+    const char * grund = nullptr;
+    std::size_t grenze = 0;
+    ++mGelesen;
+    if (c == '\n')
+    {
+      ++mZeile;
+      mSpalte = 0;
+    }
+    else
+      ++mSpalte;
+    // The blanks of the classic locale, which ends a word read with >>.
+    mWort = (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') ? 0 : mWort + 1;
+    if (mGelesen > mGrenzen.mMaxDatei)
+    {
+      grund = "die Datei ist laenger als ";
+      grenze = mGrenzen.mMaxDatei;
+    }
+    else if (mWort > mGrenzen.mMaxWort)
+    {
+      grund = "ein Wort ist laenger als ";
+      grenze = mGrenzen.mMaxWort;
+    }
+    else if (mSpalte > mGrenzen.mMaxZeile)
+    {
+      grund = "eine Zeile ist laenger als ";
+      grenze = mGrenzen.mMaxZeile;
+    }
+    if (grund)
+    {
+      mGekappt = true;
+      CLog::fehler(mName + ": Lesen in Zeile " + std::to_string(mZeile) + ", Spalte " + std::to_string(mSpalte) +
+                   " (Byte " + std::to_string(mGelesen) + ") abgebrochen, " + grund + std::to_string(grenze) +
+                   " Bytes; der Rest der Datei wird uebergangen");
+      return i;
+    }
+  }
+  return anzahl;
+}

@@ -1,0 +1,409 @@
+// Broken data files against the readers of the foundation: no reader hangs or grows without bound,
+// a bad entry is logged by line and key and the good ones around it are kept, and no text ever shows
+// up under another key.
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CText.h"
+#include "foundation/CUText.h"
+#include "foundation/CUebersetzer.h"
+#include "foundation/CWText.h"
+#include "foundation/KKonstanten.h"
+#include "foundation/Textumwandlung.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GrundlagenZustand.h"
+#include "foundation/tests/TestDatenWurzel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include <sys/stat.h>
+
+namespace
+{
+const char * const ckPfade = "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n}\n";
+
+class KLeserKonstanten : public KKonstanten
+{
+public:
+  using KKonstanten::getFloat;
+  using KKonstanten::getInt;
+};
+
+class GehaerteteLeserTest : public AGrundlagenZustandTest
+{
+protected:
+  void SetUp() override
+  {
+    mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(), ckPfade);
+    alleZuruecksetzen();
+  }
+  void TearDown() override
+  {
+    alleZuruecksetzen();
+    AGrundlagenZustandTest::TearDown();
+  }
+  static void alleZuruecksetzen()
+  {
+    zuruecksetzen();
+    KKonstanten::zuruecksetzen();
+    CRechteckeVerzeichnis::zuruecksetzen();
+  }
+
+  // Replaces the file by what macheKaputt leaves at its place.
+  void ersetze(const std::string & relativ, const std::function<void(const std::filesystem::path &)> & macheKaputt)
+  {
+    const std::filesystem::path ziel = mWurzel.pfad() / relativ;
+    std::filesystem::create_directories(ziel.parent_path());
+    std::error_code fehler;
+    std::filesystem::remove_all(ziel, fehler);
+    macheKaputt(ziel);
+  }
+
+  void woerterbuch(const std::string & schluessel, const std::string & texteBytes)
+  {
+    mWurzel.schreibe("benutzer/config/TexteDeutsch_code_auto.txt", schluessel);
+    mWurzel.schreibe("benutzer/config/TexteDeutsch_uni_auto.txt", texteBytes);
+  }
+
+  CTestDatenWurzel mWurzel;
+};
+
+// The ways a data file can be endless or absurd: a link to an endless device, a FIFO nobody writes,
+// a directory, one word of two megabytes, one line of two megabytes, a sparse file of 200 megabytes.
+struct SKaputt
+{
+  const char * name;
+  std::function<void(const std::filesystem::path &)> mache;
+  const char * imLog;
+};
+
+std::vector<SKaputt> kaputteDateien()
+{
+  return {
+    {"Verweis auf /dev/zero", [](const std::filesystem::path & p) { std::filesystem::create_symlink("/dev/zero", p); },
+     "keine gewoehnliche Datei"},
+    {"FIFO", [](const std::filesystem::path & p) { ::mkfifo(p.c_str(), 0644); }, "keine gewoehnliche Datei"},
+    {"Verzeichnis", [](const std::filesystem::path & p) { std::filesystem::create_directories(p); }, "Verzeichnis"},
+    {"ein langes Wort",
+     [](const std::filesystem::path & p) { std::ofstream(p) << "{\n" << std::string(2 << 20, 'w') << " = 1\n}\n"; },
+     "ein Wort ist laenger als"},
+    {"eine lange Zeile",
+     [](const std::filesystem::path & p) {
+       std::ofstream aus(p);
+       aus << "{\n";
+       for (int i = 0; i < (1 << 20); ++i)
+         aus << "a ";
+       aus << "\n}\n";
+     },
+     "eine Zeile ist laenger als"},
+    {"riesige Datei",
+     [](const std::filesystem::path & p) {
+       std::ofstream(p) << "{\n";
+       std::filesystem::resize_file(p, 200u << 20);
+     },
+     "ist zu gross"},
+  };
+}
+} // namespace
+
+// Every reader of a data file of the foundation, against every kind of endless or absurd file: each
+// returns, logs one line that names the file, and keeps what it had.
+TEST_F(GehaerteteLeserTest, EndloseUndUnsinnigeDateienEndenMitLogZeile)
+{
+  struct SLeser
+  {
+    const char * datei;
+    std::function<void()> lies;
+    const char * dateiImLog;
+  };
+  const std::vector<SLeser> leser = {
+    {KKonstanten::getDateiName(), [] { KLeserKonstanten::getInt("A", 7); }, "konstanten.cfg"},
+    {"benutzer/config/Ausmasse_Auto.cfg", [] { CRechteckeVerzeichnis(); }, "Ausmasse_Auto.cfg"},
+    {"benutzer/config/konfiguration.ini", [] { CHelfer::ladeKonfiguration(); }, "konfiguration.ini"},
+    {"benutzer/config/TexteDeutsch_code_auto.txt", [] { CUebersetzer("TexteDeutsch"); }, "TexteDeutsch_code"},
+    {"benutzer/config/TexteDeutsch_uni_auto.txt", [] { CUebersetzer("TexteDeutsch"); }, "TexteDeutsch_uni"},
+    {CPfadeVerzeichnis::getDateiName(), [] { CPfadeVerzeichnis(); }, "PfadeVerzeichnis.cfg"},
+  };
+  for (const SLeser & l : leser)
+    for (const SKaputt & k : kaputteDateien())
+    {
+      SCOPED_TRACE(std::string(l.datei) + ": " + k.name);
+      alleZuruecksetzen();
+      mWurzel.schreibe("benutzer/config/TexteDeutsch_code_auto.txt", "{\n\"A\"\n}\n");
+      mWurzel.schreibe("benutzer/config/TexteDeutsch_uni_auto.txt", wideNachUtf16le(L"{\r\n\"a\"\r\n}\r\n", true));
+      ersetze(l.datei, k.mache);
+      CPfadeVerzeichnis::zuruecksetzen();
+      CLogMitschnitt log;
+      l.lies();
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, k.imLog));
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, l.dateiImLog));
+      EXPECT_EQ(KLeserKonstanten::getInt("A", 7), 7);
+      // Writing into a FIFO left in place would wait for a reader.
+      std::filesystem::remove_all(mWurzel.pfad() / l.datei);
+      mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(), ckPfade);
+    }
+}
+
+TEST_F(GehaerteteLeserTest, BegrenzungNenntZeileUndSpalte)
+{
+  mWurzel.schreibe("lang.txt", "eins zwei\ndrei " + std::string(70000, 'x') + "\n");
+  CLogMitschnitt log;
+  CDatei datei;
+  datei.oeffneLesend("lang.txt");
+  std::string wort;
+  std::vector<std::string> woerter;
+  while (datei >> wort)
+    woerter.push_back(wort.substr(0, 10));
+  EXPECT_TRUE(datei.istGekappt());
+  ASSERT_GE(woerter.size(), 3u);
+  EXPECT_EQ(woerter[2], "drei");
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "lang.txt: Lesen in Zeile 2, Spalte 65542")) << woerter.size();
+}
+
+// One bad constant among good ones: the others are kept and the log names the line and the key.
+TEST_F(GehaerteteLeserTest, SchlechteKonstanteWirdUebergangen)
+{
+  struct SFall
+  {
+    const char * eintrag;
+    const char * schluessel;
+  };
+  for (const SFall & fall : {SFall{"Kaputt = 99999999999", "Kaputt"}, SFall{"Kaputt = zwoelf", "Kaputt"},
+                             SFall{"Kaputt = 12abc", "Kaputt"}, SFall{"Kaputt =", "Kaputt"},
+                             SFall{"Kaputt", "Kaputt"}, SFall{"Kaputt = 1.5", "Kaputt"}})
+  {
+    SCOPED_TRACE(fall.eintrag);
+    KKonstanten::zuruecksetzen();
+    mWurzel.schreibe(KKonstanten::getDateiName(), std::string("int\n{\nA = 1\nB = 2\n") + fall.eintrag +
+                                                    "\nC = 3\n}\nfloat\n{\nF = 1.5\nG = 1e999\nH = 2.5\n}\n");
+    CLogMitschnitt log;
+    EXPECT_EQ(KLeserKonstanten::getInt("A", -1), 1);
+    EXPECT_EQ(KLeserKonstanten::getInt("B", -1), 2);
+    EXPECT_EQ(KLeserKonstanten::getInt("C", -1), 3);
+    EXPECT_EQ(KLeserKonstanten::getInt(fall.schluessel, -1), -1);
+    EXPECT_FLOAT_EQ(KLeserKonstanten::getFloat("F", -1), 1.5f);
+    EXPECT_FLOAT_EQ(KLeserKonstanten::getFloat("G", -1), -1.0f);
+    EXPECT_FLOAT_EQ(KLeserKonstanten::getFloat("H", -1), 2.5f);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konstanten.cfg, Zeile 5: Eintrag \"Kaputt\""));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konstanten.cfg, Zeile 11: Eintrag \"G\""));
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+  }
+}
+
+TEST_F(GehaerteteLeserTest, SchlechterEintragImPfadverzeichnisUndInDenAusmassen)
+{
+  mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(),
+                   "{\n%A% = a/\n%Kaputt%\n%ConfigDir% = benutzer/config/ %B% = b/\n}\n");
+  mWurzel.schreibe("benutzer/config/Ausmasse_Auto.cfg",
+                   "{\nEins = (1,2,3,4)\nKaputt = (1,2,\nZwei = (5,6,7,8)\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CLogMitschnitt log;
+  EXPECT_EQ(CDateiName(std::string("%A%x")).getName(), "a/x");
+  EXPECT_EQ(CDateiName(std::string("%B%x")).getName(), "b/x");
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "PfadeVerzeichnis.cfg, Zeile 3: Eintrag \"%Kaputt%\""));
+  CRechteckeVerzeichnis ausmasse;
+  EXPECT_EQ(ausmasse.size(), 2);
+  EXPECT_FLOAT_EQ(ausmasse.getRechteck("Zwei").getLinks(), 5.0f);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Ausmasse_Auto.cfg, Zeile 3: Eintrag \"Kaputt\""));
+}
+
+// Whatever is wrong with the two lists, a key shows its own text or itself, never a neighbour's.
+TEST_F(GehaerteteLeserTest, WoerterbuchVerschiebtKeineTexte)
+{
+  const std::wstring texte = L"{\r\n\"Text1\"\r\n\"Text2\"\r\n\"Text3\"\r\n\"Text4\"\r\n}\r\n";
+  const std::string schluessel = "{\n\"K1\"\n\"K2\"\n\"K3\"\n\"K4\"\n}\n";
+  struct SFall
+  {
+    const char * name;
+    std::string schluessel;
+    std::string texte;
+    int mindestensUebersetzt;
+    const char * imLog;
+  };
+  const std::vector<SFall> faelle = {
+    {"ungequotete Zeile nach der Klammer", "{\nSpieltitel\n\"K1\"\n\"K2\"\n\"K3\"\n\"K4\"\n}\n",
+     wideNachUtf16le(texte, true), 4, "TexteDeutsch_code_auto.txt, Zeile 2: kein Eintrag"},
+    {"ungequotete Zeile im UTF-16", schluessel,
+     wideNachUtf16le(L"{\r\n\"Text1\"\r\nzuviel\r\n\"Text2\"\r\n\"Text3\"\r\n\"Text4\"\r\n}\r\n", true), 4,
+     "TexteDeutsch_uni_auto.txt, Zeile 3: kein Eintrag"},
+    {"offenes Anfuehrungszeichen", "{\n\"K1\"\n\"K2\n\"K3\"\n\"K4\"\n}\n", wideNachUtf16le(texte, true), 3,
+     "Zeile 3: Anfuehrungszeichen nicht geschlossen"},
+    {"Zeile von einem Megabyte", "{\n\"K1\"\n\"" + std::string(1 << 20, 'x') + "\"\n\"K3\"\n\"K4\"\n}\n",
+     wideNachUtf16le(texte, true), 1, "ist laenger als 65536"},
+    {"Texte in falscher Kodierung", schluessel, wideNachCp1252(texte), 0, "hat 4 Schluessel"},
+    {"ein Text mehr", schluessel,
+     wideNachUtf16le(L"{\r\n\"Text1\"\r\n\"Text2\"\r\n\"Text3\"\r\n\"Text4\"\r\n\"Text5\"\r\n}\r\n", false), 4,
+     "hat 4 Schluessel, "},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    CUebersetzer::reset();
+    woerterbuch(fall.schluessel, fall.texte);
+    CLogMitschnitt log;
+    CUebersetzer("TexteDeutsch");
+    int uebersetzt = 0;
+    for (int i = 1; i <= 4; ++i)
+    {
+      const std::wstring text = CUText("K" + std::to_string(i)).getText();
+      EXPECT_TRUE(text == L"Text" + std::to_wstring(i) || text == L"K" + std::to_wstring(i)) << i;
+      uebersetzt += text == L"Text" + std::to_wstring(i) ? 1 : 0;
+    }
+    EXPECT_GE(uebersetzt, fall.mindestensUebersetzt);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog));
+  }
+}
+
+TEST_F(GehaerteteLeserTest, WoerterbuchMitUngleichenListenNenntBeideZahlenUndDenLetztenSchluessel)
+{
+  woerterbuch("{ \"K1\" \"K2\" \"K3\" }", wideNachUtf16le(L"{ \"Text1\" \"Text2\" }", true));
+  CLogMitschnitt log;
+  CUebersetzer("TexteDeutsch");
+  EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), 2);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "hat 3 Schluessel"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "2 Texte; der letzte Schluessel mit Text ist \"K2\""));
+}
+
+// Broken settings files: reported, each refused value named, the good settings around it kept.
+TEST_F(GehaerteteLeserTest, KonfigurationMeldetWasSieAblehnt)
+{
+  struct SFall
+  {
+    const char * name;
+    std::string inhalt;
+    const char * imLog;
+    int detail; // expected detail level afterwards
+  };
+  const std::vector<SFall> faelle = {
+    {"abgeschnitten", "DETAILSTUFE 2\nAUFLOESUNG 1024x", "Zeile 2: \"AUFLOESUNG\" abgelehnt", 2},
+    {"leer", "", "enthaelt keine Einstellung", 0},
+    {"Zufallsbytes", std::string("\x8f\x01\xfe\x22 7\n\x13\x9a=\x80 an\nDETAILSTUFE 1\n"),
+     "Zeile 1:", 1},
+    {"UTF-16", wideNachUtf16le(L"DETAILSTUFE 2\r\nFENSTERMODUS an\r\n", true), "kein gueltiger Schluessel", 0},
+    {"zu grosse Aufloesung", "AUFLOESUNG 16384x16384\nDETAILSTUFE 1\n", "16384x16384 liegt ausserhalb", 1},
+    {"Aufloesung null", "AUFLOESUNG 0x0\nDETAILSTUFE 1\n", "0x0 liegt ausserhalb", 1},
+    {"Zahl zu gross", "DETAILSTUFE 99999999999\nFENSTERMODUS an\n", "\"DETAILSTUFE\" abgelehnt", 0},
+    {"Textdatei mit Pfad", "TEXTDATEI ../../etc/passwd\nDETAILSTUFE 2\n", "\"TEXTDATEI\" abgelehnt", 2},
+    {"Schrift ohne Anfuehrungszeichen", "FONT Arial Black\nDETAILSTUFE 2\n", "\"FONT\" abgelehnt", 2},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    CHelfer::reset();
+    mWurzel.schreibe("benutzer/config/konfiguration.ini", fall.inhalt);
+    CLogMitschnitt log;
+    CHelfer::ladeKonfiguration();
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini"));
+    EXPECT_EQ(CHelfer::getDetailStufe(), fall.detail);
+    EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 640);
+    EXPECT_EQ(CHelfer::getTextDatei(), "TexteDeutsch");
+    EXPECT_LE(CHelfer::getAnzahlGlobalerFlags(), 1);
+  }
+}
+
+TEST_F(GehaerteteLeserTest, AufloesungIstBegrenztAuchImSetterUndDurchDieAnzeige)
+{
+  CLogMitschnitt log;
+  CHelfer::setAufloesung(16384, 16384);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 640);
+  CHelfer::setAufloesung(7680, 4320);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 7680);
+  CHelfer::setAnzeigeGroesse(1920, 1080);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 640);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "passt nicht auf die Anzeige"));
+  CHelfer::setAufloesung(2560, 1440);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 640);
+  CHelfer::setAufloesung(1920, 1080);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 1080);
+}
+
+// A wide text after a narrow one in the same stream reads back whatever blanks stand between them.
+TEST_F(GehaerteteLeserTest, BreiterTextNachSchmalemTextMitBeliebigenLeerzeichen)
+{
+  for (const char * zwischen : {"", " ", "  ", "\n", "\r\n", "\t ", " 7 "})
+  {
+    SCOPED_TRACE(::testing::PrintToString(std::string(zwischen)));
+    std::stringstream strom;
+    strom << CText("a") << zwischen << CWText(std::wstring(L"b\u00e4\u20ac")) << ' ' << 5;
+    CText a;
+    CWText b;
+    int zahl = 0;
+    strom >> a;
+    if (std::string(zwischen) == " 7 ")
+      strom >> zahl;
+    strom >> b >> zahl;
+    EXPECT_TRUE(strom);
+    EXPECT_EQ(a.getText(), "a");
+    EXPECT_EQ(b.getText(), L"b\u00e4\u20ac");
+    EXPECT_EQ(zahl, 5);
+  }
+  // Anything but the opening mark is refused, never taken as a text out of step.
+  for (const std::string & falsch : {std::string("x\"\0b\0\"\0", 7), std::string("\"", 1), std::string()})
+  {
+    std::istringstream ein(falsch);
+    CWText t(std::wstring(L"alt"));
+    ein >> t;
+    EXPECT_TRUE(ein.fail());
+  }
+  EXPECT_EQ(CWText(std::wstring(L"Hotel \"Sonne\"")).getText(), L"Hotel 'Sonne'");
+}
+
+TEST_F(GehaerteteLeserTest, LogZeileEndetNichtAmNullByte)
+{
+  std::string zeile;
+  CLog::setEmpfaenger([&](CLog::EStufe, const std::string & text) { zeile = text; });
+  CLog::fehler(std::string("vor\0nach", 8));
+  CLog::setEmpfaenger({});
+  EXPECT_EQ(zeile, "vor\\0nach");
+}
+
+TEST_F(GehaerteteLeserTest, MeldungenZeigenEchtePfadeUndDeutscheSystemfehler)
+{
+  EXPECT_EQ(CDatei::anzeigeName("%Unbekannt%Ausmasse_Auto.cfg").find("%"), std::string::npos);
+  EXPECT_NE(CDatei::anzeigeName("%Unbekannt%Ausmasse_Auto.cfg").find("Ausmasse_Auto.cfg"), std::string::npos);
+  EXPECT_EQ(CDatei::systemFehlerText(ENOENT), "Datei oder Verzeichnis nicht vorhanden");
+  EXPECT_EQ(CDatei::systemFehlerText(EACCES), "Zugriff verweigert");
+  mWurzel.schreibe("ordner/x", "");
+  EXPECT_EQ(CDatei::zustandsText("ordner"), "ordner ist ein Verzeichnis, keine Datei");
+  EXPECT_EQ(CDatei::zustandsText("ORDNER/X"), "");
+  EXPECT_EQ(CDatei::zustandsText("weg.txt"), "weg.txt fehlt");
+  // A file its owner may not read (the test may run as root, who reads everything).
+  mWurzel.schreibe("geheim.txt", "x");
+  std::filesystem::permissions(mWurzel.pfad() / "geheim.txt", std::filesystem::perms::none);
+  if (CDatei::pruefe("geheim.txt") != CDatei::EZustand::Lesbar)
+  {
+    EXPECT_EQ(CDatei::zustandsText("geheim.txt"), "geheim.txt ist nicht lesbar: Zugriff verweigert");
+  }
+}
+
+// The shipped files pass every reader without a single complaint.
+TEST_F(GehaerteteLeserTest, MitgelieferteDatenLesenSichOhneFehler)
+{
+  const std::filesystem::path quelle = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config";
+  std::filesystem::copy(quelle, mWurzel.pfad() / "global/data/config",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  alleZuruecksetzen();
+  CLogMitschnitt log;
+  CPfadeVerzeichnis pfade;
+  EXPECT_GT(pfade.size(), 30);
+  const std::string vorgaben = CDateiName(std::string("%DefaultsDir%")).getName();
+  std::filesystem::create_directories(CDateiName(std::string("%ConfigDir%")).getName());
+  for (const char * datei : {"TexteDeutsch_code_auto.txt", "TexteDeutsch_uni_auto.txt", "Ausmasse_Auto.cfg"})
+    std::filesystem::copy_file(vorgaben + datei, CDateiName(std::string("%ConfigDir%") + datei).getName());
+  EXPECT_GT(KKonstanten::getAnzahlIntKonstanten(), 50);
+  CHelfer::ladeKonfiguration();
+  EXPECT_TRUE(CHelfer::istAufloesungErlaubt(CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY()));
+  CUebersetzer woerterbuch(CHelfer::getTextDatei());
+  EXPECT_GT(CUebersetzer::getAnzahlEintraege(), 10);
+  CRechteckeVerzeichnis ausmasse;
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Warnung), 0u);
+}

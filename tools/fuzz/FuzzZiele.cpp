@@ -1,0 +1,401 @@
+#include "tools/fuzz/FuzzZiele.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CText.h"
+#include "foundation/CUText.h"
+#include "foundation/CUebersetzer.h"
+#include "foundation/CWText.h"
+#include "foundation/KKonstanten.h"
+#include "graphics/COriginalGrafikGroessen.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CKampagne.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CSzenarienMap.h"
+#include "simulation/paths/CStrasse.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace
+{
+[[noreturn]] void fuzzFehler(const char * ziel, const std::string & was, const std::string & eingabe)
+{
+  std::fprintf(stderr, "Fuzz-Ziel %s: %s\nEingabe (%zu Bytes): %s\n", ziel, was.c_str(), eingabe.size(),
+               eingabe.substr(0, 400).c_str());
+  std::abort();
+}
+
+std::istringstream fuzzStrom(const std::string & text)
+{
+  std::istringstream ein(text);
+  ein.imbue(std::locale::classic());
+  return ein;
+}
+
+template <typename T>
+std::string fuzzAlsText(const T & wert)
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << wert;
+  return aus.str();
+}
+
+// What a reader took from any input, written and read again, must read back to the same text: the
+// writer's form is the one every peer and every save relies on.
+template <typename T, typename TLies>
+void pruefeRundreise(const char * ziel, const std::string & eingabe, TLies lies)
+{
+  T erster{};
+  auto ein = fuzzStrom(eingabe);
+  if (!lies(ein, erster))
+    return;
+  const std::string text = fuzzAlsText(erster);
+  T zweiter{};
+  auto nochmal = fuzzStrom(text);
+  if (!lies(nochmal, zweiter))
+    fuzzFehler(ziel, "was geschrieben wurde, liest sich nicht zurueck: " + text.substr(0, 200), eingabe);
+  if (fuzzAlsText(zweiter) != text)
+    fuzzFehler(ziel, "zurueckgelesen anders: " + text.substr(0, 200) + " / " + fuzzAlsText(zweiter).substr(0, 200),
+               eingabe);
+}
+
+void schreibeFuzzDatei(const std::string & pfad, const std::string & inhalt)
+{
+  std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+  std::ofstream(pfad, std::ios::binary | std::ios::trunc) << inhalt;
+}
+
+std::string liesFuzzDatei(const std::string & pfad)
+{
+  std::ifstream ein(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
+std::string quellDatei(const std::string & relativ)
+{
+  return liesFuzzDatei(std::string(FERIANT_QUELLVERZEICHNIS) + "/data/" + relativ);
+}
+
+// ---- the map, in its save form and in the scenario form
+std::vector<std::string> kartenProben()
+{
+  CMap klein(CIntvector2D(4, 3));
+  klein.setHoehe(CKoordinate(1, 1), 2);
+  return {fuzzAlsText(klein), fuzzAlsText(CMap(CIntvector2D(1, 1)))};
+}
+
+void pruefeKarte(const std::string & eingabe)
+{
+  auto lies = [](std::istream & ein, CMap & map) { return static_cast<bool>(ein >> map); };
+  CMap map(CIntvector2D(1, 1));
+  auto ein = fuzzStrom(eingabe);
+  if (!lies(ein, map))
+    return;
+  const std::string text = fuzzAlsText(map);
+  CMap zweite(CIntvector2D(1, 1));
+  auto nochmal = fuzzStrom(text);
+  if (!lies(nochmal, zweite) || fuzzAlsText(zweite) != text)
+    fuzzFehler("karte", "die geschriebene Karte liest sich nicht gleich zurueck", eingabe);
+}
+
+void pruefeSzenarioKarte(const std::string & eingabe)
+{
+  auto ein = fuzzStrom(eingabe);
+  CSzenarienMap quelle(ein);
+  CMap map(quelle);
+  (void)fuzzAlsText(map);
+}
+
+// ---- command texts of every registered command
+std::vector<std::string> befehlsProben()
+{
+  std::vector<std::string> proben;
+  for (const auto & [name, prototyp] : ASimulationsBefehl::getRegistrierung())
+    proben.push_back(prototyp->getAlsString());
+  // The framing alone, under a name no command has: the reader must refuse it and stand behind it.
+  proben.push_back(std::string("CKeinBefehl ") + ASimulationsBefehl::mcParameterAnfang + " 1 \"Text\" 2 " +
+                   ASimulationsBefehl::mcBefehlsEnde + " ");
+  return proben;
+}
+
+void pruefeBefehl(const std::string & eingabe)
+{
+  std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(eingabe));
+  if (!befehl)
+    return;
+  const std::string text = befehl->getAlsString();
+  std::unique_ptr<ISimulationsBefehl> zurueck(ASimulationsBefehl::newNachricht(text));
+  if (!zurueck)
+    fuzzFehler("befehle", "der geschriebene Befehl liest sich nicht zurueck: " + text, eingabe);
+  if (zurueck->getAlsString() != text)
+    fuzzFehler("befehle", "zurueckgelesen anders: " + text + " / " + zurueck->getAlsString(), eingabe);
+}
+
+// ---- road records
+std::vector<std::string> strassenProben()
+{
+  CStrasse strasse;
+  strasse.setWasserStand(3);
+  return {fuzzAlsText(strasse), fuzzAlsText(CStrasse())};
+}
+
+void pruefeStrasse(const std::string & eingabe)
+{
+  pruefeRundreise<CStrasse>("strasse", eingabe, [](std::istream & ein, CStrasse & s) {
+    return static_cast<bool>(ein >> s);
+  });
+}
+
+// ---- the picture-size cache
+std::vector<std::string> bildgroessenProben()
+{
+  COriginalGrafikGroessen::reset();
+  COriginalGrafikGroessen::trageEin("grafik/a.png", CIntvector2D(640, 480));
+  COriginalGrafikGroessen::trageEin("b.bmp", CIntvector2D(1, 16384));
+  std::ostringstream aus;
+  COriginalGrafikGroessen::schreibe(aus);
+  COriginalGrafikGroessen::reset();
+  return {aus.str()};
+}
+
+void pruefeBildgroessen(const std::string & eingabe)
+{
+  COriginalGrafikGroessen::reset();
+  auto ein = fuzzStrom(eingabe);
+  COriginalGrafikGroessen::lese(ein);
+  std::ostringstream erster;
+  COriginalGrafikGroessen::schreibe(erster);
+  COriginalGrafikGroessen::reset();
+  auto nochmal = fuzzStrom(erster.str());
+  COriginalGrafikGroessen::lese(nochmal);
+  std::ostringstream zweiter;
+  COriginalGrafikGroessen::schreibe(zweiter);
+  COriginalGrafikGroessen::reset();
+  if (erster.str() != zweiter.str())
+    fuzzFehler("bildgroessen", "zurueckgelesen anders: " + erster.str().substr(0, 200), eingabe);
+}
+
+// ---- the dictionary: key list and text list in one input, split at a marker line
+const char * const ckWoerterbuchTrenner = "\n#TEXTE#\n";
+
+std::vector<std::string> woerterbuchProben()
+{
+  std::ostringstream schluessel;
+  std::ostringstream texte;
+  schluessel << "{\r\n";
+  texte << "\xFF\xFE" << std::string("{\0\r\0\n\0", 6);
+  for (const char * k : {"Ja", "Nein", "Spieltitel"})
+    schluessel << CText(k) << "\r\n";
+  for (const wchar_t * t : {L"Yes", L"No", L"M\u00e4rz \u20ac"})
+    texte << CWText(std::wstring(t)) << std::string("\r\0\n\0", 4);
+  schluessel << "}\r\n";
+  texte << std::string("}\0", 2);
+  return {schluessel.str() + ckWoerterbuchTrenner + texte.str()};
+}
+
+void pruefeWoerterbuch(const std::string & eingabe)
+{
+  const std::size_t trenner = eingabe.find(ckWoerterbuchTrenner);
+  const std::string schluessel = eingabe.substr(0, trenner);
+  const std::string texte = trenner == std::string::npos ? std::string()
+                                                         : eingabe.substr(trenner + std::string(ckWoerterbuchTrenner).size());
+  schreibeFuzzDatei("benutzer/config/Fuzz_code_auto.txt", schluessel);
+  schreibeFuzzDatei("benutzer/config/Fuzz_uni_auto.txt", texte);
+  CUebersetzer::reset();
+  CUebersetzer lader("Fuzz");
+  for (const char * k : {"Ja", "Nein", "Spieltitel", ""})
+    (void)CUText(k).getText();
+  CUebersetzer::reset();
+}
+
+// ---- files read whole by name: constants, configuration, path register, layout rectangles
+std::vector<std::string> konstantenProben()
+{
+  return {quellDatei("global/data/config/konstanten.cfg"), "int\n{\nA = 1\n}\nfloat\n{\nF = 1.5\n}\n"};
+}
+
+void pruefeKonstanten(const std::string & eingabe)
+{
+  schreibeFuzzDatei(KKonstanten::getDateiName(), eingabe);
+  KKonstanten::zuruecksetzen();
+  (void)KKonstanten::istDateiGelesen();
+  KKonstanten::zuruecksetzen();
+}
+
+std::vector<std::string> konfigurationsProben()
+{
+  CHelfer::reset();
+  CHelfer::schalteGlobalesFlagEin("FensterModus");
+  CHelfer::setAufloesung(1024, 768);
+  CHelfer::setFont("Liberation Sans");
+  CHelfer::speicherKonfiguration();
+  CHelfer::reset();
+  return {liesFuzzDatei("benutzer/config/konfiguration.ini"),
+          quellDatei("global/data/config/vorgaben/konfiguration.ini")};
+}
+
+void pruefeKonfiguration(const std::string & eingabe)
+{
+  schreibeFuzzDatei("benutzer/config/konfiguration.ini", eingabe);
+  CHelfer::reset();
+  CHelfer::ladeKonfiguration();
+  if (!CHelfer::istAufloesungErlaubt(CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY()))
+    fuzzFehler("konfiguration", "Aufloesung ausserhalb der Grenzen angenommen", eingabe);
+  // What was taken is written and must read back to the same file.
+  CHelfer::speicherKonfiguration();
+  const std::string erster = liesFuzzDatei("benutzer/config/konfiguration.ini");
+  CHelfer::reset();
+  CHelfer::ladeKonfiguration();
+  CHelfer::speicherKonfiguration();
+  const std::string zweiter = liesFuzzDatei("benutzer/config/konfiguration.ini");
+  CHelfer::reset();
+  if (erster != zweiter)
+    fuzzFehler("konfiguration", "zurueckgelesen anders:\n" + erster + "\n---\n" + zweiter, eingabe);
+}
+
+std::vector<std::string> pfadProben() { return {quellDatei("global/data/config/PfadeVerzeichnis.cfg")}; }
+
+const char * const ckFuzzPfade = "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n}\n";
+
+void pruefePfadverzeichnis(const std::string & eingabe)
+{
+  schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), eingabe);
+  CPfadeVerzeichnis::zuruecksetzen();
+  (void)CDateiName(std::string("%ConfigDir%x")).getName();
+  schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), ckFuzzPfade);
+  CPfadeVerzeichnis::zuruecksetzen();
+}
+
+std::vector<std::string> ausmassProben()
+{
+  return {quellDatei("global/data/config/vorgaben/Ausmasse_Auto.cfg"), "{\nIG_A = (1,2,3,4)\n}\n"};
+}
+
+void pruefeAusmasse(const std::string & eingabe)
+{
+  schreibeFuzzDatei("benutzer/config/Ausmasse_Auto.cfg", eingabe);
+  CRechteckeVerzeichnis::zuruecksetzen();
+  CRechteckeVerzeichnis verzeichnis;
+  CRechteckeVerzeichnis::zuruecksetzen();
+}
+
+// ---- campaigns and scenario descriptions
+std::vector<std::string> kampagnenProben()
+{
+  std::vector<std::string> proben;
+  for (const char * datei : {"global/data/szenarien/Kampagne.dat", "global/data/szenarien/Tutorial.dat"})
+  {
+    CKampagne kampagne;
+    auto ein = fuzzStrom(quellDatei(datei));
+    if (ein >> kampagne)
+      proben.push_back(fuzzAlsText(kampagne));
+  }
+  return proben;
+}
+
+void pruefeKampagne(const std::string & eingabe)
+{
+  CKampagne erste;
+  auto ein = fuzzStrom(eingabe);
+  if (!(ein >> erste))
+    return;
+  const std::string text = fuzzAlsText(erste);
+  CKampagne zweite;
+  auto nochmal = fuzzStrom(text);
+  if (!(nochmal >> zweite) || fuzzAlsText(zweite) != text)
+    fuzzFehler("kampagne", "die geschriebene Kampagne liest sich nicht gleich zurueck: " + text.substr(0, 300),
+               eingabe);
+}
+
+std::vector<std::string> szenarioProben()
+{
+  CSzenarioBeschreibung beschreibung;
+  return {fuzzAlsText(beschreibung)};
+}
+
+void pruefeSzenario(const std::string & eingabe)
+{
+  CSzenarioBeschreibung erste;
+  auto ein = fuzzStrom(eingabe);
+  if (!(ein >> erste))
+    return;
+  const std::string text = fuzzAlsText(erste);
+  CSzenarioBeschreibung zweite;
+  auto nochmal = fuzzStrom(text);
+  if (!(nochmal >> zweite) || fuzzAlsText(zweite) != text)
+    fuzzFehler("szenario", "die geschriebene Beschreibung liest sich nicht gleich zurueck: " + text.substr(0, 300),
+               eingabe);
+}
+
+std::filesystem::path & fuzzWurzel()
+{
+  static std::filesystem::path wurzel;
+  return wurzel;
+}
+
+void entferneFuzzWurzel()
+{
+  std::error_code fehler;
+  if (!fuzzWurzel().empty())
+    std::filesystem::remove_all(fuzzWurzel(), fehler);
+}
+} // namespace
+
+const std::vector<SFuzzZiel> & fuzzZiele()
+{
+  static const std::vector<SFuzzZiel> ziele = {
+    {"karte", kartenProben, pruefeKarte},
+    {"szenariokarte", kartenProben, pruefeSzenarioKarte},
+    {"befehle", befehlsProben, pruefeBefehl},
+    {"strasse", strassenProben, pruefeStrasse},
+    {"bildgroessen", bildgroessenProben, pruefeBildgroessen},
+    {"woerterbuch", woerterbuchProben, pruefeWoerterbuch},
+    {"konstanten", konstantenProben, pruefeKonstanten},
+    {"konfiguration", konfigurationsProben, pruefeKonfiguration},
+    {"pfadverzeichnis", pfadProben, pruefePfadverzeichnis},
+    {"ausmasse", ausmassProben, pruefeAusmasse},
+    {"kampagne", kampagnenProben, pruefeKampagne},
+    {"szenario", szenarioProben, pruefeSzenario},
+  };
+  return ziele;
+}
+
+const SFuzzZiel * findeFuzzZiel(const std::string & name)
+{
+  for (const SFuzzZiel & ziel : fuzzZiele())
+    if (name == ziel.mName)
+      return &ziel;
+  return nullptr;
+}
+
+void bereiteFuzzUmgebungVor()
+{
+  static bool bereit = false;
+  if (bereit)
+    return;
+  bereit = true;
+  std::string muster = (std::filesystem::temp_directory_path() / "feriant-fuzz-XXXXXX").string();
+  if (char * pfad = mkdtemp(muster.data()))
+  {
+    fuzzWurzel() = pfad;
+    std::filesystem::current_path(fuzzWurzel());
+    std::atexit(entferneFuzzWurzel);
+  }
+  schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), ckFuzzPfade);
+  CPfadeVerzeichnis::zuruecksetzen();
+  // The readers log every fault they find; thousands of inputs would bury the driver's own lines.
+  if (!std::getenv("FERIANT_FUZZ_LOG"))
+    CLog::setEmpfaenger([](CLog::EStufe, const std::string &) {});
+}
