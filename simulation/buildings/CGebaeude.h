@@ -49,6 +49,8 @@ public:
   // The outermost add-on of the building with that identifier; none when no such building exists.
   static IGebaeude * getKompositum(const CID & id);
   static int getAnzahlGebaeude();
+  // Every building that exists, by identity.
+  static const std::map<CID, CGebaeude *> & getGebaeudeListe() { return gebaeudeListe(); }
   // Empties the list without deleting a building (tests, a new game).
   static void reset();
 

@@ -1,5 +1,8 @@
 #include "simulation/core/ALokalerSpielerKlient.h"
 
+#include "foundation/CHelfer.h"
+#include "simulation/players/CLokalerSpieler.h"
+
 CLokalerSpieler * ALokalerSpielerKlient::mpLokalerSpieler = nullptr;
 
 CEreignis0 & ALokalerSpielerKlient::lokalerSpielerWirdZerstoert()
@@ -16,4 +19,25 @@ void ALokalerSpielerKlient::anmeldenAnLokalerSpielerWirdZerstoert(CEreignisVerbi
 void ALokalerSpielerKlient::abmeldenVonLokalerSpielerWirdZerstoert(CEreignisVerbindung0 * verbindung)
 {
   lokalerSpielerWirdZerstoert().abmelden(verbindung);
+}
+
+void ALokalerSpielerKlient::setLokalerSpieler(CLokalerSpieler * spieler)
+{
+  if (spieler != nullptr && mpLokalerSpieler != nullptr && mpLokalerSpieler != spieler &&
+      !CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    // The old player's destructor clears the pointer through this setter with null.
+    CLokalerSpieler * alter = mpLokalerSpieler;
+    delete alter;
+  }
+  if (spieler == nullptr)
+    lokalerSpielerWirdZerstoert().feuern();
+  mpLokalerSpieler = spieler;
+}
+
+void ALokalerSpielerKlient::loescheLokalenSpieler()
+{
+  // The destructor clears the pointer.
+  delete mpLokalerSpieler;
+  mpLokalerSpieler = nullptr;
 }

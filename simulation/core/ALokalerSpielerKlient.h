@@ -15,11 +15,16 @@ public:
   ALokalerSpielerKlient & operator=(const ALokalerSpielerKlient &) { return *this; }
   virtual ~ALokalerSpielerKlient() = default;
 
+  // A new local player replaces (deletes) the one there is, except in the editor; null announces
+  // that the local player goes away. Then the pointer is taken.
+  static void setLokalerSpieler(CLokalerSpieler * spieler);
+  static void loescheLokalenSpieler();
+  static CLokalerSpieler & getLokalerSpieler() { return *mpLokalerSpieler; }
+  static bool existiertLokalerSpieler() { return mpLokalerSpieler != nullptr; }
+
 protected:
   ALokalerSpielerKlient() = default;
 
-  static CLokalerSpieler & getLokalerSpieler() { return *mpLokalerSpieler; }
-  static bool existiertLokalerSpieler() { return mpLokalerSpieler != nullptr; }
 
   static void anmeldenAnLokalerSpielerWirdZerstoert(CEreignisVerbindung0 * verbindung);
   static void abmeldenVonLokalerSpielerWirdZerstoert(CEreignisVerbindung0 * verbindung);

@@ -5,18 +5,105 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
+
+#include <istream>
+#include <ostream>
 
 #include <algorithm>
 #include <cmath>
 
-ASpieler::ASpieler() : mName("noname")
+ASpieler::ASpieler() : mName("noname"), mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
 {
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
   spielerListe().fuegeZu(this);
   nationalParkTurmEinzugsGebiet() = mcDefaultNationalParkTurmEinzugsGebiet;
 }
 
-ASpieler::~ASpieler() { spielerListe().entferne(this); }
+ASpieler::~ASpieler()
+{
+  mpAngestelltenStatistik.reset();
+  spielerListe().entferne(this);
+}
+
+bool ASpieler::istZulaessigerName(const std::string & name)
+{
+  for (const char zeichen : name)
+  {
+    const auto byte = static_cast<unsigned char>(zeichen);
+    if (byte < 0x20 || byte == 0x7F)
+      return false;
+  }
+  return true;
+}
+
+void ASpieler::setName(const std::string & name)
+{
+  if (!istZulaessigerName(name))
+  {
+    CLog::fehler("Spielername mit Steuerzeichen abgelehnt; der Name bleibt \"" + mName.getText() + "\"");
+    return;
+  }
+  mName.set(name);
+}
+
+void ASpieler::speichern(std::ostream & aus) const
+{
+  aus << mKonto << ' ' << mName << ' ' << mSpielerID.getText() << ' ' << nationalParkTurmEinzugsGebiet() << ' ';
+  // The utilisation and staff values and the guest statistics (twice, around the finances) take
+  // their places here when players keep them.
+  aus << *mpAngestelltenStatistik << ' ';
+  ::speicher(aus, mbSiegBedingungErfuellt);
+}
+
+void ASpieler::laden(std::istream & ein)
+{
+  CText name;
+  if (!(ein >> mKonto >> name))
+    return;
+  setName(name.getText());
+  const CSpielerID id(ein);
+  if (!ein)
+    return;
+  mSpielerID = id;
+  int radius = 0;
+  if (!(ein >> radius))
+    return;
+  nationalParkTurmEinzugsGebiet() = radius;
+  if (!(ein >> *mpAngestelltenStatistik))
+    return;
+  ::lade(ein, mbSiegBedingungErfuellt);
+}
+
+ASpieler * ASpieler::newSpieler(std::istream & ein)
+{
+  std::string art;
+  if (!(ein >> art))
+    return nullptr;
+  if (art == "LokalerSpieler")
+    return new CLokalerSpieler(ein);
+  // Network players are not restored: a placeholder with the same identity keeps their buildings.
+  if (art == "DummySpieler" || art == "NetzwerkSpieler")
+    return new CDummySpieler(ein);
+  CLog::fehler("Unbekannte Spielerart \"" + art + "\" wird uebersprungen");
+  return nullptr;
+}
+
+std::list<IGebaeude *> ASpieler::getGebaeudeDesSpielers()
+{
+  std::list<IGebaeude *> gebaeude;
+  if (!existiertSimulation())
+    return gebaeude;
+  for (const auto & [id, eintrag] : CGebaeude::getGebaeudeListe())
+    if (eintrag != nullptr && eintrag->getBesitzer() == this)
+      gebaeude.push_back(&eintrag->getKompositum());
+  return gebaeude;
+}
 
 CSpielerListe & ASpieler::spielerListe()
 {

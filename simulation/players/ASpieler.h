@@ -12,8 +12,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <list>
+#include <memory>
 #include <string>
+
+class CAngestelltenStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
 // catchment areas around them, and the list of all players, which each player enters when it is
@@ -37,11 +41,17 @@ public:
   // Yellow, red, green and blue for the first four seats.
   std::uint32_t getFarbe() override;
   const std::string & getNamen() const override { return mName.getText(); }
-  void setName(const std::string & name) override { mName.set(name); }
+  void setName(const std::string & name) override;
+  // The body of the player's text: account, name, identity, the towers' radius, the statistics
+  // and the victory flag. Reading sets the towers' radius for every player.
+  void speichern(std::ostream & aus) const override;
+  void laden(std::istream & ein) override;
   bool hatGenugGeld(int betrag) override { return betrag <= mKonto.getSaldo(); }
   bool istLokalerSpieler() const override { return false; }
   bool istDummySpieler() const override { return false; }
   bool istComputerSpieler() const override { return false; }
+  const CAngestelltenStatistik & getAngestelltenStatistik() const override { return *mpAngestelltenStatistik; }
+  std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
   bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
   bool istKoordinateImEinzugsgebietDieserFeriantenInformation(const CKoordinate & koordinate,
@@ -72,6 +82,13 @@ public:
   static void entferneSpieler(ISpieler * spieler) { spielerListe().entferne(spieler); }
   // Deletes every player of the list.
   static void loeschAlleSpielerAusListe() { spielerListe().loescheAlle(); }
+  // Reads the kind word and makes that kind of player from the rest of its text; null for a word
+  // it does not know, of which nothing more is read.
+  static ASpieler * newSpieler(std::istream & ein);
+  // Whether a name can stand in the save: no control characters.
+  static bool istZulaessigerName(const std::string & name);
+  // Rebuilds the list of all players from a list block (see CSpielerListe).
+  static std::istream & ladeSpielerListe(std::istream & ein) { return ein >> spielerListe(); }
 
   static const std::list<IGebaeude *> & getNationalParkTurmListe() { return nationalParkTuerme(); }
   static void fuegeNationalParkTurmZu(IGebaeude & turm);
@@ -104,4 +121,7 @@ private:
   CGeld mKonto;
   CText mName;
   std::list<IGebaeude *> mFeriantenInformationen;
+  // The utilisation and staff values and the guest statistics join here with their subsystems;
+  // the save keeps their places in the text.
+  std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
 };

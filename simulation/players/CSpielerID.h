@@ -9,9 +9,16 @@
 
 // The identity of a player, "#" and a number from a counter of its own. Every constructor raises
 // the counter past the number it takes, so a later new identity never repeats it.
+//
+// Numbers above mcHoechsteGezaehlteNummer keep their text but leave the counter alone: they come
+// from outside (a network player's id, a save or a command text), and a counter raised to the
+// 32-bit limit would hand out "#0" (no player) next. Counted numbers never get that high, so the
+// two ranges cannot meet.
 class NORVELT_API CSpielerID : public CID
 {
 public:
+  static constexpr std::uint32_t mcHoechsteGezaehlteNummer = 0x7FFFFFFFu;
+
   CSpielerID();
   explicit CSpielerID(std::istream & ein);
   // "#n": network players take their network identity as n.
@@ -27,4 +34,8 @@ public:
   static CIDTopper & getTopper();
   // The next new identity is #1 again.
   static void reset();
+
+private:
+  // Undoes a raise of the counter beyond the counted range; vorher is the counter before it.
+  static void begrenzeZaehler(std::uint32_t vorher);
 };

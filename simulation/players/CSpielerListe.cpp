@@ -1,9 +1,14 @@
 #include "simulation/players/CSpielerListe.h"
 
 #include "foundation/CID.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/players/ISpieler.h"
 
 #include <algorithm>
+#include <cctype>
+#include <istream>
+#include <ostream>
+#include <string>
 
 bool CSpielerListe::existiert(ISpieler * spieler) const
 {
@@ -41,4 +46,63 @@ void CSpielerListe::loescheAlle()
     // A player that did not take itself out must not be deleted again.
     mListe.remove(erster);
   }
+}
+
+std::ostream & operator<<(std::ostream & aus, const CSpielerListe & liste)
+{
+  aus << "SpielerListe: {\n";
+  for (const ISpieler * spieler : liste)
+    if (spieler != nullptr)
+    {
+      spieler->speichern(aus);
+      aus << '\n';
+    }
+  return aus << "}\n";
+}
+
+namespace
+{
+// Skips the rest of a player's text up to its closing parenthesis: a ")" that follows a blank
+// outside a quoted name. False when the input ends first.
+bool ueberspringeSpielerText(std::istream & ein)
+{
+  bool imText = false;
+  char vorher = ' ';
+  char zeichen = 0;
+  while (ein.get(zeichen))
+  {
+    if (zeichen == '"')
+      imText = !imText;
+    else if (!imText && zeichen == ')' && std::isspace(static_cast<unsigned char>(vorher)))
+      return true;
+    vorher = zeichen;
+  }
+  return false;
+}
+} // namespace
+
+std::istream & operator>>(std::istream & ein, CSpielerListe & liste)
+{
+  liste.loescheAlle();
+  std::string kopf;
+  char zeichen = 0;
+  if (!(ein >> kopf >> zeichen))
+    return ein;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return ein;
+    ein.putback(zeichen);
+    if (ASpieler::newSpieler(ein) != nullptr)
+    {
+      if (!ein)
+        return ein;
+      continue;
+    }
+    if (!ein)
+      return ein;
+    if (!ueberspringeSpielerText(ein))
+      return ein;
+  }
+  return ein;
 }

@@ -3,6 +3,7 @@
 #include "simulation/NorveltAPI.h"
 
 #include <cstddef>
+#include <iosfwd>
 #include <list>
 
 class CID;
@@ -43,3 +44,11 @@ public:
 private:
   TListe mListe;
 };
+
+// "SpielerListe: {", a line feed, each player's own text and a line feed, "}" and a line feed.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSpielerListe & liste);
+// Deletes every player of the list (meant for the list of all players), then makes the players of
+// the block, which enter the list by themselves. A kind it does not know is logged and skipped up
+// to its closing " )". Stops at the closing "}", at the end of the input or at a player whose text
+// breaks off (the stream is then failed), keeping the players made so far.
+NORVELT_API std::istream & operator>>(std::istream & ein, CSpielerListe & liste);

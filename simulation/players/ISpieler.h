@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 
+class CAngestelltenStatistik;
 class CBauFlaeche;
 class CGeld;
 class CID;
@@ -30,12 +31,20 @@ public:
   // ARGB.
   virtual std::uint32_t getFarbe() = 0;
   virtual const std::string & getNamen() const = 0;
+  // Control characters are refused (the name stays as it was); a double quote becomes an apostrophe.
   virtual void setName(const std::string & name) = 0;
+  // The player's text in a save game, and reading it back.
+  virtual void speichern(std::ostream & aus) const = 0;
+  virtual void laden(std::istream & ein) = 0;
   // Whether the balance covers the amount.
   virtual bool hatGenugGeld(int betrag) = 0;
   virtual bool istLokalerSpieler() const = 0;
   virtual bool istDummySpieler() const = 0;
   virtual bool istComputerSpieler() const = 0;
+  // Income and expenses by kind and period.
+  virtual const CAngestelltenStatistik & getAngestelltenStatistik() const = 0;
+  // The player's buildings (their outermost add-ons), a new list each time; empty without a game.
+  virtual std::list<IGebaeude *> getGebaeudeDesSpielers() = 0;
   // The catchment radius of every information office, in fields.
   virtual int getFeriantenInformationsEinzugsGebiet() const = 0;
   // Inside the catchment of one of the player's offices and of no national-park tower.

@@ -1,0 +1,70 @@
+#include "simulation/players/CDummySpieler.h"
+
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/players/CLokalerSpieler.h"
+
+#include <ostream>
+
+CDummySpieler::CDummySpieler()
+{
+  alleDummySpieler().push_back(this);
+  setName("Geschlossen");
+}
+
+CDummySpieler::CDummySpieler(std::istream & ein)
+{
+  laden(ein);
+  alleDummySpieler().push_back(this);
+}
+
+CDummySpieler::~CDummySpieler() { alleDummySpieler().remove(this); }
+
+std::list<CDummySpieler *> & CDummySpieler::alleDummySpieler()
+{
+  static std::list<CDummySpieler *> liste;
+  return liste;
+}
+
+void CDummySpieler::speichern(std::ostream & aus) const
+{
+  aus << "DummySpieler (";
+  ASpieler::speichern(aus);
+  aus << " )\n";
+}
+
+void CDummySpieler::laden(std::istream & ein) { CLokalerSpieler::ladeKoerper(*this, ein); }
+
+CDummySpieler * CDummySpieler::newDummySpieler(ISpieler & gehender)
+{
+  auto * erbe = new CDummySpieler();
+  erbe->uebernehmeGebaeudeVonSpieler(gehender);
+  erbe->uebernehmeAngestellteVonSpieler(gehender);
+  return erbe;
+}
+
+CDummySpieler * CDummySpieler::erstelleEinenMitID(const CSpielerID & id)
+{
+  auto * platzhalter = new CDummySpieler();
+  platzhalter->setObjektID(id);
+  return platzhalter;
+}
+
+void CDummySpieler::loescheAlleDummySpieler()
+{
+  while (!alleDummySpieler().empty())
+  {
+    CDummySpieler * erster = alleDummySpieler().front();
+    delete erster;
+  }
+}
+
+void CDummySpieler::uebernehmeGebaeudeVonSpieler(ISpieler & anderer)
+{
+  for (IGebaeude * gebaeude : anderer.getGebaeudeDesSpielers())
+    gebaeude->setBesitzer(*this);
+}
+
+void CDummySpieler::uebernehmeAngestellteVonSpieler(ISpieler &)
+{
+  // Staff move over with the staff pool, which players do not keep yet.
+}

@@ -1,0 +1,66 @@
+#include "simulation/players/CNetzwerkSpieler.h"
+
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CSpielerID.h"
+
+#include <ostream>
+
+CNetzwerkSpieler::CNetzwerkSpieler(std::uint32_t dpnid) : mDPNID(dpnid) { setObjektID(CSpielerID(dpnid)); }
+
+CNetzwerkSpieler::~CNetzwerkSpieler()
+{
+  CDummySpieler::newDummySpieler(*this);
+  auto eintrag = netzwerkSpieler().find(mDPNID);
+  // A duplicate id never entered the map; it must not take the listed player's entry along.
+  if (eintrag != netzwerkSpieler().end() && eintrag->second == this)
+    netzwerkSpieler().erase(eintrag);
+  netzwerkSpielerWurdeGeloescht().feuern();
+}
+
+CNetzwerkSpieler::CNetzwerkSpielerListe & CNetzwerkSpieler::netzwerkSpieler()
+{
+  static CNetzwerkSpielerListe liste;
+  return liste;
+}
+
+CEreignis0 & CNetzwerkSpieler::netzwerkSpielerWurdeGeloescht()
+{
+  static CEreignis0 ereignis;
+  return ereignis;
+}
+
+void CNetzwerkSpieler::speichern(std::ostream & aus) const
+{
+  aus << "NetzwerkSpieler (";
+  ASpieler::speichern(aus);
+  aus << " )\n";
+}
+
+CNetzwerkSpieler * CNetzwerkSpieler::newNetzwerkSpieler(std::uint32_t dpnid)
+{
+  auto * spieler = new CNetzwerkSpieler(dpnid);
+  netzwerkSpieler().emplace(dpnid, spieler);
+  return spieler;
+}
+
+void CNetzwerkSpieler::deleteNetzwerkSpieler(std::uint32_t dpnid) { delete getNetzwerkSpieler(dpnid); }
+
+CNetzwerkSpieler * CNetzwerkSpieler::getNetzwerkSpieler(std::uint32_t dpnid)
+{
+  auto eintrag = netzwerkSpieler().find(dpnid);
+  return eintrag == netzwerkSpieler().end() ? nullptr : eintrag->second;
+}
+
+bool CNetzwerkSpieler::existiertNetzwerkSpieler(std::uint32_t dpnid) { return netzwerkSpieler().count(dpnid) != 0; }
+
+int CNetzwerkSpieler::getAnzahlNetzwerkSpieler() { return static_cast<int>(netzwerkSpieler().size()); }
+
+void CNetzwerkSpieler::anmeldenAnEreignisNetzwerkSpielerWurdeGeloescht(CEreignisVerbindung0 * verbindung)
+{
+  netzwerkSpielerWurdeGeloescht().anmelden(verbindung);
+}
+
+void CNetzwerkSpieler::abmeldenVonEreignisNetzwerkSpielerWurdeGeloescht(CEreignisVerbindung0 * verbindung)
+{
+  netzwerkSpielerWurdeGeloescht().abmelden(verbindung);
+}

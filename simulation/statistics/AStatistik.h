@@ -1,0 +1,53 @@
+#pragma once
+
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/KStatistik.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+// The root of every statistic sampled on the simulation clock: the services a statistic needs,
+// the number of samples taken in the running week and the running-mean step. What is sampled and
+// when belongs to the concrete statistics.
+//
+// The list readers below stop at the closing "]", at the end of the input or at the first item
+// that cannot be read (the stream is then failed); they never wait for a closing mark.
+class NORVELT_API AStatistik : public ALokalerSpielerKlient,
+                               public ASimulationsKlientIntern,
+                               public ASimulationsTaktKlient,
+                               public KStatistik
+{
+public:
+  ~AStatistik() override = default;
+
+  int getBisherigeTakteDieserWoche() const { return mBisherigeTakteDieserWoche; }
+
+  // "[ " each value and a blank " ]".
+  static void schreibeIntListe(std::ostream & aus, const std::vector<int> & liste);
+  // Replaces the list by the values of the text.
+  static std::istream & leseIntListe(std::istream & ein, std::vector<int> & liste);
+
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik);
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, AStatistik & statistik);
+
+protected:
+  AStatistik() = default;
+  AStatistik(const AStatistik &) = default;
+  AStatistik & operator=(const AStatistik &) = default;
+
+  void resetBisherigeTakteDieserWoche() { mBisherigeTakteDieserWoche = 0; }
+  void incBisherigeTakteDieserWoche() { ++mBisherigeTakteDieserWoche; }
+  // One step of the week's running mean with the samples so far; true when the mean cut to a
+  // whole number changed.
+  bool bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) const;
+
+  std::int32_t mBisherigeTakteDieserWoche = 0; // samples since the week began
+};
+
+// The sample count and one blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik);
+NORVELT_API std::istream & operator>>(std::istream & ein, AStatistik & statistik);

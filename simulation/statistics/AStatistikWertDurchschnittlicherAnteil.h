@@ -1,0 +1,219 @@
+#pragma once
+
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CLog.h"
+#include "foundation/ZufallSimu.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/statistics/AStatistik.h"
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class ISpieler;
+
+// What one average of an answer type is: a float for a whole number. The need-record answer of
+// the attraction utilisation adds its own entry with the guests' need records.
+template <typename T>
+struct TDurchschnittVon;
+
+template <>
+struct TDurchschnittVon<int>
+{
+  using Typ = float;
+  static Typ aus(int wert) { return static_cast<float>(wert); }
+};
+
+// A statistic that answers a fixed set of numbered questions (its categories) about the present
+// moment. Every 20 simulation ticks it asks its concrete class for each answer and folds it into
+// the running mean of the week; at every start of a week it moves the history one week back.
+// After every sample and every shift the concrete class announces a change.
+//
+// mWochenDurchschnitte[category][week]: week 0 the running mean of this week, 1 to 3 the means of
+// the weeks before. Views read it directly and cut a mean to a whole number.
+//
+// The subscriptions are made once, by the subscribing constructor, and undone with the period and
+// calendar they were made with; a period read from a save changes what is written, never what is
+// unsubscribed.
+template <typename T>
+class AStatistikWertDurchschnittlicherAnteil : public AStatistik
+{
+public:
+  using TDurchschnitt = typename TDurchschnittVon<T>::Typ;
+  using TZeile = std::vector<TDurchschnitt>;
+
+  static constexpr int mcWochen = 4;
+
+  AStatistikWertDurchschnittlicherAnteil(const AStatistikWertDurchschnittlicherAnteil &) = delete;
+  AStatistikWertDurchschnittlicherAnteil & operator=(const AStatistikWertDurchschnittlicherAnteil &) = delete;
+
+  ~AStatistikWertDurchschnittlicherAnteil() override
+  {
+    if (mpBehandlerNeueWoche != nullptr && mpKalender != nullptr && existiertSimulation() &&
+        &getSimulation().getZeit() == mpKalender)
+      mpKalender->abmeldenVonEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
+    if (mpBehandlerAktualisierungsTakt != nullptr && mbTaktAngemeldet && existiertTaktManager())
+      abmeldenVonTakt(mpBehandlerAktualisierungsTakt.get(), static_cast<std::uint32_t>(mAngemeldeterTakt));
+  }
+
+  // The present answer for a category; never cached.
+  virtual T getAktuellenWert(int kategorie) = 0;
+
+  int getAnzahlKategorien() const { return mAnzahlKategorien; }
+  int getTakt() const { return mTakt; }
+
+  std::vector<TZeile> mWochenDurchschnitte;
+
+protected:
+  // Subscribes at once: to the simulation clock every 20 ticks, at a phase drawn from the named
+  // stream, and to the calendar's start of week when a game runs.
+  AStatistikWertDurchschnittlicherAnteil(const ISpieler * spieler, int anzahlKategorien)
+    : mAnzahlKategorien(anzahlKategorien), mTakt(mcStandardTakt), mpSpieler(spieler)
+  {
+    mWochenDurchschnitte.assign(static_cast<std::size_t>(anzahlKategorien > 0 ? anzahlKategorien : 0),
+                                TZeile(mcWochen, TDurchschnittVon<T>::aus(T())));
+    mpBehandlerAktualisierungsTakt = std::make_unique<CEreignisBehandler0<AStatistikWertDurchschnittlicherAnteil>>(
+      this, &AStatistikWertDurchschnittlicherAnteil::wennAktualisierungsTakt);
+    const int zufall = getNaechsterZufallSimu("AStatistikWertDurchschnittlicherAnteil");
+    const int phase = ((zufall % mTakt) + mTakt) % mTakt;
+    mAngemeldeterTakt = mTakt;
+    mbTaktAngemeldet = existiertTaktManager();
+    if (mbTaktAngemeldet)
+      anmeldenAnTakt(mpBehandlerAktualisierungsTakt.get(), static_cast<std::uint32_t>(mTakt),
+                   static_cast<std::uint32_t>(phase));
+    mpBehandlerNeueWoche = std::make_unique<CEreignisBehandler0<AStatistikWertDurchschnittlicherAnteil>>(
+      this, &AStatistikWertDurchschnittlicherAnteil::wennNeueWoche);
+    if (existiertSimulation())
+    {
+      mpKalender = &getSimulation().getZeit();
+      mpKalender->anmeldenAnEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
+    }
+  }
+
+  // Reads its text afterwards; holds no subscriptions.
+  AStatistikWertDurchschnittlicherAnteil() = default;
+
+  virtual void loeseAenderungAus() = 0;
+
+  const ISpieler * getSpieler() const { return mpSpieler; }
+
+  // The text of the table: count, categories, period, "[ " rows " ]" (each row "[ " means " ]").
+  void schreibeWerte(std::ostream & aus) const
+  {
+    aus << static_cast<const AStatistik &>(*this) << mAnzahlKategorien << ' ' << mTakt << ' ' << "[ ";
+    for (const TZeile & zeile : mWochenDurchschnitte)
+    {
+      aus << "[ ";
+      for (const TDurchschnitt & wert : zeile)
+        aus << wert << ' ';
+      aus << " ] ";
+    }
+    aus << " ]";
+  }
+
+  // Reads that text. A table that is not categories times four weeks, or a text that ends or breaks
+  // off, fails the stream and leaves the table, count, categories and period as they were, because
+  // sampling indexes every row by category and week. Subscriptions are not touched.
+  std::istream & leseWerte(std::istream & ein)
+  {
+    std::int32_t zaehler = 0, anzahlKategorien = 0, takt = 0;
+    if (!(ein >> zaehler >> anzahlKategorien >> takt))
+      return ein;
+    std::vector<TZeile> tabelle;
+    if (!leseTabelle(ein, tabelle))
+    {
+      ein.setstate(std::ios::failbit);
+      return ein;
+    }
+    if (anzahlKategorien < 0 || tabelle.size() != static_cast<std::size_t>(anzahlKategorien) || takt < 1)
+    {
+      CLog::fehler("Statistik: " + std::to_string(tabelle.size()) + " Zeilen fuer " +
+                   std::to_string(anzahlKategorien) + " Kategorien mit Takt " + std::to_string(takt) +
+                   " passen nicht; die Werte werden nicht uebernommen");
+      ein.setstate(std::ios::failbit);
+      return ein;
+    }
+    for (const TZeile & zeile : tabelle)
+      if (zeile.size() != mcWochen)
+      {
+        CLog::fehler("Statistik: eine Zeile hat " + std::to_string(zeile.size()) +
+                     " Wochen statt 4; die Werte werden nicht uebernommen");
+        ein.setstate(std::ios::failbit);
+        return ein;
+      }
+    mBisherigeTakteDieserWoche = zaehler;
+    mAnzahlKategorien = anzahlKategorien;
+    mTakt = takt;
+    mWochenDurchschnitte = std::move(tabelle);
+    return ein;
+  }
+
+private:
+  static constexpr int mcStandardTakt = 20;
+
+  void wennAktualisierungsTakt()
+  {
+    for (int kategorie = 0; kategorie < mAnzahlKategorien; ++kategorie)
+      bildeNeuenDurchschnitt(mWochenDurchschnitte[static_cast<std::size_t>(kategorie)][0], getAktuellenWert(kategorie));
+    incBisherigeTakteDieserWoche();
+    loeseAenderungAus();
+  }
+
+  void wennNeueWoche()
+  {
+    resetBisherigeTakteDieserWoche();
+    for (int kategorie = 0; kategorie < mAnzahlKategorien; ++kategorie)
+    {
+      TZeile & zeile = mWochenDurchschnitte[static_cast<std::size_t>(kategorie)];
+      for (int woche = mcWochen - 1; woche >= 1; --woche)
+        zeile[static_cast<std::size_t>(woche)] = zeile[static_cast<std::size_t>(woche - 1)];
+      zeile[0] = TDurchschnittVon<T>::aus(getAktuellenWert(kategorie));
+    }
+    loeseAenderungAus();
+  }
+
+  // "[ " rows " ]"; false when the text ends or breaks off before the last "]".
+  static bool leseTabelle(std::istream & ein, std::vector<TZeile> & tabelle)
+  {
+    char zeichen = 0;
+    if (!(ein >> zeichen))
+      return false;
+    while (ein >> zeichen)
+    {
+      if (zeichen == ']')
+        return true;
+      TZeile zeile;
+      bool geschlossen = false;
+      while (ein >> zeichen)
+      {
+        if (zeichen == ']')
+        {
+          geschlossen = true;
+          break;
+        }
+        ein.putback(zeichen);
+        TDurchschnitt wert{};
+        if (!(ein >> wert))
+          return false;
+        zeile.push_back(wert);
+      }
+      if (!geschlossen)
+        return false;
+      tabelle.push_back(std::move(zeile));
+    }
+    return false;
+  }
+
+  std::int32_t mAnzahlKategorien = 0;
+  std::int32_t mTakt = 0; // sampling period in ticks as written in the save
+  const ISpieler * mpSpieler = nullptr;
+  std::unique_ptr<CEreignisVerbindung0> mpBehandlerAktualisierungsTakt;
+  std::unique_ptr<CEreignisVerbindung0> mpBehandlerNeueWoche;
+  std::int32_t mAngemeldeterTakt = 0; // the period the clock subscription was made with
+  bool mbTaktAngemeldet = false;
+  CZeit * mpKalender = nullptr; // the calendar the week subscription was made on
+};

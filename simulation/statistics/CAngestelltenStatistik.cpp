@@ -1,0 +1,324 @@
+#include "simulation/statistics/CAngestelltenStatistik.h"
+
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CLog.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/players/CLokalerSpieler.h"
+
+#include <istream>
+#include <ostream>
+
+namespace
+{
+constexpr std::uint32_t ckFinanzTakt = 20;
+
+// "[ " items " ]"; false when the text ends or an item breaks off before the closing "]".
+template <typename TLeser>
+bool leseFinanzListe(std::istream & ein, TLeser liesEintrag)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return false;
+  while (ein >> zeichen)
+  {
+    if (zeichen == ']')
+      return true;
+    ein.putback(zeichen);
+    if (!liesEintrag())
+      return false;
+  }
+  return false;
+}
+
+bool leseFinanzBedarf(std::istream & ein, TBeduerfnisse<int> & bedarf)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return false;
+  for (int beduerfnis = 0; beduerfnis < TBeduerfnisse<int>::mcAnzahl; ++beduerfnis)
+  {
+    int wert = 0;
+    if (!(ein >> wert))
+      return false;
+    bedarf.set(beduerfnis, wert);
+  }
+  return static_cast<bool>(ein >> zeichen);
+}
+} // namespace
+
+CAngestelltenStatistik::CAngestelltenStatistik(const ISpieler * spieler)
+  : mpSpieler(spieler), mEinnahmenHotels(mcBilanzZeitraumAnzahl, 0), mEinnahmenAttraktionen(mcBilanzZeitraumAnzahl, 0),
+    mAusgabenUnterhalt(mcBilanzZeitraumAnzahl, 0), mAusgabenBaukosten(mcBilanzZeitraumAnzahl, 0),
+    mAusgabenAnimation(mcBilanzZeitraumAnzahl, 0), mAusgabenMarketing(mcBilanzZeitraumAnzahl, 0),
+    mAusgabenSabotage(mcBilanzZeitraumAnzahl, 0), mBilanzHotelsKomfort3(mcWochen, 0),
+    mBilanzHotelsKomfort4(mcWochen, 0), mBilanzHotelsKomfort5(mcWochen, 0),
+    mBilanzAttraktionenKomfort3(mcWochen, neuerBedarf()), mBilanzAttraktionenKomfort4(mcWochen, neuerBedarf()),
+    mBilanzAttraktionenKomfort5(mcWochen, neuerBedarf())
+{
+  mpBehandlerAktualisierungsTakt = std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(
+    this, &CAngestelltenStatistik::wennAktualisierungsTakt);
+  mbTaktAngemeldet = existiertTaktManager();
+  if (mbTaktAngemeldet)
+    anmeldenAnTakt(mpBehandlerAktualisierungsTakt.get(), ckFinanzTakt, 0);
+  mpBehandlerNeueWoche =
+    std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(this, &CAngestelltenStatistik::wennNeueWoche);
+  if (existiertSimulation())
+  {
+    mpKalender = &getSimulation().getZeit();
+    mpKalender->anmeldenAnEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
+  }
+  // The staff's spending event is joined by the staff, through bucheAusgabeAngestellter.
+  mpBehandlerKontoVeraenderung = std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(
+    this, &CAngestelltenStatistik::wennAktualisierungsTakt);
+  CLokalerSpieler::anmeldenAnEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
+}
+
+CAngestelltenStatistik::~CAngestelltenStatistik()
+{
+  CLokalerSpieler::abmeldenVonEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
+  if (mpKalender != nullptr && existiertSimulation() && &getSimulation().getZeit() == mpKalender)
+    mpKalender->abmeldenVonEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
+  if (mbTaktAngemeldet && existiertTaktManager())
+    abmeldenVonTakt(mpBehandlerAktualisierungsTakt.get(), ckFinanzTakt);
+}
+
+CEreignis1<const CAngestelltenStatistik *> & CAngestelltenStatistik::aenderung()
+{
+  static CEreignis1<const CAngestelltenStatistik *> ereignis;
+  return ereignis;
+}
+
+void CAngestelltenStatistik::anmeldenAnEreignisAenderung(CEreignisVerbindung1<const CAngestelltenStatistik *> * verbindung)
+{
+  aenderung().anmelden(verbindung);
+}
+
+void CAngestelltenStatistik::abmeldenVonEreignisAenderung(
+  CEreignisVerbindung1<const CAngestelltenStatistik *> * verbindung)
+{
+  aenderung().abmelden(verbindung);
+}
+
+int CAngestelltenStatistik::getBilanzWert(const TPeriodenListe & liste, int zeitraum) const
+{
+  if (zeitraum < 0 || zeitraum >= static_cast<int>(liste.size()))
+    return 0;
+  const std::uint32_t wert = static_cast<std::uint32_t>(liste[static_cast<std::size_t>(zeitraum)]);
+  if (zeitraum != mcBilanzZeitraumGesamt)
+    return static_cast<int>(wert);
+  return static_cast<int>(wert + static_cast<std::uint32_t>(liste[mcBilanzZeitraumAktuell]));
+}
+
+namespace
+{
+// Signed sums that wrap round instead of overflowing.
+int finanzSummeUmlaufend(std::initializer_list<int> werte)
+{
+  std::uint32_t summe = 0;
+  for (int wert : werte)
+    summe += static_cast<std::uint32_t>(wert);
+  return static_cast<int>(summe);
+}
+} // namespace
+
+int CAngestelltenStatistik::getEinnahmen(int zeitraum) const
+{
+  return finanzSummeUmlaufend({getEinnahmenHotels(zeitraum), getEinnahmenAttraktionen(zeitraum)});
+}
+
+int CAngestelltenStatistik::getAusgaben(int zeitraum) const
+{
+  return finanzSummeUmlaufend({getAusgabenUnterhalt(zeitraum), getAusgabenBaukosten(zeitraum),
+                         getAusgabenAnimation(zeitraum), getAusgabenMarketing(zeitraum),
+                         getAusgabenSabotage(zeitraum)});
+}
+
+int CAngestelltenStatistik::getBilanzSumme(int zeitraum) const
+{
+  return finanzSummeUmlaufend({getEinnahmen(zeitraum), getAusgaben(zeitraum)});
+}
+
+int CAngestelltenStatistik::getWoche(const TPeriodenListe & liste, int woche)
+{
+  return woche >= 0 && woche < static_cast<int>(liste.size()) ? liste[static_cast<std::size_t>(woche)] : 0;
+}
+
+CAngestelltenStatistik::TBedarf CAngestelltenStatistik::getWoche(const TBedarfsListe & liste, int woche)
+{
+  return woche >= 0 && woche < static_cast<int>(liste.size()) ? liste[static_cast<std::size_t>(woche)] : neuerBedarf();
+}
+
+int CAngestelltenStatistik::getBilanzSummeKomfort(int hotels, const TBedarf & attraktionen)
+{
+  return finanzSummeUmlaufend({hotels, attraktionen.get(0), attraktionen.get(1), attraktionen.get(2), attraktionen.get(3),
+                         attraktionen.get(4)});
+}
+
+int CAngestelltenStatistik::getBilanzKomfort3(int woche) const
+{
+  return getBilanzSummeKomfort(getBilanzHotelsKomfort3(woche), getBilanzAttraktionenKomfort3(woche));
+}
+
+int CAngestelltenStatistik::getBilanzKomfort4(int woche) const
+{
+  return getBilanzSummeKomfort(getBilanzHotelsKomfort4(woche), getBilanzAttraktionenKomfort4(woche));
+}
+
+int CAngestelltenStatistik::getBilanzKomfort5(int woche) const
+{
+  return getBilanzSummeKomfort(getBilanzHotelsKomfort5(woche), getBilanzAttraktionenKomfort5(woche));
+}
+
+void CAngestelltenStatistik::bucheAusgabeAngestellter(const ISpieler * arbeitgeber, const std::string & typNamen,
+                                                      std::uint32_t betrag)
+{
+  if (arbeitgeber == nullptr || arbeitgeber != mpSpieler)
+    return;
+  TPeriodenListe * liste = nullptr;
+  if (typNamen == "Animateur")
+    liste = &mAusgabenAnimation;
+  else if (typNamen == "Bauarbeiter")
+    liste = &mAusgabenBaukosten;
+  else if (typNamen == "Berater")
+    liste = &mAusgabenMarketing;
+  else if (typNamen == "Spion")
+    liste = &mAusgabenSabotage;
+  if (liste == nullptr)
+    return;
+  int & woche = (*liste)[mcBilanzZeitraumAktuell];
+  woche = static_cast<int>(static_cast<std::uint32_t>(woche) - betrag);
+}
+
+void CAngestelltenStatistik::aktualisiereEinnahmenUndAusgabenDerGebaeude()
+{
+  mEinnahmenHotels[mcBilanzZeitraumAktuell] = 0;
+  mEinnahmenAttraktionen[mcBilanzZeitraumAktuell] = 0;
+  mAusgabenUnterhalt[mcBilanzZeitraumAktuell] = 0;
+  for (TPeriodenListe * liste : {&mBilanzHotelsKomfort3, &mBilanzHotelsKomfort4, &mBilanzHotelsKomfort5})
+    (*liste)[0] = 0;
+  for (TBedarfsListe * liste : {&mBilanzAttraktionenKomfort3, &mBilanzAttraktionenKomfort4, &mBilanzAttraktionenKomfort5})
+    (*liste)[0] = neuerBedarf();
+  // The buildings' running-week accounts are added here once buildings keep them.
+}
+
+void CAngestelltenStatistik::wennAktualisierungsTakt()
+{
+  aktualisiereEinnahmenUndAusgabenDerGebaeude();
+  incBisherigeTakteDieserWoche();
+  aenderung().feuern(this);
+}
+
+void CAngestelltenStatistik::setzeBilanzEineWocheWeiter(TPeriodenListe & liste)
+{
+  liste[mcBilanzZeitraumLetzteWoche] = liste[mcBilanzZeitraumAktuell];
+  liste[mcBilanzZeitraumGesamt] = static_cast<int>(static_cast<std::uint32_t>(liste[mcBilanzZeitraumGesamt]) +
+                                                   static_cast<std::uint32_t>(liste[mcBilanzZeitraumAktuell]));
+  liste[mcBilanzZeitraumAktuell] = 0;
+}
+
+void CAngestelltenStatistik::setzeWochenSummenEineWocheWeiter(TPeriodenListe & liste)
+{
+  for (int woche = mcWochen - 1; woche >= 1; --woche)
+    liste[static_cast<std::size_t>(woche)] = liste[static_cast<std::size_t>(woche - 1)];
+  liste[0] = 0;
+}
+
+void CAngestelltenStatistik::setzeWochenSummenEineWocheWeiter(TBedarfsListe & liste)
+{
+  for (int woche = mcWochen - 1; woche >= 1; --woche)
+    liste[static_cast<std::size_t>(woche)] = liste[static_cast<std::size_t>(woche - 1)];
+  liste[0] = neuerBedarf();
+}
+
+void CAngestelltenStatistik::wennNeueWoche()
+{
+  resetBisherigeTakteDieserWoche();
+  for (TPeriodenListe * liste : {&mEinnahmenHotels, &mEinnahmenAttraktionen, &mAusgabenUnterhalt, &mAusgabenBaukosten,
+                                 &mAusgabenAnimation, &mAusgabenMarketing, &mAusgabenSabotage})
+    setzeBilanzEineWocheWeiter(*liste);
+  for (TPeriodenListe * liste : {&mBilanzHotelsKomfort3, &mBilanzHotelsKomfort4, &mBilanzHotelsKomfort5})
+    setzeWochenSummenEineWocheWeiter(*liste);
+  for (TBedarfsListe * liste : {&mBilanzAttraktionenKomfort3, &mBilanzAttraktionenKomfort4, &mBilanzAttraktionenKomfort5})
+    setzeWochenSummenEineWocheWeiter(*liste);
+  aenderung().feuern(this);
+}
+
+std::ostream & operator<<(std::ostream & aus, const CAngestelltenStatistik & s)
+{
+  for (const auto * liste :
+       {&s.mEinnahmenHotels, &s.mEinnahmenAttraktionen, &s.mAusgabenUnterhalt, &s.mAusgabenBaukosten,
+        &s.mAusgabenAnimation, &s.mAusgabenMarketing, &s.mAusgabenSabotage, &s.mBilanzHotelsKomfort3,
+        &s.mBilanzHotelsKomfort4, &s.mBilanzHotelsKomfort5})
+  {
+    AStatistik::schreibeIntListe(aus, *liste);
+    aus << ' ';
+  }
+  for (const auto * liste : {&s.mBilanzAttraktionenKomfort3, &s.mBilanzAttraktionenKomfort4, &s.mBilanzAttraktionenKomfort5})
+  {
+    aus << "[ ";
+    for (const CAngestelltenStatistik::TBedarf & bedarf : *liste)
+    {
+      aus << "{ ";
+      for (int beduerfnis = 0; beduerfnis < CAngestelltenStatistik::TBedarf::mcAnzahl; ++beduerfnis)
+        aus << bedarf.get(beduerfnis) << ' ';
+      aus << "} ";
+    }
+    aus << " ] ";
+  }
+  return aus;
+}
+
+std::istream & operator>>(std::istream & ein, CAngestelltenStatistik & s)
+{
+  using TPeriodenListe = CAngestelltenStatistik::TPeriodenListe;
+  using TBedarfsListe = CAngestelltenStatistik::TBedarfsListe;
+  std::vector<TPeriodenListe> werte(10);
+  std::vector<TBedarfsListe> bedarfe(3);
+  for (std::size_t i = 0; i < werte.size(); ++i)
+  {
+    TPeriodenListe & liste = werte[i];
+    const bool gelesen = leseFinanzListe(ein, [&]() {
+      int wert = 0;
+      if (!(ein >> wert))
+        return false;
+      liste.push_back(wert);
+      return true;
+    });
+    const std::size_t soll = i < 7 ? CAngestelltenStatistik::mcBilanzZeitraumAnzahl : CAngestelltenStatistik::mcWochen;
+    if (!gelesen || liste.size() != soll)
+    {
+      CLog::fehler("Finanzstatistik: Liste " + std::to_string(i + 1) + " ist unvollstaendig oder hat " +
+                   std::to_string(liste.size()) + " statt " + std::to_string(soll) + " Eintraege");
+      ein.setstate(std::ios::failbit);
+      return ein;
+    }
+  }
+  for (TBedarfsListe & liste : bedarfe)
+  {
+    const bool gelesen = leseFinanzListe(ein, [&]() {
+      CAngestelltenStatistik::TBedarf bedarf = CAngestelltenStatistik::neuerBedarf();
+      if (!leseFinanzBedarf(ein, bedarf))
+        return false;
+      liste.push_back(bedarf);
+      return true;
+    });
+    if (!gelesen || liste.size() != CAngestelltenStatistik::mcWochen)
+    {
+      CLog::fehler("Finanzstatistik: eine Bilanz der Attraktionen ist unvollstaendig oder hat " +
+                   std::to_string(liste.size()) + " statt 4 Wochen");
+      ein.setstate(std::ios::failbit);
+      return ein;
+    }
+  }
+  TPeriodenListe * ziele[] = {&s.mEinnahmenHotels,      &s.mEinnahmenAttraktionen, &s.mAusgabenUnterhalt,
+                              &s.mAusgabenBaukosten,    &s.mAusgabenAnimation,     &s.mAusgabenMarketing,
+                              &s.mAusgabenSabotage,     &s.mBilanzHotelsKomfort3,  &s.mBilanzHotelsKomfort4,
+                              &s.mBilanzHotelsKomfort5};
+  for (std::size_t i = 0; i < werte.size(); ++i)
+    *ziele[i] = std::move(werte[i]);
+  s.mBilanzAttraktionenKomfort3 = std::move(bedarfe[0]);
+  s.mBilanzAttraktionenKomfort4 = std::move(bedarfe[1]);
+  s.mBilanzAttraktionenKomfort5 = std::move(bedarfe[2]);
+  return ein;
+}
