@@ -122,6 +122,10 @@ protected:
   explicit ABauFlaeche(std::istream & ein);
 
   void setFlaechenIterator(std::unique_ptr<CBauFlaechenIterator> iterator) { mFlaechenIterator = std::move(iterator); }
+  // The area's own cursor, which the walks of the tests move; kinds with their own walk step it
+  // to neighbours and back.
+  CBauFlaechenIterator & getFlaechenIterator() const { return *mFlaechenIterator; }
+  const ISpieler * getFlaechenSpieler() const { return mSpieler; }
 
 private:
   using TFeldTest = std::function<bool(const CBauFlaechenIterator &)>;
