@@ -1,6 +1,5 @@
 #include "simulation/buildings/IGebaeude.h"
 
-#include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeID.h"
 
@@ -21,16 +20,13 @@ std::ostream & operator<<(std::ostream & aus, const IGebaeude * gebaeude)
   return aus << gebaeude->getGebaeudeID();
 }
 
+std::istream & leseGebaeudeVerweis(std::istream & ein, const IGebaeude *& gebaeude, EVerweisOhneZiel ohneZiel)
+{
+  return leseVerweis<CGebaeudeID>(
+    ein, gebaeude, [](const CGebaeudeID & id) { return CGebaeude::getKompositum(id); }, "Gebaeude", ohneZiel);
+}
+
 std::istream & operator>>(std::istream & ein, const IGebaeude *& gebaeude)
 {
-  CGebaeudeID id(ein);
-  if (!ein)
-    return ein;
-  gebaeude = nullptr;
-  if (id.getText() == "#0")
-    return ein;
-  gebaeude = CGebaeude::getKompositum(id);
-  if (gebaeude == nullptr)
-    CLog::fehler("Gebaeude " + id.getText() + " gibt es nicht; der Verweis bleibt leer");
-  return ein;
+  return leseGebaeudeVerweis(ein, gebaeude, EVerweisOhneZiel::LeerLassen);
 }

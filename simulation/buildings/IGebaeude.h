@@ -2,6 +2,7 @@
 
 #include "foundation/CProdukt.h"
 #include "foundation/ISchnittstelle.h"
+#include "foundation/TVerweisLeser.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/buildings/TPreisniveau.h"
 #include "simulation/staff/TBeraterJobs.h"
@@ -141,5 +142,9 @@ protected:
 // A reference to a building: " #0 " for none, else the identifier and one blank.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const IGebaeude * gebaeude);
 // Reads an identifier: "#0" gives none, else the outermost add-on of the building of that
-// identifier. An identifier of no existing building is logged and gives none.
+// identifier. For an identifier of no existing building the caller chooses (see TVerweisLeser.h):
+// commands refuse, save games keep the reference empty.
+NORVELT_API std::istream & leseGebaeudeVerweis(std::istream & ein, const IGebaeude *& gebaeude,
+                                               EVerweisOhneZiel ohneZiel);
+// The save-game reading: a missing building is logged and gives none.
 NORVELT_API std::istream & operator>>(std::istream & ein, const IGebaeude *& gebaeude);

@@ -1,6 +1,5 @@
 #include "simulation/players/ISpieler.h"
 
-#include "foundation/CLog.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
 
@@ -14,18 +13,15 @@ std::ostream & operator<<(std::ostream & aus, const ISpieler * const & spieler)
   return aus << spieler->getObjektID();
 }
 
+std::istream & leseSpielerVerweis(std::istream & ein, const ISpieler *& spieler, EVerweisOhneZiel ohneZiel)
+{
+  return leseVerweis<CSpielerID>(
+    ein, spieler, [](const CSpielerID & id) { return ASpieler::getSpieler(id); }, "Spieler", ohneZiel);
+}
+
 std::istream & operator>>(std::istream & ein, const ISpieler *& spieler)
 {
-  CSpielerID id(ein);
-  if (!ein)
-    return ein;
-  spieler = nullptr;
-  if (id.getText() == "#0")
-    return ein;
-  spieler = ASpieler::getSpieler(id);
-  if (spieler == nullptr)
-    CLog::fehler("Spieler " + id.getText() + " gibt es nicht; der Verweis bleibt leer");
-  return ein;
+  return leseSpielerVerweis(ein, spieler, EVerweisOhneZiel::LeerLassen);
 }
 
 bool operator==(const ISpieler & a, const ISpieler & b) { return a.getObjektID().getText() == b.getObjektID().getText(); }

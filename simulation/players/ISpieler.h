@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ISchnittstelle.h"
+#include "foundation/TVerweisLeser.h"
 #include "simulation/NorveltAPI.h"
 
 #include <cstdint>
@@ -62,8 +63,11 @@ protected:
 
 // A reference to a player: "#0" for none, else the identity and one blank.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const ISpieler * const & spieler);
-// Reads an identity: "#0" gives none, else the player of that identity among all players. An
-// identity no player has is logged and gives none.
+// Reads an identity: "#0" gives none, else the player of that identity among all players. For an
+// identity no player has the caller chooses (see TVerweisLeser.h): commands refuse, save games
+// keep the reference empty.
+NORVELT_API std::istream & leseSpielerVerweis(std::istream & ein, const ISpieler *& spieler, EVerweisOhneZiel ohneZiel);
+// The save-game reading: a missing player is logged and gives none.
 NORVELT_API std::istream & operator>>(std::istream & ein, const ISpieler *& spieler);
 // Same identity text.
 NORVELT_API bool operator==(const ISpieler & a, const ISpieler & b);

@@ -99,6 +99,13 @@ TEST(CGebaeudeTest, ListeKennungenUndVerweise)
     ASSERT_TRUE(ein >> gelesen);
     EXPECT_EQ(gelesen, nullptr);
     EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+    // A command refuses what a save game keeps empty.
+    std::istringstream befehl(" #2 #777 ");
+    ASSERT_TRUE(leseGebaeudeVerweis(befehl, gelesen, EVerweisOhneZiel::Ablehnen));
+    EXPECT_EQ(gelesen, haus.get());
+    EXPECT_FALSE(leseGebaeudeVerweis(befehl, gelesen, EVerweisOhneZiel::Ablehnen));
+    EXPECT_EQ(gelesen, nullptr);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
   }
   // Reading a number raises the counter past it.
   EXPECT_EQ(CGebaeude(typ).getGebaeudeID().getText(), "#778");

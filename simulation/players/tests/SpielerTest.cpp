@@ -132,6 +132,14 @@ TEST(SpielerTest, SpielerVerweisAlsText)
   EXPECT_EQ(c, nullptr) << "no such player";
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
   EXPECT_GT(CSpielerID().getWert(), 4000u) << "a read identity is never handed out again";
+
+  // A command names players too, and refuses a player that is not there.
+  std::istringstream befehl(spieler.getObjektID().getText() + " #4001 ");
+  ASSERT_TRUE(leseSpielerVerweis(befehl, a, EVerweisOhneZiel::Ablehnen));
+  EXPECT_EQ(a, &spieler);
+  EXPECT_FALSE(leseSpielerVerweis(befehl, a, EVerweisOhneZiel::Ablehnen));
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
 }
 
 TEST(SpielerTest, SpielerListe)
