@@ -16,7 +16,7 @@ TEST(CPfadeVerzeichnisDatenTest, MitgeliefertesRegisterDefiniertJedeVariable)
   CPfadeVerzeichnis pfade;
 
   const char * const variablen[] = {
-    "%Ingamemenue%", "%Startmenue%", "%ConfigDir%", "%DefaultsDir%", "%WeltDaten%", "%Szenarien%",
+    "%Ingamemenue%", "%Startmenue%", "%ConfigDir%", "%LogDir%", "%DefaultsDir%", "%WeltDaten%", "%Szenarien%",
     "%SzenarioBilder%", "%Spielstaende%", "%Strassen%", "%Steuerelemente%", "%Grafiken%", "%AgentenGrafiken%",
     "%Wasser%", "%Untergrund%", "%Maps%", "%Gestruepp%", "%Filme%", "%Musik%", "%Data%", "%Autodaten%",
     "%TestWeltDatei%", "%UrlauberFabrikDatei%", "%StrassenTypVerzeichnisDatei%", "%SchienenTypenDatei%",
@@ -32,7 +32,7 @@ TEST(CPfadeVerzeichnisDatenTest, MitgeliefertesRegisterDefiniertJedeVariable)
   }
   EXPECT_EQ(pfade.size(), static_cast<int>(std::size(variablen)));
 
-  for (const char * beschreibbar : {"%ConfigDir%", "%Spielstaende%", "%Maps%"})
+  for (const char * beschreibbar : {"%ConfigDir%", "%LogDir%", "%Spielstaende%", "%Maps%"})
     EXPECT_EQ(CDateiName(std::string(beschreibbar) + "x").getName().rfind("benutzer/", 0), 0u) << beschreibbar;
   EXPECT_EQ(CDateiName("%DefaultsDir%konfiguration.ini").getName(), "global/data/config/vorgaben/konfiguration.ini");
   EXPECT_EQ(CDateiName("%WeltDaten%strandwelt.dat").getName(), "global/data/welt/strandwelt.dat");

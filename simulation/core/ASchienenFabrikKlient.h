@@ -13,6 +13,7 @@ public:
   ~ASchienenFabrikKlient() = default;
 
   static CSchienenFabrik & getSchienenFabrik() { return *mpSchienenFabrik; }
+  static bool existiertSchienenFabrik() { return mpSchienenFabrik != nullptr; }
 
 protected:
   ASchienenFabrikKlient() = default;

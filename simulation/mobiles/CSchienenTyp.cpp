@@ -1,0 +1,62 @@
+#include "simulation/mobiles/CSchienenTyp.h"
+
+#include <istream>
+#include <ostream>
+
+CSchienenTyp::CSchienenTyp(std::istream & ein)
+{
+  ein >> *this;
+  registriere(*this);
+}
+
+CSchienenTyp::~CSchienenTyp() { alleSchienenTypen().deregistriere(mName); }
+
+TRegistrierung<CSchienenTyp> & CSchienenTyp::alleSchienenTypen()
+{
+  static TRegistrierung<CSchienenTyp> alle;
+  return alle;
+}
+
+void CSchienenTyp::registriere(CSchienenTyp & typ) { alleSchienenTypen().registriere(typ.mName, &typ); }
+
+void CSchienenTyp::setName(const std::string & name)
+{
+  registriere(*this);
+  mName = name;
+}
+
+CSchienenTyp * CSchienenTyp::getSchienenTyp(const std::string & name) { return alleSchienenTypen().finde(name); }
+
+std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ)
+{
+  return aus << typ.getName() << ' ' << typ.getBewegungsTyp() << '{' << typ.getPositionenListe() << '}';
+}
+
+std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
+{
+  char zeichen = 0;
+  if (!(ein >> typ.mName >> typ.mBewegungsTyp >> zeichen))
+    return ein;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    CPositionUndRichtung eintrag;
+    if (!(ein >> eintrag))
+      break;
+    typ.fuegePositionHinzu(eintrag);
+  }
+  if (!ein.eof())
+    ein.clear();
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CSchienenTyp * typ) { return aus << typ->getName() << ' '; }
+
+std::istream & operator>>(std::istream & ein, const CSchienenTyp *& typ)
+{
+  typ = nullptr;
+  std::string name;
+  if (ein >> name)
+    typ = CSchienenTyp::getSchienenTyp(name);
+  return ein;
+}

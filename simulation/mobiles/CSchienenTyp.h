@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CGrad.h"
+#include "foundation/CPositionUndRichtung.h"
+#include "foundation/CPrototyp.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/factories/TRegistrierung.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The shape of a track on one map field: a named list of positions with headings, one entry per
+// step of length, as pixel offsets from the field's flat origin. Entry 0 is the start point, by
+// which the path graph finds the rail type for a new edge; the last entry is the end point.
+// Rail types are the prototypes of the rail factory; a class-wide registry finds them by name.
+class NORVELT_API CSchienenTyp : public CPrototyp
+{
+public:
+  CSchienenTyp() = default;
+  // Reads a rail-type record and registers under the name read (an earlier entry stays).
+  explicit CSchienenTyp(std::istream & ein);
+  // Not registered.
+  CSchienenTyp(const CSchienenTyp &) = default;
+  CSchienenTyp & operator=(const CSchienenTyp &) = delete;
+  // Removes the registry entry under its current name, whichever rail type it points to.
+  ~CSchienenTyp() override;
+
+  const std::string & getName() const { return mName; }
+  // Registers under the name borne before (when free), then takes the new one.
+  void setName(const std::string & name);
+  const std::string & getBewegungsTyp() const { return mBewegungsTyp; }
+  void setBewegungsTyp(const std::string & bewegungsTyp) { mBewegungsTyp = bewegungsTyp; }
+  const std::vector<CPositionUndRichtung> & getPositionenListe() const { return mPositionen; }
+  void fuegePositionHinzu(const CPositionUndRichtung & position) { mPositionen.push_back(position); }
+  int getLaenge() const { return static_cast<int>(mPositionen.size()); }
+  CFloatVektor2D PositionAufFeldNachLaenge(int n) const { return mPositionen.at(static_cast<std::size_t>(n)).getPosition(); }
+  CGrad getAusrichtungAufFeldNachLaenge(int n) const { return mPositionen.at(static_cast<std::size_t>(n)).getRichtung(); }
+  CFloatVektor2D getAnfangsPunkt() const { return mPositionen.front().getPosition(); }
+  CFloatVektor2D getEndPunkt() const { return mPositionen.back().getPosition(); }
+
+  // The registered rail type of that name, or null.
+  static CSchienenTyp * getSchienenTyp(const std::string & name);
+  // Enters the rail type under its name unless the name is taken.
+  static void registriere(CSchienenTyp & typ);
+
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CSchienenTyp & typ);
+
+private:
+  static TRegistrierung<CSchienenTyp> & alleSchienenTypen();
+
+  std::vector<CPositionUndRichtung> mPositionen;
+  std::string mName;
+  std::string mBewegungsTyp; // frame group of the animations along this track
+};
+
+// Name, movement kind, "{", the entries, "}".
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ);
+// Name, movement kind, then entries between braces up to "}" or the end of the input; entries
+// are appended to what the rail type holds.
+NORVELT_API std::istream & operator>>(std::istream & ein, CSchienenTyp & typ);
+// A reference: the name and a blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSchienenTyp * typ);
+NORVELT_API std::istream & operator>>(std::istream & ein, const CSchienenTyp *& typ);

@@ -1,0 +1,326 @@
+#include "simulation/paths/CWegeGraph.h"
+
+#include "foundation/CLog.h"
+#include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapUmkreisIterator.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/mobiles/CSchienenTyp.h"
+#include "simulation/paths/CKantenListe.h"
+#include "simulation/paths/CKnotenListe.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
+
+CWegeGraph::CWegeGraph(const std::string & zugangsArt)
+  : mKnotenListe(std::make_unique<CKnotenListe>()), mKantenListe(std::make_unique<CKantenListe>(*mKnotenListe)),
+    mWarteKnotenListe(std::make_unique<CKnotenListe>()),
+    mWarteKantenListe(std::make_unique<CKantenListe>(*mWarteKnotenListe)),
+    mArbeitsKnotenListe(std::make_unique<CKnotenListe>()),
+    mArbeitsKantenListe(std::make_unique<CKantenListe>(*mArbeitsKnotenListe)), mZugangsArt(zugangsArt)
+{
+  alleWegeGraphen().registriere(mZugangsArt, this);
+}
+
+CWegeGraph::~CWegeGraph()
+{
+  alleWegeGraphen().deregistriere(mZugangsArt);
+  mKantenListe.reset();
+  mKnotenListe.reset();
+  mWarteKantenListe.reset();
+  mWarteKnotenListe.reset();
+  mArbeitsKantenListe.reset();
+  mArbeitsKnotenListe.reset();
+}
+
+TRegistrierung<IWegeGraph> & CWegeGraph::alleWegeGraphen()
+{
+  static TRegistrierung<IWegeGraph> alle;
+  return alle;
+}
+
+IWegeGraph * CWegeGraph::getWegeGraphDurchZugangsArt(const std::string & zugangsArt)
+{
+  return alleWegeGraphen().finde(zugangsArt);
+}
+
+CWegeKnoten * CWegeGraph::getWegeKnotenAusAllenWegeGraphen(const CWegeKnotenID & id) { return CWegeKnoten::getKnoten(id); }
+
+CMap * CWegeGraph::getMap() { return CMap::getSimulationsMap(); }
+
+const std::string & CWegeGraph::getWarteKantenAnfangsString() const
+{
+  static const std::string anfang = "FWarten";
+  return anfang;
+}
+
+void CWegeGraph::markiereKnotenAlsKFZKnoten(CWegeKnoten &) {}
+
+CWegeKnoten & CWegeGraph::erstelleKnoten(const CFloatVektor2D & pixel)
+{
+  auto vorhanden = mPixelKoordinate2Knoten.find(pixel);
+  if (vorhanden != mPixelKoordinate2Knoten.end())
+    return *vorhanden->second;
+  auto * knoten = new CWegeKnoten();
+  markiereKnotenAlsKFZKnoten(*knoten);
+  knoten->setAbsolutePixelKoordinate(pixel);
+  fuegeZu(*knoten);
+  return *knoten;
+}
+
+void CWegeGraph::fuegeKnotenInKoordinate2KnotenListeEin(CWegeKnoten & knoten, const CKoordinate & feld)
+{
+  TKnotenFeldListe & liste = getKnotenListe(feld);
+  for (const CWegeKnoten * vorhanden : liste)
+    if (vorhanden == &knoten)
+      return;
+  liste.push_back(&knoten);
+}
+
+void CWegeGraph::fuegeZu(CWegeKnoten & knoten)
+{
+  getKnotenListe().push_back(&knoten);
+  const CKoordinate feld = knoten.getFeldKoordinate();
+  if (knoten.istAufFeldKoordinate(feld))
+    fuegeKnotenInKoordinate2KnotenListeEin(knoten, feld);
+  for (const CKoordinate & versatz : {CKoordinate(1, 1), CKoordinate(-1, 1), CKoordinate(1, -1), CKoordinate(-1, -1)})
+    if (knoten.istAufFeldKoordinate(feld + versatz))
+      fuegeKnotenInKoordinate2KnotenListeEin(knoten, feld + versatz);
+  mPixelKoordinate2Knoten.emplace(knoten.getAbsolutePixelKoordinate(), &knoten);
+}
+
+CWegeKante & CWegeGraph::erstelleKante(CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene)
+{
+  auto * kante = new CWegeKante(quelle, ziel);
+  kante->setSchiene(schiene);
+  fuegeZu(*kante);
+  return *kante;
+}
+
+void CWegeGraph::fuegeZu(CWegeKante & kante)
+{
+  getKantenListe().push_back(&kante);
+  const CMapIterator * feld = kante.getSchiene() != nullptr ? kante.getSchiene()->getMapIterator() : nullptr;
+  getKantenListe(feld != nullptr ? feld->getKoordinate() : CKoordinate()).push_back(&kante);
+}
+
+CWegeKante & CWegeGraph::erstelleQuerKante(const std::list<IWegeGraph *> & andereGraphen, const CMapIterator & feld,
+                                           CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene)
+{
+  CWegeKante & kante = erstelleKante(quelle, ziel, schiene);
+  mQuerKanten.emplace(feld, &kante);
+  std::list<CWegeKante *> querKanten;
+  for (IWegeGraph * graph : andereGraphen)
+    graph->getQuerKanten(feld, querKanten);
+  kante.fuegeQuerKantenHinzu(querKanten);
+  for (CWegeKante * andere : querKanten)
+    andere->fuegeQuerKanteHinzu(kante);
+  return kante;
+}
+
+void CWegeGraph::getQuerKanten(const CMapIterator & feld, std::list<CWegeKante *> & ergebnis)
+{
+  auto bereich = mQuerKanten.equal_range(feld);
+  for (auto it = bereich.first; it != bereich.second; ++it)
+    ergebnis.push_back(it->second);
+}
+
+void CWegeGraph::entferneQuerKante(const CWegeKante & kante)
+{
+  for (auto it = mQuerKanten.begin(); it != mQuerKanten.end(); ++it)
+    if (it->second == &kante)
+    {
+      mQuerKanten.erase(it);
+      return;
+    }
+}
+
+CWegeKante & CWegeGraph::erstelleTemporaereKante(const CWegeKnoten & knoten, const std::string & anfang,
+                                                 CKnotenListe & knotenListe, CKantenListe & kantenListe)
+{
+  const CFloatVektor2D pixel = knoten.getAbsolutePixelKoordinate();
+  const CKoordinate feld = knoten.getFeldKoordinate();
+  const CMapIterator iterator(getMap(), feld);
+  const CFloatVektor2D versatz = pixel - CFloatVektor2D(feld.getAlsAbsolutePixelKoordinateFlach());
+
+  CSchiene * schiene = nullptr;
+  if (ASchienenFabrikKlient::existiertSchienenFabrik())
+  {
+    CSchienenFabrik & fabrik = ASchienenFabrikKlient::getSchienenFabrik();
+    if (const CSchienenTyp * typ = fabrik.getPrototypDerAnfaengtMit(anfang, versatz))
+      schiene = &fabrik.produziere(*typ, iterator);
+  }
+  // The mobile asking expects a loop back; without a fitting rail type it gets a loop without rail,
+  // which has length 0, and the data's gap is logged.
+  if (schiene == nullptr)
+    CLog::warnung("CWegeGraph: kein Schienentyp \"" + anfang + "...\" beginnt bei " + feld.alsString() +
+                  "; Schleife ohne Schiene");
+
+  auto * neuerKnoten = new CWegeKnoten();
+  markiereKnotenAlsKFZKnoten(*neuerKnoten);
+  neuerKnoten->setAbsolutePixelKoordinate(pixel);
+  auto * kante = new CWegeKante(*neuerKnoten, *neuerKnoten);
+  if (schiene != nullptr)
+    kante->setSchiene(*schiene);
+  knotenListe.push_back(neuerKnoten);
+  kantenListe.push_back(kante);
+  return *kante;
+}
+
+void CWegeGraph::recycleTemporaereKante(CWegeKante & kante, CKnotenListe & knotenListe, CKantenListe & kantenListe)
+{
+  CSchiene * schiene = kante.getSchiene();
+  CWegeKnoten * ziel = &kante.getZiel();
+  kantenListe.remove(&kante);
+  knotenListe.remove(ziel);
+  if (schiene != nullptr && ASchienenFabrikKlient::existiertSchienenFabrik())
+    ASchienenFabrikKlient::getSchienenFabrik().recycle(*schiene);
+}
+
+CWegeKante & CWegeGraph::erstelleWarteKante(const CWegeKnoten & knoten)
+{
+  return erstelleTemporaereKante(knoten, getWarteKantenAnfangsString(), *mWarteKnotenListe, *mWarteKantenListe);
+}
+
+void CWegeGraph::recycleWarteKante(CWegeKante & kante)
+{
+  recycleTemporaereKante(kante, *mWarteKnotenListe, *mWarteKantenListe);
+}
+
+CWegeKante & CWegeGraph::erstelleArbeitsKante(const CWegeKnoten & knoten, const std::string & anfang)
+{
+  return erstelleTemporaereKante(knoten, anfang, *mArbeitsKnotenListe, *mArbeitsKantenListe);
+}
+
+void CWegeGraph::recycleArbeitsKante(CWegeKante & kante)
+{
+  recycleTemporaereKante(kante, *mArbeitsKnotenListe, *mArbeitsKantenListe);
+}
+
+CWegeGraph::TKantenFeldListe CWegeGraph::getWarteKantenListe(const CKoordinate & feld) const
+{
+  TKantenFeldListe ergebnis;
+  for (CWegeKante * kante : *mWarteKantenListe)
+  {
+    const CMapIterator * iterator = kante->getSchiene() != nullptr ? kante->getSchiene()->getMapIterator() : nullptr;
+    const CKoordinate kantenFeld = iterator != nullptr ? iterator->getKoordinate() : kante->getZiel().getFeldKoordinate();
+    if (kantenFeld == feld)
+      ergebnis.push_back(kante);
+  }
+  return ergebnis;
+}
+
+int CWegeGraph::getAnzahlKnoten() const
+{
+  int anzahl = 0;
+  for (auto it = mKnotenListe->begin(); it != mKnotenListe->end(); ++it)
+    ++anzahl;
+  return anzahl;
+}
+
+int CWegeGraph::getAnzahlKanten() const
+{
+  int anzahl = 0;
+  for (auto it = mKantenListe->begin(); it != mKantenListe->end(); ++it)
+    ++anzahl;
+  return anzahl;
+}
+
+const CWegeGraph::TKnotenFeldListe * CWegeGraph::getKnotenListeConst(const CKoordinate & feld) const
+{
+  auto eintrag = mKoordinate2KnotenListe.find(feld);
+  return eintrag == mKoordinate2KnotenListe.end() ? nullptr : &eintrag->second;
+}
+
+bool CWegeGraph::gibtKnotenBeiFeldKoordinate(const CKoordinate & feld) const
+{
+  for (const CWegeKnoten * knoten : *mKnotenListe)
+    if (knoten->istAufFeldKoordinate(feld))
+      return true;
+  return false;
+}
+
+CWegeKnoten * CWegeGraph::getKnoten(const CFloatVektor2D & pixel) const
+{
+  auto eintrag = mPixelKoordinate2Knoten.find(pixel);
+  return eintrag == mPixelKoordinate2Knoten.end() ? nullptr : eintrag->second;
+}
+
+CWegeKnoten & CWegeGraph::getKnoten(const CWegeKnotenID & id) const { return mKnotenListe->getKnoten(id); }
+
+CWegeKnoten * CWegeGraph::getpKnoten(const CWegeKnotenID & id) const
+{
+  for (const CKnotenListe * liste : {mKnotenListe.get(), mArbeitsKnotenListe.get(), mWarteKnotenListe.get()})
+    if (CWegeKnoten * knoten = liste->getpKnoten(id))
+      return knoten;
+  return nullptr;
+}
+
+CWegeKante * CWegeGraph::getKante(const CWegeKnoten & quelle, const CWegeKnoten & ziel) const
+{
+  for (CWegeKante * kante : *mKantenListe)
+    if (&kante->getQuelle() == &quelle && &kante->getZiel() == &ziel)
+      return kante;
+  return nullptr;
+}
+
+CWegeKante * CWegeGraph::getKanteMitQuellKnoten(const CWegeKnoten & quelle) const
+{
+  for (CWegeKante * kante : *mKantenListe)
+    if (&kante->getQuelle() == &quelle)
+      return kante;
+  return nullptr;
+}
+
+CWegeKante * CWegeGraph::getKanteMitZielKnotenUndMinimalenAbstandZuKoordinate(const CWegeKnoten & ziel) const
+{
+  for (CWegeKante * kante : *mKantenListe)
+    if (&kante->getZiel() == &ziel)
+      return kante;
+  return nullptr;
+}
+
+CWegeKante & CWegeGraph::getKuerzesteKante(const CWegeKnoten & quelle, const CWegeKnoten & ziel) const
+{
+  CWegeKante * beste = nullptr;
+  for (CWegeKante * kante : *mKantenListe)
+    if (&kante->getQuelle() == &quelle && &kante->getZiel() == &ziel &&
+        (beste == nullptr || kante->getLaenge() < beste->getLaenge()))
+      beste = kante;
+  return *beste;
+}
+
+CWegeKnoten * CWegeGraph::sucheNaechstenKnoten(const CKoordinate & feld, const CFloatVektor2D & pixel, int radius,
+                                               bool ohneZentrum)
+{
+  CWegeKnoten * bester = nullptr;
+  float besterAbstand = 0.0f;
+  CMapUmkreisIterator ring(getMap(), feld, radius);
+  for (ring.Anfang(); !ring.istFertig(); ring.Weiter())
+  {
+    const CKoordinate position = ring.getKoordinate();
+    if (ohneZentrum && position == feld)
+      continue;
+    for (CWegeKnoten * knoten : getKnotenListe(position))
+    {
+      const float abstand = knoten->getAbsolutePixelKoordinate().AbstandQAD(pixel);
+      if (bester == nullptr || abstand < besterAbstand)
+      {
+        bester = knoten;
+        besterAbstand = abstand;
+      }
+    }
+  }
+  return bester;
+}
+
+CWegeKnoten * CWegeGraph::getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstand(
+  const CKoordinate & feld, const CFloatVektor2D & pixel, int radius)
+{
+  return sucheNaechstenKnoten(feld, pixel, radius, false);
+}
+
+CWegeKnoten * CWegeGraph::getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstandAberNichtAufKoordinate(
+  const CKoordinate & feld, const CFloatVektor2D & pixel, int radius)
+{
+  return sucheNaechstenKnoten(feld, pixel, radius, true);
+}

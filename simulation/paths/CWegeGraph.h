@@ -1,0 +1,131 @@
+#pragma once
+
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CKoordinate.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ASimulationsLogger.h"
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/factories/TRegistrierung.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/paths/IWegeGraph.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+class CMap;
+class CWegeKnotenID;
+
+// The network of one access kind: roads, guests' footpaths, staff footpaths or air routes. It owns
+// its nodes and edges (regular ones and the short-lived wait and work loops of mobiles that stand
+// still or act), indexes them by map field and by exact pixel position, and records where its
+// edges cross edges of other networks. The path planners build it field by field from rails; the
+// route search walks it. A class-wide registry finds the first graph of each access kind.
+class NORVELT_API CWegeGraph : public IWegeGraph, public AWegeSystemKlient, public ASimulationsLogger
+{
+public:
+  using TKnotenFeldListe = std::list<CWegeKnoten *>;
+  using TKantenFeldListe = std::list<CWegeKante *>;
+
+  // Keeps a reference to the access kind, which must outlive the graph; registers unless a graph of
+  // that kind is registered already.
+  explicit CWegeGraph(const std::string & zugangsArt);
+  CWegeGraph(const CWegeGraph &) = delete;
+  CWegeGraph & operator=(const CWegeGraph &) = delete;
+  // Leaves the registry (the entry of its kind, whichever graph it names) and deletes every edge
+  // list before its node list.
+  ~CWegeGraph() override;
+
+  static IWegeGraph * getWegeGraphDurchZugangsArt(const std::string & zugangsArt);
+  static CWegeKnoten * getWegeKnotenAusAllenWegeGraphen(const CWegeKnotenID & id);
+  static CMap * getMap();
+  static constexpr int mcAbstandNeuenKnotenSuchen = 1;
+
+  const std::string & getZugangsArt() const override { return mZugangsArt; }
+
+  // The node at exactly that pixel position, made (and entered by field) when there is none.
+  CWegeKnoten & erstelleKnoten(const CFloatVektor2D & pixel) override;
+  // An edge along the rail, entered in the edge list and under its rail's field.
+  CWegeKante & erstelleKante(CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene) override;
+  // An edge that knows the cross edges the other graphs registered for the same field, and they it.
+  CWegeKante & erstelleQuerKante(const std::list<IWegeGraph *> & andereGraphen, const CMapIterator & feld,
+                                 CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene);
+  void getQuerKanten(const CMapIterator & feld, std::list<CWegeKante *> & ergebnis) override;
+  void entferneQuerKante(const CWegeKante & kante);
+
+  // A loop on a new node at the node's position, on a rail whose type name begins with this
+  // network's wait prefix. Kept apart from the network; a mobile keeps it while it waits.
+  CWegeKante & erstelleWarteKante(const CWegeKnoten & knoten) override;
+  // Deletes a wait edge with its node and rail.
+  void recycleWarteKante(CWegeKante & kante) override;
+  // The same for a staff member's work loop, whose rail type name begins with the prefix given.
+  CWegeKante & erstelleArbeitsKante(const CWegeKnoten & knoten, const std::string & anfang) override;
+  void recycleArbeitsKante(CWegeKante & kante) override;
+  // The wait edges on that field, in the order of the wait list.
+  TKantenFeldListe getWarteKantenListe(const CKoordinate & feld) const;
+
+  CKnotenListe & getKnotenListe() override { return *mKnotenListe; }
+  const CKnotenListe & getConstKnotenListe() const { return *mKnotenListe; }
+  CKantenListe & getKantenListe() override { return *mKantenListe; }
+  const CKantenListe & getConstKantenListe() const { return *mKantenListe; }
+  // Regular nodes and edges only.
+  int getAnzahlKnoten() const override;
+  int getAnzahlKanten() const override;
+  // The field's node list, made empty when the field has none.
+  TKnotenFeldListe & getKnotenListe(const CKoordinate & feld) { return mKoordinate2KnotenListe[feld]; }
+  // The field's node list, or null; makes nothing.
+  const TKnotenFeldListe * getKnotenListeConst(const CKoordinate & feld) const override;
+  bool gibtKnotenBeiFeldKoordinate(const CKoordinate & feld) const override;
+  CWegeKnoten * getKnoten(const CFloatVektor2D & pixel) const;
+  // The node of the identity in the node list; it must exist.
+  CWegeKnoten & getKnoten(const CWegeKnotenID & id) const;
+  // The node of the identity among the regular, work and wait nodes, or null.
+  CWegeKnoten * getpKnoten(const CWegeKnotenID & id) const;
+  CWegeKante * getKante(const CWegeKnoten & quelle, const CWegeKnoten & ziel) const;
+  CWegeKante * getKanteMitQuellKnoten(const CWegeKnoten & quelle) const;
+  CWegeKante * getKanteMitZielKnotenUndMinimalenAbstandZuKoordinate(const CWegeKnoten & ziel) const;
+  // The shortest edge between the nodes (first of equals); one must exist.
+  CWegeKante & getKuerzesteKante(const CWegeKnoten & quelle, const CWegeKnoten & ziel) const;
+  // The nearest node to the pixel on the field and the rings around it up to the radius; the
+  // fields of a ring come in the ring iterator's random order, and of equal distances the first
+  // seen wins. Null when none of those fields has a node.
+  CWegeKnoten * getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstand(const CKoordinate & feld,
+                                                                                    const CFloatVektor2D & pixel,
+                                                                                    int radius);
+  // The same without the centre field.
+  CWegeKnoten * getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstandAberNichtAufKoordinate(
+    const CKoordinate & feld, const CFloatVektor2D & pixel, int radius);
+
+protected:
+  TKantenFeldListe & getKantenListe(const CKoordinate & feld) { return mKoordinate2KantenListe[feld]; }
+
+private:
+  friend class CWasserstandsVerwaltung;
+  static TRegistrierung<IWegeGraph> & alleWegeGraphen();
+  // The rail-type prefix of this network's wait edges.
+  virtual const std::string & getWarteKantenAnfangsString() const;
+  // Called for every node the graph makes; the road graph marks its nodes as road nodes.
+  virtual void markiereKnotenAlsKFZKnoten(CWegeKnoten & knoten);
+
+  void fuegeZu(CWegeKnoten & knoten);
+  void fuegeZu(CWegeKante & kante);
+  void fuegeKnotenInKoordinate2KnotenListeEin(CWegeKnoten & knoten, const CKoordinate & feld);
+  CWegeKante & erstelleTemporaereKante(const CWegeKnoten & knoten, const std::string & anfang,
+                                       CKnotenListe & knotenListe, CKantenListe & kantenListe);
+  void recycleTemporaereKante(CWegeKante & kante, CKnotenListe & knotenListe, CKantenListe & kantenListe);
+  CWegeKnoten * sucheNaechstenKnoten(const CKoordinate & feld, const CFloatVektor2D & pixel, int radius,
+                                     bool ohneZentrum);
+
+  std::unique_ptr<CKnotenListe> mKnotenListe;
+  std::unique_ptr<CKantenListe> mKantenListe;
+  std::unique_ptr<CKnotenListe> mWarteKnotenListe;
+  std::unique_ptr<CKantenListe> mWarteKantenListe;
+  std::unique_ptr<CKnotenListe> mArbeitsKnotenListe;
+  std::unique_ptr<CKantenListe> mArbeitsKantenListe;
+  const std::string & mZugangsArt; // "KfzZugang", "UrlauberZugang", "AngestelltenZugang", "LuftZugang"
+  std::multimap<CMapIterator, CWegeKante *> mQuerKanten;
+  std::map<CKoordinate, TKnotenFeldListe> mKoordinate2KnotenListe;
+  std::map<CFloatVektor2D, CWegeKnoten *> mPixelKoordinate2Knoten;
+  std::map<CKoordinate, TKantenFeldListe> mKoordinate2KantenListe;
+};

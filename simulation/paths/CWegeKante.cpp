@@ -1,0 +1,274 @@
+#include "simulation/paths/CWegeKante.h"
+
+#include "foundation/CHelfer.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/mobiles/IMobilFabrik.h"
+#include "simulation/paths/CWegeKnoten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+CWegeKante::CWegeKante(CWegeKnoten & quelle, CWegeKnoten & ziel)
+{
+  setQuellKnoten(quelle);
+  setZielKnoten(ziel);
+  meldeAn();
+}
+
+CWegeKante::CWegeKante(std::istream & ein)
+{
+  ein >> *this;
+  meldeAn();
+}
+
+CWegeKante::~CWegeKante()
+{
+  meldeAb();
+}
+
+void CWegeKante::meldeAn()
+{
+  mNummer = mKantenID.getWert();
+  alleKanten().push_back(this);
+  kantenNachID().emplace(getObjektID(), this);
+  mAngemeldet = true;
+  CKantenReferenz::binde(getObjektID(), this);
+}
+
+void CWegeKante::meldeAb()
+{
+  if (!mAngemeldet)
+    return;
+  mAngemeldet = false;
+  CKantenReferenz::binde(getObjektID(), nullptr);
+  auto bereich = kantenNachID().equal_range(getObjektID());
+  for (auto it = bereich.first; it != bereich.second; ++it)
+    if (it->second == this)
+    {
+      kantenNachID().erase(it);
+      break;
+    }
+  std::erase(alleKanten(), this);
+}
+
+std::list<CWegeKante *> & CWegeKante::alleKanten()
+{
+  static std::list<CWegeKante *> alle;
+  return alle;
+}
+
+std::multimap<std::string, CWegeKante *> & CWegeKante::kantenNachID()
+{
+  static std::multimap<std::string, CWegeKante *> index;
+  return index;
+}
+
+CWegeKante * CWegeKante::getKante(const CWegeKanteID & id) { return getObjekt(id.getText()); }
+
+CWegeKante * CWegeKante::getObjekt(const std::string & id)
+{
+  auto it = kantenNachID().find(id);
+  return it == kantenNachID().end() ? nullptr : it->second;
+}
+
+int CWegeKante::getLaenge() const
+{
+  if (mpSchiene != nullptr)
+    return mpSchiene->getLaenge();
+  // An edge read with an end that names no node has no length to measure.
+  if (mpQuelle == nullptr || mpZiel == nullptr)
+    return 0;
+  const float abstandQAD = mpQuelle->getAbsolutePixelKoordinate().AbstandQAD(mpZiel->getAbsolutePixelKoordinate());
+  return static_cast<int>(std::sqrt(abstandQAD));
+}
+
+void CWegeKante::wirdBetretenVonMobil(CMobil & mobil) { mMobile.push_back(&mobil); }
+
+void CWegeKante::setQuellKnoten(CWegeKnoten & quelle)
+{
+  if (mpQuelle != nullptr)
+    mpQuelle->entferneWegfuehrend(*this);
+  mpQuelle = &quelle;
+  quelle.fuegeZuWegfuehrend(*this);
+}
+
+void CWegeKante::setZielKnoten(CWegeKnoten & ziel)
+{
+  if (mpZiel != nullptr)
+    mpZiel->entferneHinfuehrend(*this);
+  mpZiel = &ziel;
+  ziel.fuegeZuHinfuehrend(*this);
+}
+
+void CWegeKante::wirdVerlassenVonMobil(CMobil & mobil) { std::erase(mMobile, &mobil); }
+
+bool CWegeKante::istAufKante(const CMobil & mobil) const
+{
+  return std::find(mMobile.begin(), mMobile.end(), &mobil) != mMobile.end();
+}
+
+void CWegeKante::pop_frontMobil()
+{
+  if (!mMobile.empty())
+    mMobile.erase(mMobile.begin());
+}
+
+void CWegeKante::recycleAlleMobile()
+{
+  while (!mMobile.empty())
+  {
+    CMobil * mobil = mMobile.front();
+    const std::size_t vorher = mMobile.size();
+    mobil->getMobilFabrik().recycle(*mobil);
+    // A factory that kept the mobile alive would leave it queued: take it off so the loop ends.
+    if (mMobile.size() == vorher && !mMobile.empty() && mMobile.front() == mobil)
+      pop_frontMobil();
+  }
+}
+
+bool CWegeKante::existiertAlsQuerKante(const CWegeKante & kante) const
+{
+  for (const CKantenReferenz & referenz : mQuerKanten)
+    if (referenz.get() == &kante)
+      return true;
+  return false;
+}
+
+void CWegeKante::fuegeQuerKanteHinzu(CWegeKante & kante)
+{
+  if (existiertAlsQuerKante(kante))
+    return;
+  mQuerKanten.emplace_back();
+  mQuerKanten.back() = &kante;
+}
+
+void CWegeKante::fuegeQuerKantenHinzu(const std::list<CWegeKante *> & kanten)
+{
+  for (CWegeKante * kante : kanten)
+    fuegeQuerKanteHinzu(*kante);
+}
+
+bool CWegeKante::istQuerkantenFrei() const
+{
+  for (const CKantenReferenz & referenz : mQuerKanten)
+    if (referenz.get() != nullptr && !referenz->istFrei())
+      return false;
+  return true;
+}
+
+void CWegeKante::entferneQuerKante(const CWegeKante & kante)
+{
+  mQuerKanten.remove_if([&kante](const CKantenReferenz & referenz) {
+    return referenz.getID() == kante.getObjektID() && referenz.get() == &kante;
+  });
+}
+
+void CWegeKante::entferneDichVonQuerKanten()
+{
+  for (CKantenReferenz & referenz : mQuerKanten)
+    if (referenz.get() != nullptr)
+      referenz->entferneQuerKante(*this);
+}
+
+bool CWegeKante::hatGebaeude() const
+{
+  return (mpQuelle != nullptr && mpQuelle->hatGebaeude()) || (mpZiel != nullptr && mpZiel->hatGebaeude());
+}
+
+IGebaeude & CWegeKante::getGebaeude() const
+{
+  return mpQuelle->hatGebaeude() ? *mpQuelle->getGebaeude() : *mpZiel->getGebaeude();
+}
+
+bool CWegeKante::operator==(const CWegeKante & andere) const
+{
+  return mpQuelle == andere.mpQuelle && mpZiel == andere.mpZiel && getLaenge() == andere.getLaenge() &&
+         mpSchiene == andere.mpSchiene;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CWegeKante & kante)
+{
+  aus << 'v' << kante.getObjektID();
+  aus << " (" << static_cast<const CWegeKnoten *>(kante.mpQuelle);
+  aus << " -> " << static_cast<const CWegeKnoten *>(kante.mpZiel);
+  aus << ' ' << static_cast<const CSchiene *>(kante.mpSchiene);
+  aus << " {";
+  for (const CMobil * mobil : kante.mMobile)
+    aus << mobil << ' ';
+  aus << "}\n";
+  aus << " { ";
+  for (const CKantenReferenz & referenz : kante.mQuerKanten)
+    aus << referenz << ' ';
+  aus << " }";
+  aus << ' ';
+  speicher(aus, kante.mIstGeflutet);
+  aus << " )";
+  return aus;
+}
+
+std::istream & operator>>(std::istream & ein, CWegeKante & kante)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return ein;
+  ein >> kante.mKantenID;
+  ein >> zeichen;
+  CWegeKnoten * quelle = nullptr;
+  CWegeKnoten * ziel = nullptr;
+  ein >> quelle;
+  ein >> zeichen >> zeichen;
+  ein >> ziel;
+  if (quelle != nullptr)
+    kante.setQuellKnoten(*quelle);
+  if (ziel != nullptr)
+    kante.setZielKnoten(*ziel);
+  const CSchiene * schiene = nullptr;
+  ein >> schiene;
+  kante.mpSchiene = const_cast<CSchiene *>(schiene);
+  kante.mMobile.clear();
+  ein >> zeichen;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    const CMobil * mobil = nullptr;
+    if (!(ein >> mobil))
+      break;
+    if (mobil != nullptr)
+      kante.mMobile.push_back(const_cast<CMobil *>(mobil));
+  }
+  kante.mQuerKanten.clear();
+  ein >> zeichen;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    kante.mQuerKanten.emplace_back();
+    if (!(ein >> kante.mQuerKanten.back()))
+    {
+      kante.mQuerKanten.pop_back();
+      break;
+    }
+  }
+  lade(ein, kante.mIstGeflutet);
+  ein >> zeichen;
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CWegeKante * kante)
+{
+  if (kante == nullptr)
+    return aus << " #0 ";
+  return aus << kante->getObjektID() << ' ';
+}
+
+std::istream & operator>>(std::istream & ein, CWegeKante *& kante)
+{
+  kante = nullptr;
+  CWegeKanteID id(ein);
+  if (ein && id.getText() != "#0")
+    kante = CWegeKante::getKante(id);
+  return ein;
+}

@@ -1,0 +1,244 @@
+#include "simulation/paths/CWegeKnoten.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CIntvector2D.h"
+#include "foundation/ZufallSimu.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/mobiles/CSchienenTyp.h"
+#include "simulation/mobiles/IMobilFabrik.h"
+#include "simulation/paths/CKnotenReferenz.h"
+#include "simulation/paths/CWegeKante.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+CWegeKnoten::CWegeKnoten() : mpKnotenID(std::make_unique<CWegeKnotenID>()) { meldeAn(); }
+
+CWegeKnoten::CWegeKnoten(std::istream & ein) : mpKnotenID(std::make_unique<CWegeKnotenID>(0u))
+{
+  ein >> *this;
+  meldeAn();
+}
+
+CWegeKnoten::~CWegeKnoten()
+{
+  CKnotenReferenz::binde(getObjektID(), nullptr);
+  if (alleKnoten().finde(getObjektID()) == this)
+    alleKnoten().deregistriere(getObjektID());
+}
+
+void CWegeKnoten::meldeAn()
+{
+  mNummer = mpKnotenID->getWert();
+  alleKnoten().registriere(getObjektID(), this);
+  CKnotenReferenz::binde(getObjektID(), this);
+}
+
+TRegistrierung<CWegeKnoten> & CWegeKnoten::alleKnoten()
+{
+  static TRegistrierung<CWegeKnoten> alle;
+  return alle;
+}
+
+CWegeKnoten * CWegeKnoten::getKnoten(const CWegeKnotenID & id) { return alleKnoten().finde(id.getText()); }
+
+CWegeKnoten * CWegeKnoten::getObjekt(const std::string & id) { return alleKnoten().finde(id); }
+
+bool CWegeKnoten::existiertObjekt(const CWegeKnoten * knoten)
+{
+  for (const auto & eintrag : alleKnoten())
+    if (eintrag.second == knoten)
+      return true;
+  return false;
+}
+
+void CWegeKnoten::entferneWegfuehrend(CWegeKante & kante) { std::erase(mWegfuehrendeVerbindungen, &kante); }
+
+void CWegeKnoten::entferneHinfuehrend(CWegeKante & kante) { std::erase(mHinfuehrendeVerbindungen, &kante); }
+
+bool CWegeKnoten::existiertWegfuehrendeVerbindung(const CWegeKnoten & ziel, const CSchienenTyp & typ) const
+{
+  for (const CWegeKante * kante : mWegfuehrendeVerbindungen)
+    if (&kante->getZiel() == &ziel && kante->getSchiene() != nullptr &&
+        kante->getSchiene()->getSchienenTyp().getName() == typ.getName())
+      return true;
+  return false;
+}
+
+CWegeKante * CWegeKnoten::getZufaelligeKante()
+{
+  // Without outgoing edges there is nothing to draw from; the caller gets none rather than a
+  // division by zero.
+  if (mWegfuehrendeVerbindungen.empty())
+    return nullptr;
+  const int r = getNaechsterZufallSimu("CWegeKnoten::getZufaelligeKante");
+  const auto n = static_cast<int>(mWegfuehrendeVerbindungen.size());
+  return mWegfuehrendeVerbindungen[static_cast<std::size_t>(r % n)];
+}
+
+CWegeKante * CWegeKnoten::getZufaelligeWegfuehrendeKante()
+{
+  const int n = getAnzahlWegfuehrendeVerbindungen();
+  CWegeKante * kante = nullptr;
+  for (int i = 0; i < 2 * n; ++i)
+  {
+    kante = getZufaelligeKante();
+    if (&kante->getZiel() != this)
+      break;
+  }
+  return kante;
+}
+
+CWegeKante * CWegeKnoten::getZufaelligeWegfuehrendeKanteAufAndereKoordinate()
+{
+  const CKoordinate feld = getFeldKoordinate();
+  std::vector<CWegeKante *> kandidaten;
+  for (CWegeKante * kante : mWegfuehrendeVerbindungen)
+    if (!kante->getZiel().istAufFeldKoordinate(feld))
+      kandidaten.push_back(kante);
+  if (kandidaten.empty())
+    return nullptr;
+  const int r = getNaechsterZufallSimu("CWegeKnoten::getZufaelligeWegfuehrendeKanteAufAndereKoordinate");
+  return kandidaten[static_cast<std::size_t>(r % static_cast<int>(kandidaten.size()))];
+}
+
+namespace
+{
+CWegeKnoten * laengsterNachbarWegeKnoten(const CWegeKnoten::TKantenListe & kanten, bool regulaer)
+{
+  const CWegeKante * beste = nullptr;
+  int besteLaenge = 0;
+  for (const CWegeKante * kante : kanten)
+  {
+    if (kante->istRegulaereKante() != regulaer)
+      continue;
+    const int laenge = kante->getLaenge();
+    if (laenge > besteLaenge)
+    {
+      besteLaenge = laenge;
+      beste = kante;
+    }
+  }
+  return beste == nullptr ? nullptr : &beste->getZiel();
+}
+} // namespace
+
+CWegeKnoten * CWegeKnoten::getLaengstenNaechstenKnotenUeberRegulaererKante()
+{
+  return laengsterNachbarWegeKnoten(mWegfuehrendeVerbindungen, true);
+}
+
+CWegeKnoten * CWegeKnoten::getLaengstenNaechstenKnotenUeberVerbindungsKante()
+{
+  return laengsterNachbarWegeKnoten(mWegfuehrendeVerbindungen, false);
+}
+
+CFloatVektor2D CWegeKnoten::verschobenePosition() const
+{
+  // The halves are taken in whole pixels before they become floats.
+  return mAbsolutePixelKoordinate - CFloatVektor2D(mcFeldBreite / 2, mcFeldHoehe / 2);
+}
+
+CKoordinate CWegeKnoten::feldVon(const CFloatVektor2D & verschoben)
+{
+  CKoordinate feld;
+  feld.setAlsAbsolutePixelKoordinateFlach(CIntvector2D(verschoben));
+  return feld;
+}
+
+CKoordinate CWegeKnoten::getFeldKoordinate() const { return feldVon(verschobenePosition()); }
+
+bool CWegeKnoten::istAufFeldKoordinate(const CKoordinate & feld) const
+{
+  const CFloatVektor2D p = verschobenePosition();
+  for (const CFloatVektor2D & versatz : {CFloatVektor2D(-5, 0), CFloatVektor2D(5, 0), CFloatVektor2D(0, -5), CFloatVektor2D(0, 5)})
+    if (feldVon(p + versatz) == feld)
+      return true;
+  return false;
+}
+
+bool CWegeKnoten::istVerwaist() const
+{
+  if (mIstNiemalsVerwaist)
+    return false;
+  return mWegfuehrendeVerbindungen.empty() && mHinfuehrendeVerbindungen.empty();
+}
+
+void CWegeKnoten::entferneStationaeresMobil(CMobil & mobil) { std::erase(mStationaereMobile, &mobil); }
+
+bool CWegeKnoten::hatStationaeresMobil(const CMobil & mobil) const
+{
+  return std::find(mStationaereMobile.begin(), mStationaereMobile.end(), &mobil) != mStationaereMobile.end();
+}
+
+void CWegeKnoten::recycleStationaereMobile()
+{
+  while (!mStationaereMobile.empty())
+  {
+    CMobil * mobil = mStationaereMobile.front();
+    mobil->getMobilFabrik().recycle(*mobil);
+    std::erase(mStationaereMobile, mobil);
+  }
+}
+
+std::ostream & operator<<(std::ostream & aus, const CWegeKnoten & knoten)
+{
+  aus << 'k' << knoten.getObjektID() << ' ';
+  aus << knoten.mAbsolutePixelKoordinate << ' ';
+  aus << static_cast<const IGebaeude *>(knoten.mpGebaeude) << ' ';
+  speicher(aus, knoten.mIstNiemalsVerwaist);
+  aus << '{';
+  for (const CMobil * mobil : knoten.mStationaereMobile)
+    aus << mobil << ' ';
+  aus << "}\n";
+  speicher(aus, knoten.mIstKFZKnoten);
+  return aus;
+}
+
+std::istream & operator>>(std::istream & ein, CWegeKnoten & knoten)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return ein;
+  knoten.mpKnotenID = std::make_unique<CWegeKnotenID>(ein);
+  ein >> knoten.mAbsolutePixelKoordinate;
+  const IGebaeude * gebaeude = nullptr;
+  ein >> gebaeude;
+  knoten.mpGebaeude = const_cast<IGebaeude *>(gebaeude);
+  lade(ein, knoten.mIstNiemalsVerwaist);
+  knoten.mStationaereMobile.clear();
+  ein >> zeichen;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    const CMobil * mobil = nullptr;
+    if (!(ein >> mobil))
+      break;
+    if (mobil != nullptr)
+      knoten.mStationaereMobile.push_back(const_cast<CMobil *>(mobil));
+  }
+  lade(ein, knoten.mIstKFZKnoten);
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CWegeKnoten * knoten)
+{
+  if (knoten == nullptr)
+    return aus << " k#0 ";
+  return aus << 'k' << knoten->getObjektID() << ' ';
+}
+
+std::istream & operator>>(std::istream & ein, CWegeKnoten *& knoten)
+{
+  knoten = nullptr;
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return ein;
+  CWegeKnotenID id(ein);
+  if (ein && id.getText() != "#0")
+    knoten = CWegeKnoten::getKnoten(id);
+  return ein;
+}

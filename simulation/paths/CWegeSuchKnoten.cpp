@@ -1,0 +1,217 @@
+#include "simulation/paths/CWegeSuchKnoten.h"
+
+#include "foundation/CHelfer.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/TAStarSearch.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+CWegeSuchKnoten::CWegeSuchKnoten() : mZielKoordinate(0, 0) {}
+
+CWegeSuchKnoten::CWegeSuchKnoten(CWegeKante & kante) : mZielKoordinate(0, 0) { mWegeKante = &kante; }
+
+CWegeSuchKnoten::CWegeSuchKnoten(const CWegeKnoten & knoten) : mZielKoordinate(-1, -1)
+{
+  mWegeKnoten = const_cast<CWegeKnoten *>(&knoten);
+}
+
+CWegeSuchKnoten::CWegeSuchKnoten(const CKoordinate & feld) : mZielKoordinate(feld), mIstZielSuchKnoten(true) {}
+
+const CMobil *& CWegeSuchKnoten::suchendesMobil()
+{
+  static const CMobil * mobil = nullptr;
+  return mobil;
+}
+
+const CWegeKnoten * CWegeSuchKnoten::getOrt() const
+{
+  if (hatWegeKante())
+    return &mWegeKante->getZiel();
+  return mWegeKnoten.get();
+}
+
+bool CWegeSuchKnoten::IsSameState(const CWegeSuchKnoten & anderer) const
+{
+  if (hatWegeKante())
+  {
+    if (anderer.hatWegeKante())
+      return mWegeKante.get() == anderer.mWegeKante.get() && mWegeKante.getID() == anderer.mWegeKante.getID();
+    if (anderer.hatWegeKnoten())
+      return &mWegeKante->getZiel() == anderer.mWegeKnoten.get();
+    return false;
+  }
+  if (!hatWegeKnoten())
+    return false;
+  if (anderer.hatWegeKante())
+    return mWegeKnoten.get() == &anderer.mWegeKante->getZiel();
+  if (!anderer.hatWegeKnoten())
+    return false;
+  return mWegeKnoten.get() == anderer.mWegeKnoten.get() && mWegeKnoten.getID() == anderer.mWegeKnoten.getID();
+}
+
+float CWegeSuchKnoten::getHeuristik(const CFloatVektor2D & a, const CFloatVektor2D & b)
+{
+  return 10.0f * a.AbstandMaxNorm(b);
+}
+
+CFloatVektor2D CWegeSuchKnoten::getPixelKoordinate() const
+{
+  if (mZielKoordinate != CKoordinate(-1, -1))
+    return CFloatVektor2D(mZielKoordinate.getAlsAbsolutePixelKoordinateFlach());
+  if (const CWegeKnoten * ort = getOrt())
+    return ort->getAbsolutePixelKoordinate();
+  return CFloatVektor2D();
+}
+
+float CWegeSuchKnoten::GoalDistanceEstimate(const CWegeSuchKnoten & ziel) const
+{
+  const CWegeKnoten * ort = getOrt();
+  const CFloatVektor2D hier = ort != nullptr ? ort->getAbsolutePixelKoordinate() : getPixelKoordinate();
+  return getHeuristik(hier, ziel.getPixelKoordinate());
+}
+
+bool CWegeSuchKnoten::istAufFeldKoordinate(const CKoordinate & feld) const
+{
+  const CWegeKnoten * ort = getOrt();
+  return ort != nullptr && ort->istAufFeldKoordinate(feld);
+}
+
+bool CWegeSuchKnoten::IsGoal(const CWegeSuchKnoten & ziel) const
+{
+  if (ziel.hatWegeKnoten())
+  {
+    if (hatWegeKante())
+      return &mWegeKante->getZiel() == ziel.mWegeKnoten.get();
+    return hatWegeKnoten() && mWegeKnoten.get() == ziel.mWegeKnoten.get() &&
+           mWegeKnoten.getID() == ziel.mWegeKnoten.getID();
+  }
+  return istAufFeldKoordinate(ziel.mZielKoordinate);
+}
+
+bool CWegeSuchKnoten::SuchendesMobilDarfKanteBefahren(const CWegeKante & kante)
+{
+  return !gibtSuchendesMobil() || KostenFuerSuchendesMobilAufKante(kante) >= 0.0f;
+}
+
+float CWegeSuchKnoten::KostenFuerSuchendesMobilAufKante(const CWegeKante & kante)
+{
+  const float kosten = getSuchendesMobil()->getKostenFuerWegeKante(kante);
+  return kosten == 0.0f ? getLaenge(kante) : kosten;
+}
+
+float CWegeSuchKnoten::getLaenge(const CWegeKante & kante) { return static_cast<float>(kante.getLaenge()); }
+
+bool CWegeSuchKnoten::GetSuccessors(TAStarSearch<CWegeSuchKnoten> & suche, const CWegeSuchKnoten *) const
+{
+  const CWegeKnoten * ort = getOrt();
+  if (ort == nullptr || !ort->hatWegfuehrendeKante())
+    return false;
+  CWegeSuchKnoten nachfolger;
+  for (CWegeKante * kante : ort->getWegfuehrendeVerbindungen())
+  {
+    if (&kante->getQuelle() == &kante->getZiel())
+      continue;
+    if (gibtSuchendesMobil() && !SuchendesMobilDarfKanteBefahren(*kante))
+      continue;
+    nachfolger.setzeFluechtigAufKante(*kante);
+    suche.fuegeNachfolgerHinzu(nachfolger);
+  }
+  return true;
+}
+
+float CWegeSuchKnoten::GetCost(const CWegeSuchKnoten & nachfolger) const
+{
+  if (gibtSuchendesMobil())
+    return KostenFuerSuchendesMobilAufKante(nachfolger.getWegeKante());
+  return getLaenge(nachfolger.getWegeKante());
+}
+
+bool CWegeSuchKnoten::hatKoordinate() const { return mIstZielSuchKnoten && mZielKoordinate != CKoordinate(-1, -1); }
+
+bool CWegeSuchKnoten::istDegeneriert() const
+{
+  return !hatWegeKante() && !hatWegeKnoten() && mZielKoordinate == CKoordinate(-1, -1);
+}
+
+bool CWegeSuchKnoten::hatGebaeude() const
+{
+  if (hatWegeKnoten())
+    return mWegeKnoten->hatGebaeude();
+  if (hatWegeKante())
+    return mWegeKante->hatGebaeude();
+  return false;
+}
+
+const IGebaeude & CWegeSuchKnoten::getGebaeude() const
+{
+  if (hatWegeKnoten())
+    return *mWegeKnoten->getGebaeude();
+  return mWegeKante->getGebaeude();
+}
+
+std::uint32_t CWegeSuchKnoten::getSuchSchluessel() const { return hatWegeKante() ? mWegeKante->getNummer() : 0; }
+
+void CWegeSuchKnoten::uebernimmFluechtig(const CWegeSuchKnoten & anderer)
+{
+  mWegeKante.setzeFluechtig(anderer.mWegeKante);
+  mWegeKnoten.setzeFluechtig(anderer.mWegeKnoten);
+  mZielKoordinate = anderer.mZielKoordinate;
+  mIstZielSuchKnoten = anderer.mIstZielSuchKnoten;
+}
+
+void CWegeSuchKnoten::setzeFluechtigAufKante(CWegeKante & kante)
+{
+  mWegeKante.setzeFluechtig(&kante);
+  mWegeKnoten.setzeFluechtig(nullptr);
+  mZielKoordinate = CKoordinate(0, 0);
+  mIstZielSuchKnoten = false;
+}
+
+void CWegeSuchKnoten::verankere()
+{
+  mWegeKante.verankere();
+  mWegeKnoten.verankere();
+}
+
+void CWegeSuchKnoten::leere()
+{
+  mWegeKante.setzeFluechtig(nullptr);
+  mWegeKnoten.setzeFluechtig(nullptr);
+  mZielKoordinate = CKoordinate(0, 0);
+  mIstZielSuchKnoten = false;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CWegeSuchKnoten * zustand)
+{
+  if (zustand == nullptr)
+    return aus << "NULL ";
+  aus << "SuchKnoten( ";
+  aus << zustand->mWegeKante << ' ' << zustand->mWegeKnoten << ' ' << zustand->getZielKoordinate() << ' ';
+  speicher(aus, zustand->istZielSuchKnoten());
+  return aus << " ) ";
+}
+
+std::istream & operator>>(std::istream & ein, CWegeSuchKnoten *& zustand)
+{
+  std::string wort;
+  if (!(ein >> wort))
+    return ein;
+  if (wort == "NULL")
+  {
+    zustand = nullptr;
+    return ein;
+  }
+  if (wort != "SuchKnoten(")
+    return ein;
+  if (zustand == nullptr)
+    zustand = new CWegeSuchKnoten();
+  ein >> zustand->mWegeKante >> zustand->mWegeKnoten >> zustand->mZielKoordinate;
+  lade(ein, zustand->mIstZielSuchKnoten);
+  ein >> wort;
+  return ein;
+}
