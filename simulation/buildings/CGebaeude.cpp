@@ -12,6 +12,8 @@
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/mobiles/CBus.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/mobiles/CMobil.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBerater.h"
@@ -70,6 +72,8 @@ void CGebaeude::richteEin(bool ausDemSpielstand)
     mTierQuote = mcTierQuotenStartWert;
   if (mpGebaeudeTyp->istNationalParkTurm())
     ASpieler::fuegeNationalParkTurmZu(*this);
+  if (mpGebaeudeTyp->istFlughafen())
+    CMobil::setFlughafen(this);
   // The null building lives as long as the program and outlasts every clock.
   if (!mpGebaeudeTyp->istNullGebaeudeTyp() && existiertTaktManager())
   {
@@ -94,6 +98,9 @@ CGebaeude::~CGebaeude()
   mpTaktBehandler.reset();
   if (mpGebaeudeTyp->istNationalParkTurm())
     ASpieler::entferneNationalParkTurm(*this);
+  // Only while it is the airport: a second airport that goes must not take the first one's place.
+  if (mpGebaeudeTyp->istFlughafen() && CMobil::existiertFlughafen() && CMobil::getFlughafen() == *this)
+    CMobil::setFlughafen(nullptr);
   mpBesucherStatistik.reset();
   ereignisGebaeudeWirdZerstoert().feuern(this);
   for (AWerbung * werbung : std::vector<AWerbung *>(mSpezielleWerbungen.begin(), mSpezielleWerbungen.end()))

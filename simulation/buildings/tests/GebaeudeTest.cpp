@@ -9,6 +9,8 @@
 #include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/mobiles/CBus.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/mobiles/CMobil.h"
 #include "simulation/staff/CBerater.h"
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
@@ -337,8 +339,16 @@ TEST_F(GebaeudeTest, TurmUndFlughafenSindUnzerstoerbar)
     EXPECT_TRUE(flughafen.istUnzerstoerbar());
     EXPECT_FALSE(CGebaeude(mHotel).istUnzerstoerbar());
     EXPECT_EQ(ASpieler::getNationalParkTurmListe().size(), tuerme + 1);
+    ASSERT_TRUE(CMobil::existiertFlughafen());
+    EXPECT_EQ(&CMobil::getFlughafen(), &flughafen);
+    // An airport that is not the current one leaves the current one in place when it goes.
+    auto frueherer = std::make_unique<CGebaeude>(flughafenTyp);
+    CGebaeude aktueller(flughafenTyp);
+    frueherer.reset();
+    EXPECT_EQ(&CMobil::getFlughafen(), &aktueller);
   }
   EXPECT_EQ(ASpieler::getNationalParkTurmListe().size(), tuerme);
+  EXPECT_FALSE(CMobil::existiertFlughafen());
 }
 
 // Each spying and scaring event sees the old or the new state as its operation gives it.
