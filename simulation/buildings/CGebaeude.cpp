@@ -28,13 +28,13 @@
 
 namespace
 {
-constexpr float ckRufMinimum = 0.0f;
-constexpr float ckRufMaximum = 100.0f;
-constexpr float ckRufVerlustStillgelegt = 5.0f;
-constexpr float ckRufVerlustVerschreckt = 10.0f;
-constexpr float ckStrandQuoteBasis = 10.0f;
-constexpr float ckStrandQuoteFaktor = 10.0f;
-constexpr float ckQuoteAusserhalbDesStrandes = 20.0f;
+constexpr float ckGebaeudeRufMinimum = 0.0f;
+constexpr float ckGebaeudeRufMaximum = 100.0f;
+constexpr float ckGebaeudeRufVerlustStillgelegt = 5.0f;
+constexpr float ckGebaeudeRufVerlustVerschreckt = 10.0f;
+constexpr float ckGebaeudeStrandQuoteBasis = 10.0f;
+constexpr float ckGebaeudeStrandQuoteFaktor = 10.0f;
+constexpr float ckGebaeudeQuoteAusserhalbDesStrandes = 20.0f;
 } // namespace
 
 bool CGebaeude::SSpielerOrdnung::operator()(const ISpieler * a, const ISpieler * b) const
@@ -335,14 +335,14 @@ void CGebaeude::wennNeuerTag()
   if (existiertSimulation())
     getSimulation().loeseEreignisAusGeldFuerGebaeudeAusgegeben(*this, betrag);
   if (mStillgelegt)
-    setRuf(getRuf() - ckRufVerlustStillgelegt);
+    setRuf(getRuf() - ckGebaeudeRufVerlustStillgelegt);
   if (mpBesitzer != nullptr)
     mpBesitzer->getKonto().Ausgeben(ausgabe);
   if (hatTierWelt())
     hebeTierQuote(getTierQuote() <= mcTierQuotenSchwellWertZumHeben ? mcTierQuotenHebeWertHoch
                                                                       : mcTierQuotenHebeWertNiedrig);
   if (istVerschreckt())
-    setRuf(getRuf() - ckRufVerlustVerschreckt);
+    setRuf(getRuf() - ckGebaeudeRufVerlustVerschreckt);
 }
 
 void CGebaeude::wennEndeDerWoche()
@@ -363,9 +363,9 @@ bool CGebaeude::kannAbgerissenWerden() const
 
 void CGebaeude::setRuf(float ruf)
 {
-  float wert = ckRufMinimum < ruf ? ruf : ckRufMinimum;
-  if (ckRufMaximum < wert)
-    wert = ckRufMaximum;
+  float wert = ckGebaeudeRufMinimum < ruf ? ruf : ckGebaeudeRufMinimum;
+  if (ckGebaeudeRufMaximum < wert)
+    wert = ckGebaeudeRufMaximum;
   if (wert == mRuf)
     return;
   mRuf = wert;
@@ -377,7 +377,7 @@ float CGebaeude::getRufMitWerbung()
   float ruf = getRuf();
   for (const AWerbung * werbung : mAllgemeineWerbungen)
     ruf += werbung->getAllgemeineWirkung();
-  return std::min(ruf, ckRufMaximum);
+  return std::min(ruf, ckGebaeudeRufMaximum);
 }
 
 int CGebaeude::getRufAlsInt() const { return static_cast<int>(getRuf() + 0.5f); }
@@ -395,10 +395,10 @@ float CGebaeude::getStrandGebaeudeZufriedenheitsQuote()
     const int strand = flaeche.getAnzahlFelderMitUntergrund(static_cast<unsigned char>(mcUA_TopStrand));
     const int flaecheGesamt = flaeche.getAusdehnungNO() * flaeche.getAusdehnungSO();
     // An area without fields counts as having no beach.
-    const float anteil = flaecheGesamt > 0 ? ckStrandQuoteFaktor * static_cast<float>(strand) / flaecheGesamt : 0.0f;
-    return std::min(ckRufMaximum, (anteil + ckStrandQuoteBasis) * getBeeinflussungsFaktorDurchTierQuote());
+    const float anteil = flaecheGesamt > 0 ? ckGebaeudeStrandQuoteFaktor * static_cast<float>(strand) / flaecheGesamt : 0.0f;
+    return std::min(ckGebaeudeRufMaximum, (anteil + ckGebaeudeStrandQuoteBasis) * getBeeinflussungsFaktorDurchTierQuote());
   }
-  return std::min(ckRufMaximum, getBeeinflussungsFaktorDurchTierQuote() * ckQuoteAusserhalbDesStrandes);
+  return std::min(ckGebaeudeRufMaximum, getBeeinflussungsFaktorDurchTierQuote() * ckGebaeudeQuoteAusserhalbDesStrandes);
 }
 
 // --- spying, scaring, sabotage, animal quota -----------------------------------------------------
@@ -678,7 +678,7 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   ein >> g.mKoordinate;
   float ruf = 0.0f;
   if (ein >> ruf)
-    g.mRuf = std::clamp(ruf, ckRufMinimum, ckRufMaximum);
+    g.mRuf = std::clamp(ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum);
   CGebaeude::ueberspringeAuslastungsStatistik(ein);
   if (ein)
     g.mpBesucherStatistik = std::make_unique<CStatistikWertGebaeudeBesucher>(ein, &g);
