@@ -117,8 +117,9 @@ CGebaeude::~CGebaeude()
 
 TIDMap<CGebaeude> & CGebaeude::gebaeudeListe()
 {
-  static TIDMap<CGebaeude> liste;
-  return liste;
+  // Never destroyed: buildings that are statics themselves (the null building) leave it at program end.
+  static TIDMap<CGebaeude> * liste = new TIDMap<CGebaeude>;
+  return *liste;
 }
 
 void CGebaeude::fuegeZuGebaeudeListe() { gebaeudeListe().fuegeHinzu(mGebaeudeID, this); }

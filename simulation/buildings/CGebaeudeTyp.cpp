@@ -66,8 +66,9 @@ CGebaeudeTyp::~CGebaeudeTyp() { mGebaeudeTypListe().entferne(mGebaeudeTypID, thi
 
 TIDMap<CGebaeudeTyp> & CGebaeudeTyp::mGebaeudeTypListe()
 {
-  static TIDMap<CGebaeudeTyp> liste;
-  return liste;
+  // Never destroyed: types that are statics themselves (the null type) leave it at program end.
+  static TIDMap<CGebaeudeTyp> * liste = new TIDMap<CGebaeudeTyp>;
+  return *liste;
 }
 
 const CGebaeudeTyp * CGebaeudeTyp::getGebaeudeTyp(const CText & name)
