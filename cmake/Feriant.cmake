@@ -18,6 +18,7 @@ function(feriant_bibliothek)
   string(TOUPPER ${A_NAME} gross)
   target_compile_definitions(${A_NAME} PRIVATE ${gross}_BUILD)
   target_link_libraries(${A_NAME} PUBLIC ${A_OEFFENTLICH} PRIVATE ${A_PRIVAT})
+  feriant_pch(${A_NAME} ${FERIANT_PCH_STANDARD})
 endfunction()
 
 # feriant_tests(NAME name ORDNER dir... LINK lib...)
@@ -39,9 +40,12 @@ function(feriant_tests)
     return()
   endif()
   add_executable(${A_NAME} ${quellen})
-  target_compile_options(${A_NAME} PRIVATE ${FERIANT_WARNUNGEN})
+  # Test bodies are mostly GoogleTest's macros, which cost far more to optimise than they gain; the
+  # code under test keeps its libraries' optimisation (and so their warnings).
+  target_compile_options(${A_NAME} PRIVATE ${FERIANT_WARNUNGEN} ${FERIANT_TEST_OPTIMIERUNG})
   target_compile_definitions(${A_NAME} PRIVATE FERIANT_QUELLVERZEICHNIS="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${A_NAME} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  feriant_pch(${A_NAME} ${FERIANT_PCH_TESTS})
   set(bericht ${CMAKE_BINARY_DIR}/testberichte)
   add_test(NAME ${A_NAME}
            COMMAND ${A_NAME} --gtest_filter=-*DisplayTest.*:*NetzTest.* --gtest_output=xml:${bericht}/${A_NAME}.xml)

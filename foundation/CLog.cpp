@@ -13,7 +13,7 @@ struct SLogZustand
   bool ausfuehrlich = false;
 };
 
-SLogZustand & zustand()
+SLogZustand & logZustand()
 {
   static SLogZustand z;
   return z;
@@ -41,7 +41,7 @@ void CLog::fehler(const std::string & text) { schreibe(EStufe::Fehler, text); }
 
 void CLog::schreibe(EStufe stufe, const std::string & text)
 {
-  SLogZustand & z = zustand();
+  SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
   if (z.empfaenger)
   {
@@ -55,14 +55,14 @@ void CLog::schreibe(EStufe stufe, const std::string & text)
 
 void CLog::setEmpfaenger(TEmpfaenger empfaenger)
 {
-  SLogZustand & z = zustand();
+  SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
   z.empfaenger = std::move(empfaenger);
 }
 
 void CLog::setAusfuehrlich(bool ausfuehrlich)
 {
-  SLogZustand & z = zustand();
+  SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
   z.ausfuehrlich = ausfuehrlich;
 }

@@ -20,7 +20,7 @@ struct SWoerterbuchZustand
   std::unique_ptr<CDatei> fehleintraege;
 };
 
-SWoerterbuchZustand & zustand()
+SWoerterbuchZustand & woerterbuchZustand()
 {
   static SWoerterbuchZustand z;
   return z;
@@ -29,7 +29,7 @@ SWoerterbuchZustand & zustand()
 
 CUebersetzer::CUebersetzer(const std::string & woerterbuchName)
 {
-  SWoerterbuchZustand & z = zustand();
+  SWoerterbuchZustand & z = woerterbuchZustand();
   if (z.schonGeladen)
     return;
   lade(CDateiName("%ConfigDir%" + woerterbuchName + "_code_auto.txt"),
@@ -45,7 +45,7 @@ CUebersetzer::CUebersetzer(const std::string & woerterbuchName)
 
 void CUebersetzer::lade(const CDateiName & schluesselDatei, const CDateiName & textDatei)
 {
-  SWoerterbuchZustand & z = zustand();
+  SWoerterbuchZustand & z = woerterbuchZustand();
   if (!schluesselDatei.existiertDatei() || !textDatei.existiertDatei())
   {
     z.schonGeladen = true;
@@ -92,7 +92,7 @@ void CUebersetzer::lade(const CDateiName & schluesselDatei, const CDateiName & t
 
 CWText CUebersetzer::uebersetze(const CText & schluessel) const
 {
-  SWoerterbuchZustand & z = zustand();
+  SWoerterbuchZustand & z = woerterbuchZustand();
   auto it = z.woerterbuch.find(schluessel);
   if (it != z.woerterbuch.end())
     return it->second;
@@ -104,13 +104,13 @@ CWText CUebersetzer::uebersetze(const CText & schluessel) const
   return CWText(CHelfer::string2wstring(schluessel.getText()));
 }
 
-const CDateiName & CUebersetzer::getWoerterbuchDateiName() const { return zustand().dateiName; }
+const CDateiName & CUebersetzer::getWoerterbuchDateiName() const { return woerterbuchZustand().dateiName; }
 
-int CUebersetzer::getAnzahlEintraege() { return static_cast<int>(zustand().woerterbuch.size()); }
+int CUebersetzer::getAnzahlEintraege() { return static_cast<int>(woerterbuchZustand().woerterbuch.size()); }
 
 void CUebersetzer::reset()
 {
-  SWoerterbuchZustand & z = zustand();
+  SWoerterbuchZustand & z = woerterbuchZustand();
   z.woerterbuch.clear();
   z.dateiName = CDateiName(std::string("%ConfigDir%textedeutsch.txt"));
   z.schonGeladen = false;

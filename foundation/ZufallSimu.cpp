@@ -20,7 +20,7 @@ struct SZufallZustand
   std::map<std::string, int, std::less<>> stroeme;
 };
 
-SZufallZustand & zustand()
+SZufallZustand & zufallZustand()
 {
   static SZufallZustand z;
   return z;
@@ -35,11 +35,11 @@ int schritt(int & stromZustand)
 }
 } // namespace
 
-int getNaechsterZufallSimu() { return schritt(zustand().globalerZustand); }
+int getNaechsterZufallSimu() { return schritt(zufallZustand().globalerZustand); }
 
 int getNaechsterZufallSimu(const std::string & name)
 {
-  SZufallZustand & z = zustand();
+  SZufallZustand & z = zufallZustand();
   auto strom = z.stroeme.find(name);
   if (strom == z.stroeme.end())
     strom = z.stroeme.emplace(name, z.seed).first;
@@ -56,15 +56,15 @@ int getNaechsterZufallSimuBeschraenkt(int n)
   return getNaechsterZufallSimu() % n;
 }
 
-int getAktuellerZufallSimu() { return zustand().globalerZustand; }
+int getAktuellerZufallSimu() { return zufallZustand().globalerZustand; }
 
 void setzeZurueckZufallSimu(int seed)
 {
-  SZufallZustand & z = zustand();
+  SZufallZustand & z = zufallZustand();
   z.seed = seed;
   z.globalerZustand = seed % ckModulRuecksetzen;
   for (auto & strom : z.stroeme)
     strom.second = seed % ckModulRuecksetzen;
 }
 
-void setzeZufallSimuAufAnfang() { zustand() = SZufallZustand{}; }
+void setzeZufallSimuAufAnfang() { zufallZustand() = SZufallZustand{}; }

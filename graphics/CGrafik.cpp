@@ -52,7 +52,7 @@ void CGrafik::setMausPosition(int x, int y)
 
 void CGrafik::mausZeigerSichtbar(bool sichtbar) { mMausSichtbar = sichtbar; }
 
-CGrafikObjektFabrik * CGrafik::getGrafikObjektFabrik() { return mpGrafikObjektFabrik; }
+CGrafikObjektFabrik * CGrafik::getGrafikObjektFabrik() { return mpGrafikObjektFabrik.get(); }
 
 IGrafikObjekt & CGrafik::produziereGrafikObjektAusDatei(const std::string & name, std::uint32_t farbe, bool maske,
                                                         const CRechteck * ausschnitt)

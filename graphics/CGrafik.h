@@ -3,6 +3,8 @@
 #include "graphics/IGrafik.h"
 #include "graphics/QuilbeckAPI.h"
 
+#include <memory>
+
 class CFloatRechteck;
 
 // The common part of the drawing engines: the screen resolution, the short drawing overloads in
@@ -12,8 +14,8 @@ class QUILBECK_API CGrafik : public IGrafik
 {
 public:
   CGrafik(int aufloesungX, int aufloesungY, int farbtiefe);
-  CGrafik(const CGrafik &) = default;
-  CGrafik & operator=(const CGrafik &) = default;
+  CGrafik(const CGrafik &) = delete;
+  CGrafik & operator=(const CGrafik &) = delete;
   ~CGrafik() override;
 
   using IGrafik::malen;
@@ -61,6 +63,6 @@ protected:
   int mMausX = 0;
   int mMausY = 0;
   bool mMausSichtbar = false;
-  // Made and owned by the derived engine.
-  CGrafikObjektFabrik * mpGrafikObjektFabrik = nullptr;
+  // Made by the derived engine, which also decides when it goes: its pictures may need the device.
+  std::unique_ptr<CGrafikObjektFabrik> mpGrafikObjektFabrik;
 };

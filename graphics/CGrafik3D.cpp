@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -39,15 +40,15 @@ CGrafik3D::CGrafik3D(HWND fenster, int breite, int hoehe, int farbtiefe, bool fe
     stelleSchriftDXZurVerfuegung(12);
   // Without a device the factory still hands out pictures (without textures), so nothing that
   // produces pictures needs to ask first; the program stops on istBereit() anyway.
-  mpGrafikObjektFabrik = new CGrafikObjekt3DFabrik();
+  mpGrafikObjektFabrik = std::make_unique<CGrafikObjekt3DFabrik>();
   mpTextFlaeche = &produziereGrafikObjektARGB(cTextFlaecheBreite, cTextFlaecheHoehe, 0, false);
 }
 
 CGrafik3D::~CGrafik3D()
 {
   ZielGrafikFestlegen(nullptr);
-  delete mpGrafikObjektFabrik;
-  mpGrafikObjektFabrik = nullptr;
+  // The pictures give their textures back to the device, so they go before it.
+  mpGrafikObjektFabrik.reset();
   mpTextFlaeche = nullptr;
   gibFrei(mpSprite);
   gibFrei(mpBackBuffer);

@@ -1,4 +1,5 @@
 #include "foundation/CFloatVektor2D.h"
+#include "graphics/tests/TestFarben.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "graphics/CARGBGrafikObjekt3D.h"
@@ -17,9 +18,6 @@
 namespace
 {
 constexpr D3DCOLOR cMagenta = 0xFFFF00FFu;
-constexpr D3DCOLOR cBlau = 0xFF0000FFu;
-constexpr D3DCOLOR cSchwarz = 0xFF000000u;
-constexpr D3DCOLOR cGruen = 0xFF00FF00u;
 
 struct SVariante
 {

@@ -156,7 +156,8 @@ TEST(CAnimationsFrameListeTest, GleichheitUndKopien)
   // Assigned lists own their frames apart: both end without freeing a frame twice.
   CAnimationsFrameListe zugewiesen;
   zugewiesen = quelle;
-  zugewiesen = zugewiesen;
+  const CAnimationsFrameListe & selbst = zugewiesen;
+  zugewiesen = selbst;
   EXPECT_EQ(zugewiesen.getName(), "Quelle");
   EXPECT_EQ(zugewiesen.getAnzahlFrames(), 2);
   EXPECT_NE(&zugewiesen.getFrameNachIndex(0), &quelle.getFrameNachIndex(0));

@@ -1,4 +1,5 @@
 #include "foundation/CIntvector2D.h"
+#include "graphics/tests/TestFarben.h"
 #include "foundation/CRechteck.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "graphics/CGrafikObjektFabrik.h"
@@ -8,11 +9,6 @@
 
 namespace
 {
-constexpr D3DCOLOR cSchwarz = 0xFF000000u;
-constexpr D3DCOLOR cRot = 0xFFFF0000u;
-constexpr D3DCOLOR cGruen = 0xFF00FF00u;
-constexpr D3DCOLOR cBlau = 0xFF0000FFu;
-constexpr D3DCOLOR cWeiss = 0xFFFFFFFFu;
 
 bool innerhalb(const RECT & innen, const CRechteck & aussen)
 {

@@ -1,4 +1,5 @@
 #include "foundation/CRechteck.h"
+#include "graphics/tests/TestFarben.h"
 #include "graphics/CDateiGrafikObjekt3D.h"
 #include "graphics/CGrafikObjektFabrik.h"
 #include "graphics/tests/GrafikTestUmgebung.h"
@@ -10,9 +11,6 @@
 
 namespace
 {
-constexpr D3DCOLOR cRot = 0xFFFF0000u;
-constexpr D3DCOLOR cGruen = 0xFF00FF00u;
-constexpr D3DCOLOR cSchwarz = 0xFF000000u;
 } // namespace
 
 // The pool on the device: pictures of one file share one texture however they are cut, and the

@@ -27,7 +27,10 @@ std::uint32_t bytesProPixel(D3DFORMAT format)
   case D3DFMT_A1R5G5B5:
   case D3DFMT_A4R4G4B4:
   case D3DFMT_D16:
+  case D3DFMT_INDEX16:
     return 2;
+  case D3DFMT_INDEX32:
+    return 4;
   case D3DFMT_UNKNOWN:
     break;
   }

@@ -44,6 +44,8 @@ enum D3DFORMAT : std::uint32_t
   D3DFMT_A1R5G5B5,
   D3DFMT_A4R4G4B4,
   D3DFMT_D16,
+  D3DFMT_INDEX16,
+  D3DFMT_INDEX32, // the mesh indices of large maps
 };
 
 enum D3DPOOL : std::uint32_t
@@ -151,9 +153,36 @@ constexpr std::uint32_t D3DCLEAR_STENCIL = 0x00000004;
 
 enum D3DRENDERSTATETYPE : std::uint32_t
 {
-  D3DRS_ALPHABLENDENABLE = 27,
+  D3DRS_ZENABLE = 7,
+  D3DRS_ALPHATESTENABLE = 15,
   D3DRS_SRCBLEND = 19,
   D3DRS_DESTBLEND = 20,
+  D3DRS_CULLMODE = 22,
+  D3DRS_ALPHAREF = 24,
+  D3DRS_ALPHAFUNC = 25,
+  D3DRS_ALPHABLENDENABLE = 27,
+  D3DRS_STENCILENABLE = 52,
+  D3DRS_LIGHTING = 137,
+};
+
+// Which winding is not drawn; clockwise is as seen on the target, y running down.
+enum D3DCULL : std::uint32_t
+{
+  D3DCULL_NONE = 1,
+  D3DCULL_CW = 2,
+  D3DCULL_CCW = 3,
+};
+
+enum D3DZBUFFERTYPE : std::uint32_t
+{
+  D3DZB_FALSE = 0,
+  D3DZB_TRUE = 1,
+};
+
+enum D3DCMPFUNC : std::uint32_t
+{
+  D3DCMP_GREATEREQUAL = 7,
+  D3DCMP_ALWAYS = 8,
 };
 
 enum D3DBLEND : std::uint32_t
@@ -172,12 +201,84 @@ enum D3DBLEND : std::uint32_t
 
 enum D3DTEXTURESTAGESTATETYPE : std::uint32_t
 {
+  D3DTSS_COLOROP = 1,
+  D3DTSS_COLORARG1 = 2,
+  D3DTSS_COLORARG2 = 3,
+  D3DTSS_ALPHAOP = 4,
   D3DTSS_ALPHAARG1 = 5,
+  D3DTSS_ALPHAARG2 = 6,
+};
+
+enum D3DTEXTUREOP : std::uint32_t
+{
+  D3DTOP_DISABLE = 1,
+  D3DTOP_SELECTARG1 = 2,
+  D3DTOP_MODULATE = 4,
 };
 
 constexpr std::uint32_t D3DTA_DIFFUSE = 0x00000000;
 constexpr std::uint32_t D3DTA_CURRENT = 0x00000001;
 constexpr std::uint32_t D3DTA_TEXTURE = 0x00000002;
+
+enum D3DPRIMITIVETYPE : std::uint32_t
+{
+  D3DPT_TRIANGLELIST = 4,
+  D3DPT_TRIANGLESTRIP = 5,
+  D3DPT_TRIANGLEFAN = 6,
+};
+
+enum D3DTRANSFORMSTATETYPE : std::uint32_t
+{
+  D3DTS_VIEW = 2,
+  D3DTS_PROJECTION = 3,
+  D3DTS_WORLD = 256, // the object transform
+};
+
+// Flexible vertex format: the parts of a vertex, in memory in this order (position, normal, diffuse
+// colour as one ARGB word, one pair of texture coordinates).
+constexpr std::uint32_t D3DFVF_XYZ = 0x002;
+constexpr std::uint32_t D3DFVF_NORMAL = 0x010;
+constexpr std::uint32_t D3DFVF_DIFFUSE = 0x040;
+constexpr std::uint32_t D3DFVF_TEX1 = 0x100;
+
+// A matrix for row vectors (v' = v x M): the translation stands in the fourth row.
+struct D3DMATRIX
+{
+  float _11 = 0.0f, _12 = 0.0f, _13 = 0.0f, _14 = 0.0f;
+  float _21 = 0.0f, _22 = 0.0f, _23 = 0.0f, _24 = 0.0f;
+  float _31 = 0.0f, _32 = 0.0f, _33 = 0.0f, _34 = 0.0f;
+  float _41 = 0.0f, _42 = 0.0f, _43 = 0.0f, _44 = 0.0f;
+};
+
+struct D3DVECTOR
+{
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+};
+
+// Colour channels as floats; a light's may lie above 1.0.
+struct D3DCOLORVALUE
+{
+  float r = 0.0f;
+  float g = 0.0f;
+  float b = 0.0f;
+  float a = 0.0f;
+};
+
+enum D3DLIGHTTYPE : std::uint32_t
+{
+  D3DLIGHT_DIRECTIONAL = 3,
+};
+
+// A light: a directional one shines along Direction (world space, any length but zero).
+struct D3DLIGHT8
+{
+  D3DLIGHTTYPE Type = D3DLIGHT_DIRECTIONAL;
+  D3DCOLORVALUE Diffuse;
+  D3DVECTOR Direction;
+  float Range = 0.0f;
+};
 
 // The utility library's sizes and filters.
 constexpr std::uint32_t D3DX_DEFAULT = 0xFFFFFFFFu;

@@ -4,10 +4,12 @@
 // render-target textures and the depth buffer are framebuffer objects; `Present` copies the first
 // back buffer into the window and swaps. With D3DSWAPEFFECT_FLIP the buffers then move along the
 // chain as a flip does: the back buffer gets the content of the next one, the last gets the frame
-// shown before. Sprites and fonts draw through the device's quad batch, which goes out whenever
-// the target changes, a clear or lock needs the pixels, or the frame is presented.
+// shown before. Sprites and fonts draw through the device's quad batch, vertex draws through its
+// triangle batch; each goes out whenever the other takes a draw, the target or a state changes, a
+// clear or lock needs the pixels, the scene ends or the frame is presented.
 
 #include "platform/d3d/AD3DReferenz.h"
+#include "platform/d3d/CDreieckZeichner.h"
 #include "platform/d3d/D3DTypen.h"
 #include "platform/d3d/IDirect3DSurface8.h"
 
@@ -44,6 +46,32 @@ public:
   // Rectangles select parts of the back buffer and the window; null means the whole of each.
   HRESULT Present(const RECT * quelle, const RECT * ziel, HWND fenster, const void * bereich);
 
+  // A 16-bit depth buffer of its own (D3DFMT_D16 only, no multisampling), to be bound with
+  // SetRenderTarget beside a target no larger than it.
+  HRESULT CreateDepthStencilSurface(std::uint32_t breite, std::uint32_t hoehe, D3DFORMAT format,
+                                    D3DMULTISAMPLE_TYPE mehrfach, IDirect3DSurface8 ** flaeche);
+
+  // Vertex drawing. Transforms are row-vector matrices (world x view x projection); lights are
+  // directional; texture stages 0 and 1 take part, a texture only on stage 0.
+  HRESULT SetTransform(D3DTRANSFORMSTATETYPE art, const D3DMATRIX * matrix);
+  HRESULT GetTransform(D3DTRANSFORMSTATETYPE art, D3DMATRIX * matrix);
+  HRESULT SetLight(std::uint32_t index, const D3DLIGHT8 * licht);
+  // Enabling a light never set makes it a white light shining along +z, as the original did.
+  HRESULT LightEnable(std::uint32_t index, bool an);
+  HRESULT SetTexture(std::uint32_t stufe, IDirect3DTexture8 * textur);
+  // The flexible vertex format of the following draws: D3DFVF_XYZ with any of D3DFVF_NORMAL,
+  // D3DFVF_DIFFUSE and D3DFVF_TEX1.
+  HRESULT SetVertexShader(std::uint32_t format);
+  // Inside a scene. `schritt` is the distance from one vertex to the next in bytes.
+  HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE art, std::uint32_t anzahl, const void * ecken, std::uint32_t schritt);
+  // Every index must lie in kleinsterIndex .. kleinsterIndex + eckenAnzahl - 1; indices count from
+  // the start of `ecken`.
+  HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE art, std::uint32_t kleinsterIndex, std::uint32_t eckenAnzahl,
+                                 std::uint32_t anzahl, const void * indizes, D3DFORMAT indexFormat,
+                                 const void * ecken, std::uint32_t schritt);
+  // Free texture memory in bytes as far as the driver tells; 0 when it tells nothing.
+  std::uint32_t GetAvailableTextureMem();
+
   // One level is made whatever `stufen` asks for.
   HRESULT CreateTexture(std::uint32_t breite, std::uint32_t hoehe, std::uint32_t stufen, std::uint32_t verwendung,
                         D3DFORMAT format, D3DPOOL pool, IDirect3DTexture8 ** textur);
@@ -67,10 +95,19 @@ private:
   ~IDirect3DDevice8() override;
   HRESULT starte(std::string & fehler);
 
+  struct SLicht
+  {
+    D3DLIGHT8 licht;
+    bool an = false;
+  };
+
   // Makes the device's context current; false when it has none.
   bool aktiviere();
+  // Sends out both batches (quads of sprites and fonts, the device's own triangles).
   void leereStapel();
-  CViereckStapel & stapel() { return *mpStapel; }
+  // The quad batch; triangles waiting before it go out first, so the drawing order holds.
+  CViereckStapel & stapel();
+  void leereDreiecke();
   bool istSzeneOffen() const { return mSzene; }
   void melde(AGeraeteKind * kind);
   void vergiss(AGeraeteKind * kind);
@@ -82,6 +119,18 @@ private:
   void halte(IDirect3DSurface8 * flaeche);
   void lasse(IDirect3DSurface8 * flaeche);
   std::uint32_t neueFarbTextur(std::uint32_t breite, std::uint32_t hoehe, D3DFORMAT format);
+  static std::uint32_t eckenGroesse(std::uint32_t format);
+  // Checks what every draw call needs; logs and answers false when something is wrong.
+  bool pruefeZeichnung(const char * aufruf, D3DPRIMITIVETYPE art, std::uint32_t anzahl, const void * ecken,
+                       std::uint32_t schritt, std::uint32_t & eckenProAufruf);
+  bool pruefeWert(std::uint32_t zustand, std::uint32_t wert, bool stufe) const;
+  // The state of the next draw in OpenGL's terms, without the object transform, which the batch
+  // applies to the vertices.
+  void stelleZustandZusammen(CDreieckZeichner::SZustand & zustand);
+  // Adds triangles to the batch: `anzahl` vertices from `ecken` (stride `schritt`), and the
+  // primitive's indices into them (null: 0, 1, 2 ...).
+  void sammle(D3DPRIMITIVETYPE art, std::uint32_t dreiecke, const std::uint8_t * ecken, std::uint32_t anzahl,
+              std::uint32_t schritt, const void * indizes, bool index32, std::uint32_t indexVersatz);
 
   CProgrammFenster & mFenster;
   SDL_Window * mpFenster;
@@ -90,6 +139,7 @@ private:
   bool mVollbildGesetzt = false;
   std::uint32_t mGroessteKante = 2048;
   std::unique_ptr<CViereckStapel> mpStapel;
+  std::unique_ptr<CDreieckZeichner> mpDreiecke;
   std::vector<IDirect3DSurface8 *> mRueckpuffer;
   IDirect3DSurface8::SSpeicher mVorne; // the shown buffer of a flip chain
   IDirect3DSurface8 * mpAutoTiefe = nullptr;
@@ -99,4 +149,16 @@ private:
   std::map<std::uint32_t, std::uint32_t> mZustaende;
   std::map<std::uint32_t, std::uint32_t> mStufenZustaende;
   std::vector<AGeraeteKind *> mKinder;
+  D3DMATRIX mWelt;
+  D3DMATRIX mSicht;
+  D3DMATRIX mProjektion;
+  std::map<std::uint32_t, SLicht> mLichter;
+  IDirect3DTexture8 * mpStufenTextur = nullptr; // held while set
+  std::uint32_t mEckenFormat = 0;
+  // Triangles of draw calls that differ only in their object transform go out together: their
+  // vertices wait here in world space as one indexed list, until a state or the target changes,
+  // a batch grows too large, or someone needs the pixels.
+  CDreieckZeichner::SZustand mSammelZustand;
+  std::vector<std::uint8_t> mSammelEcken;
+  std::vector<std::uint32_t> mSammelIndizes;
 };

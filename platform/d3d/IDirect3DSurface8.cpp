@@ -8,9 +8,17 @@ IDirect3DSurface8::IDirect3DSurface8(AD3DReferenz & besitzer, IDirect3DTexture8 
 {
 }
 
-std::uint32_t IDirect3DSurface8::AddRef() { return mBesitzer.AddRef(); }
+IDirect3DSurface8::IDirect3DSurface8(const D3DSURFACE_DESC & beschreibung)
+  : mBesitzer(*this), mpTextur(nullptr), mBeschreibung(beschreibung)
+{
+}
 
-std::uint32_t IDirect3DSurface8::Release() { return mBesitzer.Release(); }
+std::uint32_t IDirect3DSurface8::AddRef() { return zaehltSelbst() ? AD3DReferenz::AddRef() : mBesitzer.AddRef(); }
+
+std::uint32_t IDirect3DSurface8::Release()
+{
+  return zaehltSelbst() ? AD3DReferenz::Release() : mBesitzer.Release();
+}
 
 HRESULT IDirect3DSurface8::GetDesc(D3DSURFACE_DESC * beschreibung)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-// A surface: a back buffer, the automatic depth buffer, or level 0 of a texture. A surface belongs
-// to its texture or its device and counts its references there, so holding a surface keeps its
-// owner alive. Pixels are read and written through the texture (LockRect) or, for any colour
+// A surface: a back buffer, the automatic depth buffer, level 0 of a texture, or a depth buffer made
+// on its own. A surface of a texture or of the device counts its references there, so holding it
+// keeps its owner alive; a depth buffer of its own counts them itself. Pixels are read and written through the texture (LockRect) or, for any colour
 // surface, read through the device's `lesePixel`.
 
 #include "platform/d3d/AD3DReferenz.h"
@@ -25,6 +25,7 @@ public:
 private:
   friend class IDirect3DDevice8;
   friend class IDirect3DTexture8;
+  friend class CTiefenFlaeche;
 
   // GL storage of a colour surface: its texture and, once it was a target, its framebuffer object
   // with the depth buffer attached to it now. A back buffer's storage moves along the flip chain.
@@ -36,10 +37,13 @@ private:
   };
 
   IDirect3DSurface8(AD3DReferenz & besitzer, IDirect3DTexture8 * textur, const D3DSURFACE_DESC & beschreibung);
+  // A surface that counts its references itself (a depth buffer of its own).
+  explicit IDirect3DSurface8(const D3DSURFACE_DESC & beschreibung);
   ~IDirect3DSurface8() override = default;
 
   bool istTiefe() const { return mBeschreibung.Usage & D3DUSAGE_DEPTHSTENCIL; }
   bool istZiel() const { return mBeschreibung.Usage & D3DUSAGE_RENDERTARGET; }
+  bool zaehltSelbst() const { return &mBesitzer == this; }
 
   AD3DReferenz & mBesitzer;
   IDirect3DTexture8 * mpTextur;

@@ -121,16 +121,45 @@ void ASimulationsBefehl::insertPreParameterString(std::ostream & aus) { aus << '
 
 void ASimulationsBefehl::insertPostBefehlString(std::ostream & aus) { aus << ' ' << mcBefehlsEnde << ' '; }
 
-// The fixed parts are taken as they come: any single word in their place is accepted.
-void ASimulationsBefehl::eat(const std::string &, std::istream & ein)
+bool ASimulationsBefehl::eat(const std::string & erwartet, std::istream & ein, std::string & gelesen)
 {
-  std::string wort;
-  ein >> wort;
+  gelesen.clear();
+  return ein >> gelesen && gelesen == erwartet;
 }
 
-void ASimulationsBefehl::eatPreParameterString(std::istream & ein) { eat(mcParameterAnfang, ein); }
+bool ASimulationsBefehl::eatPreParameterString(std::istream & ein, std::string & gelesen)
+{
+  return eat(mcParameterAnfang, ein, gelesen);
+}
 
-void ASimulationsBefehl::eatPostBefehlString(std::istream & ein) { eat(mcBefehlsEnde, ein); }
+// Characters are taken one by one, not word by word, so that the parameters reach their reader
+// exactly as they were written (blanks inside texts included).
+bool ASimulationsBefehl::leseBisBefehlsEnde(std::istream & ein, std::string & parameter)
+{
+  const std::string ende = mcBefehlsEnde;
+  const std::locale ort = ein.getloc();
+  parameter.clear();
+  std::string wort;
+  while (true)
+  {
+    const std::istream::int_type c = ein.peek();
+    const bool amEnde = c == std::istream::traits_type::eof();
+    if (amEnde || std::isspace(static_cast<char>(c), ort))
+    {
+      if (wort == ende)
+      {
+        parameter.resize(parameter.size() - ende.size());
+        return true;
+      }
+      if (amEnde)
+        return false;
+      wort.clear();
+    }
+    else
+      wort.push_back(static_cast<char>(c));
+    parameter.push_back(static_cast<char>(ein.get()));
+  }
+}
 
 ISimulationsBefehl * ASimulationsBefehl::baueAuf(std::istream & ein, std::string & name, std::string & grund)
 {
@@ -139,51 +168,71 @@ ISimulationsBefehl * ASimulationsBefehl::baueAuf(std::istream & ein, std::string
     grund = "kein Befehl im Text";
     return nullptr;
   }
-  eatPreParameterString(ein);
+  if (name == mcBefehlsEnde)
+  {
+    grund = "Befehlsende ohne Befehl";
+    return nullptr;
+  }
+  std::string anfang;
+  const bool anfangStimmt = eatPreParameterString(ein, anfang);
   if (!ein)
   {
     grund = "Text endet nach dem Befehlsnamen";
+    return nullptr;
+  }
+  if (anfang == mcBefehlsEnde)
+  {
+    grund = "Parameteranfang fehlt";
+    return nullptr;
+  }
+  // The whole command is taken off the stream before anything else is checked, so that whatever
+  // is wrong with it, the next command starts where this one ends.
+  std::string parameter;
+  if (!leseBisBefehlsEnde(ein, parameter))
+  {
+    grund = "Text endet vor dem Befehlsende";
+    return nullptr;
+  }
+  if (!anfangStimmt)
+  {
+    grund = name == mcParameterAnfang ? "Befehlsname fehlt" : "Parameteranfang fehlt oder ist verfaelscht";
     return nullptr;
   }
   ISimulationsBefehl * prototyp = registrierung().finde(name);
   if (prototyp == nullptr)
   {
     grund = "unbekannter Befehl";
-    ueberspringeBisBefehlsEnde(ein);
     return nullptr;
   }
   std::unique_ptr<ISimulationsBefehl> befehl(prototyp->newObjekt());
   if (!befehl)
   {
     grund = "Befehl konnte nicht erzeugt werden";
-    ueberspringeBisBefehlsEnde(ein);
     return nullptr;
   }
-  befehl->serialisiereVon(ein);
-  if (!ein)
-  {
-    grund = "Parameter unvollstaendig oder nicht aufloesbar";
-    ueberspringeBisBefehlsEnde(ein);
-    return nullptr;
-  }
-  eatPostBefehlString(ein);
-  if (!ein)
-  {
-    grund = "Text endet vor dem Befehlsende";
-    return nullptr;
-  }
-  return befehl.release();
+  return leseParameter(*befehl, parameter, grund) ? befehl.release() : nullptr;
 }
 
-void ASimulationsBefehl::ueberspringeBisBefehlsEnde(std::istream & ein)
+// The reader gets a stream of its own that ends where the command ends: a missing parameter
+// fails there instead of taking the closing mark or the next command for its value, and words
+// it leaves over are seen.
+bool ASimulationsBefehl::leseParameter(ISimulationsBefehl & befehl, const std::string & parameter, std::string & grund)
 {
-  if (ein.eof())
-    return;
-  ein.clear();
-  std::string wort;
-  while (ein >> wort)
-    if (wort == mcBefehlsEnde)
-      return;
+  std::istringstream ein(parameter);
+  ein.imbue(std::locale::classic());
+  befehl.serialisiereVon(ein);
+  if (ein.fail())
+  {
+    grund = "Parameter unvollstaendig oder nicht aufloesbar";
+    return false;
+  }
+  std::string rest;
+  if (ein >> rest)
+  {
+    grund = "ueberzaehlige Parameter ab \"" + rest + "\"";
+    return false;
+  }
+  return true;
 }
 
 ISimulationsBefehl * ASimulationsBefehl::newNachricht(std::istream & ein)
@@ -202,10 +251,17 @@ ISimulationsBefehl * ASimulationsBefehl::newNachricht(const std::string & text)
   ein.imbue(std::locale::classic());
   std::string name;
   std::string grund;
-  ISimulationsBefehl * befehl = baueAuf(ein, name, grund);
-  if (befehl == nullptr)
+  std::unique_ptr<ISimulationsBefehl> befehl(baueAuf(ein, name, grund));
+  std::string rest;
+  if (befehl && ein >> rest)
+  {
+    // One text is one command, as a sender's getAlsString wrote it.
+    grund = "Text geht hinter dem Befehlsende weiter";
+    befehl.reset();
+  }
+  if (!befehl)
     CLog::fehler("Befehl verworfen (" + grund + "): \"" + text + "\"");
-  return befehl;
+  return befehl.release();
 }
 
 void ASimulationsBefehl::setBefehlsVermittler(IBefehlsVermittler * vermittler) { mpBefehlsVermittler = vermittler; }

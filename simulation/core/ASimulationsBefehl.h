@@ -41,10 +41,14 @@ public:
 
   std::uint32_t getBefehlsNummer() const { return mNummer; }
 
-  // Rebuilds one command from its text; the caller owns the result. A text that is cut short,
-  // names no registered class, or whose parameters cannot be read or resolved gives null and a
-  // line in the log: text from a peer must never bring the receiver down. After a refusal the
-  // stream stands behind the refused command's closing, where one can be found.
+  // Rebuilds one command from its text; the caller owns the result. The command is framed by its
+  // marks: the opening must follow the name, and the parameter reader sees only what stands
+  // before the next closing word. A text that is cut short, has a wrong opening, names no
+  // registered class, or whose parameters are missing, left over or do not resolve gives null and
+  // one line in the log: text from a peer must never bring the receiver down. Whatever was wrong,
+  // the stream then stands behind that command's closing, so the next command reads intact.
+  // Parameters must therefore never write the closing as a word of their own.
+  // The text form takes exactly one command: anything after its closing refuses it.
   static ISimulationsBefehl * newNachricht(std::istream & ein);
   static ISimulationsBefehl * newNachricht(const std::string & text);
 
@@ -79,12 +83,14 @@ protected:
   static void insertPostBefehlString(std::ostream & aus);
 
 private:
-  static void eat(const std::string & erwartet, std::istream & ein);
-  static void eatPreParameterString(std::istream & ein);
-  static void eatPostBefehlString(std::istream & ein);
+  // Whether the next word is the expected one; the word read is handed back either way.
+  static bool eat(const std::string & erwartet, std::istream & ein, std::string & gelesen);
+  static bool eatPreParameterString(std::istream & ein, std::string & gelesen);
   // The command, or null with the reason.
   static ISimulationsBefehl * baueAuf(std::istream & ein, std::string & name, std::string & grund);
-  static void ueberspringeBisBefehlsEnde(std::istream & ein);
+  // Everything up to the next closing word, which is consumed; false when the input ends first.
+  static bool leseBisBefehlsEnde(std::istream & ein, std::string & parameter);
+  static bool leseParameter(ISimulationsBefehl & befehl, const std::string & parameter, std::string & grund);
 
   static CRegistrierung & registrierung();
 

@@ -28,8 +28,17 @@ std::ostream & operator<<(std::ostream & aus, const CBefehlAlsText & befehl)
 
 std::istream & operator>>(std::istream & ein, CBefehlAlsText & befehl)
 {
+  // Blanks between entries are skipped even on a stream that keeps them, so they never count as
+  // a wrong opening.
+  char anfang = 0;
+  if (!(ein >> std::ws).get(anfang))
+  {
+    // The end of a list: nothing to report.
+    ein >> std::skipws;
+    befehl.mText.clear();
+    return ein;
+  }
   char zeichen = 0;
-  ein >> zeichen;
   std::string text;
   ein >> std::noskipws;
   bool abgeschlossen = false;
@@ -47,6 +56,13 @@ std::istream & operator>>(std::istream & ein, CBefehlAlsText & befehl)
   {
     CLog::fehler("Befehlstext endet vor seinem '>': \"" + text + "\"");
     ein.setstate(std::ios::failbit);
+    befehl.mText.clear();
+    return ein;
+  }
+  if (anfang != CBefehlAlsText::mcAnfang)
+  {
+    // Taken up to its '>' all the same, so the entries behind it still read.
+    CLog::fehler("Befehlstext ohne '<' verworfen: \"" + std::string(1, anfang) + text + "\"");
     befehl.mText.clear();
     return ein;
   }

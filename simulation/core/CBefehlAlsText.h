@@ -31,6 +31,8 @@ private:
 };
 
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBefehlAlsText & befehl);
-// Takes the opening character unchecked, then everything up to the first '>' with white space
-// kept. Input that ends before the '>' leaves the text empty and the stream failed.
+// Takes the opening character, then everything up to the first '>' with white space kept. Input
+// that ends before the '>' leaves the text empty and the stream failed. An entry that does not
+// open with '<' is read up to its '>' as well, logged, and left empty with the stream good, so
+// the entries after it still read.
 NORVELT_API std::istream & operator>>(std::istream & ein, CBefehlAlsText & befehl);

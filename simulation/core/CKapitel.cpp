@@ -2,6 +2,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 namespace
 {
 const char * const mcSzenarioOrdner = "%Szenarien%";
-const char * const mcLeererDateiName = "LeererDateiname";
 
 // A file name without any folder: nothing that could lead elsewhere.
 bool istReinerDateiName(const std::string & name)
@@ -124,7 +124,7 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
     CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Kopf unvollstaendig");
     return ein;
   }
-  if (bild == mcLeererDateiName)
+  if (bild == CSzenarioBeschreibung::mcLeererDateiName)
     bild.clear();
   if (CKapitel::istErlaubterVorschauBildName(bild))
     kapitel.mVorschauBildName.assign(bild);

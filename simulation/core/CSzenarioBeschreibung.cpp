@@ -16,8 +16,6 @@ const char * const mcLeereUrlauberMixtur =
   "UrlauberKomfort5Wachstum 0 Flugtage { Mo 0 Di 0 Mi 0 Do 0 Fr 0 Sa 0 So 0 } }";
 const char * const mcLeereSpielEndeBedingungen = "Gold\nSiegbedingungen: \n{  }\nSilber\nSiegbedingungen: \n{  }\n"
                                                  "Bronze\nSiegbedingungen: \n{  }\n";
-// Stands for the empty file name, as in the file-name text form.
-const char * const mcLeererDateiName = "LeererDateiname";
 
 // One block in braces, nested blocks included, as it stands: the first non-blank character opens it
 // whatever it is, as with every reader of the game. False, with the stream failed, when the input ends
@@ -141,7 +139,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
       return ein;
     if (schluessel == "DateiName")
     {
-      if (lese(ein, b.mDateiName) && b.mDateiName == mcLeererDateiName)
+      if (lese(ein, b.mDateiName) && b.mDateiName == CSzenarioBeschreibung::mcLeererDateiName)
         b.mDateiName.clear();
     }
     else if (schluessel == "NurKomfortStufe3Baubar")
@@ -203,7 +201,7 @@ std::ostream & operator<<(std::ostream & aus, const CSzenarioBeschreibung & b)
     aus << "\nStartGeldSpieler" << sitz << " " << b.mStartGeld[sitz];
   aus << "\n}\n";
   // An empty name would let the reader take the next line's "#" as the name.
-  aus << "# DateiName " << (b.mDateiName.empty() ? std::string(mcLeererDateiName) : b.mDateiName) << "\n";
+  aus << "# DateiName " << (b.mDateiName.empty() ? std::string(CSzenarioBeschreibung::mcLeererDateiName) : b.mDateiName) << "\n";
   if (b.mNurKomfortStufe3Baubar)
     aus << "# NurKomfortStufe3Baubar\n";
   if (b.mKomfortStufe3und4Baubar)

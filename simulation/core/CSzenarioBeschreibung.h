@@ -20,6 +20,9 @@
 class NORVELT_API CSzenarioBeschreibung : public KSpieler
 {
 public:
+  // Stands for the empty file name in scenario and chapter texts, as in the file-name text form.
+  static constexpr const char * mcLeererDateiName = "LeererDateiname";
+
   CSzenarioBeschreibung();
   explicit CSzenarioBeschreibung(std::istream & ein);
   CSzenarioBeschreibung(const CSzenarioBeschreibung &) = default;

@@ -16,6 +16,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -34,7 +35,6 @@ bool istBeteiligt(const IGebaeude * ti, const IGebaeude & gebaeude) { return ti 
 CKonflikt::CKonflikt(IGebaeude & angreifer, IGebaeude & verteidiger)
   : mpAngreiferTI(&angreifer), mpVerteidigerTI(&verteidiger)
 {
-  getListe().push_back(this);
   if (CMap * map = getSimulationsKarte())
   {
     CMapIterator it(map);
@@ -42,30 +42,15 @@ CKonflikt::CKonflikt(IGebaeude & angreifer, IGebaeude & verteidiger)
       if (liegtImEinzugsgebiet(it.getKoordinate(), angreifer) && liegtImEinzugsgebiet(it.getKoordinate(), verteidiger))
         mKonfliktFelder.insert(it.getKoordinate());
   }
-  ereignisNeuerKonflikt().feuern(this);
-  debugout("Neuer Konflikt");
 }
 
-CKonflikt::CKonflikt(const CKonflikt & anderer)
-  : ASimulationsKlientIntern(anderer), KSpieler(anderer), KStatistik(anderer), KKonflikt(anderer),
-    mKonfliktFelder(anderer.mKonfliktFelder), mpAngreiferTI(anderer.mpAngreiferTI),
-    mpVerteidigerTI(anderer.mpVerteidigerTI)
-{
-  trageEinUndMelde("Neuer Konflikt (Copykonstruktor)");
-}
+CKonflikt::CKonflikt(const CKonflikt & anderer) = default;
 
-CKonflikt::CKonflikt(std::istream & ein)
-{
-  getListe().push_back(this);
-  ein >> *this;
-  ereignisNeuerKonflikt().feuern(this);
-  debugout("Neuer Konflikt (Einlesekonstruktor)");
-}
+CKonflikt::CKonflikt(std::istream & ein) { ein >> *this; }
 
 CKonflikt::CKonflikt(const TKonfliktFelder & felder, const IGebaeude & angreifer, const IGebaeude & verteidiger)
   : mKonfliktFelder(felder), mpAngreiferTI(&angreifer), mpVerteidigerTI(&verteidiger)
 {
-  trageEinUndMelde("Neuer Konflikt (Einlesekonstruktor)");
 }
 
 CKonflikt & CKonflikt::operator=(const CKonflikt & anderer)
@@ -76,18 +61,24 @@ CKonflikt & CKonflikt::operator=(const CKonflikt & anderer)
   return *this;
 }
 
-CKonflikt::~CKonflikt()
+CKonflikt::~CKonflikt() = default;
+
+void CKonflikt::beginne(std::unique_ptr<CKonflikt> konflikt, const std::string & anlass)
 {
-  getListe().remove(this);
-  ereignisKonfliktBeendet().feuern(this);
-  debugout("Konflikt wurde gel\xF6scht");
+  CKonflikt * neu = konflikt.get();
+  liste().push_back(std::move(konflikt));
+  ereignisNeuerKonflikt().feuern(neu);
+  debugout(anlass);
 }
 
-void CKonflikt::trageEinUndMelde(const std::string & anlass)
+// Out of the list first, so that listeners see the list without it; destroyed only after they
+// have heard of it.
+void CKonflikt::beende(TListe::iterator eintrag)
 {
-  getListe().push_back(this);
-  ereignisNeuerKonflikt().feuern(this);
-  debugout(anlass);
+  const std::unique_ptr<CKonflikt> konflikt = std::move(*eintrag);
+  liste().erase(eintrag);
+  ereignisKonfliktBeendet().feuern(konflikt.get());
+  debugout("Konflikt wurde gel\xF6scht");
 }
 
 bool CKonflikt::liegtImEinzugsgebiet(const CKoordinate & feld, const IGebaeude & ti)
@@ -124,7 +115,7 @@ void CKonflikt::erstelleEventuellKonflikt(IGebaeude & gebaeude)
     const std::list<IGebaeude *> informationen = spieler->getFeriantenInformationenListe();
     for (IGebaeude * ti : informationen)
       if (habenTIsKonfliktMiteinander(*ti, gebaeude))
-        new CKonflikt(gebaeude, *ti);
+        beginne(std::make_unique<CKonflikt>(gebaeude, *ti), "Neuer Konflikt");
   }
 }
 
@@ -132,26 +123,29 @@ void CKonflikt::beendeEventuellKonflikt(const IGebaeude & gebaeude)
 {
   if (!istFeriantenInformation(gebaeude))
     return;
-  TListe beendet;
-  for (CKonflikt * konflikt : getListe())
+  // Listeners of the end may end further conflicts, so each one is looked for afresh.
+  std::vector<const CKonflikt *> beendet;
+  for (const std::unique_ptr<CKonflikt> & konflikt : liste())
     if (istBeteiligt(konflikt->mpAngreiferTI, gebaeude) || istBeteiligt(konflikt->mpVerteidigerTI, gebaeude))
-      beendet.push_back(konflikt);
-  for (CKonflikt * konflikt : beendet)
+      beendet.push_back(konflikt.get());
+  for (const CKonflikt * konflikt : beendet)
   {
-    getListe().remove(konflikt);
-    delete konflikt;
+    const auto eintrag = std::find_if(liste().begin(), liste().end(),
+                                      [konflikt](const std::unique_ptr<CKonflikt> & k) { return k.get() == konflikt; });
+    if (eintrag != liste().end())
+      beende(eintrag);
   }
 }
 
 bool CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(const CKoordinate & feld)
 {
   return std::any_of(getListe().begin(), getListe().end(),
-                     [&feld](const CKonflikt * konflikt) { return konflikt->istKonfliktFeld(feld); });
+                     [&feld](const std::unique_ptr<CKonflikt> & konflikt) { return konflikt->istKonfliktFeld(feld); });
 }
 
 bool CKonflikt::istSpielerAnKonfliktBeteiligt(const ISpieler * spieler)
 {
-  for (const CKonflikt * konflikt : getListe())
+  for (const std::unique_ptr<CKonflikt> & konflikt : getListe())
     for (const IGebaeude * ti : {konflikt->mpAngreiferTI, konflikt->mpVerteidigerTI})
       if (ti != nullptr && ti->getBesitzer() == spieler)
         return true;
@@ -161,36 +155,32 @@ bool CKonflikt::istSpielerAnKonfliktBeteiligt(const ISpieler * spieler)
 int CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(IGebaeude & gebaeude)
 {
   int anzahl = 0;
-  for (const CKonflikt * konflikt : getListe())
+  for (const std::unique_ptr<CKonflikt> & konflikt : getListe())
     if (istBeteiligt(konflikt->mpAngreiferTI, gebaeude) || istBeteiligt(konflikt->mpVerteidigerTI, gebaeude))
       anzahl += static_cast<int>(konflikt->mKonfliktFelder.size());
   return anzahl;
 }
 
-CKonflikt::TListe & CKonflikt::getListe()
+CKonflikt::TListe & CKonflikt::liste()
 {
   static TListe liste;
   return liste;
 }
 
+const CKonflikt::TListe & CKonflikt::getListe() { return liste(); }
+
 void CKonflikt::loescheAlleKonflikte()
 {
-  while (!getListe().empty())
-    delete getListe().front();
+  while (!liste().empty())
+    beende(liste().begin());
 }
 
-void CKonflikt::deinitialisiere()
-{
-  const TListe kopie = getListe();
-  for (CKonflikt * konflikt : kopie)
-    delete konflikt;
-  getListe().clear();
-}
+void CKonflikt::deinitialisiere() { loescheAlleKonflikte(); }
 
 void CKonflikt::speicherAlleKonflikte(std::ostream & aus)
 {
   aus << "Konflikte {" << '\n';
-  for (const CKonflikt * konflikt : getListe())
+  for (const std::unique_ptr<CKonflikt> & konflikt : getListe())
     aus << *konflikt << ' ';
   aus << '\n' << '}' << '\n';
 }
@@ -227,7 +217,8 @@ void CKonflikt::ladeAlleKonflikte(std::istream & ein)
       CLog::fehler("Konflikte: ein Eintrag nennt eine Ferianteninformation, die es nicht gibt; er wird ausgelassen");
       continue;
     }
-    new CKonflikt(felder, *angreifer, *verteidiger);
+    beginne(std::unique_ptr<CKonflikt>(new CKonflikt(felder, *angreifer, *verteidiger)),
+            "Neuer Konflikt (Einlesekonstruktor)");
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <iosfwd>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -18,20 +19,24 @@ class ISpieler;
 
 // Two information offices of different players whose catchment areas overlap. The office placed
 // last is the attacker, the other the defender; the fields in both areas are the conflict fields,
-// computed once when the conflict arises. A conflict lasts until one of its offices goes; all
-// live conflicts are in one list, which they enter when made and leave when deleted.
+// computed once when the conflict arises. A conflict lasts until one of its offices goes.
+//
+// The live conflicts are owned by one class-wide list: only the static operations below start a
+// conflict (appended, then announced) or end one (taken out, announced while still whole, then
+// destroyed). A CKonflikt made directly is a plain value that no list or listener knows of.
 class NORVELT_API CKonflikt : public ASimulationsKlientIntern, public KSpieler, public KStatistik, public KKonflikt
 {
 public:
   using TKonfliktFelder = std::set<CKoordinate>;
-  using TListe = std::list<CKonflikt *>;
+  // In order of creation.
+  using TListe = std::list<std::unique_ptr<CKonflikt>>;
   using TVerbindung = CEreignisVerbindung1<CKonflikt *>;
 
+  // Computes the conflict fields on the simulation's map.
   CKonflikt(IGebaeude & angreifer, IGebaeude & verteidiger);
   CKonflikt(const CKonflikt & anderer);
   // Reads one record.
   explicit CKonflikt(std::istream & ein);
-  // Fields and offices only: the list and the events stay as they are.
   CKonflikt & operator=(const CKonflikt & anderer);
   ~CKonflikt() override;
 
@@ -50,9 +55,10 @@ public:
   static bool istSpielerAnKonfliktBeteiligt(const ISpieler * spieler);
   // Over all conflicts of the office; a field in two of them counts twice.
   static int getAnzahlKonfliktFelderAllerKonflikte(IGebaeude & gebaeude);
-  static TListe & getListe();
-  // Each deletion tells the listeners that the conflict ended.
+  static const TListe & getListe();
+  // Ends every conflict, first to last; each end tells the listeners.
   static void loescheAlleKonflikte();
+  // The same at the end of a game.
   static void deinitialisiere();
   static void speicherAlleKonflikte(std::ostream & aus);
   // Adds the conflicts of a block to the list. A block cut short ends where the text ends; a record
@@ -77,8 +83,11 @@ private:
                             const IGebaeude *& verteidiger);
   static CEreignis1<CKonflikt *> & ereignisNeuerKonflikt();
   static CEreignis1<CKonflikt *> & ereignisKonfliktBeendet();
-  void trageEinUndMelde(const std::string & anlass);
-  void debugout(const std::string & anlass);
+  static TListe & liste();
+  // The one way in and the one way out of the list.
+  static void beginne(std::unique_ptr<CKonflikt> konflikt, const std::string & anlass);
+  static void beende(TListe::iterator eintrag);
+  static void debugout(const std::string & anlass);
 
   TKonfliktFelder mKonfliktFelder;
   const IGebaeude * mpAngreiferTI = nullptr;

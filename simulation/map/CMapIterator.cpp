@@ -33,10 +33,12 @@ CMapIterator::CMapIterator(std::istream & ein) : CMapIterator() { ein >> *this; 
 
 void CMapIterator::Anfang() { mPosition = CKoordinate(0, 0); }
 
+// A map one column wide has no field in its odd rows, so the walk may have to pass several rows;
+// it stops in row R at the latest.
 void CMapIterator::Weiter()
 {
   Rechts();
-  if (istRandfeld())
+  while (istRandfeld() && getAbsoluteZeile() < getAnzahlZeilen())
   {
     const int zeile = getAbsoluteZeile() + 1;
     mPosition = CKoordinate(zeile % 2, zeile);

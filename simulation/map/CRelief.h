@@ -3,7 +3,7 @@
 #include "foundation/CIntvector2D.h"
 #include "foundation/CProzentWert.h"
 #include "foundation/CText.h"
-#include "gui/framework/TSpinButtonDatenTyp.h"
+#include "foundation/TSpinButtonDatenTyp.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>

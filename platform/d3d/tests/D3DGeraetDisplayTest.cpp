@@ -8,10 +8,8 @@
 
 namespace
 {
-constexpr int B = 320;
-constexpr int H = 240;
 
-D3DCOLOR bei(const std::vector<D3DCOLOR> & pixel, int x, int y) { return pixel[static_cast<std::size_t>(y) * B + x]; }
+D3DCOLOR bei(const std::vector<D3DCOLOR> & pixel, int x, int y) { return pixel[static_cast<std::size_t>(y) * kTestBreite + x]; }
 
 // A 64 by 64 texture: left half opaque red, right half opaque green.
 IDirect3DTexture8 * zweifarbig(IDirect3DDevice8 * geraet)
@@ -33,7 +31,7 @@ class D3DGeraetDisplayTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    std::string fehler = t.erstelle(B, H);
+    std::string fehler = t.erstelle(kTestBreite, kTestHoehe);
     ASSERT_EQ(fehler, "");
   }
   CTestGeraet t;
@@ -41,11 +39,11 @@ protected:
 
 TEST_F(D3DGeraetDisplayTest, GeraetNimmtDieFenstergroesse)
 {
-  EXPECT_EQ(t.parameter.BackBufferWidth, static_cast<std::uint32_t>(B));
-  EXPECT_EQ(t.parameter.BackBufferHeight, static_cast<std::uint32_t>(H));
+  EXPECT_EQ(t.parameter.BackBufferWidth, static_cast<std::uint32_t>(kTestBreite));
+  EXPECT_EQ(t.parameter.BackBufferHeight, static_cast<std::uint32_t>(kTestHoehe));
   D3DSURFACE_DESC b;
   ASSERT_EQ(t.rueck->GetDesc(&b), D3D_OK);
-  EXPECT_EQ(b.Width, static_cast<std::uint32_t>(B));
+  EXPECT_EQ(b.Width, static_cast<std::uint32_t>(kTestBreite));
   EXPECT_EQ(b.Format, t.parameter.BackBufferFormat);
   IDirect3DSurface8 * zweiter = nullptr;
   EXPECT_EQ(t.geraet->GetBackBuffer(1, D3DBACKBUFFER_TYPE_MONO, &zweiter), D3DERR_INVALIDCALL);
@@ -65,14 +63,14 @@ TEST_F(D3DGeraetDisplayTest, ClearFuelltGanzOderNurDieRechtecke)
   ASSERT_EQ(t.geraet->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF336699, 1.0f, 0), D3D_OK);
   auto pixel = t.lies();
   EXPECT_EQ(bei(pixel, 0, 0), 0xFF336699u);
-  EXPECT_EQ(bei(pixel, B - 1, H - 1), 0xFF336699u);
+  EXPECT_EQ(bei(pixel, kTestBreite - 1, kTestHoehe - 1), 0xFF336699u);
 
-  const D3DRECT rechtecke[2] = {{10, 20, 30, 25}, {B - 5, H - 5, B + 50, H + 50}};
+  const D3DRECT rechtecke[2] = {{10, 20, 30, 25}, {kTestBreite - 5, kTestHoehe - 5, kTestBreite + 50, kTestHoehe + 50}};
   ASSERT_EQ(t.geraet->Clear(2, rechtecke, D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0), D3D_OK);
   pixel = t.lies();
-  EXPECT_EQ(umriss(pixel, B, RECT{0, 0, 200, 200}, [](D3DCOLOR p) { return p == 0xFFFF0000; }), (RECT{10, 20, 30, 25}));
-  EXPECT_EQ(bei(pixel, B - 1, H - 1), 0xFFFF0000u);
-  EXPECT_EQ(bei(pixel, B - 6, H - 1), 0xFF336699u);
+  EXPECT_EQ(umriss(pixel, kTestBreite, RECT{0, 0, 200, 200}, [](D3DCOLOR p) { return p == 0xFFFF0000; }), (RECT{10, 20, 30, 25}));
+  EXPECT_EQ(bei(pixel, kTestBreite - 1, kTestHoehe - 1), 0xFFFF0000u);
+  EXPECT_EQ(bei(pixel, kTestBreite - 6, kTestHoehe - 1), 0xFF336699u);
 
   EXPECT_EQ(t.geraet->Clear(1, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0), D3DERR_INVALIDCALL);
   EXPECT_EQ(t.geraet->Clear(0, nullptr, D3DCLEAR_STENCIL, 0, 1.0f, 0), D3DERR_INVALIDCALL);
@@ -134,14 +132,14 @@ TEST_F(D3DGeraetDisplayTest, SpriteZeichnetLageAusschnittSkalierungUndFarbe)
   ASSERT_EQ(t.geraet->EndScene(), D3D_OK);
 
   auto pixel = t.lies();
-  EXPECT_EQ(umriss(pixel, B, RECT{0, 0, 90, 100}, nichtSchwarz), (RECT{10, 20, 74, 84}));
+  EXPECT_EQ(umriss(pixel, kTestBreite, RECT{0, 0, 90, 100}, nichtSchwarz), (RECT{10, 20, 74, 84}));
   EXPECT_EQ(bei(pixel, 10, 20), 0xFFFF0000u);
   EXPECT_EQ(bei(pixel, 73, 83), 0xFF00FF00u);
   // Source rectangle: 16 by 8 of the green half.
-  EXPECT_EQ(umriss(pixel, B, RECT{90, 130, 190, 190}, nichtSchwarz), (RECT{100, 150, 116, 158}));
+  EXPECT_EQ(umriss(pixel, kTestBreite, RECT{90, 130, 190, 190}, nichtSchwarz), (RECT{100, 150, 116, 158}));
   EXPECT_EQ(bei(pixel, 115, 157), 0xFF00FF00u);
   // Scaled by one half: 64 by 64 becomes 32 by 32, each colour 16 wide.
-  EXPECT_EQ(umriss(pixel, B, RECT{190, 0, 300, 100}, nichtSchwarz), (RECT{200, 20, 232, 52}));
+  EXPECT_EQ(umriss(pixel, kTestBreite, RECT{190, 0, 300, 100}, nichtSchwarz), (RECT{200, 20, 232, 52}));
   EXPECT_EQ(bei(pixel, 215, 30), 0xFFFF0000u);
   EXPECT_EQ(bei(pixel, 216, 30), 0xFF00FF00u);
   // Modulation alpha 0x80 over black: half the red.
@@ -202,7 +200,7 @@ TEST_F(D3DGeraetDisplayTest, RenderZielWirdAufDenRueckpufferGemalt)
   auto pixel = t.lies();
   EXPECT_EQ(bei(pixel, 30 + 50, 40 + 40), 0xFF0000FFu);
   EXPECT_EQ(bei(pixel, 30 + 12, 40 + 12), 0xFFFF0000u);
-  EXPECT_EQ(umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz), (RECT{30, 40, 130, 90}));
+  EXPECT_EQ(umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, nichtSchwarz), (RECT{30, 40, 130, 90}));
 
   sprite->Release();
   textur->Release();

@@ -13,10 +13,8 @@
 
 namespace
 {
-constexpr int B = 320;
-constexpr int H = 240;
 
-D3DCOLOR muster(int x, int y)
+D3DCOLOR texturMuster(int x, int y)
 {
   if (x < 4 && y < 4)
     return 0xFFFF00FF;
@@ -33,7 +31,7 @@ D3DCOLOR texel(const D3DLOCKED_RECT & gesperrt, int x, int y)
 class D3DXDisplayTest : public ::testing::Test
 {
 protected:
-  void SetUp() override { ASSERT_EQ(t.erstelle(B, H), ""); }
+  void SetUp() override { ASSERT_EQ(t.erstelle(kTestBreite, kTestHoehe), ""); }
 
   ID3DXFont * schrift(const char * gesicht, int hoehe)
   {
@@ -77,7 +75,7 @@ TEST_F(D3DXDisplayTest, TextLandetImRechteckUndMessenPasst)
   int hoehe = 0;
   auto pixel = schreibe(font, L"Hallo Welt", RECT{20, 30, 220, 60}, DT_LEFT | DT_TOP, 0xFFFFFFFF, &hoehe);
   EXPECT_EQ(hoehe, 16);
-  RECT gezeichnet = umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz);
+  RECT gezeichnet = umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, nichtSchwarz);
   EXPECT_GE(gezeichnet.left, 20);
   EXPECT_LE(gezeichnet.left, 23);
   EXPECT_GE(gezeichnet.top, 30);
@@ -86,15 +84,15 @@ TEST_F(D3DXDisplayTest, TextLandetImRechteckUndMessenPasst)
 
   // Red text is red.
   pixel = schreibe(font, L"Hallo Welt", RECT{20, 30, 220, 60}, 0, 0xFFFF0000);
-  RECT rot = umriss(pixel, B, RECT{0, 0, B, H}, [](D3DCOLOR p) { return farbeRot(p) > 0 && (p & 0xFFFF) == 0; });
+  RECT rot = umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, [](D3DCOLOR p) { return farbeRot(p) > 0 && (p & 0xFFFF) == 0; });
   EXPECT_EQ(rot, gezeichnet);
 
   // Centred both ways on one line: the middle of the ink sits in the middle of the rectangle.
-  pixel = schreibe(font, L"Hallo Welt", RECT{0, 150, B, 200}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0xFFFFFFFF,
+  pixel = schreibe(font, L"Hallo Welt", RECT{0, 150, kTestBreite, 200}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0xFFFFFFFF,
                    &hoehe);
   EXPECT_EQ(hoehe, (50 - 16) / 2 + 16);
-  RECT mitte = umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz);
-  EXPECT_NEAR((mitte.left + mitte.right) / 2, B / 2, 3);
+  RECT mitte = umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, nichtSchwarz);
+  EXPECT_NEAR((mitte.left + mitte.right) / 2, kTestBreite / 2, 3);
   EXPECT_NEAR((mitte.top + mitte.bottom) / 2, 175, 4);
   font->Release();
 }
@@ -104,14 +102,14 @@ TEST_F(D3DXDisplayTest, TextWirdAmRechteckAbgeschnittenAusserMitNoclip)
   ID3DXFont * font = schrift("Arial", 16);
   ASSERT_NE(font, nullptr);
   auto pixel = schreibe(font, L"Hallo Welt", RECT{20, 100, 50, 120}, 0, 0xFFFFFFFF);
-  RECT geschnitten = umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz);
+  RECT geschnitten = umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, nichtSchwarz);
   EXPECT_GT(geschnitten.right, 20);
   EXPECT_LE(geschnitten.right, 50);
   pixel = schreibe(font, L"Hallo Welt", RECT{20, 100, 50, 120}, DT_NOCLIP, 0xFFFFFFFF);
-  EXPECT_GT(umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz).right, 60);
+  EXPECT_GT(umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, nichtSchwarz).right, 60);
   // Umlauts and the sharp s have glyphs.
-  pixel = schreibe(font, L"\u00C4\u00D6\u00DC\u00DF", RECT{0, 0, B, H}, 0, 0xFFFFFFFF);
-  EXPECT_GT(umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz).right, 30);
+  pixel = schreibe(font, L"\u00C4\u00D6\u00DC\u00DF", RECT{0, 0, kTestBreite, kTestHoehe}, 0, 0xFFFFFFFF);
+  EXPECT_GT(umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, nichtSchwarz).right, 30);
   // Outside a scene nothing is drawn.
   RECT r{0, 0, 100, 100};
   EXPECT_EQ(font->DrawTextW(L"Text", -1, &r, 0, 0xFFFFFFFF), 0);
@@ -132,8 +130,8 @@ TEST_F(D3DXDisplayTest, ZweiGroessenSindZweiSchriften)
   std::wstring alle;
   for (wchar_t c = 0x21; c < 0x17F; ++c)
     alle.push_back(c);
-  auto pixel = schreibe(riesig, alle.c_str(), RECT{0, 0, B, H}, DT_WORDBREAK, 0xFFFFFFFF);
-  EXPECT_NE(umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz), RECT{});
+  auto pixel = schreibe(riesig, alle.c_str(), RECT{0, 0, kTestBreite, kTestHoehe}, DT_WORDBREAK, 0xFFFFFFFF);
+  EXPECT_NE(umriss(pixel, kTestBreite, RECT{0, 0, kTestBreite, kTestHoehe}, nichtSchwarz), RECT{});
   riesig->Release();
   klein->Release();
   gross->Release();
@@ -142,9 +140,9 @@ TEST_F(D3DXDisplayTest, ZweiGroessenSindZweiSchriften)
 TEST_F(D3DXDisplayTest, TexturenAusBilddateienMitGroesseUndFarbschluessel)
 {
   CTestDatenWurzel wurzel;
-  ASSERT_TRUE(testbilder::schreibePng("bild.png", 100, 30, testbilder::male(100, 30, muster)));
-  ASSERT_TRUE(testbilder::schreibeJpeg("foto.jpg", 40, 20, testbilder::male(40, 20, muster)));
-  ASSERT_TRUE(testbilder::schreibeBmp("alt.bmp", 7, 3, testbilder::male(7, 3, muster)));
+  ASSERT_TRUE(testbilder::schreibePng("bild.png", 100, 30, testbilder::male(100, 30, texturMuster)));
+  ASSERT_TRUE(testbilder::schreibeJpeg("foto.jpg", 40, 20, testbilder::male(40, 20, texturMuster)));
+  ASSERT_TRUE(testbilder::schreibeBmp("alt.bmp", 7, 3, testbilder::male(7, 3, texturMuster)));
 
   D3DXIMAGE_INFO info;
   IDirect3DTexture8 * png = nullptr;
@@ -162,8 +160,8 @@ TEST_F(D3DXDisplayTest, TexturenAusBilddateienMitGroesseUndFarbschluessel)
   ASSERT_EQ(png->LockRect(0, &gesperrt, nullptr, 0), D3D_OK);
   EXPECT_EQ(texel(gesperrt, 0, 0), 0u);       // the key became transparent black
   EXPECT_EQ(texel(gesperrt, 3, 3), 0u);
-  EXPECT_EQ(texel(gesperrt, 5, 5), muster(5, 5));
-  EXPECT_EQ(texel(gesperrt, 99, 29), muster(99, 29));
+  EXPECT_EQ(texel(gesperrt, 5, 5), texturMuster(5, 5));
+  EXPECT_EQ(texel(gesperrt, 99, 29), texturMuster(99, 29));
   EXPECT_EQ(texel(gesperrt, 110, 5), 0u);     // beside the picture: transparent
   png->UnlockRect(0);
   png->Release();
@@ -197,7 +195,7 @@ TEST_F(D3DXDisplayTest, TexturenAusBilddateienMitGroesseUndFarbschluessel)
   ASSERT_EQ(vier->LockRect(0, &gesperrt, nullptr, D3DLOCK_READONLY), D3D_OK);
   EXPECT_EQ(gesperrt.Pitch, 128 * 2);
   const auto * wort = static_cast<const std::uint16_t *>(gesperrt.pBits);
-  EXPECT_EQ(wort[5 * 128 + 5], packePixel(D3DFMT_A4R4G4B4, muster(5, 5)));
+  EXPECT_EQ(wort[5 * 128 + 5], packePixel(D3DFMT_A4R4G4B4, texturMuster(5, 5)));
   EXPECT_EQ(wort[0], 0);
   vier->UnlockRect(0);
   vier->Release();

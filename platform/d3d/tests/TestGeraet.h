@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// The back buffer size the display tests draw into unless they ask for another.
+constexpr int kTestBreite = 320;
+constexpr int kTestHoehe = 240;
+
 class CTestGeraet
 {
 public:
@@ -32,7 +36,7 @@ public:
   CTestGeraet & operator=(const CTestGeraet &) = delete;
 
   // Empty on success, else what failed.
-  std::string erstelle(int breite = 320, int hoehe = 240, std::uint32_t puffer = 0)
+  std::string erstelle(int breite = kTestBreite, int hoehe = kTestHoehe, std::uint32_t puffer = 0)
   {
     std::string fehler;
     fenster = CProgrammFenster::erstelle("Test", breite, hoehe, true, fehler);

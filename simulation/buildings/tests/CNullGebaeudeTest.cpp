@@ -14,10 +14,10 @@
 namespace
 {
 // A type with a name and prices, as the type file would give it.
-class CTestTyp : public CGebaeudeTyp
+class CPreisTyp : public CGebaeudeTyp
 {
 public:
-  CTestTyp(const std::string & name, int eintrittsPreis)
+  CPreisTyp(const std::string & name, int eintrittsPreis)
   {
     setName(name);
     mEintrittsPreis = eintrittsPreis;
@@ -62,7 +62,8 @@ TEST(CNullGebaeudeTest, GebaeudeDesNullTypsIstEchtesGebaeude)
   CGebaeude platzhalter(CNullGebaeudeTyp::getExemplar());
   EXPECT_FALSE(platzhalter.istNullGebaeude());
   EXPECT_TRUE(platzhalter.getGebaeudeTyp().istNullGebaeudeTyp());
-  EXPECT_FALSE(platzhalter == CNullGebaeude::getExemplar());
+  const IGebaeude & null = CNullGebaeude::getExemplar();
+  EXPECT_FALSE(static_cast<const IGebaeude &>(platzhalter) == null);
 }
 
 TEST(CGebaeudeTest, ListeKennungenUndVerweise)
@@ -70,7 +71,7 @@ TEST(CGebaeudeTest, ListeKennungenUndVerweise)
   CNullGebaeude::getExemplar();
   CGebaeudeID::reset();
   const int vorher = CGebaeude::getAnzahlGebaeude();
-  CTestTyp typ("Hotel", 10);
+  CPreisTyp typ("Hotel", 10);
   auto haus = std::make_unique<CGebaeude>(typ);
   EXPECT_EQ(haus->getGebaeudeID().getText(), "#2");
   EXPECT_EQ(CGebaeude::getAnzahlGebaeude(), vorher + 1);
@@ -123,10 +124,13 @@ TEST(CGebaeudeTest, ListeKennungenUndVerweise)
 
 TEST(CGebaeudeTest, GleichheitNachKennung)
 {
-  CTestTyp hotel("Hotel", 0), bar("Bar", 0);
+  CPreisTyp hotel("Hotel", 0), bar("Bar", 0);
   CGebaeude a(hotel), b(bar);
-  EXPECT_TRUE(a == a);
-  EXPECT_FALSE(a == b);
+  // Buildings compare through their interface, as every caller holds them.
+  const IGebaeude & ia = a;
+  const IGebaeude & ib = b;
+  EXPECT_TRUE(ia == ia);
+  EXPECT_FALSE(ia == ib);
 }
 
 TEST(CGebaeudeTypTest, PreisstufenUndNamen)
@@ -135,17 +139,17 @@ TEST(CGebaeudeTypTest, PreisstufenUndNamen)
     {10, {7, 10, 12}}, {3, {2, 3, 3}}, {0, {0, 0, 0}}, {-10, {-7, -10, -12}}};
   for (const auto & [basis, stufen] : preise)
   {
-    CTestTyp typ("Hotel", basis);
+    CPreisTyp typ("Hotel", basis);
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(typ.getEintrittsPreis(i), stufen[static_cast<std::size_t>(i)]) << basis << " " << i;
   }
-  EXPECT_TRUE(CTestTyp("Baustelle_2x2", 0).istBaustelle());
-  EXPECT_TRUE(CTestTyp("BAUSTELLE_3x3", 0).istBaustelle());
-  EXPECT_FALSE(CTestTyp("Baustell", 0).istBaustelle());
-  EXPECT_TRUE(CTestTyp("abriss_1x1", 0).istAbrissstelle());
-  EXPECT_FALSE(CTestTyp("Hotel", 0) == CTestTyp("hotel", 0));
+  EXPECT_TRUE(CPreisTyp("Baustelle_2x2", 0).istBaustelle());
+  EXPECT_TRUE(CPreisTyp("BAUSTELLE_3x3", 0).istBaustelle());
+  EXPECT_FALSE(CPreisTyp("Baustell", 0).istBaustelle());
+  EXPECT_TRUE(CPreisTyp("abriss_1x1", 0).istAbrissstelle());
+  EXPECT_FALSE(CPreisTyp("Hotel", 0) == CPreisTyp("hotel", 0));
 
-  CTestTyp original("Hotel", 10);
+  CPreisTyp original("Hotel", 10);
   CGebaeudeTyp kopie(original);
   EXPECT_TRUE(kopie == original);
   EXPECT_NE(kopie.getGebaeudeTypID().getText(), original.getGebaeudeTypID().getText());

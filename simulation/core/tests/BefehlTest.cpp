@@ -1,3 +1,4 @@
+#include "foundation/CText.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CBefehlAlsText.h"
@@ -60,6 +61,28 @@ public:
 const CKlassenName CTestBefehlZahl::mBefehlsName("CTestBefehlZahl");
 const CTestBefehlZahl CTestBefehlZahl::mRegistriereDies(CTestBefehlZahl::mBefehlsName);
 std::vector<std::string> CTestBefehlZahl::msAusgefuehrt;
+
+// A command with a text, which may hold blanks.
+class CTestBefehlText : public ASimulationsBefehl
+{
+public:
+  CTestBefehlText() = default;
+  explicit CTestBefehlText(const CKlassenName & name) : ASimulationsBefehl(name) {}
+  explicit CTestBefehlText(const std::string & text) : mText(text) {}
+
+  void fuehreAus() override {}
+  void serialisiereNach(std::ostream & aus) const override { aus << mText; }
+  void serialisiereVon(std::istream & ein) override { ein >> mText; }
+  ISimulationsBefehl * newObjekt() override { return new CTestBefehlText(); }
+  const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+
+  CText mText;
+
+  static const CKlassenName mKlassenName;
+  static const CTestBefehlText mRegistriereDies;
+};
+const CKlassenName CTestBefehlText::mKlassenName("CTestBefehlText");
+const CTestBefehlText CTestBefehlText::mRegistriereDies(CTestBefehlText::mKlassenName);
 
 // Something a command can name by its identity text, as commands name buildings and players.
 struct STestObjekt
@@ -151,12 +174,72 @@ TEST_F(BefehlTest, ZweiBefehleAusEinemStromUndUnveraendertWiederhergestellt)
   EXPECT_EQ(CTestBefehlZahl::msAusgefuehrt, (std::vector<std::string>{"12/Hotel", "3/Weg"}));
 }
 
-TEST_F(BefehlTest, FesteTeileWerdenNichtVerglichen)
+// A peer's cycle as one stream: each broken command is refused with one log line, and the one
+// behind it still reads, whatever the break was.
+TEST_F(BefehlTest, JederBefehlWirdAnSeinenMarkenAbgegrenzt)
 {
-  auto befehl = baueAuf("CTestBefehlZahl irgendwas 5 Strand etwas ");
+  const std::string anfang = " ().serialisiereVon(istrstream(\" ";
+  const std::string ende = " \")) ";
+  std::stringstream strom;
+  strom << CTestBefehlZahl(1, "eins").getAlsString()                    // good
+        << "CTestBefehlZahl" << anfang << "5" << ende                   // a parameter missing
+        << CTestBefehlZahl(2, "zwei").getAlsString()                    // good
+        << "CTestBefehlZahl" << anfang << "6 Bar Hotel" << ende         // one parameter too many
+        << CTestBefehlLeer().getAlsString()                             // good
+        << "CTestBefehlZahl ().serialisiereVon(\" 7 Kiosk" << ende      // a broken opening
+        << "CTestBefehlLeer" << anfang << "x" << ende                   // a parameter where none belongs
+        << "CTestBefehlZahl 8 Palme" << ende                            // no opening at all
+        << CTestBefehlZahl(3, "drei").getAlsString()                    // good
+        << "CTestBefehlZahl" << ende                                    // nothing but the closing
+        << "\")) "                                                      // a closing without a command
+        << "CTestBefehlZahl" << anfang << "9 Haus" << ende;             // good, written by hand
+
+  CLogMitschnitt log;
+  std::vector<std::string> namen;
+  while ((strom >> std::ws).peek() != std::char_traits<char>::eof())
+    if (std::unique_ptr<ISimulationsBefehl> befehl = baueAuf(strom))
+    {
+      namen.push_back(befehl->getBefehlsName());
+      befehl->fuehreAus();
+    }
+  EXPECT_EQ(namen, (std::vector<std::string>{"CTestBefehlZahl", "CTestBefehlZahl", "CTestBefehlLeer",
+                                             "CTestBefehlZahl", "CTestBefehlZahl"}));
+  EXPECT_EQ(CTestBefehlZahl::msAusgefuehrt, (std::vector<std::string>{"1/eins", "2/zwei", "3/drei", "9/Haus"}));
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 7u);
+  for (const char * grund : {"Parameter unvollstaendig", "ueberzaehlige Parameter ab \"Hotel\"",
+                             "ueberzaehlige Parameter ab \"x\"", "Parameteranfang fehlt oder ist verfaelscht",
+                             "Parameteranfang fehlt", "Befehlsende ohne Befehl"})
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, grund)) << grund;
+}
+
+// The case that used to lose a command: the closing mark was read as the missing word, and the
+// next command's name as the closing.
+TEST_F(BefehlTest, FehlenderLetzterParameterNimmtDemNaechstenNichtsWeg)
+{
+  std::stringstream strom("CTestBefehlZahl ().serialisiereVon(istrstream(\" 5 \")) "
+                          "CTestBefehlZahl ().serialisiereVon(istrstream(\" 8 Bar \")) ");
+  CLogMitschnitt log;
+  EXPECT_FALSE(baueAuf(strom));
+  auto befehl = baueAuf(strom);
   ASSERT_TRUE(befehl);
   befehl->fuehreAus();
-  EXPECT_EQ(CTestBefehlZahl::msAusgefuehrt, std::vector<std::string>{"5/Strand"});
+  EXPECT_EQ(CTestBefehlZahl::msAusgefuehrt, std::vector<std::string>{"8/Bar"});
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+}
+
+// Parameters reach their reader exactly as written, blanks inside a text included.
+TEST_F(BefehlTest, TextParameterBehaeltSeineLeerzeichen)
+{
+  std::stringstream strom;
+  CTestBefehlText(" zwei  Worte\t").serialisiereBefehlNach(strom);
+  CTestBefehlText("").serialisiereBefehlNach(strom);
+  CTestBefehlText("Bar \"))").serialisiereBefehlNach(strom);
+  for (const std::string erwartet : {" zwei  Worte\t", "", "Bar '))"})
+  {
+    auto befehl = baueAuf(strom);
+    ASSERT_TRUE(befehl) << erwartet;
+    EXPECT_EQ(dynamic_cast<CTestBefehlText &>(*befehl).mText.getText(), erwartet);
+  }
 }
 
 TEST_F(BefehlTest, ZweiterPrototypUnterDemselbenNamenWirdIgnoriert)
@@ -219,6 +302,17 @@ TEST_F(BefehlTest, UnbrauchbarerTextWirdAbgelehnt)
          anfang + "sieben Haus \")) ",
          std::string("CTestBefehlVerweis ().serialisiereVon(istrstream(\" #99 \")) "),
          std::string("CTestBefehlVerweis ().serialisiereVon(istrstream(\" "),
+         // The marks are checked, not just skipped.
+         std::string("CTestBefehlZahl irgendwas 5 Strand \")) "),
+         anfang + "5 Strand etwas ",
+         anfang + "5 Strand \"))x ",
+         anfang + "5 \")) ",
+         anfang + "5 Strand Bar \")) ",
+         std::string("().serialisiereVon(istrstream(\" 5 Strand \")) "),
+         std::string("\")) "),
+         // One text holds one command.
+         CTestBefehlZahl(1, "a").getAlsString() + CTestBefehlZahl(2, "b").getAlsString(),
+         CTestBefehlZahl(1, "a").getAlsString() + "Rest",
        })
   {
     CLogMitschnitt log;
@@ -348,6 +442,19 @@ TEST(CBefehlAlsTextTest, TextMitEndezeichenWirdAbgelehnt)
   CBefehlAlsText gut("gut");
   EXPECT_FALSE(gut.setText("x>y"));
   EXPECT_EQ(gut.getText(), "gut");
+}
+
+TEST(CBefehlAlsTextTest, EintragOhneAnfangszeichenWirdUebersprungen)
+{
+  std::stringstream strom("<eins> zwei> <drei>");
+  CLogMitschnitt log;
+  CBefehlAlsText a, b("alt"), c;
+  ASSERT_TRUE(strom >> a >> b >> c);
+  EXPECT_EQ(a.getText(), "eins");
+  EXPECT_EQ(b.getText(), "");
+  EXPECT_EQ(c.getText(), "drei");
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "zwei"));
 }
 
 TEST(CBefehlAlsTextTest, EingabeEndetVorDemEndezeichen)

@@ -1,4 +1,5 @@
 #include "simulation/core/CZufallsMap.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 
 #include "foundation/CKoordinate.h"
 #include "foundation/ZufallSimu.h"
@@ -19,13 +20,6 @@ namespace
 // Ground and tree kinds of the map.
 constexpr unsigned int ckErde = 0, ckStrand = 1, ckGras = 2, ckMeer = 3;
 constexpr unsigned int ckBaum = 1, ckPalme = 2;
-
-std::string text(const CMap & map)
-{
-  std::ostringstream aus;
-  aus << map;
-  return aus.str();
-}
 
 // Where the patches fall, drawn from the global stream the way the generator draws them: per patch,
 // triples of numbers until the 2nd mod C and the 3rd mod R form a field position, then one number
@@ -82,10 +76,10 @@ TEST_F(ZufallsMapTest, GleicherSeedGleicheMap)
   CZufallsMap erste(CIntvector2D(70, 70));
   setzeZurueckZufallSimu(42);
   CZufallsMap zweite(CIntvector2D(70, 70));
-  EXPECT_EQ(text(erste), text(zweite));
-  EXPECT_EQ(text(CZufallsMap(erste)), text(erste));
+  EXPECT_EQ(mapText(erste), mapText(zweite));
+  EXPECT_EQ(mapText(CZufallsMap(erste)), mapText(erste));
   setzeZurueckZufallSimu(7);
-  EXPECT_NE(text(CZufallsMap(CIntvector2D(70, 70))), text(erste));
+  EXPECT_NE(mapText(CZufallsMap(CIntvector2D(70, 70))), mapText(erste));
 }
 
 // Inner corner points rise to 1, the edge stays at 0: the outer fields become beach, the fields no

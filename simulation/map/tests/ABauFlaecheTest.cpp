@@ -1,4 +1,5 @@
 #include "simulation/map/ABauFlaeche.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
 
@@ -16,13 +17,6 @@
 namespace
 {
 using TFelder = std::vector<CKoordinate>;
-
-struct KArten : KUntergrund, KStrassen
-{
-  using KStrassen::mcSA_Fussweg;
-  using KStrassen::mcSA_KartenStrasse;
-  using KUntergrund::mcUA_Gras;
-};
 
 class ABauFlaecheTest : public ABauFlaechenTest
 {
@@ -65,17 +59,17 @@ TEST_F(ABauFlaecheTest, ZustandsTests)
   EXPECT_TRUE(flaeche.istOhneGebaeude());
   EXPECT_FALSE(flaeche.istOhneGebaeudeUmFeldErweitert());
 
-  feld(6, 6).addStrasse(KArten::mcSA_Fussweg, 1);
+  feld(6, 6).addStrasse(KTestArten::mcSA_Fussweg, 1);
   EXPECT_FALSE(flaeche.istOhneStrasse());
   EXPECT_FALSE(flaeche.istUnbebaut());
   EXPECT_FALSE(flaeche.istBebaubar());
-  EXPECT_TRUE(flaeche.istKomplettOhneStrassenArt(KArten::mcSA_KartenStrasse));
-  EXPECT_FALSE(flaeche.istKomplettOhneStrassenArt(KArten::mcSA_Fussweg));
-  EXPECT_EQ(flaeche.getAnzahlFelderOhneStrassenArt(KArten::mcSA_Fussweg), 5);
+  EXPECT_TRUE(flaeche.istKomplettOhneStrassenArt(KTestArten::mcSA_KartenStrasse));
+  EXPECT_FALSE(flaeche.istKomplettOhneStrassenArt(KTestArten::mcSA_Fussweg));
+  EXPECT_EQ(flaeche.getAnzahlFelderOhneStrassenArt(KTestArten::mcSA_Fussweg), 5);
 
-  feld(5, 5).setUntergrund(KArten::mcUA_Gras);
-  EXPECT_TRUE(flaeche.hatUntergrund(KArten::mcUA_Gras));
-  EXPECT_EQ(flaeche.getAnzahlFelderMitUntergrund(KArten::mcUA_Gras), 1);
+  feld(5, 5).setUntergrund(KTestArten::mcUA_Gras);
+  EXPECT_TRUE(flaeche.hatUntergrund(KTestArten::mcUA_Gras));
+  EXPECT_EQ(flaeche.getAnzahlFelderMitUntergrund(KTestArten::mcUA_Gras), 1);
 
   mMap.setHoehe(CKoordinate(6, 5), 6);
   EXPECT_FALSE(flaeche.istEben());
@@ -117,11 +111,11 @@ TEST_F(ABauFlaecheTest, OhneStrasseAusserImKonfliktgebiet)
   ASSERT_FALSE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(CKoordinate(18, 18)));
 
   CBauFlaeche flaeche(&mMap, CKoordinate(10, 10), 2, 2);
-  feld(10, 10).addStrasse(KArten::mcSA_Fussweg, 1);
+  feld(10, 10).addStrasse(KTestArten::mcSA_Fussweg, 1);
   EXPECT_TRUE(flaeche.istOhneStrasseEsSeiDennImKonfliktgebiet());
   CBauFlaeche draussen(&mMap, CKoordinate(17, 17), 2, 2);
-  feld(18, 18).addStrasse(KArten::mcSA_Fussweg, 1);
-  feld(17, 17).addStrasse(KArten::mcSA_Fussweg, 1);
+  feld(18, 18).addStrasse(KTestArten::mcSA_Fussweg, 1);
+  feld(17, 17).addStrasse(KTestArten::mcSA_Fussweg, 1);
   EXPECT_FALSE(draussen.istOhneStrasseEsSeiDennImKonfliktgebiet());
 }
 
@@ -229,14 +223,14 @@ TEST_F(ABauFlaecheTest, StrassenAnschluss)
   CTestTyp strasse("Parkhaus", 1, 1);
   strasse.setStrategie(CGebaeudeTypStrategieStrassenAnschluss());
   // A road on a field that touches the area only at a corner connects nothing.
-  feld(10, 12).addStrasse(KArten::mcSA_Fussweg, 1);
-  feld(10, 12).addStrasse(KArten::mcSA_KartenStrasse, 1);
+  feld(10, 12).addStrasse(KTestArten::mcSA_Fussweg, 1);
+  feld(10, 12).addStrasse(KTestArten::mcSA_KartenStrasse, 1);
   EXPECT_FALSE(flaeche.istStrassenAnschlussDa(fussweg));
-  EXPECT_FALSE(flaeche.istStrassenAnschlussDa(KArten::mcSA_Fussweg));
-  feld(11, 9).addStrasse(KArten::mcSA_Fussweg, 1);
+  EXPECT_FALSE(flaeche.istStrassenAnschlussDa(KTestArten::mcSA_Fussweg));
+  feld(11, 9).addStrasse(KTestArten::mcSA_Fussweg, 1);
   EXPECT_TRUE(flaeche.istStrassenAnschlussDa(fussweg));
-  EXPECT_TRUE(flaeche.istStrassenAnschlussDa(KArten::mcSA_Fussweg));
+  EXPECT_TRUE(flaeche.istStrassenAnschlussDa(KTestArten::mcSA_Fussweg));
   EXPECT_FALSE(flaeche.istStrassenAnschlussDa(strasse));
-  EXPECT_FALSE(flaeche.istStrassenAnschlussDa(KArten::mcSA_KartenStrasse));
+  EXPECT_FALSE(flaeche.istStrassenAnschlussDa(KTestArten::mcSA_KartenStrasse));
   EXPECT_EQ(strasse.getWegAnschlussFehlermeldung(), "Hier fehlt ein Strassenanschluss");
 }

@@ -11,6 +11,7 @@
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 #include "simulation/players/ASpieler.h"
 
 #include <gtest/gtest.h>
@@ -60,19 +61,6 @@ public:
   std::vector<std::unique_ptr<CGebaeude>> mGebaeude;
 };
 
-// The map editor's switch, off again at the end of the scope.
-class CEditierModus
-{
-public:
-  explicit CEditierModus(bool an = true)
-  {
-    if (an)
-      CHelfer::schalteGlobalesFlagEin("Editieren");
-  }
-  ~CEditierModus() { CHelfer::schalteGlobalesFlagAus("Editieren"); }
-  CEditierModus(const CEditierModus &) = delete;
-  CEditierModus & operator=(const CEditierModus &) = delete;
-};
 
 // Leaves no conflict and no command error text behind.
 class ABauFlaechenTest : public ::testing::Test

@@ -1,4 +1,5 @@
 #include "simulation/map/CFeld.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 #include "simulation/map/CFeldEcke.h"
 #include "simulation/map/CRandFeld.h"
 
@@ -15,16 +16,6 @@
 
 namespace
 {
-// Gives the tests the ground and tree kinds by name.
-struct KArten : KUntergrund
-{
-  using KUntergrund::mcBA_Baum;
-  using KUntergrund::mcBA_Palme;
-  using KUntergrund::mcUA_Fels;
-  using KUntergrund::mcUA_Gras;
-  using KUntergrund::mcUA_Meer;
-};
-
 std::string text(const CFeld & feld)
 {
   std::ostringstream aus;
@@ -47,7 +38,7 @@ TEST(CFeldTest, BaumVariationLaeuftUm)
   }
   CFeld feld = neuesFeld();
   feld.setBaumArt(249);
-  EXPECT_EQ(feld.getBaumArt(), KArten::mcBA_Baum);
+  EXPECT_EQ(feld.getBaumArt(), KTestArten::mcBA_Baum);
   EXPECT_EQ(feld.getBaumVariation(), 62);
 }
 
@@ -67,9 +58,9 @@ TEST(CFeldTest, GebaeudeUndStrasseRaeumenBaeume)
   CGebaeudeTyp typ;
   CGebaeude haus(typ);
   CFeld feld = neuesFeld();
-  feld.setBaumArt(KArten::mcBA_Palme);
+  feld.setBaumArt(KTestArten::mcBA_Palme);
   feld.setGebaeude(CNullGebaeude::getExemplar(), 3);
-  EXPECT_EQ(feld.getBaumArt(), KArten::mcBA_Palme);
+  EXPECT_EQ(feld.getBaumArt(), KTestArten::mcBA_Palme);
   EXPECT_EQ(feld.getGebaeudeteil(), 0);
   EXPECT_TRUE(feld.hatKeinGebaeude());
   feld.setGebaeude(haus, 3);
@@ -79,7 +70,7 @@ TEST(CFeldTest, GebaeudeUndStrasseRaeumenBaeume)
   EXPECT_EQ(&feld.getGebaeude(), &haus);
 
   CFeld mitPalme = neuesFeld();
-  mitPalme.setBaumArt(KArten::mcBA_Palme);
+  mitPalme.setBaumArt(KTestArten::mcBA_Palme);
   mitPalme.addStrasse(KStrassen::mcSA_Fussweg, KStrassen::mcSS_LURO);
   EXPECT_EQ(mitPalme.getBaumByte(), 0);
   mitPalme.abreissenStrasse();
@@ -93,7 +84,7 @@ TEST(CFeldTest, GleichheitVergleichtAllesAusserBaeumen)
   CGebaeude haus(typ), anderesHaus(typ);
   const CFeld basis = neuesFeld();
   CFeld andereBaeume = basis;
-  andereBaeume.setBaumArt(KArten::mcBA_Baum);
+  andereBaeume.setBaumArt(KTestArten::mcBA_Baum);
   EXPECT_TRUE(basis == andereBaeume);
 
   CFeld mitHaus = basis, mitHausAuch = basis, mitAnderemHaus = basis;
@@ -106,7 +97,7 @@ TEST(CFeldTest, GleichheitVergleichtAllesAusserBaeumen)
 
   CFeld andererTeil = mitHaus, andererGrund = basis, andereVariation = basis, andereStrasse = basis;
   andererTeil.setGebaeude(haus, 2);
-  andererGrund.setUntergrund(KArten::mcUA_Gras);
+  andererGrund.setUntergrund(KTestArten::mcUA_Gras);
   andereVariation.incUntergrundVariation();
   andereStrasse.addStrasse(1, 3);
   EXPECT_FALSE(mitHaus == andererTeil);
@@ -122,16 +113,16 @@ TEST(CFeldTest, RandfeldLehntAenderungenAb)
   CRandFeld rand;
   EXPECT_TRUE(rand.istRandfeld());
   EXPECT_FALSE(neuesFeld().istRandfeld());
-  EXPECT_EQ(rand.getUntergrund(), KArten::mcUA_Meer);
-  rand.setUntergrund(KArten::mcUA_Gras);
+  EXPECT_EQ(rand.getUntergrund(), KTestArten::mcUA_Meer);
+  rand.setUntergrund(KTestArten::mcUA_Gras);
   rand.setGebaeude(haus, 1);
   rand.addStrasse(4, 15);
-  EXPECT_EQ(rand.getUntergrund(), KArten::mcUA_Meer);
+  EXPECT_EQ(rand.getUntergrund(), KTestArten::mcUA_Meer);
   EXPECT_TRUE(rand.hatKeinGebaeude());
   EXPECT_FALSE(rand.hatStrasse());
   EXPECT_FALSE(rand.loescheStrassenStueckSaemtlicherStrassenArten(15));
-  rand.setBaumArt(KArten::mcBA_Baum);
-  EXPECT_EQ(rand.getBaumArt(), KArten::mcBA_Baum);
+  rand.setBaumArt(KTestArten::mcBA_Baum);
+  EXPECT_EQ(rand.getBaumArt(), KTestArten::mcBA_Baum);
 }
 
 TEST(CFeldTest, TextformMitRohenBytes)
@@ -139,7 +130,7 @@ TEST(CFeldTest, TextformMitRohenBytes)
   CGebaeudeTyp typ;
   CGebaeude haus(typ);
   CFeld feld = neuesFeld(7);
-  feld.setUntergrund(KArten::mcUA_Gras);
+  feld.setUntergrund(KTestArten::mcUA_Gras);
   feld.setGebaeude(haus, 4);
   feld.addStrasse(KStrassen::mcSA_Fussweg, KStrassen::mcSS_LURO);
   feld.getStrasse().setWasserStand(3);

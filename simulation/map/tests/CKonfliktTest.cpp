@@ -64,7 +64,7 @@ TEST_F(CKonfliktTest, EntstehtGenauBisZumDoppeltenRadius)
   EXPECT_EQ(konflikt.getVerteidigerTI(), &verteidiger);
   // Exactly the middle lies in both areas.
   EXPECT_EQ(konflikt.getKonfliktFelder(), CKonflikt::TKonfliktFelder{CKoordinate(24, 20)});
-  EXPECT_EQ(mNeu.mKonflikte, std::vector<CKonflikt *>{CKonflikt::getListe().front()});
+  EXPECT_EQ(mNeu.mKonflikte, std::vector<CKonflikt *>{CKonflikt::getListe().front().get()});
   EXPECT_TRUE(CKonflikt::istSpielerAnKonfliktBeteiligt(&mA));
   EXPECT_FALSE(CKonflikt::istSpielerAnKonfliktBeteiligt(&mC));
   EXPECT_FALSE(konflikt.istLokalerSpielerBeteiligt());
@@ -80,14 +80,14 @@ TEST_F(CKonfliktTest, EinKonfliktJeFremderInformation)
   EXPECT_EQ(anzahl(), 0u) << "two of one player, one far away";
   IGebaeude & neu = platziere(mC, CKoordinate(20, 20));
   ASSERT_EQ(anzahl(), 3u) << "with both of A and the one of B";
-  for (const CKonflikt * k : CKonflikt::getListe())
+  for (const auto & k : CKonflikt::getListe())
     EXPECT_EQ(k->getAngreiferTI(), &neu);
 
   // A field in both conflicts with A counts twice for the new office.
   const CKoordinate feld(14, 20);
   int gemeinsam = 0;
   int summe = 0;
-  for (const CKonflikt * k : CKonflikt::getListe())
+  for (const auto & k : CKonflikt::getListe())
   {
     gemeinsam += k->istKonfliktFeld(feld) ? 1 : 0;
     summe += static_cast<int>(k->getKonfliktFelder().size());
@@ -183,9 +183,57 @@ TEST_F(CKonfliktTest, KaputterBlock)
     std::istringstream ein(fall.text);
     CKonflikt::ladeAlleKonflikte(ein);
     EXPECT_EQ(anzahl(), fall.konflikte) << fall.text;
-    for (const CKonflikt * k : CKonflikt::getListe())
+    for (const auto & k : CKonflikt::getListe())
       EXPECT_TRUE(k->getAngreiferTI() != nullptr && k->getVerteidigerTI() != nullptr);
     EXPECT_GT(log.anzahl(CLog::EStufe::Fehler), 0u) << fall.text;
     CKonflikt::loescheAlleKonflikte();
   }
+}
+
+namespace
+{
+// Notes what a listener of the end sees: the list without the conflict, the conflict still whole.
+class CEndeBeobachter : public CKonflikt::TVerbindung
+{
+public:
+  void aufrufen(CKonflikt * konflikt) override
+  {
+    for (const auto & k : CKonflikt::getListe())
+      mNochInDerListe = mNochInDerListe || k.get() == konflikt;
+    mFelder.push_back(konflikt->getKonfliktFelder().size());
+  }
+  bool mNochInDerListe = false;
+  std::vector<std::size_t> mFelder;
+};
+} // namespace
+
+TEST_F(CKonfliktTest, NurDieListeBesitztKonflikte)
+{
+  platziere(mA, CKoordinate(10, 10));
+  platziere(mB, CKoordinate(30, 10));
+  platziere(mC, CKoordinate(40, 45));
+  ASSERT_EQ(anzahl(), 2u);
+  const CKonflikt * erster = CKonflikt::getListe().front().get();
+  {
+    // A copy is a value of its own: no list, no announcement.
+    const CKonflikt kopie(*erster);
+    EXPECT_EQ(kopie.getKonfliktFelder(), erster->getKonfliktFelder());
+  }
+  EXPECT_EQ(anzahl(), 2u);
+  EXPECT_EQ(mNeu.mKonflikte.size(), 2u);
+  EXPECT_TRUE(mBeendet.mKonflikte.empty());
+
+  CEndeBeobachter beobachter;
+  CKonflikt::anmeldenAnEreignisKonfliktBeendet(&beobachter);
+  const std::size_t felder = erster->getKonfliktFelder().size();
+  ASSERT_GT(felder, 0u);
+  const std::vector<CKonflikt *> inReihenfolge{CKonflikt::getListe().front().get(),
+                                               CKonflikt::getListe().back().get()};
+  CKonflikt::deinitialisiere();
+  CKonflikt::abmeldenVonEreignisKonfliktBeendet(&beobachter);
+  EXPECT_EQ(anzahl(), 0u);
+  EXPECT_EQ(mBeendet.mKonflikte, inReihenfolge);
+  EXPECT_FALSE(beobachter.mNochInDerListe);
+  ASSERT_EQ(beobachter.mFelder.size(), 2u);
+  EXPECT_EQ(beobachter.mFelder.front(), felder);
 }

@@ -1,4 +1,5 @@
 #include "simulation/map/CMapAusschnitt.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 #include "simulation/map/CMapAusschnittIterator.h"
 #include "simulation/map/CMapPosition.h"
 #include "simulation/map/CMapUmkreisIterator.h"
@@ -14,14 +15,6 @@
 
 namespace
 {
-std::vector<CKoordinate> lauf(CMapIterator & it)
-{
-  std::vector<CKoordinate> besucht;
-  for (it.Anfang(); !it.istFertig(); it.Weiter())
-    besucht.push_back(it.getAbsolutePosition());
-  return besucht;
-}
-
 // Steps to one of the eight neighbouring fields between two field positions.
 int nachbarSchritte(const CKoordinate & a, const CKoordinate & b)
 {

@@ -1,4 +1,5 @@
 #include "simulation/map/CMapIterator.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 
 #include "foundation/CHelfer.h"
 #include "simulation/buildings/CGebaeude.h"
@@ -14,14 +15,6 @@
 
 namespace
 {
-std::vector<CKoordinate> lauf(CMapIterator it)
-{
-  std::vector<CKoordinate> besucht;
-  for (it.Anfang(); !it.istFertig(); it.Weiter())
-    besucht.push_back(it.getAbsolutePosition());
-  return besucht;
-}
-
 // Sets the four corners of a field: Links, Unten, Rechts, Oben.
 void setzeEcken(CMapIterator & it, int l, int u, int r, int o)
 {
@@ -31,25 +24,6 @@ void setzeEcken(CMapIterator & it, int l, int u, int r, int o)
   it.setHoeheOben(o);
 }
 
-struct KArten : KUntergrund
-{
-  using KUntergrund::mcUA_Erde;
-  using KUntergrund::mcUA_Fels;
-  using KUntergrund::mcUA_Meer;
-};
-
-class CEditierModus
-{
-public:
-  explicit CEditierModus(bool an)
-  {
-    if (an)
-      CHelfer::schalteGlobalesFlagEin("Editieren");
-    else
-      CHelfer::schalteGlobalesFlagAus("Editieren");
-  }
-  ~CEditierModus() { CHelfer::schalteGlobalesFlagAus("Editieren"); }
-};
 } // namespace
 
 TEST(CMapIteratorTest, LaufUeberDieGanzeMap)
@@ -74,6 +48,35 @@ TEST(CMapIteratorTest, LaufUeberDieGanzeMap)
   CMapIterator leer(&ohneZeilen);
   leer.Anfang();
   EXPECT_TRUE(leer.istFertig());
+}
+
+// Every size the map accepts, from the smallest to the largest, is walked field by field in table
+// order; a map one column wide has fields only in its even rows.
+TEST(CMapIteratorTest, LaufUeberJedeZulaessigeGroesse)
+{
+  CMap schmal(CIntvector2D(1, 5));
+  EXPECT_EQ(lauf(CMapIterator(&schmal)), (std::vector<CKoordinate>{{0, 0}, {0, 2}, {0, 4}}));
+
+  constexpr int m = CMap::mcMaximaleMapGroesse;
+  for (const CIntvector2D groesse : {CIntvector2D(0, 0), CIntvector2D(1, 0), CIntvector2D(0, 1), CIntvector2D(1, 1),
+                                     CIntvector2D(1, 2), CIntvector2D(2, 1), CIntvector2D(2, 5), CIntvector2D(1, m),
+                                     CIntvector2D(m, 1), CIntvector2D(m, 2), CIntvector2D(m, m)})
+  {
+    CMap map(groesse);
+    const std::vector<CKoordinate> alle = lauf(CMapIterator(&map));
+    // Even rows hold the even columns, odd rows the odd ones. (An even width leaves table entries
+    // that no position reaches, so the table size is no count of fields.)
+    const int c = groesse.getX(), r = groesse.getY();
+    const auto erreichbar = static_cast<std::size_t>((r + 1) / 2 * ((c + 1) / 2) + r / 2 * (c / 2));
+    ASSERT_EQ(alle.size(), erreichbar) << groesse.getX() << "x" << groesse.getY();
+    int vorher = -1;
+    for (const CKoordinate & feld : alle)
+    {
+      ASSERT_TRUE(map.istFeldKoordinateTeilDerMap(feld));
+      ASSERT_GT(map.getFeldNummer(feld), vorher);
+      vorher = map.getFeldNummer(feld);
+    }
+  }
 }
 
 TEST(CMapIteratorTest, EndeUndNachbarn)
@@ -195,15 +198,15 @@ TEST(CMapIteratorTest, MeerUndLandNachHoehenaenderung)
 {
   CMap map(CIntvector2D(7, 7));
   CMapIterator it(&map, {2, 2});
-  it.setUntergrund(KArten::mcUA_Meer);
+  it.setUntergrund(KTestArten::mcUA_Meer);
   setzeEcken(it, 0, 1, 1, 0);
   EXPECT_FALSE(it.ueberpruefeAufUntergrundWirdZuMeer());
   EXPECT_TRUE(it.ueberpruefeAufMeerWirdZuAnderemUntergrund());
-  EXPECT_EQ(it.getUntergrund(), KArten::mcUA_Erde);
+  EXPECT_EQ(it.getUntergrund(), KTestArten::mcUA_Erde);
   EXPECT_FALSE(it.ueberpruefeAufMeerWirdZuAnderemUntergrund());
   setzeEcken(it, 0, 0, 0, 0);
   EXPECT_TRUE(it.ueberpruefeAufUntergrundWirdZuMeer());
-  EXPECT_EQ(it.getUntergrund(), KArten::mcUA_Meer);
+  EXPECT_EQ(it.getUntergrund(), KTestArten::mcUA_Meer);
   EXPECT_FALSE(it.ueberpruefeAufUntergrundWirdZuAnderemUntergrund());
 
   CMapIterator rand(&map, {-2, 2});
@@ -216,7 +219,7 @@ TEST(CMapIteratorTest, HebbarNurOhneGebaeudeStrasseUndFelsAusserBeimEditieren)
   CGebaeude haus(typ);
   CMap map(CIntvector2D(7, 7));
   CMapIterator fels(&map, {2, 2}), bebaut(&map, {4, 2}), strasse(&map, {6, 2}), frei(&map, {3, 3});
-  fels.setUntergrund(KArten::mcUA_Fels);
+  fels.setUntergrund(KTestArten::mcUA_Fels);
   bebaut.getFeldNichtConst().setGebaeude(haus, 0);
   strasse.getFeldNichtConst().addStrasse(KStrassen::mcSA_Fussweg, 1);
   for (const bool editieren : {false, true})

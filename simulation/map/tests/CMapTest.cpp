@@ -1,4 +1,5 @@
 #include "simulation/map/CMap.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/ZufallSimu.h"
@@ -21,13 +22,6 @@
 
 namespace
 {
-std::string text(const CMap & map)
-{
-  std::ostringstream aus;
-  aus << map;
-  return aus.str();
-}
-
 // Fields (with their trees) and corners of two maps are the same.
 void erwarteGleicheMaps(const CMap & a, const CMap & b)
 {
@@ -161,7 +155,7 @@ TEST(CMapTest, NeueFelderZiehenIhreVariationAusDemSimulationsZufall)
 
 TEST_F(CMapTextTest, TextformLiestZurueckAuchInEineMapAndererGroesse)
 {
-  const std::string t = text(mMap);
+  const std::string t = mapText(mMap);
   EXPECT_EQ(t.rfind("Map:\n[\n(7,5)Groundmap: {0: Feld( 0, ", 0), 0u) << t.substr(0, 40);
   // One line per field, all corners on one line.
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2 + static_cast<long>(mMap.getAnzahlFelder()) + 2);
@@ -175,7 +169,7 @@ TEST_F(CMapTextTest, TextformLiestZurueckAuchInEineMapAndererGroesse)
   ASSERT_TRUE(ein >> anders);
   erwarteGleicheMaps(mMap, anders);
   EXPECT_EQ(&anders.getFeld({1, 3})->getGebaeude(), &mHaus);
-  EXPECT_EQ(text(anders), t);
+  EXPECT_EQ(mapText(anders), t);
 
   std::istringstream ein2(t);
   CMap gelesen(ein2);
@@ -185,7 +179,7 @@ TEST_F(CMapTextTest, TextformLiestZurueckAuchInEineMapAndererGroesse)
 // Saved before the road record carried its water level: the record ends after the pieces.
 TEST_F(CMapTextTest, AlteFormOhneWasserstandLiestWasser0)
 {
-  std::string t = text(mMap);
+  std::string t = mapText(mMap);
   const std::string mitWasser = strassenText(4, "1280", 5);
   const std::string alt = strassenText(4, "1280");
   const std::size_t stelle = t.find(mitWasser);
@@ -205,7 +199,7 @@ TEST_F(CMapTextTest, AlteFormOhneWasserstandLiestWasser0)
 // and the map keeps what it had.
 TEST_F(CMapTextTest, UnsinnigeGroesseWirdAbgelehnt)
 {
-  const std::string t = text(mMap);
+  const std::string t = mapText(mMap);
   for (const char * groesse : {"(-7,5)", "(7,-5)", "(1025,5)", "(7,2000000000)", "(x,5)"})
   {
     std::string kaputt = t;
@@ -227,7 +221,7 @@ TEST_F(CMapTextTest, UnsinnigeGroesseWirdAbgelehnt)
 
 TEST_F(CMapTextTest, AbgebrochenerOderKaputterTextBehaeltDasGelesene)
 {
-  const std::string t = text(mMap);
+  const std::string t = mapText(mMap);
   // Cut inside the field of index 10, and a ground kind that does not exist in field 8.
   const std::string abgebrochen = t.substr(0, t.find("\n10: ") + 9);
   std::string falscherGrund = t;

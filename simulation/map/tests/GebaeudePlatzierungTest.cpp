@@ -1,4 +1,5 @@
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 #include "simulation/map/CBauFlaecheSpieler.h"
 
 #include "foundation/tests/CLogMitschnitt.h"
@@ -14,12 +15,6 @@
 
 namespace
 {
-struct KArten : KUntergrund, KStrassen
-{
-  using KStrassen::mcSA_Fussweg;
-  using KUntergrund::mcUA_Fels;
-};
-
 class GebaeudePlatzierungTest : public ABauFlaechenTest
 {
 protected:
@@ -47,8 +42,8 @@ TEST_F(GebaeudePlatzierungTest, AblehnungenInFesterReihenfolge)
       switch (grund)
       {
       case 5: setzeAlleHoehen(map, 0); break;
-      case 4: links.setUntergrund(KArten::mcUA_Fels); break;
-      case 3: links.addStrasse(KArten::mcSA_Fussweg, 1); break;
+      case 4: links.setUntergrund(KTestArten::mcUA_Fels); break;
+      case 3: links.addStrasse(KTestArten::mcSA_Fussweg, 1); break;
       case 2: map.setHoehe(CKoordinate(4, -1), 1); break;
       case 1: map.getFeld(CKoordinate(3, 1))->setGebaeude(haus, 0); break;
       default: break;
@@ -67,7 +62,7 @@ TEST_F(GebaeudePlatzierungTest, AblehnungenInFesterReihenfolge)
 TEST_F(GebaeudePlatzierungTest, UntergrundUndHoeheFeldFuerFeld)
 {
   CBauFlaeche flaeche(&mMap, CKoordinate(2, 2), 3, 2);
-  feld(5, 1).setUntergrund(KArten::mcUA_Fels);
+  feld(5, 1).setUntergrund(KTestArten::mcUA_Fels);
   EXPECT_FALSE(flaeche.istGebaeudeBauenMoeglich(mTyp));
   EXPECT_EQ(fehlerText(), "Falscher Untergrund");
   setzeAlleHoehen(mMap, 0);
@@ -89,7 +84,7 @@ TEST_F(GebaeudePlatzierungTest, InformationDarfAufFusswegImKonfliktgebiet)
   CTestSpieler a, b;
   erzeugeKonflikt(mMap, a, CKoordinate(0, 0), b, CKoordinate(4, 0));
   CBauFlaeche flaeche(&mMap, CKoordinate(8, 8), 1, 1);
-  feld(8, 8).addStrasse(KArten::mcSA_Fussweg, 1);
+  feld(8, 8).addStrasse(KTestArten::mcSA_Fussweg, 1);
   ASSERT_TRUE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(CKoordinate(8, 8)));
 
   CTestInfoTyp info;

@@ -1,4 +1,5 @@
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 
 #include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/core/tests/CTestSimulation.h"
@@ -11,14 +12,6 @@
 
 namespace
 {
-struct KArten : KUntergrund, KStrassen
-{
-  using KStrassen::mcSA_Fussweg;
-  using KUntergrund::mcUA_Erde;
-  using KUntergrund::mcUA_Fels;
-  using KUntergrund::mcUA_Meer;
-};
-
 template <class A>
 class CZaehler : public CEreignisVerbindung1<A>
 {
@@ -123,11 +116,11 @@ TEST_F(HoehenAenderungTest, SenkenUndMeer)
   CEditierModus editieren;
   ASSERT_TRUE(flaeche.istSenkbar());
   ASSERT_TRUE(flaeche.senken());
-  EXPECT_EQ(feld(10, 10).getUntergrund(), KArten::mcUA_Meer);
-  EXPECT_EQ(feld(12, 10).getUntergrund(), KArten::mcUA_Erde) << "one corner above the sea";
+  EXPECT_EQ(feld(10, 10).getUntergrund(), KTestArten::mcUA_Meer);
+  EXPECT_EQ(feld(12, 10).getUntergrund(), KTestArten::mcUA_Erde) << "one corner above the sea";
   ASSERT_TRUE(flaeche.istHebbar());
   ASSERT_TRUE(flaeche.heben());
-  EXPECT_EQ(feld(10, 10).getUntergrund(), KArten::mcUA_Erde);
+  EXPECT_EQ(feld(10, 10).getUntergrund(), KTestArten::mcUA_Erde);
 }
 
 TEST_F(HoehenAenderungTest, WasDasHebenVerhindert)
@@ -149,8 +142,8 @@ TEST_F(HoehenAenderungTest, WasDasHebenVerhindert)
     {"Gebaeude daneben", [&] { feld(11, 11).setGebaeude(haus, 0); }, false, false},
     {"Gebaeude an der Ecke", [&] { feld(12, 10).setGebaeude(haus, 0); }, false, false},
     {"Gebaeude weiter weg", [&] { feld(14, 10).setGebaeude(haus, 0); }, true, true},
-    {"Fussweg", [&] { feld(9, 9).addStrasse(KArten::mcSA_Fussweg, 1); }, false, false},
-    {"Fels", [&] { feld(10, 10).setUntergrund(KArten::mcUA_Fels); }, false, true},
+    {"Fussweg", [&] { feld(9, 9).addStrasse(KTestArten::mcSA_Fussweg, 1); }, false, false},
+    {"Fels", [&] { feld(10, 10).setUntergrund(KTestArten::mcUA_Fels); }, false, true},
   };
   for (bool editor : {false, true})
     for (const SFall & fall : faelle)
@@ -164,7 +157,7 @@ TEST_F(HoehenAenderungTest, WasDasHebenVerhindert)
       for (auto [x, y] : {std::pair{11, 11}, {12, 10}, {14, 10}})
         feld(x, y).setGebaeude(CNullGebaeude::getExemplar(), 0);
       feld(9, 9).abreissenStrasse();
-      feld(10, 10).setUntergrund(KArten::mcUA_Erde);
+      feld(10, 10).setUntergrund(KTestArten::mcUA_Erde);
     }
 }
 

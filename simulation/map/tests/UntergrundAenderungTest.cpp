@@ -1,4 +1,5 @@
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/tests/MapTestHilfen.h"
 
 #include "foundation/ZufallSimu.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
@@ -12,24 +13,7 @@
 
 namespace
 {
-struct KArten : KUntergrund, KStrassen
-{
-  using KStrassen::mcSA_Fussweg;
-  using KUntergrund::mcBA_Baum;
-  using KUntergrund::mcBA_Keine;
-  using KUntergrund::mcBA_Palme;
-  using KUntergrund::mcPreisAbholzen;
-  using KUntergrund::mcPreisAenderungZuErde;
-  using KUntergrund::mcPreisAenderungZuStrand;
-  using KUntergrund::mcPreisPalme;
-  using KUntergrund::mcUA_Erde;
-  using KUntergrund::mcUA_Fels;
-  using KUntergrund::mcUA_Gras;
-  using KUntergrund::mcUA_Meer;
-  using KUntergrund::mcUA_Strand;
-  using KUntergrund::mcUA_TopStrand;
-};
-using K = KArten;
+using K = KTestArten;
 
 class UntergrundAenderungTest : public ABauFlaechenTest
 {
@@ -147,11 +131,11 @@ protected:
     CMap map(CIntvector2D(40, 40));
     CMapIterator it(&map);
     for (it.Anfang(); !it.istFertig(); it.Weiter())
-      it.setUntergrund(KArten::mcUA_Gras);
-    map.getFeld(meer)->setUntergrund(KArten::mcUA_Meer);
+      it.setUntergrund(KTestArten::mcUA_Gras);
+    map.getFeld(meer)->setUntergrund(KTestArten::mcUA_Meer);
     CBauFlaeche flaeche(&map, CKoordinate(20, 20), 1, 1);
-    const int bezahlt = flaeche.getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(KArten::mcUA_Strand);
-    EXPECT_EQ(flaeche.setUntergrund(KArten::mcUA_Strand), bezahlt);
+    const int bezahlt = flaeche.getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(KTestArten::mcUA_Strand);
+    EXPECT_EQ(flaeche.setUntergrund(KTestArten::mcUA_Strand), bezahlt);
     return bezahlt;
   }
 };
@@ -164,5 +148,5 @@ TEST_F(StrandAmMeerTest, StrandNurNaheAmMeer)
   EXPECT_EQ(strandFelder("StrandWelt", CKoordinate(25, 25)), 1) << "sea five rings away on the diagonal";
   EXPECT_EQ(strandFelder("StrandWelt", CKoordinate(32, 20)), 0) << "sea six rings away";
   EXPECT_EQ(strandFelder("SafariWelt", CKoordinate(32, 20)), 1) << "other settings need no sea";
-  EXPECT_EQ(6 * KArten::mcPreisAenderungZuStrand, 30000);
+  EXPECT_EQ(6 * KTestArten::mcPreisAenderungZuStrand, 30000);
 }

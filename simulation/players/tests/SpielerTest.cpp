@@ -17,7 +17,7 @@
 
 namespace
 {
-class CTestSpieler : public ASpieler
+class CEinfacherSpieler : public ASpieler
 {
 };
 
@@ -35,7 +35,7 @@ private:
   }
 };
 
-class CZaehler : public CEreignisVerbindung0
+class CAufrufZaehler : public CEreignisVerbindung0
 {
 public:
   void aufrufen() override { ++mAufrufe; }
@@ -47,7 +47,7 @@ TEST(SpielerTest, NeuerSpielerInDerListe)
 {
   const std::size_t vorher = ASpieler::getSpielerListe().size();
   {
-    CTestSpieler erster, zweiter;
+    CEinfacherSpieler erster, zweiter;
     EXPECT_EQ(erster.getKonto().getSaldo(), 2000);
     EXPECT_EQ(erster.getNamen(), "noname");
     EXPECT_FALSE(erster.istLokalerSpieler() || erster.istDummySpieler() || erster.istComputerSpieler());
@@ -70,7 +70,7 @@ TEST(SpielerTest, NeuerSpielerInDerListe)
 
 TEST(SpielerTest, Einzugsgebiet)
 {
-  CTestSpieler spieler;
+  CEinfacherSpieler spieler;
   const CKoordinate ti(0, 0);
   struct SFall
   {
@@ -114,7 +114,7 @@ TEST(SpielerTest, Einzugsgebiet)
 
 TEST(SpielerTest, SpielerVerweisAlsText)
 {
-  CTestSpieler spieler;
+  CEinfacherSpieler spieler;
   std::ostringstream aus;
   const ISpieler * keiner = nullptr;
   const ISpieler * einer = &spieler;
@@ -144,7 +144,7 @@ TEST(SpielerTest, SpielerVerweisAlsText)
 
 TEST(SpielerTest, SpielerListe)
 {
-  CTestSpieler a, b, c;
+  CEinfacherSpieler a, b, c;
   CSpielerListe liste;
   EXPECT_EQ(liste.getSpielerNachSpieler(&a), &a);
   liste.fuegeZu(&a);
@@ -162,7 +162,7 @@ TEST(SpielerTest, SpielerListe)
 TEST(SpielerTest, Geld)
 {
   CGeld geld;
-  CZaehler zaehler;
+  CAufrufZaehler zaehler;
   geld.anmeldenAnEreignisKontoVeraenderung(&zaehler);
   geld.Ausgeben(0);
   EXPECT_EQ(zaehler.mAufrufe, 1);

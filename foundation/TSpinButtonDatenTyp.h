@@ -4,7 +4,8 @@
 
 // One entry of a value list of the set-up screens: the text the display shows, the value, and a
 // further number that the lists neither set nor read but copies carry along. Kept whole where a
-// chosen entry must be stored, so that the display text travels with the value.
+// chosen entry must be stored, so that the display text travels with the value. A plain value that
+// the screens and the simulation's relief settings share, so it lives below both.
 template <class T>
 class TSpinButtonDatenTyp
 {

@@ -1,0 +1,76 @@
+#pragma once
+
+// The device's own vertex drawing: triangles from the caller's vertex memory through one shader
+// program that does what the fixed-function pipeline of the original device did with the states the
+// game sets (transforms, directional lights, two texture stages, alpha test). The device works out
+// the state; this class only puts it on OpenGL. Needs the device's GL context current.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class CDreieckZeichner
+{
+public:
+  static constexpr int mcGroessteLichtzahl = 8;
+  static constexpr int mcStufen = 2;
+
+  // Everything one draw call needs, already in OpenGL's terms.
+  struct SZustand
+  {
+    float mvp[16] = {};     // world x view x projection, column-major (GLM's order)
+    float normalen[9] = {}; // takes normals into world space, column-major
+    bool beleuchtet = false;
+    int lichter = 0;
+    float lichtRichtung[mcGroessteLichtzahl * 3] = {}; // unit vectors, the way the light travels
+    float lichtFarbe[mcGroessteLichtzahl * 3] = {};
+    std::uint32_t textur = 0; // stage 0; 0 samples opaque white
+    // Per stage: colour operation, argument 1, argument 2, then the same for alpha (device values).
+    std::int32_t stufen[mcStufen][6] = {};
+    bool alphaTest = false;
+    float alphaRef = 0.0f; // 0 .. 255
+    bool mischen = false;
+    std::uint32_t mischQuelle = 0; // GL blend factors
+    std::uint32_t mischZiel = 0;
+    std::uint32_t kulling = 0; // 0, or the GL face that is not drawn
+    bool tiefenTest = false;
+    std::uint32_t format = 0; // flexible vertex format
+    std::uint32_t schritt = 0;
+  };
+
+  CDreieckZeichner() = default;
+  ~CDreieckZeichner() = default;
+  CDreieckZeichner(const CDreieckZeichner &) = delete;
+  CDreieckZeichner & operator=(const CDreieckZeichner &) = delete;
+
+  bool erstelle(std::string & fehler);
+  void gibFrei();
+
+  // `ecken` holds `eckenAnzahl` vertices of the state's format and stride; `art` is a GL primitive.
+  // Indexed: `indizes` holds `indexAnzahl` 16- or 32-bit indices, each plus `basis` a vertex of
+  // `ecken`. The caller binds the target framebuffer and sets the viewport.
+  void zeichne(const SZustand & zustand, std::uint32_t art, const void * ecken, std::uint32_t eckenAnzahl);
+  void zeichneIndiziert(const SZustand & zustand, std::uint32_t art, const void * ecken, std::uint32_t eckenAnzahl,
+                        const void * indizes, std::uint32_t indexAnzahl, bool index32, std::int32_t basis);
+
+private:
+  void setzeZustand(const SZustand & zustand, const void * ecken, std::uint32_t eckenAnzahl);
+  static std::uint32_t uebersetzeStufe(std::uint32_t art, const char * quelle, std::string & fehler);
+
+  std::uint32_t mProgramm = 0;
+  std::uint32_t mFeld = 0;
+  std::uint32_t mEckPuffer = 0;
+  std::uint32_t mIndexPuffer = 0;
+  std::uint32_t mAbtaster = 0; // point sampling, repeating, as the original device's defaults
+  std::int32_t mOrtMvp = -1;
+  std::int32_t mOrtNormalen = -1;
+  std::int32_t mOrtBeleuchtet = -1;
+  std::int32_t mOrtLichter = -1;
+  std::int32_t mOrtLichtRichtung = -1;
+  std::int32_t mOrtLichtFarbe = -1;
+  std::int32_t mOrtMitTextur = -1;
+  std::int32_t mOrtFarbStufe = -1;
+  std::int32_t mOrtAlphaStufe = -1;
+  std::int32_t mOrtAlphaTest = -1;
+  std::int32_t mOrtAlphaRef = -1;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class CKoordinate
+{
+  int mX;
+  int mY;
+};

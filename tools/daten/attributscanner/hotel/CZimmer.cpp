@@ -1,0 +1,6 @@
+#include "CZimmer.h"
+
+std::ostream & operator<<( std::ostream & os, const CZimmer & zimmer )
+{
+  return os << zimmer.mNummer << ' ' << zimmer.mLage;
+}

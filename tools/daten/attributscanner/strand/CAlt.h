@@ -1,0 +1,7 @@
+#pragma once
+
+// Left out by --ohne.
+class CAlt
+{
+  int mVergessen;
+};
