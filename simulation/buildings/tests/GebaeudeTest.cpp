@@ -88,8 +88,9 @@ TEST_F(GebaeudeTest, NeuesGebaeude)
     EXPECT_TRUE(g.istPlatziert());
 
     CGebaeude andere(mHotel);
-    EXPECT_FALSE(g == andere);
-    EXPECT_TRUE(g == g);
+    const IGebaeude & ig = g;
+    EXPECT_FALSE(ig == static_cast<const IGebaeude &>(andere));
+    EXPECT_TRUE(ig == ig);
   }
   EXPECT_EQ(CGebaeude::getAnzahlGebaeude(), vorher);
 }
