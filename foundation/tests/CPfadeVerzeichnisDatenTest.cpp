@@ -23,7 +23,7 @@ TEST(CPfadeVerzeichnisDatenTest, MitgeliefertesRegisterDefiniertJedeVariable)
     "%SchienenTypenDateiNeu%", "%MetaAussehenDatei%", "%LFZFabrikDatei%", "%KFZFabrikDatei%", "%GebaeudeDatei%",
     "%DebugGebaeudeDatei%", "%EreignisKartenStapelDatei%", "%AnimationsTypenCache%", "%AnimationsTypenCacheNeu%",
     "%AnimationsManagerKonfiguration%", "%AnimationsFabrikDatei%", "%AngestelltenPrototypenDatei%",
-    "%AngestelltenFabrikDatei%", "%Strassentyp2SchienenListeDatei%"};
+    "%AngestelltenFabrikDatei%", "%Strassentyp2SchienenListeDatei%", "%TypDateien%"};
   for (const std::string variable : variablen)
   {
     const std::string wert = pfade.expandiere(variable);

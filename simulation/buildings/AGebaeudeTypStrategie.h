@@ -43,6 +43,7 @@ public:
   static constexpr const char * mcKategorieWegAnschluss = "WegAnschluss";
   static constexpr const char * mcKategorieUntergrund = "Untergrund";
   static constexpr const char * mcKategorieTyp = "Typ";
+  static constexpr const char * mcKategorieWeltenSpezifisch = "WeltenSpezifisch";
 
 protected:
   AGebaeudeTypStrategie(const std::string & typ, const std::string & name) : mTyp(typ), mName(name) {}

@@ -1,51 +1,154 @@
 #include "simulation/buildings/CGebaeude.h"
 
+#include "foundation/CHelfer.h"
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CIntvector2D.h"
+#include "foundation/CLog.h"
+#include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
-#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/buildings/CNullGebaeudeTyp.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/mobiles/CBus.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
+#include <algorithm>
+#include <istream>
+#include <limits>
 #include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+constexpr float ckGebaeudeRufMinimum = 0.0f;
+constexpr float ckGebaeudeRufMaximum = 100.0f;
+constexpr float ckGebaeudeRufVerlustStillgelegt = 5.0f;
+constexpr float ckGebaeudeRufVerlustVerschreckt = 10.0f;
+constexpr float ckGebaeudeStrandQuoteBasis = 10.0f;
+constexpr float ckGebaeudeStrandQuoteFaktor = 10.0f;
+constexpr float ckGebaeudeQuoteAusserhalbDesStrandes = 20.0f;
+} // namespace
+
+bool CGebaeude::SSpielerOrdnung::operator()(const ISpieler * a, const ISpieler * b) const
+{
+  if (a == nullptr || b == nullptr)
+    return a == nullptr && b != nullptr;
+  return a->getObjektID() < b->getObjektID();
+}
 
 CGebaeude::CGebaeude(const CGebaeudeTyp & typ) : CGebaeude(typ, CGebaeudeID()) {}
 
 CGebaeude::CGebaeude(const CGebaeudeTyp & typ, const CGebaeudeID & id)
   : mpKompositum(this), mpGebaeudeTyp(&typ), mGebaeudeID(id)
 {
+  if (!typ.istNullGebaeudeTyp())
+    mpBesucherStatistik = std::make_unique<CStatistikWertGebaeudeBesucher>(this);
+  richteEin(false);
+}
+
+CGebaeude::CGebaeude(std::istream & ein) : mpKompositum(this), mpGebaeudeTyp(&CNullGebaeudeTyp::getExemplar())
+{
+  mRuf = 0.0f;
+  ein >> *this;
+  richteEin(true);
+}
+
+void CGebaeude::richteEin(bool ausDemSpielstand)
+{
   fuegeZuGebaeudeListe();
+  EintrittsPreisNeuBestimmen();
+  mUnterhalt = mpGebaeudeTyp->getUnterhalt();
+  setKompositum(*this);
+  // A quota read from a save game is the building's own; only a new building starts afresh.
+  if (!ausDemSpielstand && hatTierWelt())
+    mTierQuote = mcTierQuotenStartWert;
+  if (mpGebaeudeTyp->istNationalParkTurm())
+    ASpieler::fuegeNationalParkTurmZu(*this);
+  if (mpGebaeudeTyp->istFlughafen())
+    CMobil::setFlughafen(this);
+  // The null building lives as long as the program and outlasts every clock.
+  if (!mpGebaeudeTyp->istNullGebaeudeTyp() && existiertTaktManager())
+  {
+    mpTaktBehandler = std::make_unique<CEreignisBehandler0<CGebaeude>>(this, &CGebaeude::wennTakt);
+    anmeldenAnTakt(mpTaktBehandler.get(), 1, 0);
+  }
+  // A building read back where it stood goes on paying and booking like one just placed.
+  if (ausDemSpielstand && istPlatziert())
+    anmeldenAnZeit();
 }
 
-CGebaeude::~CGebaeude() { entferneAusGebaeudeListe(); }
-
-std::map<CID, CGebaeude *> & CGebaeude::gebaeudeListe()
+CGebaeude::~CGebaeude()
 {
-  static std::map<CID, CGebaeude *> liste;
-  return liste;
+  // The null building goes at program end, after the class-wide events it never used.
+  if (mpGebaeudeTyp->istNullGebaeudeTyp() && !mpTaktBehandler && !mpTagesBehandler && !hatIrgendeineWerbung())
+  {
+    entferneAusGebaeudeListe();
+    return;
+  }
+  if (mpTaktBehandler && existiertTaktManager())
+    abmeldenVonTakt(mpTaktBehandler.get(), 1);
+  mpTaktBehandler.reset();
+  if (mpGebaeudeTyp->istNationalParkTurm())
+    ASpieler::entferneNationalParkTurm(*this);
+  // Only while it is the airport: a second airport that goes must not take the first one's place.
+  if (mpGebaeudeTyp->istFlughafen() && CMobil::existiertFlughafen() && CMobil::getFlughafen() == *this)
+    CMobil::setFlughafen(nullptr);
+  mpBesucherStatistik.reset();
+  ereignisGebaeudeWirdZerstoert().feuern(this);
+  for (AWerbung * werbung : std::vector<AWerbung *>(mSpezielleWerbungen.begin(), mSpezielleWerbungen.end()))
+    loescheWerbung(werbung);
+  mSpezielleWerbungen.clear();
+  for (AWerbung * werbung : std::vector<AWerbung *>(mAllgemeineWerbungen.begin(), mAllgemeineWerbungen.end()))
+    loescheWerbung(werbung);
+  mAllgemeineWerbungen.clear();
+  abmeldenVonZeit();
+  entferneAusGebaeudeListe();
 }
 
-void CGebaeude::fuegeZuGebaeudeListe() { gebaeudeListe().emplace(mGebaeudeID, this); }
+// --- the list of all buildings -----------------------------------------------------------------
 
-void CGebaeude::entferneAusGebaeudeListe()
+TIDMap<CGebaeude> & CGebaeude::gebaeudeListe()
 {
-  auto & liste = gebaeudeListe();
-  auto eintrag = liste.find(mGebaeudeID);
-  // An identifier read twice keeps the first building; the second must not remove it.
-  if (eintrag != liste.end() && eintrag->second == this)
-    liste.erase(eintrag);
+  // Never destroyed: buildings that are statics themselves (the null building) leave it at program end.
+  static TIDMap<CGebaeude> * liste = new TIDMap<CGebaeude>;
+  return *liste;
 }
+
+void CGebaeude::fuegeZuGebaeudeListe() { gebaeudeListe().fuegeHinzu(mGebaeudeID, this); }
+
+void CGebaeude::entferneAusGebaeudeListe() { gebaeudeListe().entferne(mGebaeudeID, this); }
 
 IGebaeude * CGebaeude::getKompositum(const CID & id)
 {
-  const auto & liste = gebaeudeListe();
-  auto eintrag = liste.find(id);
-  return eintrag == liste.end() ? nullptr : &eintrag->second->getKompositum();
+  CGebaeude * gebaeude = gebaeudeListe().finde(id);
+  return gebaeude == nullptr ? nullptr : &gebaeude->getKompositum();
 }
 
 int CGebaeude::getAnzahlGebaeude() { return static_cast<int>(gebaeudeListe().size()); }
 
 void CGebaeude::reset() { gebaeudeListe().clear(); }
 
+// --- what the type answers -----------------------------------------------------------------------
+
 // Only the access add-ons offer accesses.
 bool CGebaeude::hatZugang(const std::string &) const { return false; }
+
+bool CGebaeude::getUntergrundWirdBenoetigt() const { return mpGebaeudeTyp->getUntergrundWirdBenoetigt(); }
+
+bool CGebaeude::istBaubarAufUntergrund(unsigned int untergrund) const
+{
+  return mpGebaeudeTyp->istBaubarAufUntergrund(untergrund);
+}
+
+bool CGebaeude::istBaubarAufHoehenStufe(int hoehe) const { return mpGebaeudeTyp->istBaubarAufHoehenStufe(hoehe); }
 
 int CGebaeude::getAusdehnungSO() const { return mpGebaeudeTyp->getAusdehnungSO(); }
 
@@ -57,22 +160,560 @@ const std::string & CGebaeude::getName() const { return mpGebaeudeTyp->getName()
 
 int CGebaeude::getKapazitaet() const { return mpGebaeudeTyp->getKapazitaet(); }
 
+bool CGebaeude::istUnzerstoerbar() const
+{
+  return mpGebaeudeTyp->istFlughafen() || mpGebaeudeTyp->istNationalParkTurm();
+}
+
 bool CGebaeude::istBaustelle() const { return mpGebaeudeTyp->istBaustelle(); }
 
-bool CGebaeude::istPlatziert() const { return mKoordinate != CKoordinate(0, 0); }
+bool CGebaeude::istPlatziert() const { return mKoordinate != mcDefaultKoordinate; }
+
+int CGebaeude::getBauPreis() const { return mpGebaeudeTyp->getBauPreis(); }
+
+// --- owner, place, composite ---------------------------------------------------------------------
 
 void CGebaeude::setBesitzer(ISpieler & besitzer)
 {
   mpBesitzer = &besitzer;
-  if (ASimulationsKlientIntern::existiertSimulation())
-    ASimulationsKlientIntern::getSimulation().loeseEreignisAusBesitzerVeraendert(*this);
+  if (existiertSimulation())
+    getSimulation().loeseEreignisAusBesitzerVeraendert(*this);
 }
 
-void CGebaeude::setKoordinaten(const CKoordinate & koordinate) { mKoordinate = koordinate; }
+void CGebaeude::setKoordinaten(const CKoordinate & koordinate)
+{
+  mKoordinate = koordinate;
+  anmeldenAnZeit();
+}
 
 bool CGebaeude::operator==(const IGebaeude & anderes) const
 {
   return mGebaeudeID.getText() == anderes.getGebaeudeID().getText();
 }
 
-void CGebaeude::speicher(std::ostream & aus) const { aus << mGebaeudeID.getText() << " [ "; }
+IGebaeude * CGebaeude::getNaechsteTI(IGebaeude * auszulassen)
+{
+  if (mpBesitzer == nullptr)
+    return nullptr;
+  const CFloatVektor2D hier{CIntvector2D(mKoordinate)};
+  IGebaeude * beste = nullptr;
+  float besterAbstand = 100000000.0f;
+  for (IGebaeude * ti : mpBesitzer->getFeriantenInformationenListe())
+  {
+    if (ti == nullptr || ti == auszulassen)
+      continue;
+    if (!mpBesitzer->istKoordinateImEinzugsgebietDieserFeriantenInformation(mKoordinate, ti->getKoordinate()))
+      continue;
+    if (ti->istStillgelegt())
+      continue;
+    const float abstand = hier.AbstandQAD(CFloatVektor2D{CIntvector2D(ti->getKoordinate())});
+    if (abstand < besterAbstand)
+    {
+      besterAbstand = abstand;
+      beste = ti;
+    }
+  }
+  return beste;
+}
+
+// --- occupancy, prices, payment ------------------------------------------------------------------
+
+void CGebaeude::setAuslastung(int auslastung)
+{
+  int wert = auslastung > 0 ? auslastung : 0;
+  wert = std::min(wert, getKapazitaet());
+  const bool geaendert = wert != mAuslastung;
+  mAuslastung = wert;
+  if (geaendert && existiertSimulation())
+    getSimulation().loeseEreignisAusAuslastungVeraendert(*this);
+}
+
+int CGebaeude::getAuslastungsKategorie()
+{
+  const int kapazitaet = getKapazitaet();
+  // No capacity, no guests: red, without dividing by zero.
+  if (kapazitaet <= 0)
+    return mcAuslastungKategorieRot;
+  const double anteil = static_cast<double>(mAuslastung) / kapazitaet * 100.0;
+  const int prozent = static_cast<int>(std::clamp(anteil, -1000.0, 1000.0));
+  if (prozent >= mcAuslastungKategorieSchwelleGruen)
+    return mcAuslastungKategorieGruen;
+  if (prozent >= mcAuslastungKategorieSchwelleGruenGelb)
+    return mcAuslastungKategorieGruenGelb;
+  if (prozent >= mcAuslastungKategorieSchwelleGelb)
+    return mcAuslastungKategorieGelb;
+  if (prozent >= mcAuslastungKategorieSchwelleOrange)
+    return mcAuslastungKategorieOrange;
+  return mcAuslastungKategorieRot;
+}
+
+void CGebaeude::EintrittsPreisNeuBestimmen() { mEintrittsPreis = mpGebaeudeTyp->getEintrittsPreis(mPreisNiveau); }
+
+void CGebaeude::erhoehePreisNiveau()
+{
+  if (istBaustelle() || getPreisNiveau() >= PN_Hoch)
+    return;
+  setPreisNiveau(static_cast<TPreisniveau>(getPreisNiveau() + 1));
+  EintrittsPreisNeuBestimmen();
+}
+
+void CGebaeude::senkePreisNiveau()
+{
+  if (istBaustelle() || getPreisNiveau() <= PN_Niedrig)
+    return;
+  setPreisNiveau(static_cast<TPreisniveau>(getPreisNiveau() - 1));
+  EintrittsPreisNeuBestimmen();
+}
+
+void CGebaeude::bezahle(CGeld & geldDesZahlers, CUrlauber * urlauber)
+{
+  const int preis = getEintrittsPreis();
+  const auto betrag = static_cast<std::uint32_t>(std::max(preis, 0));
+  mGebaeudeKonto.Einnehmen(geldDesZahlers, betrag);
+  // The visitor statistic books a guest's visit by the guest's meta type and player, which the
+  // guests supply; the animal quota falls with every paying guest.
+  if (urlauber != nullptr && hatTierWelt() && getKapazitaet() != 0)
+    senkTierQuote(static_cast<float>(mpGebaeudeTyp->getKomfortKlasse() * mcTierQuotenSenkWertFaktor) /
+                  static_cast<float>(getKapazitaet()));
+  if (mpBesitzer != nullptr && mpBesitzer->istLokalerSpieler() && existiertSimulation())
+    getSimulation().loeseEreignisAusGeldDurchGebaeudeEingenommen(*this, preis);
+  if (mpBesitzer != nullptr)
+    mpBesitzer->getKonto().Einnehmen(betrag);
+}
+
+// --- upkeep and the calendar ---------------------------------------------------------------------
+
+int CGebaeude::getKonfliktAufschlagProTag()
+{
+  if (mpBesitzer == nullptr)
+    return 0;
+  const auto anzahlTIs = static_cast<std::uint32_t>(mpBesitzer->getFeriantenInformationenListe().size());
+  const auto konfliktFelder = static_cast<std::uint32_t>(CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(*this));
+  const std::uint32_t grundlage = (anzahlTIs + 1) * static_cast<std::uint32_t>(mUnterhalt) * konfliktFelder;
+  return static_cast<int>(static_cast<float>(grundlage) * mcKonfliktFelderUnterhaltsWert);
+}
+
+int CGebaeude::getAktuellenUnterhaltProTag()
+{
+  int unterhalt = mUnterhalt;
+  if (mpGebaeudeTyp->istFeriantenInformation() && mpBesitzer != nullptr)
+  {
+    const int anzahlTIs = static_cast<int>(mpBesitzer->getFeriantenInformationenListe().size());
+    unterhalt = unterhalt * (anzahlTIs + 1) + getKonfliktAufschlagProTag();
+  }
+  return unterhalt;
+}
+
+void CGebaeude::anmeldenAnZeit()
+{
+  if (mpTagesBehandler || istNullGebaeude() || mpGebaeudeTyp->istNullGebaeudeTyp() || !existiertSimulation())
+    return;
+  mpTagesBehandler = std::make_unique<CEreignisBehandler0<CGebaeude>>(this, &CGebaeude::wennNeuerTag);
+  getSimulation().anmeldenAnEreignisNeuerTag(mpTagesBehandler.get());
+  mpWochenBehandler = std::make_unique<CEreignisBehandler0<CGebaeude>>(this, &CGebaeude::wennEndeDerWoche);
+  getSimulation().anmeldenAnEreignisEndeDerWoche(mpWochenBehandler.get());
+}
+
+void CGebaeude::abmeldenVonZeit()
+{
+  if (!mpTagesBehandler)
+    return;
+  if (existiertSimulation())
+  {
+    getSimulation().abmeldenVonEreignisNeuerTag(mpTagesBehandler.get());
+    getSimulation().abmeldenVonEreignisEndeDerWoche(mpWochenBehandler.get());
+  }
+  mpTagesBehandler.reset();
+  mpWochenBehandler.reset();
+}
+
+void CGebaeude::wennNeuerTag()
+{
+  const int unterhalt = getAktuellenUnterhaltProTag();
+  const int betrag = mStillgelegt ? unterhalt / mcStillgelegterUnterhaltDivisor : unterhalt;
+  const auto ausgabe = static_cast<std::uint32_t>(std::max(betrag, 0));
+  mGebaeudeKonto.Ausgeben(ausgabe);
+  if (existiertSimulation())
+    getSimulation().loeseEreignisAusGeldFuerGebaeudeAusgegeben(*this, betrag);
+  if (mStillgelegt)
+    setRuf(getRuf() - ckGebaeudeRufVerlustStillgelegt);
+  if (mpBesitzer != nullptr)
+    mpBesitzer->getKonto().Ausgeben(ausgabe);
+  if (hatTierWelt())
+    hebeTierQuote(getTierQuote() <= mcTierQuotenSchwellWertZumHeben ? mcTierQuotenHebeWertHoch
+                                                                      : mcTierQuotenHebeWertNiedrig);
+  if (istVerschreckt())
+    setRuf(getRuf() - ckGebaeudeRufVerlustVerschreckt);
+}
+
+void CGebaeude::wennEndeDerWoche()
+{
+  mGebaeudeKontoSeitEroeffnung += mGebaeudeKonto;
+  mGebaeudeKontoLetzteWoche = mGebaeudeKonto;
+  if (mpBesucherStatistik)
+    mpBesucherStatistik->setzeWocheWeiter();
+  mGebaeudeKonto.setStartGeld(0);
+}
+
+bool CGebaeude::kannAbgerissenWerden() const
+{
+  return CBus::keinBusFaehrtDiesesGebaeudeAn(*this) && CBerater::keinBeraterBewirbtDiesesGebaeude(*this);
+}
+
+// --- reputation and satisfaction -----------------------------------------------------------------
+
+void CGebaeude::setRuf(float ruf)
+{
+  float wert = ckGebaeudeRufMinimum < ruf ? ruf : ckGebaeudeRufMinimum;
+  if (ckGebaeudeRufMaximum < wert)
+    wert = ckGebaeudeRufMaximum;
+  if (wert == mRuf)
+    return;
+  mRuf = wert;
+  ereignisRufGeaendert().feuern(this);
+}
+
+float CGebaeude::getRufMitWerbung()
+{
+  float ruf = getRuf();
+  for (const AWerbung * werbung : mAllgemeineWerbungen)
+    ruf += werbung->getAllgemeineWirkung();
+  return std::min(ruf, ckGebaeudeRufMaximum);
+}
+
+int CGebaeude::getRufAlsInt() const { return static_cast<int>(getRuf() + 0.5f); }
+
+int CGebaeude::getRufMitWerbungAlsInt() { return static_cast<int>(getRufMitWerbung() + 0.5f); }
+
+float CGebaeude::getStrandGebaeudeZufriedenheitsQuote()
+{
+  if (!mpGebaeudeTyp->istWeltenSpezifisch())
+    return -1.0f;
+  IUrlaubsWelt * welt = existiertSimulationsParameter() ? getUrlaubsWelt() : nullptr;
+  if (welt != nullptr && welt->getWeltName() == "StrandWelt" && existiertSimulation() && getMap() != nullptr)
+  {
+    const CBauFlaeche flaeche(getMap(), *this);
+    const int strand = flaeche.getAnzahlFelderMitUntergrund(static_cast<unsigned char>(mcUA_TopStrand));
+    const int flaecheGesamt = flaeche.getAusdehnungNO() * flaeche.getAusdehnungSO();
+    // An area without fields counts as having no beach.
+    const float anteil = flaecheGesamt > 0 ? ckGebaeudeStrandQuoteFaktor * static_cast<float>(strand) / flaecheGesamt : 0.0f;
+    return std::min(ckGebaeudeRufMaximum, (anteil + ckGebaeudeStrandQuoteBasis) * getBeeinflussungsFaktorDurchTierQuote());
+  }
+  return std::min(ckGebaeudeRufMaximum, getBeeinflussungsFaktorDurchTierQuote() * ckGebaeudeQuoteAusserhalbDesStrandes);
+}
+
+// --- spying, scaring, sabotage, animal quota -----------------------------------------------------
+
+bool CGebaeude::istSabotiert() const
+{
+  return istVerschreckt() || !mAusspionierendeSpieler.empty() || mpGebaeudeTyp->getName() == "Wanderbaustelle";
+}
+
+void CGebaeude::setAusspionierenderSpieler(ISpieler * spieler)
+{
+  mAusspionierendeSpieler.insert(spieler);
+  ereignisSabotageSpionageGeaendert().feuern(this);
+}
+
+void CGebaeude::entferneAusspionierendeSpieler()
+{
+  ereignisSabotageSpionageGeaendert().feuern(this);
+  mAusspionierendeSpieler.clear();
+}
+
+bool CGebaeude::istEinsehbarFuer(ISpieler * spieler) const
+{
+  return mAusspionierendeSpieler.count(spieler) > 0 || spieler == mpBesitzer;
+}
+
+void CGebaeude::setVerschrecktVon(ISpieler * spieler)
+{
+  ereignisSabotageSpionageGeaendert().feuern(this);
+  mVerschreckendeSpieler.insert(spieler);
+}
+
+void CGebaeude::entferneVerschrecktSein()
+{
+  mVerschreckendeSpieler.clear();
+  ereignisSabotageSpionageGeaendert().feuern(this);
+}
+
+bool CGebaeude::hatTierWelt() const
+{
+  if (!mpGebaeudeTyp->istWeltenSpezifisch() || !existiertSimulationsParameter())
+    return false;
+  const IUrlaubsWelt * welt = getUrlaubsWelt();
+  return welt != nullptr && welt->getTyp() == UW_SafariWelt;
+}
+
+float CGebaeude::getBeeinflussungsFaktorDurchTierQuote() const
+{
+  if (!hatTierWelt())
+    return 1.0f;
+  const float quote = getTierQuote();
+  if (quote <= mcBeduerfnisTierQuotenBeduerfnisUntereGrenze)
+    return mcBeduerfnisTierQuotenBeduerfnisNiedrigerFaktor;
+  if (quote <= mcBeduerfnisTierQuotenBeduerfnisObereGrenze)
+    return mcBeduerfnisTierQuotenBeduerfnisMittlererFaktor;
+  return mcBeduerfnisTierQuotenBeduerfnisHoherFaktor;
+}
+
+void CGebaeude::hebeTierQuote(float betrag)
+{
+  mTierQuote = std::min(100.0f, mTierQuote + betrag);
+  ereignisTierQuoteGeaendert().feuern(this);
+}
+
+void CGebaeude::senkTierQuote(float betrag)
+{
+  mTierQuote = std::max(0.0f, mTierQuote - betrag);
+  ereignisTierQuoteGeaendert().feuern(this);
+}
+
+// --- advertising ---------------------------------------------------------------------------------
+
+void CGebaeude::loescheWerbung(AWerbung * werbung)
+{
+  if (werbung->istLokaleWerbung())
+    mHatLokaleWerbung = false;
+  mAllgemeineWerbungen.remove(werbung);
+  mSpezielleWerbungen.remove(werbung);
+  delete werbung;
+  ereignisWerbungHatSichGeaendert().feuern(this);
+}
+
+void CGebaeude::wennTakt() { raeumeWerbungAuf(); }
+
+void CGebaeude::raeumeWerbungAuf()
+{
+  if (!hatIrgendeineWerbung() || !existiertSimulation())
+    return;
+  std::vector<AWerbung *> abgelaufen;
+  for (const std::list<AWerbung *> * liste : {&mSpezielleWerbungen, &mAllgemeineWerbungen})
+    for (AWerbung * werbung : *liste)
+      if (!werbung->istAktiv(getZeitInSchritten()))
+        abgelaufen.push_back(werbung);
+  for (AWerbung * werbung : abgelaufen)
+    loescheWerbung(werbung);
+}
+
+// --- the class-wide events -----------------------------------------------------------------------
+
+CGebaeudeEreignis & CGebaeude::ereignisTierQuoteGeaendert()
+{
+  static CGebaeudeEreignis ereignis;
+  return ereignis;
+}
+
+CGebaeudeEreignis & CGebaeude::ereignisRufGeaendert()
+{
+  static CGebaeudeEreignis ereignis;
+  return ereignis;
+}
+
+CGebaeudeEreignis & CGebaeude::ereignisSabotageSpionageGeaendert()
+{
+  static CGebaeudeEreignis ereignis;
+  return ereignis;
+}
+
+CGebaeudeEreignis & CGebaeude::ereignisWerbungHatSichGeaendert()
+{
+  static CGebaeudeEreignis ereignis;
+  return ereignis;
+}
+
+CGebaeudeEreignis & CGebaeude::ereignisGebaeudeWirdZerstoert()
+{
+  static CGebaeudeEreignis ereignis;
+  return ereignis;
+}
+
+void CGebaeude::anmeldenAnTierQuoteHatSichVeraendert(TVerbindung * v) { ereignisTierQuoteGeaendert().anmelden(v); }
+void CGebaeude::abmeldenVonTierQuoteHatSichVeraendert(TVerbindung * v) { ereignisTierQuoteGeaendert().abmelden(v); }
+void CGebaeude::anmeldenAnRufAenderung(TVerbindung * v) { ereignisRufGeaendert().anmelden(v); }
+void CGebaeude::abmeldenVonRufAenderung(TVerbindung * v) { ereignisRufGeaendert().abmelden(v); }
+void CGebaeude::anmeldenAnSabotageSpionageAenderung(TVerbindung * v) { ereignisSabotageSpionageGeaendert().anmelden(v); }
+void CGebaeude::abmeldenVonSabotageSpionageAenderung(TVerbindung * v)
+{
+  ereignisSabotageSpionageGeaendert().abmelden(v);
+}
+void CGebaeude::anmeldenAnWerbungHatSichVeraendert(TVerbindung * v) { ereignisWerbungHatSichGeaendert().anmelden(v); }
+void CGebaeude::abmeldenVonWerbungHatSichVeraendert(TVerbindung * v) { ereignisWerbungHatSichGeaendert().abmelden(v); }
+void CGebaeude::anmeldenAnEreignisGebaeudeWirdZerstoert(TVerbindung * v) { ereignisGebaeudeWirdZerstoert().anmelden(v); }
+void CGebaeude::abmeldenVonEreignisGebaeudeWirdZerstoert(TVerbindung * v)
+{
+  ereignisGebaeudeWirdZerstoert().abmelden(v);
+}
+
+// --- the text form -------------------------------------------------------------------------------
+
+void CGebaeude::speicher(std::ostream & aus) const { aus << *this << " [ "; }
+
+void CGebaeude::schreibeAuslastungsStatistik(std::ostream & aus) { aus << "0 1 20 [  ]  "; }
+
+void CGebaeude::ueberspringeAuslastungsStatistik(std::istream & ein)
+{
+  int anzahl = 0, kategorien = 0, periode = 0;
+  char zeichen = 0;
+  if (!(ein >> anzahl >> kategorien >> periode >> zeichen))
+    return;
+  while (ein >> zeichen && zeichen != ']')
+  {
+    // One row: "[", numbers, "]".
+    float wert = 0.0f;
+    while (ein >> zeichen && zeichen != ']')
+    {
+      ein.putback(zeichen);
+      if (!(ein >> wert))
+        return;
+    }
+  }
+}
+
+void CGebaeude::leseIdentifikator(std::istream & ein, CGebaeudeID & id)
+{
+  std::string wort;
+  if (!(ein >> wort))
+    return;
+  std::istringstream zahl(wort);
+  // Reading raises the building counter past the number, so new buildings never take it.
+  CID gelesen(zahl, CGebaeudeID::getTopper());
+  if (!zahl || zahl.peek() != std::char_traits<char>::eof() || wort[0] != '#')
+  {
+    CLog::fehler("Gebaeude: \"" + wort + "\" ist kein Identifikator");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
+  static_cast<CID &>(id) = gelesen;
+}
+
+void CGebaeude::leseSpielerMenge(std::istream & ein, TSpielerMenge & menge)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return;
+    ein.putback(zeichen);
+    const ISpieler * spieler = nullptr;
+    if (!(ein >> spieler))
+      return;
+    menge.insert(const_cast<ISpieler *>(spieler));
+  }
+}
+
+void CGebaeude::leseWerbungsListe(std::istream & ein, std::list<AWerbung *> & liste)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return;
+    ein.putback(zeichen);
+    AWerbung * werbung = nullptr;
+    if (!(ein >> werbung))
+      return;
+    // An advertisement the save game does not hold is logged by the reader and left out.
+    if (werbung != nullptr)
+      liste.push_back(werbung);
+  }
+}
+
+std::ostream & operator<<(std::ostream & aus, const CGebaeude & g)
+{
+  aus << g.mGebaeudeID.getText() << " ( " << g.mpGebaeudeTyp << ' ';
+  const ISpieler * besitzer = g.mpBesitzer;
+  aus << besitzer << ' ' << g.mAuslastung << ' ' << g.mKoordinate << ' ' << g.mRuf << ' ';
+  CGebaeude::schreibeAuslastungsStatistik(aus);
+  aus << ' ';
+  if (g.mpBesucherStatistik)
+    aus << *g.mpBesucherStatistik;
+  else
+    aus << CStatistikWertGebaeudeBesucher(nullptr);
+  aus << ' ';
+  for (const CGebaeude::TSpielerMenge * menge : {&g.mAusspionierendeSpieler, &g.mVerschreckendeSpieler})
+  {
+    aus << "{ ";
+    for (const ISpieler * spieler : *menge)
+      aus << spieler << ' ';
+    aus << " } ";
+  }
+  aus << g.mTierQuote << ' ' << g.mGebaeudeKonto << ' ' << g.mGebaeudeKontoLetzteWoche << ' '
+      << g.mGebaeudeKontoSeitEroeffnung << ' ' << g.mEintrittsPreis << ' ';
+  speicher(aus, g.mHatLokaleWerbung);
+  speicher(aus, g.mStillgelegt);
+  aus << g.mUnterhalt << ' ';
+  for (const std::list<AWerbung *> * liste : {&g.mSpezielleWerbungen, &g.mAllgemeineWerbungen})
+  {
+    aus << "{ ";
+    for (const AWerbung * werbung : *liste)
+      aus << werbung << ' ';
+    aus << " } ";
+  }
+  return aus << static_cast<int>(g.mPreisNiveau) << ' ' << static_cast<int>(g.mBeraterJob) << ' '
+             << static_cast<int>(g.mSpionJob) << ' ' << " ) ";
+}
+
+std::istream & operator>>(std::istream & ein, CGebaeude & g)
+{
+  CGebaeude::leseIdentifikator(ein, g.mGebaeudeID);
+  char marke = 0;
+  ein >> marke;
+  const CGebaeudeTyp * typ = nullptr;
+  if (ein >> typ)
+  {
+    g.mpGebaeudeTyp = typ;
+    g.EintrittsPreisNeuBestimmen();
+  }
+  const ISpieler * besitzer = nullptr;
+  if (ein >> besitzer)
+    g.mpBesitzer = const_cast<ISpieler *>(besitzer);
+  std::int32_t auslastung = 0;
+  if (ein >> auslastung)
+    g.mAuslastung = std::clamp(auslastung, 0, std::max(0, g.getKapazitaet()));
+  ein >> g.mKoordinate;
+  float ruf = 0.0f;
+  if (ein >> ruf)
+    g.mRuf = std::clamp(ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum);
+  CGebaeude::ueberspringeAuslastungsStatistik(ein);
+  if (ein)
+    g.mpBesucherStatistik = std::make_unique<CStatistikWertGebaeudeBesucher>(ein, &g);
+  CGebaeude::leseSpielerMenge(ein, g.mAusspionierendeSpieler);
+  CGebaeude::leseSpielerMenge(ein, g.mVerschreckendeSpieler);
+  float quote = 0.0f;
+  if (ein >> quote)
+    g.mTierQuote = std::clamp(quote, 0.0f, 100.0f);
+  ein >> g.mGebaeudeKonto >> g.mGebaeudeKontoLetzteWoche >> g.mGebaeudeKontoSeitEroeffnung >> g.mEintrittsPreis;
+  lade(ein, g.mHatLokaleWerbung);
+  lade(ein, g.mStillgelegt);
+  ein >> g.mUnterhalt;
+  CGebaeude::leseWerbungsListe(ein, g.mSpezielleWerbungen);
+  CGebaeude::leseWerbungsListe(ein, g.mAllgemeineWerbungen);
+  int niveau = 0, beraterJob = 0, spionJob = 0;
+  if (!(ein >> niveau >> beraterJob >> spionJob >> marke))
+    return ein;
+  if (niveau < PN_Niedrig || niveau > PN_Hoch || beraterJob < Stilllegung || beraterJob > KeinBeraterJob ||
+      spionJob < SJ_Ausspionieren || spionJob > SJ_KeinSpionJob)
+  {
+    CLog::fehler("Gebaeude " + g.mGebaeudeID.getText() + ": Preisniveau oder Auftrag ausserhalb der Grenzen");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  g.mPreisNiveau = static_cast<TPreisniveau>(niveau);
+  g.mBeraterJob = static_cast<TBeraterJobs>(beraterJob);
+  g.mSpionJob = static_cast<TSpionJobs>(spionJob);
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const std::list<CGebaeude *> & gebaeude)
+{
+  aus << "{\n";
+  for (const CGebaeude * g : gebaeude)
+    aus << *g << ' ';
+  return aus << "\n}\n";
+}

@@ -1,10 +1,14 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "simulation/buildings/AGebaeudeTypStrategie.h"
 #include "simulation/buildings/CGebaeudeTypStrategieFusswegAnschluss.h"
 #include "simulation/buildings/CGebaeudeTypStrategieTypKeiner.h"
 #include "simulation/buildings/CGebaeudeTypStrategieUntergrundNormal.h"
+
+#include <istream>
+#include <ostream>
 
 namespace
 {
@@ -31,8 +35,11 @@ CGebaeudeTyp::CGebaeudeTyp(const CGebaeudeTyp & anderer)
     mUntergrundWirdBenoetigt(anderer.mUntergrundWirdBenoetigt), mKapazitaet(anderer.mKapazitaet),
     mBauPreis(anderer.mBauPreis), mUnterhalt(anderer.mUnterhalt), mEintrittsPreis(anderer.mEintrittsPreis),
     mBauzeit(anderer.mBauzeit), mpWegAnschlussStrategie(anderer.mpWegAnschlussStrategie->clone()),
-    mpUntergrundStrategie(anderer.mpUntergrundStrategie->clone()), mpTypStrategie(anderer.mpTypStrategie->clone())
+    mpUntergrundStrategie(anderer.mpUntergrundStrategie->clone()), mpTypStrategie(anderer.mpTypStrategie->clone()),
+    mpWeltenSpezifischStrategie(anderer.mpWeltenSpezifischStrategie ? anderer.mpWeltenSpezifischStrategie->clone()
+                                                                    : nullptr)
 {
+  mKomfortKlasse = anderer.mKomfortKlasse;
   setPreisNiveaus(mEintrittsPreis);
 }
 
@@ -55,7 +62,48 @@ void CGebaeudeTyp::setPreisNiveaus(int basisPreis)
   mEintrittsPreise.push_back(static_cast<std::int32_t>(basisPreis * 1.25));
 }
 
-CGebaeudeTyp::~CGebaeudeTyp() = default;
+CGebaeudeTyp::~CGebaeudeTyp() { mGebaeudeTypListe().entferne(mGebaeudeTypID, this); }
+
+TIDMap<CGebaeudeTyp> & CGebaeudeTyp::mGebaeudeTypListe()
+{
+  // Never destroyed: types that are statics themselves (the null type) leave it at program end.
+  static TIDMap<CGebaeudeTyp> * liste = new TIDMap<CGebaeudeTyp>;
+  return *liste;
+}
+
+const CGebaeudeTyp * CGebaeudeTyp::getGebaeudeTyp(const CText & name)
+{
+  for (const auto & eintrag : mGebaeudeTypListe())
+    if (eintrag.second->mGebaeudeTypName == name)
+      return eintrag.second;
+  return nullptr;
+}
+
+bool CGebaeudeTyp::istNationalParkTurm() const { return mpTypStrategie->istNationalParkTurm(); }
+
+bool CGebaeudeTyp::istWeltenSpezifisch() const
+{
+  return mpWeltenSpezifischStrategie && mpWeltenSpezifischStrategie->istWeltenSpezifisch();
+}
+
+std::ostream & operator<<(std::ostream & aus, const CGebaeudeTyp * const & typ)
+{
+  return aus << (typ ? typ->getGebaeudeTypName() : CText("")) << ' ';
+}
+
+std::istream & operator>>(std::istream & ein, const CGebaeudeTyp *& typ)
+{
+  CText name;
+  if (!(ein >> name))
+    return ein;
+  typ = CGebaeudeTyp::getGebaeudeTyp(name);
+  if (typ == nullptr)
+  {
+    CLog::fehler("Gebaeudetyp \"" + name.getText() + "\" gibt es nicht");
+    ein.setstate(std::ios::failbit);
+  }
+  return ein;
+}
 
 bool CGebaeudeTyp::istBaubarAufUntergrund(unsigned int untergrund) const
 {
@@ -87,6 +135,8 @@ void CGebaeudeTyp::setStrategie(const AGebaeudeTypStrategie & strategie)
     platz = &mpUntergrundStrategie;
   else if (strategie.getTyp() == AGebaeudeTypStrategie::mcKategorieTyp)
     platz = &mpTypStrategie;
+  else if (strategie.getTyp() == AGebaeudeTypStrategie::mcKategorieWeltenSpezifisch)
+    platz = &mpWeltenSpezifischStrategie;
   if (platz != nullptr)
     platz->reset(strategie.clone());
 }

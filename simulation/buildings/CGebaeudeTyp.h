@@ -5,6 +5,7 @@
 #include "foundation/KUntergrund.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/buildings/CGebaeudeTypID.h"
+#include "simulation/factories/TIDMap.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,11 @@ public:
   virtual bool istBaubarAufHoehenStufe(int hoehe) const;
   virtual bool istFlughafen() const;
   virtual bool istFeriantenInformation() const;
+  virtual bool istNationalParkTurm() const;
+  // Bound to its setting (category "WeltenSpezifisch"); without such a strategy it is not.
+  virtual bool istWeltenSpezifisch() const;
+  // 3 to 5; the digit of the comfort class the type belongs to.
+  virtual int getKomfortKlasse() const { return mKomfortKlasse; }
   // Whether the building finds its road or footpath connection on that field.
   virtual bool istWegeAnschlussAufFeldVorhanden(const CFeld & feld) const;
   // What the player is told when the connection is missing.
@@ -60,6 +66,11 @@ public:
   const CText & getGebaeudeTypName() const { return mGebaeudeTypName; }
   const CGebaeudeTypID & getGebaeudeTypID() const { return mGebaeudeTypID; }
   int getBauzeit() const { return mBauzeit; }
+
+  // Lists the type under its identity, so that save games find it by name.
+  void fuegeDichZuIDMapHinzu() { mGebaeudeTypListe().fuegeHinzu(mGebaeudeTypID, this); }
+  // The first listed type of that name, or null.
+  static const CGebaeudeTyp * getGebaeudeTyp(const CText & name);
 
   // Same name, letter case included.
   bool operator==(const CGebaeudeTyp & anderer) const { return mGebaeudeTypName == anderer.mGebaeudeTypName; }
@@ -74,11 +85,20 @@ protected:
   std::int32_t mUnterhalt = 0;
   std::int32_t mEintrittsPreis = 0;
   std::int32_t mBauzeit = 0;
+  std::int32_t mKomfortKlasse = 0;
 
 private:
   std::unique_ptr<AGebaeudeTypStrategie> mpWegAnschlussStrategie;
   std::unique_ptr<AGebaeudeTypStrategie> mpUntergrundStrategie;
   std::unique_ptr<AGebaeudeTypStrategie> mpTypStrategie;
+  std::unique_ptr<AGebaeudeTypStrategie> mpWeltenSpezifischStrategie; // null: not bound to a setting
+  static TIDMap<CGebaeudeTyp> & mGebaeudeTypListe();
   CGebaeudeTypID mGebaeudeTypID;
   std::vector<std::int32_t> mEintrittsPreise;
 };
+
+// A reference to a type: its name (quoted) and a blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CGebaeudeTyp * const & typ);
+// Reads a quoted name and finds the listed type of that name; an unknown name is logged, fails
+// the stream and gives none.
+NORVELT_API std::istream & operator>>(std::istream & ein, const CGebaeudeTyp *& typ);

@@ -4,18 +4,26 @@
 #include "foundation/ISchnittstelle.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/NorveltAPI.h"
+#include "simulation/buildings/TPreisniveau.h"
+#include "simulation/staff/TBeraterJobs.h"
+#include "simulation/staff/TSpionJobs.h"
 
 #include <iosfwd>
 #include <string>
 
+class AWerbung;
 class CGebaeude;
 class CGebaeudeTyp;
+class CGeld;
 class CID;
 class CKoordinate;
+class CStatistikWertGebaeudeBesucher;
+class CUrlauber;
 class ISpieler;
 
 // A building as the rest of the simulation sees it: the building itself, its add-ons, or the null
-// building that stands on every empty field.
+// building that stands on every empty field. Add-ons pass every operation on to the building they
+// wrap unless they answer it themselves.
 class NORVELT_API IGebaeude : public CProdukt, public ISchnittstelle
 {
 public:
@@ -23,7 +31,14 @@ public:
 
   // Whether the building offers an access of that name ("KfzZugang" and the like).
   virtual bool hatZugang(const std::string & zugangsName) const = 0;
+  // Spied on, scared, or a wandering site.
+  virtual bool istSabotiert() const = 0;
   virtual const CID & getGebaeudeID() const = 0;
+  virtual bool getUntergrundWirdBenoetigt() const = 0;
+  virtual bool istBaubarAufUntergrund(unsigned int untergrund) const = 0;
+  virtual bool istBaubarAufHoehenStufe(int hoehe) const = 0;
+  // 0 (green, nearly full) to 4 (red, nearly empty).
+  virtual int getAuslastungsKategorie() = 0;
   // Extents in fields along the south-east and the north-east axis.
   virtual int getAusdehnungSO() const = 0;
   virtual int getAusdehnungNO() const = 0;
@@ -34,22 +49,85 @@ public:
   // The anchor: the building's west corner field.
   virtual const CKoordinate & getKoordinate() const = 0;
   virtual bool istNullGebaeude() const = 0;
+  // Airports and national-park towers.
+  virtual bool istUnzerstoerbar() const = 0;
   virtual bool istBaustelle() const = 0;
   // Placed once the anchor differs from (0,0).
   virtual bool istPlatziert() const = 0;
+  virtual bool istStillgelegt() const = 0;
+  // Removes the advertisement from the building and deletes it.
+  virtual void loescheWerbung(AWerbung * werbung) = 0;
   // The innermost building behind any add-ons.
   virtual CGebaeude * getGrundGebaeude() = 0;
+  // The owner's nearest open information office whose catchment holds the building, leaving one
+  // out (null: none); null without owner or without such an office.
+  virtual IGebaeude * getNaechsteTI(IGebaeude * auszulassen) = 0;
+  virtual IGebaeude * getNaechsteTI() = 0;
+  // The running week, the last completed week, and all completed weeks since opening.
+  virtual CGeld & getGebaeudeKonto() = 0;
+  virtual CGeld & getGebaeudeKontoLetzteWoche() = 0;
+  virtual CGeld & getGebaeudeKontoSeitEroeffnung() = 0;
+  // 0 to 100.
+  virtual float getTierQuote() const = 0;
+  // What the animal quota makes of the satisfaction: 0.0, 0.5 or 1.0; 1.0 without animals.
+  virtual float getBeeinflussungsFaktorDurchTierQuote() const = 0;
+  // -1.0 for a type that is not bound to its setting.
+  virtual float getStrandGebaeudeZufriedenheitsQuote() = 0;
+  virtual int getEintrittsPreis() const = 0;
+  virtual TPreisniveau getPreisNiveau() = 0;
+  virtual int getBauPreis() const = 0;
+  virtual void erhoehePreisNiveau() = 0;
+  virtual void senkePreisNiveau() = 0;
+  // The payer's money pays the entrance price into the week account and to the owner; a guest's
+  // visit is also counted. The guest may be null.
+  virtual void bezahle(CGeld & geldDesZahlers, CUrlauber * urlauber) = 0;
+  // A setting-bound type in the safari setting.
+  virtual bool hatTierWelt() const = 0;
+  virtual TBeraterJobs getBeraterJob() = 0;
+  virtual TSpionJobs getSpionJob() = 0;
+  virtual void setBeraterJob(TBeraterJobs job) = 0;
+  virtual void setSpionJob(TSpionJobs job) = 0;
   virtual ISpieler * getBesitzer() const = 0;
   virtual bool hatBesitzer() const = 0;
+  virtual int getAuslastung() const = 0;
+  // 0 to 100.
+  virtual float getRuf() const = 0;
+  // With the general advertising, at most 100.
+  virtual float getRufMitWerbung() = 0;
+  // Rounded half up.
+  virtual int getRufAlsInt() const = 0;
+  virtual int getRufMitWerbungAlsInt() = 0;
+  // Null for a building of the null type.
+  virtual const CStatistikWertGebaeudeBesucher * getBesucherStatistik() const = 0;
+  virtual void setVerschrecktVon(ISpieler * spieler) = 0;
+  virtual void entferneVerschrecktSein() = 0;
+  virtual bool istVerschrecktVon(ISpieler * spieler) const = 0;
+  virtual bool istVerschreckt() const = 0;
+  virtual int getAktuellenUnterhaltProTag() = 0;
+  // Only for buildings with an owner.
+  virtual int getKonfliktAufschlagProTag() = 0;
+  virtual void setKoordinaten(const CKoordinate & koordinate) = 0;
   // Tells the simulation that the building changed hands.
   virtual void setBesitzer(ISpieler & besitzer) = 0;
-  virtual int getAuslastung() const = 0;
-  virtual void setKoordinaten(const CKoordinate & koordinate) = 0;
+  // Clamped to 0 and the capacity.
+  virtual void setAuslastung(int auslastung) = 0;
+  // Clamped to 0 and 100.
+  virtual void setRuf(float ruf) = 0;
+  virtual void Stillegen() = 0;
+  virtual void StillegenAufheben() = 0;
+  // No bus drives to the building and no advisor works in it.
+  virtual bool kannAbgerissenWerden() const = 0;
+  virtual void setAusspionierenderSpieler(ISpieler * spieler) = 0;
+  virtual void entferneAusspionierendeSpieler() = 0;
+  virtual bool istAusspioniert() const = 0;
+  // The owner, and every player spying on the building.
+  virtual bool istEinsehbarFuer(ISpieler * spieler) const = 0;
   virtual void setKompositum(IGebaeude & kompositum) = 0;
   // The outermost add-on that stands for the building.
   virtual IGebaeude & getKompositum() = 0;
   // Same identifier text.
   virtual bool operator==(const IGebaeude & anderes) const = 0;
+  // The building's text form followed by " [ ".
   virtual void speicher(std::ostream & aus) const = 0;
 
 protected:

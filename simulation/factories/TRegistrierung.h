@@ -19,6 +19,15 @@ public:
   // Removes the entry under the key, whichever object it points to.
   void deregistriere(const std::string & schluessel) { mEintraege.erase(schluessel); }
 
+  // Removes the entry under the key only while it points to this object. An object that was
+  // refused because its key was taken leaves on destruction without taking the first one along.
+  void deregistriere(const std::string & schluessel, const T * objekt)
+  {
+    auto eintrag = mEintraege.find(schluessel);
+    if (eintrag != mEintraege.end() && eintrag->second == objekt)
+      mEintraege.erase(eintrag);
+  }
+
   // The object under the key, or null.
   T * finde(const std::string & schluessel) const
   {
@@ -27,6 +36,8 @@ public:
   }
 
   std::size_t size() const { return mEintraege.size(); }
+  bool empty() const { return mEintraege.empty(); }
+  void clear() { mEintraege.clear(); }
   typename TKarte::const_iterator begin() const { return mEintraege.begin(); }
   typename TKarte::const_iterator end() const { return mEintraege.end(); }
 
