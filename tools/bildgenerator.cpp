@@ -110,6 +110,26 @@ std::uint32_t mische32(std::uint32_t x)
   return x;
 }
 
+struct SPunkt
+{
+  double x, y;
+};
+
+void vieleck(cairo_t * cr, std::initializer_list<SPunkt> p)
+{
+  bool erst = true;
+  for (const SPunkt & q : p)
+  {
+    if (erst)
+      cairo_move_to(cr, q.x, q.y);
+    else
+      cairo_line_to(cr, q.x, q.y);
+    erst = false;
+  }
+  cairo_close_path(cr);
+}
+
+
 double hash01(std::uint32_t saat, int x, int y)
 {
   const std::uint32_t h = mische32(saat * 0x9E3779B9U ^ mische32(static_cast<std::uint32_t>(x) * 0x85EBCA6BU ^
@@ -289,7 +309,7 @@ void wasser(cairo_surface_t * s, const SEintrag & e)
       SFarbe f = tief.mische(hell, std::clamp((w - 0.3) * 2.2, 0.0, 1.0));
       const double kamm = 1.0 - std::abs(a - c) * 12.0;
       if (kamm > 0.6)
-        f = f.mische(rgb(225, 245, 250), (kamm - 0.6) * 1.2);
+        f = f.mische(rgb(225, 245, 250), (kamm - 0.6) * 0.8);
       setzePixel(s, x, y, f.alpha(alpha));
     }
   cairo_surface_mark_dirty(s);
@@ -523,14 +543,22 @@ void pflanze(cairo_t * cr, const SEintrag & e)
       }
       return;
     }
-    const double kx = fx, ky = fy - stammH - h * 0.18, kr = std::min(b * 0.42, h * 0.3);
-    for (int i = 0; i < 18; ++i)
+    const double kx = fx, ky = fy - stammH - h * 0.2, kr = std::min(b * 0.4, h * 0.28);
+    // Many small leaf clusters, the upper ones first so the lower ones lie in front.
+    struct SBallen
     {
-      const double w = hash01(saat, i, 0) * 2 * kPi, d = std::sqrt(hash01(saat, i, 1)) * kr * 0.6;
-      const double yy = ky + std::sin(w) * d * 0.9;
-      kugel(cr, kx + std::cos(w) * d, yy, kr * (0.38 + 0.15 * hash01(saat, i, 2)),
-            blatt.mal(0.85 + 0.3 * (1.0 - (yy - ky + kr) / (2 * kr))));
+      double x, y, r;
+    };
+    std::vector<SBallen> ballen;
+    for (int i = 0; i < 30; ++i)
+    {
+      const double w = hash01(saat, i, 0) * 2 * kPi, d = std::sqrt(hash01(saat, i, 1)) * kr * 0.68;
+      ballen.push_back({kx + std::cos(w) * d, ky + std::sin(w) * d * 0.85, kr * (0.26 + 0.12 * hash01(saat, i, 2))});
     }
+    std::stable_sort(ballen.begin(), ballen.end(), [](const SBallen & a, const SBallen & c) { return a.y < c.y; });
+    kugel(cr, kx, ky, kr * 0.75, blatt.mal(0.6));
+    for (const SBallen & k : ballen)
+      kugel(cr, k.x, k.y, k.r, blatt.mal(0.8 + 0.35 * (1.0 - (k.y - ky + kr) / (2 * kr)) + 0.1 * (k.x < kx ? 1 : 0)));
   }
   else if (typ == "palme")
   {
@@ -550,31 +578,55 @@ void pflanze(cairo_t * cr, const SEintrag & e)
       cairo_line_to(cr, px(t1), py(t1));
       cairo_stroke(cr);
     }
-    const int wedel = 8;
+    // Fronds: tapered leaves with a serrated edge along a drooping curve, the back ones darker.
+    const int wedel = 9;
+    std::vector<int> reihenfolge(wedel);
     for (int i = 0; i < wedel; ++i)
+      reihenfolge[i] = i;
+    auto winkel = [&](int i) { return (i + 0.35 * hash01(saat, i, 4)) / wedel * 2 * kPi; };
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int c) { return std::sin(winkel(a)) < std::sin(winkel(c)); });
+    for (int i : reihenfolge)
     {
-      const double w = (i + 0.3 * hash01(saat, i, 4)) / wedel * 2 * kPi;
-      const double laenge = b * (0.38 + 0.1 * hash01(saat, i, 5));
-      const double ex = tx + std::cos(w) * laenge, ey = ty + std::sin(w) * laenge * 0.45 + laenge * 0.35;
-      const double cx = tx + std::cos(w) * laenge * 0.5, cy = ty - laenge * 0.25 + std::sin(w) * laenge * 0.2;
-      const SFarbe f = blatt.mal(0.8 + 0.4 * (std::sin(w) < 0 ? 1.0 : 0.6));
-      quelle(cr, f);
-      cairo_set_line_width(cr, b * 0.05);
+      const double w = winkel(i);
+      const double laenge = std::min(b * 0.5 - std::abs(neig) - 1, h * 0.4) * (0.85 + 0.15 * hash01(saat, i, 5));
+      const double ex = tx + std::cos(w) * laenge, ey = ty + std::sin(w) * laenge * 0.35 + laenge * 0.45;
+      const double cx = tx + std::cos(w) * laenge * 0.55, cy = ty - laenge * 0.3 + std::sin(w) * laenge * 0.15;
+      const double breiteMax = laenge * 0.2;
+      auto punkt = [&](double t) {
+        return SPunkt{(1 - t) * (1 - t) * tx + 2 * t * (1 - t) * cx + t * t * ex, (1 - t) * (1 - t) * ty + 2 * t * (1 - t) * cy + t * t * ey};
+      };
+      const int n = 22;
+      std::vector<SPunkt> links, rechts;
+      for (int k = 0; k <= n; ++k)
+      {
+        const double t = static_cast<double>(k) / n;
+        const SPunkt q = punkt(t), q2 = punkt(std::min(1.0, t + 0.01)), q1 = punkt(std::max(0.0, t - 0.01));
+        double dx = q2.x - q1.x, dy = q2.y - q1.y;
+        const double l = std::max(1e-9, std::hypot(dx, dy));
+        dx /= l, dy /= l;
+        const double breit = breiteMax * std::sin(kPi * std::min(1.0, t * 1.1)) * (k % 2 ? 1.0 : 0.45);
+        links.push_back({q.x - dy * breit, q.y + dx * breit});
+        rechts.push_back({q.x + dy * breit, q.y - dx * breit});
+      }
+      cairo_new_path(cr);
+      cairo_move_to(cr, tx, ty);
+      for (const SPunkt & q : links)
+        cairo_line_to(cr, q.x, q.y);
+      for (auto it = rechts.rbegin(); it != rechts.rend(); ++it)
+        cairo_line_to(cr, it->x, it->y);
+      cairo_close_path(cr);
+      const SFarbe f = blatt.mal(std::sin(w) < 0 ? 0.75 : 1.05);
+      cairo_pattern_t * p = cairo_pattern_create_linear(tx, ty, ex, ey);
+      cairo_pattern_add_color_stop_rgb(p, 0, f.r * 0.7, f.g * 0.7, f.b * 0.7);
+      cairo_pattern_add_color_stop_rgb(p, 0.5, f.r, f.g, f.b);
+      cairo_pattern_add_color_stop_rgb(p, 1, std::min(1.0, f.r * 1.25), std::min(1.0, f.g * 1.2), f.b);
+      cairo_set_source(cr, p);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+      quelle(cr, f.mal(0.55));
+      cairo_set_line_width(cr, std::max(0.6, b * 0.012));
       cairo_move_to(cr, tx, ty);
       cairo_curve_to(cr, cx, cy, cx, cy, ex, ey);
-      cairo_stroke(cr);
-      // Leaflets along the frond.
-      cairo_set_line_width(cr, b * 0.018);
-      for (int k = 1; k < 8; ++k)
-      {
-        const double t = k / 8.0;
-        const double qx = (1 - t) * (1 - t) * tx + 2 * t * (1 - t) * cx + t * t * ex;
-        const double qy = (1 - t) * (1 - t) * ty + 2 * t * (1 - t) * cy + t * t * ey;
-        cairo_move_to(cr, qx, qy);
-        cairo_line_to(cr, qx + b * 0.05 * (1 - t * 0.5), qy + b * 0.07);
-        cairo_move_to(cr, qx, qy);
-        cairo_line_to(cr, qx - b * 0.05 * (1 - t * 0.5), qy + b * 0.07);
-      }
       cairo_stroke(cr);
     }
     for (int i = 0; i < 3; ++i)
@@ -656,25 +708,6 @@ SPalette palette(const std::string & name, std::uint32_t saat)
           rgb(190, 180, 160), rgb(255, 255, 255)};
 }
 
-struct SPunkt
-{
-  double x, y;
-};
-
-void vieleck(cairo_t * cr, std::initializer_list<SPunkt> p)
-{
-  bool erst = true;
-  for (const SPunkt & q : p)
-  {
-    if (erst)
-      cairo_move_to(cr, q.x, q.y);
-    else
-      cairo_line_to(cr, q.x, q.y);
-    erst = false;
-  }
-  cairo_close_path(cr);
-}
-
 void flaecheMitKante(cairo_t * cr, const SFarbe & f)
 {
   quelle(cr, f);
@@ -708,7 +741,9 @@ void gebaeude(cairo_t * cr, const SEintrag & e)
   quelle(cr, pal.sockel.alpha(0.55));
   cairo_fill(cr);
   const double etage = fh * 1.05;
-  const double vollHoehe = std::min(etage * stockwerke, il.y - 4 - (dachArt == "flach" ? 0 : fh * 1.2));
+  // Roofs rise above the walls; everything must stay inside the picture.
+  const double dachHoehe = dachArt == "flach" ? 0 : dachArt == "kuppel" ? (ir.x - il.x) * 0.45 : fh * 1.5;
+  const double vollHoehe = std::max(etage * 0.6, std::min(etage * stockwerke, io.y - 2 - dachHoehe));
   const double anteil = stufen == 1 ? 1.0 : static_cast<double>(stufe) / (stufen - 1);
   const double hoehe = vollHoehe * anteil;
   if (anteil <= 0.0)
@@ -1504,6 +1539,8 @@ void landschaft(cairo_t * cr, const SEintrag & e)
     s.werte["palette"] = typ;
     if (!extra.empty())
       s.werte["dachform"] = extra;
+    s.werte["felder_b"] = s.werte["felder_t"] = "2";
+    s.werte["stockwerke"] = extra == "flach" ? "3" : "1";
     s.werte["saat"] = std::to_string(static_cast<int>(x));
     cairo_save(cr);
     cairo_translate(cr, x - w / 2, y - hh);
@@ -1593,7 +1630,7 @@ void landschaft(cairo_t * cr, const SEintrag & e)
   einsetzen("pflanze", b * 0.15, h * 0.95, b * 0.28, h * 0.5, "palme");
   einsetzen("pflanze", b * 0.9, h * 0.9, b * 0.22, h * 0.42, "palme");
   if (thema != "tutorial")
-    einsetzen("gebaeude", b * 0.55, h * 0.97, b * 0.3, h * 0.34, "strand", "giebel");
+    einsetzen("gebaeude", b * 0.56, h * 0.97, b * 0.34, h * 0.5, "strand", "flach");
 }
 
 bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
