@@ -14,6 +14,7 @@
 #include <cstdio> // before jpeglib.h, which uses FILE and size_t
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -2065,6 +2066,9 @@ int main(int argc, char ** argv)
   for (SErgebnis & r : erg)
     if (r.vorschau)
       cairo_surface_destroy(r.vorschau);
+  // Give back the font and cache memory of the libraries, so a leak check sees only our own.
+  cairo_debug_reset_static_data();
+  FcFini();
   const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn);
   std::cout << bilder << " Bilder in " << dauer.count() << " ms\n";
   return fehler == 0 ? 0 : 1;
