@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -106,11 +108,13 @@ std::map<std::string, std::string> pfadVariablen()
   std::map<std::string, std::string> v;
   std::istringstream ein(leseDatei(kQuelle / "data/global/data/config/PfadeVerzeichnis.cfg"));
   std::string zeile;
-  const std::regex muster(R"(^\s*(%[A-Za-z0-9_]+%)\s*=\s*(\S+))");
-  std::smatch m;
   while (std::getline(ein, zeile))
-    if (std::regex_search(zeile, m, muster))
-      v[m[1]] = m[2];
+  {
+    std::istringstream w(zeile);
+    std::string name, gleich, wert;
+    if (w >> name >> gleich >> wert && gleich == "=" && name.size() > 2 && name.front() == '%' && name.back() == '%')
+      v[name] = wert;
+  }
   return v;
 }
 
@@ -131,43 +135,74 @@ struct SErwartung
   std::vector<std::array<int, 4>> ausschnitte;
 };
 
+bool istNamensZeichen(char c)
+{
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '%' || c == '_' || c == '.' || c == '/' || c == '-';
+}
+
+bool endetAufBild(const std::string & t, std::size_t ende)
+{
+  if (ende < 4)
+    return false;
+  std::string e = t.substr(ende - 4, 4);
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
+  return e == ".png" || e == ".jpg" || e == ".bmp";
+}
+
 // Every picture the data files name, with the size an animation definition fixes and the cut-outs a
 // cache lists.
 std::map<std::string, SErwartung> genannteBilder()
 {
   const auto variablen = pfadVariablen();
   std::map<std::string, SErwartung> bilder;
-  const std::regex name(R"(([%A-Za-z0-9_./-]+\.(png|jpg|bmp)))", std::regex::icase);
-  const std::regex kopf(R"(^\s*(\S+\.png)\s+\d+\s+\()", std::regex::icase);
-  const std::regex zelle(R"(^\s*@\s*(\d+),(\d+),(\d+),(\d+))");
-  const std::regex ausschnitt(R"((\S+\.png)\s+\((\d+),(\d+),(\d+),(\d+)\))", std::regex::icase);
   for (const auto & e : fs::recursive_directory_iterator(kQuelle / "data"))
   {
-    if (!e.is_regular_file())
+    if (!e.is_regular_file() || endetAufBild(e.path().string(), e.path().string().size()))
       continue;
-    const std::string endung = e.path().extension().string();
-    if (endung == ".png" || endung == ".jpg" || endung == ".bmp")
-      continue;
-    const std::string inhalt = leseDatei(e.path());
+    const std::string t = leseDatei(e.path());
     const std::string quelle = fs::relative(e.path(), kQuelle / "data").string();
-    for (std::sregex_iterator it(inhalt.begin(), inhalt.end(), name), ende; it != ende; ++it)
-      bilder[aufloesen((*it)[1], variablen)].quellen.insert(quelle);
-    for (std::sregex_iterator it(inhalt.begin(), inhalt.end(), ausschnitt), ende; it != ende; ++it)
-      bilder[aufloesen((*it)[1], variablen)].ausschnitte.push_back(
-        {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])});
-    // An animation definition: the sheet holds frames side by side and one row per direction.
-    std::istringstream zeilen(inhalt);
+    // Names: a run of name characters ending in a picture extension; "(x,y,w,h)" after it is a cut-out.
+    for (std::size_t i = 0; i < t.size();)
+    {
+      if (!istNamensZeichen(t[i]))
+      {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < t.size() && istNamensZeichen(t[j]))
+        ++j;
+      if (endetAufBild(t, j))
+      {
+        SErwartung & s = bilder[aufloesen(t.substr(i, j - i), variablen)];
+        s.quellen.insert(quelle);
+        std::array<int, 4> r{};
+        int gelesen = 0;
+        if (std::sscanf(t.c_str() + j, " (%d,%d,%d,%d)%n", &r[0], &r[1], &r[2], &r[3], &gelesen) == 4 && gelesen > 0)
+          s.ausschnitte.push_back(r);
+      }
+      i = j;
+    }
+    // An animation definition: a line "<sheet> <n> (x,y)", then "@ w,h,frames,directions" lines; the
+    // sheet holds the frames side by side and one row per direction.
+    std::istringstream zeilen(t);
     std::string zeile, blatt;
-    std::smatch m;
     while (std::getline(zeilen, zeile))
-      if (std::regex_search(zeile, m, kopf))
-        blatt = aufloesen(m[1], variablen);
-      else if (!blatt.empty() && std::regex_search(zeile, m, zelle))
+    {
+      std::istringstream w(zeile);
+      std::string erstes;
+      w >> erstes;
+      int zb = 0, zh = 0, bilderZahl = 0, richtungen = 0;
+      if (endetAufBild(erstes, erstes.size()) && zeile.find('(') != std::string::npos)
+        blatt = aufloesen(erstes, variablen);
+      else if (!blatt.empty() && erstes.rfind('@', 0) == 0 &&
+               std::sscanf(zeile.c_str() + zeile.find('@') + 1, " %d,%d,%d,%d", &zb, &zh, &bilderZahl, &richtungen) == 4)
       {
         SErwartung & s = bilder[blatt];
-        s.breite = std::max(s.breite, std::stoi(m[1]) * std::stoi(m[3]));
-        s.hoehe += std::stoi(m[2]) * std::stoi(m[4]);
+        s.breite = std::max(s.breite, zb * bilderZahl);
+        s.hoehe += zh * richtungen;
       }
+    }
   }
   return bilder;
 }
