@@ -21,6 +21,7 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CMap.h"
+#include "sound/CTonEngineStart.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "platform/windows/Meldungsfenster.h"
 
@@ -204,6 +205,7 @@ void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & gr
         return;
     }
     grundTakt.schritt();
+    CTonEngineStart::waehleNaechsteTracks();
     startbild.zeichne();
     grafik.refresh();
     SDL_Delay(16);
@@ -245,6 +247,9 @@ int main(int argc, char ** argv)
     return brichAb("Die Grafik laesst sich nicht starten (Einzelheiten im Protokoll). Feriant wird beendet.");
 
   CGrundTakt grundTakt;
+  // The audio engines, registered for the program's whole life (silent without an audio device).
+  CTonEngineStart tonEngines;
+  CTonEngineStart::betreteStartScreen();
   CSimulationsParameter simulationsParameter;
   meldeParameter(simulationsParameter);
 

@@ -157,7 +157,9 @@ std::map<std::string, SErwartung> genannteBilder()
   std::map<std::string, SErwartung> bilder;
   for (const auto & e : fs::recursive_directory_iterator(kQuelle / "data"))
   {
-    if (!e.is_regular_file() || endetAufBild(e.path().string(), e.path().string().size()))
+    const std::string art = e.path().extension().string();
+    if (!e.is_regular_file() || endetAufBild(e.path().string(), e.path().string().size()) || art == ".wav" ||
+        art == ".ogg" || art == ".mp3")
       continue;
     const std::string t = leseDatei(e.path());
     const std::string quelle = fs::relative(e.path(), kQuelle / "data").string();

@@ -113,7 +113,7 @@ TEST(CKlassenNamenSammlerTest, SammeltKlassenOperatorenUndAttributsklassen)
     CScannerProbe probe;
     probe.schreibe("Kopf.h", fall.kopf);
     probe.schreibe("Quelle.cpp", "class CNurInDerQuelle\n{\n};");
-    CKlassenNamenSammler sammler(CDateiName(CScannerProbe::cOrdner));
+    CKlassenNamenSammler sammler{CDateiName(CScannerProbe::cOrdner)};
     sammler.parse();
     EXPECT_EQ(sammler.getAlleKlassen(), fall.alle);
     EXPECT_EQ(sammler.getAlleKlassenMitSchreibOperatoren(), fall.mitOperator);
@@ -129,7 +129,7 @@ TEST(CKlassenNamenSammlerTest, UebergehtAusgeschlosseneUndUnlesbareKoepfe)
   probe.schreibe("weg.h", "class CWeg\n{\n};");
   std::filesystem::create_directories(probe.wurzel().pfad() / "quellen/ordner.h");
   CLogMitschnitt log;
-  CKlassenNamenSammler sammler(CDateiName(CScannerProbe::cOrdner));
+  CKlassenNamenSammler sammler{CDateiName(CScannerProbe::cOrdner)};
   sammler.exkludiereDatei("weg.h");
   sammler.parse();
   EXPECT_EQ(sammler.getAlleKlassen(), (std::set<std::string>{"CA"}));

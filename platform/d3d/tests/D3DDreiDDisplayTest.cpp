@@ -174,7 +174,7 @@ TEST_F(D3DDreiDDisplayTest, DreieckeLandenAufDenPixelnDerTransformationInDerFarb
   const float licht[3] = {0.5f + 0.2f, 1.0f + 0.2f, 2.0f + 0.2f};
   const D3DCOLOR ecke = D3DCOLOR_ARGB(255, 200, 100, 50);
   const D3DCOLOR texel = D3DCOLOR_ARGB(255, 255, 128, 255);
-  IDirect3DTexture8 * bild = textur(8, 8, [texel](int, int) { return texel; });
+  IDirect3DTexture8 * bild = textur(8, 8, [](int, int) { return texel; });
   auto anteil = [](D3DCOLOR f, int k) { return static_cast<float>((f >> (16 - 8 * k)) & 0xFF) / 255.0f; };
 
   struct SFall
@@ -315,7 +315,7 @@ TEST_F(D3DDreiDDisplayTest, TexturstufenWieDieSzeneSieSetzt)
   ASSERT_EQ(t.geraet->SetRenderTarget(flaeche, nullptr), D3D_OK);
   kameraVonOben(64, 64);
   const D3DCOLOR tex = D3DCOLOR_ARGB(160, 200, 100, 50), diffus = D3DCOLOR_ARGB(100, 128, 255, 64);
-  t.geraet->SetTexture(0, textur(4, 4, [tex](int, int) { return tex; }));
+  t.geraet->SetTexture(0, textur(4, 4, [](int, int) { return tex; }));
   D3DLIGHT8 l;
   l.Diffuse = {0.5f, 0.5f, 0.5f, 0.0f};
   l.Direction = {0, 0, -1};

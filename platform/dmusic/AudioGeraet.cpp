@@ -1,0 +1,145 @@
+#include "platform/dmusic/AudioGeraet.h"
+
+#include "foundation/CLog.h"
+#include "foundation/Textumwandlung.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace
+{
+struct SAudioGeraetZustand
+{
+  int mNutzer = 0;
+  int mKanaele = 0;
+  std::array<bool, CAudioGeraet::mcMusikKanaele> mMusikKanalBelegt{};
+  std::string mTreiber;
+};
+
+SAudioGeraetZustand & audioGeraetZustand()
+{
+  static SAudioGeraetZustand zustand;
+  return zustand;
+}
+
+bool oeffneAudioMitTreiber(const char * treiber)
+{
+  if (treiber)
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, treiber, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+  {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+} // namespace
+
+bool CAudioGeraet::oeffne(int effektKanaele)
+{
+  SAudioGeraetZustand & zustand = audioGeraetZustand();
+  if (zustand.mNutzer > 0)
+  {
+    ++zustand.mNutzer;
+    return true;
+  }
+  if (!oeffneAudioMitTreiber(nullptr))
+  {
+    CLog::warnung(std::string("Kein Audiogeraet (") + SDL_GetError() + "), es wird stumm gespielt");
+    const bool stumm = oeffneAudioMitTreiber("dummy");
+    // The next opening tries a real device again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!stumm)
+    {
+      CLog::fehler(std::string("Audio laesst sich nicht starten: ") + SDL_GetError());
+      return false;
+    }
+  }
+  const char * treiber = SDL_GetCurrentAudioDriver();
+  zustand.mTreiber = treiber ? treiber : "";
+  zustand.mKanaele = mcMusikKanaele + std::max(1, effektKanaele);
+  Mix_AllocateChannels(zustand.mKanaele);
+  Mix_ReserveChannels(mcMusikKanaele);
+  Mix_GroupChannels(mcMusikKanaele, zustand.mKanaele - 1, 1);
+  zustand.mMusikKanalBelegt.fill(false);
+  zustand.mNutzer = 1;
+  CLog::info("Audio ueber den Treiber \"" + zustand.mTreiber + "\"");
+  return true;
+}
+
+void CAudioGeraet::schliesse()
+{
+  SAudioGeraetZustand & zustand = audioGeraetZustand();
+  if (zustand.mNutzer <= 0 || --zustand.mNutzer > 0)
+    return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  zustand.mKanaele = 0;
+  zustand.mTreiber.clear();
+}
+
+bool CAudioGeraet::istOffen() { return audioGeraetZustand().mNutzer > 0; }
+
+const char * CAudioGeraet::getTreiberName() { return audioGeraetZustand().mTreiber.c_str(); }
+
+int CAudioGeraet::getAnzahlKanaele() { return audioGeraetZustand().mKanaele; }
+
+int CAudioGeraet::belegeMusikKanal()
+{
+  SAudioGeraetZustand & zustand = audioGeraetZustand();
+  for (int kanal = 0; kanal < mcMusikKanaele; ++kanal)
+    if (!zustand.mMusikKanalBelegt[kanal])
+    {
+      zustand.mMusikKanalBelegt[kanal] = true;
+      return kanal;
+    }
+  return -1;
+}
+
+void CAudioGeraet::gibMusikKanalFrei(int kanal)
+{
+  if (kanal >= 0 && kanal < mcMusikKanaele)
+    audioGeraetZustand().mMusikKanalBelegt[kanal] = false;
+}
+
+int CAudioGeraet::getBytesProSekunde()
+{
+  int frequenz = 0;
+  Uint16 format = 0;
+  int kanaele = 0;
+  if (!istOffen() || Mix_QuerySpec(&frequenz, &format, &kanaele) == 0)
+    return 0;
+  return frequenz * kanaele * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+}
+
+int CAudioGeraet::mixLautstaerke(std::int32_t pegel, std::int32_t stille)
+{
+  if (pegel <= stille)
+    return 0;
+  const double faktor = std::pow(10.0, std::min(pegel, 0) / 2000.0);
+  return std::clamp(static_cast<int>(std::lround(MIX_MAX_VOLUME * faktor)), 0, MIX_MAX_VOLUME);
+}
+
+Mix_Chunk * CAudioGeraet::ladeProbe(const wchar_t * datei)
+{
+  if (!istOffen() || datei == nullptr)
+    return nullptr;
+  const std::string pfad = cp1252NachUtf8(wideNachCp1252(datei));
+  // The file is closed here rather than by the mixer, which forgets to close a file too short for
+  // its format test.
+  SDL_RWops * datenStrom = SDL_RWFromFile(pfad.c_str(), "rb");
+  Mix_Chunk * probe = datenStrom ? Mix_LoadWAV_RW(datenStrom, 0) : nullptr;
+  if (datenStrom)
+    SDL_RWclose(datenStrom);
+  if (!probe)
+    CLog::fehler("Klangdatei " + wideNachCp1252(datei) + " nicht lesbar: " + Mix_GetError());
+  return probe;
+}

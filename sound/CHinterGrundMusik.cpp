@@ -1,0 +1,269 @@
+#include "sound/CHinterGrundMusik.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/Textumwandlung.h"
+#include "platform/dmusic/DirectShow.h"
+#include "platform/windows/Zeitgeber.h"
+#include "sound/CLautstaerkeTabelle.h"
+#include "sound/CTonEngine.h"
+
+#include <cstdlib>
+#include <istream>
+#include <limits>
+#include <locale>
+
+namespace
+{
+constexpr std::size_t mcMaxMusikPfadLaenge = 260; // terminator included
+
+// A fresh value of the interface's random generator (the C runtime's), 0 to 32767 as on the
+// platform the game was made for.
+int zufallFuerMusik() { return std::rand() & 0x7FFF; }
+} // namespace
+
+CHinterGrundMusik::CHinterGrundMusik(std::string suffix) : mSuffix(std::move(suffix))
+{
+  CoInitialize(nullptr);
+  void * objekt = nullptr;
+  HRESULT ergebnis = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC, IID_IGraphBuilder, &objekt);
+  mpGraph = static_cast<IGraphBuilder *>(objekt);
+  if (ergebnis == S_OK && mpGraph)
+  {
+    objekt = nullptr;
+    ergebnis = mpGraph->QueryInterface(IID_IMediaControl, &objekt);
+    mpSteuerung = static_cast<IMediaControl *>(objekt);
+    if (ergebnis == S_OK)
+    {
+      objekt = nullptr;
+      ergebnis = mpGraph->QueryInterface(IID_IMediaSeeking, &objekt);
+      mpSuche = static_cast<IMediaSeeking *>(objekt);
+    }
+    if (ergebnis == S_OK)
+    {
+      objekt = nullptr;
+      ergebnis = mpGraph->QueryInterface(IID_IBasicAudio, &objekt);
+      mpAudio = static_cast<IBasicAudio *>(objekt);
+    }
+  }
+  if (ergebnis != S_OK)
+    setMusikZustand(false);
+}
+
+CHinterGrundMusik::~CHinterGrundMusik()
+{
+  if (getMusikZustand() && mpSteuerung)
+    mpSteuerung->Stop();
+  gibQuelleFrei(mpNeueQuelle);
+  gibQuelleFrei(mpAktuelleQuelle);
+  if (mpSuche)
+    mpSuche->Release();
+  if (mpSteuerung)
+    mpSteuerung->Release();
+  if (mpAudio)
+    mpAudio->Release();
+  if (mpGraph)
+    mpGraph->Release();
+  CoUninitialize();
+}
+
+void CHinterGrundMusik::gibQuelleFrei(IBaseFilter *& quelle)
+{
+  if (quelle)
+    quelle->Release();
+  quelle = nullptr;
+}
+
+std::uint32_t CHinterGrundMusik::getJetzt() { return GetTickCount(); }
+
+void CHinterGrundMusik::beendeMusik()
+{
+  if (mpSteuerung)
+    mpSteuerung->Stop();
+  mMusikIndex = 0;
+  mAthmoIndex = -1;
+  mPause = 0;
+  mAnzahlMusiken = 0;
+  mAnzahlAthmos = 0;
+}
+
+void CHinterGrundMusik::leseTrackWoerter(std::istream & ein, std::vector<std::string> & liste)
+{
+  std::string wort;
+  while (ein >> wort)
+    if (CDateiName("%Musik%" + wort).existiertDatei())
+      liste.push_back(wort);
+}
+
+void CHinterGrundMusik::LadeTrackListen(std::string praefix)
+{
+  beendeMusik();
+
+  mMusiken.clear();
+  const std::string musikName = praefix + "musiken" + mSuffix + ".cfg";
+  {
+    CDatei ein{CDateiName(musikName)};
+    ein.imbue(std::locale::classic());
+    // Read wide, so that a negative or oversized number is refused rather than wrapped.
+    std::int64_t minimum = 0, maximum = 0;
+    const bool zahlenGelesen = static_cast<bool>(ein >> minimum >> maximum);
+    if (zahlenGelesen)
+    {
+      if (minimum >= 0 && minimum <= maximum && maximum <= std::numeric_limits<std::uint32_t>::max())
+      {
+        mMinPause = static_cast<std::uint32_t>(minimum);
+        mMaxPause = static_cast<std::uint32_t>(maximum);
+      }
+      else
+        CLog::fehler("Musikliste " + musikName + ": Pausen " + std::to_string(minimum) + " bis " +
+                     std::to_string(maximum) + " ungueltig, es bleiben " + std::to_string(mMinPause) + " bis " +
+                     std::to_string(mMaxPause));
+      leseTrackWoerter(ein, mMusiken);
+    }
+    else if (ein.is_open() && !ein.eof())
+      CLog::fehler("Musikliste " + musikName + " beginnt nicht mit zwei Zahlen, die Liste endet dort");
+  }
+  mMusikIndex = -1;
+  mAnzahlMusiken = static_cast<int>(mMusiken.size());
+
+  mAthmos.clear();
+  mAnzahlAthmos = 0;
+  {
+    CDatei ein{CDateiName(praefix + "Athmo" + mSuffix + ".cfg")};
+    ein.imbue(std::locale::classic());
+    leseTrackWoerter(ein, mAthmos);
+  }
+  mAthmoIndex = 0;
+  mAnzahlAthmos = static_cast<int>(mAthmos.size());
+}
+
+void CHinterGrundMusik::ZufaelligerTrack()
+{
+  const int n = mAnzahlMusiken;
+  const int m = mAnzahlAthmos;
+  if (n == 0 && m == 0)
+    return;
+  bool musik;
+  if (spieltMusik() && m > 0)
+    musik = false;
+  else if (n > 0 && mSuffix == "_sub" && CTonEngine::Musik() && !CTonEngine::Musik()->spieltMusik())
+    musik = true;
+  else
+    musik = !spieltMusik();
+
+  const int r = zufallFuerMusik();
+  if (musik)
+  {
+    mMusikIndex = r % (n + 1);
+    mAthmoIndex = -1;
+  }
+  else
+  {
+    mAthmoIndex = r % (m + 1);
+    mMusikIndex = -1;
+  }
+
+  // 64 bits: the span of the widest bounds, plus one, does not fit 32.
+  const std::uint64_t spanne = mMaxPause > mMinPause ? std::uint64_t{mMaxPause} - mMinPause : 0;
+  if (spanne == 0)
+    mPause = 0;
+  else
+    mPause = static_cast<std::uint32_t>(static_cast<std::uint64_t>(zufallFuerMusik()) % (spanne + 1) + mMinPause);
+  // The pause runs from the choice on.
+  mLetzteAbfrage = getJetzt();
+  TrackWaehlen();
+}
+
+void CHinterGrundMusik::TrackWaehlen()
+{
+  std::string datei;
+  if (getMusikZustand())
+  {
+    if (mMusikIndex != -1)
+    {
+      if (mAnzahlMusiken > 0)
+        datei = "%Musik%" + mMusiken[static_cast<std::size_t>(mMusikIndex % mAnzahlMusiken)];
+    }
+    else if (mAnzahlAthmos > 0 && mAthmoIndex >= 0)
+      datei = "%Musik%" + mAthmos[static_cast<std::size_t>(mAthmoIndex % mAnzahlAthmos)];
+  }
+  if (!datei.empty() && mpGraph)
+  {
+    const CDateiName name(datei);
+    std::wstring breit = cp1252NachWide(name.getName());
+    if (breit.size() >= mcMaxMusikPfadLaenge)
+      breit.resize(mcMaxMusikPfadLaenge - 1);
+    // Each step only when the one before succeeded. The graph is rebuilt around the new source, so
+    // nothing of earlier pieces stays in it.
+    if (SUCCEEDED(mpGraph->AddSourceFilter(breit.c_str(), breit.c_str(), &mpNeueQuelle)))
+    {
+      IPin * pin = nullptr;
+      if (SUCCEEDED(mpNeueQuelle->FindPin(L"Output", &pin)) && mpSteuerung && SUCCEEDED(mpSteuerung->Stop()) &&
+          SUCCEEDED(mpGraph->Render(pin)))
+      {
+        gibQuelleFrei(mpAktuelleQuelle);
+        mpAktuelleQuelle = mpNeueQuelle;
+        mpNeueQuelle = nullptr;
+        mAktuelleDatei = name.getName();
+        LONGLONG anfang = 0;
+        if (mpSuche && SUCCEEDED(mpSuche->SetPositions(&anfang, AM_SEEKING_AbsolutePositioning, nullptr,
+                                                       AM_SEEKING_NoPositioning)))
+          mpSteuerung->Run();
+      }
+      if (pin)
+        pin->Release();
+      gibQuelleFrei(mpNeueQuelle);
+    }
+  }
+  setVolume(CHelfer::getLautstaerkeMusik());
+}
+
+void CHinterGrundMusik::TrackVor() {}
+
+void CHinterGrundMusik::TrackZurueck() {}
+
+bool CHinterGrundMusik::IstTrackZuende()
+{
+  if (!mpSuche)
+    return true;
+  if (FAILED(mpSuche->GetPositions(&mAktuellePosition, &mStopPosition)))
+    return true;
+  const std::uint32_t jetzt = getJetzt();
+  if (mAktuellePosition != mStopPosition)
+  {
+    mLetzteAbfrage = jetzt;
+    return false;
+  }
+  const std::uint32_t vergangen = jetzt - mLetzteAbfrage;
+  if (vergangen > mPause)
+    return true;
+  mPause -= vergangen;
+  mLetzteAbfrage = jetzt;
+  return false;
+}
+
+void CHinterGrundMusik::setMusikZustand(bool an)
+{
+  if (an)
+    CHelfer::schalteGlobalesFlagEin("Musik");
+  else
+    CHelfer::schalteGlobalesFlagAus("Musik");
+  CHelfer::speicherKonfiguration();
+  if (an)
+    TrackWaehlen();
+  else if (mpSteuerung)
+    mpSteuerung->Stop();
+}
+
+bool CHinterGrundMusik::getMusikZustand() { return istGlobalesFlagGesetzt("Musik"); }
+
+bool CHinterGrundMusik::spieltMusik() { return mMusikIndex != -1; }
+
+void CHinterGrundMusik::setVolume(CIntProzentWert lautstaerke)
+{
+  if (!getMusikZustand() || !mpAudio)
+    return;
+  mpAudio->put_Volume(CLautstaerkeTabelle::getPegel(lautstaerke, CLautstaerkeTabelle::mcStilleMusik));
+}

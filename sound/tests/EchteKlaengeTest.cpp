@@ -1,0 +1,174 @@
+#include "foundation/CDateiName.h"
+#include "foundation/CGrundTakt.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "sound/CHinterGrundMusik.h"
+#include "sound/CSoundEngine.h"
+#include "sound/CTonEngine.h"
+#include "sound/CTonEngineStart.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// The game's own data (sounds and music as the generator made them), seen through a throw-away
+// root so that the settings the engines save land there.
+class EchteKlaengeTest : public ::testing::Test
+{
+protected:
+  EchteKlaengeTest()
+  {
+    const std::filesystem::path daten = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data";
+    for (const char * ordner : {"global", "strand", "safari", "tiefsee"})
+      std::filesystem::create_directory_symlink(daten / ordner, mWurzel.pfad() / ordner);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CHelfer::reset();
+    CHelfer::ladeKonfiguration();
+  }
+  ~EchteKlaengeTest() override
+  {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CDateiName::setWeltenPfad("");
+    CPfadeVerzeichnis::zuruecksetzen();
+    CHelfer::reset();
+  }
+
+  // The sound names of a list: the first word of each entry after the brace.
+  static std::vector<std::string> soundNamen(const std::string & datei)
+  {
+    std::ifstream ein(datei);
+    std::vector<std::string> woerter;
+    std::string wort;
+    while (ein >> wort)
+      woerter.push_back(wort);
+    std::vector<std::string> namen;
+    for (std::size_t i = 1; i + 3 < woerter.size(); i += 4)
+      namen.push_back(woerter[i]);
+    return namen;
+  }
+
+  bool tickeBis(CGrundTakt & takt, const std::function<bool()> & bedingung)
+  {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!bedingung())
+    {
+      if (std::chrono::steady_clock::now() > ende)
+        return false;
+      takt.schritt();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+
+  CTestDatenWurzel mWurzel;
+};
+} // namespace
+
+// SDL's disk driver writes what the mixer plays into a file: the registered engines of the start
+// screen play the button sound, and the file holds its samples.
+TEST_F(EchteKlaengeTest, KnopfKlangLandetImAusgabeStrom)
+{
+  const std::string ausgabe = (mWurzel.pfad() / "ausgabe.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", ausgabe.c_str(), 1);
+  // Only the button: music stays off.
+  CHelfer::schalteGlobalesFlagAus("Musik");
+  CGrundTakt takt;
+  {
+    CTonEngineStart engines;
+    ASSERT_TRUE(CTonEngine::existiertSoundEngine());
+    ASSERT_TRUE(CTonEngine::existiertMusikEngine());
+    ASSERT_TRUE(CTonEngine::existiertAthmoEngine());
+    ASSERT_NE(CTonEngine::Effekt(), nullptr);
+    CTonEngineStart::betreteStartScreen();
+    auto * sound = static_cast<CSoundEngine *>(CTonEngine::Sound());
+    ASSERT_NE(sound->getSound("KnopfDruecken"), nullptr);
+    sound->playSound("KnopfDruecken");
+    CTonEngine::Effekt()->SpieleEffekt("KnopfLoslassen");
+    ASSERT_TRUE(tickeBis(takt, [&] { return sound->getAbgespielteSounds().empty(); }));
+    // Let the mixer hand its last buffers to the driver.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_EQ(CTonEngine::Sound(), nullptr);
+  EXPECT_EQ(CTonEngine::Musik(), nullptr);
+  EXPECT_EQ(CTonEngine::Athmo(), nullptr);
+  EXPECT_EQ(CTonEngine::Effekt(), nullptr);
+
+  std::ifstream ein(ausgabe, std::ios::binary);
+  const std::string roh((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  ASSERT_GT(roh.size(), 4000u);
+  int laut = 0;
+  for (std::size_t i = 0; i + 1 < roh.size(); i += 2)
+  {
+    const auto probe = static_cast<std::int16_t>(static_cast<std::uint8_t>(roh[i]) |
+                                                 (static_cast<std::uint8_t>(roh[i + 1]) << 8));
+    laut += std::abs(probe) > 1000 ? 1 : 0;
+  }
+  EXPECT_GT(laut, 200);
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
+// Every sound the lists name exists and plays, in the start screen and in each setting; every
+// setting's players find their music and ambience and start a piece.
+TEST_F(EchteKlaengeTest, JederGenannteKlangSpielt)
+{
+  CGrundTakt takt;
+  CTonEngineStart engines;
+  auto * sound = static_cast<CSoundEngine *>(CTonEngine::Sound());
+  auto * musik = static_cast<CHinterGrundMusik *>(CTonEngine::Musik());
+  auto * athmo = static_cast<CHinterGrundMusik *>(CTonEngine::Athmo());
+
+  CTonEngineStart::betreteStartScreen();
+  EXPECT_GT(musik->getAnzahlMusiken(), 0);
+  musik->ZufaelligerTrack();
+  EXPECT_EQ(musik->getAktuelleDatei(), "global/musik/titelmusik.wav");
+  EXPECT_FALSE(musik->IstTrackZuende());
+  for (const std::string & name : soundNamen("global/data/welt/soundliste_startscreen.cfg"))
+  {
+    sound->playSound(name);
+    EXPECT_NE(sound->getSound(name)->getDatenZeiger(), nullptr) << name;
+  }
+
+  for (const std::string welt : {"strand", "safari", "tiefsee"})
+  {
+    CDateiName::setWeltenPfad(welt + "/");
+    sound->ladeNeueSoundListe(CDateiName(std::string("%WeltDaten%soundliste_global.cfg")));
+    sound->ergaenzeSoundListe(CDateiName(std::string("%WeltDaten%soundliste.cfg")));
+    std::vector<std::string> namen = soundNamen("global/data/welt/soundliste_global.cfg");
+    const std::vector<std::string> eigene = soundNamen(welt + "/data/welt/soundliste.cfg");
+    ASSERT_FALSE(eigene.empty()) << welt;
+    namen.insert(namen.end(), eigene.begin(), eigene.end());
+    for (const std::string & name : namen)
+    {
+      sound->playSound(name);
+      ASSERT_NE(sound->getSound(name), nullptr) << welt << " " << name;
+      EXPECT_NE(sound->getSound(name)->getDatenZeiger(), nullptr) << welt << " " << name;
+    }
+    sound->AlleSoundZuruecksetzen();
+
+    for (CHinterGrundMusik * spieler : {musik, athmo})
+    {
+      spieler->LadeTrackListen("%WeltDaten%");
+      EXPECT_GT(spieler->getAnzahlMusiken(), 0) << welt;
+      EXPECT_GT(spieler->getAnzahlAthmos(), 0) << welt;
+      spieler->ZufaelligerTrack();
+      EXPECT_EQ(spieler->getAktuelleDatei().rfind(welt + "/musik/", 0), 0u) << welt << " " << spieler->getAktuelleDatei();
+      EXPECT_FALSE(spieler->IstTrackZuende()) << welt;
+    }
+  }
+}
