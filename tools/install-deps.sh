@@ -7,7 +7,7 @@ PAKETE=(
   build-essential cmake ninja-build pkg-config ccache mold git
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
-  libpng-dev libjpeg-dev zlib1g-dev
+  libpng-dev libjpeg-dev zlib1g-dev libcairo2-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libglm-dev libenet-dev
   xvfb xauth
