@@ -1,6 +1,7 @@
 #include "platform/d3d/CDreieckZeichner.h"
 
 #include "platform/d3d/D3DTypen.h"
+#include "platform/d3d/ShaderProgramm.h"
 
 #include <epoxy/gl.h>
 
@@ -90,48 +91,11 @@ void main()
 )";
 } // namespace
 
-std::uint32_t CDreieckZeichner::uebersetzeStufe(std::uint32_t art, const char * quelle, std::string & fehler)
-{
-  GLuint s = glCreateShader(art);
-  glShaderSource(s, 1, &quelle, nullptr);
-  glCompileShader(s);
-  GLint gut = GL_FALSE;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &gut);
-  if (gut != GL_TRUE)
-  {
-    char text[1024] = {};
-    glGetShaderInfoLog(s, sizeof(text) - 1, nullptr, text);
-    fehler = std::string("Dreiecks-Shader nicht uebersetzbar: ") + text;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
 bool CDreieckZeichner::erstelle(std::string & fehler)
 {
-  GLuint ecken = uebersetzeStufe(GL_VERTEX_SHADER, mcDreieckEckenProgramm, fehler);
-  GLuint punkte = ecken ? uebersetzeStufe(GL_FRAGMENT_SHADER, mcDreieckPunktProgramm, fehler) : 0;
-  if (!punkte)
-  {
-    if (ecken)
-      glDeleteShader(ecken);
+  mProgramm = baueShaderProgramm(mcDreieckEckenProgramm, mcDreieckPunktProgramm, "Dreiecks-Shader", fehler);
+  if (!mProgramm)
     return false;
-  }
-  mProgramm = glCreateProgram();
-  glAttachShader(mProgramm, ecken);
-  glAttachShader(mProgramm, punkte);
-  glLinkProgram(mProgramm);
-  glDeleteShader(ecken);
-  glDeleteShader(punkte);
-  GLint gut = GL_FALSE;
-  glGetProgramiv(mProgramm, GL_LINK_STATUS, &gut);
-  if (gut != GL_TRUE)
-  {
-    fehler = "Dreiecks-Shader nicht bindbar";
-    gibFrei();
-    return false;
-  }
   mOrtMvp = glGetUniformLocation(mProgramm, "mvp");
   mOrtNormalen = glGetUniformLocation(mProgramm, "normalen");
   mOrtBeleuchtet = glGetUniformLocation(mProgramm, "beleuchtet");

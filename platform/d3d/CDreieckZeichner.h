@@ -55,7 +55,6 @@ public:
 
 private:
   void setzeZustand(const SZustand & zustand, const void * ecken, std::uint32_t eckenAnzahl);
-  static std::uint32_t uebersetzeStufe(std::uint32_t art, const char * quelle, std::string & fehler);
 
   std::uint32_t mProgramm = 0;
   std::uint32_t mFeld = 0;

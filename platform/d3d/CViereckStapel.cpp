@@ -1,5 +1,7 @@
 #include "platform/d3d/CViereckStapel.h"
 
+#include "platform/d3d/ShaderProgramm.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -37,51 +39,15 @@ void main()
 // Enough for a screen of sprites or a page of text in one call.
 constexpr std::size_t mcGroessterStapel = 6 * 4096;
 
-GLuint uebersetze(GLenum art, const char * quelle, std::string & fehler)
-{
-  GLuint s = glCreateShader(art);
-  glShaderSource(s, 1, &quelle, nullptr);
-  glCompileShader(s);
-  GLint gut = GL_FALSE;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &gut);
-  if (gut != GL_TRUE)
-  {
-    char text[1024] = {};
-    glGetShaderInfoLog(s, sizeof(text) - 1, nullptr, text);
-    fehler = std::string("Shader nicht uebersetzbar: ") + text;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
 } // namespace
 
 CViereckStapel::~CViereckStapel() = default;
 
 bool CViereckStapel::erstelle(std::string & fehler)
 {
-  GLuint ecken = uebersetze(GL_VERTEX_SHADER, mcEckenProgramm, fehler);
-  GLuint punkte = ecken ? uebersetze(GL_FRAGMENT_SHADER, mcPunktProgramm, fehler) : 0;
-  if (!punkte)
-  {
-    if (ecken)
-      glDeleteShader(ecken);
+  mProgramm = baueShaderProgramm(mcEckenProgramm, mcPunktProgramm, "Shader", fehler);
+  if (!mProgramm)
     return false;
-  }
-  mProgramm = glCreateProgram();
-  glAttachShader(mProgramm, ecken);
-  glAttachShader(mProgramm, punkte);
-  glLinkProgram(mProgramm);
-  glDeleteShader(ecken);
-  glDeleteShader(punkte);
-  GLint gut = GL_FALSE;
-  glGetProgramiv(mProgramm, GL_LINK_STATUS, &gut);
-  if (gut != GL_TRUE)
-  {
-    fehler = "Shader nicht bindbar";
-    gibFrei();
-    return false;
-  }
   mOrtGroesse = glGetUniformLocation(mProgramm, "zielGroesse");
   glUseProgram(mProgramm);
   glUniform1i(glGetUniformLocation(mProgramm, "bild"), 0);
