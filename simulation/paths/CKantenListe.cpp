@@ -2,6 +2,8 @@
 
 #include "simulation/paths/CWegeKante.h"
 
+#include "simulation/paths/TWegeListenText.h"
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -21,26 +23,11 @@ void CKantenListe::remove(CWegeKante * kante)
 
 std::ostream & operator<<(std::ostream & aus, const CKantenListe & liste)
 {
-  aus << "KantenListe {\n";
-  for (const CWegeKante * kante : liste.getListe())
-    aus << *kante << '\n';
-  return aus << "}\n";
+  return schreibeWegeListe(aus, "KantenListe", liste.getListe());
 }
 
 std::istream & operator>>(std::istream & ein, CKantenListe & liste)
 {
   liste.clear();
-  std::string bezeichnung;
-  char zeichen = 0;
-  if (!(ein >> bezeichnung >> zeichen))
-    return ein;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    auto * kante = new CWegeKante(ein);
-    liste.mListe.push_back(kante);
-    if (!ein)
-      break;
-  }
-  return ein;
+  return leseWegeListe(ein, liste.mListe);
 }

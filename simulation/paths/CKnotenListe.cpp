@@ -2,6 +2,8 @@
 
 #include "simulation/paths/CWegeKnoten.h"
 
+#include "simulation/paths/TWegeListenText.h"
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -29,26 +31,11 @@ CWegeKnoten * CKnotenListe::getpKnoten(const CWegeKnotenID & id) const
 
 std::ostream & operator<<(std::ostream & aus, const CKnotenListe & liste)
 {
-  aus << "KnotenListe {\n";
-  for (const CWegeKnoten * knoten : liste.getListe())
-    aus << *knoten << '\n';
-  return aus << "}\n";
+  return schreibeWegeListe(aus, "KnotenListe", liste.getListe());
 }
 
 std::istream & operator>>(std::istream & ein, CKnotenListe & liste)
 {
   liste.clear();
-  std::string bezeichnung;
-  char zeichen = 0;
-  if (!(ein >> bezeichnung >> zeichen))
-    return ein;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    auto * knoten = new CWegeKnoten(ein);
-    liste.mListe.push_back(knoten);
-    if (!ein)
-      break;
-  }
-  return ein;
+  return leseWegeListe(ein, liste.mListe);
 }
