@@ -112,6 +112,20 @@ bool CGebaeudeTyp::istBaubarAufUntergrund(unsigned int untergrund) const
 
 bool CGebaeudeTyp::istBaubarAufHoehenStufe(int hoehe) const { return mpUntergrundStrategie->istBaubarAufHoehenStufe(hoehe); }
 
+bool CGebaeudeTyp::istHotel() const { return mpTypStrategie->istHotel(); }
+
+bool CGebaeudeTyp::istGaststaette() const { return mpTypStrategie->istGaststaette(); }
+
+bool CGebaeudeTyp::istSportstaette() const { return mpTypStrategie->istSportstaette(); }
+
+bool CGebaeudeTyp::istErholungsstaette() const { return mpTypStrategie->istErholungsstaette(); }
+
+bool CGebaeudeTyp::istSpassstaette() const { return mpTypStrategie->istSpassstaette(); }
+
+bool CGebaeudeTyp::istAbenteuerstaette() const { return mpTypStrategie->istAbenteuerstaette(); }
+
+bool CGebaeudeTyp::istAttraktion() const { return mpTypStrategie->istAttraktion(); }
+
 bool CGebaeudeTyp::istFlughafen() const { return mpTypStrategie->istFlughafen(); }
 
 bool CGebaeudeTyp::istFeriantenInformation() const { return mpTypStrategie->istFeriantenInformation(); }

@@ -47,6 +47,15 @@ public:
   virtual bool istBaubarAufUntergrund(unsigned int untergrund) const;
   // The height of the west corner of a field the building would cover.
   virtual bool istBaubarAufHoehenStufe(int hoehe) const;
+  // What kind of building, as its "Typ" strategy answers; a restaurant and the places for sport,
+  // rest, fun and adventure are the attractions.
+  virtual bool istHotel() const;
+  virtual bool istGaststaette() const;
+  virtual bool istSportstaette() const;
+  virtual bool istErholungsstaette() const;
+  virtual bool istSpassstaette() const;
+  virtual bool istAbenteuerstaette() const;
+  virtual bool istAttraktion() const;
   virtual bool istFlughafen() const;
   virtual bool istFeriantenInformation() const;
   virtual bool istNationalParkTurm() const;

@@ -2,6 +2,8 @@
 
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -199,7 +201,56 @@ void CAngestelltenStatistik::aktualisiereEinnahmenUndAusgabenDerGebaeude()
     (*liste)[0] = 0;
   for (TBedarfsListe * liste : {&mBilanzAttraktionenKomfort3, &mBilanzAttraktionenKomfort4, &mBilanzAttraktionenKomfort5})
     (*liste)[0] = neuerBedarf();
-  // The buildings' running-week accounts are added here once buildings keep them.
+  if (mpSpieler == nullptr)
+    return;
+  const auto addiere = [](int & ziel, std::uint32_t betrag) {
+    ziel = static_cast<int>(static_cast<std::uint32_t>(ziel) + betrag);
+  };
+  const auto abziehen = [](int & ziel, std::uint32_t betrag) {
+    ziel = static_cast<int>(static_cast<std::uint32_t>(ziel) - betrag);
+  };
+  // Walked in the order of the buildings' identities, so the sums wrap the same way on every peer.
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+  {
+    if (gebaeude == nullptr || gebaeude->getBesitzer() == nullptr || gebaeude->getBesitzer() != mpSpieler)
+      continue;
+    const CGebaeudeTyp & typ = gebaeude->getGebaeudeTyp();
+    const CGeld & konto = gebaeude->getGebaeudeKontoConst();
+    const std::uint32_t saldo = static_cast<std::uint32_t>(konto.getSaldo());
+    const int komfort = typ.getKomfortKlasse();
+    if (typ.istHotel())
+    {
+      addiere(mEinnahmenHotels[mcBilanzZeitraumAktuell], konto.getEinnahmen());
+      TPeriodenListe * hotels = komfort == 3   ? &mBilanzHotelsKomfort3
+                                : komfort == 4 ? &mBilanzHotelsKomfort4
+                                : komfort == 5 ? &mBilanzHotelsKomfort5
+                                               : nullptr;
+      if (hotels != nullptr)
+        addiere((*hotels)[0], saldo);
+    }
+    else if (typ.istAttraktion())
+    {
+      addiere(mEinnahmenAttraktionen[mcBilanzZeitraumAktuell], konto.getEinnahmen());
+      const int beduerfnis = typ.istGaststaette()        ? 0
+                             : typ.istSportstaette()     ? 1
+                             : typ.istErholungsstaette() ? 2
+                             : typ.istSpassstaette()     ? 3
+                             : typ.istAbenteuerstaette() ? 4
+                                                         : TBedarf::mcKeinBeduerfnis;
+      TBedarfsListe * attraktionen = komfort == 3   ? &mBilanzAttraktionenKomfort3
+                                     : komfort == 4 ? &mBilanzAttraktionenKomfort4
+                                     : komfort == 5 ? &mBilanzAttraktionenKomfort5
+                                                    : nullptr;
+      if (attraktionen != nullptr && beduerfnis < TBedarf::mcAnzahl)
+      {
+        TBedarf & woche = (*attraktionen)[0];
+        int wert = woche.get(beduerfnis);
+        addiere(wert, saldo);
+        woche.set(beduerfnis, wert);
+      }
+    }
+    abziehen(mAusgabenUnterhalt[mcBilanzZeitraumAktuell], konto.getAusgaben());
+  }
 }
 
 void CAngestelltenStatistik::wennAktualisierungsTakt()

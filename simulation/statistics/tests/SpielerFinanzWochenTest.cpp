@@ -3,6 +3,7 @@
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/players/CSpielerID.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/statistics/tests/StatistikTestHilfen.h"
 
@@ -44,6 +45,8 @@ TEST(SpielerFinanzWochenTest, SpielerMitKontenUndFinanzenDurchWochenSpeichernUnd
   wurzel.schreibe("benutzer/config/SpielerName.Dat", "Kapitaen\n");
   CPfadeVerzeichnis::zuruecksetzen();
   ASSERT_TRUE(ASpieler::getSpielerListe().empty());
+  // Counted from #1, so that the remote player's "#9" never meets an identity counted by an earlier test.
+  CSpielerID::reset();
   {
     CStatistikUmgebung umgebung;
     auto * lokal = new CLokalerSpieler();
