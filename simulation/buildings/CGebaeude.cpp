@@ -20,6 +20,7 @@
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -499,34 +500,10 @@ void CGebaeude::raeumeWerbungAuf()
 
 // --- the class-wide events -----------------------------------------------------------------------
 
-CGebaeudeEreignis & CGebaeude::ereignisTierQuoteGeaendert()
+CGebaeudeEreignis & CGebaeude::klassenEreignis(EKlassenEreignis art)
 {
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisRufGeaendert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisSabotageSpionageGeaendert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisWerbungHatSichGeaendert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisGebaeudeWirdZerstoert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
+  static std::array<CGebaeudeEreignis, static_cast<std::size_t>(EKlassenEreignis::Anzahl)> ereignisse;
+  return ereignisse[static_cast<std::size_t>(art)];
 }
 
 void CGebaeude::anmeldenAnTierQuoteHatSichVeraendert(TVerbindung * v) { ereignisTierQuoteGeaendert().anmelden(v); }
