@@ -159,3 +159,19 @@ std::istream & operator>>(std::istream & ein, const CMobil *& mobil)
     ein, mobil, [](const CMobilID & id) -> const CMobil * { return CMobil::getMobil(id); }, "Mobil",
     EVerweisOhneZiel::LeerLassen);
 }
+
+void leseMobilListe(std::istream & ein, std::vector<CMobil *> & mobile)
+{
+  mobile.clear();
+  char zeichen = 0;
+  ein >> zeichen;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    const CMobil * mobil = nullptr;
+    if (!(ein >> mobil))
+      break;
+    if (mobil != nullptr)
+      mobile.push_back(const_cast<CMobil *>(mobil));
+  }
+}
