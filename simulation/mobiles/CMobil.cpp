@@ -1,5 +1,6 @@
 #include "simulation/mobiles/CMobil.h"
 
+#include "foundation/KlammerListe.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -163,15 +164,12 @@ std::istream & operator>>(std::istream & ein, const CMobil *& mobil)
 void leseMobilListe(std::istream & ein, std::vector<CMobil *> & mobile)
 {
   mobile.clear();
-  char zeichen = 0;
-  ein >> zeichen;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
+  leseKlammerListe(ein, [&]() {
     const CMobil * mobil = nullptr;
     if (!(ein >> mobil))
-      break;
+      return false;
     if (mobil != nullptr)
       mobile.push_back(const_cast<CMobil *>(mobil));
-  }
+    return true;
+  });
 }
