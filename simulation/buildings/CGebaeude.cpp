@@ -4,6 +4,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
@@ -567,38 +568,26 @@ void CGebaeude::leseIdentifikator(std::istream & ein, CGebaeudeID & id)
 
 void CGebaeude::leseSpielerMenge(std::istream & ein, TSpielerMenge & menge)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-    return;
-  while (ein >> zeichen)
-  {
-    if (zeichen == '}')
-      return;
-    ein.putback(zeichen);
+  leseKlammerListe(ein, [&]() {
     const ISpieler * spieler = nullptr;
     if (!(ein >> spieler))
-      return;
+      return false;
     menge.insert(const_cast<ISpieler *>(spieler));
-  }
+    return true;
+  });
 }
 
 void CGebaeude::leseWerbungsListe(std::istream & ein, std::list<AWerbung *> & liste)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-    return;
-  while (ein >> zeichen)
-  {
-    if (zeichen == '}')
-      return;
-    ein.putback(zeichen);
+  leseKlammerListe(ein, [&]() {
     AWerbung * werbung = nullptr;
     if (!(ein >> werbung))
-      return;
+      return false;
     // An advertisement the save game does not hold is logged by the reader and left out.
     if (werbung != nullptr)
       liste.push_back(werbung);
-  }
+    return true;
+  });
 }
 
 std::ostream & operator<<(std::ostream & aus, const CGebaeude & g)
