@@ -7,16 +7,17 @@
 #include <string>
 
 // Reads a list in braces: one character (the opening brace, not checked), then items until the next
-// non-blank character is '}'. liesEintrag reads one item and says whether it could. Reading stops at
-// the end of the input or at the first unreadable item; it never waits for a closing brace.
+// non-blank character is the closing one ('}' unless given). liesEintrag reads one item and says
+// whether it could. Reading stops at the end of the input or at the first unreadable item; it never
+// waits for a closing brace.
 template <typename TLeser>
-EListenEnde leseKlammerListe(std::istream & ein, TLeser liesEintrag)
+EListenEnde leseKlammerListe(std::istream & ein, TLeser liesEintrag, char schluss = '}')
 {
   char zeichen = 0;
   ein >> zeichen;
   while (ein >> zeichen)
   {
-    if (zeichen == '}')
+    if (zeichen == schluss)
       return EListenEnde::Geschlossen;
     ein.putback(zeichen);
     if (!liesEintrag())

@@ -5,8 +5,10 @@
 
 #include "platform/dmusic/Com.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 
 struct Mix_Chunk;
 
@@ -59,6 +61,21 @@ public:
 
 protected:
   virtual ~TDMusikComObjekt() = default;
+
+  // The query of an object that shows one interface: IUnknown or any of its own ids give that
+  // interface with a new reference.
+  template <class TSchnittstelle>
+  HRESULT frageEineSchnittstelle(REFIID iid, void ** objekt, std::initializer_list<IID> eigeneIds)
+  {
+    if (!objekt)
+      return E_POINTER;
+    *objekt = nullptr;
+    if (iid != IID_IUnknown && std::find(eigeneIds.begin(), eigeneIds.end(), iid) == eigeneIds.end())
+      return E_NOINTERFACE;
+    AddRef();
+    *objekt = static_cast<TSchnittstelle *>(this);
+    return S_OK;
+  }
 
 private:
   std::atomic<ULONG> mReferenzen{1};

@@ -17,16 +17,7 @@ public:
 
   HRESULT QueryInterface(REFIID iid, void ** objekt) override
   {
-    if (!objekt)
-      return E_POINTER;
-    *objekt = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDirectMusicSegment8)
-    {
-      AddRef();
-      *objekt = static_cast<IDirectMusicSegment8 *>(this);
-      return S_OK;
-    }
-    return E_NOINTERFACE;
+    return frageEineSchnittstelle<IDirectMusicSegment8>(iid, objekt, {IID_IDirectMusicSegment8});
   }
   HRESULT Download(IUnknown * audioPfad) override { return audioPfad ? S_OK : E_POINTER; }
   HRESULT Unload(IUnknown * audioPfad) override { return audioPfad ? S_OK : E_POINTER; }
@@ -56,16 +47,7 @@ class CDMusikAudioPfad : public TDMusikComObjekt<IDirectMusicAudioPath8>
 public:
   HRESULT QueryInterface(REFIID iid, void ** objekt) override
   {
-    if (!objekt)
-      return E_POINTER;
-    *objekt = nullptr;
-    if (iid == IID_IUnknown)
-    {
-      AddRef();
-      *objekt = static_cast<IDirectMusicAudioPath8 *>(this);
-      return S_OK;
-    }
-    return E_NOINTERFACE;
+    return frageEineSchnittstelle<IDirectMusicAudioPath8>(iid, objekt, {});
   }
   HRESULT SetVolume(std::int32_t lautstaerke, DWORD) override
   {
@@ -83,16 +65,7 @@ class CDMusikPerformance : public TDMusikComObjekt<IDirectMusicPerformance8>
 public:
   HRESULT QueryInterface(REFIID iid, void ** objekt) override
   {
-    if (!objekt)
-      return E_POINTER;
-    *objekt = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDirectMusicPerformance8)
-    {
-      AddRef();
-      *objekt = static_cast<IDirectMusicPerformance8 *>(this);
-      return S_OK;
-    }
-    return E_NOINTERFACE;
+    return frageEineSchnittstelle<IDirectMusicPerformance8>(iid, objekt, {IID_IDirectMusicPerformance8});
   }
 
   HRESULT InitAudio(IDirectMusic **, IDirectSound **, HWND, DWORD, DWORD kanaele, DWORD,
@@ -187,16 +160,7 @@ class CDMusikLader : public TDMusikComObjekt<IDirectMusicLoader8>
 public:
   HRESULT QueryInterface(REFIID iid, void ** objekt) override
   {
-    if (!objekt)
-      return E_POINTER;
-    *objekt = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDirectMusicLoader8)
-    {
-      AddRef();
-      *objekt = static_cast<IDirectMusicLoader8 *>(this);
-      return S_OK;
-    }
-    return E_NOINTERFACE;
+    return frageEineSchnittstelle<IDirectMusicLoader8>(iid, objekt, {IID_IDirectMusicLoader8});
   }
 
   HRESULT LoadObjectFromFile(REFCLSID klasse, REFIID iid, WCHAR * dateiName, void ** objekt) override

@@ -22,16 +22,7 @@ public:
 
   HRESULT QueryInterface(REFIID iid, void ** objekt) override
   {
-    if (!objekt)
-      return E_POINTER;
-    *objekt = nullptr;
-    if (iid == IID_IUnknown)
-    {
-      AddRef();
-      *objekt = static_cast<IBaseFilter *>(this);
-      return S_OK;
-    }
-    return E_NOINTERFACE;
+    return frageEineSchnittstelle<IBaseFilter>(iid, objekt, {});
   }
   HRESULT FindPin(LPCWSTR name, IPin ** pin) override;
 
@@ -67,16 +58,7 @@ public:
 
   HRESULT QueryInterface(REFIID iid, void ** objekt) override
   {
-    if (!objekt)
-      return E_POINTER;
-    *objekt = nullptr;
-    if (iid == IID_IUnknown)
-    {
-      AddRef();
-      *objekt = static_cast<IPin *>(this);
-      return S_OK;
-    }
-    return E_NOINTERFACE;
+    return frageEineSchnittstelle<IPin>(iid, objekt, {});
   }
   CDShowQuelle * getQuelle() const { return mpQuelle; }
 

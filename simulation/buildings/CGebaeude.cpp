@@ -4,6 +4,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
@@ -20,6 +21,7 @@
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -499,34 +501,10 @@ void CGebaeude::raeumeWerbungAuf()
 
 // --- the class-wide events -----------------------------------------------------------------------
 
-CGebaeudeEreignis & CGebaeude::ereignisTierQuoteGeaendert()
+CGebaeudeEreignis & CGebaeude::klassenEreignis(EKlassenEreignis art)
 {
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisRufGeaendert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisSabotageSpionageGeaendert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisWerbungHatSichGeaendert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
-}
-
-CGebaeudeEreignis & CGebaeude::ereignisGebaeudeWirdZerstoert()
-{
-  static CGebaeudeEreignis ereignis;
-  return ereignis;
+  static std::array<CGebaeudeEreignis, static_cast<std::size_t>(EKlassenEreignis::Anzahl)> ereignisse;
+  return ereignisse[static_cast<std::size_t>(art)];
 }
 
 void CGebaeude::anmeldenAnTierQuoteHatSichVeraendert(TVerbindung * v) { ereignisTierQuoteGeaendert().anmelden(v); }
@@ -590,38 +568,26 @@ void CGebaeude::leseIdentifikator(std::istream & ein, CGebaeudeID & id)
 
 void CGebaeude::leseSpielerMenge(std::istream & ein, TSpielerMenge & menge)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-    return;
-  while (ein >> zeichen)
-  {
-    if (zeichen == '}')
-      return;
-    ein.putback(zeichen);
+  leseKlammerListe(ein, [&]() {
     const ISpieler * spieler = nullptr;
     if (!(ein >> spieler))
-      return;
+      return false;
     menge.insert(const_cast<ISpieler *>(spieler));
-  }
+    return true;
+  });
 }
 
 void CGebaeude::leseWerbungsListe(std::istream & ein, std::list<AWerbung *> & liste)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-    return;
-  while (ein >> zeichen)
-  {
-    if (zeichen == '}')
-      return;
-    ein.putback(zeichen);
+  leseKlammerListe(ein, [&]() {
     AWerbung * werbung = nullptr;
     if (!(ein >> werbung))
-      return;
+      return false;
     // An advertisement the save game does not hold is logged by the reader and left out.
     if (werbung != nullptr)
       liste.push_back(werbung);
-  }
+    return true;
+  });
 }
 
 std::ostream & operator<<(std::ostream & aus, const CGebaeude & g)

@@ -192,11 +192,16 @@ private:
   static void leseIdentifikator(std::istream & ein, CGebaeudeID & id);
 
   static TIDMap<CGebaeude> & gebaeudeListe();
-  static CGebaeudeEreignis & ereignisTierQuoteGeaendert();
-  static CGebaeudeEreignis & ereignisRufGeaendert();
-  static CGebaeudeEreignis & ereignisSabotageSpionageGeaendert();
-  static CGebaeudeEreignis & ereignisWerbungHatSichGeaendert();
-  static CGebaeudeEreignis & ereignisGebaeudeWirdZerstoert();
+  enum class EKlassenEreignis { TierQuote, Ruf, SabotageSpionage, Werbung, Zerstoerung, Anzahl };
+  static CGebaeudeEreignis & klassenEreignis(EKlassenEreignis art);
+  static CGebaeudeEreignis & ereignisTierQuoteGeaendert() { return klassenEreignis(EKlassenEreignis::TierQuote); }
+  static CGebaeudeEreignis & ereignisRufGeaendert() { return klassenEreignis(EKlassenEreignis::Ruf); }
+  static CGebaeudeEreignis & ereignisSabotageSpionageGeaendert()
+  {
+    return klassenEreignis(EKlassenEreignis::SabotageSpionage);
+  }
+  static CGebaeudeEreignis & ereignisWerbungHatSichGeaendert() { return klassenEreignis(EKlassenEreignis::Werbung); }
+  static CGebaeudeEreignis & ereignisGebaeudeWirdZerstoert() { return klassenEreignis(EKlassenEreignis::Zerstoerung); }
 
   float mTierQuote = 0.0f; // 0 to 100
   std::unique_ptr<CStatistikWertGebaeudeBesucher> mpBesucherStatistik; // null for the null type

@@ -1,5 +1,6 @@
 #include "simulation/mobiles/CMobil.h"
 
+#include "foundation/KlammerListe.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -158,4 +159,17 @@ std::istream & operator>>(std::istream & ein, const CMobil *& mobil)
   return leseVerweis<CMobilID>(
     ein, mobil, [](const CMobilID & id) -> const CMobil * { return CMobil::getMobil(id); }, "Mobil",
     EVerweisOhneZiel::LeerLassen);
+}
+
+void leseMobilListe(std::istream & ein, std::vector<CMobil *> & mobile)
+{
+  mobile.clear();
+  leseKlammerListe(ein, [&]() {
+    const CMobil * mobil = nullptr;
+    if (!(ein >> mobil))
+      return false;
+    if (mobil != nullptr)
+      mobile.push_back(const_cast<CMobil *>(mobil));
+    return true;
+  });
 }

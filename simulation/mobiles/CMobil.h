@@ -15,6 +15,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFloatVektor2D;
 class CKoordinate;
@@ -136,3 +137,6 @@ private:
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CMobil * mobil);
 // An identity (raises the counter): the live object of it, or null (also for "#0").
 NORVELT_API std::istream & operator>>(std::istream & ein, const CMobil *& mobil);
+// A braced list of references, "{#1 #2 }": the live objects in their order, references without
+// one left out. Ends at the closing brace, the end of input or a failed read.
+NORVELT_API void leseMobilListe(std::istream & ein, std::vector<CMobil *> & mobile);

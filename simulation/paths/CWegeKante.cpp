@@ -239,17 +239,7 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   kante.mpSchiene = nullptr;
   if (schiene != nullptr)
     kante.setSchiene(*const_cast<CSchiene *>(schiene));
-  kante.mMobile.clear();
-  ein >> zeichen;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    const CMobil * mobil = nullptr;
-    if (!(ein >> mobil))
-      break;
-    if (mobil != nullptr)
-      kante.mMobile.push_back(const_cast<CMobil *>(mobil));
-  }
+  leseMobilListe(ein, kante.mMobile);
   kante.mQuerKanten.clear();
   ein >> zeichen;
   while (ein >> zeichen && zeichen != '}')

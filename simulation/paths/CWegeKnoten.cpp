@@ -210,17 +210,7 @@ std::istream & operator>>(std::istream & ein, CWegeKnoten & knoten)
   ein >> gebaeude;
   knoten.mpGebaeude = const_cast<IGebaeude *>(gebaeude);
   lade(ein, knoten.mIstNiemalsVerwaist);
-  knoten.mStationaereMobile.clear();
-  ein >> zeichen;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    const CMobil * mobil = nullptr;
-    if (!(ein >> mobil))
-      break;
-    if (mobil != nullptr)
-      knoten.mStationaereMobile.push_back(const_cast<CMobil *>(mobil));
-  }
+  leseMobilListe(ein, knoten.mStationaereMobile);
   lade(ein, knoten.mIstKFZKnoten);
   return ein;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -179,33 +180,21 @@ private:
   // "[ " rows " ]"; false when the text ends or breaks off before the last "]".
   static bool leseTabelle(std::istream & ein, std::vector<TZeile> & tabelle)
   {
-    char zeichen = 0;
-    if (!(ein >> zeichen))
-      return false;
-    while (ein >> zeichen)
-    {
-      if (zeichen == ']')
-        return true;
+    const auto liesZeile = [&]() {
       TZeile zeile;
-      bool geschlossen = false;
-      while (ein >> zeichen)
-      {
-        if (zeichen == ']')
-        {
-          geschlossen = true;
-          break;
-        }
-        ein.putback(zeichen);
+      const auto liesWert = [&]() {
         TDurchschnitt wert{};
         if (!(ein >> wert))
           return false;
         zeile.push_back(wert);
-      }
-      if (!geschlossen)
+        return true;
+      };
+      if (leseKlammerListe(ein, liesWert, ']') != EListenEnde::Geschlossen)
         return false;
       tabelle.push_back(std::move(zeile));
-    }
-    return false;
+      return true;
+    };
+    return leseKlammerListe(ein, liesZeile, ']') == EListenEnde::Geschlossen;
   }
 
   std::int32_t mAnzahlKategorien = 0;

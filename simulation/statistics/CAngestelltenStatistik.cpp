@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/core/CZeit.h"
@@ -19,18 +20,7 @@ constexpr std::uint32_t ckFinanzTakt = 20;
 template <typename TLeser>
 bool leseFinanzListe(std::istream & ein, TLeser liesEintrag)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-    return false;
-  while (ein >> zeichen)
-  {
-    if (zeichen == ']')
-      return true;
-    ein.putback(zeichen);
-    if (!liesEintrag())
-      return false;
-  }
-  return false;
+  return leseKlammerListe(ein, liesEintrag, ']') == EListenEnde::Geschlossen;
 }
 
 bool leseFinanzBedarf(std::istream & ein, TBeduerfnisse<int> & bedarf)
