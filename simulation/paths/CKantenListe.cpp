@@ -17,8 +17,9 @@ void CKantenListe::clear()
 
 void CKantenListe::remove(CWegeKante * kante)
 {
-  delete kante;
+  // Out of the list first: after the delete the pointer may no longer be compared.
   mListe.remove(kante);
+  delete kante;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CKantenListe & liste)

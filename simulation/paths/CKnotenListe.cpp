@@ -17,8 +17,9 @@ void CKnotenListe::clear()
 
 void CKnotenListe::remove(CWegeKnoten * knoten)
 {
-  delete knoten;
+  // Out of the list first: after the delete the pointer may no longer be compared.
   mListe.remove(knoten);
+  delete knoten;
 }
 
 CWegeKnoten * CKnotenListe::getpKnoten(const CWegeKnotenID & id) const
