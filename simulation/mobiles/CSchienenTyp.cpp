@@ -3,6 +3,9 @@
 #include <istream>
 #include <ostream>
 
+// Constant-initialised: no constructor runs at load time.
+IFabrik * CSchienenTyp::mpFabrik = nullptr;
+
 CSchienenTyp::CSchienenTyp(std::istream & ein)
 {
   ein >> *this;
@@ -42,11 +45,11 @@ std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
     ein.putback(zeichen);
     CPositionUndRichtung eintrag;
     if (!(ein >> eintrag))
-      break;
+      return ein;
     typ.fuegePositionHinzu(eintrag);
   }
-  if (!ein.eof())
-    ein.clear();
+  if (zeichen != '}')
+    ein.setstate(std::ios::failbit);
   return ein;
 }
 
