@@ -32,7 +32,12 @@ CSchienenTyp * CSchienenTyp::getSchienenTyp(const std::string & name) { return a
 
 std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ)
 {
-  return aus << typ.getName() << ' ' << typ.getBewegungsTyp() << '{' << typ.getPositionenListe() << '}';
+  // Blanks around the braces: written against the movement kind, the brace would be read as part
+  // of that word and the record would not read back.
+  aus << typ.getName() << ' ' << typ.getBewegungsTyp() << " { ";
+  for (const CPositionUndRichtung & eintrag : typ.getPositionenListe())
+    aus << eintrag << ' ';
+  return aus << '}';
 }
 
 std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
