@@ -19,6 +19,8 @@ class CID;
 class CKoordinate;
 class CStatistikWertGebaeudeBesucher;
 class CUrlauber;
+class CWegeKnoten;
+class IMobil;
 class ISpieler;
 
 // A building as the rest of the simulation sees it: the building itself, its add-ons, or the null
@@ -31,6 +33,11 @@ public:
 
   // Whether the building offers an access of that name ("KfzZugang" and the like).
   virtual bool hatZugang(const std::string & zugangsName) const = 0;
+  // The entry node of the access of that name ("AngestelltenZugang", "KfzZugang",
+  // "UrlauberZugang"); null when the building has no such access.
+  virtual CWegeKnoten * getZugangsKnoten(const std::string & zugangsName) const = 0;
+  // The entry node of the access the moving object uses; null without one.
+  virtual CWegeKnoten * getZugangsKnotenFuerMobil(const IMobil & mobil) const = 0;
   // Spied on, scared, or a wandering site.
   virtual bool istSabotiert() const = 0;
   virtual const CID & getGebaeudeID() const = 0;
@@ -137,6 +144,9 @@ protected:
 
   virtual bool istGebaeudeDekorierer() const = 0;
   virtual bool istGebaeude() const = 0;
+
+  // The factory tells the layers of its buildings apart when it recycles them.
+  friend class CGebaeudeFabrik;
 };
 
 // A reference to a building: " #0 " for none, else the identifier and one blank.
