@@ -13,6 +13,7 @@
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CBaustelle.h"
+#include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapVeraenderung.h"
@@ -370,6 +371,19 @@ void CGebaeudeFabrik::recycleAbrissstelle(CAbrissstelle & abrissstelle)
   IGebaeude & platzhalter = abrissstelle.getAbrissGebaeude();
   const CGebaeudeTyp & abrissTyp = platzhalter.getGebaeudeTyp();
   const CKoordinate koordinate = platzhalter.getKoordinate();
+  // Fields that still show the placeholder would refer to a deleted building: they get the null
+  // building first.
+  if (CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr)
+  {
+    const CFeld * anker = map->getFeld(koordinate);
+    if (anker != nullptr && &anker->getGebaeude() == &platzhalter.getKompositum())
+    {
+      CBauFlaeche flaeche(map, koordinate, abrissTyp);
+      flaeche.GebaeudeBauenOhneSicherheitsabfrage(getNullGebaeude());
+      if (!flaeche.getMapVeraenderungen().empty())
+        map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+    }
+  }
   recycleGebaeudeKompositum(platzhalter);
   delete &abrissstelle;
   entferneZugaengeAufAnschlussfeldern(abrissTyp, koordinate);

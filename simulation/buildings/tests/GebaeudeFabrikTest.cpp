@@ -44,7 +44,7 @@ public:
   }
 };
 
-std::vector<std::string> namen(const CGebaeudeFabrik & fabrik)
+std::vector<std::string> fabrikTypNamen(const CGebaeudeFabrik & fabrik)
 {
   std::vector<std::string> ergebnis;
   for (const CGebaeudeTyp * typ : fabrik.getPrototypListe())
@@ -65,7 +65,7 @@ TEST_F(GebaeudeFabrikTest, TypenDateiLesen)
                         + CGebaeudeFabrikTestWurzel::record("Hotel", 3) + "}\n");
   {
     auto fabrik = neueFabrik();
-    EXPECT_EQ(namen(*fabrik), (std::vector<std::string>{"Hotel", "Bar", "Hotel"}));
+    EXPECT_EQ(fabrikTypNamen(*fabrik), (std::vector<std::string>{"Hotel", "Bar", "Hotel"}));
     EXPECT_EQ(fabrik->getPrototyp("Hotel").getAusdehnungNO(), 2);
     EXPECT_EQ(CGebaeudeTyp::getGebaeudeTyp(CText("Hotel")), fabrik->getPrototypListe().front());
     EXPECT_EQ(CGebaeudeTyp::getGebaeudeTyp(CText("kein Gebaeude")), &CNullGebaeudeTyp::getExemplar());
@@ -77,7 +77,7 @@ TEST_F(GebaeudeFabrikTest, TypenDateiLesen)
     fabrik->speicherGebaeudeTypen(gespeichert);
     std::istringstream zurueck(gespeichert.str());
     EXPECT_TRUE(fabrik->ladeGebaeudeTypen(zurueck));
-    EXPECT_EQ(namen(*fabrik), (std::vector<std::string>{"Hotel", "Bar", "Hotel"}));
+    EXPECT_EQ(fabrikTypNamen(*fabrik), (std::vector<std::string>{"Hotel", "Bar", "Hotel"}));
   }
 
   CLogMitschnitt log;
@@ -85,13 +85,13 @@ TEST_F(GebaeudeFabrikTest, TypenDateiLesen)
   kaputt.replace(kaputt.find("TypHotel"), 8, "TypSchloss");
   mWurzel.schreibeTypen("{\n" + CGebaeudeFabrikTestWurzel::record("Hotel") + kaputt + CGebaeudeFabrikTestWurzel::record("Eis")
                         + "}\n");
-  EXPECT_EQ(namen(*neueFabrik()), (std::vector<std::string>{"Hotel"}));
+  EXPECT_EQ(fabrikTypNamen(*neueFabrik()), (std::vector<std::string>{"Hotel"}));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "TypSchloss"));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "unlesbar"));
 
   CLogMitschnitt abgeschnitten;
   mWurzel.schreibeTypen("{\n" + CGebaeudeFabrikTestWurzel::record("Hotel") + "\n");
-  EXPECT_EQ(namen(*neueFabrik()), (std::vector<std::string>{"Hotel"}));
+  EXPECT_EQ(fabrikTypNamen(*neueFabrik()), (std::vector<std::string>{"Hotel"}));
   EXPECT_TRUE(abgeschnitten.enthaelt(CLog::EStufe::Fehler, "schliessenden Klammer"));
 }
 

@@ -23,7 +23,7 @@ std::string typRecord(const std::string & name, const std::string & strategien, 
          + strategien + "\n";
 }
 
-std::string alsText(const CGebaeudeTyp & typ)
+std::string typRecordAlsText(const CGebaeudeTyp & typ)
 {
   std::ostringstream aus;
   aus << typ;
@@ -64,12 +64,12 @@ TEST(GebaeudeTypRecordTest, RecordMitStrategienHinUndZurueck)
   EXPECT_EQ(typ.getGebaeudeKategorieName().getText(), "Hotel");
   EXPECT_EQ(typ.getBeduerfnis(), BT_KeinBeduerfnis);
 
-  const std::string text = alsText(typ);
+  const std::string text = typRecordAlsText(typ);
   EXPECT_NE(text.find("{ StrassenAnschluss UntergrundWasser TypHotel IstWeltenSpezifisch }\n"), std::string::npos);
   std::istringstream zurueck(text);
   const CGebaeudeTyp gelesen(zurueck);
   ASSERT_TRUE(zurueck);
-  EXPECT_EQ(alsText(gelesen), text);
+  EXPECT_EQ(typRecordAlsText(gelesen), text);
   EXPECT_TRUE(gelesen == typ);
 }
 
@@ -80,7 +80,7 @@ TEST(GebaeudeTypRecordTest, StrategieBlockVorgabenUndLetzterGewinnt)
   std::istringstream leer(typRecord("Leer", "{ }"));
   const CGebaeudeTyp vorgabe(leer);
   ASSERT_TRUE(leer);
-  EXPECT_NE(alsText(vorgabe).find("{ FusswegAnschluss UntergrundNormal TypKeiner IstNichtWeltenSpezifisch }"),
+  EXPECT_NE(typRecordAlsText(vorgabe).find("{ FusswegAnschluss UntergrundNormal TypKeiner IstNichtWeltenSpezifisch }"),
             std::string::npos);
   EXPECT_EQ(vorgabe.getGebaeudeKategorieName().getText(), "");
   EXPECT_EQ(vorgabe.getBeduerfnis(), BT_KeinBeduerfnis);
@@ -214,7 +214,7 @@ TEST(GebaeudeTypRecordTest, KopieUndIdentitaeten)
   CGebaeudeTyp kopie(quelle);
   EXPECT_NE(kopie.getGebaeudeTypID().getText(), quelle.getGebaeudeTypID().getText());
   EXPECT_EQ(kopie.getName(), quelle.getName());
-  EXPECT_EQ(alsText(kopie), alsText(quelle));
+  EXPECT_EQ(typRecordAlsText(kopie), typRecordAlsText(quelle));
   kopie.setStrategie(CGebaeudeTypStrategieUntergrundWasser());
   EXPECT_TRUE(kopie.istBaubarAufUntergrund(KGebaeudeTestKonstanten::mcUA_Meer));
   EXPECT_FALSE(quelle.istBaubarAufUntergrund(KGebaeudeTestKonstanten::mcUA_Meer));
