@@ -50,8 +50,6 @@ public:
   CWegeKnoten * getZugangsKnoten(const std::string &) const override { return nullptr; }
   CWegeKnoten * getZugangsKnotenFuerMobil(const IMobil &) const override { return nullptr; }
   bool hatZugang(const std::string & zugangsName) const override;
-  CWegeKnoten * getZugangsKnoten(const std::string &) const override { return nullptr; }
-  CWegeKnoten * getZugangsKnotenFuerMobil(const IMobil &) const override { return nullptr; }
   bool istSabotiert() const override;
   const CID & getGebaeudeID() const override { return mGebaeudeID; }
   bool getUntergrundWirdBenoetigt() const override;

@@ -38,11 +38,6 @@ public:
   virtual CWegeKnoten * getZugangsKnotenFuerMobil(const IMobil & mobil) const = 0;
   // Whether the building offers an access of that name ("KfzZugang" and the like).
   virtual bool hatZugang(const std::string & zugangsName) const = 0;
-  // The entry node of the access of that name ("AngestelltenZugang", "KfzZugang",
-  // "UrlauberZugang"); null when the building has no such access.
-  virtual CWegeKnoten * getZugangsKnoten(const std::string & zugangsName) const = 0;
-  // The entry node of the access the moving object uses; null without one.
-  virtual CWegeKnoten * getZugangsKnotenFuerMobil(const IMobil & mobil) const = 0;
   // Spied on, scared, or a wandering site.
   virtual bool istSabotiert() const = 0;
   virtual const CID & getGebaeudeID() const = 0;

@@ -9,6 +9,7 @@
 #include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
