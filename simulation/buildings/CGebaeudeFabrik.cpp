@@ -88,7 +88,9 @@ bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein)
 {
   if (!getPrototypListe().empty())
   {
+    // The add-ons go with the buildings they wrap, so none is left holding a deleted layer.
     loescheAlleProdukte();
+    loescheAlleInstallierteAddOns();
     loescheAllePrototypen();
   }
   char zeichen = 0;

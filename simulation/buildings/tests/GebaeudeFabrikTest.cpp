@@ -203,6 +203,15 @@ TEST_F(GebaeudeFabrikTest, UnbekanntesAddOn)
   EXPECT_EQ(&fabrik->getPrototypMitAddOn("testaddona"), &fabrik->getPrototyp("Hotel"));
   EXPECT_TRUE(fabrik->getPrototypMitAddOn("KfzZugang").istNullGebaeudeTyp());
   EXPECT_EQ(AGebaeudeDekorierer::newGebaeudeDekorierer("Unbekannt"), nullptr);
+
+  // Reading the types anew takes the buildings and their add-ons along.
+  std::ostringstream typen;
+  fabrik->speicherGebaeudeTypen(typen);
+  std::istringstream ein(typen.str());
+  EXPECT_TRUE(fabrik->ladeGebaeudeTypen(ein));
+  EXPECT_TRUE(fabrik->getProduktListe().empty());
+  EXPECT_TRUE(fabrik->getInstallierteAddOnListeConst().empty());
+  EXPECT_EQ(fabrik->getPrototypListe().size(), 1u);
 }
 
 // The information office for guests skips a shut-down one; the one for an employee counts it.
