@@ -101,7 +101,8 @@ protected:
 
 // Every name of the data set's list of types has one record in the types file and a type file of
 // its own with the same record; every type a setting permits is there, with a square footprint of
-// 1 to 5 fields so that it has its sites, and its prerequisites and strategies exist.
+// 1 to 5 fields so that it has its sites, and its prerequisites and strategies exist. Every type is
+// then produced and placed on a map.
 TEST_F(GebaeudeTypenAusDenDatenTest, JederErlaubteNameHatSeinenTyp)
 {
   CLogMitschnitt log;
@@ -149,6 +150,36 @@ TEST_F(GebaeudeTypenAusDenDatenTest, JederErlaubteNameHatSeinenTyp)
     EXPECT_EQ(alsText(ausDatei), alsText(*typ));
   }
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+
+  // Each of them is produced and placed for a player on a map, side by side, and all go again.
+  CLogMitschnitt addOnLog; // the access and end-point add-ons are not registered in this library yet
+  CMap map(CIntvector2D(120, 120));
+  mSimulation.mpMap = &map;
+  CGebaeudeTestSpieler spieler;
+  int spalte = 2, zeile = 8;
+  for (const CGebaeudeTyp * typ : fabrik.getPrototypListe())
+  {
+    SCOPED_TRACE(typ->getName());
+    const CKoordinate anker(spalte, zeile);
+    ASSERT_TRUE(istFrei(map, anker, *typ));
+    IGebaeude & gebaeude = fabrik.produziereMitAddons(*typ);
+    gebaeude.setKoordinaten(anker);
+    gebaeude.setBesitzer(spieler);
+    EXPECT_TRUE(stelleAufKarte(map, gebaeude, anker));
+    spalte += 12;
+    if (spalte > 100)
+    {
+      spalte = 2;
+      zeile += 12;
+    }
+  }
+  EXPECT_EQ(fabrik.getProduktListe().size(), typen.size());
+  EXPECT_EQ(fabrik.getGebaeudeNachZeilenSortiert().size(), typen.size());
+  for (CGebaeude * gebaeude : fabrik.getProduktListe())
+    stelleAufKarte(map, CNullGebaeude::getExemplar(), gebaeude->getKoordinate());
+  fabrik.recycleAlles();
+  EXPECT_TRUE(fabrik.getProduktListe().empty());
+  mSimulation.mpMap = nullptr;
 }
 
 // On the beach setting's map the factory holds the beach types only; each is produced, placed on
