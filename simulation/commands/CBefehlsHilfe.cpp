@@ -102,3 +102,10 @@ bool CBefehlsHilfe::istMehrspielerSpiel()
   const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
   return szenario != nullptr && szenario->istMultiplayerTyp();
 }
+
+CMap * CBefehlsHilfe::getSimulationsMap()
+{
+  if (CMap::existiertSimulationsMap())
+    return CMap::getSimulationsMap();
+  return ASimulationsKlientIntern::existiertSimulation() ? ASimulationsKlientIntern::getSimulation().getMap() : nullptr;
+}

@@ -35,6 +35,8 @@ public:
   // or lowering prepared and the player it named are the sender's claims, which the receiver
   // recomputes and sets itself.
   static std::unique_ptr<CBauFlaeche> leseFlaeche(std::istream & ein);
+  // The map of the game: the simulation map, else the running simulation's; null without a game.
+  static CMap * getSimulationsMap();
   // The builder's employer, or null.
   static ISpieler * getArbeitgeber(CBauarbeiter * bauarbeiter);
   // The game's scenario is a network game.

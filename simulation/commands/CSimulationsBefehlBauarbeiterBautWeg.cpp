@@ -31,7 +31,7 @@ CSimulationsBefehlBauarbeiterBautWeg::CSimulationsBefehlBauarbeiterBautWeg(const
                                                                            unsigned char strassenArt,
                                                                            CBauarbeiter * bauarbeiter)
   : mpBauarbeiter(bauarbeiter), mStrassenArt(strassenArt),
-    mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(CMap::getSimulationsMap(), CKoordinate(start), ende))
+    mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(CBefehlsHilfe::getSimulationsMap(), CKoordinate(start), ende))
 {
   setzeSpielerDerRoute();
 }

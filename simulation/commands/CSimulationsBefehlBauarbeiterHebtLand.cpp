@@ -75,7 +75,7 @@ void CSimulationsBefehlBauarbeiterHebtLand::fuehreAus()
   if (!mpBauFlaeche->heben())
     return;
   CBefehlsHilfe::bezahle(*mpBauarbeiter, mcPreisLandHeben);
-  CBefehlsHilfe::meldeFelder(CMap::getSimulationsMap(), mpBauFlaeche->getMapVeraenderungen());
+  CBefehlsHilfe::meldeFelder(CBefehlsHilfe::getSimulationsMap(), mpBauFlaeche->getMapVeraenderungen());
   mpBauFlaeche->clearMapVeraenderungen();
 }
 

@@ -75,7 +75,7 @@ void CSimulationsBefehlBauarbeiterSenktLand::fuehreAus()
   if (!mpBauFlaeche->senken())
     return;
   CBefehlsHilfe::bezahle(*mpBauarbeiter, mcPreisLandSenken);
-  CBefehlsHilfe::meldeFelder(CMap::getSimulationsMap(), mpBauFlaeche->getMapVeraenderungen());
+  CBefehlsHilfe::meldeFelder(CBefehlsHilfe::getSimulationsMap(), mpBauFlaeche->getMapVeraenderungen());
   mpBauFlaeche->clearMapVeraenderungen();
 }
 

@@ -20,7 +20,7 @@ CSimulationsBefehlSchleuseBauen::CSimulationsBefehlSchleuseBauen(const CKlassenN
 
 bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar()
 {
-  const CMap * map = CMap::getSimulationsMap();
+  const CMap * map = CBefehlsHilfe::getSimulationsMap();
   if (!existiertSchleusenVerwaltung() || map == nullptr || !map->istFeldKoordinateTeilDerMap(mSchleusenKoordinate))
     return false;
   if (getSchleusenVerwaltung().hatSchleuse(mSchleusenKoordinate))
@@ -46,7 +46,7 @@ void CSimulationsBefehlSchleuseBauen::serialisiereVon(std::istream & ein)
   CKoordinate feld;
   if (!(ein >> feld))
     return;
-  const CMap * map = CMap::getSimulationsMap();
+  const CMap * map = CBefehlsHilfe::getSimulationsMap();
   if (map == nullptr || !map->istFeldKoordinateTeilDerMap(feld))
   {
     CLog::fehler("Schleuse auf " + feld.alsString() + " liegt nicht auf der Karte; der Befehl wird abgelehnt");

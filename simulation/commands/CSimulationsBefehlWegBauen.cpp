@@ -16,7 +16,7 @@ CSimulationsBefehlWegBauen::CSimulationsBefehlWegBauen(CStrassenBauFlaeche & rou
 }
 
 CSimulationsBefehlWegBauen::CSimulationsBefehlWegBauen(const CKoordinate & feld, unsigned char strassenArt)
-  : mStrassenArt(strassenArt), mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(CMap::getSimulationsMap(), feld, feld))
+  : mStrassenArt(strassenArt), mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(CBefehlsHilfe::getSimulationsMap(), feld, feld))
 {
 }
 
