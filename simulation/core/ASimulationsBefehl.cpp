@@ -290,7 +290,7 @@ std::string & ASimulationsBefehl::getLetzterFehlerAlsString() { return mFehlerMe
 
 namespace
 {
-std::string spielerText(const ISpieler * spieler)
+std::string befehlsSpielerText(const ISpieler * spieler)
 {
   return spieler == nullptr ? std::string("keinem Spieler") : "Spieler " + spieler->getObjektID().getText();
 }
@@ -300,8 +300,8 @@ bool ASimulationsBefehl::darfHandelnFuer(const ISpieler * besitzer, const std::s
 {
   if (besitzer != nullptr && besitzer == mpHandelnderSpieler)
     return true;
-  CLog::fehler("Befehl " + getBefehlsName() + " abgelehnt: " + was + " gehoert " + spielerText(besitzer) +
-               ", der Befehl handelt fuer " + spielerText(mpHandelnderSpieler));
+  CLog::fehler("Befehl " + getBefehlsName() + " abgelehnt: " + was + " gehoert " + befehlsSpielerText(besitzer) +
+               ", der Befehl handelt fuer " + befehlsSpielerText(mpHandelnderSpieler));
   return false;
 }
 

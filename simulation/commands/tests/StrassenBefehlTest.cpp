@@ -14,11 +14,11 @@
 
 namespace
 {
-constexpr unsigned int ckSpielerStrasse = KTestArten::mcSA_SpielerStrasse;
-constexpr unsigned int ckKarte = KTestArten::mcSA_KartenStrasse;
-constexpr unsigned int ckFuss = KTestArten::mcSA_Fussweg;
+constexpr unsigned int ckBefehlSpielerStrasse = KTestArten::mcSA_SpielerStrasse;
+constexpr unsigned int ckBefehlKarte = KTestArten::mcSA_KartenStrasse;
+constexpr unsigned int ckBefehlFuss = KTestArten::mcSA_Fussweg;
 // Piece bits toward the lower-left, lower-right, upper-right and upper-left neighbour.
-constexpr unsigned int ckLU = 1, ckRU = 2, ckRO = 4, ckLO = 8;
+constexpr unsigned int ckBefehlLU = 1, ckBefehlRU = 2, ckBefehlRO = 4, ckBefehlLO = 8;
 
 class StrassenBefehlTest : public ABefehlsTest
 {
@@ -35,29 +35,29 @@ protected:
 // balance may equal the price. The same route as player road costs all five fields.
 TEST_F(StrassenBefehlTest, PreisZaehltNurFelderOhneDieArt)
 {
-  lege({5, 5}, {6, 6}, ckFuss);
+  lege({5, 5}, {6, 6}, ckBefehlFuss);
   CTestBefehlsVermittlerSchleife schleife(&mSpieler);
   CStrassenBauFlaeche route(&mMap, {4, 4}, {8, 8});
 
   setzeGeld(mSpieler, 1499);
-  CSimulationsBefehlBauarbeiterBautWeg knapp(route, ckFuss, &mBauarbeiter);
+  CSimulationsBefehlBauarbeiterBautWeg knapp(route, ckBefehlFuss, &mBauarbeiter);
   EXPECT_FALSE(knapp.istAusfuehrbar());
   EXPECT_EQ(fehlerText(), "Nicht genug Geld");
 
   setzeGeld(mSpieler, 1500);
-  CSimulationsBefehlBauarbeiterBautWeg fussweg(CIntvector2D(4, 4), CKoordinate(8, 8), ckFuss, &mBauarbeiter);
+  CSimulationsBefehlBauarbeiterBautWeg fussweg(CIntvector2D(4, 4), CKoordinate(8, 8), ckBefehlFuss, &mBauarbeiter);
   ASSERT_TRUE(fussweg.istAusfuehrbar());
   fussweg.schickeAb();
   EXPECT_EQ(geld(mSpieler), 0);
   for (int i = 4; i <= 8; ++i)
-    EXPECT_TRUE(hatArt({i, i}, ckFuss)) << i;
+    EXPECT_TRUE(hatArt({i, i}, ckBefehlFuss)) << i;
 
   setzeGeld(mSpieler, 5000);
-  CSimulationsBefehlBauarbeiterBautWeg strasse(CIntvector2D(4, 6), CKoordinate(8, 10), ckSpielerStrasse, &mBauarbeiter);
+  CSimulationsBefehlBauarbeiterBautWeg strasse(CIntvector2D(4, 6), CKoordinate(8, 10), ckBefehlSpielerStrasse, &mBauarbeiter);
   ASSERT_TRUE(strasse.istAusfuehrbar());
   strasse.schickeAb();
   EXPECT_EQ(geld(mSpieler), 0);
-  EXPECT_TRUE(hatArt({6, 8}, ckSpielerStrasse));
+  EXPECT_TRUE(hatArt({6, 8}, ckBefehlSpielerStrasse));
   EXPECT_EQ(schleife.mTexte.size(), 2u);
 }
 
@@ -67,13 +67,13 @@ TEST_F(StrassenBefehlTest, BeideTestsScheiternOhneText)
   feld({6, 6}).setUntergrund(KTestArten::mcUA_Fels);
   setzeGeld(mSpieler, 0);
   ASimulationsBefehl::setLetzterFehlerAlsString("alt");
-  CSimulationsBefehlBauarbeiterBautWeg befehl(CIntvector2D(4, 4), CKoordinate(8, 8), ckFuss, &mBauarbeiter);
+  CSimulationsBefehlBauarbeiterBautWeg befehl(CIntvector2D(4, 4), CKoordinate(8, 8), ckBefehlFuss, &mBauarbeiter);
   EXPECT_FALSE(befehl.istAusfuehrbar());
   EXPECT_EQ(fehlerText(), "");
 
   // A builder without employer is refused; the text is emptied but not set.
   CBauarbeiter arbeitslos;
-  CSimulationsBefehlBauarbeiterBautWeg ohne(CIntvector2D(4, 4), CKoordinate(4, 4), ckFuss, &arbeitslos);
+  CSimulationsBefehlBauarbeiterBautWeg ohne(CIntvector2D(4, 4), CKoordinate(4, 4), ckBefehlFuss, &arbeitslos);
   ASimulationsBefehl::setLetzterFehlerAlsString("alt");
   EXPECT_FALSE(ohne.istAusfuehrbar());
   EXPECT_EQ(fehlerText(), "");
@@ -90,14 +90,14 @@ TEST_F(StrassenBefehlTest, AbreissenBehaeltKartenstrassenAusserImEditor)
     const CKoordinate lu(5, 7), ru(7, 7), ro(7, 5), lo(5, 5);
     for (const CKoordinate & k : {c, lu, ru, ro, lo})
       feld(k).abreissenStrasse();
-    feld(c).addStrasse(ckSpielerStrasse, ckLO | ckRU);
-    feld(c).addStrasse(ckKarte, ckLU | ckRO);
-    feld(c).addStrasse(ckFuss, ckLO);
-    feld(lo).addStrasse(ckSpielerStrasse, ckRU | ckLO);
-    feld(lo).addStrasse(ckFuss, ckRU | ckLU);
-    feld(ru).addStrasse(ckSpielerStrasse, ckLO | ckRU);
-    feld(lu).addStrasse(ckKarte, ckRO | ckLU);
-    feld(ro).addStrasse(ckKarte, ckLU | ckRO);
+    feld(c).addStrasse(ckBefehlSpielerStrasse, ckBefehlLO | ckBefehlRU);
+    feld(c).addStrasse(ckBefehlKarte, ckBefehlLU | ckBefehlRO);
+    feld(c).addStrasse(ckBefehlFuss, ckBefehlLO);
+    feld(lo).addStrasse(ckBefehlSpielerStrasse, ckBefehlRU | ckBefehlLO);
+    feld(lo).addStrasse(ckBefehlFuss, ckBefehlRU | ckBefehlLU);
+    feld(ru).addStrasse(ckBefehlSpielerStrasse, ckBefehlLO | ckBefehlRU);
+    feld(lu).addStrasse(ckBefehlKarte, ckBefehlRO | ckBefehlLU);
+    feld(ro).addStrasse(ckBefehlKarte, ckBefehlLU | ckBefehlRO);
 
     CEditierModus modus(editor);
     CBauFlaeche flaeche(&mMap, c, 1, 1);
@@ -105,14 +105,14 @@ TEST_F(StrassenBefehlTest, AbreissenBehaeltKartenstrassenAusserImEditor)
     EXPECT_TRUE(befehl.istAusfuehrbar());
     befehl.fuehreAusOhneMapVeraenderungenAusloesen();
 
-    EXPECT_EQ(feld(c).getStrassenStueck(ckSpielerStrasse), 0u);
-    EXPECT_EQ(feld(c).getStrassenStueck(ckFuss), 0u);
-    EXPECT_EQ(feld(c).getStrassenStueck(ckKarte), editor ? 0u : (ckLU | ckRO));
-    EXPECT_EQ(feld(lo).getStrassenStueck(ckSpielerStrasse), ckLO);
-    EXPECT_EQ(feld(lo).getStrassenStueck(ckFuss), ckLU);
-    EXPECT_EQ(feld(ru).getStrassenStueck(ckSpielerStrasse), ckRU);
-    EXPECT_EQ(feld(lu).getStrassenStueck(ckKarte), editor ? ckLU : (ckRO | ckLU));
-    EXPECT_EQ(feld(ro).getStrassenStueck(ckKarte), editor ? ckRO : (ckLU | ckRO));
+    EXPECT_EQ(feld(c).getStrassenStueck(ckBefehlSpielerStrasse), 0u);
+    EXPECT_EQ(feld(c).getStrassenStueck(ckBefehlFuss), 0u);
+    EXPECT_EQ(feld(c).getStrassenStueck(ckBefehlKarte), editor ? 0u : (ckBefehlLU | ckBefehlRO));
+    EXPECT_EQ(feld(lo).getStrassenStueck(ckBefehlSpielerStrasse), ckBefehlLO);
+    EXPECT_EQ(feld(lo).getStrassenStueck(ckBefehlFuss), ckBefehlLU);
+    EXPECT_EQ(feld(ru).getStrassenStueck(ckBefehlSpielerStrasse), ckBefehlRU);
+    EXPECT_EQ(feld(lu).getStrassenStueck(ckBefehlKarte), editor ? ckBefehlLU : (ckBefehlRO | ckBefehlLU));
+    EXPECT_EQ(feld(ro).getStrassenStueck(ckBefehlKarte), editor ? ckBefehlRO : (ckBefehlLU | ckBefehlRO));
 
     // The neighbours in the walk's order (lower-left, lower-right, upper-right, upper-left) where
     // something changed, then the field itself.
@@ -133,14 +133,14 @@ TEST_F(StrassenBefehlTest, AbreissenImKonfliktgebietNurErzwungen)
   CBauFlaeche flaeche(&mMap, c, 1, 1);
   CSimulationsBefehlWegAbreissen befehl(flaeche);
 
-  feld(c).addStrasse(ckFuss, ckLO);
+  feld(c).addStrasse(ckBefehlFuss, ckBefehlLO);
   befehl.fuehreAus();
-  EXPECT_TRUE(hatArt(c, ckFuss));
+  EXPECT_TRUE(hatArt(c, ckBefehlFuss));
   befehl.fuehreAusAuchImKonfliktGebiet();
-  EXPECT_FALSE(hatArt(c, ckFuss));
-  feld(c).addStrasse(ckFuss, ckLO);
+  EXPECT_FALSE(hatArt(c, ckBefehlFuss));
+  feld(c).addStrasse(ckBefehlFuss, ckBefehlLO);
   befehl.fuehreAus();
-  EXPECT_TRUE(hatArt(c, ckFuss));
+  EXPECT_TRUE(hatArt(c, ckBefehlFuss));
   EXPECT_TRUE(befehl.getMapVeraenderungen().empty());
 }
 
@@ -149,9 +149,9 @@ TEST_F(StrassenBefehlTest, SchleuseNurAufFusswegOhneSchleuse)
 {
   CSchleusenVerwaltung verwaltung;
   CTestBefehlsVermittlerSchleife schleife(&mSpieler);
-  feld({4, 4}).addStrasse(ckFuss, ckLO | ckRU);
-  feld({4, 4}).addStrasse(ckSpielerStrasse, ckLU | ckRO);
-  feld({6, 4}).addStrasse(ckSpielerStrasse, ckLU | ckRO);
+  feld({4, 4}).addStrasse(ckBefehlFuss, ckBefehlLO | ckBefehlRU);
+  feld({4, 4}).addStrasse(ckBefehlSpielerStrasse, ckBefehlLU | ckBefehlRO);
+  feld({6, 4}).addStrasse(ckBefehlSpielerStrasse, ckBefehlLU | ckBefehlRO);
 
   ASimulationsBefehl::setLetzterFehlerAlsString("von vorher");
   EXPECT_FALSE(CSimulationsBefehlSchleuseBauen({6, 4}).istAusfuehrbar());
@@ -176,9 +176,9 @@ TEST_F(StrassenBefehlTest, SchleuseNurAufFusswegOhneSchleuse)
 TEST_F(StrassenBefehlTest, UnbezahlterWegNurWoErMoeglichIst)
 {
   setzeGeld(mSpieler, 100);
-  CSimulationsBefehlWegBauen feldWeg(CKoordinate(3, 3), static_cast<unsigned char>(ckFuss));
+  CSimulationsBefehlWegBauen feldWeg(CKoordinate(3, 3), static_cast<unsigned char>(ckBefehlFuss));
   feldWeg.fuehreAus();
-  EXPECT_TRUE(hatArt({3, 3}, ckFuss));
+  EXPECT_TRUE(hatArt({3, 3}, ckBefehlFuss));
   EXPECT_EQ(geld(mSpieler), 100);
 
   feld({12, 12}).setUntergrund(KTestArten::mcUA_Fels);
@@ -186,5 +186,5 @@ TEST_F(StrassenBefehlTest, UnbezahlterWegNurWoErMoeglichIst)
   CSimulationsBefehlStrasseBauen strasse(route);
   strasse.fuehreAusOhneMapVeraenderungenAusloesen();
   EXPECT_TRUE(strasse.getMapVeraenderungen().empty());
-  EXPECT_FALSE(hatArt({10, 10}, ckSpielerStrasse));
+  EXPECT_FALSE(hatArt({10, 10}, ckBefehlSpielerStrasse));
 }
