@@ -25,11 +25,12 @@ class ISpieler;
 // Trust. Commands travel between machines in network games and stand in save files, so a command
 // text is outside input. Every command keeps these rules:
 // - It acts for one player, which is not part of its text. A command built here with its
-//   arguments acts for the employer of the employee it names (the party that built it commands that
-//   employee); a command rebuilt from text acts for the sender its receiver names (newNachricht with
-//   a sender: the sending seat in a network game, the local player for text read on this machine),
-//   and for nobody without one. Executing, a command refuses with a log line to act on staff or
-//   buildings of another player than the one it acts for (darfHandelnFuer).
+//   arguments acts for the employer of the employee it names (computer players and the simulation's
+//   own logic run such commands directly); handed to the local broker it acts for the local player;
+//   a command rebuilt from text acts for the sender its receiver names (newNachricht with a sender:
+//   the sending seat in a network game, the local player for text read on this machine), and for
+//   nobody without one. Executing, a command refuses with a log line to act on staff or buildings of
+//   another player than the one it acts for (darfHandelnFuer).
 // - Where running on a changed state would corrupt data, or where a command's check says so, the
 //   check runs again on every machine before anything changes (pruefeErneut); a repeated check
 //   leaves the error text and number the sender's check left.

@@ -159,6 +159,7 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
   // kind out of range, a builder that is not there, a text cut short. Nothing changes.
   CTestSpieler anderer;
   anderer.getKonto().setStartGeld(100000);
+  anderer.stelleInformationAuf(feldIm(a, 4, 4));
   CBauarbeiter fremder;
   fremder.setArbeitgeber(&anderer);
   const std::string vorher = mapText(map);
@@ -173,6 +174,10 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
 
   CLogMitschnitt log;
   EXPECT_TRUE(sende(CSimulationsBefehlBauarbeiterHebtLand(&fremder, streifen).getAlsString()));
+  // Handed to the local broker as an object, too, the order acts for the player at this machine.
+  CSimulationsBefehlBauarbeiterHebtLand fremderAuftrag(&fremder, streifen);
+  ASSERT_TRUE(fremderAuftrag.istAusfuehrbar());
+  fremderAuftrag.schickeAb();
   EXPECT_TRUE(sende(CSimulationsBefehlWegAbreissen(palmen).getAlsString()));
   CBauFlaeche wegFlaeche(&map, start, 1, 5);
   EXPECT_TRUE(sende(CSimulationsBefehlWegAbreissen(wegFlaeche).getAlsString()));

@@ -144,3 +144,37 @@ TEST_F(BefehlsKatalogTest, AbkuerzungenReisenAlsIhreBasisMitDerArt)
   EXPECT_EQ(mitKarte, felder);
   EXPECT_EQ(schleife.mTexte.size(), 2u);
 }
+
+// Every command class survives the wire: the text of a rebuilt command rebuilds to the same text and
+// class, whatever the receiver recomputed on the way.
+TEST_F(BefehlsKatalogTest, JederBefehlUeberstehtSeinenText)
+{
+  CBauFlaeche flaeche(&mMap, CKoordinate(6, 6), 2, 3);
+  CStrassenBauFlaeche route(&mMap, {4, 4}, {8, 8});
+  CRundHerumStrassenBauFlaeche ring(flaeche);
+  CSimulationsBefehlEinebnen einebnen(flaeche);
+  einebnen.setZielHoehe(4);
+  CSimulationsBefehlBauarbeiterHebtLand heben(&mBauarbeiter, flaeche);
+  ASSERT_TRUE(heben.istAusfuehrbar());
+  const std::string texte[] = {
+    CSimulationsBefehlBauarbeiterBautWeg(route, KTestArten::mcSA_KartenStrasse, &mBauarbeiter).getAlsString(),
+    CSimulationsBefehlWegBauen(CKoordinate(3, 3), KTestArten::mcSA_SpielerStrasse).getAlsString(),
+    CSimulationsBefehlRundHerumStrasseBauen(ring).getAlsString(),
+    CSimulationsBefehlWegAbreissen(flaeche).getAlsString(),
+    CSimulationsBefehlSchleuseBauen(CKoordinate(5, 7)).getAlsString(),
+    CSimulationsBefehlBauarbeiterAendertBaeume(flaeche, KTestArten::mcBA_Keine, &mBauarbeiter).getAlsString(),
+    CSimulationsBefehlBauarbeiterAendertUntergrund(flaeche, KTestArten::mcUA_Fels, &mBauarbeiter).getAlsString(),
+    heben.getAlsString(),
+    CSimulationsBefehlBauarbeiterSenktLand(&mBauarbeiter, flaeche).getAlsString(),
+    einebnen.getAlsString()};
+  for (const std::string & text : texte)
+  {
+    std::unique_ptr<ISimulationsBefehl> erster(ASimulationsBefehl::newNachricht(text));
+    ASSERT_NE(erster, nullptr) << text;
+    EXPECT_EQ(text.rfind(erster->getBefehlsName() + ' ', 0), 0u);
+    const std::string weiter = erster->getAlsString();
+    std::unique_ptr<ISimulationsBefehl> zweiter(ASimulationsBefehl::newNachricht(weiter));
+    ASSERT_NE(zweiter, nullptr) << weiter;
+    EXPECT_EQ(zweiter->getAlsString(), weiter);
+  }
+}

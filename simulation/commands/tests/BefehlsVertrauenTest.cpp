@@ -172,6 +172,7 @@ TEST_F(BefehlsVertrauenTest, FalscheTexteWerdenAbgelehnt)
     {ersetze(weg, std::string(" ") + char(4) + ' ', std::string(" ") + char(3) + ' '), "Strassenart 3 gibt es nicht"},
     {ersetze(baeume, std::string(" ") + char(1) + ' ', std::string(" ") + char(7) + ' '), "Baumart 7 gibt es nicht"},
     {ersetze(weg, id + ' ', "#999 "), "Bauarbeiter #999 gibt es nicht"},
+    {ersetze(weg, id + ' ', "#4294967295 "), "Bauarbeiter #4294967295 gibt es nicht"},
     {ersetze(baeume, id + ' ', "#0 "), "nennt keinen Bauarbeiter"},
     {weg.substr(0, weg.size() / 2), "Text endet vor dem Befehlsende"},
     {ersetze(weg, " (4,4) ", " (4,4 "), "verworfen"},
@@ -186,6 +187,9 @@ TEST_F(BefehlsVertrauenTest, FalscheTexteWerdenAbgelehnt)
   EXPECT_FALSE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
   EXPECT_EQ(feld({6, 6}).getBaumArt(), KTestArten::mcBA_Keine);
   EXPECT_EQ(geld(mSpieler), 10000);
+  // A refused identity leaves the builders' counter alone: the next builder does not wrap to "#0".
+  CBauarbeiter naechster;
+  EXPECT_EQ(naechster.getBauarbeiterID().getWert(), mFremderBauarbeiter.getBauarbeiterID().getWert() + 1);
 }
 
 // The unpaid building blocks name no player: from text they run in the map editor only.
