@@ -63,10 +63,12 @@ std::istream & CBefehlsHilfe::leseArt(std::istream & ein, unsigned char & art,
 
 bool CBefehlsHilfe::istStrassenArt(unsigned int art)
 {
-  return art == KStrassen::mcSA_SpielerStrasse || art == KStrassen::mcSA_KartenStrasse || art == KStrassen::mcSA_Fussweg;
+  return art == KStrassen::mcSA_SpielerStrasse || art == KStrassen::mcSA_KartenStrasse ||
+         art == KStrassen::mcSA_Fussweg;
 }
 
-std::istream & CBefehlsHilfe::leseBauarbeiter(std::istream & ein, CBauarbeiter *& bauarbeiter, const std::string & befehl)
+std::istream & CBefehlsHilfe::leseBauarbeiter(std::istream & ein, CBauarbeiter *& bauarbeiter,
+                                              const std::string & befehl)
 {
   CBauarbeiter * gelesen = nullptr;
   if (!leseBauarbeiterVerweis(ein, gelesen))
@@ -99,7 +101,8 @@ bool CBefehlsHilfe::istMehrspielerSpiel()
 {
   if (!ASimulationsParameterKlient::existiertSimulationsParameter())
     return false;
-  const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
+  const CSzenarioBeschreibung * szenario =
+    ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
   return szenario != nullptr && szenario->istMultiplayerTyp();
 }
 

@@ -43,6 +43,6 @@ public:
   static bool istMehrspielerSpiel();
   // Player road, map road or footpath: the kinds a road command lays.
   static bool istStrassenArt(unsigned int art);
-  static std::istream & leseArt(std::istream & ein, unsigned char & art, const std::function<bool(unsigned int)> & erlaubt,
-                                const std::string & nomen);
+  static std::istream & leseArt(std::istream & ein, unsigned char & art,
+                                const std::function<bool(unsigned int)> & erlaubt, const std::string & nomen);
 };

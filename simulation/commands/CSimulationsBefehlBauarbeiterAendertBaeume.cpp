@@ -7,22 +7,28 @@
 #include <istream>
 #include <ostream>
 
-const CKlassenName CSimulationsBefehlBauarbeiterAendertBaeume::mKlassenName("CSimulationsBefehlBauarbeiterAendertBaeume");
-const CSimulationsBefehlBauarbeiterAendertBaeume CSimulationsBefehlBauarbeiterAendertBaeume::mRegistriereDies(CSimulationsBefehlBauarbeiterAendertBaeume::mKlassenName);
+const CKlassenName
+  CSimulationsBefehlBauarbeiterAendertBaeume::mKlassenName("CSimulationsBefehlBauarbeiterAendertBaeume");
+const CSimulationsBefehlBauarbeiterAendertBaeume CSimulationsBefehlBauarbeiterAendertBaeume::mRegistriereDies(
+  CSimulationsBefehlBauarbeiterAendertBaeume::mKlassenName);
 
-CSimulationsBefehlBauarbeiterAendertBaeume::CSimulationsBefehlBauarbeiterAendertBaeume(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlBauarbeiterAendertBaeume::CSimulationsBefehlBauarbeiterAendertBaeume(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{}
 
-CSimulationsBefehlBauarbeiterAendertBaeume::CSimulationsBefehlBauarbeiterAendertBaeume(CBauFlaeche & flaeche, unsigned char baumArt, CBauarbeiter * bauarbeiter)
+CSimulationsBefehlBauarbeiterAendertBaeume::CSimulationsBefehlBauarbeiterAendertBaeume(CBauFlaeche & flaeche,
+                                                                                       unsigned char baumArt,
+                                                                                       CBauarbeiter * bauarbeiter)
   : mpBauarbeiter(bauarbeiter), mBaumArt(baumArt), mpBauFlaeche(std::make_unique<CBauFlaeche>(flaeche))
 {
   setzeSpielerDerFlaeche();
 }
 
-CSimulationsBefehlBauarbeiterAendertBaeume::CSimulationsBefehlBauarbeiterAendertBaeume(const CSimulationsBefehlBauarbeiterAendertBaeume & anderer)
+CSimulationsBefehlBauarbeiterAendertBaeume::CSimulationsBefehlBauarbeiterAendertBaeume(
+  const CSimulationsBefehlBauarbeiterAendertBaeume & anderer)
   : TSimulationsBefehl(anderer), KUntergrund(anderer), mpBauarbeiter(anderer.mpBauarbeiter), mBaumArt(anderer.mBaumArt),
     mpBauFlaeche(anderer.mpBauFlaeche ? std::make_unique<CBauFlaeche>(*anderer.mpBauFlaeche) : nullptr)
-{
-}
+{}
 
 CSimulationsBefehlBauarbeiterAendertBaeume::~CSimulationsBefehlBauarbeiterAendertBaeume() = default;
 
@@ -78,7 +84,8 @@ void CSimulationsBefehlBauarbeiterAendertBaeume::fuehreAus()
     CBefehlsHilfe::melde(getBefehlsName(), "kein Bauarbeiter oder keine Flaeche");
     return;
   }
-  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(), "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
+  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),
+                       "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
     return;
   setzeSpielerDerFlaeche();
   if (!pruefeErneut([this] { return istAusfuehrbar(); }))
@@ -106,7 +113,9 @@ void CSimulationsBefehlBauarbeiterAendertBaeume::serialisiereVon(std::istream & 
   std::unique_ptr<CBauFlaeche> flaeche = CBefehlsHilfe::leseFlaeche(ein);
   unsigned char art = 0;
   CBauarbeiter * bauarbeiter = nullptr;
-  if (!flaeche || !CBefehlsHilfe::leseArt(ein, art, [](unsigned int wert) { return wert < mcBA_Anzahl; }, "Baumart") ||
+  if (!flaeche ||
+      !CBefehlsHilfe::leseArt(
+        ein, art, [](unsigned int wert) { return wert < mcBA_Anzahl; }, "Baumart") ||
       !CBefehlsHilfe::leseBauarbeiter(ein, bauarbeiter, getBefehlsName()))
     return;
   mpBauFlaeche = std::move(flaeche);

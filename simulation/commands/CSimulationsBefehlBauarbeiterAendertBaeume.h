@@ -16,7 +16,9 @@ class CBauarbeiter;
 // money runs again at execution on every machine, and the command must act for that employer. The
 // area's player, which keeps the change inside the employer's catchment area, is always the
 // employer, never what a text said.
-class NORVELT_API CSimulationsBefehlBauarbeiterAendertBaeume : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterAendertBaeume>, public KUntergrund
+class NORVELT_API CSimulationsBefehlBauarbeiterAendertBaeume
+  : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterAendertBaeume>,
+    public KUntergrund
 {
 public:
   CSimulationsBefehlBauarbeiterAendertBaeume() = default;

@@ -7,22 +7,29 @@
 #include <istream>
 #include <ostream>
 
-const CKlassenName CSimulationsBefehlBauarbeiterAendertUntergrund::mKlassenName("CSimulationsBefehlBauarbeiterAendertUntergrund");
-const CSimulationsBefehlBauarbeiterAendertUntergrund CSimulationsBefehlBauarbeiterAendertUntergrund::mRegistriereDies(CSimulationsBefehlBauarbeiterAendertUntergrund::mKlassenName);
+const CKlassenName
+  CSimulationsBefehlBauarbeiterAendertUntergrund::mKlassenName("CSimulationsBefehlBauarbeiterAendertUntergrund");
+const CSimulationsBefehlBauarbeiterAendertUntergrund CSimulationsBefehlBauarbeiterAendertUntergrund::mRegistriereDies(
+  CSimulationsBefehlBauarbeiterAendertUntergrund::mKlassenName);
 
-CSimulationsBefehlBauarbeiterAendertUntergrund::CSimulationsBefehlBauarbeiterAendertUntergrund(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlBauarbeiterAendertUntergrund::CSimulationsBefehlBauarbeiterAendertUntergrund(
+  const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{}
 
-CSimulationsBefehlBauarbeiterAendertUntergrund::CSimulationsBefehlBauarbeiterAendertUntergrund(CBauFlaeche & flaeche, unsigned char untergrund, CBauarbeiter * bauarbeiter)
+CSimulationsBefehlBauarbeiterAendertUntergrund::CSimulationsBefehlBauarbeiterAendertUntergrund(
+  CBauFlaeche & flaeche, unsigned char untergrund, CBauarbeiter * bauarbeiter)
   : mpBauarbeiter(bauarbeiter), mUntergrund(untergrund), mpBauFlaeche(std::make_unique<CBauFlaeche>(flaeche))
 {
   setzeSpielerDerFlaeche();
 }
 
-CSimulationsBefehlBauarbeiterAendertUntergrund::CSimulationsBefehlBauarbeiterAendertUntergrund(const CSimulationsBefehlBauarbeiterAendertUntergrund & anderer)
-  : TSimulationsBefehl(anderer), KUntergrund(anderer), mpBauarbeiter(anderer.mpBauarbeiter), mUntergrund(anderer.mUntergrund),
+CSimulationsBefehlBauarbeiterAendertUntergrund::CSimulationsBefehlBauarbeiterAendertUntergrund(
+  const CSimulationsBefehlBauarbeiterAendertUntergrund & anderer)
+  : TSimulationsBefehl(anderer), KUntergrund(anderer), mpBauarbeiter(anderer.mpBauarbeiter),
+    mUntergrund(anderer.mUntergrund),
     mpBauFlaeche(anderer.mpBauFlaeche ? std::make_unique<CBauFlaeche>(*anderer.mpBauFlaeche) : nullptr)
-{
-}
+{}
 
 CSimulationsBefehlBauarbeiterAendertUntergrund::~CSimulationsBefehlBauarbeiterAendertUntergrund() = default;
 
@@ -53,7 +60,8 @@ int CSimulationsBefehlBauarbeiterAendertUntergrund::getPreisProFeld(unsigned cha
 
 int CSimulationsBefehlBauarbeiterAendertUntergrund::getPreis() const
 {
-  return mpBauFlaeche->getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(mUntergrund) * getPreisProFeld(mUntergrund);
+  return mpBauFlaeche->getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(mUntergrund) *
+         getPreisProFeld(mUntergrund);
 }
 
 bool CSimulationsBefehlBauarbeiterAendertUntergrund::istAusfuehrbar()
@@ -77,7 +85,8 @@ void CSimulationsBefehlBauarbeiterAendertUntergrund::fuehreAus()
     CBefehlsHilfe::melde(getBefehlsName(), "kein Bauarbeiter oder keine Flaeche");
     return;
   }
-  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(), "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
+  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),
+                       "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
     return;
   setzeSpielerDerFlaeche();
   if (!pruefeErneut([this] { return istAusfuehrbar(); }))
@@ -105,7 +114,9 @@ void CSimulationsBefehlBauarbeiterAendertUntergrund::serialisiereVon(std::istrea
   std::unique_ptr<CBauFlaeche> flaeche = CBefehlsHilfe::leseFlaeche(ein);
   unsigned char art = 0;
   CBauarbeiter * bauarbeiter = nullptr;
-  if (!flaeche || !CBefehlsHilfe::leseArt(ein, art, [](unsigned int wert) { return wert < mcUA_Anzahl; }, "Untergrund") ||
+  if (!flaeche ||
+      !CBefehlsHilfe::leseArt(
+        ein, art, [](unsigned int wert) { return wert < mcUA_Anzahl; }, "Untergrund") ||
       !CBefehlsHilfe::leseBauarbeiter(ein, bauarbeiter, getBefehlsName()))
     return;
   mpBauFlaeche = std::move(flaeche);

@@ -16,15 +16,19 @@ class CBauarbeiter;
 // money runs again at execution on every machine, and the command must act for that employer. The
 // area's player, which keeps the change inside the employer's catchment area, is always the
 // employer, never what a text said.
-class NORVELT_API CSimulationsBefehlBauarbeiterAendertUntergrund : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterAendertUntergrund>, public KUntergrund
+class NORVELT_API CSimulationsBefehlBauarbeiterAendertUntergrund
+  : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterAendertUntergrund>,
+    public KUntergrund
 {
 public:
   CSimulationsBefehlBauarbeiterAendertUntergrund() = default;
   explicit CSimulationsBefehlBauarbeiterAendertUntergrund(const CKlassenName & name);
   // A copy of the area, whose player becomes the builder's employer.
-  CSimulationsBefehlBauarbeiterAendertUntergrund(CBauFlaeche & flaeche, unsigned char untergrund, CBauarbeiter * bauarbeiter);
+  CSimulationsBefehlBauarbeiterAendertUntergrund(CBauFlaeche & flaeche, unsigned char untergrund,
+                                                 CBauarbeiter * bauarbeiter);
   CSimulationsBefehlBauarbeiterAendertUntergrund(const CSimulationsBefehlBauarbeiterAendertUntergrund & anderer);
-  CSimulationsBefehlBauarbeiterAendertUntergrund & operator=(const CSimulationsBefehlBauarbeiterAendertUntergrund &) = delete;
+  CSimulationsBefehlBauarbeiterAendertUntergrund &
+  operator=(const CSimulationsBefehlBauarbeiterAendertUntergrund &) = delete;
   ~CSimulationsBefehlBauarbeiterAendertUntergrund() override;
 
   // "Nicht genug Geld" when the employer cannot pay the price; a builder without employer is refused

@@ -14,8 +14,7 @@ const CSimulationsBefehlBauarbeiterBautWeg
 
 CSimulationsBefehlBauarbeiterBautWeg::CSimulationsBefehlBauarbeiterBautWeg(const CKlassenName & name)
   : TSimulationsBefehl(name)
-{
-}
+{}
 
 CSimulationsBefehlBauarbeiterBautWeg::CSimulationsBefehlBauarbeiterBautWeg(CStrassenBauFlaeche & route,
                                                                            unsigned char strassenArt,
@@ -31,7 +30,8 @@ CSimulationsBefehlBauarbeiterBautWeg::CSimulationsBefehlBauarbeiterBautWeg(const
                                                                            unsigned char strassenArt,
                                                                            CBauarbeiter * bauarbeiter)
   : mpBauarbeiter(bauarbeiter), mStrassenArt(strassenArt),
-    mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(CBefehlsHilfe::getSimulationsMap(), CKoordinate(start), ende))
+    mpStrassenBauFlaeche(
+      std::make_unique<CStrassenBauFlaeche>(CBefehlsHilfe::getSimulationsMap(), CKoordinate(start), ende))
 {
   setzeSpielerDerRoute();
 }
@@ -40,11 +40,9 @@ CSimulationsBefehlBauarbeiterBautWeg::CSimulationsBefehlBauarbeiterBautWeg(
   const CSimulationsBefehlBauarbeiterBautWeg & anderer)
   : TSimulationsBefehl(anderer), KStrassen(anderer), mpBauarbeiter(anderer.mpBauarbeiter),
     mStrassenArt(anderer.mStrassenArt),
-    mpStrassenBauFlaeche(anderer.mpStrassenBauFlaeche
-                           ? std::make_unique<CStrassenBauFlaeche>(*anderer.mpStrassenBauFlaeche)
-                           : nullptr)
-{
-}
+    mpStrassenBauFlaeche(
+      anderer.mpStrassenBauFlaeche ? std::make_unique<CStrassenBauFlaeche>(*anderer.mpStrassenBauFlaeche) : nullptr)
+{}
 
 CSimulationsBefehlBauarbeiterBautWeg::~CSimulationsBefehlBauarbeiterBautWeg() = default;
 
@@ -96,7 +94,8 @@ void CSimulationsBefehlBauarbeiterBautWeg::fuehreAus()
     CBefehlsHilfe::melde(getBefehlsName(), "kein Bauarbeiter oder kein Weg");
     return;
   }
-  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(), "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
+  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),
+                       "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
     return;
   setzeSpielerDerRoute();
   if (!pruefeErneut([this] { return istAusfuehrbar(); }))

@@ -20,14 +20,16 @@ class CBauarbeiter;
 // spent since sending), and a failing repeat lays nothing and charges nothing. The route is
 // recomputed from its ends when read; its player is the builder's employer, whom the command must
 // act for.
-class NORVELT_API CSimulationsBefehlBauarbeiterBautWeg : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterBautWeg>,
-                                                         public KStrassen
+class NORVELT_API CSimulationsBefehlBauarbeiterBautWeg
+  : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterBautWeg>,
+    public KStrassen
 {
 public:
   CSimulationsBefehlBauarbeiterBautWeg() = default;
   explicit CSimulationsBefehlBauarbeiterBautWeg(const CKlassenName & name);
   // A copy of the route, whose player becomes the builder's employer.
-  CSimulationsBefehlBauarbeiterBautWeg(CStrassenBauFlaeche & route, unsigned char strassenArt, CBauarbeiter * bauarbeiter);
+  CSimulationsBefehlBauarbeiterBautWeg(CStrassenBauFlaeche & route, unsigned char strassenArt,
+                                       CBauarbeiter * bauarbeiter);
   // The route from start to end on the simulation's map.
   CSimulationsBefehlBauarbeiterBautWeg(const CIntvector2D & start, const CKoordinate & ende, unsigned char strassenArt,
                                        CBauarbeiter * bauarbeiter);

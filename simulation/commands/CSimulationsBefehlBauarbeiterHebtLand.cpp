@@ -9,22 +9,26 @@
 #include <ostream>
 
 const CKlassenName CSimulationsBefehlBauarbeiterHebtLand::mKlassenName("CSimulationsBefehlBauarbeiterHebtLand");
-const CSimulationsBefehlBauarbeiterHebtLand CSimulationsBefehlBauarbeiterHebtLand::mRegistriereDies(CSimulationsBefehlBauarbeiterHebtLand::mKlassenName);
+const CSimulationsBefehlBauarbeiterHebtLand
+  CSimulationsBefehlBauarbeiterHebtLand::mRegistriereDies(CSimulationsBefehlBauarbeiterHebtLand::mKlassenName);
 
-CSimulationsBefehlBauarbeiterHebtLand::CSimulationsBefehlBauarbeiterHebtLand(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlBauarbeiterHebtLand::CSimulationsBefehlBauarbeiterHebtLand(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{}
 
-CSimulationsBefehlBauarbeiterHebtLand::CSimulationsBefehlBauarbeiterHebtLand(CBauarbeiter * bauarbeiter, const CBauFlaeche & flaeche)
+CSimulationsBefehlBauarbeiterHebtLand::CSimulationsBefehlBauarbeiterHebtLand(CBauarbeiter * bauarbeiter,
+                                                                             const CBauFlaeche & flaeche)
   : mpBauarbeiter(bauarbeiter), mpBauFlaeche(std::make_unique<CBauFlaeche>(flaeche))
 {
   setzeSpielerDerFlaeche();
 }
 
-CSimulationsBefehlBauarbeiterHebtLand::CSimulationsBefehlBauarbeiterHebtLand(const CSimulationsBefehlBauarbeiterHebtLand & anderer)
+CSimulationsBefehlBauarbeiterHebtLand::CSimulationsBefehlBauarbeiterHebtLand(
+  const CSimulationsBefehlBauarbeiterHebtLand & anderer)
   : TSimulationsBefehl(anderer), ASimulationsParameterKlient(anderer), KUntergrund(anderer),
     mpBauarbeiter(anderer.mpBauarbeiter),
     mpBauFlaeche(anderer.mpBauFlaeche ? std::make_unique<CBauFlaeche>(*anderer.mpBauFlaeche) : nullptr)
-{
-}
+{}
 
 CSimulationsBefehlBauarbeiterHebtLand::~CSimulationsBefehlBauarbeiterHebtLand() = default;
 
@@ -63,7 +67,8 @@ void CSimulationsBefehlBauarbeiterHebtLand::fuehreAus()
     CBefehlsHilfe::melde(getBefehlsName(), "kein Bauarbeiter oder keine Flaeche");
     return;
   }
-  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(), "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
+  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),
+                       "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
     return;
   setzeSpielerDerFlaeche();
   if ((istAusText() || CBefehlsHilfe::istMehrspielerSpiel()) && !pruefeErneut([this] { return istAusfuehrbar(); }))

@@ -9,22 +9,26 @@
 #include <ostream>
 
 const CKlassenName CSimulationsBefehlBauarbeiterSenktLand::mKlassenName("CSimulationsBefehlBauarbeiterSenktLand");
-const CSimulationsBefehlBauarbeiterSenktLand CSimulationsBefehlBauarbeiterSenktLand::mRegistriereDies(CSimulationsBefehlBauarbeiterSenktLand::mKlassenName);
+const CSimulationsBefehlBauarbeiterSenktLand
+  CSimulationsBefehlBauarbeiterSenktLand::mRegistriereDies(CSimulationsBefehlBauarbeiterSenktLand::mKlassenName);
 
-CSimulationsBefehlBauarbeiterSenktLand::CSimulationsBefehlBauarbeiterSenktLand(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlBauarbeiterSenktLand::CSimulationsBefehlBauarbeiterSenktLand(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{}
 
-CSimulationsBefehlBauarbeiterSenktLand::CSimulationsBefehlBauarbeiterSenktLand(CBauarbeiter * bauarbeiter, const CBauFlaeche & flaeche)
+CSimulationsBefehlBauarbeiterSenktLand::CSimulationsBefehlBauarbeiterSenktLand(CBauarbeiter * bauarbeiter,
+                                                                               const CBauFlaeche & flaeche)
   : mpBauarbeiter(bauarbeiter), mpBauFlaeche(std::make_unique<CBauFlaeche>(flaeche))
 {
   setzeSpielerDerFlaeche();
 }
 
-CSimulationsBefehlBauarbeiterSenktLand::CSimulationsBefehlBauarbeiterSenktLand(const CSimulationsBefehlBauarbeiterSenktLand & anderer)
+CSimulationsBefehlBauarbeiterSenktLand::CSimulationsBefehlBauarbeiterSenktLand(
+  const CSimulationsBefehlBauarbeiterSenktLand & anderer)
   : TSimulationsBefehl(anderer), ASimulationsParameterKlient(anderer), KUntergrund(anderer),
     mpBauarbeiter(anderer.mpBauarbeiter),
     mpBauFlaeche(anderer.mpBauFlaeche ? std::make_unique<CBauFlaeche>(*anderer.mpBauFlaeche) : nullptr)
-{
-}
+{}
 
 CSimulationsBefehlBauarbeiterSenktLand::~CSimulationsBefehlBauarbeiterSenktLand() = default;
 
@@ -63,7 +67,8 @@ void CSimulationsBefehlBauarbeiterSenktLand::fuehreAus()
     CBefehlsHilfe::melde(getBefehlsName(), "kein Bauarbeiter oder keine Flaeche");
     return;
   }
-  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(), "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
+  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),
+                       "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
     return;
   setzeSpielerDerFlaeche();
   if ((istAusText() || CBefehlsHilfe::istMehrspielerSpiel()) && !pruefeErneut([this] { return istAusfuehrbar(); }))

@@ -11,14 +11,18 @@
 
 class CBauarbeiter;
 
-// Lowers the land of an area by one height step, for a builder. The builder does not walk; his employer pays one flat price per order, whatever the size of
-// the area, and only when the land really moved.
+// Lowers the land of an area by one height step, for a builder. The builder does not walk; his
+// employer pays one flat price per order, whatever the size of the area, and only when the land
+// really moved.
 //
 // The check prepares the corners that move on this very object, so the execution must follow on it:
 // the local broker runs the object the sender checked. A command rebuilt from text carries no
 // preparation (the corners a sender claims are not taken), so it checks and prepares afresh at
 // execution, as every command does in a network game; a failing repeat changes and charges nothing.
-class NORVELT_API CSimulationsBefehlBauarbeiterSenktLand : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterSenktLand>, public ASimulationsParameterKlient, public KUntergrund
+class NORVELT_API CSimulationsBefehlBauarbeiterSenktLand
+  : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterSenktLand>,
+    public ASimulationsParameterKlient,
+    public KUntergrund
 {
 public:
   CSimulationsBefehlBauarbeiterSenktLand() = default;

@@ -12,15 +12,13 @@ CSimulationsBefehlEinebnen::CSimulationsBefehlEinebnen(const CKlassenName & name
 
 CSimulationsBefehlEinebnen::CSimulationsBefehlEinebnen(CBauFlaeche & flaeche)
   : mpBauFlaeche(std::make_unique<CBauFlaeche>(flaeche))
-{
-}
+{}
 
 CSimulationsBefehlEinebnen::CSimulationsBefehlEinebnen(const CSimulationsBefehlEinebnen & anderer)
   : TSimulationsBefehl(anderer),
     mpBauFlaeche(anderer.mpBauFlaeche ? std::make_unique<CBauFlaeche>(*anderer.mpBauFlaeche) : nullptr),
     mZielHoehe(anderer.mZielHoehe)
-{
-}
+{}
 
 CSimulationsBefehlEinebnen::~CSimulationsBefehlEinebnen() = default;
 

@@ -11,24 +11,22 @@ const CSimulationsBefehlRundHerumWegBauen
 
 CSimulationsBefehlRundHerumWegBauen::CSimulationsBefehlRundHerumWegBauen(const CKlassenName & name)
   : TSimulationsBefehl(name)
-{
-}
+{}
 
 CSimulationsBefehlRundHerumWegBauen::CSimulationsBefehlRundHerumWegBauen(CRundHerumStrassenBauFlaeche & ring,
                                                                          unsigned char strassenArt)
   : mpRundHerumStrassenBauFlaeche(std::make_unique<CRundHerumStrassenBauFlaeche>(ring)), mStrassenArt(strassenArt)
-{
-}
+{}
 
 CSimulationsBefehlRundHerumWegBauen::CSimulationsBefehlRundHerumWegBauen(
   const CSimulationsBefehlRundHerumWegBauen & anderer)
   : TSimulationsBefehl(anderer), KStrassen(anderer),
-    mpRundHerumStrassenBauFlaeche(anderer.mpRundHerumStrassenBauFlaeche
-                                    ? std::make_unique<CRundHerumStrassenBauFlaeche>(*anderer.mpRundHerumStrassenBauFlaeche)
-                                    : nullptr),
+    mpRundHerumStrassenBauFlaeche(
+      anderer.mpRundHerumStrassenBauFlaeche
+        ? std::make_unique<CRundHerumStrassenBauFlaeche>(*anderer.mpRundHerumStrassenBauFlaeche)
+        : nullptr),
     mStrassenArt(anderer.mStrassenArt)
-{
-}
+{}
 
 CSimulationsBefehlRundHerumWegBauen::~CSimulationsBefehlRundHerumWegBauen() = default;
 

@@ -44,8 +44,7 @@ class NORVELT_API CSimulationsBefehlRundHerumStrasseBauen : public CSimulationsB
 public:
   explicit CSimulationsBefehlRundHerumStrasseBauen(CRundHerumStrassenBauFlaeche & ring)
     : CSimulationsBefehlRundHerumWegBauen(ring, mcSA_SpielerStrasse)
-  {
-  }
+  {}
 };
 
 class NORVELT_API CSimulationsBefehlRundHerumKartenStrasseBauen : public CSimulationsBefehlRundHerumWegBauen
@@ -53,6 +52,5 @@ class NORVELT_API CSimulationsBefehlRundHerumKartenStrasseBauen : public CSimula
 public:
   explicit CSimulationsBefehlRundHerumKartenStrasseBauen(CRundHerumStrassenBauFlaeche & ring)
     : CSimulationsBefehlRundHerumWegBauen(ring, mcSA_KartenStrasse)
-  {
-  }
+  {}
 };

@@ -15,8 +15,7 @@ const CSimulationsBefehlSchleuseBauen
   CSimulationsBefehlSchleuseBauen::mRegistriereDies(CSimulationsBefehlSchleuseBauen::mKlassenName);
 
 CSimulationsBefehlSchleuseBauen::CSimulationsBefehlSchleuseBauen(const CKlassenName & name) : TSimulationsBefehl(name)
-{
-}
+{}
 
 bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar()
 {
@@ -32,8 +31,8 @@ void CSimulationsBefehlSchleuseBauen::fuehreAus()
 {
   if (!pruefeErneut([this] { return istAusfuehrbar(); }))
   {
-    CBefehlsHilfe::melde(getBefehlsName(), "auf " + mSchleusenKoordinate.alsString() +
-                                             " steht schon eine Schleuse oder kein Fussweg");
+    CBefehlsHilfe::melde(getBefehlsName(),
+                         "auf " + mSchleusenKoordinate.alsString() + " steht schon eine Schleuse oder kein Fussweg");
     return;
   }
   getSchleusenVerwaltung().erstelleSchleuse(mSchleusenKoordinate);

@@ -17,20 +17,18 @@ CSimulationsBefehlWegAbreissen::CSimulationsBefehlWegAbreissen(const CKlassenNam
 
 CSimulationsBefehlWegAbreissen::CSimulationsBefehlWegAbreissen(CBauFlaeche & flaeche)
   : mpBauFlaeche(std::make_unique<CBauFlaeche>(flaeche))
-{
-}
+{}
 
 CSimulationsBefehlWegAbreissen::CSimulationsBefehlWegAbreissen(const CSimulationsBefehlWegAbreissen & anderer)
   : TSimulationsBefehl(anderer), KStrassen(anderer),
     mpBauFlaeche(anderer.mpBauFlaeche ? std::make_unique<CBauFlaeche>(*anderer.mpBauFlaeche) : nullptr),
     mMapVeraenderungen(anderer.mMapVeraenderungen), mAuchImKonfliktGebiet(anderer.mAuchImKonfliktGebiet)
-{
-}
+{}
 
 CSimulationsBefehlWegAbreissen::~CSimulationsBefehlWegAbreissen() = default;
 
 void CSimulationsBefehlWegAbreissen::loescheStueckZumFeld(const CMapIterator & nachbar, unsigned int stueck,
-                                                         unsigned int erhalteneArt)
+                                                          unsigned int erhalteneArt)
 {
   // The map's border field stands for every position off the map: it is never changed.
   if (!nachbar.getMap()->istFeldKoordinateTeilDerMap(nachbar.getKoordinate()))

@@ -13,7 +13,8 @@
 // pieces of the bordering fields that point into it; a building block of demolitions and spy jobs.
 // Fields of a conflict area keep their roads unless forced. Rebuilt from text it runs only in the
 // map editor: it names no player whose roads it may take.
-class NORVELT_API CSimulationsBefehlWegAbreissen : public TSimulationsBefehl<CSimulationsBefehlWegAbreissen>, public KStrassen
+class NORVELT_API CSimulationsBefehlWegAbreissen : public TSimulationsBefehl<CSimulationsBefehlWegAbreissen>,
+                                                   public KStrassen
 {
 public:
   CSimulationsBefehlWegAbreissen() = default;

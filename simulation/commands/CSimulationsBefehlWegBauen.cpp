@@ -12,21 +12,18 @@ CSimulationsBefehlWegBauen::CSimulationsBefehlWegBauen(const CKlassenName & name
 
 CSimulationsBefehlWegBauen::CSimulationsBefehlWegBauen(CStrassenBauFlaeche & route, unsigned char strassenArt)
   : mStrassenArt(strassenArt), mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(route))
-{
-}
+{}
 
 CSimulationsBefehlWegBauen::CSimulationsBefehlWegBauen(const CKoordinate & feld, unsigned char strassenArt)
-  : mStrassenArt(strassenArt), mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(CBefehlsHilfe::getSimulationsMap(), feld, feld))
-{
-}
+  : mStrassenArt(strassenArt),
+    mpStrassenBauFlaeche(std::make_unique<CStrassenBauFlaeche>(CBefehlsHilfe::getSimulationsMap(), feld, feld))
+{}
 
 CSimulationsBefehlWegBauen::CSimulationsBefehlWegBauen(const CSimulationsBefehlWegBauen & anderer)
   : TSimulationsBefehl(anderer), KStrassen(anderer), mStrassenArt(anderer.mStrassenArt),
-    mpStrassenBauFlaeche(anderer.mpStrassenBauFlaeche
-                           ? std::make_unique<CStrassenBauFlaeche>(*anderer.mpStrassenBauFlaeche)
-                           : nullptr)
-{
-}
+    mpStrassenBauFlaeche(
+      anderer.mpStrassenBauFlaeche ? std::make_unique<CStrassenBauFlaeche>(*anderer.mpStrassenBauFlaeche) : nullptr)
+{}
 
 CSimulationsBefehlWegBauen::~CSimulationsBefehlWegBauen() = default;
 

@@ -50,7 +50,8 @@ private:
 class NORVELT_API CSimulationsBefehlFusswegBauen : public CSimulationsBefehlWegBauen
 {
 public:
-  explicit CSimulationsBefehlFusswegBauen(CStrassenBauFlaeche & route) : CSimulationsBefehlWegBauen(route, mcSA_Fussweg) {}
+  explicit CSimulationsBefehlFusswegBauen(CStrassenBauFlaeche & route) : CSimulationsBefehlWegBauen(route, mcSA_Fussweg)
+  {}
 };
 
 class NORVELT_API CSimulationsBefehlStrasseBauen : public CSimulationsBefehlWegBauen
@@ -58,8 +59,7 @@ class NORVELT_API CSimulationsBefehlStrasseBauen : public CSimulationsBefehlWegB
 public:
   explicit CSimulationsBefehlStrasseBauen(CStrassenBauFlaeche & route)
     : CSimulationsBefehlWegBauen(route, mcSA_SpielerStrasse)
-  {
-  }
+  {}
 };
 
 class NORVELT_API CSimulationsBefehlKartenStrasseBauen : public CSimulationsBefehlWegBauen
@@ -67,6 +67,5 @@ class NORVELT_API CSimulationsBefehlKartenStrasseBauen : public CSimulationsBefe
 public:
   explicit CSimulationsBefehlKartenStrasseBauen(CStrassenBauFlaeche & route)
     : CSimulationsBefehlWegBauen(route, mcSA_KartenStrasse)
-  {
-  }
+  {}
 };

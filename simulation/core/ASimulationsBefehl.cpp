@@ -319,8 +319,8 @@ bool ASimulationsBefehl::istBausteinAusTextAbgelehnt() const
 {
   if (!mbAusText || CHelfer::istGlobalesFlagGesetzt("Editieren"))
     return false;
-  CLog::fehler("Befehl " + getBefehlsName() + " abgelehnt: er kommt als Text und wird ausserhalb des Karteneditors "
-               "nicht angenommen");
+  CLog::fehler("Befehl " + getBefehlsName() +
+               " abgelehnt: er kommt als Text und wird ausserhalb des Karteneditors nicht angenommen");
   return true;
 }
 

@@ -134,14 +134,16 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
   // Palms on six fields, grass to earth on four, a raise of four fields and its lowering.
   int erwartet = geld();
   CBauFlaeche palmen(&map, feldIm(a, 2, 0), 2, 3);
-  ASSERT_TRUE(sende(CSimulationsBefehlBauarbeiterAendertBaeume(palmen, KTestArten::mcBA_Palme, &bauarbeiter).getAlsString()));
+  ASSERT_TRUE(
+    sende(CSimulationsBefehlBauarbeiterAendertBaeume(palmen, KTestArten::mcBA_Palme, &bauarbeiter).getAlsString()));
   erwartet -= 6 * KTestArten::mcPreisPalme;
   EXPECT_EQ(feld(feldIm(a, 3, 2)).getBaumArt(), KTestArten::mcBA_Palme);
   EXPECT_EQ(geld(), erwartet);
 
   CBauFlaeche boden(&map, feldIm(a, 4, 0), 2, 2);
   const int grasFelder = boden.getAnzahlFelderMitUntergrund(KTestArten::mcUA_Gras);
-  ASSERT_TRUE(sende(CSimulationsBefehlBauarbeiterAendertUntergrund(boden, KTestArten::mcUA_Erde, &bauarbeiter).getAlsString()));
+  ASSERT_TRUE(
+    sende(CSimulationsBefehlBauarbeiterAendertUntergrund(boden, KTestArten::mcUA_Erde, &bauarbeiter).getAlsString()));
   erwartet -= grasFelder * KTestArten::mcPreisAenderungZuErde;
   EXPECT_EQ(boden.getAnzahlFelderMitUntergrund(KTestArten::mcUA_Erde), 4);
   EXPECT_EQ(geld(), erwartet);
@@ -164,12 +166,12 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
   fremder.setArbeitgeber(&anderer);
   const std::string vorher = mapText(map);
   CBauFlaeche streifen(&map, feldIm(a, 6, 0), 2, 4);
-  const std::string gueltig =
-    CSimulationsBefehlBauarbeiterHebtLand(&bauarbeiter, streifen).getAlsString();
+  const std::string gueltig = CSimulationsBefehlBauarbeiterHebtLand(&bauarbeiter, streifen).getAlsString();
   const std::string id = bauarbeiter.getBauarbeiterID().getText() + ' ';
   std::string unbekannt = gueltig;
   unbekannt.replace(unbekannt.rfind(id), id.size(), "#4711 ");
-  std::string falscheArt = CSimulationsBefehlBauarbeiterAendertBaeume(streifen, KTestArten::mcBA_Baum, &bauarbeiter).getAlsString();
+  std::string falscheArt =
+    CSimulationsBefehlBauarbeiterAendertBaeume(streifen, KTestArten::mcBA_Baum, &bauarbeiter).getAlsString();
   falscheArt.replace(falscheArt.rfind(std::string(" ") + char(1) + ' '), 3, std::string(" ") + char(5) + ' ');
 
   CLogMitschnitt log;

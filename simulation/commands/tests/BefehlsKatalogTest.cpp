@@ -68,8 +68,7 @@ const CKlassenName CKatalogTestBefehlVerweise::mKlassenName("CKatalogTestBefehlV
 const CKatalogTestBefehlVerweise CKatalogTestBefehlVerweise::mRegistriereDies(CKatalogTestBefehlVerweise::mKlassenName);
 
 class BefehlsKatalogTest : public ABefehlsTest
-{
-};
+{};
 } // namespace
 
 TEST_F(BefehlsKatalogTest, TextFormNummernUndUnbekannteNamen)
@@ -91,12 +90,16 @@ TEST_F(BefehlsKatalogTest, TextFormNummernUndUnbekannteNamen)
   EXPECT_EQ(zurueck.mpGebaeude, nullptr);
 
   // Every class of the catalogue is registered under its own name with a prototype numbered 0.
-  const ASimulationsBefehl * prototypen[] = {
-    &CSimulationsBefehlBauarbeiterBautWeg::mRegistriereDies,        &CSimulationsBefehlWegBauen::mRegistriereDies,
-    &CSimulationsBefehlRundHerumWegBauen::mRegistriereDies,         &CSimulationsBefehlWegAbreissen::mRegistriereDies,
-    &CSimulationsBefehlSchleuseBauen::mRegistriereDies,             &CSimulationsBefehlBauarbeiterAendertBaeume::mRegistriereDies,
-    &CSimulationsBefehlBauarbeiterAendertUntergrund::mRegistriereDies, &CSimulationsBefehlBauarbeiterHebtLand::mRegistriereDies,
-    &CSimulationsBefehlBauarbeiterSenktLand::mRegistriereDies,      &CSimulationsBefehlEinebnen::mRegistriereDies};
+  const ASimulationsBefehl * prototypen[] = {&CSimulationsBefehlBauarbeiterBautWeg::mRegistriereDies,
+                                             &CSimulationsBefehlWegBauen::mRegistriereDies,
+                                             &CSimulationsBefehlRundHerumWegBauen::mRegistriereDies,
+                                             &CSimulationsBefehlWegAbreissen::mRegistriereDies,
+                                             &CSimulationsBefehlSchleuseBauen::mRegistriereDies,
+                                             &CSimulationsBefehlBauarbeiterAendertBaeume::mRegistriereDies,
+                                             &CSimulationsBefehlBauarbeiterAendertUntergrund::mRegistriereDies,
+                                             &CSimulationsBefehlBauarbeiterHebtLand::mRegistriereDies,
+                                             &CSimulationsBefehlBauarbeiterSenktLand::mRegistriereDies,
+                                             &CSimulationsBefehlEinebnen::mRegistriereDies};
   for (const ASimulationsBefehl * prototyp : prototypen)
   {
     EXPECT_EQ(prototyp->getBefehlsNummer(), 0u) << prototyp->getBefehlsName();
@@ -130,9 +133,8 @@ TEST_F(BefehlsKatalogTest, AbkuerzungenReisenAlsIhreBasisMitDerArt)
   CRundHerumStrassenBauFlaeche ring(flaeche);
   CSimulationsBefehlRundHerumKartenStrasseBauen karte(ring);
   const std::string ringText = karte.getAlsString();
-  EXPECT_EQ(ringText.rfind(std::string("CSimulationsBefehlRundHerumWegBauen ().serialisiereVon(istrstream(\" ") +
-                             char(2) + ' ',
-                           0),
+  EXPECT_EQ(ringText.rfind(
+              std::string("CSimulationsBefehlRundHerumWegBauen ().serialisiereVon(istrstream(\" ") + char(2) + ' ', 0),
             0u);
   karte.schickeAb();
   std::size_t mitKarte = 0;

@@ -29,7 +29,10 @@
 class CTestBefehlsVermittlerSchleife : public IBefehlsVermittler
 {
 public:
-  explicit CTestBefehlsVermittlerSchleife(ISpieler * sitz) : mpSitz(sitz) { ASimulationsBefehl::setBefehlsVermittler(this); }
+  explicit CTestBefehlsVermittlerSchleife(ISpieler * sitz) : mpSitz(sitz)
+  {
+    ASimulationsBefehl::setBefehlsVermittler(this);
+  }
   ~CTestBefehlsVermittlerSchleife() override { ASimulationsBefehl::setBefehlsVermittler(nullptr); }
   CTestBefehlsVermittlerSchleife(const CTestBefehlsVermittlerSchleife &) = delete;
   CTestBefehlsVermittlerSchleife & operator=(const CTestBefehlsVermittlerSchleife &) = delete;

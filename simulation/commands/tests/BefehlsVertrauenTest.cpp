@@ -44,11 +44,15 @@ public:
 
 private:
   void serialisiereNach(std::ostream & aus) const override { aus << mpGebaeude; }
-  void serialisiereVon(std::istream & ein) override { leseGebaeudeVerweis(ein, mpGebaeude, EVerweisOhneZiel::Ablehnen); }
+  void serialisiereVon(std::istream & ein) override
+  {
+    leseGebaeudeVerweis(ein, mpGebaeude, EVerweisOhneZiel::Ablehnen);
+  }
 };
 int CVertrauenTestBefehlGebaeude::msAusgefuehrt = 0;
 const CKlassenName CVertrauenTestBefehlGebaeude::mKlassenName("CVertrauenTestBefehlGebaeude");
-const CVertrauenTestBefehlGebaeude CVertrauenTestBefehlGebaeude::mRegistriereDies(CVertrauenTestBefehlGebaeude::mKlassenName);
+const CVertrauenTestBefehlGebaeude
+  CVertrauenTestBefehlGebaeude::mRegistriereDies(CVertrauenTestBefehlGebaeude::mKlassenName);
 
 class BefehlsVertrauenTest : public ABefehlsTest
 {
@@ -81,7 +85,7 @@ TEST_F(BefehlsVertrauenTest, FremdeAngestellteUndGebaeudeWerdenAbgelehnt)
   setzeGeld(mSpieler, 10000);
   setzeGeld(mAnderer, 10000);
   const std::string text = CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(4, 4), CKoordinate(8, 8),
-                                                               KTestArten::mcSA_Fussweg, &mFremderBauarbeiter)
+                                                                KTestArten::mcSA_Fussweg, &mFremderBauarbeiter)
                              .getAlsString();
   CLogMitschnitt log;
   EXPECT_TRUE(empfange(text, &mSpieler));
@@ -156,9 +160,9 @@ TEST_F(BefehlsVertrauenTest, FalscheTexteWerdenAbgelehnt)
 {
   setzeGeld(mSpieler, 10000);
   CBauFlaeche flaeche(&mMap, CKoordinate(6, 6), 2, 2);
-  const std::string weg = CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(4, 4), CKoordinate(8, 8),
-                                                              KTestArten::mcSA_Fussweg, &mBauarbeiter)
-                            .getAlsString();
+  const std::string weg =
+    CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(4, 4), CKoordinate(8, 8), KTestArten::mcSA_Fussweg, &mBauarbeiter)
+      .getAlsString();
   const std::string baeume =
     CSimulationsBefehlBauarbeiterAendertBaeume(flaeche, KTestArten::mcBA_Baum, &mBauarbeiter).getAlsString();
   const std::string id = mBauarbeiter.getBauarbeiterID().getText();

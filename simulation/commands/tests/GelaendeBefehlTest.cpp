@@ -48,8 +48,9 @@ TEST_F(GelaendeBefehlTest, StrandPreisUndZuWenigGeld)
   EXPECT_EQ(anzahlFelderMitUntergrund(flaeche, KTestArten::mcUA_Strand), 6);
 
   // Upper beach and rock cost nothing, sea the price of earth.
-  for (const auto & [untergrund, preis] : {std::pair{KTestArten::mcUA_TopStrand, 0}, std::pair{KTestArten::mcUA_Fels, 0},
-                                           std::pair{KTestArten::mcUA_Meer, 6 * 100}})
+  for (const auto & [untergrund, preis] :
+       {std::pair{KTestArten::mcUA_TopStrand, 0}, std::pair{KTestArten::mcUA_Fels, 0},
+        std::pair{KTestArten::mcUA_Meer, 6 * 100}})
     EXPECT_EQ(CSimulationsBefehlBauarbeiterAendertUntergrund(flaeche, untergrund, &mBauarbeiter).getPreis(), preis);
 }
 

@@ -53,7 +53,8 @@ TEST_F(StrassenBefehlTest, PreisZaehltNurFelderOhneDieArt)
     EXPECT_TRUE(hatArt({i, i}, ckBefehlFuss)) << i;
 
   setzeGeld(mSpieler, 5000);
-  CSimulationsBefehlBauarbeiterBautWeg strasse(CIntvector2D(4, 6), CKoordinate(8, 10), ckBefehlSpielerStrasse, &mBauarbeiter);
+  CSimulationsBefehlBauarbeiterBautWeg strasse(CIntvector2D(4, 6), CKoordinate(8, 10), ckBefehlSpielerStrasse,
+                                               &mBauarbeiter);
   ASSERT_TRUE(strasse.istAusfuehrbar());
   strasse.schickeAb();
   EXPECT_EQ(geld(mSpieler), 0);
@@ -119,7 +120,8 @@ TEST_F(StrassenBefehlTest, AbreissenBehaeltKartenstrassenAusserImEditor)
     std::vector<CKoordinate> geaendert;
     for (const CMapVeraenderung & v : befehl.getMapVeraenderungen())
       geaendert.push_back(v.mIterator.getKoordinate());
-    EXPECT_EQ(geaendert, editor ? (std::vector<CKoordinate>{lu, ru, ro, lo, c}) : (std::vector<CKoordinate>{ru, lo, c}));
+    EXPECT_EQ(geaendert,
+              editor ? (std::vector<CKoordinate>{lu, ru, ro, lo, c}) : (std::vector<CKoordinate>{ru, lo, c}));
   }
 }
 
