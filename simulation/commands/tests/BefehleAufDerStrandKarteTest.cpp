@@ -16,6 +16,7 @@
 #include "simulation/commands/CSimulationsBefehlWegAbreissen.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace
@@ -199,4 +201,36 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
   EXPECT_TRUE(sende(gueltig));
   EXPECT_EQ(geld(), erwartet - 150);
   EXPECT_NE(mapText(map), vorher);
+}
+
+// In a network game the raise checks again where it runs: land that took a footpath between the
+// check and the execution phase is neither raised nor charged, and the sender's text stays.
+TEST_F(BefehleAufDerStrandKarteTest, ImNetzwerkspielPrueftHebenErneut)
+{
+  std::istringstream szenario("TypMultiPlayer \"N\" \"B\" \"A\" %Szenarien%karte.map LeererDateiname { } "
+                              "G x { } S x { } B x { } { }");
+  mParameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
+  ASSERT_TRUE(mParameter->getSzenarioBeschreibung()->istMultiplayerTyp());
+  const std::optional<CKoordinate> ecke = findeBaugrund();
+  ASSERT_TRUE(ecke.has_value());
+  CTestInfoTyp infoTyp;
+  CGebaeude information(infoTyp);
+  information.setKoordinaten(feldIm(*ecke, 4, 4));
+  information.setBesitzer(*mSpieler);
+  mSpieler->fuegeFeriantenInformationZu(information);
+  CBauarbeiter bauarbeiter;
+  bauarbeiter.setArbeitgeber(mSpieler.get());
+  mSpieler->getKonto().setStartGeld(1000);
+
+  CBauFlaeche huegel(mParameter->getMap(), feldIm(*ecke, 2, 2), 2, 2);
+  const int hoehe = huegel.getMaxHoehe();
+  CSimulationsBefehlBauarbeiterHebtLand heben(&bauarbeiter, huegel);
+  ASSERT_TRUE(heben.istAusfuehrbar());
+  feld(feldIm(*ecke, 3, 2)).addStrasse(KTestArten::mcSA_Fussweg, 1);
+  CLogMitschnitt log;
+  heben.schickeAb();
+  EXPECT_EQ(huegel.getMaxHoehe(), hoehe);
+  EXPECT_EQ(geld(), 1000);
+  EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), "");
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "nicht mehr hebbar"));
 }
