@@ -173,6 +173,8 @@ public:
   void zeigeDich() override
   {
     mProtokoll.push_back(mName);
+    if (fuellFarbe != 0)
+      fuelle(fuellFarbe);
     if (bild != nullptr)
       malen(*bild, 0, 0, 0xFFFFFFFFu);
   }
@@ -184,6 +186,7 @@ public:
   using CTView::textOut;
 
   IGrafikObjekt * bild = nullptr;
+  std::uint32_t fuellFarbe = 0; // fills the view's clip rectangle first when not 0
   std::function<void()> beiTaste;
   int anzahlNeueZeichenflaechen = 0;
 
