@@ -1,6 +1,8 @@
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "gui/framework/values/CSpinButtonDatenVerzeichnis.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -76,4 +78,34 @@ TEST(CSpinButtonDatenVerzeichnisTest, EineAbgebrocheneDateiBehaeltDieGanzGelesen
   CPavrinTestUmgebung ohne;
   CSpinButtonDatenVerzeichnis v;
   EXPECT_TRUE(v.getVector("Startgelder", static_cast<int *>(nullptr)).empty());
+}
+
+TEST(CSpinButtonDatenVerzeichnisTest, DieMitgelieferteDateiHatDieListenDerBildschirme)
+{
+  CPavrinTestUmgebung u;
+  const std::string vorgaben =
+    (std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/").string();
+  u.wurzel().schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%ConfigDir% = " + vorgaben + "\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CUebersetzer woerterbuch("TexteDeutsch");
+  u.manager.reset();
+  {
+    CSpinButtonDatenVerzeichnis v;
+    const char * const ganzzahlig[] = {"Startgelder", "Spielzeit", "HM_Optionen_DetailSpin",
+                                       "HM_Optionen_AufloesungSpin", "HM_Optionen_FarbtiefeSpin",
+                                       "HM_Optionen_Geforce6Spin", "IG_Tukan_LautstaerkeMusik_Spin",
+                                       "IG_Tukan_LautstaerkeSound_Spin", "IG_Tukan_Autosave_Spin"};
+    for (const char * name : ganzzahlig)
+      EXPECT_FALSE(v.getVector(name, static_cast<int *>(nullptr)).empty()) << name;
+    const char * const texte[] = {"SiegBedingungenAuswahl", "SpielerAuswahlFreiesSpielErsterSpieler",
+                                  "SpielerAuswahlFreiesSpiel", "SpielerAuswahlMultiPlayerErsterSpieler",
+                                  "SpielerAuswahlMultiPlayer"};
+    for (const char * name : texte)
+      EXPECT_FALSE(v.getVector(name, static_cast<CText *>(nullptr)).empty()) << name;
+    // Every entry shows a translation, not its key.
+    for (const auto & eintrag : v.getVector("Startgelder", static_cast<int *>(nullptr)))
+      EXPECT_EQ(eintrag.getText().getText().find(L"SB_"), std::wstring::npos);
+    EXPECT_EQ(v.getVector("Startgelder", static_cast<int *>(nullptr))[0].getText().getText(), L"100.000 \u20ac");
+  }
+  CUebersetzer::reset();
 }
