@@ -67,7 +67,6 @@ IGrafik * CPavrinManager::getGrafikEngine()
 }
 
 CGrafik3D * CPavrinManager::getGrafikEngine3D() { return mpNorveltManager->getGrafikEngine3D(); }
-CAnimationsFabrik & CPavrinManager::getAnimationsFabrik() { return mpNorveltManager->getAnimationsFabrik(); }
 CSchienenFabrik & CPavrinManager::getSchienenFabrik() { return mpNorveltManager->getSchienenFabrik(); }
 
 bool CPavrinManager::getSpielZuende() { return CNorveltManager::getSpielZuende(); }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-class CAnimationsFabrik;
 class CAudioMeldungsGenerator;
 class CGebaeudeGrafikDatenSammlung;
 class CGrafik3D;
@@ -57,7 +56,6 @@ public:
   CSpinButtonDatenVerzeichnis & getSpinButtonDatenVerzeichnis() { return *mpSpinButtonDatenVerzeichnis; }
   IGrafik * getGrafikEngine();
   CGrafik3D * getGrafikEngine3D();
-  CAnimationsFabrik & getAnimationsFabrik();
   CSchienenFabrik & getSchienenFabrik();
 
   static bool getSpielZuende();

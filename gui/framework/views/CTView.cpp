@@ -39,7 +39,6 @@ CTView::~CTView()
 
 IGrafik * CTView::getGrafikEngine() const { return getPavrinManager().getGrafikEngine(); }
 CGUIFabrik * CTView::getGUIFabrik() const { return getPavrinManager().getGUIFabrik(); }
-CAnimationsFabrik & CTView::getAnimationsFabrik() const { return getPavrinManager().getAnimationsFabrik(); }
 CZeichenflaechenFabrik & CTView::getZeichenflaechenFabrik() const { return getPavrinManager().getZeichenflaechenFabrik(); }
 CZeichenflaeche & CTView::getZeichenflaeche() const { return mpZeichenflaechenStrategie->getZeichenflaeche(); }
 IZeichenflaechenStrategie & CTView::getZeichenflaechenStrategie() const { return *mpZeichenflaechenStrategie; }

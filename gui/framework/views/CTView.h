@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-class CAnimationsFabrik;
 class CGUIFabrik;
 class CRechteck;
 class CZeichenflaechenFabrik;
@@ -129,7 +128,6 @@ public:
 protected:
   IGrafik * getGrafikEngine() const;
   CGUIFabrik * getGUIFabrik() const;
-  CAnimationsFabrik & getAnimationsFabrik() const;
   CZeichenflaechenFabrik & getZeichenflaechenFabrik() const;
   CZeichenflaeche & getZeichenflaeche() const;
   IZeichenflaechenStrategie & getZeichenflaechenStrategie() const;
