@@ -12,10 +12,15 @@
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
+#include "foundation/CViewRechteck.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 #include "graphics/CGrafik3D.h"
-#include "graphics/CQuilbeckManager.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CZeichenflaeche.h"
+#include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTView.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CMap.h"
@@ -210,10 +215,29 @@ void meldeParameter(const CSimulationsParameter & parameter)
              std::to_string(welt->getAnzahlProduzierbareGebaeude()) + " baubare Gebaeudetypen");
 }
 
-// Draws the start picture once into the picture file of --pruefbild.
-int schreibePruefbild(CGrafik3D & grafik, CStartbild & startbild, const std::string & datei)
+// The root of the views: the whole screen, drawn straight into the back buffer, with the start
+// picture in it.
+std::unique_ptr<CTView> erstelleWurzelView(CPavrinManager & pavrin, const std::wstring & titel)
 {
-  startbild.zeichne();
+  const CIntvector2D bildschirm(pavrin.getGrafikEngine()->getAufloesungX(), pavrin.getGrafikEngine()->getAufloesungY());
+  auto wurzel = std::make_unique<CTView>(CViewRechteck(CRechteck(CIntvector2D(0, 0), bildschirm), bildschirm));
+  pavrin.getGUIFabrik()->dekoriereBackbuffer(wurzel.get());
+  wurzel->erstelleEigeneZeichenflaeche(pavrin.getZeichenflaechenFabrik().getNullZeichenflaeche());
+  wurzel->fuegeZu(CStartbild::erstelle(*pavrin.getGUIFabrik(), bildschirm, titel));
+  return wurzel;
+}
+
+// One frame of the view tree into the back buffer; presenting is the caller's.
+void zeichne(CTView & wurzel)
+{
+  wurzel.zeigeUnterViews();
+  wurzel.kopiereZeichenflaecheAufBackbuffer(CIntvector2D(0, 0));
+}
+
+// Draws the views once into the picture file of --pruefbild.
+int schreibePruefbild(CGrafik3D & grafik, CTView & wurzel, const std::string & datei)
+{
+  zeichne(wurzel);
   std::error_code fehler;
   if (!grafik.speichereBackbufferAlsPNG(datei, fehler))
   {
@@ -225,9 +249,9 @@ int schreibePruefbild(CGrafik3D & grafik, CStartbild & startbild, const std::str
   return 0;
 }
 
-// Shows the start picture until the window is closed or Escape is pressed; the ground clock ticks
-// once per pass.
-void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & grundTakt)
+// Shows the views until the window is closed or Escape is pressed; the ground clock and the GUI
+// clock tick once per pass.
+void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CTView & wurzel, CGrundTakt & grundTakt)
 {
   for (;;)
   {
@@ -242,8 +266,9 @@ void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & gr
         return;
     }
     grundTakt.schritt();
+    pavrin.schritt();
     CTonEngineStart::waehleNaechsteTracks();
-    startbild.zeichne();
+    zeichne(wurzel);
     grafik.refresh();
     SDL_Delay(16);
   }
@@ -282,9 +307,10 @@ int main(int argc, char ** argv)
   if (!fenster)
     return mcStartGescheitert;
 
-  CQuilbeckManager grafikModul(fenster->getHandle(), CHelfer::getBildschirmAufloesungX(),
-                               CHelfer::getBildschirmAufloesungY(), 16, CHelfer::istGlobalesFlagGesetzt("FensterModus"));
-  CGrafik3D * grafik = grafikModul.getGrafikEngine3D();
+  // The user interface's module object brings up the simulation module and the graphics engine.
+  CPavrinManager pavrin(fenster->getHandle(), CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY(),
+                        16, CHelfer::istGlobalesFlagGesetzt("FensterModus"));
+  CGrafik3D * grafik = pavrin.getGrafikEngine3D();
   if (!grafik || !grafik->istBereit())
     return brichAb("Die Grafik laesst sich nicht starten (Einzelheiten im Protokoll). Feriant wird beendet.");
 
@@ -295,10 +321,17 @@ int main(int argc, char ** argv)
   CSimulationsParameter simulationsParameter;
   meldeParameter(simulationsParameter);
 
-  CStartbild startbild(*grafik, titel);
+  std::unique_ptr<CTView> wurzel = erstelleWurzelView(pavrin, titel);
+  int ende = 0;
   if (pruefen)
-    return schreibePruefbild(*grafik, startbild, parameter.getPruefbild());
-  zeigeBisZumEnde(*grafik, startbild, grundTakt);
+    ende = schreibePruefbild(*grafik, *wurzel, parameter.getPruefbild());
+  else
+    zeigeBisZumEnde(*grafik, pavrin, *wurzel, grundTakt);
+  // The surfaces go back while the engine still exists.
+  wurzel.reset();
+  pavrin.getZeichenflaechenFabrik().recycleAlleZeichenflaechen();
+  if (pruefen)
+    return ende;
   CLog::info("Feriant endet");
   return 0;
 }
