@@ -156,6 +156,8 @@ private:
 };
 
 #include "foundation/CViewRechteck.h"
+#include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/views/CTView.h"
 
 #include <functional>
@@ -185,7 +187,15 @@ public:
   using CTView::malen;
   using CTView::textOut;
 
+  bool anDieserStelleDurchsichtig(const CIntvector2D & stelle) override
+  {
+    return durchsichtig || CTView::anDieserStelleDurchsichtig(stelle);
+  }
+  void eingabeIstWeg() override { mProtokoll.push_back("Weg " + mName); }
+
   IGrafikObjekt * bild = nullptr;
+  bool durchsichtig = false;
+  bool willExklusiv = false; // claims the keyboard in the exclusive walk
   std::uint32_t fuellFarbe = 0; // fills the view's clip rectangle first when not 0
   std::function<void()> beiTaste;
   int anzahlNeueZeichenflaechen = 0;
@@ -198,7 +208,28 @@ private:
       beiTaste();
   }
   void ZeichenflaecheWurdeNeuFestgelegt() override { ++anzahlNeueZeichenflaechen; }
+  void verarbeiteMausEingabe(CMausZustand * maus) override
+  {
+    mProtokoll.push_back("Maus " + mName + " " + std::to_string(maus->getRelativeMausPosition().getX()) + "," +
+                         std::to_string(maus->getRelativeMausPosition().getY()));
+  }
+  void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand *) override { mProtokoll.push_back("Pfad " + mName); }
+  void verarbeiteExklusiveTastaturEingabe(CTastaturZustand * tastatur) override
+  {
+    if (willExklusiv && tastatur != nullptr)
+      tastatur->setTastaturSollExklusivGenutztWerden(this);
+  }
 
   std::string mName;
   std::vector<std::string> & mProtokoll;
+};
+
+// Opens the protected logical key codes to the tests.
+struct STastenBlick : KTasten
+{
+  static constexpr int A = mcTC_A, Z = mcTC_Z, a = mcTC_a, z = mcTC_z, null = mcTC_0, neun = mcTC_9;
+  static constexpr int esc = mcTC_ESC, anzahl = mcTC_AnzahlTastencodes, zoomIn = mcTC_ZoomIn;
+  static constexpr int matrix16 = mcTC_MenueMatrix1x6, matrix20 = mcTC_MenueMatrix2x0;
+  static constexpr int strg = mcTC_Strg, shiftStrg = mcTC_ShiftStrg, shift = mcTC_Shift, alt = mcTC_Alt,
+                       shiftAlt = mcTC_ShiftAlt, sofortBeenden = mcTC_SofortBeenden, enter = mcTC_Enter;
 };

@@ -5,6 +5,8 @@
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
+#include "gui/framework/input/CEingabe.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/surfaces/ARealeZeichenflaeche.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CStandardSollGezeigtWerdenStrategie.h"
@@ -23,6 +25,9 @@ CTView::CTView(const CViewRechteck & rechteck)
 
 CTView::~CTView()
 {
+  // A view that dies holding the keyboard exclusively must give it back, or no view would ever see a
+  // key again.
+  CEingabe::wennViewZerstoertWird(this);
   if (existiertPavrinManager() && getPavrinManager().getGUIFabrik() != nullptr)
     getPavrinManager().getGUIFabrik()->getEreignisViewZerstoerung().feuern(this);
   std::list<IUnterView *> kinder;
@@ -333,10 +338,44 @@ void CTView::beendeVerteilung()
 void CTView::verteileMausEingabe(CMausZustand * maus)
 {
   beginneVerteilung();
-  verarbeiteMausEingabe(maus);
-  mAnzeigenDesToolTips().feuern(this);
+  const bool genommen = wirdMausEingabeAnUnterviewsWeiterDelegiert(maus) && delegiereMausEingabeOhneAbfrage(maus);
+  if (!genommen)
+  {
+    verarbeiteMausEingabe(maus);
+    mAnzeigenDesToolTips().feuern(this);
+  }
   verarbeiteMausEingabeUnabhaengigVonUnterviews(maus);
   beendeVerteilung();
+}
+
+bool CTView::delegiereMausEingabeOhneAbfrage(CMausZustand * maus)
+{
+  const CIntvector2D punkt = maus->getRelativeMausPosition();
+  for (auto kind = mUnterViews.rbegin(); kind != mUnterViews.rend(); ++kind)
+  {
+    if (!(*kind)->istSichtbar() || !(*kind)->istIntvector2DInRechteck(punkt))
+      continue;
+    const CIntvector2D drin = punkt - (*kind)->getPosition();
+    if ((*kind)->anDieserStelleDurchsichtig(drin) || !(*kind)->getWillDieEingabeHaben())
+      continue;
+    maus->setRelativeMausPosition(drin);
+    (*kind)->verteileMausEingabe(maus);
+    return true;
+  }
+  if (mWillDieEingabeHaben)
+  {
+    IView * halter = maus->getViewDieEingabeHat();
+    if (halter != this)
+    {
+      // The holder hears that the mouse is elsewhere (a held button cancels its press) even while the
+      // held left button keeps it the holder.
+      if (halter != nullptr)
+        halter->eingabeIstWeg();
+      if (maus->darfDieEingabeSchonBekommen())
+        maus->setViewDieEingabeHat(this);
+    }
+  }
+  return false;
 }
 
 void CTView::verteileTastaturEingabe(CTastaturZustand * tastatur)

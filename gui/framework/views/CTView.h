@@ -150,6 +150,10 @@ protected:
 
   static TToolTipEreignis & mAnzeigenDesToolTips();
 
+  // The child search of the mouse walk without asking wirdMausEingabeAnUnterviewsWeiterDelegiert:
+  // true when a child took the state.
+  bool delegiereMausEingabeOhneAbfrage(CMausZustand * maus);
+
 private:
   friend class CAllgemeineViewStrategie;
 

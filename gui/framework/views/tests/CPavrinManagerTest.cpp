@@ -13,13 +13,7 @@
 
 namespace
 {
-// Opens the protected key codes and the clock's presence to the tests.
-struct STastenBlick : KTasten
-{
-  static constexpr int A = mcTC_A, Z = mcTC_Z, a = mcTC_a, z = mcTC_z, null = mcTC_0, neun = mcTC_9;
-  static constexpr int esc = mcTC_ESC, anzahl = mcTC_AnzahlTastencodes, zoomIn = mcTC_ZoomIn;
-  static constexpr int matrix16 = mcTC_MenueMatrix1x6, matrix20 = mcTC_MenueMatrix2x0;
-};
+// Opens the clock's presence to the tests.
 struct STaktBlick : AGUITaktKlient
 {
   static bool gibtEsTakt() { return existiertTaktManager(); }
