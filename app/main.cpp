@@ -1,5 +1,6 @@
 #include "app/CProtokollDatei.h"
 #include "app/CStartParameter.h"
+#include "app/CStartWurzelView.h"
 #include "app/CStartbild.h"
 #include "app/Fehlergrund.h"
 #include "foundation/CBenutzerVerzeichnis.h"
@@ -16,6 +17,10 @@
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 #include "graphics/CGrafik3D.h"
+#include "gui/framework/input/CDIMausVerarbeiter.h"
+#include "gui/framework/input/CDITastaturVerarbeiter.h"
+#include "gui/framework/input/CEingabe.h"
+#include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaeche.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
@@ -44,6 +49,12 @@
 namespace
 {
 constexpr int mcStartGescheitert = 1;
+
+// The logical key that ends the program at once, asked of the keyboard state directly.
+struct KTastenSofortBeenden : KTasten
+{
+  static constexpr int mcCode = mcTC_SofortBeenden;
+};
 constexpr int mcAufrufFalsch = 2;
 
 // Paths come from the operating system as UTF-8; the log takes the system's narrow text.
@@ -217,27 +228,18 @@ void meldeParameter(const CSimulationsParameter & parameter)
 
 // The root of the views: the whole screen, drawn straight into the back buffer, with the start
 // picture in it.
-std::unique_ptr<CTView> erstelleWurzelView(CPavrinManager & pavrin, const std::wstring & titel)
+std::unique_ptr<CStartWurzelView> erstelleWurzelView(CPavrinManager & pavrin, const std::wstring & titel)
 {
   const CIntvector2D bildschirm(pavrin.getGrafikEngine()->getAufloesungX(), pavrin.getGrafikEngine()->getAufloesungY());
-  auto wurzel = std::make_unique<CTView>(CViewRechteck(CRechteck(CIntvector2D(0, 0), bildschirm), bildschirm));
-  pavrin.getGUIFabrik()->dekoriereBackbuffer(wurzel.get());
-  wurzel->erstelleEigeneZeichenflaeche(pavrin.getZeichenflaechenFabrik().getNullZeichenflaeche());
+  auto wurzel = std::make_unique<CStartWurzelView>(bildschirm);
   wurzel->fuegeZu(CStartbild::erstelle(*pavrin.getGUIFabrik(), bildschirm, titel));
   return wurzel;
 }
 
-// One frame of the view tree into the back buffer; presenting is the caller's.
-void zeichne(CTView & wurzel)
-{
-  wurzel.zeigeUnterViews();
-  wurzel.kopiereZeichenflaecheAufBackbuffer(CIntvector2D(0, 0));
-}
-
 // Draws the views once into the picture file of --pruefbild.
-int schreibePruefbild(CGrafik3D & grafik, CTView & wurzel, const std::string & datei)
+int schreibePruefbild(CGrafik3D & grafik, CStartWurzelView & wurzel, const std::string & datei)
 {
-  zeichne(wurzel);
+  wurzel.zeichneBild();
   std::error_code fehler;
   if (!grafik.speichereBackbufferAlsPNG(datei, fehler))
   {
@@ -249,28 +251,37 @@ int schreibePruefbild(CGrafik3D & grafik, CTView & wurzel, const std::string & d
   return 0;
 }
 
-// Shows the views until the window is closed or Escape is pressed; the ground clock and the GUI
-// clock tick once per pass.
-void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CTView & wurzel, CGrundTakt & grundTakt)
+// Shows the views until the window is closed, Escape reaches the root view or the immediate-quit
+// keys are held. Every pass pumps the window's messages, polls the input devices and ticks the ground
+// and GUI clocks; every 40 ms a frame hands the input to the views and draws them.
+void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & eingabe, CStartWurzelView & wurzel,
+                     CGrundTakt & grundTakt)
 {
-  for (;;)
+  std::uint32_t letztesBild = SDL_GetTicks();
+  while (!CPavrinManager::getSpielZuende())
   {
     SDL_Event ereignis;
     while (SDL_PollEvent(&ereignis))
     {
-      if (ereignis.type == SDL_QUIT)
-        return;
-      if (ereignis.type == SDL_WINDOWEVENT && ereignis.window.event == SDL_WINDOWEVENT_CLOSE)
-        return;
-      if (ereignis.type == SDL_KEYDOWN && ereignis.key.keysym.sym == SDLK_ESCAPE)
+      if (ereignis.type == SDL_QUIT ||
+          (ereignis.type == SDL_WINDOWEVENT && ereignis.window.event == SDL_WINDOWEVENT_CLOSE))
         return;
     }
+    eingabe.verarbeiteDI();
+    if (eingabe.getTastaturZustand()->istTasteGedrueckt(KTastenSofortBeenden::mcCode))
+      return;
     grundTakt.schritt();
     pavrin.schritt();
     CTonEngineStart::waehleNaechsteTracks();
-    zeichne(wurzel);
-    grafik.refresh();
-    SDL_Delay(16);
+    const std::uint32_t jetzt = SDL_GetTicks();
+    if (jetzt - letztesBild >= 40)
+    {
+      letztesBild = jetzt;
+      eingabe.bearbeiteEingabe();
+      wurzel.zeichneBild();
+      grafik.refresh();
+    }
+    SDL_Delay(5);
   }
 }
 } // namespace
@@ -321,12 +332,26 @@ int main(int argc, char ** argv)
   CSimulationsParameter simulationsParameter;
   meldeParameter(simulationsParameter);
 
-  std::unique_ptr<CTView> wurzel = erstelleWurzelView(pavrin, titel);
+  std::unique_ptr<CStartWurzelView> wurzel = erstelleWurzelView(pavrin, titel);
   int ende = 0;
   if (pruefen)
     ende = schreibePruefbild(*grafik, *wurzel, parameter.getPruefbild());
   else
-    zeigeBisZumEnde(*grafik, pavrin, *wurzel, grundTakt);
+  {
+    // The keyboard first, then the mouse, which shares the DirectInput object; the facade owns both.
+    IDirectInput8A * directInput = nullptr;
+    auto * tastatur = new CDITastaturVerarbeiter(directInput, nullptr, fenster->getHandle());
+    auto * maus = new CDIMausVerarbeiter(directInput, nullptr, fenster->getHandle(), pavrin.getGrafikEngine(), tastatur);
+    {
+      CEingabe eingabe(maus, tastatur);
+      eingabe.reset();
+      eingabe.setView(wurzel.get());
+      CPavrinManager::setSpielZuende(false);
+      zeigeBisZumEnde(*grafik, pavrin, eingabe, *wurzel, grundTakt);
+    }
+    if (directInput != nullptr)
+      directInput->Release();
+  }
   // The surfaces go back while the engine still exists.
   wurzel.reset();
   pavrin.getZeichenflaechenFabrik().recycleAlleZeichenflaechen();
