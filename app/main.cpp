@@ -19,6 +19,8 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CMap.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CSLNetzwerk.h"
 #include "sound/CTonEngineStart.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "platform/windows/Meldungsfenster.h"
@@ -225,6 +227,15 @@ int schreibePruefbild(CGrafik3D & grafik, CStartbild & startbild, const std::str
   return 0;
 }
 
+// Starts the network with the other modules and ends it before them.
+struct CNetzwerkModul
+{
+  CNetzwerkModul() { CSLNetzwerk::starten(); }
+  ~CNetzwerkModul() { CSLNetzwerk::beenden(); }
+  CNetzwerkModul(const CNetzwerkModul &) = delete;
+  CNetzwerkModul & operator=(const CNetzwerkModul &) = delete;
+};
+
 // Shows the start picture until the window is closed or Escape is pressed; the ground clock ticks
 // once per pass.
 void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & grundTakt)
@@ -242,6 +253,7 @@ void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & gr
         return;
     }
     grundTakt.schritt();
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
     CTonEngineStart::waehleNaechsteTracks();
     startbild.zeichne();
     grafik.refresh();
@@ -294,6 +306,9 @@ int main(int argc, char ** argv)
   CTonEngineStart::betreteStartScreen();
   CSimulationsParameter simulationsParameter;
   meldeParameter(simulationsParameter);
+  // The network's session object lives as long as the modules; it opens no socket before a
+  // session is searched for or hosted, and goes first at the end.
+  const CNetzwerkModul netzwerk;
 
   CStartbild startbild(*grafik, titel);
   if (pruefen)
