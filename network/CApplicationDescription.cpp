@@ -22,6 +22,11 @@ CApplicationDescription::CApplicationDescription(const DPN_APPLICATION_DESC & be
   mBeschreibung.pvApplicationReservedData = mReserviert.empty() ? nullptr : mReserviert.data();
 }
 
+std::uint32_t CApplicationDescription::begrenzeSpielerAnzahl(int anzahl)
+{
+  return static_cast<std::uint32_t>(std::clamp(anzahl, 1, std::max(mcMaximaleSpielerAnzahl, 1)));
+}
+
 void CApplicationDescription::setApplicationReservedData(const std::string & daten)
 {
   mReserviert = daten;

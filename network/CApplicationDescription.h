@@ -27,6 +27,9 @@ public:
   void disableDPNSVR() { mBeschreibung.dwFlags |= DPNSESSION_NODPNSVR; }
   void isClientServer() { mBeschreibung.dwFlags |= DPNSESSION_CLIENT_SERVER; }
 
+  // A scenario's player count as the session's maximum: at least one, at most the seats there are.
+  static std::uint32_t begrenzeSpielerAnzahl(int anzahl);
+
   const DPN_APPLICATION_DESC & getBeschreibung() const { return mBeschreibung; }
   DPN_APPLICATION_DESC * getDPNApplicationDesc() { return &mBeschreibung; }
   std::string getApplicationReservedDataAlsString() const { return getApplicationReservedDataAlsString(mBeschreibung); }

@@ -85,7 +85,8 @@ HRESULT CSLNetzwerk::host(CPlayerInfo & spieler, const CSzenarioBeschreibung & s
   const bool neu = installiereVermittler<CBefehlsVermittlerHost>();
   const CServerBeschreibung server(mcServerName, szenario.getName().getText());
   appDesc().setApplicationReservedData(server.alsString());
-  appDesc().setMaxPlayers(static_cast<std::uint32_t>(std::max(szenario.getMaximaleSpielerAnzahl(), 1)));
+  // The session admits no more participants than the scenario has seats for.
+  appDesc().setMaxPlayers(CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));
   const HRESULT ergebnis = mpDP->hostGame(spieler, appDesc());
   // A session that did not come about leaves the game with the broker it had before.
   if (ergebnis < 0 && neu)

@@ -374,7 +374,9 @@ TEST_F(NetzwerkNachrichtTest, FassadeHostJoinUndClose)
   EXPECT_EQ(mpDP->mGastName, "Karl");
   const CServerBeschreibung erwartet("gameserver", szenario.getName().getText());
   EXPECT_EQ(mpDP->mReserviert, erwartet.alsString());
-  EXPECT_EQ(mpDP->mMaxSpieler, static_cast<DWORD>(std::max(szenario.getMaximaleSpielerAnzahl(), 1)));
+  EXPECT_EQ(mpDP->mMaxSpieler, CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));
+  EXPECT_EQ(CApplicationDescription::begrenzeSpielerAnzahl(0), 1u);
+  EXPECT_EQ(CApplicationDescription::begrenzeSpielerAnzahl(1000), CApplicationDescription::begrenzeSpielerAnzahl(4));
   ASSERT_EQ(CSLNetzwerk::host(ich, szenario), S_OK);
   EXPECT_EQ(&CSLNetzwerk::getBefehlsVermittlerNetzwerk(), vermittler);
 

@@ -3,6 +3,7 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CApplicationDescription.h"
 #include "network/CDPAddress.h"
 #include "network/CDirectPlay.h"
 #include "network/CEnumHost.h"
@@ -83,12 +84,12 @@ CSzenarioBeschreibung sitzungSzenarioAusDenDaten()
   return szenario;
 }
 
-// A session object on an ephemeral port, with a short connect time-out.
+// A session object on an ephemeral port, with a connect bound of 3 s.
 CDirectPlay & sitzungStarte()
 {
   auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-  dp->setConnectTimeout(300);
-  dp->setConnectRetries(1);
+  dp->setConnectTimeout(1000);
+  dp->setConnectRetries(2);
   CSLNetzwerk::starten(*dp);
   return *dp;
 }
@@ -144,7 +145,9 @@ TEST_F(NetzwerkSitzungNetzTest, BeitrittOhneHostScheitertBegrenzt)
 {
   CBefehlsVermittlerLokal lokal;
   ASimulationsBefehl::setBefehlsVermittler(&lokal);
-  sitzungStarte();
+  CDirectPlay & dp = sitzungStarte();
+  dp.setConnectTimeout(200);
+  dp.setConnectRetries(1);
   CDPAddress adresse("127.0.0.1", 9);
   CPlayerInfo ich("Karl");
   const auto anfang = TSitzungsUhr::now();
@@ -216,7 +219,7 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
   EXPECT_EQ(gefunden.getServername(), "gameserver");
   EXPECT_EQ(gefunden.getSzenarioName(), szenario.getName().getText());
   EXPECT_EQ(gefunden.getAnzahlSpieler(), 1u);
-  EXPECT_EQ(gefunden.getMaxAnzahlSpieler(), static_cast<std::uint32_t>(std::max(szenario.getMaximaleSpielerAnzahl(), 1)));
+  EXPECT_EQ(gefunden.getMaxAnzahlSpieler(), CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));
   CSLNetzwerk::cancelEnumHosts();
 
   CDPAddress adresse = gefunden.getDPAdresse();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -29,6 +30,10 @@ constexpr std::uint8_t mcDPlayTschuess = 'B';
 constexpr char mcDPlaySuchMarke[4] = {'F', 'R', 'N', 'T'};
 // The first DPNID a host hands out; above the range of counted player numbers.
 constexpr DPNID mcDPlayErsteID = 0x80000001u;
+// Marks a connection that is being parted from: nothing it sends is read any more.
+constexpr DPNID mcDPlayWirdGetrennt = 0xFFFFFFFFu;
+// How long a parting waits for the last message to be confirmed.
+constexpr std::uint32_t mcDPlayTrennFristMs = 2000;
 
 using TDPlayUhr = std::chrono::steady_clock;
 
@@ -198,6 +203,19 @@ struct CDPlayEingang
   std::string mDaten;
 };
 
+// A connection is ended only once its last message was confirmed, so the message cannot be lost
+// to the ending (ENet drops what the other side has not handed out yet when a disconnect arrives).
+struct CDPlayTrennung
+{
+  ENetPeer * mpVerbindung = nullptr;
+  std::uint32_t mFrist = 0;
+};
+
+bool dplayIstBestaetigt(ENetPeer * verbindung)
+{
+  return enet_list_empty(&verbindung->outgoingCommands) && enet_list_empty(&verbindung->sentReliableCommands);
+}
+
 struct CDPlayAnfrage
 {
   ENetAddress mAbsender{};
@@ -244,6 +262,7 @@ struct CDPlaySitzung
 
   std::map<DPNID, CDPlaySpieler> mSpieler;
   std::set<DPNID> mVerabschiedet;
+  std::vector<CDPlayTrennung> mZuTrennen;
   DPNID mLokal = 0;
   DPNID mHost = 0;
   DPNID mNaechsteID = mcDPlayErsteID;
@@ -330,6 +349,28 @@ struct CDPlaySitzung
       if (id != ausser && spieler.mpVerbindung != nullptr)
         sende(spieler.mpVerbindung, daten);
   }
+  // Sends nothing more to the connection and ends it once its last message was confirmed.
+  void trenneSpaeter(ENetPeer * verbindung)
+  {
+    if (verbindung == nullptr)
+      return;
+    verbindung->data = reinterpret_cast<void *>(static_cast<std::uintptr_t>(mcDPlayWirdGetrennt));
+    mZuTrennen.push_back({verbindung, dplayMillisekunden() + mcDPlayTrennFristMs});
+  }
+  void pruefeTrennungen()
+  {
+    const std::uint32_t jetzt = dplayMillisekunden();
+    std::erase_if(mZuTrennen, [jetzt](const CDPlayTrennung & trennung) {
+      ENetPeer * verbindung = trennung.mpVerbindung;
+      if (verbindung->state == ENET_PEER_STATE_DISCONNECTED
+          || verbindung->data != reinterpret_cast<void *>(static_cast<std::uintptr_t>(mcDPlayWirdGetrennt)))
+        return true;
+      if (!dplayIstBestaetigt(verbindung) && static_cast<std::int32_t>(jetzt - trennung.mFrist) < 0)
+        return false;
+      enet_peer_disconnect(verbindung, 0);
+      return true;
+    });
+  }
   void beendeSuche()
   {
     if (mSuchSocket != ENET_SOCKET_NULL)
@@ -349,6 +390,7 @@ struct CDPlaySitzung
     }
     mpENet = nullptr;
     mpZumHost = nullptr;
+    mZuTrennen.clear();
   }
   ENetHost * neuesENet(std::uint16_t port, std::size_t verbindungen)
   {
@@ -396,6 +438,9 @@ void CDPlaySitzung::arbeite()
           eingang.mArt = ereignis.type;
           eingang.mpVerbindung = ereignis.peer;
           eingang.mID = static_cast<DPNID>(reinterpret_cast<std::uintptr_t>(ereignis.peer->data));
+          // ENet reuses the slot of an ended connection: a new one must not inherit a player.
+          if (ereignis.type != ENET_EVENT_TYPE_RECEIVE)
+            ereignis.peer->data = nullptr;
           if (ereignis.type == ENET_EVENT_TYPE_RECEIVE)
           {
             eingang.mDaten.assign(reinterpret_cast<const char *>(ereignis.packet->data), ereignis.packet->dataLength);
@@ -404,6 +449,8 @@ void CDPlaySitzung::arbeite()
           eingaenge.push_back(std::move(eingang));
         }
         tlpDPlayAnfragen = nullptr;
+        if (mpENet != nullptr)
+          pruefeTrennungen();
       }
       if (mSuchSocket != ENET_SOCKET_NULL)
       {
@@ -451,6 +498,8 @@ void CDPlaySitzung::verarbeite(CDPlayEingang & eingang)
 
 void CDPlaySitzung::verarbeiteAlsHost(CDPlayEingang & eingang)
 {
+  if (eingang.mID == mcDPlayWirdGetrennt)
+    return;
   if (eingang.mArt == ENET_EVENT_TYPE_DISCONNECT)
   {
     if (eingang.mID == 0)
@@ -485,7 +534,7 @@ void CDPlaySitzung::verarbeiteAlsHost(CDPlayEingang & eingang)
     {
       CLog::warnung("DirectPlay: Nachricht einer nicht aufgenommenen Verbindung verworfen");
       std::lock_guard<std::recursive_mutex> sperre(mSperre);
-      enet_peer_disconnect_later(eingang.mpVerbindung, 0);
+      trenneSpaeter(eingang.mpVerbindung);
     }
     return;
   }
@@ -566,8 +615,8 @@ void CDPlaySitzung::nimmAuf(ENetPeer * verbindung, CDPlayLeser & leser)
       nein.u8(mcDPlayAbgelehnt);
       nein.u32(static_cast<std::uint32_t>(ablehnung));
       sende(verbindung, nein.mDaten);
-      enet_peer_disconnect_later(verbindung, 0);
       enet_host_flush(mpENet);
+      trenneSpaeter(verbindung);
       return;
     }
     neu = mNaechsteID++;
@@ -943,22 +992,27 @@ HRESULT IDirectPlay8Peer::Close(DWORD)
       abschied.u8(mcDPlayTschuess);
       s.sende(s.mpZumHost, abschied.mDaten);
     }
-    // A graceful parting lets the farewell arrive before the connection ends; it waits a short
-    // moment at most for the others to confirm.
+    // The farewell is confirmed before the connections end, so it is not lost to the ending; the
+    // whole parting waits a short moment at most.
+    auto warte = [&s](const std::function<bool(ENetPeer &)> & nochNicht) {
+      const auto ende = TDPlayUhr::now() + std::chrono::milliseconds(500);
+      for (;;)
+      {
+        bool offen = false;
+        for (std::size_t i = 0; i < s.mpENet->peerCount; ++i)
+          offen = offen || nochNicht(s.mpENet->peers[i]);
+        if (!offen || TDPlayUhr::now() >= ende)
+          return;
+        ENetEvent ereignis;
+        if (enet_host_service(s.mpENet, &ereignis, 10) > 0 && ereignis.type == ENET_EVENT_TYPE_RECEIVE)
+          enet_packet_destroy(ereignis.packet);
+      }
+    };
+    warte([](ENetPeer & v) { return v.state == ENET_PEER_STATE_CONNECTED && !dplayIstBestaetigt(&v); });
     for (std::size_t i = 0; i < s.mpENet->peerCount; ++i)
       if (s.mpENet->peers[i].state == ENET_PEER_STATE_CONNECTED)
-        enet_peer_disconnect_later(&s.mpENet->peers[i], 0);
-    const auto ende = TDPlayUhr::now() + std::chrono::milliseconds(500);
-    auto verbunden = [&s] {
-      for (std::size_t i = 0; i < s.mpENet->peerCount; ++i)
-        if (s.mpENet->peers[i].state != ENET_PEER_STATE_DISCONNECTED)
-          return true;
-      return false;
-    };
-    ENetEvent ereignis;
-    while (verbunden() && TDPlayUhr::now() < ende)
-      if (enet_host_service(s.mpENet, &ereignis, 10) > 0 && ereignis.type == ENET_EVENT_TYPE_RECEIVE)
-        enet_packet_destroy(ereignis.packet);
+        enet_peer_disconnect(&s.mpENet->peers[i], 0);
+    warte([](ENetPeer & v) { return v.state != ENET_PEER_STATE_DISCONNECTED; });
   }
   s.schliesseENet();
   s.beendeSuche();
@@ -1233,11 +1287,9 @@ HRESULT IDirectPlay8Peer::TerminateSession(void *, DWORD, DWORD)
     for (auto & eintrag : s.mSpieler)
       if (eintrag.second.mpVerbindung != nullptr)
       {
-        enet_peer_disconnect_later(eintrag.second.mpVerbindung, 0);
-        eintrag.second.mpVerbindung->data = nullptr;
+        s.trenneSpaeter(eintrag.second.mpVerbindung);
         eintrag.second.mpVerbindung = nullptr;
       }
-    enet_host_flush(s.mpENet);
   }
   s.sitzungBeendet(S_OK, DPNDESTROYPLAYERREASON_SESSIONTERMINATED);
   return S_OK;

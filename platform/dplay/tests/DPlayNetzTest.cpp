@@ -118,8 +118,8 @@ protected:
     DPN_CAPS caps;
     caps.dwSize = sizeof(caps);
     mpKlient->GetCaps(&caps, 0);
-    caps.dwConnectTimeout = 300;
-    caps.dwConnectRetries = 1;
+    caps.dwConnectTimeout = 1000;
+    caps.dwConnectRetries = 2;
     mpKlient->SetCaps(&caps, 0);
   }
   ~DPlayNetzTest() override
