@@ -83,7 +83,6 @@ private:
   static CKritischerAbschnitt & kaNachrichtenQueue();
 
   bool mbInitialisierungsPhase = true;
-  bool mbExekutionsTakt = false;
   const std::uint32_t * mpEmpfaenger;
   std::list<CBefehlAlsText> mExekutionsListe;
   std::list<CBefehlAlsText> mVersandListe;

@@ -32,6 +32,8 @@ public:
 
   const DPNMSG_RECEIVE & getNachricht() const { return mNachricht; }
   const std::string & getText() const { return mText; }
+  // The command sent, or the one read when the message was carried out; null before.
+  ISimulationsBefehl * getBefehl() const { return mpBefehl != nullptr ? mpBefehl : mpEmpfangen.get(); }
 
   // No command text needs more; a longer message is dropped unread.
   static constexpr std::size_t mcMaxNachrichtenGroesse = 256 * 1024;
