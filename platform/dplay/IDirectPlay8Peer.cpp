@@ -34,6 +34,9 @@ constexpr DPNID mcDPlayErsteID = 0x80000001u;
 constexpr DPNID mcDPlayWirdGetrennt = 0xFFFFFFFFu;
 // How long a parting waits for the last message to be confirmed.
 constexpr std::uint32_t mcDPlayTrennFristMs = 2000;
+// How long a refused connection may stay before the host ends it; the refused side ends it itself
+// on reading the refusal, so its answer is never overtaken by the end of the connection.
+constexpr std::uint32_t mcDPlayAblehnFristMs = 5000;
 
 using TDPlayUhr = std::chrono::steady_clock;
 
@@ -209,6 +212,7 @@ struct CDPlayTrennung
 {
   ENetPeer * mpVerbindung = nullptr;
   std::uint32_t mFrist = 0;
+  bool mbNachBestaetigung = true;
 };
 
 bool dplayIstBestaetigt(ENetPeer * verbindung)
@@ -350,12 +354,13 @@ struct CDPlaySitzung
         sende(spieler.mpVerbindung, daten);
   }
   // Sends nothing more to the connection and ends it once its last message was confirmed.
-  void trenneSpaeter(ENetPeer * verbindung)
+  void trenneSpaeter(ENetPeer * verbindung, bool nachBestaetigung = true)
   {
     if (verbindung == nullptr)
       return;
     verbindung->data = reinterpret_cast<void *>(static_cast<std::uintptr_t>(mcDPlayWirdGetrennt));
-    mZuTrennen.push_back({verbindung, dplayMillisekunden() + mcDPlayTrennFristMs});
+    mZuTrennen.push_back(
+      {verbindung, dplayMillisekunden() + (nachBestaetigung ? mcDPlayTrennFristMs : mcDPlayAblehnFristMs), nachBestaetigung});
   }
   void pruefeTrennungen()
   {
@@ -365,7 +370,8 @@ struct CDPlaySitzung
       if (verbindung->state == ENET_PEER_STATE_DISCONNECTED
           || verbindung->data != reinterpret_cast<void *>(static_cast<std::uintptr_t>(mcDPlayWirdGetrennt)))
         return true;
-      if (!dplayIstBestaetigt(verbindung) && static_cast<std::int32_t>(jetzt - trennung.mFrist) < 0)
+      const bool fristVorbei = static_cast<std::int32_t>(jetzt - trennung.mFrist) >= 0;
+      if (!fristVorbei && !(trennung.mbNachBestaetigung && dplayIstBestaetigt(verbindung)))
         return false;
       enet_peer_disconnect(verbindung, 0);
       return true;
@@ -616,7 +622,7 @@ void CDPlaySitzung::nimmAuf(ENetPeer * verbindung, CDPlayLeser & leser)
       nein.u32(static_cast<std::uint32_t>(ablehnung));
       sende(verbindung, nein.mDaten);
       enet_host_flush(mpENet);
-      trenneSpaeter(verbindung);
+      trenneSpaeter(verbindung, false);
       return;
     }
     neu = mNaechsteID++;

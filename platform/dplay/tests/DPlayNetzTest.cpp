@@ -365,9 +365,13 @@ TEST_F(DPlayNetzTest, VerstuemmeltePaketeWerdenVerworfen)
   enet_host_flush(roh);
   // The host drops the connection that broke the rules.
   bool getrennt = false;
-  for (int i = 0; i < 50 && !getrennt; ++i)
-    if (enet_host_service(roh, &ereignis, 100) > 0 && ereignis.type == ENET_EVENT_TYPE_DISCONNECT)
-      getrennt = true;
+  for (int i = 0; i < 80 && !getrennt; ++i)
+    if (enet_host_service(roh, &ereignis, 100) > 0)
+    {
+      if (ereignis.type == ENET_EVENT_TYPE_RECEIVE)
+        enet_packet_destroy(ereignis.packet);
+      getrennt = ereignis.type == ENET_EVENT_TYPE_DISCONNECT;
+    }
   EXPECT_TRUE(getrennt);
   enet_host_destroy(roh);
   EXPECT_EQ(mHost.anzahl(DPN_MSGID_RECEIVE), 0u);
