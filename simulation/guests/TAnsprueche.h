@@ -4,8 +4,8 @@
 #include <istream>
 #include <ostream>
 
-// Four demand levels (0 to 5 for guests and buildings alike), index 0 to 3, with no bounds.
-// Guests keep their demands as int and the weights of them as float; buildings the levels they meet.
+// Four demand levels, indexed 0 to 3, each from 0 to 5: what a building offers and what a guest
+// asks of it. Another index reads as 0 and is not written.
 template <typename T>
 class TAnsprueche
 {
@@ -17,15 +17,11 @@ public:
   TAnsprueche & operator=(const TAnsprueche &) = default;
   virtual ~TAnsprueche() = default;
 
-  // Outside 0 to 3 reading gives 0 and setting does nothing.
-  T get(int anspruch) const
+  T get(int index) const { return index >= 0 && index < mcAnzahl ? mWerte[static_cast<std::size_t>(index)] : T(); }
+  void set(int index, T wert)
   {
-    return anspruch >= 0 && anspruch < mcAnzahl ? mWerte[static_cast<std::size_t>(anspruch)] : T();
-  }
-  void set(int anspruch, T wert)
-  {
-    if (anspruch >= 0 && anspruch < mcAnzahl)
-      mWerte[static_cast<std::size_t>(anspruch)] = wert;
+    if (index >= 0 && index < mcAnzahl)
+      mWerte[static_cast<std::size_t>(index)] = wert;
   }
 
   bool operator==(const TAnsprueche & andere) const { return mWerte == andere.mWerte; }
@@ -34,31 +30,29 @@ private:
   std::array<T, mcAnzahl> mWerte{};
 };
 
-// "{ 1 2 3 4  }": each value followed by one blank, then " }".
+// "{ ", the four levels each followed by a blank, " }".
 template <typename T>
 std::ostream & operator<<(std::ostream & aus, const TAnsprueche<T> & ansprueche)
 {
   aus << "{ ";
   for (int i = 0; i < TAnsprueche<T>::mcAnzahl; ++i)
-    aus << ansprueche.get(i) << " ";
+    aus << ansprueche.get(i) << ' ';
   return aus << " }";
 }
 
 // One character, four values, one character; the braces are not checked. A failed read leaves the
-// record as it was and the stream failed.
+// levels as they were.
 template <typename T>
 std::istream & operator>>(std::istream & ein, TAnsprueche<T> & ansprueche)
 {
   char klammer = 0;
-  TAnsprueche<T> gelesen;
+  std::array<T, TAnsprueche<T>::mcAnzahl> werte{};
   ein >> klammer;
-  for (int i = 0; i < TAnsprueche<T>::mcAnzahl && ein; ++i)
-  {
-    T wert{};
-    if (ein >> wert)
-      gelesen.set(i, wert);
-  }
-  if (ein >> klammer)
-    ansprueche = gelesen;
+  for (T & wert : werte)
+    ein >> wert;
+  ein >> klammer;
+  if (ein)
+    for (int i = 0; i < TAnsprueche<T>::mcAnzahl; ++i)
+      ansprueche.set(i, werte[static_cast<std::size_t>(i)]);
   return ein;
 }
