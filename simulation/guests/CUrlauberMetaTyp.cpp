@@ -1,5 +1,7 @@
 #include "simulation/guests/CUrlauberMetaTyp.h"
 
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "foundation/ZufallSimu.h"
@@ -47,6 +49,18 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein)
     return true;
   });
   return angenommen;
+}
+
+int CUrlauberMetaTyp::leseUrlauberMetaTypenDatei()
+{
+  const CDateiName name("%Data%UrlauberMetaTypen.dat");
+  CDatei datei(name);
+  if (!datei.is_open())
+  {
+    CLog::fehler("Urlauber-Metatypen: " + CDatei::zustandsText(name.getName()));
+    return 0;
+  }
+  return leseUrlauberMetaTypenEin(datei);
 }
 
 void CUrlauberMetaTyp::loechsAlleMataTypen()

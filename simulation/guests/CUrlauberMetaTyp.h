@@ -28,6 +28,8 @@ public:
   // from it). Stops at the closing brace, at the end of the input or at a broken record; the set
   // then holds every record read completely. Returns the number of records taken in.
   static int leseUrlauberMetaTypenEin(std::istream & ein);
+  // Reads the set from "%Data%UrlauberMetaTypen.dat"; a missing file is logged and leaves the set empty.
+  static int leseUrlauberMetaTypenDatei();
   // Deletes every meta type of the set.
   static void loechsAlleMataTypen();
   static const TMap & getMap() { return exemplare(); }

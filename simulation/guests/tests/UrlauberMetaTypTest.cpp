@@ -12,7 +12,7 @@ namespace
 {
 using UrlauberMetaTypTest = CMetaTypenTest;
 
-std::vector<std::string> namenVon(const CUrlauberMetaTyp & metaTyp)
+std::vector<std::string> metaTypNamenVon(const CUrlauberMetaTyp & metaTyp)
 {
   return {metaTyp.getUrlauberTypNamen().begin(), metaTyp.getUrlauberTypNamen().end()};
 }
@@ -21,7 +21,7 @@ TEST_F(UrlauberMetaTypTest, DateiLesenKlasseUndSpaetererEintragGewinnt)
 {
   EXPECT_EQ(leseMetaTypen("{ Sport5 { A } Familie3 { X Y } Sport5 { B C } Bunt { D } }"), 4);
   ASSERT_EQ(CUrlauberMetaTyp::getMap().size(), 3u);
-  EXPECT_EQ(namenVon(CUrlauberMetaTyp::getExemplar("Sport5")), (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(metaTypNamenVon(CUrlauberMetaTyp::getExemplar("Sport5")), (std::vector<std::string>{"B", "C"}));
   EXPECT_EQ(CUrlauberMetaTyp::getExemplar("Sport5").getKomfortKlasse(), 5);
   EXPECT_EQ(CUrlauberMetaTyp::getExemplar("Bunt").getKomfortKlasse(), 0);
   // The set walks in name order.
@@ -56,7 +56,7 @@ TEST_F(UrlauberMetaTypTest, SchreibenUndZuruecklesen)
   aus << "{ " << CUrlauberMetaTyp::getExemplar("Paar4") << "}";
   const std::string text = aus.str();
   leseMetaTypen(text);
-  EXPECT_EQ(namenVon(CUrlauberMetaTyp::getExemplar("Paar4")),
+  EXPECT_EQ(metaTypNamenVon(CUrlauberMetaTyp::getExemplar("Paar4")),
             (std::vector<std::string>{"Verliebte", "Rentner", "Golfer"}));
   std::ostringstream verweis;
   verweis << &CUrlauberMetaTyp::getExemplar("Paar4");
