@@ -1,5 +1,7 @@
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTypStrategieTypFlughafen.h"
 #include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 #include "simulation/guests/AUrlauberZustand.h"
 #include "simulation/guests/CUrlauber.h"
@@ -242,6 +244,34 @@ TEST_F(UrlauberTest, KomfortKriterium)
     EXPECT_FLOAT_EQ(pauschal.ermittleKriteriumKomfort(&gebaeude), erwartetPauschal[i]) << klassen[i];
     EXPECT_FLOAT_EQ(luxus.ermittleKriteriumKomfort(&gebaeude), erwartetLuxus[i]) << klassen[i];
   }
+}
+
+// The guest's airport is the last one of the building list; a demolished hotel or target is
+// forgotten.
+TEST_F(UrlauberTest, FlughafenUndAbgerisseneGebaeude)
+{
+  // The types outlive the factory's buildings.
+  CGebaeudeTestTyp flughafenTyp("TestFlughafen", 10, 0, 0);
+  flughafenTyp.setStrategie(CGebaeudeTypStrategieTypFlughafen());
+  CGebaeudeTestTyp hotelTyp("TestHotel", 10, 0, 40);
+  CGebaeudeFabrik gebaeudeFabrik;
+  mSimulation.mpGebaeudeFabrik = &gebaeudeFabrik;
+  IGebaeude & ersterFlughafen = gebaeudeFabrik.produziereMitAddons(flughafenTyp);
+  IGebaeude & hotel = gebaeudeFabrik.produziereMitAddons(hotelTyp);
+  IGebaeude & kino = gebaeudeFabrik.produziereMitAddons(hotelTyp);
+  IGebaeude & zweiterFlughafen = gebaeudeFabrik.produziereMitAddons(flughafenTyp);
+  CUrlauber & u = neuerUrlauber();
+  EXPECT_EQ(u.getFlughafen(), &zweiterFlughafen);
+  EXPECT_NE(u.getFlughafen(), &ersterFlughafen);
+
+  u.setHotel(&hotel);
+  u.setAktuellesZielGebaeude(&kino);
+  gebaeudeFabrik.recycleGebaeudeKompositum(hotel);
+  EXPECT_EQ(u.getHotel(), nullptr);
+  EXPECT_EQ(u.getAktuellesZielGebaeude(), &kino);
+  gebaeudeFabrik.recycleGebaeudeKompositum(kino);
+  EXPECT_EQ(u.getAktuellesZielGebaeude(), nullptr);
+  mSimulation.mpGebaeudeFabrik = nullptr;
 }
 
 // Written and read back (as the guest factory's block), a guest has the same members; guest
