@@ -14,6 +14,7 @@ public:
   virtual ~ANorveltManagerKlient() = default;
 
   static CNorveltManager & getNorveltManager() { return *mpNorveltManager; }
+  static bool existiertNorveltManager() { return mpNorveltManager != nullptr; }
 
 protected:
   ANorveltManagerKlient() = default;

@@ -37,6 +37,7 @@ protected:
   static void stoppeTakt();
 
 private:
+  friend class CNorveltManager;
   friend class CSimulationsTakt;
 
   static CSimulationsTakt & getTaktManager() { return *mspTaktManager; }

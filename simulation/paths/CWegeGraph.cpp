@@ -1,6 +1,9 @@
 #include "simulation/paths/CWegeGraph.h"
 
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapUmkreisIterator.h"
@@ -10,6 +13,9 @@
 #include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
+
+#include <istream>
+#include <ostream>
 
 CWegeGraph::CWegeGraph(const std::string & zugangsArt)
   : mKnotenListe(std::make_unique<CKnotenListe>()), mKantenListe(std::make_unique<CKantenListe>(*mKnotenListe)),
@@ -323,4 +329,232 @@ CWegeKnoten * CWegeGraph::getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMa
   const CKoordinate & feld, const CFloatVektor2D & pixel, int radius)
 {
   return sucheNaechstenKnoten(feld, pixel, radius, true);
+}
+
+CKoordinate CWegeGraph::getFeldVonKante(const CWegeKante & kante)
+{
+  const CMapIterator * feld = kante.getSchiene() != nullptr ? kante.getSchiene()->getMapIterator() : nullptr;
+  return feld != nullptr ? feld->getKoordinate() : CKoordinate();
+}
+
+void CWegeGraph::entferne(CWegeKante & kante)
+{
+  getKantenListe(getFeldVonKante(kante)).remove(&kante);
+  if (CSchiene * schiene = kante.getSchiene())
+  {
+    if (ASchienenFabrikKlient::existiertSchienenFabrik())
+      ASchienenFabrikKlient::getSchienenFabrik().recycle(*schiene);
+    kante.entferneSchiene();
+  }
+  kante.recycleAlleMobile();
+  if (kante.hatEnden())
+  {
+    kante.getQuelle().entferneWegfuehrend(kante);
+    kante.getZiel().entferneHinfuehrend(kante);
+  }
+  kante.entferneDichVonQuerKanten();
+  entferneQuerKante(kante);
+  getKantenListe().remove(&kante);
+}
+
+void CWegeGraph::entferne(CWegeKnoten & knoten)
+{
+  // Each removal changes the node's own lists, so walk copies; the incoming copy is taken after the
+  // outgoing edges are gone, so that a loop is not removed twice.
+  const CWegeKnoten::TKantenListe wegfuehrend = knoten.getWegfuehrendeVerbindungen();
+  entferneKanten(std::list<CWegeKante *>(wegfuehrend.begin(), wegfuehrend.end()));
+  const CWegeKnoten::TKantenListe hinfuehrend = knoten.getHinfuehrendeVerbindungen();
+  entferneKanten(std::list<CWegeKante *>(hinfuehrend.begin(), hinfuehrend.end()));
+
+  const CKoordinate feld = knoten.getFeldKoordinate();
+  const CKoordinate felder[] = {feld, feld + CKoordinate(1, 1), feld + CKoordinate(-1, 1), feld + CKoordinate(1, -1),
+                                feld + CKoordinate(-1, -1)};
+  for (const CKoordinate & nachbar : felder)
+    getKnotenListe(nachbar).remove(&knoten);
+  for (const CKoordinate & nachbar : felder)
+    if (getKnotenListe(nachbar).empty())
+      mKoordinate2KnotenListe.erase(nachbar);
+  // Only this node's own entry: a second node at the same position was never entered there.
+  auto eintrag = mPixelKoordinate2Knoten.find(knoten.getAbsolutePixelKoordinate());
+  if (eintrag != mPixelKoordinate2Knoten.end() && eintrag->second == &knoten)
+    mPixelKoordinate2Knoten.erase(eintrag);
+  getKnotenListe().remove(&knoten);
+}
+
+void CWegeGraph::entferneKanten(const std::list<CWegeKante *> & kanten)
+{
+  // Removing erases the edge from its field list, which may be the list the caller handed in.
+  const std::list<CWegeKante *> schnappschuss = kanten;
+  for (CWegeKante * kante : schnappschuss)
+    entferne(*kante);
+}
+
+void CWegeGraph::entferneKanten(const CKoordinate & feld) { entferneKanten(TKantenFeldListe(getKantenListe(feld))); }
+
+void CWegeGraph::entferneKnoten(const std::list<CWegeKnoten *> & knoten)
+{
+  const std::list<CWegeKnoten *> schnappschuss = knoten;
+  for (CWegeKnoten * einer : schnappschuss)
+    entferne(*einer);
+}
+
+void CWegeGraph::entferneVerwaisteKnoten(const CMapIterator & feld)
+{
+  std::list<CWegeKnoten *> verwaiste;
+  for (CWegeKnoten * knoten : getKnotenListe(feld.getKoordinate()))
+    if (knoten->istVerwaist())
+      verwaiste.push_back(knoten);
+  entferneKnoten(verwaiste);
+}
+
+void CWegeGraph::loescheIndizes()
+{
+  mQuerKanten.clear();
+  mKoordinate2KnotenListe.clear();
+  mPixelKoordinate2Knoten.clear();
+  mKoordinate2KantenListe.clear();
+}
+
+void CWegeGraph::loescheAlles()
+{
+  mKantenListe->clear();
+  mKnotenListe->clear();
+  // No index entry may outlive its object; the cross-edge index is emptied with the others.
+  loescheIndizes();
+}
+
+void CWegeGraph::dump() const
+{
+  CDatei datei;
+  datei.openForWrite(CDateiName(std::string("%LogDir%WegeGraphDump.txt")));
+  if (!datei)
+  {
+    CLog::warnung("CWegeGraph: WegeGraphDump.txt im Log-Ordner kann nicht geschrieben werden");
+    return;
+  }
+  datei << "{\n" << *mKnotenListe << *mKantenListe << "}\n";
+}
+
+namespace
+{
+// "[ ", the entries, " ]"; the caller writes each entry.
+template <typename TMap, typename TSchreiber>
+void schreibeWegeGraphIndex(std::ostream & aus, const TMap & index, TSchreiber schreibeEintrag)
+{
+  aus << "[ ";
+  for (const auto & eintrag : index)
+  {
+    schreibeEintrag(eintrag);
+    aus << ' ';
+  }
+  aus << " ]";
+}
+
+template <typename T>
+void schreibeWegeGraphFeldListe(std::ostream & aus, const std::list<T *> & liste)
+{
+  aus << "{ ";
+  for (const T * objekt : liste)
+    aus << objekt << ' ';
+  aus << " }";
+}
+
+// The "->" between key and value, read as a word and not compared.
+bool leseWegeGraphPfeil(std::istream & ein)
+{
+  std::string pfeil;
+  return static_cast<bool>(ein >> pfeil);
+}
+
+template <typename T>
+bool leseWegeGraphFeldListe(std::istream & ein, std::list<T *> & liste)
+{
+  return leseKlammerListe(ein, [&]() {
+           T * objekt = nullptr;
+           if (!(ein >> objekt))
+             return false;
+           if (objekt != nullptr)
+             liste.push_back(objekt);
+           return true;
+         }) == EListenEnde::Geschlossen;
+}
+} // namespace
+
+std::ostream & operator<<(std::ostream & aus, const CWegeGraph & graph)
+{
+  aus << "{\n";
+  aus << *graph.mKnotenListe << *graph.mArbeitsKnotenListe << *graph.mWarteKnotenListe;
+  aus << *graph.mKantenListe << *graph.mArbeitsKantenListe << *graph.mWarteKantenListe;
+  schreibeWegeGraphIndex(aus, graph.mQuerKanten,
+                         [&](const auto & eintrag) { aus << eintrag.first << " -> " << eintrag.second; });
+  schreibeWegeGraphIndex(aus, graph.mKoordinate2KnotenListe, [&](const auto & eintrag) {
+    aus << eintrag.first << " -> ";
+    schreibeWegeGraphFeldListe(aus, eintrag.second);
+  });
+  schreibeWegeGraphIndex(aus, graph.mPixelKoordinate2Knoten,
+                         [&](const auto & eintrag) { aus << eintrag.first << " -> " << eintrag.second; });
+  schreibeWegeGraphIndex(aus, graph.mKoordinate2KantenListe, [&](const auto & eintrag) {
+    aus << eintrag.first << " -> ";
+    schreibeWegeGraphFeldListe(aus, eintrag.second);
+  });
+  return aus << "}\n";
+}
+
+std::istream & operator>>(std::istream & ein, CWegeGraph & graph)
+{
+  char zeichen = 0;
+  ein >> zeichen;
+  graph.loescheIndizes();
+  // Nodes before edges, so that an edge finds its ends by identity.
+  ein >> *graph.mKnotenListe >> *graph.mArbeitsKnotenListe >> *graph.mWarteKnotenListe;
+  ein >> *graph.mKantenListe >> *graph.mArbeitsKantenListe >> *graph.mWarteKantenListe;
+
+  const auto leseIndex = [&](auto liesEintrag) {
+    if (ein && leseKlammerListe(ein, liesEintrag, ']') != EListenEnde::Geschlossen)
+      ein.setstate(std::ios::failbit);
+  };
+  leseIndex([&]() {
+    CMapIterator feld(CWegeGraph::getMap(), CKoordinate());
+    CWegeKante * kante = nullptr;
+    if (!(ein >> feld) || !leseWegeGraphPfeil(ein) || !(ein >> kante))
+      return false;
+    if (kante != nullptr)
+      graph.mQuerKanten.emplace(feld, kante);
+    return true;
+  });
+  leseIndex([&]() {
+    CKoordinate feld;
+    if (!(ein >> feld) || !leseWegeGraphPfeil(ein))
+      return false;
+    return leseWegeGraphFeldListe(ein, graph.mKoordinate2KnotenListe[feld]);
+  });
+  leseIndex([&]() {
+    CFloatVektor2D pixel;
+    CWegeKnoten * knoten = nullptr;
+    if (!(ein >> pixel) || !leseWegeGraphPfeil(ein) || !(ein >> knoten))
+      return false;
+    if (knoten != nullptr)
+      graph.mPixelKoordinate2Knoten.emplace(pixel, knoten);
+    return true;
+  });
+  leseIndex([&]() {
+    CKoordinate feld;
+    if (!(ein >> feld) || !leseWegeGraphPfeil(ein))
+      return false;
+    return leseWegeGraphFeldListe(ein, graph.mKoordinate2KantenListe[feld]);
+  });
+  if (ein)
+    ein >> zeichen;
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const IWegeGraph * graph) { return aus << graph->getZugangsArt() << ' '; }
+
+std::istream & operator>>(std::istream & ein, IWegeGraph *& graph)
+{
+  graph = nullptr;
+  std::string zugangsArt;
+  if (ein >> zugangsArt)
+    graph = CWegeGraph::getWegeGraphDurchZugangsArt(zugangsArt);
+  return ein;
 }

@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <iosfwd>
 #include <string>
 
 class CMap;
@@ -53,6 +54,21 @@ public:
                                  CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene);
   void getQuerKanten(const CMapIterator & feld, std::list<CWegeKante *> & ergebnis) override;
   void entferneQuerKante(const CWegeKante & kante);
+
+  // Removal. Each removed edge lets its rail go back to the rail factory, hands the mobiles still
+  // on it back to their factories and leaves its nodes and every cross list; each removed node
+  // takes its edges along and leaves every field index. Removed objects are deleted.
+  void entferne(CWegeKante & kante) override;
+  void entferne(CWegeKnoten & knoten) override;
+  void entferneKanten(const std::list<CWegeKante *> & kanten);
+  void entferneKanten(const CKoordinate & feld);
+  void entferneKnoten(const std::list<CWegeKnoten *> & knoten);
+  // The nodes on the field that no edge uses any more (and not marked as never orphaned).
+  void entferneVerwaisteKnoten(const CMapIterator & feld) override;
+  // Every regular edge and node, and all indices. The wait and work loops stay, and the rails stay
+  // with the rail factory. Edges of other graphs keep their cross entries to the deleted edges, so
+  // only call this while no other graph's edge crosses this one.
+  void loescheAlles();
 
   // A loop on a new node at the node's position, on a rail whose type name begins with this
   // network's wait prefix. Kept apart from the network; a mobile keeps it while it waits.
@@ -97,11 +113,25 @@ public:
   CWegeKnoten * getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstandAberNichtAufKoordinate(
     const CKoordinate & feld, const CFloatVektor2D & pixel, int radius);
 
+  // A diagnostic copy of the node and edge lists in "WegeGraphDump.txt" of the log folder; an
+  // earlier dump is replaced. A file that cannot be written is logged.
+  void dump() const override;
+
+  // The save form: the six lists, then the cross-edge, field-node, pixel and field-edge indices,
+  // saved as they are rather than rebuilt.
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CWegeGraph & graph);
+  // Replaces lists and indices by the text's. Reading ends at the end of the input or at the first
+  // broken part, keeping what was read so far; the stream is then failed.
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CWegeGraph & graph);
+
 protected:
   TKantenFeldListe & getKantenListe(const CKoordinate & feld) { return mKoordinate2KantenListe[feld]; }
 
 private:
   friend class CWasserstandsVerwaltung;
+  // The field an edge is indexed under: its rail's field.
+  static CKoordinate getFeldVonKante(const CWegeKante & kante);
+  void loescheIndizes();
   static TRegistrierung<IWegeGraph> & alleWegeGraphen();
   // The rail-type prefix of this network's wait edges.
   virtual const std::string & getWarteKantenAnfangsString() const;
@@ -129,3 +159,10 @@ private:
   std::map<CFloatVektor2D, CWegeKnoten *> mPixelKoordinate2Knoten;
   std::map<CKoordinate, TKantenFeldListe> mKoordinate2KantenListe;
 };
+
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CWegeGraph & graph);
+NORVELT_API std::istream & operator>>(std::istream & ein, CWegeGraph & graph);
+// A graph held by another object: its access kind and a blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const IWegeGraph * graph);
+// One word: the registered graph of that access kind, or null.
+NORVELT_API std::istream & operator>>(std::istream & ein, IWegeGraph *& graph);

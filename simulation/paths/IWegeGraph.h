@@ -1,16 +1,19 @@
 #pragma once
 
+#include "foundation/CFloatVektor2D.h"
 #include "foundation/ISchnittstelle.h"
 #include "simulation/NorveltAPI.h"
 
 #include <list>
+#include <map>
 #include <string>
 
-class CFloatVektor2D;
+class CBewegteMobileListe;
 class CKantenListe;
 class CKnotenListe;
 class CKoordinate;
 class CMapIterator;
+class CMobil;
 class CSchiene;
 class CWegeKante;
 class CWegeKnoten;
@@ -19,6 +22,9 @@ class CWegeKnoten;
 class NORVELT_API IWegeGraph : public ISchnittstelle
 {
 public:
+  // Standing mobiles lifted off a field, under the pixel position of the node they stood on.
+  using TStehendeMobile = std::multimap<CFloatVektor2D, CMobil *>;
+
   ~IWegeGraph() override = default;
 
   virtual CWegeKante & erstelleKante(CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene) = 0;
@@ -29,10 +35,14 @@ public:
   virtual const std::string & getZugangsArt() const = 0;
   virtual int getAnzahlKanten() const = 0;
   virtual int getAnzahlKnoten() const = 0;
+  virtual void entferneVerwaisteKnoten(const CMapIterator & feld) = 0;
+  virtual void entferne(CWegeKante & kante) = 0;
+  virtual void entferne(CWegeKnoten & knoten) = 0;
   virtual const std::list<CWegeKnoten *> * getKnotenListeConst(const CKoordinate & feld) const = 0;
   virtual bool gibtKnotenBeiFeldKoordinate(const CKoordinate & feld) const = 0;
   virtual CWegeKante & erstelleArbeitsKante(const CWegeKnoten & knoten, const std::string & anfang) = 0;
   virtual void recycleArbeitsKante(CWegeKante & kante) = 0;
   virtual CWegeKante & erstelleWarteKante(const CWegeKnoten & knoten) = 0;
   virtual void recycleWarteKante(CWegeKante & kante) = 0;
+  virtual void dump() const = 0;
 };

@@ -1,0 +1,92 @@
+#include "simulation/core/CNorveltManager.h"
+
+#include "graphics/CQuilbeckManager.h"
+#include "simulation/core/ANorveltManagerKlient.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/CBefehlsVermittlerLokal.h"
+#include "simulation/core/CSimulationsTakt.h"
+#include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
+
+bool CNorveltManager::mSpielZuende = false;
+bool CNorveltManager::mZurueckZumMenue = false;
+bool CNorveltManager::msAufloesungGeaendert = false;
+bool CNorveltManager::msMitwirkendeZeigen = false;
+
+CNorveltManager::CNorveltManager(HWND fenster, int breite, int hoehe, int farbtiefe, bool fenstermodus)
+{
+  mpSchleusenVerwaltung = std::make_unique<CSchleusenVerwaltung>();
+  if (fenster != nullptr)
+    mpQuilbeckManager = std::make_unique<CQuilbeckManager>(fenster, breite, hoehe, farbtiefe, fenstermodus);
+  else
+    mpQuilbeckManager = std::make_unique<CQuilbeckManager>();
+  baueAuf();
+}
+
+CNorveltManager::CNorveltManager()
+{
+  mpSchleusenVerwaltung = std::make_unique<CSchleusenVerwaltung>();
+  mpQuilbeckManager = std::make_unique<CQuilbeckManager>();
+  baueAuf();
+}
+
+void CNorveltManager::baueAuf()
+{
+  mpSchienenFabrik = std::make_unique<CSchienenFabrik>();
+  ANorveltManagerKlient::setNorveltManager(this);
+  setzeLokalenBefehlsVermittler();
+  // A clock of a test may have taken its place meanwhile; the module's own clock is the current one.
+  ASimulationsTaktKlient::setTaktManager(&getTaktManager());
+}
+
+CNorveltManager::~CNorveltManager()
+{
+  mpBefehlsVermittler.reset();
+  ASimulationsBefehl::setBefehlsVermittler(nullptr);
+  mpSchienenFabrik.reset();
+  mpQuilbeckManager.reset();
+  mpSchleusenVerwaltung.reset();
+  ANorveltManagerKlient::setNorveltManager(nullptr);
+}
+
+IGrafik * CNorveltManager::getGrafikEngine() { return mpQuilbeckManager->getGrafikEngine(); }
+
+CGrafik3D * CNorveltManager::getGrafikEngine3D() { return mpQuilbeckManager->getGrafikEngine3D(); }
+
+void CNorveltManager::initialisiere() { mpSchleusenVerwaltung->initialisiere(); }
+
+void CNorveltManager::deinitialisiere()
+{
+  mpSchleusenVerwaltung->deinitialisiere();
+  CKonflikt::deinitialisiere();
+}
+
+void CNorveltManager::schritt()
+{
+  getTaktManager().schritt();
+  mpQuilbeckManager->schritt();
+}
+
+void CNorveltManager::setzeLokalenBefehlsVermittler()
+{
+  if (!mpBefehlsVermittler)
+    mpBefehlsVermittler = std::make_unique<CBefehlsVermittlerLokal>();
+  ASimulationsBefehl::setBefehlsVermittler(mpBefehlsVermittler.get());
+}
+
+CSimulationsTakt & CNorveltManager::getTaktManager()
+{
+  static CSimulationsTakt takt;
+  return takt;
+}
+
+bool CNorveltManager::getSpielZuende() { return mSpielZuende; }
+void CNorveltManager::setSpielZuende(bool zuende) { mSpielZuende = zuende; }
+bool CNorveltManager::getZurueckZumMenue() { return mZurueckZumMenue; }
+void CNorveltManager::setZurueckZumMenue(bool zurueck) { mZurueckZumMenue = zurueck; }
+bool CNorveltManager::getAufloesungGeaendert() { return msAufloesungGeaendert; }
+void CNorveltManager::setAufloesungGeaendert(bool geaendert) { msAufloesungGeaendert = geaendert; }
+bool CNorveltManager::getMitwirkendeZeigen() { return msMitwirkendeZeigen; }
+void CNorveltManager::setMitwirkendeZeigen(bool zeigen) { msMitwirkendeZeigen = zeigen; }
