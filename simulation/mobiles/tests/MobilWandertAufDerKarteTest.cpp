@@ -1,5 +1,6 @@
 #include "simulation/mobiles/CMobil.h"
 
+#include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CEreignisVerbindung2.h"
 #include "foundation/CPfadeVerzeichnis.h"
@@ -85,7 +86,8 @@ std::map<const CWegeKnoten *, int> wanderEntfernungen(const CWegeKnoten & start)
 }
 } // namespace
 
-// On the footpath network laid over the start-up's random beach map, a guest leaves one building
+// On the footpath network laid with the shipped rail types over the start-up's random beach map (as
+// the footpath planner lays it from the road records), a guest leaves one building
 // by its exit, walks the route its own search finds edge after edge as the simulation clock's
 // path-system tick steps the scheduler, enters the other building by its access and waits there.
 TEST(MobilWandertAufDerKarteTest, VonGebaeudeZuGebaeude)
@@ -106,10 +108,12 @@ TEST(MobilWandertAufDerKarteTest, VonGebaeudeZuGebaeude)
     CSimulationsTakt takt;
     CMobilTestWegeSystem wegeSystem;
     wegeSystem.getMobilQueue().setzteTakt();
+    // The shipped rail types: the footpaths, the wait loops and the building connections.
     CSchienenFabrik fabrik;
-    fuelleFusswegTypen(fabrik);
-    fabrik.fuegePrototypHinzu(neuerSchienenTyp("GebaeudeZugang", {{37.5f, 40.0f}, {37.5f, 66.0f}}));
-    fabrik.fuegePrototypHinzu(neuerSchienenTyp("GebaeudeAusgang", {{37.5f, 66.0f}, {37.5f, 40.0f}}));
+    const CDateiName schienenTypen(std::string("%SchienenTypenDatei%"));
+    CDatei schienenDatei(schienenTypen);
+    ASSERT_TRUE(fabrik.ladePrototypen(schienenDatei, schienenTypen.getName()));
+    ASSERT_NE(fabrik.getPrototyp("GebaeudeZugang"), nullptr);
     CWegeGraphFusswegeUrlauber & graph = wegeSystem.mUrlauber;
     const int felder = legeFusswegNetz(graph, fabrik, &map, map.getAnzahlSpalten(), map.getAnzahlZeilen(),
                                        [&map](const CKoordinate & k) { return CWanderBoden::istBegehbar(map, k); });
