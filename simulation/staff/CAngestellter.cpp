@@ -17,10 +17,9 @@
 
 CAngestellter::CAngestellter(const CAngestellterTyp & typ) : CMobil(typ), mpAngestelltenTyp(&typ)
 {
+  // Without a path system (a command checked on its own) the employee has no graph to walk.
   if (existiertWegeSystem())
     setWegeGraph(getWegeSystem().getWegeGraphAngestellte());
-  else
-    CLog::fehler("Angestellter ohne Wegesystem: er hat keinen Wegegraphen");
   mName = CText("einer von den " + typ.getName());
   meldeAn();
 }

@@ -112,6 +112,8 @@ public:
   using TVerbindungAngestellter = CEreignisVerbindung1<CAngestellter *>;
   using TVerbindungFortschritt = CEreignisVerbindung2<CAngestellter *, int>;
   using TVerbindungGeld = CEreignisVerbindung2<const CAngestellter &, std::uint32_t>;
+  using TVerbindungGeldAusgabe = TVerbindungGeld;
+  using TVerbindungArbeitgeberWechselt = TVerbindungArbeitgeber;
   static void anmeldenAnArbeitgeberWechselt(TVerbindungArbeitgeber * v) { arbeitgeberWechselt().anmelden(v); }
   static void abmeldenVonArbeitgeberWechselt(TVerbindungArbeitgeber * v) { arbeitgeberWechselt().abmelden(v); }
   static void anmeldenAnAngestellterZerstoertSich(TVerbindungAngestellter * v) { zerstoertSich().anmelden(v); }

@@ -1,6 +1,7 @@
 #include "simulation/staff/CBauarbeiter.h"
 
 #include "foundation/CLog.h"
+#include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/staff/CAngestellterTyp.h"
 
@@ -71,4 +72,18 @@ std::istream & operator>>(std::istream & ein, CBauarbeiter & bauarbeiter)
   bauarbeiter.leseAngestellten(ein);
   bauarbeiter.leseBauarbeiter(ein);
   return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CBauarbeiter * const & bauarbeiter)
+{
+  if (bauarbeiter == nullptr)
+    return aus << "#0 ";
+  return aus << bauarbeiter->getBauarbeiterID().getText() << ' ';
+}
+
+std::istream & leseBauarbeiterVerweis(std::istream & ein, CBauarbeiter *& bauarbeiter)
+{
+  return leseVerweis<CBauarbeiterID>(
+    ein, bauarbeiter, [](const CBauarbeiterID & id) { return CBauarbeiter::getBauarbeiter(id); }, "Bauarbeiter",
+    EVerweisOhneZiel::Ablehnen);
 }

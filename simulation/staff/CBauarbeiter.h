@@ -59,6 +59,11 @@ private:
   CBauarbeiterID mBauarbeiterID;
 };
 
+// A builder in command texts: the identity text and one blank; "#0 " for none.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBauarbeiter * const & bauarbeiter);
+// Reads a builder identity (raising the counter): "#0" gives none; an identity of no living builder
+// is logged, gives none and fails the stream, so that a command naming him is refused.
+NORVELT_API std::istream & leseBauarbeiterVerweis(std::istream & ein, CBauarbeiter *& bauarbeiter);
 // The staff member's record, then the identity and a blank.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBauarbeiter & bauarbeiter);
 // The builder's own part after the staff member's record (the identity read raises its counter).
