@@ -47,6 +47,8 @@ public:
   CGebaeude & operator=(const CGebaeude &) = delete;
   ~CGebaeude() override;
 
+  CWegeKnoten * getZugangsKnoten(const std::string &) const override { return nullptr; }
+  CWegeKnoten * getZugangsKnotenFuerMobil(const IMobil &) const override { return nullptr; }
   bool hatZugang(const std::string & zugangsName) const override;
   bool istSabotiert() const override;
   const CID & getGebaeudeID() const override { return mGebaeudeID; }

@@ -19,6 +19,8 @@ class CID;
 class CKoordinate;
 class CStatistikWertGebaeudeBesucher;
 class CUrlauber;
+class CWegeKnoten;
+class IMobil;
 class ISpieler;
 
 // A building as the rest of the simulation sees it: the building itself, its add-ons, or the null
@@ -29,6 +31,11 @@ class NORVELT_API IGebaeude : public CProdukt, public ISchnittstelle
 public:
   ~IGebaeude() override = default;
 
+  // The node at which moving objects of that access kind enter and leave the building, or null;
+  // only the access add-ons have one.
+  virtual CWegeKnoten * getZugangsKnoten(const std::string & zugangsArt) const = 0;
+  // The access node for the moving object's own access kind, or null.
+  virtual CWegeKnoten * getZugangsKnotenFuerMobil(const IMobil & mobil) const = 0;
   // Whether the building offers an access of that name ("KfzZugang" and the like).
   virtual bool hatZugang(const std::string & zugangsName) const = 0;
   // Spied on, scared, or a wandering site.

@@ -16,11 +16,18 @@ public:
   ~AWegeSystemKlient() override = default;
 
   static IWegeSystem & getWegeSystem() { return *mpWegeSystem; }
+  static bool existiertWegeSystem() { return mpWegeSystem != nullptr; }
 
 protected:
   AWegeSystemKlient() = default;
 
   static void setWegeSystem(IWegeSystem & wegeSystem) { mpWegeSystem = &wegeSystem; }
+  // For a path system that goes while the process lives on (tests, a game left for the menu).
+  static void vergissWegeSystem(const IWegeSystem & wegeSystem)
+  {
+    if (mpWegeSystem == &wegeSystem)
+      mpWegeSystem = nullptr;
+  }
 
 private:
   friend class CWegeSystem;

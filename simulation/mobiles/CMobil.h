@@ -1,11 +1,13 @@
 #pragma once
 
+#include "foundation/CKoordinate.h"
 #include "foundation/CProdukt.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/factories/TRegistrierung.h"
+#include "simulation/mobiles/CAussehen.h"
 #include "simulation/mobiles/CMobilID.h"
 #include "simulation/mobiles/IMobil.h"
 #include "simulation/paths/CKantenReferenz.h"
@@ -13,13 +15,14 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CFloatVektor2D;
-class CKoordinate;
 class CMobilTyp;
+class CSchwarzeListe;
 class CWegeKante;
 class CWegeKnoten;
 class CWegeSuchKnoten;
@@ -30,12 +33,14 @@ class IWegeGraph;
 
 // The base of everything that moves on the path networks: guests, staff, cars and aircraft. It
 // belongs to one path graph and either stands at a node (its stay node) or travels along one edge.
-// It owns its route searcher and its target. Every live object is in a class-wide table under its
-// identity. The concrete kinds add their own state machines and decide what waiting means.
+// It keeps a target and finds its route edge by edge with its own A* searcher, remembers targets
+// it found no route to, waits on a private wait edge when it cannot go on, can sit out a number of
+// steps, and can be teleported. The movement scheduler calls wennAngekommen whenever the object
+// reaches the end of its edge; everything it decides, it decides there. Every live object is in a
+// class-wide table under its identity. The concrete kinds add their own state machines.
 //
-// Built so far: identity and table, type, factory and graph, the stay nodes and the current edge,
-// stepping onto and off an edge, the edge cost of the route search and the airport. Waiting,
-// targets, the arrival handling and the teleports follow with the movement scheduler.
+// Needs a path system (AWegeSystemKlient) for the scheduler and the event that it stepped onto an
+// edge; without one it moves all the same and nobody is told.
 class NORVELT_API CMobil : public IMobil,
                            public CProdukt,
                            public AWegeSystemKlient,
@@ -43,6 +48,8 @@ class NORVELT_API CMobil : public IMobil,
                            public ASimulationsParameterKlient
 {
 public:
+  static constexpr std::uint32_t mcSchwarzeListeVerweilDauer = 100; // steps a target stays black-listed
+
   CMobil(const CMobilTyp & typ, IWegeGraph & wegeGraph);
   CMobil(const CMobil &) = delete;
   CMobil & operator=(const CMobil &) = delete;
@@ -50,28 +57,68 @@ public:
 
   const CMobilID & getMobilID() const { return mMobilID; }
   const CMobilTyp & getMobilTyp() const { return *mpMobilTyp; }
+  bool hatMobilTyp() const { return mpMobilTyp != nullptr; }
   IMobilFabrik & getMobilFabrik() { return *mpMobilFabrik; }
   bool hatMobilFabrik() const { return mpMobilFabrik != nullptr; }
   void setMobilFabrik(IMobilFabrik & fabrik) { mpMobilFabrik = &fabrik; }
   IWegeGraph * getWegeGraph() const { return mpWegeGraph; }
-  const std::string & getZugangsArt() const override;
 
   // Null for "#0" or an identity no live object has.
   static CMobil * getMobil(const CMobilID & id);
   static CMobil * getMobil(const std::string & id);
   static const TRegistrierung<CMobil> & getMobilListe() { return alleMobile(); }
+  // Hands every live object back to its own factory, in identity order. An object without a
+  // factory is logged and deleted.
+  static void loescheAlleMobile();
+  // After a save is read whole: every object whose type, factory or graph named nothing, or whose
+  // edge or node references still name something that does not exist, is logged and handed back
+  // to its factory, so nothing steps on a reference that was never resolved. Returns how many.
+  static int entferneMobileMitOffenenVerweisen();
 
   // The airport of the game, set by the building when an airport is built (null when it goes).
   static void setFlughafen(IGebaeude * flughafen) { flughafenZeiger() = flughafen; }
   // The outermost add-on of the airport; an airport must exist.
   static IGebaeude & getFlughafen();
   static bool existiertFlughafen() { return flughafenZeiger() != nullptr; }
+  // "Bus_Pauschal": the look of an object riding on a car node.
+  static const CAussehen & getDefaultKfzAussehen();
 
+  // IMobil
+  const std::string & getZugangsArt() const override;
+  void teleportiereBewegendesMobilInSicherheit() override;
+
+  virtual void teleportiereZumFlughafen();
+  virtual void teleportiereStationaeresMobilInSicherheit();
+  virtual void teleportiereNach(CWegeKnoten & knoten);
+  void teleportiereNach(IGebaeude & gebaeude);
+  // The caller gives a field that holds a node of the object's graph.
+  void teleportiereNach(const CKoordinate & feld);
+  virtual bool istRecycleWillig() const { return mIstRecycleWillig; }
+  virtual const CAussehen & getKfzAussehen() const { return getDefaultKfzAussehen(); }
   virtual bool istLuftfahrzeug() { return false; }
   virtual bool istKraftfahrzeug() { return false; }
   virtual bool istFussgaenger() { return false; }
   virtual bool istUrlauber() { return false; }
+  virtual void setRecycleWillig(bool willig) { mIstRecycleWillig = willig; }
+  // Off the old edge and onto this one; the edge's end is the stay node at once, and the scheduler
+  // files the arrival.
+  virtual void geheAuf(CWegeKante & kante);
+  // Setting a target does not search; the next arrival does.
+  virtual void setZiel(const IGebaeude & gebaeude);
+  virtual void setZiel(const CWegeKnoten & knoten);
+  virtual void setZiel(const CKoordinate & feld);
+  // The scheduler's call at the end of each edge.
+  virtual void wennAngekommen();
+  bool operator==(const CMobil & anderer) const { return this == &anderer; }
 
+  // Look and speed.
+  const CAussehen & getMobilTypAussehen() const;
+  // The car look on a car node, else the type's.
+  const CAussehen & getEffektivesAussehen() const;
+  // 8 on a car node, else the type's speed.
+  int getEffektiveGeschwindigkeit() const;
+
+  // Position.
   CWegeKante & getWegeKante() const { return *mWegeKante.get(); }
   bool hatWegeKante() const { return mWegeKante.get() != nullptr; }
   CWegeKnoten & getTatsaechlichenAufenthaltsort() const { return *mAufenthaltsort.get(); }
@@ -84,24 +131,73 @@ public:
   void setUrspruenglicherAufenthaltsOrt(CWegeKnoten * knoten) { mUrspruenglicherAufenthaltsort = knoten; }
   // The actual stay node becomes the remembered one; the object stands there meanwhile.
   void merkeUrpsruenglichenAufenthaltsort();
+  // Back from a temporary node to the remembered one.
+  void geheAufUrspruenglichenAufenthaltsOrt();
   const CFloatVektor2D & getPixelKoordinate() const;
-
-  // Off the current edge, if any.
+  CKoordinate getFeldKoordinate() const;
+  CKoordinate getFeldKoordinateRelativZurMapKorregiert() const;
+  bool istAufKoordinate(const CKoordinate & feld) const;
+  // Off the current edge, if any, and out of the scheduler.
   void verlasseKante();
-  // Off the old edge and onto this one; the edge's end is the stay node at once.
-  virtual void geheAuf(CWegeKante & kante);
 
+  // Target and route.
+  bool istAmZiel() const;
   // The cost of an edge for this object in the route search; negative forbids the edge.
   float getKostenFuerWegeKante(const CWegeKante & kante) const;
   // The target as a search state, or null.
   CWegeSuchKnoten * getZielSuchKnoten() const { return mpZiel.get(); }
   CWegeSystemAStarSucher & getAStarSucher() const { return *mpAStarSucher; }
+  bool hatWegeSuchLoesung() const { return mHatWegeSuchLoesung; }
+  const CSchwarzeListe & getSchwarzeListe() const { return *mpSchwarzeListe; }
 
-  bool operator==(const CMobil & anderer) const { return this == &anderer; }
+  // Waiting and sitting out.
+  bool istWartend() const { return mIstWartend; }
+  bool istWartendWeilWegNichtGefunden() const { return mIstWartendWeilWegNichtGefunden; }
+  bool wartetAufKante() const { return mWartetAufKante; }
+  CWegeKante * getWarteKante() const { return mWarteKante.get(); }
+  virtual void wartenBeginnen();
+  void wartenBeenden();
+  void wartenBeenden(CWegeKante & kante);
+  void wartenBeenden(CWegeKante * kante);
+  bool istAusgesetzt() const { return mIstAusgesetzt; }
+  void setIstAusgesetzt(bool ausgesetzt) { mIstAusgesetzt = ausgesetzt; }
+
+  // Text form (see operator<<); reading keeps what the stream gives, also references to nothing.
+  void schreibe(std::ostream & aus) const;
+  void lese(std::istream & ein);
 
 protected:
+  // Without a graph; a kind that reads its graph later.
+  explicit CMobil(const CMobilTyp & typ);
+  // Reads the text form, then enters the object under the identity read.
+  explicit CMobil(std::istream & ein);
+
   // Every concrete kind decides what it does when it starts to wait.
   virtual void aendereZustandZuWarten() = 0;
+
+  CFloatVektor2D getPixelPositionAufSchiene() const;
+  bool istKanteOKZumDraufGehen(CWegeKante * kante) const;
+  void warteWeiter();
+  CWegeKante * newWarteKante();
+  void warteBisKanteFreiIst(CWegeKante & kante);
+  bool istKanteWiederFrei() const;
+  void setzeAufKanteAufDieGewartetWurde();
+  // Asks the path system to file the object that many steps ahead, then marks it suspended.
+  void setzeAus(std::uint32_t schritte);
+  bool istGeradeProduziertWorden() const { return mIstGeradeProduziertWorden; }
+  void macheWennGeradeProduziertWorden();
+
+  bool hatZiel() const;
+  CWegeSuchKnoten & getZiel() const { return *mpZiel; }
+  void deleteZiel();
+  // The next edge toward the own target, or null.
+  CWegeKante * sucheWeg();
+  CWegeKante * sucheWeg(CWegeSuchKnoten & ziel);
+  // The route cost to the building's access of the own kind, or -1.0.
+  float bestimmeWeglaenge(const IGebaeude & gebaeude);
+  CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude);
+  // Also hands back the look the object shows on the way: the type's on foot, the car look by road.
+  CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude, const CAussehen ** aussehen);
 
 private:
   // Guests drown in flooded tubes; staff wear diving gear.
@@ -110,33 +206,56 @@ private:
   static TRegistrierung<CMobil> & alleMobile();
   static IGebaeude *& flughafenZeiger();
   static const std::string & getProduktTypMobil();
+  void meldeAn();
+  void deleteWarteKante();
+  CWegeSuchKnoten getStartKnotenFuerWegeSuche() const;
+  void loescheWegeSuchLoesung();
+  bool existiertKante(CWegeKante * kante) const;
+  void setzeZielAufSchwarzeListe(const CWegeSuchKnoten & ziel);
+  bool istZielAufSchwarzerListe(const CWegeSuchKnoten & ziel) const;
+  void aktualisiereSchwarzeListe();
+  std::uint32_t getJetzt() const;
+  // Where a lifted object goes when no node near it is left: the node in front of the airport,
+  // else the airport's own access node; null without airport.
+  CWegeKnoten * getSicherenKnoten();
+  // A reference of the object names something that does not exist.
+  bool hatOffenenVerweis() const;
   // Rules of the cost function for exits and accesses of buildings; negative forbids.
   float getKostenFuerGebaeudeKante(const CWegeKante & kante, const std::string & schienenName, float tabellenKosten) const;
 
   CMobilID mMobilID;
-  IMobilFabrik * mpMobilFabrik = nullptr;
-  IWegeGraph * mpWegeGraph = nullptr;
-  const CMobilTyp * mpMobilTyp = nullptr;
-  CKantenReferenz mWegeKante;
-  CKantenReferenz mWarteKante;
-  CKantenReferenz mGewarteteKante;
-  CKnotenReferenz mAufenthaltsort;
-  CKnotenReferenz mUrspruenglicherAufenthaltsort;
+  IMobilFabrik * mpMobilFabrik = nullptr; // not owned
+  IWegeGraph * mpWegeGraph = nullptr;     // not owned
+  const CMobilTyp * mpMobilTyp = nullptr; // not owned
+  CKantenReferenz mWegeKante;             // the edge travelled; empty while standing
+  CKantenReferenz mWarteKante;            // own wait loop, kept until the next one or the end
+  CKantenReferenz mGewarteteKante;        // the edge waited for to become free
+  CKnotenReferenz mAufenthaltsort;        // actual stay node
+  CKnotenReferenz mUrspruenglicherAufenthaltsort; // remembered stay node while on a temporary one
   bool mIstGeradeProduziertWorden = true;
   bool mIstRecycleWillig = false;
   bool mIstAusgesetzt = false;
   bool mHatWegeSuchLoesung = false;
   bool mWartetAufKante = false;
   bool mIstWartendWeilWegNichtGefunden = false;
+  std::unique_ptr<CSchwarzeListe> mpSchwarzeListe;
   std::unique_ptr<CWegeSuchKnoten> mpZiel;
   std::unique_ptr<CWegeSystemAStarSucher> mpAStarSucher;
   bool mIstWartend = false;
 };
 
+// Identity, type (its look), suspended, recycle-willing, edge, stay node, factory, waiting for an
+// edge, just produced, waiting, the awaited edge, the wait edge, the remembered node, the target
+// ("SuchKnoten( ..." or "NULL "), the graph's access kind.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CMobil & mobil);
+NORVELT_API std::istream & operator>>(std::istream & ein, CMobil & mobil);
 // A reference: the identity and a blank, "#0 " for none.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CMobil * mobil);
 // An identity (raises the counter): the live object of it, or null (also for "#0").
 NORVELT_API std::istream & operator>>(std::istream & ein, const CMobil *& mobil);
+// "{", each reference and one more blank, "}" and a line end.
+NORVELT_API void schreibeMobilListe(std::ostream & aus, const std::list<CMobil *> & mobile);
 // A braced list of references, "{#1 #2 }": the live objects in their order, references without
 // one left out. Ends at the closing brace, the end of input or a failed read.
 NORVELT_API void leseMobilListe(std::istream & ein, std::vector<CMobil *> & mobile);
+NORVELT_API void leseMobilListe(std::istream & ein, std::list<CMobil *> & mobile);

@@ -1,6 +1,19 @@
 #include "simulation/mobiles/CMobilTyp.h"
 
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+
+#include <istream>
+#include <ostream>
+
 CMobilTyp::CMobilTyp() { alleTypen().push_back(this); }
+
+CMobilTyp::CMobilTyp(std::istream & ein) : CPrototyp()
+{
+  ein >> static_cast<CPrototyp &>(*this);
+  ein >> *this;
+  alleTypen().push_back(this);
+}
 
 CMobilTyp::CMobilTyp(const CMobilTyp & anderer)
   : CPrototyp(anderer), mSchienenTypKosten(anderer.mSchienenTypKosten), mGeschwindigkeit(anderer.mGeschwindigkeit),
@@ -18,15 +31,21 @@ std::list<CMobilTyp *> & CMobilTyp::alleTypen()
   return alle;
 }
 
+IFabrik *& CMobilTyp::fabrikZeiger()
+{
+  static IFabrik * fabrik = nullptr;
+  return fabrik;
+}
+
 float CMobilTyp::getKostenFuerSchienenTyp(const std::string & schienenTyp) const
 {
-  auto eintrag = mSchienenTypKosten.find(schienenTyp);
-  return eintrag == mSchienenTypKosten.end() ? 0.0f : eintrag->second;
+  auto eintrag = mSchienenTypKosten.mKosten.find(schienenTyp);
+  return eintrag == mSchienenTypKosten.mKosten.end() ? 0.0f : eintrag->second;
 }
 
 void CMobilTyp::fuegeSchienenTypKostenHinzu(const std::string & schienenTyp, float kosten)
 {
-  mSchienenTypKosten[schienenTyp] = kosten;
+  mSchienenTypKosten.mKosten[schienenTyp] = kosten;
 }
 
 CMobilTyp * CMobilTyp::getMobilTyp(const std::string & name)
@@ -41,4 +60,98 @@ const std::string & CMobilTyp::getZugangsArtStatic()
 {
   static const std::string zugangsArt = "KfzZugang";
   return zugangsArt;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CMobilTyp & typ)
+{
+  aus << static_cast<const CPrototyp &>(typ);
+  aus << typ.getAussehen().getName() << ' ';
+  speicher(aus, typ.istFussgaenger());
+  speicher(aus, typ.istKraftfahrzeug());
+  speicher(aus, typ.istLuftfahrzeug());
+  aus << typ.getGeschwindigkeit() << ' ';
+  aus << " { ";
+  for (const auto & [name, kosten] : typ.getSchienenTypKosten())
+    aus << "( " << name << " => " << kosten << " ) ";
+  return aus << " } " << ' ';
+}
+
+namespace
+{
+// One "( name => cost )" of the cost table; false when it cannot be read.
+bool leseMobilTypKostenEintrag(std::istream & ein, std::string & name, float & kosten)
+{
+  std::string klammer, pfeil, zu;
+  return static_cast<bool>(ein >> klammer >> name >> pfeil >> kosten >> zu) && klammer == "(" && pfeil == "=>" &&
+         zu == ")";
+}
+} // namespace
+
+std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
+{
+  CAussehen aussehen;
+  bool fussgaenger = false, kraftfahrzeug = false, luftfahrzeug = false;
+  int geschwindigkeit = 0;
+  if (!(ein >> aussehen))
+    return ein;
+  lade(ein, fussgaenger);
+  lade(ein, kraftfahrzeug);
+  lade(ein, luftfahrzeug);
+  if (!(ein >> geschwindigkeit))
+  {
+    CLog::fehler("Mobiltyp " + aussehen.getName() + ": Geschwindigkeit unlesbar");
+    return ein;
+  }
+  typ.mAussehen = aussehen;
+  typ.mIstFussgaenger = fussgaenger;
+  typ.mIstKraftfahrzeug = kraftfahrzeug;
+  typ.mIstLuftfahrzeug = luftfahrzeug;
+
+  char zeichen = 0;
+  ein >> zeichen; // the opening brace
+  bool geschlossen = false;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+    {
+      geschlossen = true;
+      break;
+    }
+    ein.putback(zeichen);
+    std::string name;
+    float kosten = 0.0f;
+    if (!leseMobilTypKostenEintrag(ein, name, kosten))
+    {
+      CLog::fehler("Mobiltyp " + aussehen.getName() + ": Kosteneintrag unlesbar");
+      ein.setstate(std::ios::failbit);
+      break;
+    }
+    typ.fuegeSchienenTypKostenHinzu(name, kosten);
+  }
+  typ.setName(aussehen.getName());
+  if (!geschlossen && !ein.fail())
+    CLog::fehler("Mobiltyp " + aussehen.getName() + ": Kostentabelle ohne schliessende Klammer");
+  if (geschwindigkeit < 1)
+  {
+    CLog::fehler("Mobiltyp " + aussehen.getName() + ": Geschwindigkeit " + Int2String(geschwindigkeit) +
+                 " abgelehnt, sie muss mindestens 1 sein");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  typ.mGeschwindigkeit = geschwindigkeit;
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CMobilTyp * const & typ)
+{
+  return aus << typ->getAussehen().getName() << ' ';
+}
+
+std::istream & operator>>(std::istream & ein, const CMobilTyp *& typ)
+{
+  typ = nullptr;
+  std::string name;
+  if (ein >> name)
+    typ = CMobilTyp::getMobilTyp(name);
+  return ein;
 }

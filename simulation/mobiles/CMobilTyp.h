@@ -4,17 +4,35 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/mobiles/CAussehen.h"
 
+#include <iosfwd>
 #include <list>
 #include <map>
 #include <string>
 
+class IFabrik;
+
 // The prototype a moving object is made from: its look, speed, kind of movement, and what each
 // kind of rail costs it in the route search. Guest, staff, car and aircraft types derive from it.
-// Every live type is in a class-wide list in the order of construction.
+// Every live type is in a class-wide list in the order of construction; save games name a type by
+// its look, so the first type of a look stands for all of that look.
 class NORVELT_API CMobilTyp : public CPrototyp
 {
 public:
+  // What each rail type costs, by rail type name in name order.
+  class NORVELT_API CSchienenTypKosten
+  {
+  public:
+    CSchienenTypKosten() = default;
+    CSchienenTypKosten(const CSchienenTypKosten &) = default;
+    CSchienenTypKosten & operator=(const CSchienenTypKosten &) = default;
+    virtual ~CSchienenTypKosten() = default;
+
+    std::map<std::string, float> mKosten;
+  };
+
   CMobilTyp();
+  // Reads the text form; a speed below 1 is refused (see operator>>).
+  explicit CMobilTyp(std::istream & ein);
   CMobilTyp(const CMobilTyp & anderer);
   CMobilTyp & operator=(const CMobilTyp &) = default;
   ~CMobilTyp() override;
@@ -26,7 +44,7 @@ public:
 
   const CAussehen & getAussehen() const { return mAussehen; }
   void setAussehen(const CAussehen & aussehen) { mAussehen = CAussehen(aussehen.getName()); }
-  int getGeschwindigkeit() const { return mGeschwindigkeit; }
+  int getGeschwindigkeit() const { return mGeschwindigkeit; } // rail length units per step
   void setGeschwindigkeit(int geschwindigkeit) { mGeschwindigkeit = geschwindigkeit; }
   bool istFussgaenger() const { return mIstFussgaenger; }
   bool istKraftfahrzeug() const { return mIstKraftfahrzeug; }
@@ -37,10 +55,15 @@ public:
 
   // The cost listed for that rail type name; 0.0 when none is listed (the edge's length applies).
   float getKostenFuerSchienenTyp(const std::string & schienenTyp) const;
+  const std::map<std::string, float> & getSchienenTypKosten() const { return mSchienenTypKosten.mKosten; }
 
   // The first type in construction order whose look has that name, or null.
   static CMobilTyp * getMobilTyp(const std::string & name);
   static const std::string & getZugangsArtStatic();
+  static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
+  static IFabrik * getFabrik() { return fabrikZeiger(); }
+
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CMobilTyp & typ);
 
 protected:
   // Replaces an earlier cost for the same name.
@@ -48,12 +71,24 @@ protected:
 
 private:
   static std::list<CMobilTyp *> & alleTypen();
+  static IFabrik *& fabrikZeiger();
 
-  std::map<std::string, float> mSchienenTypKosten;
-  int mGeschwindigkeit = 1; // rail length units per simulation step
+  CSchienenTypKosten mSchienenTypKosten;
+  int mGeschwindigkeit = 1; // rail length units per simulation step, at least 1
   bool mIstFussgaenger = false;
   bool mIstKraftfahrzeug = false;
   bool mIstLuftfahrzeug = false;
   CAussehen mAussehen;
   std::string mName;
 };
+
+// Look, the three flags, speed, cost table: "Bus J N N 4  { ( Weg => 2 ) }  ".
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CMobilTyp & typ);
+// The same form; the name becomes the look's name. A speed below 1 (every step divides by it) or
+// a cost entry that cannot be read is logged and fails the stream; the speed then stays as it
+// was. Stops at the end of the input.
+NORVELT_API std::istream & operator>>(std::istream & ein, CMobilTyp & typ);
+// A reference: the look's name and a blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CMobilTyp * const & typ);
+// One word: the first type of that look, or null.
+NORVELT_API std::istream & operator>>(std::istream & ein, const CMobilTyp *& typ);

@@ -178,6 +178,9 @@ private:
 class CTestMobilFabrik : public IMobilFabrik
 {
 public:
+  CMobil * getMobil(const CID &) override { return nullptr; }
+  int getAnzahlPrototypen() override { return 0; }
+  CMobilTyp * getZufaelligenPrototyp() override { return nullptr; }
   void recycle(CMobil & mobil) override
   {
     ++mRecycelt;
