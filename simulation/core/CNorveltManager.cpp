@@ -9,6 +9,7 @@
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/map/CWasserstandsVerwaltung.h"
 
 bool CNorveltManager::mSpielZuende = false;
 bool CNorveltManager::mZurueckZumMenue = false;
@@ -37,12 +38,14 @@ void CNorveltManager::baueAuf()
   mpSchienenFabrik = std::make_unique<CSchienenFabrik>();
   ANorveltManagerKlient::setNorveltManager(this);
   setzeLokalenBefehlsVermittler();
+  mpWasserstandsVerwaltung = std::make_unique<CWasserstandsVerwaltung>();
   // A clock of a test may have taken its place meanwhile; the module's own clock is the current one.
   ASimulationsTaktKlient::setTaktManager(&getTaktManager());
 }
 
 CNorveltManager::~CNorveltManager()
 {
+  mpWasserstandsVerwaltung.reset();
   mpBefehlsVermittler.reset();
   ASimulationsBefehl::setBefehlsVermittler(nullptr);
   mpSchienenFabrik.reset();
@@ -55,10 +58,15 @@ IGrafik * CNorveltManager::getGrafikEngine() { return mpQuilbeckManager->getGraf
 
 CGrafik3D * CNorveltManager::getGrafikEngine3D() { return mpQuilbeckManager->getGrafikEngine3D(); }
 
-void CNorveltManager::initialisiere() { mpSchleusenVerwaltung->initialisiere(); }
+void CNorveltManager::initialisiere()
+{
+  mpSchleusenVerwaltung->initialisiere();
+  mpWasserstandsVerwaltung->initialisiere();
+}
 
 void CNorveltManager::deinitialisiere()
 {
+  mpWasserstandsVerwaltung->deinitialisiere();
   mpSchleusenVerwaltung->deinitialisiere();
   CKonflikt::deinitialisiere();
 }

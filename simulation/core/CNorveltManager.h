@@ -10,6 +10,7 @@ class CQuilbeckManager;
 class CSchienenFabrik;
 class CSchleusenVerwaltung;
 class CSimulationsTakt;
+class CWasserstandsVerwaltung;
 class IBefehlsVermittler;
 class IGrafik;
 
@@ -40,6 +41,7 @@ public:
   CQuilbeckManager & getQuilbeckManager() { return *mpQuilbeckManager; }
   CSchleusenVerwaltung & getSchleusenVerwaltung() { return *mpSchleusenVerwaltung; }
   CSchienenFabrik & getSchienenFabrik() { return *mpSchienenFabrik; }
+  CWasserstandsVerwaltung & getWasserstandsVerwaltung() { return *mpWasserstandsVerwaltung; }
 
   // A game exists now: the lock and water level managers start to follow it.
   void initialisiere();
@@ -71,6 +73,7 @@ private:
   std::unique_ptr<CQuilbeckManager> mpQuilbeckManager;
   std::unique_ptr<IBefehlsVermittler> mpBefehlsVermittler;
   std::unique_ptr<CSchleusenVerwaltung> mpSchleusenVerwaltung;
+  std::unique_ptr<CWasserstandsVerwaltung> mpWasserstandsVerwaltung;
 
   static bool mSpielZuende;
   static bool mZurueckZumMenue;
