@@ -82,6 +82,8 @@ public:
 protected:
   // Fires the sound when the new step is the sound step.
   void setAktuellerAnimationsSchritt(int schritt);
+  // For a derived animation that keeps its own clock connection and only needs the flag.
+  void setSpielt(bool spielt) { mSpielt = spielt; }
 
 private:
   // Whether the clock can take the animation; logs why not.

@@ -19,8 +19,8 @@
 
 namespace
 {
-// Reads the shipped animation data the way the animation factory does: the definition list, each
-// definition, and the type cache around the engine's own readers.
+// Reads the shipped animation definitions the way the animation factory does: the definition list
+// and each definition, with the engine's own reader.
 class AnimationsDatenTest : public ::testing::Test
 {
 protected:
@@ -73,7 +73,7 @@ TEST_F(AnimationsDatenTest, DefinitionenLesenSichUndIhreBilderStehenImRezept)
 {
   CLogMitschnitt log;
   const auto listen = ladeDefinitionen();
-  EXPECT_EQ(listen.size(), 2u);
+  EXPECT_EQ(listen.size(), 13u);
   const std::string bilder = rezept();
   for (const auto & [name, liste] : listen)
   {
@@ -81,59 +81,6 @@ TEST_F(AnimationsDatenTest, DefinitionenLesenSichUndIhreBilderStehenImRezept)
     for (int i = 0; i < liste->getAnzahlFrames(); ++i)
       EXPECT_NE(bilder.find(liste->getFrameNachIndex(i).getGrafikDateiName() + " "), std::string::npos)
         << liste->getFrameNachIndex(i).getGrafikDateiName();
-  }
-  EXPECT_EQ(log.anzahl(), 0u);
-}
-
-TEST_F(AnimationsDatenTest, TypenCacheStimmtMitDenDefinitionenUeberein)
-{
-  CLogMitschnitt log;
-  auto listen = ladeDefinitionen();
-  CTestGrafik grafik(800, 600, 32);
-
-  CDatei cache(CDateiName("%AnimationsTypenCache%"));
-  std::string ueberschrift;
-  cache >> ueberschrift;
-  CAnimationsTyp::CGrafikObjektVector gemeinsam(&grafik);
-  cache >> gemeinsam;
-  char zeichen = 0;
-  cache >> zeichen;
-  std::vector<CAnimationsTyp> typen;
-  while (cache >> zeichen && zeichen != '}')
-  {
-    cache.unget();
-    CAnimationsTyp typ;
-    ASSERT_TRUE(typ.lade(cache, gemeinsam));
-    typen.push_back(typ);
-  }
-  ASSERT_TRUE(cache);
-  EXPECT_EQ(ueberschrift, "AnimationsTypenListe");
-  ASSERT_EQ(typen.size(), 8u);
-
-  // Each type is a definition on a rail: its steps are the frames nearest to the rail's heading,
-  // the movement's pictures in turn.
-  const std::map<std::string, int> richtungen = {{"NO", 60}, {"SO", 120}, {"SW", 240}, {"NW", 300}};
-  const std::map<std::string, std::string> bewegungen = {{"Fussweg", "laufen"}, {"Strasse", "fahren"}};
-  for (const CAnimationsTyp & typ : typen)
-  {
-    const std::string & name = typ.getName();
-    const std::size_t erster = name.find('_');
-    const std::size_t zweiter = name.rfind('_');
-    ASSERT_NE(erster, zweiter) << name;
-    CAnimationsFrameListe & liste = *listen.at(name.substr(0, erster));
-    const std::string & bewegung = bewegungen.at(name.substr(erster + 1, zweiter - erster - 1));
-    const int richtung = richtungen.at(name.substr(zweiter + 1));
-    const int zyklus = liste.getMaximaleSequenzNummer(bewegung);
-    ASSERT_EQ(typ.getAnzahlAnimationen(), 8) << name;
-    for (int i = 0; i < typ.getAnzahlAnimationen(); ++i)
-    {
-      const CAnimationsFrame * frame = liste.getFrame(CGrad(richtung), bewegung, i % zyklus);
-      ASSERT_NE(frame, nullptr) << name;
-      EXPECT_EQ(typ.getGrafikObjekt(i)->getAusschnitt(), frame->getAuschnitt()) << name << " Schritt " << i;
-      EXPECT_EQ(typ.getGrafikObjekt(i)->getGrafikDateiName().getName(), frame->getGrafikDateiName()) << name;
-      EXPECT_EQ(typ.getFrequenz(), frame->getFrequenz()) << name;
-      EXPECT_EQ(typ.getReferenzPunkt(), frame->getReferenzPunkt()) << name;
-    }
   }
   EXPECT_EQ(log.anzahl(), 0u);
 }

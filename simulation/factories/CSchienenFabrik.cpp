@@ -1,10 +1,10 @@
 #include "simulation/factories/CSchienenFabrik.h"
 
+#include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/map/CMapIterator.h"
-#include "simulation/mobiles/CSchiene.h"
-#include "simulation/mobiles/CSchienenTyp.h"
 
+#include <istream>
 #include <vector>
 
 CSchienenFabrik::CSchienenFabrik() { setSchienenFabrik(this); }
@@ -13,30 +13,30 @@ CSchienenFabrik::~CSchienenFabrik()
 {
   if (mpSchienenFabrik == this)
     setSchienenFabrik(nullptr);
-  reset();
-  mPrototypen.clear();
 }
 
 CSchienenTyp & CSchienenFabrik::fuegePrototypHinzu(std::unique_ptr<CSchienenTyp> typ)
 {
+  return *fuegePrototypHinzu(typ.release());
+}
+
+CSchienenTyp * CSchienenFabrik::fuegePrototypHinzu(CSchienenTyp * typ)
+{
   CSchienenTyp::registriere(*typ);
-  mPrototypen.push_back(std::move(typ));
-  return *mPrototypen.back();
+  return TBasis::fuegePrototypHinzu(typ);
 }
 
 CSchienenTyp * CSchienenFabrik::getPrototyp(const std::string & name) const
 {
-  for (const auto & typ : mPrototypen)
+  for (CSchienenTyp * typ : getPrototypListe())
     if (typ->getName() == name)
-      return typ.get();
+      return typ;
   return nullptr;
 }
 
 CSchiene & CSchienenFabrik::produziere(const CSchienenTyp & typ, const CMapIterator & feld)
 {
-  auto * schiene = new CSchiene(typ);
-  mProdukte.push_back(schiene);
-  mEreignisProduktWurdeErstellt.feuern(*schiene);
+  CSchiene * schiene = TBasis::produziere(typ);
   schiene->setMapIterator(feld);
   return *schiene;
 }
@@ -44,36 +44,50 @@ CSchiene & CSchienenFabrik::produziere(const CSchienenTyp & typ, const CMapItera
 CSchiene * CSchienenFabrik::produziere(const std::string & name, const CMapIterator & feld)
 {
   const CSchienenTyp * typ = getPrototyp(name);
-  return typ == nullptr ? nullptr : &produziere(*typ, feld);
-}
-
-void CSchienenFabrik::recycle(CSchiene & schiene)
-{
-  mEreignisProduktWirdRecycled.feuern(schiene);
-  mProdukte.remove(&schiene);
-  delete &schiene;
+  if (typ == nullptr)
+  {
+    CLog::fehler("Schienenfabrik: keinen Schienentyp \"" + name + "\"; keine Schiene");
+    return nullptr;
+  }
+  return &produziere(*typ, feld);
 }
 
 const CSchienenTyp * CSchienenFabrik::getPrototypDerAnfaengtMit(const std::string & anfang,
                                                                const CFloatVektor2D & punkt) const
 {
   std::vector<const CSchienenTyp *> kandidaten;
-  for (const auto & typ : mPrototypen)
-    if (typ->getName().compare(0, anfang.size(), anfang) == 0 && typ->getName().size() >= anfang.size() &&
+  for (const CSchienenTyp * typ : getPrototypListe())
+    if (typ->getName().size() >= anfang.size() && typ->getName().compare(0, anfang.size(), anfang) == 0 &&
         typ->getLaenge() > 0 && typ->getAnfangsPunkt() == punkt)
-      kandidaten.push_back(typ.get());
+      kandidaten.push_back(typ);
   if (kandidaten.empty())
     return nullptr;
   const int r = getNaechsterZufallSimu("CSchienenFabrik::getPrototypDerAnfaengtMit");
-  return kandidaten[static_cast<std::size_t>(r % static_cast<int>(kandidaten.size()))];
+  return kandidaten[static_cast<std::size_t>(r) % kandidaten.size()];
 }
 
-void CSchienenFabrik::reset()
+bool CSchienenFabrik::ladePrototypen(std::istream & ein, const std::string & quelle)
 {
-  for (CSchiene * schiene : mProdukte)
+  loescheAlleProdukte();
+  loescheAllePrototypen();
+  char zeichen = 0;
+  ein >> zeichen; // the opening brace, not examined
+  while (ein >> zeichen && zeichen != '}')
   {
-    mEreignisProduktWirdRecycled.feuern(*schiene);
-    delete schiene;
+    ein.unget();
+    auto typ = std::make_unique<CSchienenTyp>(ein);
+    if (ein.fail() || typ->getName().empty())
+    {
+      CLog::fehler("Schienentypen " + quelle + ": Eintrag \"" + typ->getName() + "\" bricht ab; Lesen beendet");
+      return false;
+    }
+    fuegePrototypHinzu(std::move(typ));
   }
-  mProdukte.clear();
+  if (zeichen != '}')
+  {
+    CLog::fehler("Schienentypen " + quelle + ": fehlt oder endet vor \"}\"; " +
+                 std::to_string(getPrototypListe().size()) + " Schienentypen gelesen");
+    return false;
+  }
+  return true;
 }

@@ -1,43 +1,53 @@
 #pragma once
 
-#include "foundation/CEreignis1.h"
 #include "foundation/CFloatVektor2D.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
+#include "simulation/factories/TAbstrakteFabrik.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/mobiles/CSchienenTyp.h"
 
-#include <list>
+#include <cstddef>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
 class CMapIterator;
-class CSchiene;
-class CSchienenTyp;
 
 // The factory of rails: its prototypes are the rail types, its products the rails. The path
 // graphs ask it for the rails of new edges, choosing the rail type by a name prefix and the start
 // point inside the field. While it exists the rest of the simulation reaches it through
 // ASchienenFabrikKlient. It owns its rail types and its rails and deletes the rails first.
-class NORVELT_API CSchienenFabrik : public ASchienenFabrikKlient
+//
+// Rail types come only from the rail configuration (the animation factory fills them): a name
+// that is not loaded is answered with none and a log line, never with an empty track read from a
+// type file of that name, on which no motion or moving object could stand.
+class NORVELT_API CSchienenFabrik : public TAbstrakteFabrik<CSchienenTyp, CSchiene>, public ASchienenFabrikKlient
 {
 public:
+  using TBasis = TAbstrakteFabrik<CSchienenTyp, CSchiene>;
+  using TBasis::produziere;
+  using TBasis::recycle;
+
   CSchienenFabrik();
   CSchienenFabrik(const CSchienenFabrik &) = delete;
   CSchienenFabrik & operator=(const CSchienenFabrik &) = delete;
-  virtual ~CSchienenFabrik();
+  ~CSchienenFabrik() override;
 
-  // Takes the rail type over, registered under its name.
+  // Takes the rail type over and enters it in the rail-type registry under its name (an earlier
+  // rail type of the name keeps the registry entry). Returns the rail type just added.
   CSchienenTyp & fuegePrototypHinzu(std::unique_ptr<CSchienenTyp> typ);
-  // The first rail type of the list with that name, or null.
+  CSchienenTyp * fuegePrototypHinzu(CSchienenTyp * typ);
+  // The first rail type of that name, or null.
   CSchienenTyp * getPrototyp(const std::string & name) const;
-  const std::list<std::unique_ptr<CSchienenTyp>> & getPrototypListe() const { return mPrototypen; }
 
   // A new rail of the type on the field; listeners of the creation event see it before its field.
   CSchiene & produziere(const CSchienenTyp & typ, const CMapIterator & feld);
-  // The same by rail type name; null when no rail type has that name.
+  // The same by rail type name; null (logged) when no rail type has that name.
   CSchiene * produziere(const std::string & name, const CMapIterator & feld);
   // Announces the rail's end, takes it off the product list and deletes it.
-  void recycle(CSchiene & schiene);
-  std::size_t getAnzahlProdukte() const { return mProdukte.size(); }
+  void recycle(CSchiene & schiene) { TBasis::recycle(&schiene); }
+  std::size_t getAnzahlProdukte() const { return getProduktListe().size(); }
 
   // One rail type whose name begins with the prefix (case-sensitive) and whose start point equals
   // the point exactly, drawn from "CSchienenFabrik::getPrototypDerAnfaengtMit" among the
@@ -45,12 +55,14 @@ public:
   const CSchienenTyp * getPrototypDerAnfaengtMit(const std::string & anfang, const CFloatVektor2D & punkt) const;
 
   // Deletes every rail (the recycle event first); the rail types stay.
-  void reset();
+  void reset() { loescheAlleProdukte(); }
 
-  CEreignis1<CSchiene &> mEreignisProduktWurdeErstellt;
-  CEreignis1<CSchiene &> mEreignisProduktWirdRecycled;
+  // Deletes every rail and every rail type, then reads a braced list of rail-type records. A list
+  // that ends before its closing brace, or a record that breaks off, ends the reading with a log
+  // line; the rail types read until then stay. False then.
+  bool ladePrototypen(std::istream & ein, const std::string & quelle);
 
 private:
-  std::list<std::unique_ptr<CSchienenTyp>> mPrototypen;
-  std::list<CSchiene *> mProdukte; // owned, in the order they were made
+  CSchienenTyp newPrototyp() override { return CSchienenTyp(); }
+  CSchiene * newProdukt(const CSchienenTyp & typ) override { return new CSchiene(typ); }
 };

@@ -7,6 +7,9 @@
 #include <istream>
 #include <ostream>
 
+// Constant-initialised: no constructor runs at load time.
+IFabrik * CSchiene::mpFabrik = nullptr;
+
 CSchiene::CSchiene(const CSchienenTyp & typ, const CMapIterator & feld)
   : mpMapIterator(std::make_unique<CMapIterator>(feld)), mpSchienenTyp(&typ)
 {

@@ -11,6 +11,7 @@
 #include <string>
 
 class CFeld;
+class IFabrik;
 class CMapIterator;
 class CSchienenTyp;
 
@@ -44,6 +45,10 @@ public:
   // None for "#0" or an identity without rail.
   static CSchiene * getSchiene(const CSchienenID & id);
   static std::size_t getAnzahlSchienen() { return alleSchienen().size(); }
+  // Empties the table without deleting a rail.
+  static void loescheAlleSchienen() { alleSchienen().clear(); }
+  static void setFabrik(IFabrik * fabrik) { mpFabrik = fabrik; }
+  static IFabrik * getFabrik() { return mpFabrik; }
 
 protected:
   void setMapIterator(const CMapIterator & feld);
@@ -56,6 +61,8 @@ private:
   std::unique_ptr<CMapIterator> mpMapIterator; // none until a field is set
   const CSchienenTyp * mpSchienenTyp = nullptr;
   CSchienenID mSchienenID;
+
+  static IFabrik * mpFabrik; // the rail factory while one exists
 };
 
 // The rail record: "Schiene( ", identity, field, rail-type reference, ") ".

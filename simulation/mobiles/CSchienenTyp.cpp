@@ -3,6 +3,9 @@
 #include <istream>
 #include <ostream>
 
+// Constant-initialised: no constructor runs at load time.
+IFabrik * CSchienenTyp::mpFabrik = nullptr;
+
 CSchienenTyp::CSchienenTyp(std::istream & ein)
 {
   ein >> *this;
@@ -29,7 +32,12 @@ CSchienenTyp * CSchienenTyp::getSchienenTyp(const std::string & name) { return a
 
 std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ)
 {
-  return aus << typ.getName() << ' ' << typ.getBewegungsTyp() << '{' << typ.getPositionenListe() << '}';
+  // Blanks around the braces: written against the movement kind, the brace would be read as part
+  // of that word and the record would not read back.
+  aus << typ.getName() << ' ' << typ.getBewegungsTyp() << " { ";
+  for (const CPositionUndRichtung & eintrag : typ.getPositionenListe())
+    aus << eintrag << ' ';
+  return aus << '}';
 }
 
 std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
@@ -42,11 +50,11 @@ std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
     ein.putback(zeichen);
     CPositionUndRichtung eintrag;
     if (!(ein >> eintrag))
-      break;
+      return ein;
     typ.fuegePositionHinzu(eintrag);
   }
-  if (!ein.eof())
-    ein.clear();
+  if (zeichen != '}')
+    ein.setstate(std::ios::failbit);
   return ein;
 }
 

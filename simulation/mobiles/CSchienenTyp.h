@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class IFabrik;
+
 // The shape of a track on one map field: a named list of positions with headings, one entry per
 // step of length, as pixel offsets from the field's flat origin. Entry 0 is the start point, by
 // which the path graph finds the rail type for a new edge; the last entry is the end point.
@@ -44,6 +46,8 @@ public:
   static CSchienenTyp * getSchienenTyp(const std::string & name);
   // Enters the rail type under its name unless the name is taken.
   static void registriere(CSchienenTyp & typ);
+  static void setFabrik(IFabrik * fabrik) { mpFabrik = fabrik; }
+  static IFabrik * getFabrik() { return mpFabrik; }
 
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CSchienenTyp & typ);
 
@@ -53,12 +57,15 @@ private:
   std::vector<CPositionUndRichtung> mPositionen;
   std::string mName;
   std::string mBewegungsTyp; // frame group of the animations along this track
+
+  static IFabrik * mpFabrik; // the rail factory while one exists
 };
 
 // Name, movement kind, "{", the entries, "}".
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ);
-// Name, movement kind, then entries between braces up to "}" or the end of the input; entries
-// are appended to what the rail type holds.
+// Name, movement kind, then entries between braces up to "}". Entries are appended to what the
+// rail type holds; an entry that cannot be read, or an input that ends before "}", leaves the
+// stream failed.
 NORVELT_API std::istream & operator>>(std::istream & ein, CSchienenTyp & typ);
 // A reference: the name and a blank.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSchienenTyp * typ);

@@ -1,0 +1,92 @@
+#include "simulation/factories/CAnimationTonStrategieManager.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CLog.h"
+#include "graphics/CAnimationTonAbspielStrategieTueNichts.h"
+#include "simulation/factories/CAnimationTonAbspielStrategieImmer.h"
+#include "simulation/factories/CAnimationTonAbspielStrategieRegelmaessig.h"
+#include "simulation/factories/CAnimationTonAbspielStrategieZufall.h"
+
+#include <istream>
+
+CAnimationTonStrategieManager::CAnimationTonStrategieManager()
+{
+  CDateiName datei(std::string("%ConfigDir%animationtonstrategien.cfg"));
+  if (!datei.existiertDatei())
+    datei = CDateiName(std::string("%DefaultsDir%animationtonstrategien.cfg"));
+  ladeCfgDatei(datei);
+  mpTueNichts = std::make_unique<CAnimationTonAbspielStrategieTueNichts>();
+}
+
+CAnimationTonStrategieManager::CAnimationTonStrategieManager(std::istream & ein)
+{
+  ladeListe(ein, "(Text)");
+  mpTueNichts = std::make_unique<CAnimationTonAbspielStrategieTueNichts>();
+}
+
+CAnimationTonStrategieManager::~CAnimationTonStrategieManager() = default;
+
+const std::string & CAnimationTonStrategieManager::getTueNichtsName()
+{
+  static const std::string name = "TueNichts";
+  return name;
+}
+
+bool CAnimationTonStrategieManager::fuegeStrategieZu(const std::string & art, int wert)
+{
+  std::unique_ptr<IAnimationTonAbspielStrategie> strategie;
+  if (art == "ATS_Wahrscheinlichkeit")
+    strategie = std::make_unique<CAnimationTonAbspielStrategieZufall>("KnopfDruecken", wert);
+  else if (art == "ATS_Regelmaessig")
+    strategie = std::make_unique<CAnimationTonAbspielStrategieRegelmaessig>("KnopfLoslassen", wert);
+  else if (art == "ATS_Immer")
+    strategie = std::make_unique<CAnimationTonAbspielStrategieImmer>("KnopfLoslassen");
+  else
+  {
+    CLog::fehler("Animationstonstrategien: unbekannte Art \"" + art + "\" verworfen");
+    return false;
+  }
+  mStrategien[art] = std::move(strategie);
+  return true;
+}
+
+IAnimationTonAbspielStrategie * CAnimationTonStrategieManager::getStrategie(const std::string & name)
+{
+  if (name == getTueNichtsName())
+    return mpTueNichts.get();
+  auto eintrag = mStrategien.find(name);
+  if (eintrag != mStrategien.end())
+    return eintrag->second.get();
+  CLog::fehler("Animationstonstrategie \"" + name + "\" ist nicht eingerichtet; es bleibt still");
+  return mpTueNichts.get();
+}
+
+void CAnimationTonStrategieManager::ladeCfgDatei(const CDateiName & datei)
+{
+  CDatei ein(datei);
+  if (!ein.is_open())
+  {
+    CLog::fehler("Animationstonstrategien: " + datei.getName() + " fehlt; keine Tonstrategien");
+    return;
+  }
+  ladeListe(ein, datei.getName());
+  ein.close();
+}
+
+void CAnimationTonStrategieManager::ladeListe(std::istream & ein, const std::string & quelle)
+{
+  char zeichen = 0;
+  ein >> zeichen; // the opening brace, not examined
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.unget();
+    std::string art;
+    int wert = 0;
+    if (!(ein >> art >> wert))
+      break;
+    fuegeStrategieZu(art, wert);
+  }
+  if (!ein || zeichen != '}')
+    CLog::fehler("Animationstonstrategien " + quelle + ": endet oder bricht vor \"}\" ab; " +
+                 std::to_string(mStrategien.size()) + " Arten gelesen");
+}

@@ -1,0 +1,280 @@
+#include "simulation/factories/CAnimationsFabrik.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "graphics/CAnimationTonAbspielStrategieTueNichts.h"
+#include "graphics/CAnimationsFrameListe.h"
+#include "graphics/IGrafikObjekt.h"
+#include "simulation/factories/CAnimationTonStrategieManager.h"
+#include "simulation/factories/CMotion.h"
+#include "simulation/factories/CMotionFabrik.h"
+#include "simulation/factories/CMotionMaker.h"
+#include "simulation/factories/CMotionTyp.h"
+#include "simulation/mobiles/CSchiene.h"
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <set>
+#include <system_error>
+
+namespace
+{
+const char * const ckFlagNeu = "FussgaengerLaufenInDieHaeuser";
+} // namespace
+
+CAnimationsFabrik::CAnimationsFabrik()
+{
+  ladeSchienenFabrikKonfiguration();
+  mpMotionFabrik = std::make_unique<CMotionFabrik>(*this);
+  mpTonStrategieManager = std::make_unique<CAnimationTonStrategieManager>();
+}
+
+CAnimationsFabrik::CAnimationsFabrik(std::istream & schienenTypen)
+{
+  mSchienenFabrik.ladePrototypen(schienenTypen, "(Text)");
+  mpMotionFabrik = std::make_unique<CMotionFabrik>(*this);
+  mpTonStrategieManager = std::make_unique<CAnimationTonStrategieManager>();
+}
+
+CAnimationsFabrik::~CAnimationsFabrik()
+{
+  mpMotionFabrik.reset();
+  mpTonStrategieManager.reset();
+}
+
+bool CAnimationsFabrik::istNeu() { return istGlobalesFlagGesetzt(ckFlagNeu); }
+
+CDateiName CAnimationsFabrik::getCacheName()
+{
+  return CDateiName(std::string(istNeu() ? "%AnimationsTypenCacheNeu%" : "%AnimationsTypenCache%"));
+}
+
+const std::list<CMotion *> & CAnimationsFabrik::getMotionListe() const { return mpMotionFabrik->getProduktListe(); }
+
+bool CAnimationsFabrik::ladeSchienenFabrikKonfiguration()
+{
+  const CDateiName datei(std::string(istNeu() ? "%SchienenTypenDateiNeu%" : "%SchienenTypenDatei%"));
+  CDatei ein(datei);
+  return mSchienenFabrik.ladePrototypen(ein, datei.getName());
+}
+
+const IAnimationTonAbspielStrategie & CAnimationsFabrik::getTonAbspielStrategie(std::string name)
+{
+  return *mpTonStrategieManager->getStrategie(name);
+}
+
+CAnimation & CAnimationsFabrik::produziere(const CAnimationsTyp & typ) { return *TBasis::produziere(typ); }
+
+void CAnimationsFabrik::recycle(CAnimation & animation)
+{
+  // A plain animation is on the clock exactly while it plays.
+  animation.stop();
+  TBasis::recycle(&animation);
+}
+
+const CMotionTyp & CAnimationsFabrik::getMotionTyp(const CAnimationsTyp & typ)
+{
+  if (const CMotionTyp * bekannt = mpMotionFabrik->findePrototyp(typ.getName()))
+    return *bekannt;
+  return *mpMotionFabrik->fuegePrototypHinzu(new CMotionTyp(typ));
+}
+
+CMotion & CAnimationsFabrik::produziereMotion(const CAnimationsTyp & typ, CSchiene & schiene)
+{
+  CMotion & motion = *mpMotionFabrik->produziere(getMotionTyp(typ));
+  motion.setSchiene(schiene);
+  motion.anmelden();
+  return motion;
+}
+
+CMotion & CAnimationsFabrik::produziereMotion(const CDateiName & datei, CSchiene & schiene)
+{
+  return produziereMotion(mpMotionFabrik->getPrototyp(datei.getName()), schiene);
+}
+
+void CAnimationsFabrik::recycleMotion(CMotion & motion)
+{
+  motion.stop();
+  motion.abmelden();
+  mpMotionFabrik->recycle(&motion);
+}
+
+void CAnimationsFabrik::reset()
+{
+  loescheAlleProdukte();
+  mpMotionFabrik->loescheAlleProdukte();
+  mSchienenFabrik.reset();
+}
+
+void CAnimationsFabrik::initialisiereAnimationsTypen() { erstelleAnimationsTypen(); }
+
+void CAnimationsFabrik::erstelleAnimationsTypen()
+{
+  const CDateiName cache = getCacheName();
+  if (cache.existiertDatei())
+  {
+    CDatei ein(cache);
+    if (ladeAnimationsTypenListe(ein))
+      return;
+    // A damaged cache would be trusted for ever: it is built anew and replaced.
+    CLog::fehler("Animationstypen-Cache " + cache.getName() + " ist beschaedigt; er wird neu erstellt");
+    loescheAlleProdukte();
+    loescheAllePrototypen();
+    if (baueAnimationsTypenAusListe())
+      schreibeAnimationsTypenCache(cache);
+    return;
+  }
+  if (baueAnimationsTypenAusListe())
+    speicherAnimationsTypenCache();
+}
+
+bool CAnimationsFabrik::baueAnimationsTypenAusListe()
+{
+  const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
+  CDatei ein(liste);
+  ein >> *this;
+  if (!ein)
+  {
+    // Written now, a cache would keep the gap for every later game start.
+    CLog::fehler("Animationsliste " + liste.getName() + " fehlt oder ist unvollstaendig; kein Cache geschrieben");
+    return false;
+  }
+  return true;
+}
+
+std::istream & operator>>(std::istream & ein, CAnimationsFabrik & fabrik)
+{
+  std::string ueberschrift;
+  char zeichen = 0;
+  ein >> ueberschrift >> zeichen;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.unget();
+    CDateiName datei;
+    if (!(ein >> datei))
+      break;
+    fabrik.erstelleAnimationsTyp(datei);
+  }
+  if (ein && zeichen != '}')
+    ein.setstate(std::ios::failbit);
+  return ein;
+}
+
+void CAnimationsFabrik::erstelleAnimationsTyp(const CDateiName & datei)
+{
+  CDatei ein(datei);
+  CAnimationsFrameListe frames;
+  ein >> frames;
+  if (!ein)
+  {
+    CLog::fehler("Animationsdefinition " + datei.getName() + " fehlt oder bricht ab; keine Typen daraus");
+    return;
+  }
+  CMotionMaker macher(frames, *this);
+  for (const CSchienenTyp * schienenTyp : mSchienenFabrik.getPrototypListe())
+    if (macher.istAnimationsErstellungMoehlich(*schienenTyp))
+      fuegePrototypHinzu(new CAnimationsTyp(macher.erstelleAnimationsTyp(*schienenTyp)));
+}
+
+bool CAnimationsFabrik::ladeAnimationsTypenListe(std::istream & ein)
+{
+  std::string ueberschrift;
+  ein >> ueberschrift;
+  CAnimationsTyp::CGrafikObjektVector gemeinsam(getGrafikEngine());
+  ein >> gemeinsam;
+  if (!ein)
+    return false;
+  return ladePrototypListe(ein, gemeinsam);
+}
+
+bool CAnimationsFabrik::ladePrototypListe(std::istream & ein, const CAnimationsTyp::CGrafikObjektVector & gemeinsam)
+{
+  loescheAlleProdukte();
+  loescheAllePrototypen();
+  char zeichen = 0;
+  ein >> zeichen; // the opening brace, not examined
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.unget();
+    CAnimationsTyp typ = newPrototyp();
+    if (!typ.lade(ein, gemeinsam))
+      return false;
+    fuegePrototypHinzu(new CAnimationsTyp(typ));
+  }
+  return zeichen == '}' && !ein.fail();
+}
+
+void CAnimationsFabrik::speicherAnimationsTypenCache()
+{
+  const CDateiName cache = getCacheName();
+  // An existing cache is never overwritten here.
+  if (cache.existiertDatei())
+    return;
+  schreibeAnimationsTypenCache(cache);
+}
+
+bool CAnimationsFabrik::schreibeAnimationsTypenCache(const CDateiName & cache)
+{
+  const std::string ziel = CDatei::findeSchreibweise(cache.getName());
+  const std::string zwischen = ziel + ".neu";
+  {
+    CDatei aus;
+    aus.openForWrite(CDateiName(zwischen));
+    if (aus)
+      speicherAnimationsTypenListe(aus);
+    aus.flush();
+    const bool geschrieben = static_cast<bool>(aus);
+    aus.close();
+    if (!geschrieben || aus.fail())
+    {
+      CLog::fehler("Animationstypen-Cache " + zwischen + " laesst sich nicht schreiben");
+      std::error_code fehler;
+      std::filesystem::remove(zwischen, fehler);
+      return false;
+    }
+  }
+  std::error_code fehler;
+  std::filesystem::rename(zwischen, ziel, fehler);
+  if (fehler)
+  {
+    CLog::fehler("Animationstypen-Cache " + ziel + " laesst sich nicht ersetzen (" +
+                 CDatei::systemFehlerText(fehler.value()) + ")");
+    std::filesystem::remove(zwischen, fehler);
+    return false;
+  }
+  return true;
+}
+
+void CAnimationsFabrik::speicherAnimationsTypenListe(std::ostream & aus)
+{
+  aus << "AnimationsTypenListe" << std::endl;
+  const CAnimationsTyp::CGrafikObjektVector gemeinsam = getListeAllerVorkommendenGrafikObjekte();
+  aus << gemeinsam;
+  speicherPrototypListe(aus, gemeinsam);
+}
+
+void CAnimationsFabrik::speicherPrototypListe(std::ostream & aus,
+                                              const CAnimationsTyp::CGrafikObjektVector & gemeinsam) const
+{
+  aus << '{' << std::endl;
+  for (const CAnimationsTyp * typ : getPrototypListe())
+  {
+    typ->speicher(aus, gemeinsam);
+    aus << std::endl;
+  }
+  aus << '}' << std::endl;
+}
+
+CAnimationsTyp::CGrafikObjektVector CAnimationsFabrik::getListeAllerVorkommendenGrafikObjekte() const
+{
+  CAnimationsTyp::CGrafikObjektVector alle(getGrafikEngine());
+  // Only asked whether a picture is listed already; the order is that of first use.
+  std::set<const IGrafikObjekt *> bekannt;
+  for (const CAnimationsTyp * typ : getPrototypListe())
+    for (IGrafikObjekt * bild : typ->getGrafikObjektVector())
+      if (bekannt.insert(bild).second)
+        alle.push_back(bild);
+  return alle;
+}
