@@ -6,6 +6,7 @@
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
 #include "simulation/core/CSimulationsTakt.h"
+#include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
@@ -35,7 +36,7 @@ CNorveltManager::CNorveltManager()
 
 void CNorveltManager::baueAuf()
 {
-  mpSchienenFabrik = std::make_unique<CSchienenFabrik>();
+  mpAnimationsFabrik = std::make_unique<CAnimationsFabrik>();
   ANorveltManagerKlient::setNorveltManager(this);
   setzeLokalenBefehlsVermittler();
   mpWasserstandsVerwaltung = std::make_unique<CWasserstandsVerwaltung>();
@@ -48,7 +49,7 @@ CNorveltManager::~CNorveltManager()
   mpWasserstandsVerwaltung.reset();
   mpBefehlsVermittler.reset();
   ASimulationsBefehl::setBefehlsVermittler(nullptr);
-  mpSchienenFabrik.reset();
+  mpAnimationsFabrik.reset();
   mpQuilbeckManager.reset();
   mpSchleusenVerwaltung.reset();
   ANorveltManagerKlient::setNorveltManager(nullptr);
@@ -58,8 +59,13 @@ IGrafik * CNorveltManager::getGrafikEngine() { return mpQuilbeckManager->getGraf
 
 CGrafik3D * CNorveltManager::getGrafikEngine3D() { return mpQuilbeckManager->getGrafikEngine3D(); }
 
+CSchienenFabrik & CNorveltManager::getSchienenFabrik() { return mpAnimationsFabrik->getSchienenFabrik(); }
+
+void CNorveltManager::reset() { mpAnimationsFabrik->reset(); }
+
 void CNorveltManager::initialisiere()
 {
+  mpAnimationsFabrik->initialisiereAnimationsTypen();
   mpSchleusenVerwaltung->initialisiere();
   mpWasserstandsVerwaltung->initialisiere();
 }
