@@ -1,6 +1,8 @@
 #pragma once
 
 #include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/mobiles/CKFZFabrik.h"
+#include "simulation/mobiles/CLFZFabrik.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
@@ -10,22 +12,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 // Stands in for the path system where a test needs only its four graphs: it owns them and is the
-// current path system while it lives; asking it for a factory or the scheduler ends the test.
+// current path system while it lives. The vehicle factories are there when the test makes them;
+// asking it for another factory or the scheduler ends the test.
 class CTestWegeSystem : public IWegeSystem
 {
 public:
   CTestWegeSystem() { CSetzer::setze(*this); }
 
   void setzeMobilAus(CMobil &, std::uint32_t) override { fehlt<int>(); }
-  CKFZFabrik & getKFZFabrik() override { return fehlt<CKFZFabrik>(); }
+  CKFZFabrik & getKFZFabrik() override { return mpKFZFabrik ? *mpKFZFabrik : fehlt<CKFZFabrik>(); }
   CUrlauberFabrik & getUrlauberFabrik() override { return fehlt<CUrlauberFabrik>(); }
   CAnimateurFabrik & getAnimateurFabrik() override { return fehlt<CAnimateurFabrik>(); }
   CBauarbeiterFabrik & getBauarbeiterFabrik() override { return fehlt<CBauarbeiterFabrik>(); }
   CBeraterFabrik & getBeraterFabrik() override { return fehlt<CBeraterFabrik>(); }
   CSpionFabrik & getSpionFabrik() override { return fehlt<CSpionFabrik>(); }
-  CLFZFabrik & getLFZFabrik() override { return fehlt<CLFZFabrik>(); }
+  CLFZFabrik & getLFZFabrik() override { return mpLFZFabrik ? *mpLFZFabrik : fehlt<CLFZFabrik>(); }
   const CBauarbeiterFabrik & getBauarbeiterFabrikConst() const override { return fehlt<CBauarbeiterFabrik>(); }
   const CBeraterFabrik & getBeraterFabrikConst() const override { return fehlt<CBeraterFabrik>(); }
   const CAnimateurFabrik & getAnimateurFabrikConst() const override { return fehlt<CAnimateurFabrik>(); }
@@ -44,6 +48,8 @@ public:
   CWegeGraphFusswegeUrlauber mUrlauber;
   CWegeGraphFusswegeAngestellte mAngestellte;
   CWegeGraphLuftwege mLuftwege;
+  std::unique_ptr<CKFZFabrik> mpKFZFabrik;
+  std::unique_ptr<CLFZFabrik> mpLFZFabrik;
 
 private:
   struct CSetzer : AWegeSystemKlient
