@@ -43,7 +43,7 @@ protected:
   CTestWegeSystem mWegeSystem;
 };
 
-std::string alsText(const CLFZFabrik & fabrik)
+std::string flugzeugFabrikAlsText(const CLFZFabrik & fabrik)
 {
   std::ostringstream aus;
   aus << fabrik;
@@ -55,13 +55,13 @@ std::string alsText(const CLFZFabrik & fabrik)
 // approach flag and passengers, and replace those the factory held.
 TEST_F(LuftfahrzeugeTest, FabrikSpeichertIhreFlugzeuge)
 {
-  EXPECT_EQ(alsText(fabrik()), "LFZ {\n}\n");
+  EXPECT_EQ(flugzeugFabrikAlsText(fabrik()), "LFZ {\n}\n");
   CLFZ & erstes = flugzeug();
   erstes.setAnzahlPassagiere(12);
   EXPECT_TRUE(erstes.istImAnflug());
   EXPECT_TRUE(erstes.istLuftfahrzeug());
   flugzeug();
-  const std::string text = alsText(fabrik());
+  const std::string text = flugzeugFabrikAlsText(fabrik());
   EXPECT_NE(text.find(" #0  J 12 \n"), std::string::npos) << text;
 
   flugzeug(); // goes when the block is read
@@ -69,7 +69,7 @@ TEST_F(LuftfahrzeugeTest, FabrikSpeichertIhreFlugzeuge)
   ein >> fabrik();
   EXPECT_TRUE(ein);
   EXPECT_EQ(fabrik().getProduktListe().size(), 2u);
-  EXPECT_EQ(alsText(fabrik()), text);
+  EXPECT_EQ(flugzeugFabrikAlsText(fabrik()), text);
 }
 
 // Sources and sinks keep node, airport, name and count through their blocks; reading the sources
