@@ -8,6 +8,9 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
@@ -265,4 +268,24 @@ bool ASpieler::istBauflaecheImEinzugsgebietDesNationalParkTurm(const CBauFlaeche
     if (istKoordinateImEinzugsgebietDerNationalParkTuerme(it.getKoordinate()))
       return true;
   return false;
+}
+
+void ASpieler::platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & koordinate)
+{
+  if (!AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+  {
+    CLog::fehler("Gebaeude platzieren ohne Gebaeudefabrik");
+    return;
+  }
+  IGebaeude & gebaeude = AGebaeudeFabrikKlient::getGebaeudeFabrik().produziereMitAddons(typ);
+  gebaeude.setKoordinaten(koordinate);
+  gebaeude.setBesitzer(*this);
+  if (CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr)
+  {
+    CBauFlaeche flaeche(map, koordinate, typ);
+    flaeche.GebaeudeBauenOhneSicherheitsabfrage(gebaeude);
+    if (!flaeche.getMapVeraenderungen().empty())
+      map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+  }
+  CKonflikt::erstelleEventuellKonflikt(gebaeude);
 }

@@ -64,6 +64,9 @@ public:
   void entferneFeriantenInformation(IGebaeude & gebaeude) override;
   const std::list<IGebaeude *> & getFeriantenInformationenListe() const override { return mFeriantenInformationen; }
   bool istGleicherSpielerWie(const ISpieler & anderer) const override;
+  // Produces the building with its add-ons, gives it its place and this owner, puts it on the map,
+  // announces the changed fields and lets the catchment conflicts be looked for.
+  void platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & koordinate) override;
   void setSiegBedingungErfuellt(bool erfuellt) override { mbSiegBedingungErfuellt = erfuellt; }
   bool getSiegBedingungErfuellt() const override { return mbSiegBedingungErfuellt; }
 
