@@ -21,6 +21,7 @@ class CTestWegeSystem : public IWegeSystem
 {
 public:
   CTestWegeSystem() { CSetzer::setze(*this); }
+  ~CTestWegeSystem() override { CSetzer::vergiss(*this); }
 
   void setzeMobilAus(CMobil &, std::uint32_t) override { fehlt<int>(); }
   CKFZFabrik & getKFZFabrik() override { return mpKFZFabrik ? *mpKFZFabrik : fehlt<CKFZFabrik>(); }
@@ -55,6 +56,7 @@ private:
   struct CSetzer : AWegeSystemKlient
   {
     static void setze(IWegeSystem & wegeSystem) { setWegeSystem(wegeSystem); }
+    static void vergiss(const IWegeSystem & wegeSystem) { vergissWegeSystem(wegeSystem); }
   };
 
   template <class T>
