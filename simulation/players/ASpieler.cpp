@@ -5,6 +5,7 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "foundation/CEreignisBehandler2.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
@@ -13,6 +14,7 @@
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestellter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <istream>
@@ -26,12 +28,25 @@ ASpieler::ASpieler() : mName("noname"), mpAngestelltenStatistik(std::make_unique
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
   spielerListe().fuegeZu(this);
   nationalParkTurmEinzugsGebiet() = mcDefaultNationalParkTurmEinzugsGebiet;
+  mpBehandlerGeldAusgabeAngestellter =
+    std::make_unique<CEreignisBehandler2<ASpieler, const CAngestellter &, std::uint32_t>>(
+      this, &ASpieler::wennGeldAusgabeAngestellter);
+  CAngestellter::anmeldenAnEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
 }
 
 ASpieler::~ASpieler()
 {
+  CAngestellter::abmeldenVonEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
   mpAngestelltenStatistik.reset();
   spielerListe().entferne(this);
+}
+
+void ASpieler::wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag)
+{
+  if (angestellter.getArbeitgeberConst() != this)
+    return;
+  mKonto.Ausgeben(betrag);
+  mpAngestelltenStatistik->bucheAusgabeAngestellter(this, angestellter.getTypNamen(), betrag);
 }
 
 bool ASpieler::istZulaessigerName(const std::string & name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CEreignisVerbindung2.h"
 #include "foundation/CText.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 
+class CAngestellter;
 class CAngestelltenStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
@@ -119,6 +121,9 @@ private:
   static std::list<IGebaeude *> & nationalParkTuerme();
   static int & nationalParkTurmEinzugsGebiet();
 
+  // Every employee's spending reaches every player; each pays for its own staff only.
+  void wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag);
+
   bool mbSiegBedingungErfuellt = false;
   CSpielerID mSpielerID;
   CGeld mKonto;
@@ -127,4 +132,5 @@ private:
   // The utilisation and staff values and the guest statistics join here with their subsystems;
   // the save keeps their places in the text.
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
+  std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;
 };
