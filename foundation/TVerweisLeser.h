@@ -2,6 +2,7 @@
 
 #include "foundation/CLog.h"
 
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -28,10 +29,17 @@ enum class EVerweisOhneZiel
 // identity to the object or to null; `nomen` names the kind in the log line ("Gebaeude").
 // Result: a failed read of the identity leaves `ziel` untouched and the stream failed; "#0" gives
 // null; an identity without object gives null, logged, and fails the stream for `Ablehnen`.
+// A refused identity does not raise its kind's counter (where the kind has one, `getTopper`): a
+// forged number near the 32-bit limit would otherwise make the next new object's number wrap to
+// "#0", which means none.
 template <typename TID, typename TObjekt, typename TSuche>
 std::istream & leseVerweis(std::istream & ein, TObjekt *& ziel, TSuche && suche, const std::string & nomen,
                            EVerweisOhneZiel ohneZiel)
 {
+  constexpr bool hatZaehler = requires { TID::getTopper().getTopID(); };
+  std::uint32_t zaehlerVorher = 0;
+  if constexpr (hatZaehler)
+    zaehlerVorher = TID::getTopper().getTopID();
   const TID id(ein);
   if (!ein)
     return ein;
@@ -45,6 +53,12 @@ std::istream & leseVerweis(std::istream & ein, TObjekt *& ziel, TSuche && suche,
   {
     CLog::fehler(nomen + " " + id.getText() + " gibt es nicht; der Verweis wird abgelehnt");
     ein.setstate(std::ios::failbit);
+    if constexpr (hatZaehler)
+      if (TID::getTopper().getTopID() != zaehlerVorher)
+      {
+        TID::getTopper().reset();
+        TID::getTopper().maximiere(zaehlerVorher);
+      }
   }
   else
     CLog::fehler(nomen + " " + id.getText() + " gibt es nicht; der Verweis bleibt leer");

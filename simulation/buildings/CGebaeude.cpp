@@ -6,6 +6,7 @@
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "simulation/buildings/AWerbung.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -186,6 +187,8 @@ void CGebaeude::setKoordinaten(const CKoordinate & koordinate)
 {
   mKoordinate = koordinate;
   anmeldenAnZeit();
+  if (mspGebaeudeFabrik != nullptr)
+    mspGebaeudeFabrik->trageGebaeudeInNachZeilenSortierterMapEin(this);
 }
 
 bool CGebaeude::operator==(const IGebaeude & anderes) const

@@ -2,57 +2,72 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/buildings/AGebaeudeTypStrategie.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTypStrategieFusswegAnschluss.h"
+#include "simulation/buildings/CGebaeudeTypStrategieIstNichtWeltenSpezifisch.h"
 #include "simulation/buildings/CGebaeudeTypStrategieTypKeiner.h"
 #include "simulation/buildings/CGebaeudeTypStrategieUntergrundNormal.h"
+#include "simulation/buildings/CNullGebaeudeTyp.h"
 
 #include <istream>
 #include <ostream>
 
 namespace
 {
-const std::string ckPrototypTypID = "GebaeudeTyp";
+const std::string ckGebaeudeTypPrototypID = "GebaeudeTyp";
 
-bool beginntMit(const std::string & name, const std::string & praefixGross)
+bool gebaeudeTypNameBeginntMit(const std::string & name, const std::string & praefixGross)
 {
   return name.size() >= praefixGross.size() && UpperCaseString(name.substr(0, praefixGross.size())) == praefixGross;
 }
 } // namespace
 
 CGebaeudeTyp::CGebaeudeTyp()
-  : CPrototyp(ckPrototypTypID), mGebaeudeTypName("generischerGebaeudeTyp"),
+  : CPrototyp(ckGebaeudeTypPrototypID), mGebaeudeTypName("generischerGebaeudeTyp"),
     mpWegAnschlussStrategie(std::make_unique<CGebaeudeTypStrategieFusswegAnschluss>()),
     mpUntergrundStrategie(std::make_unique<CGebaeudeTypStrategieUntergrundNormal>()),
-    mpTypStrategie(std::make_unique<CGebaeudeTypStrategieTypKeiner>())
+    mpTypStrategie(std::make_unique<CGebaeudeTypStrategieTypKeiner>()),
+    mpWeltenSpezifischStrategie(std::make_unique<CGebaeudeTypStrategieIstNichtWeltenSpezifisch>())
 {
   setPreisNiveaus(mEintrittsPreis);
 }
 
-CGebaeudeTyp::CGebaeudeTyp(const CGebaeudeTyp & anderer)
-  : CPrototyp(anderer), KUntergrund(anderer), mGebaeudeTypName(anderer.mGebaeudeTypName),
-    mAusdehnungNO(anderer.mAusdehnungNO), mAusdehnungSO(anderer.mAusdehnungSO),
-    mUntergrundWirdBenoetigt(anderer.mUntergrundWirdBenoetigt), mKapazitaet(anderer.mKapazitaet),
-    mBauPreis(anderer.mBauPreis), mUnterhalt(anderer.mUnterhalt), mEintrittsPreis(anderer.mEintrittsPreis),
-    mBauzeit(anderer.mBauzeit), mpWegAnschlussStrategie(anderer.mpWegAnschlussStrategie->clone()),
-    mpUntergrundStrategie(anderer.mpUntergrundStrategie->clone()), mpTypStrategie(anderer.mpTypStrategie->clone()),
-    mpWeltenSpezifischStrategie(anderer.mpWeltenSpezifischStrategie ? anderer.mpWeltenSpezifischStrategie->clone()
-                                                                    : nullptr)
+CGebaeudeTyp::CGebaeudeTyp(std::istream & ein) : CGebaeudeTyp()
 {
-  mKomfortKlasse = anderer.mKomfortKlasse;
+  if (ein >> *this)
+    setzeGebaeudeTypStrategien(ein);
+}
+
+CGebaeudeTyp::CGebaeudeTyp(const CGebaeudeTyp & anderer)
+  : CPrototyp(anderer), KUntergrund(anderer), ANorveltManagerKlient(anderer),
+    mGebaeudeTypName(anderer.mGebaeudeTypName), mAusdehnungNO(anderer.mAusdehnungNO),
+    mAusdehnungSO(anderer.mAusdehnungSO), mUntergrundWirdBenoetigt(anderer.mUntergrundWirdBenoetigt),
+    mAnsprueche(anderer.mAnsprueche), mBefriedigung(anderer.mBefriedigung), mKapazitaet(anderer.mKapazitaet),
+    mBauPreis(anderer.mBauPreis), mUnterhalt(anderer.mUnterhalt), mEintrittsPreis(anderer.mEintrittsPreis),
+    mBauzeit(anderer.mBauzeit), mKomfortKlasse(anderer.mKomfortKlasse), mAufenthaltszeit(anderer.mAufenthaltszeit),
+    mAddOnNamenListe(anderer.mAddOnNamenListe),
+    mErstBaubarWennGebaeudeVorhandenListe(anderer.mErstBaubarWennGebaeudeVorhandenListe),
+    mpWegAnschlussStrategie(anderer.mpWegAnschlussStrategie->clone()),
+    mpUntergrundStrategie(anderer.mpUntergrundStrategie->clone()), mpTypStrategie(anderer.mpTypStrategie->clone()),
+    mpWeltenSpezifischStrategie(anderer.mpWeltenSpezifischStrategie->clone())
+{
   setPreisNiveaus(mEintrittsPreis);
 }
+
+CGebaeudeTyp::~CGebaeudeTyp() { entferneDichAusIDMap(); }
 
 int CGebaeudeTyp::getEintrittsPreis(int preisNiveau) const
 {
   if (preisNiveau < 0 || preisNiveau >= static_cast<int>(mEintrittsPreise.size()))
-    preisNiveau = 1;
+    preisNiveau = PN_Mittel;
   return mEintrittsPreise[static_cast<std::size_t>(preisNiveau)];
 }
 
-bool CGebaeudeTyp::istBaustelle() const { return beginntMit(getName(), "BAUSTELLE"); }
+bool CGebaeudeTyp::istBaustelle() const { return gebaeudeTypNameBeginntMit(getName(), "BAUSTELLE"); }
 
-bool CGebaeudeTyp::istAbrissstelle() const { return beginntMit(getName(), "ABRISS"); }
+bool CGebaeudeTyp::istAbrissstelle() const { return gebaeudeTypNameBeginntMit(getName(), "ABRISS"); }
 
 void CGebaeudeTyp::setPreisNiveaus(int basisPreis)
 {
@@ -62,7 +77,58 @@ void CGebaeudeTyp::setPreisNiveaus(int basisPreis)
   mEintrittsPreise.push_back(static_cast<std::int32_t>(basisPreis * 1.25));
 }
 
-CGebaeudeTyp::~CGebaeudeTyp() { mGebaeudeTypListe().entferne(mGebaeudeTypID, this); }
+bool CGebaeudeTyp::hatAddOn(const std::string & addOnName) const
+{
+  const std::string gesucht = UpperCaseString(addOnName);
+  for (const std::string & name : mAddOnNamenListe)
+    if (UpperCaseString(name) == gesucht)
+      return true;
+  return false;
+}
+
+std::string CGebaeudeTyp::getTypStrategieName() { return mpTypStrategie->getName(); }
+
+void CGebaeudeTyp::serialisiereNach(std::ostream & aus) const { aus << mGebaeudeTypName << ' '; }
+
+void CGebaeudeTyp::serialisiereVon(std::istream &) {}
+
+CText CGebaeudeTyp::getGebaeudeKategorieName() const
+{
+  if (istHotel())
+    return CText("Hotel");
+  if (istGaststaette())
+    return CText("Restaurant");
+  if (istErholungsstaette())
+    return CText("Erholung");
+  if (istSpassstaette())
+    return CText("Spass");
+  if (istAbenteuerstaette())
+    return CText("Abenteuer");
+  if (istAttraktion())
+    return CText("Attraktion");
+  if (istFlughafen())
+    return CText("Flughafen");
+  if (istFeriantenInformation())
+    return CText("Information");
+  if (istNationalParkTurm())
+    return CText("Nationalpark");
+  return CText("");
+}
+
+TBeduerfnisTypen CGebaeudeTyp::getBeduerfnis() const
+{
+  if (istGaststaette())
+    return BT_Hunger;
+  if (istSportstaette())
+    return BT_Sport;
+  if (istErholungsstaette())
+    return BT_Erholung;
+  if (istSpassstaette())
+    return BT_Spass;
+  if (istAbenteuerstaette())
+    return BT_Abenteuer;
+  return BT_KeinBeduerfnis;
+}
 
 TIDMap<CGebaeudeTyp> & CGebaeudeTyp::mGebaeudeTypListe()
 {
@@ -73,37 +139,34 @@ TIDMap<CGebaeudeTyp> & CGebaeudeTyp::mGebaeudeTypListe()
 
 const CGebaeudeTyp * CGebaeudeTyp::getGebaeudeTyp(const CText & name)
 {
-  for (const auto & eintrag : mGebaeudeTypListe())
-    if (eintrag.second->mGebaeudeTypName == name)
-      return eintrag.second;
+  if (mspGebaeudeFabrik != nullptr)
+  {
+    for (const CGebaeudeTyp * typ : mspGebaeudeFabrik->getPrototypListe())
+      if (typ->mGebaeudeTypName == name)
+        return typ;
+  }
+  else
+  {
+    for (const auto & eintrag : mGebaeudeTypListe())
+      if (eintrag.second->mGebaeudeTypName == name)
+        return eintrag.second;
+  }
+  // Sites of footprints without a site type stand on the null type and refer to it by its name.
+  if (CNullGebaeudeTyp::getExemplar().mGebaeudeTypName == name)
+    return &CNullGebaeudeTyp::getExemplar();
   return nullptr;
+}
+
+const CGebaeudeTyp * CGebaeudeTyp::getGebaeudeTyp(const CID & id)
+{
+  if (id.getText() == "#0")
+    return nullptr;
+  return mGebaeudeTypListe().finde(id);
 }
 
 bool CGebaeudeTyp::istNationalParkTurm() const { return mpTypStrategie->istNationalParkTurm(); }
 
-bool CGebaeudeTyp::istWeltenSpezifisch() const
-{
-  return mpWeltenSpezifischStrategie && mpWeltenSpezifischStrategie->istWeltenSpezifisch();
-}
-
-std::ostream & operator<<(std::ostream & aus, const CGebaeudeTyp * const & typ)
-{
-  return aus << (typ ? typ->getGebaeudeTypName() : CText("")) << ' ';
-}
-
-std::istream & operator>>(std::istream & ein, const CGebaeudeTyp *& typ)
-{
-  CText name;
-  if (!(ein >> name))
-    return ein;
-  typ = CGebaeudeTyp::getGebaeudeTyp(name);
-  if (typ == nullptr)
-  {
-    CLog::fehler("Gebaeudetyp \"" + name.getText() + "\" gibt es nicht");
-    ein.setstate(std::ios::failbit);
-  }
-  return ein;
-}
+bool CGebaeudeTyp::istWeltenSpezifisch() const { return mpWeltenSpezifischStrategie->istWeltenSpezifisch(); }
 
 bool CGebaeudeTyp::istBaubarAufUntergrund(unsigned int untergrund) const
 {
@@ -153,4 +216,102 @@ void CGebaeudeTyp::setStrategie(const AGebaeudeTypStrategie & strategie)
     platz = &mpWeltenSpezifischStrategie;
   if (platz != nullptr)
     platz->reset(strategie.clone());
+}
+
+bool CGebaeudeTyp::setzeGebaeudeTypStrategien(std::istream & ein)
+{
+  bool alleBekannt = true;
+  const EListenEnde ende = leseKlammerListe(ein, [&]() {
+    std::string name;
+    if (!(ein >> name))
+      return false;
+    const AGebaeudeTypStrategie * strategie = AGebaeudeTypStrategie::getGebaeudeTypStrategie(name);
+    if (strategie == nullptr)
+    {
+      CLog::fehler("Gebaeudetyp \"" + getName() + "\": die Strategie \"" + name + "\" gibt es nicht");
+      alleBekannt = false;
+      return true;
+    }
+    setStrategie(*strategie);
+    return true;
+  });
+  if (ende != EListenEnde::Geschlossen)
+  {
+    CLog::fehler("Gebaeudetyp \"" + getName() + "\": der Strategieblock endet vor seiner schliessenden Klammer");
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
+  if (!alleBekannt)
+    ein.setstate(std::ios::failbit);
+  return alleBekannt;
+}
+
+std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
+{
+  ein >> typ.mGebaeudeTypName;
+  ein >> typ.mAusdehnungNO >> typ.mAusdehnungSO;
+  int untergrund = 0;
+  if (ein >> untergrund)
+  {
+    if (untergrund == 0 || untergrund == 1)
+      typ.mUntergrundWirdBenoetigt = untergrund == 1;
+    else
+      ein.setstate(std::ios::failbit);
+  }
+  ein >> typ.mAnsprueche >> typ.mBefriedigung;
+  ein >> typ.mKapazitaet >> typ.mBauPreis >> typ.mUnterhalt >> typ.mEintrittsPreis;
+  typ.setPreisNiveaus(typ.mEintrittsPreis);
+  ein >> typ.mBauzeit >> typ.mKomfortKlasse >> typ.mAufenthaltszeit;
+  if (!ein)
+    return ein;
+  typ.mAddOnNamenListe.clear();
+  typ.mErstBaubarWennGebaeudeVorhandenListe.clear();
+  if (leseKlammerListeAn(ein, typ.mAddOnNamenListe) != EListenEnde::Geschlossen
+      || leseKlammerListeAn(ein, typ.mErstBaubarWennGebaeudeVorhandenListe) != EListenEnde::Geschlossen)
+    ein.setstate(std::ios::failbit);
+  if (typ.istBaustelle())
+    typ.mKapazitaet = 100;
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CGebaeudeTyp & typ)
+{
+  aus << typ.mGebaeudeTypName << '\n' << '\t' << typ.mAusdehnungNO << '\t' << typ.mAusdehnungSO << '\t' << '\n';
+  aus << (typ.mUntergrundWirdBenoetigt ? 1 : 0) << '\n';
+  aus << typ.mAnsprueche << '\n';
+  aus << typ.mBefriedigung << '\n';
+  for (std::int64_t wert : {std::int64_t{typ.mKapazitaet}, std::int64_t{typ.mBauPreis}, std::int64_t{typ.mUnterhalt},
+                            std::int64_t{typ.mEintrittsPreis}, std::int64_t{typ.mBauzeit},
+                            std::int64_t{typ.mKomfortKlasse}, std::int64_t{typ.mAufenthaltszeit}})
+    aus << '\t' << wert << '\n';
+  aus << '\t' << "{ ";
+  for (const std::string & name : typ.mAddOnNamenListe)
+    aus << name << ' ';
+  aus << " }" << '\n';
+  aus << '\t' << "{ ";
+  for (const CText & name : typ.mErstBaubarWennGebaeudeVorhandenListe)
+    aus << name << ' ';
+  aus << " }" << '\n';
+  aus << "{ " << typ.mpWegAnschlussStrategie->getName() << ' ' << typ.mpUntergrundStrategie->getName() << ' '
+      << typ.mpTypStrategie->getName() << ' ' << typ.mpWeltenSpezifischStrategie->getName() << " }" << '\n';
+  return aus;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CGebaeudeTyp * const & typ)
+{
+  return aus << (typ ? typ->getGebaeudeTypName() : CText("")) << ' ';
+}
+
+std::istream & operator>>(std::istream & ein, const CGebaeudeTyp *& typ)
+{
+  CText name;
+  if (!(ein >> name))
+    return ein;
+  typ = CGebaeudeTyp::getGebaeudeTyp(name);
+  if (typ == nullptr)
+  {
+    CLog::fehler("Gebaeudetyp \"" + name.getText() + "\" gibt es nicht");
+    ein.setstate(std::ios::failbit);
+  }
+  return ein;
 }

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypAbenteuer : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypAbenteuer() : AGebaeudeTypStrategie(mcKategorieTyp, "TypAbenteuer") {}
+  CGebaeudeTypStrategieTypAbenteuer() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypAbenteuer) {}
   CGebaeudeTypStrategieTypAbenteuer(const CGebaeudeTypStrategieTypAbenteuer &) = default;
   ~CGebaeudeTypStrategieTypAbenteuer() override = default;
 

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypErholung : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypErholung() : AGebaeudeTypStrategie(mcKategorieTyp, "TypErholung") {}
+  CGebaeudeTypStrategieTypErholung() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypErholung) {}
   CGebaeudeTypStrategieTypErholung(const CGebaeudeTypStrategieTypErholung &) = default;
   ~CGebaeudeTypStrategieTypErholung() override = default;
 

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypFeriantenInfo : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypFeriantenInfo() : AGebaeudeTypStrategie(mcKategorieTyp, "TypFeriantenInfo") {}
+  CGebaeudeTypStrategieTypFeriantenInfo() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypFeriantenInfo) {}
   CGebaeudeTypStrategieTypFeriantenInfo(const CGebaeudeTypStrategieTypFeriantenInfo &) = default;
   ~CGebaeudeTypStrategieTypFeriantenInfo() override = default;
 

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypFlughafen : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypFlughafen() : AGebaeudeTypStrategie(mcKategorieTyp, "TypFlughafen") {}
+  CGebaeudeTypStrategieTypFlughafen() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypFlughafen) {}
   CGebaeudeTypStrategieTypFlughafen(const CGebaeudeTypStrategieTypFlughafen &) = default;
   ~CGebaeudeTypStrategieTypFlughafen() override = default;
 

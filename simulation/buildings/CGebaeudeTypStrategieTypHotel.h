@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypHotel : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypHotel() : AGebaeudeTypStrategie(mcKategorieTyp, "TypHotel") {}
+  CGebaeudeTypStrategieTypHotel() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypHotel) {}
   CGebaeudeTypStrategieTypHotel(const CGebaeudeTypStrategieTypHotel &) = default;
   ~CGebaeudeTypStrategieTypHotel() override = default;
 

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypHunger : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypHunger() : AGebaeudeTypStrategie(mcKategorieTyp, "TypHunger") {}
+  CGebaeudeTypStrategieTypHunger() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypHunger) {}
   CGebaeudeTypStrategieTypHunger(const CGebaeudeTypStrategieTypHunger &) = default;
   ~CGebaeudeTypStrategieTypHunger() override = default;
 

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypNationalParkTurm : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypNationalParkTurm() : AGebaeudeTypStrategie(mcKategorieTyp, "TypNationalParkTurm") {}
+  CGebaeudeTypStrategieTypNationalParkTurm() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypNationalParkTurm) {}
   CGebaeudeTypStrategieTypNationalParkTurm(const CGebaeudeTypStrategieTypNationalParkTurm &) = default;
   ~CGebaeudeTypStrategieTypNationalParkTurm() override = default;
 

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypSpass : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypSpass() : AGebaeudeTypStrategie(mcKategorieTyp, "TypSpass") {}
+  CGebaeudeTypStrategieTypSpass() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypSpass) {}
   CGebaeudeTypStrategieTypSpass(const CGebaeudeTypStrategieTypSpass &) = default;
   ~CGebaeudeTypStrategieTypSpass() override = default;
 

@@ -7,7 +7,7 @@
 class NORVELT_API CGebaeudeTypStrategieTypSport : public AGebaeudeTypStrategie
 {
 public:
-  CGebaeudeTypStrategieTypSport() : AGebaeudeTypStrategie(mcKategorieTyp, "TypSport") {}
+  CGebaeudeTypStrategieTypSport() : AGebaeudeTypStrategie(mcKategorieTyp, mcGebaeudeTypSport) {}
   CGebaeudeTypStrategieTypSport(const CGebaeudeTypStrategieTypSport &) = default;
   ~CGebaeudeTypStrategieTypSport() override = default;
 

@@ -144,6 +144,9 @@ protected:
 
   virtual bool istGebaeudeDekorierer() const = 0;
   virtual bool istGebaeude() const = 0;
+
+  // The factory tells the layers of its buildings apart when it recycles them.
+  friend class CGebaeudeFabrik;
 };
 
 // A reference to a building: " #0 " for none, else the identifier and one blank.

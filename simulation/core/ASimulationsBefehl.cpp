@@ -1,8 +1,11 @@
 #include "simulation/core/ASimulationsBefehl.h"
 
+#include "foundation/CHelfer.h"
+#include "foundation/CID.h"
 #include "foundation/CKritischerAbschnitt.h"
 #include "foundation/CLog.h"
 #include "simulation/core/IBefehlsVermittler.h"
+#include "simulation/players/ISpieler.h"
 
 #include <deque>
 #include <istream>
@@ -14,6 +17,7 @@
 std::uint32_t ASimulationsBefehl::mBefehlsZaehler = 0;
 IBefehlsVermittler * ASimulationsBefehl::mpBefehlsVermittler = nullptr;
 int ASimulationsBefehl::msLetzterFehler = 0;
+std::string ASimulationsBefehl::mFehlerMeldung;
 
 namespace
 {
@@ -41,12 +45,6 @@ public:
 private:
   CKritischerAbschnitt & mAbschnitt;
 };
-
-std::string & fehlerMeldung()
-{
-  static std::string meldung;
-  return meldung;
-}
 } // namespace
 
 // Created by the first prototype that registers, whichever library it lives in, so registration
@@ -68,13 +66,15 @@ ASimulationsBefehl::ASimulationsBefehl(const CKlassenName & name) : mNummer(0)
 
 ASimulationsBefehl::ASimulationsBefehl(const ASimulationsBefehl & anderer)
   : ISimulationsBefehl(anderer), ASimulationsKlientIntern(anderer), ASimulationsLogger(anderer),
-    mNummer(anderer.mNummer)
+    mNummer(anderer.mNummer), mpHandelnderSpieler(anderer.mpHandelnderSpieler), mbAusText(anderer.mbAusText)
 {
 }
 
 ASimulationsBefehl & ASimulationsBefehl::operator=(const ASimulationsBefehl & anderer)
 {
   mNummer = anderer.mNummer;
+  mpHandelnderSpieler = anderer.mpHandelnderSpieler;
+  mbAusText = anderer.mbAusText;
   return *this;
 }
 
@@ -210,6 +210,8 @@ ISimulationsBefehl * ASimulationsBefehl::baueAuf(std::istream & ein, std::string
     grund = "Befehl konnte nicht erzeugt werden";
     return nullptr;
   }
+  if (auto * basis = dynamic_cast<ASimulationsBefehl *>(befehl.get()))
+    basis->mbAusText = true;
   return leseParameter(*befehl, parameter, grund) ? befehl.release() : nullptr;
 }
 
@@ -245,6 +247,14 @@ ISimulationsBefehl * ASimulationsBefehl::newNachricht(std::istream & ein)
   return befehl;
 }
 
+ISimulationsBefehl * ASimulationsBefehl::newNachricht(const std::string & text, ISpieler * absender)
+{
+  ISimulationsBefehl * befehl = newNachricht(text);
+  if (auto * basis = dynamic_cast<ASimulationsBefehl *>(befehl))
+    basis->mpHandelnderSpieler = absender;
+  return befehl;
+}
+
 ISimulationsBefehl * ASimulationsBefehl::newNachricht(const std::string & text)
 {
   std::istringstream ein(text);
@@ -274,9 +284,45 @@ void ASimulationsBefehl::setLetzterFehler(int fehler) { msLetzterFehler = fehler
 
 int ASimulationsBefehl::getLetzterFehler() { return msLetzterFehler; }
 
-void ASimulationsBefehl::setLetzterFehlerAlsString(const std::string & text) { fehlerMeldung() = text; }
+void ASimulationsBefehl::setLetzterFehlerAlsString(const std::string & text) { mFehlerMeldung = text; }
 
-std::string & ASimulationsBefehl::getLetzterFehlerAlsString() { return fehlerMeldung(); }
+std::string & ASimulationsBefehl::getLetzterFehlerAlsString() { return mFehlerMeldung; }
+
+namespace
+{
+std::string befehlsSpielerText(const ISpieler * spieler)
+{
+  return spieler == nullptr ? std::string("keinem Spieler") : "Spieler " + spieler->getObjektID().getText();
+}
+} // namespace
+
+bool ASimulationsBefehl::darfHandelnFuer(const ISpieler * besitzer, const std::string & was) const
+{
+  if (besitzer != nullptr && besitzer == mpHandelnderSpieler)
+    return true;
+  CLog::fehler("Befehl " + getBefehlsName() + " abgelehnt: " + was + " gehoert " + befehlsSpielerText(besitzer) +
+               ", der Befehl handelt fuer " + befehlsSpielerText(mpHandelnderSpieler));
+  return false;
+}
+
+bool ASimulationsBefehl::pruefeErneut(const std::function<bool()> & pruefung)
+{
+  const std::string text = mFehlerMeldung;
+  const int nummer = msLetzterFehler;
+  const bool ergebnis = pruefung();
+  mFehlerMeldung = text;
+  msLetzterFehler = nummer;
+  return ergebnis;
+}
+
+bool ASimulationsBefehl::istBausteinAusTextAbgelehnt() const
+{
+  if (!mbAusText || CHelfer::istGlobalesFlagGesetzt("Editieren"))
+    return false;
+  CLog::fehler("Befehl " + getBefehlsName() +
+               " abgelehnt: er kommt als Text und wird ausserhalb des Karteneditors nicht angenommen");
+  return true;
+}
 
 void ASimulationsBefehl::pushSimulationsBefehl(ISimulationsBefehl * befehl)
 {
@@ -301,7 +347,7 @@ void ASimulationsBefehl::zuruecksetzen()
   mBefehlsZaehler = 0;
   mpBefehlsVermittler = nullptr;
   msLetzterFehler = 0;
-  fehlerMeldung().clear();
+  mFehlerMeldung.clear();
   SBefehlsListe & liste = befehlsListe();
   CAbschnittsSperre sperre(liste.mkaSimulationsBefehle);
   liste.mSimulationsBefehle.clear();

@@ -8,10 +8,12 @@
 #include "simulation/factories/TRegistrierung.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
 class IBefehlsVermittler;
+class ISpieler;
 
 // Base of every command. Each concrete class registers one prototype under its class name (a
 // class-wide object made with the CKlassenName constructor); a command's text form starts with
@@ -19,6 +21,28 @@ class IBefehlsVermittler;
 //
 // Text form: the name, " ().serialisiereVon(istrstream(\" ", the parameters, " \")) ". The
 // opening and the closing each stand between blanks, so each reads back as one word.
+//
+// Trust. Commands travel between machines in network games and stand in save files, so a command
+// text is outside input. Every command keeps these rules:
+// - It acts for one player, which is not part of its text. A command built here with its
+//   arguments acts for the employer of the employee it names (computer players and the simulation's
+//   own logic run such commands directly); handed to the local broker it acts for the local player;
+//   a command rebuilt from text acts for the sender its receiver names (newNachricht with a sender:
+//   the sending seat in a network game, the local player for text read on this machine), and for
+//   nobody without one. Executing, a command refuses with a log line to act on staff or buildings of
+//   another player than the one it acts for (darfHandelnFuer).
+// - Where running on a changed state would corrupt data, or where a command's check says so, the
+//   check runs again on every machine before anything changes (pruefeErneut); a repeated check
+//   leaves the error text and number the sender's check left.
+// - What can be recomputed is recomputed: road routes from their start and end, the corners of a
+//   raise or lowering from the area; what was sent is ignored or only compared.
+// - Kind numbers in the text (tree, ground and road kinds, job numbers) are range-checked by the
+//   parameter reader; a value out of range fails the stream and so refuses the command.
+// - References that do not resolve refuse the command (the one reader in TVerweisLeser.h).
+// - Building blocks that no sender sends through a broker (unpaid roads, road removal, levelling)
+//   carry no player to check; rebuilt from text they run only in the map editor.
+// The direct unchecked calls of the scenario loader, the player's own placement of buildings and
+// the editor's immediate removal keep their behaviour: they never pass through text.
 class NORVELT_API ASimulationsBefehl : public ISimulationsBefehl, public ASimulationsKlientIntern, public ASimulationsLogger
 {
 public:
@@ -41,6 +65,12 @@ public:
 
   std::uint32_t getBefehlsNummer() const { return mNummer; }
 
+  // The player the command acts for; null for nobody (see Trust above).
+  void setHandelnderSpieler(ISpieler * spieler) { mpHandelnderSpieler = spieler; }
+  ISpieler * getHandelnderSpieler() const { return mpHandelnderSpieler; }
+  // Whether the command was rebuilt from a text rather than built here with its arguments.
+  bool istAusText() const { return mbAusText; }
+
   // Rebuilds one command from its text; the caller owns the result. The command is framed by its
   // marks: the opening must follow the name, and the parameter reader sees only what stands
   // before the next closing word. A text that is cut short, has a wrong opening, names no
@@ -51,12 +81,16 @@ public:
   // The text form takes exactly one command: anything after its closing refuses it.
   static ISimulationsBefehl * newNachricht(std::istream & ein);
   static ISimulationsBefehl * newNachricht(const std::string & text);
+  // The same for a text a participant sent: the command acts for that sender (null: for nobody).
+  static ISimulationsBefehl * newNachricht(const std::string & text, ISpieler * absender);
 
   // Installed by the module manager (the local broker) and by the network layer; null for none.
   static void setBefehlsVermittler(IBefehlsVermittler * vermittler);
   static bool existiertBefehlsVermittler();
 
-  // Why the last check refused an action; nothing clears them by itself.
+  // Why the last check refused an action; nothing clears them by itself. The user interface reads
+  // the text directly.
+  static std::string mFehlerMeldung;
   static void setLetzterFehler(int fehler);
   static int getLetzterFehler();
   static void setLetzterFehlerAlsString(const std::string & text);
@@ -82,6 +116,15 @@ protected:
   static void insertPreParameterString(std::ostream & aus);
   static void insertPostBefehlString(std::ostream & aus);
 
+  // Whether the command may act on staff or a building of `besitzer`: only when it acts for that
+  // very player. Otherwise one log line names the command, `was` and both players.
+  bool darfHandelnFuer(const ISpieler * besitzer, const std::string & was) const;
+  // Runs a check again at execution; the error text and number stay as the sender's check left them.
+  static bool pruefeErneut(const std::function<bool()> & pruefung);
+  // True, with a log line, for a building block rebuilt from text outside the map editor: it is
+  // to be refused.
+  bool istBausteinAusTextAbgelehnt() const;
+
 private:
   // Whether the next word is the expected one; the word read is handed back either way.
   static bool eat(const std::string & erwartet, std::istream & ein, std::string & gelesen);
@@ -96,6 +139,8 @@ private:
 
   std::uint32_t mNummer;
   bool mIstRegistriert = false;
+  ISpieler * mpHandelnderSpieler = nullptr; // not owned
+  bool mbAusText = false;
 
   static std::uint32_t mBefehlsZaehler;
   static IBefehlsVermittler * mpBefehlsVermittler;

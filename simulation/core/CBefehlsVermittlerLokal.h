@@ -4,7 +4,7 @@
 #include "simulation/core/IBefehlsVermittler.h"
 
 // The broker of a single-player game: every command is carried out within the sender's call to
-// schickeAb, before it returns. It keeps nothing.
+// schickeAb, before it returns, acting for the local player. It keeps nothing.
 class NORVELT_API CBefehlsVermittlerLokal : public IBefehlsVermittler
 {
 public:

@@ -89,7 +89,7 @@ public:
     else
     {
       const CDateiName dateiName(getTypenOrdner() + name);
-      prototyp.setName(dateiName.getName());
+      prototyp.setName(name);
       CDatei datei;
       datei.open(dateiName);
       datei >> prototyp;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <istream>
+#include <ostream>
 
 // A guest's five needs (0 Hunger, 1 Sport, 2 Erholung, 3 Spass, 4 Abenteuer) with a lower and an
 // upper bound. Index 5 means no need at all: setting it does nothing and reading it gives 0. No
@@ -13,6 +15,9 @@ public:
   static constexpr int mcKeinBeduerfnis = 5;
 
   TBeduerfnisse() = default;
+  TBeduerfnisse(const TBeduerfnisse &) = default;
+  TBeduerfnisse & operator=(const TBeduerfnisse &) = default;
+  virtual ~TBeduerfnisse() = default;
   TBeduerfnisse(T untereGrenze, T obereGrenze) : mUntereGrenze(untereGrenze), mObereGrenze(obereGrenze) {}
 
   T get(int beduerfnis) const
@@ -35,3 +40,30 @@ private:
   T mUntereGrenze{};
   T mObereGrenze{};
 };
+
+// "{ ", the five values each followed by a blank, "}".
+template <typename T>
+std::ostream & operator<<(std::ostream & aus, const TBeduerfnisse<T> & beduerfnisse)
+{
+  aus << "{ ";
+  for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
+    aus << beduerfnisse.get(i) << ' ';
+  return aus << '}';
+}
+
+// One character, five values stored as read (the bounds are not applied), one character. A failed
+// read leaves the values as they were.
+template <typename T>
+std::istream & operator>>(std::istream & ein, TBeduerfnisse<T> & beduerfnisse)
+{
+  char klammer = 0;
+  std::array<T, TBeduerfnisse<T>::mcAnzahl> werte{};
+  ein >> klammer;
+  for (T & wert : werte)
+    ein >> wert;
+  ein >> klammer;
+  if (ein)
+    for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
+      beduerfnisse.set(i, werte[static_cast<std::size_t>(i)]);
+  return ein;
+}

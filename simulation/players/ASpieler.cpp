@@ -5,11 +5,16 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "foundation/CEreignisBehandler2.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestellter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <istream>
@@ -23,12 +28,25 @@ ASpieler::ASpieler() : mName("noname"), mpAngestelltenStatistik(std::make_unique
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
   spielerListe().fuegeZu(this);
   nationalParkTurmEinzugsGebiet() = mcDefaultNationalParkTurmEinzugsGebiet;
+  mpBehandlerGeldAusgabeAngestellter =
+    std::make_unique<CEreignisBehandler2<ASpieler, const CAngestellter &, std::uint32_t>>(
+      this, &ASpieler::wennGeldAusgabeAngestellter);
+  CAngestellter::anmeldenAnEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
 }
 
 ASpieler::~ASpieler()
 {
+  CAngestellter::abmeldenVonEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
   mpAngestelltenStatistik.reset();
   spielerListe().entferne(this);
+}
+
+void ASpieler::wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag)
+{
+  if (angestellter.getArbeitgeberConst() != this)
+    return;
+  mKonto.Ausgeben(betrag);
+  mpAngestelltenStatistik->bucheAusgabeAngestellter(this, angestellter.getTypNamen(), betrag);
 }
 
 bool ASpieler::istZulaessigerName(const std::string & name)
@@ -265,4 +283,24 @@ bool ASpieler::istBauflaecheImEinzugsgebietDesNationalParkTurm(const CBauFlaeche
     if (istKoordinateImEinzugsgebietDerNationalParkTuerme(it.getKoordinate()))
       return true;
   return false;
+}
+
+void ASpieler::platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & koordinate)
+{
+  if (!AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+  {
+    CLog::fehler("Gebaeude platzieren ohne Gebaeudefabrik");
+    return;
+  }
+  IGebaeude & gebaeude = AGebaeudeFabrikKlient::getGebaeudeFabrik().produziereMitAddons(typ);
+  gebaeude.setKoordinaten(koordinate);
+  gebaeude.setBesitzer(*this);
+  if (CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr)
+  {
+    CBauFlaeche flaeche(map, koordinate, typ);
+    flaeche.GebaeudeBauenOhneSicherheitsabfrage(gebaeude);
+    if (!flaeche.getMapVeraenderungen().empty())
+      map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+  }
+  CKonflikt::erstelleEventuellKonflikt(gebaeude);
 }

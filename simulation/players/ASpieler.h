@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CEreignisVerbindung2.h"
 #include "foundation/CText.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 
+class CAngestellter;
 class CAngestelltenStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
@@ -64,6 +66,9 @@ public:
   void entferneFeriantenInformation(IGebaeude & gebaeude) override;
   const std::list<IGebaeude *> & getFeriantenInformationenListe() const override { return mFeriantenInformationen; }
   bool istGleicherSpielerWie(const ISpieler & anderer) const override;
+  // Produces the building with its add-ons, gives it its place and this owner, puts it on the map,
+  // announces the changed fields and lets the catchment conflicts be looked for.
+  void platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & koordinate) override;
   void setSiegBedingungErfuellt(bool erfuellt) override { mbSiegBedingungErfuellt = erfuellt; }
   bool getSiegBedingungErfuellt() const override { return mbSiegBedingungErfuellt; }
 
@@ -116,6 +121,9 @@ private:
   static std::list<IGebaeude *> & nationalParkTuerme();
   static int & nationalParkTurmEinzugsGebiet();
 
+  // Every employee's spending reaches every player; each pays for its own staff only.
+  void wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag);
+
   bool mbSiegBedingungErfuellt = false;
   CSpielerID mSpielerID;
   CGeld mKonto;
@@ -124,4 +132,5 @@ private:
   // The utilisation and staff values and the guest statistics join here with their subsystems;
   // the save keeps their places in the text.
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
+  std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CHelfer.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/players/CDummySpieler.h"
 
 #include <istream>

@@ -11,6 +11,7 @@
 
 class CAngestelltenStatistik;
 class CBauFlaeche;
+class CGebaeudeTyp;
 class CGeld;
 class CID;
 class CKoordinate;
@@ -62,6 +63,9 @@ public:
   // Same identity text.
   virtual bool istGleicherSpielerWie(const ISpieler & anderer) const = 0;
   virtual void setSiegBedingungErfuellt(bool erfuellt) = 0;
+  // Places a new building of the type for this player at the field, without tests: a finished
+  // construction site is replaced this way.
+  virtual void platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & koordinate) = 0;
   virtual bool getSiegBedingungErfuellt() const = 0;
 
 protected:

@@ -5,6 +5,8 @@
 #include "simulation/buildings/CGebaeudeTypStrategieIstWeltenSpezifisch.h"
 #include "simulation/buildings/CGebaeudeTypStrategieTypFeriantenInfo.h"
 #include "simulation/players/ASpieler.h"
+#include "foundation/KUntergrund.h"
+#include "simulation/paths/KStrassen.h"
 
 #include <memory>
 #include <string>
@@ -55,4 +57,18 @@ class CGebaeudeTestSpieler : public ASpieler
 public:
   bool istLokalerSpieler() const override { return mbLokal; }
   bool mbLokal = false;
+};
+
+// The ground and road constants, readable from tests.
+struct KGebaeudeTestKonstanten : public KUntergrund, public KStrassen
+{
+  using KUntergrund::mcUA_Erde;
+  using KUntergrund::mcUA_Fels;
+  using KUntergrund::mcUA_Gras;
+  using KUntergrund::mcUA_Meer;
+  using KUntergrund::mcUA_Strand;
+  using KUntergrund::mcUA_TopStrand;
+  using KStrassen::mcSA_Fussweg;
+  using KStrassen::mcSA_KartenStrasse;
+  using KStrassen::mcSA_SpielerStrasse;
 };

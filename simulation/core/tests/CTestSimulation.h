@@ -24,6 +24,7 @@ public:
 
   std::vector<CNachricht> mVerbreiteteNachrichten;
   CMap * mpMap = nullptr;
+  CGebaeudeFabrik * mpGebaeudeFabrik = nullptr; // set by tests that have one
   bool mbPausiert = true;
 
   bool istPausiert() override { return mbPausiert; }
@@ -89,7 +90,10 @@ public:
   }
   const CZeit & getZeitConst() override { return mZeit; }
   CMap * getMapConst() override { return mpMap; }
-  const CGebaeudeFabrik & getGebaeudeFabrikConst() override { return fehlt<CGebaeudeFabrik>(); }
+  const CGebaeudeFabrik & getGebaeudeFabrikConst() override
+  {
+    return mpGebaeudeFabrik != nullptr ? *mpGebaeudeFabrik : fehlt<CGebaeudeFabrik>();
+  }
   const CBauarbeiterFabrik & getBauarbeiterFabrikConst() override { return fehlt<CBauarbeiterFabrik>(); }
   const CBeraterFabrik & getBeraterFabrikConst() override { return fehlt<CBeraterFabrik>(); }
   const CAnimateurFabrik & getAnimateurFabrikConst() override { return fehlt<CAnimateurFabrik>(); }
@@ -111,7 +115,10 @@ public:
   CMap * getMap() override { return mpMap; }
   CBauarbeiterFabrik & getBauarbeiterFabrik() override { return fehlt<CBauarbeiterFabrik>(); }
   IWegeSystem & getWegeSystem() override { return fehlt<IWegeSystem>(); }
-  CGebaeudeFabrik & getGebaeudeFabrik() override { return fehlt<CGebaeudeFabrik>(); }
+  CGebaeudeFabrik & getGebaeudeFabrik() override
+  {
+    return mpGebaeudeFabrik != nullptr ? *mpGebaeudeFabrik : fehlt<CGebaeudeFabrik>();
+  }
   CBeraterFabrik & getBeraterFabrik() override { return fehlt<CBeraterFabrik>(); }
   CSpionFabrik & getSpionFabrik() override { return fehlt<CSpionFabrik>(); }
   CAnimateurFabrik & getAnimateurFabrik() override { return fehlt<CAnimateurFabrik>(); }

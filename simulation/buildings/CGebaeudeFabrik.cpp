@@ -1,0 +1,525 @@
+#include "simulation/buildings/CGebaeudeFabrik.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "simulation/buildings/AGebaeudeDekorierer.h"
+#include "simulation/buildings/CNullGebaeude.h"
+#include "simulation/buildings/CNullGebaeudeTyp.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/map/CAbrissstelle.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/map/CBauFlaecheSpieler.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/players/ISpieler.h"
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+CGebaeudeFabrik::CGebaeudeFabrik()
+{
+  AGebaeudeFabrikKlient::setGebaeudeFabrik(this);
+  const CDateiName datei(istGlobalesFlagGesetzt("DebugGebaeudeTXT") ? "%DebugGebaeudeDatei%" : "%GebaeudeDatei%");
+  if (datei.existiertDatei())
+  {
+    CDatei ein;
+    ein.open(datei);
+    ladePrototypListe(ein);
+  }
+  CGebaeude::setGebaeudeFabrik(this);
+  CGebaeudeTyp::setGebaeudeFabrik(this);
+}
+
+CGebaeudeFabrik::~CGebaeudeFabrik()
+{
+  CGebaeude::setGebaeudeFabrik(nullptr);
+  CGebaeudeTyp::setGebaeudeFabrik(nullptr);
+  recycleAlles();
+  if (AGebaeudeFabrikKlient::existiertGebaeudeFabrik() && &AGebaeudeFabrikKlient::getGebaeudeFabrik() == this)
+    AGebaeudeFabrikKlient::setGebaeudeFabrik(nullptr);
+}
+
+// --- the template's slots -------------------------------------------------------------------------
+
+void CGebaeudeFabrik::fuegeProduktHinzu(CGebaeude * gebaeude) { TAbstrakteFabrik::fuegeProduktHinzu(gebaeude); }
+
+void CGebaeudeFabrik::entferneProduktVonListe(CGebaeude * gebaeude)
+{
+  entferneAusLokalenMaps(gebaeude);
+  TAbstrakteFabrik::entferneProduktVonListe(gebaeude);
+}
+
+void CGebaeudeFabrik::loescheProduktListe()
+{
+  mGebaeudeNachZeilen.clear();
+  mZeileJeGebaeude.clear();
+  TAbstrakteFabrik::loescheProduktListe();
+}
+
+// A fresh type that nobody lists: the template keeps a copy of it, and that copy is the one entered
+// under its identity (trageTypenInIDMapEin), so the identity map never refers to a temporary.
+CGebaeudeTyp CGebaeudeFabrik::newPrototyp() { return CGebaeudeTyp(); }
+
+CGebaeude * CGebaeudeFabrik::newProdukt(const CGebaeudeTyp & typ) { return new CGebaeude(typ); }
+
+const CGebaeudeTyp & CGebaeudeFabrik::getPrototyp(const std::string & name)
+{
+  const CGebaeudeTyp & typ = TAbstrakteFabrik::getPrototyp(name);
+  trageTypenInIDMapEin();
+  return typ;
+}
+
+void CGebaeudeFabrik::trageTypenInIDMapEin()
+{
+  for (CGebaeudeTyp * typ : getPrototypListe())
+    typ->fuegeDichZuIDMapHinzu();
+}
+
+// --- reading types ---------------------------------------------------------------------------------
+
+bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein)
+{
+  if (!getPrototypListe().empty())
+  {
+    // The add-ons go with the buildings they wrap, so none is left holding a deleted layer.
+    loescheAlleProdukte();
+    loescheAlleInstallierteAddOns();
+    loescheAllePrototypen();
+  }
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+  {
+    CLog::fehler("Gebaeudetypen: die Liste fehlt, die Eingabe ist zu Ende");
+    return false;
+  }
+  bool geschlossen = false;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+    {
+      geschlossen = true;
+      break;
+    }
+    ein.putback(zeichen);
+    auto typ = std::make_unique<CGebaeudeTyp>(ein);
+    if (!ein)
+    {
+      CLog::fehler("Gebaeudetypen: der Eintrag nach " + std::to_string(getPrototypListe().size())
+                   + " Typen ist unlesbar (\"" + typ->getName() + "\"), die Liste endet hier");
+      break;
+    }
+    const bool erlaubt = !existiertSimulationsParameter() || getUrlaubsWelt() == nullptr
+                         || getUrlaubsWelt()->istGebaeudeProduzierbar(typ->getName());
+    if (erlaubt)
+      fuegePrototypHinzu(typ.release());
+  }
+  if (!geschlossen && ein.eof())
+    CLog::fehler("Gebaeudetypen: die Eingabe endet vor der schliessenden Klammer");
+  trageTypenInIDMapEin();
+  mEreignisPrototypListeGeladen.feuern(const_cast<TPrototypListe &>(getPrototypListe()));
+  return geschlossen;
+}
+
+void CGebaeudeFabrik::speicherGebaeudeTypen(std::ostream & aus) const
+{
+  aus << "{" << '\n';
+  for (const CGebaeudeTyp * typ : getPrototypListe())
+    aus << *typ << '\n';
+  aus << "}" << '\n';
+}
+
+bool CGebaeudeFabrik::ladeGebaeudeTypen(std::istream & ein) { return ladePrototypListe(ein); }
+
+// --- producing -------------------------------------------------------------------------------------
+
+IGebaeude & CGebaeudeFabrik::produziereMitAddons(const CGebaeudeTyp & typ)
+{
+  CGebaeude * gebaeude = produziere(typ);
+  IGebaeude & kompositum = statteGebaeudeMitAddonsAus(*gebaeude);
+  mEreignisKompositumErstelltOderZerstoert.feuern(kompositum);
+  msEreignisGebaeudeWurdeErstellt().feuern(kompositum);
+  return kompositum;
+}
+
+IGebaeude & CGebaeudeFabrik::statteGebaeudeMitAddonsAus(CGebaeude & gebaeude)
+{
+  IGebaeude * schicht = &gebaeude;
+  for (const std::string & name : gebaeude.getGebaeudeTyp().getAddOnNamenListe())
+  {
+    IGebaeudeDekorierer * addOn = newAddOn(name);
+    if (addOn == nullptr)
+      continue;
+    addOn->dekoriere(*schicht);
+    schicht = addOn;
+  }
+  return *schicht;
+}
+
+IGebaeudeDekorierer * CGebaeudeFabrik::newAddOn(const std::string & addOnName)
+{
+  if (!AGebaeudeDekorierer::istRegistriert(addOnName))
+  {
+    if (mGemeldeteUnbekannteAddOns.insert(addOnName).second)
+      CLog::fehler("Gebaeude-AddOn \"" + addOnName + "\" gibt es nicht; Gebaeude werden ohne es gebaut");
+    return nullptr;
+  }
+  IGebaeudeDekorierer * addOn = AGebaeudeDekorierer::newGebaeudeDekorierer(addOnName);
+  if (addOn != nullptr)
+    mInstallierteAddOns.push_back(addOn);
+  return addOn;
+}
+
+// --- recycling -------------------------------------------------------------------------------------
+
+void CGebaeudeFabrik::recycleGebaeudeKompositum(IGebaeude & kompositum)
+{
+  // The moving objects on the area are lifted off before and set down after, once the area has
+  // its lifted-object holder; until then the building goes with them standing.
+  recycleGebaeudeKompositumOhneMobilHochnehmen(kompositum);
+}
+
+void CGebaeudeFabrik::recycleGebaeudeKompositumOhneMobilHochnehmen(IGebaeude & kompositum)
+{
+  msEreignisGebaeudeWirdRecycled().feuern(kompositum);
+  recycleGebaeudeKompositumRekursiv(kompositum);
+}
+
+void CGebaeudeFabrik::recycleGebaeudeKompositumRekursiv(IGebaeude & schicht)
+{
+  if (schicht.istGebaeude())
+  {
+    recycle(static_cast<CGebaeude *>(&schicht));
+    return;
+  }
+  if (!schicht.istGebaeudeDekorierer())
+    return;
+  auto & addOn = static_cast<IGebaeudeDekorierer &>(schicht);
+  IGebaeude * innen = addOn.getDekorierteKomponente();
+  recycleAddOn(addOn);
+  if (innen != nullptr)
+    recycleGebaeudeKompositumRekursiv(*innen);
+}
+
+void CGebaeudeFabrik::recycleAddOn(IGebaeudeDekorierer & addOn)
+{
+  mInstallierteAddOns.remove(&addOn);
+  delete &addOn;
+}
+
+void CGebaeudeFabrik::recycleAlleKomposita()
+{
+  while (!getProduktListe().empty())
+    recycleGebaeudeKompositumOhneMobilHochnehmen(getProduktListe().front()->getKompositum());
+}
+
+void CGebaeudeFabrik::loescheAlleInstallierteAddOns()
+{
+  for (IGebaeudeDekorierer * addOn : mInstallierteAddOns)
+    delete addOn;
+  mInstallierteAddOns.clear();
+}
+
+void CGebaeudeFabrik::recycleAlles()
+{
+  CBaustelle::loescheAlleBaustellen();
+  recycleAlleKomposita();
+  loescheAlleInstallierteAddOns();
+}
+
+void CGebaeudeFabrik::reisseGebaeudeAbDieNichtMehrVonTIUnterstuetztWerden(const CKoordinate &, ISpieler * spieler)
+{
+  std::vector<IGebaeude *> abzureissen;
+  CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr;
+  for (CGebaeude * gebaeude : getProduktListe())
+  {
+    IGebaeude & kompositum = gebaeude->getKompositum();
+    if (spieler == nullptr || kompositum.getBesitzer() != spieler || kompositum.getGebaeudeTyp().istFeriantenInformation())
+      continue;
+    if (!spieler->istBauflaecheImEinzugsgebietDerFeriantenInformationen(CBauFlaeche(map, kompositum)))
+      abzureissen.push_back(&kompositum);
+  }
+  for (IGebaeude * gebaeude : abzureissen)
+    recycleGebaeudeKompositum(*gebaeude);
+}
+
+// --- queries ---------------------------------------------------------------------------------------
+
+IGebaeude & CGebaeudeFabrik::getNaechsteTI(const CKoordinate &)
+{
+  for (CGebaeude * gebaeude : getProduktListe())
+  {
+    IGebaeude & kompositum = gebaeude->getKompositum();
+    if (kompositum.getGebaeudeTyp().istFeriantenInformation() && !kompositum.istStillgelegt())
+      return kompositum;
+  }
+  return getNullGebaeude();
+}
+
+IGebaeude * CGebaeudeFabrik::getNaechsteTIVonSpieler(ISpieler & spieler, const CKoordinate &)
+{
+  for (CGebaeude * gebaeude : getProduktListe())
+  {
+    IGebaeude & kompositum = gebaeude->getKompositum();
+    if (kompositum.getGebaeudeTyp().istFeriantenInformation() && kompositum.getBesitzer() != nullptr
+        && kompositum.getBesitzer()->istGleicherSpielerWie(spieler))
+      return &kompositum;
+  }
+  return nullptr;
+}
+
+const CGebaeudeTyp & CGebaeudeFabrik::getPrototypMitAddOn(const std::string & addOnName)
+{
+  for (const CGebaeudeTyp * typ : getPrototypListe())
+    if (typ->hatAddOn(addOnName))
+      return *typ;
+  return getNullGebaeudeTyp();
+}
+
+CGebaeude & CGebaeudeFabrik::getNullGebaeude() { return CNullGebaeude::getExemplar(); }
+
+CGebaeudeTyp & CGebaeudeFabrik::getNullGebaeudeTyp() { return CNullGebaeudeTyp::getExemplar(); }
+
+// --- row index and map -----------------------------------------------------------------------------
+
+void CGebaeudeFabrik::trageGebaeudeInNachZeilenSortierterMapEin(CGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr || gebaeude->istNullGebaeude())
+    return;
+  entferneAusLokalenMaps(gebaeude);
+  const int zeile = gebaeude->getKoordinate().getZeile();
+  mGebaeudeNachZeilen.emplace(zeile, gebaeude);
+  mZeileJeGebaeude[gebaeude] = zeile;
+}
+
+void CGebaeudeFabrik::entferneAusLokalenMaps(CGebaeude * gebaeude)
+{
+  auto zeile = mZeileJeGebaeude.find(gebaeude);
+  if (zeile == mZeileJeGebaeude.end())
+    return;
+  const int alteZeile = zeile->second;
+  mZeileJeGebaeude.erase(zeile);
+  auto bereich = mGebaeudeNachZeilen.equal_range(alteZeile);
+  for (auto eintrag = bereich.first; eintrag != bereich.second; ++eintrag)
+    if (eintrag->second == gebaeude)
+    {
+      mGebaeudeNachZeilen.erase(eintrag);
+      return;
+    }
+  for (auto eintrag = mGebaeudeNachZeilen.begin(); eintrag != mGebaeudeNachZeilen.end(); ++eintrag)
+    if (eintrag->second == gebaeude)
+    {
+      mGebaeudeNachZeilen.erase(eintrag);
+      return;
+    }
+}
+
+void CGebaeudeFabrik::stelleGebaeudeAufMap(CMap * map)
+{
+  for (CGebaeude * gebaeude : getProduktListe())
+  {
+    CBauFlaeche flaeche(map, *gebaeude);
+    flaeche.GebaeudeBauenOhneSicherheitsabfrage(gebaeude->getKompositum());
+  }
+}
+
+// --- sites and access fields -----------------------------------------------------------------------
+
+const CGebaeudeTyp & CGebaeudeFabrik::getStellenTyp(const CGebaeudeTyp & typ, const char * praefix)
+{
+  for (int n = 1; n <= 5; ++n)
+    if (typ.getAusdehnungNO() == n && typ.getAusdehnungSO() == n)
+      return getPrototyp(std::string(praefix) + std::to_string(n) + "x" + std::to_string(n));
+  return getNullGebaeudeTyp();
+}
+
+const CGebaeudeTyp & CGebaeudeFabrik::getBaustellenGebaeudeTyp(const CGebaeudeTyp & typ)
+{
+  return getStellenTyp(typ, "baustelle_");
+}
+
+const CGebaeudeTyp & CGebaeudeFabrik::getAbrissGebaeudeTyp(const CGebaeudeTyp & typ) { return getStellenTyp(typ, "abriss_"); }
+
+CBaustelle & CGebaeudeFabrik::produziereBaustelle(const CGebaeudeTyp & typ, const CKoordinate & koordinate,
+                                                   ISpieler & spieler)
+{
+  erstelleZugaengeAufAnschlussfeldern(typ, koordinate);
+  const CGebaeudeTyp & stellenTyp = getBaustellenGebaeudeTyp(typ);
+  IGebaeude & platzhalter = produziereMitAddons(stellenTyp);
+  platzhalter.setKoordinaten(koordinate);
+  platzhalter.setRuf(0.0f);
+  const CBauFlaecheSpieler flaeche(getSimulation().getMap(), koordinate, stellenTyp, spieler);
+  return *new CBaustelle(platzhalter, flaeche, typ);
+}
+
+CAbrissstelle & CGebaeudeFabrik::produziereAbrissstelle(const CGebaeudeTyp & typ, const CKoordinate & koordinate,
+                                                         ISpieler & spieler)
+{
+  const CGebaeudeTyp & abrissTyp = getAbrissGebaeudeTyp(typ);
+  IGebaeude & platzhalter = produziereMitAddons(abrissTyp);
+  platzhalter.setKoordinaten(koordinate);
+  const CBauFlaecheSpieler flaeche(getSimulation().getMap(), koordinate, abrissTyp, spieler);
+  return *new CAbrissstelle(platzhalter, flaeche, typ);
+}
+
+void CGebaeudeFabrik::recycleAbrissstelle(CAbrissstelle & abrissstelle)
+{
+  IGebaeude & platzhalter = abrissstelle.getAbrissGebaeude();
+  const CGebaeudeTyp & abrissTyp = platzhalter.getGebaeudeTyp();
+  const CKoordinate koordinate = platzhalter.getKoordinate();
+  // Fields that still show the placeholder would refer to a deleted building: they get the null
+  // building first.
+  if (CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr)
+  {
+    const CFeld * anker = map->getFeld(koordinate);
+    if (anker != nullptr && &anker->getGebaeude() == &platzhalter.getKompositum())
+    {
+      CBauFlaeche flaeche(map, koordinate, abrissTyp);
+      flaeche.GebaeudeBauenOhneSicherheitsabfrage(getNullGebaeude());
+      if (!flaeche.getMapVeraenderungen().empty())
+        map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+    }
+  }
+  recycleGebaeudeKompositum(platzhalter);
+  delete &abrissstelle;
+  entferneZugaengeAufAnschlussfeldern(abrissTyp, koordinate);
+}
+
+CHimmelsRichtung CGebaeudeFabrik::ermittleRichtungZumGebaeude(const CKoordinate & anker, const CGebaeudeTyp & typ,
+                                                              const CMapIterator & feld) const
+{
+  const CKoordinate p = feld.getKoordinate();
+  const int s = p.getSpalte() + p.getZeile();
+  const int d = p.getSpalte() - p.getZeile();
+  const int a = anker.getSpalte() + anker.getZeile();
+  const int b = anker.getSpalte() - anker.getZeile();
+  if (s == a - 2)
+    return CHimmelsRichtung(3);
+  if (s == a + 2 * typ.getAusdehnungSO())
+    return CHimmelsRichtung(7);
+  if (d == b - 2)
+    return CHimmelsRichtung(5);
+  if (d == b + 2 * typ.getAusdehnungNO())
+    return CHimmelsRichtung(1);
+  return CHimmelsRichtung(1);
+}
+
+void CGebaeudeFabrik::erstelleZugaengeAufAnschlussfeldern(const CGebaeudeTyp & typ, const CKoordinate & koordinate)
+{
+  const bool angestellte = typ.hatAddOn("AngestelltenZugang");
+  const bool kfz = typ.hatAddOn("KFZZugang");
+  if (!angestellte && !kfz)
+    return;
+  CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr;
+  if (map == nullptr)
+    return;
+  CMap::TVeraenderungsListe veraenderungen;
+  const CBauFlaeche flaeche(map, koordinate, typ);
+  CBauFlaecheNachbarIterator feld(map, flaeche);
+  for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+  {
+    if (!map->istFeldKoordinateTeilDerMap(feld.getKoordinate()))
+      continue;
+    const CStrasse & strasse = feld.getFeld().getStrasseConst();
+    const bool fussweg = angestellte && strasse.istVonStrassenArt(mcSA_Fussweg);
+    const bool strasseDa = kfz && strasse.istVonStrassenArt(mcSA_SpielerStrasse | mcSA_KartenStrasse);
+    if (!fussweg && !strasseDa)
+      continue;
+    const CHimmelsRichtung richtung = ermittleRichtungZumGebaeude(koordinate, typ, feld);
+    CHimmelsRichtung gegenRichtung(richtung);
+    gegenRichtung.setEntgegengesetzt();
+    const unsigned int achse = richtung.getBitWert4() | gegenRichtung.getBitWert4();
+    if (fussweg && (feld.getFeld().getStrasseConst().getAlleStueckeVonAnderenArten(mcSA_Fussweg) & achse) == 0)
+    {
+      const CFeldErweitert vorher(feld);
+      feld.getFeldNichtConst().addStrasse(mcSA_Fussweg, richtung.getBitWert4());
+      veraenderungen.emplace_back(feld, vorher);
+    }
+    if (strasseDa)
+    {
+      const unsigned int art =
+        feld.getFeld().istVonStrassenArt(mcSA_KartenStrasse) ? mcSA_KartenStrasse : mcSA_SpielerStrasse;
+      if ((feld.getFeld().getStrasseConst().getAlleStueckeVonAnderenArten(art) & achse) == 0)
+      {
+        const CFeldErweitert vorher(feld);
+        feld.getFeldNichtConst().addStrasse(art, richtung.getBitWert4());
+        veraenderungen.emplace_back(feld, vorher);
+      }
+    }
+  }
+  if (!veraenderungen.empty())
+    map->ausloesenEreignisAenderungFelder(veraenderungen);
+}
+
+void CGebaeudeFabrik::entferneZugaengeAufAnschlussfeldern(const CGebaeudeTyp & typ, const CKoordinate & koordinate)
+{
+  CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr;
+  if (map == nullptr)
+    return;
+  CMap::TVeraenderungsListe veraenderungen;
+  const CBauFlaeche flaeche(map, koordinate, typ);
+  CBauFlaecheNachbarIterator feld(map, flaeche);
+  for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+  {
+    if (!map->istFeldKoordinateTeilDerMap(feld.getKoordinate()))
+      continue;
+    const CHimmelsRichtung richtung = ermittleRichtungZumGebaeude(koordinate, typ, feld);
+    if ((feld.getFeld().getStrasseConst().getStrassenStueckAllerArten() & richtung.getBitWert4()) == 0)
+      continue;
+    const CFeldErweitert vorher(feld);
+    feld.getFeldNichtConst().loescheStrassenStueckSaemtlicherStrassenArten(richtung.getBitWert4());
+    veraenderungen.emplace_back(feld, vorher);
+  }
+  if (!veraenderungen.empty())
+    map->ausloesenEreignisAenderungFelder(veraenderungen);
+}
+
+// --- events ----------------------------------------------------------------------------------------
+
+CGebaeudeFabrik::TGebaeudeEreignis & CGebaeudeFabrik::msEreignisGebaeudeWurdeErstellt()
+{
+  static TGebaeudeEreignis ereignis;
+  return ereignis;
+}
+
+CGebaeudeFabrik::TGebaeudeEreignis & CGebaeudeFabrik::msEreignisGebaeudeWirdRecycled()
+{
+  static TGebaeudeEreignis ereignis;
+  return ereignis;
+}
+
+void CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung)
+{
+  msEreignisGebaeudeWurdeErstellt().anmelden(verbindung);
+}
+
+void CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung)
+{
+  msEreignisGebaeudeWurdeErstellt().abmelden(verbindung);
+}
+
+void CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWirdRecycled(TGebaeudeVerbindung * verbindung)
+{
+  msEreignisGebaeudeWirdRecycled().anmelden(verbindung);
+}
+
+void CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWirdRecycled(TGebaeudeVerbindung * verbindung)
+{
+  msEreignisGebaeudeWirdRecycled().abmelden(verbindung);
+}
+
+void CGebaeudeFabrik::anmeldenAnEreignisKompositumErstelltOderZerstoert(TGebaeudeVerbindung * verbindung)
+{
+  mEreignisKompositumErstelltOderZerstoert.anmelden(verbindung);
+}
+
+void CGebaeudeFabrik::abmeldenVonEreignisKompositumErstelltOderZerstoert(TGebaeudeVerbindung * verbindung)
+{
+  mEreignisKompositumErstelltOderZerstoert.abmelden(verbindung);
+}

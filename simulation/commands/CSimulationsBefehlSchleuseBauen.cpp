@@ -1,0 +1,56 @@
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
+
+#include "foundation/CIntvector2D.h"
+#include "foundation/CLog.h"
+#include "simulation/commands/CBefehlsHilfe.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
+
+#include <istream>
+#include <ostream>
+
+const CKlassenName CSimulationsBefehlSchleuseBauen::mKlassenName("CSimulationsBefehlSchleuseBauen");
+const CSimulationsBefehlSchleuseBauen
+  CSimulationsBefehlSchleuseBauen::mRegistriereDies(CSimulationsBefehlSchleuseBauen::mKlassenName);
+
+CSimulationsBefehlSchleuseBauen::CSimulationsBefehlSchleuseBauen(const CKlassenName & name) : TSimulationsBefehl(name)
+{}
+
+bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar()
+{
+  const CMap * map = CBefehlsHilfe::getSimulationsMap();
+  if (!existiertSchleusenVerwaltung() || map == nullptr || !map->istFeldKoordinateTeilDerMap(mSchleusenKoordinate))
+    return false;
+  if (getSchleusenVerwaltung().hatSchleuse(mSchleusenKoordinate))
+    return false;
+  return map->getFeldConst(mSchleusenKoordinate)->istVonStrassenArt(mcSA_Fussweg);
+}
+
+void CSimulationsBefehlSchleuseBauen::fuehreAus()
+{
+  if (!pruefeErneut([this] { return istAusfuehrbar(); }))
+  {
+    CBefehlsHilfe::melde(getBefehlsName(),
+                         "auf " + mSchleusenKoordinate.alsString() + " steht schon eine Schleuse oder kein Fussweg");
+    return;
+  }
+  getSchleusenVerwaltung().erstelleSchleuse(mSchleusenKoordinate);
+}
+
+void CSimulationsBefehlSchleuseBauen::serialisiereNach(std::ostream & aus) const { aus << mSchleusenKoordinate << ' '; }
+
+void CSimulationsBefehlSchleuseBauen::serialisiereVon(std::istream & ein)
+{
+  CKoordinate feld;
+  if (!(ein >> feld))
+    return;
+  const CMap * map = CBefehlsHilfe::getSimulationsMap();
+  if (map == nullptr || !map->istFeldKoordinateTeilDerMap(feld))
+  {
+    CLog::fehler("Schleuse auf " + feld.alsString() + " liegt nicht auf der Karte; der Befehl wird abgelehnt");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
+  mSchleusenKoordinate = feld;
+}

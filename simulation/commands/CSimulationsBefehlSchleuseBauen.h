@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/CKoordinate.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/commands/TSimulationsBefehl.h"
+#include "simulation/core/ASchleusenVerwaltungKlient.h"
+#include "simulation/paths/KStrassen.h"
+
+#include <iosfwd>
+
+// Puts a lock on a footpath field: sent by the game view's lock tool, run directly by the building
+// construction. Free, and it names no player. The check (a footpath on the field, no lock there yet)
+// runs again at execution, so a lock never lands on a field that changed since sending.
+class NORVELT_API CSimulationsBefehlSchleuseBauen : public TSimulationsBefehl<CSimulationsBefehlSchleuseBauen>,
+                                                    public ASchleusenVerwaltungKlient,
+                                                    public KStrassen
+{
+public:
+  CSimulationsBefehlSchleuseBauen() = default;
+  explicit CSimulationsBefehlSchleuseBauen(const CKlassenName & name);
+  explicit CSimulationsBefehlSchleuseBauen(const CKoordinate & feld) : mSchleusenKoordinate(feld) {}
+  CSimulationsBefehlSchleuseBauen(const CSimulationsBefehlSchleuseBauen &) = default;
+  CSimulationsBefehlSchleuseBauen & operator=(const CSimulationsBefehlSchleuseBauen &) = default;
+  ~CSimulationsBefehlSchleuseBauen() override = default;
+
+  // No text: false without a lock manager or a map, off the map, on a lock, or without footpath.
+  bool istAusfuehrbar();
+  void fuehreAus() override;
+  const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+
+  static const CKlassenName mKlassenName;
+  static const CSimulationsBefehlSchleuseBauen mRegistriereDies;
+
+private:
+  // The field's coordinate and a blank.
+  void serialisiereNach(std::ostream & aus) const override;
+  void serialisiereVon(std::istream & ein) override;
+
+  CKoordinate mSchleusenKoordinate{0, 0};
+};

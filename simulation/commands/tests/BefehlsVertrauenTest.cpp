@@ -1,0 +1,228 @@
+// Command texts come from peers and files: a text may name another player's staff or buildings, name
+// objects that do not exist, carry kinds out of range, or have been sent before the map changed.
+// None of them may change anything or charge anyone.
+
+#include "foundation/tests/CLogMitschnitt.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
+#include "simulation/commands/CSimulationsBefehlEinebnen.h"
+#include "simulation/commands/CSimulationsBefehlWegAbreissen.h"
+#include "simulation/commands/CSimulationsBefehlWegBauen.h"
+#include "simulation/commands/TSimulationsBefehl.h"
+#include "simulation/commands/tests/BefehlsTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace
+{
+// A command on a building, as the management commands have them: it acts only on its own player's.
+class CVertrauenTestBefehlGebaeude : public TSimulationsBefehl<CVertrauenTestBefehlGebaeude>
+{
+public:
+  CVertrauenTestBefehlGebaeude() = default;
+  explicit CVertrauenTestBefehlGebaeude(const CKlassenName & name) : TSimulationsBefehl(name) {}
+  explicit CVertrauenTestBefehlGebaeude(const IGebaeude & gebaeude) : mpGebaeude(&gebaeude) {}
+
+  void fuehreAus() override
+  {
+    if (mpGebaeude != nullptr && darfHandelnFuer(mpGebaeude->getBesitzer(), "Gebaeude"))
+      ++msAusgefuehrt;
+  }
+  const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+
+  const IGebaeude * mpGebaeude = nullptr;
+  static int msAusgefuehrt;
+  static const CKlassenName mKlassenName;
+  static const CVertrauenTestBefehlGebaeude mRegistriereDies;
+
+private:
+  void serialisiereNach(std::ostream & aus) const override { aus << mpGebaeude; }
+  void serialisiereVon(std::istream & ein) override
+  {
+    leseGebaeudeVerweis(ein, mpGebaeude, EVerweisOhneZiel::Ablehnen);
+  }
+};
+int CVertrauenTestBefehlGebaeude::msAusgefuehrt = 0;
+const CKlassenName CVertrauenTestBefehlGebaeude::mKlassenName("CVertrauenTestBefehlGebaeude");
+const CVertrauenTestBefehlGebaeude
+  CVertrauenTestBefehlGebaeude::mRegistriereDies(CVertrauenTestBefehlGebaeude::mKlassenName);
+
+class BefehlsVertrauenTest : public ABefehlsTest
+{
+protected:
+  // The text rebuilt as it arrives from the seat, and run.
+  static bool empfange(const std::string & text, ISpieler * sitz)
+  {
+    std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(text, sitz));
+    if (befehl)
+      befehl->fuehreAus();
+    return befehl != nullptr;
+  }
+
+  // The last occurrence: a builder's identity stands after the area's player, which may read alike.
+  static std::string ersetze(std::string text, const std::string & alt, const std::string & neu)
+  {
+    const std::size_t stelle = text.rfind(alt);
+    EXPECT_NE(stelle, std::string::npos) << alt;
+    if (stelle != std::string::npos)
+      text.replace(stelle, alt.size(), neu);
+    return text;
+  }
+};
+} // namespace
+
+// A text naming another player's builder or building does nothing for the seat that sent it; the
+// owner's own seat may send it. Without a named sender nobody's staff moves.
+TEST_F(BefehlsVertrauenTest, FremdeAngestellteUndGebaeudeWerdenAbgelehnt)
+{
+  setzeGeld(mSpieler, 10000);
+  setzeGeld(mAnderer, 10000);
+  const std::string text = CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(4, 4), CKoordinate(8, 8),
+                                                                KTestArten::mcSA_Fussweg, &mFremderBauarbeiter)
+                             .getAlsString();
+  CLogMitschnitt log;
+  EXPECT_TRUE(empfange(text, &mSpieler));
+  EXPECT_TRUE(empfange(text, nullptr));
+  EXPECT_FALSE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
+  EXPECT_EQ(geld(mSpieler), 10000);
+  EXPECT_EQ(geld(mAnderer), 10000);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Bauarbeiter " + mFremderBauarbeiter.getBauarbeiterID().getText() +
+                                                   " gehoert Spieler " + mAnderer.getObjektID().getText()));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "der Befehl handelt fuer keinem Spieler"));
+  EXPECT_TRUE(empfange(text, &mAnderer));
+  EXPECT_TRUE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
+  EXPECT_EQ(geld(mAnderer), 10000 - 5 * 500);
+
+  IGebaeude & fremd = mAnderer.stelleInformationAuf({2, 2});
+  const std::string gebaeudeText = CVertrauenTestBefehlGebaeude(fremd).getAlsString();
+  CVertrauenTestBefehlGebaeude::msAusgefuehrt = 0;
+  EXPECT_TRUE(empfange(gebaeudeText, &mSpieler));
+  EXPECT_EQ(CVertrauenTestBefehlGebaeude::msAusgefuehrt, 0);
+  EXPECT_TRUE(empfange(gebaeudeText, &mAnderer));
+  EXPECT_EQ(CVertrauenTestBefehlGebaeude::msAusgefuehrt, 1);
+}
+
+// The paid road order checks again where it runs: a route blocked, or money spent, since sending
+// lays nothing and charges nothing, and the sender's error text stays.
+TEST_F(BefehlsVertrauenTest, WegNachDemSendenBlockiert)
+{
+  setzeGeld(mSpieler, 10000);
+  CSimulationsBefehlBauarbeiterBautWeg befehl(CIntvector2D(4, 4), CKoordinate(8, 8), KTestArten::mcSA_Fussweg,
+                                              &mBauarbeiter);
+  ASSERT_TRUE(befehl.istAusfuehrbar());
+  const std::string text = befehl.getAlsString();
+
+  feld({7, 7}).setUntergrund(KTestArten::mcUA_Fels);
+  ASimulationsBefehl::setLetzterFehlerAlsString("vom Sender");
+  CLogMitschnitt log;
+  EXPECT_TRUE(empfange(text, &mSpieler));
+  befehl.fuehreAus(); // the local broker's way: the same object
+  for (int i = 4; i <= 8; ++i)
+    EXPECT_FALSE(hatArt({i, i}, KTestArten::mcSA_Fussweg)) << i;
+  EXPECT_EQ(geld(mSpieler), 10000);
+  EXPECT_EQ(fehlerText(), "vom Sender");
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+
+  feld({7, 7}).setUntergrund(KTestArten::mcUA_Gras);
+  setzeGeld(mSpieler, 100);
+  EXPECT_TRUE(empfange(text, &mSpieler));
+  EXPECT_FALSE(hatArt({4, 4}, KTestArten::mcSA_Fussweg));
+  EXPECT_EQ(geld(mSpieler), 100);
+}
+
+// A raise carries the corners its sender prepared; the receiver prepares its own. Land that became
+// unraisable since sending is neither raised nor charged.
+TEST_F(BefehlsVertrauenTest, GesendeteHebeEckenGeltenNicht)
+{
+  setzeGeld(mSpieler, 1000);
+  CBauFlaeche flaeche(&mMap, CKoordinate(6, 6), 2, 2);
+  CSimulationsBefehlBauarbeiterHebtLand heben(&mBauarbeiter, flaeche);
+  ASSERT_TRUE(heben.istAusfuehrbar());
+  const std::string text = heben.getAlsString();
+  ASSERT_NE(text.find(" J { "), std::string::npos) << "the sender's preparation is in the text";
+
+  feld({7, 7}).addStrasse(KTestArten::mcSA_Fussweg, 1);
+  EXPECT_TRUE(empfange(text, &mSpieler));
+  EXPECT_EQ(flaeche.getMaxHoehe(), 1);
+  EXPECT_EQ(geld(mSpieler), 1000);
+}
+
+// Kinds out of range, builders that are not there, "#0" for the builder, and broken texts are
+// refused whole, each with a line in the log.
+TEST_F(BefehlsVertrauenTest, FalscheTexteWerdenAbgelehnt)
+{
+  setzeGeld(mSpieler, 10000);
+  CBauFlaeche flaeche(&mMap, CKoordinate(6, 6), 2, 2);
+  const std::string weg =
+    CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(4, 4), CKoordinate(8, 8), KTestArten::mcSA_Fussweg, &mBauarbeiter)
+      .getAlsString();
+  const std::string baeume =
+    CSimulationsBefehlBauarbeiterAendertBaeume(flaeche, KTestArten::mcBA_Baum, &mBauarbeiter).getAlsString();
+  const std::string id = mBauarbeiter.getBauarbeiterID().getText();
+
+  struct CFall
+  {
+    std::string text;
+    std::string meldung;
+  };
+  const CFall faelle[] = {
+    {ersetze(weg, std::string(" ") + char(4) + ' ', std::string(" ") + char(3) + ' '), "Strassenart 3 gibt es nicht"},
+    {ersetze(baeume, std::string(" ") + char(1) + ' ', std::string(" ") + char(7) + ' '), "Baumart 7 gibt es nicht"},
+    {ersetze(weg, id + ' ', "#999 "), "Bauarbeiter #999 gibt es nicht"},
+    {ersetze(weg, id + ' ', "#4294967295 "), "Bauarbeiter #4294967295 gibt es nicht"},
+    {ersetze(baeume, id + ' ', "#0 "), "nennt keinen Bauarbeiter"},
+    {weg.substr(0, weg.size() / 2), "Text endet vor dem Befehlsende"},
+    {ersetze(weg, " (4,4) ", " (4,4 "), "verworfen"},
+  };
+  for (const CFall & fall : faelle)
+  {
+
+    CLogMitschnitt log;
+    EXPECT_FALSE(empfange(fall.text, &mSpieler)) << fall.meldung;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.meldung)) << fall.meldung;
+  }
+  EXPECT_FALSE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
+  EXPECT_EQ(feld({6, 6}).getBaumArt(), KTestArten::mcBA_Keine);
+  EXPECT_EQ(geld(mSpieler), 10000);
+  // A refused identity leaves the builders' counter alone: the next builder does not wrap to "#0".
+  CBauarbeiter naechster;
+  EXPECT_EQ(naechster.getBauarbeiterID().getWert(), mFremderBauarbeiter.getBauarbeiterID().getWert() + 1);
+}
+
+// The unpaid building blocks name no player: from text they run in the map editor only.
+TEST_F(BefehlsVertrauenTest, BausteineAusTextNurImEditor)
+{
+  CStrassenBauFlaeche route(&mMap, {4, 4}, {8, 8});
+  CBauFlaeche flaeche(&mMap, CKoordinate(12, 12), 2, 2);
+  CSimulationsBefehlEinebnen einebnen(flaeche);
+  einebnen.setZielHoehe(2);
+  const std::string texte[] = {CSimulationsBefehlFusswegBauen(route).getAlsString(), einebnen.getAlsString()};
+  feld({18, 4}).addStrasse(KTestArten::mcSA_SpielerStrasse, 1);
+  CBauFlaeche abrissFlaeche(&mMap, CKoordinate(18, 4), 1, 1);
+  const std::string abriss = CSimulationsBefehlWegAbreissen(abrissFlaeche).getAlsString();
+
+  CLogMitschnitt log;
+  for (const std::string & text : texte)
+    EXPECT_TRUE(empfange(text, &mSpieler));
+  EXPECT_TRUE(empfange(abriss, &mSpieler));
+  EXPECT_FALSE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
+  EXPECT_EQ(flaeche.getMaxHoehe(), 1);
+  EXPECT_TRUE(hatArt({18, 4}, KTestArten::mcSA_SpielerStrasse));
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 3u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "ausserhalb des Karteneditors nicht angenommen"));
+
+  CEditierModus editor;
+  for (const std::string & text : texte)
+    EXPECT_TRUE(empfange(text, &mSpieler));
+  EXPECT_TRUE(empfange(abriss, &mSpieler));
+  EXPECT_TRUE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
+  EXPECT_EQ(flaeche.getMaxHoehe(), 2);
+  EXPECT_FALSE(hatArt({18, 4}, KTestArten::mcSA_SpielerStrasse));
+}

@@ -1,0 +1,85 @@
+#include "simulation/map/CAbrissstelle.h"
+
+#include "foundation/CLog.h"
+#include "foundation/TVerweisLeser.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+
+#include <istream>
+#include <ostream>
+
+CAbrissstelle::CAbrissstelle(IGebaeude & gebaeude, const CBauFlaecheSpieler &, const CGebaeudeTyp & typ)
+  : mpGebaeude(&gebaeude), mpGebaeudeTyp(&typ)
+{
+  if (existiertTaktManager())
+  {
+    mpTaktBehandler = std::make_unique<CEreignisBehandler0<CAbrissstelle>>(this, &CAbrissstelle::wennTakt);
+    anmeldenAnTakt(mpTaktBehandler.get(), 1, 0);
+  }
+  alleAbrissstellen().registriere(mID.getText(), this);
+}
+
+CAbrissstelle::~CAbrissstelle()
+{
+  if (mpTaktBehandler && existiertTaktManager())
+    abmeldenVonTakt(mpTaktBehandler.get(), 1);
+  alleAbrissstellen().deregistriere(mID.getText(), this);
+}
+
+void CAbrissstelle::wennTakt()
+{
+  if (mVerbleibendeZeit > 0)
+    --mVerbleibendeZeit;
+}
+
+TRegistrierung<CAbrissstelle> & CAbrissstelle::alleAbrissstellen()
+{
+  static TRegistrierung<CAbrissstelle> registrierung;
+  return registrierung;
+}
+
+CAbrissstelle * CAbrissstelle::getAbrissstelle(const CID & id) { return alleAbrissstellen().finde(id.getText()); }
+
+std::ostream & operator<<(std::ostream & aus, const CAbrissstelle & abrissstelle)
+{
+  return aus << abrissstelle.mID.getText() << ' ' << static_cast<const IGebaeude *>(abrissstelle.mpGebaeude) << ' '
+             << abrissstelle.mpGebaeudeTyp << ' ' << abrissstelle.mVerbleibendeZeit << ' ';
+}
+
+std::istream & operator>>(std::istream & ein, CAbrissstelle & abrissstelle)
+{
+  const CAbrissstelleID id(ein);
+  const IGebaeude * gebaeude = nullptr;
+  const CGebaeudeTyp * typ = nullptr;
+  std::int32_t zeit = 0;
+  if (!leseGebaeudeVerweis(ein, gebaeude, EVerweisOhneZiel::Ablehnen) || !(ein >> typ >> zeit))
+    return ein;
+  if (gebaeude == nullptr)
+  {
+    CLog::fehler("Abrissstelle " + id.getText() + " ohne Gebaeude gelesen");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  // Keep the registry entry in step with the identifier the site now carries.
+  CAbrissstelle::alleAbrissstellen().deregistriere(abrissstelle.mID.getText(), &abrissstelle);
+  abrissstelle.mID = id;
+  CAbrissstelle::alleAbrissstellen().registriere(abrissstelle.mID.getText(), &abrissstelle);
+  abrissstelle.mpGebaeude = const_cast<IGebaeude *>(gebaeude);
+  abrissstelle.mpGebaeudeTyp = typ;
+  abrissstelle.mVerbleibendeZeit = zeit;
+  return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CAbrissstelle * abrissstelle)
+{
+  if (abrissstelle == nullptr)
+    return aus << "#0 ";
+  return aus << abrissstelle->getObjektID();
+}
+
+std::istream & operator>>(std::istream & ein, CAbrissstelle *& abrissstelle)
+{
+  return leseVerweis<CAbrissstelleID>(
+    ein, abrissstelle, [](const CID & id) { return CAbrissstelle::getAbrissstelle(id); }, "Abrissstelle",
+    EVerweisOhneZiel::LeerLassen);
+}

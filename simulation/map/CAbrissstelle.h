@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/CEreignisBehandler0.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/factories/TRegistrierung.h"
+#include "simulation/map/CAbrissstelleID.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+class CBauFlaecheSpieler;
+class CGebaeudeTyp;
+class IGebaeude;
+
+// A demolition site: a placeholder building of the torn-down building's size that counts down a
+// fixed number of simulation ticks. The builder watches the countdown and, when it has run out,
+// has the building factory recycle the site, which removes the placeholder and deletes the site.
+// Live sites are registered by identifier so that builders find them again; the save game does
+// not keep them (a builder's reference then reads as none).
+class NORVELT_API CAbrissstelle : public ASimulationsTaktKlient
+{
+public:
+  static constexpr std::int32_t mcAbrissZeit = 32; // simulation ticks
+
+  // Counts down from 32, one tick per simulation step. The area is not kept.
+  CAbrissstelle(IGebaeude & gebaeude, const CBauFlaecheSpieler & flaeche, const CGebaeudeTyp & typ);
+  CAbrissstelle(const CAbrissstelle &) = delete;
+  CAbrissstelle & operator=(const CAbrissstelle &) = delete;
+  // Leaves the clock and the registry; the placeholder stays.
+  virtual ~CAbrissstelle();
+
+  IGebaeude & getAbrissGebaeude() const { return *mpGebaeude; }
+  const CGebaeudeTyp & getAbzureissenderGebaeudeTyp() const { return *mpGebaeudeTyp; }
+  std::int32_t getVerbleibendeAbrissZeit() const { return mVerbleibendeZeit; }
+  const CAbrissstelleID & getObjektID() const { return mID; }
+
+  // Null when no live site has that identifier.
+  static CAbrissstelle * getAbrissstelle(const CID & id);
+  static int getAnzahlAbrissstellen() { return static_cast<int>(alleAbrissstellen().size()); }
+
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CAbrissstelle & abrissstelle);
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CAbrissstelle & abrissstelle);
+
+private:
+  void wennTakt();
+  static TRegistrierung<CAbrissstelle> & alleAbrissstellen();
+
+  CAbrissstelleID mID;
+  IGebaeude * mpGebaeude;              // the placeholder; not owned, the factory recycles it
+  const CGebaeudeTyp * mpGebaeudeTyp; // the type being torn down
+  std::int32_t mVerbleibendeZeit = mcAbrissZeit;
+  std::unique_ptr<CEreignisBehandler0<CAbrissstelle>> mpTaktBehandler;
+};
+
+// The identifier, the building and type references and the countdown.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CAbrissstelle & abrissstelle);
+// Reads those four items into the site; a building or type that does not exist fails the stream
+// and leaves the site as it was.
+NORVELT_API std::istream & operator>>(std::istream & ein, CAbrissstelle & abrissstelle);
+// A reference to a site: its identifier, "#0 " for none.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CAbrissstelle * abrissstelle);
+// "#0" gives none, any other identifier the registered site (none when no live site has it).
+NORVELT_API std::istream & operator>>(std::istream & ein, CAbrissstelle *& abrissstelle);
