@@ -15,10 +15,10 @@ CSimulationsBefehlMapSpeichern::CSimulationsBefehlMapSpeichern(const CDateiName 
 {
 }
 
-CSimulationsBefehlMapSpeichern::CSimulationsBefehlMapSpeichern(const CKlassenName & name) : ASimulationsBefehl(name) {}
+CSimulationsBefehlMapSpeichern::CSimulationsBefehlMapSpeichern(const CKlassenName & name) : TSimulationsBefehl(name) {}
 
 CSimulationsBefehlMapSpeichern::CSimulationsBefehlMapSpeichern(const CSimulationsBefehlMapSpeichern & anderer)
-  : ASimulationsBefehl(anderer),
+  : TSimulationsBefehl(anderer),
     mpDateiName(anderer.mpDateiName ? std::make_unique<CDateiName>(*anderer.mpDateiName) : nullptr)
 {
 }
@@ -28,7 +28,7 @@ CSimulationsBefehlMapSpeichern::operator=(const CSimulationsBefehlMapSpeichern &
 {
   if (this != &anderer)
   {
-    ASimulationsBefehl::operator=(anderer);
+    TSimulationsBefehl::operator=(anderer);
     mpDateiName = anderer.mpDateiName ? std::make_unique<CDateiName>(*anderer.mpDateiName) : nullptr;
   }
   return *this;

@@ -2,7 +2,7 @@
 
 #include "foundation/CKlassenName.h"
 #include "simulation/NorveltAPI.h"
-#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/commands/TSimulationsBefehl.h"
 
 #include <iosfwd>
 #include <memory>
@@ -12,7 +12,7 @@ class CDateiName;
 // Writes the running game as a scenario map: the setting with the map, the buildings, the players
 // with their staff. Built locally and run with fuehreAus by the office menu and by the editor's
 // backup; its text carries no file name, so a command rebuilt from text has none and saves nothing.
-class NORVELT_API CSimulationsBefehlMapSpeichern : public ASimulationsBefehl
+class NORVELT_API CSimulationsBefehlMapSpeichern : public TSimulationsBefehl<CSimulationsBefehlMapSpeichern>
 {
 public:
   CSimulationsBefehlMapSpeichern();
@@ -27,7 +27,6 @@ public:
   void fuehreAus() override;
   void serialisiereNach(std::ostream &) const override {}
   void serialisiereVon(std::istream &) override {}
-  ISimulationsBefehl * newObjekt() override { return new CSimulationsBefehlMapSpeichern(); }
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
 
   const CDateiName * getDateiName() const { return mpDateiName.get(); }
