@@ -30,7 +30,11 @@ void CSiegBedingungTierQuoteJedesEigeneGebaeudes::speichern(std::ostream & aus) 
 
 std::wstring CSiegBedingungTierQuoteJedesEigeneGebaeudes::getSiegBedingungBeschreibung() const
 {
-  return baueText("SB_TierQuote_Bedingung1", CHelfer::string2wstring(Int2String(static_cast<int>(mTierQuote))),
+  // The fraction is dropped; a quota from a file beyond any percentage shows as 0 instead of an
+  // undefined conversion.
+  const bool darstellbar = mTierQuote > -1.0e9f && mTierQuote < 1.0e9f;
+  return baueText("SB_TierQuote_Bedingung1",
+                  CHelfer::string2wstring(Int2String(darstellbar ? static_cast<int>(mTierQuote) : 0)),
                   "SB_TierQuote_Bedingung2");
 }
 

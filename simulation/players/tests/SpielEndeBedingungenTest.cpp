@@ -47,6 +47,18 @@ public:
   int mAufrufe = 0;
 };
 
+// Unsubscribes itself the first time it is called.
+class CSpielEndeEinmalZaehler : public CEreignisVerbindung0
+{
+public:
+  void aufrufen() override
+  {
+    ++mAufrufe;
+    ASpielEndeBedingungenKlient::abmeldenVonSiegBedingungenAendernSichsEreignis(this);
+  }
+  int mAufrufe = 0;
+};
+
 // Parameters of a game whose scenario is of the given type.
 std::unique_ptr<CSimulationsTestStandardParameter> spielEndeParameter(const std::string & typ)
 {
@@ -196,6 +208,21 @@ TEST(SpielEndeBedingungenTest, TextKategorienUndAktuelleInstanz)
   auto letzte = std::make_unique<CSpielEndeBedingungen>();
   letzte.reset();
   EXPECT_EQ(CSpielEndeBedingungen::getAktuelle(), nullptr) << "cleared with the instance it pointed at";
+}
+
+// A subscriber that leaves while the change event fires is called in that run, not in the next; the
+// one behind it is still called.
+TEST(SpielEndeBedingungenTest, AbmeldenWaehrendAktualisiere)
+{
+  CSpielEndeEinmalZaehler einmal;
+  CSpielEndeAenderungsZaehler immer;
+  ASpielEndeBedingungenKlient::anmeldenAnSiegBedingungenAendernSichsEreignis(&einmal);
+  ASpielEndeBedingungenKlient::anmeldenAnSiegBedingungenAendernSichsEreignis(&immer);
+  ASpielEndeBedingungenKlient::aktualisiere();
+  ASpielEndeBedingungenKlient::aktualisiere();
+  EXPECT_EQ(einmal.mAufrufe, 1);
+  EXPECT_EQ(immer.mAufrufe, 2);
+  ASpielEndeBedingungenKlient::abmeldenVonSiegBedingungenAendernSichsEreignis(&immer);
 }
 
 // In the editor every evaluation saves the map twice, also for an empty set.
