@@ -65,6 +65,7 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     const CSpielEndeBedingungen ausDerDatei(bedingungsText);
     ASSERT_FALSE(bedingungsText.fail());
 
+    ASSERT_TRUE(ASpieler::getSpielerListe().empty());
     CStatistikUmgebung umgebung;
     CSimulationsParameter parameter;
     ASSERT_NE(parameter.getMap(), nullptr);
@@ -108,9 +109,8 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     EXPECT_FALSE(spiel.warGoldSchonMalerfuellt());
     EXPECT_EQ(lokal->getKonto().getAusgaben(), 450u);
 
-    delete gegner;
+    ASpieler::loeschAlleSpielerAusListe();
     CDummySpieler::loescheAlleDummySpieler();
-    ALokalerSpielerKlient::loescheLokalenSpieler();
   }
   CDateiName::setWeltenPfad("");
   CPfadeVerzeichnis::zuruecksetzen();
