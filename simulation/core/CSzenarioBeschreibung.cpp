@@ -7,59 +7,13 @@
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 
 #include <istream>
 #include <ostream>
 
 namespace
 {
-// The text form of new end-of-game conditions.
-const char * const mcLeereSpielEndeBedingungen = "Gold\nSiegbedingungen: \n{  }\nSilber\nSiegbedingungen: \n{  }\n"
-                                                 "Bronze\nSiegbedingungen: \n{  }\n";
-
-// One block in braces, nested blocks included, as it stands: the first non-blank character opens it
-// whatever it is, as with every reader of the game. False, with the stream failed, when the input ends
-// before the block closes.
-bool leseKlammerBlock(std::istream & ein, std::string & block)
-{
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-    return false;
-  std::string gelesen(1, zeichen);
-  int tiefe = 1;
-  while (tiefe > 0 && ein.get(zeichen))
-  {
-    gelesen += zeichen;
-    if (zeichen == '{')
-      ++tiefe;
-    else if (zeichen == '}')
-      --tiefe;
-  }
-  if (tiefe > 0)
-  {
-    ein.setstate(std::ios::failbit);
-    return false;
-  }
-  block = gelesen;
-  return true;
-}
-
-// The end-of-game conditions: three times a category word and its set of conditions (a heading word
-// and a block).
-bool leseSpielEndeBedingungen(std::istream & ein, std::string & text)
-{
-  std::string gelesen;
-  for (int kategorie = 0; kategorie < 3; ++kategorie)
-  {
-    std::string name, ueberschrift, block;
-    if (!(ein >> name >> ueberschrift) || !leseKlammerBlock(ein, block))
-      return false;
-    gelesen += name + "\n" + ueberschrift + " \n" + block + "\n";
-  }
-  text = gelesen;
-  return true;
-}
-
 template <class T> bool lese(std::istream & ein, T & feld)
 {
   T wert{};
@@ -73,7 +27,7 @@ bool leseGrenzen(std::istream & ein, int & minimum, int & maximum) { return lese
 } // namespace
 
 CSzenarioBeschreibung::CSzenarioBeschreibung()
-  : mSpielEndeBedingungen(mcLeereSpielEndeBedingungen), mpUrlauberMixtur(std::make_unique<CUrlauberMixtur>()),
+  : mpSpielEndeBedingungen(std::make_unique<CSpielEndeBedingungen>()), mpUrlauberMixtur(std::make_unique<CUrlauberMixtur>()),
     mpWeitereUrlauberMixtur(std::make_unique<CUrlauberMixtur>()), mStartGeld(mcMaximaleSpielerAnzahl, 0),
     mMaximaleSpielerAnzahl(mcMaximaleSpielerAnzahl)
 {
@@ -89,7 +43,7 @@ CSzenarioBeschreibung::CSzenarioBeschreibung(std::istream & ein) : CSzenarioBesc
 CSzenarioBeschreibung::CSzenarioBeschreibung(const CSzenarioBeschreibung & andere)
   : KSpieler(andere), mTutorialDateiName(andere.mTutorialDateiName), mDateiName(andere.mDateiName),
     mMapBildDateiName(andere.mMapBildDateiName), mAufgabenText(andere.mAufgabenText), mSzenarioTyp(andere.mSzenarioTyp),
-    mSpielEndeBedingungen(andere.mSpielEndeBedingungen), mUrlaubsWelt(andere.mUrlaubsWelt),
+    mpSpielEndeBedingungen(std::make_unique<CSpielEndeBedingungen>(*andere.mpSpielEndeBedingungen)), mUrlaubsWelt(andere.mUrlaubsWelt),
     mMapDateiName(andere.mMapDateiName), mMapBildDatei(andere.mMapBildDatei), mMapDatei(andere.mMapDatei), mName(andere.mName), mBeschreibung(andere.mBeschreibung),
     mpUrlauberMixtur(std::make_unique<CUrlauberMixtur>(*andere.mpUrlauberMixtur)),
     mpWeitereUrlauberMixtur(andere.mpWeitereUrlauberMixtur
@@ -116,7 +70,7 @@ CSzenarioBeschreibung & CSzenarioBeschreibung::operator=(const CSzenarioBeschrei
     std::swap(mMapBildDateiName, kopie.mMapBildDateiName);
     std::swap(mAufgabenText, kopie.mAufgabenText);
     std::swap(mSzenarioTyp, kopie.mSzenarioTyp);
-    std::swap(mSpielEndeBedingungen, kopie.mSpielEndeBedingungen);
+    std::swap(mpSpielEndeBedingungen, kopie.mpSpielEndeBedingungen);
     std::swap(mUrlaubsWelt, kopie.mUrlaubsWelt);
     std::swap(mMapDateiName, kopie.mMapDateiName);
     std::swap(mMapBildDatei, kopie.mMapBildDatei);
@@ -218,6 +172,13 @@ void CSzenarioBeschreibung::setNeueUrlauberMixtur(const CUrlauberMixtur & mixtur
   mpUrlauberMixtur = std::make_unique<CUrlauberMixtur>(mixtur);
 }
 
+void CSzenarioBeschreibung::setNeueSpielEndeBedingungen(const CSpielEndeBedingungen & bedingungen)
+{
+  // Copied before the old ones go: the given conditions may be this description's own.
+  auto kopie = std::make_unique<CSpielEndeBedingungen>(bedingungen);
+  mpSpielEndeBedingungen = std::move(kopie);
+}
+
 int CSzenarioBeschreibung::getStartGeld(std::uint32_t nummer) const
 {
   return nummer < mStartGeld.size() ? mStartGeld[nummer] : 0;
@@ -246,10 +207,12 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   if (!(ein >> *mixtur))
     return ein;
   b.mpUrlauberMixtur = std::move(mixtur);
-  if (!leseSpielEndeBedingungen(ein, b.mSpielEndeBedingungen))
+  auto bedingungen = std::make_unique<CSpielEndeBedingungen>();
+  if (!(ein >> *bedingungen))
     return ein;
+  b.mpSpielEndeBedingungen = std::move(bedingungen);
 
-  // Start money: entries up to the closing brace. An entry whose word ends in "t" ("StartGeldAlle")
+  // Start money: entries up to the closing brace. An entry whose word ends in "t" ("StartGeldGesamt")
   // gives every seat without money the amount; otherwise the word's last digit names the seat.
   char zeichen = 0;
   if (!(ein >> zeichen))
@@ -350,7 +313,7 @@ std::ostream & operator<<(std::ostream & aus, const CSzenarioBeschreibung & b)
   };
   aus << b.mSzenarioTyp << " " << b.mName << " " << b.mBeschreibung << " " << b.mAufgabenText << " "
       << dateiName(b.mMapDateiName) << " " << dateiName(b.mMapBildDateiName) << " " << *b.mpUrlauberMixtur << " "
-      << b.mSpielEndeBedingungen << " ";
+      << *b.mpSpielEndeBedingungen << " ";
   aus << "\n{";
   for (std::size_t sitz = 0; sitz < b.mStartGeld.size(); ++sitz)
     aus << "\nStartGeldSpieler" << sitz << " " << b.mStartGeld[sitz];

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+class CSpielEndeBedingungen;
+
 // What one playable scenario is: its kind, name and texts, map and map picture, start money of the
 // player seats, building restrictions, staff limits and tutorial, and (from the map file) its setting
 // and the number of players. Each scenario lives in a file of its own that the campaign files list.
 //
-// It holds the guest mixture and a second mixture that replaces it from a given week on. The
-// end-of-game conditions are kept in their text form: they pass through reading and writing unchanged.
+// It holds the guest mixture, a second mixture that replaces it from a given week on, and the
+// end-of-game conditions of the scenario (an instance of their own, which the game copies at its start).
 //
 // File names in a scenario text (map file, map picture, tutorial) are plain names of files in the
 // scenario folder "%Szenarien%"; the text may also spell them with that folder in front. Any other
@@ -31,7 +33,7 @@ public:
 
   CSzenarioBeschreibung();
   explicit CSzenarioBeschreibung(std::istream & ein);
-  // The mixtures are copied into new objects; an absent second mixture stays absent.
+  // The mixtures and end conditions are copied into new objects; an absent second mixture stays absent.
   CSzenarioBeschreibung(const CSzenarioBeschreibung & andere);
   CSzenarioBeschreibung & operator=(const CSzenarioBeschreibung & andere);
   ~CSzenarioBeschreibung() override;
@@ -95,6 +97,11 @@ public:
   // The current mixture becomes a copy of the given one.
   void setNeueUrlauberMixtur(const CUrlauberMixtur & mixtur);
 
+  // Never null.
+  CSpielEndeBedingungen * getSpielEndeBedingungen() const { return mpSpielEndeBedingungen.get(); }
+  // The end conditions become a copy of the given ones.
+  void setNeueSpielEndeBedingungen(const CSpielEndeBedingungen & bedingungen);
+
 private:
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & beschreibung);
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSzenarioBeschreibung & beschreibung);
@@ -110,7 +117,7 @@ private:
   std::string mMapBildDateiName; // plain name in the scenario folder
   CText mAufgabenText;
   std::string mSzenarioTyp = "TypSzenario";
-  std::string mSpielEndeBedingungen;
+  std::unique_ptr<CSpielEndeBedingungen> mpSpielEndeBedingungen;
   std::string mUrlaubsWelt = "StrandWelt";
   std::string mMapDateiName; // plain name in the scenario folder
   CDateiName mMapBildDatei;  // the two plain names resolved in the scenario folder

@@ -4,6 +4,8 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/guests/CUrlauberMetaTyp.h"
+#include "simulation/players/CSiegBedingungen.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +81,44 @@ TEST_F(SzenarioBeschreibungTest, JederSchluesselLiestSichGleichZurueck)
   EXPECT_TRUE(*gelesen.getWeitereUrlauberMixtur() == *b.getWeitereUrlauberMixtur());
   EXPECT_EQ(gelesen.getUrlaubsWelt(), "SafariWelt");
 
+  ASSERT_NE(gelesen.getSpielEndeBedingungen(), nullptr);
+  EXPECT_EQ(gelesen.getSpielEndeBedingungen()->getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 1u);
+  EXPECT_EQ(gelesen.getSpielEndeBedingungen()->getSiegBedingungen("Silber")->getAnzahlSiegBedingungen(), 0u);
+
   const CSzenarioBeschreibung kopie(gelesen);
   EXPECT_EQ(text(kopie), geschrieben);
   EXPECT_NE(kopie.getUrlauberMixtur(), gelesen.getUrlauberMixtur());
+  EXPECT_NE(kopie.getSpielEndeBedingungen(), gelesen.getSpielEndeBedingungen());
+  CSzenarioBeschreibung zugewiesen;
+  zugewiesen = kopie;
+  EXPECT_EQ(text(zugewiesen), geschrieben);
+  EXPECT_NE(zugewiesen.getSpielEndeBedingungen(), kopie.getSpielEndeBedingungen());
+}
+
+// The end conditions are read as conditions: a text that names a category the game does not know
+// loses that set (logged) and the rest of the scenario still reads; setting them keeps a copy, also
+// of the description's own.
+TEST_F(SzenarioBeschreibungTest, SpielEndeBedingungenAlsBedingungen)
+{
+  CLogMitschnitt log;
+  std::string text = szenarioText("insel.map LeererDateiname", "{ StartGeldGesamt 700 }", "");
+  text.replace(text.find("Silber"), 6, "Platin");
+  std::istringstream ein(text);
+  CSzenarioBeschreibung b(ein);
+  EXPECT_FALSE(ein.fail());
+  EXPECT_EQ(b.getStartGeld(1), 700);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  CSpielEndeBedingungen * bedingungen = b.getSpielEndeBedingungen();
+  EXPECT_EQ(bedingungen->getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 1u);
+  ASSERT_NE(bedingungen->getSiegBedingungen("Silber"), nullptr);
+  EXPECT_EQ(bedingungen->getSiegBedingungen("Silber")->getAnzahlSiegBedingungen(), 0u);
+
+  b.setNeueSpielEndeBedingungen(*b.getSpielEndeBedingungen());
+  EXPECT_EQ(b.getSpielEndeBedingungen()->getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 1u);
+  const CSpielEndeBedingungen leer;
+  b.setNeueSpielEndeBedingungen(leer);
+  EXPECT_NE(b.getSpielEndeBedingungen(), &leer);
+  EXPECT_EQ(b.getSpielEndeBedingungen()->getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 0u);
 }
 
 // "t" gives every seat still without money the amount; a seat outside the table is refused and

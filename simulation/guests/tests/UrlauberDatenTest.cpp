@@ -81,6 +81,7 @@ TEST_F(UrlauberDatenTest, SzenarioMixturPoolUrlauberBezahlenSpeichernLaden)
     EXPECT_FALSE(text.fail()) << datei;
     EXPECT_EQ(szenario.getUrlaubsWelt(), welt);
     EXPECT_EQ(szenario.getStartGeld(0), 50000) << datei;
+    EXPECT_EQ(szenario.getStartGeld(3), 50000) << "every seat starts with the money: " << datei;
     ASSERT_NE(szenario.getWeitereUrlauberMixtur(), nullptr) << datei;
     // The map file goes on with the map in scenario form.
     CDatei mapDatei(szenario.getMapDateiName());

@@ -1,8 +1,7 @@
 // A campaign scenario of the shipped data set decides the end of a game on the beach map: its
 // conditions are read from the scenario file, the game's working copy checks them every day of the
 // calendar while the local player spends money on advisors, and an opponent that spends nothing
-// wins nothing. The scenario description keeps the conditions as text for now, so the test reads
-// them from the file at the place where they stand.
+// wins nothing.
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
@@ -59,11 +58,8 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     auto szenario = std::make_unique<CSzenarioBeschreibung>(szenarioText);
     ASSERT_EQ(szenario->getSzenarioTyp(), "TypSzenario");
     ASSERT_EQ(szenario->getName().getText(), "Werbefeldzug");
-    const std::size_t block = text.find("\nGold\n");
-    ASSERT_NE(block, std::string::npos);
-    std::istringstream bedingungsText(text.substr(block));
-    const CSpielEndeBedingungen ausDerDatei(bedingungsText);
-    ASSERT_FALSE(bedingungsText.fail());
+    ASSERT_FALSE(szenarioText.fail());
+    ASSERT_NE(szenario->getSpielEndeBedingungen(), nullptr);
 
     ASSERT_TRUE(ASpieler::getSpielerListe().empty());
     CStatistikUmgebung umgebung;
@@ -72,8 +68,8 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     parameter.setSzenarioBeschreibung(szenario.release());
     auto * lokal = new CLokalerSpieler();
     auto * gegner = new CDummySpieler();
-    // The game's working copy, made last, is the one that checks the days.
-    CSpielEndeBedingungen spiel(ausDerDatei);
+    // The game's working copy of the scenario's conditions, made last, is the one that checks the days.
+    CSpielEndeBedingungen spiel(*parameter.getSzenarioBeschreibung()->getSpielEndeBedingungen());
     ASSERT_EQ(CSpielEndeBedingungen::getAktuelle(), &spiel);
     ASSERT_EQ(spiel.getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 2u);
     CStrandSpielEndeMitschrift mitschrift;
