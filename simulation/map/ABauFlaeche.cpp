@@ -12,6 +12,7 @@
 #include "simulation/map/CMapHoehenIterator.h"
 #include "simulation/map/CMapUmkreisIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
+#include "simulation/mobiles/CHochgenommeneMobile.h"
 #include "simulation/players/ISpieler.h"
 
 #include <algorithm>
@@ -74,6 +75,21 @@ ABauFlaeche::ABauFlaeche(const ABauFlaeche & andere)
 }
 
 ABauFlaeche::~ABauFlaeche() = default;
+
+void ABauFlaeche::nimmMobileHoch()
+{
+  if (!mHochgenommeneMobile)
+    mHochgenommeneMobile = std::make_unique<CHochgenommeneMobile>();
+  CBauFlaechenIterator it = *mFlaechenIterator;
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+    mHochgenommeneMobile->nimmMobileHoch(it.getKoordinate());
+}
+
+void ABauFlaeche::setzeMobileAb()
+{
+  if (mHochgenommeneMobile)
+    mHochgenommeneMobile->setzeMobileAb();
+}
 
 bool ABauFlaeche::fuerAlleFelder(const TFeldTest & test) const
 {
