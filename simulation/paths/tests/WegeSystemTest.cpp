@@ -1,5 +1,6 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/core/CNorveltManager.h"
@@ -221,4 +222,31 @@ TEST_F(WegeSystemTest, RecycelteMobileVerlassenDieQueue)
     inDerQueue += eintrag.getAnzahlMobile();
   EXPECT_EQ(inDerQueue, 0);
   EXPECT_TRUE(fabrik.getProduktListe().empty());
+}
+
+// A save whose aircraft names an edge the block does not hold: after loading, the aircraft is
+// dropped with a log line instead of stepping onto nothing later.
+TEST_F(WegeSystemTest, MobilMitFehlenderKanteWirdNachDemLadenEntfernt)
+{
+  CNorveltManager manager;
+  CMap map(CIntvector2D(12, 12));
+  CWegeSystemTestSimulation simulation;
+  simulation.mpMap = &map;
+  CWegeSystem wegeSystem;
+  CLFZFabrik & fabrik = wegeSystem.getLFZFabrik();
+  CLFZ & flugzeug = *fabrik.produziere(fabrik.getPrototyp("Flugzeug_Klein"));
+  const std::string id = flugzeug.getMobilID().getText();
+  std::string text = wegeSystemAlsText(wegeSystem);
+  const std::string eintrag = id + " Flugzeug_Klein N J #0 ";
+  const std::size_t stelle = text.find(eintrag);
+  ASSERT_NE(stelle, std::string::npos) << text;
+  text.replace(stelle, eintrag.size(), id + " Flugzeug_Klein N J #77 ");
+
+  CLogMitschnitt log;
+  std::istringstream ein(text);
+  ein >> wegeSystem;
+  EXPECT_TRUE(ein);
+  EXPECT_EQ(CMobil::getMobil(id), nullptr);
+  EXPECT_TRUE(fabrik.getProduktListe().empty());
+  EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u);
 }
