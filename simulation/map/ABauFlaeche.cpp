@@ -5,6 +5,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
@@ -78,6 +79,9 @@ ABauFlaeche::~ABauFlaeche() = default;
 
 void ABauFlaeche::nimmMobileHoch()
 {
+  // Without a path system (the map editor, a map on its own) no mobile stands anywhere.
+  if (!AWegeSystemKlient::existiertWegeSystem())
+    return;
   if (!mHochgenommeneMobile)
     mHochgenommeneMobile = std::make_unique<CHochgenommeneMobile>();
   CBauFlaechenIterator it = *mFlaechenIterator;
