@@ -3,6 +3,7 @@
 // Test-only: a drawing engine that records what the views ask of it, and the module object of the
 // user interface on a throw-away data root that draws through it.
 
+#include "foundation/CDateiName.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
@@ -16,6 +17,7 @@
 #include "gui/framework/views/CGlobal.h"
 #include "gui/framework/views/CPavrinManager.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,10 +78,27 @@ public:
   {
     merke(SZeichenAufruf::EArt::Recycle, objekt, nullptr, 0.0f, 0.0f, nullptr, CFloatVektor2D(1.0f, 1.0f), 0);
   }
+  // Pictures from files have the size the test gave their name, else none.
+  IGrafikObjekt & produziereGrafikObjektAusDatei(const std::string & name, std::uint32_t farbe, bool maske,
+                                                 const CRechteck * ausschnitt) override
+  {
+    IGrafikObjekt & objekt = CTestGrafik::produziereGrafikObjektAusDatei(name, farbe, maske, ausschnitt);
+    geladeneDateien.push_back(name);
+    if (const auto groesse = dateiGroessen.find(name); groesse != dateiGroessen.end() && !ausschnitt)
+      objekt.setAusschnitt(CRechteck(0, 0, groesse->second.getX(), groesse->second.getY()));
+    return objekt;
+  }
+  IGrafikObjekt & produziereGrafikObjektAusDatei(const CDateiName & name, std::uint32_t farbe, bool maske,
+                                                 const CRechteck * ausschnitt) override
+  {
+    return produziereGrafikObjektAusDatei(name.getName(), farbe, maske, ausschnitt);
+  }
   int getAufloesungX() const override { return 800; }
   int getAufloesungY() const override { return 600; }
 
   std::vector<SZeichenAufruf> aufrufe;
+  std::map<std::string, CIntvector2D> dateiGroessen;
+  std::vector<std::string> geladeneDateien;
 
   // How often the picture was given back.
   int anzahlRecycle(const IGrafikObjekt * objekt) const
