@@ -177,6 +177,7 @@ private:
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/CTView.h"
 
 #include <functional>
@@ -251,4 +252,28 @@ struct STastenBlick : KTasten
   static constexpr int matrix16 = mcTC_MenueMatrix1x6, matrix20 = mcTC_MenueMatrix2x0;
   static constexpr int strg = mcTC_Strg, shiftStrg = mcTC_ShiftStrg, shift = mcTC_Shift, alt = mcTC_Alt,
                        shiftAlt = mcTC_ShiftAlt, sofortBeenden = mcTC_SofortBeenden, enter = mcTC_Enter;
+};
+
+// A root view that writes its input hooks into a shared record under the name "W"; the pointer still
+// follows the mouse.
+class CProtokollHauptView : public AHauptView
+{
+public:
+  explicit CProtokollHauptView(std::vector<std::string> & protokoll) : mProtokoll(protokoll) {}
+  void eingabeIstWeg() override { mProtokoll.push_back("Weg W"); }
+
+private:
+  void verarbeiteTastaturEingabe(CTastaturZustand *) override { mProtokoll.push_back("Taste W"); }
+  void verarbeiteMausEingabe(CMausZustand * maus) override
+  {
+    mProtokoll.push_back("Maus W " + std::to_string(maus->getRelativeMausPosition().getX()) + "," +
+                         std::to_string(maus->getRelativeMausPosition().getY()));
+  }
+  void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override
+  {
+    mProtokoll.push_back("Pfad W");
+    AHauptView::verarbeiteMausEingabeUnabhaengigVonUnterviews(maus);
+  }
+
+  std::vector<std::string> & mProtokoll;
 };

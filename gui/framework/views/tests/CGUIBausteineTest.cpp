@@ -193,8 +193,11 @@ TEST_F(CGUIBausteineTest, MausZeigerLiegtMitDemHotSpotAufDerMaus)
 TEST_F(CGUIBausteineTest, HauptViewFolgtDerMausUndZeichnetDenZeigerZuletzt)
 {
   const IGrafikObjekt * zeigerBild = nullptr;
+  u.grafik.dateiGroessen["global/grafik/mauszeiger.png"] = CIntvector2D(64, 64);
   {
     CTestHauptView haupt;
+    // 12 % and 10 % of the picture.
+    EXPECT_EQ(haupt.getMausZeiger().getHotSpot(), CIntvector2D(8, 6));
     EXPECT_EQ(CRechteck(haupt.getViewRechteck()), CRechteck(0, 0, 800, 600));
     // 5 % and 6.25 % of the screen width.
     EXPECT_EQ(haupt.getMausZeiger().getSollGroesse(), CIntvector2D(40, 50));
