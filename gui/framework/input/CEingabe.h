@@ -47,6 +47,6 @@ public:
   static ITastaturVerarbeiter * mpTastaturVerarbeiter; // owned by the living facade
 
 private:
-  AHauptView * mpView = nullptr; // not owned
+  CTView * mpView = nullptr; // the root view, not owned; held as its base, which an ending view compares with
   std::unique_ptr<CTastaturZustand> mpTastaturZustand;
 };
