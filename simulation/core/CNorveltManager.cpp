@@ -6,9 +6,12 @@
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
 #include "simulation/core/CSimulationsTakt.h"
+#include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/map/CWasserstandsVerwaltung.h"
 
 bool CNorveltManager::mSpielZuende = false;
 bool CNorveltManager::mZurueckZumMenue = false;
@@ -34,18 +37,23 @@ CNorveltManager::CNorveltManager()
 
 void CNorveltManager::baueAuf()
 {
-  mpSchienenFabrik = std::make_unique<CSchienenFabrik>();
+  mpAnimationsFabrik = std::make_unique<CAnimationsFabrik>();
   ANorveltManagerKlient::setNorveltManager(this);
   setzeLokalenBefehlsVermittler();
+  CUrlauberMetaTyp::loechsAlleMataTypen();
+  CUrlauberMetaTyp::leseUrlauberMetaTypenDatei();
+  mpWasserstandsVerwaltung = std::make_unique<CWasserstandsVerwaltung>();
   // A clock of a test may have taken its place meanwhile; the module's own clock is the current one.
   ASimulationsTaktKlient::setTaktManager(&getTaktManager());
 }
 
 CNorveltManager::~CNorveltManager()
 {
+  mpWasserstandsVerwaltung.reset();
+  CUrlauberMetaTyp::loechsAlleMataTypen();
   mpBefehlsVermittler.reset();
   ASimulationsBefehl::setBefehlsVermittler(nullptr);
-  mpSchienenFabrik.reset();
+  mpAnimationsFabrik.reset();
   mpQuilbeckManager.reset();
   mpSchleusenVerwaltung.reset();
   ANorveltManagerKlient::setNorveltManager(nullptr);
@@ -55,10 +63,20 @@ IGrafik * CNorveltManager::getGrafikEngine() { return mpQuilbeckManager->getGraf
 
 CGrafik3D * CNorveltManager::getGrafikEngine3D() { return mpQuilbeckManager->getGrafikEngine3D(); }
 
-void CNorveltManager::initialisiere() { mpSchleusenVerwaltung->initialisiere(); }
+CSchienenFabrik & CNorveltManager::getSchienenFabrik() { return mpAnimationsFabrik->getSchienenFabrik(); }
+
+void CNorveltManager::reset() { mpAnimationsFabrik->reset(); }
+
+void CNorveltManager::initialisiere()
+{
+  mpAnimationsFabrik->initialisiereAnimationsTypen();
+  mpSchleusenVerwaltung->initialisiere();
+  mpWasserstandsVerwaltung->initialisiere();
+}
 
 void CNorveltManager::deinitialisiere()
 {
+  mpWasserstandsVerwaltung->deinitialisiere();
   mpSchleusenVerwaltung->deinitialisiere();
   CKonflikt::deinitialisiere();
 }

@@ -5,17 +5,19 @@
 
 #include <memory>
 
+class CAnimationsFabrik;
 class CGrafik3D;
 class CQuilbeckManager;
 class CSchienenFabrik;
 class CSchleusenVerwaltung;
 class CSimulationsTakt;
+class CWasserstandsVerwaltung;
 class IBefehlsVermittler;
 class IGrafik;
 
 // The module object of the simulation library. The user interface's module manager makes one when
 // the program's modules are built (again after every change of resolution) and deletes it when
-// they are torn down. It owns the graphics engine, the rail factory, the local command broker, the
+// they are torn down. It owns the graphics engine, the animation factory (with the rail factory), the local command broker, the
 // lock and water level managers, and does the share of a simulation step that lies outside the
 // simulation object: the simulation clock, then the animation clock. It does not own the
 // simulation of a game; per game it only switches its managers on and off.
@@ -39,15 +41,21 @@ public:
   CGrafik3D * getGrafikEngine3D();
   CQuilbeckManager & getQuilbeckManager() { return *mpQuilbeckManager; }
   CSchleusenVerwaltung & getSchleusenVerwaltung() { return *mpSchleusenVerwaltung; }
-  CSchienenFabrik & getSchienenFabrik() { return *mpSchienenFabrik; }
+  CAnimationsFabrik & getAnimationsFabrik() { return *mpAnimationsFabrik; }
+  // The rail factory of the animation factory.
+  CSchienenFabrik & getSchienenFabrik();
+  CWasserstandsVerwaltung & getWasserstandsVerwaltung() { return *mpWasserstandsVerwaltung; }
 
-  // A game exists now: the lock and water level managers start to follow it.
+  // A game exists now: the animation types are loaded, the lock and water level managers start to
+  // follow the game.
   void initialisiere();
   // The game ends: the managers let go of it and every catchment-area conflict ends.
   void deinitialisiere();
   // The module's share of one simulation step: the simulation clock, then the animation clock,
   // so that a handler of the simulation clock sees the animations as the last step left them.
   void schritt();
+  // Every animation, motion and rail goes; the types stay.
+  void reset();
   // Makes the local broker once and installs it for all commands; also after a network game.
   void setzeLokalenBefehlsVermittler();
 
@@ -67,10 +75,11 @@ private:
   // The steps both constructors share after the graphics engine exists.
   void baueAuf();
 
-  std::unique_ptr<CSchienenFabrik> mpSchienenFabrik;
+  std::unique_ptr<CAnimationsFabrik> mpAnimationsFabrik; // owns the rail factory
   std::unique_ptr<CQuilbeckManager> mpQuilbeckManager;
   std::unique_ptr<IBefehlsVermittler> mpBefehlsVermittler;
   std::unique_ptr<CSchleusenVerwaltung> mpSchleusenVerwaltung;
+  std::unique_ptr<CWasserstandsVerwaltung> mpWasserstandsVerwaltung;
 
   static bool mSpielZuende;
   static bool mZurueckZumMenue;

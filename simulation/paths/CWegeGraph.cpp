@@ -7,8 +7,10 @@
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapUmkreisIterator.h"
+#include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/mobiles/CSchienenTyp.h"
+#include "simulation/paths/CBewegteMobileListe.h"
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CWegeKante.h"
@@ -16,6 +18,7 @@
 
 #include <istream>
 #include <ostream>
+#include <vector>
 
 CWegeGraph::CWegeGraph(const std::string & zugangsArt)
   : mKnotenListe(std::make_unique<CKnotenListe>()), mKantenListe(std::make_unique<CKantenListe>(*mKnotenListe)),
@@ -557,4 +560,136 @@ std::istream & operator>>(std::istream & ein, IWegeGraph *& graph)
   if (ein >> zugangsArt)
     graph = CWegeGraph::getWegeGraphDurchZugangsArt(zugangsArt);
   return ein;
+}
+
+void CWegeGraph::entferneKantenAberLasseMobileLeben(const CKoordinate & feld)
+{
+  entferneKantenAberLasseMobileLeben(TKantenFeldListe(getKantenListe(feld)));
+}
+
+void CWegeGraph::entferneKantenAberLasseMobileLeben(const std::list<CWegeKante *> & kanten)
+{
+  for (CWegeKante * kante : kanten)
+    if (kante->getAnzahlMobile() > 0)
+      kante->setzeMobileAufNaechsteKante();
+  entferneKanten(kanten);
+}
+
+void CWegeGraph::nimmStationaereMobileMitFeinKoordinateAufFeldHoch(const CKoordinate & feld, TStehendeMobile & stehende)
+{
+  for (CWegeKnoten * knoten : getKnotenListe(feld))
+    while (!knoten->getStationaereMobile().empty())
+    {
+      CMobil * mobil = knoten->getStationaereMobile().front();
+      stehende.emplace(knoten->getAbsolutePixelKoordinate(), mobil);
+      knoten->entferneStationaeresMobil(*mobil);
+      mobil->setUrspruenglicherAufenthaltsOrt(nullptr);
+    }
+}
+
+void CWegeGraph::versucheStationaereMobileWiederHinzusetzen(TStehendeMobile & stehende)
+{
+  for (const auto & [pixel, mobil] : stehende)
+  {
+    CWegeKnoten * knoten = getKnoten(pixel);
+    if (knoten == nullptr)
+    {
+      CKoordinate feld;
+      if (getMap() != nullptr)
+        feld = getMap()->Pixel2FeldKoordinaten(CIntvector2D(pixel));
+      else
+        feld.setAlsAbsolutePixelKoordinateFlach(CIntvector2D(pixel));
+      knoten = getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstand(feld, pixel, mcAbstandNeuenKnotenSuchen);
+      if (knoten == nullptr)
+        knoten = getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstand(feld + CKoordinate(-1, -1), pixel,
+                                                                                     mcAbstandNeuenKnotenSuchen);
+    }
+    if (knoten != nullptr)
+    {
+      mobil->setUrspruenglicherAufenthaltsOrt(knoten);
+      mobil->teleportiereNach(*knoten);
+    }
+    else
+      mobil->teleportiereStationaeresMobilInSicherheit();
+  }
+}
+
+void CWegeGraph::nimmBewegendeMobileAufFeldHoch(const CKoordinate & feld, CBewegteMobileListe & bewegte)
+{
+  for (CWegeKante * kante : getKantenListe(feld))
+    while (CMobil * mobil = kante->getFrontMobil())
+    {
+      bewegte.merkeMobil(mobil);
+      mobil->verlasseKante();
+      // A mobile whose own edge is another one would stay in this queue for ever.
+      if (kante->getFrontMobil() == mobil)
+        kante->wirdVerlassenVonMobil(*mobil);
+      mobil->setUrspruenglicherAufenthaltsOrt(nullptr);
+    }
+}
+
+CWegeKante * CWegeGraph::getBesteKanteFuer(const CFloatVektor2D & von, const CFloatVektor2D & nach) const
+{
+  CWegeKnoten * a = getKnoten(von);
+  CWegeKnoten * b = getKnoten(nach);
+  if (a != nullptr && b != nullptr)
+    return getKante(*a, *b);
+  CWegeKante * beste = nullptr;
+  float besterAbstand = 0.0f;
+  const auto pruefe = [&](CWegeKante * kante, const CWegeKnoten & ende, const CFloatVektor2D & ziel) {
+    const float abstand = ende.getAbsolutePixelKoordinate().AbstandQAD(ziel);
+    if (beste == nullptr || abstand < besterAbstand)
+    {
+      beste = kante;
+      besterAbstand = abstand;
+    }
+  };
+  if (a == nullptr && b != nullptr)
+    for (CWegeKante * kante : b->getHinfuehrendeVerbindungen())
+      pruefe(kante, kante->getQuelle(), von);
+  else if (a != nullptr && b == nullptr)
+    for (CWegeKante * kante : a->getWegfuehrendeVerbindungen())
+      pruefe(kante, kante->getZiel(), nach);
+  return beste;
+}
+
+void CWegeGraph::versucheBewegendeMobileWiederHinzusetzen(CBewegteMobileListe & bewegte)
+{
+  for (const CBewegteMobileListe::SEintrag & eintrag : bewegte)
+  {
+    if (CWegeKante * kante = getBesteKanteFuer(eintrag.mStart, eintrag.mEnde))
+      eintrag.mpMobil->geheAuf(*kante);
+    else
+    {
+      eintrag.mpMobil->teleportiereBewegendesMobilInSicherheit();
+      eintrag.mpMobil->wennAngekommen();
+    }
+  }
+}
+
+void CWegeGraph::teleportiereStationaereMobileAufEinBenachbartesFeldMitGleicherStrasse(const CMapIterator & feld)
+{
+  const CKoordinate mitte = feld.getKoordinate();
+  std::vector<CMobil *> mobile;
+  for (CWegeKnoten * knoten : TKnotenFeldListe(getKnotenListe(mitte)))
+    for (CMobil * mobil : knoten->getStationaereMobile())
+      mobile.push_back(mobil);
+  if (mobile.empty())
+    return;
+  CWegeKnoten * ziel = nullptr;
+  CMapUmkreisIterator ring(getMap(), mitte, 1);
+  for (ring.Anfang(); !ring.istFertig() && ziel == nullptr; ring.Weiter())
+    for (CWegeKnoten * knoten : getKnotenListe(ring.getKoordinate()))
+      if (!knoten->istAufFeldKoordinate(mitte))
+      {
+        ziel = knoten;
+        break;
+      }
+  for (CMobil * mobil : mobile)
+  {
+    if (ziel != nullptr)
+      mobil->teleportiereNach(*ziel);
+    else
+      mobil->teleportiereStationaeresMobilInSicherheit();
+  }
 }

@@ -65,6 +65,8 @@ public:
   void entferneKnoten(const std::list<CWegeKnoten *> & knoten);
   // The nodes on the field that no edge uses any more (and not marked as never orphaned).
   void entferneVerwaisteKnoten(const CMapIterator & feld) override;
+  // Moves the mobiles of the field's edges on to their next edges, then removes the edges.
+  void entferneKantenAberLasseMobileLeben(const CKoordinate & feld);
   // Every regular edge and node, and all indices. The wait and work loops stay, and the rails stay
   // with the rail factory. Edges of other graphs keep their cross entries to the deleted edges, so
   // only call this while no other graph's edge crosses this one.
@@ -113,6 +115,19 @@ public:
   CWegeKnoten * getNachstGelegenenKnotenZuAbsoluterFeinKoordinateMitMaximalenAbstandAberNichtAufKoordinate(
     const CKoordinate & feld, const CFloatVektor2D & pixel, int radius);
 
+  // Mobiles around a rebuild of a field. Standing ones are lifted under the position of their node
+  // (their return node cleared) and put back on the node at that position, else the nearest node
+  // one ring around the field under it, else one ring around the field up-left of that, else into
+  // safety. Moving ones are remembered with the ends of their edge and put back on the best new
+  // edge between those ends, else into safety, where their arrival handling runs.
+  void nimmStationaereMobileMitFeinKoordinateAufFeldHoch(const CKoordinate & feld, TStehendeMobile & stehende) override;
+  void versucheStationaereMobileWiederHinzusetzen(TStehendeMobile & stehende) override;
+  void nimmBewegendeMobileAufFeldHoch(const CKoordinate & feld, CBewegteMobileListe & bewegte) override;
+  void versucheBewegendeMobileWiederHinzusetzen(CBewegteMobileListe & bewegte) override;
+  // The standing mobiles of the field go to the first node of a neighbouring field (the ring of
+  // radius 1 in its order); where none exists they are brought into safety.
+  void teleportiereStationaereMobileAufEinBenachbartesFeldMitGleicherStrasse(const CMapIterator & feld);
+
   // A diagnostic copy of the node and edge lists in "WegeGraphDump.txt" of the log folder; an
   // earlier dump is replaced. A file that cannot be written is logged.
   void dump() const override;
@@ -131,6 +146,9 @@ private:
   friend class CWasserstandsVerwaltung;
   // The field an edge is indexed under: its rail's field.
   static CKoordinate getFeldVonKante(const CWegeKante & kante);
+  void entferneKantenAberLasseMobileLeben(const std::list<CWegeKante *> & kanten);
+  // The edge to put a mobile back on that ran from von to nach, or null.
+  CWegeKante * getBesteKanteFuer(const CFloatVektor2D & von, const CFloatVektor2D & nach) const;
   void loescheIndizes();
   static TRegistrierung<IWegeGraph> & alleWegeGraphen();
   // The rail-type prefix of this network's wait edges.

@@ -138,6 +138,30 @@ void CWegeKante::recycleAlleMobile()
   }
 }
 
+void CWegeKante::setzeMobileAufNaechsteKante()
+{
+  if (!hatEnden() || !mpZiel->hatWegfuehrendeKante())
+    return;
+  CWegeKante * naechste = mpZiel->getZufaelligeWegfuehrendeKanteAufAndereKoordinate();
+  if (naechste == nullptr || naechste == this)
+    return;
+  const bool schleife = mpQuelle == mpZiel;
+  // Each turn takes the front mobile off this edge; the bound keeps a mobile that stays from
+  // holding the loop.
+  const std::size_t runden = mMobile.size() + 1;
+  for (std::size_t i = 0; i < runden && !mMobile.empty(); ++i)
+  {
+    CMobil * mobil = mMobile.front();
+    if (schleife)
+    {
+      mobil->wartenBeenden(*naechste);
+      mobil->wartenBeginnen();
+    }
+    else
+      mobil->geheAuf(*naechste);
+  }
+}
+
 bool CWegeKante::existiertAlsQuerKante(const CWegeKante & kante) const
 {
   for (const CKantenReferenz & referenz : mQuerKanten)

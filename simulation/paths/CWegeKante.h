@@ -68,6 +68,9 @@ public:
   const TMobilListe & getMobilListe() const { return mMobile; }
   // Hands every mobile on the edge back to its factory; each leaves the edge as it goes.
   void recycleAlleMobile();
+  // Before the edge goes with its field: its mobiles go on to one random edge leaving the target
+  // onto another field (a waiting mobile waits on there). Nothing happens without such an edge.
+  void setzeMobileAufNaechsteKante();
 
   void fuegeQuerKanteHinzu(CWegeKante & kante);
   void fuegeQuerKantenHinzu(const std::list<CWegeKante *> & kanten);

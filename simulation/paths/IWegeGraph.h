@@ -44,5 +44,10 @@ public:
   virtual void recycleArbeitsKante(CWegeKante & kante) = 0;
   virtual CWegeKante & erstelleWarteKante(const CWegeKnoten & knoten) = 0;
   virtual void recycleWarteKante(CWegeKante & kante) = 0;
+  virtual void nimmStationaereMobileMitFeinKoordinateAufFeldHoch(const CKoordinate & feld,
+                                                                 TStehendeMobile & stehende) = 0;
+  virtual void versucheStationaereMobileWiederHinzusetzen(TStehendeMobile & stehende) = 0;
+  virtual void nimmBewegendeMobileAufFeldHoch(const CKoordinate & feld, CBewegteMobileListe & bewegte) = 0;
+  virtual void versucheBewegendeMobileWiederHinzusetzen(CBewegteMobileListe & bewegte) = 0;
   virtual void dump() const = 0;
 };

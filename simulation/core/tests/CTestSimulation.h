@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CEreignis1.h"
+#include "simulation/map/CMapVeraenderung.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/CNachricht.h"
@@ -69,10 +70,10 @@ public:
   void abmeldenVonEreignisGebaeudeFabrik(CEreignisVerbindung0 *) override {}
   void loeseEreignisAusGebaeudeFabrik() override {}
   void loeseEreignisAusNachricht(const CNachricht & nachricht) override { mVerbreiteteNachrichten.push_back(nachricht); }
-  void anmeldenAnEreignisStrasseGebaut(TVerbindungFelder *) override {}
-  void abmeldenVonEreignisStrasseGebaut(TVerbindungFelder *) override {}
-  void abmeldenVonEreignisStrasseGebautVerspaetet(TVerbindungFelder *) override {}
-  void loeseEreignisAusStrasseGebaut(const TMapVeraenderungen &) override {}
+  void anmeldenAnEreignisStrasseGebaut(TVerbindungFelder * v) override { mStrasseGebaut.anmelden(v); }
+  void abmeldenVonEreignisStrasseGebaut(TVerbindungFelder * v) override { mStrasseGebaut.abmelden(v); }
+  void abmeldenVonEreignisStrasseGebautVerspaetet(TVerbindungFelder * v) override { mStrasseGebaut.abmeldenVerspaetet(v); }
+  void loeseEreignisAusStrasseGebaut(const TMapVeraenderungen & v) override { mStrasseGebaut.feuern(v); }
   void anmeldenAnEreignisStrasseAbgerissen(TVerbindungFelder *) override {}
   void abmeldenVonEreignisStrasseAbgerissen(TVerbindungFelder *) override {}
   void loeseEreignisAusStrasseAbgerissen(const TMapVeraenderungen &) override {}
@@ -148,4 +149,5 @@ private:
 
   CZeit mZeit;
   CNachrichtenFabrik mNachrichtenFabrik;
+  CEreignis1<const TMapVeraenderungen &> mStrasseGebaut;
 };

@@ -1,6 +1,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/paths/CBewegteMobileListe.h"
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
@@ -243,4 +244,118 @@ TEST_F(WegeGraphEntfernenTest, DumpInDenLogOrdner)
   erwartet << "{\n" << graph.getKnotenListe() << graph.getKantenListe() << "}\n";
   EXPECT_EQ(text, erwartet.str());
   CPfadeVerzeichnis::zuruecksetzen();
+}
+
+namespace
+{
+// Notes where the graph sends it.
+class CVersetzterTestMobil : public CTestMobil
+{
+public:
+  using CTestMobil::CTestMobil;
+  void teleportiereNach(CWegeKnoten & knoten) override { mZiel = &knoten; }
+  void teleportiereStationaeresMobilInSicherheit() override { ++mInSicherheit; }
+  void teleportiereBewegendesMobilInSicherheit() override { ++mInSicherheit; }
+  void wennAngekommen() override { ++mAngekommen; }
+  CWegeKnoten * mZiel = nullptr;
+  int mInSicherheit = 0;
+  int mAngekommen = 0;
+};
+} // namespace
+
+// A standing mobile goes back to the node rebuilt at its place, else to the nearest node around
+// the field under it, else around the field up-left of that, else into safety; its return node is
+// the node it goes to. A node on two fields gives its mobiles once.
+TEST_F(WegeGraphEntfernenTest, StehendeMobileZurueck)
+{
+  CEntfernenTestGraph graph;
+  CTestMobilTyp typ;
+  const CKoordinate feld(4, 4);
+  const CFloatVektor2D rand = pixel(feld, "RU"); // on the border to (5,5)
+  const CFloatVektor2D innen = mitte(feld) + CFloatVektor2D(10, 0);
+  struct SFall
+  {
+    CFloatVektor2D ort;
+    std::vector<CFloatVektor2D> neueKnoten;
+    int erwartet; // index into neueKnoten, -1 for safety
+  };
+  const CFloatVektor2D weitWeg = mitte(CKoordinate(10, 10));
+  for (const SFall & fall : {SFall{rand, {mitte(feld), rand}, 1}, SFall{innen, {weitWeg, mitte(CKoordinate(3, 5))}, 1},
+                             SFall{innen, {weitWeg, mitte(CKoordinate(4, 2))}, 1}, SFall{innen, {weitWeg}, -1}})
+  {
+    CWegeKnoten & alt = graph.erstelleKnoten(fall.ort);
+    CVersetzterTestMobil mobil(typ, graph);
+    alt.fuegeZuStationaeresMobil(mobil);
+    mobil.setUrspruenglicherAufenthaltsOrt(&alt);
+    IWegeGraph::TStehendeMobile stehende;
+    graph.nimmStationaereMobileMitFeinKoordinateAufFeldHoch(feld, stehende);
+    graph.nimmStationaereMobileMitFeinKoordinateAufFeldHoch(CKoordinate(5, 5), stehende);
+    ASSERT_EQ(stehende.size(), 1u);
+    EXPECT_EQ(alt.getAnzahlStationaereMobile(), 0);
+    EXPECT_EQ(mobil.getUrspruenglicherAufenthaltsOrt(), nullptr);
+    graph.entferne(alt);
+    std::vector<CWegeKnoten *> neu;
+    for (const CFloatVektor2D & p : fall.neueKnoten)
+      neu.push_back(&graph.erstelleKnoten(p));
+    graph.versucheStationaereMobileWiederHinzusetzen(stehende);
+    if (fall.erwartet < 0)
+    {
+      EXPECT_EQ(mobil.mInSicherheit, 1);
+      EXPECT_EQ(mobil.mZiel, nullptr);
+    }
+    else
+    {
+      EXPECT_EQ(mobil.mZiel, neu[static_cast<std::size_t>(fall.erwartet)]);
+      EXPECT_EQ(mobil.getUrspruenglicherAufenthaltsOrt(), neu[static_cast<std::size_t>(fall.erwartet)]);
+    }
+    mobil.setUrspruenglicherAufenthaltsOrt(nullptr);
+    graph.loescheAlles();
+  }
+}
+
+// A moving mobile goes back onto the edge between its old ends when both are rebuilt; with only
+// the end rebuilt, onto the incoming edge whose start lies nearest to the old start; with neither,
+// into safety, where its arrival handling runs.
+TEST_F(WegeGraphEntfernenTest, BewegteMobileZurueck)
+{
+  CEntfernenTestGraph graph;
+  CTestMobilTyp typ;
+  const CKoordinate feld(4, 4);
+  const CFloatVektor2D von = pixel(feld, "LU"), nach = pixel(feld, "RU");
+  for (int fall = 0; fall < 3; ++fall)
+  {
+    CWegeKante & alt = kante(graph, graph.erstelleKnoten(von), graph.erstelleKnoten(nach), feld);
+    CVersetzterTestMobil mobil(typ, graph);
+    mobil.geheAuf(alt);
+    CBewegteMobileListe bewegte;
+    graph.nimmBewegendeMobileAufFeldHoch(feld, bewegte);
+    ASSERT_EQ(bewegte.size(), 1u);
+    EXPECT_EQ(alt.getAnzahlMobile(), 0);
+    graph.entferneKantenAberLasseMobileLeben(feld);
+    graph.entferneVerwaisteKnoten(CMapIterator(&mMap, feld));
+    ASSERT_EQ(graph.getAnzahlKnoten(), 0);
+
+    CWegeKante * erwartet = nullptr;
+    if (fall == 0)
+      erwartet = &kante(graph, graph.erstelleKnoten(von), graph.erstelleKnoten(nach), feld);
+    else if (fall == 1)
+    {
+      CWegeKnoten & ende = graph.erstelleKnoten(nach);
+      kante(graph, graph.erstelleKnoten(mitte(CKoordinate(2, 2))), ende, feld);
+      erwartet = &kante(graph, graph.erstelleKnoten(von + CFloatVektor2D(3, 0)), ende, feld);
+    }
+    graph.versucheBewegendeMobileWiederHinzusetzen(bewegte);
+    if (erwartet != nullptr)
+    {
+      ASSERT_TRUE(mobil.hatWegeKante()) << fall;
+      EXPECT_EQ(&mobil.getWegeKante(), erwartet) << fall;
+    }
+    else
+    {
+      EXPECT_EQ(mobil.mInSicherheit, 1);
+      EXPECT_EQ(mobil.mAngekommen, 1);
+    }
+    mobil.verlasseKante();
+    graph.loescheAlles();
+  }
 }

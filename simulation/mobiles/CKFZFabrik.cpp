@@ -1,0 +1,26 @@
+#include "simulation/mobiles/CKFZFabrik.h"
+
+#include "simulation/mobiles/CBus.h"
+#include "simulation/mobiles/MobilFabrikText.h"
+
+CKFZFabrik::~CKFZFabrik() { entferneAlleBusse(); }
+
+void CKFZFabrik::entferneAlleBusse()
+{
+  for (CBus * bus : mBusListe)
+    delete bus;
+  mBusListe.clear();
+}
+
+void CKFZFabrik::ladeBusse(std::istream & ein)
+{
+  for (CBus * bus : CBus::LadeAlleBusse(ein))
+    mBusListe.push_back(bus);
+}
+
+std::ostream & operator<<(std::ostream & aus, const CKFZFabrik & fabrik)
+{
+  return schreibeMobilFabrikProdukte(aus, "KFZ", fabrik.getProduktListe());
+}
+
+std::istream & operator>>(std::istream & ein, CKFZFabrik & fabrik) { return leseMobilFabrikProdukte(ein, fabrik); }

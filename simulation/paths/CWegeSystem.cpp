@@ -1,0 +1,342 @@
+#include "simulation/paths/CWegeSystem.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "simulation/core/ASchienenFabrikKlient.h"
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/mobiles/CBus.h"
+#include "simulation/mobiles/CKFZFabrik.h"
+#include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/mobiles/CLFZQuelle.h"
+#include "simulation/mobiles/CLFZSenke.h"
+#include "simulation/mobiles/CMobilQueue.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/paths/CStrasse.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeGraphLuftwege.h"
+#include "simulation/paths/CWegeKanteVerbindung.h"
+#include "simulation/paths/CWegePlanerFahrbahnen.h"
+#include "simulation/paths/CWegePlanerFusswegeAngestellte.h"
+#include "simulation/paths/CWegePlanerFusswegeUrlauber.h"
+#include "simulation/paths/CWegePlanerLuft.h"
+#include "simulation/staff/CAngestelltenFabrikDatei.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
+
+#include <istream>
+#include <ostream>
+
+namespace
+{
+// One factory file of one block; a file that cannot be read leaves the factory without types.
+template <class TFabrik>
+void leseWegeSystemFabrikDatei(const std::string & variable, TFabrik & fabrik)
+{
+  const CDateiName name(variable);
+  CDatei datei(name);
+  if (!datei.is_open())
+    CLog::fehler(variable + " kann nicht gelesen werden: " + CDatei::zustandsText(name.getName()));
+  fabrik.ladePrototypBlock(datei);
+}
+} // namespace
+
+CWegeSystem::CWegeSystem()
+{
+  AWegeSystemKlient::setWegeSystem(*this);
+  init();
+}
+
+void CWegeSystem::init()
+{
+  mpWegeGraphKFZ = std::make_unique<CWegeGraphFahrbahnen>();
+  mpWegeGraphUrlauber = std::make_unique<CWegeGraphFusswegeUrlauber>();
+  mpWegeGraphAngestellte = std::make_unique<CWegeGraphFusswegeAngestellte>();
+  mpWegeGraphLFZ = std::make_unique<CWegeGraphLuftwege>();
+  erstelleFabriken();
+
+  mpWegePlanerFahrbahnen = std::make_unique<CWegePlanerFahrbahnen>(*mpWegeGraphKFZ);
+  mpWegePlanerFahrbahnen->fuegeAnderenGraphHinzu(*mpWegeGraphAngestellte);
+  mpWegePlanerFahrbahnen->fuegeAnderenGraphHinzu(*mpWegeGraphUrlauber);
+  mpWegePlanerFusswegeUrlauber = std::make_unique<CWegePlanerFusswegeUrlauber>(*mpWegeGraphUrlauber);
+  mpWegePlanerFusswegeUrlauber->fuegeAnderenGraphHinzu(*mpWegeGraphKFZ);
+  mpWegePlanerFusswegeAngestellte = std::make_unique<CWegePlanerFusswegeAngestellte>(*mpWegeGraphAngestellte);
+  mpWegePlanerFusswegeAngestellte->fuegeAnderenGraphHinzu(*mpWegeGraphKFZ);
+  mpWegePlanerLuft = std::make_unique<CWegePlanerLuft>();
+
+  mpMobilQueue = std::make_unique<CMobilQueue>(*this);
+  mpMobilQueue->setzteTakt();
+  EreignisBehandlerInit();
+  mIstInitialisiert = true;
+}
+
+void CWegeSystem::erstelleFabriken()
+{
+  mpKFZFabrik = std::make_unique<CKFZFabrik>();
+  leseWegeSystemFabrikDatei("%KFZFabrikDatei%", *mpKFZFabrik);
+  mpUrlauberFabrik = std::make_unique<CUrlauberFabrik>();
+  leseWegeSystemFabrikDatei("%UrlauberFabrikDatei%", *mpUrlauberFabrik);
+  mpBauarbeiterFabrik = std::make_unique<CBauarbeiterFabrik>();
+  mpAnimateurFabrik = std::make_unique<CAnimateurFabrik>();
+  mpSpionFabrik = std::make_unique<CSpionFabrik>();
+  mpBeraterFabrik = std::make_unique<CBeraterFabrik>();
+  // The blocks of the staff file belong to the factories by position, not by content.
+  CAngestelltenFabrikDatei::lade(*mpBauarbeiterFabrik, *mpBeraterFabrik, *mpAnimateurFabrik, *mpSpionFabrik);
+  mpLFZFabrik = std::make_unique<CLFZFabrik>();
+  leseWegeSystemFabrikDatei("%LFZFabrikDatei%", *mpLFZFabrik);
+}
+
+CWegeSystem::~CWegeSystem()
+{
+  if (mIstInitialisiert)
+    EreignisBehandlerExit();
+  mpMobilQueue.reset();
+  mpWegePlanerLuft.reset();
+  mpWegePlanerFusswegeUrlauber.reset();
+  mpWegePlanerFusswegeAngestellte.reset();
+  mpWegePlanerFahrbahnen.reset();
+  mpLFZFabrik.reset();
+  mpBauarbeiterFabrik.reset();
+  mpAnimateurFabrik.reset();
+  mpSpionFabrik.reset();
+  mpBeraterFabrik.reset();
+  mpUrlauberFabrik.reset();
+  mpKFZFabrik.reset();
+  mpWegeGraphLFZ.reset();
+  mpWegeGraphUrlauber.reset();
+  mpWegeGraphAngestellte.reset();
+  mpWegeGraphKFZ.reset();
+  // No client may reach a path system that is gone.
+  AWegeSystemKlient::vergissWegeSystem(*this);
+}
+
+void CWegeSystem::EreignisBehandlerInit()
+{
+  mpMobilRecycleBehandler =
+    std::make_unique<CEreignisBehandler1<CWegeSystem, CMobil &>>(this, &CWegeSystem::wennMobilRecycle);
+  anmeldenAnEreignisMobilRecycle(mpMobilRecycleBehandler.get());
+  mpMapVeraenderungBehandler = std::make_unique<CEreignisBehandler1<CWegeSystem, const CMap::TVeraenderungsListe &>>(
+    this, static_cast<void (CWegeSystem::*)(const CMap::TVeraenderungsListe &)>(&CWegeSystem::wennMapVeraenderung));
+  mpNeuGeladenBehandler =
+    std::make_unique<CEreignisBehandler0<CWegeSystem>>(this, &CWegeSystem::wennSimulationNeuGeladen);
+}
+
+void CWegeSystem::EreignisBehandlerExit()
+{
+  abmeldenVonEreignisMobilRecycle(mpMobilRecycleBehandler.get());
+  mpMobilRecycleBehandler.reset();
+  mpMapVeraenderungBehandler.reset();
+  mpNeuGeladenBehandler.reset();
+}
+
+void CWegeSystem::AnmeldenAnSimulation()
+{
+  if (!existiertSimulation())
+    return;
+  if (CMap * map = getSimulation().getMap())
+    map->anmeldenAnEreignisAenderungFelder(mpMapVeraenderungBehandler.get());
+  getSimulation().anmeldenAnEreignisSimulationNeuGeladen(mpNeuGeladenBehandler.get());
+}
+
+void CWegeSystem::AbmeldenVonSimulation()
+{
+  if (!existiertSimulation())
+    return;
+  if (CMap * map = getSimulation().getMap())
+    map->abmeldenVonEreignisAenderungFelder(mpMapVeraenderungBehandler.get());
+  getSimulation().abmeldenVonEreignisSimulationNeuGeladen(mpNeuGeladenBehandler.get());
+}
+
+void CWegeSystem::anmeldenAnEreignisMobilRecycle(CEreignisVerbindung1<CMobil &> * verbindung)
+{
+  mpUrlauberFabrik->mEreignisMobilRecycle.anmelden(verbindung);
+  mpBauarbeiterFabrik->mEreignisMobilRecycle.anmelden(verbindung);
+  mpAnimateurFabrik->mEreignisMobilRecycle.anmelden(verbindung);
+  mpSpionFabrik->mEreignisMobilRecycle.anmelden(verbindung);
+  mpBeraterFabrik->mEreignisMobilRecycle.anmelden(verbindung);
+  mpKFZFabrik->mEreignisMobilRecycle.anmelden(verbindung);
+  mpLFZFabrik->mEreignisMobilRecycle.anmelden(verbindung);
+}
+
+void CWegeSystem::abmeldenVonEreignisMobilRecycle(CEreignisVerbindung1<CMobil &> * verbindung)
+{
+  mpUrlauberFabrik->mEreignisMobilRecycle.abmelden(verbindung);
+  mpBauarbeiterFabrik->mEreignisMobilRecycle.abmelden(verbindung);
+  mpAnimateurFabrik->mEreignisMobilRecycle.abmelden(verbindung);
+  mpSpionFabrik->mEreignisMobilRecycle.abmelden(verbindung);
+  mpBeraterFabrik->mEreignisMobilRecycle.abmelden(verbindung);
+  mpKFZFabrik->mEreignisMobilRecycle.abmelden(verbindung);
+  mpLFZFabrik->mEreignisMobilRecycle.abmelden(verbindung);
+}
+
+void CWegeSystem::setzeMobilAus(CMobil & mobil, std::uint32_t schritte)
+{
+  mpMobilQueue->fuegeZu(mobil, static_cast<int>(schritte));
+}
+
+void CWegeSystem::anmeldenAnEreignisMobilGesetzt(TVerbindungMobilGesetzt * verbindung)
+{
+  mEreignisMobilGesetzt.anmelden(verbindung);
+}
+
+void CWegeSystem::abmeldenVonEreignisMobilGesetzt(TVerbindungMobilGesetzt * verbindung)
+{
+  mEreignisMobilGesetzt.abmelden(verbindung);
+}
+
+void CWegeSystem::loeseEreignisAusMobilWurdeGesetzt(CMobil & mobil, CWegeKante & kante)
+{
+  mEreignisMobilGesetzt.feuern(mobil, kante);
+}
+
+void CWegeSystem::bauAuf(CMap * map)
+{
+  mpWegePlanerFahrbahnen->bauAuf(map);
+  mpWegePlanerFusswegeUrlauber->bauAuf(map);
+  mpWegePlanerFusswegeAngestellte->bauAuf(map);
+  mpWegePlanerLuft->bauAuf(map);
+}
+
+void CWegeSystem::schritt() { mpMobilQueue->schritt(); }
+
+void CWegeSystem::wennMapVeraenderung(const CMap::TVeraenderungsListe & veraenderungen)
+{
+  for (const CMapVeraenderung & veraenderung : veraenderungen)
+    wennMapVeraenderung(veraenderung.mIterator, veraenderung.mFeldVorher);
+  mpWegePlanerFusswegeUrlauber->arbeiteAenderungenAb();
+  mpWegePlanerFusswegeAngestellte->arbeiteAenderungenAb();
+  mpWegePlanerFahrbahnen->arbeiteAenderungenAb();
+  mpWegePlanerLuft->arbeiteAenderungenAb();
+}
+
+void CWegeSystem::wennMapVeraenderung(const CMapIterator & feld, const CFeldErweitert & feldVorher)
+{
+  // The water level is no part of the comparison: flooding changes no path.
+  if (!(feld.getFeld().getStrasseConst() == feldVorher.getStrasseConst()))
+  {
+    mpWegePlanerFusswegeUrlauber->merkeAenderung(feld, feldVorher);
+    mpWegePlanerFusswegeAngestellte->merkeAenderung(feld, feldVorher);
+    mpWegePlanerFahrbahnen->merkeAenderung(feld, feldVorher);
+  }
+  mpWegePlanerLuft->merkeAenderung(feld, feldVorher);
+}
+
+void CWegeSystem::wennMobilRecycle(CMobil & mobil) { mpMobilQueue->entferne(mobil); }
+
+std::ostream & operator<<(std::ostream & aus, const CWegeSystem & wegeSystem)
+{
+  aus << "WegeSystem [" << '\n';
+  aus << "{" << '\n';
+  if (ASchienenFabrikKlient::existiertSchienenFabrik())
+    for (const CSchiene * schiene : ASchienenFabrikKlient::getSchienenFabrik().getProduktListe())
+      aus << *schiene << '\n';
+  aus << "}" << '\n';
+  aus << "\nKFZFabrik\n" << *wegeSystem.mpKFZFabrik;
+  CBus::SpeicherAlleBusse(aus);
+  aus << "\nUrlauberFabrik\n" << *wegeSystem.mpUrlauberFabrik;
+  aus << "\nBeraterFabrik\n" << *wegeSystem.mpBeraterFabrik;
+  aus << "\nBauarbeiterFabrik\n" << *wegeSystem.mpBauarbeiterFabrik;
+  aus << "\nAnimateurFabrik\n" << *wegeSystem.mpAnimateurFabrik;
+  aus << "\nSpionFabrik\n" << *wegeSystem.mpSpionFabrik;
+  aus << "\nLFZFabrik\n" << *wegeSystem.mpLFZFabrik;
+  aus << "\nFahrbahnen\n" << *wegeSystem.mpWegeGraphKFZ;
+  aus << "\nFusswegeUrlauber\n" << *wegeSystem.mpWegeGraphUrlauber;
+  aus << "\nFusswegeAngestellte\n" << *wegeSystem.mpWegeGraphAngestellte;
+  aus << "\nLuftwege\n" << *wegeSystem.mpWegeGraphLFZ;
+  CLFZSenke::speicherAlle(aus);
+  CLFZQuelle::speicherAlle(aus);
+  CWegeKanteVerbindung::speicherAlleVerbindungsKanten(aus);
+  aus << *wegeSystem.mpMobilQueue;
+  return aus << "]";
+}
+
+namespace
+{
+// The label before a part; read and not compared.
+bool leseWegeSystemMarke(std::istream & ein)
+{
+  std::string marke;
+  return static_cast<bool>(ein >> marke);
+}
+
+void leseWegeSystemSchienen(std::istream & ein)
+{
+  if (!ASchienenFabrikKlient::existiertSchienenFabrik())
+  {
+    ein.setstate(std::ios::failbit);
+    return;
+  }
+  CSchienenFabrik & fabrik = ASchienenFabrikKlient::getSchienenFabrik();
+  fabrik.loescheAlleProdukte();
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return;
+    ein.putback(zeichen);
+    auto * schiene = new CSchiene(ein);
+    if (!ein)
+    {
+      CLog::fehler("WegeSystem: eine Schiene ist unlesbar; das Lesen endet");
+      delete schiene;
+      return;
+    }
+    fabrik.fuegeProduktHinzu(schiene);
+  }
+  ein.setstate(std::ios::failbit);
+}
+} // namespace
+
+std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
+{
+  CWegeKanteVerbindung::loescheAlleVerbindungsKanten();
+  char zeichen = 0;
+  if (!leseWegeSystemMarke(ein) || !(ein >> zeichen))
+    return ein;
+  leseWegeSystemSchienen(ein);
+  if (leseWegeSystemMarke(ein) && ein >> *wegeSystem.mpKFZFabrik)
+    wegeSystem.mpKFZFabrik->ladeBusse(ein);
+  if (leseWegeSystemMarke(ein))
+    ein >> *wegeSystem.mpUrlauberFabrik;
+  if (leseWegeSystemMarke(ein))
+    ein >> *wegeSystem.mpBeraterFabrik;
+  if (leseWegeSystemMarke(ein))
+    ein >> *wegeSystem.mpBauarbeiterFabrik;
+  if (leseWegeSystemMarke(ein))
+    ein >> *wegeSystem.mpAnimateurFabrik;
+  if (leseWegeSystemMarke(ein))
+    ein >> *wegeSystem.mpSpionFabrik;
+  if (leseWegeSystemMarke(ein))
+    ein >> *wegeSystem.mpLFZFabrik;
+  for (CWegeGraph * graph : {static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphKFZ.get()),
+                             static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphUrlauber.get()),
+                             static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphAngestellte.get()),
+                             static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphLFZ.get())})
+    if (leseWegeSystemMarke(ein))
+      ein >> *graph;
+  if (ein)
+    CLFZSenke::ladeAlle(ein);
+  if (ein)
+    CLFZQuelle::ladeAlle(ein);
+  if (ein)
+    CWegeKanteVerbindung::ladeAlleVerbindungsKanten(ein);
+  if (ein)
+    ein >> *wegeSystem.mpMobilQueue;
+  if (ein)
+    ein >> zeichen;
+  if (!ein)
+    CLog::fehler("WegeSystem: der Block ist unvollstaendig; das Lesen endet");
+  return ein;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/mobiles/CKFZFabrik.h"
+#include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeGraphLuftwege.h"
+#include "simulation/paths/IWegeSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+// Stands in for the path system where a test needs only its four graphs: it owns them and is the
+// current path system while it lives. The vehicle factories are there when the test makes them;
+// asking it for another factory or the scheduler ends the test.
+class CTestWegeSystem : public IWegeSystem
+{
+public:
+  CTestWegeSystem() { CSetzer::setze(*this); }
+  ~CTestWegeSystem() override { CSetzer::vergiss(*this); }
+
+  void setzeMobilAus(CMobil &, std::uint32_t) override { fehlt<int>(); }
+  CKFZFabrik & getKFZFabrik() override { return mpKFZFabrik ? *mpKFZFabrik : fehlt<CKFZFabrik>(); }
+  CUrlauberFabrik & getUrlauberFabrik() override { return fehlt<CUrlauberFabrik>(); }
+  CAnimateurFabrik & getAnimateurFabrik() override { return fehlt<CAnimateurFabrik>(); }
+  CBauarbeiterFabrik & getBauarbeiterFabrik() override { return fehlt<CBauarbeiterFabrik>(); }
+  CBeraterFabrik & getBeraterFabrik() override { return fehlt<CBeraterFabrik>(); }
+  CSpionFabrik & getSpionFabrik() override { return fehlt<CSpionFabrik>(); }
+  CLFZFabrik & getLFZFabrik() override { return mpLFZFabrik ? *mpLFZFabrik : fehlt<CLFZFabrik>(); }
+  const CBauarbeiterFabrik & getBauarbeiterFabrikConst() const override { return fehlt<CBauarbeiterFabrik>(); }
+  const CBeraterFabrik & getBeraterFabrikConst() const override { return fehlt<CBeraterFabrik>(); }
+  const CAnimateurFabrik & getAnimateurFabrikConst() const override { return fehlt<CAnimateurFabrik>(); }
+  const CSpionFabrik & getSpionFabrikConst() const override { return fehlt<CSpionFabrik>(); }
+  CMobilQueue & getMobilQueue() override { return fehlt<CMobilQueue>(); }
+  void anmeldenAnEreignisMobilGesetzt(CEreignisVerbindung2<CMobil &, CWegeKante &> *) override {}
+  void abmeldenVonEreignisMobilGesetzt(CEreignisVerbindung2<CMobil &, CWegeKante &> *) override {}
+  void loeseEreignisAusMobilWurdeGesetzt(CMobil &, CWegeKante &) override {}
+  CWegeGraphFusswegeAngestellte & getWegeGraphAngestellte() override { return mAngestellte; }
+  CWegeGraphFusswegeUrlauber & getWegeGraphUrlauber() override { return mUrlauber; }
+  CWegeGraphFahrbahnen & getWegeGraphKFZ() override { return mFahrbahnen; }
+  CWegeGraphLuftwege & getWegeGraphLFZ() override { return mLuftwege; }
+  void bauAuf(CMap *) override {}
+
+  CWegeGraphFahrbahnen mFahrbahnen;
+  CWegeGraphFusswegeUrlauber mUrlauber;
+  CWegeGraphFusswegeAngestellte mAngestellte;
+  CWegeGraphLuftwege mLuftwege;
+  std::unique_ptr<CKFZFabrik> mpKFZFabrik;
+  std::unique_ptr<CLFZFabrik> mpLFZFabrik;
+
+private:
+  struct CSetzer : AWegeSystemKlient
+  {
+    static void setze(IWegeSystem & wegeSystem) { setWegeSystem(wegeSystem); }
+    static void vergiss(const IWegeSystem & wegeSystem) { vergissWegeSystem(wegeSystem); }
+  };
+
+  template <class T>
+  [[noreturn]] static T & fehlt()
+  {
+    ADD_FAILURE() << "Das Testwegesystem hat diesen Teil nicht";
+    std::abort();
+  }
+};

@@ -1,0 +1,224 @@
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CZufallsMap.h"
+#include "simulation/core/tests/CTestSimulation.h"
+#include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/mobiles/CKFZFabrik.h"
+#include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/mobiles/CMobilFabrikRegistratur.h"
+#include "simulation/mobiles/CMobilQueue.h"
+#include "simulation/paths/CKantenListe.h"
+#include "simulation/paths/CKnotenListe.h"
+#include "simulation/paths/CStrassenBauFlaeche.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeGraphLuftwege.h"
+#include "simulation/paths/CWegeSystem.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace
+{
+// The simulation's share a path system needs: the map, its building factory and the events.
+class CWegeSystemTestSimulation : public CTestSimulation
+{
+public:
+  CGebaeudeFabrik & getGebaeudeFabrik() override { return mGebaeudeFabrik; }
+  CGebaeudeFabrik mGebaeudeFabrik;
+};
+
+// A copy of the shipped data as the data root: the path system reads its factory files and the
+// module manager its rail types from it, and nothing is written into the repository.
+class WegeSystemTest : public ::testing::Test
+{
+protected:
+  WegeSystemTest()
+  {
+    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
+                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
+  }
+  ~WegeSystemTest() override
+  {
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+
+  CTestDatenWurzel mWurzel;
+};
+
+std::string wegeSystemAlsText(const CWegeSystem & wegeSystem)
+{
+  std::ostringstream aus;
+  aus << wegeSystem;
+  return aus.str();
+}
+} // namespace
+
+// The path system makes its graphs, one for each access kind, its seven factories with the types
+// of the shipped factory files, and becomes the current path system.
+TEST_F(WegeSystemTest, AufbauMitGraphenUndFabriken)
+{
+  CNorveltManager manager;
+  CMap map(CIntvector2D(12, 12));
+  CWegeSystemTestSimulation simulation;
+  simulation.mpMap = &map;
+  CWegeSystem wegeSystem;
+  EXPECT_EQ(CWegeGraph::getWegeGraphDurchZugangsArt("KfzZugang"), &wegeSystem.getWegeGraphKFZ());
+  EXPECT_EQ(CWegeGraph::getWegeGraphDurchZugangsArt("UrlauberZugang"), &wegeSystem.getWegeGraphUrlauber());
+  EXPECT_EQ(CWegeGraph::getWegeGraphDurchZugangsArt("AngestelltenZugang"), &wegeSystem.getWegeGraphAngestellte());
+  EXPECT_EQ(CWegeGraph::getWegeGraphDurchZugangsArt("LuftZugang"), &wegeSystem.getWegeGraphLFZ());
+  for (const char * name : {"KFZFabrik", "UrlauberFabrik", "BauarbeiterFabrik", "AnimateurFabrik", "SpionFabrik",
+                            "BeraterFabrik", "LFZFabrik"})
+    EXPECT_NE(CMobilFabrikRegistratur::getMobilFabrik(name), nullptr) << name;
+  EXPECT_EQ(wegeSystem.getKFZFabrik().getPrototypListe().size(), 1u);
+  EXPECT_EQ(wegeSystem.getLFZFabrik().getPrototypListe().size(), 3u);
+  EXPECT_FALSE(wegeSystem.getBauarbeiterFabrik().getPrototypListe().empty());
+}
+
+// A change that keeps the road record (a new water level) leaves the footpath edges as they were;
+// a new footpath piece rebuilds the field.
+TEST_F(WegeSystemTest, NurStrassenAenderungenBauenNeu)
+{
+  CNorveltManager manager;
+  CMap map(CIntvector2D(12, 12));
+  CWegeSystemTestSimulation simulation;
+  simulation.mpMap = &map;
+  CWegeSystem wegeSystem;
+  wegeSystem.AnmeldenAnSimulation();
+  const CKoordinate feld(4, 4);
+  const auto aendere = [&](auto veraenderung) {
+    const CMapIterator iterator(&map, feld);
+    const CFeldErweitert vorher(iterator);
+    veraenderung(map.getFeld(feld)->getStrasse());
+    map.ausloesenEreignisAenderungFelder({CMapVeraenderung(iterator, vorher)});
+  };
+  aendere([](CStrasse & strasse) { strasse.addStrasse(4, 0x3); });
+  ASSERT_EQ(wegeSystem.getWegeGraphUrlauber().getAnzahlKanten(), 2);
+  const CWegeKante * vorher = wegeSystem.getWegeGraphUrlauber().getKantenListe().getListe().front();
+  aendere([](CStrasse & strasse) { strasse.setWasserStand(3); });
+  EXPECT_EQ(wegeSystem.getWegeGraphUrlauber().getKantenListe().getListe().front(), vorher);
+  aendere([](CStrasse & strasse) { strasse.addStrasse(4, 0x4); });
+  EXPECT_EQ(wegeSystem.getWegeGraphUrlauber().getAnzahlKanten(), 6);
+  EXPECT_EQ(wegeSystem.getWegeGraphAngestellte().getAnzahlKanten(), 6);
+  EXPECT_EQ(wegeSystem.getWegeGraphKFZ().getAnzahlKanten(), 0);
+  wegeSystem.AbmeldenVonSimulation();
+}
+
+// The real map: the module manager is up, the path system follows a footpath laid through the
+// terrain operations on a generated beach map: the guests' graph grows by a node for every rail
+// end and an edge for every rail of the changed fields, and shrinks back when the footpath is torn
+// up. The path system's block reads back to the same text.
+TEST_F(WegeSystemTest, FusswegAufDerZufallsMap)
+{
+  CNorveltManager manager;
+  CZufallsMap map(CIntvector2D(61, 61));
+  CWegeSystemTestSimulation simulation;
+  simulation.mpMap = &map;
+  manager.getSchleusenVerwaltung().initialisiere();
+  CWegeSystem wegeSystem;
+  wegeSystem.AnmeldenAnSimulation();
+  wegeSystem.bauAuf(&map);
+  CWegeGraph & gaeste = wegeSystem.getWegeGraphUrlauber();
+  const int knotenVorher = gaeste.getAnzahlKnoten();
+  const int kantenVorher = gaeste.getAnzahlKanten();
+
+  // Somewhere dry and flat for a footpath with a bend.
+  const CKoordinate ende(4, 2);
+  CMap::TVeraenderungsListe veraenderungen;
+  CMapIterator it(&map);
+  for (it.Anfang(); !it.istFertig() && veraenderungen.empty(); it.Weiter())
+  {
+    CStrassenBauFlaeche flaeche(&map, it.getKoordinate(), it.getKoordinate() + ende);
+    if (!flaeche.istStrasseBauenMoeglich(4) || !flaeche.kannStrasseVollstaendigGebautWerden(4))
+      continue;
+    flaeche.StrasseBauenOhneSicherheitsabfrage(4);
+    veraenderungen = flaeche.getMapVeraenderungen();
+    map.ausloesenEreignisAenderungFelder(veraenderungen);
+  }
+  ASSERT_FALSE(veraenderungen.empty()) << "no dry, flat land for the footpath";
+
+  // What the rails of the changed fields make: their ends, shared where they meet. A field may be
+  // recorded more than once (laid, then joined to the next piece).
+  std::set<CFloatVektor2D> enden;
+  std::set<CKoordinate> felder;
+  int schienen = 0;
+  for (const CMapVeraenderung & veraenderung : veraenderungen)
+    if (felder.insert(veraenderung.mIterator.getKoordinate()).second)
+      for (const std::string & name : veraenderung.mIterator.getFeld().getStrasseConst().getSchienenTypNamenListe(4))
+    {
+      const CSchienenTyp * typ = manager.getSchienenFabrik().getPrototyp(name);
+      ASSERT_NE(typ, nullptr) << name;
+      const CFloatVektor2D ursprung = veraenderung.mIterator.getAbsolutePixelPosition();
+      enden.insert(typ->getAnfangsPunkt() + ursprung);
+      enden.insert(typ->getEndPunkt() + ursprung);
+      ++schienen;
+    }
+  EXPECT_EQ(gaeste.getAnzahlKanten(), kantenVorher + schienen);
+  EXPECT_EQ(gaeste.getAnzahlKnoten(), knotenVorher + static_cast<int>(enden.size()));
+  EXPECT_EQ(wegeSystem.getWegeGraphAngestellte().getAnzahlKanten(), gaeste.getAnzahlKanten());
+  EXPECT_FALSE(manager.getSchleusenVerwaltung().getSchleusen().empty()) << "the bend has its lock";
+
+  const std::string text = wegeSystemAlsText(wegeSystem);
+  {
+    std::istringstream ein(text);
+    ein >> wegeSystem;
+    EXPECT_TRUE(ein);
+    EXPECT_EQ(wegeSystemAlsText(wegeSystem), text);
+  }
+
+  // Torn up again, as the demolition command does.
+  CMap::TVeraenderungsListe abriss;
+  for (const CMapVeraenderung & veraenderung : veraenderungen)
+  {
+    const CFeldErweitert vorher(veraenderung.mIterator);
+    map.getFeld(veraenderung.mIterator.getKoordinate())->getStrasse().abreissen();
+    abriss.emplace_back(veraenderung.mIterator, vorher);
+  }
+  map.ausloesenEreignisAenderungFelder(abriss);
+  EXPECT_EQ(gaeste.getAnzahlKanten(), kantenVorher);
+  EXPECT_EQ(gaeste.getAnzahlKnoten(), knotenVorher);
+  manager.getSchleusenVerwaltung().deinitialisiere();
+  wegeSystem.AbmeldenVonSimulation();
+}
+
+// A moving object that any factory recycles leaves the movement scheduler in the same call.
+TEST_F(WegeSystemTest, RecycelteMobileVerlassenDieQueue)
+{
+  CNorveltManager manager;
+  CMap map(CIntvector2D(12, 12));
+  CWegeSystemTestSimulation simulation;
+  simulation.mpMap = &map;
+  CWegeSystem wegeSystem;
+  CLFZFabrik & fabrik = wegeSystem.getLFZFabrik();
+  CLFZ & flugzeug = *fabrik.produziere(fabrik.getPrototyp("Flugzeug_Klein"));
+  wegeSystem.setzeMobilAus(flugzeug, 3);
+  ASSERT_TRUE(wegeSystem.getMobilQueue().istMobilEnthalten(flugzeug));
+  fabrik.recycle(static_cast<CMobil &>(flugzeug));
+  int inDerQueue = 0;
+  for (const CMobilQueue::CMobilQueueEintrag & eintrag : wegeSystem.getMobilQueue().getMobilSchlange())
+    inDerQueue += eintrag.getAnzahlMobile();
+  EXPECT_EQ(inDerQueue, 0);
+  EXPECT_TRUE(fabrik.getProduktListe().empty());
+}

@@ -1,0 +1,45 @@
+#include "simulation/players/CSiegBedingungWochenGewinn.h"
+
+#include "foundation/CHelfer.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
+
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+CSiegBedingungWochenGewinn::CSiegBedingungWochenGewinn(std::int32_t wochenGewinn) : mWochenGewinn(wochenGewinn) {}
+
+CSiegBedingungWochenGewinn::CSiegBedingungWochenGewinn(std::istream & ein) { ein >> *this; }
+
+std::int32_t CSiegBedingungWochenGewinn::wert(const ISpieler & spieler)
+{
+  const CAngestelltenStatistik & finanzen = spieler.getAngestelltenStatistik();
+  return finanzen.getBilanzSumme(mcBilanzZeitraumAktuell) - finanzen.getAusgabenBaukosten(mcBilanzZeitraumAktuell);
+}
+
+std::int32_t CSiegBedingungWochenGewinn::lokalerWert() { return existiertLokalerSpieler() ? wert(getLokalerSpieler()) : 0; }
+
+bool CSiegBedingungWochenGewinn::istErfuellt(ISpieler * spieler)
+{
+  if (spieler == nullptr)
+    return false;
+  return wert(*spieler) >= mWochenGewinn;
+}
+
+void CSiegBedingungWochenGewinn::speichern(std::ostream & aus) const { aus << *this; }
+
+std::wstring CSiegBedingungWochenGewinn::getSiegBedingungBeschreibung() const
+{
+  return baueText("SB_Wochengewinn_Bedingung1", CHelfer::string2wstring(Int2String(mWochenGewinn)), "SB_Wochengewinn_Bedingung2");
+}
+
+std::wstring CSiegBedingungWochenGewinn::getSiegBedingungErfuellung() const
+{
+  return baueText("SB_Wochengewinn_Erfuellung1", CHelfer::string2wstring(Int2String(lokalerWert())), "SB_Wochengewinn_Erfuellung2");
+}
+
+std::istream & operator>>(std::istream & ein, CSiegBedingungWochenGewinn & bedingung) { return ein >> bedingung.mWochenGewinn; }
+
+std::ostream & operator<<(std::ostream & aus, const CSiegBedingungWochenGewinn & bedingung) { return aus << bedingung.mWochenGewinn << ' '; }
