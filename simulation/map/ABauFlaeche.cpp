@@ -5,6 +5,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
@@ -12,6 +13,7 @@
 #include "simulation/map/CMapHoehenIterator.h"
 #include "simulation/map/CMapUmkreisIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
+#include "simulation/mobiles/CHochgenommeneMobile.h"
 #include "simulation/players/ISpieler.h"
 
 #include <algorithm>
@@ -74,6 +76,24 @@ ABauFlaeche::ABauFlaeche(const ABauFlaeche & andere)
 }
 
 ABauFlaeche::~ABauFlaeche() = default;
+
+void ABauFlaeche::nimmMobileHoch()
+{
+  // Without a path system (the map editor, a map on its own) no mobile stands anywhere.
+  if (!AWegeSystemKlient::existiertWegeSystem())
+    return;
+  if (!mHochgenommeneMobile)
+    mHochgenommeneMobile = std::make_unique<CHochgenommeneMobile>();
+  CBauFlaechenIterator it = *mFlaechenIterator;
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+    mHochgenommeneMobile->nimmMobileHoch(it.getKoordinate());
+}
+
+void ABauFlaeche::setzeMobileAb()
+{
+  if (mHochgenommeneMobile)
+    mHochgenommeneMobile->setzeMobileAb();
+}
 
 bool ABauFlaeche::fuerAlleFelder(const TFeldTest & test) const
 {

@@ -15,6 +15,7 @@
 #include <set>
 
 class CGebaeudeTyp;
+class CHochgenommeneMobile;
 class CRechteck;
 class IGebaeude;
 class ISpieler;
@@ -112,6 +113,12 @@ public:
   // and fire the map's change event with the recorded changes.
   void GebaeudeBauenOhneSicherheitsabfrage(IGebaeude & gebaeude);
 
+  // Before a change of the fields: lifts the moving objects of every field, in cursor order, off
+  // the path graphs. After the change setzeMobileAb sets them down again or brings them into
+  // safety; without a preceding lift it sets down nothing.
+  void nimmMobileHoch();
+  void setzeMobileAb();
+
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const ABauFlaeche & flaeche);
   friend NORVELT_API std::istream & operator>>(std::istream & ein, ABauFlaeche & flaeche);
 
@@ -159,6 +166,8 @@ private:
   TKoordinatenMenge mBetroffeneFelderSenken;
   bool mSenkenGeprueft = false;
   ISpieler * mSpieler = nullptr;
+  // Made on the first lift, reused by later ones; a copy of the area starts without.
+  std::unique_ptr<CHochgenommeneMobile> mHochgenommeneMobile;
 };
 
 // The cursor, " ", the raise flag ("J "/"N "), its corners and fields as "{ " coordinates " }", the

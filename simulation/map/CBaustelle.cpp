@@ -80,15 +80,16 @@ void CBaustelle::wechselGebaeudeAus(ISpieler & spieler)
     return;
   }
   const CKoordinate koordinate = mpGebaeude->getKoordinate();
-  // Moving objects on the area are lifted off and set down by the area once the lifted-object
-  // holder exists; until then the placeholder's fields are cleared with them standing.
+  // The mobiles on the area leave the path graphs while the fields change and come back after.
   CBauFlaeche flaeche(*mpFlaeche);
+  flaeche.nimmMobileHoch();
   flaeche.GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
   if (CMap * map = flaeche.getMap(); map != nullptr && !flaeche.getMapVeraenderungen().empty())
     map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
   AGebaeudeFabrikKlient::getGebaeudeFabrik().recycleGebaeudeKompositum(*mpGebaeude);
   mpGebaeude = nullptr;
   spieler.platziereGebaude(*mpGebaeudeTyp, koordinate);
+  flaeche.setzeMobileAb();
 }
 
 CBaustelle::TBaustellenListe & CBaustelle::baustellenListe()

@@ -1,7 +1,6 @@
 #include "simulation/mobiles/CKFZFabrik.h"
 
 #include "simulation/mobiles/CBus.h"
-#include "simulation/mobiles/MobilFabrikText.h"
 
 CKFZFabrik::~CKFZFabrik() { entferneAlleBusse(); }
 
@@ -20,7 +19,12 @@ void CKFZFabrik::ladeBusse(std::istream & ein)
 
 std::ostream & operator<<(std::ostream & aus, const CKFZFabrik & fabrik)
 {
-  return schreibeMobilFabrikProdukte(aus, "KFZ", fabrik.getProduktListe());
+  fabrik.schreibeProdukte(aus, "KFZ ");
+  return aus;
 }
 
-std::istream & operator>>(std::istream & ein, CKFZFabrik & fabrik) { return leseMobilFabrikProdukte(ein, fabrik); }
+std::istream & operator>>(std::istream & ein, CKFZFabrik & fabrik)
+{
+  fabrik.leseProdukte(ein);
+  return ein;
+}

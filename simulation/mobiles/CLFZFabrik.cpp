@@ -1,10 +1,13 @@
 #include "simulation/mobiles/CLFZFabrik.h"
 
-#include "simulation/mobiles/MobilFabrikText.h"
-
 std::ostream & operator<<(std::ostream & aus, const CLFZFabrik & fabrik)
 {
-  return schreibeMobilFabrikProdukte(aus, "LFZ", fabrik.getProduktListe());
+  fabrik.schreibeProdukte(aus, "LFZ ");
+  return aus;
 }
 
-std::istream & operator>>(std::istream & ein, CLFZFabrik & fabrik) { return leseMobilFabrikProdukte(ein, fabrik); }
+std::istream & operator>>(std::istream & ein, CLFZFabrik & fabrik)
+{
+  fabrik.leseProdukte(ein);
+  return ein;
+}

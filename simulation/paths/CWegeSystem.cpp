@@ -16,6 +16,7 @@
 #include "simulation/mobiles/CLFZFabrik.h"
 #include "simulation/mobiles/CLFZQuelle.h"
 #include "simulation/mobiles/CLFZSenke.h"
+#include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CMobilQueue.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/paths/CStrasse.h"
@@ -338,5 +339,8 @@ std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
     ein >> zeichen;
   if (!ein)
     CLog::fehler("WegeSystem: der Block ist unvollstaendig; das Lesen endet");
+  // Only now can every reference of a mobile have found its edge or node; one that did not would
+  // be followed later as if it were there.
+  CMobil::entferneMobileMitOffenenVerweisen();
   return ein;
 }

@@ -5,6 +5,7 @@
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/mobiles/CHochgenommeneMobile.h"
 #include "simulation/mobiles/CMobilFabrikRegistratur.h"
 #include "simulation/mobiles/CMobilQueue.h"
 #include "simulation/mobiles/CSchwarzeListe.h"
@@ -450,6 +451,68 @@ TEST_F(MobilBewegungTest, KnotenVorGebaeudeUndFlughafen)
   fahrend.teleportiereBewegendesMobilInSicherheit();
   EXPECT_EQ(&fahrend.getTatsaechlichenAufenthaltsort(), &fussweg);
   mobil.setUrspruenglicherAufenthaltsOrt(nullptr);
+  mSimulation.mpMap = nullptr;
+}
+
+// A build area lifts the mobiles standing on its fields; set down, one whose node is still there
+// goes back to it, one whose node went heads for the airport. The holder forgets what it set down:
+// a second setting down moves nobody, and an area without mobiles lifts nothing.
+TEST_F(MobilBewegungTest, HochnehmenUndAbsetzen)
+{
+  CMap map(CIntvector2D(16, 16));
+  mSimulation.mpMap = &map;
+  const auto mitte = [](const CKoordinate & feld) {
+    return CFloatVektor2D(feld.getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(75.0f, 44.0f);
+  };
+  CGebaeudeTestTyp typ("Flughafen", 10, 10, 10);
+  CZugangsTestGebaeude flughafen(typ);
+  flughafen.setKoordinaten(CKoordinate(10, 10));
+  const CBauFlaeche flughafenFlaeche(&map, flughafen);
+  CBauFlaecheNachbarIterator ring(&map, flughafenFlaeche);
+  ring.Anfang();
+  CWegeKnoten & vorFlughafen = mSystem.mAngestellte.erstelleKnoten(mitte(ring.getKoordinate()));
+  CMobil::setFlughafen(&flughafen);
+
+  CWegeKnoten & bleibt = mSystem.mUrlauber.erstelleKnoten(mitte(CKoordinate(2, 2)));
+  CWegeKnoten & geht = mSystem.mUrlauber.erstelleKnoten(mitte(CKoordinate(5, 5)));
+  CBewegungsTestMobil zurueck(mTyp, mSystem.mUrlauber);
+  zurueck.setAufenthaltsort(bleibt);
+  zurueck.merkeUrpsruenglichenAufenthaltsort();
+  CBewegungsTestMobil weg(mTyp, mSystem.mUrlauber);
+  weg.setAufenthaltsort(geht);
+  weg.merkeUrpsruenglichenAufenthaltsort();
+
+  CBauFlaeche leer(&map, CKoordinate(12, 2), 1, 1);
+  leer.nimmMobileHoch();
+  leer.setzeMobileAb();
+  EXPECT_EQ(bleibt.getAnzahlStationaereMobile(), 1);
+
+  CBauFlaeche flaeche(&map, CKoordinate(0, 0), 8, 8);
+  ASSERT_TRUE(flaeche.istKoordinateTeilDerBauflaeche(bleibt.getFeldKoordinate()));
+  ASSERT_FALSE(flaeche.istKoordinateTeilDerBauflaeche(vorFlughafen.getFeldKoordinate()));
+  ASSERT_TRUE(flaeche.istKoordinateTeilDerBauflaeche(geht.getFeldKoordinate()));
+  flaeche.nimmMobileHoch();
+  EXPECT_EQ(bleibt.getAnzahlStationaereMobile(), 0);
+  EXPECT_EQ(geht.getAnzahlStationaereMobile(), 0);
+  mSystem.mUrlauber.entferne(geht);
+  flaeche.setzeMobileAb();
+  EXPECT_EQ(zurueck.getUrspruenglicherAufenthaltsOrt(), &bleibt);
+  EXPECT_EQ(zurueck.mZuWarten, 0);
+  EXPECT_EQ(weg.getUrspruenglicherAufenthaltsOrt(), &vorFlughafen);
+  EXPECT_EQ(weg.mZuWarten, 1);
+
+  flaeche.setzeMobileAb();
+  EXPECT_EQ(weg.mZuWarten, 1) << "set down twice";
+
+  CHochgenommeneMobile halter;
+  halter.nimmMobileHoch(bleibt.getFeldKoordinate());
+  EXPECT_EQ(halter.getAnzahlHochgenommen(), 1u);
+  halter.setzeMobileAb();
+  EXPECT_EQ(halter.getAnzahlHochgenommen(), 0u);
+  EXPECT_EQ(zurueck.getUrspruenglicherAufenthaltsOrt(), &bleibt);
+
+  zurueck.setUrspruenglicherAufenthaltsOrt(nullptr);
+  weg.setUrspruenglicherAufenthaltsOrt(nullptr);
   mSimulation.mpMap = nullptr;
 }
 

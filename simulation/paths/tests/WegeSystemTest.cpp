@@ -1,5 +1,6 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/core/CNorveltManager.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -74,6 +76,24 @@ std::string wegeSystemAlsText(const CWegeSystem & wegeSystem)
   aus << wegeSystem;
   return aus.str();
 }
+
+// A path system on a small empty map, with one small aircraft of its own factory.
+struct CWegeSystemMitFlugzeug
+{
+  CWegeSystemMitFlugzeug() : mMap(CIntvector2D(12, 12))
+  {
+    mSimulation.mpMap = &mMap;
+    mpWegeSystem = std::make_unique<CWegeSystem>();
+    CLFZFabrik & fabrik = mpWegeSystem->getLFZFabrik();
+    mpFlugzeug = fabrik.produziere(fabrik.getPrototyp("Flugzeug_Klein"));
+  }
+
+  CNorveltManager mManager;
+  CMap mMap;
+  CWegeSystemTestSimulation mSimulation;
+  std::unique_ptr<CWegeSystem> mpWegeSystem;
+  CLFZ * mpFlugzeug = nullptr;
+};
 } // namespace
 
 // The path system makes its graphs, one for each access kind, its seven factories with the types
@@ -206,13 +226,10 @@ TEST_F(WegeSystemTest, FusswegAufDerZufallsMap)
 // A moving object that any factory recycles leaves the movement scheduler in the same call.
 TEST_F(WegeSystemTest, RecycelteMobileVerlassenDieQueue)
 {
-  CNorveltManager manager;
-  CMap map(CIntvector2D(12, 12));
-  CWegeSystemTestSimulation simulation;
-  simulation.mpMap = &map;
-  CWegeSystem wegeSystem;
+  CWegeSystemMitFlugzeug aufbau;
+  CWegeSystem & wegeSystem = *aufbau.mpWegeSystem;
   CLFZFabrik & fabrik = wegeSystem.getLFZFabrik();
-  CLFZ & flugzeug = *fabrik.produziere(fabrik.getPrototyp("Flugzeug_Klein"));
+  CLFZ & flugzeug = *aufbau.mpFlugzeug;
   wegeSystem.setzeMobilAus(flugzeug, 3);
   ASSERT_TRUE(wegeSystem.getMobilQueue().istMobilEnthalten(flugzeug));
   fabrik.recycle(static_cast<CMobil &>(flugzeug));
@@ -221,4 +238,28 @@ TEST_F(WegeSystemTest, RecycelteMobileVerlassenDieQueue)
     inDerQueue += eintrag.getAnzahlMobile();
   EXPECT_EQ(inDerQueue, 0);
   EXPECT_TRUE(fabrik.getProduktListe().empty());
+}
+
+// A save whose aircraft names an edge the block does not hold: after loading, the aircraft is
+// dropped with a log line instead of stepping onto nothing later.
+TEST_F(WegeSystemTest, MobilMitFehlenderKanteWirdNachDemLadenEntfernt)
+{
+  CWegeSystemMitFlugzeug aufbau;
+  CWegeSystem & wegeSystem = *aufbau.mpWegeSystem;
+  CLFZFabrik & fabrik = wegeSystem.getLFZFabrik();
+  CLFZ & flugzeug = *aufbau.mpFlugzeug;
+  const std::string id = flugzeug.getMobilID().getText();
+  std::string text = wegeSystemAlsText(wegeSystem);
+  const std::string eintrag = id + " Flugzeug_Klein N J #0 ";
+  const std::size_t stelle = text.find(eintrag);
+  ASSERT_NE(stelle, std::string::npos) << text;
+  text.replace(stelle, eintrag.size(), id + " Flugzeug_Klein N J #77 ");
+
+  CLogMitschnitt log;
+  std::istringstream ein(text);
+  ein >> wegeSystem;
+  EXPECT_TRUE(ein);
+  EXPECT_EQ(CMobil::getMobil(id), nullptr);
+  EXPECT_TRUE(fabrik.getProduktListe().empty());
+  EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u);
 }
