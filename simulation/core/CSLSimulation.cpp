@@ -7,6 +7,7 @@
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/ANorveltManagerKlient.h"
 #include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CDummySpieler.h"
@@ -51,6 +52,12 @@ std::unique_ptr<CSimulation> & CSLSimulation::simulation()
   return laufende;
 }
 
+std::unique_ptr<CSimulationsParameter> & CSLSimulation::parameterDesSpiels()
+{
+  static std::unique_ptr<CSimulationsParameter> parameter;
+  return parameter;
+}
+
 CEreignis0 & CSLSimulation::simulationInitialisieren()
 {
   static CEreignis0 ereignis;
@@ -74,10 +81,13 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
   }
   if (!existiertLokalerSpieler())
     new CLokalerSpieler();
-  if (existiertSimulationsParameter() && &getSimulationsParameter() != &parameter)
-    getSimulationsParameter() = parameter;
-  simulation() = std::make_unique<CSimulation>(parameter);
-  if (parameter.gibtSpielstand() && !simulation()->istVollstaendigGeladen())
+  // The game reads its set-up through the class-wide parameters for as long as it runs, longer
+  // than the caller's object may live: the facade keeps the current copy.
+  auto eigene = std::make_unique<CSimulationsParameter>();
+  static_cast<ASimulationsParameter &>(*eigene) = parameter;
+  parameterDesSpiels() = std::move(eigene);
+  simulation() = std::make_unique<CSimulation>(*parameterDesSpiels());
+  if (parameterDesSpiels()->gibtSpielstand() && !simulation()->istVollstaendigGeladen())
   {
     CLog::fehler("Simulation: der Spielstand \"" + parameter.getSpielstandDateiName().getName() +
                  "\" liess sich nicht ganz lesen; kein Spiel gestartet");
@@ -101,6 +111,7 @@ void CSLSimulation::beenden()
   simulation().reset();
   ASpieler::loeschAlleSpielerAusListe();
   CDummySpieler::loescheAlleDummySpieler();
+  parameterDesSpiels().reset();
 }
 
 void CSLSimulation::pausiere(bool pausiert) { simulation()->pausiere(pausiert); }

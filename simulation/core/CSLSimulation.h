@@ -12,6 +12,7 @@
 class ASimulationsParameter;
 class CDateiName;
 class CSimulation;
+class CSimulationsParameter;
 class ISimulationIntern;
 
 // The one entry point through which the program, the command brokers and the network layer
@@ -61,6 +62,7 @@ protected:
 
 private:
   static std::unique_ptr<CSimulation> & simulation();
+  static std::unique_ptr<CSimulationsParameter> & parameterDesSpiels();
   static CEreignis0 & simulationInitialisieren();
   // Replaces the running game by the one in the text; false (running game unchanged) when the
   // text does not read to its end.

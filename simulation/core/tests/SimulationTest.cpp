@@ -1,0 +1,180 @@
+#include "simulation/core/tests/CTestVerbindung.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/CBasisEreignisKarte.h"
+#include "simulation/core/CEreignisKarte.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CSpielerID.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Records which phase each card went through in which step.
+struct CProtokollKarte : CBasisEreignisKarte
+{
+  CProtokollKarte(std::string name, std::uint32_t ende, std::vector<std::string> & protokoll)
+    : CBasisEreignisKarte(0, ende, {}), mName(std::move(name)), mpProtokoll(&protokoll)
+  {
+  }
+  CBasisEreignisKarte * clone() const override { return new CProtokollKarte(*this); }
+  void SimulationKarteAufdecken(ISimulationIntern & s) override { notiere("auf", s); }
+  void SimulationsAenderung(ISimulationIntern & s) override { notiere("aktiv", s); }
+  void SimulationKarteWeglegen(ISimulationIntern & s) override { notiere("weg", s); }
+  void notiere(const char * phase, ISimulationIntern & s)
+  {
+    mpProtokoll->push_back(mName + " " + phase + " " + std::to_string(s.getZeitInSchritten()));
+  }
+  std::string mName;
+  std::vector<std::string> * mpProtokoll;
+};
+
+std::string spielstandAlsText(const CSimulation & simulation)
+{
+  std::ostringstream aus;
+  aus << simulation;
+  return aus.str();
+}
+
+// A module manager and a small prepared map, in a data root of the test's own.
+class SimulationTest : public ::testing::Test
+{
+protected:
+  void TearDown() override { CSLSimulation::beenden(); }
+
+  void starte()
+  {
+    CSimulationsTestStandardParameter parameter(CIntvector2D(8, 8));
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  }
+  void laufe(int schritte)
+  {
+    for (int i = 0; i < schritte; ++i)
+      CSLSimulation::getSimulation().schritt();
+  }
+
+  CTestDatenWurzel mWurzel;
+  CNorveltManager mManager;
+};
+} // namespace
+
+TEST_F(SimulationTest, LebenslaufPausiertLaeuftUndEndetMitZurueckgesetztenZaehlern)
+{
+  int initialisiert = 0;
+  CTestVerbindung beimStart([&] { ++initialisiert; });
+  CSLSimulation::anmeldenAnSimulationInitialisieren(&beimStart);
+
+  CSimulationsTestStandardParameter parameter(CIntvector2D(8, 8));
+  ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
+  EXPECT_EQ(initialisiert, 1);
+  EXPECT_TRUE(CSLSimulation::istPausiert()) << "initialisiere alone leaves the game paused";
+  EXPECT_TRUE(ASimulationsKlientIntern::existiertSimulation());
+  ASSERT_NE(CSLSimulation::getSimulation().getMap(), nullptr);
+  EXPECT_EQ(CSLSimulation::getSimulation().getMap()->getGroesse(), CIntvector2D(8, 8));
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u) << "a local player was made";
+
+  laufe(3);
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 0u) << "a paused step does nothing";
+  CSLSimulation::pausiere(false);
+  laufe(3);
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 3u);
+
+  CSLSimulation::beenden();
+  CSLSimulation::beenden();
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(ASimulationsKlientIntern::existiertSimulation());
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 0u);
+  EXPECT_EQ(CSpielerID().getWert(), 1u) << "ids start from 1 again";
+  CSLSimulation::abmeldenVonSimulationInitialisieren(&beimStart);
+}
+
+TEST_F(SimulationTest, KartenplanAktivBisZumEndeWeggelegtAmEnde)
+{
+  starte();
+  std::vector<std::string> protokoll;
+  laufe(90);
+  CSLSimulation::getSimulation().fuegeEreignisKarteEin(CEreignisKarte(new CProtokollKarte("A", 100, protokoll)));
+  CSLSimulation::getSimulation().fuegeEreignisKarteEin(CEreignisKarte(new CProtokollKarte("B", 91, protokoll)));
+  laufe(12);
+  ASSERT_GE(protokoll.size(), 4u);
+  EXPECT_EQ(protokoll[0], "A auf 90");
+  EXPECT_EQ(protokoll[1], "B auf 90");
+  EXPECT_EQ(protokoll[2], "A aktiv 91");
+  EXPECT_EQ(protokoll[3], "B weg 91") << "an end step of n+1 gives no active event";
+  EXPECT_EQ(protokoll[protokoll.size() - 2], "A aktiv 99");
+  EXPECT_EQ(protokoll.back(), "A weg 100");
+  EXPECT_TRUE(CSLSimulation::getSimulationsObjekt().getEreignisKarten().empty());
+}
+
+TEST_F(SimulationTest, SpielstandRahmenUndGleicherTextNachDemLaden)
+{
+  starte();
+  laufe(40);
+  const std::string text = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  EXPECT_EQ(text.rfind("Simulation:\n[", 0), 0u);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), ']') << "no line break after the last bracket";
+  EXPECT_NE(text.find(" 0\nSpielerListe: {"), std::string::npos) << "the reserved number of a new game";
+  EXPECT_NE(text.find("{\n}\n"), std::string::npos) << "an empty rail block";
+
+  int neuGeladen = 0;
+  CTestVerbindung beimLaden([&] { ++neuGeladen; });
+  CSLSimulation::getSimulation().anmeldenAnEreignisSimulationNeuGeladen(&beimLaden);
+  std::istringstream ein(text);
+  ein >> CSLSimulation::getSimulationsObjekt();
+  EXPECT_TRUE(CSLSimulation::getSimulationsObjekt().istVollstaendigGeladen());
+  EXPECT_EQ(neuGeladen, 1);
+  CSLSimulation::getSimulation().abmeldenVonEreignisSimulationNeuGeladen(&beimLaden);
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
+
+  const std::string datei = (mWurzel.pfad() / "benutzer" / "a.sav").string();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  EXPECT_EQ(mWurzel.lies("benutzer/a.sav"), text);
+  EXPECT_FALSE(std::filesystem::exists(datei + ".tmp"));
+  laufe(10);
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 40u);
+}
+
+TEST_F(SimulationTest, BeschaedigterOderFehlenderSpielstandLaesstDasSpielWeiterlaufen)
+{
+  starte();
+  laufe(20);
+  const std::string vorher = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  mWurzel.schreibe("kaputt.sav", vorher.substr(0, vorher.size() / 2));
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon((mWurzel.pfad() / "kaputt.sav").string()));
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon((mWurzel.pfad() / "fehlt.sav").string()));
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), vorher);
+}
+
+TEST_F(SimulationTest, MisslungenesSpeichernLaesstDenAltenSpielstandStehen)
+{
+  starte();
+  mWurzel.schreibe("alt.sav", "der alte Stand");
+  std::filesystem::create_directories(mWurzel.pfad() / "alt.sav.tmp");
+  EXPECT_FALSE(CSLSimulation::speichereSpielstandUnter((mWurzel.pfad() / "alt.sav").string()));
+  EXPECT_EQ(mWurzel.lies("alt.sav"), "der alte Stand");
+}
+
+TEST(SpielstandNameTest, NurEinfacheNamenAufSav)
+{
+  const std::vector<std::pair<std::string, bool>> faelle = {
+    {"Last.sav", true},      {"Strand 2004Mai5.sav", true}, {"Autosave", false},  {".sav", false},
+    {"../x.sav", false},     {"a/b.sav", false},            {"a\\b.sav", false},  {"..sav", false},
+    {"%Maps%x.sav", false},  {"c:x.sav", false},            {"a\nb.sav", false},  {"x.sav.txt", false},
+  };
+  for (const auto & [name, gueltig] : faelle)
+    EXPECT_EQ(CSLSimulation::istGueltigerSpielstandName(name), gueltig) << name;
+}
