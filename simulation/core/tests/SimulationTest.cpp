@@ -5,6 +5,7 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/CBasisEreignisKarte.h"
 #include "simulation/core/CEreignisKarte.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +169,37 @@ TEST_F(SimulationTest, MisslungenesSpeichernLaesstDenAltenSpielstandStehen)
   std::filesystem::create_directories(mWurzel.pfad() / "alt.sav.tmp");
   EXPECT_FALSE(CSLSimulation::speichereSpielstandUnter((mWurzel.pfad() / "alt.sav").string()));
   EXPECT_EQ(mWurzel.lies("alt.sav"), "der alte Stand");
+}
+
+TEST_F(SimulationTest, SzenarioKarteUndStartgeldDerSpieler)
+{
+  starte();
+  const std::string karte = (mWurzel.pfad() / "karte.map").string();
+  {
+    std::ofstream aus(karte, std::ios::binary);
+    CSLSimulation::getSimulation().speichereSzenarioMap(aus);
+  }
+  const std::string karteText = mWurzel.lies("karte.map");
+  EXPECT_EQ(karteText.rfind("TestWelt\n1\n", 0), 0u) << "setting name and player count head the map";
+  CSLSimulation::beenden();
+
+  std::ostringstream vorlage;
+  vorlage << CSzenarioBeschreibung();
+  std::string text = vorlage.str();
+  text.replace(text.find(CSzenarioBeschreibung::mcLeererDateiName), std::string(CSzenarioBeschreibung::mcLeererDateiName).size(), karte);
+  const std::string sitz0 = "StartGeldSpieler0 0";
+  ASSERT_NE(text.find(sitz0), std::string::npos) << text;
+  text.replace(text.find(sitz0), sitz0.size(), "StartGeldSpieler0 1000");
+  std::istringstream ein(text);
+  auto szenario = std::make_unique<CSzenarioBeschreibung>();
+  ASSERT_TRUE(ein >> *szenario) << text;
+
+  CSimulationsTestStandardParameter parameter(CIntvector2D(3, 3));
+  parameter.setSzenarioBeschreibung(szenario.release());
+  ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
+  EXPECT_EQ(CSLSimulation::getSimulation().getMap()->getGroesse(), CIntvector2D(8, 8)) << "the map of the scenario";
+  ASSERT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  EXPECT_EQ((*ASpieler::getSpielerListe().begin())->getKonto().getSaldo(), 1000);
 }
 
 TEST(SpielstandNameTest, NurEinfacheNamenAufSav)
