@@ -8,6 +8,7 @@
 #include "simulation/buildings/CGebaeudeTypID.h"
 #include "simulation/buildings/CWerbungID.h"
 #include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -77,7 +78,8 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
   mpGebaeudeFabrik = std::make_unique<CGebaeudeFabrik>();
   mpNachrichtenFabrik = std::make_unique<CNachrichtenFabrik>();
-  (void)mcEreignisKartenStapelDatei;
+  mpEreignisKartenFabrik = std::make_unique<CEreignisKartenFabrik>();
+  mpEreignisKartenFabrik->initialisiereStapel(mcEreignisKartenStapelDatei);
 
   CSzenarioBeschreibung * szenario =
     existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
@@ -144,6 +146,7 @@ CSimulation::~CSimulation()
   mpMap.reset();
   CMap::setSimulationsMap(nullptr);
   mpNachrichtenFabrik.reset();
+  mpEreignisKartenFabrik.reset();
   mpBehandlerKarteIstAufgedeckt.reset();
   mpBehandlerKarteWurdeGeradeAufgedeckt.reset();
   mpBehandlerKarteWirdWeggelegt.reset();
@@ -216,6 +219,7 @@ void CSimulation::schritt()
   else
     ASimulationsTaktKlient::schritt();
   arbeiteEreignisKartenAb();
+  mpEreignisKartenFabrik->deckeFaelligeKartenAuf();
 }
 
 void CSimulation::arbeiteEreignisKartenAb()
@@ -474,6 +478,7 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
   }
   if (!simulation.mbVollstaendigGeladen)
     CLog::fehler("Spielstand: unvollstaendig oder beschaedigt");
+  simulation.mpEreignisKartenFabrik->verwirfKartenBis(simulation.getZeitInSchritten());
   simulation.mEreignisSimulationNeuGeladen.feuern();
   return ein;
 }

@@ -20,6 +20,7 @@
 #include <string>
 
 class ASimulationsParameter;
+class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
 class CMap;
 class CNachrichtenFabrik;
@@ -139,6 +140,7 @@ public:
   CZeit & getZeit() override { return getSpielZeit(); }
 
   TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
+  CEreignisKartenFabrik & getEreignisKartenFabrik() { return *mpEreignisKartenFabrik; }
   std::int32_t getReserviert() const { return mReserviert; }
 
   // Whether the last save-game read got through to the closing bracket with the stream intact.
@@ -165,6 +167,7 @@ private:
 
   std::unique_ptr<CGebaeudeFabrik> mpGebaeudeFabrik;
   std::unique_ptr<CNachrichtenFabrik> mpNachrichtenFabrik;
+  std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;
   std::int32_t mReserviert = 0; // 0 in every new game; kept through save games unchanged
   std::unique_ptr<CMap> mpMap;
   bool mbPausiert = true;

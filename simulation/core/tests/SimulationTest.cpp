@@ -1,7 +1,9 @@
 #include "simulation/core/tests/CTestVerbindung.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
+#include "foundation/ZufallSimu.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
@@ -200,6 +202,65 @@ TEST_F(SimulationTest, SzenarioKarteUndStartgeldDerSpieler)
   EXPECT_EQ(CSLSimulation::getSimulation().getMap()->getGroesse(), CIntvector2D(8, 8)) << "the map of the scenario";
   ASSERT_EQ(ASpieler::getSpielerListe().size(), 1u);
   EXPECT_EQ((*ASpieler::getSpielerListe().begin())->getKonto().getSaldo(), 1000);
+}
+
+TEST(EreignisKartenStapelTest, EndezeichenHoechstzahlUndAusloeseschritt)
+{
+  CTestDatenWurzel wurzel;
+  const char * strom = "CEreignisKartenFabrik::initialisiereStapel";
+  auto stapelAus = [&wurzel](const std::string & inhalt)
+  {
+    wurzel.schreibe("stapel.dat", inhalt);
+    auto stapel = std::make_unique<CEreignisKartenFabrik>();
+    stapel->initialisiereStapel((wurzel.pfad() / "stapel.dat").string());
+    return stapel;
+  };
+
+  setzeZurueckZufallSimu(1);
+  const int ersterWurf = getNaechsterZufallSimu(strom);
+  setzeZurueckZufallSimu(1);
+  EXPECT_TRUE(stapelAus("-1\n")->getStapel().empty());
+  EXPECT_EQ(getNaechsterZufallSimu(strom), ersterWurf) << "the end mark alone draws nothing";
+
+  const std::string sicher = "0 K 10 11 100 5 KEINEDATEI\n";
+  auto einer = stapelAus(sicher + "-1");
+  ASSERT_EQ(einer->getStapel().size(), 1u);
+  EXPECT_EQ(einer->getStapel().back().getKarte()->getAusloeseDatum(), 10u);
+  EXPECT_EQ(einer->getStapel().back().getKarte()->getEndDatum(), 15u);
+
+  EXPECT_EQ(stapelAus(sicher + sicher)->getStapel().size(), 2u) << "no end mark: the last record is not repeated";
+  std::string viele;
+  for (int i = 0; i < 101; ++i)
+    viele += sicher;
+  EXPECT_EQ(stapelAus(viele + "-1")->getStapel().size(), 100u);
+  EXPECT_TRUE(stapelAus("0 K 10 10 100 5 KEINEDATEI\n-1")->getStapel().empty()) << "from must lie below to";
+}
+
+TEST_F(SimulationTest, StapelGibtFaelligeKartenAbUndNachDemLadenKeineVergangenen)
+{
+  starte();
+  std::vector<std::string> protokoll;
+  CEreignisKartenFabrik & stapel = CSLSimulation::getSimulationsObjekt().getEreignisKartenFabrik();
+  while (!stapel.getStapel().empty())
+    stapel.verwirfKartenBis(0xffffffffu);
+  CProtokollKarte * frueh = new CProtokollKarte("F", 30, protokoll);
+  frueh->setAusloeseDatum(5);
+  stapel.fuegeKarteEin(frueh);
+  laufe(10);
+  ASSERT_FALSE(protokoll.empty());
+  EXPECT_EQ(protokoll.front(), "F auf 5");
+
+  const std::string text = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  CProtokollKarte * alt = new CProtokollKarte("A", 30, protokoll);
+  alt->setAusloeseDatum(8);
+  CProtokollKarte * neu = new CProtokollKarte("N", 30, protokoll);
+  neu->setAusloeseDatum(12);
+  stapel.fuegeKarteEin(alt);
+  stapel.fuegeKarteEin(neu);
+  std::istringstream ein(text);
+  ein >> CSLSimulation::getSimulationsObjekt();
+  ASSERT_EQ(stapel.getStapel().size(), 1u) << "the card of step 8 lies in the loaded game's past";
+  EXPECT_EQ(stapel.getStapel().back().getKarte()->getAusloeseDatum(), 12u);
 }
 
 TEST(SpielstandNameTest, NurEinfacheNamenAufSav)
