@@ -1,6 +1,7 @@
 #include "simulation/core/tests/CTestVerbindung.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/CBefehlsVermittlerLokal.h"
 #include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
 #include "foundation/ZufallSimu.h"
@@ -101,6 +102,15 @@ TEST_F(SimulationTest, LebenslaufPausiertLaeuftUndEndetMitZurueckgesetztenZaehle
   EXPECT_EQ(ASpieler::getSpielerListe().size(), 0u);
   EXPECT_EQ(CSpielerID().getWert(), 1u) << "ids start from 1 again";
   CSLSimulation::abmeldenVonSimulationInitialisieren(&beimStart);
+}
+
+TEST_F(SimulationTest, LokalerVermittlerStartetEinLaufendesSpiel)
+{
+  CBefehlsVermittlerLokal vermittler;
+  CSimulationsTestStandardParameter parameter(CIntvector2D(8, 8));
+  vermittler.initialisiereSimulation(parameter);
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(CSLSimulation::istPausiert());
 }
 
 TEST_F(SimulationTest, KartenplanAktivBisZumEndeWeggelegtAmEnde)
