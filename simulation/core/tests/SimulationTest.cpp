@@ -1,7 +1,10 @@
 #include "simulation/core/tests/CTestVerbindung.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/CAutoSpeicherer.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
 #include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
 #include "foundation/ZufallSimu.h"
@@ -271,6 +274,29 @@ TEST_F(SimulationTest, StapelGibtFaelligeKartenAbUndNachDemLadenKeineVergangenen
   ein >> CSLSimulation::getSimulationsObjekt();
   ASSERT_EQ(stapel.getStapel().size(), 1u) << "the card of step 8 lies in the loaded game's past";
   EXPECT_EQ(stapel.getStapel().back().getKarte()->getAusloeseDatum(), 12u);
+}
+
+TEST_F(SimulationTest, AutoSpeichernNachIntervallUndNieWoEsAbgeschaltetIst)
+{
+  mWurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%Spielstaende% = benutzer/spielstaende/\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CAutoSpeicherer speicherer;
+  CHelfer::setAutoSpeicherung(2);
+  starte();
+  EXPECT_EQ(speicherer.getIntervall(), 0) << "no scenario";
+  ASimulationsParameterKlient::getSimulationsParameter().setSzenarioBeschreibung(new CSzenarioBeschreibung());
+  EXPECT_EQ(speicherer.getIntervall(), 2);
+  CHelfer::schalteGlobalesFlagEin("SpeichernDisablen");
+  EXPECT_EQ(speicherer.getIntervall(), 0);
+  CHelfer::schalteGlobalesFlagAus("SpeichernDisablen");
+
+  const int tag = CZeit::getSchritteProTag();
+  laufe(6 * tag);
+  EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "weekly: not mid-week";
+  laufe(tag);
+  EXPECT_TRUE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "weekly: the new week";
+  CHelfer::reset();
+  CPfadeVerzeichnis::zuruecksetzen();
 }
 
 TEST(SpielstandNameTest, NurEinfacheNamenAufSav)
