@@ -1,39 +1,44 @@
 #include "app/CStartbild.h"
 
-#include "foundation/CIntvector2D.h"
-#include "foundation/CRechteck.h"
-#include "graphics/CGrafik3D.h"
-#include "graphics/CGrafikObjektFabrik.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
 #include "graphics/IGrafikObjekt.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
+#include "platform/windows/WindowsTypen.h"
 
 #include <utility>
 
-CStartbild::CStartbild(CGrafik3D & grafik, std::wstring titel)
-  : mGrafik(grafik),
-    mTitel(std::move(titel)),
-    mHintergrund(grafik.produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild_hintergrund.jpg"), 0, false,
-                                                       nullptr)),
-    mBild(grafik.produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild.png"), 0, false, nullptr))
+CTView * CStartbild::erstelle(CGUIFabrik & gui, const CIntvector2D & bildschirm, std::wstring titel)
+{
+  auto * startbild = new CStartbild(bildschirm, std::move(titel));
+  CHintergrundGrafikDekorierer * hintergrund = gui.dekoriereHintergrund("%Grafiken%startbild_hintergrund.jpg", startbild);
+  // Nothing else paints the screen yet: the whole picture is drawn in every frame.
+  hintergrund->setSollGezeigtWerdenStrategie(CSollImmerGezeigtWerdenStrategie(hintergrund));
+  return hintergrund;
+}
+
+CStartbild::CStartbild(const CIntvector2D & bildschirm, std::wstring titel)
+  : CTView(CViewRechteck(CRechteck(CIntvector2D(0, 0), bildschirm), bildschirm)),
+    mBild(getGrafikEngine()->produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild.png"), 0, false, nullptr))
+{
+  const int oben = (bildschirm.getY() - mBild.getHoehe()) / 2 - 24 + mBild.getHoehe() + 16;
+  fuegeZu(new CStartbildTitel(CViewRechteck(CRechteck(0, oben, bildschirm.getX(), 40), bildschirm), std::move(titel)));
+}
+
+CStartbild::~CStartbild() { getGrafikEngine()->recycleGrafikObjekt(&mBild); }
+
+void CStartbild::zeigeDich()
+{
+  const int x = (getBreite() - mBild.getBreite()) / 2;
+  const int y = (getHoehe() - mBild.getHoehe()) / 2 - 24;
+  malen(mBild, x, y, 0xFFFFFFFFu);
+}
+
+CStartbildTitel::CStartbildTitel(const CViewRechteck & zeile, std::wstring titel)
+  : CTView(zeile), mTitel(std::move(titel))
 {
 }
 
-CStartbild::~CStartbild()
-{
-  mGrafik.recycleGrafikObjekt(&mBild);
-  mGrafik.recycleGrafikObjekt(&mHintergrund);
-}
-
-void CStartbild::zeichne()
-{
-  IGrafikObjekt * rueck = mGrafik.getGrafikObjektFabrik()->getBackbufferGrafikObjekt();
-  const int breite = mGrafik.getAufloesungX();
-  const int hoehe = mGrafik.getAufloesungY();
-  rueck->clear();
-  mGrafik.kopiereGrafikAufBackbuffer(mHintergrund, CRechteck(0, 0, breite, hoehe));
-  const int x = (breite - mBild.getBreite()) / 2;
-  const int y = (hoehe - mBild.getHoehe()) / 2 - 24;
-  mGrafik.malen(*rueck, mBild, x, y, 0xFFFFFFFFu);
-  const CRechteck zeile(0, y + mBild.getHoehe() + 16, breite, 40);
-  mGrafik.textOut(*rueck, mTitel, zeile.getPosition(), 0xFFFFFFFFu, &zeile, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX,
-                  28);
-}
+void CStartbildTitel::zeigeDich() { textOut(mTitel, 0, 0, 0xFFFFFFFFu, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX, 28); }

@@ -1,26 +1,39 @@
 #pragma once
 
+#include "gui/framework/views/CTView.h"
+
 #include <string>
 
-class CGrafik3D;
+class CViewRechteck;
+
 class IGrafikObjekt;
 
-// What the program shows until its start screens exist: the start picture over its background,
-// centred, with the game's title below it. It draws onto the back buffer and leaves presenting to
-// the caller; it keeps its two pictures from the engine's pool for as long as it lives.
-class CStartbild
+// What the program shows until its start screens exist: the start picture centred on the screen
+// with the game's title below it. The background picture lies behind it in a background decorator.
+// It is drawn again in every frame and keeps its picture from the engine's pool for as long as it lives.
+class CStartbild : public CTView
 {
 public:
-  CStartbild(CGrafik3D & grafik, std::wstring titel);
-  ~CStartbild();
-  CStartbild(const CStartbild &) = delete;
-  CStartbild & operator=(const CStartbild &) = delete;
+  // The view and its background decorator, ready to be added to a root view in the view's place.
+  static CTView * erstelle(CGUIFabrik & gui, const CIntvector2D & bildschirm, std::wstring titel);
 
-  void zeichne();
+  CStartbild(const CIntvector2D & bildschirm, std::wstring titel);
+  ~CStartbild() override;
+
+  void zeigeDich() override;
 
 private:
-  CGrafik3D & mGrafik;
-  std::wstring mTitel;
-  IGrafikObjekt & mHintergrund; // stretched over the whole screen
   IGrafikObjekt & mBild;
+};
+
+// The title line below the start picture: text is laid out inside the view's own rectangle.
+class CStartbildTitel : public CTView
+{
+public:
+  CStartbildTitel(const CViewRechteck & zeile, std::wstring titel);
+
+  void zeigeDich() override;
+
+private:
+  std::wstring mTitel;
 };

@@ -1,5 +1,6 @@
 #include "app/CProtokollDatei.h"
 #include "app/CStartParameter.h"
+#include "app/CStartWurzelView.h"
 #include "app/CStartbild.h"
 #include "app/Fehlergrund.h"
 #include "foundation/CBenutzerVerzeichnis.h"
@@ -12,10 +13,19 @@
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
+#include "foundation/CViewRechteck.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 #include "graphics/CGrafik3D.h"
-#include "graphics/CQuilbeckManager.h"
+#include "gui/framework/input/CDIMausVerarbeiter.h"
+#include "gui/framework/input/CDITastaturVerarbeiter.h"
+#include "gui/framework/input/CEingabe.h"
+#include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CZeichenflaeche.h"
+#include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTView.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CMap.h"
@@ -39,6 +49,12 @@
 namespace
 {
 constexpr int mcStartGescheitert = 1;
+
+// The logical key that ends the program at once, asked of the keyboard state directly.
+struct KTastenSofortBeenden : KTasten
+{
+  static constexpr int mcCode = mcTC_SofortBeenden;
+};
 constexpr int mcAufrufFalsch = 2;
 
 // Paths come from the operating system as UTF-8; the log takes the system's narrow text.
@@ -210,10 +226,20 @@ void meldeParameter(const CSimulationsParameter & parameter)
              std::to_string(welt->getAnzahlProduzierbareGebaeude()) + " baubare Gebaeudetypen");
 }
 
-// Draws the start picture once into the picture file of --pruefbild.
-int schreibePruefbild(CGrafik3D & grafik, CStartbild & startbild, const std::string & datei)
+// The root of the views: the whole screen, drawn straight into the back buffer, with the start
+// picture in it.
+std::unique_ptr<CStartWurzelView> erstelleWurzelView(CPavrinManager & pavrin, const std::wstring & titel)
 {
-  startbild.zeichne();
+  const CIntvector2D bildschirm(pavrin.getGrafikEngine()->getAufloesungX(), pavrin.getGrafikEngine()->getAufloesungY());
+  auto wurzel = std::make_unique<CStartWurzelView>(bildschirm);
+  wurzel->fuegeZu(CStartbild::erstelle(*pavrin.getGUIFabrik(), bildschirm, titel));
+  return wurzel;
+}
+
+// Draws the views once into the picture file of --pruefbild.
+int schreibePruefbild(CGrafik3D & grafik, CStartWurzelView & wurzel, const std::string & datei)
+{
+  wurzel.zeichneBild();
   std::error_code fehler;
   if (!grafik.speichereBackbufferAlsPNG(datei, fehler))
   {
@@ -225,27 +251,37 @@ int schreibePruefbild(CGrafik3D & grafik, CStartbild & startbild, const std::str
   return 0;
 }
 
-// Shows the start picture until the window is closed or Escape is pressed; the ground clock ticks
-// once per pass.
-void zeigeBisZumEnde(CGrafik3D & grafik, CStartbild & startbild, CGrundTakt & grundTakt)
+// Shows the views until the window is closed, Escape reaches the root view or the immediate-quit
+// keys are held. Every pass pumps the window's messages, polls the input devices and ticks the ground
+// and GUI clocks; every 40 ms a frame hands the input to the views and draws them.
+void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & eingabe, CStartWurzelView & wurzel,
+                     CGrundTakt & grundTakt)
 {
-  for (;;)
+  std::uint32_t letztesBild = SDL_GetTicks();
+  while (!CPavrinManager::getSpielZuende())
   {
     SDL_Event ereignis;
     while (SDL_PollEvent(&ereignis))
     {
-      if (ereignis.type == SDL_QUIT)
-        return;
-      if (ereignis.type == SDL_WINDOWEVENT && ereignis.window.event == SDL_WINDOWEVENT_CLOSE)
-        return;
-      if (ereignis.type == SDL_KEYDOWN && ereignis.key.keysym.sym == SDLK_ESCAPE)
+      if (ereignis.type == SDL_QUIT ||
+          (ereignis.type == SDL_WINDOWEVENT && ereignis.window.event == SDL_WINDOWEVENT_CLOSE))
         return;
     }
+    eingabe.verarbeiteDI();
+    if (eingabe.getTastaturZustand()->istTasteGedrueckt(KTastenSofortBeenden::mcCode))
+      return;
     grundTakt.schritt();
+    pavrin.schritt();
     CTonEngineStart::waehleNaechsteTracks();
-    startbild.zeichne();
-    grafik.refresh();
-    SDL_Delay(16);
+    const std::uint32_t jetzt = SDL_GetTicks();
+    if (jetzt - letztesBild >= 40)
+    {
+      letztesBild = jetzt;
+      eingabe.bearbeiteEingabe();
+      wurzel.zeichneBild();
+      grafik.refresh();
+    }
+    SDL_Delay(5);
   }
 }
 } // namespace
@@ -282,9 +318,10 @@ int main(int argc, char ** argv)
   if (!fenster)
     return mcStartGescheitert;
 
-  CQuilbeckManager grafikModul(fenster->getHandle(), CHelfer::getBildschirmAufloesungX(),
-                               CHelfer::getBildschirmAufloesungY(), 16, CHelfer::istGlobalesFlagGesetzt("FensterModus"));
-  CGrafik3D * grafik = grafikModul.getGrafikEngine3D();
+  // The user interface's module object brings up the simulation module and the graphics engine.
+  CPavrinManager pavrin(fenster->getHandle(), CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY(),
+                        16, CHelfer::istGlobalesFlagGesetzt("FensterModus"));
+  CGrafik3D * grafik = pavrin.getGrafikEngine3D();
   if (!grafik || !grafik->istBereit())
     return brichAb("Die Grafik laesst sich nicht starten (Einzelheiten im Protokoll). Feriant wird beendet.");
 
@@ -295,10 +332,31 @@ int main(int argc, char ** argv)
   CSimulationsParameter simulationsParameter;
   meldeParameter(simulationsParameter);
 
-  CStartbild startbild(*grafik, titel);
+  std::unique_ptr<CStartWurzelView> wurzel = erstelleWurzelView(pavrin, titel);
+  int ende = 0;
   if (pruefen)
-    return schreibePruefbild(*grafik, startbild, parameter.getPruefbild());
-  zeigeBisZumEnde(*grafik, startbild, grundTakt);
+    ende = schreibePruefbild(*grafik, *wurzel, parameter.getPruefbild());
+  else
+  {
+    // The keyboard first, then the mouse, which shares the DirectInput object; the facade owns both.
+    IDirectInput8A * directInput = nullptr;
+    auto * tastatur = new CDITastaturVerarbeiter(directInput, nullptr, fenster->getHandle());
+    auto * maus = new CDIMausVerarbeiter(directInput, nullptr, fenster->getHandle(), pavrin.getGrafikEngine(), tastatur);
+    {
+      CEingabe eingabe(maus, tastatur);
+      eingabe.reset();
+      eingabe.setView(wurzel.get());
+      CPavrinManager::setSpielZuende(false);
+      zeigeBisZumEnde(*grafik, pavrin, eingabe, *wurzel, grundTakt);
+    }
+    if (directInput != nullptr)
+      directInput->Release();
+  }
+  // The surfaces go back while the engine still exists.
+  wurzel.reset();
+  pavrin.getZeichenflaechenFabrik().recycleAlleZeichenflaechen();
+  if (pruefen)
+    return ende;
   CLog::info("Feriant endet");
   return 0;
 }

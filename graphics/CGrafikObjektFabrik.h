@@ -61,12 +61,14 @@ public:
   std::size_t getAnzahlGrafikObjekte() const { return mGrafikObjekte.size(); }
   // The picture that later copies of the file are made from; null when the file has none.
   IGrafikObjekt * getVorlage(const std::string & name) const;
+  // The picture without texture ("NullGrafikObjekt") that stands for no picture; it lives as long as
+  // the factory. Drawing it or onto it does nothing.
+  CGrafikObjekt & getNullGrafikObjekt() { return *mpNullGrafikObjekt; }
 
 protected:
   // Lists a new picture (once); the factory owns it from now on.
   void nimmAuf(IGrafikObjekt * objekt);
   bool istGelistet(const IGrafikObjekt * objekt) const { return mIndex.count(objekt) > 0; }
-  CGrafikObjekt & getNullGrafikObjekt() { return *mpNullGrafikObjekt; }
 
   // Made and owned by the derived factory that has a back buffer.
   std::unique_ptr<IGrafikObjekt> mpBackbufferGrafikObjekt;

@@ -26,12 +26,7 @@ constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 
-// Class and interface ids.
-struct GUID
-{
-  std::uint32_t mWert;
-  constexpr bool operator==(const GUID &) const = default;
-};
+// Class and interface ids (GUID, platform/windows/WindowsTypen.h).
 using CLSID = GUID;
 using IID = GUID;
 using REFCLSID = const CLSID &;

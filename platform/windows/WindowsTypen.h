@@ -21,6 +21,14 @@ using HRESULT = std::int32_t;
 constexpr bool SUCCEEDED(HRESULT ergebnis) { return ergebnis >= 0; }
 constexpr bool FAILED(HRESULT ergebnis) { return ergebnis < 0; }
 
+// Class, interface and device ids of the platform's object models: our own numbers, only their
+// identity matters (each stand-in keeps its own range).
+struct GUID
+{
+  std::uint32_t mWert;
+  constexpr bool operator==(const GUID &) const = default;
+};
+
 // RECT: right and bottom lie one past the last column and row.
 #include "platform/windows/Rechteck.h"
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gui/framework/PavrinAPI.h"
+#include "simulation/core/ANorveltManagerKlient.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class CGebaeudeGrafikDaten;
+class CGebaeudeTyp;
+class IGrafikObjekt;
+
+// The graphics records and icons of every building type, read from "%WeltDaten%gebaeudegrafik.dat"
+// once per game: a title word, then between braces one entry per type (the quoted type name, its
+// graphics file, its icon file). The first entry of a name wins. Icons are loaded at once, records on
+// first use. A missing or broken list file leaves the entries read before the fault, with a log line.
+class PAVRIN_API CGebaeudeGrafikDatenSammlung : public ANorveltManagerKlient
+{
+public:
+  CGebaeudeGrafikDatenSammlung();
+  ~CGebaeudeGrafikDatenSammlung() override;
+  CGebaeudeGrafikDatenSammlung(const CGebaeudeGrafikDatenSammlung &) = delete;
+  CGebaeudeGrafikDatenSammlung & operator=(const CGebaeudeGrafikDatenSammlung &) = delete;
+
+  // Null for a type the list does not name.
+  CGebaeudeGrafikDaten * getGebaeudeGrafikDaten(const CGebaeudeTyp & typ) const;
+  IGrafikObjekt * getIkonGrafik(const CGebaeudeTyp & typ) const;
+  CGebaeudeGrafikDaten * getGebaeudeGrafikDaten(const std::string & typName) const;
+  std::size_t getAnzahl() const { return mDaten.size(); }
+
+  static const char * getDateiName() { return "%WeltDaten%gebaeudegrafik.dat"; }
+
+private:
+  void lade();
+
+  std::map<std::string, std::unique_ptr<CGebaeudeGrafikDaten>> mDaten;
+  std::map<std::string, IGrafikObjekt *> mIkonen; // owned; given back to the engine at the end
+};

@@ -1,0 +1,79 @@
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CZeichenflaeche.h"
+#include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/tests/PavrinTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+class CDekoriererTest : public ::testing::Test
+{
+protected:
+  CGUIFabrik & gui() { return *u.manager->getGUIFabrik(); }
+
+  CPavrinTestUmgebung u;
+  std::vector<std::string> protokoll;
+};
+
+TEST_F(CDekoriererTest, DerStapelFolgtDerInnerstenView)
+{
+  IGrafikObjekt & bild = u.grafik.produziereGrafikObjektARGB(10, 10, 0, false);
+  auto * view = new CProtokollView("V", CRechteck(5, 5, 40, 20), protokoll);
+  CHintergrundGrafikDekorierer * innen = gui().dekoriereHintergrund(bild, view);
+  std::unique_ptr<CHintergrundGrafikDekorierer> aussen(gui().dekoriereHintergrund(bild, innen));
+  EXPECT_EQ(aussen->getPosition(), CIntvector2D(5, 5));
+  EXPECT_EQ(innen->getPosition(), CIntvector2D(0, 0));
+  view->setPosition(CIntvector2D(10, 20));
+  EXPECT_EQ(aussen->getPosition(), CIntvector2D(10, 20));
+  EXPECT_EQ(innen->getPosition(), CIntvector2D(0, 0));
+  EXPECT_EQ(view->getPosition(), CIntvector2D(0, 0));
+  // Shown exactly when the view inside is.
+  aussen->setSichtbar(false);
+  EXPECT_TRUE(aussen->istSichtbar());
+  view->setSichtbar(false);
+  EXPECT_FALSE(aussen->istSichtbar());
+  // The shared picture is the caller's: taken away before the stack ends.
+  innen->setHintergrundGrafik(nullptr);
+  aussen->setHintergrundGrafik(nullptr);
+  aussen.reset();
+  EXPECT_EQ(u.grafik.anzahlRecycle(&bild), 0);
+}
+
+TEST_F(CDekoriererTest, HintergrundFuelltDenDekorierer)
+{
+  auto wurzel = std::make_unique<CProtokollView>("W", CRechteck(0, 0, 800, 600), protokoll);
+  gui().dekoriereReal(wurzel.get(), CFloatVektor2D(1.0f, 1.0f));
+  wurzel->erstelleEigeneZeichenflaeche(u.manager->getZeichenflaechenFabrik().getNullZeichenflaeche());
+  IGrafikObjekt & bild = u.grafik.produziereGrafikObjektARGB(800, 600, 0, false);
+  auto * view = new CProtokollView("V", CRechteck(100, 50, 400, 300), protokoll);
+  CHintergrundGrafikDekorierer * deko = gui().dekoriereHintergrund(bild, view);
+  deko->setEinfaerbung(0x80FFFFFFu);
+  wurzel->fuegeZu(deko);
+  u.grafik.aufrufe.clear();
+  wurzel->zeigeUnterViews();
+  const auto gemalt = u.grafik.nur(SZeichenAufruf::EArt::MalenSkaliert);
+  ASSERT_EQ(gemalt.size(), 1u);
+  EXPECT_EQ(gemalt[0].quelle, &bild);
+  EXPECT_EQ(gemalt[0].skalierung, CFloatVektor2D(2.0f, 2.0f));
+  EXPECT_EQ(gemalt[0].x, 100.0f);
+  EXPECT_EQ(gemalt[0].farbe, 0x80FFFFFFu);
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"V"}));
+  // The same picture again redraws nothing; null keeps none and gives nothing back at the end.
+  u.grafik.aufrufe.clear();
+  deko->setHintergrundGrafik(&bild);
+  EXPECT_TRUE(u.grafik.aufrufe.empty());
+  deko->setHintergrundGrafik(nullptr);
+  EXPECT_TRUE(u.grafik.aufrufe.empty());
+  wurzel.reset();
+  EXPECT_EQ(u.grafik.anzahlRecycle(&bild), 0);
+}
+
+TEST_F(CDekoriererTest, DerDekoriererGibtSeinBildZurueck)
+{
+  IGrafikObjekt & bild = u.grafik.produziereGrafikObjektARGB(8, 8, 0, false);
+  {
+    std::unique_ptr<CHintergrundGrafikDekorierer> deko(
+      gui().dekoriereHintergrund(bild, new CProtokollView("V", CRechteck(0, 0, 4, 4), protokoll)));
+  }
+  EXPECT_EQ(u.grafik.anzahlRecycle(&bild), 1);
+}

@@ -1,0 +1,86 @@
+#include "gui/framework/input/CEingabe.h"
+
+#include "foundation/CIntvector2D.h"
+#include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/input/IMausVerarbeiter.h"
+#include "gui/framework/input/ITastaturVerarbeiter.h"
+#include "gui/framework/views/AEingabeKlient.h"
+#include "gui/framework/views/CTView.h"
+
+IMausVerarbeiter * CEingabe::mpMausVerarbeiter = nullptr;
+ITastaturVerarbeiter * CEingabe::mpTastaturVerarbeiter = nullptr;
+
+CEingabe::CEingabe(IMausVerarbeiter * maus, ITastaturVerarbeiter * tastatur)
+{
+  AEingabeKlient::setEingabe(this);
+  mpMausVerarbeiter = maus;
+  mpTastaturVerarbeiter = tastatur;
+  mpTastaturZustand = std::make_unique<CTastaturZustand>(tastatur);
+}
+
+CEingabe::~CEingabe()
+{
+  mpTastaturZustand.reset();
+  delete mpTastaturVerarbeiter;
+  delete mpMausVerarbeiter;
+  mpTastaturVerarbeiter = nullptr;
+  mpMausVerarbeiter = nullptr;
+  if (AEingabeKlient::mspEingabe == this)
+    AEingabeKlient::setEingabe(nullptr);
+}
+
+void CEingabe::setView(CTView * view)
+{
+  mpView = view;
+  mpMausVerarbeiter->setViewDieEingabeHat(view);
+}
+
+void CEingabe::bearbeiteEingabe()
+{
+  if (mpView == nullptr)
+    return;
+  for (CMausZustand * maus = mpMausVerarbeiter->getErstenMausZustand(); maus != nullptr;
+       maus = mpMausVerarbeiter->getErstenMausZustand())
+  {
+    maus->setRelativeMausPosition(maus->getMausPosition());
+    mpView->verteileMausEingabe(maus);
+    mpMausVerarbeiter->loescheErstenMausZustand();
+  }
+  mpView->verteileExklusiveTastaturEingabe(mpTastaturZustand.get());
+  if (mpTastaturZustand->getExklusiverNutzer() == nullptr)
+    mpView->verteileTastaturEingabe(mpTastaturZustand.get());
+}
+
+void CEingabe::verarbeiteDI()
+{
+  mpTastaturVerarbeiter->verarbeiteDITastatur();
+  mpMausVerarbeiter->verarbeiteDIMaus();
+}
+
+void CEingabe::verarbeiteWndMsg(unsigned int nachricht, unsigned int wParam, long lParam)
+{
+  mpTastaturVerarbeiter->verarbeiteWndTastaturMsg(nachricht, wParam, lParam);
+  mpMausVerarbeiter->verarbeiteWndMausMsg(nachricht, wParam, lParam);
+}
+
+void CEingabe::reset() { mpTastaturVerarbeiter->reset(); }
+
+void CEingabe::stelleAquivierungSicher()
+{
+  mpMausVerarbeiter->aquiriereMaus();
+  mpTastaturVerarbeiter->aquiriereTastatur();
+}
+
+void CEingabe::klickeLinks(const CIntvector2D & position) { mpMausVerarbeiter->klickeLinks(position); }
+
+void CEingabe::klickeRechts(const CIntvector2D & position) { mpMausVerarbeiter->klickeRechts(position); }
+
+void CEingabe::wennViewZerstoertWird(CTView * view)
+{
+  CEingabe * eingabe = AEingabeKlient::mspEingabe;
+  if (eingabe != nullptr && eingabe->mpTastaturZustand->getExklusiverNutzer() == view)
+    eingabe->mpTastaturZustand->setTastaturSollExklusivGenutztWerden(nullptr);
+  if (eingabe != nullptr && eingabe->mpView == view)
+    eingabe->mpView = nullptr;
+}

@@ -1,0 +1,162 @@
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "gui/framework/input/CDITastaturVerarbeiter.h"
+#include "gui/framework/tests/PavrinTestUmgebung.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void druecke(SDL_Scancode taste, bool unten)
+{
+  SDL_Event e{};
+  e.type = unten ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.scancode = taste;
+  SDL_PushEvent(&e);
+}
+} // namespace
+
+// The handler on the shipped key files, fed through SDL key events.
+class CDITastaturVerarbeiterTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    const std::filesystem::path daten = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data";
+    for (const char * datei : {"tastaturbelegung_ger.txt", "ScanCodeDolmetscher_ger.txt"})
+      std::filesystem::copy_file(daten / datei, mWurzel.pfad() / "global/data" / datei);
+    CPfadeVerzeichnis::zuruecksetzen();
+    tastatur = std::make_unique<CDITastaturVerarbeiter>(di, nullptr, nullptr);
+  }
+  void TearDown() override
+  {
+    tastatur.reset();
+    if (di != nullptr)
+      di->Release();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+  // Both key files written anew, the table loaded from them.
+  int lade(const std::string & namen, const std::string & tasten)
+  {
+    mWurzel.schreibe("n.txt", namen);
+    mWurzel.schreibe("t.txt", tasten);
+    return tastatur->ladeTastaturbelegung(CDateiName(std::string("n.txt")), CDateiName(std::string("t.txt")));
+  }
+  void poll() { tastatur->verarbeiteDITastatur(); }
+
+  CTestDatenWurzel mWurzel{};
+  IDirectInput8A * di = nullptr;
+  std::unique_ptr<CDITastaturVerarbeiter> tastatur;
+
+private:
+  bool mOrdner = std::filesystem::create_directories(mWurzel.pfad() / "global/data");
+};
+
+TEST_F(CDITastaturVerarbeiterTest, DieMitgeliefertenDateienDefinierenJedeTasteInIhrerReihenfolge)
+{
+  EXPECT_EQ(lade(mWurzel.lies("global/data/tastaturbelegung_ger.txt"), mWurzel.lies("global/data/ScanCodeDolmetscher_ger.txt")),
+            169);
+  druecke(SDL_SCANCODE_A, true);
+  poll();
+  EXPECT_TRUE(tastatur->istTasteGedrueckt(STastenBlick::a));
+  EXPECT_FALSE(tastatur->istTasteGedrueckt(STastenBlick::A));
+  druecke(SDL_SCANCODE_LSHIFT, true);
+  poll();
+  EXPECT_FALSE(tastatur->istTasteGedrueckt(STastenBlick::a));
+  EXPECT_TRUE(tastatur->istTasteGedrueckt(STastenBlick::A));
+  EXPECT_TRUE(tastatur->istTasteGedrueckt(STastenBlick::shift));
+  druecke(SDL_SCANCODE_LCTRL, true);
+  poll();
+  EXPECT_FALSE(tastatur->istTasteGedrueckt(STastenBlick::strg));
+  EXPECT_TRUE(tastatur->istTasteGedrueckt(STastenBlick::shiftStrg));
+  druecke(SDL_SCANCODE_ESCAPE, true);
+  druecke(SDL_SCANCODE_LSHIFT, false);
+  druecke(SDL_SCANCODE_LCTRL, false);
+  druecke(SDL_SCANCODE_A, false);
+  poll();
+  EXPECT_TRUE(tastatur->istTasteGedrueckt(STastenBlick::esc));
+  EXPECT_FALSE(tastatur->istTasteGedrueckt(STastenBlick::sofortBeenden));
+  // After a reset nothing is down until the next poll reads the keys again.
+  tastatur->reset();
+  EXPECT_FALSE(tastatur->istTasteGedrueckt(STastenBlick::esc));
+}
+
+TEST_F(CDITastaturVerarbeiterTest, NurGenauDieModifikatorenDerKombination)
+{
+  lade("1E A 2A SL 36 SR 1D CL FF X", "Eins A ;\nZwei SL A ;\nDrei UNBEKANNT ;\nVier ;\nENDEDERLOGISCHENTASTEN\n");
+  const auto & vier = CDITastaturVerarbeiter::getZeile(4);
+  EXPECT_EQ(vier[0][0], 0xFE);
+  const auto & eins = CDITastaturVerarbeiter::getZeile(1);
+  EXPECT_EQ(eins[0], (CDITastaturVerarbeiter::TAlternative{0x1E, 0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_EQ(eins[1][0], 0xFE);
+  EXPECT_EQ(CDITastaturVerarbeiter::getZeile(2)[0][4], 0x01);
+  struct SFall
+  {
+    std::vector<SDL_Scancode> unten;
+    bool eins, zwei;
+  };
+  const SFall faelle[] = {
+    {{SDL_SCANCODE_A}, true, false},
+    {{SDL_SCANCODE_A, SDL_SCANCODE_LSHIFT}, false, true},
+    {{SDL_SCANCODE_A, SDL_SCANCODE_RSHIFT}, false, false},
+    {{SDL_SCANCODE_A, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LCTRL}, false, false},
+  };
+  for (const SFall & f : faelle)
+  {
+    for (SDL_Scancode t : f.unten)
+      druecke(t, true);
+    poll();
+    EXPECT_EQ(tastatur->istTasteGedrueckt(1), f.eins) << f.unten.size();
+    EXPECT_EQ(tastatur->istTasteGedrueckt(2), f.zwei) << f.unten.size();
+    EXPECT_FALSE(tastatur->istTasteGedrueckt(3));
+    EXPECT_FALSE(tastatur->istTasteGedrueckt(4));
+    for (SDL_Scancode t : f.unten)
+      druecke(t, false);
+    poll();
+  }
+  EXPECT_FALSE(tastatur->istTasteGedrueckt(0));
+  EXPECT_FALSE(tastatur->istTasteGedrueckt(5000));
+}
+
+TEST_F(CDITastaturVerarbeiterTest, RiegelMeldenEinmalProDruckUndLoslassen)
+{
+  lade("1C ENTER FF X", "Enter ENTER ;\nENDEDERLOGISCHENTASTEN\n");
+  druecke(SDL_SCANCODE_RETURN, true);
+  poll();
+  EXPECT_TRUE(tastatur->wurdeTasteGeradeGedrueckt(1, true));
+  EXPECT_FALSE(tastatur->wurdeTasteGeradeGedrueckt(1, true));
+  druecke(SDL_SCANCODE_RETURN, false);
+  poll();
+  EXPECT_FALSE(tastatur->wurdeTasteGeradeGedrueckt(1, true));
+  druecke(SDL_SCANCODE_RETURN, true);
+  poll();
+  EXPECT_TRUE(tastatur->wurdeTasteGeradeGedrueckt(1, true));
+  // The release is reported once, having been asked while the key was down.
+  tastatur->reset();
+  druecke(SDL_SCANCODE_RETURN, true);
+  poll();
+  EXPECT_FALSE(tastatur->wurdeTasteGeradeLosgelassen(1));
+  druecke(SDL_SCANCODE_RETURN, false);
+  poll();
+  EXPECT_TRUE(tastatur->wurdeTasteGeradeLosgelassen(1));
+  EXPECT_FALSE(tastatur->wurdeTasteGeradeLosgelassen(1));
+}
+
+TEST_F(CDITastaturVerarbeiterTest, KaputteDateienEndenOhneSchleife)
+{
+  // No FF pair, no end word: the readers stop at the end of the files.
+  std::string viele;
+  for (int i = 0; i < 1100; ++i)
+    viele += "T A ;\n";
+  EXPECT_EQ(lade("1E A", viele), 1023);
+  EXPECT_EQ(lade("", ""), 0);
+  EXPECT_EQ(lade("zz", "Eins A"), 1);
+}

@@ -1,0 +1,91 @@
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "graphics/CGrafik3D.h"
+#include "gui/framework/input/CDIMausVerarbeiter.h"
+#include "gui/framework/input/CDITastaturVerarbeiter.h"
+#include "gui/framework/input/CEingabe.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/tests/PavrinTestUmgebung.h"
+#include "platform/windows/CProgrammFenster.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Counts the clicks and the presses of the key "a" that reach it.
+class CEingabeZeuge : public CTView
+{
+public:
+  explicit CEingabeZeuge(const CRechteck & r) : CTView(CViewRechteck(r, CIntvector2D(320, 240))) {}
+  int klicks = 0;
+  int tasten = 0;
+
+private:
+  void verarbeiteMausEingabe(CMausZustand * maus) override { klicks += maus->wurdeLinkeMausTasteGedrueckt() ? 1 : 0; }
+  void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override
+  {
+    tasten += tastatur->wurdeTasteGeradeGedrueckt(STastenBlick::a, true) ? 1 : 0;
+  }
+};
+
+int xdotool(const std::string & befehl) { return std::system(("xdotool " + befehl + " >/dev/null 2>&1").c_str()); }
+} // namespace
+
+// Synthetic X input reaches a view through SDL, the DirectInput stand-in, the handlers and the facade.
+TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
+{
+  if (xdotool("version") != 0)
+    GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
+  CTestDatenWurzel wurzel;
+  const std::filesystem::path daten = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data";
+  std::filesystem::create_directories(wurzel.pfad() / "global/data");
+  for (const char * datei : {"tastaturbelegung_ger.txt", "ScanCodeDolmetscher_ger.txt"})
+    std::filesystem::copy_file(daten / datei, wurzel.pfad() / "global/data" / datei);
+  CPfadeVerzeichnis::zuruecksetzen();
+  std::string fehler;
+  std::unique_ptr<CProgrammFenster> fenster = CProgrammFenster::erstelle("PavrinEingabeTest", 320, 240, true, fehler);
+  ASSERT_TRUE(fenster) << fehler;
+  fenster->zeige();
+  {
+    CPavrinManager pavrin(fenster->getHandle(), 320, 240, 16, true);
+    IDirectInput8A * di = nullptr;
+    auto * tastatur = new CDITastaturVerarbeiter(di, nullptr, fenster->getHandle());
+    auto * maus = new CDIMausVerarbeiter(di, nullptr, fenster->getHandle(), pavrin.getGrafikEngine(), tastatur);
+    {
+      CEingabe eingabe(maus, tastatur);
+      CTView wurzelView(CViewRechteck(CRechteck(0, 0, 320, 240), CIntvector2D(320, 240)));
+      pavrin.getGUIFabrik()->dekoriereBackbuffer(&wurzelView);
+      wurzelView.erstelleEigeneZeichenflaeche(pavrin.getZeichenflaechenFabrik().getNullZeichenflaeche());
+      auto * zeuge = new CEingabeZeuge(CRechteck(0, 0, 320, 240));
+      wurzelView.fuegeZu(zeuge);
+      eingabe.setView(&wurzelView);
+      for (int i = 0; i < 20; ++i)
+      {
+        SDL_PumpEvents();
+        SDL_Delay(10);
+      }
+      EXPECT_EQ(xdotool("search --name PavrinEingabeTest windowfocus %1 mousemove --window %1 100 100 click 1 keydown a"), 0);
+      for (int i = 0; i < 300 && (zeuge->klicks == 0 || zeuge->tasten == 0); ++i)
+      {
+        SDL_PumpEvents();
+        eingabe.verarbeiteDI();
+        eingabe.bearbeiteEingabe();
+        SDL_Delay(10);
+      }
+      xdotool("keyup a");
+      EXPECT_EQ(zeuge->klicks, 1);
+      EXPECT_EQ(zeuge->tasten, 1);
+      wurzelView.entferne(zeuge);
+    }
+    if (di != nullptr)
+      di->Release();
+  }
+  fenster.reset();
+  CPfadeVerzeichnis::zuruecksetzen();
+}

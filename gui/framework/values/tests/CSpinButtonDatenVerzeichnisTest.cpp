@@ -1,0 +1,111 @@
+#include "gui/framework/tests/PavrinTestUmgebung.h"
+#include "gui/framework/values/CSpinButtonDatenVerzeichnis.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const char * const cSpinButtonBeispiel = "Ganzzahlen\n{\n"
+                                         "  Startgelder = { \"Wenig Geld\"=50000 \"Viel\"=200000 }\n"
+                                         "  Leer = { }\n"
+                                         "}\n"
+                                         "Vektoren { Groessen = { \"Klein\"=(61,61) } }\n"
+                                         "Prozente { Land = { \"Viertel\"=25% } }\n"
+                                         "Texte { Wahl = { \"Mensch\"=\"Spieler\" } }\n"
+                                         "UrlauberMixturen { }\n"
+                                         "SpielEndeBedingungen { }\n";
+} // namespace
+
+TEST(CSpinButtonDatenVerzeichnisTest, LiestDieAbschnitteNachIhrerStelle)
+{
+  CPavrinTestUmgebung u(cSpinButtonBeispiel);
+  CSpinButtonDatenVerzeichnis verzeichnis;
+  auto & geld = verzeichnis.getVector("Startgelder", static_cast<int *>(nullptr));
+  ASSERT_EQ(geld.size(), 2u);
+  EXPECT_EQ(geld[0].getText().getText(), L"Wenig Geld");
+  EXPECT_EQ(geld[1].getWert(), 200000);
+  EXPECT_TRUE(verzeichnis.getVector("Leer", static_cast<int *>(nullptr)).empty());
+  auto & groessen = verzeichnis.getVector("Groessen", static_cast<CIntvector2D *>(nullptr));
+  ASSERT_EQ(groessen.size(), 1u);
+  EXPECT_EQ(groessen[0].getWert(), CIntvector2D(61, 61));
+  auto & land = verzeichnis.getVector("Land", static_cast<CProzentWert *>(nullptr));
+  ASSERT_EQ(land.size(), 1u);
+  EXPECT_DOUBLE_EQ(land[0].getWert().getWert(), 0.25);
+  auto & wahl = verzeichnis.getVector("Wahl", static_cast<CText *>(nullptr));
+  ASSERT_EQ(wahl.size(), 1u);
+  EXPECT_EQ(wahl[0].getWert().getText(), "Spieler");
+  // A name of another table is an empty list here, the same one every time.
+  auto & fremd = verzeichnis.getVector("Startgelder", static_cast<CText *>(nullptr));
+  EXPECT_TRUE(fremd.empty());
+  EXPECT_EQ(&fremd, &verzeichnis.getVector("Startgelder", static_cast<CText *>(nullptr)));
+}
+
+TEST(CSpinButtonDatenVerzeichnisTest, DieTabellenLebenSolangeEinVerzeichnisLebt)
+{
+  CPavrinTestUmgebung u(cSpinButtonBeispiel); // the module object holds one directory itself
+  const int grund = CSpinButtonDatenVerzeichnis::getAnzahlExemplare();
+  auto a = std::make_unique<CSpinButtonDatenVerzeichnis>();
+  auto b = std::make_unique<CSpinButtonDatenVerzeichnis>();
+  EXPECT_EQ(CSpinButtonDatenVerzeichnis::getAnzahlExemplare(), grund + 2);
+  a.reset();
+  EXPECT_EQ(b->getVector("Startgelder", static_cast<int *>(nullptr)).size(), 2u);
+  b.reset();
+  u.manager.reset();
+  EXPECT_EQ(CSpinButtonDatenVerzeichnis::getAnzahlExemplare(), 0);
+  // Read again by the next directory, from the file as it is now.
+  u.wurzel().schreibe("benutzer/config/SpinButtonDaten.cfg", "Ganzzahlen { Startgelder = { \"X\"=1 } }\n");
+  CSpinButtonDatenVerzeichnis c;
+  EXPECT_EQ(c.getVector("Startgelder", static_cast<int *>(nullptr)).size(), 1u);
+}
+
+TEST(CSpinButtonDatenVerzeichnisTest, EineAbgebrocheneDateiBehaeltDieGanzGelesenenListen)
+{
+  const char * const faelle[] = {
+    "Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C\"=3",
+    "Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C\"=x } }",
+    "Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C",
+  };
+  for (const char * text : faelle)
+  {
+    CPavrinTestUmgebung u(text);
+    CSpinButtonDatenVerzeichnis v;
+    EXPECT_EQ(v.getVector("Startgelder", static_cast<int *>(nullptr)).size(), 2u) << text;
+    EXPECT_TRUE(v.getVector("Spielzeit", static_cast<int *>(nullptr)).empty()) << text;
+  }
+  // No file: every list empty.
+  CPavrinTestUmgebung ohne;
+  CSpinButtonDatenVerzeichnis v;
+  EXPECT_TRUE(v.getVector("Startgelder", static_cast<int *>(nullptr)).empty());
+}
+
+TEST(CSpinButtonDatenVerzeichnisTest, DieMitgelieferteDateiHatDieListenDerBildschirme)
+{
+  CPavrinTestUmgebung u;
+  const std::string vorgaben =
+    (std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/").string();
+  u.wurzel().schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%ConfigDir% = " + vorgaben + "\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CUebersetzer woerterbuch("TexteDeutsch");
+  u.manager.reset();
+  {
+    CSpinButtonDatenVerzeichnis v;
+    const char * const ganzzahlig[] = {"Startgelder", "Spielzeit", "HM_Optionen_DetailSpin",
+                                       "HM_Optionen_AufloesungSpin", "HM_Optionen_FarbtiefeSpin",
+                                       "HM_Optionen_Geforce6Spin", "IG_Tukan_LautstaerkeMusik_Spin",
+                                       "IG_Tukan_LautstaerkeSound_Spin", "IG_Tukan_Autosave_Spin"};
+    for (const char * name : ganzzahlig)
+      EXPECT_FALSE(v.getVector(name, static_cast<int *>(nullptr)).empty()) << name;
+    const char * const texte[] = {"SiegBedingungenAuswahl", "SpielerAuswahlFreiesSpielErsterSpieler",
+                                  "SpielerAuswahlFreiesSpiel", "SpielerAuswahlMultiPlayerErsterSpieler",
+                                  "SpielerAuswahlMultiPlayer"};
+    for (const char * name : texte)
+      EXPECT_FALSE(v.getVector(name, static_cast<CText *>(nullptr)).empty()) << name;
+    // Every entry shows a translation, not its key.
+    for (const auto & eintrag : v.getVector("Startgelder", static_cast<int *>(nullptr)))
+      EXPECT_EQ(eintrag.getText().getText().find(L"SB_"), std::wstring::npos);
+    EXPECT_EQ(v.getVector("Startgelder", static_cast<int *>(nullptr))[0].getText().getText(), L"100.000 \u20ac");
+  }
+  CUebersetzer::reset();
+}

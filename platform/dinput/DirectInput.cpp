@@ -1,0 +1,316 @@
+#include "platform/dinput/DirectInput.h"
+
+#include "platform/windows/CProgrammFenster.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+const GUID GUID_SysMouse{0x8001};
+const GUID GUID_SysKeyboard{0x8002};
+const GUID IID_IDirectInput8A{0x8003};
+const DIDATAFORMAT c_dfDIMouse2{1};
+const DIDATAFORMAT c_dfDIKeyboard{2};
+
+// What one device has collected from SDL's events since it was last read.
+class CDirectInputGeraet
+{
+public:
+  explicit CDirectInputGeraet(bool istMaus) : mIstMaus(istMaus) {}
+
+  void wennEreignis(const SDL_Event & ereignis);
+  void verliere();
+
+  bool mIstMaus;
+  bool mErworben = false;
+  bool mVerloren = false; // the window lost the foreground while the device was acquired
+  bool mUeberlauf = false;
+  DWORD mStufe = 0;
+  SDL_Window * mpFenster = nullptr;
+  std::size_t mPufferGroesse = 0;
+  DWORD mFolge = 0;
+  std::deque<DIDEVICEOBJECTDATA> mSaetze;
+  LONG mDX = 0;
+  LONG mDY = 0;
+  LONG mDZ = 0;
+  std::array<BYTE, 8> mKnoepfe{};
+  std::array<BYTE, 256> mTasten{};
+
+private:
+  void merke(DWORD objekt, DWORD wert, DWORD zeit);
+};
+
+namespace
+{
+// Every living device, and whether the window of the program has the foreground.
+struct SDirectInputZustand
+{
+  std::vector<CDirectInputGeraet *> geraete;
+  bool fokusVerloren = false;
+};
+
+SDirectInputZustand & diZustand()
+{
+  static SDirectInputZustand zustand;
+  return zustand;
+}
+
+int SDLCALL diEreignisBeobachter(void *, SDL_Event * ereignis)
+{
+  SDirectInputZustand & z = diZustand();
+  if (ereignis->type == SDL_WINDOWEVENT && ereignis->window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+  {
+    z.fokusVerloren = true;
+    for (CDirectInputGeraet * geraet : z.geraete)
+      geraet->verliere();
+    return 1;
+  }
+  if (ereignis->type == SDL_WINDOWEVENT && ereignis->window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+    z.fokusVerloren = false;
+  for (CDirectInputGeraet * geraet : z.geraete)
+    geraet->wennEreignis(*ereignis);
+  return 1;
+}
+
+void diMeldeAn(CDirectInputGeraet * geraet)
+{
+  SDirectInputZustand & z = diZustand();
+  if (z.geraete.empty())
+    SDL_AddEventWatch(&diEreignisBeobachter, nullptr);
+  z.geraete.push_back(geraet);
+}
+
+void diMeldeAb(CDirectInputGeraet * geraet)
+{
+  SDirectInputZustand & z = diZustand();
+  std::erase(z.geraete, geraet);
+  if (z.geraete.empty())
+    SDL_DelEventWatch(&diEreignisBeobachter, nullptr);
+}
+
+DWORD diKnopf(std::uint8_t sdlKnopf)
+{
+  switch (sdlKnopf)
+  {
+  case SDL_BUTTON_LEFT: return 0;
+  case SDL_BUTTON_RIGHT: return 1;
+  case SDL_BUTTON_MIDDLE: return 2;
+  case SDL_BUTTON_X1: return 3;
+  case SDL_BUTTON_X2: return 4;
+  default: return 8;
+  }
+}
+} // namespace
+
+void CDirectInputGeraet::merke(DWORD objekt, DWORD wert, DWORD zeit)
+{
+  if (mPufferGroesse == 0)
+    return;
+  if (mSaetze.size() >= mPufferGroesse)
+  {
+    mUeberlauf = true;
+    return;
+  }
+  mSaetze.push_back(DIDEVICEOBJECTDATA{objekt, wert, zeit, mFolge++});
+}
+
+void CDirectInputGeraet::verliere()
+{
+  if ((mStufe & DISCL_BACKGROUND) != 0 || !mErworben)
+    return;
+  mErworben = false;
+  mVerloren = true;
+  mTasten.fill(0);
+  mKnoepfe.fill(0);
+  if (mIstMaus && mpFenster != nullptr)
+    SDL_SetWindowGrab(mpFenster, SDL_FALSE);
+}
+
+void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
+{
+  if (!mErworben)
+    return;
+  if (mIstMaus)
+  {
+    switch (ereignis.type)
+    {
+    case SDL_MOUSEMOTION:
+      if (ereignis.motion.xrel != 0)
+        merke(DIMOFS_X, static_cast<DWORD>(ereignis.motion.xrel), ereignis.motion.timestamp);
+      if (ereignis.motion.yrel != 0)
+        merke(DIMOFS_Y, static_cast<DWORD>(ereignis.motion.yrel), ereignis.motion.timestamp);
+      mDX += ereignis.motion.xrel;
+      mDY += ereignis.motion.yrel;
+      break;
+    case SDL_MOUSEWHEEL:
+    {
+      const LONG einheiten = ereignis.wheel.y * WHEEL_DELTA;
+      if (einheiten != 0)
+        merke(DIMOFS_Z, static_cast<DWORD>(einheiten), ereignis.wheel.timestamp);
+      mDZ += einheiten;
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    {
+      const DWORD knopf = diKnopf(ereignis.button.button);
+      if (knopf >= mKnoepfe.size())
+        break;
+      const BYTE wert = ereignis.type == SDL_MOUSEBUTTONDOWN ? 0x80 : 0;
+      mKnoepfe[knopf] = wert;
+      merke(DIMOFS_BUTTON0 + knopf, wert, ereignis.button.timestamp);
+      break;
+    }
+    default: break;
+    }
+    return;
+  }
+  if (ereignis.type == SDL_KEYDOWN || ereignis.type == SDL_KEYUP)
+  {
+    const BYTE taste = dikAusSDLScancode(ereignis.key.keysym.scancode);
+    if (taste != 0)
+      mTasten[taste] = ereignis.type == SDL_KEYDOWN ? 0x80 : 0;
+  }
+}
+
+IDirectInputDevice8::IDirectInputDevice8(bool istMaus) : mpGeraet(new CDirectInputGeraet(istMaus))
+{
+  diMeldeAn(mpGeraet);
+}
+
+IDirectInputDevice8::~IDirectInputDevice8()
+{
+  Unacquire();
+  diMeldeAb(mpGeraet);
+  delete mpGeraet;
+}
+
+HRESULT IDirectInputDevice8::SetDataFormat(const DIDATAFORMAT * format)
+{
+  if (format == nullptr || (format->mArt == 1) != mpGeraet->mIstMaus)
+    return DIERR_INVALIDPARAM;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice8::SetCooperativeLevel(HWND fenster, DWORD stufe)
+{
+  CProgrammFenster * programmFenster = CProgrammFenster::ausHandle(fenster);
+  mpGeraet->mpFenster = programmFenster != nullptr ? programmFenster->getSDLFenster() : nullptr;
+  mpGeraet->mStufe = stufe;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice8::SetProperty(EDIPROP eigenschaft, const DIPROPHEADER * kopf)
+{
+  if (eigenschaft != DIPROP_BUFFERSIZE || kopf == nullptr)
+    return DIERR_INVALIDPARAM;
+  mpGeraet->mPufferGroesse = reinterpret_cast<const DIPROPDWORD *>(kopf)->dwData;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice8::Acquire()
+{
+  if ((mpGeraet->mStufe & DISCL_FOREGROUND) != 0 && diZustand().fokusVerloren)
+    return DIERR_OTHERAPPHASPRIO;
+  if (mpGeraet->mErworben)
+    return DI_OK;
+  mpGeraet->mErworben = true;
+  mpGeraet->mVerloren = false;
+  // An exclusive mouse keeps the pointer inside the window, as the platform's would.
+  if (mpGeraet->mIstMaus && (mpGeraet->mStufe & DISCL_EXCLUSIVE) != 0 && mpGeraet->mpFenster != nullptr)
+    SDL_SetWindowGrab(mpGeraet->mpFenster, SDL_TRUE);
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice8::Unacquire()
+{
+  if (mpGeraet->mErworben && mpGeraet->mIstMaus && mpGeraet->mpFenster != nullptr)
+    SDL_SetWindowGrab(mpGeraet->mpFenster, SDL_FALSE);
+  mpGeraet->mErworben = false;
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice8::GetDeviceData(DWORD satzGroesse, DIDEVICEOBJECTDATA * daten, DWORD * anzahl, DWORD)
+{
+  if (anzahl == nullptr || satzGroesse != sizeof(DIDEVICEOBJECTDATA))
+    return DIERR_INVALIDPARAM;
+  if (!mpGeraet->mErworben)
+  {
+    *anzahl = 0;
+    return mpGeraet->mVerloren ? DIERR_INPUTLOST : DIERR_NOTACQUIRED;
+  }
+  const DWORD n = std::min<DWORD>(*anzahl, static_cast<DWORD>(mpGeraet->mSaetze.size()));
+  for (DWORD i = 0; i < n; ++i)
+  {
+    if (daten != nullptr)
+      daten[i] = mpGeraet->mSaetze.front();
+    mpGeraet->mSaetze.pop_front();
+  }
+  *anzahl = n;
+  const bool ueberlauf = mpGeraet->mUeberlauf;
+  mpGeraet->mUeberlauf = false;
+  return ueberlauf ? DI_BUFFEROVERFLOW : DI_OK;
+}
+
+HRESULT IDirectInputDevice8::GetDeviceState(DWORD groesse, void * daten)
+{
+  if (daten == nullptr)
+    return DIERR_INVALIDPARAM;
+  if (!mpGeraet->mErworben)
+    return mpGeraet->mVerloren ? DIERR_INPUTLOST : DIERR_NOTACQUIRED;
+  if (mpGeraet->mIstMaus)
+  {
+    if (groesse != sizeof(DIMOUSESTATE2))
+      return DIERR_INVALIDPARAM;
+    DIMOUSESTATE2 zustand;
+    zustand.lX = mpGeraet->mDX;
+    zustand.lY = mpGeraet->mDY;
+    zustand.lZ = mpGeraet->mDZ;
+    std::memcpy(zustand.rgbButtons, mpGeraet->mKnoepfe.data(), sizeof(zustand.rgbButtons));
+    mpGeraet->mDX = mpGeraet->mDY = mpGeraet->mDZ = 0;
+    std::memcpy(daten, &zustand, sizeof(zustand));
+    return DI_OK;
+  }
+  if (groesse != mpGeraet->mTasten.size())
+    return DIERR_INVALIDPARAM;
+  std::memcpy(daten, mpGeraet->mTasten.data(), mpGeraet->mTasten.size());
+  return DI_OK;
+}
+
+ULONG IDirectInputDevice8::Release()
+{
+  delete this;
+  return 0;
+}
+
+HRESULT IDirectInput8A::CreateDevice(const GUID & geraet, IDirectInputDevice8 ** aus, void *)
+{
+  if (aus == nullptr || !(geraet == GUID_SysMouse || geraet == GUID_SysKeyboard))
+    return DIERR_DEVICENOTREG;
+  // Events come through SDL's event system, whoever made the window.
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+  {
+    *aus = nullptr;
+    return DIERR_DEVICENOTREG;
+  }
+  *aus = new IDirectInputDevice8(geraet == GUID_SysMouse);
+  return DI_OK;
+}
+
+ULONG IDirectInput8A::Release()
+{
+  delete this;
+  return 0;
+}
+
+HRESULT DirectInput8Create(HINSTANCE, DWORD version, const GUID & schnittstelle, void ** aus, void *)
+{
+  if (aus == nullptr || version != DIRECTINPUT_VERSION || !(schnittstelle == IID_IDirectInput8A))
+    return DIERR_INVALIDPARAM;
+  *aus = new IDirectInput8A();
+  return DI_OK;
+}

@@ -1,0 +1,137 @@
+#include "platform/dinput/DirectInput.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void schiebeEreignis(SDL_Event ereignis) { ASSERT_EQ(SDL_PushEvent(&ereignis), 1); }
+
+SDL_Event mausBewegung(int dx, int dy)
+{
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.xrel = dx;
+  e.motion.yrel = dy;
+  return e;
+}
+
+SDL_Event mausKnopf(std::uint8_t knopf, bool unten)
+{
+  SDL_Event e{};
+  e.type = unten ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = knopf;
+  return e;
+}
+
+SDL_Event fensterFokus(bool gewonnen)
+{
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = gewonnen ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  return e;
+}
+
+struct SDirectInputUmgebung
+{
+  SDirectInputUmgebung()
+  {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    DirectInput8Create(nullptr, DIRECTINPUT_VERSION, IID_IDirectInput8A, reinterpret_cast<void **>(&di), nullptr);
+  }
+  ~SDirectInputUmgebung()
+  {
+    di->Release();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+  IDirectInputDevice8 * maus(DWORD puffer)
+  {
+    IDirectInputDevice8 * geraet = nullptr;
+    EXPECT_EQ(di->CreateDevice(GUID_SysMouse, &geraet, nullptr), DI_OK);
+    geraet->SetDataFormat(&c_dfDIMouse2);
+    geraet->SetCooperativeLevel(nullptr, DISCL_EXCLUSIVE | DISCL_FOREGROUND);
+    DIPROPDWORD groesse;
+    groesse.dwData = puffer;
+    geraet->SetProperty(DIPROP_BUFFERSIZE, &groesse.diph);
+    return geraet;
+  }
+  IDirectInput8A * di = nullptr;
+};
+} // namespace
+
+TEST(DirectInputTest, MausSaetzeInDerReihenfolgeDerEreignisse)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * maus = u.maus(8);
+  DIDEVICEOBJECTDATA saetze[8];
+  DWORD anzahl = 8;
+  EXPECT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DIERR_NOTACQUIRED);
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  schiebeEreignis(mausBewegung(5, -3));
+  schiebeEreignis(mausKnopf(SDL_BUTTON_LEFT, true));
+  schiebeEreignis(mausKnopf(SDL_BUTTON_RIGHT, false));
+  anzahl = 8;
+  ASSERT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DI_OK);
+  ASSERT_EQ(anzahl, 4u);
+  EXPECT_EQ(saetze[0].dwOfs, DIMOFS_X);
+  EXPECT_EQ(static_cast<LONG>(saetze[0].dwData), 5);
+  EXPECT_EQ(saetze[1].dwOfs, DIMOFS_Y);
+  EXPECT_EQ(static_cast<LONG>(saetze[1].dwData), -3);
+  EXPECT_EQ(saetze[2].dwOfs, DIMOFS_BUTTON0);
+  EXPECT_EQ(saetze[2].dwData, 0x80u);
+  EXPECT_EQ(saetze[3].dwOfs, DIMOFS_BUTTON1);
+  EXPECT_EQ(saetze[3].dwData, 0u);
+  DIMOUSESTATE2 zustand;
+  ASSERT_EQ(maus->GetDeviceState(sizeof(zustand), &zustand), DI_OK);
+  EXPECT_EQ(zustand.lX, 5);
+  EXPECT_EQ(zustand.rgbButtons[0], 0x80);
+  maus->Release();
+}
+
+TEST(DirectInputTest, UeberlaufUndVerloreneEingabe)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * maus = u.maus(2);
+  maus->Acquire();
+  for (int i = 0; i < 3; ++i)
+    schiebeEreignis(mausBewegung(1, 0));
+  DIDEVICEOBJECTDATA saetze[4];
+  DWORD anzahl = 4;
+  EXPECT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DI_BUFFEROVERFLOW);
+  EXPECT_EQ(anzahl, 2u);
+  schiebeEreignis(fensterFokus(false));
+  anzahl = 4;
+  EXPECT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DIERR_INPUTLOST);
+  EXPECT_NE(maus->Acquire(), DI_OK);
+  schiebeEreignis(fensterFokus(true));
+  EXPECT_EQ(maus->Acquire(), DI_OK);
+  anzahl = 4;
+  EXPECT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DI_OK);
+  maus->Release();
+}
+
+TEST(DirectInputTest, TastaturNachPlattformScancodes)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * tastatur = nullptr;
+  ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
+  tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+  tastatur->Acquire();
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_Z; // the key right of left Shift on a German keyboard: "Y"
+  schiebeEreignis(e);
+  e.key.keysym.scancode = SDL_SCANCODE_LSHIFT;
+  schiebeEreignis(e);
+  BYTE tasten[256];
+  ASSERT_EQ(tastatur->GetDeviceState(sizeof(tasten), tasten), DI_OK);
+  EXPECT_EQ(tasten[0x2C], 0x80);
+  EXPECT_EQ(tasten[DIK_LSHIFT], 0x80);
+  EXPECT_EQ(tasten[0x1E], 0);
+  EXPECT_EQ(dikAusSDLScancode(SDL_SCANCODE_ESCAPE), DIK_ESCAPE);
+  EXPECT_EQ(dikAusSDLScancode(SDL_SCANCODE_0), 0x0B);
+  EXPECT_EQ(dikAusSDLScancode(-1), 0);
+  tastatur->Release();
+}
