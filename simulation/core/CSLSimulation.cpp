@@ -237,6 +237,8 @@ bool CSLSimulation::ersetzeDurch(const std::string & text)
   auto liesEin = [](const std::string & quelle)
   {
     simulation().reset();
+    // The text replaces the game; a save named in the parameters is not read first.
+    getSimulationsParameter().setSpielstandDateiName(CDateiName());
     simulation() = std::make_unique<CSimulation>(getSimulationsParameter());
     std::istringstream ein(quelle);
     ein.imbue(std::locale::classic());
