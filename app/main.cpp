@@ -29,6 +29,8 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CMap.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CSLNetzwerk.h"
 #include "sound/CTonEngineStart.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "platform/windows/Meldungsfenster.h"
@@ -251,9 +253,19 @@ int schreibePruefbild(CGrafik3D & grafik, CStartWurzelView & wurzel, const std::
   return 0;
 }
 
+// Starts the network with the other modules and ends it before them.
+struct CNetzwerkModul
+{
+  CNetzwerkModul() { CSLNetzwerk::starten(); }
+  ~CNetzwerkModul() { CSLNetzwerk::beenden(); }
+  CNetzwerkModul(const CNetzwerkModul &) = delete;
+  CNetzwerkModul & operator=(const CNetzwerkModul &) = delete;
+};
+
 // Shows the views until the window is closed, Escape reaches the root view or the immediate-quit
-// keys are held. Every pass pumps the window's messages, polls the input devices and ticks the ground
-// and GUI clocks; every 40 ms a frame hands the input to the views and draws them.
+// keys are held. Every pass pumps the window's messages, polls the input devices, runs the network's
+// messages and ticks the ground and GUI clocks; every 40 ms a frame hands the input to the views and
+// draws them.
 void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & eingabe, CStartWurzelView & wurzel,
                      CGrundTakt & grundTakt)
 {
@@ -272,6 +284,7 @@ void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & ein
       return;
     grundTakt.schritt();
     pavrin.schritt();
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
     CTonEngineStart::waehleNaechsteTracks();
     const std::uint32_t jetzt = SDL_GetTicks();
     if (jetzt - letztesBild >= 40)
@@ -331,6 +344,9 @@ int main(int argc, char ** argv)
   CTonEngineStart::betreteStartScreen();
   CSimulationsParameter simulationsParameter;
   meldeParameter(simulationsParameter);
+  // The network's session object lives as long as the modules; it opens no socket before a
+  // session is searched for or hosted, and goes first at the end.
+  const CNetzwerkModul netzwerk;
 
   std::unique_ptr<CStartWurzelView> wurzel = erstelleWurzelView(pavrin, titel);
   int ende = 0;

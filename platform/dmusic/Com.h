@@ -16,7 +16,6 @@ using MUSIC_TIME = std::int32_t;
 using WCHAR = wchar_t;
 using LPCWSTR = const wchar_t *;
 
-constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
 constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
 constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
@@ -26,7 +25,7 @@ constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 
-// Class and interface ids (GUID, platform/windows/WindowsTypen.h).
+// Class and interface ids (GUID: platform/windows/WindowsTypen.h).
 using CLSID = GUID;
 using IID = GUID;
 using REFCLSID = const CLSID &;

@@ -18,15 +18,22 @@ using HWND = void *;
 // Result codes: negative means failure.
 using HRESULT = std::int32_t;
 
+constexpr HRESULT S_OK = 0;
+
 constexpr bool SUCCEEDED(HRESULT ergebnis) { return ergebnis >= 0; }
 constexpr bool FAILED(HRESULT ergebnis) { return ergebnis < 0; }
 
-// Class, interface and device ids of the platform's object models: our own numbers, only their
-// identity matters (each stand-in keeps its own range).
+// Class, interface and application ids. The sound stand-in numbers its ids in the first field
+// only; network sessions carry whole ids, which other programs' sessions do not share.
 struct GUID
 {
-  std::uint32_t mWert;
+  std::uint32_t Data1 = 0;
+  std::uint16_t Data2 = 0;
+  std::uint16_t Data3 = 0;
+  std::uint8_t Data4[8] = {};
+
   constexpr bool operator==(const GUID &) const = default;
+  constexpr bool istNull() const { return *this == GUID{}; }
 };
 
 // RECT: right and bottom lie one past the last column and row.

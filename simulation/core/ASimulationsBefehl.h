@@ -87,6 +87,8 @@ public:
   // Installed by the module manager (the local broker) and by the network layer; null for none.
   static void setBefehlsVermittler(IBefehlsVermittler * vermittler);
   static bool existiertBefehlsVermittler();
+  // The installed broker or null; the network layer puts it back when its session ends.
+  static IBefehlsVermittler * getInstalliertenBefehlsVermittler() { return mpBefehlsVermittler; }
 
   // Why the last check refused an action; nothing clears them by itself. The user interface reads
   // the text directly.

@@ -1,0 +1,3 @@
+#include "network/ADirectPlay.h"
+
+DPNID ADirectPlay::mdpnidLocalPlayer = 0;

@@ -1,0 +1,3 @@
+#include "network/ADirectPlayKlient.h"
+
+IDirectPlayAbstraktion * ADirectPlayKlient::mpDP = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/ZeltrupAPI.h"
+
+// The broker of the hosting machine. In the lobby it sends every command to all other participants
+// and carries it out here; the lock-step cycle of a running game is not built yet.
+class ZELTRUP_API CBefehlsVermittlerHost : public ABefehlsVermittlerNetzwerk
+{
+public:
+  CBefehlsVermittlerHost();
+  ~CBefehlsVermittlerHost() override = default;
+
+  void JemandHatInitialisierungBeendet() override;
+  void neueSimulationsBefehle(std::uint32_t spielerID, const std::list<CBefehlAlsText> & befehle) override;
+  void wennExekutionsTakt() override;
+  void wennWeiterTakt() override;
+  void beendeInitialisierung() override;
+};

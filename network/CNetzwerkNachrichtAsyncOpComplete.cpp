@@ -1,0 +1,3 @@
+#include "network/CNetzwerkNachrichtAsyncOpComplete.h"
+
+const CNetzwerkNachrichtAsyncOpComplete CNetzwerkNachrichtAsyncOpComplete::mRegistriereDies(DPN_MSGID_ASYNC_OP_COMPLETE);

@@ -1,0 +1,3 @@
+#include "network/CNetzwerkNachrichtConnectComplete.h"
+
+const CNetzwerkNachrichtConnectComplete CNetzwerkNachrichtConnectComplete::mRegistriereDies(DPN_MSGID_CONNECT_COMPLETE);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/CEreignis1.h"
+#include "foundation/CEreignisVerbindung1.h"
+#include "network/ANetzwerkNachricht.h"
+#include "network/ZeltrupAPI.h"
+
+class CDPBuffer;
+class ISpieler;
+
+// A player left the session. A remote player's removal is announced by the event of its reason,
+// then by the event for any reason; then its information and its player object go.
+class ZELTRUP_API CNetzwerkNachrichtEntferneSpieler : public ANetzwerkNachricht
+{
+public:
+  using TVerbindung = CEreignisVerbindung1<ISpieler *>;
+
+  CNetzwerkNachrichtEntferneSpieler() = default;
+  explicit CNetzwerkNachrichtEntferneSpieler(std::uint32_t id) : ANetzwerkNachricht(id) {}
+
+  void serialisiereVon(void * nachricht) override { mNachricht = *static_cast<const DPNMSG_DESTROY_PLAYER *>(nachricht); }
+  INetzwerkNachricht * clone() const override { return new CNetzwerkNachrichtEntferneSpieler(); }
+  std::int32_t fuehreAus() override;
+  std::uint32_t getMsgTypeID() const override { return mMessageTypeID; }
+  virtual void serialisiereNach(CDPBuffer &) const {}
+
+  static void anmeldenAnSpielerWirdEntferntNormal(TVerbindung * v) { normal().anmelden(v); }
+  static void abmeldenVonSpielerWirdEntferntNormal(TVerbindung * v) { normal().abmelden(v); }
+  static void anmeldenAnSpielerWirdEntferntVerbindungVerloren(TVerbindung * v) { verbindungVerloren().anmelden(v); }
+  static void abmeldenVonSpielerWirdEntferntVerbindungVerloren(TVerbindung * v) { verbindungVerloren().abmelden(v); }
+  static void anmeldenAnSpielerWirdEntferntSessionBeendet(TVerbindung * v) { sessionBeendet().anmelden(v); }
+  static void abmeldenVonSpielerWirdEntferntSessionBeendet(TVerbindung * v) { sessionBeendet().abmelden(v); }
+  static void anmeldenAnSpielerWirdEntferntGekickt(TVerbindung * v) { gekickt().anmelden(v); }
+  static void abmeldenVonSpielerWirdEntferntGekickt(TVerbindung * v) { gekickt().abmelden(v); }
+  static void anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(TVerbindung * v) { irgendeinGrund().anmelden(v); }
+  static void abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(TVerbindung * v) { irgendeinGrund().abmelden(v); }
+
+  static const std::uint32_t mMessageTypeID = DPN_MSGID_DESTROY_PLAYER;
+  static const CNetzwerkNachrichtEntferneSpieler mRegistriereDies;
+
+private:
+  static CEreignis1<ISpieler *> & normal();
+  static CEreignis1<ISpieler *> & verbindungVerloren();
+  static CEreignis1<ISpieler *> & sessionBeendet();
+  static CEreignis1<ISpieler *> & gekickt();
+  static CEreignis1<ISpieler *> & irgendeinGrund();
+
+  DPNMSG_DESTROY_PLAYER mNachricht;
+};

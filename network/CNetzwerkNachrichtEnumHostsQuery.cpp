@@ -1,0 +1,3 @@
+#include "network/CNetzwerkNachrichtEnumHostsQuery.h"
+
+const CNetzwerkNachrichtEnumHostsQuery CNetzwerkNachrichtEnumHostsQuery::mRegistriereDies(DPN_MSGID_ENUM_HOSTS_QUERY);

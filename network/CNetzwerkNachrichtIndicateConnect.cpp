@@ -1,0 +1,3 @@
+#include "network/CNetzwerkNachrichtIndicateConnect.h"
+
+const CNetzwerkNachrichtIndicateConnect CNetzwerkNachrichtIndicateConnect::mRegistriereDies(DPN_MSGID_INDICATE_CONNECT);

@@ -1,0 +1,3 @@
+#include "network/CNetzwerkNachrichtMigrate.h"
+
+const CNetzwerkNachrichtMigrate CNetzwerkNachrichtMigrate::mRegistriereDies(DPN_MSGID_HOST_MIGRATE);

@@ -1,0 +1,180 @@
+#include "network/CSLNetzwerk.h"
+
+#include "foundation/CLog.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CApplicationDescription.h"
+#include "network/CBefehlsVermittlerHost.h"
+#include "network/CBefehlsVermittlerPeer.h"
+#include "network/CDPAddress.h"
+#include "network/CDirectPlay.h"
+#include "network/CEnumHost.h"
+#include "network/CServerBeschreibung.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+
+DPNHANDLE CSLNetzwerk::mEnumAsynchHandle = 0;
+std::unique_ptr<IDirectPlayAbstraktion> CSLNetzwerk::mpDP;
+std::unique_ptr<ABefehlsVermittlerNetzwerk> CSLNetzwerk::mpBefehlsVermittler;
+IBefehlsVermittler * CSLNetzwerk::mpVorherigerVermittler = nullptr;
+
+CApplicationDescription & CSLNetzwerk::appDesc()
+{
+  static CApplicationDescription beschreibung(mSolvarienGUID, mSLSessionName, mSLMaxPlayers);
+  return beschreibung;
+}
+
+CEnumHostListe & CSLNetzwerk::enumHostListe()
+{
+  static CEnumHostListe liste;
+  return liste;
+}
+
+void CSLNetzwerk::starten()
+{
+  if (mpDP)
+    return;
+  mpDP = std::make_unique<CDirectPlay>(mSolvarienGUID, mSLPort);
+}
+
+void CSLNetzwerk::starten(IDirectPlayAbstraktion & dp)
+{
+  if (mpDP.get() == &dp)
+    return;
+  mpDP.reset(&dp);
+}
+
+bool CSLNetzwerk::istGestartet() { return mpDP != nullptr; }
+
+void CSLNetzwerk::stelleSicherGestartet()
+{
+  if (!mpDP)
+    starten();
+}
+
+void CSLNetzwerk::beenden()
+{
+  entferneVermittler();
+  mEnumAsynchHandle = 0;
+  mpDP.reset();
+}
+
+template <class TVermittler>
+bool CSLNetzwerk::installiereVermittler()
+{
+  if (mpBefehlsVermittler)
+    return false;
+  mpVorherigerVermittler = ASimulationsBefehl::getInstalliertenBefehlsVermittler();
+  mpBefehlsVermittler = std::make_unique<TVermittler>();
+  ASimulationsBefehl::setBefehlsVermittler(mpBefehlsVermittler.get());
+  return true;
+}
+
+void CSLNetzwerk::entferneVermittler()
+{
+  if (!mpBefehlsVermittler)
+    return;
+  if (ASimulationsBefehl::getInstalliertenBefehlsVermittler() == mpBefehlsVermittler.get())
+    ASimulationsBefehl::setBefehlsVermittler(mpVorherigerVermittler);
+  mpVorherigerVermittler = nullptr;
+  mpBefehlsVermittler.reset();
+}
+
+HRESULT CSLNetzwerk::host(CPlayerInfo & spieler, const CSzenarioBeschreibung & szenario)
+{
+  stelleSicherGestartet();
+  const bool neu = installiereVermittler<CBefehlsVermittlerHost>();
+  const CServerBeschreibung server(mcServerName, szenario.getName().getText());
+  appDesc().setApplicationReservedData(server.alsString());
+  // The session admits no more participants than the scenario has seats for.
+  appDesc().setMaxPlayers(CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));
+  const HRESULT ergebnis = mpDP->hostGame(spieler, appDesc());
+  // A session that did not come about leaves the game with the broker it had before.
+  if (ergebnis < 0 && neu)
+    entferneVermittler();
+  return ergebnis;
+}
+
+HRESULT CSLNetzwerk::join(CDPAddress & adresse, CPlayerInfo & spieler)
+{
+  stelleSicherGestartet();
+  const bool neu = installiereVermittler<CBefehlsVermittlerPeer>();
+  adresse.setPort(mSLPort);
+  const HRESULT ergebnis = mpDP->joinGame(appDesc().getDPNApplicationDesc(), &spieler, adresse.getInterface());
+  if (ergebnis < 0 && neu)
+    entferneVermittler();
+  return ergebnis;
+}
+
+void CSLNetzwerk::enumHosts()
+{
+  stelleSicherGestartet();
+  cancelEnumHosts();
+  enumHostListe().entferneAlle();
+  DPN_APPLICATION_DESC gesucht;
+  gesucht.dwSize = sizeof(DPN_APPLICATION_DESC);
+  gesucht.guidApplication = mSolvarienGUID;
+  mpDP->EnumHosts(&gesucht, nullptr, 0, 0, 0, 0, nullptr, &mEnumAsynchHandle, 0);
+}
+
+void CSLNetzwerk::cancelEnumHosts()
+{
+  if (mpDP && mEnumAsynchHandle != 0)
+    mpDP->CancelAsyncOperation(mEnumAsynchHandle);
+  mEnumAsynchHandle = 0;
+}
+
+HRESULT CSLNetzwerk::close()
+{
+  stelleSicherGestartet();
+  mEnumAsynchHandle = 0;
+  const HRESULT ergebnis = mpDP->close();
+  mpDP->initialize();
+  entferneVermittler();
+  return ergebnis;
+}
+
+HRESULT CSLNetzwerk::terminateSession()
+{
+  stelleSicherGestartet();
+  return mpDP->terminateSession();
+}
+
+int CSLNetzwerk::getAnzahlNetzwerkSpieler() { return mpDP ? mpDP->getAnzahlPlayerInfos() : 0; }
+
+ABefehlsVermittlerNetzwerk & CSLNetzwerk::getBefehlsVermittlerNetzwerk() { return *mpBefehlsVermittler; }
+
+bool CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() { return mpBefehlsVermittler != nullptr; }
+
+IDirectPlayAbstraktion & CSLNetzwerk::getDP()
+{
+  stelleSicherGestartet();
+  return *mpDP;
+}
+
+void CSLNetzwerk::fuegeZuHost(const CEnumHost & host) { enumHostListe().fuegeZu(host); }
+
+void CSLNetzwerk::AnmeldenAnBeigetreten(TVerbindungSpieler * verbindung) { getDP().AnmeldenAnBeigetreten(verbindung); }
+
+void CSLNetzwerk::AbmeldenVonBeigetreten(TVerbindungSpieler * verbindung)
+{
+  if (mpDP)
+    mpDP->AbmeldenVonBeigetreten(verbindung);
+}
+
+void CSLNetzwerk::AnmeldenAnVerlassen(TVerbindungSpieler * verbindung) { getDP().AnmeldenAnVerlassen(verbindung); }
+
+void CSLNetzwerk::AbmeldenVonVerlassen(TVerbindungSpieler * verbindung)
+{
+  if (mpDP)
+    mpDP->AbmeldenVonVerlassen(verbindung);
+}
+
+void CSLNetzwerk::AnmeldenAnHostListeHatSichVeraendert(CEnumHostListe::TVerbindung * verbindung)
+{
+  enumHostListe().AnmeldenAnVeraenderung(verbindung);
+}
+
+void CSLNetzwerk::AbmeldenVonHostListeHatSichVeraendert(CEnumHostListe::TVerbindung * verbindung)
+{
+  enumHostListe().AbmeldenVonVeraenderung(verbindung);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "network/CEnumHostListe.h"
+#include "network/IDirectPlayAbstraktion.h"
+#include "network/ZeltrupAPI.h"
+#include "platform/dplay/DPlayTypen.h"
+
+#include <cstdint>
+#include <memory>
+
+class ABefehlsVermittlerNetzwerk;
+class CApplicationDescription;
+class CDPAddress;
+class CEnumHost;
+class CPlayerInfo;
+class CSzenarioBeschreibung;
+class IBefehlsVermittler;
+
+// The network library's one entry point: owns the session object, the description of the
+// program's sessions, the list of sessions found by the last search and the network command
+// broker of the session. Main thread only.
+class ZELTRUP_API CSLNetzwerk
+{
+public:
+  using TVerbindungSpieler = IDirectPlayAbstraktion::TVerbindungSpieler;
+
+  static void starten();
+  // Takes over the caller's session object (it must have been made with new).
+  static void starten(IDirectPlayAbstraktion & dp);
+  // Destroys the broker (putting back the one there was before) and the session object.
+  static void beenden();
+  static bool istGestartet();
+
+  // Each of the session operations starts the network first when it is not started (after a
+  // session ended during a game, for example).
+  static HRESULT host(CPlayerInfo & spieler, const CSzenarioBeschreibung & szenario);
+  // Blocks until the host answered, refused, or the connect time-out ran out.
+  static HRESULT join(CDPAddress & adresse, CPlayerInfo & spieler);
+  static void enumHosts();
+  static void cancelEnumHosts();
+  // Leaves the session; the object can host or join again, and the broker of the session gives
+  // way to the one there was before it.
+  static HRESULT close();
+  static HRESULT terminateSession();
+  static int getAnzahlNetzwerkSpieler();
+
+  static ABefehlsVermittlerNetzwerk & getBefehlsVermittlerNetzwerk();
+  static bool existiertBefehlsVermittlerNetzwerk();
+
+  static void fuegeZuHost(const CEnumHost & host);
+  static const CEnumHostListe & getEnumHostListe() { return enumHostListe(); }
+  static const CApplicationDescription & getAppDesc() { return appDesc(); }
+
+  static void AnmeldenAnBeigetreten(TVerbindungSpieler * verbindung);
+  static void AbmeldenVonBeigetreten(TVerbindungSpieler * verbindung);
+  static void AnmeldenAnVerlassen(TVerbindungSpieler * verbindung);
+  static void AbmeldenVonVerlassen(TVerbindungSpieler * verbindung);
+  static void AnmeldenAnHostListeHatSichVeraendert(CEnumHostListe::TVerbindung * verbindung);
+  static void AbmeldenVonHostListeHatSichVeraendert(CEnumHostListe::TVerbindung * verbindung);
+
+  static constexpr GUID mSolvarienGUID = {0x02AE835D, 0x9179, 0x485F, {0x83, 0x43, 0x90, 0x1D, 0x32, 0x7C, 0xE7, 0x94}};
+  static constexpr std::uint32_t mSLPort = 10270;
+  static constexpr std::uint32_t mSLMaxPlayers = 6;
+  static constexpr const char * mSLSessionName = "Solvarien Session";
+  static constexpr const char * mcServerName = "gameserver";
+
+protected:
+  CSLNetzwerk() = default;
+  static IDirectPlayAbstraktion & getDP();
+
+private:
+  // The broker of this session is installed in place of the one there was, which is kept.
+  template <class TVermittler>
+  static bool installiereVermittler();
+  static void entferneVermittler();
+  static void stelleSicherGestartet();
+
+  static CApplicationDescription & appDesc();
+  static CEnumHostListe & enumHostListe();
+
+  static DPNHANDLE mEnumAsynchHandle;
+  static std::unique_ptr<IDirectPlayAbstraktion> mpDP;
+  static std::unique_ptr<ABefehlsVermittlerNetzwerk> mpBefehlsVermittler;
+  static IBefehlsVermittler * mpVorherigerVermittler;
+};

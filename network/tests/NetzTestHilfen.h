@@ -1,0 +1,188 @@
+#pragma once
+
+#include "foundation/CText.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "foundation/CEreignisVerbindung1.h"
+#include "network/ADirectPlay.h"
+#include "network/CApplicationDescription.h"
+#include "network/CPlayerInfo.h"
+#include "network/CPlayerInfoMap.h"
+#include "simulation/core/ASimulationsBefehl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// A connection that calls a function.
+template <class A>
+class CNetzTestVerbindung : public CEreignisVerbindung1<A>
+{
+public:
+  explicit CNetzTestVerbindung(std::function<void(A)> funktion) : mFunktion(std::move(funktion)) {}
+  void aufrufen(A a) override { mFunktion(a); }
+
+private:
+  std::function<void(A)> mFunktion;
+};
+
+// A command with one text; carrying it out notes the text.
+class CNetzTestBefehl : public ASimulationsBefehl
+{
+public:
+  CNetzTestBefehl() = default;
+  explicit CNetzTestBefehl(const CKlassenName & name) : ASimulationsBefehl(name) {}
+  explicit CNetzTestBefehl(const std::string & text) : mText(text) {}
+
+  void fuehreAus() override { ausgefuehrt().push_back(mText.getText()); }
+  void serialisiereNach(std::ostream & aus) const override { aus << mText; }
+  void serialisiereVon(std::istream & ein) override { ein >> mText; }
+  ISimulationsBefehl * newObjekt() override { return new CNetzTestBefehl(); }
+  const std::string & getBefehlsName() const override { return klassenName().getName(); }
+
+  static const CKlassenName & klassenName()
+  {
+    static const CKlassenName name("CNetzTestBefehl");
+    return name;
+  }
+  static std::vector<std::string> & ausgefuehrt()
+  {
+    static std::vector<std::string> liste;
+    return liste;
+  }
+  static void registriere()
+  {
+    static const CNetzTestBefehl prototyp(klassenName());
+  }
+
+  CText mText;
+};
+
+// A broker whose queue operations the tests reach; its cycle does nothing.
+class CNetzTestVermittler : public ABefehlsVermittlerNetzwerk
+{
+public:
+  using ABefehlsVermittlerNetzwerk::fuehreAlleNachrichtenAus;
+  using ABefehlsVermittlerNetzwerk::pushNachricht;
+  using ABefehlsVermittlerNetzwerk::setEmpfaenger;
+
+  void JemandHatInitialisierungBeendet() override {}
+  void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
+  void wennExekutionsTakt() override {}
+  void wennWeiterTakt() override {}
+  void beendeInitialisierung() override {}
+};
+
+// A session object without a session: players and answers are what the test puts in.
+class CNetzTestDirectPlay : public ADirectPlay
+{
+public:
+  struct CPeer
+  {
+    std::wstring mName;
+    DWORD mFlags = 0;
+  };
+
+  ~CNetzTestDirectPlay() override
+  {
+    for (const auto & eintrag : mSpieler.getEintraege())
+      delete eintrag.second;
+  }
+
+  HRESULT CancelAsyncOperation(DPNHANDLE) override { return S_OK; }
+  void setConnectRetries(std::uint32_t) override {}
+  void setConnectTimeout(std::uint32_t) override {}
+  HRESULT initialize() override
+  {
+    ++mInitialisiert;
+    return S_OK;
+  }
+  HRESULT close() override
+  {
+    ++mGeschlossen;
+    return S_OK;
+  }
+  HRESULT terminateSession() override { return S_OK; }
+  HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) override
+  {
+    mGastName = spieler.getName();
+    mReserviert = beschreibung.getApplicationReservedDataAlsString();
+    mMaxSpieler = beschreibung.getBeschreibung().dwMaxPlayers;
+    return mAntwort;
+  }
+  void AnmeldenAnBeigetreten(TVerbindungSpieler *) override {}
+  void AbmeldenVonBeigetreten(TVerbindungSpieler *) override {}
+  void AnmeldenAnVerlassen(TVerbindungSpieler *) override {}
+  void AbmeldenVonVerlassen(TVerbindungSpieler *) override {}
+  CPlayerInfo * getPlayerInfo(DPNID dpnid) override { return mSpieler.getPlayerInfo(dpnid); }
+  HRESULT SendTo(DPNID dpnid, const DPN_BUFFER_DESC * puffer, DWORD, void *, DPNHANDLE *, DWORD flags) override
+  {
+    mGesendet.emplace_back(dpnid, std::string(reinterpret_cast<const char *>(puffer->pBufferData), puffer->dwBufferSize));
+    mSendeFlags = flags;
+    return S_OK;
+  }
+  HRESULT getPeerInfo(DPNID dpnid, DPN_PLAYER_INFO * info, DWORD * groesse) override
+  {
+    auto gefunden = mPeers.find(dpnid);
+    if (gefunden == mPeers.end())
+      return DPNERR_INVALIDPLAYER;
+    const DWORD noetig = static_cast<DWORD>(sizeof(DPN_PLAYER_INFO) + (gefunden->second.mName.size() + 1) * sizeof(wchar_t));
+    if (info == nullptr || *groesse < noetig)
+    {
+      *groesse = noetig;
+      return DPNERR_BUFFERTOOSMALL;
+    }
+    auto * name = reinterpret_cast<wchar_t *>(info + 1);
+    std::copy(gefunden->second.mName.begin(), gefunden->second.mName.end(), name);
+    name[gefunden->second.mName.size()] = L'\0';
+    info->dwInfoFlags = DPNINFO_NAME;
+    info->pwszName = name;
+    info->dwPlayerFlags = gefunden->second.mFlags;
+    return S_OK;
+  }
+  const DPN_SP_CAPS & GetSPCaps() override { return mCaps; }
+  void entfernePlayer(DPNID dpnid) override
+  {
+    CPlayerInfo * info = mSpieler.getPlayerInfo(dpnid);
+    mSpieler.entferne(dpnid);
+    delete info;
+  }
+  CPlayerInfo * fuegePlayerHinzu(DPNID dpnid) override
+  {
+    if (CPlayerInfo * bekannt = mSpieler.getPlayerInfo(dpnid))
+      return bekannt;
+    auto * info = new CPlayerInfo(dpnid);
+    mSpieler.fuegeHinzu(dpnid, info);
+    return info;
+  }
+  HRESULT getPlayerContext(DPNID, void ** const &) override { return S_OK; }
+  HRESULT EnumHosts(DPN_APPLICATION_DESC *, void *, DWORD, DWORD, DWORD, DWORD, void *, DPNHANDLE * handle,
+                    DWORD) override
+  {
+    *handle = ++mSuchen;
+    return DPNSUCCESS_PENDING;
+  }
+  HRESULT EnumServiceProviders(DPN_SERVICE_PROVIDER_INFO *, DWORD *, DWORD *) override { return S_OK; }
+  GUID getProviderGUID() override { return CLSID_DP8SP_TCPIP; }
+  HRESULT joinGame(const DPN_APPLICATION_DESC *, CPlayerInfo *, IDirectPlay8Address *) override { return mAntwort; }
+  HRESULT setPeerInfo(const DPN_PLAYER_INFO *, void *, DPNHANDLE *, DWORD) override { return S_OK; }
+  int getAnzahlPlayerInfos() override { return mSpieler.getAnzahl(); }
+
+  std::map<DPNID, CPeer> mPeers;
+  CPlayerInfoMap mSpieler;
+  HRESULT mAntwort = S_OK;
+  std::string mGastName;
+  std::string mReserviert;
+  DWORD mMaxSpieler = 0;
+  DWORD mSendeFlags = 0;
+  std::vector<std::pair<DPNID, std::string>> mGesendet;
+  int mInitialisiert = 0;
+  int mGeschlossen = 0;
+  DPNHANDLE mSuchen = 0;
+  DPN_SP_CAPS mCaps;
+};

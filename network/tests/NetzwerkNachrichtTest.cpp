@@ -1,0 +1,427 @@
+#include "foundation/tests/CLogMitschnitt.h"
+#include "network/ABefehlsVermittlerDX.h"
+#include "network/CBefehlsVermittlerHost.h"
+#include "network/CBefehlsVermittlerPeer.h"
+#include "network/CDPAddress.h"
+#include "network/CNetzwerkNachrichtCreatePlayer.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CNetzwerkNachrichtMsgIDReceive.h"
+#include "network/CNetzwerkNachrichtPeerInfo.h"
+#include "network/CSLNetzwerk.h"
+#include "network/CServerBeschreibung.h"
+#include "network/tests/NetzTestHilfen.h"
+#include "simulation/core/CBefehlsVermittlerLokal.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/tests/CTestSimulation.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/players/CSpielerID.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr DWORD mcNachrichtTestID = 0xFFFF00F0;
+
+// A message that notes its number when carried out and counts its destruction; the one with
+// number 99 queues another message while it is carried out.
+class CNachrichtTestNummer : public ANetzwerkNachricht
+{
+public:
+  CNachrichtTestNummer() = default;
+  explicit CNachrichtTestNummer(std::uint32_t id) : ANetzwerkNachricht(id) {}
+  ~CNachrichtTestNummer() override { ++zerstoert(); }
+
+  void serialisiereVon(void * nachricht) override { mNummer = *static_cast<int *>(nachricht); }
+  INetzwerkNachricht * clone() const override { return new CNachrichtTestNummer(); }
+  std::int32_t fuehreAus() override
+  {
+    ausgefuehrt().push_back(mNummer);
+    if (mNummer == 99)
+    {
+      int nachzuegler = 100;
+      ABefehlsVermittlerDX::DXMsgHandler(nullptr, mcNachrichtTestID, &nachzuegler);
+    }
+    return 0;
+  }
+  std::uint32_t getMsgTypeID() const override { return mcNachrichtTestID; }
+
+  static std::vector<int> & ausgefuehrt()
+  {
+    static std::vector<int> liste;
+    return liste;
+  }
+  static int & zerstoert()
+  {
+    static int anzahl = 0;
+    return anzahl;
+  }
+
+  int mNummer = 0;
+};
+const CNachrichtTestNummer mNachrichtTestPrototyp(mcNachrichtTestID);
+
+constexpr DPNID mcHost = 0x80000001u;
+constexpr DPNID mcGast = 0x80000002u;
+
+class NetzwerkNachrichtTest : public ::testing::Test
+{
+protected:
+  NetzwerkNachrichtTest()
+  {
+    CNetzTestBefehl::registriere();
+    aufraeumen();
+    mpDP = new CNetzTestDirectPlay();
+    mpDP->mPeers[mcHost] = {L"Hanna", DPNPLAYER_HOST};
+    mpDP->mPeers[mcGast] = {L"Karl", DPNPLAYER_LOCAL};
+    CSLNetzwerk::starten(*mpDP);
+  }
+  ~NetzwerkNachrichtTest() override { aufraeumen(); }
+
+  static void aufraeumen()
+  {
+    CSLNetzwerk::beenden();
+    ASimulationsBefehl::zuruecksetzen();
+    ABefehlsVermittlerNetzwerk::setHostDPNID(0);
+    ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
+    ASpieler::loeschAlleSpielerAusListe();
+    CNetzTestBefehl::ausgefuehrt().clear();
+    CNachrichtTestNummer::ausgefuehrt().clear();
+    CNachrichtTestNummer::zerstoert() = 0;
+  }
+
+  static void melde(DWORD id, void * nachricht) { EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK); }
+  static void meldeSpieler(DPNID dpnid)
+  {
+    DPNMSG_CREATE_PLAYER neu;
+    neu.dwSize = sizeof(neu);
+    neu.dpnidPlayer = dpnid;
+    melde(DPN_MSGID_CREATE_PLAYER, &neu);
+  }
+  static void meldeEmpfang(DPNID absender, const std::string & text)
+  {
+    // DirectPlay's buffer is gone right after the handler returns.
+    auto puffer = std::make_unique<unsigned char[]>(text.size() + 1);
+    std::memcpy(puffer.get(), text.data(), text.size());
+    DPNMSG_RECEIVE empfang;
+    empfang.dwSize = sizeof(empfang);
+    empfang.dpnidSender = absender;
+    empfang.pReceiveData = puffer.get();
+    empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
+    melde(DPN_MSGID_RECEIVE, &empfang);
+    std::memset(puffer.get(), '#', text.size());
+  }
+  static void schritt() { ABefehlsVermittlerNetzwerk::schrittNichtBlockierend(); }
+
+  CNetzTestDirectPlay * mpDP;
+};
+
+TEST_F(NetzwerkNachrichtTest, RegistrierungHaeltElfKlassenUndDenErstenPrototyp)
+{
+  const ANetzwerkNachricht::CRegistrierung & registrierung = ANetzwerkNachricht::getRegistrierung();
+  for (DWORD id : {DPN_MSGID_ASYNC_OP_COMPLETE, DPN_MSGID_CONNECT_COMPLETE, DPN_MSGID_CREATE_PLAYER,
+                   DPN_MSGID_DESTROY_PLAYER, DPN_MSGID_ENUM_HOSTS_QUERY, DPN_MSGID_ENUM_HOSTS_RESPONSE,
+                   DPN_MSGID_HOST_MIGRATE, DPN_MSGID_INDICATE_CONNECT, DPN_MSGID_PEER_INFO, DPN_MSGID_RECEIVE,
+                   DPN_MSGID_TERMINATE_SESSION})
+  {
+    const INetzwerkNachricht * prototyp = registrierung.finde(id);
+    ASSERT_NE(prototyp, nullptr) << std::hex << id;
+    EXPECT_EQ(prototyp->getMsgTypeID(), id);
+    std::unique_ptr<INetzwerkNachricht> kopie(prototyp->clone());
+    EXPECT_EQ(kopie->getMsgTypeID(), id);
+    EXPECT_EQ(kopie->getEmpfaenger(), 0u);
+    EXPECT_EQ(kopie->getBufferDesc().dwBufferSize, 0u);
+  }
+  // The test's own message makes the twelfth entry.
+  EXPECT_EQ(registrierung.groesse(), 12u);
+  const CNetzwerkNachrichtPeerInfo zweiter(DPN_MSGID_PEER_INFO);
+  EXPECT_EQ(registrierung.finde(DPN_MSGID_PEER_INFO), &CNetzwerkNachrichtPeerInfo::mRegistriereDies);
+  // An id without a class queues nothing and is still answered with 0.
+  int nichts = 0;
+  EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, 0xFFFF0001, &nichts), S_OK);
+  schritt();
+  EXPECT_TRUE(CNachrichtTestNummer::ausgefuehrt().empty());
+}
+
+// Messages from several threads run in arrival order in one pass, also one queued while another
+// runs; a broker's destruction discards what is queued without running it.
+TEST_F(NetzwerkNachrichtTest, QueueReihenfolgeUndVerwerfen)
+{
+  schritt(); // an empty queue returns at once
+  for (int nummer : {1, 2, 99, 3})
+  {
+    std::thread faden([nummer] {
+      int wert = nummer;
+      ABefehlsVermittlerDX::DXMsgHandler(nullptr, mcNachrichtTestID, &wert);
+    });
+    faden.join();
+  }
+  schritt();
+  EXPECT_EQ(CNachrichtTestNummer::ausgefuehrt(), (std::vector<int>{1, 2, 99, 3, 100}));
+  EXPECT_EQ(CNachrichtTestNummer::zerstoert(), 5);
+
+  std::vector<std::thread> faeden;
+  for (int i = 0; i < 8; ++i)
+    faeden.emplace_back([i] {
+      for (int k = 0; k < 50; ++k)
+      {
+        int wert = i * 1000 + k;
+        ABefehlsVermittlerDX::DXMsgHandler(nullptr, mcNachrichtTestID, &wert);
+      }
+    });
+  for (std::thread & faden : faeden)
+    faden.join();
+  CNachrichtTestNummer::ausgefuehrt().clear();
+  {
+    CNetzTestVermittler vermittler;
+  }
+  schritt();
+  EXPECT_TRUE(CNachrichtTestNummer::ausgefuehrt().empty());
+  EXPECT_EQ(CNachrichtTestNummer::zerstoert(), 5 + 400);
+}
+
+// The game message: the payload is the command's text form, 38 bytes more than name and
+// parameters, ending with a blank; a received one survives its buffer and reaches the broker.
+TEST_F(NetzwerkNachrichtTest, SpielNachrichtHinUndZurueck)
+{
+  CNetzTestBefehl befehl("Guten Tag");
+  std::ostringstream parameter;
+  befehl.serialisiereNach(parameter);
+  CNetzwerkNachrichtMsgIDReceive ausgehend(befehl);
+  const DPN_BUFFER_DESC & puffer = ausgehend.getBufferDesc();
+  ASSERT_EQ(puffer.dwBufferSize, std::string("CNetzTestBefehl").size() + parameter.str().size() + 38);
+  EXPECT_EQ(puffer.pBufferData[puffer.dwBufferSize - 1], ' ');
+  EXPECT_EQ(ausgehend.getText(), befehl.getAlsString());
+
+  CSzenarioBeschreibung szenario;
+  CPlayerInfo ich("Karl");
+  ASSERT_EQ(CSLNetzwerk::host(ich, szenario), S_OK);
+  meldeSpieler(mcHost);
+  meldeSpieler(mcGast);
+  meldeEmpfang(mcHost, ausgehend.getText());
+  schritt();
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"Guten Tag"});
+}
+
+// What a participant sends is checked before use: an unknown sender, a text that is no command,
+// an oversized message and a message without broker are logged and dropped.
+TEST_F(NetzwerkNachrichtTest, UngueltigeSpielNachrichtenWerdenVerworfen)
+{
+  const std::string text = CNetzTestBefehl("x").getAlsString();
+  meldeSpieler(mcGast);
+  meldeEmpfang(mcHost, text); // no broker yet
+  schritt();
+  CSzenarioBeschreibung szenario;
+  CPlayerInfo ich("Karl");
+  ASSERT_EQ(CSLNetzwerk::host(ich, szenario), S_OK);
+  CLogMitschnitt log;
+  meldeEmpfang(mcHost, text); // the host is no player of the session yet
+  meldeEmpfang(mcGast, "CUnbekannt ().serialisiereVon(istrstream(\" 1 \")) ");
+  meldeEmpfang(mcGast, text + text);
+  meldeEmpfang(mcGast, std::string(CNetzwerkNachrichtMsgIDReceive::mcMaxNachrichtenGroesse + 1, 'a'));
+  schritt();
+  EXPECT_TRUE(CNetzTestBefehl::ausgefuehrt().empty());
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "kein Spieler der Sitzung"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "zu groß"));
+  EXPECT_GE(log.anzahl(CLog::EStufe::Warnung), 4u);
+}
+
+// Hosting reports the own player once, as host and local player; a joining participant sees the
+// host as a remote player whose DPNID it stores as the host's.
+TEST_F(NetzwerkNachrichtTest, SpielerErstellenBeimHostenUndBeitreten)
+{
+  std::vector<ASpieler *> erstellt;
+  CNetzTestVerbindung<ASpieler *> verbindung([&erstellt](ASpieler * spieler) { erstellt.push_back(spieler); });
+  CNetzwerkNachrichtCreatePlayer::anmeldenAnSpielerWurdeErstellt(&verbindung);
+
+  mpDP->mPeers[mcHost].mFlags = DPNPLAYER_HOST | DPNPLAYER_LOCAL;
+  meldeSpieler(mcHost);
+  schritt();
+  EXPECT_EQ(ABefehlsVermittlerNetzwerk::getHostDPNID(), mcHost);
+  EXPECT_EQ(ABefehlsVermittlerNetzwerk::getLocalPlayerDPNID(), mcHost);
+  ASSERT_EQ(erstellt.size(), 1u);
+  ASSERT_TRUE(ALokalerSpielerKlient::existiertLokalerSpieler());
+  EXPECT_EQ(erstellt[0], &ALokalerSpielerKlient::getLokalerSpieler());
+  EXPECT_EQ(erstellt[0]->getObjektID(), CSpielerID(mcHost));
+  EXPECT_EQ(CSLNetzwerk::getAnzahlNetzwerkSpieler(), 1);
+
+  // The joining side: the host is a remote player; the name travels, control characters do not.
+  aufraeumen();
+  mpDP = new CNetzTestDirectPlay();
+  mpDP->mPeers[mcHost] = {L"Hanna", DPNPLAYER_HOST};
+  mpDP->mPeers[mcGast] = {L"Karl", DPNPLAYER_LOCAL};
+  mpDP->mPeers[mcGast + 1] = {L"B\x01se", 0};
+  CSLNetzwerk::starten(*mpDP);
+  meldeSpieler(mcGast);
+  meldeSpieler(mcHost);
+  meldeSpieler(mcHost); // a second report of the same player makes no second player
+  meldeSpieler(mcGast + 1);
+  CLogMitschnitt log;
+  schritt();
+  EXPECT_EQ(ABefehlsVermittlerNetzwerk::getHostDPNID(), mcHost);
+  EXPECT_EQ(ABefehlsVermittlerNetzwerk::getLocalPlayerDPNID(), mcGast);
+  ASSERT_EQ(erstellt.size(), 4u);
+  ASSERT_NE(CNetzwerkSpieler::getNetzwerkSpieler(mcHost), nullptr);
+  EXPECT_EQ(CNetzwerkSpieler::getNetzwerkSpieler(mcHost)->getNamen(), "Hanna");
+  EXPECT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 2);
+  EXPECT_NE(CNetzwerkSpieler::getNetzwerkSpieler(mcGast + 1)->getNamen(), "B\x01se");
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "Name"));
+  EXPECT_EQ(CSLNetzwerk::getAnzahlNetzwerkSpieler(), 3);
+  CNetzwerkNachrichtCreatePlayer::abmeldenVonSpielerWurdeErstellt(&verbindung);
+}
+
+// A removal fires the event of its reason, then the one for any reason; the player and its
+// information go. The local player and unknown ids are left alone.
+TEST_F(NetzwerkNachrichtTest, SpielerEntfernenNachGrund)
+{
+  std::vector<std::string> folge;
+  CNetzTestVerbindung<ISpieler *> gekickt([&folge](ISpieler * s) { folge.push_back("gekickt " + s->getNamen()); });
+  CNetzTestVerbindung<ISpieler *> normal([&folge](ISpieler * s) { folge.push_back("normal " + s->getNamen()); });
+  CNetzTestVerbindung<ISpieler *> irgendwie([&folge](ISpieler * s) { folge.push_back("irgendwie " + s->getNamen()); });
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntGekickt(&gekickt);
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntNormal(&normal);
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(&irgendwie);
+  mpDP->mPeers[mcGast + 1] = {L"Lena", 0};
+  meldeSpieler(mcGast);
+  meldeSpieler(mcHost);
+  meldeSpieler(mcGast + 1);
+  schritt();
+  ASSERT_EQ(CSLNetzwerk::getAnzahlNetzwerkSpieler(), 3);
+
+  auto entferne = [](DPNID dpnid, DWORD grund) {
+    DPNMSG_DESTROY_PLAYER weg;
+    weg.dwSize = sizeof(weg);
+    weg.dpnidPlayer = dpnid;
+    weg.dwReason = grund;
+    melde(DPN_MSGID_DESTROY_PLAYER, &weg);
+  };
+  entferne(mcGast, DPNDESTROYPLAYERREASON_NORMAL);     // the local player
+  entferne(12345, DPNDESTROYPLAYERREASON_NORMAL);      // nobody
+  entferne(mcHost, DPNDESTROYPLAYERREASON_HOSTDESTROYEDPLAYER);
+  entferne(mcGast + 1, 9);                             // a reason outside the four
+  entferne(mcGast + 1, DPNDESTROYPLAYERREASON_NORMAL); // gone already
+  schritt();
+  EXPECT_EQ(folge, (std::vector<std::string>{"gekickt Hanna", "irgendwie Hanna", "irgendwie Lena"}));
+  EXPECT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 0);
+  EXPECT_EQ(CSLNetzwerk::getAnzahlNetzwerkSpieler(), 1);
+  EXPECT_TRUE(ALokalerSpielerKlient::existiertLokalerSpieler());
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntGekickt(&gekickt);
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntNormal(&normal);
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(&irgendwie);
+}
+
+// The end of the session changes nothing in the lobby; during a game it ends the network, puts
+// the local broker back and lets a waiting simulation go on.
+TEST_F(NetzwerkNachrichtTest, SitzungsEndeImSpielFuehrtZurueckZumEinzelspiel)
+{
+  CBefehlsVermittlerLokal lokal;
+  ASimulationsBefehl::setBefehlsVermittler(&lokal);
+  CSzenarioBeschreibung szenario;
+  CPlayerInfo ich("Karl");
+  ASSERT_EQ(CPlayerInfo("").getName(), "");
+  CDPAddress adresse("127.0.0.1", 1);
+  ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
+  ASSERT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &CSLNetzwerk::getBefehlsVermittlerNetzwerk());
+
+  DPNMSG_TERMINATE_SESSION ende;
+  ende.dwSize = sizeof(ende);
+  melde(DPN_MSGID_TERMINATE_SESSION, &ende);
+  schritt();
+  EXPECT_TRUE(CSLNetzwerk::istGestartet());
+  EXPECT_TRUE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
+
+  CTestSimulation simulation;
+  simulation.mbPausiert = true;
+  melde(DPN_MSGID_TERMINATE_SESSION, &ende);
+  schritt();
+  EXPECT_FALSE(CSLNetzwerk::istGestartet());
+  EXPECT_FALSE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
+  EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &lokal);
+  EXPECT_FALSE(simulation.mbPausiert);
+
+  // Started again on demand: a search after the session ended needs no null object.
+  CSLNetzwerk::starten(*new CNetzTestDirectPlay());
+  CSLNetzwerk::enumHosts();
+  EXPECT_TRUE(CSLNetzwerk::istGestartet());
+}
+
+// A failed host or join leaves the broker there was; leaving the lobby puts it back; a second
+// host keeps its broker and overwrites the description; the lobby sends at once and carries out.
+TEST_F(NetzwerkNachrichtTest, FassadeHostJoinUndClose)
+{
+  CBefehlsVermittlerLokal lokal;
+  ASimulationsBefehl::setBefehlsVermittler(&lokal);
+  CSzenarioBeschreibung szenario;
+  CPlayerInfo ich("Karl");
+  mpDP->mAntwort = DPNERR_SESSIONFULL;
+  CDPAddress adresse("127.0.0.1", 1);
+  EXPECT_EQ(CSLNetzwerk::join(adresse, ich), DPNERR_SESSIONFULL);
+  EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &lokal);
+  EXPECT_EQ(CSLNetzwerk::host(ich, szenario), DPNERR_SESSIONFULL);
+  EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &lokal);
+  EXPECT_FALSE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
+
+  mpDP->mAntwort = S_OK;
+  ASSERT_EQ(CSLNetzwerk::host(ich, szenario), S_OK);
+  ABefehlsVermittlerNetzwerk * vermittler = &CSLNetzwerk::getBefehlsVermittlerNetzwerk();
+  EXPECT_NE(dynamic_cast<CBefehlsVermittlerHost *>(vermittler), nullptr);
+  EXPECT_EQ(mpDP->mGastName, "Karl");
+  const CServerBeschreibung erwartet("gameserver", szenario.getName().getText());
+  EXPECT_EQ(mpDP->mReserviert, erwartet.alsString());
+  EXPECT_EQ(mpDP->mMaxSpieler, CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));
+  EXPECT_EQ(CApplicationDescription::begrenzeSpielerAnzahl(0), 1u);
+  EXPECT_EQ(CApplicationDescription::begrenzeSpielerAnzahl(1000), CApplicationDescription::begrenzeSpielerAnzahl(4));
+  ASSERT_EQ(CSLNetzwerk::host(ich, szenario), S_OK);
+  EXPECT_EQ(&CSLNetzwerk::getBefehlsVermittlerNetzwerk(), vermittler);
+
+  // The lobby: a command goes out at once to all and runs here, once.
+  CNetzTestBefehl("Hallo").schickeAb();
+  ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+  EXPECT_EQ(mpDP->mGesendet[0].first, DPNID_ALL_PLAYERS_GROUP);
+  EXPECT_EQ(mpDP->mGesendet[0].second, CNetzTestBefehl("Hallo").getAlsString());
+  EXPECT_EQ(mpDP->mSendeFlags, DPNSEND_SYNC | DPNSEND_NOLOOPBACK | DPNSEND_NOCOMPLETE);
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"Hallo"});
+
+  meldeSpieler(mcHost);
+  schritt();
+  EXPECT_EQ(CSLNetzwerk::close(), S_OK);
+  EXPECT_EQ(mpDP->mGeschlossen, 1);
+  EXPECT_EQ(mpDP->mInitialisiert, 1);
+  EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &lokal);
+  CSLNetzwerk::beenden();
+  CSLNetzwerk::beenden();
+  EXPECT_FALSE(CSLNetzwerk::istGestartet());
+}
+
+// A peer sends to the host DPNID stored last, also when it was stored after the broker was made;
+// a game already running admits nobody new.
+TEST_F(NetzwerkNachrichtTest, PeerSendetAnDenHostUndAufnahmeNurInDerLobby)
+{
+  CPlayerInfo ich("Karl");
+  CDPAddress adresse("127.0.0.1", 1);
+  ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
+  meldeSpieler(mcHost);
+  schritt();
+  CNetzTestBefehl("an den Host").schickeAb();
+  ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+  EXPECT_EQ(mpDP->mGesendet[0].first, mcHost);
+
+  DPNMSG_INDICATE_CONNECT anfrage;
+  anfrage.dwSize = sizeof(anfrage);
+  EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_INDICATE_CONNECT, &anfrage), S_OK);
+  CLogMitschnitt log;
+  CSLNetzwerk::getBefehlsVermittlerNetzwerk().setIstInInitialisierungsPhase(false);
+  EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_INDICATE_CONNECT, &anfrage),
+            DPNERR_HOSTREJECTEDCONNECTION);
+  CSLNetzwerk::beenden();
+  EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_INDICATE_CONNECT, &anfrage),
+            DPNERR_HOSTREJECTEDCONNECTION);
+  schritt();
+}
+} // namespace
