@@ -7,6 +7,7 @@
 #include "simulation/core/CBefehlsVermittlerLokal.h"
 #include "simulation/core/CSimulationsTakt.h"
 #include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 
@@ -35,6 +36,8 @@ CNorveltManager::CNorveltManager()
 void CNorveltManager::baueAuf()
 {
   mpSchienenFabrik = std::make_unique<CSchienenFabrik>();
+  CUrlauberMetaTyp::loechsAlleMataTypen();
+  CUrlauberMetaTyp::leseUrlauberMetaTypenDatei();
   ANorveltManagerKlient::setNorveltManager(this);
   setzeLokalenBefehlsVermittler();
   // A clock of a test may have taken its place meanwhile; the module's own clock is the current one.
@@ -48,6 +51,7 @@ CNorveltManager::~CNorveltManager()
   mpSchienenFabrik.reset();
   mpQuilbeckManager.reset();
   mpSchleusenVerwaltung.reset();
+  CUrlauberMetaTyp::loechsAlleMataTypen();
   ANorveltManagerKlient::setNorveltManager(nullptr);
 }
 

@@ -3,17 +3,17 @@
 #include "foundation/CDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/ISimulationIntern.h"
 
 #include <istream>
 #include <ostream>
 
 namespace
 {
-// The text forms of a new guest mixture and of new end-of-game conditions.
-const char * const mcLeereUrlauberMixtur =
-  "{ UrlauberKomfort3 0 UrlauberKomfort4 0 UrlauberKomfort5 0 UrlauberKomfort3Wachstum 0 UrlauberKomfort4Wachstum 0 "
-  "UrlauberKomfort5Wachstum 0 Flugtage { Mo 0 Di 0 Mi 0 Do 0 Fr 0 Sa 0 So 0 } }";
+// The text form of new end-of-game conditions.
 const char * const mcLeereSpielEndeBedingungen = "Gold\nSiegbedingungen: \n{  }\nSilber\nSiegbedingungen: \n{  }\n"
                                                  "Bronze\nSiegbedingungen: \n{  }\n";
 
@@ -73,13 +73,150 @@ bool leseGrenzen(std::istream & ein, int & minimum, int & maximum) { return lese
 } // namespace
 
 CSzenarioBeschreibung::CSzenarioBeschreibung()
-  : mSpielEndeBedingungen(mcLeereSpielEndeBedingungen), mUrlauberMixtur(mcLeereUrlauberMixtur),
-    mWeitereUrlauberMixtur(mcLeereUrlauberMixtur), mStartGeld(mcMaximaleSpielerAnzahl, 0),
+  : mSpielEndeBedingungen(mcLeereSpielEndeBedingungen), mpUrlauberMixtur(std::make_unique<CUrlauberMixtur>()),
+    mpWeitereUrlauberMixtur(std::make_unique<CUrlauberMixtur>()), mStartGeld(mcMaximaleSpielerAnzahl, 0),
     mMaximaleSpielerAnzahl(mcMaximaleSpielerAnzahl)
 {
 }
 
-CSzenarioBeschreibung::CSzenarioBeschreibung(std::istream & ein) : CSzenarioBeschreibung() { ein >> *this; }
+// A text that names no second mixture has none.
+CSzenarioBeschreibung::CSzenarioBeschreibung(std::istream & ein) : CSzenarioBeschreibung()
+{
+  mpWeitereUrlauberMixtur.reset();
+  ein >> *this;
+}
+
+CSzenarioBeschreibung::CSzenarioBeschreibung(const CSzenarioBeschreibung & andere)
+  : KSpieler(andere), mTutorialDateiName(andere.mTutorialDateiName), mDateiName(andere.mDateiName),
+    mMapBildDateiName(andere.mMapBildDateiName), mAufgabenText(andere.mAufgabenText), mSzenarioTyp(andere.mSzenarioTyp),
+    mSpielEndeBedingungen(andere.mSpielEndeBedingungen), mUrlaubsWelt(andere.mUrlaubsWelt),
+    mMapDateiName(andere.mMapDateiName), mMapBildDatei(andere.mMapBildDatei), mMapDatei(andere.mMapDatei), mName(andere.mName), mBeschreibung(andere.mBeschreibung),
+    mpUrlauberMixtur(std::make_unique<CUrlauberMixtur>(*andere.mpUrlauberMixtur)),
+    mpWeitereUrlauberMixtur(andere.mpWeitereUrlauberMixtur
+                              ? std::make_unique<CUrlauberMixtur>(*andere.mpWeitereUrlauberMixtur)
+                              : nullptr),
+    mUrlauberMixturWechselWoche(andere.mUrlauberMixturWechselWoche), mStartGeld(andere.mStartGeld),
+    mMaximaleSpielerAnzahl(andere.mMaximaleSpielerAnzahl), mNurKomfortStufe3Baubar(andere.mNurKomfortStufe3Baubar),
+    mKomfortStufe3und4Baubar(andere.mKomfortStufe3und4Baubar),
+    mNichtWeltenspezifischBauen(andere.mNichtWeltenspezifischBauen), mAnzahlBauarbeiterMin(andere.mAnzahlBauarbeiterMin),
+    mAnzahlBauarbeiterMax(andere.mAnzahlBauarbeiterMax), mAnzahlAnimateureMin(andere.mAnzahlAnimateureMin),
+    mAnzahlAnimateureMax(andere.mAnzahlAnimateureMax), mAnzahlBeraterMin(andere.mAnzahlBeraterMin),
+    mAnzahlBeraterMax(andere.mAnzahlBeraterMax), mAnzahlSpioneMin(andere.mAnzahlSpioneMin),
+    mAnzahlSpioneMax(andere.mAnzahlSpioneMax), mAnzahlAngestellteMax(andere.mAnzahlAngestellteMax)
+{
+}
+
+CSzenarioBeschreibung & CSzenarioBeschreibung::operator=(const CSzenarioBeschreibung & andere)
+{
+  if (this != &andere)
+  {
+    CSzenarioBeschreibung kopie(andere);
+    std::swap(mTutorialDateiName, kopie.mTutorialDateiName);
+    std::swap(mDateiName, kopie.mDateiName);
+    std::swap(mMapBildDateiName, kopie.mMapBildDateiName);
+    std::swap(mAufgabenText, kopie.mAufgabenText);
+    std::swap(mSzenarioTyp, kopie.mSzenarioTyp);
+    std::swap(mSpielEndeBedingungen, kopie.mSpielEndeBedingungen);
+    std::swap(mUrlaubsWelt, kopie.mUrlaubsWelt);
+    std::swap(mMapDateiName, kopie.mMapDateiName);
+    std::swap(mMapBildDatei, kopie.mMapBildDatei);
+    std::swap(mMapDatei, kopie.mMapDatei);
+    std::swap(mName, kopie.mName);
+    std::swap(mBeschreibung, kopie.mBeschreibung);
+    std::swap(mpUrlauberMixtur, kopie.mpUrlauberMixtur);
+    std::swap(mpWeitereUrlauberMixtur, kopie.mpWeitereUrlauberMixtur);
+    mUrlauberMixturWechselWoche = kopie.mUrlauberMixturWechselWoche;
+    std::swap(mStartGeld, kopie.mStartGeld);
+    mMaximaleSpielerAnzahl = kopie.mMaximaleSpielerAnzahl;
+    mNurKomfortStufe3Baubar = kopie.mNurKomfortStufe3Baubar;
+    mKomfortStufe3und4Baubar = kopie.mKomfortStufe3und4Baubar;
+    mNichtWeltenspezifischBauen = kopie.mNichtWeltenspezifischBauen;
+    mAnzahlBauarbeiterMin = kopie.mAnzahlBauarbeiterMin;
+    mAnzahlBauarbeiterMax = kopie.mAnzahlBauarbeiterMax;
+    mAnzahlAnimateureMin = kopie.mAnzahlAnimateureMin;
+    mAnzahlAnimateureMax = kopie.mAnzahlAnimateureMax;
+    mAnzahlBeraterMin = kopie.mAnzahlBeraterMin;
+    mAnzahlBeraterMax = kopie.mAnzahlBeraterMax;
+    mAnzahlSpioneMin = kopie.mAnzahlSpioneMin;
+    mAnzahlSpioneMax = kopie.mAnzahlSpioneMax;
+    mAnzahlAngestellteMax = kopie.mAnzahlAngestellteMax;
+  }
+  return *this;
+}
+
+CSzenarioBeschreibung::~CSzenarioBeschreibung() = default;
+
+bool CSzenarioBeschreibung::getReinenSzenarioDateiNamen(const std::string & name, std::string & rein)
+{
+  std::string rest = name;
+  const std::string ordner = mcSzenarioOrdner;
+  if (rest.compare(0, ordner.size(), ordner) == 0)
+    rest = rest.substr(ordner.size());
+  if (name.empty() || name == mcLeererDateiName)
+  {
+    rein.clear();
+    return true;
+  }
+  if (rest.empty() || rest.find_first_of("/\\%:") != std::string::npos || rest.find("..") != std::string::npos)
+    return false;
+  rein = rest;
+  return true;
+}
+
+void CSzenarioBeschreibung::leseSzenarioDateiNamen(std::istream & ein, std::string & rein, const std::string & was,
+                                                   const std::string & szenario)
+{
+  std::string wort;
+  if (!(ein >> wort))
+    return;
+  if (!getReinenSzenarioDateiNamen(wort, rein))
+  {
+    CLog::fehler("Szenario " + szenario + ": " + was + " \"" + wort + "\" abgelehnt; erlaubt ist nur ein Dateiname im Ordner " +
+                 mcSzenarioOrdner);
+    rein.clear();
+  }
+}
+
+namespace
+{
+std::string szenarioDateiImOrdner(const std::string & rein)
+{
+  return rein.empty() ? std::string() : std::string(CSzenarioBeschreibung::mcSzenarioOrdner) + rein;
+}
+} // namespace
+
+std::string CSzenarioBeschreibung::getTutorialDateiName() const { return szenarioDateiImOrdner(mTutorialDateiName); }
+
+void CSzenarioBeschreibung::loeseDateiNamenAuf()
+{
+  mMapBildDatei = mMapBildDateiName.empty() ? CDateiName() : CDateiName(szenarioDateiImOrdner(mMapBildDateiName));
+  mMapDatei = mMapDateiName.empty() ? CDateiName() : CDateiName(szenarioDateiImOrdner(mMapDateiName));
+}
+
+bool CSzenarioBeschreibung::istEinUrlauberMixturWechsel() const
+{
+  if (mUrlauberMixturWechselWoche == 0 || !ASimulationsKlientIntern::existiertSimulation())
+    return false;
+  return static_cast<std::int64_t>(ASimulationsKlientIntern::getSimulation().getZeit().getWocheSeitBeginnAlsInt()) ==
+         mUrlauberMixturWechselWoche;
+}
+
+CUrlauberMixtur CSzenarioBeschreibung::getNeueUrlauberMixturWennZeitErreicht() const
+{
+  if (!mpWeitereUrlauberMixtur)
+  {
+    CLog::fehler("Szenario " + mName.getText() + " hat keine zweite Urlaubermixtur");
+    return CUrlauberMixtur();
+  }
+  return *mpWeitereUrlauberMixtur;
+}
+
+CUrlauberMixtur CSzenarioBeschreibung::werteUrlauberWachstumAus() { return mpUrlauberMixtur->werteUrlauberWachstumAus(); }
+
+void CSzenarioBeschreibung::setNeueUrlauberMixtur(const CUrlauberMixtur & mixtur)
+{
+  mpUrlauberMixtur = std::make_unique<CUrlauberMixtur>(mixtur);
+}
 
 int CSzenarioBeschreibung::getStartGeld(std::uint32_t nummer) const
 {
@@ -97,9 +234,19 @@ void CSzenarioBeschreibung::setStartGeld(std::uint32_t nummer, int betrag)
 
 std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
 {
-  if (!lese(ein, b.mSzenarioTyp) || !lese(ein, b.mName) || !lese(ein, b.mBeschreibung) || !lese(ein, b.mAufgabenText) ||
-      !lese(ein, b.mMapDateiName) || !lese(ein, b.mMapBildDateiName) || !leseKlammerBlock(ein, b.mUrlauberMixtur) ||
-      !leseSpielEndeBedingungen(ein, b.mSpielEndeBedingungen))
+  if (!lese(ein, b.mSzenarioTyp) || !lese(ein, b.mName) || !lese(ein, b.mBeschreibung) || !lese(ein, b.mAufgabenText))
+    return ein;
+  const std::string szenario = b.mName.getText();
+  CSzenarioBeschreibung::leseSzenarioDateiNamen(ein, b.mMapDateiName, "Mapdatei", szenario);
+  CSzenarioBeschreibung::leseSzenarioDateiNamen(ein, b.mMapBildDateiName, "Mapbild", szenario);
+  b.loeseDateiNamenAuf();
+  if (!ein)
+    return ein;
+  auto mixtur = std::make_unique<CUrlauberMixtur>();
+  if (!(ein >> *mixtur))
+    return ein;
+  b.mpUrlauberMixtur = std::move(mixtur);
+  if (!leseSpielEndeBedingungen(ein, b.mSpielEndeBedingungen))
     return ein;
 
   // Start money: entries up to the closing brace. An entry whose word ends in "t" ("StartGeldAlle")
@@ -159,11 +306,15 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
     else if (schluessel == "AnzahlAngestellte")
       lese(ein, b.mAnzahlAngestellteMax);
     else if (schluessel == "TutorialDateiName")
-      lese(ein, b.mTutorialDateiName);
+      CSzenarioBeschreibung::leseSzenarioDateiNamen(ein, b.mTutorialDateiName, "Tutorialdatei", szenario);
     else if (schluessel == "NeueUrlauberMixtur")
     {
       if (lese(ein, b.mUrlauberMixturWechselWoche))
-        leseKlammerBlock(ein, b.mWeitereUrlauberMixtur);
+      {
+        auto weitere = std::make_unique<CUrlauberMixtur>();
+        if (ein >> *weitere)
+          b.mpWeitereUrlauberMixtur = std::move(weitere);
+      }
     }
     if (!ein)
       return ein;
@@ -174,7 +325,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   // The setting and the number of players stand at the beginning of the map file; a missing map
   // file leaves both as they were. A name that is no setting's is refused here: the description
   // then names no setting, and nothing can be played in one.
-  CDatei map(b.mMapDateiName);
+  CDatei map(b.getMapDateiName());
   if (!map.is_open())
     return ein;
   std::string welt;
@@ -194,8 +345,12 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
 
 std::ostream & operator<<(std::ostream & aus, const CSzenarioBeschreibung & b)
 {
-  aus << b.mSzenarioTyp << " " << b.mName << " " << b.mBeschreibung << " " << b.mAufgabenText << " " << b.mMapDateiName
-      << " " << b.mMapBildDateiName << " " << b.mUrlauberMixtur << " " << b.mSpielEndeBedingungen << " ";
+  auto dateiName = [](const std::string & rein) {
+    return rein.empty() ? std::string(CSzenarioBeschreibung::mcLeererDateiName) : rein;
+  };
+  aus << b.mSzenarioTyp << " " << b.mName << " " << b.mBeschreibung << " " << b.mAufgabenText << " "
+      << dateiName(b.mMapDateiName) << " " << dateiName(b.mMapBildDateiName) << " " << *b.mpUrlauberMixtur << " "
+      << b.mSpielEndeBedingungen << " ";
   aus << "\n{";
   for (std::size_t sitz = 0; sitz < b.mStartGeld.size(); ++sitz)
     aus << "\nStartGeldSpieler" << sitz << " " << b.mStartGeld[sitz];
@@ -221,7 +376,13 @@ std::ostream & operator<<(std::ostream & aus, const CSzenarioBeschreibung & b)
   if (!b.mTutorialDateiName.empty())
     aus << "# TutorialDateiName " << b.mTutorialDateiName << "\n";
   if (b.mUrlauberMixturWechselWoche != 0)
-    aus << "# NeueUrlauberMixtur " << b.mUrlauberMixturWechselWoche << "\n" << b.mWeitereUrlauberMixtur << " ";
+  {
+    aus << "# NeueUrlauberMixtur " << b.mUrlauberMixturWechselWoche << "\n";
+    if (b.mpWeitereUrlauberMixtur)
+      aus << *b.mpWeitereUrlauberMixtur << " ";
+    else
+      aus << CUrlauberMixtur() << " ";
+  }
   return aus;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/CText.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/KSpieler.h"
+#include "simulation/guests/CUrlauberMixtur.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -15,8 +16,13 @@
 // player seats, building restrictions, staff limits and tutorial, and (from the map file) its setting
 // and the number of players. Each scenario lives in a file of its own that the campaign files list.
 //
-// The guest mixtures and the end-of-game conditions are kept in their text form: they pass through
-// reading and writing unchanged.
+// It holds the guest mixture and a second mixture that replaces it from a given week on. The
+// end-of-game conditions are kept in their text form: they pass through reading and writing unchanged.
+//
+// File names in a scenario text (map file, map picture, tutorial) are plain names of files in the
+// scenario folder "%Szenarien%"; the text may also spell them with that folder in front. Any other
+// name (another folder, a path, "..") is refused with a log line and the field stays empty, so a
+// scenario text cannot make the game open a file elsewhere.
 class NORVELT_API CSzenarioBeschreibung : public KSpieler
 {
 public:
@@ -25,27 +31,35 @@ public:
 
   CSzenarioBeschreibung();
   explicit CSzenarioBeschreibung(std::istream & ein);
-  CSzenarioBeschreibung(const CSzenarioBeschreibung &) = default;
-  CSzenarioBeschreibung & operator=(const CSzenarioBeschreibung &) = default;
-  ~CSzenarioBeschreibung() override = default;
+  // The mixtures are copied into new objects; an absent second mixture stays absent.
+  CSzenarioBeschreibung(const CSzenarioBeschreibung & andere);
+  CSzenarioBeschreibung & operator=(const CSzenarioBeschreibung & andere);
+  ~CSzenarioBeschreibung() override;
+
+  // The folder of the files a scenario names, and whether a name from a scenario text may be used.
+  static constexpr const char * mcSzenarioOrdner = "%Szenarien%";
+  // The plain name of a file in the scenario folder ("insel.map" for "insel.map" and for
+  // "%Szenarien%insel.map"), "" for the empty name, or false for a name that is neither.
+  static bool getReinenSzenarioDateiNamen(const std::string & name, std::string & rein);
 
   // Equal when the names are.
   bool operator==(const CSzenarioBeschreibung & andere) const { return mName == andere.mName; }
 
-  const std::string & getTutorialDateiName() const { return mTutorialDateiName; }
+  // The tutorial file in the scenario folder ("%Szenarien%..."), empty for none.
+  std::string getTutorialDateiName() const;
   std::string getDateiName() const { return mDateiName; }
   void setDateiName(const std::string & dateiName) { mDateiName = dateiName; }
-  const CDateiName & getMapBildDateiName() const { return mMapBildDateiName; }
+  const CDateiName & getMapBildDateiName() const { return mMapBildDatei; }
   const CText & getAufgabenText() const { return mAufgabenText; }
   const std::string & getSzenarioTyp() const { return mSzenarioTyp; }
   bool istMultiplayerTyp() const { return mSzenarioTyp == "TypMultiPlayer"; }
   bool istFreiesSpieleTyp() const { return mSzenarioTyp == "TypFreiesSpiel"; }
   const std::string & getUrlaubsWelt() const { return mUrlaubsWelt; }
-  const CDateiName & getMapDateiName() const { return mMapDateiName; }
+  const CDateiName & getMapDateiName() const { return mMapDatei; }
   const CText & getName() const { return mName; }
   const CText & getBeschreibung() const { return mBeschreibung; }
 
-  // Seats outside the table read as 0 and are not stored (logged).
+  // Seats outside the table (at or above mcMaximaleSpielerAnzahl) read as 0 and are not stored (logged).
   int getStartGeld(std::uint32_t nummer) const;
   void setStartGeld(std::uint32_t nummer, int betrag);
   int getMaximaleSpielerAnzahl() const { return mMaximaleSpielerAnzahl; }
@@ -68,23 +82,43 @@ public:
 
   // The week in which the second guest mixture takes over; 0 for never.
   int getUrlauberMixturWechselWoche() const { return mUrlauberMixturWechselWoche; }
+  CUrlauberMixtur * getUrlauberMixtur() const { return mpUrlauberMixtur.get(); }
+  // Null when the scenario names none.
+  CUrlauberMixtur * getWeitereUrlauberMixtur() const { return mpWeitereUrlauberMixtur.get(); }
+  // True during the whole change week (the calendar's week count); never for week 0. False while
+  // no simulation runs.
+  bool istEinUrlauberMixturWechsel() const;
+  // A copy of the second mixture; an empty mixture (logged) when the scenario names none.
+  CUrlauberMixtur getNeueUrlauberMixturWennZeitErreicht() const;
+  // Applies the current mixture's growth step and returns the guests it adds.
+  CUrlauberMixtur werteUrlauberWachstumAus();
+  // The current mixture becomes a copy of the given one.
+  void setNeueUrlauberMixtur(const CUrlauberMixtur & mixtur);
 
 private:
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & beschreibung);
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSzenarioBeschreibung & beschreibung);
 
-  std::string mTutorialDateiName;
+  // Resolves the plain names of the map and its picture.
+  void loeseDateiNamenAuf();
+  // Reads one file name of the scenario text into a plain name (refused names leave it empty).
+  static void leseSzenarioDateiNamen(std::istream & ein, std::string & rein, const std::string & was,
+                                     const std::string & szenario);
+
+  std::string mTutorialDateiName; // plain name in the scenario folder
   std::string mDateiName;
-  CDateiName mMapBildDateiName;
+  std::string mMapBildDateiName; // plain name in the scenario folder
   CText mAufgabenText;
   std::string mSzenarioTyp = "TypSzenario";
   std::string mSpielEndeBedingungen;
   std::string mUrlaubsWelt = "StrandWelt";
-  CDateiName mMapDateiName;
+  std::string mMapDateiName; // plain name in the scenario folder
+  CDateiName mMapBildDatei;  // the two plain names resolved in the scenario folder
+  CDateiName mMapDatei;
   CText mName;
   CText mBeschreibung;
-  std::string mUrlauberMixtur;
-  std::string mWeitereUrlauberMixtur;
+  std::unique_ptr<CUrlauberMixtur> mpUrlauberMixtur;
+  std::unique_ptr<CUrlauberMixtur> mpWeitereUrlauberMixtur; // null: none
   int mUrlauberMixturWechselWoche = 0;
   std::vector<int> mStartGeld;
   int mMaximaleSpielerAnzahl;

@@ -9,6 +9,8 @@
 #include "simulation/mobiles/CMobilFabrikRegistratur.h"
 #include "simulation/mobiles/IMobilFabrik.h"
 
+#include <istream>
+#include <ostream>
 #include <string>
 
 // The layer every factory of moving objects shares (staff, guests, cars, aircraft): the factory
@@ -70,6 +72,80 @@ public:
   }
 
   const std::string & getFabrikName() const override { return mName; }
+
+  // One block of a factory file, "{" type records "}": the products and prototypes go first, then
+  // each record becomes a prototype (Typ's stream constructor). A record that cannot be read is
+  // logged and dropped, and the block ends there, as it does at the end of the input. False when
+  // the block did not end at its closing brace.
+  bool ladePrototypBlock(std::istream & ein)
+  {
+    TBasis::loescheAlleProdukte();
+    TBasis::loescheAllePrototypen();
+    char zeichen = 0;
+    ein >> zeichen;
+    while (ein >> zeichen)
+    {
+      if (zeichen == '}')
+        return true;
+      ein.putback(zeichen);
+      auto * typ = new Typ(ein);
+      if (!ein)
+      {
+        CLog::fehler(mName + ": Typ " + typ->getName() + " unlesbar; der Block endet hier");
+        delete typ;
+        return false;
+      }
+      TBasis::fuegePrototypHinzu(typ);
+    }
+    CLog::fehler(mName + ": Typenblock endet vor der schliessenden Klammer");
+    return false;
+  }
+
+  // The factory's save block: the kind's tag, then "{", each product's record on a line of its
+  // own, "}".
+  void schreibeProdukte(std::ostream & aus, const std::string & kennung) const
+  {
+    aus << kennung << '{' << '\n' << std::flush;
+    for (const Produkt * produkt : TBasis::getProduktListe())
+      aus << *produkt << '\n' << std::flush;
+    aus << '}' << '\n' << std::flush;
+  }
+
+  // Reads a save block: one word (the tag, any word), all present products go (each announced as a
+  // recycled product), then the records up to "}". A record whose type, or other reference the
+  // product checks itself, named nothing is logged and dropped; a record without factory is this
+  // factory's. Stops at the end of the input or a failed read.
+  void leseProdukte(std::istream & ein)
+  {
+    std::string kennung;
+    ein >> kennung;
+    TBasis::loescheAlleProdukte();
+    char zeichen = 0;
+    ein >> zeichen;
+    while (ein >> zeichen)
+    {
+      if (zeichen == '}')
+        return;
+      ein.putback(zeichen);
+      auto * produkt = new Produkt(ein);
+      if (!ein || !produkt->hatMobilTyp())
+      {
+        CLog::fehler(mName + ": Mobil " + produkt->getMobilID().getText() + " unlesbar oder ohne Typ; verworfen");
+        delete produkt;
+        if (!ein)
+          return;
+        continue;
+      }
+      if (!produkt->hatMobilFabrik() || &produkt->getMobilFabrik() != static_cast<IMobilFabrik *>(this))
+      {
+        if (produkt->hatMobilFabrik())
+          CLog::fehler(mName + ": Mobil " + produkt->getMobilID().getText() + " nennt eine andere Fabrik");
+        produkt->setMobilFabrik(*this);
+      }
+      TBasis::fuegeProduktHinzu(produkt);
+    }
+    CLog::fehler(mName + ": Block endet vor der schliessenden Klammer");
+  }
 
   CEreignis1<CMobil &> mEreignisMobilRecycle; // before anything else happens to a recycled mobile
 

@@ -199,6 +199,10 @@ CWegeKnoten & CMobil::getAufenthaltsort() const
   return getTatsaechlichenAufenthaltsort();
 }
 
+void CMobil::setAufenthaltsort(CWegeKnoten & knoten) { mAufenthaltsort = &knoten; }
+
+void CMobil::setUrspruenglicherAufenthaltsOrt(CWegeKnoten * knoten) { mUrspruenglicherAufenthaltsort = knoten; }
+
 void CMobil::merkeUrpsruenglichenAufenthaltsort()
 {
   mUrspruenglicherAufenthaltsort = mAufenthaltsort.get();

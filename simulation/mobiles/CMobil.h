@@ -125,10 +125,10 @@ public:
   // The remembered stay node while on a temporary node, else the actual one: searches start here.
   CWegeKnoten & getAufenthaltsort() const;
   bool hatAufenthaltsort() const { return mAufenthaltsort.get() != nullptr; }
-  void setAufenthaltsort(CWegeKnoten & knoten) { mAufenthaltsort = &knoten; }
+  void setAufenthaltsort(CWegeKnoten & knoten);
   bool befindetSichAufTemporaerenKnoten() const { return mUrspruenglicherAufenthaltsort.get() != nullptr; }
   CWegeKnoten * getUrspruenglicherAufenthaltsOrt() const { return mUrspruenglicherAufenthaltsort.get(); }
-  void setUrspruenglicherAufenthaltsOrt(CWegeKnoten * knoten) { mUrspruenglicherAufenthaltsort = knoten; }
+  void setUrspruenglicherAufenthaltsOrt(CWegeKnoten * knoten);
   // The actual stay node becomes the remembered one; the object stands there meanwhile.
   void merkeUrpsruenglichenAufenthaltsort();
   // Back from a temporary node to the remembered one.
@@ -171,6 +171,8 @@ protected:
   explicit CMobil(const CMobilTyp & typ);
   // Reads the text form, then enters the object under the identity read.
   explicit CMobil(std::istream & ein);
+
+  void setWegeGraph(IWegeGraph & graph) { mpWegeGraph = &graph; }
 
   // Every concrete kind decides what it does when it starts to wait.
   virtual void aendereZustandZuWarten() = 0;

@@ -110,6 +110,7 @@ std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
   char zeichen = 0;
   ein >> zeichen; // the opening brace
   bool geschlossen = false;
+  bool eintragUnlesbar = false;
   while (ein >> zeichen)
   {
     if (zeichen == '}')
@@ -124,12 +125,13 @@ std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
     {
       CLog::fehler("Mobiltyp " + aussehen.getName() + ": Kosteneintrag unlesbar");
       ein.setstate(std::ios::failbit);
+      eintragUnlesbar = true;
       break;
     }
     typ.fuegeSchienenTypKostenHinzu(name, kosten);
   }
   typ.setName(aussehen.getName());
-  if (!geschlossen && !ein.fail())
+  if (!geschlossen && !eintragUnlesbar)
     CLog::fehler("Mobiltyp " + aussehen.getName() + ": Kostentabelle ohne schliessende Klammer");
   if (geschwindigkeit < 1)
   {

@@ -2,6 +2,8 @@
 
 CAngestelltenID::CAngestelltenID() : CID(getTopper()) {}
 
+CAngestelltenID::CAngestelltenID(std::uint32_t nummer) : CID(getTopper(), nummer) {}
+
 CAngestelltenID::CAngestelltenID(std::istream & ein) : CID(ein, getTopper()) {}
 
 CIDTopper & CAngestelltenID::getTopper()

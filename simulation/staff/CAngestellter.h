@@ -1,65 +1,190 @@
 #pragma once
 
+#include "foundation/CEreignis1.h"
 #include "foundation/CEreignis2.h"
-#include "foundation/CEreignisVerbindung2.h"
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CText.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/KAngestellte.h"
 #include "simulation/factories/TIDMap.h"
+#include "simulation/mobiles/CMobil.h"
 #include "simulation/staff/CAngestelltenID.h"
 
 #include <cstdint>
+#include <iosfwd>
+#include <list>
 #include <string>
 
+class CAngestellterTyp;
+class IFabrik;
 class ISpieler;
 
-// A member of a player's staff, the base of the builder (and of the entertainer, advisor and spy as
-// they join it). So far it holds what the commands and the players ask of every employee: the
-// identity with the registry of all living staff, the employer, and the class-wide event by which an
-// employee spends its employer's money (every player listens and pays for its own staff only).
-// Walking, working and the save form come with the moving object it is.
-class NORVELT_API CAngestellter : public KAngestellte
+// The base of every employee a player hires: entertainer, builder, advisor and spy. An employee is
+// a moving object on the staff footpaths; the base adds the employer, the staff type, an employee
+// identity with a registry, the display name, the action texts the windows show, the work edge,
+// the out-of-action state a spy can impose, dismissal and the static events the windows, the
+// players and the computer opponents follow. The kinds run their own state machines on top.
+//
+// Built so far: everything above except the staff pool, the way to the employer's information
+// office and the reaction to the water level, which come with the pool, the building factory and
+// the water-level manager.
+class NORVELT_API CAngestellter : public CMobil, public KAngestellte
 {
 public:
-  using TVerbindungGeldAusgabe = CEreignisVerbindung2<const CAngestellter &, std::uint32_t>;
-  using TVerbindungArbeitgeberWechselt = CEreignisVerbindung2<CAngestellter *, ISpieler *>;
-
   CAngestellter(const CAngestellter &) = delete;
   CAngestellter & operator=(const CAngestellter &) = delete;
-  // Leaves the registry, unless another employee holds its entry.
+  // Fires msAngestellterZerstoertSich, leaves the employer and the registry.
   ~CAngestellter() override;
 
   const CID & getAngestelltenID() const { return mAngestelltenID; }
-  // The kind of staff ("Bauarbeiter", ...), under which the finance statistics book its spending.
-  virtual const std::string & getTypNamen() const = 0;
-  virtual bool istBauarbeiter() const { return false; }
+  const std::string & getName() const { return mName.getText(); }
+  // The staff type's name: the kind name.
+  const std::string & getTypNamen() const;
+  const CAngestellterTyp & getAngestelltenTyp() const { return *mpAngestelltenTyp; }
+  bool hatAngestelltenTyp() const { return mpAngestelltenTyp != nullptr; }
+  // Equal names and equal type names.
+  bool operator==(const CAngestellter & anderer) const;
+  CFloatVektor2D getAbsolutePixelKoordinate() const;
+  // The product identity and a blank.
+  void serialisiereNach(std::ostream & aus) const;
+
+  // Null for an identity no live employee has.
+  static CAngestellter * getAngestellter(const CID & id);
+  // The first employee in registry order that stands on the field, or null.
+  static CAngestellter * getAngestellter(const CKoordinate & feld);
+  static const TIDMap<CAngestellter> & getAngestelltenListe() { return alleAngestellten(); }
+  static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
+  static IFabrik & getFabrik() { return *fabrikZeiger(); }
 
   ISpieler * getArbeitgeber() { return mpArbeitgeber; }
   const ISpieler * getArbeitgeberConst() const { return mpArbeitgeber; }
   bool hatArbeitgeber() const { return mpArbeitgeber != nullptr; }
-  // Fires the employer event when the employer really changes; null for none.
+  // Fires mArbeitgeberWechselt when the employer changes.
   void setArbeitgeber(ISpieler * arbeitgeber);
 
-  // The living employee of the identity, or null: identities come from save games and peers.
-  static CAngestellter * getAngestellter(const CID & id);
-  static const TIDMap<CAngestellter> & getAngestelltenListe() { return angestelltenListe(); }
+  bool istFrei() const { return istWartend(); }
+  bool istArbeitend() const { return mIstArbeitend; }
+  bool istFluechtend() const { return mIstFluechtend; }
+  void setIstFluechtend(bool fluechtend) { mIstFluechtend = fluechtend; }
+  virtual bool istAusserGefechtGesetzt() const;
+  // Out of action for that many steps from now; 0 ends it at once.
+  void setzeAusserGefecht(std::uint32_t dauer);
+  virtual bool kannAktionAbbrechen() const { return !istAusserGefechtGesetzt(); }
 
-  static void anmeldenAnEreignisGeldAusgabeAngestellter(TVerbindungGeldAusgabe * verbindung);
-  static void abmeldenVonEreignisGeldAusgabeAngestellter(TVerbindungGeldAusgabe * verbindung);
-  // The employee spends the amount; its employer pays it (no employer: nobody pays).
-  static void ausloesenVonEreignisGeldAusgabeAngestellter(CAngestellter & angestellter, std::uint32_t betrag);
+  // Starts waiting and fires msEreignisFaengtAnZuWarten.
+  void wartenBeginnen() override;
+  bool istRecycleWillig() const override { return !hatArbeitgeber(); }
+  const CAussehen & getKfzAussehen() const override;
+  void teleportiereZumFlughafen() override;
+  void setZiel(const IGebaeude & gebaeude) override;
+  void setZiel(const CWegeKnoten & knoten) override;
+  // Ignored while out of action.
+  void setZiel(const CKoordinate & feld) override;
+  void wennAngekommen() override;
 
-  static void anmeldenAnArbeitgeberWechselt(TVerbindungArbeitgeberWechselt * verbindung);
-  static void abmeldenVonArbeitgeberWechselt(TVerbindungArbeitgeberWechselt * verbindung);
+  // The node of the sink a leaving employee walks to, or null.
+  virtual const CWegeKnoten * getAngestelltenSenkeWegeKnoten() = 0;
+  virtual CKoordinate getKoordinatenVonAngesteltenSenke() const = 0;
+  virtual void aktuallisiereAnzahlDerFreienAngestellten() = 0;
+  virtual void schickeZuKoordinate(const CKoordinate & feld) = 0;
+  virtual bool istAmWarten() const = 0;
+  virtual const std::string & getZustandsBeschreibung() const = 0;
+  virtual std::string getAngeklicktWerdenSoundName() const = 0;
+  // Leaves the employer and walks to the kind's sink; the kinds then enter their dismissed state.
+  virtual void entlasse();
+  virtual void brecheAktionAb() = 0;
+  virtual bool istBauarbeiter() { return false; }
+  virtual bool istAnimateur() { return false; }
+  virtual bool istBerater() { return false; }
+  virtual bool istSpion() { return false; }
+
+  void entferneAusPool();
+  void geheZurSenke();
+
+  void setAktionsText(const CText & text) { mAktionsText = {text}; }
+  void setAktionsText(const std::list<CText> & text) { mAktionsText = text; }
+  // The keys' translations joined without separator.
+  std::wstring getAktionsText() const;
+  void setAktionsBildDateiName(const CText & name) { mAktionsBildDateiName = name; }
+  const std::string & getAktionsBildDateiName() const { return mAktionsBildDateiName.getText(); }
+
+  using TVerbindungArbeitgeber = CEreignisVerbindung2<CAngestellter *, ISpieler *>;
+  using TVerbindungAngestellter = CEreignisVerbindung1<CAngestellter *>;
+  using TVerbindungFortschritt = CEreignisVerbindung2<CAngestellter *, int>;
+  using TVerbindungGeld = CEreignisVerbindung2<const CAngestellter &, std::uint32_t>;
+  using TVerbindungGeldAusgabe = TVerbindungGeld;
+  using TVerbindungArbeitgeberWechselt = TVerbindungArbeitgeber;
+  static void anmeldenAnArbeitgeberWechselt(TVerbindungArbeitgeber * v) { arbeitgeberWechselt().anmelden(v); }
+  static void abmeldenVonArbeitgeberWechselt(TVerbindungArbeitgeber * v) { arbeitgeberWechselt().abmelden(v); }
+  static void anmeldenAnAngestellterZerstoertSich(TVerbindungAngestellter * v) { zerstoertSich().anmelden(v); }
+  static void abmeldenVonAngestellterZerstoertSich(TVerbindungAngestellter * v) { zerstoertSich().abmelden(v); }
+  static void anmeldenAnAenderungZustand(TVerbindungAngestellter * v) { aenderungZustand().anmelden(v); }
+  static void abmeldenVonAenderungZustand(TVerbindungAngestellter * v) { aenderungZustand().abmelden(v); }
+  static void anmeldenAnAngestellterFaengtAnZuWarten(TVerbindungAngestellter * v) { faengtAnZuWarten().anmelden(v); }
+  static void abmeldenVonAngestellterFaengtAnZuWarten(TVerbindungAngestellter * v) { faengtAnZuWarten().abmelden(v); }
+  static void anmeldenAnFortschrittBeimArbeitenAendernSich(TVerbindungFortschritt * v) { fortschritt().anmelden(v); }
+  static void abmeldenVonFortschrittBeimArbeitenAendernSich(TVerbindungFortschritt * v) { fortschritt().abmelden(v); }
+  static void anmeldenAnEreignisGeldAusgabeAngestellter(TVerbindungGeld * v) { geldAusgabe().anmelden(v); }
+  static void abmeldenVonEreignisGeldAusgabeAngestellter(TVerbindungGeld * v) { geldAusgabe().abmelden(v); }
+  static void ausloesenVonEreignisGeldAusgabeAngestellter(CAngestellter & angestellter, std::uint32_t betrag)
+  {
+    geldAusgabe().feuern(angestellter, betrag);
+  }
+
+  // The save form (see the source for the field order); reading leaves a type that names nothing
+  // empty.
+  void schreibeAngestellten(std::ostream & aus) const;
+  void leseAngestellten(std::istream & ein);
 
 protected:
-  // A new identity, entered into the registry; no employer yet.
-  CAngestellter();
+  // A new employee of the type on the staff footpaths, called "einer von den " and the type's name.
+  explicit CAngestellter(const CAngestellterTyp & typ);
+  // The moving object's save form, then the employee's.
+  explicit CAngestellter(std::istream & ein);
+
+  static CEreignis1<CAngestellter *> & zerstoertSich();
+  static CEreignis1<CAngestellter *> & aenderungZustand();
+  static CEreignis2<CAngestellter *, int> & fortschritt();
+
+  bool hatGeradeArbeitenBeendet() const { return mHatGeradeArbeitenBeendet; }
+  void setArbeitsKante(CWegeKante * kante);
+  CWegeKante & getArbeitsKante() { return *mArbeitsKante; }
+  void deleteArbeitsKante();
+  void machArbeitsAnimation();
+  void geheAufAusserGefechtKante();
+  void verlasseAusserGefechtKante();
+
+  bool mIstArbeitend = false;
+  bool mHatGeradeArbeitenBeendet = false;
 
 private:
-  static TIDMap<CAngestellter> & angestelltenListe();
-  static CEreignis2<const CAngestellter &, std::uint32_t> & geldAusgabeAngestellter();
-  static CEreignis2<CAngestellter *, ISpieler *> & arbeitgeberWechselt();
+  bool istMobilImunGegenFluten() const override { return istAusserGefechtGesetzt(); }
+  std::uint32_t getVerbleibendeAusserGefechtZeit() const;
 
-  ISpieler * mpArbeitgeber = nullptr; // not owned
+  static TIDMap<CAngestellter> & alleAngestellten();
+  static IFabrik *& fabrikZeiger();
+  static CEreignis2<CAngestellter *, ISpieler *> & arbeitgeberWechselt();
+  static CEreignis1<CAngestellter *> & faengtAnZuWarten();
+  static CEreignis2<const CAngestellter &, std::uint32_t> & geldAusgabe();
+  void meldeAn();
+
+  CText mName;
+  CKantenReferenz mAusserGefechtKante;   // the work loop while out of action
+  std::uint32_t mAusserGefechtBis = 0;   // the step up to which the employee is out of action
+  bool mIstFluechtend = false;
+  ISpieler * mpArbeitgeber = nullptr;    // not owned
+  const CAngestellterTyp * mpAngestelltenTyp = nullptr; // not owned
   CAngestelltenID mAngestelltenID;
+  std::list<CText> mAktionsText;         // translation keys, shown joined
+  CText mAktionsBildDateiName;
+  CKantenReferenz mArbeitsKante;
 };
+
+// Mobile record, identity, name, type, employer, the flags just-finished, working, fleeing, the
+// work edge, the out-of-action edge, the out-of-action end, the action picture.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CAngestellter & angestellter);
+NORVELT_API std::istream & operator>>(std::istream & ein, CAngestellter & angestellter);
+// A reference: the identity, a blank and one more blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CAngestellter * angestellter);
+// An identity (raises the counter): the live employee of it, or null.
+NORVELT_API std::istream & operator>>(std::istream & ein, CAngestellter *& angestellter);

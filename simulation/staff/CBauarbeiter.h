@@ -1,40 +1,70 @@
 #pragma once
 
 #include "simulation/NorveltAPI.h"
-#include "simulation/factories/TIDMap.h"
-#include "simulation/staff/CAngestellter.h"
+#include "simulation/factories/TRegistrierung.h"
 #include "simulation/staff/CBauarbeiterID.h"
+#include "simulation/staff/CAngestellter.h"
 
 #include <iosfwd>
 #include <string>
 
-// A builder: the employee through whom a player changes the land, lays roads and puts up and pulls
-// down buildings. The land and road orders need of him only his identity, by which commands name
-// him, and his employer, who pays; his walks, sites and states join with the rest of the staff.
+class CAngestellterTyp;
+class IFabrik;
+class IGebaeude;
+
+// A builder: a staff member who builds and demolishes buildings and changes the land.
+// Every live builder is in a class-wide registry under its own identity.
+//
+// Built so far: the builder's identity and registry, its making from a staff type and from its
+// record, the record's identity, and everything of the staff member it is. Its states, jobs and its
+// way to a staff sink come with its state machine; until then it waits wherever it is sent.
 class NORVELT_API CBauarbeiter : public CAngestellter
 {
 public:
-  // A new identity of both kinds, entered into both registries.
-  CBauarbeiter();
-  // Leaves the builders' registry, unless another builder holds its entry.
+  explicit CBauarbeiter(const CAngestellterTyp & typ);
+  // The staff member's record, then the builder's own.
+  explicit CBauarbeiter(std::istream & ein);
+  CBauarbeiter(const CBauarbeiter &) = delete;
+  CBauarbeiter & operator=(const CBauarbeiter &) = delete;
   ~CBauarbeiter() override;
 
-  const std::string & getTypNamen() const override { return mcTypName; }
-  bool istBauarbeiter() const override { return true; }
   const CBauarbeiterID & getBauarbeiterID() const { return mBauarbeiterID; }
-
-  // The living builder of the identity, or null.
+  // Null when no live builder has that identity.
   static CBauarbeiter * getBauarbeiter(const CBauarbeiterID & id);
+  static const TRegistrierung<CBauarbeiter> & getAlleBauarbeiter() { return alle(); }
+  static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
+  static IFabrik & getFabrik() { return *fabrikZeiger(); }
+
+  const CWegeKnoten * getAngestelltenSenkeWegeKnoten() override { return nullptr; }
+  CKoordinate getKoordinatenVonAngesteltenSenke() const override { return CKoordinate(); }
+  void aktuallisiereAnzahlDerFreienAngestellten() override {}
+  void schickeZuKoordinate(const CKoordinate & feld) override { setZiel(feld); }
+  bool istAmWarten() const override { return istWartend(); }
+  const std::string & getZustandsBeschreibung() const override;
+  std::string getAngeklicktWerdenSoundName() const override { return std::string(); }
+  void brecheAktionAb() override {}
+  bool istBauarbeiter() override { return true; }
+
+  void schreibeBauarbeiter(std::ostream & aus) const;
+  void leseBauarbeiter(std::istream & ein);
+
+protected:
+  void aendereZustandZuWarten() override {}
 
 private:
-  static TIDMap<CBauarbeiter> & alleBauarbeiter();
-  static const std::string mcTypName;
+  static TRegistrierung<CBauarbeiter> & alle();
+  static IFabrik *& fabrikZeiger();
+  void meldeAnBauarbeiter();
 
   CBauarbeiterID mBauarbeiterID;
 };
 
 // A builder in command texts: the identity text and one blank; "#0 " for none.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBauarbeiter * const & bauarbeiter);
-// Reads a builder identity: "#0" gives none; an identity of no living builder is logged, gives none
-// and fails the stream, so that a command naming him is refused.
+// Reads a builder identity (raising the counter): "#0" gives none; an identity of no living builder
+// is logged, gives none and fails the stream, so that a command naming him is refused.
 NORVELT_API std::istream & leseBauarbeiterVerweis(std::istream & ein, CBauarbeiter *& bauarbeiter);
+// The staff member's record, then the identity and a blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBauarbeiter & bauarbeiter);
+// The builder's own part after the staff member's record (the identity read raises its counter).
+NORVELT_API std::istream & operator>>(std::istream & ein, CBauarbeiter & bauarbeiter);

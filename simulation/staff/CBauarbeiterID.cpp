@@ -2,6 +2,8 @@
 
 CBauarbeiterID::CBauarbeiterID() : CID(getTopper()) {}
 
+CBauarbeiterID::CBauarbeiterID(std::uint32_t nummer) : CID(getTopper(), nummer) {}
+
 CBauarbeiterID::CBauarbeiterID(std::istream & ein) : CID(ein, getTopper()) {}
 
 CIDTopper & CBauarbeiterID::getTopper()

@@ -16,6 +16,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CSzenarienMap.h"
+#include "simulation/mobiles/CMobilTyp.h"
 #include "simulation/paths/CStrasse.h"
 
 #include <cstdio>
@@ -155,6 +156,20 @@ void pruefeStrasse(const std::string & eingabe)
 {
   pruefeRundreise<CStrasse>("strasse", eingabe, [](std::istream & ein, CStrasse & s) {
     return static_cast<bool>(ein >> s);
+  });
+}
+
+// ---- a moving-object type record, as the factory files and type files hold it
+std::vector<std::string> mobilTypProben()
+{
+  return {"Bus N J N 4  { ( FWarten => 0.5 ) ( Weg => 2 )  }  ", "Flugzeug_Klein N N J 6  { }",
+          quellDatei("global/data/angestellte/angestelltenfabrik.dat").substr(2, 70)};
+}
+
+void pruefeMobilTyp(const std::string & eingabe)
+{
+  pruefeRundreise<CMobilTyp>("mobiltyp", eingabe, [](std::istream & ein, CMobilTyp & typ) {
+    return static_cast<bool>(ein >> typ);
   });
 }
 
@@ -360,6 +375,7 @@ const std::vector<SFuzzZiel> & fuzzZiele()
     {"szenariokarte", kartenProben, pruefeSzenarioKarte},
     {"befehle", befehlsProben, pruefeBefehl},
     {"strasse", strassenProben, pruefeStrasse},
+    {"mobiltyp", mobilTypProben, pruefeMobilTyp},
     {"bildgroessen", bildgroessenProben, pruefeBildgroessen},
     {"woerterbuch", woerterbuchProben, pruefeWoerterbuch},
     {"konstanten", konstantenProben, pruefeKonstanten},

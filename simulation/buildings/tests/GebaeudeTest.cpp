@@ -11,6 +11,8 @@
 #include "simulation/mobiles/CBus.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/mobiles/CMobil.h"
+#include "simulation/mobiles/tests/MobilTestUmgebung.h"
+#include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBerater.h"
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
@@ -309,8 +311,10 @@ TEST_F(GebaeudeTest, AbrissNurOhneBusUndBerater)
   };
   struct CTestBerater : CBerater
   {
-    explicit CTestBerater(IGebaeude * g) : CBerater("#77") { setJobGebaeude(PreisHeben, g); }
+    CTestBerater(const CAngestellterTyp & typ, IGebaeude * g) : CBerater(typ) { setJobGebaeude(PreisHeben, g); }
   };
+  CMobilTestWegeSystem wegeSystem;
+  CAngestellterTyp beraterTyp;
   CGebaeude g(mHotel);
   CGebaeude andere(mHotel);
   EXPECT_TRUE(g.kannAbgerissenWerden());
@@ -320,7 +324,7 @@ TEST_F(GebaeudeTest, AbrissNurOhneBusUndBerater)
     EXPECT_TRUE(andere.kannAbgerissenWerden());
   }
   {
-    CTestBerater berater(&g);
+    CTestBerater berater(beraterTyp, &g);
     EXPECT_FALSE(g.kannAbgerissenWerden());
   }
   EXPECT_TRUE(g.kannAbgerissenWerden());

@@ -24,6 +24,7 @@
 #include "simulation/map/tests/MapTestHilfen.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/tests/AngestelltenTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,8 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
   information.setKoordinaten(feldIm(a, 4, 4));
   information.setBesitzer(*mSpieler);
   mSpieler->fuegeFeriantenInformationZu(information);
-  CBauarbeiter bauarbeiter;
+  CAngestelltenTestTyp bauarbeiterTyp;
+  CBauarbeiter bauarbeiter(bauarbeiterTyp);
   bauarbeiter.setArbeitgeber(mSpieler.get());
   CSchleusenVerwaltung schleusen;
   mSpieler->getKonto().setStartGeld(100000);
@@ -164,7 +166,8 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
   CTestSpieler anderer;
   anderer.getKonto().setStartGeld(100000);
   anderer.stelleInformationAuf(feldIm(a, 4, 4));
-  CBauarbeiter fremder;
+  CAngestelltenTestTyp fremderTyp;
+  CBauarbeiter fremder(fremderTyp);
   fremder.setArbeitgeber(&anderer);
   const std::string vorher = mapText(map);
   CBauFlaeche streifen(&map, feldIm(a, 6, 0), 2, 4);
@@ -218,7 +221,8 @@ TEST_F(BefehleAufDerStrandKarteTest, ImNetzwerkspielPrueftHebenErneut)
   information.setKoordinaten(feldIm(*ecke, 4, 4));
   information.setBesitzer(*mSpieler);
   mSpieler->fuegeFeriantenInformationZu(information);
-  CBauarbeiter bauarbeiter;
+  CAngestelltenTestTyp bauarbeiterTyp;
+  CBauarbeiter bauarbeiter(bauarbeiterTyp);
   bauarbeiter.setArbeitgeber(mSpieler.get());
   mSpieler->getKonto().setStartGeld(1000);
 

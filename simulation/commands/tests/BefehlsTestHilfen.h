@@ -13,6 +13,7 @@
 #include "simulation/map/tests/BauFlaechenTestHilfen.h"
 #include "simulation/players/CGeld.h"
 #include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/tests/AngestelltenTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,7 @@ protected:
   CTestSimulation mSimulation;
   CTestSpieler mSpieler;
   CTestSpieler mAnderer;
-  CBauarbeiter mBauarbeiter;
-  CBauarbeiter mFremderBauarbeiter;
+  CAngestelltenTestTyp mBauarbeiterTyp;
+  CBauarbeiter mBauarbeiter{mBauarbeiterTyp};
+  CBauarbeiter mFremderBauarbeiter{mBauarbeiterTyp};
 };

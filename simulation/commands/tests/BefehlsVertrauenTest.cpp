@@ -192,7 +192,8 @@ TEST_F(BefehlsVertrauenTest, FalscheTexteWerdenAbgelehnt)
   EXPECT_EQ(feld({6, 6}).getBaumArt(), KTestArten::mcBA_Keine);
   EXPECT_EQ(geld(mSpieler), 10000);
   // A refused identity leaves the builders' counter alone: the next builder does not wrap to "#0".
-  CBauarbeiter naechster;
+  CAngestelltenTestTyp naechsterTyp;
+  CBauarbeiter naechster(naechsterTyp);
   EXPECT_EQ(naechster.getBauarbeiterID().getWert(), mFremderBauarbeiter.getBauarbeiterID().getWert() + 1);
 }
 

@@ -73,7 +73,8 @@ TEST_F(StrassenBefehlTest, BeideTestsScheiternOhneText)
   EXPECT_EQ(fehlerText(), "");
 
   // A builder without employer is refused; the text is emptied but not set.
-  CBauarbeiter arbeitslos;
+  CAngestelltenTestTyp arbeitslosTyp;
+  CBauarbeiter arbeitslos(arbeitslosTyp);
   CSimulationsBefehlBauarbeiterBautWeg ohne(CIntvector2D(4, 4), CKoordinate(4, 4), ckBefehlFuss, &arbeitslos);
   ASimulationsBefehl::setLetzterFehlerAlsString("alt");
   EXPECT_FALSE(ohne.istAusfuehrbar());

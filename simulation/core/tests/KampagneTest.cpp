@@ -6,6 +6,7 @@
 #include "simulation/core/CKapitel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +341,8 @@ TEST(KampagneDatenTest, MitgelieferteKampagnenDateien)
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   CPfadeVerzeichnis::zuruecksetzen();
+  // The guest mixtures of the scenarios name meta types, which the game reads first.
+  CUrlauberMetaTyp::leseUrlauberMetaTypenDatei();
   for (const char * name : {"Tutorial.dat", "Kampagne.dat", "Freiesspiel.dat", "multiplayer.dat"})
   {
     CDatei datei{CDateiName(std::string("%Szenarien%") + name)};
@@ -358,6 +361,7 @@ TEST(KampagneDatenTest, MitgelieferteKampagnenDateien)
       kampagne.schalteZumNaechstenKapitel();
     }
   }
+  CUrlauberMetaTyp::loechsAlleMataTypen();
   CPfadeVerzeichnis::zuruecksetzen();
   std::filesystem::current_path(vorher);
 }

@@ -1,0 +1,145 @@
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/tests/CTestSimulation.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace
+{
+// A data root with a scenario folder holding a map file head, and a set of meta types.
+class SzenarioBeschreibungTest : public ::testing::Test
+{
+protected:
+  SzenarioBeschreibungTest()
+  {
+    mWurzel.schreibe(CPfadeVerzeichnis::getDateiName(), "{\n%Szenarien% = data/szenarien/\n}\n");
+    CPfadeVerzeichnis::zuruecksetzen();
+    mWurzel.schreibe("global/data/szenarien/insel.map", "SafariWelt\n3\n");
+    std::istringstream metaTypen("{ Familie3 { Familie } Sportler3 { Sportler } Luxus5 { Reiche } }");
+    CUrlauberMetaTyp::leseUrlauberMetaTypenEin(metaTypen);
+  }
+  ~SzenarioBeschreibungTest() override
+  {
+    CUrlauberMetaTyp::loechsAlleMataTypen();
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+
+  static std::string text(const CSzenarioBeschreibung & b)
+  {
+    std::ostringstream aus;
+    aus << b;
+    return aus.str();
+  }
+  static std::string szenarioText(const std::string & dateien, const std::string & startGeld, const std::string & rest)
+  {
+    return "TypFreiesSpiel \"Insel\" \"Eine Insel\" \"Baue ein Hotel\" " + dateien +
+           " { UrlauberKomfort3 40 UrlauberKomfort5 10 UrlauberKomfort3Wachstum 4 Flugtage { Mo 1 Fr 1 } Familie3 75 }"
+           " Gold Siegbedingungen: { Spielzeit = 10  } Silber Siegbedingungen: {  } Bronze Siegbedingungen: { } " +
+           startGeld + " " + rest;
+  }
+
+  CTestDatenWurzel mWurzel;
+};
+
+TEST_F(SzenarioBeschreibungTest, JederSchluesselLiestSichGleichZurueck)
+{
+  std::istringstream ein(szenarioText(
+    "insel.map %Szenarien%insel.png", "{ StartGeldAlle 5000 StartGeldSpieler2 7000 }",
+    "# DateiName %Szenarien%insel.dat # NurKomfortStufe3Baubar # KomfortStufe3und4Baubar # NichtWeltenspezifischBauen "
+    "# AnzahlBauarbeiter 1 4 # AnzahlAnimateure 0 2 # AnzahlBerater 2 3 # AnzahlSpione 0 1 # AnzahlAngestellte 9 "
+    "# TutorialDateiName lernen.dat # NeueUrlauberMixtur 3 { UrlauberKomfort5 30 Flugtage { Sa 1 } }"));
+  const CSzenarioBeschreibung b(ein);
+  EXPECT_FALSE(ein.fail());
+  EXPECT_TRUE(b.istFreiesSpieleTyp());
+  EXPECT_EQ(b.getUrlaubsWelt(), "SafariWelt");
+  EXPECT_EQ(b.getMaximaleSpielerAnzahl(), 3);
+  EXPECT_EQ(b.getMapDateiName().getName(), "global/data/szenarien/insel.map");
+  EXPECT_EQ(b.getTutorialDateiName(), "%Szenarien%lernen.dat");
+  EXPECT_EQ(b.getStartGeld(0), 5000);
+  EXPECT_EQ(b.getStartGeld(2), 7000);
+  EXPECT_EQ(b.getAnzahlBeraterMax(), 3);
+  EXPECT_EQ(b.getAnzahlAngestellteMax(), 9);
+  EXPECT_TRUE(b.getNichtWeltenspezifischBauen());
+  EXPECT_EQ(b.getUrlauberMixturWechselWoche(), 3);
+  EXPECT_EQ(b.getUrlauberMixtur()->getAnzahl(&CUrlauberMetaTyp::getExemplar("Familie3")), 30);
+  ASSERT_NE(b.getWeitereUrlauberMixtur(), nullptr);
+  EXPECT_FLOAT_EQ(b.getWeitereUrlauberMixtur()->getUrlauberKomfort5(), 30.0f);
+
+  const std::string geschrieben = text(b);
+  std::istringstream zurueck(geschrieben);
+  const CSzenarioBeschreibung gelesen(zurueck);
+  EXPECT_EQ(text(gelesen), geschrieben);
+  EXPECT_TRUE(*gelesen.getUrlauberMixtur() == *b.getUrlauberMixtur());
+  EXPECT_TRUE(*gelesen.getWeitereUrlauberMixtur() == *b.getWeitereUrlauberMixtur());
+  EXPECT_EQ(gelesen.getUrlaubsWelt(), "SafariWelt");
+
+  const CSzenarioBeschreibung kopie(gelesen);
+  EXPECT_EQ(text(kopie), geschrieben);
+  EXPECT_NE(kopie.getUrlauberMixtur(), gelesen.getUrlauberMixtur());
+}
+
+// "t" gives every seat still without money the amount; a seat outside the table is refused and
+// logged, in the text as through the setter.
+TEST_F(SzenarioBeschreibungTest, StartGeldRegelUndSitzeAusserhalbDerTabelle)
+{
+  CLogMitschnitt log;
+  std::istringstream ein(
+    szenarioText("insel.map LeererDateiname", "{ StartGeldSpieler1 300 StartGeldGesamt 100 StartGeldSpieler9 5 }", ""));
+  CSzenarioBeschreibung b(ein);
+  EXPECT_EQ(b.getStartGeld(0), 100);
+  EXPECT_EQ(b.getStartGeld(1), 300);
+  EXPECT_EQ(b.getStartGeld(3), 100);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  b.setStartGeld(4, 99);
+  EXPECT_EQ(b.getStartGeld(4), 0);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+  EXPECT_EQ(b.getWeitereUrlauberMixtur(), nullptr);
+  EXPECT_EQ(b.getUrlauberMixturWechselWoche(), 0);
+}
+
+TEST_F(SzenarioBeschreibungTest, WechselWocheUndWachstum)
+{
+  CTestSimulation simulation;
+  std::istringstream ein(szenarioText("insel.map LeererDateiname", "{ }",
+                                      "# NeueUrlauberMixtur 3 { UrlauberKomfort3 8 Flugtage { Mo 1 } }"));
+  CSzenarioBeschreibung b(ein);
+  const int wochen[] = {1, 2, 3, 4};
+  const bool wechsel[] = {false, false, true, false};
+  for (int i = 0; i < 4; ++i)
+  {
+    while (static_cast<int>(simulation.getZeit().getWocheSeitBeginnAlsInt()) < wochen[i])
+      simulation.getZeit().einSchritt();
+    EXPECT_EQ(b.istEinUrlauberMixturWechsel(), wechsel[i]) << wochen[i];
+  }
+  EXPECT_FLOAT_EQ(b.getNeueUrlauberMixturWennZeitErreicht().getUrlauberKomfort3(), 8.0f);
+
+  const CUrlauberMixtur zuwachs = b.werteUrlauberWachstumAus();
+  EXPECT_FLOAT_EQ(zuwachs.getUrlauberKomfort3(), 4.0f);
+  EXPECT_FLOAT_EQ(b.getUrlauberMixtur()->getUrlauberKomfort3(), 44.0f);
+  b.setNeueUrlauberMixtur(b.getNeueUrlauberMixturWennZeitErreicht());
+  EXPECT_FLOAT_EQ(b.getUrlauberMixtur()->getUrlauberKomfort3(), 8.0f);
+}
+
+// A scenario text cannot point the game at a file outside the scenario folder.
+TEST_F(SzenarioBeschreibungTest, DateinamenNurImSzenarioOrdner)
+{
+  for (const std::string name : {"../../geheim.map", "/etc/passwd", "%Spielstaende%x.map", "%Szenarien%../x.map",
+                                 "unter/insel.map", "c:insel.map"})
+  {
+    CLogMitschnitt log;
+    std::istringstream ein(szenarioText(name + " " + name, "{ }", "# TutorialDateiName " + name));
+    const CSzenarioBeschreibung b(ein);
+    EXPECT_FALSE(ein.fail()) << name;
+    EXPECT_EQ(b.getMapDateiName().getName(), "") << name;
+    EXPECT_EQ(b.getMapBildDateiName().getName(), "") << name;
+    EXPECT_EQ(b.getTutorialDateiName(), "") << name;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 3u) << name;
+  }
+}
+} // namespace

@@ -1,0 +1,284 @@
+#pragma once
+
+#include "foundation/CEreignis1.h"
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "foundation/CKoordinate.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ANorveltManagerKlient.h"
+#include "simulation/core/KUrlauber.h"
+#include "foundation/KUntergrund.h"
+#include "simulation/factories/TRegistrierung.h"
+#include "simulation/guests/CUrlauberID.h"
+#include "simulation/guests/TAnsprueche.h"
+#include "simulation/guests/TBeduerfnisse.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/players/CGeld.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+class AUrlauberZustand;
+class CBus;
+class CUrlauberTyp;
+class IFabrik;
+class IGebaeude;
+
+// One vacationing guest: a moving object made by the guest factory from a guest type, walking,
+// riding and staying in the resort until the factory takes it back. It carries its purse, its
+// demands and needs with their weights, how well its needs are met, four partial satisfactions,
+// its hotel, its target and its behavioural state. Every guest ticks on the simulation clock (its
+// needs fall), pays its hotel every new day while booked in, and forgets buildings that are
+// demolished. Every live guest is in a class-wide registry under its identity text.
+//
+// The guest's choices (hotel, attractions, the next target, the bus) and the steps of its states
+// come with the guest's decisions; this class holds the record they work on, the needs and
+// satisfactions, paying, the change events and the save text.
+class NORVELT_API CUrlauber : public CMobil,
+                              public ANorveltManagerKlient,
+                              public ALokalerSpielerKlient,
+                              public KUrlauber,
+                              public KUntergrund
+{
+public:
+  using TVerbindung = CEreignisVerbindung1<CUrlauber *>;
+
+  // A new guest of the type: demands and needs drawn, start money booked, no hotel yet.
+  explicit CUrlauber(const CUrlauberTyp & typ);
+  // A guest read from its save text (the moving-object part first); a damaged text fails the
+  // stream and the caller drops the guest.
+  explicit CUrlauber(std::istream & ein);
+  CUrlauber(const CUrlauber &) = delete;
+  CUrlauber & operator=(const CUrlauber &) = delete;
+  ~CUrlauber() override;
+
+  // The registered guest of that identity, or null.
+  static CUrlauber * getUrlauber(const CUrlauberID & id);
+  static CUrlauber * getObjekt(const std::string & idText);
+  static const TRegistrierung<CUrlauber> & getAlleUrlauber() { return alleUrlauber(); }
+  static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
+
+  const CUrlauberTyp & getUrlauberTyp() const { return *mpUrlauberTyp; }
+  const std::string & getTypNamen() const;
+  const std::string & getName() const { return mName; }
+  const CUrlauberID & getUrlauberID() const { return mUrlauberID; }
+  const std::string & getObjektID() const { return mUrlauberID.getText(); }
+  int getKontostand() const { return mKonto.getSaldo(); }
+  CGeld & getKonto() { return mKonto; }
+  const IGebaeude * getHotel() const { return mpHotel; }
+  IGebaeude * getHotelNichtConst() { return mpHotel; }
+  const IGebaeude * getFlughafen() const { return mpFlughafen; }
+  const IGebaeude * getAktuellesZielGebaeude() const { return mpAktuellesZielGebaeude; }
+  IGebaeude * getAktuellesZielGebaeudeNichtConst() { return mpAktuellesZielGebaeude; }
+  const TAnsprueche<int> & getAnsprueche() const { return mAnsprueche; }
+  const TBeduerfnisse<float> & getBeduerfnisse() const { return mBeduerfnisse; }
+  const TBeduerfnisse<float> & getBeduerfnisWerte() const { return mBeduerfnisWerte; }
+  const TAnsprueche<float> & getAnspruchGewichtungen() const { return mAnspruchGewichtungen; }
+  float getAnspruchGewichtungsSumme() const { return mAnspruchGewichtungsSumme; }
+  const TBeduerfnisse<float> & getBeduerfnisGewichtungen() const { return mBeduerfnisGewichtungen; }
+  float getBeduerfnisGewichtungsSumme() const { return mBeduerfnisGewichtungsSumme; }
+  float getHotelZufriedenheit() const { return mHotelZufriedenheit; }
+  float getAnspruchZufriedenheit() const { return mAnspruchZufriedenheit; }
+  float getWeltenZufriedenheit() const { return mWeltenZufriedenheit; }
+  float getQualitaetsZufriedenheit() const { return mQualitaetsZufriedenheit; }
+  bool istUnterwegs() const { return mUnterwegs; }
+  bool istEingecheckt() const { return mEingecheckt; }
+  AUrlauberZustand * getZustand() const { return mpZustand; }
+  std::uint32_t getUrlaubsEnde() const { return mUrlaubsEnde; }
+  std::uint32_t getAnkunftsZeit() const { return mAnkunftsZeit; }
+  // 3, 4 or 5.
+  int getKomfortKlasse() const;
+  // "Pauschalurlauber", "Komforturlauber", "Luxusurlauber"; empty for another class.
+  std::string getKomfortKlasseAlsString() const;
+  const CAussehen & getKfzAussehen() const override;
+  // The sound played when the guest is clicked is named like its type.
+  std::string getAngeklicktWerdenSoundName() const;
+  bool istUrlauber() override { return true; }
+  // Steps since the guest was made.
+  std::uint32_t getBisherigeAufenthaltsZeit() const;
+
+  // Same name, same type name, same balance.
+  bool operator==(const CUrlauber & anderer) const;
+
+  // The movement scheduler's call at every scheduled arrival.
+  void wennAngekommen() override;
+
+  // Needs: influence from outside (entertainers), and the figures the statistics read.
+  void BeduerfnisseWerdenBeeinflusst(const TBeduerfnisse<float> & aenderung);
+  void beeinflussteHungerBeduerfnisWert(float aenderung);
+  void beeinflussteSportBeduerfnisWert(float aenderung);
+  void beeinflussteErholungBeduerfnisWert(float aenderung);
+  void beeinflussteSpassBeduerfnisWert(float aenderung);
+  void beeinflussteAbenteuerBeduerfnisWert(float aenderung);
+  // Offers the guest to every advisor and every entertainer of the path system's factories.
+  void guckeObEinflussDurchBerater();
+  void guckeObEinflussDurchAnimation();
+  // The need values raised by an attraction's satisfaction record when the guest leaves it.
+  void befriedigeBeduerfnisWerte();
+  static void befriedigeBeduerfnisWerte(TBeduerfnisse<float> & werte, const TBeduerfnisse<float> & befriedigung);
+  // One decay tick of the need values.
+  void aktualisiereBeduerfnisWerte();
+  // Draws one of the two vacation lengths; or sets the end that many steps from now.
+  void setzeUrlaubsDauer();
+  void setzeUrlaubsDauer(int schritte);
+  bool istUrlaubsZeitAbgelaufen() const;
+  std::uint32_t getVerbleibendeUrlaubsZeit() const;
+  // After a hotel was chosen with rating h.
+  void initialisiereZufriedenheiten(float hotelBewertung);
+  // 0 to 100: how well the building's demand levels (with advertising) meet the guest's.
+  float ermittleAnspruchZufriedenheit(IGebaeude * gebaeude) const;
+  // On entering an attraction.
+  void aktualisiereZufriedenheiten();
+  // The need values with the hotel satisfaction, averaged.
+  float getGebaeudeZufriedenheit() const;
+  // The four partial satisfactions weighted, truncated.
+  int getZufriedenheit() const;
+  // The comfort match of guest and building: 100, 50, 20 or -1.
+  float ermittleKriteriumKomfort(const IGebaeude * gebaeude) const;
+
+  // Paying and the stay in an attraction (called by the states).
+  void betreteAttraktion();
+  void verlasseAttraktion();
+  // Runs the step of the current state.
+  void entscheideDich();
+  // Drops black-list entries whose time is up.
+  void aktualisiereSchwarzeListe();
+  bool istAufSchwarzerListe(IGebaeude & gebaeude);
+  void setzeAufSchwarzeListe(IGebaeude & gebaeude);
+
+  // The guest's choices set these; tests and loading too.
+  void setHotel(IGebaeude * hotel) { mpHotel = hotel; }
+  void setEingecheckt(bool eingecheckt) { mEingecheckt = eingecheckt; }
+  void setAktuellesZielGebaeude(IGebaeude * gebaeude) { mpAktuellesZielGebaeude = gebaeude; }
+
+  static void anmeldenAnVeraenderungBeduerfnisWerte(TVerbindung * verbindung);
+  static void abmeldenVonVeraenderungBeduerfnisWerte(TVerbindung * verbindung);
+  static void anmeldenAnVeraenderungZufriedenheit(TVerbindung * verbindung);
+  static void abmeldenVonVeraenderungZufriedenheit(TVerbindung * verbindung);
+  static void anmeldenAnVeraenderungKonto(TVerbindung * verbindung);
+  static void abmeldenVonVeraenderungKonto(TVerbindung * verbindung);
+  static void anmeldenAnVeraenderungUrlaubsTage(TVerbindung * verbindung);
+  static void abmeldenVonVeraenderungUrlaubsTage(TVerbindung * verbindung);
+  static void anmeldenAnVeraenderungHotel(TVerbindung * verbindung);
+  static void abmeldenVonVeraenderungHotel(TVerbindung * verbindung);
+  static void anmeldenAnVeraenderungAktuellesZielGebaeude(TVerbindung * verbindung);
+  static void abmeldenVonVeraenderungAktuellesZielGebaeude(TVerbindung * verbindung);
+  static void anmeldenAnFaengtAnInEinemGebaeudeZuSein(TVerbindung * verbindung);
+  static void abmeldenVonFaengtAnInEinemGebaeudeZuSein(TVerbindung * verbindung);
+  static void anmeldenAnFaengtAnUnterwegsZuSein(TVerbindung * verbindung);
+  static void abmeldenVonFaengtAnUnterwegsZuSein(TVerbindung * verbindung);
+  static void anmeldenAnChecktAus(TVerbindung * verbindung);
+  static void abmeldenVonChecktAus(TVerbindung * verbindung);
+  static void anmeldenAnZerstoerung(TVerbindung * verbindung);
+  static void abmeldenVonZerstoerung(TVerbindung * verbindung);
+  static void anmeldenAnFuerEinHotelEntschieden(TVerbindung * verbindung);
+  static void abmeldenVonFuerEinHotelEntschieden(TVerbindung * verbindung);
+
+protected:
+  void aendereZustandZuWarten() override;
+  void setzeBeduerfnisWerte(const TBeduerfnisse<float> & werte);
+  void setzeBeduerfnisHunger(float wert);
+  void setzeBeduerfnisSport(float wert);
+  void setzeBeduerfnisErholung(float wert);
+  void setzeBeduerfnisSpass(float wert);
+  void setzeBeduerfnisAbenteuer(float wert);
+  void begrenzeBeduerfnisWerteUndLoeseEreignisAus();
+
+private:
+  friend class AUrlauberZustand;
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CUrlauber & urlauber);
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CUrlauber & urlauber);
+
+  enum EUrlauberEreignis
+  {
+    EVeraenderungBeduerfnisWerte,
+    EVeraenderungZufriedenheit,
+    EVeraenderungKonto,
+    EVeraenderungUrlaubsTage,
+    EVeraenderungHotel,
+    EVeraenderungAktuellesZielGebaeude,
+    EFaengtAnInEinemGebaeudeZuSein,
+    EFaengtAnUnterwegsZuSein,
+    EChecktAus,
+    EZerstoerung,
+    EFuerEinHotelEntschieden,
+    EAnzahlUrlauberEreignisse
+  };
+  static CEreignis1<CUrlauber *> & ereignis(EUrlauberEreignis welches);
+  void loeseAus(EUrlauberEreignis welches) { ereignis(welches).feuern(this); }
+
+  static TRegistrierung<CUrlauber> & alleUrlauber();
+  static IFabrik *& fabrikZeiger();
+
+  void aendereZustand(AUrlauberZustand * zustand) { mpZustand = zustand; }
+  // Enters the guest under its identity unless that is taken, and binds references waiting for it.
+  void registriere();
+  void initialisiereAktualisierungsTakt();
+  void abonniereEreignisse();
+  void sucheFlughafen();
+  void initialisiereAnsprueche();
+  void initialisiereAnspruchGewichtungen();
+  void initialisiereBeduerfnisse();
+  void initialisiereBeduerfnisGewichtungen();
+  void setzeBeduerfnis(int beduerfnis, float wert);
+  // A percentage chance: r mod (100 / p) is 0. The chance lies in 1 to 100 (the constants are
+  // checked when read).
+  static bool ziehe(const char * strom, int prozent);
+
+  void wennAktualisierungsTakt();
+  void wennNeuerTag();
+  void wennGebaeudeZerstoertWird(IGebaeude & gebaeude);
+  void bezahle(IGebaeude & gebaeude);
+  void bezahleAttraktion();
+  // The next target after the current one vanished; comes with the guest's decisions.
+  void entscheideDichFuerEinNeuesZielUndGeheDortHin();
+
+  IGebaeude * mpLeeresGebaeude = nullptr; // always null; the save text carries it
+  CGeld mKonto;
+  std::string mName;
+  CUrlauberID mUrlauberID;
+  std::map<IGebaeude *, std::uint32_t> mSchwarzeListe; // composite -> step until which it is listed
+  TAnsprueche<int> mAnsprueche;                        // 0 to 5
+  TBeduerfnisse<float> mBeduerfnisse;                  // levels 0 to 5
+  float mHotelZufriedenheit = 0.0f;
+  float mAnspruchZufriedenheit = 0.0f;   // 0 to 100
+  float mWeltenZufriedenheit = 0.0f;     // 0 to 100
+  float mQualitaetsZufriedenheit = 0.0f;
+  TBeduerfnisse<float> mBeduerfnisWerte; // 0 to 100: how well each need is met
+  const CUrlauberTyp * mpUrlauberTyp = nullptr;
+  IGebaeude * mpHotel = nullptr;
+  IGebaeude * mpFlughafen = nullptr;
+  IGebaeude * mpAktuellesZielGebaeude = nullptr;
+  CBus * mpBus = nullptr;
+  std::uint32_t mAufenthaltsEndeImGebaeude = 0;
+  std::uint32_t mZeitpunktInsHotel = 0;
+  std::uint32_t mUrlaubsEnde = 0;
+  std::uint32_t mLetzteBeduerfnisAktualisierung = 0; // 0: no decay measured yet
+  std::uint32_t mAnkunftsZeit = 0;
+  bool mEingecheckt = false;
+  TAnsprueche<float> mAnspruchGewichtungen;
+  float mAnspruchGewichtungsSumme = 0.0f;
+  float mBeduerfnisGewichtungsSumme = 0.0f;
+  TBeduerfnisse<float> mBeduerfnisGewichtungen;
+  bool mVerlaesstDasUrlaubsgebiet = false;
+  bool mUnterwegs = true;
+  AUrlauberZustand * mpZustand = nullptr; // shared state object, never owned
+  std::unique_ptr<CEreignisBehandler0<CUrlauber>> mpAktualisierungsTaktBehandler;
+  std::unique_ptr<CEreignisBehandler0<CUrlauber>> mpNeuerTagBehandler;
+  std::unique_ptr<CEreignisBehandler1<CUrlauber, IGebaeude &>> mpGebaeudeRecycledBehandler;
+};
+
+// The save text: the moving-object part, then the guest's members in a fixed order.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CUrlauber & urlauber);
+// Reads the guest's part after the moving-object part. Stops at the first failed read, leaving the
+// stream failed.
+NORVELT_API std::istream & operator>>(std::istream & ein, CUrlauber & urlauber);
+// A reference: the identity and one blank.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CUrlauber * urlauber);
+// An identity; the registered guest of it, or null.
+NORVELT_API std::istream & operator>>(std::istream & ein, CUrlauber *& urlauber);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "simulation/NorveltAPI.h"
+
+#include <iosfwd>
+#include <list>
+#include <map>
+#include <string>
+
+// A kind of guest within one comfort class: a named group of guest type names. A scenario's guest
+// mixture says how many guests of each meta type come; the pool fills itself with the types of each
+// meta type and, when a guest returns, draws another type of the same meta type. The last character
+// of the name is the comfort class digit.
+//
+// The meta types form one set for the whole library, read once from "%Data%UrlauberMetaTypen.dat"
+// by the module manager and deleted with it. Mixtures hold copies by value, ordered by name.
+class NORVELT_API CUrlauberMetaTyp
+{
+public:
+  using TMap = std::map<std::string, CUrlauberMetaTyp *>; // owns its meta types
+
+  CUrlauberMetaTyp(const CUrlauberMetaTyp &) = default;
+  CUrlauberMetaTyp & operator=(const CUrlauberMetaTyp &) = default;
+  ~CUrlauberMetaTyp() = default;
+
+  // Reads the braced list of records into the set; a later record of a known name replaces the
+  // earlier one. A record without type names is refused with a log line (nothing could be drawn
+  // from it). Stops at the closing brace, at the end of the input or at a broken record; the set
+  // then holds every record read completely. Returns the number of records taken in.
+  static int leseUrlauberMetaTypenEin(std::istream & ein);
+  // Reads the set from "%Data%UrlauberMetaTypen.dat"; a missing file is logged and leaves the set empty.
+  static int leseUrlauberMetaTypenDatei();
+  // Deletes every meta type of the set.
+  static void loechsAlleMataTypen();
+  static const TMap & getMap() { return exemplare(); }
+  // The meta type of that name; for a name outside the set the null meta type (no name, no type
+  // names, comfort class 0), logged.
+  static const CUrlauberMetaTyp & getExemplar(const std::string & name);
+  static bool existiertExemplar(const std::string & name) { return exemplare().count(name) != 0; }
+  // The first meta type in name order that lists the guest type name, or null.
+  static const CUrlauberMetaTyp * getMetaTyp(const std::string & typName);
+  // The meta type that stands for none.
+  static const CUrlauberMetaTyp & getNullMetaTyp();
+
+  const std::string & getName() const { return mName; }
+  const std::list<std::string> & getUrlauberTypNamen() const { return mUrlauberTypNamen; }
+  // The decimal value of the name's last character; 0 when that is no digit.
+  int getKomfortKlasse() const;
+  // One of the type names at random; the empty name (logged) for a meta type without any.
+  std::string getZufaelligenUrlauberTypNamen() const;
+
+  // Names only, byte-wise.
+  bool operator<(const CUrlauberMetaTyp & anderer) const;
+  bool operator==(const CUrlauberMetaTyp & anderer) const { return mName == anderer.mName; }
+
+private:
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CUrlauberMetaTyp & metaTyp);
+
+  // Only the reader of the set makes meta types.
+  CUrlauberMetaTyp() = default;
+
+  static TMap & exemplare();
+
+  std::string mName;
+  std::list<std::string> mUrlauberTypNamen; // in file order
+};
+
+// One record: the name, then the type names in braces ("Familie3 { Familie Rentner }"). The reader
+// empties the list first; it stops at the closing brace, the end of the input or a failed read.
+NORVELT_API std::istream & operator>>(std::istream & ein, CUrlauberMetaTyp & metaTyp);
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CUrlauberMetaTyp & metaTyp);
+// A reference by name: the name and one blank; reading takes one word and looks it up.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CUrlauberMetaTyp * metaTyp);
+NORVELT_API std::istream & operator>>(std::istream & ein, const CUrlauberMetaTyp *& metaTyp);

@@ -1,0 +1,32 @@
+#include "simulation/staff/CAngestelltenFabrikDatei.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
+
+#include <istream>
+
+bool CAngestelltenFabrikDatei::lade(std::istream & ein, CBauarbeiterFabrik & bauarbeiter, CBeraterFabrik & berater,
+                                   CAnimateurFabrik & animateure, CSpionFabrik & spione)
+{
+  bool vollstaendig = bauarbeiter.ladePrototypBlock(ein);
+  vollstaendig = berater.ladePrototypBlock(ein) && vollstaendig;
+  vollstaendig = animateure.ladePrototypBlock(ein) && vollstaendig;
+  vollstaendig = spione.ladePrototypBlock(ein) && vollstaendig;
+  return vollstaendig;
+}
+
+bool CAngestelltenFabrikDatei::lade(CBauarbeiterFabrik & bauarbeiter, CBeraterFabrik & berater,
+                                   CAnimateurFabrik & animateure, CSpionFabrik & spione)
+{
+  const CDateiName name(std::string("%AngestelltenFabrikDatei%"));
+  CDatei datei;
+  datei.open(name);
+  if (!datei)
+    CLog::fehler("Angestelltenfabrikdatei " + name.getName() + " fehlt");
+  return lade(datei, bauarbeiter, berater, animateure, spione);
+}
