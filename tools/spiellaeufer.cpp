@@ -26,6 +26,7 @@
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBauarbeiter.h"
 
 #include <cstdint>
@@ -185,6 +186,7 @@ int laufe(const SEinstellungen & e)
 
   CNorveltManager manager;
   manager.setzeLokalenBefehlsVermittler();
+  CAngestellterTyp bauarbeiterTyp; // the builders' type; outlives the game that deletes them
 
   CSimulationsParameter parameter;
   if (!e.szenario.empty())
@@ -212,7 +214,7 @@ int laufe(const SEinstellungen & e)
       spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
   if (ISpieler * spieler = CLaeuferSpielerZugang::spieler())
     for (int i = 0; i < e.bauarbeiter; ++i)
-      (new CBauarbeiter())->setArbeitgeber(spieler);
+      (new CBauarbeiter(bauarbeiterTyp))->setArbeitgeber(spieler);
   CSLSimulation::pausiere(false);
 
   std::uint32_t letzteWoche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();

@@ -188,13 +188,16 @@ TEST_F(SimulationTest, MisslungenesSpeichernLaesstDenAltenSpielstandStehen)
 
 TEST_F(SimulationTest, SzenarioKarteUndStartgeldDerSpieler)
 {
+  mWurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%Szenarien% = szenarien/\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
   starte();
-  const std::string karte = (mWurzel.pfad() / "karte.map").string();
+  const std::string karte = "%Szenarien%karte.map";
+  std::filesystem::create_directories(mWurzel.pfad() / "szenarien");
   {
-    std::ofstream aus(karte, std::ios::binary);
+    std::ofstream aus(mWurzel.pfad() / "szenarien" / "karte.map", std::ios::binary);
     CSLSimulation::getSimulation().speichereSzenarioMap(aus);
   }
-  const std::string karteText = mWurzel.lies("karte.map");
+  const std::string karteText = mWurzel.lies("szenarien/karte.map");
   EXPECT_EQ(karteText.rfind("TestWelt\n1\n", 0), 0u) << "setting name and player count head the map";
   CSLSimulation::beenden();
 
@@ -215,6 +218,8 @@ TEST_F(SimulationTest, SzenarioKarteUndStartgeldDerSpieler)
   EXPECT_EQ(CSLSimulation::getSimulation().getMap()->getGroesse(), CIntvector2D(8, 8)) << "the map of the scenario";
   ASSERT_EQ(ASpieler::getSpielerListe().size(), 1u);
   EXPECT_EQ((*ASpieler::getSpielerListe().begin())->getKonto().getSaldo(), 1000);
+  CSLSimulation::beenden();
+  CPfadeVerzeichnis::zuruecksetzen();
 }
 
 TEST(EreignisKartenStapelTest, EndezeichenHoechstzahlUndAusloeseschritt)
