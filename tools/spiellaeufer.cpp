@@ -28,6 +28,7 @@
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -186,7 +187,6 @@ int laufe(const SEinstellungen & e)
 
   CNorveltManager manager;
   manager.setzeLokalenBefehlsVermittler();
-  CAngestellterTyp bauarbeiterTyp; // the builders' type; outlives the game that deletes them
 
   CSimulationsParameter parameter;
   if (!e.szenario.empty())
@@ -212,9 +212,21 @@ int laufe(const SEinstellungen & e)
   if (e.startGeld >= 0)
     for (ISpieler * spieler : ASpieler::getSpielerListe())
       spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
-  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler())
+  // Builders come from the game's builder factory: it saves them with the path system and deletes
+  // them with the game.
+  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && e.bauarbeiter > 0)
+  {
+    CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
+    if (fabrik.getPrototypListe().empty())
+    {
+      std::cerr << "Die Bauarbeiterfabrik kennt keinen Bauarbeitertyp\n";
+      CSLSimulation::beenden();
+      return 2;
+    }
+    const CAngestellterTyp & typ = *fabrik.getPrototypListe().front();
     for (int i = 0; i < e.bauarbeiter; ++i)
-      (new CBauarbeiter(bauarbeiterTyp))->setArbeitgeber(spieler);
+      fabrik.produziere(typ)->setArbeitgeber(spieler);
+  }
   CSLSimulation::pausiere(false);
 
   std::uint32_t letzteWoche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();

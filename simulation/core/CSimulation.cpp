@@ -33,6 +33,13 @@
 #include "simulation/mobiles/CSchienenID.h"
 #include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKnotenID.h"
+#include "simulation/paths/CWegeSystem.h"
+#include "simulation/buildings/AGebaeudeDekorierer.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
+#include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "simulation/staff/CAngestelltenID.h"
@@ -76,6 +83,9 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   CSimulationsAnmeldung::setze(this);
   CKonflikt::loescheAlleKonflikte();
 
+  // The path system comes first: the map does not exist yet, so it connects to the map's changes
+  // only once the map is there (AnmeldenAnSimulation below).
+  mpWegeSystem = std::make_unique<CWegeSystem>();
   mpGebaeudeFabrik = std::make_unique<CGebaeudeFabrik>();
   mpNachrichtenFabrik = std::make_unique<CNachrichtenFabrik>();
   mpEreignisKartenFabrik = std::make_unique<CEreignisKartenFabrik>();
@@ -113,8 +123,15 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   mEreignisKarteWurdeGeradeAufgedeckt.anmelden(mpBehandlerKarteWurdeGeradeAufgedeckt.get());
   mEreignisKarteWirdWeggelegt.anmelden(mpBehandlerKarteWirdWeggelegt.get());
 
-  if (szenario != nullptr && existiertNorveltManager())
-    getNorveltManager().getSchleusenVerwaltung().bauAuf();
+  mpWegeSystem->AnmeldenAnSimulation();
+  AGebaeudeDekorierer::setWegeSystem(*mpWegeSystem);
+
+  if (szenario != nullptr)
+  {
+    mpWegeSystem->bauAuf(mpMap.get());
+    if (existiertNorveltManager())
+      getNorveltManager().getSchleusenVerwaltung().bauAuf();
+  }
 
   starteTakt();
 
@@ -131,6 +148,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
 CSimulation::~CSimulation()
 {
+  mpWegeSystem->AbmeldenVonSimulation();
   stoppeTakt();
 
   mEreignisKarteIstAufgedeckt.abmelden(mpBehandlerKarteIstAufgedeckt.get());
@@ -143,6 +161,9 @@ CSimulation::~CSimulation()
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
+  // The path system's factories delete the guests and staff they still hold; their graphs may
+  // name map fields, so the map outlives them too.
+  mpWegeSystem.reset();
   mpMap.reset();
   CMap::setSimulationsMap(nullptr);
   mpNachrichtenFabrik.reset();
@@ -259,6 +280,7 @@ void CSimulation::generiereZufallsmap(CZufallsmapGenerator & generator)
   generator.setMap(mpMap.get());
   generator.setGebaeudeFabrik(*mpGebaeudeFabrik);
   generator.generiereZufallsmap();
+  mpWegeSystem->bauAuf(mpMap.get());
 }
 
 void CSimulation::speichereSzenarioMap(std::ostream & aus)
@@ -281,18 +303,18 @@ void CSimulation::ladeSzenarioMap(std::istream & ein)
 
 void CSimulation::speichereSzenarioGebaeude(std::ostream &) { fehlenderTeil("Szenariogebaeude"); }
 void CSimulation::speichereSzenarioAngestellte(std::ostream &) { fehlenderTeil("Szenarioangestellte"); }
-CWegeGraphFusswegeAngestellte & CSimulation::getWegeGraphAngestellte() { fehlenderTeil("WegeSystem"); }
-CBauarbeiterFabrik & CSimulation::getBauarbeiterFabrik() { fehlenderTeil("BauarbeiterFabrik"); }
-IWegeSystem & CSimulation::getWegeSystem() { fehlenderTeil("WegeSystem"); }
-CBeraterFabrik & CSimulation::getBeraterFabrik() { fehlenderTeil("BeraterFabrik"); }
-CSpionFabrik & CSimulation::getSpionFabrik() { fehlenderTeil("SpionFabrik"); }
-CAnimateurFabrik & CSimulation::getAnimateurFabrik() { fehlenderTeil("AnimateurFabrik"); }
-CUrlauberFabrik & CSimulation::getUrlauberFabrik() { fehlenderTeil("UrlauberFabrik"); }
-const CBauarbeiterFabrik & CSimulation::getBauarbeiterFabrikConst() { fehlenderTeil("BauarbeiterFabrik"); }
-const CBeraterFabrik & CSimulation::getBeraterFabrikConst() { fehlenderTeil("BeraterFabrik"); }
-const CAnimateurFabrik & CSimulation::getAnimateurFabrikConst() { fehlenderTeil("AnimateurFabrik"); }
-const CSpionFabrik & CSimulation::getSpionFabrikConst() { fehlenderTeil("SpionFabrik"); }
-const CUrlauberFabrik & CSimulation::getUrlauberFabrikConst() { fehlenderTeil("UrlauberFabrik"); }
+CWegeGraphFusswegeAngestellte & CSimulation::getWegeGraphAngestellte() { return mpWegeSystem->getWegeGraphAngestellte(); }
+CBauarbeiterFabrik & CSimulation::getBauarbeiterFabrik() { return mpWegeSystem->getBauarbeiterFabrik(); }
+IWegeSystem & CSimulation::getWegeSystem() { return *mpWegeSystem; }
+CBeraterFabrik & CSimulation::getBeraterFabrik() { return mpWegeSystem->getBeraterFabrik(); }
+CSpionFabrik & CSimulation::getSpionFabrik() { return mpWegeSystem->getSpionFabrik(); }
+CAnimateurFabrik & CSimulation::getAnimateurFabrik() { return mpWegeSystem->getAnimateurFabrik(); }
+CUrlauberFabrik & CSimulation::getUrlauberFabrik() { return mpWegeSystem->getUrlauberFabrik(); }
+const CBauarbeiterFabrik & CSimulation::getBauarbeiterFabrikConst() { return mpWegeSystem->getBauarbeiterFabrikConst(); }
+const CBeraterFabrik & CSimulation::getBeraterFabrikConst() { return mpWegeSystem->getBeraterFabrikConst(); }
+const CAnimateurFabrik & CSimulation::getAnimateurFabrikConst() { return mpWegeSystem->getAnimateurFabrikConst(); }
+const CSpionFabrik & CSimulation::getSpionFabrikConst() { return mpWegeSystem->getSpionFabrikConst(); }
+const CUrlauberFabrik & CSimulation::getUrlauberFabrikConst() { return mpWegeSystem->getUrlauberFabrikConst(); }
 
 // --- events -------------------------------------------------------------------------------------
 
@@ -424,6 +446,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
     aus << *schiene << std::endl;
   aus << '}' << std::endl;
   CBaustelle::speicherAlleBaustellen(aus);
+  aus << *simulation.mpWegeSystem << '\n';
   aus << *simulation.mpMap << '\n';
   CKonflikt::speicherAlleKonflikte(aus);
   aus << ']';
@@ -465,6 +488,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     }
     if (ein && !CBaustelle::ladeAlleBaustellen(ein))
       ein.setstate(std::ios::failbit);
+    if (ein)
+      ein >> *simulation.mpWegeSystem;
     ein >> *simulation.mpMap;
     CKonflikt::ladeAlleKonflikte(ein);
     zeichen = 0;

@@ -24,11 +24,12 @@ class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
 class CMap;
 class CNachrichtenFabrik;
+class CWegeSystem;
 
 // A running game inside the simulation library. The simulation facade makes exactly one from the
 // set-up parameters and deletes it when the game ends; everything else reaches it through its two
-// interfaces. It owns the parts that belong to one game (map, building factory, messages, the
-// event-card schedule) and wires them up; players, locks and rails are class-wide or the module
+// interfaces. It owns the parts that belong to one game (path system, map, building factory,
+// messages, the event-card schedule) and wires them up; players, locks and rails are class-wide or the module
 // manager's and outlive it. Construction leaves it paused; the facade resumes it.
 //
 // Only one may exist at a time: it sets the class-wide simulation and map pointers, and its
@@ -165,6 +166,7 @@ private:
 
   using TKartenBehandler = CEreignisBehandler1<CSimulation, CEreignisKarte &>;
 
+  std::unique_ptr<CWegeSystem> mpWegeSystem;
   std::unique_ptr<CGebaeudeFabrik> mpGebaeudeFabrik;
   std::unique_ptr<CNachrichtenFabrik> mpNachrichtenFabrik;
   std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;

@@ -17,6 +17,16 @@
 #include "simulation/core/CEreignisKarte.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
+#include "foundation/CDateiName.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/IWegeSystem.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
 
 #include <gtest/gtest.h>
 
@@ -313,4 +323,86 @@ TEST(SpielstandNameTest, NurEinfacheNamenAufSav)
   };
   for (const auto & [name, gueltig] : faelle)
     EXPECT_EQ(CSLSimulation::istGueltigerSpielstandName(name), gueltig) << name;
+}
+
+namespace
+{
+// A running game over a copy of the shipped data: the path system reads its factory files and the
+// module manager its rail types from it.
+class SimulationWegeSystemTest : public ::testing::Test
+{
+protected:
+  SimulationWegeSystemTest()
+  {
+    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
+                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    // Only now: the module manager reads its rail types from the copied data.
+    mpManager = std::make_unique<CNorveltManager>();
+  }
+  ~SimulationWegeSystemTest() override
+  {
+    CSLSimulation::beenden();
+    mpManager.reset();
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+
+  CTestDatenWurzel mWurzel;
+  std::unique_ptr<CNorveltManager> mpManager;
+};
+} // namespace
+
+// The game owns its path system: builders made by its builder factory and the graph edges of a
+// footpath are written in the path system's block between the construction sites and the map, and
+// a reload into a fresh game gives the same text, the same builders and the rebuilt graphs.
+TEST_F(SimulationWegeSystemTest, BauarbeiterUndFusswegKommenMitDemSpielstandZurueck)
+{
+  CSimulationsTestStandardParameter parameter(CIntvector2D(12, 12));
+  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  ISimulationIntern & simulation = CSLSimulation::getSimulation();
+  EXPECT_EQ(&simulation.getBauarbeiterFabrik(), &simulation.getWegeSystem().getBauarbeiterFabrik());
+  EXPECT_EQ(&simulation.getWegeGraphAngestellte(), &simulation.getWegeSystem().getWegeGraphAngestellte());
+
+  CMap & map = *simulation.getMap();
+  const CKoordinate feld(4, 4);
+  const CMapIterator iterator(&map, feld);
+  const CFeldErweitert vorher(iterator);
+  map.getFeld(feld)->getStrasse().addStrasse(4, 0x3);
+  map.ausloesenEreignisAenderungFelder({CMapVeraenderung(iterator, vorher)});
+  ASSERT_EQ(simulation.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 2)
+    << "the game's path system follows its map";
+
+  CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
+  ASSERT_FALSE(fabrik.getPrototypListe().empty());
+  ISpieler * spieler = *ASpieler::getSpielerListe().begin();
+  for (int i = 0; i < 2; ++i)
+    fabrik.produziere(*fabrik.getPrototypListe().front())->setArbeitgeber(spieler);
+  for (int i = 0; i < 30; ++i)
+    simulation.schritt();
+
+  const std::string text = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  const auto wegeSystem = text.find("WegeSystem [");
+  ASSERT_NE(wegeSystem, std::string::npos);
+  EXPECT_LT(text.find("Baustellen {"), wegeSystem);
+  EXPECT_NE(text.find("Map:", wegeSystem), std::string::npos) << "the game's map follows the path system";
+
+  const std::string datei = (mWurzel.pfad() / "benutzer" / "wege.sav").string();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  ISimulationIntern & geladen = CSLSimulation::getSimulation();
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
+  EXPECT_EQ(geladen.getBauarbeiterFabrik().getProduktListe().size(), 2u);
+  EXPECT_EQ(geladen.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 2);
+  EXPECT_EQ(geladen.getWegeSystem().getWegeGraphAngestellte().getAnzahlKanten(), 2);
+
+  // The reloaded game still follows its map: tearing the footpath up empties the graph.
+  CMap & neueMap = *geladen.getMap();
+  const CMapIterator neuerIterator(&neueMap, feld);
+  const CFeldErweitert mitWeg(neuerIterator);
+  neueMap.getFeld(feld)->getStrasse().abreissen();
+  neueMap.ausloesenEreignisAenderungFelder({CMapVeraenderung(neuerIterator, mitWeg)});
+  EXPECT_EQ(geladen.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 0);
 }
