@@ -4,8 +4,10 @@
 #include "graphics/IGrafik.h"
 #include "graphics/IGrafikObjekt.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/decorators/CRahmenDekorierer.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "platform/windows/WindowsTypen.h"
 
 #include <utility>
@@ -24,7 +26,16 @@ CStartbild::CStartbild(const CIntvector2D & bildschirm, std::wstring titel)
     mBild(getGrafikEngine()->produziereGrafikObjektAusDatei(std::string("%Grafiken%startbild.png"), 0, false, nullptr))
 {
   const int oben = (bildschirm.getY() - mBild.getHoehe()) / 2 - 24 + mBild.getHoehe() + 16;
-  fuegeZu(new CStartbildTitel(CViewRechteck(CRechteck(0, oben, bildschirm.getX(), 40), bildschirm), std::move(titel)));
+  const int breite = bildschirm.getX() / 2;
+  auto * zeile = new CTextFeld(CRechteck((bildschirm.getX() - breite) / 2, oben, breite, 40), 0xFFFFFFFFu, 0);
+  zeile->setText(titel);
+  zeile->setTextGroesse(28);
+  zeile->setTextFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  auto * rahmen = new CRahmenDekorierer(*zeile);
+  rahmen->fuegeZu(zeile);
+  rahmen->setRahmenStaerke(3);
+  rahmen->setAlphawert(0xFFFFFFFFu);
+  fuegeZu(rahmen);
 }
 
 CStartbild::~CStartbild() { getGrafikEngine()->recycleGrafikObjekt(&mBild); }
@@ -35,10 +46,3 @@ void CStartbild::zeigeDich()
   const int y = (getHoehe() - mBild.getHoehe()) / 2 - 24;
   malen(mBild, x, y, 0xFFFFFFFFu);
 }
-
-CStartbildTitel::CStartbildTitel(const CViewRechteck & zeile, std::wstring titel)
-  : CTView(zeile), mTitel(std::move(titel))
-{
-}
-
-void CStartbildTitel::zeigeDich() { textOut(mTitel, 0, 0, 0xFFFFFFFFu, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX, 28); }

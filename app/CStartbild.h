@@ -9,7 +9,7 @@ class CViewRechteck;
 class IGrafikObjekt;
 
 // What the program shows until its start screens exist: the start picture centred on the screen
-// with the game's title below it. The background picture lies behind it in a background decorator.
+// with the game's title below it in a framed text field. The background picture lies behind it in a background decorator.
 // It is drawn again in every frame and keeps its picture from the engine's pool for as long as it lives.
 class CStartbild : public CTView
 {
@@ -24,16 +24,4 @@ public:
 
 private:
   IGrafikObjekt & mBild;
-};
-
-// The title line below the start picture: text is laid out inside the view's own rectangle.
-class CStartbildTitel : public CTView
-{
-public:
-  CStartbildTitel(const CViewRechteck & zeile, std::wstring titel);
-
-  void zeigeDich() override;
-
-private:
-  std::wstring mTitel;
 };

@@ -1,7 +1,6 @@
 #include "app/CProtokollDatei.h"
 #include "app/CStartParameter.h"
-#include "app/CStartWurzelView.h"
-#include "app/CStartbild.h"
+#include "app/CStartHauptView.h"
 #include "app/Fehlergrund.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
@@ -228,20 +227,10 @@ void meldeParameter(const CSimulationsParameter & parameter)
              std::to_string(welt->getAnzahlProduzierbareGebaeude()) + " baubare Gebaeudetypen");
 }
 
-// The root of the views: the whole screen, drawn straight into the back buffer, with the start
-// picture in it.
-std::unique_ptr<CStartWurzelView> erstelleWurzelView(CPavrinManager & pavrin, const std::wstring & titel)
-{
-  const CIntvector2D bildschirm(pavrin.getGrafikEngine()->getAufloesungX(), pavrin.getGrafikEngine()->getAufloesungY());
-  auto wurzel = std::make_unique<CStartWurzelView>(bildschirm);
-  wurzel->fuegeZu(CStartbild::erstelle(*pavrin.getGUIFabrik(), bildschirm, titel));
-  return wurzel;
-}
-
 // Draws the views once into the picture file of --pruefbild.
-int schreibePruefbild(CGrafik3D & grafik, CStartWurzelView & wurzel, const std::string & datei)
+int schreibePruefbild(CGrafik3D & grafik, CStartHauptView & wurzel, const std::string & datei)
 {
-  wurzel.zeichneBild();
+  wurzel.zeigeDich();
   std::error_code fehler;
   if (!grafik.speichereBackbufferAlsPNG(datei, fehler))
   {
@@ -266,7 +255,7 @@ struct CNetzwerkModul
 // keys are held. Every pass pumps the window's messages, polls the input devices, runs the network's
 // messages and ticks the ground and GUI clocks; every 40 ms a frame hands the input to the views and
 // draws them.
-void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & eingabe, CStartWurzelView & wurzel,
+void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & eingabe, CStartHauptView & wurzel,
                      CGrundTakt & grundTakt)
 {
   std::uint32_t letztesBild = SDL_GetTicks();
@@ -291,7 +280,7 @@ void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & ein
     {
       letztesBild = jetzt;
       eingabe.bearbeiteEingabe();
-      wurzel.zeichneBild();
+      wurzel.zeigeDich();
       grafik.refresh();
     }
     SDL_Delay(5);
@@ -348,7 +337,7 @@ int main(int argc, char ** argv)
   // session is searched for or hosted, and goes first at the end.
   const CNetzwerkModul netzwerk;
 
-  std::unique_ptr<CStartWurzelView> wurzel = erstelleWurzelView(pavrin, titel);
+  auto wurzel = std::make_unique<CStartHauptView>(titel);
   int ende = 0;
   if (pruefen)
     ende = schreibePruefbild(*grafik, *wurzel, parameter.getPruefbild());

@@ -1,5 +1,7 @@
 #include "gui/framework/input/CEingabe.h"
 
+#include "gui/framework/views/AHauptView.h"
+
 #include "foundation/CIntvector2D.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
@@ -30,7 +32,7 @@ CEingabe::~CEingabe()
     AEingabeKlient::setEingabe(nullptr);
 }
 
-void CEingabe::setView(CTView * view)
+void CEingabe::setView(AHauptView * view)
 {
   mpView = view;
   mpMausVerarbeiter->setViewDieEingabeHat(view);

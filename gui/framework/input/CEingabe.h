@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AHauptView;
 class CIntvector2D;
 class CTastaturZustand;
 class CTView;
@@ -24,7 +25,7 @@ public:
   CEingabe & operator=(const CEingabe &) = delete;
 
   // The new screen's root view; it holds the mouse input from now on.
-  void setView(CTView * view);
+  void setView(AHauptView * view);
   // The frame's hand-over: the mouse states, the exclusive keyboard walk, and the normal walk unless a
   // view claims the keyboard.
   void bearbeiteEingabe();
@@ -46,6 +47,6 @@ public:
   static ITastaturVerarbeiter * mpTastaturVerarbeiter; // owned by the living facade
 
 private:
-  CTView * mpView = nullptr; // not owned
+  CTView * mpView = nullptr; // the root view, not owned; held as its base, which an ending view compares with
   std::unique_ptr<CTastaturZustand> mpTastaturZustand;
 };

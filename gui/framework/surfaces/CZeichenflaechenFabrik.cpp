@@ -1,5 +1,6 @@
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 
+#include "graphics/CGrafikObjekt.h"
 #include "graphics/CGrafikObjektFabrik.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/surfaces/CBackbufferZeichenflaeche.h"

@@ -3,6 +3,7 @@
 // Test-only: a drawing engine that records what the views ask of it, and the module object of the
 // user interface on a throw-away data root that draws through it.
 
+#include "foundation/CDateiName.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
@@ -16,6 +17,7 @@
 #include "gui/framework/views/CGlobal.h"
 #include "gui/framework/views/CPavrinManager.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,10 +78,27 @@ public:
   {
     merke(SZeichenAufruf::EArt::Recycle, objekt, nullptr, 0.0f, 0.0f, nullptr, CFloatVektor2D(1.0f, 1.0f), 0);
   }
+  // Pictures from files have the size the test gave their name, else none.
+  IGrafikObjekt & produziereGrafikObjektAusDatei(const std::string & name, std::uint32_t farbe, bool maske,
+                                                 const CRechteck * ausschnitt) override
+  {
+    IGrafikObjekt & objekt = CTestGrafik::produziereGrafikObjektAusDatei(name, farbe, maske, ausschnitt);
+    geladeneDateien.push_back(name);
+    if (const auto groesse = dateiGroessen.find(name); groesse != dateiGroessen.end() && !ausschnitt)
+      objekt.setAusschnitt(CRechteck(0, 0, groesse->second.getX(), groesse->second.getY()));
+    return objekt;
+  }
+  IGrafikObjekt & produziereGrafikObjektAusDatei(const CDateiName & name, std::uint32_t farbe, bool maske,
+                                                 const CRechteck * ausschnitt) override
+  {
+    return produziereGrafikObjektAusDatei(name.getName(), farbe, maske, ausschnitt);
+  }
   int getAufloesungX() const override { return 800; }
   int getAufloesungY() const override { return 600; }
 
   std::vector<SZeichenAufruf> aufrufe;
+  std::map<std::string, CIntvector2D> dateiGroessen;
+  std::vector<std::string> geladeneDateien;
 
   // How often the picture was given back.
   int anzahlRecycle(const IGrafikObjekt * objekt) const
@@ -158,6 +177,7 @@ private:
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/CTView.h"
 
 #include <functional>
@@ -232,4 +252,28 @@ struct STastenBlick : KTasten
   static constexpr int matrix16 = mcTC_MenueMatrix1x6, matrix20 = mcTC_MenueMatrix2x0;
   static constexpr int strg = mcTC_Strg, shiftStrg = mcTC_ShiftStrg, shift = mcTC_Shift, alt = mcTC_Alt,
                        shiftAlt = mcTC_ShiftAlt, sofortBeenden = mcTC_SofortBeenden, enter = mcTC_Enter;
+};
+
+// A root view that writes its input hooks into a shared record under the name "W"; the pointer still
+// follows the mouse.
+class CProtokollHauptView : public AHauptView
+{
+public:
+  explicit CProtokollHauptView(std::vector<std::string> & protokoll) : mProtokoll(protokoll) {}
+  void eingabeIstWeg() override { mProtokoll.push_back("Weg W"); }
+
+private:
+  void verarbeiteTastaturEingabe(CTastaturZustand *) override { mProtokoll.push_back("Taste W"); }
+  void verarbeiteMausEingabe(CMausZustand * maus) override
+  {
+    mProtokoll.push_back("Maus W " + std::to_string(maus->getRelativeMausPosition().getX()) + "," +
+                         std::to_string(maus->getRelativeMausPosition().getY()));
+  }
+  void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override
+  {
+    mProtokoll.push_back("Pfad W");
+    AHauptView::verarbeiteMausEingabeUnabhaengigVonUnterviews(maus);
+  }
+
+  std::vector<std::string> & mProtokoll;
 };

@@ -1,4 +1,5 @@
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/decorators/CRahmenDekorierer.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaeche.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
@@ -76,4 +77,55 @@ TEST_F(CDekoriererTest, DerDekoriererGibtSeinBildZurueck)
       gui().dekoriereHintergrund(bild, new CProtokollView("V", CRechteck(0, 0, 4, 4), protokoll)));
   }
   EXPECT_EQ(u.grafik.anzahlRecycle(&bild), 1);
+}
+
+TEST_F(CDekoriererTest, RahmenStreifenLiegenAnDenInnenkanten)
+{
+  u.grafik.dateiGroessen["global/grafik/startmenue/allgemein/RahmenHorizontal.bmp"] = CIntvector2D(256, 12);
+  u.grafik.dateiGroessen["global/grafik/startmenue/allgemein/RahmenVertikal.bmp"] = CIntvector2D(12, 256);
+  u.wurzel().schreibe("global/data/config/PfadeVerzeichnis.cfg",
+                      "{\n%ConfigDir% = benutzer/config/\n%Startmenue% = grafik/startmenue/\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  auto wurzel = std::make_unique<CProtokollView>("W", CRechteck(0, 0, 800, 600), protokoll);
+  gui().dekoriereReal(wurzel.get(), CFloatVektor2D(1.0f, 1.0f));
+  wurzel->erstelleEigeneZeichenflaeche(u.manager->getZeichenflaechenFabrik().getNullZeichenflaeche());
+  auto * view = new CProtokollView("V", CRechteck(30, 40, 100, 20), protokoll);
+  auto * rahmen = new CRahmenDekorierer(*view);
+  rahmen->fuegeZu(view);
+  wurzel->fuegeZu(rahmen);
+  ASSERT_EQ(u.grafik.geladeneDateien.size(), 4u);
+  u.grafik.aufrufe.clear();
+  wurzel->zeigeUnterViews();
+  auto streifen = u.grafik.nur(SZeichenAufruf::EArt::MalenSkaliert);
+  ASSERT_EQ(streifen.size(), 4u);
+  // Top, bottom, left, right; each stretched to its edge and to the thickness 1.
+  const std::vector<std::pair<float, float>> orte{{30.0f, 40.0f}, {30.0f, 59.0f}, {30.0f, 40.0f}, {129.0f, 40.0f}};
+  for (std::size_t i = 0; i < 4; ++i)
+  {
+    EXPECT_EQ(streifen[i].x, orte[i].first) << i;
+    EXPECT_EQ(streifen[i].y, orte[i].second) << i;
+    EXPECT_EQ(streifen[i].farbe, 0xFF000000u);
+  }
+  EXPECT_EQ(streifen[0].skalierung, CFloatVektor2D(2.56f, 12.0f));
+  EXPECT_EQ(streifen[2].skalierung, CFloatVektor2D(12.0f, 12.8f));
+  // The stack follows the view; a new thickness counts at the next drawing.
+  view->setPosition(CIntvector2D(10, 20));
+  EXPECT_EQ(rahmen->getPosition(), CIntvector2D(10, 20));
+  rahmen->setRahmenStaerke(3);
+  u.grafik.aufrufe.clear();
+  rahmen->zeigeDich();
+  streifen = u.grafik.nur(SZeichenAufruf::EArt::MalenSkaliert);
+  ASSERT_EQ(streifen.size(), 4u);
+  EXPECT_NE(streifen[0].quelle, streifen[1].quelle); // each strip a picture of its own
+  EXPECT_EQ(streifen[1].y - streifen[0].y, 17.0f);
+  EXPECT_EQ(streifen[3].x - streifen[2].x, 97.0f);
+  EXPECT_EQ(streifen[0].skalierung, CFloatVektor2D(2.56f, 4.0f));
+  // A thickness of 0 draws no strip instead of dividing by zero.
+  rahmen->setRahmenStaerke(0);
+  u.grafik.aufrufe.clear();
+  rahmen->zeigeDich();
+  EXPECT_TRUE(u.grafik.nur(SZeichenAufruf::EArt::MalenSkaliert).empty());
+  wurzel.reset();
+  for (const SZeichenAufruf & s : streifen)
+    EXPECT_EQ(u.grafik.anzahlRecycle(s.quelle), 1);
 }

@@ -80,9 +80,7 @@ protected:
     tastatur = new CTestTastatur;
     maus = new CTestMaus;
     eingabe = std::make_unique<CEingabe>(maus, tastatur);
-    wurzel = std::make_unique<CProtokollView>("W", CRechteck(0, 0, 800, 600), protokoll);
-    u.manager->getGUIFabrik()->dekoriereBackbuffer(wurzel.get());
-    wurzel->erstelleEigeneZeichenflaeche(u.manager->getZeichenflaechenFabrik().getNullZeichenflaeche());
+    wurzel = std::make_unique<CProtokollHauptView>(protokoll);
     eingabe->setView(wurzel.get());
   }
   void TearDown() override
@@ -101,7 +99,7 @@ protected:
   CTestTastatur * tastatur = nullptr;
   CTestMaus * maus = nullptr;
   std::unique_ptr<CEingabe> eingabe;
-  std::unique_ptr<CProtokollView> wurzel;
+  std::unique_ptr<CProtokollHauptView> wurzel;
   std::vector<std::string> protokoll;
 };
 

@@ -59,9 +59,8 @@ TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
     auto * maus = new CDIMausVerarbeiter(di, nullptr, fenster->getHandle(), pavrin.getGrafikEngine(), tastatur);
     {
       CEingabe eingabe(maus, tastatur);
-      CTView wurzelView(CViewRechteck(CRechteck(0, 0, 320, 240), CIntvector2D(320, 240)));
-      pavrin.getGUIFabrik()->dekoriereBackbuffer(&wurzelView);
-      wurzelView.erstelleEigeneZeichenflaeche(pavrin.getZeichenflaechenFabrik().getNullZeichenflaeche());
+      std::vector<std::string> protokoll;
+      CProtokollHauptView wurzelView(protokoll);
       auto * zeuge = new CEingabeZeuge(CRechteck(0, 0, 320, 240));
       wurzelView.fuegeZu(zeuge);
       eingabe.setView(&wurzelView);

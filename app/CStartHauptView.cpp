@@ -1,0 +1,16 @@
+#include "app/CStartHauptView.h"
+
+#include "app/CStartbild.h"
+#include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/views/CPavrinManager.h"
+
+CStartHauptView::CStartHauptView(const std::wstring & titel)
+{
+  fuegeZu(CStartbild::erstelle(*getGUIFabrik(), getGroesse(), titel));
+}
+
+void CStartHauptView::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
+{
+  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ESC, true))
+    CPavrinManager::setSpielZuende(true);
+}
