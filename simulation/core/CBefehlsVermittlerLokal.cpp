@@ -3,6 +3,7 @@
 #include "foundation/CLog.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/core/ISimulationsBefehl.h"
 
@@ -17,11 +18,11 @@ std::int32_t CBefehlsVermittlerLokal::behandleAbschicken(ISimulationsBefehl & be
   return 0;
 }
 
-// Creating and starting the simulation belongs to the simulation facade, which this build of
-// the library does not contain yet; the request is refused openly instead of pretending a game.
-void CBefehlsVermittlerLokal::initialisiereSimulation(ASimulationsParameter &)
+// A single-player game needs nobody to agree: it starts at once.
+void CBefehlsVermittlerLokal::initialisiereSimulation(ASimulationsParameter & parameter)
 {
-  CLog::fehler("Befehlsvermittler: keine Simulation erstellt, die Simulationsfassade fehlt");
+  if (!CSLSimulation::initialisiereUndStarte(parameter))
+    CLog::fehler("Befehlsvermittler: das Spiel liess sich nicht starten");
 }
 
 void CBefehlsVermittlerLokal::JemandHatInitialisierungBeendet() {}

@@ -5,6 +5,7 @@
 #include "foundation/KlammerListe.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -69,7 +70,10 @@ CAngestelltenStatistik::CAngestelltenStatistik(const ISpieler * spieler)
 CAngestelltenStatistik::~CAngestelltenStatistik()
 {
   CLokalerSpieler::abmeldenVonEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
-  if (mpKalender != nullptr && existiertSimulation() && &getSimulation().getZeit() == mpKalender)
+  // The game calendar outlives every game, so players deleted after the simulation still reach it.
+  const bool kalenderLebt = mpKalender == &CSimulation::getSpielZeit() ||
+                            (existiertSimulation() && &getSimulation().getZeit() == mpKalender);
+  if (mpKalender != nullptr && kalenderLebt)
     mpKalender->abmeldenVonEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
   if (mbTaktAngemeldet && existiertTaktManager())
     abmeldenVonTakt(mpBehandlerAktualisierungsTakt.get(), ckFinanzTakt);

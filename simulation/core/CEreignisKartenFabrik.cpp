@@ -1,0 +1,96 @@
+#include "simulation/core/CEreignisKartenFabrik.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "foundation/ZufallSimu.h"
+#include "simulation/core/CEreignisKarteTyp0.h"
+#include "simulation/core/CEreignisKarteTyp2.h"
+#include "simulation/core/CEreignisKartenInitDaten.h"
+#include "simulation/core/ISimulationIntern.h"
+
+#include <limits>
+
+void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
+{
+  const CDateiName name(dateiName);
+  if (!name.existiertDatei())
+    return;
+  CDatei ein;
+  ein.open(name);
+  static const char * const stromName = "CEreignisKartenFabrik::initialisiereStapel";
+  std::uint32_t art = 0;
+  int gelesen = 0;
+  // Read as signed so that the end mark -1 arrives as the largest unsigned value.
+  auto leseArt = [&ein, &art]
+  {
+    long long wert = 0;
+    if (!(ein >> wert))
+      return false;
+    art = static_cast<std::uint32_t>(wert);
+    return true;
+  };
+  if (!leseArt())
+  {
+    CLog::fehler("Ereigniskartenstapel " + dateiName + ": leer oder unlesbar");
+    return;
+  }
+  while (art != std::numeric_limits<std::uint32_t>::max() && gelesen < mcMaxKarten)
+  {
+    ++gelesen;
+    std::string bezeichnung, datei;
+    std::uint32_t von = 0, bis = 0, dauer = 0;
+    float wahrscheinlichkeit = 0;
+    if (!(ein >> bezeichnung >> von >> bis >> wahrscheinlichkeit >> dauer >> datei))
+    {
+      CLog::fehler("Ereigniskartenstapel " + dateiName + ": Eintrag " + std::to_string(gelesen) +
+                   " unvollstaendig; die Liste endet dort");
+      return;
+    }
+    const std::string nachrichtenDatei = CDateiName(datei).getName();
+    const int wurf = getNaechsterZufallSimu(stromName) % 100;
+    if (static_cast<float>(wurf) <= wahrscheinlichkeit && von < bis)
+    {
+      const std::uint32_t ausloesen =
+        von + static_cast<std::uint32_t>(getNaechsterZufallSimu(stromName)) % (bis - von);
+      CEreignisKartenInitDaten daten(ausloesen, ausloesen + dauer, nachrichtenDatei,
+                                     existiertSimulation() ? &getSimulation() : nullptr);
+      if (art == 0)
+        fuegeKarteEin(new CEreignisKarteTyp0(daten));
+      else if (art == 2)
+        fuegeKarteEin(new CEreignisKarteTyp2(daten));
+      else
+        CLog::warnung("Ereigniskartenstapel " + dateiName + ": Kartenart " + std::to_string(art) +
+                      " gibt es in dieser Ausgabe nicht");
+    }
+    if (!leseArt())
+    {
+      CLog::fehler("Ereigniskartenstapel " + dateiName + ": das Endezeichen -1 fehlt");
+      return;
+    }
+  }
+}
+
+void CEreignisKartenFabrik::fuegeKarteEin(CBasisEreignisKarte * karte)
+{
+  if (karte == nullptr)
+    return;
+  mStapel.emplace_back(karte);
+  mStapel.sort([](const CEreignisKarte & a, const CEreignisKarte & b)
+               { return a.getKarte()->getAusloeseDatum() > b.getKarte()->getAusloeseDatum(); });
+}
+
+void CEreignisKartenFabrik::deckeFaelligeKartenAuf()
+{
+  while (!mStapel.empty() && getZeitInSchritten() >= mStapel.back().getKarte()->getAusloeseDatum())
+  {
+    getSimulation().fuegeEreignisKarteEin(mStapel.back());
+    mStapel.pop_back();
+  }
+}
+
+void CEreignisKartenFabrik::verwirfKartenBis(std::uint32_t schritt)
+{
+  while (!mStapel.empty() && mStapel.back().getKarte()->getAusloeseDatum() <= schritt)
+    mStapel.pop_back();
+}

@@ -1,0 +1,262 @@
+#include "simulation/core/CSLSimulation.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/ANorveltManagerKlient.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CZufallsmapGenerator.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <locale>
+#include <sstream>
+#include <system_error>
+
+namespace
+{
+// Reaches the module manager from here without making the facade one of its clients.
+struct CFassadenModulZugang : ANorveltManagerKlient
+{
+  static CNorveltManager * manager() { return existiertNorveltManager() ? &getNorveltManager() : nullptr; }
+};
+
+bool leseGanzeDateiFuerSpielstand(const std::string & pfad, std::string & text)
+{
+  std::ifstream ein(pfad, std::ios::binary);
+  if (!ein.is_open())
+    return false;
+  text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  return !ein.bad();
+}
+
+std::string spielstandText(const CSimulation & simulation)
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << simulation;
+  return aus.str();
+}
+} // namespace
+
+std::unique_ptr<CSimulation> & CSLSimulation::simulation()
+{
+  static std::unique_ptr<CSimulation> laufende;
+  return laufende;
+}
+
+std::unique_ptr<CSimulationsParameter> & CSLSimulation::parameterDesSpiels()
+{
+  static std::unique_ptr<CSimulationsParameter> parameter;
+  return parameter;
+}
+
+CEreignis0 & CSLSimulation::simulationInitialisieren()
+{
+  static CEreignis0 ereignis;
+  return ereignis;
+}
+
+bool CSLSimulation::initialisiereUndStarte(ASimulationsParameter & parameter)
+{
+  if (!initialisiere(parameter))
+    return false;
+  pausiere(false);
+  return true;
+}
+
+bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
+{
+  if (istInitialisiert())
+  {
+    CLog::fehler("Simulation: es laeuft schon ein Spiel; das alte wird zuerst beendet");
+    beenden();
+  }
+  if (!existiertLokalerSpieler())
+    new CLokalerSpieler();
+  // The game reads its set-up through the class-wide parameters for as long as it runs, longer
+  // than the caller's object may live: the facade keeps the current copy.
+  auto eigene = std::make_unique<CSimulationsParameter>();
+  static_cast<ASimulationsParameter &>(*eigene) = parameter;
+  parameterDesSpiels() = std::move(eigene);
+  simulation() = std::make_unique<CSimulation>(*parameterDesSpiels());
+  if (parameterDesSpiels()->gibtSpielstand() && !simulation()->istVollstaendigGeladen())
+  {
+    CLog::fehler("Simulation: der Spielstand \"" + parameter.getSpielstandDateiName().getName() +
+                 "\" liess sich nicht ganz lesen; kein Spiel gestartet");
+    beenden();
+    return false;
+  }
+  if (CNorveltManager * manager = CFassadenModulZugang::manager())
+    manager->initialisiere();
+  simulationInitialisieren().feuern();
+  return true;
+}
+
+void CSLSimulation::beenden()
+{
+  if (!istInitialisiert())
+    return;
+  if (existiertLokalerSpieler())
+    loescheLokalenSpieler();
+  if (CNorveltManager * manager = CFassadenModulZugang::manager())
+    manager->deinitialisiere();
+  simulation().reset();
+  ASpieler::loeschAlleSpielerAusListe();
+  CDummySpieler::loescheAlleDummySpieler();
+  parameterDesSpiels().reset();
+}
+
+void CSLSimulation::pausiere(bool pausiert) { simulation()->pausiere(pausiert); }
+bool CSLSimulation::istPausiert() { return simulation()->istPausiert(); }
+ISimulationIntern & CSLSimulation::getSimulation() { return *simulation(); }
+CSimulation & CSLSimulation::getSimulationsObjekt() { return *simulation(); }
+bool CSLSimulation::istInitialisiert() { return simulation() != nullptr; }
+
+void CSLSimulation::anmeldenAnSimulationInitialisieren(CEreignisVerbindung0 * verbindung)
+{
+  simulationInitialisieren().anmelden(verbindung);
+}
+
+void CSLSimulation::abmeldenVonSimulationInitialisieren(CEreignisVerbindung0 * verbindung)
+{
+  simulationInitialisieren().abmelden(verbindung);
+}
+
+void CSLSimulation::generiereZufallsMap()
+{
+  CZufallsmapGenerator generator;
+  simulation()->generiereZufallsmap(generator);
+}
+
+bool CSLSimulation::istGueltigerSpielstandName(const std::string & name)
+{
+  static const std::string endung = ".sav";
+  if (name.size() <= endung.size() || name.compare(name.size() - endung.size(), endung.size(), endung) != 0)
+    return false;
+  if (name.find("..") != std::string::npos || name.front() == '%')
+    return false;
+  for (char zeichen : name)
+    if (zeichen == '/' || zeichen == '\\' || zeichen == ':' || static_cast<unsigned char>(zeichen) < 32)
+      return false;
+  return true;
+}
+
+CDateiName CSLSimulation::getSpielstandDateiName(const std::string & name)
+{
+  return CDateiName("%Spielstaende%" + name);
+}
+
+bool CSLSimulation::speichereSpielstand(const std::string & name)
+{
+  if (!istGueltigerSpielstandName(name))
+  {
+    CLog::fehler("Spielstand: \"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
+    return false;
+  }
+  return speichereSpielstandUnter(CDatei::findeSchreibweise(getSpielstandDateiName(name).getName()));
+}
+
+bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
+{
+  if (!istInitialisiert())
+  {
+    CLog::fehler("Spielstand: kein laufendes Spiel zum Speichern");
+    return false;
+  }
+  const std::string text = spielstandText(*simulation());
+  const std::filesystem::path ziel(pfad);
+  const std::filesystem::path zwischen(pfad + ".tmp");
+  std::error_code fehler;
+  if (ziel.has_parent_path())
+    std::filesystem::create_directories(ziel.parent_path(), fehler);
+  {
+    std::ofstream aus(zwischen, std::ios::binary | std::ios::trunc);
+    aus << text;
+    aus.close();
+    if (!aus)
+    {
+      CLog::fehler("Spielstand: " + zwischen.string() + " laesst sich nicht schreiben");
+      std::filesystem::remove(zwischen, fehler);
+      return false;
+    }
+  }
+  std::string zurueck;
+  if (!leseGanzeDateiFuerSpielstand(zwischen.string(), zurueck) || zurueck != text)
+  {
+    CLog::fehler("Spielstand: " + zwischen.string() + " enthaelt nicht, was geschrieben wurde");
+    std::filesystem::remove(zwischen, fehler);
+    return false;
+  }
+  std::filesystem::rename(zwischen, ziel, fehler);
+  if (fehler)
+  {
+    CLog::fehler("Spielstand: " + ziel.string() + " laesst sich nicht ersetzen: " + fehler.message());
+    std::filesystem::remove(zwischen, fehler);
+    return false;
+  }
+  return true;
+}
+
+bool CSLSimulation::ladeSpielstand(const std::string & name)
+{
+  if (!istGueltigerSpielstandName(name))
+  {
+    CLog::fehler("Spielstand: \"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
+    return false;
+  }
+  return ladeSpielstandVon(CDatei::findeSchreibweise(getSpielstandDateiName(name).getName()));
+}
+
+bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
+{
+  if (!istInitialisiert())
+  {
+    CLog::fehler("Spielstand: geladen wird nur in ein laufendes Spiel");
+    return false;
+  }
+  std::string text;
+  if (!leseGanzeDateiFuerSpielstand(pfad, text))
+  {
+    CLog::fehler("Spielstand: " + CDatei::zustandsText(pfad) + "; das Spiel laeuft weiter");
+    return false;
+  }
+  return ersetzeDurch(text);
+}
+
+bool CSLSimulation::ersetzeDurch(const std::string & text)
+{
+  const std::string bisher = spielstandText(*simulation());
+  auto liesEin = [](const std::string & quelle)
+  {
+    simulation().reset();
+    // The text replaces the game; a save named in the parameters is not read first.
+    getSimulationsParameter().setSpielstandDateiName(CDateiName());
+    simulation() = std::make_unique<CSimulation>(getSimulationsParameter());
+    std::istringstream ein(quelle);
+    ein.imbue(std::locale::classic());
+    ein >> *simulation();
+    return simulation()->istVollstaendigGeladen();
+  };
+  CNorveltManager * manager = CFassadenModulZugang::manager();
+  if (manager != nullptr)
+    manager->deinitialisiere();
+  const bool geladen = liesEin(text);
+  if (!geladen)
+  {
+    CLog::fehler("Spielstand: die Datei liess sich nicht ganz lesen; das Spiel laeuft weiter wie zuvor");
+    if (!liesEin(bisher))
+      CLog::fehler("Spielstand: das laufende Spiel liess sich nicht wiederherstellen");
+  }
+  if (manager != nullptr)
+    manager->initialisiere();
+  simulationInitialisieren().feuern();
+  return geladen;
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "foundation/CEreignis0.h"
+#include "foundation/CEreignis1.h"
+#include "foundation/CEreignis2.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/core/ANorveltManagerKlient.h"
+#include "simulation/core/ASimulationsKlientExtern.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/CEreignisKarte.h"
+#include "simulation/core/ISimulationIntern.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <list>
+#include <memory>
+#include <string>
+
+class ASimulationsParameter;
+class CEreignisKartenFabrik;
+class CGebaeudeFabrik;
+class CMap;
+class CNachrichtenFabrik;
+class CWegeSystem;
+
+// A running game inside the simulation library. The simulation facade makes exactly one from the
+// set-up parameters and deletes it when the game ends; everything else reaches it through its two
+// interfaces. It owns the parts that belong to one game (path system, map, building factory,
+// messages, the event-card schedule) and wires them up; players, locks and rails are class-wide or the module
+// manager's and outlive it. Construction leaves it paused; the facade resumes it.
+//
+// Only one may exist at a time: it sets the class-wide simulation and map pointers, and its
+// destructor resets the id counters so that the next game starts from nothing.
+class NORVELT_API CSimulation : public ISimulationIntern,
+                                public ANorveltManagerKlient,
+                                public ASimulationsParameterKlient,
+                                public ASimulationsTaktKlient
+{
+public:
+  using TEreignisKarten = std::list<CEreignisKarte>;
+
+  explicit CSimulation(ASimulationsParameter & parameter);
+  CSimulation(const CSimulation &) = delete;
+  CSimulation & operator=(const CSimulation &) = delete;
+  ~CSimulation() override;
+
+  // The game time, one for the library; every new simulation resets it.
+  static CZeit & getSpielZeit();
+
+  bool istPausiert() override { return mbPausiert; }
+  std::uint32_t getZeitInSchritten() override;
+  void anmeldenAnEreignisAenderungFelder(TVerbindungFelder * verbindung) override;
+  void abmeldenVonEreignisAenderungFelder(TVerbindungFelder * verbindung) override;
+  void anmeldenAnEreignisGebaeudeVeraendert(TVerbindungGebaeude * verbindung) override;
+  void abmeldenVonEreignisGebaeudeVeraendert(TVerbindungGebaeude * verbindung) override;
+  void anmeldenAnEreignisGebaeudeErstelltOderGeloescht(TVerbindungGebaeudeZeiger * verbindung) override;
+  void abmeldenVonEreignisGebaeudeErstelltOderGeloescht(TVerbindungGebaeudeZeiger * verbindung) override;
+  void abmeldenVonEreignisKompositumErstelltOderZerstoert(TVerbindungKompositum * verbindung) override;
+  void anmeldenAnEreignisKompositumErstelltOderZerstoert(TVerbindungKompositum * verbindung) override;
+  void anmeldenAnEreignisBesitzerVeraendert(TVerbindungIGebaeude * verbindung) override;
+  void abmeldenVonEreignisBesitzerVeraendert(TVerbindungIGebaeude * verbindung) override;
+  void loeseEreignisAusBesitzerVeraendert(const IGebaeude & gebaeude) override;
+  void anmeldenAnEreignisSimulationNeuGeladen(CEreignisVerbindung0 * verbindung) override;
+  void abmeldenVonEreignisSimulationNeuGeladen(CEreignisVerbindung0 * verbindung) override;
+  void abmeldenVonEreignisAenderungTotal(CEreignisVerbindung0 * verbindung) override;
+  void anmeldenAnEreignisAenderungTotal(CEreignisVerbindung0 * verbindung) override;
+  void anmeldenAnEreignisAuslastungVeraendert(TVerbindungIGebaeude * verbindung) override;
+  void abmeldenVonEreignisAuslastungVeraendert(TVerbindungIGebaeude * verbindung) override;
+  void loeseEreignisAusAuslastungVeraendert(const IGebaeude & gebaeude) override;
+  void anmeldenAnEreignisKarteIstAufgedeckt(TVerbindungKarte * verbindung) override;
+  void abmeldenVonEreignisKarteIstAufgedeckt(TVerbindungKarte * verbindung) override;
+  void anmeldenAnEreignisKarteWurdeGeradeAufgedeckt(TVerbindungKarte * verbindung) override;
+  void abmeldenVonEreignisKarteWurdeGeradeAufgedeckt(TVerbindungKarte * verbindung) override;
+  void anmeldenAnEreignisKarteWirdWeggelegt(TVerbindungKarte * verbindung) override;
+  void abmeldenVonEreignisKarteWirdWeggelegt(TVerbindungKarte * verbindung) override;
+  void anmeldenAnEreignisGeldFuerGebaeudeAusgegeben(TVerbindungGeld * verbindung) override;
+  void abmeldenVonEreignisGeldFuerGebaeudeAusgegeben(TVerbindungGeld * verbindung) override;
+  void loeseEreignisAusGeldFuerGebaeudeAusgegeben(const IGebaeude & gebaeude, int betrag) override;
+  void anmeldenAnEreignisGeldDurchGebaeudeEingenommen(TVerbindungGeld * verbindung) override;
+  void abmeldenVonEreignisGeldDurchGebaeudeEingenommen(TVerbindungGeld * verbindung) override;
+  void loeseEreignisAusGeldDurchGebaeudeEingenommen(const IGebaeude & gebaeude, int betrag) override;
+  void loeseEreignisAusInfoUeberFeld(const CKoordinate & feld, const CKoordinate & vorheriges) override;
+  void anmeldenAnEreignisInfoUeberFeld(TVerbindungFeldInfo * verbindung) override;
+  void abmeldenVonEreignisInfoUeberFeld(TVerbindungFeldInfo * verbindung) override;
+  void loeseEreignisAusAllgemein() override;
+  void anmeldenAnEreignisAllgemein(CEreignisVerbindung0 * verbindung) override;
+  void abmeldenVonEreignisAllgemein(CEreignisVerbindung0 * verbindung) override;
+  void anmeldenAnEreignisGebaeudeFabrik(CEreignisVerbindung0 * verbindung) override;
+  void abmeldenVonEreignisGebaeudeFabrik(CEreignisVerbindung0 * verbindung) override;
+  void loeseEreignisAusGebaeudeFabrik() override;
+  void loeseEreignisAusNachricht(const CNachricht & nachricht) override;
+  void anmeldenAnEreignisStrasseGebaut(TVerbindungFelder * verbindung) override;
+  void abmeldenVonEreignisStrasseGebaut(TVerbindungFelder * verbindung) override;
+  void abmeldenVonEreignisStrasseGebautVerspaetet(TVerbindungFelder * verbindung) override;
+  void loeseEreignisAusStrasseGebaut(const TMapVeraenderungen & veraenderungen) override;
+  void anmeldenAnEreignisStrasseAbgerissen(TVerbindungFelder * verbindung) override;
+  void abmeldenVonEreignisStrasseAbgerissen(TVerbindungFelder * verbindung) override;
+  void loeseEreignisAusStrasseAbgerissen(const TMapVeraenderungen & veraenderungen) override;
+  void anmeldenAnEreignisNeuerTag(CEreignisVerbindung0 * verbindung) override;
+  void abmeldenVonEreignisNeuerTag(CEreignisVerbindung0 * verbindung) override;
+  void anmeldenAnEreignisEndeDerWoche(CEreignisVerbindung0 * verbindung) override;
+  void abmeldenVonEreignisEndeDerWoche(CEreignisVerbindung0 * verbindung) override;
+  void anmeldenAnEreignisAnfangDerWoche(CEreignisVerbindung0 * verbindung) override;
+  void abmeldenVonEreignisAnfangDerWoche(CEreignisVerbindung0 * verbindung) override;
+  const CZeit & getZeitConst() override { return getSpielZeit(); }
+  CMap * getMapConst() override { return mpMap.get(); }
+  const CGebaeudeFabrik & getGebaeudeFabrikConst() override { return *mpGebaeudeFabrik; }
+  const CBauarbeiterFabrik & getBauarbeiterFabrikConst() override;
+  const CBeraterFabrik & getBeraterFabrikConst() override;
+  const CAnimateurFabrik & getAnimateurFabrikConst() override;
+  const CSpionFabrik & getSpionFabrikConst() override;
+  const CUrlauberFabrik & getUrlauberFabrikConst() override;
+  CSpielEndeBedingungen * getSpielEndeBedingungen() override { return nullptr; }
+  CStatistikFlughafen * getStatistikFlughafen() override { return nullptr; }
+
+  void pausiere(bool pausiert) override { mbPausiert = pausiert; }
+  // One tick of the game; nothing at all while paused.
+  void schritt() override;
+  void generiereZufallsmap(CZufallsmapGenerator & generator) override;
+  void reserviert(const void *) override {}
+  void fuegeEreignisKarteEin(const CEreignisKarte & karte) override;
+  void speichereSzenarioMap(std::ostream & aus) override;
+  void ladeSzenarioMap(std::istream & ein) override;
+  void speichereSzenarioGebaeude(std::ostream & aus) override;
+  void speichereSzenarioAngestellte(std::ostream & aus) override;
+  CWegeGraphFusswegeAngestellte & getWegeGraphAngestellte() override;
+  CMap * getMap() override { return mpMap.get(); }
+  CBauarbeiterFabrik & getBauarbeiterFabrik() override;
+  IWegeSystem & getWegeSystem() override;
+  CGebaeudeFabrik & getGebaeudeFabrik() override { return *mpGebaeudeFabrik; }
+  CBeraterFabrik & getBeraterFabrik() override;
+  CSpionFabrik & getSpionFabrik() override;
+  CAnimateurFabrik & getAnimateurFabrik() override;
+  CNachrichtenFabrik * getNachrichtenFabrik() override { return mpNachrichtenFabrik.get(); }
+  CUrlauberFabrik & getUrlauberFabrik() override;
+  CUrlauberPool * getUrlauberPool() override { return nullptr; }
+  int getAnzahlUrlauber() override { return 0; }
+  CZeit & getZeit() override { return getSpielZeit(); }
+
+  TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
+  CEreignisKartenFabrik & getEreignisKartenFabrik() { return *mpEreignisKartenFabrik; }
+  std::int32_t getReserviert() const { return mReserviert; }
+
+  // Whether the last save-game read got through to the closing bracket with the stream intact.
+  bool istVollstaendigGeladen() const { return mbVollstaendigGeladen; }
+
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation);
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CSimulation & simulation);
+
+private:
+  // Parts of later subsystems that this build of the library does not contain: the caller's
+  // mistake is logged and the program stops rather than act on nothing.
+  [[noreturn]] static void fehlenderTeil(const char * teil);
+
+  static void setzeIDZaehlerZurueck();
+  void bereiteLadenVor();
+  void arbeiteEreignisKartenAb();
+  void setzeStartGeld();
+
+  void wennEreignisKarteIstAufgedeckt(CEreignisKarte & karte);
+  void wennEreignisKarteWurdeGeradeAufgedeckt(CEreignisKarte & karte);
+  void wennEreignisKarteWirdWeggelegt(CEreignisKarte & karte);
+
+  using TKartenBehandler = CEreignisBehandler1<CSimulation, CEreignisKarte &>;
+
+  std::unique_ptr<CWegeSystem> mpWegeSystem;
+  std::unique_ptr<CGebaeudeFabrik> mpGebaeudeFabrik;
+  std::unique_ptr<CNachrichtenFabrik> mpNachrichtenFabrik;
+  std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;
+  std::int32_t mReserviert = 0; // 0 in every new game; kept through save games unchanged
+  std::unique_ptr<CMap> mpMap;
+  bool mbPausiert = true;
+  bool mbVollstaendigGeladen = false;
+  TEreignisKarten mEreignisKarten; // latest end step first: the card ending soonest is last
+
+  CEreignis1<CEreignisKarte &> mEreignisKarteIstAufgedeckt;
+  CEreignis1<CEreignisKarte &> mEreignisKarteWurdeGeradeAufgedeckt;
+  CEreignis1<CEreignisKarte &> mEreignisKarteWirdWeggelegt;
+  CEreignis0 mEreignisSimulationNeuGeladen;
+  CEreignis1<const CGebaeude &> mEreignisGebaeudeVeraendert;
+  CEreignis1<const IGebaeude &> mEreignisAuslastungVeraendert;
+  CEreignis1<const TMapVeraenderungen &> mEreignisStrasseGebaut;
+  CEreignis1<const TMapVeraenderungen &> mEreignisStrasseAbgerissen;
+  CEreignis2<const CKoordinate &, const CKoordinate &> mEreignisInfoUeberFeld;
+  CEreignis0 mEreignisAllgemein;
+  CEreignis1<const CNachricht &> mEreignisNachricht;
+  CEreignis2<const IGebaeude &, int> mEreignisGeldFuerGebaeudeAusgegeben;
+  CEreignis2<const IGebaeude &, int> mEreignisGeldDurchGebaeudeEingenommen;
+  CEreignis1<const IGebaeude &> mEreignisBesitzerVeraendert;
+  CEreignis0 mEreignisGebaeudeFabrik;
+
+  std::unique_ptr<TKartenBehandler> mpBehandlerKarteIstAufgedeckt;
+  std::unique_ptr<TKartenBehandler> mpBehandlerKarteWurdeGeradeAufgedeckt;
+  std::unique_ptr<TKartenBehandler> mpBehandlerKarteWirdWeggelegt;
+};
+
+// The whole game as one text: "Simulation:", "[", the blocks in their fixed order, "]" with no
+// line break after it.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation);
+// Reads what the writer wrote into this simulation; istVollstaendigGeladen tells whether it got
+// through. The reload event fires once at the end either way, so views rebuild from what is there.
+NORVELT_API std::istream & operator>>(std::istream & ein, CSimulation & simulation);

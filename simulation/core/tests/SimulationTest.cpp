@@ -1,0 +1,408 @@
+#include "simulation/core/tests/CTestVerbindung.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/CAutoSpeicherer.h"
+#include "simulation/core/CBefehlsVermittlerLokal.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "simulation/core/CEreignisKartenFabrik.h"
+#include "simulation/core/CNorveltManager.h"
+#include "foundation/ZufallSimu.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/CBasisEreignisKarte.h"
+#include "simulation/core/CEreignisKarte.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CSpielerID.h"
+#include "foundation/CDateiName.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/IWegeSystem.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Records which phase each card went through in which step.
+struct CProtokollKarte : CBasisEreignisKarte
+{
+  CProtokollKarte(std::string name, std::uint32_t ende, std::vector<std::string> & protokoll)
+    : CBasisEreignisKarte(0, ende, {}), mName(std::move(name)), mpProtokoll(&protokoll)
+  {
+  }
+  CBasisEreignisKarte * clone() const override { return new CProtokollKarte(*this); }
+  void SimulationKarteAufdecken(ISimulationIntern & s) override { notiere("auf", s); }
+  void SimulationsAenderung(ISimulationIntern & s) override { notiere("aktiv", s); }
+  void SimulationKarteWeglegen(ISimulationIntern & s) override { notiere("weg", s); }
+  void notiere(const char * phase, ISimulationIntern & s)
+  {
+    mpProtokoll->push_back(mName + " " + phase + " " + std::to_string(s.getZeitInSchritten()));
+  }
+  std::string mName;
+  std::vector<std::string> * mpProtokoll;
+};
+
+std::string spielstandAlsText(const CSimulation & simulation)
+{
+  std::ostringstream aus;
+  aus << simulation;
+  return aus.str();
+}
+
+// A module manager and a small prepared map, in a data root of the test's own.
+class SimulationTest : public ::testing::Test
+{
+protected:
+  void TearDown() override { CSLSimulation::beenden(); }
+
+  void starte()
+  {
+    CSimulationsTestStandardParameter parameter(CIntvector2D(8, 8));
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  }
+  void laufe(int schritte)
+  {
+    for (int i = 0; i < schritte; ++i)
+      CSLSimulation::getSimulation().schritt();
+  }
+
+  CTestDatenWurzel mWurzel;
+  CNorveltManager mManager;
+};
+} // namespace
+
+TEST_F(SimulationTest, LebenslaufPausiertLaeuftUndEndetMitZurueckgesetztenZaehlern)
+{
+  int initialisiert = 0;
+  CTestVerbindung beimStart([&] { ++initialisiert; });
+  CSLSimulation::anmeldenAnSimulationInitialisieren(&beimStart);
+
+  CSimulationsTestStandardParameter parameter(CIntvector2D(8, 8));
+  ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
+  EXPECT_EQ(initialisiert, 1);
+  EXPECT_TRUE(CSLSimulation::istPausiert()) << "initialisiere alone leaves the game paused";
+  EXPECT_TRUE(ASimulationsKlientIntern::existiertSimulation());
+  ASSERT_NE(CSLSimulation::getSimulation().getMap(), nullptr);
+  EXPECT_EQ(CSLSimulation::getSimulation().getMap()->getGroesse(), CIntvector2D(8, 8));
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u) << "a local player was made";
+
+  laufe(3);
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 0u) << "a paused step does nothing";
+  CSLSimulation::pausiere(false);
+  laufe(3);
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 3u);
+
+  CSLSimulation::beenden();
+  CSLSimulation::beenden();
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(ASimulationsKlientIntern::existiertSimulation());
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 0u);
+  EXPECT_EQ(CSpielerID().getWert(), 1u) << "ids start from 1 again";
+  CSLSimulation::abmeldenVonSimulationInitialisieren(&beimStart);
+}
+
+TEST_F(SimulationTest, LokalerVermittlerStartetEinLaufendesSpiel)
+{
+  CBefehlsVermittlerLokal vermittler;
+  CSimulationsTestStandardParameter parameter(CIntvector2D(8, 8));
+  vermittler.initialisiereSimulation(parameter);
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(CSLSimulation::istPausiert());
+}
+
+TEST_F(SimulationTest, KartenplanAktivBisZumEndeWeggelegtAmEnde)
+{
+  starte();
+  std::vector<std::string> protokoll;
+  laufe(90);
+  CSLSimulation::getSimulation().fuegeEreignisKarteEin(CEreignisKarte(new CProtokollKarte("A", 100, protokoll)));
+  CSLSimulation::getSimulation().fuegeEreignisKarteEin(CEreignisKarte(new CProtokollKarte("B", 91, protokoll)));
+  laufe(12);
+  ASSERT_GE(protokoll.size(), 4u);
+  EXPECT_EQ(protokoll[0], "A auf 90");
+  EXPECT_EQ(protokoll[1], "B auf 90");
+  EXPECT_EQ(protokoll[2], "A aktiv 91");
+  EXPECT_EQ(protokoll[3], "B weg 91") << "an end step of n+1 gives no active event";
+  EXPECT_EQ(protokoll[protokoll.size() - 2], "A aktiv 99");
+  EXPECT_EQ(protokoll.back(), "A weg 100");
+  EXPECT_TRUE(CSLSimulation::getSimulationsObjekt().getEreignisKarten().empty());
+}
+
+TEST_F(SimulationTest, SpielstandRahmenUndGleicherTextNachDemLaden)
+{
+  starte();
+  laufe(40);
+  const std::string text = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  EXPECT_EQ(text.rfind("Simulation:\n[", 0), 0u);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), ']') << "no line break after the last bracket";
+  EXPECT_NE(text.find(" 0\nSpielerListe: {"), std::string::npos) << "the reserved number of a new game";
+  EXPECT_NE(text.find("{\n}\n"), std::string::npos) << "an empty rail block";
+
+  int neuGeladen = 0;
+  CTestVerbindung beimLaden([&] { ++neuGeladen; });
+  CSLSimulation::getSimulation().anmeldenAnEreignisSimulationNeuGeladen(&beimLaden);
+  std::istringstream ein(text);
+  ein >> CSLSimulation::getSimulationsObjekt();
+  EXPECT_TRUE(CSLSimulation::getSimulationsObjekt().istVollstaendigGeladen());
+  EXPECT_EQ(neuGeladen, 1);
+  CSLSimulation::getSimulation().abmeldenVonEreignisSimulationNeuGeladen(&beimLaden);
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
+
+  const std::string datei = (mWurzel.pfad() / "benutzer" / "a.sav").string();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  EXPECT_EQ(mWurzel.lies("benutzer/a.sav"), text);
+  EXPECT_FALSE(std::filesystem::exists(datei + ".tmp"));
+  laufe(10);
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 40u);
+}
+
+TEST_F(SimulationTest, BeschaedigterOderFehlenderSpielstandLaesstDasSpielWeiterlaufen)
+{
+  starte();
+  laufe(20);
+  const std::string vorher = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  mWurzel.schreibe("kaputt.sav", vorher.substr(0, vorher.size() / 2));
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon((mWurzel.pfad() / "kaputt.sav").string()));
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon((mWurzel.pfad() / "fehlt.sav").string()));
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), vorher);
+}
+
+TEST_F(SimulationTest, MisslungenesSpeichernLaesstDenAltenSpielstandStehen)
+{
+  starte();
+  mWurzel.schreibe("alt.sav", "der alte Stand");
+  std::filesystem::create_directories(mWurzel.pfad() / "alt.sav.tmp");
+  EXPECT_FALSE(CSLSimulation::speichereSpielstandUnter((mWurzel.pfad() / "alt.sav").string()));
+  EXPECT_EQ(mWurzel.lies("alt.sav"), "der alte Stand");
+}
+
+TEST_F(SimulationTest, SzenarioKarteUndStartgeldDerSpieler)
+{
+  mWurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%Szenarien% = szenarien/\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  starte();
+  const std::string karte = "%Szenarien%karte.map";
+  std::filesystem::create_directories(mWurzel.pfad() / "szenarien");
+  {
+    std::ofstream aus(mWurzel.pfad() / "szenarien" / "karte.map", std::ios::binary);
+    CSLSimulation::getSimulation().speichereSzenarioMap(aus);
+  }
+  const std::string karteText = mWurzel.lies("szenarien/karte.map");
+  EXPECT_EQ(karteText.rfind("TestWelt\n1\n", 0), 0u) << "setting name and player count head the map";
+  CSLSimulation::beenden();
+
+  std::ostringstream vorlage;
+  vorlage << CSzenarioBeschreibung();
+  std::string text = vorlage.str();
+  text.replace(text.find(CSzenarioBeschreibung::mcLeererDateiName), std::string(CSzenarioBeschreibung::mcLeererDateiName).size(), karte);
+  const std::string sitz0 = "StartGeldSpieler0 0";
+  ASSERT_NE(text.find(sitz0), std::string::npos) << text;
+  text.replace(text.find(sitz0), sitz0.size(), "StartGeldSpieler0 1000");
+  std::istringstream ein(text);
+  auto szenario = std::make_unique<CSzenarioBeschreibung>();
+  ASSERT_TRUE(ein >> *szenario) << text;
+
+  CSimulationsTestStandardParameter parameter(CIntvector2D(3, 3));
+  parameter.setSzenarioBeschreibung(szenario.release());
+  ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
+  EXPECT_EQ(CSLSimulation::getSimulation().getMap()->getGroesse(), CIntvector2D(8, 8)) << "the map of the scenario";
+  ASSERT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  EXPECT_EQ((*ASpieler::getSpielerListe().begin())->getKonto().getSaldo(), 1000);
+  CSLSimulation::beenden();
+  CPfadeVerzeichnis::zuruecksetzen();
+}
+
+TEST(EreignisKartenStapelTest, EndezeichenHoechstzahlUndAusloeseschritt)
+{
+  CTestDatenWurzel wurzel;
+  const char * strom = "CEreignisKartenFabrik::initialisiereStapel";
+  auto stapelAus = [&wurzel](const std::string & inhalt)
+  {
+    wurzel.schreibe("stapel.dat", inhalt);
+    auto stapel = std::make_unique<CEreignisKartenFabrik>();
+    stapel->initialisiereStapel((wurzel.pfad() / "stapel.dat").string());
+    return stapel;
+  };
+
+  setzeZurueckZufallSimu(1);
+  const int ersterWurf = getNaechsterZufallSimu(strom);
+  setzeZurueckZufallSimu(1);
+  EXPECT_TRUE(stapelAus("-1\n")->getStapel().empty());
+  EXPECT_EQ(getNaechsterZufallSimu(strom), ersterWurf) << "the end mark alone draws nothing";
+
+  const std::string sicher = "0 K 10 11 100 5 KEINEDATEI\n";
+  auto einer = stapelAus(sicher + "-1");
+  ASSERT_EQ(einer->getStapel().size(), 1u);
+  EXPECT_EQ(einer->getStapel().back().getKarte()->getAusloeseDatum(), 10u);
+  EXPECT_EQ(einer->getStapel().back().getKarte()->getEndDatum(), 15u);
+
+  EXPECT_EQ(stapelAus(sicher + sicher)->getStapel().size(), 2u) << "no end mark: the last record is not repeated";
+  std::string viele;
+  for (int i = 0; i < 101; ++i)
+    viele += sicher;
+  EXPECT_EQ(stapelAus(viele + "-1")->getStapel().size(), 100u);
+  EXPECT_TRUE(stapelAus("0 K 10 10 100 5 KEINEDATEI\n-1")->getStapel().empty()) << "from must lie below to";
+}
+
+TEST_F(SimulationTest, StapelGibtFaelligeKartenAbUndNachDemLadenKeineVergangenen)
+{
+  starte();
+  std::vector<std::string> protokoll;
+  CEreignisKartenFabrik & stapel = CSLSimulation::getSimulationsObjekt().getEreignisKartenFabrik();
+  while (!stapel.getStapel().empty())
+    stapel.verwirfKartenBis(0xffffffffu);
+  CProtokollKarte * frueh = new CProtokollKarte("F", 30, protokoll);
+  frueh->setAusloeseDatum(5);
+  stapel.fuegeKarteEin(frueh);
+  laufe(10);
+  ASSERT_FALSE(protokoll.empty());
+  EXPECT_EQ(protokoll.front(), "F auf 5");
+
+  const std::string text = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  CProtokollKarte * alt = new CProtokollKarte("A", 30, protokoll);
+  alt->setAusloeseDatum(8);
+  CProtokollKarte * neu = new CProtokollKarte("N", 30, protokoll);
+  neu->setAusloeseDatum(12);
+  stapel.fuegeKarteEin(alt);
+  stapel.fuegeKarteEin(neu);
+  std::istringstream ein(text);
+  ein >> CSLSimulation::getSimulationsObjekt();
+  ASSERT_EQ(stapel.getStapel().size(), 1u) << "the card of step 8 lies in the loaded game's past";
+  EXPECT_EQ(stapel.getStapel().back().getKarte()->getAusloeseDatum(), 12u);
+}
+
+TEST_F(SimulationTest, AutoSpeichernNachIntervallUndNieWoEsAbgeschaltetIst)
+{
+  mWurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%Spielstaende% = benutzer/spielstaende/\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CAutoSpeicherer speicherer;
+  CHelfer::setAutoSpeicherung(2);
+  starte();
+  EXPECT_EQ(speicherer.getIntervall(), 0) << "no scenario";
+  ASimulationsParameterKlient::getSimulationsParameter().setSzenarioBeschreibung(new CSzenarioBeschreibung());
+  EXPECT_EQ(speicherer.getIntervall(), 2);
+  CHelfer::schalteGlobalesFlagEin("SpeichernDisablen");
+  EXPECT_EQ(speicherer.getIntervall(), 0);
+  CHelfer::schalteGlobalesFlagAus("SpeichernDisablen");
+
+  const int tag = CZeit::getSchritteProTag();
+  laufe(6 * tag);
+  EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "weekly: not mid-week";
+  laufe(tag);
+  EXPECT_TRUE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "weekly: the new week";
+  CHelfer::reset();
+  CPfadeVerzeichnis::zuruecksetzen();
+}
+
+TEST(SpielstandNameTest, NurEinfacheNamenAufSav)
+{
+  const std::vector<std::pair<std::string, bool>> faelle = {
+    {"Last.sav", true},      {"Strand 2004Mai5.sav", true}, {"Autosave", false},  {".sav", false},
+    {"../x.sav", false},     {"a/b.sav", false},            {"a\\b.sav", false},  {"..sav", false},
+    {"%Maps%x.sav", false},  {"c:x.sav", false},            {"a\nb.sav", false},  {"x.sav.txt", false},
+  };
+  for (const auto & [name, gueltig] : faelle)
+    EXPECT_EQ(CSLSimulation::istGueltigerSpielstandName(name), gueltig) << name;
+}
+
+namespace
+{
+// A running game over a copy of the shipped data: the path system reads its factory files and the
+// module manager its rail types from it.
+class SimulationWegeSystemTest : public ::testing::Test
+{
+protected:
+  SimulationWegeSystemTest()
+  {
+    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
+                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    // Only now: the module manager reads its rail types from the copied data.
+    mpManager = std::make_unique<CNorveltManager>();
+  }
+  ~SimulationWegeSystemTest() override
+  {
+    CSLSimulation::beenden();
+    mpManager.reset();
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+
+  CTestDatenWurzel mWurzel;
+  std::unique_ptr<CNorveltManager> mpManager;
+};
+} // namespace
+
+// The game owns its path system: builders made by its builder factory and the graph edges of a
+// footpath are written in the path system's block between the construction sites and the map, and
+// a reload into a fresh game gives the same text, the same builders and the rebuilt graphs.
+TEST_F(SimulationWegeSystemTest, BauarbeiterUndFusswegKommenMitDemSpielstandZurueck)
+{
+  CSimulationsTestStandardParameter parameter(CIntvector2D(12, 12));
+  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  ISimulationIntern & simulation = CSLSimulation::getSimulation();
+  EXPECT_EQ(&simulation.getBauarbeiterFabrik(), &simulation.getWegeSystem().getBauarbeiterFabrik());
+  EXPECT_EQ(&simulation.getWegeGraphAngestellte(), &simulation.getWegeSystem().getWegeGraphAngestellte());
+
+  CMap & map = *simulation.getMap();
+  const CKoordinate feld(4, 4);
+  const CMapIterator iterator(&map, feld);
+  const CFeldErweitert vorher(iterator);
+  map.getFeld(feld)->getStrasse().addStrasse(4, 0x3);
+  map.ausloesenEreignisAenderungFelder({CMapVeraenderung(iterator, vorher)});
+  ASSERT_EQ(simulation.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 2)
+    << "the game's path system follows its map";
+
+  CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
+  ASSERT_FALSE(fabrik.getPrototypListe().empty());
+  ISpieler * spieler = *ASpieler::getSpielerListe().begin();
+  for (int i = 0; i < 2; ++i)
+    fabrik.produziere(*fabrik.getPrototypListe().front())->setArbeitgeber(spieler);
+  for (int i = 0; i < 30; ++i)
+    simulation.schritt();
+
+  const std::string text = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  const auto wegeSystem = text.find("WegeSystem [");
+  ASSERT_NE(wegeSystem, std::string::npos);
+  EXPECT_LT(text.find("Baustellen {"), wegeSystem);
+  EXPECT_NE(text.find("Map:", wegeSystem), std::string::npos) << "the game's map follows the path system";
+
+  const std::string datei = (mWurzel.pfad() / "benutzer" / "wege.sav").string();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  ISimulationIntern & geladen = CSLSimulation::getSimulation();
+  EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
+  EXPECT_EQ(geladen.getBauarbeiterFabrik().getProduktListe().size(), 2u);
+  EXPECT_EQ(geladen.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 2);
+  EXPECT_EQ(geladen.getWegeSystem().getWegeGraphAngestellte().getAnzahlKanten(), 2);
+
+  // The reloaded game still follows its map: tearing the footpath up empties the graph.
+  CMap & neueMap = *geladen.getMap();
+  const CMapIterator neuerIterator(&neueMap, feld);
+  const CFeldErweitert mitWeg(neuerIterator);
+  neueMap.getFeld(feld)->getStrasse().abreissen();
+  neueMap.ausloesenEreignisAenderungFelder({CMapVeraenderung(neuerIterator, mitWeg)});
+  EXPECT_EQ(geladen.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 0);
+}

@@ -1,0 +1,304 @@
+// The headless game runner: builds a game without a window, from the shipped set-up (or a scenario
+// file, or a save game), hands the commands of a text file to the local broker at their steps,
+// runs the simulation, prints one line per simulated week and writes the save game.
+//
+//   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
+//                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]
+//
+// Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
+// beginning with "#" are skipped. A command runs before the step of that number, for the local
+// player. Save and load never travel as commands: the runner writes the save itself.
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/ZufallSimu.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/ISimulationsBefehl.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestellterTyp.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct SEinstellungen
+{
+  std::string daten = ".";
+  std::string szenario;
+  std::string spielstand;
+  std::string befehle;
+  std::string speichern;
+  long schritte = 0;
+  int saat = 1;
+  int bauarbeiter = 0;
+  long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
+  bool pruefeLaden = false;
+};
+
+struct SBefehlsZeile
+{
+  std::uint32_t schritt;
+  std::string text;
+  int zeile;
+};
+
+void zeigeAufruf()
+{
+  std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
+               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]\n";
+}
+
+bool leseZahl(const std::string & text, long & zahl)
+{
+  char * ende = nullptr;
+  zahl = std::strtol(text.c_str(), &ende, 10);
+  return !text.empty() && ende != nullptr && *ende == '\0' && zahl >= 0;
+}
+
+bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
+{
+  for (int i = 1; i < argc; ++i)
+  {
+    const std::string name = argv[i];
+    if (name == "--pruefe-laden")
+    {
+      e.pruefeLaden = true;
+      continue;
+    }
+    if (i + 1 >= argc)
+      return false;
+    const std::string wert = argv[++i];
+    long zahl = 0;
+    if (name == "--daten")
+      e.daten = wert;
+    else if (name == "--szenario")
+      e.szenario = wert;
+    else if (name == "--spielstand")
+      e.spielstand = wert;
+    else if (name == "--befehle")
+      e.befehle = wert;
+    else if (name == "--speichern")
+      e.speichern = wert;
+    else if (name == "--schritte" && leseZahl(wert, zahl))
+      e.schritte = zahl;
+    else if (name == "--saat" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.saat = static_cast<int>(zahl);
+    else if (name == "--startgeld" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.startGeld = zahl;
+    else if (name == "--bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
+      e.bauarbeiter = static_cast<int>(zahl);
+    else
+      return false;
+  }
+  return e.szenario.empty() || e.spielstand.empty();
+}
+
+bool leseBefehle(const std::string & pfad, std::vector<SBefehlsZeile> & befehle)
+{
+  std::ifstream ein(pfad, std::ios::binary);
+  if (!ein.is_open())
+  {
+    std::cerr << "Befehlsdatei " << pfad << " fehlt\n";
+    return false;
+  }
+  std::string zeile;
+  int nummer = 0;
+  while (std::getline(ein, zeile))
+  {
+    ++nummer;
+    if (!zeile.empty() && zeile.back() == '\r')
+      zeile.pop_back();
+    if (zeile.empty() || zeile[0] == '#')
+      continue;
+    std::istringstream teile(zeile);
+    teile.imbue(std::locale::classic());
+    long schritt = -1;
+    if (!(teile >> schritt) || schritt < 0 || schritt > 0x7fffffff)
+    {
+      std::cerr << pfad << ":" << nummer << ": die Zeile beginnt nicht mit einer Schrittzahl\n";
+      return false;
+    }
+    std::string rest;
+    std::getline(teile >> std::ws, rest);
+    befehle.push_back({static_cast<std::uint32_t>(schritt), rest, nummer});
+  }
+  return true;
+}
+
+std::string wochenZeile(CSimulation & simulation)
+{
+  const CZeit & zeit = simulation.getZeitConst();
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << "Woche " << zeit.getWocheSeitBeginnAlsInt() << " " << zeit.getTagAlsString() << ". "
+      << zeit.getMonatAlsString() << " " << zeit.getJahrAlsString() << " Schritt " << zeit.getSchritte() << " |";
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    aus << " " << spieler->getNamen() << ": " << spieler->getKonto().getSaldo();
+  aus << " | Urlauber " << simulation.getAnzahlUrlauber() << " | Gebaeude "
+      << simulation.getGebaeudeFabrik().getProduktListe().size();
+  return aus.str();
+}
+
+// Reaches the local player the way the simulation's clients do.
+struct CLaeuferSpielerZugang : ALokalerSpielerKlient
+{
+  static ISpieler * spieler() { return existiertLokalerSpieler() ? &getLokalerSpieler() : nullptr; }
+};
+
+int laufe(const SEinstellungen & e)
+{
+  std::error_code fehler;
+  std::filesystem::current_path(e.daten, fehler);
+  if (fehler)
+  {
+    std::cerr << "Datenwurzel " << e.daten << " nicht erreichbar: " << fehler.message() << "\n";
+    return 2;
+  }
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  setzeZurueckZufallSimu(e.saat);
+
+  std::vector<SBefehlsZeile> befehle;
+  if (!e.befehle.empty() && !leseBefehle(e.befehle, befehle))
+    return 2;
+
+  CNorveltManager manager;
+  manager.setzeLokalenBefehlsVermittler();
+
+  CSimulationsParameter parameter;
+  if (!e.szenario.empty())
+  {
+    std::ifstream ein(CDatei::findeSchreibweise(CDateiName(e.szenario).getName()), std::ios::binary);
+    auto szenario = std::make_unique<CSzenarioBeschreibung>();
+    if (!ein.is_open() || !(ein >> *szenario))
+    {
+      std::cerr << "Szenario " << e.szenario << " nicht lesbar\n";
+      return 2;
+    }
+    parameter.setSzenarioBeschreibung(szenario.release());
+  }
+  if (!CSLSimulation::initialisiere(parameter))
+    return 2;
+  if (!e.spielstand.empty() && !CSLSimulation::ladeSpielstandVon(e.spielstand))
+  {
+    std::cerr << "Spielstand " << e.spielstand << " nicht lesbar\n";
+    CSLSimulation::beenden();
+    return 2;
+  }
+  CSimulation & simulation = CSLSimulation::getSimulationsObjekt();
+  if (e.startGeld >= 0)
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
+  // Builders come from the game's builder factory: it saves them with the path system and deletes
+  // them with the game.
+  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && e.bauarbeiter > 0)
+  {
+    CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
+    if (fabrik.getPrototypListe().empty())
+    {
+      std::cerr << "Die Bauarbeiterfabrik kennt keinen Bauarbeitertyp\n";
+      CSLSimulation::beenden();
+      return 2;
+    }
+    const CAngestellterTyp & typ = *fabrik.getPrototypListe().front();
+    for (int i = 0; i < e.bauarbeiter; ++i)
+      fabrik.produziere(typ)->setArbeitgeber(spieler);
+  }
+  CSLSimulation::pausiere(false);
+
+  std::uint32_t letzteWoche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
+  std::size_t naechster = 0;
+  int abgelehnt = 0;
+  const std::uint32_t anfang = simulation.getZeitInSchritten();
+  for (long n = 0; n <= e.schritte; ++n)
+  {
+    const std::uint32_t jetzt = simulation.getZeitInSchritten() - anfang;
+    for (; naechster < befehle.size() && befehle[naechster].schritt <= jetzt; ++naechster)
+    {
+      std::unique_ptr<ISimulationsBefehl> befehl(
+        ASimulationsBefehl::newNachricht(befehle[naechster].text, CLaeuferSpielerZugang::spieler()));
+      if (!befehl)
+      {
+        ++abgelehnt;
+        std::cerr << "Befehl in Zeile " << befehle[naechster].zeile << " abgelehnt: "
+                  << ASimulationsBefehl::mFehlerMeldung << "\n";
+        continue;
+      }
+      befehl->schickeAb();
+    }
+    if (n == e.schritte)
+      break;
+    CSLSimulation::getSimulation().schritt();
+    const std::uint32_t woche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
+    if (woche != letzteWoche)
+    {
+      letzteWoche = woche;
+      std::cout << wochenZeile(simulation) << "\n";
+    }
+  }
+  std::cout << "Ende: " << wochenZeile(simulation) << " | abgelehnte Befehle " << abgelehnt << "\n";
+
+  int ergebnis = 0;
+  if (!e.speichern.empty())
+  {
+    const std::string pfad = std::filesystem::absolute(e.speichern).string();
+    if (!CSLSimulation::speichereSpielstandUnter(pfad))
+      ergebnis = 1;
+    else if (e.pruefeLaden)
+    {
+      std::ostringstream vorher;
+      vorher << simulation;
+      const bool geladen = CSLSimulation::ladeSpielstandVon(pfad);
+      std::ostringstream nachher;
+      nachher << CSLSimulation::getSimulationsObjekt();
+      if (!geladen || vorher.str() != nachher.str())
+      {
+        std::cerr << "Der Spielstand laedt nicht zum selben Text zurueck\n";
+        ergebnis = 1;
+      }
+      else
+        std::cout << "Spielstand geladen: gleicher Text\n";
+    }
+  }
+  CSLSimulation::beenden();
+  return ergebnis;
+}
+} // namespace
+
+int main(int argc, char ** argv)
+{
+  SEinstellungen einstellungen;
+  if (!leseArgumente(argc, argv, einstellungen))
+  {
+    zeigeAufruf();
+    return 2;
+  }
+  // Paths given relative to where the runner was started, before it moves into the data root.
+  for (std::string * pfad : {&einstellungen.befehle, &einstellungen.speichern, &einstellungen.spielstand})
+    if (!pfad->empty())
+      *pfad = std::filesystem::absolute(*pfad).string();
+  return laufe(einstellungen);
+}
