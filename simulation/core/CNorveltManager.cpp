@@ -4,6 +4,7 @@
 #include "simulation/core/ANorveltManagerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/CAutoSpeicherer.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
 #include "simulation/core/CSimulationsTakt.h"
 #include "simulation/factories/CAnimationsFabrik.h"
@@ -43,12 +44,14 @@ void CNorveltManager::baueAuf()
   CUrlauberMetaTyp::loechsAlleMataTypen();
   CUrlauberMetaTyp::leseUrlauberMetaTypenDatei();
   mpWasserstandsVerwaltung = std::make_unique<CWasserstandsVerwaltung>();
+  mpAutoSpeicherer = std::make_unique<CAutoSpeicherer>();
   // A clock of a test may have taken its place meanwhile; the module's own clock is the current one.
   ASimulationsTaktKlient::setTaktManager(&getTaktManager());
 }
 
 CNorveltManager::~CNorveltManager()
 {
+  mpAutoSpeicherer.reset();
   mpWasserstandsVerwaltung.reset();
   CUrlauberMetaTyp::loechsAlleMataTypen();
   mpBefehlsVermittler.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 
 class CAnimationsFabrik;
+class CAutoSpeicherer;
 class CGrafik3D;
 class CQuilbeckManager;
 class CSchienenFabrik;
@@ -80,6 +81,7 @@ private:
   std::unique_ptr<IBefehlsVermittler> mpBefehlsVermittler;
   std::unique_ptr<CSchleusenVerwaltung> mpSchleusenVerwaltung;
   std::unique_ptr<CWasserstandsVerwaltung> mpWasserstandsVerwaltung;
+  std::unique_ptr<CAutoSpeicherer> mpAutoSpeicherer;
 
   static bool mSpielZuende;
   static bool mZurueckZumMenue;
