@@ -1,0 +1,16 @@
+#include "simulation/commands/CSpielstandBefehlsName.h"
+
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "simulation/core/CSLSimulation.h"
+
+std::string CSpielstandBefehlsName::getSpielstandName(const std::string & befehl, const CDateiName * datei)
+{
+  static const std::string ordner = "%Spielstaende%";
+  const std::string name = datei != nullptr ? datei->getName() : std::string();
+  if (name.rfind(ordner, 0) == 0 && CSLSimulation::istGueltigerSpielstandName(name.substr(ordner.size())))
+    return name.substr(ordner.size());
+  CLog::fehler("Befehl " + befehl + " abgelehnt: \"" + name + "\" ist kein Spielstand unter " + ordner +
+               " (ein Name ohne Ordner, auf .sav)");
+  return std::string();
+}
