@@ -141,6 +141,15 @@ public:
   CZeit & getZeit() override { return getSpielZeit(); }
 
   TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
+  // Every message the game spreads; nothing on screen listens yet.
+  void anmeldenAnEreignisNachricht(CEreignisVerbindung1<const CNachricht &> * verbindung)
+  {
+    mEreignisNachricht.anmelden(verbindung);
+  }
+  void abmeldenVonEreignisNachricht(CEreignisVerbindung1<const CNachricht &> * verbindung)
+  {
+    mEreignisNachricht.abmelden(verbindung);
+  }
   CEreignisKartenFabrik & getEreignisKartenFabrik() { return *mpEreignisKartenFabrik; }
   std::int32_t getReserviert() const { return mReserviert; }
 
