@@ -40,10 +40,20 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberPool.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "simulation/staff/CAngestelltenID.h"
 #include "simulation/staff/CBauarbeiterID.h"
+#include "simulation/guests/CUrlauberID.h"
+#include "simulation/guests/CUrlauberTypID.h"
+#include "simulation/guests/CUrlauberZustandID.h"
+#include "simulation/mobiles/CBusID.h"
+#include "simulation/mobiles/CKFZID.h"
+#include "simulation/staff/CAnimateurID.h"
+#include "simulation/staff/CBeraterID.h"
+#include "simulation/staff/CSpionID.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,11 +110,23 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
     if (!szenarioDatei.is_open())
       CLog::fehler("Simulation: die Szenariokarte \"" + szenario->getMapDateiName().getName() +
                    "\" laesst sich nicht oeffnen");
+    mpUrlauberPool = szenario->getUrlauberMixtur() != nullptr
+                       ? std::make_unique<CUrlauberPool>(*szenario->getUrlauberMixtur())
+                       : std::make_unique<CUrlauberPool>();
     ladeSzenarioMap(szenarioDatei);
+    // The game's own copy is made last, so it is the one that checks the medals every day.
+    mpSpielEndeBedingungen = szenario->getSpielEndeBedingungen() != nullptr
+                               ? std::make_unique<CSpielEndeBedingungen>(*szenario->getSpielEndeBedingungen())
+                               : std::make_unique<CSpielEndeBedingungen>();
     setzeStartGeld();
   }
-  else if (parameter.getMap() != nullptr)
-    mpMap = std::make_unique<CMap>(*parameter.getMap());
+  else
+  {
+    mpUrlauberPool = std::make_unique<CUrlauberPool>();
+    if (parameter.getMap() != nullptr)
+      mpMap = std::make_unique<CMap>(*parameter.getMap());
+    mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>();
+  }
   if (mpMap == nullptr)
   {
     CLog::fehler("Simulation: ohne Szenario und ohne vorbereitete Karte entsteht eine leere Karte");
@@ -148,6 +170,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
 CSimulation::~CSimulation()
 {
+  mpSpielEndeBedingungen.reset();
   mpWegeSystem->AbmeldenVonSimulation();
   stoppeTakt();
 
@@ -161,6 +184,7 @@ CSimulation::~CSimulation()
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
+  mpUrlauberPool.reset();
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
   mpWegeSystem.reset();
@@ -198,16 +222,24 @@ void CSimulation::setzeIDZaehlerZurueck()
 {
   CAbrissstelleID::reset();
   CAngestelltenID::reset();
+  CAnimateurID::reset();
   CBauarbeiterID::reset();
   CBaustelleID::reset();
+  CBeraterID::reset();
+  CBusID::reset();
   CGebaeudeID::reset();
   CGebaeudeID::getTopper().maximiere(1);
   CGebaeudeTypID::reset();
   CGebaeudeTypID::getTopper().maximiere(1);
+  CKFZID::reset();
   CMobilID::reset();
   CMobilTypID::reset();
   CSchienenID::reset();
   CSpielerID::reset();
+  CSpionID::reset();
+  CUrlauberID::reset();
+  CUrlauberTypID::reset();
+  CUrlauberZustandID::reset();
   CWegeKanteID::reset();
   CWegeKnotenID::reset();
   CWerbungID::reset();
@@ -229,6 +261,14 @@ void CSimulation::bereiteLadenVor()
 }
 
 std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }
+
+int CSimulation::getAnzahlUrlauber()
+{
+  int anzahl = 0;
+  for ([[maybe_unused]] const auto * urlauber : mpWegeSystem->getUrlauberFabrik().getProduktListe())
+    ++anzahl;
+  return anzahl;
+}
 
 void CSimulation::schritt()
 {
@@ -448,6 +488,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
   CBaustelle::speicherAlleBaustellen(aus);
   aus << *simulation.mpWegeSystem << '\n';
   aus << *simulation.mpMap << '\n';
+  aus << *simulation.mpSpielEndeBedingungen << '\n';
   CKonflikt::speicherAlleKonflikte(aus);
   aus << ']';
   return aus;
@@ -491,6 +532,10 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     if (ein)
       ein >> *simulation.mpWegeSystem;
     ein >> *simulation.mpMap;
+    ein >> *simulation.mpSpielEndeBedingungen;
+    // The parameters read above brought a scenario with conditions of its own, made later than the
+    // game's: a fresh copy makes the game's the one that checks again.
+    simulation.mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>(*simulation.mpSpielEndeBedingungen);
     CKonflikt::ladeAlleKonflikte(ein);
     zeichen = 0;
     ein >> zeichen;

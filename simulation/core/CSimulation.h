@@ -24,6 +24,8 @@ class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
 class CMap;
 class CNachrichtenFabrik;
+class CSpielEndeBedingungen;
+class CUrlauberPool;
 class CWegeSystem;
 
 // A running game inside the simulation library. The simulation facade makes exactly one from the
@@ -113,7 +115,7 @@ public:
   const CAnimateurFabrik & getAnimateurFabrikConst() override;
   const CSpionFabrik & getSpionFabrikConst() override;
   const CUrlauberFabrik & getUrlauberFabrikConst() override;
-  CSpielEndeBedingungen * getSpielEndeBedingungen() override { return nullptr; }
+  CSpielEndeBedingungen * getSpielEndeBedingungen() override { return mpSpielEndeBedingungen.get(); }
   CStatistikFlughafen * getStatistikFlughafen() override { return nullptr; }
 
   void pausiere(bool pausiert) override { mbPausiert = pausiert; }
@@ -136,8 +138,9 @@ public:
   CAnimateurFabrik & getAnimateurFabrik() override;
   CNachrichtenFabrik * getNachrichtenFabrik() override { return mpNachrichtenFabrik.get(); }
   CUrlauberFabrik & getUrlauberFabrik() override;
-  CUrlauberPool * getUrlauberPool() override { return nullptr; }
-  int getAnzahlUrlauber() override { return 0; }
+  CUrlauberPool * getUrlauberPool() override { return mpUrlauberPool.get(); }
+  // All guests of the guest factory, those on holiday and those on their way.
+  int getAnzahlUrlauber() override;
   CZeit & getZeit() override { return getSpielZeit(); }
 
   TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
@@ -180,6 +183,8 @@ private:
   std::unique_ptr<CNachrichtenFabrik> mpNachrichtenFabrik;
   std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;
   std::int32_t mReserviert = 0; // 0 in every new game; kept through save games unchanged
+  std::unique_ptr<CSpielEndeBedingungen> mpSpielEndeBedingungen;
+  std::unique_ptr<CUrlauberPool> mpUrlauberPool;
   std::unique_ptr<CMap> mpMap;
   bool mbPausiert = true;
   bool mbVollstaendigGeladen = false;
