@@ -7,6 +7,10 @@
 #include "simulation/buildings/CGebaeudeID.h"
 #include "simulation/buildings/CGebaeudeTypID.h"
 #include "simulation/buildings/CWerbungID.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/commands/CSimulationsBefehlPlatziereGebaeudeTyp.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNachrichtenFabrik.h"
@@ -75,6 +79,50 @@ struct CSimulationsAnmeldung : ASimulationsKlientIntern, ASimulationsKlientExter
   }
 };
 
+// The staff of a scenario map, reached through the four staff factories of the game's path system.
+struct CSzenarioPersonal
+{
+  template <class TFabrik>
+  static void schreibe(std::ostream & aus, const ISpieler * spieler, TFabrik & fabrik)
+  {
+    // An employee not yet set down on the map (hired, waiting at no staff source) has no field.
+    for (const auto * angestellter : fabrik.getProduktListe())
+      if (angestellter->getArbeitgeberConst() == spieler && angestellter->hatAufenthaltsort())
+        aus << angestellter->getTypNamen() << ' ' << angestellter->getFeldKoordinateRelativZurMapKorregiert() << ' ';
+  }
+
+  template <class TFabrik>
+  static bool stelleEinBei(TFabrik & fabrik, ISpieler & spieler, const CKoordinate & feld)
+  {
+    if (fabrik.getPrototypListe().empty())
+      return false;
+    auto * angestellter = fabrik.produziere(*fabrik.getPrototypListe().front());
+    angestellter->setArbeitgeber(&spieler);
+    angestellter->setZiel(feld);
+    return true;
+  }
+
+  static bool stelleEin(CSimulation & simulation, ISpieler & spieler, const std::string & art, const CKoordinate & feld)
+  {
+    if (art == "Bauarbeiter")
+      return stelleEinBei(simulation.getBauarbeiterFabrik(), spieler, feld);
+    if (art == "Animateur")
+      return stelleEinBei(simulation.getAnimateurFabrik(), spieler, feld);
+    if (art == "Berater")
+      return stelleEinBei(simulation.getBeraterFabrik(), spieler, feld);
+    if (art == "Spion")
+      return stelleEinBei(simulation.getSpionFabrik(), spieler, feld);
+    return false;
+  }
+
+  static void platziereFuerSpieler(ISpieler & besitzer, const CGebaeudeTyp & typ, const CKoordinate & feld)
+  {
+    CMap::TVeraenderungsListe veraenderungen;
+    if (CGebaeudePlatzierung::platziere("Szenariokarte", &typ, &feld, true, &besitzer, veraenderungen) != nullptr)
+      CMap::getSimulationsMap()->ausloesenEreignisAenderungFelder(veraenderungen);
+  }
+};
+
 // The number of seats a scenario's start money table has.
 struct CSimulationsSpielerPlaetze : KSpieler
 {
@@ -101,11 +149,13 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   mpEreignisKartenFabrik = std::make_unique<CEreignisKartenFabrik>();
   mpEreignisKartenFabrik->initialisiereStapel(mcEreignisKartenStapelDatei);
 
+  // The scenario map is read in three parts: the map now, buildings and staff once the path system
+  // and the locks are built from it.
+  CDatei szenarioDatei;
   CSzenarioBeschreibung * szenario =
     existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
   if (szenario != nullptr)
   {
-    CDatei szenarioDatei;
     szenarioDatei.open(szenario->getMapDateiName());
     if (!szenarioDatei.is_open())
       CLog::fehler("Simulation: die Szenariokarte \"" + szenario->getMapDateiName().getName() +
@@ -151,8 +201,10 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   if (szenario != nullptr)
   {
     mpWegeSystem->bauAuf(mpMap.get());
+    ladeSzenarioGebaeude(szenarioDatei);
     if (existiertNorveltManager())
       getNorveltManager().getSchleusenVerwaltung().bauAuf();
+    ladeSzenarioAngestellte(szenarioDatei);
   }
 
   starteTakt();
@@ -341,8 +393,102 @@ void CSimulation::ladeSzenarioMap(std::istream & ein)
   mpMap = std::make_unique<CMap>(szenarienMap);
 }
 
-void CSimulation::speichereSzenarioGebaeude(std::ostream &) { fehlenderTeil("Szenariogebaeude"); }
-void CSimulation::speichereSzenarioAngestellte(std::ostream &) { fehlenderTeil("Szenarioangestellte"); }
+void CSimulation::speichereSzenarioGebaeude(std::ostream & aus)
+{
+  aus << " { ";
+  for (const CGebaeude * gebaeude : mpGebaeudeFabrik->getProduktListe())
+  {
+    aus << gebaeude->getGebaeudeTyp().getName() << ' ' << gebaeude->getKoordinate() << ' ';
+    ISpieler * besitzer = gebaeude->getBesitzer();
+    aus << (besitzer != nullptr ? besitzer->getSpielerNummer() + 1 : 0) << ' ';
+  }
+  aus << " } " << '\n';
+}
+
+void CSimulation::speichereSzenarioAngestellte(std::ostream & aus)
+{
+  aus << " { ";
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    aus << " [ " << spieler->getSpielerNummer() + 1 << ' ';
+    CSzenarioPersonal::schreibe(aus, spieler, getBauarbeiterFabrik());
+    CSzenarioPersonal::schreibe(aus, spieler, getAnimateurFabrik());
+    CSzenarioPersonal::schreibe(aus, spieler, getBeraterFabrik());
+    CSzenarioPersonal::schreibe(aus, spieler, getSpionFabrik());
+    aus << " ] ";
+  }
+  aus << " } " << '\n';
+}
+
+// Every read checks the stream: a file cut short ends the block, whatever it held so far stands.
+void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    std::string typName;
+    CKoordinate feld;
+    int nummer = 0;
+    if (!(ein >> typName >> feld >> nummer))
+    {
+      CLog::fehler("Szenariokarte: ein Gebaeudeeintrag ist unvollstaendig; die Gebaeude enden hier");
+      return;
+    }
+    if (!CGebaeudeFabrik::istGueltigerPrototypName(typName))
+    {
+      CLog::fehler("Szenariokarte: Gebaeudetyp \"" + typName + "\" uebersprungen");
+      continue;
+    }
+    ISpieler * besitzer = ASpieler::getSpielerMitDerNummer(nummer);
+    const CGebaeudeTyp & typ = mpGebaeudeFabrik->getPrototyp(typName);
+    if (besitzer != nullptr)
+    {
+      if (!besitzer->istDummySpieler())
+        CSzenarioPersonal::platziereFuerSpieler(*besitzer, typ, feld);
+    }
+    else if (typ.istFlughafen() || typ.istNationalParkTurm())
+    {
+      CSimulationsBefehlPlatziereGebaeudeTyp::msBeimLadenEineSzenarios = true;
+      CSimulationsBefehlPlatziereGebaeudeTyp(typ, feld).fuehreAus();
+      CSimulationsBefehlPlatziereGebaeudeTyp::msBeimLadenEineSzenarios = false;
+    }
+  }
+}
+
+void CSimulation::ladeSzenarioAngestellte(std::istream & ein)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    int nummer = 0;
+    if (zeichen != '[' || !(ein >> nummer))
+    {
+      CLog::fehler("Szenariokarte: der Personalblock ist beschaedigt; das Personal endet hier");
+      return;
+    }
+    ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer);
+    while (ein >> zeichen && zeichen != ']')
+    {
+      ein.putback(zeichen);
+      std::string art;
+      CKoordinate feld;
+      if (!(ein >> art >> feld))
+      {
+        CLog::fehler("Szenariokarte: ein Personaleintrag ist unvollstaendig; das Personal endet hier");
+        return;
+      }
+      if (spieler == nullptr || spieler->istDummySpieler())
+        continue;
+      if (!CSzenarioPersonal::stelleEin(*this, *spieler, art, feld))
+        CLog::fehler("Szenariokarte: Personal der Art \"" + art + "\" gibt es nicht; uebersprungen");
+    }
+  }
+}
 CWegeGraphFusswegeAngestellte & CSimulation::getWegeGraphAngestellte() { return mpWegeSystem->getWegeGraphAngestellte(); }
 CBauarbeiterFabrik & CSimulation::getBauarbeiterFabrik() { return mpWegeSystem->getBauarbeiterFabrik(); }
 IWegeSystem & CSimulation::getWegeSystem() { return *mpWegeSystem; }

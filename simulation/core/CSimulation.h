@@ -128,6 +128,12 @@ public:
   void ladeSzenarioMap(std::istream & ein) override;
   void speichereSzenarioGebaeude(std::ostream & aus) override;
   void speichereSzenarioAngestellte(std::ostream & aus) override;
+  // The buildings of a scenario map: ownerless airports and national-park towers and the buildings
+  // of real players are placed finished; others, and those of placeholder players, are skipped.
+  virtual void ladeSzenarioGebaeude(std::istream & ein);
+  // The staff of a scenario map: each entry hires an employee of that kind for its player and sends
+  // it to its field; entries of placeholder players or players beyond the list are skipped.
+  virtual void ladeSzenarioAngestellte(std::istream & ein);
   CWegeGraphFusswegeAngestellte & getWegeGraphAngestellte() override;
   CMap * getMap() override { return mpMap.get(); }
   CBauarbeiterFabrik & getBauarbeiterFabrik() override;

@@ -20,6 +20,8 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
@@ -215,4 +217,45 @@ TEST_F(SpielBefehlTest, BefehleOhneWirkungReisenAlsText)
     EXPECT_EQ(befehl->getAlsString(), text);
     befehl->fuehreAus();
   }
+}
+
+// A scenario map's buildings and staff: an ownerless airport is placed, other ownerless buildings
+// and those of players beyond the list are skipped, a player's building is his (written back with
+// his number plus one), and his staff entry hires a builder; entries of unknown players are skipped.
+TEST_F(SpielBefehlTest, SzenarioKarteMitGebaeudenUndPersonal)
+{
+  std::ostringstream karte;
+  simulation().speichereSzenarioMap(karte);
+  karte << " { Flughafen (8,8) 0 Eisdiele (16,16) 1 Eisdiele (4,18) 0 Eisdiele (18,4) 3  } \n";
+  karte << " {  [ 1 Bauarbeiter (5,5) Bauarbeiter (6,6)  ]  [ 4 Bauarbeiter (7,7)  ]  } \n";
+  mWurzel.schreibe("global/data/szenarien/szenario.map", karte.str());
+  CSLSimulation::beenden();
+
+  std::ostringstream vorlage;
+  vorlage << CSzenarioBeschreibung();
+  std::string text = vorlage.str();
+  text.replace(text.find(CSzenarioBeschreibung::mcLeererDateiName),
+               std::string(CSzenarioBeschreibung::mcLeererDateiName).size(), "%Szenarien%szenario.map");
+  std::istringstream ein(text);
+  auto szenario = std::make_unique<CSzenarioBeschreibung>();
+  ASSERT_TRUE(ein >> *szenario) << text;
+  CSimulationsTestStandardParameter parameter(CIntvector2D(3, 3));
+  parameter.setSzenarioBeschreibung(szenario.release());
+  ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
+
+  ASSERT_FALSE(feld({8, 8}).hatKeinGebaeude());
+  EXPECT_TRUE(feld({8, 8}).getGebaeude().getGebaeudeTyp().istFlughafen());
+  EXPECT_EQ(feld({8, 8}).getGebaeude().getBesitzer(), nullptr);
+  ASSERT_FALSE(feld({16, 16}).hatKeinGebaeude());
+  EXPECT_EQ(feld({16, 16}).getGebaeude().getBesitzer(), spieler());
+  EXPECT_TRUE(feld({4, 18}).hatKeinGebaeude()) << "ownerless and neither airport nor tower";
+  EXPECT_TRUE(feld({18, 4}).hatKeinGebaeude()) << "player 3 does not exist";
+  EXPECT_EQ(simulation().getBauarbeiterFabrik().getProduktListe().size(), 2u);
+
+  std::ostringstream gebaeude;
+  simulation().speichereSzenarioGebaeude(gebaeude);
+  EXPECT_EQ(gebaeude.str(), " { Flughafen (8,8) 0 Eisdiele (16,16) 1  } \n");
+  std::ostringstream personal;
+  simulation().speichereSzenarioAngestellte(personal);
+  EXPECT_EQ(personal.str(), " {  [ 1  ]  } \n") << "hired staff not yet on the map has no field to write";
 }
