@@ -11,6 +11,8 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/IBefehlsVermittler.h"
+#include "sound/CTonEngine.h"
+#include "sound/tests/StummeTonEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,32 @@ public:
   }
   std::vector<std::string> mTexte;
   std::vector<std::uint32_t> mSchritte;
+};
+
+// Plays nothing, notes what was played and keeps the sound-end subscriptions as an engine does: an
+// unsubscription takes effect only after the sound's end has been announced.
+class CBebenSoundEngine : public CStummeSoundEngine
+{
+public:
+  void playSound(const std::string & name) override { mGespielt.push_back(name); }
+  bool anmeldenAnSoundEndeInfo(std::string name, CEreignisVerbindung0 * verbindung) override
+  {
+    if (name != "OhOh")
+      return false;
+    mpHoerer = verbindung;
+    return true;
+  }
+  bool abmeldenVonSoundEndeInfo(std::string name, CEreignisVerbindung0 *) override { return name == "OhOh"; }
+  void alarmIstZuEnde()
+  {
+    if (CEreignisVerbindung0 * hoerer = mpHoerer)
+    {
+      hoerer->aufrufen();
+      mpHoerer = nullptr;
+    }
+  }
+  std::vector<std::string> mGespielt;
+  CEreignisVerbindung0 * mpHoerer = nullptr;
 };
 
 const std::vector<CNachricht> mcBebenNachrichten{CNachricht("Es bebt", "", "", ""), CNachricht("Vorbei", "", "", "")};
@@ -159,4 +187,28 @@ TEST_F(ErdBebenTest, StapelMachtArtEinsZumBeben)
   EXPECT_EQ(karte->getEndDatum() - karte->getAusloeseDatum(), 7u);
   ASSERT_EQ(karte->getNachrichtenListe().size(), 2u);
   EXPECT_EQ(karte->getNachricht(0).getText(), "Es bebt");
+}
+
+// Revealed, the quake sounds its two alarms. The engine may announce the alarm's end after the card
+// is gone (the schedule dropped it, or the game ended): the card's handler stays valid and does nothing.
+TEST_F(ErdBebenTest, AlarmUndSoundEndeNachDemEndeDerKarte)
+{
+  CBebenSoundEngine engine;
+  ISoundEngine * vorher = CTonEngine::Sound();
+  CTonEngine::setSoundEngine(&engine);
+  CSimulationsTestStandardParameter parameter(CIntvector2D(12, 12));
+  ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
+  {
+    CErdBebenEreignisKarte karte(1, 5, mcBebenNachrichten);
+    karte.SimulationKarteAufdecken(CSLSimulation::getSimulation());
+    EXPECT_EQ(engine.mGespielt, (std::vector<std::string>{"OhOh", "Erdbeben"}));
+    ASSERT_NE(engine.mpHoerer, nullptr);
+  }
+  engine.alarmIstZuEnde();
+
+  CErdBebenEreignisKarte zweite(1, 5, mcBebenNachrichten);
+  zweite.SimulationKarteAufdecken(CSLSimulation::getSimulation());
+  engine.alarmIstZuEnde();
+  engine.alarmIstZuEnde();
+  CTonEngine::setSoundEngine(vorher);
 }
