@@ -30,6 +30,8 @@
 #include "simulation/map/CSzenarienMap.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
+#include "simulation/mobiles/CLFZQuelle.h"
+#include "simulation/mobiles/CLFZSenke.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CMobilID.h"
 #include "simulation/mobiles/CMobilTypID.h"
@@ -236,6 +238,9 @@ CSimulation::~CSimulation()
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
+  // The aircraft sources and sinks name the game's airports: they go with them.
+  CLFZSenke::loescheAlle();
+  CLFZQuelle::loescheAlle();
   mpUrlauberPool.reset();
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
@@ -301,6 +306,8 @@ void CSimulation::bereiteLadenVor()
 {
   CMobil::loescheAlleMobile();
   mpGebaeudeFabrik->recycleAlleKomposita();
+  CLFZSenke::loescheAlle();
+  CLFZQuelle::loescheAlle();
   CKonflikt::loescheAlleKonflikte();
   AWerbung::loescheAlleWerbungen();
   setzeIDZaehlerZurueck();

@@ -4,6 +4,8 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/guests/CUrlauberPool.h"
+#include "simulation/mobiles/CLFZQuelle.h"
+#include "simulation/mobiles/CLFZSenke.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 
 #include <gtest/gtest.h>
@@ -45,4 +47,27 @@ TEST(SimulationsTeileTest, SpielEndeBedingungenImSpielstandUndWiederAktuell)
   EXPECT_EQ(wieder.str(), text);
   CSLSimulation::beenden();
   EXPECT_EQ(CSpielEndeBedingungen::getAktuelle(), nullptr);
+}
+
+// Aircraft sources and sinks name the airports of one game: a load and the end of the game take them
+// away, so none is left pointing at a building that is gone.
+TEST(SimulationsTeileTest, FlugzeugQuellenUndSenkenGehenMitDemSpiel)
+{
+  CTestDatenWurzel wurzel;
+  CNorveltManager manager;
+  CSimulationsTestStandardParameter parameter(CIntvector2D(10, 10));
+  ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
+  std::ostringstream aus;
+  aus << CSLSimulation::getSimulationsObjekt();
+  CLFZSenke::erstelle(nullptr, nullptr);
+  CLFZQuelle::erstelle(nullptr, nullptr);
+  std::istringstream ein(aus.str());
+  ein >> CSLSimulation::getSimulationsObjekt();
+  EXPECT_TRUE(CLFZSenke::getListe().empty());
+  EXPECT_TRUE(CLFZQuelle::getListe().empty());
+  CLFZSenke::erstelle(nullptr, nullptr);
+  CLFZQuelle::erstelle(nullptr, nullptr);
+  CSLSimulation::beenden();
+  EXPECT_TRUE(CLFZSenke::getListe().empty());
+  EXPECT_TRUE(CLFZQuelle::getListe().empty());
 }
