@@ -105,11 +105,19 @@ float CLFZ::getHoehe() const
   if (mpHeimatFlughafen == nullptr)
     return flughafenHoehe + mcFlugHoehe;
   CFloatVektor2D position = getPixelPunkt(getFeldKoordinate() - CKoordinate(2, 2));
-  position += getPixelPositionAufSchiene();
-  const std::string phase = getFlugPhase().substr(0, 11);
-  const CKoordinate anker = mpHeimatFlughafen->getKoordinate();
+  // Standing on a node there is no offset along a rail.
+  const CSchiene * schiene = hatWegeKante() ? getWegeKante().getSchiene() : nullptr;
+  if (schiene != nullptr && schiene->hatSchienenTyp() && schiene->getLaenge() > 0)
+    position += getPixelPositionAufSchiene();
+  return berechneHoehe(position, getFlugPhase(), mpHeimatFlughafen->getKoordinate(),
+                       mpHeimatFlughafen->getAusdehnungSO(), flughafenHoehe, istTiefseeWelt());
+}
 
-  if (istTiefseeWelt())
+float CLFZ::berechneHoehe(const CFloatVektor2D & position, const std::string & flugPhase, const CKoordinate & anker,
+                          int ausdehnungSO, float flughafenHoehe, bool tiefsee)
+{
+  const std::string phase = flugPhase.substr(0, 11);
+  if (tiefsee)
   {
     if (phase != "FliegenStar" && phase != "FliegenLand")
       return flughafenHoehe + mcFlugHoehe;
@@ -121,11 +129,10 @@ float CLFZ::getHoehe() const
   if (phase == "FliegenTaxi")
     return flughafenHoehe;
 
-  const int ausdehnung = mpHeimatFlughafen->getAusdehnungSO();
   const CFloatVektor2D viertel(static_cast<float>(mcFeldBreite / 4), static_cast<float>(mcFeldHoehe / 4));
   CFloatVektor2D ende1 = getPixelPunkt(anker + CKoordinate(1, 1));
   ende1 += viertel;
-  CFloatVektor2D ende2 = getPixelPunkt(anker + CKoordinate(ausdehnung - 1, ausdehnung - 1));
+  CFloatVektor2D ende2 = getPixelPunkt(anker + CKoordinate(ausdehnungSO - 1, ausdehnungSO - 1));
   ende2 += viertel;
   const float summe = position.getX() + position.getY();
   float abstand = 0.0f;

@@ -43,6 +43,12 @@ public:
   // Height above the map: the airport's ground between the runway ends and while taxiing, rising
   // to cruise height over the approach distance beyond them. Without an airport: cruise height.
   float getHoehe() const;
+  // The height at a pixel position in a flight phase, for an airport with that anchor and
+  // south-east extent standing at the given ground height.
+  static float berechneHoehe(const CFloatVektor2D & position, const std::string & flugPhase, const CKoordinate & anker,
+                             int ausdehnungSO, float flughafenHoehe, bool tiefsee);
+  // The pixel point of a field: half a field's width and height per column and row.
+  static CFloatVektor2D getPixelPunkt(const CKoordinate & feld);
   // The flight phase: the rail name of the current edge, empty while on none.
   std::string getFlugPhase() const;
 
@@ -64,8 +70,6 @@ protected:
 private:
   static IFabrik *& fabrikZeiger();
   static CEreignis1<CLFZ *> & flugzeugWurdeAktualisiert();
-  // The pixel point of a field: half a field's width and height per column and row.
-  static CFloatVektor2D getPixelPunkt(const CKoordinate & feld);
   void meldeAnTakt();
   void wennTakt();
   void entlade();

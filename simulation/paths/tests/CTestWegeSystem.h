@@ -3,6 +3,7 @@
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
@@ -25,7 +26,7 @@ public:
 
   void setzeMobilAus(CMobil &, std::uint32_t) override { fehlt<int>(); }
   CKFZFabrik & getKFZFabrik() override { return mpKFZFabrik ? *mpKFZFabrik : fehlt<CKFZFabrik>(); }
-  CUrlauberFabrik & getUrlauberFabrik() override { return fehlt<CUrlauberFabrik>(); }
+  CUrlauberFabrik & getUrlauberFabrik() override { return mpUrlauberFabrik ? *mpUrlauberFabrik : fehlt<CUrlauberFabrik>(); }
   CAnimateurFabrik & getAnimateurFabrik() override { return fehlt<CAnimateurFabrik>(); }
   CBauarbeiterFabrik & getBauarbeiterFabrik() override { return fehlt<CBauarbeiterFabrik>(); }
   CBeraterFabrik & getBeraterFabrik() override { return fehlt<CBeraterFabrik>(); }
@@ -51,6 +52,7 @@ public:
   CWegeGraphLuftwege mLuftwege;
   std::unique_ptr<CKFZFabrik> mpKFZFabrik;
   std::unique_ptr<CLFZFabrik> mpLFZFabrik;
+  std::unique_ptr<CUrlauberFabrik> mpUrlauberFabrik;
 
 private:
   struct CSetzer : AWegeSystemKlient
