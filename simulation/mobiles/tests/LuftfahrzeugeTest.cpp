@@ -138,7 +138,8 @@ TEST_F(LuftfahrzeugeTest, SenkeNimmtFlugzeugeAuf)
   knoten.entferneStationaeresMobil(fremd);
 }
 
-// The bus list block: an empty list writes its frame; buses read back join the list of all buses.
+// The bus list block: an empty list writes its frame; buses read back join the list of all buses
+// once taken up.
 TEST_F(LuftfahrzeugeTest, BusListe)
 {
   std::ostringstream aus;
@@ -147,6 +148,8 @@ TEST_F(LuftfahrzeugeTest, BusListe)
   std::istringstream ein("BusListe {#4 #0  #0 J  #0 3 #0  N 17 } \n");
   const std::list<CBus *> gelesen = CBus::LadeAlleBusse(ein);
   ASSERT_EQ(gelesen.size(), 1u);
+  EXPECT_TRUE(CBus::getListe().empty());
+  gelesen.front()->nimmGeladenenBusAuf();
   std::ostringstream nochmal;
   CBus::SpeicherAlleBusse(nochmal);
   EXPECT_EQ(nochmal.str(), "BusListe {#4  #0   #0  J  #0  3 #0  N 17  } \n");

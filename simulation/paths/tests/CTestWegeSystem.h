@@ -4,6 +4,7 @@
 #include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/mobiles/CLFZFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/mobiles/CMobilQueue.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
@@ -24,7 +25,12 @@ public:
   CTestWegeSystem() { CSetzer::setze(*this); }
   ~CTestWegeSystem() override { CSetzer::vergiss(*this); }
 
-  void setzeMobilAus(CMobil &, std::uint32_t) override { fehlt<int>(); }
+  void setzeMobilAus(CMobil & mobil, std::uint32_t schritte) override
+  {
+    if (!mpMobilQueue)
+      fehlt<int>();
+    mpMobilQueue->fuegeZu(mobil, static_cast<int>(schritte));
+  }
   CKFZFabrik & getKFZFabrik() override { return mpKFZFabrik ? *mpKFZFabrik : fehlt<CKFZFabrik>(); }
   CUrlauberFabrik & getUrlauberFabrik() override { return mpUrlauberFabrik ? *mpUrlauberFabrik : fehlt<CUrlauberFabrik>(); }
   CAnimateurFabrik & getAnimateurFabrik() override { return fehlt<CAnimateurFabrik>(); }
@@ -36,7 +42,7 @@ public:
   const CBeraterFabrik & getBeraterFabrikConst() const override { return fehlt<CBeraterFabrik>(); }
   const CAnimateurFabrik & getAnimateurFabrikConst() const override { return fehlt<CAnimateurFabrik>(); }
   const CSpionFabrik & getSpionFabrikConst() const override { return fehlt<CSpionFabrik>(); }
-  CMobilQueue & getMobilQueue() override { return fehlt<CMobilQueue>(); }
+  CMobilQueue & getMobilQueue() override { return mpMobilQueue ? *mpMobilQueue : fehlt<CMobilQueue>(); }
   void anmeldenAnEreignisMobilGesetzt(CEreignisVerbindung2<CMobil &, CWegeKante &> *) override {}
   void abmeldenVonEreignisMobilGesetzt(CEreignisVerbindung2<CMobil &, CWegeKante &> *) override {}
   void loeseEreignisAusMobilWurdeGesetzt(CMobil &, CWegeKante &) override {}
@@ -50,6 +56,7 @@ public:
   CWegeGraphFusswegeUrlauber mUrlauber;
   CWegeGraphFusswegeAngestellte mAngestellte;
   CWegeGraphLuftwege mLuftwege;
+  std::unique_ptr<CMobilQueue> mpMobilQueue; // made by tests whose mobiles move; outlives the factories
   std::unique_ptr<CKFZFabrik> mpKFZFabrik;
   std::unique_ptr<CLFZFabrik> mpLFZFabrik;
   std::unique_ptr<CUrlauberFabrik> mpUrlauberFabrik;
