@@ -51,14 +51,25 @@ public:
   {
     aus << static_cast<const IGebaeude *>(mpGebaeude) << ' ' << static_cast<const CWegeKnoten *>(mpZugangsKnoten) << ' ';
   }
-  // Reads both references; on a failed read nothing changes.
-  bool leseEndpunkt(std::istream & ein)
+  // The record of an end point that does not exist yet: no building, no node.
+  static void schreibeLeerenEndpunkt(std::ostream & aus)
+  {
+    aus << static_cast<const IGebaeude *>(nullptr) << ' ' << static_cast<const CWegeKnoten *>(nullptr) << ' ';
+  }
+  // Reads both references; on a failed read nothing changes. An add-on's end point keeps the
+  // add-on as its building (mitGebaeude false): the reference is passed over, since the building
+  // being read is not yet known by its identity.
+  bool leseEndpunkt(std::istream & ein, bool mitGebaeude = true)
   {
     const IGebaeude * gebaeude = nullptr;
+    std::string gebaeudeText;
     CWegeKnoten * knoten = nullptr;
-    if (!(ein >> gebaeude >> knoten))
+    if (mitGebaeude ? !(ein >> gebaeude) : !(ein >> gebaeudeText))
       return false;
-    mpGebaeude = const_cast<IGebaeude *>(gebaeude);
+    if (!(ein >> knoten))
+      return false;
+    if (mitGebaeude)
+      mpGebaeude = const_cast<IGebaeude *>(gebaeude);
     mpZugangsKnoten = knoten;
     return true;
   }
@@ -104,11 +115,16 @@ public:
     this->schreibeEndpunkt(aus);
     aus << mName << ' ' << mAnzahlProduziert << ' ';
   }
-  bool leseQuelle(std::istream & ein)
+  static void schreibeLeereQuelle(std::ostream & aus)
+  {
+    TMobilEndpunkt<Typ, Fabrik>::schreibeLeerenEndpunkt(aus);
+    aus << "Quelle 0 ";
+  }
+  bool leseQuelle(std::istream & ein, bool mitGebaeude = true)
   {
     std::string name;
     std::int32_t anzahl = 0;
-    if (!this->leseEndpunkt(ein) || !(ein >> name >> anzahl))
+    if (!this->leseEndpunkt(ein, mitGebaeude) || !(ein >> name >> anzahl))
       return false;
     mName = name;
     mAnzahlProduziert = anzahl;

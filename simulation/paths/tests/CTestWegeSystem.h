@@ -5,6 +5,10 @@
 #include "simulation/mobiles/CLFZFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/mobiles/CMobilQueue.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
@@ -33,15 +37,15 @@ public:
   }
   CKFZFabrik & getKFZFabrik() override { return mpKFZFabrik ? *mpKFZFabrik : fehlt<CKFZFabrik>(); }
   CUrlauberFabrik & getUrlauberFabrik() override { return mpUrlauberFabrik ? *mpUrlauberFabrik : fehlt<CUrlauberFabrik>(); }
-  CAnimateurFabrik & getAnimateurFabrik() override { return fehlt<CAnimateurFabrik>(); }
-  CBauarbeiterFabrik & getBauarbeiterFabrik() override { return fehlt<CBauarbeiterFabrik>(); }
-  CBeraterFabrik & getBeraterFabrik() override { return fehlt<CBeraterFabrik>(); }
-  CSpionFabrik & getSpionFabrik() override { return fehlt<CSpionFabrik>(); }
+  CAnimateurFabrik & getAnimateurFabrik() override { return mpAnimateurFabrik ? *mpAnimateurFabrik : fehlt<CAnimateurFabrik>(); }
+  CBauarbeiterFabrik & getBauarbeiterFabrik() override { return mpBauarbeiterFabrik ? *mpBauarbeiterFabrik : fehlt<CBauarbeiterFabrik>(); }
+  CBeraterFabrik & getBeraterFabrik() override { return mpBeraterFabrik ? *mpBeraterFabrik : fehlt<CBeraterFabrik>(); }
+  CSpionFabrik & getSpionFabrik() override { return mpSpionFabrik ? *mpSpionFabrik : fehlt<CSpionFabrik>(); }
   CLFZFabrik & getLFZFabrik() override { return mpLFZFabrik ? *mpLFZFabrik : fehlt<CLFZFabrik>(); }
-  const CBauarbeiterFabrik & getBauarbeiterFabrikConst() const override { return fehlt<CBauarbeiterFabrik>(); }
-  const CBeraterFabrik & getBeraterFabrikConst() const override { return fehlt<CBeraterFabrik>(); }
-  const CAnimateurFabrik & getAnimateurFabrikConst() const override { return fehlt<CAnimateurFabrik>(); }
-  const CSpionFabrik & getSpionFabrikConst() const override { return fehlt<CSpionFabrik>(); }
+  const CBauarbeiterFabrik & getBauarbeiterFabrikConst() const override { return mpBauarbeiterFabrik ? *mpBauarbeiterFabrik : fehlt<CBauarbeiterFabrik>(); }
+  const CBeraterFabrik & getBeraterFabrikConst() const override { return mpBeraterFabrik ? *mpBeraterFabrik : fehlt<CBeraterFabrik>(); }
+  const CAnimateurFabrik & getAnimateurFabrikConst() const override { return mpAnimateurFabrik ? *mpAnimateurFabrik : fehlt<CAnimateurFabrik>(); }
+  const CSpionFabrik & getSpionFabrikConst() const override { return mpSpionFabrik ? *mpSpionFabrik : fehlt<CSpionFabrik>(); }
   CMobilQueue & getMobilQueue() override { return mpMobilQueue ? *mpMobilQueue : fehlt<CMobilQueue>(); }
   void anmeldenAnEreignisMobilGesetzt(CEreignisVerbindung2<CMobil &, CWegeKante &> *) override {}
   void abmeldenVonEreignisMobilGesetzt(CEreignisVerbindung2<CMobil &, CWegeKante &> *) override {}
@@ -60,6 +64,10 @@ public:
   std::unique_ptr<CKFZFabrik> mpKFZFabrik;
   std::unique_ptr<CLFZFabrik> mpLFZFabrik;
   std::unique_ptr<CUrlauberFabrik> mpUrlauberFabrik;
+  std::unique_ptr<CBeraterFabrik> mpBeraterFabrik;
+  std::unique_ptr<CBauarbeiterFabrik> mpBauarbeiterFabrik;
+  std::unique_ptr<CSpionFabrik> mpSpionFabrik;
+  std::unique_ptr<CAnimateurFabrik> mpAnimateurFabrik;
 
 private:
   struct CSetzer : AWegeSystemKlient

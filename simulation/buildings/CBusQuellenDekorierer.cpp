@@ -1,0 +1,34 @@
+#include "simulation/buildings/CBusQuellenDekorierer.h"
+
+#include <istream>
+#include <ostream>
+
+const std::string CBusQuellenDekorierer::mAddOnName("BusQuelle");
+const CBusQuellenDekorierer CBusQuellenDekorierer::mRegistriereDies;
+
+CBusQuellenDekorierer::CBusQuellenDekorierer() : AGebaeudeDekorierer(mAddOnName) {}
+
+CBusQuellenDekorierer::~CBusQuellenDekorierer() = default;
+
+void CBusQuellenDekorierer::setKoordinaten(const CKoordinate & koordinate)
+{
+  if (mpEndpunkt)
+    return;
+  AGebaeudeDekorierer::setKoordinaten(koordinate);
+  mpEndpunkt = std::make_unique<CBusQuelle>(this);
+}
+
+void CBusQuellenDekorierer::speicherDekorierer(std::ostream & aus) const
+{
+  if (mpEndpunkt)
+    mpEndpunkt->schreibeQuelle(aus);
+  else
+    CBusQuelle::schreibeLeereQuelle(aus);
+}
+
+void CBusQuellenDekorierer::ladeDekorierer(std::istream & ein)
+{
+  mpEndpunkt = std::make_unique<CBusQuelle>(this);
+  if (!mpEndpunkt->leseQuelle(ein, false))
+    ein.setstate(std::ios::failbit);
+}
