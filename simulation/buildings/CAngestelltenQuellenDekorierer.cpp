@@ -1,5 +1,8 @@
 #include "simulation/buildings/CAngestelltenQuellenDekorierer.h"
 
+#include "foundation/CLog.h"
+#include "simulation/core/AWegeSystemKlient.h"
+
 #include <istream>
 #include <ostream>
 
@@ -43,7 +46,8 @@ void CAngestelltenQuellenDekorierer::erzeugeFehlendeEndpunkte()
 void CAngestelltenQuellenDekorierer::setKoordinaten(const CKoordinate & koordinate)
 {
   AGebaeudeDekorierer::setKoordinaten(koordinate);
-  erzeugeFehlendeEndpunkte();
+  if (AWegeSystemKlient::existiertWegeSystem())
+    erzeugeFehlendeEndpunkte();
 }
 
 void CAngestelltenQuellenDekorierer::speicherDekorierer(std::ostream & aus) const
@@ -57,6 +61,12 @@ void CAngestelltenQuellenDekorierer::speicherDekorierer(std::ostream & aus) cons
 
 void CAngestelltenQuellenDekorierer::ladeDekorierer(std::istream & ein)
 {
+  if (!AWegeSystemKlient::existiertWegeSystem())
+  {
+    CLog::fehler(mAddOnName + ": ohne Wegesystem gibt es keine Endpunkte zu lesen");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
   erzeugeFehlendeEndpunkte();
   if (!(mpBeraterQuelle->leseQuelle(ein, false) &&
         mpBauarbeiterQuelle->leseQuelle(ein, false) &&

@@ -1,5 +1,8 @@
 #include "simulation/buildings/CAngestelltenSenkenDekorierer.h"
 
+#include "foundation/CLog.h"
+#include "simulation/core/AWegeSystemKlient.h"
+
 #include <istream>
 #include <ostream>
 
@@ -43,7 +46,8 @@ void CAngestelltenSenkenDekorierer::erzeugeFehlendeEndpunkte()
 void CAngestelltenSenkenDekorierer::setKoordinaten(const CKoordinate & koordinate)
 {
   AGebaeudeDekorierer::setKoordinaten(koordinate);
-  erzeugeFehlendeEndpunkte();
+  if (AWegeSystemKlient::existiertWegeSystem())
+    erzeugeFehlendeEndpunkte();
 }
 
 void CAngestelltenSenkenDekorierer::speicherDekorierer(std::ostream & aus) const
@@ -60,6 +64,12 @@ void CAngestelltenSenkenDekorierer::speicherDekorierer(std::ostream & aus) const
 
 void CAngestelltenSenkenDekorierer::ladeDekorierer(std::istream & ein)
 {
+  if (!AWegeSystemKlient::existiertWegeSystem())
+  {
+    CLog::fehler(mAddOnName + ": ohne Wegesystem gibt es keine Endpunkte zu lesen");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
   erzeugeFehlendeEndpunkte();
   if (!(mpBeraterSenke->leseEndpunkt(ein, false) &&
         mpBauarbeiterSenke->leseEndpunkt(ein, false) &&

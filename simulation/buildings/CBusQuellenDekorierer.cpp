@@ -1,5 +1,8 @@
 #include "simulation/buildings/CBusQuellenDekorierer.h"
 
+#include "foundation/CLog.h"
+#include "simulation/core/AWegeSystemKlient.h"
+
 #include <istream>
 #include <ostream>
 
@@ -15,7 +18,8 @@ void CBusQuellenDekorierer::setKoordinaten(const CKoordinate & koordinate)
   if (mpEndpunkt)
     return;
   AGebaeudeDekorierer::setKoordinaten(koordinate);
-  mpEndpunkt = std::make_unique<CBusQuelle>(this);
+  if (AWegeSystemKlient::existiertWegeSystem())
+    mpEndpunkt = std::make_unique<CBusQuelle>(this);
 }
 
 void CBusQuellenDekorierer::speicherDekorierer(std::ostream & aus) const
@@ -28,6 +32,12 @@ void CBusQuellenDekorierer::speicherDekorierer(std::ostream & aus) const
 
 void CBusQuellenDekorierer::ladeDekorierer(std::istream & ein)
 {
+  if (!AWegeSystemKlient::existiertWegeSystem())
+  {
+    CLog::fehler("BusQuelle: ohne Wegesystem gibt es keinen Endpunkt zu lesen");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
   mpEndpunkt = std::make_unique<CBusQuelle>(this);
   if (!mpEndpunkt->leseQuelle(ein, false))
     ein.setstate(std::ios::failbit);

@@ -102,7 +102,7 @@ CGebaeude::~CGebaeude()
   if (mpGebaeudeTyp->istNationalParkTurm())
     ASpieler::entferneNationalParkTurm(*this);
   // Only while it is the airport: a second airport that goes must not take the first one's place.
-  if (mpGebaeudeTyp->istFlughafen() && CMobil::existiertFlughafen() && CMobil::getFlughafen() == *this)
+  if (mpGebaeudeTyp->istFlughafen() && CMobil::istFlughafen(this))
     CMobil::setFlughafen(nullptr);
   mpBesucherStatistik.reset();
   ereignisGebaeudeWirdZerstoert().feuern(this);

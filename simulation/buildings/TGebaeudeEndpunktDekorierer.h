@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/CLog.h"
 #include "simulation/buildings/AGebaeudeDekorierer.h"
+#include "simulation/core/AWegeSystemKlient.h"
 
 #include <istream>
 #include <memory>
@@ -24,12 +26,14 @@ public:
   ~TGebaeudeEndpunktDekorierer() override = default;
 
   // The first placement makes the end point; a later one changes nothing, not even the coordinate.
+  // Without a path system (a building placed outside a game) there is no network to end in.
   void setKoordinaten(const CKoordinate & koordinate) override
   {
     if (mpEndpunkt)
       return;
     AGebaeudeDekorierer::setKoordinaten(koordinate);
-    mpEndpunkt.reset(erzeugeEndpunkt());
+    if (AWegeSystemKlient::existiertWegeSystem())
+      mpEndpunkt.reset(erzeugeEndpunkt());
   }
 
   // The end point's record and a blank; an add-on not placed yet writes the record of none.
@@ -55,6 +59,12 @@ public:
   // Makes the end point and reads its record into it; a record cut short fails the stream.
   void ladeDekorierer(std::istream & ein) override
   {
+    if (!AWegeSystemKlient::existiertWegeSystem())
+    {
+      CLog::fehler(getAddOnName() + ": ohne Wegesystem gibt es keinen Endpunkt zu lesen");
+      ein.setstate(std::ios::failbit);
+      return;
+    }
     mpEndpunkt.reset(erzeugeEndpunkt());
     bool gelesen = false;
     if constexpr (requires(TEndpunkt & e) { e.leseQuelle(ein, false); })
