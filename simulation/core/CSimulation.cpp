@@ -40,6 +40,7 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberPool.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "simulation/staff/CAngestelltenID.h"
@@ -113,6 +114,10 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
   CMap::setSimulationsMap(mpMap.get());
   getSpielZeit().reset();
+  if (szenario != nullptr && szenario->getUrlauberMixtur() != nullptr)
+    mpUrlauberPool = std::make_unique<CUrlauberPool>(*szenario->getUrlauberMixtur());
+  else
+    mpUrlauberPool = std::make_unique<CUrlauberPool>();
 
   mpBehandlerKarteIstAufgedeckt =
     std::make_unique<TKartenBehandler>(this, &CSimulation::wennEreignisKarteIstAufgedeckt);
@@ -161,6 +166,7 @@ CSimulation::~CSimulation()
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
+  mpUrlauberPool.reset();
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
   mpWegeSystem.reset();
@@ -226,6 +232,11 @@ void CSimulation::bereiteLadenVor()
 {
   CLog::fehler(std::string("Simulation: diese Ausgabe der Bibliothek hat keinen Teil ") + teil);
   std::abort();
+}
+
+int CSimulation::getAnzahlUrlauber()
+{
+  return mpWegeSystem ? static_cast<int>(mpWegeSystem->getUrlauberFabrik().getProduktListe().size()) : 0;
 }
 
 std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }

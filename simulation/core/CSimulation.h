@@ -136,8 +136,9 @@ public:
   CAnimateurFabrik & getAnimateurFabrik() override;
   CNachrichtenFabrik * getNachrichtenFabrik() override { return mpNachrichtenFabrik.get(); }
   CUrlauberFabrik & getUrlauberFabrik() override;
-  CUrlauberPool * getUrlauberPool() override { return nullptr; }
-  int getAnzahlUrlauber() override { return 0; }
+  CUrlauberPool * getUrlauberPool() override { return mpUrlauberPool.get(); }
+  // The guests present in the game: the guest factory's products.
+  int getAnzahlUrlauber() override;
   CZeit & getZeit() override { return getSpielZeit(); }
 
   TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
@@ -168,6 +169,7 @@ private:
 
   std::unique_ptr<CWegeSystem> mpWegeSystem;
   std::unique_ptr<CGebaeudeFabrik> mpGebaeudeFabrik;
+  std::unique_ptr<CUrlauberPool> mpUrlauberPool; // from the scenario's guest mixture
   std::unique_ptr<CNachrichtenFabrik> mpNachrichtenFabrik;
   std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;
   std::int32_t mReserviert = 0; // 0 in every new game; kept through save games unchanged

@@ -27,7 +27,7 @@ namespace
 const char * const ckEntladenAmTerminal = "FliegenTaxiVonLinksUntenNachLinksUnten";
 const char * const ckEntladenInDerTiefsee = "FliegenStartenUboot";
 
-bool istTiefseeWelt()
+bool lfzIstTiefseeWelt()
 {
   const IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt();
   return welt != nullptr && welt->istTiefseeWelt();
@@ -110,7 +110,7 @@ float CLFZ::getHoehe() const
   if (schiene != nullptr && schiene->hatSchienenTyp() && schiene->getLaenge() > 0)
     position += getPixelPositionAufSchiene();
   return berechneHoehe(position, getFlugPhase(), mpHeimatFlughafen->getKoordinate(),
-                       mpHeimatFlughafen->getAusdehnungSO(), flughafenHoehe, istTiefseeWelt());
+                       mpHeimatFlughafen->getAusdehnungSO(), flughafenHoehe, lfzIstTiefseeWelt());
 }
 
 float CLFZ::berechneHoehe(const CFloatVektor2D & position, const std::string & flugPhase, const CKoordinate & anker,
@@ -185,7 +185,7 @@ void CLFZ::wennAngekommen()
   if (!istGeradeProduziertWorden() && istAmZiel() && mpHeimatFlughafen != nullptr)
   {
     CWegeKnoten * senke = nullptr;
-    bool zurSenke = istTiefseeWelt();
+    bool zurSenke = lfzIstTiefseeWelt();
     const int ausdehnung = mpHeimatFlughafen->getAusdehnungSO();
     const CKoordinate anker = mpHeimatFlughafen->getKoordinate();
     const CKoordinate parkFeld = anker + CKoordinate(ausdehnung, ausdehnung - 2);
