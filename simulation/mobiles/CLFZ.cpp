@@ -180,25 +180,50 @@ CWegeKnoten * CLFZ::getSenkenKnoten()
   return CLFZSenke::getListe().front()->getStartKnoten();
 }
 
+CWegeKante * CLFZ::getTerminalKante(const CWegeKnoten & knoten)
+{
+  for (CWegeKante * kante : knoten.getWegfuehrendeVerbindungen())
+    if (kante->getSchiene() != nullptr && kante->getSchiene()->getName() == ckEntladenAmTerminal)
+      return kante;
+  return nullptr;
+}
+
 void CLFZ::wennAngekommen()
 {
+  // A short unloading rail can be left between two clock calls: the end of it unloads as well.
+  if (mImAnflug && !istGeradeProduziertWorden())
+  {
+    const std::string phase = getFlugPhase();
+    if (phase == ckEntladenAmTerminal || phase == ckEntladenInDerTiefsee)
+      entlade();
+  }
   if (!istGeradeProduziertWorden() && istAmZiel() && mpHeimatFlughafen != nullptr)
   {
-    CWegeKnoten * senke = nullptr;
     bool zurSenke = lfzIstTiefseeWelt();
     const int ausdehnung = mpHeimatFlughafen->getAusdehnungSO();
     const CKoordinate anker = mpHeimatFlughafen->getKoordinate();
     const CKoordinate parkFeld = anker + CKoordinate(ausdehnung, ausdehnung - 2);
     if (!zurSenke)
     {
-      const CWegeKnoten & hier = getTatsaechlichenAufenthaltsort();
+      CWegeKnoten & hier = getTatsaechlichenAufenthaltsort();
       if (hier.istAufFeldKoordinate(parkFeld))
+      {
+        // The route search counts the parking field as reached where the terminal rail begins,
+        // so the aircraft would take off with its passengers: it taxis the terminal rail first.
+        CWegeKante * terminal = mImAnflug ? getTerminalKante(hier) : nullptr;
+        if (terminal != nullptr && !istWartend())
+        {
+          geheAuf(*terminal);
+          return;
+        }
         zurSenke = true;
+      }
       else if (hier.getFeldKoordinate().getSpalte() < anker.getSpalte())
         setZiel(parkFeld);
     }
-    if (zurSenke && (senke = getSenkenKnoten()) != nullptr)
-      setZiel(*senke);
+    if (zurSenke)
+      if (CWegeKnoten * senke = getSenkenKnoten())
+        setZiel(*senke);
   }
   CMobil::wennAngekommen();
 }

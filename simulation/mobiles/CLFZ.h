@@ -74,6 +74,8 @@ private:
   void wennTakt();
   void entlade();
   float getFlughafenHoehe() const;
+  // The terminal's taxi rail leaving that node, null for none.
+  static CWegeKante * getTerminalKante(const CWegeKnoten & knoten);
   // The node of the first aircraft sink, null without sink.
   static CWegeKnoten * getSenkenKnoten();
 
