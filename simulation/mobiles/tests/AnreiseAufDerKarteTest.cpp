@@ -2,6 +2,7 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
@@ -26,6 +27,13 @@
 
 namespace
 {
+// The simulation clock is process-wide and a game that ends halts it: the next test finds it as
+// this one found it.
+struct CAnreiseTaktFortsetzer : ASimulationsTaktKlient
+{
+  static void setzeFort() { starteTakt(); }
+};
+
 // A running game over a copy of the shipped data: factory files, vehicle types, building types and
 // rail types are the real ones.
 class AnreiseAufDerKarteTest : public ::testing::Test
@@ -43,6 +51,7 @@ protected:
   ~AnreiseAufDerKarteTest() override
   {
     CSLSimulation::beenden();
+    CAnreiseTaktFortsetzer::setzeFort();
     mpManager.reset();
     CStrassentyp2SchienenListe::zuruecksetzen();
     CPfadeVerzeichnis::zuruecksetzen();
