@@ -19,12 +19,8 @@ CBus::CBus(CKFZ * kfz, IGebaeude * startGebaeude, IGebaeude * zielGebaeude)
   : mpStartGebaeude(startGebaeude), mpZielGebaeude(zielGebaeude), mpKFZ(kfz)
 {
   liste().push_back(this);
+  erstelleFahrgastKante();
   CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
-  if (fahrgastKnoten() == nullptr)
-  {
-    fahrgastKnoten() = &graph.erstelleKnoten(CFloatVektor2D(0, 0));
-    fahrgastKante() = &graph.erstelleWarteKante(*fahrgastKnoten());
-  }
   if (CWegeKnoten * ziel = getZielKnoten())
     mKante = &graph.erstelleWarteKante(*ziel);
   else
@@ -45,6 +41,15 @@ CBus::~CBus()
   liste().remove(this);
   if (gelistet && liste().empty())
     entferneFahrgastKante();
+}
+
+void CBus::erstelleFahrgastKante()
+{
+  if (fahrgastKnoten() != nullptr || !existiertWegeSystem())
+    return;
+  CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
+  fahrgastKnoten() = &graph.erstelleKnoten(CFloatVektor2D(0, 0));
+  fahrgastKante() = &graph.erstelleWarteKante(*fahrgastKnoten());
 }
 
 void CBus::entferneFahrgastKante()
@@ -88,6 +93,7 @@ void CBus::meldeAbfahrtsTaktAn()
 void CBus::nimmGeladenenBusAuf()
 {
   liste().push_back(this);
+  erstelleFahrgastKante();
   if (!mpTaktVerbindung)
     meldeAbfahrtsTaktAn();
 }

@@ -59,7 +59,7 @@ public:
   bool istLeer() const { return mAnzahlFahrgaeste == 0; }
 
   // A bus read from a save: the departure clock is armed again (a bus still waiting for passengers
-  // departs) and the bus joins the list of all buses.
+  // departs), the bus joins the list of all buses and new passengers have their parking place.
   void nimmGeladenenBusAuf();
 
   void anmeldenAnEreignisAnkunft(CEreignisVerbindung0 * verbindung) { mEreignisAnkunft.anmelden(verbindung); }
@@ -88,7 +88,8 @@ private:
   static std::list<CBus *> & liste();
   static CWegeKnoten *& fahrgastKnoten();
   static CWegeKante *& fahrgastKante();
-  // After the last bus went.
+  // With the first bus; after the last bus went.
+  static void erstelleFahrgastKante();
   static void entferneFahrgastKante();
   bool istAusstiegsZeitpunktErreicht() const;
   void wennAbfahrtsZeitpunkt();

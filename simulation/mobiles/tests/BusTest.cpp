@@ -162,6 +162,7 @@ TEST_F(BusTest, BusListeImSpielstand)
   CBus * geladen = fabrik().getBusListe().front();
   EXPECT_EQ(CBus::getListe(), (std::list<CBus *>{geladen}));
   EXPECT_TRUE(geladen->hatAbfahrtsTakt());
+  EXPECT_NE(CBus::getFahrgastKante(), nullptr) << "passengers boarding after the load have their place";
   EXPECT_NE(geladen->getKFZ(), nullptr);
   std::ostringstream wieder;
   CBus::SpeicherAlleBusse(wieder);
