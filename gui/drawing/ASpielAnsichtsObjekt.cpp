@@ -248,3 +248,27 @@ void ASpielAnsichtsObjekt::malenListe(TMalListe & liste)
 void ASpielAnsichtsObjekt::malenGemerkte() { malenListe(mMalListe); }
 
 void ASpielAnsichtsObjekt::malenGemerkteZwei() { malenListe(mMalListeZwei); }
+
+void ASpielAnsichtsObjekt::merkeNeuberechnung(bool imSichtbarenAusschnitt)
+{
+  if (!mNeuberechnungAusstehend)
+  {
+    mNeuberechnungAusstehend = true;
+    mVerzoegerung = ++msVerzoegerungsZaehler;
+  }
+  if (imSichtbarenAusschnitt)
+    mVerzoegerung = -1;
+}
+
+bool ASpielAnsichtsObjekt::istNeuberechnungFaellig()
+{
+  if (!mNeuberechnungAusstehend)
+    return false;
+  if (mVerzoegerung >= 0)
+  {
+    --mVerzoegerung;
+    return false;
+  }
+  mNeuberechnungAusstehend = false;
+  return true;
+}

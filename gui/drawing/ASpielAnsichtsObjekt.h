@@ -87,10 +87,18 @@ protected:
   static IDirect3DTexture8 * texturVon(const IAufsteller & aufsteller);
   void malenListe(TMalListe & liste);
 
+  // The staggered rebuild after a change of the map: the first drawer told in a frame waits one
+  // frame, the next two, and so on; a change inside the visible section is rebuilt at the next frame.
+  void merkeNeuberechnung(bool imSichtbarenAusschnitt);
+  // Asked once per malen: true when the pending rebuild is due now (and no longer pending).
+  bool istNeuberechnungFaellig();
+  bool istNeuberechnungAusstehend() const { return mNeuberechnungAusstehend; }
+
   IDirect3DDevice8 * mpDevice = nullptr; // not owned
   TMalListe mMalListe;
   TMalListe mMalListeZwei;
   std::int32_t mVerzoegerung = -1; // frames left before a pending rebuild; −1 none or at once
+  bool mNeuberechnungAusstehend = false;
 
   static bool msBeleuchtetGesetzt;
   static std::int32_t msVerzoegerungsZaehler;

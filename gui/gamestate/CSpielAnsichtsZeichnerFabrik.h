@@ -2,6 +2,7 @@
 
 #include "gui/framework/PavrinAPI.h"
 
+#include <functional>
 #include <memory>
 
 class IGrafikKnotenZeichner;
@@ -33,10 +34,16 @@ enum class ESpielAnsichtsZeichner
   CursorWaehler
 };
 
-// Makes the drawer of a kind. A kind whose drawer the library does not have yet gives null, and the
-// engine leaves it out of its list: nothing stands in for it.
+// Makes the drawer of a kind. Each drawer class registers its maker here; a kind without one gives
+// null, and the engine leaves it out of its list: nothing stands in for a drawer not yet built.
 class PAVRIN_API CSpielAnsichtsZeichnerFabrik
 {
 public:
+  using TErzeuger = std::function<std::unique_ptr<IGrafikKnotenZeichner>()>;
+
   static std::unique_ptr<IGrafikKnotenZeichner> erzeuge(ESpielAnsichtsZeichner art);
+  // Replaces the maker of the kind; an empty one removes it.
+  static void registriere(ESpielAnsichtsZeichner art, TErzeuger erzeuger);
+  // Forgets every maker (tests).
+  static void zuruecksetzen();
 };
