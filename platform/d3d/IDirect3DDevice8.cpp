@@ -632,7 +632,11 @@ HRESULT IDirect3DDevice8::CreateDepthStencilSurface(std::uint32_t breite, std::u
 
 HRESULT IDirect3DDevice8::SetTransform(D3DTRANSFORMSTATETYPE art, const D3DMATRIX * matrix)
 {
-  protokolliere("SetTransform " + std::to_string(art));
+  if (matrix != nullptr && art == D3DTS_WORLD)
+    protokolliere("SetTransform " + std::to_string(art) + " " + std::to_string(matrix->_41) + " " +
+                  std::to_string(matrix->_42) + " " + std::to_string(matrix->_43));
+  else
+    protokolliere("SetTransform " + std::to_string(art));
   D3DMATRIX * ziel = art == D3DTS_WORLD ? &mWelt : art == D3DTS_VIEW ? &mSicht : art == D3DTS_PROJECTION ? &mProjektion : nullptr;
   if (!ziel || !matrix)
   {
@@ -654,7 +658,12 @@ HRESULT IDirect3DDevice8::GetTransform(D3DTRANSFORMSTATETYPE art, D3DMATRIX * ma
 
 HRESULT IDirect3DDevice8::SetLight(std::uint32_t index, const D3DLIGHT8 * licht)
 {
-  protokolliere("SetLight " + std::to_string(index));
+  if (licht != nullptr)
+    protokolliere("SetLight " + std::to_string(index) + " " + std::to_string(licht->Diffuse.r) + " " +
+                  std::to_string(licht->Diffuse.g) + " " + std::to_string(licht->Diffuse.b) + " " +
+                  std::to_string(licht->Diffuse.a) + " " + std::to_string(licht->Direction.x) + " " +
+                  std::to_string(licht->Direction.y) + " " + std::to_string(licht->Direction.z) + " " +
+                  std::to_string(licht->Range));
   if (!licht || licht->Type != D3DLIGHT_DIRECTIONAL ||
       (licht->Direction.x == 0.0f && licht->Direction.y == 0.0f && licht->Direction.z == 0.0f) ||
       !std::isfinite(licht->Direction.x) || !std::isfinite(licht->Direction.y) || !std::isfinite(licht->Direction.z))
