@@ -14,6 +14,8 @@ public:
   CMotionHoehenNachfuehrer & operator=(const CMotionHoehenNachfuehrer &) = delete;
   virtual ~CMotionHoehenNachfuehrer() = default;
 
+  CAnimationsFabrik & getAnimationsFabrik() const { return *mpFabrik; }
+
 private:
   CAnimationsFabrik * mpFabrik; // not owned
 };
