@@ -167,7 +167,9 @@ int CMain::run()
   zeigeAbspann();
   if (!mPruefbild.empty())
     return mPruefbildErgebnis;
-  return static_cast<int>(mNachricht.wParam);
+  // Only a quit message carries an exit code; the last message of a run is mostly an activation or a
+  // close, whose wParam says nothing about how the run ended.
+  return mNachricht.message == WM_QUIT ? static_cast<int>(mNachricht.wParam) : 0;
 }
 
 void CMain::registriereFensterKlasse()

@@ -7,19 +7,43 @@ set -uo pipefail
 PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"
 rm -rf "$ORDNER" && mkdir -p "$ORDNER/daten"
 (cd "$DATEN" && tar --exclude=./benutzer -cf - .) | (cd "$ORDNER/daten" && tar -xf -)
-"$PROGRAMM" --daten "$ORDNER/daten" >"$ORDNER/ausgabe.txt" 2>&1 &
-pid=$!
-fenster=""
-for _ in $(seq 1 200); do
-  fenster=$(xdotool search --name "^Solvarien - Build " 2>/dev/null | head -1)
-  [ -n "$fenster" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$fenster" ]; then
-  kill "$pid" 2>/dev/null; wait "$pid"
-  echo "Kein Fenster erschienen"; cat "$ORDNER/ausgabe.txt"; exit 1
-fi
+
+# Starts the program and waits for its window; sets pid and fenster.
+starte() {
+  "$PROGRAMM" --daten "$ORDNER/daten" >"$ORDNER/ausgabe.txt" 2>&1 &
+  pid=$!
+  fenster=""
+  for _ in $(seq 1 200); do
+    fenster=$(xdotool search --name "^Solvarien - Build " 2>/dev/null | head -1)
+    [ -n "$fenster" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$fenster" ]; then
+    kill "$pid" 2>/dev/null; wait "$pid"
+    echo "Kein Fenster erschienen"; cat "$ORDNER/ausgabe.txt"; exit 1
+  fi
+}
+
+# Waits up to ten seconds for the program's end and checks that it was clean.
+erwarteSauberesEnde() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid"; wait "$pid"
+    echo "Feriant_d endete nicht auf $1"; cat "$ORDNER/ausgabe.txt"; exit 1
+  fi
+  wait "$pid"; ende=$?
+  if [ "$ende" -ne 0 ]; then
+    echo "Feriant_d endete auf $1 mit $ende"; cat "$ORDNER/ausgabe.txt"; exit 1
+  fi
+  grep -q "Startbildschirme:" "$ORDNER/ausgabe.txt" || { echo "Kein Startbildschirm im Protokoll"; exit 1; }
+  tail -1 "$ORDNER/ausgabe.txt" | grep -q "Feriant endet (0)" || { echo "Kein sauberes Ende im Protokoll"; exit 1; }
+}
+
+starte
 # Processor time of the idle start screen over two seconds, once it runs.
 sleep 1
 takte=$(getconf CLK_TCK)
@@ -28,18 +52,11 @@ sleep 2
 nachher=$(awk '{print $14+$15}' "/proc/$pid/stat")
 echo "Leerlauf: $(( (nachher - vorher) * 100 / (2 * takte) ))% eines Kerns"
 python3 "$HIER/schliesse_fenster.py" "$fenster" || { kill "$pid"; wait "$pid"; echo "Schliessen nicht gesendet"; exit 1; }
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -9 "$pid"; wait "$pid"
-  echo "Feriant_d endete nicht auf das Schliessen des Fensters"; cat "$ORDNER/ausgabe.txt"; exit 1
-fi
-wait "$pid"; ende=$?
-if [ "$ende" -ne 0 ]; then
-  echo "Feriant_d endete mit $ende"; cat "$ORDNER/ausgabe.txt"; exit 1
-fi
-grep -q "Startbildschirme:" "$ORDNER/ausgabe.txt" || { echo "Kein Startbildschirm im Protokoll"; exit 1; }
-tail -1 "$ORDNER/ausgabe.txt" | grep -q "Feriant endet (0)" || { echo "Kein sauberes Ende im Protokoll"; exit 1; }
+erwarteSauberesEnde "das Schliessen des Fensters"
+
+# Escape on the start picture ends the program as well.
+starte
+sleep 1
+xdotool windowfocus "$fenster" keydown Escape sleep 0.3 keyup Escape
+erwarteSauberesEnde "Escape"
 echo "Feriant_d lief und endete sauber"
