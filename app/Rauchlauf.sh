@@ -59,4 +59,10 @@ starte
 sleep 1
 xdotool windowfocus "$fenster" keydown Escape sleep 0.3 keyup Escape
 erwarteSauberesEnde "Escape"
+
+# So does the immediate-quit combination (left Ctrl, left Alt, End).
+starte
+sleep 1
+xdotool windowfocus "$fenster" keydown Control_L keydown Alt_L keydown End sleep 0.3 keyup End keyup Alt_L keyup Control_L
+erwarteSauberesEnde "Strg+Alt+Ende"
 echo "Feriant_d lief und endete sauber"
