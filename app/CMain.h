@@ -107,8 +107,8 @@ private:
   void schreibePruefbild();
 
   HINSTANCE mhInstance;
-  HINSTANCE mhVorherigeInstance;
-  LPSTR mpKommandoZeile;
+  [[maybe_unused]] HINSTANCE mhVorherigeInstance; // kept as the entry gave it, not used further
+  [[maybe_unused]] LPSTR mpKommandoZeile;         // kept as the entry gave it, not used further
   int mAnzeigeArt;
   HWND mhFenster = nullptr;
   IDirectInput8A * mpDirectInput = nullptr; // shared by the keyboard and mouse handlers
