@@ -13,16 +13,28 @@ starte() {
   "$PROGRAMM" --daten "$ORDNER/daten" >"$ORDNER/ausgabe.txt" 2>&1 &
   pid=$!
   fenster=""
-  for _ in $(seq 1 200); do
-    fenster=$(xdotool search --name "^Solvarien - Build " 2>/dev/null | head -1)
+  local bis=$((SECONDS + 90))
+  while [ $SECONDS -lt $bis ]; do
+    fenster=$(timeout 20 xdotool search --name "^Solvarien - Build " 2>/dev/null | head -1)
     [ -n "$fenster" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if [ -z "$fenster" ]; then
+    zustand=beendet
+    kill -0 "$pid" 2>/dev/null && zustand=lief
+    kill "$pid" 2>/dev/null; wait "$pid"; ende=$?
+    echo "Kein Fenster erschienen (Programm $zustand, Ende $ende)"
+    cat "$ORDNER/ausgabe.txt"; exit 1
+  fi
+  # The window appears before the modules exist: keys count once the start screen runs.
+  for _ in $(seq 1 300); do
+    grep -q "Startbildschirme:" "$ORDNER/ausgabe.txt" && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  if [ -z "$fenster" ]; then
-    kill "$pid" 2>/dev/null; wait "$pid"
-    echo "Kein Fenster erschienen"; cat "$ORDNER/ausgabe.txt"; exit 1
-  fi
+  sleep 0.5
+  echo "Fenster $fenster, Startbildschirm laeuft"
 }
 
 # Waits up to ten seconds for the program's end and checks that it was clean.
@@ -45,24 +57,21 @@ erwarteSauberesEnde() {
 
 starte
 # Processor time of the idle start screen over two seconds, once it runs.
-sleep 1
 takte=$(getconf CLK_TCK)
 vorher=$(awk '{print $14+$15}' "/proc/$pid/stat")
 sleep 2
 nachher=$(awk '{print $14+$15}' "/proc/$pid/stat")
 echo "Leerlauf: $(( (nachher - vorher) * 100 / (2 * takte) ))% eines Kerns"
-python3 "$HIER/schliesse_fenster.py" "$fenster" || { kill "$pid"; wait "$pid"; echo "Schliessen nicht gesendet"; exit 1; }
+timeout 10 python3 "$HIER/schliesse_fenster.py" "$fenster" || { kill "$pid"; wait "$pid"; echo "Schliessen nicht gesendet"; exit 1; }
 erwarteSauberesEnde "das Schliessen des Fensters"
 
 # Escape on the start picture ends the program as well.
 starte
-sleep 1
-xdotool windowfocus "$fenster" keydown Escape sleep 0.3 keyup Escape
+timeout 10 xdotool windowfocus "$fenster" sleep 0.5 keydown Escape sleep 1 keyup Escape
 erwarteSauberesEnde "Escape"
 
 # So does the immediate-quit combination (left Ctrl, left Alt, End).
 starte
-sleep 1
-xdotool windowfocus "$fenster" keydown Control_L keydown Alt_L keydown End sleep 0.3 keyup End keyup Alt_L keyup Control_L
+timeout 10 xdotool windowfocus "$fenster" sleep 0.5 keydown Control_L keydown Alt_L keydown End sleep 1 keyup End keyup Alt_L keyup Control_L
 erwarteSauberesEnde "Strg+Alt+Ende"
 echo "Feriant_d lief und endete sauber"
