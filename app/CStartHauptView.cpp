@@ -1,5 +1,6 @@
 #include "app/CStartHauptView.h"
 
+#include "app/CStartKnopfMenue.h"
 #include "app/CStartbild.h"
 #include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/views/CPavrinManager.h"
@@ -7,6 +8,7 @@
 CStartHauptView::CStartHauptView(const std::wstring & titel)
 {
   fuegeZu(CStartbild::erstelle(*getGUIFabrik(), getGroesse(), titel));
+  fuegeZu(new CStartKnopfMenue(getGroesse()));
 }
 
 void CStartHauptView::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)

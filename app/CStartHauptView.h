@@ -4,8 +4,9 @@
 
 #include <string>
 
-// The root view until the start screens exist: the start picture over the whole screen, the mouse
-// pointer over it, and Escape (through the keyboard table) asks the program to end.
+// The root view until the start screens exist: the start picture over the whole screen, a menu of
+// buttons over its lower part, the mouse pointer over them, and Escape (through the keyboard table)
+// asks the program to end.
 class CStartHauptView : public AHauptView
 {
 public:
