@@ -29,15 +29,17 @@ public:
   void verarbeiteDITastatur() override {}
   bool istTasteGedrueckt(int taste) override { return gehalten.count(taste) > 0; }
   bool wurdeTasteGeradeGedrueckt(int taste, bool) override { return gerade.count(taste) > 0; }
-  bool wurdeTasteGeradeLosgelassen(int) override { return false; }
+  bool wurdeTasteGeradeLosgelassen(int taste) override { return losgelassen.count(taste) > 0; }
   void aquiriereTastatur() override {}
   void reset() override
   {
     gehalten.clear();
     gerade.clear();
+    losgelassen.clear();
   }
   std::set<int> gehalten;
   std::set<int> gerade;
+  std::set<int> losgelassen;
 };
 
 class CKnopfTestSoundEngine : public CStummeSoundEngine
@@ -111,10 +113,13 @@ protected:
     CTastaturZustand t(&tastatur);
     view.verteileTastaturEingabe(&t);
   }
+  // One frame's exclusive walk with the keyboard state that lasts across frames.
+  void exklusiv(IUnterView & view) { view.verteileExklusiveTastaturEingabe(&tastaturZustand); }
 
   CPavrinTestUmgebung u;
   CKnopfTestSoundEngine ton;
   CKnopfTestTastatur tastatur;
+  CTastaturZustand tastaturZustand{&tastatur};
   std::vector<std::string> protokoll;
 
 private:
