@@ -8,7 +8,7 @@
 #include "gui/framework/surfaces/CZeichenflaeche.h"
 
 CListBox::CListBox(const CIntvector2D & position, int breite, int hoehe, const CIntvector2D & raster)
-  : CTView(CViewRechteck(CRechteck(position.getX(), position.getY(), breite, 0))), mRaster(raster), mHoehe(hoehe)
+  : CTView(CViewRechteck(CRechteck(position.getX(), position.getY(), breite, 0))), mRaster(raster)
 {
   // A raster without columns or lines would divide by zero: it counts as one.
   const int spalten = raster.getX() > 0 ? raster.getX() : 1;

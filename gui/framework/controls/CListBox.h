@@ -39,7 +39,6 @@ private:
   std::list<CListBoxZeile *> mZeilen; // in the order added; owned through the view tree
   CIntvector2D mRaster; // columns, visible lines
   CFloatVektor2D mElementGroesse;
-  std::int32_t mHoehe;
 };
 
 // One row of a list box; the subclass draws it and shows whether it is selected. A left press anywhere

@@ -126,7 +126,6 @@ TEST_F(CKnopfTest, MausDrueckenHaltenUndLoslassen)
     else
       EXPECT_EQ(protokoll, (std::vector<std::string>{"S:1", "S:1", "S:1", "S:0"}));
     EXPECT_EQ(ton.gespielt, (std::vector<std::string>{"KnopfDruecken", "KnopfLoslassen"}));
-    wurzel().entferne(&k);
   }
 }
 

@@ -90,37 +90,39 @@ TEST_F(CSchalterTest, RadioGruppeHaeltGenauEinenAn)
   CRadioSchalter * a = radio(g, STastenBlick::a);
   CRadioSchalter * b = radio(g, STastenBlick::z);
   CRadioSchalter * c = radio(g);
-  CEreignisZeuge za(protokoll, "A", a->getEreignisAenderungSchaltZustand());
-  CEreignisZeuge zb(protokoll, "B", b->getEreignisAenderungSchaltZustand());
-  CEreignisZeuge zc(protokoll, "C", c->getEreignisAenderungSchaltZustand());
-  for (CRadioSchalter * s : {a, b, c})
-    g.fuegeRadioSchalterZu(s);
-  EXPECT_EQ(protokoll, (std::vector<std::string>{"A:1"}));
-  EXPECT_EQ(g.getAnzahlElemente(), 3);
-  // Choosing B: A goes off first. Clicking B again does nothing.
-  protokoll.clear();
-  tastatur.gerade = {STastenBlick::z};
-  taste(g);
-  tastatur.gerade.clear();
-  klick(*b, true);
-  EXPECT_EQ(protokoll, (std::vector<std::string>{"A:0", "B:1"}));
-  EXPECT_EQ(ton.gespielt, (std::vector<std::string>{"RadioButtonDruecken"}));
-  EXPECT_EQ(g.getAktiviertenSchalter(), b);
-  // Adding a fourth while B is on makes the first member the active one again.
-  protokoll.clear();
-  CRadioSchalter * d = radio(g);
-  g.fuegeRadioSchalterZu(d);
-  EXPECT_EQ(protokoll, (std::vector<std::string>{"B:0", "A:1"}));
-  // A switch of another group is ignored; setGrundZustand fires nothing and touches no other member.
-  CRadioGruppe & andere = gruppe();
-  CRadioSchalter * fremd = radio(andere);
-  andere.fuegeRadioSchalterZu(fremd);
-  protokoll.clear();
-  g.setAktiviertenSchalter(fremd);
-  c->setGrundZustand(true);
-  EXPECT_TRUE(protokoll.empty());
-  EXPECT_TRUE(a->getSchaltZustand());
-  c->setGrundZustand(false);
+  {
+    CEreignisZeuge za(protokoll, "A", a->getEreignisAenderungSchaltZustand());
+    CEreignisZeuge zb(protokoll, "B", b->getEreignisAenderungSchaltZustand());
+    CEreignisZeuge zc(protokoll, "C", c->getEreignisAenderungSchaltZustand());
+    for (CRadioSchalter * s : {a, b, c})
+      g.fuegeRadioSchalterZu(s);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"A:1"}));
+    EXPECT_EQ(g.getAnzahlElemente(), 3);
+    // Choosing B: A goes off first. Clicking B again does nothing.
+    protokoll.clear();
+    tastatur.gerade = {STastenBlick::z};
+    taste(g);
+    tastatur.gerade.clear();
+    klick(*b, true);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"A:0", "B:1"}));
+    EXPECT_EQ(ton.gespielt, (std::vector<std::string>{"RadioButtonDruecken"}));
+    EXPECT_EQ(g.getAktiviertenSchalter(), b);
+    // Adding a fourth while B is on makes the first member the active one again.
+    protokoll.clear();
+    CRadioSchalter * d = radio(g);
+    g.fuegeRadioSchalterZu(d);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"B:0", "A:1"}));
+    // A switch of another group is ignored; setGrundZustand fires nothing and touches no other member.
+    CRadioGruppe & andere = gruppe();
+    CRadioSchalter * fremd = radio(andere);
+    andere.fuegeRadioSchalterZu(fremd);
+    protokoll.clear();
+    g.setAktiviertenSchalter(fremd);
+    c->setGrundZustand(true);
+    EXPECT_TRUE(protokoll.empty());
+    EXPECT_TRUE(a->getSchaltZustand());
+    c->setGrundZustand(false);
+  }
   // Removing the active member leaves none on; the answer is then the first member, which is off.
   g.entferneRadioSchalter(a);
   EXPECT_EQ(g.getAnzahlElemente(), 3);
