@@ -1,6 +1,8 @@
 #include "app/CAnwendungStartBildschirm.h"
 
 #include "app/CStartBildSchirmHauptView.h"
+#include "app/CStartKnopfMenue.h"
+#include "app/CStartSteuerelemente.h"
 #include "app/CStartbild.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
@@ -26,10 +28,13 @@ CAnwendungStartBildschirm::~CAnwendungStartBildschirm()
 void CAnwendungStartBildschirm::erstelleSteuerung()
 {
   // The start screens' controller is not part of this program yet: the start picture stands in
-  // its place, so the program shows what it is and can be ended.
+  // its place, with a menu of buttons and a panel of controls over it, so the program shows what it
+  // is and can be ended.
   CLog::info("Startbildschirme: die Menues fehlen noch; es erscheint das Startbild (Escape beendet)");
   mpHauptView->fuegeZu(CStartbild::erstelle(*getPavrinManager().getGUIFabrik(), mpHauptView->getGroesse(),
                                             CUText("Spieltitel").getText()));
+  mpHauptView->fuegeZu(new CStartKnopfMenue(mpHauptView->getGroesse()));
+  mpHauptView->fuegeZu(new CStartSteuerelemente(mpHauptView->getGroesse()));
 }
 
 bool CAnwendungStartBildschirm::istFrameFaellig()
