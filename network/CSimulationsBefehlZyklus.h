@@ -25,6 +25,7 @@ public:
   void fuehreAus() override;
   ISimulationsBefehl * newObjekt() override { return new CSimulationsBefehlZyklus(); }
   bool istAusfuehrbar() const { return true; }
+  bool enthaeltBefehlsTexte() const override { return true; }
 
   void setZyklusNummer(int nummer) { mZyklusNummer = nummer; }
   int getZyklusNummer() const { return mZyklusNummer; }
