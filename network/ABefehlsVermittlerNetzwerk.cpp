@@ -273,7 +273,11 @@ std::string ABefehlsVermittlerNetzwerk::befehlsNameVon(const std::string & text)
 
 bool ABefehlsVermittlerNetzwerk::nimmtAn(const std::string & befehlsName, std::uint32_t) const
 {
-  return befehlsName != CSimulationsBefehlZyklusAbsender::mKlassenName.getName() && !istNieVonAussen(befehlsName);
+  if (befehlsName == CSimulationsBefehlZyklusAbsender::mKlassenName.getName() || istNieVonAussen(befehlsName))
+    return false;
+  // In a running game a participant's commands reach the others only through the cycle lists: one
+  // sent past them would run on one machine alone.
+  return mbInitialisierungsPhase || istNetzwerkBefehl(befehlsName);
 }
 
 std::int32_t ABefehlsVermittlerNetzwerk::behandleEmpfangVon(std::uint32_t absender, const std::string & text,

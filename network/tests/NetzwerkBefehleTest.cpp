@@ -472,6 +472,9 @@ TEST_F(NetzwerkBefehleTest, HostZyklusWartetAufDieGaeste)
   // Executed at the step after the execution event (step 10), so at step 11.
   EXPECT_EQ(schritteBis([] { return CNetzTestBefehl::ausgefuehrt().size() == 2; }), 4);
   EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), (std::vector<std::string>{"vom Host", "von Gast1"}));
+  // A command sent past the cycle runs nowhere.
+  empfange(mcBefehleGast, CNetzTestBefehl("am Zyklus vorbei").getAlsString());
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt().size(), 2u);
 
   // Step 13 waits again; the second guest leaves, the first has reported: the host goes on.
   empfange(mcBefehleGast, zyklusVon(mcBefehleGast, {}));
