@@ -62,8 +62,9 @@ public:
   // before its commands.
   void fuegeAbzuschickendenBefehlVonHinzu(std::uint32_t absender, const CBefehlAlsText & befehl);
   void fuegeAuszufuehrendenBefehlHinzu(const CBefehlAlsText & befehl) { mExekutionsListe.push_back(befehl); }
-  // Rebuilds every command of the execution list from its text, in order, and carries it out;
-  // a text that rebuilds nothing is skipped (the reader has logged why). Empties the list.
+  // Rebuilds every command of the execution list from its text, in order, and carries it out for
+  // the participant the last sender entry before it names (for nobody before the first); a text
+  // that rebuilds nothing, and a network or save/load/edit command, is skipped. Empties the list.
   void fuehreAlleAuszufuehrendenBefehleAus();
   void verschickeAlleAbzuschickendeBefehle();
   void kopiereAlleAbzuschickendenBefehleZudenAuszufuehrendenBefehlen();
