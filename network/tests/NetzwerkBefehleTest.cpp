@@ -404,16 +404,14 @@ TEST_F(NetzwerkBefehleTest, GastNimmtHostBefehleNurVomHost)
   CSimulationsBefehlSpielerAusschliessen::abmeldenVonAusschluss(&ausschluss);
 }
 
-// A network game never starts from a saved game: a received start that names one is refused.
-TEST_F(NetzwerkBefehleTest, GastLehntStartMitSpielstandAb)
+// A network game never starts from a saved game: the start command's set-up carries no save name,
+// whatever the host's parameters hold.
+TEST_F(NetzwerkBefehleTest, StartTraegtKeinenSpielstand)
 {
-  sitzung(false, {mcBefehleGast});
-  CLogMitschnitt log;
   CSimulationsParameter parameter;
   parameter.setSpielstandDateiName(CDateiName("%Spielstaende%alt.sav"));
-  empfange(mcBefehleHost, CSimulationsBefehlInitialisierung(parameter, nullptr).getAlsString());
-  EXPECT_FALSE(CSLSimulation::istInitialisiert());
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "beginnt nie mit einem Spielstand"));
+  const std::string text = CSimulationsBefehlInitialisierung(parameter, nullptr).getAlsString();
+  EXPECT_EQ(text.find("alt.sav"), std::string::npos) << text;
 }
 
 // The host's cycle: it starts when every guest has reported its game, sends list k at every
