@@ -10,6 +10,7 @@
 #include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
@@ -302,5 +303,6 @@ void ASpieler::platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & ko
     if (!flaeche.getMapVeraenderungen().empty())
       map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
   }
+  CSimulationsBefehlSpielerPlatziertGebaeudeTyp::ausloesenEreignisNeuesGebaeude(gebaeude);
   CKonflikt::erstelleEventuellKonflikt(gebaeude);
 }
