@@ -46,7 +46,7 @@ void AGebaeudeVerbindungsDekorierer::loescheVerbindung(CWegeKanteVerbindungRefer
 void AGebaeudeVerbindungsDekorierer::setKoordinaten(const CKoordinate & koordinate)
 {
   AGebaeudeDekorierer::setKoordinaten(koordinate);
-  if (!mFussgaengerKnoten.istLeer() || !mKfzKnoten.istLeer())
+  if (!existiertWegeSystem() || !existiertSimulation() || !mFussgaengerKnoten.istLeer() || !mKfzKnoten.istLeer())
     return;
   mFussgaengerKnoten = getZugangsKnoten(getFussgaengerWegeGraph().getZugangsArt());
   mKfzKnoten = getZugangsKnoten(getKfzWegeGraph().getZugangsArt());

@@ -90,6 +90,9 @@ void CGebaeude::richteEin(bool ausDemSpielstand)
 
 CGebaeude::~CGebaeude()
 {
+  // The factory takes the add-ons away from the outside in, so the composite is gone by now: what
+  // asks for the building's composite while it goes must get the building itself.
+  mpKompositum = this;
   // The null building goes at program end, after the class-wide events it never used.
   if (mpGebaeudeTyp->istNullGebaeudeTyp() && !mpTaktBehandler && !mpTagesBehandler && !hatIrgendeineWerbung())
   {

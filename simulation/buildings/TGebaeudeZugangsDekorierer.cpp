@@ -84,7 +84,7 @@ TGebaeudeZugangsDekorierer<TGraph>::~TGebaeudeZugangsDekorierer()
 template <class TGraph>
 CWegeKnoten * TGebaeudeZugangsDekorierer<TGraph>::getZugangsKnoten(const std::string & zugangsName) const
 {
-  if (zugangsName == getWegeGraph().getZugangsArt())
+  if (zugangsName == getAddOnName())
     return mZugangsKnoten.get();
   return AGebaeudeDekorierer::getZugangsKnoten(zugangsName);
 }
@@ -92,7 +92,7 @@ CWegeKnoten * TGebaeudeZugangsDekorierer<TGraph>::getZugangsKnoten(const std::st
 template <class TGraph>
 bool TGebaeudeZugangsDekorierer<TGraph>::hatZugang(const std::string & zugangsName) const
 {
-  if (zugangsName == getWegeGraph().getZugangsArt())
+  if (zugangsName == getAddOnName())
     return mZugangsKnoten.get() != nullptr && mZugangsKnoten->getAnzahlWegfuehrendeVerbindungen() != 0;
   return AGebaeudeDekorierer::hatZugang(zugangsName);
 }
@@ -101,6 +101,8 @@ template <class TGraph>
 void TGebaeudeZugangsDekorierer<TGraph>::setKoordinaten(const CKoordinate & koordinate)
 {
   AGebaeudeDekorierer::setKoordinaten(koordinate);
+  if (!existiertWegeSystem() || !existiertSimulation())
+    return;
   if (mRandFelder.empty())
     erstelleRandFelder();
   if (zugangLaeuftInDieHaeuser() && mGebaeudeFelder.empty())

@@ -46,11 +46,13 @@ public:
   // Removes the entry node with every edge at it, and ends the subscriptions.
   ~TGebaeudeZugangsDekorierer() override;
 
-  // This network's question is answered here, any other is passed inward.
+  // This network's question (its access kind is the add-on name) is answered here, any other is
+  // passed inward.
   CWegeKnoten * getZugangsKnoten(const std::string & zugangsName) const override;
   // Joined: the entry node has at least one edge leading away.
   bool hatZugang(const std::string & zugangsName) const override;
-  // Places the building and, the first time, builds the ring, the entry node and its joins.
+  // Places the building and, the first time, builds the ring, the entry node and its joins;
+  // without a game's path system it only places the building.
   void setKoordinaten(const CKoordinate & koordinate) override;
   void speicherDekorierer(std::ostream & aus) const override;
   // Reads what speicherDekorierer wrote; builds nothing. A text cut short leaves the stream

@@ -34,7 +34,6 @@
 #include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKnotenID.h"
 #include "simulation/paths/CWegeSystem.h"
-#include "simulation/buildings/AGebaeudeDekorierer.h"
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
@@ -124,7 +123,6 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   mEreignisKarteWirdWeggelegt.anmelden(mpBehandlerKarteWirdWeggelegt.get());
 
   mpWegeSystem->AnmeldenAnSimulation();
-  AGebaeudeDekorierer::setWegeSystem(*mpWegeSystem);
 
   if (szenario != nullptr)
   {

@@ -12,6 +12,7 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/core/CNorveltManager.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -42,6 +43,11 @@
 class AZugangsSpielTest : public ::testing::Test
 {
 protected:
+  struct CTaktWiederAn : ASimulationsTaktKlient
+  {
+    static void starte() { starteTakt(); }
+  };
+
   AZugangsSpielTest()
   {
     std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
@@ -54,6 +60,9 @@ protected:
   ~AZugangsSpielTest() override
   {
     CSLSimulation::beenden();
+    // The game stopped the process-wide clock on its way out; tests after this one find it running,
+    // as it was before.
+    CTaktWiederAn::starte();
     mpManager.reset();
     CStrassentyp2SchienenListe::zuruecksetzen();
     CPfadeVerzeichnis::zuruecksetzen();
