@@ -3,6 +3,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CKoordinate.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "foundation/CEreignisBehandler2.h"
@@ -24,7 +25,9 @@
 #include <algorithm>
 #include <cmath>
 
-ASpieler::ASpieler() : mName("noname"), mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
+ASpieler::ASpieler()
+  : mName("noname"), mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
+    mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
 {
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
   spielerListe().fuegeZu(this);
@@ -39,6 +42,7 @@ ASpieler::~ASpieler()
 {
   CAngestellter::abmeldenVonEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
   mpAngestelltenStatistik.reset();
+  mpUrlauberStatistik.reset();
   spielerListe().entferne(this);
 }
 
@@ -74,9 +78,9 @@ void ASpieler::setName(const std::string & name)
 void ASpieler::speichern(std::ostream & aus) const
 {
   aus << mKonto << ' ' << mName << ' ' << mSpielerID.getText() << ' ' << nationalParkTurmEinzugsGebiet() << ' ';
-  // The utilisation and staff values and the guest statistics (twice, around the finances) take
-  // their places here when players keep them.
-  aus << *mpAngestelltenStatistik << ' ';
+  // The utilisation and staff values take their place before the guest statistics when players
+  // keep them. The guest statistics stand twice, around the finances; the second one counts.
+  aus << *mpUrlauberStatistik << ' ' << *mpAngestelltenStatistik << ' ' << *mpUrlauberStatistik << ' ';
   ::speicher(aus, mbSiegBedingungErfuellt);
 }
 
@@ -94,7 +98,7 @@ void ASpieler::laden(std::istream & ein)
   if (!(ein >> radius))
     return;
   nationalParkTurmEinzugsGebiet() = radius;
-  if (!(ein >> *mpAngestelltenStatistik))
+  if (!(ein >> *mpUrlauberStatistik >> *mpAngestelltenStatistik >> *mpUrlauberStatistik))
     return;
   ::lade(ein, mbSiegBedingungErfuellt);
 }

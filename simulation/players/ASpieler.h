@@ -20,6 +20,7 @@
 
 class CAngestellter;
 class CAngestelltenStatistik;
+class CUrlauberStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
 // catchment areas around them, and the list of all players, which each player enters when it is
@@ -53,6 +54,7 @@ public:
   bool istDummySpieler() const override { return false; }
   bool istComputerSpieler() const override { return false; }
   const CAngestelltenStatistik & getAngestelltenStatistik() const override { return *mpAngestelltenStatistik; }
+  const CUrlauberStatistik & getUrlauberStatistik() const override { return *mpUrlauberStatistik; }
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
   bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
@@ -131,6 +133,7 @@ private:
   std::list<IGebaeude *> mFeriantenInformationen;
   // The utilisation and staff values and the guest statistics join here with their subsystems;
   // the save keeps their places in the text.
+  std::unique_ptr<CUrlauberStatistik> mpUrlauberStatistik;
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
   std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 class CAngestelltenStatistik;
+class CUrlauberStatistik;
 class CBauFlaeche;
 class CGebaeudeTyp;
 class CGeld;
@@ -44,6 +45,8 @@ public:
   virtual bool istComputerSpieler() const = 0;
   // Income and expenses by kind and period.
   virtual const CAngestelltenStatistik & getAngestelltenStatistik() const = 0;
+  // Who stays in the player's hotels and how content they are.
+  virtual const CUrlauberStatistik & getUrlauberStatistik() const = 0;
   // The player's buildings (their outermost add-ons), a new list each time; empty without a game.
   virtual std::list<IGebaeude *> getGebaeudeDesSpielers() = 0;
   // The catchment radius of every information office, in fields.
