@@ -3,7 +3,10 @@
 
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/paths/CWegeSuchKnoten.h"
+#include "simulation/paths/CWegeSystemAStarSucher.h"
 #include "simulation/staff/CAngestellterTyp.h"
+#include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +90,23 @@ TEST_F(GebaeudeUmsteigepunktTest, AngestellteNichtUeberDenGaesteUmsteigepunkt)
   EXPECT_LT(bauarbeiter.getKostenFuerSchienenTyp("GebaeudeVerbindungUrlauber"), 0.0f);
   EXPECT_GE(bauarbeiter.getKostenFuerSchienenTyp("GebaeudeVerbindungAngestellter"), 0.0f);
   EXPECT_GE(bauarbeiter.getKostenFuerSchienenTyp("GebaeudeVerbindungKfz"), 0.0f);
+
+  // From the road entrance to the guests' entrance of a bus stop: open by edge lengths, closed to a
+  // builder.
+  IGebaeude & haus = stelleAuf("Bushalt", CKoordinate(10, 10));
+  CWegeKnoten & strasse = *haus.getZugangsKnoten("KfzZugang");
+  CWegeKnoten & gaeste = *haus.getZugangsKnoten("UrlauberZugang");
+  CMobil * arbeiter = simulation().getBauarbeiterFabrik().produziere(bauarbeiter);
+  ASSERT_NE(arbeiter, nullptr);
+  CWegeSystemAStarSucher sucher;
+  for (CMobil * mobil : {static_cast<CMobil *>(nullptr), arbeiter})
+  {
+    CWegeSuchKnoten start(strasse), ziel(gaeste);
+    ziel.setIstZielSuchKnoten(true);
+    EXPECT_EQ(sucher.DoSearch(start, ziel, mobil),
+              mobil == nullptr ? CWegeSystemAStarSucher::mcGefunden : CWegeSystemAStarSucher::mcKeinWeg);
+    sucher.gibLoesungFrei();
+  }
 }
 
 // The add-on's text is its four references; read back it names the same edges and entrances and
