@@ -2,9 +2,11 @@
 #include "simulation/buildings/CWerbungLokal.h"
 #include "simulation/buildings/CWerbungTI.h"
 #include "simulation/buildings/WerbeDauer.h"
+#include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -84,4 +86,31 @@ TEST_F(WerbeArtenTest, BlockNachKlassenName)
   for (const auto & [id, werbung] : AWerbung::getAlleWerbungen())
     lokal += werbung->istLokaleWerbung() ? 1 : 0;
   EXPECT_EQ(lokal, 1);
+}
+
+// On a building: a second local advertisement is refused while the first runs, the airport's and
+// the office's are taken; the reputation with advertising stops at 100, a special one adds to its
+// demand value only, up to 5.
+TEST_F(WerbeArtenTest, AmGebaeude)
+{
+  CGebaeudeTestTyp typ("Beworben", 20, 10, 10);
+  CGebaeude haus(typ);
+  haus.setRuf(50.0f);
+  const TAnsprueche<int> vorher = haus.getAnspruecheMitWerbung();
+  AWerbung * lokal = haus.setzeLokaleWerbung(WA_Allgemein);
+  ASSERT_NE(lokal, nullptr);
+  EXPECT_NE(dynamic_cast<CWerbungLokal *>(lokal), nullptr);
+  EXPECT_EQ(haus.setzeLokaleWerbung(WA_Fitness), nullptr);
+  EXPECT_FLOAT_EQ(haus.getRufMitWerbung(), 100.0f);
+  EXPECT_NE(dynamic_cast<CWerbungFlughafen *>(haus.setzeFlughafenWerbung(WA_Fitness)), nullptr);
+  EXPECT_NE(dynamic_cast<CWerbungTI *>(haus.setzeFeriantenInfoWerbung(WA_Fitness)), nullptr);
+  EXPECT_NE(haus.setzeFeriantenInfoWerbung(WA_Allgemein), nullptr);
+  EXPECT_FLOAT_EQ(haus.getRufMitWerbung(), 100.0f);
+  const TAnsprueche<int> nachher = haus.getAnspruecheMitWerbung();
+  EXPECT_EQ(nachher.get(0), std::min(vorher.get(0) + 2, 5));
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(nachher.get(i), vorher.get(i)) << i;
+  // Removing the local one lets a new one in.
+  haus.loescheWerbung(lokal);
+  EXPECT_NE(haus.setzeLokaleWerbung(WA_Szene), nullptr);
 }
