@@ -3,6 +3,7 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/buildings/IGebaeudeDekorierer.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/AWegeSystemKlient.h"
 
 #include <iosfwd>
 #include <map>
@@ -37,8 +38,10 @@ public:
   static IGebaeudeDekorierer * newGebaeudeDekorierer(std::istream & ein);
   static bool istRegistriert(const std::string & addOnName);
 
-  static IWegeSystem & getWegeSystem() { return *mspWegeSystem; }
-  static void setWegeSystem(IWegeSystem & wegeSystem) { mspWegeSystem = &wegeSystem; }
+  // The game's path system, as it registered itself; none while no game has one (a factory used
+  // on its own), and then the add-ons that join paths build nothing.
+  static bool existiertWegeSystem() { return AWegeSystemKlient::existiertWegeSystem(); }
+  static IWegeSystem & getWegeSystem() { return AWegeSystemKlient::getWegeSystem(); }
 
   // The identity of the wrapped building, not the add-on's own.
   const CID & getID() const;
@@ -136,5 +139,4 @@ private:
   static TRegistrierung & mRegistrierung();
 
   IGebaeude * mpDekorierteKomponente = nullptr; // not owned; null in a prototype
-  static inline IWegeSystem * mspWegeSystem = nullptr;
 };

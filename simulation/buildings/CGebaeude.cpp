@@ -9,6 +9,9 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
+#include "simulation/buildings/CWerbungFlughafen.h"
+#include "simulation/buildings/CWerbungLokal.h"
+#include "simulation/buildings/CWerbungTI.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -90,6 +93,9 @@ void CGebaeude::richteEin(bool ausDemSpielstand)
 
 CGebaeude::~CGebaeude()
 {
+  // The factory takes the add-ons away from the outside in, so the composite is gone by now: what
+  // asks for the building's composite while it goes must get the building itself.
+  mpKompositum = this;
   // The null building goes at program end, after the class-wide events it never used.
   if (mpGebaeudeTyp->istNullGebaeudeTyp() && !mpTaktBehandler && !mpTagesBehandler && !hatIrgendeineWerbung())
   {
@@ -494,6 +500,29 @@ void CGebaeude::nimmWerbungAuf(AWerbung * werbung)
   else
     mSpezielleWerbungen.push_back(werbung);
   ereignisWerbungHatSichGeaendert().feuern(this);
+}
+
+AWerbung * CGebaeude::setzeLokaleWerbung(TWerbeArten art)
+{
+  if (hatSchonLokaleWerbung())
+    return nullptr;
+  AWerbung * werbung = new CWerbungLokal(art, existiertSimulation() ? getZeitInSchritten() : 0);
+  nimmWerbungAuf(werbung);
+  return werbung;
+}
+
+AWerbung * CGebaeude::setzeFlughafenWerbung(TWerbeArten art)
+{
+  AWerbung * werbung = new CWerbungFlughafen(art, existiertSimulation() ? getZeitInSchritten() : 0);
+  nimmWerbungAuf(werbung);
+  return werbung;
+}
+
+AWerbung * CGebaeude::setzeFeriantenInfoWerbung(TWerbeArten art)
+{
+  AWerbung * werbung = new CWerbungTI(art, existiertSimulation() ? getZeitInSchritten() : 0);
+  nimmWerbungAuf(werbung);
+  return werbung;
 }
 
 bool CGebaeude::hatSchonLokaleWerbung() const

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 
+enum TWerbeArten : int;
 class CGebaeudeFabrik;
 class CStatistikWertGebaeudeBesucher;
 class IFabrik;
@@ -37,6 +38,12 @@ class NORVELT_API CGebaeude : public IGebaeude,
                               public ASimulationsTaktKlient
 {
 public:
+  // A new advertisement of the kind, from the current step, placed here and owned by the building.
+  // A local one is refused (null) while the building holds a local one; the airport's and the
+  // information office's are always taken.
+  AWerbung * setzeLokaleWerbung(TWerbeArten art);
+  AWerbung * setzeFlughafenWerbung(TWerbeArten art);
+  AWerbung * setzeFeriantenInfoWerbung(TWerbeArten art);
   using TVerbindung = CGebaeudeEreignis::TVerbindung;
 
   explicit CGebaeude(const CGebaeudeTyp & typ);

@@ -40,7 +40,6 @@
 #include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKnotenID.h"
 #include "simulation/paths/CWegeSystem.h"
-#include "simulation/buildings/AGebaeudeDekorierer.h"
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
@@ -198,7 +197,6 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   mEreignisKarteWirdWeggelegt.anmelden(mpBehandlerKarteWirdWeggelegt.get());
 
   mpWegeSystem->AnmeldenAnSimulation();
-  AGebaeudeDekorierer::setWegeSystem(*mpWegeSystem);
 
   if (szenario != nullptr)
   {

@@ -11,6 +11,7 @@
 #include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
@@ -306,5 +307,6 @@ void ASpieler::platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & ko
     if (!flaeche.getMapVeraenderungen().empty())
       map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
   }
+  CSimulationsBefehlSpielerPlatziertGebaeudeTyp::ausloesenEreignisNeuesGebaeude(gebaeude);
   CKonflikt::erstelleEventuellKonflikt(gebaeude);
 }

@@ -53,7 +53,6 @@ protected:
     mWegeSystem.mpBauarbeiterFabrik = std::make_unique<CBauarbeiterFabrik>();
     mWegeSystem.mpSpionFabrik = std::make_unique<CSpionFabrik>();
     mWegeSystem.mpAnimateurFabrik = std::make_unique<CAnimateurFabrik>();
-    AGebaeudeDekorierer::setWegeSystem(mWegeSystem);
     std::istringstream typen(urlauberTestTypen());
     mWegeSystem.mpUrlauberFabrik->leseUrlauberTypen(typen);
     auto * autoTyp = new CKFZTyp();
