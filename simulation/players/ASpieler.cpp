@@ -14,6 +14,7 @@
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
@@ -32,6 +33,7 @@ ASpieler::ASpieler() : mName("noname"), mpAngestelltenStatistik(std::make_unique
     std::make_unique<CEreignisBehandler2<ASpieler, const CAngestellter &, std::uint32_t>>(
       this, &ASpieler::wennGeldAusgabeAngestellter);
   CAngestellter::anmeldenAnEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
+  mpAngestelltenPool = std::make_unique<CAngestelltenPool>();
 }
 
 ASpieler::~ASpieler()
@@ -39,7 +41,21 @@ ASpieler::~ASpieler()
   CAngestellter::abmeldenVonEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
   mpAngestelltenStatistik.reset();
   spielerListe().entferne(this);
+  // The pool deletes the employees still hired; their destructors leave this pool while it lives.
+  mpAngestelltenPool.reset();
 }
+
+CAngestellter * ASpieler::stelleAngestelltenEin(const std::string & art)
+{
+  CAngestellter * angestellter = mpAngestelltenPool->stelleEin(art);
+  if (angestellter != nullptr)
+    angestellter->setArbeitgeber(this);
+  return angestellter;
+}
+
+void ASpieler::entlasseAngestellten(CAngestellter & angestellter) { angestellter.entlasse(); }
+
+int ASpieler::getAnzahlAllerAngestellter() const { return mpAngestelltenPool->getAnzahlAllerAngestellter(); }
 
 void ASpieler::wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag)
 {

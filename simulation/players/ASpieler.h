@@ -19,6 +19,7 @@
 #include <string>
 
 class CAngestellter;
+class CAngestelltenPool;
 class CAngestelltenStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
@@ -53,6 +54,11 @@ public:
   bool istDummySpieler() const override { return false; }
   bool istComputerSpieler() const override { return false; }
   const CAngestelltenStatistik & getAngestelltenStatistik() const override { return *mpAngestelltenStatistik; }
+  CAngestelltenPool * getAngestelltenPool() override { return mpAngestelltenPool.get(); }
+  const CAngestelltenPool * getAngestelltenPoolConst() const override { return mpAngestelltenPool.get(); }
+  CAngestellter * stelleAngestelltenEin(const std::string & art) override;
+  void entlasseAngestellten(CAngestellter & angestellter) override;
+  int getAnzahlAllerAngestellter() const;
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
   bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
@@ -133,4 +139,5 @@ private:
   // the save keeps their places in the text.
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
   std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;
+  std::unique_ptr<CAngestelltenPool> mpAngestelltenPool;
 };

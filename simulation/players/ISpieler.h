@@ -9,6 +9,8 @@
 #include <list>
 #include <string>
 
+class CAngestellter;
+class CAngestelltenPool;
 class CAngestelltenStatistik;
 class CBauFlaeche;
 class CGebaeudeTyp;
@@ -42,6 +44,14 @@ public:
   virtual bool istLokalerSpieler() const = 0;
   virtual bool istDummySpieler() const = 0;
   virtual bool istComputerSpieler() const = 0;
+  // The player's staff.
+  virtual CAngestelltenPool * getAngestelltenPool() = 0;
+  virtual const CAngestelltenPool * getAngestelltenPoolConst() const = 0;
+  // The pool hires one employee of the kind ("Bauarbeiter", "Animateur", "Berater", "Spion") and
+  // this player becomes its employer; null when the pool refuses.
+  virtual CAngestellter * stelleAngestelltenEin(const std::string & art) = 0;
+  // The employee leaves this player's pool and walks to its kind's sink.
+  virtual void entlasseAngestellten(CAngestellter & angestellter) = 0;
   // Income and expenses by kind and period.
   virtual const CAngestelltenStatistik & getAngestelltenStatistik() const = 0;
   // The player's buildings (their outermost add-ons), a new list each time; empty without a game.
