@@ -22,6 +22,7 @@
 #include "simulation/paths/CWegePlanerFusswegeAngestellte.h"
 #include "simulation/paths/CWegePlanerFusswegeUrlauber.h"
 #include "simulation/paths/tests/CTestWegeSystem.h"
+#include "simulation/paths/tests/FusswegMitKnick.h"
 
 #include <gtest/gtest.h>
 
@@ -87,45 +88,20 @@ TEST(WegePlanerAufDerZufallsMapTest, FusswegWaechstUndSchrumpft)
     const int knotenVorher = graphen.mUrlauber.getAnzahlKnoten();
     const int kantenVorher = graphen.mUrlauber.getAnzahlKanten();
 
-    // Somewhere dry and flat for a footpath with a bend, tested and laid as the path command does.
-    CMap::TVeraenderungsListe veraenderungen;
-    CMapIterator it(&map);
-    for (it.Anfang(); !it.istFertig() && veraenderungen.empty(); it.Weiter())
-    {
-      CStrassenBauFlaeche flaeche(&map, it.getKoordinate(), it.getKoordinate() + CKoordinate(4, 2));
-      if (!flaeche.istStrasseBauenMoeglich(4) || !flaeche.kannStrasseVollstaendigGebautWerden(4))
-        continue;
-      flaeche.StrasseBauenOhneSicherheitsabfrage(4);
-      veraenderungen = flaeche.getMapVeraenderungen();
-      map.ausloesenEreignisAenderungFelder(veraenderungen);
-    }
-    ASSERT_FALSE(veraenderungen.empty()) << "no dry, flat land for the footpath";
-
-    // What the rails of the changed fields make: their ends, shared where they meet. A field may be
-    // recorded more than once.
-    std::set<CFloatVektor2D> enden;
-    std::set<CKoordinate> felder;
-    int schienen = 0;
-    for (const CMapVeraenderung & veraenderung : veraenderungen)
-      if (felder.insert(veraenderung.mIterator.getKoordinate()).second)
-        for (const std::string & name : veraenderung.mIterator.getFeld().getStrasseConst().getSchienenTypNamenListe(4))
-        {
-          const CSchienenTyp * typ = manager.getSchienenFabrik().getPrototyp(name);
-          ASSERT_NE(typ, nullptr) << name;
-          const CFloatVektor2D ursprung = veraenderung.mIterator.getAbsolutePixelPosition();
-          enden.insert(typ->getAnfangsPunkt() + ursprung);
-          enden.insert(typ->getEndPunkt() + ursprung);
-          ++schienen;
-        }
-    EXPECT_GT(schienen, 4);
-    EXPECT_EQ(graphen.mUrlauber.getAnzahlKanten(), kantenVorher + schienen);
-    EXPECT_EQ(graphen.mUrlauber.getAnzahlKnoten(), knotenVorher + static_cast<int>(enden.size()));
+    // Somewhere dry and flat for a footpath with a bend, and what its rails make.
+    const wegetest::CGelegterFussweg weg =
+      wegetest::legeFusswegMitKnick(map, manager.getSchienenFabrik(), CKoordinate(4, 2));
+    ASSERT_FALSE(weg.mVeraenderungen.empty()) << "no dry, flat land for the footpath";
+    EXPECT_TRUE(weg.mUnbekannteTypen.empty()) << weg.mUnbekannteTypen.front();
+    EXPECT_GT(weg.mSchienen, 4);
+    EXPECT_EQ(graphen.mUrlauber.getAnzahlKanten(), kantenVorher + weg.mSchienen);
+    EXPECT_EQ(graphen.mUrlauber.getAnzahlKnoten(), knotenVorher + static_cast<int>(weg.mEnden.size()));
     EXPECT_EQ(graphen.mAngestellte.getAnzahlKanten(), graphen.mUrlauber.getAnzahlKanten());
     EXPECT_FALSE(manager.getSchleusenVerwaltung().getSchleusen().empty()) << "the bend has its lock";
 
     // Torn up again, as the demolition of a path records and announces it.
     CMap::TVeraenderungsListe abriss;
-    for (const CKoordinate & feld : felder)
+    for (const CKoordinate & feld : weg.mFelder)
     {
       const CMapIterator iterator(&map, feld);
       const CFeldErweitert vorher(iterator);

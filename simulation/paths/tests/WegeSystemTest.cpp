@@ -25,6 +25,7 @@
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeGraphLuftwege.h"
 #include "simulation/paths/CWegeSystem.h"
+#include "simulation/paths/tests/FusswegMitKnick.h"
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
@@ -164,39 +165,13 @@ TEST_F(WegeSystemTest, FusswegAufDerZufallsMap)
   const int knotenVorher = gaeste.getAnzahlKnoten();
   const int kantenVorher = gaeste.getAnzahlKanten();
 
-  // Somewhere dry and flat for a footpath with a bend.
-  const CKoordinate ende(4, 2);
-  CMap::TVeraenderungsListe veraenderungen;
-  CMapIterator it(&map);
-  for (it.Anfang(); !it.istFertig() && veraenderungen.empty(); it.Weiter())
-  {
-    CStrassenBauFlaeche flaeche(&map, it.getKoordinate(), it.getKoordinate() + ende);
-    if (!flaeche.istStrasseBauenMoeglich(4) || !flaeche.kannStrasseVollstaendigGebautWerden(4))
-      continue;
-    flaeche.StrasseBauenOhneSicherheitsabfrage(4);
-    veraenderungen = flaeche.getMapVeraenderungen();
-    map.ausloesenEreignisAenderungFelder(veraenderungen);
-  }
-  ASSERT_FALSE(veraenderungen.empty()) << "no dry, flat land for the footpath";
-
-  // What the rails of the changed fields make: their ends, shared where they meet. A field may be
-  // recorded more than once (laid, then joined to the next piece).
-  std::set<CFloatVektor2D> enden;
-  std::set<CKoordinate> felder;
-  int schienen = 0;
-  for (const CMapVeraenderung & veraenderung : veraenderungen)
-    if (felder.insert(veraenderung.mIterator.getKoordinate()).second)
-      for (const std::string & name : veraenderung.mIterator.getFeld().getStrasseConst().getSchienenTypNamenListe(4))
-    {
-      const CSchienenTyp * typ = manager.getSchienenFabrik().getPrototyp(name);
-      ASSERT_NE(typ, nullptr) << name;
-      const CFloatVektor2D ursprung = veraenderung.mIterator.getAbsolutePixelPosition();
-      enden.insert(typ->getAnfangsPunkt() + ursprung);
-      enden.insert(typ->getEndPunkt() + ursprung);
-      ++schienen;
-    }
-  EXPECT_EQ(gaeste.getAnzahlKanten(), kantenVorher + schienen);
-  EXPECT_EQ(gaeste.getAnzahlKnoten(), knotenVorher + static_cast<int>(enden.size()));
+  // Somewhere dry and flat for a footpath with a bend, and what its rails make.
+  const wegetest::CGelegterFussweg weg =
+    wegetest::legeFusswegMitKnick(map, manager.getSchienenFabrik(), CKoordinate(4, 2));
+  ASSERT_FALSE(weg.mVeraenderungen.empty()) << "no dry, flat land for the footpath";
+  EXPECT_TRUE(weg.mUnbekannteTypen.empty()) << weg.mUnbekannteTypen.front();
+  EXPECT_EQ(gaeste.getAnzahlKanten(), kantenVorher + weg.mSchienen);
+  EXPECT_EQ(gaeste.getAnzahlKnoten(), knotenVorher + static_cast<int>(weg.mEnden.size()));
   EXPECT_EQ(wegeSystem.getWegeGraphAngestellte().getAnzahlKanten(), gaeste.getAnzahlKanten());
   EXPECT_FALSE(manager.getSchleusenVerwaltung().getSchleusen().empty()) << "the bend has its lock";
 
@@ -210,7 +185,7 @@ TEST_F(WegeSystemTest, FusswegAufDerZufallsMap)
 
   // Torn up again, as the demolition command does.
   CMap::TVeraenderungsListe abriss;
-  for (const CMapVeraenderung & veraenderung : veraenderungen)
+  for (const CMapVeraenderung & veraenderung : weg.mVeraenderungen)
   {
     const CFeldErweitert vorher(veraenderung.mIterator);
     map.getFeld(veraenderung.mIterator.getKoordinate())->getStrasse().abreissen();
