@@ -169,6 +169,8 @@ protected:
   void machArbeitsAnimation();
   void geheAufAusserGefechtKante();
   void verlasseAusserGefechtKante();
+  // Non-spies standing on a field whose water level changed go to an office or are dismissed.
+  void wennAenderungWasserstand(const CKoordinate & feld);
 
   bool mIstArbeitend = false;
   bool mHatGeradeArbeitenBeendet = false;
@@ -176,8 +178,6 @@ protected:
 private:
   bool istMobilImunGegenFluten() const override { return istAusserGefechtGesetzt(); }
   std::uint32_t getVerbleibendeAusserGefechtZeit() const;
-  // Non-spies standing on a field whose water level changed go to an office or are dismissed.
-  void wennAenderungWasserstand(const CKoordinate & feld);
   void meldeAnWasserstand();
 
   static TIDMap<CAngestellter> & alleAngestellten();
