@@ -17,12 +17,12 @@
 
 namespace
 {
-using TAnzahlEreignis = CEreignis2<const CAngestelltenPool *, const int>;
+using TPoolAnzahlEreignis = CEreignis2<const CAngestelltenPool *, const int>;
 
-TAnzahlEreignis & poolEreignis(int nummer)
+TPoolAnzahlEreignis & poolEreignis(int nummer)
 {
   // Four count events, then four free-count events, in the kind order of the pool.
-  static TAnzahlEreignis ereignisse[8];
+  static TPoolAnzahlEreignis ereignisse[8];
   return ereignisse[nummer];
 }
 
