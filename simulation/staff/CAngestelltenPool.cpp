@@ -302,13 +302,15 @@ bool CAngestelltenPool::fuegeAngestelltenZu(CAngestellter * angestellter)
 
 void CAngestelltenPool::entferneAusArt(EArt art, CAngestellter * angestellter)
 {
-  // Pointer comparison only: the employee may be half destroyed already.
+  // Compared as staff members only: the employee may be half destroyed already, so it is never cast
+  // down to its kind.
+  const CAngestellter * gesucht = angestellter;
   switch (art)
   {
-  case EArt::Bauarbeiter: mBauarbeiter.entferne(static_cast<CBauarbeiter *>(angestellter)); break;
-  case EArt::Animateur: mAnimateure.entferne(static_cast<CAnimateur *>(angestellter)); break;
-  case EArt::Berater: mBerater.entferne(static_cast<CBerater *>(angestellter)); break;
-  case EArt::Spion: mSpione.entferne(static_cast<CSpion *>(angestellter)); break;
+  case EArt::Bauarbeiter: mBauarbeiter.entferne(gesucht); break;
+  case EArt::Animateur: mAnimateure.entferne(gesucht); break;
+  case EArt::Berater: mBerater.entferne(gesucht); break;
+  case EArt::Spion: mSpione.entferne(gesucht); break;
   case EArt::Keine: break;
   }
 }

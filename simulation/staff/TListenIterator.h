@@ -53,15 +53,17 @@ public:
     mAktuell = warLeer ? mListe.begin() : findeErstes(aktuell);
   }
 
-  // Removes every entry equal to the element, comparing pointers only.
-  void entferne(T * element)
+  // Removes every entry equal to the element, comparing pointers only: the element may be an object
+  // that is being destroyed, seen through a base class (U) of T.
+  template <class U>
+  void entferne(const U * element)
   {
     if (mListe.empty())
       return;
-    if (getAktuelles() == element)
+    if (static_cast<const U *>(getAktuelles()) == element)
       Weiter();
     T * aktuell = getAktuelles();
-    mListe.remove(element);
+    mListe.remove_if([element](const T * eintrag) { return static_cast<const U *>(eintrag) == element; });
     mAktuell = findeErstes(aktuell);
     if (mAktuell == mListe.end())
       mAktuell = mListe.begin();
