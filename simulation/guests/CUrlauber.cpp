@@ -9,6 +9,7 @@
 #include "simulation/core/AGebaeudeFabrikKlient.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/guests/AUrlauberZustand.h"
+#include "simulation/guests/CUrlauberPool.h"
 #include "simulation/guests/CUrlauberReferenz.h"
 #include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/paths/CWegeGraph.h"
@@ -270,6 +271,79 @@ void CUrlauber::wennNeuerTag()
   if (mEingecheckt && mpHotel != nullptr)
     bezahle(*mpHotel);
 }
+
+// Hotel reservation, check-in and check-out.
+
+void CUrlauber::reserviereDeinHotel()
+{
+  if (existiertHotel())
+    mpHotel->setAuslastung(mpHotel->getAuslastung() + 1);
+  else
+    setzeUrlaubsDauer(0);
+  loeseAus(EVeraenderungHotel);
+}
+
+void CUrlauber::checkeInDeinHotelEin()
+{
+  if (existiertHotel())
+  {
+    setzeUrlaubsDauer();
+    mEingecheckt = true;
+  }
+  else
+    setzeUrlaubsDauer(0);
+}
+
+void CUrlauber::checkeAusDeinemHotelAus()
+{
+  if (ASimulationsKlientIntern::existiertSimulation())
+    if (CUrlauberPool * pool = ASimulationsKlientIntern::getSimulation().getUrlauberPool())
+      pool->lasseUrlauberNachUrlaubZurueckkehren(this);
+  if (existiertHotel())
+  {
+    mpHotel->setAuslastung(mpHotel->getAuslastung() - 1);
+    // Leaving before the time is up costs the hotel reputation.
+    if (!istUrlaubsZeitAbgelaufen())
+      mpHotel->setRuf(mpHotel->getRuf() * 0.9f);
+  }
+  else
+    setzeUrlaubsDauer(0);
+  mEingecheckt = false;
+  loeseAus(EChecktAus);
+  mpHotel = nullptr;
+}
+
+bool CUrlauber::existiertGebaeude(const IGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr || !AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    return false;
+  for (CGebaeude * kern : AGebaeudeFabrikKlient::getGebaeudeFabrik().getProduktListe())
+    if (kern != nullptr && kern->getKompositum() == *gebaeude)
+      return true;
+  return false;
+}
+
+bool CUrlauber::existiertHotel()
+{
+  if (mpHotel == nullptr)
+    return false;
+  if (!existiertGebaeude(mpHotel))
+    mpHotel = nullptr;
+  return mpHotel != nullptr;
+}
+
+bool CUrlauber::existiertAktuellesZielGebaeude()
+{
+  if (mpAktuellesZielGebaeude == nullptr)
+    return false;
+  if (!existiertGebaeude(mpAktuellesZielGebaeude))
+    mpAktuellesZielGebaeude = nullptr;
+  return mpAktuellesZielGebaeude != nullptr;
+}
+
+bool CUrlauber::hatBesitzer() const { return getBesitzer() != nullptr; }
+
+ISpieler * CUrlauber::getBesitzer() const { return mpHotel != nullptr ? mpHotel->getBesitzer() : nullptr; }
 
 void CUrlauber::wennGebaeudeZerstoertWird(IGebaeude & gebaeude)
 {

@@ -28,6 +28,7 @@ class CBus;
 class CUrlauberTyp;
 class IFabrik;
 class IGebaeude;
+class ISpieler;
 
 // One vacationing guest: a moving object made by the guest factory from a guest type, walking,
 // riding and staying in the resort until the factory takes it back. It carries its purse, its
@@ -150,6 +151,20 @@ public:
   void aktualisiereSchwarzeListe();
   bool istAufSchwarzerListe(IGebaeude & gebaeude);
   void setzeAufSchwarzeListe(IGebaeude & gebaeude);
+
+  // The hotel's occupancy: one more on reserving, one less on checking out. Without a standing
+  // hotel the vacation ends now. Reserving and checking out are announced to all.
+  void reserviereDeinHotel();
+  void checkeInDeinHotelEin();
+  void checkeAusDeinemHotelAus();
+  // Whether some building of the factory is this one (any of its layers); false for none.
+  static bool existiertGebaeude(const IGebaeude * gebaeude);
+  // A hotel or target that no longer stands is forgotten the first time one of these looks.
+  bool existiertHotel();
+  bool existiertAktuellesZielGebaeude();
+  // The owner of the guest's hotel, whether or not it still stands.
+  bool hatBesitzer() const;
+  ISpieler * getBesitzer() const;
 
   // The guest's choices set these; tests and loading too.
   void setHotel(IGebaeude * hotel) { mpHotel = hotel; }

@@ -3,6 +3,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CKoordinate.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "foundation/CEreignisBehandler2.h"
@@ -23,8 +24,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-ASpieler::ASpieler() : mName("noname"), mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
+ASpieler::ASpieler()
+  : mName("noname"), mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
+    mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
 {
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
   spielerListe().fuegeZu(this);
@@ -40,9 +44,17 @@ ASpieler::~ASpieler()
 {
   CAngestellter::abmeldenVonEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
   mpAngestelltenStatistik.reset();
+  mpUrlauberStatistik.reset();
   spielerListe().entferne(this);
   // The pool deletes the employees still hired; their destructors leave this pool while it lives.
   mpAngestelltenPool.reset();
+  // An employee that names this player outside its pool must not keep a dangling employer.
+  std::vector<CAngestellter *> verwaist;
+  for (const auto & [id, angestellter] : CAngestellter::getAngestelltenListe())
+    if (angestellter->getArbeitgeberConst() == this)
+      verwaist.push_back(angestellter);
+  for (CAngestellter * angestellter : verwaist)
+    angestellter->setArbeitgeber(nullptr);
 }
 
 CAngestellter * ASpieler::stelleAngestelltenEin(const std::string & art)
@@ -89,9 +101,9 @@ void ASpieler::setName(const std::string & name)
 void ASpieler::speichern(std::ostream & aus) const
 {
   aus << mKonto << ' ' << mName << ' ' << mSpielerID.getText() << ' ' << nationalParkTurmEinzugsGebiet() << ' ';
-  // The utilisation and staff values and the guest statistics (twice, around the finances) take
-  // their places here when players keep them.
-  aus << *mpAngestelltenStatistik << ' ';
+  // The utilisation and staff values take their place before the guest statistics when players
+  // keep them. The guest statistics stand twice, around the finances; the second one counts.
+  aus << *mpUrlauberStatistik << ' ' << *mpAngestelltenStatistik << ' ' << *mpUrlauberStatistik << ' ';
   ::speicher(aus, mbSiegBedingungErfuellt);
 }
 
@@ -109,7 +121,7 @@ void ASpieler::laden(std::istream & ein)
   if (!(ein >> radius))
     return;
   nationalParkTurmEinzugsGebiet() = radius;
-  if (!(ein >> *mpAngestelltenStatistik))
+  if (!(ein >> *mpUrlauberStatistik >> *mpAngestelltenStatistik >> *mpUrlauberStatistik))
     return;
   ::lade(ein, mbSiegBedingungErfuellt);
 }

@@ -21,6 +21,7 @@
 class CAngestellter;
 class CAngestelltenPool;
 class CAngestelltenStatistik;
+class CUrlauberStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
 // catchment areas around them, and the list of all players, which each player enters when it is
@@ -59,6 +60,7 @@ public:
   CAngestellter * stelleAngestelltenEin(const std::string & art) override;
   void entlasseAngestellten(CAngestellter & angestellter) override;
   int getAnzahlAllerAngestellter() const;
+  const CUrlauberStatistik & getUrlauberStatistik() const override { return *mpUrlauberStatistik; }
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
   bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
@@ -137,6 +139,7 @@ private:
   std::list<IGebaeude *> mFeriantenInformationen;
   // The utilisation and staff values and the guest statistics join here with their subsystems;
   // the save keeps their places in the text.
+  std::unique_ptr<CUrlauberStatistik> mpUrlauberStatistik;
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
   std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;
   std::unique_ptr<CAngestelltenPool> mpAngestelltenPool;

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
+#include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 
@@ -16,11 +17,23 @@ CSiegBedingungUrlauber::CSiegBedingungUrlauber(bool alleSpieler, std::int32_t ko
 
 CSiegBedingungUrlauber::CSiegBedingungUrlauber(std::istream & ein) { ein >> *this; }
 
-std::int32_t CSiegBedingungUrlauber::getWert(const ISpieler &) const
+std::int32_t CSiegBedingungUrlauber::getWert(const ISpieler & spieler) const
 {
-  // The players keep no guest statistics yet (guests lodged now and guests who have stayed, by
-  // comfort level): until they do, every player counts no guests.
-  return 0;
+  const CUrlauberStatistik & statistik = spieler.getUrlauberStatistik();
+  switch (mKomfortStufe)
+  {
+  case 3:
+    return mInsgesamt ? statistik.getAnzahlUrlauberDieImHotelWarenKomfort3()
+                      : statistik.getAktuellEingecheckteUrlauberKomfort3();
+  case 4:
+    return mInsgesamt ? statistik.getAnzahlUrlauberDieImHotelWarenKomfort4()
+                      : statistik.getAktuellEingecheckteUrlauberKomfort4();
+  case 5:
+    return mInsgesamt ? statistik.getAnzahlUrlauberDieImHotelWarenKomfort5()
+                      : statistik.getAktuellEingecheckteUrlauberKomfort5();
+  default:
+    return mInsgesamt ? statistik.getAnzahlUrlauberDieImHotelWaren() : statistik.getAktuellEingecheckteUrlauber();
+  }
 }
 
 bool CSiegBedingungUrlauber::istErfuellt(ISpieler * spieler)

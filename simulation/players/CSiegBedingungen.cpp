@@ -8,6 +8,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/players/ASiegBedingung.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSiegBedingungHoechstZeit.h"
@@ -127,11 +128,9 @@ std::uint32_t CSiegBedingungen::getAnzahlErfuellteSiegBedingungen(ISpieler * spi
   return mAnzahlErfuellt[spieler];
 }
 
-int CSiegBedingungen::getPunktzahl(ISpieler *) const
+int CSiegBedingungen::getPunktzahl(ISpieler * spieler) const
 {
-  // The players keep no count yet of the guests who have stayed in their hotels: until the guest
-  // statistics exist every player scores 0.
-  return 0;
+  return spieler != nullptr ? 100 * spieler->getUrlauberStatistik().getAnzahlUrlauberDieImHotelWaren() : 0;
 }
 
 int CSiegBedingungen::getFuehrungsIndex(ISpieler * spieler) const
@@ -140,8 +139,7 @@ int CSiegBedingungen::getFuehrungsIndex(ISpieler * spieler) const
   {
     const std::string name = bedingung->getName();
     if (name == "Urlauber")
-      // Guests lodged in the player's hotels now: not counted yet, see getPunktzahl.
-      return 0;
+      return spieler != nullptr ? spieler->getUrlauberStatistik().getAktuellEingecheckteUrlauber() : 0;
     if (name == "Bilanzsumme")
       return spieler != nullptr ? spieler->getAngestelltenStatistik().getBilanzSumme(mcBilanzZeitraumGesamt) : 0;
   }

@@ -12,6 +12,7 @@
 class CAngestellter;
 class CAngestelltenPool;
 class CAngestelltenStatistik;
+class CUrlauberStatistik;
 class CBauFlaeche;
 class CGebaeudeTyp;
 class CGeld;
@@ -54,6 +55,8 @@ public:
   virtual void entlasseAngestellten(CAngestellter & angestellter) = 0;
   // Income and expenses by kind and period.
   virtual const CAngestelltenStatistik & getAngestelltenStatistik() const = 0;
+  // Who stays in the player's hotels and how content they are.
+  virtual const CUrlauberStatistik & getUrlauberStatistik() const = 0;
   // The player's buildings (their outermost add-ons), a new list each time; empty without a game.
   virtual std::list<IGebaeude *> getGebaeudeDesSpielers() = 0;
   // The catchment radius of every information office, in fields.

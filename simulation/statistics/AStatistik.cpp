@@ -1,8 +1,43 @@
 #include "simulation/statistics/AStatistik.h"
 
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/ISimulationIntern.h"
+
 #include <cmath>
 #include <istream>
 #include <ostream>
+
+void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode,
+                                        CEreignisVerbindung0 * neueWoche)
+{
+  if (existiertTaktManager())
+  {
+    mpTaktVerbindung = takt;
+    mTaktPeriode = periode;
+    anmeldenAnTakt(takt, periode, 0);
+  }
+  if (existiertSimulation())
+  {
+    mpKalender = &getSimulation().getZeit();
+    mpWochenVerbindung = neueWoche;
+    mpKalender->anmeldenAnEreignisAnfangDerWoche(neueWoche);
+  }
+}
+
+void AStatistik::abmeldenVonTaktUndWoche()
+{
+  // The game calendar outlives every game, so players deleted after the simulation still reach it.
+  const bool kalenderLebt = mpKalender == &CSimulation::getSpielZeit() ||
+                            (existiertSimulation() && &getSimulation().getZeit() == mpKalender);
+  if (mpKalender != nullptr && kalenderLebt)
+    mpKalender->abmeldenVonEreignisAnfangDerWoche(mpWochenVerbindung);
+  mpKalender = nullptr;
+  mpWochenVerbindung = nullptr;
+  if (mpTaktVerbindung != nullptr && existiertTaktManager())
+    abmeldenVonTakt(mpTaktVerbindung, mTaktPeriode);
+  mpTaktVerbindung = nullptr;
+}
 
 bool AStatistik::bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) const
 {

@@ -10,6 +10,9 @@
 #include <iosfwd>
 #include <vector>
 
+class CEreignisVerbindung0;
+class CZeit;
+
 // The root of every statistic sampled on the simulation clock: the services a statistic needs,
 // the number of samples taken in the running week and the running-mean step. What is sampled and
 // when belongs to the concrete statistics.
@@ -41,11 +44,23 @@ protected:
 
   void resetBisherigeTakteDieserWoche() { mBisherigeTakteDieserWoche = 0; }
   void incBisherigeTakteDieserWoche() { ++mBisherigeTakteDieserWoche; }
+  // Joins the simulation clock (phase 0) where a clock exists, and the game calendar's start of the
+  // week where a game exists; abmeldenVonTaktUndWoche leaves both with what was joined, so a period
+  // read or changed later cannot leave a connection behind.
+  void anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode, CEreignisVerbindung0 * neueWoche);
+  void abmeldenVonTaktUndWoche();
+
   // One step of the week's running mean with the samples so far; true when the mean cut to a
   // whole number changed.
   bool bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) const;
 
   std::int32_t mBisherigeTakteDieserWoche = 0; // samples since the week began
+
+private:
+  CEreignisVerbindung0 * mpTaktVerbindung = nullptr; // joined to the clock, not owned
+  std::uint32_t mTaktPeriode = 0;
+  CEreignisVerbindung0 * mpWochenVerbindung = nullptr; // joined to mpKalender, not owned
+  CZeit * mpKalender = nullptr;
 };
 
 // The sample count and one blank.

@@ -51,16 +51,9 @@ CAngestelltenStatistik::CAngestelltenStatistik(const ISpieler * spieler)
 {
   mpBehandlerAktualisierungsTakt = std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(
     this, &CAngestelltenStatistik::wennAktualisierungsTakt);
-  mbTaktAngemeldet = existiertTaktManager();
-  if (mbTaktAngemeldet)
-    anmeldenAnTakt(mpBehandlerAktualisierungsTakt.get(), ckFinanzTakt, 0);
   mpBehandlerNeueWoche =
     std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(this, &CAngestelltenStatistik::wennNeueWoche);
-  if (existiertSimulation())
-  {
-    mpKalender = &getSimulation().getZeit();
-    mpKalender->anmeldenAnEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
-  }
+  anmeldenAnTaktUndWoche(mpBehandlerAktualisierungsTakt.get(), ckFinanzTakt, mpBehandlerNeueWoche.get());
   // The staff's spending event is joined by the staff, through bucheAusgabeAngestellter.
   mpBehandlerKontoVeraenderung = std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(
     this, &CAngestelltenStatistik::wennAktualisierungsTakt);
@@ -70,13 +63,7 @@ CAngestelltenStatistik::CAngestelltenStatistik(const ISpieler * spieler)
 CAngestelltenStatistik::~CAngestelltenStatistik()
 {
   CLokalerSpieler::abmeldenVonEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
-  // The game calendar outlives every game, so players deleted after the simulation still reach it.
-  const bool kalenderLebt = mpKalender == &CSimulation::getSpielZeit() ||
-                            (existiertSimulation() && &getSimulation().getZeit() == mpKalender);
-  if (mpKalender != nullptr && kalenderLebt)
-    mpKalender->abmeldenVonEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
-  if (mbTaktAngemeldet && existiertTaktManager())
-    abmeldenVonTakt(mpBehandlerAktualisierungsTakt.get(), ckFinanzTakt);
+  abmeldenVonTaktUndWoche();
 }
 
 CEreignis1<const CAngestelltenStatistik *> & CAngestelltenStatistik::aenderung()

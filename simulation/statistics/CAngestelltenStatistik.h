@@ -105,8 +105,6 @@ private:
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerAktualisierungsTakt;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerNeueWoche;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerKontoVeraenderung;
-  bool mbTaktAngemeldet = false;
-  class CZeit * mpKalender = nullptr; // the calendar the week subscription was made on
 };
 
 // Ten lists "[ " values " ]" and three lists of records "{ " five values "}", each list followed
