@@ -78,6 +78,8 @@ void CTaktgeber::AbmeldenVonTakt(CEreignisVerbindung0 * verbindung)
 {
   for (auto & ereignis : mRing)
     ereignis->abmelden(verbindung);
+  // A late registration still waiting for the end of the step must not outlive its connection.
+  std::erase(mAnmeldungen, verbindung);
 }
 
 void CTaktgeber::VerspaetetAbmeldenVonTakt(CEreignisVerbindung0 * verbindung)

@@ -255,6 +255,18 @@ TEST_F(CTaktgeberTest, GestopptesRadSchiebtNurDieWarteschlangenNach)
   EXPECT_FALSE(rad.istImSchritt());
 }
 
+// A connection registered late and unregistered before the step ends never joins the wheel: its
+// owner may be gone by then.
+TEST_F(CTaktgeberTest, AbmeldenNimmtAuchDieWartendeAnmeldung)
+{
+  CTaktgeber rad(2);
+  rad.VerspaetetAnmeldenAnTakt(a.verbindung());
+  rad.AbmeldenVonTakt(a.verbindung());
+  schritt(rad, 4);
+  EXPECT_FALSE(rad.istAngemeldet(a.verbindung()));
+  EXPECT_TRUE(protokoll.empty());
+}
+
 TEST_F(CTaktgeberTest, RadOhneSchlitzeVerweigertAnmeldungen)
 {
   CLogMitschnitt log;

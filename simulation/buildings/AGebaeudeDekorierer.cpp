@@ -137,6 +137,9 @@ bool AGebaeudeDekorierer::istPlatziert() const { return mpDekorierteKomponente->
 bool AGebaeudeDekorierer::istStillgelegt() const { return mpDekorierteKomponente->istStillgelegt(); }
 
 void AGebaeudeDekorierer::loescheWerbung(AWerbung * werbung) { mpDekorierteKomponente->loescheWerbung(werbung); }
+bool AGebaeudeDekorierer::istBeworben() { return mpDekorierteKomponente->istBeworben(); }
+TAnsprueche<int> AGebaeudeDekorierer::getAnspruecheMitWerbung() { return mpDekorierteKomponente->getAnspruecheMitWerbung(); }
+TAnsprueche<int> AGebaeudeDekorierer::getWerbeEffekt() { return mpDekorierteKomponente->getWerbeEffekt(); }
 
 CGebaeude * AGebaeudeDekorierer::getGrundGebaeude() { return mpDekorierteKomponente->getGrundGebaeude(); }
 

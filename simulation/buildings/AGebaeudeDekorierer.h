@@ -64,6 +64,9 @@ public:
   bool istPlatziert() const override;
   bool istStillgelegt() const override;
   void loescheWerbung(AWerbung * werbung) override;
+  bool istBeworben() override;
+  TAnsprueche<int> getAnspruecheMitWerbung() override;
+  TAnsprueche<int> getWerbeEffekt() override;
   CGebaeude * getGrundGebaeude() override;
   IGebaeude * getNaechsteTI(IGebaeude * auszulassen) override;
   IGebaeude * getNaechsteTI() override;

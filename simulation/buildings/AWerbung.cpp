@@ -67,6 +67,14 @@ void AWerbung::lade(std::istream & ein)
   mArt = static_cast<TWerbeArten>(art);
 }
 
+TAnsprueche<int> AWerbung::getAnsprueche() const
+{
+  TAnsprueche<int> ansprueche;
+  if (mArt >= WA_Fitness && mArt <= WA_Familie)
+    ansprueche.set(static_cast<int>(mArt) - WA_Fitness, getSpezielleWirkung());
+  return ansprueche;
+}
+
 AWerbung * AWerbung::finde(const std::string & idText) { return alleWerbungen().finde(idText); }
 
 void AWerbung::speicherAlleWerbungen(std::ostream & aus)

@@ -4,6 +4,7 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/buildings/CWerbungID.h"
 #include "simulation/factories/TRegistrierung.h"
+#include "simulation/guests/TAnsprueche.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -43,6 +44,10 @@ public:
   virtual bool istLokaleWerbung() const { return false; }
   // Placed at or before the time and not yet run out; computed modulo 2^32 like the step count.
   virtual bool istAktiv(std::uint32_t zeit) const { return zeit - mStart < mDauer; }
+
+  // The special effect at the demand value of the kind (fitness, culture, scene, family); four
+  // zeros for a general advertisement and a prototype.
+  TAnsprueche<int> getAnsprueche() const;
 
   const CWerbungID & getID() const { return mID; }
   const CKlassenName & getKlassenName() const { return mKlassenName; }

@@ -102,7 +102,7 @@ CGebaeude::~CGebaeude()
   if (mpGebaeudeTyp->istNationalParkTurm())
     ASpieler::entferneNationalParkTurm(*this);
   // Only while it is the airport: a second airport that goes must not take the first one's place.
-  if (mpGebaeudeTyp->istFlughafen() && CMobil::existiertFlughafen() && CMobil::getFlughafen() == *this)
+  if (mpGebaeudeTyp->istFlughafen() && CMobil::istFlughafen(this))
     CMobil::setFlughafen(nullptr);
   mpBesucherStatistik.reset();
   ereignisGebaeudeWirdZerstoert().feuern(this);
@@ -485,6 +485,56 @@ void CGebaeude::loescheWerbung(AWerbung * werbung)
   mSpezielleWerbungen.remove(werbung);
   delete werbung;
   ereignisWerbungHatSichGeaendert().feuern(this);
+}
+
+void CGebaeude::nimmWerbungAuf(AWerbung * werbung)
+{
+  if (werbung->getArt() == WA_Allgemein)
+    mAllgemeineWerbungen.push_back(werbung);
+  else
+    mSpezielleWerbungen.push_back(werbung);
+  ereignisWerbungHatSichGeaendert().feuern(this);
+}
+
+bool CGebaeude::hatSchonLokaleWerbung() const
+{
+  for (const std::list<AWerbung *> * liste : {&mSpezielleWerbungen, &mAllgemeineWerbungen})
+    for (const AWerbung * werbung : *liste)
+      if (werbung->istLokaleWerbung())
+        return true;
+  return false;
+}
+
+bool CGebaeude::istBeworben()
+{
+  if (hatSchonLokaleWerbung())
+    return true;
+  if (mpGebaeudeTyp->istFeriantenInformation() || mpGebaeudeTyp->istFlughafen())
+    return hatIrgendeineWerbung();
+  return false;
+}
+
+TAnsprueche<int> CGebaeude::getAnspruecheMitWerbung()
+{
+  constexpr int ckHoechsterAnspruch = 5;
+  TAnsprueche<int> ansprueche = mpGebaeudeTyp->getAnsprueche();
+  for (const AWerbung * werbung : mSpezielleWerbungen)
+  {
+    const TAnsprueche<int> zusatz = werbung->getAnsprueche();
+    for (int i = 0; i < TAnsprueche<int>::mcAnzahl; ++i)
+      ansprueche.set(i, std::min(ansprueche.get(i) + zusatz.get(i), ckHoechsterAnspruch));
+  }
+  return ansprueche;
+}
+
+TAnsprueche<int> CGebaeude::getWerbeEffekt()
+{
+  const TAnsprueche<int> mitWerbung = getAnspruecheMitWerbung();
+  const TAnsprueche<int> & grund = mpGebaeudeTyp->getAnsprueche();
+  TAnsprueche<int> effekt;
+  for (int i = 0; i < TAnsprueche<int>::mcAnzahl; ++i)
+    effekt.set(i, mitWerbung.get(i) - grund.get(i));
+  return effekt;
 }
 
 void CGebaeude::wennTakt() { raeumeWerbungAuf(); }

@@ -69,6 +69,9 @@ public:
   bool istPlatziert() const override;
   bool istStillgelegt() const override { return mStillgelegt; }
   void loescheWerbung(AWerbung * werbung) override;
+  bool istBeworben() override;
+  TAnsprueche<int> getAnspruecheMitWerbung() override;
+  TAnsprueche<int> getWerbeEffekt() override;
   CGebaeude * getGrundGebaeude() override { return this; }
   IGebaeude * getNaechsteTI(IGebaeude * auszulassen) override;
   IGebaeude * getNaechsteTI() override { return getNaechsteTI(nullptr); }
@@ -161,6 +164,10 @@ protected:
   bool istGebaeude() const override { return true; }
 
   void fuegeZuGebaeudeListe();
+  // Takes over a newly placed advertisement: a general one joins the general list, any other the
+  // special list; then the advertising event fires. The placing operations of the advertisement
+  // kinds end here.
+  void nimmWerbungAuf(AWerbung * werbung);
   // Only this building's own entry: a building read with an identifier already listed leaves the
   // listed one in place.
   void entferneAusGebaeudeListe();
@@ -184,6 +191,7 @@ private:
   // Removes every advertisement that has run out.
   void raeumeWerbungAuf();
   bool hatIrgendeineWerbung() const { return !mSpezielleWerbungen.empty() || !mAllgemeineWerbungen.empty(); }
+  bool hatSchonLokaleWerbung() const;
 
   // The occupancy statistic's place in the text form: written empty, read and passed over, until
   // the building keeps that statistic.

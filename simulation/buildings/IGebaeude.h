@@ -4,6 +4,7 @@
 #include "foundation/ISchnittstelle.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/NorveltAPI.h"
+#include "simulation/guests/TAnsprueche.h"
 #include "simulation/buildings/TPreisniveau.h"
 #include "simulation/staff/TBeraterJobs.h"
 #include "simulation/staff/TSpionJobs.h"
@@ -64,6 +65,12 @@ public:
   virtual bool istStillgelegt() const = 0;
   // Removes the advertisement from the building and deletes it.
   virtual void loescheWerbung(AWerbung * werbung) = 0;
+  // A local advertisement runs; an airport or information office counts with any advertisement.
+  virtual bool istBeworben() = 0;
+  // The type's demand values raised by every special advertisement, each value at most 5.
+  virtual TAnsprueche<int> getAnspruecheMitWerbung() = 0;
+  // What the advertising adds to the type's demand values.
+  virtual TAnsprueche<int> getWerbeEffekt() = 0;
   // The innermost building behind any add-ons.
   virtual CGebaeude * getGrundGebaeude() = 0;
   // The owner's nearest open information office whose catchment holds the building, leaving one

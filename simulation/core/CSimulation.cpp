@@ -323,15 +323,12 @@ void CSimulation::bereiteLadenVor()
   std::abort();
 }
 
-std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }
-
 int CSimulation::getAnzahlUrlauber()
 {
-  int anzahl = 0;
-  for ([[maybe_unused]] const auto * urlauber : mpWegeSystem->getUrlauberFabrik().getProduktListe())
-    ++anzahl;
-  return anzahl;
+  return mpWegeSystem ? static_cast<int>(mpWegeSystem->getUrlauberFabrik().getProduktListe().size()) : 0;
 }
+
+std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }
 
 void CSimulation::schritt()
 {

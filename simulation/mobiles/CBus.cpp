@@ -2,26 +2,168 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/mobiles/CKFZ.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/IWegeSystem.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
-CBus::CBus(IGebaeude * startGebaeude, IGebaeude * zielGebaeude)
-  : mpStartGebaeude(startGebaeude), mpZielGebaeude(zielGebaeude)
+CBus::CBus(CKFZ * kfz, IGebaeude * startGebaeude, IGebaeude * zielGebaeude)
+  : mpStartGebaeude(startGebaeude), mpZielGebaeude(zielGebaeude), mpKFZ(kfz)
 {
   liste().push_back(this);
+  erstelleFahrgastKante();
+  CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
+  if (CWegeKnoten * ziel = getZielKnoten())
+    mKante = &graph.erstelleWarteKante(*ziel);
+  else
+    CLog::fehler("Bus " + mBusID.getText() + ": das Ziel hat keinen Zugang fuer Urlauber");
+  meldeAbfahrtsTaktAn();
 }
 
 CBus::CBus(std::istream & ein) { ein >> *this; }
 
-CBus::~CBus() { liste().remove(this); }
+CBus::~CBus()
+{
+  if (mpTaktVerbindung)
+    abmeldenVonTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcWarteZeitAmStart));
+  const bool gelistet = std::find(liste().begin(), liste().end(), this) != liste().end();
+  if (existiertWegeSystem() && mKante.get() != nullptr)
+    getWegeSystem().getWegeGraphUrlauber().recycleWarteKante(*mKante);
+  mKante = static_cast<CWegeKante *>(nullptr);
+  liste().remove(this);
+  if (gelistet && liste().empty())
+    entferneFahrgastKante();
+}
+
+void CBus::erstelleFahrgastKante()
+{
+  if (fahrgastKnoten() != nullptr || !existiertWegeSystem())
+    return;
+  CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
+  fahrgastKnoten() = &graph.erstelleKnoten(CFloatVektor2D(0, 0));
+  fahrgastKante() = &graph.erstelleWarteKante(*fahrgastKnoten());
+}
+
+void CBus::entferneFahrgastKante()
+{
+  if (fahrgastKnoten() == nullptr)
+    return;
+  if (existiertWegeSystem())
+  {
+    CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
+    graph.recycleWarteKante(*fahrgastKante());
+    graph.entferne(*fahrgastKnoten());
+  }
+  fahrgastKnoten() = nullptr;
+  fahrgastKante() = nullptr;
+}
 
 std::list<CBus *> & CBus::liste()
 {
   static std::list<CBus *> alle;
   return alle;
+}
+
+CWegeKnoten *& CBus::fahrgastKnoten()
+{
+  static CWegeKnoten * knoten = nullptr;
+  return knoten;
+}
+
+CWegeKante *& CBus::fahrgastKante()
+{
+  static CWegeKante * kante = nullptr;
+  return kante;
+}
+
+void CBus::meldeAbfahrtsTaktAn()
+{
+  mpTaktVerbindung = std::make_unique<CEreignisBehandler0<CBus>>(this, &CBus::wennAbfahrtsZeitpunkt);
+  anmeldenAnTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcWarteZeitAmStart), 0);
+}
+
+void CBus::nimmGeladenenBusAuf()
+{
+  liste().push_back(this);
+  erstelleFahrgastKante();
+  if (!mpTaktVerbindung)
+    meldeAbfahrtsTaktAn();
+}
+
+CWegeKnoten * CBus::getZielKnoten() const
+{
+  return mpZielGebaeude != nullptr ? mpZielGebaeude->getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()) : nullptr;
+}
+
+void CBus::wennAbfahrtsZeitpunkt()
+{
+  if (mErsterTakt)
+  {
+    mErsterTakt = false;
+    return;
+  }
+  if (mWartetAufEinsteigendeFahrgaeste)
+    fahrAb();
+}
+
+void CBus::fahrAb()
+{
+  if (mpKFZ != nullptr && mpZielGebaeude != nullptr)
+    mpKFZ->setZiel(*mpZielGebaeude);
+  mWartetAufEinsteigendeFahrgaeste = false;
+}
+
+void CBus::steigEin(CMobil * fahrgast)
+{
+  ++mAnzahlFahrgaeste;
+  if (fahrgastKante() == nullptr)
+    return;
+  if (fahrgast->istWartend())
+    fahrgast->wartenBeenden(fahrgastKante());
+  else
+    fahrgast->geheAuf(*fahrgastKante());
+}
+
+bool CBus::istAusstiegsZeitpunktErreicht() const
+{
+  return mLetzterAusstieg + static_cast<std::uint32_t>(mcAusstiegsFrequenz) < getZeitInSchritten();
+}
+
+bool CBus::steigAus(CMobil * fahrgast)
+{
+  if (!istAusstiegsZeitpunktErreicht())
+    return false;
+  CWegeKnoten * ziel = getZielKnoten();
+  --mAnzahlFahrgaeste;
+  if (mKante.get() != nullptr)
+  {
+    if (fahrgast->istWartend())
+      fahrgast->wartenBeenden(mKante.get());
+    else
+      fahrgast->geheAuf(*mKante);
+  }
+  if (ziel != nullptr)
+    fahrgast->setAufenthaltsort(*ziel);
+  mLetzterAusstieg = getZeitInSchritten();
+  return true;
+}
+
+bool CBus::wartetAmZiel() const { return !mWartetAufEinsteigendeFahrgaeste && mpKFZ != nullptr && mpKFZ->istAmZiel(); }
+
+CBus * CBus::getBus(const CBusID & id)
+{
+  for (CBus * bus : liste())
+    if (bus->mBusID.getText() == id.getText())
+      return bus;
+  return nullptr;
 }
 
 bool CBus::keinBusFaehrtDiesesGebaeudeAn(const IGebaeude & gebaeude)
@@ -59,9 +201,9 @@ std::list<CBus *> CBus::LadeAlleBusse(std::istream & ein)
       delete bus;
       return gelesen;
     }
-    liste().push_back(bus);
     gelesen.push_back(bus);
   }
+  CLog::fehler("BusListe: der Block endet vor seiner schliessenden Klammer");
   ein.setstate(std::ios::failbit);
   return gelesen;
 }
@@ -92,4 +234,18 @@ std::istream & operator>>(std::istream & ein, CBus & bus)
   lade(ein, bus.mErsterTakt);
   ein >> bus.mLetzterAusstieg;
   return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CBus * bus)
+{
+  if (bus == nullptr)
+    return aus << " #0 ";
+  return aus << bus->getBusID().getText();
+}
+
+std::istream & operator>>(std::istream & ein, CBus *& bus)
+{
+  bus = nullptr;
+  return leseVerweis<CBusID>(
+    ein, bus, [](const CBusID & id) { return CBus::getBus(id); }, "Bus", EVerweisOhneZiel::LeerLassen);
 }

@@ -1,69 +1,119 @@
 #pragma once
 
+#include "foundation/CEreignis0.h"
+#include "foundation/CEreignisBehandler0.h"
 #include "simulation/NorveltAPI.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/core/KBus.h"
 #include "simulation/mobiles/CBusID.h"
 #include "simulation/paths/CKantenReferenz.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <list>
+#include <memory>
 
 class CKFZ;
+class CMobil;
+class CWegeKante;
+class CWegeKnoten;
 class IGebaeude;
 
-// A package bus: a record around one car that carries guests from a start building to a
-// destination building. So far it holds its record, its text form and the list of all buses, which
-// the buildings ask before they may be demolished and the path system saves; driving, boarding and
-// alighting come with the car.
-class NORVELT_API CBus
+// A package bus: one car that carries guests from a start building (the airport or the information
+// office) to a destination building. It takes passengers for at least one full period of its
+// departure clock, then drives off; at the destination its passengers leave one at a time. Riding
+// passengers wait on a shared edge of the guests' footpath graph, away from the map. The car
+// factory makes and deletes buses; the class-wide list of all buses does not own them.
+class NORVELT_API CBus : public AWegeSystemKlient, public KBus, public ASimulationsKlientIntern
 {
 public:
-  // A bus read from a save: it is not entered in the list of all buses here.
+  // Joins the list of all buses, opens its waiting edge at the destination's guest access node and
+  // arms the departure clock.
+  CBus(CKFZ * kfz, IGebaeude * startGebaeude, IGebaeude * zielGebaeude);
+  // A bus read from a save: it is not entered in the list of all buses here and has no clock yet.
   explicit CBus(std::istream & ein);
   CBus(const CBus &) = delete;
   CBus & operator=(const CBus &) = delete;
-  // Leaves the list of all buses.
-  virtual ~CBus();
+  // Leaves the list of all buses; the car stays (the car factory deletes it).
+  ~CBus() override;
 
   IGebaeude * getStartGebaeude() const { return mpStartGebaeude; }
   IGebaeude * getZielGebaeude() const { return mpZielGebaeude; }
   const CBusID & getBusID() const { return mBusID; }
   CKFZ * getKFZ() const { return mpKFZ; }
+  int getAnzahlFahrgaeste() const { return mAnzahlFahrgaeste; }
+  std::uint32_t getLetzterAusstieg() const { return mLetzterAusstieg; }
+  CWegeKante * getKante() const { return mKante.get(); }
+  bool hatAbfahrtsTakt() const { return mpTaktVerbindung != nullptr; }
 
-  // All buses in the order they were made; not owned.
+  // The car drives to the destination; no more passengers board.
+  void fahrAb();
+  // Boarding is never refused: the car factory hands out only buses that still wait.
+  void steigEin(CMobil * fahrgast);
+  // False (nothing changes) while the last passenger left too recently.
+  bool steigAus(CMobil * fahrgast);
+  // Departed and the car stands at its target.
+  bool wartetAmZiel() const;
+  bool wartetAufEinsteigendeFahrgaeste() const { return mWartetAufEinsteigendeFahrgaeste; }
+  bool istLeer() const { return mAnzahlFahrgaeste == 0; }
+
+  // A bus read from a save: the departure clock is armed again (a bus still waiting for passengers
+  // departs), the bus joins the list of all buses and new passengers have their parking place.
+  void nimmGeladenenBusAuf();
+
+  void anmeldenAnEreignisAnkunft(CEreignisVerbindung0 * verbindung) { mEreignisAnkunft.anmelden(verbindung); }
+  void abmeldenVonEreignisAnkunft(CEreignisVerbindung0 * verbindung) { mEreignisAnkunft.abmelden(verbindung); }
+
+  // All buses in the order they were made or read; not owned.
   static const std::list<CBus *> & getListe() { return liste(); }
+  // The listed bus of that identity text, null for none.
+  static CBus * getBus(const CBusID & id);
   // No bus of the list has a destination whose outermost add-on is this building.
   static bool keinBusFaehrtDiesesGebaeudeAn(const IGebaeude & gebaeude);
+  // The parking place of riding passengers; null while no bus needs it.
+  static CWegeKante * getFahrgastKante() { return fahrgastKante(); }
 
   // "BusListe {", every bus in list order, " }" and a line break.
   static void SpeicherAlleBusse(std::ostream & aus);
-  // Appends the buses of the block to the list; the buses there stay. Ends at "}", the end of the
-  // input or the first bus that does not read (deleted again, the stream failed). Returns the
-  // buses read, which nobody owns yet.
+  // Reads the buses of the block; they are not listed yet (see nimmGeladenenBusAuf). Ends at "}",
+  // the end of the input or the first bus that does not read (deleted again, the stream failed).
+  // Returns the buses read, which nobody owns yet.
   static std::list<CBus *> LadeAlleBusse(std::istream & ein);
 
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBus & bus);
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CBus & bus);
 
-protected:
-  // Joins the list of all buses.
-  CBus(IGebaeude * startGebaeude, IGebaeude * zielGebaeude);
-
 private:
   static std::list<CBus *> & liste();
+  static CWegeKnoten *& fahrgastKnoten();
+  static CWegeKante *& fahrgastKante();
+  // With the first bus; after the last bus went.
+  static void erstelleFahrgastKante();
+  static void entferneFahrgastKante();
+  bool istAusstiegsZeitpunktErreicht() const;
+  void wennAbfahrtsZeitpunkt();
+  void meldeAbfahrtsTaktAn();
+  CWegeKnoten * getZielKnoten() const;
 
   CBusID mBusID;
   IGebaeude * mpStartGebaeude = nullptr; // not owned
   IGebaeude * mpZielGebaeude = nullptr;  // not owned
+  CEreignis0 mEreignisAnkunft;           // nothing of the bus fires it
   bool mWartetAufEinsteigendeFahrgaeste = true;
   CKFZ * mpKFZ = nullptr; // not owned: the car factory's product
   std::int32_t mAnzahlFahrgaeste = 0;
-  CKantenReferenz mKante; // where alighting passengers are put
+  CKantenReferenz mKante; // waiting edge at the destination, where alighting passengers are put
   bool mErsterTakt = true;
   std::uint32_t mLetzterAusstieg = 0; // game time in ticks
+  std::unique_ptr<CEreignisBehandler0<CBus>> mpTaktVerbindung;
 };
 
 // Identity, start and destination, waiting flag, car, passengers, edge, first-tick flag, time of
 // the last alighting; blank-separated.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBus & bus);
 NORVELT_API std::istream & operator>>(std::istream & ein, CBus & bus);
+// " #0 " for none, else the identity's text.
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CBus * bus);
+// One word: "#0" gives none, any other the listed bus of that identity (none if there is none).
+NORVELT_API std::istream & operator>>(std::istream & ein, CBus *& bus);

@@ -1,27 +1,29 @@
 #pragma once
 
 #include "simulation/NorveltAPI.h"
-#include "simulation/mobiles/ALFZQuelleSenke.h"
+#include "simulation/buildings/TMobilEndpunkt.h"
+#include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/mobiles/CMobilTyp.h"
 
 #include <iosfwd>
 #include <list>
 
-class CMobil;
-
 // Where aircraft leave the game: a route end of the air graph without outgoing connection. On
 // every tick of the path system it destroys the aircraft that rest on its node and are willing to
-// go. All sinks are in one class-wide list in creation order, which owns them.
-class NORVELT_API CLFZSenke : public ALFZQuelleSenke
+// go. All sinks are in one class-wide list in creation order, which owns them; every aircraft flies
+// to the first.
+class NORVELT_API CLFZSenke : public TMobilSenke<CMobilTyp, CLFZFabrik>, public TEndpunktListe<CLFZSenke>
 {
 public:
   // Enters the class-wide list, which owns the sink from then on.
   static CLFZSenke & erstelle(CWegeKnoten * knoten, IGebaeude * gebaeude);
-  ~CLFZSenke() override;
+  ~CLFZSenke() override = default;
 
+  // The own node, else the airport's access node for cars.
+  CWegeKnoten * getStartKnoten() const { return getZugangsKnoten(); }
   // An aircraft of the path system's aircraft factory that is willing to be recycled.
-  virtual bool istAufnehmbar(CMobil * mobil);
+  bool istAufnehmbar(CMobil * mobil) { return nimmtAuf(mobil); }
 
-  static const std::list<CLFZSenke *> & getListe() { return liste(); }
   static void loescheAlle();
   static void loescheAlleVon(const IGebaeude * gebaeude);
   // "LfzSenken {", one sink a line: building, node; "}".
@@ -32,6 +34,4 @@ public:
 
 private:
   CLFZSenke(CWegeKnoten * knoten, IGebaeude * gebaeude);
-  void wennWegeSystemTakt() override;
-  static std::list<CLFZSenke *> & liste();
 };

@@ -80,6 +80,8 @@ public:
   // The outermost add-on of the airport; an airport must exist.
   static IGebaeude & getFlughafen();
   static bool existiertFlughafen() { return flughafenZeiger() != nullptr; }
+  // By address only: the airport's add-ons may be gone already while the building itself goes.
+  static bool istFlughafen(const IGebaeude * gebaeude) { return gebaeude != nullptr && flughafenZeiger() == gebaeude; }
   // "Bus_Pauschal": the look of an object riding on a car node.
   static const CAussehen & getDefaultKfzAussehen();
 

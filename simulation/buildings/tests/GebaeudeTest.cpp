@@ -307,7 +307,7 @@ TEST_F(GebaeudeTest, AbrissNurOhneBusUndBerater)
 {
   struct CTestBus : CBus
   {
-    explicit CTestBus(IGebaeude * ziel) : CBus(nullptr, ziel) {}
+    explicit CTestBus(IGebaeude * ziel) : CBus(nullptr, nullptr, ziel) {}
   };
   struct CTestBerater : CBerater
   {

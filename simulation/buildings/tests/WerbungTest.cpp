@@ -9,6 +9,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -26,6 +27,48 @@ public:
   std::int32_t getSpezielleWirkung() const override { return 2; }
 };
 
+// Placed at the building itself: the one kind a building holds only once.
+class CTestLokaleWerbung : public AWerbung
+{
+public:
+  CTestLokaleWerbung() : AWerbung("CTestLokaleWerbung") {}
+  CTestLokaleWerbung(TWerbeArten art, std::uint32_t dauer, std::uint32_t start)
+    : AWerbung("CTestLokaleWerbung", art, dauer, start)
+  {
+  }
+  AWerbung * clone() const override { return new CTestLokaleWerbung(*this); }
+  float getAllgemeineWirkung() const override { return 0.0f; }
+  std::int32_t getSpezielleWirkung() const override { return 3; }
+  bool istLokaleWerbung() const override { return true; }
+};
+
+// A building that takes advertisements the way the placing operations hand them over.
+class CWerbeTestGebaeude : public CGebaeude
+{
+public:
+  using CGebaeude::CGebaeude;
+  using CGebaeude::nimmWerbungAuf;
+};
+
+// A type offering fitness 2, culture 0, scene 1, family 3.
+class CWerbeTestTyp : public CGebaeudeTestTyp
+{
+public:
+  CWerbeTestTyp() : CGebaeudeTestTyp("WerbeAnspruchsTyp", 10, 10, 10)
+  {
+    const int werte[] = {2, 0, 1, 3};
+    for (int i = 0; i < 4; ++i)
+      mAnsprueche.set(i, werte[i]);
+  }
+};
+
+class CWerbeEreignisZaehler : public CEreignisVerbindung1<CGebaeude *>
+{
+public:
+  void aufrufen(CGebaeude *) override { ++mAnzahl; }
+  int mAnzahl = 0;
+};
+
 class WerbungTest : public ::testing::Test
 {
 protected:
@@ -33,6 +76,7 @@ protected:
   ~WerbungTest() override { AWerbung::loescheAlleWerbungen(); }
 
   CTestWerbung mPrototyp;
+  CTestLokaleWerbung mLokalerPrototyp;
   CTestSimulation mSimulation;
 };
 } // namespace
@@ -117,4 +161,69 @@ TEST_F(WerbungTest, GebaeudeMitWerbungen)
     EXPECT_FLOAT_EQ(g.getRufMitWerbung(), 100.0f);
   }
   EXPECT_TRUE(AWerbung::getAlleWerbungen().empty());
+}
+
+std::vector<int> werteVon(const TAnsprueche<int> & ansprueche)
+{
+  return {ansprueche.get(0), ansprueche.get(1), ansprueche.get(2), ansprueche.get(3)};
+}
+
+// Each kind raises its own demand value, special advertisements add up to at most 5, and general
+// ones leave the demand values alone.
+TEST_F(WerbungTest, AnspruecheJeArtMitDeckel)
+{
+  struct SFall
+  {
+    TWerbeArten art;
+    std::vector<int> ansprueche;
+  };
+  for (const SFall & fall : {SFall{WA_Allgemein, {0, 0, 0, 0}}, SFall{WA_Fitness, {2, 0, 0, 0}},
+                             SFall{WA_Kultur, {0, 2, 0, 0}}, SFall{WA_Szene, {0, 0, 2, 0}},
+                             SFall{WA_Familie, {0, 0, 0, 2}}, SFall{WA_Werbetraeger, {0, 0, 0, 0}}})
+  {
+    CTestWerbung werbung(fall.art, 10, 0);
+    EXPECT_EQ(werteVon(werbung.getAnsprueche()), fall.ansprueche) << fall.art;
+  }
+
+  CWerbeTestTyp typ;
+  CWerbeTestGebaeude g(typ);
+  EXPECT_EQ(werteVon(g.getWerbeEffekt()), (std::vector<int>{0, 0, 0, 0}));
+  g.nimmWerbungAuf(new CTestWerbung(WA_Allgemein, 300, 0));
+  EXPECT_EQ(werteVon(g.getAnspruecheMitWerbung()), (std::vector<int>{2, 0, 1, 3}));
+  g.nimmWerbungAuf(new CTestWerbung(WA_Fitness, 300, 0));
+  g.nimmWerbungAuf(new CTestWerbung(WA_Szene, 300, 0));
+  EXPECT_EQ(werteVon(g.getAnspruecheMitWerbung()), (std::vector<int>{4, 0, 3, 3}));
+  g.nimmWerbungAuf(new CTestWerbung(WA_Fitness, 300, 0));
+  g.nimmWerbungAuf(new CTestWerbung(WA_Familie, 300, 0));
+  EXPECT_EQ(werteVon(g.getAnspruecheMitWerbung()), (std::vector<int>{5, 0, 3, 5}));
+  EXPECT_EQ(werteVon(g.getWerbeEffekt()), (std::vector<int>{3, 0, 2, 2}));
+}
+
+// An ordinary building counts as advertised only with a local advertisement; an information office
+// with any advertisement at all. Placing and removing each fire the advertising event once.
+TEST_F(WerbungTest, BeworbenNurMitLokalerOderAnTIUndFlughafen)
+{
+  CWerbeEreignisZaehler zaehler;
+  const int & ereignisse = zaehler.mAnzahl;
+  CGebaeude::anmeldenAnWerbungHatSichVeraendert(&zaehler);
+
+  CWerbeTestTyp typ;
+  CGebaeudeTestTITyp tiTyp;
+  CWerbeTestGebaeude hotel(typ);
+  CWerbeTestGebaeude ti(tiTyp);
+  EXPECT_FALSE(hotel.istBeworben());
+  EXPECT_FALSE(ti.istBeworben());
+  hotel.nimmWerbungAuf(new CTestWerbung(WA_Allgemein, 300, 0));
+  ti.nimmWerbungAuf(new CTestWerbung(WA_Kultur, 300, 0));
+  EXPECT_FALSE(hotel.istBeworben());
+  EXPECT_TRUE(ti.istBeworben());
+  EXPECT_EQ(ereignisse, 2);
+
+  auto * lokal = new CTestLokaleWerbung(WA_Kultur, 300, 0);
+  hotel.nimmWerbungAuf(lokal);
+  EXPECT_TRUE(hotel.istBeworben());
+  hotel.loescheWerbung(lokal);
+  EXPECT_FALSE(hotel.istBeworben());
+  EXPECT_EQ(ereignisse, 4);
+  CGebaeude::abmeldenVonWerbungHatSichVeraendert(&zaehler);
 }

@@ -26,6 +26,8 @@ public:
   std::vector<CNachricht> mVerbreiteteNachrichten;
   CMap * mpMap = nullptr;
   CGebaeudeFabrik * mpGebaeudeFabrik = nullptr; // set by tests that have one
+  CUrlauberPool * mpUrlauberPool = nullptr;     // set by tests that have one
+  int mAnzahlUrlauber = 0;                      // guests present in the game
   bool mbPausiert = true;
 
   bool istPausiert() override { return mbPausiert; }
@@ -125,8 +127,8 @@ public:
   CAnimateurFabrik & getAnimateurFabrik() override { return fehlt<CAnimateurFabrik>(); }
   CNachrichtenFabrik * getNachrichtenFabrik() override { return &mNachrichtenFabrik; }
   CUrlauberFabrik & getUrlauberFabrik() override { return fehlt<CUrlauberFabrik>(); }
-  CUrlauberPool * getUrlauberPool() override { return nullptr; }
-  int getAnzahlUrlauber() override { return 0; }
+  CUrlauberPool * getUrlauberPool() override { return mpUrlauberPool; }
+  int getAnzahlUrlauber() override { return mAnzahlUrlauber; }
   CZeit & getZeit() override { return mZeit; }
 
 private:

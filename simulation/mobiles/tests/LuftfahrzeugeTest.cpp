@@ -1,4 +1,10 @@
+#include "foundation/CHelfer.h"
 #include "simulation/core/CSimulationsTakt.h"
+#include "simulation/guests/CUrlauberPool.h"
+#include "simulation/guests/CUrlauberQuelle.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/mobiles/CSchienenTyp.h"
+#include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/mobiles/CBus.h"
 #include "simulation/mobiles/CLFZ.h"
@@ -37,9 +43,23 @@ protected:
   CLFZFabrik & fabrik() { return *mWegeSystem.mpLFZFabrik; }
   CLFZ & flugzeug() { return *fabrik().produziere(fabrik().getPrototyp("Flugzeug_Klein")); }
 
+  // An edge of the air graph on a rail of that name.
+  CWegeKante & kanteMitSchiene(const std::string & name)
+  {
+    auto typ = std::make_unique<CSchienenTyp>();
+    typ->setName(name);
+    mSchienen.push_back(std::make_unique<CSchiene>(*typ));
+    mSchienenTypen.push_back(std::move(typ));
+    CWegeKnoten & von = mWegeSystem.mLuftwege.erstelleKnoten(CFloatVektor2D(100.0f * static_cast<float>(mSchienen.size()), 0.0f));
+    CWegeKnoten & nach = mWegeSystem.mLuftwege.erstelleKnoten(CFloatVektor2D(100.0f * static_cast<float>(mSchienen.size()), 50.0f));
+    return mWegeSystem.mLuftwege.erstelleKante(von, nach, *mSchienen.back());
+  }
+
   CSimulationsTakt mTakt;
   CMap mMap{CIntvector2D(12, 12)};
   CTestSimulation mSimulation;
+  std::vector<std::unique_ptr<CSchienenTyp>> mSchienenTypen;
+  std::vector<std::unique_ptr<CSchiene>> mSchienen;
   CTestWegeSystem mWegeSystem;
 };
 
@@ -118,7 +138,8 @@ TEST_F(LuftfahrzeugeTest, SenkeNimmtFlugzeugeAuf)
   knoten.entferneStationaeresMobil(fremd);
 }
 
-// The bus list block: an empty list writes its frame; buses read back join the list of all buses.
+// The bus list block: an empty list writes its frame; buses read back join the list of all buses
+// once taken up.
 TEST_F(LuftfahrzeugeTest, BusListe)
 {
   std::ostringstream aus;
@@ -127,9 +148,167 @@ TEST_F(LuftfahrzeugeTest, BusListe)
   std::istringstream ein("BusListe {#4 #0  #0 J  #0 3 #0  N 17 } \n");
   const std::list<CBus *> gelesen = CBus::LadeAlleBusse(ein);
   ASSERT_EQ(gelesen.size(), 1u);
+  EXPECT_TRUE(CBus::getListe().empty());
+  gelesen.front()->nimmGeladenenBusAuf();
   std::ostringstream nochmal;
   CBus::SpeicherAlleBusse(nochmal);
   EXPECT_EQ(nochmal.str(), "BusListe {#4  #0   #0  J  #0  3 #0  N 17  } \n");
   for (CBus * bus : gelesen)
     delete bus;
+}
+
+// With the defaults: at the airport's ground between the runway ends and while taxiing, rising
+// linearly to cruise height 15 over 800 pixels beyond either end; in the deep sea cruise height
+// everywhere but on the take-off and landing rails.
+TEST(LuftfahrzeugHoeheTest, HoeheUeberDerPiste)
+{
+  const CKoordinate anker(10, 10);
+  // Runway ends of an airport with south-east extent 6: pixel points of (11,11) and (15,15)
+  // plus a quarter field.
+  const CFloatVektor2D ende1(862.0f, 506.0f);
+  const CFloatVektor2D ende2(1162.0f, 682.0f);
+  EXPECT_EQ(CLFZ::getPixelPunkt(CKoordinate(11, 11)) + CFloatVektor2D(37.0f, 22.0f), ende1);
+  struct SFall
+  {
+    CFloatVektor2D position;
+    const char * phase;
+    bool tiefsee;
+    float hoehe;
+  };
+  const SFall faelle[] = {
+    {ende1 - CFloatVektor2D(400.0f, 0.0f), "FliegenLandenVonLinksObenNachRechtsUnten", false, 107.5f},
+    {ende1 - CFloatVektor2D(0.0f, 800.0f), "FliegenVonLinksObenNachRechtsUnten", false, 115.0f},
+    {ende1 - CFloatVektor2D(2000.0f, 0.0f), "FliegenVonLinksObenNachRechtsUnten", false, 115.0f},
+    {ende2 + CFloatVektor2D(400.0f, 0.0f), "FliegenStartenVonLinksObenNachRechtsUnten", false, 107.5f},
+    {CFloatVektor2D(1000.0f, 600.0f), "FliegenLandenVonLinksObenNachRechtsUnten", false, 100.0f},
+    {ende1 - CFloatVektor2D(400.0f, 0.0f), "FliegenTaxiVonLinksObenNachRechtsUnten", false, 100.0f},
+    {ende1 - CFloatVektor2D(400.0f, 0.0f), "FliegenVonLinksObenNachRechtsUnten", true, 115.0f},
+    {CFloatVektor2D(0.0f, 0.0f), "FliegenVonLinksObenNachRechtsUnten", true, 115.0f},
+  };
+  for (const SFall & fall : faelle)
+    EXPECT_FLOAT_EQ(CLFZ::berechneHoehe(fall.position, fall.phase, anker, 6, 100.0f, fall.tiefsee), fall.hoehe)
+      << fall.phase << " " << fall.position.getX() << "," << fall.position.getY();
+  // Deep-sea landing: the distance from the diving point in units of 86.95 pixels.
+  const CFloatVektor2D tauchPunkt = CLFZ::getPixelPunkt(CKoordinate(15, 15)) + CFloatVektor2D(22.5f, 31.0f);
+  EXPECT_NEAR(CLFZ::berechneHoehe(tauchPunkt + CFloatVektor2D(75.0f, 44.0f), "FliegenLandenUboot", anker, 6, 0.0f, true),
+              15.0f, 1e-3f);
+}
+
+// The aircraft's share of the day: a quarter of the guests waiting and present times the day's
+// percentage, truncated, and the aircraft size that carries them.
+TEST(LuftfahrzeugHoeheTest, TagesPassagiereUndFlugzeugGroesse)
+{
+  struct SFall
+  {
+    int urlauber;
+    float prozent;
+    int passagiere;
+    const char * typ;
+  };
+  for (const SFall & fall : {SFall{80, 50.0f, 10, "Flugzeug_Klein"}, SFall{88, 50.0f, 11, "Flugzeug_Mittel"},
+                             SFall{160, 50.0f, 20, "Flugzeug_Mittel"}, SFall{168, 50.0f, 21, "Flugzeug_Gross"},
+                             SFall{7, 50.0f, 0, nullptr}, SFall{1000, 0.0f, 0, nullptr}})
+  {
+    const int passagiere = CLFZQuelle::berechneTagesPassagiere(fall.urlauber, fall.prozent);
+    EXPECT_EQ(passagiere, fall.passagiere) << fall.urlauber;
+    if (fall.typ != nullptr)
+    {
+      EXPECT_STREQ(CLFZQuelle::getFlugzeugTypName(passagiere), fall.typ);
+    }
+  }
+}
+
+// Without a scenario each day brings one small aircraft with ten passengers to the source's
+// airport, standing at the source's node; in edit mode none comes.
+TEST_F(LuftfahrzeugeTest, QuelleOhneSzenarioSchicktEinKleinesFlugzeug)
+{
+  CGebaeudeTestTyp flughafenTyp("TestFlughafen", 0, 0, 0);
+  CGebaeude flughafen(flughafenTyp);
+  CWegeKnoten & knoten = mWegeSystem.mLuftwege.erstelleKnoten(CFloatVektor2D(10, 20));
+  CLFZQuelle & quelle = CLFZQuelle::erstelle(&knoten, &flughafen);
+
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  quelle.wennNeuerTag();
+  CHelfer::schalteGlobalesFlagAus("Editieren");
+  EXPECT_TRUE(fabrik().getProduktListe().empty());
+
+  quelle.wennNeuerTag();
+  ASSERT_EQ(fabrik().getProduktListe().size(), 1u);
+  CLFZ & flieger = *fabrik().getProduktListe().front();
+  EXPECT_EQ(flieger.getMobilTyp().getName(), "Flugzeug_Klein");
+  EXPECT_EQ(flieger.getAnzahlPassagiere(), 10);
+  EXPECT_EQ(flieger.getFlughafen(), &flughafen);
+  EXPECT_EQ(&flieger.getAufenthaltsort(), &knoten);
+  EXPECT_EQ(quelle.getAnzahlProduziert(), 1);
+}
+
+// On the terminal's taxi rail an approaching aircraft hands as many pool guests as it carries, at
+// most those there are, to the first guest source, which adds them to the guests it has yet to
+// let out; a second pass unloads nothing. Every clock call announces the aircraft.
+TEST_F(LuftfahrzeugeTest, EntladenAmTerminal)
+{
+  mWegeSystem.mpUrlauberFabrik = std::make_unique<CUrlauberFabrik>();
+  std::istringstream poolText("{ Familie Familie Sportler Sportler Rentner Rentner Rentner Single } ");
+  CUrlauberPool pool(poolText);
+  ASSERT_EQ(pool.getAnzahlUrlauber(), 8);
+  mSimulation.mpUrlauberPool = &pool;
+  CUrlauberQuelle quelle(nullptr);
+  CUrlauberQuelle zweite(nullptr);
+  quelle.nimmFuhreAuf({"Wartender"});
+
+  struct CMeldungen : CEreignisVerbindung1<CLFZ *>
+  {
+    void aufrufen(CLFZ *) override { ++mAnzahl; }
+    int mAnzahl = 0;
+  } meldungen;
+  CLFZ::anmeldenAnFlugzeugWurdeAktualisiert(&meldungen);
+
+  CLFZ & landend = flugzeug();
+  landend.geheAuf(kanteMitSchiene("FliegenLandenVonLinksObenNachRechtsUnten"));
+  CLFZ & flieger = flugzeug();
+  flieger.setAnzahlPassagiere(25);
+  flieger.geheAuf(kanteMitSchiene("FliegenTaxiVonLinksUntenNachLinksUnten"));
+  mTakt.schritt();
+  mTakt.schritt();
+  EXPECT_TRUE(landend.istImAnflug());
+  EXPECT_FALSE(flieger.istImAnflug());
+  EXPECT_EQ(pool.getAnzahlUrlauber(), 0);
+  EXPECT_EQ(quelle.getNaechsteUrlauberTypNamen().size(), 9u);
+  EXPECT_EQ(quelle.getNaechsteUrlauberTypNamen().front(), "Wartender");
+  EXPECT_EQ(quelle.getFuhre(), 9);
+  EXPECT_EQ(quelle.getAnzahlProduziert(), 0);
+  EXPECT_EQ(flieger.getAnzahlPassagiere(), 25);
+  EXPECT_TRUE(zweite.getNaechsteUrlauberTypNamen().empty());
+
+  std::istringstream nachschub("{ Nachzuegler } ");
+  nachschub >> pool;
+  ASSERT_EQ(pool.getAnzahlUrlauber(), 1);
+  mTakt.schritt();
+  mTakt.schritt();
+  EXPECT_EQ(quelle.getNaechsteUrlauberTypNamen().size(), 9u);
+  EXPECT_EQ(meldungen.mAnzahl, 4);
+  CLFZ::abmeldenVonFlugzeugWurdeAktualisiert(&meldungen);
+  mSimulation.mpUrlauberPool = nullptr;
+}
+
+// A guest source made without building is labelled "Quelle" and never produces; one with a
+// building takes the class defaults, and a changed default reaches only sources made afterwards.
+TEST_F(LuftfahrzeugeTest, UrlauberQuellenVoreinstellungen)
+{
+  mWegeSystem.mpUrlauberFabrik = std::make_unique<CUrlauberFabrik>();
+  CGebaeudeTestTyp typ("TestAnkunft", 10, 0, 0);
+  CGebaeude gebaeude(typ);
+  CUrlauberQuelle ohne(nullptr);
+  CUrlauberQuelle mit(&gebaeude);
+  EXPECT_EQ(ohne.getName(), "Quelle");
+  EXPECT_EQ(ohne.getProduktionsWarscheinlichkeit().getWert(), 0.0);
+  EXPECT_EQ(mit.getName(), "ZufaelligeQuelle");
+  EXPECT_EQ(mit.getProduktionsWarscheinlichkeit().getWert(), 1.0);
+  EXPECT_EQ(mit.getNeueFuhreWarscheinlichkeit().getWert(), 0.001);
+  CUrlauberQuelle::setDefaultProduktionsWarscheinlichkeit(CProzentWert(0.5));
+  CUrlauberQuelle spaeter(&gebaeude);
+  EXPECT_EQ(spaeter.getProduktionsWarscheinlichkeit().getWert(), 0.5);
+  EXPECT_EQ(mit.getProduktionsWarscheinlichkeit().getWert(), 1.0);
+  CUrlauberQuelle::resetDefaults();
+  EXPECT_EQ(CUrlauberQuelle::getListe(), (std::list<CUrlauberQuelle *>{&ohne, &mit, &spaeter}));
 }

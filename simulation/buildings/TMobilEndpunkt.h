@@ -1,0 +1,234 @@
+#pragma once
+
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CLog.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/paths/CWegeKnoten.h"
+
+#include <cstdint>
+#include <istream>
+#include <list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The end points of the path networks: the places where the moving objects of one factory enter
+// the game (sources) and leave it (sinks). An end point belongs to a building and stands at the
+// building's access node of its network, unless it was given a node of its own (the air routes'
+// ends, or a node read back from a save). It is called on every tick of the path system's clock.
+//
+// Typ is the factory's product type (its static access kind names the network), Fabrik the
+// factory of the products. The end point neither owns its building nor its factory.
+template <class Typ, class Fabrik>
+class TMobilEndpunkt : public AWegeSystemKlient
+{
+public:
+  TMobilEndpunkt(const TMobilEndpunkt &) = delete;
+  TMobilEndpunkt & operator=(const TMobilEndpunkt &) = delete;
+  ~TMobilEndpunkt() override { abmeldenVonWegeSystemTakt(mpTaktVerbindung.get()); }
+
+  std::string getZugangsArt() const { return Typ::getZugangsArtStatic(); }
+  // The own node, else the building's access node of the network, asked anew on every call;
+  // null when neither exists (the tick then does nothing).
+  CWegeKnoten * getZugangsKnoten() const
+  {
+    if (mpZugangsKnoten != nullptr)
+      return mpZugangsKnoten;
+    return mpGebaeude != nullptr ? mpGebaeude->getZugangsKnoten(getZugangsArt()) : nullptr;
+  }
+  IGebaeude * getGebaeude() const { return mpGebaeude; }
+  // The own node only; null for an end point that uses its building's access node.
+  CWegeKnoten * getKnoten() const { return mpZugangsKnoten; }
+  Fabrik & getFabrik() const { return *mpFabrik; }
+
+  virtual void wennTakt() = 0;
+
+  // Building reference and node reference, each followed by a blank.
+  void schreibeEndpunkt(std::ostream & aus) const
+  {
+    aus << static_cast<const IGebaeude *>(mpGebaeude) << ' ' << static_cast<const CWegeKnoten *>(mpZugangsKnoten) << ' ';
+  }
+  // The record of an end point that does not exist yet: no building, no node.
+  static void schreibeLeerenEndpunkt(std::ostream & aus)
+  {
+    aus << static_cast<const IGebaeude *>(nullptr) << ' ' << static_cast<const CWegeKnoten *>(nullptr) << ' ';
+  }
+  // Reads both references; on a failed read nothing changes. An add-on's end point keeps the
+  // add-on as its building (mitGebaeude false): the reference is passed over, since the building
+  // being read is not yet known by its identity.
+  bool leseEndpunkt(std::istream & ein, bool mitGebaeude = true)
+  {
+    const IGebaeude * gebaeude = nullptr;
+    std::string gebaeudeText;
+    CWegeKnoten * knoten = nullptr;
+    if (mitGebaeude ? !(ein >> gebaeude) : !(ein >> gebaeudeText))
+      return false;
+    if (!(ein >> knoten))
+      return false;
+    if (mitGebaeude)
+      mpGebaeude = const_cast<IGebaeude *>(gebaeude);
+    mpZugangsKnoten = knoten;
+    return true;
+  }
+
+protected:
+  // The clock takes a deferred end point in at the end of its running pass, so end points may be
+  // made from a clock handler; the air routes' ends are made outside the clock and subscribe at once.
+  TMobilEndpunkt(IGebaeude * gebaeude, Fabrik & fabrik, CWegeKnoten * knoten = nullptr, bool verspaetet = true)
+    : mpGebaeude(gebaeude), mpZugangsKnoten(knoten),
+      mpTaktVerbindung(std::make_unique<CEreignisBehandler0<TMobilEndpunkt>>(this, &TMobilEndpunkt::takt)),
+      mpFabrik(&fabrik)
+  {
+    if (verspaetet)
+      anmeldenAnWegeSystemTaktVerspaetet(mpTaktVerbindung.get());
+    else
+      anmeldenAnWegeSystemTakt(mpTaktVerbindung.get());
+  }
+
+  IGebaeude * mpGebaeude;        // not owned: the add-on that made the end point, or the airport
+  CWegeKnoten * mpZugangsKnoten; // not owned; null: the building's access node
+
+private:
+  void takt() { wennTakt(); }
+
+  std::unique_ptr<CEreignisBehandler0<TMobilEndpunkt>> mpTaktVerbindung;
+  Fabrik * mpFabrik; // not owned: the path system's factory of the products
+};
+
+// A source: it counts what it produced. What it produces, and when, is up to the final class; a
+// passive source only marks the place where others put new objects.
+template <class Typ, class Fabrik>
+class TMobilQuelle : public TMobilEndpunkt<Typ, Fabrik>
+{
+public:
+  const std::string & getName() const { return mName; }
+  std::int32_t getAnzahlProduziert() const { return mAnzahlProduziert; }
+
+  void wennTakt() override {}
+
+  // The end point's references, the name and the count, each followed by a blank.
+  void schreibeQuelle(std::ostream & aus) const
+  {
+    this->schreibeEndpunkt(aus);
+    aus << mName << ' ' << mAnzahlProduziert << ' ';
+  }
+  static void schreibeLeereQuelle(std::ostream & aus)
+  {
+    TMobilEndpunkt<Typ, Fabrik>::schreibeLeerenEndpunkt(aus);
+    aus << "Quelle 0 ";
+  }
+  bool leseQuelle(std::istream & ein, bool mitGebaeude = true)
+  {
+    std::string name;
+    std::int32_t anzahl = 0;
+    if (!this->leseEndpunkt(ein, mitGebaeude) || !(ein >> name >> anzahl))
+      return false;
+    mName = name;
+    mAnzahlProduziert = anzahl;
+    return true;
+  }
+
+protected:
+  using TMobilEndpunkt<Typ, Fabrik>::TMobilEndpunkt;
+
+  std::string mName = "Quelle";
+  std::int32_t mAnzahlProduziert = 0;
+};
+
+// A sink: on every tick it takes out of the game what stands still at its node, is willing to go
+// and was made by its own factory. Everything else at the node stays.
+template <class Typ, class Fabrik>
+class TMobilSenke : public TMobilEndpunkt<Typ, Fabrik>
+{
+public:
+  void wennTakt() override
+  {
+    CWegeKnoten * knoten = this->getZugangsKnoten();
+    if (knoten == nullptr)
+      return;
+    std::vector<CMobil *> aufzunehmen;
+    for (CMobil * mobil : knoten->getStationaereMobile())
+      if (nimmtAuf(mobil))
+        aufzunehmen.push_back(mobil);
+    // Off the node before the factory deletes it: the node must never hold a freed object.
+    for (CMobil * mobil : aufzunehmen)
+    {
+      knoten->entferneStationaeresMobil(*mobil);
+      this->getFabrik().recycle(*mobil);
+    }
+  }
+
+  virtual bool nimmtAuf(CMobil * mobil)
+  {
+    return mobil != nullptr && mobil->istRecycleWillig() && this->getFabrik().istProdukt(mobil);
+  }
+
+protected:
+  using TMobilEndpunkt<Typ, Fabrik>::TMobilEndpunkt;
+};
+
+// The live objects of one end-point class, in order of construction. Not owning.
+template <class T>
+class TEndpunktListe
+{
+public:
+  static const std::list<T *> & getListe() { return liste(); }
+
+protected:
+  TEndpunktListe() { liste().push_back(static_cast<T *>(this)); }
+  TEndpunktListe(const TEndpunktListe &) = delete;
+  TEndpunktListe & operator=(const TEndpunktListe &) = delete;
+  ~TEndpunktListe() { liste().remove(static_cast<T *>(this)); }
+
+private:
+  static std::list<T *> & liste()
+  {
+    static std::list<T *> alle;
+    return alle;
+  }
+};
+
+// A block of end points: the label, " {", one end point a line, "}". Schreibe writes one record.
+template <class T, class Schreibe>
+void schreibeEndpunktBlock(std::ostream & aus, const char * marke, const std::list<T *> & liste, Schreibe schreibe)
+{
+  aus << marke << " {" << std::endl;
+  for (const T * endpunkt : liste)
+  {
+    schreibe(*endpunkt, aus);
+    aus << std::endl;
+  }
+  aus << "}" << std::endl;
+}
+
+// Reads such a block: label and brace are passed over, then records up to "}". Erzeuge makes an
+// empty end point and lies returns whether its record read; an unreadable record is deleted again
+// and ends the reading with the stream failed, as does the end of the input.
+template <class T, class Erzeuge, class Lies>
+bool leseEndpunktBlock(std::istream & ein, const char * marke, Erzeuge erzeuge, Lies lies)
+{
+  std::string wort;
+  char zeichen = 0;
+  if (!(ein >> wort >> zeichen))
+    return false;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return true;
+    ein.putback(zeichen);
+    T * endpunkt = erzeuge();
+    if (!lies(*endpunkt, ein))
+    {
+      CLog::fehler(std::string(marke) + ": ein Eintrag ist unlesbar; das Lesen endet");
+      delete endpunkt;
+      ein.setstate(std::ios::failbit);
+      return false;
+    }
+  }
+  CLog::fehler(std::string(marke) + ": der Block endet vor seiner schliessenden Klammer");
+  ein.setstate(std::ios::failbit);
+  return false;
+}

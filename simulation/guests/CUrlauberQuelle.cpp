@@ -1,0 +1,85 @@
+#include "simulation/guests/CUrlauberQuelle.h"
+
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/paths/IWegeSystem.h"
+
+CUrlauberQuelle::CUrlauberQuelle(IGebaeude * gebaeude)
+  : TMobilQuelle<CUrlauberTyp, CUrlauberFabrik>(gebaeude, getWegeSystem().getUrlauberFabrik())
+{
+  if (gebaeude != nullptr)
+  {
+    mName = "ZufaelligeQuelle";
+    mProduktionsWarscheinlichkeit = defaultProduktionsWarscheinlichkeit();
+    mNeueFuhreWarscheinlichkeit = defaultNeueFuhreWarscheinlichkeit();
+  }
+}
+
+CUrlauberQuelle::~CUrlauberQuelle() = default;
+
+CProzentWert & CUrlauberQuelle::defaultProduktionsWarscheinlichkeit()
+{
+  static CProzentWert wert(1.0);
+  return wert;
+}
+
+CProzentWert & CUrlauberQuelle::defaultNeueFuhreWarscheinlichkeit()
+{
+  static CProzentWert wert(0.001);
+  return wert;
+}
+
+void CUrlauberQuelle::setDefaultProduktionsWarscheinlichkeit(const CProzentWert & wert)
+{
+  defaultProduktionsWarscheinlichkeit().setWert(wert.getWert());
+}
+
+void CUrlauberQuelle::setDefaultNeueFuhreWarscheinlichkeit(const CProzentWert & wert)
+{
+  defaultNeueFuhreWarscheinlichkeit().setWert(wert.getWert());
+}
+
+void CUrlauberQuelle::resetDefaults()
+{
+  defaultProduktionsWarscheinlichkeit().setWert(1.0);
+  defaultNeueFuhreWarscheinlichkeit().setWert(0.001);
+}
+
+void CUrlauberQuelle::nimmFuhreAuf(const std::list<std::string> & urlauberTypNamen)
+{
+  mNaechsteUrlauberTypNamen.insert(mNaechsteUrlauberTypNamen.end(), urlauberTypNamen.begin(), urlauberTypNamen.end());
+  mFuhre = static_cast<std::int32_t>(mNaechsteUrlauberTypNamen.size());
+  mAnzahlProduziert = 0;
+}
+
+void CUrlauberQuelle::wennTakt()
+{
+  CWegeKnoten * knoten = getZugangsKnoten();
+  if (knoten == nullptr || knoten->getAnzahlStationaereMobile() != 0)
+    return;
+  if (mAnzahlProduziert < mFuhre && mProduktionsWarscheinlichkeit.SimuZufall())
+    produziereUrlauber(*knoten);
+  if (mpGebaeude != nullptr && mAnzahlProduziert >= mpGebaeude->getKapazitaet() && mNeueFuhreWarscheinlichkeit.SimuZufall())
+  {
+    mFuhre = mpGebaeude->getKapazitaet();
+    mAnzahlProduziert = 0;
+  }
+}
+
+void CUrlauberQuelle::produziereUrlauber(CWegeKnoten & knoten)
+{
+  CUrlauberFabrik & fabrik = getFabrik();
+  if (fabrik.getAnzahlPrototypen() == 0)
+    return;
+  std::string typName;
+  if (!mNaechsteUrlauberTypNamen.empty())
+  {
+    typName = mNaechsteUrlauberTypNamen.front();
+    mNaechsteUrlauberTypNamen.pop_front();
+  }
+  else
+    typName = fabrik.getZufaelligenPrototyp()->getName();
+  CUrlauber * urlauber = fabrik.produziere(fabrik.getPrototyp(typName));
+  ++mAnzahlProduziert;
+  urlauber->setAufenthaltsort(knoten);
+  urlauber->wennAngekommen();
+}

@@ -1,0 +1,15 @@
+#include "simulation/mobiles/CBusQuelle.h"
+
+#include "simulation/paths/IWegeSystem.h"
+
+CBusQuelle::CBusQuelle(IGebaeude * gebaeude) : TMobilQuelle<CKFZTyp, CKFZFabrik>(gebaeude, getWegeSystem().getKFZFabrik()) {}
+
+CBusQuelle::~CBusQuelle() = default;
+
+CBusQuelle * CBusQuelle::getBusQuelle(const IGebaeude & gebaeude)
+{
+  for (CBusQuelle * quelle : getListe())
+    if (quelle->mpGebaeude != nullptr && *quelle->mpGebaeude == gebaeude)
+      return quelle;
+  return nullptr;
+}

@@ -1,0 +1,10 @@
+#include "simulation/staff/CAnimateurSenke.h"
+
+#include "simulation/paths/IWegeSystem.h"
+
+CAnimateurSenke::CAnimateurSenke(IGebaeude * gebaeude)
+  : TMobilSenke<CAngestellterTyp, CAnimateurFabrik>(gebaeude, getWegeSystem().getAnimateurFabrik())
+{
+}
+
+CAnimateurSenke::~CAnimateurSenke() = default;

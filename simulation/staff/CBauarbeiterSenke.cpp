@@ -1,0 +1,10 @@
+#include "simulation/staff/CBauarbeiterSenke.h"
+
+#include "simulation/paths/IWegeSystem.h"
+
+CBauarbeiterSenke::CBauarbeiterSenke(IGebaeude * gebaeude)
+  : TMobilSenke<CAngestellterTyp, CBauarbeiterFabrik>(gebaeude, getWegeSystem().getBauarbeiterFabrik())
+{
+}
+
+CBauarbeiterSenke::~CBauarbeiterSenke() = default;

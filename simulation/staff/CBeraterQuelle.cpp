@@ -1,0 +1,10 @@
+#include "simulation/staff/CBeraterQuelle.h"
+
+#include "simulation/paths/IWegeSystem.h"
+
+CBeraterQuelle::CBeraterQuelle(IGebaeude * gebaeude)
+  : TMobilQuelle<CAngestellterTyp, CBeraterFabrik>(gebaeude, getWegeSystem().getBeraterFabrik())
+{
+}
+
+CBeraterQuelle::~CBeraterQuelle() = default;

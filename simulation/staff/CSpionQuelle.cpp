@@ -1,0 +1,10 @@
+#include "simulation/staff/CSpionQuelle.h"
+
+#include "simulation/paths/IWegeSystem.h"
+
+CSpionQuelle::CSpionQuelle(IGebaeude * gebaeude)
+  : TMobilQuelle<CAngestellterTyp, CSpionFabrik>(gebaeude, getWegeSystem().getSpionFabrik())
+{
+}
+
+CSpionQuelle::~CSpionQuelle() = default;

@@ -1,0 +1,10 @@
+#include "simulation/staff/CSpionSenke.h"
+
+#include "simulation/paths/IWegeSystem.h"
+
+CSpionSenke::CSpionSenke(IGebaeude * gebaeude)
+  : TMobilSenke<CAngestellterTyp, CSpionFabrik>(gebaeude, getWegeSystem().getSpionFabrik())
+{
+}
+
+CSpionSenke::~CSpionSenke() = default;
