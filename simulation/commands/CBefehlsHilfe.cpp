@@ -1,6 +1,7 @@
 #include "simulation/commands/CBefehlsHilfe.h"
 
 #include "foundation/CLog.h"
+#include "foundation/TVerweisLeser.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/ASimulationsParameter.h"
@@ -8,6 +9,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/paths/KStrassen.h"
+#include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CAngestellter.h"
 
@@ -81,6 +83,45 @@ std::istream & CBefehlsHilfe::leseBauarbeiter(std::istream & ein, CBauarbeiter *
   }
   bauarbeiter = gelesen;
   return ein;
+}
+
+std::istream & CBefehlsHilfe::leseAngestellten(std::istream & ein, CAngestellter *& angestellter,
+                                               const std::string & befehl)
+{
+  CAngestellter * gelesen = nullptr;
+  if (!leseVerweis<CAngestelltenID>(
+        ein, gelesen, [](const CAngestelltenID & id) { return CAngestellter::getAngestellter(id); }, "Angestellter",
+        EVerweisOhneZiel::Ablehnen))
+    return ein;
+  if (gelesen == nullptr)
+  {
+    CLog::fehler("Befehl " + befehl + " nennt keinen Angestellten; er wird abgelehnt");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  angestellter = gelesen;
+  return ein;
+}
+
+std::istream & CBefehlsHilfe::leseSpieler(std::istream & ein, ISpieler *& spieler, const std::string & befehl)
+{
+  const ISpieler * gelesen = nullptr;
+  if (!leseSpielerVerweis(ein, gelesen, EVerweisOhneZiel::Ablehnen))
+    return ein;
+  if (gelesen == nullptr)
+  {
+    CLog::fehler("Befehl " + befehl + " nennt keinen Spieler; er wird abgelehnt");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  // The players are the simulation's own; the reader hands them out read-only.
+  spieler = const_cast<ISpieler *>(gelesen);
+  return ein;
+}
+
+bool CBefehlsHilfe::istAngestelltenArt(const std::string & art)
+{
+  return art == "Bauarbeiter" || art == "Animateur" || art == "Berater" || art == "Spion";
 }
 
 std::unique_ptr<CBauFlaeche> CBefehlsHilfe::leseFlaeche(std::istream & ein)

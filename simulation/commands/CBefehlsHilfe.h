@@ -31,6 +31,13 @@ public:
   // fails the stream, so the command is refused.
   // A builder named in a command text: "#0" and builders that do not live here refuse the command.
   static std::istream & leseBauarbeiter(std::istream & ein, CBauarbeiter *& bauarbeiter, const std::string & befehl);
+  // An employee named in a command text: "#0" and employees that do not live here refuse the
+  // command.
+  static std::istream & leseAngestellten(std::istream & ein, CAngestellter *& angestellter, const std::string & befehl);
+  // A player named in a command text: "#0" and players that do not exist refuse the command.
+  static std::istream & leseSpieler(std::istream & ein, ISpieler *& spieler, const std::string & befehl);
+  // The staff kind names: "Bauarbeiter", "Animateur", "Berater", "Spion".
+  static bool istAngestelltenArt(const std::string & art);
   // A build area read from a command text, made anew from its place and size only: corners a raise
   // or lowering prepared and the player it named are the sender's claims, which the receiver
   // recomputes and sets itself.

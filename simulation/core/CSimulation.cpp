@@ -40,6 +40,7 @@
 #include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKnotenID.h"
 #include "simulation/paths/CWegeSystem.h"
+#include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
@@ -98,6 +99,9 @@ struct CSzenarioPersonal
     if (fabrik.getPrototypListe().empty())
       return false;
     auto * angestellter = fabrik.produziere(*fabrik.getPrototypListe().front());
+    // In the player's pool like every hired employee, so the player's end takes it along.
+    if (CAngestelltenPool * pool = spieler.getAngestelltenPool())
+      pool->fuegeAngestelltenZu(angestellter);
     angestellter->setArbeitgeber(&spieler);
     angestellter->setZiel(feld);
     return true;

@@ -16,6 +16,7 @@
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ASpieler::ASpieler()
   : mName("noname"), mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
@@ -36,6 +38,7 @@ ASpieler::ASpieler()
     std::make_unique<CEreignisBehandler2<ASpieler, const CAngestellter &, std::uint32_t>>(
       this, &ASpieler::wennGeldAusgabeAngestellter);
   CAngestellter::anmeldenAnEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
+  mpAngestelltenPool = std::make_unique<CAngestelltenPool>();
 }
 
 ASpieler::~ASpieler()
@@ -44,7 +47,28 @@ ASpieler::~ASpieler()
   mpAngestelltenStatistik.reset();
   mpUrlauberStatistik.reset();
   spielerListe().entferne(this);
+  // The pool deletes the employees still hired; their destructors leave this pool while it lives.
+  mpAngestelltenPool.reset();
+  // An employee that names this player outside its pool must not keep a dangling employer.
+  std::vector<CAngestellter *> verwaist;
+  for (const auto & [id, angestellter] : CAngestellter::getAngestelltenListe())
+    if (angestellter->getArbeitgeberConst() == this)
+      verwaist.push_back(angestellter);
+  for (CAngestellter * angestellter : verwaist)
+    angestellter->setArbeitgeber(nullptr);
 }
+
+CAngestellter * ASpieler::stelleAngestelltenEin(const std::string & art)
+{
+  CAngestellter * angestellter = mpAngestelltenPool->stelleEin(art);
+  if (angestellter != nullptr)
+    angestellter->setArbeitgeber(this);
+  return angestellter;
+}
+
+void ASpieler::entlasseAngestellten(CAngestellter & angestellter) { angestellter.entlasse(); }
+
+int ASpieler::getAnzahlAllerAngestellter() const { return mpAngestelltenPool->getAnzahlAllerAngestellter(); }
 
 void ASpieler::wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag)
 {

@@ -19,6 +19,7 @@
 #include <string>
 
 class CAngestellter;
+class CAngestelltenPool;
 class CAngestelltenStatistik;
 class CUrlauberStatistik;
 
@@ -54,6 +55,11 @@ public:
   bool istDummySpieler() const override { return false; }
   bool istComputerSpieler() const override { return false; }
   const CAngestelltenStatistik & getAngestelltenStatistik() const override { return *mpAngestelltenStatistik; }
+  CAngestelltenPool * getAngestelltenPool() override { return mpAngestelltenPool.get(); }
+  const CAngestelltenPool * getAngestelltenPoolConst() const override { return mpAngestelltenPool.get(); }
+  CAngestellter * stelleAngestelltenEin(const std::string & art) override;
+  void entlasseAngestellten(CAngestellter & angestellter) override;
+  int getAnzahlAllerAngestellter() const;
   const CUrlauberStatistik & getUrlauberStatistik() const override { return *mpUrlauberStatistik; }
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
@@ -139,4 +145,5 @@ private:
   std::unique_ptr<CUrlauberStatistik> mpUrlauberStatistik;
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
   std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;
+  std::unique_ptr<CAngestelltenPool> mpAngestelltenPool;
 };

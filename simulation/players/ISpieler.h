@@ -9,6 +9,8 @@
 #include <list>
 #include <string>
 
+class CAngestellter;
+class CAngestelltenPool;
 class CAngestelltenStatistik;
 class CUrlauberStatistik;
 class CBauFlaeche;
@@ -43,6 +45,14 @@ public:
   virtual bool istLokalerSpieler() const = 0;
   virtual bool istDummySpieler() const = 0;
   virtual bool istComputerSpieler() const = 0;
+  // The player's staff.
+  virtual CAngestelltenPool * getAngestelltenPool() = 0;
+  virtual const CAngestelltenPool * getAngestelltenPoolConst() const = 0;
+  // The pool hires one employee of the kind ("Bauarbeiter", "Animateur", "Berater", "Spion") and
+  // this player becomes its employer; null when the pool refuses.
+  virtual CAngestellter * stelleAngestelltenEin(const std::string & art) = 0;
+  // The employee leaves this player's pool and walks to its kind's sink.
+  virtual void entlasseAngestellten(CAngestellter & angestellter) = 0;
   // Income and expenses by kind and period.
   virtual const CAngestelltenStatistik & getAngestelltenStatistik() const = 0;
   // Who stays in the player's hotels and how content they are.

@@ -2,16 +2,25 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/CEreignisBehandler1.h"
 #include "foundation/CUText.h"
 #include "foundation/TVerweisLeser.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/map/CWasserstandsVerwaltung.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeGraph.h"
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/players/ISpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellterTyp.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -22,6 +31,7 @@ CAngestellter::CAngestellter(const CAngestellterTyp & typ) : CMobil(typ), mpAnge
     setWegeGraph(getWegeSystem().getWegeGraphAngestellte());
   mName = CText("einer von den " + typ.getName());
   meldeAn();
+  meldeAnWasserstand();
 }
 
 CAngestellter::CAngestellter(std::istream & ein) : CMobil(ein)
@@ -29,10 +39,14 @@ CAngestellter::CAngestellter(std::istream & ein) : CMobil(ein)
   mName = CText("nicht geladener Name");
   leseAngestellten(ein);
   meldeAn();
+  meldeAnWasserstand();
 }
 
 CAngestellter::~CAngestellter()
 {
+  if (mpWasserstandVerbindung)
+    CWasserstandsVerwaltung::abmeldenVonAenderungWasserstand(mpWasserstandVerbindung.get());
+  mpWasserstandVerbindung.reset();
   zerstoertSich().feuern(this);
   entferneAusPool();
   deleteArbeitsKante();
@@ -49,6 +63,19 @@ void CAngestellter::meldeAn()
 {
   if (!alleAngestellten().fuegeHinzu(mAngestelltenID, this))
     CLog::fehler("Angestellter " + mAngestelltenID.getText() + " gibt es schon; der neue bleibt ohne Eintrag");
+}
+
+void CAngestellter::meldeAnWasserstand()
+{
+  mpWasserstandVerbindung = std::make_unique<CEreignisBehandler1<CAngestellter, const CKoordinate &>>(
+    this, &CAngestellter::wennAenderungWasserstand);
+  CWasserstandsVerwaltung::anmeldenAnAenderungWasserstand(mpWasserstandVerbindung.get());
+}
+
+void CAngestellter::wennAenderungWasserstand(const CKoordinate & feld)
+{
+  if (!istSpion() && hatAufenthaltsort() && istAufKoordinate(feld))
+    geheZurNaechstenEigenenTIOderWerdeEntlassen();
 }
 
 TIDMap<CAngestellter> & CAngestellter::alleAngestellten()
@@ -247,9 +274,111 @@ void CAngestellter::machArbeitsAnimation()
 
 void CAngestellter::entferneAusPool()
 {
-  // The staff pool comes with the players' staff; until then leaving means losing the employer.
-  if (hatArbeitgeber())
-    setArbeitgeber(nullptr);
+  if (!hatArbeitgeber())
+    return;
+  // A pool that is being deleted by its player is already out of reach; it removes the employee
+  // itself.
+  if (CAngestelltenPool * pool = mpArbeitgeber->getAngestelltenPool())
+    pool->entferneAngestellten(this);
+  setArbeitgeber(nullptr);
+}
+
+IGebaeude * CAngestellter::getNaechsteEigeneTI()
+{
+  if (mpArbeitgeber == nullptr || !existiertSimulation() || !hatAufenthaltsort())
+    return nullptr;
+  return getGebaeudeFabrik().getNaechsteTIVonSpieler(*mpArbeitgeber, getFeldKoordinate());
+}
+
+void CAngestellter::geheZurNaechstenEigenenTIOderWerdeEntlassen()
+{
+  if (IGebaeude * ti = getNaechsteEigeneTI())
+    setZiel(*ti);
+  else
+    entlasse();
+}
+
+CWegeKnoten * CAngestellter::getKnotenVorGebaeude(const IGebaeude & gebaeude, const CAussehen ** aussehen)
+{
+  if (!existiertSimulation() || !existiertWegeSystem() || getMap() == nullptr)
+    return nullptr;
+  const CBauFlaeche flaeche(getMap(), gebaeude);
+  auto sucheIn = [&](const IWegeGraph & graph) -> CWegeKnoten * {
+    CBauFlaecheNachbarIterator feld(getMap(), flaeche);
+    for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+    {
+      const auto * knoten = graph.getKnotenListeConst(feld.getKoordinate());
+      if (knoten != nullptr && !knoten->empty())
+        return knoten->front();
+    }
+    return nullptr;
+  };
+  if (CWegeKnoten * knoten = sucheIn(getWegeSystem().getWegeGraphAngestellte()))
+  {
+    if (aussehen != nullptr)
+      *aussehen = &getMobilTyp().getAussehen();
+    return knoten;
+  }
+  if (CWegeKnoten * knoten = sucheIn(getWegeSystem().getWegeGraphKFZ()))
+  {
+    if (aussehen != nullptr)
+      *aussehen = &getKfzAussehen();
+    return knoten;
+  }
+  return nullptr;
+}
+
+CWegeKnoten * CAngestellter::getKnotenVorGebaeude(const IGebaeude & gebaeude)
+{
+  const CAussehen * aussehen = nullptr;
+  return getKnotenVorGebaeude(gebaeude, &aussehen);
+}
+
+namespace
+{
+const std::string cAngestelltenBildOrdner = "%Ingamemenue%";
+}
+
+bool CAngestellter::istZulaessigerBildSchluessel(const std::string & schluessel)
+{
+  if (schluessel.empty() || schluessel.front() == '/')
+    return false;
+  for (const char zeichen : schluessel)
+  {
+    const bool erlaubt = (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z') ||
+                         (zeichen >= '0' && zeichen <= '9') || zeichen == '_' || zeichen == '-' || zeichen == '.' ||
+                         zeichen == '/';
+    if (!erlaubt)
+      return false;
+  }
+  std::size_t anfang = 0;
+  while (anfang <= schluessel.size())
+  {
+    const std::size_t ende = std::min(schluessel.find('/', anfang), schluessel.size());
+    const std::string teil = schluessel.substr(anfang, ende - anfang);
+    if (teil.empty() || teil == "." || teil == "..")
+      return false;
+    anfang = ende + 1;
+  }
+  return true;
+}
+
+void CAngestellter::setAktionsBildDateiName(const CText & name)
+{
+  const std::string & text = name.getText();
+  if (text.empty())
+  {
+    mAktionsBildDateiName = CText("");
+    return;
+  }
+  if (text.rfind(cAngestelltenBildOrdner, 0) == 0 && istZulaessigerBildSchluessel(text.substr(cAngestelltenBildOrdner.size())))
+  {
+    mAktionsBildDateiName = name;
+    return;
+  }
+  CLog::fehler("Angestellter " + mAngestelltenID.getText() + ": Aktionsbild \"" + text +
+               "\" liegt nicht im Ingamemenue-Ordner; kein Bild");
+  mAktionsBildDateiName = CText("");
 }
 
 void CAngestellter::geheZurSenke()
@@ -285,7 +414,9 @@ void CAngestellter::schreibeAngestellten(std::ostream & aus) const
   aus << mArbeitsKante;
   aus << mAusserGefechtKante.get() << ' ';
   aus << mAusserGefechtBis << ' ';
-  aus << mAktionsBildDateiName << ' ';
+  // Only the key below the in-game menu folder; "-" for no picture.
+  const std::string & bild = mAktionsBildDateiName.getText();
+  aus << (bild.empty() ? std::string("-") : bild.substr(cAngestelltenBildOrdner.size())) << ' ';
 }
 
 void CAngestellter::leseAngestellten(std::istream & ein)
@@ -307,7 +438,17 @@ void CAngestellter::leseAngestellten(std::istream & ein)
   lade(ein, mIstFluechtend);
   ein >> mArbeitsKante >> mAusserGefechtKante;
   ein >> mAusserGefechtBis;
-  ein >> mAktionsBildDateiName;
+  std::string bildSchluessel;
+  ein >> bildSchluessel;
+  mAktionsBildDateiName = CText("");
+  if (ein && bildSchluessel != "-")
+  {
+    if (istZulaessigerBildSchluessel(bildSchluessel))
+      mAktionsBildDateiName = CText(cAngestelltenBildOrdner + bildSchluessel);
+    else
+      CLog::fehler("Angestellter " + mAngestelltenID.getText() + ": Aktionsbild \"" + bildSchluessel +
+                   "\" unzulaessig; kein Bild");
+  }
   if (ein && typ == nullptr)
     CLog::fehler("Angestellter " + mAngestelltenID.getText() + ": Angestelltentyp unbekannt");
   if (warEingetragen)

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignis1.h"
 #include "foundation/CEreignis2.h"
+#include "foundation/CEreignisVerbindung1.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CText.h"
 #include "simulation/NorveltAPI.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <list>
+#include <memory>
 #include <string>
 
 class CAngestellterTyp;
@@ -25,9 +27,8 @@ class ISpieler;
 // the out-of-action state a spy can impose, dismissal and the static events the windows, the
 // players and the computer opponents follow. The kinds run their own state machines on top.
 //
-// Built so far: everything above except the staff pool, the way to the employer's information
-// office and the reaction to the water level, which come with the pool, the building factory and
-// the water-level manager.
+// The action picture is kept as a key below the in-game menu folder ("%Ingamemenue%"): a save names
+// only that key, so a picture path read from a save can never point anywhere else.
 class NORVELT_API CAngestellter : public CMobil, public KAngestellte
 {
 public:
@@ -98,15 +99,26 @@ public:
   virtual bool istBerater() { return false; }
   virtual bool istSpion() { return false; }
 
+  // Leaves the employer's pool and loses the employer; nothing without an employer.
   void entferneAusPool();
   void geheZurSenke();
+  // The employer's nearest information office; null without employer or office.
+  IGebaeude * getNaechsteEigeneTI();
+  // Walks to that office, or is dismissed when there is none.
+  void geheZurNaechstenEigenenTIOderWerdeEntlassen();
 
   void setAktionsText(const CText & text) { mAktionsText = {text}; }
   void setAktionsText(const std::list<CText> & text) { mAktionsText = text; }
   // The keys' translations joined without separator.
   std::wstring getAktionsText() const;
-  void setAktionsBildDateiName(const CText & name) { mAktionsBildDateiName = name; }
+  // A picture in the in-game menu folder ("%Ingamemenue%" and a relative path); any other name is
+  // logged and leaves no picture.
+  void setAktionsBildDateiName(const CText & name);
+  // "%Ingamemenue%" and the key, or empty.
   const std::string & getAktionsBildDateiName() const { return mAktionsBildDateiName.getText(); }
+  // Whether a key names a file inside the in-game menu folder: a relative path of letters, digits,
+  // "_", "-", "." and "/", with no ".." part.
+  static bool istZulaessigerBildSchluessel(const std::string & schluessel);
 
   using TVerbindungArbeitgeber = CEreignisVerbindung2<CAngestellter *, ISpieler *>;
   using TVerbindungAngestellter = CEreignisVerbindung1<CAngestellter *>;
@@ -147,12 +159,18 @@ protected:
   static CEreignis2<CAngestellter *, int> & fortschritt();
 
   bool hatGeradeArbeitenBeendet() const { return mHatGeradeArbeitenBeendet; }
+  // The first node next to the building: on the staff footpaths (the look becomes the walking
+  // look), else on the roads (the look becomes the car look); null, the look unchanged, when none.
+  CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude, const CAussehen ** aussehen);
+  CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude);
   void setArbeitsKante(CWegeKante * kante);
   CWegeKante & getArbeitsKante() { return *mArbeitsKante; }
   void deleteArbeitsKante();
   void machArbeitsAnimation();
   void geheAufAusserGefechtKante();
   void verlasseAusserGefechtKante();
+  // Non-spies standing on a field whose water level changed go to an office or are dismissed.
+  void wennAenderungWasserstand(const CKoordinate & feld);
 
   bool mIstArbeitend = false;
   bool mHatGeradeArbeitenBeendet = false;
@@ -160,6 +178,7 @@ protected:
 private:
   bool istMobilImunGegenFluten() const override { return istAusserGefechtGesetzt(); }
   std::uint32_t getVerbleibendeAusserGefechtZeit() const;
+  void meldeAnWasserstand();
 
   static TIDMap<CAngestellter> & alleAngestellten();
   static IFabrik *& fabrikZeiger();
@@ -176,8 +195,9 @@ private:
   const CAngestellterTyp * mpAngestelltenTyp = nullptr; // not owned
   CAngestelltenID mAngestelltenID;
   std::list<CText> mAktionsText;         // translation keys, shown joined
-  CText mAktionsBildDateiName;
+  CText mAktionsBildDateiName;           // "%Ingamemenue%" and a checked key, or empty
   CKantenReferenz mArbeitsKante;
+  std::unique_ptr<CEreignisVerbindung1<const CKoordinate &>> mpWasserstandVerbindung;
 };
 
 // Mobile record, identity, name, type, employer, the flags just-finished, working, fleeing, the

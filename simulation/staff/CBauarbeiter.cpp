@@ -1,77 +1,34 @@
 #include "simulation/staff/CBauarbeiter.h"
 
-#include "foundation/CLog.h"
 #include "foundation/TVerweisLeser.h"
-#include "simulation/buildings/IGebaeude.h"
-#include "simulation/staff/CAngestellterTyp.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 
 #include <istream>
 #include <ostream>
 
-CBauarbeiter::CBauarbeiter(const CAngestellterTyp & typ) : CAngestellter(typ) { meldeAnBauarbeiter(); }
+CBauarbeiter::CBauarbeiter(const CAngestellterTyp & typ) : TAngestellterArt(typ) { richteEin(this, false); }
 
-CBauarbeiter::CBauarbeiter(std::istream & ein) : CAngestellter(ein)
+CBauarbeiter::CBauarbeiter(std::istream & ein) : TAngestellterArt(ein) { richteEin(this, true); }
+
+CBauarbeiter::~CBauarbeiter() { meldeAb(this); }
+
+// The staff sinks come with the end points of buildings; until then a dismissed employee stays
+// where it was dismissed.
+const CWegeKnoten * CBauarbeiter::getAngestelltenSenkeWegeKnoten() { return nullptr; }
+
+CKoordinate CBauarbeiter::getKoordinatenVonAngesteltenSenke() const { return CKoordinate(0, 0); }
+
+void CBauarbeiter::aktuallisiereAnzahlDerFreienAngestellten()
 {
-  leseBauarbeiter(ein);
-  meldeAnBauarbeiter();
+  if (getArbeitgeber() != nullptr && getArbeitgeber()->getAngestelltenPool() != nullptr)
+    getArbeitgeber()->getAngestelltenPool()->ueberPruefeFreieBauarbeiterZahl();
 }
-
-CBauarbeiter::~CBauarbeiter() { alle().deregistriere(mBauarbeiterID.getText(), this); }
-
-void CBauarbeiter::meldeAnBauarbeiter()
-{
-  if (!alle().registriere(mBauarbeiterID.getText(), this))
-    CLog::fehler("Bauarbeiter " + mBauarbeiterID.getText() + " gibt es schon; der neue bleibt ohne Eintrag");
-}
-
-TRegistrierung<CBauarbeiter> & CBauarbeiter::alle()
-{
-  static TRegistrierung<CBauarbeiter> registrierung;
-  return registrierung;
-}
-
-IFabrik *& CBauarbeiter::fabrikZeiger()
-{
-  static IFabrik * fabrik = nullptr;
-  return fabrik;
-}
-
-CBauarbeiter * CBauarbeiter::getBauarbeiter(const CBauarbeiterID & id) { return alle().finde(id.getText()); }
 
 const std::string & CBauarbeiter::getZustandsBeschreibung() const
 {
   static const std::string keine;
   return keine;
-}
-
-void CBauarbeiter::schreibeBauarbeiter(std::ostream & aus) const
-{
-  schreibeAngestellten(aus);
-  aus << mBauarbeiterID.getText() << ' ';
-}
-
-void CBauarbeiter::leseBauarbeiter(std::istream & ein)
-{
-  const bool warEingetragen = alle().finde(mBauarbeiterID.getText()) == this;
-  if (warEingetragen)
-    alle().deregistriere(mBauarbeiterID.getText(), this);
-  // The identity read raises the counter, so builders made after a load never reuse it.
-  mBauarbeiterID = CBauarbeiterID(ein);
-  if (warEingetragen)
-    meldeAnBauarbeiter();
-}
-
-std::ostream & operator<<(std::ostream & aus, const CBauarbeiter & bauarbeiter)
-{
-  bauarbeiter.schreibeBauarbeiter(aus);
-  return aus;
-}
-
-std::istream & operator>>(std::istream & ein, CBauarbeiter & bauarbeiter)
-{
-  bauarbeiter.leseAngestellten(ein);
-  bauarbeiter.leseBauarbeiter(ein);
-  return ein;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CBauarbeiter * const & bauarbeiter)
@@ -86,4 +43,17 @@ std::istream & leseBauarbeiterVerweis(std::istream & ein, CBauarbeiter *& bauarb
   return leseVerweis<CBauarbeiterID>(
     ein, bauarbeiter, [](const CBauarbeiterID & id) { return CBauarbeiter::getBauarbeiter(id); }, "Bauarbeiter",
     EVerweisOhneZiel::Ablehnen);
+}
+
+std::ostream & operator<<(std::ostream & aus, const CBauarbeiter & bauarbeiter)
+{
+  bauarbeiter.schreibeArt(aus);
+  return aus;
+}
+
+std::istream & operator>>(std::istream & ein, CBauarbeiter & bauarbeiter)
+{
+  bauarbeiter.leseAngestellten(ein);
+  bauarbeiter.leseArt(ein);
+  return ein;
 }

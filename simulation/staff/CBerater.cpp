@@ -1,41 +1,29 @@
 #include "simulation/staff/CBerater.h"
 
-#include "foundation/CLog.h"
 #include "simulation/buildings/IGebaeude.h"
-#include "simulation/staff/CAngestellterTyp.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 
 #include <istream>
 #include <ostream>
 
-CBerater::CBerater(const CAngestellterTyp & typ) : CAngestellter(typ) { meldeAnBerater(); }
+CBerater::CBerater(const CAngestellterTyp & typ) : TAngestellterArt(typ) { richteEin(this, false); }
 
-CBerater::CBerater(std::istream & ein) : CAngestellter(ein)
+CBerater::CBerater(std::istream & ein) : TAngestellterArt(ein) { richteEin(this, true); }
+
+CBerater::~CBerater() { meldeAb(this); }
+
+// The staff sinks come with the end points of buildings; until then a dismissed employee stays
+// where it was dismissed.
+const CWegeKnoten * CBerater::getAngestelltenSenkeWegeKnoten() { return nullptr; }
+
+CKoordinate CBerater::getKoordinatenVonAngesteltenSenke() const { return CKoordinate(0, 0); }
+
+void CBerater::aktuallisiereAnzahlDerFreienAngestellten()
 {
-  leseBerater(ein);
-  meldeAnBerater();
+  if (getArbeitgeber() != nullptr && getArbeitgeber()->getAngestelltenPool() != nullptr)
+    getArbeitgeber()->getAngestelltenPool()->ueberPruefeFreieBeraterZahl();
 }
-
-CBerater::~CBerater() { alle().deregistriere(mBeraterID.getText(), this); }
-
-void CBerater::meldeAnBerater()
-{
-  if (!alle().registriere(mBeraterID.getText(), this))
-    CLog::fehler("Berater " + mBeraterID.getText() + " gibt es schon; der neue bleibt ohne Eintrag");
-}
-
-TRegistrierung<CBerater> & CBerater::alle()
-{
-  static TRegistrierung<CBerater> registrierung;
-  return registrierung;
-}
-
-IFabrik *& CBerater::fabrikZeiger()
-{
-  static IFabrik * fabrik = nullptr;
-  return fabrik;
-}
-
-CBerater * CBerater::getBerater(const CBeraterID & id) { return alle().finde(id.getText()); }
 
 const std::string & CBerater::getZustandsBeschreibung() const
 {
@@ -45,38 +33,21 @@ const std::string & CBerater::getZustandsBeschreibung() const
 
 bool CBerater::keinBeraterBewirbtDiesesGebaeude(const IGebaeude & gebaeude)
 {
-  for (const auto & [id, berater] : alle())
+  for (const auto & [id, berater] : getAlle())
     if (berater->mpJobGebaeude != nullptr && *berater->mpJobGebaeude == gebaeude)
       return false;
   return true;
 }
 
-void CBerater::schreibeBerater(std::ostream & aus) const
-{
-  schreibeAngestellten(aus);
-  aus << mBeraterID.getText() << ' ';
-}
-
-void CBerater::leseBerater(std::istream & ein)
-{
-  const bool warEingetragen = alle().finde(mBeraterID.getText()) == this;
-  if (warEingetragen)
-    alle().deregistriere(mBeraterID.getText(), this);
-  // The identity read raises the counter, so advisors made after a load never reuse it.
-  mBeraterID = CBeraterID(ein);
-  if (warEingetragen)
-    meldeAnBerater();
-}
-
 std::ostream & operator<<(std::ostream & aus, const CBerater & berater)
 {
-  berater.schreibeBerater(aus);
+  berater.schreibeArt(aus);
   return aus;
 }
 
 std::istream & operator>>(std::istream & ein, CBerater & berater)
 {
   berater.leseAngestellten(ein);
-  berater.leseBerater(ein);
+  berater.leseArt(ein);
   return ein;
 }

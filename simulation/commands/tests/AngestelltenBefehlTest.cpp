@@ -1,0 +1,116 @@
+// The staff commands as they travel: hiring, dismissing, breaking off and sending an employee,
+// written as text and rebuilt for the seat that sent them. Nobody acts on another player's staff.
+
+#include "foundation/tests/CLogMitschnitt.h"
+#include "simulation/commands/CSimulationsBefehlAngestellterBrichtAktionAb.h"
+#include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
+#include "simulation/commands/CSimulationsBefehlAngestelltenEntlassen.h"
+#include "simulation/commands/CSimulationsBefehlSchickeAngestelltenZuKoordinate.h"
+#include "simulation/commands/tests/BefehlsTestHilfen.h"
+#include "simulation/staff/CAngestelltenPool.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+class AngestelltenBefehlTest : public ABefehlsTest
+{
+protected:
+  // The text rebuilt as it arrives from the seat; null when it is refused.
+  static std::unique_ptr<ISimulationsBefehl> baueAuf(const std::string & text, ISpieler * sitz)
+  {
+    return std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(text, sitz));
+  }
+};
+} // namespace
+
+// The hiring text holds the player first, then the kind, and rebuilds to the same player and kind.
+// A kind that is none of the four refuses the text before anything is looked up. Run through the
+// broker, the hire reaches the player's pool, which refuses it while no staff building stands.
+TEST_F(AngestelltenBefehlTest, EinstellenAlsText)
+{
+  const CSimulationsBefehlAngestelltenEinstellen befehl(&mSpieler, "Spion");
+  const std::string text = befehl.getAlsString();
+  const std::string spieler = mSpieler.getObjektID().getText();
+  EXPECT_NE(text.find(spieler + "  Spion "), std::string::npos) << text;
+  auto empfangen = baueAuf(text, &mSpieler);
+  ASSERT_TRUE(empfangen);
+  auto & gelesen = dynamic_cast<CSimulationsBefehlAngestelltenEinstellen &>(*empfangen);
+  EXPECT_EQ(gelesen.getSpieler(), &mSpieler);
+  EXPECT_EQ(gelesen.getAngestelltenArt(), "Spion");
+
+  CLogMitschnitt log;
+  std::string falsch = text;
+  falsch.replace(falsch.find("Spion"), 5, "Zauberer");
+  EXPECT_FALSE(baueAuf(falsch, &mSpieler));
+
+  CTestBefehlsVermittlerSchleife vermittler(&mSpieler);
+  CSimulationsBefehlAngestelltenEinstellen(&mSpieler, "Bauarbeiter").schickeAb();
+  EXPECT_EQ(mSpieler.getAngestelltenPool()->getAnzahlAllerAngestellter(), 0);
+  EXPECT_EQ(vermittler.mTexte.size(), 1u);
+}
+
+// Dismissal through the broker: the seat's own builder loses its employer; another player's builder
+// named by this seat, or a text that names another player, changes nothing. An employee that does
+// not live here, or none, refuses the text.
+TEST_F(AngestelltenBefehlTest, EntlassenNurEigeneAngestellte)
+{
+  CLogMitschnitt log;
+  {
+    CTestBefehlsVermittlerSchleife vermittler(&mSpieler);
+    CSimulationsBefehlAngestelltenEntlassen(&mSpieler, &mFremderBauarbeiter).schickeAb();
+    EXPECT_EQ(mFremderBauarbeiter.getArbeitgeber(), &mAnderer);
+    CSimulationsBefehlAngestelltenEntlassen(&mAnderer, &mFremderBauarbeiter).schickeAb();
+    EXPECT_EQ(mFremderBauarbeiter.getArbeitgeber(), &mAnderer) << "the text acts for the seat, not the named player";
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "gehoert Spieler " + mAnderer.getObjektID().getText()));
+
+    CSimulationsBefehlAngestelltenEntlassen(&mSpieler, &mBauarbeiter).schickeAb();
+    EXPECT_EQ(mBauarbeiter.getArbeitgeber(), nullptr);
+    EXPECT_TRUE(mBauarbeiter.istRecycleWillig());
+  }
+
+  const std::string text = CSimulationsBefehlAngestelltenEntlassen(&mAnderer, &mFremderBauarbeiter).getAlsString();
+  std::string unbekannt = text;
+  const std::string id = mFremderBauarbeiter.getAngestelltenID().getText() + " ";
+  unbekannt.replace(unbekannt.rfind(id), id.size(), "#999 ");
+  EXPECT_FALSE(baueAuf(unbekannt, &mAnderer));
+  std::string keiner = text;
+  keiner.replace(keiner.rfind(id), id.size(), "#0 ");
+  EXPECT_FALSE(baueAuf(keiner, &mAnderer));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Angestellter #999 gibt es nicht"));
+}
+
+// Sending to a field: refused on a field without road kind and for any field while out of action,
+// allowed on a footpath; the default target is (-1,-1). Through the broker the employee gets its
+// target; another player's employee keeps none, and a target off the map is not passed on.
+TEST_F(AngestelltenBefehlTest, SchickeZuKoordinate)
+{
+  EXPECT_EQ(CSimulationsBefehlSchickeAngestelltenZuKoordinate().getZielKoordinate(), CKoordinate(-1, -1));
+  feld({6, 6}).getStrasse().addStrasse(KTestArten::mcSA_Fussweg, 0x5);
+  CSimulationsBefehlSchickeAngestelltenZuKoordinate leer(&mBauarbeiter, CKoordinate(5, 5));
+  CSimulationsBefehlSchickeAngestelltenZuKoordinate weg(&mBauarbeiter, CKoordinate(6, 6));
+  EXPECT_FALSE(leer.istAusfuehrbar());
+  EXPECT_TRUE(weg.istAusfuehrbar());
+  mBauarbeiter.setzeAusserGefecht(100);
+  EXPECT_FALSE(weg.istAusfuehrbar());
+  CSimulationsBefehlAngestellterBrichtAktionAb abbrechen(mBauarbeiter);
+  EXPECT_FALSE(abbrechen.istAusfuehrbar());
+  mBauarbeiter.setzeAusserGefecht(0);
+  EXPECT_TRUE(abbrechen.istAusfuehrbar());
+
+  CLogMitschnitt log;
+  CTestBefehlsVermittlerSchleife vermittler(&mSpieler);
+  weg.schickeAb();
+  EXPECT_NE(mBauarbeiter.getZielSuchKnoten(), nullptr);
+  CSimulationsBefehlSchickeAngestelltenZuKoordinate(&mFremderBauarbeiter, CKoordinate(6, 6)).schickeAb();
+  EXPECT_EQ(mFremderBauarbeiter.getZielSuchKnoten(), nullptr);
+  CSimulationsBefehlSchickeAngestelltenZuKoordinate draussen(&mBauarbeiter, CKoordinate(500, 3));
+  EXPECT_FALSE(draussen.istAusfuehrbar());
+  auto empfangen = baueAuf(draussen.getAlsString(), &mSpieler);
+  ASSERT_TRUE(empfangen);
+  empfangen->fuehreAus();
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "nicht auf der Karte"));
+}
