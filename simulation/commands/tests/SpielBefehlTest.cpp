@@ -12,6 +12,7 @@
 #include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlPlatziereFlughafen.h"
 #include "simulation/commands/CSimulationsBefehlPlatziereGebaeudeTyp.h"
+#include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/commands/CSimulationsBefehlSpielLaden.h"
 #include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertErsteFeriantenInformation.h"
@@ -112,6 +113,48 @@ TEST_F(SpielBefehlTest, FreiesGebaeudeNurImEditorUndFlaechenAbrissNimmtEs)
   abriss.schickeAb();
   EXPECT_EQ(anzahlGebaeude(), vorher);
   EXPECT_TRUE(feld(anker).hatKeinGebaeude());
+}
+
+// A player's building from the editor: refused from text outside it; in it the building stands for
+// the player and the new-building event names it once.
+TEST_F(SpielBefehlTest, GebaeudeFuerSpielerNurImEditorMitEreignis)
+{
+  const CGebaeudeTyp & typ = simulation().getGebaeudeFabrik().getPrototyp("Eisdiele");
+  const CKoordinate anker(8, 8);
+  CSimulationsBefehlSpielerPlatziertGebaeudeTyp befehl(*spieler(), typ, anker);
+  int neue = 0;
+  const IGebaeude * gemeldet = nullptr;
+  class CNeuesGebaeudeZeuge : public CSimulationsBefehlSpielerPlatziertGebaeudeTyp::TVerbindungNeuesGebaeude
+  {
+  public:
+    CNeuesGebaeudeZeuge(int & anzahl, const IGebaeude *& gebaeude) : mrAnzahl(anzahl), mrGebaeude(gebaeude) {}
+    void aufrufen(const IGebaeude & gebaeude) override
+    {
+      ++mrAnzahl;
+      mrGebaeude = &gebaeude;
+    }
+
+  private:
+    int & mrAnzahl;
+    const IGebaeude *& mrGebaeude;
+  } zeuge(neue, gemeldet);
+  CSimulationsBefehlSpielerPlatziertGebaeudeTyp::anmeldenAnEreignisNeuesGebaeude(&zeuge);
+  const std::size_t vorher = anzahlGebaeude();
+
+  befehl.schickeAb();
+  ausText(befehl);
+  EXPECT_EQ(anzahlGebaeude(), vorher) << "refused outside the editor";
+  EXPECT_EQ(neue, 0);
+  {
+    CEditierModus editor;
+    ausText(befehl);
+  }
+  ASSERT_EQ(anzahlGebaeude(), vorher + 1);
+  ASSERT_FALSE(feld(anker).hatKeinGebaeude());
+  EXPECT_EQ(feld(anker).getGebaeude().getBesitzer(), spieler());
+  EXPECT_EQ(neue, 1);
+  EXPECT_EQ(gemeldet, &feld(anker).getGebaeude());
+  CSimulationsBefehlSpielerPlatziertGebaeudeTyp::abmeldenVonEreignisNeuesGebaeude(&zeuge);
 }
 
 // The airport stands on levelled ground of at least height 1 with a ring of map road around it; the
