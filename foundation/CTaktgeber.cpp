@@ -3,6 +3,7 @@
 #include "foundation/CLog.h"
 
 #include <cstdint>
+#include <vector>
 #include <limits>
 #include <string>
 
@@ -78,6 +79,9 @@ void CTaktgeber::AbmeldenVonTakt(CEreignisVerbindung0 * verbindung)
 {
   for (auto & ereignis : mRing)
     ereignis->abmelden(verbindung);
+  // A connection that goes before its deferred registration took effect must never be registered:
+  // its owner is gone by then.
+  std::erase(mAnmeldungen, verbindung);
 }
 
 void CTaktgeber::VerspaetetAbmeldenVonTakt(CEreignisVerbindung0 * verbindung)

@@ -1,12 +1,22 @@
 # Plays the shipped beach set-up for a simulated month by the command file twice with the same
 # seed: both saves must be the same bytes, the save must reload to the same text, the footpath of
-# the command file must have been paid for. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER.
+# the command file must have been paid for. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER;
+# with SZENARIO the game starts from that scenario instead. Its map brings an airport, and buildings
+# are not in the save yet, so a scenario's save is not read back.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
+set(anfang_argumente)
+set(laden_argumente --pruefe-laden)
+set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Spielstand geladen: gleicher Text")
+if(SZENARIO)
+  set(anfang_argumente --szenario ${SZENARIO})
+  set(laden_argumente)
+  set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Gebaeude 1 ")
+endif()
 foreach(lauf eins zwei)
   execute_process(
-    COMMAND ${PROGRAMM} --daten ${DATEN} --befehle ${BEFEHLE} --saat 7 --startgeld 100000 --bauarbeiter 1
-            --schritte 45000 --speichern ${ORDNER}/${lauf}.sav --pruefe-laden
+    COMMAND ${PROGRAMM} --daten ${DATEN} ${anfang_argumente} --befehle ${BEFEHLE} --saat 7 --startgeld 100000
+            --bauarbeiter 1 --schritte 45000 --speichern ${ORDNER}/${lauf}.sav ${laden_argumente}
     OUTPUT_VARIABLE ausgabe_${lauf}
     ERROR_VARIABLE fehler_${lauf}
     RESULT_VARIABLE rueckgabe)
@@ -19,7 +29,7 @@ file(SHA256 ${ORDNER}/zwei.sav zwei)
 if(NOT eins STREQUAL zwei)
   message(FATAL_ERROR "two runs with the same seed wrote different saves")
 endif()
-foreach(erwartet "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Spielstand geladen: gleicher Text")
+foreach(erwartet ${erwartungen})
   string(FIND "${ausgabe_eins}" "${erwartet}" stelle)
   if(stelle EQUAL -1)
     message(FATAL_ERROR "missing \"${erwartet}\" in:\n${ausgabe_eins}")

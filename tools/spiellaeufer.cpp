@@ -4,12 +4,20 @@
 //
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]
+//                [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung]
+//
+// --spieler fills the player list up to N players (network players stand in for the opponents);
+// --urlauber makes N guests of the guest factory's first type; --editor runs as the map editor, so
+// that editor-only commands (finished buildings, the airport) are accepted; --karte-speichern writes
+// the game as a scenario map at the end; --zeitmessung prints the simulated steps per second of the
+// run and their ratio to real time (one step per 40 ms frame).
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
 // player. Save and load never travel as commands: the runner writes the save itself.
 
 #include "foundation/CDatei.h"
+#include "foundation/CHelfer.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
@@ -25,11 +33,16 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/commands/CSimulationsBefehlMapSpeichern.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/map/CMap.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +69,11 @@ struct SEinstellungen
   int bauarbeiter = 0;
   long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
   bool pruefeLaden = false;
+  int spieler = 0;
+  int urlauber = 0;
+  bool editor = false;
+  std::string karteSpeichern;
+  bool zeitmessung = false;
 };
 
 struct SBefehlsZeile
@@ -68,7 +86,8 @@ struct SBefehlsZeile
 void zeigeAufruf()
 {
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
-               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]\n";
+               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]\n"
+               "                    [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung]\n";
 }
 
 bool leseZahl(const std::string & text, long & zahl)
@@ -83,9 +102,9 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
   for (int i = 1; i < argc; ++i)
   {
     const std::string name = argv[i];
-    if (name == "--pruefe-laden")
+    if (name == "--pruefe-laden" || name == "--editor" || name == "--zeitmessung")
     {
-      e.pruefeLaden = true;
+      (name == "--pruefe-laden" ? e.pruefeLaden : name == "--editor" ? e.editor : e.zeitmessung) = true;
       continue;
     }
     if (i + 1 >= argc)
@@ -110,6 +129,12 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.startGeld = zahl;
     else if (name == "--bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
       e.bauarbeiter = static_cast<int>(zahl);
+    else if (name == "--spieler" && leseZahl(wert, zahl) && zahl <= 4)
+      e.spieler = static_cast<int>(zahl);
+    else if (name == "--urlauber" && leseZahl(wert, zahl) && zahl <= 100000)
+      e.urlauber = static_cast<int>(zahl);
+    else if (name == "--karte-speichern")
+      e.karteSpeichern = wert;
     else
       return false;
   }
@@ -209,6 +234,23 @@ int laufe(const SEinstellungen & e)
     return 2;
   }
   CSimulation & simulation = CSLSimulation::getSimulationsObjekt();
+  // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
+  for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
+    CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
+  if (e.urlauber > 0)
+  {
+    CUrlauberFabrik & fabrik = simulation.getUrlauberFabrik();
+    if (fabrik.getPrototypListe().empty())
+    {
+      std::cerr << "Die Urlauberfabrik kennt keinen Urlaubertyp\n";
+      CSLSimulation::beenden();
+      return 2;
+    }
+    for (int i = 0; i < e.urlauber; ++i)
+      fabrik.produziere(*fabrik.getPrototypListe().front());
+  }
+  if (e.editor)
+    CHelfer::schalteGlobalesFlagEin("Editieren");
   if (e.startGeld >= 0)
     for (ISpieler * spieler : ASpieler::getSpielerListe())
       spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
@@ -233,6 +275,7 @@ int laufe(const SEinstellungen & e)
   std::size_t naechster = 0;
   int abgelehnt = 0;
   const std::uint32_t anfang = simulation.getZeitInSchritten();
+  const auto startZeit = std::chrono::steady_clock::now();
   for (long n = 0; n <= e.schritte; ++n)
   {
     const std::uint32_t jetzt = simulation.getZeitInSchritten() - anfang;
@@ -259,7 +302,23 @@ int laufe(const SEinstellungen & e)
       std::cout << wochenZeile(simulation) << "\n";
     }
   }
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
   std::cout << "Ende: " << wochenZeile(simulation) << " | abgelehnte Befehle " << abgelehnt << "\n";
+  if (e.zeitmessung && e.schritte > 0)
+  {
+    const double proSekunde = static_cast<double>(e.schritte) / sekunden;
+    std::cout << "Zeitmessung: " << e.schritte << " Schritte in " << sekunden << " s, " << proSekunde
+              << " Schritte/s, " << proSekunde * 0.040 << "-fache Echtzeit (40 ms je Schritt), Spieler "
+              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << ", Karte "
+              << simulation.getMap()->getAnzahlSpalten() << "x" << simulation.getMap()->getAnzahlZeilen() << "\n";
+  }
+  if (!e.karteSpeichern.empty())
+  {
+    CSimulationsBefehlMapSpeichern(CDateiName(e.karteSpeichern)).fuehreAus();
+    std::cout << "Szenariokarte geschrieben: " << e.karteSpeichern << "\n";
+  }
+  if (e.editor)
+    CHelfer::schalteGlobalesFlagAus("Editieren");
 
   int ergebnis = 0;
   if (!e.speichern.empty())
@@ -297,7 +356,8 @@ int main(int argc, char ** argv)
     return 2;
   }
   // Paths given relative to where the runner was started, before it moves into the data root.
-  for (std::string * pfad : {&einstellungen.befehle, &einstellungen.speichern, &einstellungen.spielstand})
+  for (std::string * pfad :
+       {&einstellungen.befehle, &einstellungen.speichern, &einstellungen.spielstand, &einstellungen.karteSpeichern})
     if (!pfad->empty())
       *pfad = std::filesystem::absolute(*pfad).string();
   return laufe(einstellungen);

@@ -255,6 +255,19 @@ TEST_F(CTaktgeberTest, GestopptesRadSchiebtNurDieWarteschlangenNach)
   EXPECT_FALSE(rad.istImSchritt());
 }
 
+// A connection removed before its deferred registration took effect is never called: its owner
+// may be gone by the next step.
+TEST_F(CTaktgeberTest, AbmeldenVorDerVerspaetetenAnmeldungGilt)
+{
+  CTaktgeber rad(1);
+  rad.VerspaetetAnmeldenAnTakt(a.verbindung());
+  rad.VerspaetetAnmeldenAnTakt(b.verbindung());
+  rad.AbmeldenVonTakt(a.verbindung());
+  schritt(rad, 3);
+  EXPECT_FALSE(rad.istAngemeldet(a.verbindung()));
+  EXPECT_EQ(protokoll, (std::vector<SAufruf>{{"B", 2}, {"B", 3}}));
+}
+
 TEST_F(CTaktgeberTest, RadOhneSchlitzeVerweigertAnmeldungen)
 {
   CLogMitschnitt log;

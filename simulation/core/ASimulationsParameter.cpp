@@ -73,7 +73,9 @@ void ASimulationsParameter::setSzenarioBeschreibung(CSzenarioBeschreibung * besc
 
 std::ostream & operator<<(std::ostream & aus, const ASimulationsParameter & parameter)
 {
-  aus << parameter.mSpielstandDateiName << ' ' << parameter.mMapGroesse << ' ';
+  // The parameters travel to every peer of a network game and stand in every save: the save-game
+  // name of this machine is never written; the place keeps the empty name.
+  aus << CDateiName() << ' ' << parameter.mMapGroesse << ' ';
   aus << static_cast<const IUrlaubsWelt *>(parameter.mpUrlaubsWelt.get()) << ' ';
   aus << parameter.mpMap.get() << ' ';
   aus << static_cast<const CSzenarioBeschreibung *>(parameter.mpSzenarioBeschreibung.get()) << ' ';
@@ -110,7 +112,10 @@ std::istream & operator>>(std::istream & ein, ASimulationsParameter & parameter)
     CDateiName::setWeltenPfad(weltenPfadVorher);
     return ein;
   }
-  parameter.mSpielstandDateiName = dateiName;
+  // A name in the text is never a path to follow: a text names no file to read.
+  if (!dateiName.getName().empty())
+    CLog::warnung("Simulationsparameter: der Spielstandname im Text wird nicht uebernommen");
+  parameter.mSpielstandDateiName = CDateiName();
   parameter.mMapGroesse = groesse;
   parameter.mpUrlaubsWelt = std::move(welt);
   parameter.mpMap = std::move(map);

@@ -5,6 +5,7 @@
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/core/CEreignisKarteTyp0.h"
+#include "simulation/core/CErdBebenEreignisKarte.h"
 #include "simulation/core/CEreignisKarteTyp2.h"
 #include "simulation/core/CEreignisKartenInitDaten.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -57,6 +58,8 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
                                      existiertSimulation() ? &getSimulation() : nullptr);
       if (art == 0)
         fuegeKarteEin(new CEreignisKarteTyp0(daten));
+      else if (art == 1)
+        fuegeKarteEin(new CErdBebenEreignisKarte(daten));
       else if (art == 2)
         fuegeKarteEin(new CEreignisKarteTyp2(daten));
       else

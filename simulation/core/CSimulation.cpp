@@ -7,6 +7,10 @@
 #include "simulation/buildings/CGebaeudeID.h"
 #include "simulation/buildings/CGebaeudeTypID.h"
 #include "simulation/buildings/CWerbungID.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/commands/CSimulationsBefehlPlatziereGebaeudeTyp.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNachrichtenFabrik.h"
@@ -26,6 +30,8 @@
 #include "simulation/map/CSzenarienMap.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
+#include "simulation/mobiles/CLFZQuelle.h"
+#include "simulation/mobiles/CLFZSenke.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CMobilID.h"
 #include "simulation/mobiles/CMobilTypID.h"
@@ -41,10 +47,19 @@
 #include "simulation/staff/CSpionFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberPool.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "simulation/staff/CAngestelltenID.h"
 #include "simulation/staff/CBauarbeiterID.h"
+#include "simulation/guests/CUrlauberID.h"
+#include "simulation/guests/CUrlauberTypID.h"
+#include "simulation/guests/CUrlauberZustandID.h"
+#include "simulation/mobiles/CBusID.h"
+#include "simulation/mobiles/CKFZID.h"
+#include "simulation/staff/CAnimateurID.h"
+#include "simulation/staff/CBeraterID.h"
+#include "simulation/staff/CSpionID.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -63,6 +78,50 @@ struct CSimulationsAnmeldung : ASimulationsKlientIntern, ASimulationsKlientExter
   {
     ASimulationsKlientIntern::setSimulation(simulation);
     ASimulationsKlientExtern::setSimulation(simulation);
+  }
+};
+
+// The staff of a scenario map, reached through the four staff factories of the game's path system.
+struct CSzenarioPersonal
+{
+  template <class TFabrik>
+  static void schreibe(std::ostream & aus, const ISpieler * spieler, TFabrik & fabrik)
+  {
+    // An employee not yet set down on the map (hired, waiting at no staff source) has no field.
+    for (const auto * angestellter : fabrik.getProduktListe())
+      if (angestellter->getArbeitgeberConst() == spieler && angestellter->hatAufenthaltsort())
+        aus << angestellter->getTypNamen() << ' ' << angestellter->getFeldKoordinateRelativZurMapKorregiert() << ' ';
+  }
+
+  template <class TFabrik>
+  static bool stelleEinBei(TFabrik & fabrik, ISpieler & spieler, const CKoordinate & feld)
+  {
+    if (fabrik.getPrototypListe().empty())
+      return false;
+    auto * angestellter = fabrik.produziere(*fabrik.getPrototypListe().front());
+    angestellter->setArbeitgeber(&spieler);
+    angestellter->setZiel(feld);
+    return true;
+  }
+
+  static bool stelleEin(CSimulation & simulation, ISpieler & spieler, const std::string & art, const CKoordinate & feld)
+  {
+    if (art == "Bauarbeiter")
+      return stelleEinBei(simulation.getBauarbeiterFabrik(), spieler, feld);
+    if (art == "Animateur")
+      return stelleEinBei(simulation.getAnimateurFabrik(), spieler, feld);
+    if (art == "Berater")
+      return stelleEinBei(simulation.getBeraterFabrik(), spieler, feld);
+    if (art == "Spion")
+      return stelleEinBei(simulation.getSpionFabrik(), spieler, feld);
+    return false;
+  }
+
+  static void platziereFuerSpieler(ISpieler & besitzer, const CGebaeudeTyp & typ, const CKoordinate & feld)
+  {
+    CMap::TVeraenderungsListe veraenderungen;
+    if (CGebaeudePlatzierung::platziere("Szenariokarte", &typ, &feld, true, &besitzer, veraenderungen) != nullptr)
+      CMap::getSimulationsMap()->ausloesenEreignisAenderungFelder(veraenderungen);
   }
 };
 
@@ -92,20 +151,34 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   mpEreignisKartenFabrik = std::make_unique<CEreignisKartenFabrik>();
   mpEreignisKartenFabrik->initialisiereStapel(mcEreignisKartenStapelDatei);
 
+  // The scenario map is read in three parts: the map now, buildings and staff once the path system
+  // and the locks are built from it.
+  CDatei szenarioDatei;
   CSzenarioBeschreibung * szenario =
     existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
   if (szenario != nullptr)
   {
-    CDatei szenarioDatei;
     szenarioDatei.open(szenario->getMapDateiName());
     if (!szenarioDatei.is_open())
       CLog::fehler("Simulation: die Szenariokarte \"" + szenario->getMapDateiName().getName() +
                    "\" laesst sich nicht oeffnen");
+    mpUrlauberPool = szenario->getUrlauberMixtur() != nullptr
+                       ? std::make_unique<CUrlauberPool>(*szenario->getUrlauberMixtur())
+                       : std::make_unique<CUrlauberPool>();
     ladeSzenarioMap(szenarioDatei);
+    // The game's own copy is made last, so it is the one that checks the medals every day.
+    mpSpielEndeBedingungen = szenario->getSpielEndeBedingungen() != nullptr
+                               ? std::make_unique<CSpielEndeBedingungen>(*szenario->getSpielEndeBedingungen())
+                               : std::make_unique<CSpielEndeBedingungen>();
     setzeStartGeld();
   }
-  else if (parameter.getMap() != nullptr)
-    mpMap = std::make_unique<CMap>(*parameter.getMap());
+  else
+  {
+    mpUrlauberPool = std::make_unique<CUrlauberPool>();
+    if (parameter.getMap() != nullptr)
+      mpMap = std::make_unique<CMap>(*parameter.getMap());
+    mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>();
+  }
   if (mpMap == nullptr)
   {
     CLog::fehler("Simulation: ohne Szenario und ohne vorbereitete Karte entsteht eine leere Karte");
@@ -114,10 +187,6 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
   CMap::setSimulationsMap(mpMap.get());
   getSpielZeit().reset();
-  if (szenario != nullptr && szenario->getUrlauberMixtur() != nullptr)
-    mpUrlauberPool = std::make_unique<CUrlauberPool>(*szenario->getUrlauberMixtur());
-  else
-    mpUrlauberPool = std::make_unique<CUrlauberPool>();
 
   mpBehandlerKarteIstAufgedeckt =
     std::make_unique<TKartenBehandler>(this, &CSimulation::wennEreignisKarteIstAufgedeckt);
@@ -134,8 +203,10 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   if (szenario != nullptr)
   {
     mpWegeSystem->bauAuf(mpMap.get());
+    ladeSzenarioGebaeude(szenarioDatei);
     if (existiertNorveltManager())
       getNorveltManager().getSchleusenVerwaltung().bauAuf();
+    ladeSzenarioAngestellte(szenarioDatei);
   }
 
   starteTakt();
@@ -153,6 +224,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
 CSimulation::~CSimulation()
 {
+  mpSpielEndeBedingungen.reset();
   mpWegeSystem->AbmeldenVonSimulation();
   stoppeTakt();
 
@@ -166,6 +238,9 @@ CSimulation::~CSimulation()
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
+  // The aircraft sources and sinks name the game's airports: they go with them.
+  CLFZSenke::loescheAlle();
+  CLFZQuelle::loescheAlle();
   mpUrlauberPool.reset();
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
@@ -204,16 +279,24 @@ void CSimulation::setzeIDZaehlerZurueck()
 {
   CAbrissstelleID::reset();
   CAngestelltenID::reset();
+  CAnimateurID::reset();
   CBauarbeiterID::reset();
   CBaustelleID::reset();
+  CBeraterID::reset();
+  CBusID::reset();
   CGebaeudeID::reset();
   CGebaeudeID::getTopper().maximiere(1);
   CGebaeudeTypID::reset();
   CGebaeudeTypID::getTopper().maximiere(1);
+  CKFZID::reset();
   CMobilID::reset();
   CMobilTypID::reset();
   CSchienenID::reset();
   CSpielerID::reset();
+  CSpionID::reset();
+  CUrlauberID::reset();
+  CUrlauberTypID::reset();
+  CUrlauberZustandID::reset();
   CWegeKanteID::reset();
   CWegeKnotenID::reset();
   CWerbungID::reset();
@@ -223,6 +306,8 @@ void CSimulation::bereiteLadenVor()
 {
   CMobil::loescheAlleMobile();
   mpGebaeudeFabrik->recycleAlleKomposita();
+  CLFZSenke::loescheAlle();
+  CLFZQuelle::loescheAlle();
   CKonflikt::loescheAlleKonflikte();
   AWerbung::loescheAlleWerbungen();
   setzeIDZaehlerZurueck();
@@ -234,12 +319,15 @@ void CSimulation::bereiteLadenVor()
   std::abort();
 }
 
+std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }
+
 int CSimulation::getAnzahlUrlauber()
 {
-  return mpWegeSystem ? static_cast<int>(mpWegeSystem->getUrlauberFabrik().getProduktListe().size()) : 0;
+  int anzahl = 0;
+  for ([[maybe_unused]] const auto * urlauber : mpWegeSystem->getUrlauberFabrik().getProduktListe())
+    ++anzahl;
+  return anzahl;
 }
-
-std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }
 
 void CSimulation::schritt()
 {
@@ -312,8 +400,102 @@ void CSimulation::ladeSzenarioMap(std::istream & ein)
   mpMap = std::make_unique<CMap>(szenarienMap);
 }
 
-void CSimulation::speichereSzenarioGebaeude(std::ostream &) { fehlenderTeil("Szenariogebaeude"); }
-void CSimulation::speichereSzenarioAngestellte(std::ostream &) { fehlenderTeil("Szenarioangestellte"); }
+void CSimulation::speichereSzenarioGebaeude(std::ostream & aus)
+{
+  aus << " { ";
+  for (const CGebaeude * gebaeude : mpGebaeudeFabrik->getProduktListe())
+  {
+    aus << gebaeude->getGebaeudeTyp().getName() << ' ' << gebaeude->getKoordinate() << ' ';
+    ISpieler * besitzer = gebaeude->getBesitzer();
+    aus << (besitzer != nullptr ? besitzer->getSpielerNummer() + 1 : 0) << ' ';
+  }
+  aus << " } " << '\n';
+}
+
+void CSimulation::speichereSzenarioAngestellte(std::ostream & aus)
+{
+  aus << " { ";
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    aus << " [ " << spieler->getSpielerNummer() + 1 << ' ';
+    CSzenarioPersonal::schreibe(aus, spieler, getBauarbeiterFabrik());
+    CSzenarioPersonal::schreibe(aus, spieler, getAnimateurFabrik());
+    CSzenarioPersonal::schreibe(aus, spieler, getBeraterFabrik());
+    CSzenarioPersonal::schreibe(aus, spieler, getSpionFabrik());
+    aus << " ] ";
+  }
+  aus << " } " << '\n';
+}
+
+// Every read checks the stream: a file cut short ends the block, whatever it held so far stands.
+void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.putback(zeichen);
+    std::string typName;
+    CKoordinate feld;
+    int nummer = 0;
+    if (!(ein >> typName >> feld >> nummer))
+    {
+      CLog::fehler("Szenariokarte: ein Gebaeudeeintrag ist unvollstaendig; die Gebaeude enden hier");
+      return;
+    }
+    if (!CGebaeudeFabrik::istGueltigerPrototypName(typName))
+    {
+      CLog::fehler("Szenariokarte: Gebaeudetyp \"" + typName + "\" uebersprungen");
+      continue;
+    }
+    ISpieler * besitzer = ASpieler::getSpielerMitDerNummer(nummer);
+    const CGebaeudeTyp & typ = mpGebaeudeFabrik->getPrototyp(typName);
+    if (besitzer != nullptr)
+    {
+      if (!besitzer->istDummySpieler())
+        CSzenarioPersonal::platziereFuerSpieler(*besitzer, typ, feld);
+    }
+    else if (typ.istFlughafen() || typ.istNationalParkTurm())
+    {
+      CSimulationsBefehlPlatziereGebaeudeTyp::msBeimLadenEineSzenarios = true;
+      CSimulationsBefehlPlatziereGebaeudeTyp(typ, feld).fuehreAus();
+      CSimulationsBefehlPlatziereGebaeudeTyp::msBeimLadenEineSzenarios = false;
+    }
+  }
+}
+
+void CSimulation::ladeSzenarioAngestellte(std::istream & ein)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    int nummer = 0;
+    if (zeichen != '[' || !(ein >> nummer))
+    {
+      CLog::fehler("Szenariokarte: der Personalblock ist beschaedigt; das Personal endet hier");
+      return;
+    }
+    ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer);
+    while (ein >> zeichen && zeichen != ']')
+    {
+      ein.putback(zeichen);
+      std::string art;
+      CKoordinate feld;
+      if (!(ein >> art >> feld))
+      {
+        CLog::fehler("Szenariokarte: ein Personaleintrag ist unvollstaendig; das Personal endet hier");
+        return;
+      }
+      if (spieler == nullptr || spieler->istDummySpieler())
+        continue;
+      if (!CSzenarioPersonal::stelleEin(*this, *spieler, art, feld))
+        CLog::fehler("Szenariokarte: Personal der Art \"" + art + "\" gibt es nicht; uebersprungen");
+    }
+  }
+}
 CWegeGraphFusswegeAngestellte & CSimulation::getWegeGraphAngestellte() { return mpWegeSystem->getWegeGraphAngestellte(); }
 CBauarbeiterFabrik & CSimulation::getBauarbeiterFabrik() { return mpWegeSystem->getBauarbeiterFabrik(); }
 IWegeSystem & CSimulation::getWegeSystem() { return *mpWegeSystem; }
@@ -459,6 +641,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
   CBaustelle::speicherAlleBaustellen(aus);
   aus << *simulation.mpWegeSystem << '\n';
   aus << *simulation.mpMap << '\n';
+  aus << *simulation.mpSpielEndeBedingungen << '\n';
   CKonflikt::speicherAlleKonflikte(aus);
   aus << ']';
   return aus;
@@ -502,6 +685,10 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     if (ein)
       ein >> *simulation.mpWegeSystem;
     ein >> *simulation.mpMap;
+    ein >> *simulation.mpSpielEndeBedingungen;
+    // The parameters read above brought a scenario with conditions of its own, made later than the
+    // game's: a fresh copy makes the game's the one that checks again.
+    simulation.mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>(*simulation.mpSpielEndeBedingungen);
     CKonflikt::ladeAlleKonflikte(ein);
     zeichen = 0;
     ein >> zeichen;

@@ -24,6 +24,8 @@ class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
 class CMap;
 class CNachrichtenFabrik;
+class CSpielEndeBedingungen;
+class CUrlauberPool;
 class CWegeSystem;
 
 // A running game inside the simulation library. The simulation facade makes exactly one from the
@@ -113,7 +115,7 @@ public:
   const CAnimateurFabrik & getAnimateurFabrikConst() override;
   const CSpionFabrik & getSpionFabrikConst() override;
   const CUrlauberFabrik & getUrlauberFabrikConst() override;
-  CSpielEndeBedingungen * getSpielEndeBedingungen() override { return nullptr; }
+  CSpielEndeBedingungen * getSpielEndeBedingungen() override { return mpSpielEndeBedingungen.get(); }
   CStatistikFlughafen * getStatistikFlughafen() override { return nullptr; }
 
   void pausiere(bool pausiert) override { mbPausiert = pausiert; }
@@ -126,6 +128,12 @@ public:
   void ladeSzenarioMap(std::istream & ein) override;
   void speichereSzenarioGebaeude(std::ostream & aus) override;
   void speichereSzenarioAngestellte(std::ostream & aus) override;
+  // The buildings of a scenario map: ownerless airports and national-park towers and the buildings
+  // of real players are placed finished; others, and those of placeholder players, are skipped.
+  virtual void ladeSzenarioGebaeude(std::istream & ein);
+  // The staff of a scenario map: each entry hires an employee of that kind for its player and sends
+  // it to its field; entries of placeholder players or players beyond the list are skipped.
+  virtual void ladeSzenarioAngestellte(std::istream & ein);
   CWegeGraphFusswegeAngestellte & getWegeGraphAngestellte() override;
   CMap * getMap() override { return mpMap.get(); }
   CBauarbeiterFabrik & getBauarbeiterFabrik() override;
@@ -137,11 +145,20 @@ public:
   CNachrichtenFabrik * getNachrichtenFabrik() override { return mpNachrichtenFabrik.get(); }
   CUrlauberFabrik & getUrlauberFabrik() override;
   CUrlauberPool * getUrlauberPool() override { return mpUrlauberPool.get(); }
-  // The guests present in the game: the guest factory's products.
+  // All guests of the guest factory, those on holiday and those on their way.
   int getAnzahlUrlauber() override;
   CZeit & getZeit() override { return getSpielZeit(); }
 
   TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
+  // Every message the game spreads; nothing on screen listens yet.
+  void anmeldenAnEreignisNachricht(CEreignisVerbindung1<const CNachricht &> * verbindung)
+  {
+    mEreignisNachricht.anmelden(verbindung);
+  }
+  void abmeldenVonEreignisNachricht(CEreignisVerbindung1<const CNachricht &> * verbindung)
+  {
+    mEreignisNachricht.abmelden(verbindung);
+  }
   CEreignisKartenFabrik & getEreignisKartenFabrik() { return *mpEreignisKartenFabrik; }
   std::int32_t getReserviert() const { return mReserviert; }
 
@@ -169,10 +186,11 @@ private:
 
   std::unique_ptr<CWegeSystem> mpWegeSystem;
   std::unique_ptr<CGebaeudeFabrik> mpGebaeudeFabrik;
-  std::unique_ptr<CUrlauberPool> mpUrlauberPool; // from the scenario's guest mixture
   std::unique_ptr<CNachrichtenFabrik> mpNachrichtenFabrik;
   std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;
   std::int32_t mReserviert = 0; // 0 in every new game; kept through save games unchanged
+  std::unique_ptr<CSpielEndeBedingungen> mpSpielEndeBedingungen;
+  std::unique_ptr<CUrlauberPool> mpUrlauberPool;
   std::unique_ptr<CMap> mpMap;
   bool mbPausiert = true;
   bool mbVollstaendigGeladen = false;

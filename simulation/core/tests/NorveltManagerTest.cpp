@@ -61,6 +61,8 @@ TEST(NorveltManagerTest, BautAufUndRaeumtInOrdnungAb)
 TEST(NorveltManagerTest, SimulationsTaktVorAnimationsTakt)
 {
   CNorveltManager manager;
+  // The module's clock outlives every game, and the last game's end stopped it.
+  CNorveltManager::getTaktManager().start();
   std::vector<std::string> protokoll;
   CTestVerbindung simulation([&] { protokoll.push_back("Simulation"); });
   CTestVerbindung animation([&] { protokoll.push_back("Animation"); });

@@ -46,8 +46,9 @@ protected:
 };
 } // namespace
 
-// Every setting kind with a random map: written and read back into fresh parameters, the save file,
-// size, kind, map and scenario are the same, and the text reads back to the same text.
+// Every setting kind with a random map: written and read back into fresh parameters, size, kind,
+// map and scenario are the same and the text reads back to the same text; the save-game name of the
+// writing machine stays out of the text.
 TEST_F(SimulationsParameterTest, TextformHinUndZurueck)
 {
   for (const char * welt : {"StrandWelt", "SafariWelt", "TiefseeWelt", "TestWelt"})
@@ -67,8 +68,8 @@ TEST_F(SimulationsParameterTest, TextformHinUndZurueck)
     std::istringstream ein(geschrieben);
     CSimulationsParameter gelesen(ein);
     ASSERT_TRUE(ein);
-    EXPECT_EQ(gelesen.getSpielstandDateiName().getName(), "benutzer/spielstaende/spiel1.sav");
-    EXPECT_TRUE(gelesen.gibtSpielstand());
+    EXPECT_EQ(geschrieben.find("spiel1.sav"), std::string::npos) << "no save path in the text";
+    EXPECT_FALSE(gelesen.gibtSpielstand());
     EXPECT_EQ(gelesen.getMapGroesse(), CIntvector2D(23, 23));
     ASSERT_NE(gelesen.getUrlaubsWelt(), nullptr);
     EXPECT_EQ(gelesen.getUrlaubsWelt()->getWeltName(), welt);

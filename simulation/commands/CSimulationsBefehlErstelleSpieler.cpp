@@ -1,0 +1,4 @@
+#include "simulation/commands/CSimulationsBefehlErstelleSpieler.h"
+
+const CKlassenName CSimulationsBefehlErstelleSpieler::mKlassenName("CSimulationsBefehlErstelleSpieler");
+const CSimulationsBefehlErstelleSpieler CSimulationsBefehlErstelleSpieler::mRegistriereDies(CSimulationsBefehlErstelleSpieler::mKlassenName);
