@@ -3,7 +3,6 @@
 #include "foundation/CLog.h"
 
 #include <cstdint>
-#include <vector>
 #include <limits>
 #include <string>
 
@@ -79,8 +78,7 @@ void CTaktgeber::AbmeldenVonTakt(CEreignisVerbindung0 * verbindung)
 {
   for (auto & ereignis : mRing)
     ereignis->abmelden(verbindung);
-  // A connection that goes before its deferred registration took effect must never be registered:
-  // its owner is gone by then.
+  // A late registration still waiting for the end of the step must not outlive its connection.
   std::erase(mAnmeldungen, verbindung);
 }
 

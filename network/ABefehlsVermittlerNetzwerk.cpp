@@ -5,25 +5,74 @@
 #include "network/ADirectPlayKlient.h"
 #include "network/CNetzwerkNachrichtMsgIDReceive.h"
 #include "network/IDirectPlayAbstraktion.h"
+#include "network/CSimulationsBefehlZyklus.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/core/ISimulationsBefehl.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
 
+#include <array>
 #include <memory>
+#include <sstream>
 
 std::uint32_t ABefehlsVermittlerNetzwerk::mLocalPlayerDPNID = 0;
 std::uint32_t ABefehlsVermittlerNetzwerk::mHostDPNID = 0;
 std::atomic<int> ABefehlsVermittlerNetzwerk::msAnzahlAufnehmende{0};
+bool ABefehlsVermittlerNetzwerk::msEmpfangLaeuft = false;
+std::uint32_t ABefehlsVermittlerNetzwerk::msEmpfangsAbsender = 0;
 
 namespace
 {
 const std::uint32_t mcVermittlerNiemand = 0;
+
+struct CVermittlerLokalerSpieler : ALokalerSpielerKlient
+{
+  static ISpieler * spieler() { return existiertLokalerSpieler() ? &getLokalerSpieler() : nullptr; }
+};
+
+// Marks the received message being carried out, also when that ends early.
+class CVermittlerEmpfang
+{
+public:
+  CVermittlerEmpfang(bool & laeuft, std::uint32_t & absender, std::uint32_t neu)
+    : mLaeuft(laeuft), mAbsender(absender), mVorherLaeuft(laeuft), mVorherAbsender(absender)
+  {
+    mLaeuft = true;
+    mAbsender = neu;
+  }
+  ~CVermittlerEmpfang()
+  {
+    mLaeuft = mVorherLaeuft;
+    mAbsender = mVorherAbsender;
+  }
+  CVermittlerEmpfang(const CVermittlerEmpfang &) = delete;
+  CVermittlerEmpfang & operator=(const CVermittlerEmpfang &) = delete;
+
+private:
+  bool & mLaeuft;
+  std::uint32_t & mAbsender;
+  bool mVorherLaeuft;
+  std::uint32_t mVorherAbsender;
+};
+
+template <std::size_t N>
+bool vermittlerNameIn(const std::array<const char *, N> & namen, const std::string & name)
+{
+  for (const char * n : namen)
+    if (name == n)
+      return true;
+  return false;
 }
+} // namespace
 
 ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand) { ++msAnzahlAufnehmende; }
 
 ABefehlsVermittlerNetzwerk::~ABefehlsVermittlerNetzwerk()
 {
   loescheAlleNachrichten();
+  abmeldenVonGrundTakt();
   if (mbInitialisierungsPhase)
     --msAnzahlAufnehmende;
 }
@@ -39,19 +88,215 @@ std::int32_t ABefehlsVermittlerNetzwerk::behandleAbschicken(ISimulationsBefehl &
 {
   if (mbInitialisierungsPhase)
   {
+    if (auto * basis = dynamic_cast<ASimulationsBefehl *>(&befehl))
+      basis->setHandelnderSpieler(CVermittlerLokalerSpieler::spieler());
     versende(getEmpfaenger(), befehl.getAlsString());
     befehl.fuehreAus();
+    return 0;
   }
-  else
-    fuegeAbzuschickendenBefehlHinzu(CBefehlAlsText(befehl.getAlsString()));
+  const std::string name = befehl.getBefehlsName();
+  if (istNieVonAussen(name))
+  {
+    // Saving concerns this machine only; loading or editing would leave the others behind.
+    if (name == "CSimulationsBefehlSpielLaden" || name == "CSimulationsBefehlMapSpeichern" || name == "CSimulationsBefehlSpielSpeichern")
+    {
+      if (name == "CSimulationsBefehlSpielLaden")
+      {
+        CLog::fehler("Netzwerk: im Netzwerkspiel wird kein Spielstand geladen");
+        return 0;
+      }
+      if (auto * basis = dynamic_cast<ASimulationsBefehl *>(&befehl))
+        basis->setHandelnderSpieler(CVermittlerLokalerSpieler::spieler());
+      befehl.fuehreAus();
+      return 0;
+    }
+    CLog::fehler("Netzwerk: Befehl " + name + " gibt es im Netzwerkspiel nicht");
+    return 0;
+  }
+  fuegeAbzuschickendenBefehlVonHinzu(getLocalPlayerDPNID(), CBefehlAlsText(befehl.getAlsString()));
   return 0;
 }
 
-// Creating the simulation of a network game belongs to the simulation facade, which this build of
-// the simulation library does not contain yet; the request is refused openly.
-void ABefehlsVermittlerNetzwerk::initialisiereSimulation(ASimulationsParameter &)
+void ABefehlsVermittlerNetzwerk::initialisiereSimulation(ASimulationsParameter & parameter)
 {
-  CLog::fehler("Netzwerk: keine Simulation erstellt, die Simulationsfassade fehlt");
+  if (!CSLSimulation::initialisiere(parameter))
+  {
+    CLog::fehler("Netzwerk: das Spiel liess sich nicht anlegen");
+    return;
+  }
+  mbWartend = true;
+  beendeInitialisierung();
+}
+
+void ABefehlsVermittlerNetzwerk::fuegeAbzuschickendenBefehlVonHinzu(std::uint32_t absender, const CBefehlAlsText & befehl)
+{
+  if (mbMitAbsenderEintraegen && (!mbHatLetztenAbsender || mLetzterAbsender != absender))
+  {
+    const CSimulationsBefehlZyklusAbsender eintrag(absender);
+    mVersandListe.push_back(CBefehlAlsText(eintrag.getAlsString()));
+    mbHatLetztenAbsender = true;
+    mLetzterAbsender = absender;
+  }
+  mVersandListe.push_back(befehl);
+}
+
+void ABefehlsVermittlerNetzwerk::verschickeAlleAbzuschickendeBefehle()
+{
+  CSimulationsBefehlZyklus zyklus(mZyklusNummer, getLocalPlayerDPNID(), mVersandListe);
+  versende(getEmpfaenger(), zyklus);
+  mVersandListe.clear();
+  mbHatLetztenAbsender = false;
+}
+
+void ABefehlsVermittlerNetzwerk::anmeldenAnGrundTakt()
+{
+  if (mpTaktVerbindung)
+    return;
+  mpTaktVerbindung = std::make_unique<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>>(this, &ABefehlsVermittlerNetzwerk::wennGrundTakt);
+  mpSchrittVerbindung =
+    std::make_unique<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>>(this, &ABefehlsVermittlerNetzwerk::wennSchrittBeginnt);
+  anmeldenAnTakt(mpTaktVerbindung.get(), 3, 0);
+  anmeldenAnWegeSystemTakt(mpSchrittVerbindung.get());
+}
+
+void ABefehlsVermittlerNetzwerk::abmeldenVonGrundTakt()
+{
+  if (!mpTaktVerbindung)
+    return;
+  // The clock goes with its game: a broker that outlives the game has nothing to leave.
+  if (existiertTaktManager())
+  {
+    abmeldenVonTakt(mpTaktVerbindung.get(), 3);
+    abmeldenVonWegeSystemTakt(mpSchrittVerbindung.get());
+  }
+  mpTaktVerbindung.reset();
+  mpSchrittVerbindung.reset();
+}
+
+void ABefehlsVermittlerNetzwerk::wennGrundTakt()
+{
+  if (mbExekutieren)
+  {
+    wennExekutionsTakt();
+    ++mZyklusNummer;
+  }
+  else
+    wennWeiterTakt();
+  mbExekutieren = !mbExekutieren;
+}
+
+void ABefehlsVermittlerNetzwerk::wennSchrittBeginnt()
+{
+  if (!mbAusfuehrungFaellig)
+    return;
+  mbAusfuehrungFaellig = false;
+  wennAusfuehrungFaellig();
+}
+
+void ABefehlsVermittlerNetzwerk::warten()
+{
+  mbWartend = true;
+  if (CSLSimulation::istInitialisiert())
+    CSLSimulation::pausiere(true);
+}
+
+void ABefehlsVermittlerNetzwerk::wartenBeenden()
+{
+  mbWartend = false;
+  if (CSLSimulation::istInitialisiert())
+    CSLSimulation::pausiere(false);
+}
+
+bool ABefehlsVermittlerNetzwerk::getEmpfangsAbsender(std::uint32_t & dpnid)
+{
+  if (msEmpfangLaeuft)
+    dpnid = msEmpfangsAbsender;
+  return msEmpfangLaeuft;
+}
+
+ISpieler * ABefehlsVermittlerNetzwerk::getSpielerZuDPNID(std::uint32_t dpnid)
+{
+  ISpieler * lokal = CVermittlerLokalerSpieler::spieler();
+  if (lokal != nullptr && dpnid == getLocalPlayerDPNID())
+    return lokal;
+  // Compared as text, so that looking a participant up changes no identity counter.
+  const std::string id = "#" + std::to_string(dpnid);
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (spieler->getObjektID().getText() == id)
+      return spieler;
+  return nullptr;
+}
+
+bool ABefehlsVermittlerNetzwerk::nenntDenAbsender(const ASimulationsBefehl & befehl, const ISpieler * genannt)
+{
+  if (!befehl.istAusText())
+    return true;
+  const ISpieler * handelnder = befehl.getHandelnderSpieler();
+  if (genannt != nullptr && handelnder != nullptr && genannt->istGleicherSpielerWie(*handelnder))
+    return true;
+  CLog::fehler("Netzwerk: Befehl " + befehl.getBefehlsName() + " nennt einen anderen Spieler als seinen Absender; verworfen");
+  return false;
+}
+
+bool ABefehlsVermittlerNetzwerk::istNetzwerkBefehl(const std::string & befehlsName)
+{
+  static const std::array<const char *, 9> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
+                                                   "CSimulationsBefehlZyklus", "CSimulationsBefehlZyklusAbsender",
+                                                   "CSimulationsBefehlBereitMeldung", "CSimulationsBefehlStartScreenChat",
+                                                   "CSimulationsBefehlSpielerAusschliessen", "CSimulationsBefehlSpielerVerlaesstSpiel",
+                                                   "CSimulationsBefehlStartScreenSynchronisation"};
+  return vermittlerNameIn(namen, befehlsName);
+}
+
+bool ABefehlsVermittlerNetzwerk::istNurVomHost(const std::string & befehlsName)
+{
+  static const std::array<const char *, 3> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlSpielerAusschliessen",
+                                                  "CSimulationsBefehlStartScreenSynchronisation"};
+  return vermittlerNameIn(namen, befehlsName);
+}
+
+bool ABefehlsVermittlerNetzwerk::istNieVonAussen(const std::string & befehlsName)
+{
+  static const std::array<const char *, 6> namen{"CSimulationsBefehlSpielSpeichern", "CSimulationsBefehlSpielLaden",
+                                                  "CSimulationsBefehlMapSpeichern", "CSimulationsBefehlPlatziereGebaeudeTyp",
+                                                  "CSimulationsBefehlPlatziereFlughafen", "CSimulationsBefehlErstelleSpieler"};
+  return vermittlerNameIn(namen, befehlsName);
+}
+
+std::string ABefehlsVermittlerNetzwerk::befehlsNameVon(const std::string & text)
+{
+  std::istringstream ein(text);
+  std::string name;
+  ein >> name;
+  return name;
+}
+
+bool ABefehlsVermittlerNetzwerk::nimmtAn(const std::string & befehlsName, std::uint32_t) const
+{
+  if (befehlsName == CSimulationsBefehlZyklusAbsender::mKlassenName.getName() || istNieVonAussen(befehlsName))
+    return false;
+  // In a running game a participant's commands reach the others only through the cycle lists: one
+  // sent past them would run on one machine alone.
+  return mbInitialisierungsPhase || istNetzwerkBefehl(befehlsName);
+}
+
+std::int32_t ABefehlsVermittlerNetzwerk::behandleEmpfangVon(std::uint32_t absender, const std::string & text,
+                                                             std::unique_ptr<ISimulationsBefehl> & befehl)
+{
+  const std::string name = befehlsNameVon(text);
+  if (!nimmtAn(name, absender))
+  {
+    CLog::warnung("Netzwerk: Befehl " + name + " von Spieler " + std::to_string(absender) + " nicht angenommen");
+    return 0;
+  }
+  befehl.reset(ASimulationsBefehl::newNachricht(text, getSpielerZuDPNID(absender)));
+  if (!befehl)
+  {
+    CLog::warnung("Netzwerk: unlesbaren Befehl von Spieler " + std::to_string(absender) + " verworfen");
+    return 0;
+  }
+  CVermittlerEmpfang empfang(msEmpfangLaeuft, msEmpfangsAbsender, absender);
+  return behandleEmpfang(*befehl);
 }
 
 std::int32_t ABefehlsVermittlerNetzwerk::behandleEmpfang(ISimulationsBefehl & befehl)
@@ -81,13 +326,29 @@ std::int32_t ABefehlsVermittlerNetzwerk::versende(const std::uint32_t & empfaeng
 
 void ABefehlsVermittlerNetzwerk::fuehreAlleAuszufuehrendenBefehleAus()
 {
-  for (const CBefehlAlsText & text : mExekutionsListe)
+  // Taken out first: a command may add to the lists while it runs.
+  std::list<CBefehlAlsText> liste;
+  liste.swap(mExekutionsListe);
+  ISpieler * handelnder = nullptr;
+  for (const CBefehlAlsText & text : liste)
   {
-    std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(text.getText()));
+    const std::string name = befehlsNameVon(text.getText());
+    if (name == CSimulationsBefehlZyklusAbsender::mKlassenName.getName())
+    {
+      std::unique_ptr<ISimulationsBefehl> eintrag(ASimulationsBefehl::newNachricht(text.getText()));
+      auto * absender = dynamic_cast<CSimulationsBefehlZyklusAbsender *>(eintrag.get());
+      handelnder = absender != nullptr ? getSpielerZuDPNID(absender->getDPNID()) : nullptr;
+      continue;
+    }
+    if (istNetzwerkBefehl(name) || istNieVonAussen(name))
+    {
+      CLog::fehler("Netzwerk: Befehl " + name + " gehoert in keine Zyklusliste; verworfen");
+      continue;
+    }
+    std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(text.getText(), handelnder));
     if (befehl)
       befehl->fuehreAus();
   }
-  mExekutionsListe.clear();
 }
 
 void ABefehlsVermittlerNetzwerk::kopiereAlleAbzuschickendenBefehleZudenAuszufuehrendenBefehlen()

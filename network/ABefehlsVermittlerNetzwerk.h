@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CEreignisBehandler0.h"
 #include "network/ANetzwerkLogger.h"
 #include "network/ZeltrupAPI.h"
 #include "platform/dplay/DPlayTypen.h"
@@ -10,14 +11,27 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 
+class ASimulationsBefehl;
 class CKritischerAbschnitt;
 class INetzwerkNachricht;
+class ISpieler;
 
 // Base of the host's and the peers' command brokers, and keeper of the queue of received network
 // messages. In the initialisation phase (the lobby) a command is sent at once and carried out at
 // once on the sender; in the running phase commands are collected for the lock-step cycle.
+//
+// Trust. A command that comes from another machine acts for the player of the seat the session
+// reports as its sender, never for one its text names. Commands only the host may send, and the
+// commands that save, load or edit, are refused from the wrong sender before they are rebuilt.
+// In the host's cycle list each participant's commands follow an entry naming that participant,
+// so that every machine lets them act for the same player.
+//
+// The commands of a cycle run at the start of the simulation step after the execution event, on
+// every machine alike: a peer that had to wait for the list then runs them at the same point of
+// the game as the host, who never waits for it.
 class ZELTRUP_API ABefehlsVermittlerNetzwerk : public IBefehlsVermittler, public ANetzwerkLogger, public ASimulationsTaktKlient
 {
 public:
@@ -27,25 +41,41 @@ public:
   ~ABefehlsVermittlerNetzwerk() override;
 
   std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override;
+  // Creates the game, paused, and leaves the rest to the host's or the peer's broker.
   void initialisiereSimulation(ASimulationsParameter & parameter) override;
   virtual void wennExekutionsTakt() = 0;
   virtual void wennWeiterTakt() = 0;
   virtual void beendeInitialisierung() = 0;
   // A command received from another participant: carried out here, neither forwarded nor collected.
   virtual std::int32_t behandleEmpfang(ISimulationsBefehl & befehl);
+  // A command text that the participant `absender` sent: checked against the sender, rebuilt
+  // acting for the sender's player and handed to behandleEmpfang. The command stays with `befehl`.
+  std::int32_t behandleEmpfangVon(std::uint32_t absender, const std::string & text, std::unique_ptr<ISimulationsBefehl> & befehl);
+  // Whether a command of that class is taken from that sender at all.
+  virtual bool nimmtAn(const std::string & befehlsName, std::uint32_t absender) const;
 
   std::int32_t versende(const std::uint32_t & empfaenger, ISimulationsBefehl & befehl);
   std::int32_t versende(const std::uint32_t & empfaenger, const std::string & text);
 
   void fuegeAbzuschickendenBefehlHinzu(const CBefehlAlsText & befehl) { mVersandListe.push_back(befehl); }
+  // The same for a command of the participant `absender`; the host's lists name the participant
+  // before its commands.
+  void fuegeAbzuschickendenBefehlVonHinzu(std::uint32_t absender, const CBefehlAlsText & befehl);
   void fuegeAuszufuehrendenBefehlHinzu(const CBefehlAlsText & befehl) { mExekutionsListe.push_back(befehl); }
-  // Rebuilds every command of the execution list from its text, in order, and carries it out;
-  // a text that rebuilds nothing is skipped (the reader has logged why). Empties the list.
+  // Rebuilds every command of the execution list from its text, in order, and carries it out for
+  // the participant the last sender entry before it names (for nobody before the first); a text
+  // that rebuilds nothing, and a network or save/load/edit command, is skipped. Empties the list.
   void fuehreAlleAuszufuehrendenBefehleAus();
+  void verschickeAlleAbzuschickendeBefehle();
   void kopiereAlleAbzuschickendenBefehleZudenAuszufuehrendenBefehlen();
   const std::list<CBefehlAlsText> & getExekutionsListe() const { return mExekutionsListe; }
   const std::list<CBefehlAlsText> & getVersandListe() const { return mVersandListe; }
   int getZyklusNummer() const { return mZyklusNummer; }
+  bool istAmGrundTakt() const { return mpTaktVerbindung != nullptr; }
+
+  void warten();
+  void wartenBeenden();
+  bool istWartend() const { return mbWartend; }
 
   bool istInInitialisierungsPhase() const { return mbInitialisierungsPhase; }
   void setIstInInitialisierungsPhase(bool phase);
@@ -56,6 +86,20 @@ public:
   static void setLocalPlayerDPNID(std::uint32_t dpnid) { mLocalPlayerDPNID = dpnid; }
   static const std::uint32_t & getLocalPlayerDPNID() { return mLocalPlayerDPNID; }
 
+  // The sender of the received message being carried out; false outside one.
+  static bool getEmpfangsAbsender(std::uint32_t & dpnid);
+  // The player of a participant on this machine: the local player for the own id; null for none.
+  static ISpieler * getSpielerZuDPNID(std::uint32_t dpnid);
+  // A lobby report that names a player must name the sender's: one rebuilt from text that names
+  // another (or none) is refused with a line in the log.
+  static bool nenntDenAbsender(const ASimulationsBefehl & befehl, const ISpieler * genannt);
+  static bool istNetzwerkBefehl(const std::string & befehlsName);
+  static bool istNurVomHost(const std::string & befehlsName);
+  // Saving, loading and editing: never taken from another machine nor from a cycle list.
+  static bool istNieVonAussen(const std::string & befehlsName);
+  // The class name a command text begins with.
+  static std::string befehlsNameVon(const std::string & text);
+
   // Whether a broker in its initialisation phase exists: only then are new participants admitted.
   // Read by the session's worker thread.
   static bool nimmtTeilnehmerAuf() { return msAnzahlAufnehmende.load() > 0; }
@@ -64,12 +108,21 @@ public:
   static void schrittNichtBlockierend();
 
   static constexpr DWORD mMsgSendenTimeOut = 0;
-  static constexpr DWORD mDXSendFlags = DPNSEND_SYNC | DPNSEND_NOLOOPBACK | DPNSEND_NOCOMPLETE;
+  // Guaranteed: a lost or reordered cycle message would stall or split the lock-step.
+  static constexpr DWORD mDXSendFlags = DPNSEND_SYNC | DPNSEND_NOLOOPBACK | DPNSEND_NOCOMPLETE | DPNSEND_GUARANTEED;
 
 protected:
   ABefehlsVermittlerNetzwerk();
 
   void setEmpfaenger(const std::uint32_t & empfaenger) { mpEmpfaenger = &empfaenger; }
+  void setMitAbsenderEintraegen(bool mit) { mbMitAbsenderEintraegen = mit; }
+
+  void anmeldenAnGrundTakt();
+  void abmeldenVonGrundTakt();
+  // The commands of the execution list run at the start of the next simulation step.
+  void fuehreAusImNaechstenSchritt() { mbAusfuehrungFaellig = true; }
+  // Called at that point; the peer sends its own list there as well.
+  virtual void wennAusfuehrungFaellig() { fuehreAlleAuszufuehrendenBefehleAus(); }
 
   static void pushNachricht(INetzwerkNachricht * nachricht);
   static INetzwerkNachricht * popNachricht();
@@ -78,6 +131,9 @@ protected:
   static void loescheAlleNachrichten();
 
 private:
+  void wennGrundTakt();
+  void wennSchrittBeginnt();
+
   static bool istNachrichtVorhanden();
   static std::list<INetzwerkNachricht *> & nachrichtenQueue();
   static CKritischerAbschnitt & kaNachrichtenQueue();
@@ -87,8 +143,18 @@ private:
   std::list<CBefehlAlsText> mExekutionsListe;
   std::list<CBefehlAlsText> mVersandListe;
   int mZyklusNummer = 0;
+  bool mbExekutieren = false;
+  bool mbWartend = false;
+  bool mbAusfuehrungFaellig = false;
+  bool mbMitAbsenderEintraegen = false;
+  bool mbHatLetztenAbsender = false;
+  std::uint32_t mLetzterAbsender = 0;
+  std::unique_ptr<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>> mpTaktVerbindung;
+  std::unique_ptr<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>> mpSchrittVerbindung;
 
   static std::uint32_t mLocalPlayerDPNID;
   static std::uint32_t mHostDPNID;
   static std::atomic<int> msAnzahlAufnehmende;
+  static bool msEmpfangLaeuft;
+  static std::uint32_t msEmpfangsAbsender;
 };

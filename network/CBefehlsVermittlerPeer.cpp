@@ -1,28 +1,51 @@
 #include "network/CBefehlsVermittlerPeer.h"
 
-#include "foundation/CLog.h"
-
-namespace
-{
-void peerOhneGleichschritt(const char * was)
-{
-  CLog::fehler(std::string("Netzwerk: ") + was + " verworfen, der Gleichschritt laufender Spiele fehlt noch");
-}
-} // namespace
+#include "network/CSimulationsBefehlInitialisierung.h"
+#include "network/CSimulationsBefehlZyklus.h"
 
 // Refers to the stored host DPNID itself, so a host DPNID stored later is the one sent to.
 CBefehlsVermittlerPeer::CBefehlsVermittlerPeer() { setEmpfaenger(getHostDPNID()); }
 
-void CBefehlsVermittlerPeer::JemandHatInitialisierungBeendet() {}
-
-// The running game's cycle is not part of this build (see the host's broker).
-void CBefehlsVermittlerPeer::neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &)
+void CBefehlsVermittlerPeer::beendeInitialisierung()
 {
-  peerOhneGleichschritt("Befehlsliste des Hosts");
+  CSimulationsBefehlInitialisierungBeendet beendet;
+  beendet.schickeAb();
+  setIstInInitialisierungsPhase(false);
+  anmeldenAnGrundTakt();
+  wartenBeenden();
 }
 
-void CBefehlsVermittlerPeer::wennExekutionsTakt() { peerOhneGleichschritt("Ausführungstakt"); }
+void CBefehlsVermittlerPeer::wennExekutionsTakt()
+{
+  if (mbListeErhalten)
+    fuehreAusImNaechstenSchritt();
+  else
+    warten();
+}
 
-void CBefehlsVermittlerPeer::wennWeiterTakt() {}
+void CBefehlsVermittlerPeer::neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> & befehle)
+{
+  mbListeErhalten = true;
+  for (const CBefehlAlsText & befehl : befehle)
+    fuegeAuszufuehrendenBefehlHinzu(befehl);
+  if (istWartend())
+  {
+    wartenBeenden();
+    fuehreAusImNaechstenSchritt();
+  }
+}
 
-void CBefehlsVermittlerPeer::beendeInitialisierung() { peerOhneGleichschritt("Ende der Initialisierung"); }
+void CBefehlsVermittlerPeer::neuenZyklusBeginnen()
+{
+  fuehreAlleAuszufuehrendenBefehleAus();
+  verschickeAlleAbzuschickendeBefehle();
+  mbListeErhalten = false;
+}
+
+bool CBefehlsVermittlerPeer::nimmtAn(const std::string & befehlsName, std::uint32_t absender) const
+{
+  if (!ABefehlsVermittlerNetzwerk::nimmtAn(befehlsName, absender))
+    return false;
+  const bool nurVomHost = istNurVomHost(befehlsName) || befehlsName == CSimulationsBefehlZyklus::mKlassenName.getName();
+  return !nurVomHost || absender == getHostDPNID();
+}

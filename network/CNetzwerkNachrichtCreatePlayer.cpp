@@ -33,6 +33,9 @@ std::int32_t CNetzwerkNachrichtCreatePlayer::fuehreAus()
     ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(dpnid);
     auto * lokal = new CLokalerSpieler();
     lokal->setObjektID(CSpielerID(dpnid));
+    // Every other machine names this player so: the games of all participants must agree.
+    if (const std::string name = info->getName(); ASpieler::istZulaessigerName(name) && !name.empty())
+      lokal->setName(name);
     ereignisSpielerWurdeErstellt().feuern(lokal);
     return 0;
   }

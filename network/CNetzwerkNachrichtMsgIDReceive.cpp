@@ -58,12 +58,6 @@ std::int32_t CNetzwerkNachrichtMsgIDReceive::fuehreAus()
     CLog::warnung("Netzwerk: Befehl von " + absender + ", der kein Spieler der Sitzung ist, verworfen");
     return 0;
   }
-  mpEmpfangen.reset(ASimulationsBefehl::newNachricht(mText));
-  if (!mpEmpfangen)
-  {
-    CLog::warnung("Netzwerk: unlesbaren Befehl von Spieler " + absender + " verworfen");
-    return 0;
-  }
-  CSLNetzwerk::getBefehlsVermittlerNetzwerk().behandleEmpfang(*mpEmpfangen);
+  CSLNetzwerk::getBefehlsVermittlerNetzwerk().behandleEmpfangVon(mNachricht.dpnidSender, mText, mpEmpfangen);
   return 0;
 }

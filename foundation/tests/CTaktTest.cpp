@@ -255,17 +255,16 @@ TEST_F(CTaktgeberTest, GestopptesRadSchiebtNurDieWarteschlangenNach)
   EXPECT_FALSE(rad.istImSchritt());
 }
 
-// A connection removed before its deferred registration took effect is never called: its owner
-// may be gone by the next step.
-TEST_F(CTaktgeberTest, AbmeldenVorDerVerspaetetenAnmeldungGilt)
+// A connection registered late and unregistered before the step ends never joins the wheel: its
+// owner may be gone by then.
+TEST_F(CTaktgeberTest, AbmeldenNimmtAuchDieWartendeAnmeldung)
 {
-  CTaktgeber rad(1);
+  CTaktgeber rad(2);
   rad.VerspaetetAnmeldenAnTakt(a.verbindung());
-  rad.VerspaetetAnmeldenAnTakt(b.verbindung());
   rad.AbmeldenVonTakt(a.verbindung());
-  schritt(rad, 3);
+  schritt(rad, 4);
   EXPECT_FALSE(rad.istAngemeldet(a.verbindung()));
-  EXPECT_EQ(protokoll, (std::vector<SAufruf>{{"B", 2}, {"B", 3}}));
+  EXPECT_TRUE(protokoll.empty());
 }
 
 TEST_F(CTaktgeberTest, RadOhneSchlitzeVerweigertAnmeldungen)

@@ -3,6 +3,7 @@
 #include "foundation/CText.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "foundation/CEreignisVerbindung1.h"
+#include "foundation/CEreignisVerbindung2.h"
 #include "network/ADirectPlay.h"
 #include "network/CApplicationDescription.h"
 #include "network/CPlayerInfo.h"
@@ -185,4 +186,16 @@ public:
   int mGeschlossen = 0;
   DPNHANDLE mSuchen = 0;
   DPN_SP_CAPS mCaps;
+};
+
+// A connection with two arguments that calls a function.
+template <class A, class B>
+class CNetzTestVerbindung2 : public CEreignisVerbindung2<A, B>
+{
+public:
+  explicit CNetzTestVerbindung2(std::function<void(A, B)> funktion) : mFunktion(std::move(funktion)) {}
+  void aufrufen(A a, B b) override { mFunktion(a, b); }
+
+private:
+  std::function<void(A, B)> mFunktion;
 };

@@ -385,7 +385,7 @@ TEST_F(NetzwerkNachrichtTest, FassadeHostJoinUndClose)
   ASSERT_EQ(mpDP->mGesendet.size(), 1u);
   EXPECT_EQ(mpDP->mGesendet[0].first, DPNID_ALL_PLAYERS_GROUP);
   EXPECT_EQ(mpDP->mGesendet[0].second, CNetzTestBefehl("Hallo").getAlsString());
-  EXPECT_EQ(mpDP->mSendeFlags, DPNSEND_SYNC | DPNSEND_NOLOOPBACK | DPNSEND_NOCOMPLETE);
+  EXPECT_EQ(mpDP->mSendeFlags, DPNSEND_SYNC | DPNSEND_NOLOOPBACK | DPNSEND_NOCOMPLETE | DPNSEND_GUARANTEED);
   EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"Hallo"});
 
   meldeSpieler(mcHost);

@@ -8,6 +8,7 @@
 #include "platform/d3d/IDirect3DTexture8.h"
 #include "platform/windows/CProgrammFenster.h"
 
+#include <string>
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -334,6 +335,7 @@ bool IDirect3DDevice8::pruefeWert(std::uint32_t zustand, std::uint32_t wert, boo
 
 HRESULT IDirect3DDevice8::SetRenderState(D3DRENDERSTATETYPE zustand, std::uint32_t wert)
 {
+  protokolliere("SetRenderState " + std::to_string(zustand) + " " + std::to_string(wert));
   if (!pruefeWert(zustand, wert, false))
   {
     CLog::fehler("SetRenderState " + std::to_string(zustand) + ": Wert " + std::to_string(wert) + " nicht vorhanden");
@@ -355,6 +357,7 @@ HRESULT IDirect3DDevice8::GetRenderState(D3DRENDERSTATETYPE zustand, std::uint32
 HRESULT IDirect3DDevice8::SetTextureStageState(std::uint32_t stufe, D3DTEXTURESTAGESTATETYPE zustand,
                                                std::uint32_t wert)
 {
+  protokolliere("SetTextureStageState " + std::to_string(stufe) + " " + std::to_string(zustand) + " " + std::to_string(wert));
   if (stufe >= 8 || !pruefeWert(zustand, wert, true))
   {
     CLog::fehler("SetTextureStageState " + std::to_string(stufe) + "/" + std::to_string(zustand) + ": Wert " +
@@ -410,6 +413,7 @@ HRESULT IDirect3DDevice8::GetRenderTarget(IDirect3DSurface8 ** flaeche)
 
 HRESULT IDirect3DDevice8::SetRenderTarget(IDirect3DSurface8 * ziel, IDirect3DSurface8 * tiefe)
 {
+  protokolliere(std::string("SetRenderTarget ") + (ziel ? "ziel" : "null") + " " + (tiefe ? "tiefe" : "null"));
   if (!aktiviere())
     return D3DERR_INVALIDCALL;
   IDirect3DSurface8 * neu = ziel ? ziel : mpZiel;
@@ -433,6 +437,7 @@ HRESULT IDirect3DDevice8::SetRenderTarget(IDirect3DSurface8 * ziel, IDirect3DSur
 
 HRESULT IDirect3DDevice8::BeginScene()
 {
+  protokolliere("BeginScene");
   if (mSzene || !aktiviere())
     return D3DERR_INVALIDCALL;
   mSzene = true;
@@ -441,6 +446,7 @@ HRESULT IDirect3DDevice8::BeginScene()
 
 HRESULT IDirect3DDevice8::EndScene()
 {
+  protokolliere("EndScene");
   if (!mSzene || !aktiviere())
     return D3DERR_INVALIDCALL;
   leereStapel();
@@ -451,6 +457,7 @@ HRESULT IDirect3DDevice8::EndScene()
 HRESULT IDirect3DDevice8::Clear(std::uint32_t anzahl, const D3DRECT * rechtecke, std::uint32_t flags,
                                 D3DCOLOR farbe, float z, std::uint32_t schablone)
 {
+  protokolliere("Clear " + std::to_string(anzahl) + " " + std::to_string(flags) + " " + std::to_string(farbe) + " " + std::to_string(z) + " " + std::to_string(schablone));
   (void)schablone;
   if (!aktiviere() || !mpZiel || (anzahl > 0 && !rechtecke))
     return D3DERR_INVALIDCALL;
@@ -585,6 +592,7 @@ HRESULT IDirect3DDevice8::lesePixel(IDirect3DSurface8 * flaeche, std::vector<D3D
 HRESULT IDirect3DDevice8::CreateDepthStencilSurface(std::uint32_t breite, std::uint32_t hoehe, D3DFORMAT format,
                                                     D3DMULTISAMPLE_TYPE mehrfach, IDirect3DSurface8 ** flaeche)
 {
+  protokolliere("CreateDepthStencilSurface " + std::to_string(breite) + " " + std::to_string(hoehe) + " " + std::to_string(format) + " " + std::to_string(mehrfach));
   if (!flaeche)
     return D3DERR_INVALIDCALL;
   *flaeche = nullptr;
@@ -624,6 +632,11 @@ HRESULT IDirect3DDevice8::CreateDepthStencilSurface(std::uint32_t breite, std::u
 
 HRESULT IDirect3DDevice8::SetTransform(D3DTRANSFORMSTATETYPE art, const D3DMATRIX * matrix)
 {
+  if (matrix != nullptr && art == D3DTS_WORLD)
+    protokolliere("SetTransform " + std::to_string(art) + " " + std::to_string(matrix->_41) + " " +
+                  std::to_string(matrix->_42) + " " + std::to_string(matrix->_43));
+  else
+    protokolliere("SetTransform " + std::to_string(art));
   D3DMATRIX * ziel = art == D3DTS_WORLD ? &mWelt : art == D3DTS_VIEW ? &mSicht : art == D3DTS_PROJECTION ? &mProjektion : nullptr;
   if (!ziel || !matrix)
   {
@@ -645,6 +658,12 @@ HRESULT IDirect3DDevice8::GetTransform(D3DTRANSFORMSTATETYPE art, D3DMATRIX * ma
 
 HRESULT IDirect3DDevice8::SetLight(std::uint32_t index, const D3DLIGHT8 * licht)
 {
+  if (licht != nullptr)
+    protokolliere("SetLight " + std::to_string(index) + " " + std::to_string(licht->Diffuse.r) + " " +
+                  std::to_string(licht->Diffuse.g) + " " + std::to_string(licht->Diffuse.b) + " " +
+                  std::to_string(licht->Diffuse.a) + " " + std::to_string(licht->Direction.x) + " " +
+                  std::to_string(licht->Direction.y) + " " + std::to_string(licht->Direction.z) + " " +
+                  std::to_string(licht->Range));
   if (!licht || licht->Type != D3DLIGHT_DIRECTIONAL ||
       (licht->Direction.x == 0.0f && licht->Direction.y == 0.0f && licht->Direction.z == 0.0f) ||
       !std::isfinite(licht->Direction.x) || !std::isfinite(licht->Direction.y) || !std::isfinite(licht->Direction.z))
@@ -658,6 +677,7 @@ HRESULT IDirect3DDevice8::SetLight(std::uint32_t index, const D3DLIGHT8 * licht)
 
 HRESULT IDirect3DDevice8::LightEnable(std::uint32_t index, bool an)
 {
+  protokolliere("LightEnable " + std::to_string(index) + " " + (an ? "1" : "0"));
   auto it = mLichter.find(index);
   if (an && (it == mLichter.end() || !it->second.an))
   {
@@ -686,6 +706,7 @@ HRESULT IDirect3DDevice8::LightEnable(std::uint32_t index, bool an)
 
 HRESULT IDirect3DDevice8::SetTexture(std::uint32_t stufe, IDirect3DTexture8 * textur)
 {
+  protokolliere("SetTexture " + std::to_string(stufe));
   if (stufe != 0 || (textur && textur->getGeraet() != this))
   {
     CLog::fehler("SetTexture: nur Stufe 0 mit einer Textur dieses Geraets");
@@ -707,6 +728,7 @@ std::uint32_t IDirect3DDevice8::eckenGroesse(std::uint32_t format)
 
 HRESULT IDirect3DDevice8::SetVertexShader(std::uint32_t format)
 {
+  protokolliere("SetVertexShader " + std::to_string(format));
   if ((format & 0x00E) != D3DFVF_XYZ || (format & ~(D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_TEX1)) != 0)
   {
     CLog::fehler("SetVertexShader: Knotenformat " + std::to_string(format) + " nicht vorhanden");
@@ -918,6 +940,7 @@ void IDirect3DDevice8::sammle(D3DPRIMITIVETYPE art, std::uint32_t dreiecke, cons
 HRESULT IDirect3DDevice8::DrawPrimitiveUP(D3DPRIMITIVETYPE art, std::uint32_t anzahl, const void * ecken,
                                           std::uint32_t schritt)
 {
+  protokolliere("DrawPrimitiveUP " + std::to_string(art) + " " + std::to_string(anzahl) + " " + std::to_string(schritt));
   std::uint32_t eckenAnzahl = 0;
   if (!pruefeZeichnung("DrawPrimitiveUP", art, anzahl, ecken, schritt, eckenAnzahl))
     return D3DERR_INVALIDCALL;
@@ -932,6 +955,7 @@ HRESULT IDirect3DDevice8::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE art, std::uint
                                                  const void * indizes, D3DFORMAT indexFormat, const void * ecken,
                                                  std::uint32_t schritt)
 {
+  protokolliere("DrawIndexedPrimitiveUP " + std::to_string(art) + " " + std::to_string(anzahl));
   std::uint32_t indexAnzahl = 0;
   if (!pruefeZeichnung("DrawIndexedPrimitiveUP", art, anzahl, ecken, schritt, indexAnzahl))
     return D3DERR_INVALIDCALL;

@@ -80,6 +80,10 @@ public:
   // rows from the top, as ARGB; formats without alpha read opaque.
   HRESULT lesePixel(IDirect3DSurface8 * flaeche, std::vector<D3DCOLOR> & pixel);
 
+  // Our own, for tests: while set, every state, transform, light, texture, scene, clear, depth-buffer
+  // and draw call appends one line (its name and its numeric arguments) to the list.
+  void setProtokoll(std::vector<std::string> * protokoll) { mpProtokoll = protokoll; }
+
   // The largest texture edge the context takes.
   std::uint32_t getGroessteTexturKante() const { return mGroessteKante; }
 
@@ -103,6 +107,11 @@ private:
 
   // Makes the device's context current; false when it has none.
   bool aktiviere();
+  void protokolliere(const std::string & zeile)
+  {
+    if (mpProtokoll != nullptr)
+      mpProtokoll->push_back(zeile);
+  }
   // Sends out both batches (quads of sprites and fonts, the device's own triangles).
   void leereStapel();
   // The quad batch; triangles waiting before it go out first, so the drawing order holds.
@@ -146,6 +155,7 @@ private:
   IDirect3DSurface8 * mpZiel = nullptr;
   IDirect3DSurface8 * mpZielTiefe = nullptr;
   bool mSzene = false;
+  std::vector<std::string> * mpProtokoll = nullptr; // not owned; tests only
   std::map<std::uint32_t, std::uint32_t> mZustaende;
   std::map<std::uint32_t, std::uint32_t> mStufenZustaende;
   std::vector<AGeraeteKind *> mKinder;

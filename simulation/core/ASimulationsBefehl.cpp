@@ -134,19 +134,28 @@ bool ASimulationsBefehl::eatPreParameterString(std::istream & ein, std::string &
 
 // Characters are taken one by one, not word by word, so that the parameters reach their reader
 // exactly as they were written (blanks inside texts included).
-bool ASimulationsBefehl::leseBisBefehlsEnde(std::istream & ein, std::string & parameter)
+bool ASimulationsBefehl::leseBisBefehlsEnde(std::istream & ein, std::string & parameter, bool mitBefehlsTexten)
 {
   const std::string ende = mcBefehlsEnde;
   const std::locale ort = ein.getloc();
   parameter.clear();
   std::string wort;
+  bool imBefehlsText = false;
   while (true)
   {
     const std::istream::int_type c = ein.peek();
     const bool amEnde = c == std::istream::traits_type::eof();
+    if (mitBefehlsTexten && !amEnde)
+    {
+      // A held text never contains '>', so the first one ends it.
+      if (!imBefehlsText && c == '<')
+        imBefehlsText = true;
+      else if (imBefehlsText && c == '>')
+        imBefehlsText = false;
+    }
     if (amEnde || std::isspace(static_cast<char>(c), ort))
     {
-      if (wort == ende)
+      if (wort == ende && !imBefehlsText)
       {
         parameter.resize(parameter.size() - ende.size());
         return true;
@@ -187,8 +196,9 @@ ISimulationsBefehl * ASimulationsBefehl::baueAuf(std::istream & ein, std::string
   }
   // The whole command is taken off the stream before anything else is checked, so that whatever
   // is wrong with it, the next command starts where this one ends.
+  const auto * art = dynamic_cast<const ASimulationsBefehl *>(registrierung().finde(name));
   std::string parameter;
-  if (!leseBisBefehlsEnde(ein, parameter))
+  if (!leseBisBefehlsEnde(ein, parameter, art != nullptr && art->enthaeltBefehlsTexte()))
   {
     grund = "Text endet vor dem Befehlsende";
     return nullptr;

@@ -70,6 +70,9 @@ public:
   ISpieler * getHandelnderSpieler() const { return mpHandelnderSpieler; }
   // Whether the command was rebuilt from a text rather than built here with its arguments.
   bool istAusText() const { return mbAusText; }
+  // Whether the parameters hold whole command texts, each between '<' and '>': a closing word
+  // there belongs to that text, not to this command (the network's cycle command).
+  virtual bool enthaeltBefehlsTexte() const { return false; }
 
   // Rebuilds one command from its text; the caller owns the result. The command is framed by its
   // marks: the opening must follow the name, and the parameter reader sees only what stands
@@ -134,7 +137,7 @@ private:
   // The command, or null with the reason.
   static ISimulationsBefehl * baueAuf(std::istream & ein, std::string & name, std::string & grund);
   // Everything up to the next closing word, which is consumed; false when the input ends first.
-  static bool leseBisBefehlsEnde(std::istream & ein, std::string & parameter);
+  static bool leseBisBefehlsEnde(std::istream & ein, std::string & parameter, bool mitBefehlsTexten);
   static bool leseParameter(ISimulationsBefehl & befehl, const std::string & parameter, std::string & grund);
 
   static CRegistrierung & registrierung();

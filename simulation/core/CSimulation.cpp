@@ -321,14 +321,6 @@ void CSimulation::bereiteLadenVor()
 
 std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }
 
-int CSimulation::getAnzahlUrlauber()
-{
-  int anzahl = 0;
-  for ([[maybe_unused]] const auto * urlauber : mpWegeSystem->getUrlauberFabrik().getProduktListe())
-    ++anzahl;
-  return anzahl;
-}
-
 void CSimulation::schritt()
 {
   if (istPausiert())

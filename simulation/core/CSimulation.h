@@ -145,7 +145,7 @@ public:
   CNachrichtenFabrik * getNachrichtenFabrik() override { return mpNachrichtenFabrik.get(); }
   CUrlauberFabrik & getUrlauberFabrik() override;
   CUrlauberPool * getUrlauberPool() override { return mpUrlauberPool.get(); }
-  // All guests of the guest factory, those on holiday and those on their way.
+  // The guests present in the game: the guest factory's products, on holiday or on their way.
   int getAnzahlUrlauber() override;
   CZeit & getZeit() override { return getSpielZeit(); }
 

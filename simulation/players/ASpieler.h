@@ -87,6 +87,9 @@ public:
   static ISpieler * getSpieler(const CSpielerID & id) { return spielerListe().getSpieler(id); }
   // Takes the player out of the list without deleting it.
   static void entferneSpieler(ISpieler * spieler) { spielerListe().entferne(spieler); }
+  // The same players in the order of `liste` (a network game takes the host's seat order); players
+  // missing from it leave the list without being deleted.
+  static void ersetzeSpielerListe(const CSpielerListe & liste) { spielerListe() = liste; }
   // Deletes every player of the list.
   static void loeschAlleSpielerAusListe() { spielerListe().loescheAlle(); }
   // Reads the kind word and makes that kind of player from the rest of its text; null for a word

@@ -12,6 +12,7 @@
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
 #include "foundation/tests/TestDatenWurzel.h"
+#include "graphics/CGrafikObjekt.h"
 #include "graphics/CTestGrafik.h"
 #include "graphics/IGrafikObjekt.h"
 #include "gui/framework/views/CGlobal.h"
@@ -31,7 +32,8 @@ struct SZeichenAufruf
     MalenSkaliert,
     Text,
     KopieAufBackbuffer,
-    Recycle
+    Recycle,
+    Fuellen // only with CAufzeichnendeGrafik::fuellungenAufzeichnen
   };
   EArt art = EArt::Malen;
   const IGrafikObjekt * ziel = nullptr;
@@ -93,12 +95,21 @@ public:
   {
     return produziereGrafikObjektAusDatei(name.getName(), farbe, maske, ausschnitt);
   }
+  // With fuellungenAufzeichnen set, surfaces made from now on write their fills down too.
+  IGrafikObjekt & produziereGrafikObjektRGB(int breite, int hoehe, std::uint32_t farbe, bool maske) override
+  {
+    if (!fuellungenAufzeichnen)
+      return CTestGrafik::produziereGrafikObjektRGB(breite, hoehe, farbe, maske);
+    mFuellBilder.push_back(std::make_unique<CFuellBild>(*this, breite, hoehe));
+    return *mFuellBilder.back();
+  }
   int getAufloesungX() const override { return 800; }
   int getAufloesungY() const override { return 600; }
 
   std::vector<SZeichenAufruf> aufrufe;
   std::map<std::string, CIntvector2D> dateiGroessen;
   std::vector<std::string> geladeneDateien;
+  bool fuellungenAufzeichnen = false;
 
   // How often the picture was given back.
   int anzahlRecycle(const IGrafikObjekt * objekt) const
@@ -118,6 +129,27 @@ public:
   }
 
 private:
+  // A surface picture that reports its fills to the engine.
+  class CFuellBild : public CGrafikObjekt
+  {
+  public:
+    CFuellBild(CAufzeichnendeGrafik & grafik, int breite, int hoehe) : CGrafikObjekt(CDateiName()), mGrafik(grafik)
+    {
+      setGroesse(breite, hoehe);
+      setAusschnitt(CRechteck(0, 0, breite, hoehe));
+    }
+    void fuelle(const CRechteck & rechteck, std::uint32_t farbe) override
+    {
+      mGrafik.merke(SZeichenAufruf::EArt::Fuellen, this, nullptr, static_cast<float>(rechteck.getPositionX()),
+                    static_cast<float>(rechteck.getPositionY()), &rechteck, CFloatVektor2D(1.0f, 1.0f), farbe);
+    }
+
+  private:
+    CAufzeichnendeGrafik & mGrafik;
+  };
+
+  std::vector<std::unique_ptr<CFuellBild>> mFuellBilder;
+
   void merke(SZeichenAufruf::EArt art, const IGrafikObjekt * ziel, const IGrafikObjekt * quelle, float x, float y,
              const CRechteck * klipp, CFloatVektor2D skalierung, std::uint32_t farbe)
   {

@@ -2,9 +2,10 @@
 
 #include "gui/framework/PavrinAPI.h"
 
-class CCursorWaehler;
+class CStrassenTexturVerwaltung;
 
-// The game view's cursor chooser, which registers itself here while it lives.
+// The slot through which the road drawers, road previews and deep-sea billboards reach the road
+// texture registry of the game view, which fills it while it lives.
 class PAVRIN_API ACursorWaehlerKlient
 {
 public:
@@ -13,9 +14,9 @@ public:
   ACursorWaehlerKlient & operator=(const ACursorWaehlerKlient &) = default;
   virtual ~ACursorWaehlerKlient() = default;
 
-  static CCursorWaehler * getCursorWaehler() { return mpCursorWaehler; }
-  static void setCursorWaehler(CCursorWaehler * waehler) { mpCursorWaehler = waehler; }
+  static CStrassenTexturVerwaltung * getCursorWaehler() { return mpCursorWaehler; }
+  static void setCursorWaehler(CStrassenTexturVerwaltung * verwaltung) { mpCursorWaehler = verwaltung; }
 
 private:
-  static CCursorWaehler * mpCursorWaehler;
+  static CStrassenTexturVerwaltung * mpCursorWaehler;
 };

@@ -15,6 +15,7 @@ public:
 
 protected:
   static CSpielAnsicht & getSpielAnsicht() { return *mspSpielAnsicht; }
+  static bool existiertSpielAnsicht() { return mspSpielAnsicht != nullptr; }
 
 private:
   friend class CSpielAnsicht;

@@ -15,4 +15,4 @@ CSpielZustand * ASpielZustandKlient::mpSpielZustand = nullptr;
 COptionenMenue * AOptionenMenueKlient::mpOptionenMenue = nullptr;
 CAngestelltenBefehlsFabrik * AAngestelltenBefehlsFabrikKlient::mpAngestelltenBefehlsFabrik = nullptr;
 CAudioMeldungsGenerator * AAudioMeldungsKlient::mpAudioMeldungsGenerator = nullptr;
-CCursorWaehler * ACursorWaehlerKlient::mpCursorWaehler = nullptr;
+CStrassenTexturVerwaltung * ACursorWaehlerKlient::mpCursorWaehler = nullptr;

@@ -443,10 +443,15 @@ TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
           << konstante.name;
     }
     for (const std::string & name : SFrage::getNamenDieNichtBenutztWurden())
+    {
+      // The staff menus' section of the user interface shares the first letters of "Angestellte".
+      if (name.rfind("AngestelltenMenue", 0) == 0)
+        continue;
       for (const char * abschnitt :
            {"Angestellte", "Urlauber", "Zeit", "Gebaeude", "Konflikt", "Spieler", "ComputerSpieler", "Werbung",
             "Strassen", "LogischeHoehe", "Bus", "LFZ", "Zoom", "Statistik", "Schirm"})
         EXPECT_NE(name.rfind(abschnitt, 0), 0u) << name << " fragt keine Konstante ab";
+    }
     EXPECT_EQ(log.anzahl(), 0u);
   }
   KKonstanten::zuruecksetzen();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gui/drawing/SKnotenDaten.h"
+#include "gui/framework/PavrinAPI.h"
+#include "gui/gamestate/KSpielAnsichtEngine.h"
+
+#include <cstdint>
+#include <memory>
+
+// A vertex array of the game view: a subclass counts the vertices and writes them; the array is
+// made anew on every computation.
+class PAVRIN_API CGrafikKnotenArray : public KSpielAnsichtEngine
+{
+public:
+  CGrafikKnotenArray() = default;
+  CGrafikKnotenArray(const CGrafikKnotenArray &) = delete;
+  CGrafikKnotenArray & operator=(const CGrafikKnotenArray &) = delete;
+  ~CGrafikKnotenArray() override = default;
+
+  void berechneKnoten();
+  // The caller keeps the index below the count.
+  void setTexturKoordinaten(unsigned int index, float u, float v);
+  const SKnotenDaten * getArray() const { return mpArray.get(); }
+  std::uint32_t getAnzahlKnoten() const { return mAnzahlKnoten; }
+
+protected:
+  virtual void bestimmeAnzahlKnoten() = 0;
+  virtual void fuelleArray() = 0;
+
+  std::unique_ptr<SKnotenDaten[]> mpArray;
+  std::uint32_t mAnzahlKnoten = 0;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "foundation/CEreignis1.h"
+#include "foundation/CEreignisVerbindung1.h"
+#include "gui/framework/views/CTextFeld.h"
+
+#include <cstdint>
+#include <string>
+
+class CMausZustand;
+class CRechteck;
+class CTastaturZustand;
+
+// A text field the player types into: a left click (on release) gives it the keyboard focus, and while
+// it has the focus it claims the keyboard for itself, appends the characters of the accepted classes,
+// takes Backspace and shows a blinking "|". Enter, or the chosen focus-leaving key, gives the focus back
+// and fires the focus-lost event; a right click or another field's claim takes it away silently.
+//
+// Text only grows at the end, up to the field's length cap; what is typed (getEingabeText) never holds
+// the cursor mark, which lives only in the shown text.
+class PAVRIN_API CTastaturEingabeFeld : public CTextFeld
+{
+public:
+  static constexpr std::uint32_t mcKleinbuchstaben = 0x1;
+  static constexpr std::uint32_t mcGrossbuchstaben = 0x10;
+  static constexpr std::uint32_t mcZiffern = 0x100;
+  static constexpr std::uint32_t mcPunktUndLeerzeichen = 0x1000;
+  static constexpr int mcStandardMaximaleLaenge = 200; // a chat line; name fields set 32
+
+  CTastaturEingabeFeld(CRechteck & rechteck, std::uint32_t textFarbe, std::uint32_t hintergrundFarbe,
+                       std::uint32_t maske);
+  ~CTastaturEingabeFeld() override;
+
+  void bekommeDenFokus();
+  // Neither fires the event nor touches the keyboard state.
+  void verliereDenFokus();
+  // Both the typed and the shown text, cut to the length cap.
+  void setText(const std::wstring & text) override;
+  const std::wstring & getEingabeText() const { return mEingabeText; }
+
+  void AnmeldenAnFocusGehtVerloren(CEreignisVerbindung1<CTView *> * verbindung);
+  void AbmeldenVonFocusGehtVerloren(CEreignisVerbindung1<CTView *> * verbindung);
+  void setClearTextOnFocus(bool leeren) { mClearTextOnFocus = leeren; }
+  bool getClearTextOnFocus() const { return mClearTextOnFocus; }
+  void setWodurchDenFokusVerlieren(int taste) { mWodurchDenFokusVerlieren = taste; }
+  // At least 1; longer text is cut.
+  void setMaximaleLaenge(int laenge);
+  int getMaximaleLaenge() const { return mMaximaleLaenge; }
+  bool hatDenFokus() const { return mHatDieExklusiveEingabe; }
+
+private:
+  void verarbeiteMausEingabe(CMausZustand * maus) override;
+  void verarbeiteExklusiveTastaturEingabe(CTastaturZustand * tastatur) override;
+  void setHatDieExklusiveEingabe(bool hat) { mHatDieExklusiveEingabe = hat; }
+  bool getHatDieExklusiveEingabe() const { return mHatDieExklusiveEingabe; }
+  void haengeAn(wchar_t zeichen);
+  void gibDenFokusZurueck(CTastaturZustand * tastatur);
+  void aktualisiereCursor();
+
+  bool mHatDieExklusiveEingabe = false;
+  std::int32_t mCursorPhase = 0; // exclusive passes while focused
+  std::wstring mEingabeText;
+  bool mClearTextOnFocus = false;
+  int mWodurchDenFokusVerlieren = mcTC_AnzahlTastencodes; // none
+  CEreignis1<CTView *> mFokusGehtVerloren;
+  bool mFokusWurdeGegeben = false;
+  bool mZiffern;
+  bool mKleinbuchstaben;
+  bool mGrossbuchstaben;
+  bool mPunktUndLeerzeichen;
+  int mMaximaleLaenge = mcStandardMaximaleLaenge;
+};

@@ -1,0 +1,99 @@
+#include "gui/framework/menus/AMenueMit3UnterMenues.h"
+
+#include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/controls/CRadioGruppe.h"
+#include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/views/CPavrinManager.h"
+
+CViewRechteck AMenueMit3UnterMenues::menueRechteck()
+{
+  IGrafik * grafik = getPavrinManager().getGrafikEngine();
+  return CViewRechteck(
+    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), grafik->getAufloesungX(), grafik->getAufloesungY()));
+}
+
+AMenueMit3UnterMenues::AMenueMit3UnterMenues(const CDateiName & aus1, const CDateiName & an1, const CDateiName & aus2,
+                                             const CDateiName & an2, const CDateiName & aus3, const CDateiName & an3)
+  : AUnterMenue(menueRechteck())
+{
+  mpRadioGruppe =
+    new CRadioGruppe(ProzentToPixel(getRechteck("MenueSteuerung"), getBreite(), getHoehe()), "grafik/leer.png", true);
+  mpSchalter1 = erstelleSchalter(1, aus1, an1, mpVerbindung1, &AMenueMit3UnterMenues::wennButton1);
+  mpSchalter2 = erstelleSchalter(2, aus2, an2, mpVerbindung2, &AMenueMit3UnterMenues::wennButton2);
+  mpSchalter3 = erstelleSchalter(3, aus3, an3, mpVerbindung3, &AMenueMit3UnterMenues::wennButton3);
+  fuegeZu(mpRadioGruppe);
+}
+
+CRadioSchalter * AMenueMit3UnterMenues::erstelleSchalter(int nummer, const CDateiName & aus, const CDateiName & an,
+                                                         std::unique_ptr<TBehandler> & behandler,
+                                                         void (AMenueMit3UnterMenues::*methode)(bool))
+{
+  static constexpr int tasten[] = {mcTC_MenueMatrix0x0, mcTC_MenueMatrix1x0, mcTC_MenueMatrix2x0};
+  const CRechteck r = ProzentToPixel(getRechteck("MenueSteuerungButton" + std::to_string(nummer)),
+                                     mpRadioGruppe->getBreite(), mpRadioGruppe->getHoehe());
+  auto * schalter = new CRadioSchalter(mpRadioGruppe, CViewRechteck(r), aus.getName(), an.getName(),
+                                       tasten[nummer - 1], false);
+  behandler = std::make_unique<TBehandler>(this, methode);
+  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
+  CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
+  schalter->fuegeTexteFeldZu(unterschrift, L"");
+  mpRadioGruppe->fuegeRadioSchalterZu(schalter);
+  return schalter;
+}
+
+AMenueMit3UnterMenues::~AMenueMit3UnterMenues()
+{
+  mpUnterMenue1 = nullptr;
+  mpUnterMenue2 = nullptr;
+  mpUnterMenue3 = nullptr;
+  CRadioSchalter * schalter[] = {mpSchalter1, mpSchalter2, mpSchalter3};
+  std::unique_ptr<TBehandler> * verbindungen[] = {&mpVerbindung1, &mpVerbindung2, &mpVerbindung3};
+  for (int i = 0; i < 3; ++i)
+  {
+    if (schalter[i] == nullptr)
+      continue;
+    schalter[i]->getEreignisAenderungSchaltZustand().abmelden(verbindungen[i]->get());
+    verbindungen[i]->reset();
+    mpRadioGruppe->entferneRadioSchalter(schalter[i]);
+  }
+  entferne(mpRadioGruppe);
+}
+
+void AMenueMit3UnterMenues::selektiereSchalter(int nummer)
+{
+  CRadioSchalter * schalter[] = {mpSchalter1, mpSchalter2, mpSchalter3};
+  if (nummer < 1 || nummer > 3)
+    return;
+  mpRadioGruppe->setAktiviertenSchalter(schalter[nummer - 1]);
+  zeigeSeite(nummer);
+}
+
+void AMenueMit3UnterMenues::zeigeSeite(int nummer)
+{
+  IUnterView * seiten[] = {mpUnterMenue1, mpUnterMenue2, mpUnterMenue3};
+  for (int i = 0; i < 3; ++i)
+    if (seiten[i] != nullptr)
+      seiten[i]->setSichtbar(i + 1 == nummer);
+}
+
+void AMenueMit3UnterMenues::wennButton1(bool an)
+{
+  if (an)
+    zeigeSeite(1);
+}
+
+void AMenueMit3UnterMenues::wennButton2(bool an)
+{
+  if (an)
+    zeigeSeite(2);
+}
+
+void AMenueMit3UnterMenues::wennButton3(bool an)
+{
+  if (an)
+    zeigeSeite(3);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/CEreignisBehandler1.h"
+#include "gui/framework/menus/AUnterMenue.h"
+
+#include <memory>
+
+class CDateiName;
+class CRadioGruppe;
+class CRadioSchalter;
+
+// A window that shows one of three pages, chosen by three tab switches of a radio group. Every such
+// window stands at the layout key "Menue" on the screen, its tabs at "MenueSteuerung" and
+// "MenueSteuerungButton1..3". The subclass makes the pages, stores them in the three page pointers and
+// adds them as children; the base only shows the chosen page and hides the others.
+class PAVRIN_API AMenueMit3UnterMenues : public AUnterMenue
+{
+public:
+  ~AMenueMit3UnterMenues() override;
+
+  // 1, 2 or 3 switches that tab on and shows its page even when it was on; other numbers do nothing.
+  void selektiereSchalter(int nummer);
+
+protected:
+  // The off and on pictures of tabs 1, 2 and 3.
+  AMenueMit3UnterMenues(const CDateiName & aus1, const CDateiName & an1, const CDateiName & aus2,
+                        const CDateiName & an2, const CDateiName & aus3, const CDateiName & an3);
+
+  CRadioSchalter * mpSchalter1 = nullptr; // children of the group
+  CRadioSchalter * mpSchalter2 = nullptr;
+  CRadioSchalter * mpSchalter3 = nullptr;
+  CRadioGruppe * mpRadioGruppe = nullptr; // a child view
+  IUnterView * mpUnterMenue1 = nullptr; // pages: children, set by the subclass
+  IUnterView * mpUnterMenue2 = nullptr;
+  IUnterView * mpUnterMenue3 = nullptr;
+
+private:
+  using TBehandler = CEreignisBehandler1<AMenueMit3UnterMenues, bool>;
+
+  // The layout key "Menue" on the screen: every three-tab window stands there.
+  static CViewRechteck menueRechteck();
+
+  CRadioSchalter * erstelleSchalter(int nummer, const CDateiName & aus, const CDateiName & an,
+                                    std::unique_ptr<TBehandler> & behandler, void (AMenueMit3UnterMenues::*methode)(bool));
+  void zeigeSeite(int nummer);
+  void wennButton1(bool an);
+  void wennButton2(bool an);
+  void wennButton3(bool an);
+
+  std::unique_ptr<TBehandler> mpVerbindung1;
+  std::unique_ptr<TBehandler> mpVerbindung2;
+  std::unique_ptr<TBehandler> mpVerbindung3;
+};

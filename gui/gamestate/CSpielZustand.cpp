@@ -1,0 +1,498 @@
+#include "gui/gamestate/CSpielZustand.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CKoordinate.h"
+#include "foundation/CLog.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/input/CEingabe.h"
+#include "gui/framework/input/IMausVerarbeiter.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/gamestate/CSpielAnsicht.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/map/CMap.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpion.h"
+#include "simulation/staff/CSpionFabrik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <locale>
+#include <ostream>
+#include <string>
+
+CSpielZustand::CSpielZustand() : mZoomfaktor(mcAnfangsZoomFaktorStart), mZielZoomfaktor(mcAnfangsZoomFaktorZiel)
+{
+  ASpielZustandKlient::setSpielZustand(this);
+
+  mpGebaeudeBehandler = std::make_unique<CEreignisBehandler1<CSpielZustand, IGebaeude &>>(
+    this, &CSpielZustand::wennGebaeudeRecycledWird);
+  CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWirdRecycled(mpGebaeudeBehandler.get());
+
+  mpZoomBehandler = std::make_unique<CEreignisBehandler0<CSpielZustand>>(this, &CSpielZustand::kleineZoomfaktorAenderung);
+  anmeldenAnTakt(mpZoomBehandler.get(), 1, 0);
+
+  mpSpionBehandler =
+    std::make_unique<CEreignisBehandler1<CSpielZustand, CSpion *>>(this, &CSpielZustand::wennSpionRecycledWurde);
+  mpAnimateurBehandler = std::make_unique<CEreignisBehandler1<CSpielZustand, CAnimateur *>>(
+    this, &CSpielZustand::wennAnimateurRecycledWurde);
+  mpBeraterBehandler =
+    std::make_unique<CEreignisBehandler1<CSpielZustand, CBerater *>>(this, &CSpielZustand::wennBeraterRecycledWurde);
+  mpBauarbeiterBehandler = std::make_unique<CEreignisBehandler1<CSpielZustand, CBauarbeiter *>>(
+    this, &CSpielZustand::wennBauarbeiterRecycledWurde);
+  mpUrlauberBehandler =
+    std::make_unique<CEreignisBehandler1<CSpielZustand, CUrlauber *>>(this, &CSpielZustand::wennUrlauberRecycledWurde);
+  if (existiertSimulation())
+  {
+    ISimulationIntern & simulation = getSimulation();
+    mpSimulationDerFabriken = &simulation;
+    simulation.getSpionFabrik().mEreignisProduktWirdRecycled.anmelden(mpSpionBehandler.get());
+    simulation.getAnimateurFabrik().mEreignisProduktWirdRecycled.anmelden(mpAnimateurBehandler.get());
+    simulation.getBeraterFabrik().mEreignisProduktWirdRecycled.anmelden(mpBeraterBehandler.get());
+    simulation.getBauarbeiterFabrik().mEreignisProduktWirdRecycled.anmelden(mpBauarbeiterBehandler.get());
+    simulation.getUrlauberFabrik().mEreignisProduktWirdRecycled.anmelden(mpUrlauberBehandler.get());
+  }
+  else
+    CLog::fehler("Spielzustand ohne Simulation: ausgewaehlte Objekte werden nicht verfolgt");
+}
+
+CSpielZustand::~CSpielZustand()
+{
+  schliesseOffenesMenue();
+  setSelektierterAngestellte(nullptr);
+  setSelektierterUrlauber(nullptr);
+  setSelektiertesGebaeude(nullptr);
+  // A simulation that ended (or was replaced) took its factories and their events with it.
+  const bool fabrikenLeben = mpSimulationDerFabriken != nullptr && existiertSimulation() &&
+                             &getSimulation() == mpSimulationDerFabriken;
+  if (fabrikenLeben)
+  {
+    mpSimulationDerFabriken->getSpionFabrik().mEreignisProduktWirdRecycled.abmelden(mpSpionBehandler.get());
+    mpSimulationDerFabriken->getAnimateurFabrik().mEreignisProduktWirdRecycled.abmelden(mpAnimateurBehandler.get());
+    mpSimulationDerFabriken->getBeraterFabrik().mEreignisProduktWirdRecycled.abmelden(mpBeraterBehandler.get());
+    mpSimulationDerFabriken->getBauarbeiterFabrik().mEreignisProduktWirdRecycled.abmelden(
+      mpBauarbeiterBehandler.get());
+  }
+  CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWirdRecycled(mpGebaeudeBehandler.get());
+  mpSpionBehandler.reset();
+  mpAnimateurBehandler.reset();
+  mpBeraterBehandler.reset();
+  mpBauarbeiterBehandler.reset();
+  mpGebaeudeBehandler.reset();
+  if (fabrikenLeben)
+    mpSimulationDerFabriken->getUrlauberFabrik().mEreignisProduktWirdRecycled.abmelden(mpUrlauberBehandler.get());
+  mpUrlauberBehandler.reset();
+  abmeldenVonTakt(mpZoomBehandler.get(), 1);
+  mpZoomBehandler.reset();
+  ASpielZustandKlient::setSpielZustand(nullptr);
+}
+
+void CSpielZustand::setAngezeigtesBeduerfnis(TBeduerfnisTypen beduerfnis)
+{
+  mAngezeigtesBeduerfnis = beduerfnis;
+  mAenderungBeduerfnis.feuern(beduerfnis);
+}
+
+void CSpielZustand::setSpielAnsichtsModus(TSpielansichtsModus modus, const CGebaeudeTyp * typ)
+{
+  mSpielMenueModus.setSpielAnsichtsModus(modus, typ);
+  mAenderungSpielModus.feuern(modus);
+}
+
+void CSpielZustand::setAktuellerGebaeudeTyp(const CGebaeudeTyp * typ) { mSpielMenueModus.setAktuellerGebaeudeTyp(typ); }
+
+// Selection. Each setter clears the other two kinds first, so at most one is ever set, and every
+// call leaves the tool mode at SAM_Info.
+
+void CSpielZustand::setSelektierterAngestellte(CAngestellter * angestellter)
+{
+  if (angestellter != nullptr)
+  {
+    setSelektierterUrlauber(nullptr);
+    setSelektiertesGebaeude(nullptr);
+  }
+  if (angestellter != mpSelektierterAngestellter)
+  {
+    mpSelektierterAngestellter = angestellter;
+    mAenderungAngestellter.feuern(angestellter);
+  }
+  if (mpSelektierterAngestellter == nullptr)
+    setSpielAnsichtsModus(SAM_Info, nullptr);
+}
+
+void CSpielZustand::setSelektierterUrlauber(CUrlauber * urlauber)
+{
+  if (urlauber != nullptr)
+  {
+    setSelektierterAngestellte(nullptr);
+    setSelektiertesGebaeude(nullptr);
+  }
+  if (urlauber != mpSelektierterUrlauber)
+  {
+    mpSelektierterUrlauber = urlauber;
+    mAenderungUrlauber.feuern(urlauber);
+  }
+  if (mpSelektierterUrlauber == nullptr)
+    setSpielAnsichtsModus(SAM_Info, nullptr);
+}
+
+void CSpielZustand::setSelektiertesGebaeude(IGebaeude * gebaeude)
+{
+  if (gebaeude != nullptr)
+  {
+    setSelektierterUrlauber(nullptr);
+    setSelektierterAngestellte(nullptr);
+  }
+  if (gebaeude != mpSelektiertesGebaeude)
+  {
+    mpSelektiertesGebaeude = gebaeude;
+    mAenderungGebaeude.feuern(gebaeude);
+  }
+  if (mpSelektiertesGebaeude == nullptr)
+    setSpielAnsichtsModus(SAM_Info, nullptr);
+}
+
+void CSpielZustand::oeffneMenue(TMenue menue)
+{
+  if (istMenueOffen())
+    schliesseOffenesMenue();
+  mOffenesMenue = menue;
+  mAenderungMenue.feuern(MENUE_Kein, menue);
+}
+
+void CSpielZustand::oeffneMenueAngestellter(CAngestellter * angestellter)
+{
+  if (istMenueOffen())
+    schliesseOffenesMenue();
+  setSelektierterAngestellte(angestellter);
+  if (angestellter == nullptr)
+    return;
+  if (angestellter->istAnimateur())
+    oeffneMenue(MENUE_Animateur);
+  else if (angestellter->istBauarbeiter())
+    oeffneMenue(MENUE_Bauarbeiter);
+  else if (angestellter->istBerater())
+    oeffneMenue(MENUE_Berater);
+  else if (angestellter->istSpion())
+    oeffneMenue(MENUE_Spion);
+}
+
+void CSpielZustand::oeffneMenueUrlauberInfo(CUrlauber * urlauber)
+{
+  if (istMenueOffen())
+    schliesseOffenesMenue();
+  setSelektierterUrlauber(urlauber);
+  oeffneMenue(MENUE_UrlauberInfo);
+}
+
+void CSpielZustand::oeffneMenueGebaeudeInfo(IGebaeude * gebaeude)
+{
+  if (istMenueOffen())
+    schliesseOffenesMenue();
+  setSelektiertesGebaeude(gebaeude);
+  oeffneMenue(MENUE_GebaeudeInfo);
+}
+
+void CSpielZustand::schliesseMenue(TMenue menue)
+{
+  if (menue == mOffenesMenue)
+    schliesseOffenesMenue();
+}
+
+void CSpielZustand::schliesseOffenesMenue()
+{
+  if (!istMenueOffen())
+    return;
+  const TMenue alt = mOffenesMenue;
+  mOffenesMenue = MENUE_Kein;
+  mAenderungMenue.feuern(alt, MENUE_Kein);
+  setSelektierterUrlauber(nullptr);
+  setSelektierterAngestellte(nullptr);
+  setSelektiertesGebaeude(nullptr);
+}
+
+void CSpielZustand::setBauflaecheWirdAufgezogen(bool wirdAufgezogen)
+{
+  if (wirdAufgezogen == mBauflaecheWirdAufgezogen)
+    return;
+  if (const IGrafik * grafik = getGrafik())
+  {
+    const int hoehe = wirdAufgezogen ? grafik->getAufloesungY() * mcEinschraenkungDesMausBereichs / 100
+                                     : grafik->getAufloesungY();
+    if (IMausVerarbeiter * maus = CEingabe::getMausVerarbeiter())
+      maus->setZulaessigerMausBereich(CRechteck(0, 0, grafik->getAufloesungX(), hoehe));
+  }
+  mBauflaecheWirdAufgezogen = wirdAufgezogen;
+  mAenderungBauflaeche.feuern(wirdAufgezogen);
+}
+
+void CSpielZustand::wennBauarbeiterRecycledWurde(CBauarbeiter * bauarbeiter)
+{
+  if (bauarbeiter != nullptr && static_cast<CAngestellter *>(bauarbeiter) == mpSelektierterAngestellter)
+    schliesseMenue(MENUE_Bauarbeiter);
+}
+
+void CSpielZustand::wennBeraterRecycledWurde(CBerater * berater)
+{
+  if (berater != nullptr && static_cast<CAngestellter *>(berater) == mpSelektierterAngestellter)
+    schliesseMenue(MENUE_Berater);
+}
+
+void CSpielZustand::wennSpionRecycledWurde(CSpion * spion)
+{
+  if (spion != nullptr && static_cast<CAngestellter *>(spion) == mpSelektierterAngestellter)
+    schliesseMenue(MENUE_Spion);
+}
+
+void CSpielZustand::wennAnimateurRecycledWurde(CAnimateur * animateur)
+{
+  if (animateur != nullptr && static_cast<CAngestellter *>(animateur) == mpSelektierterAngestellter)
+    schliesseMenue(MENUE_Animateur);
+}
+
+void CSpielZustand::wennUrlauberRecycledWurde(CUrlauber * urlauber)
+{
+  if (mpSelektierterUrlauber != nullptr && urlauber == mpSelektierterUrlauber)
+    schliesseMenue(MENUE_UrlauberInfo);
+}
+
+void CSpielZustand::wennGebaeudeRecycledWird(IGebaeude & gebaeude)
+{
+  if (mpSelektiertesGebaeude != nullptr && gebaeude == *mpSelektiertesGebaeude)
+    schliesseMenue(MENUE_GebaeudeInfo);
+}
+
+void CSpielZustand::ladeDaten(const CDateiName & name)
+{
+  if (!name.existiertDatei())
+    return;
+  CDatei datei(name);
+  datei >> *this;
+  datei.close();
+}
+
+std::ostream & operator<<(std::ostream & aus, const CSpielZustand & zustand)
+{
+  const std::locale vorher = aus.imbue(std::locale::classic());
+  aus << "SpielZustand " << zustand.mPositionX << ' ' << zustand.mPositionY << ' '
+      << static_cast<double>(zustand.mZoomfaktor) << ' ' << static_cast<double>(zustand.mZielZoomfaktor) << '\n';
+  aus.flush();
+  aus.imbue(vorher);
+  return aus;
+}
+
+std::istream & operator>>(std::istream & ein, CSpielZustand & zustand)
+{
+  const std::locale vorher = ein.imbue(std::locale::classic());
+  std::string wort;
+  int x = 0;
+  int y = 0;
+  float zoom = 0.0f;
+  float ziel = 0.0f;
+  ein >> wort >> x >> y >> zoom >> ziel;
+  if (ein)
+  {
+    zustand.mPositionX = x;
+    zustand.mPositionY = y;
+    zustand.mZoomfaktor = CSpielZustand::pruefeGelesenenZoomfaktor(zoom, zustand.mZoomfaktor, "aktueller");
+    zustand.mZielZoomfaktor = CSpielZustand::pruefeGelesenenZoomfaktor(ziel, zustand.mZielZoomfaktor, "Ziel-");
+  }
+  else
+    CLog::fehler("Spielzustand: Zeile \"SpielZustand x y Zoom Zielzoom\" unvollstaendig, Ansicht bleibt");
+  zustand.mOffenesMenue = MENUE_Kein;
+  ein.imbue(vorher);
+  return ein;
+}
+
+float CSpielZustand::pruefeGelesenenZoomfaktor(float gelesen, float bisher, const char * was)
+{
+  if (!std::isfinite(gelesen))
+  {
+    CLog::fehler(std::string("Spielzustand: ") + was + "Zoomfaktor ist keine Zahl, bleibt");
+    return bisher;
+  }
+  const float begrenzt = std::min(std::max(gelesen, mcMinimalerZoomFaktor), mcMaximalerZoomFaktor);
+  if (begrenzt != gelesen)
+    CLog::fehler(std::string("Spielzustand: ") + was + "Zoomfaktor " + std::to_string(gelesen) +
+                 " liegt ausserhalb der Grenzen");
+  return begrenzt;
+}
+
+// Geometry.
+
+IGrafik * CSpielZustand::getGrafik()
+{
+  if (existiertPavrinManager())
+    return getPavrinManager().getGrafikEngine();
+  if (existiertNorveltManager())
+    return getNorveltManager().getGrafikEngine();
+  return nullptr;
+}
+
+void CSpielZustand::setZoomfaktorSpielansicht(float ziel)
+{
+  if (ziel < mcMinimalerZoomFaktor)
+    ziel = mcMinimalerZoomFaktor;
+  if (ziel > mcMaximalerZoomFaktor)
+    ziel = mcMaximalerZoomFaktor;
+  mZielZoomfaktor = ziel;
+}
+
+void CSpielZustand::kleineZoomfaktorAenderung()
+{
+  const float vorher = mZoomfaktor;
+  const float schritt = mcZoomFaktorKleinSchritt;
+  if (mZielZoomfaktor > mZoomfaktor)
+  {
+    mZoomfaktor += schritt;
+    if (mZoomfaktor >= mZielZoomfaktor)
+      mZoomfaktor = mZielZoomfaktor;
+  }
+  else
+  {
+    mZoomfaktor -= schritt;
+    if (mZoomfaktor <= mZielZoomfaktor)
+      mZoomfaktor = mZielZoomfaktor;
+  }
+  if (mZoomfaktor == vorher)
+    return;
+  mAenderungZoom.feuern(mZoomfaktor, vorher);
+  if (!existiertSpielAnsicht())
+    return;
+  // The centre of the view stays where it was.
+  const CFloatVektor2D groesse(getSpielAnsicht().getGroesse());
+  const CIntvector2D a(groesse * (0.5f * mZoomfaktor));
+  const CIntvector2D b(groesse * (0.5f * vorher));
+  setSpielAnsichtsPosition(getSpielansichtsPosition() + b - a);
+}
+
+int CSpielZustand::getMinSpielansichtsPositionX() const
+{
+  const int haelfte = getGrafik()->getAufloesungX() / 2;
+  return static_cast<int>(static_cast<float>(-haelfte) * mZoomfaktor);
+}
+
+int CSpielZustand::getMinSpielansichtsPositionY() const
+{
+  const int haelfte = getGrafik()->getAufloesungY() / 2;
+  return static_cast<int>(static_cast<float>(-haelfte) * mZoomfaktor);
+}
+
+int CSpielZustand::getMaxSpielansichtsPositionX() const
+{
+  const CMap * map = getMap();
+  const CFloatVektor2D letztes =
+    map->Koordinate2PixelFlachFloat(CKoordinate(map->getGroesse() - CIntvector2D(1, 1)));
+  return static_cast<int>(letztes.getX()) + getMinSpielansichtsPositionX();
+}
+
+int CSpielZustand::getMaxSpielansichtsPositionY() const
+{
+  const CMap * map = getMap();
+  const CFloatVektor2D letztes =
+    map->Koordinate2PixelFlachFloat(CKoordinate(map->getGroesse() - CIntvector2D(1, 1)));
+  return static_cast<int>(letztes.getY()) + getMinSpielansichtsPositionY();
+}
+
+void CSpielZustand::begrenzeSpielAnsichtsPosition()
+{
+  if (getMap() == nullptr || getGrafik() == nullptr)
+    return;
+  // The upper limit wins should the lower one exceed it.
+  const int maxX = getMaxSpielansichtsPositionX();
+  const int minX = getMinSpielansichtsPositionX();
+  if (mPositionX < minX)
+    mPositionX = minX;
+  if (mPositionX > maxX)
+    mPositionX = maxX;
+  const int maxY = getMaxSpielansichtsPositionY();
+  const int minY = getMinSpielansichtsPositionY();
+  if (mPositionY < minY)
+    mPositionY = minY;
+  if (mPositionY > maxY)
+    mPositionY = maxY;
+}
+
+void CSpielZustand::setSpielAnsichtsPosition(const CIntvector2D & position)
+{
+  const CIntvector2D alt = getSpielansichtsPosition();
+  mPositionX = position.getX();
+  mPositionY = position.getY();
+  begrenzeSpielAnsichtsPosition();
+  bestimmeMapAusschnitt();
+  const CIntvector2D neu = getSpielansichtsPosition();
+  mAenderungPositionUm.feuern(neu - alt);
+  mAenderungPosition.feuern(neu);
+}
+
+void CSpielZustand::addiereZuSpielansichtsPosition(int dx, int dy)
+{
+  setSpielAnsichtsPosition(CIntvector2D(mPositionX + dx, mPositionY + dy));
+}
+
+void CSpielZustand::setZentralesFeld(const CKoordinate & feld)
+{
+  const int w = mMapAusschnitt.getBreite();
+  const int h = mMapAusschnitt.getHoehe();
+  const int x = mcFeldBreite * (feld.getSpalte() - w / 3) / 2;
+  const int y = mcFeldHoehe * (feld.getZeile() - h / 3) / 2;
+  setSpielAnsichtsPosition(CIntvector2D(x, y));
+}
+
+void CSpielZustand::bestimmeMapAusschnitt()
+{
+  if (!existiertSpielAnsicht() || getMap() == nullptr)
+    return;
+  const CRechteck vorher = mMapAusschnitt;
+  bestimmeGroesseDesMapAusschnitts();
+  bestimmePositionDesMapAusschnitts();
+  if (mMapAusschnitt != vorher)
+    mAenderungAusschnitt.feuern(mMapAusschnitt);
+}
+
+CIntvector2D CSpielZustand::berechneGroesseDesMapAusschnitts(float zoomfaktor) const
+{
+  const int schrittX = std::max(1, static_cast<int>(static_cast<float>(mcFeldBreite / 2) / zoomfaktor));
+  const int schrittY = std::max(1, static_cast<int>(static_cast<float>(mcFeldHoehe / 2) / zoomfaktor));
+  CSpielAnsicht & ansicht = getSpielAnsicht();
+  int w = ansicht.getBreite() / schrittX + mcAnzahlRandfelderX;
+  int h = ansicht.getHoehe() / schrittY + mcAnzahlRandfelderY;
+  // Both the same parity: the smaller one grows.
+  if (w % 2 != h % 2)
+  {
+    if (w > h)
+      ++h;
+    else
+      ++w;
+  }
+  return {w, h};
+}
+
+void CSpielZustand::bestimmeGroesseDesMapAusschnitts()
+{
+  mMapAusschnitt.setGroesse(berechneGroesseDesMapAusschnitts(mZoomfaktor));
+}
+
+void CSpielZustand::bestimmePositionDesMapAusschnitts()
+{
+  const CKoordinate feld = getMap()->Pixel2FeldKoordinatenFlach(getSpielansichtsPosition());
+  mMapAusschnitt.setPosition(CIntvector2D(feld.getSpalte() - 1, feld.getZeile() - 1));
+}
+
+CIntvector2D CSpielZustand::getMaximalGroesseDesMapAusschnitts() const
+{
+  return berechneGroesseDesMapAusschnitts(mcMaximalerZoomFaktor);
+}

@@ -1,0 +1,157 @@
+#include "network/CSimulationsBefehlInitialisierung.h"
+
+#include "foundation/CLog.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/IBefehlsVermittler.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CSpielerID.h"
+#include "simulation/players/CSpielerListe.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+const CKlassenName CSimulationsBefehlInitialisierung::mKlassenName("CSimulationsBefehlInitialisierung");
+const CSimulationsBefehlInitialisierung
+  CSimulationsBefehlInitialisierung::mRegistriereDies(CSimulationsBefehlInitialisierung::mKlassenName);
+const CKlassenName CSimulationsBefehlInitialisierungBeendet::mKlassenName("CSimulationsBefehlInitialisierungBeendet");
+const CSimulationsBefehlInitialisierungBeendet
+  CSimulationsBefehlInitialisierungBeendet::mRegistriereDies(CSimulationsBefehlInitialisierungBeendet::mKlassenName);
+
+namespace
+{
+const char * const mcSynchronisierungsWort = "SynchronisierungsListe";
+}
+
+CSpielerListenSynchronisation::CSpielerListenSynchronisation(const CSpielerListe & liste)
+{
+  for (const ISpieler * spieler : liste)
+    mSpielerIDs.push_back(spieler->getObjektID().getText());
+}
+
+CSpielerListenSynchronisation::CSpielerListenSynchronisation(std::istream & ein) { ein >> *this; }
+
+void CSpielerListenSynchronisation::synchronisiere(CSpielerListe & ziel) const
+{
+  CSpielerListe neu;
+  std::size_t sitz = 0;
+  for (const std::string & id : mSpielerIDs)
+  {
+    const CSpielerID spielerID(id);
+    ISpieler * spieler = ASpieler::getSpieler(spielerID);
+    if (spieler == nullptr)
+    {
+      const bool computer = sitz < mcMaxSpieler && existiertSimulationsParameter()
+                            && getSimulationsParameter().getSchalter(sitz);
+      // The computer player comes with the computer opponents; until then its seat keeps a
+      // placeholder, so that the seats and their identities stay the host's.
+      if (computer)
+        CLog::warnung("Netzwerk: Computerspieler " + id + " wird als Platzhalter angelegt");
+      spieler = CDummySpieler::erstelleEinenMitID(spielerID);
+    }
+    neu.fuegeZu(spieler);
+    ++sitz;
+  }
+  ziel = neu;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CSpielerListenSynchronisation & liste)
+{
+  aus << ' ' << mcSynchronisierungsWort << " { ";
+  for (const std::string & id : liste.mSpielerIDs)
+    aus << id << ' ';
+  aus << " }";
+  return aus;
+}
+
+std::istream & operator>>(std::istream & ein, CSpielerListenSynchronisation & liste)
+{
+  std::string wort;
+  char zeichen = 0;
+  ein >> wort >> zeichen;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return ein;
+    ein.putback(zeichen);
+    if (!(ein >> wort))
+      return ein;
+    if (liste.mSpielerIDs.size() >= CSpielerListenSynchronisation::mcMaxSpieler
+        || std::find(liste.mSpielerIDs.begin(), liste.mSpielerIDs.end(), wort) != liste.mSpielerIDs.end())
+    {
+      CLog::fehler("Netzwerk: Spielerliste mit mehr Plaetzen als Sitzen oder doppeltem Spieler " + wort);
+      ein.setstate(std::ios::failbit);
+      return ein;
+    }
+    liste.mSpielerIDs.push_back(wort);
+  }
+  return ein;
+}
+
+CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung() = default;
+
+CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(const CKlassenName & name) : ASimulationsBefehl(name) {}
+
+CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(ASimulationsParameter & parameter,
+                                                                     const CSpielerListe * spieler)
+{
+  // A copy never becomes the current parameters: those stay the caller's.
+  mpSimulationsParameter = std::make_unique<ASimulationsParameter>(parameter);
+  if (spieler != nullptr)
+    mpSpielerListenSynchronisation = std::make_unique<CSpielerListenSynchronisation>(*spieler);
+}
+
+CSimulationsBefehlInitialisierung::~CSimulationsBefehlInitialisierung() = default;
+
+void CSimulationsBefehlInitialisierung::fuehreAus()
+{
+  if (!mpSimulationsParameter)
+  {
+    CLog::fehler("Netzwerk: Initialisierung ohne Parameter verworfen");
+    return;
+  }
+  if (istAusText() && mpSimulationsParameter->gibtSpielstand())
+  {
+    CLog::fehler("Netzwerk: Initialisierung mit dem Spielstand \"" + mpSimulationsParameter->getSpielstandDateiName().getName()
+                 + "\" verworfen: ein Netzwerkspiel beginnt nie mit einem Spielstand");
+    return;
+  }
+  if (!existiertBefehlsVermittler())
+    return;
+  if (mpSpielerListenSynchronisation)
+  {
+    CSpielerListe alle = ASpieler::getSpielerListe();
+    mpSpielerListenSynchronisation->synchronisiere(alle);
+    ASpieler::ersetzeSpielerListe(alle);
+  }
+  getBefehlsVermittler().initialisiereSimulation(*mpSimulationsParameter);
+}
+
+void CSimulationsBefehlInitialisierung::serialisiereNach(std::ostream & aus) const
+{
+  if (mpSimulationsParameter)
+    aus << *mpSimulationsParameter;
+  aus << ' ';
+  if (mpSpielerListenSynchronisation)
+    aus << *mpSpielerListenSynchronisation << ' ';
+  else
+    aus << " ! ";
+}
+
+void CSimulationsBefehlInitialisierung::serialisiereVon(std::istream & ein)
+{
+  mpSimulationsParameter = std::make_unique<ASimulationsParameter>(ein);
+  mpSpielerListenSynchronisation.reset();
+  char zeichen = 0;
+  if (!(ein >> zeichen) || zeichen == '!')
+    return;
+  ein.putback(zeichen);
+  mpSpielerListenSynchronisation = std::make_unique<CSpielerListenSynchronisation>(ein);
+}
+
+void CSimulationsBefehlInitialisierungBeendet::fuehreAus()
+{
+  if (existiertBefehlsVermittler())
+    getBefehlsVermittler().JemandHatInitialisierungBeendet();
+}

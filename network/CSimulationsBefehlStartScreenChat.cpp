@@ -1,0 +1,43 @@
+#include "network/CSimulationsBefehlStartScreenChat.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+const CKlassenName CSimulationsBefehlStartScreenChat::mKlassenName("CSimulationsBefehlStartScreenChat");
+const CSimulationsBefehlStartScreenChat CSimulationsBefehlStartScreenChat::mRegistriereDies(CSimulationsBefehlStartScreenChat::mKlassenName);
+
+CSimulationsBefehlStartScreenChat::CSimulationsBefehlStartScreenChat(CWText text) : mText(std::move(text)) {}
+
+CEreignis1<CWText> & CSimulationsBefehlStartScreenChat::ereignis()
+{
+  static CEreignis1<CWText> ereignis;
+  return ereignis;
+}
+
+void CSimulationsBefehlStartScreenChat::anmeldenAnChat(CEreignisVerbindung1<CWText> * verbindung) { ereignis().anmelden(verbindung); }
+
+void CSimulationsBefehlStartScreenChat::abmeldenVonChat(CEreignisVerbindung1<CWText> * verbindung) { ereignis().abmelden(verbindung); }
+
+void CSimulationsBefehlStartScreenChat::fuehreAus() { ereignis().feuern(mText); }
+
+void CSimulationsBefehlStartScreenChat::serialisiereNach(std::ostream & aus) const { aus << CHelfer::wstring2string(mText.getText()) << ' '; }
+
+// The reader sees the parameters as the frame held them: the frame's blank, the line, the
+// writer's blank and the frame's closing blank. The line itself may hold any blanks.
+void CSimulationsBefehlStartScreenChat::serialisiereVon(std::istream & ein)
+{
+  std::string zeile((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  if (zeile.size() < 3 || zeile.front() != ' ' || zeile.compare(zeile.size() - 2, 2, "  ") != 0
+      || zeile.size() - 3 > mcMaxZeichen)
+  {
+    CLog::fehler("Netzwerk: Chatzeile ohne ihren Rahmen oder laenger als " + std::to_string(mcMaxZeichen) + " Zeichen");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
+  mText = CWText(zeile.substr(1, zeile.size() - 3));
+}

@@ -1,0 +1,538 @@
+// The network's own commands: their texts, the lobby's trust rules, the lobby record, and the
+// host's and a guest's lock-step cycle on a game of the shipped data with a session stand-in.
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/ZufallSimu.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "network/ABefehlsVermittlerDX.h"
+#include "network/CBefehlsVermittlerHost.h"
+#include "network/CBefehlsVermittlerPeer.h"
+#include "network/CSLNetzwerk.h"
+#include "network/CSimulationsBefehlBereitMeldung.h"
+#include "network/CSimulationsBefehlInitialisierung.h"
+#include "network/CSimulationsBefehlSpielerAusschliessen.h"
+#include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
+#include "network/CSimulationsBefehlStartScreenChat.h"
+#include "network/CSimulationsBefehlStartScreenSynchronisation.h"
+#include "network/CSimulationsBefehlZyklus.h"
+#include "network/tests/NetzTestHilfen.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/players/CSpielerListe.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr DPNID mcBefehleHost = 0x80000001u;
+constexpr DPNID mcBefehleGast = 0x80000002u;
+constexpr DPNID mcBefehleGast2 = 0x80000003u;
+
+std::string befehleText(const ISimulationsBefehl & befehl) { return befehl.getAlsString(); }
+
+std::string befehleRahmen(const std::string & name, const std::string & parameter)
+{
+  return name + " ().serialisiereVon(istrstream(\" " + parameter + " \")) ";
+}
+
+TEST(NetzwerkBefehleTextTest, TexteWieVereinbart)
+{
+  const std::list<CBefehlAlsText> zwei{CBefehlAlsText("A ().serialisiereVon(istrstream(\" 1 \")) "), CBefehlAlsText("B")};
+  const struct
+  {
+    std::string text;
+    std::string erwartet;
+  } faelle[] = {
+    {befehleText(CSimulationsBefehlZyklus(-3, 7u, zwei)),
+     befehleRahmen("CSimulationsBefehlZyklus", "-3: 7 {<A ().serialisiereVon(istrstream(\" 1 \")) ><B>}")},
+    {befehleText(CSimulationsBefehlZyklus(0, 4294967295u, {})), befehleRahmen("CSimulationsBefehlZyklus", "0: 4294967295 {}")},
+    {befehleText(CSimulationsBefehlInitialisierungBeendet(5)), befehleRahmen("CSimulationsBefehlInitialisierungBeendet", "")},
+    {befehleText(CSimulationsBefehlBereitMeldung(false)), befehleRahmen("CSimulationsBefehlBereitMeldung", "N #0 ")},
+    {befehleText(CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"Hanna: guten  Tag")))),
+     befehleRahmen("CSimulationsBefehlStartScreenChat", "Hanna: guten  Tag ")},
+    {befehleText(CSimulationsBefehlSpielerAusschliessen(nullptr)), befehleRahmen("CSimulationsBefehlSpielerAusschliessen", "#0 ")},
+  };
+  for (const auto & fall : faelle)
+    EXPECT_EQ(fall.text, fall.erwartet);
+  EXPECT_EQ(befehleText(CSimulationsBefehlInitialisierungBeendet(5)), befehleText(CSimulationsBefehlInitialisierungBeendet()));
+}
+
+TEST(NetzwerkBefehleTextTest, ZyklusUndChatKommenUnveraendertZurueck)
+{
+  const std::list<CBefehlAlsText> zwei{CBefehlAlsText(befehleText(CSimulationsBefehlInitialisierungBeendet())),
+                                       CBefehlAlsText(befehleText(CSimulationsBefehlZyklusAbsender(9u)))};
+  for (int nummer : {-5, 0, 17})
+  {
+    std::unique_ptr<ISimulationsBefehl> gelesen(
+      ASimulationsBefehl::newNachricht(befehleText(CSimulationsBefehlZyklus(nummer, 12u, zwei))));
+    auto * zyklus = dynamic_cast<CSimulationsBefehlZyklus *>(gelesen.get());
+    ASSERT_NE(zyklus, nullptr) << nummer;
+    EXPECT_EQ(zyklus->getZyklusNummer(), nummer);
+    EXPECT_EQ(zyklus->getDPNID(), 12u);
+    ASSERT_EQ(zyklus->getBefehle().size(), 2u);
+    EXPECT_EQ(zyklus->getBefehle().front().getText(), zwei.front().getText());
+    EXPECT_EQ(zyklus->getBefehle().back().getText(), zwei.back().getText());
+  }
+  std::unique_ptr<ISimulationsBefehl> leer(ASimulationsBefehl::newNachricht(befehleText(CSimulationsBefehlZyklus(1, 2u, {}))));
+  ASSERT_NE(dynamic_cast<CSimulationsBefehlZyklus *>(leer.get()), nullptr);
+  EXPECT_TRUE(dynamic_cast<CSimulationsBefehlZyklus *>(leer.get())->getBefehle().empty());
+
+  std::vector<std::wstring> gehoert;
+  CNetzTestVerbindung<CWText> verbindung([&gehoert](CWText t) { gehoert.push_back(t.getText()); });
+  CSimulationsBefehlStartScreenChat::anmeldenAnChat(&verbindung);
+  for (const std::wstring & zeile : {std::wstring(L"Karl:  zwei  Worte "), std::wstring(L"")})
+  {
+    std::unique_ptr<ISimulationsBefehl> chat(ASimulationsBefehl::newNachricht(befehleText(CSimulationsBefehlStartScreenChat(CWText(zeile)))));
+    ASSERT_NE(chat, nullptr);
+    chat->fuehreAus();
+  }
+  CSimulationsBefehlStartScreenChat::abmeldenVonChat(&verbindung);
+  EXPECT_EQ(gehoert, (std::vector<std::wstring>{L"Karl:  zwei  Worte ", L""}));
+  // A line beyond the bound is refused.
+  CLogMitschnitt log;
+  const std::string lang = befehleText(CSimulationsBefehlStartScreenChat(CWText(std::string(2000, 'x'))));
+  EXPECT_EQ(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(lang)), nullptr);
+}
+
+TEST(NetzwerkBefehleTextTest, SpielerListeUndLobbyDaten)
+{
+  CSpielerListenSynchronisation leer{CSpielerListe()};
+  std::ostringstream leerText;
+  leerText << leer;
+  EXPECT_EQ(leerText.str(), " SynchronisierungsListe {  }");
+  std::istringstream zwei(" SynchronisierungsListe { #5 #7  } ");
+  CSpielerListenSynchronisation gelesen(zwei);
+  EXPECT_EQ(gelesen.getSpielerIDs(), (std::list<std::string>{"#5", "#7"}));
+  {
+    CLogMitschnitt log;
+    std::istringstream zuViele(" SynchronisierungsListe { #1 #2 #3 #4 #5 } ");
+    CSpielerListenSynchronisation zuVieleGelesen(zuViele);
+    EXPECT_TRUE(zuViele.fail());
+    std::istringstream doppelt(" SynchronisierungsListe { #1 #1 } ");
+    CSpielerListenSynchronisation doppeltGelesen(doppelt);
+    EXPECT_TRUE(doppelt.fail());
+  }
+
+  CMultiPlayerSynchronisationsDatenTyp daten;
+  daten.mSpielerWerte = {1, 0, -1, -1};
+  daten.mStartGeld = 2;
+  daten.mUrlauberMixtur = 0;
+  daten.mSpielDauer = 3;
+  daten.mSiegBedingungsArt = 1;
+  daten.mSiegBedingungsWert = 4;
+  daten.mFarbReihenfolge = {"Rot", "Gelb", "Gruen", "Blau"};
+  daten.mSpielerNamen = {CText("Hanna Berg"), CText("Karl"), CText(""), CText("")};
+  daten.mSpielerBereit = {true, true, false, false};
+  daten.mMapBildDateiName = CText("strand.png");
+  daten.mSzenarioName = CText("SzenarioName");
+  daten.mSchwierigkeitsGrad = "Leicht";
+  daten.mMaximaleSpielerAnzahl = 2;
+  daten.mAufgabenText = CText("Aufgabe");
+  const std::string text = befehleText(CSimulationsBefehlStartScreenSynchronisation(daten));
+  EXPECT_EQ(text, befehleRahmen("CSimulationsBefehlStartScreenSynchronisation",
+                                "1 0 -1 -1 2 0 3 1 4 Rot Gelb Gruen Blau \"Hanna Berg\" \"Karl\" \"\" \"\" 1 1 0 0 "
+                                "\"strand.png\" \"SzenarioName\" Leicht 2 \"Aufgabe\"  "));
+  std::unique_ptr<ISimulationsBefehl> zurueck(ASimulationsBefehl::newNachricht(text));
+  auto * sync = dynamic_cast<CSimulationsBefehlStartScreenSynchronisation *>(zurueck.get());
+  ASSERT_NE(sync, nullptr);
+  EXPECT_TRUE(sync->getDaten() == daten);
+
+  // Each of these fails the reading: the command is refused as a whole.
+  CLogMitschnitt log;
+  for (const auto & [alt, neu] : std::vector<std::pair<std::string, std::string>>{
+         {"Rot Gelb Gruen Blau", "Rot Rot Gruen Blau"}, {" 1 1 0 0 ", " J 1 0 0 "},
+         {"\"strand.png\"", "\"../../geheim.png\""}, {" Leicht 2 ", " Leicht 9 "}})
+  {
+    std::string falsch = text;
+    falsch.replace(falsch.find(alt), alt.size(), neu);
+    EXPECT_EQ(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(falsch)), nullptr) << neu;
+  }
+}
+
+// One machine of a session whose other participants are played by the test through the session
+// stand-in: their messages arrive as the message handler delivers them.
+class NetzwerkBefehleTest : public ::testing::Test
+{
+protected:
+  NetzwerkBefehleTest()
+  {
+    CNetzTestBefehl::registriere();
+    aufraeumen();
+  }
+  ~NetzwerkBefehleTest() override
+  {
+    aufraeumen();
+    if (!mVorher.empty())
+    {
+      std::filesystem::current_path(mVorher);
+      CPfadeVerzeichnis::zuruecksetzen();
+    }
+  }
+
+  static void aufraeumen()
+  {
+    CSLNetzwerk::beenden();
+    CSLSimulation::beenden();
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+    ASimulationsBefehl::zuruecksetzen();
+    ABefehlsVermittlerNetzwerk::setHostDPNID(0);
+    ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
+    ASpieler::loeschAlleSpielerAusListe();
+    CDummySpieler::loescheAlleDummySpieler();
+    CNetzTestBefehl::ausgefuehrt().clear();
+  }
+
+  // This machine hosts (or joins); the others are known by name.
+  void sitzung(bool host, std::initializer_list<DPNID> andere)
+  {
+    mpDP = new CNetzTestDirectPlay();
+    mpDP->mPeers[mcBefehleHost] = {L"Hanna", DPNPLAYER_HOST | (host ? DPNPLAYER_LOCAL : 0u)};
+    std::wstring name = L"Gast1";
+    for (DPNID id : andere)
+    {
+      if (id != mcBefehleHost)
+        mpDP->mPeers[id] = {name, 0};
+      name.back()++;
+    }
+    if (!host)
+      mpDP->mPeers[mcBefehleGast].mFlags = DPNPLAYER_LOCAL;
+    CSLNetzwerk::starten(*mpDP);
+    CPlayerInfo ich(host ? "Hanna" : "Gast1");
+    CSzenarioBeschreibung szenario;
+    if (host)
+      ASSERT_EQ(CSLNetzwerk::host(ich, szenario), S_OK);
+    else
+    {
+      CDPAddress adresse("127.0.0.1", 1);
+      ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
+    }
+    for (DPNID id : std::initializer_list<DPNID>{mcBefehleHost, mcBefehleGast, mcBefehleGast2})
+      if (mpDP->mPeers.count(id) != 0)
+        spieler(id);
+    schritt();
+  }
+
+  static void melde(DWORD id, void * nachricht) { EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK); }
+  static void spieler(DPNID dpnid)
+  {
+    DPNMSG_CREATE_PLAYER neu;
+    neu.dwSize = sizeof(neu);
+    neu.dpnidPlayer = dpnid;
+    melde(DPN_MSGID_CREATE_PLAYER, &neu);
+  }
+  static void geht(DPNID dpnid)
+  {
+    DPNMSG_DESTROY_PLAYER weg;
+    weg.dwSize = sizeof(weg);
+    weg.dpnidPlayer = dpnid;
+    weg.dwReason = DPNDESTROYPLAYERREASON_NORMAL;
+    melde(DPN_MSGID_DESTROY_PLAYER, &weg);
+    schritt();
+  }
+  static void empfange(DPNID absender, const std::string & text)
+  {
+    std::vector<unsigned char> puffer(text.begin(), text.end());
+    DPNMSG_RECEIVE empfang;
+    empfang.dwSize = sizeof(empfang);
+    empfang.dpnidSender = absender;
+    empfang.pReceiveData = puffer.data();
+    empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
+    melde(DPN_MSGID_RECEIVE, &empfang);
+    schritt();
+  }
+  static void schritt() { ABefehlsVermittlerNetzwerk::schrittNichtBlockierend(); }
+  static ISpieler * spielerVon(DPNID dpnid) { return ABefehlsVermittlerNetzwerk::getSpielerZuDPNID(dpnid); }
+
+  // The free game's beach, started by the host's lobby command, with the test as the others.
+  void starteSpiel()
+  {
+    mVorher = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    setzeZurueckZufallSimu(3);
+    mpManager = std::make_unique<CNorveltManager>();
+    ASimulationsBefehl::setBefehlsVermittler(&CSLNetzwerk::getBefehlsVermittlerNetzwerk());
+    CSimulationsParameter parameter;
+    auto * szenario = new CSzenarioBeschreibung();
+    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+    datei >> *szenario;
+    parameter.setSzenarioBeschreibung(szenario);
+    CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
+    mStartText = start.getAlsString();
+    if (dynamic_cast<CBefehlsVermittlerHost *>(&CSLNetzwerk::getBefehlsVermittlerNetzwerk()) != nullptr)
+      start.schickeAb();
+    else
+      empfange(mcBefehleHost, mStartText);
+  }
+
+  // Simulation steps until the condition holds (at most `hoechstens`); the steps run.
+  static int schritteBis(const std::function<bool()> & bedingung, int hoechstens = 20)
+  {
+    int n = 0;
+    while (!bedingung() && n < hoechstens)
+    {
+      CSLSimulation::getSimulation().schritt();
+      ++n;
+    }
+    return n;
+  }
+
+  std::vector<std::string> zyklenAn(DPNID an) const
+  {
+    std::vector<std::string> zyklen;
+    for (const auto & [ziel, text] : mpDP->mGesendet)
+      if (ziel == an && text.rfind("CSimulationsBefehlZyklus ", 0) == 0)
+        zyklen.push_back(text);
+    return zyklen;
+  }
+
+  std::string zyklusVon(DPNID absender, std::list<CBefehlAlsText> befehle) const
+  {
+    return CSimulationsBefehlZyklus(0, absender, befehle).getAlsString();
+  }
+
+  CNetzTestDirectPlay * mpDP = nullptr;
+  std::unique_ptr<CNorveltManager> mpManager;
+  std::filesystem::path mVorher;
+  std::string mStartText;
+};
+
+// In the lobby a command goes out first and then runs here once; the host sends to all, a guest
+// to the host only; nothing received is sent on, but a guest's chat line, which the host passes to
+// every other guest and not back.
+TEST_F(NetzwerkBefehleTest, LobbySchicktErstUndFuehrtEinmalAus)
+{
+  sitzung(true, {mcBefehleGast, mcBefehleGast2});
+  std::size_t gesendetBeimAusfuehren = 99;
+  CNetzTestVerbindung<CWText> chat([&](CWText) { gesendetBeimAusfuehren = mpDP->mGesendet.size(); });
+  CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
+  CSimulationsBefehlStartScreenChat(CWText(std::string("Hanna: hallo"))).schickeAb();
+  EXPECT_EQ(gesendetBeimAusfuehren, 1u);
+  ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+  EXPECT_EQ(mpDP->mGesendet[0].first, DPNID_ALL_PLAYERS_GROUP);
+
+  mpDP->mGesendet.clear();
+  gesendetBeimAusfuehren = 99;
+  empfange(mcBefehleGast, CSimulationsBefehlStartScreenChat(CWText(std::string("Gast1: hallo"))).getAlsString());
+  EXPECT_EQ(gesendetBeimAusfuehren, 1u);
+  ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+  EXPECT_EQ(mpDP->mGesendet[0].first, mcBefehleGast2);
+  mpDP->mGesendet.clear();
+  empfange(mcBefehleGast, CNetzTestBefehl("von Gast1").getAlsString());
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"von Gast1"});
+  EXPECT_TRUE(mpDP->mGesendet.empty());
+  CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
+}
+
+TEST_F(NetzwerkBefehleTest, GastSchicktNurAnDenHost)
+{
+  sitzung(false, {mcBefehleGast, mcBefehleGast2});
+  CNetzTestBefehl("vom Gast").schickeAb();
+  ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+  EXPECT_EQ(mpDP->mGesendet[0].first, mcBefehleHost);
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"vom Gast"});
+}
+
+// A report for another seat, or for nobody, is refused on every machine; commands only the host
+// may send are refused from a guest, on the host and on the other guests.
+TEST_F(NetzwerkBefehleTest, FremdeSitzeUndHostBefehleWerdenAbgelehnt)
+{
+  sitzung(true, {mcBefehleGast, mcBefehleGast2});
+  std::vector<const ISpieler *> bereit;
+  CNetzTestVerbindung2<bool, const ISpieler *> verbindung([&bereit](bool, const ISpieler * s) { bereit.push_back(s); });
+  CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&verbindung);
+  std::vector<ISpieler *> gegangen;
+  CNetzTestVerbindung<ISpieler *> gehtVerbindung([&gegangen](ISpieler * s) { gegangen.push_back(s); });
+  CSimulationsBefehlSpielerVerlaesstSpiel::anmeldenAnSpielerVerlaesstSpiel(&gehtVerbindung);
+  CLogMitschnitt log;
+  const std::string gast2 = spielerVon(mcBefehleGast2)->getObjektID().getText();
+  const std::string gast1 = spielerVon(mcBefehleGast)->getObjektID().getText();
+  for (const std::string & genannt : {gast2, std::string("#0"), std::string("#424242")})
+  {
+    empfange(mcBefehleGast, befehleRahmen("CSimulationsBefehlBereitMeldung", "J " + genannt + " "));
+    empfange(mcBefehleGast, befehleRahmen("CSimulationsBefehlSpielerVerlaesstSpiel", genannt + " "));
+  }
+  EXPECT_TRUE(bereit.empty());
+  EXPECT_TRUE(gegangen.empty());
+  empfange(mcBefehleGast, befehleRahmen("CSimulationsBefehlBereitMeldung", "J " + gast1 + " "));
+  EXPECT_EQ(bereit, std::vector<const ISpieler *>{spielerVon(mcBefehleGast)});
+
+  // A guest cannot start the game, exclude anybody or set the lobby.
+  int ausgeschlossen = 0;
+  CNetzTestVerbindung<ISpieler *> ausschluss([&ausgeschlossen](ISpieler *) { ++ausgeschlossen; });
+  CSimulationsBefehlSpielerAusschliessen::anmeldenAnAusschluss(&ausschluss);
+  empfange(mcBefehleGast, CSimulationsBefehlSpielerAusschliessen(spielerVon(mcBefehleGast2)).getAlsString());
+  CSimulationsParameter parameter;
+  empfange(mcBefehleGast, CSimulationsBefehlInitialisierung(parameter, nullptr).getAlsString());
+  EXPECT_EQ(ausgeschlossen, 0);
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "CSimulationsBefehlInitialisierung von Spieler"));
+  CSimulationsBefehlSpielerAusschliessen::abmeldenVonAusschluss(&ausschluss);
+  CSimulationsBefehlSpielerVerlaesstSpiel::abmeldenVonSpielerVerlaesstSpiel(&gehtVerbindung);
+  CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&verbindung);
+}
+
+TEST_F(NetzwerkBefehleTest, GastNimmtHostBefehleNurVomHost)
+{
+  sitzung(false, {mcBefehleGast, mcBefehleGast2});
+  int ausgeschlossen = 0;
+  CNetzTestVerbindung<ISpieler *> ausschluss([&ausgeschlossen](ISpieler *) { ++ausgeschlossen; });
+  CSimulationsBefehlSpielerAusschliessen::anmeldenAnAusschluss(&ausschluss);
+  CLogMitschnitt log;
+  const std::string text = CSimulationsBefehlSpielerAusschliessen(spielerVon(mcBefehleGast2)).getAlsString();
+  empfange(mcBefehleGast2, text);
+  EXPECT_EQ(ausgeschlossen, 0);
+  empfange(mcBefehleHost, text);
+  EXPECT_EQ(ausgeschlossen, 1);
+  CSimulationsBefehlSpielerAusschliessen::abmeldenVonAusschluss(&ausschluss);
+}
+
+// A network game never starts from a saved game: the start command's set-up carries no save name,
+// whatever the host's parameters hold.
+TEST_F(NetzwerkBefehleTest, StartTraegtKeinenSpielstand)
+{
+  CSimulationsParameter parameter;
+  parameter.setSpielstandDateiName(CDateiName("%Spielstaende%alt.sav"));
+  const std::string text = CSimulationsBefehlInitialisierung(parameter, nullptr).getAlsString();
+  EXPECT_EQ(text.find("alt.sav"), std::string::npos) << text;
+}
+
+// The host's cycle: it starts when every guest has reported its game, sends list k at every
+// continue event and runs it at the start of the step after the execution event; with a guest it
+// waits at the continue event for that guest's report, whose arrival sends the next list at once.
+// A guest's command runs in the list after, for the guest's player; a second report of the same
+// guest counts once; a guest that leaves holds nobody up.
+TEST_F(NetzwerkBefehleTest, HostZyklusWartetAufDieGaeste)
+{
+  sitzung(true, {mcBefehleGast, mcBefehleGast2});
+  CLogMitschnitt log;
+  starteSpiel();
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  auto & host = dynamic_cast<CBefehlsVermittlerHost &>(CSLNetzwerk::getBefehlsVermittlerNetzwerk());
+  EXPECT_FALSE(host.istInInitialisierungsPhase());
+  EXPECT_EQ(zyklenAn(DPNID_ALL_PLAYERS_GROUP).size(), 0u);
+  // The start went out to all, with the players in seat order.
+  ASSERT_FALSE(mpDP->mGesendet.empty());
+  EXPECT_EQ(mpDP->mGesendet[0].second.rfind("CSimulationsBefehlInitialisierung ", 0), 0u);
+  EXPECT_TRUE(CSLSimulation::istPausiert());
+  const std::string beendet = CSimulationsBefehlInitialisierungBeendet().getAlsString();
+  empfange(mcBefehleGast, beendet);
+  empfange(mcBefehleGast, beendet);
+  EXPECT_TRUE(CSLSimulation::istPausiert());
+  empfange(mcBefehleGast2, beendet);
+  ASSERT_FALSE(CSLSimulation::istPausiert());
+  EXPECT_TRUE(host.istAmGrundTakt());
+
+  // Step 1: continue event, list 0 goes out; no waiting yet.
+  EXPECT_EQ(schritteBis([&] { return zyklenAn(DPNID_ALL_PLAYERS_GROUP).size() == 1; }), 1);
+  EXPECT_FALSE(host.habenAlleNeueBefehleGeschickt());
+  CNetzTestBefehl("vom Host").schickeAb();
+  EXPECT_TRUE(CNetzTestBefehl::ausgefuehrt().empty());
+  // Step 7: the next continue event waits for both guests.
+  EXPECT_EQ(schritteBis([] { return CSLSimulation::istPausiert(); }), 6);
+  EXPECT_TRUE(host.istWartend());
+  EXPECT_EQ(zyklenAn(DPNID_ALL_PLAYERS_GROUP).size(), 1u);
+  empfange(mcBefehleGast, zyklusVon(mcBefehleGast, {CBefehlAlsText(CNetzTestBefehl("von Gast1").getAlsString())}));
+  empfange(mcBefehleGast, zyklusVon(mcBefehleGast, {}));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "DoppelZyklus von DPNID " + std::to_string(mcBefehleGast)));
+  EXPECT_TRUE(CSLSimulation::istPausiert());
+  // The second guest's report carries another player's identity in its text: the session's
+  // sender counts.
+  empfange(mcBefehleGast2, zyklusVon(mcBefehleGast, {}));
+  EXPECT_FALSE(CSLSimulation::istPausiert());
+  const std::vector<std::string> zyklen = zyklenAn(DPNID_ALL_PLAYERS_GROUP);
+  ASSERT_EQ(zyklen.size(), 2u);
+  // List 1: the host's command, then the first guest's, each after an entry naming its sender.
+  const std::size_t hostStelle = zyklen[1].find(CNetzTestBefehl("vom Host").getAlsString());
+  const std::size_t gastStelle = zyklen[1].find(CNetzTestBefehl("von Gast1").getAlsString());
+  ASSERT_NE(hostStelle, std::string::npos);
+  ASSERT_NE(gastStelle, std::string::npos);
+  EXPECT_LT(hostStelle, gastStelle);
+  EXPECT_LT(zyklen[1].find(CSimulationsBefehlZyklusAbsender(mcBefehleHost).getAlsString()), hostStelle);
+  EXPECT_LT(zyklen[1].find(CSimulationsBefehlZyklusAbsender(mcBefehleGast).getAlsString()), gastStelle);
+  // Executed at the step after the execution event (step 10), so at step 11.
+  EXPECT_EQ(schritteBis([] { return CNetzTestBefehl::ausgefuehrt().size() == 2; }), 4);
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), (std::vector<std::string>{"vom Host", "von Gast1"}));
+  // A command sent past the cycle runs nowhere.
+  empfange(mcBefehleGast, CNetzTestBefehl("am Zyklus vorbei").getAlsString());
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt().size(), 2u);
+
+  // Step 13 waits again; the second guest leaves, the first has reported: the host goes on.
+  empfange(mcBefehleGast, zyklusVon(mcBefehleGast, {}));
+  EXPECT_EQ(schritteBis([] { return CSLSimulation::istPausiert(); }), 2);
+  geht(mcBefehleGast2);
+  EXPECT_FALSE(CSLSimulation::istPausiert());
+  EXPECT_EQ(zyklenAn(DPNID_ALL_PLAYERS_GROUP).size(), 3u);
+}
+
+// Alone the host never waits: every continue event sends a list at once.
+TEST_F(NetzwerkBefehleTest, HostAlleinWartetNie)
+{
+  sitzung(true, {});
+  CLogMitschnitt log;
+  starteSpiel();
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(CSLSimulation::istPausiert());
+  CNetzTestBefehl("allein").schickeAb();
+  for (int i = 0; i < 30; ++i)
+  {
+    CSLSimulation::getSimulation().schritt();
+    EXPECT_FALSE(CSLSimulation::istPausiert());
+  }
+  EXPECT_EQ(zyklenAn(DPNID_ALL_PLAYERS_GROUP).size(), 5u);
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"allein"});
+}
+
+// A guest starts from the host's command with the host's seats, reports to the host, and pauses
+// at an execution event without the host's list; the list's arrival lets it run the list at the
+// next step and send its own commands, which act for its player only once the host lists them.
+TEST_F(NetzwerkBefehleTest, GastWartetAufDieListeDesHosts)
+{
+  sitzung(false, {mcBefehleGast, mcBefehleGast2});
+  CLogMitschnitt log;
+  starteSpiel();
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  std::vector<std::string> seats;
+  for (const ISpieler * s : ASpieler::getSpielerListe())
+    seats.push_back(s->getObjektID().getText());
+  EXPECT_EQ(seats.size(), 3u);
+  EXPECT_EQ(seats.front(), spielerVon(mcBefehleHost)->getObjektID().getText());
+  ASSERT_FALSE(mpDP->mGesendet.empty());
+  EXPECT_EQ(mpDP->mGesendet.back().first, mcBefehleHost);
+  EXPECT_EQ(mpDP->mGesendet.back().second, CSimulationsBefehlInitialisierungBeendet().getAlsString());
+  EXPECT_FALSE(CSLSimulation::istPausiert());
+
+  CNetzTestBefehl("vom Gast").schickeAb();
+  EXPECT_EQ(schritteBis([] { return CSLSimulation::istPausiert(); }), 4);
+  EXPECT_TRUE(zyklenAn(mcBefehleHost).empty());
+  // A cycle list from the other guest is not taken.
+  empfange(mcBefehleGast2, zyklusVon(mcBefehleGast2, {}));
+  EXPECT_TRUE(CSLSimulation::istPausiert());
+  empfange(mcBefehleHost, zyklusVon(mcBefehleHost, {CBefehlAlsText(CSimulationsBefehlZyklusAbsender(mcBefehleHost).getAlsString()),
+                                                    CBefehlAlsText(CNetzTestBefehl("vom Host").getAlsString())}));
+  EXPECT_FALSE(CSLSimulation::istPausiert());
+  EXPECT_TRUE(CNetzTestBefehl::ausgefuehrt().empty());
+  CSLSimulation::getSimulation().schritt();
+  EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"vom Host"});
+  const std::vector<std::string> gesendet = zyklenAn(mcBefehleHost);
+  ASSERT_EQ(gesendet.size(), 1u);
+  EXPECT_NE(gesendet[0].find(CNetzTestBefehl("vom Gast").getAlsString()), std::string::npos);
+}
+} // namespace

@@ -1,0 +1,330 @@
+// Three processes on the loopback play one game of the shipped data in lock-step: the host starts
+// it from the lobby for two guests once both reported ready, the participants issue commands in
+// the running game, one of them for another player's builder, and after a simulated week all three
+// hold the same game: the same hash every 100 cycles, the same save but for which human player each
+// machine writes as its own.
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/ZufallSimu.h"
+#include "foundation/CLog.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CDirectPlay.h"
+#include "network/CPlayerInfo.h"
+#include "network/CSLNetzwerk.h"
+#include "network/CSimulationsBefehlBereitMeldung.h"
+#include "network/CSimulationsBefehlInitialisierung.h"
+#include "network/tests/NetzTestHilfen.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/staff/CAngestellterTyp.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace
+{
+using TGleichschrittUhr = std::chrono::steady_clock;
+
+constexpr int mcGleichschrittPeers = 2;
+
+bool gleichschrittWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 20000)
+{
+  const auto ende = TGleichschrittUhr::now() + std::chrono::milliseconds(millisekunden);
+  while (TGleichschrittUhr::now() < ende)
+  {
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+    if (bedingung())
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return bedingung();
+}
+
+CDirectPlay & gleichschrittSitzung()
+{
+  setzeDirectPlay8EinstellungenZurueck();
+  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
+  directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
+  auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
+  dp->setConnectTimeout(2000);
+  dp->setConnectRetries(3);
+  CSLNetzwerk::starten(*dp);
+  return *dp;
+}
+
+// Each machine writes its own player with the kind word of the local player, the others as
+// network players; apart from that the games must not differ by a byte.
+std::string gleichschrittOhneEigenenSpieler(std::string text)
+{
+  const std::string lokal = "\nLokalerSpieler (";
+  const std::string netz = "\nNetzwerkSpieler (";
+  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
+    text.replace(stelle, lokal.size(), netz);
+  return text;
+}
+
+std::string gleichschrittSpielText()
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << CSLSimulation::getSimulationsObjekt();
+  return gleichschrittOhneEigenenSpieler(aus.str());
+}
+
+// Runs the game with the main loop's order (network messages, then one step unless paused) until
+// `schritte` steps have run; every 600 steps (100 cycles) the hash of the game's text goes to the
+// protocol, so that a parting of the ways shows where it began.
+bool gleichschrittSpiele(std::uint32_t schritte, std::ostream & protokoll,
+                         const std::function<void(std::uint32_t)> & vorDemSchritt)
+{
+  const std::uint32_t anfang = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
+  const auto ende = TGleichschrittUhr::now() + std::chrono::seconds(240);
+  while (TGleichschrittUhr::now() < ende)
+  {
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+    if (!CSLSimulation::istInitialisiert())
+      return false;
+    const std::uint32_t gelaufen = CSLSimulation::getSimulationsObjekt().getZeitInSchritten() - anfang;
+    if (gelaufen >= schritte)
+    {
+      protokoll << gelaufen << ' ' << std::hash<std::string>{}(gleichschrittSpielText()) << '\n';
+      return true;
+    }
+    if (CSLSimulation::istPausiert())
+    {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      continue;
+    }
+    vorDemSchritt(gelaufen);
+    CSLSimulation::getSimulation().schritt();
+    if ((gelaufen + 1) % 600 == 0 && gelaufen + 1 < schritte)
+      protokoll << (gelaufen + 1) << ' ' << std::hash<std::string>{}(gleichschrittSpielText()) << '\n';
+  }
+  return false;
+}
+
+// The beach of the free game, with its map file.
+CSzenarioBeschreibung gleichschrittSzenario()
+{
+  CSzenarioBeschreibung szenario;
+  CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+  datei >> szenario;
+  return szenario;
+}
+
+// A builder lays a footpath of five fields diagonally from (x,y), in the command's own text form.
+std::string gleichschrittWeg(int x, int y, const std::string & bauarbeiter)
+{
+  auto k = [](int a, int b) { return "(" + std::to_string(a) + "," + std::to_string(b) + ")"; };
+  std::string felder;
+  for (int i = 0; i < 5; ++i)
+    felder += k(x + i, y + i) + " ";
+  const std::string flaeche = k(x, y) + " 0 " + k(x, y) + " 1 5 " + k(x + 5, y + 5);
+  return "CSimulationsBefehlBauarbeiterBautWeg ().serialisiereVon(istrstream(\" " + flaeche + "  N {  }{  }N {  }{  }#0 " +
+         flaeche + " " + k(x, y) + " " + k(x + 4, y + 4) + " { " + felder + " } 20 -8 (-1,1) (1,1) (0,0)  \x04 " + bauarbeiter +
+         "   \")) ";
+}
+
+void gleichschrittDatenWurzel()
+{
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  setzeZurueckZufallSimu(7);
+}
+
+// One participant, in its own process. The exit code names what went wrong (0: nothing).
+int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, const std::string & ordner, std::uint32_t schritte)
+{
+  std::ofstream logDatei(ordner + "/" + std::to_string(getpid()) + ".log");
+  CLog::setEmpfaenger([&logDatei](CLog::EStufe, const std::string & text) { logDatei << text << '\n'; });
+  gleichschrittDatenWurzel();
+  CNorveltManager manager;
+  CDirectPlay & dp = gleichschrittSitzung();
+  const CSzenarioBeschreibung szenario = gleichschrittSzenario();
+  CPlayerInfo ich(host ? "Hanna" : "Gast");
+  int bereit = 0;
+  CNetzTestVerbindung2<bool, const ISpieler *> bereitVerbindung([&bereit](bool b, const ISpieler *) { bereit += b ? 1 : 0; });
+  CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&bereitVerbindung);
+  if (host)
+  {
+    if (CSLNetzwerk::host(ich, szenario) != S_OK)
+      return 10;
+    if (!gleichschrittWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+      return 11;
+    const std::uint16_t eigenerPort = dp.getLokalerPort();
+    if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
+      return 12;
+    // Both guests report ready; then the host starts the game from its lobby for everybody.
+    if (!gleichschrittWarteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000))
+      return 13;
+    CSimulationsParameter parameter;
+    parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
+    CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
+    start.schickeAb();
+  }
+  else
+  {
+    CDPAddress adresse("127.0.0.1", port);
+    if (CSLNetzwerk::join(adresse, ich) != S_OK)
+      return 20;
+    if (!gleichschrittWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }))
+      return 21;
+    // The other guest may still be joining: ready once every participant is known to the host.
+    CSimulationsBefehlBereitMeldung(true).schickeAb();
+  }
+  if (!gleichschrittWarteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000))
+    return 30;
+  if (ASpieler::getSpielerListe().size() != 1 + mcGleichschrittPeers)
+    return 31;
+  // Each machine gives every player one builder and the same money, in seat order, before the
+  // first step, as a scenario would.
+  CBauarbeiterFabrik & fabrik = CSLSimulation::getSimulationsObjekt().getBauarbeiterFabrik();
+  if (fabrik.getPrototypListe().empty())
+    return 34;
+  std::vector<std::string> bauarbeiter;
+  std::size_t eigenerPlatz = 0;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    spieler->getKonto().setStartGeld(100000);
+    CBauarbeiter * neu = fabrik.produziere(*fabrik.getPrototypListe().front());
+    neu->setArbeitgeber(spieler);
+    if (spieler->istLokalerSpieler())
+      eigenerPlatz = bauarbeiter.size();
+    bauarbeiter.push_back(neu->getBauarbeiterID().getText());
+  }
+  // The host and the first guest each send their own builder; the second guest sends the host's
+  // builder, which every machine refuses.
+  const std::uint32_t wann = 100 + 100 * static_cast<std::uint32_t>(eigenerPlatz);
+  const std::string befehl = gleichschrittWeg(2, 10 + 10 * static_cast<int>(eigenerPlatz),
+                                              bauarbeiter[eigenerPlatz == 2 ? 0 : eigenerPlatz]);
+  auto vorDemSchritt = [&](std::uint32_t schritt)
+  {
+    if (schritt != wann)
+      return;
+    std::unique_ptr<ISimulationsBefehl> b(ASimulationsBefehl::newNachricht(befehl));
+    if (b)
+      b->schickeAb();
+  };
+  std::ofstream protokoll(ordner + "/" + std::to_string(getpid()) + ".hash");
+  if (!gleichschrittSpiele(schritte, protokoll, vorDemSchritt))
+    return 32;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    protokoll << spieler->getKonto().getSaldo() << ' ';
+  protokoll << '\n';
+  protokoll.close();
+  if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
+    return 33;
+  // Stay until everybody is through: the host leaves last.
+  gleichschrittWarteAuf([] { return false; }, 1500);
+  CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
+  CSLNetzwerk::beenden();
+  CSLSimulation::beenden();
+  CLog::setEmpfaenger({});
+  return 0;
+}
+
+std::string gleichschrittLies(const std::filesystem::path & pfad)
+{
+  std::ifstream ein(pfad, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+}
+
+TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
+{
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_" + std::to_string(getpid()));
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner);
+  const std::uint32_t woche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+
+  int rohr[2];
+  ASSERT_EQ(pipe(rohr), 0);
+  std::vector<pid_t> kinder;
+  const pid_t host = fork();
+  ASSERT_GE(host, 0);
+  if (host == 0)
+  {
+    close(rohr[0]);
+    _exit(gleichschrittTeilnehmer(true, 0, rohr[1], ordner.string(), woche));
+  }
+  kinder.push_back(host);
+  close(rohr[1]);
+  std::uint16_t port = 0;
+  pollfd warten{rohr[0], POLLIN, 0};
+  ASSERT_GT(poll(&warten, 1, 20000), 0);
+  ASSERT_EQ(read(rohr[0], &port, sizeof(port)), static_cast<ssize_t>(sizeof(port)));
+  close(rohr[0]);
+  for (int i = 0; i < mcGleichschrittPeers; ++i)
+  {
+    const pid_t peer = fork();
+    ASSERT_GE(peer, 0);
+    if (peer == 0)
+      _exit(gleichschrittTeilnehmer(false, port, -1, ordner.string(), woche));
+    kinder.push_back(peer);
+  }
+  for (pid_t kind : kinder)
+  {
+    int status = -1;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "Teilnehmer " << kind << " brach mit Code " << WEXITSTATUS(status) << " ab";
+  }
+  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(host) + ".sav"));
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(host) + ".hash"));
+  ASSERT_FALSE(hostSpiel.empty());
+  // The last line: the players' money in seat order. The footpaths of the host and the first guest
+  // were paid for, the second guest's command for the host's builder changed nothing.
+  {
+    std::istringstream zeilen(hostHashes);
+    std::string zeile;
+    std::string letzte;
+    while (std::getline(zeilen, zeile))
+      if (!zeile.empty())
+        letzte = zeile;
+    std::istringstream geld(letzte);
+    int host = 0;
+    int ersterGast = 0;
+    int zweiterGast = 0;
+    ASSERT_TRUE(geld >> host >> ersterGast >> zweiterGast) << letzte;
+    EXPECT_EQ(host, 97500);
+    EXPECT_EQ(ersterGast, 97500);
+    EXPECT_EQ(zweiterGast, 100000);
+  }
+  EXPECT_NE(hostHashes.find(std::to_string(woche) + " "), std::string::npos);
+  for (std::size_t i = 1; i < kinder.size(); ++i)
+  {
+    EXPECT_EQ(gleichschrittLies(ordner / (std::to_string(kinder[i]) + ".hash")), hostHashes) << "Teilnehmer " << kinder[i];
+    const std::string spiel = gleichschrittLies(ordner / (std::to_string(kinder[i]) + ".sav"));
+    EXPECT_EQ(spiel.size(), hostSpiel.size()) << "Teilnehmer " << kinder[i];
+    EXPECT_TRUE(gleichschrittOhneEigenenSpieler(spiel) == gleichschrittOhneEigenenSpieler(hostSpiel)) << "Teilnehmer " << kinder[i];
+  }
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Spielstaende und Hashes liegen in " << ordner;
+}
+} // namespace
