@@ -319,6 +319,11 @@ void CSimulation::bereiteLadenVor()
   std::abort();
 }
 
+int CSimulation::getAnzahlUrlauber()
+{
+  return mpWegeSystem ? static_cast<int>(mpWegeSystem->getUrlauberFabrik().getProduktListe().size()) : 0;
+}
+
 std::uint32_t CSimulation::getZeitInSchritten() { return getSpielZeit().getSchritte(); }
 
 void CSimulation::schritt()
