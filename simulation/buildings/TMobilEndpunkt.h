@@ -178,10 +178,14 @@ public:
   static const std::list<T *> & getListe() { return liste(); }
 
 protected:
-  TEndpunktListe() { liste().push_back(static_cast<T *>(this)); }
+  TEndpunktListe() = default;
   TEndpunktListe(const TEndpunktListe &) = delete;
   TEndpunktListe & operator=(const TEndpunktListe &) = delete;
-  ~TEndpunktListe() { liste().remove(static_cast<T *>(this)); }
+  ~TEndpunktListe() = default;
+
+  // Called by the final class's constructor and destructor, where the object is of its class.
+  static void trageEin(T * endpunkt) { liste().push_back(endpunkt); }
+  static void trageAus(T * endpunkt) { liste().remove(endpunkt); }
 
 private:
   static std::list<T *> & liste()

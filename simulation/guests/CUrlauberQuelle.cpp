@@ -6,6 +6,7 @@
 CUrlauberQuelle::CUrlauberQuelle(IGebaeude * gebaeude)
   : TMobilQuelle<CUrlauberTyp, CUrlauberFabrik>(gebaeude, getWegeSystem().getUrlauberFabrik())
 {
+  trageEin(this);
   if (gebaeude != nullptr)
   {
     mName = "ZufaelligeQuelle";
@@ -14,7 +15,7 @@ CUrlauberQuelle::CUrlauberQuelle(IGebaeude * gebaeude)
   }
 }
 
-CUrlauberQuelle::~CUrlauberQuelle() = default;
+CUrlauberQuelle::~CUrlauberQuelle() { trageAus(this); }
 
 CProzentWert & CUrlauberQuelle::defaultProduktionsWarscheinlichkeit()
 {

@@ -2,9 +2,12 @@
 
 #include "simulation/paths/IWegeSystem.h"
 
-CBusQuelle::CBusQuelle(IGebaeude * gebaeude) : TMobilQuelle<CKFZTyp, CKFZFabrik>(gebaeude, getWegeSystem().getKFZFabrik()) {}
+CBusQuelle::CBusQuelle(IGebaeude * gebaeude) : TMobilQuelle<CKFZTyp, CKFZFabrik>(gebaeude, getWegeSystem().getKFZFabrik())
+{
+  trageEin(this);
+}
 
-CBusQuelle::~CBusQuelle() = default;
+CBusQuelle::~CBusQuelle() { trageAus(this); }
 
 CBusQuelle * CBusQuelle::getBusQuelle(const IGebaeude & gebaeude)
 {

@@ -16,6 +16,7 @@
 CLFZQuelle::CLFZQuelle(CWegeKnoten * knoten, IGebaeude * gebaeude)
   : TMobilQuelle<CMobilTyp, CLFZFabrik>(gebaeude, getWegeSystem().getLFZFabrik(), knoten, false)
 {
+  trageEin(this);
   if (existiertSimulation())
   {
     mpTagVerbindung = std::make_unique<CEreignisBehandler0<CLFZQuelle>>(this, &CLFZQuelle::wennNeuerTag);
@@ -25,6 +26,7 @@ CLFZQuelle::CLFZQuelle(CWegeKnoten * knoten, IGebaeude * gebaeude)
 
 CLFZQuelle::~CLFZQuelle()
 {
+  trageAus(this);
   if (mpTagVerbindung && existiertSimulation())
     getSimulation().abmeldenVonEreignisNeuerTag(mpTagVerbindung.get());
 }

@@ -8,7 +8,10 @@
 CLFZSenke::CLFZSenke(CWegeKnoten * knoten, IGebaeude * gebaeude)
   : TMobilSenke<CMobilTyp, CLFZFabrik>(gebaeude, getWegeSystem().getLFZFabrik(), knoten, false)
 {
+  trageEin(this);
 }
+
+CLFZSenke::~CLFZSenke() { trageAus(this); }
 
 CLFZSenke & CLFZSenke::erstelle(CWegeKnoten * knoten, IGebaeude * gebaeude) { return *new CLFZSenke(knoten, gebaeude); }
 

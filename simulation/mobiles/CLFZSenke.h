@@ -17,7 +17,7 @@ class NORVELT_API CLFZSenke : public TMobilSenke<CMobilTyp, CLFZFabrik>, public 
 public:
   // Enters the class-wide list, which owns the sink from then on.
   static CLFZSenke & erstelle(CWegeKnoten * knoten, IGebaeude * gebaeude);
-  ~CLFZSenke() override = default;
+  ~CLFZSenke() override;
 
   // The own node, else the airport's access node for cars.
   CWegeKnoten * getStartKnoten() const { return getZugangsKnoten(); }

@@ -5,6 +5,7 @@
 CAnimateurQuelle::CAnimateurQuelle(IGebaeude * gebaeude)
   : TMobilQuelle<CAngestellterTyp, CAnimateurFabrik>(gebaeude, getWegeSystem().getAnimateurFabrik())
 {
+  trageEin(this);
 }
 
-CAnimateurQuelle::~CAnimateurQuelle() = default;
+CAnimateurQuelle::~CAnimateurQuelle() { trageAus(this); }

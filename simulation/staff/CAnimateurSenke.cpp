@@ -5,6 +5,7 @@
 CAnimateurSenke::CAnimateurSenke(IGebaeude * gebaeude)
   : TMobilSenke<CAngestellterTyp, CAnimateurFabrik>(gebaeude, getWegeSystem().getAnimateurFabrik())
 {
+  trageEin(this);
 }
 
-CAnimateurSenke::~CAnimateurSenke() = default;
+CAnimateurSenke::~CAnimateurSenke() { trageAus(this); }

@@ -5,6 +5,7 @@
 CBauarbeiterQuelle::CBauarbeiterQuelle(IGebaeude * gebaeude)
   : TMobilQuelle<CAngestellterTyp, CBauarbeiterFabrik>(gebaeude, getWegeSystem().getBauarbeiterFabrik())
 {
+  trageEin(this);
 }
 
-CBauarbeiterQuelle::~CBauarbeiterQuelle() = default;
+CBauarbeiterQuelle::~CBauarbeiterQuelle() { trageAus(this); }

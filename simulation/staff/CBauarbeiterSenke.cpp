@@ -5,6 +5,7 @@
 CBauarbeiterSenke::CBauarbeiterSenke(IGebaeude * gebaeude)
   : TMobilSenke<CAngestellterTyp, CBauarbeiterFabrik>(gebaeude, getWegeSystem().getBauarbeiterFabrik())
 {
+  trageEin(this);
 }
 
-CBauarbeiterSenke::~CBauarbeiterSenke() = default;
+CBauarbeiterSenke::~CBauarbeiterSenke() { trageAus(this); }

@@ -5,6 +5,7 @@
 CBeraterQuelle::CBeraterQuelle(IGebaeude * gebaeude)
   : TMobilQuelle<CAngestellterTyp, CBeraterFabrik>(gebaeude, getWegeSystem().getBeraterFabrik())
 {
+  trageEin(this);
 }
 
-CBeraterQuelle::~CBeraterQuelle() = default;
+CBeraterQuelle::~CBeraterQuelle() { trageAus(this); }

@@ -5,6 +5,7 @@
 CBeraterSenke::CBeraterSenke(IGebaeude * gebaeude)
   : TMobilSenke<CAngestellterTyp, CBeraterFabrik>(gebaeude, getWegeSystem().getBeraterFabrik())
 {
+  trageEin(this);
 }
 
-CBeraterSenke::~CBeraterSenke() = default;
+CBeraterSenke::~CBeraterSenke() { trageAus(this); }

@@ -5,6 +5,7 @@
 CSpionQuelle::CSpionQuelle(IGebaeude * gebaeude)
   : TMobilQuelle<CAngestellterTyp, CSpionFabrik>(gebaeude, getWegeSystem().getSpionFabrik())
 {
+  trageEin(this);
 }
 
-CSpionQuelle::~CSpionQuelle() = default;
+CSpionQuelle::~CSpionQuelle() { trageAus(this); }

@@ -5,6 +5,7 @@
 CSpionSenke::CSpionSenke(IGebaeude * gebaeude)
   : TMobilSenke<CAngestellterTyp, CSpionFabrik>(gebaeude, getWegeSystem().getSpionFabrik())
 {
+  trageEin(this);
 }
 
-CSpionSenke::~CSpionSenke() = default;
+CSpionSenke::~CSpionSenke() { trageAus(this); }
