@@ -5,8 +5,10 @@
 #include "graphics/IGrafikObjekt.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/decorators/CRahmenDekorierer.h"
+#include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
+#include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "platform/windows/WindowsTypen.h"
 
@@ -45,4 +47,10 @@ void CStartbild::zeigeDich()
   const int x = (getBreite() - mBild.getBreite()) / 2;
   const int y = (getHoehe() - mBild.getHoehe()) / 2 - 24;
   malen(mBild, x, y, 0xFFFFFFFFu);
+}
+
+void CStartbild::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
+{
+  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ESC, true))
+    CPavrinManager::setSpielZuende(true);
 }

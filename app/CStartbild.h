@@ -11,6 +11,7 @@ class IGrafikObjekt;
 // What the program shows until its start screens exist: the start picture centred on the screen
 // with the game's title below it in a framed text field. The background picture lies behind it in a background decorator.
 // It is drawn again in every frame and keeps its picture from the engine's pool for as long as it lives.
+// Escape (through the keyboard table) asks the program to end.
 class CStartbild : public CTView
 {
 public:
@@ -23,5 +24,7 @@ public:
   void zeigeDich() override;
 
 private:
+  void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
+
   IGrafikObjekt & mBild;
 };

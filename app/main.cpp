@@ -1,40 +1,13 @@
+#include "app/CMain.h"
 #include "app/CProtokollDatei.h"
 #include "app/CStartParameter.h"
-#include "app/CStartHauptView.h"
 #include "app/Fehlergrund.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
-#include "foundation/CGrundTakt.h"
-#include "foundation/CHelfer.h"
-#include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
-#include "foundation/CRechteckeVerzeichnis.h"
-#include "foundation/CUText.h"
-#include "foundation/CUebersetzer.h"
-#include "foundation/CViewRechteck.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
-#include "graphics/CGrafik3D.h"
-#include "gui/framework/input/CDIMausVerarbeiter.h"
-#include "gui/framework/input/CDITastaturVerarbeiter.h"
-#include "gui/framework/input/CEingabe.h"
-#include "gui/framework/input/CTastaturZustand.h"
-#include "gui/framework/surfaces/CGUIFabrik.h"
-#include "gui/framework/surfaces/CZeichenflaeche.h"
-#include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
-#include "gui/framework/views/CPavrinManager.h"
-#include "gui/framework/views/CTView.h"
-#include "simulation/core/CSimulationsParameter.h"
-#include "simulation/core/IUrlaubsWelt.h"
-#include "simulation/map/CMap.h"
-#include "network/ABefehlsVermittlerNetzwerk.h"
-#include "network/CSLNetzwerk.h"
-#include "sound/CTonEngineStart.h"
-#include "platform/windows/CProgrammFenster.h"
-#include "platform/windows/Meldungsfenster.h"
-
-#include <SDL.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -51,11 +24,6 @@ namespace
 {
 constexpr int mcStartGescheitert = 1;
 
-// The logical key that ends the program at once, asked of the keyboard state directly.
-struct KTastenSofortBeenden : KTasten
-{
-  static constexpr int mcCode = mcTC_SofortBeenden;
-};
 constexpr int mcAufrufFalsch = 2;
 
 // Paths come from the operating system as UTF-8; the log takes the system's narrow text.
@@ -65,14 +33,6 @@ std::string logText(const std::filesystem::path & pfad) { return utf8NachCp1252(
 int endeVorDemStart(const std::string & text)
 {
   CLog::beendeVorlauf(CLog::EStufe::Fehler, text);
-  return mcStartGescheitert;
-}
-
-// Tells the user why the program ends, in a message box where a display is there, always in the log.
-int brichAb(const std::string & text)
-{
-  CLog::fehler(text);
-  MessageBoxA(nullptr, cp1252NachUtf8(text).c_str(), "Feriant", MB_OK | MB_ICONERROR);
   return mcStartGescheitert;
 }
 
@@ -158,9 +118,8 @@ void oeffneProtokoll()
                         "Feriant startet im Datenverzeichnis " + wurzel + "; Protokoll in " + logText(datei));
 }
 
-// Step 5: the rest of the foundation: tuning constants, the user's settings, the dictionary and the
-// layout rectangles.
-void ladeGrundlagen()
+// Step 5: the tuning constants, which the main object's bases read; said here once in the log.
+void meldeKonstanten()
 {
   KKonstanten::ladeListen();
   if (!KKonstanten::istDateiGelesen())
@@ -169,122 +128,6 @@ void ladeGrundlagen()
     CLog::info("Konstanten aus " + std::string(KKonstanten::getDateiName()) + ": " +
                std::to_string(KKonstanten::getAnzahlIntKonstanten()) + " ganzzahlige und " +
                std::to_string(KKonstanten::getAnzahlFloatKonstanten()) + " Fliesskomma-Konstanten");
-
-  CHelfer::ladeKonfiguration();
-  CLog::info("Konfiguration: " + std::to_string(CHelfer::getBildschirmAufloesungX()) + "x" +
-             std::to_string(CHelfer::getBildschirmAufloesungY()) + ", Detailstufe " +
-             std::to_string(CHelfer::getDetailStufe()) + ", Schrift \"" + CHelfer::getFont() + "\", " +
-             std::to_string(CHelfer::getAnzahlGlobalerFlags()) + " Schalter");
-
-  CUebersetzer woerterbuch(CHelfer::getTextDatei());
-  if (CUebersetzer::getAnzahlEintraege() == 0)
-    CLog::warnung("Woerterbuch " + CHelfer::getTextDatei() + " fehlt oder ist leer; Texte erscheinen als Schluessel");
-  else
-    CLog::info("Woerterbuch " + woerterbuch.getWoerterbuchDateiName().getName() + ": " +
-               std::to_string(CUebersetzer::getAnzahlEintraege()) + " Eintraege");
-
-  CRechteckeVerzeichnis ausmasse;
-  if (!CRechteckeVerzeichnis::istGeladen())
-    CLog::warnung(std::string("Keine Ausmasse: ") + CDateiName(CRechteckeVerzeichnis::getAutoDateiName()).getName() +
-                  " fehlt; Fenster ohne Rechteck erscheinen ohne Groesse");
-  else
-    CLog::info("Ausmasse: " + std::to_string(ausmasse.size()) + " Rechtecke geladen");
-}
-
-// Step 6: the program window. Null after telling the user why it cannot be made.
-std::unique_ptr<CProgrammFenster> oeffneFenster(const std::wstring & titel, bool zeigen)
-{
-  std::string fehler;
-  std::string systemText;
-  std::unique_ptr<CProgrammFenster> fenster =
-    CProgrammFenster::erstelle(cp1252NachUtf8(wideNachCp1252(titel)), CHelfer::getBildschirmAufloesungX(),
-                               CHelfer::getBildschirmAufloesungY(), CHelfer::istGlobalesFlagGesetzt("FensterModus"),
-                               fehler, &systemText);
-  if (!fenster)
-  {
-    if (!systemText.empty())
-      CLog::info("SDL meldet: " + utf8NachCp1252(systemText));
-    brichAb(fehler + ". Feriant wird beendet.");
-    return nullptr;
-  }
-  if (zeigen)
-    fenster->zeige();
-  return fenster;
-}
-
-// The set-up parameters the program keeps for its start screens: a random map on the beach.
-void meldeParameter(const CSimulationsParameter & parameter)
-{
-  const IUrlaubsWelt * welt = parameter.getUrlaubsWelt();
-  const CMap * karte = parameter.getMap();
-  if (!welt || !karte)
-  {
-    CLog::fehler("Simulationsparameter ohne Welt oder Karte");
-    return;
-  }
-  CLog::info("Simulationsparameter: " + welt->getWeltName() + ", Zufallskarte " +
-             std::to_string(karte->getGroesse().getX()) + "x" + std::to_string(karte->getGroesse().getY()) + ", " +
-             std::to_string(welt->getAnzahlProduzierbareGebaeude()) + " baubare Gebaeudetypen");
-}
-
-// Draws the views once into the picture file of --pruefbild.
-int schreibePruefbild(CGrafik3D & grafik, CStartHauptView & wurzel, const std::string & datei)
-{
-  wurzel.zeigeDich();
-  std::error_code fehler;
-  if (!grafik.speichereBackbufferAlsPNG(datei, fehler))
-  {
-    CLog::fehler("Pruefbild " + logText(datei) + " laesst sich nicht schreiben: " +
-                 utf8NachCp1252(beschreibeStartFehlergrund(fehler)));
-    return mcStartGescheitert;
-  }
-  CLog::info("Pruefbild " + logText(datei) + " geschrieben");
-  return 0;
-}
-
-// Starts the network with the other modules and ends it before them.
-struct CNetzwerkModul
-{
-  CNetzwerkModul() { CSLNetzwerk::starten(); }
-  ~CNetzwerkModul() { CSLNetzwerk::beenden(); }
-  CNetzwerkModul(const CNetzwerkModul &) = delete;
-  CNetzwerkModul & operator=(const CNetzwerkModul &) = delete;
-};
-
-// Shows the views until the window is closed, Escape reaches the root view or the immediate-quit
-// keys are held. Every pass pumps the window's messages, polls the input devices, runs the network's
-// messages and ticks the ground and GUI clocks; every 40 ms a frame hands the input to the views and
-// draws them.
-void zeigeBisZumEnde(CGrafik3D & grafik, CPavrinManager & pavrin, CEingabe & eingabe, CStartHauptView & wurzel,
-                     CGrundTakt & grundTakt)
-{
-  std::uint32_t letztesBild = SDL_GetTicks();
-  while (!CPavrinManager::getSpielZuende())
-  {
-    SDL_Event ereignis;
-    while (SDL_PollEvent(&ereignis))
-    {
-      if (ereignis.type == SDL_QUIT ||
-          (ereignis.type == SDL_WINDOWEVENT && ereignis.window.event == SDL_WINDOWEVENT_CLOSE))
-        return;
-    }
-    eingabe.verarbeiteDI();
-    if (eingabe.getTastaturZustand()->istTasteGedrueckt(KTastenSofortBeenden::mcCode))
-      return;
-    grundTakt.schritt();
-    pavrin.schritt();
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    CTonEngineStart::waehleNaechsteTracks();
-    const std::uint32_t jetzt = SDL_GetTicks();
-    if (jetzt - letztesBild >= 40)
-    {
-      letztesBild = jetzt;
-      eingabe.bearbeiteEingabe();
-      wurzel.zeigeDich();
-      grafik.refresh();
-    }
-    SDL_Delay(5);
-  }
 }
 } // namespace
 
@@ -307,61 +150,19 @@ int main(int argc, char ** argv)
     return endeVorDemStart(std::string(CPfadeVerzeichnis::getDateiName()) +
                            " enthaelt keine Pfadvariablen; ohne sie findet Feriant keine seiner Dateien");
   oeffneProtokoll();
-  ladeGrundlagen();
+  meldeKonstanten();
 
-  const std::wstring titel = CUText("Spieltitel").getText();
-  // A resolution larger than the display cannot be shown: it falls back with a warning.
-  int anzeigeBreite = 0;
-  int anzeigeHoehe = 0;
-  if (CProgrammFenster::getAnzeigeGroesse(anzeigeBreite, anzeigeHoehe))
-    CHelfer::setAnzeigeGroesse(anzeigeBreite, anzeigeHoehe);
-  const bool pruefen = !parameter.getPruefbild().empty();
-  std::unique_ptr<CProgrammFenster> fenster = oeffneFenster(titel, !pruefen);
-  if (!fenster)
-    return mcStartGescheitert;
-
-  // The user interface's module object brings up the simulation module and the graphics engine.
-  CPavrinManager pavrin(fenster->getHandle(), CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY(),
-                        16, CHelfer::istGlobalesFlagGesetzt("FensterModus"));
-  CGrafik3D * grafik = pavrin.getGrafikEngine3D();
-  if (!grafik || !grafik->istBereit())
-    return brichAb("Die Grafik laesst sich nicht starten (Einzelheiten im Protokoll). Feriant wird beendet.");
-
-  CGrundTakt grundTakt;
-  // The audio engines, registered for the program's whole life (silent without an audio device).
-  CTonEngineStart tonEngines;
-  CTonEngineStart::betreteStartScreen();
-  CSimulationsParameter simulationsParameter;
-  meldeParameter(simulationsParameter);
-  // The network's session object lives as long as the modules; it opens no socket before a
-  // session is searched for or hosted, and goes first at the end.
-  const CNetzwerkModul netzwerk;
-
-  auto wurzel = std::make_unique<CStartHauptView>(titel);
+  // The main object holds everything else; its result is the program's.
+  std::string kommandoZeile;
+  for (int i = 1; i < argc; ++i)
+    kommandoZeile += (i > 1 ? " " : "") + std::string(argv[i]);
   int ende = 0;
-  if (pruefen)
-    ende = schreibePruefbild(*grafik, *wurzel, parameter.getPruefbild());
-  else
   {
-    // The keyboard first, then the mouse, which shares the DirectInput object; the facade owns both.
-    IDirectInput8A * directInput = nullptr;
-    auto * tastatur = new CDITastaturVerarbeiter(directInput, nullptr, fenster->getHandle());
-    auto * maus = new CDIMausVerarbeiter(directInput, nullptr, fenster->getHandle(), pavrin.getGrafikEngine(), tastatur);
-    {
-      CEingabe eingabe(maus, tastatur);
-      eingabe.reset();
-      eingabe.setView(wurzel.get());
-      CPavrinManager::setSpielZuende(false);
-      zeigeBisZumEnde(*grafik, pavrin, eingabe, *wurzel, grundTakt);
-    }
-    if (directInput != nullptr)
-      directInput->Release();
+    CMain hauptObjekt(nullptr, nullptr, kommandoZeile.data(), SW_SHOWNORMAL);
+    if (!parameter.getPruefbild().empty())
+      hauptObjekt.setPruefbild(parameter.getPruefbild());
+    ende = hauptObjekt.run();
   }
-  // The surfaces go back while the engine still exists.
-  wurzel.reset();
-  pavrin.getZeichenflaechenFabrik().recycleAlleZeichenflaechen();
-  if (pruefen)
-    return ende;
-  CLog::info("Feriant endet");
-  return 0;
+  CLog::info("Feriant endet (" + std::to_string(ende) + ")");
+  return ende;
 }

@@ -62,6 +62,13 @@ public:
   static void loeseSiegEndeBedingungenAus() {}
   // The instance the daily check runs on; null when none is (tests, the menus).
   static CSpielEndeBedingungen * getAktuelle() { return ASpielEndeBedingungenKlient::getSpielEndeBedingungenZeiger(); }
+  // Every instance makes itself the current one when it is made, copies included. Code that makes
+  // instances only as values to choose from (presets of the set-up screens) hands the place back to
+  // the instance that was current before, which must still live (or null).
+  static void stelleAktuelleWiederHer(CSpielEndeBedingungen * vorher)
+  {
+    ASpielEndeBedingungenKlient::setSpielEndeBedingungen(vorher);
+  }
 
   static bool istKategorie(const std::string & kategorie);
 

@@ -14,23 +14,12 @@ struct CSpinButtonDatenVerzeichnis::STabellen
   TSpinButtonDatenTypMap<CIntvector2D> mIntVectorListe;
   TSpinButtonDatenTypMap<CProzentWert> mProzentWertListe;
   TSpinButtonDatenTypMap<CText> mStringListe;
+  TSpinButtonDatenTypMap<CUrlauberMixtur> mUrlauberTypenMixtur;
+  TSpinButtonDatenTypMap<CSpielEndeBedingungen> mSiegBedingungen;
 };
 
 namespace
 {
-// One entry: the key in quotes (its translation becomes the text), one separator, the value.
-template <class T>
-bool leseSpinButtonEintrag(std::istream & ein, TSpinButtonDatenTyp<T> & eintrag)
-{
-  CText schluessel;
-  char trenner = 0;
-  T wert{};
-  if (!(ein >> schluessel) || !ein.get(trenner) || !(ein >> wert))
-    return false;
-  eintrag = TSpinButtonDatenTyp<T>(CUText(schluessel), wert);
-  return true;
-}
-
 // One section: a title, an opening character, then named lists "Name = { entries }" up to the closing
 // brace. A list is stored only when it was read whole. False at the end of input or on a read error.
 template <class T>
@@ -53,7 +42,7 @@ bool leseSpinButtonAbschnitt(std::istream & ein, TSpinButtonDatenTypMap<T> & tab
     {
       ein.unget();
       TSpinButtonDatenTyp<T> eintrag;
-      if (!leseSpinButtonEintrag(ein, eintrag))
+      if (!eintrag.ladeVon(ein))
         return false;
       liste.push_back(eintrag);
       if (!(ein >> zeichen))
@@ -104,6 +93,17 @@ void CSpinButtonDatenVerzeichnis::lade()
     abschnitt = "Prozentwerte";
   else if (!leseSpinButtonAbschnitt(datei, t.mStringListe))
     abschnitt = "Texte";
+  else if (!leseSpinButtonAbschnitt(datei, t.mUrlauberTypenMixtur))
+    abschnitt = "Urlaubermixturen";
+  else
+  {
+    // Every end-of-game conditions object makes itself the current one when it is made, and so do
+    // the presets and their copies while the list grows: the game's own conditions stay current.
+    CSpielEndeBedingungen * const aktuelle = CSpielEndeBedingungen::getAktuelle();
+    if (!leseSpinButtonAbschnitt(datei, t.mSiegBedingungen))
+      abschnitt = "Spielendebedingungen";
+    CSpielEndeBedingungen::stelleAktuelleWiederHer(aktuelle);
+  }
   if (abschnitt != nullptr)
     CLog::fehler(name.getName() + ": Abschnitt " + abschnitt +
                  " endet vor seiner schliessenden Klammer; es gelten die bis dahin ganz gelesenen Listen");
@@ -116,6 +116,8 @@ void CSpinButtonDatenVerzeichnis::loescheDaten()
   t.mIntVectorListe.clear();
   t.mProzentWertListe.clear();
   t.mStringListe.clear();
+  t.mUrlauberTypenMixtur.clear();
+  t.mSiegBedingungen.clear();
 }
 
 std::vector<TSpinButtonDatenTyp<int>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name, int *)
@@ -138,4 +140,16 @@ std::vector<TSpinButtonDatenTyp<CProzentWert>> & CSpinButtonDatenVerzeichnis::ge
 std::vector<TSpinButtonDatenTyp<CText>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name, CText *)
 {
   return tabellen().mStringListe[name];
+}
+
+std::vector<TSpinButtonDatenTyp<CUrlauberMixtur>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name,
+                                                                                            CUrlauberMixtur *)
+{
+  return tabellen().mUrlauberTypenMixtur[name];
+}
+
+std::vector<TSpinButtonDatenTyp<CSpielEndeBedingungen>> &
+CSpinButtonDatenVerzeichnis::getVector(const std::string & name, CSpielEndeBedingungen *)
+{
+  return tabellen().mSiegBedingungen[name];
 }

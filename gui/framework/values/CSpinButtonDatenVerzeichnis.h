@@ -5,6 +5,8 @@
 #include "foundation/CText.h"
 #include "foundation/TSpinButtonDatenTyp.h"
 #include "gui/framework/PavrinAPI.h"
+#include "simulation/guests/CUrlauberMixtur.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 
 #include <map>
 #include <string>
@@ -23,7 +25,8 @@ using TSpinButtonDatenTypMap = std::map<std::string, std::vector<TSpinButtonDate
 // The file holds its sections in a fixed order (whole numbers, vectors, percentages, texts, guest
 // mixtures, end-of-game conditions); the position of a section decides its type. A missing file
 // leaves every list empty. A file broken in the middle keeps every list read whole before the fault
-// and says where it stopped in the log.
+// and says where it stopped in the log. Reading the end-of-game conditions leaves the running game's
+// conditions the current ones: the presets are values to choose from, never the game's.
 class PAVRIN_API CSpinButtonDatenVerzeichnis
 {
 public:
@@ -39,6 +42,9 @@ public:
   std::vector<TSpinButtonDatenTyp<CIntvector2D>> & getVector(const std::string & name, CIntvector2D * typ);
   std::vector<TSpinButtonDatenTyp<CProzentWert>> & getVector(const std::string & name, CProzentWert * typ);
   std::vector<TSpinButtonDatenTyp<CText>> & getVector(const std::string & name, CText * typ);
+  std::vector<TSpinButtonDatenTyp<CUrlauberMixtur>> & getVector(const std::string & name, CUrlauberMixtur * typ);
+  std::vector<TSpinButtonDatenTyp<CSpielEndeBedingungen>> & getVector(const std::string & name,
+                                                                      CSpielEndeBedingungen * typ);
 
   static int getAnzahlExemplare();
   static const char * getDateiName() { return "%ConfigDir%SpinButtonDaten.cfg"; }

@@ -1,5 +1,6 @@
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "gui/framework/values/CSpinButtonDatenVerzeichnis.h"
+#include "simulation/players/CSiegBedingungen.h"
 
 #include <filesystem>
 
@@ -14,8 +15,11 @@ const char * const cSpinButtonBeispiel = "Ganzzahlen\n{\n"
                                          "Vektoren { Groessen = { \"Klein\"=(61,61) } }\n"
                                          "Prozente { Land = { \"Viertel\"=25% } }\n"
                                          "Texte { Wahl = { \"Mensch\"=\"Spieler\" } }\n"
-                                         "UrlauberMixturen { }\n"
-                                         "SpielEndeBedingungen { }\n";
+                                         "UrlauberMixturen { Mixe = { \"Wenige\"={ UrlauberKomfort3 20 "
+                                         "UrlauberKomfort4 5 Flugtage { Mo 1 Di 1 Mi 1 Do 1 Fr 1 Sa 1 So 4 } } } }\n"
+                                         "SpielEndeBedingungen { Ziele = { \"Reich\"=Gold Siegbedingungen: "
+                                         "{ Bilanzsumme = 900 } Silber Siegbedingungen: { } Bronze "
+                                         "Siegbedingungen: { Bilanzsumme = 100 Spielzeit = 3 } } }\n";
 } // namespace
 
 TEST(CSpinButtonDatenVerzeichnisTest, LiestDieAbschnitteNachIhrerStelle)
@@ -36,10 +40,44 @@ TEST(CSpinButtonDatenVerzeichnisTest, LiestDieAbschnitteNachIhrerStelle)
   auto & wahl = verzeichnis.getVector("Wahl", static_cast<CText *>(nullptr));
   ASSERT_EQ(wahl.size(), 1u);
   EXPECT_EQ(wahl[0].getWert().getText(), "Spieler");
+  auto & mixe = verzeichnis.getVector("Mixe", static_cast<CUrlauberMixtur *>(nullptr));
+  ASSERT_EQ(mixe.size(), 1u);
+  EXPECT_EQ(mixe[0].getText().getText(), L"Wenige");
+  EXPECT_FLOAT_EQ(mixe[0].getWert().getUrlauberKomfort3(), 20.0f);
+  EXPECT_FLOAT_EQ(mixe[0].getWert().getUrlauberKomfort4(), 5.0f);
+  EXPECT_FLOAT_EQ(mixe[0].getWert().getProzentAmWochenTag(6), 40.0f);
+  auto & ziele = verzeichnis.getVector("Ziele", static_cast<CSpielEndeBedingungen *>(nullptr));
+  ASSERT_EQ(ziele.size(), 1u);
+  EXPECT_EQ(ziele[0].getText().getText(), L"Reich");
+  CSpielEndeBedingungen reich = ziele[0].getWert();
+  EXPECT_EQ(reich.getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 1u);
+  EXPECT_EQ(reich.getSiegBedingungen("Silber")->getAnzahlSiegBedingungen(), 0u);
+  EXPECT_EQ(reich.getSiegBedingungen("Bronze")->getAnzahlSiegBedingungen(), 2u);
   // A name of another table is an empty list here, the same one every time.
   auto & fremd = verzeichnis.getVector("Startgelder", static_cast<CText *>(nullptr));
   EXPECT_TRUE(fremd.empty());
   EXPECT_EQ(&fremd, &verzeichnis.getVector("Startgelder", static_cast<CText *>(nullptr)));
+}
+
+// The presets are made while a game's conditions are current; they stay current, and a current
+// instance that ends leaves no pointer behind.
+TEST(CSpinButtonDatenVerzeichnisTest, VorgabenNehmenDemSpielNichtSeineBedingungen)
+{
+  CPavrinTestUmgebung u(cSpinButtonBeispiel);
+  u.manager.reset();
+  auto spiel = std::make_unique<CSpielEndeBedingungen>();
+  ASSERT_EQ(CSpielEndeBedingungen::getAktuelle(), spiel.get());
+  {
+    CSpinButtonDatenVerzeichnis verzeichnis;
+    EXPECT_EQ(verzeichnis.getVector("Ziele", static_cast<CSpielEndeBedingungen *>(nullptr)).size(), 1u);
+    EXPECT_EQ(CSpielEndeBedingungen::getAktuelle(), spiel.get());
+  }
+  EXPECT_EQ(CSpielEndeBedingungen::getAktuelle(), spiel.get());
+  spiel.reset();
+  EXPECT_EQ(CSpielEndeBedingungen::getAktuelle(), nullptr);
+  // Without a game nothing becomes current by reading the presets.
+  CSpinButtonDatenVerzeichnis ohneSpiel;
+  EXPECT_EQ(CSpielEndeBedingungen::getAktuelle(), nullptr);
 }
 
 TEST(CSpinButtonDatenVerzeichnisTest, DieTabellenLebenSolangeEinVerzeichnisLebt)
@@ -102,6 +140,28 @@ TEST(CSpinButtonDatenVerzeichnisTest, DieMitgelieferteDateiHatDieListenDerBildsc
                                   "SpielerAuswahlMultiPlayer"};
     for (const char * name : texte)
       EXPECT_FALSE(v.getVector(name, static_cast<CText *>(nullptr)).empty()) << name;
+    for (const char * name : {"SiegbedingungenFreiesSpielUrlauber", "SiegbedingungenFreiesSpielBilanzsumme"})
+    {
+      const auto & liste = v.getVector(name, static_cast<CSpielEndeBedingungen *>(nullptr));
+      EXPECT_FALSE(liste.empty()) << name;
+      for (const auto & eintrag : liste)
+      {
+        EXPECT_EQ(eintrag.getText().getText().find(L"SB_"), std::wstring::npos) << name;
+        CSpielEndeBedingungen ziel = eintrag.getWert();
+        for (const char * kategorie : {"Gold", "Silber", "Bronze"})
+          EXPECT_EQ(ziel.getSiegBedingungen(kategorie)->getAnzahlSiegBedingungen(), 1u) << name << " " << kategorie;
+      }
+    }
+    const auto & mixe = v.getVector("UrlauberMixeFreiesSpiel", static_cast<CUrlauberMixtur *>(nullptr));
+    EXPECT_EQ(mixe.size(), 3u);
+    for (const auto & eintrag : mixe)
+    {
+      EXPECT_EQ(eintrag.getText().getText().find(L"SB_"), std::wstring::npos);
+      EXPECT_GT(eintrag.getWert().getUrlauberKomfort3() + eintrag.getWert().getUrlauberKomfort4() +
+                  eintrag.getWert().getUrlauberKomfort5(),
+                0.0f);
+    }
+    EXPECT_EQ(CSpielEndeBedingungen::getAktuelle(), nullptr);
     // Every entry shows a translation, not its key.
     for (const auto & eintrag : v.getVector("Startgelder", static_cast<int *>(nullptr)))
       EXPECT_EQ(eintrag.getText().getText().find(L"SB_"), std::wstring::npos);
