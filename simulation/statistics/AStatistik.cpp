@@ -9,13 +9,13 @@
 #include <ostream>
 
 void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode,
-                                        CEreignisVerbindung0 * neueWoche)
+                                        CEreignisVerbindung0 * neueWoche, std::uint32_t phase)
 {
   if (existiertTaktManager())
   {
     mpTaktVerbindung = takt;
     mTaktPeriode = periode;
-    anmeldenAnTakt(takt, periode, 0);
+    anmeldenAnTakt(takt, periode, phase);
   }
   if (existiertSimulation())
   {

@@ -44,10 +44,11 @@ protected:
 
   void resetBisherigeTakteDieserWoche() { mBisherigeTakteDieserWoche = 0; }
   void incBisherigeTakteDieserWoche() { ++mBisherigeTakteDieserWoche; }
-  // Joins the simulation clock (phase 0) where a clock exists, and the game calendar's start of the
+  // Joins the simulation clock (at the phase) where a clock exists, and the game calendar's start of the
   // week where a game exists; abmeldenVonTaktUndWoche leaves both with what was joined, so a period
   // read or changed later cannot leave a connection behind.
-  void anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode, CEreignisVerbindung0 * neueWoche);
+  void anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode, CEreignisVerbindung0 * neueWoche,
+                              std::uint32_t phase = 0);
   void abmeldenVonTaktUndWoche();
 
   // One step of the week's running mean with the samples so far; true when the mean cut to a

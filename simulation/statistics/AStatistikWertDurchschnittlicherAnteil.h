@@ -52,14 +52,7 @@ public:
   AStatistikWertDurchschnittlicherAnteil(const AStatistikWertDurchschnittlicherAnteil &) = delete;
   AStatistikWertDurchschnittlicherAnteil & operator=(const AStatistikWertDurchschnittlicherAnteil &) = delete;
 
-  ~AStatistikWertDurchschnittlicherAnteil() override
-  {
-    if (mpBehandlerNeueWoche != nullptr && mpKalender != nullptr && existiertSimulation() &&
-        &getSimulation().getZeit() == mpKalender)
-      mpKalender->abmeldenVonEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
-    if (mpBehandlerAktualisierungsTakt != nullptr && mbTaktAngemeldet && existiertTaktManager())
-      abmeldenVonTakt(mpBehandlerAktualisierungsTakt.get(), static_cast<std::uint32_t>(mAngemeldeterTakt));
-  }
+  ~AStatistikWertDurchschnittlicherAnteil() override { abmeldenVonTaktUndWoche(); }
 
   // The present answer for a category; never cached.
   virtual T getAktuellenWert(int kategorie) = 0;
@@ -81,18 +74,10 @@ protected:
       this, &AStatistikWertDurchschnittlicherAnteil::wennAktualisierungsTakt);
     const int zufall = getNaechsterZufallSimu("AStatistikWertDurchschnittlicherAnteil");
     const int phase = ((zufall % mTakt) + mTakt) % mTakt;
-    mAngemeldeterTakt = mTakt;
-    mbTaktAngemeldet = existiertTaktManager();
-    if (mbTaktAngemeldet)
-      anmeldenAnTakt(mpBehandlerAktualisierungsTakt.get(), static_cast<std::uint32_t>(mTakt),
-                   static_cast<std::uint32_t>(phase));
     mpBehandlerNeueWoche = std::make_unique<CEreignisBehandler0<AStatistikWertDurchschnittlicherAnteil>>(
       this, &AStatistikWertDurchschnittlicherAnteil::wennNeueWoche);
-    if (existiertSimulation())
-    {
-      mpKalender = &getSimulation().getZeit();
-      mpKalender->anmeldenAnEreignisAnfangDerWoche(mpBehandlerNeueWoche.get());
-    }
+    anmeldenAnTaktUndWoche(mpBehandlerAktualisierungsTakt.get(), static_cast<std::uint32_t>(mTakt),
+                           mpBehandlerNeueWoche.get(), static_cast<std::uint32_t>(phase));
   }
 
   // Reads its text afterwards; holds no subscriptions.
@@ -202,7 +187,4 @@ private:
   const ISpieler * mpSpieler = nullptr;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerAktualisierungsTakt;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerNeueWoche;
-  std::int32_t mAngemeldeterTakt = 0; // the period the clock subscription was made with
-  bool mbTaktAngemeldet = false;
-  CZeit * mpKalender = nullptr; // the calendar the week subscription was made on
 };
