@@ -13,6 +13,8 @@
 #include "simulation/guests/CUrlauberReferenz.h"
 #include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/paths/CWegeGraph.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CAnimateurFabrik.h"
 
 #include <algorithm>
 #include <istream>
@@ -485,7 +487,12 @@ void CUrlauber::BeduerfnisseWerdenBeeinflusst(const TBeduerfnisse<float> & aende
 
 void CUrlauber::guckeObEinflussDurchBerater() {}
 
-void CUrlauber::guckeObEinflussDurchAnimation() {}
+void CUrlauber::guckeObEinflussDurchAnimation()
+{
+  if (CAnimateurFabrik * fabrik = CAnimateur::getAnimateurFabrik())
+    for (CAnimateur * animateur : fabrik->getProduktListe())
+      animateur->beeinflusseUrlauberWennDuWillst(this);
+}
 
 void CUrlauber::befriedigeBeduerfnisWerte(TBeduerfnisse<float> & werte, const TBeduerfnisse<float> & befriedigung)
 {

@@ -157,6 +157,8 @@ protected:
   static CEreignis1<CAngestellter *> & zerstoertSich();
   static CEreignis1<CAngestellter *> & aenderungZustand();
   static CEreignis2<CAngestellter *, int> & fortschritt();
+  // Announces once more that this employee waits (a kind re-entering its waiting state).
+  void loeseAusFaengtAnZuWarten() { faengtAnZuWarten().feuern(this); }
 
   bool hatGeradeArbeitenBeendet() const { return mHatGeradeArbeitenBeendet; }
   // The first node next to the building: on the staff footpaths (the look becomes the walking

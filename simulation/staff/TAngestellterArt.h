@@ -33,6 +33,7 @@ public:
   static const TRegistrierung<TArt> & getAlle() { return registrierung(); }
   static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
   static IFabrik & getFabrik() { return *fabrikZeiger(); }
+  static bool existiertFabrik() { return fabrikZeiger() != nullptr; }
 
   // The staff member's record, then the kind's identity and a blank.
   void schreibeArt(std::ostream & aus) const
