@@ -11,6 +11,7 @@
 #include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CKonflikt.h"
@@ -66,7 +67,78 @@ CAngestellter * ASpieler::stelleAngestelltenEin(const std::string & art)
   return angestellter;
 }
 
-void ASpieler::entlasseAngestellten(CAngestellter & angestellter) { angestellter.entlasse(); }
+void ASpieler::entlasseAngestellten(CAngestellter & angestellter)
+{
+  // Only one's own staff: a dismissal would otherwise take another player's employee out of that
+  // player's pool.
+  if (angestellter.getArbeitgeberConst() != this)
+  {
+    CLog::fehler("Spieler " + mSpielerID.getText() + " kann Angestellten " +
+                 angestellter.getAngestelltenID().getText() + " nicht entlassen: nicht sein Arbeitgeber");
+    return;
+  }
+  angestellter.entlasse();
+}
+
+void ASpieler::entlasseAlleAngestellten()
+{
+  while (!mpAngestelltenPool->getAlleAngestellten().empty())
+  {
+    CAngestellter * erster = mpAngestelltenPool->getAlleAngestellten().front();
+    const std::size_t vorher = mpAngestelltenPool->getAlleAngestellten().size();
+    entlasseAngestellten(*erster);
+    // An employee that does not leave (not employed by this player) must not hold the loop.
+    if (mpAngestelltenPool->getAlleAngestellten().size() >= vorher)
+      mpAngestelltenPool->entferneAngestellten(erster);
+  }
+}
+
+void ASpieler::reisseAlleGebaeudeDesSpielersAb()
+{
+  // By identity: a demolition may take other buildings with it, whose pointers then lead nowhere.
+  std::vector<CID> ids;
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    if (gebaeude != nullptr && gebaeude->getBesitzer() == this)
+      ids.push_back(gebaeude->getGebaeudeID());
+  for (const CID & id : ids)
+    if (CGebaeude * gebaeude = CGebaeude::getGebaeudeListe().finde(id))
+      if (gebaeude->getBesitzer() == this)
+        CSimulationsBefehlGebaeudeAbreissen(gebaeude->getKompositum()).fuehreAus();
+}
+
+bool ASpieler::besitztGebaeudeDesTyps(const std::string & typName) const
+{
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    if (gebaeude != nullptr && gebaeude->getBesitzer() != nullptr && gebaeude->getBesitzer()->istGleicherSpielerWie(*this) &&
+        gebaeude->getGebaeudeTyp().getName() == typName)
+      return true;
+  return false;
+}
+
+bool ASpieler::darfGebaeudeBauen(const CGebaeudeTyp & typ)
+{
+  if (!typ.istAttraktion() && !typ.istHotel() && !typ.istFeriantenInformation() && typ.getName() != "Schleuse")
+    return false;
+  if (typ.getBauPreis() > mKonto.getSaldo())
+    return false;
+  const auto & voraussetzungen = typ.getErstBaubarWennGebaeudeVorhandenListe();
+  if (voraussetzungen.empty())
+    return true;
+  for (const CText & name : voraussetzungen)
+    if (besitztGebaeudeDesTyps(name.getText()))
+      return true;
+  return false;
+}
+
+int ASpieler::AnzahlDerGebaeudeDiesesTyps(const CGebaeudeTyp & typ)
+{
+  int anzahl = 0;
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    if (gebaeude != nullptr && gebaeude->getBesitzer() != nullptr && gebaeude->getBesitzer()->istGleicherSpielerWie(*this) &&
+        gebaeude->getGebaeudeTyp().getName() == typ.getName())
+      ++anzahl;
+  return anzahl;
+}
 
 int ASpieler::getAnzahlAllerAngestellter() const { return mpAngestelltenPool->getAnzahlAllerAngestellter(); }
 

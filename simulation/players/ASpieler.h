@@ -59,7 +59,12 @@ public:
   const CAngestelltenPool * getAngestelltenPoolConst() const override { return mpAngestelltenPool.get(); }
   CAngestellter * stelleAngestelltenEin(const std::string & art) override;
   void entlasseAngestellten(CAngestellter & angestellter) override;
-  int getAnzahlAllerAngestellter() const;
+  int getAnzahlAllerAngestellter() const override;
+  // Every own employee, first to last, through entlasseAngestellten.
+  virtual void entlasseAlleAngestellten();
+  void reisseAlleGebaeudeDesSpielersAb() override;
+  bool darfGebaeudeBauen(const CGebaeudeTyp & typ) override;
+  int AnzahlDerGebaeudeDiesesTyps(const CGebaeudeTyp & typ) override;
   const CUrlauberStatistik & getUrlauberStatistik() const override { return *mpUrlauberStatistik; }
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
@@ -131,6 +136,9 @@ private:
   static CSpielerListe & spielerListe();
   static std::list<IGebaeude *> & nationalParkTuerme();
   static int & nationalParkTurmEinzugsGebiet();
+
+  // Whether the player owns a building (by identity text) whose type has that name.
+  bool besitztGebaeudeDesTyps(const std::string & typName) const;
 
   // Every employee's spending reaches every player; each pays for its own staff only.
   void wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag);

@@ -2,6 +2,8 @@
 
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAngestellter.h"
 
 #include <ostream>
 
@@ -64,7 +66,16 @@ void CDummySpieler::uebernehmeGebaeudeVonSpieler(ISpieler & anderer)
     gebaeude->setBesitzer(*this);
 }
 
-void CDummySpieler::uebernehmeAngestellteVonSpieler(ISpieler &)
+void CDummySpieler::uebernehmeAngestellteVonSpieler(ISpieler & anderer)
 {
-  // Staff move over with the staff pool, which players do not keep yet.
+  CAngestelltenPool * pool = anderer.getAngestelltenPool();
+  if (pool == nullptr || pool == getAngestelltenPool())
+    return;
+  while (!pool->getAlleAngestellten().empty())
+  {
+    CAngestellter * angestellter = pool->getAlleAngestellten().front();
+    pool->entferneAngestellten(angestellter);
+    angestellter->setArbeitgeber(this);
+    getAngestelltenPool()->fuegeAngestelltenZu(angestellter);
+  }
 }

@@ -27,6 +27,10 @@ class NORVELT_API ISpieler : public ISchnittstelle
 public:
   ~ISpieler() override = default;
 
+  // The number of employees in the player's pool.
+  virtual int getAnzahlAllerAngestellter() const = 0;
+  // Demolishes every building of the player at once, without builder or payment.
+  virtual void reisseAlleGebaeudeDesSpielersAb() = 0;
   virtual const CID & getObjektID() const = 0;
   virtual void setObjektID(const CID & id) = 0;
   virtual CGeld & getKonto() = 0;
@@ -42,6 +46,11 @@ public:
   virtual void laden(std::istream & ein) = 0;
   // Whether the balance covers the amount.
   virtual bool hatGenugGeld(int betrag) = 0;
+  // Whether the player may build the type now: an attraction, hotel, information office or the
+  // lock, a price the balance covers, and one own building of any type the type requires.
+  virtual bool darfGebaeudeBauen(const CGebaeudeTyp & typ) = 0;
+  // The player's buildings whose type has the same name.
+  virtual int AnzahlDerGebaeudeDiesesTyps(const CGebaeudeTyp & typ) = 0;
   virtual bool istLokalerSpieler() const = 0;
   virtual bool istDummySpieler() const = 0;
   virtual bool istComputerSpieler() const = 0;
@@ -51,7 +60,8 @@ public:
   // The pool hires one employee of the kind ("Bauarbeiter", "Animateur", "Berater", "Spion") and
   // this player becomes its employer; null when the pool refuses.
   virtual CAngestellter * stelleAngestelltenEin(const std::string & art) = 0;
-  // The employee leaves this player's pool and walks to its kind's sink.
+  // The employee leaves this player's pool and walks to its kind's sink; another player's employee
+  // is refused with a log line.
   virtual void entlasseAngestellten(CAngestellter & angestellter) = 0;
   // Income and expenses by kind and period.
   virtual const CAngestelltenStatistik & getAngestelltenStatistik() const = 0;

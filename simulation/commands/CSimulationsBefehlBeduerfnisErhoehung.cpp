@@ -1,0 +1,5 @@
+#include "simulation/commands/CSimulationsBefehlBeduerfnisErhoehung.h"
+
+const CKlassenName CSimulationsBefehlBeduerfnisErhoehung::mKlassenName("CSimulationsBefehlBeduerfnisErhoehung");
+const CSimulationsBefehlBeduerfnisErhoehung CSimulationsBefehlBeduerfnisErhoehung::mRegistriereDies(
+  CSimulationsBefehlBeduerfnisErhoehung::mKlassenName);

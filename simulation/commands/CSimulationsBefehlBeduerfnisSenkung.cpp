@@ -1,0 +1,5 @@
+#include "simulation/commands/CSimulationsBefehlBeduerfnisSenkung.h"
+
+const CKlassenName CSimulationsBefehlBeduerfnisSenkung::mKlassenName("CSimulationsBefehlBeduerfnisSenkung");
+const CSimulationsBefehlBeduerfnisSenkung CSimulationsBefehlBeduerfnisSenkung::mRegistriereDies(
+  CSimulationsBefehlBeduerfnisSenkung::mKlassenName);
