@@ -10,6 +10,9 @@
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/core/tests/CTestVerbindung.h"
+#include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/tests/AngestelltenTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +238,15 @@ TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
   CDummySpieler & anderer = *andererZeiger;
   fremdes.setBesitzer(anderer);
   ASSERT_EQ(lokal->getGebaeudeDesSpielers().size(), 2u);
+  // Staff of both players; the pools delete them with their players.
+  static const CAngestelltenTestTyp animateurTyp("Animateur");
+  std::vector<CAnimateur *> staff;
+  for (ASpieler * arbeitgeber : std::vector<ASpieler *>{lokal, lokal, &anderer})
+  {
+    staff.push_back(new CAnimateur(animateurTyp));
+    staff.back()->setArbeitgeber(arbeitgeber);
+    arbeitgeber->getAngestelltenPool()->fuegeAngestelltenZu(staff.back());
+  }
   delete lokal;
   ASSERT_EQ(CDummySpieler::getAlleDummySpieler().size(), 2u);
   CDummySpieler * erbe = CDummySpieler::getAlleDummySpieler().back();
@@ -244,6 +256,11 @@ TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
   EXPECT_EQ(zwei.getBesitzer(), erbe);
   EXPECT_EQ(fremdes.getBesitzer(), &anderer);
   EXPECT_EQ(erbe->getKonto().getSaldo(), 2000) << "the heir takes no money";
+  EXPECT_EQ(erbe->getAngestelltenPool()->getAlleAngestellten(), (std::list<CAngestellter *>{staff[0], staff[1]}));
+  EXPECT_EQ(staff[0]->getArbeitgeber(), erbe);
+  EXPECT_EQ(staff[1]->getArbeitgeber(), erbe);
+  EXPECT_EQ(staff[2]->getArbeitgeber(), &anderer);
+  EXPECT_EQ(anderer.getAnzahlAllerAngestellter(), 1);
   EXPECT_TRUE(CDummySpieler::newDummySpieler(*new CDummySpieler())->getGebaeudeDesSpielers().empty());
 }
 

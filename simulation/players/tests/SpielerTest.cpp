@@ -9,6 +9,12 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CMap.h"
+#include "simulation/buildings/CGebaeudeTypStrategieTypFeriantenInfo.h"
+#include "simulation/buildings/CGebaeudeTypStrategieTypHotel.h"
+#include "simulation/buildings/CGebaeudeTypStrategieTypSpass.h"
+#include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/tests/AngestelltenTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +38,19 @@ private:
   {
     static CGebaeudeTyp gebaeudeTyp;
     return gebaeudeTyp;
+  }
+};
+
+// A building type of a kind, a price and the types it requires.
+class CSpielerTestGebaeudeTyp : public CGebaeudeTyp
+{
+public:
+  CSpielerTestGebaeudeTyp(const std::string & name, int preis, const std::vector<std::string> & voraussetzungen = {})
+  {
+    setName(name);
+    mBauPreis = preis;
+    for (const std::string & voraussetzung : voraussetzungen)
+      mErstBaubarWennGebaeudeVorhandenListe.push_back(CText(voraussetzung));
   }
 };
 
@@ -192,4 +211,83 @@ TEST(SpielerTest, Geld)
   kopie.Ausgeben(1);
   EXPECT_EQ(zaehler.mAufrufe, 4) << "the copy has no subscribers";
   geld.abmeldenVonEreignisKontoVeraenderung(&zaehler);
+}
+
+// Build permission: the kind filter (the lock by its name), a price up to the balance, and any one
+// own building of a required type; buildings of a type are counted by owner identity.
+TEST(SpielerTest, DarfGebaeudeBauen)
+{
+  CEinfacherSpieler spieler, anderer;
+  CSpielerTestGebaeudeTyp kiosk("Kiosk", 0);
+  CSpielerTestGebaeudeTyp schleuse("Schleuse", 100);
+  CSpielerTestGebaeudeTyp hotel("Hotel", 2000), teuresHotel("Grandhotel", 2001);
+  CSpielerTestGebaeudeTyp info("Info", 500);
+  CSpielerTestGebaeudeTyp a("A", 10), b("B", 10);
+  CSpielerTestGebaeudeTyp bahn("Achterbahn", 10, {"A", "B"});
+  for (CGebaeudeTyp * typ : {&hotel, &teuresHotel})
+    typ->setStrategie(CGebaeudeTypStrategieTypHotel());
+  for (CGebaeudeTyp * typ : {&a, &b, &bahn})
+    typ->setStrategie(CGebaeudeTypStrategieTypSpass());
+  info.setStrategie(CGebaeudeTypStrategieTypFeriantenInfo());
+
+  EXPECT_FALSE(spieler.darfGebaeudeBauen(kiosk));
+  EXPECT_TRUE(spieler.darfGebaeudeBauen(schleuse));
+  EXPECT_TRUE(spieler.darfGebaeudeBauen(hotel)) << "a price equal to the balance";
+  EXPECT_FALSE(spieler.darfGebaeudeBauen(teuresHotel));
+  EXPECT_TRUE(spieler.darfGebaeudeBauen(info));
+  EXPECT_FALSE(spieler.darfGebaeudeBauen(bahn));
+
+  CGebaeude fremdesB(b);
+  fremdesB.setBesitzer(anderer);
+  EXPECT_FALSE(spieler.darfGebaeudeBauen(bahn)) << "another player's building counts for nobody else";
+  CGebaeude eigenesB(b), zweitesB(b);
+  eigenesB.setBesitzer(spieler);
+  zweitesB.setBesitzer(spieler);
+  EXPECT_TRUE(spieler.darfGebaeudeBauen(bahn)) << "one of the listed types suffices";
+  EXPECT_EQ(spieler.AnzahlDerGebaeudeDiesesTyps(b), 2);
+  EXPECT_EQ(anderer.AnzahlDerGebaeudeDiesesTyps(b), 1);
+  EXPECT_EQ(spieler.AnzahlDerGebaeudeDiesesTyps(a), 0);
+  spieler.getKonto().Ausgeben(1995);
+  EXPECT_FALSE(spieler.darfGebaeudeBauen(bahn)) << "the price over the balance";
+}
+
+// Each player pays for its own employees' work only; a player dismisses only its own staff, and
+// dismissing all empties its pool.
+TEST(SpielerTest, AngestellteUndIhrGeld)
+{
+  static const CAngestelltenTestTyp typ("Animateur");
+  CEinfacherSpieler spieler, anderer;
+  auto * eigener = new CAnimateur(typ);
+  auto * zweiter = new CAnimateur(typ);
+  auto * fremder = new CAnimateur(typ);
+  CAnimateur ohneArbeitgeber(typ);
+  for (CAnimateur * animateur : {eigener, zweiter})
+  {
+    animateur->setArbeitgeber(&spieler);
+    spieler.getAngestelltenPool()->fuegeAngestelltenZu(animateur);
+  }
+  fremder->setArbeitgeber(&anderer);
+  anderer.getAngestelltenPool()->fuegeAngestelltenZu(fremder);
+  EXPECT_EQ(spieler.getAnzahlAllerAngestellter(), 2);
+
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(*eigener, 300);
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(*fremder, 100);
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(ohneArbeitgeber, 50);
+  EXPECT_EQ(spieler.getKonto().getSaldo(), 1700);
+  EXPECT_EQ(anderer.getKonto().getSaldo(), 1900);
+
+  {
+    CLogMitschnitt log;
+    spieler.entlasseAngestellten(*fremder);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  }
+  EXPECT_EQ(fremder->getArbeitgeber(), &anderer);
+  EXPECT_EQ(anderer.getAnzahlAllerAngestellter(), 1);
+
+  spieler.entlasseAlleAngestellten();
+  EXPECT_EQ(spieler.getAnzahlAllerAngestellter(), 0);
+  EXPECT_EQ(eigener->getArbeitgeber(), nullptr);
+  EXPECT_TRUE(eigener->istEntlassen());
+  delete eigener;
+  delete zweiter;
 }
