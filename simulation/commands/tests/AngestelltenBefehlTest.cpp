@@ -3,11 +3,15 @@
 
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/commands/CSimulationsBefehlAngestellterBrichtAktionAb.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisErhoehung.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisSenkung.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEntlassen.h"
 #include "simulation/commands/CSimulationsBefehlSchickeAngestelltenZuKoordinate.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
 #include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CAnimateurID.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +117,70 @@ TEST_F(AngestelltenBefehlTest, SchickeZuKoordinate)
   ASSERT_TRUE(empfangen);
   empfangen->fuehreAus();
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "nicht auf der Karte"));
+}
+
+// The need orders: the employer must hold the price of the order's kind ("Nicht genug Geld"), and
+// the field must carry no road for vehicles (an empty text then). The parameters stand without
+// separators, "(10,12)4#9 ", and read back; a job outside 1 to 10 or an unknown entertainer refuses
+// the text; the order from another seat changes nothing.
+TEST_F(AngestelltenBefehlTest, BeduerfnisBefehle)
+{
+  CAnimateurID::reset();
+  CAngestelltenTestTyp typ("Animateur");
+  std::vector<std::unique_ptr<CAnimateur>> animateure;
+  for (int i = 0; i < 9; ++i)
+    animateure.push_back(std::make_unique<CAnimateur>(typ));
+  CAnimateur & animateur = *animateure.back();
+  ASSERT_EQ(animateur.getAnimateurID().getText(), "#9");
+  animateur.setArbeitgeber(&mSpieler);
+
+  feld({6, 6}).getStrasse().addStrasse(KTestArten::mcSA_Fussweg, 0x5);
+  feld({7, 7}).getStrasse().addStrasse(KTestArten::mcSA_SpielerStrasse, 0x5);
+  feld({8, 8}).getStrasse().addStrasse(KTestArten::mcSA_KartenStrasse, 0x5);
+  setzeGeld(mSpieler, 999);
+  struct SFall
+  {
+    bool senken;
+    CKoordinate feld;
+    bool erwartet;
+    const char * fehler;
+  };
+  for (const SFall & fall : std::vector<SFall>{{false, {5, 5}, true, ""},
+                                               {false, {6, 6}, true, ""},
+                                               {false, {7, 7}, false, ""},
+                                               {false, {8, 8}, false, ""},
+                                               {true, {6, 6}, false, "Nicht genug Geld"}})
+  {
+    ASimulationsBefehl::setLetzterFehlerAlsString("alt");
+    const bool ergebnis = fall.senken ? CSimulationsBefehlBeduerfnisSenkung(animateur, fall.feld, SpassSenken).istAusfuehrbar()
+                                      : CSimulationsBefehlBeduerfnisErhoehung(animateur, fall.feld, SpassHeben).istAusfuehrbar();
+    EXPECT_EQ(ergebnis, fall.erwartet) << fall.feld;
+    EXPECT_EQ(fehlerText(), fall.fehler) << fall.feld;
+  }
+  setzeGeld(mSpieler, 1000);
+  EXPECT_TRUE(CSimulationsBefehlBeduerfnisSenkung(animateur, CKoordinate(6, 6), SpassSenken).istAusfuehrbar());
+
+  const std::string text = CSimulationsBefehlBeduerfnisErhoehung(animateur, CKoordinate(10, 12), SpassHeben).getAlsString();
+  EXPECT_NE(text.find("\" (10,12)4#9  \""), std::string::npos) << text;
+  auto empfangen = baueAuf(text, &mSpieler);
+  ASSERT_TRUE(empfangen);
+  auto & gelesen = dynamic_cast<CSimulationsBefehlBeduerfnisErhoehung &>(*empfangen);
+  EXPECT_EQ(gelesen.getAnimateur(), &animateur);
+  EXPECT_EQ(gelesen.getKoordinate(), CKoordinate(10, 12));
+  EXPECT_EQ(gelesen.getJob(), SpassHeben);
+  empfangen->fuehreAus();
+  EXPECT_EQ(animateur.getJob(), SpassHeben);
+  EXPECT_EQ(animateur.getJobKoordinate(), CKoordinate(10, 12));
+
+  CLogMitschnitt log;
+  std::string falsch = text;
+  falsch.replace(falsch.find(")4#"), 3, ")11#");
+  EXPECT_FALSE(baueAuf(falsch, &mSpieler));
+  std::string unbekannt = text;
+  unbekannt.replace(unbekannt.find("#9"), 2, "#99");
+  EXPECT_FALSE(baueAuf(unbekannt, &mSpieler));
+  auto fremd = baueAuf(CSimulationsBefehlBeduerfnisSenkung(animateur, CKoordinate(3, 3), SpassSenken).getAlsString(), &mAnderer);
+  ASSERT_TRUE(fremd);
+  fremd->fuehreAus();
+  EXPECT_EQ(animateur.getJob(), SpassHeben) << "another seat's order changes nothing";
 }

@@ -19,6 +19,7 @@ struct KTestArten : KUntergrund, KStrassen
 {
   using KStrassen::mcSA_Fussweg;
   using KStrassen::mcSA_KartenStrasse;
+  using KStrassen::mcSA_SpielerStrasse;
   using KUntergrund::mcBA_Baum;
   using KUntergrund::mcBA_Keine;
   using KUntergrund::mcBA_Palme;
