@@ -85,6 +85,10 @@ def schienentypen():
     schleifen = [("FWarten", LAUFEN), ("FBaustelle", LAUFEN), ("FAbriss", LAUFEN), ("FWerbungAllgemein", LAUFEN),
                  ("FWerbungFitness", LAUFEN), ("FWerbungKultur", LAUFEN), ("FWerbungSzene", LAUFEN),
                  ("FWerbungFamilie", LAUFEN), ("KFZWarten", FAHREN), ("FliegenWarten", FLIEGEN)]
+    # The entertainer's work loops, one per need and direction.
+    for beduerfnis in ("Hunger", "Sport", "Erholung", "Spass", "Abenteuer"):
+        for richtung in ("Heben", "Senken"):
+            schleifen.append((f"FAnimation_{beduerfnis}_{richtung}", LAUFEN))
     for anfang, bewegung in schleifen:
         for ort, punkt in PUNKTE.items():
             typen.append((f"{anfang}_{ort}", bewegung, schleife(punkt)))
