@@ -306,6 +306,7 @@ void CSimulation::setzeIDZaehlerZurueck()
 
 void CSimulation::bereiteLadenVor()
 {
+  CAnimateur::reset();
   CMobil::loescheAlleMobile();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
