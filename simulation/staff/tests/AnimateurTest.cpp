@@ -40,6 +40,16 @@ public:
   int mAnzahl = 0;
 };
 
+// A second state under a name already taken.
+class CAnimateurDoppelterZustand : public AAnimateurZustand
+{
+public:
+  CAnimateurDoppelterZustand() : AAnimateurZustand("Warten") {}
+  void entscheide(CAnimateur &) override {}
+  void verlasse(CAnimateur &) override {}
+  void betrete(CAnimateur &) override {}
+};
+
 // Guests of the two test types and an entertainer factory with one entertainer type, on the
 // calendar; the entertainer and the guests stand on nodes of the guests' graph.
 class AnimateurTest : public CUrlauberTest
@@ -91,7 +101,8 @@ protected:
 };
 } // namespace
 
-// Names, queries and the quoted text form of the six states; an unknown name reads as none.
+// Names, queries and the quoted text form of the six states; an unknown name reads as none, and a
+// second state under a taken name does not replace the first.
 TEST_F(AnimateurTest, ZustaendeUndIhreNamen)
 {
   struct SFall
@@ -127,6 +138,11 @@ TEST_F(AnimateurTest, ZustaendeUndIhreNamen)
   unbekannt >> gelesen;
   EXPECT_EQ(gelesen, nullptr);
   EXPECT_EQ(AAnimateurZustand::getZustand("warten"), nullptr);
+
+  CLogMitschnitt log;
+  const CAnimateurDoppelterZustand doppelt;
+  EXPECT_EQ(AAnimateurZustand::getZustand("Warten"), &CAnZWarten::getInstanz()) << "the first stays";
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Warten"));
 }
 
 // An order for the field where it stands starts the work at once: the waiting ends, the price is
