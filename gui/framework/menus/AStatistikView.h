@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CProzentWert.h"
+#include "gui/framework/menus/AStatistikBalkenGruppe.h"
 #include "gui/framework/menus/AUnterMenue.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
@@ -8,7 +9,6 @@
 
 #include <string>
 
-class AStatistikBalkenGruppe;
 class CTextFeld;
 class IGrafikObjekt;
 
