@@ -1,7 +1,7 @@
 #include "gui/windows/CStatistikBalkenGruppe.h"
 
 #include "gui/windows/CStatistikBalken.h"
-#include "gui/windows/StatistikBalkenPlatzierung.h"
+#include "gui/windows/SStatistikBalkenPlatzierung.h"
 
 CStatistikBalkenGruppe::CStatistikBalkenGruppe(const CViewRechteck & rechteck) : AStatistikBalkenGruppe(rechteck)
 {

@@ -1,7 +1,7 @@
 #include "gui/windows/CStatistikBalkenGruppeBilanz.h"
 
 #include "gui/windows/CStatistikBalkenBilanz.h"
-#include "gui/windows/StatistikBalkenPlatzierung.h"
+#include "gui/windows/SStatistikBalkenPlatzierung.h"
 
 CStatistikBalkenGruppeBilanz::CStatistikBalkenGruppeBilanz(const CViewRechteck & rechteck)
   : AStatistikBalkenGruppe(rechteck)
