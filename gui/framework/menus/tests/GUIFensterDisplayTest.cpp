@@ -1,6 +1,7 @@
 // A statistics chart, the tooltip window and the loading screen drawn by the OpenGL engine in a real
 // window and read back from the back buffer; the pictures are those the build generates into data/.
 
+#include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
@@ -76,6 +77,7 @@ protected:
                      "%Ingamemenue% = grafik/ingamemenue/\n}\n");
     CPfadeVerzeichnis::zuruecksetzen();
     CRechteckeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
     std::string fehler;
     mFenster = CProgrammFenster::erstelle("GUIFensterTest", 320, 240, true, fehler);
     ASSERT_TRUE(mFenster) << fehler;
