@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gui/framework/views/AHauptView.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ASimulationsKlientExtern.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/KZoom.h"
+
+#include <cstdint>
+
+class CSpielAnsicht;
+
+// The root view of a running game: the 3D game view over the whole screen, scrolled by the screen
+// edges and the scroll keys, zoomed by the zoom keys, with the escape key opening and closing the
+// game's menus. The status bar, the minimap, the office with its menus, the tooltip and the result
+// display come with later parts of the program.
+class CSpieloberflaeche : public AHauptView,
+                          public KZoom,
+                          public ALokalerSpielerKlient,
+                          public ASimulationsKlientExtern,
+                          public ASpielZustandKlient,
+                          public ASimulationsParameterKlient
+{
+public:
+  CSpieloberflaeche();
+  ~CSpieloberflaeche() override = default;
+
+  CSpielAnsicht * getSpielAnsicht() const { return mpSpielAnsicht; }
+
+private:
+  void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
+  void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
+  void verschiebeSpielAnsicht(int dx, int dy);
+  void wennEscGedrueckt();
+
+  CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
+  std::uint32_t mLetzterScrollSchritt = 0;
+};
