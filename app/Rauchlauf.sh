@@ -65,10 +65,10 @@ echo "Leerlauf: $(( (nachher - vorher) * 100 / (2 * takte) ))% eines Kerns"
 timeout 10 python3 "$HIER/schliesse_fenster.py" "$fenster" || { kill "$pid"; wait "$pid"; echo "Schliessen nicht gesendet"; exit 1; }
 erwarteSauberesEnde "das Schliessen des Fensters"
 
-# Escape on the start picture ends the program as well.
+# A click on the main menu's end button ends the program as well (the button's middle at 1024 by 768).
 starte
-timeout 10 xdotool windowfocus "$fenster" sleep 0.5 keydown Escape sleep 1 keyup Escape
-erwarteSauberesEnde "Escape"
+timeout 10 xdotool windowfocus "$fenster" sleep 0.5 mousemove --window "$fenster" 512 564 sleep 0.5 mousedown 1 sleep 0.3 mouseup 1
+erwarteSauberesEnde "den Knopf Spiel beenden"
 
 # So does the immediate-quit combination (left Ctrl, left Alt, End).
 starte

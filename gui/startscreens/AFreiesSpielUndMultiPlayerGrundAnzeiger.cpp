@@ -53,7 +53,9 @@ AFreiesSpielUndMultiPlayerGrundAnzeiger::AFreiesSpielUndMultiPlayerGrundAnzeiger
   erstelleTextAnzeigeObjekt(&mpTextEinstellungen, "HM_Text_SzenarioFreiesSpielSpielEinstellungenUeberschrift",
                             CUText("Spieleinstellungen:").getText(), 1, 0xFF000000u, 1);
 
-  erstelleGrafikObjekt(&mpGrafikMapBild, mpSzenarioBeschreibung->getMapBildDateiName().getName());
+  // A scenario without a map picture shows the blank one.
+  if (!mpSzenarioBeschreibung->getMapBildDateiName().getName().empty())
+    erstelleGrafikObjekt(&mpGrafikMapBild, mpSzenarioBeschreibung->getMapBildDateiName().getName());
   erstelleGrafikAnzeigeObjekt(&mpAnzeigeMapBild, "HM_SzenarioFreiesSpielBild", mpGrafikMapBild, nullptr);
 
   // The grade comes from a campaign file: only the known grades name a picture.

@@ -38,6 +38,7 @@ CFreiesSpielMenue::CFreiesSpielMenue(const CViewRechteck & rechteck) : AHauptMen
       CViewRechteck(ProzentToPixel(getRechteck("HM_Hintergrund_Kampagne"), getBreite(), getHoehe())), mpSzenario.get(),
       kapitel.getWieGutIstSzenarioErfuellt(n));
     fuegeZu(mpAnzeiger);
+    CLog::info("Freies Spiel: " + mpSzenario->getName().getText() + " auf " + mpSzenario->getMapDateiName().getName());
     return;
   }
   CLog::fehler("Freies Spiel: das erste Kapitel nennt kein freies Spiel");

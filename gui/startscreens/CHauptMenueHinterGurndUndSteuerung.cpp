@@ -101,6 +101,7 @@ void CHauptMenueHinterGurndUndSteuerung::aendereMenue(int nummer)
   if (mpAktuellerScreen != nullptr)
     entferne(mpAktuellerScreen);
   mpAktuellerScreen = nullptr;
+  CLog::info("Startbildschirme: Menue " + std::to_string(nummer));
   if (nummer == mcMitwirkende)
   {
     CPavrinManager::setMitwirkendeZeigen(true);

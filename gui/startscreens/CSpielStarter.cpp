@@ -61,7 +61,10 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
     befehl.schickeAb();
   }
   if (CSLSimulation::istInitialisiert())
+  {
+    CLog::info("Spielstart: die Simulation laeuft, " + std::to_string(ASpieler::getSpielerListe().size()) + " Spieler");
     return true;
+  }
 
   CLog::fehler("Spielstart: die Simulation wurde nicht erstellt; die Startbildschirme bleiben");
   for (ISpieler * spieler : neueSpielerSeit(vorher))

@@ -35,7 +35,8 @@ CSzenarienAnzeiger::CSzenarienAnzeiger(const CViewRechteck & rechteck, CSzenario
                             CUText(mpSzenarioBeschreibung->getBeschreibung()).getText(), 0x10, 0xFF000000u,
                             mcAnzahlZeilenLevelbeschreibung);
 
-  erstelleGrafikObjekt(&mpSzenarioGrafik, mpSzenarioBeschreibung->getMapBildDateiName().getName());
+  if (!mpSzenarioBeschreibung->getMapBildDateiName().getName().empty())
+    erstelleGrafikObjekt(&mpSzenarioGrafik, mpSzenarioBeschreibung->getMapBildDateiName().getName());
   // The grade comes from a campaign file: only the known grades name a picture.
   mPokalBildDatei = CSpielStarter::getPokalBildName("%Startmenue%szenarien/szenario_pokal_", grad);
   if (!mPokalBildDatei.empty() && CDateiName(mPokalBildDatei).existiertDatei())
