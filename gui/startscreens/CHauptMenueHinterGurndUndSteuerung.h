@@ -45,6 +45,7 @@ public:
 
   int getAktuellesMenue() const { return mAktuellesMenue; }
   AHauptMenueScreens * getAktuellerScreen() const { return mpAktuellerScreen; }
+  const IGrafikObjekt * getHintergrundGrafik() const { return mpHintergrundGrafik; }
   // Whether a screen exists for the number; the others are ignored.
   static bool gibtEsScreen(int nummer);
   static int getAnzahlTickVerbindungen();
