@@ -290,7 +290,7 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::setzeDieFarbAuswahlSchalterNeu()
 void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpieler(const std::string & art)
 {
   if (art == "Computer")
-    CSpielStarter::erstelleComputerGegner(*mpSzenarioBeschreibung);
+    CSpielStarter::erstelleComputerGegner(*mpSzenarioBeschreibung, istMultiplayerScreen());
   else if (art == "Mensch")
     new CLokalerSpieler();
   else if (art == "Geschlossen")

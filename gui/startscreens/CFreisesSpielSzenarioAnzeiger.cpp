@@ -5,6 +5,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
+#include "foundation/CWText.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CKnopfUnterschrift.h"
@@ -27,7 +28,7 @@ CFreisesSpielSzenarioAnzeiger::CFreisesSpielSzenarioAnzeiger(const CViewRechteck
   erstelleSpielStartKnoepfe();
   // The name comes from the player's own file and is shown as it is, never interpreted.
   if (mpSpinSpieler[0] != nullptr)
-    mpSpinSpieler[0]->setBeschriftungsText(CUText(CHelfer::ladeNamen()).getText());
+    mpSpinSpieler[0]->setBeschriftungsText(CWText(CHelfer::ladeNamen()).getText());
   aktualisiereStartKnopf();
 }
 

@@ -74,9 +74,9 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
   return false;
 }
 
-void CSpielStarter::erstelleComputerGegner(const CSzenarioBeschreibung & szenario)
+void CSpielStarter::erstelleComputerGegner(const CSzenarioBeschreibung & szenario, bool netzwerkSpiel)
 {
-  if (CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  if (!netzwerkSpiel && CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
     new CLokalerSpieler();
     return;

@@ -29,8 +29,10 @@ public:
                      const TSpielerErstellung & erstelleSpieler);
 
   // A computer opponent set up from the scenario, or with the flag "Editieren" one more local player.
-  // The computer opponents are not part of the program yet: their seat stays free, with a log line.
-  static void erstelleComputerGegner(const CSzenarioBeschreibung & szenario);
+  // The editor flag changes the game outside the commands, which the other machines of a network
+  // game would never see: there it counts for nothing. The computer opponents are not part of the
+  // program yet: their seat stays free, with a log line.
+  static void erstelleComputerGegner(const CSzenarioBeschreibung & szenario, bool netzwerkSpiel);
 
   // The two texts the trophy pictures are named by, mapped from the grades a chapter records; any
   // other grade names no picture (empty).

@@ -90,7 +90,7 @@ void CSzenarienAnzeiger::wennKnopfSzenarioStarten(bool an)
   auto erstelleAlle = [&szenario]() {
     new CLokalerSpieler();
     for (int sitz = 1; sitz < szenario.getMaximaleSpielerAnzahl() && sitz < CSpielStarter::mcMaximaleSitze; ++sitz)
-      CSpielStarter::erstelleComputerGegner(szenario);
+      CSpielStarter::erstelleComputerGegner(szenario, false);
   };
   mGestartet = CSpielStarter::starte(std::make_unique<CSzenarioBeschreibung>(szenario), szenario.getUrlaubsWelt(),
                                      erstelleAlle);

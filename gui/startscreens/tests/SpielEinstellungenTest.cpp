@@ -146,8 +146,9 @@ TEST_F(CSpielEinstellungenTest, ZweiSpielerKarteZeigtZweiSitzReihen)
   EXPECT_NE(p->getFarbSchalter(1), nullptr);
   EXPECT_EQ(p->getFarbSchalter(2), nullptr);
   EXPECT_EQ(p->getSpinSpieler(3), nullptr);
-  // The player's name from the name file labels seat 1, shown as it is.
-  EXPECT_EQ(p->getSpinSpieler(0)->getBeschriftungsText(), CUText(CHelfer::ladeNamen()).getText());
+  // The player's name from the name file labels seat 1, shown as it is: never looked up in the
+  // dictionary, whose keys it may spell.
+  EXPECT_EQ(p->getSpinSpieler(0)->getBeschriftungsText(), CWText(CHelfer::ladeNamen()).getText());
 }
 
 TEST_F(CSpielEinstellungenTest, SiegBedingungsZeileFolgtDerAuswahl)
@@ -200,13 +201,15 @@ TEST_F(CSpielEinstellungenTest, FarbTausch)
   EXPECT_FALSE(p->getFarbSchalter(1)->istGeHighLighted());
 }
 
-TEST_F(CSpielEinstellungenTest, ImNetzwerkTauschtNiemandFarben)
+// On a network screen the editor flag makes no extra local player for a computer seat.
+TEST_F(CSpielEinstellungenTest, ImNetzwerkZaehltDasEditorFlagNicht)
 {
   karte("vier.map", "StrandWelt 4\n");
   auto s = szenario("vier.map");
   CTestGrundAnzeiger p(s.get(), true);
-  EXPECT_EQ(p.getFarbe(0), "Gelb");
-  EXPECT_EQ(p.getFarbSchalter(0), nullptr) << "the seat rows belong to the derived screens";
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  p.erstelleSpieler("Computer");
+  EXPECT_TRUE(ASpieler::getSpielerListe().empty());
 }
 
 TEST_F(CSpielEinstellungenTest, ErstelleSpielerNachSitzArt)
