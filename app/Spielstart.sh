@@ -26,6 +26,19 @@ warteAuf() {
 }
 # One key pressed and let go, held long enough for a frame to see it.
 taste() { timeout 10 xdotool windowfocus "$fenster" sleep 0.2 keydown "$1" sleep 0.4 keyup "$1" sleep 0.4; }
+# Presses the key until the log shows the line (a press made before the window had the focus is lost;
+# a busy machine may need a few tries), at most five times.
+tasteBis() {
+  for _ in 1 2 3 4 5; do
+    taste "$1"
+    for _ in $(seq 1 50); do
+      grep -q "$2" "$AUSGABE" && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+  done
+  return 1
+}
 
 fenster=""
 bis=$((SECONDS + 90))
@@ -38,12 +51,9 @@ done
 warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
 sleep 0.5
 
-taste f
-warteAuf "Startbildschirme: Menue 1" || scheitere "Das Einzelspielermenue erschien nicht"
-taste f
-warteAuf "Freies Spiel: " || scheitere "Die Einstellungen des freien Spiels erschienen nicht"
-taste Return
-warteAuf "Spielstart: die Simulation laeuft" || scheitere "Das Spiel wurde nicht gestartet"
+tasteBis f "Startbildschirme: Menue 1" || scheitere "Das Einzelspielermenue erschien nicht"
+tasteBis f "Freies Spiel: " || scheitere "Die Einstellungen des freien Spiels erschienen nicht"
+tasteBis Return "Spielstart: die Simulation laeuft" || scheitere "Das Spiel wurde nicht gestartet"
 warteAuf "Spiel: die Spieloberflaeche steht" || scheitere "Der Spielbildschirm erschien nicht"
 sleep 1
 kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete im Spiel"

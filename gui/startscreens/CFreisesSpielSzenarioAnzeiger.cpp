@@ -149,8 +149,7 @@ CFreisesSpielSzenarioAnzeiger::~CFreisesSpielSzenarioAnzeiger()
     if (mpFarbSchalter[i] != nullptr)
     {
       mpFarbSchalter[i]->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerFarbSchalter[i].get());
-      // The switch sits inside its drawing surface: that decorator is the panel's child.
-      // It goes with the panel's view tree.
+      entferne(mpFarbSchalter[i]);
       mpFarbSchalter[i] = nullptr;
     }
   }
