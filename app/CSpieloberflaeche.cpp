@@ -23,6 +23,8 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpSpielAnsicht = new CSpielAnsicht(rechteck, true);
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
+  // A game starts with its victory conditions on screen.
+  getSpielZustand().oeffneMenue(MENUE_Sieg);
 }
 
 void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)

@@ -13,7 +13,7 @@ class CSpielAnsicht;
 
 // The root view of a running game: the 3D game view over the whole screen, scrolled by the screen
 // edges and the scroll keys, zoomed by the zoom keys, with the escape key opening and closing the
-// game's menus. The status bar, the minimap, the office with its menus, the tooltip and the result
+// game's menus. A game starts with the victory menu open. The status bar, the minimap, the office with its menus, the tooltip and the result
 // display come with later parts of the program.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
