@@ -8,7 +8,9 @@
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
 #include "foundation/CViewRechteck.h"
+#include "foundation/CWText.h"
 #include "foundation/ZufallSimu.h"
+#include "graphics/CGrafik3D.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/views/CPavrinManager.h"
@@ -20,6 +22,8 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/guests/CUrlauberPool.h"
+#include "platform/d3d/IDirect3DDevice8.h"
 
 #include <algorithm>
 #include <sstream>
@@ -35,8 +39,12 @@ CAnwendungFeriant::CAnwendungFeriant()
   getNorveltManager().initialisiere();
   getPavrinManager().initialisiere();
   mpHauptView = new CSpieloberflaeche();
+  if (CHelfer::istGlobalesFlagGesetzt("FreierVideoSpeicher"))
+    mpVideoSpeicherAnzeige = erstelleDebugAnzeige(0, 185, 150, 35, 30, false);
   if (CHelfer::istGlobalesFlagGesetzt("ZufallsZahlAnzeiger"))
     mpZufallsZahlAnzeige = erstelleDebugAnzeige(0, 150, 70, 35, 30, false);
+  if (CHelfer::istGlobalesFlagGesetzt("UrlauberPoolAnzeige"))
+    mpUrlauberPoolAnzeige = erstelleDebugAnzeige(0, 0, 800, 150, 14, true);
   if (CHelfer::istGlobalesFlagGesetzt("FramesAnzeige"))
     mpFramesAnzeige = erstelleDebugAnzeige(0, 0, 200, 20, 14, true);
   mLetzterFrame = GetTickCount();
@@ -115,11 +123,30 @@ std::uint32_t CAnwendungFeriant::getWartezeitBisFrame() const
 
 void CAnwendungFeriant::aktualisiereDebugAnzeigen(std::uint32_t dt)
 {
+  if (mpVideoSpeicherAnzeige != nullptr)
+  {
+    CGrafik3D * grafik = getPavrinManager().getGrafikEngine3D();
+    IDirect3DDevice8 * geraet = grafik != nullptr ? grafik->getDevice() : nullptr;
+    if (geraet != nullptr)
+    {
+      mpVideoSpeicherAnzeige->setText(std::to_wstring(geraet->GetAvailableTextureMem() / 1024) + L"kB");
+      mpVideoSpeicherAnzeige->setSollGezeigtWerden(true);
+    }
+  }
   if (mpZufallsZahlAnzeige != nullptr)
   {
     mpZufallsZahlAnzeige->setText(std::to_wstring(getAktuellerZufallSimu()));
     mpZufallsZahlAnzeige->setSollGezeigtWerden(true);
   }
+  if (mpUrlauberPoolAnzeige != nullptr && ASimulationsKlientIntern::existiertSimulation())
+    if (const CUrlauberPool * pool = ASimulationsKlientIntern::getSimulation().getUrlauberPool())
+    {
+      std::ostringstream aus;
+      aus.imbue(std::locale::classic());
+      aus << *pool;
+      mpUrlauberPoolAnzeige->setText(CWText(aus.str()).getText());
+      mpUrlauberPoolAnzeige->setSollGezeigtWerden(true);
+    }
   if (mpFramesAnzeige != nullptr)
     aktualisiereFramesAnzeige(dt);
   if (CHelfer::istGlobalesFlagGesetzt("FramesLoggen"))
@@ -131,11 +158,21 @@ void CAnwendungFeriant::aktualisiereFramesAnzeige(std::uint32_t dt)
   mLetzteFrameZeiten.push_back(dt);
   while (mLetzteFrameZeiten.size() > mcFramesImFenster)
     mLetzteFrameZeiten.pop_front();
+  const std::string text = getFramesText(mLetzteFrameZeiten);
+  if (text.empty())
+    return;
+  mpFramesAnzeige->setText(CWText(text).getText());
+  mpFramesAnzeige->setSollGezeigtWerden(true);
+}
+
+std::string CAnwendungFeriant::getFramesText(const std::list<std::uint32_t> & zeiten)
+{
+  // The newer a frame, the more it weighs.
   std::uint32_t summe = 0;
   std::uint32_t gewichte = 0;
   std::uint32_t maximum = 0;
   std::uint32_t gewicht = 0;
-  for (std::uint32_t zeit : mLetzteFrameZeiten)
+  for (std::uint32_t zeit : zeiten)
   {
     ++gewicht;
     summe += zeit * gewicht;
@@ -144,12 +181,9 @@ void CAnwendungFeriant::aktualisiereFramesAnzeige(std::uint32_t dt)
   }
   const std::uint32_t schnitt = gewichte > 0 ? summe / gewichte : 0;
   if (schnitt == 0)
-    return;
+    return std::string();
   const float fps = 1000.0f / static_cast<float>(schnitt);
-  const std::string text =
-    Float2String(fps) + "fps, " + std::to_string(schnitt) + "ms/f Max:" + std::to_string(maximum);
-  mpFramesAnzeige->setText(std::wstring(text.begin(), text.end()));
-  mpFramesAnzeige->setSollGezeigtWerden(true);
+  return Float2String(fps) + "fps, " + std::to_string(schnitt) + "ms/f Max:" + std::to_string(maximum);
 }
 
 std::string CAnwendungFeriant::getFrameProtokoll(const std::list<std::uint32_t> & zeiten)

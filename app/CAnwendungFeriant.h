@@ -45,6 +45,9 @@ public:
   const std::list<std::uint32_t> & getLetzteFrameZeiten() const { return mLetzteFrameZeiten; }
   const std::list<std::uint32_t> & getAlleFrameZeiten() const { return mAlleFrameZeiten; }
 
+  // The frame-rate display's text for these frame times, oldest first; empty while their weighted
+  // average is 0 (the display then keeps its text).
+  static std::string getFramesText(const std::list<std::uint32_t> & zeiten);
   // The frame log's text for these frame times.
   static std::string getFrameProtokoll(const std::list<std::uint32_t> & zeiten);
   // The simulation steps of a due frame dt ms after the last one.
@@ -62,4 +65,6 @@ private:
   bool mBeendet = false;
   CTextFeld * mpZufallsZahlAnzeige = nullptr; // children of the main view
   CTextFeld * mpFramesAnzeige = nullptr;
+  CTextFeld * mpUrlauberPoolAnzeige = nullptr;
+  CTextFeld * mpVideoSpeicherAnzeige = nullptr;
 };

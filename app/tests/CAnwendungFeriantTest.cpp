@@ -29,3 +29,12 @@ TEST(CAnwendungFeriantTest, FrameProtokoll)
   EXPECT_EQ(CAnwendungFeriant::getFrameProtokoll({40, 41, 80}), "Maximum: 80\nDurchschnitt: 53.6667\n{ 40 41 80  }");
   EXPECT_EQ(CAnwendungFeriant::getFrameProtokoll({}), "Maximum: 0\nDurchschnitt: 0\n{  }");
 }
+
+TEST(CAnwendungFeriantTest, FramesText)
+{
+  EXPECT_EQ(CAnwendungFeriant::getFramesText(std::list<std::uint32_t>(60, 40)), "25.00fps, 40ms/f Max:40");
+  // Weighted by age: the newest of 40 and 100 counts twice.
+  EXPECT_EQ(CAnwendungFeriant::getFramesText({40, 100}), "12.50fps, 80ms/f Max:100");
+  EXPECT_EQ(CAnwendungFeriant::getFramesText({}), "");
+  EXPECT_EQ(CAnwendungFeriant::getFramesText({0, 0}), "");
+}
