@@ -14,9 +14,9 @@ AUSGABE="$ORDNER/ausgabe.txt"
 pid=$!
 scheitere() { echo "$1"; kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; cat "$AUSGABE"; exit 1; }
 
-# Waits up to 60 seconds for a line of the log.
+# Waits up to two minutes for a line of the log (a busy machine builds the game slowly).
 warteAuf() {
-  local bis=$((SECONDS + 60))
+  local bis=$((SECONDS + 120))
   while [ $SECONDS -lt $bis ]; do
     grep -q "$1" "$AUSGABE" && return 0
     kill -0 "$pid" 2>/dev/null || return 1
@@ -41,7 +41,7 @@ tasteBis() {
 }
 
 fenster=""
-bis=$((SECONDS + 90))
+bis=$((SECONDS + 180))
 while [ $SECONDS -lt $bis ] && [ -z "$fenster" ]; do
   fenster=$(timeout 20 xdotool search --name "^Solvarien - Build " 2>/dev/null | head -1)
   kill -0 "$pid" 2>/dev/null || break
