@@ -1,13 +1,12 @@
 #include "app/CAnwendungStartBildschirm.h"
 
 #include "app/CStartBildSchirmHauptView.h"
-#include "app/CStartKnopfMenue.h"
-#include "app/CStartSteuerelemente.h"
-#include "app/CStartbild.h"
+#include "foundation/CFloatVektor2D.h"
 #include "foundation/CLog.h"
-#include "foundation/CUText.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/views/CPavrinManager.h"
+#include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "platform/windows/Zeitgeber.h"
 
 CAnwendungStartBildschirm::CAnwendungStartBildschirm()
@@ -19,26 +18,29 @@ CAnwendungStartBildschirm::CAnwendungStartBildschirm()
 
 CAnwendungStartBildschirm::~CAnwendungStartBildschirm()
 {
-  // The view tree goes first; then every surface still held goes back while the engine exists.
+  // The view tree goes first, the controller with it; then every surface still held goes back while
+  // the engine exists.
   delete mpHauptView;
   mpHauptView = nullptr;
+  mpSteuerung = nullptr;
   mrZeichenflaechenFabrik.recycleAlleZeichenflaechen();
 }
 
 void CAnwendungStartBildschirm::erstelleSteuerung()
 {
-  // The start screens' controller is not part of this program yet: the start picture stands in
-  // its place, with a menu of buttons and a panel of controls over it, so the program shows what it
-  // is and can be ended.
-  CLog::info("Startbildschirme: die Menues fehlen noch; es erscheint das Startbild (Escape beendet)");
-  mpHauptView->fuegeZu(CStartbild::erstelle(*getPavrinManager().getGUIFabrik(), mpHauptView->getGroesse(),
-                                            CUText("Spieltitel").getText()));
-  mpHauptView->fuegeZu(new CStartKnopfMenue(mpHauptView->getGroesse()));
-  mpHauptView->fuegeZu(new CStartSteuerelemente(mpHauptView->getGroesse()));
+  CLog::info("Startbildschirme: Hauptmenue");
+  mpSteuerung = new CHauptMenueHinterGurndUndSteuerung(mpHauptView->getViewRechteck());
+  mpHauptView->fuegeZu(getPavrinManager().getGUIFabrik()->dekoriereReal(mpSteuerung, CFloatVektor2D(1.0f, 1.0f)));
 }
 
 bool CAnwendungStartBildschirm::istFrameFaellig()
 {
+  if (mpSteuerung != nullptr)
+  {
+    mpSteuerung->schritt();
+    if (mpSteuerung->istFertig())
+      mBeendet = true;
+  }
   const std::uint32_t jetzt = GetTickCount();
   if (!istAbstandErreicht(jetzt, mLetzterFrame, mcFrameAbstand))
     return false;

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-// The application of the start screens: it owns their root view and draws at most once every 40 ms,
-// while the loop around it passes as often as it likes. The start screens' own controller comes with
-// a later part of the program; until then the root view shows the start picture, on which Escape
-// ends the program.
+class CHauptMenueHinterGurndUndSteuerung;
+
+// The application of the start screens: it owns their root view with the start-screen controller
+// in it, steps the controller on every pass, and draws at most once every 40 ms while the loop around
+// it passes as often as it likes. It is finished once the controller is.
 class CAnwendungStartBildschirm : public CAnwendung, public ASimulationsParameterKlient
 {
 public:
@@ -21,9 +22,12 @@ public:
   bool istBeendet() const override { return mBeendet; }
   std::uint32_t getWartezeitBisFrame() const override;
 
+  CHauptMenueHinterGurndUndSteuerung * getSteuerung() const { return mpSteuerung; }
+
 private:
   void erstelleSteuerung();
 
   bool mBeendet = false;
   std::uint32_t mLetzterFrame; // tick count (ms) of the last due frame
+  CHauptMenueHinterGurndUndSteuerung * mpSteuerung = nullptr; // in the view tree
 };

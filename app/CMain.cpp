@@ -1,5 +1,6 @@
 #include "app/CMain.h"
 
+#include "app/CAnwendungFeriant.h"
 #include "app/CAnwendungStartBildschirm.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CGrundTakt.h"
@@ -385,8 +386,27 @@ void CMain::spielSchleife()
 {
   if (CTonEngine::existiertSoundEngine())
     CTonEngine::Sound()->AlleSoundZuruecksetzen();
-  // The game's application is not part of this program yet: without it there is no game to show.
-  CLog::warnung("Das Spiel selbst fehlt noch; Feriant endet statt eines Spiels");
+  // The start screens create the simulation; without it there is no game to show.
+  if (!CSLSimulation::istInitialisiert())
+  {
+    CLog::fehler("Spiel: keine Simulation nach den Startbildschirmen; Feriant endet");
+    return;
+  }
+  mpAnwendung = std::make_unique<CAnwendungFeriant>();
+  setzeMusikZustand();
+  mspAktuelleAnwendung = mpAnwendung.get();
+  mpEingabe->setView(mpAnwendung->getHauptView());
+  msNochKeinSpiel = false;
+  mpEingabe->reset();
+  while (!CPavrinManager::getSpielZuende() && !CPavrinManager::getZurueckZumMenue())
+  {
+    if (msAktiv)
+      durchlauf();
+    verarbeiteNachrichten();
+    warteAufFrame();
+  }
+  mpAnwendung.reset();
+  mspAktuelleAnwendung = nullptr;
 }
 
 void CMain::verarbeiteNachrichten()

@@ -13,7 +13,8 @@ starte() {
   "$PROGRAMM" --daten "$ORDNER/daten" >"$ORDNER/ausgabe.txt" 2>&1 &
   pid=$!
   fenster=""
-  local bis=$((SECONDS + 90))
+  # A machine busy with other builds may take long to show the window and to answer the search.
+  local bis=$((SECONDS + 180))
   while [ $SECONDS -lt $bis ]; do
     fenster=$(timeout 20 xdotool search --name "^Solvarien - Build " 2>/dev/null | head -1)
     [ -n "$fenster" ] && break
@@ -65,10 +66,17 @@ echo "Leerlauf: $(( (nachher - vorher) * 100 / (2 * takte) ))% eines Kerns"
 timeout 10 python3 "$HIER/schliesse_fenster.py" "$fenster" || { kill "$pid"; wait "$pid"; echo "Schliessen nicht gesendet"; exit 1; }
 erwarteSauberesEnde "das Schliessen des Fensters"
 
-# Escape on the start picture ends the program as well.
+# A click on the main menu's end button ends the program as well (the button's middle at 1024 by 768).
+# A click made before the window had the focus is lost: it is repeated while the program runs.
 starte
-timeout 10 xdotool windowfocus "$fenster" sleep 0.5 keydown Escape sleep 1 keyup Escape
-erwarteSauberesEnde "Escape"
+for _ in 1 2 3 4 5; do
+  timeout 10 xdotool windowfocus "$fenster" sleep 0.5 mousemove --window "$fenster" 512 564 sleep 0.5 mousedown 1 sleep 0.3 mouseup 1
+  for _ in $(seq 1 30); do
+    kill -0 "$pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
+erwarteSauberesEnde "den Knopf Spiel beenden"
 
 # So does the immediate-quit combination (left Ctrl, left Alt, End).
 starte

@@ -1,0 +1,213 @@
+#include "app/CAnwendungFeriant.h"
+
+#include "app/CSpieloberflaeche.h"
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CRechteck.h"
+#include "foundation/CUText.h"
+#include "foundation/CViewRechteck.h"
+#include "foundation/CWText.h"
+#include "foundation/ZufallSimu.h"
+#include "graphics/CGrafik3D.h"
+#include "gui/framework/menus/CLadeBildschirm.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "platform/windows/Zeitgeber.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/guests/CUrlauberPool.h"
+#include "platform/d3d/IDirect3DDevice8.h"
+
+#include <algorithm>
+#include <sstream>
+
+CAnwendungFeriant::CAnwendungFeriant()
+{
+  setzeZurueckZufallSimu(42);
+  CLog::info("Spiel: Initialisierung des SpielZustands");
+  CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des SpielZustands").getText());
+  if (IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt())
+    welt->initialisiereMusikUndSound();
+  mpSpielZustand = std::make_unique<CSpielZustand>();
+  mpSpielZustand->ladeDaten(CDateiName(std::string("%Spielstaende%Spielstand_.sav")));
+  CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des Norvelts").getText());
+  getNorveltManager().initialisiere();
+  CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des Pavrins").getText());
+  getPavrinManager().initialisiere();
+  CLadeBildschirm::zeigeLadeSchirm(CUText("Spieloberfl\xE4" "che erstellen").getText());
+  mpHauptView = new CSpieloberflaeche();
+  if (CHelfer::istGlobalesFlagGesetzt("FreierVideoSpeicher"))
+    mpVideoSpeicherAnzeige = erstelleDebugAnzeige(0, 185, 150, 35, 30, false);
+  if (CHelfer::istGlobalesFlagGesetzt("ZufallsZahlAnzeiger"))
+    mpZufallsZahlAnzeige = erstelleDebugAnzeige(0, 150, 70, 35, 30, false);
+  if (CHelfer::istGlobalesFlagGesetzt("UrlauberPoolAnzeige"))
+    mpUrlauberPoolAnzeige = erstelleDebugAnzeige(0, 0, 800, 150, 14, true);
+  if (CHelfer::istGlobalesFlagGesetzt("FramesAnzeige"))
+    mpFramesAnzeige = erstelleDebugAnzeige(0, 0, 200, 20, 14, true);
+  CLadeBildschirm::loescheLadeSchirm();
+  mLetzterFrame = GetTickCount();
+  CLog::info("Spiel: die Spieloberflaeche steht");
+}
+
+CAnwendungFeriant::~CAnwendungFeriant()
+{
+  getPavrinManager().deinitialisiere();
+  getNorveltManager().deinitialisiere();
+  delete mpHauptView;
+  mpHauptView = nullptr;
+  mpSpielZustand.reset();
+  mrZeichenflaechenFabrik.recycleAlleZeichenflaechen();
+  if (CHelfer::istGlobalesFlagGesetzt("FramesLoggen"))
+  {
+    CDatei datei;
+    datei.openForWrite(CDateiName(std::string("frames.log")));
+    datei << getFrameProtokoll(mAlleFrameZeiten);
+    if (!datei)
+      CLog::fehler("Spiel: frames.log laesst sich nicht schreiben");
+  }
+}
+
+CSpieloberflaeche * CAnwendungFeriant::getSpieloberflaeche() const
+{
+  return static_cast<CSpieloberflaeche *>(mpHauptView);
+}
+
+CTextFeld * CAnwendungFeriant::erstelleDebugAnzeige(int x, int y, int breite, int hoehe, std::uint32_t groesse,
+                                                   bool umbruch)
+{
+  auto * feld = new CTextFeld(CViewRechteck(CRechteck(x, y, breite, hoehe)), 0xFFFFFFFFu, 0xFF000000u);
+  feld->setTextGroesse(groesse);
+  if (umbruch)
+    feld->setTextFormat(0x10);
+  mpHauptView->fuegeZu(getPavrinManager().getGUIFabrik()->dekoriereRealARGB(feld, CFloatVektor2D(1.0f, 1.0f)));
+  return feld;
+}
+
+int CAnwendungFeriant::getSchritteProFrame(int geschwindigkeit, std::uint32_t dt, bool netzwerkSpiel,
+                                          bool festerMausAblauf)
+{
+  if (festerMausAblauf)
+    return 1;
+  if (!netzwerkSpiel && dt > mcSpaeterFrame)
+    return 2 * geschwindigkeit;
+  return geschwindigkeit;
+}
+
+bool CAnwendungFeriant::istFrameFaellig()
+{
+  const std::uint32_t dt = GetTickCount() - mLetzterFrame;
+  const bool festerMausAblauf = CHelfer::istGlobalesFlagGesetzt("FesterMausAblauf");
+  if (dt < mcFrameAbstand && !festerMausAblauf)
+    return false;
+  mLetzterFrame = GetTickCount();
+  aktualisiereDebugAnzeigen(dt);
+  bool netzwerkSpiel = false;
+  if (existiertSimulationsParameter())
+    if (const CSzenarioBeschreibung * szenario = getSimulationsParameter().getSzenarioBeschreibung())
+      netzwerkSpiel = szenario->istMultiplayerTyp();
+  const int schritte =
+    getSchritteProFrame(mpSpielZustand->getSpielGeschwindigkeit(), dt, netzwerkSpiel, festerMausAblauf);
+  if (ASimulationsKlientIntern::existiertSimulation())
+    for (int i = 0; i < schritte; ++i)
+      ASimulationsKlientIntern::getSimulation().schritt();
+  return true;
+}
+
+std::uint32_t CAnwendungFeriant::getWartezeitBisFrame() const
+{
+  const std::uint32_t vergangen = GetTickCount() - mLetzterFrame;
+  return vergangen >= mcFrameAbstand ? 0 : mcFrameAbstand - vergangen;
+}
+
+void CAnwendungFeriant::aktualisiereDebugAnzeigen(std::uint32_t dt)
+{
+  if (mpVideoSpeicherAnzeige != nullptr)
+  {
+    CGrafik3D * grafik = getPavrinManager().getGrafikEngine3D();
+    IDirect3DDevice8 * geraet = grafik != nullptr ? grafik->getDevice() : nullptr;
+    if (geraet != nullptr)
+    {
+      mpVideoSpeicherAnzeige->setText(std::to_wstring(geraet->GetAvailableTextureMem() / 1024) + L"kB");
+      mpVideoSpeicherAnzeige->setSollGezeigtWerden(true);
+    }
+  }
+  if (mpZufallsZahlAnzeige != nullptr)
+  {
+    mpZufallsZahlAnzeige->setText(std::to_wstring(getAktuellerZufallSimu()));
+    mpZufallsZahlAnzeige->setSollGezeigtWerden(true);
+  }
+  if (mpUrlauberPoolAnzeige != nullptr && ASimulationsKlientIntern::existiertSimulation())
+    if (const CUrlauberPool * pool = ASimulationsKlientIntern::getSimulation().getUrlauberPool())
+    {
+      std::ostringstream aus;
+      aus.imbue(std::locale::classic());
+      aus << *pool;
+      mpUrlauberPoolAnzeige->setText(CWText(aus.str()).getText());
+      mpUrlauberPoolAnzeige->setSollGezeigtWerden(true);
+    }
+  if (mpFramesAnzeige != nullptr)
+    aktualisiereFramesAnzeige(dt);
+  if (CHelfer::istGlobalesFlagGesetzt("FramesLoggen"))
+    mAlleFrameZeiten.push_back(dt);
+}
+
+void CAnwendungFeriant::aktualisiereFramesAnzeige(std::uint32_t dt)
+{
+  mLetzteFrameZeiten.push_back(dt);
+  while (mLetzteFrameZeiten.size() > mcFramesImFenster)
+    mLetzteFrameZeiten.pop_front();
+  const std::string text = getFramesText(mLetzteFrameZeiten);
+  if (text.empty())
+    return;
+  mpFramesAnzeige->setText(CWText(text).getText());
+  mpFramesAnzeige->setSollGezeigtWerden(true);
+}
+
+std::string CAnwendungFeriant::getFramesText(const std::list<std::uint32_t> & zeiten)
+{
+  // The newer a frame, the more it weighs.
+  std::uint32_t summe = 0;
+  std::uint32_t gewichte = 0;
+  std::uint32_t maximum = 0;
+  std::uint32_t gewicht = 0;
+  for (std::uint32_t zeit : zeiten)
+  {
+    ++gewicht;
+    summe += zeit * gewicht;
+    gewichte += gewicht;
+    maximum = std::max(maximum, zeit);
+  }
+  const std::uint32_t schnitt = gewichte > 0 ? summe / gewichte : 0;
+  if (schnitt == 0)
+    return std::string();
+  const float fps = 1000.0f / static_cast<float>(schnitt);
+  return Float2String(fps) + "fps, " + std::to_string(schnitt) + "ms/f Max:" + std::to_string(maximum);
+}
+
+std::string CAnwendungFeriant::getFrameProtokoll(const std::list<std::uint32_t> & zeiten)
+{
+  std::uint32_t maximum = 0;
+  std::uint32_t summe = 0;
+  for (std::uint32_t zeit : zeiten)
+  {
+    maximum = std::max(maximum, zeit);
+    summe += zeit;
+  }
+  const float schnitt = zeiten.empty() ? 0.0f : static_cast<float>(summe) / static_cast<float>(zeiten.size());
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << "Maximum: " << maximum << "\n" << "Durchschnitt: " << schnitt << "\n" << "{ ";
+  for (std::uint32_t zeit : zeiten)
+    aus << zeit << ' ';
+  aus << " }";
+  return aus.str();
+}

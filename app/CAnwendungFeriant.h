@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/CAnwendung.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ANorveltManagerKlient.h"
+#include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+class CSpielZustand;
+class CSpieloberflaeche;
+class CTextFeld;
+
+// The application of a running game. Built once the start screens have created the simulation, it
+// makes the game state, readies the simulation and GUI modules and builds the in-game surface. Its
+// frame gate runs the simulation steps of a frame by the game speed, doubling them when a frame came
+// late outside a network game. Debug displays and the frame log follow their global flags.
+class CAnwendungFeriant : public CAnwendung,
+                          public ALokalerSpielerKlient,
+                          public ASimulationsKlientIntern,
+                          public ASimulationsParameterKlient,
+                          public ASpielZustandKlient,
+                          public ANorveltManagerKlient
+{
+public:
+  static constexpr std::uint32_t mcFrameAbstand = 40;  // ms between due frames
+  static constexpr std::uint32_t mcSpaeterFrame = 80;  // ms after which a frame counts as late
+  static constexpr std::size_t mcFramesImFenster = 60; // frame times the display averages
+
+  CAnwendungFeriant();
+  ~CAnwendungFeriant() override;
+
+  bool istFrameFaellig() override;
+  bool istBeendet() const override { return mBeendet; }
+  std::uint32_t getWartezeitBisFrame() const override;
+
+  CSpieloberflaeche * getSpieloberflaeche() const;
+  CSpielZustand * getSpielZustandObjekt() const { return mpSpielZustand.get(); }
+  CTextFeld * getFramesAnzeige() const { return mpFramesAnzeige; }
+  const std::list<std::uint32_t> & getLetzteFrameZeiten() const { return mLetzteFrameZeiten; }
+  const std::list<std::uint32_t> & getAlleFrameZeiten() const { return mAlleFrameZeiten; }
+
+  // The frame-rate display's text for these frame times, oldest first; empty while their weighted
+  // average is 0 (the display then keeps its text).
+  static std::string getFramesText(const std::list<std::uint32_t> & zeiten);
+  // The frame log's text for these frame times.
+  static std::string getFrameProtokoll(const std::list<std::uint32_t> & zeiten);
+  // The simulation steps of a due frame dt ms after the last one.
+  static int getSchritteProFrame(int geschwindigkeit, std::uint32_t dt, bool netzwerkSpiel, bool festerMausAblauf);
+
+private:
+  void aktualisiereDebugAnzeigen(std::uint32_t dt);
+  void aktualisiereFramesAnzeige(std::uint32_t dt);
+  CTextFeld * erstelleDebugAnzeige(int x, int y, int breite, int hoehe, std::uint32_t groesse, bool umbruch);
+
+  std::unique_ptr<CSpielZustand> mpSpielZustand;
+  std::uint32_t mLetzterFrame = 0;
+  std::list<std::uint32_t> mLetzteFrameZeiten;
+  std::list<std::uint32_t> mAlleFrameZeiten;
+  bool mBeendet = false;
+  CTextFeld * mpZufallsZahlAnzeige = nullptr; // children of the main view
+  CTextFeld * mpFramesAnzeige = nullptr;
+  CTextFeld * mpUrlauberPoolAnzeige = nullptr;
+  CTextFeld * mpVideoSpeicherAnzeige = nullptr;
+};

@@ -1,0 +1,104 @@
+#include "app/CSpieloberflaeche.h"
+
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CIntvector2D.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/controls/CToolTip.h"
+#include "gui/framework/input/CEingabe.h"
+#include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/input/IMausVerarbeiter.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/gamestate/CSpielAnsicht.h"
+#include "gui/gamestate/CSpielMenueModus.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "simulation/core/ISimulationExtern.h"
+
+CSpieloberflaeche::CSpieloberflaeche()
+{
+  setToolTipParameter1(L"XXX");
+  IGrafik * grafik = getPavrinManager().getGrafikEngine();
+  const CViewRechteck rechteck("SpielAnsicht", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY()));
+  mpSpielAnsicht = new CSpielAnsicht(rechteck, true);
+  fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
+  mpSpielAnsicht->initialisiere();
+  // Last child, so the tooltip lies over everything else on the surface.
+  mpToolTip = new CToolTip(CViewRechteck("ToolTip", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY())));
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
+  // A game starts with its victory conditions on screen.
+  getSpielZustand().oeffneMenue(MENUE_Sieg);
+}
+
+void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)
+{
+  const int schritt = static_cast<int>(14.0f * getSpielZustand().getZoomfaktorSpielansicht());
+  getSpielZustand().addiereZuSpielansichtsPosition(dx * schritt, dy * schritt);
+  mLetzterScrollSchritt = getSimulation().getZeitInSchritten();
+}
+
+void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus)
+{
+  AHauptView::verarbeiteMausEingabeUnabhaengigVonUnterviews(maus);
+  if (maus == nullptr || !existiertSimulation() || CEingabe::getMausVerarbeiter() == nullptr)
+    return;
+  const CIntvector2D position = maus->getMausPosition();
+  if (!(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
+    return;
+  const CRechteck & bereich = CEingabe::getMausVerarbeiter()->getZulaessigerMausBereich();
+  const int rechts = bereich.getPositionX() + bereich.getBreite() - 1;
+  const int unten = bereich.getPositionY() + bereich.getHoehe() - 1;
+  if (position.getX() <= bereich.getPositionX())
+    verschiebeSpielAnsicht(-1, 0);
+  else if (position.getX() >= rechts - 1)
+    verschiebeSpielAnsicht(1, 0);
+  if (position.getY() <= bereich.getPositionY())
+    verschiebeSpielAnsicht(0, -1);
+  else if (position.getY() >= unten - 1)
+    verschiebeSpielAnsicht(0, 1);
+}
+
+void CSpieloberflaeche::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
+{
+  if (tastatur == nullptr)
+    return;
+  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ESC, true))
+    wennEscGedrueckt();
+  CSpielZustand & zustand = getSpielZustand();
+  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ZoomOut, true))
+  {
+    float neu = zustand.getZoomfaktorSpielansicht() / mcZoomFaktorSchritt;
+    zustand.setZoomfaktorSpielansicht(neu < mcMinimalerZoomFaktor ? mcMinimalerZoomFaktor : neu);
+  }
+  else if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ZoomIn, true))
+  {
+    float neu = zustand.getZoomfaktorSpielansicht() * mcZoomFaktorSchritt;
+    zustand.setZoomfaktorSpielansicht(neu > mcMaximalerZoomFaktor ? mcMaximalerZoomFaktor : neu);
+  }
+  if (!existiertSimulation() || !(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
+    return;
+  if (tastatur->istTasteGedrueckt(mcTC_LangsamesLinksScrollen))
+    verschiebeSpielAnsicht(-1, 0);
+  else if (tastatur->istTasteGedrueckt(mcTC_LangsamesRechtsScrollen))
+    verschiebeSpielAnsicht(1, 0);
+  if (tastatur->istTasteGedrueckt(mcTC_LangsamesHochScrollen))
+    verschiebeSpielAnsicht(0, -1);
+  else if (tastatur->istTasteGedrueckt(mcTC_LangsamesRunterScrollen))
+    verschiebeSpielAnsicht(0, 1);
+}
+
+void CSpieloberflaeche::wennEscGedrueckt()
+{
+  CSpielZustand & zustand = getSpielZustand();
+  if (zustand.istMenueOffen())
+  {
+    const TSpielansichtsModus modus = zustand.getSpielMenueModus()->getSpielAnsichtsModus();
+    if (modus != SAM_KeinModus && modus != SAM_Info)
+      zustand.setSpielAnsichtsModus(SAM_Info, nullptr);
+    else
+      zustand.schliesseOffenesMenue();
+    return;
+  }
+  zustand.oeffneMenue(MENUE_Tukan);
+}

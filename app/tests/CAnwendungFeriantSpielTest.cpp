@@ -1,0 +1,121 @@
+#include "app/CAnwendungFeriant.h"
+#include "app/CSpieloberflaeche.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/menus/CLadeBildschirm.h"
+#include "gui/gamestate/CSpielMenueModus.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/ISimulationIntern.h"
+
+#include <filesystem>
+
+namespace
+{
+struct SSpielTasten : KTasten
+{
+  static constexpr int zoomOut = mcTC_ZoomOut;
+};
+
+// A game on the shipped data (the beach set-up of the default parameters) with the user-interface
+// module on the recording engine, and its application object.
+class CSpielAnwendungTest : public ::testing::Test
+{
+protected:
+  CSpielAnwendungTest()
+  {
+    mVorher = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CTonEngine::setSoundEngine(&ton);
+    manager = std::make_unique<CPavrinManager>(&grafik);
+    parameter = std::make_unique<CSimulationsParameter>();
+    gestartet = CSLSimulation::initialisiereUndStarte(*parameter);
+    if (gestartet)
+      anwendung = std::make_unique<CAnwendungFeriant>();
+  }
+  ~CSpielAnwendungTest() override
+  {
+    anwendung.reset();
+    CSLSimulation::beenden();
+    parameter.reset();
+    manager.reset();
+    CTonEngine::setSoundEngine(nullptr);
+    CHelfer::schalteGlobalesFlagAus("FesterMausAblauf");
+    CDateiName::setWeltenPfad("");
+    CPfadeVerzeichnis::zuruecksetzen();
+    std::filesystem::current_path(mVorher);
+  }
+
+  void taste(int code)
+  {
+    tastatur.reset();
+    tastatur.gehalten = {code};
+    tastatur.gerade = {code};
+    CTastaturZustand t(&tastatur);
+    anwendung->getSpieloberflaeche()->verteileTastaturEingabe(&t);
+  }
+  CSpielZustand & zustand() { return *anwendung->getSpielZustandObjekt(); }
+
+  CAufzeichnendeGrafik grafik;
+  CKnopfTestSoundEngine ton;
+  CKnopfTestTastatur tastatur;
+  std::unique_ptr<CPavrinManager> manager;
+  std::unique_ptr<CSimulationsParameter> parameter;
+  bool gestartet = false;
+  std::unique_ptr<CAnwendungFeriant> anwendung;
+
+private:
+  std::filesystem::path mVorher;
+};
+} // namespace
+
+TEST_F(CSpielAnwendungTest, SpielBeginntMitSiegMenueUndEscapeSchliesstUndOeffnet)
+{
+  ASSERT_TRUE(gestartet);
+  ASSERT_NE(anwendung->getSpieloberflaeche(), nullptr);
+  EXPECT_NE(anwendung->getSpieloberflaeche()->getSpielAnsicht(), nullptr);
+  EXPECT_NE(anwendung->getSpieloberflaeche()->getToolTip(), nullptr);
+  // The set-up steps were each presented on the loading screen, which is gone once the surface stands.
+  EXPECT_GE(grafik.anzahlRefresh, 4);
+  EXPECT_EQ(CLadeBildschirm::getLadeSchirm(), nullptr);
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Sieg);
+  EXPECT_FALSE(anwendung->istBeendet());
+
+  // In the info mode Escape closes the open menu; with none open it opens the toucan menu.
+  taste(STastenBlick::esc);
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein);
+  taste(STastenBlick::esc);
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Tukan);
+}
+
+TEST_F(CSpielAnwendungTest, ZoomTastenBleibenInDenGrenzen)
+{
+  ASSERT_TRUE(gestartet);
+  for (int i = 0; i < 30; ++i)
+    taste(STastenBlick::zoomIn);
+  const float oben = zustand().getZielZoomfaktor();
+  taste(STastenBlick::zoomIn);
+  EXPECT_FLOAT_EQ(zustand().getZielZoomfaktor(), oben);
+  taste(SSpielTasten::zoomOut);
+  EXPECT_LT(zustand().getZielZoomfaktor(), oben);
+}
+
+// With the scripted mouse replay every pass is a frame with one simulation step, also at speed 0.
+TEST_F(CSpielAnwendungTest, FesterMausAblaufGibtEinenSchrittProDurchlauf)
+{
+  ASSERT_TRUE(gestartet);
+  zustand().setSpielGeschwindigkeit(0);
+  const std::uint32_t vorher = CSLSimulation::getSimulation().getZeitInSchritten();
+  CHelfer::schalteGlobalesFlagEin("FesterMausAblauf");
+  EXPECT_TRUE(anwendung->istFrameFaellig());
+  EXPECT_TRUE(anwendung->istFrameFaellig());
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), vorher + 2);
+  CHelfer::schalteGlobalesFlagAus("FesterMausAblauf");
+  EXPECT_FALSE(anwendung->istFrameFaellig()) << "the gate opens only 40 ms after the last frame";
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), vorher + 2);
+}

@@ -1,0 +1,3 @@
+#include "gui/startscreens/AHauptMenueHinterGurndUndSteuerungKlient.h"
+
+CHauptMenueHinterGurndUndSteuerung * AHauptMenueHinterGurndUndSteuerungKlient::mspSteuerung = nullptr;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/CEreignis1.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "gui/framework/menus/AUnterMenue.h"
+#include "gui/startscreens/AHauptMenueHinterGurndUndSteuerungKlient.h"
+#include "gui/startscreens/KHauptMenue.h"
+
+#include <memory>
+
+// The base of every full-screen start screen: its menu buttons fire the menu-change event with the
+// number of the screen to show, and the controller replaces this screen by that one.
+class PAVRIN_API AHauptMenueScreens : public AUnterMenue,
+                                      public AHauptMenueHinterGurndUndSteuerungKlient,
+                                      public KHauptMenue
+{
+public:
+  ~AHauptMenueScreens() override;
+
+  // Asks the controller for the menu of that number.
+  void wechsleMenue(int nummer);
+  CEreignis1<int> & getEreignisMenueWechsel() { return mEreignisMenueWechsel; }
+
+protected:
+  explicit AHauptMenueScreens(const CViewRechteck & rechteck);
+
+  CEreignis1<int> mEreignisMenueWechsel;
+
+private:
+  void wennMenueGewechseltWird(int nummer);
+
+  std::unique_ptr<CEreignisBehandler1<AHauptMenueScreens, int>> mpBehandlerMenueWechsel;
+};

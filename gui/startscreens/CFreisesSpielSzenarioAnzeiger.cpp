@@ -1,0 +1,230 @@
+#include "gui/startscreens/CFreisesSpielSzenarioAnzeiger.h"
+
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CUText.h"
+#include "foundation/CWText.h"
+#include "foundation/CViewRechteck.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CKnopfUnterschrift.h"
+#include "gui/framework/controls/CSchalter.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/startscreens/CSpielStarter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/CSiegBedingungen.h"
+
+#include <utility>
+
+
+CFreisesSpielSzenarioAnzeiger::CFreisesSpielSzenarioAnzeiger(const CViewRechteck & rechteck,
+                                                             CSzenarioBeschreibung * szenario,
+                                                             std::string schwierigkeitsGrad)
+  : AFreiesSpielUndMultiPlayerGrundAnzeiger(rechteck, szenario, std::move(schwierigkeitsGrad))
+{
+  erstelleSpielerKnoepfe();
+  erstelleSpielStartKnoepfe();
+  // The name comes from the player's own file and is shown as it is, never interpreted.
+  if (mpSpinSpieler[0] != nullptr)
+    mpSpinSpieler[0]->setBeschriftungsText(CWText(CHelfer::ladeNamen()).getText());
+  aktualisiereStartKnopf();
+}
+
+void CFreisesSpielSzenarioAnzeiger::erstelleSpielerKnoepfe()
+{
+  static const char * const ordner = "%Startmenue%szenarien/";
+  using TFarbHandler = void (CFreisesSpielSzenarioAnzeiger::*)(bool);
+  using TSpielerHandler = void (CFreisesSpielSzenarioAnzeiger::*)(int);
+  struct SReihe
+  {
+    const char * dunkel;
+    const char * hell;
+    const char * spin;
+    const char * liste;
+    const char * beschriftung;
+    const char * schalter;
+    const char * bildAus;
+    const char * bildAn;
+    const char * bildHell;
+    TFarbHandler farbHandler;
+    TSpielerHandler spielerHandler;
+  };
+  static const SReihe reihen[mcSitze] = {
+    {"HM_SpinButtonSpieler1HintergrundDunkel", "HM_SpinButtonSpieler1HintergrundHell", "HM_Spieler1SpinButton",
+     "SpielerAuswahlFreiesSpielErsterSpieler", "Spieler1", "HM_SpielerFarbeGelbButton", "spielerikon_gelb.png",
+     "spielerikon_gelb_an.png", "%Startmenue%szenarien/spielerikon_gelb_hell.png",
+     &CFreisesSpielSzenarioAnzeiger::wennFarbKnopfGelbVeraendertWurde,
+     &CFreisesSpielSzenarioAnzeiger::wennSpieler1GeandertWird},
+    {"HM_SpinButtonSpieler2HintergrundDunkel", "HM_SpinButtonSpieler2HintergrundHell", "HM_Spieler2SpinButton",
+     "SpielerAuswahlFreiesSpiel", "Spieler2", "HM_SpielerFarbeRotButton", "spielerikon_Rot.png",
+     "spielerikon_Rot_an.png", "%Startmenue%szenarien/spielerikon_rot_hell.png",
+     &CFreisesSpielSzenarioAnzeiger::wennFarbKnopfRotVeraendertWurde,
+     &CFreisesSpielSzenarioAnzeiger::wennSpieler2GeandertWird},
+    {"HM_SpinButtonSpieler3HintergrundDunkel", "HM_SpinButtonSpieler3HintergrundHell", "HM_Spieler3SpinButton",
+     "SpielerAuswahlFreiesSpiel", "Spieler3", "HM_SpielerFarbeGruenButton", "spielerikon_Gruen.png",
+     "spielerikon_Gruen_an.png", "%Startmenue%szenarien/spielerikon_gruen_hell.png",
+     &CFreisesSpielSzenarioAnzeiger::wennFarbKnopfGruenVeraendertWurde,
+     &CFreisesSpielSzenarioAnzeiger::wennSpieler3GeandertWird},
+    {"HM_SpinButtonSpieler4HintergrundDunkel", "HM_SpinButtonSpieler4HintergrundHell", "HM_Spieler4SpinButton",
+     "SpielerAuswahlFreiesSpiel", "Spieler4", "HM_SpielerFarbeBlauButton", "spielerikon_Blau.png",
+     "spielerikon_Blau_an.png", "%Startmenue%szenarien/spielerikon_blau_hell.png",
+     &CFreisesSpielSzenarioAnzeiger::wennFarbKnopfBlauVeraendertWurde,
+     &CFreisesSpielSzenarioAnzeiger::wennSpieler4GeandertWird},
+  };
+  // The count was bounded to the seats when the map was read.
+  const int anzahl = getMaximaleAnzahlSpieler();
+  for (int n = 0; n < mcSitze && n < anzahl; ++n)
+  {
+    const SReihe & r = reihen[n];
+    const auto i = static_cast<std::size_t>(n);
+    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerDunkel[i], r.dunkel, mpGrafikTextbox258, nullptr);
+    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerHell[i], r.hell, mpGrafikZeilenAbdunkelung, nullptr);
+
+    mpSpinSpieler[i] = erstelleSpinButton<CText>(r.spin, r.liste);
+    mpSpinSpieler[i]->setBeschriftungsText(CUText(r.beschriftung).getText());
+    mpBehandlerSpieler[i] = std::make_unique<TBehandlerEigenInt>(this, r.spielerHandler);
+    mpSpinSpieler[i]->getEreignisAenderungWert().anmelden(mpBehandlerSpieler[i].get());
+    fuegeZu(mpSpinSpieler[i]);
+    mpSpinSpieler[i]->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu);
+
+    CViewRechteck schalterRechteck(getRechteck(r.schalter), getGroesse());
+    auto * schalter = new CSchalter(schalterRechteck, std::string(ordner) + r.bildAus, std::string(ordner) + r.bildAn,
+                                    mcTC_NichtBelegt, false);
+    mpFarbSchalter[i] = schalter;
+    auto behandler = std::make_unique<TBehandlerEigenBool>(this, r.farbHandler);
+    schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
+    mpBehandlerFarbSchalter[i] = std::move(behandler);
+    CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalterRechteck.getBreite(),
+                                            schalterRechteck.getHoehe());
+    schalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
+    fuegeZu(getGUIFabrik()->dekoriereRealARGB(schalter, CFloatVektor2D(1.0f, 1.0f)));
+    schalter->fuegeHighLightGrafikZu(r.bildHell);
+    mAnzahlSitzReihen = n + 1;
+  }
+}
+
+void CFreisesSpielSzenarioAnzeiger::erstelleSpielStartKnoepfe()
+{
+  auto knopf = [this](CKnopf ** ziel, std::unique_ptr<CEreignisVerbindung1<bool>> & behandler,
+                      const char * schluessel, int taste, void (CFreisesSpielSzenarioAnzeiger::*methode)(bool),
+                      const char * beschriftung) {
+    const std::string ordner = "%Startmenue%allgemein/";
+    *ziel = new CKnopf(CViewRechteck(getRechteck(schluessel), getGroesse()), ordner + "hauptmenue_knopf_orange.png",
+                       ordner + "hauptmenue_knopf_orange_an.png", taste, true, false);
+    auto eigen = std::make_unique<TBehandlerEigenBool>(this, methode);
+    (*ziel)->getEreignisAenderungSchaltZustand().anmelden(eigen.get());
+    behandler = std::move(eigen);
+    CRechteck feld =
+      ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), (*ziel)->getBreite(), (*ziel)->getHoehe());
+    (*ziel)->fuegeTexteFeldZu(feld, L"");
+    fuegeZu(*ziel);
+    (*ziel)->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), "HM_Kampagne_SzenarioStartenText");
+  };
+  knopf(&mpKnopfStarten, mpBehandlerStarten, "HM_Kampagne_SzenarioStarten", mcTC_FreiesSpielScreen_Starten,
+        &CFreisesSpielSzenarioAnzeiger::wennKnopfSzenarioStarten, "Starten");
+  knopf(&mpKnopfZurueck, mpBehandlerZurueck, "HM_Kampagne_AusSzenarioZurueck", mcTC_FreiesSpielScreen_Zurueck,
+        &CFreisesSpielSzenarioAnzeiger::wennKnopfVomSzenarioZurueck, "Zurueck");
+}
+
+CFreisesSpielSzenarioAnzeiger::~CFreisesSpielSzenarioAnzeiger()
+{
+  for (int n = 0; n < mAnzahlSitzReihen; ++n)
+  {
+    const auto i = static_cast<std::size_t>(n);
+    for (CHintergrundGrafikDekorierer ** view : {&mpHintergrundSpielerDunkel[i], &mpHintergrundSpielerHell[i]})
+      if (*view != nullptr)
+      {
+        (*view)->setHintergrundGrafik(nullptr);
+        entferne(*view);
+        *view = nullptr;
+      }
+    if (mpSpinSpieler[i] != nullptr)
+    {
+      mpSpinSpieler[i]->getEreignisAenderungWert().abmelden(mpBehandlerSpieler[i].get());
+      entferne(mpSpinSpieler[i]);
+      mpSpinSpieler[i] = nullptr;
+    }
+    if (mpFarbSchalter[i] != nullptr)
+    {
+      mpFarbSchalter[i]->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerFarbSchalter[i].get());
+      entferne(mpFarbSchalter[i]);
+      mpFarbSchalter[i] = nullptr;
+    }
+  }
+}
+
+void CFreisesSpielSzenarioAnzeiger::aktualisiereStartKnopf()
+{
+  if (mpKnopfStarten != nullptr)
+    mpKnopfStarten->setAusgegraut(!sindEinstellungenGueltig());
+}
+
+void CFreisesSpielSzenarioAnzeiger::wennKnopfVomSzenarioZurueck(bool an)
+{
+  if (!an)
+    setSichtbar(false);
+}
+
+void CFreisesSpielSzenarioAnzeiger::wennKnopfSzenarioStarten(bool an)
+{
+  if (an)
+    return;
+  // A second release in the same input pass (mouse and key) must not make players twice.
+  if (mGestartet)
+    return;
+  if (!sindEinstellungenGueltig())
+  {
+    CLog::warnung("Freies Spiel: die Einstellungen nennen nicht jeden Wert; kein Start");
+    aktualisiereStartKnopf();
+    return;
+  }
+  starte();
+}
+
+void CFreisesSpielSzenarioAnzeiger::starte()
+{
+  auto kopie = std::make_unique<CSzenarioBeschreibung>(*mpSzenarioBeschreibung);
+  const auto dauer = static_cast<std::uint32_t>(mpSpinSpielDauer->getAktuellenWert() < 0
+                                                  ? 0
+                                                  : mpSpinSpielDauer->getAktuellenWert());
+  static const char * const kategorien[] = {"Gold", "Silber", "Bronze"};
+  CSpielEndeBedingungen bedingungen;
+  const bool gewaehlt = mpSpinSiegBedingungen != nullptr;
+  if (gewaehlt)
+    bedingungen = mpSpinSiegBedingungen->getAktuellenWert();
+  for (const char * kategorie : kategorien)
+  {
+    CSiegBedingungen * sieg = bedingungen.getSiegBedingungen(kategorie);
+    if (sieg == nullptr)
+    {
+      // A set without this cup gets an empty one, so every cup carries the duration.
+      const CSiegBedingungen leer;
+      bedingungen.setSiegBedingungen(kategorie, &leer);
+      sieg = bedingungen.getSiegBedingungen(kategorie);
+    }
+    if (sieg == nullptr)
+      continue;
+    if (gewaehlt)
+      sieg->fuegeHoechstZeitSiegBedingungZu(dauer);
+    else
+      sieg->fuegeSpielDauerSiegBedingungenZu(dauer);
+  }
+  kopie->setNeueSpielEndeBedingungen(bedingungen);
+  kopie->setNeueUrlauberMixtur(mpSpinUrlauberMixtur->getAktuellenWert());
+  for (int i = 0; i < mcMaximaleSpielerAnzahl; ++i)
+    kopie->setStartGeld(static_cast<std::uint32_t>(i), mpSpinStartGeld->getAktuellenWert());
+
+  auto erstelleAlle = [this]() {
+    static const char * const farben[] = {"Gelb", "Rot", "Gruen", "Blau"};
+    for (const char * farbe : farben)
+      for (int i = 0; i < mcSitze && i < mcMaximaleSpielerAnzahl; ++i)
+      {
+        const auto sitz = static_cast<std::size_t>(i);
+        if (mFarben[sitz] == farbe && mpSpinSpieler[sitz] != nullptr)
+          erstelleSpieler(mpSpinSpieler[sitz]->getAktuellenWert().getText());
+      }
+  };
+  mGestartet = CSpielStarter::starte(std::move(kopie), mpSzenarioBeschreibung->getUrlaubsWelt(), erstelleAlle);
+}

@@ -1,0 +1,95 @@
+#include "gui/startscreens/CSpielStarter.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "gui/startscreens/AHauptMenueHinterGurndUndSteuerungKlient.h"
+#include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
+#include "network/CSimulationsBefehlInitialisierung.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CSpielerListe.h"
+#include "simulation/players/ISpieler.h"
+
+#include <vector>
+
+namespace
+{
+// Every player that is in the list now and was not before.
+std::vector<ISpieler *> neueSpielerSeit(const CSpielerListe & vorher)
+{
+  std::vector<ISpieler *> neu;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (!vorher.existiert(spieler))
+      neu.push_back(spieler);
+  return neu;
+}
+} // namespace
+
+bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, const std::string & weltName,
+                           const TSpielerErstellung & erstelleSpieler)
+{
+  if (!ASimulationsParameterKlient::existiertSimulationsParameter() || !szenario)
+  {
+    CLog::fehler("Spielstart: keine Simulationsparameter oder kein Szenario; das Spiel beginnt nicht");
+    return false;
+  }
+  std::unique_ptr<IUrlaubsWelt> welt(CUrlaubsWelt::newUrlaubsWelt(weltName));
+  if (!welt)
+  {
+    CLog::fehler("Spielstart: die Welt \"" + weltName + "\" gibt es nicht; das Spiel beginnt nicht");
+    return false;
+  }
+  ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
+  parameter.setSzenarioBeschreibung(szenario.release());
+  parameter.setUrlaubsWelt(welt.release());
+
+  const CSpielerListe vorher = ASpieler::getSpielerListe();
+  erstelleSpieler();
+
+  CHauptMenueHinterGurndUndSteuerung * steuerung =
+    AHauptMenueHinterGurndUndSteuerungKlient::getHauptMenueHinterGurndUndSteuerung();
+  if (steuerung != nullptr)
+    steuerung->beenden();
+  {
+    CSimulationsBefehlInitialisierung befehl(parameter, nullptr);
+    befehl.schickeAb();
+  }
+  if (CSLSimulation::istInitialisiert())
+  {
+    CLog::info("Spielstart: die Simulation laeuft, " + std::to_string(ASpieler::getSpielerListe().size()) + " Spieler");
+    return true;
+  }
+
+  CLog::fehler("Spielstart: die Simulation wurde nicht erstellt; die Startbildschirme bleiben");
+  for (ISpieler * spieler : neueSpielerSeit(vorher))
+    delete spieler;
+  if (steuerung != nullptr)
+    steuerung->nimmBeendenZurueck();
+  return false;
+}
+
+void CSpielStarter::erstelleComputerGegner(const CSzenarioBeschreibung & szenario, bool netzwerkSpiel)
+{
+  if (!netzwerkSpiel && CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    new CLokalerSpieler();
+    return;
+  }
+  CLog::warnung("Spielstart: Computergegner gibt es noch nicht; ein Platz in \"" + szenario.getName().getText() +
+                "\" bleibt frei");
+}
+
+std::string CSpielStarter::getPokalBildName(const std::string & praefix, const std::string & grad)
+{
+  static const char * const bekannt[] = {"Gold", "Silber", "Bronze", "Freigespielt", "Nicht"};
+  for (const char * name : bekannt)
+    if (grad == name)
+      return praefix + name + ".png";
+  return std::string();
+}

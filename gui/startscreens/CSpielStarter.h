@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gui/framework/PavrinAPI.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CSzenarioBeschreibung;
+
+// The one road from a start screen into a local game: the parameters get the scenario and a new
+// setting object, the players are made, the start screens are marked finished and the initialisation
+// command goes out, which with the local broker creates the simulation at once.
+//
+// Everything that can be checked is checked before anything changes (parameters, setting name); what
+// fails after the command went out (no simulation came of it) is undone: the players made here are
+// deleted and the start screens stay. A start screen that has started once starts nothing more.
+class PAVRIN_API CSpielStarter
+{
+public:
+  // Seats a game has at most, whatever a scenario file says.
+  static constexpr int mcMaximaleSitze = 4;
+
+  using TSpielerErstellung = std::function<void()>;
+
+  // The copy becomes the parameters' scenario; the setting is made from its name. False, with a log
+  // line, when the game did not come about.
+  static bool starte(std::unique_ptr<CSzenarioBeschreibung> szenario, const std::string & weltName,
+                     const TSpielerErstellung & erstelleSpieler);
+
+  // A computer opponent set up from the scenario, or with the flag "Editieren" one more local player.
+  // The editor flag changes the game outside the commands, which the other machines of a network
+  // game would never see: there it counts for nothing. The computer opponents are not part of the
+  // program yet: their seat stays free, with a log line.
+  static void erstelleComputerGegner(const CSzenarioBeschreibung & szenario, bool netzwerkSpiel);
+
+  // The two texts the trophy pictures are named by, mapped from the grades a chapter records; any
+  // other grade names no picture (empty).
+  static std::string getPokalBildName(const std::string & praefix, const std::string & grad);
+};

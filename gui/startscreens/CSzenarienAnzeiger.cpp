@@ -1,0 +1,105 @@
+#include "gui/startscreens/CSzenarienAnzeiger.h"
+
+#include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CUText.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/startscreens/CSpielStarter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/CLokalerSpieler.h"
+
+#include <utility>
+
+CSzenarienAnzeiger::CSzenarienAnzeiger(const CViewRechteck & rechteck, CSzenarioBeschreibung * szenario,
+                                       std::string grad)
+  : AUnterMenue(rechteck), mpSzenarioBeschreibung(szenario)
+{
+  erstelleGrafikObjekt(&mpFensterGrafik, "%Startmenue%allgemein/fenster_einfach.png");
+  erstelleGrafikAnzeigeObjekt(&mpFensterHintergrund, "HM_Hintergrund_Kampagne_Szenario", mpFensterGrafik, nullptr);
+
+  erstelleTextAnzeigeObjekt(&mpTextName, "HM_Text_SzenarioName", CUText(mpSzenarioBeschreibung->getName()).getText(),
+                            1, 0xFF000000u, 1);
+  erstelleTextAnzeigeObjekt(&mpTextAufgabenUeberschrift, "HM_Text_SzenarioBeschreibung_Siegbedingungen_Ueberschrift",
+                            CUText("Aufgaben:").getText(), 1, 0xFF000000u, 1);
+  erstelleTextAnzeigeObjekt(&mpTextAufgaben, "HM_Text_SzenarioBeschreibung_Siegbedingungen",
+                            CUText(mpSzenarioBeschreibung->getAufgabenText()).getText(), 0x10, 0xFF000000u,
+                            mcAnzahlZeilenAufgabenbeschreibung);
+  erstelleTextAnzeigeObjekt(&mpTextTrophaeen, "HM_Text_SzenarioTrophaeenText", CUText("Trophaeen:").getText(), 0,
+                            0xFF000000u, 1);
+  erstelleTextAnzeigeObjekt(&mpTextBeschreibung, "HM_Text_SzenarioBeschreibung",
+                            CUText(mpSzenarioBeschreibung->getBeschreibung()).getText(), 0x10, 0xFF000000u,
+                            mcAnzahlZeilenLevelbeschreibung);
+
+  if (!mpSzenarioBeschreibung->getMapBildDateiName().getName().empty())
+    erstelleGrafikObjekt(&mpSzenarioGrafik, mpSzenarioBeschreibung->getMapBildDateiName().getName());
+  // The grade comes from a campaign file: only the known grades name a picture.
+  mPokalBildDatei = CSpielStarter::getPokalBildName("%Startmenue%szenarien/szenario_pokal_", grad);
+  if (!mPokalBildDatei.empty() && CDateiName(mPokalBildDatei).existiertDatei())
+    erstelleGrafikObjekt(&mpPokalGrafik, mPokalBildDatei);
+  erstelleGrafikAnzeigeObjekt(&mpPokalBild, "HM_SzenarioPokalBild", mpPokalGrafik, nullptr);
+  erstelleGrafikAnzeigeObjekt(&mpSzenarioBild, "HM_SzenarioBild", mpSzenarioGrafik, nullptr);
+
+  erstelleKnopf(&mpKnopfStarten, mpBehandlerStarten, "HM_Kampagne_SzenarioStarten", mcTC_FreiesSpielScreen_Starten,
+                &CSzenarienAnzeiger::wennKnopfSzenarioStarten, "Starten", "HM_Kampagne_SzenarioStartenText");
+  erstelleKnopf(&mpKnopfZurueck, mpBehandlerZurueck, "HM_Kampagne_AusSzenarioZurueck", mcTC_FreiesSpielScreen_Zurueck,
+                &CSzenarienAnzeiger::wennKnopfVomSzenarioZurueck, "Zurueck", "HM_Kampagne_AusSzenarioZurueckText");
+}
+
+void CSzenarienAnzeiger::erstelleKnopf(CKnopf ** ziel, std::unique_ptr<TBehandler> & behandler,
+                                       const char * schluessel, int taste, void (CSzenarienAnzeiger::*methode)(bool),
+                                       const char * beschriftung, const char * beschriftungsSchluessel)
+{
+  const std::string ordner = "%Startmenue%allgemein/";
+  *ziel = new CKnopf(CViewRechteck(getRechteck(schluessel), getGroesse()), ordner + "hauptmenue_knopf_orange.png",
+                     ordner + "hauptmenue_knopf_orange_an.png", taste, true, false);
+  behandler = std::make_unique<TBehandler>(this, methode);
+  (*ziel)->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
+  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), (*ziel)->getBreite(), (*ziel)->getHoehe());
+  (*ziel)->fuegeTexteFeldZu(feld, L"");
+  fuegeZu(*ziel);
+  (*ziel)->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), beschriftungsSchluessel);
+}
+
+CSzenarienAnzeiger::~CSzenarienAnzeiger()
+{
+  for (CHintergrundGrafikDekorierer ** view : {&mpPokalBild, &mpSzenarioBild, &mpFensterHintergrund})
+    if (*view != nullptr)
+    {
+      (*view)->setHintergrundGrafik(nullptr);
+      entferne(*view);
+      *view = nullptr;
+    }
+  if (existiertPavrinManager())
+    for (IGrafikObjekt * bild : {mpPokalGrafik, mpFensterGrafik, mpSzenarioGrafik})
+      if (bild != nullptr)
+        getPavrinManager().getGrafikEngine()->recycleGrafikObjekt(bild);
+  mpKnopfZurueck->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerZurueck.get());
+  mpKnopfStarten->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerStarten.get());
+}
+
+void CSzenarienAnzeiger::wennKnopfSzenarioStarten(bool an)
+{
+  if (an || mGestartet)
+    return;
+  const CSzenarioBeschreibung & szenario = *mpSzenarioBeschreibung;
+  auto erstelleAlle = [&szenario]() {
+    new CLokalerSpieler();
+    for (int sitz = 1; sitz < szenario.getMaximaleSpielerAnzahl() && sitz < CSpielStarter::mcMaximaleSitze; ++sitz)
+      CSpielStarter::erstelleComputerGegner(szenario, false);
+  };
+  mGestartet = CSpielStarter::starte(std::make_unique<CSzenarioBeschreibung>(szenario), szenario.getUrlaubsWelt(),
+                                     erstelleAlle);
+}
+
+void CSzenarienAnzeiger::wennKnopfVomSzenarioZurueck(bool an)
+{
+  if (an)
+    return;
+  CPavrinManager::setStarteZumSzenarioDurch("Nein");
+  setSichtbar(false);
+}

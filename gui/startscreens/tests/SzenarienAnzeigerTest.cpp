@@ -1,0 +1,168 @@
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/startscreens/CSzenarienAnzeiger.h"
+#include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/IBefehlsVermittler.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/players/ISpieler.h"
+
+namespace
+{
+// Notes whether the start screens were finished when the game was to be created, then creates it as
+// the local broker does.
+class CSzenarioVermittler : public IBefehlsVermittler
+{
+public:
+  std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override
+  {
+    befehl.fuehreAus();
+    return 0;
+  }
+  void initialisiereSimulation(ASimulationsParameter & parameter) override
+  {
+    ++anzahl;
+    fertigBeimSenden = AHauptMenueHinterGurndUndSteuerungKlient::getHauptMenueHinterGurndUndSteuerung()->istFertig();
+    if (erstellen)
+      CSLSimulation::initialisiereUndStarte(parameter);
+  }
+  void JemandHatInitialisierungBeendet() override {}
+  void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
+
+  int anzahl = 0;
+  bool fertigBeimSenden = false;
+  bool erstellen = true; // false: the game does not come about
+};
+
+class CSzenarienAnzeigerTest : public CStartBildschirmTestBasis
+{
+protected:
+  CSzenarienAnzeigerTest() : mVorher(ASimulationsBefehl::getInstalliertenBefehlsVermittler()) {}
+  ~CSzenarienAnzeigerTest() override { ASimulationsBefehl::setBefehlsVermittler(mVorher); }
+
+  std::unique_ptr<CSzenarienAnzeiger> seite(CSzenarioBeschreibung & s, const std::string & grad = "Gold")
+  {
+    return std::make_unique<CSzenarienAnzeiger>(CViewRechteck(CRechteck(0, 0, 700, 500)), &s, grad);
+  }
+  static void loslassen(CKnopf & knopf)
+  {
+    knopf.getEreignisAenderungSchaltZustand().feuern(true);
+    knopf.getEreignisAenderungSchaltZustand().feuern(false);
+  }
+  static int anzahlLokale()
+  {
+    int n = 0;
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      n += spieler->istLokalerSpieler() ? 1 : 0;
+    return n;
+  }
+
+  CSzenarioVermittler vermittler;
+
+private:
+  IBefehlsVermittler * mVorher;
+};
+} // namespace
+
+TEST_F(CSzenarienAnzeigerTest, StartFuelltDieSitzeUndDieParameter)
+{
+  auto s = szenario("freiesspiel_strand.map");
+  ASSERT_EQ(s->getMaximaleSpielerAnzahl(), 4);
+  baueSteuerung();
+  auto p = seite(*s);
+  ASimulationsBefehl::setBefehlsVermittler(&vermittler);
+
+  p->getKnopfStarten()->getEreignisAenderungSchaltZustand().feuern(true);
+  EXPECT_EQ(vermittler.anzahl, 0) << "holding the button starts nothing";
+  p->getKnopfStarten()->getEreignisAenderungSchaltZustand().feuern(false);
+  EXPECT_EQ(vermittler.anzahl, 1);
+  EXPECT_TRUE(vermittler.fertigBeimSenden);
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  // The local player; the three computer seats stay free until the computer opponents exist.
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  EXPECT_EQ(anzahlLokale(), 1);
+
+  // The parameters hold a copy: a change of the chapter's scenario does not reach them.
+  ASSERT_NE(parameter->getSzenarioBeschreibung(), nullptr);
+  EXPECT_NE(parameter->getSzenarioBeschreibung(), s.get());
+  s->setMaximaleSpielerAnzahl(1);
+  EXPECT_EQ(parameter->getSzenarioBeschreibung()->getMaximaleSpielerAnzahl(), 4);
+  ASSERT_NE(parameter->getUrlaubsWelt(), nullptr);
+  EXPECT_EQ(parameter->getUrlaubsWelt()->getWeltName(), "StrandWelt");
+
+  // A second release in the same pass sends nothing more.
+  loslassen(*p->getKnopfStarten());
+  EXPECT_EQ(vermittler.anzahl, 1);
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u);
+}
+
+// A game that did not come about: the players made are taken back, the start screens stay, and the
+// button can start again.
+TEST_F(CSzenarienAnzeigerTest, MisslungenerStartWirdZurueckgenommen)
+{
+  auto s = szenario("freiesspiel_strand.map");
+  baueSteuerung();
+  auto p = seite(*s);
+  ASimulationsBefehl::setBefehlsVermittler(&vermittler);
+  vermittler.erstellen = false;
+  loslassen(*p->getKnopfStarten());
+  EXPECT_EQ(vermittler.anzahl, 1);
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(steuerung->istFertig());
+  EXPECT_FALSE(p->istGestartet());
+  EXPECT_TRUE(ASpieler::getSpielerListe().empty());
+  vermittler.erstellen = true;
+  loslassen(*p->getKnopfStarten());
+  EXPECT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u);
+}
+
+TEST_F(CSzenarienAnzeigerTest, ImEditorSindAlleSitzeLokal)
+{
+  auto s = szenario("freiesspiel_strand.map");
+  baueSteuerung();
+  auto p = seite(*s);
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  loslassen(*p->getKnopfStarten());
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(anzahlLokale(), 4);
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 4u);
+}
+
+// A setting object the parameters held before goes; the new one is made from the scenario's name.
+TEST_F(CSzenarienAnzeigerTest, FruehereWeltWirdErsetzt)
+{
+  auto s = szenario("freiesspiel_strand.map");
+  parameter->setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt("SafariWelt"));
+  baueSteuerung();
+  auto p = seite(*s);
+  loslassen(*p->getKnopfStarten());
+  ASSERT_NE(parameter->getUrlaubsWelt(), nullptr);
+  EXPECT_EQ(parameter->getUrlaubsWelt()->getWeltName(), "StrandWelt");
+}
+
+TEST_F(CSzenarienAnzeigerTest, PokalBildUndZurueck)
+{
+  karte("zwei.map", "StrandWelt 2\n");
+  auto s = szenario("zwei.map");
+  baueSteuerung();
+  auto gold = seite(*s, "Gold");
+  EXPECT_EQ(gold->getPokalBildDatei(), "%Startmenue%szenarien/szenario_pokal_Gold.png");
+  EXPECT_EQ(gold->getPokalGrafik() != nullptr, CDateiName(gold->getPokalBildDatei()).existiertDatei());
+  // Grades read from a campaign file are never put into a path: an unknown one shows no trophy.
+  for (const char * grad : {"Platin", "../../x", ""})
+  {
+    auto fremd = seite(*s, grad);
+    EXPECT_EQ(fremd->getPokalBildDatei(), "") << grad;
+    EXPECT_EQ(fremd->getPokalGrafik(), nullptr) << grad;
+  }
+
+  CPavrinManager::setStarteZumSzenarioDurch("Kampagne");
+  gold->getKnopfZurueck()->getEreignisAenderungSchaltZustand().feuern(true);
+  EXPECT_TRUE(gold->istSichtbar());
+  gold->getKnopfZurueck()->getEreignisAenderungSchaltZustand().feuern(false);
+  EXPECT_FALSE(gold->istSichtbar());
+  EXPECT_EQ(CPavrinManager::getStarteZumSzenarioDurch(), "Nein");
+  EXPECT_FALSE(steuerung->istFertig());
+}
