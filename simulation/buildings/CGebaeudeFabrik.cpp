@@ -5,6 +5,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "simulation/buildings/AGebaeudeDekorierer.h"
+#include "simulation/buildings/CGebaeudeFeriantInfoDekorierer.h"
 #include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -136,6 +137,74 @@ void CGebaeudeFabrik::speicherGebaeudeTypen(std::ostream & aus) const
 }
 
 bool CGebaeudeFabrik::ladeGebaeudeTypen(std::istream & ein) { return ladePrototypListe(ein); }
+
+void CGebaeudeFabrik::speicherGebaeude(std::ostream & aus) const
+{
+  aus << " { " << '\n';
+  for (CGebaeude * gebaeude : getProduktListe())
+  {
+    gebaeude->getKompositum().speicher(aus);
+    aus << " ] " << '\n';
+  }
+  aus << '\n' << " } " << '\n';
+  CGebaeudeFeriantInfoDekorierer::speicherAlleGebaeudeImUmkreisListen(aus);
+}
+
+bool CGebaeudeFabrik::ladeGebaeude(std::istream & ein)
+{
+  recycleAlleKomposita();
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+  {
+    CLog::fehler("Spielstand: der Gebaeudeblock fehlt");
+    return false;
+  }
+  for (;;)
+  {
+    if (!(ein >> zeichen))
+    {
+      CLog::fehler("Spielstand: der Gebaeudeblock endet vor seiner Klammer");
+      return false;
+    }
+    if (zeichen == '}')
+      break;
+    ein.putback(zeichen);
+    auto * gebaeude = new CGebaeude(ein);
+    if (!ein)
+    {
+      CLog::fehler("Spielstand: ein Gebaeude ist unlesbar; das Lesen endet");
+      delete gebaeude;
+      return false;
+    }
+    fuegeProduktHinzu(gebaeude);
+    trageGebaeudeInNachZeilenSortierterMapEin(gebaeude);
+    ein >> zeichen; // the "[" before the add-ons
+    for (;;)
+    {
+      if (!(ein >> zeichen))
+      {
+        CLog::fehler("Spielstand: die AddOns eines Gebaeudes enden vor ihrer Klammer");
+        return false;
+      }
+      if (zeichen == ']')
+        break;
+      ein.putback(zeichen);
+      IGebaeudeDekorierer * addOn = AGebaeudeDekorierer::newGebaeudeDekorierer(ein);
+      if (addOn == nullptr || !ein)
+      {
+        CLog::fehler("Spielstand: ein AddOn von Gebaeude " + gebaeude->getGebaeudeID().getText() +
+                     " ist unlesbar; das Lesen endet");
+        delete addOn;
+        ein.setstate(std::ios::failbit);
+        return false;
+      }
+      mInstallierteAddOns.push_back(addOn);
+      addOn->dekoriere(gebaeude->getKompositum());
+    }
+  }
+  CGebaeudeFeriantInfoDekorierer::ladeAlleGebaeudeImUmkreisListen(ein);
+  return static_cast<bool>(ein);
+}
 
 // --- producing -------------------------------------------------------------------------------------
 

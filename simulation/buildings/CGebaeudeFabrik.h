@@ -117,6 +117,13 @@ public:
   void speicherGebaeudeTypen(std::ostream & aus) const;
   // Replaces all types by the block's; false (logged) when the block ends before its brace.
   bool ladeGebaeudeTypen(std::istream & ein);
+  // The buildings block: " { ", per building its own fields, "[", each add-on from the innermost
+  // outwards with its name and data, "]"; " } "; then the information offices' catchment lists.
+  void speicherGebaeude(std::ostream & aus) const;
+  // Recycles every building (each announced), then rebuilds the buildings with their add-ons in the
+  // order of the block, without any creation event. False (logged) when the block is cut off or a
+  // building or add-on does not read; the buildings read before stay.
+  bool ladeGebaeude(std::istream & ein);
 
   static void anmeldenAnEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung);
   static void abmeldenVonEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung);

@@ -633,6 +633,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
   aus << manager.getSchleusenVerwaltung();
   AWerbung::speicherAlleWerbungen(aus);
   simulation.mpGebaeudeFabrik->speicherGebaeudeTypen(aus);
+  simulation.mpGebaeudeFabrik->speicherGebaeude(aus);
   aus << '{' << std::endl;
   for (const CSchiene * schiene : manager.getSchienenFabrik().getProduktListe())
     aus << *schiene << std::endl;
@@ -664,6 +665,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     if (ein && !AWerbung::ladeAlleWerbungen(ein))
       ein.setstate(std::ios::failbit);
     if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeudeTypen(ein))
+      ein.setstate(std::ios::failbit);
+    if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeude(ein))
       ein.setstate(std::ios::failbit);
     CSchienenFabrik & schienen = manager.getSchienenFabrik();
     schienen.loescheAlleProdukte();
