@@ -125,6 +125,9 @@ public:
   // building or add-on does not read; the buildings read before stay.
   bool ladeGebaeude(std::istream & ein);
 
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CGebaeudeFabrik & fabrik);
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CGebaeudeFabrik & fabrik);
+
   static void anmeldenAnEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung);
   static void abmeldenVonEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung);
   static void anmeldenAnEreignisGebaeudeWirdRecycled(TGebaeudeVerbindung * verbindung);
@@ -145,6 +148,12 @@ private:
   // with a log line; the records read before stay.
   bool ladePrototypListe(std::istream & ein);
   IGebaeude & statteGebaeudeMitAddonsAus(CGebaeude & gebaeude);
+  // The factory's own dump: the core buildings without add-ons or row index, and the installed
+  // add-ons by name only, wrapping nothing. False (logged) at a cut-off or unreadable list.
+  void speicherProduktListe(std::ostream & aus) const;
+  bool ladeProduktListe(std::istream & ein);
+  void speicherAddOnListe(std::ostream & aus) const;
+  bool ladeAddOnListe(std::istream & ein);
   // Null (logged once per name) for an add-on name no class registered.
   IGebaeudeDekorierer * newAddOn(const std::string & addOnName);
   void recycleGebaeudeKompositumRekursiv(IGebaeude & schicht);
@@ -168,3 +177,9 @@ private:
   TGebaeudeEreignis mEreignisKompositumErstelltOderZerstoert;
   std::set<std::string> mGemeldeteUnbekannteAddOns; // each unknown name is logged once
 };
+
+// A dump of the whole factory for other uses than the save game: "GebaeudeFabrik:", "[", the types,
+// the core buildings, the installed add-ons by name, "]".
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CGebaeudeFabrik & fabrik);
+// Replaces everything by the dump's; a dump that does not read fails the stream (logged).
+NORVELT_API std::istream & operator>>(std::istream & ein, CGebaeudeFabrik & fabrik);

@@ -141,3 +141,32 @@ TEST_F(GebaeudeBlockTest, AbgeschnittenerBlock)
   EXPECT_FALSE(mpFabrik->ladeGebaeude(ein));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "BlockAddOnX"));
 }
+
+// The factory's own dump holds the types, the core buildings and the add-ons by name; read back, the
+// buildings stand without add-ons, the add-ons wrap nothing, and the dump comes out the same.
+TEST_F(GebaeudeBlockTest, FabrikAbzug)
+{
+  mpFabrik->produziereMitAddons(mpFabrik->getPrototyp("Drei"));
+  mpFabrik->produziereMitAddons(mpFabrik->getPrototyp("Ohne"));
+  std::ostringstream aus;
+  aus << *mpFabrik;
+  const std::string text = aus.str();
+  EXPECT_EQ(text.substr(0, 19), "GebaeudeFabrik:\n[\n{");
+  EXPECT_NE(text.find("\nAddOnListe { BlockAddOnA BlockAddOnB BlockAddOnC  }\n\n]\n"), std::string::npos) << text;
+
+  std::istringstream ein(text);
+  ein >> *mpFabrik;
+  ASSERT_FALSE(ein.fail());
+  ASSERT_EQ(mpFabrik->getProduktListe().size(), 2u);
+  for (CGebaeude * kern : mpFabrik->getProduktListe())
+    EXPECT_EQ(&kern->getKompositum(), kern);
+  EXPECT_EQ(mpFabrik->getInstallierteAddOnListeConst().size(), 3u);
+  std::ostringstream nochmal;
+  nochmal << *mpFabrik;
+  EXPECT_EQ(nochmal.str(), text);
+
+  CLogMitschnitt log;
+  std::istringstream abgeschnitten(text.substr(0, text.find("AddOnListe") + 14));
+  abgeschnitten >> *mpFabrik;
+  EXPECT_TRUE(abgeschnitten.fail());
+}
