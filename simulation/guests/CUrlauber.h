@@ -40,9 +40,11 @@ class ISpieler;
 // needs fall), pays its hotel every new day while booked in, and forgets buildings that are
 // demolished. Every live guest is in a class-wide registry under its identity text.
 //
-// The guest's choices (hotel, attractions, the next target, the bus) and the steps of its states
-// come with the guest's decisions; this class holds the record they work on, the needs and
-// satisfactions, paying, the change events and the save text.
+// The guest also makes his own choices: a hotel rated by six weighted criteria, attractions drawn
+// from his five favourites in a lottery (buildings he found no way to stay on a black list for a
+// while), the next target after each stay, the package bus between airport and information office,
+// and the way out. His current state (shared state objects) decides which of them his arrival hook
+// runs.
 class NORVELT_API CUrlauber : public CMobil,
                               public ANorveltManagerKlient,
                               public ALokalerSpielerKlient,

@@ -398,3 +398,26 @@ TEST_F(UrlauberEntscheidungTest, ZustandImSpielstand)
     EXPECT_FALSE(u.istAufDemWegZumFlughafen());
   }
 }
+
+// Without information office and airport a leaving guest finds neither office nor bus: he is
+// sent off at once and waits for his flight, logged, instead of walking to nowhere.
+TEST_F(UrlauberEntscheidungTest, OhneBueroUndFlughafen)
+{
+  baue(mHotel3);
+  CUrlauber & u = neuerUrlauber();
+  ASSERT_EQ(u.entscheideDichFuerEinHotel(), 0);
+  u.reserviereDeinHotel();
+  u.checkeInDeinHotelEin();
+  u.aendereZustand(&UZImHotel::getInstanz());
+  u.setzeUrlaubsDauer(0);
+  EXPECT_EQ(u.getTI(), nullptr);
+  CLogMitschnitt log;
+  u.entscheideDich();
+  EXPECT_TRUE(u.istAufDemWegZumFlughafen());
+  EXPECT_EQ(u.getAktuellesZielGebaeude(), nullptr);
+  u.entscheideDich();
+  EXPECT_TRUE(u.istAufDemFlughafenUndWartetAufFlieger());
+  EXPECT_EQ(u.getHotel(), nullptr);
+  EXPECT_EQ(mPool.getAnzahlUrlauber(), 1);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "keinen"));
+}
