@@ -159,53 +159,62 @@ TEST_F(UrlauberAufDerKarteTest, VonDerLandungBisZumAbflug)
   CUrlauberQuelle::getListe().front()->nimmFuhreAuf({typName});
   laufeBis([&] { return !urlauberFabrik.getProduktListe().empty(); }, 100);
   ASSERT_EQ(urlauberFabrik.getProduktListe().size(), 1u);
-  CUrlauber & gast = *urlauberFabrik.getProduktListe().front();
-  ASSERT_EQ(gast.getTypNamen(), typName);
-  const std::string gastID = gast.getObjektID();
-
-  // Booked by his criteria, on the bus to the office.
-  int schritte = laufeBis([&] { return gast.istImBus(); }, 200);
-  ASSERT_TRUE(gast.istMitDemBusAufDemWegZumEinchecken()) << schritte;
-  EXPECT_EQ(gast.getHotel(), &hotel);
-  EXPECT_EQ(hotel.getAuslastung(), 1);
-
-  schritte = laufeBis([&] { return gast.istEingecheckt(); }, 5000);
-  ASSERT_TRUE(gast.istEingecheckt()) << "state " << gast.getZustand()->getID().getText() << " after " << schritte;
-  EXPECT_TRUE(gast.istInEinemGebaeude());
-  EXPECT_EQ(gast.getBus(), nullptr);
-
-  // A save in the middle of the stay reads back to the same text.
-  const std::string gespeichert = spielstand(simulation());
-  {
+  ASSERT_EQ(urlauberFabrik.getProduktListe().front()->getTypNamen(), typName);
+  const std::string gastID = urlauberFabrik.getProduktListe().front()->getObjektID();
+  // Loading makes the guest and the buildings afresh: always the guest of that identity.
+  const auto gast = [&gastID]() -> CUrlauber & { return *CUrlauber::getObjekt(gastID); };
+  const auto daBis = [&gastID](const std::function<bool(CUrlauber &)> & bedingung) {
+    return [&gastID, bedingung] {
+      CUrlauber * urlauber = CUrlauber::getObjekt(gastID);
+      return urlauber == nullptr || bedingung(*urlauber);
+    };
+  };
+  // Written, read back into the running game and written again: the same text.
+  const auto speichernUndLaden = [&] {
+    const std::string gespeichert = spielstand(simulation());
     std::istringstream ein(gespeichert);
     ein >> static_cast<CSimulation &>(simulation());
-    ASSERT_FALSE(ein.fail());
-  }
-  EXPECT_EQ(spielstand(simulation()), gespeichert);
+    EXPECT_FALSE(ein.fail());
+    EXPECT_EQ(spielstand(simulation()), gespeichert);
+  };
+
+  // Booked by his criteria, on the bus to the office.
+  int schritte = laufeBis(daBis([](CUrlauber & u) { return u.istImBus(); }), 200);
   ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
-  CUrlauber & geladen = *CUrlauber::getObjekt(gastID);
-  IGebaeude & hotelGeladen = *geladen.getHotelNichtConst();
-  ASSERT_TRUE(hotelGeladen.getGebaeudeTyp().istHotel());
+  ASSERT_TRUE(gast().istMitDemBusAufDemWegZumEinchecken()) << schritte;
+  EXPECT_NE(gast().getBus(), nullptr);
+  EXPECT_EQ(gast().getHotel(), &hotel);
+  EXPECT_EQ(hotel.getAuslastung(), 1);
+
+  schritte = laufeBis(daBis([](CUrlauber & u) { return u.istEingecheckt(); }), 5000);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(gast().istEingecheckt()) << "state " << gast().getZustand()->getID().getText() << " after " << schritte;
+  EXPECT_TRUE(gast().istInEinemGebaeude());
+  EXPECT_EQ(gast().getBus(), nullptr);
+  ASSERT_NE(gast().getHotel(), nullptr);
+  EXPECT_EQ(gast().getHotel()->getGebaeudeTyp().getName(), "Strandhotel");
+
+  // A save in the middle of the stay.
+  speichernUndLaden();
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
 
   // Attractions, paid for, until his vacation (shortened here) is over; then out by bus. Meanwhile
   // the day's aircraft brings other guests from the pool.
-  geladen.setzeUrlaubsDauer(6000);
+  gast().setzeUrlaubsDauer(6000);
   std::set<std::string> besucht;
-  const int kontoVorher = geladen.getKontostand();
-  schritte = laufeBis(
-    [&] {
-      if (CUrlauber::getObjekt(gastID) == nullptr)
-        return true;
-      if (geladen.getZustand() == &UZInDerAttraktion::getInstanz() && geladen.getAktuellesZielGebaeude() != nullptr)
-        besucht.insert(geladen.getAktuellesZielGebaeude()->getGebaeudeTyp().getName());
-      return geladen.istImBus() && !geladen.istMitDemBusAufDemWegZumEinchecken();
-    },
-    20000);
+  const int kontoVorher = gast().getKontostand();
+  schritte = laufeBis(daBis([&besucht](CUrlauber & u) {
+                        if (u.getZustand() == &UZInDerAttraktion::getInstanz() && u.getAktuellesZielGebaeude() != nullptr)
+                          besucht.insert(u.getAktuellesZielGebaeude()->getGebaeudeTyp().getName());
+                        return u.istImBus() && !u.istMitDemBusAufDemWegZumEinchecken();
+                      }),
+                      20000);
   ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr) << "still there until he boards";
+  EXPECT_TRUE(gast().istImBus()) << schritte;
   EXPECT_FALSE(besucht.empty());
-  EXPECT_LT(geladen.getKontostand(), kontoVorher);
-  EXPECT_EQ(geladen.getHotel(), nullptr) << "checked out";
+  EXPECT_LT(gast().getKontostand(), kontoVorher);
+  EXPECT_EQ(gast().getHotel(), nullptr) << "checked out";
 
-  schritte = laufeBis([&] { return CUrlauber::getObjekt(gastID) == nullptr; }, 5000);
+  schritte = laufeBis([&gastID] { return CUrlauber::getObjekt(gastID) == nullptr; }, 5000);
   EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "the airport's sink took him after " << schritte;
 }
