@@ -39,6 +39,7 @@
 #include "simulation/mobiles/CSchienenID.h"
 #include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKnotenID.h"
+#include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/paths/CWegeSystem.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAnimateurFabrik.h"
@@ -306,6 +307,9 @@ void CSimulation::setzeIDZaehlerZurueck()
 
 void CSimulation::bereiteLadenVor()
 {
+  // The buses' waiting edges run on rails that the rail block deletes before the buses' own block.
+  if (mpWegeSystem)
+    mpWegeSystem->getKFZFabrik().entferneAlleBusse();
   CMobil::loescheAlleMobile();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
