@@ -5,6 +5,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "simulation/buildings/AGebaeudeDekorierer.h"
+#include "simulation/buildings/CGebaeudeFeriantInfoDekorierer.h"
 #include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -136,6 +137,153 @@ void CGebaeudeFabrik::speicherGebaeudeTypen(std::ostream & aus) const
 }
 
 bool CGebaeudeFabrik::ladeGebaeudeTypen(std::istream & ein) { return ladePrototypListe(ein); }
+
+void CGebaeudeFabrik::speicherGebaeude(std::ostream & aus) const
+{
+  aus << " { " << '\n';
+  for (CGebaeude * gebaeude : getProduktListe())
+  {
+    gebaeude->getKompositum().speicher(aus);
+    aus << " ] " << '\n';
+  }
+  aus << '\n' << " } " << '\n';
+  CGebaeudeFeriantInfoDekorierer::speicherAlleGebaeudeImUmkreisListen(aus);
+}
+
+bool CGebaeudeFabrik::ladeGebaeude(std::istream & ein)
+{
+  recycleAlleKomposita();
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+  {
+    CLog::fehler("Spielstand: der Gebaeudeblock fehlt");
+    return false;
+  }
+  for (;;)
+  {
+    if (!(ein >> zeichen))
+    {
+      CLog::fehler("Spielstand: der Gebaeudeblock endet vor seiner Klammer");
+      return false;
+    }
+    if (zeichen == '}')
+      break;
+    ein.putback(zeichen);
+    auto * gebaeude = new CGebaeude(ein);
+    if (!ein)
+    {
+      CLog::fehler("Spielstand: ein Gebaeude ist unlesbar; das Lesen endet");
+      delete gebaeude;
+      return false;
+    }
+    fuegeProduktHinzu(gebaeude);
+    trageGebaeudeInNachZeilenSortierterMapEin(gebaeude);
+    ein >> zeichen; // the "[" before the add-ons
+    for (;;)
+    {
+      if (!(ein >> zeichen))
+      {
+        CLog::fehler("Spielstand: die AddOns eines Gebaeudes enden vor ihrer Klammer");
+        return false;
+      }
+      if (zeichen == ']')
+        break;
+      ein.putback(zeichen);
+      IGebaeudeDekorierer * addOn = AGebaeudeDekorierer::newGebaeudeDekorierer(ein);
+      if (addOn == nullptr || !ein)
+      {
+        CLog::fehler("Spielstand: ein AddOn von Gebaeude " + gebaeude->getGebaeudeID().getText() +
+                     " ist unlesbar; das Lesen endet");
+        delete addOn;
+        ein.setstate(std::ios::failbit);
+        return false;
+      }
+      mInstallierteAddOns.push_back(addOn);
+      addOn->dekoriere(gebaeude->getKompositum());
+    }
+  }
+  CGebaeudeFeriantInfoDekorierer::ladeAlleGebaeudeImUmkreisListen(ein);
+  return static_cast<bool>(ein);
+}
+
+void CGebaeudeFabrik::speicherProduktListe(std::ostream & aus) const { aus << getProduktListe(); }
+
+bool CGebaeudeFabrik::ladeProduktListe(std::istream & ein)
+{
+  loescheAlleProdukte();
+  char zeichen = 0;
+  ein >> zeichen;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return true;
+    ein.putback(zeichen);
+    auto * gebaeude = new CGebaeude(ein);
+    if (!ein)
+    {
+      CLog::fehler("Gebaeudefabrik: ein Gebaeude ist unlesbar; das Lesen endet");
+      delete gebaeude;
+      return false;
+    }
+    fuegeProduktHinzu(gebaeude);
+  }
+  CLog::fehler("Gebaeudefabrik: die Gebaeudeliste endet vor ihrer Klammer");
+  return false;
+}
+
+void CGebaeudeFabrik::speicherAddOnListe(std::ostream & aus) const
+{
+  aus << "AddOnListe { ";
+  for (const IGebaeudeDekorierer * addOn : mInstallierteAddOns)
+    aus << addOn->getAddOnName() << ' ';
+  aus << " }" << '\n';
+}
+
+bool CGebaeudeFabrik::ladeAddOnListe(std::istream & ein)
+{
+  loescheAlleInstallierteAddOns();
+  std::string wort;
+  char zeichen = 0;
+  if (!(ein >> wort >> zeichen))
+  {
+    CLog::fehler("Gebaeudefabrik: die AddOn-Liste fehlt");
+    return false;
+  }
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return true;
+    ein.putback(zeichen);
+    if (!(ein >> wort))
+      break;
+    newAddOn(wort); // an unknown name is logged and left out
+  }
+  CLog::fehler("Gebaeudefabrik: die AddOn-Liste endet vor ihrer Klammer");
+  return false;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CGebaeudeFabrik & fabrik)
+{
+  aus << "GebaeudeFabrik:" << '\n' << "[" << '\n';
+  fabrik.speicherGebaeudeTypen(aus);
+  aus << '\n';
+  fabrik.speicherProduktListe(aus);
+  aus << '\n';
+  fabrik.speicherAddOnListe(aus);
+  return aus << '\n' << "]" << '\n';
+}
+
+std::istream & operator>>(std::istream & ein, CGebaeudeFabrik & fabrik)
+{
+  std::string kopf;
+  char zeichen = 0;
+  if (!(ein >> kopf >> zeichen))
+    return ein;
+  fabrik.recycleAlles();
+  if (!fabrik.ladePrototypListe(ein) || !fabrik.ladeProduktListe(ein) || !fabrik.ladeAddOnListe(ein) || !(ein >> zeichen))
+    ein.setstate(std::ios::failbit);
+  return ein;
+}
 
 // --- producing -------------------------------------------------------------------------------------
 

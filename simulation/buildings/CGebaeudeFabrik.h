@@ -117,6 +117,16 @@ public:
   void speicherGebaeudeTypen(std::ostream & aus) const;
   // Replaces all types by the block's; false (logged) when the block ends before its brace.
   bool ladeGebaeudeTypen(std::istream & ein);
+  // The buildings block: " { ", per building its own fields, "[", each add-on from the innermost
+  // outwards with its name and data, "]"; " } "; then the information offices' catchment lists.
+  void speicherGebaeude(std::ostream & aus) const;
+  // Recycles every building (each announced), then rebuilds the buildings with their add-ons in the
+  // order of the block, without any creation event. False (logged) when the block is cut off or a
+  // building or add-on does not read; the buildings read before stay.
+  bool ladeGebaeude(std::istream & ein);
+
+  friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CGebaeudeFabrik & fabrik);
+  friend NORVELT_API std::istream & operator>>(std::istream & ein, CGebaeudeFabrik & fabrik);
 
   static void anmeldenAnEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung);
   static void abmeldenVonEreignisGebaeudeWurdeErstellt(TGebaeudeVerbindung * verbindung);
@@ -138,6 +148,12 @@ private:
   // with a log line; the records read before stay.
   bool ladePrototypListe(std::istream & ein);
   IGebaeude & statteGebaeudeMitAddonsAus(CGebaeude & gebaeude);
+  // The factory's own dump: the core buildings without add-ons or row index, and the installed
+  // add-ons by name only, wrapping nothing. False (logged) at a cut-off or unreadable list.
+  void speicherProduktListe(std::ostream & aus) const;
+  bool ladeProduktListe(std::istream & ein);
+  void speicherAddOnListe(std::ostream & aus) const;
+  bool ladeAddOnListe(std::istream & ein);
   // Null (logged once per name) for an add-on name no class registered.
   IGebaeudeDekorierer * newAddOn(const std::string & addOnName);
   void recycleGebaeudeKompositumRekursiv(IGebaeude & schicht);
@@ -161,3 +177,9 @@ private:
   TGebaeudeEreignis mEreignisKompositumErstelltOderZerstoert;
   std::set<std::string> mGemeldeteUnbekannteAddOns; // each unknown name is logged once
 };
+
+// A dump of the whole factory for other uses than the save game: "GebaeudeFabrik:", "[", the types,
+// the core buildings, the installed add-ons by name, "]".
+NORVELT_API std::ostream & operator<<(std::ostream & aus, const CGebaeudeFabrik & fabrik);
+// Replaces everything by the dump's; a dump that does not read fails the stream (logged).
+NORVELT_API std::istream & operator>>(std::istream & ein, CGebaeudeFabrik & fabrik);

@@ -39,6 +39,7 @@
 #include "simulation/mobiles/CSchienenID.h"
 #include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKnotenID.h"
+#include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/paths/CWegeSystem.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAnimateurFabrik.h"
@@ -307,6 +308,9 @@ void CSimulation::setzeIDZaehlerZurueck()
 void CSimulation::bereiteLadenVor()
 {
   CAnimateur::reset();
+  // The buses' waiting edges run on rails that the rail block deletes before the buses' own block.
+  if (mpWegeSystem)
+    mpWegeSystem->getKFZFabrik().entferneAlleBusse();
   CMobil::loescheAlleMobile();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
@@ -634,6 +638,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
   aus << manager.getSchleusenVerwaltung();
   AWerbung::speicherAlleWerbungen(aus);
   simulation.mpGebaeudeFabrik->speicherGebaeudeTypen(aus);
+  simulation.mpGebaeudeFabrik->speicherGebaeude(aus);
   aus << '{' << std::endl;
   for (const CSchiene * schiene : manager.getSchienenFabrik().getProduktListe())
     aus << *schiene << std::endl;
@@ -665,6 +670,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     if (ein && !AWerbung::ladeAlleWerbungen(ein))
       ein.setstate(std::ios::failbit);
     if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeudeTypen(ein))
+      ein.setstate(std::ios::failbit);
+    if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeude(ein))
       ein.setstate(std::ios::failbit);
     CSchienenFabrik & schienen = manager.getSchienenFabrik();
     schienen.loescheAlleProdukte();

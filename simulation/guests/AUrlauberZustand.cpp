@@ -1,5 +1,7 @@
 #include "simulation/guests/AUrlauberZustand.h"
 
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauber.h"
 
 #include <algorithm>
@@ -35,8 +37,6 @@ std::list<AUrlauberZustand *> & AUrlauberZustand::alleZustaende()
 AUrlauberZustand::AUrlauberZustand() { alleZustaende().push_back(this); }
 
 AUrlauberZustand::~AUrlauberZustand() { alleZustaende().remove(this); }
-
-void AUrlauberZustand::schritt(CUrlauber &) {}
 
 void AUrlauberZustand::aendereZustand(CUrlauber & urlauber, AUrlauberZustand * zustand)
 {
@@ -123,3 +123,176 @@ std::istream & operator>>(std::istream & ein, AUrlauberZustand *& zustand)
     zustand = AUrlauberZustand::getZustand(id);
   return ein;
 }
+
+// The steps. "Arrived": no path target left or standing at it; "no path": waiting because the search
+// found none.
+
+namespace
+{
+bool istAngekommenImZustand(const CUrlauber & urlauber) { return urlauber.istAmZiel(); }
+bool hatKeinenWegImZustand(const CUrlauber & urlauber) { return urlauber.istWartendWeilWegNichtGefunden(); }
+
+// After a stay: an attraction, or the airport through the information office; the hotel means
+// staying on.
+bool istTypVon(const IGebaeude * gebaeude, bool (CGebaeudeTyp::*frage)() const)
+{
+  return gebaeude != nullptr && (gebaeude->getGebaeudeTyp().*frage)();
+}
+
+void verlasseImZustandZurTI(CUrlauber & urlauber)
+{
+  urlauber.checkeAusDeinemHotelAus();
+  urlauber.geheZurTI();
+  urlauber.aendereZustand(&UZAufDemWegZumFlughafen::getInstanz());
+}
+} // namespace
+
+void UZHotelSuchen::schritt(CUrlauber & urlauber)
+{
+  if (urlauber.entscheideDichFuerEinHotel() != mcUFW_Erfolgreich)
+  {
+    aendereZustand(urlauber, &UZWartenAufFlieger::getInstanz());
+    return;
+  }
+  urlauber.reserviereDeinHotel();
+  if (urlauber.steigeInBusVonFlughafenZuTI())
+  {
+    aendereZustand(urlauber, &UZImBusZurTI::getInstanz());
+    return;
+  }
+  // No bus to be had: the guest is put down where the bus would have taken him and walks on.
+  if (IGebaeude * ti = urlauber.getTI())
+    urlauber.teleportiereNach(*ti);
+  urlauber.geheZuDeinemHotel();
+  aendereZustand(urlauber, &UZAufDemWegZumEinchecken::getInstanz());
+}
+
+void UZImBusZurTI::schritt(CUrlauber & urlauber)
+{
+  if (urlauber.getBus() == nullptr)
+  {
+    // The bus is gone (or never read from the save): on foot from the office.
+    if (IGebaeude * ti = urlauber.getTI())
+      urlauber.teleportiereNach(*ti);
+  }
+  else if (!urlauber.istBusAngekommen() || !urlauber.steigeAusBusAus())
+    return;
+  urlauber.geheZuDeinemHotel();
+  aendereZustand(urlauber, &UZAufDemWegZumEinchecken::getInstanz());
+}
+
+void UZAufDemWegZumEinchecken::schritt(CUrlauber & urlauber)
+{
+  // Once the guest has turned to leave, this step is over: standing at the office he must not check
+  // in there.
+  if (!urlauber.existiertHotel())
+  {
+    urlauber.geheZurTI();
+    aendereZustand(urlauber, &UZAufDemWegZumFlughafen::getInstanz());
+    return;
+  }
+  if (istAngekommenImZustand(urlauber))
+  {
+    urlauber.halteDichImGebaeudeAuf();
+    urlauber.checkeInDeinHotelEin();
+    aendereZustand(urlauber, &UZImHotel::getInstanz());
+  }
+}
+
+void UZImHotel::schritt(CUrlauber & urlauber)
+{
+  if (!urlauber.istAufenthaltsZeitImGebaeudeAbgelaufen())
+    return;
+  IGebaeude * ziel = urlauber.entscheideDichFuerEinNeuesZiel();
+  if (istTypVon(ziel, &CGebaeudeTyp::istAttraktion))
+  {
+    urlauber.geheZuGebaeude(ziel);
+    aendereZustand(urlauber, &UZAufDemWegZurAttraktion::getInstanz());
+  }
+  else if (ziel == nullptr || istTypVon(ziel, &CGebaeudeTyp::istFlughafen))
+    verlasseImZustandZurTI(urlauber);
+}
+
+void UZAufDemWegZurAttraktion::schritt(CUrlauber & urlauber)
+{
+  if (hatKeinenWegImZustand(urlauber))
+  {
+    urlauber.nehmeAktuellesZielInSchwarzeListeAuf();
+    urlauber.entscheideDichFuerEinNeuesZielUndGeheDortHin();
+    // The new target may be the hotel or the way out: nothing here may enter it as an attraction.
+    return;
+  }
+  if (!istAngekommenImZustand(urlauber))
+    return;
+  if (urlauber.existiertAktuellesZielGebaeude())
+  {
+    IGebaeude & ziel = *urlauber.getAktuellesZielGebaeudeNichtConst();
+    // The building's own capacity here, the doubled one included.
+    if (!ziel.istStillgelegt() && ziel.getAuslastung() != ziel.getKapazitaet())
+    {
+      urlauber.betreteAttraktion();
+      urlauber.halteDichImGebaeudeAuf();
+      aendereZustand(urlauber, &UZInDerAttraktion::getInstanz());
+      return;
+    }
+  }
+  urlauber.entscheideDichFuerEinNeuesZielUndGeheDortHin();
+}
+
+void UZInDerAttraktion::schritt(CUrlauber & urlauber)
+{
+  if (!urlauber.istAufenthaltsZeitImGebaeudeAbgelaufen())
+    return;
+  urlauber.befriedigeBeduerfnisWerte();
+  urlauber.verlasseAttraktion();
+  IGebaeude * ziel = urlauber.entscheideDichFuerEinNeuesZiel();
+  if (istTypVon(ziel, &CGebaeudeTyp::istAttraktion))
+  {
+    urlauber.geheZuGebaeude(ziel);
+    aendereZustand(urlauber, &UZAufDemWegZurAttraktion::getInstanz());
+    return;
+  }
+  // Also on the way out: back to the hotel first.
+  urlauber.geheZuDeinemHotel();
+  aendereZustand(urlauber, &UZAufDemWegZumHotel::getInstanz());
+}
+
+void UZAufDemWegZumHotel::schritt(CUrlauber & urlauber)
+{
+  if (istAngekommenImZustand(urlauber))
+  {
+    urlauber.halteDichImGebaeudeAuf();
+    aendereZustand(urlauber, &UZImHotel::getInstanz());
+  }
+  else if (hatKeinenWegImZustand(urlauber))
+    urlauber.entscheideDichFuerEinNeuesZielUndGeheDortHin();
+}
+
+void UZAufDemWegZumFlughafen::schritt(CUrlauber & urlauber)
+{
+  if (hatKeinenWegImZustand(urlauber))
+    urlauber.verlasseDasUrlaubsgebietSofort();
+  else if (istAngekommenImZustand(urlauber))
+  {
+    if (urlauber.steigeInBusZumFlughafen())
+      aendereZustand(urlauber, &UZImBusZumFlughafen::getInstanz());
+    else
+      urlauber.verlasseDasUrlaubsgebietSofort();
+  }
+}
+
+void UZImBusZumFlughafen::schritt(CUrlauber & urlauber)
+{
+  if (urlauber.getBus() == nullptr)
+  {
+    urlauber.verlasseDasUrlaubsgebietSofort();
+    return;
+  }
+  if (urlauber.istBusAngekommen() && urlauber.steigeAusBusAus())
+  {
+    urlauber.verlasseDasUrlaubsgebiet();
+    aendereZustand(urlauber, &UZWartenAufFlieger::getInstanz());
+  }
+}
+
+void UZWartenAufFlieger::schritt(CUrlauber & urlauber) { urlauber.verlasseDasUrlaubsgebiet(); }

@@ -14,8 +14,8 @@ class CUrlauber;
 // state by its identity. The eleven states are made together, on first use, in a fixed order, so
 // their identities are "#1" to "#11" on every machine and in every save.
 //
-// What a state does in its step (the guest's decisions and movements) comes with the guest's
-// choices; until then every step leaves the guest as it is.
+// A state's step runs from the guest's arrival hook and makes the guest's decisions and movements;
+// there are no entry or exit actions.
 class NORVELT_API AUrlauberZustand : public KUrlauber
 {
 public:
@@ -30,7 +30,7 @@ public:
   virtual bool istAufDemFlughafenUndWartetAufFlieger() const { return false; }
   virtual bool istMitDemBusAufDemWegZumEinchecken() const { return false; }
   // The state's step for one guest.
-  virtual void schritt(CUrlauber & urlauber);
+  virtual void schritt(CUrlauber & urlauber) = 0;
 
   const CUrlauberZustandID & getID() const { return mID; }
   // The state of that identity, or null.
@@ -62,6 +62,7 @@ class NORVELT_API UZAufDemWegZumEinchecken : public AUrlauberZustand
 {
 public:
   static UZAufDemWegZumEinchecken & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
 
 private:
   friend class AUrlauberZustand;
@@ -73,6 +74,7 @@ class NORVELT_API UZAufDemWegZumFlughafen : public AUrlauberZustand
 {
 public:
   static UZAufDemWegZumFlughafen & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
   bool istAufDemWegZumFlughafen() const override { return true; }
 
 private:
@@ -85,6 +87,7 @@ class NORVELT_API UZAufDemWegZumHotel : public AUrlauberZustand
 {
 public:
   static UZAufDemWegZumHotel & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
 
 private:
   friend class AUrlauberZustand;
@@ -96,6 +99,7 @@ class NORVELT_API UZAufDemWegZurAttraktion : public AUrlauberZustand
 {
 public:
   static UZAufDemWegZurAttraktion & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
   bool istAufDemWegZuEinerAttraktion() const override { return true; }
 
 private:
@@ -108,6 +112,7 @@ class NORVELT_API UZHotelSuchen : public AUrlauberZustand
 {
 public:
   static UZHotelSuchen & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
 
 private:
   friend class AUrlauberZustand;
@@ -119,6 +124,7 @@ class NORVELT_API UZImHotel : public AUrlauberZustand
 {
 public:
   static UZImHotel & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
   bool istInEinemGebaeude() const override { return true; }
 
 private:
@@ -131,6 +137,7 @@ class NORVELT_API UZInDerAttraktion : public AUrlauberZustand
 {
 public:
   static UZInDerAttraktion & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
   bool istInEinemGebaeude() const override { return true; }
 
 private:
@@ -143,6 +150,7 @@ class NORVELT_API UZImBusZurTI : public AUrlauberZustand
 {
 public:
   static UZImBusZurTI & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
   bool istImBus() const override { return true; }
   bool istMitDemBusAufDemWegZumEinchecken() const override { return true; }
 
@@ -156,6 +164,7 @@ class NORVELT_API UZImBusZumFlughafen : public AUrlauberZustand
 {
 public:
   static UZImBusZumFlughafen & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
   bool istImBus() const override { return true; }
 
 private:
@@ -168,6 +177,7 @@ class NORVELT_API UZLeer : public AUrlauberZustand
 {
 public:
   static UZLeer & getInstanz();
+  void schritt(CUrlauber &) override {}
 
 private:
   friend class AUrlauberZustand;
@@ -179,6 +189,7 @@ class NORVELT_API UZWartenAufFlieger : public AUrlauberZustand
 {
 public:
   static UZWartenAufFlieger & getInstanz();
+  void schritt(CUrlauber & urlauber) override;
   bool istAufDemFlughafenUndWartetAufFlieger() const override { return true; }
 
 private:

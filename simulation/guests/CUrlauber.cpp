@@ -12,13 +12,20 @@
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/guests/CUrlauberReferenz.h"
 #include "simulation/guests/CUrlauberTyp.h"
+#include "simulation/mobiles/CBus.h"
+#include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/paths/CWegeGraph.h"
+#include "simulation/paths/IWegeSystem.h"
 #include "simulation/staff/CAnimateur.h"
 #include "simulation/staff/CAnimateurFabrik.h"
+#include "foundation/CFloatVektor2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -251,7 +258,6 @@ void CUrlauber::entscheideDich()
     mpZustand->schritt(*this);
 }
 
-void CUrlauber::entscheideDichFuerEinNeuesZielUndGeheDortHin() {}
 
 void CUrlauber::aktualisiereSchwarzeListe()
 {
@@ -263,7 +269,7 @@ bool CUrlauber::istAufSchwarzerListe(IGebaeude & gebaeude) { return mSchwarzeLis
 
 void CUrlauber::setzeAufSchwarzeListe(IGebaeude & gebaeude)
 {
-  mSchwarzeListe.emplace(&gebaeude.getKompositum(), urlauberJetzt() + CMobil::mcSchwarzeListeVerweilDauer);
+  mSchwarzeListe.emplace(&gebaeude.getKompositum(), urlauberJetzt() + mcUrlauberSchwarzeListeVerweilZeit);
 }
 
 void CUrlauber::wennAktualisierungsTakt() { aktualisiereBeduerfnisWerte(); }
@@ -296,11 +302,25 @@ void CUrlauber::checkeInDeinHotelEin()
     setzeUrlaubsDauer(0);
 }
 
+void CUrlauber::kehreInDenPoolZurueck(bool vorDemUrlaub)
+{
+  if (mImPoolZurueck)
+    return;
+  mImPoolZurueck = true;
+  if (!ASimulationsKlientIntern::existiertSimulation())
+    return;
+  if (CUrlauberPool * pool = ASimulationsKlientIntern::getSimulation().getUrlauberPool())
+  {
+    if (vorDemUrlaub)
+      pool->lasseUrlauberVorUrlaubZurueckkehren(this);
+    else
+      pool->lasseUrlauberNachUrlaubZurueckkehren(this);
+  }
+}
+
 void CUrlauber::checkeAusDeinemHotelAus()
 {
-  if (ASimulationsKlientIntern::existiertSimulation())
-    if (CUrlauberPool * pool = ASimulationsKlientIntern::getSimulation().getUrlauberPool())
-      pool->lasseUrlauberNachUrlaubZurueckkehren(this);
+  kehreInDenPoolZurueck(false);
   if (existiertHotel())
   {
     mpHotel->setAuslastung(mpHotel->getAuslastung() - 1);
@@ -329,7 +349,7 @@ bool CUrlauber::existiertHotel()
 {
   if (mpHotel == nullptr)
     return false;
-  if (!existiertGebaeude(mpHotel))
+  if (!existiertGebaeude(mpHotel) || istVerschwindend(mpHotel))
     mpHotel = nullptr;
   return mpHotel != nullptr;
 }
@@ -338,7 +358,7 @@ bool CUrlauber::existiertAktuellesZielGebaeude()
 {
   if (mpAktuellesZielGebaeude == nullptr)
     return false;
-  if (!existiertGebaeude(mpAktuellesZielGebaeude))
+  if (!existiertGebaeude(mpAktuellesZielGebaeude) || istVerschwindend(mpAktuellesZielGebaeude))
     mpAktuellesZielGebaeude = nullptr;
   return mpAktuellesZielGebaeude != nullptr;
 }
@@ -349,14 +369,527 @@ ISpieler * CUrlauber::getBesitzer() const { return mpHotel != nullptr ? mpHotel-
 
 void CUrlauber::wennGebaeudeZerstoertWird(IGebaeude & gebaeude)
 {
+  // The building is still in the factory's list while this runs: every choice made here must pass
+  // it over.
+  mpVerschwindendesGebaeude = &gebaeude.getKompositum();
+  // A later building at the same address must not count as black-listed.
+  mSchwarzeListe.erase(mpVerschwindendesGebaeude);
+  if (istSelbesUrlauberGebaeude(mpFlughafen, gebaeude))
+    mpFlughafen = nullptr;
+  if (istSelbesUrlauberGebaeude(mpHotel, gebaeude))
+    mpHotel = nullptr;
   if (istSelbesUrlauberGebaeude(mpAktuellesZielGebaeude, gebaeude))
   {
     mpAktuellesZielGebaeude = nullptr;
     deleteZiel();
-    entscheideDichFuerEinNeuesZielUndGeheDortHin();
+    if (!mVerlaesstDasUrlaubsgebiet)
+      entscheideDichFuerEinNeuesZielUndGeheDortHin();
   }
-  if (istSelbesUrlauberGebaeude(mpHotel, gebaeude))
-    mpHotel = nullptr;
+  mpVerschwindendesGebaeude = nullptr;
+}
+
+bool CUrlauber::istVerschwindend(const IGebaeude * gebaeude) const
+{
+  return gebaeude != nullptr && mpVerschwindendesGebaeude != nullptr && gebaeude == mpVerschwindendesGebaeude;
+}
+
+// Hotel choice.
+
+template <class TFunktion>
+void CUrlauber::fuerAlleGebaeude(TFunktion funktion)
+{
+  if (!AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    return;
+  for (CGebaeude * kern : AGebaeudeFabrikKlient::getGebaeudeFabrik().getProduktListe())
+  {
+    if (kern == nullptr)
+      continue;
+    IGebaeude & gebaeude = kern->getKompositum();
+    if (!istVerschwindend(&gebaeude))
+      funktion(gebaeude);
+  }
+}
+
+float CUrlauber::ermittleKriteriumEinzelnenAnspruch(int urlauberStufe, int gebaeudeStufe) const
+{
+  if (gebaeudeStufe >= urlauberStufe)
+    return 100.0f;
+  if (gebaeudeStufe == urlauberStufe - 1)
+    return 50.0f;
+  if (gebaeudeStufe == urlauberStufe - 2)
+    return 0.0f;
+  return -1.0f;
+}
+
+float CUrlauber::ermittleKriteriumAnsprueche(IGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr)
+    return -1.0f;
+  const TAnsprueche<int> & typStufen = gebaeude->getGebaeudeTyp().getAnsprueche();
+  const TAnsprueche<int> mitWerbung = gebaeude->getAnspruecheMitWerbung();
+  float summe = 0.0f;
+  for (int i = 0; i < TAnsprueche<int>::mcAnzahl; ++i)
+  {
+    // Whether a building is out of the question depends on what it is, not on its advertising.
+    const float k = ermittleKriteriumEinzelnenAnspruch(mAnsprueche.get(i), typStufen.get(i));
+    if (k < -0.0001f)
+      return -1.0f;
+    summe += mAnspruchGewichtungen.get(i) * (k + static_cast<float>(mitWerbung.get(i)));
+  }
+  return mAnspruchGewichtungsSumme > 0.0f ? summe / mAnspruchGewichtungsSumme : 0.0f;
+}
+
+float CUrlauber::ermittleKriteriumEinzelnesBeduerfnis(float beduerfnis, float befriedigung) const
+{
+  if (beduerfnis <= befriedigung)
+    return 100.0f;
+  if (beduerfnis == befriedigung + 1.0f)
+    return 50.0f;
+  return 0.0f;
+}
+
+float CUrlauber::ermittleKriteriumBeduerfnisseHotel(IGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr)
+    return -1.0f;
+  const TBeduerfnisse<float> & befriedigung = gebaeude->getGebaeudeTyp().getBefriedigung();
+  float summe = 0.0f;
+  for (int i = 0; i < TBeduerfnisse<float>::mcAnzahl; ++i)
+    summe += ermittleKriteriumEinzelnesBeduerfnis(mBeduerfnisse.get(i), befriedigung.get(i)) *
+             mBeduerfnisGewichtungen.get(i);
+  return mBeduerfnisGewichtungsSumme > 0.0f ? summe / mBeduerfnisGewichtungsSumme : 0.0f;
+}
+
+float CUrlauber::ermittleKriteriumBelegung(IGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr)
+    return -1.0f;
+  // The type's capacity, not the building's: a doubled capacity does not make a hotel less full.
+  return gebaeude->getAuslastung() == gebaeude->getGebaeudeTyp().getKapazitaet() ? -1.0f : 100.0f;
+}
+
+float CUrlauber::ermittleKriteriumRuf(IGebaeude * gebaeude)
+{
+  return gebaeude != nullptr ? gebaeude->getRufMitWerbung() : -1.0f;
+}
+
+float CUrlauber::bestimmeVogelFlugEntfernungQAD(IGebaeude * gebaeude)
+{
+  // A guest not yet standing on the paths has no field: every building counts as near.
+  if (gebaeude == nullptr || !hatAufenthaltsort())
+    return 0.0f;
+  const CKoordinate hier = getAufenthaltsort().getFeldKoordinate();
+  const CFloatVektor2D von{CIntvector2D(hier)};
+  return von.AbstandQAD(CFloatVektor2D{CIntvector2D(gebaeude->getKoordinate())});
+}
+
+float CUrlauber::ermittleKriteriumErreichbarkeit(IGebaeude * gebaeude)
+{
+  const float d2 = bestimmeVogelFlugEntfernungQAD(gebaeude);
+  const float optimal = mcEnfernungHotelOptimal, schlecht = mcEnfernungHotelSchlecht;
+  if (d2 < optimal * optimal)
+    return 100.0f;
+  if (d2 > schlecht * schlecht || schlecht <= optimal)
+    return 0.0f;
+  return 100.0f - (std::sqrt(d2) - optimal) / (schlecht - optimal) * 100.0f;
+}
+
+float CUrlauber::ermittleHotelBewertung(IGebaeude * gebaeude)
+{
+  struct SKriterium
+  {
+    std::function<float()> wert;
+    float schwelle;
+    float gewicht;
+  };
+  const SKriterium kriterien[] = {
+    {[&] { return ermittleKriteriumKomfort(gebaeude); }, 25.0f, mcKriteriumKomfortGewichtungHotel},
+    {[&] { return ermittleKriteriumAnsprueche(gebaeude); }, 0.0f, mcKriteriumAnspruecheGewichtungHotel},
+    {[&] { return ermittleKriteriumBeduerfnisseHotel(gebaeude); }, 0.0f, mcKriteriumBeduerfnisseGewichtungHotel},
+    {[&] { return ermittleKriteriumBelegung(gebaeude); }, 10.0f, mcKriteriumBelegungGewichtungHotel},
+    {[&] { return ermittleKriteriumRuf(gebaeude); }, 0.0f, mcKriteriumRufGewichtungHotel},
+    {[&] { return ermittleKriteriumErreichbarkeit(gebaeude); }, 0.0f, mcKriteriumErreichbarkeitGewichtungHotel},
+  };
+  float summe = 0.0f;
+  for (const SKriterium & kriterium : kriterien)
+  {
+    const float wert = kriterium.wert();
+    if (wert < kriterium.schwelle)
+      return -1.0f;
+    summe += wert * kriterium.gewicht;
+  }
+  // All weights 0 in the constants file: every hotel rates 0, and a rating of 0 is never chosen.
+  return mcGewichtungHotelSumme > 0.0f ? summe / mcGewichtungHotelSumme : 0.0f;
+}
+
+int CUrlauber::entscheideDichFuerEinHotel()
+{
+  std::vector<TFavorit> kandidaten;
+  fuerAlleGebaeude([&](IGebaeude & gebaeude) {
+    if (!gebaeude.getGebaeudeTyp().istHotel() || gebaeude.istStillgelegt() || gebaeude.istVerschreckt())
+      return;
+    const float bewertung = ermittleHotelBewertung(&gebaeude);
+    if (bewertung >= 0.0f)
+      kandidaten.emplace_back(&gebaeude, bewertung);
+  });
+  float beste = 0.0f;
+  IGebaeude * wahl = nullptr;
+  for (const TFavorit & kandidat : kandidaten)
+    if (kandidat.second > beste)
+    {
+      wahl = kandidat.first;
+      beste = kandidat.second;
+    }
+  if (wahl != nullptr)
+    mpHotel = wahl;
+  loeseAus(EFuerEinHotelEntschieden);
+  if (wahl != nullptr)
+  {
+    initialisiereZufriedenheiten(beste);
+    return mcUFW_Erfolgreich;
+  }
+  kehreInDenPoolZurueck(true);
+  return mcUFW_KeinHotelGefunden;
+}
+
+// Attraction choice.
+
+float CUrlauber::ermittleKriteriumBeduerfnisseAttraktion(IGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr)
+    return 0.0f;
+  TBeduerfnisse<float> nachher = mBeduerfnisWerte;
+  befriedigeBeduerfnisWerte(nachher, gebaeude->getGebaeudeTyp().getBefriedigung());
+  float gewinn = 0.0f;
+  float kleinster = 1000.0f;
+  std::vector<int> schwaechste;
+  for (int i = 0; i < TBeduerfnisse<float>::mcAnzahl; ++i)
+  {
+    gewinn += nachher.get(i) - mBeduerfnisWerte.get(i);
+    const float wert = mBeduerfnisWerte.get(i);
+    if (wert < kleinster)
+    {
+      kleinster = wert;
+      schwaechste.assign(1, i);
+    }
+    else if (wert == kleinster)
+      schwaechste.push_back(i);
+  }
+  // What serves the weakest need counts twice.
+  for (int i : schwaechste)
+    gewinn += nachher.get(i) - mBeduerfnisWerte.get(i);
+  return std::clamp(gewinn / 1.2f, 0.0f, 100.0f);
+}
+
+float CUrlauber::ermittleAttraktionBewertungOhneErreichbarkeit(IGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr)
+    return -1.0f;
+  const float komfort = ermittleKriteriumKomfort(gebaeude);
+  if (komfort < 0.0f)
+    return -1.0f;
+  const float ansprueche = ermittleKriteriumAnsprueche(gebaeude);
+  if (ansprueche < 0.0f)
+    return -1.0f;
+  const float beduerfnisse = ermittleKriteriumBeduerfnisseAttraktion(gebaeude);
+  const float belegung = ermittleKriteriumBelegung(gebaeude);
+  if (belegung < 0.0f)
+    return -1.0f;
+  const float ruf = ermittleKriteriumRuf(gebaeude);
+  if (ruf < 0.0f)
+    return -1.0f;
+  float bewertung = komfort * mcKriteriumKomfortGewichtungAttraktion + ansprueche * mcKriteriumAnspruecheGewichtungAttraktion +
+                    beduerfnisse * mcKriteriumBeduerfnisseGewichtungAttraktion +
+                    belegung * mcKriteriumBelegungGewichtungAttraktion + ruf * mcKriteriumRufGewichtungAttraktion;
+  if (gebaeude->getGebaeudeTyp().istWeltenSpezifisch())
+    bewertung *= (100.0f - getWeltenZufriedenheit()) * 0.001f + 1.05f;
+  const TPreisniveau preis = gebaeude->getPreisNiveau();
+  if (preis == PN_Niedrig)
+    bewertung *= mcBewertungsFaktorPreisNiedrig;
+  else if (preis == PN_Hoch)
+    bewertung *= mcBewertungsFaktorPreisHoch;
+  return bewertung;
+}
+
+float CUrlauber::ermittleAttraktionBewertungOhneErreichbarkeitUndSchliesseDasAktuelleGebaeudeAus(IGebaeude * gebaeude)
+{
+  if (gebaeude != nullptr && mpAktuellesZielGebaeude != nullptr && *gebaeude == *mpAktuellesZielGebaeude)
+    return -1.0f;
+  return ermittleAttraktionBewertungOhneErreichbarkeit(gebaeude);
+}
+
+CUrlauber::TFavoriten CUrlauber::kuerzeAufFuenfFavoriten(const TFavoriten & liste)
+{
+  if (liste.size() <= 5)
+    return liste;
+  std::vector<float> bewertungen;
+  for (const TFavorit & favorit : liste)
+    bewertungen.push_back(favorit.second);
+  std::sort(bewertungen.begin(), bewertungen.end(), std::greater<float>());
+  const float schwelle = bewertungen[4];
+  TFavoriten favoriten;
+  for (const TFavorit & favorit : liste)
+    if (favorit.second >= schwelle)
+      favoriten.push_back(favorit);
+  return favoriten;
+}
+
+IGebaeude * CUrlauber::entscheideDichFuerEineAttraktion()
+{
+  TFavoriten kandidaten;
+  fuerAlleGebaeude([&](IGebaeude & gebaeude) {
+    if (!gebaeude.getGebaeudeTyp().istAttraktion() || gebaeude.istStillgelegt())
+      return;
+    const float bewertung = ermittleAttraktionBewertungOhneErreichbarkeitUndSchliesseDasAktuelleGebaeudeAus(&gebaeude);
+    if (bewertung >= 0.0f)
+      kandidaten.emplace_back(&gebaeude, bewertung);
+  });
+  TFavoriten favoriten = kuerzeAufFuenfFavoriten(kandidaten);
+  for (TFavorit & favorit : favoriten)
+    favorit.second += ermittleKriteriumErreichbarkeit(favorit.first) * mcKriteriumErreichbarkeitGewichtungAttraktion;
+  float bester = 0.0f;
+  for (const TFavorit & favorit : favoriten)
+    if (!istAufSchwarzerListe(*favorit.first))
+      bester = std::max(bester, favorit.second);
+  std::vector<IGebaeude *> lose;
+  for (const TFavorit & favorit : favoriten)
+  {
+    if (istAufSchwarzerListe(*favorit.first))
+      continue;
+    if (favorit.second >= 0.93f * bester)
+      lose.push_back(favorit.first);
+    if (favorit.second >= 0.96f * bester)
+      lose.push_back(favorit.first);
+    if (favorit.second >= 0.99f * bester)
+      lose.insert(lose.end(), 2, favorit.first);
+  }
+  if (lose.empty())
+    return nullptr;
+  const auto zufall = static_cast<unsigned int>(getNaechsterZufallSimu("CUrlauber::entscheideDichFuerEineAttraktion"));
+  return &lose[zufall % lose.size()]->getKompositum();
+}
+
+IGebaeude * CUrlauber::entscheideDichZwischenAktuellemUndVergleichsGebaeude(IGebaeude * vergleich)
+{
+  if (!existiertAktuellesZielGebaeude())
+    return mpAktuellesZielGebaeude;
+  if (vergleich == nullptr || !existiertGebaeude(vergleich) ||
+      ermittleAttraktionBewertungOhneErreichbarkeit(vergleich) <=
+        ermittleAttraktionBewertungOhneErreichbarkeit(mpAktuellesZielGebaeude))
+    return mpAktuellesZielGebaeude;
+  geheZuAttraktion(vergleich);
+  return vergleich;
+}
+
+void CUrlauber::entscheideDichAufDemWegZurAttraktionFuerEineNeueAttraktion()
+{
+  if (mpAktuellesZielGebaeude == nullptr || !mpAktuellesZielGebaeude->getGebaeudeTyp().istAttraktion())
+    return;
+  mpAktuellesZielGebaeude = nullptr;
+  if (IGebaeude * attraktion = entscheideDichFuerEineAttraktion())
+  {
+    geheZuAttraktion(attraktion);
+    return;
+  }
+  checkeAusDeinemHotelAus();
+  geheZurTI();
+  aendereZustand(&UZAufDemWegZumFlughafen::getInstanz());
+}
+
+void CUrlauber::nehmeAktuellesZielInSchwarzeListeAuf()
+{
+  if (mpAktuellesZielGebaeude != nullptr)
+    setzeAufSchwarzeListe(*mpAktuellesZielGebaeude);
+}
+
+// Movement, stays and bus trips.
+
+void CUrlauber::setzeZielGebaeude(IGebaeude & gebaeude)
+{
+  mpAktuellesZielGebaeude = &gebaeude.getKompositum();
+  if (existiertAktuellesZielGebaeude())
+    setZiel(*mpAktuellesZielGebaeude);
+  mUnterwegs = true;
+  loeseAus(EVeraenderungAktuellesZielGebaeude);
+  loeseAus(EFaengtAnUnterwegsZuSein);
+}
+
+void CUrlauber::geheZuGebaeude(IGebaeude * gebaeude)
+{
+  if (gebaeude != nullptr)
+    setzeZielGebaeude(*gebaeude);
+}
+
+void CUrlauber::geheZuAttraktion(IGebaeude * gebaeude)
+{
+  geheZuGebaeude(gebaeude);
+  aendereZustand(&UZAufDemWegZurAttraktion::getInstanz());
+}
+
+void CUrlauber::geheZuDeinemHotel()
+{
+  if (existiertHotel())
+  {
+    setzeZielGebaeude(*mpHotel);
+    setzeZeitpunktAnDemDerUrlauberInSeinHotelWill();
+  }
+  else
+    setzeUrlaubsDauer(0);
+}
+
+IGebaeude * CUrlauber::getTI()
+{
+  if (existiertHotel())
+    if (IGebaeude * ti = mpHotel->getNaechsteTI())
+      if (!istVerschwindend(&ti->getKompositum()))
+        return &ti->getKompositum();
+  IGebaeude * ti = nullptr;
+  fuerAlleGebaeude([&](IGebaeude & gebaeude) {
+    if (ti == nullptr && gebaeude.getGebaeudeTyp().istFeriantenInformation() && !gebaeude.istStillgelegt())
+      ti = &gebaeude;
+  });
+  return ti;
+}
+
+void CUrlauber::geheZurTI()
+{
+  if (IGebaeude * ti = getTI())
+  {
+    setzeZielGebaeude(*ti);
+    return;
+  }
+  // Without an office the guest counts as arrived there and finds no bus: he leaves at once.
+  mpAktuellesZielGebaeude = nullptr;
+  deleteZiel();
+}
+
+void CUrlauber::setzeZeitpunktAnDemDerUrlauberInSeinHotelWill()
+{
+  mZeitpunktInsHotel = urlauberJetzt() + static_cast<std::uint32_t>(mcSchritteNachDenenDerUrlauberWiederInsHotelWill);
+}
+
+bool CUrlauber::istZeitpunktErreichtAnDemDerUrlauberInSeinHotelWill() const { return mZeitpunktInsHotel <= urlauberJetzt(); }
+
+void CUrlauber::setzeAufenthaltszeitImGebaeude()
+{
+  if (existiertAktuellesZielGebaeude())
+    mAufenthaltsEndeImGebaeude = urlauberJetzt() + mpAktuellesZielGebaeude->getGebaeudeTyp().getAufenthaltszeit();
+  mUnterwegs = false;
+  loeseAus(EFaengtAnInEinemGebaeudeZuSein);
+}
+
+bool CUrlauber::istAufenthaltsZeitImGebaeudeAbgelaufen() const { return mAufenthaltsEndeImGebaeude <= urlauberJetzt(); }
+
+void CUrlauber::halteDichImGebaeudeAuf()
+{
+  setzeAufenthaltszeitImGebaeude();
+  // Without a target there is nothing to stay in: the stay is over at once.
+  if (mpAktuellesZielGebaeude == nullptr)
+    return;
+  setzeAus(mpAktuellesZielGebaeude->getGebaeudeTyp().getAufenthaltszeit());
+  if (mEingecheckt && mpHotel != nullptr && *mpAktuellesZielGebaeude == *mpHotel)
+    mpHotel->setRuf((static_cast<float>(getZufriedenheit()) + 99.0f * mpHotel->getRuf()) / 100.0f);
+}
+
+IGebaeude * CUrlauber::entscheideDichFuerEinNeuesZiel()
+{
+  IGebaeude * flughafen = CMobil::existiertFlughafen() ? &CMobil::getFlughafen() : nullptr;
+  if (istVerschwindend(flughafen))
+    flughafen = nullptr;
+  if (!existiertGebaeude(mpHotel) || istVerschwindend(mpHotel) || istUrlaubsZeitAbgelaufen() || mpHotel->istStillgelegt())
+    return flughafen;
+  if (istZeitpunktErreichtAnDemDerUrlauberInSeinHotelWill())
+    return mpHotel;
+  IGebaeude * attraktion = entscheideDichFuerEineAttraktion();
+  return attraktion != nullptr ? attraktion : flughafen;
+}
+
+void CUrlauber::entscheideDichFuerEinNeuesZielUndGeheDortHin()
+{
+  IGebaeude * ziel = entscheideDichFuerEinNeuesZiel();
+  // No airport in the game counts as the airport: the guest leaves the way he can.
+  const CGebaeudeTyp * typ = ziel != nullptr ? &ziel->getGebaeudeTyp() : nullptr;
+  if (typ != nullptr && typ->istAttraktion())
+    geheZuAttraktion(ziel);
+  else if (typ != nullptr && typ->istHotel() && mpZustand != &UZAufDemWegZumHotel::getInstanz())
+  {
+    geheZuDeinemHotel();
+    aendereZustand(&UZAufDemWegZumHotel::getInstanz());
+  }
+  else if (typ == nullptr || typ->istHotel() || typ->istFlughafen())
+  {
+    checkeAusDeinemHotelAus();
+    geheZurTI();
+    aendereZustand(&UZAufDemWegZumFlughafen::getInstanz());
+  }
+}
+
+bool CUrlauber::steigeInBus(IGebaeude * start, IGebaeude * ziel)
+{
+  if (start == nullptr || ziel == nullptr || !AWegeSystemKlient::existiertWegeSystem())
+    return false;
+  CBus * bus = AWegeSystemKlient::getWegeSystem().getKFZFabrik().produziereBus(start, ziel);
+  if (bus == nullptr)
+    return false;
+  mpBus = bus;
+  bus->steigEin(this);
+  return true;
+}
+
+bool CUrlauber::steigeInBusVonFlughafenZuTI()
+{
+  return steigeInBus(CMobil::existiertFlughafen() ? &CMobil::getFlughafen() : nullptr, getTI());
+}
+
+bool CUrlauber::steigeInBusZumFlughafen()
+{
+  return steigeInBus(getTI(), CMobil::existiertFlughafen() ? &CMobil::getFlughafen() : nullptr);
+}
+
+bool CUrlauber::istBusAngekommen() const { return mpBus != nullptr && mpBus->wartetAmZiel(); }
+
+bool CUrlauber::steigeAusBusAus()
+{
+  if (mpBus == nullptr || !mpBus->steigAus(this))
+    return false;
+  mpBus = nullptr;
+  return true;
+}
+
+void CUrlauber::verlasseDasUrlaubsgebiet()
+{
+  if (!mVerlaesstDasUrlaubsgebiet && mpHotel != nullptr)
+    checkeAusDeinemHotelAus();
+  if (CMobil::existiertFlughafen())
+  {
+    mpAktuellesZielGebaeude = &CMobil::getFlughafen();
+    setZiel(*mpAktuellesZielGebaeude);
+  }
+  setRecycleWillig(true);
+  mVerlaesstDasUrlaubsgebiet = true;
+}
+
+void CUrlauber::verlasseDasUrlaubsgebietSofort()
+{
+  teleportiereZumFlughafen();
+  verlasseDasUrlaubsgebiet();
+  aendereZustandZuWarten();
+}
+
+bool CUrlauber::istImBus() const { return mpZustand != nullptr && mpZustand->istImBus(); }
+bool CUrlauber::istInEinemGebaeude() const { return mpZustand != nullptr && mpZustand->istInEinemGebaeude(); }
+bool CUrlauber::istAufDemWegZuEinerAttraktion() const
+{
+  return mpZustand != nullptr && mpZustand->istAufDemWegZuEinerAttraktion();
+}
+bool CUrlauber::istMitDemBusAufDemWegZumEinchecken() const
+{
+  return mpZustand != nullptr && mpZustand->istMitDemBusAufDemWegZumEinchecken();
+}
+bool CUrlauber::istAufDemWegZumFlughafen() const { return mpZustand != nullptr && mpZustand->istAufDemWegZumFlughafen(); }
+bool CUrlauber::istAufDemFlughafenUndWartetAufFlieger() const
+{
+  return mpZustand != nullptr && mpZustand->istAufDemFlughafenUndWartetAufFlieger();
 }
 
 // Demands, needs and their weights.
@@ -658,16 +1191,28 @@ namespace
 {
 // Guests ride no bus yet: the reference is always the empty one, and any other is logged and read
 // as none.
-void schreibeUrlauberBus(std::ostream & aus, const CBus *) { aus << " #0 "; }
+void schreibeUrlauberBus(std::ostream & aus, const CBus * bus)
+{
+  if (bus == nullptr)
+    aus << " #0 ";
+  else
+    aus << " " << bus->getBusID().getText() << " ";
+}
 
+// The buses are read before the guests; a bus that is not there is logged and read as none, and the
+// guest then leaves his bus state by its fallback.
 void leseUrlauberBus(std::istream & ein, CBus *& bus)
 {
   std::string wort;
   if (!(ein >> wort))
     return;
-  if (wort != "#0")
-    CLog::fehler("Urlauber: Bus " + wort + " gibt es nicht; der Verweis bleibt leer");
   bus = nullptr;
+  if (wort == "#0")
+    return;
+  std::istringstream text(wort);
+  text >> bus;
+  if (bus == nullptr)
+    CLog::fehler("Urlauber: Bus " + wort + " gibt es nicht; der Verweis bleibt leer");
 }
 
 std::istream & leseUrlauberGebaeude(std::istream & ein, IGebaeude *& gebaeude)
@@ -736,7 +1281,14 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
     u.mVerlaesstDasUrlaubsgebiet = verlaesst != 0;
   AUrlauberZustand * zustand = nullptr;
   if (ein >> zustand)
-    u.mpZustand = zustand != nullptr ? zustand : &UZHotelSuchen::getInstanz();
+  {
+    // A guest without a known state would choose and book a hotel again: he waits for his flight.
+    if (zustand == nullptr)
+      CLog::fehler("Urlauber " + u.mUrlauberID.getText() + ": unbekannter Zustand; er wartet auf seinen Flieger");
+    u.mpZustand = zustand != nullptr ? zustand : &UZWartenAufFlieger::getInstanz();
+  }
+  u.mImPoolZurueck = u.mVerlaesstDasUrlaubsgebiet || u.mpZustand->istAufDemWegZumFlughafen() ||
+                     u.mpZustand == &UZImBusZumFlughafen::getInstanz() || u.mpZustand->istAufDemFlughafenUndWartetAufFlieger();
   return ein;
 }
 

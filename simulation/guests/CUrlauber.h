@@ -18,10 +18,13 @@
 #include "simulation/players/CGeld.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <iosfwd>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 class AUrlauberZustand;
 class CBus;
@@ -37,9 +40,11 @@ class ISpieler;
 // needs fall), pays its hotel every new day while booked in, and forgets buildings that are
 // demolished. Every live guest is in a class-wide registry under its identity text.
 //
-// The guest's choices (hotel, attractions, the next target, the bus) and the steps of its states
-// come with the guest's decisions; this class holds the record they work on, the needs and
-// satisfactions, paying, the change events and the save text.
+// The guest also makes his own choices: a hotel rated by six weighted criteria, attractions drawn
+// from his five favourites in a lottery (buildings he found no way to stay on a black list for a
+// while), the next target after each stay, the package bus between airport and information office,
+// and the way out. His current state (shared state objects) decides which of them his arrival hook
+// runs.
 class NORVELT_API CUrlauber : public CMobil,
                               public ANorveltManagerKlient,
                               public ALokalerSpielerKlient,
@@ -166,6 +171,79 @@ public:
   bool hatBesitzer() const;
   ISpieler * getBesitzer() const;
 
+  // The hotel choice. A criterion is -1 when it rules the building out, else 0 to 100 (demands up
+  // to 105 with advertising).
+  float ermittleKriteriumEinzelnenAnspruch(int urlauberStufe, int gebaeudeStufe) const;
+  float ermittleKriteriumAnsprueche(IGebaeude * gebaeude);
+  float ermittleKriteriumEinzelnesBeduerfnis(float beduerfnis, float befriedigung) const;
+  float ermittleKriteriumBeduerfnisseHotel(IGebaeude * gebaeude);
+  float ermittleKriteriumBelegung(IGebaeude * gebaeude);
+  float ermittleKriteriumRuf(IGebaeude * gebaeude);
+  // Squared straight-line distance in fields between the guest's field and the building's.
+  float bestimmeVogelFlugEntfernungQAD(IGebaeude * gebaeude);
+  float ermittleKriteriumErreichbarkeit(IGebaeude * gebaeude);
+  float ermittleHotelBewertung(IGebaeude * gebaeude);
+  // The best-rated open hotel becomes the guest's (the earlier of equals); without one the pool
+  // takes the guest back before his vacation. mcUFW_Erfolgreich or mcUFW_KeinHotelGefunden.
+  int entscheideDichFuerEinHotel();
+
+  // The attraction choice: five favourites, reachability added, a lottery weighted toward the best;
+  // black-listed buildings hold a place among the favourites but get no ticket.
+  using TFavorit = std::pair<IGebaeude *, float>;
+  using TFavoriten = std::list<TFavorit>;
+  float ermittleKriteriumBeduerfnisseAttraktion(IGebaeude * gebaeude);
+  float ermittleAttraktionBewertungOhneErreichbarkeit(IGebaeude * gebaeude);
+  float ermittleAttraktionBewertungOhneErreichbarkeitUndSchliesseDasAktuelleGebaeudeAus(IGebaeude * gebaeude);
+  static TFavoriten kuerzeAufFuenfFavoriten(const TFavoriten & liste);
+  // The composite of the attraction drawn, or null.
+  IGebaeude * entscheideDichFuerEineAttraktion();
+  // An advisor's proposal: taken when it rates better than the current target. The target then.
+  IGebaeude * entscheideDichZwischenAktuellemUndVergleichsGebaeude(IGebaeude * vergleich);
+  // An entertainer's call on a guest walking to an attraction: he chooses afresh.
+  void entscheideDichAufDemWegZurAttraktionFuerEineNeueAttraktion();
+  void nehmeAktuellesZielInSchwarzeListeAuf();
+  std::size_t getSchwarzeListenLaenge() const { return mSchwarzeListe.size(); }
+
+  // Movement, stays and bus trips.
+  void setzeZielGebaeude(IGebaeude & gebaeude);
+  void geheZuGebaeude(IGebaeude * gebaeude);
+  void geheZuAttraktion(IGebaeude * gebaeude);
+  void geheZuDeinemHotel();
+  // The information office of the guest's hotel, else the factory's first open one; null when there
+  // is none.
+  IGebaeude * getTI();
+  void geheZurTI();
+  void setzeZeitpunktAnDemDerUrlauberInSeinHotelWill();
+  bool istZeitpunktErreichtAnDemDerUrlauberInSeinHotelWill() const;
+  void setzeAufenthaltszeitImGebaeude();
+  bool istAufenthaltsZeitImGebaeudeAbgelaufen() const;
+  void halteDichImGebaeudeAuf();
+  // The hotel, an attraction or the airport (null when the game has none).
+  IGebaeude * entscheideDichFuerEinNeuesZiel();
+  void entscheideDichFuerEinNeuesZielUndGeheDortHin();
+  // False when no bus could be had (no office, or no bus source at the start).
+  bool steigeInBusVonFlughafenZuTI();
+  bool steigeInBusZumFlughafen();
+  bool steigeAusBusAus();
+  bool istBusAngekommen() const;
+  const CBus * getBus() const { return mpBus; }
+  void verlasseDasUrlaubsgebiet();
+  bool verlaesstDasUrlaubsgebiet() const { return mVerlaesstDasUrlaubsgebiet; }
+  // Without path or bus out of the resort: moved to the airport at once, leaving, waiting there.
+  void verlasseDasUrlaubsgebietSofort();
+  // What the current state says.
+  bool istImBus() const;
+  bool istInEinemGebaeude() const;
+  bool istAufDemWegZuEinerAttraktion() const;
+  bool istMitDemBusAufDemWegZumEinchecken() const;
+  bool istAufDemWegZumFlughafen() const;
+  bool istAufDemFlughafenUndWartetAufFlieger() const;
+  // The states change a guest's state through this.
+  void aendereZustand(AUrlauberZustand * zustand) { mpZustand = zustand; }
+
+  // How long a building stays on the black list, in steps.
+  static constexpr std::uint32_t mcUrlauberSchwarzeListeVerweilZeit = 3000;
+
   // The guest's choices set these; tests and loading too.
   void setHotel(IGebaeude * hotel) { mpHotel = hotel; }
   void setEingecheckt(bool eingecheckt) { mEingecheckt = eingecheckt; }
@@ -230,7 +308,6 @@ private:
   static TRegistrierung<CUrlauber> & alleUrlauber();
   static IFabrik *& fabrikZeiger();
 
-  void aendereZustand(AUrlauberZustand * zustand) { mpZustand = zustand; }
   // Enters the guest under its identity unless that is taken, and binds references waiting for it.
   void registriere();
   void initialisiereAktualisierungsTakt();
@@ -250,10 +327,17 @@ private:
   void wennGebaeudeZerstoertWird(IGebaeude & gebaeude);
   void bezahle(IGebaeude & gebaeude);
   void bezahleAttraktion();
-  // The next target after the current one vanished; comes with the guest's decisions.
-  void entscheideDichFuerEinNeuesZielUndGeheDortHin();
+  // The pool takes a guest back once, whatever way he leaves.
+  void kehreInDenPoolZurueck(bool vorDemUrlaub);
+  // The building being recycled right now, which no choice may take.
+  bool istVerschwindend(const IGebaeude * gebaeude) const;
+  // Every core building's composite in the factory's order, less the one being recycled.
+  template <class TFunktion>
+  void fuerAlleGebaeude(TFunktion funktion);
+  bool steigeInBus(IGebaeude * start, IGebaeude * ziel);
 
   IGebaeude * mpLeeresGebaeude = nullptr; // always null; the save text carries it
+  IGebaeude * mpVerschwindendesGebaeude = nullptr; // while a recycling is announced
   CGeld mKonto;
   std::string mName;
   CUrlauberID mUrlauberID;
@@ -282,6 +366,7 @@ private:
   TBeduerfnisse<float> mBeduerfnisGewichtungen;
   bool mVerlaesstDasUrlaubsgebiet = false;
   bool mUnterwegs = true;
+  bool mImPoolZurueck = false; // not saved: a loaded guest on his way out counts as returned
   AUrlauberZustand * mpZustand = nullptr; // shared state object, never owned
   std::unique_ptr<CEreignisBehandler0<CUrlauber>> mpAktualisierungsTaktBehandler;
   std::unique_ptr<CEreignisBehandler0<CUrlauber>> mpNeuerTagBehandler;

@@ -36,6 +36,9 @@ public:
   // listed, their departure clocks armed again, and they are deleted with the factory.
   void ladeBusse(std::istream & ein);
   const std::list<CBus *> & getBusListe() const { return mBusListe; }
+  // Deletes every bus (not its car). Before a game is loaded over a running one, while the rails of
+  // the buses' waiting edges still exist.
+  void entferneAlleBusse();
 
   static constexpr const char * mcFabrikName = "KFZFabrik";
   static constexpr const char * mcBusTypName = "Bus_Pauschal";
@@ -47,7 +50,6 @@ public:
 private:
   CBus * erzeugeBus(IGebaeude * startGebaeude, IGebaeude * zielGebaeude);
   void wennTakt();
-  void entferneAlleBusse();
 
   std::list<CBus *> mBusListe; // owned, in the order made or read
   std::unique_ptr<CEreignisBehandler0<CKFZFabrik>> mpTaktVerbindung;

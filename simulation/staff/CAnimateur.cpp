@@ -337,6 +337,8 @@ void CAnimateur::beeinflusseUrlauberWennDuWillst(CUrlauber * urlauber)
   }
   if (beeinflusst)
     UrlauberDieBeeinflusstWerdenInListeEintragen(urlauber);
+  // A guest who meets a working entertainer looks at its way again, also when its need stayed as it was.
+  urlauber->entscheideDichAufDemWegZurAttraktionFuerEineNeueAttraktion();
 }
 
 void CAnimateur::UrlauberDieBeeinflusstWerdenInListeEintragen(CUrlauber * urlauber)

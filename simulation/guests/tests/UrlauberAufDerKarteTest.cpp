@@ -1,0 +1,220 @@
+// One guest's whole stay in a running game over a copy of the shipped data: he lands at the airport,
+// books the hotel his criteria pick, rides the package bus to the information office, walks to the
+// hotel and checks in, visits the attractions on the footpath, checks out, rides back to the airport
+// and leaves; a save written in the middle of his stay reads back to the same text.
+
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/tests/BefehlsTestHilfen.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/guests/AUrlauberZustand.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberQuelle.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
+#include "simulation/paths/IWegeSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace
+{
+struct CUrlauberKartenTakt : ASimulationsTaktKlient
+{
+  static void setzeFort() { starteTakt(); }
+};
+
+class UrlauberAufDerKarteTest : public ::testing::Test
+{
+protected:
+  UrlauberAufDerKarteTest()
+  {
+    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
+                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    mpManager = std::make_unique<CNorveltManager>();
+  }
+  ~UrlauberAufDerKarteTest() override
+  {
+    CSLSimulation::beenden();
+    CUrlauberKartenTakt::setzeFort();
+    mpManager.reset();
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+
+  ISimulationIntern & simulation() { return CSLSimulation::getSimulation(); }
+  CMap & map() { return *simulation().getMap(); }
+  CGebaeudeFabrik & fabrik() { return simulation().getGebaeudeFabrik(); }
+
+  static CKoordinate feldIm(const CKoordinate & ecke, int no, int so)
+  {
+    return CKoordinate(ecke.getSpalte() + no + so, ecke.getZeile() - no + so);
+  }
+
+  IGebaeude & stelleAuf(const std::string & typName, const CKoordinate & anker)
+  {
+    const CGebaeudeTyp & typ = fabrik().getPrototyp(typName);
+    IGebaeude & haus = fabrik().produziereMitAddons(typ);
+    haus.setKoordinaten(anker);
+    CBauFlaeche flaeche(&map(), anker, typ);
+    flaeche.GebaeudeBauenOhneSicherheitsabfrage(haus);
+    map().ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+    return haus;
+  }
+
+  // A row of road pieces of a kind (4 footpath, 1 player's road) along the south-east axis, at a
+  // fixed north-east offset from the corner.
+  void legeReihe(const CKoordinate & ecke, int no, int von, int bis, unsigned int art)
+  {
+    CMap::TVeraenderungsListe veraenderungen;
+    for (int so = von; so <= bis; ++so)
+    {
+      const CMapIterator feld(&map(), feldIm(ecke, no, so));
+      const CFeldErweitert vorher(feld);
+      unsigned int stuecke = 0;
+      if (so > von)
+        stuecke |= 8;
+      if (so < bis)
+        stuecke |= 2;
+      map().getFeld(feld.getKoordinate())->getStrasse().addStrasse(art, stuecke);
+      veraenderungen.emplace_back(feld, vorher);
+    }
+    CBefehlsHilfe::meldeStrassenGebaut(&map(), veraenderungen);
+  }
+
+  // Steps until the condition holds or the limit is reached; the steps taken.
+  int laufeBis(const std::function<bool()> & bedingung, int grenze)
+  {
+    int schritte = 0;
+    while (!bedingung() && schritte < grenze)
+    {
+      simulation().schritt();
+      ++schritte;
+    }
+    return schritte;
+  }
+
+  static std::string spielstand(ISimulationIntern & simulation)
+  {
+    std::ostringstream aus;
+    aus << static_cast<CSimulation &>(simulation);
+    return aus.str();
+  }
+
+  CTestDatenWurzel mWurzel;
+  std::unique_ptr<CNorveltManager> mpManager;
+};
+} // namespace
+
+TEST_F(UrlauberAufDerKarteTest, VonDerLandungBisZumAbflug)
+{
+  CSimulationsTestStandardParameter parameter(CIntvector2D(40, 40));
+  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  const CKoordinate ecke(8, 24);
+  // Roads for the bus between the airport and the office; a footpath from the office past the hotel
+  // and two attractions; a footpath on the far side of the airport for its guests.
+  IGebaeude & flughafen = stelleAuf("Flughafen", feldIm(ecke, 4, -4));
+  legeReihe(ecke, 3, -4, 2, 1);
+  legeReihe(ecke, 9, -4, 0, 4);
+  IGebaeude & ti = stelleAuf("FeriantenInformation", feldIm(ecke, 1, 1));
+  IGebaeude & hotel = stelleAuf("Strandhotel", feldIm(ecke, 1, 4));
+  IGebaeude & imbiss = stelleAuf("Imbissbude", feldIm(ecke, 1, 8));
+  IGebaeude & eis = stelleAuf("Eisdiele", feldIm(ecke, 1, 10));
+  legeReihe(ecke, 0, 0, 12, 4);
+  for (IGebaeude * haus : {&flughafen, &ti, &hotel, &imbiss, &eis})
+    ASSERT_NE(haus->getZugangsKnoten("UrlauberZugang"), nullptr) << haus->getName();
+  ASSERT_NE(flughafen.getZugangsKnoten("KfzZugang"), nullptr);
+  ASSERT_NE(ti.getZugangsKnoten("KfzZugang"), nullptr);
+
+  // A guest type whose comfort class is the hotel's lands with the next aircraft's load.
+  CUrlauberFabrik & urlauberFabrik = simulation().getWegeSystem().getUrlauberFabrik();
+  std::string typName;
+  for (const CUrlauberTyp * typ : urlauberFabrik.getPrototypListe())
+    if (typName.empty() && typ->getKomfortKlasse() == hotel.getGebaeudeTyp().getKomfortKlasse())
+      typName = typ->getName();
+  ASSERT_FALSE(typName.empty());
+  ASSERT_FALSE(CUrlauberQuelle::getListe().empty());
+  CUrlauberQuelle::getListe().front()->nimmFuhreAuf({typName});
+  laufeBis([&] { return !urlauberFabrik.getProduktListe().empty(); }, 100);
+  ASSERT_EQ(urlauberFabrik.getProduktListe().size(), 1u);
+  ASSERT_EQ(urlauberFabrik.getProduktListe().front()->getTypNamen(), typName);
+  const std::string gastID = urlauberFabrik.getProduktListe().front()->getObjektID();
+  // Loading makes the guest and the buildings afresh: always the guest of that identity.
+  const auto gast = [&gastID]() -> CUrlauber & { return *CUrlauber::getObjekt(gastID); };
+  const auto daBis = [&gastID](const std::function<bool(CUrlauber &)> & bedingung) {
+    return [&gastID, bedingung] {
+      CUrlauber * urlauber = CUrlauber::getObjekt(gastID);
+      return urlauber == nullptr || bedingung(*urlauber);
+    };
+  };
+  // Written, read back into the running game and written again: the same text.
+  const auto speichernUndLaden = [&] {
+    const std::string gespeichert = spielstand(simulation());
+    std::istringstream ein(gespeichert);
+    ein >> static_cast<CSimulation &>(simulation());
+    EXPECT_FALSE(ein.fail());
+    EXPECT_EQ(spielstand(simulation()), gespeichert);
+  };
+
+  // Booked by his criteria, on the bus to the office.
+  int schritte = laufeBis(daBis([](CUrlauber & u) { return u.istImBus(); }), 200);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(gast().istMitDemBusAufDemWegZumEinchecken()) << schritte;
+  EXPECT_NE(gast().getBus(), nullptr);
+  EXPECT_EQ(gast().getHotel(), &hotel);
+  EXPECT_EQ(hotel.getAuslastung(), 1);
+
+  schritte = laufeBis(daBis([](CUrlauber & u) { return u.istEingecheckt(); }), 5000);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(gast().istEingecheckt()) << "state " << gast().getZustand()->getID().getText() << " after " << schritte;
+  EXPECT_TRUE(gast().istInEinemGebaeude());
+  EXPECT_EQ(gast().getBus(), nullptr);
+  ASSERT_NE(gast().getHotel(), nullptr);
+  EXPECT_EQ(gast().getHotel()->getGebaeudeTyp().getName(), "Strandhotel");
+
+  // A save in the middle of the stay.
+  speichernUndLaden();
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+
+  // Attractions, paid for, until his vacation (shortened here) is over; then out by bus. Meanwhile
+  // the day's aircraft brings other guests from the pool.
+  gast().setzeUrlaubsDauer(6000);
+  std::set<std::string> besucht;
+  const int kontoVorher = gast().getKontostand();
+  schritte = laufeBis(daBis([&besucht](CUrlauber & u) {
+                        if (u.getZustand() == &UZInDerAttraktion::getInstanz() && u.getAktuellesZielGebaeude() != nullptr)
+                          besucht.insert(u.getAktuellesZielGebaeude()->getGebaeudeTyp().getName());
+                        return u.istImBus() && !u.istMitDemBusAufDemWegZumEinchecken();
+                      }),
+                      20000);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr) << "still there until he boards";
+  EXPECT_TRUE(gast().istImBus()) << schritte;
+  EXPECT_FALSE(besucht.empty());
+  EXPECT_LT(gast().getKontostand(), kontoVorher);
+  EXPECT_EQ(gast().getHotel(), nullptr) << "checked out";
+
+  schritte = laufeBis([&gastID] { return CUrlauber::getObjekt(gastID) == nullptr; }, 5000);
+  EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "the airport's sink took him after " << schritte;
+}
