@@ -47,6 +47,23 @@ bool AStatistik::bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) con
   return static_cast<int>(std::trunc(durchschnitt)) != vorher;
 }
 
+bool AStatistik::bildeNeuenDurchschnitt(TBeduerfnisse<float> & durchschnitt, TBeduerfnisse<int> neuerWert) const
+{
+  const float n = static_cast<float>(mBisherigeTakteDieserWoche);
+  TBeduerfnisse<float> neu(0.0f, 100.0f);
+  bool geaendert = false;
+  for (int beduerfnis = 0; beduerfnis < TBeduerfnisse<float>::mcAnzahl; ++beduerfnis)
+  {
+    const float alt = durchschnitt.get(beduerfnis);
+    const float wert =
+      static_cast<float>((n * alt + static_cast<float>(neuerWert.get(beduerfnis))) / (n + 1.0));
+    neu.set(beduerfnis, wert);
+    geaendert = geaendert || static_cast<int>(std::trunc(alt)) != static_cast<int>(std::trunc(wert));
+  }
+  durchschnitt = neu;
+  return geaendert;
+}
+
 void AStatistik::schreibeIntListe(std::ostream & aus, const std::vector<int> & liste)
 {
   aus << "[ ";

@@ -5,6 +5,7 @@
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/KStatistik.h"
+#include "simulation/guests/TBeduerfnisse.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -54,6 +55,9 @@ protected:
   // One step of the week's running mean with the samples so far; true when the mean cut to a
   // whole number changed.
   bool bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) const;
+  // The same step for each of the five needs; the mean record's bounds become 0 and 100. True when
+  // any need's mean cut to a whole number changed.
+  bool bildeNeuenDurchschnitt(TBeduerfnisse<float> & durchschnitt, TBeduerfnisse<int> neuerWert) const;
 
   std::int32_t mBisherigeTakteDieserWoche = 0; // samples since the week began
 
