@@ -17,12 +17,11 @@ void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32
     mTaktPeriode = periode;
     anmeldenAnTakt(takt, periode, phase);
   }
-  if (existiertSimulation())
-  {
-    mpKalender = &getSimulation().getZeit();
-    mpWochenVerbindung = neueWoche;
-    mpKalender->anmeldenAnEreignisAnfangDerWoche(neueWoche);
-  }
+  // Players are made before their game's simulation: they join the game calendar, which outlives
+  // every game, so their weeks move on once the game runs.
+  mpKalender = existiertSimulation() ? &getSimulation().getZeit() : &CSimulation::getSpielZeit();
+  mpWochenVerbindung = neueWoche;
+  mpKalender->anmeldenAnEreignisAnfangDerWoche(neueWoche);
 }
 
 void AStatistik::abmeldenVonTaktUndWoche()

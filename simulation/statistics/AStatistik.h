@@ -45,8 +45,8 @@ protected:
 
   void resetBisherigeTakteDieserWoche() { mBisherigeTakteDieserWoche = 0; }
   void incBisherigeTakteDieserWoche() { ++mBisherigeTakteDieserWoche; }
-  // Joins the simulation clock (at the phase) where a clock exists, and the game calendar's start of the
-  // week where a game exists; abmeldenVonTaktUndWoche leaves both with what was joined, so a period
+  // Joins the simulation clock (at the phase) where a clock exists, and the start of the week of the
+  // simulation's calendar, else of the game calendar; abmeldenVonTaktUndWoche leaves both with what was joined, so a period
   // read or changed later cannot leave a connection behind.
   void anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode, CEreignisVerbindung0 * neueWoche,
                               std::uint32_t phase = 0);
