@@ -2,6 +2,7 @@
 // the render-state sets, the lights and the draw lists, one scene per drawer in the engine's frame,
 // and billboards on their plates landing where the camera puts them.
 
+#include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "graphics/CGrafik3D.h"
@@ -47,6 +48,7 @@ protected:
     zustand = std::make_unique<CSpielZustand>();
     engine = std::make_unique<CSpielAnsichtsEngine>(*manager);
     ASpielAnsichtsObjekt::vergissRenderZustaende();
+    CSpielAnsichtsZeichnerFabrik::leere();
   }
   void TearDown() override
   {
@@ -58,6 +60,8 @@ protected:
     parameter.reset();
     manager.reset();
     mFenster.reset();
+    // The test setting points file names into its world; later tests look for theirs in their own root.
+    CDateiName::setWeltenPfad("");
     CPfadeVerzeichnis::zuruecksetzen();
   }
   // A picture on the device filled with one colour.

@@ -2,12 +2,16 @@
 
 #include "foundation/CLog.h"
 #include "platform/windows/Zeitgeber.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/map/CKonflikt.h"
 #include "sound/CTonEngine.h"
 
 CAudioMeldungsGenerator::CAudioMeldungsGenerator()
 {
+  mpBauVerbindung = std::make_unique<CEreignisBehandler1<CAudioMeldungsGenerator, CBaustelle &>>(
+    this, &CAudioMeldungsGenerator::wennAngreifendeTIInBauIst);
+  CSimulationsBefehlBauarbeiterBautHaus::anmeldenAnEreignisAngreifendeTIIstInBau(mpBauVerbindung.get());
   mpNeuerKonfliktVerbindung = std::make_unique<CEreignisBehandler1<CAudioMeldungsGenerator, CKonflikt *>>(
     this, &CAudioMeldungsGenerator::wennNeuerKonflikt);
   CKonflikt::anmeldenAnEreignisNeuerKonflikt(mpNeuerKonfliktVerbindung.get());
@@ -21,6 +25,7 @@ CAudioMeldungsGenerator::~CAudioMeldungsGenerator()
 {
   CKonflikt::abmeldenVonEreignisKonfliktBeendet(mpKonfliktBeendetVerbindung.get());
   CKonflikt::abmeldenVonEreignisNeuerKonflikt(mpNeuerKonfliktVerbindung.get());
+  CSimulationsBefehlBauarbeiterBautHaus::abmeldenVonEreignisAngreifendeTIIstInBau(mpBauVerbindung.get());
   if (mpAudioMeldungsGenerator == this)
     setAudioMeldungsGenerator(nullptr);
 }
@@ -72,6 +77,8 @@ void CAudioMeldungsGenerator::wennKonfliktBeendet(CKonflikt * konflikt)
   spieleMeldung(text);
   mTextMeldungAnToolTip().feuern(text);
 }
+
+void CAudioMeldungsGenerator::wennAngreifendeTIInBauIst(CBaustelle &) { spieleMeldung(mcKonfliktBau); }
 
 void CAudioMeldungsGenerator::spieleMeldung(const std::string & name)
 {

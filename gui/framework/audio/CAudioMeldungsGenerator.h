@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 
+class CBaustelle;
 class CKonflikt;
 
 // Speaks the catchment-area warnings of the local player while a game runs: a conflict begins, a
-// conflict ends. Each sound name plays again only when more than 500 ms passed since it last played;
+// conflict ends, another player starts building an information office that attacks the local
+// player's area. Each sound name plays again only when more than 500 ms passed since it last played;
 // a request inside that time is dropped. The warnings also go out as messages that the game view
 // shows as its tooltip, and command error texts reach the player the same way (erstelleMeldung).
 class PAVRIN_API CAudioMeldungsGenerator : public AAudioMeldungsKlient
@@ -41,11 +43,13 @@ public:
 private:
   void wennNeuerKonflikt(CKonflikt * konflikt);
   void wennKonfliktBeendet(CKonflikt * konflikt);
+  void wennAngreifendeTIInBauIst(CBaustelle & baustelle);
   void spieleMeldung(const std::string & name);
   static CEreignis1<const std::string &> & mTextMeldungAnToolTip();
   static TUhr & uhr();
 
   std::map<std::string, std::uint32_t> mLetzteAbspielZeit; // tick count of each name's last play
+  std::unique_ptr<CEreignisBehandler1<CAudioMeldungsGenerator, CBaustelle &>> mpBauVerbindung;
   std::unique_ptr<CEreignisBehandler1<CAudioMeldungsGenerator, CKonflikt *>> mpNeuerKonfliktVerbindung;
   std::unique_ptr<CEreignisBehandler1<CAudioMeldungsGenerator, CKonflikt *>> mpKonfliktBeendetVerbindung;
 };

@@ -105,8 +105,10 @@ public:
   }
   int getAufloesungX() const override { return 800; }
   int getAufloesungY() const override { return 600; }
+  void refresh() override { ++anzahlRefresh; }
 
   std::vector<SZeichenAufruf> aufrufe;
+  int anzahlRefresh = 0; // frames presented
   std::map<std::string, CIntvector2D> dateiGroessen;
   std::vector<std::string> geladeneDateien;
   bool fuellungenAufzeichnen = false;

@@ -15,6 +15,7 @@ public:
 
 protected:
   static CSpielZustand & getSpielZustand() { return *mpSpielZustand; }
+  static bool existiertSpielZustand() { return mpSpielZustand != nullptr; }
 
 private:
   friend class CSpielZustand;

@@ -2,6 +2,7 @@
 
 #include "gui/drawing/CGebaeudeGrafikDatenSammlung.h"
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
+#include "gui/framework/menus/CLadeBildschirm.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/values/CSpinButtonDatenVerzeichnis.h"
@@ -31,6 +32,8 @@ void CPavrinManager::baueAuf()
 
 CPavrinManager::~CPavrinManager()
 {
+  // A loading screen left standing draws on this module's surfaces; it cannot outlive them.
+  CLadeBildschirm::loescheLadeSchirm();
   mpSpinButtonDatenVerzeichnis.reset();
   mpAudioMeldungsGenerator.reset();
   // Everything that gives pictures or surfaces back to the engine ends before the simulation module
