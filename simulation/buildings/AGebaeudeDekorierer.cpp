@@ -196,6 +196,10 @@ int AGebaeudeDekorierer::getRufAlsInt() const { return mpDekorierteKomponente->g
 int AGebaeudeDekorierer::getRufMitWerbungAlsInt() { return mpDekorierteKomponente->getRufMitWerbungAlsInt(); }
 
 const CStatistikWertGebaeudeBesucher * AGebaeudeDekorierer::getBesucherStatistik() const { return mpDekorierteKomponente->getBesucherStatistik(); }
+const CStatistikWertGebaeudeAuslastungEinzeln * AGebaeudeDekorierer::getAuslastungsStatistik() const
+{
+  return mpDekorierteKomponente->getAuslastungsStatistik();
+}
 
 void AGebaeudeDekorierer::setVerschrecktVon(ISpieler * spieler) { mpDekorierteKomponente->setVerschrecktVon(spieler); }
 

@@ -98,6 +98,7 @@ public:
   int getRufAlsInt() const override;
   int getRufMitWerbungAlsInt() override;
   const CStatistikWertGebaeudeBesucher * getBesucherStatistik() const override;
+  const CStatistikWertGebaeudeAuslastungEinzeln * getAuslastungsStatistik() const override;
   void setVerschrecktVon(ISpieler * spieler) override;
   void entferneVerschrecktSein() override;
   bool istVerschrecktVon(ISpieler * spieler) const override;

@@ -22,6 +22,7 @@
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBerater.h"
+#include "simulation/statistics/CStatistikWertGebaeudeAuslastungEinzeln.h"
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
 #include <algorithm>
@@ -56,7 +57,10 @@ CGebaeude::CGebaeude(const CGebaeudeTyp & typ, const CGebaeudeID & id)
   : mpKompositum(this), mpGebaeudeTyp(&typ), mGebaeudeID(id)
 {
   if (!typ.istNullGebaeudeTyp())
+  {
     mpBesucherStatistik = std::make_unique<CStatistikWertGebaeudeBesucher>(this);
+    mpAuslastungsStatistik = std::make_unique<CStatistikWertGebaeudeAuslastungEinzeln>(this);
+  }
   richteEin(false);
 }
 
@@ -111,6 +115,7 @@ CGebaeude::~CGebaeude()
   if (mpGebaeudeTyp->istFlughafen() && CMobil::istFlughafen(this))
     CMobil::setFlughafen(nullptr);
   mpBesucherStatistik.reset();
+  mpAuslastungsStatistik.reset();
   ereignisGebaeudeWirdZerstoert().feuern(this);
   for (AWerbung * werbung : std::vector<AWerbung *>(mSpezielleWerbungen.begin(), mSpezielleWerbungen.end()))
     loescheWerbung(werbung);
@@ -281,8 +286,7 @@ void CGebaeude::bezahle(CGeld & geldDesZahlers, CUrlauber * urlauber)
   const int preis = getEintrittsPreis();
   const auto betrag = static_cast<std::uint32_t>(std::max(preis, 0));
   mGebaeudeKonto.Einnehmen(geldDesZahlers, betrag);
-  // The visitor statistic books a guest's visit by the guest's meta type and player, which the
-  // guests supply; the animal quota falls with every paying guest.
+  // The animal quota falls with every paying guest.
   if (urlauber != nullptr && hatTierWelt() && getKapazitaet() != 0)
     senkTierQuote(static_cast<float>(mpGebaeudeTyp->getKomfortKlasse() * mcTierQuotenSenkWertFaktor) /
                   static_cast<float>(getKapazitaet()));
@@ -290,6 +294,8 @@ void CGebaeude::bezahle(CGeld & geldDesZahlers, CUrlauber * urlauber)
     getSimulation().loeseEreignisAusGeldDurchGebaeudeEingenommen(*this, preis);
   if (mpBesitzer != nullptr)
     mpBesitzer->getKonto().Einnehmen(betrag);
+  if (urlauber != nullptr && mpBesucherStatistik)
+    mpBesucherStatistik->UrlauberBesuchtGebaeude(urlauber, preis);
 }
 
 // --- upkeep and the calendar ---------------------------------------------------------------------
@@ -610,27 +616,6 @@ void CGebaeude::abmeldenVonEreignisGebaeudeWirdZerstoert(TVerbindung * v)
 
 void CGebaeude::speicher(std::ostream & aus) const { aus << *this << " [ "; }
 
-void CGebaeude::schreibeAuslastungsStatistik(std::ostream & aus) { aus << "0 1 20 [  ]  "; }
-
-void CGebaeude::ueberspringeAuslastungsStatistik(std::istream & ein)
-{
-  int anzahl = 0, kategorien = 0, periode = 0;
-  char zeichen = 0;
-  if (!(ein >> anzahl >> kategorien >> periode >> zeichen))
-    return;
-  while (ein >> zeichen && zeichen != ']')
-  {
-    // One row: "[", numbers, "]".
-    float wert = 0.0f;
-    while (ein >> zeichen && zeichen != ']')
-    {
-      ein.putback(zeichen);
-      if (!(ein >> wert))
-        return;
-    }
-  }
-}
-
 void CGebaeude::leseIdentifikator(std::istream & ein, CGebaeudeID & id)
 {
   std::string wort;
@@ -677,7 +662,10 @@ std::ostream & operator<<(std::ostream & aus, const CGebaeude & g)
   aus << g.mGebaeudeID.getText() << " ( " << g.mpGebaeudeTyp << ' ';
   const ISpieler * besitzer = g.mpBesitzer;
   aus << besitzer << ' ' << g.mAuslastung << ' ' << g.mKoordinate << ' ' << g.mRuf << ' ';
-  CGebaeude::schreibeAuslastungsStatistik(aus);
+  if (g.mpAuslastungsStatistik)
+    aus << *g.mpAuslastungsStatistik;
+  else
+    aus << "0 1 20 [ [ 0 0 0 0  ]  ] "; // the text of a value that never sampled
   aus << ' ';
   if (g.mpBesucherStatistik)
     aus << *g.mpBesucherStatistik;
@@ -728,7 +716,11 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   float ruf = 0.0f;
   if (ein >> ruf)
     g.mRuf = std::clamp(ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum);
-  CGebaeude::ueberspringeAuslastungsStatistik(ein);
+  // Read into the building's own value, which keeps sampling where the saved week left off.
+  if (g.mpAuslastungsStatistik)
+    ein >> *g.mpAuslastungsStatistik;
+  else
+    CStatistikWertGebaeudeAuslastungEinzeln ueberlesen(ein, &g);
   if (ein)
     g.mpBesucherStatistik = std::make_unique<CStatistikWertGebaeudeBesucher>(ein, &g);
   CGebaeude::leseSpielerMenge(ein, g.mAusspionierendeSpieler);

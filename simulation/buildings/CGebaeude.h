@@ -23,6 +23,7 @@
 enum TWerbeArten : int;
 class CGebaeudeFabrik;
 class CStatistikWertGebaeudeBesucher;
+class CStatistikWertGebaeudeAuslastungEinzeln;
 class IFabrik;
 
 // One building standing on the map, made from a building type: its owner, place, occupancy,
@@ -108,6 +109,10 @@ public:
   int getRufAlsInt() const override;
   int getRufMitWerbungAlsInt() override;
   const CStatistikWertGebaeudeBesucher * getBesucherStatistik() const override { return mpBesucherStatistik.get(); }
+  const CStatistikWertGebaeudeAuslastungEinzeln * getAuslastungsStatistik() const override
+  {
+    return mpAuslastungsStatistik.get();
+  }
   void setVerschrecktVon(ISpieler * spieler) override;
   void entferneVerschrecktSein() override;
   bool istVerschrecktVon(ISpieler * spieler) const override { return mVerschreckendeSpieler.count(spieler) > 0; }
@@ -202,8 +207,6 @@ private:
 
   // The occupancy statistic's place in the text form: written empty, read and passed over, until
   // the building keeps that statistic.
-  static void schreibeAuslastungsStatistik(std::ostream & aus);
-  static void ueberspringeAuslastungsStatistik(std::istream & ein);
   static void leseSpielerMenge(std::istream & ein, TSpielerMenge & menge);
   static void leseWerbungsListe(std::istream & ein, std::list<AWerbung *> & liste);
   static void leseIdentifikator(std::istream & ein, CGebaeudeID & id);
@@ -222,6 +225,7 @@ private:
 
   float mTierQuote = 0.0f; // 0 to 100
   std::unique_ptr<CStatistikWertGebaeudeBesucher> mpBesucherStatistik; // null for the null type
+  std::unique_ptr<CStatistikWertGebaeudeAuslastungEinzeln> mpAuslastungsStatistik; // null for the null type
   std::unique_ptr<CEreignisBehandler0<CGebaeude>> mpTagesBehandler;     // null until placed
   std::unique_ptr<CEreignisBehandler0<CGebaeude>> mpWochenBehandler;
   std::unique_ptr<CEreignisBehandler0<CGebaeude>> mpTaktBehandler;      // null without a clock

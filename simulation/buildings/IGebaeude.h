@@ -19,6 +19,7 @@ class CGeld;
 class CID;
 class CKoordinate;
 class CStatistikWertGebaeudeBesucher;
+class CStatistikWertGebaeudeAuslastungEinzeln;
 class CUrlauber;
 class CWegeKnoten;
 class IMobil;
@@ -113,6 +114,7 @@ public:
   virtual int getRufMitWerbungAlsInt() = 0;
   // Null for a building of the null type.
   virtual const CStatistikWertGebaeudeBesucher * getBesucherStatistik() const = 0;
+  virtual const CStatistikWertGebaeudeAuslastungEinzeln * getAuslastungsStatistik() const = 0;
   virtual void setVerschrecktVon(ISpieler * spieler) = 0;
   virtual void entferneVerschrecktSein() = 0;
   virtual bool istVerschrecktVon(ISpieler * spieler) const = 0;

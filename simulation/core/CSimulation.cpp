@@ -51,6 +51,7 @@
 #include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
+#include "simulation/statistics/CStatistikFlughafen.h"
 #include "simulation/staff/CAngestelltenID.h"
 #include "simulation/staff/CBauarbeiterID.h"
 #include "simulation/guests/CUrlauberID.h"
@@ -191,6 +192,8 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
   CMap::setSimulationsMap(mpMap.get());
   getSpielZeit().reset();
+  mpStatistikFlughafen = std::make_unique<CStatistikFlughafen>();
+  mpAbreiseZaehler = std::make_unique<CAbreiseZaehler>(*mpStatistikFlughafen);
 
   mpBehandlerKarteIstAufgedeckt =
     std::make_unique<TKartenBehandler>(this, &CSimulation::wennEreignisKarteIstAufgedeckt);
@@ -227,6 +230,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
 CSimulation::~CSimulation()
 {
+  mpAbreiseZaehler.reset();
   mpSpielEndeBedingungen.reset();
   mpWegeSystem->AbmeldenVonSimulation();
   stoppeTakt();
@@ -647,6 +651,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
   aus << *simulation.mpWegeSystem << '\n';
   aus << *simulation.mpMap << '\n';
   aus << *simulation.mpSpielEndeBedingungen << '\n';
+  aus << *simulation.mpStatistikFlughafen << '\n';
   CKonflikt::speicherAlleKonflikte(aus);
   aus << ']';
   return aus;
@@ -696,6 +701,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     // The parameters read above brought a scenario with conditions of its own, made later than the
     // game's: a fresh copy makes the game's the one that checks again.
     simulation.mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>(*simulation.mpSpielEndeBedingungen);
+    *simulation.mpStatistikFlughafen = CStatistikFlughafen();
+    ein >> *simulation.mpStatistikFlughafen;
     CKonflikt::ladeAlleKonflikte(ein);
     zeichen = 0;
     ein >> zeichen;

@@ -25,6 +25,8 @@ class CGebaeudeFabrik;
 class CMap;
 class CNachrichtenFabrik;
 class CSpielEndeBedingungen;
+class CStatistikFlughafen;
+class CAbreiseZaehler;
 class CUrlauberPool;
 class CWegeSystem;
 
@@ -116,7 +118,7 @@ public:
   const CSpionFabrik & getSpionFabrikConst() override;
   const CUrlauberFabrik & getUrlauberFabrikConst() override;
   CSpielEndeBedingungen * getSpielEndeBedingungen() override { return mpSpielEndeBedingungen.get(); }
-  CStatistikFlughafen * getStatistikFlughafen() override { return nullptr; }
+  CStatistikFlughafen * getStatistikFlughafen() override { return mpStatistikFlughafen.get(); }
 
   void pausiere(bool pausiert) override { mbPausiert = pausiert; }
   // One tick of the game; nothing at all while paused.
@@ -190,6 +192,8 @@ private:
   std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;
   std::int32_t mReserviert = 0; // 0 in every new game; kept through save games unchanged
   std::unique_ptr<CSpielEndeBedingungen> mpSpielEndeBedingungen;
+  std::unique_ptr<CStatistikFlughafen> mpStatistikFlughafen;
+  std::unique_ptr<CAbreiseZaehler> mpAbreiseZaehler; // keeps mpStatistikFlughafen counting
   std::unique_ptr<CUrlauberPool> mpUrlauberPool;
   std::unique_ptr<CMap> mpMap;
   bool mbPausiert = true;

@@ -20,6 +20,9 @@
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
+#include "simulation/statistics/CStatistikWertAttraktionenAuslastung.h"
+#include "simulation/statistics/CStatistikWertGesamtAuslastung.h"
+#include "simulation/statistics/CStatistikWertHotelAuslastung.h"
 
 #include <istream>
 #include <ostream>
@@ -29,7 +32,10 @@
 #include <vector>
 
 ASpieler::ASpieler()
-  : mName("noname"), mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
+  : mName("noname"), mpHotelAuslastung(std::make_unique<CStatistikWertHotelAuslastung>(*this)),
+    mpAttraktionenAuslastung(std::make_unique<CStatistikWertAttraktionenAuslastung>(*this)),
+    mpGesamtAuslastung(std::make_unique<CStatistikWertGesamtAuslastung>(*this)),
+    mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
     mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
 {
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
@@ -47,6 +53,9 @@ ASpieler::~ASpieler()
   CAngestellter::abmeldenVonEreignisGeldAusgabeAngestellter(mpBehandlerGeldAusgabeAngestellter.get());
   mpAngestelltenStatistik.reset();
   mpUrlauberStatistik.reset();
+  mpGesamtAuslastung.reset();
+  mpAttraktionenAuslastung.reset();
+  mpHotelAuslastung.reset();
   spielerListe().entferne(this);
   // The pool deletes the employees still hired; their destructors leave this pool while it lives.
   mpAngestelltenPool.reset();
@@ -174,8 +183,9 @@ void ASpieler::setName(const std::string & name)
 void ASpieler::speichern(std::ostream & aus) const
 {
   aus << mKonto << ' ' << mName << ' ' << mSpielerID.getText() << ' ' << nationalParkTurmEinzugsGebiet() << ' ';
-  // The utilisation and staff values take their place before the guest statistics when players
-  // keep them. The guest statistics stand twice, around the finances; the second one counts.
+  aus << *mpHotelAuslastung << *mpAttraktionenAuslastung << ' ' << *mpGesamtAuslastung;
+  // The staff values take their place here when players keep them. The guest statistics stand
+  // twice, around the finances; the second one counts.
   aus << *mpUrlauberStatistik << ' ' << *mpAngestelltenStatistik << ' ' << *mpUrlauberStatistik << ' ';
   ::speicher(aus, mbSiegBedingungErfuellt);
 }
@@ -194,6 +204,8 @@ void ASpieler::laden(std::istream & ein)
   if (!(ein >> radius))
     return;
   nationalParkTurmEinzugsGebiet() = radius;
+  if (!(ein >> *mpHotelAuslastung >> *mpAttraktionenAuslastung >> *mpGesamtAuslastung))
+    return;
   if (!(ein >> *mpUrlauberStatistik >> *mpAngestelltenStatistik >> *mpUrlauberStatistik))
     return;
   ::lade(ein, mbSiegBedingungErfuellt);

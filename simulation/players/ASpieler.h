@@ -21,6 +21,9 @@
 class CAngestellter;
 class CAngestelltenPool;
 class CAngestelltenStatistik;
+class CStatistikWertAttraktionenAuslastung;
+class CStatistikWertGesamtAuslastung;
+class CStatistikWertHotelAuslastung;
 class CUrlauberStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
@@ -66,6 +69,12 @@ public:
   bool darfGebaeudeBauen(const CGebaeudeTyp & typ) override;
   int AnzahlDerGebaeudeDiesesTyps(const CGebaeudeTyp & typ) override;
   const CUrlauberStatistik & getUrlauberStatistik() const override { return *mpUrlauberStatistik; }
+  const CStatistikWertHotelAuslastung & getStatistikWertHotelAuslastung() const { return *mpHotelAuslastung; }
+  const CStatistikWertAttraktionenAuslastung & getStatistikWertAttraktionenAuslastung() const
+  {
+    return *mpAttraktionenAuslastung;
+  }
+  const CStatistikWertGesamtAuslastung & getStatistikWertGesamtAuslastung() const { return *mpGesamtAuslastung; }
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
   bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
@@ -148,8 +157,11 @@ private:
   CGeld mKonto;
   CText mName;
   std::list<IGebaeude *> mFeriantenInformationen;
-  // The utilisation and staff values and the guest statistics join here with their subsystems;
-  // the save keeps their places in the text.
+  // Made in this order: each draws its sampling phase when it is made.
+  std::unique_ptr<CStatistikWertHotelAuslastung> mpHotelAuslastung;
+  std::unique_ptr<CStatistikWertAttraktionenAuslastung> mpAttraktionenAuslastung;
+  std::unique_ptr<CStatistikWertGesamtAuslastung> mpGesamtAuslastung;
+  // The staff values join here with their subsystem; the save keeps their places in the text.
   std::unique_ptr<CUrlauberStatistik> mpUrlauberStatistik;
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
   std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;

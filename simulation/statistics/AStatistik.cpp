@@ -17,12 +17,11 @@ void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32
     mTaktPeriode = periode;
     anmeldenAnTakt(takt, periode, phase);
   }
-  if (existiertSimulation())
-  {
-    mpKalender = &getSimulation().getZeit();
-    mpWochenVerbindung = neueWoche;
-    mpKalender->anmeldenAnEreignisAnfangDerWoche(neueWoche);
-  }
+  // Players are made before their game's simulation: they join the game calendar, which outlives
+  // every game, so their weeks move on once the game runs.
+  mpKalender = existiertSimulation() ? &getSimulation().getZeit() : &CSimulation::getSpielZeit();
+  mpWochenVerbindung = neueWoche;
+  mpKalender->anmeldenAnEreignisAnfangDerWoche(neueWoche);
 }
 
 void AStatistik::abmeldenVonTaktUndWoche()
@@ -45,6 +44,23 @@ bool AStatistik::bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) con
   const float n = static_cast<float>(mBisherigeTakteDieserWoche);
   durchschnitt = static_cast<float>((n * durchschnitt + static_cast<float>(neuerWert)) / (n + 1.0));
   return static_cast<int>(std::trunc(durchschnitt)) != vorher;
+}
+
+bool AStatistik::bildeNeuenDurchschnitt(TBeduerfnisse<float> & durchschnitt, TBeduerfnisse<int> neuerWert) const
+{
+  const float n = static_cast<float>(mBisherigeTakteDieserWoche);
+  TBeduerfnisse<float> neu(0.0f, 100.0f);
+  bool geaendert = false;
+  for (int beduerfnis = 0; beduerfnis < TBeduerfnisse<float>::mcAnzahl; ++beduerfnis)
+  {
+    const float alt = durchschnitt.get(beduerfnis);
+    const float wert =
+      static_cast<float>((n * alt + static_cast<float>(neuerWert.get(beduerfnis))) / (n + 1.0));
+    neu.set(beduerfnis, wert);
+    geaendert = geaendert || static_cast<int>(std::trunc(alt)) != static_cast<int>(std::trunc(wert));
+  }
+  durchschnitt = neu;
+  return geaendert;
 }
 
 void AStatistik::schreibeIntListe(std::ostream & aus, const std::vector<int> & liste)

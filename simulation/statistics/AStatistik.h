@@ -5,6 +5,7 @@
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/KStatistik.h"
+#include "simulation/guests/TBeduerfnisse.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -44,8 +45,8 @@ protected:
 
   void resetBisherigeTakteDieserWoche() { mBisherigeTakteDieserWoche = 0; }
   void incBisherigeTakteDieserWoche() { ++mBisherigeTakteDieserWoche; }
-  // Joins the simulation clock (at the phase) where a clock exists, and the game calendar's start of the
-  // week where a game exists; abmeldenVonTaktUndWoche leaves both with what was joined, so a period
+  // Joins the simulation clock (at the phase) where a clock exists, and the start of the week of the
+  // simulation's calendar, else of the game calendar; abmeldenVonTaktUndWoche leaves both with what was joined, so a period
   // read or changed later cannot leave a connection behind.
   void anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode, CEreignisVerbindung0 * neueWoche,
                               std::uint32_t phase = 0);
@@ -54,6 +55,9 @@ protected:
   // One step of the week's running mean with the samples so far; true when the mean cut to a
   // whole number changed.
   bool bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) const;
+  // The same step for each of the five needs; the mean record's bounds become 0 and 100. True when
+  // any need's mean cut to a whole number changed.
+  bool bildeNeuenDurchschnitt(TBeduerfnisse<float> & durchschnitt, TBeduerfnisse<int> neuerWert) const;
 
   std::int32_t mBisherigeTakteDieserWoche = 0; // samples since the week began
 

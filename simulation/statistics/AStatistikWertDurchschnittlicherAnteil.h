@@ -17,8 +17,8 @@
 
 class ISpieler;
 
-// What one average of an answer type is: a float for a whole number. The need-record answer of
-// the attraction utilisation adds its own entry with the guests' need records.
+// What one average of an answer type is: a float for a whole number, a record of float means for a
+// need record.
 template <typename T>
 struct TDurchschnittVon;
 
@@ -27,6 +27,19 @@ struct TDurchschnittVon<int>
 {
   using Typ = float;
   static Typ aus(int wert) { return static_cast<float>(wert); }
+};
+
+template <>
+struct TDurchschnittVon<TBeduerfnisse<int>>
+{
+  using Typ = TBeduerfnisse<float>;
+  static Typ aus(const TBeduerfnisse<int> & wert)
+  {
+    Typ durchschnitt(0.0f, 100.0f);
+    for (int beduerfnis = 0; beduerfnis < Typ::mcAnzahl; ++beduerfnis)
+      durchschnitt.set(beduerfnis, static_cast<float>(wert.get(beduerfnis)));
+    return durchschnitt;
+  }
 };
 
 // A statistic that answers a fixed set of numbered questions (its categories) about the present

@@ -1,18 +1,17 @@
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
 #include "foundation/CID.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
+#include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/players/ISpieler.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <type_traits>
-
-bool CStatistikWertGebaeudeBesucher::SSpielerOrdnung::operator()(const ISpieler * a, const ISpieler * b) const
-{
-  if (a == nullptr || b == nullptr)
-    return a == nullptr && b != nullptr;
-  return a->getObjektID() < b->getObjektID();
-}
+#include <utility>
+#include <vector>
 
 CStatistikWertGebaeudeBesucher::CStatistikWertGebaeudeBesucher(CGebaeude * gebaeude) : mpGebaeude(gebaeude) {}
 
@@ -20,6 +19,25 @@ CStatistikWertGebaeudeBesucher::CStatistikWertGebaeudeBesucher(std::istream & ei
   : mpGebaeude(gebaeude)
 {
   ein >> *this;
+}
+
+void CStatistikWertGebaeudeBesucher::UrlauberBesuchtGebaeude(const CUrlauber * urlauber, int betrag)
+{
+  if (urlauber == nullptr)
+    return;
+  if (urlauber->hatBesitzer() && urlauber->getBesitzer() != nullptr)
+  {
+    const CSpielerID spieler(urlauber->getBesitzer()->getObjektID().getText());
+    mEinkuenfteAktuell[spieler] += betrag;
+    mEinkuenfteGesamt[spieler] += betrag;
+  }
+  // A type of no meta type has no name the text could carry: its money counts for its player only.
+  if (const CUrlauberMetaTyp * metaTyp = CUrlauberMetaTyp::getMetaTyp(urlauber->getUrlauberTyp().getName()))
+  {
+    mMetaTypenAktuell[metaTyp->getName()] += betrag;
+    mMetaTypenGesamt[metaTyp->getName()] += betrag;
+  }
+  loeseAenderungAus();
 }
 
 void CStatistikWertGebaeudeBesucher::setzeWocheWeiter()
@@ -73,8 +91,28 @@ int CStatistikWertGebaeudeBesucher::getEinkuenfteVonUrlaubernEinesSpielers(const
   const TSpielerKarte * karte = this->spieler(zeitraum);
   if (karte == nullptr || spieler == nullptr)
     return 0;
-  auto eintrag = karte->find(spieler);
+  auto eintrag = karte->find(CSpielerID(spieler->getObjektID().getText()));
   return eintrag == karte->end() ? 0 : eintrag->second;
+}
+
+SGebaeudeStatistikRueckgabeWert CStatistikWertGebaeudeBesucher::getNtHoechstenMetaTypen(int zeitraum,
+                                                                                       std::uint32_t n) const
+{
+  std::vector<std::pair<std::int32_t, const std::string *>> rangliste;
+  if (const TMetaTypenKarte * karte = metaTypen(zeitraum))
+    for (const auto & [name, betrag] : *karte)
+      rangliste.emplace_back(betrag, &name);
+  std::stable_sort(rangliste.begin(), rangliste.end(),
+                   [](const auto & a, const auto & b) { return a.first < b.first; });
+  SGebaeudeStatistikRueckgabeWert ergebnis;
+  if (n < 1 || n > rangliste.size())
+    return ergebnis;
+  const auto & [betrag, name] = rangliste[rangliste.size() - n];
+  ergebnis.mMetaTypName = *name;
+  const char letztes = name->empty() ? '\0' : name->back();
+  ergebnis.mKomfortStufe = letztes >= '0' && letztes <= '9' ? letztes - '0' : 0;
+  ergebnis.mBetrag = betrag;
+  return ergebnis;
 }
 
 namespace
@@ -103,18 +141,19 @@ void leseBesucherKarte(std::istream & ein, TKarte & karte, FSchluessel leseSchlu
     if (zeichen == ']')
       return;
     ein.putback(zeichen);
-    typename TKarte::key_type key{};
     std::string pfeil;
     std::int32_t wert = 0;
-    if (!leseSchluessel(ein, key) || !(ein >> pfeil >> wert))
+    auto key = leseSchluessel(ein);
+    if (!ein || !(ein >> pfeil >> wert))
     {
       ein.setstate(std::ios::failbit);
       return;
     }
-    if constexpr (std::is_pointer_v<typename TKarte::key_type>)
-      if (key == nullptr)
+    // "#0" names no player: a visit without player is never booked.
+    if constexpr (std::is_same_v<typename TKarte::key_type, CSpielerID>)
+      if (key.getWert() == 0)
         continue;
-    karte[key] = wert;
+    karte.insert_or_assign(key, wert);
   }
 }
 } // namespace
@@ -122,7 +161,7 @@ void leseBesucherKarte(std::istream & ein, TKarte & karte, FSchluessel leseSchlu
 std::ostream & operator<<(std::ostream & aus, const CStatistikWertGebaeudeBesucher & wert)
 {
   auto metaTyp = [](std::ostream & a, const std::string & name) { a << name << ' '; };
-  auto spieler = [](std::ostream & a, const ISpieler * s) { a << s << ' '; };
+  auto spieler = [](std::ostream & a, const CSpielerID & s) { a << s << ' '; };
   schreibeBesucherKarte(aus, wert.mMetaTypenAktuell, metaTyp);
   schreibeBesucherKarte(aus, wert.mMetaTypenLetzteWoche, metaTyp);
   schreibeBesucherKarte(aus, wert.mMetaTypenGesamt, metaTyp);
@@ -134,9 +173,13 @@ std::ostream & operator<<(std::ostream & aus, const CStatistikWertGebaeudeBesuch
 
 std::istream & operator>>(std::istream & ein, CStatistikWertGebaeudeBesucher & wert)
 {
-  auto metaTyp = [](std::istream & e, std::string & name) { return static_cast<bool>(e >> name); };
-  // A player who no longer exists cannot be a key: the entry is dropped, the rest is read.
-  auto spieler = [](std::istream & e, const ISpieler *& s) { return static_cast<bool>(e >> s); };
+  auto metaTyp = [](std::istream & e) {
+    std::string name;
+    e >> name;
+    return name;
+  };
+  // The identity raises the players' counter, as every identity read from a save does.
+  auto spieler = [](std::istream & e) { return CSpielerID(e); };
   leseBesucherKarte(ein, wert.mMetaTypenAktuell, metaTyp);
   leseBesucherKarte(ein, wert.mMetaTypenLetzteWoche, metaTyp);
   leseBesucherKarte(ein, wert.mMetaTypenGesamt, metaTyp);

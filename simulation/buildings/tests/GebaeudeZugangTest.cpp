@@ -211,7 +211,7 @@ TEST_F(GebaeudeZugangTest, SchleusenNurInDerTiefsee)
   ASSERT_NE(ohneSee, nullptr);
   EXPECT_TRUE(ohneSee->istAngemeldet());
   EXPECT_FALSE(ohneSee->istAnSchleusenAngemeldet());
-  const auto legeWegOhneBefehl = [this](const CKoordinate & k) {
+  const auto legeWegOhneBefehl = [](const CKoordinate & k) {
     const CMapIterator feld(&map(), k);
     const CFeldErweitert vorher(feld);
     map().getFeld(k)->getStrasse().addStrasse(4, 0x3);

@@ -5,6 +5,7 @@
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/core/tests/CWeltTestUmgebung.h"
+#include "simulation/guests/tests/UrlauberTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,11 @@ TEST_F(TierQuoteTest, WachstumUndZahlung)
   g.hebeTierQuote(5.0f);
   EXPECT_EQ(zeuge.mAnzahl, 2);
 
-  // The guest is only told apart from none here.
-  CUrlauber * gast = reinterpret_cast<CUrlauber *>(&zeuge);
+  CWegeGraphFusswegeUrlauber graph;
+  CUrlauberFabrik urlauberFabrik;
+  std::istringstream typen(urlauberTestTypen());
+  urlauberFabrik.leseUrlauberTypen(typen);
+  CUrlauber * gast = urlauberFabrik.produziere(urlauberFabrik.getUrlauberTyp("Familie"));
   CGeld zahler;
   g.bezahle(zahler, gast);
   EXPECT_FLOAT_EQ(g.getTierQuote(), 96.0f); // comfort 4 * 10 / 10

@@ -2,9 +2,6 @@
 // airport are placed only in the map editor, the area demolition takes what the earthquake takes, and
 // save and load run only when this machine asks, never from a command text.
 
-#include "foundation/CDateiName.h"
-#include "foundation/CPfadeVerzeichnis.h"
-#include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -20,14 +17,13 @@
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
-#include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/tests/MapTestHilfen.h"
-#include "simulation/paths/CStrassentyp2SchienenListe.h"
 #include "simulation/players/ASpieler.h"
 
 #include <gtest/gtest.h>
@@ -40,30 +36,15 @@
 
 namespace
 {
-class SpielBefehlTest : public ::testing::Test
+class SpielBefehlTest : public AEchtesSpielTest
 {
 protected:
   SpielBefehlTest()
   {
-    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
-                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    mpManager = std::make_unique<CNorveltManager>();
     mpManager->setzeLokalenBefehlsVermittler();
-    CSimulationsTestStandardParameter parameter(CIntvector2D(24, 24));
-    EXPECT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-  }
-  ~SpielBefehlTest() override
-  {
-    CSLSimulation::beenden();
-    mpManager.reset();
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    CPfadeVerzeichnis::zuruecksetzen();
+    EXPECT_TRUE(starteSpiel(24));
   }
 
-  static ISimulationIntern & simulation() { return CSLSimulation::getSimulation(); }
   static CFeld & feld(const CKoordinate & k) { return *simulation().getMap()->getFeld(k); }
   static std::size_t anzahlGebaeude() { return simulation().getGebaeudeFabrik().getProduktListe().size(); }
   static ISpieler * spieler() { return *ASpieler::getSpielerListe().begin(); }
@@ -75,9 +56,6 @@ protected:
     ASSERT_NE(empfangen, nullptr) << befehl.getAlsString();
     empfangen->fuehreAus();
   }
-
-  CTestDatenWurzel mWurzel;
-  std::unique_ptr<CNorveltManager> mpManager;
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "simulation/core/tests/CTestVerbindung.h"
+#include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/CAutoSpeicherer.h"
@@ -329,29 +330,8 @@ namespace
 {
 // A running game over a copy of the shipped data: the path system reads its factory files and the
 // module manager its rail types from it.
-class SimulationWegeSystemTest : public ::testing::Test
+class SimulationWegeSystemTest : public AEchtesSpielTest
 {
-protected:
-  SimulationWegeSystemTest()
-  {
-    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
-                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    // Only now: the module manager reads its rail types from the copied data.
-    mpManager = std::make_unique<CNorveltManager>();
-  }
-  ~SimulationWegeSystemTest() override
-  {
-    CSLSimulation::beenden();
-    mpManager.reset();
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    CPfadeVerzeichnis::zuruecksetzen();
-  }
-
-  CTestDatenWurzel mWurzel;
-  std::unique_ptr<CNorveltManager> mpManager;
 };
 } // namespace
 

@@ -1,76 +1,33 @@
-#include "foundation/CDateiName.h"
-#include "foundation/CPfadeVerzeichnis.h"
-#include "foundation/tests/TestDatenWurzel.h"
-#include "simulation/buildings/CGebaeudeFabrik.h"
-#include "simulation/core/ASimulationsTaktKlient.h"
-#include "simulation/core/CNorveltManager.h"
-#include "simulation/core/CSLSimulation.h"
-#include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/commands/CSimulationsBefehlPlatziereFlughafen.h"
 #include "simulation/core/CZeit.h"
-#include "simulation/core/ISimulationIntern.h"
+#include "simulation/core/KBus.h"
+#include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/guests/CUrlauberQuelle.h"
-#include "simulation/map/CBauFlaeche.h"
-#include "simulation/map/CMap.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/tests/MapTestHilfen.h"
+#include "simulation/mobiles/CBus.h"
+#include "simulation/mobiles/CBusQuelle.h"
+#include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/mobiles/CLFZ.h"
 #include "simulation/mobiles/CLFZFabrik.h"
 #include "simulation/mobiles/CLFZQuelle.h"
 #include "simulation/mobiles/CLFZSenke.h"
-#include "simulation/paths/CStrassentyp2SchienenListe.h"
 #include "simulation/paths/IWegeSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 
 namespace
 {
-// The simulation clock is process-wide and a game that ends halts it: the next test finds it as
-// this one found it.
-struct CAnreiseTaktFortsetzer : ASimulationsTaktKlient
-{
-  static void setzeFort() { starteTakt(); }
-};
-
-// A running game over a copy of the shipped data: factory files, vehicle types, building types and
-// rail types are the real ones.
-class AnreiseAufDerKarteTest : public ::testing::Test
+class AnreiseAufDerKarteTest : public AEchtesSpielTest
 {
 protected:
-  AnreiseAufDerKarteTest()
+  struct CAnreiseBusTakt : KBus
   {
-    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
-                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    mpManager = std::make_unique<CNorveltManager>();
-  }
-  ~AnreiseAufDerKarteTest() override
-  {
-    CSLSimulation::beenden();
-    CAnreiseTaktFortsetzer::setzeFort();
-    mpManager.reset();
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    CPfadeVerzeichnis::zuruecksetzen();
-  }
-
-  // The building of that data type, placed with its anchor at the field, as a player's placing does.
-  static IGebaeude & platziere(ISimulationIntern & simulation, const std::string & typName, const CKoordinate & anker)
-  {
-    CGebaeudeFabrik & fabrik = simulation.getGebaeudeFabrik();
-    const CGebaeudeTyp & typ = fabrik.getPrototyp(typName);
-    IGebaeude & gebaeude = fabrik.produziereMitAddons(typ);
-    CBauFlaeche flaeche(simulation.getMap(), anker, typ);
-    flaeche.GebaeudeBauenOhneSicherheitsabfrage(gebaeude);
-    simulation.getMap()->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
-    return gebaeude;
-  }
-
-  CTestDatenWurzel mWurzel;
-  std::unique_ptr<CNorveltManager> mpManager;
+    static int periode() { return mcWarteZeitAmStart; }
+  };
 };
 } // namespace
 
@@ -79,10 +36,9 @@ protected:
 // airport's guest source on the terminal rail and flies on to the sink, which takes it.
 TEST_F(AnreiseAufDerKarteTest, FlugzeugLandetUndBringtUrlauber)
 {
-  CSimulationsTestStandardParameter parameter(CIntvector2D(40, 40));
-  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-  ISimulationIntern & simulation = CSLSimulation::getSimulation();
-  IGebaeude & flughafen = platziere(simulation, "Flughafen", CKoordinate(20, 20));
+  starte(40);
+  ISimulationIntern & simulation = AEchtesSpielTest::simulation();
+  IGebaeude & flughafen = stelleAuf("Flughafen", CKoordinate(20, 20), true);
   ASSERT_FALSE(CLFZQuelle::getListe().empty());
   ASSERT_FALSE(CLFZSenke::getListe().empty());
   ASSERT_EQ(CUrlauberQuelle::getListe().size(), 1u);
@@ -115,4 +71,54 @@ TEST_F(AnreiseAufDerKarteTest, FlugzeugLandetUndBringtUrlauber)
   for (schritte = 0; schritte < 20000 && !fabrik.getProduktListe().empty(); ++schritte)
     simulation.schritt();
   EXPECT_TRUE(fabrik.getProduktListe().empty()) << "the sink took the aircraft";
+}
+
+// The airport placed as the editor places it, with its ring road, and an information office beside
+// the ring: a package bus asked for at the airport waits at the airport's bus source through one
+// period of its departure clock, is handed out again meanwhile, leaves on the clock's second call and
+// drives the ring to the office; arrived and empty, the car factory removes it with its car.
+TEST_F(AnreiseAufDerKarteTest, BusFaehrtAufSeinemTaktZurInformation)
+{
+  starte(40);
+  {
+    CEditierModus editor;
+    CSimulationsBefehlPlatziereFlughafen(CKoordinate(20, 20)).fuehreAus();
+  }
+  ASSERT_FALSE(map().getFeld(CKoordinate(20, 20))->hatKeinGebaeude());
+  IGebaeude & flughafen = map().getFeld(CKoordinate(20, 20))->getGebaeude();
+  IGebaeude & info = stelleAuf("FeriantenInformation", CKoordinate(19, 15), true);
+  ASSERT_TRUE(flughafen.hatZugang("KfzZugang"));
+  ASSERT_TRUE(info.hatZugang("KfzZugang"));
+
+  CKFZFabrik & autos = simulation().getWegeSystem().getKFZFabrik();
+  CBus * bus = autos.produziereBus(&flughafen, &info);
+  ASSERT_NE(bus, nullptr);
+  ASSERT_NE(bus->getKFZ(), nullptr);
+  EXPECT_EQ(&bus->getKFZ()->getAufenthaltsort(), CBusQuelle::getBusQuelle(flughafen)->getStartKnoten());
+  const auto gibtEs = [&autos](const CBus * b) {
+    return std::find(autos.getBusListe().begin(), autos.getBusListe().end(), b) != autos.getBusListe().end();
+  };
+
+  int schritte = 0;
+  while (bus->wartetAufEinsteigendeFahrgaeste() && schritte <= 3 * CAnreiseBusTakt::periode())
+  {
+    EXPECT_EQ(autos.produziereBus(&flughafen, &info), bus) << "the waiting bus takes the next guest";
+    simulation().schritt();
+    ++schritte;
+  }
+  EXPECT_FALSE(bus->wartetAufEinsteigendeFahrgaeste());
+  EXPECT_GE(schritte, CAnreiseBusTakt::periode()) << "it waits one whole period";
+  EXPECT_LE(schritte, 2 * CAnreiseBusTakt::periode()) << "and leaves on the second call";
+  CBus * naechster = autos.produziereBus(&flughafen, &info);
+  EXPECT_NE(naechster, bus) << "a bus on its way takes nobody";
+  EXPECT_EQ(autos.getBusListe().size(), 2u);
+
+  bool angekommen = false;
+  for (schritte = 0; schritte < 20000 && gibtEs(bus); ++schritte)
+  {
+    angekommen = angekommen || bus->wartetAmZiel();
+    simulation().schritt();
+  }
+  EXPECT_TRUE(angekommen) << "at the information office within " << schritte << " steps";
+  EXPECT_FALSE(gibtEs(bus)) << "arrived and empty, it is removed";
 }

@@ -1,4 +1,5 @@
 #include "foundation/CHelfer.h"
+#include "foundation/KFeld.h"
 #include "simulation/core/CSimulationsTakt.h"
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/guests/CUrlauberQuelle.h"
@@ -11,6 +12,7 @@
 #include "simulation/mobiles/CLFZFabrik.h"
 #include "simulation/mobiles/CLFZQuelle.h"
 #include "simulation/mobiles/CLFZSenke.h"
+#include "simulation/mobiles/CMobilQueue.h"
 #include "simulation/paths/tests/CTestWegeSystem.h"
 #include "simulation/paths/tests/CWegeTestUmgebung.h"
 
@@ -311,4 +313,66 @@ TEST_F(LuftfahrzeugeTest, UrlauberQuellenVoreinstellungen)
   EXPECT_EQ(mit.getProduktionsWarscheinlichkeit().getWert(), 1.0);
   CUrlauberQuelle::resetDefaults();
   EXPECT_EQ(CUrlauberQuelle::getListe(), (std::list<CUrlauberQuelle *>{&ohne, &mit, &spaeter}));
+}
+
+// Where an arrived aircraft goes next: from the west of its airport to the parking field at the
+// terminal (anchor plus the south-east extent, two rows less), from there to the first sink, and
+// from anywhere else nowhere new. Without a sink it stays where it is.
+TEST_F(LuftfahrzeugeTest, ZielWahlBeiDerAnkunft)
+{
+  mWegeSystem.mpMobilQueue = std::make_unique<CMobilQueue>(mWegeSystem);
+  CGebaeudeTestTyp flughafenTyp("TestFlughafen", 0, 0, 0);
+  CGebaeude flughafen(flughafenTyp);
+  flughafen.setKoordinaten(CKoordinate(6, 6));
+  const auto knotenAuf = [this](const CKoordinate & feld) -> CWegeKnoten & {
+    const CFloatVektor2D mitte =
+      CLFZ::getPixelPunkt(feld) + CFloatVektor2D(KFeld::mcFeldBreite / 2, KFeld::mcFeldHoehe / 2);
+    CWegeKnoten & knoten = mWegeSystem.mLuftwege.erstelleKnoten(mitte);
+    EXPECT_EQ(knoten.getFeldKoordinate(), feld);
+    return knoten;
+  };
+  CWegeKnoten & westen = knotenAuf(CKoordinate(2, 6));
+  CWegeKnoten & park = knotenAuf(CKoordinate(8, 6));
+  CWegeKnoten & osten = knotenAuf(CKoordinate(10, 8));
+  CWegeKnoten & senke = knotenAuf(CKoordinate(10, 2));
+  // Produced for the airport at that node; the first arrival after production only starts it.
+  const auto produziertAuf = [this, &flughafen](CWegeKnoten & wo) -> CLFZ & {
+    CLFZ & flieger = flugzeug();
+    flieger.setFlughafen(&flughafen);
+    flieger.setAufenthaltsort(wo);
+    flieger.wennAngekommen();
+    return flieger;
+  };
+  // Standing at that node, no longer waiting.
+  const auto stelle = [](CLFZ & flieger, CWegeKnoten & wo) {
+    flieger.wartenBeenden();
+    flieger.setAufenthaltsort(wo);
+  };
+
+  CLFZ & ankommend = produziertAuf(westen);
+  stelle(ankommend, westen);
+  ankommend.wennAngekommen();
+  EXPECT_FALSE(ankommend.istAmZiel()) << "bound for the parking field";
+  stelle(ankommend, park);
+  EXPECT_TRUE(ankommend.istAmZiel());
+
+  ankommend.wennAngekommen();
+  stelle(ankommend, park);
+  EXPECT_TRUE(ankommend.istAmZiel()) << "no sink: it keeps its target";
+
+  CLFZSenke::erstelle(&senke, nullptr);
+  ankommend.wennAngekommen();
+  stelle(ankommend, park);
+  EXPECT_FALSE(ankommend.istAmZiel()) << "bound for the sink";
+  stelle(ankommend, senke);
+  EXPECT_TRUE(ankommend.istAmZiel());
+
+  CLFZ & vorbei = produziertAuf(osten);
+  stelle(vorbei, osten);
+  vorbei.setZiel(osten);
+  vorbei.wennAngekommen();
+  stelle(vorbei, osten);
+  EXPECT_TRUE(vorbei.istAmZiel()) << "east of the airport the target stays";
+  stelle(vorbei, park);
+  EXPECT_FALSE(vorbei.istAmZiel());
 }

@@ -1,0 +1,83 @@
+#pragma once
+
+// A running game over a copy of the shipped data: the module manager reads its rail types, the path
+// system its factory files and the building factory its types from the copy, so that a test sees the
+// game the player gets. Tests that write their own types write them into the copy.
+
+#include "foundation/CDateiName.h"
+#include "foundation/CIntvector2D.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CMap.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class AEchtesSpielTest : public ::testing::Test
+{
+protected:
+  // A game that ends halts the process-wide simulation clock; the next test finds it running again.
+  struct CEchtesSpielTaktWiederAn : ASimulationsTaktKlient
+  {
+    static void starte() { starteTakt(); }
+  };
+
+  AEchtesSpielTest()
+  {
+    std::filesystem::copy(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / "global",
+                          std::filesystem::current_path() / "global", std::filesystem::copy_options::recursive);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    // Only now: the module manager reads its rail types from the copied data.
+    mpManager = std::make_unique<CNorveltManager>();
+  }
+  ~AEchtesSpielTest() override
+  {
+    CSLSimulation::beenden();
+    CEchtesSpielTaktWiederAn::starte();
+    mpManager.reset();
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+
+  // A new game on an empty square map of that many fields a side.
+  static bool starteSpiel(int groesse)
+  {
+    CSimulationsTestStandardParameter parameter(CIntvector2D(groesse, groesse));
+    return CSLSimulation::initialisiereUndStarte(parameter);
+  }
+  void starte(int groesse = 24) { ASSERT_TRUE(starteSpiel(groesse)); }
+
+  static ISimulationIntern & simulation() { return CSLSimulation::getSimulation(); }
+  static CMap & map() { return *simulation().getMap(); }
+  static CGebaeudeFabrik & fabrik() { return simulation().getGebaeudeFabrik(); }
+
+  // Produced with its add-ons and put on its fields with its anchor there, as the placing command
+  // does; with melden the changed fields are announced to the map's listeners as well.
+  static IGebaeude & stelleAuf(const std::string & typName, const CKoordinate & anker, bool melden = false)
+  {
+    const CGebaeudeTyp & typ = fabrik().getPrototyp(typName);
+    IGebaeude & haus = fabrik().produziereMitAddons(typ);
+    CBauFlaeche flaeche(&map(), anker, typ);
+    flaeche.GebaeudeBauenOhneSicherheitsabfrage(haus);
+    if (melden)
+      map().ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+    return haus;
+  }
+
+  CTestDatenWurzel mWurzel;
+  std::unique_ptr<CNorveltManager> mpManager;
+};

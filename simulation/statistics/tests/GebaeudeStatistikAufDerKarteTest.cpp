@@ -1,0 +1,109 @@
+// The building statistics fed by a running game over the shipped data: a guest comes by aircraft and
+// takes a room in a player's hotel, and the weekly utilisation values move and are saved with the
+// game.
+
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/tests/EchtesSpielTestHilfen.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberQuelle.h"
+#include "simulation/paths/IWegeSystem.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/statistics/CStatistikFlughafen.h"
+#include "simulation/statistics/CStatistikWertGebaeudeAuslastungEinzeln.h"
+#include "simulation/statistics/CStatistikWertGesamtAuslastung.h"
+#include "simulation/statistics/CStatistikWertHotelAuslastung.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace
+{
+class GebaeudeStatistikAufDerKarteTest : public AEchtesSpielTest
+{
+};
+} // namespace
+
+TEST_F(GebaeudeStatistikAufDerKarteTest, AuslastungBewegtSichUndKommtMitDemSpielstandZurueck)
+{
+  starte(40);
+  ASpieler & spieler = *dynamic_cast<ASpieler *>(*ASpieler::getSpielerListe().begin());
+  stelleAuf("Flughafen", CKoordinate(20, 20), true);
+  IGebaeude & hotel = stelleAuf("Strandhotel", CKoordinate(8, 8), true);
+  hotel.setBesitzer(spieler);
+  ASSERT_NE(simulation().getStatistikFlughafen(), nullptr);
+
+  // The first aircraft unloads at the airport's guest source, which lets its first guest out; it
+  // takes a room in the hotel as the guests' hotel choice does.
+  CUrlauberFabrik & gaeste = simulation().getWegeSystem().getUrlauberFabrik();
+  int schritte = 0;
+  while (gaeste.getProduktListe().empty() && schritte < 3 * CZeit::getSchritteProTag())
+  {
+    simulation().schritt();
+    ++schritte;
+  }
+  ASSERT_FALSE(gaeste.getProduktListe().empty()) << "guests arrived by air within " << schritte << " steps";
+  for (CUrlauber * gast : gaeste.getProduktListe())
+  {
+    gast->setHotel(&hotel);
+    gast->reserviereDeinHotel();
+    gast->checkeInDeinHotelEin();
+  }
+  const int belegt = hotel.getAuslastung();
+  ASSERT_GT(belegt, 0);
+  const int prozent = belegt * 100 / hotel.getGebaeudeTyp().getKapazitaet();
+
+  const CStatistikWertHotelAuslastung & hotels = spieler.getStatistikWertHotelAuslastung();
+  const CStatistikWertGebaeudeAuslastungEinzeln & einzeln = *hotel.getAuslastungsStatistik();
+  const auto komfort = static_cast<std::size_t>(hotel.getGebaeudeTyp().getKomfortKlasse() - 3);
+  // Through the next whole week: its mean is what the hotel held all week long.
+  const std::uint32_t proWoche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+  const std::uint32_t naechsteWoche = (simulation().getZeitInSchritten() / proWoche + 1) * proWoche;
+  while (simulation().getZeitInSchritten() < naechsteWoche + proWoche + 30)
+    simulation().schritt();
+  EXPECT_GE(hotels.getBisherigeTakteDieserWoche(), 1) << "the week started anew";
+  EXPECT_LE(hotels.getBisherigeTakteDieserWoche(), 2);
+  EXPECT_FLOAT_EQ(hotels.mWochenDurchschnitte[3][1], static_cast<float>(prozent)) << "all comfort classes";
+  EXPECT_FLOAT_EQ(hotels.mWochenDurchschnitte[komfort][1], static_cast<float>(prozent));
+  EXPECT_FLOAT_EQ(spieler.getStatistikWertGesamtAuslastung().mWochenDurchschnitte[3][1], static_cast<float>(prozent));
+  EXPECT_FLOAT_EQ(einzeln.mWochenDurchschnitte[0][1], static_cast<float>(prozent));
+  EXPECT_GT(hotels.mWochenDurchschnitte[3][2], 0.0f) << "the week the guest came";
+  EXPECT_LT(hotels.mWochenDurchschnitte[3][2], static_cast<float>(prozent));
+
+  // The game's save carries the building's value in the building's text, the player's values in
+  // the player list and the airport statistics after the end-of-game conditions; the player's values
+  // read back from the player's text and sample on.
+  std::ostringstream hausText, wertText, spielstand;
+  hausText << *einzeln.getGebaeude();
+  wertText << einzeln;
+  EXPECT_NE(hausText.str().find(wertText.str()), std::string::npos);
+  spielstand << CSLSimulation::getSimulationsObjekt();
+  std::ostringstream hotelText;
+  hotelText << hotels;
+  EXPECT_NE(spielstand.str().find(hotelText.str()), std::string::npos);
+  EXPECT_NE(spielstand.str().find("\n[  ]\n[  ]\n[  ]\n[  ]\n\nKonflikte {"), std::string::npos);
+
+  std::ostringstream gespeichert;
+  spieler.speichern(gespeichert);
+  const auto tabelle = hotels.mWochenDurchschnitte;
+  const int takte = hotels.getBisherigeTakteDieserWoche();
+  for (schritte = 0; schritte < 20; ++schritte)
+    simulation().schritt();
+  ASSERT_EQ(hotels.getBisherigeTakteDieserWoche(), takte + 1);
+  std::istringstream ein(gespeichert.str());
+  std::string art; // the kind word, which the player list reads before the body
+  ein >> art;
+  spieler.laden(ein);
+  ASSERT_TRUE(ein);
+  EXPECT_EQ(hotels.getBisherigeTakteDieserWoche(), takte);
+  for (std::size_t kategorie = 0; kategorie < 4; ++kategorie)
+    for (std::size_t woche = 0; woche < 4; ++woche)
+      EXPECT_NEAR(hotels.mWochenDurchschnitte[kategorie][woche], tabelle[kategorie][woche], 1e-4f);
+  for (schritte = 0; schritte < 20; ++schritte)
+    simulation().schritt();
+  EXPECT_EQ(hotels.getBisherigeTakteDieserWoche(), takte + 1);
+}
