@@ -19,6 +19,10 @@
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
+#include "simulation/statistics/CStatistikWertAnimateure.h"
+#include "simulation/statistics/CStatistikWertBauarbeiter.h"
+#include "simulation/statistics/CStatistikWertBerater.h"
+#include "simulation/statistics/CStatistikWertSpione.h"
 
 #include <istream>
 #include <ostream>
@@ -28,7 +32,11 @@
 #include <vector>
 
 ASpieler::ASpieler()
-  : mName("noname"), mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
+  : mName("noname"), mpStatistikWertAnimateure(std::make_unique<CStatistikWertAnimateure>(*this)),
+    mpStatistikWertBauarbeiter(std::make_unique<CStatistikWertBauarbeiter>(*this)),
+    mpStatistikWertBerater(std::make_unique<CStatistikWertBerater>(*this)),
+    mpStatistikWertSpione(std::make_unique<CStatistikWertSpione>(*this)),
+    mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
     mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
 {
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
@@ -102,8 +110,16 @@ void ASpieler::setName(const std::string & name)
 void ASpieler::speichern(std::ostream & aus) const
 {
   aus << mKonto << ' ' << mName << ' ' << mSpielerID.getText() << ' ' << nationalParkTurmEinzugsGebiet() << ' ';
-  // The utilisation and staff values take their place before the guest statistics when players
-  // keep them. The guest statistics stand twice, around the finances; the second one counts.
+  // The utilisation values take their place before the staff values when players keep them. The
+  // guest statistics stand twice, around the finances; the second one counts.
+  const auto schreibeWert = [&aus](const auto & wert) {
+    wert.schreibeWerte(aus);
+    aus << "  ";
+  };
+  schreibeWert(*mpStatistikWertAnimateure);
+  schreibeWert(*mpStatistikWertBauarbeiter);
+  schreibeWert(*mpStatistikWertBerater);
+  schreibeWert(*mpStatistikWertSpione);
   aus << *mpUrlauberStatistik << ' ' << *mpAngestelltenStatistik << ' ' << *mpUrlauberStatistik << ' ';
   ::speicher(aus, mbSiegBedingungErfuellt);
 }
@@ -122,6 +138,10 @@ void ASpieler::laden(std::istream & ein)
   if (!(ein >> radius))
     return;
   nationalParkTurmEinzugsGebiet() = radius;
+  const auto leseWert = [&ein](auto & wert) { return static_cast<bool>(wert.leseWerte(ein)); };
+  if (!(leseWert(*mpStatistikWertAnimateure) && leseWert(*mpStatistikWertBauarbeiter) &&
+        leseWert(*mpStatistikWertBerater) && leseWert(*mpStatistikWertSpione)))
+    return;
   if (!(ein >> *mpUrlauberStatistik >> *mpAngestelltenStatistik >> *mpUrlauberStatistik))
     return;
   ::lade(ein, mbSiegBedingungErfuellt);

@@ -21,6 +21,10 @@
 class CAngestellter;
 class CAngestelltenPool;
 class CAngestelltenStatistik;
+class CStatistikWertAnimateure;
+class CStatistikWertBauarbeiter;
+class CStatistikWertBerater;
+class CStatistikWertSpione;
 class CUrlauberStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
@@ -61,6 +65,10 @@ public:
   void entlasseAngestellten(CAngestellter & angestellter) override;
   int getAnzahlAllerAngestellter() const;
   const CUrlauberStatistik & getUrlauberStatistik() const override { return *mpUrlauberStatistik; }
+  const CStatistikWertAnimateure & getStatistikWertAnimateure() const { return *mpStatistikWertAnimateure; }
+  const CStatistikWertBauarbeiter & getStatistikWertBauarbeiter() const { return *mpStatistikWertBauarbeiter; }
+  const CStatistikWertBerater & getStatistikWertBerater() const { return *mpStatistikWertBerater; }
+  const CStatistikWertSpione & getStatistikWertSpione() const { return *mpStatistikWertSpione; }
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
   bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
@@ -142,6 +150,10 @@ private:
   std::list<IGebaeude *> mFeriantenInformationen;
   // The utilisation and staff values and the guest statistics join here with their subsystems;
   // the save keeps their places in the text.
+  std::unique_ptr<CStatistikWertAnimateure> mpStatistikWertAnimateure;
+  std::unique_ptr<CStatistikWertBauarbeiter> mpStatistikWertBauarbeiter;
+  std::unique_ptr<CStatistikWertBerater> mpStatistikWertBerater;
+  std::unique_ptr<CStatistikWertSpione> mpStatistikWertSpione;
   std::unique_ptr<CUrlauberStatistik> mpUrlauberStatistik;
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
   std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;

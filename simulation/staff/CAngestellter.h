@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+class AStatistikWertEinzelnerAngestellter;
 class CAngestellterTyp;
 class IFabrik;
 class ISpieler;
@@ -91,6 +92,8 @@ public:
   virtual bool istAmWarten() const = 0;
   virtual const std::string & getZustandsBeschreibung() const = 0;
   virtual std::string getAngeklicktWerdenSoundName() const = 0;
+  // The employee's own week-by-week record of being active, on the way or waiting.
+  virtual const AStatistikWertEinzelnerAngestellter & getStatistik() const = 0;
   // Leaves the employer and walks to the kind's sink; the kinds then enter their dismissed state.
   virtual void entlasse();
   virtual void brecheAktionAb() = 0;

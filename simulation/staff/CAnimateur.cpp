@@ -2,6 +2,7 @@
 
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAnimateurSenke.h"
 
 #include <istream>
 #include <ostream>
@@ -12,11 +13,12 @@ CAnimateur::CAnimateur(std::istream & ein) : TAngestellterArt(ein) { richteEin(t
 
 CAnimateur::~CAnimateur() { meldeAb(this); }
 
-// The staff sinks come with the end points of buildings; until then a dismissed employee stays
-// where it was dismissed.
-const CWegeKnoten * CAnimateur::getAngestelltenSenkeWegeKnoten() { return nullptr; }
+const CWegeKnoten * CAnimateur::getAngestelltenSenkeWegeKnoten() { return getErstenSenkenKnoten<CAnimateurSenke>(); }
 
-CKoordinate CAnimateur::getKoordinatenVonAngesteltenSenke() const { return CKoordinate(0, 0); }
+CKoordinate CAnimateur::getKoordinatenVonAngesteltenSenke() const
+{
+  return getErsteSenkenKoordinate<CAnimateurSenke>(mcUnmoeglicheKoordinate);
+}
 
 void CAnimateur::aktuallisiereAnzahlDerFreienAngestellten()
 {
