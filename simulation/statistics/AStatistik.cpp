@@ -17,12 +17,10 @@ void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32
     mTaktPeriode = periode;
     anmeldenAnTakt(takt, periode, phase);
   }
-  if (existiertSimulation())
-  {
-    mpKalender = &getSimulation().getZeit();
-    mpWochenVerbindung = neueWoche;
-    mpKalender->anmeldenAnEreignisAnfangDerWoche(neueWoche);
-  }
+  // A player is made before its game starts; it joins the game calendar, which outlives every game.
+  mpKalender = existiertSimulation() ? &getSimulation().getZeit() : &CSimulation::getSpielZeit();
+  mpWochenVerbindung = neueWoche;
+  mpKalender->anmeldenAnEreignisAnfangDerWoche(neueWoche);
 }
 
 void AStatistik::abmeldenVonTaktUndWoche()

@@ -6,6 +6,7 @@
 #include "simulation/statistics/AStatistikWertDurchschnittlicherAnteil.h"
 
 #include <memory>
+#include <utility>
 
 class CAnimateur;
 class CBauarbeiter;
@@ -27,6 +28,10 @@ public:
   using TVerbindungAenderung = CEreignisVerbindung1<const AStatistikWertEinzelnerAngestellter *>;
 
   ~AStatistikWertEinzelnerAngestellter() override = default;
+
+  // The present answer, 0 or 100; each staff kind gives it.
+  virtual int getAktuellenWert(int kategorie) const = 0;
+  int getAktuellenWert(int kategorie) override { return std::as_const(*this).getAktuellenWert(kategorie); }
 
   static void anmeldenAnEreignisAenderung(TVerbindungAenderung * verbindung);
   static void abmeldenVonEreignisAenderung(TVerbindungAenderung * verbindung);

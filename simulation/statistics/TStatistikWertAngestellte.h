@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <list>
+#include <utility>
 
 // One player's staff of one kind (TArt, read from the pool by mcListe) in four answers: the share
 // active at its work, the share on the way, the share waiting, and the head count. The waiting
@@ -21,7 +22,9 @@ public:
   using AStatistikWertDurchschnittlicherAnteil<int>::schreibeWerte;
   using AStatistikWertDurchschnittlicherAnteil<int>::leseWerte;
 
-  int getAktuellenWert(int kategorie) override
+  int getAktuellenWert(int kategorie) override { return std::as_const(*this).getAktuellenWert(kategorie); }
+  // The present answer, never cached.
+  int getAktuellenWert(int kategorie) const
   {
     const CAngestelltenPool * pool = getSpieler() != nullptr ? getSpieler()->getAngestelltenPoolConst() : nullptr;
     if (pool == nullptr)

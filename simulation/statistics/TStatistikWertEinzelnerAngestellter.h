@@ -10,7 +10,8 @@ template <class TArt>
 class TStatistikWertEinzelnerAngestellter : public AStatistikWertEinzelnerAngestellter
 {
 public:
-  int getAktuellenWert(int kategorie) override
+  using AStatistikWertEinzelnerAngestellter::getAktuellenWert;
+  int getAktuellenWert(int kategorie) const override
   {
     const bool amZiel = mpAngestellter->istAmZiel();
     const bool beiDerArbeit = amZiel && istAngestellterBeiDerArbeit(*mpAngestellter);
