@@ -3,6 +3,7 @@
 // dismissed employee walks back to the airport, whose sink takes it off the map; the staff records
 // read back give the same text and the same pool, and the sources keep their counts.
 
+#include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/CAngestelltenQuellenDekorierer.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
@@ -173,10 +174,23 @@ TEST_F(AngestellteAmFlughafenTest, ErsteQuelleUndSenkeNehmenAlleEntlassenen)
 {
   starte(30);
   schreibeTyp("Personalhaus", 2, 2, "AngestelltenZugang AngestelltenQuelle AngestelltenSenke");
-  IGebaeude & erstes = stelleAuf("Personalhaus", CKoordinate(8, 8));
-  IGebaeude & zweites = stelleAuf("Personalhaus", CKoordinate(20, 20));
+  schreibeTyp("OhneZugang", 2, 2, "AngestelltenQuelle");
   ISpieler & spieler = ersterSpieler();
   CAngestelltenPool & pool = *spieler.getAngestelltenPool();
+
+  // A first source whose building has no staff access puts nobody anywhere.
+  IGebaeude & ohneZugang = stelleAuf("OhneZugang", CKoordinate(14, 4));
+  {
+    CLogMitschnitt log;
+    EXPECT_EQ(spieler.stelleAngestelltenEin("Spion"), nullptr);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "keinen Zugangsknoten"));
+  }
+  EXPECT_EQ(CSpionQuelle::getListe().front()->getAnzahlProduziert(), 0);
+  EXPECT_TRUE(wege().getSpionFabrik().getProduktListe().empty());
+  simulation().getGebaeudeFabrik().recycleGebaeudeKompositum(ohneZugang.getKompositum());
+
+  IGebaeude & erstes = stelleAuf("Personalhaus", CKoordinate(8, 8));
+  IGebaeude & zweites = stelleAuf("Personalhaus", CKoordinate(20, 20));
 
   CAngestellter * amErsten = spieler.stelleAngestelltenEin("Bauarbeiter");
   ASSERT_NE(amErsten, nullptr);
@@ -208,4 +222,15 @@ TEST_F(AngestellteAmFlughafenTest, ErsteQuelleUndSenkeNehmenAlleEntlassenen)
   EXPECT_EQ(animateure.getProduktListe().size(), animateureVorher - 1) << "in the same step";
   EXPECT_TRUE(bauarbeiter.istProdukt(amZweiten[1]));
   EXPECT_TRUE(bauarbeiter.istProdukt(amErsten));
+
+  // Six in all, whatever the kinds; with no staff source left, no kind can be hired.
+  for (const char * art : {"Spion", "Berater", "Animateur", "Spion"})
+    EXPECT_NE(spieler.stelleAngestelltenEin(art), nullptr) << art;
+  ASSERT_EQ(pool.getAnzahlAllerAngestellter(), 6);
+  EXPECT_EQ(spieler.stelleAngestelltenEin("Berater"), nullptr) << "the seventh";
+  pool.loescheAngestellten(amErsten);
+  simulation().getGebaeudeFabrik().recycleGebaeudeKompositum(zweites.getKompositum());
+  EXPECT_TRUE(CAnimateurQuelle::getListe().empty());
+  EXPECT_EQ(spieler.stelleAngestelltenEin("Bauarbeiter"), nullptr);
+  EXPECT_EQ(pool.getAnzahlAllerAngestellter(), 5);
 }
