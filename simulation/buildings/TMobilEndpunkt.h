@@ -109,6 +109,29 @@ public:
 
   void wennTakt() override {}
 
+  // Makes one product of the factory's prototype of that name, standing at the access node as if it
+  // had just arrived there, and counts it; the caller takes it on. Null, with nothing changed, when
+  // the factory holds no prototype at all, or (logged) when there is no node to stand on: a product
+  // without a place would be lost on the map.
+  auto * produziere(const std::string & typName)
+  {
+    using TProdukt = typename Fabrik::TProduktListe::value_type;
+    CWegeKnoten * knoten = this->getZugangsKnoten();
+    Fabrik & fabrik = this->getFabrik();
+    if (knoten == nullptr)
+    {
+      CLog::fehler(mName + " fuer \"" + typName + "\" hat keinen Zugangsknoten; nichts produziert");
+      return static_cast<TProdukt>(nullptr);
+    }
+    if (fabrik.getPrototypListe().empty())
+      return static_cast<TProdukt>(nullptr);
+    TProdukt produkt = fabrik.produziere(fabrik.getPrototyp(typName));
+    ++mAnzahlProduziert;
+    produkt->setAufenthaltsort(*knoten);
+    produkt->wennAngekommen();
+    return produkt;
+  }
+
   // The end point's references, the name and the count, each followed by a blank.
   void schreibeQuelle(std::ostream & aus) const
   {

@@ -60,6 +60,19 @@ CMobil::CMobil(const CMobilTyp & typ)
   meldeAn();
 }
 
+CMobil::CMobil(const CMobil & anderes)
+  : IMobil(anderes), CProdukt(anderes), AWegeSystemKlient(anderes), ASimulationsKlientIntern(anderes),
+    ASimulationsParameterKlient(anderes), mpMobilFabrik(anderes.mpMobilFabrik), mpWegeGraph(anderes.mpWegeGraph),
+    mpMobilTyp(anderes.mpMobilTyp), mWegeKante(anderes.mWegeKante), mGewarteteKante(anderes.mGewarteteKante),
+    mIstGeradeProduziertWorden(anderes.mIstGeradeProduziertWorden), mIstRecycleWillig(anderes.mIstRecycleWillig),
+    mIstAusgesetzt(anderes.mIstAusgesetzt),
+    // The route lives in the original's searcher; the copy's own searcher starts empty.
+    mHatWegeSuchLoesung(false), mWartetAufKante(anderes.mWartetAufKante),
+    mIstWartendWeilWegNichtGefunden(anderes.mIstWartendWeilWegNichtGefunden),
+    mpSchwarzeListe(std::make_unique<CSchwarzeListe>()), mpAStarSucher(std::make_unique<CWegeSystemAStarSucher>()),
+    mIstWartend(anderes.mIstWartend)
+{}
+
 CMobil::CMobil(std::istream & ein)
   : CProdukt(getProduktTypMobil()), mpSchwarzeListe(std::make_unique<CSchwarzeListe>()),
     mpAStarSucher(std::make_unique<CWegeSystemAStarSucher>())

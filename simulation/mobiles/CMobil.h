@@ -51,7 +51,10 @@ public:
   static constexpr std::uint32_t mcSchwarzeListeVerweilDauer = 100; // steps a target stays black-listed
 
   CMobil(const CMobilTyp & typ, IWegeGraph & wegeGraph);
-  CMobil(const CMobil &) = delete;
+  // The type, graph, factory, the edge travelled and the edge waited for, and the flags, under a new
+  // identity; no stay node, no wait edge, no route of its own, and no entry in the table of all
+  // moving objects, so the copy never stands in for the original.
+  CMobil(const CMobil & anderes);
   CMobil & operator=(const CMobil &) = delete;
   ~CMobil() override;
 

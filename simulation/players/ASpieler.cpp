@@ -23,6 +23,10 @@
 #include "simulation/statistics/CStatistikWertAttraktionenAuslastung.h"
 #include "simulation/statistics/CStatistikWertGesamtAuslastung.h"
 #include "simulation/statistics/CStatistikWertHotelAuslastung.h"
+#include "simulation/statistics/CStatistikWertAnimateure.h"
+#include "simulation/statistics/CStatistikWertBauarbeiter.h"
+#include "simulation/statistics/CStatistikWertBerater.h"
+#include "simulation/statistics/CStatistikWertSpione.h"
 
 #include <istream>
 #include <ostream>
@@ -35,6 +39,10 @@ ASpieler::ASpieler()
   : mName("noname"), mpHotelAuslastung(std::make_unique<CStatistikWertHotelAuslastung>(*this)),
     mpAttraktionenAuslastung(std::make_unique<CStatistikWertAttraktionenAuslastung>(*this)),
     mpGesamtAuslastung(std::make_unique<CStatistikWertGesamtAuslastung>(*this)),
+    mpStatistikWertAnimateure(std::make_unique<CStatistikWertAnimateure>(*this)),
+    mpStatistikWertBauarbeiter(std::make_unique<CStatistikWertBauarbeiter>(*this)),
+    mpStatistikWertBerater(std::make_unique<CStatistikWertBerater>(*this)),
+    mpStatistikWertSpione(std::make_unique<CStatistikWertSpione>(*this)),
     mpUrlauberStatistik(std::make_unique<CUrlauberStatistik>(this)),
     mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
 {
@@ -184,8 +192,15 @@ void ASpieler::speichern(std::ostream & aus) const
 {
   aus << mKonto << ' ' << mName << ' ' << mSpielerID.getText() << ' ' << nationalParkTurmEinzugsGebiet() << ' ';
   aus << *mpHotelAuslastung << *mpAttraktionenAuslastung << ' ' << *mpGesamtAuslastung;
-  // The staff values take their place here when players keep them. The guest statistics stand
-  // twice, around the finances; the second one counts.
+  const auto schreibeWert = [&aus](const auto & wert) {
+    wert.schreibeWerte(aus);
+    aus << "  ";
+  };
+  schreibeWert(*mpStatistikWertAnimateure);
+  schreibeWert(*mpStatistikWertBauarbeiter);
+  schreibeWert(*mpStatistikWertBerater);
+  schreibeWert(*mpStatistikWertSpione);
+  // The guest statistics stand twice, around the finances; the second one counts.
   aus << *mpUrlauberStatistik << ' ' << *mpAngestelltenStatistik << ' ' << *mpUrlauberStatistik << ' ';
   ::speicher(aus, mbSiegBedingungErfuellt);
 }
@@ -204,7 +219,10 @@ void ASpieler::laden(std::istream & ein)
   if (!(ein >> radius))
     return;
   nationalParkTurmEinzugsGebiet() = radius;
-  if (!(ein >> *mpHotelAuslastung >> *mpAttraktionenAuslastung >> *mpGesamtAuslastung))
+  const auto leseWert = [&ein](auto & wert) { return static_cast<bool>(wert.leseWerte(ein)); };
+  if (!(ein >> *mpHotelAuslastung >> *mpAttraktionenAuslastung >> *mpGesamtAuslastung) ||
+      !(leseWert(*mpStatistikWertAnimateure) && leseWert(*mpStatistikWertBauarbeiter) &&
+        leseWert(*mpStatistikWertBerater) && leseWert(*mpStatistikWertSpione)))
     return;
   if (!(ein >> *mpUrlauberStatistik >> *mpAngestelltenStatistik >> *mpUrlauberStatistik))
     return;

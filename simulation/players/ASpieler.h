@@ -24,6 +24,10 @@ class CAngestelltenStatistik;
 class CStatistikWertAttraktionenAuslastung;
 class CStatistikWertGesamtAuslastung;
 class CStatistikWertHotelAuslastung;
+class CStatistikWertAnimateure;
+class CStatistikWertBauarbeiter;
+class CStatistikWertBerater;
+class CStatistikWertSpione;
 class CUrlauberStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
@@ -75,6 +79,10 @@ public:
     return *mpAttraktionenAuslastung;
   }
   const CStatistikWertGesamtAuslastung & getStatistikWertGesamtAuslastung() const { return *mpGesamtAuslastung; }
+  const CStatistikWertAnimateure & getStatistikWertAnimateure() const { return *mpStatistikWertAnimateure; }
+  const CStatistikWertBauarbeiter & getStatistikWertBauarbeiter() const { return *mpStatistikWertBauarbeiter; }
+  const CStatistikWertBerater & getStatistikWertBerater() const { return *mpStatistikWertBerater; }
+  const CStatistikWertSpione & getStatistikWertSpione() const { return *mpStatistikWertSpione; }
   std::list<IGebaeude *> getGebaeudeDesSpielers() override;
   int getFeriantenInformationsEinzugsGebiet() const override { return mcFeriantenInformationsEinzugsGebiet; }
   bool istKoordinateImEinzugsgebietDerFeriantenInformationen(const CKoordinate & koordinate) const override;
@@ -161,7 +169,10 @@ private:
   std::unique_ptr<CStatistikWertHotelAuslastung> mpHotelAuslastung;
   std::unique_ptr<CStatistikWertAttraktionenAuslastung> mpAttraktionenAuslastung;
   std::unique_ptr<CStatistikWertGesamtAuslastung> mpGesamtAuslastung;
-  // The staff values join here with their subsystem; the save keeps their places in the text.
+  std::unique_ptr<CStatistikWertAnimateure> mpStatistikWertAnimateure;
+  std::unique_ptr<CStatistikWertBauarbeiter> mpStatistikWertBauarbeiter;
+  std::unique_ptr<CStatistikWertBerater> mpStatistikWertBerater;
+  std::unique_ptr<CStatistikWertSpione> mpStatistikWertSpione;
   std::unique_ptr<CUrlauberStatistik> mpUrlauberStatistik;
   std::unique_ptr<CAngestelltenStatistik> mpAngestelltenStatistik;
   std::unique_ptr<CEreignisVerbindung2<const CAngestellter &, std::uint32_t>> mpBehandlerGeldAusgabeAngestellter;

@@ -5,12 +5,16 @@
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/staff/CAnimateur.h"
 #include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CAnimateurQuelle.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBauarbeiterQuelle.h"
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CBeraterQuelle.h"
 #include "simulation/staff/CSpion.h"
 #include "simulation/staff/CSpionFabrik.h"
+#include "simulation/staff/CSpionQuelle.h"
 
 #include <istream>
 #include <ostream>
@@ -252,12 +256,33 @@ CAngestellter * CAngestelltenPool::stelleEin(const std::string & art)
 
 bool CAngestelltenPool::existiertAngestelltenQuelle() const
 {
-  // The staff sources are the end points of the staff building; with none in the game, no kind can
-  // be hired.
-  return false;
+  return !CBauarbeiterQuelle::getListe().empty() && !CBeraterQuelle::getListe().empty() &&
+         !CSpionQuelle::getListe().empty() && !CAnimateurQuelle::getListe().empty();
 }
 
-CAngestellter * CAngestelltenPool::produziere(EArt, const std::string &) { return nullptr; }
+namespace
+{
+// The first source of the class is where every player's hires of the kind appear.
+template <class TQuelle>
+CAngestellter * produziereAnErsterQuelle(const std::string & name)
+{
+  const auto & quellen = TQuelle::getListe();
+  return quellen.empty() ? nullptr : quellen.front()->produziere(name);
+}
+} // namespace
+
+CAngestellter * CAngestelltenPool::produziere(EArt art, const std::string & name)
+{
+  switch (art)
+  {
+  case EArt::Bauarbeiter: return produziereAnErsterQuelle<CBauarbeiterQuelle>(name);
+  case EArt::Animateur: return produziereAnErsterQuelle<CAnimateurQuelle>(name);
+  case EArt::Berater: return produziereAnErsterQuelle<CBeraterQuelle>(name);
+  case EArt::Spion: return produziereAnErsterQuelle<CSpionQuelle>(name);
+  case EArt::Keine: break;
+  }
+  return nullptr;
+}
 
 bool CAngestelltenPool::fuegeAngestelltenZu(CAngestellter * angestellter)
 {

@@ -42,12 +42,27 @@ CAngestellter::CAngestellter(std::istream & ein) : CMobil(ein)
   meldeAnWasserstand();
 }
 
+CAngestellter::CAngestellter(const CAngestellter & anderer)
+  : CMobil(anderer), KAngestellte(), mName(anderer.mName), mpArbeitgeber(anderer.mpArbeitgeber),
+    mpAngestelltenTyp(anderer.mpAngestelltenTyp), mAngestelltenID(anderer.mAngestelltenID),
+    mAktionsText(anderer.mAktionsText), mAktionsBildDateiName(anderer.mAktionsBildDateiName),
+    mArbeitsKante(anderer.mArbeitsKante), mIstKopie(true)
+{
+  mIstArbeitend = anderer.mIstArbeitend;
+}
+
 CAngestellter::~CAngestellter()
 {
   if (mpWasserstandVerbindung)
     CWasserstandsVerwaltung::abmeldenVonAenderungWasserstand(mpWasserstandVerbindung.get());
   mpWasserstandVerbindung.reset();
   zerstoertSich().feuern(this);
+  if (mIstKopie)
+  {
+    // The work edge and the pool place are the original's.
+    alleAngestellten().entferne(mAngestelltenID, this);
+    return;
+  }
   entferneAusPool();
   deleteArbeitsKante();
   if (mAusserGefechtKante.get() != nullptr && getWegeGraph() != nullptr)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+class AStatistikWertEinzelnerAngestellter;
 class CAngestellterTyp;
 class IFabrik;
 class ISpieler;
@@ -32,9 +33,9 @@ class ISpieler;
 class NORVELT_API CAngestellter : public CMobil, public KAngestellte
 {
 public:
-  CAngestellter(const CAngestellter &) = delete;
   CAngestellter & operator=(const CAngestellter &) = delete;
-  // Fires msAngestellterZerstoertSich, leaves the employer and the registry.
+  // Fires msAngestellterZerstoertSich, leaves the employer and the registry. A copy leaves neither
+  // the pool nor the registry entry of its original, and gives back none of its edges.
   ~CAngestellter() override;
 
   const CID & getAngestelltenID() const { return mAngestelltenID; }
@@ -91,6 +92,8 @@ public:
   virtual bool istAmWarten() const = 0;
   virtual const std::string & getZustandsBeschreibung() const = 0;
   virtual std::string getAngeklicktWerdenSoundName() const = 0;
+  // The employee's own week-by-week record of being active, on the way or waiting.
+  virtual const AStatistikWertEinzelnerAngestellter & getStatistik() const = 0;
   // Leaves the employer and walks to the kind's sink; the kinds then enter their dismissed state.
   virtual void entlasse();
   virtual void brecheAktionAb() = 0;
@@ -153,6 +156,10 @@ protected:
   explicit CAngestellter(const CAngestellterTyp & typ);
   // The moving object's save form, then the employee's.
   explicit CAngestellter(std::istream & ein);
+  // For the kinds' copies: the same identity, name, type, employer, action texts, working flag and
+  // work edge; the copy is neither registered nor subscribed to the water level, and it stays
+  // outside its employer's pool.
+  CAngestellter(const CAngestellter & anderer);
 
   static CEreignis1<CAngestellter *> & zerstoertSich();
   static CEreignis1<CAngestellter *> & aenderungZustand();
@@ -200,6 +207,7 @@ private:
   CText mAktionsBildDateiName;           // "%Ingamemenue%" and a checked key, or empty
   CKantenReferenz mArbeitsKante;
   std::unique_ptr<CEreignisVerbindung1<const CKoordinate &>> mpWasserstandVerbindung;
+  bool mIstKopie = false; // made by the copy constructor: owns no edge and no pool place
 };
 
 // Mobile record, identity, name, type, employer, the flags just-finished, working, fleeing, the

@@ -11,6 +11,7 @@
 #include "simulation/staff/AAnimateurZustand.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CAnimateurSenke.h"
 
 #include <algorithm>
 #include <istream>
@@ -354,11 +355,12 @@ void CAnimateur::UrlauberDieBeeinflusstWerdenInListeEntfernen(const CUrlauberID 
   animateurBeeinflussteUrlauber().mUrlauber.erase(id);
 }
 
-// The staff sinks come with the end points of buildings; until then a dismissed employee stays
-// where it was dismissed.
-const CWegeKnoten * CAnimateur::getAngestelltenSenkeWegeKnoten() { return nullptr; }
+const CWegeKnoten * CAnimateur::getAngestelltenSenkeWegeKnoten() { return getErstenSenkenKnoten<CAnimateurSenke>(); }
 
-CKoordinate CAnimateur::getKoordinatenVonAngesteltenSenke() const { return CKoordinate(0, 0); }
+CKoordinate CAnimateur::getKoordinatenVonAngesteltenSenke() const
+{
+  return getErsteSenkenKoordinate<CAnimateurSenke>(mcUnmoeglicheKoordinate);
+}
 
 void CAnimateur::aktuallisiereAnzahlDerFreienAngestellten()
 {

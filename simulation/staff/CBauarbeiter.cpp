@@ -3,6 +3,7 @@
 #include "foundation/TVerweisLeser.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CBauarbeiterSenke.h"
 
 #include <istream>
 #include <ostream>
@@ -13,11 +14,12 @@ CBauarbeiter::CBauarbeiter(std::istream & ein) : TAngestellterArt(ein) { richteE
 
 CBauarbeiter::~CBauarbeiter() { meldeAb(this); }
 
-// The staff sinks come with the end points of buildings; until then a dismissed employee stays
-// where it was dismissed.
-const CWegeKnoten * CBauarbeiter::getAngestelltenSenkeWegeKnoten() { return nullptr; }
+const CWegeKnoten * CBauarbeiter::getAngestelltenSenkeWegeKnoten() { return getErstenSenkenKnoten<CBauarbeiterSenke>(); }
 
-CKoordinate CBauarbeiter::getKoordinatenVonAngesteltenSenke() const { return CKoordinate(0, 0); }
+CKoordinate CBauarbeiter::getKoordinatenVonAngesteltenSenke() const
+{
+  return getErsteSenkenKoordinate<CBauarbeiterSenke>(CKoordinate(0, 0));
+}
 
 void CBauarbeiter::aktuallisiereAnzahlDerFreienAngestellten()
 {

@@ -3,6 +3,7 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CBeraterSenke.h"
 
 #include <istream>
 #include <ostream>
@@ -13,16 +14,29 @@ CBerater::CBerater(std::istream & ein) : TAngestellterArt(ein) { richteEin(this,
 
 CBerater::~CBerater() { meldeAb(this); }
 
-// The staff sinks come with the end points of buildings; until then a dismissed employee stays
-// where it was dismissed.
-const CWegeKnoten * CBerater::getAngestelltenSenkeWegeKnoten() { return nullptr; }
+const CWegeKnoten * CBerater::getAngestelltenSenkeWegeKnoten() { return getErstenSenkenKnoten<CBeraterSenke>(); }
 
-CKoordinate CBerater::getKoordinatenVonAngesteltenSenke() const { return CKoordinate(0, 0); }
+CKoordinate CBerater::getKoordinatenVonAngesteltenSenke() const
+{
+  return getErsteSenkenKoordinate<CBeraterSenke>(CKoordinate(0, 0));
+}
 
 void CBerater::aktuallisiereAnzahlDerFreienAngestellten()
 {
   if (getArbeitgeber() != nullptr && getArbeitgeber()->getAngestelltenPool() != nullptr)
     getArbeitgeber()->getAngestelltenPool()->ueberPruefeFreieBeraterZahl();
+}
+
+bool CBerater::istBeimJob() const
+{
+  if (mpJobGebaeude == nullptr)
+    return false;
+  const CWegeKnoten * zugang = mpJobGebaeude->getZugangsKnoten("AngestelltenZugang");
+  if (zugang == nullptr)
+    return false;
+  if (hatAufenthaltsort() && &getTatsaechlichenAufenthaltsort() == zugang)
+    return true;
+  return istArbeitend();
 }
 
 const std::string & CBerater::getZustandsBeschreibung() const

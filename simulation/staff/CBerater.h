@@ -35,6 +35,9 @@ public:
   TBeraterJobs getJob() const { return mJob; }
   IGebaeude * getJobGebaeude() const { return mpJobGebaeude; }
   bool hatGebaeudeFuerJob() const { return mpJobGebaeude != nullptr; }
+  // At the staff access of its job building, or working for it; never without a job building that
+  // has a staff access.
+  bool istBeimJob() const;
   // No registered advisor, of any player and with any job, has this building as its job building.
   static bool keinBeraterBewirbtDiesesGebaeude(const IGebaeude & gebaeude);
 

@@ -2,6 +2,7 @@
 
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CSpionSenke.h"
 
 #include <istream>
 #include <ostream>
@@ -12,11 +13,12 @@ CSpion::CSpion(std::istream & ein) : TAngestellterArt(ein) { richteEin(this, tru
 
 CSpion::~CSpion() { meldeAb(this); }
 
-// The staff sinks come with the end points of buildings; until then a dismissed employee stays
-// where it was dismissed.
-const CWegeKnoten * CSpion::getAngestelltenSenkeWegeKnoten() { return nullptr; }
+const CWegeKnoten * CSpion::getAngestelltenSenkeWegeKnoten() { return getErstenSenkenKnoten<CSpionSenke>(); }
 
-CKoordinate CSpion::getKoordinatenVonAngesteltenSenke() const { return CKoordinate(0, 0); }
+CKoordinate CSpion::getKoordinatenVonAngesteltenSenke() const
+{
+  return getErsteSenkenKoordinate<CSpionSenke>(CKoordinate(0, 0));
+}
 
 void CSpion::aktuallisiereAnzahlDerFreienAngestellten()
 {

@@ -5,8 +5,10 @@
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
+#include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -28,6 +30,7 @@ public:
   ~TAngestellterArt() override = default;
 
   const TID & getArtID() const { return mArtID; }
+  const AStatistikWertEinzelnerAngestellter & getStatistik() const override { return *mpStatistik; }
   // Null when no live employee of the kind has that identity.
   static TArt * finde(const TID & id) { return registrierung().finde(id.getText()); }
   static const TRegistrierung<TArt> & getAlle() { return registrierung(); }
@@ -59,15 +62,34 @@ protected:
   // Reads the staff member's record and the kind's identity.
   explicit TAngestellterArt(std::istream & ein) : CAngestellter(ein) { mArtID = TID(ein); }
 
-  // Enters the registry; an employee read back also joins its employer's pool.
+  // Makes the employee's own statistic value and enters the registry; an employee read back also
+  // joins its employer's pool.
   void richteEin(TArt * selbst, bool geladen)
   {
+    mpStatistik = newStatistikWertEinzelnerAngestellter(*selbst);
     melde(selbst);
     if (geladen && getArbeitgeber() != nullptr && getArbeitgeber()->getAngestelltenPool() != nullptr)
       getArbeitgeber()->getAngestelltenPool()->fuegeAngestelltenZu(this);
   }
   // Leaves the registry only where the entry maps to this very object.
   void meldeAb(TArt * selbst) { registrierung().deregistriere(mArtID.getText(), selbst); }
+
+  // Where a dismissed employee of the kind goes: the first sink of the kind's sink class (TSenke),
+  // shared by all players. Its node is null, its field the given one, when there is no such sink.
+  template <class TSenke>
+  static const CWegeKnoten * getErstenSenkenKnoten()
+  {
+    const auto & senken = TSenke::getListe();
+    return senken.empty() ? nullptr : senken.front()->getZugangsKnoten();
+  }
+  template <class TSenke>
+  static CKoordinate getErsteSenkenKoordinate(const CKoordinate & ohneSenke)
+  {
+    const auto & senken = TSenke::getListe();
+    if (senken.empty() || senken.front()->getGebaeude() == nullptr)
+      return ohneSenke;
+    return senken.front()->getGebaeude()->getKoordinate();
+  }
 
 private:
   void melde(TArt * selbst)
@@ -87,4 +109,5 @@ private:
   }
 
   TID mArtID;
+  std::unique_ptr<AStatistikWertEinzelnerAngestellter> mpStatistik; // owned; never saved
 };

@@ -17,6 +17,7 @@
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CSpion.h"
+#include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,38 @@ public:
   using TArt::TArt;
   using CAngestellter::getKnotenVorGebaeude;
   using CAngestellter::wennAenderungWasserstand;
+};
+
+// A kind of its own that the tests may copy, as the kinds' copies use the staff member's; its
+// statistic value is lent by another employee.
+class CKopierbarerAngestellter : public CAngestellter
+{
+public:
+  CKopierbarerAngestellter(const CAngestellterTyp & typ, const AStatistikWertEinzelnerAngestellter & wert)
+    : CAngestellter(typ), mpWert(&wert)
+  {}
+  CKopierbarerAngestellter(const CKopierbarerAngestellter & anderer) : CAngestellter(anderer), mpWert(anderer.mpWert) {}
+
+  const CWegeKnoten * getAngestelltenSenkeWegeKnoten() override { return nullptr; }
+  CKoordinate getKoordinatenVonAngesteltenSenke() const override { return CKoordinate(0, 0); }
+  void aktuallisiereAnzahlDerFreienAngestellten() override {}
+  void schickeZuKoordinate(const CKoordinate & feld) override { setZiel(feld); }
+  bool istAmWarten() const override { return istWartend(); }
+  const std::string & getZustandsBeschreibung() const override { return getName(); }
+  std::string getAngeklicktWerdenSoundName() const override { return std::string(); }
+  const AStatistikWertEinzelnerAngestellter & getStatistik() const override { return *mpWert; }
+  void brecheAktionAb() override {}
+  void setzeArbeit(CWegeKante & kante)
+  {
+    setArbeitsKante(&kante);
+    mIstArbeitend = true;
+  }
+
+protected:
+  void aendereZustandZuWarten() override {}
+
+private:
+  const AStatistikWertEinzelnerAngestellter * mpWert;
 };
 
 // A builder and a spy type with a walking and a car look, on a path system of test graphs over a
@@ -196,4 +229,51 @@ TEST_F(AngestellterTest, SpeicherFormUndAktionsBild)
   std::istringstream nurMobil("");
   CBauarbeiter ungelesen(nurMobil);
   EXPECT_EQ(ungelesen.getName(), "nicht geladener Name");
+}
+
+// A copy carries the identity, name, type, employer, action texts, working flag and work edge of its
+// original; it stays out of the registry, and going it leaves the original's registry entry, employer
+// and work edge alone.
+TEST_F(AngestellterTest, KopieLaesstDasOriginalUnberuehrt)
+{
+  CLogMitschnitt log; // work loops without a rail factory are logged
+  CTestSpieler spieler;
+  CBauarbeiter leihgeber(*mBauarbeiterTyp);
+  CKopierbarerAngestellter original(*mBauarbeiterTyp, leihgeber.getStatistik());
+  CWegeKnoten & knoten = mSystem.mAngestellte.erstelleKnoten(CFloatVektor2D(40, 40));
+  original.setAufenthaltsort(knoten);
+  original.setArbeitgeber(&spieler);
+  original.setAktionsText(std::list<CText>{CText("BaZWarten"), CText("BaZBauen")});
+  original.setAktionsBildDateiName(CText("%Ingamemenue%angestellte/bild.png"));
+  original.setzeArbeit(mSystem.mAngestellte.erstelleArbeitsKante(knoten, "FArbeiten"));
+  int wechsel = 0;
+  struct CWechselZaehler : CAngestellter::TVerbindungArbeitgeber
+  {
+    explicit CWechselZaehler(int & zaehler) : mZaehler(zaehler) {}
+    void aufrufen(CAngestellter *, ISpieler *) override { ++mZaehler; }
+    int & mZaehler;
+  } zaehler(wechsel);
+  CAngestellter::anmeldenAnArbeitgeberWechselt(&zaehler);
+  std::ostringstream vorher;
+  original.schreibeAngestellten(vorher);
+  {
+    const CKopierbarerAngestellter kopie(original);
+    EXPECT_EQ(kopie.getAngestelltenID().getText(), original.getAngestelltenID().getText());
+    EXPECT_NE(kopie.getMobilID().getText(), original.getMobilID().getText());
+    EXPECT_EQ(kopie.getName(), original.getName());
+    EXPECT_EQ(&kopie.getAngestelltenTyp(), mBauarbeiterTyp.get());
+    EXPECT_EQ(kopie.getArbeitgeberConst(), &spieler);
+    EXPECT_EQ(kopie.getAktionsText(), original.getAktionsText());
+    EXPECT_EQ(kopie.getAktionsBildDateiName(), "%Ingamemenue%angestellte/bild.png");
+    EXPECT_TRUE(kopie.istArbeitend());
+    EXPECT_FALSE(kopie.hatAufenthaltsort());
+    EXPECT_EQ(CAngestellter::getAngestellter(original.getAngestelltenID()), &original);
+  }
+  CAngestellter::abmeldenVonArbeitgeberWechselt(&zaehler);
+  EXPECT_EQ(CAngestellter::getAngestellter(original.getAngestelltenID()), &original);
+  EXPECT_EQ(original.getArbeitgeber(), &spieler);
+  EXPECT_EQ(wechsel, 0);
+  std::ostringstream nachher;
+  original.schreibeAngestellten(nachher);
+  EXPECT_EQ(nachher.str(), vorher.str()) << "the work edge and the employer are still the original's";
 }

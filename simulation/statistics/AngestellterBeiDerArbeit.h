@@ -1,0 +1,24 @@
+#pragma once
+
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CSpion.h"
+
+// Whether an employee standing at its target counts as active at its work, as both the per-kind and
+// the single-employee staff statistics ask it: builders and spies by their working flag, advisors
+// and entertainers by their kind's own test of being at the job.
+inline bool istAngestellterBeiDerArbeit(const CBauarbeiter & bauarbeiter) { return bauarbeiter.istArbeitend(); }
+inline bool istAngestellterBeiDerArbeit(const CSpion & spion) { return spion.istArbeitend(); }
+inline bool istAngestellterBeiDerArbeit(const CBerater & berater) { return berater.istBeimJob(); }
+// An entertainer without a job place is not at its job, whatever its flag says; until the
+// entertainer knows its job place, the flag alone answers.
+template <class TAnimateur>
+bool istAnimateurBeimJobOderArbeitend(const TAnimateur & animateur)
+{
+  if constexpr (requires { animateur.istBeimJob(); })
+    return animateur.istBeimJob();
+  else
+    return animateur.istArbeitend();
+}
+inline bool istAngestellterBeiDerArbeit(const CAnimateur & animateur) { return istAnimateurBeimJobOderArbeitend(animateur); }
