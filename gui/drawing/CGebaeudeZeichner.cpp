@@ -241,9 +241,10 @@ void CGebaeudeZeichner::malenGebaeudeAnimationen(CGebaeude * gebaeude, const CFl
     for (auto & [animation, aufsteller] : getTypGrafik(gebaeude->getGebaeudeTyp()).getAnimationsAufsteller())
       eintrag->second.push_back(std::make_unique<CGebaeudeAnimationsKette>(aufsteller, animation, gebaeude));
   }
-  // The sides of the view are outside the hearing range.
+  // The border fields that the map section adds beyond the screen are outside the hearing range:
+  // the columns are cut by the column border, the rows by the row border.
   const CRechteck hoerbereich =
-    getMapAusschnittVerkleinert(CIntvector2D(mcAnzahlRandfelderY - 3, mcAnzahlRandfelderX - 2));
+    getMapAusschnittVerkleinert(CIntvector2D(mcAnzahlRandfelderX - 2, mcAnzahlRandfelderY - 3));
   const CKoordinate & k = gebaeude->getKoordinate();
   const bool hoerbar = hoerbereich.istIntvector2DInRechteck(CIntvector2D(k));
   for (const auto & kette : eintrag->second)

@@ -37,7 +37,7 @@ BESONDERS = {
 LICHT = "%Grafiken%gebaeude/animation/"
 ANIMATIONEN = {
     "Leuchtturm": [
-        "Animation: < MINIMALFRAMESZWISCHENZWEIANIMATIONEN = 0 BASISBILD = ja >\n"
+        "Animation: < MINIMALFRAMESZWISCHENZWEIANIMATIONEN = 0 BASISBILD = ja Sound = Moewe 0 >\n"
         "  {\n    6 (60,60)\n    GrafikObjekte [ " + LICHT + "licht_an.png (0,0,30,30) " + LICHT +
         "licht_aus.png (0,0,30,30) ]\n  }\n"],
     "Diskothek": [
