@@ -27,7 +27,6 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/ISimulationIntern.h"
-#include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CMotion.h"
 #include "simulation/guests/CUrlauber.h"
@@ -177,8 +176,20 @@ TEST_F(GebaeudeUndMobileDisplayTest, HotelInformationUndGehendeGaeste)
   // field, the drawing height and, for guests, the walker offset.
   bool gaesteZeigen = true;
   std::map<const CMotion *, std::unique_ptr<CAufstellerOhneBoden>> aufsteller;
-  CSpielAnsichtsZeichnerFabrik::registriere(ESpielAnsichtsZeichner::Gebaeude,
-                                            [] { return std::make_unique<CGebaeudeZeichner>(); });
+  // The building drawer in its place in the list, switched on and off so that the frames with and
+  // without it show what it draws, whatever the landscape drawers add.
+  bool gebaeudeZeigen = true;
+  std::unique_ptr<CGebaeudeZeichner> gebaeudeZeichner;
+  CSpielAnsichtsZeichnerFabrik::registriere(ESpielAnsichtsZeichner::Gebaeude, [&] {
+    auto zeichner = std::make_unique<CSzProtokollZeichner>("G", protokoll);
+    zeichner->beimMalen = [&](CSzProtokollZeichner &) {
+      if (!gebaeudeZeichner)
+        gebaeudeZeichner = std::make_unique<CGebaeudeZeichner>();
+      if (gebaeudeZeigen)
+        gebaeudeZeichner->malen();
+    };
+    return zeichner;
+  });
   CSpielAnsichtsZeichnerFabrik::registriere(ESpielAnsichtsZeichner::AnimationsObjekte, [&] {
     auto zeichner = std::make_unique<CSzProtokollZeichner>("M", protokoll);
     zeichner->beimMalen = [&](CSzProtokollZeichner & z) {
@@ -216,13 +227,11 @@ TEST_F(GebaeudeUndMobileDisplayTest, HotelInformationUndGehendeGaeste)
     ASSERT_FALSE(engine->getMobilZeichner()->getMotionDaten(gast).getMotions().empty());
 
   gaesteZeigen = false;
+  gebaeudeZeigen = false;
+  const std::vector<D3DCOLOR> ohneGebaeude = male(ziel);
+  gebaeudeZeigen = true;
   const std::vector<D3DCOLOR> leer = male(ziel);
-  const std::uint32_t hintergrund = engine->getFarbe(ASimulationsParameterKlient::getUrlaubsWelt()->getHintergrundFarbe());
-  int gebaeudePixel = 0;
-  for (int y = 0; y < gdHoehe; ++y)
-    for (int x = 0; x < gdBreite; ++x)
-      gebaeudePixel += leer[static_cast<std::size_t>(y * zeile + x)] != hintergrund ? 1 : 0;
-  EXPECT_GT(gebaeudePixel, 20000) << "the hotel and the office stand in the picture";
+  EXPECT_GT(gdUnterschiede(ohneGebaeude, leer, zeile), 40000) << "the hotel and the office stand in the picture";
 
   gaesteZeigen = true;
   const std::vector<D3DCOLOR> vorher = male(ziel);
