@@ -4,7 +4,9 @@
 #include "foundation/CLog.h"
 #include "graphics/CAnimation.h"
 #include "graphics/CAnimationsTyp.h"
+#include "graphics/IGrafikObjekt.h"
 #include "gui/drawing/CAnimationsKettenGlied.h"
+#include "gui/drawing/CGebaeudeGrafikDaten.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 
@@ -210,6 +212,12 @@ void CGebaeudeTypAnimation::leseAnimationsTyp(std::istream & ein)
     lehneAb("der Animationstyp \"" + typ.getName() + "\" bricht ab");
     return;
   }
+  for (const IGrafikObjekt * bild : typ.getGrafikObjektVector())
+    if (bild != nullptr && !CGebaeudeGrafikDaten::istDateiNameImDatenBaum(bild->getGrafikDateiName().getName()))
+    {
+      lehneAb("ein Bild von \"" + typ.getName() + "\" liegt ausserhalb der Daten");
+      return;
+    }
   if (typ.getAnzahlAnimationen() == 0 || typ.getFrequenz() == 0)
   {
     // The chain player divides by both; such a link could never finish.

@@ -24,7 +24,7 @@ class CAnimationsKettenGlied;
 //
 // A chain that cannot play is refused when it is read (istGueltig false, with a log line): one
 // without links, a link whose animation type has no frames or a frequency of 0, a pause range
-// whose maximum lies below its minimum, or a text that breaks off.
+// whose maximum lies below its minimum, a picture outside the data tree, or a text that breaks off.
 class PAVRIN_API CGebaeudeTypAnimation : public ANorveltManagerKlient
 {
 public:

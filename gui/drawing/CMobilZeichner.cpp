@@ -27,11 +27,17 @@ struct CMobilZeichner::TRecycleVerbindung : IRecycleVerbindung,
                                             CEreignisVerbindung1<typename TFabrik::TProduktListe::value_type>
 {
   using TProdukt = typename TFabrik::TProduktListe::value_type;
-  TRecycleVerbindung(CMobilZeichner & zeichner, TFabrik & fabrik) : mZeichner(zeichner), mFabrik(fabrik)
+  TRecycleVerbindung(CMobilZeichner & zeichner, TFabrik & fabrik)
+    : mZeichner(zeichner), mFabrik(fabrik), mpWegeSystem(&AWegeSystemKlient::getWegeSystem())
   {
     mFabrik.mEreignisProduktWirdRecycled.anmelden(this);
   }
-  ~TRecycleVerbindung() override { mFabrik.mEreignisProduktWirdRecycled.abmelden(this); }
+  // A game that ended before the drawer took its factories with it.
+  ~TRecycleVerbindung() override
+  {
+    if (AWegeSystemKlient::existiertWegeSystem() && &AWegeSystemKlient::getWegeSystem() == mpWegeSystem)
+      mFabrik.mEreignisProduktWirdRecycled.abmelden(this);
+  }
   void aufrufen(TProdukt produkt) override
   {
     if (produkt != nullptr)
@@ -39,6 +45,7 @@ struct CMobilZeichner::TRecycleVerbindung : IRecycleVerbindung,
   }
   CMobilZeichner & mZeichner;
   TFabrik & mFabrik;
+  const IWegeSystem * mpWegeSystem; // the path system whose factory it is
 };
 
 template <class TFabrik>
@@ -53,6 +60,7 @@ CMobilZeichner::CMobilZeichner()
   if (existiertWegeSystem())
   {
     IWegeSystem & wege = getWegeSystem();
+    mpWegeSystem = &wege;
     mpGesetztBehandler = std::make_unique<CEreignisBehandler2<CMobilZeichner, CMobil &, CWegeKante &>>(
       this, &CMobilZeichner::wennMobilGesetzt);
     wege.anmeldenAnEreignisMobilGesetzt(mpGesetztBehandler.get());
@@ -79,7 +87,7 @@ CMobilZeichner::~CMobilZeichner()
     getSimulation().abmeldenVonEreignisSimulationNeuGeladen(mpGeladenBehandler.get());
   mpGeladenBehandler.reset();
   mRecycleVerbindungen.clear();
-  if (mpGesetztBehandler && existiertWegeSystem())
+  if (mpGesetztBehandler && existiertWegeSystem() && &getWegeSystem() == mpWegeSystem)
     getWegeSystem().abmeldenVonEreignisMobilGesetzt(mpGesetztBehandler.get());
   mpGesetztBehandler.reset();
 }

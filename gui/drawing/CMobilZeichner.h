@@ -20,6 +20,7 @@ class CMobil;
 class CMotionSet;
 class CSchiene;
 class CWegeKante;
+class IWegeSystem;
 
 // Keeps, for every moving object, the motions through which it is shown; it draws nothing itself.
 // Each time an object is put on a path edge its previous motions are handed back and new ones made
@@ -78,4 +79,5 @@ private:
   // One per moving-object factory: the factories announce their own product types.
   std::vector<std::unique_ptr<IRecycleVerbindung>> mRecycleVerbindungen;
   std::unique_ptr<CEreignisBehandler0<CMobilZeichner>> mpGeladenBehandler;
+  const IWegeSystem * mpWegeSystem = nullptr; // the one subscribed to; not owned
 };

@@ -174,6 +174,7 @@ TEST_F(GebaeudeTypAnimationTest, UnspielbareKettenWerdenAbgelehnt)
     {"abgebrochen", "< BASISBILD = ja > { 2 (3,4) GrafikObjekte [ %Grafiken%a.png", E::Einzeln},
     {"Kette ohne Ende", "{ " + gtaTyp(), E::Kette},
     {"leer", "", E::Einzeln},
+    {"Bild ausserhalb", "{ 2 (0,0) GrafikObjekte [ ../../geheim.png (0,0,8,8) ] }", E::Einzeln},
   };
   for (const SFall & f : faelle)
     EXPECT_FALSE(gtaLies(f.text, f.form)->istGueltig()) << f.name;
