@@ -2,6 +2,7 @@
 // the render-state sets, the lights and the draw lists, one scene per drawer in the engine's frame,
 // and billboards on their plates landing where the camera puts them.
 
+#include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "graphics/CGrafik3D.h"
@@ -59,6 +60,7 @@ protected:
     manager.reset();
     mFenster.reset();
     CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad(""); // the parameters' setting folder must not reach the next test
   }
   // A picture on the device filled with one colour.
   CGrafikObjekt3D & bild(int breite, int hoehe, std::uint32_t farbe)
