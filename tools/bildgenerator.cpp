@@ -251,13 +251,15 @@ void boden(cairo_surface_t * s, const SEintrag & e)
 }
 
 // A ground kind that fades out towards the sides not named: "n" keeps the top edge opaque, "no" the
-// top right corner; mode "ecke" keeps only where all named sides meet.
+// top right corner; mode "ecke" keeps only where all named sides meet. "reichweite" (a fraction of the
+// picture, 1 unless given) shortens how far the fade reaches in from a side.
 void uebergang(cairo_surface_t * s, const SEintrag & e)
 {
   const int b = e.breite, h = e.hoehe;
   const std::string typ = e.text("typ", "strand");
   const std::string seite = e.text("seite", "n");
   const bool ecke = e.text("modus") == "ecke";
+  const double reichweite = std::max(0.01, e.zahl("reichweite", 1.0));
   const std::uint32_t saat = saatAus(typ) + static_cast<std::uint32_t>(e.ganz("saat", 0));
   cairo_surface_flush(s);
   for (int y = 0; y < h; ++y)
@@ -276,7 +278,7 @@ void uebergang(cairo_surface_t * s, const SEintrag & e)
           d = u;
         else if (c == 'o')
           d = 1 - u;
-        const double nah = 1.0 - d;
+        const double nah = 1.0 - std::min(1.0, d / reichweite);
         wert = ecke ? std::min(wert, nah) : std::max(wert, nah);
       }
       // Ragged edge: noise shifts the fade so it never shows a straight line.

@@ -14,13 +14,26 @@ void SKnotenIndizes::reserviere(std::uint32_t anzahl)
 
 bool SKnotenIndizes::fuegeHinzu(std::uint32_t index)
 {
-  if (mAnzahl >= mKapazitaet)
-  {
-    if (!mUeberlaufGemeldet)
-      CLog::fehler("Indexliste voll: " + std::to_string(mKapazitaet) + " gezaehlt, mehr geliefert");
-    mUeberlaufGemeldet = true;
+  if (!hatPlatzFuer(1))
     return false;
-  }
   mpIndizes[mAnzahl++] = index;
   return true;
+}
+
+bool SKnotenIndizes::hatPlatzFuer(std::uint32_t n)
+{
+  if (mpIndizes && mAnzahl <= mKapazitaet && n <= mKapazitaet - mAnzahl)
+    return true;
+  if (!mUeberlaufGemeldet)
+    CLog::fehler("Indexliste voll: " + std::to_string(mKapazitaet) + " gezaehlt, mehr geliefert");
+  mUeberlaufGemeldet = true;
+  return false;
+}
+
+void SKnotenIndizes::gibFrei()
+{
+  mpIndizes.reset();
+  mAnzahl = 0;
+  mKapazitaet = 0;
+  mUeberlaufGemeldet = false;
 }

@@ -18,7 +18,11 @@ struct PAVRIN_API SKnotenIndizes
   void reserviere(std::uint32_t anzahl);
   // False (logged once per list) when the list is full.
   bool fuegeHinzu(std::uint32_t index);
+  // Room for n more indices; false (logged once per list) when there is not.
+  bool hatPlatzFuer(std::uint32_t n);
   void leere() { mAnzahl = 0; }
+  // Frees the array: count and room become 0.
+  void gibFrei();
 
 private:
   bool mUeberlaufGemeldet = false;

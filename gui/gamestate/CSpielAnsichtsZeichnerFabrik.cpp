@@ -1,14 +1,36 @@
 #include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
 
+#include "gui/drawing/CUebergangZeichner.h"
+#include "gui/drawing/CUntergrundZeichner.h"
+#include "gui/drawing/CWasserZeichner.h"
 #include "gui/drawing/IGrafikKnotenZeichner.h"
 
 #include <map>
 
 namespace
 {
-std::map<ESpielAnsichtsZeichner, CSpielAnsichtsZeichnerFabrik::TErzeuger> & zeichnerErzeuger()
+using TZeichnerErzeuger = std::map<ESpielAnsichtsZeichner, CSpielAnsichtsZeichnerFabrik::TErzeuger>;
+
+template <class TZeichner>
+std::unique_ptr<IGrafikKnotenZeichner> erzeugeSpielAnsichtsZeichner()
 {
-  static std::map<ESpielAnsichtsZeichner, CSpielAnsichtsZeichnerFabrik::TErzeuger> erzeuger;
+  return std::make_unique<TZeichner>();
+}
+
+// The drawers the game has, one line each.
+TZeichnerErzeuger eingebauteZeichner()
+{
+  using E = ESpielAnsichtsZeichner;
+  return {
+    {E::Untergrund, &erzeugeSpielAnsichtsZeichner<CUntergrundZeichner>},
+    {E::Uebergang, &erzeugeSpielAnsichtsZeichner<CUebergangZeichner>},
+    {E::Wasser, &erzeugeSpielAnsichtsZeichner<CWasserZeichner>},
+  };
+}
+
+TZeichnerErzeuger & zeichnerErzeuger()
+{
+  static TZeichnerErzeuger erzeuger = eingebauteZeichner();
   return erzeuger;
 }
 } // namespace
@@ -29,4 +51,6 @@ void CSpielAnsichtsZeichnerFabrik::registriere(ESpielAnsichtsZeichner art, TErze
     zeichnerErzeuger().erase(art);
 }
 
-void CSpielAnsichtsZeichnerFabrik::zuruecksetzen() { zeichnerErzeuger().clear(); }
+void CSpielAnsichtsZeichnerFabrik::zuruecksetzen() { zeichnerErzeuger() = eingebauteZeichner(); }
+
+void CSpielAnsichtsZeichnerFabrik::leere() { zeichnerErzeuger().clear(); }

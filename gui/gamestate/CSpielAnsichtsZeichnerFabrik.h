@@ -34,8 +34,9 @@ enum class ESpielAnsichtsZeichner
   CursorWaehler
 };
 
-// Makes the drawer of a kind. Each drawer class registers its maker here; a kind without one gives
-// null, and the engine leaves it out of its list: nothing stands in for a drawer not yet built.
+// Makes the drawer of a kind. The drawers the game has are known from the first use on; a kind
+// without a maker gives null, and the engine leaves it out of its list: nothing stands in for a
+// drawer not yet built.
 class PAVRIN_API CSpielAnsichtsZeichnerFabrik
 {
 public:
@@ -44,6 +45,8 @@ public:
   static std::unique_ptr<IGrafikKnotenZeichner> erzeuge(ESpielAnsichtsZeichner art);
   // Replaces the maker of the kind; an empty one removes it.
   static void registriere(ESpielAnsichtsZeichner art, TErzeuger erzeuger);
-  // Forgets every maker (tests).
+  // Back to the game's own makers (tests).
   static void zuruecksetzen();
+  // Forgets every maker, the game's own too (tests that want only theirs).
+  static void leere();
 };

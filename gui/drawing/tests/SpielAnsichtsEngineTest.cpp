@@ -33,7 +33,11 @@ using E = ESpielAnsichtsZeichner;
 class SpielAnsichtsEngineTest : public ::testing::Test
 {
 protected:
-  void SetUp() override { ASSERT_TRUE(spiel.gestartet); }
+  void SetUp() override
+  {
+    ASSERT_TRUE(spiel.gestartet);
+    CSpielAnsichtsZeichnerFabrik::leere();
+  }
   void TearDown() override
   {
     CSpielAnsichtsZeichnerFabrik::zuruecksetzen();

@@ -48,6 +48,7 @@ protected:
     zustand = std::make_unique<CSpielZustand>();
     engine = std::make_unique<CSpielAnsichtsEngine>(*manager);
     ASpielAnsichtsObjekt::vergissRenderZustaende();
+    CSpielAnsichtsZeichnerFabrik::leere();
   }
   void TearDown() override
   {
