@@ -732,7 +732,8 @@ void gebaeude(cairo_t * cr, const SEintrag & e)
   const int stockwerke = std::max(1, e.ganz("stockwerke", 2));
   const int stufen = std::max(1, e.ganz("stufen", 1));
   const int stufe = std::clamp(e.ganz("stufe", stufen - 1), 0, stufen - 1);
-  const double fw = 2 * W / (B + T), fh = fw / 2;
+  // feld_h: the height of one field's diamond for a field 2 W / (B + T) wide; by default half its width.
+  const double fw = 2 * W / (B + T), fh = e.zahl("feld_h", fw / 2);
   // Ground diamond: bottom, right, top, left.
   const SPunkt u{T * fw / 2, H - 1}, r{W, H - 1 - B * fh / 2}, o{B * fw / 2, H - 1 - (B + T) * fh / 2}, l{0, H - 1 - T * fh / 2};
   // The building stands inset from the plot edges.

@@ -4,15 +4,24 @@
 #include "gui/framework/PavrinAPI.h"
 #include "simulation/core/ANorveltManagerKlient.h"
 
+#include <iosfwd>
 #include <list>
+#include <string>
 
 class CAnimation;
 class CGebaeudeTypAnimation;
 class IGrafikObjekt;
 
 // How buildings of one type look: the still picture, and (from a ".ggd" graphics file) a special
-// animation and the building-type animations. Only the file name is kept at first; the picture is
-// loaded on first use and given back to the engine when the record ends.
+// animation and the building-type animations. Only the file name is kept at first; pictures and
+// animations are loaded on first use and given back to the engine and the animation factory when
+// the record ends.
+//
+// A ".ggd" file is one braced block of items: "GrundGrafik:" picture (l,t,w,h), "SpezialAnimation:"
+// animation type, "Animation:" and "Animationskette:" building-type animations. It is read in two
+// passes, one for the still picture and one for the animations, each at most once. Both stop at
+// the end of the input. Picture names must stay inside the data tree (no absolute path, no ".."):
+// another name is refused with a log line.
 class PAVRIN_API CGebaeudeGrafikDaten : public ANorveltManagerKlient
 {
 public:
@@ -28,11 +37,19 @@ public:
   const CDateiName & getDateiName() const { return mDateiName; }
   bool istGGDDatei() const;
 
+  // Whether a file name read from the graphics data stays inside the data tree.
+  static bool istDateiNameImDatenBaum(const std::string & name);
+
 private:
   void ladeGrundGrafik();
   void ladeAnimationen();
   // The ".ggd" pass that takes the last "GrundGrafik:" item; it ends at the end of the file.
   void leseGrundGrafik();
+  // The ".ggd" pass of the animations; it ends at the closing brace or the end of the input.
+  void leseAnimationen();
+  // One item word of the animation pass; false when the pass is to end after it.
+  bool leseEintrag(const std::string & wort, std::istream & ein);
+  void leseSpezialAnimation(std::istream & ein);
 
   IGrafikObjekt * mpGrundGrafik = nullptr;
   CAnimation * mpSpezialAnimation = nullptr;

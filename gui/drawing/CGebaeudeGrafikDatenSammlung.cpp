@@ -6,6 +6,7 @@
 #include "foundation/CText.h"
 #include "graphics/IGrafik.h"
 #include "gui/drawing/CGebaeudeGrafikDaten.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/core/CNorveltManager.h"
 
@@ -18,10 +19,24 @@ CDateiName leseGebaeudeGrafikDateiName(const std::string & wort)
 }
 } // namespace
 
-CGebaeudeGrafikDatenSammlung::CGebaeudeGrafikDatenSammlung() { lade(); }
+CGebaeudeGrafikDatenSammlung::CGebaeudeGrafikDatenSammlung()
+{
+  lade();
+  if (!existiertGebaeudeFabrik())
+    return;
+  for (CGebaeude * gebaeude : getGebaeudeFabrik().getProduktListe())
+    if (gebaeude != nullptr)
+      wennGebaeudeWurdeErstellt(*gebaeude);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CGebaeudeGrafikDatenSammlung, IGebaeude &>>(
+    this, &CGebaeudeGrafikDatenSammlung::wennGebaeudeWurdeErstellt);
+  CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWurdeErstellt(mpBehandler.get());
+}
 
 CGebaeudeGrafikDatenSammlung::~CGebaeudeGrafikDatenSammlung()
 {
+  if (mpBehandler)
+    CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWurdeErstellt(mpBehandler.get());
+  mpBehandler.reset();
   mDaten.clear();
   for (auto & [name, ikone] : mIkonen)
     getNorveltManager().getGrafikEngine()->recycleGrafikObjekt(ikone);
@@ -47,6 +62,12 @@ void CGebaeudeGrafikDatenSammlung::lade()
     std::string ikonDatei;
     if (!(datei >> typ >> grafikDatei >> ikonDatei))
       break;
+    if (!CGebaeudeGrafikDaten::istDateiNameImDatenBaum(grafikDatei) ||
+        !CGebaeudeGrafikDaten::istDateiNameImDatenBaum(ikonDatei))
+    {
+      CLog::fehler(name.getName() + ": die Dateien von \"" + typ.getText() + "\" liegen ausserhalb der Daten");
+      continue;
+    }
     if (mDaten.find(typ.getText()) == mDaten.end())
       mDaten.emplace(typ.getText(), std::make_unique<CGebaeudeGrafikDaten>(leseGebaeudeGrafikDateiName(grafikDatei)));
     if (mIkonen.find(typ.getText()) == mIkonen.end())
@@ -73,4 +94,10 @@ IGrafikObjekt * CGebaeudeGrafikDatenSammlung::getIkonGrafik(const CGebaeudeTyp &
 {
   const auto eintrag = mIkonen.find(typ.getName());
   return eintrag == mIkonen.end() ? nullptr : eintrag->second;
+}
+
+void CGebaeudeGrafikDatenSammlung::wennGebaeudeWurdeErstellt(IGebaeude & gebaeude)
+{
+  if (CGebaeudeGrafikDaten * daten = getGebaeudeGrafikDaten(gebaeude.getGebaeudeTyp()))
+    daten->getGrundGrafik();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CFeld;
 class CMap;
 class CMapVeraenderung;
 class IGrafikObjekt;

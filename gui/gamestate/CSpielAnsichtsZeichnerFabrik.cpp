@@ -1,5 +1,6 @@
 #include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
 
+#include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/CUebergangZeichner.h"
 #include "gui/drawing/CUntergrundZeichner.h"
 #include "gui/drawing/CWasserZeichner.h"
@@ -25,6 +26,7 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::Untergrund, &erzeugeSpielAnsichtsZeichner<CUntergrundZeichner>},
     {E::Uebergang, &erzeugeSpielAnsichtsZeichner<CUebergangZeichner>},
     {E::Wasser, &erzeugeSpielAnsichtsZeichner<CWasserZeichner>},
+    {E::Gebaeude, &erzeugeSpielAnsichtsZeichner<CGebaeudeZeichner>},
   };
 }
 

@@ -67,6 +67,35 @@ const IAnimationTonAbspielStrategie & CAnimationsFabrik::getTonAbspielStrategie(
 
 CAnimation & CAnimationsFabrik::produziere(const CAnimationsTyp & typ) { return *TBasis::produziere(typ); }
 
+const CAnimationsTyp & CAnimationsFabrik::getPrototyp(const CDateiName & datei)
+{
+  const std::string & name = datei.getName();
+  if (istGueltigerPrototypName(name) || name.find_first_of("/\\") == std::string::npos)
+    return TBasis::getPrototyp(name);
+  for (const CAnimationsTyp * typ : getPrototypListe())
+    if (typ->getName() == name)
+      return *typ;
+  bool imDatenBaum = name.front() != '/' && name.find(':') == std::string::npos;
+  for (std::size_t anfang = 0; imDatenBaum && anfang <= name.size();)
+  {
+    const std::size_t ende = name.find_first_of("/\\", anfang);
+    if (name.compare(anfang, ende == std::string::npos ? std::string::npos : ende - anfang, "..") == 0)
+      imDatenBaum = false;
+    if (ende == std::string::npos)
+      break;
+    anfang = ende + 1;
+  }
+  if (!imDatenBaum)
+    return TBasis::getPrototyp(name); // refused and logged there
+  CAnimationsTyp typ;
+  CDatei ein(datei);
+  ein >> typ;
+  if (ein.fail())
+    CLog::fehler("Animationsdatei " + name + " fehlt oder ist unvollstaendig");
+  typ.setName(name);
+  return *fuegePrototypHinzu(new CAnimationsTyp(typ));
+}
+
 void CAnimationsFabrik::recycle(CAnimation & animation)
 {
   // A plain animation is on the clock exactly while it plays.

@@ -66,8 +66,10 @@ public:
   // strategy.
   const IAnimationTonAbspielStrategie & getTonAbspielStrategie(std::string name);
 
-  // The animation type of that name (the file name's text), loaded on first use.
-  const CAnimationsTyp & getPrototyp(const CDateiName & datei) { return getPrototyp(datei.getName()); }
+  // The animation type of that name (the file name's text), loaded on first use. A name with a
+  // folder is an animation file of the data tree in the type's text form ("grafik/cursor/x.txt"),
+  // read once and kept under its name; a path that leaves the data tree is refused with a log line.
+  const CAnimationsTyp & getPrototyp(const CDateiName & datei);
   CAnimation & produziere(const CAnimationsTyp & typ);
   CAnimation & produziere(const CDateiName & datei) { return produziere(getPrototyp(datei)); }
   // Takes the animation off the clock, announces it and deletes it.

@@ -13,6 +13,8 @@ public:
   ASpielZustandKlient & operator=(const ASpielZustandKlient &) = default;
   virtual ~ASpielZustandKlient() = default;
 
+  static bool existiertSpielZustand() { return mpSpielZustand != nullptr; }
+
 protected:
   static CSpielZustand & getSpielZustand() { return *mpSpielZustand; }
   static bool existiertSpielZustand() { return mpSpielZustand != nullptr; }

@@ -1,6 +1,8 @@
 #include "gui/framework/views/CPavrinManager.h"
 
+#include "gui/drawing/CGebaeudeAnimationsKette.h"
 #include "gui/drawing/CGebaeudeGrafikDatenSammlung.h"
+#include "gui/drawing/CGebaeudeTypAnimation.h"
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
 #include "gui/framework/menus/CLadeBildschirm.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
@@ -25,6 +27,9 @@ CPavrinManager::CPavrinManager(IGrafik * zeichenEngine) : mpZeichenEngine(zeiche
 
 void CPavrinManager::baueAuf()
 {
+  // The numbering of building animation types and the frame count of their chains start per module.
+  CGebaeudeTypAnimation::msAnimationsZaehler = 0;
+  CGebaeudeAnimationsKette::msFrameZaehler = 0;
   mpZeichenflaechenFabrik = std::make_unique<CZeichenflaechenFabrik>(*this);
   mpGUIFabrik = std::make_unique<CGUIFabrik>(*getGrafikEngine());
   mpSpinButtonDatenVerzeichnis = std::make_unique<CSpinButtonDatenVerzeichnis>();

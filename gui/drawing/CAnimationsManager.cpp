@@ -1,0 +1,120 @@
+#include "gui/drawing/CAnimationsManager.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "simulation/factories/CAnimationsFabrik.h"
+#include "simulation/factories/CMotionSet.h"
+#include "simulation/mobiles/CAussehen.h"
+#include "simulation/mobiles/CMobil.h"
+
+#include <istream>
+
+CAnimationsManager * AAnimationsManagerKlient::mspAnimationsManager = nullptr;
+
+namespace
+{
+bool istSchlichterAussehensName(const std::string & name)
+{
+  if (name.empty())
+    return false;
+  for (char zeichen : name)
+  {
+    const bool buchstabe = (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z');
+    if (!buchstabe && !(zeichen >= '0' && zeichen <= '9') && zeichen != '_')
+      return false;
+  }
+  return true;
+}
+
+bool istSchlichterDateiName(const std::string & name)
+{
+  return !name.empty() && name.find_first_of("/\\%:") == std::string::npos && name.find("..") == std::string::npos;
+}
+} // namespace
+
+CAnimationsManager::CAnimationsManager(CAnimationsFabrik & fabrik, IWegeSystem & wegeSystem)
+  : mpWegeSystem(&wegeSystem), mpAnimationsFabrik(&fabrik), mpSchienenFabrik(&fabrik.getSchienenFabrik())
+{
+  setAnimationsManager(this);
+  ladeKonfiguration();
+}
+
+CAnimationsManager::~CAnimationsManager()
+{
+  if (getAnimationsManager() == this)
+    setAnimationsManager(nullptr);
+}
+
+bool CAnimationsManager::ladeKonfiguration()
+{
+  const CDateiName name(std::string("%AnimationsManagerKonfiguration%"));
+  CDatei datei(name);
+  datei >> *this;
+  return name.existiertDatei();
+}
+
+CMotionSet & CAnimationsManager::getMotionSet(const CMobil & mobil) { return getMotionSet(mobil.getEffektivesAussehen()); }
+
+CMotionSet & CAnimationsManager::getMotionSet(const CAussehen & aussehen)
+{
+  const auto eintrag = mMotionSets.find(aussehen.getName());
+  if (eintrag != mMotionSets.end())
+    return *eintrag->second;
+  return ladeMotionSet(aussehen.getName());
+}
+
+CMotionSet & CAnimationsManager::ladeMotionSet(const std::string & name)
+{
+  CMotionSet set(*mpAnimationsFabrik, *mpSchienenFabrik);
+  if (istSchlichterAussehensName(name))
+  {
+    CDatei datei(CDateiName("data/MotionSets/MS_" + name + ".txt"));
+    datei >> set;
+  }
+  else
+    CLog::fehler("Aussehen \"" + name + "\" abgelehnt: nur Buchstaben, Ziffern und _ sind erlaubt");
+  return fuegeMotionSetZu(name, set);
+}
+
+CMotionSet & CAnimationsManager::fuegeMotionSetZu(const std::string & name, const CMotionSet & vorlage)
+{
+  auto & eintrag = mMotionSets[name];
+  if (!eintrag)
+    eintrag = std::make_unique<CMotionSet>(vorlage);
+  return *eintrag;
+}
+
+std::istream & operator>>(std::istream & ein, CAnimationsManager & manager)
+{
+  std::string kopf;
+  char zeichen = 0;
+  if (!(ein >> kopf >> zeichen))
+    return ein;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.unget();
+    std::string wort;
+    if (!(ein >> wort >> zeichen)) // the file word and its block's opening brace
+      break;
+    const CDateiName datei("data/MotionSets/" + wort);
+    const bool lesbar = istSchlichterDateiName(wort) && datei.existiertDatei();
+    if (!lesbar)
+      CLog::fehler("Bewegungssatz " + wort + " fehlt oder liegt ausserhalb der Daten; sein Block wird uebersprungen");
+    while (ein >> zeichen && zeichen != '}')
+    {
+      ein.unget();
+      CAussehen aussehen;
+      if (!(ein >> aussehen))
+        break;
+      if (!lesbar)
+        continue;
+      CDatei quelle(datei);
+      CMotionSet set(*manager.mpAnimationsFabrik, *manager.mpSchienenFabrik);
+      set.setName(aussehen.getName());
+      quelle >> set;
+      manager.fuegeMotionSetZu(aussehen.getName(), set);
+    }
+  }
+  return ein;
+}

@@ -1,0 +1,264 @@
+#include "gui/drawing/CGebaeudeTypAnimation.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "graphics/CAnimation.h"
+#include "graphics/CAnimationsTyp.h"
+#include "graphics/IGrafikObjekt.h"
+#include "gui/drawing/CAnimationsKettenGlied.h"
+#include "gui/drawing/CGebaeudeGrafikDaten.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/factories/CAnimationsFabrik.h"
+
+#include <istream>
+
+int CGebaeudeTypAnimation::msAnimationsZaehler = 0;
+
+CGebaeudeTypAnimation::CGebaeudeTypAnimation(std::istream & ein, EForm form)
+{
+  if (form == EForm::Einzeln)
+    leseEinzeln(ein);
+  else
+    leseKette(ein);
+  pruefe(ein);
+}
+
+CGebaeudeTypAnimation::~CGebaeudeTypAnimation() = default;
+
+int CGebaeudeTypAnimation::sekundenZuFrames(float sekunden) { return static_cast<int>(sekunden * 25.0f); }
+
+bool CGebaeudeTypAnimation::istJa(const std::string & wort) { return wort == "ja" || wort == "Ja" || wort == "JA"; }
+
+template <class F>
+void CGebaeudeTypAnimation::leseOptionen(std::istream & ein, F behandle)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return;
+  if (zeichen != '<')
+  {
+    ein.unget();
+    return;
+  }
+  while (ein >> zeichen && zeichen != '>')
+  {
+    ein.unget();
+    std::string schluessel;
+    char trenner = 0;
+    if (!(ein >> schluessel >> trenner))
+      return;
+    behandle(schluessel);
+  }
+}
+
+void CGebaeudeTypAnimation::leseEinzeln(std::istream & ein)
+{
+  mGlieder.push_back(std::make_unique<CAnimationsKettenGlied>());
+  CAnimationsKettenGlied & glied = *mGlieder.back();
+  leseOptionen(ein, [&](const std::string & schluessel) {
+    if (schluessel == "Sound")
+      leseSound(glied, ein);
+    else
+      setzeOption(schluessel, ein);
+  });
+  leseAnimationsTyp(ein);
+}
+
+void CGebaeudeTypAnimation::leseKette(std::istream & ein)
+{
+  leseOptionen(ein, [&](const std::string & schluessel) { setzeOption(schluessel, ein); });
+  char zeichen = 0;
+  if (!(ein >> zeichen)) // the opening brace of the links
+    return;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.unget();
+    mGlieder.push_back(std::make_unique<CAnimationsKettenGlied>());
+    CAnimationsKettenGlied & glied = *mGlieder.back();
+    leseOptionen(ein, [&](const std::string & schluessel) { setzeGliedOption(glied, schluessel, ein); });
+    leseAnimationsTyp(ein);
+    if (!ein)
+      return;
+  }
+}
+
+void CGebaeudeTypAnimation::leseSound(CAnimationsKettenGlied & glied, std::istream & ein)
+{
+  std::string name;
+  if (!(ein >> name) || name == "Nein" || name == "nein")
+    return;
+  int frame = 0;
+  if (ein >> frame)
+    glied.setzeSound(frame, name);
+}
+
+void CGebaeudeTypAnimation::setzeGliedOption(CAnimationsKettenGlied & glied, const std::string & schluessel,
+                                             std::istream & ein)
+{
+  float sekunden = 0.0f;
+  int frames = 0;
+  std::string wort;
+  if (schluessel == "MinPause" && ein >> sekunden)
+    glied.setMinimalePause(sekundenZuFrames(sekunden));
+  else if (schluessel == "MaxPause" && ein >> sekunden)
+    glied.setMaximalePause(sekundenZuFrames(sekunden));
+  else if (schluessel == "MinPauseFrames" && ein >> frames)
+    glied.setMinimalePause(frames);
+  else if (schluessel == "MaxPauseFrames" && ein >> frames)
+    glied.setMaximalePause(frames);
+  else if (schluessel == "BasisBild" && ein >> wort)
+    glied.setBasisBild(istJa(wort));
+  else if (schluessel == "Sound")
+    leseSound(glied, ein);
+}
+
+bool CGebaeudeTypAnimation::setzeOption(const std::string & schluesselText, std::istream & ein)
+{
+  const std::string schluessel = UpperCaseString(schluesselText);
+  float zahl = 0.0f;
+  int frames = 0;
+  std::string wort;
+  auto leseWort = [&]() -> bool { return static_cast<bool>(ein >> wort); };
+  if (schluessel == "MINIMALZEITZWISCHENZWEIANIMATIONEN")
+  {
+    if (ein >> zahl)
+      mMinimalePause = sekundenZuFrames(zahl);
+  }
+  else if (schluessel == "MAXIMALZEITZWISCHENZWEIANIMATIONEN")
+  {
+    if (ein >> zahl)
+      mMaximalePause = sekundenZuFrames(zahl);
+  }
+  else if (schluessel == "MINIMALFRAMESZWISCHENZWEIANIMATIONEN")
+  {
+    if (ein >> frames)
+      mMinimalePause = frames;
+  }
+  else if (schluessel == "MAXIMALFRAMESZWISCHENZWEIANIMATIONEN")
+  {
+    if (ein >> frames)
+      mMaximalePause = frames;
+  }
+  else if (schluessel == "MINIMALAUSLASTUNG")
+    ein >> mMinimaleAuslastung;
+  else if (schluessel == "MAXIMALAUSLASTUNG")
+    ein >> mMaximaleAuslastung;
+  else if (schluessel == "MINIMALTIERQUOTE")
+    ein >> mMinimaleTierQuote;
+  else if (schluessel == "MAXIMALTIERQUOTE")
+    ein >> mMaximaleTierQuote;
+  else if (schluessel == "BASISBILD")
+    mBasisBild = leseWort() && istJa(wort);
+  else if (schluessel == "ENDBILD")
+    mEndBild = leseWort() && istJa(wort);
+  else if (schluessel == "DURCHANKLICKENAKTIVIEREN")
+    mDurchAnklickenAktivieren = leseWort() && istJa(wort);
+  else if (schluessel == "INBESITZERFARBEEINFAERBEN")
+    mInBesitzerFarbeEinfaerben = leseWort() && istJa(wort);
+  else if (schluessel == "ISTNURBEISABOTAGEAKTIV")
+  {
+    const std::string v = leseWort() ? UpperCaseString(wort) : std::string("NEIN");
+    mSabotageBedingung = v != "NEIN";
+    mSabotageDurchSpion = v.size() > 8;
+    mSabotage = v == "SABOTAGE" || v == "SABOTAGESPION";
+    mSpionage = v == "SPIONAGE" || v == "SPIONAGESPION";
+    mSpionVerlaesst = v == "AUFHEBENSPION";
+  }
+  else if (schluessel == "ISTNURBEIWERBUNGAKTIV")
+  {
+    const std::string v = leseWort() ? UpperCaseString(wort) : std::string("NEIN");
+    mWerbungsBedingung = v != "NEIN";
+    mWerbungDurchBerater = v.size() > 9;
+    mWerbeArten = SWerbeArten();
+    if (mWerbungsBedingung)
+    {
+      mWerbeArten.familie = v == "FAMILIE" || v == "FAMILIEBERATER";
+      mWerbeArten.kultur = v == "KULTUR" || v == "KULTURBERATER";
+      mWerbeArten.szene = v == "SZENE" || v == "SZENEBERATER";
+      mWerbeArten.fitness = v == "FITNESS" || v == "FITNESSBERATER";
+    }
+  }
+  else if (schluessel == "ISTNURBEIPREISAENDERUNGAKTIV")
+  {
+    const std::string v = leseWort() ? UpperCaseString(wort) : std::string("NEIN");
+    mPreisBedingung = v != "NEIN";
+    mPreisSenkenBerater = v == "SENKENBERATER";
+    mPreisHebenBerater = v == "HEBENBERATER";
+    mPreisHoch = v == "HOCH";
+    mPreisNormal = v == "NORMAL";
+    mPreisNiedrig = v == "NIEDRIG";
+  }
+  else if (schluessel == "ISTNURBEISTILLLEGENAKTIV")
+  {
+    const std::string v = leseWort() ? UpperCaseString(wort) : std::string("NEIN");
+    mStillegungsBedingung = v != "NEIN";
+    mStillegenBerater = v == "STILLLEGENBERATER";
+    mStillgelegt = v == "STILLGELEGT";
+    mAktivierenBerater = v == "AKTIVIERENBERATER";
+  }
+  else
+    return false;
+  return true;
+}
+
+void CGebaeudeTypAnimation::leseAnimationsTyp(std::istream & ein)
+{
+  CAnimationsTyp typ;
+  typ.setName("GebaeudeTypAnimation" + std::to_string(msAnimationsZaehler));
+  ++msAnimationsZaehler;
+  ein >> typ;
+  if (!ein)
+  {
+    lehneAb("der Animationstyp \"" + typ.getName() + "\" bricht ab");
+    return;
+  }
+  for (const IGrafikObjekt * bild : typ.getGrafikObjektVector())
+    if (bild != nullptr && !CGebaeudeGrafikDaten::istDateiNameImDatenBaum(bild->getGrafikDateiName().getName()))
+    {
+      lehneAb("ein Bild von \"" + typ.getName() + "\" liegt ausserhalb der Daten");
+      return;
+    }
+  if (typ.getAnzahlAnimationen() == 0 || typ.getFrequenz() == 0)
+  {
+    // The chain player divides by both; such a link could never finish.
+    lehneAb("der Animationstyp \"" + typ.getName() + "\" hat keine Bilder oder die Frequenz 0");
+    return;
+  }
+  CAnimationsFabrik & fabrik = getNorveltManager().getAnimationsFabrik();
+  const CAnimationsTyp * prototyp = fabrik.fuegePrototypHinzu(new CAnimationsTyp(typ));
+  mGlieder.back()->setAnimation(&fabrik.produziere(*prototyp));
+}
+
+void CGebaeudeTypAnimation::pruefe(std::istream & ein)
+{
+  if (!mGueltig)
+    return;
+  if (!ein)
+  {
+    lehneAb("der Text endet mitten in der Animation");
+    return;
+  }
+  if (mGlieder.empty())
+  {
+    lehneAb("die Kette hat keine Glieder");
+    return;
+  }
+  if (mMaximalePause != 0 && mMaximalePause < mMinimalePause)
+  {
+    lehneAb("die laengste Pause liegt unter der kuerzesten");
+    return;
+  }
+  for (const auto & glied : mGlieder)
+    if (glied->getMaximalePause() != 0 && glied->getMaximalePause() < glied->getMinimalePause())
+    {
+      lehneAb("die laengste Pause eines Glieds liegt unter seiner kuerzesten");
+      return;
+    }
+}
+
+void CGebaeudeTypAnimation::lehneAb(const std::string & grund)
+{
+  if (mGueltig)
+    CLog::fehler("Gebaeudeanimation abgelehnt: " + grund);
+  mGueltig = false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/KKonstanten.h"
+#include "gui/framework/PavrinAPI.h"
+
+#include <string>
+
+// Tuning constants of the drawing of moving objects, section "AnimationsZeichner": how high a
+// submarine floats and how far apart the members of a guest group walk. Read once when the
+// library loads; a name the constants file lacks keeps its default.
+class PAVRIN_API KAnimationsZeichner : public KKonstanten
+{
+public:
+  KAnimationsZeichner() = default;
+  KAnimationsZeichner(const KAnimationsZeichner &) = default;
+  KAnimationsZeichner & operator=(const KAnimationsZeichner &) = default;
+  ~KAnimationsZeichner() override = default;
+
+protected:
+  static const float mcTauchfahrzeugHoehe;            // scene units above the ground
+  static const float mcAbstandInnerhalbUrlauberGruppe; // map units between two group members
+
+  static float getFloat(const std::string & key, float standard)
+  {
+    return KKonstanten::getFloat("AnimationsZeichner" + key, standard);
+  }
+};

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Writes how the buildings of the data set look, from the building type table of
+tools/gebaeudetypen/gebaeudetypen.py, so that every building type has its graphics record:
+
+- the list file "%WeltDaten%gebaeudegrafik.dat": per type its graphics file and its icon;
+- one ".ggd" graphics file per type under "%WeltDaten%gebaeude/": the still picture, for the
+  construction sites the build-up animation, and for a few types building-type animations;
+- the four building indicator animations under "grafik/gebaeude/";
+- the picture recipe tools/daten/gebaeude.rezept, from which tools/bildgenerator draws the pictures
+  at build time (a still picture is 150 × n wide for a type of n × n fields, its ground diamond 88 × n
+  high, so that the picture's ground line lies on the field's).
+
+Run it after changing the type table or the looks below; a test checks that every type has a record
+and that every file a record names exists or is drawn by the recipe.
+
+    tools/gebaeudegrafik/gebaeudegrafik.py [repository root, default: .]
+"""
+import os
+import sys
+
+# Looks: palette (by setting), roof, storeys. Anything not named takes its setting's defaults.
+DACH = {
+    "strand": "giebel", "safari": "stroh", "tiefsee": "kuppel",
+}
+BESONDERS = {
+    "Flughafen": dict(dachform="flach", stockwerke=1),
+    "FeriantenInformation": dict(dachform="giebel", stockwerke=2, dach="2A9D8F"),
+    "Strandhotel": dict(dachform="flach", stockwerke=3),
+    "Luxushotel": dict(dachform="flach", stockwerke=4),
+    "Leuchtturm": dict(dachform="kuppel", stockwerke=3, wand="F4F1EA", dach="D62828"),
+    "Diskothek": dict(dachform="flach", stockwerke=1, wand="3C2A5A"),
+    "Eisdiele": dict(dach="E05A8A"),
+    "NationalParkTurm": dict(dachform="stroh", stockwerke=3),
+}
+
+# Building-type animations: (type, ggd text of the item). Frames are pictures of the recipe below.
+LICHT = "%Grafiken%gebaeude/animation/"
+ANIMATIONEN = {
+    "Leuchtturm": [
+        "Animation: < MINIMALFRAMESZWISCHENZWEIANIMATIONEN = 0 BASISBILD = ja Sound = Moewe 0 >\n"
+        "  {\n    6 (60,60)\n    GrafikObjekte [ " + LICHT + "licht_an.png (0,0,30,30) " + LICHT +
+        "licht_aus.png (0,0,30,30) ]\n  }\n"],
+    "Diskothek": [
+        "Animationskette: < MINIMALAUSLASTUNG = 1 >\n  {\n"
+        "    < BasisBild = nein >\n    {\n      4 (120,150)\n      GrafikObjekte [ " + LICHT +
+        "disko_rot.png (0,0,30,30) " + LICHT + "disko_blau.png (0,0,30,30) ]\n    }\n"
+        "    < MinPause = 0.2 MaxPause = 0.6 >\n    {\n      4 (280,170)\n      GrafikObjekte [ " + LICHT +
+        "disko_blau.png (0,0,30,30) " + LICHT + "disko_rot.png (0,0,30,30) ]\n    }\n  }\n"],
+    "FeriantenInformation": [
+        "Animation: < INBESITZERFARBEEINFAERBEN = ja MAXIMALZEITZWISCHENZWEIANIMATIONEN = 1 BASISBILD = ja >\n"
+        "  {\n    10 (205,60)\n    GrafikObjekte [ " + LICHT + "fahne_0.png (0,0,24,24) " + LICHT +
+        "fahne_1.png (0,0,24,24) ]\n  }\n"],
+}
+
+ANIMATIONS_BILDER = [
+    "global/grafik/gebaeude/animation/licht_an.png 30 30 markierung form=flaeche farbe=F0FFE066",
+    "global/grafik/gebaeude/animation/licht_aus.png 30 30 markierung form=flaeche farbe=40FFE066",
+    "global/grafik/gebaeude/animation/disko_rot.png 30 30 markierung form=flaeche farbe=E0FF3050",
+    "global/grafik/gebaeude/animation/disko_blau.png 30 30 markierung form=flaeche farbe=E03070FF",
+    "global/grafik/gebaeude/animation/fahne_0.png 24 24 markierung form=flaeche farbe=FFFFFFFF",
+    "global/grafik/gebaeude/animation/fahne_1.png 24 24 markierung form=raute farbe=FFFFFFFF",
+]
+
+# The indicators: file, the picture's recipe keys for two frames.
+ANZEIGER = {
+    "anzeigerstillegen": ("kreuz", "B00020"),
+    "anzeigerwerbung": ("stern", "9B5DE5"),
+    "AnzeigerPreisNiveau_niedrig": ("pfeil_unten", "2E8B57"),
+    "AnzeigerPreisNiveau_hoch": ("pfeil_oben", "E63946"),
+}
+
+
+def typen(wurzel):
+    sys.path.insert(0, os.path.join(wurzel, "tools", "gebaeudetypen"))
+    import gebaeudetypen  # noqa: E402  (the table only; its main is not run)
+    return gebaeudetypen.TYPEN
+
+
+def welt_liste(wurzel, datei):
+    with open(os.path.join(wurzel, "data", "global", "data", "welt", datei), encoding="cp1252") as ein:
+        return {wort.strip('"') for wort in ein.read().split() if wort.startswith('"')}
+
+
+def masse(n, stockwerke, dachform):
+    dach = 20 if dachform == "flach" else 55 * n + 10 if dachform == "kuppel" else 145
+    return 150 * n, 88 * n + 92 * stockwerke + dach
+
+
+def main():
+    wurzel = sys.argv[1] if len(sys.argv) > 1 else "."
+    tabelle = typen(wurzel)
+    welten = [(w, welt_liste(wurzel, w + "welt.dat")) for w in ("strand", "safari", "tiefsee")]
+    daten = os.path.join(wurzel, "data", "global", "data", "welt")
+    ggd_ordner = os.path.join(daten, "gebaeude")
+    os.makedirs(ggd_ordner, exist_ok=True)
+    rezept = ["# Building pictures, written by tools/gebaeudegrafik/gebaeudegrafik.py: edit the script, not this file.",
+              "# <path below data/> <width> <height> <kind> [key=value ...]"]
+    liste = ["Gebaeudegrafik", "{"]
+    for name, t in tabelle.items():
+        n = t["n"]
+        palette = next((w for w, namen in welten if name in namen and not name.startswith(("baustelle", "abriss"))),
+                       "strand")
+        aussehen = dict(dachform=DACH[palette], stockwerke=1 if t.get("kap", 0) < 20 else 2)
+        aussehen.update(BESONDERS.get(name, {}))
+        bild = f"global/grafik/gebaeude/{name}.png"
+        ikon = f"global/grafik/gebaeude/ikon_{name}.png"
+        schluessel = " ".join(f"{k}={v}" for k, v in aussehen.items() if k != "stockwerke")
+        breite, hoehe = masse(n, aussehen["stockwerke"], aussehen["dachform"])
+        eintraege = []
+        if name.startswith("baustelle"):
+            # The site: four frames of the rising building; the drawer shows the first two while it
+            # is built up, the last two behind and in front of the building while it is finished.
+            bilder = []
+            for stufe in range(4):
+                datei = f"global/grafik/gebaeude/baustelle/{name}_{stufe}.png"
+                rezept.append(f"{datei} {breite} {hoehe} gebaeude felder_b={n} felder_t={n} feld_h=88 "
+                              f"stockwerke={aussehen['stockwerke']} stufe={stufe} stufen=5 {schluessel}")
+                bilder.append(f"%Grafiken%gebaeude/baustelle/{name}_{stufe}.png (0,0,{breite},{hoehe})")
+            eintraege.append("SpezialAnimation:\n  {\n    1 (0," + str(hoehe - 44 * n) + ")\n    GrafikObjekte [ " +
+                             " ".join(bilder) + " ]\n  }\n")
+            rezept.append(f"{ikon} 64 64 gebaeude felder_b=1 felder_t=1 stufe=1 stufen=3 {schluessel}")
+        else:
+            stufe = " stufe=1 stufen=3" if name.startswith("abriss") else ""
+            rezept.append(f"{bild} {breite} {hoehe} gebaeude felder_b={n} felder_t={n} feld_h=88 "
+                          f"stockwerke={aussehen['stockwerke']} palette={palette}{stufe} {schluessel}")
+            rezept.append(f"{ikon} 64 64 gebaeude felder_b=1 felder_t=1 palette={palette}{stufe} {schluessel}")
+            eintraege.append(f"GrundGrafik: %Grafiken%gebaeude/{name}.png (0,0,{breite},{hoehe})\n")
+            eintraege.extend(ANIMATIONEN.get(name, []))
+        with open(os.path.join(ggd_ordner, name + ".ggd"), "w", newline="\n") as aus:
+            aus.write("{\n" + "".join("  " + e for e in eintraege) + "}\n")
+        liste.append(f'"{name}" %WeltDaten%gebaeude/{name}.ggd %Grafiken%gebaeude/ikon_{name}.png')
+    liste.append("}")
+    with open(os.path.join(daten, "gebaeudegrafik.dat"), "w", newline="\n") as aus:
+        aus.write("\n".join(liste) + "\n")
+
+    rezept.extend(ANIMATIONS_BILDER)
+    anzeiger_ordner = os.path.join(wurzel, "data", "global", "grafik", "gebaeude")
+    os.makedirs(anzeiger_ordner, exist_ok=True)
+    for datei, (symbol, farbe) in ANZEIGER.items():
+        bilder = []
+        for bildnummer, deckkraft in enumerate(("FF", "A0")):
+            pfad = f"global/grafik/gebaeude/anzeiger/{datei}_{bildnummer}.png"
+            rezept.append(f"{pfad} 32 32 blase symbol={symbol} farbe={deckkraft}{farbe}")
+            bilder.append(f"%Grafiken%gebaeude/anzeiger/{datei}_{bildnummer}.png (0,0,32,32)")
+        with open(os.path.join(anzeiger_ordner, datei + ".txt"), "w", newline="\n") as aus:
+            aus.write(datei + "\n{\n  12 (16,32)\n  GrafikObjekte [ " + " ".join(bilder) + " ]\n}\n")
+
+    with open(os.path.join(wurzel, "tools", "daten", "gebaeude.rezept"), "w", newline="\n") as aus:
+        aus.write("\n".join(rezept) + "\n")
+
+
+if __name__ == "__main__":
+    main()
