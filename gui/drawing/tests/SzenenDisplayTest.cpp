@@ -63,7 +63,6 @@ protected:
     // The test setting points file names into its world; later tests look for theirs in their own root.
     CDateiName::setWeltenPfad("");
     CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad(""); // the parameters' setting folder must not reach the next test
   }
   // A picture on the device filled with one colour.
   CGrafikObjekt3D & bild(int breite, int hoehe, std::uint32_t farbe)

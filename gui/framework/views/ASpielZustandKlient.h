@@ -17,7 +17,6 @@ public:
 
 protected:
   static CSpielZustand & getSpielZustand() { return *mpSpielZustand; }
-  static bool existiertSpielZustand() { return mpSpielZustand != nullptr; }
 
 private:
   friend class CSpielZustand;
