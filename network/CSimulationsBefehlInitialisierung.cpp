@@ -124,6 +124,11 @@ void CSimulationsBefehlInitialisierung::fuehreAus()
     CSpielerListe alle = ASpieler::getSpielerListe();
     mpSpielerListenSynchronisation->synchronisiere(alle);
     ASpieler::ersetzeSpielerListe(alle);
+    // Each machine built the players in the order they joined it, and with them drew the sampling
+    // phases of their statistics: the phases are drawn again, in seat order, the same everywhere.
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      if (auto * a = dynamic_cast<ASpieler *>(spieler))
+        a->zieheStatistikPhasenNeu();
   }
   getBefehlsVermittler().initialisiereSimulation(*mpSimulationsParameter);
 }

@@ -188,6 +188,18 @@ void ASpieler::setName(const std::string & name)
   mName.set(name);
 }
 
+void ASpieler::zieheStatistikPhasenNeu()
+{
+  // The order of construction.
+  mpHotelAuslastung->zieheTaktPhaseNeu();
+  mpAttraktionenAuslastung->zieheTaktPhaseNeu();
+  mpGesamtAuslastung->zieheTaktPhaseNeu();
+  mpStatistikWertAnimateure->zieheTaktPhaseNeu();
+  mpStatistikWertBauarbeiter->zieheTaktPhaseNeu();
+  mpStatistikWertBerater->zieheTaktPhaseNeu();
+  mpStatistikWertSpione->zieheTaktPhaseNeu();
+}
+
 void ASpieler::speichern(std::ostream & aus) const
 {
   aus << mKonto << ' ' << mName << ' ' << mSpielerID.getText() << ' ' << nationalParkTurmEinzugsGebiet() << ' ';

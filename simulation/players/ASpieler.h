@@ -100,6 +100,9 @@ public:
   // announces the changed fields and lets the catchment conflicts be looked for.
   void platziereGebaude(const CGebaeudeTyp & typ, const CKoordinate & koordinate) override;
   void setSiegBedingungErfuellt(bool erfuellt) override { mbSiegBedingungErfuellt = erfuellt; }
+  // The seven averaging values draw their sampling phases again, always in the same order; see
+  // AStatistikWertDurchschnittlicherAnteil::zieheTaktPhaseNeu.
+  void zieheStatistikPhasenNeu();
   bool getSiegBedingungErfuellt() const override { return mbSiegBedingungErfuellt; }
 
   // Inside the catchment of that office by one field less, and in its outermost ring.

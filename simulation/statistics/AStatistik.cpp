@@ -38,6 +38,14 @@ void AStatistik::abmeldenVonTaktUndWoche()
   mpTaktVerbindung = nullptr;
 }
 
+void AStatistik::verlegeTaktPhase(std::uint32_t phase)
+{
+  if (mpTaktVerbindung == nullptr || mTaktPeriode == 0 || !existiertTaktManager())
+    return;
+  abmeldenVonTakt(mpTaktVerbindung, mTaktPeriode);
+  anmeldenAnTakt(mpTaktVerbindung, mTaktPeriode, phase % mTaktPeriode);
+}
+
 bool AStatistik::bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) const
 {
   const int vorher = static_cast<int>(std::trunc(durchschnitt));

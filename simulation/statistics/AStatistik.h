@@ -51,6 +51,9 @@ protected:
   void anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode, CEreignisVerbindung0 * neueWoche,
                               std::uint32_t phase = 0);
   void abmeldenVonTaktUndWoche();
+  // Moves a clock subscription made above to the phase (taken modulo its period), counted from the
+  // clock's present slot; without one it does nothing.
+  void verlegeTaktPhase(std::uint32_t phase);
 
   // One step of the week's running mean with the samples so far; true when the mean cut to a
   // whole number changed.

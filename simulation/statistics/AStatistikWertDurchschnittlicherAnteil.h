@@ -85,8 +85,7 @@ protected:
                                 TZeile(mcWochen, TDurchschnittVon<T>::aus(T())));
     mpBehandlerAktualisierungsTakt = std::make_unique<CEreignisBehandler0<AStatistikWertDurchschnittlicherAnteil>>(
       this, &AStatistikWertDurchschnittlicherAnteil::wennAktualisierungsTakt);
-    const int zufall = getNaechsterZufallSimu("AStatistikWertDurchschnittlicherAnteil");
-    const int phase = ((zufall % mTakt) + mTakt) % mTakt;
+    const int phase = ziehePhase(mTakt);
     mpBehandlerNeueWoche = std::make_unique<CEreignisBehandler0<AStatistikWertDurchschnittlicherAnteil>>(
       this, &AStatistikWertDurchschnittlicherAnteil::wennNeueWoche);
     anmeldenAnTaktUndWoche(mpBehandlerAktualisierungsTakt.get(), static_cast<std::uint32_t>(mTakt),
@@ -95,6 +94,15 @@ protected:
 
   // Reads its text afterwards; holds no subscriptions.
   AStatistikWertDurchschnittlicherAnteil() = default;
+
+public:
+  // Draws the phase once more from the same stream and moves the clock subscription there. The
+  // machines of a network game build their players in the order the players joined each of them,
+  // so the phases drawn then differ from machine to machine; at the start of the game every
+  // machine draws again for its players' values in seat order, and they agree.
+  void zieheTaktPhaseNeu() { verlegeTaktPhase(static_cast<std::uint32_t>(ziehePhase(mcStandardTakt))); }
+
+protected:
 
   virtual void loeseAenderungAus() = 0;
 
@@ -153,6 +161,12 @@ protected:
 
 private:
   static constexpr int mcStandardTakt = 20;
+
+  static int ziehePhase(int takt)
+  {
+    const int zufall = getNaechsterZufallSimu("AStatistikWertDurchschnittlicherAnteil");
+    return ((zufall % takt) + takt) % takt;
+  }
 
   void wennAktualisierungsTakt()
   {

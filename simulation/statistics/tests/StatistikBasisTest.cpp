@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -110,6 +111,42 @@ TEST(StatistikBasisTest, PhaseKommtAusDemBenanntenStrom)
     ++schritte;
   }
   EXPECT_EQ(schritte, erste + 1) << "first called phase + 1 steps after subscribing";
+}
+
+TEST(StatistikBasisTest, NeuGezogenePhasenHaengenNurVonDerReihenfolgeDesZiehensAb)
+{
+  // Two machines make the same two values in opposite orders and then draw again in one agreed
+  // order: each value samples at the same phase on both.
+  CStatistikUmgebung umgebung;
+  // Steps after the redraw until each value first samples.
+  const auto ersteProben = [&umgebung](CTestAnteil & a, CTestAnteil & b) {
+    a.zieheTaktPhaseNeu();
+    b.zieheTaktPhaseNeu();
+    const int vorherA = a.mAenderungen;
+    const int vorherB = b.mAenderungen;
+    std::pair<int, int> schritte{0, 0};
+    for (int schritt = 1; schritt <= 20; ++schritt)
+    {
+      umgebung.schritte(1);
+      if (schritte.first == 0 && a.mAenderungen != vorherA)
+        schritte.first = schritt;
+      if (schritte.second == 0 && b.mAenderungen != vorherB)
+        schritte.second = schritt;
+    }
+    return schritte;
+  };
+  setzeZurueckZufallSimu(7);
+  CTestAnteil a1(1);
+  CTestAnteil b1(1);
+  const std::pair<int, int> erste = ersteProben(a1, b1);
+  setzeZurueckZufallSimu(7);
+  CTestAnteil b2(1);
+  CTestAnteil a2(1);
+  const std::pair<int, int> zweite = ersteProben(a2, b2);
+  EXPECT_NE(erste.first, erste.second) << "two draws in a row give two phases, so the order matters";
+  EXPECT_EQ(erste, zweite);
+  EXPECT_GT(erste.first, 0);
+  EXPECT_GT(erste.second, 0);
 }
 
 TEST(StatistikBasisTest, TextformUndAbgelehnteTabellen)
