@@ -12,6 +12,7 @@
 #include "foundation/CWText.h"
 #include "foundation/ZufallSimu.h"
 #include "graphics/CGrafik3D.h"
+#include "gui/drawing/CAnimationsManager.h"
 #include "gui/framework/menus/CLadeBildschirm.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
@@ -43,6 +44,13 @@ CAnwendungFeriant::CAnwendungFeriant()
   getNorveltManager().initialisiere();
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des Pavrins").getText());
   getPavrinManager().initialisiere();
+  CLadeBildschirm::zeigeLadeSchirm(CUText("Animationsmanager erstellen").getText());
+  // Before the surface: the game view's drawers look the motions of the moving objects up in it.
+  if (ASimulationsKlientIntern::existiertSimulation())
+    mpAnimationsManager = std::make_unique<CAnimationsManager>(
+      getNorveltManager().getAnimationsFabrik(), ASimulationsKlientIntern::getSimulation().getWegeSystem());
+  else
+    CLog::fehler("Spiel: ohne Simulation gibt es keinen Animationsmanager");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Spieloberfl\xE4" "che erstellen").getText());
   mpHauptView = new CSpieloberflaeche();
   if (CHelfer::istGlobalesFlagGesetzt("FreierVideoSpeicher"))
@@ -62,6 +70,7 @@ CAnwendungFeriant::~CAnwendungFeriant()
 {
   getPavrinManager().deinitialisiere();
   getNorveltManager().deinitialisiere();
+  mpAnimationsManager.reset();
   delete mpHauptView;
   mpHauptView = nullptr;
   mpSpielZustand.reset();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CAnimationsManager;
 class CSpielZustand;
 class CSpieloberflaeche;
 class CTextFeld;
@@ -58,6 +59,7 @@ private:
   void aktualisiereFramesAnzeige(std::uint32_t dt);
   CTextFeld * erstelleDebugAnzeige(int x, int y, int breite, int hoehe, std::uint32_t groesse, bool umbruch);
 
+  std::unique_ptr<CAnimationsManager> mpAnimationsManager;
   std::unique_ptr<CSpielZustand> mpSpielZustand;
   std::uint32_t mLetzterFrame = 0;
   std::list<std::uint32_t> mLetzteFrameZeiten;

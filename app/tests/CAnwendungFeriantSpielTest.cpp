@@ -3,6 +3,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "gui/drawing/AAnimationsManagerKlient.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
 #include "gui/framework/menus/CLadeBildschirm.h"
 #include "gui/gamestate/CSpielMenueModus.h"
@@ -83,6 +84,7 @@ TEST_F(CSpielAnwendungTest, SpielBeginntMitSiegMenueUndEscapeSchliesstUndOeffnet
   // The set-up steps were each presented on the loading screen, which is gone once the surface stands.
   EXPECT_GE(grafik.anzahlRefresh, 4);
   EXPECT_EQ(CLadeBildschirm::getLadeSchirm(), nullptr);
+  EXPECT_TRUE(AAnimationsManagerKlient::existiertAnimationsManager());
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Sieg);
   EXPECT_FALSE(anwendung->istBeendet());
 
@@ -91,6 +93,13 @@ TEST_F(CSpielAnwendungTest, SpielBeginntMitSiegMenueUndEscapeSchliesstUndOeffnet
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein);
   taste(STastenBlick::esc);
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Tukan);
+}
+
+TEST_F(CSpielAnwendungTest, OhneAnwendungKeinAnimationsManager)
+{
+  ASSERT_TRUE(gestartet);
+  anwendung.reset();
+  EXPECT_FALSE(AAnimationsManagerKlient::existiertAnimationsManager());
 }
 
 TEST_F(CSpielAnwendungTest, ZoomTastenBleibenInDenGrenzen)

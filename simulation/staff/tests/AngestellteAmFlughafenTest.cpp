@@ -219,7 +219,10 @@ TEST_F(AngestellteAmFlughafenTest, ErsteQuelleUndSenkeNehmenAlleEntlassenen)
   EXPECT_EQ(pool.getAnzahlAllerAngestellter(), 2);
   const int schritte = laufeBis([&] { return bauarbeiter.getProduktListe().size() < bauarbeiterVorher; }, 100);
   EXPECT_EQ(bauarbeiter.getProduktListe().size(), bauarbeiterVorher - 1) << "after " << schritte << " steps";
-  EXPECT_EQ(animateure.getProduktListe().size(), animateureVorher - 1) << "in the same step";
+  // The entertainer begins to wait on a waiting edge when hired, so it needs a few steps more.
+  const int schritteAnimateur =
+    laufeBis([&] { return animateure.getProduktListe().size() < animateureVorher; }, 100);
+  EXPECT_EQ(animateure.getProduktListe().size(), animateureVorher - 1) << "after " << schritteAnimateur << " steps";
   EXPECT_TRUE(bauarbeiter.istProdukt(amZweiten[1]));
   EXPECT_TRUE(bauarbeiter.istProdukt(amErsten));
 
