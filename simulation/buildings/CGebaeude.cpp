@@ -716,7 +716,11 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   float ruf = 0.0f;
   if (ein >> ruf)
     g.mRuf = std::clamp(ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum);
-  // Read into the building's own value, which keeps sampling where the saved week left off.
+  // Read into the building's own value, which keeps sampling where the saved week left off. A building
+  // made from the save has none yet: it gets its sampling value here, as a placed one has, or the
+  // saved history would be dropped and the building would never be sampled again.
+  if (!g.mpAuslastungsStatistik && !g.mpGebaeudeTyp->istNullGebaeudeTyp())
+    g.mpAuslastungsStatistik = std::make_unique<CStatistikWertGebaeudeAuslastungEinzeln>(&g);
   if (g.mpAuslastungsStatistik)
     ein >> *g.mpAuslastungsStatistik;
   else

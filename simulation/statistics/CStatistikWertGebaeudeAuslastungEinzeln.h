@@ -9,9 +9,9 @@
 class CGebaeude;
 
 // How full one building is, in whole percent of its own capacity (which a capacity add-on may
-// double), averaged per week in one category. The building owns it and saves it in its own text. A
-// value read from a save keeps the history it read and is not sampled until the building is built
-// anew.
+// double), averaged per week in one category. The building owns it and saves it in its own text; a
+// building read from a save reads its history into a sampling value and samples on. The reading
+// constructor makes a value that is never sampled, for a text that only has to be passed over.
 class NORVELT_API CStatistikWertGebaeudeAuslastungEinzeln
   : public AStatistikWertDurchschnittlicherAnteil<int>,
     public TStatistikAenderung<CStatistikWertGebaeudeAuslastungEinzeln>

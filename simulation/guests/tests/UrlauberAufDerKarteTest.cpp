@@ -5,6 +5,7 @@
 
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/ZufallSimu.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
@@ -53,6 +54,9 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
     CStrassentyp2SchienenListe::zuruecksetzen();
+    // The generator as the process starts: the guest's drawn demands decide which attractions he will
+    // consider at all, and they must not depend on what earlier tests of the process drew.
+    setzeZufallSimuAufAnfang();
     mpManager = std::make_unique<CNorveltManager>();
   }
   ~UrlauberAufDerKarteTest() override

@@ -1,6 +1,7 @@
 // The building statistics fed by a running game over the shipped data: a guest comes by aircraft and
 // takes a room in a player's hotel, and the weekly utilisation values move and are saved with the
-// game.
+// game. The guests go on choosing and leaving on their own, so the hotel's occupancy is watched at
+// each statistic's own samples.
 
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/core/CSimulation.h"
@@ -18,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -37,8 +42,10 @@ TEST_F(GebaeudeStatistikAufDerKarteTest, AuslastungBewegtSichUndKommtMitDemSpiel
   hotel.setBesitzer(spieler);
   ASSERT_NE(simulation().getStatistikFlughafen(), nullptr);
 
-  // The first aircraft unloads at the airport's guest source, which lets its first guest out; it
-  // takes a room in the hotel as the guests' hotel choice does.
+  // The first aircraft unloads at the airport's guest source, which lets its first guest out; he is
+  // given a room in the hotel and keeps it. On his own he then chooses this hotel again (the only
+  // one), finds no office to reach it and leaves, as every later guest does: they fill a second room
+  // for a few steps each.
   CUrlauberFabrik & gaeste = simulation().getWegeSystem().getUrlauberFabrik();
   int schritte = 0;
   while (gaeste.getProduktListe().empty() && schritte < 3 * CZeit::getSchritteProTag())
@@ -60,23 +67,55 @@ TEST_F(GebaeudeStatistikAufDerKarteTest, AuslastungBewegtSichUndKommtMitDemSpiel
   const CStatistikWertHotelAuslastung & hotels = spieler.getStatistikWertHotelAuslastung();
   const CStatistikWertGebaeudeAuslastungEinzeln & einzeln = *hotel.getAuslastungsStatistik();
   const auto komfort = static_cast<std::size_t>(hotel.getGebaeudeTyp().getKomfortKlasse() - 3);
-  // Through the next whole week: its mean is what the hotel held all week long.
+  // Through the next whole week: each mean is that of the hotel's percentages at the statistic's own
+  // samples of the week (each statistic samples at its own phase), never below the kept room. The
+  // hotel is the player's only building with beds, so it alone makes the player's means.
+  const AStatistik * const beobachtet[] = {&hotels, &spieler.getStatistikWertGesamtAuslastung(), &einzeln};
+  struct SProben
+  {
+    int zaehler = 0;
+    std::vector<int> dieseWoche, letzteWoche;
+  } proben[3];
   const std::uint32_t proWoche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
   const std::uint32_t naechsteWoche = (simulation().getZeitInSchritten() / proWoche + 1) * proWoche;
+  int wenigstens = 100;
   while (simulation().getZeitInSchritten() < naechsteWoche + proWoche + 30)
+  {
     simulation().schritt();
+    const int jetzt = hotel.getAuslastung() * 100 / hotel.getGebaeudeTyp().getKapazitaet();
+    if (simulation().getZeitInSchritten() > naechsteWoche && simulation().getZeitInSchritten() < naechsteWoche + proWoche)
+      wenigstens = std::min(wenigstens, jetzt);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+      const int zaehler = beobachtet[i]->getBisherigeTakteDieserWoche();
+      if (zaehler < proben[i].zaehler)
+        proben[i].letzteWoche = std::exchange(proben[i].dieseWoche, {});
+      if (zaehler != proben[i].zaehler && zaehler > 0)
+        proben[i].dieseWoche.push_back(jetzt);
+      proben[i].zaehler = zaehler;
+    }
+  }
+  EXPECT_EQ(wenigstens, prozent) << "the kept room, all week long";
   EXPECT_GE(hotels.getBisherigeTakteDieserWoche(), 1) << "the week started anew";
   EXPECT_LE(hotels.getBisherigeTakteDieserWoche(), 2);
-  EXPECT_FLOAT_EQ(hotels.mWochenDurchschnitte[3][1], static_cast<float>(prozent)) << "all comfort classes";
-  EXPECT_FLOAT_EQ(hotels.mWochenDurchschnitte[komfort][1], static_cast<float>(prozent));
-  EXPECT_FLOAT_EQ(spieler.getStatistikWertGesamtAuslastung().mWochenDurchschnitte[3][1], static_cast<float>(prozent));
-  EXPECT_FLOAT_EQ(einzeln.mWochenDurchschnitte[0][1], static_cast<float>(prozent));
+  float mittel[3] = {};
+  for (std::size_t i = 0; i < 3; ++i)
+  {
+    ASSERT_GT(proben[i].letzteWoche.size(), 500u) << "a whole week of samples";
+    mittel[i] = static_cast<float>(std::accumulate(proben[i].letzteWoche.begin(), proben[i].letzteWoche.end(), 0.0) /
+                                   static_cast<double>(proben[i].letzteWoche.size()));
+  }
+  EXPECT_GE(mittel[0], static_cast<float>(prozent));
+  EXPECT_NEAR(hotels.mWochenDurchschnitte[3][1], mittel[0], 1e-3f) << "all comfort classes";
+  EXPECT_NEAR(hotels.mWochenDurchschnitte[komfort][1], mittel[0], 1e-3f);
+  EXPECT_NEAR(spieler.getStatistikWertGesamtAuslastung().mWochenDurchschnitte[3][1], mittel[1], 1e-3f);
+  EXPECT_NEAR(einzeln.mWochenDurchschnitte[0][1], mittel[2], 1e-3f);
   EXPECT_GT(hotels.mWochenDurchschnitte[3][2], 0.0f) << "the week the guest came";
   EXPECT_LT(hotels.mWochenDurchschnitte[3][2], static_cast<float>(prozent));
 
   // The game's save carries the building's value in the building's text, the player's values in
-  // the player list and the airport statistics after the end-of-game conditions; the player's values
-  // read back from the player's text and sample on.
+  // the player list and the airport statistics, which counted the guests who flew home, after the
+  // end-of-game conditions; the player's values read back from the player's text and sample on.
   std::ostringstream hausText, wertText, spielstand;
   hausText << *einzeln.getGebaeude();
   wertText << einzeln;
@@ -85,7 +124,10 @@ TEST_F(GebaeudeStatistikAufDerKarteTest, AuslastungBewegtSichUndKommtMitDemSpiel
   std::ostringstream hotelText;
   hotelText << hotels;
   EXPECT_NE(spielstand.str().find(hotelText.str()), std::string::npos);
-  EXPECT_NE(spielstand.str().find("\n[  ]\n[  ]\n[  ]\n[  ]\n\nKonflikte {"), std::string::npos);
+  ASSERT_FALSE(simulation().getStatistikFlughafen()->getAbreiseUrlauberGesammt().empty());
+  std::ostringstream flughafenText;
+  flughafenText << *simulation().getStatistikFlughafen();
+  EXPECT_NE(spielstand.str().find(flughafenText.str() + "\nKonflikte {"), std::string::npos);
 
   std::ostringstream gespeichert;
   spieler.speichern(gespeichert);
