@@ -1,8 +1,7 @@
 # Plays the shipped beach set-up for a simulated month by the command file twice with the same
 # seed: both saves must be the same bytes, the save must reload to the same text, the footpath of
 # the command file must have been paid for. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER;
-# with SZENARIO the game starts from that scenario instead. Its map brings an airport, and buildings
-# are not in the save yet, so a scenario's save is not read back.
+# with SZENARIO the game starts from that scenario instead, whose map brings an airport.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 set(anfang_argumente)
@@ -10,8 +9,7 @@ set(laden_argumente --pruefe-laden)
 set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Spielstand geladen: gleicher Text")
 if(SZENARIO)
   set(anfang_argumente --szenario ${SZENARIO})
-  set(laden_argumente)
-  set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Gebaeude 1 ")
+  set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Gebaeude 1 " "Spielstand geladen: gleicher Text")
 endif()
 foreach(lauf eins zwei)
   execute_process(
