@@ -1,8 +1,11 @@
 #include "gui/drawing/AGrafikKnotenZeichnerArrayFelder.h"
 
 #include "foundation/CGrad.h"
+#include "foundation/CIntvector2D.h"
 #include "gui/drawing/CGrafikKnotenArrayFelder.h"
 #include "platform/d3d/IDirect3DDevice8.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/map/CMapVeraenderung.h"
 
 #include <algorithm>
 #include <array>
@@ -80,5 +83,21 @@ void AGrafikKnotenZeichnerArrayFelder::malenKnotenIndizes(const SKnotenIndizes &
       return;
     mpDevice->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, *kleinster, *groesster - *kleinster + 1, anzahl / 3, indizes,
                                      D3DFMT_INDEX32, netz->getArray(), sizeof(SKnotenDaten));
+  }
+}
+
+void AGrafikKnotenZeichnerArrayFelder::vermerkeVeraenderungen(
+  const ISimulationExtern::TMapVeraenderungen & veraenderungen,
+  const std::function<bool(const CMapVeraenderung &)> & betrifftMich, bool & gesamtListenVeraltet,
+  bool & teilListenVeraltet) const
+{
+  for (const CMapVeraenderung & veraenderung : veraenderungen)
+  {
+    if (!betrifftMich(veraenderung))
+      continue;
+    gesamtListenVeraltet = true;
+    const CKoordinate k = veraenderung.mIterator.getKoordinate();
+    if (!teilListenVeraltet && getMapAusschnitt().istIntvector2DInRechteck(CIntvector2D(k.getSpalte(), k.getZeile())))
+      teilListenVeraltet = true;
   }
 }

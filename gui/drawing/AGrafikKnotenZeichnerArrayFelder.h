@@ -3,12 +3,15 @@
 #include "foundation/KUntergrund.h"
 #include "gui/drawing/AGrafikKnotenZeichnerArray.h"
 #include "gui/drawing/SKnotenIndizes.h"
+#include "simulation/core/ISimulationExtern.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 class CGrad;
+class CMapVeraenderung;
 
 // Base of the drawers that lay pictures over the fields of the terrain mesh (ground, ground
 // transitions, water and the overlays after them): appending a field's fan of four triangles or a
@@ -47,4 +50,12 @@ public:
   // batch names exactly the range of vertices its indices use. Texture, transform and render states
   // are the caller's. Nothing without a device or a mesh.
   void malenKnotenIndizes(const SKnotenIndizes & liste) const;
+
+protected:
+  // Marks the whole-map lists stale for every change that concerns this drawer, and the visible
+  // lists too when such a change lies in the visible map section. Nothing is rebuilt inside the
+  // map's event: the next frame does it.
+  void vermerkeVeraenderungen(const ISimulationExtern::TMapVeraenderungen & veraenderungen,
+                              const std::function<bool(const CMapVeraenderung &)> & betrifftMich,
+                              bool & gesamtListenVeraltet, bool & teilListenVeraltet) const;
 };

@@ -199,15 +199,9 @@ bool CUebergangZeichner::pruefeVeraenderung(const CMapVeraenderung & veraenderun
 
 void CUebergangZeichner::wennMapVeraendert(const TMapVeraenderungen & veraenderungen)
 {
-  for (const CMapVeraenderung & veraenderung : veraenderungen)
-  {
-    if (!pruefeVeraenderung(veraenderung))
-      continue;
-    mGesamtListenVeraltet = true;
-    const CKoordinate k = veraenderung.mIterator.getKoordinate();
-    if (!mTeilListenVeraltet && getMapAusschnitt().istIntvector2DInRechteck(CIntvector2D(k.getSpalte(), k.getZeile())))
-      mTeilListenVeraltet = true;
-  }
+  vermerkeVeraenderungen(
+    veraenderungen, [this](const CMapVeraenderung & veraenderung) { return pruefeVeraenderung(veraenderung); },
+    mGesamtListenVeraltet, mTeilListenVeraltet);
 }
 
 void CUebergangZeichner::berechneGesamtListenNeu()

@@ -215,15 +215,9 @@ bool CUntergrundZeichner::pruefeVeraenderung(const CMapVeraenderung & veraenderu
 
 void CUntergrundZeichner::wennMapVeraendert(const TMapVeraenderungen & veraenderungen)
 {
-  for (const CMapVeraenderung & veraenderung : veraenderungen)
-  {
-    if (!pruefeVeraenderung(veraenderung))
-      continue;
-    mGesamtListenVeraltet = true;
-    const CKoordinate k = veraenderung.mIterator.getKoordinate();
-    if (!mTeilListenVeraltet && getMapAusschnitt().istIntvector2DInRechteck(CIntvector2D(k.getSpalte(), k.getZeile())))
-      mTeilListenVeraltet = true;
-  }
+  vermerkeVeraenderungen(
+    veraenderungen, [this](const CMapVeraenderung & veraenderung) { return pruefeVeraenderung(veraenderung); },
+    mGesamtListenVeraltet, mTeilListenVeraltet);
 }
 
 void CUntergrundZeichner::berechneVeraenderteUntergruende()
