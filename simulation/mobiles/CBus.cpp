@@ -66,6 +66,29 @@ void CBus::entferneFahrgastKante()
   fahrgastKante() = nullptr;
 }
 
+void CBus::gibFahrgastKanteVorDemGraphenFrei() { entferneFahrgastKante(); }
+
+void CBus::uebernimmGeladeneFahrgastKante()
+{
+  if (liste().empty() || fahrgastKnoten() != nullptr || !existiertWegeSystem())
+    return;
+  CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
+  // The passenger node was the first at this pixel, so the index hands back the one read; its
+  // parking place is the oldest waiting loop there, made before any rider's own.
+  const CFloatVektor2D pixel(0, 0);
+  CWegeKnoten & knoten = graph.erstelleKnoten(pixel);
+  for (CWegeKante * kante : graph.getWarteKantenListe(knoten.getFeldKoordinate()))
+    if (kante->getZiel().getAbsolutePixelKoordinate() == pixel)
+    {
+      fahrgastKnoten() = &knoten;
+      fahrgastKante() = kante;
+      return;
+    }
+  // A save from before any bus had its parking place gets a new one.
+  fahrgastKnoten() = &knoten;
+  fahrgastKante() = &graph.erstelleWarteKante(knoten);
+}
+
 std::list<CBus *> & CBus::liste()
 {
   static std::list<CBus *> alle;

@@ -60,7 +60,14 @@ public:
 
   // A bus read from a save: the departure clock is armed again (a bus still waiting for passengers
   // departs), the bus joins the list of all buses and new passengers have their parking place.
+  // Within a whole save that place is in the guests' graph read later, which replaces it (see
+  // gibFahrgastKanteVorDemGraphenFrei and uebernimmGeladeneFahrgastKante).
   void nimmGeladenenBusAuf();
+  // Before the graph of the guests' footpaths is read: that read deletes what the graph holds, so
+  // the place made for the loaded buses goes first, and no pointer to it is left behind.
+  static void gibFahrgastKanteVorDemGraphenFrei();
+  // After that graph was read: the loaded buses take back the parking place read with it.
+  static void uebernimmGeladeneFahrgastKante();
 
   void anmeldenAnEreignisAnkunft(CEreignisVerbindung0 * verbindung) { mEreignisAnkunft.anmelden(verbindung); }
   void abmeldenVonEreignisAnkunft(CEreignisVerbindung0 * verbindung) { mEreignisAnkunft.abmelden(verbindung); }

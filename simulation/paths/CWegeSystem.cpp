@@ -321,12 +321,17 @@ std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
     ein >> *wegeSystem.mpSpionFabrik;
   if (leseWegeSystemMarke(ein))
     ein >> *wegeSystem.mpLFZFabrik;
+  // The graph reads delete what they held, the buses' passenger place among it.
+  CBus::gibFahrgastKanteVorDemGraphenFrei();
   for (CWegeGraph * graph : {static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphKFZ.get()),
                              static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphUrlauber.get()),
                              static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphAngestellte.get()),
                              static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphLFZ.get())})
     if (leseWegeSystemMarke(ein))
       ein >> *graph;
+  // After a broken graph the buses stay without a passenger place: nothing new is built on it.
+  if (ein)
+    CBus::uebernimmGeladeneFahrgastKante();
   if (ein)
     CLFZSenke::ladeAlle(ein);
   if (ein)

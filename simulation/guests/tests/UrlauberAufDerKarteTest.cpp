@@ -189,6 +189,30 @@ TEST_F(UrlauberAufDerKarteTest, VonDerLandungBisZumAbflug)
   EXPECT_NE(gast().getBus(), nullptr);
   EXPECT_EQ(gast().getHotel(), &hotel);
   EXPECT_EQ(hotel.getAuslastung(), 1);
+  // Saves cut off in the bus block, in the guests' graph, after it and in the mobile queue: each
+  // load is refused with a log line, the game runs on and the next load clears it up.
+  {
+    const std::string ganz = spielstand(simulation());
+    for (const auto & [marke, weiter] : {std::pair<const char *, std::size_t>{"BusListe", 12},
+                                          {"FusswegeUrlauber", 300},
+                                          {"FusswegeAngestellte", 0},
+                                          {"MobilQueue", 20}})
+    {
+      const std::size_t schnitt = ganz.find(marke);
+      ASSERT_NE(schnitt, std::string::npos) << marke;
+      std::istringstream kaputt(ganz.substr(0, schnitt + weiter));
+      kaputt >> static_cast<CSimulation &>(simulation());
+      EXPECT_TRUE(kaputt.fail()) << marke;
+      laufeBis([] { return false; }, 50);
+    }
+    std::istringstream heil(ganz);
+    heil >> static_cast<CSimulation &>(simulation());
+    EXPECT_FALSE(heil.fail());
+  }
+  // A save while he rides: the bus, its passenger place and his seat come back.
+  speichernUndLaden();
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  EXPECT_TRUE(gast().istMitDemBusAufDemWegZumEinchecken());
 
   schritte = laufeBis(daBis([](CUrlauber & u) { return u.istEingecheckt(); }), 5000);
   ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
