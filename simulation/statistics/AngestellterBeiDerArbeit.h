@@ -11,14 +11,4 @@
 inline bool istAngestellterBeiDerArbeit(const CBauarbeiter & bauarbeiter) { return bauarbeiter.istArbeitend(); }
 inline bool istAngestellterBeiDerArbeit(const CSpion & spion) { return spion.istArbeitend(); }
 inline bool istAngestellterBeiDerArbeit(const CBerater & berater) { return berater.istBeimJob(); }
-// An entertainer without a job place is not at its job, whatever its flag says; until the
-// entertainer knows its job place, the flag alone answers.
-template <class TAnimateur>
-bool istAnimateurBeimJobOderArbeitend(const TAnimateur & animateur)
-{
-  if constexpr (requires { animateur.istBeimJob(); })
-    return animateur.istBeimJob();
-  else
-    return animateur.istArbeitend();
-}
-inline bool istAngestellterBeiDerArbeit(const CAnimateur & animateur) { return istAnimateurBeimJobOderArbeitend(animateur); }
+inline bool istAngestellterBeiDerArbeit(const CAnimateur & animateur) { return animateur.istBeimJob(); }
