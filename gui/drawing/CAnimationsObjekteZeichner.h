@@ -77,6 +77,12 @@ protected:
   // Tests watch the placements here.
   virtual void platziere(IAufsteller & aufsteller, const CFloatVektor3D & position, float winkel, bool sofort);
 
+  // Scratch state of the current frame: every pass sets what it uses.
+  CFloatVektor2D mGruppenVersatz{0.0f, 0.0f};
+  int mModus = mcModusGruppe;
+  float mHoehe = 0.0f;                      // scene height in mode 2
+  CFloatVektor2D mZusatzVersatz{0.0f, 0.0f}; // airport and submarine shifts
+
 private:
   void erstelleAufsteller();
   IAufsteller * getAufsteller(const CMotion & motion);
@@ -85,8 +91,4 @@ private:
 
   std::map<const IGrafikObjekt *, std::unique_ptr<IAufsteller>> mAufsteller; // one per picture; lookups only
   CAnimationsFabrik * mpAnimationsFabrik = nullptr;                           // not owned
-  CFloatVektor2D mGruppenVersatz{0.0f, 0.0f};
-  int mModus = mcModusGruppe;
-  float mHoehe = 0.0f;                      // scene height in mode 2
-  CFloatVektor2D mZusatzVersatz{0.0f, 0.0f}; // airport and submarine shifts
 };
