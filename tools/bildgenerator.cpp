@@ -1314,6 +1314,28 @@ void symbol(cairo_t * cr, const std::string & art, double x, double y, double r,
   }
 }
 
+// A level gauge: a framed bar filled to stufe of stufen, green for a weak level turning red for a
+// strong one, so that a glance over a crowd tells how pressing a need is.
+void pegel(cairo_t * cr, const SEintrag & e)
+{
+  const double b = e.breite, h = e.hoehe;
+  const int stufen = std::max(1, e.ganz("stufen", 10));
+  const int stufe = std::clamp(e.ganz("stufe", 0), 0, stufen - 1);
+  const double anteil = (stufe + 1.0) / stufen;
+  const SFarbe f = rgb(60, 190, 70).mische(rgb(220, 40, 30), static_cast<double>(stufe) / std::max(1, stufen - 1));
+  cairo_rectangle(cr, 1, 1, b - 2, h - 2);
+  quelle(cr, rgb(30, 30, 30).alpha(0.75));
+  cairo_fill(cr);
+  const double innen = h - 6;
+  cairo_rectangle(cr, 3, 3 + innen * (1.0 - anteil), b - 6, innen * anteil);
+  quelle(cr, f);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 1.5, 1.5, b - 3, h - 3);
+  quelle(cr, rgb(250, 250, 250));
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+}
+
 void blase(cairo_t * cr, const SEintrag & e)
 {
   const double b = e.breite, h = e.hoehe;
@@ -1648,7 +1670,7 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //            stufe= stufen= wand= dach=
   //   figuren / fahrzeuge zelle_b= zelle_h= bilder= richtungen= (people: haut= oberteil= hose= haar= hut=;
   //            vehicles: typ=auto|bus|boot|uboot farbe=)
-  //   zeiger farbe=   markierung form=ring|raute|pfeil|flaeche farbe=   blase symbol= farbe=
+  //   zeiger farbe=   markierung form=ring|raute|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=
   //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund
   //   rahmen farbe=   flaeche farbe= farbe2= rand= rundung=   schrift text=   landschaft thema=
   const std::string & a = e.art;
@@ -1674,6 +1696,8 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
     markierung(cr, e);
   else if (a == "blase")
     blase(cr, e);
+  else if (a == "pegel")
+    pegel(cr, e);
   else if (a == "knopf")
     knopf(cr, e);
   else if (a == "rahmen")
