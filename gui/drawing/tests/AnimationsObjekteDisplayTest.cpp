@@ -213,7 +213,7 @@ TEST_F(AnimationsObjekteDisplayTest, GaesteAngestellteBeduerfnisseUndGebaeudeAni
   const CKoordinate mitte = turm->getKoordinate();
   CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
   for (int i = 0; i < 3; ++i)
-    gaeste.produziere(*gaeste.getPrototypListe().front())->geheAuf(kante(CKoordinate(mitte.getSpalte() + 2 + i, mitte.getZeile() + 6)));
+    gaeste.produziere(*gaeste.getPrototypListe().front())->geheAuf(kante(CKoordinate(mitte.getSpalte() + 2 + 2 * i, mitte.getZeile() + 6)));
   CBauarbeiterFabrik & bauarbeiter = AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik();
   CBauarbeiter & arbeiter = *bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front());
   arbeiter.geheAuf(kante(CKoordinate(mitte.getSpalte() - 2, mitte.getZeile() + 6)));

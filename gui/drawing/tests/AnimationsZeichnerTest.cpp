@@ -244,7 +244,7 @@ TEST_F(AnimationsZeichnerTest, GaesteAlsGruppeSichtbarUndAmFlughafenVerschoben)
 {
   CAzObjekteZeichner zeichner;
   EXPECT_GT(zeichner.getAnzahlAufsteller(), 0u) << "billboards for the factory's pictures up front";
-  CUrlauber & gast = gehenderGast(CKoordinate(31, 32));
+  CUrlauber & gast = gehenderGast(CKoordinate(32, 32));
   CMobilMotionDaten & daten = engine().getMobilZeichner()->getMotionDaten(&gast);
   ASSERT_FALSE(daten.getMotions().empty());
   const CUrlauberVersatz & versatz = engine().getUrlauberVersatzVerwaltung()->getVersatz(&gast);
@@ -342,7 +342,7 @@ TEST_F(AnimationsZeichnerTest, MarkierungErstNachDerAuswahlUeberDemAngestellten)
   CBauarbeiterFabrik & bauarbeiter = AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik();
   ASSERT_FALSE(bauarbeiter.getPrototypListe().empty());
   CBauarbeiter & arbeiter = *bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front());
-  arbeiter.geheAuf(kante(CKoordinate(30, 31)));
+  arbeiter.geheAuf(kante(CKoordinate(30, 32)));
   spiel.zustand->oeffneMenueAngestellter(&arbeiter);
 
   CSelektierterAngestellterZeichner zeichner;
@@ -375,7 +375,7 @@ TEST_F(AnimationsZeichnerTest, BeduerfnisStufenNurImGewaehltenModus)
 
   CAzBeduerfnisZeichner zeichner;
   EXPECT_EQ(zeichner.getAnzahlAnzeigen(), 10u);
-  CUrlauber & gast = gehenderGast(CKoordinate(32, 31));
+  CUrlauber & gast = gehenderGast(CKoordinate(31, 31));
   zeichner.malen();
   EXPECT_TRUE(zeichner.anzeigen.empty()) << "no need chosen: nothing";
 
