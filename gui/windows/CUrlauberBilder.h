@@ -1,0 +1,67 @@
+#pragma once
+
+#include "gui/framework/PavrinAPI.h"
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+
+class CUrlauberTyp;
+class IGrafikObjekt;
+
+// What the guest window and its pages share to show a guest in pictures: the rating rule that turns
+// a satisfaction or need value into one of five levels, picture sets with one picture per level, and
+// the icons of the guest types. The pictures are the holder's: it loads them and gives them back, and
+// a view that shows one must let go of it before.
+
+// Level 0 is the best rating: below 30 gives 4, below 50 gives 3, below 70 gives 2, below 90 gives 1,
+// else 0. A value that is not a number counts as the worst level.
+PAVRIN_API int berechneUrlauberStufe(float wert);
+
+// Five pictures named by a prefix, a digit 1 to 5 and ".png"; level n is the file with digit n + 1.
+class PAVRIN_API CFuenfStufenBilder
+{
+public:
+  CFuenfStufenBilder() = default;
+  CFuenfStufenBilder(const CFuenfStufenBilder &) = delete;
+  CFuenfStufenBilder & operator=(const CFuenfStufenBilder &) = delete;
+  ~CFuenfStufenBilder() = default;
+
+  static std::string dateiName(const std::string & praefix, int stufe);
+
+  void lade(const std::string & praefix);
+  // Gives every loaded picture back once; the set is empty afterwards.
+  void gibZurueck();
+  // Level 0 to 4; null before lade.
+  IGrafikObjekt * stufe(int stufe) const { return mBilder[static_cast<std::size_t>(stufe)]; }
+  IGrafikObjekt * fuerWert(float wert) const { return stufe(berechneUrlauberStufe(wert)); }
+
+private:
+  std::array<IGrafikObjekt *, 5> mBilder{}; // owned
+};
+
+// One icon per guest type known when it was loaded, "%Ingamemenue%urlauber/ikon_" + type name + ".png".
+// A type name is pasted into a file name, so only plain names (letters, digits, '_') are used: any
+// other type stays without an icon and shows the empty picture, with one line in the log.
+class PAVRIN_API CUrlauberTypIkonen
+{
+public:
+  CUrlauberTypIkonen() = default;
+  CUrlauberTypIkonen(const CUrlauberTypIkonen &) = delete;
+  CUrlauberTypIkonen & operator=(const CUrlauberTypIkonen &) = delete;
+  ~CUrlauberTypIkonen() = default;
+
+  // The icon file of a type name; empty for a name that is not plain.
+  static std::string ikonDatei(const std::string & typName);
+
+  // The guest types of the running simulation's guest factory, in its list order; none without one.
+  void lade();
+  void gibZurueck();
+  // Null for a type without an icon or loaded later.
+  IGrafikObjekt * finde(const CUrlauberTyp & typ) const;
+  std::size_t anzahl() const { return mIkonen.size(); }
+
+private:
+  std::map<const CUrlauberTyp *, IGrafikObjekt *> mIkonen; // pictures owned, types not
+};
