@@ -92,7 +92,8 @@ void AUrlauberIkonenUnterMenue::aktualisiere()
 
 void AUrlauberIkonenUnterMenue::wennUrlauberKnopf(bool an)
 {
-  if (an || getUrlauber() == nullptr || !existiertSpielZustand())
+  // A guest that stands nowhere yet (just made, not yet placed) has no field to centre on.
+  if (an || getUrlauber() == nullptr || !getUrlauber()->hatAufenthaltsort() || !existiertSpielZustand())
     return;
   getSpielZustand().setZentralesFeld(getUrlauber()->getFeldKoordinate());
 }

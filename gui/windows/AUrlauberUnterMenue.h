@@ -30,6 +30,8 @@ protected:
   static int berechneIndex(float wert);
 
 private:
+  friend class CUrlauberFensterTestZugang;
+
   void wennSelektierterUrlauberGeaendert(CUrlauber * urlauber);
 
   CUrlauber * mpUrlauber = nullptr; // not owned; null while none is selected

@@ -176,7 +176,8 @@ void CUrlauberMenue::wennUrlauberVeraendert(CUrlauber * urlauber)
 
 void CUrlauberMenue::wennUrlauberKnopf(bool an)
 {
-  if (an || mpUrlauber == nullptr || !existiertSpielZustand())
+  // A guest that stands nowhere yet (just made, not yet placed) has no field to centre on.
+  if (an || mpUrlauber == nullptr || !mpUrlauber->hatAufenthaltsort() || !existiertSpielZustand())
     return;
   getSpielZustand().setZentralesFeld(mpUrlauber->getFeldKoordinate());
 }
