@@ -104,11 +104,12 @@ public:
   {
     CRechteckeVerzeichnis::zuruecksetzen();
     CUebersetzer::reset();
-    // The shipped dictionary is read where the program reads it, in the settings folder; here that
-    // folder points at the shipped defaults for the one reading.
+    // The shipped dictionary and layout are read where the program reads them, in the settings folder;
+    // here that folder points at the shipped defaults for the one reading.
     const std::string einstellungen = CDateiName(std::string("%ConfigDir%")).getName();
     CPfadeVerzeichnis::setzeUm("%ConfigDir%", "data/config/vorgaben/"); // the value of %DefaultsDir%
     CUebersetzer("TexteDeutsch");
+    CRechteckeVerzeichnis().lade(CDateiName(std::string(CRechteckeVerzeichnis::getAutoDateiName())));
     CPfadeVerzeichnis::setzeUm("%ConfigDir%", einstellungen);
   }
   ~CUrlauberFensterSpiel()
