@@ -44,7 +44,8 @@ CSpieloberflaeche::~CSpieloberflaeche()
 void CSpieloberflaeche::erstelleUrlauberFenster()
 {
   mpUrlauberMenue = new CUrlauberMenue();
-  CTView * hintergrund = getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%blenden/hintergrund1x3.png", mpUrlauberMenue);
+  CTView * hintergrund =
+    getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%blenden/hintergrund1x3.png", mpUrlauberMenue);
   mpUrlauberMenue->setSollGezeigtWerdenStrategie(CSollImmerGezeigtWerdenStrategie(mpUrlauberMenue));
   mpSpielAnsicht->fuegeZu(hintergrund);
   mpUrlauberMenue->setSichtbar(false);

@@ -2,7 +2,8 @@
 
 #include "gui/gamestate/ASpielAnsichtsEngineKlient.h"
 #include "gui/windows/AUrlauberUnterMenue.h"
-#include "gui/windows/CUrlauberBilder.h"
+#include "gui/windows/CFuenfStufenBilder.h"
+#include "gui/windows/CUrlauberTypIkonen.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 
 #include <array>
@@ -52,7 +53,7 @@ private:
   void wennUrlauberKnopf(bool an);
 
   CHintergrundGrafikDekorierer * mpKomfortAnzeige = nullptr; // a child view, or null
-  CKnopf * mpUrlauberKnopf = nullptr;                         // a child view, or null
+  CKnopf * mpUrlauberKnopf = nullptr;                        // a child view, or null
   std::unique_ptr<CEreignisBehandler1<AUrlauberIkonenUnterMenue, bool>> mpKnopfBehandler;
 };
 

@@ -1,7 +1,7 @@
 #include "gui/windows/AUrlauberUnterMenue.h"
 
 #include "gui/gamestate/CSpielZustand.h"
-#include "gui/windows/CUrlauberBilder.h"
+#include "gui/windows/CFuenfStufenBilder.h"
 
 AUrlauberUnterMenue::AUrlauberUnterMenue(const CViewRechteck & rechteck) : AUnterMenue(rechteck)
 {

@@ -53,7 +53,8 @@ CUrlauberMenue::CUrlauberMenue()
 void CUrlauberMenue::erstelleFestenBereich()
 {
   erstelleGrafikObjekt(&mpStatischerHintergrund, "%Ingamemenue%urlauber/backdrop_statisch.png");
-  erstelleGrafikAnzeigeObjekt(&mpStatischerHintergrundAnzeige, "UIF_StatischHintergrund", mpStatischerHintergrund, this);
+  erstelleGrafikAnzeigeObjekt(&mpStatischerHintergrundAnzeige, "UIF_StatischHintergrund", mpStatischerHintergrund,
+                              this);
 
   for (int klasse = 3; klasse <= 5; ++klasse)
     erstelleGrafikObjekt(&mKomfortIkonen[static_cast<std::size_t>(klasse - 3)],
@@ -61,12 +62,15 @@ void CUrlauberMenue::erstelleFestenBereich()
   erstelleGrafikAnzeigeObjekt(&mpKomfortAnzeige, "UIF_Sterne", mKomfortIkonen[2], this);
 
   erstelleTextAnzeigeObjekt(&mpName, "UIF_Name", CUText("Name des Urlaubers").getText(), 0x21, 0xFFFFFFFFu, 1);
-  erstelleTextAnzeigeObjekt(&mpZufriedenheitsText, "UIF_TextZufriedenheit", CUText("XXX%").getText(), 0x21, 0xFFFFFFFFu, 1);
-  erstelleTextAnzeigeObjekt(&mpBeduerfnisseText, "UIF_BeduerfnisseText", CUText("Beduerfnisse").getText(), 0, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpZufriedenheitsText, "UIF_TextZufriedenheit", CUText("XXX%").getText(), 0x21, 0xFFFFFFFFu,
+                            1);
+  erstelleTextAnzeigeObjekt(&mpBeduerfnisseText, "UIF_BeduerfnisseText", CUText("Beduerfnisse").getText(), 0,
+                            0xFFFFFFFFu, 1);
 
   mpUrlauberKnopf =
     new CKnopf(CViewRechteck("UIF_UrlauberKnopf", getGroesse()), mpLeereGrafik, mpLeereGrafik, mcTC_NichtBelegt, true);
-  mpKnopfBehandler = std::make_unique<CEreignisBehandler1<CUrlauberMenue, bool>>(this, &CUrlauberMenue::wennUrlauberKnopf);
+  mpKnopfBehandler =
+    std::make_unique<CEreignisBehandler1<CUrlauberMenue, bool>>(this, &CUrlauberMenue::wennUrlauberKnopf);
   mpUrlauberKnopf->getEreignisAenderungSchaltZustand().anmelden(mpKnopfBehandler.get());
   CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), mpUrlauberKnopf->getBreite(),
                                           mpUrlauberKnopf->getHoehe());

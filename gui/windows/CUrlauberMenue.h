@@ -4,7 +4,8 @@
 #include "foundation/CEreignisBehandler1.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
 #include "gui/framework/views/ASpielZustandKlient.h"
-#include "gui/windows/CUrlauberBilder.h"
+#include "gui/windows/CFuenfStufenBilder.h"
+#include "gui/windows/CUrlauberTypIkonen.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 #include "simulation/core/KZeit.h"
 

@@ -21,30 +21,36 @@ CUrlauberUebersichtUnterMenue::CUrlauberUebersichtUnterMenue(const CViewRechteck
   erstelleGrafikObjekt(&mpHintergrund, "%Ingamemenue%urlauber/urlauberuebersicht.png");
   erstelleGrafikAnzeigeObjekt(&mpHintergrundAnzeige, "UIF_Hintergrund", mpHintergrund, this);
 
-  erstelleTextAnzeigeObjekt(&mpTitel, "UIF_TextUeberschrift", CUText("Urlauberuebersicht").getText(), 0x21, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpTitel, "UIF_TextUeberschrift", CUText("Urlauberuebersicht").getText(), 0x21, 0xFFFFFFFFu,
+                            1);
   erstelleTextAnzeigeObjekt(&mpHotelText, "UIF_TextHotel", CUText("Mein Hotel").getText(), 0x21, 0xFFFFFFFFu, 1);
   erstelleTextAnzeigeObjekt(&mpZielText, "UIF_TextZiel", CUText("Unterwegs zu").getText(), 0x21, 0xFFFFFFFFu, 1);
-  erstelleTextAnzeigeObjekt(&mpUrlaubskasseText, "UIF_Urlaubskasse", CUText("Urlaubskasse").getText(), 0, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpUrlaubskasseText, "UIF_Urlaubskasse", CUText("Urlaubskasse").getText(), 0, 0xFFFFFFFFu,
+                            1);
   erstelleTextAnzeigeObjekt(&mpTageText, "UIF_UrlaubsDauer", L"xx.Tag", 0x21, 0xFFFFFFFFu, 1);
 
   erstelleGrafikObjekt(&mpGebaeudeHintergrund, "%Ingamemenue%urlauber/gebaeudehintergrund.png");
   erstelleGrafikAnzeigeObjekt(&mpHotelHintergrund, "UIF_HotelKnopf", mpGebaeudeHintergrund, this);
   erstelleGrafikAnzeigeObjekt(&mpZielHintergrund, "UIF_ZielKnopf", mpGebaeudeHintergrund, this);
 
-  mpHotelKnopf = erstelleGebaeudeKnopf("UIF_HotelKnopf", mpHotelKnopfBehandler, &CUrlauberUebersichtUnterMenue::wennHotelKnopf);
-  mpZielKnopf = erstelleGebaeudeKnopf("UIF_ZielKnopf", mpZielKnopfBehandler, &CUrlauberUebersichtUnterMenue::wennZielKnopf);
+  mpHotelKnopf =
+    erstelleGebaeudeKnopf("UIF_HotelKnopf", mpHotelKnopfBehandler, &CUrlauberUebersichtUnterMenue::wennHotelKnopf);
+  mpZielKnopf =
+    erstelleGebaeudeKnopf("UIF_ZielKnopf", mpZielKnopfBehandler, &CUrlauberUebersichtUnterMenue::wennZielKnopf);
 
   erstelleGrafikObjekt(&mpMuenzen, "%Grafiken%interface/ingamescreens/allgemein/ikon_muenzen.png");
   erstelleGrafikAnzeigeObjekt(&mpMuenzAnzeige, "UIF_GeldSymbol", mpMuenzen, this);
   erstelleTextAnzeigeObjekt(&mpGeldText, "UIF_Geld", L"X.XXX \u20AC", 0, 0xFFFFFFFFu, 1);
 
-  mpUrlauberBehandler = std::make_unique<TUrlauberBehandler>(this, &CUrlauberUebersichtUnterMenue::wennUrlauberVeraendert);
+  mpUrlauberBehandler =
+    std::make_unique<TUrlauberBehandler>(this, &CUrlauberUebersichtUnterMenue::wennUrlauberVeraendert);
   CUrlauber::anmeldenAnVeraenderungBeduerfnisWerte(mpUrlauberBehandler.get());
   CUrlauber::anmeldenAnVeraenderungZufriedenheit(mpUrlauberBehandler.get());
   CUrlauber::anmeldenAnVeraenderungHotel(mpUrlauberBehandler.get());
   CUrlauber::anmeldenAnVeraenderungAktuellesZielGebaeude(mpUrlauberBehandler.get());
   CUrlauber::anmeldenAnVeraenderungUrlaubsTage(mpUrlauberBehandler.get());
-  mpUnterwegsBehandler = std::make_unique<TUrlauberBehandler>(this, &CUrlauberUebersichtUnterMenue::wennUrlauberUnterwegs);
+  mpUnterwegsBehandler =
+    std::make_unique<TUrlauberBehandler>(this, &CUrlauberUebersichtUnterMenue::wennUrlauberUnterwegs);
   CUrlauber::anmeldenAnFaengtAnUnterwegsZuSein(mpUnterwegsBehandler.get());
   mpImGebaeudeBehandler =
     std::make_unique<TUrlauberBehandler>(this, &CUrlauberUebersichtUnterMenue::wennUrlauberImGebaeude);
@@ -55,7 +61,8 @@ CKnopf * CUrlauberUebersichtUnterMenue::erstelleGebaeudeKnopf(const std::string 
                                                               std::unique_ptr<TKnopfBehandler> & behandler,
                                                               void (CUrlauberUebersichtUnterMenue::*methode)(bool))
 {
-  auto * knopf = new CKnopf(CViewRechteck(schluessel, getGroesse()), mpLeereGrafik, mpLeereGrafik, mcTC_NichtBelegt, true);
+  auto * knopf =
+    new CKnopf(CViewRechteck(schluessel, getGroesse()), mpLeereGrafik, mpLeereGrafik, mcTC_NichtBelegt, true);
   behandler = std::make_unique<TKnopfBehandler>(this, methode);
   knopf->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
   CRechteck unterschrift =

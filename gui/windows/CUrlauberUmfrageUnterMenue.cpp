@@ -53,8 +53,10 @@ void CUrlauberUmfrageUnterMenue::aktualisiere()
   if (urlauber == nullptr)
     return;
   const std::string & typ = urlauber->getUrlauberTyp().getName();
-  mpGebaeudeText->setText(CUText(umfrageSchluessel("GebaeudeZufriedenheit_", typ, urlauber->getGebaeudeZufriedenheit())).getText());
-  mpAnspruchText->setText(CUText(umfrageSchluessel("AnspruchZufriedenheit_", typ, urlauber->getAnspruchZufriedenheit())).getText());
+  mpGebaeudeText->setText(
+    CUText(umfrageSchluessel("GebaeudeZufriedenheit_", typ, urlauber->getGebaeudeZufriedenheit())).getText());
+  mpAnspruchText->setText(
+    CUText(umfrageSchluessel("AnspruchZufriedenheit_", typ, urlauber->getAnspruchZufriedenheit())).getText());
   const IUrlaubsWelt * welt = existiertSimulationsParameter() ? getUrlaubsWelt() : nullptr;
   if (const char * praefix = welt != nullptr ? weltPraefix(welt->getTyp()) : nullptr)
     mpWeltText->setText(CUText(umfrageSchluessel(praefix, typ, urlauber->getWeltenZufriedenheit())).getText());

@@ -33,7 +33,8 @@ CUrlauberZufriedenheitUnterMenue::CUrlauberZufriedenheitUnterMenue(const CViewRe
   erstelleKomfortAnzeige("UIFZUF_Sterne");
   erstelleUrlauberKnopf("UIFZUF_Urlauber");
 
-  erstelleTextAnzeigeObjekt(&mpTitel, "UIF_TextUeberschrift", CUText("Urlauberzufriedenheit").getText(), 0x21, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpTitel, "UIF_TextUeberschrift", CUText("Urlauberzufriedenheit").getText(), 0x21,
+                            0xFFFFFFFFu, 1);
   erstelleTextAnzeigeObjekt(&mpProzent, "UIFZUF_TextZufriedenheitProzent", L"100%", 0, 0xFFFFFFFFu, 1);
   erstelleTextAnzeigeObjekt(&mpName, "UIFZUF_Name", CUText("Name des Urlaubers").getText(), 0, 0xFFFFFFFFu, 1);
 

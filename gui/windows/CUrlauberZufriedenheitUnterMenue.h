@@ -42,11 +42,11 @@ private:
   CTextFeld * mpTitel = nullptr; // child views
   CTextFeld * mpName = nullptr;
   CTextFeld * mpProzent = nullptr;
-  IGrafikObjekt * mpAnspruchHochIkonen[4] = {};   // owned, by EAnspruchGruppe
-  IGrafikObjekt * mpAnspruchMittelIkonen[4] = {}; // owned, by EAnspruchGruppe
-  IGrafikObjekt * mpWeltIkon = nullptr;           // owned
-  IGrafikObjekt * mpQualitaetsIkon = nullptr;     // owned
-  IGrafikObjekt * mpHintergrund = nullptr;        // the background view's
+  IGrafikObjekt * mpAnspruchHochIkonen[4] = {};                     // owned, by EAnspruchGruppe
+  IGrafikObjekt * mpAnspruchMittelIkonen[4] = {};                   // owned, by EAnspruchGruppe
+  IGrafikObjekt * mpWeltIkon = nullptr;                             // owned
+  IGrafikObjekt * mpQualitaetsIkon = nullptr;                       // owned
+  IGrafikObjekt * mpHintergrund = nullptr;                          // the background view's
   CHintergrundGrafikDekorierer * mpZufriedenheitsAnzeige = nullptr; // child views from here on
   CHintergrundGrafikDekorierer * mpHotelAnzeige = nullptr;
   CHintergrundGrafikDekorierer * mpHungerAnzeige = nullptr;

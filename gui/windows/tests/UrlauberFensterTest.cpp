@@ -79,7 +79,7 @@ protected:
   CKnopfTestTastatur tastatur;
 
 private:
-  std::unique_ptr<CTView> mWurzel; // declared after the game: goes first
+  std::unique_ptr<CTView> mWurzel;     // declared after the game: goes first
   CUrlauberMenue * mFenster = nullptr; // a child of the root
 };
 } // namespace
@@ -92,8 +92,8 @@ TEST(UrlauberFensterRegelTest, StufenUndIhreBilddateien)
   {
     float wert;
     int stufe;
-  } faelle[] = {{29.9f, 4}, {30.0f, 3}, {49.9f, 3}, {50.0f, 2}, {69.9f, 2}, {70.0f, 1}, {89.9f, 1}, {90.0f, 0},
-                {150.0f, 0}, {0.0f, 4}, {-5.0f, 4}, {nan, 4}, {-nan, 4}, {unendlich, 0}, {-unendlich, 4}};
+  } faelle[] = {{29.9f, 4},  {30.0f, 3}, {49.9f, 3}, {50.0f, 2}, {69.9f, 2}, {70.0f, 1},     {89.9f, 1},     {90.0f, 0},
+                {150.0f, 0}, {0.0f, 4},  {-5.0f, 4}, {nan, 4},   {-nan, 4},  {unendlich, 0}, {-unendlich, 4}};
   for (const auto & fall : faelle)
   {
     EXPECT_EQ(Z::index(fall.wert), fall.stufe) << fall.wert;
@@ -109,8 +109,8 @@ TEST(UrlauberFensterRegelTest, TypIkonNurFuerSchlichteNamen)
 {
   EXPECT_EQ(CUrlauberTypIkonen::ikonDatei("Familie"), "%Ingamemenue%urlauber/ikon_Familie.png");
   EXPECT_EQ(CUrlauberTypIkonen::ikonDatei("Typ_2"), "%Ingamemenue%urlauber/ikon_Typ_2.png");
-  for (const char * name : {"", "../../benutzer/config/x", "a/b", "a\\b", "%ConfigDir%x", "C:x", "Fa milie", "..",
-                            "Ge\xE4hnt"})
+  for (const char * name :
+       {"", "../../benutzer/config/x", "a/b", "a\\b", "%ConfigDir%x", "C:x", "Fa milie", "..", "Ge\xE4hnt"})
     EXPECT_EQ(CUrlauberTypIkonen::ikonDatei(name), "") << name;
 }
 
@@ -144,15 +144,15 @@ TEST(UrlauberFensterRegelTest, AnspruchsGruppenHochUndMittel)
     int f, k, s, a; // fitness, culture, scene, family
     S::EAnspruchGruppe hoch, mittel;
   } faelle[] = {
-    {2, 2, 2, 2, S::AG_Familie, S::AG_Kultur},  // nothing below the maximum: only the last fallback fits
+    {2, 2, 2, 2, S::AG_Familie, S::AG_Kultur}, // nothing below the maximum: only the last fallback fits
     {0, 0, 0, 0, S::AG_Familie, S::AG_Familie},
-    {5, 1, 3, 5, S::AG_Familie, S::AG_Szene},   // fitness is no second: it is not below the maximum
-    {1, 3, 3, 5, S::AG_Familie, S::AG_Szene},   // 3 comes from culture, scene is asked before culture
+    {5, 1, 3, 5, S::AG_Familie, S::AG_Szene}, // fitness is no second: it is not below the maximum
+    {1, 3, 3, 5, S::AG_Familie, S::AG_Szene}, // 3 comes from culture, scene is asked before culture
     {5, 4, 1, 2, S::AG_Fitness, S::AG_Kultur},
     {1, 5, 1, 4, S::AG_Kultur, S::AG_Familie},
     {1, 2, 5, 3, S::AG_Szene, S::AG_Familie},
     {4, 5, 2, 1, S::AG_Kultur, S::AG_Fitness},
-    {3, 3, 4, 0, S::AG_Szene, S::AG_Fitness},   // family below the maximum is taken without comparing
+    {3, 3, 4, 0, S::AG_Szene, S::AG_Fitness}, // family below the maximum is taken without comparing
   };
   for (const auto & fall : faelle)
   {
@@ -239,9 +239,8 @@ TEST_F(UrlauberFensterTest, FesterBereichUndSeitenZeigenDenGewaehltenUrlauber)
             "ikon_" + gruppen[CUrlauberZufriedenheitUnterMenue::anspruchMittel(gast.getAnsprueche())] + "_mittel.png");
 
   CUrlauberUmfrageUnterMenue & umfrage = *m.getUmfrage();
-  const auto umfrageText = [&](const char * praefix, float wert) {
-    return ufText(CUrlauberUmfrageUnterMenue::umfrageSchluessel(praefix, "Familie", wert).c_str());
-  };
+  const auto umfrageText = [&](const char * praefix, float wert)
+  { return ufText(CUrlauberUmfrageUnterMenue::umfrageSchluessel(praefix, "Familie", wert).c_str()); };
   EXPECT_EQ(Z::gebaeude(umfrage).getText(), umfrageText("GebaeudeZufriedenheit_", gast.getGebaeudeZufriedenheit()));
   EXPECT_EQ(Z::anspruch(umfrage).getText(), umfrageText("AnspruchZufriedenheit_", gast.getAnspruchZufriedenheit()));
   EXPECT_EQ(Z::welt(umfrage).getText(), umfrageText("StrandZufriedenheit_", gast.getWeltenZufriedenheit()))
@@ -311,7 +310,7 @@ TEST_F(UrlauberFensterTest, SeitenVorDemFestenBereichUndReiterBleibt)
   EXPECT_FALSE(m.getUebersicht()->istSichtbar());
   EXPECT_EQ(Z::qualitaet(*m.getUmfrage()).getText(),
             ufText(CUrlauberUmfrageUnterMenue::umfrageSchluessel("QualitaetsZufriedenheit_", "Sportler",
-                                                                  zweiter.getQualitaetsZufriedenheit())
+                                                                 zweiter.getQualitaetsZufriedenheit())
                      .c_str()));
 
   // On the satisfaction tab both guest buttons are on screen; a new guest draws the page's first.

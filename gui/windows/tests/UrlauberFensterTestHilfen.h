@@ -42,14 +42,23 @@ public:
   static CHintergrundGrafikDekorierer & spass(CUrlauberMenue & m) { return *m.mpSpassAnzeige; }
   static CHintergrundGrafikDekorierer & abenteuer(CUrlauberMenue & m) { return *m.mpAbenteuerAnzeige; }
   static CKnopf & knopf(CUrlauberMenue & m) { return *m.mpUrlauberKnopf; }
-  static IGrafikObjekt * fensterTypIkon(CUrlauberMenue & m, const CUrlauberTyp & typ) { return m.mTypIkonen.finde(typ); }
+  static IGrafikObjekt * fensterTypIkon(CUrlauberMenue & m, const CUrlauberTyp & typ)
+  {
+    return m.mTypIkonen.finde(typ);
+  }
 
   // The satisfaction page.
   static CTextFeld & name(CUrlauberZufriedenheitUnterMenue & s) { return *s.mpName; }
   static CTextFeld & prozent(CUrlauberZufriedenheitUnterMenue & s) { return *s.mpProzent; }
-  static CHintergrundGrafikDekorierer & smiley(CUrlauberZufriedenheitUnterMenue & s) { return *s.mpZufriedenheitsAnzeige; }
+  static CHintergrundGrafikDekorierer & smiley(CUrlauberZufriedenheitUnterMenue & s)
+  {
+    return *s.mpZufriedenheitsAnzeige;
+  }
   static CHintergrundGrafikDekorierer & hotel(CUrlauberZufriedenheitUnterMenue & s) { return *s.mpHotelAnzeige; }
-  static CHintergrundGrafikDekorierer & anspruchHoch(CUrlauberZufriedenheitUnterMenue & s) { return *s.mpAnspruchHochAnzeige; }
+  static CHintergrundGrafikDekorierer & anspruchHoch(CUrlauberZufriedenheitUnterMenue & s)
+  {
+    return *s.mpAnspruchHochAnzeige;
+  }
   static CHintergrundGrafikDekorierer & anspruchMittel(CUrlauberZufriedenheitUnterMenue & s)
   {
     return *s.mpAnspruchMittelAnzeige;
@@ -74,7 +83,10 @@ public:
   static CTextFeld & tage(CUrlauberUebersichtUnterMenue & s) { return *s.mpTageText; }
   static CKnopf & hotelKnopf(CUrlauberUebersichtUnterMenue & s) { return *s.mpHotelKnopf; }
   static CKnopf & zielKnopf(CUrlauberUebersichtUnterMenue & s) { return *s.mpZielKnopf; }
-  static CHintergrundGrafikDekorierer & zielHintergrund(CUrlauberUebersichtUnterMenue & s) { return *s.mpZielHintergrund; }
+  static CHintergrundGrafikDekorierer & zielHintergrund(CUrlauberUebersichtUnterMenue & s)
+  {
+    return *s.mpZielHintergrund;
+  }
   static CHintergrundGrafikDekorierer & hotelHintergrund(CUrlauberUebersichtUnterMenue & s)
   {
     return *s.mpHotelHintergrund;
