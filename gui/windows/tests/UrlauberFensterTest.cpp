@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-using Z = CUrlauberFensterTestZugang;
-
 namespace
 {
+using UfZ = CUrlauberFensterTestZugang;
+
 struct SUfTag : KZeit
 {
   static std::uint32_t schritte() { return static_cast<std::uint32_t>(mcSchritteProTag); }
@@ -96,8 +96,8 @@ TEST(UrlauberFensterRegelTest, StufenUndIhreBilddateien)
                 {150.0f, 0}, {0.0f, 4},  {-5.0f, 4}, {nan, 4},   {-nan, 4},  {unendlich, 0}, {-unendlich, 4}};
   for (const auto & fall : faelle)
   {
-    EXPECT_EQ(Z::index(fall.wert), fall.stufe) << fall.wert;
-    EXPECT_EQ(Z::fensterIndex(fall.wert), fall.stufe) << fall.wert;
+    EXPECT_EQ(UfZ::index(fall.wert), fall.stufe) << fall.wert;
+    EXPECT_EQ(UfZ::fensterIndex(fall.wert), fall.stufe) << fall.wert;
   }
   // The file with the digit n + 1 shows level n.
   EXPECT_EQ(CFuenfStufenBilder::dateiName("%Ingamemenue%urlauber/smile", 0), "%Ingamemenue%urlauber/smile1.png");
@@ -195,73 +195,73 @@ TEST_F(UrlauberFensterTest, FesterBereichUndSeitenZeigenDenGewaehltenUrlauber)
   CUrlauberMenue & m = fenster();
   // Nothing selected: the placeholders stand and no page holds a guest.
   EXPECT_EQ(m.getUrlauber(), nullptr);
-  EXPECT_EQ(Z::name(m).getText(), ufText("Name des Urlaubers"));
-  EXPECT_EQ(Z::prozent(m).getText(), ufText("XXX%"));
-  EXPECT_EQ(ufBildName(Z::smiley(m)), "smile1.png");
-  EXPECT_EQ(ufBildName(Z::komfort(m)), "ikon_komfort5.png");
-  EXPECT_EQ(Z::tage(*m.getUebersicht()).getText(), L"xx.Tag");
+  EXPECT_EQ(UfZ::name(m).getText(), ufText("Name des Urlaubers"));
+  EXPECT_EQ(UfZ::prozent(m).getText(), ufText("XXX%"));
+  EXPECT_EQ(ufBildName(UfZ::smiley(m)), "smile1.png");
+  EXPECT_EQ(ufBildName(UfZ::komfort(m)), "ikon_komfort5.png");
+  EXPECT_EQ(UfZ::tage(*m.getUebersicht()).getText(), L"xx.Tag");
   EXPECT_TRUE(m.getUebersicht()->istSichtbar());
   EXPECT_FALSE(m.getZufriedenheit()->istSichtbar());
   EXPECT_FALSE(m.getUmfrage()->istSichtbar());
 
   CUrlauber & gast = spiel.neuerUrlauber("Familie");
   CUrlauberFensterSpiel::setzeBeduerfnisse(gast, 50.0f, 49.9f, 90.0f, 29.9f, 70.0f);
-  EXPECT_EQ(Z::name(m).getText(), ufText("Name des Urlaubers")) << "an event of a guest not shown changes nothing";
+  EXPECT_EQ(UfZ::name(m).getText(), ufText("Name des Urlaubers")) << "an event of a guest not shown changes nothing";
   spiel.zustand->oeffneMenueUrlauberInfo(&gast);
   ASSERT_EQ(m.getUrlauber(), &gast);
 
   const int z = gast.getZufriedenheit();
-  const std::string smiley = "smile" + std::to_string(Z::index(static_cast<float>(z)) + 1) + ".png";
-  EXPECT_EQ(Z::name(m).getText(), ufText(gast.getName().c_str()));
-  EXPECT_EQ(Z::prozent(m).getText(), std::to_wstring(z) + L"%");
-  EXPECT_EQ(ufBildName(Z::smiley(m)), smiley);
-  EXPECT_EQ(ufBildName(Z::komfort(m)), "ikon_komfort" + std::to_string(gast.getKomfortKlasse()) + ".png");
-  EXPECT_EQ(ufBildName(Z::hunger(m)), "ikon_hunger3.png");
-  EXPECT_EQ(ufBildName(Z::sport(m)), "ikon_sport4.png");
-  EXPECT_EQ(ufBildName(Z::erholung(m)), "ikon_erholung1.png");
-  EXPECT_EQ(ufBildName(Z::spass(m)), "ikon_spass5.png");
-  EXPECT_EQ(ufBildName(Z::abenteuer(m)), "ikon_abenteuer2.png");
-  EXPECT_EQ(ufBildName(Z::knopf(m).getGrafikObjektAn()), "ikon_Familie.png");
+  const std::string smiley = "smile" + std::to_string(UfZ::index(static_cast<float>(z)) + 1) + ".png";
+  EXPECT_EQ(UfZ::name(m).getText(), ufText(gast.getName().c_str()));
+  EXPECT_EQ(UfZ::prozent(m).getText(), std::to_wstring(z) + L"%");
+  EXPECT_EQ(ufBildName(UfZ::smiley(m)), smiley);
+  EXPECT_EQ(ufBildName(UfZ::komfort(m)), "ikon_komfort" + std::to_string(gast.getKomfortKlasse()) + ".png");
+  EXPECT_EQ(ufBildName(UfZ::hunger(m)), "ikon_hunger3.png");
+  EXPECT_EQ(ufBildName(UfZ::sport(m)), "ikon_sport4.png");
+  EXPECT_EQ(ufBildName(UfZ::erholung(m)), "ikon_erholung1.png");
+  EXPECT_EQ(ufBildName(UfZ::spass(m)), "ikon_spass5.png");
+  EXPECT_EQ(ufBildName(UfZ::abenteuer(m)), "ikon_abenteuer2.png");
+  EXPECT_EQ(ufBildName(UfZ::knopf(m).getGrafikObjektAn()), "ikon_Familie.png");
 
   // The hidden pages were refreshed as well.
   CUrlauberZufriedenheitUnterMenue & zuf = *m.getZufriedenheit();
-  EXPECT_EQ(Z::name(zuf).getText(), ufText(gast.getName().c_str()));
-  EXPECT_EQ(Z::prozent(zuf).getText(), std::to_wstring(z) + L"%");
-  EXPECT_EQ(ufBildName(Z::smiley(zuf)), smiley);
-  EXPECT_EQ(ufBildName(Z::hotel(zuf)),
-            "ikon_hotel" + std::to_string(Z::index(gast.getHotelZufriedenheit()) + 1) + ".png");
-  EXPECT_EQ(ufBildName(Z::komfort(zuf)), "ikon_komfort3.png");
-  EXPECT_EQ(ufBildName(Z::knopf(zuf).getGrafikObjektAn()), "ikon_Familie.png");
+  EXPECT_EQ(UfZ::name(zuf).getText(), ufText(gast.getName().c_str()));
+  EXPECT_EQ(UfZ::prozent(zuf).getText(), std::to_wstring(z) + L"%");
+  EXPECT_EQ(ufBildName(UfZ::smiley(zuf)), smiley);
+  EXPECT_EQ(ufBildName(UfZ::hotel(zuf)),
+            "ikon_hotel" + std::to_string(UfZ::index(gast.getHotelZufriedenheit()) + 1) + ".png");
+  EXPECT_EQ(ufBildName(UfZ::komfort(zuf)), "ikon_komfort3.png");
+  EXPECT_EQ(ufBildName(UfZ::knopf(zuf).getGrafikObjektAn()), "ikon_Familie.png");
   const std::string gruppen[] = {"fitness", "kultur", "szene", "familie"};
-  EXPECT_EQ(ufBildName(Z::anspruchHoch(zuf)),
+  EXPECT_EQ(ufBildName(UfZ::anspruchHoch(zuf)),
             "ikon_" + gruppen[CUrlauberZufriedenheitUnterMenue::anspruchHoch(gast.getAnsprueche())] + "_hoch.png");
-  EXPECT_EQ(ufBildName(Z::anspruchMittel(zuf)),
+  EXPECT_EQ(ufBildName(UfZ::anspruchMittel(zuf)),
             "ikon_" + gruppen[CUrlauberZufriedenheitUnterMenue::anspruchMittel(gast.getAnsprueche())] + "_mittel.png");
 
   CUrlauberUmfrageUnterMenue & umfrage = *m.getUmfrage();
   const auto umfrageText = [&](const char * praefix, float wert)
   { return ufText(CUrlauberUmfrageUnterMenue::umfrageSchluessel(praefix, "Familie", wert).c_str()); };
-  EXPECT_EQ(Z::gebaeude(umfrage).getText(), umfrageText("GebaeudeZufriedenheit_", gast.getGebaeudeZufriedenheit()));
-  EXPECT_EQ(Z::anspruch(umfrage).getText(), umfrageText("AnspruchZufriedenheit_", gast.getAnspruchZufriedenheit()));
-  EXPECT_EQ(Z::welt(umfrage).getText(), umfrageText("StrandZufriedenheit_", gast.getWeltenZufriedenheit()))
+  EXPECT_EQ(UfZ::gebaeude(umfrage).getText(), umfrageText("GebaeudeZufriedenheit_", gast.getGebaeudeZufriedenheit()));
+  EXPECT_EQ(UfZ::anspruch(umfrage).getText(), umfrageText("AnspruchZufriedenheit_", gast.getAnspruchZufriedenheit()));
+  EXPECT_EQ(UfZ::welt(umfrage).getText(), umfrageText("StrandZufriedenheit_", gast.getWeltenZufriedenheit()))
     << "the shipped game is played on the beach";
-  EXPECT_EQ(Z::qualitaet(umfrage).getText(),
+  EXPECT_EQ(UfZ::qualitaet(umfrage).getText(),
             umfrageText("QualitaetsZufriedenheit_", gast.getQualitaetsZufriedenheit()));
 
   CUrlauberUebersichtUnterMenue & uebersicht = *m.getUebersicht();
-  EXPECT_EQ(Z::tage(uebersicht).getText(),
+  EXPECT_EQ(UfZ::tage(uebersicht).getText(),
             CUrlauberUebersichtUnterMenue::tagesText(gast.getBisherigeAufenthaltsZeit()));
-  EXPECT_EQ(Z::geld(uebersicht).getText(), Int2Geld(gast.getKontostand()));
+  EXPECT_EQ(UfZ::geld(uebersicht).getText(), Int2Geld(gast.getKontostand()));
 
   // A cleared selection forgets the guest and keeps every content.
   spiel.zustand->schliesseOffenesMenue();
   EXPECT_EQ(m.getUrlauber(), nullptr);
   EXPECT_EQ(zuf.getUrlauber(), nullptr);
-  EXPECT_EQ(Z::name(m).getText(), ufText(gast.getName().c_str()));
-  EXPECT_EQ(ufBildName(Z::hunger(m)), "ikon_hunger3.png");
-  EXPECT_EQ(ufBildName(Z::knopf(zuf).getGrafikObjektAn()), "ikon_Familie.png");
+  EXPECT_EQ(UfZ::name(m).getText(), ufText(gast.getName().c_str()));
+  EXPECT_EQ(ufBildName(UfZ::hunger(m)), "ikon_hunger3.png");
+  EXPECT_EQ(ufBildName(UfZ::knopf(zuf).getGrafikObjektAn()), "ikon_Familie.png");
   CUrlauberFensterSpiel::setzeBeduerfnisse(gast, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  EXPECT_EQ(ufBildName(Z::hunger(m)), "ikon_hunger3.png") << "no guest shown, no refresh";
+  EXPECT_EQ(ufBildName(UfZ::hunger(m)), "ikon_hunger3.png") << "no guest shown, no refresh";
 }
 
 TEST_F(UrlauberFensterTest, NurEreignisseDesGezeigtenUrlaubersFrischenAuf)
@@ -273,7 +273,7 @@ TEST_F(UrlauberFensterTest, NurEreignisseDesGezeigtenUrlaubersFrischenAuf)
   CUrlauberZufriedenheitUnterMenue & zuf = *m.getZufriedenheit();
   CUrlauberUmfrageUnterMenue & umfrage = *m.getUmfrage();
   CUrlauberUebersichtUnterMenue & uebersicht = *m.getUebersicht();
-  CTextFeld * marken[] = {&Z::name(m), &Z::name(zuf), &Z::qualitaet(umfrage), &Z::tage(uebersicht)};
+  CTextFeld * marken[] = {&UfZ::name(m), &UfZ::name(zuf), &UfZ::qualitaet(umfrage), &UfZ::tage(uebersicht)};
   for (CTextFeld * feld : marken)
     feld->setText(L"#");
 
@@ -284,16 +284,16 @@ TEST_F(UrlauberFensterTest, NurEreignisseDesGezeigtenUrlaubersFrischenAuf)
   CUrlauberFensterSpiel::setzeBeduerfnisse(gezeigt, 95.0f, 95.0f, 95.0f, 95.0f, 95.0f);
   for (CTextFeld * feld : marken)
     EXPECT_NE(feld->getText(), L"#");
-  EXPECT_EQ(ufBildName(Z::sport(m)), "ikon_sport1.png");
-  EXPECT_EQ(ufBildName(Z::komfort(zuf)), "ikon_komfort5.png");
-  EXPECT_EQ(ufBildName(Z::knopf(m).getGrafikObjektAn()), "ikon_Taucher.png");
+  EXPECT_EQ(ufBildName(UfZ::sport(m)), "ikon_sport1.png");
+  EXPECT_EQ(ufBildName(UfZ::komfort(zuf)), "ikon_komfort5.png");
+  EXPECT_EQ(ufBildName(UfZ::knopf(m).getGrafikObjektAn()), "ikon_Taucher.png");
 
   // The purse alone: the overview keeps its money text until a change it listens to.
-  const std::wstring geldVorher = Z::geld(uebersicht).getText();
+  const std::wstring geldVorher = UfZ::geld(uebersicht).getText();
   gezeigt.getKonto().Einnehmen(777u);
-  EXPECT_EQ(Z::geld(uebersicht).getText(), geldVorher);
+  EXPECT_EQ(UfZ::geld(uebersicht).getText(), geldVorher);
   gezeigt.setzeUrlaubsDauer(100);
-  EXPECT_EQ(Z::geld(uebersicht).getText(), Int2Geld(gezeigt.getKontostand()));
+  EXPECT_EQ(UfZ::geld(uebersicht).getText(), Int2Geld(gezeigt.getKontostand()));
 }
 
 // Opening for a second guest while tab 3 is active keeps tab 3; the pages draw their new pictures
@@ -308,7 +308,7 @@ TEST_F(UrlauberFensterTest, SeitenVorDemFestenBereichUndReiterBleibt)
   spiel.zustand->oeffneMenueUrlauberInfo(&zweiter);
   EXPECT_TRUE(m.getUmfrage()->istSichtbar());
   EXPECT_FALSE(m.getUebersicht()->istSichtbar());
-  EXPECT_EQ(Z::qualitaet(*m.getUmfrage()).getText(),
+  EXPECT_EQ(UfZ::qualitaet(*m.getUmfrage()).getText(),
             ufText(CUrlauberUmfrageUnterMenue::umfrageSchluessel("QualitaetsZufriedenheit_", "Sportler",
                                                                  zweiter.getQualitaetsZufriedenheit())
                      .c_str()));
@@ -318,8 +318,8 @@ TEST_F(UrlauberFensterTest, SeitenVorDemFestenBereichUndReiterBleibt)
   CUrlauber & dritter = spiel.neuerUrlauber("Taucher");
   spiel.grafik.aufrufe.clear();
   spiel.zustand->oeffneMenueUrlauberInfo(&dritter);
-  const IGrafikObjekt * seitenIkon = Z::seitenTypIkon(*m.getZufriedenheit(), dritter.getUrlauberTyp());
-  const IGrafikObjekt * festesIkon = Z::fensterTypIkon(m, dritter.getUrlauberTyp());
+  const IGrafikObjekt * seitenIkon = UfZ::seitenTypIkon(*m.getZufriedenheit(), dritter.getUrlauberTyp());
+  const IGrafikObjekt * festesIkon = UfZ::fensterTypIkon(m, dritter.getUrlauberTyp());
   ASSERT_NE(seitenIkon, festesIkon);
   int seite = -1;
   int fest = -1;
@@ -356,10 +356,10 @@ TEST_F(UrlauberFensterTest, KnoepfeZentrierenBeimLoslassen)
   {
     if (mitGast)
       spiel.zustand->oeffneMenueUrlauberInfo(&gast);
-    klick(Z::knopf(m), true);
-    klick(Z::knopf(m), false);
-    klick(Z::knopf(*m.getZufriedenheit()), true);
-    klick(Z::knopf(*m.getZufriedenheit()), false);
+    klick(UfZ::knopf(m), true);
+    klick(UfZ::knopf(m), false);
+    klick(UfZ::knopf(*m.getZufriedenheit()), true);
+    klick(UfZ::knopf(*m.getZufriedenheit()), false);
     EXPECT_EQ(spiel.zustand->getSpielansichtsPosition(), fern);
   }
   spiel.zustand->schliesseOffenesMenue();
@@ -368,18 +368,18 @@ TEST_F(UrlauberFensterTest, KnoepfeZentrierenBeimLoslassen)
   spiel.zustand->oeffneMenueUrlauberInfo(&gast);
   CUrlauberUebersichtUnterMenue & uebersicht = *m.getUebersicht();
   // The target has an owner: its background is tinted in his colour; the hotel has none.
-  EXPECT_EQ(ufBildName(Z::zielHintergrund(uebersicht)), "gebaeudehintergrund.png");
-  EXPECT_EQ(Z::zielHintergrund(uebersicht).getEinfaerbung(), besitzer.getFarbe());
-  EXPECT_EQ(ufBildName(Z::hotelHintergrund(uebersicht)), "leer.png");
+  EXPECT_EQ(ufBildName(UfZ::zielHintergrund(uebersicht)), "gebaeudehintergrund.png");
+  EXPECT_EQ(UfZ::zielHintergrund(uebersicht).getEinfaerbung(), besitzer.getFarbe());
+  EXPECT_EQ(ufBildName(UfZ::hotelHintergrund(uebersicht)), "leer.png");
 
   const struct
   {
     CKnopf * knopf;
     CKoordinate feld;
-  } knoepfe[] = {{&Z::knopf(m), gast.getFeldKoordinate()},
-                 {&Z::knopf(*m.getZufriedenheit()), gast.getFeldKoordinate()},
-                 {&Z::hotelKnopf(uebersicht), hotel.getKoordinate()},
-                 {&Z::zielKnopf(uebersicht), ziel.getKoordinate()}};
+  } knoepfe[] = {{&UfZ::knopf(m), gast.getFeldKoordinate()},
+                 {&UfZ::knopf(*m.getZufriedenheit()), gast.getFeldKoordinate()},
+                 {&UfZ::hotelKnopf(uebersicht), hotel.getKoordinate()},
+                 {&UfZ::zielKnopf(uebersicht), ziel.getKoordinate()}};
   for (const auto & k : knoepfe)
   {
     spiel.zustand->setZentralesFeld(k.feld);
@@ -401,11 +401,11 @@ TEST_F(UrlauberFensterTest, KnoepfeZentrierenBeimLoslassen)
   gast.setAktuellesZielGebaeude(nullptr);
   spiel.zustand->schliesseOffenesMenue();
   spiel.zustand->oeffneMenueUrlauberInfo(&gast);
-  EXPECT_EQ(ufBildName(Z::zielKnopf(uebersicht).getGrafikObjektAn()), "leer.png");
-  EXPECT_EQ(ufBildName(Z::zielHintergrund(uebersicht)), "leer.png");
+  EXPECT_EQ(ufBildName(UfZ::zielKnopf(uebersicht).getGrafikObjektAn()), "leer.png");
+  EXPECT_EQ(ufBildName(UfZ::zielHintergrund(uebersicht)), "leer.png");
   spiel.zustand->setSpielAnsichtsPosition(weg);
-  klick(Z::zielKnopf(uebersicht), true);
-  klick(Z::zielKnopf(uebersicht), false);
+  klick(UfZ::zielKnopf(uebersicht), true);
+  klick(UfZ::zielKnopf(uebersicht), false);
   EXPECT_EQ(spiel.zustand->getSpielansichtsPosition(), fern);
   spiel.zustand->schliesseOffenesMenue();
   spiel.simulation().getGebaeudeFabrik().recycleGebaeudeKompositum(hotel);
@@ -424,27 +424,27 @@ TEST_F(UrlauberFensterTest, EinzelnOderGruppe)
   CUrlauberUebersichtUnterMenue & uebersicht = *m.getUebersicht();
   ASSERT_TRUE(gast.istUnterwegs());
   EXPECT_FALSE(uebersicht.reistAllein());
-  EXPECT_EQ(Z::hotelText(uebersicht).getText(), ufText("Unser Hotel"));
-  EXPECT_EQ(Z::zielText(uebersicht).getText(), ufText("Unterwegs zu"));
+  EXPECT_EQ(UfZ::hotelText(uebersicht).getText(), ufText("Unser Hotel"));
+  EXPECT_EQ(UfZ::zielText(uebersicht).getText(), ufText("Unterwegs zu"));
   gast.setzeAufenthaltszeitImGebaeude();
-  EXPECT_EQ(Z::zielText(uebersicht).getText(), ufText("Sind gerade hier"));
+  EXPECT_EQ(UfZ::zielText(uebersicht).getText(), ufText("Sind gerade hier"));
 
   CMobilMotionDaten & daten = spiel.ansicht->getEngine()->getMobilZeichner()->getMotionDaten(&gast);
   daten.fuegeMotionHinzu(nullptr); // a figure the test never draws
   EXPECT_TRUE(uebersicht.reistAllein());
   gast.setzeAufenthaltszeitImGebaeude();
-  EXPECT_EQ(Z::zielText(uebersicht).getText(), ufText("Bin gerade hier"));
+  EXPECT_EQ(UfZ::zielText(uebersicht).getText(), ufText("Bin gerade hier"));
   gast.setzeUrlaubsDauer(100);
-  EXPECT_EQ(Z::hotelText(uebersicht).getText(), ufText("Mein Hotel"));
+  EXPECT_EQ(UfZ::hotelText(uebersicht).getText(), ufText("Mein Hotel"));
 
   daten.fuegeMotionHinzu(nullptr);
   EXPECT_FALSE(uebersicht.reistAllein());
   gast.setzeAufenthaltszeitImGebaeude();
-  EXPECT_EQ(Z::zielText(uebersicht).getText(), ufText("Sind gerade hier"));
+  EXPECT_EQ(UfZ::zielText(uebersicht).getText(), ufText("Sind gerade hier"));
 
   IGebaeude & ziel = neuesGebaeude(1);
   gast.setzeZielGebaeude(ziel);
-  EXPECT_EQ(Z::zielText(uebersicht).getText(), ufText("Unterwegs zu"));
+  EXPECT_EQ(UfZ::zielText(uebersicht).getText(), ufText("Unterwegs zu"));
   daten = CMobilMotionDaten();
   spiel.zustand->schliesseOffenesMenue();
   gast.setAktuellesZielGebaeude(nullptr);
