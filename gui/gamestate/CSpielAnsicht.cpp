@@ -980,8 +980,9 @@ void CSpielAnsicht::wennGeldDurchGebaeudeEingenommenWurde(const IGebaeude & geba
 
 void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter & angestellter, std::uint32_t betrag)
 {
+  // A staff member that stands nowhere yet has no place for a text.
   if (!angestellter.hatArbeitgeber() || !angestellter.getArbeitgeberConst()->istLokalerSpieler() ||
-      angestellter.getTypNamen() == "Bauarbeiter")
+      angestellter.getTypNamen() == "Bauarbeiter" || !angestellter.hatAufenthaltsort())
     return;
   CFloatVektor2D position = angestellter.getAbsolutePixelKoordinate();
   position -= CFloatVektor2D(0.0f, static_cast<float>(mcKoorekturGeldAusgabeAngestellterY));

@@ -11,6 +11,7 @@
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/players/CGeld.h"
 
 #include <gtest/gtest.h>
@@ -418,6 +419,12 @@ TEST_F(SpielAnsichtTest, AufsteigendeGeldTexte)
   simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*fremdes, 150);
   EXPECT_TRUE(texte.empty());
   simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*hotel, 150);
+  // Scrolling moves a text the other way, in screen pixels.
+  ASSERT_EQ(texte.size(), 1u);
+  const CIntvector2D vorher = texte.front()->getScrollVerschiebung();
+  s.zustand().addiereZuSpielansichtsPosition(100, 0);
+  EXPECT_EQ(texte.front()->getScrollVerschiebung(), vorher + CIntvector2D(-100, 0));
+  s.zustand().addiereZuSpielansichtsPosition(-100, 0);
   simulation.loeseEreignisAusGeldFuerGebaeudeAusgegeben(*hotel, 150);
   ASSERT_EQ(texte.size(), 2u);
   EXPECT_EQ(texte.front()->getText(), L"150");
@@ -434,17 +441,22 @@ TEST_F(SpielAnsichtTest, AufsteigendeGeldTexte)
   CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(bauarbeiter, 50);
   EXPECT_EQ(texte.size(), 2u) << "builders show no text";
   CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(animateur, 50);
-  EXPECT_EQ(texte.size(), 3u);
+  EXPECT_EQ(texte.size(), 2u) << "standing nowhere, no place for a text";
+  CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
+  const CFloatVektor2D ort(2000.0f, 1200.0f);
+  animateur.setAufenthaltsort(graph.erstelleKnoten(ort));
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(animateur, 50);
+  ASSERT_EQ(texte.size(), 3u);
+  EXPECT_EQ(texte.back()->getPosition(),
+            CIntvector2D(animateur.getAbsolutePixelKoordinate() - CFloatVektor2D(1500.0f, 880.0f + 88.0f)));
   EXPECT_EQ(texte.back()->getText(), L"-50");
 
   // A payment far off the screen makes no text.
-  simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*platziere("Strandhotel", CKoordinate(4, 90), &s.lokal()), 20);
+  IGebaeude * weitWeg = platziere("Strandhotel", CKoordinate(6, 8), &s.lokal());
+  ASSERT_NE(weitWeg, nullptr);
+  simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*weitWeg, 20);
   EXPECT_EQ(texte.size(), 3u);
 
-  // Scrolling moves the texts the other way, in screen pixels.
-  const CIntvector2D vorher = texte.front()->getScrollVerschiebung();
-  s.zustand().addiereZuSpielansichtsPosition(100, 0);
-  EXPECT_EQ(texte.front()->getScrollVerschiebung(), vorher + CIntvector2D(-100, 0));
 
   // Every second GUI tick is one step; the 30th step removes all three.
   CGUITakt & takt = s.spiel.manager->getTaktManager();
