@@ -11,13 +11,26 @@
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
+#include "gui/drawing/CMobilMotionDaten.h"
+#include "gui/drawing/CMobilZeichner.h"
+#include "gui/drawing/tests/SzenenZeichnerTestHilfen.h"
+#include "gui/gamestate/CSpielAnsichtsEngine.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/factories/CAnimationsFabrik.h"
+#include "simulation/factories/CMotion.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeKante.h"
 #include "simulation/players/CGeld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <utility>
 
 namespace
@@ -466,4 +479,81 @@ TEST_F(SpielAnsichtTest, AufsteigendeGeldTexte)
   for (int i = 0; i < 2; ++i)
     takt.schritt();
   EXPECT_TRUE(texte.empty());
+}
+
+// Picking near the mouse: staff of the local player within the radius beat a nearer guest; exactly
+// at the radius nothing is picked; the drawn position does not grow with the zoom.
+TEST_F(SpielAnsichtTest, AuswahlVonAngestelltenUndGaesten)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  CMobilZeichner & zeichner = *s.ansicht().getEngine()->getMobilZeichner();
+  CAnimationsFabrik & fabrik = s.spiel.manager->getNorveltManager().getAnimationsFabrik();
+  CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
+  auto kante = [&](const CKoordinate & feld) -> CWegeKante & {
+    CSchiene * schiene = fabrik.getSchienenFabrik().produziere("Weg_LU_RO", s.map().getConstIterator(feld));
+    auto * neu = new CWegeKante(graph.erstelleKnoten(CFloatVektor2D(0.0f, 0.0f)),
+                                graph.erstelleKnoten(CFloatVektor2D(75.0f, 44.0f)));
+    neu->setSchiene(*schiene);
+    graph.getKantenListe().push_back(neu);
+    return *neu;
+  };
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
+  CUrlauber & gast = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  zeichner.wennMobilGesetzt(bauarbeiter, kante(CKoordinate(30, 30)));
+  zeichner.wennMobilGesetzt(gast, kante(CKoordinate(30, 30)));
+  const CMotion * motion = zeichner.getMotionDaten(&bauarbeiter).getErsteMotion();
+  ASSERT_NE(motion, nullptr);
+  const CFloatVektor2D p = s.ansicht().berechneMapPositionDerMotionMitHoehe(motion);
+  const CIntvector2D ganz(static_cast<int>(p.getX()), static_cast<int>(p.getY()));
+  auto mausAuf = [&](const CIntvector2D & mapPixel) {
+    const float zoom = s.zustand().getZoomfaktorSpielansicht();
+    s.maus(CIntvector2D(mapPixel - s.zustand().getSpielansichtsPosition()) / zoom);
+  };
+  modus(SAM_Info);
+  mausAuf(ganz + CIntvector2D(0, 0));
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter);
+  EXPECT_NE(s.ansicht().sucheNaechstGelegenenUrlauber(), nullptr) << "the guest is near too";
+  s.maus(CIntvector2D(ganz - s.zustand().getSpielansichtsPosition()), 1);
+  s.maus(CIntvector2D(ganz - s.zustand().getSpielansichtsPosition()), 0);
+  EXPECT_EQ(s.zustand().getSelektierterAngestellter(), &bauarbeiter) << "staff before guests";
+
+  if (p.getX() == static_cast<float>(ganz.getX()) && p.getY() == static_cast<float>(ganz.getY()))
+  {
+    mausAuf(ganz + CIntvector2D(60, 0));
+    EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), nullptr) << "exactly at the radius";
+    mausAuf(ganz + CIntvector2D(59, 0));
+    EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter);
+  }
+  // Not another player's staff; and far away nothing: the click closes the menu.
+  bauarbeiter.setArbeitgeber(nullptr);
+  mausAuf(ganz);
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter) << "still in the local pool";
+  bauarbeiter.setArbeitgeber(&s.lokal());
+  mausAuf(ganz + CIntvector2D(300, 0));
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), nullptr);
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenUrlauber(), nullptr);
+
+  // The drawn position is in map pixels: the same at zoom 2, and a click there still picks.
+  s.setzeAnsicht(1500, 880, 2.0f);
+  EXPECT_EQ(s.ansicht().berechneMapPositionDerMotionMitHoehe(motion), p);
+  mausAuf(ganz);
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter);
+}
+
+// A loaded game gives the view a new engine whose drawers are made and computed at once.
+TEST_F(SpielAnsichtTest, GeladenesSpielBautDieEngineNeu)
+{
+  std::vector<std::string> protokoll;
+  CSpielAnsichtsZeichnerFabrik::registriere(ESpielAnsichtsZeichner::Selektor,
+                                            [&] { return std::make_unique<CSzProtokollZeichner>("S", protokoll); });
+  const std::size_t zeichner = s.ansicht().getEngine()->getZeichnerListe().size();
+  std::stringstream spielstand;
+  spielstand << CSLSimulation::getSimulationsObjekt();
+  spielstand >> CSLSimulation::getSimulationsObjekt();
+  CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
+  ASSERT_NE(s.ansicht().getEngine(), nullptr);
+  EXPECT_EQ(s.ansicht().getEngine()->getZeichnerListe().size(), zeichner + 1) << "made by the new engine";
+  EXPECT_NE(std::find(protokoll.begin(), protokoll.end(), "S berechneGesamt"), protokoll.end()) << ::testing::PrintToString(protokoll);
+  EXPECT_NE(s.ansicht().getEngine()->getMobilZeichner(), nullptr);
 }
