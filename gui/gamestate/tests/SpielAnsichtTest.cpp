@@ -5,6 +5,7 @@
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
@@ -60,6 +61,17 @@ protected:
   }
 
   CSaSpiel s;
+};
+
+// A network game's broker; its cycle does nothing.
+class CSaNetzVermittler : public ABefehlsVermittlerNetzwerk
+{
+public:
+  void JemandHatInitialisierungBeendet() override {}
+  void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
+  void wennExekutionsTakt() override {}
+  void wennWeiterTakt() override {}
+  void beendeInitialisierung() override {}
 };
 
 class CSaCursorMitschrift : public CSpielAnsichtsCursor::TVerbindung
@@ -412,6 +424,18 @@ TEST_F(SpielAnsichtTest, EditorPlatziertGebaeude)
                                                         "CSimulationsBefehlPlatziereGebaeudeTyp"}));
   EXPECT_EQ(modus(), SAM_Info);
   EXPECT_TRUE(CSpielAnsicht::istEditierenErlaubt());
+
+  // In a network game the flag places nothing: the peers would not follow an unchecked placement.
+  {
+    CSaNetzVermittler netz;
+    ASimulationsBefehl::setBefehlsVermittler(&netz);
+    EXPECT_FALSE(CSpielAnsicht::istEditierenErlaubt());
+    s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+    s.klicke(CKoordinate(30, 50));
+    EXPECT_TRUE(s.map().getFeld(CKoordinate(30, 50))->hatKeinGebaeude());
+    EXPECT_EQ(modus(), SAM_GebaeudeBauen);
+    ASimulationsBefehl::setBefehlsVermittler(&vermittler);
+  }
   CHelfer::schalteGlobalesFlagAus("Editieren");
   EXPECT_FALSE(CSpielAnsicht::istEditierenErlaubt());
 }
