@@ -711,7 +711,7 @@ void CSpielAnsicht::GebaeudeBauen()
   const CGebaeudeTyp & typ = getSpielZustand().getAktuellerGebaeudeTyp();
   if (typ.istNullGebaeudeTyp() || getMap() == nullptr)
     return;
-  // Placing a finished building belongs to the map editor; a builder's order waits for its command.
+  // A finished building is placed only by the map editor, never in a network game.
   if (!istEditierenErlaubt())
     return;
   if (!typ.istFlughafen() && !typ.istNationalParkTurm())
