@@ -1,7 +1,11 @@
 #include "app/CSpieloberflaeche.h"
 
+#include "agents/office/CBuero.h"
+#include "agents/toucan/CTukanAst.h"
 #include "foundation/CFloatVektor2D.h"
+#include "foundation/CFloatRechteck.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CToolTip.h"
@@ -24,12 +28,22 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpSpielAnsicht = new CSpielAnsicht(rechteck, true);
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
+  const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),
+                                      grafik->getAufloesungY());
+  mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
+                             true);
+  fuegeZu(mpTukanAst);
+  mpTukanAst->setSichtbar(true);
+  mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
+  mpBuero->erstelleAgentenMenues();
   // Last child, so the tooltip lies over everything else on the surface.
   mpToolTip = new CToolTip(CViewRechteck("ToolTip", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY())));
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
   // A game starts with its victory conditions on screen.
   getSpielZustand().oeffneMenue(MENUE_Sieg);
 }
+
+CSpieloberflaeche::~CSpieloberflaeche() { mpBuero.reset(); }
 
 void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)
 {

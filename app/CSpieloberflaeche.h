@@ -8,15 +8,19 @@
 #include "simulation/core/KZoom.h"
 
 #include <cstdint>
+#include <memory>
 
+class CBuero;
 class CSpielAnsicht;
 class CToolTip;
+class CTukanAst;
 
 // The root view of a running game: the 3D game view over the whole screen, scrolled by the screen
 // edges and the scroll keys, zoomed by the zoom keys, with the escape key opening and closing the
-// game's menus. A game starts with the victory menu open. The tooltip window lies over the game view;
-// the status bar, the minimap, the office with its menus and the result display come with later parts
-// of the program.
+// game's menus. A game starts with the victory menu open. The toucan's branch stands in the upper right
+// corner; the office builds the agent menus (the toucan game menu so far) on the game view whenever
+// the open menu changes. The tooltip window lies over everything; the status bar, the minimap and the
+// result display come with later parts of the program.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
                           public ALokalerSpielerKlient,
@@ -26,10 +30,13 @@ class CSpieloberflaeche : public AHauptView,
 {
 public:
   CSpieloberflaeche();
-  ~CSpieloberflaeche() override = default;
+  // Deletes the office while the game view still stands.
+  ~CSpieloberflaeche() override;
 
   CSpielAnsicht * getSpielAnsicht() const { return mpSpielAnsicht; }
   CToolTip * getToolTip() const { return mpToolTip; }
+  CTukanAst * getTukanAst() const { return mpTukanAst; }
+  CBuero * getBuero() const { return mpBuero.get(); }
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
@@ -39,5 +46,7 @@ private:
 
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
   CToolTip * mpToolTip = nullptr;           // in the view tree
+  CTukanAst * mpTukanAst = nullptr;         // in the view tree
+  std::unique_ptr<CBuero> mpBuero;
   std::uint32_t mLetzterScrollSchritt = 0;
 };
