@@ -6,6 +6,7 @@
 // view and the agent command factory; and mouse presses on controls.
 
 #include "agents/commands/CAgentenBefehlsFabrik.h"
+#include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
@@ -102,6 +103,8 @@ public:
                                                 mWurzel.pfad() / ordner);
     zuruecksetzen();
     CDateiName::setWeltenPfad("");
+    // As the program does at start: the shipped layouts, value lists and dictionary into "benutzer/config".
+    CBenutzerVerzeichnis::richteEin();
     CTonEngine::setSoundEngine(&ton);
     CTonEngine::setMusikEngine(&musik);
     CTonEngine::setAthmoEngine(&athmo);
@@ -191,6 +194,7 @@ private:
     CUebersetzer::reset();
     CRechteckeVerzeichnis::zuruecksetzen();
     CGlobal::reset();
+    CBenutzerVerzeichnis::zuruecksetzen();
   }
 
   CTestDatenWurzel mWurzel;
