@@ -2,12 +2,14 @@
 
 #include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
+#include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CKnopfUnterschrift.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/IView.h"
+#include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -30,6 +32,15 @@ bool AAgentenBefehl::istNetzwerkSpiel()
     return false;
   const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
   return szenario != nullptr && szenario->getSzenarioTyp() == "TypMultiPlayer";
+}
+
+void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & befehl)
+{
+  const std::string datei = befehl.getDateiName() != nullptr ? befehl.getDateiName()->getName() : std::string();
+  if (befehl.istGelungen())
+    CLog::info("Spielstand gespeichert: " + datei);
+  else
+    CLog::fehler("Spielstand nicht gespeichert: " + datei);
 }
 
 std::string AAgentenBefehl::getAgentenGrafikPfad() { return CDateiName("%AgentenGrafiken%").getPfad(); }

@@ -10,6 +10,7 @@
 
 class CKnopf;
 class CSchalter;
+class CSimulationsBefehlSpielSpeichern;
 class CViewRechteck;
 class IView;
 
@@ -52,6 +53,9 @@ protected:
   // Disconnects the handler and takes the control out of the parent view, which deletes it.
   void entferneKnopf(CKnopf * knopf, CEreignisVerbindung1<bool> * behandler);
   void entferneSchalter(CSchalter * schalter, CEreignisVerbindung1<bool> * behandler);
+
+  // Writes into the log where a save went, or that it failed.
+  static void meldeSpeichern(const CSimulationsBefehlSpielSpeichern & befehl);
 
   IView * mpView; // not owned; outlives the command
 };

@@ -37,6 +37,7 @@ void CAgentenBefehlSpeichern::wennKnopfGedrueckt(bool an)
     existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
   CSimulationsBefehlSpielSpeichern befehl{CDateiName(getDateiName(szenario != nullptr ? &szenario->getName() : nullptr, zeit))};
   befehl.fuehreAus();
+  meldeSpeichern(befehl);
 }
 
 std::string CAgentenBefehlSpeichern::getNamensTeil(const CText * szenarioName)

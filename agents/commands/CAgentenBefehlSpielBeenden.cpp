@@ -25,5 +25,6 @@ void CAgentenBefehlSpielBeenden::wennKnopfGedrueckt(bool an)
     return;
   CSimulationsBefehlSpielSpeichern befehl{CDateiName("%Spielstaende%Last.sav")};
   befehl.fuehreAus();
+  meldeSpeichern(befehl);
   CPavrinManager::setSpielZuende(true);
 }

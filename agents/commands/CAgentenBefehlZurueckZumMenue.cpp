@@ -25,6 +25,7 @@ void CAgentenBefehlZurueckZumMenue::wennKnopfGedrueckt(bool an)
     return;
   CSimulationsBefehlSpielSpeichern befehl{CDateiName("%Spielstaende%Last.sav")};
   befehl.fuehreAus();
+  meldeSpeichern(befehl);
   CPavrinManager::setZurueckZumMenue(true);
   CPavrinManager::setStarteZumSzenarioDurch("Nein");
 }

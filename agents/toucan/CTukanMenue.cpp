@@ -9,6 +9,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CRadioGruppe.h"
@@ -48,6 +49,8 @@ CTukanMenue::CTukanMenue()
   fuegeZu(beenden);
   mpUnterMenue3 = beenden;
   beenden->setSichtbar(false);
+  CLog::info("Tukanmenue: offen bei Geschwindigkeit " +
+             std::to_string(existiertSpielZustand() ? getSpielZustand().getSpielGeschwindigkeit() : 0));
 }
 
 CTukanMenue::~CTukanMenue()
@@ -154,8 +157,10 @@ void CTukanMenue::entferneRadioGruppeGeschwindigkeit()
 
 void CTukanMenue::setzeGeschwindigkeit(bool an, int geschwindigkeit)
 {
-  if (an && !mRadioGruppeWirdErstellt && existiertSpielZustand())
-    getSpielZustand().setSpielGeschwindigkeit(geschwindigkeit);
+  if (!an || mRadioGruppeWirdErstellt || !existiertSpielZustand())
+    return;
+  getSpielZustand().setSpielGeschwindigkeit(geschwindigkeit);
+  CLog::info("Tukanmenue: Geschwindigkeit " + std::to_string(geschwindigkeit));
 }
 
 void CTukanMenue::wennSchalterPauseWurdeVeraendert(bool an) { setzeGeschwindigkeit(an, 0); }
