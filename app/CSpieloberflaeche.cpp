@@ -32,7 +32,7 @@ CSpieloberflaeche::CSpieloberflaeche()
                                       grafik->getAufloesungY());
   mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
                              true);
-  fuegeZu(mpTukanAst);
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpTukanAst, CFloatVektor2D(1.0f, 1.0f)));
   mpTukanAst->setSichtbar(true);
   mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
   mpBuero->erstelleAgentenMenues();

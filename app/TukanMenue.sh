@@ -2,7 +2,7 @@
 # Starts the real program on a copy of the data root, goes into a free game on its shipped map as in
 # Spielstart.sh, then uses the toucan game menu as a player would: Escape closes the victory
 # conditions and opens the toucan menu, Ctrl+F2 saves the game into the save folder, a click on the
-# fast switch sets the game speed, and the end button of the quit tab saves "Last.sav" and ends the
+# fast switch sets the game speed, the music volume steps down and is stored, and the end button of the quit tab saves "Last.sav" and ends the
 # program cleanly. Needs a display (Xvfb).
 # Called by CTest with: program, data root, scratch folder.
 set -uo pipefail
@@ -73,6 +73,12 @@ bis "Spielstand gespeichert: .*spielstaende/" taste ctrl+F2 || scheitere "Strg+F
 ls "$SPIELSTAENDE"/*.sav >/dev/null 2>&1 || scheitere "Kein Spielstand im Spielstandordner"
 # The fast switch: the speed group of the menu, its right third.
 bis "Tukanmenue: Geschwindigkeit 2" klick 71.3 33.2 || scheitere "Die Geschwindigkeit aenderte sich nicht"
+# The options tab, then the left arrow of the music volume: one tenth less, stored at once.
+klick 50 14
+bis "Tukanmenue: Musiklautstaerke" klick 51.8 54.7 || scheitere "Die Musiklautstaerke aenderte sich nicht"
+laut=$(grep -o "Tukanmenue: Musiklautstaerke [0-9]*" "$AUSGABE" | tail -1 | awk '{print $3}')
+grep -q "^LAUTSTAERKEMUSIK $laut\$" "$ORDNER/daten/benutzer/config/konfiguration.ini" ||
+  scheitere "Die Musiklautstaerke $laut steht nicht in konfiguration.ini"
 # The quit tab, then its end button.
 klick 68.4 14
 bis "Spielstand gespeichert: .*Last.sav" klick 47.3 54.8 || scheitere "Spiel beenden speicherte nicht"
@@ -85,4 +91,4 @@ kill -0 "$pid" 2>/dev/null && scheitere "Feriant_d endete nicht nach Spiel beend
 wait "$pid"; rc=$?
 [ "$rc" -eq 0 ] || { echo "Feriant_d endete mit $rc"; cat "$AUSGABE"; exit 1; }
 tail -1 "$AUSGABE" | grep -q "Feriant endet (0)" || { echo "Kein sauberes Ende im Protokoll"; cat "$AUSGABE"; exit 1; }
-echo "Im Spiel oeffnete das Tukanmenue, speicherte, schaltete die Geschwindigkeit und beendete das Spiel"
+echo "Im Spiel oeffnete das Tukanmenue, speicherte, schaltete Geschwindigkeit und Lautstaerke und beendete das Spiel"

@@ -3,6 +3,7 @@
 #include "agents/toucan/TukanSeitenHilfe.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CIntProzentWert.h"
+#include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/views/CPavrinManager.h"
@@ -42,6 +43,7 @@ TSpinButton<int> * CTukanMenueOptionen::erstelleLautstaerkeSpinButton(
                                      "pfeilbutton_rechts_an.png", "pfeilbutton_links.png", "pfeilbutton_links_an.png",
                                      mcTC_NichtBelegt, schluessel);
   spin->setBeschriftungsText(L"");
+  spin->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu); // the pages write white
   behandler = std::make_unique<CEreignisBehandler1<CTukanMenueOptionen, int>>(this, methode);
   spin->getEreignisAenderungWert().anmelden(behandler.get());
   spin->setDefaultWert(lautstaerke / 10);
@@ -79,6 +81,7 @@ void CTukanMenueOptionen::wennLautstaerkeMusikVeraendert(int wert)
       engine->setVolume(CIntProzentWert(wert * 10));
   CHelfer::setLautstaerkeMusik(wert * 10);
   CHelfer::speicherKonfiguration();
+  CLog::info("Tukanmenue: Musiklautstaerke " + std::to_string(CHelfer::mLautstaerkeMusik));
 }
 
 void CTukanMenueOptionen::wennLautstaerkeSoundVeraendert(int wert)
@@ -92,4 +95,5 @@ void CTukanMenueOptionen::wennLautstaerkeSoundVeraendert(int wert)
   }
   CHelfer::setLautstaerkeSound(wert * 10);
   CHelfer::speicherKonfiguration();
+  CLog::info("Tukanmenue: Effektlautstaerke " + std::to_string(CHelfer::mLautstaerkeSound));
 }

@@ -29,6 +29,7 @@ CTukanMenueSpeichern::CTukanMenueSpeichern(const CViewRechteck & rechteck) : AAg
                                               "pfeilbutton_rechts_an.png", "pfeilbutton_links.png",
                                               "pfeilbutton_links_an.png", mcTC_NichtBelegt, "IG_Tukan_Autosave_Spin");
   mpAutosaveSpinButton->setBeschriftungsText(L"");
+  mpAutosaveSpinButton->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu); // the pages write white
   mpBehandlerAutosave = std::make_unique<CEreignisBehandler1<CTukanMenueSpeichern, int>>(
     this, &CTukanMenueSpeichern::wennAutosaveVeraendert);
   mpAutosaveSpinButton->getEreignisAenderungWert().anmelden(mpBehandlerAutosave.get());
