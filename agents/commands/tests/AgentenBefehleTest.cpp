@@ -49,7 +49,7 @@ public:
   std::vector<IUnterView *> entfernt;
 };
 
-bool istKind(CTView & mutter, const IUnterView * kind)
+bool istAgentenKind(CTView & mutter, const IUnterView * kind)
 {
   const auto & liste = mutter.getUnterViewListe();
   return std::find(liste.begin(), liste.end(), kind) != liste.end();
@@ -70,7 +70,7 @@ std::tm agentenTestZeit(int tag, int monat, int jahr, int stunde, int minute, in
 }
 
 template <class T>
-T & als(IAgentenBefehl * befehl)
+T & alsBefehl(IAgentenBefehl * befehl)
 {
   return *dynamic_cast<T *>(befehl);
 }
@@ -88,9 +88,9 @@ TEST(AgentenBefehlsFabrikTest, GibtNurZurueckWasSieHaeltUndZerstoertNeuesteZuers
   IAgentenBefehl * b = fabrik->produziereBefehlAssert(&mutter, r);
   IAgentenBefehl * c = fabrik->produziereBefehlAssert(&mutter, r);
   // The same arguments twice: two commands, two controls.
-  CKnopf * knopfA = als<CAgentenBefehlAssert>(a).getKnopf();
-  CKnopf * knopfB = als<CAgentenBefehlAssert>(b).getKnopf();
-  CKnopf * knopfC = als<CAgentenBefehlAssert>(c).getKnopf();
+  CKnopf * knopfA = alsBefehl<CAgentenBefehlAssert>(a).getKnopf();
+  CKnopf * knopfB = alsBefehl<CAgentenBefehlAssert>(b).getKnopf();
+  CKnopf * knopfC = alsBefehl<CAgentenBefehlAssert>(c).getKnopf();
   EXPECT_NE(knopfA, knopfB);
   EXPECT_EQ(mutter.getUnterViewListe().size(), 3u);
 
@@ -98,7 +98,7 @@ TEST(AgentenBefehlsFabrikTest, GibtNurZurueckWasSieHaeltUndZerstoertNeuesteZuers
   EXPECT_EQ(fabrik->getAnzahlBefehle(), 3);
   fabrik->recycleBefehl(b);
   EXPECT_EQ(fabrik->getAnzahlBefehle(), 2);
-  EXPECT_FALSE(istKind(mutter, knopfB));
+  EXPECT_FALSE(istAgentenKind(mutter, knopfB));
   // Given back twice: the factory no longer holds it and destroys nothing a second time.
   fabrik->recycleBefehl(b);
   EXPECT_EQ(fabrik->getAnzahlBefehle(), 2);
@@ -121,7 +121,7 @@ TEST(AgentenBefehleTest, KnoepfeWirkenNurBeimLoslassenOhneShift)
   CAgentenTestSpiel spiel;
   ASSERT_TRUE(spiel.gestartet);
   CViewRechteck r = agentenTestRechteck();
-  CKnopf * knopf = als<CAgentenBefehlLangsamer>(spiel.fabrik->produziereBefehlLangsamer(spiel.wurzel.get(), r)).getKnopf();
+  CKnopf * knopf = alsBefehl<CAgentenBefehlLangsamer>(spiel.fabrik->produziereBefehlLangsamer(spiel.wurzel.get(), r)).getKnopf();
   spiel.zustand->setSpielGeschwindigkeit(2);
   spiel.halte(*knopf, true);
   EXPECT_EQ(spiel.zustand->getSpielGeschwindigkeit(), 2) << "the press alone does nothing";
@@ -145,9 +145,9 @@ TEST(AgentenBefehleTest, GeschwindigkeitenBleibenInIhrenGrenzen)
   ASSERT_TRUE(spiel.gestartet);
   CViewRechteck r = agentenTestRechteck();
   CKnopf * langsamer =
-    als<CAgentenBefehlLangsamer>(spiel.fabrik->produziereBefehlLangsamer(spiel.wurzel.get(), r)).getKnopf();
+    alsBefehl<CAgentenBefehlLangsamer>(spiel.fabrik->produziereBefehlLangsamer(spiel.wurzel.get(), r)).getKnopf();
   CKnopf * schneller =
-    als<CAgentenBefehlSchneller>(spiel.fabrik->produziereBefehlSchneller(spiel.wurzel.get(), r)).getKnopf();
+    alsBefehl<CAgentenBefehlSchneller>(spiel.fabrik->produziereBefehlSchneller(spiel.wurzel.get(), r)).getKnopf();
   EXPECT_FALSE(schneller->istAusgegraut());
   for (const SFall & fall : faelle)
   {
@@ -165,10 +165,10 @@ TEST(AgentenBefehleTest, ImNetzwerkspielSindSchnellerSpeichernUndLadenGesperrt)
   EXPECT_TRUE(AAgentenBefehl::istNetzwerkSpiel());
   CViewRechteck r = agentenTestRechteck();
   CKnopf * schneller =
-    als<CAgentenBefehlSchneller>(spiel.fabrik->produziereBefehlSchneller(spiel.wurzel.get(), r)).getKnopf();
+    alsBefehl<CAgentenBefehlSchneller>(spiel.fabrik->produziereBefehlSchneller(spiel.wurzel.get(), r)).getKnopf();
   CKnopf * speichern =
-    als<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf();
-  CKnopf * laden = als<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
+    alsBefehl<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf();
+  CKnopf * laden = alsBefehl<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
   for (CKnopf * knopf : {schneller, speichern, laden})
     EXPECT_TRUE(knopf->istAusgegraut());
   spiel.zustand->setSpielGeschwindigkeit(1);
@@ -191,7 +191,7 @@ TEST(AgentenBefehleTest, SpeichernAusgegrautMitSpeichernDisablen)
   CHelfer::schalteGlobalesFlagEin("SpeichernDisablen");
   CViewRechteck r = agentenTestRechteck();
   CKnopf * speichern =
-    als<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf();
+    alsBefehl<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf();
   CHelfer::schalteGlobalesFlagAus("SpeichernDisablen");
   EXPECT_TRUE(speichern->istAusgegraut()) << "decided once, when the button is built";
   spiel.druecke(*speichern);
@@ -236,7 +236,7 @@ TEST(AgentenBefehleTest, SpeichernSchreibtUnterDemSzenarioNamen)
   ASSERT_TRUE(spiel.gestartet);
   CViewRechteck r = agentenTestRechteck();
   CKnopf * speichern =
-    als<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf();
+    alsBefehl<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf();
   EXPECT_FALSE(speichern->istAusgegraut());
   spiel.druecke(*speichern);
   const std::vector<std::string> namen = spiel.spielstaende();
@@ -253,8 +253,8 @@ TEST(AgentenBefehleTest, SpielBeendenUndZurueckZumMenueSpeichernLastZuerst)
     CViewRechteck r = agentenTestRechteck();
     IAgentenBefehl * befehl = beenden ? spiel.fabrik->produziereBefehlSpielBeenden(spiel.wurzel.get(), r)
                                       : spiel.fabrik->produziereBefehlZurueckZumMenue(spiel.wurzel.get(), r);
-    CKnopf * knopf = beenden ? als<CAgentenBefehlSpielBeenden>(befehl).getKnopf()
-                             : als<CAgentenBefehlZurueckZumMenue>(befehl).getKnopf();
+    CKnopf * knopf = beenden ? alsBefehl<CAgentenBefehlSpielBeenden>(befehl).getKnopf()
+                             : alsBefehl<CAgentenBefehlZurueckZumMenue>(befehl).getKnopf();
     CPavrinManager::setStarteZumSzenarioDurch("freiesspiel_strand");
     spiel.druecke(*knopf);
     EXPECT_TRUE(spiel.gibtDatei("benutzer/spielstaende/Last.sav"));
@@ -281,7 +281,7 @@ TEST(AgentenBefehleTest, KarteWirdNurUnterMapsGespeichert)
   ASSERT_TRUE(spiel.gestartet);
   CViewRechteck r = agentenTestRechteck();
   spiel.druecke(
-    *als<CAgentenBefehlMapSpeichern>(spiel.fabrik->produziereBefehlMapSpeichern(spiel.wurzel.get(), r)).getKnopf());
+    *alsBefehl<CAgentenBefehlMapSpeichern>(spiel.fabrik->produziereBefehlMapSpeichern(spiel.wurzel.get(), r)).getKnopf());
   EXPECT_TRUE(spiel.gibtDatei("benutzer/maps/freiesspiel_strand.map"));
 }
 
@@ -299,7 +299,7 @@ TEST(AgentenBefehleTest, LadenWaehltDenNeuestenSpielstand)
   EXPECT_EQ(CAgentenBefehlLaden::waehleSpielstand(), "neu.sav");
 
   CViewRechteck r = agentenTestRechteck();
-  CKnopf * laden = als<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
+  CKnopf * laden = alsBefehl<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
   EXPECT_FALSE(laden->istAusgegraut());
   spiel.druecke(*laden);
   EXPECT_TRUE(CSLSimulation::istInitialisiert());
@@ -316,20 +316,20 @@ TEST(AgentenBefehleTest, AnzahlAnzeigeFolgtDemPoolUndGehtMitDemBefehl)
   CViewRechteck r = agentenTestRechteck();
   IAgentenBefehl * befehl =
     spiel.fabrik->produziereBefehlAnzahlAngestellteAnzeigen(spiel.wurzel.get(), r, "Bauarbeiter");
-  CTextFeld * feld = als<CAgentenBefehlAnzahlAngestellteAnzeigen>(befehl).getTextFeld();
+  CTextFeld * feld = alsBefehl<CAgentenBefehlAnzahlAngestellteAnzeigen>(befehl).getTextFeld();
   const int vorher = pool->getAnzahl("Bauarbeiter");
   const int alle = pool->getAnzahlAllerAngestellter();
   EXPECT_EQ(feld->getText(), std::to_wstring(vorher) + L" (frei:" + std::to_wstring(8 - alle) + L")");
 
   CViewRechteck knopf = agentenTestRechteck();
-  spiel.druecke(*als<CAgentenBefehlEinstellen>(spiel.fabrik->produziereBefehlEinstellen(
+  spiel.druecke(*alsBefehl<CAgentenBefehlEinstellen>(spiel.fabrik->produziereBefehlEinstellen(
                                                  spiel.wurzel.get(), knopf, "Bauarbeiter", "%Ingamemenue%knopf"))
                    .getKnopf());
   EXPECT_EQ(pool->getAnzahl("Bauarbeiter"), vorher + 1) << "the hire button sends the hire command";
   EXPECT_EQ(feld->getText(), std::to_wstring(vorher + 1) + L" (frei:" + std::to_wstring(7 - alle) + L")");
 
   spiel.fabrik->recycleBefehl(befehl);
-  EXPECT_FALSE(istKind(*spiel.wurzel, feld)) << "the text field goes with the display";
+  EXPECT_FALSE(istAgentenKind(*spiel.wurzel, feld)) << "the text field goes with the display";
 }
 
 TEST(AgentenBefehleTest, EntlassenGehtUeberDenBefehlUndTutOhneAngestelltenNichts)
@@ -339,7 +339,7 @@ TEST(AgentenBefehleTest, EntlassenGehtUeberDenBefehlUndTutOhneAngestelltenNichts
   CAngestelltenPool * pool = ALokalerSpielerKlient::getLokalerSpieler().getAngestelltenPool();
   CViewRechteck r = agentenTestRechteck();
   CKnopf * entlassen =
-    als<CAgentenBefehlEntlassen>(spiel.fabrik->produziereBefehlEntlassen(spiel.wurzel.get(), r)).getKnopf();
+    alsBefehl<CAgentenBefehlEntlassen>(spiel.fabrik->produziereBefehlEntlassen(spiel.wurzel.get(), r)).getKnopf();
   while (pool->getAktuellenAngestellten() != nullptr)
     spiel.druecke(*entlassen);
   const int leer = pool->getAnzahlAllerAngestellter();
@@ -361,9 +361,9 @@ TEST(AgentenBefehleTest, MusikSchalterSteuertMusikUndAthmoSoundSchalterDieEffekt
   spiel.ton.zustand = true;
   CViewRechteck r = agentenTestRechteck();
   CSchalter * musik =
-    als<CAgentenBefehlMusikAnAus>(spiel.fabrik->produziereBefehlMusikAnAus(spiel.wurzel.get(), r)).getSchalter();
+    alsBefehl<CAgentenBefehlMusikAnAus>(spiel.fabrik->produziereBefehlMusikAnAus(spiel.wurzel.get(), r)).getSchalter();
   CSchalter * sound =
-    als<CAgentenBefehlSoundAnAus>(spiel.fabrik->produziereBefehlSoundAnAus(spiel.wurzel.get(), r)).getSchalter();
+    alsBefehl<CAgentenBefehlSoundAnAus>(spiel.fabrik->produziereBefehlSoundAnAus(spiel.wurzel.get(), r)).getSchalter();
   EXPECT_FALSE(musik->getSchaltZustand()) << "starts in the engine's state";
   EXPECT_TRUE(sound->getSchaltZustand());
   EXPECT_TRUE(spiel.tonProtokoll.empty());
