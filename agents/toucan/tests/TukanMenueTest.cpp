@@ -230,15 +230,15 @@ public:
 TEST(TukanAstTest, LaesstKlicksDurchDurchsichtigePunkteAusserUeberSichtbarenKindern)
 {
   CAgentenTestSpiel spiel(CAgentenTestSpiel::EArt::OhneSzenario);
+  CHalbDurchsichtigesBild bild; // outlives the branch, which only borrows it
+  std::vector<std::string> protokoll;
   CTukanAst ast(CRechteck(600, 0, 100, 50), CIntvector2D(1, 1), "%Ingamemenue%blenden/minimap.png", 0, true);
   EXPECT_EQ(ast.getSollGroesse(), CIntvector2D(100, 50)) << "the size argument has no effect";
-  CHalbDurchsichtigesBild bild;
   ast.setGrafikObjekt(bild);
   // The view is half the picture's size: view x 40 is picture x 80 (transparent), view x 60 is 120.
   EXPECT_TRUE(ast.anDieserStelleDurchsichtig(CIntvector2D(40, 10)));
   EXPECT_FALSE(ast.anDieserStelleDurchsichtig(CIntvector2D(60, 10)));
 
-  std::vector<std::string> protokoll;
   auto * zeit = new CProtokollView("Zeit", CRechteck(30, 0, 20, 20), protokoll);
   ast.fuegeZu(zeit);
   EXPECT_FALSE(ast.anDieserStelleDurchsichtig(CIntvector2D(40, 10))) << "the opaque time display takes the click";
