@@ -30,7 +30,8 @@ bool AAgentenBefehl::istNetzwerkSpiel()
 {
   if (!ASimulationsParameterKlient::existiertSimulationsParameter())
     return false;
-  const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
+  const CSzenarioBeschreibung * szenario =
+    ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
   return szenario != nullptr && szenario->getSzenarioTyp() == "TypMultiPlayer";
 }
 
@@ -71,7 +72,8 @@ CKnopf * AAgentenBefehl::erstelleTukanKnopf(CViewRechteck & rechteck, const std:
   return knopf;
 }
 
-CSchalter * AAgentenBefehl::erstelleTukanSchalter(CViewRechteck & rechteck, int taste, const std::string & textSchluessel,
+CSchalter * AAgentenBefehl::erstelleTukanSchalter(CViewRechteck & rechteck, int taste,
+                                                  const std::string & textSchluessel,
                                                   CEreignisVerbindung1<bool> * behandler, bool zustand)
 {
   const std::string ordner = mcAgentenTukanOrdner;

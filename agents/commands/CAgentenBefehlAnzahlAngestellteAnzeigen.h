@@ -33,7 +33,7 @@ private:
   void abmeldenVonEreignissen();
 
   CTextFeld * mpTextFeld = nullptr; // a child of the parent view
-  std::string mTypName; // staff kind
+  std::string mTypName;             // staff kind
   std::unique_ptr<CEreignisBehandler2<CAgentenBefehlAnzahlAngestellteAnzeigen, const CAngestelltenPool *, const int>>
     mpBehandlerAnzahl;
   std::unique_ptr<CEreignisBehandler0<CAgentenBefehlAnzahlAngestellteAnzeigen>> mpBehandlerSpielerZerstoert;

@@ -12,9 +12,11 @@ CAgentenBefehlAssert::~CAgentenBefehlAssert() { entferneKnopf(mpKnopf, mpBehandl
 
 void CAgentenBefehlAssert::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlAssert, bool>>(this, &CAgentenBefehlAssert::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlAssert, bool>>(
+    this, &CAgentenBefehlAssert::wennKnopfGedrueckt);
   const std::string ordner = getAgentenGrafikPfad();
-  mpKnopf = erstelleBildKnopf(rechteck, ordner + "assert" + ".png", ordner + "assert" + "_an.png", "Assert", mpBehandler.get());
+  mpKnopf = erstelleBildKnopf(rechteck, ordner + "assert" + ".png", ordner + "assert" + "_an.png", "Assert",
+                              mpBehandler.get());
 }
 
 void CAgentenBefehlAssert::wennKnopfGedrueckt(bool) {}

@@ -28,6 +28,6 @@ private:
 
   std::unique_ptr<CEreignisBehandler1<CAgentenBefehlEinstellen, bool>> mpBehandler;
   CKnopf * mpKnopf = nullptr; // a child of the parent view
-  std::string mTypName;   // staff kind
-  std::string mGrafikName; // picture name stem
+  std::string mTypName;       // staff kind
+  std::string mGrafikName;    // picture name stem
 };

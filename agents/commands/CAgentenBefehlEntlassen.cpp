@@ -6,7 +6,8 @@
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 
-CAgentenBefehlEntlassen::CAgentenBefehlEntlassen(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlEntlassen::CAgentenBefehlEntlassen(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -15,9 +16,11 @@ CAgentenBefehlEntlassen::~CAgentenBefehlEntlassen() { entferneKnopf(mpKnopf, mpB
 
 void CAgentenBefehlEntlassen::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlEntlassen, bool>>(this, &CAgentenBefehlEntlassen::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlEntlassen, bool>>(
+    this, &CAgentenBefehlEntlassen::wennKnopfGedrueckt);
   const std::string ordner = getAgentenGrafikPfad();
-  mpKnopf = erstelleBildKnopf(rechteck, ordner + "entlassen" + ".png", ordner + "entlassen" + "_an.png", "feuern", mpBehandler.get());
+  mpKnopf = erstelleBildKnopf(rechteck, ordner + "entlassen" + ".png", ordner + "entlassen" + "_an.png", "feuern",
+                              mpBehandler.get());
 }
 
 void CAgentenBefehlEntlassen::wennKnopfGedrueckt(bool an)

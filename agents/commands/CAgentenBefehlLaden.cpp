@@ -19,7 +19,8 @@ CAgentenBefehlLaden::~CAgentenBefehlLaden() { entferneKnopf(mpKnopf, mpBehandler
 
 void CAgentenBefehlLaden::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlLaden, bool>>(this, &CAgentenBefehlLaden::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlLaden, bool>>(
+    this, &CAgentenBefehlLaden::wennKnopfGedrueckt);
   mpKnopf = erstelleTukanKnopf(rechteck, "knopf_laden", mcTC_Tukan_Laden, "IG_Tukan_Laden_Text", mpBehandler.get());
   if (istNetzwerkSpiel())
     mpKnopf->setAusgegraut(true);

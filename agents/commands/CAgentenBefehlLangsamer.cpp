@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-CAgentenBefehlLangsamer::CAgentenBefehlLangsamer(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlLangsamer::CAgentenBefehlLangsamer(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -15,9 +16,11 @@ CAgentenBefehlLangsamer::~CAgentenBefehlLangsamer() { entferneKnopf(mpKnopf, mpB
 
 void CAgentenBefehlLangsamer::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlLangsamer, bool>>(this, &CAgentenBefehlLangsamer::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlLangsamer, bool>>(
+    this, &CAgentenBefehlLangsamer::wennKnopfGedrueckt);
   const std::string ordner = getAgentenGrafikPfad();
-  mpKnopf = erstelleBildKnopf(rechteck, ordner + "langsamer" + ".png", ordner + "langsamer" + "_an.png", "Langsamer", mpBehandler.get());
+  mpKnopf = erstelleBildKnopf(rechteck, ordner + "langsamer" + ".png", ordner + "langsamer" + "_an.png", "Langsamer",
+                              mpBehandler.get());
 }
 
 void CAgentenBefehlLangsamer::wennKnopfGedrueckt(bool an)

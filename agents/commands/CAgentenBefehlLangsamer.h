@@ -14,7 +14,7 @@ class IView;
 // Lowers the game speed of this machine by one, never below normal speed: it never pauses.
 // The button acts on its release only; made by the agent command factory.
 class TESSMAR_API CAgentenBefehlLangsamer : public AAgentenBefehl,
-  public ASpielZustandKlient
+                                            public ASpielZustandKlient
 {
 public:
   CAgentenBefehlLangsamer(IView * mutterView, CViewRechteck & rechteck);

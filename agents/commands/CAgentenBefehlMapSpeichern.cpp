@@ -10,7 +10,8 @@
 #include <cctype>
 #include <filesystem>
 
-CAgentenBefehlMapSpeichern::CAgentenBefehlMapSpeichern(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlMapSpeichern::CAgentenBefehlMapSpeichern(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -19,9 +20,11 @@ CAgentenBefehlMapSpeichern::~CAgentenBefehlMapSpeichern() { entferneKnopf(mpKnop
 
 void CAgentenBefehlMapSpeichern::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlMapSpeichern, bool>>(this, &CAgentenBefehlMapSpeichern::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlMapSpeichern, bool>>(
+    this, &CAgentenBefehlMapSpeichern::wennKnopfGedrueckt);
   const std::string ordner = getAgentenGrafikPfad();
-  mpKnopf = erstelleBildKnopf(rechteck, ordner + "mapspeichern" + ".png", ordner + "mapspeichern" + "_an.png", "MapSpeichern", mpBehandler.get());
+  mpKnopf = erstelleBildKnopf(rechteck, ordner + "mapspeichern" + ".png", ordner + "mapspeichern" + "_an.png",
+                              "MapSpeichern", mpBehandler.get());
 }
 
 void CAgentenBefehlMapSpeichern::wennKnopfGedrueckt(bool an)
@@ -46,7 +49,8 @@ std::string CAgentenBefehlMapSpeichern::getZielDateiName(const std::string & sze
 
 std::string CAgentenBefehlMapSpeichern::getZielDateiName()
 {
-  const CSzenarioBeschreibung * szenario =
-    existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
+  const CSzenarioBeschreibung * szenario = existiertSimulationsParameter()
+                                             ? getSimulationsParameter().getSzenarioBeschreibung()
+                                             : nullptr;
   return getZielDateiName(szenario != nullptr ? szenario->getMapDateiName().getName() : std::string());
 }

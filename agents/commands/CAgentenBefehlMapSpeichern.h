@@ -16,7 +16,7 @@ class IView;
 // one, else as "aktuell.map"; the shipped scenario maps are never written over.
 // The button acts on its release only; made by the agent command factory.
 class TESSMAR_API CAgentenBefehlMapSpeichern : public AAgentenBefehl,
-  public ASimulationsParameterKlient
+                                               public ASimulationsParameterKlient
 {
 public:
   CAgentenBefehlMapSpeichern(IView * mutterView, CViewRechteck & rechteck);

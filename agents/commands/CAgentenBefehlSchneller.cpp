@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-CAgentenBefehlSchneller::CAgentenBefehlSchneller(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlSchneller::CAgentenBefehlSchneller(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -16,9 +17,11 @@ CAgentenBefehlSchneller::~CAgentenBefehlSchneller() { entferneKnopf(mpKnopf, mpB
 
 void CAgentenBefehlSchneller::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSchneller, bool>>(this, &CAgentenBefehlSchneller::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSchneller, bool>>(
+    this, &CAgentenBefehlSchneller::wennKnopfGedrueckt);
   const std::string ordner = getAgentenGrafikPfad();
-  mpKnopf = erstelleBildKnopf(rechteck, ordner + "schneller" + ".png", ordner + "schneller" + "_an.png", "Schneller", mpBehandler.get());
+  mpKnopf = erstelleBildKnopf(rechteck, ordner + "schneller" + ".png", ordner + "schneller" + "_an.png", "Schneller",
+                              mpBehandler.get());
   if (istNetzwerkSpiel())
     mpKnopf->setAusgegraut(true);
 }

@@ -16,8 +16,8 @@ class IView;
 // switches offer. Greyed out in a network game, where every peer runs at normal speed.
 // The button acts on its release only; made by the agent command factory.
 class TESSMAR_API CAgentenBefehlSchneller : public AAgentenBefehl,
-  public ASpielZustandKlient,
-  public ASimulationsParameterKlient
+                                            public ASpielZustandKlient,
+                                            public ASimulationsParameterKlient
 {
 public:
   CAgentenBefehlSchneller(IView * mutterView, CViewRechteck & rechteck);

@@ -11,7 +11,8 @@
 
 #include <cctype>
 
-CAgentenBefehlSpeichern::CAgentenBefehlSpeichern(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlSpeichern::CAgentenBefehlSpeichern(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -20,8 +21,10 @@ CAgentenBefehlSpeichern::~CAgentenBefehlSpeichern() { entferneKnopf(mpKnopf, mpB
 
 void CAgentenBefehlSpeichern::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSpeichern, bool>>(this, &CAgentenBefehlSpeichern::wennKnopfGedrueckt);
-  mpKnopf = erstelleTukanKnopf(rechteck, "knopf_orange", mcTC_Tukan_Speichern, "IG_Tukan_Speichern_Text", mpBehandler.get());
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSpeichern, bool>>(
+    this, &CAgentenBefehlSpeichern::wennKnopfGedrueckt);
+  mpKnopf = erstelleTukanKnopf(rechteck, "knopf_orange", mcTC_Tukan_Speichern, "IG_Tukan_Speichern_Text",
+                               mpBehandler.get());
   if (istGlobalesFlagGesetzt("SpeichernDisablen") || istNetzwerkSpiel())
     mpKnopf->setAusgegraut(true);
 }
@@ -33,9 +36,11 @@ void CAgentenBefehlSpeichern::wennKnopfGedrueckt(bool an)
   const std::time_t jetzt = std::time(nullptr);
   std::tm zeit{};
   localtime_r(&jetzt, &zeit);
-  const CSzenarioBeschreibung * szenario =
-    existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
-  CSimulationsBefehlSpielSpeichern befehl{CDateiName(getDateiName(szenario != nullptr ? &szenario->getName() : nullptr, zeit))};
+  const CSzenarioBeschreibung * szenario = existiertSimulationsParameter()
+                                             ? getSimulationsParameter().getSzenarioBeschreibung()
+                                             : nullptr;
+  CSimulationsBefehlSpielSpeichern befehl{
+    CDateiName(getDateiName(szenario != nullptr ? &szenario->getName() : nullptr, zeit))};
   befehl.fuehreAus();
   meldeSpeichern(befehl);
 }

@@ -20,8 +20,8 @@ class IView;
 // in a network game.
 // The button acts on its release only; made by the agent command factory.
 class TESSMAR_API CAgentenBefehlSpeichern : public AAgentenBefehl,
-  public ASpielZustandKlient,
-  public ASimulationsParameterKlient
+                                            public ASpielZustandKlient,
+                                            public ASimulationsParameterKlient
 {
 public:
   CAgentenBefehlSpeichern(IView * mutterView, CViewRechteck & rechteck);

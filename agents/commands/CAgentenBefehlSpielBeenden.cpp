@@ -6,7 +6,8 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 
-CAgentenBefehlSpielBeenden::CAgentenBefehlSpielBeenden(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlSpielBeenden::CAgentenBefehlSpielBeenden(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -15,7 +16,8 @@ CAgentenBefehlSpielBeenden::~CAgentenBefehlSpielBeenden() { entferneKnopf(mpKnop
 
 void CAgentenBefehlSpielBeenden::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSpielBeenden, bool>>(this, &CAgentenBefehlSpielBeenden::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSpielBeenden, bool>>(
+    this, &CAgentenBefehlSpielBeenden::wennKnopfGedrueckt);
   mpKnopf = erstelleTukanKnopf(rechteck, "knopf_orange", mcTC_NichtBelegt, "IG_Tukan_Ende_Text", mpBehandler.get());
 }
 

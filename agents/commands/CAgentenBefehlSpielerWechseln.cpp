@@ -9,7 +9,8 @@
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CSpielerListe.h"
 
-CAgentenBefehlSpielerWechseln::CAgentenBefehlSpielerWechseln(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlSpielerWechseln::CAgentenBefehlSpielerWechseln(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -18,9 +19,11 @@ CAgentenBefehlSpielerWechseln::~CAgentenBefehlSpielerWechseln() { entferneKnopf(
 
 void CAgentenBefehlSpielerWechseln::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSpielerWechseln, bool>>(this, &CAgentenBefehlSpielerWechseln::wennKnopfGedrueckt);
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlSpielerWechseln, bool>>(
+    this, &CAgentenBefehlSpielerWechseln::wennKnopfGedrueckt);
   const std::string ordner = getAgentenGrafikPfad();
-  mpKnopf = erstelleBildKnopf(rechteck, ordner + "Spielerwechsel" + ".png", ordner + "Spielerwechsel" + "_an.png", "SpielerWechsel", mpBehandler.get());
+  mpKnopf = erstelleBildKnopf(rechteck, ordner + "Spielerwechsel" + ".png", ordner + "Spielerwechsel" + "_an.png",
+                              "SpielerWechsel", mpBehandler.get());
 }
 
 void CAgentenBefehlSpielerWechseln::wennKnopfGedrueckt(bool an)

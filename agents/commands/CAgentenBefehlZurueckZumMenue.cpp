@@ -6,7 +6,8 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 
-CAgentenBefehlZurueckZumMenue::CAgentenBefehlZurueckZumMenue(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
+CAgentenBefehlZurueckZumMenue::CAgentenBefehlZurueckZumMenue(IView * mutterView, CViewRechteck & rechteck)
+  : AAgentenBefehl(mutterView)
 {
   erstelleKnopf(rechteck);
 }
@@ -15,8 +16,10 @@ CAgentenBefehlZurueckZumMenue::~CAgentenBefehlZurueckZumMenue() { entferneKnopf(
 
 void CAgentenBefehlZurueckZumMenue::erstelleKnopf(CViewRechteck & rechteck)
 {
-  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlZurueckZumMenue, bool>>(this, &CAgentenBefehlZurueckZumMenue::wennKnopfGedrueckt);
-  mpKnopf = erstelleTukanKnopf(rechteck, "knopf_orange", mcTC_NichtBelegt, "IG_Tukan_Hauptmenue_Text", mpBehandler.get());
+  mpBehandler = std::make_unique<CEreignisBehandler1<CAgentenBefehlZurueckZumMenue, bool>>(
+    this, &CAgentenBefehlZurueckZumMenue::wennKnopfGedrueckt);
+  mpKnopf = erstelleTukanKnopf(rechteck, "knopf_orange", mcTC_NichtBelegt, "IG_Tukan_Hauptmenue_Text",
+                               mpBehandler.get());
 }
 
 void CAgentenBefehlZurueckZumMenue::wennKnopfGedrueckt(bool an)

@@ -16,7 +16,8 @@ class IView;
 // keeps every command it made until the menu gives the handle back with recycleBefehl, or destroys
 // what is left, newest first, when it ends. One factory exists while the office lives; it registers
 // itself for AAgentenBefehlsFabrikKlient.
-class TESSMAR_API CAgentenBefehlsFabrik : public ASimulationsKlientExtern, public ASpielZustandKlient
+class TESSMAR_API CAgentenBefehlsFabrik : public ASimulationsKlientExtern,
+                                          public ASpielZustandKlient
 {
 public:
   CAgentenBefehlsFabrik();

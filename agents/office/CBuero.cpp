@@ -14,8 +14,8 @@
 CBuero::CBuero(IView & mutter) : mpMutterView(&mutter)
 {
   mpAgentenBefehlsFabrik = std::make_unique<CAgentenBefehlsFabrik>();
-  mpOffenesMenueBehandler =
-    std::make_unique<CEreignisBehandler2<CBuero, TMenue, TMenue>>(this, &CBuero::wennAenderungOffenesMenue);
+  mpOffenesMenueBehandler = std::make_unique<CEreignisBehandler2<CBuero, TMenue, TMenue>>(
+    this, &CBuero::wennAenderungOffenesMenue);
   getSpielZustand().anmeldenAnEreignisAenderungOffenesMenue(mpOffenesMenueBehandler.get());
 }
 

@@ -48,9 +48,9 @@ private:
   void erstelleTukanMenue();
   void zerstoereTukanMenue();
 
-  IView * mpMutterView; // not owned
+  IView * mpMutterView;                                            // not owned
   CHintergrundGrafikDekorierer * mpTukanMenueDekorierer = nullptr; // a child of the parent view while open
-  CTukanMenue * mpTukanMenue = nullptr; // inside its decorator
+  CTukanMenue * mpTukanMenue = nullptr;                            // inside its decorator
   std::unique_ptr<CAgentenBefehlsFabrik> mpAgentenBefehlsFabrik;
   std::unique_ptr<CEreignisBehandler2<CBuero, TMenue, TMenue>> mpOffenesMenueBehandler;
 };

@@ -61,8 +61,14 @@ CTukanMenue::~CTukanMenue()
   recycleBefehle();
 }
 
-CTukanMenueSpeichern * CTukanMenue::getSeiteSpeichern() const { return dynamic_cast<CTukanMenueSpeichern *>(mpUnterMenue1); }
-CTukanMenueOptionen * CTukanMenue::getSeiteOptionen() const { return dynamic_cast<CTukanMenueOptionen *>(mpUnterMenue2); }
+CTukanMenueSpeichern * CTukanMenue::getSeiteSpeichern() const
+{
+  return dynamic_cast<CTukanMenueSpeichern *>(mpUnterMenue1);
+}
+CTukanMenueOptionen * CTukanMenue::getSeiteOptionen() const
+{
+  return dynamic_cast<CTukanMenueOptionen *>(mpUnterMenue2);
+}
 CTukanMenueBeenden * CTukanMenue::getSeiteBeenden() const { return dynamic_cast<CTukanMenueBeenden *>(mpUnterMenue3); }
 
 void CTukanMenue::erstelleBefehle()
@@ -91,8 +97,8 @@ void CTukanMenue::recycleBefehle()
 }
 
 CRadioSchalter * CTukanMenue::erstelleGeschwindigkeitsSchalter(const std::string & schluessel, const std::string & bild,
-                                                              std::unique_ptr<TBehandler> & behandler,
-                                                              void (CTukanMenue::*methode)(bool))
+                                                               std::unique_ptr<TBehandler> & behandler,
+                                                               void (CTukanMenue::*methode)(bool))
 {
   const std::string ordner = "%Ingamemenue%tukan/";
   const CRechteck r = ProzentToPixel(getRechteck(schluessel), mpRadioGruppeGeschwindigkeit->getBreite(),

@@ -60,8 +60,8 @@ private:
   void erstelleRadioGruppeGeschwindigkeit();
   void entferneRadioGruppeGeschwindigkeit();
   CRadioSchalter * erstelleGeschwindigkeitsSchalter(const std::string & schluessel, const std::string & bild,
-                                                   std::unique_ptr<TBehandler> & behandler,
-                                                   void (CTukanMenue::*methode)(bool));
+                                                    std::unique_ptr<TBehandler> & behandler,
+                                                    void (CTukanMenue::*methode)(bool));
   void wennSchalterPauseWurdeVeraendert(bool an);
   void wennSchalterLangsamWurdeVeraendert(bool an);
   void wennSchalterSchnellWurdeVeraendert(bool an);
@@ -70,14 +70,14 @@ private:
   IAgentenBefehl * mpBefehlMapSpeichern = nullptr; // given back to the factory at the end
   IAgentenBefehl * mpBefehlSpielerWechseln = nullptr;
   CRadioGruppe * mpRadioGruppeGeschwindigkeit = nullptr; // a child view
-  CRadioSchalter * mpSchalterPause = nullptr; // members of the group
+  CRadioSchalter * mpSchalterPause = nullptr;            // members of the group
   CRadioSchalter * mpSchalterNormal = nullptr;
   CRadioSchalter * mpSchalterSchnell = nullptr;
   std::unique_ptr<TBehandler> mpBehandlerPause;
   std::unique_ptr<TBehandler> mpBehandlerNormal;
   std::unique_ptr<TBehandler> mpBehandlerSchnell;
-  bool mRadioGruppeWirdErstellt = false; // switch events are ignored meanwhile
-  CTextFeld * mpUeberschrift = nullptr; // a child view
+  bool mRadioGruppeWirdErstellt = false;  // switch events are ignored meanwhile
+  CTextFeld * mpUeberschrift = nullptr;   // a child view
   IGrafikObjekt * mpLogoGrafik = nullptr; // owned, given back at the end
   CHintergrundGrafikDekorierer * mpLogoAnzeige = nullptr;
 };

@@ -20,7 +20,7 @@ public:
   IAgentenBefehl * getBefehlZurueckZumMenue() const { return mpBefehlZurueckZumMenue; }
 
 private:
-  CTextFeld * mpReiterUeberschrift = nullptr; // child views
+  CTextFeld * mpReiterUeberschrift = nullptr;           // child views
   IGrafikObjekt * mpReiterUeberschriftGrafik = nullptr; // owned, given back at the end
   CHintergrundGrafikDekorierer * mpReiterUeberschriftAnzeige = nullptr;
   IAgentenBefehl * mpBefehlSpielBeenden = nullptr; // given back to the factory at the end

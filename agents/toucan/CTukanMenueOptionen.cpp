@@ -21,11 +21,13 @@ CTukanMenueOptionen::CTukanMenueOptionen(const CViewRechteck & rechteck) : AAgen
   erstelleTextAnzeigeObjekt(&mpReiterUeberschrift, "IG_Tukan_Reiter_Ueberschrift_text",
                             CUText("Soundoptionen").getText(), 0x21, 0xFFFFFFFFu, 1);
   mpMusikSpinButton = erstelleLautstaerkeSpinButton("IG_Tukan_LautstaerkeMusik_Spin", CHelfer::mLautstaerkeMusik,
-                                                    mpBehandlerMusik, &CTukanMenueOptionen::wennLautstaerkeMusikVeraendert);
+                                                    mpBehandlerMusik,
+                                                    &CTukanMenueOptionen::wennLautstaerkeMusikVeraendert);
   erstelleTextAnzeigeObjekt(&mpMusikText, "IG_Tukan_LautstaerkeMusik_Text",
                             CUText("IG_Tukan_LautstaerkeMusik_Text").getText(), 0x22, 0xFFFFFFFFu, 1);
   mpSoundSpinButton = erstelleLautstaerkeSpinButton("IG_Tukan_LautstaerkeSound_Spin", CHelfer::mLautstaerkeSound,
-                                                    mpBehandlerSound, &CTukanMenueOptionen::wennLautstaerkeSoundVeraendert);
+                                                    mpBehandlerSound,
+                                                    &CTukanMenueOptionen::wennLautstaerkeSoundVeraendert);
   erstelleTextAnzeigeObjekt(&mpSoundText, "IG_Tukan_LautstaerkeSound_Text",
                             CUText("IG_Tukan_LautstaerkeSound_Text").getText(), 0x22, 0xFFFFFFFFu, 1);
   erstelleGrafikObjekt(&mpMusikGrafik, "%Ingamemenue%tukan/knopf_musik.png");
@@ -35,8 +37,8 @@ CTukanMenueOptionen::CTukanMenueOptionen(const CViewRechteck & rechteck) : AAgen
 }
 
 TSpinButton<int> * CTukanMenueOptionen::erstelleLautstaerkeSpinButton(
-  const std::string & schluessel, int lautstaerke, std::unique_ptr<CEreignisBehandler1<CTukanMenueOptionen, int>> & behandler,
-  void (CTukanMenueOptionen::*methode)(int))
+  const std::string & schluessel, int lautstaerke,
+  std::unique_ptr<CEreignisBehandler1<CTukanMenueOptionen, int>> & behandler, void (CTukanMenueOptionen::*methode)(int))
 {
   CViewRechteck rechteck = platziere(schluessel);
   auto * spin = new TSpinButton<int>(rechteck, "%Ingamemenue%tukan/", "pfeilbutton_rechts.png",

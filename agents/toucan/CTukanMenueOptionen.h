@@ -26,13 +26,14 @@ public:
   TSpinButton<int> * getSoundSpinButton() const { return mpSoundSpinButton; }
 
 private:
-  TSpinButton<int> * erstelleLautstaerkeSpinButton(const std::string & schluessel, int lautstaerke,
-                                                   std::unique_ptr<CEreignisBehandler1<CTukanMenueOptionen, int>> & behandler,
-                                                   void (CTukanMenueOptionen::*methode)(int));
+  TSpinButton<int> *
+  erstelleLautstaerkeSpinButton(const std::string & schluessel, int lautstaerke,
+                                std::unique_ptr<CEreignisBehandler1<CTukanMenueOptionen, int>> & behandler,
+                                void (CTukanMenueOptionen::*methode)(int));
   void wennLautstaerkeMusikVeraendert(int wert);
   void wennLautstaerkeSoundVeraendert(int wert);
 
-  CTextFeld * mpReiterUeberschrift = nullptr; // child views
+  CTextFeld * mpReiterUeberschrift = nullptr;           // child views
   IGrafikObjekt * mpReiterUeberschriftGrafik = nullptr; // owned, given back at the end
   CHintergrundGrafikDekorierer * mpReiterUeberschriftAnzeige = nullptr;
   TSpinButton<int> * mpMusikSpinButton = nullptr;

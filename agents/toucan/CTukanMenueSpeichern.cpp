@@ -36,8 +36,8 @@ CTukanMenueSpeichern::CTukanMenueSpeichern(const CViewRechteck & rechteck) : AAg
   const bool gesperrt = istSpeichernGesperrt() || !existiertAutoSpeicherer();
   mpAutosaveSpinButton->setDefaultWert(gesperrt ? 0 : getAutoSpeicherer().getIntervall());
   fuegeZu(mpAutosaveSpinButton);
-  erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText("IG_Tukan_Autosave_Text").getText(),
-                            0x22, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText("IG_Tukan_Autosave_Text").getText(), 0x22,
+                            0xFFFFFFFFu, 1);
 }
 
 CTukanMenueSpeichern::~CTukanMenueSpeichern()

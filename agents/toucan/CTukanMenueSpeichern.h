@@ -33,7 +33,7 @@ public:
 private:
   void wennAutosaveVeraendert(int wert);
 
-  CTextFeld * mpReiterUeberschrift = nullptr; // child views
+  CTextFeld * mpReiterUeberschrift = nullptr;           // child views
   IGrafikObjekt * mpReiterUeberschriftGrafik = nullptr; // owned, given back at the end
   CHintergrundGrafikDekorierer * mpReiterUeberschriftAnzeige = nullptr;
   IAgentenBefehl * mpBefehlSpeichern = nullptr; // given back to the factory at the end

@@ -121,7 +121,8 @@ TEST(AgentenBefehleTest, KnoepfeWirkenNurBeimLoslassenOhneShift)
   CAgentenTestSpiel spiel;
   ASSERT_TRUE(spiel.gestartet);
   CViewRechteck r = agentenTestRechteck();
-  CKnopf * knopf = alsBefehl<CAgentenBefehlLangsamer>(spiel.fabrik->produziereBefehlLangsamer(spiel.wurzel.get(), r)).getKnopf();
+  CKnopf * knopf =
+    alsBefehl<CAgentenBefehlLangsamer>(spiel.fabrik->produziereBefehlLangsamer(spiel.wurzel.get(), r)).getKnopf();
   spiel.zustand->setSpielGeschwindigkeit(2);
   spiel.halte(*knopf, true);
   EXPECT_EQ(spiel.zustand->getSpielGeschwindigkeit(), 2) << "the press alone does nothing";
@@ -168,7 +169,8 @@ TEST(AgentenBefehleTest, ImNetzwerkspielSindSchnellerSpeichernUndLadenGesperrt)
     alsBefehl<CAgentenBefehlSchneller>(spiel.fabrik->produziereBefehlSchneller(spiel.wurzel.get(), r)).getKnopf();
   CKnopf * speichern =
     alsBefehl<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf();
-  CKnopf * laden = alsBefehl<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
+  CKnopf * laden =
+    alsBefehl<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
   for (CKnopf * knopf : {schneller, speichern, laden})
     EXPECT_TRUE(knopf->istAusgegraut());
   spiel.zustand->setSpielGeschwindigkeit(1);
@@ -210,18 +212,18 @@ TEST(AgentenBefehleTest, SpeicherNamenAusSzenarioUndZeit)
   const SFall faelle[] = {
     {"Insel Nord", agentenTestZeit(7, 3, 2005, 9, 5, 3), "%Spielstaende%Insel_Nord-7-3-2005_9-05-03.sav"},
     {"A:B/C", agentenTestZeit(5, 1, 2006, 0, 0, 9), "%Spielstaende%A_B_C-5-1-2006_0-00-09.sav"},
-    {"S\xFC" "d-Ost_2", agentenTestZeit(31, 12, 2020, 23, 59, 59), "%Spielstaende%S\xFC" "d-Ost_2-31-12-2020_23-59-59.sav"},
+    {"S\374d-Ost_2", agentenTestZeit(31, 12, 2020, 23, 59, 59), "%Spielstaende%S\374d-Ost_2-31-12-2020_23-59-59.sav"},
     {"..\\x.y*z?", agentenTestZeit(1, 1, 2001, 1, 1, 1), "%Spielstaende%___x_y_z_-1-1-2001_1-01-01.sav"},
     {"%Maps%a", agentenTestZeit(1, 1, 2001, 1, 1, 1), "%Spielstaende%_Maps_a-1-1-2001_1-01-01.sav"},
     {"", agentenTestZeit(1, 1, 2001, 1, 1, 1), "%Spielstaende%Unknown-1-1-2001_1-01-01.sav"},
     {nullptr, agentenTestZeit(1, 1, 2001, 1, 1, 1), "%Spielstaende%Unknown-1-1-2001_1-01-01.sav"},
-    {lang.c_str(), agentenTestZeit(1, 1, 2001, 1, 1, 1),
-     nullptr}, // cut to the maximal length
+    {lang.c_str(), agentenTestZeit(1, 1, 2001, 1, 1, 1), nullptr}, // cut to the maximal length
   };
   for (const SFall & fall : faelle)
   {
     const CText name(fall.szenario != nullptr ? fall.szenario : "");
-    const std::string datei = CAgentenBefehlSpeichern::getDateiName(fall.szenario != nullptr ? &name : nullptr, fall.zeit);
+    const std::string datei = CAgentenBefehlSpeichern::getDateiName(fall.szenario != nullptr ? &name : nullptr,
+                                                                    fall.zeit);
     if (fall.datei != nullptr)
       EXPECT_EQ(datei, fall.datei);
     else
@@ -281,7 +283,8 @@ TEST(AgentenBefehleTest, KarteWirdNurUnterMapsGespeichert)
   ASSERT_TRUE(spiel.gestartet);
   CViewRechteck r = agentenTestRechteck();
   spiel.druecke(
-    *alsBefehl<CAgentenBefehlMapSpeichern>(spiel.fabrik->produziereBefehlMapSpeichern(spiel.wurzel.get(), r)).getKnopf());
+    *alsBefehl<CAgentenBefehlMapSpeichern>(spiel.fabrik->produziereBefehlMapSpeichern(spiel.wurzel.get(), r))
+       .getKnopf());
   EXPECT_TRUE(spiel.gibtDatei("benutzer/maps/freiesspiel_strand.map"));
 }
 
@@ -293,13 +296,14 @@ TEST(AgentenBefehleTest, LadenWaehltDenNeuestenSpielstand)
   ASSERT_TRUE(CSLSimulation::speichereSpielstand("alt.sav"));
   ASSERT_TRUE(CSLSimulation::speichereSpielstand("neu.sav"));
   const auto pfad = spiel.pfad() / "benutzer/spielstaende";
-  std::filesystem::last_write_time(pfad / "alt.sav", std::filesystem::last_write_time(pfad / "neu.sav") -
-                                                       std::chrono::seconds(10));
+  std::filesystem::last_write_time(pfad / "alt.sav",
+                                   std::filesystem::last_write_time(pfad / "neu.sav") - std::chrono::seconds(10));
   std::ofstream(pfad / "kein_spielstand.txt") << "x";
   EXPECT_EQ(CAgentenBefehlLaden::waehleSpielstand(), "neu.sav");
 
   CViewRechteck r = agentenTestRechteck();
-  CKnopf * laden = alsBefehl<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
+  CKnopf * laden =
+    alsBefehl<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
   EXPECT_FALSE(laden->istAusgegraut());
   spiel.druecke(*laden);
   EXPECT_TRUE(CSLSimulation::istInitialisiert());
@@ -314,8 +318,8 @@ TEST(AgentenBefehleTest, AnzahlAnzeigeFolgtDemPoolUndGehtMitDemBefehl)
   ASSERT_NE(pool, nullptr);
   pool->setMaximaleAnzahlAngestellte(8);
   CViewRechteck r = agentenTestRechteck();
-  IAgentenBefehl * befehl =
-    spiel.fabrik->produziereBefehlAnzahlAngestellteAnzeigen(spiel.wurzel.get(), r, "Bauarbeiter");
+  IAgentenBefehl * befehl = spiel.fabrik->produziereBefehlAnzahlAngestellteAnzeigen(spiel.wurzel.get(), r,
+                                                                                    "Bauarbeiter");
   CTextFeld * feld = alsBefehl<CAgentenBefehlAnzahlAngestellteAnzeigen>(befehl).getTextFeld();
   const int vorher = pool->getAnzahl("Bauarbeiter");
   const int alle = pool->getAnzahlAllerAngestellter();
@@ -323,7 +327,7 @@ TEST(AgentenBefehleTest, AnzahlAnzeigeFolgtDemPoolUndGehtMitDemBefehl)
 
   CViewRechteck knopf = agentenTestRechteck();
   spiel.druecke(*alsBefehl<CAgentenBefehlEinstellen>(spiel.fabrik->produziereBefehlEinstellen(
-                                                 spiel.wurzel.get(), knopf, "Bauarbeiter", "%Ingamemenue%knopf"))
+                                                       spiel.wurzel.get(), knopf, "Bauarbeiter", "%Ingamemenue%knopf"))
                    .getKnopf());
   EXPECT_EQ(pool->getAnzahl("Bauarbeiter"), vorher + 1) << "the hire button sends the hire command";
   EXPECT_EQ(feld->getText(), std::to_wstring(vorher + 1) + L" (frei:" + std::to_wstring(7 - alle) + L")");

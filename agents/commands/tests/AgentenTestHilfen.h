@@ -35,7 +35,10 @@
 class CAgentenTestMusik : public CStummeMusikEngine
 {
 public:
-  CAgentenTestMusik(std::vector<std::string> & protokoll, std::string name) : mProtokoll(protokoll), mName(std::move(name)) {}
+  CAgentenTestMusik(std::vector<std::string> & protokoll, std::string name)
+    : mProtokoll(protokoll), mName(std::move(name))
+  {
+  }
   void setMusikZustand(bool an) override
   {
     zustand = an;
@@ -77,7 +80,8 @@ private:
 // The shipped free beach scenario, as a network game when asked: its type word is replaced.
 inline CSzenarioBeschreibung * agentenTestSzenario(bool netzwerk)
 {
-  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/szenarien/freiesspiel_strand.dat",
+  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) /
+                      "data/global/data/szenarien/freiesspiel_strand.dat",
                     std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
   if (netzwerk)

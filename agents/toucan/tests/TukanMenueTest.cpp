@@ -198,7 +198,8 @@ TEST(TukanMenueTest, SchliessenGibtBefehleUndBilderZurueck)
     CTukanMenueBeenden & beenden = *menue.getSeiteBeenden();
     ASSERT_NE(beenden.getBefehlSpielBeenden(), nullptr);
     ASSERT_NE(beenden.getBefehlZurueckZumMenue(), nullptr);
-    for (CTView * seite : std::initializer_list<CTView *>{&menue, menue.getSeiteSpeichern(), menue.getSeiteOptionen(), &beenden})
+    for (CTView * seite :
+         std::initializer_list<CTView *>{&menue, menue.getSeiteSpeichern(), menue.getSeiteOptionen(), &beenden})
       for (IGrafikObjekt * bild : tukanSeitenBilder(*seite))
         bilder.push_back(bild);
     // Logo; heading and icon of the save page; heading and two icons of the options and quit pages.
