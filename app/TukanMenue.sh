@@ -16,9 +16,9 @@ SPIELSTAENDE="$ORDNER/daten/benutzer/spielstaende"
 pid=$!
 scheitere() { echo "$1"; kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; cat "$AUSGABE"; exit 1; }
 
-# Waits up to two minutes for a line of the log (a busy machine builds the game slowly).
+# Waits up to four minutes for a line of the log (a machine busy with other builds makes the game slowly).
 warteAuf() {
-  local bis=$((SECONDS + 120))
+  local bis=$((SECONDS + 240))
   while [ $SECONDS -lt $bis ]; do
     grep -q "$1" "$AUSGABE" && return 0
     kill -0 "$pid" 2>/dev/null || return 1
