@@ -1,7 +1,11 @@
 #include "app/CSpieloberflaeche.h"
 
+#include "agents/office/CBuero.h"
+#include "agents/toucan/CTukanAst.h"
 #include "foundation/CFloatVektor2D.h"
+#include "foundation/CFloatRechteck.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CToolTip.h"
@@ -28,6 +32,14 @@ CSpieloberflaeche::CSpieloberflaeche()
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
   erstelleUrlauberFenster();
+  const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),
+                                      grafik->getAufloesungY());
+  mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
+                             true);
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpTukanAst, CFloatVektor2D(1.0f, 1.0f)));
+  mpTukanAst->setSichtbar(true);
+  mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
+  mpBuero->erstelleAgentenMenues();
   // Last child, so the tooltip lies over everything else on the surface.
   mpToolTip = new CToolTip(CViewRechteck("ToolTip", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY())));
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
@@ -39,6 +51,8 @@ CSpieloberflaeche::~CSpieloberflaeche()
 {
   if (mpMenueBehandler != nullptr && existiertSpielZustand())
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueBehandler.get());
+  // The office goes while the game view still stands.
+  mpBuero.reset();
 }
 
 void CSpieloberflaeche::erstelleUrlauberFenster()
