@@ -3,7 +3,9 @@
 #include "foundation/CLog.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/AGebaeudeFabrikKlient.h"
 
 #include <istream>
 #include <ostream>
@@ -30,6 +32,30 @@ void CAbrissstelle::wennTakt()
 {
   if (mVerbleibendeZeit > 0)
     --mVerbleibendeZeit;
+  if (mVerlassen && mVerbleibendeZeit <= 0)
+    entferneDichSelbst();
+}
+
+void CAbrissstelle::setVerlassen()
+{
+  mVerlassen = true;
+  if (mVerbleibendeZeit <= 0)
+    entferneDichSelbst();
+}
+
+// The clock lets a handler unregister itself and its owner go while it is being called.
+void CAbrissstelle::entferneDichSelbst()
+{
+  if (AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    AGebaeudeFabrikKlient::getGebaeudeFabrik().recycleAbrissstelle(*this);
+  else
+    delete this;
+}
+
+void CAbrissstelle::loescheAlleAbrissstellen()
+{
+  while (!alleAbrissstellen().empty())
+    delete alleAbrissstellen().begin()->second;
 }
 
 TRegistrierung<CAbrissstelle> & CAbrissstelle::alleAbrissstellen()
