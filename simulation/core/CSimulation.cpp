@@ -652,6 +652,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
     aus << *schiene << std::endl;
   aus << '}' << std::endl;
   CBaustelle::speicherAlleBaustellen(aus);
+  CAbrissstelle::speicherAlleAbrissstellen(aus);
   aus << *simulation.mpWegeSystem << '\n';
   aus << *simulation.mpMap << '\n';
   aus << *simulation.mpSpielEndeBedingungen << '\n';
@@ -697,6 +698,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
       schienen.fuegeProduktHinzu(schiene);
     }
     if (ein && !CBaustelle::ladeAlleBaustellen(ein))
+      ein.setstate(std::ios::failbit);
+    if (ein && !CAbrissstelle::ladeAlleAbrissstellen(ein))
       ein.setstate(std::ios::failbit);
     if (ein)
       ein >> *simulation.mpWegeSystem;

@@ -145,7 +145,8 @@ void CBaZGebaeudeBauen::entscheide(CBauarbeiter & bauarbeiter)
 
 void CBaZGebaeudeBauen::verlasse(CBauarbeiter & bauarbeiter)
 {
-  if (bauarbeiter.hatBaustelle())
+  // A site that went while he worked on it still leaves him on his work edge.
+  if (bauarbeiter.hatBaustelle() || bauarbeiter.istArbeitend())
     bauarbeiter.beendeBauArbeiten();
 }
 

@@ -136,11 +136,21 @@ TEST_F(BauarbeiterAufDerKarteTest, BautHotelUndReisstEsWiederAb)
   EXPECT_EQ(map().getFeld(anker)->getGebaeude().getBesitzer(), &spieler);
   EXPECT_FALSE(geladen.kannAktionAbbrechen());
 
-  laufeBis([&] { return geladen.istAmWarten(); });
-  ASSERT_TRUE(geladen.istAmWarten());
+  // Saved while the demolition site counts down, the builder reads back holding it.
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  CSLSimulation::pausiere(false);
+  ASSERT_EQ(CAbrissstelle::getAnzahlAbrissstellen(), 1);
+  CBauarbeiter & wartend = *ersterSpieler().getAngestelltenPool()->getBauarbeiter().front();
+  EXPECT_TRUE(wartend.istAufDemWegVomGebaeudeAbreissen());
+  ASSERT_TRUE(wartend.hatAbrissstelle());
+  EXPECT_EQ(&wartend.getAbrissstelle().getAbrissGebaeude(), &map().getFeld(anker)->getGebaeude());
+
+  laufeBis([&] { return wartend.istAmWarten(); });
+  ASSERT_TRUE(wartend.istAmWarten());
   EXPECT_TRUE(map().getFeld(anker)->hatKeinGebaeude());
   EXPECT_EQ(CAbrissstelle::getAnzahlAbrissstellen(), 0);
-  EXPECT_EQ(spieler.getKonto().getSaldo(), vorAbriss) << "demolition is free";
+  EXPECT_EQ(ersterSpieler().getKonto().getSaldo(), vorAbriss) << "demolition is free";
   EXPECT_EQ(buch.mZustaende, (std::vector<std::string>{"Auf dem Weg zum Gebaeude Abreissen", "Gebaeude Abreissen",
                                                         "Auf dem Weg vom Gebaeude Abreissen", "Warten"}));
 }
