@@ -116,6 +116,7 @@ TEST_F(BauarbeiterAufDerKarteTest, BautHotelUndReisstEsWiederAb)
 
   // The area demolition of one of the hotel's fields hands the hotel to the builder.
   buch.mZustaende.clear();
+  buch.mFortschritte.clear();
   const int vorAbriss = spieler.getKonto().getSaldo();
   {
     CTestBefehlsVermittlerSchleife vermittler(&spieler);
@@ -151,6 +152,11 @@ TEST_F(BauarbeiterAufDerKarteTest, BautHotelUndReisstEsWiederAb)
   EXPECT_TRUE(map().getFeld(anker)->hatKeinGebaeude());
   EXPECT_EQ(CAbrissstelle::getAnzahlAbrissstellen(), 0);
   EXPECT_EQ(ersterSpieler().getKonto().getSaldo(), vorAbriss) << "demolition is free";
+  // Demolition reports 100 when it begins, then the share of the stay time gone by.
+  ASSERT_FALSE(buch.mFortschritte.empty());
+  EXPECT_EQ(buch.mFortschritte.front(), 100);
+  for (int fortschritt : buch.mFortschritte)
+    EXPECT_TRUE(fortschritt >= 0 && fortschritt <= 100) << fortschritt;
   EXPECT_EQ(buch.mZustaende, (std::vector<std::string>{"Auf dem Weg zum Gebaeude Abreissen", "Gebaeude Abreissen",
                                                         "Auf dem Weg vom Gebaeude Abreissen", "Warten"}));
 }

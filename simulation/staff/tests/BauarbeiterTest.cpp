@@ -284,6 +284,18 @@ TEST_F(BauarbeiterTest, AbrissRegeln)
     EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Karteneditor"));
   }
 
+  // Of two buildings on the cleared area only the first in area order goes to the builder.
+  IGebaeude & erste = stelleAuf("Imbissbude", CKoordinate(16, 8), true);
+  IGebaeude & zweite = stelleAuf("Imbissbude", CKoordinate(17, 9), true);
+  erste.setBesitzer(ersterSpieler());
+  zweite.setBesitzer(ersterSpieler());
+  CBauFlaeche zwei(&map(), CKoordinate(16, 8), 1, 2);
+  CSimulationsBefehlBauarbeiterReisstFlaecheAb(bauarbeiter, zwei).fuehreAus();
+  ASSERT_TRUE(bauarbeiter.hatAbzureissendesGebaeude());
+  EXPECT_EQ(&bauarbeiter.getAbzureissendesGebaeude(), &erste);
+  EXPECT_TRUE(CBauarbeiter::keinBauarbeiterReisstDiesesGebaeudeAb(zweite));
+  bauarbeiter.brecheAktionAb();
+
   stelleAuf("Imbissbude", CKoordinate(16, 10), true);
   CBauFlaeche imbiss(&map(), CKoordinate(16, 10), 1, 1);
   ausText(CSimulationsBefehlFlaecheAbreissen(imbiss));
