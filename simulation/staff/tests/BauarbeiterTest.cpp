@@ -1,7 +1,7 @@
 // The builder's states and orders, and the construction and demolition commands, in the running game
 // of the builder's test world: state table and text form, the construction check's texts, locks and
-// payment, the resume order, a second builder at a busy site, aborts and dismissals, and the
-// demolition rules.
+// payment, the resume order, a second builder at a busy site, aborts and dismissals, the demolition
+// rules and the reaction to a conflict.
 
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -14,10 +14,13 @@
 #include "simulation/commands/CSimulationsBefehlSabotageAbreissen.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheSpieler.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/map/tests/MapTestHilfen.h"
 #include "simulation/core/CNorveltManager.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/staff/ABauarbeiterZustand.h"
 #include "simulation/staff/tests/BauarbeiterTestHilfen.h"
 
@@ -305,4 +308,39 @@ TEST_F(BauarbeiterTest, AbrissRegeln)
   letzteTI.fuehreAus();
   EXPECT_TRUE(map().getFeld(ti)->hatKeinGebaeude()) << "the editor removes at once";
   EXPECT_FALSE(bauarbeiter.hatAbzureissendesGebaeude());
+}
+
+// A conflict arising over the field of an information office under construction sends the builder
+// working on it away from the site, which lies fallow; a builder of a hotel keeps his site.
+TEST_F(BauarbeiterTest, KonfliktSchicktBauarbeiterVonDerInformation)
+{
+  baueWelt();
+  ISpieler & spieler = ersterSpieler();
+  CBauarbeiter & hotelBauer = stelleBauarbeiterEin();
+  CBauarbeiter & tiBauer = stelleBauarbeiterEin();
+  ASSERT_TRUE(baue(hotelBauer, hotelAnker()));
+
+  const CGebaeudeTyp & ti = fabrik().getPrototyp("FeriantenInformation");
+  const CKoordinate tiAnker(15, 19);
+  CBaustelle & baustelle = fabrik().produziereBaustelle(ti, tiAnker, spieler);
+  baustelle.getGebaeude()->setBesitzer(spieler);
+  CBauFlaeche flaeche(&map(), *baustelle.getGebaeude());
+  flaeche.GebaeudeBauenOhneSicherheitsabfrage(*baustelle.getGebaeude());
+  map().ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+  tiBauer.geheZuBaustelle(baustelle);
+  laufeBis([&] { return tiBauer.istAmGebaeudeBauen(); });
+  ASSERT_TRUE(tiBauer.istAmGebaeudeBauen());
+
+  auto * anderer = new CDummySpieler();
+  anderer->platziereGebaude(ti, CKoordinate(30, 8));
+  ASSERT_TRUE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(tiAnker));
+  EXPECT_FALSE(tiBauer.hatBaustelle());
+  EXPECT_TRUE(tiBauer.istAufDemWegZumWarten());
+  EXPECT_FALSE(tiBauer.istArbeitend());
+  EXPECT_TRUE(baustelle.liegtBrach());
+  EXPECT_TRUE(hotelBauer.hatBaustelle());
+  // The resume order refuses the information office's site inside the conflict.
+  CSimulationsBefehlBauarbeiterBautGebaeudeWeiter weiter(tiBauer, baustelle);
+  EXPECT_FALSE(weiter.istAusfuehrbar());
+  EXPECT_EQ(ASimulationsBefehl::getLetzterFehler(), 2);
 }
