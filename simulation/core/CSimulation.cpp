@@ -21,6 +21,7 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CAbrissstelleID.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CBaustelleID.h"
@@ -242,6 +243,8 @@ CSimulation::~CSimulation()
     mEreignisKarten.pop_back();
 
   CMobil::loescheAlleMobile();
+  // Demolition sites no builder holds name placeholders the factory is about to take.
+  CAbrissstelle::loescheAlleAbrissstellen();
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
@@ -316,6 +319,7 @@ void CSimulation::bereiteLadenVor()
   if (mpWegeSystem)
     mpWegeSystem->getKFZFabrik().entferneAlleBusse();
   CMobil::loescheAlleMobile();
+  CAbrissstelle::loescheAlleAbrissstellen();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
   CLFZQuelle::loescheAlle();
@@ -648,6 +652,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
     aus << *schiene << std::endl;
   aus << '}' << std::endl;
   CBaustelle::speicherAlleBaustellen(aus);
+  CAbrissstelle::speicherAlleAbrissstellen(aus);
   aus << *simulation.mpWegeSystem << '\n';
   aus << *simulation.mpMap << '\n';
   aus << *simulation.mpSpielEndeBedingungen << '\n';
@@ -693,6 +698,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
       schienen.fuegeProduktHinzu(schiene);
     }
     if (ein && !CBaustelle::ladeAlleBaustellen(ein))
+      ein.setstate(std::ios::failbit);
+    if (ein && !CAbrissstelle::ladeAlleAbrissstellen(ein))
       ein.setstate(std::ios::failbit);
     if (ein)
       ein >> *simulation.mpWegeSystem;
