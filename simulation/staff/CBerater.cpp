@@ -242,10 +242,11 @@ void CBerater::setJob(TBeraterJobs job, IGebaeude * gebaeude)
   {
     // The running work ends with the job it was begun with; only then the new order counts, so a
     // closing ordered elsewhere never closes the building he is leaving.
-    if (gebaeude != nullptr)
-      geheZuJobGebaeude(*gebaeude);
+    const bool schonDa = gebaeude != nullptr && geheZuJobGebaeude(*gebaeude);
     mpJobGebaeude = gebaeude;
     mJob = job;
+    if (schonDa)
+      beginneArbeitenHier();
     return;
   }
   mJob = job;
@@ -253,7 +254,7 @@ void CBerater::setJob(TBeraterJobs job, IGebaeude * gebaeude)
     mpJobGebaeude->setBeraterJob(mJob);
 }
 
-void CBerater::geheZuJobGebaeude(IGebaeude & gebaeude)
+bool CBerater::geheZuJobGebaeude(IGebaeude & gebaeude)
 {
   if (istArbeitend())
     brecheAlleWerbungenAb();
@@ -261,10 +262,19 @@ void CBerater::geheZuJobGebaeude(IGebaeude & gebaeude)
     loescheGebaeudeWerbungsMerkListe();
   mIstArbeitend = false;
   setZiel(gebaeude);
-  if (!istAmZiel())
-    aendereBeraterZustand(&CBeZAufDemWegZumJob::getInstanz(), CText("BeZAufDemWegZumJob"), CText(""));
+  const bool schonDa = istAmZiel();
+  // Standing at the building's staff access already, no arrival would ever start the work: the
+  // way there is entered and the work begins at once (see setJob).
+  aendereBeraterZustand(&CBeZAufDemWegZumJob::getInstanz(), CText("BeZAufDemWegZumJob"), CText(""));
   // Leaving a running work sends him away from his old building: the new order stands again.
   setZiel(gebaeude);
+  return schonDa && istAmZiel();
+}
+
+void CBerater::beginneArbeitenHier()
+{
+  beginneArbeiten();
+  aendereBeraterZustand(&CBeZBearbeiteJob::getInstanz(), CText("BeZBearbeiteJob"), CText(getAktionsBildDateiName()));
 }
 
 void CBerater::setZiel(const IGebaeude & gebaeude) { CAngestellter::setZiel(gebaeude); }

@@ -74,7 +74,9 @@ public:
   TBeraterJobs getJob() const { return mJob; }
   IGebaeude * getJobGebaeude() const { return mpJobGebaeude; }
   bool hatGebaeudeFuerJob() const { return mpJobGebaeude != nullptr; }
-  void geheZuJobGebaeude(IGebaeude & gebaeude);
+  // Aims him at the building and puts him on his way there; true when he already stands at its
+  // staff access.
+  bool geheZuJobGebaeude(IGebaeude & gebaeude);
   void schickeZuKoordinate(const CKoordinate & feld) override { setZiel(feld); }
   using CAngestellter::setZiel;
   // Walks to the field to wait there; ends a job (a running campaign's advertisements go).
@@ -167,6 +169,8 @@ private:
   // Exit action of the old state, the pointer, picture and text, the change event, entry action.
   void aendereBeraterZustand(ABeraterZustand * neu, const CText & aktionsText, const CText & bildName);
   void entscheideDich();
+  // The work begins where he stands, as an arrival at the job would begin it.
+  void beginneArbeitenHier();
   void wennAngekommenVomAngestellten();
   void setzeWerbungUndArbeitsEndZeit(TWerbeArten art);
   void setzeTIWerbungImUmkreis(TWerbeArten art);
