@@ -325,9 +325,10 @@ void CBerater::vergissGebaeude(const IGebaeude & gebaeude)
   mGebaeudeWerbungsMerkListe.erase(gebaeude.getGebaeudeID().getText());
   if (mpJobGebaeude == nullptr || !(*mpJobGebaeude == gebaeude))
     return;
-  mpJobGebaeude = nullptr;
+  // While the building still stands, so that he leaves it by its own exit.
   if (istAufDemWegZumJob() || istAmBearbeitenDesJobs())
     brecheAktionAb();
+  mpJobGebaeude = nullptr;
 }
 
 // ---- work ----
