@@ -238,11 +238,16 @@ bool CBerater::istSchonEinAndererBeraterAnDiesemGebaeudeAmArbeiten(IGebaeude & g
 
 void CBerater::setJob(TBeraterJobs job, IGebaeude * gebaeude)
 {
+  if (gebaeude == nullptr)
+  {
+    CLog::fehler("Berater " + getBeraterID().getText() + ": Auftrag ohne Gebaeude; nicht angenommen");
+    return;
+  }
   if (gebaeude != mpJobGebaeude)
   {
     // The running work ends with the job it was begun with; only then the new order counts, so a
     // closing ordered elsewhere never closes the building he is leaving.
-    const bool schonDa = gebaeude != nullptr && geheZuJobGebaeude(*gebaeude);
+    const bool schonDa = geheZuJobGebaeude(*gebaeude);
     mpJobGebaeude = gebaeude;
     mJob = job;
     if (schonDa)

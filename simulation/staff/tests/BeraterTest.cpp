@@ -204,6 +204,7 @@ TEST_F(BeraterTest, VerwaltungsJobsWirkenAmEnde)
     EXPECT_EQ(mpBerater->getArbeitsEndZeit(), jetzt() + 1000);
     EXPECT_EQ(mpImbiss->getBeraterJob(), fall.job);
     EXPECT_TRUE(mpBerater->istBeimJob());
+    EXPECT_EQ(mpBerater->getStatistik().getAktuellenWert(0), 100) << "active in the staff statistics";
     EXPECT_TRUE(fall.vorher(*mpImbiss)) << "nothing changes before the end";
     EXPECT_EQ(mpBerater->getAktionsBildDateiName(), CBerater::getAktionsBild(fall.job));
     ASSERT_TRUE(laufeBis([this] { return !mpBerater->istAmBearbeitenDesJobs(); }, 1200));
@@ -213,6 +214,7 @@ TEST_F(BeraterTest, VerwaltungsJobsWirkenAmEnde)
     EXPECT_EQ(mpBerater->getJobGebaeude(), nullptr);
     EXPECT_EQ(mpBerater->getJob(), fall.job) << "the job value stays";
     ASSERT_TRUE(laufeBis([this] { return mpBerater->istAmWarten(); }));
+    EXPECT_EQ(mpBerater->getStatistik().getAktuellenWert(2), 100) << "waiting in the staff statistics";
     EXPECT_EQ(ausgaben(), geld) << "free of charge";
   }
 }
