@@ -475,6 +475,9 @@ TEST_F(BeraterTest, SpeichernUndLesen)
     EXPECT_TRUE(fabrik.getProduktListe().empty()) << neu;
   }
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "unbekannter Zustand"));
+  std::istringstream abgebrochen(aus.str().substr(0, aus.str().find("=>")));
+  abgebrochen >> fabrik;
+  EXPECT_TRUE(fabrik.getProduktListe().empty()) << "the reader stops at the end of the input";
 }
 
 // A building taken away while he works for it leaves him without job building, on his way to wait.
