@@ -89,6 +89,8 @@ def schienentypen():
     for beduerfnis in ("Hunger", "Sport", "Erholung", "Spass", "Abenteuer"):
         for richtung in ("Heben", "Senken"):
             schleifen.append((f"FAnimation_{beduerfnis}_{richtung}", LAUFEN))
+    # The advisor's loops for closing, reopening and the price levels.
+    schleifen += [(anfang, LAUFEN) for anfang in ("FStilllegung", "FStilllegungAufheben", "FPreisHeben", "FPreisSenken")]
     for anfang, bewegung in schleifen:
         for ort, punkt in PUNKTE.items():
             typen.append((f"{anfang}_{ort}", bewegung, schleife(punkt)))

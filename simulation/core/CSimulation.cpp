@@ -315,6 +315,7 @@ void CSimulation::setzeIDZaehlerZurueck()
 void CSimulation::bereiteLadenVor()
 {
   CAnimateur::reset();
+  CBerater::reset();
   // The buses' waiting edges run on rails that the rail block deletes before the buses' own block.
   if (mpWegeSystem)
     mpWegeSystem->getKFZFabrik().entferneAlleBusse();
