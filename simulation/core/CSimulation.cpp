@@ -62,6 +62,8 @@
 #include "simulation/staff/CAnimateurID.h"
 #include "simulation/staff/CBeraterID.h"
 #include "simulation/staff/CSpionID.h"
+#include "simulation/staff/CSpionJobID.h"
+#include "simulation/staff/CSpionJobs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,6 +149,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 {
   CSimulationsAnmeldung::setze(this);
   CKonflikt::loescheAlleKonflikte();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
 
   // The path system comes first: the map does not exist yet, so it connects to the map's changes
   // only once the map is there (AnmeldenAnSimulation below).
@@ -252,6 +255,8 @@ CSimulation::~CSimulation()
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
   mpWegeSystem.reset();
+  ASpionJob::loescheAlleSpionJobs();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
   mpMap.reset();
   CMap::setSimulationsMap(nullptr);
   mpNachrichtenFabrik.reset();
@@ -301,6 +306,7 @@ void CSimulation::setzeIDZaehlerZurueck()
   CSchienenID::reset();
   CSpielerID::reset();
   CSpionID::reset();
+  CSpionJobID::reset();
   CUrlauberID::reset();
   CUrlauberTypID::reset();
   CUrlauberZustandID::reset();
@@ -316,6 +322,8 @@ void CSimulation::bereiteLadenVor()
   if (mpWegeSystem)
     mpWegeSystem->getKFZFabrik().entferneAlleBusse();
   CMobil::loescheAlleMobile();
+  ASpionJob::loescheAlleSpionJobs();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
   CLFZQuelle::loescheAlle();
