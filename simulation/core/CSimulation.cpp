@@ -324,6 +324,8 @@ void CSimulation::bereiteLadenVor()
   CMobil::loescheAlleMobile();
   ASpionJob::loescheAlleSpionJobs();
   CSPJWanderBaustelleErrichten::vergissAlleStrassen();
+  // The save brings its own sites; one kept from before would name players and buildings that go now.
+  CBaustelle::loescheAlleBaustellen();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
   CLFZQuelle::loescheAlle();
