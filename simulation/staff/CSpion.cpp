@@ -124,7 +124,12 @@ void CSpion::aktiviereJob(ASpionJob * job)
   mpJob->geheZuArbeitsstaette();
 }
 
-void CSpion::setzeKeinJob() { mpJob = std::make_unique<CSPJKeinJob>(*this); }
+void CSpion::setzeKeinJob()
+{
+  // The old job leaves the registry first, so the new one never finds its entry taken.
+  mpJob.reset();
+  mpJob = std::make_unique<CSPJKeinJob>(*this);
+}
 
 // ---- work ----
 

@@ -5,7 +5,6 @@
 // lies there again.
 
 #include "foundation/tests/CLogMitschnitt.h"
-#include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/commands/CSimulationsBefehlSpionBehebtSabotage.h"
 #include "simulation/commands/CSimulationsBefehlSpionErrichtetWanderbaustelle.h"
 #include "simulation/commands/CSimulationsBefehlSpionSpioniertGebaeudeAus.h"
@@ -14,10 +13,10 @@
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/players/ASpieler.h"
-#include "simulation/players/CDummySpieler.h"
 #include "simulation/staff/ASpionJob.h"
 #include "simulation/staff/CSpion.h"
 #include "simulation/staff/CSpionJobs.h"
+#include "simulation/staff/tests/SpionTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +25,9 @@
 
 namespace
 {
-class SpionAufDerKarteTest : public AZugangsSpielTest
+class SpionAufDerKarteTest : public ASpionSpielTest
 {
 protected:
-  ~SpionAufDerKarteTest() override { CDummySpieler::loescheAlleDummySpieler(); }
-
-  template <class FBedingung>
-  int laufeBis(FBedingung bedingung, int hoechstens = 20000)
-  {
-    int schritte = 0;
-    for (; schritte < hoechstens && !bedingung(); ++schritte)
-      simulation().schritt();
-    return schritte;
-  }
-
   static std::string spielstand()
   {
     std::ostringstream aus;
@@ -61,20 +49,8 @@ protected:
 TEST_F(SpionAufDerKarteTest, AusspionierenWanderbaustelleSpeichernUndBeheben)
 {
   CLogMitschnitt log;
-  starte(40);
-  ISpieler & spieler = **ASpieler::getSpielerListe().begin();
-  auto * rivale = new CDummySpieler();
-  spieler.getKonto().Einnehmen(40000);
-
-  // The airport hires; a footpath runs from its north-west side to (12,12); the rival's snack bar
-  // stands beside the path at (16,14), with an access piece from (15,15).
-  stelleAuf("Flughafen", CKoordinate(20, 20));
-  for (int schritt = 1; schritt <= 8; ++schritt)
-    legeWeg(CKoordinate(20 - schritt, 20 - schritt), 4, schritt == 8 ? 0x2 : 0xA);
-  const CGebaeudeTyp & imbissTyp = fabrik().getPrototyp("Imbissbude");
-  fabrik().erstelleZugaengeAufAnschlussfeldern(imbissTyp, CKoordinate(16, 14));
-  IGebaeude & imbiss = stelleAuf("Imbissbude", CKoordinate(16, 14), true);
-  imbiss.setBesitzer(*rivale);
+  ISpieler & spieler = *mpSpieler;
+  IGebaeude & imbiss = *mpImbiss;
   ASSERT_NE(imbiss.getZugangsKnoten("AngestelltenZugang"), nullptr);
 
   CSpion * spion = dynamic_cast<CSpion *>(spieler.stelleAngestelltenEin("Spion"));
