@@ -556,6 +556,12 @@ void CSPJWanderBaustelleErrichten::beiJobAnfang()
   CMap * map = spionJobMap();
   if (map == nullptr || !map->istFeldKoordinateTeilDerMap(mFeld))
     return;
+  // A site put over a building would take its fields from it and leave it standing nowhere.
+  if (!map->getFeld(mFeld)->getGebaeude().istNullGebaeude())
+  {
+    CLog::fehler("Wanderbaustelle " + mFeld.alsString() + ": auf dem Feld steht ein Gebaeude; keine Baustelle");
+    return;
+  }
   merkeStrasse(mFeld);
   CBauFlaeche feld(map, mFeld, 1, 1);
   CSimulationsBefehlWegAbreissen abriss(feld);

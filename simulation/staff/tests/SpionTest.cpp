@@ -295,3 +295,40 @@ TEST_F(SpionTest, DatensatzUndUnbekannteNamen)
   }
   EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 2u);
 }
+
+// Targets are looked up each time a job acts on them: a building recycled while it is being spied
+// on, or a spy that is gone before the chase ends, is simply not acted on. A wandering site is not
+// put over a building.
+TEST_F(SpionTest, VerschwundeneZiele)
+{
+  CLogMitschnitt log;
+  CSpion & spion = neuerSpion(*mpSpieler);
+  spion.aktiviereJob(new CSPJUrlauberVerschrecken(spion, *mpImbiss));
+  laufeBis([&] { return spion.hatMitJobAngefangen(); });
+  ASSERT_TRUE(spion.hatMitJobAngefangen());
+  const auto & job = dynamic_cast<const CSPJUrlauberVerschrecken &>(spion.getJob());
+  fabrik().recycleGebaeudeKompositum(*mpImbiss);
+  mpImbiss = nullptr;
+  EXPECT_EQ(job.getGebaeude(), nullptr);
+  laufeBis([&] { return !spion.hatJob(); });
+  EXPECT_FALSE(spion.hatJob());
+
+  // The spy stood in the snack bar; a new one chases.
+  CSpion & jaeger = neuerSpion(*mpSpieler);
+  CSpion & ziel = neuerSpion(*mpRivale);
+  jaeger.aktiviereJob(new CSPJSpionVerjagen(jaeger, ziel));
+  const auto & jagd = dynamic_cast<const CSPJSpionVerjagen &>(jaeger.getJob());
+  ASSERT_EQ(jagd.getZielSpion(), &ziel);
+  ziel.entferneAusPool();
+  wege().getSpionFabrik().recycle(ziel);
+  EXPECT_EQ(jagd.getZielSpion(), nullptr);
+  laufeBis([&] { return !jaeger.hatJob(); });
+  EXPECT_FALSE(jaeger.hatJob());
+
+  // The airport's field holds a building.
+  laufeBis([&] { return jaeger.istAmWarten(); });
+  jaeger.aktiviereJob(new CSPJWanderBaustelleErrichten(jaeger, CKoordinate(20, 20)));
+  laufeBis([&] { return jaeger.hatMitJobAngefangen(); }, 2000);
+  EXPECT_EQ(CBaustelle::getAnzahlBaustellen(), 0);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "auf dem Feld steht ein Gebaeude"));
+}
