@@ -12,9 +12,13 @@
 #include <ostream>
 
 const CKlassenName CSimulationsBefehlSpionBehebtSabotage::mKlassenName("CSimulationsBefehlSpionBehebtSabotage");
-const CSimulationsBefehlSpionBehebtSabotage CSimulationsBefehlSpionBehebtSabotage::mRegistriereDies(CSimulationsBefehlSpionBehebtSabotage::mKlassenName);
+const CSimulationsBefehlSpionBehebtSabotage
+  CSimulationsBefehlSpionBehebtSabotage::mRegistriereDies(CSimulationsBefehlSpionBehebtSabotage::mKlassenName);
 
-CSimulationsBefehlSpionBehebtSabotage::CSimulationsBefehlSpionBehebtSabotage(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionBehebtSabotage::CSimulationsBefehlSpionBehebtSabotage(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
 CSimulationsBefehlSpionBehebtSabotage::CSimulationsBefehlSpionBehebtSabotage(CSpion & spion, IGebaeude & gebaeude)
   : mpGebaeude(&gebaeude), mpSpion(&spion)

@@ -16,7 +16,9 @@ class IGebaeude;
 // The job carries its own price and is paid when the work begins; the command only checks that the
 // employer can pay and hands the job to the spy. Executing, it refuses a spy of another player than
 // the one it acts for; a spy or target that is not there orders nothing.
-class NORVELT_API CSimulationsBefehlSpionBehebtSabotage : public TSimulationsBefehl<CSimulationsBefehlSpionBehebtSabotage>, public KAngestellte
+class NORVELT_API CSimulationsBefehlSpionBehebtSabotage
+  : public TSimulationsBefehl<CSimulationsBefehlSpionBehebtSabotage>,
+    public KAngestellte
 {
 public:
   CSimulationsBefehlSpionBehebtSabotage() = default;

@@ -11,12 +11,19 @@
 #include <istream>
 #include <ostream>
 
-const CKlassenName CSimulationsBefehlSpionBehebtSabotageAnSchleuse::mKlassenName("CSimulationsBefehlSpionBehebtSabotageAnSchleuse");
-const CSimulationsBefehlSpionBehebtSabotageAnSchleuse CSimulationsBefehlSpionBehebtSabotageAnSchleuse::mRegistriereDies(CSimulationsBefehlSpionBehebtSabotageAnSchleuse::mKlassenName);
+const CKlassenName
+  CSimulationsBefehlSpionBehebtSabotageAnSchleuse::mKlassenName("CSimulationsBefehlSpionBehebtSabotageAnSchleuse");
+const CSimulationsBefehlSpionBehebtSabotageAnSchleuse CSimulationsBefehlSpionBehebtSabotageAnSchleuse::mRegistriereDies(
+  CSimulationsBefehlSpionBehebtSabotageAnSchleuse::mKlassenName);
 
-CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSabotageAnSchleuse(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSabotageAnSchleuse(
+  const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
-CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSabotageAnSchleuse(CSpion & spion, CSchleuse & schleuse)
+CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSabotageAnSchleuse(CSpion & spion,
+                                                                                                 CSchleuse & schleuse)
   : mpSpion(&spion), mpSchleuse(&schleuse)
 {
   setHandelnderSpieler(spion.getArbeitgeber());

@@ -9,12 +9,19 @@
 #include <istream>
 #include <ostream>
 
-const CKlassenName CSimulationsBefehlSpionErrichtetWanderbaustelle::mKlassenName("CSimulationsBefehlSpionErrichtetWanderbaustelle");
-const CSimulationsBefehlSpionErrichtetWanderbaustelle CSimulationsBefehlSpionErrichtetWanderbaustelle::mRegistriereDies(CSimulationsBefehlSpionErrichtetWanderbaustelle::mKlassenName);
+const CKlassenName
+  CSimulationsBefehlSpionErrichtetWanderbaustelle::mKlassenName("CSimulationsBefehlSpionErrichtetWanderbaustelle");
+const CSimulationsBefehlSpionErrichtetWanderbaustelle CSimulationsBefehlSpionErrichtetWanderbaustelle::mRegistriereDies(
+  CSimulationsBefehlSpionErrichtetWanderbaustelle::mKlassenName);
 
-CSimulationsBefehlSpionErrichtetWanderbaustelle::CSimulationsBefehlSpionErrichtetWanderbaustelle(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionErrichtetWanderbaustelle::CSimulationsBefehlSpionErrichtetWanderbaustelle(
+  const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
-CSimulationsBefehlSpionErrichtetWanderbaustelle::CSimulationsBefehlSpionErrichtetWanderbaustelle(CSpion & spion, const CKoordinate & feld)
+CSimulationsBefehlSpionErrichtetWanderbaustelle::CSimulationsBefehlSpionErrichtetWanderbaustelle(
+  CSpion & spion, const CKoordinate & feld)
   : mpSpion(&spion), mZielKoordinate(feld)
 {
   setHandelnderSpieler(spion.getArbeitgeber());

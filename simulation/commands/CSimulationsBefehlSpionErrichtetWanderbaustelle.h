@@ -14,7 +14,9 @@ class CSpion;
 // The job carries its own price and is paid when the work begins; the command only checks that the
 // employer can pay and hands the job to the spy. Executing, it refuses a spy of another player than
 // the one it acts for; a spy or target that is not there orders nothing.
-class NORVELT_API CSimulationsBefehlSpionErrichtetWanderbaustelle : public TSimulationsBefehl<CSimulationsBefehlSpionErrichtetWanderbaustelle>, public KAngestellte
+class NORVELT_API CSimulationsBefehlSpionErrichtetWanderbaustelle
+  : public TSimulationsBefehl<CSimulationsBefehlSpionErrichtetWanderbaustelle>,
+    public KAngestellte
 {
 public:
   CSimulationsBefehlSpionErrichtetWanderbaustelle() = default;
@@ -22,7 +24,8 @@ public:
   // Acts for the spy's employer.
   CSimulationsBefehlSpionErrichtetWanderbaustelle(CSpion & spion, const CKoordinate & feld);
   CSimulationsBefehlSpionErrichtetWanderbaustelle(const CSimulationsBefehlSpionErrichtetWanderbaustelle &) = default;
-  CSimulationsBefehlSpionErrichtetWanderbaustelle & operator=(const CSimulationsBefehlSpionErrichtetWanderbaustelle &) = default;
+  CSimulationsBefehlSpionErrichtetWanderbaustelle &
+  operator=(const CSimulationsBefehlSpionErrichtetWanderbaustelle &) = default;
   ~CSimulationsBefehlSpionErrichtetWanderbaustelle() override = default;
 
   // The employer must afford the price (else "Nicht genug Geld"); nothing about the target or the

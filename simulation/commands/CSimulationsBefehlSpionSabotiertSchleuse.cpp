@@ -12,9 +12,13 @@
 #include <ostream>
 
 const CKlassenName CSimulationsBefehlSpionSabotiertSchleuse::mKlassenName("CSimulationsBefehlSpionSabotiertSchleuse");
-const CSimulationsBefehlSpionSabotiertSchleuse CSimulationsBefehlSpionSabotiertSchleuse::mRegistriereDies(CSimulationsBefehlSpionSabotiertSchleuse::mKlassenName);
+const CSimulationsBefehlSpionSabotiertSchleuse
+  CSimulationsBefehlSpionSabotiertSchleuse::mRegistriereDies(CSimulationsBefehlSpionSabotiertSchleuse::mKlassenName);
 
-CSimulationsBefehlSpionSabotiertSchleuse::CSimulationsBefehlSpionSabotiertSchleuse(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionSabotiertSchleuse::CSimulationsBefehlSpionSabotiertSchleuse(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
 CSimulationsBefehlSpionSabotiertSchleuse::CSimulationsBefehlSpionSabotiertSchleuse(CSpion & spion, CSchleuse & schleuse)
   : mpSpion(&spion), mpSchleuse(&schleuse)

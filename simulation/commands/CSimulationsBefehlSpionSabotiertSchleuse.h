@@ -16,7 +16,10 @@ class CSchleuse;
 // The job carries its own price and is paid when the work begins; the command only checks that the
 // employer can pay and hands the job to the spy. Executing, it refuses a spy of another player than
 // the one it acts for; a spy or target that is not there orders nothing.
-class NORVELT_API CSimulationsBefehlSpionSabotiertSchleuse : public TSimulationsBefehl<CSimulationsBefehlSpionSabotiertSchleuse>, public ASchleusenVerwaltungKlient, public KAngestellte
+class NORVELT_API CSimulationsBefehlSpionSabotiertSchleuse
+  : public TSimulationsBefehl<CSimulationsBefehlSpionSabotiertSchleuse>,
+    public ASchleusenVerwaltungKlient,
+    public KAngestellte
 {
 public:
   CSimulationsBefehlSpionSabotiertSchleuse() = default;
@@ -43,6 +46,6 @@ private:
   void serialisiereNach(std::ostream & aus) const override;
   void serialisiereVon(std::istream & ein) override;
 
-  CSpion * mpSpion = nullptr; // not owned
+  CSpion * mpSpion = nullptr;       // not owned
   CSchleuse * mpSchleuse = nullptr; // not owned
 };

@@ -10,12 +10,19 @@
 #include <istream>
 #include <ostream>
 
-const CKlassenName CSimulationsBefehlSpionSchaltetAngestelltenAus::mKlassenName("CSimulationsBefehlSpionSchaltetAngestelltenAus");
-const CSimulationsBefehlSpionSchaltetAngestelltenAus CSimulationsBefehlSpionSchaltetAngestelltenAus::mRegistriereDies(CSimulationsBefehlSpionSchaltetAngestelltenAus::mKlassenName);
+const CKlassenName
+  CSimulationsBefehlSpionSchaltetAngestelltenAus::mKlassenName("CSimulationsBefehlSpionSchaltetAngestelltenAus");
+const CSimulationsBefehlSpionSchaltetAngestelltenAus CSimulationsBefehlSpionSchaltetAngestelltenAus::mRegistriereDies(
+  CSimulationsBefehlSpionSchaltetAngestelltenAus::mKlassenName);
 
-CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(
+  const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
-CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(CSpion & spion, CAngestellter & angestellter)
+CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(
+  CSpion & spion, CAngestellter & angestellter)
   : mpSpion(&spion), mpZielAngestellter(&angestellter)
 {
   setHandelnderSpieler(spion.getArbeitgeber());

@@ -15,7 +15,9 @@ class CAngestellter;
 // The job carries its own price and is paid when the work begins; the command only checks that the
 // employer can pay and hands the job to the spy. Executing, it refuses a spy of another player than
 // the one it acts for; a spy or target that is not there orders nothing.
-class NORVELT_API CSimulationsBefehlSpionSchaltetAngestelltenAus : public TSimulationsBefehl<CSimulationsBefehlSpionSchaltetAngestelltenAus>, public KAngestellte
+class NORVELT_API CSimulationsBefehlSpionSchaltetAngestelltenAus
+  : public TSimulationsBefehl<CSimulationsBefehlSpionSchaltetAngestelltenAus>,
+    public KAngestellte
 {
 public:
   CSimulationsBefehlSpionSchaltetAngestelltenAus() = default;
@@ -23,7 +25,8 @@ public:
   // Acts for the spy's employer.
   CSimulationsBefehlSpionSchaltetAngestelltenAus(CSpion & spion, CAngestellter & angestellter);
   CSimulationsBefehlSpionSchaltetAngestelltenAus(const CSimulationsBefehlSpionSchaltetAngestelltenAus &) = default;
-  CSimulationsBefehlSpionSchaltetAngestelltenAus & operator=(const CSimulationsBefehlSpionSchaltetAngestelltenAus &) = default;
+  CSimulationsBefehlSpionSchaltetAngestelltenAus &
+  operator=(const CSimulationsBefehlSpionSchaltetAngestelltenAus &) = default;
   ~CSimulationsBefehlSpionSchaltetAngestelltenAus() override = default;
 
   // The target must wait (else false with an empty text), then the employer must afford the
@@ -42,6 +45,6 @@ private:
   void serialisiereNach(std::ostream & aus) const override;
   void serialisiereVon(std::istream & ein) override;
 
-  CSpion * mpSpion = nullptr; // not owned
+  CSpion * mpSpion = nullptr;                   // not owned
   CAngestellter * mpZielAngestellter = nullptr; // not owned
 };

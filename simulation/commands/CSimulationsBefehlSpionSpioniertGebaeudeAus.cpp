@@ -11,12 +11,18 @@
 #include <istream>
 #include <ostream>
 
-const CKlassenName CSimulationsBefehlSpionSpioniertGebaeudeAus::mKlassenName("CSimulationsBefehlSpionSpioniertGebaeudeAus");
-const CSimulationsBefehlSpionSpioniertGebaeudeAus CSimulationsBefehlSpionSpioniertGebaeudeAus::mRegistriereDies(CSimulationsBefehlSpionSpioniertGebaeudeAus::mKlassenName);
+const CKlassenName
+  CSimulationsBefehlSpionSpioniertGebaeudeAus::mKlassenName("CSimulationsBefehlSpionSpioniertGebaeudeAus");
+const CSimulationsBefehlSpionSpioniertGebaeudeAus CSimulationsBefehlSpionSpioniertGebaeudeAus::mRegistriereDies(
+  CSimulationsBefehlSpionSpioniertGebaeudeAus::mKlassenName);
 
-CSimulationsBefehlSpionSpioniertGebaeudeAus::CSimulationsBefehlSpionSpioniertGebaeudeAus(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionSpioniertGebaeudeAus::CSimulationsBefehlSpionSpioniertGebaeudeAus(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
-CSimulationsBefehlSpionSpioniertGebaeudeAus::CSimulationsBefehlSpionSpioniertGebaeudeAus(CSpion & spion, IGebaeude & gebaeude)
+CSimulationsBefehlSpionSpioniertGebaeudeAus::CSimulationsBefehlSpionSpioniertGebaeudeAus(CSpion & spion,
+                                                                                         IGebaeude & gebaeude)
   : mpSpion(&spion), mpGebaeude(&gebaeude)
 {
   setHandelnderSpieler(spion.getArbeitgeber());

@@ -15,7 +15,9 @@ class IGebaeude;
 // The job carries its own price and is paid when the work begins; the command only checks that the
 // employer can pay and hands the job to the spy. Executing, it refuses a spy of another player than
 // the one it acts for; a spy or target that is not there orders nothing.
-class NORVELT_API CSimulationsBefehlSpionSpioniertGebaeudeAus : public TSimulationsBefehl<CSimulationsBefehlSpionSpioniertGebaeudeAus>, public KAngestellte
+class NORVELT_API CSimulationsBefehlSpionSpioniertGebaeudeAus
+  : public TSimulationsBefehl<CSimulationsBefehlSpionSpioniertGebaeudeAus>,
+    public KAngestellte
 {
 public:
   CSimulationsBefehlSpionSpioniertGebaeudeAus() = default;
@@ -23,7 +25,8 @@ public:
   // Acts for the spy's employer.
   CSimulationsBefehlSpionSpioniertGebaeudeAus(CSpion & spion, IGebaeude & gebaeude);
   CSimulationsBefehlSpionSpioniertGebaeudeAus(const CSimulationsBefehlSpionSpioniertGebaeudeAus &) = default;
-  CSimulationsBefehlSpionSpioniertGebaeudeAus & operator=(const CSimulationsBefehlSpionSpioniertGebaeudeAus &) = default;
+  CSimulationsBefehlSpionSpioniertGebaeudeAus &
+  operator=(const CSimulationsBefehlSpionSpioniertGebaeudeAus &) = default;
   ~CSimulationsBefehlSpionSpioniertGebaeudeAus() override = default;
 
   // The employer must afford the price (else "Nicht genug Geld"); nothing about the target or the
@@ -42,6 +45,6 @@ private:
   void serialisiereNach(std::ostream & aus) const override;
   void serialisiereVon(std::istream & ein) override;
 
-  CSpion * mpSpion = nullptr; // not owned
+  CSpion * mpSpion = nullptr;       // not owned
   IGebaeude * mpGebaeude = nullptr; // not owned
 };

@@ -10,9 +10,13 @@
 #include <ostream>
 
 const CKlassenName CSimulationsBefehlSpionVerjagtSpion::mKlassenName("CSimulationsBefehlSpionVerjagtSpion");
-const CSimulationsBefehlSpionVerjagtSpion CSimulationsBefehlSpionVerjagtSpion::mRegistriereDies(CSimulationsBefehlSpionVerjagtSpion::mKlassenName);
+const CSimulationsBefehlSpionVerjagtSpion
+  CSimulationsBefehlSpionVerjagtSpion::mRegistriereDies(CSimulationsBefehlSpionVerjagtSpion::mKlassenName);
 
-CSimulationsBefehlSpionVerjagtSpion::CSimulationsBefehlSpionVerjagtSpion(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionVerjagtSpion::CSimulationsBefehlSpionVerjagtSpion(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
 CSimulationsBefehlSpionVerjagtSpion::CSimulationsBefehlSpionVerjagtSpion(CSpion & spion, CSpion & anderer)
   : mpSpion(&spion), mpZielSpion(&anderer)

@@ -14,7 +14,8 @@ class CSpion;
 // The job carries its own price and is paid when the work begins; the command only checks that the
 // employer can pay and hands the job to the spy. Executing, it refuses a spy of another player than
 // the one it acts for; a spy or target that is not there orders nothing.
-class NORVELT_API CSimulationsBefehlSpionVerjagtSpion : public TSimulationsBefehl<CSimulationsBefehlSpionVerjagtSpion>, public KAngestellte
+class NORVELT_API CSimulationsBefehlSpionVerjagtSpion : public TSimulationsBefehl<CSimulationsBefehlSpionVerjagtSpion>,
+                                                        public KAngestellte
 {
 public:
   CSimulationsBefehlSpionVerjagtSpion() = default;
@@ -41,6 +42,6 @@ private:
   void serialisiereNach(std::ostream & aus) const override;
   void serialisiereVon(std::istream & ein) override;
 
-  CSpion * mpSpion = nullptr; // not owned
+  CSpion * mpSpion = nullptr;     // not owned
   CSpion * mpZielSpion = nullptr; // not owned
 };

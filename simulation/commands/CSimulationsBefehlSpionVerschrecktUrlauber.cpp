@@ -11,12 +11,18 @@
 #include <istream>
 #include <ostream>
 
-const CKlassenName CSimulationsBefehlSpionVerschrecktUrlauber::mKlassenName("CSimulationsBefehlSpionVerschrecktUrlauber");
-const CSimulationsBefehlSpionVerschrecktUrlauber CSimulationsBefehlSpionVerschrecktUrlauber::mRegistriereDies(CSimulationsBefehlSpionVerschrecktUrlauber::mKlassenName);
+const CKlassenName
+  CSimulationsBefehlSpionVerschrecktUrlauber::mKlassenName("CSimulationsBefehlSpionVerschrecktUrlauber");
+const CSimulationsBefehlSpionVerschrecktUrlauber CSimulationsBefehlSpionVerschrecktUrlauber::mRegistriereDies(
+  CSimulationsBefehlSpionVerschrecktUrlauber::mKlassenName);
 
-CSimulationsBefehlSpionVerschrecktUrlauber::CSimulationsBefehlSpionVerschrecktUrlauber(const CKlassenName & name) : TSimulationsBefehl(name) {}
+CSimulationsBefehlSpionVerschrecktUrlauber::CSimulationsBefehlSpionVerschrecktUrlauber(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
 
-CSimulationsBefehlSpionVerschrecktUrlauber::CSimulationsBefehlSpionVerschrecktUrlauber(CSpion & spion, IGebaeude & gebaeude)
+CSimulationsBefehlSpionVerschrecktUrlauber::CSimulationsBefehlSpionVerschrecktUrlauber(CSpion & spion,
+                                                                                       IGebaeude & gebaeude)
   : mpSpion(&spion), mpGebaeude(&gebaeude)
 {
   setHandelnderSpieler(spion.getArbeitgeber());

@@ -319,7 +319,10 @@ CSPJSchleuseSabotieren & CSPJSchleuseSabotieren::getExemplar()
 
 // The picture keys of the lock and chase jobs carry no separator of their own: the folder variable
 // ends with one, and the action picture takes only plain relative keys.
-void CSPJSchleuseSabotieren::beiJobAnfang() { setzeBild("%Ingamemenue%angestellte/spion/schalter_schleuse_sabotieren.png"); }
+void CSPJSchleuseSabotieren::beiJobAnfang()
+{
+  setzeBild("%Ingamemenue%angestellte/spion/schalter_schleuse_sabotieren.png");
+}
 
 CSPJSabotageAnSchleuseBeheben::CSPJSabotageAnSchleuseBeheben()
   : ASpionSchleusenJob(4, "SabotageAnSchleuseBeheben", "FWarten", spionJobDauer(mcDauerSabotageAnSchleuseBeheben),
