@@ -296,9 +296,13 @@ bool CSpion::leseSpion(std::istream & ein)
     ein.setstate(std::ios::failbit);
     return false;
   }
+  // The job held until now leaves the registry first: a record read back onto its own spy carries
+  // the same job identity.
+  mpJob.reset();
   std::unique_ptr<ASpionJob> job(ASpionJob::newObjekt(ein));
   if (!job)
   {
+    mpJob = std::make_unique<CSPJKeinJob>(*this);
     ein.setstate(std::ios::failbit);
     return false;
   }
@@ -306,6 +310,8 @@ bool CSpion::leseSpion(std::istream & ein)
   std::uint32_t ende = 0;
   if (!(ein >> flagge >> ende) || (flagge != 'J' && flagge != 'N' && flagge != '1' && flagge != '0'))
   {
+    mpJob = std::move(job);
+    mpJob->setSpion(*this);
     ein.setstate(std::ios::failbit);
     return false;
   }
