@@ -63,6 +63,8 @@
 #include "simulation/staff/CAnimateurID.h"
 #include "simulation/staff/CBeraterID.h"
 #include "simulation/staff/CSpionID.h"
+#include "simulation/staff/CSpionJobID.h"
+#include "simulation/staff/CSpionJobs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -148,6 +150,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 {
   CSimulationsAnmeldung::setze(this);
   CKonflikt::loescheAlleKonflikte();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
 
   // The path system comes first: the map does not exist yet, so it connects to the map's changes
   // only once the map is there (AnmeldenAnSimulation below).
@@ -255,6 +258,8 @@ CSimulation::~CSimulation()
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
   mpWegeSystem.reset();
+  ASpionJob::loescheAlleSpionJobs();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
   mpMap.reset();
   CMap::setSimulationsMap(nullptr);
   mpNachrichtenFabrik.reset();
@@ -304,6 +309,7 @@ void CSimulation::setzeIDZaehlerZurueck()
   CSchienenID::reset();
   CSpielerID::reset();
   CSpionID::reset();
+  CSpionJobID::reset();
   CUrlauberID::reset();
   CUrlauberTypID::reset();
   CUrlauberZustandID::reset();
@@ -321,6 +327,10 @@ void CSimulation::bereiteLadenVor()
     mpWegeSystem->getKFZFabrik().entferneAlleBusse();
   CMobil::loescheAlleMobile();
   CAbrissstelle::loescheAlleAbrissstellen();
+  ASpionJob::loescheAlleSpionJobs();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
+  // The save brings its own sites; one kept from before would name players and buildings that go now.
+  CBaustelle::loescheAlleBaustellen();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
   CLFZQuelle::loescheAlle();
