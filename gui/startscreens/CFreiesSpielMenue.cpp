@@ -1,6 +1,7 @@
 #include "gui/startscreens/CFreiesSpielMenue.h"
 
-CFreiesSpielMenue::CFreiesSpielMenue(const CViewRechteck & rechteck) : AKampagnenGrundMenue(rechteck, "%Szenarien%Freiesspiel.dat", true)
+CFreiesSpielMenue::CFreiesSpielMenue(const CViewRechteck & rechteck)
+  : AKampagnenGrundMenue(rechteck, "%Szenarien%Freiesspiel.dat", true)
 {
   erstelleUeberschrift("Freies Spiel");
 }

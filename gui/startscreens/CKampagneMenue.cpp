@@ -1,6 +1,7 @@
 #include "gui/startscreens/CKampagneMenue.h"
 
-CKampagneMenue::CKampagneMenue(const CViewRechteck & rechteck) : AKampagnenGrundMenue(rechteck, "%Szenarien%Kampagne.dat", false)
+CKampagneMenue::CKampagneMenue(const CViewRechteck & rechteck)
+  : AKampagnenGrundMenue(rechteck, "%Szenarien%Kampagne.dat", false)
 {
   erstelleUeberschrift("Kampagne");
 }

@@ -29,8 +29,9 @@ public:
   static bool starte(std::unique_ptr<CSzenarioBeschreibung> szenario, const std::string & weltName,
                      const TSpielerErstellung & erstelleSpieler);
 
-  // The road into a saved game: the parameters name the save file, no players are made (the save brings them), and the initialisation command goes out. A
-  // save that cannot be read leaves the start screens as they were; false, with a log line.
+  // The road into a saved game: the parameters name the save file, no players are made (the save
+  // brings them), and the initialisation command goes out. A save that cannot be read leaves the
+  // start screens as they were; false, with a log line.
   static bool starteSpielstand(const CDateiName & datei);
 
   // A computer opponent set up from the scenario, or with the flag "Editieren" one more local player.

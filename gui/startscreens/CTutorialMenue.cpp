@@ -1,6 +1,7 @@
 #include "gui/startscreens/CTutorialMenue.h"
 
-CTutorialMenue::CTutorialMenue(const CViewRechteck & rechteck) : AKampagnenGrundMenue(rechteck, "%Szenarien%Tutorial.dat", false)
+CTutorialMenue::CTutorialMenue(const CViewRechteck & rechteck)
+  : AKampagnenGrundMenue(rechteck, "%Szenarien%Tutorial.dat", false)
 {
   erstelleUeberschrift("Tutorial");
 }
