@@ -1314,6 +1314,89 @@ void symbol(cairo_t * cr, const std::string & art, double x, double y, double r,
   }
 }
 
+// The deep-sea sheet, cells of 150 x 128: row 0 the floors of the walkway tubes (along LU-RO,
+// along LO-RU) and of the lock, row 1 their glass covers, rows 2 and 3 four road signs (player road,
+// map road, each alone and with a footpath).
+void tiefseeSatz(cairo_t * cr, const SEintrag &)
+{
+  const double zb = 150, zh = 128;
+  for (int ebene = 0; ebene < 2; ++ebene)
+    for (int stueck = 0; stueck < 3; ++stueck)
+    {
+      const double x = stueck * zb, y = ebene * zh;
+      const double cx = x + 75, cy = y + zh - 44;
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      if (stueck == 1)
+        cairo_scale(cr, -1, 1);
+      cairo_rotate(cr, -std::atan2(44.0, 75.0));
+      if (ebene == 0)
+      {
+        cairo_rectangle(cr, -80, -12, 160, 24);
+        quelle(cr, stueck == 2 ? rgb(120, 110, 90) : rgb(70, 90, 110));
+        cairo_fill(cr);
+      }
+      else
+      {
+        cairo_rectangle(cr, -80, -26, 160, 20);
+        quelle(cr, rgb(180, 230, 255).alpha(stueck == 2 ? 0.8 : 0.45));
+        cairo_fill(cr);
+      }
+      cairo_restore(cr);
+      if (stueck == 2)
+      {
+        // The lock: two gate posts across the tube.
+        quelle(cr, ebene == 0 ? rgb(200, 160, 40) : rgb(240, 200, 80));
+        cairo_rectangle(cr, cx - 30, cy - 50 + ebene * 10, 10, 50);
+        cairo_rectangle(cr, cx + 20, cy - 50 + ebene * 10, 10, 50);
+        cairo_fill(cr);
+      }
+    }
+  const SFarbe schildFarben[4] = {rgb(240, 200, 40), rgb(170, 170, 170), rgb(240, 200, 40), rgb(170, 170, 170)};
+  for (int i = 0; i < 4; ++i)
+  {
+    const double x = (i % 3) * zb, y = (2 + i / 3) * zh;
+    const double fussX = x + 75, fussY = y + zh - 44;
+    quelle(cr, rgb(60, 60, 60));
+    cairo_rectangle(cr, fussX - 3, fussY - 60, 6, 60);
+    cairo_fill(cr);
+    cairo_rectangle(cr, fussX - 30, fussY - 100, 60, 40);
+    quelle(cr, schildFarben[i]);
+    cairo_fill_preserve(cr);
+    quelle(cr, rgb(30, 30, 30));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    if (i >= 2)
+    {
+      cairo_rectangle(cr, fussX - 30, fussY - 72, 60, 12);
+      quelle(cr, rgb(60, 170, 70));
+      cairo_fill(cr);
+    }
+  }
+}
+
+// A level gauge: a framed bar filled to stufe of stufen, green for a weak level turning red for a
+// strong one, so that a glance over a crowd tells how pressing a need is.
+void pegel(cairo_t * cr, const SEintrag & e)
+{
+  const double b = e.breite, h = e.hoehe;
+  const int stufen = std::max(1, e.ganz("stufen", 10));
+  const int stufe = std::clamp(e.ganz("stufe", 0), 0, stufen - 1);
+  const double anteil = (stufe + 1.0) / stufen;
+  const SFarbe f = rgb(60, 190, 70).mische(rgb(220, 40, 30), static_cast<double>(stufe) / std::max(1, stufen - 1));
+  cairo_rectangle(cr, 1, 1, b - 2, h - 2);
+  quelle(cr, rgb(30, 30, 30).alpha(0.75));
+  cairo_fill(cr);
+  const double innen = h - 6;
+  cairo_rectangle(cr, 3, 3 + innen * (1.0 - anteil), b - 6, innen * anteil);
+  quelle(cr, f);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 1.5, 1.5, b - 3, h - 3);
+  quelle(cr, rgb(250, 250, 250));
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+}
+
 void blase(cairo_t * cr, const SEintrag & e)
 {
   const double b = e.breite, h = e.hoehe;
@@ -1648,7 +1731,7 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //            stufe= stufen= wand= dach=
   //   figuren / fahrzeuge zelle_b= zelle_h= bilder= richtungen= (people: haut= oberteil= hose= haar= hut=;
   //            vehicles: typ=auto|bus|boot|uboot farbe=)
-  //   zeiger farbe=   markierung form=ring|raute|pfeil|flaeche farbe=   blase symbol= farbe=
+  //   zeiger farbe=   markierung form=ring|raute|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
   //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund
   //   rahmen farbe=   flaeche farbe= farbe2= rand= rundung=   schrift text=   landschaft thema=
   const std::string & a = e.art;
@@ -1674,6 +1757,10 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
     markierung(cr, e);
   else if (a == "blase")
     blase(cr, e);
+  else if (a == "pegel")
+    pegel(cr, e);
+  else if (a == "tiefseesatz")
+    tiefseeSatz(cr, e);
   else if (a == "knopf")
     knopf(cr, e);
   else if (a == "rahmen")

@@ -138,6 +138,14 @@ const IGrafikObjekt * AAufsteller::frameGrafik(int frame) const
   return mpAnimation->getAnimationsTyp().getGrafikObjekt(frame);
 }
 
+bool AAufsteller::istTexturHalbiert(const IGrafikObjekt & bild)
+{
+  if (CHelfer::mDetailStufe != 0 && CHelfer::mDetailStufe != 1)
+    return false;
+  return bild.getBreite() < bild.getOriginalBreite() &&
+         bild.getAusschnitt().getBreite() == bild.getOriginalAusschnitt().getBreite();
+}
+
 AAufsteller::SMasse AAufsteller::masse(const IGrafikObjekt & bild) const
 {
   const CRechteck & original = bild.getOriginalAusschnitt();
@@ -147,7 +155,7 @@ AAufsteller::SMasse AAufsteller::masse(const IGrafikObjekt & bild) const
   m.ry = mReferenzPunkt.getY();
   m.W = static_cast<float>(original.getBreite());
   m.H = static_cast<float>(original.getHoehe());
-  m.reduziert = CHelfer::mDetailStufe == 0 || CHelfer::mDetailStufe == 1;
+  m.reduziert = istTexturHalbiert(bild);
   const int teiler = m.reduziert ? 2 : 1;
   m.Lvoll = static_cast<float>(ausschnitt.getPositionX());
   m.Tvoll = static_cast<float>(ausschnitt.getPositionY());

@@ -35,6 +35,11 @@ public:
 
   std::size_t getAnzahlArrays() const { return mKnotenArrays.size(); }
 
+  // Whether the picture's cut-out must be halved to find it in its texture: at the two lower
+  // detail levels, when a reduced picture was loaded in place of the full one and the cut-out is
+  // still given in full-size pixels. A picture loaded at full size keeps its coordinates.
+  static bool istTexturHalbiert(const IGrafikObjekt & bild);
+
 protected:
   AAufsteller(const AAufsteller & quelle, int anzahlKnoten);
   AAufsteller & operator=(const AAufsteller & quelle);

@@ -1,9 +1,9 @@
 #include "gui/drawing/AKnotenRechteck.h"
 
 #include "foundation/CFloatVektor2D.h"
-#include "foundation/CHelfer.h"
 #include "foundation/CRechteck.h"
 #include "graphics/IGrafikObjekt.h"
+#include "gui/drawing/AAufsteller.h"
 #include "platform/d3d/IDirect3DDevice8.h"
 
 AKnotenRechteck::AKnotenRechteck() { setFarbe(0x88FF0000); }
@@ -39,8 +39,7 @@ void AKnotenRechteck::setzeTexturKoordinaten(const IGrafikObjekt * bild)
   if (bild == nullptr)
     return;
   const CRechteck & ausschnitt = bild->getAusschnitt();
-  // Pictures are held at half size at the two lower detail levels.
-  const int teiler = (CHelfer::mDetailStufe == 0 || CHelfer::mDetailStufe == 1) ? 2 : 1;
+  const int teiler = AAufsteller::istTexturHalbiert(*bild) ? 2 : 1;
   const float l = static_cast<float>(ausschnitt.getPositionX() / teiler);
   const float t = static_cast<float>(ausschnitt.getPositionY() / teiler);
   const float r = static_cast<float>(ausschnitt.getRechts() / teiler);

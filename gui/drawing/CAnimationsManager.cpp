@@ -9,6 +9,7 @@
 #include "simulation/mobiles/CMobil.h"
 
 #include <istream>
+#include <ostream>
 
 CAnimationsManager * AAnimationsManagerKlient::mspAnimationsManager = nullptr;
 
@@ -58,9 +59,8 @@ CMotionSet & CAnimationsManager::getMotionSet(const CMobil & mobil) { return get
 
 CMotionSet & CAnimationsManager::getMotionSet(const CAussehen & aussehen)
 {
-  const auto eintrag = mMotionSets.find(aussehen.getName());
-  if (eintrag != mMotionSets.end())
-    return *eintrag->second;
+  if (istMotionSetGeladen(aussehen.getName()))
+    return *mMotionSets.find(aussehen.getName())->second;
   return ladeMotionSet(aussehen.getName());
 }
 
@@ -117,4 +117,12 @@ std::istream & operator>>(std::istream & ein, CAnimationsManager & manager)
     }
   }
   return ein;
+}
+
+std::ostream & operator<<(std::ostream & aus, const CAnimationsManager & manager)
+{
+  aus << "MotionSetListe\n{\n";
+  for (const auto & eintrag : manager.mMotionSets)
+    aus << eintrag.first << '\n';
+  return aus << "}\n";
 }

@@ -36,14 +36,18 @@ public:
   bool ladeKonfiguration();
   CMotionSet & getMotionSet(const CMobil & mobil);
   CMotionSet & getMotionSet(const CAussehen & aussehen);
+  const std::map<std::string, std::unique_ptr<CMotionSet>> & getMotionSets() const { return mMotionSets; }
   int getAnzahlMotionSets() const { return static_cast<int>(mMotionSets.size()); }
   CAnimationsFabrik & getAnimationsFabrik() const { return *mpAnimationsFabrik; }
   CSchienenFabrik & getSchienenFabrik() const { return *mpSchienenFabrik; }
   IWegeSystem & getWegeSystem() const { return *mpWegeSystem; }
 
   friend PAVRIN_API std::istream & operator>>(std::istream & ein, CAnimationsManager & manager);
+  // A listing of the loaded looks ("MotionSetListe", "{", one name a line, "}"), not the list format.
+  friend PAVRIN_API std::ostream & operator<<(std::ostream & aus, const CAnimationsManager & manager);
 
 private:
+  bool istMotionSetGeladen(const std::string & name) const { return mMotionSets.count(name) != 0; }
   CMotionSet & ladeMotionSet(const std::string & name);
   // Keeps an earlier set of the same look.
   CMotionSet & fuegeMotionSetZu(const std::string & name, const CMotionSet & vorlage);

@@ -61,6 +61,9 @@ void CGebaeudeTypAnimation::leseEinzeln(std::istream & ein)
     else
       setzeOption(schluessel, ein);
   });
+  // The one link stands for the whole animation: while it waits for its run it shows the first
+  // picture exactly when the animation asks for it.
+  glied.setBasisBild(mBasisBild);
   leseAnimationsTyp(ein);
 }
 

@@ -1,6 +1,11 @@
 #include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
 
+#include "gui/drawing/ATiefseeAufstellerGruppe.h"
+#include "gui/drawing/CAnimationsObjekteZeichner.h"
+#include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
+#include "gui/drawing/CSchilderZeichner.h"
+#include "gui/drawing/CSelektierterAngestellterZeichner.h"
 #include "gui/drawing/CUebergangZeichner.h"
 #include "gui/drawing/CUntergrundZeichner.h"
 #include "gui/drawing/CWasserZeichner.h"
@@ -27,6 +32,12 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::Uebergang, &erzeugeSpielAnsichtsZeichner<CUebergangZeichner>},
     {E::Wasser, &erzeugeSpielAnsichtsZeichner<CWasserZeichner>},
     {E::Gebaeude, &erzeugeSpielAnsichtsZeichner<CGebaeudeZeichner>},
+    {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
+    {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
+    {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},
+    {E::TiefseeGruppeEins, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeEins>},
+    {E::TiefseeGruppeZwei, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeZwei>},
+    {E::Schilder, &erzeugeSpielAnsichtsZeichner<CSchilderZeichner>},
   };
 }
 

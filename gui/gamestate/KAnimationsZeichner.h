@@ -19,6 +19,9 @@ public:
 protected:
   static const float mcTauchfahrzeugHoehe;            // scene units above the ground
   static const float mcAbstandInnerhalbUrlauberGruppe; // map units between two group members
+  static const float mcSchraegenKippWinkel;           // radians a single object leans on a slope
+  static const float mcXVerschiebungUboot;            // scene units aircraft move along x in the deep sea
+  static const float mcZVerschiebungUboot;            // scene units aircraft move up in the deep sea
 
   static float getFloat(const std::string & key, float standard)
   {

@@ -107,12 +107,20 @@ TEST(AufstellerTest, WandArtenUebergehenDieReferenzX)
   EXPECT_FALSE(vergleiche(std::unique_ptr<CAufstellerOhneBoden>()));
 }
 
-// At the two lower detail levels the cut-out is halved (by truncation, but for the rectangle plate's
-// left and top); positions keep their full size.
+// At the two lower detail levels the cut-out of a reduced picture is halved (by truncation, but for
+// the rectangle plate's left and top); positions keep their full size. A picture that had no reduced
+// variant keeps its cut-out.
 TEST(AufstellerTest, ReduzierteDetailStufeHalbiertDieTexturKoordinaten)
 {
   CSzDetailStufe detail(1);
-  const CSzTestBild bild(100, 80, 3, 7);
+  CSzTestBild bild(100, 80, 3, 7);
+  bild.verkleinert();
+  {
+    const CSzTestBild voll(100, 80, 3, 7);
+    auto a = szBerechnet<CAufstellerOhneBoden>(voll, {50.0f, 60.0f});
+    EXPECT_FLOAT_EQ(a->getArray()[0].tu * 256.0f, 3.0f);
+    EXPECT_FLOAT_EQ(a->getArray()[2].tv * 256.0f, 7.0f + 79.0f);
+  }
   struct SFall
   {
     std::unique_ptr<IAufsteller> a;
@@ -240,6 +248,9 @@ TEST(KnotenRechteckTest, FarbeLageUndTexturKoordinaten)
   {
     CSzDetailStufe detail(1);
     r.setzeTexturKoordinaten(&bild);
+    EXPECT_FLOAT_EQ(r.getKnoten()[0].tu * 256.0f, 5.0f) << "a picture loaded at full size keeps its cut-out";
+    CSzTestBild klein(32, 64, 5, 7);
+    r.setzeTexturKoordinaten(&klein.verkleinert());
     EXPECT_FLOAT_EQ(r.getKnoten()[0].tu * 256.0f, 2.0f);
     EXPECT_FLOAT_EQ(r.getKnoten()[0].tv * 256.0f, 3.0f);
   }

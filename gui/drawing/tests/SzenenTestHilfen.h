@@ -1,7 +1,7 @@
 #pragma once
 
 // Test aids of the scene drawing: a picture with the cut-out, full-size cut-out and texture size a
-// test gives it, and the detail level put back after a test.
+// test gives it (held reduced if the test asks), and the detail level put back after a test.
 
 #include "foundation/CHelfer.h"
 #include "foundation/CRechteck.h"
@@ -17,6 +17,14 @@ public:
       mTextur(texturBreite, texturHoehe)
   {
   }
+  // Held as a reduced picture of half the size, as the lower detail levels load where one exists.
+  CSzTestBild & verkleinert()
+  {
+    mVerkleinert = true;
+    return *this;
+  }
+  int getBreite() const override { return mVerkleinert ? mOriginal.getBreite() / 2 : mOriginal.getBreite(); }
+  int getOriginalBreite() const override { return mOriginal.getBreite(); }
   const CRechteck & getAusschnitt() const override { return mAusschnittTest; }
   const CRechteck & getOriginalAusschnitt() const override { return mOriginal; }
   int getOriginalHoehe() const override { return mOriginal.getHoehe(); }
@@ -31,6 +39,7 @@ private:
   CRechteck mAusschnittTest;
   CRechteck mOriginal;
   CFloatVektor2D mTextur;
+  bool mVerkleinert = false;
 };
 
 // Sets the detail level for one test and puts the old one back.
