@@ -60,7 +60,8 @@ done
 warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
 sleep 0.5
 bis "Startbildschirme: Menue 1" taste f || scheitere "Das Einzelspielermenue erschien nicht"
-bis "Freies Spiel: " taste f || scheitere "Die Einstellungen des freien Spiels erschienen nicht"
+bis "Freiesspiel.dat mit " taste f || scheitere "Die Liste der freien Spiele erschien nicht"
+bis "Kapitel: Eintrag 0 " taste Return || scheitere "Die Einstellungen des freien Spiels erschienen nicht"
 bis "Spielstart: die Simulation laeuft" taste Return || scheitere "Das Spiel wurde nicht gestartet"
 warteAuf "Spiel: die Spieloberflaeche steht" || scheitere "Der Spielbildschirm erschien nicht"
 sleep 1
