@@ -157,8 +157,10 @@ TEST_F(UrlauberFensterDisplayTest, GewaehlterUrlauberOeffnetSeinFenster)
   ASSERT_GT(r.getBreite() * r.getHoehe(), 0);
   const int flaeche = r.getBreite() * r.getHoehe();
   EXPECT_GT(unterschiede(vorher, offen, r), flaeche / 2);
-  // Nothing of it outside: the left half of the screen is the game view as before.
-  EXPECT_LT(unterschiede(vorher, offen, CRechteck(0, 0, ufdBreite / 2, ufdHoehe)), ufdBreite * ufdHoehe / 20);
+  // Nothing of it outside: the strip left of it is the game view as before.
+  const int links = r.getPosition().getX();
+  ASSERT_GT(links, 0);
+  EXPECT_LT(unterschiede(vorher, offen, CRechteck(0, 0, links, ufdHoehe)), links * ufdHoehe / 20);
 
   // The other tabs show the same guest; closing the menu takes the window away.
   fenster->selektiereSchalter(2);

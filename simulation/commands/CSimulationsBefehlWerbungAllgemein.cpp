@@ -1,5 +1,7 @@
 #include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
 
+#include "simulation/staff/CBauarbeiter.h"
+
 const CKlassenName CSimulationsBefehlWerbungAllgemein::mKlassenName("CSimulationsBefehlWerbungAllgemein");
 const CSimulationsBefehlWerbungAllgemein
   CSimulationsBefehlWerbungAllgemein::mRegistriereDies(CSimulationsBefehlWerbungAllgemein::mKlassenName);
@@ -13,7 +15,7 @@ bool CSimulationsBefehlWerbungAllgemein::istAusfuehrbar()
     setLetzterFehlerAlsString("Nicht genug Geld");
     return false;
   }
-  if (mpGebaeude == nullptr)
+  if (mpGebaeude == nullptr || !CBauarbeiter::keinBauarbeiterReisstDiesesGebaeudeAb(*mpGebaeude))
     return false;
   if (mpGebaeude->istStillgelegt() || mpGebaeude->istBaustelle() || mpGebaeude->istNullGebaeude())
     return false;

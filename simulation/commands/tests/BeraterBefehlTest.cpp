@@ -9,6 +9,7 @@
 #include "simulation/commands/CSimulationsBefehlPreisNiveauHeben.h"
 #include "simulation/commands/CSimulationsBefehlPreisNiveauSenken.h"
 #include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
+#include "simulation/staff/CBauarbeiter.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CDummySpieler.h"
@@ -146,6 +147,14 @@ TEST_F(BeraterBefehlTest, Werbung)
   mpBerater->setJob(WerbungKultur, mpImbiss);
   EXPECT_FALSE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar()) << "he works for it";
   mpBerater->brecheAktionAb();
+  EXPECT_TRUE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar());
+
+  auto * bauarbeiter = dynamic_cast<CBauarbeiter *>(mpSpieler->stelleAngestelltenEin("Bauarbeiter"));
+  ASSERT_NE(bauarbeiter, nullptr);
+  bauarbeiter->geheZuAbzureissendenGebaeude(*mpImbiss);
+  ASSERT_TRUE(bauarbeiter->hatAbzureissendesGebaeude());
+  EXPECT_FALSE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar()) << "a builder demolishes it";
+  bauarbeiter->brecheAktionAb();
   EXPECT_TRUE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar());
 
   mpSpieler->getKonto().setStartGeld(999);
