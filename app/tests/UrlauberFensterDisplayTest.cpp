@@ -1,6 +1,6 @@
 // The guest window in the program's in-game surface, drawn by the real engine in a window, on the
-// shipped beach map: selecting a guest opens the window over the game view with that guest in it, and
-// closing the menu takes it away again.
+// shipped beach map: a left click on a guest where the game view draws him selects him and opens the
+// window over the game view with that guest in it, and closing the menu takes it away again.
 
 #include "app/CAnwendungFeriant.h"
 #include "app/CSpieloberflaeche.h"
@@ -13,21 +13,34 @@
 #include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
 #include "graphics/CGrafik3D.h"
+#include "gui/drawing/CMobilMotionDaten.h"
+#include "gui/drawing/CMobilZeichner.h"
+#include "gui/drawing/CUrlauberVersatzVerwaltung.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CPavrinManager.h"
+#include "gui/gamestate/CSpielAnsicht.h"
+#include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/CUrlauberMenue.h"
 #include "platform/d3d/IDirect3DDevice8.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/factories/CAnimationsFabrik.h"
+#include "simulation/factories/CMotion.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CMap.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/IWegeSystem.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +131,19 @@ protected:
   }
   CSpielZustand & zustand() { return *anwendung->getSpielZustandObjekt(); }
 
+  // One mouse state through the surface's view tree: where it is (on screen), the left button and
+  // whether it has just changed.
+  void maus(const CIntvector2D & position, bool links, bool linksGeaendert)
+  {
+    CMausZustand m;
+    m.setRelativeMausPosition(position);
+    m.setX(position.getX());
+    m.setY(position.getY());
+    m.setLinks(links);
+    m.setLinksGeradeGeaendert(linksGeaendert);
+    anwendung->getSpieloberflaeche()->verteileMausEingabe(&m);
+  }
+
   CKnopfTestSoundEngine ton;
   std::unique_ptr<CPavrinManager> manager;
   CGrafik3D * grafik = nullptr;
@@ -138,15 +164,46 @@ TEST_F(UrlauberFensterDisplayTest, GewaehlterUrlauberOeffnetSeinFenster)
   EXPECT_FALSE(fenster->istSichtbar());
   zustand().schliesseOffenesMenue();
 
-  // A guest of the shipped types, standing on the map in the middle of the view.
+  // A guest of the shipped types, walking onto a footpath on the field in the middle of the view: the
+  // path system tells the game view's drawer, which gives him his pictures there.
+  CSpielAnsicht & ansicht = *anwendung->getSpieloberflaeche()->getSpielAnsicht();
+  ASSERT_NE(ansicht.getEngine(), nullptr);
+  CMobilZeichner * zeichner = ansicht.getEngine()->getMobilZeichner();
+  ASSERT_NE(zeichner, nullptr);
+  const CKoordinate feld = ansicht.berechneFeldKoordinaten(CIntvector2D(ufdBreite / 2, ufdHoehe / 2));
+  CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
+  const CFloatVektor2D mitte(feld.getAlsAbsolutePixelKoordinateFlach());
+  auto * kante =
+    new CWegeKante(graph.erstelleKnoten(mitte), graph.erstelleKnoten(mitte + CFloatVektor2D(75.0f, 44.0f)));
+  kante->setSchiene(*manager->getNorveltManager().getAnimationsFabrik().getSchienenFabrik().produziere(
+    "Weg_LU_RO", CSLSimulation::getSimulation().getMap()->getConstIterator(feld)));
+  graph.getKantenListe().push_back(kante);
   CUrlauberFabrik & fabrik = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
   CUrlauber & gast = *fabrik.produziere(fabrik.getUrlauberTyp("Familie"));
-  gast.setAufenthaltsort(AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber().erstelleKnoten(
-    CFloatVektor2D(static_cast<float>(zustand().getSpielansichtsPositionX() + 400),
-                   static_cast<float>(zustand().getSpielansichtsPositionY() + 300))));
+  gast.geheAuf(*kante);
 
+  // Where he is drawn, after a frame of the engine, in screen pixels of the view.
+  bild("urlauberfenster_gast");
+  ASSERT_TRUE(zeichner->hatMotionDaten(&gast));
+  const CMotion * motion = zeichner->getMotionDaten(&gast).getErsteMotion();
+  ASSERT_NE(motion, nullptr);
+  CFloatVektor2D gezeichnet = ansicht.berechneMapPositionDerMotionMitHoehe(motion);
+  if (CUrlauberVersatzVerwaltung * versaetze = ansicht.getEngine()->getUrlauberVersatzVerwaltung();
+      versaetze != nullptr && gast.getEffektivesAussehen().getName() != gast.getKfzAussehen().getName())
+    gezeichnet += versaetze->getVersatz(&gast).mVersatz;
+  const float zoom = zustand().getZoomfaktorSpielansicht();
+  const CIntvector2D ganz(static_cast<int>(gezeichnet.getX()), static_cast<int>(gezeichnet.getY()));
+  const CIntvector2D klick((ganz - zustand().getSpielansichtsPosition()) / zoom);
+  ASSERT_TRUE(klick.getX() >= 0 && klick.getX() < ufdBreite && klick.getY() >= 0 && klick.getY() < ufdHoehe)
+    << klick.getX() << "," << klick.getY();
+
+  // The mouse comes over him in the info mode (what it shows there belongs to the view before), and a
+  // left press and release there selects him.
+  zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
+  maus(klick, false, false);
   const std::vector<D3DCOLOR> vorher = bild("urlauberfenster_vorher");
-  zustand().oeffneMenueUrlauberInfo(&gast);
+  maus(klick, true, true);
+  maus(klick, false, true);
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_UrlauberInfo);
   EXPECT_TRUE(fenster->istSichtbar());
   EXPECT_EQ(fenster->getUrlauber(), &gast);
