@@ -1,10 +1,7 @@
 #include "simulation/commands/CSimulationsBefehlSpionBehebtSabotageAnSchleuse.h"
 
-#include "foundation/CLog.h"
-#include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/commands/CSpionBefehlsHilfe.h"
 #include "simulation/map/CSchleuse.h"
-#include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/staff/CSpion.h"
 #include "simulation/staff/CSpionJobs.h"
 
@@ -33,35 +30,21 @@ int CSimulationsBefehlSpionBehebtSabotageAnSchleuse::getPreis() { return mcKoste
 
 bool CSimulationsBefehlSpionBehebtSabotageAnSchleuse::istAusfuehrbar()
 {
-  mFehlerMeldung = "";
   return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
 }
 
 void CSimulationsBefehlSpionBehebtSabotageAnSchleuse::fuehreAus()
 {
-  if (mpSpion == nullptr)
-  {
-    CBefehlsHilfe::melde(getBefehlsName(), "kein Spion");
-    return;
-  }
-  if (mpSchleuse == nullptr)
-  {
-    CBefehlsHilfe::melde(getBefehlsName(), "kein Ziel");
-    return;
-  }
-  if (!darfHandelnFuer(mpSpion->getArbeitgeberConst(), "Spion " + mpSpion->getSpionID().getText()))
+  if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpSchleuse != nullptr) ||
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
     return;
   mpSpion->aktiviereJob(new CSPJSabotageAnSchleuseBeheben(*mpSpion, *mpSchleuse));
 }
 
 void CSimulationsBefehlSpionBehebtSabotageAnSchleuse::serialisiereNach(std::ostream & aus) const
 {
-  if (mpSpion != nullptr)
-    aus << mpSpion->getSpionID().getText() << ' ';
-  else
-    aus << "#0 ";
-  aus << ' ';
-  aus << (mpSchleuse != nullptr ? mpSchleuse->getKoordinate() : CKoordinate(-1, -1)) << ' ';
+  CSpionBefehlsHilfe::schreibeSpion(aus, mpSpion);
+  CSpionBefehlsHilfe::schreibeSchleuse(aus, mpSchleuse);
 }
 
 void CSimulationsBefehlSpionBehebtSabotageAnSchleuse::serialisiereVon(std::istream & ein)
@@ -70,9 +53,5 @@ void CSimulationsBefehlSpionBehebtSabotageAnSchleuse::serialisiereVon(std::istre
   if (!CSpionBefehlsHilfe::leseSpion(ein, spion, getBefehlsName()))
     return;
   mpSpion = spion;
-  CKoordinate feld;
-  if (!(ein >> feld))
-    return;
-  // A field without a lock gives none; the command then orders nothing.
-  mpSchleuse = existiertSchleusenVerwaltung() ? getSchleusenVerwaltung().getSchleuse(feld) : nullptr;
+  CSpionBefehlsHilfe::leseSchleuse(ein, mpSchleuse);
 }

@@ -1,7 +1,5 @@
 #include "simulation/commands/CSimulationsBefehlSpionErrichtetWanderbaustelle.h"
 
-#include "foundation/CLog.h"
-#include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/commands/CSpionBefehlsHilfe.h"
 #include "simulation/staff/CSpion.h"
 #include "simulation/staff/CSpionJobs.h"
@@ -31,29 +29,20 @@ int CSimulationsBefehlSpionErrichtetWanderbaustelle::getPreis() { return mcKoste
 
 bool CSimulationsBefehlSpionErrichtetWanderbaustelle::istAusfuehrbar()
 {
-  mFehlerMeldung = "";
   return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
 }
 
 void CSimulationsBefehlSpionErrichtetWanderbaustelle::fuehreAus()
 {
-  if (mpSpion == nullptr)
-  {
-    CBefehlsHilfe::melde(getBefehlsName(), "kein Spion");
-    return;
-  }
-  if (!darfHandelnFuer(mpSpion->getArbeitgeberConst(), "Spion " + mpSpion->getSpionID().getText()))
+  if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, true) ||
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
     return;
   mpSpion->aktiviereJob(new CSPJWanderBaustelleErrichten(*mpSpion, mZielKoordinate));
 }
 
 void CSimulationsBefehlSpionErrichtetWanderbaustelle::serialisiereNach(std::ostream & aus) const
 {
-  if (mpSpion != nullptr)
-    aus << mpSpion->getSpionID().getText() << ' ';
-  else
-    aus << "#0 ";
-  aus << ' ';
+  CSpionBefehlsHilfe::schreibeSpion(aus, mpSpion);
   aus << mZielKoordinate << ' ';
 }
 

@@ -1,6 +1,5 @@
 #include "simulation/commands/CSimulationsBefehlSpionSchaltetAngestelltenAus.h"
 
-#include "foundation/CLog.h"
 #include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/commands/CSpionBefehlsHilfe.h"
 #include "simulation/staff/CAngestellter.h"
@@ -40,28 +39,15 @@ bool CSimulationsBefehlSpionSchaltetAngestelltenAus::istAusfuehrbar()
 
 void CSimulationsBefehlSpionSchaltetAngestelltenAus::fuehreAus()
 {
-  if (mpSpion == nullptr)
-  {
-    CBefehlsHilfe::melde(getBefehlsName(), "kein Spion");
-    return;
-  }
-  if (mpZielAngestellter == nullptr)
-  {
-    CBefehlsHilfe::melde(getBefehlsName(), "kein Ziel");
-    return;
-  }
-  if (!darfHandelnFuer(mpSpion->getArbeitgeberConst(), "Spion " + mpSpion->getSpionID().getText()))
+  if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpZielAngestellter != nullptr) ||
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
     return;
   mpSpion->aktiviereJob(new CSPJAngestelltenAusschalten(*mpSpion, *mpZielAngestellter));
 }
 
 void CSimulationsBefehlSpionSchaltetAngestelltenAus::serialisiereNach(std::ostream & aus) const
 {
-  if (mpSpion != nullptr)
-    aus << mpSpion->getSpionID().getText() << ' ';
-  else
-    aus << "#0 ";
-  aus << ' ';
+  CSpionBefehlsHilfe::schreibeSpion(aus, mpSpion);
   aus << static_cast<const CAngestellter *>(mpZielAngestellter) << ' ';
 }
 

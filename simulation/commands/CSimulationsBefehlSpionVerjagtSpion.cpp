@@ -1,7 +1,5 @@
 #include "simulation/commands/CSimulationsBefehlSpionVerjagtSpion.h"
 
-#include "foundation/CLog.h"
-#include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/commands/CSpionBefehlsHilfe.h"
 #include "simulation/staff/CSpion.h"
 #include "simulation/staff/CSpionJobs.h"
@@ -28,34 +26,20 @@ int CSimulationsBefehlSpionVerjagtSpion::getPreis() { return mcKostenFuerSpionVe
 
 bool CSimulationsBefehlSpionVerjagtSpion::istAusfuehrbar()
 {
-  mFehlerMeldung = "";
   return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
 }
 
 void CSimulationsBefehlSpionVerjagtSpion::fuehreAus()
 {
-  if (mpSpion == nullptr)
-  {
-    CBefehlsHilfe::melde(getBefehlsName(), "kein Spion");
-    return;
-  }
-  if (mpZielSpion == nullptr)
-  {
-    CBefehlsHilfe::melde(getBefehlsName(), "kein Ziel");
-    return;
-  }
-  if (!darfHandelnFuer(mpSpion->getArbeitgeberConst(), "Spion " + mpSpion->getSpionID().getText()))
+  if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpZielSpion != nullptr) ||
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
     return;
   mpSpion->aktiviereJob(new CSPJSpionVerjagen(*mpSpion, *mpZielSpion));
 }
 
 void CSimulationsBefehlSpionVerjagtSpion::serialisiereNach(std::ostream & aus) const
 {
-  if (mpSpion != nullptr)
-    aus << mpSpion->getSpionID().getText() << ' ';
-  else
-    aus << "#0 ";
-  aus << ' ';
+  CSpionBefehlsHilfe::schreibeSpion(aus, mpSpion);
   aus << (mpZielSpion != nullptr ? mpZielSpion->getSpionID().getText() : std::string("#0")) << ' ' << ' ';
 }
 

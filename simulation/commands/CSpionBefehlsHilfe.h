@@ -5,16 +5,33 @@
 #include <iosfwd>
 #include <string>
 
+class CSchleuse;
 class CSpion;
+class IGebaeude;
 
-// What the eight spy commands share: the money check of their price and the reading of the acting
-// spy from a command text.
+// What the eight spy commands share: the money check of their price, the checks before a job is
+// handed out, and the reading and writing of the acting spy and of the building or lock they aim at.
 class NORVELT_API CSpionBefehlsHilfe
 {
 public:
   // Whether the spy's employer can pay the price; else the error text is "Nicht genug Geld". A spy
-  // without employer cannot pay.
+  // without employer cannot pay. The error text is cleared first.
   static bool kannBezahlen(CSpion * spion, int preis);
+  // Whether the command has a spy and a target to hand the job to; a missing one gets one log line
+  // ("kein Spion", then "kein Ziel") and the command orders nothing.
+  static bool sindSpionUndZielDa(const std::string & befehl, const CSpion * spion, bool zielDa);
+  // How the permission check names the acting spy.
+  static std::string beschreibe(const CSpion & spion);
+
+  // The spy reference ("#0" for none) and the blank that separates it from the target.
+  static void schreibeSpion(std::ostream & aus, const CSpion * spion);
   // A spy named in a command text: "#0" and spies that do not live here refuse the command.
   static std::istream & leseSpion(std::istream & ein, CSpion *& spion, const std::string & befehl);
+
+  // A building named in a command text: a missing one refuses the command.
+  static std::istream & leseGebaeude(std::istream & ein, IGebaeude *& gebaeude, const std::string & befehl);
+  // A lock is written as its field; no lock as the field -1,-1.
+  static void schreibeSchleuse(std::ostream & aus, const CSchleuse * schleuse);
+  // A field without a lock gives none; the command then orders nothing.
+  static std::istream & leseSchleuse(std::istream & ein, CSchleuse *& schleuse);
 };

@@ -193,3 +193,36 @@ TEST_F(SpionBefehlTest, SchleuseSabotierenUndBeheben)
   EXPECT_FALSE(mpSchleuse->getSabotiert());
   EXPECT_EQ(mpSpieler->getKonto().getSaldo(), saldo - 2000);
 }
+
+// Every spy command writes the spy, two blanks and its target, and its text read back writes the
+// same text again: the text travels between peers and into saves, so no byte of it may move.
+TEST_F(SpionBefehlTest, TexteAllerBefehleLesenSichZurueck)
+{
+  CSpion & spion = neuerSpion(*mpSpieler);
+  CSpion & ziel = neuerSpion(*mpRivale);
+  const std::string spionID = spion.getSpionID().getText();
+  const std::string hausID = mpImbiss->getGebaeudeID().getText();
+  const std::string zielID = ziel.getSpionID().getText();
+  const std::string angestellterID = ziel.getAngestelltenID().getText();
+  const struct
+  {
+    std::string text;
+    std::string parameter;
+  } faelle[] = {
+    {CSimulationsBefehlSpionSpioniertGebaeudeAus(spion, *mpImbiss).getAlsString(), spionID + "  " + hausID + "   "},
+    {CSimulationsBefehlSpionVerschrecktUrlauber(spion, *mpImbiss).getAlsString(), spionID + "  " + hausID + "   "},
+    {CSimulationsBefehlSpionBehebtSabotage(spion, *mpImbiss).getAlsString(), spionID + "  " + hausID + "   "},
+    {CSimulationsBefehlSpionSabotiertSchleuse(spion, *mpSchleuse).getAlsString(), spionID + "  (13,13)  "},
+    {CSimulationsBefehlSpionBehebtSabotageAnSchleuse(spion, *mpSchleuse).getAlsString(), spionID + "  (13,13)  "},
+    {CSimulationsBefehlSpionErrichtetWanderbaustelle(spion, CKoordinate(4, 5)).getAlsString(), spionID + "  (4,5)  "},
+    {CSimulationsBefehlSpionVerjagtSpion(spion, ziel).getAlsString(), spionID + "  " + zielID + "   "},
+    {CSimulationsBefehlSpionSchaltetAngestelltenAus(spion, ziel).getAlsString(), spionID + "  " + angestellterID + "    "},
+  };
+  for (const auto & fall : faelle)
+  {
+    EXPECT_NE(fall.text.find("(\" " + fall.parameter + "\"))"), std::string::npos) << fall.text;
+    std::unique_ptr<ISimulationsBefehl> gelesen(ASimulationsBefehl::newNachricht(fall.text, mpSpieler));
+    ASSERT_NE(gelesen, nullptr) << fall.text;
+    EXPECT_EQ(gelesen->getAlsString(), fall.text);
+  }
+}
