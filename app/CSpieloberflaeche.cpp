@@ -1,7 +1,11 @@
 #include "app/CSpieloberflaeche.h"
 
+#include "agents/office/CBuero.h"
+#include "agents/toucan/CTukanAst.h"
 #include "foundation/CFloatVektor2D.h"
+#include "foundation/CFloatRechteck.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CToolTip.h"
@@ -9,11 +13,14 @@
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/input/IMausVerarbeiter.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielMenueModus.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "gui/windows/CUrlauberMenue.h"
 #include "simulation/core/ISimulationExtern.h"
 
 CSpieloberflaeche::CSpieloberflaeche()
@@ -24,11 +31,48 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpSpielAnsicht = new CSpielAnsicht(rechteck, true);
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
+  erstelleUrlauberFenster();
+  const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),
+                                      grafik->getAufloesungY());
+  mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
+                             true);
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpTukanAst, CFloatVektor2D(1.0f, 1.0f)));
+  mpTukanAst->setSichtbar(true);
+  mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
+  mpBuero->erstelleAgentenMenues();
   // Last child, so the tooltip lies over everything else on the surface.
   mpToolTip = new CToolTip(CViewRechteck("ToolTip", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY())));
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
   // A game starts with its victory conditions on screen.
   getSpielZustand().oeffneMenue(MENUE_Sieg);
+}
+
+CSpieloberflaeche::~CSpieloberflaeche()
+{
+  if (mpMenueBehandler != nullptr && existiertSpielZustand())
+    getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueBehandler.get());
+  // The office goes while the game view still stands.
+  mpBuero.reset();
+}
+
+void CSpieloberflaeche::erstelleUrlauberFenster()
+{
+  mpUrlauberMenue = new CUrlauberMenue();
+  CTView * hintergrund =
+    getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%blenden/hintergrund1x3.png", mpUrlauberMenue);
+  mpUrlauberMenue->setSollGezeigtWerdenStrategie(CSollImmerGezeigtWerdenStrategie(mpUrlauberMenue));
+  mpSpielAnsicht->fuegeZu(hintergrund);
+  mpUrlauberMenue->setSichtbar(false);
+  mpMenueBehandler = std::make_unique<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>>(
+    this, &CSpieloberflaeche::wennAenderungOffenesMenue);
+  getSpielZustand().anmeldenAnEreignisAenderungOffenesMenue(mpMenueBehandler.get());
+}
+
+void CSpieloberflaeche::wennAenderungOffenesMenue(TMenue, TMenue neu)
+{
+  mpUrlauberMenue->setSichtbar(false);
+  if (neu == MENUE_UrlauberInfo)
+    mpUrlauberMenue->setSichtbar(true);
 }
 
 void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)

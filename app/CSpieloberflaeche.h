@@ -1,22 +1,31 @@
 #pragma once
 
+#include "foundation/CEreignisBehandler2.h"
 #include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/ASpielZustandKlient.h"
+#include "gui/gamestate/TMenue.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/KZoom.h"
 
 #include <cstdint>
+#include <memory>
 
+class CBuero;
 class CSpielAnsicht;
 class CToolTip;
+class CTukanAst;
+class CUrlauberMenue;
 
 // The root view of a running game: the 3D game view over the whole screen, scrolled by the screen
 // edges and the scroll keys, zoomed by the zoom keys, with the escape key opening and closing the
-// game's menus. A game starts with the victory menu open. The tooltip window lies over the game view;
-// the status bar, the minimap, the office with its menus and the result display come with later parts
-// of the program.
+// game's menus. A game starts with the victory menu open. The toucan's branch stands in the upper right
+// corner; the office builds the agent menus (the toucan game menu so far) on the game view whenever
+// the open menu changes. Until the office holds it, the surface keeps the guest window itself: made
+// once, a child of the game view, shown while the open menu is the guest menu and hidden on every
+// other change. The tooltip window lies over everything; the status bar, the minimap and the result
+// display come with later parts of the program.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
                           public ALokalerSpielerKlient,
@@ -26,18 +35,28 @@ class CSpieloberflaeche : public AHauptView,
 {
 public:
   CSpieloberflaeche();
-  ~CSpieloberflaeche() override = default;
+  // Deletes the office while the game view still stands.
+  ~CSpieloberflaeche() override;
 
   CSpielAnsicht * getSpielAnsicht() const { return mpSpielAnsicht; }
   CToolTip * getToolTip() const { return mpToolTip; }
+  CUrlauberMenue * getUrlauberMenue() const { return mpUrlauberMenue; }
+  CTukanAst * getTukanAst() const { return mpTukanAst; }
+  CBuero * getBuero() const { return mpBuero.get(); }
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
   void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
   void verschiebeSpielAnsicht(int dx, int dy);
   void wennEscGedrueckt();
+  void erstelleUrlauberFenster();
+  void wennAenderungOffenesMenue(TMenue alt, TMenue neu);
 
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
   CToolTip * mpToolTip = nullptr;           // in the view tree
+  CUrlauberMenue * mpUrlauberMenue = nullptr; // in the view tree, inside its background
+  std::unique_ptr<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>> mpMenueBehandler;
+  CTukanAst * mpTukanAst = nullptr;         // in the view tree
+  std::unique_ptr<CBuero> mpBuero;
   std::uint32_t mLetzterScrollSchritt = 0;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a copy of the data root and plays the road into a free game with the
 # keyboard, as a player would: the single-player button of the main menu, the free-game switch of the
-# single-player menu, then the start button of the set-up panel. Expects the game screen to be built
+# single-player menu, Enter on the film strip of the free games (every entry answers the key; the
+# first entry's set-up is the one that stays), then Enter on the start button of the set-up panel. Expects the game screen to be built
 # (the log says so), then closes the window and expects a clean end. Needs a display (Xvfb).
 # Called by CTest with: program, data root, scratch folder, folder of the window-closing script.
 set -uo pipefail
@@ -52,7 +53,8 @@ warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
 sleep 0.5
 
 tasteBis f "Startbildschirme: Menue 1" || scheitere "Das Einzelspielermenue erschien nicht"
-tasteBis f "Freies Spiel: " || scheitere "Die Einstellungen des freien Spiels erschienen nicht"
+tasteBis f "Freiesspiel.dat mit " || scheitere "Die Liste der freien Spiele erschien nicht"
+tasteBis Return "Kapitel: Eintrag 0 " || scheitere "Die Einstellungen des freien Spiels erschienen nicht"
 tasteBis Return "Spielstart: die Simulation laeuft" || scheitere "Das Spiel wurde nicht gestartet"
 warteAuf "Spiel: die Spieloberflaeche steht" || scheitere "Der Spielbildschirm erschien nicht"
 sleep 1

@@ -122,8 +122,18 @@ bool CAnimationsTyp::lade(std::istream & ein, const CGrafikObjektVector & gemein
 std::ostream & operator<<(std::ostream & aus, const CAnimationsTyp::CGrafikObjektVector & vektor)
 {
   aus << "GrafikObjekte" << std::endl << '[' << std::endl;
+  // A line end now and then: the readers of data files refuse lines past a megabyte, and a whole
+  // data set's pictures in one line come near that.
+  std::size_t aufDieserZeile = 0;
   for (const IGrafikObjekt * objekt : vektor)
+  {
     aus << objekt->getGrafikDateiName() << ' ' << objekt->getAusschnitt() << ' ';
+    if (++aufDieserZeile == 1000)
+    {
+      aus << '\n';
+      aufDieserZeile = 0;
+    }
+  }
   return aus << ']' << std::endl;
 }
 

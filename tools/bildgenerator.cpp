@@ -1308,6 +1308,21 @@ void symbol(cairo_t * cr, const std::string & art, double x, double y, double r,
     cairo_arc(cr, x, y, r * 0.55, 0, 2 * kPi);
     cairo_stroke(cr);
   }
+  else if (art.size() == 8 && art.rfind("gesicht", 0) == 0 && art[7] >= '0' && art[7] <= '4')
+  {
+    // A face whose mouth bends from a broad smile (gesicht0) to a frown (gesicht4).
+    const double laune = 1.0 - (art[7] - '0') / 2.0;
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_arc(cr, x - r * 0.35, y - r * 0.3, r * 0.12, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_arc(cr, x + r * 0.35, y - r * 0.3, r * 0.12, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - r * 0.5, y + r * 0.35 - laune * r * 0.12);
+    cairo_curve_to(cr, x - r * 0.2, y + r * 0.35 + laune * r * 0.3, x + r * 0.2, y + r * 0.35 + laune * r * 0.3,
+                   x + r * 0.5, y + r * 0.35 - laune * r * 0.12);
+    cairo_stroke(cr);
+  }
   else if (!art.empty() && art != "keins")
   {
     kugel(cr, x, y, r * 0.7, f);
@@ -1732,7 +1747,8 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //   figuren / fahrzeuge zelle_b= zelle_h= bilder= richtungen= (people: haut= oberteil= hose= haar= hut=;
   //            vehicles: typ=auto|bus|boot|uboot farbe=)
   //   zeiger farbe=   markierung form=ring|raute|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
-  //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund
+  //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund (symbol gesicht0..gesicht4: a
+  //   face from happy to sad)
   //   rahmen farbe=   flaeche farbe= farbe2= rand= rundung=   schrift text=   landschaft thema=
   const std::string & a = e.art;
   if (a == "boden")

@@ -89,6 +89,12 @@ def schienentypen():
     for beduerfnis in ("Hunger", "Sport", "Erholung", "Spass", "Abenteuer"):
         for richtung in ("Heben", "Senken"):
             schleifen.append((f"FAnimation_{beduerfnis}_{richtung}", LAUFEN))
+    # The advisor's loops for closing, reopening and the price levels.
+    schleifen += [(anfang, LAUFEN) for anfang in ("FStilllegung", "FStilllegungAufheben", "FPreisHeben", "FPreisSenken")]
+    # The spy's work loops, one per job, and the loop of staff put out of action.
+    for job in ("UrlauberVerschrecken", "SabotageBeheben", "SchleuseSabotieren", "AngestelltenAusschalten",
+                "SpionVerjagen", "WanderbaustelleErrichten", "AusserGefecht"):
+        schleifen.append((f"F{job}", LAUFEN))
     for anfang, bewegung in schleifen:
         for ort, punkt in PUNKTE.items():
             typen.append((f"{anfang}_{ort}", bewegung, schleife(punkt)))

@@ -1,33 +1,212 @@
 #include "gui/gamestate/CSpielAnsicht.h"
 
-#include "foundation/CKoordinate.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CRechteck.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafikObjekt.h"
+#include "gui/drawing/CMobilMotionDaten.h"
+#include "gui/drawing/CMobilZeichner.h"
+#include "gui/drawing/CUrlauberVersatzVerwaltung.h"
+#include "gui/framework/audio/CAudioMeldungsGenerator.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
 #include "gui/framework/surfaces/CZeichenflaeche.h"
 #include "gui/framework/views/ASpielAnsichtKlient.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterAendertUntergrund.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterSenktLand.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisErhoehung.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisSenkung.h"
+#include "simulation/commands/CSimulationsBefehlPlatziereGebaeudeTyp.h"
+#include "simulation/commands/CSimulationsBefehlSchickeAngestelltenZuKoordinate.h"
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
+#include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CEreignisKarte.h"
+#include "simulation/core/ISimulationExtern.h"
+#include "simulation/factories/CMotion.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAngestellter.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "sound/CTonEngine.h"
+#include "sound/ISoundEngine.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+constexpr float gcSpielAnsichtFeldHalbeBreite = 75.0f; // half a field in map pixels
+constexpr float gcSpielAnsichtFeldHalbeHoehe = 44.0f;
+} // namespace
 
 CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rechteck)
 {
   ASpielAnsichtKlient::setSpielAnsicht(this);
   getSpielZustand().bestimmeMapAusschnitt();
+  SpielAnsichtFunktionenSetzen();
   setSollGezeigtWerdenStrategie(CSollImmerGezeigtWerdenStrategie(this));
+  EreignisBehandlerInit();
   mpCursor = std::make_unique<CSpielAnsichtsCursor>();
-  if (CMap * map = existiertSimulation() ? getMapConst() : nullptr)
+  if (CMap * map = getMap())
     mpCursor->setzeBauFlaeche(CBauFlaeche(map, CKoordinate(0, 0), 1, 1));
   mpEngine = std::make_unique<CSpielAnsichtsEngine>(getPavrinManager());
   WechselInInfoModus();
+  mpWarnMeldungVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, const std::string &>>(
+    this, &CSpielAnsicht::wennWarnMeldungAusgegeben);
+  CAudioMeldungsGenerator::anmeldenAnMeldungAufToolTipAusgeben(mpWarnMeldungVerbindung.get());
 }
 
 CSpielAnsicht::~CSpielAnsicht()
 {
+  CAudioMeldungsGenerator::abmeldenVonMeldungAufToolTipAusgeben(mpWarnMeldungVerbindung.get());
+  mpWarnMeldungVerbindung.reset();
+  EreignisBehandlerExit();
   mpEngine.reset();
   mpCursor.reset();
   ASpielAnsichtKlient::setSpielAnsicht(nullptr);
+  // The texts die with the children of the view.
+  mAufsteigendeTexte.clear();
 }
 
-void CSpielAnsicht::WechselInInfoModus() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
+// ----------------------------------------------------------------------------------------------
+// Subscriptions
+
+void CSpielAnsicht::EreignisBehandlerInit()
+{
+  CSpielZustand & zustand = getSpielZustand();
+  mpPositionsVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>>(
+    this, &CSpielAnsicht::wennSpielAnsichtsPositionHatSichVeraendert);
+  zustand.anmeldenAnEreignisAenderungSpielAnsichtsPosition(mpPositionsVerbindung.get());
+  mpPositionUmVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>>(
+    this, &CSpielAnsicht::sagAuchDenAufsteigendenTextenBescheid);
+  zustand.anmeldenAnEreignisAenderungSpielAnsichtsPositionUmWieViel(mpPositionUmVerbindung.get());
+  mpModusVerbindung = std::make_unique<CEreignisBehandler2<CSpielAnsicht, TSpielansichtsModus, TSpielansichtsModus>>(
+    this, &CSpielAnsicht::wennSpielAnsichtsModusHatSichVeraendert);
+  zustand.getSpielMenueModus()->mEreignisAenderungSpielAnsichtsModus.anmelden(mpModusVerbindung.get());
+  mpZoomVerbindung = std::make_unique<CEreignisBehandler2<CSpielAnsicht, float, float>>(
+    this, &CSpielAnsicht::wennZoomFaktorHatSichGeaendert);
+  zustand.anmeldenAnEreignisAenderungZoomFaktor(mpZoomVerbindung.get());
+  mpGeladenVerbindung =
+    std::make_unique<CEreignisBehandler0<CSpielAnsicht>>(this, &CSpielAnsicht::wennSimulationNeuGeladen);
+  mpKarteAufgedecktVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, CEreignisKarte &>>(
+    this, &CSpielAnsicht::wennEreignisKarteIstAufgedeckt);
+  mpKarteGeradeAufgedecktVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, CEreignisKarte &>>(
+    this, &CSpielAnsicht::wennEreignisKarteWurdeGeradeAufgedeckt);
+  mpKarteWeggelegtVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, CEreignisKarte &>>(
+    this, &CSpielAnsicht::wennEreignisKarteWirdWeggelegt);
+  mpGeldAusgabeGebaeudeVerbindung = std::make_unique<CEreignisBehandler2<CSpielAnsicht, const IGebaeude &, int>>(
+    this, &CSpielAnsicht::wennGeldWurdeFuerGebaeudeAusgegeben);
+  mpGeldEinnahmeGebaeudeVerbindung = std::make_unique<CEreignisBehandler2<CSpielAnsicht, const IGebaeude &, int>>(
+    this, &CSpielAnsicht::wennGeldDurchGebaeudeEingenommenWurde);
+  if (existiertSimulation())
+  {
+    mpAngemeldeteSimulation = &getSimulation();
+    mpAngemeldeteSimulation->anmeldenAnEreignisSimulationNeuGeladen(mpGeladenVerbindung.get());
+    mpAngemeldeteSimulation->anmeldenAnEreignisKarteIstAufgedeckt(mpKarteAufgedecktVerbindung.get());
+    mpAngemeldeteSimulation->anmeldenAnEreignisKarteWurdeGeradeAufgedeckt(mpKarteGeradeAufgedecktVerbindung.get());
+    mpAngemeldeteSimulation->anmeldenAnEreignisKarteWirdWeggelegt(mpKarteWeggelegtVerbindung.get());
+    mpAngemeldeteSimulation->anmeldenAnEreignisGeldFuerGebaeudeAusgegeben(mpGeldAusgabeGebaeudeVerbindung.get());
+    mpAngemeldeteSimulation->anmeldenAnEreignisGeldDurchGebaeudeEingenommen(mpGeldEinnahmeGebaeudeVerbindung.get());
+  }
+  mpGeldAngestellterVerbindung =
+    std::make_unique<CEreignisBehandler2<CSpielAnsicht, const CAngestellter &, std::uint32_t>>(
+      this, &CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben);
+  CAngestellter::anmeldenAnEreignisGeldAusgabeAngestellter(mpGeldAngestellterVerbindung.get());
+  mpTextTaktVerbindung =
+    std::make_unique<CEreignisBehandler0<CSpielAnsicht>>(this, &CSpielAnsicht::SchriftEinWenigHoeherTakt);
+  anmeldenAnTakt(mpTextTaktVerbindung.get(), 2, 0);
+}
+
+void CSpielAnsicht::EreignisBehandlerExit()
+{
+  CSpielZustand & zustand = getSpielZustand();
+  abmeldenVonTakt(mpTextTaktVerbindung.get(), 2);
+  mpTextTaktVerbindung.reset();
+  zustand.abmeldenVonEreignisAenderungSpielAnsichtsPositionUmWieViel(mpPositionUmVerbindung.get());
+  mpPositionUmVerbindung.reset();
+  zustand.abmeldenVonEreignisAenderungSpielAnsichtsPosition(mpPositionsVerbindung.get());
+  mpPositionsVerbindung.reset();
+  zustand.getSpielMenueModus()->mEreignisAenderungSpielAnsichtsModus.abmelden(mpModusVerbindung.get());
+  mpModusVerbindung.reset();
+  zustand.abmeldenVonEreignisAenderungZoomFaktor(mpZoomVerbindung.get());
+  mpZoomVerbindung.reset();
+  // A simulation that ended before the view took its events with it.
+  ISimulationExtern * simulation =
+    existiertSimulation() && &getSimulation() == mpAngemeldeteSimulation ? mpAngemeldeteSimulation : nullptr;
+  if (simulation != nullptr)
+  {
+    simulation->abmeldenVonEreignisSimulationNeuGeladen(mpGeladenVerbindung.get());
+    simulation->abmeldenVonEreignisKarteIstAufgedeckt(mpKarteAufgedecktVerbindung.get());
+    simulation->abmeldenVonEreignisKarteWirdWeggelegt(mpKarteWeggelegtVerbindung.get());
+    simulation->abmeldenVonEreignisKarteWurdeGeradeAufgedeckt(mpKarteGeradeAufgedecktVerbindung.get());
+    simulation->abmeldenVonEreignisGeldFuerGebaeudeAusgegeben(mpGeldAusgabeGebaeudeVerbindung.get());
+  }
+  mpGeladenVerbindung.reset();
+  mpKarteAufgedecktVerbindung.reset();
+  mpKarteWeggelegtVerbindung.reset();
+  mpKarteGeradeAufgedecktVerbindung.reset();
+  mpGeldAusgabeGebaeudeVerbindung.reset();
+  CAngestellter::abmeldenVonEreignisGeldAusgabeAngestellter(mpGeldAngestellterVerbindung.get());
+  mpGeldAngestellterVerbindung.reset();
+  if (simulation != nullptr)
+    simulation->abmeldenVonEreignisGeldDurchGebaeudeEingenommen(mpGeldEinnahmeGebaeudeVerbindung.get());
+  mpGeldEinnahmeGebaeudeVerbindung.reset();
+  mpAngemeldeteSimulation = nullptr;
+}
+
+void CSpielAnsicht::wennSpielAnsichtsPositionHatSichVeraendert(const CIntvector2D &) { setSollGezeigtWerden(true); }
+
+void CSpielAnsicht::wennZoomFaktorHatSichGeaendert(float, float) { setSollGezeigtWerden(true); }
+
+void CSpielAnsicht::wennSpielAnsichtsModusHatSichVeraendert(TSpielansichtsModus, TSpielansichtsModus neu)
+{
+  if (!mHatMausEingabe || static_cast<int>(neu) < 0 || static_cast<int>(neu) >= mcAnzahlModi)
+    return;
+  (this->*mSpielAnsichtFunktionen[static_cast<std::size_t>(neu)][7])();
+}
+
+void CSpielAnsicht::wennSimulationNeuGeladen()
+{
+  // The old engine goes first: the drawers of the new one must be the ones its clients reach.
+  mpEngine.reset();
+  mpEngine = std::make_unique<CSpielAnsichtsEngine>(getPavrinManager());
+  mpEngine->initialisiere();
+  mpEngine->berechneGesamtListen();
+  mpEngine->setzeZeichenflaeche(getZeichenflaeche().getGrafikObjekt());
+  setSollGezeigtWerden(true);
+}
+
+void CSpielAnsicht::wennEreignisKarteIstAufgedeckt(CEreignisKarte & karte) { karte.SpielAnsichtsAenderung(*this); }
+
+void CSpielAnsicht::wennEreignisKarteWurdeGeradeAufgedeckt(CEreignisKarte & karte)
+{
+  karte.SpielAnsichtKarteAufdecken(*this);
+}
+
+void CSpielAnsicht::wennEreignisKarteWirdWeggelegt(CEreignisKarte & karte) { karte.SpielAnsichtKarteWeglegen(*this); }
+
+void CSpielAnsicht::wennWarnMeldungAusgegeben(const std::string & text) { setToolTip(text); }
+
+// ----------------------------------------------------------------------------------------------
+// Drawing and queries
 
 void CSpielAnsicht::initialisiere()
 {
@@ -45,4 +224,787 @@ void CSpielAnsicht::ZeichenflaecheWurdeNeuFestgelegt()
 {
   if (mpEngine)
     mpEngine->setzeZeichenflaeche(getZeichenflaeche().getGrafikObjekt());
+}
+
+std::uint32_t CSpielAnsicht::getSimulationsZeit() const
+{
+  return existiertSimulation() ? getSimulation().getZeitInSchritten() : 0;
+}
+
+CMap * CSpielAnsicht::getMap() const { return existiertSimulation() ? getSimulation().getMapConst() : nullptr; }
+
+bool CSpielAnsicht::istGebaeudeUnterCursor() const
+{
+  CMap * map = getMap();
+  return map != nullptr && !map->getFeld(mFeldUnterMaus)->hatKeinGebaeude();
+}
+
+IGebaeude & CSpielAnsicht::getGebaeudeUnterCursor() const { return getMap()->getFeld(mFeldUnterMaus)->getGebaeude(); }
+
+CAngestellter * CSpielAnsicht::getAngestelltenUnterCursor() const { return CAngestellter::getAngestellter(mFeldUnterMaus); }
+
+bool CSpielAnsicht::istSchleuseUnterCursor() const
+{
+  return ASchleusenVerwaltungKlient::existiertSchleusenVerwaltung() &&
+         getSchleusenVerwaltung().getSchleuse(mFeldUnterMaus) != nullptr;
+}
+
+CSchleuse & CSpielAnsicht::getSchleuseUnterCursor() const { return *getSchleusenVerwaltung().getSchleuse(mFeldUnterMaus); }
+
+bool CSpielAnsicht::istEditierenErlaubt()
+{
+  if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
+    return false;
+  // Unchecked editor commands would change one machine's game only, or let a peer place for free.
+  return dynamic_cast<ABefehlsVermittlerNetzwerk *>(ASimulationsBefehl::getInstalliertenBefehlsVermittler()) == nullptr;
+}
+
+// ----------------------------------------------------------------------------------------------
+// Input dispatch
+
+void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
+{
+  using S = CSpielAnsicht;
+  const std::array<TFunktion, mcAnzahlSpalten> standard{&S::NULLFunktion, &S::NULLFunktion, &S::NULLFunktion,
+                                                        &S::NULLFunktion, &S::NULLFunktion,
+                                                        &S::WechselInInfoModusAberFensterOffenHalten,
+                                                        &S::NULLFunktion, &S::CursorNULLFunktion};
+  for (auto & zeile : mSpielAnsichtFunktionen)
+    zeile = standard;
+  auto setze = [this](int modus, TFunktion druecken, TFunktion loslassen, TFunktion cursor) {
+    auto & zeile = mSpielAnsichtFunktionen[static_cast<std::size_t>(modus)];
+    if (druecken != nullptr)
+      zeile[0] = druecken;
+    if (loslassen != nullptr)
+      zeile[3] = loslassen;
+    if (cursor != nullptr)
+      zeile[7] = cursor;
+  };
+  if (CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    setze(SAM_LandSenken, &S::AktionAnfangen, &S::LandSenken, &S::setzeCursorBauflaecheFlaechig);
+    setze(SAM_LandHeben, &S::AktionAnfangen, &S::LandHeben, &S::setzeCursorBauflaecheFlaechig);
+  }
+  else
+  {
+    setze(SAM_LandSenken, &S::LandSenken, nullptr, &S::setzeCursorBauflaecheEinFeld);
+    setze(SAM_LandHeben, &S::LandHeben, nullptr, &S::setzeCursorBauflaecheEinFeld);
+  }
+  setze(SAM_StrasseBauen, &S::AktionAnfangen, &S::StrasseBeenden, &S::CursorWegeBauen);
+  setze(SAM_FusswegBauen, &S::AktionAnfangen, &S::FusswegBeenden, &S::CursorWegeBauen);
+  setze(SAM_KartenStrasseBauen, &S::AktionAnfangen, &S::KartenStrasseBeenden, &S::CursorWegeBauen);
+  setze(SAM_Abreissen, &S::AktionAnfangen, nullptr, &S::CursorAbreissen);
+  setze(SAM_GebaeudeBauen, nullptr, &S::GebaeudeBauen, &S::CursorGebaeudeBauen);
+  setze(SAM_Info, nullptr, &S::SelektiereAngestelltenUrlauberOderGibInfoUebersFeld, nullptr);
+  mSpielAnsichtFunktionen[SAM_Info][5] = &S::rechteMaustastenFunktionImInfomodus;
+  setze(SAM_Sabotieren, &S::AktionAnfangen, nullptr, &S::CursorSabotieren);
+  setze(SAM_GebaeudeWeiterBauen, nullptr, nullptr, &S::CursorGebaeudeWeiterBauen);
+  setze(SAM_GebaeudeStillegen, nullptr, nullptr, &S::CursorGebaeudeStillegen);
+  setze(SAM_GebaeudeStillegenAufheben, nullptr, nullptr, &S::CursorGebaeudeStillegenAufheben);
+  setze(SAM_PreisNiveauHeben, nullptr, nullptr, &S::CursorPreisNiveauHeben);
+  setze(SAM_PreisNiveauSenken, nullptr, nullptr, &S::CursorPreisNiveauSenken);
+  for (int modus = SAM_WerbungAllgemein; modus <= SAM_WerbungSzene; ++modus)
+    setze(modus, nullptr, nullptr, &S::CursorWerbung);
+  for (int modus = SAM_HungerErhoehen; modus <= SAM_ErholungErhoehen; ++modus)
+    setze(modus, nullptr, &S::BeduerfnisErhoehungMachen, &S::CursorBeduerfnisErhoehung);
+  for (int modus = SAM_HungerSenken; modus <= SAM_ErholungSenken; ++modus)
+    setze(modus, nullptr, &S::BeduerfnisSenkungMachen, &S::CursorBeduerfnisSenkung);
+  const std::array<TFunktion, 9> flaechenAktionen{&S::UntergrundZuGrasAendern,      &S::UntergrundZuErdeAendern,
+                                                  &S::UntergrundZuStrandAendern,    &S::UntergrundZuTopStrandAendern,
+                                                  &S::UntergrundZuFelsAendern,      &S::BaumPflanzen,
+                                                  &S::PalmePflanzen,                &S::BuschPflanzen,
+                                                  &S::BaumEntfernen};
+  for (int i = 0; i < 9; ++i)
+    setze(SAM_UntergrundZuGras + i, &S::AktionAnfangen, flaechenAktionen[static_cast<std::size_t>(i)],
+          &S::setzeCursorBauflaecheFlaechig);
+  setze(SAM_GebaeudeAusspionieren, nullptr, nullptr, &S::setzeCursorBauflaecheGrossUeberGebaeude);
+  setze(SAM_AngestelltenAusschalten, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_SpionVerjagen, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_WanderbaustelleErrichten, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_UrlauberVerschrecken, nullptr, nullptr, &S::setzeCursorBauflaecheGrossUeberGebaeude);
+  setze(SAM_SabotageBeheben, nullptr, nullptr, &S::setzeCursorBauflaecheGrossUeberSabotiertesGebaeude);
+  setze(SAM_SchleuseBauen, nullptr, &S::SchleuseBauen, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_SchleuseSabotieren, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
+}
+
+TSpielansichtsModus CSpielAnsicht::getModus() { return getSpielZustand().getSpielMenueModus()->getSpielAnsichtsModus(); }
+
+void CSpielAnsicht::rufeAuf(int spalte)
+{
+  const int modus = static_cast<int>(getModus());
+  if (modus < 0 || modus >= mcAnzahlModi)
+    return;
+  (this->*mSpielAnsichtFunktionen[static_cast<std::size_t>(modus)][static_cast<std::size_t>(spalte)])();
+}
+
+CIntvector2D CSpielAnsicht::berechneMapPixel(const CIntvector2D & relativeMausPosition) const
+{
+  const CSpielZustand & zustand = getSpielZustand();
+  return relativeMausPosition * zustand.getZoomfaktorSpielansicht() + zustand.getSpielansichtsPosition();
+}
+
+CKoordinate CSpielAnsicht::berechneFeldKoordinaten(const CIntvector2D & relativeMausPosition) const
+{
+  CMap * map = getMap();
+  if (map == nullptr)
+    return CKoordinate(0, 0);
+  return map->Pixel2FeldKoordinaten(berechneMapPixel(relativeMausPosition));
+}
+
+CKoordinate CSpielAnsicht::berechneFeldKoordinaten(const CMausZustand * maus) const
+{
+  return berechneFeldKoordinaten(maus != nullptr ? maus->getRelativeMausPosition() : mAuswahlMausPosition);
+}
+
+void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
+{
+  if (maus == nullptr)
+    return;
+  // The transitions are read before any handler runs: a handler may start what ends this state.
+  const bool linksGedrueckt = maus->wurdeLinkeMausTasteGedrueckt();
+  const bool mitteGedrueckt = maus->wurdeMittlereMausTasteGedrueckt();
+  const bool rechtsGedrueckt = maus->wurdeRechteMausTasteGedrueckt();
+  const bool doppelKlick = maus->wurdeLinkeMausTasteDoppeltGeklickt();
+  const bool linksLosgelassen = maus->wurdeLinkeMausTasteLosgelassen();
+  const bool rechtsLosgelassen = maus->wurdeRechteMausTasteLosgelassen();
+  mHatMausEingabe = true;
+  mAuswahlMausPosition = maus->getRelativeMausPosition();
+  mFeldUnterMaus = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mAktuelleCursorPosition = CIntvector2D(mFeldUnterMaus);
+  rufeAuf(7);
+  mLetzteCursorPosition = mAktuelleCursorPosition;
+  if (linksGedrueckt)
+    rufeAuf(0);
+  if (mitteGedrueckt)
+    rufeAuf(1);
+  if (rechtsGedrueckt)
+    rufeAuf(2);
+  if (doppelKlick)
+    rufeAuf(6);
+  if (linksLosgelassen)
+  {
+    rufeAuf(3);
+    mAktionsStart = CIntvector2D(-1, -1);
+    AktionBeenden();
+  }
+  if (rechtsLosgelassen)
+    rufeAuf(5);
+}
+
+void CSpielAnsicht::WechselInInfoModus() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
+
+void CSpielAnsicht::WechselInInfoModusAberFensterOffenHalten() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
+
+std::string CSpielAnsicht::getFunktionsName(TFunktion funktion)
+{
+  using S = CSpielAnsicht;
+  static const std::vector<std::pair<TFunktion, const char *>> namen{
+    {&S::NULLFunktion, "NULLFunktion"},
+    {&S::WechselInInfoModusAberFensterOffenHalten, "WechselInInfoModusAberFensterOffenHalten"},
+    {&S::CursorNULLFunktion, "CursorNULLFunktion"},
+    {&S::setzeCursorBauflaecheEinFeld, "setzeCursorBauflaecheEinFeld"},
+    {&S::setzeCursorBauflaecheFlaechig, "setzeCursorBauflaecheFlaechig"},
+    {&S::CursorWegeBauen, "CursorWegeBauen"},
+    {&S::CursorAbreissen, "CursorAbreissen"},
+    {&S::CursorSabotieren, "CursorSabotieren"},
+    {&S::CursorGebaeudeBauen, "CursorGebaeudeBauen"},
+    {&S::CursorGebaeudeWeiterBauen, "CursorGebaeudeWeiterBauen"},
+    {&S::CursorGebaeudeStillegen, "CursorGebaeudeStillegen"},
+    {&S::CursorGebaeudeStillegenAufheben, "CursorGebaeudeStillegenAufheben"},
+    {&S::CursorPreisNiveauHeben, "CursorPreisNiveauHeben"},
+    {&S::CursorPreisNiveauSenken, "CursorPreisNiveauSenken"},
+    {&S::CursorWerbung, "CursorWerbung"},
+    {&S::setzeCursorBauflaecheGrossUeberGebaeude, "setzeCursorBauflaecheGrossUeberGebaeude"},
+    {&S::setzeCursorBauflaecheGrossUeberSabotiertesGebaeude, "setzeCursorBauflaecheGrossUeberSabotiertesGebaeude"},
+    {&S::CursorBeduerfnisErhoehung, "CursorBeduerfnisErhoehung"},
+    {&S::CursorBeduerfnisSenkung, "CursorBeduerfnisSenkung"},
+    {&S::AktionAnfangen, "AktionAnfangen"},
+    {&S::LandHeben, "LandHeben"},
+    {&S::LandSenken, "LandSenken"},
+    {&S::UntergrundZuGrasAendern, "UntergrundZuGrasAendern"},
+    {&S::UntergrundZuErdeAendern, "UntergrundZuErdeAendern"},
+    {&S::UntergrundZuStrandAendern, "UntergrundZuStrandAendern"},
+    {&S::UntergrundZuTopStrandAendern, "UntergrundZuTopStrandAendern"},
+    {&S::UntergrundZuFelsAendern, "UntergrundZuFelsAendern"},
+    {&S::BaumPflanzen, "BaumPflanzen"},
+    {&S::PalmePflanzen, "PalmePflanzen"},
+    {&S::BuschPflanzen, "BuschPflanzen"},
+    {&S::BaumEntfernen, "BaumEntfernen"},
+    {&S::StrasseBeenden, "StrasseBeenden"},
+    {&S::FusswegBeenden, "FusswegBeenden"},
+    {&S::KartenStrasseBeenden, "KartenStrasseBeenden"},
+    {&S::GebaeudeBauen, "GebaeudeBauen"},
+    {&S::BeduerfnisErhoehungMachen, "BeduerfnisErhoehungMachen"},
+    {&S::BeduerfnisSenkungMachen, "BeduerfnisSenkungMachen"},
+    {&S::SchleuseBauen, "SchleuseBauen"},
+    {&S::SelektiereAngestelltenUrlauberOderGibInfoUebersFeld, "SelektiereAngestelltenUrlauberOderGibInfoUebersFeld"},
+    {&S::rechteMaustastenFunktionImInfomodus, "rechteMaustastenFunktionImInfomodus"},
+  };
+  for (const auto & [f, name] : namen)
+    if (f == funktion)
+      return name;
+  return "?";
+}
+
+// ----------------------------------------------------------------------------------------------
+// Cursor functions
+
+void CSpielAnsicht::CursorNULLFunktion()
+{
+  setToolTip("");
+  mpCursor->setzeAktiv(false);
+}
+
+void CSpielAnsicht::setzeCursorBauflaecheEinFeld()
+{
+  CMap * map = getMap();
+  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mpCursor->setzeAktiv(true);
+  if (map == nullptr)
+    return;
+  mpCursor->setzeBauFlaeche(CBauFlaeche(map, mStandardFeld, 1, 1));
+  mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, 1, 1));
+}
+
+void CSpielAnsicht::setzeCursorBauflaecheFlaechig()
+{
+  CMap * map = getMap();
+  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mpCursor->setzeAktiv(true);
+  if (map == nullptr)
+    return;
+  if (laeuftAufziehen())
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, CKoordinate(mAktionsStart)));
+  else
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, 1, 1));
+}
+
+void CSpielAnsicht::CursorWegeBauen()
+{
+  CMap * map = getMap();
+  mpCursor->setzeAktiv(true);
+  if (map == nullptr)
+    return;
+  if (laeuftAufziehen())
+  {
+    const CBauFlaeche flaeche(map, mFeldUnterMaus, CKoordinate(mAktionsStart));
+    mpCursor->setzeBauFlaeche(flaeche);
+    mpCursor->mAnfangsFeld = CKoordinate(mAktionsStart);
+    mpCursor->mEndFeld = mFeldUnterMaus;
+    mEreignisAenderungBauflaeche.feuern(flaeche);
+    return;
+  }
+  const CBauFlaeche flaeche(map, mFeldUnterMaus, 1, 1);
+  mpCursor->setzeBauFlaeche(flaeche);
+  mpCursor->mAnfangsFeld = mFeldUnterMaus;
+  mpCursor->mEndFeld = mFeldUnterMaus;
+  mEreignisAenderungBauflaeche.feuern(flaeche);
+}
+
+template <class FTest>
+void CSpielAnsicht::setzeCursorGebaeudeOderAufziehen(FTest test)
+{
+  CMap * map = getMap();
+  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mpCursor->setzeAktiv(true);
+  if (map == nullptr)
+    return;
+  if (laeuftAufziehen())
+  {
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, CKoordinate(mAktionsStart)));
+    return;
+  }
+  const IGebaeude & gebaeude = map->getFeld(feld)->getGebaeude();
+  if (!gebaeude.istNullGebaeude() && test(gebaeude))
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, gebaeude));
+  else
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, 1, 1));
+}
+
+void CSpielAnsicht::CursorAbreissen()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude &) { return true; });
+}
+
+void CSpielAnsicht::CursorSabotieren()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude &) { return true; });
+}
+
+void CSpielAnsicht::CursorPreisNiveauHeben()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude &) { return true; });
+}
+
+void CSpielAnsicht::CursorPreisNiveauSenken()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude &) { return true; });
+}
+
+void CSpielAnsicht::CursorWerbung()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude &) { return true; });
+}
+
+void CSpielAnsicht::CursorGebaeudeStillegen()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude & g) { return !g.istStillgelegt(); });
+}
+
+void CSpielAnsicht::CursorGebaeudeStillegenAufheben()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude & g) { return g.istStillgelegt(); });
+}
+
+void CSpielAnsicht::CursorGebaeudeWeiterBauen()
+{
+  setzeCursorGebaeudeOderAufziehen([](const IGebaeude & g) { return g.getGebaeudeTyp().istBaustelle(); });
+}
+
+void CSpielAnsicht::setzeCursorBauflaecheGrossUeberGebaeude()
+{
+  CMap * map = getMap();
+  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mpCursor->setzeAktiv(true);
+  if (map == nullptr)
+    return;
+  const IGebaeude & gebaeude = map->getFeld(feld)->getGebaeude();
+  if (!gebaeude.istNullGebaeude())
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, gebaeude));
+  else
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, 1, 1));
+}
+
+void CSpielAnsicht::setzeCursorBauflaecheGrossUeberSabotiertesGebaeude()
+{
+  CMap * map = getMap();
+  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mpCursor->setzeAktiv(true);
+  if (map == nullptr)
+    return;
+  const IGebaeude & gebaeude = map->getFeld(feld)->getGebaeude();
+  if (!gebaeude.istNullGebaeude() && gebaeude.istSabotiert())
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, gebaeude));
+  else
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, 1, 1));
+}
+
+void CSpielAnsicht::CursorBeduerfnisErhoehung()
+{
+  CMap * map = getMap();
+  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mpCursor->setzeAktiv(true);
+  if (map != nullptr)
+    mpCursor->setzeBauFlaeche(CBauFlaeche(map, feld, 1, 1));
+}
+
+void CSpielAnsicht::CursorBeduerfnisSenkung() { CursorBeduerfnisErhoehung(); }
+
+void CSpielAnsicht::CursorGebaeudeBauen()
+{
+  const CGebaeudeTyp & typ = getSpielZustand().getAktuellerGebaeudeTyp();
+  if (typ.istNullGebaeudeTyp())
+  {
+    mpCursor->setzeAktiv(false);
+    return;
+  }
+  mpCursor->setzeAktiv(true);
+  CMap * map = ASimulationsKlientExtern::getMapConst();
+  if (map == nullptr)
+    return;
+  const CBauFlaeche flaeche(map, berechneFeldKoordinaten(mAuswahlMausPosition), typ);
+  mpCursor->setzeBauFlaeche(flaeche);
+  mEreignisAenderungBauflaeche.feuern(flaeche);
+}
+
+// ----------------------------------------------------------------------------------------------
+// Tool actions
+
+template <class TAngestellter>
+TAngestellter * CSpielAnsicht::getSelektierten()
+{
+  return dynamic_cast<TAngestellter *>(getSpielZustand().getSelektierterAngestellter());
+}
+
+CBauFlaeche CSpielAnsicht::getCursorFlaeche() const
+{
+  if (const CBauFlaeche * flaeche = mpCursor->getBauFlaeche())
+    return *flaeche;
+  return CBauFlaeche(getMap(), mFeldUnterMaus, 1, 1);
+}
+
+void CSpielAnsicht::AktionAnfangen()
+{
+  mAktionsStart = CIntvector2D(mFeldUnterMaus);
+  getSpielZustand().setBauflaecheWirdAufgezogen(true);
+}
+
+void CSpielAnsicht::AktionBeenden() { getSpielZustand().setBauflaecheWirdAufgezogen(false); }
+
+template <class TBefehl>
+void CSpielAnsicht::aendereLand()
+{
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr)
+    return;
+  const CBauFlaeche flaeche = CHelfer::istGlobalesFlagGesetzt("Editieren")
+                                ? CBauFlaeche(map, CKoordinate(mAktionsStart), mFeldUnterMaus)
+                                : getCursorFlaeche();
+  TBefehl befehl(bauarbeiter, flaeche);
+  if (befehl.istAusfuehrbar())
+    befehl.schickeAb();
+}
+
+void CSpielAnsicht::LandHeben() { aendereLand<CSimulationsBefehlBauarbeiterHebtLand>(); }
+
+void CSpielAnsicht::LandSenken() { aendereLand<CSimulationsBefehlBauarbeiterSenktLand>(); }
+
+void CSpielAnsicht::aendereUntergrund(unsigned int untergrund)
+{
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  if (bauarbeiter == nullptr || getMap() == nullptr)
+    return;
+  CBauFlaeche flaeche = getCursorFlaeche();
+  CSimulationsBefehlBauarbeiterAendertUntergrund befehl(flaeche, static_cast<unsigned char>(untergrund), bauarbeiter);
+  befehl.schickeAb();
+}
+
+void CSpielAnsicht::UntergrundZuGrasAendern() { aendereUntergrund(mcUA_Gras); }
+void CSpielAnsicht::UntergrundZuErdeAendern() { aendereUntergrund(mcUA_Erde); }
+void CSpielAnsicht::UntergrundZuStrandAendern() { aendereUntergrund(mcUA_Strand); }
+void CSpielAnsicht::UntergrundZuTopStrandAendern() { aendereUntergrund(mcUA_TopStrand); }
+void CSpielAnsicht::UntergrundZuFelsAendern() { aendereUntergrund(mcUA_Fels); }
+
+void CSpielAnsicht::aendereBaeume(unsigned int baumArt)
+{
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  if (bauarbeiter == nullptr || getMap() == nullptr)
+    return;
+  CBauFlaeche flaeche = getCursorFlaeche();
+  CSimulationsBefehlBauarbeiterAendertBaeume befehl(flaeche, static_cast<unsigned char>(baumArt), bauarbeiter);
+  befehl.schickeAb();
+}
+
+void CSpielAnsicht::BaumPflanzen() { aendereBaeume(mcBA_Baum); }
+void CSpielAnsicht::PalmePflanzen() { aendereBaeume(mcBA_Palme); }
+void CSpielAnsicht::BuschPflanzen() { aendereBaeume(mcBA_Busch); }
+void CSpielAnsicht::BaumEntfernen() { aendereBaeume(mcBA_Keine); }
+
+void CSpielAnsicht::baueWeg(unsigned int strassenArt)
+{
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  if (bauarbeiter == nullptr || getMap() == nullptr)
+    return;
+  CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(strassenArt),
+                                              bauarbeiter);
+  if (befehl.istAusfuehrbar())
+    befehl.schickeAb();
+}
+
+void CSpielAnsicht::StrasseBeenden() { baueWeg(mcSA_SpielerStrasse); }
+void CSpielAnsicht::FusswegBeenden() { baueWeg(mcSA_Fussweg); }
+void CSpielAnsicht::KartenStrasseBeenden() { baueWeg(mcSA_KartenStrasse); }
+
+void CSpielAnsicht::GebaeudeBauen()
+{
+  const CGebaeudeTyp & typ = getSpielZustand().getAktuellerGebaeudeTyp();
+  if (typ.istNullGebaeudeTyp() || getMap() == nullptr)
+    return;
+  // A finished building is placed only by the map editor, never in a network game.
+  if (!istEditierenErlaubt())
+    return;
+  if (!typ.istFlughafen() && !typ.istNationalParkTurm())
+  {
+    CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+    if (bauarbeiter == nullptr || bauarbeiter->getArbeitgeber() == nullptr)
+      return;
+    CSimulationsBefehlSpielerPlatziertGebaeudeTyp befehl(*bauarbeiter->getArbeitgeber(), typ, mFeldUnterMaus);
+    befehl.schickeAb();
+  }
+  else
+  {
+    CSimulationsBefehlPlatziereGebaeudeTyp befehl(typ, mFeldUnterMaus);
+    befehl.schickeAb();
+  }
+  WechselInInfoModus();
+}
+
+template <class TBefehl>
+void CSpielAnsicht::aendereBeduerfnis()
+{
+  static constexpr std::array<TAnimateurJobs, 10> jobs{HungerHeben,  SportHeben,  SpassHeben,  AbenteuerHeben,
+                                                       ErholungHeben, HungerSenken, SportSenken, SpassSenken,
+                                                       AbenteuerSenken, ErholungSenken};
+  const int modus = static_cast<int>(getModus());
+  CAnimateur * animateur = getSelektierten<CAnimateur>();
+  CMap * map = getMap();
+  if (modus < SAM_HungerErhoehen || modus > SAM_ErholungSenken || animateur == nullptr || map == nullptr)
+    return;
+  if (!map->getFeld(mFeldUnterMaus)->hatStrasse())
+    return;
+  CKoordinate feld = mFeldUnterMaus;
+  TBefehl befehl(*animateur, feld, jobs[static_cast<std::size_t>(modus - SAM_HungerErhoehen)]);
+  if (!befehl.istAusfuehrbar())
+    return;
+  befehl.schickeAb();
+  WechselInInfoModus();
+}
+
+void CSpielAnsicht::BeduerfnisErhoehungMachen() { aendereBeduerfnis<CSimulationsBefehlBeduerfnisErhoehung>(); }
+
+void CSpielAnsicht::BeduerfnisSenkungMachen() { aendereBeduerfnis<CSimulationsBefehlBeduerfnisSenkung>(); }
+
+void CSpielAnsicht::SchleuseBauen()
+{
+  CSimulationsBefehlSchleuseBauen befehl(mFeldUnterMaus);
+  if (befehl.istAusfuehrbar())
+    befehl.schickeAb();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Selection and picking
+
+void CSpielAnsicht::SelektiereAngestelltenUrlauberOderGibInfoUebersFeld()
+{
+  selektiereAngestelltenOderUrlauber();
+  CSpielZustand & zustand = getSpielZustand();
+  if (zustand.getSelektierterAngestellter() == nullptr && zustand.getSelektierterUrlauber() == nullptr &&
+      sucheUndSelektiereNaechstGelegenesGebaeude() == nullptr)
+    InfoUeberFeld();
+}
+
+void CSpielAnsicht::selektiereAngestelltenOderUrlauber()
+{
+  CSpielZustand & zustand = getSpielZustand();
+  if (CAngestellter * angestellter = sucheNaechstGelegenenAngestellten())
+  {
+    if (angestellter != zustand.getSelektierterAngestellter())
+      selektiereDiesenAngestellten(angestellter);
+    return;
+  }
+  if (CUrlauber * urlauber = sucheNaechstGelegenenUrlauber())
+    selektiereDiesenUrlauber(urlauber);
+  else
+    zustand.schliesseOffenesMenue();
+}
+
+CFloatVektor2D CSpielAnsicht::getMausPositionAufDerMap() const
+{
+  return CFloatVektor2D(berechneMapPixel(mAuswahlMausPosition));
+}
+
+CFloatVektor2D CSpielAnsicht::berechneMapPositionDerMotionMitHoehe(const CMotion * motion) const
+{
+  const CMapIterator & iterator = motion->getMapIterator();
+  const CFloatVektor2D inFeld = motion->getPositionInFeld();
+  const CFloatVektor2D referenz = motion->getReferenzPunkt();
+  // The height is in map pixels like the rest; the zoom only scales what reaches the screen.
+  const float x =
+    static_cast<float>(iterator.getAbsoluteSpalte() - 1) * gcSpielAnsichtFeldHalbeBreite + inFeld.getX() + referenz.getX();
+  const float y = static_cast<float>(iterator.getAbsoluteZeile() - 1) * gcSpielAnsichtFeldHalbeHoehe + inFeld.getY() +
+                  referenz.getY() - iterator.getHoeheFeldMitte() * mcHoehenStufe;
+  return CFloatVektor2D(x, y);
+}
+
+CAngestellter * CSpielAnsicht::sucheNaechstGelegenenAngestellten()
+{
+  CMobilZeichner * zeichner = mpEngine ? mpEngine->getMobilZeichner() : nullptr;
+  if (zeichner == nullptr || !existiertLokalerSpieler())
+    return nullptr;
+  const CAngestelltenPool * pool = static_cast<ISpieler &>(getLokalerSpieler()).getAngestelltenPool();
+  if (pool == nullptr)
+    return nullptr;
+  const CFloatVektor2D maus = getMausPositionAufDerMap();
+  float bester = mcMaximalerAbstandBeimSelektieren * mcMaximalerAbstandBeimSelektieren;
+  CAngestellter * ergebnis = nullptr;
+  for (CAngestellter * angestellter : pool->getAlleAngestellten())
+  {
+    if (angestellter == nullptr || !zeichner->hatMotionDaten(angestellter))
+      continue;
+    const CMotion * motion = zeichner->getMotionDaten(angestellter).getErsteMotion();
+    if (motion == nullptr)
+      continue;
+    const float abstand = maus.AbstandQAD(berechneMapPositionDerMotionMitHoehe(motion));
+    if (abstand < bester && !angestellter->istAusserGefechtGesetzt())
+    {
+      bester = abstand;
+      ergebnis = angestellter;
+    }
+  }
+  return ergebnis;
+}
+
+CUrlauber * CSpielAnsicht::sucheNaechstGelegenenUrlauber()
+{
+  CMobilZeichner * zeichner = mpEngine ? mpEngine->getMobilZeichner() : nullptr;
+  CUrlauberVersatzVerwaltung * versaetze = mpEngine ? mpEngine->getUrlauberVersatzVerwaltung() : nullptr;
+  if (zeichner == nullptr || !existiertSimulation())
+    return nullptr;
+  const CFloatVektor2D maus = getMausPositionAufDerMap();
+  float bester = mcMaximalerAbstandBeimSelektieren * mcMaximalerAbstandBeimSelektieren;
+  CUrlauber * ergebnis = nullptr;
+  for (CUrlauber * urlauber : getSimulation().getUrlauberFabrikConst().getProduktListe())
+  {
+    if (urlauber == nullptr || urlauber->istWartend() || urlauber->istAusgesetzt() ||
+        !zeichner->hatMotionDaten(urlauber))
+      continue;
+    const CMotion * motion = zeichner->getMotionDaten(urlauber).getErsteMotion();
+    if (motion == nullptr)
+      continue;
+    CFloatVektor2D position = berechneMapPositionDerMotionMitHoehe(motion);
+    if (versaetze != nullptr && urlauber->getEffektivesAussehen().getName() != urlauber->getKfzAussehen().getName())
+      position += versaetze->getVersatz(urlauber).mVersatz;
+    const float abstand = maus.AbstandQAD(position);
+    if (abstand < bester)
+    {
+      bester = abstand;
+      ergebnis = urlauber;
+    }
+  }
+  return ergebnis;
+}
+
+IGebaeude * CSpielAnsicht::sucheUndSelektiereNaechstGelegenesGebaeude()
+{
+  CMap * map = getMap();
+  if (map == nullptr)
+    return nullptr;
+  CFeld * feld = map->getFeld(mFeldUnterMaus);
+  if (feld->hatKeinGebaeude())
+    return nullptr;
+  IGebaeude * gebaeude = &feld->getGebaeude();
+  selektiereDiesesGebaeude(gebaeude);
+  return gebaeude;
+}
+
+void CSpielAnsicht::spieleSound(const std::string & name)
+{
+  if (ISoundEngine * sound = CTonEngine::Sound())
+    sound->playSound(name);
+}
+
+void CSpielAnsicht::selektiereDiesenAngestellten(CAngestellter * angestellter)
+{
+  spieleSound(angestellter->getAngeklicktWerdenSoundName());
+  getSpielZustand().oeffneMenueAngestellter(angestellter);
+}
+
+void CSpielAnsicht::selektiereDiesenUrlauber(CUrlauber * urlauber)
+{
+  spieleSound(urlauber->getAngeklicktWerdenSoundName());
+  getSpielZustand().oeffneMenueUrlauberInfo(urlauber);
+}
+
+void CSpielAnsicht::selektiereDiesesGebaeude(IGebaeude * gebaeude)
+{
+  ISpieler * lokal = existiertLokalerSpieler() ? &static_cast<ISpieler &>(getLokalerSpieler()) : nullptr;
+  if (gebaeude->istEinsehbarFuer(lokal) || gebaeude->getGebaeudeTyp().istFlughafen())
+    getSpielZustand().oeffneMenueGebaeudeInfo(gebaeude);
+}
+
+void CSpielAnsicht::InfoUeberFeld()
+{
+  if (existiertSimulation())
+    getSimulation().loeseEreignisAusInfoUeberFeld(CKoordinate(mAuswahlMausPosition), mFeldUnterMaus);
+}
+
+void CSpielAnsicht::rechteMaustastenFunktionImInfomodus()
+{
+  CAngestellter * angestellter = getSpielZustand().getSelektierterAngestellter();
+  if (angestellter == nullptr || !existiertLokalerSpieler() ||
+      angestellter->getArbeitgeber() != &static_cast<ISpieler &>(getLokalerSpieler()))
+    return;
+  schickeAngestelltenAnMausposition(angestellter);
+}
+
+void CSpielAnsicht::rechteMaustastenFunktionImBaumodus()
+{
+  CAngestellter * angestellter = getSpielZustand().getSelektierterAngestellter();
+  if (angestellter == nullptr || !existiertLokalerSpieler() ||
+      angestellter->getArbeitgeber() != &static_cast<ISpieler &>(getLokalerSpieler()))
+    return;
+  schickeAngestelltenAnMausposition(angestellter);
+}
+
+void CSpielAnsicht::schickeAngestelltenAnMausposition(CAngestellter * angestellter)
+{
+  CSimulationsBefehlSchickeAngestelltenZuKoordinate befehl(angestellter, mFeldUnterMaus);
+  if (befehl.istAusfuehrbar())
+    befehl.schickeAb();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Money texts
+
+void CSpielAnsicht::erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag)
+{
+  if (betrag == 0)
+    return;
+  const CSpielZustand & zustand = getSpielZustand();
+  const float zoom = zustand.getZoomfaktorSpielansicht();
+  const CIntvector2D ansicht = zustand.getSpielansichtsPosition();
+  const CRechteck rechteck(static_cast<int>((position.getX() - static_cast<float>(ansicht.getX())) / zoom),
+                           static_cast<int>((position.getY() - static_cast<float>(ansicht.getY())) / zoom), 200,
+                           static_cast<int>(static_cast<float>(2 * mcStandardSchriftgroesse) / zoom));
+  const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
+  if (!bildschirm.schneidetRechteck(rechteck))
+    return;
+  auto * text = new CAufsteigenderText(rechteck);
+  text->setSichtbar(true);
+  text->setSollGezeigtWerden(true);
+  text->setText(Int2WString(betrag));
+  text->setTextFarbe(betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u);
+  fuegeZu(text);
+  mAufsteigendeTexte.push_back(text);
+}
+
+void CSpielAnsicht::wennGeldWurdeFuerGebaeudeAusgegeben(const IGebaeude & gebaeude, int betrag)
+{
+  CMap * map = getMap();
+  if (map == nullptr || !gebaeude.hatBesitzer() || gebaeude.getBesitzer() == nullptr ||
+      !gebaeude.getBesitzer()->istLokalerSpieler())
+    return;
+  CFloatVektor2D position = map->Koordinate2PixelFloat(gebaeude.getKoordinate());
+  if (const IGrafikObjekt * bild = getGrundGrafik(gebaeude.getGebaeudeTyp()))
+    position -= CFloatVektor2D(0.0f, static_cast<float>(bild->getHoehe() / 2));
+  erstelleAufsteigendenText(position, -betrag);
+}
+
+void CSpielAnsicht::wennGeldDurchGebaeudeEingenommenWurde(const IGebaeude & gebaeude, int betrag)
+{
+  if (!gebaeude.hatBesitzer() || gebaeude.getBesitzer() == nullptr || !gebaeude.getBesitzer()->istLokalerSpieler())
+    return;
+  erstelleAufsteigendenText(CFloatVektor2D(gebaeude.getKoordinate().getAlsAbsolutePixelKoordinateFlach()), betrag);
+}
+
+void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter & angestellter, std::uint32_t betrag)
+{
+  // A staff member that stands nowhere yet has no place for a text.
+  if (!angestellter.hatArbeitgeber() || !angestellter.getArbeitgeberConst()->istLokalerSpieler() ||
+      angestellter.getTypNamen() == "Bauarbeiter" || !angestellter.hatAufenthaltsort())
+    return;
+  CFloatVektor2D position = angestellter.getAbsolutePixelKoordinate();
+  position -= CFloatVektor2D(0.0f, static_cast<float>(mcKoorekturGeldAusgabeAngestellterY));
+  erstelleAufsteigendenText(position, -static_cast<int>(betrag));
+}
+
+void CSpielAnsicht::SchriftEinWenigHoeherTakt()
+{
+  std::vector<CAufsteigenderText *> fertig;
+  for (CAufsteigenderText * text : mAufsteigendeTexte)
+    if (!text->steigeAuf())
+      fertig.push_back(text);
+  for (CAufsteigenderText * text : fertig)
+  {
+    entferne(text);
+    mAufsteigendeTexte.remove(text);
+  }
+}
+
+void CSpielAnsicht::sagAuchDenAufsteigendenTextenBescheid(const CIntvector2D & verschiebung)
+{
+  const float zoom = getSpielZustand().getZoomfaktorSpielansicht();
+  for (CAufsteigenderText * text : mAufsteigendeTexte)
+    text->setzeDieScrollVerschiebungDerViewUm(verschiebung / (zoom * -1.0f));
 }

@@ -1,30 +1,79 @@
 #pragma once
 
+#include "foundation/CEreignis1.h"
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "foundation/CEreignisBehandler2.h"
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CIntvector2D.h"
+#include "foundation/CKoordinate.h"
+#include "foundation/KDarstellung.h"
+#include "foundation/KUntergrund.h"
 #include "gui/framework/PavrinAPI.h"
 #include "gui/framework/views/ASpielZustandKlient.h"
 #include "gui/framework/views/CTView.h"
 #include "gui/gamestate/CSpielAnsichtsCursor.h"
 #include "gui/gamestate/KSpielAnsichtEngine.h"
 #include "gui/gamestate/KSpielansicht.h"
+#include "gui/gamestate/TSpielansichtsModus.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
+#include "simulation/paths/KStrassen.h"
 
+#include <array>
+#include <cstdint>
+#include <list>
 #include <memory>
+#include <string>
 
+class CAngestellter;
+class CAnimateur;
+class CAufsteigenderText;
+class CBauarbeiter;
+class CBauFlaeche;
+class CEreignisKarte;
+class CMausZustand;
+class CMotion;
+class CSchleuse;
 class CSpielAnsichtsEngine;
+class CUrlauber;
 class CViewRechteck;
+class IGebaeude;
+class ISimulationExtern;
+class ISpieler;
+class IUnterView;
 
-// The full-screen view of a running game that shows the resort and turns mouse input into tool
-// actions. This stage holds what the game state and the cursor objects need of it: it publishes
-// itself as the one game view, gives the game state its size for the map section, owns the cursor
-// description, owns the 3D engine that draws the scene and starts the game in the information mode.
-// Input dispatch and the tool actions are not here yet.
+// The full-screen view of a running game: it shows the resort through its 3D engine and turns the
+// player's mouse into what the current tool mode means. Every mouse state runs the mode's cursor
+// function (which decides what the tool covers and writes it into the cursor description) and then
+// the mode's handlers of the button transitions: selecting staff, guests and buildings in the info
+// mode, or building, checking and sending a simulation command in a tool mode. Money the local
+// player spends or takes in rises as a small text over its place. There is one game view at a time.
+//
+// The view keeps no mouse state between inputs: it copies the position it needs, so a handler that
+// runs later (a mode change from a menu button) never reads a state that is gone. A command is
+// always checked here and checked again by the simulation when it runs; the editing flag's unchecked
+// commands are never sent in a network game.
 class PAVRIN_API CSpielAnsicht : public CTView,
+                                 public ALokalerSpielerKlient,
                                  public ASimulationsKlientExtern,
                                  public ASpielZustandKlient,
                                  public KSpielansicht,
-                                 public KSpielAnsichtEngine
+                                 public KSpielAnsichtEngine,
+                                 public KStrassen,
+                                 public KDarstellung,
+                                 public KUntergrund,
+                                 public ASchleusenVerwaltungKlient
 {
 public:
+  using TFehlerFeldVerbindung = CEreignisVerbindung1<const CKoordinate &>;
+  using TBauflaecheVerbindung = CEreignisVerbindung1<const CBauFlaeche &>;
+  using TFunktion = void (CSpielAnsicht::*)();
+  static constexpr int mcAnzahlModi = 47;
+  static constexpr int mcAnzahlSpalten = 8;
+  using TFunktionsTabelle = std::array<std::array<TFunktion, mcAnzahlSpalten>, mcAnzahlModi>;
+
   // The flag has no effect.
   CSpielAnsicht(const CViewRechteck & rechteck, bool flag);
   ~CSpielAnsicht() override;
@@ -36,6 +85,23 @@ public:
   void zeigeDich() override;
   CSpielAnsichtsEngine * getEngine() const { return mpEngine.get(); }
   const CSpielAnsichtsCursor * getCursor() const { return mpCursor.get(); }
+  CIntvector2D getAktuelleCursorPosition() const { return mAktuelleCursorPosition; }
+  std::uint32_t getSimulationsZeit() const;
+
+  // What stands on the field under the mouse.
+  bool istGebaeudeUnterCursor() const;
+  // The null building when the field has none.
+  IGebaeude & getGebaeudeUnterCursor() const;
+  // Null when no staff member stands there.
+  CAngestellter * getAngestelltenUnterCursor() const;
+  bool istSchleuseUnterCursor() const;
+  // Only after istSchleuseUnterCursor gave true.
+  CSchleuse & getSchleuseUnterCursor() const;
+
+  void anmeldenAnAenderungFehlerFeld(TFehlerFeldVerbindung * v) { mEreignisAenderungFehlerFeld.anmelden(v); }
+  void abmeldenVonAenderungFehlerFeld(TFehlerFeldVerbindung * v) { mEreignisAenderungFehlerFeld.abmelden(v); }
+  void anmeldenAnAenderungBauflaeche(TBauflaecheVerbindung * v) { mEreignisAenderungBauflaeche.anmelden(v); }
+  void abmeldenVonAenderungBauflaeche(TBauflaecheVerbindung * v) { mEreignisAenderungBauflaeche.abmelden(v); }
   void anmeldenAnAenderungCursor(CSpielAnsichtsCursor::TVerbindung * verbindung)
   {
     mpCursor->anmeldenAnAenderung(verbindung);
@@ -45,11 +111,160 @@ public:
     mpCursor->abmeldenVonAenderung(verbindung);
   }
 
+  // For the checks of the table and of the texts; the view's own code uses the members directly.
+  const TFunktionsTabelle & getSpielAnsichtFunktionen() const { return mSpielAnsichtFunktionen; }
+  const std::list<CAufsteigenderText *> & getAufsteigendeTexte() const { return mAufsteigendeTexte; }
+  const CIntvector2D & getAktionsStart() const { return mAktionsStart; }
+  const CKoordinate & getFeldUnterMaus() const { return mFeldUnterMaus; }
+  // The field under a point of the view (screen pixels relative to the view).
+  CKoordinate berechneFeldKoordinaten(const CIntvector2D & relativeMausPosition) const;
+  CKoordinate berechneFeldKoordinaten(const CMausZustand * maus) const;
+  // The map pixel under a point of the view: point × zoom (truncated) + view position.
+  CIntvector2D berechneMapPixel(const CIntvector2D & relativeMausPosition) const;
+  // Where a motion is drawn, in map pixels, with the height of its field.
+  CFloatVektor2D berechneMapPositionDerMotionMitHoehe(const CMotion * motion) const;
+  CAngestellter * sucheNaechstGelegenenAngestellten();
+  CUrlauber * sucheNaechstGelegenenUrlauber();
+  // Whether the editing flag's unchecked commands may be sent: the flag is set and no network game runs.
+  static bool istEditierenErlaubt();
+
+  // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
+  static std::string getFunktionsName(TFunktion funktion);
+
 private:
   void ZeichenflaecheWurdeNeuFestgelegt() override;
+  void verarbeiteMausEingabe(CMausZustand * maus) override;
   void verarbeiteTastaturEingabe(CTastaturZustand *) override {}
-  void WechselInInfoModus();
 
+  void EreignisBehandlerInit();
+  void EreignisBehandlerExit();
+  void SpielAnsichtFunktionenSetzen();
+  void rufeAuf(int spalte);
+  TSpielansichtsModus getModus();
+  CMap * getMap() const;
+
+  // Handlers of the subscriptions.
+  void wennSpielAnsichtsPositionHatSichVeraendert(const CIntvector2D & position);
+  void sagAuchDenAufsteigendenTextenBescheid(const CIntvector2D & verschiebung);
+  void wennSpielAnsichtsModusHatSichVeraendert(TSpielansichtsModus alt, TSpielansichtsModus neu);
+  void wennZoomFaktorHatSichGeaendert(float neu, float alt);
+  void wennSimulationNeuGeladen();
+  void wennEreignisKarteIstAufgedeckt(CEreignisKarte & karte);
+  void wennEreignisKarteWurdeGeradeAufgedeckt(CEreignisKarte & karte);
+  void wennEreignisKarteWirdWeggelegt(CEreignisKarte & karte);
+  void wennGeldWurdeFuerGebaeudeAusgegeben(const IGebaeude & gebaeude, int betrag);
+  void wennGeldDurchGebaeudeEingenommenWurde(const IGebaeude & gebaeude, int betrag);
+  void wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter & angestellter, std::uint32_t betrag);
+  void SchriftEinWenigHoeherTakt();
+  void wennWarnMeldungAusgegeben(const std::string & text);
+
+  // Money texts.
+  void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
+
+  // Default entries and mode changes.
+  void NULLFunktion() {}
+  void WechselInInfoModus();
+  void WechselInInfoModusAberFensterOffenHalten();
+
+  // Cursor functions.
+  void CursorNULLFunktion();
+  void setzeCursorBauflaecheEinFeld();
+  void setzeCursorBauflaecheFlaechig();
+  void CursorWegeBauen();
+  void CursorAbreissen();
+  void CursorSabotieren();
+  void CursorGebaeudeBauen();
+  void CursorGebaeudeWeiterBauen();
+  void CursorGebaeudeStillegen();
+  void CursorGebaeudeStillegenAufheben();
+  void CursorPreisNiveauHeben();
+  void CursorPreisNiveauSenken();
+  void CursorWerbung();
+  void setzeCursorBauflaecheGrossUeberGebaeude();
+  void setzeCursorBauflaecheGrossUeberSabotiertesGebaeude();
+  void CursorBeduerfnisErhoehung();
+  void CursorBeduerfnisSenkung();
+  // The procedure the building-or-drag cursors share; the test decides whether the footprint shows.
+  template <class FTest>
+  void setzeCursorGebaeudeOderAufziehen(FTest test);
+  bool laeuftAufziehen() const { return mAktionsStart.getX() != -1; }
+
+  // Tool actions.
+  void AktionAnfangen();
+  void AktionBeenden();
+  void LandHeben();
+  void LandSenken();
+  void UntergrundZuGrasAendern();
+  void UntergrundZuErdeAendern();
+  void UntergrundZuStrandAendern();
+  void UntergrundZuTopStrandAendern();
+  void UntergrundZuFelsAendern();
+  void BaumPflanzen();
+  void PalmePflanzen();
+  void BuschPflanzen();
+  void BaumEntfernen();
+  void StrasseBeenden();
+  void FusswegBeenden();
+  void KartenStrasseBeenden();
+  void GebaeudeBauen();
+  void BeduerfnisErhoehungMachen();
+  void BeduerfnisSenkungMachen();
+  void SchleuseBauen();
+  void aendereUntergrund(unsigned int untergrund);
+  void aendereBaeume(unsigned int baumArt);
+  void baueWeg(unsigned int strassenArt);
+  template <class TBefehl>
+  void aendereLand();
+  template <class TBefehl>
+  void aendereBeduerfnis();
+  // The area the cursor function left for this mouse state, else one field under the mouse.
+  CBauFlaeche getCursorFlaeche() const;
+  // The selected staff member as that kind, or null when none is selected or it is of another kind.
+  template <class TAngestellter>
+  TAngestellter * getSelektierten();
+
+  // Selection and picking.
+  void SelektiereAngestelltenUrlauberOderGibInfoUebersFeld();
+  void rechteMaustastenFunktionImInfomodus();
+  void selektiereAngestelltenOderUrlauber();
+  IGebaeude * sucheUndSelektiereNaechstGelegenesGebaeude();
+  void selektiereDiesenAngestellten(CAngestellter * angestellter);
+  void selektiereDiesenUrlauber(CUrlauber * urlauber);
+  void selektiereDiesesGebaeude(IGebaeude * gebaeude);
+  void InfoUeberFeld();
+  void schickeAngestelltenAnMausposition(CAngestellter * angestellter);
+  void rechteMaustastenFunktionImBaumodus();
+  CFloatVektor2D getMausPositionAufDerMap() const;
+  static void spieleSound(const std::string & name);
+
+  bool mHatMausEingabe = false;       // a mouse state has reached the view
+  CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state
+  TFunktionsTabelle mSpielAnsichtFunktionen{};
+  CIntvector2D mAktionsStart{-1, -1}; // field where the drag began; x −1 while none runs
+  CIntvector2D mAktuelleCursorPosition;
+  CIntvector2D mLetzteCursorPosition;
+  CKoordinate mStandardFeld;
+  CKoordinate mFeldUnterMaus;
   std::unique_ptr<CSpielAnsichtsCursor> mpCursor; // owned cursor description
-  std::unique_ptr<CSpielAnsichtsEngine> mpEngine;
+  std::unique_ptr<CSpielAnsichtsEngine> mpEngine; // replaced when a game is loaded
+  std::list<CAufsteigenderText *> mAufsteigendeTexte; // children of the view, which owns them
+
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionsVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionUmVerbindung;
+  std::unique_ptr<CEreignisBehandler2<CSpielAnsicht, TSpielansichtsModus, TSpielansichtsModus>> mpModusVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CEreignisKarte &>> mpKarteAufgedecktVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CEreignisKarte &>> mpKarteGeradeAufgedecktVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CEreignisKarte &>> mpKarteWeggelegtVerbindung;
+  std::unique_ptr<CEreignisBehandler2<CSpielAnsicht, float, float>> mpZoomVerbindung;
+  std::unique_ptr<CEreignisBehandler0<CSpielAnsicht>> mpGeladenVerbindung;
+  std::unique_ptr<CEreignisBehandler2<CSpielAnsicht, const IGebaeude &, int>> mpGeldAusgabeGebaeudeVerbindung;
+  std::unique_ptr<CEreignisBehandler2<CSpielAnsicht, const IGebaeude &, int>> mpGeldEinnahmeGebaeudeVerbindung;
+  std::unique_ptr<CEreignisBehandler2<CSpielAnsicht, const CAngestellter &, std::uint32_t>> mpGeldAngestellterVerbindung;
+  std::unique_ptr<CEreignisBehandler0<CSpielAnsicht>> mpTextTaktVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const std::string &>> mpWarnMeldungVerbindung;
+
+  ISimulationExtern * mpAngemeldeteSimulation = nullptr; // whose events the view hears
+
+  CEreignis1<const CKoordinate &> mEreignisAenderungFehlerFeld; // offered; nothing fires it
+  CEreignis1<const CBauFlaeche &> mEreignisAenderungBauflaeche;
 };

@@ -1,14 +1,18 @@
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 
 #include "foundation/CFloatRechteck.h"
-#include "foundation/CLog.h"
+#include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
+#include "gui/framework/views/CPavrinManager.h"
 #include "gui/startscreens/CFreiesSpielMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
+#include "gui/startscreens/CKampagneMenue.h"
+#include "gui/startscreens/CSpielLadenMenue.h"
+#include "gui/startscreens/CTutorialMenue.h"
 
 #include <string>
 
@@ -25,23 +29,22 @@ CEinzelSpielerMenue::CEinzelSpielerMenue(const CViewRechteck & rechteck) : AHaup
     int taste;
     const char * beschriftung;
     const char * beschriftungsSchluessel;
-    bool gibtEs;
   };
   const SSchalter schalter[] = {
     {&mpSchalterDummy, &mpBehandlerDummy, &CEinzelSpielerMenue::DummyAnwaehlen, "HM_DummyKnopf", nullptr,
-     mcTC_NichtBelegt, nullptr, nullptr, true},
+     mcTC_NichtBelegt, nullptr, nullptr},
     {&mpSchalterTutorial, &mpBehandlerTutorial, &CEinzelSpielerMenue::TutorialAnwaehlen,
      "HM_EinzelSpielerKnopfTutorial", "knopf_Tutorial", mcTC_NichtBelegt, "Tutorial",
-     "HM_EinzelSpielerKnopfTutorialText", false},
+     "HM_EinzelSpielerKnopfTutorialText"},
     {&mpSchalterKampagne, &mpBehandlerKampagne, &CEinzelSpielerMenue::KampagneAnwaehlen,
      "HM_EinzelSpielerKnopfKampagne", "knopf_Kampagne", mcTC_NichtBelegt, "Kampagne",
-     "HM_EinzelSpielerKnopfKampagneText", false},
+     "HM_EinzelSpielerKnopfKampagneText"},
     {&mpSchalterFreiesSpiel, &mpBehandlerFreiesSpiel, &CEinzelSpielerMenue::FreiesSpielAnwaehlen,
      "HM_EinzelSpielerKnopfFreiesSpiel", "knopf_FreiesSpiel", mcTC_StartScreen_FreiesSpiel, "Freies Spiel",
-     "HM_EinzelSpielerKnopfFreiesSpielText", true},
+     "HM_EinzelSpielerKnopfFreiesSpielText"},
     {&mpSchalterSpielLaden, &mpBehandlerSpielLaden, &CEinzelSpielerMenue::SpielLadenAnwaehlen,
      "HM_EinzelSpielerKnopfSpielLaden", "knopf_Laden", mcTC_NichtBelegt, "Spiel laden",
-     "HM_EinzelSpielerKnopfSpielLadenText", false},
+     "HM_EinzelSpielerKnopfSpielLadenText"},
   };
   const std::string ordner = "%Startmenue%Einzelspieler/";
   for (const SSchalter & s : schalter)
@@ -58,8 +61,6 @@ CEinzelSpielerMenue::CEinzelSpielerMenue(const CViewRechteck & rechteck) : AHaup
     mpRadioGruppe->fuegeRadioSchalterZu(knopf);
     if (s.beschriftung != nullptr)
       knopf->fuegeSchattiertenTextZu(CUText(s.beschriftung).getText(), s.beschriftungsSchluessel);
-    if (!s.gibtEs)
-      knopf->setAusgegraut(true);
   }
   fuegeZu(mpRadioGruppe);
   erstelleBefehlEreignisAusloesen(&mpKnopfZurueck, "HM_EinzelSpielerKnopfZurueck", mcTC_NichtBelegt,
@@ -67,6 +68,14 @@ CEinzelSpielerMenue::CEinzelSpielerMenue(const CViewRechteck & rechteck) : AHaup
                                   "%Startmenue%Einzelspieler/knopf_Zurueck_an.png", mEreignisMenueWechsel,
                                   "HM_EinzelSpielerKnopfZurueck", CHauptMenueHinterGurndUndSteuerung::mcHauptMenue,
                                   CUText("Zurueck").getText(), "HM_EinzelSpielerKnopfZurueckText");
+
+  // After a tutorial or campaign game, or for a first start straight into the tutorial, the chooser
+  // opens by itself: the switch's own handler shows it.
+  const std::string direkt = CPavrinManager::getStarteZumSzenarioDurch();
+  if (CHelfer::istGlobalesFlagGesetzt("ErsteTutorialSofortStarten") || direkt == "Tutorial")
+    mpRadioGruppe->setAktiviertenSchalter(mpSchalterTutorial);
+  if (direkt == "Kampagne")
+    mpRadioGruppe->setAktiviertenSchalter(mpSchalterKampagne);
 }
 
 CEinzelSpielerMenue::~CEinzelSpielerMenue()
@@ -94,19 +103,19 @@ CViewRechteck CEinzelSpielerMenue::getWahlRechteck()
 void CEinzelSpielerMenue::TutorialAnwaehlen(bool an)
 {
   if (an)
-    CLog::warnung("Einzelspieler: das Tutorial gibt es noch nicht");
+    waehleMenueAn(new CTutorialMenue(getWahlRechteck()));
 }
 
 void CEinzelSpielerMenue::KampagneAnwaehlen(bool an)
 {
   if (an)
-    CLog::warnung("Einzelspieler: die Kampagne gibt es noch nicht");
+    waehleMenueAn(new CKampagneMenue(getWahlRechteck()));
 }
 
 void CEinzelSpielerMenue::SpielLadenAnwaehlen(bool an)
 {
   if (an)
-    CLog::warnung("Einzelspieler: das Laden eines Spiels gibt es noch nicht");
+    waehleMenueAn(new CSpielLadenMenue(getWahlRechteck()));
 }
 
 void CEinzelSpielerMenue::FreiesSpielAnwaehlen(bool an)

@@ -1,5 +1,6 @@
 #include "gui/startscreens/CSpielStarter.h"
 
+#include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "gui/startscreens/AHauptMenueHinterGurndUndSteuerungKlient.h"
@@ -69,6 +70,37 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
   CLog::fehler("Spielstart: die Simulation wurde nicht erstellt; die Startbildschirme bleiben");
   for (ISpieler * spieler : neueSpielerSeit(vorher))
     delete spieler;
+  if (steuerung != nullptr)
+    steuerung->nimmBeendenZurueck();
+  return false;
+}
+
+bool CSpielStarter::starteSpielstand(const CDateiName & datei)
+{
+  if (!ASimulationsParameterKlient::existiertSimulationsParameter() || datei.getName().empty())
+  {
+    CLog::fehler("Spielstart: keine Simulationsparameter oder kein Spielstand; das Spiel beginnt nicht");
+    return false;
+  }
+  ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
+  parameter.setSpielstandDateiName(datei);
+
+  CHauptMenueHinterGurndUndSteuerung * steuerung =
+    AHauptMenueHinterGurndUndSteuerungKlient::getHauptMenueHinterGurndUndSteuerung();
+  if (steuerung != nullptr)
+    steuerung->beenden();
+  {
+    CSimulationsBefehlInitialisierung befehl(parameter, nullptr);
+    befehl.schickeAb();
+  }
+  // The parameters outlive this start: a later new game must not load this file.
+  parameter.setSpielstandDateiName(CDateiName());
+  if (CSLSimulation::istInitialisiert())
+  {
+    CLog::info("Spielstart: die Simulation laeuft, Spielstand " + datei.getName());
+    return true;
+  }
+  CLog::fehler("Spielstart: der Spielstand " + datei.getName() + " ergab kein Spiel; die Startbildschirme bleiben");
   if (steuerung != nullptr)
     steuerung->nimmBeendenZurueck();
   return false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class CDateiName;
 class CSzenarioBeschreibung;
 
 // The one road from a start screen into a local game: the parameters get the scenario and a new
@@ -27,6 +28,11 @@ public:
   // line, when the game did not come about.
   static bool starte(std::unique_ptr<CSzenarioBeschreibung> szenario, const std::string & weltName,
                      const TSpielerErstellung & erstelleSpieler);
+
+  // The road into a saved game: the parameters name the save file, no players are made (the save
+  // brings them), and the initialisation command goes out. A save that cannot be read leaves the
+  // start screens as they were; false, with a log line.
+  static bool starteSpielstand(const CDateiName & datei);
 
   // A computer opponent set up from the scenario, or with the flag "Editieren" one more local player.
   // The editor flag changes the game outside the commands, which the other machines of a network

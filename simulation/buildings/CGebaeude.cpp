@@ -423,7 +423,9 @@ float CGebaeude::getStrandGebaeudeZufriedenheitsQuote()
 
 bool CGebaeude::istSabotiert() const
 {
-  return istVerschreckt() || !mAusspionierendeSpieler.empty() || mpGebaeudeTyp->getName() == "Wanderbaustelle";
+  // The wandering site's type is "wanderbaustelle"; older texts spell it with a capital.
+  const std::string & typ = mpGebaeudeTyp->getName();
+  return istVerschreckt() || !mAusspionierendeSpieler.empty() || typ == "wanderbaustelle" || typ == "Wanderbaustelle";
 }
 
 void CGebaeude::setAusspionierenderSpieler(ISpieler * spieler)

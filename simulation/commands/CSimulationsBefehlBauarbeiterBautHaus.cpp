@@ -1,5 +1,56 @@
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 
+#include "foundation/CHelfer.h"
+#include "foundation/ZufallSimu.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CBefehlsHilfe.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+const CKlassenName CSimulationsBefehlBauarbeiterBautHaus::mBefehlsName("CSimulationsBefehlBauarbeiterBautHaus");
+const CSimulationsBefehlBauarbeiterBautHaus
+  CSimulationsBefehlBauarbeiterBautHaus::mRegistriereDies(CSimulationsBefehlBauarbeiterBautHaus::mBefehlsName);
+
+CSimulationsBefehlBauarbeiterBautHaus::CSimulationsBefehlBauarbeiterBautHaus(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{}
+
+CSimulationsBefehlBauarbeiterBautHaus::CSimulationsBefehlBauarbeiterBautHaus(CBauarbeiter & bauarbeiter,
+                                                                             const CKoordinate & feld,
+                                                                             const CGebaeudeTyp & typ)
+  : mpBauarbeiter(&bauarbeiter), mpKoordinate(std::make_unique<CKoordinate>(feld)), mpGebaeudeTyp(&typ)
+{
+  setHandelnderSpieler(bauarbeiter.getArbeitgeber());
+}
+
+CSimulationsBefehlBauarbeiterBautHaus::CSimulationsBefehlBauarbeiterBautHaus(
+  const CSimulationsBefehlBauarbeiterBautHaus & anderer)
+  : TSimulationsBefehl(anderer), ASimulationsParameterKlient(anderer), ALokalerSpielerKlient(anderer),
+    ASchleusenVerwaltungKlient(anderer), KStrassen(anderer), mpBauarbeiter(anderer.mpBauarbeiter),
+    mpKoordinate(anderer.mpKoordinate ? std::make_unique<CKoordinate>(*anderer.mpKoordinate) : nullptr),
+    mpGebaeudeTyp(anderer.mpGebaeudeTyp)
+{}
+
+CSimulationsBefehlBauarbeiterBautHaus::~CSimulationsBefehlBauarbeiterBautHaus() = default;
+
 CEreignis1<CBaustelle &> & CSimulationsBefehlBauarbeiterBautHaus::msEreignisAngreifendeTIIstInBau()
 {
   static CEreignis1<CBaustelle &> ereignis;
@@ -16,4 +67,160 @@ void CSimulationsBefehlBauarbeiterBautHaus::abmeldenVonEreignisAngreifendeTIIstI
   TVerbindungAngreifendeTI * verbindung)
 {
   msEreignisAngreifendeTIIstInBau().abmelden(verbindung);
+}
+
+bool CSimulationsBefehlBauarbeiterBautHaus::istTiefseeWelt()
+{
+  const IUrlaubsWelt * welt = getUrlaubsWelt();
+  return welt != nullptr && welt->getTyp() == UW_TiefseeWelt;
+}
+
+bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
+{
+  if (mpBauarbeiter == nullptr || !mpKoordinate || mpGebaeudeTyp == nullptr)
+    return false;
+  ISpieler * arbeitgeber = mpBauarbeiter->getArbeitgeber();
+  CMap * map = CBefehlsHilfe::getSimulationsMap();
+  if (arbeitgeber == nullptr || map == nullptr)
+    return false;
+  if (existiertLokalerSpieler() && arbeitgeber->istGleicherSpielerWie(getLokalerSpieler()))
+    mFehlerMeldung = "";
+  if (!arbeitgeber->darfGebaeudeBauen(*mpGebaeudeTyp))
+    return false;
+  CBauFlaeche flaeche(map, *mpKoordinate, *mpGebaeudeTyp);
+  if (!flaeche.istGebaeudeBauenMoeglich(*mpGebaeudeTyp))
+    return false;
+  if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    const IUrlaubsWelt * welt = getUrlaubsWelt();
+    const bool nurImNationalpark =
+      mpGebaeudeTyp->istWeltenSpezifisch() && welt != nullptr && welt->getTyp() == UW_SafariWelt;
+    CBauFlaechenIterator feld = flaeche.getIterator();
+    for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+    {
+      if (nurImNationalpark && !ASpieler::istKoordinateImEinzugsgebietDerNationalParkTuerme(feld.getKoordinate()))
+      {
+        mFehlerMeldung = "Nur im Nationalpark baubar";
+        return false;
+      }
+      if (!nurImNationalpark && !arbeitgeber->istKoordinateImEinzugsgebietDerFeriantenInformationen(feld.getKoordinate()))
+      {
+        mFehlerMeldung = "Nicht im Einzugsgebiet einer Ferianteninformation";
+        return false;
+      }
+    }
+  }
+  if (!flaeche.istStrassenAnschlussDa(*mpGebaeudeTyp))
+  {
+    mFehlerMeldung = mpGebaeudeTyp->getWegAnschlussFehlermeldung();
+    return false;
+  }
+  if (CKonflikt::istSpielerAnKonfliktBeteiligt(arbeitgeber))
+  {
+    CBauFlaechenIterator feld = flaeche.getIterator();
+    for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+      if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld.getKoordinate()))
+      {
+        mFehlerMeldung = "Liegt innerhalb eines Konfliktgebietes";
+        return false;
+      }
+  }
+  return true;
+}
+
+void CSimulationsBefehlBauarbeiterBautHaus::fuehreAus()
+{
+  if (mpBauarbeiter == nullptr || !mpKoordinate || mpGebaeudeTyp == nullptr)
+  {
+    CBefehlsHilfe::melde(getBefehlsName(), "kein Bauarbeiter, Feld oder Gebaeudetyp");
+    return;
+  }
+  if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),
+                       "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
+    return;
+  if (!pruefeErneut([this] { return istAusfuehrbar(); }))
+    return;
+  ISpieler & arbeitgeber = *mpBauarbeiter->getArbeitgeber();
+  CMap * map = CBefehlsHilfe::getSimulationsMap();
+  CBauFlaeche flaeche(map, *mpKoordinate, *mpGebaeudeTyp);
+  // Tested before anything is produced: a site made and then left unplaced would stay on the list
+  // with its access pieces and owner.
+  if (!flaeche.istOhneStrasse())
+  {
+    CBefehlsHilfe::melde(getBefehlsName(), "auf der Flaeche liegt ein Weg");
+    return;
+  }
+  erstelleSchleusenUmDasGebaeudeHerum(flaeche);
+  CBaustelle & baustelle = getGebaeudeFabrik().produziereBaustelle(*mpGebaeudeTyp, *mpKoordinate, arbeitgeber);
+  IGebaeude & platzhalter = *baustelle.getGebaeude();
+  platzhalter.setBesitzer(arbeitgeber);
+  flaeche.GebaeudeBauenOhneSicherheitsabfrage(platzhalter);
+  CBefehlsHilfe::bezahle(*mpBauarbeiter, mpGebaeudeTyp->getBauPreis());
+  if (mpGebaeudeTyp->istFeriantenInformation() && !arbeitgeber.istLokalerSpieler() && existiertLokalerSpieler() &&
+      getLokalerSpieler().loestTIGebietsKonfliktAus(*mpKoordinate))
+    msEreignisAngreifendeTIIstInBau().feuern(baustelle);
+  map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+  mpBauarbeiter->geheZuBaustelle(baustelle);
+}
+
+void CSimulationsBefehlBauarbeiterBautHaus::erstelleSchleusenUmDasGebaeudeHerum(CBauFlaeche & flaeche)
+{
+  CMap * map = flaeche.getMap();
+  std::vector<CKoordinate> kandidaten;
+  CBauFlaecheNachbarIterator nachbar(map, flaeche);
+  for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+  {
+    const CKoordinate k = nachbar.getKoordinate();
+    if (map->istFeldKoordinateTeilDerMap(k) && map->getFeld(k)->istVonStrassenArt(mcSA_Fussweg))
+      kandidaten.push_back(k);
+  }
+  if (istTiefseeWelt())
+  {
+    if (existiertSchleusenVerwaltung())
+      for (const CKoordinate & k : kandidaten)
+        if (getSchleusenVerwaltung().hatSchleuse(k))
+          return;
+    if (kandidaten.empty())
+      return;
+    const auto zufall = static_cast<unsigned int>(
+      getNaechsterZufallSimu("CSimulationsBefehlBauarbeiterBautHaus::erstelleSchleusenUmDasGebaeudeHerum"));
+    CSimulationsBefehlSchleuseBauen schleuse(kandidaten[zufall % kandidaten.size()]);
+    if (schleuse.istAusfuehrbar())
+      schleuse.fuehreAus();
+    return;
+  }
+  for (const CKoordinate & k : kandidaten)
+  {
+    CSimulationsBefehlSchleuseBauen schleuse(k);
+    if (schleuse.istAusfuehrbar())
+      schleuse.fuehreAus();
+  }
+}
+
+void CSimulationsBefehlBauarbeiterBautHaus::serialisiereNach(std::ostream & aus) const
+{
+  if (mpGebaeudeTyp != nullptr)
+    aus << CText(mpGebaeudeTyp->getName());
+  aus << ' ';
+  const CBauarbeiter * bauarbeiter = mpBauarbeiter;
+  aus << bauarbeiter << ' ';
+  if (mpKoordinate)
+    aus << *mpKoordinate;
+  aus << ' ';
+}
+
+void CSimulationsBefehlBauarbeiterBautHaus::serialisiereVon(std::istream & ein)
+{
+  const CGebaeudeTyp * typ = CGebaeudePlatzierung::leseTyp(ein);
+  if (typ == nullptr)
+    return;
+  CBauarbeiter * bauarbeiter = nullptr;
+  if (!CBefehlsHilfe::leseBauarbeiter(ein, bauarbeiter, getBefehlsName()))
+    return;
+  CKoordinate feld;
+  if (!(ein >> feld))
+    return;
+  mpGebaeudeTyp = typ;
+  mpBauarbeiter = bauarbeiter;
+  mpKoordinate = std::make_unique<CKoordinate>(feld);
 }

@@ -2,22 +2,72 @@
 
 #include "foundation/CEreignis1.h"
 #include "foundation/CEreignisVerbindung1.h"
+#include "foundation/CKoordinate.h"
 #include "simulation/NorveltAPI.h"
+#include "simulation/commands/TSimulationsBefehl.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ASchleusenVerwaltungKlient.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/paths/KStrassen.h"
 
+#include <iosfwd>
+#include <memory>
+
+class CBauarbeiter;
+class CBauFlaeche;
 class CBaustelle;
+class CGebaeudeTyp;
 
-// The builder's order to build a house. Of it so far only its announcement exists: when an order
-// starts an information office of another player whose catchment area would overlap the local
-// player's, the event fires with the new building site (the spoken warnings listen to it). The
-// event lives as long as the library; its listeners register and unregister themselves.
-class NORVELT_API CSimulationsBefehlBauarbeiterBautHaus
+// A builder's order to build a building of a type with its anchor on a field. The check tests the
+// place for the builder's employer (error texts in mFehlerMeldung, cleared only for the local
+// player); carrying it out puts locks on the footpaths around the building, has the building
+// factory produce a construction site there, charges the type's building price once through the
+// builder and sends him to the site. The construction itself is the builder's.
+//
+// When an information office of another player is started whose catchment area would overlap the
+// local player's, the event fires with the new site (the spoken warnings listen to it).
+class NORVELT_API CSimulationsBefehlBauarbeiterBautHaus : public TSimulationsBefehl<CSimulationsBefehlBauarbeiterBautHaus>,
+                                                          public ASimulationsParameterKlient,
+                                                          public ALokalerSpielerKlient,
+                                                          public ASchleusenVerwaltungKlient,
+                                                          public KStrassen
 {
 public:
   using TVerbindungAngreifendeTI = CEreignisVerbindung1<CBaustelle &>;
 
+  CSimulationsBefehlBauarbeiterBautHaus() = default;
+  explicit CSimulationsBefehlBauarbeiterBautHaus(const CKlassenName & name);
+  // Acts for the builder's employer.
+  CSimulationsBefehlBauarbeiterBautHaus(CBauarbeiter & bauarbeiter, const CKoordinate & feld, const CGebaeudeTyp & typ);
+  CSimulationsBefehlBauarbeiterBautHaus(const CSimulationsBefehlBauarbeiterBautHaus & anderer);
+  CSimulationsBefehlBauarbeiterBautHaus & operator=(const CSimulationsBefehlBauarbeiterBautHaus &) = delete;
+  ~CSimulationsBefehlBauarbeiterBautHaus() override;
+
+  // Writes mFehlerMeldung where a step names a text.
+  bool istAusfuehrbar();
+  void fuehreAus() override;
+  const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
+
   static void anmeldenAnEreignisAngreifendeTIIstInBau(TVerbindungAngreifendeTI * verbindung);
   static void abmeldenVonEreignisAngreifendeTIIstInBau(TVerbindungAngreifendeTI * verbindung);
 
+  static const CKlassenName mBefehlsName;
+  static const CSimulationsBefehlBauarbeiterBautHaus mRegistriereDies;
+
 protected:
   static CEreignis1<CBaustelle &> & msEreignisAngreifendeTIIstInBau();
+
+private:
+  // The type, the builder and the anchor, each followed by a blank.
+  void serialisiereNach(std::ostream & aus) const override;
+  void serialisiereVon(std::istream & ein) override;
+
+  // Locks on the footpath fields beside the area: on each of them, in the deep-sea world on one
+  // drawn from its own random stream (none when one of them has a lock already).
+  void erstelleSchleusenUmDasGebaeudeHerum(CBauFlaeche & flaeche);
+  static bool istTiefseeWelt();
+
+  CBauarbeiter * mpBauarbeiter = nullptr;        // not owned
+  std::unique_ptr<CKoordinate> mpKoordinate;     // the anchor
+  const CGebaeudeTyp * mpGebaeudeTyp = nullptr;  // an entry of the building factory's types
 };

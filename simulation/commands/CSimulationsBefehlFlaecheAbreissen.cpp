@@ -34,7 +34,7 @@ CSimulationsBefehlFlaecheAbreissen::~CSimulationsBefehlFlaecheAbreissen() = defa
 
 void CSimulationsBefehlFlaecheAbreissen::fuehreAus()
 {
-  if (!mpBauFlaeche || mpBauFlaeche->getMap() == nullptr || istBausteinAusTextAbgelehnt())
+  if (!mpBauFlaeche || mpBauFlaeche->getMap() == nullptr)
     return;
   CMap * map = mpBauFlaeche->getMap();
   CBauFlaechenIterator flaeche = mpBauFlaeche->getIterator();

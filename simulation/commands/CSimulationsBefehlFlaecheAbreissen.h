@@ -12,8 +12,8 @@ class CMapIterator;
 
 // Clears an area at once, without a builder and without payment: every building but construction
 // sites goes (through the single demolition), and every road piece but map roads. The earthquake's
-// blow. Rebuilt from text it runs only in the map editor: it names no player whose buildings and
-// roads it may take.
+// blow: the event card sends it through the broker, so every participant carries it out also when it
+// arrives as text.
 class NORVELT_API CSimulationsBefehlFlaecheAbreissen : public TSimulationsBefehl<CSimulationsBefehlFlaecheAbreissen>,
                                                        public KStrassen
 {

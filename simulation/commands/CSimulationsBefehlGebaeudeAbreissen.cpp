@@ -1,5 +1,7 @@
 #include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
 
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -92,6 +94,16 @@ void CSimulationsBefehlGebaeudeAbreissen::fuehreAusOhneMapVeraenderungenAusloese
     return;
   mpBauFlaeche->GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
   getGebaeudeFabrik().recycleGebaeudeKompositum(*gebaeude);
+}
+
+void CSimulationsBefehlGebaeudeAbreissen::schickeAb()
+{
+  if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    CLog::fehler("Befehl " + getBefehlsName() + " abgelehnt: er nennt keinen Spieler und laeuft nur im Karteneditor");
+    return;
+  }
+  ASimulationsBefehl::schickeAb();
 }
 
 void CSimulationsBefehlGebaeudeAbreissen::fuehreAus()

@@ -16,8 +16,9 @@ class IGebaeude;
 
 // Takes one building off the map at once, without a builder and without payment: the null building
 // goes onto its fields and the building back to the factory. Airports and national-park towers are
-// announced but stay. A building block of the area demolitions; rebuilt from text it runs only in the
-// map editor: it names no player whose building it may take.
+// announced but stay; a field without building is refused. A building block of the area demolitions:
+// it names no player whose building it may take, so sent through a broker or rebuilt from text it
+// runs only in the map editor.
 class NORVELT_API CSimulationsBefehlGebaeudeAbreissen : public TSimulationsBefehl<CSimulationsBefehlGebaeudeAbreissen>
 {
 public:
@@ -35,6 +36,8 @@ public:
   CSimulationsBefehlGebaeudeAbreissen & operator=(const CSimulationsBefehlGebaeudeAbreissen &) = delete;
   ~CSimulationsBefehlGebaeudeAbreissen() override;
 
+  // Refused, with a log line, outside the map editor.
+  void schickeAb() override;
   void fuehreAus() override;
   // Removes the building; the fields it changed stay recorded for the caller to announce.
   void fuehreAusOhneMapVeraenderungenAusloesen();

@@ -39,6 +39,14 @@ void CKampagne::setzeErfuellungsGradDesSzenarios(std::string szenarioName, std::
     kapitel.setzeErfuellungsGradDesSzenarios(szenarioName, erfuellung);
 }
 
+std::uint32_t CKampagne::entferneLeereKapitel()
+{
+  const std::size_t vorher = mKapitel.size();
+  std::erase_if(mKapitel, [](const CKapitel & kapitel) { return kapitel.getAnzahlSzenarien() == 0; });
+  mAktuellesKapitel = 0;
+  return static_cast<std::uint32_t>(vorher - mKapitel.size());
+}
+
 std::istream & operator>>(std::istream & ein, CKampagne & kampagne)
 {
   char zeichen = 0;

@@ -33,6 +33,9 @@ public:
   bool AktuellesKapitelIstErstesKapitel() const { return mAktuellesKapitel == 0; }
 
   void setzeErfuellungsGradDesSzenarios(std::string szenarioName, std::string erfuellung);
+  // Drops the chapters without scenarios (a browser has nothing to show for them) and goes back to
+  // the first chapter; answers how many were dropped.
+  std::uint32_t entferneLeereKapitel();
 
 private:
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CKampagne & kampagne);

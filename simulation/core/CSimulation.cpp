@@ -21,6 +21,7 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CAbrissstelleID.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CBaustelleID.h"
@@ -62,6 +63,8 @@
 #include "simulation/staff/CAnimateurID.h"
 #include "simulation/staff/CBeraterID.h"
 #include "simulation/staff/CSpionID.h"
+#include "simulation/staff/CSpionJobID.h"
+#include "simulation/staff/CSpionJobs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,6 +150,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 {
   CSimulationsAnmeldung::setze(this);
   CKonflikt::loescheAlleKonflikte();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
 
   // The path system comes first: the map does not exist yet, so it connects to the map's changes
   // only once the map is there (AnmeldenAnSimulation below).
@@ -242,6 +246,8 @@ CSimulation::~CSimulation()
     mEreignisKarten.pop_back();
 
   CMobil::loescheAlleMobile();
+  // Demolition sites no builder holds name placeholders the factory is about to take.
+  CAbrissstelle::loescheAlleAbrissstellen();
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
@@ -252,6 +258,8 @@ CSimulation::~CSimulation()
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
   mpWegeSystem.reset();
+  ASpionJob::loescheAlleSpionJobs();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
   mpMap.reset();
   CMap::setSimulationsMap(nullptr);
   mpNachrichtenFabrik.reset();
@@ -301,6 +309,7 @@ void CSimulation::setzeIDZaehlerZurueck()
   CSchienenID::reset();
   CSpielerID::reset();
   CSpionID::reset();
+  CSpionJobID::reset();
   CUrlauberID::reset();
   CUrlauberTypID::reset();
   CUrlauberZustandID::reset();
@@ -312,10 +321,16 @@ void CSimulation::setzeIDZaehlerZurueck()
 void CSimulation::bereiteLadenVor()
 {
   CAnimateur::reset();
+  CBerater::reset();
   // The buses' waiting edges run on rails that the rail block deletes before the buses' own block.
   if (mpWegeSystem)
     mpWegeSystem->getKFZFabrik().entferneAlleBusse();
   CMobil::loescheAlleMobile();
+  CAbrissstelle::loescheAlleAbrissstellen();
+  ASpionJob::loescheAlleSpionJobs();
+  CSPJWanderBaustelleErrichten::vergissAlleStrassen();
+  // The save brings its own sites; one kept from before would name players and buildings that go now.
+  CBaustelle::loescheAlleBaustellen();
   mpGebaeudeFabrik->recycleAlleKomposita();
   CLFZSenke::loescheAlle();
   CLFZQuelle::loescheAlle();
@@ -648,6 +663,7 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
     aus << *schiene << std::endl;
   aus << '}' << std::endl;
   CBaustelle::speicherAlleBaustellen(aus);
+  CAbrissstelle::speicherAlleAbrissstellen(aus);
   aus << *simulation.mpWegeSystem << '\n';
   aus << *simulation.mpMap << '\n';
   aus << *simulation.mpSpielEndeBedingungen << '\n';
@@ -693,6 +709,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
       schienen.fuegeProduktHinzu(schiene);
     }
     if (ein && !CBaustelle::ladeAlleBaustellen(ein))
+      ein.setstate(std::ios::failbit);
+    if (ein && !CAbrissstelle::ladeAlleAbrissstellen(ein))
       ein.setstate(std::ios::failbit);
     if (ein)
       ein >> *simulation.mpWegeSystem;

@@ -18,6 +18,7 @@
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/staff/CAnimateur.h"
 #include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
 #include "foundation/CFloatVektor2D.h"
 
 #include <algorithm>
@@ -1018,7 +1019,12 @@ void CUrlauber::BeduerfnisseWerdenBeeinflusst(const TBeduerfnisse<float> & aende
   setzeBeduerfnisWerte(summe);
 }
 
-void CUrlauber::guckeObEinflussDurchBerater() {}
+void CUrlauber::guckeObEinflussDurchBerater()
+{
+  if (CBeraterFabrik * fabrik = CBerater::getBeraterFabrik())
+    for (CBerater * berater : std::vector<CBerater *>(fabrik->getProduktListe().begin(), fabrik->getProduktListe().end()))
+      berater->beeinflusseUrlauberWennDuWillst(this);
+}
 
 void CUrlauber::guckeObEinflussDurchAnimation()
 {

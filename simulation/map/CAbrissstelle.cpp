@@ -1,15 +1,26 @@
 #include "simulation/map/CAbrissstelle.h"
 
+#include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/AGebaeudeFabrikKlient.h"
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 CAbrissstelle::CAbrissstelle(IGebaeude & gebaeude, const CBauFlaecheSpieler &, const CGebaeudeTyp & typ)
   : mpGebaeude(&gebaeude), mpGebaeudeTyp(&typ)
+{
+  meldeAn();
+}
+
+CAbrissstelle::CAbrissstelle() : mpGebaeude(nullptr), mpGebaeudeTyp(nullptr) { meldeAn(); }
+
+void CAbrissstelle::meldeAn()
 {
   if (existiertTaktManager())
   {
@@ -30,6 +41,74 @@ void CAbrissstelle::wennTakt()
 {
   if (mVerbleibendeZeit > 0)
     --mVerbleibendeZeit;
+  if (mVerlassen && mVerbleibendeZeit <= 0)
+    entferneDichSelbst();
+}
+
+void CAbrissstelle::setVerlassen()
+{
+  mVerlassen = true;
+  if (mVerbleibendeZeit <= 0)
+    entferneDichSelbst();
+}
+
+// The clock lets a handler unregister itself and its owner go while it is being called.
+void CAbrissstelle::entferneDichSelbst()
+{
+  if (AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    AGebaeudeFabrikKlient::getGebaeudeFabrik().recycleAbrissstelle(*this);
+  else
+    delete this;
+}
+
+void CAbrissstelle::speicherAlleAbrissstellen(std::ostream & aus)
+{
+  aus << "Abrissstellen {" << '\n';
+  for (const auto & [id, stelle] : alleAbrissstellen())
+  {
+    aus << *stelle;
+    speicher(aus, stelle->mVerlassen);
+  }
+  aus << "}" << '\n';
+}
+
+bool CAbrissstelle::ladeAlleAbrissstellen(std::istream & ein)
+{
+  ein >> std::ws;
+  if (ein.peek() != 'A')
+    return true;
+  std::string kopf;
+  char zeichen = 0;
+  if (!(ein >> kopf >> zeichen) || kopf != "Abrissstellen" || zeichen != '{')
+  {
+    CLog::fehler("Abrissstellen: der Block ist kaputt");
+    return false;
+  }
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return true;
+    ein.putback(zeichen);
+    auto * stelle = new CAbrissstelle();
+    bool verlassen = false;
+    ein >> *stelle;
+    lade(ein, verlassen);
+    if (!ein || stelle->mpGebaeude == nullptr || stelle->mpGebaeudeTyp == nullptr)
+    {
+      CLog::fehler("Abrissstellen: eine Abrissstelle ist unlesbar, der Block endet hier");
+      delete stelle;
+      return false;
+    }
+    stelle->mVerlassen = verlassen;
+  }
+  CLog::fehler("Abrissstellen: die Eingabe endet vor der schliessenden Klammer");
+  return false;
+}
+
+void CAbrissstelle::loescheAlleAbrissstellen()
+{
+  while (!alleAbrissstellen().empty())
+    delete alleAbrissstellen().begin()->second;
 }
 
 TRegistrierung<CAbrissstelle> & CAbrissstelle::alleAbrissstellen()

@@ -18,7 +18,9 @@ class IGebaeude;
 // fixed number of simulation ticks. The builder watches the countdown and, when it has run out,
 // has the building factory recycle the site, which removes the placeholder and deletes the site.
 // Live sites are registered by identifier so that builders find them again; the save game does
-// not keep them (a builder's reference then reads as none).
+// keeps them in a block of their own after the construction sites, so a builder's reference reads
+// back. A site its builder gave up (aborted or dismissed while it counted down) removes itself when
+// its countdown is over.
 class NORVELT_API CAbrissstelle : public ASimulationsTaktKlient
 {
 public:
@@ -35,22 +37,38 @@ public:
   const CGebaeudeTyp & getAbzureissenderGebaeudeTyp() const { return *mpGebaeudeTyp; }
   std::int32_t getVerbleibendeAbrissZeit() const { return mVerbleibendeZeit; }
   const CAbrissstelleID & getObjektID() const { return mID; }
+  // No builder waits for the site any more: it has the building factory recycle it once its
+  // countdown is over (at once when it is over already).
+  void setVerlassen();
+  bool istVerlassen() const { return mVerlassen; }
 
   // Null when no live site has that identifier.
   static CAbrissstelle * getAbrissstelle(const CID & id);
   static int getAnzahlAbrissstellen() { return static_cast<int>(alleAbrissstellen().size()); }
+  // Deletes every site, leaving the placeholders to the building factory (a game is emptied).
+  static void loescheAlleAbrissstellen();
+  // "Abrissstellen {", per site its text form and whether it is given up ("J "/"N "), "}".
+  static void speicherAlleAbrissstellen(std::ostream & aus);
+  // Adds the block's sites; a save without the block (the next word is not "Abrissstellen") reads
+  // nothing. Reading stops at a broken site, logged; false when the block does not end at its brace.
+  static bool ladeAlleAbrissstellen(std::istream & ein);
 
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CAbrissstelle & abrissstelle);
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CAbrissstelle & abrissstelle);
 
 private:
+  // Counting down and registered, without building or type until a record is read into it.
+  CAbrissstelle();
+  void meldeAn();
   void wennTakt();
+  void entferneDichSelbst();
   static TRegistrierung<CAbrissstelle> & alleAbrissstellen();
 
   CAbrissstelleID mID;
   IGebaeude * mpGebaeude;              // the placeholder; not owned, the factory recycles it
   const CGebaeudeTyp * mpGebaeudeTyp; // the type being torn down
   std::int32_t mVerbleibendeZeit = mcAbrissZeit;
+  bool mVerlassen = false; // no builder holds the site
   std::unique_ptr<CEreignisBehandler0<CAbrissstelle>> mpTaktBehandler;
 };
 

@@ -352,7 +352,20 @@ CWegeKnoten * CAngestellter::getKnotenVorGebaeude(const IGebaeude & gebaeude)
 namespace
 {
 const std::string cAngestelltenBildOrdner = "%Ingamemenue%";
+// Saved with this mark before it, so it is never taken for a key of the picture folder.
+const char cAngestelltenBildTypMarke = '=';
+
+bool istGebaeudeTypBildName(const std::string & name)
+{
+  if (name.empty())
+    return false;
+  for (const char zeichen : name)
+    if (!((zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z') || (zeichen >= '0' && zeichen <= '9') ||
+          zeichen == '_'))
+      return false;
+  return true;
 }
+} // namespace
 
 bool CAngestellter::istZulaessigerBildSchluessel(const std::string & schluessel)
 {
@@ -386,7 +399,9 @@ void CAngestellter::setAktionsBildDateiName(const CText & name)
     mAktionsBildDateiName = CText("");
     return;
   }
-  if (text.rfind(cAngestelltenBildOrdner, 0) == 0 && istZulaessigerBildSchluessel(text.substr(cAngestelltenBildOrdner.size())))
+  if ((text.rfind(cAngestelltenBildOrdner, 0) == 0 &&
+       istZulaessigerBildSchluessel(text.substr(cAngestelltenBildOrdner.size()))) ||
+      istGebaeudeTypBildName(text))
   {
     mAktionsBildDateiName = name;
     return;
@@ -429,9 +444,15 @@ void CAngestellter::schreibeAngestellten(std::ostream & aus) const
   aus << mArbeitsKante;
   aus << mAusserGefechtKante.get() << ' ';
   aus << mAusserGefechtBis << ' ';
-  // Only the key below the in-game menu folder; "-" for no picture.
+  // Only the key below the in-game menu folder, or the marked type name; "-" for no picture.
   const std::string & bild = mAktionsBildDateiName.getText();
-  aus << (bild.empty() ? std::string("-") : bild.substr(cAngestelltenBildOrdner.size())) << ' ';
+  if (bild.empty())
+    aus << '-';
+  else if (istGebaeudeTypBildName(bild))
+    aus << cAngestelltenBildTypMarke << bild;
+  else
+    aus << bild.substr(cAngestelltenBildOrdner.size());
+  aus << ' ';
 }
 
 void CAngestellter::leseAngestellten(std::istream & ein)
@@ -458,7 +479,9 @@ void CAngestellter::leseAngestellten(std::istream & ein)
   mAktionsBildDateiName = CText("");
   if (ein && bildSchluessel != "-")
   {
-    if (istZulaessigerBildSchluessel(bildSchluessel))
+    if (bildSchluessel.front() == cAngestelltenBildTypMarke && istGebaeudeTypBildName(bildSchluessel.substr(1)))
+      mAktionsBildDateiName = CText(bildSchluessel.substr(1));
+    else if (istZulaessigerBildSchluessel(bildSchluessel))
       mAktionsBildDateiName = CText(cAngestelltenBildOrdner + bildSchluessel);
     else
       CLog::fehler("Angestellter " + mAngestelltenID.getText() + ": Aktionsbild \"" + bildSchluessel +

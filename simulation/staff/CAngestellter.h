@@ -114,10 +114,11 @@ public:
   void setAktionsText(const std::list<CText> & text) { mAktionsText = text; }
   // The keys' translations joined without separator.
   std::wstring getAktionsText() const;
-  // A picture in the in-game menu folder ("%Ingamemenue%" and a relative path); any other name is
-  // logged and leaves no picture.
+  // A picture in the in-game menu folder ("%Ingamemenue%" and a relative path), or a building
+  // type's name (letters, digits and '_', as the builder shows the type he builds); any other name
+  // is logged and leaves no picture.
   void setAktionsBildDateiName(const CText & name);
-  // "%Ingamemenue%" and the key, or empty.
+  // "%Ingamemenue%" and the key, a building type's name, or empty.
   const std::string & getAktionsBildDateiName() const { return mAktionsBildDateiName.getText(); }
   // Whether a key names a file inside the in-game menu folder: a relative path of letters, digits,
   // "_", "-", "." and "/", with no ".." part.
@@ -174,6 +175,7 @@ protected:
   CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude);
   void setArbeitsKante(CWegeKante * kante);
   CWegeKante & getArbeitsKante() { return *mArbeitsKante; }
+  bool hatArbeitsKante() const { return mArbeitsKante.get() != nullptr; }
   void deleteArbeitsKante();
   void machArbeitsAnimation();
   void geheAufAusserGefechtKante();

@@ -22,11 +22,18 @@ public:
   // The staff type of that name, read from its type file on the first request.
   const CAngestellterTyp & getSpionTyp(const std::string & name) { return getPrototyp(name); }
 
+  // "Spione {", each spy's record on a line of its own, the roads remembered under wandering sites
+  // (each entry the field, the road and a blank), "}".
+  void schreibeSpione(std::ostream & aus) const;
+  // Replaces the spies and the remembered roads by those read. A spy whose state or job does not
+  // read fails the stream: the save is refused. Stops at the end of the input or a failed read.
+  void leseSpione(std::istream & ein);
+
 protected:
   CAngestellterTyp newPrototyp() override { return CAngestellterTyp(); }
 };
 
-// "Spione {", each spy's record on a line of its own, "}".
+// See schreibeSpione.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSpionFabrik & fabrik);
-// Replaces the factory's spys by those read (see TMobilFabrik::leseProdukte).
+// See leseSpione.
 NORVELT_API std::istream & operator>>(std::istream & ein, CSpionFabrik & fabrik);

@@ -31,6 +31,7 @@ BESONDERS = {
     "Diskothek": dict(dachform="flach", stockwerke=1, wand="3C2A5A"),
     "Eisdiele": dict(dach="E05A8A"),
     "NationalParkTurm": dict(dachform="stroh", stockwerke=3),
+    "wanderbaustelle": dict(dachform="flach", stockwerke=1, wand="F77F00"),
 }
 
 # Building-type animations: (type, ggd text of the item). Frames are pictures of the recipe below.

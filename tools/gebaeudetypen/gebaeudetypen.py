@@ -36,6 +36,10 @@ for n in range(1, 6):
             preis=0, unterhalt=0, eintritt=0, bauzeit=0, aufenthalt=0, ansprueche=(0, 0, 0, 0),
             befriedigung=(0, 0, 0, 0, 0), addons=["AngestelltenZugang"], vor=(),
             anschluss="FusswegOderStrassenAnschluss")
+# The wandering site a spy leaves where a road was; its staff access lets a spy come to repair it.
+neu("wanderbaustelle", n=1, typ="TypKeiner", grund="UntergrundNormal", welt=False, komfort=0, kap=0, preis=0,
+    unterhalt=0, eintritt=0, bauzeit=0, aufenthalt=0, ansprueche=(0, 0, 0, 0), befriedigung=(0, 0, 0, 0, 0),
+    addons=["AngestelltenZugang"], vor=(), anschluss="FusswegOderStrassenAnschluss")
 
 neu("Flughafen", n=5, typ="TypFlughafen", grund="UntergrundNormal", welt=False, komfort=0, kap=500, preis=0,
     unterhalt=400, eintritt=0, bauzeit=200, aufenthalt=0, ansprueche=(0, 0, 0, 0), befriedigung=(0, 0, 0, 0, 0),

@@ -1,6 +1,9 @@
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 
 #include "foundation/CFloatVektor2D.h"
+#include "gui/framework/surfaces/CZeichenflaeche.h"
+
+#include "foundation/CFloatVektor2D.h"
 #include "foundation/CRechteck.h"
 #include "graphics/IGrafik.h"
 #include "graphics/IGrafikObjekt.h"
@@ -43,7 +46,17 @@ void CHintergrundGrafikDekorierer::zeigeDich()
   zeigeHintergrund();
 }
 
-void CHintergrundGrafikDekorierer::zeigeHintergrund() { malen(*mpHintergrundGrafik, 0, 0, mEinfaerbung); }
+void CHintergrundGrafikDekorierer::zeigeHintergrund()
+{
+  // The surface keeps the scale of the picture it was made for; a picture of another size set later
+  // is drawn at its own scale, so that it still covers the decorator and no more.
+  const CFloatVektor2D soll(getSkalierteBreite(), getSkalierteHoehe());
+  const CFloatVektor2D ist = getZeichenflaeche().getSkalierung();
+  if (ist.getX() == soll.getX() && ist.getY() == soll.getY())
+    malen(*mpHintergrundGrafik, 0, 0, mEinfaerbung);
+  else
+    malenSkaliert(*mpHintergrundGrafik, 0.0f, 0.0f, soll.getX(), soll.getY(), mEinfaerbung);
+}
 
 void CHintergrundGrafikDekorierer::setFuellen(bool fuellen) { mFuellen = fuellen; }
 

@@ -26,6 +26,7 @@ public:
   IGrafikObjekt * getHintergrundGrafikZeiger() const { return mpHintergrundGrafik; }
   // The colour handed to the engine with the picture; 0xFFFFFFFF leaves it unchanged.
   void setEinfaerbung(std::uint32_t einfaerbung) { mEinfaerbung = einfaerbung; }
+  std::uint32_t getEinfaerbung() const { return mEinfaerbung; }
 
 private:
   float getSkalierteBreite() const;

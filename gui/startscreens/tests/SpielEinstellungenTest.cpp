@@ -2,7 +2,6 @@
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/AFreiesSpielUndMultiPlayerGrundAnzeiger.h"
-#include "gui/startscreens/CFreiesSpielMenue.h"
 #include "gui/startscreens/CFreisesSpielSzenarioAnzeiger.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
 #include "simulation/core/ASimulationsParameter.h"
@@ -329,13 +328,4 @@ TEST_F(CSpielEinstellungenTest, PokalBildNurFuerBekannteGrade)
   EXPECT_EQ(p.getPokalBildDatei(), "%Startmenue%szenarien/szenario_nuss_Gold.png");
   CFreisesSpielSzenarioAnzeiger fremd(CViewRechteck(CRechteck(0, 0, 700, 500)), s.get(), "../../etc/x");
   EXPECT_EQ(fremd.getPokalBildDatei(), "");
-}
-
-// The free-game chooser reads the shipped list of free games and shows the set-up of its first.
-TEST_F(CSpielEinstellungenTest, FreiesSpielMenueZeigtDasErsteFreieSpiel)
-{
-  CFreiesSpielMenue menue(CViewRechteck(CRechteck(0, 0, 700, 500)));
-  ASSERT_NE(menue.getSzenarioAnzeiger(), nullptr);
-  EXPECT_EQ(menue.getSzenario()->getUrlaubsWelt(), "StrandWelt");
-  EXPECT_EQ(menue.getSzenarioAnzeiger()->getAnzahlSitzReihen(), 4);
 }

@@ -100,9 +100,16 @@ TEST_F(AngestelltenBefehlTest, SchickeZuKoordinate)
   EXPECT_TRUE(weg.istAusfuehrbar());
   mBauarbeiter.setzeAusserGefecht(100);
   EXPECT_FALSE(weg.istAusfuehrbar());
-  CSimulationsBefehlAngestellterBrichtAktionAb abbrechen(mBauarbeiter);
-  EXPECT_FALSE(abbrechen.istAusfuehrbar());
   mBauarbeiter.setzeAusserGefecht(0);
+  EXPECT_FALSE(CSimulationsBefehlAngestellterBrichtAktionAb(mBauarbeiter).istAusfuehrbar())
+    << "a waiting builder has nothing to break off";
+  CAngestelltenTestTyp animateurTyp("Animateur");
+  CAnimateur animateur(animateurTyp);
+  animateur.setArbeitgeber(&mSpieler);
+  CSimulationsBefehlAngestellterBrichtAktionAb abbrechen(animateur);
+  animateur.setzeAusserGefecht(100);
+  EXPECT_FALSE(abbrechen.istAusfuehrbar());
+  animateur.setzeAusserGefecht(0);
   EXPECT_TRUE(abbrechen.istAusfuehrbar());
 
   CLogMitschnitt log;

@@ -60,7 +60,8 @@ protected:
 } // namespace
 
 // Outside the editor a free building is neither sent nor carried out from its text; in the editor it
-// stands on its fields without owner and with reputation 50, and the area demolition takes it again.
+// stands on its fields without owner and with reputation 50, and the area demolition takes it again,
+// also as a text from a peer.
 TEST_F(SpielBefehlTest, FreiesGebaeudeNurImEditorUndFlaechenAbrissNimmtEs)
 {
   const CGebaeudeTyp & typ = simulation().getGebaeudeFabrik().getPrototyp("Eisdiele");
@@ -84,11 +85,10 @@ TEST_F(SpielBefehlTest, FreiesGebaeudeNurImEditorUndFlaechenAbrissNimmtEs)
   EXPECT_EQ(gebaeude.getBesitzer(), nullptr);
   EXPECT_FLOAT_EQ(gebaeude.getRuf(), 50.0f);
 
+  // The earthquake sends the area demolition through the broker: every peer carries out its text.
   CBauFlaeche flaeche(simulation().getMap(), anker, 1, 1);
   CSimulationsBefehlFlaecheAbreissen abriss(flaeche);
   ausText(abriss);
-  EXPECT_EQ(anzahlGebaeude(), vorher + 1) << "a demolition text from a peer is refused outside the editor";
-  abriss.schickeAb();
   EXPECT_EQ(anzahlGebaeude(), vorher);
   EXPECT_TRUE(feld(anker).hatKeinGebaeude());
 }

@@ -358,6 +358,18 @@ TEST(KampagneDatenTest, MitgelieferteKampagnenDateien)
       EXPECT_TRUE(kapitel.istSzenarioAnwaehlbar(0)) << name << " " << k;
       const std::string bild = kapitel.getVorschauBildName().getName();
       EXPECT_NE(rezept.find(bild + " "), std::string::npos) << bild;
+      // The tutorial and the campaign are played from the start screens: every entry's scenario
+      // and the map picture its film strip shows are shipped.
+      const std::string liste = name;
+      if (liste == "Tutorial.dat" || liste == "Kampagne.dat")
+        for (int n = 0; n < static_cast<int>(kapitel.getAnzahlSzenarien()); ++n)
+        {
+          const CSzenarioBeschreibung & szenario = kapitel.getSzenarioBeschreibung(n);
+          EXPECT_TRUE(CDateiName(szenario.getDateiName()).existiertDatei()) << szenario.getDateiName();
+          EXPECT_TRUE(szenario.getMapDateiName().existiertDatei()) << szenario.getDateiName();
+          const std::string karte = szenario.getMapBildDateiName().getName();
+          EXPECT_NE(rezept.find(karte + " "), std::string::npos) << szenario.getDateiName() << ": " << karte;
+        }
       kampagne.schalteZumNaechstenKapitel();
     }
   }

@@ -106,12 +106,14 @@ TEST_F(AngestellterTest, AusserGefechtUndFlucht)
   CWegeKnoten & ziel = mSystem.mAngestellte.erstelleKnoten(CFloatVektor2D(80, 40));
   bauarbeiter.setAufenthaltsort(knoten);
   bauarbeiter.setzeAusserGefecht(30);
-  bauarbeiter.setZiel(CKoordinate(3, 3));
+  // The employee base's rules; the builder's own field order does not ask.
+  bauarbeiter.CAngestellter::setZiel(CKoordinate(3, 3));
   EXPECT_EQ(bauarbeiter.getZielSuchKnoten(), nullptr);
+  EXPECT_FALSE(bauarbeiter.CAngestellter::kannAktionAbbrechen());
   bauarbeiter.setZiel(ziel);
   EXPECT_NE(bauarbeiter.getZielSuchKnoten(), nullptr);
   bauarbeiter.setzeAusserGefecht(0);
-  EXPECT_TRUE(bauarbeiter.kannAktionAbbrechen());
+  EXPECT_TRUE(bauarbeiter.CAngestellter::kannAktionAbbrechen());
 
   CBauarbeiter fluechtender(*mBauarbeiterTyp);
   fluechtender.setAufenthaltsort(knoten);

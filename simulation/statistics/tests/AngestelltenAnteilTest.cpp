@@ -9,6 +9,7 @@
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CSpion.h"
+#include "simulation/staff/CSpionJobs.h"
 #include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 #include "simulation/statistics/CStatistikWertBauarbeiter.h"
 #include "simulation/statistics/CStatistikWertBerater.h"
@@ -38,7 +39,7 @@ struct CAnteilArbeitsSchalter : CBerater
 
 enum class EAnteilZustand
 {
-  Arbeitend, // at its target, working flag set
+  Arbeitend, // at its target, working flag set (a spy: working on a job)
   Unterwegs, // sent to a far field
   Untaetig   // at its target, flag clear
 };
@@ -65,6 +66,12 @@ protected:
     if (zustand == EAnteilZustand::Unterwegs)
       angestellter->schickeZuKoordinate(mcFern);
     CAnteilArbeitsSchalter::setzeArbeitend(*angestellter, zustand == EAnteilZustand::Arbeitend);
+    // A spy is active by its state: a job at the house's access, where it stands, puts it to work.
+    if (auto * spion = dynamic_cast<CSpion *>(angestellter); spion != nullptr && zustand == EAnteilZustand::Arbeitend)
+    {
+      spion->aktiviereJob(new CSPJGebaeudeAusspionieren(*spion, *mpHaus));
+      EXPECT_TRUE(spion->istAmJobBearbeiten());
+    }
     return *angestellter;
   }
 
@@ -80,7 +87,7 @@ protected:
 };
 } // namespace
 
-// Builders and spies count as active by their working flag; the waiting share is what the other two
+// Builders count as active by their working flag, spies by their working state; the waiting share is what the other two
 // leave of 100, so the shares may add up to 99 but never to more.
 TEST_F(AngestelltenAnteilTest, AnteileNachArt)
 {

@@ -69,6 +69,37 @@ TEST_F(CDekoriererTest, HintergrundFuelltDenDekorierer)
   EXPECT_EQ(u.grafik.anzahlRecycle(&bild), 0);
 }
 
+// A picture of another size, set after the decorator is in the tree, still covers exactly the
+// decorator; one of the first size draws as before.
+TEST_F(CDekoriererTest, SpaeteresBildAndererGroesseDecktDenDekorierer)
+{
+  auto wurzel = std::make_unique<CProtokollView>("W", CRechteck(0, 0, 800, 600), protokoll);
+  gui().dekoriereReal(wurzel.get(), CFloatVektor2D(1.0f, 1.0f));
+  wurzel->erstelleEigeneZeichenflaeche(u.manager->getZeichenflaechenFabrik().getNullZeichenflaeche());
+  IGrafikObjekt & klein = u.grafik.produziereGrafikObjektARGB(4, 4, 0, false);
+  IGrafikObjekt & gross = u.grafik.produziereGrafikObjektARGB(80, 40, 0, false);
+  IGrafikObjekt & wieKlein = u.grafik.produziereGrafikObjektARGB(4, 4, 0, false);
+  CHintergrundGrafikDekorierer * deko =
+    gui().dekoriereHintergrund(klein, new CProtokollView("V", CRechteck(10, 10, 40, 20), protokoll));
+  wurzel->fuegeZu(deko);
+  const struct
+  {
+    IGrafikObjekt * bild;
+    CFloatVektor2D skalierung;
+  } faelle[] = {{&gross, CFloatVektor2D(2.0f, 2.0f)}, {&wieKlein, CFloatVektor2D(0.1f, 0.2f)}};
+  for (const auto & fall : faelle)
+  {
+    u.grafik.aufrufe.clear();
+    deko->setHintergrundGrafik(fall.bild);
+    const auto gemalt = u.grafik.nur(SZeichenAufruf::EArt::MalenSkaliert);
+    ASSERT_EQ(gemalt.size(), 1u);
+    EXPECT_EQ(gemalt[0].quelle, fall.bild);
+    EXPECT_FLOAT_EQ(gemalt[0].skalierung.getX(), fall.skalierung.getX());
+    EXPECT_FLOAT_EQ(gemalt[0].skalierung.getY(), fall.skalierung.getY());
+  }
+  deko->setHintergrundGrafik(nullptr);
+}
+
 TEST_F(CDekoriererTest, DerDekoriererGibtSeinBildZurueck)
 {
   IGrafikObjekt & bild = u.grafik.produziereGrafikObjektARGB(8, 8, 0, false);

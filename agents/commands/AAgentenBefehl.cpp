@@ -1,0 +1,104 @@
+#include "agents/commands/AAgentenBefehl.h"
+
+#include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CLog.h"
+#include "foundation/CUText.h"
+#include "foundation/CViewRechteck.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CKnopfUnterschrift.h"
+#include "gui/framework/controls/CSchalter.h"
+#include "gui/framework/views/IView.h"
+#include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+
+namespace
+{
+// The caption stands in the bottom tenth of a button, in the button's own pixels.
+CRechteck agentenUnterschriftRechteck(const CViewRechteck & rechteck)
+{
+  return ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), rechteck.getBreite(), rechteck.getHoehe());
+}
+
+constexpr const char * mcAgentenTukanOrdner = "%Ingamemenue%tukan/";
+constexpr const char * mcAgentenSchriftSchluessel = "KNOPF_Standard_Schrift_Auf_Knopf";
+} // namespace
+
+bool AAgentenBefehl::istNetzwerkSpiel()
+{
+  if (!ASimulationsParameterKlient::existiertSimulationsParameter())
+    return false;
+  const CSzenarioBeschreibung * szenario =
+    ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
+  return szenario != nullptr && szenario->getSzenarioTyp() == "TypMultiPlayer";
+}
+
+void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & befehl)
+{
+  const std::string datei = befehl.getDateiName() != nullptr ? befehl.getDateiName()->getName() : std::string();
+  if (befehl.istGelungen())
+    CLog::info("Spielstand gespeichert: " + datei);
+  else
+    CLog::fehler("Spielstand nicht gespeichert: " + datei);
+}
+
+std::string AAgentenBefehl::getAgentenGrafikPfad() { return CDateiName("%AgentenGrafiken%").getPfad(); }
+
+CKnopf * AAgentenBefehl::erstelleBildKnopf(CViewRechteck & rechteck, const std::string & normalBild,
+                                           const std::string & anBild, const std::string & unterschriftSchluessel,
+                                           CEreignisVerbindung1<bool> * behandler)
+{
+  const std::wstring unterschrift = CUText(unterschriftSchluessel).getText();
+  auto * knopf = new CKnopf(rechteck, normalBild, anBild, mcTC_NichtBelegt, true, false);
+  knopf->getEreignisAenderungSchaltZustand().anmelden(behandler);
+  CRechteck feld = agentenUnterschriftRechteck(rechteck);
+  knopf->fuegeTexteFeldZu(feld, unterschrift);
+  mpView->fuegeZu(knopf);
+  return knopf;
+}
+
+CKnopf * AAgentenBefehl::erstelleTukanKnopf(CViewRechteck & rechteck, const std::string & bildStamm, int taste,
+                                            const std::string & textSchluessel, CEreignisVerbindung1<bool> * behandler)
+{
+  const std::string ordner = mcAgentenTukanOrdner;
+  auto * knopf = new CKnopf(rechteck, ordner + bildStamm + ".png", ordner + bildStamm + "_an.png", taste, true, false);
+  knopf->getEreignisAenderungSchaltZustand().anmelden(behandler);
+  CRechteck feld = agentenUnterschriftRechteck(rechteck);
+  knopf->fuegeTexteFeldZu(feld, L"");
+  knopf->fuegeSchattiertenTextZu(CUText(textSchluessel).getText(), mcAgentenSchriftSchluessel);
+  mpView->fuegeZu(knopf);
+  return knopf;
+}
+
+CSchalter * AAgentenBefehl::erstelleTukanSchalter(CViewRechteck & rechteck, int taste,
+                                                  const std::string & textSchluessel,
+                                                  CEreignisVerbindung1<bool> * behandler, bool zustand)
+{
+  const std::string ordner = mcAgentenTukanOrdner;
+  auto * schalter = new CSchalter(rechteck, ordner + "knopf_orange.png", ordner + "knopf_orange_an.png", taste, false);
+  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler);
+  CRechteck feld = agentenUnterschriftRechteck(rechteck);
+  schalter->fuegeZu(new CKnopfUnterschrift(feld, 0xFF000000u, 0u, L""));
+  schalter->fuegeSchattiertenTextZu(CUText(textSchluessel).getText(), mcAgentenSchriftSchluessel);
+  mpView->fuegeZu(schalter);
+  schalter->setGrundZustand(zustand);
+  return schalter;
+}
+
+void AAgentenBefehl::entferneKnopf(CKnopf * knopf, CEreignisVerbindung1<bool> * behandler)
+{
+  if (knopf == nullptr)
+    return;
+  knopf->getEreignisAenderungSchaltZustand().abmelden(behandler);
+  mpView->entferne(knopf);
+}
+
+void AAgentenBefehl::entferneSchalter(CSchalter * schalter, CEreignisVerbindung1<bool> * behandler)
+{
+  if (schalter == nullptr)
+    return;
+  schalter->getEreignisAenderungSchaltZustand().abmelden(behandler);
+  mpView->entferne(schalter);
+}

@@ -1,0 +1,3 @@
+#include "agents/commands/AAgentenBefehlsFabrikKlient.h"
+
+CAgentenBefehlsFabrik * AAgentenBefehlsFabrikKlient::mspAgentenBefehlsFabrik = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "agents/commands/AAgentenBefehl.h"
+#include "foundation/CEreignisBehandler1.h"
+
+#include <memory>
+#include <string>
+
+class CKnopf;
+class CViewRechteck;
+class IView;
+
+// Saves the running game to "%Spielstaende%Last.sav", then ends the program's game loop.
+// The button acts on its release only; made by the agent command factory.
+class TESSMAR_API CAgentenBefehlSpielBeenden : public AAgentenBefehl
+{
+public:
+  CAgentenBefehlSpielBeenden(IView * mutterView, CViewRechteck & rechteck);
+  ~CAgentenBefehlSpielBeenden() override;
+
+  CKnopf * getKnopf() const { return mpKnopf; }
+
+private:
+  void erstelleKnopf(CViewRechteck & rechteck);
+  void wennKnopfGedrueckt(bool an);
+
+  std::unique_ptr<CEreignisBehandler1<CAgentenBefehlSpielBeenden, bool>> mpBehandler;
+  CKnopf * mpKnopf = nullptr; // a child of the parent view
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "agents/office/AAgentenUnterMenue.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "simulation/core/AAutoSpeichererKlient.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+
+#include <memory>
+
+class CHintergrundGrafikDekorierer;
+class CTextFeld;
+class IAgentenBefehl;
+class IGrafikObjekt;
+template <class T>
+class TSpinButton;
+
+// The first page of the toucan menu: the save button with its icon and the auto-save selector
+// (0 off, 1 every day, 2 every week, 3 every second week). While saving is disabled (the flag
+// "SpeichernDisablen" or a network game) the selector shows 0 and snaps back to 0, and the stored
+// setting stays as it is; otherwise every step is stored in the configuration at once.
+class TESSMAR_API CTukanMenueSpeichern : public AAgentenUnterMenue,
+                                         public AAutoSpeichererKlient,
+                                         public ASimulationsParameterKlient
+{
+public:
+  explicit CTukanMenueSpeichern(const CViewRechteck & rechteck);
+  ~CTukanMenueSpeichern() override;
+
+  static bool istSpeichernGesperrt();
+  TSpinButton<int> * getAutosaveSpinButton() const { return mpAutosaveSpinButton; }
+  IAgentenBefehl * getBefehlSpeichern() const { return mpBefehlSpeichern; }
+
+private:
+  void wennAutosaveVeraendert(int wert);
+
+  CTextFeld * mpReiterUeberschrift = nullptr;           // child views
+  IGrafikObjekt * mpReiterUeberschriftGrafik = nullptr; // owned, given back at the end
+  CHintergrundGrafikDekorierer * mpReiterUeberschriftAnzeige = nullptr;
+  IAgentenBefehl * mpBefehlSpeichern = nullptr; // given back to the factory at the end
+  TSpinButton<int> * mpAutosaveSpinButton = nullptr;
+  std::unique_ptr<CEreignisBehandler1<CTukanMenueSpeichern, int>> mpBehandlerAutosave;
+  CTextFeld * mpAutosaveText = nullptr;
+  IGrafikObjekt * mpSpeichernGrafik = nullptr; // owned, given back at the end
+  CHintergrundGrafikDekorierer * mpSpeichernAnzeige = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "app/CAnwendungFeriant.h"
+#include "app/CAnwendungStartBildschirm.h"
+#include "app/tests/CMainPruefer.h"
+#include "foundation/CBenutzerVerzeichnis.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
+#include "graphics/IGrafik.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CUebersetzer.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
+#include "gui/framework/views/IUnterView.h"
+#include "gui/startscreens/CEinzelSpielerMenue.h"
+#include "gui/startscreens/CHauptMenue.h"
+#include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
+#include "gui/startscreens/CKampagneMenue.h"
+#include "gui/startscreens/CKapitelAnzeiger.h"
+#include "gui/startscreens/CSpielLadenAnzeiger.h"
+#include "gui/startscreens/CSpielLadenMenue.h"
+#include "gui/startscreens/CSzenarienAnzeiger.h"
+#include "gui/startscreens/CTutorialMenue.h"
+#include "simulation/core/CKampagne.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/ISimulationIntern.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The shipped data below a throw-away root, linked, with a user folder of the root's own; made before
+// the main object, which reads its settings, dictionary and layout when it is built.
+struct SVerlinkteDaten
+{
+  explicit SVerlinkteDaten(const CTestDatenWurzel & wurzel)
+  {
+    namespace fs = std::filesystem;
+    const fs::path daten = fs::path(FERIANT_QUELLVERZEICHNIS) / "data";
+    for (const fs::directory_entry & e : fs::directory_iterator(daten))
+      if (e.path().filename() != "benutzer")
+        fs::create_directory_symlink(e.path(), wurzel.pfad() / e.path().filename());
+    setzeZurueck();
+    CBenutzerVerzeichnis::richteEin();
+  }
+  ~SVerlinkteDaten() { setzeZurueck(); }
+  SVerlinkteDaten(const SVerlinkteDaten &) = delete;
+  SVerlinkteDaten & operator=(const SVerlinkteDaten &) = delete;
+
+  static void setzeZurueck()
+  {
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CHelfer::reset();
+    CUebersetzer::reset();
+    CRechteckeVerzeichnis::zuruecksetzen();
+  }
+};
+
+// The real program's window, modules and start screens on a copy of the shipped data (linked, with
+// a user folder of its own), driven by mouse clicks through the start screens' view tree as the
+// input module hands them on, with real frames drawn between the clicks.
+class CStartBildschirmeDisplayTest : public ::testing::Test
+{
+protected:
+  CStartBildschirmeDisplayTest()
+  {
+    CHelfer::schalteGlobalesFlagEin("FensterModus");
+    mFensterDa = CMainPruefer::erstelleFenster(mHaupt);
+  }
+  ~CStartBildschirmeDisplayTest() override
+  {
+    mStart.reset();
+    if (mModuleDa)
+      CMainPruefer::beendeModule(mHaupt);
+    mParameter.reset();
+    if (mFensterDa)
+      CMainPruefer::zerstoereFenster(mHaupt);
+    CPavrinManager::setStarteZumSzenarioDurch("Nein");
+  }
+
+  // Modules and the start screens, as the program has them at the main menu.
+  bool starteStartBildschirme()
+  {
+    mModuleDa = CMainPruefer::erstelleModule(mHaupt);
+    if (!mModuleDa)
+      return false;
+    // The start phase's own parameters, as the main loop makes them for it.
+    mParameter = std::make_unique<CSimulationsParameter>();
+    mStart = std::make_unique<CAnwendungStartBildschirm>();
+    bild();
+    return true;
+  }
+  // After a game the program takes every module down and builds them anew for the start screens.
+  void beendeSpiel()
+  {
+    mStart.reset();
+    CMainPruefer::beendeModule(mHaupt);
+    mModuleDa = false;
+    mParameter.reset();
+  }
+  CHauptMenueHinterGurndUndSteuerung & steuerung() const { return *mStart->getSteuerung(); }
+  template <typename T> T * screen() const { return dynamic_cast<T *>(steuerung().getAktuellerScreen()); }
+
+  // One frame drawn and presented through the real engine.
+  void bild()
+  {
+    AHauptView * haupt = mStart->getHauptView();
+    haupt->zeigeDich();
+    CMain::mspPavrinManager->getGrafikEngine()->refresh();
+  }
+
+  // Where the view lies in the start screens, found by walking the tree from the controller.
+  static bool findePosition(IUnterView & mutter, const IUnterView * ziel, CIntvector2D & position)
+  {
+    for (IUnterView * kind : mutter.getUnterViewListe())
+    {
+      CIntvector2D hier = position + kind->getPosition();
+      if (kind == ziel || findePosition(*kind, ziel, hier))
+      {
+        position = hier;
+        return true;
+      }
+    }
+    return false;
+  }
+  // Moves the mouse onto the view's middle, presses and lets go, as one frame each, then draws.
+  void klick(IUnterView & view)
+  {
+    CIntvector2D position;
+    ASSERT_TRUE(findePosition(steuerung(), &view, position));
+    const CIntvector2D mitte = position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
+    IView * halter = nullptr;
+    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
+    {
+      CMausZustand m(nullptr);
+      m.setLinks(links);
+      m.setLinksGeradeGeaendert(geaendert);
+      m.setRelativeMausPosition(mitte);
+      m.setViewDieEingabeHat(halter);
+      steuerung().verteileMausEingabe(&m);
+      halter = m.getViewDieEingabeHat();
+    }
+    bild();
+  }
+  // The chosen kind's chooser of the single-player menu, reached from the main menu.
+  template <typename T> T * waehleArt(CRadioSchalter * (CEinzelSpielerMenue::*schalter)() const)
+  {
+    CHauptMenue * haupt = screen<CHauptMenue>();
+    EXPECT_NE(haupt, nullptr);
+    if (haupt == nullptr)
+      return nullptr;
+    klick(*haupt->getKnopfEinzelspieler());
+    CEinzelSpielerMenue * einzel = screen<CEinzelSpielerMenue>();
+    EXPECT_NE(einzel, nullptr);
+    if (einzel == nullptr)
+      return nullptr;
+    klick(*(einzel->*schalter)());
+    return dynamic_cast<T *>(einzel->getUnterMenue());
+  }
+  // The first entry of the chapter shown, then "Starten" on its scenario page.
+  void starteErstenEintrag(CKapitelAnzeiger & seite)
+  {
+    ASSERT_NE(seite.getSzenarioKnopf(0), nullptr);
+    klick(*seite.getSzenarioKnopf(0));
+    auto * szenario = dynamic_cast<CSzenarienAnzeiger *>(seite.getSzenarioAnzeiger());
+    ASSERT_NE(szenario, nullptr);
+    klick(*szenario->getKnopfStarten());
+  }
+  // The game the start screens made runs: its application builds and draws a few frames.
+  void spieleEtwas()
+  {
+    ASSERT_TRUE(steuerung().istFertig());
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    mStart.reset();
+    auto spiel = std::make_unique<CAnwendungFeriant>();
+    for (int i = 0; i < 3; ++i)
+    {
+      CSLSimulation::getSimulation().schritt();
+      spiel->getHauptView()->zeigeDich();
+      CMain::mspPavrinManager->getGrafikEngine()->refresh();
+    }
+  }
+
+  CTestDatenWurzel mWurzel;
+  SVerlinkteDaten mDaten{mWurzel};
+  SMainZustandZurueck mZurueck;
+  CMain mHaupt{nullptr, nullptr, nullptr, SW_SHOWNORMAL};
+  bool mFensterDa = false;
+  bool mModuleDa = false;
+  std::unique_ptr<CSimulationsParameter> mParameter;
+  std::unique_ptr<CAnwendungStartBildschirm> mStart;
+};
+} // namespace
+
+// Main menu, single player, tutorial, its first lesson, start; then the campaign's first chapter the
+// same way, saved; then that save from the load-game screen.
+TEST_F(CStartBildschirmeDisplayTest, TutorialKampagneUndSpielstandAusDenMenues)
+{
+  ASSERT_TRUE(mFensterDa);
+
+  ASSERT_TRUE(starteStartBildschirme());
+  auto * tutorial = waehleArt<CTutorialMenue>(&CEinzelSpielerMenue::getSchalterTutorial);
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_NE(tutorial->getKapitelAnzeiger()->getKapitel(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(starteErstenEintrag(*tutorial->getKapitelAnzeiger()));
+  ASSERT_NO_FATAL_FAILURE(spieleEtwas());
+  EXPECT_EQ(CSLSimulation::getSimulationsParameter().getSzenarioBeschreibung()->getDateiName(),
+            "%Szenarien%tutorial_01.dat");
+  beendeSpiel();
+
+  ASSERT_TRUE(starteStartBildschirme());
+  auto * kampagne = waehleArt<CKampagneMenue>(&CEinzelSpielerMenue::getSchalterKampagne);
+  ASSERT_NE(kampagne, nullptr);
+  EXPECT_EQ(kampagne->getKampagne().getAktuelleKapitelNummer(), 0u);
+  ASSERT_NO_FATAL_FAILURE(starteErstenEintrag(*kampagne->getKapitelAnzeiger()));
+  ASSERT_NO_FATAL_FAILURE(spieleEtwas());
+  EXPECT_EQ(CSLSimulation::getSimulationsParameter().getSzenarioBeschreibung()->getDateiName(),
+            "%Szenarien%kampagne_strand_01.dat");
+  for (int i = 0; i < 20; ++i)
+    CSLSimulation::getSimulation().schritt();
+  const std::uint32_t schritte = CSLSimulation::getSimulation().getZeitInSchritten();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstand("Werbefeldzug-Test.sav"));
+  beendeSpiel();
+
+  ASSERT_TRUE(starteStartBildschirme());
+  auto * laden = waehleArt<CSpielLadenMenue>(&CEinzelSpielerMenue::getSchalterSpielLaden);
+  ASSERT_NE(laden, nullptr);
+  CSpielLadenAnzeiger & seite = *laden->getSpielLadenAnzeiger();
+  ASSERT_EQ(seite.getAnzahlZeilen(), 1);
+  ASSERT_NO_FATAL_FAILURE(klick(*seite.getZeile(0)));
+  ASSERT_NO_FATAL_FAILURE(klick(*seite.getKnopfStarten()));
+  ASSERT_NO_FATAL_FAILURE(spieleEtwas());
+  EXPECT_GE(CSLSimulation::getSimulation().getZeitInSchritten(), schritte);
+}

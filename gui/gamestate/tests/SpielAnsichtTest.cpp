@@ -1,0 +1,583 @@
+// The game view on the shipped data: its mode table, the dispatch of one mouse state, the cursor
+// functions, the tool actions that send commands, and the rising money texts.
+
+#include "foundation/CHelfer.h"
+#include "gui/framework/audio/CAudioMeldungsGenerator.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/core/ISimulationExtern.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CFeld.h"
+#include "gui/drawing/CMobilMotionDaten.h"
+#include "gui/drawing/CMobilZeichner.h"
+#include "gui/drawing/tests/SzenenZeichnerTestHilfen.h"
+#include "gui/gamestate/CSpielAnsichtsEngine.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/factories/CAnimationsFabrik.h"
+#include "simulation/factories/CMotion.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/paths/CKantenListe.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/players/CGeld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <utility>
+
+namespace
+{
+struct SSaDarstellung : KDarstellung
+{
+  static constexpr int groesse = mcStandardSchriftgroesse;
+};
+
+class SpielAnsichtTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { ASSERT_TRUE(s.spiel.gestartet); }
+  void TearDown() override { CHelfer::schalteGlobalesFlagAus("Editieren"); }
+
+  std::string zelle(TSpielansichtsModus modus, int spalte)
+  {
+    return CSpielAnsicht::getFunktionsName(s.ansicht().getSpielAnsichtFunktionen()[modus][static_cast<std::size_t>(spalte)]);
+  }
+  void modus(TSpielansichtsModus m) { s.zustand().setSpielAnsichtsModus(m, nullptr); }
+  TSpielansichtsModus modus() { return s.zustand().getSpielMenueModus()->getSpielAnsichtsModus(); }
+  IGebaeude * platziere(const std::string & typName, const CKoordinate & feld, ISpieler * besitzer)
+  {
+    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(typName);
+    CMap::TVeraenderungsListe veraenderungen;
+    return CGebaeudePlatzierung::platziere("Test", &typ, &feld, true, besitzer, veraenderungen);
+  }
+
+  CSaSpiel s;
+};
+
+// A network game's broker; its cycle does nothing.
+class CSaNetzVermittler : public ABefehlsVermittlerNetzwerk
+{
+public:
+  void JemandHatInitialisierungBeendet() override {}
+  void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
+  void wennExekutionsTakt() override {}
+  void wennWeiterTakt() override {}
+  void beendeInitialisierung() override {}
+};
+
+class CSaCursorMitschrift : public CSpielAnsichtsCursor::TVerbindung
+{
+public:
+  void aufrufen(const CSpielAnsichtsCursor * cursor) override
+  {
+    aktiv.push_back(cursor->istAktiv());
+    ursprung.push_back(cursor->getBauFlaeche() ? cursor->getBauFlaeche()->getFeldKoordinate() : CKoordinate(-9, -9));
+  }
+  std::vector<bool> aktiv;
+  std::vector<CKoordinate> ursprung;
+};
+} // namespace
+
+// The rows as the tool modes need them; columns 1, 2, 4 and 6 do nothing in every row.
+TEST_F(SpielAnsichtTest, TabelleDerModi)
+{
+  struct SZeile
+  {
+    TSpielansichtsModus modus;
+    const char * druecken;
+    const char * loslassen;
+    const char * rechtsLos;
+    const char * cursor;
+  };
+  const SZeile zeilen[] = {
+    {SAM_KeinModus, "NULLFunktion", "NULLFunktion", "WechselInInfoModusAberFensterOffenHalten", "CursorNULLFunktion"},
+    {SAM_LandHeben, "LandHeben", "NULLFunktion", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
+    {SAM_LandSenken, "LandSenken", "NULLFunktion", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
+    {SAM_FusswegBauen, "AktionAnfangen", "FusswegBeenden", "WechselInInfoModusAberFensterOffenHalten", "CursorWegeBauen"},
+    {SAM_KartenStrasseBauen, "AktionAnfangen", "KartenStrasseBeenden", "WechselInInfoModusAberFensterOffenHalten", "CursorWegeBauen"},
+    {SAM_Abreissen, "AktionAnfangen", "?", "WechselInInfoModusAberFensterOffenHalten", "CursorAbreissen"},
+    {SAM_GebaeudeBauen, "NULLFunktion", "GebaeudeBauen", "WechselInInfoModusAberFensterOffenHalten", "CursorGebaeudeBauen"},
+    {SAM_Info, "NULLFunktion", "SelektiereAngestelltenUrlauberOderGibInfoUebersFeld", "rechteMaustastenFunktionImInfomodus", "CursorNULLFunktion"},
+    {SAM_GebaeudeStillegenAufheben, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "CursorGebaeudeStillegenAufheben"},
+    {SAM_WerbungSzene, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "CursorWerbung"},
+    {SAM_ErholungErhoehen, "NULLFunktion", "BeduerfnisErhoehungMachen", "WechselInInfoModusAberFensterOffenHalten", "CursorBeduerfnisErhoehung"},
+    {SAM_HungerSenken, "NULLFunktion", "BeduerfnisSenkungMachen", "WechselInInfoModusAberFensterOffenHalten", "CursorBeduerfnisSenkung"},
+    {SAM_UntergrundZuTopStrand, "AktionAnfangen", "UntergrundZuTopStrandAendern", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheFlaechig"},
+    {SAM_BaumEntfernen, "AktionAnfangen", "BaumEntfernen", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheFlaechig"},
+    {SAM_GebaeudeAusspionieren, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheGrossUeberGebaeude"},
+    {SAM_SabotageBeheben, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheGrossUeberSabotiertesGebaeude"},
+    {SAM_SchleuseBauen, "NULLFunktion", "SchleuseBauen", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
+  };
+  for (const SZeile & z : zeilen)
+  {
+    SCOPED_TRACE(static_cast<int>(z.modus));
+    EXPECT_EQ(zelle(z.modus, 0), z.druecken);
+    if (std::string(z.loslassen) != "?")
+    {
+      EXPECT_EQ(zelle(z.modus, 3), z.loslassen);
+    }
+    EXPECT_EQ(zelle(z.modus, 5), z.rechtsLos);
+    EXPECT_EQ(zelle(z.modus, 7), z.cursor);
+    for (int spalte : {1, 2, 4, 6})
+      EXPECT_EQ(zelle(z.modus, spalte), "NULLFunktion") << spalte;
+  }
+
+  // The editing flag, read when the table is filled, makes raising and lowering drag tools.
+  s.spiel.ansicht.reset();
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  s.spiel.macheAnsicht(800, 600);
+  for (TSpielansichtsModus m : {SAM_LandHeben, SAM_LandSenken})
+  {
+    EXPECT_EQ(zelle(m, 0), "AktionAnfangen");
+    EXPECT_EQ(zelle(m, 3), m == SAM_LandHeben ? "LandHeben" : "LandSenken");
+    EXPECT_EQ(zelle(m, 7), "setzeCursorBauflaecheFlaechig");
+  }
+}
+
+// The field under the mouse: the map pixel of mouse × zoom (truncated) + view position, through the
+// map's conversion with heights.
+TEST_F(SpielAnsichtTest, FeldUnterDerMausAusPositionZoomUndVersatz)
+{
+  struct SFall
+  {
+    int x, y;
+    float zoom;
+    CIntvector2D maus;
+  };
+  const SFall faelle[] = {{0, 0, 1.0f, {0, 0}}, {1500, 880, 1.0f, {333, 222}}, {1500, 880, 1.5f, {333, 222}},
+                          {3000, 1760, 2.0f, {799, 599}}};
+  for (const SFall & f : faelle)
+  {
+    s.setzeAnsicht(f.x, f.y, f.zoom);
+    const CIntvector2D pixel(static_cast<int>(static_cast<float>(f.maus.getX()) * f.zoom) + f.x,
+                             static_cast<int>(static_cast<float>(f.maus.getY()) * f.zoom) + f.y);
+    EXPECT_EQ(s.ansicht().berechneFeldKoordinaten(f.maus), s.map().Pixel2FeldKoordinaten(pixel)) << f.x << " " << f.zoom;
+    s.maus(f.maus);
+    EXPECT_EQ(s.ansicht().getFeldUnterMaus(), s.map().Pixel2FeldKoordinaten(pixel));
+    EXPECT_EQ(s.ansicht().getAktuelleCursorPosition(), CIntvector2D(s.map().Pixel2FeldKoordinaten(pixel)));
+  }
+}
+
+// The dispatch: the cursor function runs first and on every state; a left release ends any drag; a
+// right release leaves a tool for the info mode; a mode change reaches the cursor only after input.
+TEST_F(SpielAnsichtTest, VerteilungDerMausZustaende)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  modus(SAM_FusswegBauen);
+  EXPECT_FALSE(s.ansicht().getCursor()->istAktiv()) << "no mouse input yet: no cursor function";
+
+  const CKoordinate a(30, 30);
+  s.maus(s.mausUeber(a));
+  EXPECT_TRUE(s.ansicht().getCursor()->istAktiv());
+  EXPECT_EQ(s.ansicht().getCursor()->mAnfangsFeld, a);
+
+  s.maus(s.mausUeber(a), 1);
+  EXPECT_EQ(s.ansicht().getAktionsStart(), CIntvector2D(a));
+  EXPECT_TRUE(s.zustand().wirdBauflaecheAufgezogen());
+  // A release in another mode still ends the drag.
+  modus(SAM_Info);
+  EXPECT_FALSE(s.ansicht().getCursor()->istAktiv()) << "the info mode's cursor function ran on the change";
+  s.maus(s.mausUeber(a), 0);
+  EXPECT_EQ(s.ansicht().getAktionsStart(), CIntvector2D(-1, -1));
+  EXPECT_FALSE(s.zustand().wirdBauflaecheAufgezogen());
+
+  // A right release in a tool mode switches to the info mode, and the same state's later steps use
+  // the info row.
+  modus(SAM_SchleuseBauen);
+  s.maus(s.mausUeber(a), -1, 1);
+  EXPECT_EQ(modus(), SAM_SchleuseBauen) << "the press does nothing";
+  s.maus(s.mausUeber(a), -1, 0);
+  EXPECT_EQ(modus(), SAM_Info);
+
+  // The info mode clears the tooltip on every state.
+  s.ansicht().setToolTip("WarnungKonfliktbereichBau");
+  s.maus(s.mausUeber(a));
+  EXPECT_EQ(s.ansicht().getToolTipText(), L"");
+}
+
+// A warning message becomes the view's tooltip; the next replaces it.
+TEST_F(SpielAnsichtTest, WarnMeldungWirdToolTip)
+{
+  ASimulationsBefehl::mFehlerMeldung = "Nicht genug Geld";
+  CAudioMeldungsGenerator::erstelleMeldung();
+  const std::wstring erste = s.ansicht().getToolTipText();
+  EXPECT_FALSE(erste.empty());
+  ASimulationsBefehl::mFehlerMeldung = "Nicht hebbar";
+  CAudioMeldungsGenerator::erstelleMeldung();
+  EXPECT_NE(s.ansicht().getToolTipText(), erste);
+  ASimulationsBefehl::mFehlerMeldung.clear();
+}
+
+// Areas of the cursor: a diagonal drag covers its rectangle, a single-field tool fires twice with
+// the field (0, 0) first, a building mode without a type is inactive and keeps its area.
+TEST_F(SpielAnsichtTest, CursorFlaechenBeimZiehen)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  modus(SAM_UntergrundZuGras);
+  const CKoordinate a(30, 30);
+  s.maus(s.mausUeber(a), 1);
+  s.maus(s.mausUeber(CKoordinate(32, 30)));
+  std::vector<CKoordinate> felder = saFelder(*s.ansicht().getCursor()->getBauFlaeche());
+  std::sort(felder.begin(), felder.end(), [](const CKoordinate & x, const CKoordinate & y) {
+    return std::make_pair(x.getSpalte(), x.getZeile()) < std::make_pair(y.getSpalte(), y.getZeile());
+  });
+  EXPECT_EQ(felder, (std::vector<CKoordinate>{{30, 30}, {31, 29}, {31, 31}, {32, 30}}));
+  s.maus(s.mausUeber(a));
+  EXPECT_EQ(saFelder(*s.ansicht().getCursor()->getBauFlaeche()), (std::vector<CKoordinate>{a})) << "back at the start";
+  s.maus(s.mausUeber(a), 0);
+
+  CSaCursorMitschrift mitschrift;
+  s.ansicht().anmeldenAnAenderungCursor(&mitschrift);
+  modus(SAM_SchleuseBauen);
+  mitschrift.ursprung.clear();
+  s.maus(s.mausUeber(CKoordinate(33, 31)));
+  EXPECT_EQ(mitschrift.ursprung, (std::vector<CKoordinate>{{0, 0}, {33, 31}}));
+
+  // No building type: inactive, the area stays, the build-area event stays silent.
+  int bauflaechen = 0;
+  CSzTestVerbindung1<const CBauFlaeche &> bauflaeche([&](const CBauFlaeche &) { ++bauflaechen; });
+  s.ansicht().anmeldenAnAenderungBauflaeche(&bauflaeche);
+  modus(SAM_GebaeudeBauen);
+  s.maus(s.mausUeber(CKoordinate(35, 35)));
+  EXPECT_FALSE(s.ansicht().getCursor()->istAktiv());
+  EXPECT_EQ(s.ansicht().getCursor()->getBauFlaeche()->getFeldKoordinate(), CKoordinate(33, 31));
+  EXPECT_EQ(bauflaechen, 0);
+  // With a type the footprint follows the mouse and the event fires.
+  const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  s.maus(s.mausUeber(CKoordinate(35, 35)));
+  EXPECT_TRUE(s.ansicht().getCursor()->istAktiv());
+  EXPECT_EQ(s.ansicht().getCursor()->getBauFlaeche()->getAusdehnungNO(), hotel.getAusdehnungNO());
+  EXPECT_GE(bauflaechen, 1);
+  s.ansicht().abmeldenVonAenderungBauflaeche(&bauflaeche);
+  s.ansicht().abmeldenVonAenderungCursor(&mitschrift);
+}
+
+// Over a building the demolition cursor shows the footprint, over a free field that field; while
+// dragging the rectangle. A closing cursor over a closed building shows one field.
+TEST_F(SpielAnsichtTest, CursorUeberGebaeuden)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  IGebaeude * hotel = platziere("Strandhotel", CKoordinate(30, 36), &s.lokal());
+  ASSERT_NE(hotel, nullptr);
+  CBauFlaeche fussabdruck(&s.map(), *hotel);
+  const CKoordinate drauf = saFelder(fussabdruck).back();
+  modus(SAM_Abreissen);
+  s.maus(s.mausUeber(drauf));
+  EXPECT_EQ(saFelder(*s.ansicht().getCursor()->getBauFlaeche()), saFelder(fussabdruck));
+  s.maus(s.mausUeber(CKoordinate(24, 30)));
+  EXPECT_EQ(saFelder(*s.ansicht().getCursor()->getBauFlaeche()).size(), 1u);
+  s.maus(s.mausUeber(CKoordinate(24, 30)), 1);
+  s.maus(s.mausUeber(drauf));
+  EXPECT_EQ(s.ansicht().getCursor()->getBauFlaeche()->getFeldKoordinate(),
+            CBauFlaeche(&s.map(), CKoordinate(24, 30), drauf).getFeldKoordinate());
+  s.maus(s.mausUeber(drauf), 0);
+
+  for (TSpielansichtsModus m : {SAM_GebaeudeStillegenAufheben, SAM_SabotageBeheben})
+  {
+    modus(m);
+    s.maus(s.mausUeber(drauf));
+    EXPECT_EQ(saFelder(*s.ansicht().getCursor()->getBauFlaeche()), (std::vector<CKoordinate>{drauf})) << m;
+  }
+  modus(SAM_GebaeudeStillegen);
+  s.maus(s.mausUeber(drauf));
+  EXPECT_EQ(saFelder(*s.ansicht().getCursor()->getBauFlaeche()).size(), saFelder(fussabdruck).size());
+}
+
+// Every tool sends its command with its arguments; preconditions that fail send nothing; a failed
+// check leaves its text and sends nothing.
+TEST_F(SpielAnsichtTest, AktionenSendenIhreBefehle)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CAnimateur & animateur = s.animateur(&s.lokal());
+  s.lokal().getKonto().setStartGeld(1000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CSaTestVermittler vermittler;
+  vermittler.ausfuehren = true;
+
+  struct SFall
+  {
+    TSpielansichtsModus modus;
+    CAngestellter * angestellter;
+    CKoordinate von, bis;
+    const char * befehl; // empty: nothing is sent
+    const char * argument; // a piece of the text
+    TSpielansichtsModus danach;
+  };
+  const SFall faelle[] = {
+    {SAM_FusswegBauen, &bauarbeiter, {36, 40}, {40, 44}, "CSimulationsBefehlBauarbeiterBautWeg", "", SAM_FusswegBauen},
+    {SAM_UntergrundZuFels, &bauarbeiter, {44, 40}, {45, 41}, "CSimulationsBefehlBauarbeiterAendertUntergrund", "", SAM_UntergrundZuFels},
+    {SAM_PalmePflanzen, &bauarbeiter, {44, 38}, {44, 38}, "CSimulationsBefehlBauarbeiterAendertBaeume", "", SAM_PalmePflanzen},
+    {SAM_UntergrundZuGras, nullptr, {44, 40}, {45, 41}, "", "", SAM_UntergrundZuGras},
+    {SAM_UntergrundZuGras, &animateur, {44, 40}, {45, 41}, "", "", SAM_UntergrundZuGras},
+    {SAM_SpassErhoehen, &animateur, {46, 46}, {46, 46}, "", "", SAM_SpassErhoehen},
+    {SAM_SpassErhoehen, &bauarbeiter, {38, 42}, {38, 42}, "", "", SAM_SpassErhoehen},
+    {SAM_SchleuseBauen, nullptr, {46, 46}, {46, 46}, "", "", SAM_SchleuseBauen},
+  };
+  for (const SFall & f : faelle)
+  {
+    SCOPED_TRACE(static_cast<int>(f.modus));
+    if (f.angestellter != nullptr)
+      s.zustand().oeffneMenueAngestellter(f.angestellter);
+    else
+      s.zustand().schliesseOffenesMenue();
+    modus(f.modus);
+    vermittler.namen.clear();
+    vermittler.texte.clear();
+    s.ziehe(f.von, f.bis);
+    if (std::string(f.befehl).empty())
+      EXPECT_TRUE(vermittler.namen.empty()) << (vermittler.texte.empty() ? "" : vermittler.texte.front());
+    else
+    {
+      ASSERT_EQ(vermittler.namen.size(), 1u);
+      EXPECT_EQ(vermittler.namen.front(), f.befehl);
+      EXPECT_NE(vermittler.texte.front().find(f.argument), std::string::npos) << vermittler.texte.front();
+    }
+    EXPECT_EQ(modus(), f.danach);
+  }
+  // The footpath was laid from the press field to the release field.
+  EXPECT_TRUE(s.map().getFeld(CKoordinate(36, 40))->istVonStrassenArt(4));
+  EXPECT_TRUE(s.map().getFeld(CKoordinate(40, 44))->istVonStrassenArt(4));
+
+  // An entertainer on the footpath: the job of the mode, then the info mode.
+  s.zustand().oeffneMenueAngestellter(&animateur);
+  modus(SAM_SpassErhoehen);
+  vermittler.ausfuehren = false;
+  vermittler.namen.clear();
+  vermittler.texte.clear();
+  s.klicke(CKoordinate(38, 42));
+  ASSERT_EQ(vermittler.namen.size(), 1u);
+  EXPECT_EQ(vermittler.namen.front(), "CSimulationsBefehlBeduerfnisErhoehung");
+  EXPECT_NE(vermittler.texte.front().find(")4#"), std::string::npos) << vermittler.texte.front();
+  EXPECT_EQ(modus(), SAM_Info);
+
+  // Without money the footpath's check fails: its text stays, nothing is sent, the tool stays.
+  s.lokal().getKonto().setStartGeld(0);
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  modus(SAM_FusswegBauen);
+  vermittler.namen.clear();
+  s.ziehe(CKoordinate(50, 40), CKoordinate(50, 44));
+  EXPECT_TRUE(vermittler.namen.empty());
+  EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nicht genug Geld");
+  EXPECT_EQ(modus(), SAM_FusswegBauen);
+  ASimulationsBefehl::mFehlerMeldung.clear();
+}
+
+// Raising land: at once on the press without the editing flag; with it, the dragged rectangle on
+// the release.
+TEST_F(SpielAnsichtTest, LandHebenMitUndOhneEditieren)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  s.lokal().getKonto().setStartGeld(1000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CSaTestVermittler vermittler;
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  modus(SAM_LandHeben);
+  s.maus(s.mausUeber(CKoordinate(44, 42)), 1);
+  ASSERT_EQ(vermittler.namen.size(), 1u) << ASimulationsBefehl::mFehlerMeldung;
+  EXPECT_EQ(vermittler.namen.front(), "CSimulationsBefehlBauarbeiterHebtLand");
+  s.maus(s.mausUeber(CKoordinate(44, 42)), 0);
+  EXPECT_EQ(vermittler.namen.size(), 1u) << "the release does nothing";
+
+  s.spiel.ansicht.reset();
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  s.spiel.macheAnsicht(800, 600);
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  modus(SAM_LandHeben);
+  vermittler.namen.clear();
+  vermittler.texte.clear();
+  s.maus(s.mausUeber(CKoordinate(44, 42)), 1);
+  EXPECT_TRUE(vermittler.namen.empty());
+  s.maus(s.mausUeber(CKoordinate(46, 42)), 0);
+  ASSERT_EQ(vermittler.namen.size(), 1u);
+  const CBauFlaeche rechteck(&s.map(), CKoordinate(44, 42), CKoordinate(46, 42));
+  EXPECT_EQ(rechteck.getAusdehnungNO() * rechteck.getAusdehnungSO(), 4);
+}
+
+// With the editing flag a building type is placed for the builder's employer, the airport without
+// an owner; in a network game the flag places nothing.
+TEST_F(SpielAnsichtTest, EditorPlatziertGebaeude)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  CSaTestVermittler vermittler;
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  const CGebaeudeTyp & flughafen = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Flughafen");
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  s.klicke(CKoordinate(30, 30));
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &flughafen);
+  s.klicke(CKoordinate(50, 30));
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlSpielerPlatziertGebaeudeTyp",
+                                                        "CSimulationsBefehlPlatziereGebaeudeTyp"}));
+  EXPECT_EQ(modus(), SAM_Info);
+  EXPECT_TRUE(CSpielAnsicht::istEditierenErlaubt());
+
+  // In a network game the flag places nothing: the peers would not follow an unchecked placement.
+  {
+    CSaNetzVermittler netz;
+    ASimulationsBefehl::setBefehlsVermittler(&netz);
+    EXPECT_FALSE(CSpielAnsicht::istEditierenErlaubt());
+    s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+    s.klicke(CKoordinate(30, 50));
+    EXPECT_TRUE(s.map().getFeld(CKoordinate(30, 50))->hatKeinGebaeude());
+    EXPECT_EQ(modus(), SAM_GebaeudeBauen);
+    ASimulationsBefehl::setBefehlsVermittler(&vermittler);
+  }
+  CHelfer::schalteGlobalesFlagAus("Editieren");
+  EXPECT_FALSE(CSpielAnsicht::istEditierenErlaubt());
+}
+
+// Money texts: none for 0, green for income, red with a minus for spending, builders get none,
+// each removed at its 30th step, and the texts keep their place on the map while the view scrolls.
+TEST_F(SpielAnsichtTest, AufsteigendeGeldTexte)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  IGebaeude * hotel = platziere("Strandhotel", CKoordinate(24, 26), &s.lokal());
+  IGebaeude * fremdes = platziere("Strandhotel", CKoordinate(34, 26), nullptr);
+  ASSERT_NE(hotel, nullptr);
+  ASSERT_NE(fremdes, nullptr);
+  ISimulationExtern & simulation = ASimulationsKlientExtern::getSimulation();
+  const auto & texte = s.ansicht().getAufsteigendeTexte();
+
+  simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*hotel, 0);
+  simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*fremdes, 150);
+  EXPECT_TRUE(texte.empty());
+  simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*hotel, 150);
+  // Scrolling moves a text the other way, in screen pixels.
+  ASSERT_EQ(texte.size(), 1u);
+  const CIntvector2D vorher = texte.front()->getScrollVerschiebung();
+  s.zustand().addiereZuSpielansichtsPosition(100, 0);
+  EXPECT_EQ(texte.front()->getScrollVerschiebung(), vorher + CIntvector2D(-100, 0));
+  s.zustand().addiereZuSpielansichtsPosition(-100, 0);
+  simulation.loeseEreignisAusGeldFuerGebaeudeAusgegeben(*hotel, 150);
+  ASSERT_EQ(texte.size(), 2u);
+  EXPECT_EQ(texte.front()->getText(), L"150");
+  EXPECT_EQ(texte.front()->getTextFarbe(), 0xFF00FF00u);
+  EXPECT_EQ(texte.back()->getText(), L"-150");
+  EXPECT_EQ(texte.back()->getTextFarbe(), 0xFFFF0000u);
+  const CIntvector2D flach = hotel->getKoordinate().getAlsAbsolutePixelKoordinateFlach();
+  EXPECT_EQ(texte.front()->getPosition(), flach - CIntvector2D(1500, 880));
+  EXPECT_EQ(texte.front()->getBreite(), 200);
+  EXPECT_EQ(texte.front()->getHoehe(), 2 * SSaDarstellung::groesse);
+
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CAnimateur & animateur = s.animateur(&s.lokal());
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(bauarbeiter, 50);
+  EXPECT_EQ(texte.size(), 2u) << "builders show no text";
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(animateur, 50);
+  EXPECT_EQ(texte.size(), 2u) << "standing nowhere, no place for a text";
+  CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
+  const CFloatVektor2D ort(2000.0f, 1200.0f);
+  animateur.setAufenthaltsort(graph.erstelleKnoten(ort));
+  CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(animateur, 50);
+  ASSERT_EQ(texte.size(), 3u);
+  EXPECT_EQ(texte.back()->getPosition(),
+            CIntvector2D(animateur.getAbsolutePixelKoordinate() - CFloatVektor2D(1500.0f, 880.0f + 88.0f)));
+  EXPECT_EQ(texte.back()->getText(), L"-50");
+
+  // A payment far off the screen makes no text.
+  IGebaeude * weitWeg = platziere("Strandhotel", CKoordinate(6, 8), &s.lokal());
+  ASSERT_NE(weitWeg, nullptr);
+  simulation.loeseEreignisAusGeldDurchGebaeudeEingenommen(*weitWeg, 20);
+  EXPECT_EQ(texte.size(), 3u);
+
+
+  // Every second GUI tick is one step; the 30th step removes all three.
+  CGUITakt & takt = s.spiel.manager->getTaktManager();
+  for (int i = 0; i < 58; ++i)
+    takt.schritt();
+  EXPECT_EQ(texte.size(), 3u);
+  for (int i = 0; i < 2; ++i)
+    takt.schritt();
+  EXPECT_TRUE(texte.empty());
+}
+
+// Picking near the mouse: staff of the local player within the radius beat a nearer guest; exactly
+// at the radius nothing is picked; the drawn position does not grow with the zoom.
+TEST_F(SpielAnsichtTest, AuswahlVonAngestelltenUndGaesten)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  CMobilZeichner & zeichner = *s.ansicht().getEngine()->getMobilZeichner();
+  CAnimationsFabrik & fabrik = s.spiel.manager->getNorveltManager().getAnimationsFabrik();
+  CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
+  auto kante = [&](const CKoordinate & feld) -> CWegeKante & {
+    CSchiene * schiene = fabrik.getSchienenFabrik().produziere("Weg_LU_RO", s.map().getConstIterator(feld));
+    auto * neu = new CWegeKante(graph.erstelleKnoten(CFloatVektor2D(0.0f, 0.0f)),
+                                graph.erstelleKnoten(CFloatVektor2D(75.0f, 44.0f)));
+    neu->setSchiene(*schiene);
+    graph.getKantenListe().push_back(neu);
+    return *neu;
+  };
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
+  CUrlauber & gast = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  zeichner.wennMobilGesetzt(bauarbeiter, kante(CKoordinate(30, 30)));
+  zeichner.wennMobilGesetzt(gast, kante(CKoordinate(30, 30)));
+  const CMotion * motion = zeichner.getMotionDaten(&bauarbeiter).getErsteMotion();
+  ASSERT_NE(motion, nullptr);
+  const CFloatVektor2D p = s.ansicht().berechneMapPositionDerMotionMitHoehe(motion);
+  const CIntvector2D ganz(static_cast<int>(p.getX()), static_cast<int>(p.getY()));
+  auto mausAuf = [&](const CIntvector2D & mapPixel) {
+    const float zoom = s.zustand().getZoomfaktorSpielansicht();
+    s.maus(CIntvector2D(mapPixel - s.zustand().getSpielansichtsPosition()) / zoom);
+  };
+  modus(SAM_Info);
+  mausAuf(ganz + CIntvector2D(0, 0));
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter);
+  EXPECT_NE(s.ansicht().sucheNaechstGelegenenUrlauber(), nullptr) << "the guest is near too";
+  s.maus(CIntvector2D(ganz - s.zustand().getSpielansichtsPosition()), 1);
+  s.maus(CIntvector2D(ganz - s.zustand().getSpielansichtsPosition()), 0);
+  EXPECT_EQ(s.zustand().getSelektierterAngestellter(), &bauarbeiter) << "staff before guests";
+
+  if (p.getX() == static_cast<float>(ganz.getX()) && p.getY() == static_cast<float>(ganz.getY()))
+  {
+    mausAuf(ganz + CIntvector2D(60, 0));
+    EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), nullptr) << "exactly at the radius";
+    mausAuf(ganz + CIntvector2D(59, 0));
+    EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter);
+  }
+  // Not another player's staff; and far away nothing: the click closes the menu.
+  bauarbeiter.setArbeitgeber(nullptr);
+  mausAuf(ganz);
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter) << "still in the local pool";
+  bauarbeiter.setArbeitgeber(&s.lokal());
+  mausAuf(ganz + CIntvector2D(300, 0));
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), nullptr);
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenUrlauber(), nullptr);
+
+  // The drawn position is in map pixels: the same at zoom 2, and a click there still picks.
+  s.setzeAnsicht(1500, 880, 2.0f);
+  EXPECT_EQ(s.ansicht().berechneMapPositionDerMotionMitHoehe(motion), p);
+  mausAuf(ganz);
+  EXPECT_EQ(s.ansicht().sucheNaechstGelegenenAngestellten(), &bauarbeiter);
+}
+
+// A loaded game gives the view a new engine whose drawers are made and computed at once.
+TEST_F(SpielAnsichtTest, GeladenesSpielBautDieEngineNeu)
+{
+  std::vector<std::string> protokoll;
+  CSpielAnsichtsZeichnerFabrik::registriere(ESpielAnsichtsZeichner::Selektor,
+                                            [&] { return std::make_unique<CSzProtokollZeichner>("S", protokoll); });
+  const std::size_t zeichner = s.ansicht().getEngine()->getZeichnerListe().size();
+  std::stringstream spielstand;
+  spielstand << CSLSimulation::getSimulationsObjekt();
+  spielstand >> CSLSimulation::getSimulationsObjekt();
+  CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
+  ASSERT_NE(s.ansicht().getEngine(), nullptr);
+  EXPECT_EQ(s.ansicht().getEngine()->getZeichnerListe().size(), zeichner + 1) << "made by the new engine";
+  EXPECT_NE(std::find(protokoll.begin(), protokoll.end(), "S berechneGesamt"), protokoll.end()) << ::testing::PrintToString(protokoll);
+  EXPECT_NE(s.ansicht().getEngine()->getMobilZeichner(), nullptr);
+}

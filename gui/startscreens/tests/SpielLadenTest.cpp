@@ -1,0 +1,219 @@
+#include "foundation/CUText.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CRadioGruppe.h"
+#include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/decorators/CScrollDekorierer.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/startscreens/CSpielLadenAnzeiger.h"
+#include "gui/startscreens/CSpielLadenMenue.h"
+#include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
+#include "simulation/core/ISimulationIntern.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+class CSpielLadenTest : public CStartBildschirmTestBasis
+{
+protected:
+  void spielstand(const std::string & name, const std::string & inhalt = "kein Spiel")
+  {
+    wurzel().schreibe("benutzer/spielstaende/" + name, inhalt);
+  }
+  bool gibtEs(const std::string & name) const
+  {
+    return std::filesystem::exists(wurzel().pfad() / "benutzer/spielstaende" / name);
+  }
+  std::unique_ptr<CSpielLadenAnzeiger> seite()
+  {
+    return std::make_unique<CSpielLadenAnzeiger>(CViewRechteck(CRechteck(0, 0, 700, 540)));
+  }
+  static void loslassen(CKnopf & knopf)
+  {
+    knopf.getEreignisAenderungSchaltZustand().feuern(true);
+    knopf.getEreignisAenderungSchaltZustand().feuern(false);
+  }
+  static std::wstring zeilenText(CSpielLadenAnzeiger & s, int zeile)
+  {
+    return s.getZeile(zeile)->getTextFeldZumAendern()->getText();
+  }
+};
+} // namespace
+
+// The row texts: the game's own short names translated, "<scenario>-<time>" as translated scenario
+// and time, any other long name twice.
+TEST_F(CSpielLadenTest, ZeilenTexte)
+{
+  const std::pair<const char *, std::wstring> faelle[] = {
+    {"Last.sav", CUText("Last").getText()},
+    {"Autosave.sav", CUText("Autosave").getText()},
+    {"Werbefeldzug-14.12.2026 10_05.sav", CUText("Werbefeldzug").getText() + L" 14"},
+    {"Werbefeldzug-1412_1005.sav", CUText("Werbefeldzug").getText() + L" 1412_1005"},
+    {"Langername.sav", CUText("Langername").getText() + L" Langername"},
+    {"Sp\xE4tsommer-1.sav", CUText("Sp\xE4tsommer").getText() + L" 1"},
+    {".sav", L".sav"},
+  };
+  for (const auto & [datei, text] : faelle)
+    EXPECT_EQ(CSpielLadenAnzeiger::getZeilenText(datei), text) << datei;
+}
+
+// The rows, sorted by file name, fit the list rectangle up to the constant's count; one more and the
+// list scrolls by a row.
+TEST_F(CSpielLadenTest, ZeilenPassenOderRollen)
+{
+  const int passen = CSpielLadenAnzeiger::getZeilenProListe();
+  ASSERT_GE(passen, 1);
+  for (int i = passen; i > 0; --i)
+    spielstand("Stand" + std::to_string(100 + i) + ".sav");
+  spielstand("kein_spielstand.txt");
+  {
+    auto s = seite();
+    ASSERT_EQ(s->getAnzahlZeilen(), passen);
+    EXPECT_EQ(s->getListenAnsicht(), s->getSpielstandsGruppe());
+    EXPECT_EQ(s->getZeilenDatei(0).getDateiName(), "Stand101.sav");
+    EXPECT_EQ(s->getZeilenDatei(passen - 1).getDateiName(), "Stand" + std::to_string(100 + passen) + ".sav");
+    EXPECT_TRUE(s->getZeile(0)->getSchaltZustand()) << "the first row starts chosen";
+    EXPECT_EQ(s->getZeile(0)->wodurchAngesprochen(), 45);
+    EXPECT_EQ(s->getKnopfStarten()->wodurchAngesprochen(), 49);
+    EXPECT_EQ(s->getKnopfLoeschen()->wodurchAngesprochen(), 50);
+  }
+  spielstand("Stand999.sav");
+  auto s = seite();
+  ASSERT_EQ(s->getAnzahlZeilen(), passen + 1);
+  auto * rolle = dynamic_cast<CScrollDekorierer *>(s->getListenAnsicht());
+  ASSERT_NE(rolle, nullptr);
+  const int zeile = s->getZeile(1)->getPositionY() - s->getZeile(0)->getPositionY();
+  EXPECT_GT(zeile, 0);
+  loslassen(*rolle->getKnopfRunter());
+  EXPECT_EQ(rolle->getVerschiebung(), -zeile);
+}
+
+// "Löschen" asks first; choosing another row takes the question back; the second release deletes
+// exactly the chosen row's file, also when another row reads alike; deleting the last file greys
+// both buttons.
+TEST_F(CSpielLadenTest, LoeschenFragtUndTrifftDieEigeneDatei)
+{
+  spielstand("Werbefeldzug-1.alt.sav");
+  spielstand("Werbefeldzug-1.sav");
+  auto s = seite();
+  ASSERT_EQ(s->getAnzahlZeilen(), 2);
+  EXPECT_EQ(zeilenText(*s, 0), zeilenText(*s, 1));
+
+  loslassen(*s->getKnopfLoeschen());
+  EXPECT_TRUE(s->istLoeschenGefragt());
+  EXPECT_TRUE(gibtEs("Werbefeldzug-1.alt.sav"));
+  s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(1));
+  EXPECT_FALSE(s->istLoeschenGefragt()) << "another row takes the question back";
+  s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(0));
+
+  loslassen(*s->getKnopfLoeschen());
+  loslassen(*s->getKnopfLoeschen());
+  EXPECT_FALSE(gibtEs("Werbefeldzug-1.alt.sav"));
+  EXPECT_TRUE(gibtEs("Werbefeldzug-1.sav"));
+  ASSERT_EQ(s->getAnzahlZeilen(), 1);
+  EXPECT_FALSE(s->getKnopfLoeschen()->istAusgegraut());
+
+  loslassen(*s->getKnopfLoeschen());
+  loslassen(*s->getKnopfLoeschen());
+  EXPECT_FALSE(gibtEs("Werbefeldzug-1.sav"));
+  EXPECT_EQ(s->getAnzahlZeilen(), 0);
+  EXPECT_EQ(s->getListenAnsicht(), nullptr);
+  EXPECT_TRUE(s->getKnopfStarten()->istAusgegraut());
+  EXPECT_TRUE(s->getKnopfLoeschen()->istAusgegraut());
+}
+
+// Only a regular file ending in ".sav" directly in the save folder may be deleted; a refused or failed
+// deletion is reported and the list shows the file again.
+TEST_F(CSpielLadenTest, LoeschenNurImSpielstandOrdner)
+{
+  namespace fs = std::filesystem;
+  spielstand("echt.sav");
+  spielstand("unter/tief.sav");
+  wurzel().schreibe("draussen.sav", "x");
+  fs::create_directories(wurzel().pfad() / "benutzer/spielstaende/ordner.sav");
+  fs::create_symlink(wurzel().pfad() / "draussen.sav", wurzel().pfad() / "benutzer/spielstaende/verweis.sav");
+  const std::pair<const char *, bool> faelle[] = {
+    {"%Spielstaende%echt.sav", true},
+    {"%Spielstaende%unter/tief.sav", false},
+    {"%Spielstaende%ordner.sav", false},
+    {"%Spielstaende%verweis.sav", false},
+    {"%Spielstaende%../../draussen.sav", false},
+    {"draussen.sav", false},
+    {"%Spielstaende%fehlt.sav", false},
+  };
+  for (const auto & [name, erlaubt] : faelle)
+    EXPECT_EQ(CSpielLadenAnzeiger::istLoeschbar(CDateiName(std::string(name))), erlaubt) << name;
+
+  auto s = seite();
+  ASSERT_EQ(s->getAnzahlZeilen(), 3); // echt, ordner, verweis
+  ASSERT_EQ(s->getZeilenDatei(2).getDateiName(), "verweis.sav");
+  s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(2));
+  CLogMitschnitt log;
+  loslassen(*s->getKnopfLoeschen());
+  loslassen(*s->getKnopfLoeschen());
+  EXPECT_TRUE(fs::exists(wurzel().pfad() / "draussen.sav"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(wurzel().pfad() / "benutzer/spielstaende/verweis.sav")));
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  EXPECT_EQ(s->getAnzahlZeilen(), 3);
+  EXPECT_NE(s->getTextBeschreibung()->getText().find(CUText("SpielLaden_LoeschenFehler").getText()),
+            std::wstring::npos);
+}
+
+// A saved game is started from the page: without a click the first row's file is read, the start
+// screens end, and the game stands as it was saved.
+TEST_F(CSpielLadenTest, StartenLaedtDenErstenSpielstand)
+{
+  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(*parameter));
+  for (int i = 0; i < 30; ++i)
+    CSLSimulation::getSimulation().schritt();
+  const std::uint32_t schritte = CSLSimulation::getSimulation().getZeitInSchritten();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstand("A_Runde.sav"));
+  CSLSimulation::beenden();
+  // As after a game the program starts its start screens with parameters of their own.
+  parameter.reset();
+  parameter = std::make_unique<CSimulationsParameter>();
+  spielstand("B_kaputt.sav");
+
+  baueSteuerung();
+  auto s = seite();
+  ASSERT_EQ(s->getAnzahlZeilen(), 2);
+  s->getKnopfStarten()->getEreignisAenderungSchaltZustand().feuern(true);
+  EXPECT_FALSE(CSLSimulation::istInitialisiert()) << "pressing starts nothing";
+  s->getKnopfStarten()->getEreignisAenderungSchaltZustand().feuern(false);
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_TRUE(s->istGestartet());
+  EXPECT_TRUE(steuerung->istFertig());
+  EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), schritte);
+  EXPECT_FALSE(parameter->gibtSpielstand()) << "a later new game reads no save";
+}
+
+// A save that does not read leaves the start screens as they were.
+TEST_F(CSpielLadenTest, KaputterSpielstandStartetNichts)
+{
+  spielstand("kaputt.sav");
+  baueSteuerung();
+  auto s = seite();
+  loslassen(*s->getKnopfStarten());
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(s->istGestartet());
+  EXPECT_FALSE(steuerung->istFertig());
+}
+
+// The screen around the page: its title and window, and every picture goes back.
+TEST_F(CSpielLadenTest, MenueMitTitelUndBildern)
+{
+  spielstand("Last.sav");
+  auto menue = std::make_unique<CSpielLadenMenue>(CViewRechteck(CRechteck(0, 0, 700, 540)));
+  ASSERT_NE(menue->getSpielLadenAnzeiger(), nullptr);
+  EXPECT_EQ(menue->getSpielLadenAnzeiger()->getAnzahlZeilen(), 1);
+  const std::size_t geladen = grafik.geladeneDateien.size();
+  grafik.aufrufe.clear();
+  menue.reset();
+  int zurueck = 0;
+  for (const SZeichenAufruf & a : grafik.aufrufe)
+    zurueck += a.art == SZeichenAufruf::EArt::Recycle ? 1 : 0;
+  EXPECT_GE(zurueck, 3);
+  EXPECT_GT(geladen, 0u);
+}

@@ -1,0 +1,78 @@
+#include "simulation/commands/CSimulationsBefehlSpionSchaltetAngestelltenAus.h"
+
+#include "foundation/CLog.h"
+#include "simulation/commands/CBefehlsHilfe.h"
+#include "simulation/commands/CSpionBefehlsHilfe.h"
+#include "simulation/staff/CAngestellter.h"
+#include "simulation/staff/CSpion.h"
+#include "simulation/staff/CSpionJobs.h"
+
+#include <istream>
+#include <ostream>
+
+const CKlassenName
+  CSimulationsBefehlSpionSchaltetAngestelltenAus::mKlassenName("CSimulationsBefehlSpionSchaltetAngestelltenAus");
+const CSimulationsBefehlSpionSchaltetAngestelltenAus CSimulationsBefehlSpionSchaltetAngestelltenAus::mRegistriereDies(
+  CSimulationsBefehlSpionSchaltetAngestelltenAus::mKlassenName);
+
+CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(
+  const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
+
+CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(
+  CSpion & spion, CAngestellter & angestellter)
+  : mpSpion(&spion), mpZielAngestellter(&angestellter)
+{
+  setHandelnderSpieler(spion.getArbeitgeber());
+}
+
+int CSimulationsBefehlSpionSchaltetAngestelltenAus::getPreis() { return mcKostenFuerAngestellenAusschalten; }
+
+bool CSimulationsBefehlSpionSchaltetAngestelltenAus::istAusfuehrbar()
+{
+  mFehlerMeldung = "";
+  if (mpZielAngestellter == nullptr || !mpZielAngestellter->istAmWarten())
+    return false;
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+}
+
+void CSimulationsBefehlSpionSchaltetAngestelltenAus::fuehreAus()
+{
+  if (mpSpion == nullptr)
+  {
+    CBefehlsHilfe::melde(getBefehlsName(), "kein Spion");
+    return;
+  }
+  if (mpZielAngestellter == nullptr)
+  {
+    CBefehlsHilfe::melde(getBefehlsName(), "kein Ziel");
+    return;
+  }
+  if (!darfHandelnFuer(mpSpion->getArbeitgeberConst(), "Spion " + mpSpion->getSpionID().getText()))
+    return;
+  mpSpion->aktiviereJob(new CSPJAngestelltenAusschalten(*mpSpion, *mpZielAngestellter));
+}
+
+void CSimulationsBefehlSpionSchaltetAngestelltenAus::serialisiereNach(std::ostream & aus) const
+{
+  if (mpSpion != nullptr)
+    aus << mpSpion->getSpionID().getText() << ' ';
+  else
+    aus << "#0 ";
+  aus << ' ';
+  aus << static_cast<const CAngestellter *>(mpZielAngestellter) << ' ';
+}
+
+void CSimulationsBefehlSpionSchaltetAngestelltenAus::serialisiereVon(std::istream & ein)
+{
+  CSpion * spion = nullptr;
+  if (!CSpionBefehlsHilfe::leseSpion(ein, spion, getBefehlsName()))
+    return;
+  mpSpion = spion;
+  CAngestellter * ziel = nullptr;
+  if (!CBefehlsHilfe::leseAngestellten(ein, ziel, getBefehlsName()))
+    return;
+  mpZielAngestellter = ziel;
+}

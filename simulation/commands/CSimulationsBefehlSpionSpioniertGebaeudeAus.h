@@ -1,0 +1,50 @@
+#pragma once
+
+#include "foundation/CKoordinate.h"
+#include "simulation/NorveltAPI.h"
+#include "simulation/commands/TSimulationsBefehl.h"
+#include "simulation/core/KAngestellte.h"
+
+#include <iosfwd>
+#include <string>
+
+class CSpion;
+class IGebaeude;
+
+// Sends a spy to spy out a building: once the work is done its employer sees the building's figures.
+// The job carries its own price and is paid when the work begins; the command only checks that the
+// employer can pay and hands the job to the spy. Executing, it refuses a spy of another player than
+// the one it acts for; a spy or target that is not there orders nothing.
+class NORVELT_API CSimulationsBefehlSpionSpioniertGebaeudeAus
+  : public TSimulationsBefehl<CSimulationsBefehlSpionSpioniertGebaeudeAus>,
+    public KAngestellte
+{
+public:
+  CSimulationsBefehlSpionSpioniertGebaeudeAus() = default;
+  explicit CSimulationsBefehlSpionSpioniertGebaeudeAus(const CKlassenName & name);
+  // Acts for the spy's employer.
+  CSimulationsBefehlSpionSpioniertGebaeudeAus(CSpion & spion, IGebaeude & gebaeude);
+  CSimulationsBefehlSpionSpioniertGebaeudeAus(const CSimulationsBefehlSpionSpioniertGebaeudeAus &) = default;
+  CSimulationsBefehlSpionSpioniertGebaeudeAus &
+  operator=(const CSimulationsBefehlSpionSpioniertGebaeudeAus &) = default;
+  ~CSimulationsBefehlSpionSpioniertGebaeudeAus() override = default;
+
+  // The employer must afford the price (else "Nicht genug Geld"); nothing about the target or the
+  // spy's business is checked.
+  bool istAusfuehrbar();
+  void fuehreAus() override;
+  const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  // The price the check asks for and the job charges.
+  static int getPreis();
+
+  static const CKlassenName mKlassenName;
+  static const CSimulationsBefehlSpionSpioniertGebaeudeAus mRegistriereDies;
+
+private:
+  // The spy reference, then the building, then a blank.
+  void serialisiereNach(std::ostream & aus) const override;
+  void serialisiereVon(std::istream & ein) override;
+
+  CSpion * mpSpion = nullptr;       // not owned
+  IGebaeude * mpGebaeude = nullptr; // not owned
+};

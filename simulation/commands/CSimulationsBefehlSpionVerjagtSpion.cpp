@@ -1,0 +1,72 @@
+#include "simulation/commands/CSimulationsBefehlSpionVerjagtSpion.h"
+
+#include "foundation/CLog.h"
+#include "simulation/commands/CBefehlsHilfe.h"
+#include "simulation/commands/CSpionBefehlsHilfe.h"
+#include "simulation/staff/CSpion.h"
+#include "simulation/staff/CSpionJobs.h"
+
+#include <istream>
+#include <ostream>
+
+const CKlassenName CSimulationsBefehlSpionVerjagtSpion::mKlassenName("CSimulationsBefehlSpionVerjagtSpion");
+const CSimulationsBefehlSpionVerjagtSpion
+  CSimulationsBefehlSpionVerjagtSpion::mRegistriereDies(CSimulationsBefehlSpionVerjagtSpion::mKlassenName);
+
+CSimulationsBefehlSpionVerjagtSpion::CSimulationsBefehlSpionVerjagtSpion(const CKlassenName & name)
+  : TSimulationsBefehl(name)
+{
+}
+
+CSimulationsBefehlSpionVerjagtSpion::CSimulationsBefehlSpionVerjagtSpion(CSpion & spion, CSpion & anderer)
+  : mpSpion(&spion), mpZielSpion(&anderer)
+{
+  setHandelnderSpieler(spion.getArbeitgeber());
+}
+
+int CSimulationsBefehlSpionVerjagtSpion::getPreis() { return mcKostenFuerSpionVerjagen; }
+
+bool CSimulationsBefehlSpionVerjagtSpion::istAusfuehrbar()
+{
+  mFehlerMeldung = "";
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+}
+
+void CSimulationsBefehlSpionVerjagtSpion::fuehreAus()
+{
+  if (mpSpion == nullptr)
+  {
+    CBefehlsHilfe::melde(getBefehlsName(), "kein Spion");
+    return;
+  }
+  if (mpZielSpion == nullptr)
+  {
+    CBefehlsHilfe::melde(getBefehlsName(), "kein Ziel");
+    return;
+  }
+  if (!darfHandelnFuer(mpSpion->getArbeitgeberConst(), "Spion " + mpSpion->getSpionID().getText()))
+    return;
+  mpSpion->aktiviereJob(new CSPJSpionVerjagen(*mpSpion, *mpZielSpion));
+}
+
+void CSimulationsBefehlSpionVerjagtSpion::serialisiereNach(std::ostream & aus) const
+{
+  if (mpSpion != nullptr)
+    aus << mpSpion->getSpionID().getText() << ' ';
+  else
+    aus << "#0 ";
+  aus << ' ';
+  aus << (mpZielSpion != nullptr ? mpZielSpion->getSpionID().getText() : std::string("#0")) << ' ' << ' ';
+}
+
+void CSimulationsBefehlSpionVerjagtSpion::serialisiereVon(std::istream & ein)
+{
+  CSpion * spion = nullptr;
+  if (!CSpionBefehlsHilfe::leseSpion(ein, spion, getBefehlsName()))
+    return;
+  mpSpion = spion;
+  CSpion * ziel = nullptr;
+  if (!CSpionBefehlsHilfe::leseSpion(ein, ziel, getBefehlsName()))
+    return;
+  mpZielSpion = ziel;
+}
