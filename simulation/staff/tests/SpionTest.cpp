@@ -200,11 +200,17 @@ TEST_F(SpionTest, VerjagenMitUndOhneInformation)
   CSpion & gejagt = neuerSpion(*mpRivale);
   gejagt.verjage();
   gejagt.aktiviereJob(new CSPJGebaeudeAusspionieren(gejagt, *mpImbiss));
-  laufeBis([&] { return !gejagt.istAufDemWegZumJob(); });
-  EXPECT_TRUE(gejagt.istEntlassen()) << gejagt.getZustandsBeschreibung();
-  EXPECT_FALSE(gejagt.hatJob()) << "the job went without any hook";
+  // Dismissed, he may reach the staff sink and be recycled within the same step.
+  const CSpionID gejagtID = gejagt.getSpionID();
+  auto lebt = [&] { return CSpion::getSpion(gejagtID) != nullptr; };
+  laufeBis([&] { return !lebt() || !gejagt.istAufDemWegZumJob(); });
   EXPECT_EQ(mpImbiss->getSpionJob(), SJ_KeinSpionJob);
-  EXPECT_EQ(gejagt.getArbeitgeber(), nullptr);
+  if (lebt())
+  {
+    EXPECT_TRUE(gejagt.istEntlassen()) << gejagt.getZustandsBeschreibung();
+    EXPECT_FALSE(gejagt.hatJob()) << "the job went without any hook";
+    EXPECT_EQ(gejagt.getArbeitgeber(), nullptr);
+  }
 
   // With an office: the chase job itself, then the pause of 20 steps from the arrival there.
   IGebaeude & ti = stelleAuf("FeriantenInformation", CKoordinate(10, 13), true);
