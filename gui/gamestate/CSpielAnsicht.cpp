@@ -660,36 +660,33 @@ void CSpielAnsicht::LandHeben() { aendereLand<CSimulationsBefehlBauarbeiterHebtL
 
 void CSpielAnsicht::LandSenken() { aendereLand<CSimulationsBefehlBauarbeiterSenktLand>(); }
 
-void CSpielAnsicht::aendereUntergrund(unsigned int untergrund)
+using CSpielAnsichtUntergrundBefehl = CSimulationsBefehlBauarbeiterAendertUntergrund;
+using CSpielAnsichtBaumBefehl = CSimulationsBefehlBauarbeiterAendertBaeume;
+
+template <class TBefehl>
+void CSpielAnsicht::aendereFlaechenArt(unsigned int art)
 {
   CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
   if (bauarbeiter == nullptr || getMap() == nullptr)
     return;
   CBauFlaeche flaeche = getCursorFlaeche();
-  CSimulationsBefehlBauarbeiterAendertUntergrund befehl(flaeche, static_cast<unsigned char>(untergrund), bauarbeiter);
+  TBefehl befehl(flaeche, static_cast<unsigned char>(art), bauarbeiter);
   befehl.schickeAb();
 }
 
-void CSpielAnsicht::UntergrundZuGrasAendern() { aendereUntergrund(mcUA_Gras); }
-void CSpielAnsicht::UntergrundZuErdeAendern() { aendereUntergrund(mcUA_Erde); }
-void CSpielAnsicht::UntergrundZuStrandAendern() { aendereUntergrund(mcUA_Strand); }
-void CSpielAnsicht::UntergrundZuTopStrandAendern() { aendereUntergrund(mcUA_TopStrand); }
-void CSpielAnsicht::UntergrundZuFelsAendern() { aendereUntergrund(mcUA_Fels); }
-
-void CSpielAnsicht::aendereBaeume(unsigned int baumArt)
+void CSpielAnsicht::UntergrundZuGrasAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Gras); }
+void CSpielAnsicht::UntergrundZuErdeAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Erde); }
+void CSpielAnsicht::UntergrundZuStrandAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Strand); }
+void CSpielAnsicht::UntergrundZuTopStrandAendern()
 {
-  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
-  if (bauarbeiter == nullptr || getMap() == nullptr)
-    return;
-  CBauFlaeche flaeche = getCursorFlaeche();
-  CSimulationsBefehlBauarbeiterAendertBaeume befehl(flaeche, static_cast<unsigned char>(baumArt), bauarbeiter);
-  befehl.schickeAb();
+  aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_TopStrand);
 }
+void CSpielAnsicht::UntergrundZuFelsAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Fels); }
 
-void CSpielAnsicht::BaumPflanzen() { aendereBaeume(mcBA_Baum); }
-void CSpielAnsicht::PalmePflanzen() { aendereBaeume(mcBA_Palme); }
-void CSpielAnsicht::BuschPflanzen() { aendereBaeume(mcBA_Busch); }
-void CSpielAnsicht::BaumEntfernen() { aendereBaeume(mcBA_Keine); }
+void CSpielAnsicht::BaumPflanzen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Baum); }
+void CSpielAnsicht::PalmePflanzen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Palme); }
+void CSpielAnsicht::BuschPflanzen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Busch); }
+void CSpielAnsicht::BaumEntfernen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Keine); }
 
 void CSpielAnsicht::baueWeg(unsigned int strassenArt)
 {

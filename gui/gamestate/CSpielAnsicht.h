@@ -210,8 +210,9 @@ private:
   void BeduerfnisErhoehungMachen();
   void BeduerfnisSenkungMachen();
   void SchleuseBauen();
-  void aendereUntergrund(unsigned int untergrund);
-  void aendereBaeume(unsigned int baumArt);
+  // Ground and vegetation tools: the selected builder's command of that kind on the cursor's area.
+  template <class TBefehl>
+  void aendereFlaechenArt(unsigned int art);
   void baueWeg(unsigned int strassenArt);
   template <class TBefehl>
   void aendereLand();
