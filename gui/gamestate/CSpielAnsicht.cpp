@@ -455,11 +455,18 @@ void CSpielAnsicht::CursorNULLFunktion()
   mpCursor->setzeAktiv(false);
 }
 
+// The cursor functions' common start: the cursor shows, and the field under the selection point.
+CMap * CSpielAnsicht::aktiviereCursorUeberFeld(CKoordinate & feld)
+{
+  feld = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mpCursor->setzeAktiv(true);
+  return getMap();
+}
+
 void CSpielAnsicht::setzeCursorBauflaecheEinFeld()
 {
-  CMap * map = getMap();
-  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
-  mpCursor->setzeAktiv(true);
+  CKoordinate feld;
+  CMap * map = aktiviereCursorUeberFeld(feld);
   if (map == nullptr)
     return;
   mpCursor->setzeBauFlaeche(CBauFlaeche(map, mStandardFeld, 1, 1));
@@ -468,9 +475,8 @@ void CSpielAnsicht::setzeCursorBauflaecheEinFeld()
 
 void CSpielAnsicht::setzeCursorBauflaecheFlaechig()
 {
-  CMap * map = getMap();
-  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
-  mpCursor->setzeAktiv(true);
+  CKoordinate feld;
+  CMap * map = aktiviereCursorUeberFeld(feld);
   if (map == nullptr)
     return;
   if (laeuftAufziehen())
@@ -504,9 +510,8 @@ void CSpielAnsicht::CursorWegeBauen()
 template <class FTest>
 void CSpielAnsicht::setzeCursorGebaeudeOderAufziehen(FTest test)
 {
-  CMap * map = getMap();
-  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
-  mpCursor->setzeAktiv(true);
+  CKoordinate feld;
+  CMap * map = aktiviereCursorUeberFeld(feld);
   if (map == nullptr)
     return;
   if (laeuftAufziehen())
@@ -563,9 +568,8 @@ void CSpielAnsicht::CursorGebaeudeWeiterBauen()
 
 void CSpielAnsicht::setzeCursorBauflaecheGrossUeberGebaeude()
 {
-  CMap * map = getMap();
-  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
-  mpCursor->setzeAktiv(true);
+  CKoordinate feld;
+  CMap * map = aktiviereCursorUeberFeld(feld);
   if (map == nullptr)
     return;
   const IGebaeude & gebaeude = map->getFeld(feld)->getGebaeude();
@@ -577,9 +581,8 @@ void CSpielAnsicht::setzeCursorBauflaecheGrossUeberGebaeude()
 
 void CSpielAnsicht::setzeCursorBauflaecheGrossUeberSabotiertesGebaeude()
 {
-  CMap * map = getMap();
-  const CKoordinate feld = berechneFeldKoordinaten(mAuswahlMausPosition);
-  mpCursor->setzeAktiv(true);
+  CKoordinate feld;
+  CMap * map = aktiviereCursorUeberFeld(feld);
   if (map == nullptr)
     return;
   const IGebaeude & gebaeude = map->getFeld(feld)->getGebaeude();

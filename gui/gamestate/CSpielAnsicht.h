@@ -168,6 +168,7 @@ private:
 
   // Cursor functions.
   void CursorNULLFunktion();
+  CMap * aktiviereCursorUeberFeld(CKoordinate & feld);
   void setzeCursorBauflaecheEinFeld();
   void setzeCursorBauflaecheFlaechig();
   void CursorWegeBauen();
