@@ -1,0 +1,128 @@
+// The office's weekly charts read the local player's weekly means of the last three finished weeks.
+
+#include "agents/commands/tests/AgentenTestHilfen.h"
+#include "agents/statistics/CStatistikViewAlleAngestellten.h"
+#include "agents/statistics/CStatistikViewBauarbeiter.h"
+#include "agents/statistics/CStatistikViewBilanzKomfort.h"
+#include "agents/statistics/CStatistikViewGebaeudeAuslastung.h"
+#include "agents/statistics/CStatistikViewUrlauberAnzahl.h"
+#include "agents/statistics/CStatistikViewUrlauberZufriedenheit.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "simulation/guests/CUrlauberStatistik.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
+#include "simulation/statistics/CStatistikWertAnimateure.h"
+#include "simulation/statistics/CStatistikWertAttraktionenAuslastung.h"
+#include "simulation/statistics/CStatistikWertBauarbeiter.h"
+#include "simulation/statistics/CStatistikWertBerater.h"
+#include "simulation/statistics/CStatistikWertHotelAuslastung.h"
+#include "simulation/statistics/CStatistikWertSpione.h"
+
+#include <array>
+
+namespace
+{
+CViewRechteck statistikRechteck() { return CViewRechteck(CRechteck(0, 0, 300, 200), CIntvector2D(800, 600)); }
+
+// Writes a weekly mean of a statistic of the local player (the tests play the sampling).
+template <class TWert>
+void setzeMittel(const TWert & wert, int kategorie, int woche, float mittel)
+{
+  const_cast<TWert &>(wert).mWochenDurchschnitte[static_cast<std::size_t>(kategorie)][static_cast<std::size_t>(woche)] =
+    mittel;
+}
+} // namespace
+
+TEST(StatistikViewsTest, AngestelltenSchnitteWerdenAbgeschnittenUndNachKoepfenGewichtet)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  const CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  // Category 2 waiting, 1 on the way, 0 at work, 3 the head count; week 3 is group 1.
+  setzeMittel(lokal.getStatistikWertBauarbeiter(), 2, 3, 99.9f);
+  setzeMittel(lokal.getStatistikWertBauarbeiter(), 0, 1, 40.5f);
+  {
+    CStatistikViewBauarbeiter view(statistikRechteck());
+    const auto & w = view.getAngezeigteWerte();
+    EXPECT_EQ(w[0], 99) << "group 1, waiting: three weeks back";
+    EXPECT_EQ(w[8], 40) << "group 3, at work: last week";
+    EXPECT_EQ(view.getMaxWertTextFeld()->getText(), L"100%");
+  }
+
+  struct SFall
+  {
+    std::array<float, 4> anteile; // waiting share of builders, entertainers, advisors, spies
+    std::array<float, 4> koepfe;
+    int erwartet;
+  };
+  const SFall faelle[] = {
+    {{10, 10, 10, 11}, {1, 1, 1, 1}, 10},
+    {{90, 0, 0, 10}, {9, 0, 0, 1}, 82},  // nine builders weigh nine times one spy
+    {{50, 50, 50, 50}, {0, 0, 0, 0}, 0}, // no staff that week
+  };
+  for (const SFall & fall : faelle)
+  {
+    setzeMittel(lokal.getStatistikWertBauarbeiter(), 2, 2, fall.anteile[0]);
+    setzeMittel(lokal.getStatistikWertAnimateure(), 2, 2, fall.anteile[1]);
+    setzeMittel(lokal.getStatistikWertBerater(), 2, 2, fall.anteile[2]);
+    setzeMittel(lokal.getStatistikWertSpione(), 2, 2, fall.anteile[3]);
+    setzeMittel(lokal.getStatistikWertBauarbeiter(), 3, 2, fall.koepfe[0]);
+    setzeMittel(lokal.getStatistikWertAnimateure(), 3, 2, fall.koepfe[1]);
+    setzeMittel(lokal.getStatistikWertBerater(), 3, 2, fall.koepfe[2]);
+    setzeMittel(lokal.getStatistikWertSpione(), 3, 2, fall.koepfe[3]);
+    CStatistikViewAlleAngestellten view(statistikRechteck());
+    EXPECT_EQ(view.getAngezeigteWerte()[3], fall.erwartet) << "group 2, waiting";
+  }
+}
+
+TEST(StatistikViewsTest, AuswahlBestimmtWasDieGebaeudeUndUrlauberAnsichtenZeigen)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  const CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  // Comfort class 4 (category 1), last week (group 3, bar 2: index 7).
+  setzeMittel(lokal.getStatistikWertHotelAuslastung(), 1, 1, 60.0f);
+  auto & attraktionen = const_cast<CStatistikWertAttraktionenAuslastung &>(lokal.getStatistikWertAttraktionenAuslastung());
+  attraktionen.mWochenDurchschnitte[1][1].set(2, 30.0f);
+  attraktionen.mWochenDurchschnitte[1][1].set(4, 90.0f);
+
+  CStatistikViewGebaeudeAuslastung auslastung(statistikRechteck());
+  CStatistikViewBilanzKomfort bilanz(statistikRechteck());
+  CStatistikViewUrlauberZufriedenheit zufriedenheit(statistikRechteck());
+  CStatistikViewUrlauberAnzahl anzahl(statistikRechteck());
+  EXPECT_EQ(auslastung.getAuswahl(), 5);
+  EXPECT_FALSE(auslastung.getNurHotels());
+  EXPECT_EQ(auslastung.getAngezeigteWerte()[7], 60) << "everything: the mean of the kinds in use";
+  auslastung.setAuswahl(5, true);
+  EXPECT_EQ(auslastung.getAngezeigteWerte()[7], 60);
+  auslastung.setAuswahl(4, true);
+  EXPECT_EQ(auslastung.getAngezeigteWerte()[7], 90) << "with a need the hotel flag has no effect";
+  auslastung.setAuswahl(0, false);
+  EXPECT_EQ(auslastung.getAngezeigteWerte()[7], 0);
+
+  const CAngestelltenStatistik & finanzen = lokal.getAngestelltenStatistik();
+  const CUrlauberStatistik & gaeste = lokal.getUrlauberStatistik();
+  struct SFall
+  {
+    int auswahl;
+    bool nurHotels;
+  };
+  for (const SFall fall : {SFall{5, false}, SFall{5, true}, SFall{3, false}})
+  {
+    bilanz.setAuswahl(fall.auswahl, fall.nurHotels);
+    zufriedenheit.setAuswahl(fall.auswahl, fall.nurHotels);
+    const int b = fall.auswahl != 5 ? finanzen.getBilanzAttraktionenKomfort5(1).get(fall.auswahl)
+                  : fall.nurHotels  ? finanzen.getBilanzHotelsKomfort5(1)
+                                    : finanzen.getBilanzKomfort5(1);
+    const int z = fall.auswahl != 5 ? gaeste.getDurchschnittlicheBeduerfnisWerteKomfort5(1).get(fall.auswahl)
+                  : fall.nurHotels  ? gaeste.getDurchschnittlicheHotelZufriedenheitKomfort5(1)
+                                    : gaeste.getDurchschnittlicheZufriedenheitKomfort5(1);
+    EXPECT_EQ(bilanz.getAngezeigteWerte()[8], b) << fall.auswahl << fall.nurHotels;
+    EXPECT_EQ(zufriedenheit.getAngezeigteWerte()[8], z) << fall.auswahl << fall.nurHotels;
+  }
+  EXPECT_EQ(anzahl.getAngezeigteWerte()[0], gaeste.getDurchschnittlichEingecheckteUrlauberKomfort3(3));
+  EXPECT_EQ(anzahl.getMaxWertTextFeld()->getText().empty(), false);
+
+  // In the first week of a game no group carries a week label.
+  EXPECT_EQ(auslastung.getGruppe1TextFeld()->getText(), L"");
+}
