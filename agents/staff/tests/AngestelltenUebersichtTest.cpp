@@ -16,6 +16,7 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 
 #include <string>
@@ -45,6 +46,9 @@ TEST(AngestelltenUebersichtTest, BueroOeffnetDieUebersichtMitDenZahlenDesSpiels)
   const CAngestelltenPool & pool = *lokal.getAngestelltenPoolConst();
   uebersichtEinstellen(&lokal, "Bauarbeiter");
   uebersichtEinstellen(&lokal, "Spion");
+  // An opponent at another machine: the second player of the list.
+  CNetzwerkSpieler * gegner = CNetzwerkSpieler::newNetzwerkSpieler(7);
+  ASSERT_EQ(ASpieler::getSpielerListe().size(), 2u);
 
   spiel.zustand->oeffneMenue(MENUE_AngestelltenUebersicht);
   CAngestelltenUebersichtMenue * menue = buero.getAngestelltenUebersichtMenue();
@@ -91,16 +95,15 @@ TEST(AngestelltenUebersichtTest, BueroOeffnetDieUebersichtMitDenZahlenDesSpiels)
   }
 
   // An opponent's hire changes the hire page not, the competitors' row of the opponent at once.
-  if (ASpieler::getSpielerListe().size() > 1)
-  {
-    ISpieler * gegner = *std::next(ASpieler::getSpielerListe().begin());
-    const std::wstring vorher = einstellen->getAlleText()->getText();
-    uebersichtEinstellen(gegner, "Berater");
-    EXPECT_EQ(einstellen->getAlleText()->getText(), vorher);
-    EXPECT_EQ(konkurrenz->getZelle(2, 2)->getText(),
-              std::to_wstring(gegner->getAngestelltenPoolConst()->getAnzahlBerater()));
-    EXPECT_EQ(konkurrenz->getZelle(2, 4)->getText(), uebersichtSumme(*gegner->getAngestelltenPoolConst()));
-  }
+  const std::wstring vorher = einstellen->getAlleText()->getText();
+  const std::wstring lokaleZeile = konkurrenz->getZelle(1, 4)->getText();
+  uebersichtEinstellen(gegner, "Berater");
+  ASSERT_EQ(gegner->getAngestelltenPoolConst()->getAnzahlBerater(), 1);
+  EXPECT_EQ(einstellen->getAlleText()->getText(), vorher);
+  EXPECT_EQ(einstellen->getAnzahlText(2)->getText(), std::to_wstring(anzahlen[2]));
+  EXPECT_EQ(konkurrenz->getZelle(2, 2)->getText(), L"1");
+  EXPECT_EQ(konkurrenz->getZelle(2, 4)->getText(), uebersichtSumme(*gegner->getAngestelltenPoolConst()));
+  EXPECT_EQ(konkurrenz->getZelle(1, 4)->getText(), lokaleZeile);
 
   // Another menu deletes the overview; later hires reach no page of it.
   spiel.zustand->oeffneMenue(MENUE_Manager);
@@ -111,6 +114,8 @@ TEST(AngestelltenUebersichtTest, BueroOeffnetDieUebersichtMitDenZahlenDesSpiels)
   ASSERT_NE(buero.getAngestelltenUebersichtMenue(), nullptr);
   EXPECT_EQ(buero.getAngestelltenUebersichtMenue()->getSeiteEinstellen()->getAnzahlText(2)->getText(),
             std::to_wstring(pool.getAnzahlBerater()));
+  spiel.zustand->oeffneMenue(MENUE_Kein);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(7);
 }
 
 TEST(AngestelltenUebersichtTest, AktivitaetenSeiteVerbindetNurDieGewaehlteArt)
@@ -160,6 +165,7 @@ TEST(AngestelltenUebersichtTest, AktivitaetenSeiteVerbindetNurDieGewaehlteArt)
   EXPECT_EQ(seite.getAuswahlName(), "Spione");
 
   // Running the game fires the statistics' events: the shares follow the local player's.
+  CSLSimulation::pausiere(false);
   for (int i = 0; i < 45; ++i)
     CSLSimulation::getSimulation().schritt();
   const auto & spione = lokal.getStatistikWertSpione();

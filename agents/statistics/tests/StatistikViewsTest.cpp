@@ -126,3 +126,23 @@ TEST(StatistikViewsTest, AuswahlBestimmtWasDieGebaeudeUndUrlauberAnsichtenZeigen
   // In the first week of a game no group carries a week label.
   EXPECT_EQ(auslastung.getGruppe1TextFeld()->getText(), L"");
 }
+
+TEST(StatistikViewsTest, AngestelltenAnsichtRechnetBeiJedemEreignisMitDenWertenDesLokalenSpielers)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  const CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  {
+    CStatistikViewBauarbeiter view(statistikRechteck());
+    setzeMittel(lokal.getStatistikWertBauarbeiter(), 1, 2, 77.0f);
+    EXPECT_EQ(view.getAngezeigteWerte()[4], 0) << "nothing changes between events";
+    // Every player's builder statistic samples within 20 steps and fires the class-wide event.
+    CSLSimulation::pausiere(false);
+    for (int i = 0; i < 45; ++i)
+      CSLSimulation::getSimulation().schritt();
+    EXPECT_EQ(view.getAngezeigteWerte()[4], 77) << "group 2, on the way";
+  }
+  // The view is gone and no longer listens.
+  for (int i = 0; i < 45; ++i)
+    CSLSimulation::getSimulation().schritt();
+}
