@@ -66,7 +66,7 @@ void CAngestelltenUebersichtMenueEinstellen::erstelleEinstellenBefehle()
   for (int art = 0; art < mcAnzahlArten; ++art)
   {
     const SAngestelltenArt & a = gAngestelltenArten[art];
-    CViewRechteck r(std::string("AgentenMenue") + a.menue + "Einstellen", getGroesse());
+    CViewRechteck r(std::string("AgentenMenue") + a.typName + "Einstellen", getGroesse());
     mpEinstellenBefehle[art] = fabrik->produziereBefehlEinstellen(
       this, r, a.typName, std::string("%Ingamemenue%agenten/") + a.ordner + "/knopf_einstellen");
   }
@@ -83,7 +83,7 @@ void CAngestelltenUebersichtMenueEinstellen::erstelleAnzeiger()
                          std::string("%Ingamemenue%agenten/") + gAngestelltenArten[art].ordner + "/ikon_figur.png");
   for (int art = 0; art < mcAnzahlArten; ++art)
     erstelleGrafikAnzeigeObjekt(&mpBildAnzeigen[2 + art],
-                                std::string("AgentenMenue") + gAngestelltenArten[art].menue + "Figur",
+                                std::string("AgentenMenue") + gAngestelltenArten[art].typName + "Figur",
                                 mpBilder[2 + art], nullptr);
 
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "AgentenMenueAngestellterUeberschriftText",
@@ -94,7 +94,7 @@ void CAngestelltenUebersichtMenueEinstellen::erstelleAnzeiger()
                                        pool ? pool->getAnzahlBerater() : 0, pool ? pool->getAnzahlSpione() : 0};
   for (int art = 0; art < mcAnzahlArten; ++art)
   {
-    erstelleTextAnzeigeObjekt(&mpAnzahlTexte[art], std::string("AgentenMenue") + gAngestelltenArten[art].menue + "Anzahl",
+    erstelleTextAnzeigeObjekt(&mpAnzahlTexte[art], std::string("AgentenMenue") + gAngestelltenArten[art].typName + "Anzahl",
                               Int2WString(anzahlen[art]), 0, 0xFFFFFFFFu, 1);
     mpAnzahlTexte[art]->setTextFormat(0x21);
   }

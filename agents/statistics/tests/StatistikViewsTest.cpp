@@ -121,7 +121,7 @@ TEST(StatistikViewsTest, AuswahlBestimmtWasDieGebaeudeUndUrlauberAnsichtenZeigen
     EXPECT_EQ(zufriedenheit.getAngezeigteWerte()[8], z) << fall.auswahl << fall.nurHotels;
   }
   EXPECT_EQ(anzahl.getAngezeigteWerte()[0], gaeste.getDurchschnittlichEingecheckteUrlauberKomfort3(3));
-  EXPECT_EQ(anzahl.getMaxWertTextFeld()->getText().empty(), false);
+  EXPECT_EQ(anzahl.getMaxWertTextFeld()->getText(), L"10") << "no guests yet: the smallest scale";
 
   // In the first week of a game no group carries a week label.
   EXPECT_EQ(auslastung.getGruppe1TextFeld()->getText(), L"");
