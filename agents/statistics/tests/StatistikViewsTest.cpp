@@ -10,6 +10,7 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/statistics/CStatistikWertAnimateure.h"
 #include "simulation/statistics/CStatistikWertAttraktionenAuslastung.h"
@@ -18,7 +19,11 @@
 #include "simulation/statistics/CStatistikWertHotelAuslastung.h"
 #include "simulation/statistics/CStatistikWertSpione.h"
 
+#include <algorithm>
 #include <array>
+#include <locale>
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -145,4 +150,73 @@ TEST(StatistikViewsTest, AngestelltenAnsichtRechnetBeiJedemEreignisMitDenWertenD
   // The view is gone and no longer listens.
   for (int i = 0; i < 45; ++i)
     CSLSimulation::getSimulation().schritt();
+}
+
+namespace
+{
+// Records which guest statistics reported a change.
+class CUrlauberStatistikMelder : public CEreignisVerbindung1<const CUrlauberStatistik *>
+{
+public:
+  CUrlauberStatistikMelder() { CUrlauberStatistik::anmeldenAnEreignisAenderung(this); }
+  ~CUrlauberStatistikMelder() override { CUrlauberStatistik::abmeldenVonEreignisAenderung(this); }
+  void aufrufen(const CUrlauberStatistik * statistik) override { gemeldet.push_back(statistik); }
+  std::vector<const CUrlauberStatistik *> gemeldet;
+};
+
+// Gives the statistic, through its saved text, the mean number of class-3 guests three weeks back
+// (group 1, bar 1 of the count chart); nothing is reported.
+void setzeKomfort3VorDreiWochen(const CUrlauberStatistik & statistik, int anzahl)
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << statistik;
+  std::string text = aus.str();
+  // The count lists follow the guest sets: all guests first, then class 3.
+  std::size_t stelle = text.find("[ ");
+  stelle = text.find("[ ", stelle + 1);
+  const std::size_t ende = text.find(" ]", stelle);
+  std::istringstream woche(text.substr(stelle + 2, ende - stelle - 2));
+  float w[4] = {};
+  woche >> w[0] >> w[1] >> w[2];
+  text.replace(stelle, ende - stelle, "[ " + std::to_string(w[0]) + " " + std::to_string(w[1]) + " " +
+                                        std::to_string(w[2]) + " " + std::to_string(anzahl) + " ");
+  std::istringstream ein(text);
+  ein.imbue(std::locale::classic());
+  ein >> const_cast<CUrlauberStatistik &>(statistik);
+}
+} // namespace
+
+TEST(StatistikViewsTest, GaesteAnsichtenHoerenNurAufDenLokalenSpieler)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  CSLSimulation::pausiere(false);
+  // An opponent that joins a few steps later: its statistics report on a step of their own.
+  for (int i = 0; i < 7; ++i)
+    CSLSimulation::getSimulation().schritt();
+  CNetzwerkSpieler::newNetzwerkSpieler(9);
+  const CUrlauberStatistik & lokal = ALokalerSpielerKlient::getLokalerSpieler().getUrlauberStatistik();
+  CStatistikViewUrlauberAnzahl view(statistikRechteck());
+  CUrlauberStatistikMelder melder;
+  int erwartet = 0, gesetzt = 42;
+  setzeKomfort3VorDreiWochen(lokal, gesetzt);
+  ASSERT_EQ(lokal.getDurchschnittlichEingecheckteUrlauberKomfort3(3), 42);
+  bool nurFremd = false, nurLokal = false;
+  for (int i = 0; i < 60; ++i)
+  {
+    melder.gemeldet.clear();
+    CSLSimulation::getSimulation().schritt();
+    const bool lokalGemeldet = std::find(melder.gemeldet.begin(), melder.gemeldet.end(), &lokal) != melder.gemeldet.end();
+    if (lokalGemeldet)
+      erwartet = gesetzt;
+    EXPECT_EQ(view.getAngezeigteWerte()[0], erwartet) << i;
+    nurFremd = nurFremd || (!lokalGemeldet && !melder.gemeldet.empty());
+    nurLokal = nurLokal || (lokalGemeldet && melder.gemeldet.size() == 1u);
+    if (lokalGemeldet)
+      setzeKomfort3VorDreiWochen(lokal, ++gesetzt); // the next local report shows it
+  }
+  EXPECT_TRUE(nurFremd) << "the opponent's statistic reported alone at least once";
+  EXPECT_TRUE(nurLokal);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(9);
 }
