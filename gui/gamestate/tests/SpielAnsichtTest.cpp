@@ -523,6 +523,16 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
       EXPECT_NE(vermittler.texte.front().find(r.argument), std::string::npos) << vermittler.texte.front();
     }
   }
+
+  // Without money a spy's check fails: its text stays, nothing is sent, the tool stays.
+  s.lokal().getKonto().setStartGeld(0);
+  s.zustand().oeffneMenueAngestellter(&spion);
+  modus(SAM_GebaeudeAusspionieren);
+  vermittler.namen.clear();
+  s.klicke(aufFremdem);
+  EXPECT_TRUE(vermittler.namen.empty());
+  EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nicht genug Geld");
+  EXPECT_EQ(modus(), SAM_GebaeudeAusspionieren);
   CDummySpieler::loescheAlleDummySpieler();
 }
 
@@ -582,6 +592,12 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);
   s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &imbiss);
   vermittler.namen.clear();
+  // Far from the information office the check refuses with its text; the tool stays.
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  s.klicke(CKoordinate(12, 14));
+  EXPECT_TRUE(vermittler.namen.empty());
+  EXPECT_FALSE(ASimulationsBefehl::mFehlerMeldung.empty());
+  EXPECT_EQ(modus(), SAM_GebaeudeBauen);
   s.klicke(*anker);
   EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautHaus"}));
   ASSERT_TRUE(s.map().getFeld(*anker)->getGebaeude().istBaustelle());
