@@ -576,21 +576,21 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
   };
   auto feldAuf = [&](const IGebaeude & haus) { return saFelder(CBauFlaeche(&s.map(), haus)).back(); };
 
-  // A footpath by the tool, then a snack bar beside it: the site stands, paid, the builder is on it.
+  // A footpath by the tool, then a restaurant beside it: the site stands, paid, the builder is on it.
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
   waehle(bauarbeiter, SAM_FusswegBauen);
   s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
   ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(4));
-  const CGebaeudeTyp & imbiss = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Imbissbude");
+  const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
   std::optional<CKoordinate> anker;
   for (int x = 34; x <= 44 && !anker; ++x)
     for (int y = 38; y <= 46 && !anker; ++y)
-      if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, CKoordinate(x, y), imbiss).istAusfuehrbar())
+      if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, CKoordinate(x, y), restaurant).istAusfuehrbar())
         anker = CKoordinate(x, y);
   ASSERT_TRUE(anker.has_value()) << ASimulationsBefehl::mFehlerMeldung;
   const int saldo = s.lokal().getKonto().getSaldo();
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);
-  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &imbiss);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &restaurant);
   vermittler.namen.clear();
   // Far from the information office the check refuses with its text; the tool stays.
   ASimulationsBefehl::mFehlerMeldung.clear();
@@ -601,7 +601,7 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
   s.klicke(*anker);
   EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautHaus"}));
   ASSERT_TRUE(s.map().getFeld(*anker)->getGebaeude().istBaustelle());
-  EXPECT_EQ(s.lokal().getKonto().getSaldo(), saldo - imbiss.getBauPreis());
+  EXPECT_EQ(s.lokal().getKonto().getSaldo(), saldo - restaurant.getBauPreis());
   ASSERT_TRUE(bauarbeiter.hatBaustelle());
   CBaustelle & baustelle = bauarbeiter.getBaustelle();
   EXPECT_EQ(modus(), SAM_Info);
@@ -613,6 +613,11 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
   ASSERT_FALSE(bauarbeiter.hatBaustelle());
   ASSERT_TRUE(baustelle.liegtBrach());
   waehle(zweiter, SAM_GebaeudeWeiterBauen);
+  s.maus(s.mausUeber(*anker));
+  EXPECT_EQ(saFelder(*s.ansicht().getCursor()->getBauFlaeche()),
+            saFelder(CBauFlaeche(&s.map(), s.map().getFeld(*anker)->getGebaeude())))
+    << "the cursor covers the whole site";
+  EXPECT_EQ(s.ansicht().getCursor()->getBauFlaeche()->getAnzahlFelder(), 4);
   s.klicke(*anker);
   EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautGebaeudeWeiter"}));
   ASSERT_TRUE(zweiter.hatBaustelle());
