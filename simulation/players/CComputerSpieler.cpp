@@ -324,7 +324,9 @@ bool CComputerSpieler::sollEingestelltWerden(const std::string & art, std::uint3
 
 void CComputerSpieler::entscheideDichFuerEinstellungen()
 {
-  const std::uint32_t woche = getSimulation().getZeit().getWocheSeitBeginnAlsInt();
+  // The calendar counts the first week as week 1; the rules count whole weeks since the start.
+  const std::uint32_t zaehler = getSimulation().getZeit().getWocheSeitBeginnAlsInt();
+  const std::uint32_t woche = zaehler > 0 ? zaehler - 1 : 0;
   for (const char * art : {"Bauarbeiter", "Berater", "Animateur", "Spion"})
     if (sollEingestelltWerden(art, woche))
     {

@@ -184,7 +184,7 @@ protected:
       simulation().schritt();
   }
 
-  // Whole weeks since the start as the calendar's save text gives them.
+  // Whole weeks since the start: the calendar counts the first week as week 1.
   static void setzeWoche(std::uint32_t woche)
   {
     CZeit & zeit = simulation().getZeit();
@@ -192,10 +192,10 @@ protected:
     aus << zeit;
     std::string text = aus.str();
     text.erase(text.find_last_not_of(' ') + 1);
-    text = text.substr(0, text.find_last_of(' ') + 1) + std::to_string(woche) + " ";
+    text = text.substr(0, text.find_last_of(' ') + 1) + std::to_string(woche + 1) + " ";
     std::istringstream ein(text);
     ein >> zeit;
-    ASSERT_EQ(zeit.getWocheSeitBeginnAlsInt(), woche);
+    ASSERT_EQ(zeit.getWocheSeitBeginnAlsInt(), woche + 1);
   }
 };
 } // namespace
