@@ -23,7 +23,7 @@ namespace
 {
 const std::vector<std::string> ckComputerTestArten = {"Animateur", "Bauarbeiter", "Berater", "Spion"};
 
-std::vector<int> minima(const CComputerSpieler & spieler)
+std::vector<int> computerMinima(const CComputerSpieler & spieler)
 {
   std::vector<int> werte;
   for (const std::string & art : ckComputerTestArten)
@@ -31,7 +31,7 @@ std::vector<int> minima(const CComputerSpieler & spieler)
   return werte;
 }
 
-std::vector<int> maxima(const CComputerSpieler & spieler)
+std::vector<int> computerMaxima(const CComputerSpieler & spieler)
 {
   std::vector<int> werte;
   for (const std::string & art : ckComputerTestArten)
@@ -68,8 +68,8 @@ TEST_F(ComputerSpielerTest, GrenzenUndIhreSetter)
   CComputerSpieler & spieler = *CComputerSpieler::erstelleEinen();
   EXPECT_TRUE(spieler.istComputerSpieler());
   EXPECT_EQ(spieler.getNamen(), "Computer");
-  EXPECT_EQ(minima(spieler), (std::vector<int>{2, 1, 2, 1}));
-  EXPECT_EQ(maxima(spieler), (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_EQ(computerMinima(spieler), (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_EQ(computerMaxima(spieler), (std::vector<int>{2, 1, 2, 1}));
   EXPECT_EQ(spieler.getMaximaleAnzahlAngestellteInsgesamt(), 6);
   for (const std::string & art : ckComputerTestArten)
     EXPECT_EQ(spieler.getPausenZeit(art), 250u) << art;
@@ -80,8 +80,8 @@ TEST_F(ComputerSpielerTest, GrenzenUndIhreSetter)
   EXPECT_EQ(spieler.getAngestelltenMinimalZahl("Berater"), 3) << "the minimum follows a lower maximum";
   // A total maximum below a minimum would hire and dismiss without end: the minima follow.
   spieler.setMaximaleAnzahlAngestellteInsgesamt(1);
-  EXPECT_EQ(maxima(spieler), (std::vector<int>{1, 1, 1, 1}));
-  EXPECT_EQ(minima(spieler), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(computerMaxima(spieler), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(computerMinima(spieler), (std::vector<int>{1, 1, 1, 1}));
 
   EXPECT_EQ(CComputerSpieler::getAnzahl(), 1);
   CComputerSpieler::erstelleEinen();
@@ -115,8 +115,8 @@ TEST_F(ComputerSpielerTest, SzenarioGrenzen)
     CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(
       computerTestSzenario(fall.zeilen));
     const CComputerSpieler & spieler = *CComputerSpieler::getComputerSpielerListe().back();
-    EXPECT_EQ(minima(spieler), fall.minima) << fall.was;
-    EXPECT_EQ(maxima(spieler), fall.maxima) << fall.was;
+    EXPECT_EQ(computerMinima(spieler), fall.minima) << fall.was;
+    EXPECT_EQ(computerMaxima(spieler), fall.maxima) << fall.was;
   }
 }
 
@@ -153,7 +153,7 @@ TEST_F(ComputerSpielerTest, SatzImSpielstand)
   std::istringstream kaputtEin(kaputt.substr(std::string("ComputerSpieler").size()));
   CComputerSpieler teilweise(kaputtEin);
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "unvollstaendig"));
-  EXPECT_EQ(minima(teilweise), (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_EQ(computerMinima(teilweise), (std::vector<int>{2, 1, 2, 1}));
   EXPECT_EQ(teilweise.getPausenZeit("Spion"), 250u);
 }
 
