@@ -10,7 +10,7 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
-#include "simulation/core/tests/EchtesSpielTestHilfen.h"
+#include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -25,12 +25,13 @@
 
 namespace
 {
-class ComputerSpielerAufDerKarteTest : public AEchtesSpielTest
+class ComputerSpielerAufDerKarteTest : public AZugangsSpielTest
 {
 protected:
   // The scenario as the free game's set-up starts it, with a local player and two computer players;
-  // each computer player gets an information office of its own, as a scenario map would give it.
-  static void starteStrand(int saat)
+  // each computer player gets an information office of its own, as a scenario map would give it,
+  // the first one with a footpath from the airport's staff access to its office.
+  void starteStrand(int saat)
   {
     setzeZurueckZufallSimu(saat);
     CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
@@ -47,7 +48,9 @@ protected:
     CSimulationsParameter parameter;
     parameter.setSzenarioBeschreibung(szenario.release());
     ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-    const CKoordinate bueros[] = {CKoordinate(30, 20), CKoordinate(10, 30)};
+    const CKoordinate bueros[] = {CKoordinate(9, 13), CKoordinate(10, 30)};
+    for (int schritt = 1; schritt <= 8; ++schritt)
+      legeWeg(CKoordinate(20 - schritt, 20 - schritt), 4, schritt == 8 ? 0x2 : 0xA);
     int n = 0;
     for (CComputerSpieler * spieler : CComputerSpieler::getComputerSpielerListe())
       spieler->platziereGebaude(fabrik().getPrototyp("FeriantenInformation"), bueros[n++]);
@@ -104,6 +107,12 @@ TEST_F(ComputerSpielerAufDerKarteTest, SpielenWochenlangAufDerStrandKarte)
   }
   EXPECT_GT(zaehleFelder(4), wegeVorher) << "footpaths around the offices";
   EXPECT_GT(zaehleFelder(1), strassenVorher) << "roads towards the border";
+  // The first office is joined to the airport's staff access by a footpath: its builder walks to
+  // the sites and finishes them.
+  int fertig = 0;
+  for (IGebaeude * gebaeude : CComputerSpieler::getComputerSpielerListe().front()->getGebaeudeDesSpielers())
+    fertig += gebaeude->getGebaeudeTyp().istHotel() || gebaeude->getGebaeudeTyp().istAttraktion() ? 1 : 0;
+  EXPECT_GT(fertig, 0);
 
   // Saved mid-game, the game reads back to the same text, computer players included.
   const std::string mitte = spielstand("mitte.sav");
