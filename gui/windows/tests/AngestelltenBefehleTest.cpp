@@ -204,6 +204,12 @@ TEST_F(AngestelltenBefehleTest, WerkzeugBefehleSetzenIhrenModusUndZeigenIhrenPre
     ++spalte;
     CRadioSchalter & sch = schalter(befehl);
     EXPECT_EQ(sch.getViewRechteck().getName(), f.schluessel) << "the tooltip key";
+    const std::wstring text = sch.getToolTipText();
+    EXPECT_NE(text, std::wstring(f.schluessel, f.schluessel + std::string(f.schluessel).size())) << "in the dictionary";
+    if (f.preis)
+    {
+      EXPECT_NE(text.find(Int2Geld(*f.preis)), std::wstring::npos) << "the price stands in the text";
+    }
     EXPECT_EQ(sch.getToolTipParameter1(), f.preis ? Int2Geld(*f.preis) : std::wstring());
     const std::string name = sch.getGrafikObjekt().getGrafikDateiName().getName();
     EXPECT_NE(name.find(f.bild), std::string::npos) << name;
