@@ -89,9 +89,16 @@ void AAngestelltenMenue::recycleAllgemeineBefehle()
 {
   if (mpAktiveBefehlsSammlung == mpAllgemeineBefehlsSammlung)
     mpAktiveBefehlsSammlung = nullptr;
-  if (getAngestelltenBefehlsFabrik() != nullptr)
-    getFabrik().recycleBefehl(mpAllgemeineBefehlsSammlung);
+  recycleSammlung(mpAllgemeineBefehlsSammlung);
   mpAllgemeineBefehlsSammlung = nullptr;
+}
+
+void AAngestelltenMenue::recycleSammlung(CAngestelltenBefehlsSammlung * sammlung)
+{
+  if (getAngestelltenBefehlsFabrik() != nullptr)
+    getFabrik().recycleBefehl(sammlung);
+  else
+    delete sammlung;
 }
 
 void AAngestelltenMenue::erstelleUeberschriftenText()

@@ -55,6 +55,9 @@ protected:
   // The whole grid as one page of commands, without background.
   CAngestelltenBefehlsSammlung * produziereGitterSammlung(const std::string & hintergrund = "");
   static CAngestelltenBefehlsFabrik & getFabrik() { return *getAngestelltenBefehlsFabrik(); }
+  // Gives a collection back to the factory; should the factory be gone already, the collection is
+  // deleted here, so a page closed late neither leaks nor reaches a deleted factory. Null does nothing.
+  static void recycleSammlung(CAngestelltenBefehlsSammlung * sammlung);
 
   CAngestelltenBefehlsSammlung * mpAktiveBefehlsSammlung = nullptr; // the page's buttons now
   CAngestelltenBefehlsSammlung * mpHauptBefehlsSammlung = nullptr;  // the kind page's; set by the subclass

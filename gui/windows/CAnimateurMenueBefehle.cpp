@@ -42,7 +42,6 @@ void CAnimateurMenueBefehle::recycleBefehlsSeite()
     return;
   if (mpAktiveBefehlsSammlung == mpHauptBefehlsSammlung)
     mpAktiveBefehlsSammlung = nullptr;
-  if (getAngestelltenBefehlsFabrik() != nullptr)
-    getFabrik().recycleBefehl(mpHauptBefehlsSammlung);
+  recycleSammlung(mpHauptBefehlsSammlung);
   mpHauptBefehlsSammlung = nullptr;
 }

@@ -30,8 +30,7 @@ CBauarbeiterMenueBefehle::CBauarbeiterMenueBefehle(const CViewRechteck & rechtec
 
 CBauarbeiterMenueBefehle::~CBauarbeiterMenueBefehle()
 {
-  if (CAngestelltenBefehlsSammlung * seite = getAktuelleSeitenSammlung())
-    getFabrik().recycleBefehl(seite);
+  recycleSammlung(getAktuelleSeitenSammlung());
   if (mpSeitenWechselVerbindung)
     mSeitenWechsel.abmelden(mpSeitenWechselVerbindung.get());
   mpSeitenWechselVerbindung.reset();
@@ -54,7 +53,7 @@ void CBauarbeiterMenueBefehle::wennSeitenWechsel(int seite)
 {
   // The pressed page button belongs to the page thrown away here; its view goes once the view tree
   // has handed out the click, and the button uses nothing of itself after firing.
-  if (seite < 0 || seite > 8 || mSeiten.empty())
+  if (seite < 0 || seite > 8 || mSeiten.empty() || getAngestelltenBefehlsFabrik() == nullptr)
     return;
   if (CAngestelltenBefehlsSammlung * alt = getAktuelleSeitenSammlung())
   {

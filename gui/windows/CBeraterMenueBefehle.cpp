@@ -41,7 +41,6 @@ void CBeraterMenueBefehle::recycleBefehlsSeite()
     return;
   if (mpAktiveBefehlsSammlung == mpHauptBefehlsSammlung)
     mpAktiveBefehlsSammlung = nullptr;
-  if (getAngestelltenBefehlsFabrik() != nullptr)
-    getFabrik().recycleBefehl(mpHauptBefehlsSammlung);
+  recycleSammlung(mpHauptBefehlsSammlung);
   mpHauptBefehlsSammlung = nullptr;
 }

@@ -51,7 +51,6 @@ void CSpionMenueBefehle::recycleBefehlsSeite()
     return;
   if (mpAktiveBefehlsSammlung == mpHauptBefehlsSammlung)
     mpAktiveBefehlsSammlung = nullptr;
-  if (getAngestelltenBefehlsFabrik() != nullptr)
-    getFabrik().recycleBefehl(mpHauptBefehlsSammlung);
+  recycleSammlung(mpHauptBefehlsSammlung);
   mpHauptBefehlsSammlung = nullptr;
 }

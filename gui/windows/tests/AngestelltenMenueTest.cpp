@@ -389,3 +389,17 @@ TEST_F(AngestelltenMenueTest, BauarbeiterSeitenInhalt)
   }
   entferne(menue);
 }
+
+// A page closed after the factory has gone deletes its collections itself.
+TEST_F(AngestelltenMenueTest, SeiteUeberlebtDieFabrik)
+{
+  CAngestellter & b = spiel.bauarbeiter();
+  auto * bau = spiel.neueSeite<CBauarbeiterMenueBefehle>(b);
+  auto * spion = spiel.neueSeite<CSpionMenueBefehle>(spiel.spion());
+  spiel.fabrik.reset();
+  EXPECT_EQ(AAngestelltenBefehlsFabrikKlient::getAngestelltenBefehlsFabrik(), nullptr);
+  b.setArbeitgeber(nullptr);
+  EXPECT_EQ(bau->getAllgemeineBefehlsSammlung(), nullptr);
+  entferne(spion);
+  entferne(bau);
+}
