@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlAbreissen : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlAbreissen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlAbreissen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                               CRadioGruppe * gruppe);
   ~CAngestelltenBefehlAbreissen() override;
 };

@@ -7,6 +7,7 @@
 class PAVRIN_API CAngestelltenBefehlBaumEntfernen : public AAngestelltenBefehlWerkzeug, public KUntergrund
 {
 public:
-  CAngestelltenBefehlBaumEntfernen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlBaumEntfernen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                   CRadioGruppe * gruppe);
   ~CAngestelltenBefehlBaumEntfernen() override;
 };

@@ -7,6 +7,7 @@
 class PAVRIN_API CAngestelltenBefehlBaumPflanzen : public AAngestelltenBefehlWerkzeug, public KUntergrund
 {
 public:
-  CAngestelltenBefehlBaumPflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlBaumPflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                  CRadioGruppe * gruppe);
   ~CAngestelltenBefehlBaumPflanzen() override;
 };

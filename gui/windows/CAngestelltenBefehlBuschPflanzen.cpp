@@ -1,7 +1,9 @@
 #include "gui/windows/CAngestelltenBefehlBuschPflanzen.h"
 
-CAngestelltenBefehlBuschPflanzen::CAngestelltenBefehlBuschPflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "BuschPflanzen", "%Ingamemenue%angestellte/bauarbeiter/knopf_buesche.png", mcPreisBusch, SAM_BuschPflanzen)
+CAngestelltenBefehlBuschPflanzen::CAngestelltenBefehlBuschPflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                                                   CRadioGruppe * gruppe)
+  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "BuschPflanzen",
+                                "%Ingamemenue%angestellte/bauarbeiter/knopf_buesche.png", mcPreisBusch, SAM_BuschPflanzen)
 {
 }
 

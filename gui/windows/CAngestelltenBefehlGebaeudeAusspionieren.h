@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlGebaeudeAusspionieren : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlGebaeudeAusspionieren(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlGebaeudeAusspionieren(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                           CRadioGruppe * gruppe);
   ~CAngestelltenBefehlGebaeudeAusspionieren() override;
 };

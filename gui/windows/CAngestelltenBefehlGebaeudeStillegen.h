@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlGebaeudeStillegen : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlGebaeudeStillegen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlGebaeudeStillegen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                       CRadioGruppe * gruppe);
   ~CAngestelltenBefehlGebaeudeStillegen() override;
 };

@@ -7,6 +7,7 @@
 class PAVRIN_API CAngestelltenBefehlLandHeben : public AAngestelltenBefehlWerkzeug, public KUntergrund
 {
 public:
-  CAngestelltenBefehlLandHeben(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlLandHeben(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                               CRadioGruppe * gruppe);
   ~CAngestelltenBefehlLandHeben() override;
 };

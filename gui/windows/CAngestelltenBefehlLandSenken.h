@@ -7,6 +7,7 @@
 class PAVRIN_API CAngestelltenBefehlLandSenken : public AAngestelltenBefehlWerkzeug, public KUntergrund
 {
 public:
-  CAngestelltenBefehlLandSenken(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlLandSenken(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                CRadioGruppe * gruppe);
   ~CAngestelltenBefehlLandSenken() override;
 };

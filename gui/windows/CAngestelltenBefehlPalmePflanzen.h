@@ -7,6 +7,7 @@
 class PAVRIN_API CAngestelltenBefehlPalmePflanzen : public AAngestelltenBefehlWerkzeug, public KUntergrund
 {
 public:
-  CAngestelltenBefehlPalmePflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlPalmePflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                   CRadioGruppe * gruppe);
   ~CAngestelltenBefehlPalmePflanzen() override;
 };

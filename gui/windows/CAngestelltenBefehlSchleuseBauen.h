@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlSchleuseBauen : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlSchleuseBauen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlSchleuseBauen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                   CRadioGruppe * gruppe);
   ~CAngestelltenBefehlSchleuseBauen() override;
 };

@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlSchleuseSabotieren : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlSchleuseSabotieren(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlSchleuseSabotieren(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                        CRadioGruppe * gruppe);
   ~CAngestelltenBefehlSchleuseSabotieren() override;
 };

@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlSpionVerjagen : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlSpionVerjagen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlSpionVerjagen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                   CRadioGruppe * gruppe);
   ~CAngestelltenBefehlSpionVerjagen() override;
 };

@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlStillegenAufheben : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlStillegenAufheben(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlStillegenAufheben(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                       CRadioGruppe * gruppe);
   ~CAngestelltenBefehlStillegenAufheben() override;
 };

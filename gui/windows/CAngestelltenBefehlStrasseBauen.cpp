@@ -1,7 +1,9 @@
 #include "gui/windows/CAngestelltenBefehlStrasseBauen.h"
 
-CAngestelltenBefehlStrasseBauen::CAngestelltenBefehlStrasseBauen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "StrasseBauen", "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_strassebauen.png", mcPreisStrasse, SAM_StrasseBauen)
+CAngestelltenBefehlStrasseBauen::CAngestelltenBefehlStrasseBauen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                                                 CRadioGruppe * gruppe)
+  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "StrasseBauen",
+                                "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_strassebauen.png", mcPreisStrasse, SAM_StrasseBauen)
 {
 }
 

@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlWerbungFamilie : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlWerbungFamilie(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlWerbungFamilie(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                    CRadioGruppe * gruppe);
   ~CAngestelltenBefehlWerbungFamilie() override;
 };

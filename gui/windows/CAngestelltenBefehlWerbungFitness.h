@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlWerbungFitness : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlWerbungFitness(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlWerbungFitness(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                    CRadioGruppe * gruppe);
   ~CAngestelltenBefehlWerbungFitness() override;
 };

@@ -6,6 +6,7 @@
 class PAVRIN_API CAngestelltenBefehlWerbungSzene : public AAngestelltenBefehlWerkzeug
 {
 public:
-  CAngestelltenBefehlWerbungSzene(CAngestellter * angestellter, CViewRechteck & rechteck, int taste, CRadioGruppe * gruppe);
+  CAngestelltenBefehlWerbungSzene(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
+                                  CRadioGruppe * gruppe);
   ~CAngestelltenBefehlWerbungSzene() override;
 };

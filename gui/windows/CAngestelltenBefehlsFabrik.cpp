@@ -162,266 +162,266 @@ IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlEreignisFeuern
                            seite);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAbreissen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAbreissen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlAbreissen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBauenFortsetzen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBauenFortsetzen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlBauenFortsetzen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlStrasseBauen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlStrasseBauen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlStrasseBauen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlFusswegBauen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlFusswegBauen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlFusswegBauen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlKartenStrassenBauen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlKartenStrassenBauen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlKartenStrassenBauen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSchleuseBauen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSchleuseBauen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSchleuseBauen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlLandHeben(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlLandHeben(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlLandHeben>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlLandSenken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlLandSenken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlLandSenken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuGrasAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuGrasAendern(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlUntergrundZuGrasAendern>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuErdeAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuErdeAendern(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlUntergrundZuErdeAendern>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuStrandAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuStrandAendern(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlUntergrundZuStrandAendern>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuTopStrandAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuTopStrandAendern(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlUntergrundZuTopStrandAendern>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuFelsAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuFelsAendern(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlUntergrundZuFelsAendern>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBaumPflanzen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBaumPflanzen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlBaumPflanzen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlPalmePflanzen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlPalmePflanzen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlPalmePflanzen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBuschPflanzen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBuschPflanzen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlBuschPflanzen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBaumEntfernen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBaumEntfernen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlBaumEntfernen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlHungerErhoehen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlHungerErhoehen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlHungerErhoehen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSportErhoehen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSportErhoehen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSportErhoehen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSpassErhoehen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSpassErhoehen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSpassErhoehen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAbenteuerErhoehen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAbenteuerErhoehen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlAbenteuerErhoehen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlErholungErhoehen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlErholungErhoehen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlErholungErhoehen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlHungerSenken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlHungerSenken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlHungerSenken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSportSenken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSportSenken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSportSenken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSpassSenken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSpassSenken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSpassSenken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAbenteuerSenken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAbenteuerSenken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlAbenteuerSenken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlErholungSenken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlErholungSenken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlErholungSenken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlGebaeudeStillegen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlGebaeudeStillegen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlGebaeudeStillegen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlStillegenAufheben(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlStillegenAufheben(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlStillegenAufheben>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlPreisNiveauHeben(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlPreisNiveauHeben(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlPreisNiveauHeben>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlPreisNiveauSenken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlPreisNiveauSenken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlPreisNiveauSenken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungAllgemein(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungAllgemein(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlWerbungAllgemein>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungFamilie(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungFamilie(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlWerbungFamilie>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungFitness(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungFitness(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlWerbungFitness>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungKultur(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungKultur(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlWerbungKultur>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungSzene(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWerbungSzene(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlWerbungSzene>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlGebaeudeAusspionieren(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlGebaeudeAusspionieren(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlGebaeudeAusspionieren>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlGebaeudeWegbomben(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlGebaeudeWegbomben(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlGebaeudeWegbomben>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAngestelltenAusschalten(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlAngestelltenAusschalten(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlAngestelltenAusschalten>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSpionVerjagen(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSpionVerjagen(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSpionVerjagen>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWanderbaustelleErrichten(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlWanderbaustelleErrichten(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlWanderbaustelleErrichten>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUrlauberVerschrecken(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUrlauberVerschrecken(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlUrlauberVerschrecken>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSabotageBeheben(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSabotageBeheben(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSabotageBeheben>(seite, spalte, zeile);
 }
 
-IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSchleuseSabotieren(CAngestelltenBefehlsSammlung * seite, int spalte,
-  int zeile)
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSchleuseSabotieren(CAngestelltenBefehlsSammlung * seite,
+                                                                  int spalte, int zeile)
 {
   return produziereWerkzeug<CAngestelltenBefehlSchleuseSabotieren>(seite, spalte, zeile);
 }

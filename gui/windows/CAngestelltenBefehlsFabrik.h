@@ -39,15 +39,21 @@ public:
   IAngestelltenBefehl * produziereBefehlBauenFortsetzen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlStrasseBauen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlFusswegBauen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlKartenStrassenBauen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
+  IAngestelltenBefehl * produziereBefehlKartenStrassenBauen(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                            int zeile);
   IAngestelltenBefehl * produziereBefehlSchleuseBauen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlLandHeben(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlLandSenken(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlUntergrundZuGrasAendern(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlUntergrundZuErdeAendern(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlUntergrundZuStrandAendern(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlUntergrundZuTopStrandAendern(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlUntergrundZuFelsAendern(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
+  IAngestelltenBefehl * produziereBefehlUntergrundZuGrasAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                                int zeile);
+  IAngestelltenBefehl * produziereBefehlUntergrundZuErdeAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                                int zeile);
+  IAngestelltenBefehl * produziereBefehlUntergrundZuStrandAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                                  int zeile);
+  IAngestelltenBefehl * produziereBefehlUntergrundZuTopStrandAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                                     int zeile);
+  IAngestelltenBefehl * produziereBefehlUntergrundZuFelsAendern(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                                int zeile);
   IAngestelltenBefehl * produziereBefehlBaumPflanzen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlPalmePflanzen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlBuschPflanzen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
@@ -71,12 +77,16 @@ public:
   IAngestelltenBefehl * produziereBefehlWerbungFitness(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlWerbungKultur(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlWerbungSzene(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlGebaeudeAusspionieren(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
+  IAngestelltenBefehl * produziereBefehlGebaeudeAusspionieren(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                              int zeile);
   IAngestelltenBefehl * produziereBefehlGebaeudeWegbomben(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlAngestelltenAusschalten(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
+  IAngestelltenBefehl * produziereBefehlAngestelltenAusschalten(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                                int zeile);
   IAngestelltenBefehl * produziereBefehlSpionVerjagen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlWanderbaustelleErrichten(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
-  IAngestelltenBefehl * produziereBefehlUrlauberVerschrecken(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
+  IAngestelltenBefehl * produziereBefehlWanderbaustelleErrichten(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                                 int zeile);
+  IAngestelltenBefehl * produziereBefehlUrlauberVerschrecken(CAngestelltenBefehlsSammlung * seite, int spalte,
+                                                             int zeile);
   IAngestelltenBefehl * produziereBefehlSabotageBeheben(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlSchleuseSabotieren(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlEntlassen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
