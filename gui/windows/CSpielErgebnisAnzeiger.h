@@ -42,6 +42,9 @@ public:
   void aktualisiere() override;
 
   bool getSollNichtMehrAngezeigtWerden() const { return mSollNichtMehrAngezeigtWerden; }
+  const std::string & getErfuellungsGrad() const { return mErfuellungsGrad; }
+  CKnopf * getKnopfNaechstesSzenario() const { return mpKnopfNaechstesSzenario; }
+  CKnopf * getKnopfZurueckZumMenue() const { return mpKnopfZurueckZumMenue; }
   void setSollNichtMehrAngezeigtWerden(bool soll) { mSollNichtMehrAngezeigtWerden = soll; }
 
   // "TypMultiPlayer" and "TypFreiesSpiel" rank the players; every other type plays for medals.

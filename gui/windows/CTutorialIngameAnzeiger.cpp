@@ -67,6 +67,8 @@ CTutorialIngameAnzeiger::~CTutorialIngameAnzeiger()
   mAbschnitte.clear();
 }
 
+const std::wstring & CTutorialIngameAnzeiger::getText() const { return mpText->getText(); }
+
 void CTutorialIngameAnzeiger::setzeMusikLautstaerke(bool gedaempft)
 {
   IMusikEngine * musik = CTonEngine::Musik();

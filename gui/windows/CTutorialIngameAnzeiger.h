@@ -34,6 +34,9 @@ public:
   explicit CTutorialIngameAnzeiger(const CViewRechteck & rechteck);
   ~CTutorialIngameAnzeiger() override;
 
+  // The instruction text on show.
+  const std::wstring & getText() const;
+
 private:
   friend class CTutorialTestZugang;
   using TBehandler = CEreignisBehandler1<CTutorialIngameAnzeiger, bool>;

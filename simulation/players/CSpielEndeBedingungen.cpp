@@ -1,8 +1,11 @@
 #include "simulation/players/CSpielEndeBedingungen.h"
 
+#include "simulation/core/CSimulation.h"
+
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -79,8 +82,12 @@ CSpielEndeBedingungen & CSpielEndeBedingungen::operator=(const CSpielEndeBedingu
 
 CSpielEndeBedingungen::~CSpielEndeBedingungen()
 {
-  // The calendar goes with its simulation; only a calendar that is still the game's is told.
-  if (mpKalender != nullptr && existiertSimulation() && &getSimulation().getZeit() == mpKalender)
+  // The game calendar lives as long as the process and is reset for each game, so it is told also
+  // when the game has ended already: otherwise the next game's first day would call this object.
+  // Any other calendar goes with its simulation and is told only while that still runs.
+  const bool spielKalender = mpKalender == &CSimulation::getSpielZeit();
+  if (mpKalender != nullptr &&
+      (spielKalender || (existiertSimulation() && &getSimulation().getZeit() == mpKalender)))
     mpKalender->abmeldenVonEreignisNeuerTag(mpNeuerTagVerbindung.get());
   if (ASpielEndeBedingungenKlient::getSpielEndeBedingungenZeiger() == this)
     ASpielEndeBedingungenKlient::setSpielEndeBedingungen(nullptr);

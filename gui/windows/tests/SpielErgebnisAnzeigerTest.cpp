@@ -272,3 +272,17 @@ TEST_F(SpielErgebnisAnzeigerTest, RanglisteMitGleichstandUndZielen)
   s.reset();
   delete gegner;
 }
+
+// The scenario of a game is read while it runs, so its conditions follow the game calendar, which
+// lives as long as the process; they end only after the game has. The next game's days must not
+// call them.
+TEST_F(SpielErgebnisAnzeigerTest, BedingungenEinesBeendetenSpielsHoerenNichtMehrAufDenKalender)
+{
+  for (int runde = 0; runde < 2; ++runde)
+  {
+    CErgebnisSpiel spiel(ergebnisSzenario("TypSzenario"));
+    ASSERT_TRUE(spiel.gestartet);
+    spiel.tag();
+  }
+  SUCCEED();
+}

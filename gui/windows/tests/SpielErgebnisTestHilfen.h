@@ -97,9 +97,6 @@ public:
   ~CErgebnisSpiel()
   {
     bedingungen.reset();
-    // The scenario was read while the game ran, so its conditions follow this game's calendar: they
-    // go before the calendar does.
-    CSLSimulation::getSimulationsParameter().setSzenarioBeschreibung(nullptr);
     CPfadeVerzeichnis::setzeUm("%ConfigDir%", mKonfig);
   }
   std::string benutzer(const std::string & name) const { return wurzel.lies("benutzer/" + name); }
