@@ -5,13 +5,16 @@
 // of its own, so the result lists are written into a throw-away folder.
 
 #include "foundation/CEreignisVerbindung1.h"
+#include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/windows/CSpielErgebnisAnzeiger.h"
 #include "gui/windows/CTutorialIngameAnzeiger.h"
 #include "gui/windows/tests/UrlauberFensterTestHilfen.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CZeit.h"
 #include "simulation/players/ASiegBedingung.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CSiegBedingungen.h"
