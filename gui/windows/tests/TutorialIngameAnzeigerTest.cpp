@@ -210,3 +210,32 @@ TEST_F(TutorialIngameAnzeigerTest, MusikHalbLautOhneDieEinstellungZuAendern)
   EXPECT_EQ(athmo.lautstaerke, 70);
   EXPECT_EQ(CHelfer::getLautstaerkeMusik(), 70);
 }
+
+// A tutorial file that cannot be read gives no section: the panel shows nothing to read, offers only
+// forward, and forward closes it.
+TEST(TutorialIngameAnzeigerOhneAbschnitteTest, VorSchliesstDasLeerePanel)
+{
+  std::string text = tutorialSzenarioText();
+  text.replace(text.find("tutorial_01.tut"), 15, "fehlt.tut");
+  CErgebnisSpiel spiel(text);
+  ASSERT_TRUE(spiel.gestartet);
+  using Z = CTutorialTestZugang;
+  CTutorialIngameAnzeiger p(CViewRechteck(CRechteck(0, 0, 400, 300)));
+  EXPECT_EQ(Z::anzahl(p), 0u);
+  EXPECT_TRUE(Z::text(p).getText().empty());
+  EXPECT_FALSE(Z::box(p).istSichtbar());
+  EXPECT_FALSE(Z::zurueck(p).istSichtbar());
+  EXPECT_TRUE(Z::vor(p).istSichtbar());
+  for (bool links : {true, false})
+  {
+    CKnopfTestTastatur tastatur;
+    CMausZustand m(&tastatur);
+    m.setLinks(links);
+    m.setLinksGeradeGeaendert(true);
+    m.setRelativeMausPosition(CIntvector2D(1, 1));
+    m.setViewDieEingabeHat(&Z::vor(p));
+    Z::vor(p).verteileMausEingabe(&m);
+  }
+  EXPECT_FALSE(p.istSichtbar());
+  EXPECT_EQ(Z::anzahl(p), 0u);
+}
