@@ -1,7 +1,5 @@
 #include "simulation/players/CSpielEndeBedingungen.h"
 
-#include "simulation/core/CSimulation.h"
-
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
@@ -82,12 +80,11 @@ CSpielEndeBedingungen & CSpielEndeBedingungen::operator=(const CSpielEndeBedingu
 
 CSpielEndeBedingungen::~CSpielEndeBedingungen()
 {
-  // The game calendar lives as long as the process and is reset for each game, so it is told also
-  // when the game has ended already: otherwise the next game's first day would call this object.
-  // Any other calendar goes with its simulation and is told only while that still runs.
-  const bool spielKalender = mpKalender == &CSimulation::getSpielZeit();
-  if (mpKalender != nullptr &&
-      (spielKalender || (existiertSimulation() && &getSimulation().getZeit() == mpKalender)))
+  // The game's calendar lives as long as the library, so it is always told, also after the game
+  // ended (a scenario's own copy goes with the set-up, after the simulation); another calendar only
+  // while it is still the simulation's.
+  if (mpKalender != nullptr && (mpKalender == &CSimulation::getSpielZeit() ||
+                                (existiertSimulation() && &getSimulation().getZeit() == mpKalender)))
     mpKalender->abmeldenVonEreignisNeuerTag(mpNeuerTagVerbindung.get());
   if (ASpielEndeBedingungenKlient::getSpielEndeBedingungenZeiger() == this)
     ASpielEndeBedingungenKlient::setSpielEndeBedingungen(nullptr);
