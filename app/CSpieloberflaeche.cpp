@@ -20,7 +20,12 @@
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielMenueModus.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "gui/windows/CSpielErgebnisAnzeiger.h"
+#include "gui/windows/CTutorialIngameAnzeiger.h"
 #include "gui/windows/CUrlauberMenue.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/core/ISimulationExtern.h"
 
 CSpieloberflaeche::CSpieloberflaeche()
@@ -40,6 +45,8 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpTukanAst->setSichtbar(true);
   mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
   mpBuero->erstelleAgentenMenues();
+  erstelleTutorialIngameAnzeiger();
+  erstelleSpielErgebnisAnzeiger();
   // Last child, so the tooltip lies over everything else on the surface.
   mpToolTip = new CToolTip(CViewRechteck("ToolTip", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY())));
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
@@ -49,6 +56,8 @@ CSpieloberflaeche::CSpieloberflaeche()
 
 CSpieloberflaeche::~CSpieloberflaeche()
 {
+  if (mpSpielEndeBehandler != nullptr)
+    CSpielEndeBedingungen::abmeldenVonSpielEndeBedingungenErfuellt(mpSpielEndeBehandler.get());
   if (mpMenueBehandler != nullptr && existiertSpielZustand())
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueBehandler.get());
   // The office goes while the game view still stands.
@@ -66,6 +75,43 @@ void CSpieloberflaeche::erstelleUrlauberFenster()
   mpMenueBehandler = std::make_unique<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>>(
     this, &CSpieloberflaeche::wennAenderungOffenesMenue);
   getSpielZustand().anmeldenAnEreignisAenderungOffenesMenue(mpMenueBehandler.get());
+}
+
+void CSpieloberflaeche::erstelleTutorialIngameAnzeiger()
+{
+  const CSzenarioBeschreibung * szenario = getSimulationsParameter().getSzenarioBeschreibung();
+  if (szenario == nullptr || szenario->getTutorialDateiName().empty())
+    return;
+  IGrafik * grafik = getPavrinManager().getGrafikEngine();
+  const CRechteck rechteck = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TutorialIngameAnzeiger"),
+                                            grafik->getAufloesungX(), grafik->getAufloesungY());
+  mpTutorialIngameAnzeiger = new CTutorialIngameAnzeiger(CViewRechteck(rechteck));
+  CTView * hintergrund =
+    getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%tutorial/tutorial_ingame_background.png", mpTutorialIngameAnzeiger);
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(hintergrund, CFloatVektor2D(1.0f, 1.0f)));
+  mpTutorialIngameAnzeiger->setSichtbar(true);
+}
+
+void CSpieloberflaeche::erstelleSpielErgebnisAnzeiger()
+{
+  if (getSimulationsParameter().getSzenarioBeschreibung() == nullptr)
+    return;
+  // Subscribed before the screen is made, as the screen expects.
+  mpSpielEndeBehandler = std::make_unique<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>>(
+    this, &CSpieloberflaeche::wennSpielEndeBedingungenErfuellt);
+  CSpielEndeBedingungen::anmeldenAnSpielEndeBedingungenErfuellt(mpSpielEndeBehandler.get());
+  mpSpielErgebnisAnzeiger = new CSpielErgebnisAnzeiger(getViewRechteck());
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpSpielErgebnisAnzeiger, CFloatVektor2D(1.0f, 1.0f)));
+  mpSpielErgebnisAnzeiger->setSichtbar(false);
+}
+
+void CSpieloberflaeche::wennSpielEndeBedingungenErfuellt(const ISpieler *)
+{
+  if (mpSpielErgebnisAnzeiger == nullptr || mpSpielErgebnisAnzeiger->getSollNichtMehrAngezeigtWerden())
+    return;
+  mpSpielErgebnisAnzeiger->setSichtbar(true);
+  mpSpielErgebnisAnzeiger->aktualisiere();
+  getSpielZustand().setSpielGeschwindigkeit(0);
 }
 
 void CSpieloberflaeche::wennAenderungOffenesMenue(TMenue, TMenue neu)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CEreignisBehandler1.h"
 #include "foundation/CEreignisBehandler2.h"
 #include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/ASpielZustandKlient.h"
@@ -14,6 +15,9 @@
 
 class CBuero;
 class CSpielAnsicht;
+class CSpielErgebnisAnzeiger;
+class CTutorialIngameAnzeiger;
+class ISpieler;
 class CToolTip;
 class CTukanAst;
 class CUrlauberMenue;
@@ -24,8 +28,10 @@ class CUrlauberMenue;
 // corner; the office builds the agent menus (the toucan game menu so far) on the game view whenever
 // the open menu changes. Until the office holds it, the surface keeps the guest window itself: made
 // once, a child of the game view, shown while the open menu is the guest menu and hidden on every
-// other change. The tooltip window lies over everything; the status bar, the minimap and the result
-// display come with later parts of the program.
+// other change. A tutorial scenario shows its tutorial panel. The end-of-game screen is made hidden
+// with the surface; whenever the end conditions fire it is shown, brought up to date and the game
+// paused, unless its last page said it is not to come back. The tooltip window lies over everything;
+// the status bar and the minimap come with later parts of the program.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
                           public ALokalerSpielerKlient,
@@ -43,6 +49,8 @@ public:
   CUrlauberMenue * getUrlauberMenue() const { return mpUrlauberMenue; }
   CTukanAst * getTukanAst() const { return mpTukanAst; }
   CBuero * getBuero() const { return mpBuero.get(); }
+  CSpielErgebnisAnzeiger * getSpielErgebnisAnzeiger() const { return mpSpielErgebnisAnzeiger; }
+  CTutorialIngameAnzeiger * getTutorialIngameAnzeiger() const { return mpTutorialIngameAnzeiger; }
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
@@ -51,6 +59,9 @@ private:
   void wennEscGedrueckt();
   void erstelleUrlauberFenster();
   void wennAenderungOffenesMenue(TMenue alt, TMenue neu);
+  void erstelleTutorialIngameAnzeiger();
+  void erstelleSpielErgebnisAnzeiger();
+  void wennSpielEndeBedingungenErfuellt(const ISpieler * spieler);
 
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
   CToolTip * mpToolTip = nullptr;           // in the view tree
@@ -58,5 +69,8 @@ private:
   std::unique_ptr<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>> mpMenueBehandler;
   CTukanAst * mpTukanAst = nullptr;         // in the view tree
   std::unique_ptr<CBuero> mpBuero;
+  CTutorialIngameAnzeiger * mpTutorialIngameAnzeiger = nullptr; // in the view tree; null without a tutorial
+  CSpielErgebnisAnzeiger * mpSpielErgebnisAnzeiger = nullptr;   // in the view tree
+  std::unique_ptr<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>> mpSpielEndeBehandler;
   std::uint32_t mLetzterScrollSchritt = 0;
 };

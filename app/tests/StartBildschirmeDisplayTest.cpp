@@ -1,5 +1,6 @@
 #include "app/CAnwendungFeriant.h"
 #include "app/CAnwendungStartBildschirm.h"
+#include "app/CSpieloberflaeche.h"
 #include "app/tests/CMainPruefer.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
@@ -7,6 +8,7 @@
 #include "graphics/IGrafik.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CUText.h"
 #include "foundation/CUebersetzer.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "gui/framework/controls/CKnopf.h"
@@ -23,6 +25,14 @@
 #include "gui/startscreens/CSpielLadenMenue.h"
 #include "gui/startscreens/CSzenarienAnzeiger.h"
 #include "gui/startscreens/CTutorialMenue.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/windows/CSpielErgebnisAnzeiger.h"
+#include "gui/windows/CTutorialIngameAnzeiger.h"
+#include "simulation/core/CKapitel.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/core/CKampagne.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
@@ -238,4 +248,75 @@ TEST_F(CStartBildschirmeDisplayTest, TutorialKampagneUndSpielstandAusDenMenues)
   ASSERT_NO_FATAL_FAILURE(klick(*seite.getKnopfStarten()));
   ASSERT_NO_FATAL_FAILURE(spieleEtwas());
   EXPECT_GE(CSLSimulation::getSimulation().getZeitInSchritten(), schritte);
+}
+
+// The first tutorial lesson started from the menus shows its tutorial panel at the first section.
+// Once the local player has spent what gold asks for advisors, the next game day brings up the
+// end-of-game screen over the paused game and records the medal in the user's copy of the tutorial
+// list; "zur Kampagne" leaves the game for the tutorial chooser, which reads the medal back.
+TEST_F(CStartBildschirmeDisplayTest, TutorialPanelUndSpielergebnisImEchtenSpiel)
+{
+  ASSERT_TRUE(mFensterDa);
+  ASSERT_TRUE(starteStartBildschirme());
+  auto * tutorial = waehleArt<CTutorialMenue>(&CEinzelSpielerMenue::getSchalterTutorial);
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_NO_FATAL_FAILURE(starteErstenEintrag(*tutorial->getKapitelAnzeiger()));
+  ASSERT_TRUE(steuerung().istFertig());
+  mStart.reset();
+  auto spiel = std::make_unique<CAnwendungFeriant>();
+  CSpieloberflaeche & flaeche = *spiel->getSpieloberflaeche();
+  ASSERT_NE(flaeche.getTutorialIngameAnzeiger(), nullptr);
+  EXPECT_TRUE(flaeche.getTutorialIngameAnzeiger()->istSichtbar());
+  EXPECT_EQ(flaeche.getTutorialIngameAnzeiger()->getText(), CUText("TutorialAbschnitt1").getText());
+  CSpielErgebnisAnzeiger * ergebnis = flaeche.getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  EXPECT_FALSE(ergebnis->istSichtbar());
+  auto bildImSpiel = [&] {
+    spiel->getHauptView()->zeigeDich();
+    CMain::mspPavrinManager->getGrafikEngine()->refresh();
+  };
+  bildImSpiel();
+
+  ISpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  lokal.getKonto().Ausgeben(100);
+  const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik()).bucheAusgabeAngestellter(&lokal, "Berater", 100);
+  for (int i = 0; i < CZeit::getSchritteProTag() && !ergebnis->istSichtbar(); ++i)
+    CSLSimulation::getSimulation().schritt();
+  ASSERT_TRUE(ergebnis->istSichtbar());
+  EXPECT_EQ(spiel->getSpielZustandObjekt()->getSpielGeschwindigkeit(), 0);
+  EXPECT_EQ(ergebnis->getErfuellungsGrad(), "Gold");
+  EXPECT_TRUE(ergebnis->getSollNichtMehrAngezeigtWerden());
+  bildImSpiel();
+  const std::string liste = mWurzel.lies("benutzer/config/Tutorial.dat");
+  EXPECT_NE(liste.find("%Szenarien%tutorial_01.dat Gold"), std::string::npos) << liste;
+  EXPECT_EQ(CPavrinManager::getStarteZumSzenarioDurch(), "Tutorial");
+
+  // "zur Kampagne", pressed and let go over the button as the surface hands the mouse on.
+  CIntvector2D position;
+  ASSERT_TRUE(findePosition(*spiel->getHauptView(), ergebnis->getKnopfNaechstesSzenario(), position));
+  const CKnopf & knopf = *ergebnis->getKnopfNaechstesSzenario();
+  const CIntvector2D mitte = position + CIntvector2D(knopf.getBreite() / 2, knopf.getHoehe() / 2);
+  IView * halter = nullptr;
+  for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
+  {
+    CMausZustand m(nullptr);
+    m.setLinks(links);
+    m.setLinksGeradeGeaendert(geaendert);
+    m.setRelativeMausPosition(mitte);
+    m.setViewDieEingabeHat(halter);
+    spiel->getHauptView()->verteileMausEingabe(&m);
+    halter = m.getViewDieEingabeHat();
+  }
+  EXPECT_TRUE(CPavrinManager::getZurueckZumMenue());
+  spiel.reset();
+  beendeSpiel();
+  CPavrinManager::setZurueckZumMenue(false);
+
+  // The start screens open the tutorial chooser at once, with the medal read from the user's list.
+  ASSERT_TRUE(starteStartBildschirme());
+  auto * einzel = screen<CEinzelSpielerMenue>();
+  ASSERT_NE(einzel, nullptr);
+  auto * wieder = dynamic_cast<CTutorialMenue *>(einzel->getUnterMenue());
+  ASSERT_NE(wieder, nullptr);
+  EXPECT_EQ(wieder->getKampagne().getAktuellesKapitel().getWieGutIstSzenarioErfuellt(0), "Gold");
 }

@@ -7,6 +7,7 @@
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 
 #include <istream>
@@ -210,6 +211,15 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   auto bedingungen = std::make_unique<CSpielEndeBedingungen>();
   if (!(ein >> *bedingungen))
     return ein;
+  // The result screen lays out three rows per medal; a fourth gold or silver row would land on the
+  // next medal's first row. Bronze, shown last, may have four.
+  for (const char * kategorie : {"Gold", "Silber"})
+    if (bedingungen->getSiegBedingungen(kategorie)->getAnzahlSiegBedingungen() > 3)
+    {
+      CLog::fehler("Szenario " + szenario + ": " + kategorie + " hat mehr als drei Siegbedingungen; Szenario abgelehnt");
+      ein.setstate(std::ios::failbit);
+      return ein;
+    }
   b.mpSpielEndeBedingungen = std::move(bedingungen);
 
   // Start money: entries up to the closing brace. An entry whose word ends in "t" ("StartGeldGesamt")

@@ -121,6 +121,28 @@ TEST_F(SzenarioBeschreibungTest, SpielEndeBedingungenAlsBedingungen)
   EXPECT_EQ(b.getSpielEndeBedingungen()->getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 0u);
 }
 
+// Four gold or silver conditions would share the result screen's rows with the next medal: the
+// scenario is refused. Bronze may have four.
+TEST_F(SzenarioBeschreibungTest, VierteGoldOderSilberBedingungWirdAbgelehnt)
+{
+  const std::string vier = "{ Spielzeit = 10 Spielzeit = 11 Spielzeit = 12 Spielzeit = 13 }";
+  for (const char * kategorie : {"Gold", "Silber", "Bronze"})
+  {
+    SCOPED_TRACE(kategorie);
+    std::string text = szenarioText("insel.map LeererDateiname", "{ StartGeldGesamt 700 }", "");
+    const std::size_t von = text.find("{", text.find(std::string(kategorie) + " Siegbedingungen:"));
+    text.replace(von, text.find("}", von) + 1 - von, vier);
+    CLogMitschnitt log;
+    std::istringstream ein(text);
+    CSzenarioBeschreibung b(ein);
+    const bool bronze = std::string(kategorie) == "Bronze";
+    EXPECT_EQ(ein.fail(), !bronze);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), bronze ? 0u : 1u);
+    EXPECT_EQ(b.getSpielEndeBedingungen()->getSiegBedingungen(kategorie)->getAnzahlSiegBedingungen(), bronze ? 4u : 0u);
+    EXPECT_EQ(b.getStartGeld(1), bronze ? 700 : 0);
+  }
+}
+
 // "t" gives every seat still without money the amount; a seat outside the table is refused and
 // logged, in the text as through the setter.
 TEST_F(SzenarioBeschreibungTest, StartGeldRegelUndSitzeAusserhalbDerTabelle)
