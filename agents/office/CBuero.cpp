@@ -1,6 +1,8 @@
 #include "agents/office/CBuero.h"
 
+#include "agents/architect/CArchitektenMenue.h"
 #include "agents/commands/CAgentenBefehlsFabrik.h"
+#include "agents/manager/CManagerMenue.h"
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "agents/toucan/CTukanMenue.h"
 #include "foundation/CDateiName.h"
@@ -27,6 +29,8 @@ CBuero::~CBuero()
   mpOffenesMenueBehandler.reset();
   zerstoereTukanMenue();
   zerstoereAngestelltenUebersicht();
+  zerstoereAgentenMenue(mpArchitektenDekorierer);
+  zerstoereAgentenMenue(mpManagerDekorierer);
   mpAgentenBefehlsFabrik.reset();
 }
 
@@ -34,6 +38,10 @@ void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
 {
   zerstoereTukanMenue();
   zerstoereAngestelltenUebersicht();
+  zerstoereAgentenMenue(mpArchitektenDekorierer);
+  mpArchitektenMenue = nullptr;
+  zerstoereAgentenMenue(mpManagerDekorierer);
+  mpManagerMenue = nullptr;
   if (neu == MENUE_Tukan)
   {
     erstelleTukanMenue();
@@ -41,6 +49,36 @@ void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
   }
   else if (neu == MENUE_AngestelltenUebersicht)
     erstelleAngestelltenUebersicht();
+  else if (neu == MENUE_Architekt)
+  {
+    mpArchitektenMenue = new CArchitektenMenue();
+    mpArchitektenDekorierer = zeigeAgentenMenue(mpArchitektenMenue);
+  }
+  else if (neu == MENUE_Manager)
+  {
+    mpManagerMenue = new CManagerMenue();
+    mpManagerDekorierer = zeigeAgentenMenue(mpManagerMenue);
+  }
+}
+
+CHintergrundGrafikDekorierer * CBuero::zeigeAgentenMenue(CTView * menue)
+{
+  IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
+    CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
+  CHintergrundGrafikDekorierer * dekorierer =
+    getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, menue);
+  CSollImmerGezeigtWerdenStrategie immer(dekorierer);
+  dekorierer->setSollGezeigtWerdenStrategie(immer);
+  mpMutterView->fuegeZu(dekorierer);
+  return dekorierer;
+}
+
+void CBuero::zerstoereAgentenMenue(CHintergrundGrafikDekorierer *& dekorierer)
+{
+  if (dekorierer == nullptr)
+    return;
+  mpMutterView->entferne(dekorierer);
+  dekorierer = nullptr;
 }
 
 void CBuero::erstelleTukanMenue()

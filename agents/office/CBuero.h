@@ -14,7 +14,10 @@
 
 class CAgentenBefehlsFabrik;
 class CAngestelltenUebersichtMenue;
+class CArchitektenMenue;
+class CManagerMenue;
 class CHintergrundGrafikDekorierer;
+class CTView;
 class CTukanMenue;
 class IView;
 
@@ -22,8 +25,9 @@ class IView;
 // by the menus' background picture, as a child of its parent view (the game view), and owns the
 // agent command factory. On every change of the game state's open menu it throws the open agent
 // menu away and builds the one the new value names; so a menu exists only while it is open and is
-// built afresh at each opening. Of the agent menus, the toucan game menu (value 1) and the staff
-// overview (value 5) exist so far; the other values only close what is open.
+// built afresh at each opening. Of the agent menus, the toucan game menu (value 1), the architect's
+// menu (4), the staff overview (5) and the manager's menu (6) exist so far; the other values only
+// close what is open.
 class TESSMAR_API CBuero : public ASimulationsKlientExtern,
                            public KTasten,
                            public APavrinManagerKlient,
@@ -43,6 +47,8 @@ public:
 
   CTukanMenue * getTukanMenue() const { return mpTukanMenueDekorierer != nullptr ? mpTukanMenue : nullptr; }
   CAngestelltenUebersichtMenue * getAngestelltenUebersichtMenue() const { return mpAngestelltenUebersichtMenue; }
+  CArchitektenMenue * getArchitektenMenue() const { return mpArchitektenMenue; }
+  CManagerMenue * getManagerMenue() const { return mpManagerMenue; }
   CAgentenBefehlsFabrik * getAgentenBefehlsFabrik() const { return mpAgentenBefehlsFabrik.get(); }
 
 private:
@@ -51,12 +57,19 @@ private:
   void zerstoereTukanMenue();
   void erstelleAngestelltenUebersicht();
   void zerstoereAngestelltenUebersicht();
+  // A three-tab agent menu in the menus' frame, as a child of the parent view.
+  CHintergrundGrafikDekorierer * zeigeAgentenMenue(CTView * menue);
+  void zerstoereAgentenMenue(CHintergrundGrafikDekorierer *& dekorierer);
 
   IView * mpMutterView;                                            // not owned
   CHintergrundGrafikDekorierer * mpTukanMenueDekorierer = nullptr; // a child of the parent view while open
   CTukanMenue * mpTukanMenue = nullptr;                            // inside its decorator
   CHintergrundGrafikDekorierer * mpAngestelltenUebersichtDekorierer = nullptr; // a child of the parent view while open
   CAngestelltenUebersichtMenue * mpAngestelltenUebersichtMenue = nullptr;      // inside its decorator
+  CHintergrundGrafikDekorierer * mpArchitektenDekorierer = nullptr; // a child of the parent view while open
+  CArchitektenMenue * mpArchitektenMenue = nullptr;                  // inside its decorator
+  CHintergrundGrafikDekorierer * mpManagerDekorierer = nullptr;      // a child of the parent view while open
+  CManagerMenue * mpManagerMenue = nullptr;                          // inside its decorator
   std::unique_ptr<CAgentenBefehlsFabrik> mpAgentenBefehlsFabrik;
   std::unique_ptr<CEreignisBehandler2<CBuero, TMenue, TMenue>> mpOffenesMenueBehandler;
 };

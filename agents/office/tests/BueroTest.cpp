@@ -43,7 +43,7 @@ TEST(BueroTest, BautDasTukanMenueBeiJedemOeffnenNeuUndRaeumtEsWeg)
     EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder + 1);
 
     // Any other menu closes it.
-    spiel.zustand->oeffneMenue(MENUE_Manager);
+    spiel.zustand->oeffneMenue(MENUE_Reiseleiter);
     EXPECT_EQ(buero.getTukanMenue(), nullptr);
     EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder);
     EXPECT_EQ(buero.getAgentenBefehlsFabrik()->getAnzahlBefehle(), 0);
