@@ -1,5 +1,6 @@
 #include "agents/office/CBuero.h"
 
+#include "agents/buildings/CGebaeudeMenue.h"
 #include "agents/commands/CAgentenBefehlsFabrik.h"
 #include "agents/toucan/CTukanMenue.h"
 #include "foundation/CDateiName.h"
@@ -25,17 +26,35 @@ CBuero::~CBuero()
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpOffenesMenueBehandler.get());
   mpOffenesMenueBehandler.reset();
   zerstoereTukanMenue();
+  if (mpGebaeudeMenueDekorierer != nullptr)
+    mpMutterView->entferne(mpGebaeudeMenueDekorierer);
   mpAgentenBefehlsFabrik.reset();
 }
 
 void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
 {
   zerstoereTukanMenue();
+  if (mpGebaeudeMenue != nullptr)
+    mpGebaeudeMenue->setSichtbar(neu == MENUE_GebaeudeInfo);
   if (neu == MENUE_Tukan)
   {
     erstelleTukanMenue();
     mpTukanMenue->setSichtbar(true);
   }
+}
+
+void CBuero::erstelleGebaeudeInfoFenster()
+{
+  if (mpGebaeudeMenue != nullptr)
+    return;
+  mpGebaeudeMenue = new CGebaeudeMenue();
+  IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
+    CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
+  mpGebaeudeMenueDekorierer = getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, mpGebaeudeMenue);
+  CSollImmerGezeigtWerdenStrategie immer(mpGebaeudeMenueDekorierer);
+  mpGebaeudeMenueDekorierer->setSollGezeigtWerdenStrategie(immer);
+  mpMutterView->fuegeZu(mpGebaeudeMenueDekorierer);
+  mpGebaeudeMenue->setSichtbar(getSpielZustand().getOffenesMenue() == MENUE_GebaeudeInfo);
 }
 
 void CBuero::erstelleTukanMenue()

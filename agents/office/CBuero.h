@@ -13,6 +13,7 @@
 #include <memory>
 
 class CAgentenBefehlsFabrik;
+class CGebaeudeMenue;
 class CHintergrundGrafikDekorierer;
 class CTukanMenue;
 class IView;
@@ -22,7 +23,8 @@ class IView;
 // agent command factory. On every change of the game state's open menu it throws the open agent
 // menu away and builds the one the new value names; so a menu exists only while it is open and is
 // built afresh at each opening. Of the agent menus, the toucan game menu (value 1) exists so far;
-// the other values only close what is open.
+// the other values only close what is open. The building window is the exception: it is made once
+// per game, hidden, and shown while the open menu is the building menu (value 3).
 class TESSMAR_API CBuero : public ASimulationsKlientExtern,
                            public KTasten,
                            public APavrinManagerKlient,
@@ -37,18 +39,24 @@ public:
   CBuero & operator=(const CBuero &) = delete;
   ~CBuero() override;
 
-  // Nothing: the agent menus are made when the open menu changes.
-  void erstelleAgentenMenues() {}
+  // The building window, made once per game; the other agent menus are made when the open menu
+  // changes.
+  void erstelleAgentenMenues() { erstelleGebaeudeInfoFenster(); }
 
   CTukanMenue * getTukanMenue() const { return mpTukanMenueDekorierer != nullptr ? mpTukanMenue : nullptr; }
+  // Null until erstelleAgentenMenues.
+  CGebaeudeMenue * getGebaeudeMenue() const { return mpGebaeudeMenue; }
   CAgentenBefehlsFabrik * getAgentenBefehlsFabrik() const { return mpAgentenBefehlsFabrik.get(); }
 
 private:
   void wennAenderungOffenesMenue(TMenue alt, TMenue neu);
+  void erstelleGebaeudeInfoFenster();
   void erstelleTukanMenue();
   void zerstoereTukanMenue();
 
   IView * mpMutterView;                                            // not owned
+  CHintergrundGrafikDekorierer * mpGebaeudeMenueDekorierer = nullptr; // a child of the parent view
+  CGebaeudeMenue * mpGebaeudeMenue = nullptr;                          // inside its decorator
   CHintergrundGrafikDekorierer * mpTukanMenueDekorierer = nullptr; // a child of the parent view while open
   CTukanMenue * mpTukanMenue = nullptr;                            // inside its decorator
   std::unique_ptr<CAgentenBefehlsFabrik> mpAgentenBefehlsFabrik;
