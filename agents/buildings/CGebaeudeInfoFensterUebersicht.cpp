@@ -197,6 +197,13 @@ void CGebaeudeInfoFensterUebersicht::aktualisiere()
   aktualisiereGewinn();
 }
 
+int CGebaeudeInfoFensterUebersicht::berechneAnspruchBildIndex(int anspruch)
+{
+  const long long abstand = static_cast<long long>(anspruch) - 1;
+  const long long index = (abstand < 0 ? -abstand : abstand) / 2;
+  return index > 2 ? 2 : static_cast<int>(index);
+}
+
 void CGebaeudeInfoFensterUebersicht::aktualisiereAnsprueche()
 {
   if (mpSelektiertesGebaeude == nullptr)
@@ -207,11 +214,7 @@ void CGebaeudeInfoFensterUebersicht::aktualisiereAnsprueche()
     CHintergrundGrafikDekorierer * anzeige = mpAnspruchAnzeige[static_cast<std::size_t>(g)];
     if (anzeige == nullptr)
       continue;
-    // 0 to 2 low, 3 and 4 middle, 5 and 6 high; a demand from the type file beyond that stays high.
-    const long long abstand = static_cast<long long>(ansprueche.get(g)) - 1;
-    long long index = (abstand < 0 ? -abstand : abstand) / 2;
-    if (index > 2)
-      index = 2;
+    const int index = berechneAnspruchBildIndex(ansprueche.get(g));
     anzeige->setHintergrundGrafik(mpGrafikAnspruch[static_cast<std::size_t>(g)][static_cast<std::size_t>(index)]);
   }
 }

@@ -35,6 +35,10 @@ public:
 
   void aktualisiere() override;
 
+  // The picture of a group's demand: 0 "Niedrig" for 0 to 2, 1 "mittel" for 3 and 4, 2 "hoch" from 5
+  // on; a demand from the type file beyond 6 (or below 0) stays within the three pictures.
+  static int berechneAnspruchBildIndex(int anspruch);
+
   virtual void aktualisiereAnsprueche();
   virtual void aktualisiereWerbung();
   virtual void aktualisiereBeduerfnisse();
