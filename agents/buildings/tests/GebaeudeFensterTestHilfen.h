@@ -133,6 +133,7 @@ inline std::wstring gfText(const char * schluessel) { return CUText(schluessel).
 class CGebaeudeFensterSpiel : public CAgentenTestSpiel
 {
 public:
+  explicit CGebaeudeFensterSpiel(EArt art = EArt::Einzelspieler) : CAgentenTestSpiel(art) {}
   // The first building type of the game that passes the test.
   const CGebaeudeTyp * typ(const std::function<bool(const CGebaeudeTyp &)> & passt)
   {
