@@ -105,6 +105,15 @@ public:
     return *s.mpPassagierVerteilung[i];
   }
   static CTextFeld & wochenTag(CGebaeudeInfoFensterFlughafenUeberblick & s, std::size_t i) { return *s.mpWochenTag[i]; }
+  static CTextFeld & ankommendName(CGebaeudeInfoFensterFlughafenUeberblick & s) { return *s.mpAnkommendesFlugzeugName; }
+  static CTextFeld & ankommendPassagiere(CGebaeudeInfoFensterFlughafenUeberblick & s)
+  {
+    return *s.mpAnkommendesFlugzeugPassagiere;
+  }
+  static CTextFeld & gelandetPassagiere(CGebaeudeInfoFensterFlughafenUeberblick & s)
+  {
+    return *s.mpGelandetesFlugzeugPassagiere;
+  }
   static CHintergrundGrafikDekorierer * spielerHintergrund(CGebaeudeInfoFensterFlughafenUeberblick & s, std::size_t i)
   {
     return s.mpSpielerHintergrund[i];

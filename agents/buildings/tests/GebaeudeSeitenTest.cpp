@@ -10,7 +10,12 @@
 #include "simulation/statistics/CStatistikFlughafen.h"
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 #include "simulation/core/ISimulationExtern.h"
+#include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/core/CZeit.h"
+#include "simulation/mobiles/CLFZ.h"
+#include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/mobiles/CMobilTyp.h"
+#include "simulation/paths/IWegeSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -298,4 +303,54 @@ TEST_F(GebaeudeSeitenTest, WettkampfZeilenUndUnterhalt)
     spiel.zustand->schliesseOffenesMenue();
   }
   delete zweiter;
+}
+
+namespace
+{
+// An aircraft whose approach the test decides.
+class CGfTestFlugzeug : public CLFZ
+{
+public:
+  explicit CGfTestFlugzeug(const CMobilTyp & typ) : CLFZ(typ) {}
+  bool istImAnflug() const override { return anflug; }
+  bool anflug = true;
+};
+} // namespace
+
+TEST_F(GebaeudeSeitenTest, FlughafenUeberblickMerktFlugzeugeNachIdentitaet)
+{
+  CLFZFabrik & fabrik = AWegeSystemKlient::getWegeSystem().getLFZFabrik();
+  ASSERT_FALSE(fabrik.getPrototypListe().empty());
+  const CMobilTyp & typ = *fabrik.getPrototypListe().front();
+  CGebaeudeInfoFensterFlughafenUeberblick ueberblick(seite());
+  auto erstes = std::make_unique<CGfTestFlugzeug>(typ);
+  erstes->setAnzahlPassagiere(12);
+  ueberblick.wennFlugZeugGestartet(erstes.get());
+  EXPECT_EQ(Z::ankommendName(ueberblick).getText(), gfText("Im Anflug:"));
+  EXPECT_EQ(Z::ankommendPassagiere(ueberblick).getText(), L"12 " + gfText("Urlauber_ziele"));
+  // A repeated update of the announced aircraft changes nothing.
+  Z::ankommendName(ueberblick).setText(L"unberuehrt");
+  ueberblick.wennFlugZeugGestartet(erstes.get());
+  EXPECT_EQ(Z::ankommendName(ueberblick).getText(), L"unberuehrt");
+
+  // Its landing clears the approach and the distribution and names it as the last one.
+  CUrlauber & ohneHotel = gast("Familie");
+  ueberblick.wennUrlauberHatSichFuerEinHotelEntschieden(&ohneHotel);
+  ASSERT_NE(Z::verteilung(ueberblick, 4).getText(), L"");
+  erstes->anflug = false;
+  ueberblick.wennFlugZeugGestartet(erstes.get());
+  EXPECT_EQ(Z::ankommendName(ueberblick).getText(), L"");
+  EXPECT_EQ(Z::verteilung(ueberblick, 4).getText(), L"");
+  EXPECT_EQ(Z::gelandetPassagiere(ueberblick).getText(), L"12 " + gfText("Urlauber_ziele"));
+  ueberblick.wennUrlauberHatSichFuerEinHotelEntschieden(&ohneHotel);
+  EXPECT_EQ(Z::verteilung(ueberblick, 4).getText(), L"1 " + gfText("Urlauber_ziele")) << "counted from 0 again";
+
+  // The next aircraft may take the freed place in memory: it is still a new one.
+  erstes.reset();
+  auto zweites = std::make_unique<CGfTestFlugzeug>(typ);
+  zweites->setAnzahlPassagiere(7);
+  zweites->anflug = false;
+  ueberblick.wennFlugZeugGestartet(zweites.get());
+  EXPECT_EQ(Z::gelandetPassagiere(ueberblick).getText(), L"7 " + gfText("Urlauber_ziele"));
+  ueberblick.wennFlugZeugGestartet(nullptr);
 }
