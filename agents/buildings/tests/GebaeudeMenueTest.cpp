@@ -4,6 +4,7 @@
 #include "agents/buildings/CBeduerfnisWerte.h"
 #include "agents/buildings/GebaeudeFensterHilfen.h"
 #include "agents/buildings/tests/GebaeudeFensterTestHilfen.h"
+#include "agents/office/CBuero.h"
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/guests/TBeduerfnisse.h"
 #include "simulation/players/CDummySpieler.h"
@@ -249,4 +250,29 @@ TEST_F(GebaeudeMenueTest, TestKnoepfeNurImEditorUndNichtImNetzwerkspiel)
   }
   CHelfer::schalteGlobalesFlagAus("Editieren");
   delete zweiter;
+}
+
+TEST_F(GebaeudeMenueTest, DasBueroMachtDasFensterEinmalUndZeigtEsZumGebaeudeMenue)
+{
+  IGebaeude * hotel = spiel.baue(hotelTyp, CKoordinate(8, 8), spiel.lokal());
+  ASSERT_NE(hotel, nullptr);
+  const std::size_t kinder = spiel.wurzel->getUnterViewListe().size();
+  {
+    CBuero buero(*spiel.wurzel);
+    EXPECT_EQ(buero.getGebaeudeMenue(), nullptr);
+    buero.erstelleAgentenMenues();
+    CGebaeudeMenue * fenster = buero.getGebaeudeMenue();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_FALSE(fenster->istSichtbar());
+    EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder + 1);
+
+    spiel.zustand->oeffneMenueGebaeudeInfo(hotel);
+    EXPECT_TRUE(fenster->istSichtbar());
+    EXPECT_EQ(fenster->getSelektiertesGebaeude(), hotel);
+    spiel.zustand->oeffneMenue(MENUE_Tukan);
+    EXPECT_FALSE(fenster->istSichtbar());
+    EXPECT_EQ(buero.getGebaeudeMenue(), fenster) << "made once per game, not at each opening";
+    spiel.zustand->schliesseOffenesMenue();
+  }
+  EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder);
 }
