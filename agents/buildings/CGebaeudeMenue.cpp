@@ -4,8 +4,10 @@
 #include "agents/buildings/CGebaeudeInfoFensterBilanz.h"
 #include "agents/buildings/CGebaeudeInfoFensterFlughafenAbreise.h"
 #include "agents/buildings/CGebaeudeInfoFensterFlughafenUeberblick.h"
+#include "agents/buildings/CGebaeudeInfoFensterTIGebaeude.h"
 #include "agents/buildings/CGebaeudeInfoFensterTIWettkampf.h"
 #include "agents/buildings/CGebaeudeInfoFensterUebersicht.h"
+#include "agents/buildings/CGebaeudeInfoFensterUrlauberListe.h"
 #include "agents/buildings/GebaeudeFensterHilfen.h"
 #include "agents/commands/AAgentenBefehl.h"
 #include "foundation/CDateiName.h"
@@ -18,7 +20,6 @@
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
-#include "gui/framework/menus/AGebaeudeInfoUnterFenster.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
@@ -59,6 +60,13 @@ CGebaeudeMenue::CGebaeudeMenue()
   mpSeiteFlughafenAbreise = new CGebaeudeInfoFensterFlughafenAbreise(seite);
   fuegeZu(mpSeiteFlughafenAbreise);
   mpSeiteFlughafenAbreise->setSichtbar(false);
+  mpSeiteTIGebaeude = new CGebaeudeInfoFensterTIGebaeude(seite);
+  fuegeZu(mpSeiteTIGebaeude);
+  mpSeiteTIGebaeude->setSichtbar(false);
+  mpSeiteUrlauberListe = new CGebaeudeInfoFensterUrlauberListe(seite);
+  mpUnterMenue3 = mpSeiteUrlauberListe;
+  fuegeZu(mpSeiteUrlauberListe);
+  mpSeiteUrlauberListe->setSichtbar(false);
 
   erstelleFestenBereich();
 

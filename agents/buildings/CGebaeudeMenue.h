@@ -10,13 +10,14 @@
 #include <array>
 #include <memory>
 
-class AGebaeudeInfoUnterFenster;
 class CGebaeude;
 class CGebaeudeInfoFensterBilanz;
 class CGebaeudeInfoFensterFlughafenAbreise;
 class CGebaeudeInfoFensterFlughafenUeberblick;
+class CGebaeudeInfoFensterTIGebaeude;
 class CGebaeudeInfoFensterTIWettkampf;
 class CGebaeudeInfoFensterUebersicht;
+class CGebaeudeInfoFensterUrlauberListe;
 class CHintergrundGrafikDekorierer;
 class CKnopf;
 class CStatistikWertGebaeudeAuslastungEinzeln;
@@ -60,6 +61,8 @@ public:
   CGebaeudeInfoFensterTIWettkampf * getSeiteTIWettkampf() const { return mpSeiteTIWettkampf; }
   CGebaeudeInfoFensterBilanz * getSeiteBilanz() const { return mpSeiteBilanz; }
   CGebaeudeInfoFensterFlughafenAbreise * getSeiteFlughafenAbreise() const { return mpSeiteFlughafenAbreise; }
+  CGebaeudeInfoFensterTIGebaeude * getSeiteTIGebaeude() const { return mpSeiteTIGebaeude; }
+  CGebaeudeInfoFensterUrlauberListe * getSeiteUrlauberListe() const { return mpSeiteUrlauberListe; }
   // The page object behind tab 1, 2 or 3; null for any other number.
   IUnterView * getSeite(int tab) const;
 
@@ -139,6 +142,6 @@ private:
   CGebaeudeInfoFensterTIWettkampf * mpSeiteTIWettkampf = nullptr;
   CGebaeudeInfoFensterFlughafenAbreise * mpSeiteFlughafenAbreise = nullptr;
   CGebaeudeInfoFensterBilanz * mpSeiteBilanz = nullptr;
-  AGebaeudeInfoUnterFenster * mpSeiteTIGebaeude = nullptr;
-  AGebaeudeInfoUnterFenster * mpSeiteUrlauberListe = nullptr; // also the base's third page
+  CGebaeudeInfoFensterTIGebaeude * mpSeiteTIGebaeude = nullptr;
+  CGebaeudeInfoFensterUrlauberListe * mpSeiteUrlauberListe = nullptr; // also the base's third page
 };
