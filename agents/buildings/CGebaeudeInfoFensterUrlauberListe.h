@@ -15,6 +15,7 @@ class CGebaeudeUndUrlauberListenAnzeiger;
 class CStatistikWertGebaeudeBesucher;
 class CUrlauber;
 class CUrlauberStatistik;
+class ISpieler;
 
 // The third page of the building window for every kind of building: the guests that belong to the
 // selected building in a sortable list of name, comfort class, days stayed and satisfaction, six

@@ -7,7 +7,10 @@
 #include "agents/buildings/CGebaeudeInfoFensterBilanz.h"
 #include "agents/buildings/CGebaeudeInfoFensterFlughafenAbreise.h"
 #include "agents/buildings/CGebaeudeInfoFensterFlughafenUeberblick.h"
+#include "agents/buildings/CGebaeudeInfoFensterTIGebaeude.h"
 #include "agents/buildings/CGebaeudeInfoFensterTIWettkampf.h"
+#include "agents/buildings/CGebaeudeInfoFensterUrlauberListe.h"
+#include "agents/common/CGebaeudeUndUrlauberListenAnzeiger.h"
 #include "agents/buildings/CGebaeudeInfoFensterUebersicht.h"
 #include "agents/buildings/CGebaeudeMenue.h"
 #include "agents/commands/tests/AgentenTestHilfen.h"
@@ -117,6 +120,20 @@ public:
   static CHintergrundGrafikDekorierer * spielerHintergrund(CGebaeudeInfoFensterFlughafenUeberblick & s, std::size_t i)
   {
     return s.mpSpielerHintergrund[i];
+  }
+
+  // The list pages: one cell, and a chosen guest row.
+  static std::wstring zelle(CGebaeudeUndUrlauberListenAnzeiger & liste, int spalte, int zeile)
+  {
+    return liste.getFeld(spalte, zeile)->getText();
+  }
+  static std::uint32_t zeilenFarbe(CGebaeudeUndUrlauberListenAnzeiger & liste, int zeile)
+  {
+    return liste.getFeld(0, zeile)->getTextFarbe();
+  }
+  static void zeileGewaehlt(CGebaeudeInfoFensterUrlauberListe & s, CUrlauber * urlauber)
+  {
+    s.wennZeileAusgewaehlt(urlauber);
   }
 
   // The competition page.

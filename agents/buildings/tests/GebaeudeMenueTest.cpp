@@ -164,17 +164,23 @@ TEST_F(GebaeudeMenueTest, TabsFolgenDerArtAuchBeiOffenemDrittemTab)
   EXPECT_TRUE(menue.getSeiteFlughafenAbreise()->istSichtbar());
   spiel.zustand->oeffneMenueGebaeudeInfo(ti);
   EXPECT_EQ(menue.getSeite(1), menue.getSeiteTIWettkampf());
+  EXPECT_EQ(menue.getSeite(2), menue.getSeiteTIGebaeude());
+  EXPECT_TRUE(menue.getSeiteTIGebaeude()->istSichtbar());
   EXPECT_FALSE(menue.getSeiteFlughafenAbreise()->istSichtbar());
   EXPECT_FALSE(menue.getSeiteTIWettkampf()->istSichtbar());
 
-  // With tab 3 open a hotel still re-points the first two tabs, and none of their pages shows.
+  // With tab 3 open (always the guest list) a hotel still re-points the first two tabs, and none of
+  // their pages shows.
   menue.selektiereSchalter(3);
+  EXPECT_EQ(menue.getSeite(3), menue.getSeiteUrlauberListe());
+  EXPECT_TRUE(menue.getSeiteUrlauberListe()->istSichtbar());
   spiel.zustand->oeffneMenueGebaeudeInfo(hotel);
   EXPECT_EQ(menue.getSeite(1), menue.getSeiteUebersicht());
   EXPECT_EQ(menue.getSeite(2), menue.getSeiteBilanz());
   for (IUnterView * seite : {static_cast<IUnterView *>(menue.getSeiteUebersicht()),
                              static_cast<IUnterView *>(menue.getSeiteBilanz()),
                              static_cast<IUnterView *>(menue.getSeiteTIWettkampf()),
+                             static_cast<IUnterView *>(menue.getSeiteTIGebaeude()),
                              static_cast<IUnterView *>(menue.getSeiteFlughafenUeberblick())})
     EXPECT_FALSE(seite->istSichtbar());
   menue.selektiereSchalter(1);
@@ -193,8 +199,9 @@ TEST_F(GebaeudeMenueTest, SabotagePlaetzeJeAnderemSpielerUndKeineAltenIkonen)
   }
   auto * zweiter = new CDummySpieler();
   auto * dritter = new CDummySpieler();
-  auto * vierter = new CDummySpieler();
-  auto * fuenfter = new CDummySpieler();
+  // A fourth and a fifth player; the game's end deletes all of them.
+  new CDummySpieler();
+  new CDummySpieler();
   {
     CGebaeudeMenue menue;
     for (std::size_t i = 0; i < 3; ++i)
@@ -220,10 +227,6 @@ TEST_F(GebaeudeMenueTest, SabotagePlaetzeJeAnderemSpielerUndKeineAltenIkonen)
       EXPECT_EQ(gfBild(*Z::sabotage(menue, i)), "-");
     spiel.zustand->schliesseOffenesMenue();
   }
-  delete fuenfter;
-  delete vierter;
-  delete dritter;
-  delete zweiter;
 }
 
 TEST_F(GebaeudeMenueTest, TestKnoepfeNurImEditorUndNichtImNetzwerkspiel)
@@ -249,7 +252,6 @@ TEST_F(GebaeudeMenueTest, TestKnoepfeNurImEditorUndNichtImNetzwerkspiel)
     spiel.zustand->schliesseOffenesMenue();
   }
   CHelfer::schalteGlobalesFlagAus("Editieren");
-  delete zweiter;
 }
 
 TEST_F(GebaeudeMenueTest, DasBueroMachtDasFensterEinmalUndZeigtEsZumGebaeudeMenue)

@@ -145,7 +145,6 @@ TEST(GebaeudeSeitenNetzwerkTest, EditorAenderungenImNetzwerkspielAbgelehnt)
     spiel.zustand->schliesseOffenesMenue();
   }
   CHelfer::schalteGlobalesFlagAus("Editieren");
-  delete zweiter;
 }
 
 TEST_F(GebaeudeSeitenTest, BilanzStartmodusRestzeileUndRoterVerlust)
@@ -269,8 +268,6 @@ TEST_F(GebaeudeSeitenTest, FlughafenUeberblickTageUndVerteilung)
     EXPECT_EQ(Z::verteilung(ueberblick, i).getText(), i == 0 ? L"1" : L"") << i;
   mitHotel.setHotel(nullptr);
   beimFuenften.setHotel(nullptr);
-  for (auto it = weitere.rbegin(); it != weitere.rend(); ++it)
-    delete *it;
 }
 
 TEST_F(GebaeudeSeitenTest, WettkampfZeilenUndUnterhalt)
@@ -302,7 +299,6 @@ TEST_F(GebaeudeSeitenTest, WettkampfZeilenUndUnterhalt)
     EXPECT_EQ(Z::unterhaltProTag(wettkampf).getText(), Int2Geld(herrenlos->getAktuellenUnterhaltProTag()));
     spiel.zustand->schliesseOffenesMenue();
   }
-  delete zweiter;
 }
 
 namespace
