@@ -3,6 +3,7 @@
 #include "agents/common/CGebaeudeUndUrlauberListenAnzeiger.h"
 #include "agents/buildings/GebaeudeFensterHilfen.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CViewRechteck.h"
 #include "foundation/CUText.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"

@@ -4,6 +4,7 @@
 // pages, buildings placed on the map by type kind, and the one class the window and its pages open
 // their insides to.
 
+#include "agents/buildings/CBeduerfnisWerte.h"
 #include "agents/buildings/CGebaeudeInfoFensterBilanz.h"
 #include "agents/buildings/CGebaeudeInfoFensterFlughafenAbreise.h"
 #include "agents/buildings/CGebaeudeInfoFensterFlughafenUeberblick.h"
@@ -16,6 +17,7 @@
 #include "agents/commands/tests/AgentenTestHilfen.h"
 #include "foundation/CUText.h"
 #include "graphics/IGrafikObjekt.h"
+#include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
