@@ -480,19 +480,22 @@ void CGebaeudeUndUrlauberListenAnzeiger::wennZeileWurdeAngewaehlt(bool)
 
   const bool umgekehrt = istUmgekehrt();
   const int k = getGewaehlteKategorie();
-  // A subscriber must not refill the list from its handler: the walk goes on after each firing.
-  for (int zeile = 0; zeile < mcAnzahlZeilen; ++zeile)
+  CRadioSchalter * gewaehlt = mpZeilenGruppe->getAktiviertenSchalter();
+  for (int zeile = 0; zeile < mcAnzahlZeilen && k >= 0; ++zeile)
   {
-    const bool gewaehlt = mpZeilenGruppe->getAktiviertenSchalter() == mpZeilenSchalter[zeile] &&
-                          mpZeilenSchalter[zeile]->getSchaltZustand();
-    const bool urlauberDa = k >= 0 && mErsterSichtbarerEintrag + zeile < getAnzahlUrlauber(k);
-    const bool gebaeudeDa = k >= 0 && mErsterSichtbarerEintrag + zeile < getAnzahlGebaeude(k);
-    if (gewaehlt)
+    const bool urlauberDa = mErsterSichtbarerEintrag + zeile < getAnzahlUrlauber(k);
+    const bool gebaeudeDa = mErsterSichtbarerEintrag + zeile < getAnzahlGebaeude(k);
+    if (gewaehlt == mpZeilenSchalter[zeile] && mpZeilenSchalter[zeile]->getSchaltZustand())
     {
-      if (urlauberDa)
-        ereignisZeileUrlauber().feuern(urlauberWalk(k, umgekehrt, false));
-      if (gebaeudeDa)
-        ereignisZeileGebaeude().feuern(gebaeudeWalk(k, umgekehrt, false));
+      // The walks stand on the row's entries. Nothing is walked after the events, so a subscriber
+      // may even refill the list from its handler.
+      CUrlauber * urlauber = urlauberDa ? urlauberWalk(k, umgekehrt, false) : nullptr;
+      IGebaeude * gebaeude = gebaeudeDa ? gebaeudeWalk(k, umgekehrt, false) : nullptr;
+      if (urlauber != nullptr)
+        ereignisZeileUrlauber().feuern(urlauber);
+      if (gebaeude != nullptr)
+        ereignisZeileGebaeude().feuern(gebaeude);
+      return;
     }
     if (urlauberDa)
       urlauberWalk(k, umgekehrt, true);

@@ -2,6 +2,7 @@
 
 #include "agents/buildings/CGebaeudeMenue.h"
 #include "agents/commands/CAgentenBefehlsFabrik.h"
+#include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "agents/toucan/CTukanMenue.h"
 #include "foundation/CDateiName.h"
 #include "graphics/IGrafik.h"
@@ -26,6 +27,7 @@ CBuero::~CBuero()
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpOffenesMenueBehandler.get());
   mpOffenesMenueBehandler.reset();
   zerstoereTukanMenue();
+  zerstoereAngestelltenUebersicht();
   if (mpGebaeudeMenueDekorierer != nullptr)
     mpMutterView->entferne(mpGebaeudeMenueDekorierer);
   mpAgentenBefehlsFabrik.reset();
@@ -34,6 +36,7 @@ CBuero::~CBuero()
 void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
 {
   zerstoereTukanMenue();
+  zerstoereAngestelltenUebersicht();
   if (mpGebaeudeMenue != nullptr)
     mpGebaeudeMenue->setSichtbar(neu == MENUE_GebaeudeInfo);
   if (neu == MENUE_Tukan)
@@ -41,6 +44,8 @@ void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
     erstelleTukanMenue();
     mpTukanMenue->setSichtbar(true);
   }
+  else if (neu == MENUE_AngestelltenUebersicht)
+    erstelleAngestelltenUebersicht();
 }
 
 void CBuero::erstelleGebaeudeInfoFenster()
@@ -76,4 +81,25 @@ void CBuero::zerstoereTukanMenue()
   mpMutterView->entferne(mpTukanMenueDekorierer);
   mpTukanMenueDekorierer = nullptr;
   mpTukanMenue = nullptr;
+}
+
+void CBuero::erstelleAngestelltenUebersicht()
+{
+  mpAngestelltenUebersichtMenue = new CAngestelltenUebersichtMenue();
+  IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
+    CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
+  mpAngestelltenUebersichtDekorierer =
+    getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, mpAngestelltenUebersichtMenue);
+  CSollImmerGezeigtWerdenStrategie immer(mpAngestelltenUebersichtDekorierer);
+  mpAngestelltenUebersichtDekorierer->setSollGezeigtWerdenStrategie(immer);
+  mpMutterView->fuegeZu(mpAngestelltenUebersichtDekorierer);
+}
+
+void CBuero::zerstoereAngestelltenUebersicht()
+{
+  if (mpAngestelltenUebersichtDekorierer == nullptr)
+    return;
+  mpMutterView->entferne(mpAngestelltenUebersichtDekorierer);
+  mpAngestelltenUebersichtDekorierer = nullptr;
+  mpAngestelltenUebersichtMenue = nullptr;
 }
