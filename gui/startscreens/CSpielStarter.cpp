@@ -13,6 +13,7 @@
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CSpielerListe.h"
 #include "simulation/players/ISpieler.h"
@@ -113,8 +114,15 @@ void CSpielStarter::erstelleComputerGegner(const CSzenarioBeschreibung & szenari
     new CLokalerSpieler();
     return;
   }
-  CLog::warnung("Spielstart: Computergegner gibt es noch nicht; ein Platz in \"" + szenario.getName().getText() +
-                "\" bleibt frei");
+  if (netzwerkSpiel)
+  {
+    // The network layer makes the computer seats of a network game with the host's identities.
+    CLog::warnung("Spielstart: Computergegner im Netzwerkspiel entstehen nicht hier; ein Platz in \"" +
+                  szenario.getName().getText() + "\" bleibt frei");
+    return;
+  }
+  CComputerSpieler::erstelleEinen();
+  CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
 }
 
 std::string CSpielStarter::getPokalBildName(const std::string & praefix, const std::string & grad)

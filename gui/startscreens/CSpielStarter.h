@@ -36,8 +36,8 @@ public:
 
   // A computer opponent set up from the scenario, or with the flag "Editieren" one more local player.
   // The editor flag changes the game outside the commands, which the other machines of a network
-  // game would never see: there it counts for nothing. The computer opponents are not part of the
-  // program yet: their seat stays free, with a log line.
+  // game would never see: there it counts for nothing. Otherwise a computer player with the
+  // scenario's staff limits; the computer seats of a network game come from the network layer.
   static void erstelleComputerGegner(const CSzenarioBeschreibung & szenario, bool netzwerkSpiel);
 
   // The two texts the trophy pictures are named by, mapped from the grades a chapter records; any

@@ -10,6 +10,7 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 
@@ -109,6 +110,7 @@ void CSLSimulation::beenden()
   if (CNorveltManager * manager = CFassadenModulZugang::manager())
     manager->deinitialisiere();
   simulation().reset();
+  CComputerSpieler::loescheAlle();
   ASpieler::loeschAlleSpielerAusListe();
   CDummySpieler::loescheAlleDummySpieler();
   parameterDesSpiels().reset();

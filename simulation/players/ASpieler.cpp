@@ -15,6 +15,7 @@
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CKonflikt.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
@@ -248,6 +249,8 @@ ASpieler * ASpieler::newSpieler(std::istream & ein)
     return nullptr;
   if (art == "LokalerSpieler")
     return new CLokalerSpieler(ein);
+  if (art == "ComputerSpieler")
+    return new CComputerSpieler(ein);
   // Network players are not restored: a placeholder with the same identity keeps their buildings.
   if (art == "DummySpieler" || art == "NetzwerkSpieler")
     return new CDummySpieler(ein);

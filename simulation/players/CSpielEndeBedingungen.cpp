@@ -3,6 +3,7 @@
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -79,8 +80,11 @@ CSpielEndeBedingungen & CSpielEndeBedingungen::operator=(const CSpielEndeBedingu
 
 CSpielEndeBedingungen::~CSpielEndeBedingungen()
 {
-  // The calendar goes with its simulation; only a calendar that is still the game's is told.
-  if (mpKalender != nullptr && existiertSimulation() && &getSimulation().getZeit() == mpKalender)
+  // The game's calendar lives as long as the library, so it is always told, also after the game
+  // ended (a scenario's own copy goes with the set-up, after the simulation); another calendar only
+  // while it is still the simulation's.
+  if (mpKalender != nullptr && (mpKalender == &CSimulation::getSpielZeit() ||
+                                (existiertSimulation() && &getSimulation().getZeit() == mpKalender)))
     mpKalender->abmeldenVonEreignisNeuerTag(mpNeuerTagVerbindung.get());
   if (ASpielEndeBedingungenKlient::getSpielEndeBedingungenZeiger() == this)
     ASpielEndeBedingungenKlient::setSpielEndeBedingungen(nullptr);

@@ -222,11 +222,12 @@ TEST_F(CSpielEinstellungenTest, ErstelleSpielerNachSitzArt)
     bool editieren;
     int lokal;
     int platzhalter;
+    int computer;
   };
-  // Computer opponents are not part of the program yet: their seat stays free outside the editor.
-  const SFall faelle[] = {{"Mensch", false, 1, 0},   {"Computer", true, 1, 0}, {"Computer", false, 0, 0},
-                          {"Geschlossen", false, 0, 1}, {"Host", false, 0, 0},    {"Frei", false, 0, 0},
-                          {"mensch", false, 0, 0}};
+  // Outside the editor a computer seat makes a computer player; in the editor a local one.
+  const SFall faelle[] = {{"Mensch", false, 1, 0, 0},      {"Computer", true, 1, 0, 0}, {"Computer", false, 0, 0, 1},
+                          {"Geschlossen", false, 0, 1, 0}, {"Host", false, 0, 0, 0},    {"Frei", false, 0, 0, 0},
+                          {"mensch", false, 0, 0, 0}};
   for (const SFall & f : faelle)
   {
     if (f.editieren)
@@ -235,13 +236,16 @@ TEST_F(CSpielEinstellungenTest, ErstelleSpielerNachSitzArt)
     CHelfer::schalteGlobalesFlagAus("Editieren");
     int lokal = 0;
     int platzhalter = 0;
+    int computer = 0;
     for (ISpieler * spieler : ASpieler::getSpielerListe())
     {
       lokal += spieler->istLokalerSpieler() ? 1 : 0;
       platzhalter += dynamic_cast<CDummySpieler *>(spieler) != nullptr ? 1 : 0;
+      computer += spieler->istComputerSpieler() ? 1 : 0;
     }
     EXPECT_EQ(lokal, f.lokal) << f.art;
     EXPECT_EQ(platzhalter, f.platzhalter) << f.art;
+    EXPECT_EQ(computer, f.computer) << f.art;
     ASpieler::loeschAlleSpielerAusListe();
   }
 }

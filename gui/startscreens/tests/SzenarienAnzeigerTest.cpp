@@ -6,6 +6,7 @@
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/ISpieler.h"
 
 namespace
@@ -79,9 +80,10 @@ TEST_F(CSzenarienAnzeigerTest, StartFuelltDieSitzeUndDieParameter)
   EXPECT_EQ(vermittler.anzahl, 1);
   EXPECT_TRUE(vermittler.fertigBeimSenden);
   ASSERT_TRUE(CSLSimulation::istInitialisiert());
-  // The local player; the three computer seats stay free until the computer opponents exist.
-  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  // The local player and a computer player in each of the three other seats.
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 4u);
   EXPECT_EQ(anzahlLokale(), 1);
+  EXPECT_EQ(CComputerSpieler::getAnzahl(), 3);
 
   // The parameters hold a copy: a change of the chapter's scenario does not reach them.
   ASSERT_NE(parameter->getSzenarioBeschreibung(), nullptr);
@@ -94,7 +96,7 @@ TEST_F(CSzenarienAnzeigerTest, StartFuelltDieSitzeUndDieParameter)
   // A second release in the same pass sends nothing more.
   loslassen(*p->getKnopfStarten());
   EXPECT_EQ(vermittler.anzahl, 1);
-  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 4u);
 }
 
 // A game that did not come about: the players made are taken back, the start screens stay, and the
@@ -112,10 +114,11 @@ TEST_F(CSzenarienAnzeigerTest, MisslungenerStartWirdZurueckgenommen)
   EXPECT_FALSE(steuerung->istFertig());
   EXPECT_FALSE(p->istGestartet());
   EXPECT_TRUE(ASpieler::getSpielerListe().empty());
+  EXPECT_EQ(CComputerSpieler::getAnzahl(), 0);
   vermittler.erstellen = true;
   loslassen(*p->getKnopfStarten());
   EXPECT_TRUE(CSLSimulation::istInitialisiert());
-  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 4u);
 }
 
 TEST_F(CSzenarienAnzeigerTest, ImEditorSindAlleSitzeLokal)
