@@ -1,6 +1,7 @@
 #include "agents/office/CBuero.h"
 
 #include "agents/architect/CArchitektenMenue.h"
+#include "agents/buildings/CGebaeudeMenue.h"
 #include "agents/commands/CAgentenBefehlsFabrik.h"
 #include "agents/manager/CManagerMenue.h"
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
@@ -31,6 +32,7 @@ CBuero::~CBuero()
   zerstoereAngestelltenUebersicht();
   zerstoereAgentenMenue(mpArchitektenDekorierer);
   zerstoereAgentenMenue(mpManagerDekorierer);
+  zerstoereAgentenMenue(mpGebaeudeMenueDekorierer);
   mpAgentenBefehlsFabrik.reset();
 }
 
@@ -42,6 +44,8 @@ void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
   mpArchitektenMenue = nullptr;
   zerstoereAgentenMenue(mpManagerDekorierer);
   mpManagerMenue = nullptr;
+  if (mpGebaeudeMenue != nullptr)
+    mpGebaeudeMenue->setSichtbar(neu == MENUE_GebaeudeInfo);
   if (neu == MENUE_Tukan)
   {
     erstelleTukanMenue();
@@ -79,6 +83,15 @@ void CBuero::zerstoereAgentenMenue(CHintergrundGrafikDekorierer *& dekorierer)
     return;
   mpMutterView->entferne(dekorierer);
   dekorierer = nullptr;
+}
+
+void CBuero::erstelleGebaeudeInfoFenster()
+{
+  if (mpGebaeudeMenue != nullptr)
+    return;
+  mpGebaeudeMenue = new CGebaeudeMenue();
+  mpGebaeudeMenueDekorierer = zeigeAgentenMenue(mpGebaeudeMenue);
+  mpGebaeudeMenue->setSichtbar(getSpielZustand().getOffenesMenue() == MENUE_GebaeudeInfo);
 }
 
 void CBuero::erstelleTukanMenue()

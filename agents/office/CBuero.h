@@ -16,6 +16,7 @@ class CAgentenBefehlsFabrik;
 class CAngestelltenUebersichtMenue;
 class CArchitektenMenue;
 class CManagerMenue;
+class CGebaeudeMenue;
 class CHintergrundGrafikDekorierer;
 class CTView;
 class CTukanMenue;
@@ -27,7 +28,8 @@ class IView;
 // menu away and builds the one the new value names; so a menu exists only while it is open and is
 // built afresh at each opening. Of the agent menus, the toucan game menu (value 1), the architect's
 // menu (4), the staff overview (5) and the manager's menu (6) exist so far; the other values only
-// close what is open.
+// close what is open. The building window is the exception: it is made once per game, hidden, and
+// shown while the open menu is the building menu (value 3).
 class TESSMAR_API CBuero : public ASimulationsKlientExtern,
                            public KTasten,
                            public APavrinManagerKlient,
@@ -42,17 +44,21 @@ public:
   CBuero & operator=(const CBuero &) = delete;
   ~CBuero() override;
 
-  // Nothing: the agent menus are made when the open menu changes.
-  void erstelleAgentenMenues() {}
+  // The building window, made once per game; the other agent menus are made when the open menu
+  // changes.
+  void erstelleAgentenMenues() { erstelleGebaeudeInfoFenster(); }
 
   CTukanMenue * getTukanMenue() const { return mpTukanMenueDekorierer != nullptr ? mpTukanMenue : nullptr; }
   CAngestelltenUebersichtMenue * getAngestelltenUebersichtMenue() const { return mpAngestelltenUebersichtMenue; }
   CArchitektenMenue * getArchitektenMenue() const { return mpArchitektenMenue; }
   CManagerMenue * getManagerMenue() const { return mpManagerMenue; }
+  // Null until erstelleAgentenMenues.
+  CGebaeudeMenue * getGebaeudeMenue() const { return mpGebaeudeMenue; }
   CAgentenBefehlsFabrik * getAgentenBefehlsFabrik() const { return mpAgentenBefehlsFabrik.get(); }
 
 private:
   void wennAenderungOffenesMenue(TMenue alt, TMenue neu);
+  void erstelleGebaeudeInfoFenster();
   void erstelleTukanMenue();
   void zerstoereTukanMenue();
   void erstelleAngestelltenUebersicht();
@@ -62,6 +68,8 @@ private:
   void zerstoereAgentenMenue(CHintergrundGrafikDekorierer *& dekorierer);
 
   IView * mpMutterView;                                            // not owned
+  CHintergrundGrafikDekorierer * mpGebaeudeMenueDekorierer = nullptr; // a child of the parent view
+  CGebaeudeMenue * mpGebaeudeMenue = nullptr;                          // inside its decorator
   CHintergrundGrafikDekorierer * mpTukanMenueDekorierer = nullptr; // a child of the parent view while open
   CTukanMenue * mpTukanMenue = nullptr;                            // inside its decorator
   CHintergrundGrafikDekorierer * mpAngestelltenUebersichtDekorierer = nullptr; // a child of the parent view while open

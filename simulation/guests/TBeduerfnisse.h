@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <istream>
+#include <iterator>
+#include <map>
 #include <ostream>
 
 // A guest's five needs (0 Hunger, 1 Sport, 2 Erholung, 3 Spass, 4 Abenteuer) with a lower and an
@@ -31,6 +34,26 @@ public:
   }
   T getUntereGrenze() const { return mUntereGrenze; }
   T getObereGrenze() const { return mObereGrenze; }
+
+  // The need at that rank by whole value (each cut toward zero), rank 1 the largest. Needs of equal
+  // whole value rank by the higher index first. A rank outside 1 to 5 gives mcKeinBeduerfnis.
+  int getBeduerfnisMitRang(int rang) const
+  {
+    if (rang < 1 || rang > mcAnzahl)
+      return mcKeinBeduerfnis;
+    std::multimap<long long, int> rangfolge; // equal keys keep insertion order 0..4
+    for (int i = 0; i < mcAnzahl; ++i)
+    {
+      // A value that is no number ranks as 0; values beyond a whole 32-bit number rank at its ends.
+      double wert = static_cast<double>(get(i));
+      wert = std::isfinite(wert) ? std::trunc(wert) : 0.0;
+      wert = wert < -2147483648.0 ? -2147483648.0 : (wert > 2147483647.0 ? 2147483647.0 : wert);
+      rangfolge.emplace(static_cast<long long>(wert), i);
+    }
+    auto it = rangfolge.rbegin();
+    std::advance(it, rang - 1);
+    return it->second;
+  }
 
   // Equal when the five values are; the bounds are not compared.
   bool operator==(const TBeduerfnisse & andere) const { return mWerte == andere.mWerte; }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "agents/TessmarAPI.h"
+#include "agents/buildings/TZeitraumSchalter.h"
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "gui/framework/menus/AGebaeudeInfoUnterFenster.h"
+#include "simulation/core/ASimulationsKlientExtern.h"
+#include "simulation/core/KStatistik.h"
+
+#include <memory>
+
+class CHintergrundGrafikDekorierer;
+class CTextFeld;
+class CUrlauber;
+
+// The second page of the building window for the airport: the guests who left the resort because
+// they found no hotel, for one period chosen with the three period switches, as the three guest types
+// with the most departures and the count of all others. It shows the resort-wide airport statistics
+// of the simulation, which the simulation itself counts and saves; the page only reads them, and
+// refreshes when a guest has decided and at the end of every game week.
+class TESSMAR_API CGebaeudeInfoFensterFlughafenAbreise : public AGebaeudeInfoUnterFenster,
+                                                          public ASimulationsKlientExtern,
+                                                          public KStatistik
+{
+public:
+  explicit CGebaeudeInfoFensterFlughafenAbreise(const CViewRechteck & rechteck);
+  ~CGebaeudeInfoFensterFlughafenAbreise() override;
+
+  void aktualisiere() override;
+  void setModus(int zeitraum);
+  int getModus() const { return mModus; }
+
+  void wennGesamtSchalterWurdeVeraendert(bool an);
+  void wennLetzteWocheSchalterWurdeVeraendert(bool an);
+  void wennAktuellSchalterWurdeVeraendert(bool an);
+  void wennUrlauberHatSichFuerEinHotelEntschieden(CUrlauber * urlauber);
+  void wennEndeDerWoche();
+
+private:
+  friend class CGebaeudeFensterTestZugang;
+
+  CTextFeld * mpUeberschrift = nullptr; // child views from here on
+  CHintergrundGrafikDekorierer * mpHintergrund = nullptr;
+  CHintergrundGrafikDekorierer * mpKomfortEins = nullptr;
+  CHintergrundGrafikDekorierer * mpKomfortZwei = nullptr;
+  CHintergrundGrafikDekorierer * mpKomfortDrei = nullptr;
+  CHintergrundGrafikDekorierer * mpKomfortRest = nullptr;
+  CTextFeld * mpTextEins = nullptr;
+  CTextFeld * mpTextZwei = nullptr;
+  CTextFeld * mpTextDrei = nullptr;
+  CTextFeld * mpTextRest = nullptr;
+  CTextFeld * mpBetragEins = nullptr;
+  CTextFeld * mpBetragZwei = nullptr;
+  CTextFeld * mpBetragDrei = nullptr;
+  CTextFeld * mpBetragRest = nullptr;
+  CTextFeld * mpTextBilanz = nullptr;
+  IGrafikObjekt * mpGrafikHintergrund = nullptr; // owned pictures from here on
+  IGrafikObjekt * mpGrafikKomfort3 = nullptr;
+  IGrafikObjekt * mpGrafikKomfort4 = nullptr;
+  IGrafikObjekt * mpGrafikKomfort5 = nullptr;
+  IGrafikObjekt * mpGrafikGesamt = nullptr;
+  std::unique_ptr<CEreignisBehandler1<CGebaeudeInfoFensterFlughafenAbreise, CUrlauber *>> mpBehandlerHotelEntschieden;
+  std::unique_ptr<CEreignisBehandler0<CGebaeudeInfoFensterFlughafenAbreise>> mpBehandlerEndeDerWoche;
+  std::unique_ptr<TZeitraumSchalter<CGebaeudeInfoFensterFlughafenAbreise>> mpZeitraum;
+  int mModus = mcBilanzZeitraumGesamt;
+};
