@@ -8,6 +8,7 @@
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CSpielerNameMenue.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ CChatFenster::CChatFenster(const CViewRechteck & rechteck) : AHauptMenueScreens(
 
   mpChatVerbindung = std::make_unique<CEreignisBehandler1<CChatFenster, CWText>>(this, &CChatFenster::ChatAenderung);
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(mpChatVerbindung.get());
-  mSpielerName = CHelfer::ladeNamen();
+  // The file may have been written by hand: a line must stay within what the chat command carries.
+  mSpielerName = CHelfer::ladeNamen().substr(0, CSpielerNameMenue::mcMaximaleNamensLaenge);
 }
 
 CChatFenster::~CChatFenster()

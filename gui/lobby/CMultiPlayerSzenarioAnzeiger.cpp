@@ -72,6 +72,9 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfVomMultiPlayerSzenarioZurueck(bool a
   if (an)
     return;
   CSLNetzwerk::terminateSession();
+  // A terminated session object can neither host nor join again, and the host's broker would stay
+  // installed: closing gives both back for the next game from this menu.
+  CSLNetzwerk::close();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);
   setSichtbar(false);
 }

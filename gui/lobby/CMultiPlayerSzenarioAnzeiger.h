@@ -9,7 +9,8 @@
 // The host's lobby: the shared set-up panel of the chosen network scenario, opened from the
 // create-game menu's chapter page. Building it opens the session as host at once under the saved
 // player name ("HostSpieler" when that is empty) and shows the chat panel; "Zurueck" ends the session
-// for everybody, hides the chat and hides the lobby, showing the chapter page again.
+// for everybody, closes it so that this machine can host or join again, hides the chat and hides the
+// lobby, showing the chapter page again.
 //
 // What is here is hosting and showing. The seats, the ready reports, the settings records for the
 // clients and the start of the game come with the rest of the lobby; until then "Starten" stays

@@ -99,6 +99,14 @@ protected:
       return 15;
     if (!lobbyWarteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
       return 16;
+    // Back ends the session; another entry hosts a new one.
+    klicke(*steuerung, *lobby->getKnopfZurueck());
+    if (lobby->istSichtbar())
+      return 17;
+    klicke(*steuerung, *erstellen->getKapitelAnzeiger()->getSzenarioKnopf(1));
+    lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger());
+    if (lobby == nullptr || lobby->getStatus() != "Game created.")
+      return 18;
     steuerung.reset();
     CSLNetzwerk::beenden();
     return 0;

@@ -107,6 +107,8 @@ TEST_F(CMultiPlayerMenueTest, SpielErstellenHostetUndZurueck)
   klicke(*steuerung, *lobby->getKnopfZurueck());
   EXPECT_FALSE(lobby->istSichtbar());
   EXPECT_FALSE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
+  EXPECT_EQ(dp->mGeschlossen, 1) << "closed, so that it can host again";
+  EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &mLokal);
 
   // A second entry replaces the lobby and hosts again.
   dp->mGastName.clear();
