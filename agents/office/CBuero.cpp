@@ -1,6 +1,7 @@
 #include "agents/office/CBuero.h"
 
 #include "agents/commands/CAgentenBefehlsFabrik.h"
+#include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "agents/toucan/CTukanMenue.h"
 #include "foundation/CDateiName.h"
 #include "graphics/IGrafik.h"
@@ -25,17 +26,21 @@ CBuero::~CBuero()
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpOffenesMenueBehandler.get());
   mpOffenesMenueBehandler.reset();
   zerstoereTukanMenue();
+  zerstoereAngestelltenUebersicht();
   mpAgentenBefehlsFabrik.reset();
 }
 
 void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
 {
   zerstoereTukanMenue();
+  zerstoereAngestelltenUebersicht();
   if (neu == MENUE_Tukan)
   {
     erstelleTukanMenue();
     mpTukanMenue->setSichtbar(true);
   }
+  else if (neu == MENUE_AngestelltenUebersicht)
+    erstelleAngestelltenUebersicht();
 }
 
 void CBuero::erstelleTukanMenue()
@@ -57,4 +62,25 @@ void CBuero::zerstoereTukanMenue()
   mpMutterView->entferne(mpTukanMenueDekorierer);
   mpTukanMenueDekorierer = nullptr;
   mpTukanMenue = nullptr;
+}
+
+void CBuero::erstelleAngestelltenUebersicht()
+{
+  mpAngestelltenUebersichtMenue = new CAngestelltenUebersichtMenue();
+  IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
+    CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
+  mpAngestelltenUebersichtDekorierer =
+    getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, mpAngestelltenUebersichtMenue);
+  CSollImmerGezeigtWerdenStrategie immer(mpAngestelltenUebersichtDekorierer);
+  mpAngestelltenUebersichtDekorierer->setSollGezeigtWerdenStrategie(immer);
+  mpMutterView->fuegeZu(mpAngestelltenUebersichtDekorierer);
+}
+
+void CBuero::zerstoereAngestelltenUebersicht()
+{
+  if (mpAngestelltenUebersichtDekorierer == nullptr)
+    return;
+  mpMutterView->entferne(mpAngestelltenUebersichtDekorierer);
+  mpAngestelltenUebersichtDekorierer = nullptr;
+  mpAngestelltenUebersichtMenue = nullptr;
 }

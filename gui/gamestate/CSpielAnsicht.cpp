@@ -21,14 +21,31 @@
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertUntergrund.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautGebaeudeWeiter.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterReisstFlaecheAb.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterSenktLand.h"
 #include "simulation/commands/CSimulationsBefehlBeduerfnisErhoehung.h"
 #include "simulation/commands/CSimulationsBefehlBeduerfnisSenkung.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeStillegen.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeStillegenAufheben.h"
 #include "simulation/commands/CSimulationsBefehlPlatziereGebaeudeTyp.h"
+#include "simulation/commands/CSimulationsBefehlPreisNiveauHeben.h"
+#include "simulation/commands/CSimulationsBefehlPreisNiveauSenken.h"
+#include "simulation/commands/CSimulationsBefehlSabotageAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlSchickeAngestelltenZuKoordinate.h"
 #include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
+#include "simulation/commands/CSimulationsBefehlSpionBehebtSabotage.h"
+#include "simulation/commands/CSimulationsBefehlSpionBehebtSabotageAnSchleuse.h"
+#include "simulation/commands/CSimulationsBefehlSpionErrichtetWanderbaustelle.h"
+#include "simulation/commands/CSimulationsBefehlSpionSabotiertSchleuse.h"
+#include "simulation/commands/CSimulationsBefehlSpionSchaltetAngestelltenAus.h"
+#include "simulation/commands/CSimulationsBefehlSpionSpioniertGebaeudeAus.h"
+#include "simulation/commands/CSimulationsBefehlSpionVerjagtSpion.h"
+#include "simulation/commands/CSimulationsBefehlSpionVerschrecktUrlauber.h"
+#include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CEreignisKarte.h"
 #include "simulation/core/ISimulationExtern.h"
@@ -36,15 +53,21 @@
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/map/CFeld.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/paths/CStrasse.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/staff/CAnimateur.h"
 #include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CSpion.h"
 #include "sound/CTonEngine.h"
 #include "sound/ISoundEngine.h"
 
@@ -293,18 +316,18 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
   setze(SAM_StrasseBauen, &S::AktionAnfangen, &S::StrasseBeenden, &S::CursorWegeBauen);
   setze(SAM_FusswegBauen, &S::AktionAnfangen, &S::FusswegBeenden, &S::CursorWegeBauen);
   setze(SAM_KartenStrasseBauen, &S::AktionAnfangen, &S::KartenStrasseBeenden, &S::CursorWegeBauen);
-  setze(SAM_Abreissen, &S::AktionAnfangen, nullptr, &S::CursorAbreissen);
+  setze(SAM_Abreissen, &S::AktionAnfangen, &S::AbreissenBeenden, &S::CursorAbreissen);
   setze(SAM_GebaeudeBauen, nullptr, &S::GebaeudeBauen, &S::CursorGebaeudeBauen);
   setze(SAM_Info, nullptr, &S::SelektiereAngestelltenUrlauberOderGibInfoUebersFeld, nullptr);
   mSpielAnsichtFunktionen[SAM_Info][5] = &S::rechteMaustastenFunktionImInfomodus;
-  setze(SAM_Sabotieren, &S::AktionAnfangen, nullptr, &S::CursorSabotieren);
-  setze(SAM_GebaeudeWeiterBauen, nullptr, nullptr, &S::CursorGebaeudeWeiterBauen);
-  setze(SAM_GebaeudeStillegen, nullptr, nullptr, &S::CursorGebaeudeStillegen);
-  setze(SAM_GebaeudeStillegenAufheben, nullptr, nullptr, &S::CursorGebaeudeStillegenAufheben);
-  setze(SAM_PreisNiveauHeben, nullptr, nullptr, &S::CursorPreisNiveauHeben);
-  setze(SAM_PreisNiveauSenken, nullptr, nullptr, &S::CursorPreisNiveauSenken);
+  setze(SAM_Sabotieren, &S::AktionAnfangen, &S::SabotierenBeenden, &S::CursorSabotieren);
+  setze(SAM_GebaeudeWeiterBauen, nullptr, &S::GebaeudeWeiterBauen, &S::CursorGebaeudeWeiterBauen);
+  setze(SAM_GebaeudeStillegen, nullptr, &S::GebaeudeStillegen, &S::CursorGebaeudeStillegen);
+  setze(SAM_GebaeudeStillegenAufheben, nullptr, &S::GebaeudeStillegenAufheben, &S::CursorGebaeudeStillegenAufheben);
+  setze(SAM_PreisNiveauHeben, nullptr, &S::PreisNiveauHeben, &S::CursorPreisNiveauHeben);
+  setze(SAM_PreisNiveauSenken, nullptr, &S::PreisNiveauSenken, &S::CursorPreisNiveauSenken);
   for (int modus = SAM_WerbungAllgemein; modus <= SAM_WerbungSzene; ++modus)
-    setze(modus, nullptr, nullptr, &S::CursorWerbung);
+    setze(modus, nullptr, &S::WerbungMachen, &S::CursorWerbung);
   for (int modus = SAM_HungerErhoehen; modus <= SAM_ErholungErhoehen; ++modus)
     setze(modus, nullptr, &S::BeduerfnisErhoehungMachen, &S::CursorBeduerfnisErhoehung);
   for (int modus = SAM_HungerSenken; modus <= SAM_ErholungSenken; ++modus)
@@ -317,14 +340,14 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
   for (int i = 0; i < 9; ++i)
     setze(SAM_UntergrundZuGras + i, &S::AktionAnfangen, flaechenAktionen[static_cast<std::size_t>(i)],
           &S::setzeCursorBauflaecheFlaechig);
-  setze(SAM_GebaeudeAusspionieren, nullptr, nullptr, &S::setzeCursorBauflaecheGrossUeberGebaeude);
-  setze(SAM_AngestelltenAusschalten, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
-  setze(SAM_SpionVerjagen, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
-  setze(SAM_WanderbaustelleErrichten, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
-  setze(SAM_UrlauberVerschrecken, nullptr, nullptr, &S::setzeCursorBauflaecheGrossUeberGebaeude);
-  setze(SAM_SabotageBeheben, nullptr, nullptr, &S::setzeCursorBauflaecheGrossUeberSabotiertesGebaeude);
+  setze(SAM_GebaeudeAusspionieren, nullptr, &S::GebaeudeAusspionieren, &S::setzeCursorBauflaecheGrossUeberGebaeude);
+  setze(SAM_AngestelltenAusschalten, nullptr, &S::AngestelltenAusschalten, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_SpionVerjagen, nullptr, &S::SpionVerjagen, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_WanderbaustelleErrichten, nullptr, &S::WanderbaustelleErrichten, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_UrlauberVerschrecken, nullptr, &S::UrlauberVerschrecken, &S::setzeCursorBauflaecheGrossUeberGebaeude);
+  setze(SAM_SabotageBeheben, nullptr, &S::SabotageBeheben, &S::setzeCursorBauflaecheGrossUeberSabotiertesGebaeude);
   setze(SAM_SchleuseBauen, nullptr, &S::SchleuseBauen, &S::setzeCursorBauflaecheEinFeld);
-  setze(SAM_SchleuseSabotieren, nullptr, nullptr, &S::setzeCursorBauflaecheEinFeld);
+  setze(SAM_SchleuseSabotieren, nullptr, &S::SchleuseSabotieren, &S::setzeCursorBauflaecheEinFeld);
 }
 
 TSpielansichtsModus CSpielAnsicht::getModus() { return getSpielZustand().getSpielMenueModus()->getSpielAnsichtsModus(); }
@@ -437,6 +460,21 @@ std::string CSpielAnsicht::getFunktionsName(TFunktion funktion)
     {&S::BeduerfnisErhoehungMachen, "BeduerfnisErhoehungMachen"},
     {&S::BeduerfnisSenkungMachen, "BeduerfnisSenkungMachen"},
     {&S::SchleuseBauen, "SchleuseBauen"},
+    {&S::AbreissenBeenden, "AbreissenBeenden"},
+    {&S::SabotierenBeenden, "SabotierenBeenden"},
+    {&S::GebaeudeWeiterBauen, "GebaeudeWeiterBauen"},
+    {&S::GebaeudeStillegen, "GebaeudeStillegen"},
+    {&S::GebaeudeStillegenAufheben, "GebaeudeStillegenAufheben"},
+    {&S::PreisNiveauHeben, "PreisNiveauHeben"},
+    {&S::PreisNiveauSenken, "PreisNiveauSenken"},
+    {&S::WerbungMachen, "WerbungMachen"},
+    {&S::GebaeudeAusspionieren, "GebaeudeAusspionieren"},
+    {&S::AngestelltenAusschalten, "AngestelltenAusschalten"},
+    {&S::SpionVerjagen, "SpionVerjagen"},
+    {&S::WanderbaustelleErrichten, "WanderbaustelleErrichten"},
+    {&S::UrlauberVerschrecken, "UrlauberVerschrecken"},
+    {&S::SabotageBeheben, "SabotageBeheben"},
+    {&S::SchleuseSabotieren, "SchleuseSabotieren"},
     {&S::SelektiereAngestelltenUrlauberOderGibInfoUebersFeld, "SelektiereAngestelltenUrlauberOderGibInfoUebersFeld"},
     {&S::rechteMaustastenFunktionImInfomodus, "rechteMaustastenFunktionImInfomodus"},
   };
@@ -711,6 +749,15 @@ void CSpielAnsicht::GebaeudeBauen()
   const CGebaeudeTyp & typ = getSpielZustand().getAktuellerGebaeudeTyp();
   if (typ.istNullGebaeudeTyp() || getMap() == nullptr)
     return;
+  if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+    if (bauarbeiter == nullptr)
+      return;
+    CSimulationsBefehlBauarbeiterBautHaus befehl(*bauarbeiter, mFeldUnterMaus, typ);
+    schickeGeprueftUndInfo(befehl);
+    return;
+  }
   // A finished building is placed only by the map editor, never in a network game.
   if (!istEditierenErlaubt())
     return;
@@ -728,6 +775,206 @@ void CSpielAnsicht::GebaeudeBauen()
     befehl.schickeAb();
   }
   WechselInInfoModus();
+}
+
+template <class TBefehl>
+void CSpielAnsicht::schickeGeprueftUndInfo(TBefehl & befehl)
+{
+  if (!befehl.istAusfuehrbar())
+    return;
+  befehl.schickeAb();
+  WechselInInfoModus();
+}
+
+void CSpielAnsicht::AbreissenBeenden()
+{
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr)
+    return;
+  // Without a press in this mode the start is (-1, -1), off the map: nothing is cleared.
+  CBauFlaeche rechteck(map, CKoordinate(mAktionsStart), mFeldUnterMaus);
+  if (!rechteck.istTeilDerMap())
+    return;
+  CSimulationsBefehlBauarbeiterReisstFlaecheAb befehl(*bauarbeiter, rechteck);
+  // The map editor clears also what the check refuses; a network game never sends unchecked.
+  if (befehl.istAusfuehrbar() || istEditierenErlaubt())
+    befehl.schickeAb();
+}
+
+void CSpielAnsicht::SabotierenBeenden()
+{
+  CMap * map = getMap();
+  if (map == nullptr)
+    return;
+  const CBauFlaeche rechteck(map, CKoordinate(mAktionsStart), mFeldUnterMaus);
+  if (!rechteck.istTeilDerMap())
+    return;
+  // The command acts for no player and is not checked: the map editor's alone, never a network game's.
+  if (!istEditierenErlaubt())
+    return;
+  CSimulationsBefehlSabotageAbreissen befehl(rechteck);
+  befehl.schickeAb();
+}
+
+void CSpielAnsicht::GebaeudeWeiterBauen()
+{
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr || !map->getFeld(mFeldUnterMaus)->getGebaeude().istBaustelle())
+    return;
+  CBaustelle * baustelle = CBaustelle::getBaustelle(mFeldUnterMaus);
+  if (baustelle == nullptr)
+    return;
+  CSimulationsBefehlBauarbeiterBautGebaeudeWeiter befehl(*bauarbeiter, *baustelle);
+  schickeGeprueftUndInfo(befehl);
+}
+
+template <class TBefehl>
+void CSpielAnsicht::beraterBefehl()
+{
+  CBerater * berater = getSelektierten<CBerater>();
+  CMap * map = getMap();
+  if (berater == nullptr || map == nullptr)
+    return;
+  TBefehl befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude());
+  schickeGeprueftUndInfo(befehl);
+}
+
+void CSpielAnsicht::GebaeudeStillegen() { beraterBefehl<CSimulationsBefehlGebaeudeStillegen>(); }
+void CSpielAnsicht::GebaeudeStillegenAufheben() { beraterBefehl<CSimulationsBefehlGebaeudeStillegenAufheben>(); }
+void CSpielAnsicht::PreisNiveauHeben() { beraterBefehl<CSimulationsBefehlPreisNiveauHeben>(); }
+void CSpielAnsicht::PreisNiveauSenken() { beraterBefehl<CSimulationsBefehlPreisNiveauSenken>(); }
+
+void CSpielAnsicht::WerbungMachen()
+{
+  CBerater * berater = getSelektierten<CBerater>();
+  CMap * map = getMap();
+  if (berater == nullptr || map == nullptr)
+    return;
+  // Reached from the info mode too, where it orders general advertising.
+  TBeraterJobs job = WerbungAllgemein;
+  switch (getModus())
+  {
+    case SAM_WerbungSzene:
+      job = WerbungSzene;
+      break;
+    case SAM_WerbungKultur:
+      job = WerbungKultur;
+      break;
+    case SAM_WerbungFamilie:
+      job = WerbungFamilie;
+      break;
+    case SAM_WerbungFitness:
+      job = WerbungFitness;
+      break;
+    default:
+      break;
+  }
+  CSimulationsBefehlWerbungAllgemein befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude(), job);
+  schickeGeprueftUndInfo(befehl);
+}
+
+IGebaeude * CSpielAnsicht::getFremdesGebaeudeUnterCursor() const
+{
+  CMap * map = getMap();
+  if (map == nullptr || map->getFeld(mFeldUnterMaus)->hatKeinGebaeude())
+    return nullptr;
+  IGebaeude & gebaeude = map->getFeld(mFeldUnterMaus)->getGebaeude();
+  if (gebaeude.getBesitzer() == nullptr || gebaeude.getBesitzer()->istLokalerSpieler())
+    return nullptr;
+  return &gebaeude;
+}
+
+void CSpielAnsicht::GebaeudeAusspionieren()
+{
+  CSpion * spion = getSelektierten<CSpion>();
+  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
+  if (spion == nullptr || gebaeude == nullptr)
+    return;
+  CSimulationsBefehlSpionSpioniertGebaeudeAus befehl(*spion, *gebaeude);
+  schickeGeprueftUndInfo(befehl);
+}
+
+void CSpielAnsicht::UrlauberVerschrecken()
+{
+  CSpion * spion = getSelektierten<CSpion>();
+  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
+  if (spion == nullptr || gebaeude == nullptr || gebaeude->istBaustelle())
+    return;
+  CSimulationsBefehlSpionVerschrecktUrlauber befehl(*spion, *gebaeude);
+  schickeGeprueftUndInfo(befehl);
+}
+
+void CSpielAnsicht::AngestelltenAusschalten()
+{
+  CSpion * spion = getSelektierten<CSpion>();
+  CAngestellter * ziel = getAngestelltenUnterCursor();
+  if (spion == nullptr || ziel == nullptr || ziel->istSpion() || !ziel->istWartend() ||
+      (ziel->getArbeitgeber() != nullptr && ziel->getArbeitgeber()->istLokalerSpieler()))
+    return;
+  CSimulationsBefehlSpionSchaltetAngestelltenAus befehl(*spion, *ziel);
+  schickeGeprueftUndInfo(befehl);
+}
+
+void CSpielAnsicht::SpionVerjagen()
+{
+  CSpion * spion = getSelektierten<CSpion>();
+  CAngestellter * ziel = getAngestelltenUnterCursor();
+  if (spion == nullptr || ziel == nullptr || !ziel->istSpion() || !existiertLokalerSpieler() ||
+      (ziel->getArbeitgeber() != nullptr && ziel->getArbeitgeber()->istLokalerSpieler()))
+    return;
+  auto * zielSpion = dynamic_cast<CSpion *>(ziel);
+  if (zielSpion == nullptr)
+    return;
+  const CKoordinate feld = zielSpion->getFeldKoordinateRelativZurMapKorregiert();
+  if (!getLokalerSpieler().istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
+    return;
+  // On contested ground only a spy at work may be chased away.
+  if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld) && !zielSpion->istArbeitend())
+    return;
+  CSimulationsBefehlSpionVerjagtSpion befehl(*spion, *zielSpion);
+  schickeGeprueftUndInfo(befehl);
+}
+
+void CSpielAnsicht::WanderbaustelleErrichten()
+{
+  CSpion * spion = getSelektierten<CSpion>();
+  CMap * map = getMap();
+  if (spion == nullptr || map == nullptr)
+    return;
+  const CStrasse & strasse = map->getFeld(mFeldUnterMaus)->getStrasseConst();
+  if (strasse.istVonStrassenArt(mcSA_KartenStrasse) || !strasse.istVonStrassenArt(mcSA_SpielerStrasse | mcSA_Fussweg))
+    return;
+  CSimulationsBefehlSpionErrichtetWanderbaustelle befehl(*spion, mFeldUnterMaus);
+  schickeGeprueftUndInfo(befehl);
+}
+
+void CSpielAnsicht::SabotageBeheben()
+{
+  CSpion * spion = getSelektierten<CSpion>();
+  CMap * map = getMap();
+  if (spion == nullptr || map == nullptr)
+    return;
+  if (!map->getFeld(mFeldUnterMaus)->hatKeinGebaeude())
+  {
+    CSimulationsBefehlSpionBehebtSabotage befehl(*spion, map->getFeld(mFeldUnterMaus)->getGebaeude());
+    schickeGeprueftUndInfo(befehl);
+  }
+  else if (istSchleuseUnterCursor())
+  {
+    CSimulationsBefehlSpionBehebtSabotageAnSchleuse befehl(*spion, getSchleuseUnterCursor());
+    schickeGeprueftUndInfo(befehl);
+  }
+}
+
+void CSpielAnsicht::SchleuseSabotieren()
+{
+  CSpion * spion = getSelektierten<CSpion>();
+  if (spion == nullptr || !istSchleuseUnterCursor())
+    return;
+  CSimulationsBefehlSpionSabotiertSchleuse befehl(*spion, getSchleuseUnterCursor());
+  schickeGeprueftUndInfo(befehl);
 }
 
 template <class TBefehl>
@@ -912,19 +1159,42 @@ void CSpielAnsicht::InfoUeberFeld()
 void CSpielAnsicht::rechteMaustastenFunktionImInfomodus()
 {
   CAngestellter * angestellter = getSpielZustand().getSelektierterAngestellter();
-  if (angestellter == nullptr || !existiertLokalerSpieler() ||
+  CMap * map = getMap();
+  if (angestellter == nullptr || map == nullptr || !existiertLokalerSpieler() ||
       angestellter->getArbeitgeber() != &static_cast<ISpieler &>(getLokalerSpieler()))
     return;
+  const IGebaeude & gebaeude = map->getFeld(mFeldUnterMaus)->getGebaeude();
+  // The kind shows in the name a staff member carries; the actions cast with a test of their own.
+  if (angestellter->getName() == "einer von den Bauarbeiter")
+  {
+    if (gebaeude.istBaustelle())
+    {
+      GebaeudeWeiterBauen();
+      return;
+    }
+  }
+  else if (angestellter->getName() == "einer von den Berater")
+  {
+    if (!gebaeude.istNullGebaeude())
+    {
+      WerbungMachen();
+      return;
+    }
+  }
   schickeAngestelltenAnMausposition(angestellter);
 }
 
 void CSpielAnsicht::rechteMaustastenFunktionImBaumodus()
 {
   CAngestellter * angestellter = getSpielZustand().getSelektierterAngestellter();
-  if (angestellter == nullptr || !existiertLokalerSpieler() ||
+  CMap * map = getMap();
+  if (angestellter == nullptr || map == nullptr || !existiertLokalerSpieler() ||
       angestellter->getArbeitgeber() != &static_cast<ISpieler &>(getLokalerSpieler()))
     return;
-  schickeAngestelltenAnMausposition(angestellter);
+  if (map->getFeld(mFeldUnterMaus)->getGebaeude().istBaustelle())
+    GebaeudeWeiterBauen();
+  else
+    schickeAngestelltenAnMausposition(angestellter);
 }
 
 void CSpielAnsicht::schickeAngestelltenAnMausposition(CAngestellter * angestellter)

@@ -211,6 +211,21 @@ private:
   void BeduerfnisErhoehungMachen();
   void BeduerfnisSenkungMachen();
   void SchleuseBauen();
+  void AbreissenBeenden();
+  void SabotierenBeenden();
+  void GebaeudeWeiterBauen();
+  void GebaeudeStillegen();
+  void GebaeudeStillegenAufheben();
+  void PreisNiveauHeben();
+  void PreisNiveauSenken();
+  void WerbungMachen();
+  void GebaeudeAusspionieren();
+  void AngestelltenAusschalten();
+  void SpionVerjagen();
+  void WanderbaustelleErrichten();
+  void UrlauberVerschrecken();
+  void SabotageBeheben();
+  void SchleuseSabotieren();
   // Ground and vegetation tools: the selected builder's command of that kind on the cursor's area.
   template <class TBefehl>
   void aendereFlaechenArt(unsigned int art);
@@ -219,6 +234,15 @@ private:
   void aendereLand();
   template <class TBefehl>
   void aendereBeduerfnis();
+  // The selected advisor's order of that kind on the building under the mouse (the null building on
+  // an empty field: the check refuses it).
+  template <class TBefehl>
+  void beraterBefehl();
+  // The building under the mouse when it has an owner other than the local player, else null.
+  IGebaeude * getFremdesGebaeudeUnterCursor() const;
+  // The command is sent when its check passes, and the view returns to the info mode.
+  template <class TBefehl>
+  void schickeGeprueftUndInfo(TBefehl & befehl);
   // The area the cursor function left for this mouse state, else one field under the mouse.
   CBauFlaeche getCursorFlaeche() const;
   // The selected staff member as that kind, or null when none is selected or it is of another kind.

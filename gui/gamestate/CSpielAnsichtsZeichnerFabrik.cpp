@@ -3,6 +3,7 @@
 #include "gui/drawing/ATiefseeAufstellerGruppe.h"
 #include "gui/drawing/CAnimationsObjekteZeichner.h"
 #include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
+#include "gui/drawing/CBrandungZeichner.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
@@ -10,6 +11,10 @@
 #include "gui/drawing/CUntergrundZeichner.h"
 #include "gui/drawing/CWasserZeichner.h"
 #include "gui/drawing/IGrafikKnotenZeichner.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
+#include "gui/gamestate/CCursorWaehler.h"
+#include "gui/gamestate/CSpielMenueModusHorcher.h"
+#include "gui/gamestate/CSpielZustand.h"
 
 #include <map>
 
@@ -23,6 +28,24 @@ std::unique_ptr<IGrafikKnotenZeichner> erzeugeSpielAnsichtsZeichner()
   return std::make_unique<TZeichner>();
 }
 
+// The two mode listeners follow the menu mode of the game state.
+class CZfSpielZustandZugang : public ASpielZustandKlient
+{
+public:
+  static CSpielMenueModus::TEreignisAenderung & getModusEreignis()
+  {
+    return getSpielZustand().getSpielMenueModus()->getEreignisAenderung();
+  }
+};
+
+template <class THorcher>
+std::unique_ptr<IGrafikKnotenZeichner> erzeugeModusHorcher()
+{
+  if (!ASpielZustandKlient::existiertSpielZustand())
+    return nullptr;
+  return std::make_unique<THorcher>(CZfSpielZustandZugang::getModusEreignis());
+}
+
 // The drawers the game has, one line each.
 TZeichnerErzeuger eingebauteZeichner()
 {
@@ -30,6 +53,7 @@ TZeichnerErzeuger eingebauteZeichner()
   return {
     {E::Untergrund, &erzeugeSpielAnsichtsZeichner<CUntergrundZeichner>},
     {E::Uebergang, &erzeugeSpielAnsichtsZeichner<CUebergangZeichner>},
+    {E::Brandung, &erzeugeSpielAnsichtsZeichner<CBrandungZeichner>},
     {E::Wasser, &erzeugeSpielAnsichtsZeichner<CWasserZeichner>},
     {E::Gebaeude, &erzeugeSpielAnsichtsZeichner<CGebaeudeZeichner>},
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
@@ -38,6 +62,8 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::TiefseeGruppeEins, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeEins>},
     {E::TiefseeGruppeZwei, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeZwei>},
     {E::Schilder, &erzeugeSpielAnsichtsZeichner<CSchilderZeichner>},
+    {E::SpielMenueModusHorcher, &erzeugeModusHorcher<CSpielMenueModusHorcher>},
+    {E::CursorWaehler, &erzeugeModusHorcher<CCursorWaehler>},
   };
 }
 

@@ -23,14 +23,22 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/paths/CKantenListe.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeKante.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CGeld.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CSpion.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -45,7 +53,11 @@ class SpielAnsichtTest : public ::testing::Test
 {
 protected:
   void SetUp() override { ASSERT_TRUE(s.spiel.gestartet); }
-  void TearDown() override { CHelfer::schalteGlobalesFlagAus("Editieren"); }
+  void TearDown() override
+  {
+    CHelfer::schalteGlobalesFlagAus("Editieren");
+    ASimulationsBefehl::mFehlerMeldung.clear();
+  }
 
   std::string zelle(TSpielansichtsModus modus, int spalte)
   {
@@ -104,27 +116,32 @@ TEST_F(SpielAnsichtTest, TabelleDerModi)
     {SAM_LandSenken, "LandSenken", "NULLFunktion", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
     {SAM_FusswegBauen, "AktionAnfangen", "FusswegBeenden", "WechselInInfoModusAberFensterOffenHalten", "CursorWegeBauen"},
     {SAM_KartenStrasseBauen, "AktionAnfangen", "KartenStrasseBeenden", "WechselInInfoModusAberFensterOffenHalten", "CursorWegeBauen"},
-    {SAM_Abreissen, "AktionAnfangen", "?", "WechselInInfoModusAberFensterOffenHalten", "CursorAbreissen"},
+    {SAM_Abreissen, "AktionAnfangen", "AbreissenBeenden", "WechselInInfoModusAberFensterOffenHalten", "CursorAbreissen"},
     {SAM_GebaeudeBauen, "NULLFunktion", "GebaeudeBauen", "WechselInInfoModusAberFensterOffenHalten", "CursorGebaeudeBauen"},
     {SAM_Info, "NULLFunktion", "SelektiereAngestelltenUrlauberOderGibInfoUebersFeld", "rechteMaustastenFunktionImInfomodus", "CursorNULLFunktion"},
-    {SAM_GebaeudeStillegenAufheben, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "CursorGebaeudeStillegenAufheben"},
-    {SAM_WerbungSzene, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "CursorWerbung"},
+    {SAM_GebaeudeStillegenAufheben, "NULLFunktion", "GebaeudeStillegenAufheben", "WechselInInfoModusAberFensterOffenHalten", "CursorGebaeudeStillegenAufheben"},
+    {SAM_WerbungSzene, "NULLFunktion", "WerbungMachen", "WechselInInfoModusAberFensterOffenHalten", "CursorWerbung"},
     {SAM_ErholungErhoehen, "NULLFunktion", "BeduerfnisErhoehungMachen", "WechselInInfoModusAberFensterOffenHalten", "CursorBeduerfnisErhoehung"},
     {SAM_HungerSenken, "NULLFunktion", "BeduerfnisSenkungMachen", "WechselInInfoModusAberFensterOffenHalten", "CursorBeduerfnisSenkung"},
     {SAM_UntergrundZuTopStrand, "AktionAnfangen", "UntergrundZuTopStrandAendern", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheFlaechig"},
     {SAM_BaumEntfernen, "AktionAnfangen", "BaumEntfernen", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheFlaechig"},
-    {SAM_GebaeudeAusspionieren, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheGrossUeberGebaeude"},
-    {SAM_SabotageBeheben, "NULLFunktion", "?", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheGrossUeberSabotiertesGebaeude"},
+    {SAM_GebaeudeAusspionieren, "NULLFunktion", "GebaeudeAusspionieren", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheGrossUeberGebaeude"},
+    {SAM_SabotageBeheben, "NULLFunktion", "SabotageBeheben", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheGrossUeberSabotiertesGebaeude"},
     {SAM_SchleuseBauen, "NULLFunktion", "SchleuseBauen", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
+    {SAM_Sabotieren, "AktionAnfangen", "SabotierenBeenden", "WechselInInfoModusAberFensterOffenHalten", "CursorSabotieren"},
+    {SAM_GebaeudeWeiterBauen, "NULLFunktion", "GebaeudeWeiterBauen", "WechselInInfoModusAberFensterOffenHalten", "CursorGebaeudeWeiterBauen"},
+    {SAM_PreisNiveauSenken, "NULLFunktion", "PreisNiveauSenken", "WechselInInfoModusAberFensterOffenHalten", "CursorPreisNiveauSenken"},
+    {SAM_AngestelltenAusschalten, "NULLFunktion", "AngestelltenAusschalten", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
+    {SAM_SpionVerjagen, "NULLFunktion", "SpionVerjagen", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
+    {SAM_WanderbaustelleErrichten, "NULLFunktion", "WanderbaustelleErrichten", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
+    {SAM_UrlauberVerschrecken, "NULLFunktion", "UrlauberVerschrecken", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheGrossUeberGebaeude"},
+    {SAM_SchleuseSabotieren, "NULLFunktion", "SchleuseSabotieren", "WechselInInfoModusAberFensterOffenHalten", "setzeCursorBauflaecheEinFeld"},
   };
   for (const SZeile & z : zeilen)
   {
     SCOPED_TRACE(static_cast<int>(z.modus));
     EXPECT_EQ(zelle(z.modus, 0), z.druecken);
-    if (std::string(z.loslassen) != "?")
-    {
-      EXPECT_EQ(zelle(z.modus, 3), z.loslassen);
-    }
+    EXPECT_EQ(zelle(z.modus, 3), z.loslassen);
     EXPECT_EQ(zelle(z.modus, 5), z.rechtsLos);
     EXPECT_EQ(zelle(z.modus, 7), z.cursor);
     for (int spalte : {1, 2, 4, 6})
@@ -323,6 +340,10 @@ TEST_F(SpielAnsichtTest, AktionenSendenIhreBefehle)
     {SAM_SpassErhoehen, &animateur, {46, 46}, {46, 46}, "", "", SAM_SpassErhoehen},
     {SAM_SpassErhoehen, &bauarbeiter, {38, 42}, {38, 42}, "", "", SAM_SpassErhoehen},
     {SAM_SchleuseBauen, nullptr, {46, 46}, {46, 46}, "", "", SAM_SchleuseBauen},
+    {SAM_Abreissen, &bauarbeiter, {44, 40}, {45, 41}, "CSimulationsBefehlBauarbeiterReisstFlaecheAb", "", SAM_Abreissen},
+    {SAM_Abreissen, &animateur, {44, 40}, {45, 41}, "", "", SAM_Abreissen},
+    {SAM_Sabotieren, &bauarbeiter, {44, 40}, {45, 41}, "", "", SAM_Sabotieren},
+    {SAM_GebaeudeWeiterBauen, &bauarbeiter, {44, 40}, {44, 40}, "", "", SAM_GebaeudeWeiterBauen},
   };
   for (const SFall & f : faelle)
   {
@@ -371,6 +392,349 @@ TEST_F(SpielAnsichtTest, AktionenSendenIhreBefehle)
   EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nicht genug Geld");
   EXPECT_EQ(modus(), SAM_FusswegBauen);
   ASimulationsBefehl::mFehlerMeldung.clear();
+}
+
+// The orders of builders, advisors and spies, as a table: the command and its job number, and what
+// keeps a command from being built or sent: the wrong kind of staff member selected, no target of
+// the kind, a target of the local player, or a check that refuses.
+TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(1000000);
+  ISpieler & rivale = *new CDummySpieler(); // the placeholder players' list owns it
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CBerater & berater = s.berater(&s.lokal());
+  CSpion & spion = s.spion(&s.lokal());
+  IGebaeude * eigenes = platziere("Strandhotel", CKoordinate(30, 36), &s.lokal());
+  IGebaeude * fremdes = platziere("Strandhotel", CKoordinate(34, 26), &rivale);
+  ASSERT_NE(eigenes, nullptr);
+  ASSERT_NE(fremdes, nullptr);
+  const CKoordinate aufEigenem = saFelder(CBauFlaeche(&s.map(), *eigenes)).back();
+  const CKoordinate aufFremdem = saFelder(CBauFlaeche(&s.map(), *fremdes)).back();
+  const CKoordinate frei(24, 30), schleuse(26, 34), fussweg(22, 34), kartenStrasse(22, 38);
+  ASchleusenVerwaltungKlient::getSchleusenVerwaltung().erstelleSchleuse(schleuse);
+  ASSERT_TRUE(ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(schleuse));
+  s.map().getFeld(fussweg)->getStrasse().addStrasse(4, 0xA);
+  s.map().getFeld(kartenStrasse)->getStrasse().addStrasse(2, 0xA);
+  for (const CKoordinate & k : {frei, schleuse, fussweg, kartenStrasse})
+    ASSERT_TRUE(s.map().getFeld(k)->hatKeinGebaeude()) << k.getSpalte() << "," << k.getZeile();
+  CSaTestVermittler vermittler;
+
+  struct SFall
+  {
+    TSpielansichtsModus modus;
+    CAngestellter * angestellter;
+    CKoordinate feld;
+    const char * befehl; // empty: nothing is sent, and the tool stays
+    const char * argument; // a piece of the text
+  };
+  const SFall faelle[] = {
+    {SAM_GebaeudeStillegen, &berater, aufEigenem, "CSimulationsBefehlGebaeudeStillegen", ""},
+    {SAM_GebaeudeStillegen, &bauarbeiter, aufEigenem, "", ""},
+    {SAM_GebaeudeStillegen, &berater, aufFremdem, "", ""},
+    {SAM_GebaeudeStillegenAufheben, &berater, aufEigenem, "", ""},
+    {SAM_PreisNiveauHeben, &berater, aufEigenem, "CSimulationsBefehlPreisNiveauHeben", ""},
+    {SAM_PreisNiveauSenken, &berater, aufEigenem, "CSimulationsBefehlPreisNiveauSenken", ""},
+    {SAM_PreisNiveauSenken, &berater, frei, "", ""},
+    {SAM_WerbungAllgemein, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 4 "},
+    {SAM_WerbungSzene, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 5 "},
+    {SAM_WerbungKultur, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 6 "},
+    {SAM_WerbungFamilie, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 7 "},
+    {SAM_WerbungFitness, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 8 "},
+    {SAM_WerbungFitness, &spion, aufEigenem, "", ""},
+    {SAM_GebaeudeAusspionieren, &spion, aufFremdem, "CSimulationsBefehlSpionSpioniertGebaeudeAus", ""},
+    {SAM_GebaeudeAusspionieren, &spion, aufEigenem, "", ""},
+    {SAM_GebaeudeAusspionieren, &spion, frei, "", ""},
+    {SAM_UrlauberVerschrecken, &spion, aufFremdem, "CSimulationsBefehlSpionVerschrecktUrlauber", ""},
+    {SAM_UrlauberVerschrecken, &berater, aufFremdem, "", ""},
+    {SAM_SabotageBeheben, &spion, aufEigenem, "CSimulationsBefehlSpionBehebtSabotage", ""},
+    {SAM_SabotageBeheben, &spion, schleuse, "CSimulationsBefehlSpionBehebtSabotageAnSchleuse", ""},
+    {SAM_SabotageBeheben, &spion, frei, "", ""},
+    {SAM_SchleuseSabotieren, &spion, schleuse, "CSimulationsBefehlSpionSabotiertSchleuse", ""},
+    {SAM_SchleuseSabotieren, &spion, frei, "", ""},
+    {SAM_WanderbaustelleErrichten, &spion, fussweg, "CSimulationsBefehlSpionErrichtetWanderbaustelle", ""},
+    {SAM_WanderbaustelleErrichten, &spion, kartenStrasse, "", ""},
+    {SAM_WanderbaustelleErrichten, &spion, frei, "", ""},
+    {SAM_AngestelltenAusschalten, &spion, frei, "", ""},
+    {SAM_SpionVerjagen, &spion, frei, "", ""},
+    {SAM_GebaeudeWeiterBauen, &bauarbeiter, aufEigenem, "", ""},
+    {SAM_Sabotieren, nullptr, aufFremdem, "", ""},
+  };
+  for (const SFall & f : faelle)
+  {
+    SCOPED_TRACE(std::to_string(static_cast<int>(f.modus)) + " " + f.befehl);
+    if (f.angestellter != nullptr)
+      s.zustand().oeffneMenueAngestellter(f.angestellter);
+    else
+      s.zustand().schliesseOffenesMenue();
+    modus(f.modus);
+    vermittler.namen.clear();
+    vermittler.texte.clear();
+    s.klicke(f.feld);
+    if (std::string(f.befehl).empty())
+    {
+      EXPECT_TRUE(vermittler.namen.empty()) << (vermittler.texte.empty() ? "" : vermittler.texte.front());
+      EXPECT_EQ(modus(), f.modus);
+      continue;
+    }
+    ASSERT_EQ(vermittler.namen.size(), 1u) << ASimulationsBefehl::mFehlerMeldung;
+    EXPECT_EQ(vermittler.namen.front(), f.befehl);
+    EXPECT_NE(vermittler.texte.front().find(f.argument), std::string::npos) << vermittler.texte.front();
+    EXPECT_EQ(modus(), SAM_Info);
+  }
+
+  // A demolition keeps its tool; a release without a press in the mode has no start on the map.
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  modus(SAM_Abreissen);
+  vermittler.namen.clear();
+  s.maus(s.mausUeber(aufEigenem), 0);
+  EXPECT_TRUE(vermittler.namen.empty());
+  s.ziehe(frei, aufEigenem);
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterReisstFlaecheAb"}));
+  EXPECT_EQ(modus(), SAM_Abreissen);
+
+  // The info mode's right release: an advisor over a building advertises generally, elsewhere he
+  // walks there like a builder; a finished building is no site to a builder, and its field no path
+  // to walk to; another player's staff member is not sent.
+  struct SRechts
+  {
+    CAngestellter * angestellter;
+    CKoordinate feld;
+    const char * befehl;
+    const char * argument;
+  };
+  CBerater & fremderBerater = s.berater(&rivale);
+  const SRechts rechts[] = {
+    {&berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 4 "},
+    {&berater, fussweg, "CSimulationsBefehlSchickeAngestelltenZuKoordinate", ""},
+    {&bauarbeiter, fussweg, "CSimulationsBefehlSchickeAngestelltenZuKoordinate", ""},
+    {&bauarbeiter, aufEigenem, "", ""},
+    {&fremderBerater, aufEigenem, "", ""},
+  };
+  for (const SRechts & r : rechts)
+  {
+    SCOPED_TRACE(r.befehl);
+    s.zustand().oeffneMenueAngestellter(r.angestellter);
+    modus(SAM_Info);
+    vermittler.namen.clear();
+    vermittler.texte.clear();
+    s.maus(s.mausUeber(r.feld), -1, 1);
+    s.maus(s.mausUeber(r.feld), -1, 0);
+    EXPECT_EQ(vermittler.namen.size(), std::string(r.befehl).empty() ? 0u : 1u);
+    if (!vermittler.namen.empty())
+    {
+      EXPECT_EQ(vermittler.namen.front(), r.befehl);
+      EXPECT_NE(vermittler.texte.front().find(r.argument), std::string::npos) << vermittler.texte.front();
+    }
+  }
+
+  // Without money a spy's check fails: its text stays, nothing is sent, the tool stays.
+  s.lokal().getKonto().setStartGeld(0);
+  s.zustand().oeffneMenueAngestellter(&spion);
+  modus(SAM_GebaeudeAusspionieren);
+  vermittler.namen.clear();
+  s.klicke(aufFremdem);
+  EXPECT_TRUE(vermittler.namen.empty());
+  EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nicht genug Geld");
+  EXPECT_EQ(modus(), SAM_GebaeudeAusspionieren);
+  CDummySpieler::loescheAlleDummySpieler();
+}
+
+// On the beach map of the shipped data the tools of the builder's, advisor's and spy's orders send
+// their commands through the game's own broker, and the game carries each one out: a site is laid
+// and resumed, a building is cleared, advisors and spies take up their jobs, and in the map editor
+// a sabotage clears a rival's building at once.
+TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  ASSERT_NE(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), nullptr);
+  s.lokal().getKonto().setStartGeld(1000000);
+  ISpieler & rivale = *new CDummySpieler(); // the placeholder players' list owns it
+  rivale.getKonto().setStartGeld(1000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CSaTestVermittler vermittler;
+  vermittler.weiterreichen = true;
+  auto waehle = [&](CAngestellter & a, TSpielansichtsModus m) {
+    s.zustand().oeffneMenueAngestellter(&a);
+    modus(m);
+    vermittler.namen.clear();
+  };
+  // The fields the spies' cases need free of buildings.
+  const CKoordinate schleuse(26, 34), animateurFeld(28, 42), spionFeld(42, 42);
+  // A hotel on the first free place of the west part of the map, with a free field around it.
+  auto hotel = [&](ISpieler & besitzer) -> IGebaeude & {
+    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+    for (int y = 20; y < 70; y += 2)
+      for (int x = 20; x < 60; x += 2)
+      {
+        const CBauFlaeche flaeche(&s.map(), CKoordinate(x, y), typ);
+        if (!flaeche.istTeilDerMap() || !flaeche.istOhneGebaeudeUmFeldErweitert() || !flaeche.istOhneStrasse() ||
+            flaeche.istKoordinateTeilDerBauflaeche(schleuse) || flaeche.istKoordinateTeilDerBauflaeche(animateurFeld) ||
+            flaeche.istKoordinateTeilDerBauflaeche(spionFeld))
+          continue;
+        if (IGebaeude * haus = platziere("Strandhotel", CKoordinate(x, y), &besitzer))
+          return *haus;
+      }
+    ADD_FAILURE() << "kein Platz fuer ein Hotel";
+    return *platziere("Strandhotel", CKoordinate(30, 36), &besitzer);
+  };
+  auto feldAuf = [&](const IGebaeude & haus) { return saFelder(CBauFlaeche(&s.map(), haus)).back(); };
+
+  // A footpath by the tool, then a restaurant beside it: the site stands, paid, the builder is on it.
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  waehle(bauarbeiter, SAM_FusswegBauen);
+  s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
+  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(4));
+  const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
+  std::optional<CKoordinate> anker;
+  for (int x = 34; x <= 44 && !anker; ++x)
+    for (int y = 38; y <= 46 && !anker; ++y)
+      if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, CKoordinate(x, y), restaurant).istAusfuehrbar())
+        anker = CKoordinate(x, y);
+  ASSERT_TRUE(anker.has_value()) << ASimulationsBefehl::mFehlerMeldung;
+  const int saldo = s.lokal().getKonto().getSaldo();
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &restaurant);
+  vermittler.namen.clear();
+  // Far from the information office the check refuses with its text; the tool stays.
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  s.klicke(CKoordinate(12, 14));
+  EXPECT_TRUE(vermittler.namen.empty());
+  EXPECT_FALSE(ASimulationsBefehl::mFehlerMeldung.empty());
+  EXPECT_EQ(modus(), SAM_GebaeudeBauen);
+  s.klicke(*anker);
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautHaus"}));
+  ASSERT_TRUE(s.map().getFeld(*anker)->getGebaeude().istBaustelle());
+  EXPECT_EQ(s.lokal().getKonto().getSaldo(), saldo - restaurant.getBauPreis());
+  ASSERT_TRUE(bauarbeiter.hatBaustelle());
+  CBaustelle & baustelle = bauarbeiter.getBaustelle();
+  EXPECT_EQ(modus(), SAM_Info);
+
+  // His order broken off, the site lies fallow; a second builder resumes it from the tool, and when
+  // his order is broken off too the first resumes it by the info mode's right button.
+  CBauarbeiter & zweiter = s.bauarbeiter(&s.lokal());
+  bauarbeiter.brecheAktionAb();
+  ASSERT_FALSE(bauarbeiter.hatBaustelle());
+  ASSERT_TRUE(baustelle.liegtBrach());
+  waehle(zweiter, SAM_GebaeudeWeiterBauen);
+  s.maus(s.mausUeber(*anker));
+  EXPECT_EQ(saFelder(*s.ansicht().getCursor()->getBauFlaeche()),
+            saFelder(CBauFlaeche(&s.map(), s.map().getFeld(*anker)->getGebaeude())))
+    << "the cursor covers the whole site";
+  EXPECT_EQ(s.ansicht().getCursor()->getBauFlaeche()->getAnzahlFelder(), 4);
+  s.klicke(*anker);
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautGebaeudeWeiter"}));
+  ASSERT_TRUE(zweiter.hatBaustelle());
+  EXPECT_EQ(&zweiter.getBaustelle(), &baustelle);
+  EXPECT_EQ(modus(), SAM_Info);
+  zweiter.brecheAktionAb();
+  waehle(bauarbeiter, SAM_Info);
+  s.maus(s.mausUeber(*anker), -1, 1);
+  s.maus(s.mausUeber(*anker), -1, 0);
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautGebaeudeWeiter"}));
+  ASSERT_TRUE(bauarbeiter.hatBaustelle());
+  EXPECT_EQ(&bauarbeiter.getBaustelle(), &baustelle);
+
+  // A dragged demolition sends a third builder to the hotel in the rectangle; the tool stays.
+  CBauarbeiter & abreisser = s.bauarbeiter(&s.lokal());
+  IGebaeude & abzureissen = hotel(s.lokal());
+  waehle(abreisser, SAM_Abreissen);
+  const CBauFlaeche umAbzureissen(&s.map(), abzureissen);
+  s.ziehe(umAbzureissen.getFeldKoordinate() + CKoordinate(-1, 1), feldAuf(abzureissen));
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterReisstFlaecheAb"}));
+  EXPECT_TRUE(abreisser.hatAbzureissendesGebaeude());
+  EXPECT_EQ(modus(), SAM_Abreissen);
+
+  // Advisors take up the job of the tool on the local player's hotel; general advertising comes from
+  // the info mode's right button.
+  struct SBerater
+  {
+    TSpielansichtsModus modus;
+    const char * befehl;
+    TBeraterJobs job;
+  };
+  const SBerater beraterFaelle[] = {
+    {SAM_PreisNiveauHeben, "CSimulationsBefehlPreisNiveauHeben", PreisHeben},
+    {SAM_PreisNiveauSenken, "CSimulationsBefehlPreisNiveauSenken", PreisSenken},
+    {SAM_WerbungFitness, "CSimulationsBefehlWerbungAllgemein", WerbungFitness},
+    {SAM_Info, "CSimulationsBefehlWerbungAllgemein", WerbungAllgemein},
+    {SAM_GebaeudeStillegen, "CSimulationsBefehlGebaeudeStillegen", Stilllegung},
+  };
+  for (const SBerater & f : beraterFaelle)
+  {
+    SCOPED_TRACE(f.befehl);
+    CBerater & berater = s.berater(&s.lokal());
+    IGebaeude & eigenes = hotel(s.lokal());
+    waehle(berater, f.modus);
+    if (f.modus == SAM_Info)
+    {
+      s.maus(s.mausUeber(feldAuf(eigenes)), -1, 1);
+      s.maus(s.mausUeber(feldAuf(eigenes)), -1, 0);
+    }
+    else
+      s.klicke(feldAuf(eigenes));
+    EXPECT_EQ(vermittler.namen, (std::vector<std::string>{f.befehl})) << ASimulationsBefehl::mFehlerMeldung;
+    EXPECT_EQ(berater.getJob(), f.job);
+    EXPECT_EQ(berater.getJobGebaeude(), &eigenes);
+    EXPECT_EQ(modus(), SAM_Info);
+  }
+
+  // Spies: a rival's hotel, a lock, the footpath, a rival's waiting entertainer, and a rival's spy
+  // inside the local player's catchment.
+  IGebaeude & fremdes = hotel(rivale);
+  IGebaeude & eigenes = hotel(s.lokal());
+  ASchleusenVerwaltungKlient::getSchleusenVerwaltung().erstelleSchleuse(schleuse);
+  CWegeGraphFusswegeAngestellte & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte();
+  auto stelleHin = [&](CAngestellter & a, const CKoordinate & feld) {
+    const CIntvector2D mitte = feld.getAlsAbsolutePixelKoordinateFlach() + CIntvector2D(75, 44);
+    a.setAufenthaltsort(graph.erstelleKnoten(CFloatVektor2D(mitte)));
+    a.wartenBeginnen();
+    ASSERT_EQ(CAngestellter::getAngestellter(feld), &a);
+  };
+  CAnimateur & fremderAnimateur = s.animateur(&rivale);
+  stelleHin(fremderAnimateur, animateurFeld);
+  CSpion & fremderSpion = s.spion(&rivale);
+  stelleHin(fremderSpion, spionFeld);
+  ASSERT_TRUE(s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(spionFeld));
+  struct SSpion
+  {
+    TSpielansichtsModus modus;
+    CKoordinate feld;
+    const char * befehl;
+  };
+  const SSpion spionFaelle[] = {
+    {SAM_GebaeudeAusspionieren, feldAuf(fremdes), "CSimulationsBefehlSpionSpioniertGebaeudeAus"},
+    {SAM_UrlauberVerschrecken, feldAuf(fremdes), "CSimulationsBefehlSpionVerschrecktUrlauber"},
+    {SAM_SchleuseSabotieren, schleuse, "CSimulationsBefehlSpionSabotiertSchleuse"},
+    {SAM_SabotageBeheben, schleuse, "CSimulationsBefehlSpionBehebtSabotageAnSchleuse"},
+    {SAM_SabotageBeheben, feldAuf(eigenes), "CSimulationsBefehlSpionBehebtSabotage"},
+    {SAM_WanderbaustelleErrichten, CKoordinate(38, 42), "CSimulationsBefehlSpionErrichtetWanderbaustelle"},
+    {SAM_AngestelltenAusschalten, animateurFeld, "CSimulationsBefehlSpionSchaltetAngestelltenAus"},
+    {SAM_SpionVerjagen, spionFeld, "CSimulationsBefehlSpionVerjagtSpion"},
+  };
+  for (const SSpion & f : spionFaelle)
+  {
+    SCOPED_TRACE(f.befehl);
+    CSpion & spion = s.spion(&s.lokal());
+    waehle(spion, f.modus);
+    s.klicke(f.feld);
+    EXPECT_EQ(vermittler.namen, (std::vector<std::string>{f.befehl})) << ASimulationsBefehl::mFehlerMeldung;
+    EXPECT_TRUE(spion.hatJob());
+    EXPECT_EQ(modus(), SAM_Info);
+  }
+
+  // In the map editor a sabotage clears the rival's hotel at once; the tool stays.
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  IGebaeude & wegbomben = hotel(rivale);
+  const CKoordinate aufWegbomben = feldAuf(wegbomben);
+  s.zustand().schliesseOffenesMenue();
+  modus(SAM_Sabotieren);
+  vermittler.namen.clear();
+  s.ziehe(aufWegbomben, aufWegbomben);
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlSabotageAbreissen"}));
+  EXPECT_TRUE(s.map().getFeld(aufWegbomben)->hatKeinGebaeude());
+  EXPECT_EQ(modus(), SAM_Sabotieren);
+  CDummySpieler::loescheAlleDummySpieler();
 }
 
 // Raising land: at once on the press without the editing flag; with it, the dragged rectangle on

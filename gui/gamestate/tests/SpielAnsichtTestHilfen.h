@@ -22,6 +22,10 @@
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpion.h"
+#include "simulation/staff/CSpionFabrik.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +35,8 @@
 #include <string>
 #include <vector>
 
-// Writes every sent command down as its text; runs it as the local broker would when `ausfuehren`.
+// Writes every sent command down as its text; runs it as the local broker would when `ausfuehren`,
+// or hands it on to the broker it replaced when `weiterreichen`.
 class CSaTestVermittler : public IBefehlsVermittler
 {
 public:
@@ -47,6 +52,8 @@ public:
   {
     namen.push_back(befehl.getBefehlsName());
     texte.push_back(befehl.getAlsString());
+    if (weiterreichen && mpVorher != nullptr)
+      return mpVorher->behandleAbschicken(befehl);
     if (ausfuehren)
       befehl.fuehreAus();
     return 0;
@@ -56,6 +63,7 @@ public:
   void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
 
   bool ausfuehren = false;
+  bool weiterreichen = false;
   std::vector<std::string> namen;
   std::vector<std::string> texte;
 
@@ -107,6 +115,14 @@ public:
   CAnimateur & animateur(ISpieler * arbeitgeber)
   {
     return stelleEin(AWegeSystemKlient::getWegeSystem().getAnimateurFabrik(), arbeitgeber);
+  }
+  CBerater & berater(ISpieler * arbeitgeber)
+  {
+    return stelleEin(AWegeSystemKlient::getWegeSystem().getBeraterFabrik(), arbeitgeber);
+  }
+  CSpion & spion(ISpieler * arbeitgeber)
+  {
+    return stelleEin(AWegeSystemKlient::getWegeSystem().getSpionFabrik(), arbeitgeber);
   }
 
   // The view position and the zoom as a loaded game state would set them.

@@ -1,0 +1,5 @@
+#include "agents/statistics/CStatistikViewAnimateure.h"
+
+CStatistikViewAnimateure::CStatistikViewAnimateure(const CViewRechteck & rechteck) : TStatistikViewEinerArt(rechteck) {}
+
+CStatistikViewAnimateure::~CStatistikViewAnimateure() = default;

@@ -1,0 +1,5 @@
+#include "agents/statistics/CStatistikViewBauarbeiter.h"
+
+CStatistikViewBauarbeiter::CStatistikViewBauarbeiter(const CViewRechteck & rechteck) : TStatistikViewEinerArt(rechteck) {}
+
+CStatistikViewBauarbeiter::~CStatistikViewBauarbeiter() = default;

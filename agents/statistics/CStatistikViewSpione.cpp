@@ -1,0 +1,5 @@
+#include "agents/statistics/CStatistikViewSpione.h"
+
+CStatistikViewSpione::CStatistikViewSpione(const CViewRechteck & rechteck) : TStatistikViewEinerArt(rechteck) {}
+
+CStatistikViewSpione::~CStatistikViewSpione() = default;

@@ -1,0 +1,3 @@
+#include "gui/drawing/KBrandung.h"
+
+const int KBrandung::mcBrandungsGeschwindigkeit = KBrandung::getIntMindestens("WasserBrandungsGeschwindigkeit", 3, 1);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/KKonstanten.h"
+#include "gui/framework/PavrinAPI.h"
+
+#include <string>
+
+// Tuning constant of the coast surf, section "Wasser": simulation steps per surf frame. Read once
+// when the library loads; a value below 1 would divide by zero, so it keeps the default instead.
+class PAVRIN_API KBrandung : public KKonstanten
+{
+public:
+  KBrandung() = default;
+  KBrandung(const KBrandung &) = default;
+  KBrandung & operator=(const KBrandung &) = default;
+  ~KBrandung() override = default;
+
+  static const int mcBrandungsGeschwindigkeit; // simulation steps per frame, at least 1
+};
