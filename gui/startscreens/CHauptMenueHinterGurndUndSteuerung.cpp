@@ -7,6 +7,7 @@
 #include "gui/startscreens/AHauptMenueHinterGurndUndSteuerungKlient.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
+#include "gui/lobby/CMultiPlayerMenue.h"
 #include "platform/windows/Zeitgeber.h"
 #include "simulation/players/ASpieler.h"
 
@@ -38,7 +39,7 @@ CHauptMenueHinterGurndUndSteuerung::~CHauptMenueHinterGurndUndSteuerung()
 
 bool CHauptMenueHinterGurndUndSteuerung::gibtEsScreen(int nummer)
 {
-  return nummer == mcHauptMenue || nummer == mcEinzelSpielerMenue;
+  return nummer == mcHauptMenue || nummer == mcEinzelSpielerMenue || nummer == mcMultiPlayerMenue;
 }
 
 AHauptMenueScreens * CHauptMenueHinterGurndUndSteuerung::erstelleScreen(int nummer)
@@ -49,6 +50,8 @@ AHauptMenueScreens * CHauptMenueHinterGurndUndSteuerung::erstelleScreen(int numm
     return new CHauptMenue(getViewRechteck());
   case mcEinzelSpielerMenue:
     return new CEinzelSpielerMenue(getViewRechteck());
+  case mcMultiPlayerMenue:
+    return new CMultiPlayerMenue(getViewRechteck());
   default:
     return nullptr;
   }

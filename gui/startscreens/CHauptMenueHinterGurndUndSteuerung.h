@@ -40,8 +40,9 @@ public:
   bool istFertig() const { return mFertig; }
   // Fires the tick-count event with the current tick count.
   void schritt();
-  void anmeldenAnTickcountEreignbis(TTickVerbindung * verbindung);
-  void abmeldenVonTickcountEreignbis(TTickVerbindung * verbindung);
+  // The event is process-wide: a screen may leave it also after the controller is gone.
+  static void anmeldenAnTickcountEreignbis(TTickVerbindung * verbindung);
+  static void abmeldenVonTickcountEreignbis(TTickVerbindung * verbindung);
 
   int getAktuellesMenue() const { return mAktuellesMenue; }
   AHauptMenueScreens * getAktuellerScreen() const { return mpAktuellerScreen; }

@@ -11,6 +11,7 @@
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/startscreens/CFreisesSpielSzenarioAnzeiger.h"
 #include "gui/startscreens/CSzenarienAnzeiger.h"
 #include "simulation/core/CKapitel.h"
@@ -180,8 +181,7 @@ void CKapitelAnzeiger::aktualisiereFilmStreifenLeiste()
     }
     erstelleGrafikAnzeigeObjekt(&mpFilmSchnipsel[i], "HM_FilmSchnipsel" + nummer, mpFilmStreifenGrafik, nullptr);
 
-    // A network entry has no screen of this program yet: it is shown, but cannot be chosen.
-    const bool anwaehlbar = mpKapitel->istSzenarioAnwaehlbar(i) && !mpKapitel->istMultiPlayerSpiel(i);
+    const bool anwaehlbar = mpKapitel->istSzenarioAnwaehlbar(i);
     std::string bild = mpKapitel->getMapBildDateiName(i).getName();
     if (!mpKapitel->istSzenarioAnwaehlbar(i))
       bild = mcGesperrtBild;
@@ -227,8 +227,7 @@ AUnterMenue * CKapitelAnzeiger::erstelleAnzeiger(int nummer)
   else if (mpKapitel->istFreiesSpiel(nummer))
     anzeiger = new CFreisesSpielSzenarioAnzeiger(rechteck, szenario, grad);
   else if (mpKapitel->istMultiPlayerSpiel(nummer))
-    CLog::warnung("Kapitel: Netzwerkspiele beginnen in der Netzwerk-Lobby; Eintrag " + std::to_string(nummer) +
-                  " bleibt ohne Anzeige");
+    anzeiger = new CMultiPlayerSzenarioAnzeiger(rechteck, szenario, grad);
   else
     CLog::fehler("Kapitel " + mpKapitel->getNamen().getText() + ": Eintrag " + std::to_string(nummer) +
                  " hat die unbekannte Art \"" + szenario->getSzenarioTyp() + "\"");

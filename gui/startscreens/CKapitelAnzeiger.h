@@ -21,7 +21,7 @@ class IGrafikObjekt;
 // The page of a chapter browser that shows one chapter: its name, text and picture, and a film strip
 // with one position per entry (the entry's map picture as a button, a trophy or nut over it for the
 // grade reached). Choosing an entry shows the set-up screen of its kind over the page: the scenario
-// page, the free-game set-up, or (once the network lobby exists) the host lobby.
+// page, the free-game set-up, or the host lobby of a network game.
 //
 // The page can choose an entry by itself: after a game, when the start screens are to reopen at the
 // next scenario (the direct-start text is not "Nein"), and with the flag "ErsteTutorialSofortStarten".

@@ -5,6 +5,7 @@
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/startscreens/AKampagnenGrundMenue.h"
 #include "gui/startscreens/CFreiesSpielMenue.h"
 #include "gui/startscreens/CFreisesSpielSzenarioAnzeiger.h"
@@ -14,6 +15,8 @@
 #include "gui/startscreens/CTutorialMenue.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
 #include "simulation/core/CKampagne.h"
+#include "network/CSLNetzwerk.h"
+#include "network/tests/NetzTestHilfen.h"
 #include "simulation/core/CKapitel.h"
 
 #include <algorithm>
@@ -197,10 +200,15 @@ TEST_F(CKapitelAuswahlTest, WahlZeigtDieEinstellungenDerArt)
   ASSERT_NE(frei, nullptr);
   EXPECT_EQ(frei->getAnzahlSitzReihen(), 4);
 
-  EXPECT_TRUE(seite.getSzenarioKnopf(2)->getKnopf()->istAusgegraut());
+  // A network entry opens the host lobby, which hosts on the session object there is.
+  EXPECT_FALSE(seite.getSzenarioKnopf(2)->getKnopf()->istAusgegraut());
+  auto * sitzung = new CNetzTestDirectPlay();
+  CSLNetzwerk::starten(*sitzung);
   waehle(seite, 2);
-  EXPECT_EQ(seite.getSzenarioAnzeiger(), nullptr);
-  EXPECT_EQ(seite.getAnzahlErstellterAnzeiger(), 3);
+  EXPECT_NE(dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(seite.getSzenarioAnzeiger()), nullptr);
+  EXPECT_EQ(sitzung->mGastName, "Spieler");
+  EXPECT_EQ(seite.getAnzahlErstellterAnzeiger(), 4);
+  CSLNetzwerk::beenden();
 }
 
 // After a game the page opens the next scenario by itself: the last entry that may be chosen when it

@@ -1,6 +1,7 @@
 #include "foundation/CEreignisBehandler1.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
+#include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/KHauptMenue.h"
@@ -107,7 +108,7 @@ TEST_F(CSteuerungTest, MenueWechsel)
 
   // Numbers without a screen of this program, and numbers outside the table, change nothing.
   AHauptMenueScreens * haupt = steuerung->getAktuellerScreen();
-  for (int nummer : {2, 4, -1, 6})
+  for (int nummer : {4, -1, 6})
   {
     steuerung->aendereMenue(nummer);
     EXPECT_EQ(steuerung->getAktuellerScreen(), haupt) << nummer;
@@ -165,13 +166,17 @@ TEST_F(CSteuerungTest, HauptMenueKnoepfeWirkenBeimLoslassenUndNichtMitShift)
   klick(einzel, false);
   EXPECT_EQ(steuerung->getAktuellesMenue(), 1);
 
-  // The multiplayer and options screens are not part of the program: their buttons are greyed.
+  // The options screen is not part of the program: its button is greyed. "Mehrspieler" opens the
+  // multiplayer menu.
   steuerung->aendereMenue(0);
-  EXPECT_TRUE(hauptMenue().getKnopfMehrspieler()->getKnopf()->istAusgegraut());
+  EXPECT_FALSE(hauptMenue().getKnopfMehrspieler()->getKnopf()->istAusgegraut());
   EXPECT_TRUE(hauptMenue().getKnopfEinstellungen()->getKnopf()->istAusgegraut());
   EXPECT_FALSE(hauptMenue().getKnopfMitwirkende()->getKnopf()->istAusgegraut());
   klick(*hauptMenue().getKnopfMehrspieler(), false);
-  EXPECT_EQ(steuerung->getAktuellesMenue(), 0);
+  EXPECT_EQ(steuerung->getAktuellesMenue(), 2);
+  EXPECT_NE(dynamic_cast<CMultiPlayerMenue *>(steuerung->getAktuellerScreen()), nullptr);
+  EXPECT_EQ(anzahlScreens(), 1);
+  steuerung->aendereMenue(0);
   klick(*hauptMenue().getKnopfMitwirkende(), false);
   EXPECT_TRUE(CPavrinManager::getMitwirkendeZeigen());
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/CEreignisBehandler1.h"
+#include "foundation/CWText.h"
+#include "gui/startscreens/AHauptMenueScreens.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CHintergrundGrafikDekorierer;
+class CTastaturEingabeFeld;
+class CTextFeld;
+class IGrafikObjekt;
+
+// The chat panel of the multiplayer start screens: the lines every participant sent while the players
+// gather, and a field to type one. A confirmed entry goes out as a chat command under the saved
+// player name; every line that arrives (one's own too) is kept and the newest that fit are shown. The
+// multiplayer menu owns the one panel and shows it only while a lobby is open; lines arriving while
+// it is hidden are kept all the same.
+class PAVRIN_API CChatFenster : public AHauptMenueScreens
+{
+public:
+  explicit CChatFenster(const CViewRechteck & rechteck);
+  ~CChatFenster() override;
+
+  CTextFeld * getAusgabe() const { return mpAusgabe; }
+  CTastaturEingabeFeld * getEingabe() const { return mpEingabe; }
+  const std::vector<std::wstring> & getZeilen() const { return mZeilen; }
+  int getErsteGezeigteZeile() const { return mErsteGezeigteZeile; }
+
+private:
+  void wennChatWurdeEingegeben(CTView * feld);
+  void ChatAenderung(CWText zeile);
+  void aktualisiereTextausgabe(const std::wstring & zeile);
+
+  IGrafikObjekt * mpHintergrundGrafik = nullptr;     // owned
+  CHintergrundGrafikDekorierer * mpHintergrund = nullptr; // child views from here on
+  CTextFeld * mpAusgabe = nullptr;
+  CTastaturEingabeFeld * mpEingabe = nullptr;
+  std::unique_ptr<CEreignisBehandler1<CChatFenster, CTView *>> mpEingabeVerbindung;
+  std::vector<std::wstring> mZeilen; // every line received, oldest first
+  int mErsteGezeigteZeile = 1;       // 1-based index of the line in the top slot
+  std::unique_ptr<CEreignisBehandler1<CChatFenster, CWText>> mpChatVerbindung;
+  std::string mSpielerName; // read once, when the panel is built
+};

@@ -1,0 +1,182 @@
+#include "gui/lobby/CIPVerbindungsScreen.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CUText.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CSpielJoinenAnzeiger.h"
+#include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
+#include "network/CSLNetzwerk.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+
+void abmeldenUndLoescheVerbindung(CKnopf *& knopf, CEreignisVerbindung1<bool> *& verbindung)
+{
+  if (knopf != nullptr && verbindung != nullptr)
+    knopf->getEreignisAenderungSchaltZustand().abmelden(verbindung);
+  delete verbindung;
+}
+
+CIPVerbindungsScreen::CIPVerbindungsScreen(const CViewRechteck & rechteck, CDPAddress & adresse)
+  : AHauptMenueScreens(rechteck), mAdresse(adresse)
+{
+  erstelleGrafikObjekt(&mpHintergrundGrafik, "%Startmenue%allgemein/fenster_einfach.png");
+  erstelleGrafikAnzeigeObjekt(&mpHintergrund, "HM_Hintergrund_Kampagne", mpHintergrundGrafik, nullptr);
+  erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Text_Kampagen", CUText("IP-Verbindungsaufbau").getText(), 1,
+                            0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpNachricht, "HM_Text_KapitelName", getWarteText(), 0x11, 0xFF000000u,
+                            mcAnzahlZeilenUeberIPJoinenNachrichten);
+  mpTickVerbindung = new CEreignisBehandler1<CIPVerbindungsScreen, std::uint32_t>(
+    this, &CIPVerbindungsScreen::wennTickCountVeraendert);
+  CHauptMenueHinterGurndUndSteuerung::anmeldenAnTickcountEreignbis(mpTickVerbindung);
+  mNaechsterVersuch = mcKeinVersuch;
+}
+
+CIPVerbindungsScreen::~CIPVerbindungsScreen()
+{
+  mpHintergrund->setHintergrundGrafik(nullptr);
+  entferne(mpHintergrund);
+  mpHintergrund = nullptr;
+  if (mpHintergrundGrafik != nullptr && existiertPavrinManager())
+    getPavrinManager().getGrafikEngine()->recycleGrafikObjekt(mpHintergrundGrafik);
+  CHauptMenueHinterGurndUndSteuerung::abmeldenVonTickcountEreignbis(mpTickVerbindung);
+  delete mpTickVerbindung;
+  mpTickVerbindung = nullptr;
+  entferneKnoepfe();
+  // The lobby shows the scenario description below; it goes before the description does.
+  entferneLobby();
+}
+
+std::wstring CIPVerbindungsScreen::getWarteText()
+{
+  return CUText("Verbindung zu").getText() + L" " + L" " + CUText("wird versucht. Bitte warten").getText();
+}
+
+std::wstring CIPVerbindungsScreen::getFehlerText()
+{
+  return CUText("Es konnte keine Verbindung zu").getText() + L" " + L" " +
+         CUText("hergestellt werden. Soll es erneut versucht werden?").getText();
+}
+
+void CIPVerbindungsScreen::wennTickCountVeraendert(std::uint32_t tickCount)
+{
+  if (mLetzterTick > tickCount)
+  {
+    mpNachricht->setText(getWarteText());
+    mNaechsterVersuch = tickCount + mcWartezeit;
+  }
+  if (mNaechsterVersuch <= tickCount)
+  {
+    versucheVerbindungHerzustellen();
+    mNaechsterVersuch = mcKeinVersuch;
+  }
+  mLetzterTick = tickCount;
+  if (mpSpielJoinenAnzeiger != nullptr && !mpSpielJoinenAnzeiger->istSichtbar())
+  {
+    entferneLobby();
+    setSichtbar(false);
+  }
+}
+
+void CIPVerbindungsScreen::entferneLobby()
+{
+  if (mpSpielJoinenAnzeiger != nullptr)
+    entferne(mpSpielJoinenAnzeiger);
+  mpSpielJoinenAnzeiger = nullptr;
+  mpLobbySzenario.reset();
+}
+
+void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
+{
+  std::string name = CHelfer::ladeNamen();
+  if (name.empty())
+    name = "einSpieler";
+  mSpielerInfo.setName(name);
+  const HRESULT ergebnis = CSLNetzwerk::join(mAdresse, mSpielerInfo);
+  if (ergebnis < 0)
+  {
+    zeigeFehlerNachricht();
+    return;
+  }
+  CLog::info("Netzwerk: dem Spiel beigetreten als \"" + name + "\"");
+  CDatei datei{CDateiName(std::string("%Szenarien%mapvorlage-klein71_multiplayer.sze"))};
+  auto szenario = std::make_unique<CSzenarioBeschreibung>();
+  if (!(datei >> *szenario))
+    CLog::fehler("Netzwerk: die Szenariovorlage mapvorlage-klein71_multiplayer.sze ist nicht lesbar");
+  entferneLobby();
+  mpLobbySzenario = std::move(szenario);
+  mpSpielJoinenAnzeiger =
+    new CSpielJoinenAnzeiger(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())), mpLobbySzenario.get(), "Gold");
+  fuegeZu(mpSpielJoinenAnzeiger);
+}
+
+void CIPVerbindungsScreen::zeigeFehlerNachricht()
+{
+  mpNachricht->setText(getFehlerText());
+  entferneKnoepfe();
+  struct SKnopf
+  {
+    CKnopf ** ziel;
+    CEreignisVerbindung1<bool> ** verbindung;
+    const char * schluessel;
+    const char * beschriftung;
+    const char * beschriftungsSchluessel;
+    void (CIPVerbindungsScreen::*methode)(bool);
+  };
+  const SKnopf knoepfe[] = {
+    {&mpKnopfErneutVersuchen, &mpVerbindungErneutVersuchen, "HM_Kampagne_SzenarioStarten", "Ja",
+     "HM_Kampagne_SzenarioStartenText", &CIPVerbindungsScreen::erneutVersuchen},
+    {&mpKnopfAbbrechen, &mpVerbindungAbbrechen, "HM_Kampagne_AusSzenarioZurueck", "Nein",
+     "HM_Kampagne_AusSzenarioZurueckText", &CIPVerbindungsScreen::abbrechen},
+  };
+  const std::string ordner = "%Startmenue%allgemein/";
+  for (const SKnopf & k : knoepfe)
+  {
+    auto * knopf = new CKnopf(platziere(k.schluessel), ordner + "hauptmenue_knopf_orange.png",
+                              ordner + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
+    *k.ziel = knopf;
+    *k.verbindung = new CEreignisBehandler1<CIPVerbindungsScreen, bool>(this, k.methode);
+    knopf->getEreignisAenderungSchaltZustand().anmelden(*k.verbindung);
+    CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
+    knopf->fuegeTexteFeldZu(feld, L"");
+    fuegeZu(knopf);
+    knopf->fuegeSchattiertenTextZu(CUText(k.beschriftung).getText(), k.beschriftungsSchluessel);
+  }
+}
+
+void CIPVerbindungsScreen::erneutVersuchen(bool an)
+{
+  if (an)
+    return;
+  mpNachricht->setText(getWarteText());
+  entferneKnoepfe();
+  mNaechsterVersuch = mLetzterTick + mcWartezeit;
+}
+
+void CIPVerbindungsScreen::abbrechen(bool an)
+{
+  if (!an)
+    setSichtbar(false);
+}
+
+void CIPVerbindungsScreen::entferneKnoepfe()
+{
+  if (mpKnopfErneutVersuchen == nullptr)
+    return;
+  abmeldenUndLoescheVerbindung(mpKnopfAbbrechen, mpVerbindungAbbrechen);
+  abmeldenUndLoescheVerbindung(mpKnopfErneutVersuchen, mpVerbindungErneutVersuchen);
+  entferne(mpKnopfAbbrechen);
+  entferne(mpKnopfErneutVersuchen);
+  mpKnopfAbbrechen = nullptr;
+  mpKnopfErneutVersuchen = nullptr;
+  mpVerbindungAbbrechen = nullptr;
+  mpVerbindungErneutVersuchen = nullptr;
+}

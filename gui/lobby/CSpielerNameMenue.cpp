@@ -1,0 +1,74 @@
+#include "gui/lobby/CSpielerNameMenue.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CUText.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/controls/CTastaturEingabeFeld.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTextFeld.h"
+
+CSpielerNameMenue::CSpielerNameMenue(const CViewRechteck & rechteck) : AHauptMenueScreens(rechteck)
+{
+  erstelleGrafikObjekt(&mpFensterGrafik, "%Startmenue%allgemein/fenster_einfach.png");
+  erstelleGrafikAnzeigeObjekt(&mpHintergrund, "HM_Hintergrund_Kampagne", mpFensterGrafik, nullptr);
+  erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Text_Kampagen", CUText("Namenseingabe").getText(), 1, 0xFFFFFFFFu, 1);
+  erstelleGrafikObjekt(&mpNamensBoxGrafik, "%Startmenue%multiplayer/namenseingabe_hintergrund.png");
+  erstelleTextAnzeigeObjekt(&mpErklaerung, "HM_MultiPlayer_NamenseingabeBeschreibung",
+                            CUText("Namen_Eingabe_Anleitung").getText(), 0x10, 0xFF000000u,
+                            mcAnzahlZeilenNamenEingabeErklaerung);
+  erstelleGrafikAnzeigeObjekt(&mpNamensBox, "HM_MultiPlayer_NamenseingabeBox", mpNamensBoxGrafik, nullptr);
+
+  CRechteck feld = ProzentToPixel(getRechteck("HM_MultiPlayer_NamenseingabeBox"), getBreite(), getHoehe());
+  mpNamensFeld = new CTastaturEingabeFeld(feld, 0xFFFFFFFFu, 0,
+                                          CTastaturEingabeFeld::mcKleinbuchstaben |
+                                            CTastaturEingabeFeld::mcGrossbuchstaben | CTastaturEingabeFeld::mcZiffern |
+                                            CTastaturEingabeFeld::mcPunktUndLeerzeichen);
+  mpNamensFeld->setMaximaleLaenge(mcMaximaleNamensLaenge);
+  fuegeZu(mpNamensFeld);
+  mpNamensFeld->setText(CUText(CHelfer::ladeNamen()).getText());
+  mpNamensFeld->setWillDieEingabeHaben(false);
+  mpFokusVerbindung = std::make_unique<CEreignisBehandler1<CSpielerNameMenue, CTView *>>(
+    this, &CSpielerNameMenue::wennNamenWurdeEingegeben);
+  mpNamensFeld->AnmeldenAnFocusGehtVerloren(mpFokusVerbindung.get());
+}
+
+CSpielerNameMenue::~CSpielerNameMenue()
+{
+  mpNamensFeld->AbmeldenVonFocusGehtVerloren(mpFokusVerbindung.get());
+  mpFokusVerbindung.reset();
+  for (CHintergrundGrafikDekorierer ** view : {&mpHintergrund, &mpNamensBox})
+  {
+    (*view)->setHintergrundGrafik(nullptr);
+    entferne(*view);
+    *view = nullptr;
+  }
+  if (existiertPavrinManager())
+  {
+    IGrafik * grafik = getPavrinManager().getGrafikEngine();
+    for (IGrafikObjekt * bild : {mpFensterGrafik, mpNamensBoxGrafik})
+      if (bild != nullptr)
+        grafik->recycleGrafikObjekt(bild);
+  }
+}
+
+void CSpielerNameMenue::wennNamenWurdeEingegeben(CTView *) { speicherNamen(); }
+
+void CSpielerNameMenue::speicherNamen() { speicherNamen(CHelfer::wstring2string(mpNamensFeld->getEingabeText())); }
+
+bool CSpielerNameMenue::speicherNamen(const std::string & name)
+{
+  CDatei datei;
+  datei.openForWrite(CDateiName(std::string("%ConfigDir%SpielerName.Dat")));
+  if (!(datei << name))
+  {
+    CLog::fehler("Spielername: die Datei SpielerName.Dat kann nicht geschrieben werden");
+    return false;
+  }
+  datei.close();
+  return true;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// Test aids of the lobby screens: the start screens' data root and controller, a session object
+// without a network (what the screens ask of the session is recorded), and input by mouse and
+// keyboard through the view tree, as the main view hands it on.
+
+#include "gui/framework/controls/CTastaturEingabeFeld.h"
+#include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/input/CTastaturZustand.h"
+#include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CSLNetzwerk.h"
+#include "network/tests/NetzTestHilfen.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CBefehlsVermittlerLokal.h"
+
+#include <functional>
+#include <set>
+
+struct SLobbyTasten : KTasten
+{
+  static constexpr int enter = mcTC_Enter;
+};
+
+class CLobbyTestBasis : public CStartBildschirmTestBasis
+{
+protected:
+  CLobbyTestBasis()
+  {
+    raeumeNetzAuf();
+    ASimulationsBefehl::setBefehlsVermittler(&mLokal);
+    dp = new CNetzTestDirectPlay();
+    CSLNetzwerk::starten(*dp);
+  }
+  ~CLobbyTestBasis() override
+  {
+    steuerung.reset();
+    raeumeNetzAuf();
+  }
+  static void raeumeNetzAuf()
+  {
+    CSLNetzwerk::beenden();
+    ASimulationsBefehl::zuruecksetzen();
+    ABefehlsVermittlerNetzwerk::setHostDPNID(0);
+    ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
+  }
+
+  // Where the view lies inside the root, through the child lists; false when it is not below it.
+  static bool findePosition(IUnterView & wurzel, IUnterView & ziel, CIntvector2D & position)
+  {
+    for (IUnterView * kind : wurzel.getUnterViewListe())
+    {
+      if (kind == &ziel)
+      {
+        position = position + kind->getPosition();
+        return true;
+      }
+      CIntvector2D innen = position + kind->getPosition();
+      if (findePosition(*kind, ziel, innen))
+      {
+        position = innen;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A left click on the middle of the view, through the root: the pointer comes over it, the button
+  // goes down, then up. The root deletes views removed meanwhile once the pass is over.
+  void klicke(IUnterView & wurzel, IUnterView & view)
+  {
+    CIntvector2D position(0, 0);
+    ASSERT_TRUE(findePosition(wurzel, view, position)) << "view not below the root";
+    const CIntvector2D mitte = position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
+    IView * halter = nullptr;
+    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
+    {
+      CMausZustand m(&tastatur);
+      m.setLinks(links);
+      m.setLinksGeradeGeaendert(geaendert);
+      m.setRelativeMausPosition(mitte);
+      m.setViewDieEingabeHat(halter);
+      wurzel.verteileMausEingabe(&m);
+      halter = m.getViewDieEingabeHat();
+    }
+  }
+
+  // Types nothing: gives the field the focus with this text and confirms it with Enter.
+  void bestaetige(IUnterView & wurzel, CTastaturEingabeFeld & feld, const std::wstring & text)
+  {
+    feld.bekommeDenFokus();
+    feld.setText(text);
+    auto bild = [&](std::set<int> gerade, std::set<int> los) {
+      tastatur.gerade = std::move(gerade);
+      tastatur.losgelassen = std::move(los);
+      wurzel.verteileExklusiveTastaturEingabe(&tastaturZustand);
+      tastatur.gerade.clear();
+      tastatur.losgelassen.clear();
+    };
+    tastatur.gehalten = {SLobbyTasten::enter};
+    bild({SLobbyTasten::enter}, {});
+    tastatur.gehalten.clear();
+    bild({}, {SLobbyTasten::enter});
+    bild({}, {});
+  }
+
+  // The bytes of a file of the user folder; empty when it is missing.
+  std::string benutzerDatei(const std::string & name) const
+  {
+    std::ifstream ein(wurzel().pfad() / "benutzer/config" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  bool gibtBenutzerDatei(const std::string & name) const
+  {
+    return std::filesystem::exists(wurzel().pfad() / "benutzer/config" / name);
+  }
+
+  CBefehlsVermittlerLokal mLokal;
+  CNetzTestDirectPlay * dp = nullptr; // the network's
+  CTastaturZustand tastaturZustand{&tastatur};
+};

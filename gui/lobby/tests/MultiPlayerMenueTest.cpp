@@ -1,0 +1,152 @@
+#include "foundation/CUText.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CRadioGruppe.h"
+#include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CChatFenster.h"
+#include "gui/lobby/CIPAdresseMenue.h"
+#include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
+#include "gui/lobby/CServerListeMenue.h"
+#include "gui/lobby/CSpielErstellenMenue.h"
+#include "gui/lobby/tests/LobbyTestHilfen.h"
+#include "gui/startscreens/CKapitelAnzeiger.h"
+#include "network/CSimulationsBefehlStartScreenChat.h"
+#include "simulation/core/CKampagne.h"
+
+namespace
+{
+class CMultiPlayerMenueTest : public CLobbyTestBasis
+{
+protected:
+  CMultiPlayerMenue & oeffneMenue()
+  {
+    baueSteuerung();
+    steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue);
+    auto * menue = dynamic_cast<CMultiPlayerMenue *>(steuerung->getAktuellerScreen());
+    EXPECT_NE(menue, nullptr);
+    return *menue;
+  }
+  static void chatZeile(const std::wstring & text)
+  {
+    CSimulationsBefehlStartScreenChat befehl{CWText(text)};
+    befehl.schickeAb();
+  }
+};
+} // namespace
+
+// The menu's buttons and sub-screens: the name button is hidden, the placeholder is on until a choice,
+// each choice replaces the sub-screen, re-choosing builds nothing, and every switch hides the chat.
+TEST_F(CMultiPlayerMenueTest, KnoepfeUndUnterScreens)
+{
+  CMultiPlayerMenue & menue = oeffneMenue();
+  EXPECT_FALSE(menue.getSchalterSpielerName()->istSichtbar());
+  for (CRadioSchalter * s : {menue.getSchalterServerListe(), menue.getSchalterIPAdresse(), menue.getSchalterSpielErstellen()})
+    EXPECT_TRUE(s->istSichtbar());
+  EXPECT_TRUE(menue.getSchalterDummy()->getSchaltZustand());
+  EXPECT_EQ(menue.getUnterMenue(), nullptr);
+  ASSERT_NE(CMultiPlayerMenue::getChatFenster(), nullptr);
+  EXPECT_FALSE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
+
+  klicke(*steuerung, *menue.getSchalterServerListe());
+  auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(dp->mSuchen, 1u) << "one search when the list opens";
+  // Choosing the button that is on builds nothing, and so starts no second search.
+  klicke(*steuerung, *menue.getSchalterServerListe());
+  EXPECT_EQ(menue.getUnterMenue(), liste);
+  EXPECT_EQ(dp->mSuchen, 1u);
+
+  // A lobby had shown the chat: the next choice hides it.
+  CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
+  klicke(*steuerung, *menue.getSchalterIPAdresse());
+  EXPECT_NE(dynamic_cast<CIPAdresseMenue *>(menue.getUnterMenue()), nullptr);
+  EXPECT_FALSE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
+  EXPECT_EQ(dp->mSuchen, 1u) << "leaving the list starts no search";
+  int kinder = 0;
+  for (IUnterView * kind : menue.getUnterViewListe())
+    kinder += dynamic_cast<AHauptMenueScreens *>(kind) != nullptr && kind != CMultiPlayerMenue::getChatFenster();
+  EXPECT_EQ(kinder, 1) << "one sub-screen at a time";
+
+  klicke(*steuerung, *menue.getSchalterSpielErstellen());
+  auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
+  ASSERT_NE(erstellen, nullptr);
+  EXPECT_GT(erstellen->getKampagne().getAnzahlKapitel(), 0u);
+
+  // Back: the main menu, and the menu, its sub-screen and its chat are gone.
+  klicke(*steuerung, *menue.getKnopfZurueck());
+  EXPECT_EQ(steuerung->getAktuellesMenue(), CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
+  EXPECT_EQ(CMultiPlayerMenue::getChatFenster(), nullptr);
+  CMultiPlayerMenue::setSichbarkeitDesChatFensters(true); // no menu: nothing
+}
+
+// Choosing a network entry of the create-game menu opens the host lobby, which hosts at once under
+// the saved name; a second entry replaces it; "Zurueck" ends the session and hides lobby and chat.
+TEST_F(CMultiPlayerMenueTest, SpielErstellenHostetUndZurueck)
+{
+  CMultiPlayerMenue & menue = oeffneMenue();
+  klicke(*steuerung, *menue.getSchalterSpielErstellen());
+  auto & erstellen = dynamic_cast<CSpielErstellenMenue &>(*menue.getUnterMenue());
+  CKapitelAnzeiger & seite = *erstellen.getKapitelAnzeiger();
+  ASSERT_NE(seite.getSzenarioKnopf(1), nullptr);
+  EXPECT_FALSE(seite.getSzenarioKnopf(0)->getKnopf()->istAusgegraut());
+
+  klicke(*steuerung, *seite.getSzenarioKnopf(0));
+  auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(seite.getSzenarioAnzeiger());
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(lobby->getStatus(), "Game created.");
+  EXPECT_EQ(dp->mGastName, "Spieler");
+  EXPECT_NE(dp->mReserviert.find(seite.getKapitel()->getSzenarioBeschreibung(0).getName().getText()), std::string::npos);
+  EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
+  EXPECT_TRUE(lobby->getKnopfStarten()->istAusgegraut());
+
+  // Pressing does nothing; the release ends the session and shows the chapter page again.
+  lobby->getKnopfZurueck()->getEreignisAenderungSchaltZustand().feuern(true);
+  EXPECT_TRUE(lobby->istSichtbar());
+  klicke(*steuerung, *lobby->getKnopfZurueck());
+  EXPECT_FALSE(lobby->istSichtbar());
+  EXPECT_FALSE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
+  EXPECT_EQ(dp->mGeschlossen, 1) << "closed, so that it can host again";
+  EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &mLokal);
+
+  // A second entry replaces the lobby and hosts again.
+  dp->mGastName.clear();
+  klicke(*steuerung, *seite.getSzenarioKnopf(1));
+  EXPECT_EQ(seite.getAnzahlErstellterAnzeiger(), 2);
+  ASSERT_NE(dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(seite.getSzenarioAnzeiger()), nullptr);
+  EXPECT_TRUE(seite.getSzenarioAnzeiger()->istSichtbar());
+  EXPECT_EQ(dp->mGastName, "Spieler");
+  EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
+}
+
+// The chat: lines arrive through the chat command, also while hidden; the newest N show, oldest on
+// top, each after a line break; a confirmed entry goes out under the saved name, an empty one too.
+TEST_F(CMultiPlayerMenueTest, ChatZeilenUndEingabe)
+{
+  wurzel().schreibe("benutzer/config/SpielerName.Dat", "Anna");
+  CMultiPlayerMenue & menue = oeffneMenue();
+  CChatFenster & chat = *CMultiPlayerMenue::getChatFenster();
+  const int n = KHauptMenue::mcAnzahlZeilenChatAnzeiger;
+  ASSERT_EQ(n, 10);
+  chatZeile(L"eins");
+  chatZeile(L"zwei");
+  chatZeile(L"drei");
+  EXPECT_EQ(chat.getAusgabe()->getText(), L"\neins\nzwei\ndrei");
+  for (int i = 4; i <= 11; ++i)
+    chatZeile(L"z" + std::to_wstring(i));
+  EXPECT_EQ(chat.getZeilen().size(), 11u);
+  EXPECT_EQ(chat.getErsteGezeigteZeile(), 2);
+  EXPECT_EQ(chat.getAusgabe()->getText().substr(0, 6), L"\nzwei\n");
+
+  EXPECT_FALSE(chat.istSichtbar()) << "lines arrive also while the chat is hidden";
+  CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
+  bestaetige(menue, *chat.getEingabe(), L"hallo");
+  EXPECT_EQ(chat.getZeilen().back(), L"Anna: hallo");
+  bestaetige(menue, *chat.getEingabe(), L"");
+  EXPECT_EQ(chat.getZeilen().back(), L"Anna: ");
+
+  // Gone with the menu, and unsubscribed: a later line finds nobody.
+  steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
+  chatZeile(L"spaet");
+}
