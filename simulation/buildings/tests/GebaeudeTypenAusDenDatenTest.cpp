@@ -3,6 +3,8 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CUText.h"
+#include "foundation/CUebersetzer.h"
 #include "foundation/KlammerListe.h"
 #include "foundation/ZufallSimu.h"
 #include "foundation/tests/CLogMitschnitt.h"
@@ -250,4 +252,32 @@ TEST_F(GebaeudeTypenAusDenDatenTest, AufDerStrandKarteBauenUndAbreissen)
   fabrik.recycleAbrissstelle(abriss);
   EXPECT_TRUE(istFrei(map, anker, hotel));
   EXPECT_TRUE(fabrik.getProduktListe().empty());
+}
+
+// Building buttons, building windows and lists show every type through the dictionary: each type of
+// the data set needs a display name and a description there, or the raw key shows. Many names read
+// the same as their key ("Sauna"), so the key list itself is asked.
+TEST_F(GebaeudeTypenAusDenDatenTest, JederTypHatNameUndBeschreibungImWoerterbuch)
+{
+  CPfadeVerzeichnis::setzeUm("%ConfigDir%", "global/data/config/vorgaben/");
+  CUebersetzer::reset();
+  const CUebersetzer woerterbuch("TexteDeutsch");
+  std::set<std::string> schluessel;
+  for (const CText & name : namenAus("%ConfigDir%TexteDeutsch_code_auto.txt"))
+    schluessel.insert(name.getText());
+  ASSERT_EQ(static_cast<int>(schluessel.size()), CUebersetzer::getAnzahlEintraege());
+
+  CGebaeudeFabrik & fabrik = neueFabrik();
+  ASSERT_FALSE(fabrik.getPrototypListe().empty());
+  for (const CGebaeudeTyp * typ : fabrik.getPrototypListe())
+  {
+    const std::string beschreibung = typ->getName() + "_beschreibung";
+    EXPECT_TRUE(schluessel.count(typ->getName())) << "missing " << typ->getName();
+    EXPECT_TRUE(schluessel.count(beschreibung)) << "missing " << beschreibung;
+    EXPECT_FALSE(CUText(typ->getName()).getText().empty()) << typ->getName();
+    EXPECT_GT(CUText(beschreibung).getText().size(), beschreibung.size()) << beschreibung;
+  }
+  EXPECT_EQ(CUText("Beachvolleyballfeld").getText(), L"Beachvolleyball-Feld");
+  EXPECT_EQ(CUText("Strandhuette").getText(), L"Strandh\u00FCtte");
+  CUebersetzer::reset();
 }
