@@ -1,0 +1,104 @@
+# Shared steps of the scripts that drive the real program under Xvfb: a private copy of the data
+# root, starting the program, finding its window, waiting for log lines, keys, clicks, closing the
+# window and checking for a clean end. Sourced by the scripts; they set PROGRAMM, DATEN and ORDNER first.
+# A machine busy with other builds makes every step slow: the waits are generous, and every input
+# that may be lost before the window has the focus is repeated until the log shows its effect.
+
+AUSGABE="$ORDNER/ausgabe.txt"
+
+kopiereDaten() {
+  rm -rf "$ORDNER" && mkdir -p "$ORDNER/daten"
+  (cd "$DATEN" && tar --exclude=./benutzer -cf - .) | (cd "$ORDNER/daten" && tar -xf -)
+}
+
+scheitere() { echo "$1"; kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; cat "$AUSGABE"; exit 1; }
+
+# Starts the program in the background; sets pid.
+starteProgramm() {
+  "$PROGRAMM" --daten "$ORDNER/daten" >"$AUSGABE" 2>&1 &
+  pid=$!
+}
+
+# Finds the program's window (by its process, so a window of another program on the same display
+# is never taken); sets fenster, empty when none appeared within four minutes or the program ended.
+sucheFenster() {
+  fenster=""
+  local bis=$((SECONDS + 240))
+  while [ $SECONDS -lt $bis ]; do
+    fenster=$(timeout 30 xdotool search --pid "$pid" --name "^Solvarien - Build " 2>/dev/null | head -1)
+    [ -n "$fenster" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.3
+  done
+  return 1
+}
+
+# Waits up to four minutes for a line of the log.
+warteAuf() {
+  local bis=$((SECONDS + 240))
+  while [ $SECONDS -lt $bis ]; do
+    grep -q "$1" "$AUSGABE" && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# One key pressed and let go, held long enough for a frame to see it.
+taste() { timeout 20 xdotool windowfocus "$fenster" sleep 0.2 keydown "$1" sleep 0.4 keyup "$1" sleep 0.4; }
+
+# Repeats an action until the log shows the line, at most five times.
+bis() {
+  local zeile="$1"; shift
+  for _ in 1 2 3 4 5; do
+    "$@"
+    for _ in $(seq 1 50); do
+      grep -q "$zeile" "$AUSGABE" && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+# The road into a free game with the keyboard, as a player would take it: the single-player button of
+# the main menu, the free-game switch, Enter on the film strip of the free games (the first entry's
+# set-up stays), Enter on the start button; then the game screen.
+spieleFreiesSpielAn() {
+  warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
+  sleep 0.5
+  bis "Startbildschirme: Menue 1" taste f || scheitere "Das Einzelspielermenue erschien nicht"
+  bis "Freiesspiel.dat mit " taste f || scheitere "Die Liste der freien Spiele erschien nicht"
+  bis "Kapitel: Eintrag 0 " taste Return || scheitere "Die Einstellungen des freien Spiels erschienen nicht"
+  bis "Spielstart: die Simulation laeuft" taste Return || scheitere "Das Spiel wurde nicht gestartet"
+  warteAuf "Spiel: die Spieloberflaeche steht" || scheitere "Der Spielbildschirm erschien nicht"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete im Spiel"
+}
+
+# Asks the window to close as a window manager does; the request is sent again while the program
+# runs (a slow start of the sender or a busy program may miss the first one).
+schliesseFenster() {
+  local gesendet=0
+  for _ in 1 2 3; do
+    timeout 30 python3 "$HIER/schliesse_fenster.py" "$fenster" && gesendet=1
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || return 0
+      sleep 0.1
+    done
+  done
+  [ "$gesendet" -eq 1 ] || scheitere "Schliessen nicht gesendet"
+}
+
+# Waits up to fifteen seconds for the program's end and checks that it was clean.
+erwarteSauberesEnde() {
+  for _ in $(seq 1 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && scheitere "Feriant_d endete nicht auf $1"
+  wait "$pid"; local ende=$?
+  [ "$ende" -eq 0 ] || { echo "Feriant_d endete auf $1 mit $ende"; cat "$AUSGABE"; exit 1; }
+  grep -q "Startbildschirme:" "$AUSGABE" || { echo "Kein Startbildschirm im Protokoll"; cat "$AUSGABE"; exit 1; }
+  tail -1 "$AUSGABE" | grep -q "Feriant endet (0)" || { echo "Kein sauberes Ende im Protokoll"; cat "$AUSGABE"; exit 1; }
+}
