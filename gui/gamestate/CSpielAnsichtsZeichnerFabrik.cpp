@@ -7,6 +7,7 @@
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
+#include "gui/drawing/CStrassenZeichnerNachUntergrund.h"
 #include "gui/drawing/CUebergangZeichner.h"
 #include "gui/drawing/CUntergrundZeichner.h"
 #include "gui/drawing/CWasserZeichner.h"
@@ -46,6 +47,12 @@ std::unique_ptr<IGrafikKnotenZeichner> erzeugeModusHorcher()
   return std::make_unique<THorcher>(CZfSpielZustandZugang::getModusEreignis());
 }
 
+template <class TZeichner, unsigned int ciStrassenArt>
+std::unique_ptr<IGrafikKnotenZeichner> erzeugeStrassenZeichner()
+{
+  return std::make_unique<TZeichner>(ciStrassenArt);
+}
+
 // The drawers the game has, one line each.
 TZeichnerErzeuger eingebauteZeichner()
 {
@@ -56,6 +63,11 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::Brandung, &erzeugeSpielAnsichtsZeichner<CBrandungZeichner>},
     {E::Wasser, &erzeugeSpielAnsichtsZeichner<CWasserZeichner>},
     {E::Gebaeude, &erzeugeSpielAnsichtsZeichner<CGebaeudeZeichner>},
+    {E::FusswegNachUntergrund, &erzeugeStrassenZeichner<CStrassenZeichnerNachUntergrund, KStrassen::mcSA_Fussweg>},
+    {E::FusswegNachUntergrundZwei, &erzeugeStrassenZeichner<CStrassenZeichnerNachUntergrundZwei, KStrassen::mcSA_Fussweg>},
+    {E::Fussweg, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_Fussweg>},
+    {E::SpielerStrasse, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_SpielerStrasse>},
+    {E::KartenStrasse, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_KartenStrasse>},
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
     {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
     {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},

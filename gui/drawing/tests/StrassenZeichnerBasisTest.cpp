@@ -7,6 +7,7 @@
 #include "gui/drawing/CGrafikKnotenArrayFelder.h"
 #include "gui/drawing/CStrassenTexturSatz.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
+#include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
 #include "gui/gamestate/tests/SpielZustandTestHilfen.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMap.h"
@@ -54,6 +55,11 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(spiel.gestartet);
+    // The game's own road drawers would draw the stagger numbers before the drawer under test.
+    for (ESpielAnsichtsZeichner art : {ESpielAnsichtsZeichner::FusswegNachUntergrund,
+                                       ESpielAnsichtsZeichner::FusswegNachUntergrundZwei, ESpielAnsichtsZeichner::Fussweg,
+                                       ESpielAnsichtsZeichner::SpielerStrasse, ESpielAnsichtsZeichner::KartenStrasse})
+      CSpielAnsichtsZeichnerFabrik::registriere(art, {});
     spiel.macheAnsicht();
     spiel.ansicht->initialisiere();
     netz = spiel.ansicht->getEngine()->getGrafikKnotenArrayFelder();
@@ -61,6 +67,7 @@ protected:
     ASSERT_NE(netz, nullptr);
     ausschnitt = spiel.zustand->getMapAusschnitt();
   }
+  void TearDown() override { CSpielAnsichtsZeichnerFabrik::zuruecksetzen(); }
   bool sichtbar(const CKoordinate & k) const
   {
     return ausschnitt.istIntvector2DInRechteck(CIntvector2D(k.getSpalte(), k.getZeile()));

@@ -5,8 +5,11 @@
 #include "gui/windows/tests/UrlauberFensterTestHilfen.h"
 
 #include "foundation/CKoordinate.h"
+#include "gui/drawing/CMobilMotionDaten.h"
+#include "gui/drawing/CMobilZeichner.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/KZeit.h"
