@@ -20,6 +20,7 @@
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielMenueModus.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "gui/windows/CAngestelltenMenueVerwaltung.h"
 #include "gui/windows/CUrlauberMenue.h"
 #include "simulation/core/ISimulationExtern.h"
 
@@ -32,6 +33,7 @@ CSpieloberflaeche::CSpieloberflaeche()
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
   erstelleUrlauberFenster();
+  mpAngestelltenMenueVerwaltung = std::make_unique<CAngestelltenMenueVerwaltung>(*mpSpielAnsicht);
   const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),
                                       grafik->getAufloesungY());
   mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
@@ -49,6 +51,8 @@ CSpieloberflaeche::CSpieloberflaeche()
 
 CSpieloberflaeche::~CSpieloberflaeche()
 {
+  // Closes an open staff window while the game view still holds it.
+  mpAngestelltenMenueVerwaltung.reset();
   if (mpMenueBehandler != nullptr && existiertSpielZustand())
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueBehandler.get());
   // The office goes while the game view still stands.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class CAngestelltenMenueVerwaltung;
 class CBuero;
 class CSpielAnsicht;
 class CToolTip;
@@ -24,7 +25,8 @@ class CUrlauberMenue;
 // corner; the office builds the agent menus (the toucan game menu so far) on the game view whenever
 // the open menu changes. Until the office holds it, the surface keeps the guest window itself: made
 // once, a child of the game view, shown while the open menu is the guest menu and hidden on every
-// other change. The tooltip window lies over everything; the status bar, the minimap and the result
+// other change. The staff windows hang on the game view too, opened and closed by the staff menu
+// manager. The tooltip window lies over everything; the status bar, the minimap and the result
 // display come with later parts of the program.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
@@ -43,6 +45,7 @@ public:
   CUrlauberMenue * getUrlauberMenue() const { return mpUrlauberMenue; }
   CTukanAst * getTukanAst() const { return mpTukanAst; }
   CBuero * getBuero() const { return mpBuero.get(); }
+  CAngestelltenMenueVerwaltung * getAngestelltenMenueVerwaltung() const { return mpAngestelltenMenueVerwaltung.get(); }
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
@@ -58,5 +61,7 @@ private:
   std::unique_ptr<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>> mpMenueBehandler;
   CTukanAst * mpTukanAst = nullptr;         // in the view tree
   std::unique_ptr<CBuero> mpBuero;
+  // Opens the selected staff member's window on the game view while a staff menu is open.
+  std::unique_ptr<CAngestelltenMenueVerwaltung> mpAngestelltenMenueVerwaltung;
   std::uint32_t mLetzterScrollSchritt = 0;
 };
