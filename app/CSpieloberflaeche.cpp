@@ -22,6 +22,7 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/windows/CSpielErgebnisAnzeiger.h"
 #include "gui/windows/CTutorialIngameAnzeiger.h"
+#include "gui/windows/CAngestelltenMenueVerwaltung.h"
 #include "gui/windows/CUrlauberMenue.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -37,6 +38,7 @@ CSpieloberflaeche::CSpieloberflaeche()
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
   erstelleUrlauberFenster();
+  mpAngestelltenMenueVerwaltung = std::make_unique<CAngestelltenMenueVerwaltung>(*mpSpielAnsicht);
   const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),
                                       grafik->getAufloesungY());
   mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
@@ -58,6 +60,8 @@ CSpieloberflaeche::~CSpieloberflaeche()
 {
   if (mpSpielEndeBehandler != nullptr)
     CSpielEndeBedingungen::abmeldenVonSpielEndeBedingungenErfuellt(mpSpielEndeBehandler.get());
+  // Closes an open staff window while the game view still holds it.
+  mpAngestelltenMenueVerwaltung.reset();
   if (mpMenueBehandler != nullptr && existiertSpielZustand())
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueBehandler.get());
   // The office goes while the game view still stands.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class CAngestelltenMenueVerwaltung;
 class CBuero;
 class CSpielAnsicht;
 class CSpielErgebnisAnzeiger;
@@ -28,7 +29,8 @@ class CUrlauberMenue;
 // corner; the office builds the agent menus (the toucan game menu so far) on the game view whenever
 // the open menu changes. Until the office holds it, the surface keeps the guest window itself: made
 // once, a child of the game view, shown while the open menu is the guest menu and hidden on every
-// other change. A tutorial scenario shows its tutorial panel. The end-of-game screen is made hidden
+// other change. The staff windows hang on the game view too, opened and closed by the staff menu
+// manager. A tutorial scenario shows its tutorial panel. The end-of-game screen is made hidden
 // with the surface; whenever the end conditions fire it is shown, brought up to date and the game
 // paused, unless its last page said it is not to come back. The tooltip window lies over everything;
 // the status bar and the minimap come with later parts of the program.
@@ -51,6 +53,7 @@ public:
   CBuero * getBuero() const { return mpBuero.get(); }
   CSpielErgebnisAnzeiger * getSpielErgebnisAnzeiger() const { return mpSpielErgebnisAnzeiger; }
   CTutorialIngameAnzeiger * getTutorialIngameAnzeiger() const { return mpTutorialIngameAnzeiger; }
+  CAngestelltenMenueVerwaltung * getAngestelltenMenueVerwaltung() const { return mpAngestelltenMenueVerwaltung.get(); }
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
@@ -72,5 +75,7 @@ private:
   CTutorialIngameAnzeiger * mpTutorialIngameAnzeiger = nullptr; // in the view tree; null without a tutorial
   CSpielErgebnisAnzeiger * mpSpielErgebnisAnzeiger = nullptr;   // in the view tree
   std::unique_ptr<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>> mpSpielEndeBehandler;
+  // Opens the selected staff member's window on the game view while a staff menu is open.
+  std::unique_ptr<CAngestelltenMenueVerwaltung> mpAngestelltenMenueVerwaltung;
   std::uint32_t mLetzterScrollSchritt = 0;
 };

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/CEreignisBehandler1.h"
+#include "gui/framework/menus/AMenueMit3UnterMenues.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
+#include "simulation/core/KStatistik.h"
+
+#include <memory>
+
+class CAngestellter;
+class CHintergrundGrafikDekorierer;
+class CKnopf;
+class CTextFeld;
+
+// The window of one staff member: three tabs (the member's commands or, while he acts or travels,
+// his busy page; his statistics; his dismissal) under a fixed area with the kind's name, his
+// portrait, an icon for what he does now and a button that centres the game view on him. One
+// subclass per staff kind builds the pages and loads the portrait, then calls erstelleFestenBereich.
+//
+// The window follows its member's state changes; whoever opens it keeps the member alive while it
+// exists (the staff menu manager closes it when he is destroyed or changes employer).
+class PAVRIN_API AAngestelltenOberMenue : public AMenueMit3UnterMenues, public KStatistik, public ASpielZustandKlient
+{
+public:
+  // The tab pictures, off and on: the member, the contract, the dismissal. Kept as names: a file name
+  // is resolved when a window is built, with the path register of the running game.
+  static constexpr const char * msSchalterGrafikName1Aus = "%Ingamemenue%angestellte/knopf_angestellter.png";
+  static constexpr const char * msSchalterGrafikName1An = "%Ingamemenue%angestellte/knopf_angestellter_an.png";
+  static constexpr const char * msSchalterGrafikName2Aus = "%Ingamemenue%angestellte/knopf_angestellter_vertrag.png";
+  static constexpr const char * msSchalterGrafikName2An = "%Ingamemenue%angestellte/knopf_angestellter_vertrag_an.png";
+  static constexpr const char * msSchalterGrafikName3Aus = "%Ingamemenue%angestellte/knopf_angestellter_entlassen.png";
+  static constexpr const char * msSchalterGrafikName3An =
+    "%Ingamemenue%angestellte/knopf_angestellter_entlassen_an.png";
+
+  ~AAngestelltenOberMenue() override;
+
+  CAngestellter * getAngestellter() const { return mpAngestellter; }
+  AUnterMenue * getBefehlsMenue() const { return mpBefehlsMenue; }
+  AUnterMenue * getIstBeschaeftigtMenue() const { return mpIstBeschaeftigtMenue; }
+  IUnterView * getSeite(int tab) const;
+  CKnopf * getZentrierenKnopf() const { return mpZentrierenKnopf; }
+  // The picture the state icon shows now: waiting, travelling or acting.
+  IGrafikObjekt * getZustandsIkon() const;
+
+protected:
+  explicit AAngestelltenOberMenue(CAngestellter * angestellter);
+
+  // Where every page of the window lies: the layout key "UnterMenue" in pixels of this window.
+  CViewRechteck seitenRechteck();
+  // Adds the kind's pages as children: the command page shown on tab 1, the others hidden. Any but
+  // the command page may be null.
+  void setzeSeiten(AUnterMenue * befehle, AUnterMenue * beschaeftigt, AUnterMenue * statistik, AUnterMenue * entlassen);
+  void erstelleFestenBereich();
+
+  IGrafikObjekt * mpPortraetGrafik = nullptr; // owned; loaded by the kind before erstelleFestenBereich
+
+private:
+  void aktualisiere() override;
+  void wennAngestellterZustandWechselt(CAngestellter * angestellter);
+  void wennZentrieren(bool zustand);
+
+  CAngestellter * mpAngestellter; // not owned
+  IGrafikObjekt * mpWartenGrafik = nullptr; // owned, like the two below
+  IGrafikObjekt * mpUnterwegsGrafik = nullptr;
+  IGrafikObjekt * mpAktionGrafik = nullptr;
+  IGrafikObjekt * mpUeberschriftGrafik = nullptr; // owned
+  CHintergrundGrafikDekorierer * mpZustandsAnzeige = nullptr; // child views from here on
+  CHintergrundGrafikDekorierer * mpUeberschriftAnzeige = nullptr;
+  CHintergrundGrafikDekorierer * mpPortraetAnzeige = nullptr;
+  CTextFeld * mpUeberschrift = nullptr;
+  CKnopf * mpZentrierenKnopf = nullptr;
+  std::unique_ptr<CEreignisBehandler1<AAngestelltenOberMenue, bool>> mpZentrierenVerbindung;
+  std::unique_ptr<CEreignisBehandler1<AAngestelltenOberMenue, CAngestellter *>> mpZustandsVerbindung;
+  AUnterMenue * mpIstBeschaeftigtMenue = nullptr; // child views
+  AUnterMenue * mpBefehlsMenue = nullptr;
+};
