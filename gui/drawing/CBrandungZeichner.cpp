@@ -241,31 +241,38 @@ void CBrandungZeichner::initialisiereTeilListen()
   }
 }
 
+void CBrandungZeichner::sammleTeilListe(const SKnotenIndizes & gesamt, SKnotenIndizes & teil,
+                                        const std::function<bool(std::uint32_t)> & istSichtbar)
+{
+  std::vector<std::uint32_t> gesammelt;
+  for (std::uint32_t j = 0; gesamt.mpIndizes && j + 3 <= gesamt.mAnzahl; j += 3)
+  {
+    if (gesammelt.size() >= mcTeilListenGrenze)
+      break;
+    if (istSichtbar(gesamt.mpIndizes[j]))
+      gesammelt.insert(gesammelt.end(), gesamt.mpIndizes.get() + j, gesamt.mpIndizes.get() + j + 3);
+  }
+  teil.reserviere(static_cast<std::uint32_t>(gesammelt.size()));
+  for (std::uint32_t index : gesammelt)
+    teil.fuegeHinzu(index);
+}
+
 void CBrandungZeichner::berechneTeilListen()
 {
   const CGrafikKnotenArrayFelder * netz = getKnotenArray();
+  if (netz == nullptr)
+    return;
   const CRechteck & ausschnitt = getMapAusschnitt();
-  std::vector<std::uint32_t> gesammelt;
+  const auto istSichtbar = [netz, &ausschnitt](std::uint32_t index) {
+    const CKoordinate k = netz->Index2Koordinate(index);
+    return ausschnitt.istIntvector2DInRechteck(CIntvector2D(k.getSpalte(), k.getZeile()));
+  };
   for (const std::string & art : mArten)
   {
     const std::vector<SKnotenIndizes> & gesamt = mGesamtListen[art];
     std::vector<SKnotenIndizes> & teil = mTeilListen[art];
     for (std::size_t i = 0; i < gesamt.size() && i < teil.size(); ++i)
-    {
-      gesammelt.clear();
-      const SKnotenIndizes & liste = gesamt[i];
-      for (std::uint32_t j = 0; netz != nullptr && liste.mpIndizes && j + 3 <= liste.mAnzahl; j += 3)
-      {
-        if (gesammelt.size() >= mcTeilListenGrenze)
-          break;
-        const CKoordinate k = netz->Index2Koordinate(liste.mpIndizes[j]);
-        if (ausschnitt.istIntvector2DInRechteck(CIntvector2D(k.getSpalte(), k.getZeile())))
-          gesammelt.insert(gesammelt.end(), liste.mpIndizes.get() + j, liste.mpIndizes.get() + j + 3);
-      }
-      teil[i].reserviere(static_cast<std::uint32_t>(gesammelt.size()));
-      for (std::uint32_t index : gesammelt)
-        teil[i].fuegeHinzu(index);
-    }
+      sammleTeilListe(gesamt[i], teil[i], istSichtbar);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "gui/drawing/KBrandung.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -53,6 +54,10 @@ public:
   // Picture number of frame i of a kind: "EckenLinksRechts" runs forth and back over half its pictures.
   static std::int32_t getBildNummer(const std::string & art, std::int32_t i, std::int32_t bilder);
   int getPhase(const CKoordinate & k) const;
+  // The triangles of the whole-map list whose field (that of the triangle's first index) is visible,
+  // in order, at most mcTeilListenGrenze indices.
+  static void sammleTeilListe(const SKnotenIndizes & gesamt, SKnotenIndizes & teil,
+                              const std::function<bool(std::uint32_t)> & istSichtbar);
   bool istMeerAenderung(const CMapIterator & it, const CFeld & feld) const;
 
   void wennAenderungFelder(const ISimulationExtern::TMapVeraenderungen & veraenderungen);

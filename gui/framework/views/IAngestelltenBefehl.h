@@ -9,6 +9,7 @@ class PAVRIN_API IAngestelltenBefehl : public ISchnittstelle
 public:
   ~IAngestelltenBefehl() override = default;
 
-  // Nothing here; a command with a display of its own shows it.
-  virtual void zeige() {}
+  // Shows (true) or hides (false) the product; nothing here: a page of commands shows its group,
+  // a single command's control goes with its page.
+  virtual void zeige(bool) {}
 };

@@ -206,6 +206,31 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueButtonFeldBreite", 80.0, false},
     {"AngestelltenMenueButtonFeldHoehe", 80.0, false},
 };
+// The shipped layout of the staff menus parts from the defaults where they put several buttons of one
+// page in one cell: the ground kinds, the lock, the airport, the park tower, the map road and the spy's
+// commands get cells of their own.
+const SSaKonstante gSaMitgeliefertesLayout[] = {
+    {"AngestelltenMenueZuGrasAendernSpalte", 0, true},         {"AngestelltenMenueZuGrasAendernZeile", 0, true},
+    {"AngestelltenMenueZuErdeAendernSpalte", 1, true},         {"AngestelltenMenueZuErdeAendernZeile", 0, true},
+    {"AngestelltenMenueZuStrandAendernSpalte", 2, true},       {"AngestelltenMenueZuStrandAendernZeile", 0, true},
+    {"AngestelltenMenueSchleuseBauenSpalte", 6, true},         {"AngestelltenMenueSchleuseBauenZeile", 1, true},
+    {"AngestelltenMenueFlughafenBauenSpalte", 0, true},        {"AngestelltenMenueFlughafenBauenZeile", 0, true},
+    {"AngestelltenMenueNationalParkTurmBauenSpalte", 1, true}, {"AngestelltenMenueNationalParkTurmBauenZeile", 0, true},
+    {"AngestelltenMenueKartenStrasseBauenSpalte", 7, true},    {"AngestelltenMenueKartenStrasseBauenZeile", 1, true},
+    {"AngestelltenMenueGebaeudeAusspionierenSpalte", 1, true}, {"AngestelltenMenueGebaeudeAusspionierenZeile", 0, true},
+    {"AngestelltenMenueAngestelltenAusschaltenSpalte", 2, true}, {"AngestelltenMenueAngestelltenAusschaltenZeile", 0, true},
+    {"AngestelltenMenueSpionVerjagenSpalte", 3, true},         {"AngestelltenMenueSpionVerjagenZeile", 0, true},
+    {"AngestelltenMenueUrlauberVerschreckenSpalte", 2, true},  {"AngestelltenMenueUrlauberVerschreckenZeile", 1, true},
+    {"AngestelltenMenueSabotageBehebenSpalte", 3, true},       {"AngestelltenMenueSabotageBehebenZeile", 1, true},
+};
+
+double saMitgeliefert(const SSaKonstante & k)
+{
+  for (const SSaKonstante & l : gSaMitgeliefertesLayout)
+    if (std::string(l.name) == k.name)
+      return l.wert;
+  return k.wert;
+}
 } // namespace
 
 // The test program loads without a constants file, so every constant holds its default.
@@ -248,7 +273,8 @@ TEST(SpielansichtKonstantenTest, NamenSindAbschnittUndSchluessel)
   KKonstanten::zuruecksetzen();
 }
 
-// The shipped file names every key of the three sections at its default, and nothing else of them.
+// The shipped file names every key of the three sections, at its default except for the staff menus'
+// own layout, and nothing else of them.
 TEST(SpielansichtKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
   const std::filesystem::path vorher = std::filesystem::current_path();
@@ -258,7 +284,7 @@ TEST(SpielansichtKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
   for (const SSaKonstante & k : gSaKonstanten)
   {
     if (k.ganz)
-      EXPECT_EQ(KSaFrage::getInt(k.name, -12345), static_cast<int>(k.wert)) << k.name;
+      EXPECT_EQ(KSaFrage::getInt(k.name, -12345), static_cast<int>(saMitgeliefert(k))) << k.name;
     else
       EXPECT_FLOAT_EQ(KSaFrage::getFloat(k.name, -12345.0f), static_cast<float>(k.wert)) << k.name;
   }

@@ -1,0 +1,249 @@
+#include "gui/windows/CBauarbeiterMenueBefehle.h"
+
+#include "foundation/CHelfer.h"
+#include "gui/windows/CAngestelltenBefehlsFabrik.h"
+#include "gui/windows/CAngestelltenBefehlsSammlung.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/staff/CAngestellter.h"
+
+#include <string>
+
+namespace
+{
+const char * const gcBauarbeiterOrdner = "%Ingamemenue%angestellte/bauarbeiter/";
+}
+
+CBauarbeiterMenueBefehle::CBauarbeiterMenueBefehle(const CViewRechteck & rechteck, CAngestellter * angestellter)
+  : AAngestelltenMenue(rechteck, angestellter)
+{
+  if (angestellter == nullptr || !angestellter->hatArbeitgeber() || getAngestelltenBefehlsFabrik() == nullptr)
+    return;
+  mSeiten.assign(10, nullptr);
+  mpSeitenWechselVerbindung = std::make_unique<CEreignisBehandler1<CBauarbeiterMenueBefehle, int>>(
+    this, &CBauarbeiterMenueBefehle::wennSeitenWechsel);
+  mSeitenWechsel.anmelden(mpSeitenWechselVerbindung.get());
+  erstelleHauptSeite();
+  mAktuelleSeite = 0;
+}
+
+CBauarbeiterMenueBefehle::~CBauarbeiterMenueBefehle()
+{
+  recycleSammlung(getAktuelleSeitenSammlung());
+  if (mpSeitenWechselVerbindung)
+    mSeitenWechsel.abmelden(mpSeitenWechselVerbindung.get());
+  mpSeitenWechselVerbindung.reset();
+}
+
+CAngestelltenBefehlsSammlung * CBauarbeiterMenueBefehle::getAktuelleSeitenSammlung() const
+{
+  if (mAktuelleSeite < 0 || mAktuelleSeite >= static_cast<int>(mSeiten.size()))
+    return nullptr;
+  return mSeiten[static_cast<std::size_t>(mAktuelleSeite)];
+}
+
+void CBauarbeiterMenueBefehle::setzeZurueckInGrundzustand()
+{
+  if (CAngestelltenBefehlsSammlung * seite = getAktuelleSeitenSammlung())
+    seite->setzeAuswahlZurueck();
+}
+
+void CBauarbeiterMenueBefehle::wennSeitenWechsel(int seite)
+{
+  // The pressed page button belongs to the page thrown away here; its view goes once the view tree
+  // has handed out the click, and the button uses nothing of itself after firing.
+  if (seite < 0 || seite > 8 || mSeiten.empty() || getAngestelltenBefehlsFabrik() == nullptr)
+    return;
+  if (CAngestelltenBefehlsSammlung * alt = getAktuelleSeitenSammlung())
+  {
+    getFabrik().recycleBefehl(alt);
+    mSeiten[static_cast<std::size_t>(mAktuelleSeite)] = nullptr;
+  }
+  switch (seite)
+  {
+  case 0: erstelleHauptSeite(); break;
+  case 1: erstelleSeiteHotels(); break;
+  case 2: erstelleSeiteGaststaetten(); break;
+  case 3: erstelleSeiteSport(); break;
+  case 4: erstelleSeiteErholung(); break;
+  case 5: erstelleSeiteSpass(); break;
+  case 6: erstelleSeiteAbenteuer(); break;
+  case 7: erstelleSeiteInfrastruktur(); break;
+  default: erstelleSeiteTerrain(); break;
+  }
+  mAktuelleSeite = seite;
+  mSeiten[static_cast<std::size_t>(seite)]->zeige(true);
+}
+
+void CBauarbeiterMenueBefehle::seitenKnopf(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile,
+                                           const char * toolTip, const char * bild, int ziel)
+{
+  const std::string name = std::string(bild);
+  getFabrik().produziereBefehlEreignisFeuern(seite, spalte, zeile, name + ".png", name + "_an.png", toolTip,
+                                             mSeitenWechsel, ziel);
+}
+
+void CBauarbeiterMenueBefehle::erstelleHauptSeite()
+{
+  CAngestelltenBefehlsSammlung * seite = produziereGitterSammlung();
+  mSeiten[0] = seite;
+  const std::string b = gcBauarbeiterOrdner;
+  const struct
+  {
+    const char * toolTip;
+    std::string bild;
+    int spalte, zeile, ziel;
+  } knoepfe[] = {
+    {"AnBef_Hotels", b + "knopf_baumenue_hotel", mcHotelSpalte, mcHotelZeile, 1},
+    {"AnBef_Restaurantes", b + "knopf_baumenue_essen", mcGaststaetteSpalte, mcGaststaetteZeile, 2},
+    {"AnBef_Erholung", b + "knopf_baumenue_erholung", mcErholungsstaetteSpalte, mcErholungsstaetteZeile, 4},
+    {"AnBef_Spass", b + "knopf_baumenue_spass", mcSpassstaetteSpalte, mcSpassstaetteZeile, 5},
+    {"AnBef_Sport", b + "knopf_baumenue_sport", mcSportstaetteSpalte, mcSportstaetteZeile, 3},
+    {"AnBef_Abenteuer", b + "knopf_baumenue_abenteuer", mcAbenteuerstaetteSpalte, mcAbenteuerstaetteZeile, 6},
+    {"AnBef_Infrastruktur", b + "knopf_baumenue_infrastruktur", mcInfrastrukturSpalte, mcInfrastrukturZeile, 7},
+    {"AnBef_Terrain", b + "knopf_editterrain", mcBauExtrasSpalte, mcBauExtrasZeile, 8},
+  };
+  for (const auto & k : knoepfe)
+    seitenKnopf(seite, k.spalte, k.zeile, k.toolTip, k.bild.c_str(), k.ziel);
+}
+
+void CBauarbeiterMenueBefehle::erstelleUnterSeite(int nummer, int zurueck, int vor)
+{
+  CAngestelltenBefehlsSammlung * seite = produziereGitterSammlung();
+  mSeiten[static_cast<std::size_t>(nummer)] = seite;
+  seitenKnopf(seite, mcSubMenueVerlassenSpalte, mcSubMenueVerlassenZeile, "AnBef_Verlassen",
+              "%Ingamemenue%allgemein/knopf_verlassen", 0);
+  seitenKnopf(seite, mcSubMenueVorSpalte, mcSubMenueVorZeile, "AnBef_MenueVor", "%Ingamemenue%allgemein/knopf_vor",
+              vor);
+  seitenKnopf(seite, mcSubMenueZurueckSpalte, mcSubMenueZurueckZeile, "AnBef_MenueZurueck",
+              "%Ingamemenue%allgemein/knopf_zurueck", zurueck);
+  getFabrik().produziereBefehlFusswegBauen(seite, mcFusswegBauenSpalteJedesMenue, mcFusswegBauenZeileJedesMenue);
+}
+
+void CBauarbeiterMenueBefehle::erstelleGebaeudeKnoepfe(TGebaeudeTest test, int nummer)
+{
+  if (!existiertSimulation())
+    return;
+  CAngestelltenBefehlsSammlung * seite = mSeiten[static_cast<std::size_t>(nummer)];
+  int spalte = 0;
+  int zeile = 0;
+  bool ersteKlasse = true;
+  int vorigeKlasse = 0;
+  for (const CGebaeudeTyp * typ : getGebaeudeFabrikConst().getPrototypListe())
+  {
+    if (!(typ->*test)())
+      continue;
+    const int klasse = typ->getKomfortKlasse();
+    // A new comfort class starts a new column, unless the current one is still empty.
+    if ((ersteKlasse || klasse != vorigeKlasse) && zeile != 0)
+    {
+      zeile = 0;
+      if (++spalte >= mcGebaeudeAnzahlSpalten)
+        return;
+    }
+    getFabrik().produziereBefehlGebaeudeBauen(seite, spalte, zeile, *typ);
+    if (++zeile >= mcGebaeudeAnzahlZeilen)
+    {
+      zeile = 0;
+      if (++spalte >= mcGebaeudeAnzahlSpalten)
+        return;
+    }
+    vorigeKlasse = klasse;
+    ersteKlasse = false;
+  }
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteHotels()
+{
+  erstelleUnterSeite(1, 8, 2);
+  erstelleGebaeudeKnoepfe(&CGebaeudeTyp::istHotel, 1);
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteGaststaetten()
+{
+  erstelleUnterSeite(2, 1, 4);
+  erstelleGebaeudeKnoepfe(&CGebaeudeTyp::istGaststaette, 2);
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteSport()
+{
+  erstelleUnterSeite(3, 5, 6);
+  erstelleGebaeudeKnoepfe(&CGebaeudeTyp::istSportstaette, 3);
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteErholung()
+{
+  erstelleUnterSeite(4, 2, 5);
+  erstelleGebaeudeKnoepfe(&CGebaeudeTyp::istErholungsstaette, 4);
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteSpass()
+{
+  erstelleUnterSeite(5, 4, 3);
+  erstelleGebaeudeKnoepfe(&CGebaeudeTyp::istSpassstaette, 5);
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteAbenteuer()
+{
+  erstelleUnterSeite(6, 3, 7);
+  erstelleGebaeudeKnoepfe(&CGebaeudeTyp::istAbenteuerstaette, 6);
+}
+
+const CGebaeudeTyp * CBauarbeiterMenueBefehle::ersterTyp(TGebaeudeTest test)
+{
+  if (!existiertSimulation())
+    return nullptr;
+  for (const CGebaeudeTyp * typ : getGebaeudeFabrikConst().getPrototypListe())
+    if ((typ->*test)())
+      return typ;
+  return nullptr;
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteInfrastruktur()
+{
+  erstelleUnterSeite(7, 6, 8);
+  CAngestelltenBefehlsSammlung * seite = mSeiten[7];
+  CAngestelltenBefehlsFabrik & fabrik = getFabrik();
+  if (const CGebaeudeTyp * information = ersterTyp(&CGebaeudeTyp::istFeriantenInformation))
+    fabrik.produziereBefehlGebaeudeBauen(seite, mcFeriantenInformationBauenSpalte, mcFeriantenInformationBauenZeile,
+                                         *information);
+  const IUrlaubsWelt * welt = getUrlaubsWelt();
+  if (welt != nullptr && welt->istTiefseeWelt())
+    fabrik.produziereBefehlSchleuseBauen(seite, mcSchleuseBauenSpalte, mcSchleuseBauenZeile);
+  fabrik.produziereBefehlStrasseBauen(seite, mcStrasseBauenSpalte, mcStrasseBauenZeile);
+  fabrik.produziereBefehlFusswegBauen(seite, mcFusswegBauenSpalte, mcFusswegBauenZeile);
+  if (istGlobalesFlagGesetzt("Editieren"))
+  {
+    if (const CGebaeudeTyp * flughafen = ersterTyp(&CGebaeudeTyp::istFlughafen))
+      fabrik.produziereBefehlGebaeudeBauen(seite, mcFlughafenBauenSpalte, mcFlughafenBauenZeile, *flughafen);
+    if (const CGebaeudeTyp * turm = ersterTyp(&CGebaeudeTyp::istNationalParkTurm))
+      fabrik.produziereBefehlGebaeudeBauen(seite, mcNationalParkTurmBauenSpalte, mcNationalParkTurmBauenZeile, *turm);
+    fabrik.produziereBefehlKartenStrassenBauen(seite, mcKartenStrasseBauenSpalte, mcKartenStrasseBauenZeile);
+  }
+  fabrik.produziereBefehlAbreissen(seite, mcAbreissenSpalte, mcAbreissenZeile);
+  fabrik.produziereBefehlBauenFortsetzen(seite, mcGebaeudeWeiterBauenSpalte, mcGebaeudeWeiterBauenZeile);
+}
+
+void CBauarbeiterMenueBefehle::erstelleSeiteTerrain()
+{
+  erstelleUnterSeite(8, 7, 1);
+  CAngestelltenBefehlsSammlung * seite = mSeiten[8];
+  CAngestelltenBefehlsFabrik & fabrik = getFabrik();
+  const bool editor = istGlobalesFlagGesetzt("Editieren");
+  fabrik.produziereBefehlLandHeben(seite, mcLandHebenSpalte, mcLandHebenZeile);
+  fabrik.produziereBefehlLandSenken(seite, mcLandSenkenSpalte, mcLandSenkenZeile);
+  fabrik.produziereBefehlUntergrundZuGrasAendern(seite, mcZuGrasAendernSpalte, mcZuGrasAendernZeile);
+  fabrik.produziereBefehlUntergrundZuErdeAendern(seite, mcZuErdeAendernSpalte, mcZuErdeAendernZeile);
+  fabrik.produziereBefehlUntergrundZuStrandAendern(seite, mcZuStrandAendernSpalte, mcZuStrandAendernZeile);
+  if (editor)
+  {
+    fabrik.produziereBefehlUntergrundZuTopStrandAendern(seite, 3, mcZuStrandAendernZeile);
+    fabrik.produziereBefehlUntergrundZuFelsAendern(seite, 4, mcZuStrandAendernZeile);
+  }
+  fabrik.produziereBefehlBaumPflanzen(seite, mcBaumPflanzenSpalte, mcBaumPflanzenZeile);
+  fabrik.produziereBefehlPalmePflanzen(seite, mcPalmePflanzenSpalte, mcPalmePflanzenZeile);
+  fabrik.produziereBefehlBaumEntfernen(seite, mcBaumEntfernenSpalte, mcBaumEntfernenZeile);
+  if (editor)
+    fabrik.produziereBefehlBuschPflanzen(seite, mcBaumEntfernenSpalte + 1, mcBaumEntfernenZeile);
+}
