@@ -1,5 +1,5 @@
 // Computer players play the shipped scenarios on their own for some simulated weeks: the map gives
-// each opponent's seat its information office, joined by a footpath to the airport's staff access;
+// each seat its information office, joined by a footpath to the airport's staff access;
 // they hire their staff at the airport, lay roads and footpaths and order buildings through the
 // builder commands, the same seed gives the same game, and a game saved mid-way reads back to the
 // same text.
@@ -16,6 +16,7 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -33,10 +34,11 @@ namespace
 class ComputerSpielerAufDerKarteTest : public AZugangsSpielTest
 {
 protected:
-  // The scenario as the free game's set-up starts it: the human's seat first, then the computer
-  // seats, each computer player with the scenario's staff limits; with mitWelt the parameters also
-  // get the scenario's setting, as the start screens give it. The map brings the offices.
-  void starteSzenario(const std::string & datei, int saat, int computer, bool mitWelt)
+  // The scenario as the free game's set-up starts it: the human's seat first (unless ohneMensch),
+  // then the computer seats, each computer player with the scenario's staff limits; with mitWelt the
+  // parameters also get the scenario's setting, as the start screens give it. The map brings the
+  // offices.
+  void starteSzenario(const std::string & datei, int saat, int computer, bool mitWelt, bool ohneMensch = false)
   {
     setzeZurueckZufallSimu(saat);
     CDatei ein(CDateiName("%Szenarien%" + datei));
@@ -44,7 +46,8 @@ protected:
     const std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     std::istringstream szenarioText(text);
     auto szenario = std::make_unique<CSzenarioBeschreibung>(szenarioText);
-    new CLokalerSpieler();
+    if (!ohneMensch)
+      new CLokalerSpieler();
     for (int i = 0; i < computer; ++i)
     {
       CComputerSpieler::erstelleEinen();
@@ -158,25 +161,43 @@ TEST_F(ComputerSpielerAufDerKarteTest, GleicheSaatGleichesSpiel)
   EXPECT_EQ(stand[0], stand[1]);
 }
 
-// A free game of each shipped setting with the human's seat and one computer seat, set up as the
-// start screens do: the computer player finds its office on the map, its builder reaches the sites
-// from the airport and finishes buildings within a few weeks; the human's seat gets no office.
-TEST_F(ComputerSpielerAufDerKarteTest, EinComputerSitzImFreienSpielBautFertig)
+// A free game of each shipped setting, set up as the start screens do. With all four seats taken,
+// the n-th player finds the n-th office on the map, the human's included, and no office stands in
+// another's conflict zone. Each office is joined to the airport: a computer player on the first
+// seat, the human's, or on the second one reaches its sites from the airport and finishes
+// buildings within a few weeks.
+TEST_F(ComputerSpielerAufDerKarteTest, JederSitzImFreienSpielHatEinBueroUndBautFertig)
 {
+  const CKoordinate bueros[] = {CKoordinate(30, 10), CKoordinate(9, 13), CKoordinate(10, 30), CKoordinate(30, 30)};
   for (const char * datei : {"freiesspiel_strand.dat", "freiesspiel_safari.dat", "freiesspiel_tiefsee.dat"})
   {
     SCOPED_TRACE(datei);
-    starteSzenario(datei, 11, 1, true);
-    ASSERT_EQ(CComputerSpieler::getAnzahl(), 1);
-    CComputerSpieler & computer = *CComputerSpieler::getComputerSpielerListe().front();
-    ASSERT_EQ(computer.getFeriantenInformationenListe().size(), 1u);
-    EXPECT_EQ(computer.getFeriantenInformationenListe().front()->getKoordinate(), CKoordinate(9, 13));
-    ASSERT_NE(ASpieler::getSpielerMitDerNummer(1), nullptr);
-    EXPECT_TRUE(ASpieler::getSpielerMitDerNummer(1)->getFeriantenInformationenListe().empty());
-    for (int i = 0; i < 3 * 7 * CZeit::getSchritteProTag(); ++i)
-      simulation().schritt();
-    EXPECT_GT(fertigeGebaeude(computer), 0);
+    starteSzenario(datei, 11, 3, true);
+    for (int nummer = 1; nummer <= 4; ++nummer)
+    {
+      ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer);
+      ASSERT_NE(spieler, nullptr) << nummer;
+      ASSERT_EQ(spieler->getFeriantenInformationenListe().size(), 1u) << nummer;
+      IGebaeude & buero = *spieler->getFeriantenInformationenListe().front();
+      EXPECT_EQ(buero.getKoordinate(), bueros[nummer - 1]) << nummer;
+      EXPECT_EQ(CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(buero), 0) << nummer;
+    }
     CSLSimulation::beenden();
     CEchtesSpielTaktWiederAn::starte();
+
+    for (const bool ohneMensch : {true, false})
+    {
+      SCOPED_TRACE(ohneMensch ? "computer on the first seat" : "computer on the second seat");
+      starteSzenario(datei, 11, 1, true, ohneMensch);
+      ASSERT_EQ(CComputerSpieler::getAnzahl(), 1);
+      CComputerSpieler & computer = *CComputerSpieler::getComputerSpielerListe().front();
+      ASSERT_EQ(computer.getFeriantenInformationenListe().size(), 1u);
+      EXPECT_EQ(computer.getFeriantenInformationenListe().front()->getKoordinate(), bueros[ohneMensch ? 0 : 1]);
+      for (int i = 0; i < 3 * 7 * CZeit::getSchritteProTag(); ++i)
+        simulation().schritt();
+      EXPECT_GT(fertigeGebaeude(computer), 0);
+      CSLSimulation::beenden();
+      CEchtesSpielTaktWiederAn::starte();
+    }
   }
 }
