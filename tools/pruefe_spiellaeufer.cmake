@@ -1,7 +1,8 @@
 # Plays the shipped beach set-up for a simulated month by the command file twice with the same
 # seed: both saves must be the same bytes, the save must reload to the same text, the footpath of
 # the command file must have been paid for. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER;
-# with SZENARIO the game starts from that scenario instead, whose map brings an airport.
+# with SZENARIO the game starts from that scenario instead, whose map brings an airport and the
+# player's information office.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 set(anfang_argumente)
@@ -9,7 +10,9 @@ set(laden_argumente --pruefe-laden)
 set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Spielstand geladen: gleicher Text")
 if(SZENARIO)
   set(anfang_argumente --szenario ${SZENARIO})
-  set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Gebaeude 1 " "Spielstand geladen: gleicher Text")
+  # The map brings the airport and the player's information office, whose upkeep of 300 a day for
+  # the 30 days played comes off the money as well.
+  set(erwartungen "Woche 5 " "Spieler: 88500 " "abgelehnte Befehle 0" "Gebaeude 2 " "Spielstand geladen: gleicher Text")
 endif()
 foreach(lauf eins zwei)
   execute_process(

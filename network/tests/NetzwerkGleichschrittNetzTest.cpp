@@ -297,7 +297,9 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
   const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(host) + ".hash"));
   ASSERT_FALSE(hostSpiel.empty());
   // The last line: the players' money in seat order. The footpaths of the host and the first guest
-  // were paid for, the second guest's command for the host's builder changed nothing.
+  // were paid for, the second guest's command for the host's builder changed nothing; every player
+  // pays the upkeep of the information office the map gives it, 300 a day (a sole office costs
+  // twice its type's 150), booked by every machine at the same day boundaries.
   {
     std::istringstream zeilen(hostHashes);
     std::string zeile;
@@ -310,9 +312,10 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
     int ersterGast = 0;
     int zweiterGast = 0;
     ASSERT_TRUE(geld >> host >> ersterGast >> zweiterGast) << letzte;
-    EXPECT_EQ(host, 97500);
-    EXPECT_EQ(ersterGast, 97500);
-    EXPECT_EQ(zweiterGast, 100000);
+    const int bueroEineWoche = 7 * 300;
+    EXPECT_EQ(host, 97500 - bueroEineWoche);
+    EXPECT_EQ(ersterGast, 97500 - bueroEineWoche);
+    EXPECT_EQ(zweiterGast, 100000 - bueroEineWoche);
   }
   EXPECT_NE(hostHashes.find(std::to_string(woche) + " "), std::string::npos);
   for (std::size_t i = 1; i < kinder.size(); ++i)

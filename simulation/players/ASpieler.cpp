@@ -48,6 +48,7 @@ ASpieler::ASpieler()
     mpAngestelltenStatistik(std::make_unique<CAngestelltenStatistik>(this))
 {
   mKonto.Einnehmen(static_cast<std::uint32_t>(mcAnfangsGuthaben));
+  mpAngestelltenStatistik->folgeKonto(mKonto);
   spielerListe().fuegeZu(this);
   nationalParkTurmEinzugsGebiet() = mcDefaultNationalParkTurmEinzugsGebiet;
   mpBehandlerGeldAusgabeAngestellter =

@@ -8,7 +8,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
-#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CGeld.h"
 
 #include <istream>
 #include <ostream>
@@ -57,13 +57,23 @@ CAngestelltenStatistik::CAngestelltenStatistik(const ISpieler * spieler)
   // The staff's spending event is joined by the staff, through bucheAusgabeAngestellter.
   mpBehandlerKontoVeraenderung = std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(
     this, &CAngestelltenStatistik::wennAktualisierungsTakt);
-  CLokalerSpieler::anmeldenAnEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
 }
 
 CAngestelltenStatistik::~CAngestelltenStatistik()
 {
-  CLokalerSpieler::abmeldenVonEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
+  if (mpKonto != nullptr)
+    mpKonto->abmeldenVonEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
   abmeldenVonTaktUndWoche();
+}
+
+void CAngestelltenStatistik::folgeKonto(CGeld & konto)
+{
+  if (mpKonto == &konto)
+    return;
+  if (mpKonto != nullptr)
+    mpKonto->abmeldenVonEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
+  mpKonto = &konto;
+  mpKonto->anmeldenAnEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
 }
 
 CEreignis1<const CAngestelltenStatistik *> & CAngestelltenStatistik::aenderung()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CEreignisVerbindung0;
+class CGeld;
 class ISpieler;
 
 // The money figures of one player, despite the name: income of its hotels and attractions, its
@@ -23,8 +24,10 @@ class ISpieler;
 //
 // The periods are the KStatistik balance periods; "Gesamt" answers the complete weeks plus the
 // running week. Staff spending is booked as it happens; the building figures are re-read from the
-// buildings' running-week accounts every 20 ticks and after every change of the local player's
-// account.
+// buildings' running-week accounts every 20 ticks and after every change of the player's own
+// account. Never on a change of the local player's account: which player is local differs from
+// machine to machine, and the figures are part of the game every machine of a network game holds
+// alike.
 class NORVELT_API CAngestelltenStatistik : public AStatistik
 {
 public:
@@ -34,6 +37,10 @@ public:
   CAngestelltenStatistik(const CAngestelltenStatistik &) = delete;
   CAngestelltenStatistik & operator=(const CAngestelltenStatistik &) = delete;
   ~CAngestelltenStatistik() override;
+
+  // Re-read the figures after every change of this account, the player's own; the player joins
+  // it once, and the account outlives the statistics.
+  void folgeKonto(CGeld & konto);
 
   static void anmeldenAnEreignisAenderung(CEreignisVerbindung1<const CAngestelltenStatistik *> * verbindung);
   static void abmeldenVonEreignisAenderung(CEreignisVerbindung1<const CAngestelltenStatistik *> * verbindung);
@@ -105,6 +112,7 @@ private:
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerAktualisierungsTakt;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerNeueWoche;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerKontoVeraenderung;
+  CGeld * mpKonto = nullptr;
 };
 
 // Ten lists "[ " values " ]" and three lists of records "{ " five values "}", each list followed

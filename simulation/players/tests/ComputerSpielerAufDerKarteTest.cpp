@@ -1,6 +1,8 @@
-// Computer players play the shipped beach scenario on their own for some simulated weeks: they hire
-// their staff at the airport, lay roads and footpaths and order buildings through the builder
-// commands, the same seed gives the same game, and a game saved mid-way reads back to the same text.
+// Computer players play the shipped scenarios on their own for some simulated weeks: the map gives
+// each seat its information office, joined by a footpath to the airport's staff access;
+// they hire their staff at the airport, lay roads and footpaths and order buildings through the
+// builder commands, the same seed gives the same game, and a game saved mid-way reads back to the
+// same text.
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
@@ -9,9 +11,13 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
@@ -28,32 +34,45 @@ namespace
 class ComputerSpielerAufDerKarteTest : public AZugangsSpielTest
 {
 protected:
-  // The scenario as the free game's set-up starts it, with a local player and two computer players;
-  // each computer player gets an information office of its own, as a scenario map would give it,
-  // the first one with a footpath from the airport's staff access to its office.
-  void starteStrand(int saat)
+  // The scenario as the free game's set-up starts it: the human's seat first (unless ohneMensch),
+  // then the computer seats, each computer player with the scenario's staff limits; with mitWelt the
+  // parameters also get the scenario's setting, as the start screens give it. The map brings the
+  // offices.
+  void starteSzenario(const std::string & datei, int saat, int computer, bool mitWelt, bool ohneMensch = false)
   {
     setzeZurueckZufallSimu(saat);
-    CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
-    ASSERT_TRUE(datei.is_open());
-    const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    CDatei ein(CDateiName("%Szenarien%" + datei));
+    ASSERT_TRUE(ein.is_open());
+    const std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     std::istringstream szenarioText(text);
     auto szenario = std::make_unique<CSzenarioBeschreibung>(szenarioText);
-    new CLokalerSpieler();
-    for (int i = 0; i < 2; ++i)
+    if (!ohneMensch)
+      new CLokalerSpieler();
+    for (int i = 0; i < computer; ++i)
     {
       CComputerSpieler::erstelleEinen();
       CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
     }
     CSimulationsParameter parameter;
+    if (mitWelt)
+    {
+      IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
+      ASSERT_NE(welt, nullptr) << szenario->getUrlaubsWelt();
+      parameter.setUrlaubsWelt(welt);
+    }
     parameter.setSzenarioBeschreibung(szenario.release());
     ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-    const CKoordinate bueros[] = {CKoordinate(9, 13), CKoordinate(10, 30)};
-    for (int schritt = 1; schritt <= 8; ++schritt)
-      legeWeg(CKoordinate(20 - schritt, 20 - schritt), 4, schritt == 8 ? 0x2 : 0xA);
-    int n = 0;
-    for (CComputerSpieler * spieler : CComputerSpieler::getComputerSpielerListe())
-      spieler->platziereGebaude(fabrik().getPrototyp("FeriantenInformation"), bueros[n++]);
+  }
+
+  void starteStrand(int saat) { starteSzenario("freiesspiel_strand.dat", saat, 2, false); }
+
+  // Hotels and attractions the player owns, finished ones only (a site is neither).
+  static int fertigeGebaeude(ISpieler & spieler)
+  {
+    int fertig = 0;
+    for (IGebaeude * gebaeude : spieler.getGebaeudeDesSpielers())
+      fertig += gebaeude->getGebaeudeTyp().istHotel() || gebaeude->getGebaeudeTyp().istAttraktion() ? 1 : 0;
+    return fertig;
   }
 
   static void schritte(int anzahl)
@@ -90,7 +109,7 @@ TEST_F(ComputerSpielerAufDerKarteTest, SpielenWochenlangAufDerStrandKarte)
   const int strassenVorher = zaehleFelder(1);
   const int startGeld = CComputerSpieler::getComputerSpielerListe().front()->getKonto().getSaldo();
   const int woche = 7 * CZeit::getSchritteProTag();
-  schritte(woche);
+  schritte(2 * woche);
 
   for (CComputerSpieler * spieler : CComputerSpieler::getComputerSpielerListe())
   {
@@ -107,12 +126,10 @@ TEST_F(ComputerSpielerAufDerKarteTest, SpielenWochenlangAufDerStrandKarte)
   }
   EXPECT_GT(zaehleFelder(4), wegeVorher) << "footpaths around the offices";
   EXPECT_GT(zaehleFelder(1), strassenVorher) << "roads towards the border";
-  // The first office is joined to the airport's staff access by a footpath: its builder walks to
-  // the sites and finishes them.
-  int fertig = 0;
-  for (IGebaeude * gebaeude : CComputerSpieler::getComputerSpielerListe().front()->getGebaeudeDesSpielers())
-    fertig += gebaeude->getGebaeudeTyp().istHotel() || gebaeude->getGebaeudeTyp().istAttraktion() ? 1 : 0;
-  EXPECT_GT(fertig, 0);
+  // Each office is joined to the airport's staff access by a footpath: the builders walk to the
+  // sites and finish them.
+  for (CComputerSpieler * spieler : CComputerSpieler::getComputerSpielerListe())
+    EXPECT_GT(fertigeGebaeude(*spieler), 0) << spieler->getObjektID().getText();
 
   // Saved mid-game, the game reads back to the same text, computer players included.
   const std::string mitte = spielstand("mitte.sav");
@@ -142,4 +159,45 @@ TEST_F(ComputerSpielerAufDerKarteTest, GleicheSaatGleichesSpiel)
   }
   EXPECT_NE(stand[0].find("ComputerSpieler ("), std::string::npos);
   EXPECT_EQ(stand[0], stand[1]);
+}
+
+// A free game of each shipped setting, set up as the start screens do. With all four seats taken,
+// the n-th player finds the n-th office on the map, the human's included, and no office stands in
+// another's conflict zone. Each office is joined to the airport: a computer player on the first
+// seat, the human's, or on the second one reaches its sites from the airport and finishes
+// buildings within a few weeks.
+TEST_F(ComputerSpielerAufDerKarteTest, JederSitzImFreienSpielHatEinBueroUndBautFertig)
+{
+  const CKoordinate bueros[] = {CKoordinate(30, 10), CKoordinate(9, 13), CKoordinate(10, 30), CKoordinate(30, 30)};
+  for (const char * datei : {"freiesspiel_strand.dat", "freiesspiel_safari.dat", "freiesspiel_tiefsee.dat"})
+  {
+    SCOPED_TRACE(datei);
+    starteSzenario(datei, 11, 3, true);
+    for (int nummer = 1; nummer <= 4; ++nummer)
+    {
+      ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer);
+      ASSERT_NE(spieler, nullptr) << nummer;
+      ASSERT_EQ(spieler->getFeriantenInformationenListe().size(), 1u) << nummer;
+      IGebaeude & buero = *spieler->getFeriantenInformationenListe().front();
+      EXPECT_EQ(buero.getKoordinate(), bueros[nummer - 1]) << nummer;
+      EXPECT_EQ(CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(buero), 0) << nummer;
+    }
+    CSLSimulation::beenden();
+    CEchtesSpielTaktWiederAn::starte();
+
+    for (const bool ohneMensch : {true, false})
+    {
+      SCOPED_TRACE(ohneMensch ? "computer on the first seat" : "computer on the second seat");
+      starteSzenario(datei, 11, 1, true, ohneMensch);
+      ASSERT_EQ(CComputerSpieler::getAnzahl(), 1);
+      CComputerSpieler & computer = *CComputerSpieler::getComputerSpielerListe().front();
+      ASSERT_EQ(computer.getFeriantenInformationenListe().size(), 1u);
+      EXPECT_EQ(computer.getFeriantenInformationenListe().front()->getKoordinate(), bueros[ohneMensch ? 0 : 1]);
+      for (int i = 0; i < 3 * 7 * CZeit::getSchritteProTag(); ++i)
+        simulation().schritt();
+      EXPECT_GT(fertigeGebaeude(computer), 0);
+      CSLSimulation::beenden();
+      CEchtesSpielTaktWiederAn::starte();
+    }
+  }
 }

@@ -69,20 +69,30 @@ TEST(AngestelltenStatistikTest, AusgabenNachArtUndZeitraum)
             statistik.getBilanzHotelsKomfort4(1) + statistik.getBilanzAttraktionenKomfort4(1).get(0));
 }
 
-TEST(AngestelltenStatistikTest, KontoDesLokalenSpielersMeldetJedeStatistikEinmal)
+// Every machine of a network game has another local player; the figures must move alike on all of
+// them, so a change of money re-reads the statistics of the account's own player, local or not.
+TEST(AngestelltenStatistikTest, KontoMeldetNurDieStatistikSeinesSpielers)
 {
   CStatistikUmgebung umgebung;
   {
     CLokalerSpieler lokal;
     CDummySpieler platzhalter;
     CFinanzHorcher horcher;
-    lokal.getKonto().Ausgeben(5);
-    EXPECT_EQ(horcher.mAufrufe[&lokal.getAngestelltenStatistik()], 1);
-    EXPECT_EQ(horcher.mAufrufe[&platzhalter.getAngestelltenStatistik()], 1);
+    struct SFall
+    {
+      ISpieler * zahler;
+      const char * wer;
+    };
+    for (const SFall & fall : {SFall{&lokal, "local"}, SFall{&platzhalter, "not local"}})
+    {
+      horcher.mAufrufe.clear();
+      fall.zahler->getKonto().Ausgeben(5);
+      EXPECT_EQ(horcher.mAufrufe.size(), 1u) << fall.wer;
+      EXPECT_EQ(horcher.mAufrufe[&fall.zahler->getAngestelltenStatistik()], 1) << fall.wer;
+    }
     horcher.mAufrufe.clear();
-    platzhalter.getKonto().Ausgeben(5);
-    EXPECT_TRUE(horcher.mAufrufe.empty()) << "another player's account waits for the clock";
     umgebung.schritte(20);
+    EXPECT_EQ(horcher.mAufrufe[&lokal.getAngestelltenStatistik()], 1) << "every 20 ticks";
     EXPECT_EQ(horcher.mAufrufe[&platzhalter.getAngestelltenStatistik()], 1) << "every 20 ticks";
   }
   // The local player left a running game: its heir goes with the game.
