@@ -1,0 +1,183 @@
+#pragma once
+
+// Test aids of the in-game windows drawn by the real engine: a fixture that starts the free game on the
+// shipped beach map with the shipped layout and dictionary in a window of its own, reads frames back
+// from the back buffer, compares them in a rectangle and sends mouse states through the surface.
+
+#include "app/CAnwendungFeriant.h"
+#include "app/CSpieloberflaeche.h"
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CUebersetzer.h"
+#include "graphics/CGrafik3D.h"
+#include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/gamestate/CSpielAnsicht.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "platform/d3d/IDirect3DDevice8.h"
+#include "platform/windows/CProgrammFenster.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/factories/CAnimationsFabrik.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/paths/CKantenListe.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/IWegeGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+class CSpielFensterDisplayTestBasis : public ::testing::Test
+{
+protected:
+  static constexpr int fensterBreite = 800;
+  static constexpr int fensterHoehe = 600;
+
+  // The name of the program window, so that a stray window on the display says whose it is.
+  explicit CSpielFensterDisplayTestBasis(const char * fensterName) : mFensterName(fensterName) {}
+
+  void SetUp() override
+  {
+    mVorher = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+    CPfadeVerzeichnis::zuruecksetzen();
+    CRechteckeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CTonEngine::setSoundEngine(&ton);
+    CHelfer::setDetailStufe(2); // as the shipped settings have it: pictures drawn whole
+    // Layout and dictionary as shipped, read where the program reads its copies.
+    CPfadeVerzeichnis::setzeUm("%ConfigDir%", "data/config/vorgaben/");
+    CUebersetzer::reset();
+    CUebersetzer("TexteDeutsch");
+    CRechteckeVerzeichnis().lade(CDateiName(std::string(CRechteckeVerzeichnis::getAutoDateiName())));
+    CPfadeVerzeichnis::zuruecksetzen();
+    std::string fehler;
+    mFenster = CProgrammFenster::erstelle(mFensterName, fensterBreite, fensterHoehe, true, fehler);
+    ASSERT_TRUE(mFenster) << fehler;
+    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), fensterBreite, fensterHoehe, 32, true);
+    grafik = manager->getGrafikEngine3D();
+    ASSERT_TRUE(grafik && grafik->istBereit());
+    CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
+    ASSERT_TRUE(datei.is_open());
+    parameter = std::make_unique<CSimulationsParameter>();
+    parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(*parameter));
+    anwendung = std::make_unique<CAnwendungFeriant>();
+  }
+  void TearDown() override
+  {
+    anwendung.reset();
+    CSLSimulation::beenden();
+    parameter.reset();
+    manager.reset();
+    mFenster.reset();
+    CTonEngine::setSoundEngine(nullptr);
+    CHelfer::setDetailStufe(0);
+    CRechteckeVerzeichnis::zuruecksetzen();
+    CUebersetzer::reset();
+    CDateiName::setWeltenPfad("");
+    CPfadeVerzeichnis::zuruecksetzen();
+    std::filesystem::current_path(mVorher);
+  }
+
+  // One frame of the whole surface, read back from the back buffer; kept as a picture named `name`
+  // when FERIANT_TESTBILDER names a folder.
+  std::vector<D3DCOLOR> bild(const char * name)
+  {
+    anwendung->getHauptView()->zeigeDich();
+    grafik->ZielGrafikFestlegen(nullptr);
+    std::vector<D3DCOLOR> pixel;
+    EXPECT_EQ(grafik->getDevice()->lesePixel(grafik->getBackBufferSurface(), pixel), D3D_OK);
+    if (const char * ordner = std::getenv("FERIANT_TESTBILDER"))
+    {
+      std::error_code fehler;
+      grafik->speichereBackbufferAlsPNG(std::string(ordner) + "/" + name + ".png", fehler);
+    }
+    grafik->refresh();
+    return pixel;
+  }
+  // How many pixels of a rectangle on screen differ between two frames.
+  static int unterschiede(const std::vector<D3DCOLOR> & a, const std::vector<D3DCOLOR> & b, const CRechteck & r)
+  {
+    int n = 0;
+    for (int y = r.getPositionY(); y < r.getPositionY() + r.getHoehe(); ++y)
+      for (int x = r.getPositionX(); x < r.getPositionX() + r.getBreite(); ++x)
+      {
+        const auto i = static_cast<std::size_t>(y * fensterBreite + x);
+        n += (a.size() > i && b.size() > i && a[i] != b[i]) ? 1 : 0;
+      }
+    return n;
+  }
+  // Where the layout puts the in-game windows, in screen pixels.
+  static CRechteck menueRechteck()
+  {
+    return ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), fensterBreite, fensterHoehe);
+  }
+  CSpielZustand & zustand() { return *anwendung->getSpielZustandObjekt(); }
+  CSpielAnsicht & spielAnsicht() { return *anwendung->getSpieloberflaeche()->getSpielAnsicht(); }
+
+  // One mouse state through the surface's view tree: where it is (on screen), the left button and
+  // whether it has just changed.
+  void maus(const CIntvector2D & position, bool links, bool linksGeaendert)
+  {
+    CMausZustand m;
+    m.setRelativeMausPosition(position);
+    m.setX(position.getX());
+    m.setY(position.getY());
+    m.setLinks(links);
+    m.setLinksGeradeGeaendert(linksGeaendert);
+    anwendung->getSpieloberflaeche()->verteileMausEingabe(&m);
+  }
+
+  // A footpath of `graph` on the field in the middle of the view, for a walker to go onto: the path
+  // system tells the game view's drawer, which gives the walker his pictures there.
+  CWegeKante & fusswegInDerMitte(IWegeGraph & graph)
+  {
+    const CKoordinate feld = spielAnsicht().berechneFeldKoordinaten(CIntvector2D(fensterBreite / 2, fensterHoehe / 2));
+    const CFloatVektor2D mitte(feld.getAlsAbsolutePixelKoordinateFlach());
+    auto * kante =
+      new CWegeKante(graph.erstelleKnoten(mitte), graph.erstelleKnoten(mitte + CFloatVektor2D(75.0f, 44.0f)));
+    kante->setSchiene(*manager->getNorveltManager().getAnimationsFabrik().getSchienenFabrik().produziere(
+      "Weg_LU_RO", CSLSimulation::getSimulation().getMap()->getConstIterator(feld)));
+    graph.getKantenListe().push_back(kante);
+    return *kante;
+  }
+  // The screen pixel of the view where a map position drawn there shows.
+  CIntvector2D bildschirmPunkt(const CFloatVektor2D & gezeichnet)
+  {
+    const float zoom = zustand().getZoomfaktorSpielansicht();
+    const CIntvector2D ganz(static_cast<int>(gezeichnet.getX()), static_cast<int>(gezeichnet.getY()));
+    return CIntvector2D((ganz - zustand().getSpielansichtsPosition()) / zoom);
+  }
+  static bool imFenster(const CIntvector2D & p)
+  {
+    return p.getX() >= 0 && p.getX() < fensterBreite && p.getY() >= 0 && p.getY() < fensterHoehe;
+  }
+
+  CKnopfTestSoundEngine ton;
+  std::unique_ptr<CPavrinManager> manager;
+  CGrafik3D * grafik = nullptr;
+  std::unique_ptr<CSimulationsParameter> parameter;
+  std::unique_ptr<CAnwendungFeriant> anwendung;
+
+private:
+  const char * mFensterName;
+  std::filesystem::path mVorher;
+  std::unique_ptr<CProgrammFenster> mFenster;
+};
