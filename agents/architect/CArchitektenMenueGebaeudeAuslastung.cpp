@@ -2,18 +2,11 @@
 
 #include "agents/statistics/CStatistikViewGebaeudeAuslastung.h"
 #include "foundation/CHelfer.h"
-#include "foundation/CUText.h"
-#include "graphics/IGrafik.h"
-#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
-#include "gui/framework/surfaces/CGUIFabrik.h"
-#include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/statistics/CStatistikWertAttraktionenAuslastung.h"
 #include "simulation/statistics/CStatistikWertGesamtAuslastung.h"
 #include "simulation/statistics/CStatistikWertHotelAuslastung.h"
-
-#include <string>
 
 namespace
 {
@@ -27,27 +20,8 @@ TWert & auslastungLesbar(const TWert & wert)
 } // namespace
 
 CArchitektenMenueGebaeudeAuslastung::CArchitektenMenueGebaeudeAuslastung(const CViewRechteck & rechteck)
-  : AAgentenUnterMenue(rechteck)
+  : TLegendenStatistikSeite<CStatistikViewGebaeudeAuslastung>(rechteck, "Uebersicht Gebaeudeauslastung")
 {
-  erstelleTextAnzeigeObjekt(&mpUeberschrift, "AgentenUnterMenueUeberschrift",
-                            CUText("Uebersicht Gebaeudeauslastung").getText(), 0, 0xFFFFFFFFu, 1);
-  for (int i = 0; i < 4; ++i)
-    erstelleTextAnzeigeObjekt(&mpLegendenTexte[i], "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Text",
-                              L"XXXX", 0, 0xFFFFFFFFu, 1);
-  mpUeberschrift->setTextFormat(0x21);
-  for (CTextFeld * text : mpLegendenTexte)
-    text->setTextFormat(0x21);
-  const char * bilder[4] = {"ikon_komfort3", "ikon_komfort4", "ikon_komfort5", "ikon_gesamt"};
-  for (int i = 0; i < 4; ++i)
-    erstelleGrafikObjekt(&mpLegendenBilder[i], std::string("%Ingamemenue%allgemein/") + bilder[i] + ".png");
-  for (int i = 0; i < 4; ++i)
-    erstelleGrafikAnzeigeObjekt(&mpLegendenAnzeigen[i], "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Bild",
-                                mpLegendenBilder[i], nullptr);
-  mpStatistikView = new CStatistikViewGebaeudeAuslastung(CViewRechteck("AgentenUnterMenueStatistik", getGroesse()));
-  mpStatistikAnzeige =
-    getPavrinManager().getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%allgemein/statistik.png", mpStatistikView);
-  fuegeZu(mpStatistikAnzeige);
-
   zeigeHotelAuslastung();
   mpBehandlerHotel = std::make_unique<
     CEreignisBehandler1<CArchitektenMenueGebaeudeAuslastung, const CStatistikWertHotelAuslastung *>>(
@@ -77,22 +51,6 @@ CArchitektenMenueGebaeudeAuslastung::~CArchitektenMenueGebaeudeAuslastung()
   mpBehandlerAttraktionen.reset();
   CStatistikWertGesamtAuslastung::abmeldenVonEreignisAenderung(mpBehandlerGesamt.get());
   mpBehandlerGesamt.reset();
-  entferne(mpStatistikAnzeige);
-  mpStatistikAnzeige = nullptr;
-  mpStatistikView = nullptr;
-  for (CHintergrundGrafikDekorierer *& anzeige : mpLegendenAnzeigen)
-  {
-    anzeige->setHintergrundGrafik(nullptr);
-    entferne(anzeige);
-    anzeige = nullptr;
-  }
-  IGrafik * grafik = existiertPavrinManager() ? getPavrinManager().getGrafikEngine() : nullptr;
-  for (IGrafikObjekt *& bild : mpLegendenBilder)
-  {
-    if (bild != nullptr && grafik != nullptr)
-      grafik->recycleGrafikObjekt(bild);
-    bild = nullptr;
-  }
 }
 
 void CArchitektenMenueGebaeudeAuslastung::setzeAuswahl(int beduerfnis, bool nurHotels)

@@ -2,27 +2,25 @@
 
 #include "agents/TessmarAPI.h"
 #include "agents/common/TBeduerfnisSteuerung.h"
-#include "agents/office/AAgentenUnterMenue.h"
+#include "agents/common/TLegendenStatistikSeite.h"
 #include "foundation/CEreignisBehandler1.h"
 #include "simulation/core/KStatistik.h"
 
 #include <memory>
 
-class CHintergrundGrafikDekorierer;
 class CStatistikViewGebaeudeAuslastung;
 class CStatistikWertAttraktionenAuslastung;
 class CStatistikWertGesamtAuslastung;
 class CStatistikWertHotelAuslastung;
-class CTextFeld;
-class IGrafikObjekt;
 
 // Tab 2 of the architect's menu: how full the local player's buildings are, in percent for comfort
 // classes 3, 4, 5 and in total, as four legend lines beside a weekly chart. The need selector picks
 // the hotels, one need's attractions or everything. The legends follow every change of any player's
 // utilisation statistics (the events are class-wide; the page reads the local player's).
-class TESSMAR_API CArchitektenMenueGebaeudeAuslastung : public AAgentenUnterMenue,
-                                                         public KStatistik,
-                                                         public TBeduerfnisSteuerung<CArchitektenMenueGebaeudeAuslastung>
+class TESSMAR_API CArchitektenMenueGebaeudeAuslastung
+  : public TLegendenStatistikSeite<CStatistikViewGebaeudeAuslastung>,
+    public KStatistik,
+    public TBeduerfnisSteuerung<CArchitektenMenueGebaeudeAuslastung>
 {
 public:
   explicit CArchitektenMenueGebaeudeAuslastung(const CViewRechteck & rechteck);
@@ -33,9 +31,6 @@ public:
 
   int getBeduerfnis() const { return mBeduerfnis; }
   bool getNurHotels() const { return mNurHotels; }
-  // 0 to 2 comfort class 3 to 5, 3 all classes.
-  CTextFeld * getLegendenText(int i) const { return mpLegendenTexte[i]; }
-  CStatistikViewGebaeudeAuslastung * getStatistikView() const { return mpStatistikView; }
 
 private:
   friend class TBeduerfnisSteuerung<CArchitektenMenueGebaeudeAuslastung>;
@@ -50,12 +45,6 @@ private:
   }
   void wennGesamtAuslastungGeaendert(const CStatistikWertGesamtAuslastung *) { zeigeGesamtAuslastung(); }
 
-  CTextFeld * mpUeberschrift = nullptr;
-  CTextFeld * mpLegendenTexte[4] = {};
-  CHintergrundGrafikDekorierer * mpLegendenAnzeigen[4] = {}; // children of the page
-  IGrafikObjekt * mpLegendenBilder[4] = {};                  // owned
-  CHintergrundGrafikDekorierer * mpStatistikAnzeige = nullptr; // a child of the page, holds the chart
-  CStatistikViewGebaeudeAuslastung * mpStatistikView = nullptr;
   int mBeduerfnis = 5;
   bool mNurHotels = false;
   std::unique_ptr<CEreignisBehandler1<CArchitektenMenueGebaeudeAuslastung, const CStatistikWertHotelAuslastung *>>

@@ -2,39 +2,13 @@
 
 #include "agents/statistics/CStatistikViewBilanzKomfort.h"
 #include "foundation/CHelfer.h"
-#include "foundation/CUText.h"
-#include "graphics/IGrafik.h"
-#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
-#include "gui/framework/surfaces/CGUIFabrik.h"
-#include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
-#include <string>
-
 CManagerMenueGewinneUndVerluste::CManagerMenueGewinneUndVerluste(const CViewRechteck & rechteck)
-  : AAgentenUnterMenue(rechteck)
+  : TLegendenStatistikSeite<CStatistikViewBilanzKomfort>(rechteck, "Gewinne und Verluste")
 {
-  erstelleTextAnzeigeObjekt(&mpUeberschrift, "AgentenUnterMenueUeberschrift", CUText("Gewinne und Verluste").getText(),
-                            0, 0xFFFFFFFFu, 1);
-  for (int i = 0; i < 4; ++i)
-    erstelleTextAnzeigeObjekt(&mpLegendenTexte[i], "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Text",
-                              L"XXXX", 0, 0xFFFFFFFFu, 1);
-  mpUeberschrift->setTextFormat(0x21);
-  for (CTextFeld * text : mpLegendenTexte)
-    text->setTextFormat(0x21);
-  const char * bilder[4] = {"ikon_komfort3", "ikon_komfort4", "ikon_komfort5", "ikon_gesamt"};
-  for (int i = 0; i < 4; ++i)
-  {
-    erstelleGrafikObjekt(&mpLegendenBilder[i], std::string("%Ingamemenue%allgemein/") + bilder[i] + ".png");
-    erstelleGrafikAnzeigeObjekt(&mpLegendenAnzeigen[i], "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Bild",
-                                mpLegendenBilder[i], nullptr);
-  }
-  mpStatistikView = new CStatistikViewBilanzKomfort(CViewRechteck("AgentenUnterMenueStatistik", getGroesse()));
-  mpStatistikAnzeige =
-    getPavrinManager().getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%allgemein/statistik.png", mpStatistikView);
-  fuegeZu(mpStatistikAnzeige);
   if (existiertLokalerSpieler())
     aktualisiereAnzeige(getLokalerSpieler().getAngestelltenStatistik());
   mpStatistikBehandler =
@@ -50,22 +24,6 @@ CManagerMenueGewinneUndVerluste::~CManagerMenueGewinneUndVerluste()
   loescheBeduerfnisSteuerung();
   CAngestelltenStatistik::abmeldenVonEreignisAenderung(mpStatistikBehandler.get());
   mpStatistikBehandler.reset();
-  entferne(mpStatistikAnzeige);
-  mpStatistikAnzeige = nullptr;
-  mpStatistikView = nullptr;
-  for (CHintergrundGrafikDekorierer *& anzeige : mpLegendenAnzeigen)
-  {
-    anzeige->setHintergrundGrafik(nullptr);
-    entferne(anzeige);
-    anzeige = nullptr;
-  }
-  IGrafik * grafik = existiertPavrinManager() ? getPavrinManager().getGrafikEngine() : nullptr;
-  for (IGrafikObjekt *& bild : mpLegendenBilder)
-  {
-    if (bild != nullptr && grafik != nullptr)
-      grafik->recycleGrafikObjekt(bild);
-    bild = nullptr;
-  }
 }
 
 void CManagerMenueGewinneUndVerluste::getBilanzen(const CAngestelltenStatistik & s, int beduerfnis, bool nurHotels,

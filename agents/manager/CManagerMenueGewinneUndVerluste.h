@@ -2,23 +2,20 @@
 
 #include "agents/TessmarAPI.h"
 #include "agents/common/TBeduerfnisSteuerung.h"
-#include "agents/office/AAgentenUnterMenue.h"
+#include "agents/common/TLegendenStatistikSeite.h"
 #include "foundation/CEreignisBehandler1.h"
 
 #include <memory>
 
 class CAngestelltenStatistik;
-class CHintergrundGrafikDekorierer;
 class CStatistikViewBilanzKomfort;
-class CTextFeld;
-class IGrafikObjekt;
 
 // Tab 2 of the manager's menu: the local player's balance of the running week per comfort class
 // 3, 4, 5 and their sum, as four money legends beside a bar chart. The need selector picks the
 // whole balance, the hotels alone or the attractions of one need. Refreshed at every choice and at
 // every change of the local player's finance statistics, shown or hidden.
 class TESSMAR_API CManagerMenueGewinneUndVerluste
-  : public AAgentenUnterMenue,
+  : public TLegendenStatistikSeite<CStatistikViewBilanzKomfort>,
     public TBeduerfnisSteuerung<CManagerMenueGewinneUndVerluste>
 {
 public:
@@ -35,21 +32,12 @@ public:
 
   int getBeduerfnis() const { return mBeduerfnis; }
   bool getNurHotels() const { return mNurHotels; }
-  // 0 to 2 comfort class 3 to 5, 3 the sum.
-  CTextFeld * getLegendenText(int i) const { return mpLegendenTexte[i]; }
-  CStatistikViewBilanzKomfort * getStatistikView() const { return mpStatistikView; }
 
 private:
   friend class TBeduerfnisSteuerung<CManagerMenueGewinneUndVerluste>;
 
   void wennStatistikGeaendert(const CAngestelltenStatistik * statistik);
 
-  CTextFeld * mpUeberschrift = nullptr;
-  CTextFeld * mpLegendenTexte[4] = {};
-  CHintergrundGrafikDekorierer * mpLegendenAnzeigen[4] = {}; // children of the page
-  IGrafikObjekt * mpLegendenBilder[4] = {};                  // owned
-  CHintergrundGrafikDekorierer * mpStatistikAnzeige = nullptr; // a child of the page, holds the chart
-  CStatistikViewBilanzKomfort * mpStatistikView = nullptr;
   int mBeduerfnis = 5;
   bool mNurHotels = false;
   std::unique_ptr<CEreignisBehandler1<CManagerMenueGewinneUndVerluste, const CAngestelltenStatistik *>>
