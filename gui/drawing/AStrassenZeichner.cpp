@@ -16,17 +16,10 @@ AStrassenZeichner::AStrassenZeichner()
   if (!existiertSimulation())
     return;
   mpMap = getSimulation().getMapConst();
-  mpAenderungsBehandler = std::make_unique<
-    CEreignisBehandler1<AStrassenZeichner, const ISimulationExtern::TMapVeraenderungen &>>(
-    this, &AStrassenZeichner::wennAenderungFelder);
-  getSimulation().anmeldenAnEreignisAenderungFelder(mpAenderungsBehandler.get());
 }
 
 AStrassenZeichner::~AStrassenZeichner()
 {
-  if (mpAenderungsBehandler && existiertSimulation())
-    getSimulation().abmeldenVonEreignisAenderungFelder(mpAenderungsBehandler.get());
-  mpAenderungsBehandler.reset();
   leereTeilListen();
   leereGesamtListen();
 }

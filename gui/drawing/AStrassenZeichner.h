@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/drawing/AGrafikKnotenZeichnerArray.h"
+#include "gui/drawing/CFelderAenderungsAbo.h"
 #include "gui/drawing/SKnotenIndizes.h"
 #include "gui/framework/views/ACursorWaehlerKlient.h"
 #include "simulation/core/ISimulationExtern.h"
@@ -72,6 +73,5 @@ private:
   CMap * mpMap = nullptr; // the simulation's, not owned
   TListen mGesamtListen;
   TListen mTeilListen;
-  std::unique_ptr<CEreignisBehandler1<AStrassenZeichner, const ISimulationExtern::TMapVeraenderungen &>>
-    mpAenderungsBehandler;
+  CFelderAenderungsAbo<AStrassenZeichner> mAenderungsAbo{this, &AStrassenZeichner::wennAenderungFelder};
 };

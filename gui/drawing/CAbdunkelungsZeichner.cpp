@@ -46,20 +46,10 @@ CAbdunkelungsZeichner::CAbdunkelungsZeichner(const CGebaeudeTyp * typ)
   }
   mpIndizesAbdunkelung = std::make_unique<SKnotenIndizes>();
   berechneIndizes();
-  if (existiertSimulation())
-  {
-    mpMapBehandler = std::make_unique<
-      CEreignisBehandler1<CAbdunkelungsZeichner, const ISimulationExtern::TMapVeraenderungen &>>(
-      this, &CAbdunkelungsZeichner::wennMapVeraendert);
-    getSimulation().anmeldenAnEreignisAenderungFelder(mpMapBehandler.get());
-  }
 }
 
 CAbdunkelungsZeichner::~CAbdunkelungsZeichner()
 {
-  if (mpMapBehandler && existiertSimulation())
-    getSimulation().abmeldenVonEreignisAenderungFelder(mpMapBehandler.get());
-  mpMapBehandler.reset();
   loescheIndizes();
   if (IGrafik * grafik = getGrafikEngine())
     for (IGrafikObjekt * bild : {mpGrafikAbdunkelung, mpGrafikFeriantInfo, mpGrafikKonflikt})

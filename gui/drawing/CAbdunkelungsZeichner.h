@@ -2,6 +2,7 @@
 
 #include "foundation/CKoordinate.h"
 #include "gui/drawing/ACursorObjekt.h"
+#include "gui/drawing/CFelderAenderungsAbo.h"
 #include "gui/drawing/SKnotenIndizes.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
@@ -52,8 +53,6 @@ private:
   IGrafikObjekt * mpGrafikAbdunkelung = nullptr; // the graphics engine's, handed back at the end
   IGrafikObjekt * mpGrafikFeriantInfo = nullptr;
   IGrafikObjekt * mpGrafikKonflikt = nullptr;
-  std::unique_ptr<CEreignisBehandler1<CAbdunkelungsZeichner, const ISimulationExtern::TMapVeraenderungen &>>
-    mpMapBehandler;
   std::unique_ptr<SKnotenIndizes> mpIndizesAbdunkelung;
   std::unique_ptr<SKnotenIndizes> mpIndizesFeriantInfo; // information-office mode only
   std::unique_ptr<SKnotenIndizes> mpIndizesKonflikt;    // information-office mode only
@@ -61,4 +60,5 @@ private:
   bool mFeriantenInformation = false;
   bool mWeltenSpezifisch = false;
   int mAnzahlBerechnungen = 0;
+  CFelderAenderungsAbo<CAbdunkelungsZeichner> mMapAbo{this, &CAbdunkelungsZeichner::wennMapVeraendert};
 };

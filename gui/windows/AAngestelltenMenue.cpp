@@ -77,6 +77,25 @@ CAngestelltenBefehlsSammlung * AAngestelltenMenue::produziereGitterSammlung(cons
                                                mcAnzahlSpalten, mcAnzahlZeilen, hintergrund);
 }
 
+CAngestelltenBefehlsSammlung * AAngestelltenMenue::produziereHauptSammlung()
+{
+  if (mpAngestellter == nullptr || !mpAngestellter->hatArbeitgeber() || getAngestelltenBefehlsFabrik() == nullptr)
+    return nullptr;
+  mpHauptBefehlsSammlung = produziereGitterSammlung();
+  mpAktiveBefehlsSammlung = mpHauptBefehlsSammlung;
+  return mpHauptBefehlsSammlung;
+}
+
+void AAngestelltenMenue::recycleHauptSammlung()
+{
+  if (mpHauptBefehlsSammlung == nullptr)
+    return;
+  if (mpAktiveBefehlsSammlung == mpHauptBefehlsSammlung)
+    mpAktiveBefehlsSammlung = nullptr;
+  recycleSammlung(mpHauptBefehlsSammlung);
+  mpHauptBefehlsSammlung = nullptr;
+}
+
 void AAngestelltenMenue::erstelleAllgemeineBefehle()
 {
   if (getAngestelltenBefehlsFabrik() == nullptr)

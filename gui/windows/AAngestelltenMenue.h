@@ -58,9 +58,14 @@ protected:
   // Gives a collection back to the factory; should the factory be gone already, the collection is
   // deleted here, so a page closed late neither leaks nor reaches a deleted factory. Null does nothing.
   static void recycleSammlung(CAngestelltenBefehlsSammlung * sammlung);
+  // A page with one fixed set of commands: its grid collection, made the main and the active one,
+  // when the staff member has an employer and the factory exists; null otherwise, and nothing is made.
+  CAngestelltenBefehlsSammlung * produziereHauptSammlung();
+  // Gives the main collection back, clearing the active one with it. Nothing happens without one.
+  void recycleHauptSammlung();
 
   CAngestelltenBefehlsSammlung * mpAktiveBefehlsSammlung = nullptr; // the page's buttons now
-  CAngestelltenBefehlsSammlung * mpHauptBefehlsSammlung = nullptr;  // the kind page's; set by the subclass
+  CAngestelltenBefehlsSammlung * mpHauptBefehlsSammlung = nullptr;  // the kind page's, set by the subclass
 
 private:
   // No command switch of the active collection stays selected.

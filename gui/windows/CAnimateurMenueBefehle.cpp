@@ -2,7 +2,6 @@
 
 #include "gui/windows/CAngestelltenBefehlsFabrik.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
-#include "simulation/staff/CAngestellter.h"
 
 CAnimateurMenueBefehle::CAnimateurMenueBefehle(const CViewRechteck & rechteck, CAngestellter * angestellter)
   : AAngestelltenMenue(rechteck, angestellter)
@@ -10,18 +9,16 @@ CAnimateurMenueBefehle::CAnimateurMenueBefehle(const CViewRechteck & rechteck, C
   erstelleBefehle();
 }
 
-CAnimateurMenueBefehle::~CAnimateurMenueBefehle() { recycleBefehlsSeite(); }
+CAnimateurMenueBefehle::~CAnimateurMenueBefehle() { recycleHauptSammlung(); }
 
 void CAnimateurMenueBefehle::erstelleBefehle()
 {
-  if (getAngestellter() != nullptr && getAngestellter()->hatArbeitgeber() && getAngestelltenBefehlsFabrik() != nullptr)
-    erstelleBefehlsSeite();
+  if (CAngestelltenBefehlsSammlung * seite = produziereHauptSammlung())
+    erstelleBefehlsSeite(seite);
 }
 
-void CAnimateurMenueBefehle::erstelleBefehlsSeite()
+void CAnimateurMenueBefehle::erstelleBefehlsSeite(CAngestelltenBefehlsSammlung * seite)
 {
-  CAngestelltenBefehlsSammlung * seite = produziereGitterSammlung();
-  mpHauptBefehlsSammlung = seite;
   CAngestelltenBefehlsFabrik & fabrik = getFabrik();
   fabrik.produziereBefehlHungerErhoehen(seite, mcHungerErhoehenSpalte, mcHungerErhoehenZeile);
   fabrik.produziereBefehlSportErhoehen(seite, mcSportErhoehenSpalte, mcSportErhoehenZeile);
@@ -33,15 +30,4 @@ void CAnimateurMenueBefehle::erstelleBefehlsSeite()
   fabrik.produziereBefehlSpassSenken(seite, mcSpassSenkenSpalte, mcSpassSenkenZeile);
   fabrik.produziereBefehlAbenteuerSenken(seite, mcAbenteuerSenkenSpalte, mcAbenteuerSenkenZeile);
   fabrik.produziereBefehlErholungSenken(seite, mcErholungSenkenSpalte, mcErholungSenkenZeile);
-  mpAktiveBefehlsSammlung = seite;
-}
-
-void CAnimateurMenueBefehle::recycleBefehlsSeite()
-{
-  if (mpHauptBefehlsSammlung == nullptr)
-    return;
-  if (mpAktiveBefehlsSammlung == mpHauptBefehlsSammlung)
-    mpAktiveBefehlsSammlung = nullptr;
-  recycleSammlung(mpHauptBefehlsSammlung);
-  mpHauptBefehlsSammlung = nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "gui/windows/CAngestelltenBefehlsFabrik.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
-#include "simulation/staff/CAngestellter.h"
 
 CBeraterMenueBefehle::CBeraterMenueBefehle(const CViewRechteck & rechteck, CAngestellter * angestellter)
   : AAngestelltenMenue(rechteck, angestellter)
@@ -10,18 +9,16 @@ CBeraterMenueBefehle::CBeraterMenueBefehle(const CViewRechteck & rechteck, CAnge
   erstelleBefehle();
 }
 
-CBeraterMenueBefehle::~CBeraterMenueBefehle() { recycleBefehlsSeite(); }
+CBeraterMenueBefehle::~CBeraterMenueBefehle() { recycleHauptSammlung(); }
 
 void CBeraterMenueBefehle::erstelleBefehle()
 {
-  if (getAngestellter() != nullptr && getAngestellter()->hatArbeitgeber() && getAngestelltenBefehlsFabrik() != nullptr)
-    erstelleBefehlsSeite();
+  if (CAngestelltenBefehlsSammlung * seite = produziereHauptSammlung())
+    erstelleBefehlsSeite(seite);
 }
 
-void CBeraterMenueBefehle::erstelleBefehlsSeite()
+void CBeraterMenueBefehle::erstelleBefehlsSeite(CAngestelltenBefehlsSammlung * seite)
 {
-  CAngestelltenBefehlsSammlung * seite = produziereGitterSammlung();
-  mpHauptBefehlsSammlung = seite;
   CAngestelltenBefehlsFabrik & fabrik = getFabrik();
   fabrik.produziereBefehlPreisNiveauHeben(seite, mcPreisErhoehenSpalte, mcPreisErhoehenZeile);
   fabrik.produziereBefehlPreisNiveauSenken(seite, mcPreisSenkenSpalte, mcPreisSenkenZeile);
@@ -32,15 +29,4 @@ void CBeraterMenueBefehle::erstelleBefehlsSeite()
   fabrik.produziereBefehlWerbungKultur(seite, mcWerbungKulturSpalte, mcWerbungKulturZeile);
   fabrik.produziereBefehlWerbungSzene(seite, mcWerbungSzeneSpalte, mcWerbungSzeneZeile);
   fabrik.produziereBefehlWerbungFitness(seite, mcWerbungFitnessSpalte, mcWerbungFitnessZeile);
-  mpAktiveBefehlsSammlung = seite;
-}
-
-void CBeraterMenueBefehle::recycleBefehlsSeite()
-{
-  if (mpHauptBefehlsSammlung == nullptr)
-    return;
-  if (mpAktiveBefehlsSammlung == mpHauptBefehlsSammlung)
-    mpAktiveBefehlsSammlung = nullptr;
-  recycleSammlung(mpHauptBefehlsSammlung);
-  mpHauptBefehlsSammlung = nullptr;
 }

@@ -15,6 +15,5 @@ public:
   virtual void erstelleBefehle();
 
 private:
-  void erstelleBefehlsSeite();
-  void recycleBefehlsSeite();
+  void erstelleBefehlsSeite(CAngestelltenBefehlsSammlung * seite);
 };

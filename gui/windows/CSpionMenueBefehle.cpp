@@ -3,7 +3,6 @@
 #include "gui/windows/CAngestelltenBefehlsFabrik.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
 #include "simulation/core/IUrlaubsWelt.h"
-#include "simulation/staff/CAngestellter.h"
 
 CSpionMenueBefehle::CSpionMenueBefehle(const CViewRechteck & rechteck, CAngestellter * angestellter)
   : AAngestelltenMenue(rechteck, angestellter)
@@ -11,12 +10,12 @@ CSpionMenueBefehle::CSpionMenueBefehle(const CViewRechteck & rechteck, CAngestel
   erstelleBefehle();
 }
 
-CSpionMenueBefehle::~CSpionMenueBefehle() { recycleBefehlsSeite(); }
+CSpionMenueBefehle::~CSpionMenueBefehle() { recycleHauptSammlung(); }
 
 void CSpionMenueBefehle::erstelleBefehle()
 {
-  if (getAngestellter() != nullptr && getAngestellter()->hatArbeitgeber() && getAngestelltenBefehlsFabrik() != nullptr)
-    erstelleBefehlsSeite();
+  if (CAngestelltenBefehlsSammlung * seite = produziereHauptSammlung())
+    erstelleBefehlsSeite(seite);
 }
 
 bool CSpionMenueBefehle::istTiefsee()
@@ -25,10 +24,8 @@ bool CSpionMenueBefehle::istTiefsee()
   return welt != nullptr && welt->istTiefseeWelt();
 }
 
-void CSpionMenueBefehle::erstelleBefehlsSeite()
+void CSpionMenueBefehle::erstelleBefehlsSeite(CAngestelltenBefehlsSammlung * seite)
 {
-  CAngestelltenBefehlsSammlung * seite = produziereGitterSammlung();
-  mpHauptBefehlsSammlung = seite;
   CAngestelltenBefehlsFabrik & fabrik = getFabrik();
   fabrik.produziereBefehlGebaeudeWegbomben(seite, 0, 0); // a fixed cell: its switch is never shown
   fabrik.produziereBefehlGebaeudeAusspionieren(seite, mcGebaeudeAusspionierenSpalte, mcGebaeudeAusspionierenZeile);
@@ -42,15 +39,4 @@ void CSpionMenueBefehle::erstelleBefehlsSeite()
   fabrik.produziereBefehlSabotageBeheben(seite, mcSabotageBehebenSpalte, mcSabotageBehebenZeile);
   if (istTiefsee())
     fabrik.produziereBefehlSchleuseSabotieren(seite, mcSchleuseSabotierenSpalte, mcSchleuseSabotierenZeile);
-  mpAktiveBefehlsSammlung = seite;
-}
-
-void CSpionMenueBefehle::recycleBefehlsSeite()
-{
-  if (mpHauptBefehlsSammlung == nullptr)
-    return;
-  if (mpAktiveBefehlsSammlung == mpHauptBefehlsSammlung)
-    mpAktiveBefehlsSammlung = nullptr;
-  recycleSammlung(mpHauptBefehlsSammlung);
-  mpHauptBefehlsSammlung = nullptr;
 }

@@ -17,7 +17,6 @@ public:
   virtual void erstelleBefehle();
 
 private:
-  void erstelleBefehlsSeite();
-  void recycleBefehlsSeite();
+  void erstelleBefehlsSeite(CAngestelltenBefehlsSammlung * seite);
   static bool istTiefsee();
 };
