@@ -66,12 +66,15 @@ TEST_F(GebaeudeListenSeitenTest, InformationListetDieEigenenGebaeudeImGebiet)
               lokal.istKoordinateImEinzugsgebietDieserFeriantenInformation(fremdesHotel->getKoordinate(),
                                                                           ti->getKoordinate()))
     << "the competitor's hotel lies in the area";
+  // The shipped map gives the local player an office of his own as well: every building of his in the
+  // area counts, wherever it came from.
   int erwartet = 0;
-  for (IGebaeude * eigenes : {ti, hotel, attraktion})
-    erwartet += lokal.istKoordinateImEinzugsgebietDieserFeriantenInformation(eigenes->getKoordinate(),
-                                                                             ti->getKoordinate())
-                  ? 1
-                  : 0;
+  for (CGebaeude * eigenes : CGebaeude::getGebaeudeFabrik()->getProduktListe())
+    if (eigenes->getBesitzer() == &lokal &&
+        lokal.istKoordinateImEinzugsgebietDieserFeriantenInformation(eigenes->getKoordinate(), ti->getKoordinate()))
+      ++erwartet;
+  ASSERT_TRUE(lokal.istKoordinateImEinzugsgebietDieserFeriantenInformation(hotel->getKoordinate(),
+                                                                          ti->getKoordinate()));
   ASSERT_GE(erwartet, 2) << "the office and at least the hotel";
 
   CGebaeudeInfoFensterTIGebaeude seiteTI(seite());
