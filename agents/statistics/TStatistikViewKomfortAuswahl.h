@@ -56,14 +56,18 @@ private:
     const int auswahl = mAuswahl;
     const bool nurHotels = mNurHotels;
     this->zeige([spieler, auswahl, nurHotels](int komfort, int woche) {
-      if (spieler == nullptr)
+      if (spieler == nullptr || komfort < 0 || komfort > 2)
         return 0;
       const TStatistik & s = TAbgeleitet::statistikVon(*spieler);
       if (auswahl == 5)
-        return (s.*(nurHotels ? TAbgeleitet::mcHotels : TAbgeleitet::mcAlle)[komfort])(woche);
+      {
+        const auto getter = (nurHotels ? TAbgeleitet::mcHotels : TAbgeleitet::mcAlle)[komfort];
+        return (s.*getter)(woche);
+      }
       if (auswahl < 0 || auswahl > 4)
         return 0;
-      return (s.*TAbgeleitet::mcJeBeduerfnis[komfort])(woche).get(auswahl);
+      const auto getter = TAbgeleitet::mcJeBeduerfnis[komfort];
+      return (s.*getter)(woche).get(auswahl);
     });
   }
 
