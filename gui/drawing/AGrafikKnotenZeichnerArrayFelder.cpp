@@ -70,20 +70,8 @@ void AGrafikKnotenZeichnerArrayFelder::loescheKnotenIndizes(std::vector<std::vec
 void AGrafikKnotenZeichnerArrayFelder::malenKnotenIndizes(const SKnotenIndizes & liste) const
 {
   const CGrafikKnotenArrayFelder * netz = getKnotenArray();
-  if (mpDevice == nullptr || netz == nullptr || netz->getArray() == nullptr || !liste.mpIndizes)
-    return;
-  const std::uint32_t n = liste.mAnzahl - liste.mAnzahl % 3;
-  for (std::uint32_t anfang = 0; anfang < n; anfang += mcIndizesJeStapel)
-  {
-    const std::uint32_t anzahl = std::min(mcIndizesJeStapel, n - anfang);
-    const std::uint32_t * indizes = liste.mpIndizes.get() + anfang;
-    const auto [kleinster, groesster] = std::minmax_element(indizes, indizes + anzahl);
-    // An index past the mesh (a list of another map) would read outside the vertex array.
-    if (*groesster >= netz->getAnzahlKnoten())
-      return;
-    mpDevice->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, *kleinster, *groesster - *kleinster + 1, anzahl / 3, indizes,
-                                     D3DFMT_INDEX32, netz->getArray(), sizeof(SKnotenDaten));
-  }
+  if (mpDevice != nullptr && netz != nullptr)
+    netz->malen(*mpDevice, liste, mcIndizesJeStapel);
 }
 
 void AGrafikKnotenZeichnerArrayFelder::vermerkeVeraenderungen(

@@ -188,15 +188,9 @@ void AStrassenZeichner::malenArt(unsigned int art)
 void AStrassenZeichner::malenKnotenIndizes(const SKnotenIndizes & liste) const
 {
   const CGrafikKnotenArrayFelder * netz = getKnotenArray();
-  if (mpDevice == nullptr || netz == nullptr || netz->getArray() == nullptr || !liste.mpIndizes || liste.mAnzahl < 3)
-    return;
-  const std::uint32_t n = liste.mAnzahl - liste.mAnzahl % 3;
-  // The true range of vertices used, not a guess from the first and last index.
-  const auto [kleinster, groesster] = std::minmax_element(liste.mpIndizes.get(), liste.mpIndizes.get() + n);
-  if (*groesster >= netz->getAnzahlKnoten())
-    return;
-  mpDevice->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, *kleinster, *groesster - *kleinster + 1, n / 3,
-                                   liste.mpIndizes.get(), D3DFMT_INDEX32, netz->getArray(), sizeof(SKnotenDaten));
+  // One draw call for the whole list.
+  if (mpDevice != nullptr && netz != nullptr)
+    netz->malen(*mpDevice, liste, liste.mAnzahl);
 }
 
 void AStrassenZeichner::wennAenderungFelder(const ISimulationExtern::TMapVeraenderungen & veraenderungen)

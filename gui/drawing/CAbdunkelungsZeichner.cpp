@@ -175,12 +175,7 @@ void CAbdunkelungsZeichner::malen()
 void CAbdunkelungsZeichner::malenKnotenIndizesFelder(const SKnotenIndizes & liste) const
 {
   const CGrafikKnotenArrayFelder * netz = getGrafikKnotenArrayFelder();
-  if (mpDevice == nullptr || netz == nullptr || netz->getArray() == nullptr || !liste.mpIndizes || liste.mAnzahl < 3)
-    return;
-  const std::uint32_t n = liste.mAnzahl - liste.mAnzahl % 3;
-  const auto [kleinster, groesster] = std::minmax_element(liste.mpIndizes.get(), liste.mpIndizes.get() + n);
-  if (*groesster >= netz->getAnzahlKnoten())
-    return;
-  mpDevice->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, *kleinster, *groesster - *kleinster + 1, n / 3,
-                                   liste.mpIndizes.get(), D3DFMT_INDEX32, netz->getArray(), sizeof(SKnotenDaten));
+  // One draw call for the whole list.
+  if (mpDevice != nullptr && netz != nullptr)
+    netz->malen(*mpDevice, liste, liste.mAnzahl);
 }
