@@ -12,6 +12,7 @@
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CAnimateurSenke.h"
+#include "simulation/staff/TBeeinflussteUrlauberListe.h"
 
 #include <algorithm>
 #include <istream>
@@ -20,37 +21,9 @@
 
 namespace
 {
-// The influenced guests of all entertainers, and the connection that drops a guest's entry when the
-// guest goes, so an entry never outlives its guest nor is found again under a reused address.
-class CAnimateurBeeinflussteUrlauber
+TBeeinflussteUrlauberListe<CAnimateur::TBeeinflussteUrlauber> & animateurBeeinflussteUrlauber()
 {
-public:
-  CAnimateurBeeinflussteUrlauber()
-    : mpVerbindung(std::make_unique<CEreignisBehandler1<CAnimateurBeeinflussteUrlauber, CUrlauber *>>(
-        this, &CAnimateurBeeinflussteUrlauber::wennUrlauberZerstoert))
-  {
-    CUrlauber::anmeldenAnZerstoerung(mpVerbindung.get());
-  }
-  CAnimateurBeeinflussteUrlauber(const CAnimateurBeeinflussteUrlauber &) = delete;
-  CAnimateurBeeinflussteUrlauber & operator=(const CAnimateurBeeinflussteUrlauber &) = delete;
-  ~CAnimateurBeeinflussteUrlauber() { CUrlauber::abmeldenVonZerstoerung(mpVerbindung.get()); }
-
-  CAnimateur::TBeeinflussteUrlauber mUrlauber;
-
-private:
-  void wennUrlauberZerstoert(CUrlauber * urlauber)
-  {
-    // A guest read twice under one identity leaves the entry of the registered one alone.
-    if (urlauber != nullptr && CUrlauber::getUrlauber(urlauber->getUrlauberID()) == urlauber)
-      mUrlauber.erase(urlauber->getUrlauberID());
-  }
-
-  std::unique_ptr<CEreignisVerbindung1<CUrlauber *>> mpVerbindung;
-};
-
-CAnimateurBeeinflussteUrlauber & animateurBeeinflussteUrlauber()
-{
-  static CAnimateurBeeinflussteUrlauber liste;
+  static TBeeinflussteUrlauberListe<CAnimateur::TBeeinflussteUrlauber> liste;
   return liste;
 }
 

@@ -18,6 +18,7 @@
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CBeraterSenke.h"
+#include "simulation/staff/TBeeinflussteUrlauberListe.h"
 
 #include <istream>
 #include <memory>
@@ -26,36 +27,9 @@
 
 namespace
 {
-// The guests won by all advisors, and the connection that drops a guest's entry when the guest
-// goes, so an entry never outlives its guest nor is found again under a reused address.
-class CBeraterBeeinflussteUrlauber
+TBeeinflussteUrlauberListe<CBerater::TBeeinflussteUrlauber> & beraterBeeinflussteUrlauber()
 {
-public:
-  CBeraterBeeinflussteUrlauber()
-    : mpVerbindung(std::make_unique<CEreignisBehandler1<CBeraterBeeinflussteUrlauber, CUrlauber *>>(
-        this, &CBeraterBeeinflussteUrlauber::wennUrlauberZerstoert))
-  {
-    CUrlauber::anmeldenAnZerstoerung(mpVerbindung.get());
-  }
-  CBeraterBeeinflussteUrlauber(const CBeraterBeeinflussteUrlauber &) = delete;
-  CBeraterBeeinflussteUrlauber & operator=(const CBeraterBeeinflussteUrlauber &) = delete;
-  ~CBeraterBeeinflussteUrlauber() { CUrlauber::abmeldenVonZerstoerung(mpVerbindung.get()); }
-
-  CBerater::TBeeinflussteUrlauber mUrlauber;
-
-private:
-  void wennUrlauberZerstoert(CUrlauber * urlauber)
-  {
-    if (urlauber != nullptr && CUrlauber::getUrlauber(urlauber->getUrlauberID()) == urlauber)
-      mUrlauber.erase(urlauber->getUrlauberID());
-  }
-
-  std::unique_ptr<CEreignisVerbindung1<CUrlauber *>> mpVerbindung;
-};
-
-CBeraterBeeinflussteUrlauber & beraterBeeinflussteUrlauber()
-{
-  static CBeraterBeeinflussteUrlauber liste;
+  static TBeeinflussteUrlauberListe<CBerater::TBeeinflussteUrlauber> liste;
   return liste;
 }
 
