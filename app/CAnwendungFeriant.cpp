@@ -29,6 +29,11 @@
 #include "platform/d3d/IDirect3DDevice8.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <sstream>
 
 CAnwendungFeriant::CAnwendungFeriant()
@@ -76,13 +81,40 @@ CAnwendungFeriant::~CAnwendungFeriant()
   mpSpielZustand.reset();
   mrZeichenflaechenFabrik.recycleAlleZeichenflaechen();
   if (CHelfer::istGlobalesFlagGesetzt("FramesLoggen"))
+    schreibeFrameProtokoll(CDatei::findeSchreibweise(CDateiName(std::string("%LogDir%frames.log")).getName()),
+                           mAlleFrameZeiten);
+}
+
+bool CAnwendungFeriant::schreibeFrameProtokoll(const std::string & pfad, const std::list<std::uint32_t> & zeiten)
+{
+  // The log sits in the user's log folder beside the program's own log, not in whatever folder the
+  // game was started from, and it is never written through a link placed where the file should be.
+  std::error_code fehler;
+  const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+  if (!ordner.empty())
+    std::filesystem::create_directories(ordner, fehler);
+  const int datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (datei < 0)
   {
-    CDatei datei;
-    datei.openForWrite(CDateiName(std::string("frames.log")));
-    datei << getFrameProtokoll(mAlleFrameZeiten);
-    if (!datei)
-      CLog::fehler("Spiel: frames.log laesst sich nicht schreiben");
+    CLog::fehler("Spiel: " + CDatei::anzeigeName(pfad) + " laesst sich nicht schreiben: " +
+                 CDatei::systemFehlerText(errno));
+    return false;
   }
+  const std::string text = getFrameProtokoll(zeiten);
+  std::size_t geschrieben = 0;
+  while (geschrieben < text.size())
+  {
+    const ssize_t n = ::write(datei, text.data() + geschrieben, text.size() - geschrieben);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  const bool ok = geschrieben == text.size() && ::close(datei) == 0;
+  if (!ok)
+    CLog::fehler("Spiel: " + CDatei::anzeigeName(pfad) + " wurde nicht vollstaendig geschrieben");
+  return ok;
 }
 
 CSpieloberflaeche * CAnwendungFeriant::getSpieloberflaeche() const

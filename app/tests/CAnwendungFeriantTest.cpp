@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
 // Steps per due frame: the game speed, doubled for a late frame (more than 80 ms) outside a network
 // game; the scripted mouse replay always one step.
 TEST(CAnwendungFeriantTest, SchritteProFrame)
@@ -28,6 +33,31 @@ TEST(CAnwendungFeriantTest, FrameProtokoll)
 {
   EXPECT_EQ(CAnwendungFeriant::getFrameProtokoll({40, 41, 80}), "Maximum: 80\nDurchschnitt: 53.6667\n{ 40 41 80  }");
   EXPECT_EQ(CAnwendungFeriant::getFrameProtokoll({}), "Maximum: 0\nDurchschnitt: 0\n{  }");
+}
+
+// The log replaces an older one, makes its folder, and refuses a link placed where it should go,
+// leaving the link's target untouched.
+TEST(CAnwendungFeriantTest, FrameProtokollDatei)
+{
+  namespace fs = std::filesystem;
+  const fs::path ordner = fs::temp_directory_path() / ("feriant_frames_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  const auto lies = [](const fs::path & pfad) {
+    std::ifstream ein(pfad);
+    return std::string(std::istreambuf_iterator<char>(ein), {});
+  };
+  const fs::path log = ordner / "log" / "frames.log";
+  ASSERT_TRUE(CAnwendungFeriant::schreibeFrameProtokoll(log.string(), {40, 41, 80}));
+  ASSERT_TRUE(CAnwendungFeriant::schreibeFrameProtokoll(log.string(), {}));
+  EXPECT_EQ(lies(log), "Maximum: 0\nDurchschnitt: 0\n{  }");
+
+  const fs::path ziel = ordner / "fremd.txt";
+  std::ofstream(ziel) << "bleibt";
+  fs::remove(log);
+  fs::create_symlink(ziel, log);
+  EXPECT_FALSE(CAnwendungFeriant::schreibeFrameProtokoll(log.string(), {40}));
+  EXPECT_EQ(lies(ziel), "bleibt");
+  fs::remove_all(ordner);
 }
 
 TEST(CAnwendungFeriantTest, FramesText)
