@@ -3,9 +3,6 @@
 #include "agents/buildings/GebaeudeFensterHilfen.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
-#include "graphics/IGrafik.h"
-#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
-#include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/guests/CUrlauber.h"
@@ -14,14 +11,8 @@
 #include <string>
 
 CGebaeudeInfoFensterFlughafenAbreise::CGebaeudeInfoFensterFlughafenAbreise(const CViewRechteck & rechteck)
-  : AGebaeudeInfoUnterFenster(rechteck)
+  : AGebaeudeInfoKomfortTabelle(rechteck, CUText("Abreisende Urlauber").getText())
 {
-  constexpr std::uint32_t weiss = 0xFFFFFFFFu;
-  erstelleGrafikObjekt(&mpGrafikHintergrund, "%Ingamemenue%gebaeude/urlauber_backdrop.png");
-  erstelleGrafikAnzeigeObjekt(&mpHintergrund, "GIFBIL_Hintergrund", mpGrafikHintergrund, this);
-  erstelleTextAnzeigeObjekt(&mpUeberschrift, "GIFBIL_Ueberschrift", CUText("Abreisende Urlauber").getText(), 0x21,
-                            weiss, 1);
-
   // Registered after the simulation's own counter, so the page reads the counts already changed.
   mpBehandlerHotelEntschieden =
     std::make_unique<CEreignisBehandler1<CGebaeudeInfoFensterFlughafenAbreise, CUrlauber *>>(
@@ -31,25 +22,6 @@ CGebaeudeInfoFensterFlughafenAbreise::CGebaeudeInfoFensterFlughafenAbreise(const
     this, &CGebaeudeInfoFensterFlughafenAbreise::wennEndeDerWoche);
   if (existiertSimulation())
     getSimulation().anmeldenAnEreignisEndeDerWoche(mpBehandlerEndeDerWoche.get());
-
-  erstelleTextAnzeigeObjekt(&mpTextEins, "GIFBIL_TextEins", L"", 0x20, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpBetragEins, "GIFBIL_BetragEins", L"", 0x22, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpTextZwei, "GIFBIL_TextZwei", L"", 0x20, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpBetragZwei, "GIFBIL_BetragZwei", L"", 0x22, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpTextDrei, "GIFBIL_TextDrei", L"", 0x20, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpBetragDrei, "GIFBIL_BetragDrei", L"", 0x22, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpTextRest, "GIFBIL_TextRest", L"", 0x20, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpBetragRest, "GIFBIL_BetragRest", L"", 0x22, weiss, 1);
-  erstelleTextAnzeigeObjekt(&mpTextBilanz, "GIFBIL_TextBilanz", L"", 0x20, weiss, 1);
-
-  erstelleGrafikObjekt(&mpGrafikKomfort3, "%Ingamemenue%allgemein/ikon_komfort3.png");
-  erstelleGrafikObjekt(&mpGrafikKomfort4, "%Ingamemenue%allgemein/ikon_komfort4.png");
-  erstelleGrafikObjekt(&mpGrafikKomfort5, "%Ingamemenue%allgemein/ikon_komfort5.png");
-  erstelleGrafikObjekt(&mpGrafikGesamt, "%Ingamemenue%allgemein/ikon_gesamt.png");
-  erstelleGrafikAnzeigeObjekt(&mpKomfortEins, "GIFBIL_KomfortEins", mpGrafikGesamt, this);
-  erstelleGrafikAnzeigeObjekt(&mpKomfortZwei, "GIFBIL_KomfortZwei", mpGrafikGesamt, this);
-  erstelleGrafikAnzeigeObjekt(&mpKomfortDrei, "GIFBIL_KomfortDrei", mpGrafikGesamt, this);
-  erstelleGrafikAnzeigeObjekt(&mpKomfortRest, "GIFBIL_KomfortRest", mpGrafikGesamt, this);
 
   mpZeitraum = std::make_unique<TZeitraumSchalter<CGebaeudeInfoFensterFlughafenAbreise>>(
     *this, &CGebaeudeInfoFensterFlughafenAbreise::wennGesamtSchalterWurdeVeraendert,
@@ -65,14 +37,6 @@ CGebaeudeInfoFensterFlughafenAbreise::~CGebaeudeInfoFensterFlughafenAbreise()
   mpBehandlerEndeDerWoche.reset();
   CUrlauber::abmeldenVonFuerEinHotelEntschieden(mpBehandlerHotelEntschieden.get());
   mpBehandlerHotelEntschieden.reset();
-  for (CHintergrundGrafikDekorierer * anzeige : {mpHintergrund, mpKomfortEins, mpKomfortZwei, mpKomfortDrei, mpKomfortRest})
-  {
-    anzeige->setHintergrundGrafik(nullptr);
-    entferne(anzeige);
-  }
-  if (existiertPavrinManager())
-    for (IGrafikObjekt * bild : {mpGrafikHintergrund, mpGrafikKomfort3, mpGrafikKomfort4, mpGrafikKomfort5, mpGrafikGesamt})
-      getPavrinManager().getGrafikEngine()->recycleGrafikObjekt(bild);
 }
 
 void CGebaeudeInfoFensterFlughafenAbreise::setModus(int zeitraum)
@@ -150,29 +114,20 @@ void CGebaeudeInfoFensterFlughafenAbreise::aktualisiere()
         zeilen[2] = neu;
     }
 
-  CTextFeld * const namen[3] = {mpTextEins, mpTextZwei, mpTextDrei};
-  CTextFeld * const anzahlen[3] = {mpBetragEins, mpBetragZwei, mpBetragDrei};
-  CHintergrundGrafikDekorierer * const ikonen[3] = {mpKomfortEins, mpKomfortZwei, mpKomfortDrei};
-  IGrafikObjekt * const komfort[3] = {mpGrafikKomfort3, mpGrafikKomfort4, mpGrafikKomfort5};
   long long rest = gesamt;
   for (int i = 0; i < 3; ++i)
   {
     if (zeilen[i].name.empty())
     {
-      namen[i]->setText(L"");
-      anzahlen[i]->setText(L"");
-      ikonen[i]->setHintergrundGrafik(nullptr);
+      leereZeile(i, nullptr);
       continue;
     }
-    namen[i]->setText(CUText(zeilen[i].name).getText());
-    anzahlen[i]->setText(Int2WString(static_cast<int>(zeilen[i].anzahl)));
     // A class the save does not hold, or one outside 3 to 5, shows the icon of all guests.
     IGrafikObjekt * ikon = mpGrafikGesamt;
     if (statistik != nullptr)
-      if (const auto stufe = statistik->getKomfortStufen().find(zeilen[i].name);
-          stufe != statistik->getKomfortStufen().end() && komfortBildIndex(stufe->second) >= 0)
-        ikon = komfort[komfortBildIndex(stufe->second)];
-    ikonen[i]->setHintergrundGrafik(ikon);
+      if (const auto stufe = statistik->getKomfortStufen().find(zeilen[i].name); stufe != statistik->getKomfortStufen().end())
+        ikon = komfortIkon(stufe->second);
+    zeigeZeile(i, zeilen[i].name, Int2WString(static_cast<int>(zeilen[i].anzahl)), ikon);
     rest -= zeilen[i].anzahl;
   }
   mpTextRest->setText(CUText("Sonstige").getText());

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "agents/TessmarAPI.h"
+#include "agents/buildings/AGebaeudeInfoKomfortTabelle.h"
 #include "agents/buildings/TZeitraumSchalter.h"
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CEreignisBehandler1.h"
-#include "gui/framework/menus/AGebaeudeInfoUnterFenster.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 #include "simulation/core/KStatistik.h"
 
 #include <memory>
 
-class CHintergrundGrafikDekorierer;
-class CTextFeld;
 class CUrlauber;
 
 // The second page of the building window for the airport: the guests who left the resort because
@@ -19,7 +17,7 @@ class CUrlauber;
 // with the most departures and the count of all others. It shows the resort-wide airport statistics
 // of the simulation, which the simulation itself counts and saves; the page only reads them, and
 // refreshes when a guest has decided and at the end of every game week.
-class TESSMAR_API CGebaeudeInfoFensterFlughafenAbreise : public AGebaeudeInfoUnterFenster,
+class TESSMAR_API CGebaeudeInfoFensterFlughafenAbreise : public AGebaeudeInfoKomfortTabelle,
                                                           public ASimulationsKlientExtern,
                                                           public KStatistik
 {
@@ -40,26 +38,6 @@ public:
 private:
   friend class CGebaeudeFensterTestZugang;
 
-  CTextFeld * mpUeberschrift = nullptr; // child views from here on
-  CHintergrundGrafikDekorierer * mpHintergrund = nullptr;
-  CHintergrundGrafikDekorierer * mpKomfortEins = nullptr;
-  CHintergrundGrafikDekorierer * mpKomfortZwei = nullptr;
-  CHintergrundGrafikDekorierer * mpKomfortDrei = nullptr;
-  CHintergrundGrafikDekorierer * mpKomfortRest = nullptr;
-  CTextFeld * mpTextEins = nullptr;
-  CTextFeld * mpTextZwei = nullptr;
-  CTextFeld * mpTextDrei = nullptr;
-  CTextFeld * mpTextRest = nullptr;
-  CTextFeld * mpBetragEins = nullptr;
-  CTextFeld * mpBetragZwei = nullptr;
-  CTextFeld * mpBetragDrei = nullptr;
-  CTextFeld * mpBetragRest = nullptr;
-  CTextFeld * mpTextBilanz = nullptr;
-  IGrafikObjekt * mpGrafikHintergrund = nullptr; // owned pictures from here on
-  IGrafikObjekt * mpGrafikKomfort3 = nullptr;
-  IGrafikObjekt * mpGrafikKomfort4 = nullptr;
-  IGrafikObjekt * mpGrafikKomfort5 = nullptr;
-  IGrafikObjekt * mpGrafikGesamt = nullptr;
   std::unique_ptr<CEreignisBehandler1<CGebaeudeInfoFensterFlughafenAbreise, CUrlauber *>> mpBehandlerHotelEntschieden;
   std::unique_ptr<CEreignisBehandler0<CGebaeudeInfoFensterFlughafenAbreise>> mpBehandlerEndeDerWoche;
   std::unique_ptr<TZeitraumSchalter<CGebaeudeInfoFensterFlughafenAbreise>> mpZeitraum;
