@@ -93,7 +93,8 @@ void CSiegUnterMenue::zaehleNiedrigere(int & erfuellt, int & gesamt)
 {
   const std::string niedrigere = getNiedrigereKategorie();
   CSiegBedingungen * satz = getSatz(niedrigere);
-  gesamt = (satz != nullptr ? static_cast<int>(satz->getAnzahlSiegBedingungen()) : 0) + (niedrigere != "Bronze" ? 1 : 0);
+  gesamt = (satz != nullptr ? static_cast<int>(satz->getAnzahlSiegBedingungen()) : 0) +
+           (niedrigere != "Bronze" ? 1 : 0);
   erfuellt = satz != nullptr && existiertLokalerSpieler()
                ? static_cast<int>(satz->getAnzahlErfuellteSiegBedingungen(&getLokalerSpieler()))
                : 0;

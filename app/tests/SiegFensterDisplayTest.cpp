@@ -91,7 +91,8 @@ TEST_F(SiegFensterDisplayTest, SzenarioFensterZeigtBronzeSeitePokaleUndKaestchen
   CSchalter * box = Z::box(*fenster, 2, 2);
   ASSERT_NE(box, nullptr);
   ISpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
-  const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik()).bucheAusgabeAngestellter(&lokal, "Berater", 9000);
+  const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik())
+    .bucheAusgabeAngestellter(&lokal, "Berater", 9000);
   ASpielEndeBedingungenKlient::aktualisiere();
   EXPECT_FALSE(box->getSchaltZustand());
   const std::vector<D3DCOLOR> aus = bild("siegfenster_kaestchen_aus");

@@ -62,8 +62,8 @@ TSpinButton<int> * COptionenAnzeiger::erstelleSpinButton(const std::string & sch
 
 void COptionenAnzeiger::erstelleSteuerung()
 {
-  erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Optionen_Ueberschrift", CUText("HM_Optionen_Ueberschrift").getText(), 1,
-                            0xFFFFFFFFu, 3);
+  erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Optionen_Ueberschrift",
+                            CUText("HM_Optionen_Ueberschrift").getText(), 1, 0xFFFFFFFFu, 3);
 
   mpKnopfAnwenden = new CKnopf(CViewRechteck(getRechteck("HM_Optionen_Anwenden"), getGroesse()),
                                mcOptionenBilder + "hauptmenue_knopf_orange.png",
@@ -74,7 +74,8 @@ void COptionenAnzeiger::erstelleSteuerung()
                                   mpKnopfAnwenden->getHoehe());
   mpKnopfAnwenden->fuegeTexteFeldZu(feld, L"");
   fuegeZu(mpKnopfAnwenden);
-  mpKnopfAnwenden->fuegeSchattiertenTextZu(CUText("HM_Optionen_Anwenden").getText(), "KNOPF_Standard_Schrift_Auf_Knopf");
+  mpKnopfAnwenden->fuegeSchattiertenTextZu(CUText("HM_Optionen_Anwenden").getText(),
+                                           "KNOPF_Standard_Schrift_Auf_Knopf");
 
   mpSpinDetail = erstelleSpinButton("HM_Optionen_DetailSpin", "HM_Optionen_DetailSpin", "HM_Optionen_DetailText",
                                     mpBehandlerDetail, &COptionenAnzeiger::wennDetailVeraendert, CHelfer::mDetailStufe,
@@ -87,8 +88,9 @@ void COptionenAnzeiger::erstelleSteuerung()
                                        "HM_Optionen_FarbtiefeText", mpBehandlerFarbtiefe,
                                        &COptionenAnzeiger::wennFarbtiefeVeraendert,
                                        CHelfer::istGlobalesFlagGesetzt("NiedrigeFarbtiefe") ? 0 : 1, &mpTextFarbtiefe);
-  mpSpinGeforce6 = erstelleSpinButton("HM_Optionen_Geforce6Spin", "HM_Optionen_Geforce6Spin", "HM_Optionen_Geforce6Text",
-                                      mpBehandlerGeforce6, &COptionenAnzeiger::wennGeforce6Veraendert,
+  mpSpinGeforce6 = erstelleSpinButton("HM_Optionen_Geforce6Spin", "HM_Optionen_Geforce6Spin",
+                                      "HM_Optionen_Geforce6Text", mpBehandlerGeforce6,
+                                      &COptionenAnzeiger::wennGeforce6Veraendert,
                                       CHelfer::istGlobalesFlagGesetzt("Geforce6") ? 0 : 1, &mpTextGeforce6);
   // The volume lists are those of the in-game options page.
   mpSpinLautstaerkeMusik =

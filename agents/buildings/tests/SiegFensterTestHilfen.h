@@ -43,17 +43,20 @@ public:
   static bool gold(CSiegMenue & m, int k) { return m.aktualisiereGoldUndSilberAnzeiger(k); }
 
   // The comparison page: row i from 0 to 3; text fields are null where the row has none.
-  static CTextFeld * name(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpSpielerName[static_cast<std::size_t>(i)]; }
-  static CTextFeld * bilanz(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpBilanz[static_cast<std::size_t>(i)]; }
-  static CTextFeld * urlauber(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpUrlauber[static_cast<std::size_t>(i)]; }
-  static CTextFeld * punkte(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpPunkte[static_cast<std::size_t>(i)]; }
+  static CTextFeld * name(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpSpielerName[zeile(i)]; }
+  static CTextFeld * bilanz(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpBilanz[zeile(i)]; }
+  static CTextFeld * urlauber(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpUrlauber[zeile(i)]; }
+  static CTextFeld * punkte(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpPunkte[zeile(i)]; }
   static CHintergrundGrafikDekorierer & farbe(CSiegUnterMenueMultiPlayer & s, int i)
   {
-    return *s.mpSpielerFarbe[static_cast<std::size_t>(i)];
+    return *s.mpSpielerFarbe[zeile(i)];
   }
   static std::wstring maxDauer(CSiegUnterMenueMultiPlayer & s) { return s.mpMaxDauer->getText(); }
   static std::wstring bilanzZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpBilanzZiel->getText(); }
   static std::wstring urlauberZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpUrlauberZiel->getText(); }
+
+private:
+  static std::size_t zeile(int i) { return static_cast<std::size_t>(i); }
 };
 
 // A game on the shipped beach map whose cups get the conditions a test gives as text.

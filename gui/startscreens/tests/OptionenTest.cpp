@@ -58,7 +58,10 @@ SpielEndeBedingungen
 class COptionenTestMusik : public CStummeMusikEngine
 {
 public:
-  COptionenTestMusik(std::vector<std::string> & protokoll, std::string name) : mProtokoll(protokoll), mName(std::move(name)) {}
+  COptionenTestMusik(std::vector<std::string> & protokoll, std::string name)
+    : mProtokoll(protokoll), mName(std::move(name))
+  {
+  }
   void setMusikZustand(bool an) override { mProtokoll.push_back(mName + (an ? " an" : " aus")); }
   void setVolume(CIntProzentWert wert) override { mProtokoll.push_back(mName + " " + std::to_string(wert.getWert())); }
 
@@ -268,7 +271,8 @@ namespace
 {
 std::string optionenMitgelieferteSpinDaten()
 {
-  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/SpinButtonDaten.cfg",
+  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) /
+                      "data/global/data/config/vorgaben/SpinButtonDaten.cfg",
                     std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
 }
