@@ -50,7 +50,12 @@ protected:
   static constexpr int fensterHoehe = 600;
 
   // The name of the program window, so that a stray window on the display says whose it is.
-  explicit CSpielFensterDisplayTestBasis(const char * fensterName) : mFensterName(fensterName) {}
+  // The scenario file names the game started, on the shipped beach map by default.
+  explicit CSpielFensterDisplayTestBasis(const char * fensterName,
+                                         const char * szenario = "%Szenarien%freiesspiel_strand.dat")
+    : mFensterName(fensterName), mSzenario(szenario)
+  {
+  }
 
   void SetUp() override
   {
@@ -73,7 +78,7 @@ protected:
     manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), fensterBreite, fensterHoehe, 32, true);
     grafik = manager->getGrafikEngine3D();
     ASSERT_TRUE(grafik && grafik->istBereit());
-    CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
+    CDatei datei{CDateiName(mSzenario)};
     ASSERT_TRUE(datei.is_open());
     parameter = std::make_unique<CSimulationsParameter>();
     parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
@@ -178,6 +183,7 @@ protected:
 
 private:
   const char * mFensterName;
+  const char * mSzenario;
   std::filesystem::path mVorher;
   std::unique_ptr<CProgrammFenster> mFenster;
 };

@@ -21,6 +21,8 @@
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/CKampagneMenue.h"
 #include "gui/startscreens/CKapitelAnzeiger.h"
+#include "gui/startscreens/COptionenAnzeiger.h"
+#include "gui/startscreens/COptionenMenue.h"
 #include "gui/startscreens/CSpielLadenAnzeiger.h"
 #include "gui/startscreens/CSpielLadenMenue.h"
 #include "gui/startscreens/CSzenarienAnzeiger.h"
@@ -319,4 +321,45 @@ TEST_F(CStartBildschirmeDisplayTest, TutorialPanelUndSpielergebnisImEchtenSpiel)
   auto * wieder = dynamic_cast<CTutorialMenue *>(einzel->getUnterMenue());
   ASSERT_NE(wieder, nullptr);
   EXPECT_EQ(wieder->getKampagne().getAktuellesKapitel().getWieGutIstSzenarioErfuellt(0), "Gold");
+}
+
+// The main menu's settings entry opens the options screen. A click on the music spinner's lower arrow
+// turns the music down a step at once and saves it; a click on the detail spinner waits for "Anwenden",
+// which saves it and goes back to the main menu; "Abbrechen" leads back without applying anything.
+TEST_F(CStartBildschirmeDisplayTest, OptionenAusDemHauptmenue)
+{
+  ASSERT_TRUE(mFensterDa);
+  ASSERT_TRUE(starteStartBildschirme());
+  CHelfer::setLautstaerkeMusik(50);
+  CHelfer::setDetailStufe(1);
+  ASSERT_NE(screen<CHauptMenue>(), nullptr);
+  CMenueBefehlEreignisAusloesen & einstellungen = *screen<CHauptMenue>()->getKnopfEinstellungen();
+  EXPECT_FALSE(einstellungen.getKnopf()->istAusgegraut());
+  klick(einstellungen);
+  COptionenMenue * optionen = screen<COptionenMenue>();
+  ASSERT_NE(optionen, nullptr);
+  COptionenAnzeiger & panel = *optionen->getAnzeiger();
+  EXPECT_EQ(panel.getSpinLautstaerkeMusik()->getWert(), 5);
+  EXPECT_EQ(panel.getSpinDetail()->getWert(), 1);
+
+  const std::filesystem::path ini = mWurzel.pfad() / "benutzer/config/konfiguration.ini";
+  std::filesystem::remove(ini);
+  klick(*panel.getSpinLautstaerkeMusik()->getKnopfRunter());
+  EXPECT_EQ(CHelfer::mLautstaerkeMusik, 40);
+  EXPECT_TRUE(std::filesystem::exists(ini)) << "a volume step is saved at once";
+
+  std::filesystem::remove(ini);
+  klick(*panel.getSpinDetail()->getKnopfHoch());
+  EXPECT_EQ(CHelfer::mDetailStufe, 1) << "the detail level waits for the apply button";
+  EXPECT_FALSE(std::filesystem::exists(ini));
+  klick(*panel.getKnopfAnwenden());
+  EXPECT_EQ(CHelfer::mDetailStufe, 2);
+  EXPECT_TRUE(std::filesystem::exists(ini));
+  EXPECT_FALSE(CPavrinManager::getAufloesungGeaendert());
+  ASSERT_NE(screen<CHauptMenue>(), nullptr) << "detail alone returns to the main menu";
+
+  klick(*screen<CHauptMenue>()->getKnopfEinstellungen());
+  ASSERT_NE(screen<COptionenMenue>(), nullptr);
+  klick(*screen<COptionenMenue>()->getKnopfAbbrechen());
+  EXPECT_NE(screen<CHauptMenue>(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "gui/startscreens/AHauptMenueHinterGurndUndSteuerungKlient.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
+#include "gui/startscreens/COptionenMenue.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "platform/windows/Zeitgeber.h"
 #include "simulation/players/ASpieler.h"
@@ -39,7 +40,8 @@ CHauptMenueHinterGurndUndSteuerung::~CHauptMenueHinterGurndUndSteuerung()
 
 bool CHauptMenueHinterGurndUndSteuerung::gibtEsScreen(int nummer)
 {
-  return nummer == mcHauptMenue || nummer == mcEinzelSpielerMenue || nummer == mcMultiPlayerMenue;
+  return nummer == mcHauptMenue || nummer == mcEinzelSpielerMenue || nummer == mcMultiPlayerMenue ||
+         nummer == mcOptionenMenue;
 }
 
 AHauptMenueScreens * CHauptMenueHinterGurndUndSteuerung::erstelleScreen(int nummer)
@@ -52,6 +54,8 @@ AHauptMenueScreens * CHauptMenueHinterGurndUndSteuerung::erstelleScreen(int numm
     return new CEinzelSpielerMenue(getViewRechteck());
   case mcMultiPlayerMenue:
     return new CMultiPlayerMenue(getViewRechteck());
+  case mcOptionenMenue:
+    return new COptionenMenue(getViewRechteck());
   default:
     return nullptr;
   }

@@ -183,7 +183,11 @@ void CSpielEndeBedingungen::wennNeuerTagAngebrochen()
   if (ASpielEndeBedingungenKlient::getSpielEndeBedingungenZeiger() != this)
     return;
   ISpieler * bronze = sindSiegbedingungenErfuellt("Bronze");
+  if (bronze != nullptr)
+    merkeVorherigeKategorie("Silber");
   ISpieler * silber = bronze != nullptr ? sindSiegbedingungenErfuellt("Silber") : nullptr;
+  if (silber != nullptr)
+    merkeVorherigeKategorie("Gold");
   ISpieler * gold = bronze != nullptr && silber != nullptr ? sindSiegbedingungenErfuellt("Gold") : nullptr;
 
   const CSzenarioBeschreibung * szenario =
@@ -196,6 +200,17 @@ void CSpielEndeBedingungen::wennNeuerTagAngebrochen()
       pruefeFuerLokalenSpieler(bronze, silber, gold);
   }
   ASpielEndeBedingungenKlient::aktualisiere();
+}
+
+void CSpielEndeBedingungen::merkeVorherigeKategorie(const std::string & hoehere)
+{
+  // Right after the lower category's evaluation found a winner, each player's victory flag says
+  // whether that player met all of its conditions. Every peer runs this same check, so the flag is
+  // the same everywhere; it stays set for the rest of the game.
+  CSiegBedingungen * bedingungen = getSiegBedingungen(hoehere);
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (spieler->getSiegBedingungErfuellt())
+      bedingungen->setVorherigeSiegKategorieErfuellt(true, spieler);
 }
 
 void CSpielEndeBedingungen::pruefeFuerJedenSpieler(ISpieler * bronze, ISpieler * silber, ISpieler * gold)

@@ -78,6 +78,9 @@ private:
 
   void meldeAnKalenderAn();
   void wennNeuerTagAngebrochen();
+  // The players who met the category below the given one count its previous-category condition as
+  // met from now on (in the per-player counts the victory views show).
+  void merkeVorherigeKategorie(const std::string & hoehere);
   void pruefeFuerJedenSpieler(ISpieler * bronze, ISpieler * silber, ISpieler * gold);
   void pruefeFuerLokalenSpieler(ISpieler * bronze, ISpieler * silber, ISpieler * gold);
   static void verkuende(const ISpieler * spieler);

@@ -77,6 +77,18 @@ private:
   std::vector<std::string> & mProtokoll;
 };
 
+// The shipped free beach scenario with another type word ("TypMultiPlayer", "TypSzenario").
+inline CSzenarioBeschreibung * agentenTestSzenarioVomTyp(const std::string & typ)
+{
+  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) /
+                      "data/global/data/szenarien/freiesspiel_strand.dat",
+                    std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  text.replace(0, std::string("TypFreiesSpiel").size(), typ);
+  std::istringstream strom(text);
+  return new CSzenarioBeschreibung(strom);
+}
+
 // The shipped free beach scenario, as a network game when asked: its type word is replaced.
 inline CSzenarioBeschreibung * agentenTestSzenario(bool netzwerk)
 {
@@ -97,7 +109,8 @@ public:
   {
     OhneSzenario,
     Einzelspieler,
-    Netzwerk
+    Netzwerk,
+    Szenario // the same map and set-up as a scenario game
   };
 
   explicit CAgentenTestSpiel(EArt art = EArt::Einzelspieler)
@@ -114,7 +127,9 @@ public:
     CTonEngine::setAthmoEngine(&athmo);
     manager = std::make_unique<CPavrinManager>(&grafik);
     parameter = std::make_unique<CSimulationsParameter>();
-    if (art != EArt::OhneSzenario)
+    if (art == EArt::Szenario)
+      parameter->setSzenarioBeschreibung(agentenTestSzenarioVomTyp("TypSzenario"));
+    else if (art != EArt::OhneSzenario)
       parameter->setSzenarioBeschreibung(agentenTestSzenario(art == EArt::Netzwerk));
     gestartet = CSLSimulation::initialisiere(*parameter);
     if (gestartet)

@@ -4,6 +4,7 @@
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
+#include "gui/startscreens/COptionenMenue.h"
 #include "gui/startscreens/KHauptMenue.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -106,9 +107,9 @@ TEST_F(CSteuerungTest, MenueWechsel)
   steuerung->aendereMenue(0);
   EXPECT_NE(dynamic_cast<CHauptMenue *>(steuerung->getAktuellerScreen()), nullptr);
 
-  // Numbers without a screen of this program, and numbers outside the table, change nothing.
+  // Numbers outside the table change nothing.
   AHauptMenueScreens * haupt = steuerung->getAktuellerScreen();
-  for (int nummer : {4, -1, 6})
+  for (int nummer : {-1, 6})
   {
     steuerung->aendereMenue(nummer);
     EXPECT_EQ(steuerung->getAktuellerScreen(), haupt) << nummer;
@@ -166,11 +167,15 @@ TEST_F(CSteuerungTest, HauptMenueKnoepfeWirkenBeimLoslassenUndNichtMitShift)
   klick(einzel, false);
   EXPECT_EQ(steuerung->getAktuellesMenue(), 1);
 
-  // The options screen is not part of the program: its button is greyed. "Mehrspieler" opens the
+  // Every entry can be chosen; "Einstellungen" opens the options screen, "Mehrspieler" the
   // multiplayer menu.
   steuerung->aendereMenue(0);
   EXPECT_FALSE(hauptMenue().getKnopfMehrspieler()->getKnopf()->istAusgegraut());
-  EXPECT_TRUE(hauptMenue().getKnopfEinstellungen()->getKnopf()->istAusgegraut());
+  EXPECT_FALSE(hauptMenue().getKnopfEinstellungen()->getKnopf()->istAusgegraut());
+  klick(*hauptMenue().getKnopfEinstellungen(), false);
+  EXPECT_EQ(steuerung->getAktuellesMenue(), 4);
+  EXPECT_NE(dynamic_cast<COptionenMenue *>(steuerung->getAktuellerScreen()), nullptr);
+  steuerung->aendereMenue(0);
   EXPECT_FALSE(hauptMenue().getKnopfMitwirkende()->getKnopf()->istAusgegraut());
   klick(*hauptMenue().getKnopfMehrspieler(), false);
   EXPECT_EQ(steuerung->getAktuellesMenue(), 2);

@@ -145,6 +145,39 @@ TEST(SpielEndeBedingungenTest, SzenarioNurFuerDenLokalenSpieler)
   EXPECT_FALSE(bedingungen.warBronzeSchonMalerfuellt());
 }
 
+// The daily check gives the previous-category condition to exactly the players who met the lower
+// category, whoever met it first, on every machine alike: the second player meets Bronze and Silber,
+// the first meets neither; Gold's flag follows Silber the same way.
+TEST(SpielEndeBedingungenTest, VorherigeKategorieNurFuerDieSpielerDieSieErfuellten)
+{
+  CStatistikUmgebung umgebung;
+  auto parameter = spielEndeParameter("TypSzenario");
+  CSpielEndeTestSpieler erster, zweiter;
+  CSpielEndeBedingungen bedingungen;
+  const CSiegBedingungen bronze = spielEndeSatz("Mindestausgabenberater = 10"),
+                         silber = spielEndeSatz("Mindestausgabenberater = 20"),
+                         gold = spielEndeSatz("Mindestausgabenberater = 30");
+  bedingungen.setSiegBedingungen("Bronze", &bronze);
+  bedingungen.setSiegBedingungen("Silber", &silber);
+  bedingungen.setSiegBedingungen("Gold", &gold);
+  CSiegBedingungen & s = *bedingungen.getSiegBedingungen("Silber");
+  CSiegBedingungen & g = *bedingungen.getSiegBedingungen("Gold");
+
+  zweiter.gibAus(10);
+  umgebung.schritte(CZeit::getSchritteProTag());
+  EXPECT_TRUE(s.istVorherigeSiegKategorieErfuellt(&zweiter));
+  EXPECT_FALSE(s.istVorherigeSiegKategorieErfuellt(&erster)) << "another player's Bronze is not his";
+  EXPECT_EQ(s.getAnzahlErfuellteSiegBedingungen(&zweiter), 1u) << "the flag counts on the day it is set";
+  EXPECT_FALSE(g.istVorherigeSiegKategorieErfuellt(&zweiter));
+
+  zweiter.gibAus(10);
+  umgebung.schritte(CZeit::getSchritteProTag());
+  EXPECT_EQ(s.getAnzahlErfuellteSiegBedingungen(&zweiter), 2u);
+  EXPECT_TRUE(g.istVorherigeSiegKategorieErfuellt(&zweiter));
+  EXPECT_FALSE(g.istVorherigeSiegKategorieErfuellt(&erster));
+  EXPECT_EQ(g.getAnzahlErfuellteSiegBedingungen(&zweiter), 1u);
+}
+
 // The Bronze set's balance is the score: 0, 0, -5 let the later of the two leaders lead, and both
 // share place 2; scores all below -1 leave the lead to the local player (none here).
 TEST(SpielEndeBedingungenTest, FuehrungUndPlatzierung)

@@ -1,0 +1,124 @@
+#include "agents/buildings/CSiegUnterMenueMultiPlayer.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CUText.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "simulation/guests/CUrlauberStatistik.h"
+#include "simulation/players/ASiegBedingung.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CSiegBedingungen.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
+
+#include <string>
+
+namespace
+{
+constexpr std::uint32_t mcSiegVergleichWeiss = 0xFFFFFFFFu;
+const char * const mcSiegVergleichIkonen[] = {
+  "%Ingamemenue%allgemein/ikon_spieler_gelb.png", "%Ingamemenue%allgemein/ikon_spieler_rot.png",
+  "%Ingamemenue%allgemein/ikon_spieler_gruen.png", "%Ingamemenue%allgemein/ikon_spieler_blau.png"};
+} // namespace
+
+CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rechteck) : AUnterMenue(rechteck)
+{
+  erstelleGrafikObjekt(&mpGrafikHintergrund, "%Ingamemenue%siegbedingungen/freiesspiel_backdrop.png");
+  erstelleGrafikAnzeigeObjekt(&mpHintergrund, "IM_Sieg_Multi_BackDrop", mpGrafikHintergrund, this);
+  for (std::size_t i = 0; i < 4; ++i)
+    erstelleGrafikObjekt(&mpGrafikSpieler[i], mcSiegVergleichIkonen[i]);
+  for (std::size_t i = 0; i < 4; ++i)
+    erstelleGrafikAnzeigeObjekt(&mpSpielerFarbe[i], "IM_Sieg_Multi_Farbe" + std::to_string(i), mpGrafikSpieler[i],
+                                this);
+  for (std::size_t i = 0; i < 4; ++i)
+  {
+    ISpieler * spieler = ASpieler::getSpielerMitDerNummer(static_cast<int>(i) + 1);
+    if (spieler == nullptr)
+      continue;
+    const std::string zeile = std::to_string(i);
+    erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, CUText(spieler->getNamen()).getText(),
+                              0, mcSiegVergleichWeiss, 1);
+    erstelleTextAnzeigeObjekt(&mpBilanz[i], "IM_Sieg_Multi_Bilanz" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
+    erstelleTextAnzeigeObjekt(&mpUrlauber[i], "IM_Sieg_Multi_Urlauber" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
+    erstelleTextAnzeigeObjekt(&mpPunkte[i], "IM_Sieg_Multi_Punkte" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
+    const std::uint32_t farbe = spieler->getFarbe();
+    for (CTextFeld * feld : {mpSpielerName[i], mpBilanz[i], mpUrlauber[i], mpPunkte[i]})
+      feld->setTextFarbe(farbe);
+  }
+  erstelleTextAnzeigeObjekt(&mpUeberschrift, "IM_Sieg_Multi_Ueberschrift", CUText("Spielervergleich").getText(), 1,
+                            mcSiegVergleichWeiss, 1);
+  erstelleTextAnzeigeObjekt(&mpPunkteUeberschrift, "IM_Sieg_Multi_PunkteUeberschrift", CUText("Punkte").getText(), 0,
+                            mcSiegVergleichWeiss, 1);
+  erstelleTextAnzeigeObjekt(&mpMaxDauer, "IM_Sieg_Multi_MaxDauer", L"", 0, mcSiegVergleichWeiss, 1);
+  erstelleTextAnzeigeObjekt(&mpBilanzZiel, "IM_Sieg_Multi_BilanzZiel", L"", 0, mcSiegVergleichWeiss, 1);
+  erstelleTextAnzeigeObjekt(&mpUrlauberZiel, "IM_Sieg_Multi_UrlauberZiel", L"", 0, mcSiegVergleichWeiss, 1);
+  fuelleZiele();
+  erstelleTextAnzeigeObjekt(&mpSpielerUeberschrift, "IM_Sieg_Multi_SpielerUeberschrift", CUText("Spieler").getText(), 0,
+                            mcSiegVergleichWeiss, 1);
+  erstelleTextAnzeigeObjekt(&mpBilanzUeberschrift, "IM_Sieg_Multi_BilanzUeberschrift", CUText("Bilanz").getText(), 0,
+                            mcSiegVergleichWeiss, 1);
+  erstelleTextAnzeigeObjekt(&mpUrlauberUeberschrift, "IM_Sieg_Multi_UrlauberUeberschrift", CUText("Urlauber").getText(),
+                            0, mcSiegVergleichWeiss, 1);
+  aktualisiere();
+  mpTaktBehandler = std::make_unique<CEreignisBehandler0<CSiegUnterMenueMultiPlayer>>(
+    this, &CSiegUnterMenueMultiPlayer::aktualisiere);
+  anmeldenAnTakt(mpTaktBehandler.get(), mcTaktPeriode, 0);
+}
+
+CSiegUnterMenueMultiPlayer::~CSiegUnterMenueMultiPlayer()
+{
+  IGrafik * engine = existiertPavrinManager() ? getPavrinManager().getGrafikEngine() : nullptr;
+  mpHintergrund->setHintergrundGrafik(nullptr);
+  entferne(mpHintergrund);
+  if (engine != nullptr)
+    engine->recycleGrafikObjekt(mpGrafikHintergrund);
+  for (std::size_t i = 0; i < 4; ++i)
+  {
+    mpSpielerFarbe[i]->setHintergrundGrafik(nullptr);
+    entferne(mpSpielerFarbe[i]);
+    if (engine != nullptr)
+      engine->recycleGrafikObjekt(mpGrafikSpieler[i]);
+  }
+  if (existiertTaktManager())
+    abmeldenVonTakt(mpTaktBehandler.get(), mcTaktPeriode);
+  mpTaktBehandler.reset();
+}
+
+void CSiegUnterMenueMultiPlayer::fuelleZiele()
+{
+  const CSiegBedingungen * bronze =
+    existiertSpielEndeBedingungen() ? getSpielEndeBedingungen().getSiegBedingungen("Bronze") : nullptr;
+  if (bronze == nullptr)
+    return;
+  for (int j = 0; j < 4; ++j)
+  {
+    const ASiegBedingung * bedingung = bronze->getNtSiegBedingung(j);
+    if (bedingung == nullptr)
+      continue;
+    const std::string art = bedingung->getName();
+    if (art == "Urlauber")
+      mpUrlauberZiel->setText(bedingung->getSiegBedingungBeschreibung());
+    else if (art == "Spielzeit" || art == "Hoechstzeit")
+      mpMaxDauer->setText(bedingung->getSiegBedingungBeschreibung());
+    else if (art == "Bilanzsumme")
+      mpBilanzZiel->setText(bedingung->getSiegBedingungBeschreibung());
+  }
+}
+
+void CSiegUnterMenueMultiPlayer::aktualisiere()
+{
+  for (std::size_t i = 0; i < 4; ++i)
+  {
+    ISpieler * spieler = ASpieler::getSpielerMitDerNummer(static_cast<int>(i) + 1);
+    // A player numbered after the page was made has no row to fill.
+    if (spieler == nullptr || mpSpielerName[i] == nullptr)
+      continue;
+    mpBilanz[i]->setText(Int2Geld(spieler->getAngestelltenStatistik().getBilanzSumme(mcBilanzZeitraumGesamt)));
+    mpUrlauber[i]->setText(Int2WString(spieler->getUrlauberStatistik().getAktuellEingecheckteUrlauber()));
+    if (existiertSpielEndeBedingungen())
+      mpPunkte[i]->setText(Int2WString(getSpielEndeBedingungen().getPunktZahl(spieler)));
+  }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "agents/TessmarAPI.h"
+#include "foundation/CEreignisBehandler0.h"
+#include "gui/framework/menus/AUnterMenue.h"
+#include "simulation/core/KStatistik.h"
+#include "simulation/players/ASpielEndeBedingungenKlient.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CHintergrundGrafikDekorierer;
+class CTextFeld;
+
+// The victory window's page in a free or network game: one row per player, in the order of the
+// player numbers, with the colour icon, the name, the balance since the start of the game, the guests
+// staying in the player's hotels and the points, written in the player's colour; and the targets of
+// the bronze cup (time, balance, guests). Rows are made for the players there when the page is made;
+// the colour icons of all four rows always show. Balances, guests and points follow the GUI clock
+// every 20th tick; names, colours and targets stay as made.
+class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
+                                               public KStatistik,
+                                               public ASpielEndeBedingungenKlient
+{
+public:
+  explicit CSiegUnterMenueMultiPlayer(const CViewRechteck & rechteck);
+  ~CSiegUnterMenueMultiPlayer() override;
+
+  void aktualisiere() override;
+
+private:
+  friend class CSiegFensterTestZugang;
+
+  static constexpr std::uint32_t mcTaktPeriode = 20;
+
+  void fuelleZiele();
+
+  CTextFeld * mpUeberschrift = nullptr; // child views, as are all text fields
+  CTextFeld * mpSpielerUeberschrift = nullptr;
+  CTextFeld * mpUrlauberUeberschrift = nullptr;
+  CTextFeld * mpBilanzUeberschrift = nullptr;
+  std::array<CTextFeld *, 4> mpSpielerName{}; // rows 0 to 3; null where no player was
+  std::array<CTextFeld *, 4> mpBilanz{};
+  std::array<CTextFeld *, 4> mpUrlauber{};
+  std::array<CTextFeld *, 4> mpPunkte{};
+  CTextFeld * mpPunkteUeberschrift = nullptr;
+  CTextFeld * mpMaxDauer = nullptr;    // playing time or maximum time of the bronze cup
+  CTextFeld * mpUrlauberZiel = nullptr;
+  CTextFeld * mpBilanzZiel = nullptr;
+  std::unique_ptr<CEreignisBehandler0<CSiegUnterMenueMultiPlayer>> mpTaktBehandler;
+  CHintergrundGrafikDekorierer * mpHintergrund = nullptr;         // child view
+  IGrafikObjekt * mpGrafikHintergrund = nullptr;                  // owned
+  std::array<CHintergrundGrafikDekorierer *, 4> mpSpielerFarbe{}; // child views
+  std::array<IGrafikObjekt *, 4> mpGrafikSpieler{};               // owned: yellow, red, green, blue
+};

@@ -1,0 +1,201 @@
+#include "agents/buildings/tests/SiegFensterTestHilfen.h"
+#include "gui/framework/views/CGUITakt.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+// Books an advisor expense on the player's finance statistics: the balance since the start falls.
+void siegFensterAusgabe(ISpieler & spieler, std::uint32_t betrag)
+{
+  const_cast<CAngestelltenStatistik &>(spieler.getAngestelltenStatistik())
+    .bucheAusgabeAngestellter(&spieler, "Berater", betrag);
+}
+
+std::wstring siegFensterErfuellung(int erfuellt, int gesamt)
+{
+  return std::to_wstring(erfuellt) + L" " + sfText("SB_VorherigeKategorie_Erfuellung1") + L" " +
+         std::to_wstring(gesamt) + L" " + sfText("SB_VorherigeKategorie_Erfuellung2");
+}
+} // namespace
+
+// The three scenario pages over one set of cups: Bronze holds four conditions (met, not yet met, out of
+// reach, balance), Silber two, Gold none. Rows, boxes, the lower-cup row and its figures; then the
+// flag of the silver set counts, a later refresh switches a condition's box off again but neither the
+// lower-cup box nor a red highlight.
+TEST(SiegFensterTest, SzenarioSeitenZeilenKaestchenUndNiedrigererPokal)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Szenario);
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.setze("Bronze", "Hoechstzeit = 50 Spielzeit = 50 Hoechstzeit = 0 Bilanzsumme = 0");
+  spiel.setze("Silber", "Hoechstzeit = 50 Bilanzsumme = 0");
+  spiel.setze("Gold", "");
+  const CViewRechteck rechteck(CRechteck(0, 0, 400, 300));
+  auto bronze = std::make_unique<CSiegUnterMenue>(rechteck, "Bronze");
+  auto silber = std::make_unique<CSiegUnterMenue>(rechteck, "Silber");
+  auto gold = std::make_unique<CSiegUnterMenue>(rechteck, "Gold");
+  using Z = CSiegFensterTestZugang;
+
+  // Bronze: four condition rows, no lower cup.
+  for (int r = 1; r <= 4; ++r)
+    ASSERT_NE(Z::box(*bronze, r), nullptr) << r;
+  EXPECT_EQ(Z::bedingung(*bronze, 2), spiel.satz("Bronze").getNtSiegBedingung(1)->getSiegBedingungBeschreibung());
+  const bool an[] = {true, false, false, true};
+  const bool rot[] = {false, false, true, false};
+  for (int r = 1; r <= 4; ++r)
+  {
+    EXPECT_EQ(Z::box(*bronze, r)->getSchaltZustand(), an[r - 1]) << r;
+    EXPECT_EQ(Z::box(*bronze, r)->istGeHighLighted(), rot[r - 1]) << r;
+    EXPECT_FALSE(Z::box(*bronze, r)->getWillDieEingabeHaben()) << "display only";
+  }
+
+  // Silber: its two rows and the bronze row; Bronze is not met, so its row is off and, out of reach, red.
+  EXPECT_NE(Z::box(*silber, 2), nullptr);
+  EXPECT_EQ(Z::box(*silber, 3), nullptr);
+  EXPECT_EQ(Z::bedingung(*silber, 4), sfText("SB_VorherigeKategorie_Bedingung1") + L" " + sfText("Bronze") + L" " +
+                                        sfText("SB_VorherigeKategorie_Bedingung2"));
+  EXPECT_EQ(Z::erfuellung(*silber, 4), siegFensterErfuellung(2, 4));
+  EXPECT_FALSE(Z::box(*silber, 4)->getSchaltZustand());
+  EXPECT_TRUE(Z::box(*silber, 4)->istGeHighLighted());
+
+  // Gold has no conditions of its own: only the silver row, two silver conditions plus the silver
+  // set's bronze flag make three.
+  for (int r = 1; r <= 3; ++r)
+    EXPECT_EQ(Z::box(*gold, r), nullptr) << r;
+  EXPECT_EQ(Z::erfuellung(*gold, 4), siegFensterErfuellung(2, 3));
+  EXPECT_FALSE(Z::box(*gold, 4)->getSchaltZustand());
+  EXPECT_FALSE(spiel.satz("Silber").istVorherigeSiegKategorieErfuellt(spiel.lokal())) << "the page sets no flag";
+
+  // The daily check gives the local player the silver set's flag: three of three.
+  spiel.satz("Silber").setVorherigeSiegKategorieErfuellt(true, spiel.lokal());
+  ASpielEndeBedingungenKlient::aktualisiere();
+  EXPECT_EQ(Z::erfuellung(*gold, 4), siegFensterErfuellung(3, 3));
+  EXPECT_TRUE(Z::box(*gold, 4)->getSchaltZustand());
+
+  // Spending turns the balance negative: the balance boxes go off, the silver row of gold stays on.
+  siegFensterAusgabe(*spiel.lokal(), 100);
+  ASpielEndeBedingungenKlient::aktualisiere();
+  EXPECT_FALSE(Z::box(*bronze, 4)->getSchaltZustand());
+  EXPECT_EQ(Z::erfuellung(*gold, 4), siegFensterErfuellung(2, 3));
+  EXPECT_TRUE(Z::box(*gold, 4)->getSchaltZustand());
+  EXPECT_TRUE(Z::box(*bronze, 3)->istGeHighLighted());
+
+  // The rows made stay the rows freed, also after the sets changed.
+  spiel.setze("Bronze", "");
+  spiel.setze("Gold", "Hoechstzeit = 50 Hoechstzeit = 50 Hoechstzeit = 50");
+  bronze.reset();
+  gold.reset();
+  silber.reset();
+}
+
+// The window in a scenario game opens on the bronze tab; its overview has a box per condition and a
+// lower-cup box on gold and silver. Bronze without conditions is met at once; Gold without
+// conditions needs the silver count of the local player and a silver winner. An unreachable cup
+// turns red; clicks change nothing.
+TEST(SiegFensterTest, FensterImSzenarioErsterReiterUndPokale)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Szenario);
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.setze("Bronze", "");
+  spiel.setze("Silber", "Hoechstzeit = 50 Spielzeit = 50");
+  spiel.setze("Gold", "");
+  auto fenster = std::make_unique<CSiegMenue>();
+  using Z = CSiegFensterTestZugang;
+  EXPECT_FALSE(fenster->istMehrspielerAnsicht());
+  EXPECT_EQ(Z::ueberschrift(*fenster).getText(), sfText("Missionsstatus"));
+  for (int tab = 1; tab <= 3; ++tab)
+  {
+    auto * seite = dynamic_cast<CSiegUnterMenue *>(fenster->getSeite(tab));
+    ASSERT_NE(seite, nullptr) << tab;
+    EXPECT_EQ(seite->getKategorie(), std::string(tab == 1 ? "Gold" : tab == 2 ? "Silber" : "Bronze"));
+    EXPECT_EQ(seite->istSichtbar(), tab == 3) << tab;
+  }
+
+  EXPECT_EQ(Z::box(*fenster, 2, 1), nullptr) << "Bronze has no conditions";
+  EXPECT_NE(Z::box(*fenster, 1, 2), nullptr);
+  EXPECT_EQ(Z::box(*fenster, 1, 3), nullptr);
+  EXPECT_NE(Z::box(*fenster, 1, 4), nullptr);
+  EXPECT_NE(Z::box(*fenster, 0, 4), nullptr);
+  EXPECT_EQ(Z::box(*fenster, 0, 1), nullptr);
+  EXPECT_TRUE(Z::pokal(*fenster, 2)->getSchaltZustand()) << "no conditions: met at the first refresh";
+  EXPECT_FALSE(Z::pokal(*fenster, 1)->getSchaltZustand());
+  EXPECT_FALSE(Z::pokal(*fenster, 0)->getSchaltZustand());
+
+  // Silber met by the local player's count (both conditions and the flag): Gold's box and cup follow
+  // as soon as the silver set names a winner.
+  spiel.setze("Silber", "Hoechstzeit = 50");
+  spiel.satz("Silber").setVorherigeSiegKategorieErfuellt(true, spiel.lokal());
+  spiel.bedingungen().sindSiegbedingungenErfuellt("Silber");
+  EXPECT_TRUE(Z::gold(*fenster, 0));
+  ASpielEndeBedingungenKlient::aktualisiere();
+  EXPECT_TRUE(Z::box(*fenster, 0, 4)->getSchaltZustand());
+  EXPECT_TRUE(Z::pokal(*fenster, 0)->getSchaltZustand());
+  EXPECT_FALSE(Z::gold(*fenster, 2)) << "Bronze has no lower cup";
+
+  // A cup out of reach is red for good; the switches take no clicks.
+  spiel.setze("Bronze", "Hoechstzeit = 0");
+  ASpielEndeBedingungenKlient::aktualisiere();
+  EXPECT_TRUE(Z::pokal(*fenster, 2)->istGeHighLighted());
+  spiel.setze("Bronze", "");
+  ASpielEndeBedingungenKlient::aktualisiere();
+  EXPECT_TRUE(Z::pokal(*fenster, 2)->istGeHighLighted());
+  for (int k = 0; k < 3; ++k)
+    EXPECT_FALSE(Z::pokal(*fenster, k)->getWillDieEingabeHaben()) << k;
+
+  // Teardown frees the boxes it made, not those the changed sets would suggest.
+  spiel.setze("Gold", "Hoechstzeit = 50 Hoechstzeit = 50");
+  fenster.reset();
+}
+
+// In a free game every tab shows the comparison: rows for the players there, the colour icons of all
+// four rows, the bronze targets (the later of two time conditions wins), money and counts in the
+// player's colour; equal points make the later player the leader; the clock refreshes every 20 ticks.
+TEST(SiegFensterTest, VergleichImFreienSpiel)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.setze("Bronze", "Spielzeit = 10 Urlauber = N 0 J 100 Hoechstzeit = 20 Bilanzsumme = 5000");
+  ASSERT_EQ(spiel.satz("Bronze").getAnzahlSiegBedingungen(), 4u);
+  auto * zweiter = new CDummySpieler(); // freed with the game
+  auto fenster = std::make_unique<CSiegMenue>();
+  using Z = CSiegFensterTestZugang;
+  ASSERT_TRUE(fenster->istMehrspielerAnsicht());
+  auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(3));
+  ASSERT_NE(seite, nullptr);
+  for (int tab = 1; tab <= 2; ++tab)
+    EXPECT_NE(dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(tab)), nullptr);
+
+  EXPECT_EQ(Z::name(*seite, 0)->getText(), CUText(spiel.lokal()->getNamen()).getText());
+  EXPECT_EQ(Z::name(*seite, 1)->getText(), CUText(zweiter->getNamen()).getText());
+  EXPECT_EQ(Z::punkte(*seite, 1)->getTextFarbe(), zweiter->getFarbe());
+  EXPECT_EQ(Z::name(*seite, 2), nullptr);
+  EXPECT_EQ(Z::bilanz(*seite, 3), nullptr);
+  const char * ikonen[] = {"ikon_spieler_gelb.png", "ikon_spieler_rot.png", "ikon_spieler_gruen.png",
+                           "ikon_spieler_blau.png"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(gfBild(Z::farbe(*seite, i)), ikonen[i]) << i;
+  const CSiegBedingungen & bronze = spiel.satz("Bronze");
+  EXPECT_EQ(Z::maxDauer(*seite), bronze.getNtSiegBedingung(2)->getSiegBedingungBeschreibung());
+  EXPECT_EQ(Z::urlauberZiel(*seite), bronze.getNtSiegBedingung(1)->getSiegBedingungBeschreibung());
+  EXPECT_EQ(Z::bilanzZiel(*seite), bronze.getNtSiegBedingung(3)->getSiegBedingungBeschreibung());
+
+  // Both players have no guests: equal points, the later one leads; the local player is yellow.
+  EXPECT_EQ(gfBild(*Z::fuehrenderFarbe(*fenster)), "ikon_spieler_rot.png");
+  EXPECT_EQ(gfBild(*Z::eigeneFarbe(*fenster)), "ikon_spieler_gelb.png");
+
+  // Money as money, counts as plain numbers; the clock brings a change within 20 ticks.
+  EXPECT_EQ(Z::bilanz(*seite, 0)->getText(), Int2Geld(0));
+  EXPECT_EQ(Z::urlauber(*seite, 0)->getText(), L"0");
+  siegFensterAusgabe(*spiel.lokal(), 1500);
+  CGUITakt & takt = spiel.manager->getTaktManager();
+  for (int i = 0; i < 20; ++i)
+    takt.schritt();
+  EXPECT_EQ(Z::bilanz(*seite, 0)->getText(), Int2Geld(-1500));
+  EXPECT_EQ(Z::punkte(*seite, 0)->getText(), L"0") << "guests count first in this bronze set";
+  fenster.reset();
+}

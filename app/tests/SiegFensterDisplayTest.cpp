@@ -1,0 +1,128 @@
+// The victory window in the program's in-game surface, drawn by the real engine in a window, on the
+// shipped beach map: placed as the office places it, over a campaign scenario it shows the bronze page
+// and the cup overview, a tab shows another cup's page, a met condition lights its box; over the free
+// game every tab shows the player comparison. Removing the window uncovers the game view again.
+
+#include "agents/buildings/tests/SiegFensterTestHilfen.h"
+#include "app/tests/SpielFensterTestHilfen.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class SiegFensterDisplayTest : public CSpielFensterDisplayTestBasis
+{
+protected:
+  explicit SiegFensterDisplayTest(const char * szenario = "%Szenarien%kampagne_strand_01.dat")
+    : CSpielFensterDisplayTestBasis("SiegFenster", szenario)
+  {
+  }
+
+  // As the office does it: the window in the menus' frame, always drawn, on the game view.
+  CSiegMenue * oeffne()
+  {
+    auto * fenster = new CSiegMenue();
+    IGrafikObjekt & bild = manager->getGrafikEngine()->produziereGrafikObjektAusDatei(
+      CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
+    mpDekorierer = manager->getGUIFabrik()->dekoriereHintergrund(bild, fenster);
+    CSollImmerGezeigtWerdenStrategie immer(mpDekorierer);
+    mpDekorierer->setSollGezeigtWerdenStrategie(immer);
+    spielAnsicht().fuegeZu(mpDekorierer);
+    return fenster;
+  }
+  void schliesse()
+  {
+    spielAnsicht().entferne(mpDekorierer);
+    mpDekorierer = nullptr;
+  }
+  // Where the window puts its pages, on screen: the window stands at the layout's "Menue".
+  static CRechteck seitenRechteck()
+  {
+    const CRechteck m = menueRechteck();
+    const CRechteck s = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("UnterMenue"), m.getBreite(), m.getHoehe());
+    return CRechteck(m.getPositionX() + s.getPositionX(), m.getPositionY() + s.getPositionY(), s.getBreite(),
+                     s.getHoehe());
+  }
+
+  CHintergrundGrafikDekorierer * mpDekorierer = nullptr;
+};
+
+class SiegFensterFreiesSpielDisplayTest : public SiegFensterDisplayTest
+{
+protected:
+  SiegFensterFreiesSpielDisplayTest() : SiegFensterDisplayTest("%Szenarien%freiesspiel_strand.dat") {}
+};
+} // namespace
+
+TEST_F(SiegFensterDisplayTest, SzenarioFensterZeigtBronzeSeitePokaleUndKaestchen)
+{
+  ASSERT_NE(CSLSimulation::getSimulation().getMap(), nullptr);
+  zustand().schliesseOffenesMenue();
+  const std::vector<D3DCOLOR> vorher = bild("siegfenster_vorher");
+  CSiegMenue * fenster = oeffne();
+  ASSERT_FALSE(fenster->istMehrspielerAnsicht());
+  const std::vector<D3DCOLOR> offen = bild("siegfenster_bronze");
+  const CRechteck r = menueRechteck();
+  const int flaeche = r.getBreite() * r.getHoehe();
+  ASSERT_GT(flaeche, 0);
+  EXPECT_GT(unterschiede(vorher, offen, r), flaeche / 2);
+
+  // The bronze page lists the scenario's two bronze conditions; the balance one holds at the start.
+  auto * bronze = dynamic_cast<CSiegUnterMenue *>(fenster->getSeite(3));
+  ASSERT_NE(bronze, nullptr);
+  EXPECT_TRUE(bronze->istSichtbar());
+  using Z = CSiegFensterTestZugang;
+  ASSERT_NE(Z::box(*bronze, 2), nullptr);
+  EXPECT_EQ(Z::box(*bronze, 3), nullptr);
+  EXPECT_TRUE(Z::box(*bronze, 2)->getSchaltZustand());
+  EXPECT_FALSE(Z::box(*bronze, 1)->getSchaltZustand());
+
+  // The gold tab shows another page in the same place.
+  fenster->selektiereSchalter(1);
+  const std::vector<D3DCOLOR> gold = bild("siegfenster_gold");
+  EXPECT_GT(unterschiede(offen, gold, seitenRechteck()), 0);
+
+  // A balance far below the bronze target switches its boxes off at the next daily change.
+  CSchalter * box = Z::box(*fenster, 2, 2);
+  ASSERT_NE(box, nullptr);
+  ISpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik())
+    .bucheAusgabeAngestellter(&lokal, "Berater", 9000);
+  ASpielEndeBedingungenKlient::aktualisiere();
+  EXPECT_FALSE(box->getSchaltZustand());
+  const std::vector<D3DCOLOR> aus = bild("siegfenster_kaestchen_aus");
+  EXPECT_GT(unterschiede(gold, aus, r), 0);
+
+  schliesse();
+  const std::vector<D3DCOLOR> zu = bild("siegfenster_zu");
+  EXPECT_GT(unterschiede(aus, zu, r), flaeche / 2);
+}
+
+TEST_F(SiegFensterFreiesSpielDisplayTest, FreiesSpielZeigtDenVergleichAufJedemReiter)
+{
+  zustand().schliesseOffenesMenue();
+  const std::vector<D3DCOLOR> vorher = bild("siegvergleich_vorher");
+  CSiegMenue * fenster = oeffne();
+  ASSERT_TRUE(fenster->istMehrspielerAnsicht());
+  const std::vector<D3DCOLOR> bronze = bild("siegvergleich_bronze");
+  const CRechteck r = menueRechteck();
+  EXPECT_GT(unterschiede(vorher, bronze, r), r.getBreite() * r.getHoehe() / 2);
+  for (int tab = 1; tab <= 3; ++tab)
+  {
+    auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(tab));
+    ASSERT_NE(seite, nullptr) << tab;
+    ASSERT_NE(CSiegFensterTestZugang::name(*seite, 0), nullptr);
+    EXPECT_EQ(CSiegFensterTestZugang::name(*seite, 0)->getText(),
+              CUText(ALokalerSpielerKlient::getLokalerSpieler().getNamen()).getText());
+  }
+  // Equal pages: another tab draws the same picture.
+  fenster->selektiereSchalter(2);
+  const std::vector<D3DCOLOR> silber = bild("siegvergleich_silber");
+  EXPECT_EQ(unterschiede(bronze, silber, seitenRechteck()), 0);
+  schliesse();
+}
