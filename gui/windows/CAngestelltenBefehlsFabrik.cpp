@@ -4,6 +4,7 @@
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/views/AAngestelltenBefehlsFabrikKlient.h"
 #include "gui/windows/CAngestelltenBefehlEntlassen.h"
+#include "gui/windows/CAngestelltenStatistikUebersichtBefehl.h"
 #include "gui/windows/CAngestelltenBefehlEreignisFeuern.h"
 #include "gui/windows/CAngestelltenBefehlGebaeudeBauen.h"
 #include "gui/windows/CAngestelltenBefehlSubMenueWechseln.h"
@@ -117,6 +118,16 @@ IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereWerkzeug(CAngestellt
   CViewRechteck rechteck = seite->getZellenRechteck(spalte, zeile, 1, 1, false);
   return registriereBefehl(
     new TBefehl(seite->getAngestellter(), rechteck, getMatrixTaste(spalte, zeile), seite->getRadioGruppe()), seite);
+}
+
+void CAngestelltenBefehlsFabrik::produziereStatistikUebersicht(CAngestelltenBefehlsSammlung * seite,
+                                                              CAngestellter * angestellter)
+{
+  if (seite == nullptr)
+    return;
+  // The page's group owns the overview from now on; it is no product of its own.
+  seite->getRadioGruppe()->fuegeZu(
+    new CAngestelltenStatistikUebersichtBefehl(seite->getZellenRechteck(0, 0, 6, 4, false), angestellter));
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlEntlassen(CAngestelltenBefehlsSammlung * seite,
