@@ -2,23 +2,25 @@
 // the shipped beach map: a left click on the local player's builder where the game view draws him
 // selects him, and the staff menu manager opens his window over the game view with his command page
 // on the first tab; sent on his way he shows his busy page there, a click on its cancel button stops
-// him and brings his commands back, and the second tab shows his statistics; closing the menu, or
-// losing the builder, takes it away again.
+// him and brings his commands back, the second tab shows his statistics and the third his dismissal;
+// closing the menu, or losing the builder, takes it away again.
 
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "gui/drawing/CMobilMotionDaten.h"
 #include "gui/drawing/CMobilZeichner.h"
-#include "gui/gamestate/CSpielAnsichtsEngine.h"
-#include "gui/gamestate/TSpielansichtsModus.h"
-#include "gui/windows/AAngestelltenOberMenue.h"
-#include "gui/windows/CAngestelltenMenueVerwaltung.h"
-#include "gui/windows/CAngestelltenOberMenueFabrik.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielAnsichtsEngine.h"
+#include "gui/gamestate/TSpielansichtsModus.h"
+#include "gui/windows/AAngestelltenOberMenue.h"
+#include "gui/windows/CAngestelltenBefehlsSammlung.h"
+#include "gui/windows/CAngestelltenMenueVerwaltung.h"
+#include "gui/windows/CAngestelltenOberMenueFabrik.h"
 #include "gui/windows/CAngestelltenStatistikUebersicht.h"
 #include "gui/windows/CBauarbeiterMenueBefehle.h"
+#include "gui/windows/CBauarbeiterMenueEntlassen.h"
 #include "gui/windows/CBauarbeiterMenueIstBeschaeftigt.h"
 #include "gui/windows/CBauarbeiterMenueStatistik.h"
 #include "gui/windows/CBauarbeiterOberMenue.h"
@@ -219,8 +221,21 @@ TEST_F(AngestelltenFensterDisplayTest, GeklickterBauarbeiterOeffnetSeinFenster)
   EXPECT_EQ(statistik->getUebersicht()->getAktionenText()->getText().back(), L'%');
   const std::vector<D3DCOLOR> vertragsSeite = bild("angestelltenfenster_statistik");
   EXPECT_GT(unterschiede(offen, vertragsSeite, seitenFlaeche), seitenPixel / 10);
+
+  // The third tab: his dismissal, with the one button that dismisses him.
+  klicke(*reiter(*oberMenue, 3));
+  auto * entlassen = dynamic_cast<CBauarbeiterMenueEntlassen *>(oberMenue->getSeite(3));
+  ASSERT_NE(entlassen, nullptr);
+  EXPECT_TRUE(entlassen->istSichtbar());
+  EXPECT_FALSE(statistik->istSichtbar());
+  ASSERT_NE(entlassen->getSeitenSammlung(), nullptr);
+  EXPECT_EQ(entlassen->getSeitenSammlung()->getBefehle().size(), 1u);
+  const std::vector<D3DCOLOR> entlassenSeite = bild("angestelltenfenster_entlassen");
+  EXPECT_GT(unterschiede(vertragsSeite, entlassenSeite, seitenFlaeche), seitenPixel / 10);
+
   klicke(*reiter(*oberMenue, 1));
   EXPECT_TRUE(befehle->istSichtbar());
+  EXPECT_FALSE(entlassen->istSichtbar());
 
   // The window stands at the layout's "Menue" rectangle and covers the game view there.
   const CRechteck r = menueRechteck();
