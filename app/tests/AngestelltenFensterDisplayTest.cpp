@@ -1,19 +1,33 @@
 // A staff member's window in the program's in-game surface, drawn by the real engine in a window, on
 // the shipped beach map: a left click on the local player's builder where the game view draws him
 // selects him, and the staff menu manager opens his window over the game view with his command page
-// on the first tab; closing the menu, or losing the builder, takes it away again.
+// on the first tab; sent on his way he shows his busy page there, a click on its cancel button stops
+// him and brings his commands back, the second tab shows his statistics and the third his dismissal;
+// closing the menu, or losing the builder, takes it away again.
 
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "gui/drawing/CMobilMotionDaten.h"
 #include "gui/drawing/CMobilZeichner.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CRadioGruppe.h"
+#include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/AAngestelltenOberMenue.h"
+#include "gui/windows/CAngestelltenBefehlsSammlung.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 #include "gui/windows/CAngestelltenOberMenueFabrik.h"
+#include "gui/windows/CAngestelltenStatistikUebersicht.h"
 #include "gui/windows/CBauarbeiterMenueBefehle.h"
+#include "gui/windows/CBauarbeiterMenueEntlassen.h"
+#include "gui/windows/CBauarbeiterMenueIstBeschaeftigt.h"
+#include "gui/windows/CBauarbeiterMenueStatistik.h"
 #include "gui/windows/CBauarbeiterOberMenue.h"
+#include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/core/IBefehlsVermittler.h"
+#include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/factories/CMotion.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/IWegeSystem.h"
@@ -24,14 +38,97 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <list>
+#include <string>
 #include <vector>
 
 namespace
 {
+// Writes down the name of every command sent and hands it on to the game's own broker.
+class CAfdMitschreibenderVermittler : public IBefehlsVermittler
+{
+public:
+  CAfdMitschreibenderVermittler() : mpSpiel(ASimulationsBefehl::getInstalliertenBefehlsVermittler())
+  {
+    ASimulationsBefehl::setBefehlsVermittler(this);
+  }
+  ~CAfdMitschreibenderVermittler() override { ASimulationsBefehl::setBefehlsVermittler(mpSpiel); }
+  CAfdMitschreibenderVermittler(const CAfdMitschreibenderVermittler &) = delete;
+  CAfdMitschreibenderVermittler & operator=(const CAfdMitschreibenderVermittler &) = delete;
+
+  std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override
+  {
+    namen.push_back(befehl.getBefehlsName());
+    return mpSpiel != nullptr ? mpSpiel->behandleAbschicken(befehl) : 0;
+  }
+  void initialisiereSimulation(ASimulationsParameter &) override {}
+  void JemandHatInitialisierungBeendet() override {}
+  void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
+
+  std::vector<std::string> namen;
+
+private:
+  IBefehlsVermittler * mpSpiel;
+};
+
 class AngestelltenFensterDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
   AngestelltenFensterDisplayTest() : CSpielFensterDisplayTestBasis("AngestelltenFenster") {}
+
+  // The middle of a view on screen, found by its place in the surface's view tree.
+  CIntvector2D mitteAufDemSchirm(CTView & view)
+  {
+    CIntvector2D position(0, 0);
+    EXPECT_TRUE(sucheWeg(*anwendung->getSpieloberflaeche(), &view, position));
+    return position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
+  }
+  // A left click in the middle of a view, sent through the surface: a move onto it, a press and a
+  // release, the view that took the mouse kept from one state to the next as the input does.
+  void klicke(CTView & view)
+  {
+    const CIntvector2D p = mitteAufDemSchirm(view);
+    IView * halter = nullptr;
+    const bool zustaende[3][2] = {{false, false}, {true, true}, {false, true}};
+    for (const auto & z : zustaende)
+    {
+      CMausZustand m;
+      m.setRelativeMausPosition(p);
+      m.setX(p.getX());
+      m.setY(p.getY());
+      m.setLinks(z[0]);
+      m.setLinksGeradeGeaendert(z[1]);
+      m.setViewDieEingabeHat(halter);
+      anwendung->getSpieloberflaeche()->verteileMausEingabe(&m);
+      halter = m.getViewDieEingabeHat();
+    }
+  }
+  // The window's tab switch of that number (1 to 3).
+  static CRadioSchalter * reiter(AAngestelltenOberMenue & fenster, int nummer)
+  {
+    for (IUnterView * kind : fenster.getUnterViewListe())
+      if (auto * gruppe = dynamic_cast<CRadioGruppe *>(kind))
+      {
+        int n = 0;
+        for (IUnterView * schalter : gruppe->getUnterViewListe())
+          if (auto * s = dynamic_cast<CRadioSchalter *>(schalter); s != nullptr && s->istSichtbar() && ++n == nummer)
+            return s;
+      }
+    return nullptr;
+  }
+
+private:
+  static bool sucheWeg(IView & von, IView * ziel, CIntvector2D & position)
+  {
+    for (IUnterView * kind : von.getUnterViewListe())
+      if (kind == ziel || sucheWeg(*kind, ziel, position))
+      {
+        position = position + kind->getPosition();
+        return true;
+      }
+    return false;
+  }
 };
 } // namespace
 
@@ -85,6 +182,60 @@ TEST_F(AngestelltenFensterDisplayTest, GeklickterBauarbeiterOeffnetSeinFenster)
   EXPECT_TRUE(befehle->istSichtbar());
   EXPECT_NE(befehle->getAktuelleSeitenSammlung(), nullptr);
   const std::vector<D3DCOLOR> offen = bild("angestelltenfenster_offen");
+  const CIntvector2D seitenMitte = mitteAufDemSchirm(*befehle);
+  const CRechteck seitenFlaeche(seitenMitte.getX() - befehle->getBreite() / 2, seitenMitte.getY() - befehle->getHoehe() / 2,
+                                befehle->getBreite(), befehle->getHoehe());
+  const int seitenPixel = seitenFlaeche.getBreite() * seitenFlaeche.getHoehe();
+  ASSERT_GT(seitenPixel, 0);
+
+  // Sent to a field far off, he is on his way: the first tab shows his busy page instead.
+  bauarbeiter->schickeZuKoordinate(CKoordinate(1, 1));
+  auto * beschaeftigt = dynamic_cast<CBauarbeiterMenueIstBeschaeftigt *>(oberMenue->getSeite(1));
+  ASSERT_NE(beschaeftigt, nullptr);
+  EXPECT_TRUE(beschaeftigt->istSichtbar());
+  EXPECT_FALSE(befehle->istSichtbar());
+  EXPECT_EQ(beschaeftigt->getBeschreibung()->getText(), bauarbeiter->getAktionsText());
+  const std::vector<D3DCOLOR> unterwegs = bild("angestelltenfenster_unterwegs");
+  EXPECT_GT(unterschiede(offen, unterwegs, seitenFlaeche), seitenPixel / 10);
+
+  // A click on its cancel button sends the break-off once, and it stops him: his commands return.
+  {
+    ASSERT_NE(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), nullptr) << "the game's own broker";
+    CAfdMitschreibenderVermittler vermittler;
+    klicke(*beschaeftigt->getAbbrechenKnopf());
+    EXPECT_EQ(vermittler.namen, std::vector<std::string>{"CSimulationsBefehlAngestellterBrichtAktionAb"});
+  }
+  EXPECT_EQ(oberMenue->getSeite(1), befehle);
+  EXPECT_TRUE(befehle->istSichtbar());
+  EXPECT_FALSE(beschaeftigt->istSichtbar());
+
+  // The second tab: his statistics, this week's shares beside the chart.
+  CRadioSchalter * vertrag = reiter(*oberMenue, 2);
+  ASSERT_NE(vertrag, nullptr);
+  klicke(*vertrag);
+  auto * statistik = dynamic_cast<CBauarbeiterMenueStatistik *>(oberMenue->getSeite(2));
+  ASSERT_NE(statistik, nullptr);
+  EXPECT_TRUE(statistik->istSichtbar());
+  EXPECT_FALSE(befehle->istSichtbar());
+  ASSERT_NE(statistik->getUebersicht(), nullptr);
+  EXPECT_EQ(statistik->getUebersicht()->getAktionenText()->getText().back(), L'%');
+  const std::vector<D3DCOLOR> vertragsSeite = bild("angestelltenfenster_statistik");
+  EXPECT_GT(unterschiede(offen, vertragsSeite, seitenFlaeche), seitenPixel / 10);
+
+  // The third tab: his dismissal, with the one button that dismisses him.
+  klicke(*reiter(*oberMenue, 3));
+  auto * entlassen = dynamic_cast<CBauarbeiterMenueEntlassen *>(oberMenue->getSeite(3));
+  ASSERT_NE(entlassen, nullptr);
+  EXPECT_TRUE(entlassen->istSichtbar());
+  EXPECT_FALSE(statistik->istSichtbar());
+  ASSERT_NE(entlassen->getSeitenSammlung(), nullptr);
+  EXPECT_EQ(entlassen->getSeitenSammlung()->getBefehle().size(), 1u);
+  const std::vector<D3DCOLOR> entlassenSeite = bild("angestelltenfenster_entlassen");
+  EXPECT_GT(unterschiede(vertragsSeite, entlassenSeite, seitenFlaeche), seitenPixel / 10);
+
+  klicke(*reiter(*oberMenue, 1));
+  EXPECT_TRUE(befehle->istSichtbar());
+  EXPECT_FALSE(entlassen->istSichtbar());
 
   // The window stands at the layout's "Menue" rectangle and covers the game view there.
   const CRechteck r = menueRechteck();

@@ -39,6 +39,7 @@ public:
   AUnterMenue * getIstBeschaeftigtMenue() const { return mpIstBeschaeftigtMenue; }
   IUnterView * getSeite(int tab) const;
   CKnopf * getZentrierenKnopf() const { return mpZentrierenKnopf; }
+  IGrafikObjekt * getPortraetGrafik() const { return mpPortraetGrafik; }
   // The picture the state icon shows now: waiting, travelling or acting.
   IGrafikObjekt * getZustandsIkon() const;
 
@@ -47,8 +48,9 @@ protected:
 
   // Where every page of the window lies: the layout key "UnterMenue" in pixels of this window.
   CViewRechteck seitenRechteck();
-  // Adds the kind's pages as children: the command page shown on tab 1, the others hidden. Any but
-  // the command page may be null.
+  // Adds the kind's pages as children: the command page shown on tab 1, the busy page kept for tab 1
+  // while the member acts or travels, the statistics page on tab 2 and the dismiss page on tab 3,
+  // all but the command page hidden. Any but the command page may be null.
   void setzeSeiten(AUnterMenue * befehle, AUnterMenue * beschaeftigt, AUnterMenue * statistik, AUnterMenue * entlassen);
   void erstelleFestenBereich();
 

@@ -8,6 +8,7 @@
 #include "gui/windows/CAngestelltenBefehlGebaeudeBauen.h"
 #include "gui/windows/CAngestelltenBefehlSubMenueWechseln.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
+#include "gui/windows/CAngestelltenStatistikUebersichtBefehl.h"
 #include "gui/windows/CAngestelltenBefehlAbenteuerErhoehen.h"
 #include "gui/windows/CAngestelltenBefehlAbenteuerSenken.h"
 #include "gui/windows/CAngestelltenBefehlAbreissen.h"
@@ -117,6 +118,16 @@ IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereWerkzeug(CAngestellt
   CViewRechteck rechteck = seite->getZellenRechteck(spalte, zeile, 1, 1, false);
   return registriereBefehl(
     new TBefehl(seite->getAngestellter(), rechteck, getMatrixTaste(spalte, zeile), seite->getRadioGruppe()), seite);
+}
+
+void CAngestelltenBefehlsFabrik::produziereStatistikUebersicht(CAngestelltenBefehlsSammlung * seite,
+                                                              CAngestellter * angestellter)
+{
+  if (seite == nullptr)
+    return;
+  // The page's group owns the overview from now on; it is no product of its own.
+  seite->getRadioGruppe()->fuegeZu(
+    new CAngestelltenStatistikUebersichtBefehl(seite->getZellenRechteck(0, 0, 6, 4, false), angestellter));
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlEntlassen(CAngestelltenBefehlsSammlung * seite,

@@ -90,6 +90,9 @@ public:
   IAngestelltenBefehl * produziereBefehlSabotageBeheben(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlSchleuseSabotieren(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlEntlassen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
+  // The staff member's statistics overview on the page's cells (0, 0) to (5, 3), a child of the page's
+  // group from then on; it is not listed as a product and nothing is returned.
+  void produziereStatistikUebersicht(CAngestelltenBefehlsSammlung * seite, CAngestellter * angestellter);
 
   IAngestelltenBefehl * produziereBefehlGebaeudeBauen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile,
                                                       const CGebaeudeTyp & typ);

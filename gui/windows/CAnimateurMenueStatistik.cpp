@@ -1,0 +1,8 @@
+#include "gui/windows/CAnimateurMenueStatistik.h"
+
+CAnimateurMenueStatistik::CAnimateurMenueStatistik(const CViewRechteck & rechteck, CAngestellter * angestellter)
+  : AAngestelltenMenueStatistik(rechteck, angestellter)
+{
+}
+
+CAnimateurMenueStatistik::~CAnimateurMenueStatistik() = default;

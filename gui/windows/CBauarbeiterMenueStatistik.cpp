@@ -1,0 +1,8 @@
+#include "gui/windows/CBauarbeiterMenueStatistik.h"
+
+CBauarbeiterMenueStatistik::CBauarbeiterMenueStatistik(const CViewRechteck & rechteck, CAngestellter * angestellter)
+  : AAngestelltenMenueStatistik(rechteck, angestellter)
+{
+}
+
+CBauarbeiterMenueStatistik::~CBauarbeiterMenueStatistik() = default;

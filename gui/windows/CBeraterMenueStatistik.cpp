@@ -1,0 +1,8 @@
+#include "gui/windows/CBeraterMenueStatistik.h"
+
+CBeraterMenueStatistik::CBeraterMenueStatistik(const CViewRechteck & rechteck, CAngestellter * angestellter)
+  : AAngestelltenMenueStatistik(rechteck, angestellter)
+{
+}
+
+CBeraterMenueStatistik::~CBeraterMenueStatistik() = default;
