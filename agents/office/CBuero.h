@@ -118,7 +118,7 @@ private:
   CReiseLeiterMenue * mpReiseleiterMenue = nullptr;                        // likewise
   CAngestelltenUebersichtMenue * mpAngestelltenUebersichtMenue = nullptr;  // likewise
   CArchitektenMenue * mpArchitektenMenue = nullptr;                        // likewise
-  CTView * mpSiegMenue = nullptr;                                          // likewise
+  CTView * mpSiegMenue = nullptr; // likewise; stays null until the victory menu joins (HOOK in erstelleSiegMenue)
   CHintergrundGrafikDekorierer * mpSiegMenueDekorierer = nullptr;          // a child of the parent view while open
   CGebaeudeMenue * mpGebaeudeMenue = nullptr;                              // in its frame under the parent view
   CUrlauberMenue * mpUrlauberMenue = nullptr;                              // likewise

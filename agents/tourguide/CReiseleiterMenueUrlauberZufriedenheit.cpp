@@ -1,7 +1,7 @@
 #include "agents/tourguide/CReiseleiterMenueUrlauberZufriedenheit.h"
 
 #include "agents/statistics/CStatistikViewUrlauberZufriedenheit.h"
-#include "agents/tourguide/KReiseleiterLegenden.h"
+#include "agents/tourguide/ReiseleiterSeitenHilfe.h"
 #include "foundation/CHelfer.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/guests/CUrlauberStatistik.h"
