@@ -22,8 +22,6 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/windows/CSpielErgebnisAnzeiger.h"
 #include "gui/windows/CTutorialIngameAnzeiger.h"
-#include "gui/windows/CAngestelltenMenueVerwaltung.h"
-#include "gui/windows/CUrlauberMenue.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
@@ -37,8 +35,6 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpSpielAnsicht = new CSpielAnsicht(rechteck, true);
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
-  erstelleUrlauberFenster();
-  mpAngestelltenMenueVerwaltung = std::make_unique<CAngestelltenMenueVerwaltung>(*mpSpielAnsicht);
   const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),
                                       grafik->getAufloesungY());
   mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
@@ -47,6 +43,8 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpTukanAst->setSichtbar(true);
   mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
   mpBuero->erstelleAgentenMenues();
+  mpBuero->erstelleUrlauberFenster();
+  mpBuero->erstelleGebaeudeInfoFenster();
   erstelleTutorialIngameAnzeiger();
   erstelleSpielErgebnisAnzeiger();
   // Last child, so the tooltip lies over everything else on the surface.
@@ -60,25 +58,15 @@ CSpieloberflaeche::~CSpieloberflaeche()
 {
   if (mpSpielEndeBehandler != nullptr)
     CSpielEndeBedingungen::abmeldenVonSpielEndeBedingungenErfuellt(mpSpielEndeBehandler.get());
-  // Closes an open staff window while the game view still holds it.
-  mpAngestelltenMenueVerwaltung.reset();
-  if (mpMenueBehandler != nullptr && existiertSpielZustand())
-    getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueBehandler.get());
-  // The office goes while the game view still stands.
+  // The office, and with it an open staff window, goes while the game view still stands.
   mpBuero.reset();
 }
 
-void CSpieloberflaeche::erstelleUrlauberFenster()
+CUrlauberMenue * CSpieloberflaeche::getUrlauberMenue() const { return mpBuero->getUrlauberMenue(); }
+
+CAngestelltenMenueVerwaltung * CSpieloberflaeche::getAngestelltenMenueVerwaltung() const
 {
-  mpUrlauberMenue = new CUrlauberMenue();
-  CTView * hintergrund =
-    getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%blenden/hintergrund1x3.png", mpUrlauberMenue);
-  mpUrlauberMenue->setSollGezeigtWerdenStrategie(CSollImmerGezeigtWerdenStrategie(mpUrlauberMenue));
-  mpSpielAnsicht->fuegeZu(hintergrund);
-  mpUrlauberMenue->setSichtbar(false);
-  mpMenueBehandler = std::make_unique<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>>(
-    this, &CSpieloberflaeche::wennAenderungOffenesMenue);
-  getSpielZustand().anmeldenAnEreignisAenderungOffenesMenue(mpMenueBehandler.get());
+  return mpBuero->getAngestelltenMenueVerwaltung();
 }
 
 void CSpieloberflaeche::erstelleTutorialIngameAnzeiger()
@@ -116,13 +104,6 @@ void CSpieloberflaeche::wennSpielEndeBedingungenErfuellt(const ISpieler *)
   mpSpielErgebnisAnzeiger->setSichtbar(true);
   mpSpielErgebnisAnzeiger->aktualisiere();
   getSpielZustand().setSpielGeschwindigkeit(0);
-}
-
-void CSpieloberflaeche::wennAenderungOffenesMenue(TMenue, TMenue neu)
-{
-  mpUrlauberMenue->setSichtbar(false);
-  if (neu == MENUE_UrlauberInfo)
-    mpUrlauberMenue->setSichtbar(true);
 }
 
 void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)

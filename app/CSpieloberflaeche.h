@@ -26,11 +26,9 @@ class CUrlauberMenue;
 // The root view of a running game: the 3D game view over the whole screen, scrolled by the screen
 // edges and the scroll keys, zoomed by the zoom keys, with the escape key opening and closing the
 // game's menus. A game starts with the victory menu open. The toucan's branch stands in the upper right
-// corner; the office builds the agent menus (the toucan game menu so far) on the game view whenever
-// the open menu changes. Until the office holds it, the surface keeps the guest window itself: made
-// once, a child of the game view, shown while the open menu is the guest menu and hidden on every
-// other change. The staff windows hang on the game view too, opened and closed by the staff menu
-// manager. A tutorial scenario shows its tutorial panel. The end-of-game screen is made hidden
+// corner; the office builds the agent menus on the game view whenever the open menu changes, and
+// holds the guest and building windows and the staff windows' manager there. A tutorial scenario
+// shows its tutorial panel. The end-of-game screen is made hidden
 // with the surface; whenever the end conditions fire it is shown, brought up to date and the game
 // paused, unless its last page said it is not to come back. The tooltip window lies over everything;
 // the status bar and the minimap come with later parts of the program.
@@ -48,34 +46,28 @@ public:
 
   CSpielAnsicht * getSpielAnsicht() const { return mpSpielAnsicht; }
   CToolTip * getToolTip() const { return mpToolTip; }
-  CUrlauberMenue * getUrlauberMenue() const { return mpUrlauberMenue; }
+  CUrlauberMenue * getUrlauberMenue() const;
   CTukanAst * getTukanAst() const { return mpTukanAst; }
   CBuero * getBuero() const { return mpBuero.get(); }
   CSpielErgebnisAnzeiger * getSpielErgebnisAnzeiger() const { return mpSpielErgebnisAnzeiger; }
   CTutorialIngameAnzeiger * getTutorialIngameAnzeiger() const { return mpTutorialIngameAnzeiger; }
-  CAngestelltenMenueVerwaltung * getAngestelltenMenueVerwaltung() const { return mpAngestelltenMenueVerwaltung.get(); }
+  CAngestelltenMenueVerwaltung * getAngestelltenMenueVerwaltung() const;
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
   void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
   void verschiebeSpielAnsicht(int dx, int dy);
   void wennEscGedrueckt();
-  void erstelleUrlauberFenster();
-  void wennAenderungOffenesMenue(TMenue alt, TMenue neu);
   void erstelleTutorialIngameAnzeiger();
   void erstelleSpielErgebnisAnzeiger();
   void wennSpielEndeBedingungenErfuellt(const ISpieler * spieler);
 
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
   CToolTip * mpToolTip = nullptr;           // in the view tree
-  CUrlauberMenue * mpUrlauberMenue = nullptr; // in the view tree, inside its background
-  std::unique_ptr<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>> mpMenueBehandler;
   CTukanAst * mpTukanAst = nullptr;         // in the view tree
   std::unique_ptr<CBuero> mpBuero;
   CTutorialIngameAnzeiger * mpTutorialIngameAnzeiger = nullptr; // in the view tree; null without a tutorial
   CSpielErgebnisAnzeiger * mpSpielErgebnisAnzeiger = nullptr;   // in the view tree
   std::unique_ptr<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>> mpSpielEndeBehandler;
-  // Opens the selected staff member's window on the game view while a staff menu is open.
-  std::unique_ptr<CAngestelltenMenueVerwaltung> mpAngestelltenMenueVerwaltung;
   std::uint32_t mLetzterScrollSchritt = 0;
 };

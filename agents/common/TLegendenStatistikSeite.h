@@ -9,7 +9,29 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 
+#include <array>
 #include <string>
+
+// Where the four legend lines of such a page stand (layout keys of picture and text, comfort classes
+// 3, 4, 5 and all) and what their texts show until the page first writes them.
+struct SAgentenLegendenPlatz
+{
+  std::array<std::string, 4> bild;
+  std::array<std::string, 4> text;
+  const wchar_t * platzhalter;
+
+  // The shared keys "AgentenUnterMenueLegende1Bild" .. "AgentenUnterMenueLegende4Text".
+  static SAgentenLegendenPlatz agentenUnterMenue()
+  {
+    SAgentenLegendenPlatz platz{{}, {}, L"XXXX"};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+      platz.bild[i] = "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Bild";
+      platz.text[i] = "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Text";
+    }
+    return platz;
+  }
+};
 
 // An office page with a heading, four legend lines (comfort classes 3, 4, 5 and all of them, each
 // a picture and a text) and a weekly chart of kind TView. What the legends and the chart say is the
@@ -25,13 +47,18 @@ public:
 
 protected:
   // ueberschrift: the dictionary key of the heading.
-  TLegendenStatistikSeite(const CViewRechteck & rechteck, const char * ueberschrift) : AAgentenUnterMenue(rechteck)
+  TLegendenStatistikSeite(const CViewRechteck & rechteck, const char * ueberschrift)
+    : TLegendenStatistikSeite(rechteck, ueberschrift, SAgentenLegendenPlatz::agentenUnterMenue())
+  {
+  }
+
+  TLegendenStatistikSeite(const CViewRechteck & rechteck, const char * ueberschrift, const SAgentenLegendenPlatz & platz)
+    : AAgentenUnterMenue(rechteck)
   {
     erstelleTextAnzeigeObjekt(&mpUeberschrift, "AgentenUnterMenueUeberschrift", CUText(ueberschrift).getText(), 0,
                               0xFFFFFFFFu, 1);
     for (int i = 0; i < 4; ++i)
-      erstelleTextAnzeigeObjekt(&mpLegendenTexte[i], "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Text",
-                                L"XXXX", 0, 0xFFFFFFFFu, 1);
+      erstelleTextAnzeigeObjekt(&mpLegendenTexte[i], platz.text[i], platz.platzhalter, 0, 0xFFFFFFFFu, 1);
     mpUeberschrift->setTextFormat(0x21);
     for (CTextFeld * text : mpLegendenTexte)
       text->setTextFormat(0x21);
@@ -39,9 +66,7 @@ protected:
     for (int i = 0; i < 4; ++i)
     {
       erstelleGrafikObjekt(&mpLegendenBilder[i], std::string("%Ingamemenue%allgemein/") + bilder[i] + ".png");
-      erstelleGrafikAnzeigeObjekt(&mpLegendenAnzeigen[i],
-                                  "AgentenUnterMenueLegende" + std::to_string(i + 1) + "Bild", mpLegendenBilder[i],
-                                  nullptr);
+      erstelleGrafikAnzeigeObjekt(&mpLegendenAnzeigen[i], platz.bild[i], mpLegendenBilder[i], nullptr);
     }
     mpStatistikView = new TView(CViewRechteck("AgentenUnterMenueStatistik", getGroesse()));
     mpStatistikAnzeige =

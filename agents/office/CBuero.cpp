@@ -6,6 +6,7 @@
 #include "agents/manager/CManagerMenue.h"
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "agents/toucan/CTukanMenue.h"
+#include "agents/tourguide/CReiseLeiterMenue.h"
 #include "foundation/CDateiName.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
@@ -14,9 +15,17 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/IView.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "gui/windows/CAngestelltenMenueVerwaltung.h"
+#include "gui/windows/CUrlauberMenue.h"
+
+namespace
+{
+const char * const gcBueroHintergrund = "%Ingamemenue%blenden/hintergrund1x3.png";
+} // namespace
 
 CBuero::CBuero(IView & mutter) : mpMutterView(&mutter)
 {
+  mpAngestelltenMenueVerwaltung = std::make_unique<CAngestelltenMenueVerwaltung>(mutter);
   mpAgentenBefehlsFabrik = std::make_unique<CAgentenBefehlsFabrik>();
   mpOffenesMenueBehandler = std::make_unique<CEreignisBehandler2<CBuero, TMenue, TMenue>>(
     this, &CBuero::wennAenderungOffenesMenue);
@@ -28,61 +37,141 @@ CBuero::~CBuero()
   if (existiertSpielZustand())
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpOffenesMenueBehandler.get());
   mpOffenesMenueBehandler.reset();
+  zerstoereReiseleiterMenue();
+  zerstoereArchitektenMenue();
+  zerstoereManagerMenue();
+  zerstoereAngestelltenUebersichtMenue();
   zerstoereTukanMenue();
-  zerstoereAngestelltenUebersicht();
-  zerstoereAgentenMenue(mpArchitektenDekorierer);
-  zerstoereAgentenMenue(mpManagerDekorierer);
-  zerstoereAgentenMenue(mpGebaeudeMenueDekorierer);
+  zerstoereSiegMenue();
   mpAgentenBefehlsFabrik.reset();
+  mpAngestelltenMenueVerwaltung.reset();
 }
 
 void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
 {
+  zerstoereReiseleiterMenue();
+  zerstoereArchitektenMenue();
+  zerstoereManagerMenue();
+  zerstoereAngestelltenUebersichtMenue();
   zerstoereTukanMenue();
-  zerstoereAngestelltenUebersicht();
-  zerstoereAgentenMenue(mpArchitektenDekorierer);
-  mpArchitektenMenue = nullptr;
-  zerstoereAgentenMenue(mpManagerDekorierer);
-  mpManagerMenue = nullptr;
+  zerstoereSiegMenue();
   if (mpGebaeudeMenue != nullptr)
-    mpGebaeudeMenue->setSichtbar(neu == MENUE_GebaeudeInfo);
-  if (neu == MENUE_Tukan)
+    mpGebaeudeMenue->setSichtbar(false);
+  if (mpUrlauberMenue != nullptr)
+    mpUrlauberMenue->setSichtbar(false);
+
+  // Showing the menu shows its frame with it.
+  switch (neu)
   {
+  case MENUE_Tukan:
     erstelleTukanMenue();
     mpTukanMenue->setSichtbar(true);
-  }
-  else if (neu == MENUE_AngestelltenUebersicht)
-    erstelleAngestelltenUebersicht();
-  else if (neu == MENUE_Architekt)
-  {
-    mpArchitektenMenue = new CArchitektenMenue();
-    mpArchitektenDekorierer = zeigeAgentenMenue(mpArchitektenMenue);
-  }
-  else if (neu == MENUE_Manager)
-  {
-    mpManagerMenue = new CManagerMenue();
-    mpManagerDekorierer = zeigeAgentenMenue(mpManagerMenue);
+    break;
+  case MENUE_UrlauberInfo:
+    if (mpUrlauberMenue != nullptr)
+      mpUrlauberMenue->setSichtbar(true);
+    break;
+  case MENUE_GebaeudeInfo:
+    if (mpGebaeudeMenue != nullptr)
+      mpGebaeudeMenue->setSichtbar(true);
+    break;
+  case MENUE_Architekt:
+    erstelleArchitektenMenue();
+    mpArchitektenMenue->setSichtbar(true);
+    break;
+  case MENUE_AngestelltenUebersicht:
+    erstelleAngestelltenUebersichtMenue();
+    mpAngestelltenUebersichtMenue->setSichtbar(true);
+    break;
+  case MENUE_Manager:
+    erstelleManagerMenue();
+    mpManagerMenue->setSichtbar(true);
+    break;
+  case MENUE_Reiseleiter:
+    erstelleReiseleiterMenue();
+    mpReiseleiterMenue->setSichtbar(true);
+    break;
+  case MENUE_Sieg:
+    erstelleSiegMenue();
+    if (mpSiegMenue != nullptr)
+      mpSiegMenue->setSichtbar(true);
+    break;
+  default:
+    // 0 closes; 9 to 12 are the staff-menu manager's.
+    break;
   }
 }
 
-CHintergrundGrafikDekorierer * CBuero::zeigeAgentenMenue(CTView * menue)
+CHintergrundGrafikDekorierer * CBuero::getAgentenMenueDekorierer(TMenue menue) const
 {
+  switch (menue)
+  {
+  case MENUE_Tukan: return mpTukanMenueDekorierer;
+  case MENUE_Architekt: return mpArchitektenMenueDekorierer;
+  case MENUE_AngestelltenUebersicht: return mpAngestelltenUebersichtMenueDekorierer;
+  case MENUE_Manager: return mpManagerMenueDekorierer;
+  case MENUE_Reiseleiter: return mpReiseleiterMenueDekorierer;
+  case MENUE_Sieg: return mpSiegMenueDekorierer;
+  default: return nullptr;
+  }
+}
+
+template <class TAgentenMenue>
+void CBuero::erstelleAgentenMenue(TAgentenMenue *& menue, CHintergrundGrafikDekorierer *& dekorierer)
+{
+  menue = new TAgentenMenue();
   IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
-    CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
-  CHintergrundGrafikDekorierer * dekorierer =
-    getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, menue);
-  CSollImmerGezeigtWerdenStrategie immer(dekorierer);
-  dekorierer->setSollGezeigtWerdenStrategie(immer);
+    CDateiName(gcBueroHintergrund), 0, true, nullptr);
+  dekorierer = getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, menue);
+  dekorierer->setSollGezeigtWerdenStrategie(CSollImmerGezeigtWerdenStrategie(dekorierer));
+  menue->setSichtbar(false);
   mpMutterView->fuegeZu(dekorierer);
-  return dekorierer;
 }
 
 void CBuero::zerstoereAgentenMenue(CHintergrundGrafikDekorierer *& dekorierer)
 {
   if (dekorierer == nullptr)
     return;
+  // During an input walk of the parent view the removal, and the deletion, wait for its end.
   mpMutterView->entferne(dekorierer);
   dekorierer = nullptr;
+}
+
+void CBuero::erstelleTukanMenue() { erstelleAgentenMenue(mpTukanMenue, mpTukanMenueDekorierer); }
+void CBuero::zerstoereTukanMenue() { zerstoereAgentenMenue(mpTukanMenueDekorierer); }
+void CBuero::erstelleArchitektenMenue() { erstelleAgentenMenue(mpArchitektenMenue, mpArchitektenMenueDekorierer); }
+void CBuero::zerstoereArchitektenMenue() { zerstoereAgentenMenue(mpArchitektenMenueDekorierer); }
+void CBuero::erstelleAngestelltenUebersichtMenue()
+{
+  erstelleAgentenMenue(mpAngestelltenUebersichtMenue, mpAngestelltenUebersichtMenueDekorierer);
+}
+void CBuero::zerstoereAngestelltenUebersichtMenue() { zerstoereAgentenMenue(mpAngestelltenUebersichtMenueDekorierer); }
+void CBuero::erstelleManagerMenue() { erstelleAgentenMenue(mpManagerMenue, mpManagerMenueDekorierer); }
+void CBuero::zerstoereManagerMenue() { zerstoereAgentenMenue(mpManagerMenueDekorierer); }
+void CBuero::erstelleReiseleiterMenue() { erstelleAgentenMenue(mpReiseleiterMenue, mpReiseleiterMenueDekorierer); }
+void CBuero::zerstoereReiseleiterMenue() { zerstoereAgentenMenue(mpReiseleiterMenueDekorierer); }
+
+// HOOK victory menu: the victory conditions window (value 8) joins here as
+// erstelleAgentenMenue(mpSiegMenue, mpSiegMenueDekorierer) once its class is in the library; until
+// then value 8 only closes what is open.
+void CBuero::erstelleSiegMenue() {}
+void CBuero::zerstoereSiegMenue() { zerstoereAgentenMenue(mpSiegMenueDekorierer); }
+
+void CBuero::haengeFensterAuf(CTView * fenster)
+{
+  CTView * rahmen = getPavrinManager().getGUIFabrik()->dekoriereHintergrund(gcBueroHintergrund, fenster);
+  // The window, not its frame, keeps being drawn whatever its surface says.
+  fenster->setSollGezeigtWerdenStrategie(CSollImmerGezeigtWerdenStrategie(fenster));
+  mpMutterView->fuegeZu(rahmen);
+  fenster->setSichtbar(false);
+}
+
+void CBuero::erstelleUrlauberFenster()
+{
+  if (mpUrlauberMenue != nullptr)
+    return;
+  mpUrlauberMenue = new CUrlauberMenue();
+  haengeFensterAuf(mpUrlauberMenue);
 }
 
 void CBuero::erstelleGebaeudeInfoFenster()
@@ -90,48 +179,5 @@ void CBuero::erstelleGebaeudeInfoFenster()
   if (mpGebaeudeMenue != nullptr)
     return;
   mpGebaeudeMenue = new CGebaeudeMenue();
-  mpGebaeudeMenueDekorierer = zeigeAgentenMenue(mpGebaeudeMenue);
-  mpGebaeudeMenue->setSichtbar(getSpielZustand().getOffenesMenue() == MENUE_GebaeudeInfo);
-}
-
-void CBuero::erstelleTukanMenue()
-{
-  mpTukanMenue = new CTukanMenue();
-  IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
-    CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
-  mpTukanMenueDekorierer = getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, mpTukanMenue);
-  CSollImmerGezeigtWerdenStrategie immer(mpTukanMenueDekorierer);
-  mpTukanMenueDekorierer->setSollGezeigtWerdenStrategie(immer);
-  mpTukanMenue->setSichtbar(false);
-  mpMutterView->fuegeZu(mpTukanMenueDekorierer);
-}
-
-void CBuero::zerstoereTukanMenue()
-{
-  if (mpTukanMenueDekorierer == nullptr)
-    return;
-  mpMutterView->entferne(mpTukanMenueDekorierer);
-  mpTukanMenueDekorierer = nullptr;
-  mpTukanMenue = nullptr;
-}
-
-void CBuero::erstelleAngestelltenUebersicht()
-{
-  mpAngestelltenUebersichtMenue = new CAngestelltenUebersichtMenue();
-  IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
-    CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
-  mpAngestelltenUebersichtDekorierer =
-    getPavrinManager().getGUIFabrik()->dekoriereHintergrund(bild, mpAngestelltenUebersichtMenue);
-  CSollImmerGezeigtWerdenStrategie immer(mpAngestelltenUebersichtDekorierer);
-  mpAngestelltenUebersichtDekorierer->setSollGezeigtWerdenStrategie(immer);
-  mpMutterView->fuegeZu(mpAngestelltenUebersichtDekorierer);
-}
-
-void CBuero::zerstoereAngestelltenUebersicht()
-{
-  if (mpAngestelltenUebersichtDekorierer == nullptr)
-    return;
-  mpMutterView->entferne(mpAngestelltenUebersichtDekorierer);
-  mpAngestelltenUebersichtDekorierer = nullptr;
-  mpAngestelltenUebersichtMenue = nullptr;
+  haengeFensterAuf(mpGebaeudeMenue);
 }

@@ -263,6 +263,8 @@ TEST_F(GebaeudeMenueTest, DasBueroMachtDasFensterEinmalUndZeigtEsZumGebaeudeMenu
     CBuero buero(*spiel.wurzel);
     EXPECT_EQ(buero.getGebaeudeMenue(), nullptr);
     buero.erstelleAgentenMenues();
+    EXPECT_EQ(buero.getGebaeudeMenue(), nullptr) << "agent menus are made at their opening";
+    buero.erstelleGebaeudeInfoFenster();
     CGebaeudeMenue * fenster = buero.getGebaeudeMenue();
     ASSERT_NE(fenster, nullptr);
     EXPECT_FALSE(fenster->istSichtbar());
@@ -274,7 +276,10 @@ TEST_F(GebaeudeMenueTest, DasBueroMachtDasFensterEinmalUndZeigtEsZumGebaeudeMenu
     spiel.zustand->oeffneMenue(MENUE_Tukan);
     EXPECT_FALSE(fenster->istSichtbar());
     EXPECT_EQ(buero.getGebaeudeMenue(), fenster) << "made once per game, not at each opening";
+    buero.erstelleGebaeudeInfoFenster();
+    EXPECT_EQ(buero.getGebaeudeMenue(), fenster);
     spiel.zustand->schliesseOffenesMenue();
   }
-  EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder);
+  // The window stays with the parent view, which deletes it.
+  EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder + 1);
 }

@@ -5,7 +5,25 @@
 #include "agents/toucan/CTukanMenue.h"
 #include "agents/toucan/CTukanMenueOptionen.h"
 #include "agents/toucan/CTukanMenueSpeichern.h"
+#include "agents/tourguide/CReiseLeiterMenue.h"
+#include "agents/tourguide/CReiseleiterMenueUrlauberZahlen.h"
+#include "agents/tourguide/CReiseleiterMenueUrlauberZufriedenheit.h"
+#include "agents/tourguide/CReiseleiterMenueUrlauberUebersicht.h"
+#include "agents/architect/CArchitektenMenue.h"
+#include "agents/manager/CManagerMenue.h"
+#include "agents/staff/CAngestelltenUebersichtMenue.h"
+#include "gui/framework/views/CGUITakt.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "simulation/guests/CUrlauberStatistik.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "foundation/KKonstanten.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/input/CMausZustand.h"
+#include "gui/windows/CUrlauberMenue.h"
+#include "agents/buildings/CGebaeudeMenue.h"
+#include "gui/windows/CAngestelltenMenueVerwaltung.h"
+
+#include <functional>
 
 namespace
 {
@@ -42,8 +60,8 @@ TEST(BueroTest, BautDasTukanMenueBeiJedemOeffnenNeuUndRaeumtEsWeg)
     EXPECT_FALSE(buero.getTukanMenue()->getSeiteOptionen()->istSichtbar());
     EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder + 1);
 
-    // Any other menu closes it.
-    spiel.zustand->oeffneMenue(MENUE_Reiseleiter);
+    // Closing deletes it, and its pages give their command buttons back.
+    spiel.zustand->schliesseOffenesMenue();
     EXPECT_EQ(buero.getTukanMenue(), nullptr);
     EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder);
     EXPECT_EQ(buero.getAgentenBefehlsFabrik()->getAnzahlBefehle(), 0);
@@ -76,4 +94,250 @@ TEST(AgentenKonstantenTest, FesteWerteUndWerteMitPraefix)
   EXPECT_FLOAT_EQ(SAgentenMenueBlick::wert("ButtonFeldBreite", 80.0f), 55.5f);
   EXPECT_FLOAT_EQ(SAgentenMenueBlick::wert("ButtonFeldHoehe", 80.0f), 80.0f);
   KKonstanten::zuruecksetzen();
+}
+
+namespace
+{
+bool bueroHatKind(IView & mutter, const void * kind)
+{
+  for (const IUnterView * k : mutter.getUnterViewListe())
+    if (static_cast<const void *>(k) == kind)
+      return true;
+  return false;
+}
+
+// A parent view that runs a step of the test while it hands a mouse state to its children, as the
+// game view does when a click in it selects a guest.
+class CBueroTestAnsicht : public CTView
+{
+public:
+  using CTView::CTView;
+  std::function<void()> beiMaus;
+
+private:
+  void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand *) override
+  {
+    if (beiMaus)
+      beiMaus();
+  }
+};
+} // namespace
+
+TEST(BueroTest, EinMenueZurZeitUndDieFensterNachDemOffenenMenue)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.fabrik.reset();
+  CBuero buero(*spiel.wurzel);
+  // A change before the windows exist hides and shows what exists: nothing.
+  spiel.zustand->oeffneMenue(MENUE_UrlauberInfo);
+  spiel.zustand->oeffneMenue(MENUE_GebaeudeInfo);
+  spiel.zustand->schliesseOffenesMenue();
+  const std::size_t kinder = spiel.wurzel->getUnterViewListe().size();
+  buero.erstelleAgentenMenues();
+  EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder);
+  buero.erstelleUrlauberFenster();
+  buero.erstelleGebaeudeInfoFenster();
+  ASSERT_NE(buero.getUrlauberMenue(), nullptr);
+  ASSERT_NE(buero.getGebaeudeMenue(), nullptr);
+  ASSERT_NE(buero.getAngestelltenMenueVerwaltung(), nullptr);
+  EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder + 2);
+  EXPECT_FALSE(buero.getUrlauberMenue()->istSichtbar());
+  EXPECT_FALSE(buero.getGebaeudeMenue()->istSichtbar());
+
+  const TMenue agentenMenues[] = {MENUE_Tukan, MENUE_Architekt, MENUE_AngestelltenUebersicht, MENUE_Manager,
+                                  MENUE_Reiseleiter};
+  const auto menueDes = [&](TMenue wert) -> CTView * {
+    switch (wert)
+    {
+    case MENUE_Tukan: return buero.getTukanMenue();
+    case MENUE_Architekt: return buero.getArchitektenMenue();
+    case MENUE_AngestelltenUebersicht: return buero.getAngestelltenUebersichtMenue();
+    case MENUE_Manager: return buero.getManagerMenue();
+    case MENUE_Reiseleiter: return buero.getReiseleiterMenue();
+    default: return nullptr;
+    }
+  };
+  // Every value from every other: the new value's menu, framed and shown, and nothing else.
+  const TMenue werte[] = {MENUE_Tukan,  MENUE_Manager,  MENUE_Architekt, MENUE_UrlauberInfo, MENUE_Reiseleiter,
+                          MENUE_GebaeudeInfo, MENUE_AngestelltenUebersicht, MENUE_Bauarbeiter, MENUE_Manager,
+                          MENUE_Animateur, MENUE_Berater, MENUE_Spion, static_cast<TMenue>(13), MENUE_Reiseleiter,
+                          MENUE_Kein};
+  const void * vorheriger = nullptr;
+  for (TMenue wert : werte)
+  {
+    spiel.zustand->oeffneMenue(wert);
+    bool agentenMenue = false;
+    for (TMenue m : agentenMenues)
+    {
+      CHintergrundGrafikDekorierer * dekorierer = buero.getAgentenMenueDekorierer(m);
+      if (m != wert)
+      {
+        EXPECT_EQ(dekorierer, nullptr) << wert << " " << m;
+        EXPECT_EQ(menueDes(m), nullptr) << wert << " " << m;
+        continue;
+      }
+      agentenMenue = true;
+      ASSERT_NE(dekorierer, nullptr) << wert;
+      ASSERT_NE(menueDes(m), nullptr) << wert;
+      EXPECT_TRUE(menueDes(m)->istSichtbar()) << wert;
+      EXPECT_TRUE(dekorierer->istSichtbar()) << wert;
+      EXPECT_TRUE(bueroHatKind(*spiel.wurzel, dekorierer)) << wert;
+    }
+    if (vorheriger != nullptr && vorheriger != buero.getAgentenMenueDekorierer(wert))
+    {
+      EXPECT_FALSE(bueroHatKind(*spiel.wurzel, vorheriger)) << wert << ": the old frame is gone";
+    }
+    vorheriger = agentenMenue ? buero.getAgentenMenueDekorierer(wert) : nullptr;
+    EXPECT_EQ(spiel.wurzel->getUnterViewListe().size(), kinder + 2 + (agentenMenue ? 1 : 0)) << wert;
+    EXPECT_EQ(buero.getUrlauberMenue()->istSichtbar(), wert == MENUE_UrlauberInfo) << wert;
+    EXPECT_EQ(buero.getGebaeudeMenue()->istSichtbar(), wert == MENUE_GebaeudeInfo) << wert;
+  }
+  EXPECT_EQ(buero.getAgentenMenueDekorierer(MENUE_Sieg), nullptr);
+
+  // Each window is hidden before the other is shown: with both on screen, a change to one leaves that one.
+  buero.getUrlauberMenue()->setSichtbar(true);
+  buero.getGebaeudeMenue()->setSichtbar(true);
+  spiel.zustand->oeffneMenue(MENUE_GebaeudeInfo);
+  EXPECT_FALSE(buero.getUrlauberMenue()->istSichtbar());
+  EXPECT_TRUE(buero.getGebaeudeMenue()->istSichtbar());
+  buero.getUrlauberMenue()->setSichtbar(true);
+  spiel.zustand->oeffneMenue(MENUE_UrlauberInfo);
+  EXPECT_TRUE(buero.getUrlauberMenue()->istSichtbar());
+  EXPECT_FALSE(buero.getGebaeudeMenue()->istSichtbar());
+  spiel.zustand->schliesseOffenesMenue();
+  EXPECT_FALSE(buero.getUrlauberMenue()->istSichtbar());
+}
+
+TEST(BueroTest, NeuesMenueBeiJedemOeffnen)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.fabrik.reset();
+  CBuero buero(*spiel.wurzel);
+  spiel.zustand->oeffneMenue(MENUE_Reiseleiter);
+  ASSERT_NE(buero.getReiseleiterMenue(), nullptr);
+  buero.getReiseleiterMenue()->selektiereSchalter(2);
+  CReiseleiterMenueUrlauberZufriedenheit & alt = *buero.getReiseleiterMenue()->getSeiteZufriedenheit();
+  spiel.druecke(*alt.getBeduerfnisSchalter(CReiseleiterMenueUrlauberZufriedenheit::mcSchalterSport));
+  ASSERT_EQ(alt.getBeduerfnis(), 1);
+
+  // Opening the open menu again builds it afresh: tab 1, and overall satisfaction on tab 2.
+  spiel.zustand->oeffneMenue(MENUE_Reiseleiter);
+  CReiseLeiterMenue * neu = buero.getReiseleiterMenue();
+  ASSERT_NE(neu, nullptr);
+  EXPECT_TRUE(neu->getSeiteZahlen()->istSichtbar());
+  EXPECT_FALSE(neu->getSeiteZufriedenheit()->istSichtbar());
+  EXPECT_EQ(neu->getSeiteZufriedenheit()->getBeduerfnis(), 5);
+  EXPECT_FALSE(neu->getSeiteZufriedenheit()->getHotels());
+  spiel.zustand->schliesseOffenesMenue();
+}
+
+TEST(BueroTest, KlickInDerAnsichtLoeschtDasMenueErstNachDerVerteilung)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.fabrik.reset();
+  CBueroTestAnsicht ansicht(CViewRechteck(CRechteck(0, 0, 800, 600), CIntvector2D(800, 600)));
+  spiel.manager->getGUIFabrik()->dekoriereReal(&ansicht, CFloatVektor2D(1.0f, 1.0f));
+  ansicht.erstelleEigeneZeichenflaeche(spiel.manager->getZeichenflaechenFabrik().getNullZeichenflaeche());
+  const std::size_t kinder = ansicht.getUnterViewListe().size();
+  {
+    CBuero buero(ansicht);
+    buero.erstelleUrlauberFenster();
+    buero.erstelleGebaeudeInfoFenster();
+    spiel.zustand->oeffneMenue(MENUE_Manager);
+    CHintergrundGrafikDekorierer * managerRahmen = buero.getAgentenMenueDekorierer(MENUE_Manager);
+    ASSERT_NE(managerRahmen, nullptr);
+
+    bool waehrendDerVerteilung = false;
+    ansicht.beiMaus = [&]() {
+      spiel.zustand->oeffneMenue(MENUE_UrlauberInfo);
+      EXPECT_EQ(buero.getManagerMenue(), nullptr);
+      EXPECT_TRUE(bueroHatKind(ansicht, managerRahmen)) << "still handing the click on";
+      EXPECT_TRUE(buero.getUrlauberMenue()->istSichtbar()) << "shown at once";
+      waehrendDerVerteilung = true;
+    };
+    CMausZustand maus(&spiel.tastatur);
+    maus.setRelativeMausPosition(CIntvector2D(1, 1));
+    ansicht.verteileMausEingabe(&maus);
+    ansicht.beiMaus = nullptr;
+    ASSERT_TRUE(waehrendDerVerteilung);
+    EXPECT_FALSE(bueroHatKind(ansicht, managerRahmen));
+    EXPECT_EQ(ansicht.getUnterViewListe().size(), kinder + 2);
+
+    spiel.zustand->oeffneMenue(MENUE_Tukan);
+    EXPECT_EQ(ansicht.getUnterViewListe().size(), kinder + 3);
+  }
+  // The office took its open menu along and listens no more; the windows stay with the view.
+  EXPECT_EQ(ansicht.getUnterViewListe().size(), kinder + 2);
+  spiel.zustand->oeffneMenue(MENUE_Reiseleiter);
+  EXPECT_EQ(ansicht.getUnterViewListe().size(), kinder + 2);
+  spiel.zustand->schliesseOffenesMenue();
+}
+
+TEST(BueroTest, JedesAgentenMenueOeffnetSichImLaufendenSpiel)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  ASSERT_NE(CSLSimulation::getSimulation().getMap(), nullptr);
+  spiel.fabrik.reset();
+  CBuero buero(*spiel.wurzel);
+  buero.erstelleAgentenMenues();
+  buero.erstelleUrlauberFenster();
+  buero.erstelleGebaeudeInfoFenster();
+  const auto laufe = [&](int schritte) {
+    for (int i = 0; i < schritte; ++i)
+    {
+      CSLSimulation::getSimulation().schritt();
+      spiel.manager->getTaktManager().schritt();
+    }
+  };
+  CSLSimulation::pausiere(false);
+  laufe(5);
+
+  struct SFall
+  {
+    TMenue wert;
+    std::function<const IView *()> gezeigt;
+  };
+  const SFall faelle[] = {
+    {MENUE_Tukan, [&]() -> const IView * { return buero.getTukanMenue(); }},
+    {MENUE_UrlauberInfo, [&]() -> const IView * { return buero.getUrlauberMenue(); }},
+    {MENUE_GebaeudeInfo, [&]() -> const IView * { return buero.getGebaeudeMenue(); }},
+    {MENUE_Architekt, [&]() -> const IView * { return buero.getArchitektenMenue(); }},
+    {MENUE_AngestelltenUebersicht, [&]() -> const IView * { return buero.getAngestelltenUebersichtMenue(); }},
+    {MENUE_Manager, [&]() -> const IView * { return buero.getManagerMenue(); }},
+    {MENUE_Reiseleiter, [&]() -> const IView * { return buero.getReiseleiterMenue(); }},
+  };
+  for (const SFall & fall : faelle)
+  {
+    spiel.zustand->oeffneMenue(fall.wert);
+    const IView * menue = fall.gezeigt();
+    ASSERT_NE(menue, nullptr) << fall.wert;
+    EXPECT_TRUE(menue->istSichtbar()) << fall.wert;
+    // The statistics of the running game refresh the open menu's pages.
+    laufe(25);
+    EXPECT_EQ(fall.gezeigt(), menue) << fall.wert;
+    EXPECT_TRUE(menue->istSichtbar()) << fall.wert;
+    if (fall.wert == MENUE_Reiseleiter)
+    {
+      CReiseLeiterMenue & reiseleiter = *buero.getReiseleiterMenue();
+      const CUrlauberStatistik & statistik = ALokalerSpielerKlient::getLokalerSpieler().getUrlauberStatistik();
+      EXPECT_EQ(reiseleiter.getSeiteZahlen()->getLegendenText(3)->getText(),
+                std::to_wstring(statistik.getAktuellEingecheckteUrlauber()) + L" (" +
+                  std::to_wstring(statistik.getDurchschnittlichEingecheckteUrlauber(0)) + L")");
+      for (int tab = 1; tab <= 3; ++tab)
+      {
+        reiseleiter.selektiereSchalter(tab);
+        laufe(3);
+      }
+      EXPECT_TRUE(reiseleiter.getSeiteUebersicht()->istSichtbar());
+    }
+  }
+  spiel.zustand->schliesseOffenesMenue();
+  for (TMenue m : {MENUE_Tukan, MENUE_Architekt, MENUE_AngestelltenUebersicht, MENUE_Manager, MENUE_Reiseleiter})
+    EXPECT_EQ(buero.getAgentenMenueDekorierer(m), nullptr) << m;
+  EXPECT_FALSE(buero.getUrlauberMenue()->istSichtbar());
+  EXPECT_FALSE(buero.getGebaeudeMenue()->istSichtbar());
 }

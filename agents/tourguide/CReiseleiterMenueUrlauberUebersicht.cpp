@@ -1,0 +1,134 @@
+#include "agents/tourguide/CReiseleiterMenueUrlauberUebersicht.h"
+
+#include "agents/common/CGebaeudeUndUrlauberListenAnzeiger.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CUText.h"
+#include "foundation/CViewRechteck.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberStatistik.h"
+#include "simulation/paths/IWegeSystem.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/ISpieler.h"
+
+CReiseleiterMenueUrlauberUebersicht::CReiseleiterMenueUrlauberUebersicht(const CViewRechteck & rechteck)
+  : AAgentenUnterMenue(rechteck)
+{
+  mpStatistikBehandler =
+    std::make_unique<CEreignisBehandler1<CReiseleiterMenueUrlauberUebersicht, const CUrlauberStatistik *>>(
+      this, &CReiseleiterMenueUrlauberUebersicht::wennStatistikGeaendert);
+  CUrlauberStatistik::anmeldenAnEreignisAenderung(mpStatistikBehandler.get());
+
+  CViewRechteck listenRechteck(rechteck);
+  listenRechteck.setPosition(CIntvector2D(0, 0));
+  mpListe = new CGebaeudeUndUrlauberListenAnzeiger(listenRechteck);
+  mpListe->setUeberschriften(CUText("Name").getText(), CUText("Typ").getText(), CUText("Dauer").getText(),
+                             CUText("Zufr.").getText());
+  // Only the local player's guests are listed: sorting them by player would only empty the rows.
+  mpListe->schalteDenSpielerSchalterAus();
+  fuegeZu(mpListe);
+
+  mpZeilenBehandler = std::make_unique<CEreignisBehandler1<CReiseleiterMenueUrlauberUebersicht, CUrlauber *>>(
+    this, &CReiseleiterMenueUrlauberUebersicht::wennUrlauberWurdeAusgewaelt);
+  CGebaeudeUndUrlauberListenAnzeiger::anmeldenAnEreignisListboxZeileWurdeAusgewaehlt(mpZeilenBehandler.get());
+  mpAktualisierungsBehandler = std::make_unique<CEreignisBehandler0<CReiseleiterMenueUrlauberUebersicht>>(
+    this, &CReiseleiterMenueUrlauberUebersicht::wennListenKnopfWurdeBetaetigt);
+  CGebaeudeUndUrlauberListenAnzeiger::anmeldenAnEreignisAktualisierung(mpAktualisierungsBehandler.get());
+  // Filled at once, so that a paused game shows its guests too.
+  aktualisiereAnzeige();
+}
+
+CReiseleiterMenueUrlauberUebersicht::~CReiseleiterMenueUrlauberUebersicht()
+{
+  CGebaeudeUndUrlauberListenAnzeiger::abmeldenVonEreignisAktualisierung(mpAktualisierungsBehandler.get());
+  mpAktualisierungsBehandler.reset();
+  CGebaeudeUndUrlauberListenAnzeiger::abmeldenVonEreignisListboxZeileWurdeAusgewaehlt(mpZeilenBehandler.get());
+  mpZeilenBehandler.reset();
+  CUrlauberStatistik::abmeldenVonEreignisAenderung(mpStatistikBehandler.get());
+  mpStatistikBehandler.reset();
+}
+
+int CReiseleiterMenueUrlauberUebersicht::tageAufenthalt(std::uint32_t schritte)
+{
+  return static_cast<int>(schritte / static_cast<std::uint32_t>(mcSchritteProTag));
+}
+
+void CReiseleiterMenueUrlauberUebersicht::aktualisiereAnzeige()
+{
+  CGebaeudeUndUrlauberListenAnzeiger & liste = *mpListe;
+  liste.loescheNachNamenEintrag();
+  liste.loescheNachKomfortEintrag();
+  liste.loescheNachAufenthaltEintrag();
+  liste.loescheNachZufriedenheitEintrag();
+  liste.loescheNachSpielerEintrag();
+  liste.loescheNachGebaeudeNamenEintrag();
+  liste.loescheNachGebaeudeTypEintrag();
+  liste.loescheNachGebaeudeAuslastungEintrag();
+  liste.loescheNachGebaeudeGewinnEintrag();
+
+  if (existiertWegeSystem() && existiertLokalerSpieler())
+  {
+    const ISpieler & lokal = getLokalerSpieler();
+    for (CUrlauber * urlauber : getWegeSystem().getUrlauberFabrik().getProduktListe())
+    {
+      if (urlauber == nullptr || !urlauber->hatBesitzer() || !urlauber->getBesitzer()->istGleicherSpielerWie(lokal))
+        continue;
+      if (liste.sortiereNachKategorie(0))
+        liste.trageUrlauberInDieNamensListeEin(urlauber, CText(urlauber->getName()));
+      if (liste.sortiereNachKategorie(1))
+        liste.trageUrlauberInDieKomfortListeEin(urlauber, urlauber->getKomfortKlasse());
+      if (liste.sortiereNachKategorie(2))
+        liste.trageUrlauberInDieAufenthaltListeEin(urlauber, tageAufenthalt(urlauber->getBisherigeAufenthaltsZeit()));
+      if (liste.sortiereNachKategorie(3))
+        liste.trageUrlauberInDieZufriedenheitListeEin(urlauber, urlauber->getZufriedenheit());
+    }
+  }
+
+  int kategorie = 0;
+  while (kategorie < 4 && !liste.sortiereNachKategorie(kategorie))
+    ++kategorie;
+  switch (kategorie)
+  {
+  case 0: liste.resetNachNamenEintrag(); break;
+  case 1: liste.resetNachKomfortEintrag(); break;
+  case 2: liste.resetNachAufenthaltEintrag(); break;
+  case 3: liste.resetNachZufriedenheitEintrag(); break;
+  default: break;
+  }
+  liste.aktualisiereAnzahl();
+
+  for (int zeile = 0; zeile < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlZeilen; ++zeile)
+  {
+    CUrlauber * urlauber = nullptr;
+    switch (kategorie)
+    {
+    case 0: urlauber = liste.getNaechstenNachNamenEintrag(); break;
+    case 1: urlauber = liste.getNaechstenNachKomfortEintrag(); break;
+    case 2: urlauber = liste.getNaechstenNachAufenthaltEintrag(); break;
+    case 3: urlauber = liste.getNaechstenNachZufriedenheitEintrag(); break;
+    default: break;
+    }
+    if (urlauber == nullptr)
+    {
+      for (int spalte = 0; spalte < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlSpalten; ++spalte)
+        liste.setFeld(spalte, zeile, L"");
+      continue;
+    }
+    liste.setFeld(0, zeile, CUText(urlauber->getName()).getText());
+    liste.setFeld(1, zeile, CUText(urlauber->getKomfortKlasseAlsString()).getText());
+    liste.setFeld(2, zeile, Int2WString(tageAufenthalt(urlauber->getBisherigeAufenthaltsZeit())));
+    liste.setFeld(3, zeile, Int2WString(urlauber->getZufriedenheit()));
+  }
+}
+
+void CReiseleiterMenueUrlauberUebersicht::wennUrlauberWurdeAusgewaelt(CUrlauber * urlauber)
+{
+  // A guest not yet placed (on the plane, say) has no field to read; (0, 0) is taken as nowhere too.
+  if (urlauber == nullptr || !urlauber->hatAufenthaltsort() || !existiertSpielZustand())
+    return;
+  const CKoordinate feld = urlauber->getFeldKoordinate();
+  if (feld == CKoordinate(0, 0))
+    return;
+  getSpielZustand().setZentralesFeld(feld);
+}
