@@ -2,6 +2,7 @@
 
 #include "agents/architect/CArchitektenMenue.h"
 #include "agents/buildings/CGebaeudeMenue.h"
+#include "agents/buildings/CSiegMenue.h"
 #include "agents/commands/CAgentenBefehlsFabrik.h"
 #include "agents/manager/CManagerMenue.h"
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
@@ -93,8 +94,7 @@ void CBuero::wennAenderungOffenesMenue(TMenue, TMenue neu)
     break;
   case MENUE_Sieg:
     erstelleSiegMenue();
-    if (mpSiegMenue != nullptr)
-      mpSiegMenue->setSichtbar(true);
+    mpSiegMenue->setSichtbar(true);
     break;
   default:
     // 0 closes; 9 to 12 are the staff-menu manager's.
@@ -151,10 +151,7 @@ void CBuero::zerstoereManagerMenue() { zerstoereAgentenMenue(mpManagerMenueDekor
 void CBuero::erstelleReiseleiterMenue() { erstelleAgentenMenue(mpReiseleiterMenue, mpReiseleiterMenueDekorierer); }
 void CBuero::zerstoereReiseleiterMenue() { zerstoereAgentenMenue(mpReiseleiterMenueDekorierer); }
 
-// HOOK victory menu: the victory conditions window (value 8) joins here as
-// erstelleAgentenMenue(mpSiegMenue, mpSiegMenueDekorierer) once its class is in the library; until
-// then value 8 only closes what is open.
-void CBuero::erstelleSiegMenue() {}
+void CBuero::erstelleSiegMenue() { erstelleAgentenMenue(mpSiegMenue, mpSiegMenueDekorierer); }
 void CBuero::zerstoereSiegMenue() { zerstoereAgentenMenue(mpSiegMenueDekorierer); }
 
 void CBuero::haengeFensterAuf(CTView * fenster)

@@ -20,6 +20,7 @@ class CGebaeudeMenue;
 class CHintergrundGrafikDekorierer;
 class CManagerMenue;
 class CReiseLeiterMenue;
+class CSiegMenue;
 class CTView;
 class CTukanMenue;
 class CUrlauberMenue;
@@ -77,6 +78,7 @@ public:
   {
     return mpReiseleiterMenueDekorierer != nullptr ? mpReiseleiterMenue : nullptr;
   }
+  CSiegMenue * getSiegMenue() const { return mpSiegMenueDekorierer != nullptr ? mpSiegMenue : nullptr; }
   // The frame of the agent menu of that open-menu value (1, 4 to 8) while it is open; null otherwise.
   CHintergrundGrafikDekorierer * getAgentenMenueDekorierer(TMenue menue) const;
   // Null until made.
@@ -118,7 +120,7 @@ private:
   CReiseLeiterMenue * mpReiseleiterMenue = nullptr;                        // likewise
   CAngestelltenUebersichtMenue * mpAngestelltenUebersichtMenue = nullptr;  // likewise
   CArchitektenMenue * mpArchitektenMenue = nullptr;                        // likewise
-  CTView * mpSiegMenue = nullptr; // likewise; stays null until the victory menu joins (HOOK in erstelleSiegMenue)
+  CSiegMenue * mpSiegMenue = nullptr;                                      // likewise
   CHintergrundGrafikDekorierer * mpSiegMenueDekorierer = nullptr;          // a child of the parent view while open
   CGebaeudeMenue * mpGebaeudeMenue = nullptr;                              // in its frame under the parent view
   CUrlauberMenue * mpUrlauberMenue = nullptr;                              // likewise

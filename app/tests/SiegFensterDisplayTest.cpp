@@ -1,12 +1,12 @@
 // The victory window in the program's in-game surface, drawn by the real engine in a window, on the
-// shipped beach map: placed as the office places it, over a campaign scenario it shows the bronze page
+// shipped beach map: opened through the office, over a campaign scenario it shows the bronze page
 // and the cup overview, a tab shows another cup's page, a met condition lights its box; over the free
 // game every tab shows the player comparison. Removing the window uncovers the game view again.
 
 #include "agents/buildings/tests/SiegFensterTestHilfen.h"
 #include "app/tests/SpielFensterTestHilfen.h"
-#include "gui/framework/surfaces/CGUIFabrik.h"
-#include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
+#include "agents/buildings/CSiegMenue.h"
+#include "agents/office/CBuero.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
@@ -23,22 +23,17 @@ protected:
   {
   }
 
-  // As the office does it: the window in the menus' frame, always drawn, on the game view.
+  // The game starts with this window open; the office made it from the open menu.
   CSiegMenue * oeffne()
   {
-    auto * fenster = new CSiegMenue();
-    IGrafikObjekt & bild = manager->getGrafikEngine()->produziereGrafikObjektAusDatei(
-      CDateiName("%Ingamemenue%blenden/hintergrund1x3.png"), 0, true, nullptr);
-    mpDekorierer = manager->getGUIFabrik()->dekoriereHintergrund(bild, fenster);
-    CSollImmerGezeigtWerdenStrategie immer(mpDekorierer);
-    mpDekorierer->setSollGezeigtWerdenStrategie(immer);
-    spielAnsicht().fuegeZu(mpDekorierer);
-    return fenster;
+    zustand().oeffneMenue(MENUE_Sieg);
+    CBuero * buero = anwendung->getSpieloberflaeche()->getBuero();
+    return buero != nullptr ? buero->getSiegMenue() : nullptr;
   }
   void schliesse()
   {
-    spielAnsicht().entferne(mpDekorierer);
-    mpDekorierer = nullptr;
+    zustand().oeffneMenue(MENUE_Kein);
+    ASSERT_EQ(anwendung->getSpieloberflaeche()->getBuero()->getSiegMenue(), nullptr);
   }
   // Where the window puts its pages, on screen: the window stands at the layout's "Menue".
   static CRechteck seitenRechteck()
@@ -49,7 +44,6 @@ protected:
                      s.getHoehe());
   }
 
-  CHintergrundGrafikDekorierer * mpDekorierer = nullptr;
 };
 
 class SiegFensterFreiesSpielDisplayTest : public SiegFensterDisplayTest
@@ -65,6 +59,7 @@ TEST_F(SiegFensterDisplayTest, SzenarioFensterZeigtBronzeSeitePokaleUndKaestchen
   zustand().schliesseOffenesMenue();
   const std::vector<D3DCOLOR> vorher = bild("siegfenster_vorher");
   CSiegMenue * fenster = oeffne();
+  ASSERT_NE(fenster, nullptr);
   ASSERT_FALSE(fenster->istMehrspielerAnsicht());
   const std::vector<D3DCOLOR> offen = bild("siegfenster_bronze");
   const CRechteck r = menueRechteck();
@@ -108,6 +103,7 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, FreiesSpielZeigtDenVergleichAufJedemRe
   zustand().schliesseOffenesMenue();
   const std::vector<D3DCOLOR> vorher = bild("siegvergleich_vorher");
   CSiegMenue * fenster = oeffne();
+  ASSERT_NE(fenster, nullptr);
   ASSERT_TRUE(fenster->istMehrspielerAnsicht());
   const std::vector<D3DCOLOR> bronze = bild("siegvergleich_bronze");
   const CRechteck r = menueRechteck();

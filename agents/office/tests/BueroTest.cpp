@@ -1,4 +1,5 @@
 #include "agents/commands/tests/AgentenTestHilfen.h"
+#include "agents/buildings/CSiegMenue.h"
 #include "agents/office/CBuero.h"
 #include "agents/office/KAgenten.h"
 #include "agents/office/KAgentenMenue.h"
@@ -146,7 +147,7 @@ TEST(BueroTest, EinMenueZurZeitUndDieFensterNachDemOffenenMenue)
   EXPECT_FALSE(buero.getGebaeudeMenue()->istSichtbar());
 
   const TMenue agentenMenues[] = {MENUE_Tukan, MENUE_Architekt, MENUE_AngestelltenUebersicht, MENUE_Manager,
-                                  MENUE_Reiseleiter};
+                                  MENUE_Reiseleiter, MENUE_Sieg};
   const auto menueDes = [&](TMenue wert) -> CTView * {
     switch (wert)
     {
@@ -155,14 +156,15 @@ TEST(BueroTest, EinMenueZurZeitUndDieFensterNachDemOffenenMenue)
     case MENUE_AngestelltenUebersicht: return buero.getAngestelltenUebersichtMenue();
     case MENUE_Manager: return buero.getManagerMenue();
     case MENUE_Reiseleiter: return buero.getReiseleiterMenue();
+    case MENUE_Sieg: return buero.getSiegMenue();
     default: return nullptr;
     }
   };
   // Every value from every other: the new value's menu, framed and shown, and nothing else.
   const TMenue werte[] = {MENUE_Tukan,  MENUE_Manager,  MENUE_Architekt, MENUE_UrlauberInfo, MENUE_Reiseleiter,
                           MENUE_GebaeudeInfo, MENUE_AngestelltenUebersicht, MENUE_Bauarbeiter, MENUE_Manager,
-                          MENUE_Animateur, MENUE_Berater, MENUE_Spion, static_cast<TMenue>(13), MENUE_Reiseleiter,
-                          MENUE_Kein};
+                          MENUE_Animateur, MENUE_Sieg, MENUE_Berater, MENUE_Spion, static_cast<TMenue>(13),
+                          MENUE_Reiseleiter, MENUE_Sieg, MENUE_Kein};
   const void * vorheriger = nullptr;
   for (TMenue wert : werte)
   {
