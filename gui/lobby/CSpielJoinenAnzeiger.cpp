@@ -216,6 +216,9 @@ void CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung(CMultiPlayerSync
   if (daten.mMaximaleSpielerAnzahl >= 1 && daten.mMaximaleSpielerAnzahl <= mcSitze)
     setMaximaleAnzahlSpieler(daten.mMaximaleSpielerAnzahl);
   erstelleSpielerKnoepfe();
+  // The rebuilt colour switches stand in their first order: the names follow them, and the record's
+  // order is then made from there.
+  mFarben = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
   for (std::size_t i = 0; i < mcSitze; ++i)
   {
     TSpinButton<CText> * spin = mpSpinSpieler[i];
@@ -259,8 +262,16 @@ void CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung(CMultiPlayerSync
 
 void CSpielJoinenAnzeiger::ordneFarbenWie(const std::array<std::string, mcSitze> & farben)
 {
-  // The colour of row k is brought up from the row below that has it, one exchange of neighbours at a
-  // time; a colour no row has, or a row without a switch, ends the ordering where it is.
+  // Row k takes its colour from the lower row that has it: the two rows' icons change places. The
+  // icon of a colour is the switch built for it. A colour no lower row has, or a row without its
+  // icon, ends the ordering where it is.
+  const std::array<std::string, mcSitze> & namen = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
+  auto icon = [this, &namen](const std::string & farbe) -> CSchalter * {
+    for (std::size_t i = 0; i < mcSitze; ++i)
+      if (namen[i] == farbe)
+        return mpFarbSchalter[i];
+    return nullptr;
+  };
   for (std::size_t k = 0; k + 1 < mcSitze; ++k)
   {
     if (mFarben[k] == farben[k])
@@ -270,17 +281,14 @@ void CSpielJoinenAnzeiger::ordneFarbenWie(const std::array<std::string, mcSitze>
       ++j;
     if (j == mcSitze)
       return;
-    for (; j > k; --j)
-    {
-      CSchalter * oben = mpFarbSchalter[j - 1];
-      CSchalter * unten = mpFarbSchalter[j];
-      if (oben == nullptr || unten == nullptr)
-        return;
-      const CIntvector2D posOben = oben->getPosition();
-      oben->setPosition(unten->getPosition());
-      unten->setPosition(posOben);
-      std::swap(mFarben[j - 1], mFarben[j]);
-    }
+    CSchalter * oben = icon(mFarben[k]);
+    CSchalter * unten = icon(mFarben[j]);
+    if (oben == nullptr || unten == nullptr)
+      return;
+    const CIntvector2D posOben = oben->getPosition();
+    oben->setPosition(unten->getPosition());
+    unten->setPosition(posOben);
+    std::swap(mFarben[k], mFarben[j]);
   }
 }
 

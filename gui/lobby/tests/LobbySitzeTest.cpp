@@ -471,6 +471,23 @@ TEST_F(CGastLobbyTest, RecordWirdUebernommen)
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(mLobby->getFarbe(i), CMultiPlayerSynchronisationsDatenTyp::getFarbNamen()[static_cast<std::size_t>(i)]);
 
+  // Another colour order moves the switches with their names; the next record puts both back.
+  std::array<CIntvector2D, 4> stand;
+  for (int i = 0; i < 4; ++i)
+    stand[static_cast<std::size_t>(i)] = mLobby->getFarbSchalter(i)->getPosition();
+  auto farben = record({0, 0, 1, 0});
+  farben.mFarbReihenfolge = {"Blau", "Gelb", "Rot", "Gruen"};
+  schicke(farben);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(mLobby->getFarbe(i), farben.mFarbReihenfolge[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(mLobby->getFarbSchalter(3)->getPosition(), stand[0]);
+  EXPECT_EQ(mLobby->getFarbSchalter(0)->getPosition(), stand[1]);
+  EXPECT_EQ(mLobby->getFarbSchalter(2)->getPosition(), stand[3]);
+  schicke(record({0, 0, 1, 0}));
+  EXPECT_EQ(mLobby->getFarbe(0), "Gelb");
+  EXPECT_EQ(mLobby->getFarbSchalter(0)->getPosition(), stand[0]);
+  EXPECT_EQ(mLobby->getFarbSchalter(3)->getPosition(), stand[3]);
+
   // A chosen set of victory conditions shows its value, greyed.
   auto mitSieg = record({0, 0, 2, 0}, 2);
   mitSieg.mSiegBedingungsArt = 1;
