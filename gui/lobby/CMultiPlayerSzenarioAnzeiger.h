@@ -40,6 +40,8 @@ public:
 
   const CPlayerInfo & getSpielerInfo() const { return *mpSpielerInfo; }
   CTextFeld * getAufgabenText() const { return mpAufgabenText; }
+  // The panel's description field: empty, or the error when the game could not be hosted.
+  CTextFeld * getBeschreibung() const { return mpTextAufgabe; }
   // The last status text ("Game created." or "Fehler!" after hosting).
   const std::string & getStatus() const { return mStatus; }
   bool istSpielerBereit(int sitz) const { return mSpielerBereit[static_cast<std::size_t>(sitz)]; }

@@ -17,7 +17,9 @@
 #include "network/CSimulationsBefehlSpielerAusschliessen.h"
 #include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
+#include "network/CSimulationsBefehlInitialisierung.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
@@ -111,6 +113,7 @@ TEST_F(CHostLobbyTest, SitzeUndBereitschaft)
 {
   CMultiPlayerSzenarioAnzeiger & lobby = oeffne();
   EXPECT_EQ(lobby.getStatus(), "Hanna Joined");
+  EXPECT_EQ(lobby.getBeschreibung()->getText(), L"");
   EXPECT_EQ(sitzBeschriftung(sitz(0)), "Hanna");
   EXPECT_EQ(sitzText(sitz(0)), "H");
   for (int i = 1; i < 4; ++i)
@@ -292,6 +295,8 @@ TEST_F(CHostLobbyTest, FehlgeschlagenesHostenZeigtSich)
   CMultiPlayerSzenarioAnzeiger & lobby = oeffne(4, false);
   EXPECT_EQ(lobby.getStatus(), "Fehler!");
   EXPECT_EQ(lobby.getAufgabenText()->getText(), L"");
+  EXPECT_EQ(lobby.getBeschreibung()->getText(), CUText("Das Netzwerkspiel konnte nicht eroeffnet werden.").getText());
+  EXPECT_NE(lobby.getBeschreibung()->getText(), L"");
   EXPECT_NE(CHelfer::wstring2string(lobby.getSpinSpieler(0)->getBeschriftungsText()), "");
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "nicht eroeffnet"));
 }
@@ -521,4 +526,16 @@ TEST_F(CGastLobbyTest, BildNamenNurAlsReineDateiNamen)
     for (const std::string & datei : grafik.geladeneDateien)
       EXPECT_EQ(datei.find("geheim"), std::string::npos) << datei;
   }
+}
+
+// The host's start command initialises the game here too, and that ends the start screens.
+TEST_F(CGastLobbyTest, SpielStartBeendetDieStartBildschirme)
+{
+  baueSteuerung();
+  parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(*mSzenario));
+  parameter->setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt("StrandWelt"));
+  EXPECT_FALSE(steuerung->istFertig());
+  CSimulationsBefehlInitialisierung(*parameter, nullptr).schickeAb();
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_TRUE(steuerung->istFertig());
 }
