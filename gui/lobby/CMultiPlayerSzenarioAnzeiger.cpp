@@ -1,24 +1,57 @@
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 
+#include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
+#include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CKnopfUnterschrift.h"
+#include "gui/framework/controls/CSchalter.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/lobby/CSicherheitsAbfrageSpielerAusMPSchmeissen.h"
+#include "gui/startscreens/CSpielStarter.h"
+#include "network/CMultiPlayerSynchronisationsDatenTyp.h"
+#include "network/CNetzwerkNachrichtCreatePlayer.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
 #include "network/CSLNetzwerk.h"
+#include "network/CSimulationsBefehlBereitMeldung.h"
+#include "network/CSimulationsBefehlSpielerAusschliessen.h"
+#include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
+#include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CSpielerID.h"
+#include "simulation/players/CSpielerListe.h"
+#include "simulation/players/ISpieler.h"
 
 #include <utility>
+#include <vector>
+
+namespace
+{
+const char * const mcHostLobbyFrei = "Frei";
+const char * const mcHostLobbyNetz = "Netz";
+constexpr std::uint32_t mcHostLobbySchwarz = 0xFF000000u;
+constexpr std::uint32_t mcHostLobbyRot = 0xFFFF0000u;
+} // namespace
 
 CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck & rechteck,
                                                            CSzenarioBeschreibung * szenario,
                                                            std::string schwierigkeitsGrad)
   : AFreiesSpielUndMultiPlayerGrundAnzeiger(rechteck, szenario, std::move(schwierigkeitsGrad))
 {
+  erstelleSpielerKnoepfe();
   erstelleSpielStartKnoepfe();
+  mpVerlassenVerbindung = std::make_unique<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, CPlayerInfo *>>(
+    this, &CMultiPlayerSzenarioAnzeiger::wennPlayerQuit);
+  CSLNetzwerk::AnmeldenAnVerlassen(mpVerlassenVerbindung.get());
   std::string name = CHelfer::ladeNamen();
   if (name.empty())
     name = "HostSpieler";
@@ -31,12 +64,103 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
   const HRESULT ergebnis = CSLNetzwerk::host(*mpSpielerInfo, *mpSzenarioBeschreibung);
   melde(ergebnis == 0 ? "Game created." : "Fehler!");
   if (ergebnis != 0)
+  {
     CLog::fehler("Netzwerk: das Spiel \"" + mpSzenarioBeschreibung->getName().getText() +
                  "\" konnte nicht eroeffnet werden");
+    // Without a session nobody can join: the host must see that, not an empty lobby.
+    mpTextAufgabe->setText(CUText("Das Netzwerkspiel konnte nicht eroeffnet werden.").getText());
+    mpAufgabenText->setText(L"");
+  }
+  if (mpSpinSpieler[0] != nullptr)
+    mpSpinSpieler[0]->setBeschriftungsText(CUText(mpSpielerInfo->getName()).getText());
+  AktualisiereSpielerAnzeige();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
+
+  mpBereitVerbindung = std::make_unique<CEreignisBehandler2<CMultiPlayerSzenarioAnzeiger, bool, const ISpieler *>>(
+    this, &CMultiPlayerSzenarioAnzeiger::BereitAenderung);
+  CSimulationsBefehlBereitMeldung::anmeldenAnBereit(mpBereitVerbindung.get());
+  mpSpielerVerlaesstSpielVerbindung =
+    std::make_unique<TBehandlerSpieler>(this, &CMultiPlayerSzenarioAnzeiger::SpielerVerlaesstSpiel);
+  CSimulationsBefehlSpielerVerlaesstSpiel::anmeldenAnSpielerVerlaesstSpiel(mpSpielerVerlaesstSpielVerbindung.get());
+  mpSpielerErstelltVerbindung = std::make_unique<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, ASpieler *>>(
+    this, &CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt);
+  CNetzwerkNachrichtCreatePlayer::anmeldenAnSpielerWurdeErstellt(mpSpielerErstelltVerbindung.get());
+  mpSpielerEntferntVerbindung =
+    std::make_unique<TBehandlerSpieler>(this, &CMultiPlayerSzenarioAnzeiger::SpielerWurdeEntfernt);
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerEntferntVerbindung.get());
 }
 
-CMultiPlayerSzenarioAnzeiger::~CMultiPlayerSzenarioAnzeiger() = default;
+CMultiPlayerSzenarioAnzeiger::~CMultiPlayerSzenarioAnzeiger()
+{
+  CSimulationsBefehlSpielerVerlaesstSpiel::abmeldenVonSpielerVerlaesstSpiel(mpSpielerVerlaesstSpielVerbindung.get());
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerEntferntVerbindung.get());
+  CNetzwerkNachrichtCreatePlayer::abmeldenVonSpielerWurdeErstellt(mpSpielerErstelltVerbindung.get());
+  CSimulationsBefehlBereitMeldung::abmeldenVonBereit(mpBereitVerbindung.get());
+  CSLNetzwerk::AbmeldenVonVerlassen(mpVerlassenVerbindung.get());
+  if (mpSicherheitsAbfrage != nullptr && mpSicherheitsAbfrageVerbindung)
+    mpSicherheitsAbfrage->abmeldenVonEreignisAenderungErgebnis(mpSicherheitsAbfrageVerbindung.get());
+  for (std::size_t i = 0; i < mcSitze; ++i)
+  {
+    for (CHintergrundGrafikDekorierer ** view : {&mpHintergrundSpielerDunkel[i], &mpHintergrundSpielerHell[i]})
+      if (*view != nullptr)
+      {
+        (*view)->setHintergrundGrafik(nullptr);
+        entferne(*view);
+        *view = nullptr;
+      }
+    if (mpSpinSpieler[i] != nullptr)
+    {
+      mpSpinSpieler[i]->getEreignisAenderungWert().abmelden(mpBehandlerSpieler[i].get());
+      entferne(mpSpinSpieler[i]);
+      mpSpinSpieler[i] = nullptr;
+    }
+    if (mpFarbSchalter[i] != nullptr)
+    {
+      mpFarbSchalter[i]->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerFarbSchalter[i].get());
+      entferne(mpFarbSchalter[i]);
+      mpFarbSchalter[i] = nullptr;
+    }
+  }
+}
+
+void CMultiPlayerSzenarioAnzeiger::erstelleSpielerKnoepfe()
+{
+  const std::string ordner = "%Startmenue%szenarien/";
+  for (int i = 0; i < getSitze() && i < getMaximaleAnzahlSpieler(); ++i)
+  {
+    const auto sitz = static_cast<std::size_t>(i);
+    const std::string n = Int2String(i + 1);
+    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerDunkel[sitz], "HM_SpinButtonSpieler" + n + "HintergrundDunkel",
+                                mpGrafikTextbox258, nullptr);
+    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerHell[sitz], "HM_SpinButtonSpieler" + n + "HintergrundHell",
+                                mpGrafikZeilenAbdunkelung, nullptr);
+
+    TSpinButton<CText> * spin = erstelleSpinButton<CText>(
+      "HM_Spieler" + n + "SpinButton", i == 0 ? "SpielerAuswahlMultiPlayerErsterSpieler" : "SpielerAuswahlMultiPlayer");
+    mpSpinSpieler[sitz] = spin;
+    spin->setBeschriftungsText(CUText("Spieler").getText() + Int2WString(i + 1));
+    mpBehandlerSpieler[sitz] = std::make_unique<TBehandlerEigenInt>(this, &CMultiPlayerSzenarioAnzeiger::wennSpielerGeandertWird);
+    spin->getEreignisAenderungWert().anmelden(mpBehandlerSpieler[sitz].get());
+    // "Netz" only comes with a player.
+    if (i > 0)
+      spin->fuegeNichtAnwaehlbarkeitZu(spin->getObereGrenze());
+    fuegeZu(spin);
+    spin->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu);
+
+    CViewRechteck schalterRechteck(getRechteck("HM_SpielerFarbe" + n + "Button"), getGroesse());
+    const std::string bild = ordner + "spielerikon_" + Int2String(i);
+    auto * schalter = new CSchalter(schalterRechteck, bild + ".png", bild + "_an.png", mcTC_NichtBelegt, false);
+    mpFarbSchalter[sitz] = schalter;
+    auto behandler = std::make_unique<TBehandlerEigenBool>(this, &CMultiPlayerSzenarioAnzeiger::wennFarbKnopfVeraendertWurde);
+    schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
+    mpBehandlerFarbSchalter[sitz] = std::move(behandler);
+    CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalterRechteck.getBreite(),
+                                            schalterRechteck.getHoehe());
+    schalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
+    fuegeZu(getGUIFabrik()->dekoriereRealARGB(schalter, CFloatVektor2D(1.0f, 1.0f)));
+    schalter->fuegeHighLightGrafikZu(bild + "_hell.png");
+  }
+}
 
 void CMultiPlayerSzenarioAnzeiger::erstelleSpielStartKnoepfe()
 {
@@ -58,13 +182,249 @@ void CMultiPlayerSzenarioAnzeiger::erstelleSpielStartKnoepfe()
         &CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten, "Starten");
   knopf(&mpKnopfZurueck, mpBehandlerZurueck, "HM_Kampagne_AusSzenarioZurueck", mcTC_FreiesSpielScreen_Zurueck,
         &CMultiPlayerSzenarioAnzeiger::wennKnopfVomMultiPlayerSzenarioZurueck, "Zurueck");
-  mpKnopfStarten->setAusgegraut(true);
+  aktualisiereStartKnopf();
+}
+
+bool CMultiPlayerSzenarioAnzeiger::alleSpielerBereit() const
+{
+  for (bool bereit : mSpielerBereit)
+    if (!bereit)
+      return false;
+  return true;
+}
+
+int CMultiPlayerSzenarioAnzeiger::getSitzplatz(const ISpieler * spieler) const
+{
+  if (spieler == nullptr)
+    return -1;
+  const auto gefunden = mSpielerSitzplatz.find(spieler->getObjektID().getText());
+  return gefunden == mSpielerSitzplatz.end() ? -1 : gefunden->second;
+}
+
+void CMultiPlayerSzenarioAnzeiger::aktualisiereStartKnopf()
+{
+  if (mpKnopfStarten != nullptr)
+    mpKnopfStarten->setAusgegraut(!alleSpielerBereit());
+}
+
+void CMultiPlayerSzenarioAnzeiger::wennSpielerGeandertWird(int) { AktualisiereSpielerAnzeige(); }
+
+void CMultiPlayerSzenarioAnzeiger::wennFarbKnopfVeraendertWurde(bool) { setzeDieFarbAuswahlSchalterNeu(); }
+
+void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
+{
+  for (int i = 1; i < getSitze(); ++i)
+  {
+    const auto sitz = static_cast<std::size_t>(i);
+    TSpinButton<CText> * spin = mpSpinSpieler[sitz];
+    if (spin == nullptr)
+      continue;
+    const std::string wert = spin->getAktuellenWert().getText();
+    if (wert != mLetzteAuswahl[sitz])
+    {
+      // The host moved a seated player's seat: nothing changes before he confirms.
+      if (mLetzteAuswahl[sitz] == mcHostLobbyNetz)
+      {
+        oeffneSicherheitsAbfrage();
+        return;
+      }
+      if (wert == mcHostLobbyFrei)
+        mSpielerBereit[sitz] = false;
+      else if (wert == "Computer" || wert == "Geschlossen")
+        mSpielerBereit[sitz] = true;
+    }
+    mLetzteAuswahl[sitz] = wert;
+    mLetzterAuswahlIndex[sitz] = spin->getWert();
+  }
+  aktualisiereStartKnopf();
+  synchronisiereImNetzWerk();
+}
+
+void CMultiPlayerSzenarioAnzeiger::oeffneSicherheitsAbfrage()
+{
+  if (mpSicherheitsAbfrage != nullptr)
+  {
+    if (mpSicherheitsAbfrageVerbindung)
+    {
+      mpSicherheitsAbfrage->abmeldenVonEreignisAenderungErgebnis(mpSicherheitsAbfrageVerbindung.get());
+      mpSicherheitsAbfrageVerbindung.reset();
+    }
+    entferne(mpSicherheitsAbfrage);
+    mpSicherheitsAbfrage = nullptr;
+  }
+  auto * abfrage = new CSicherheitsAbfrageSpielerAusMPSchmeissen(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())));
+  mpSicherheitsAbfrage = abfrage;
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(abfrage, CFloatVektor2D(1.0f, 1.0f)));
+  mpSicherheitsAbfrageVerbindung =
+    std::make_unique<TBehandlerEigenBool>(this, &CMultiPlayerSzenarioAnzeiger::wennSicherHeitsAbfrageWirdBeendet);
+  abfrage->anmeldenAnEreignisAenderungErgebnis(mpSicherheitsAbfrageVerbindung.get());
+}
+
+void CMultiPlayerSzenarioAnzeiger::wennSicherHeitsAbfrageWirdBeendet(bool ja)
+{
+  if (mpSicherheitsAbfrage != nullptr && mpSicherheitsAbfrageVerbindung)
+  {
+    mpSicherheitsAbfrage->abmeldenVonEreignisAenderungErgebnis(mpSicherheitsAbfrageVerbindung.get());
+    mpSicherheitsAbfrageVerbindung.reset();
+  }
+  for (int i = 1; i < getSitze(); ++i)
+  {
+    const auto sitz = static_cast<std::size_t>(i);
+    TSpinButton<CText> * spin = mpSpinSpieler[sitz];
+    if (spin == nullptr || spin->getWert() == mLetzterAuswahlIndex[sitz])
+      continue;
+    if (!ja)
+    {
+      spin->setWert(mLetzterAuswahlIndex[sitz]);
+      spin->erneuereTextAnzeige();
+      continue;
+    }
+    // Every player of this seat is thrown out; the seat forgets them at once, so that their last
+    // reports find no seat.
+    std::vector<std::string> raus;
+    for (const auto & [id, platz] : mSpielerSitzplatz)
+      if (platz == i)
+        raus.push_back(id);
+    setzeSitzZurueck(i);
+    for (const std::string & id : raus)
+    {
+      mSpielerSitzplatz.erase(id);
+      ISpieler * spieler = ASpieler::getSpieler(CSpielerID(id));
+      if (spieler == nullptr)
+        continue;
+      CSimulationsBefehlSpielerAusschliessen ausschluss(spieler);
+      ausschluss.schickeAb();
+    }
+  }
+  AktualisiereSpielerAnzeige();
+}
+
+void CMultiPlayerSzenarioAnzeiger::setzeSitzZurueck(int sitz)
+{
+  const auto i = static_cast<std::size_t>(sitz);
+  TSpinButton<CText> * spin = mpSpinSpieler[i];
+  if (spin == nullptr)
+    return;
+  spin->fuegeNichtAnwaehlbarkeitZu(spin->getObereGrenze());
+  spin->setWert(spin->getUntereGrenze());
+  mLetzterAuswahlIndex[i] = spin->getWert();
+  mLetzteAuswahl[i] = spin->getAktuellenWert().getText();
+  mSpielerBereit[i] = false;
+  spin->setBeschriftungsText(CUText("Spieler").getText() + Int2WString(sitz + 1));
+  spin->setAnzeigeTextFarbe(mcHostLobbySchwarz);
+  spin->erneuereTextAnzeige();
+}
+
+void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler * spieler)
+{
+  const int sitz = getSitzplatz(spieler);
+  if (sitz > 0 && mpSpinSpieler[static_cast<std::size_t>(sitz)] != nullptr)
+  {
+    mpSpinSpieler[static_cast<std::size_t>(sitz)]->setAnzeigeTextFarbe(bereit ? mcHostLobbySchwarz : mcHostLobbyRot);
+    mSpielerBereit[static_cast<std::size_t>(sitz)] = bereit;
+    AktualisiereSpielerAnzeige();
+  }
+  else if (spieler != nullptr)
+    CLog::warnung("Netzwerk: Bereitmeldung von " + spieler->getObjektID().getText() + " ohne Sitzplatz; nicht beachtet");
+  aktualisiereStartKnopf();
+}
+
+void CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt(ASpieler * spieler)
+{
+  if (spieler == nullptr)
+    return;
+  if (spieler->istLokalerSpieler())
+  {
+    melde(spieler->getNamen() + " Joined");
+    return;
+  }
+  if (getSitzplatz(spieler) >= 0)
+    return;
+  for (int i = 1; i < getSitze(); ++i)
+  {
+    const auto sitz = static_cast<std::size_t>(i);
+    TSpinButton<CText> * spin = mpSpinSpieler[sitz];
+    if (spin == nullptr || spin->getAktuellenWert().getText() != mcHostLobbyFrei)
+      continue;
+    mSpielerSitzplatz[spieler->getObjektID().getText()] = i;
+    mSpielerBereit[sitz] = false;
+    spin->setAnzeigeTextFarbe(mcHostLobbyRot);
+    spin->macheAlleAnwaehlbar();
+    spin->setWert(spin->getObereGrenze());
+    spin->setBeschriftungsText(CUText(spieler->getNamen()).getText());
+    melde(spieler->getNamen() + " Joined");
+    AktualisiereSpielerAnzeige();
+    return;
+  }
+  melde("alles belegt");
+}
+
+void CMultiPlayerSzenarioAnzeiger::SpielerWurdeEntfernt(ISpieler * spieler)
+{
+  const int sitz = getSitzplatz(spieler);
+  if (sitz < 0)
+    return;
+  BereitAenderung(false, spieler);
+  mSpielerSitzplatz.erase(spieler->getObjektID().getText());
+  setzeSitzZurueck(sitz);
+}
+
+void CMultiPlayerSzenarioAnzeiger::SpielerVerlaesstSpiel(ISpieler * spieler) { SpielerWurdeEntfernt(spieler); }
+
+void CMultiPlayerSzenarioAnzeiger::wennPlayerQuit(CPlayerInfo * info)
+{
+  if (info != nullptr)
+    melde(info->getName() + " Quit");
+}
+
+void CMultiPlayerSzenarioAnzeiger::synchronisiereImNetzWerk()
+{
+  CMultiPlayerSynchronisationsDatenTyp daten;
+  for (std::size_t i = 0; i < mcSitze; ++i)
+  {
+    TSpinButton<CText> * spin = mpSpinSpieler[i];
+    daten.mSpielerWerte[i] = spin != nullptr ? spin->getWert() : -1;
+    daten.mFarbReihenfolge[i] = mFarben[i];
+    if (spin == nullptr)
+      continue;
+    daten.mSpielerNamen[i] = CText(CHelfer::wstring2string(spin->getBeschriftungsText()));
+    daten.mSpielerBereit[i] = mSpielerBereit[i];
+  }
+  daten.mStartGeld = mpSpinStartGeld != nullptr ? mpSpinStartGeld->getWert() : -1;
+  daten.mUrlauberMixtur = mpSpinUrlauberMixtur != nullptr ? mpSpinUrlauberMixtur->getWert() : -1;
+  daten.mSpielDauer = mpSpinSpielDauer != nullptr ? mpSpinSpielDauer->getWert() : -1;
+  daten.mSiegBedingungsArt = mpSpinSiegBedingungenAuswahl != nullptr ? mpSpinSiegBedingungenAuswahl->getWert() : -1;
+  daten.mSiegBedingungsWert = mpSpinSiegBedingungen != nullptr ? mpSpinSiegBedingungen->getWert() : -1;
+  daten.mMapBildDateiName = CText(mpSzenarioBeschreibung->getMapBildDateiName().getDateiName());
+  daten.mSzenarioName = mpSzenarioBeschreibung->getName();
+  daten.mSchwierigkeitsGrad = getSchwierigkeitsGrad();
+  daten.mMaximaleSpielerAnzahl = mpSzenarioBeschreibung->getMaximaleSpielerAnzahl();
+  daten.mAufgabenText = mpSzenarioBeschreibung->getAufgabenText();
+  CSimulationsBefehlStartScreenSynchronisation befehl(daten);
+  befehl.schickeAb();
 }
 
 void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
 {
-  if (!an)
-    CLog::warnung("Netzwerk: der Start eines Netzwerkspiels ist noch nicht moeglich");
+  // A second release in the same input pass (mouse and key) must not start twice.
+  if (an || mGestartet)
+    return;
+  if (!alleSpielerBereit() || !sindEinstellungenGueltig())
+  {
+    CLog::warnung("Netzwerk: nicht jeder Sitz ist bereit oder die Einstellungen nennen nicht jeden Wert; kein Start");
+    aktualisiereStartKnopf();
+    return;
+  }
+  std::vector<ISpieler *> platzhalter;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (spieler->istDummySpieler())
+      platzhalter.push_back(spieler);
+  for (ISpieler * spieler : platzhalter)
+    ASpieler::entferneSpieler(spieler);
+  CDummySpieler::loescheAlleDummySpieler();
+  CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);
+  mGestartet = CSpielStarter::starte(erstelleStartSzenario(), mpSzenarioBeschreibung->getUrlaubsWelt(),
+                                     [this]() { erstelleSpielerInFarbReihenfolge(); }, true);
 }
 
 void CMultiPlayerSzenarioAnzeiger::wennKnopfVomMultiPlayerSzenarioZurueck(bool an)

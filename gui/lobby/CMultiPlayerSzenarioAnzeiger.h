@@ -1,20 +1,33 @@
 #pragma once
 
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CEreignisBehandler1.h"
+#include "foundation/CEreignisBehandler2.h"
 #include "gui/startscreens/AFreiesSpielUndMultiPlayerGrundAnzeiger.h"
 #include "network/CPlayerInfo.h"
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 
+class ASpieler;
+class CSicherheitsAbfrageSpielerAusMPSchmeissen;
+class ISpieler;
+
 // The host's lobby: the shared set-up panel of the chosen network scenario, opened from the
 // create-game menu's chapter page. Building it opens the session as host at once under the saved
-// player name ("HostSpieler" when that is empty) and shows the chat panel; "Zurueck" ends the session
-// for everybody, closes it so that this machine can host or join again, hides the chat and hides the
-// lobby, showing the chapter page again.
+// player name ("HostSpieler" when that is empty) and shows the chat panel.
 //
-// What is here is hosting and showing. The seats, the ready reports, the settings records for the
-// clients and the start of the game come with the rest of the lobby; until then "Starten" stays
-// greyed.
+// Seat 1 is the host's. Every other seat is "Frei", "Computer", "Geschlossen" or "Netz"; a joining
+// player takes the lowest free seat, the players' ready reports colour their seats, and "Starten"
+// is greyed until every seat is ready (computer and closed seats are). Moving a seated player's seat
+// asks first and then throws the player out. Every change goes to the clients as one record of the
+// panel's state. "Starten" makes the players and sends the one initialisation command that starts
+// the game on every machine; "Zurueck" ends the session for everybody.
+//
+// Seats are remembered by player identity and forgotten when the player leaves, departs or is thrown
+// out: a report that names no seated player changes no seat.
 class PAVRIN_API CMultiPlayerSzenarioAnzeiger : public AFreiesSpielUndMultiPlayerGrundAnzeiger
 {
 public:
@@ -23,20 +36,59 @@ public:
   ~CMultiPlayerSzenarioAnzeiger() override;
 
   bool istMultiplayerScreen() const override { return true; }
+  void synchronisiereImNetzWerk() override;
+
   const CPlayerInfo & getSpielerInfo() const { return *mpSpielerInfo; }
   CTextFeld * getAufgabenText() const { return mpAufgabenText; }
+  // The panel's description field: empty, or the error when the game could not be hosted.
+  CTextFeld * getBeschreibung() const { return mpTextAufgabe; }
   // The last status text ("Game created." or "Fehler!" after hosting).
   const std::string & getStatus() const { return mStatus; }
+  bool istSpielerBereit(int sitz) const { return mSpielerBereit[static_cast<std::size_t>(sitz)]; }
+  bool alleSpielerBereit() const;
+  // The seat of a seated network player, -1 for anybody else.
+  int getSitzplatz(const ISpieler * spieler) const;
+  CSicherheitsAbfrageSpielerAusMPSchmeissen * getSicherheitsAbfrage() const { return mpSicherheitsAbfrage; }
 
 private:
   using TBehandlerEigenBool = CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, bool>;
+  using TBehandlerEigenInt = CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, int>;
+  using TBehandlerSpieler = CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, ISpieler *>;
 
+  int getSitze() const { return mcMaximaleSpielerAnzahl < mcSitze ? mcMaximaleSpielerAnzahl : mcSitze; }
+  void erstelleSpielerKnoepfe();
   void erstelleSpielStartKnoepfe();
+  void aktualisiereStartKnopf();
+  void wennSpielerGeandertWird(int wert);
+  void wennFarbKnopfVeraendertWurde(bool an);
   void wennKnopfMultiPlayerStarten(bool an);
   void wennKnopfVomMultiPlayerSzenarioZurueck(bool an);
+  void wennPlayerQuit(CPlayerInfo * info);
+  void BereitAenderung(bool bereit, const ISpieler * spieler);
+  void SpielerWurdeErstellt(ASpieler * spieler);
+  void SpielerWurdeEntfernt(ISpieler * spieler);
+  void SpielerVerlaesstSpiel(ISpieler * spieler);
+  void wennSicherHeitsAbfrageWirdBeendet(bool ja);
+  void AktualisiereSpielerAnzeige();
+  void oeffneSicherheitsAbfrage();
+  // Puts the seat back on its first entry ("Frei") with its own caption.
+  void setzeSitzZurueck(int sitz);
   void melde(const std::string & text) { mStatus = text; }
 
+  std::unique_ptr<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, CPlayerInfo *>> mpVerlassenVerbindung;
   CTextFeld * mpAufgabenText = nullptr; // a child view
   std::unique_ptr<CPlayerInfo> mpSpielerInfo; // the session refers to it while it lasts
+  std::array<std::string, mcSitze> mLetzteAuswahl;
+  std::array<int, mcSitze> mLetzterAuswahlIndex{};
+  std::array<bool, mcSitze> mSpielerBereit{true, true, true, true};
+  std::map<std::string, int> mSpielerSitzplatz; // player identity to seat
+  CSicherheitsAbfrageSpielerAusMPSchmeissen * mpSicherheitsAbfrage = nullptr; // a child view
+  std::unique_ptr<TBehandlerEigenBool> mpSicherheitsAbfrageVerbindung;
+  std::unique_ptr<CEreignisBehandler2<CMultiPlayerSzenarioAnzeiger, bool, const ISpieler *>> mpBereitVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, ASpieler *>> mpSpielerErstelltVerbindung;
+  std::unique_ptr<TBehandlerSpieler> mpSpielerEntferntVerbindung;
+  std::unique_ptr<TBehandlerSpieler> mpSpielerVerlaesstSpielVerbindung;
+  std::array<std::unique_ptr<TBehandlerEigenInt>, mcSitze> mpBehandlerSpieler;
   std::string mStatus;
+  bool mGestartet = false;
 };

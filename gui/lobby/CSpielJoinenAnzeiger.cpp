@@ -1,24 +1,51 @@
 #include "gui/lobby/CSpielJoinenAnzeiger.h"
 
+#include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CKnopfUnterschrift.h"
 #include "gui/framework/controls/CSchalter.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
+#include "gui/startscreens/CSpielStarter.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlBereitMeldung.h"
+#include "network/CSimulationsBefehlSpielerAusschliessen.h"
 #include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
+#include "network/CSimulationsBefehlStartScreenSynchronisation.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/ISpieler.h"
 
 #include <utility>
+
+namespace
+{
+// A picture named by the host is taken only as a plain file name of the scenario pictures' folder.
+bool joinenIstReinerBildName(const std::string & name)
+{
+  return !name.empty() && name.find_first_of("/\\%:") == std::string::npos && name.find("..") == std::string::npos;
+}
+} // namespace
 
 CSpielJoinenAnzeiger::CSpielJoinenAnzeiger(const CViewRechteck & rechteck, CSzenarioBeschreibung * szenario,
                                            std::string schwierigkeitsGrad)
   : AFreiesSpielUndMultiPlayerGrundAnzeiger(rechteck, szenario, std::move(schwierigkeitsGrad))
 {
+  erstelleSpielerKnoepfe();
   erstelleSpielStartKnoepfe();
   erstelleTextAnzeigeObjekt(&mpAufgabenText, "HM_Text_SzenarioFreiesSpielBeschreibung_Siegbedingungen",
                             CUText(mpSzenarioBeschreibung->getAufgabenText()).getText(), 0x10, 0xFF000000u,
@@ -28,16 +55,94 @@ CSpielJoinenAnzeiger::CSpielJoinenAnzeiger(const CViewRechteck & rechteck, CSzen
   mpSpinStartGeld->setAusgegraut(true);
   mpSpinSpielDauer->setAusgegraut(true);
   mpSpinSiegBedingungenAuswahl->setAusgegraut(true);
+  mpSynchronisationsVerbindung =
+    std::make_unique<CEreignisBehandler1<CSpielJoinenAnzeiger, CMultiPlayerSynchronisationsDatenTyp>>(
+      this, &CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung);
+  CSimulationsBefehlStartScreenSynchronisation::anmeldenAnSychnronisation(mpSynchronisationsVerbindung.get());
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
+  mpSimulationsStartVerbindung =
+    std::make_unique<CEreignisBehandler0<CSpielJoinenAnzeiger>>(this, &CSpielJoinenAnzeiger::wennSimulationsStart);
+  CSLSimulation::anmeldenAnSimulationInitialisieren(mpSimulationsStartVerbindung.get());
+  mpAusschlussVerbindung = std::make_unique<CEreignisBehandler1<CSpielJoinenAnzeiger, ISpieler *>>(
+    this, &CSpielJoinenAnzeiger::SpielerWurdeAusgeschlossen);
+  CSimulationsBefehlSpielerAusschliessen::anmeldenAnAusschluss(mpAusschlussVerbindung.get());
 }
 
 CSpielJoinenAnzeiger::~CSpielJoinenAnzeiger()
 {
+  CSimulationsBefehlSpielerAusschliessen::abmeldenVonAusschluss(mpAusschlussVerbindung.get());
   if (mpBereitSchalter != nullptr)
   {
     mpBereitSchalter->getEreignisAenderungSchaltZustand().abmelden(mpBereitVerbindung.get());
     entferne(mpBereitSchalter);
     mpBereitSchalter = nullptr;
+  }
+  CSimulationsBefehlStartScreenSynchronisation::abmeldenVonSychnronisation(mpSynchronisationsVerbindung.get());
+  entferneSpielerKnoepfe();
+  CSLSimulation::abmeldenVonSimulationInitialisieren(mpSimulationsStartVerbindung.get());
+}
+
+void CSpielJoinenAnzeiger::erstelleSpielerKnoepfe()
+{
+  const std::string ordner = "%Startmenue%szenarien/";
+  for (int i = 0; i < getSitze() && i < getMaximaleAnzahlSpieler(); ++i)
+  {
+    const auto sitz = static_cast<std::size_t>(i);
+    const std::string n = Int2String(i + 1);
+    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerDunkel[sitz], "HM_SpinButtonSpieler" + n + "HintergrundDunkel",
+                                mpGrafikTextbox258, nullptr);
+    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerHell[sitz], "HM_SpinButtonSpieler" + n + "HintergrundHell",
+                                mpGrafikZeilenAbdunkelung, nullptr);
+    TSpinButton<CText> * spin = erstelleSpinButton<CText>(
+      "HM_Spieler" + n + "SpinButton", i == 0 ? "SpielerAuswahlMultiPlayerErsterSpieler" : "SpielerAuswahlMultiPlayer");
+    mpSpinSpieler[sitz] = spin;
+    spin->setBeschriftungsText(CUText("Spieler").getText() + Int2WString(i + 1));
+    mpBehandlerSpieler[sitz] = std::make_unique<TBehandlerEigenInt>(this, &CSpielJoinenAnzeiger::wennSpielerGeandertWird);
+    spin->getEreignisAenderungWert().anmelden(mpBehandlerSpieler[sitz].get());
+    fuegeZu(spin);
+    spin->setAusgegraut(true);
+    spin->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu);
+
+    CViewRechteck schalterRechteck(getRechteck("HM_SpielerFarbe" + n + "Button"), getGroesse());
+    const std::string bild = ordner + "spielerikon_" + Int2String(i);
+    auto * schalter = new CSchalter(schalterRechteck, bild + ".png", bild + "_an.png", mcTC_NichtBelegt, false);
+    mpFarbSchalter[sitz] = schalter;
+    auto behandler = std::make_unique<TBehandlerEigenBool>(this, &CSpielJoinenAnzeiger::wennFarbKnopfVeraendertWurde);
+    schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
+    mpBehandlerFarbSchalter[sitz] = std::move(behandler);
+    CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalterRechteck.getBreite(),
+                                            schalterRechteck.getHoehe());
+    schalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
+    fuegeZu(getGUIFabrik()->dekoriereRealARGB(schalter, CFloatVektor2D(1.0f, 1.0f)));
+    schalter->setAusgegraut(true);
+    schalter->fuegeHighLightGrafikZu(bild + "_hell.png");
+  }
+}
+
+void CSpielJoinenAnzeiger::entferneSpielerKnoepfe()
+{
+  for (std::size_t i = 0; i < mcSitze; ++i)
+  {
+    if (mpSpinSpieler[i] == nullptr)
+      continue;
+    for (CHintergrundGrafikDekorierer ** view : {&mpHintergrundSpielerDunkel[i], &mpHintergrundSpielerHell[i]})
+      if (*view != nullptr)
+      {
+        (*view)->setHintergrundGrafik(nullptr);
+        entferne(*view);
+        *view = nullptr;
+      }
+    mpSpinSpieler[i]->getEreignisAenderungWert().abmelden(mpBehandlerSpieler[i].get());
+    mpBehandlerSpieler[i].reset();
+    entferne(mpSpinSpieler[i]);
+    mpSpinSpieler[i] = nullptr;
+    if (mpFarbSchalter[i] != nullptr)
+    {
+      mpFarbSchalter[i]->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerFarbSchalter[i].get());
+      mpBehandlerFarbSchalter[i].reset();
+      entferne(mpFarbSchalter[i]);
+      mpFarbSchalter[i] = nullptr;
+    }
   }
 }
 
@@ -68,14 +173,18 @@ void CSpielJoinenAnzeiger::erstelleSpielStartKnoepfe()
 
 void CSpielJoinenAnzeiger::wennKnopfBereit(bool bereit)
 {
+  if (mVerlassen)
+    return;
   CSimulationsBefehlBereitMeldung meldung(bereit);
   meldung.schickeAb();
 }
 
 void CSpielJoinenAnzeiger::wennKnopfJoinenAbbrechen(bool an)
 {
-  if (an)
+  // Left once: a second release, or the exclusion of a player who has just left, sends nothing more.
+  if (an || mVerlassen)
     return;
+  mVerlassen = true;
   {
     CSimulationsBefehlSpielerVerlaesstSpiel verlassen;
     verlassen.schickeAb();
@@ -83,4 +192,129 @@ void CSpielJoinenAnzeiger::wennKnopfJoinenAbbrechen(bool an)
   CSLNetzwerk::close();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);
   setSichtbar(false);
+}
+
+void CSpielJoinenAnzeiger::wennFarbKnopfVeraendertWurde(bool) { setzeDieFarbAuswahlSchalterNeu(); }
+
+void CSpielJoinenAnzeiger::SpielerWurdeAusgeschlossen(ISpieler * spieler)
+{
+  if (spieler == nullptr || !existiertLokalerSpieler() || !spieler->istGleicherSpielerWie(getLokalerSpieler()))
+    return;
+  CLog::info("Netzwerk: vom Host aus dem Spiel ausgeschlossen");
+  wennKnopfJoinenAbbrechen(false);
+}
+
+void CSpielJoinenAnzeiger::wennSimulationsStart()
+{
+  if (CHauptMenueHinterGurndUndSteuerung * steuerung = getHauptMenueHinterGurndUndSteuerung())
+    steuerung->beenden();
+}
+
+void CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung(CMultiPlayerSynchronisationsDatenTyp daten)
+{
+  entferneSpielerKnoepfe();
+  if (daten.mMaximaleSpielerAnzahl >= 1 && daten.mMaximaleSpielerAnzahl <= mcSitze)
+    setMaximaleAnzahlSpieler(daten.mMaximaleSpielerAnzahl);
+  erstelleSpielerKnoepfe();
+  // The rebuilt colour switches stand in their first order: the names follow them, and the record's
+  // order is then made from there.
+  mFarben = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
+  for (std::size_t i = 0; i < mcSitze; ++i)
+  {
+    TSpinButton<CText> * spin = mpSpinSpieler[i];
+    const int wert = daten.mSpielerWerte[i];
+    if (spin == nullptr || wert == -1)
+      continue;
+    spin->setWert(wert);
+    spin->erneuereTextAnzeige();
+    const bool computer = spin->getAktuellenWert().getText() == "Computer";
+    if (existiertSimulationsParameter())
+      getSimulationsParameter().setSchalter(i, computer);
+    spin->setBeschriftungsText(CUText(daten.mSpielerNamen[i]).getText());
+    spin->setAnzeigeTextFarbe(daten.mSpielerBereit[i] ? 0xFF000000u : 0xFFFF0000u);
+  }
+  if (mpSpinSiegBedingungenAuswahl != nullptr && daten.mSiegBedingungsArt != -1)
+  {
+    mpSpinSiegBedingungenAuswahl->setWert(daten.mSiegBedingungsArt);
+    mpSpinSiegBedingungenAuswahl->erneuereTextAnzeige();
+    wennSiegBedingungenAuswahlGeandertWird(daten.mSiegBedingungsArt);
+  }
+  if (mpSpinSiegBedingungen != nullptr && daten.mSiegBedingungsWert != -1)
+  {
+    mpSpinSiegBedingungen->setWert(daten.mSiegBedingungsWert);
+    mpSpinSiegBedingungen->erneuereTextAnzeige();
+  }
+  if (mpSpinSiegBedingungen != nullptr)
+    mpSpinSiegBedingungen->setAusgegraut(true);
+  for (auto [spin, wert] : {std::pair<CSpinButton *, int>{mpSpinSpielDauer, daten.mSpielDauer},
+                            std::pair<CSpinButton *, int>{mpSpinUrlauberMixtur, daten.mUrlauberMixtur},
+                            std::pair<CSpinButton *, int>{mpSpinStartGeld, daten.mStartGeld}})
+    if (spin != nullptr && wert != -1)
+    {
+      spin->setWert(wert);
+      spin->erneuereTextAnzeige();
+    }
+  ordneFarbenWie(daten.mFarbReihenfolge);
+  zeigeBilder(daten.mMapBildDateiName.getText(), daten.mSchwierigkeitsGrad);
+  mpTextName->setText(CUText(daten.mSzenarioName).getText());
+  mpAufgabenText->setText(CUText(daten.mAufgabenText).getText());
+}
+
+void CSpielJoinenAnzeiger::ordneFarbenWie(const std::array<std::string, mcSitze> & farben)
+{
+  // Row k takes its colour from the lower row that has it: the two rows' icons change places. The
+  // icon of a colour is the switch built for it. A colour no lower row has, or a row without its
+  // icon, ends the ordering where it is.
+  const std::array<std::string, mcSitze> & namen = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
+  auto icon = [this, &namen](const std::string & farbe) -> CSchalter * {
+    for (std::size_t i = 0; i < mcSitze; ++i)
+      if (namen[i] == farbe)
+        return mpFarbSchalter[i];
+    return nullptr;
+  };
+  for (std::size_t k = 0; k + 1 < mcSitze; ++k)
+  {
+    if (mFarben[k] == farben[k])
+      continue;
+    std::size_t j = k + 1;
+    while (j < mcSitze && mFarben[j] != farben[k])
+      ++j;
+    if (j == mcSitze)
+      return;
+    CSchalter * oben = icon(mFarben[k]);
+    CSchalter * unten = icon(mFarben[j]);
+    if (oben == nullptr || unten == nullptr)
+      return;
+    const CIntvector2D posOben = oben->getPosition();
+    oben->setPosition(unten->getPosition());
+    unten->setPosition(posOben);
+    std::swap(mFarben[k], mFarben[j]);
+  }
+}
+
+void CSpielJoinenAnzeiger::zeigeBilder(const std::string & mapBild, const std::string & grad)
+{
+  IGrafik * grafik = existiertPavrinManager() ? getPavrinManager().getGrafikEngine() : nullptr;
+  auto ersetze = [this, grafik](CHintergrundGrafikDekorierer * anzeige, IGrafikObjekt *& bild, const std::string & datei) {
+    if (anzeige != nullptr)
+      anzeige->setHintergrundGrafik(nullptr);
+    if (bild != nullptr && grafik != nullptr)
+      grafik->recycleGrafikObjekt(bild);
+    bild = nullptr;
+    if (!datei.empty())
+      erstelleGrafikObjekt(&bild, datei);
+    if (anzeige != nullptr)
+      anzeige->setHintergrundGrafik(bild);
+  };
+  mMapBild.clear();
+  if (joinenIstReinerBildName(mapBild))
+    mMapBild = "%SzenarioBilder%" + mapBild;
+  else if (!mapBild.empty())
+    CLog::warnung("Netzwerk: Kartenbild \"" + mapBild + "\" des Hosts ist kein reiner Dateiname; nicht geladen");
+  ersetze(mpAnzeigeMapBild, mpGrafikMapBild, mMapBild);
+  // The grade names a picture only when it is one of the known grades.
+  std::string pokal = CSpielStarter::getPokalBildName("%Startmenue%szenarien/szenario_nuss_", grad);
+  if (!pokal.empty() && !CDateiName(pokal).existiertDatei())
+    pokal.clear();
+  ersetze(mpAnzeigePokal, mpGrafikPokal, pokal);
 }

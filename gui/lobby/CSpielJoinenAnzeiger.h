@@ -1,18 +1,23 @@
 #pragma once
 
+#include "foundation/CEreignisBehandler0.h"
+#include "foundation/CEreignisBehandler1.h"
 #include "gui/startscreens/AFreiesSpielUndMultiPlayerGrundAnzeiger.h"
+#include "network/CMultiPlayerSynchronisationsDatenTyp.h"
 
+#include <memory>
 #include <string>
 
 class CSchalter;
+class ISpieler;
 
 // The lobby a player sees after joining a host's game: the shared set-up panel, read-only (its
-// settings are greyed), with a ready switch, a cancel button and the chat panel. Every change of the
-// ready switch reports the new state to all participants; releasing cancel reports the leave, closes
-// the network and hides the chat and the lobby, which the connection screen then deletes.
-//
-// What is here is joining and showing. Taking over the host's seats and settings, the game start and
-// the exclusion come with the rest of the lobby.
+// seats and settings are greyed), with a ready switch, a cancel button and the chat panel. Every
+// record of the host's panel replaces what it shows: seats with their names and ready colours, the
+// computer seats in the game's parameters, the settings, the scenario's name, task and pictures.
+// Every change of the ready switch reports the new state; releasing cancel reports the leave,
+// closes the network and hides the chat and the lobby, which the connection screen then deletes.
+// Being thrown out by the host leaves the same way; the host's start ends the start screens.
 class PAVRIN_API CSpielJoinenAnzeiger : public AFreiesSpielUndMultiPlayerGrundAnzeiger
 {
 public:
@@ -22,15 +27,35 @@ public:
 
   CSchalter * getBereitSchalter() const { return mpBereitSchalter; }
   CTextFeld * getAufgabenText() const { return mpAufgabenText; }
+  CTextFeld * getSzenarioName() const { return mpTextName; }
+  // The scenario picture shown now, empty for the placeholder.
+  const std::string & getMapBild() const { return mMapBild; }
 
 private:
   using TBehandlerEigenBool = CEreignisBehandler1<CSpielJoinenAnzeiger, bool>;
+  using TBehandlerEigenInt = CEreignisBehandler1<CSpielJoinenAnzeiger, int>;
 
+  int getSitze() const { return mcMaximaleSpielerAnzahl < mcSitze ? mcMaximaleSpielerAnzahl : mcSitze; }
+  void erstelleSpielerKnoepfe();
+  void entferneSpielerKnoepfe();
   void erstelleSpielStartKnoepfe();
   void wennKnopfBereit(bool bereit);
   void wennKnopfJoinenAbbrechen(bool an);
+  void wennFarbKnopfVeraendertWurde(bool an);
+  void wennSpielerGeandertWird(int) {}
+  void StartBildschirmEinstellungsAenderung(CMultiPlayerSynchronisationsDatenTyp daten);
+  void SpielerWurdeAusgeschlossen(ISpieler * spieler);
+  void wennSimulationsStart();
+  void ordneFarbenWie(const std::array<std::string, mcSitze> & farben);
+  void zeigeBilder(const std::string & mapBild, const std::string & grad);
 
   CTextFeld * mpAufgabenText = nullptr; // child views
+  std::unique_ptr<CEreignisBehandler1<CSpielJoinenAnzeiger, CMultiPlayerSynchronisationsDatenTyp>> mpSynchronisationsVerbindung;
+  std::unique_ptr<CEreignisBehandler0<CSpielJoinenAnzeiger>> mpSimulationsStartVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielJoinenAnzeiger, ISpieler *>> mpAusschlussVerbindung;
   CSchalter * mpBereitSchalter = nullptr;
   std::unique_ptr<TBehandlerEigenBool> mpBereitVerbindung;
+  std::array<std::unique_ptr<TBehandlerEigenInt>, mcSitze> mpBehandlerSpieler;
+  std::string mMapBild;
+  bool mVerlassen = false;
 };

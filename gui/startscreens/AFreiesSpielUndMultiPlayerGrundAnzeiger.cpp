@@ -15,6 +15,7 @@
 #include "gui/startscreens/CSpielStarter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CLokalerSpieler.h"
 
 #include <utility>
@@ -309,4 +310,50 @@ bool AFreiesSpielUndMultiPlayerGrundAnzeiger::sindEinstellungenGueltig() const
     if (spin != nullptr && !spin->istWertGueltig())
       return false;
   return true;
+}
+
+std::unique_ptr<CSzenarioBeschreibung> AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleStartSzenario() const
+{
+  auto kopie = std::make_unique<CSzenarioBeschreibung>(*mpSzenarioBeschreibung);
+  const auto dauer = static_cast<std::uint32_t>(mpSpinSpielDauer->getAktuellenWert() < 0
+                                                  ? 0
+                                                  : mpSpinSpielDauer->getAktuellenWert());
+  static const char * const kategorien[] = {"Gold", "Silber", "Bronze"};
+  CSpielEndeBedingungen bedingungen;
+  const bool gewaehlt = mpSpinSiegBedingungen != nullptr;
+  if (gewaehlt)
+    bedingungen = mpSpinSiegBedingungen->getAktuellenWert();
+  for (const char * kategorie : kategorien)
+  {
+    CSiegBedingungen * sieg = bedingungen.getSiegBedingungen(kategorie);
+    if (sieg == nullptr)
+    {
+      // A set without this cup gets an empty one, so every cup carries the duration.
+      const CSiegBedingungen leer;
+      bedingungen.setSiegBedingungen(kategorie, &leer);
+      sieg = bedingungen.getSiegBedingungen(kategorie);
+    }
+    if (sieg == nullptr)
+      continue;
+    if (gewaehlt)
+      sieg->fuegeHoechstZeitSiegBedingungZu(dauer);
+    else
+      sieg->fuegeSpielDauerSiegBedingungenZu(dauer);
+  }
+  kopie->setNeueSpielEndeBedingungen(bedingungen);
+  kopie->setNeueUrlauberMixtur(mpSpinUrlauberMixtur->getAktuellenWert());
+  for (int i = 0; i < mcMaximaleSpielerAnzahl; ++i)
+    kopie->setStartGeld(static_cast<std::uint32_t>(i), mpSpinStartGeld->getAktuellenWert());
+  return kopie;
+}
+
+void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpielerInFarbReihenfolge()
+{
+  for (const char * farbe : {"Gelb", "Rot", "Gruen", "Blau"})
+    for (int i = 0; i < mcSitze && i < mcMaximaleSpielerAnzahl; ++i)
+    {
+      const auto sitz = static_cast<std::size_t>(i);
+      if (mFarben[sitz] == farbe && mpSpinSpieler[sitz] != nullptr)
+        erstelleSpieler(mpSpinSpieler[sitz]->getAktuellenWert().getText());
+    }
 }

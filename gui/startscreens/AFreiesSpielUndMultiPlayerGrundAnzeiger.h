@@ -76,6 +76,12 @@ protected:
   virtual void synchronisiereImNetzWerk() {}
   // Whether every spinner whose value the start reads names an entry of its list.
   bool sindEinstellungenGueltig() const;
+  // A copy of the scenario with the chosen settings: every cup's conditions carry the chosen
+  // duration (as a time limit of the chosen set, or as the play time when no set is chosen), the
+  // chosen guest mix, and the chosen start money for every player index.
+  std::unique_ptr<CSzenarioBeschreibung> erstelleStartSzenario() const;
+  // The players of the seats, by colour: every seat of "Gelb" first, then "Rot", "Gruen", "Blau".
+  void erstelleSpielerInFarbReihenfolge();
 
   // Makes a spinner of the settings and seat rows at that layout key.
   template <class T>

@@ -185,46 +185,8 @@ void CFreisesSpielSzenarioAnzeiger::wennKnopfSzenarioStarten(bool an)
 
 void CFreisesSpielSzenarioAnzeiger::starte()
 {
-  auto kopie = std::make_unique<CSzenarioBeschreibung>(*mpSzenarioBeschreibung);
-  const auto dauer = static_cast<std::uint32_t>(mpSpinSpielDauer->getAktuellenWert() < 0
-                                                  ? 0
-                                                  : mpSpinSpielDauer->getAktuellenWert());
-  static const char * const kategorien[] = {"Gold", "Silber", "Bronze"};
-  CSpielEndeBedingungen bedingungen;
-  const bool gewaehlt = mpSpinSiegBedingungen != nullptr;
-  if (gewaehlt)
-    bedingungen = mpSpinSiegBedingungen->getAktuellenWert();
-  for (const char * kategorie : kategorien)
-  {
-    CSiegBedingungen * sieg = bedingungen.getSiegBedingungen(kategorie);
-    if (sieg == nullptr)
-    {
-      // A set without this cup gets an empty one, so every cup carries the duration.
-      const CSiegBedingungen leer;
-      bedingungen.setSiegBedingungen(kategorie, &leer);
-      sieg = bedingungen.getSiegBedingungen(kategorie);
-    }
-    if (sieg == nullptr)
-      continue;
-    if (gewaehlt)
-      sieg->fuegeHoechstZeitSiegBedingungZu(dauer);
-    else
-      sieg->fuegeSpielDauerSiegBedingungenZu(dauer);
-  }
-  kopie->setNeueSpielEndeBedingungen(bedingungen);
-  kopie->setNeueUrlauberMixtur(mpSpinUrlauberMixtur->getAktuellenWert());
-  for (int i = 0; i < mcMaximaleSpielerAnzahl; ++i)
-    kopie->setStartGeld(static_cast<std::uint32_t>(i), mpSpinStartGeld->getAktuellenWert());
+  std::unique_ptr<CSzenarioBeschreibung> kopie = erstelleStartSzenario();
 
-  auto erstelleAlle = [this]() {
-    static const char * const farben[] = {"Gelb", "Rot", "Gruen", "Blau"};
-    for (const char * farbe : farben)
-      for (int i = 0; i < mcSitze && i < mcMaximaleSpielerAnzahl; ++i)
-      {
-        const auto sitz = static_cast<std::size_t>(i);
-        if (mFarben[sitz] == farbe && mpSpinSpieler[sitz] != nullptr)
-          erstelleSpieler(mpSpinSpieler[sitz]->getAktuellenWert().getText());
-      }
-  };
+  auto erstelleAlle = [this]() { erstelleSpielerInFarbReihenfolge(); };
   mGestartet = CSpielStarter::starte(std::move(kopie), mpSzenarioBeschreibung->getUrlaubsWelt(), erstelleAlle);
 }

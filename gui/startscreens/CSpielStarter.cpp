@@ -34,7 +34,7 @@ std::vector<ISpieler *> neueSpielerSeit(const CSpielerListe & vorher)
 } // namespace
 
 bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, const std::string & weltName,
-                           const TSpielerErstellung & erstelleSpieler)
+                           const TSpielerErstellung & erstelleSpieler, bool mitSpielerListe)
 {
   if (!ASimulationsParameterKlient::existiertSimulationsParameter() || !szenario)
   {
@@ -59,7 +59,7 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
   if (steuerung != nullptr)
     steuerung->beenden();
   {
-    CSimulationsBefehlInitialisierung befehl(parameter, nullptr);
+    CSimulationsBefehlInitialisierung befehl(parameter, mitSpielerListe ? &ASpieler::getSpielerListe() : nullptr);
     befehl.schickeAb();
   }
   if (CSLSimulation::istInitialisiert())

@@ -26,8 +26,10 @@ public:
 
   // The copy becomes the parameters' scenario; the setting is made from its name. False, with a log
   // line, when the game did not come about.
+  // With the player list the command carries the players' identities in seat order, as a network
+  // game needs so that every machine rebuilds the same list.
   static bool starte(std::unique_ptr<CSzenarioBeschreibung> szenario, const std::string & weltName,
-                     const TSpielerErstellung & erstelleSpieler);
+                     const TSpielerErstellung & erstelleSpieler, bool mitSpielerListe = false);
 
   // The road into a saved game: the parameters name the save file, no players are made (the save
   // brings them), and the initialisation command goes out. A save that cannot be read leaves the

@@ -92,6 +92,8 @@ TEST_F(CLobbyDatenTest, AlleScreensAufDenEigenenDaten)
     "HM_Text_IPAdressEingabe", "HM_Text_IPAdressEingabeBeschriftungBeispiel",
     "HM_Text_IPAdressEingabeZuletztVerwendete", "HM_IPNummern_ListBox", "HM_ServerListenEintrag_Name",
     "HM_ServerListenEintrag_Szenario", "HM_ServerListenEintrag_Spieler", "HM_ServerListenEintrag_Ping",
+    "HM_SpielerFarbe1Button", "HM_SpielerFarbe4Button", "HM_Spieler4SpinButton", "HM_SpinButtonSpieler4HintergrundDunkel",
+    "HM_SpinButtonSpieler4HintergrundHell",
   };
   for (const char * name : schluessel)
   {

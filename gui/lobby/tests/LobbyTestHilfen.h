@@ -8,6 +8,7 @@
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
+#include "network/ABefehlsVermittlerDX.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CSLNetzwerk.h"
 #include "network/tests/NetzTestHilfen.h"
@@ -22,10 +23,21 @@ struct SLobbyTasten : KTasten
   static constexpr int enter = mcTC_Enter;
 };
 
+// The set-up screens' value lists and the seat lists of the two lobbies.
+inline std::string lobbySpinDaten()
+{
+  std::string daten = mcStartTestSpinDaten;
+  const std::string anker = "Texte\n{\n";
+  daten.insert(daten.find(anker) + anker.size(),
+               "  SpielerAuswahlMultiPlayerErsterSpieler = { \"H\"=\"Host\" }\n"
+               "  SpielerAuswahlMultiPlayer = { \"F\"=\"Frei\" \"C\"=\"Computer\" \"G\"=\"Geschlossen\" \"N\"=\"Netz\" }\n");
+  return daten;
+}
+
 class CLobbyTestBasis : public CStartBildschirmTestBasis
 {
 protected:
-  CLobbyTestBasis()
+  CLobbyTestBasis() : CStartBildschirmTestBasis(lobbySpinDaten())
   {
     raeumeNetzAuf();
     ASimulationsBefehl::setBefehlsVermittler(&mLokal);
@@ -43,6 +55,48 @@ protected:
     ASimulationsBefehl::zuruecksetzen();
     ABefehlsVermittlerNetzwerk::setHostDPNID(0);
     ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
+  }
+
+  // What the session object reports, as the message handler queues it, and the main loop's step
+  // that executes the queue.
+  static void lobbyMeldung(DWORD id, void * nachricht)
+  {
+    EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK);
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+  }
+  static void spielerKommt(DPNID dpnid)
+  {
+    DPNMSG_CREATE_PLAYER neu;
+    neu.dwSize = sizeof(neu);
+    neu.dpnidPlayer = dpnid;
+    lobbyMeldung(DPN_MSGID_CREATE_PLAYER, &neu);
+  }
+  static void spielerGeht(DPNID dpnid)
+  {
+    DPNMSG_DESTROY_PLAYER weg;
+    weg.dwSize = sizeof(weg);
+    weg.dpnidPlayer = dpnid;
+    weg.dwReason = DPNDESTROYPLAYERREASON_NORMAL;
+    lobbyMeldung(DPN_MSGID_DESTROY_PLAYER, &weg);
+  }
+  static void empfange(DPNID absender, const std::string & text)
+  {
+    std::vector<unsigned char> puffer(text.begin(), text.end());
+    DPNMSG_RECEIVE empfang;
+    empfang.dwSize = sizeof(empfang);
+    empfang.dpnidSender = absender;
+    empfang.pReceiveData = puffer.data();
+    empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
+    lobbyMeldung(DPN_MSGID_RECEIVE, &empfang);
+  }
+  // The texts sent to that participant that begin with the command's name and a blank.
+  std::vector<std::string> gesendetAn(DPNID an, const std::string & befehl) const
+  {
+    std::vector<std::string> texte;
+    for (const auto & [ziel, text] : dp->mGesendet)
+      if (ziel == an && text.rfind(befehl + " ", 0) == 0)
+        texte.push_back(text);
+    return texte;
   }
 
   // Where the view lies inside the root, through the child lists; false when it is not below it.

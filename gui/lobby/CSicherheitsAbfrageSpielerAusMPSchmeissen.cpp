@@ -1,0 +1,84 @@
+#include "gui/lobby/CSicherheitsAbfrageSpielerAusMPSchmeissen.h"
+
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CUText.h"
+#include "foundation/CViewRechteck.h"
+#include "graphics/IGrafik.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CIPVerbindungsScreen.h"
+
+CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck)
+  : AHauptMenueScreens(rechteck)
+{
+  erstelleGrafikObjekt(&mpHintergrundGrafik, "%Startmenue%allgemein/fenster_einfach.png");
+  erstelleGrafikAnzeigeObjekt(&mpHintergrund, "HM_Hintergrund_ChatFenster", mpHintergrundGrafik, nullptr);
+  erstelleTextAnzeigeObjekt(&mpTitel, "HM_Text_Kampagen", CUText("Mehr Spieler").getText(), 1, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Text_SzenarioFreiesSpielName", CUText("Sicherheitsabfrage").getText(), 1,
+                            0xFF000000u, 1);
+  erstelleTextAnzeigeObjekt(&mpFrage, "HM_Text_SzenarioFreiesSpielBeschreibung_Siegbedingungen",
+                            CUText("Wollen Sie wirklich den Spieler aus dem Spiel rauswerfen?").getText(), 0x10,
+                            0xFF000000u, mcAnzahlZeilenFreiesSpielBeschreibung);
+  mpKnopfBestaetigen = erstelleKnopf("HM_Kampagne_SzenarioStarten", &CSicherheitsAbfrageSpielerAusMPSchmeissen::wennKnopfBestaetigen,
+                                     mpVerbindungBestaetigen, "Ja");
+  mpKnopfAbbrechen = erstelleKnopf("HM_Kampagne_AusSzenarioZurueck", &CSicherheitsAbfrageSpielerAusMPSchmeissen::wennKnopfAbbrechen,
+                                   mpVerbindungAbbrechen, "Nein");
+}
+
+CKnopf * CSicherheitsAbfrageSpielerAusMPSchmeissen::erstelleKnopf(
+  const char * schluessel, void (CSicherheitsAbfrageSpielerAusMPSchmeissen::*methode)(bool),
+  CEreignisVerbindung1<bool> *& verbindung, const char * beschriftung)
+{
+  const std::string ordner = "%Startmenue%allgemein/";
+  auto * knopf = new CKnopf(platziere(schluessel), ordner + "hauptmenue_knopf_orange.png",
+                            ordner + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
+  verbindung = new TBehandlerAbfrage(this, methode);
+  knopf->getEreignisAenderungSchaltZustand().anmelden(verbindung);
+  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
+  knopf->fuegeTexteFeldZu(feld, L"");
+  fuegeZu(knopf);
+  knopf->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), "HM_Kampagne_SzenarioStartenText");
+  return knopf;
+}
+
+CSicherheitsAbfrageSpielerAusMPSchmeissen::~CSicherheitsAbfrageSpielerAusMPSchmeissen()
+{
+  abmeldenUndLoescheVerbindung(mpKnopfBestaetigen, mpVerbindungBestaetigen);
+  abmeldenUndLoescheVerbindung(mpKnopfAbbrechen, mpVerbindungAbbrechen);
+  if (mpHintergrund != nullptr)
+  {
+    mpHintergrund->setHintergrundGrafik(nullptr);
+    entferne(mpHintergrund);
+    mpHintergrund = nullptr;
+  }
+  if (mpHintergrundGrafik != nullptr && existiertPavrinManager())
+    getPavrinManager().getGrafikEngine()->recycleGrafikObjekt(mpHintergrundGrafik);
+}
+
+void CSicherheitsAbfrageSpielerAusMPSchmeissen::anmeldenAnEreignisAenderungErgebnis(CEreignisVerbindung1<bool> * verbindung)
+{
+  mEreignisAenderungErgebnis.anmelden(verbindung);
+}
+
+void CSicherheitsAbfrageSpielerAusMPSchmeissen::abmeldenVonEreignisAenderungErgebnis(CEreignisVerbindung1<bool> * verbindung)
+{
+  mEreignisAenderungErgebnis.abmelden(verbindung);
+}
+
+void CSicherheitsAbfrageSpielerAusMPSchmeissen::wennKnopfBestaetigen(bool gedrueckt)
+{
+  if (gedrueckt)
+    return;
+  setSichtbar(false);
+  mEreignisAenderungErgebnis.feuern(true);
+}
+
+void CSicherheitsAbfrageSpielerAusMPSchmeissen::wennKnopfAbbrechen(bool gedrueckt)
+{
+  if (gedrueckt)
+    return;
+  setSichtbar(false);
+  mEreignisAenderungErgebnis.feuern(false);
+}
