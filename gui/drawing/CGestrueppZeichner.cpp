@@ -144,6 +144,11 @@ void CGestrueppZeichner::leseTexturTabelle(std::istream & ein, TTexturTabelle & 
                    "\" liegt ausserhalb der Daten und wird nicht verwendet");
       continue;
     }
+    if (ausschnitt.getBreite() <= 0 || ausschnitt.getHoehe() <= 0)
+    {
+      CLog::fehler(quelle + ": der Ausschnitt von \"" + name + "\" ist leer; das Bild wird ganz geladen");
+      continue;
+    }
     tabelle[name] = {datei, ausschnitt};
   }
 }

@@ -36,7 +36,7 @@ class IGrafikObjekt;
 //
 // Both files stop at the end of their input: a file that ends early keeps what was read in full and
 // says so in the log. A texture file that would lie outside the data root (an absolute name or a
-// ".." part) is refused with a log line. A kind with pictures but no variation is reported
+// ".." part) and an empty cut-out are refused with a log line. A kind with pictures but no variation is reported
 // when loaded and draws nothing.
 class PAVRIN_API CGestrueppZeichner : public AAufstellerZeichner, public KStrassen, public KUntergrund
 {

@@ -171,11 +171,12 @@ TEST(GestrueppListenTest, TexturTabelleBleibtImDatenBaum)
                          "palme1.png %Gestruepp%../../../x.png (0,0,1,1)\n"
                          "palme2.png C:\\windows\\x.png (0,0,1,1)\n"
                          "busch0.png grafik/gestruepp/busch0.png (1,2,3,4)\n"
+                         "busch2.png grafik/gestruepp/busch2.png (1,2,0,4)\n"
                          "baum0.png %Gestruepp%blatt2.png (1,2,30,40)\n"
                          "Ende: baum1.png x.png (0,0,1,1)");
   CGestrueppZeichner::TTexturTabelle tabelle;
   CGestrueppZeichner::leseTexturTabelle(ein, tabelle, "test.dat");
-  ASSERT_EQ(tabelle.size(), 2u) << "the four names leaving the data root are refused, nothing after \"Ende:\" is read";
+  ASSERT_EQ(tabelle.size(), 2u) << "names leaving the data root and empty cut-outs are refused, nothing after \"Ende:\" is read";
   EXPECT_EQ(tabelle.at("baum0.png").first, "%Gestruepp%blatt2.png") << "a later entry of a name replaces it";
   EXPECT_EQ(tabelle.at("baum0.png").second, CRechteck(1, 2, 30, 40));
   EXPECT_EQ(tabelle.at("busch0.png").first, "grafik/gestruepp/busch0.png");
