@@ -1329,31 +1329,49 @@ void symbol(cairo_t * cr, const std::string & art, double x, double y, double r,
   }
 }
 
-// The deep-sea sheet, cells of 150 x 128: row 0 the floors of the walkway tubes (along LU-RO,
-// along LO-RU) and of the lock, row 1 their glass covers, rows 2 and 3 four road signs (player road,
-// map road, each alone and with a footpath).
+// The deep-sea sheet. Rows at y = 200 (walkway tubes along LU-RO), 320 (along LO-RU), both 116 high,
+// and 440 (locks, 136 high): at x = 0 the front walls, then at x = 147, 294, ... 882 the rear parts
+// (floor and rear wall) at water levels 0 to 5, every cell 148 wide, the field's diamond in its
+// bottom 88 rows. Four road signs of 148 x 123 at y = 580: x = 294 player road, 588 map road, 441
+// player road over a footpath, 735 map road over a footpath.
 void tiefseeSatz(cairo_t * cr, const SEintrag &)
 {
-  const double zb = 150, zh = 128;
-  for (int ebene = 0; ebene < 2; ++ebene)
-    for (int stueck = 0; stueck < 3; ++stueck)
+  const double zb = 148;
+  const double reiheY[3] = {200, 320, 440}, reiheH[3] = {116, 116, 136};
+  for (int stueck = 0; stueck < 3; ++stueck)
+    for (int spalte = 0; spalte < 7; ++spalte)
     {
-      const double x = stueck * zb, y = ebene * zh;
-      const double cx = x + 75, cy = y + zh - 44;
+      const bool vorne = spalte == 0;
+      const int stand = spalte - 1; // water level of a rear part
+      const double x = spalte * 147, y = reiheY[stueck], h = reiheH[stueck];
+      const double cx = x + zb / 2, cy = y + h - 44;
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, zb, h);
+      cairo_clip(cr);
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
       if (stueck == 1)
         cairo_scale(cr, -1, 1);
-      cairo_rotate(cr, -std::atan2(44.0, 75.0));
-      if (ebene == 0)
+      cairo_rotate(cr, -std::atan2(44.0, 74.0));
+      if (!vorne)
       {
-        cairo_rectangle(cr, -80, -12, 160, 24);
+        // Floor and rear wall; the water stands the higher and bluer the higher its level.
+        cairo_rectangle(cr, -86, -12, 172, 24);
         quelle(cr, stueck == 2 ? rgb(120, 110, 90) : rgb(70, 90, 110));
         cairo_fill(cr);
+        cairo_rectangle(cr, -86, -52, 172, 40);
+        quelle(cr, rgb(120, 170, 200).alpha(0.55));
+        cairo_fill(cr);
+        if (stand > 0)
+        {
+          cairo_rectangle(cr, -86, 12 - stand * 9.0, 172, stand * 9.0);
+          quelle(cr, rgb(30, 90 - stand * 8, 200).alpha(0.45 + 0.08 * stand));
+          cairo_fill(cr);
+        }
       }
       else
       {
-        cairo_rectangle(cr, -80, -26, 160, 20);
+        cairo_rectangle(cr, -86, -4, 172, 18);
         quelle(cr, rgb(180, 230, 255).alpha(stueck == 2 ? 0.8 : 0.45));
         cairo_fill(cr);
       }
@@ -1361,21 +1379,23 @@ void tiefseeSatz(cairo_t * cr, const SEintrag &)
       if (stueck == 2)
       {
         // The lock: two gate posts across the tube.
-        quelle(cr, ebene == 0 ? rgb(200, 160, 40) : rgb(240, 200, 80));
-        cairo_rectangle(cr, cx - 30, cy - 50 + ebene * 10, 10, 50);
-        cairo_rectangle(cr, cx + 20, cy - 50 + ebene * 10, 10, 50);
+        quelle(cr, vorne ? rgb(240, 200, 80) : rgb(200, 160, 40));
+        cairo_rectangle(cr, cx - 30, cy - 60 + (vorne ? 10 : 0), 10, 60);
+        cairo_rectangle(cr, cx + 20, cy - 60 + (vorne ? 10 : 0), 10, 60);
         cairo_fill(cr);
       }
+      cairo_restore(cr);
     }
+  const double schildX[4] = {294, 588, 441, 735};
   const SFarbe schildFarben[4] = {rgb(240, 200, 40), rgb(170, 170, 170), rgb(240, 200, 40), rgb(170, 170, 170)};
   for (int i = 0; i < 4; ++i)
   {
-    const double x = (i % 3) * zb, y = (2 + i / 3) * zh;
-    const double fussX = x + 75, fussY = y + zh - 44;
+    const double x = schildX[i], y = 580, h = 123;
+    const double fussX = x + zb / 2, fussY = y + h - 44;
     quelle(cr, rgb(60, 60, 60));
     cairo_rectangle(cr, fussX - 3, fussY - 60, 6, 60);
     cairo_fill(cr);
-    cairo_rectangle(cr, fussX - 30, fussY - 100, 60, 40);
+    cairo_rectangle(cr, fussX - 30, fussY - 72, 60, 40);
     quelle(cr, schildFarben[i]);
     cairo_fill_preserve(cr);
     quelle(cr, rgb(30, 30, 30));
@@ -1383,7 +1403,7 @@ void tiefseeSatz(cairo_t * cr, const SEintrag &)
     cairo_stroke(cr);
     if (i >= 2)
     {
-      cairo_rectangle(cr, fussX - 30, fussY - 72, 60, 12);
+      cairo_rectangle(cr, fussX - 30, fussY - 44, 60, 12);
       quelle(cr, rgb(60, 170, 70));
       cairo_fill(cr);
     }

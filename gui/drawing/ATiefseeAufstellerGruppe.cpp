@@ -2,6 +2,7 @@
 
 #include "foundation/CFloatVektor3D.h"
 #include "foundation/CLog.h"
+#include "graphics/IGrafikObjekt.h"
 #include "gui/drawing/CAufstellerMitPositionen.h"
 #include "gui/drawing/CStrassenTexturVerwaltung.h"
 #include "gui/drawing/CTiefseeTexturSatz.h"
@@ -170,33 +171,53 @@ void ATiefseeAufstellerGruppe::wennSchleuseErstellt(CSchleuse *) { mNeuBerechnen
 
 void ATiefseeAufstellerGruppe::wennAenderungWasserstand(const CKoordinate &) { mNeuBerechnen = true; }
 
-void ATiefseeAufstellerGruppe::fuelleHalter(THalter & halter, int ebene, int stueck)
+float ATiefseeAufstellerGruppe::bodenLinie(const IGrafikObjekt * bild)
 {
-  CTiefseeTexturSatz * satz = getTiefseeTextur();
-  for (int w = 0; w < mcAnzahlWasserStaende; ++w)
-  {
-    auto h = std::make_unique<CAufstellerMitPositionen>(mcAufstellerArtMitRechteckBoden);
-    if (satz != nullptr)
-      h->setGrafik(satz->getStueck(ebene, static_cast<CTiefseeTexturSatz::EStueck>(stueck)));
-    h->setReferenzPunkt(CFloatVektor2D(0.0f, static_cast<float>(CTiefseeTexturSatz::mcHoehe) - 44.0f));
-    h->berechneKnoten(0.5f);
-    const std::uint32_t gruen = 0xFFu - static_cast<std::uint32_t>(w) * 0x14u;
-    const std::uint32_t rot = 0xFFu - static_cast<std::uint32_t>(w) * 0x20u;
-    h->setFarbe(0xFF000000u | (rot << 16) | (gruen << 8) | 0xFFu);
-    halter[static_cast<std::size_t>(w)] = std::move(h);
-  }
+  // The height of the cut-out itself: the file's picture holds all pieces of the set.
+  return bild != nullptr ? static_cast<float>(bild->getOriginalAusschnitt().getHoehe()) - 44.0f : -44.0f;
+}
+
+void ATiefseeAufstellerGruppe::setzeHalter(THalter & halter, int stufe, int art, IGrafikObjekt * bild,
+                                           float bodenLinie, float zVersatz)
+{
+  auto h = std::make_unique<CAufstellerMitPositionen>(art);
+  h->setGrafik(bild);
+  h->setReferenzPunkt(CFloatVektor2D(0.0f, bodenLinie));
+  h->berechneKnoten(zVersatz);
+  halter[static_cast<std::size_t>(stufe)] = std::move(h);
 }
 
 CTiefseeAufstellerGruppeEins::CTiefseeAufstellerGruppeEins()
 {
-  fuelleHalter(mpWegLURO, 0, CTiefseeTexturSatz::mcWegLURO);
-  fuelleHalter(mpWegLORU, 0, CTiefseeTexturSatz::mcWegLORU);
-  fuelleHalter(mpSchleuse, 0, CTiefseeTexturSatz::mcSchleuse);
+  const CTiefseeTexturSatz * satz = getTiefseeTextur();
+  for (int i = 0; i < mcAnzahlWasserStaende; ++i)
+  {
+    IGrafikObjekt * weg = satz != nullptr ? satz->getWegLUROHinten(i) : nullptr;
+    IGrafikObjekt * quer = satz != nullptr ? satz->getWegLORUHinten(i) : nullptr;
+    IGrafikObjekt * schleuse = satz != nullptr ? satz->getSchleuseHinten(i) : nullptr;
+    setzeHalter(mpWegLURO, i, mcAufstellerArtMitFeldBodenUndRueckwaenden, weg, bodenLinie(weg), 0.5f);
+    setzeHalter(mpWegLORU, i, mcAufstellerArtMitFeldBodenUndRueckwaenden, quer, bodenLinie(quer), 1.0f);
+    setzeHalter(mpSchleuse, i, mcAufstellerArtMitFeldBodenUndRueckwaenden, schleuse, bodenLinie(schleuse), 1.0f);
+  }
 }
 
 CTiefseeAufstellerGruppeZwei::CTiefseeAufstellerGruppeZwei()
 {
-  fuelleHalter(mpWegLURO, 1, CTiefseeTexturSatz::mcWegLURO);
-  fuelleHalter(mpWegLORU, 1, CTiefseeTexturSatz::mcWegLORU);
-  fuelleHalter(mpSchleuse, 1, CTiefseeTexturSatz::mcSchleuse);
+  const CTiefseeTexturSatz * satz = getTiefseeTextur();
+  for (int i = 0; i < mcAnzahlWasserStaende; ++i)
+  {
+    if (satz == nullptr)
+    {
+      for (THalter * halter : {&mpWegLURO, &mpWegLORU, &mpSchleuse})
+        setzeHalter(*halter, i, mcAufstellerArtOhneFeldBodenMitVorderwaenden, nullptr, bodenLinie(nullptr), 1.0f);
+      continue;
+    }
+    // A front wall stands on the ground line of its rear part, so both halves meet.
+    setzeHalter(mpWegLURO, i, mcAufstellerArtOhneFeldBodenMitVorderwaenden, satz->getWegLUROVorne(i),
+                bodenLinie(satz->getWegLUROHinten(i)), 1.0f);
+    setzeHalter(mpWegLORU, i, mcAufstellerArtOhneFeldBodenMitVorderwaenden, satz->getWegLORUVorne(i),
+                bodenLinie(satz->getWegLORUHinten(i)), 1.0f);
+    setzeHalter(mpSchleuse, i, mcAufstellerArtOhneFeldBodenMitVorderwaenden, satz->getSchleuseVorne(i),
+                bodenLinie(satz->getSchleuseVorne(i)), 1.0f);
+  }
 }

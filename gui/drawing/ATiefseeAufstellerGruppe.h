@@ -16,6 +16,7 @@ class CKoordinate;
 class CMapIterator;
 class CSchleuse;
 class CTiefseeTexturSatz;
+class IGrafikObjekt;
 
 // Base of the deep-sea billboard groups: in that setting footpaths and locks stand as billboards
 // on their fields, one holder per kind of piece and water level (0 to 5). The base sorts the fields
@@ -58,9 +59,11 @@ public:
 protected:
   // The deep-sea texture set of the road texture registry; null outside the deep sea.
   static CTiefseeTexturSatz * getTiefseeTextur();
-  // The six holders of one piece of a layer of the texture set (0 floor, 1 cover): the same
-  // picture at every water level, bluer the deeper the water stands.
-  static void fuelleHalter(THalter & halter, int ebene, int stueck);
+  // The billboard of a holder: its picture stands with the ground line bodenLinie rows below its top.
+  static void setzeHalter(THalter & halter, int stufe, int art, IGrafikObjekt * bild, float bodenLinie,
+                          float zVersatz);
+  // The ground line of a deep-sea picture: 44 rows above its bottom edge, half a field's height.
+  static float bodenLinie(const IGrafikObjekt * bild);
 
   THalter mpWegLURO; // footpaths without connection or along LU–RO, by water level
   THalter mpWegLORU; // footpaths along LO–RU
@@ -76,14 +79,16 @@ private:
   std::unique_ptr<CEreignisBehandler1<ATiefseeAufstellerGruppe, const CKoordinate &>> mpWasserstandBehandler;
 };
 
-// The floor parts of walkways and locks, drawn before the moving objects.
+// The rear parts of walkways and locks (field floor and rear walls, one picture per water level),
+// drawn before the moving objects.
 class PAVRIN_API CTiefseeAufstellerGruppeEins : public ATiefseeAufstellerGruppe
 {
 public:
   CTiefseeAufstellerGruppeEins();
 };
 
-// The covers of walkways and locks, drawn after the moving objects so that walkers are seen inside.
+// The front walls of walkways and locks, the same at every water level, drawn after the moving
+// objects so that walkers are seen inside.
 class PAVRIN_API CTiefseeAufstellerGruppeZwei : public ATiefseeAufstellerGruppe
 {
 public:

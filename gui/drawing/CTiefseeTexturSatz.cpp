@@ -1,9 +1,10 @@
 #include "gui/drawing/CTiefseeTexturSatz.h"
 
-#include "foundation/CDateiName.h"
 #include "foundation/CRechteck.h"
 #include "graphics/IGrafik.h"
 #include "gui/gamestate/ASpielAnsichtsEngineKlient.h"
+
+#include <string>
 
 namespace
 {
@@ -19,15 +20,25 @@ CTiefseeTexturSatz::CTiefseeTexturSatz()
   IGrafik * grafik = CTiefseeGrafikZugang::getGrafikEngine();
   if (grafik == nullptr)
     return;
-  const CDateiName datei(std::string("%Grafiken%tx_tiefsee2.png"));
-  const auto schneide = [&](int spalte, int zeile) {
-    const CRechteck ausschnitt(spalte * mcBreite, zeile * mcHoehe, mcBreite, mcHoehe);
-    return &grafik->produziereGrafikObjektAusDatei(datei, 0xFF000000u, false, &ausschnitt);
+  const std::string datei("%Grafiken%tx_tiefsee2.png");
+  const auto schneide = [&](int x, int y, int breite, int hoehe) {
+    const CRechteck ausschnitt(x, y, breite, hoehe);
+    return &grafik->produziereGrafikObjektAusDatei(datei, 0, false, &ausschnitt);
   };
-  for (int i = 0; i < 6; ++i)
-    mStuecke[static_cast<std::size_t>(i)] = schneide(i % 3, i / 3);
-  for (int i = 0; i < 4; ++i)
-    mSchilder[static_cast<std::size_t>(i)] = schneide(i % 3, 2 + i / 3);
+  for (std::size_t i = 0; i < mcAnzahlWasserStaende; ++i)
+  {
+    const int x = (static_cast<int>(i) + 1) * 147;
+    mWegLUROVorne[i] = schneide(0, 200, 148, 116);
+    mWegLORUVorne[i] = schneide(0, 320, 148, 116);
+    mWegLUROHinten[i] = schneide(x, 200, 148, 116);
+    mWegLORUHinten[i] = schneide(x, 320, 148, 116);
+    mSchleuseVorne[i] = schneide(0, 440, 148, 136);
+    mSchleuseHinten[i] = schneide(x, 440, 148, 136);
+  }
+  mEinzelbilder[0] = schneide(294, 580, 148, 123);
+  mEinzelbilder[1] = schneide(588, 580, 148, 123);
+  mEinzelbilder[2] = schneide(441, 580, 148, 123);
+  mEinzelbilder[3] = schneide(735, 580, 148, 123);
 }
 
 CTiefseeTexturSatz::~CTiefseeTexturSatz()
@@ -35,10 +46,12 @@ CTiefseeTexturSatz::~CTiefseeTexturSatz()
   IGrafik * grafik = CTiefseeGrafikZugang::getGrafikEngine();
   if (grafik == nullptr)
     return;
-  for (IGrafikObjekt * bild : mStuecke)
-    if (bild != nullptr)
-      grafik->recycleGrafikObjekt(bild);
-  for (IGrafikObjekt * bild : mSchilder)
+  for (std::size_t i = 0; i < mcAnzahlWasserStaende; ++i)
+    for (IGrafikObjekt * bild : {mWegLUROVorne[i], mWegLUROHinten[i], mWegLORUVorne[i], mWegLORUHinten[i],
+                                 mSchleuseVorne[i], mSchleuseHinten[i]})
+      if (bild != nullptr)
+        grafik->recycleGrafikObjekt(bild);
+  for (IGrafikObjekt * bild : mEinzelbilder)
     if (bild != nullptr)
       grafik->recycleGrafikObjekt(bild);
 }
@@ -47,5 +60,7 @@ IGrafikObjekt * CTiefseeTexturSatz::getStueck(int ebene, EStueck stueck) const
 {
   if (ebene < 0 || ebene > 1 || stueck < mcWegLURO || stueck > mcSchleuse)
     return nullptr;
-  return mStuecke[static_cast<std::size_t>(ebene * 3 + stueck)];
+  const TReihe * reihen[2][3] = {{&mWegLUROHinten, &mWegLORUHinten, &mSchleuseHinten},
+                                 {&mWegLUROVorne, &mWegLORUVorne, &mSchleuseVorne}};
+  return (*reihen[ebene][stueck])[0];
 }

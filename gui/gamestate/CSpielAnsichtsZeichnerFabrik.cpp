@@ -5,6 +5,7 @@
 #include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
 #include "gui/drawing/CBrandungZeichner.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
+#include "gui/drawing/CGestrueppZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
 #include "gui/drawing/CStrassenZeichnerNachUntergrund.h"
@@ -63,6 +64,7 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::Brandung, &erzeugeSpielAnsichtsZeichner<CBrandungZeichner>},
     {E::Wasser, &erzeugeSpielAnsichtsZeichner<CWasserZeichner>},
     {E::Gebaeude, &erzeugeSpielAnsichtsZeichner<CGebaeudeZeichner>},
+    {E::Gestruepp, &erzeugeSpielAnsichtsZeichner<CGestrueppZeichner>},
     {E::FusswegNachUntergrund, &erzeugeStrassenZeichner<CStrassenZeichnerNachUntergrund, KStrassen::mcSA_Fussweg>},
     {E::FusswegNachUntergrundZwei, &erzeugeStrassenZeichner<CStrassenZeichnerNachUntergrundZwei, KStrassen::mcSA_Fussweg>},
     {E::Fussweg, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_Fussweg>},

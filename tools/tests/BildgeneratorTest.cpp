@@ -176,7 +176,12 @@ std::map<std::string, SErwartung> genannteBilder()
         ++j;
       if (endetAufBild(t, j))
       {
-        SErwartung & s = bilder[aufloesen(t.substr(i, j - i), variablen)];
+        // A bare picture name (no folder, no variable) names a picture beside the list, as the
+        // vegetation lists do.
+        const std::string name = t.substr(i, j - i);
+        const bool nebenan = name.find_first_of("/%") == std::string::npos;
+        SErwartung & s = bilder[nebenan ? fs::relative(e.path().parent_path() / name, kQuelle / "data").string()
+                                        : aufloesen(name, variablen)];
         s.quellen.insert(quelle);
         std::array<int, 4> r{};
         int gelesen = 0;

@@ -55,10 +55,11 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(spiel.gestartet);
-    // The game's own road drawers would draw the stagger numbers before the drawer under test.
+    // The game's own road and vegetation drawers would draw the stagger numbers before the drawer under test.
     for (ESpielAnsichtsZeichner art : {ESpielAnsichtsZeichner::FusswegNachUntergrund,
                                        ESpielAnsichtsZeichner::FusswegNachUntergrundZwei, ESpielAnsichtsZeichner::Fussweg,
-                                       ESpielAnsichtsZeichner::SpielerStrasse, ESpielAnsichtsZeichner::KartenStrasse})
+                                       ESpielAnsichtsZeichner::SpielerStrasse, ESpielAnsichtsZeichner::KartenStrasse,
+                                       ESpielAnsichtsZeichner::Gestruepp})
       CSpielAnsichtsZeichnerFabrik::registriere(art, {});
     spiel.macheAnsicht();
     spiel.ansicht->initialisiere();

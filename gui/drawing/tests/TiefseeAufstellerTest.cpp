@@ -2,12 +2,18 @@
 // number): which footpath and lock fields go to which
 // holder, where road signs stand, and which map changes make them rebuild.
 
+#include "graphics/IGrafikObjekt.h"
 #include "gui/drawing/ATiefseeAufstellerGruppe.h"
 #include "gui/drawing/CAufstellerMitPositionen.h"
 #include "gui/drawing/CSchilderZeichner.h"
+#include "gui/drawing/CStrassenTexturVerwaltung.h"
+#include "gui/drawing/CTiefseeTexturSatz.h"
 #include "gui/gamestate/tests/SpielZustandTestHilfen.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSimulation.h"
+#include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMap.h"
@@ -20,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace
@@ -147,4 +154,66 @@ TEST_F(TiefseeAufstellerTest, FusswegeUndSchleusenNachStueckUndWasserstand)
   EXPECT_FALSE(g.istNeuBerechnungFaellig());
   g.wennAenderungFelder(aendere(kurve, [](CStrasse & s) { s.addStrasse(K::mcSA_Fussweg, K::mcSS_RU); }));
   EXPECT_TRUE(g.istNeuBerechnungFaellig());
+}
+
+TEST_F(TiefseeAufstellerTest, HintenNachWasserstandVorneFuerAlleGleich)
+{
+  ASimulationsParameterKlient::getSimulationsParameter().setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt("TiefseeWelt"));
+  CDateiName::setWeltenPfad("");
+  auto verwaltung = std::make_unique<CStrassenTexturVerwaltung>();
+  const CTiefseeTexturSatz * satz = verwaltung->getTiefseeTextur();
+  ASSERT_NE(satz, nullptr);
+  struct SBild
+  {
+    const IGrafikObjekt * bild;
+    CRechteck ausschnitt;
+  };
+  for (const SBild & b : {SBild{satz->getWegLUROHinten(4), CRechteck(735, 200, 148, 116)},
+                          SBild{satz->getWegLUROVorne(4), CRechteck(0, 200, 148, 116)},
+                          SBild{satz->getWegLORUHinten(0), CRechteck(147, 320, 148, 116)},
+                          SBild{satz->getWegLORUVorne(2), CRechteck(0, 320, 148, 116)},
+                          SBild{satz->getSchleuseHinten(0), CRechteck(147, 440, 148, 136)},
+                          SBild{satz->getSchleuseHinten(5), CRechteck(882, 440, 148, 136)},
+                          SBild{satz->getSchleuseVorne(5), CRechteck(0, 440, 148, 136)},
+                          SBild{satz->getEinzelbild1(), CRechteck(294, 580, 148, 123)},
+                          SBild{satz->getEinzelbild2(), CRechteck(588, 580, 148, 123)},
+                          SBild{satz->getEinzelbild3(), CRechteck(441, 580, 148, 123)},
+                          SBild{satz->getEinzelbild4(), CRechteck(735, 580, 148, 123)}})
+  {
+    ASSERT_NE(b.bild, nullptr);
+    EXPECT_EQ(b.bild->getAusschnitt(), b.ausschnitt);
+  }
+  EXPECT_EQ(satz->getWegLUROHinten(6), nullptr);
+  std::set<const IGrafikObjekt *> vorne;
+  for (int i = 0; i < 6; ++i)
+    vorne.insert(satz->getWegLUROVorne(i));
+  EXPECT_EQ(vorne.size(), 6u) << "six objects of one cut-out";
+
+  // A footpath at water level 4 and a lock at level 0: the rear half shows their level's cut-out,
+  // the front half the common one, both standing on the same ground line.
+  const CKoordinate weg(30, 32), schleuse(34, 32);
+  strasse(weg).addStrasse(K::mcSA_Fussweg, K::mcSS_LURO);
+  strasse(weg).setWasserStand(4);
+  strasse(schleuse).addStrasse(K::mcSA_Fussweg, K::mcSS_LORU);
+  ASchleusenVerwaltungKlient::getSchleusenVerwaltung().erstelleSchleuse(schleuse);
+  {
+    CTiefseeAufstellerGruppeEins hinten;
+    CTiefseeAufstellerGruppeZwei vorn;
+    hinten.malen();
+    vorn.malen();
+    ASSERT_TRUE(steht(*hinten.getWegLURO()[4], weg));
+    ASSERT_TRUE(steht(*vorn.getWegLURO()[4], weg));
+    EXPECT_EQ(hinten.getWegLURO()[4]->getGrafik()->getAusschnitt(), CRechteck(735, 200, 148, 116));
+    EXPECT_EQ(vorn.getWegLURO()[4]->getGrafik()->getAusschnitt(), CRechteck(0, 200, 148, 116));
+    EXPECT_EQ(hinten.getWegLURO()[4]->getReferenzPunkt(), CFloatVektor2D(0.0f, 72.0f));
+    EXPECT_EQ(vorn.getWegLURO()[4]->getReferenzPunkt(), CFloatVektor2D(0.0f, 72.0f));
+    ASSERT_TRUE(steht(*hinten.getSchleuse()[0], schleuse));
+    EXPECT_EQ(hinten.getSchleuse()[0]->getGrafik()->getAusschnitt(), CRechteck(147, 440, 148, 136));
+    EXPECT_EQ(vorn.getSchleuse()[0]->getReferenzPunkt(), CFloatVektor2D(0.0f, 92.0f));
+  }
+
+  // Giving the set back hands back every picture once, all six front pictures of a series too.
+  verwaltung.reset();
+  for (const IGrafikObjekt * b : vorne)
+    EXPECT_EQ(spiel.grafik.anzahlRecycle(b), 1);
 }

@@ -1,0 +1,404 @@
+#include "gui/drawing/CGestrueppZeichner.h"
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CFloatVektor3D.h"
+#include "foundation/CIntvector2D.h"
+#include "foundation/CKoordinate.h"
+#include "foundation/CLog.h"
+#include "graphics/IGrafik.h"
+#include "gui/drawing/CAufstellerGruppe.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/map/CMapPosition.h"
+#include "simulation/map/CMapVeraenderung.h"
+
+#include <istream>
+
+namespace
+{
+struct SGestrueppTexturTabelle
+{
+  CGestrueppZeichner::TTexturTabelle mTabelle;
+  bool mGelesen = false;
+};
+
+SGestrueppTexturTabelle & gestrueppTexturTabelle()
+{
+  static SGestrueppTexturTabelle tabelle;
+  return tabelle;
+}
+
+const char * const gcGestrueppTexturDatei = "%Gestruepp%gestruepptextur.dat";
+const char * const gcGestrueppDatenDatei = "%Gestruepp%gestruepp.ggd";
+} // namespace
+
+CGestrueppZeichner::CGestrueppZeichner()
+{
+  SGestrueppTexturTabelle & tabelle = gestrueppTexturTabelle();
+  if (!tabelle.mGelesen)
+  {
+    CDatei datei;
+    datei.open(CDateiName(std::string(gcGestrueppTexturDatei)));
+    // Without the file every picture is loaded whole from its own file.
+    if (datei.is_open())
+      leseTexturTabelle(datei, tabelle.mTabelle, gcGestrueppTexturDatei);
+    tabelle.mGelesen = true;
+  }
+  mAlleGruppen = {&mBaeume, &mPalmen, &mBuesche};
+  ladeGestruepp();
+  if (!existiertSimulation())
+    return;
+  mpFelderBehandler =
+    std::make_unique<CEreignisBehandler1<CGestrueppZeichner, const ISimulationExtern::TMapVeraenderungen &>>(
+      this, &CGestrueppZeichner::wennAenderungFelder);
+  getSimulation().anmeldenAnEreignisAenderungFelder(mpFelderBehandler.get());
+  if (CMap * map = getSimulation().getMapConst())
+  {
+    mpHoehenBehandler = std::make_unique<CEreignisBehandler1<CGestrueppZeichner, const std::set<CKoordinate> &>>(
+      this, &CGestrueppZeichner::wennAenderungHoehen);
+    map->anmeldenAnEreignisAenderungHoehen(mpHoehenBehandler.get());
+  }
+}
+
+CGestrueppZeichner::~CGestrueppZeichner()
+{
+  if (existiertSimulation())
+  {
+    CMap * map = getSimulation().getMapConst();
+    if (mpHoehenBehandler && map != nullptr)
+      map->abmeldenVonEreignisAenderungHoehen(mpHoehenBehandler.get());
+    if (mpFelderBehandler)
+      getSimulation().abmeldenVonEreignisAenderungFelder(mpFelderBehandler.get());
+  }
+  mpHoehenBehandler.reset();
+  mpFelderBehandler.reset();
+  mBaeume.clear();
+  mPalmen.clear();
+  mBuesche.clear();
+  if (IGrafik * grafik = getGrafikEngine())
+    for (IGrafikObjekt * bild : mBilder)
+      grafik->recycleGrafikObjekt(bild);
+}
+
+const CGestrueppZeichner::TTexturTabelle & CGestrueppZeichner::getTexturTabelle()
+{
+  return gestrueppTexturTabelle().mTabelle;
+}
+
+bool CGestrueppZeichner::istTexturTabelleGelesen() { return gestrueppTexturTabelle().mGelesen; }
+
+void CGestrueppZeichner::vergissTexturTabelle()
+{
+  gestrueppTexturTabelle().mTabelle.clear();
+  gestrueppTexturTabelle().mGelesen = false;
+}
+
+bool CGestrueppZeichner::istImDatenBaum(const std::string & name)
+{
+  if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find(':') != std::string::npos)
+    return false;
+  // The parts as written, a leading path variable counted as a separator.
+  std::size_t anfang = 0;
+  if (name.front() == '%')
+  {
+    const std::size_t ende = name.find('%', 1);
+    anfang = ende == std::string::npos ? 0 : ende + 1;
+  }
+  while (anfang <= name.size())
+  {
+    const std::size_t ende = name.find_first_of("/\\", anfang);
+    if (name.compare(anfang, ende == std::string::npos ? std::string::npos : ende - anfang, "..") == 0)
+      return false;
+    if (ende == std::string::npos)
+      break;
+    anfang = ende + 1;
+  }
+  return true;
+}
+
+void CGestrueppZeichner::leseTexturTabelle(std::istream & ein, TTexturTabelle & tabelle, const std::string & quelle)
+{
+  for (int i = 0; i < mcMaxEintraege; ++i)
+  {
+    std::string name;
+    if (!(ein >> name))
+    {
+      CLog::warnung(quelle + " endet ohne \"Ende:\"");
+      return;
+    }
+    if (name == "Ende:")
+      return;
+    std::string datei;
+    CRechteck ausschnitt;
+    if (!(ein >> datei >> ausschnitt))
+    {
+      CLog::fehler(quelle + ": der Eintrag \"" + name + "\" ist unvollstaendig; die Tabelle endet dort");
+      return;
+    }
+    if (!istImDatenBaum(datei))
+    {
+      CLog::fehler(quelle + ": die Textur \"" + datei + "\" von \"" + name +
+                   "\" liegt ausserhalb der Daten und wird nicht verwendet");
+      continue;
+    }
+    if (ausschnitt.getBreite() <= 0 || ausschnitt.getHoehe() <= 0)
+    {
+      CLog::fehler(quelle + ": der Ausschnitt von \"" + name + "\" ist leer; das Bild wird ganz geladen");
+      continue;
+    }
+    tabelle[name] = {datei, ausschnitt};
+  }
+}
+
+namespace
+{
+// One "{ n (x,y) ... }" after its opening brace was put back; false at a failed read.
+bool leseGestrueppVariation(std::istream & ein, CGestrueppZeichner::TVariation & variation)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen)) // the opening brace, "{" by convention
+    return false;
+  if (!(ein >> zeichen))
+    return false;
+  while (zeichen != '}')
+  {
+    ein.putback(zeichen);
+    int nummer = 0;
+    CFloatVektor2D versatz;
+    if (!(ein >> nummer >> versatz))
+      return false;
+    variation.emplace_back(nummer, versatz);
+    if (!(ein >> zeichen))
+      return false;
+  }
+  return true;
+}
+} // namespace
+
+void CGestrueppZeichner::leseGestrueppDaten(std::istream & ein, TReferenzPunkte & referenzPunkte,
+                                            TVariationen & variationen, const std::string & quelle)
+{
+  for (int i = 0; i < mcMaxEintraege; ++i)
+  {
+    std::string name;
+    if (!(ein >> name))
+    {
+      CLog::fehler(quelle + " endet vor \"Variationen:\"; keine Variationen");
+      return;
+    }
+    if (name == "Variationen:")
+      break;
+    CFloatVektor2D punkt;
+    if (!(ein >> punkt))
+    {
+      CLog::fehler(quelle + ": der Bezugspunkt von \"" + name + "\" ist unlesbar; die Datei endet dort");
+      return;
+    }
+    referenzPunkte[name] = punkt;
+  }
+  std::string art;
+  while (ein >> art && art != "eof")
+  {
+    std::vector<TVariation> & liste = variationen[art];
+    char zeichen = 0;
+    ein >> zeichen; // the opening bracket, "[" by convention
+    if (!(ein >> zeichen))
+      break;
+    while (zeichen != ']')
+    {
+      ein.putback(zeichen);
+      TVariation variation;
+      if (!leseGestrueppVariation(ein, variation))
+        break;
+      liste.push_back(std::move(variation));
+      if (!(ein >> zeichen))
+        break;
+    }
+    if (!ein)
+      break;
+  }
+  if (!ein)
+    CLog::fehler(quelle + " endet vor \"eof\"" + (art.empty() ? std::string() : " (in \"" + art + "\")") +
+                 "; was bis dahin ganz gelesen war, gilt");
+}
+
+void CGestrueppZeichner::ladeGestruepp()
+{
+  TReferenzPunkte referenzPunkte;
+  ladeGestrueppDaten(referenzPunkte);
+  ladeAufstellerGruppen(mBaeume, "baum", referenzPunkte);
+  ladeAufstellerGruppen(mPalmen, "palme", referenzPunkte);
+  ladeAufstellerGruppen(mBuesche, "busch", referenzPunkte);
+  for (TGruppen * gruppen : mAlleGruppen)
+    for (const std::unique_ptr<CAufstellerGruppe> & gruppe : *gruppen)
+      gruppe->berechneKnoten(1.0f);
+  // A field picks its variation modulo the kind's count, so a kind that can be drawn needs one.
+  const std::pair<TGruppen *, const char *> arten[] = {{&mBaeume, "baum"}, {&mPalmen, "palme"}, {&mBuesche, "busch"}};
+  for (const auto & [gruppen, art] : arten)
+    if (!gruppen->empty() && mVariationen[art].empty())
+      CLog::fehler(std::string(gcGestrueppDatenDatei) + ": \"" + art +
+                   "\" hat Bilder, aber keine Variation; diese Art wird nicht gezeichnet");
+}
+
+void CGestrueppZeichner::ladeGestrueppDaten(TReferenzPunkte & referenzPunkte)
+{
+  CDatei datei;
+  datei.open(CDateiName(std::string(gcGestrueppDatenDatei)));
+  if (!datei.is_open())
+  {
+    CLog::fehler(std::string(gcGestrueppDatenDatei) + " fehlt; es wird kein Gestruepp gezeichnet");
+    return;
+  }
+  leseGestrueppDaten(datei, referenzPunkte, mVariationen, gcGestrueppDatenDatei);
+}
+
+void CGestrueppZeichner::ladeAufstellerGruppen(TGruppen & gruppen, const std::string & art,
+                                               const TReferenzPunkte & referenzPunkte)
+{
+  IGrafik * grafik = getGrafikEngine();
+  const TTexturTabelle & tabelle = gestrueppTexturTabelle().mTabelle;
+  for (int n = 0; n <= mcMaxBildNummer; ++n)
+  {
+    const std::string name = art + std::to_string(n) + ".png";
+    const CDateiName datei("%Gestruepp%" + name);
+    // Also a picture of the texture table needs its own file: the numbering ends at the first gap.
+    if (!datei.existiertDatei())
+      break;
+    auto gruppe = std::make_unique<CAufstellerGruppe>(mcAufstellerArtMitDreieckBoden);
+    IGrafikObjekt * bild = nullptr;
+    if (grafik != nullptr)
+    {
+      const auto eintrag = tabelle.find(name);
+      bild = eintrag != tabelle.end()
+               ? &grafik->produziereGrafikObjektAusDatei(eintrag->second.first, 0, false, &eintrag->second.second)
+               : &grafik->produziereGrafikObjektAusDatei(datei, 0, false, nullptr);
+      mBilder.push_back(bild);
+    }
+    gruppe->setGrafik(bild);
+    const auto punkt = referenzPunkte.find(name);
+    gruppe->setReferenzPunkt(punkt != referenzPunkte.end() ? punkt->second : CFloatVektor2D(0.0f, 0.0f));
+    gruppen.push_back(std::move(gruppe));
+  }
+}
+
+void CGestrueppZeichner::leereGesamtListen()
+{
+  for (TGruppen * gruppen : mAlleGruppen)
+    for (const std::unique_ptr<CAufstellerGruppe> & gruppe : *gruppen)
+      gruppe->leereAlle();
+}
+
+void CGestrueppZeichner::berechneGesamtListen()
+{
+  CMap * map = existiertSimulation() ? getMapConst() : nullptr;
+  if (map == nullptr)
+    return;
+  const std::vector<TVariation> & baeume = mVariationen["baum"];
+  const std::vector<TVariation> & palmen = mVariationen["palme"];
+  const std::vector<TVariation> & buesche = mVariationen["busch"];
+  CMapIterator it = map->getIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+  {
+    switch (it.getElement()->getBaumArt())
+    {
+      case mcBA_Baum:
+        platziereGestruepp(it, mBaeume, baeume);
+        break;
+      case mcBA_Palme:
+        platziereGestruepp(it, mPalmen, palmen);
+        break;
+      case mcBA_Busch:
+        platziereGestruepp(it, mBuesche, buesche);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void CGestrueppZeichner::platziereGestruepp(const CMapIterator & it, TGruppen & gruppen,
+                                            const std::vector<TVariation> & variationen)
+{
+  if (variationen.empty()) // reported when loaded
+    return;
+  const CKoordinate feld = it.getKoordinate();
+  // The upper left corner of the square around the field's diamond, at its highest corner.
+  const float ox = (static_cast<float>(feld.getSpalte()) - 1.0f) * 75.0f;
+  const float oy = (static_cast<float>(feld.getZeile()) - 1.0f) * 75.0f;
+  const float oz = static_cast<float>(it.getMaxHoehe()) * mcRealeHoehenStufe;
+  const TVariation & variation = variationen[it.getElement()->getBaumVariation() % variationen.size()];
+  for (const auto & [nummer, versatz] : variation)
+  {
+    if (nummer < 0 || static_cast<std::size_t>(nummer) >= gruppen.size())
+      continue;
+    CMapPosition position;
+    position.setKoordinate(feld);
+    position.setAbsolutePosition(CFloatVektor3D(ox + versatz.getX(), oy + versatz.getY(), oz));
+    gruppen[static_cast<std::size_t>(nummer)]->fuegeHinzu(position);
+  }
+}
+
+void CGestrueppZeichner::leereTeilListen()
+{
+  for (TGruppen * gruppen : mAlleGruppen)
+    for (const std::unique_ptr<CAufstellerGruppe> & gruppe : *gruppen)
+      gruppe->leereSichtbare();
+}
+
+void CGestrueppZeichner::berechneTeilListen()
+{
+  const CRechteck & ausschnitt = getMapAusschnitt();
+  for (TGruppen * gruppen : mAlleGruppen)
+    for (const std::unique_ptr<CAufstellerGruppe> & gruppe : *gruppen)
+      gruppe->berechneSichtbare(ausschnitt);
+}
+
+void CGestrueppZeichner::malen()
+{
+  if (mNeuBerechnen)
+  {
+    if (mVerzoegerung < 0)
+    {
+      AAufstellerZeichner::berechneNeu();
+      mNeuBerechnen = false;
+    }
+    else
+      --mVerzoegerung;
+  }
+  setzeRenderZustaendeAlphaTest();
+  for (TGruppen * gruppen : mAlleGruppen)
+    for (const std::unique_ptr<CAufstellerGruppe> & gruppe : *gruppen)
+    {
+      if (gruppe->getSichtbare().empty())
+        continue;
+      setzeTexturVon(*gruppe);
+      for (const CMapPosition & position : gruppe->getSichtbare())
+        malenAn(*gruppe, position.getAbsolutePosition());
+    }
+}
+
+void CGestrueppZeichner::wennAenderungHoehen(const std::set<CKoordinate> &) { mNeuBerechnen = true; }
+
+void CGestrueppZeichner::wennAenderungFelder(const ISimulationExtern::TMapVeraenderungen & veraenderungen)
+{
+  if (mNeuBerechnen)
+    return;
+  mVerzoegerung = ++msVerzoegerungsZaehler;
+  for (const CMapVeraenderung & veraenderung : veraenderungen)
+    pruefeVeraenderung(veraenderung);
+}
+
+void CGestrueppZeichner::pruefeVeraenderung(const CMapVeraenderung & veraenderung)
+{
+  const CFeld & jetzt = *veraenderung.mIterator.getElement();
+  const CFeld & vorher = veraenderung.mFeldVorher;
+  if (jetzt.getBaumArt() == vorher.getBaumArt() && jetzt.getBaumVariation() == vorher.getBaumVariation())
+    return;
+  mNeuBerechnen = true;
+  const CKoordinate feld = veraenderung.mIterator.getKoordinate();
+  if (mVerzoegerung >= 0 && getMapAusschnitt().istIntvector2DInRechteck(CIntvector2D(feld.getSpalte(), feld.getZeile())))
+    mVerzoegerung = -1;
+}
