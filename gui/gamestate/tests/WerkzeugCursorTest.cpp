@@ -274,6 +274,9 @@ TEST_F(WerkzeugCursorTest, WaehlerMachtDenCursorJedesModus)
   EXPECT_TRUE(waehler->getObjekte().empty());
   CSpielMenueModusHorcher * horcher = objekt<CSpielMenueModusHorcher>();
   ASSERT_NE(horcher, nullptr);
-  EXPECT_EQ(horcher->getObjekte().size(), s.zustand().getSpielMenueModus()->sollAbgedunkeltWerden() ? 1u : 0u);
+  // The darkening and the field grid.
+  const CSpielMenueModus & modus = *s.zustand().getSpielMenueModus();
+  EXPECT_EQ(horcher->getObjekte().size(),
+            (modus.sollAbgedunkeltWerden() ? 1u : 0u) + (modus.sollRasterGezeigtWerden() ? 1u : 0u));
 }
 } // namespace
