@@ -5,6 +5,7 @@
 #include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
 #include "gui/drawing/CBrandungZeichner.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
+#include "gui/drawing/CKonfliktZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
 #include "gui/drawing/CStrassenZeichnerNachUntergrund.h"
@@ -68,6 +69,7 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::Fussweg, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_Fussweg>},
     {E::SpielerStrasse, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_SpielerStrasse>},
     {E::KartenStrasse, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_KartenStrasse>},
+    {E::Konflikt, &erzeugeSpielAnsichtsZeichner<CKonfliktZeichner>},
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
     {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
     {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},
