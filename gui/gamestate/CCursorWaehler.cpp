@@ -18,7 +18,7 @@
 #include "gui/gamestate/CPreisNiveauSenkenCursor.h"
 #include "gui/gamestate/CStrandCursor.h"
 #include "gui/gamestate/CWeiterbauenCursor.h"
-#include "gui/gamestate/CWerbungCursor.h"
+#include "gui/gamestate/CWerbungsCursor.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 
 #include <array>
@@ -41,7 +41,7 @@ std::unique_ptr<IGrafikKnotenZeichner> CCursorWaehler::erzeugeCursor(const CSpie
 {
   const TSpielansichtsModus m = modus.getSpielAnsichtsModus();
   if (m >= SAM_WerbungAllgemein && m <= SAM_WerbungSzene)
-    return std::make_unique<CWerbungCursor>(gcCwWerbungsArten[static_cast<std::size_t>(m - SAM_WerbungAllgemein)]);
+    return std::make_unique<CWerbungsCursor>(gcCwWerbungsArten[static_cast<std::size_t>(m - SAM_WerbungAllgemein)]);
   if (m >= SAM_HungerErhoehen && m <= SAM_ErholungErhoehen)
     return std::make_unique<CBeduerfnisHebenCursor>(gcCwBeduerfnisse[static_cast<std::size_t>(m - SAM_HungerErhoehen)]);
   if (m >= SAM_HungerSenken && m <= SAM_ErholungSenken)
