@@ -6,6 +6,7 @@
 #include "gui/drawing/CGrafikKnotenArrayFelder.h"
 #include "gui/drawing/CRasterZeichner.h"
 #include "gui/drawing/CStrassenBauVorschau.h"
+#include "gui/drawing/CTiefseeStrassenBauVorschau.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/CSpielMenueModusHorcher.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
@@ -278,3 +279,87 @@ TEST_F(StrassenBauVorschauTest, RasterUmEinFeld)
   EXPECT_EQ(amRand.count(CGrafikKnotenArrayFelder::mcKeinIndex), 0u);
 }
 } // namespace
+
+namespace
+{
+// The first field from which a block of 3 × 3 fields (along the north-east and the south-east axis)
+// is free grass without roads and buildings.
+CKoordinate svFreierBlock(CMap & map)
+{
+  CMapIterator it = map.getIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+  {
+    bool frei = true;
+    for (const CKoordinate & k : saFelder(CBauFlaeche(&map, it.getKoordinate(), 3, 3)))
+    {
+      const CFeld * feld = CMapIterator(&map, k).istTeilDerMap() ? map.getFeld(k) : nullptr;
+      frei = frei && feld != nullptr && feld->getUntergrund() == gcSvGras && !feld->hatStrasse() && feld->hatKeinGebaeude();
+    }
+    if (frei)
+      return it.getKoordinate();
+  }
+  ADD_FAILURE() << "no free block of grass";
+  return CKoordinate(-1, -1);
+}
+} // namespace
+
+TEST_F(StrassenBauVorschauTest, TiefseeBildfolgeNachStueck)
+{
+  using V = CTiefseeStrassenBauVorschau;
+  const CKoordinate a = svFreierBlock(s.map());
+  ASSERT_GE(a.getSpalte(), 0);
+  const CKoordinate no(1, -1);
+  const CKoordinate so(1, 1);
+  struct SFall
+  {
+    const char * name;
+    unsigned int art;
+    CKoordinate von, bis;
+    std::vector<V::EAufsteller> bilder; // row by row on screen
+  };
+  const SFall faelle[] = {
+    // A footpath field without connections stands along the LU-RO diagonal.
+    {"einzeln", KStrassen::mcSA_Fussweg, a + so, a + so, {V::mcHintenLURO}},
+    {"nordost", KStrassen::mcSA_Fussweg, a + so, a + so + no + no, {V::mcHintenLURO, V::mcHintenLURO, V::mcHintenLURO}},
+    {"suedost", KStrassen::mcSA_Fussweg, a, a + so + so, {V::mcHintenLORU, V::mcHintenLORU, V::mcHintenLORU}},
+    // Whatever its pieces, a road shows its one picture per field.
+    {"strasse", KStrassen::mcSA_SpielerStrasse, a + so, a + so + no + no, {V::mcStrasse, V::mcStrasse, V::mcStrasse}},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    ziehe(fall.von, fall.bis);
+    V vorschau(fall.art);
+    const std::vector<V::SFeld> felder = vorschau.berechneFelder();
+    std::vector<V::EAufsteller> bilder;
+    for (const V::SFeld & feld : felder)
+    {
+      bilder.push_back(feld.mHinten);
+      EXPECT_EQ(feld.mFarbe, V::mcFarbeMoeglich);
+      const CFloatVektor3D p = V::berechneFeldPosition(CMapIterator(&s.map(), feld.mKoordinate));
+      EXPECT_EQ(feld.mPosition.getX(), (static_cast<float>(feld.mKoordinate.getSpalte()) - 1.0f) * 75.0f);
+      EXPECT_EQ(feld.mPosition.getY(), p.getY());
+      EXPECT_EQ(feld.mPosition.getZ(), p.getZ());
+    }
+    EXPECT_EQ(bilder, fall.bilder);
+    for (std::size_t i = 1; i < felder.size(); ++i)
+      EXPECT_LE(felder[i - 1].mKoordinate.getZeile(), felder[i].mKoordinate.getZeile()) << "row by row";
+    const bool fussweg = fall.art == KStrassen::mcSA_Fussweg;
+    for (int b = 0; b < V::mcStrasse; ++b)
+      EXPECT_EQ(vorschau.getAufsteller(static_cast<V::EAufsteller>(b)) != nullptr, fussweg) << b;
+    EXPECT_EQ(vorschau.getAufsteller(V::mcStrasse) != nullptr, !fussweg);
+    vorschau.malen();
+    EXPECT_TRUE(gleicheStrassen(*vorschau.getKartenKopie(), s.map()));
+  }
+  // A junction or a bend takes the third series.
+  s.map().getFeld(a + so)->getStrasse().addStrasse(KStrassen::mcSA_Fussweg, KStrassen::mcSS_LORU);
+  s.map().getFeld(a + so + so)->getStrasse().addStrasse(KStrassen::mcSA_Fussweg, KStrassen::mcSS_LO);
+  s.map().getFeld(a)->getStrasse().addStrasse(KStrassen::mcSA_Fussweg, KStrassen::mcSS_RU);
+  ziehe(a + so, a + so + no);
+  V vorschau(KStrassen::mcSA_Fussweg);
+  std::vector<V::EAufsteller> bilder;
+  for (const V::SFeld & feld : vorschau.berechneFelder())
+    if (feld.mKoordinate == a + so)
+      bilder.push_back(feld.mHinten);
+  EXPECT_EQ(bilder, std::vector<V::EAufsteller>{V::mcHintenAndere});
+}
