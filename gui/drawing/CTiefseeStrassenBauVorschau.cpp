@@ -43,11 +43,11 @@ void CTiefseeStrassenBauVorschau::erzeugeAufsteller()
       const IGrafikObjekt * vorne = bild(1, stuecke[i]);
       auto rueck = std::make_unique<CAufstellerMitFeldBodenUndRueckwaenden>();
       richteEin(*rueck, hinten, hinten, hintenVersatz[i]);
-      mpAufsteller[mcHintenLURO + i] = std::move(rueck);
+      mpAufsteller[static_cast<std::size_t>(mcHintenLURO) + i] = std::move(rueck);
       // The straight tubes' front parts stand on their rear parts' reference.
       auto vorder = std::make_unique<CAufstellerOhneFeldBodenMitVorderwaenden>();
       richteEin(*vorder, vorne, stuecke[i] == CTiefseeTexturSatz::mcSchleuse ? vorne : hinten, 1.0f);
-      mpAufsteller[mcVorneLURO + i] = std::move(vorder);
+      mpAufsteller[static_cast<std::size_t>(mcVorneLURO) + i] = std::move(vorder);
     }
     return;
   }
@@ -61,7 +61,8 @@ void CTiefseeStrassenBauVorschau::erzeugeAufsteller()
 
 const IAufsteller * CTiefseeStrassenBauVorschau::getAufsteller(EAufsteller aufsteller) const
 {
-  return aufsteller >= 0 && aufsteller < mcAnzahlAufsteller ? mpAufsteller[aufsteller].get() : nullptr;
+  const int i = static_cast<int>(aufsteller);
+  return i >= 0 && i < mcAnzahlAufsteller ? mpAufsteller[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 CFloatVektor3D CTiefseeStrassenBauVorschau::berechneFeldPosition(const CMapIterator & it)

@@ -7,6 +7,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CViewRechteck.h"
 #include "graphics/CGrafik3D.h"
 #include "graphics/CGrafikObjekt3D.h"
 #include "gui/drawing/CGrafikKnotenArrayFelder.h"
