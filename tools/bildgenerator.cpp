@@ -1172,6 +1172,15 @@ void markierung(cairo_t * cr, const SEintrag & e)
     cairo_stroke(cr);
     return;
   }
+  if (form == "gitter")
+  {
+    // The picture's border only: laid over a field of the terrain it traces the field's edges.
+    cairo_rectangle(cr, 1, 1, b - 2, h - 2);
+    quelle(cr, f);
+    cairo_set_line_width(cr, std::max(2.0, b / 24));
+    cairo_stroke(cr);
+    return;
+  }
   if (form == "pfeil")
   {
     // An arrow pointing down at what is selected, bobbing with the frame.
@@ -1766,7 +1775,7 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //            stufe= stufen= wand= dach=
   //   figuren / fahrzeuge zelle_b= zelle_h= bilder= richtungen= (people: haut= oberteil= hose= haar= hut=;
   //            vehicles: typ=auto|bus|boot|uboot farbe=)
-  //   zeiger farbe=   markierung form=ring|raute|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
+  //   zeiger farbe=   markierung form=ring|raute|gitter|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
   //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund (symbol gesicht0..gesicht4: a
   //   face from happy to sad)
   //   rahmen farbe=   flaeche farbe= farbe2= rand= rundung=   schrift text=   landschaft thema=

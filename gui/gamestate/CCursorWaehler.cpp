@@ -16,10 +16,14 @@
 #include "gui/gamestate/CPalmeCursor.h"
 #include "gui/gamestate/CPreisNiveauHebenCursor.h"
 #include "gui/gamestate/CPreisNiveauSenkenCursor.h"
+#include "gui/drawing/CTiefseeStrassenBauVorschau.h"
+#include "gui/gamestate/CSpielMenueModusHorcher.h"
 #include "gui/gamestate/CStrandCursor.h"
 #include "gui/gamestate/CWeiterbauenCursor.h"
-#include "gui/gamestate/CWerbungCursor.h"
+#include "gui/gamestate/CWerbungsCursor.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/IUrlaubsWelt.h"
 
 #include <array>
 
@@ -40,8 +44,18 @@ CCursorWaehler::CCursorWaehler(CSpielMenueModus::TEreignisAenderung & ereignis) 
 std::unique_ptr<IGrafikKnotenZeichner> CCursorWaehler::erzeugeCursor(const CSpielMenueModus & modus)
 {
   const TSpielansichtsModus m = modus.getSpielAnsichtsModus();
+  // In the deep sea the road tools' preview stands among the billboards, drawn after everything.
+  if (const unsigned int art = CSpielMenueModusHorcher::getStrassenArtFuerModus(m); art != 0)
+  {
+    const IUrlaubsWelt * welt = ASimulationsParameterKlient::existiertSimulationsParameter()
+                                  ? ASimulationsParameterKlient::getUrlaubsWelt()
+                                  : nullptr;
+    if (welt != nullptr && welt->getTyp() == UW_TiefseeWelt)
+      return std::make_unique<CTiefseeStrassenBauVorschau>(art);
+    return nullptr;
+  }
   if (m >= SAM_WerbungAllgemein && m <= SAM_WerbungSzene)
-    return std::make_unique<CWerbungCursor>(gcCwWerbungsArten[static_cast<std::size_t>(m - SAM_WerbungAllgemein)]);
+    return std::make_unique<CWerbungsCursor>(gcCwWerbungsArten[static_cast<std::size_t>(m - SAM_WerbungAllgemein)]);
   if (m >= SAM_HungerErhoehen && m <= SAM_ErholungErhoehen)
     return std::make_unique<CBeduerfnisHebenCursor>(gcCwBeduerfnisse[static_cast<std::size_t>(m - SAM_HungerErhoehen)]);
   if (m >= SAM_HungerSenken && m <= SAM_ErholungSenken)
@@ -104,7 +118,7 @@ std::unique_ptr<IGrafikKnotenZeichner> CCursorWaehler::erzeugeCursor(const CSpie
     case SAM_SchleuseSabotieren:
       return cwAnimiert("sabotage_schleusesabotieren");
     default:
-      // No tool cursor: no mode, info, and the road tools (whose previews are road-preview drawers).
+      // No tool cursor: no mode and info.
       return nullptr;
   }
 }

@@ -13,7 +13,8 @@ public:
   explicit CCursorWaehler(CSpielMenueModus::TEreignisAenderung & ereignis);
   ~CCursorWaehler() override = default;
 
-  // The tool cursor of a mode; null for the modes without one.
+  // The tool cursor of a mode (in the deep sea also the road tools' preview); null for the modes
+  // without one.
   static std::unique_ptr<IGrafikKnotenZeichner> erzeugeCursor(const CSpielMenueModus & modus);
 
 protected:

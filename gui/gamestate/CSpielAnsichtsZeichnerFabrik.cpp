@@ -6,6 +6,7 @@
 #include "gui/drawing/CBrandungZeichner.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/CGestrueppZeichner.h"
+#include "gui/drawing/CKonfliktZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
 #include "gui/drawing/CStrassenZeichnerNachUntergrund.h"
@@ -70,6 +71,7 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::Fussweg, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_Fussweg>},
     {E::SpielerStrasse, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_SpielerStrasse>},
     {E::KartenStrasse, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_KartenStrasse>},
+    {E::Konflikt, &erzeugeSpielAnsichtsZeichner<CKonfliktZeichner>},
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
     {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
     {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},

@@ -100,10 +100,15 @@ TEST(WerkzeugCursorDisplayTest, JedesWerkzeugZeigtSeinenCursor)
         // The building cursor shows the whole hotel picture.
         EXPECT_LT(n, modus == SAM_GebaeudeBauen ? 250000 : 40000) << "mode " << m;
         ++mitCursor;
-        // Modes that darken do so over the screen outside the local player's catchment (it has none).
+        // Modes that darken do so over the screen outside the local player's catchment (it has none);
+        // modes with the field grid lay it around the cursor's area.
         if (zustand->getSpielMenueModus()->sollAbgedunkeltWerden())
         {
           EXPECT_GT(unterschiede(ohne, versteckt), 100000) << "mode " << m;
+        }
+        else if (zustand->getSpielMenueModus()->sollRasterGezeigtWerden())
+        {
+          EXPECT_GT(unterschiede(ohne, versteckt), 1000) << "mode " << m;
         }
         else
         {

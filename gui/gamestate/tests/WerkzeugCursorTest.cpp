@@ -26,7 +26,7 @@
 #include "gui/gamestate/CSpielMenueModusHorcher.h"
 #include "gui/gamestate/CStrandCursor.h"
 #include "gui/gamestate/CWeiterbauenCursor.h"
-#include "gui/gamestate/CWerbungCursor.h"
+#include "gui/gamestate/CWerbungsCursor.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
 #include "graphics/CAnimation.h"
 #include "graphics/CAnimationsTyp.h"
@@ -207,11 +207,11 @@ TEST_F(WerkzeugCursorTest, WaehlerMachtDenCursorJedesModus)
     {SAM_GebaeudeStillegenAufheben, typeid(CGebaeudeStillegenAufhebenCursor), "GebaeudeStillegenAufheben"},
     {SAM_PreisNiveauHeben, typeid(CPreisNiveauHebenCursor), "PreisNiveauHeben"},
     {SAM_PreisNiveauSenken, typeid(CPreisNiveauSenkenCursor), "PreisNiveauSenken"},
-    {SAM_WerbungAllgemein, typeid(CWerbungCursor), "werbung_allgemein"},
-    {SAM_WerbungFamilie, typeid(CWerbungCursor), "werbung_familie"},
-    {SAM_WerbungFitness, typeid(CWerbungCursor), "werbung_fitness"},
-    {SAM_WerbungKultur, typeid(CWerbungCursor), "werbung_kultur"},
-    {SAM_WerbungSzene, typeid(CWerbungCursor), "werbung_szene"},
+    {SAM_WerbungAllgemein, typeid(CWerbungsCursor), "werbung_allgemein"},
+    {SAM_WerbungFamilie, typeid(CWerbungsCursor), "werbung_familie"},
+    {SAM_WerbungFitness, typeid(CWerbungsCursor), "werbung_fitness"},
+    {SAM_WerbungKultur, typeid(CWerbungsCursor), "werbung_kultur"},
+    {SAM_WerbungSzene, typeid(CWerbungsCursor), "werbung_szene"},
     {SAM_HungerErhoehen, typeid(CBeduerfnisHebenCursor), "beduerfnisheben_hunger"},
     {SAM_SportErhoehen, typeid(CBeduerfnisHebenCursor), "beduerfnisheben_sport"},
     {SAM_SpassErhoehen, typeid(CBeduerfnisHebenCursor), "beduerfnisheben_spass"},
@@ -274,6 +274,9 @@ TEST_F(WerkzeugCursorTest, WaehlerMachtDenCursorJedesModus)
   EXPECT_TRUE(waehler->getObjekte().empty());
   CSpielMenueModusHorcher * horcher = objekt<CSpielMenueModusHorcher>();
   ASSERT_NE(horcher, nullptr);
-  EXPECT_EQ(horcher->getObjekte().size(), s.zustand().getSpielMenueModus()->sollAbgedunkeltWerden() ? 1u : 0u);
+  // The darkening and the field grid.
+  const CSpielMenueModus & modus = *s.zustand().getSpielMenueModus();
+  EXPECT_EQ(horcher->getObjekte().size(),
+            (modus.sollAbgedunkeltWerden() ? 1u : 0u) + (modus.sollRasterGezeigtWerden() ? 1u : 0u));
 }
 } // namespace

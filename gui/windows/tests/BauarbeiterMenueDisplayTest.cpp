@@ -12,6 +12,7 @@
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/views/AHauptView.h"
+#include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/windows/CAngestelltenBefehlEreignisFeuern.h"
 #include "gui/windows/CAngestelltenBefehlGebaeudeBauen.h"
