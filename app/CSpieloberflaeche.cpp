@@ -1,5 +1,6 @@
 #include "app/CSpieloberflaeche.h"
 
+#include "app/CStatusLeiste.h"
 #include "agents/office/CBuero.h"
 #include "agents/toucan/CTukanAst.h"
 #include "foundation/CFloatVektor2D.h"
@@ -23,6 +24,7 @@
 #include "gui/windows/CSpielErgebnisAnzeiger.h"
 #include "gui/windows/CTutorialIngameAnzeiger.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
+#include "gui/windows/CAngestelltenUmschaltSammlung.h"
 #include "gui/windows/CUrlauberMenue.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -37,6 +39,15 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpSpielAnsicht = new CSpielAnsicht(rechteck, true);
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
+  const CIntvector2D aufloesung(grafik->getAufloesungX(), grafik->getAufloesungY());
+  mpStatusLeiste = new CStatusLeiste(ProzentToPixel(CRechteckeVerzeichnis().getRechteck("StatusLeiste"),
+                                                    aufloesung.getX(), aufloesung.getY()));
+  mpSpielAnsicht->fuegeZu(mpStatusLeiste);
+  mpStatusLeiste->setSichtbar(true);
+  mpAngestelltenUmschaltSammlung = new CAngestelltenUmschaltSammlung(ProzentToPixel(
+    CRechteckeVerzeichnis().getRechteck("AngestelltenUmschaltLeiste"), aufloesung.getX(), aufloesung.getY()));
+  mpSpielAnsicht->fuegeZu(mpAngestelltenUmschaltSammlung);
+  mpAngestelltenUmschaltSammlung->setSichtbar(true);
   erstelleUrlauberFenster();
   mpAngestelltenMenueVerwaltung = std::make_unique<CAngestelltenMenueVerwaltung>(*mpSpielAnsicht);
   const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),

@@ -14,8 +14,10 @@
 #include <memory>
 
 class CAngestelltenMenueVerwaltung;
+class CAngestelltenUmschaltSammlung;
 class CBuero;
 class CSpielAnsicht;
+class CStatusLeiste;
 class CSpielErgebnisAnzeiger;
 class CTutorialIngameAnzeiger;
 class ISpieler;
@@ -47,6 +49,8 @@ public:
   ~CSpieloberflaeche() override;
 
   CSpielAnsicht * getSpielAnsicht() const { return mpSpielAnsicht; }
+  CStatusLeiste * getStatusLeiste() const { return mpStatusLeiste; }
+  CAngestelltenUmschaltSammlung * getAngestelltenUmschaltSammlung() const { return mpAngestelltenUmschaltSammlung; }
   CToolTip * getToolTip() const { return mpToolTip; }
   CUrlauberMenue * getUrlauberMenue() const { return mpUrlauberMenue; }
   CTukanAst * getTukanAst() const { return mpTukanAst; }
@@ -66,8 +70,10 @@ private:
   void erstelleSpielErgebnisAnzeiger();
   void wennSpielEndeBedingungenErfuellt(const ISpieler * spieler);
 
+  CStatusLeiste * mpStatusLeiste = nullptr; // in the view tree, a child of the game view
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
   CToolTip * mpToolTip = nullptr;           // in the view tree
+  CAngestelltenUmschaltSammlung * mpAngestelltenUmschaltSammlung = nullptr; // in the view tree, a child of the game view
   CUrlauberMenue * mpUrlauberMenue = nullptr; // in the view tree, inside its background
   std::unique_ptr<CEreignisBehandler2<CSpieloberflaeche, TMenue, TMenue>> mpMenueBehandler;
   CTukanAst * mpTukanAst = nullptr;         // in the view tree
