@@ -26,16 +26,16 @@ class CTukanAst;
 class CUrlauberMenue;
 
 // The root view of a running game: the 3D game view over the whole screen, scrolled by the screen
-// edges and the scroll keys, zoomed by the zoom keys, with the escape key opening and closing the
-// game's menus. A game starts with the victory menu open. The toucan's branch stands in the upper right
-// corner; the office builds the agent menus (the toucan game menu so far) on the game view whenever
-// the open menu changes. Until the office holds it, the surface keeps the guest window itself: made
-// once, a child of the game view, shown while the open menu is the guest menu and hidden on every
-// other change. The staff windows hang on the game view too, opened and closed by the staff menu
-// manager. A tutorial scenario shows its tutorial panel. The end-of-game screen is made hidden
-// with the surface; whenever the end conditions fire it is shown, brought up to date and the game
-// paused, unless its last page said it is not to come back. The tooltip window lies over everything;
-// the status bar and the minimap come with later parts of the program.
+// edges and the scroll keys (at most once per simulation step, so not while paused), zoomed by the
+// zoom keys, with the escape key opening and closing the game's menus. On the game view lie the strip
+// behind the status bar, the status bar with its displays and agent switches, the staff cycle buttons
+// and the toucan's branch with the calendar; the office builds the agent menus on the game view
+// whenever the open menu changes. A game starts with the victory menu open. Until the office holds it,
+// the surface keeps the guest window itself: made once, a child of the game view, shown while the open
+// menu is the guest menu and hidden on every other change. The staff windows hang on the game view
+// too, opened and closed by the staff menu manager. A tutorial scenario shows its tutorial panel. The
+// end-of-game screen is made hidden with the surface; whenever the end conditions fire it is shown,
+// brought up to date and the game paused, unless its last page said it is not to come back.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
                           public ALokalerSpielerKlient,
@@ -64,7 +64,10 @@ private:
   void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
   void verschiebeSpielAnsicht(int dx, int dy);
   void wennEscGedrueckt();
+  void erstelleInterfaceHintergrund(const CRechteck & rechteck);
+  void erstelleTukanAst(const CRechteck & ast);
   void erstelleUrlauberFenster();
+  void erstelleSpielEndeVerbindung();
   void wennAenderungOffenesMenue(TMenue alt, TMenue neu);
   void erstelleTutorialIngameAnzeiger();
   void erstelleSpielErgebnisAnzeiger();

@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
+#include <set>
 
 class CSpielAnwendungTestBasis : public ::testing::Test
 {
@@ -66,7 +66,7 @@ protected:
   ISimulationIntern & simulation() { return CSLSimulation::getSimulation(); }
 
   // One keyboard state through the surface's view tree: the keys held, of which all were just pressed.
-  void tasten(std::initializer_list<int> codes)
+  void tasten(const std::set<int> & codes)
   {
     tastatur.reset();
     tastatur.gehalten = codes;
@@ -76,7 +76,7 @@ protected:
   }
   void taste(int code) { tasten({code}); }
   // One keyboard state with the keys held but none just pressed.
-  void halte(std::initializer_list<int> codes)
+  void halte(const std::set<int> & codes)
   {
     tastatur.reset();
     tastatur.gehalten = codes;

@@ -159,6 +159,9 @@ void CAngestelltenUmschaltSammlung::schalteUm(int art, bool zentrieren)
 
 void CAngestelltenUmschaltSammlung::zoomeAufZentralesFeld(CAngestellter * angestellter)
 {
+  // A member not yet standing anywhere has no field to look at; his menu still opens.
+  if (!angestellter->hatAufenthaltsort())
+    return;
   getSpielZustand().setZentralesFeld(angestellter->getFeldKoordinate());
 }
 

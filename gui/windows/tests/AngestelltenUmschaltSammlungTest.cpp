@@ -7,6 +7,7 @@
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
 #include "gui/windows/CAngestelltenUmschaltSammlung.h"
 #include "gui/windows/tests/AngestelltenBefehleTestHilfen.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/staff/CBauarbeiter.h"
@@ -103,8 +104,16 @@ TEST_F(AngestelltenUmschaltSammlungTest, NurDasDrueckenOeffnetUndShiftZentriertV
   EXPECT_EQ(mitschrift.liste.size(), nachDemDruck) << "the release does nothing";
   EXPECT_EQ(zustand().getSpielansichtsPosition(), vorher) << "a plain click does not move the view";
 
-  // With Shift held the view is centred on him before his menu opens.
+  // With Shift held the view is centred on him before his menu opens; standing nowhere yet, he has no
+  // field to look at, but his menu opens all the same.
   zustand().schliesseOffenesMenue();
+  spiel.tastatur.gehalten = {STastenBlick::shift};
+  spiel.druecke(bauarbeiterKnopf());
+  EXPECT_EQ(zustand().getSelektierterAngestellter(), b[0]);
+  EXPECT_EQ(zustand().getSpielansichtsPosition(), vorher);
+  zustand().schliesseOffenesMenue();
+  b[0]->setAufenthaltsort(
+    AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte().erstelleKnoten(CFloatVektor2D(1500.0f, 900.0f)));
   mitschrift.liste.clear();
   spiel.tastatur.gehalten = {STastenBlick::shift};
   spiel.druecke(bauarbeiterKnopf());
