@@ -6,6 +6,7 @@
 
 #include "app/CAnwendungFeriant.h"
 #include "app/CSpieloberflaeche.h"
+#include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CPfadeVerzeichnis.h"
@@ -16,6 +17,7 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,8 @@
 class CSpielAnwendungTestBasis : public ::testing::Test
 {
 protected:
-  CSpielAnwendungTestBasis()
+  // With a scenario file (below the data root's path variables) its description is the game's.
+  explicit CSpielAnwendungTestBasis(const char * szenario = nullptr)
   {
     mVorher = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
@@ -43,6 +46,13 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     manager = std::make_unique<CPavrinManager>(&grafik);
     parameter = std::make_unique<CSimulationsParameter>();
+    if (szenario != nullptr)
+    {
+      CDatei datei{CDateiName(szenario)};
+      if (!datei.is_open())
+        return;
+      parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
+    }
     gestartet = CSLSimulation::initialisiereUndStarte(*parameter);
     if (gestartet)
       anwendung = std::make_unique<CAnwendungFeriant>();

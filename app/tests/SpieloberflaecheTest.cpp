@@ -1,6 +1,6 @@
 // The in-game surface of a running game on the shipped data: what it builds, scrolling by the screen
 // edges and the scroll keys (by the zoom factor, at most once per simulation step, not while no step
-// passes), the zoom limits and the escape key.
+// passes), the zoom limits, the escape key and the result screen when the end conditions are met.
 
 #include "app/CStatusLeisteZeitAnzeiger.h"
 #include "app/tests/SpielAnwendungTestHilfen.h"
@@ -9,6 +9,12 @@
 #include "gui/framework/input/IMausVerarbeiter.h"
 #include "gui/gamestate/CSpielMenueModus.h"
 #include "gui/windows/CAngestelltenUmschaltSammlung.h"
+#include "gui/windows/CSpielErgebnisAnzeiger.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CSiegBedingungen.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <set>
 #include <sstream>
@@ -205,4 +211,61 @@ TEST_F(SpieloberflaecheTest, EscapeSchaltetErstDasWerkzeugAbDannDasMenue)
   zustand().setSpielAnsichtsModus(SAM_KeinModus, nullptr);
   taste(SOberflaechenTasten::esc);
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein);
+}
+
+namespace
+{
+class SpielEndeOberflaecheTest : public CSpielAnwendungTestBasis
+{
+protected:
+  SpielEndeOberflaecheTest() : CSpielAnwendungTestBasis("%Szenarien%freiesspiel_strand.dat") {}
+
+  static CSiegBedingungen beraterAusgabenAb(int betrag)
+  {
+    std::istringstream ein("Siegbedingungen: { Mindestausgabenberater = " + std::to_string(betrag) + " }");
+    return CSiegBedingungen(ein);
+  }
+  static void lokalGibtFuerBeraterAus(std::uint32_t betrag)
+  {
+    CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+    const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik())
+      .bucheAusgabeAngestellter(&lokal, "Berater", betrag);
+  }
+  void einTag()
+  {
+    for (int i = 0; i < CZeit::getSchritteProTag(); ++i)
+      simulation().getZeit().einSchritt();
+  }
+};
+} // namespace
+
+// Met conditions show the result screen and pause the game; once its last page said it is not to come
+// back, a later medal leaves screen and speed alone.
+TEST_F(SpielEndeOberflaecheTest, ErgebnisErscheintUndPausiertBisEsNichtMehrKommenSoll)
+{
+  ASSERT_TRUE(gestartet);
+  CSpielErgebnisAnzeiger * ergebnis = oberflaeche().getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  EXPECT_FALSE(ergebnis->istSichtbar());
+  CSpielEndeBedingungen * bedingungen = CSpielEndeBedingungen::getAktuelle();
+  ASSERT_NE(bedingungen, nullptr);
+  const CSiegBedingungen bronze = beraterAusgabenAb(10), silber = beraterAusgabenAb(20), gold = beraterAusgabenAb(30);
+  bedingungen->setSiegBedingungen("Bronze", &bronze);
+  bedingungen->setSiegBedingungen("Silber", &silber);
+  bedingungen->setSiegBedingungen("Gold", &gold);
+
+  zustand().setSpielGeschwindigkeit(1);
+  lokalGibtFuerBeraterAus(10);
+  einTag();
+  EXPECT_TRUE(ergebnis->istSichtbar());
+  EXPECT_EQ(zustand().getSpielGeschwindigkeit(), 0);
+
+  ergebnis->setSichtbar(false);
+  ergebnis->setSollNichtMehrAngezeigtWerden(true);
+  zustand().setSpielGeschwindigkeit(2);
+  lokalGibtFuerBeraterAus(10);
+  einTag();
+  EXPECT_TRUE(bedingungen->warSilberSchonMalerfuellt());
+  EXPECT_FALSE(ergebnis->istSichtbar());
+  EXPECT_EQ(zustand().getSpielGeschwindigkeit(), 2);
 }
