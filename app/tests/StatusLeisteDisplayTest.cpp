@@ -9,6 +9,10 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/windows/CAngestelltenUmschaltSammlung.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/players/CGeld.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CBauarbeiter.h"
@@ -159,4 +163,35 @@ TEST_F(StatusLeisteDisplayTest, DurchsichtigNurWoDasBildLeerUndKeinKindDeckendIs
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
   EXPECT_EQ(zustand().getSelektierterAngestellter(), bauarbeiter);
   bild("umschaltleiste_bauarbeiter_offen");
+}
+
+// The displays on screen follow the game: a new hotel of the local player with its guests, and then
+// money spent, rewrite their texts in the next frame.
+TEST_F(StatusLeisteDisplayTest, AnzeigenZeigenDieAenderungImNaechstenBild)
+{
+  CStatusLeiste & leiste = *anwendung->getSpieloberflaeche()->getStatusLeiste();
+  zustand().schliesseOffenesMenue();
+  const std::vector<D3DCOLOR> vorher = bild("statusleiste_anzeigen_vorher");
+  const CIntvector2D ecke = aufDemBildschirm(leiste);
+  auto anzeige = [&](const char * schluessel) {
+    const CRechteck r = ProzentToPixel(CRechteckeVerzeichnis().getRechteck(schluessel), leiste.getBreite(),
+                                       leiste.getHoehe());
+    return CRechteck(r.getPositionX() + ecke.getX(), r.getPositionY() + ecke.getY(), r.getBreite(), r.getHoehe());
+  };
+  CGebaeudeFabrik & fabrik = CSLSimulation::getSimulation().getGebaeudeFabrik();
+  const CGebaeudeTyp * hotel = nullptr;
+  for (const CGebaeudeTyp * typ : fabrik.getPrototypListe())
+    if (hotel == nullptr && typ->istHotel())
+      hotel = typ;
+  ASSERT_NE(hotel, nullptr);
+  IGebaeude & haus = fabrik.produziereMitAddons(*hotel);
+  haus.setKoordinaten(CKoordinate(30, 30));
+  haus.setBesitzer(ALokalerSpielerKlient::getLokalerSpieler());
+  haus.setAuslastung(12);
+  const std::vector<D3DCOLOR> nachher = bild("statusleiste_anzeigen_nachher");
+  for (const char * schluessel : {"StatusLeisteGebaeudeAnzeiger", "StatusLeisteUrlauberAnzeiger"})
+    EXPECT_GT(unterschiede(vorher, nachher, anzeige(schluessel)), 0) << schluessel;
+  EXPECT_EQ(unterschiede(vorher, nachher, anzeige("StatusLeisteGeldAnzeiger")), 0);
+  ALokalerSpielerKlient::getLokalerSpieler().getKonto().Ausgeben(1000);
+  EXPECT_GT(unterschiede(nachher, bild("statusleiste_anzeigen_geld"), anzeige("StatusLeisteGeldAnzeiger")), 0);
 }
