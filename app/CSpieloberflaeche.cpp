@@ -1,5 +1,7 @@
 #include "app/CSpieloberflaeche.h"
 
+#include "app/CStatusLeiste.h"
+#include "app/CStatusLeisteZeitAnzeiger.h"
 #include "agents/office/CBuero.h"
 #include "agents/toucan/CTukanAst.h"
 #include "foundation/CFloatVektor2D.h"
@@ -15,13 +17,13 @@
 #include "gui/framework/input/IMausVerarbeiter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
-#include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielMenueModus.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/windows/CSpielErgebnisAnzeiger.h"
 #include "gui/windows/CTutorialIngameAnzeiger.h"
+#include "gui/windows/CAngestelltenUmschaltSammlung.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
@@ -31,27 +33,54 @@ CSpieloberflaeche::CSpieloberflaeche()
 {
   setToolTipParameter1(L"XXX");
   IGrafik * grafik = getPavrinManager().getGrafikEngine();
-  const CViewRechteck rechteck("SpielAnsicht", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY()));
-  mpSpielAnsicht = new CSpielAnsicht(rechteck, true);
+  const CIntvector2D aufloesung(grafik->getAufloesungX(), grafik->getAufloesungY());
+  auto aufDemBildschirm = [&aufloesung](const char * schluessel) {
+    return ProzentToPixel(CRechteckeVerzeichnis().getRechteck(schluessel), aufloesung.getX(), aufloesung.getY());
+  };
+  mpSpielAnsicht = new CSpielAnsicht(CViewRechteck("SpielAnsicht", aufloesung), true);
   fuegeZu(getGUIFabrik()->dekoriereReal(mpSpielAnsicht, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielAnsicht->initialisiere();
-  const CRechteck ast = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("TukanAst"), grafik->getAufloesungX(),
-                                      grafik->getAufloesungY());
-  mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
-                             true);
-  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpTukanAst, CFloatVektor2D(1.0f, 1.0f)));
-  mpTukanAst->setSichtbar(true);
+  erstelleInterfaceHintergrund(aufDemBildschirm("InterfaceHintergrund"));
+  mpStatusLeiste = new CStatusLeiste(aufDemBildschirm("StatusLeiste"));
+  mpSpielAnsicht->fuegeZu(mpStatusLeiste);
+  mpStatusLeiste->setSichtbar(true);
+  mpAngestelltenUmschaltSammlung = new CAngestelltenUmschaltSammlung(aufDemBildschirm("AngestelltenUmschaltLeiste"));
+  mpSpielAnsicht->fuegeZu(mpAngestelltenUmschaltSammlung);
+  mpAngestelltenUmschaltSammlung->setSichtbar(true);
+  erstelleTukanAst(aufDemBildschirm("TukanAst"));
   mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
   mpBuero->erstelleAgentenMenues();
   mpBuero->erstelleUrlauberFenster();
   mpBuero->erstelleGebaeudeInfoFenster();
+  // Here the minimap with its frame and zoom buttons takes its place.
+  // Views that count buildings (the status bar's, the minimap) take the factory's state once, now that
+  // they all exist.
+  if (existiertSimulation())
+    getSimulation().loeseEreignisAusGebaeudeFabrik();
+  mpToolTip = new CToolTip(CViewRechteck("ToolTip", aufloesung));
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
+  erstelleSpielEndeVerbindung();
   erstelleTutorialIngameAnzeiger();
   erstelleSpielErgebnisAnzeiger();
-  // Last child, so the tooltip lies over everything else on the surface.
-  mpToolTip = new CToolTip(CViewRechteck("ToolTip", CIntvector2D(grafik->getAufloesungX(), grafik->getAufloesungY())));
-  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
   // A game starts with its victory conditions on screen.
   getSpielZustand().oeffneMenue(MENUE_Sieg);
+}
+
+void CSpieloberflaeche::erstelleInterfaceHintergrund(const CRechteck & rechteck)
+{
+  auto * hintergrund = new CTView(CViewRechteck(rechteck));
+  mpSpielAnsicht->fuegeZu(getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%blenden/spielweltblende.png", hintergrund));
+  hintergrund->setSichtbar(true);
+}
+
+void CSpieloberflaeche::erstelleTukanAst(const CRechteck & ast)
+{
+  mpTukanAst = new CTukanAst(ast, CIntvector2D(ast.getBreite(), ast.getHoehe()), "%Ingamemenue%blenden/minimap.png", 0,
+                             true);
+  mpTukanAst->fuegeZu(new CStatusLeisteZeitAnzeiger(
+    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("StatusLeisteZeitAnzeiger"), ast.getBreite(), ast.getHoehe())));
+  mpSpielAnsicht->fuegeZu(mpTukanAst);
+  mpTukanAst->setSichtbar(true);
 }
 
 CSpieloberflaeche::~CSpieloberflaeche()
@@ -84,14 +113,18 @@ void CSpieloberflaeche::erstelleTutorialIngameAnzeiger()
   mpTutorialIngameAnzeiger->setSichtbar(true);
 }
 
+void CSpieloberflaeche::erstelleSpielEndeVerbindung()
+{
+  // Subscribed before the result screen is made, as the screen expects.
+  mpSpielEndeBehandler = std::make_unique<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>>(
+    this, &CSpieloberflaeche::wennSpielEndeBedingungenErfuellt);
+  CSpielEndeBedingungen::anmeldenAnSpielEndeBedingungenErfuellt(mpSpielEndeBehandler.get());
+}
+
 void CSpieloberflaeche::erstelleSpielErgebnisAnzeiger()
 {
   if (getSimulationsParameter().getSzenarioBeschreibung() == nullptr)
     return;
-  // Subscribed before the screen is made, as the screen expects.
-  mpSpielEndeBehandler = std::make_unique<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>>(
-    this, &CSpieloberflaeche::wennSpielEndeBedingungenErfuellt);
-  CSpielEndeBedingungen::anmeldenAnSpielEndeBedingungenErfuellt(mpSpielEndeBehandler.get());
   mpSpielErgebnisAnzeiger = new CSpielErgebnisAnzeiger(getViewRechteck());
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpSpielErgebnisAnzeiger, CFloatVektor2D(1.0f, 1.0f)));
   mpSpielErgebnisAnzeiger->setSichtbar(false);

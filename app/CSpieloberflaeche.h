@@ -14,8 +14,10 @@
 #include <memory>
 
 class CAngestelltenMenueVerwaltung;
+class CAngestelltenUmschaltSammlung;
 class CBuero;
 class CSpielAnsicht;
+class CStatusLeiste;
 class CSpielErgebnisAnzeiger;
 class CTutorialIngameAnzeiger;
 class ISpieler;
@@ -24,14 +26,14 @@ class CTukanAst;
 class CUrlauberMenue;
 
 // The root view of a running game: the 3D game view over the whole screen, scrolled by the screen
-// edges and the scroll keys, zoomed by the zoom keys, with the escape key opening and closing the
-// game's menus. A game starts with the victory menu open. The toucan's branch stands in the upper right
-// corner; the office builds the agent menus on the game view whenever the open menu changes, and
-// holds the guest and building windows and the staff windows' manager there. A tutorial scenario
-// shows its tutorial panel. The end-of-game screen is made hidden
-// with the surface; whenever the end conditions fire it is shown, brought up to date and the game
-// paused, unless its last page said it is not to come back. The tooltip window lies over everything;
-// the status bar and the minimap come with later parts of the program.
+// edges and the scroll keys (at most once per simulation step, so not while paused), zoomed by the
+// zoom keys, with the escape key opening and closing the game's menus. On the game view lie the strip
+// behind the status bar, the status bar with its displays and agent switches, the staff cycle buttons
+// and the toucan's branch with the calendar; the office builds the agent menus on the game view
+// whenever the open menu changes, and holds the guest and building windows and the staff windows'
+// manager there. A game starts with the victory menu open. A tutorial scenario shows its tutorial
+// panel. The end-of-game screen is made hidden with the surface; whenever the end conditions fire it is
+// shown, brought up to date and the game paused, unless its last page said it is not to come back.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
                           public ALokalerSpielerKlient,
@@ -45,6 +47,8 @@ public:
   ~CSpieloberflaeche() override;
 
   CSpielAnsicht * getSpielAnsicht() const { return mpSpielAnsicht; }
+  CStatusLeiste * getStatusLeiste() const { return mpStatusLeiste; }
+  CAngestelltenUmschaltSammlung * getAngestelltenUmschaltSammlung() const { return mpAngestelltenUmschaltSammlung; }
   CToolTip * getToolTip() const { return mpToolTip; }
   CUrlauberMenue * getUrlauberMenue() const;
   CTukanAst * getTukanAst() const { return mpTukanAst; }
@@ -58,12 +62,17 @@ private:
   void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
   void verschiebeSpielAnsicht(int dx, int dy);
   void wennEscGedrueckt();
+  void erstelleInterfaceHintergrund(const CRechteck & rechteck);
+  void erstelleTukanAst(const CRechteck & ast);
+  void erstelleSpielEndeVerbindung();
   void erstelleTutorialIngameAnzeiger();
   void erstelleSpielErgebnisAnzeiger();
   void wennSpielEndeBedingungenErfuellt(const ISpieler * spieler);
 
+  CStatusLeiste * mpStatusLeiste = nullptr; // in the view tree, a child of the game view
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
   CToolTip * mpToolTip = nullptr;           // in the view tree
+  CAngestelltenUmschaltSammlung * mpAngestelltenUmschaltSammlung = nullptr; // in the view tree, a child of the game view
   CTukanAst * mpTukanAst = nullptr;         // in the view tree
   std::unique_ptr<CBuero> mpBuero;
   CTutorialIngameAnzeiger * mpTutorialIngameAnzeiger = nullptr; // in the view tree; null without a tutorial

@@ -156,10 +156,17 @@ void CDITastaturVerarbeiter::verarbeiteDITastatur()
       mTasten.fill(0);
   }
   setzeFesteEintraege();
+  const std::uint8_t vorher = msModifikatorMaske;
   msModifikatorMaske = 0;
   for (const auto & [scanCode, bit] : cModifikatorTasten)
     if (mTasten[scanCode] == 0x80)
       msModifikatorMaske |= bit;
+  // A key held while a modifier is let go was pressed for the chord (Ctrl+F2, Ctrl up first, F2 still
+  // down): it is latched, so it does not count as a fresh press of the key alone.
+  if ((vorher & ~msModifikatorMaske) != 0)
+    for (std::size_t taste = 0; taste < 0xFE; ++taste)
+      if (mTasten[taste] == 0x80)
+        mRiegel[taste] = 1;
 }
 
 bool CDITastaturVerarbeiter::alleUnten(const TAlternative & alternative) const

@@ -150,6 +150,28 @@ TEST_F(CDITastaturVerarbeiterTest, RiegelMeldenEinmalProDruckUndLoslassen)
   EXPECT_FALSE(tastatur->wurdeTasteGeradeLosgelassen(1));
 }
 
+// Letting the modifier of a chord go before its other key is no fresh press of that key alone (Ctrl+F2
+// saves; F2 alone must not open a menu then), however the chord was asked for.
+TEST_F(CDITastaturVerarbeiterTest, LoslassenDesModifikatorsIstKeinNeuerDruck)
+{
+  lade("3C F2 1D CL FF X", "Speichern CL F2 ;\nSlot F2 ;\nENDEDERLOGISCHENTASTEN\n");
+  druecke(SDL_SCANCODE_LCTRL, true);
+  druecke(SDL_SCANCODE_F2, true);
+  poll();
+  EXPECT_TRUE(tastatur->istTasteGedrueckt(1));
+  EXPECT_FALSE(tastatur->wurdeTasteGeradeGedrueckt(2, true));
+  druecke(SDL_SCANCODE_LCTRL, false);
+  poll();
+  EXPECT_TRUE(tastatur->istTasteGedrueckt(2));
+  EXPECT_FALSE(tastatur->wurdeTasteGeradeGedrueckt(2, true)) << "F2 was not pressed anew";
+  druecke(SDL_SCANCODE_F2, false);
+  poll();
+  EXPECT_FALSE(tastatur->wurdeTasteGeradeGedrueckt(2, true));
+  druecke(SDL_SCANCODE_F2, true);
+  poll();
+  EXPECT_TRUE(tastatur->wurdeTasteGeradeGedrueckt(2, true)) << "pressed alone after letting go";
+}
+
 TEST_F(CDITastaturVerarbeiterTest, KaputteDateienEndenOhneSchleife)
 {
   // No FF pair, no end word: the readers stop at the end of the files.

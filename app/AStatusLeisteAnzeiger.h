@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/framework/views/CTView.h"
+
+#include <cstdint>
+#include <string>
+
+class CRechteck;
+class CTextFeld;
+
+// The base of the status bar's small text displays (money, buildings, guests, staff, victory
+// standing): a plain view on its pixel rectangle. A display follows its simulation events and
+// rewrites its one text field; drawing, input and layout stay those of the view.
+class AStatusLeisteAnzeiger : public CTView
+{
+public:
+  ~AStatusLeisteAnzeiger() override = default;
+
+protected:
+  explicit AStatusLeisteAnzeiger(const CRechteck & rechteck);
+
+  // A text field at the layout key, in percent of this display, added as a child; its text is as
+  // tall as the field divided by `teiler` (at least 1).
+  void erstelleTextAnzeigeObjekt(CTextFeld ** ziel, const std::string & schluessel, const std::wstring & text,
+                                 std::uint32_t format, std::uint32_t textFarbe, int teiler);
+};
