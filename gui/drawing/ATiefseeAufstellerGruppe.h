@@ -29,6 +29,8 @@ class PAVRIN_API ATiefseeAufstellerGruppe : public AAufstellerZeichner,
                                             public KStrassen
 {
 public:
+  // Where a deep-sea picture stands on its field: 44 rows above the bottom of its own cut-out.
+  static float bodenLinie(const IGrafikObjekt * bild);
   ATiefseeAufstellerGruppe();
   ATiefseeAufstellerGruppe(const ATiefseeAufstellerGruppe &) = delete;
   ATiefseeAufstellerGruppe & operator=(const ATiefseeAufstellerGruppe &) = delete;
@@ -63,7 +65,6 @@ protected:
   static void setzeHalter(THalter & halter, int stufe, int art, IGrafikObjekt * bild, float bodenLinie,
                           float zVersatz);
   // The ground line of a deep-sea picture: 44 rows above its bottom edge, half a field's height.
-  static float bodenLinie(const IGrafikObjekt * bild);
 
   THalter mpWegLURO; // footpaths without connection or along LU–RO, by water level
   THalter mpWegLORU; // footpaths along LO–RU

@@ -3,6 +3,7 @@
 #include "graphics/IGrafikObjekt.h"
 #include "gui/drawing/CAufstellerMitDreieckBoden.h"
 #include "gui/drawing/CAufstellerMitFeldBodenUndRueckwaenden.h"
+#include "gui/drawing/ATiefseeAufstellerGruppe.h"
 #include "gui/drawing/CAufstellerOhneFeldBodenMitVorderwaenden.h"
 #include "gui/drawing/CStrassenTexturVerwaltung.h"
 #include "gui/drawing/CTiefseeTexturSatz.h"
@@ -24,12 +25,11 @@ void CTiefseeStrassenBauVorschau::erzeugeAufsteller()
   const auto bild = [satz](int ebene, CTiefseeTexturSatz::EStueck stueck) {
     return satz != nullptr ? satz->getStueck(ebene, stueck) : nullptr;
   };
-  // A billboard stands on the point 44 pixels above the bottom of its reference picture.
+  // A billboard stands on the ground line of its reference picture, as the built tubes do.
   const auto richteEin = [](IAufsteller & aufsteller, const IGrafikObjekt * grafik, const IGrafikObjekt * referenz,
                             float zVersatz) {
     aufsteller.setGrafik(grafik);
-    const int hoehe = referenz != nullptr ? referenz->getOriginalHoehe() : CTiefseeTexturSatz::mcHoehe;
-    aufsteller.setReferenzPunkt(CFloatVektor2D(0.0f, static_cast<float>(hoehe) - 44.0f));
+    aufsteller.setReferenzPunkt(CFloatVektor2D(0.0f, ATiefseeAufstellerGruppe::bodenLinie(referenz)));
     aufsteller.berechneKnoten(zVersatz);
   };
   if (getStrassenArt() == mcSA_Fussweg)
