@@ -15,6 +15,9 @@
 
 class CAngestelltenMenueVerwaltung;
 class CBuero;
+class CKnopf;
+class CRadioGruppe;
+class CUebersichtskarte;
 class CSpielAnsicht;
 class CSpielErgebnisAnzeiger;
 class CTutorialIngameAnzeiger;
@@ -33,7 +36,8 @@ class CUrlauberMenue;
 // manager. A tutorial scenario shows its tutorial panel. The end-of-game screen is made hidden
 // with the surface; whenever the end conditions fire it is shown, brought up to date and the game
 // paused, unless its last page said it is not to come back. The tooltip window lies over everything;
-// the status bar and the minimap come with later parts of the program.
+// the minimap with its zoom buttons stands under the toucan's branch; the status bar comes with a
+// later part of the program.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
                           public ALokalerSpielerKlient,
@@ -54,6 +58,9 @@ public:
   CSpielErgebnisAnzeiger * getSpielErgebnisAnzeiger() const { return mpSpielErgebnisAnzeiger; }
   CTutorialIngameAnzeiger * getTutorialIngameAnzeiger() const { return mpTutorialIngameAnzeiger; }
   CAngestelltenMenueVerwaltung * getAngestelltenMenueVerwaltung() const { return mpAngestelltenMenueVerwaltung.get(); }
+  CUebersichtskarte * getUebersichtskarte() const { return mpUebersichtskarte; }
+  CKnopf * getKnopfZoomOut() const { return mpKnopfZoomOut; }
+  CKnopf * getKnopfZoomIn() const { return mpKnopfZoomIn; }
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
@@ -65,6 +72,7 @@ private:
   void erstelleTutorialIngameAnzeiger();
   void erstelleSpielErgebnisAnzeiger();
   void wennSpielEndeBedingungenErfuellt(const ISpieler * spieler);
+  void erstelleUebersichtskarte();
 
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
   CToolTip * mpToolTip = nullptr;           // in the view tree
@@ -78,4 +86,11 @@ private:
   // Opens the selected staff member's window on the game view while a staff menu is open.
   std::unique_ptr<CAngestelltenMenueVerwaltung> mpAngestelltenMenueVerwaltung;
   std::uint32_t mLetzterScrollSchritt = 0;
+  // The minimap in its frame, and the strip of its two zoom buttons; all in the view tree.
+  CUebersichtskarte * mpUebersichtskarte = nullptr;
+  CRadioGruppe * mpKartenSteuerung = nullptr;
+  CKnopf * mpKnopfZoomOut = nullptr;
+  CKnopf * mpKnopfZoomIn = nullptr;
+  std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, bool>> mpVerbindungZoomOut;
+  std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, bool>> mpVerbindungZoomIn;
 };
