@@ -7,6 +7,7 @@
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
+#include "gui/drawing/CSelektorZeichner.h"
 #include "gui/drawing/CStrassenZeichnerNachUntergrund.h"
 #include "gui/drawing/CUebergangZeichner.h"
 #include "gui/drawing/CUntergrundZeichner.h"
@@ -71,6 +72,7 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
     {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
     {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},
+    {E::Selektor, &erzeugeSpielAnsichtsZeichner<CSelektorZeichner>},
     {E::TiefseeGruppeEins, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeEins>},
     {E::TiefseeGruppeZwei, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeZwei>},
     {E::Schilder, &erzeugeSpielAnsichtsZeichner<CSchilderZeichner>},

@@ -7,6 +7,7 @@
 #include "gui/drawing/CMobilZeichner.h"
 #include "gui/drawing/CMotionHoehenNachfuehrer.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
+#include "gui/drawing/CSelektorZeichner.h"
 #include "gui/drawing/CUrlauberVersatzVerwaltung.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
@@ -33,6 +34,8 @@
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
+#include "simulation/paths/IWegeGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -104,11 +107,11 @@ protected:
   CAnimationsFabrik & fabrik() { return spiel.manager->getNorveltManager().getAnimationsFabrik(); }
   CMap & map() { return *CSLSimulation::getSimulationsObjekt().getMap(); }
   CSpielAnsichtsEngine & engine() { return *ASpielAnsichtsEngineKlient::getSpielAnsichtsEngine(); }
-  CWegeKante & kante(const CKoordinate & feld)
+  CWegeKante & kante(const CKoordinate & feld) { return kante(feld, AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber()); }
+  CWegeKante & kante(const CKoordinate & feld, IWegeGraph & graph, const char * schienenName = "Weg_LU_RO")
   {
-    CSchiene * schiene = fabrik().getSchienenFabrik().produziere("Weg_LU_RO", map().getConstIterator(feld));
+    CSchiene * schiene = fabrik().getSchienenFabrik().produziere(schienenName, map().getConstIterator(feld));
     EXPECT_NE(schiene, nullptr);
-    CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
     auto * neu = new CWegeKante(graph.erstelleKnoten(CFloatVektor2D(0.0f, 0.0f)),
                                 graph.erstelleKnoten(CFloatVektor2D(75.0f, 44.0f)));
     neu->setSchiene(*schiene);
@@ -395,4 +398,53 @@ TEST_F(AnimationsZeichnerTest, BeduerfnisStufenNurImGewaehltenModus)
   zeichner.anzeigen.clear();
   zeichner.malen();
   EXPECT_TRUE(zeichner.anzeigen.empty()) << "out of the visible section";
+}
+
+TEST_F(AnimationsZeichnerTest, SelektorNurMitDemUrlauberFensterUndInSeinerHoehe)
+{
+  CUrlauber & gast = gehenderGast(CKoordinate(31, 31));
+  CSelektorZeichner zeichner;
+  EXPECT_FALSE(zeichner.berechnePosition()) << "no menu";
+  spiel.zustand->oeffneMenueUrlauberInfo(&gast);
+  const auto position = zeichner.berechnePosition();
+  ASSERT_TRUE(position);
+  const CFloatVektor3D grund = grundPosition(ersteMotion(gast));
+  const CFloatVektor2D versatz = engine().getUrlauberVersatzVerwaltung()->getVersatz(&gast).mVersatz;
+  const float c = 1.38039f;
+  EXPECT_NEAR(position->getX(), grund.getX() + versatz.getX(), 1e-3f) << "on foot: with his walker offset";
+  EXPECT_NEAR(position->getY(), grund.getY() + versatz.getY() + 500.0f * c, 1e-2f);
+  EXPECT_NEAR(position->getZ(), grund.getZ() + 38.0f + 500.0f, 1e-3f);
+  zeichner.malen();
+
+  // Any other menu: nothing, whatever the selection.
+  spiel.zustand->oeffneMenue(MENUE_Tukan);
+  EXPECT_FALSE(zeichner.berechnePosition());
+  spiel.zustand->oeffneMenueUrlauberInfo(&gast);
+  ASSERT_TRUE(zeichner.berechnePosition());
+  spiel.zustand->schliesseOffenesMenue();
+  EXPECT_FALSE(zeichner.berechnePosition());
+
+  // In his car: no walker offset; in the deep sea 100 higher, as his submarine floats.
+  CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
+  CUrlauber & fahrer = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  fahrer.geheAuf(kante(CKoordinate(33, 31), AWegeSystemKlient::getWegeSystem().getWegeGraphKFZ(), "Strasse_LU_RO"));
+  ASSERT_EQ(fahrer.getEffektivesAussehen().getName(), fahrer.getKfzAussehen().getName());
+  spiel.zustand->oeffneMenueUrlauberInfo(&fahrer);
+  const auto imAuto = zeichner.berechnePosition();
+  ASSERT_TRUE(imAuto) << "a guest in his car has a motion too";
+  const CFloatVektor3D autoGrund = grundPosition(ersteMotion(fahrer));
+  EXPECT_NEAR(imAuto->getX(), autoGrund.getX(), 1e-3f);
+  EXPECT_NEAR(imAuto->getZ(), autoGrund.getZ() + 538.0f, 1e-3f);
+  ASimulationsParameterKlient::getSimulationsParameter().setUrlaubsWelt(
+    CUrlaubsWelt::newUrlaubsWelt(CTiefseeWelt::mTiefseeWeltName));
+  const auto imUBoot = zeichner.berechnePosition();
+  ASSERT_TRUE(imUBoot);
+  EXPECT_NEAR(imUBoot->getZ(), imAuto->getZ() + 100.0f, 1e-3f);
+  EXPECT_NEAR(imUBoot->getX(), imAuto->getX(), 1e-3f);
+
+  // A selected guest without a motion gets no marker, and no motion record is made for him.
+  CUrlauber & ohne = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  spiel.zustand->oeffneMenueUrlauberInfo(&ohne);
+  EXPECT_FALSE(zeichner.berechnePosition());
+  EXPECT_FALSE(engine().getMobilZeichner()->hatMotionDaten(&ohne));
 }
