@@ -5,6 +5,7 @@
 #include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
 #include "gui/drawing/CBrandungZeichner.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
+#include "gui/drawing/CGedankenblasenZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
 #include "gui/drawing/CSelektorZeichner.h"
@@ -71,6 +72,7 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::KartenStrasse, &erzeugeStrassenZeichner<CStrassenZeichner, KStrassen::mcSA_KartenStrasse>},
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
     {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
+    {E::Gedankenblasen, &erzeugeSpielAnsichtsZeichner<CGedankenblasenZeichner>},
     {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},
     {E::Selektor, &erzeugeSpielAnsichtsZeichner<CSelektorZeichner>},
     {E::TiefseeGruppeEins, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeEins>},

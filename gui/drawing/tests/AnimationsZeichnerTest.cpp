@@ -4,6 +4,7 @@
 #include "gui/drawing/CAnimationsManager.h"
 #include "gui/drawing/CAnimationsObjekteZeichner.h"
 #include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
+#include "gui/drawing/CGedankenblasenZeichner.h"
 #include "gui/drawing/CMobilZeichner.h"
 #include "gui/drawing/CMotionHoehenNachfuehrer.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
@@ -33,7 +34,11 @@
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/IWegeGraph.h"
 
@@ -80,6 +85,30 @@ protected:
   {
     anzeigen.emplace_back(stufe, position);
   }
+};
+
+// The bubbles with their drawings written down instead of drawn.
+class CAzBlasenZeichner : public CGedankenblasenZeichner
+{
+public:
+  std::vector<std::pair<const IAufsteller *, CFloatVektor3D>> blasen;
+
+protected:
+  void zeichneAn(const IAufsteller & blase, const CFloatVektor3D & position) override
+  {
+    blasen.emplace_back(&blase, position);
+  }
+};
+
+// The staff members' own way of recording an influenced guest, reached as the staff kinds reach it.
+struct CAzBeraterZugang : CBerater
+{
+  static auto setzeJob() { return &CAzBeraterZugang::setJobGebaeude; }
+  static auto trageEin() { return &CAzBeraterZugang::UrlauberDieBeeinflusstWerdenInListeEintragen; }
+};
+struct CAzAnimateurZugang : CAnimateur
+{
+  static auto trageEin() { return &CAzAnimateurZugang::UrlauberDieBeeinflusstWerdenInListeEintragen; }
 };
 
 // A game with its game view and engine set up, the animation manager first.
@@ -447,4 +476,73 @@ TEST_F(AnimationsZeichnerTest, SelektorNurMitDemUrlauberFensterUndInSeinerHoehe)
   spiel.zustand->oeffneMenueUrlauberInfo(&ohne);
   EXPECT_FALSE(zeichner.berechnePosition());
   EXPECT_FALSE(engine().getMobilZeichner()->hatMotionDaten(&ohne));
+}
+
+TEST_F(AnimationsZeichnerTest, GedankenblasenWerbungZuerstBisZumLetztenSchritt)
+{
+  CAzBlasenZeichner zeichner;
+  for (int job = HungerHeben; job <= AbenteuerSenken; ++job)
+    EXPECT_NE(zeichner.getBeduerfnisBlase(job), nullptr) << job;
+  for (int job = WerbungAllgemein; job <= WerbungFitness; ++job)
+    EXPECT_NE(zeichner.getWerbungsBlase(job), nullptr) << job;
+  EXPECT_EQ(zeichner.getWerbungsBlase(PreisHeben), nullptr);
+
+  CUrlauber & gast = gehenderGast(CKoordinate(31, 31));
+  CUrlauber & fern = gehenderGast(CKoordinate(31, 31));
+  CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
+  CUrlauber & ohneMotion = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  CAnimateurFabrik & animateure = AWegeSystemKlient::getWegeSystem().getAnimateurFabrik();
+  CAnimateur & animateur = *animateure.produziere(*animateure.getPrototypListe().front());
+  CBeraterFabrik & beraterFabrik = AWegeSystemKlient::getWegeSystem().getBeraterFabrik();
+  CBerater & berater = *beraterFabrik.produziere(*beraterFabrik.getPrototypListe().front());
+  CZeit & zeit = spiel.simulation().getZeit();
+  zeit.setZeit(2000);
+
+  // The entertainer first records, the advisor second: the drawing still starts with advertising.
+  animateur.setJob(SportSenken, CKoordinate(31, 31));
+  (berater.*CAzBeraterZugang::setzeJob())(WerbungKultur, nullptr);
+  for (CUrlauber * u : {&gast, &fern, &ohneMotion})
+    (animateur.*CAzAnimateurZugang::trageEin())(u);
+  (berater.*CAzBeraterZugang::trageEin())(&gast);
+  zeichner.malen();
+  // The guest far away is moved out of sight only now: he still has his bubble in this frame.
+  ASSERT_EQ(zeichner.blasen.size(), 3u) << "the guest without a motion is skipped";
+  const CFloatVektor3D grund = grundPosition(ersteMotion(gast));
+  const CFloatVektor2D versatz = engine().getUrlauberVersatzVerwaltung()->getVersatz(&gast).mVersatz;
+  const CFloatVektor3D ueberDemGast(grund.getX() + versatz.getX(), grund.getY() + versatz.getY(), grund.getZ() + 55.0f);
+  EXPECT_EQ(zeichner.blasen[0].first, zeichner.getWerbungsBlase(WerbungKultur));
+  azErwarteNahe(zeichner.blasen[0].second, ueberDemGast, "advertising bubble over the guest");
+  int beduerfnisUeberGast = 0;
+  for (std::size_t i = 1; i < zeichner.blasen.size(); ++i)
+  {
+    EXPECT_EQ(zeichner.blasen[i].first, zeichner.getBeduerfnisBlase(SportSenken));
+    const CFloatVektor3D & p = zeichner.blasen[i].second;
+    beduerfnisUeberGast += std::abs(p.getX() - ueberDemGast.getX()) < 1e-3f && std::abs(p.getY() - ueberDemGast.getY()) < 1e-3f &&
+                               std::abs(p.getZ() - ueberDemGast.getZ()) < 1e-3f
+                             ? 1
+                             : 0;
+  }
+  EXPECT_EQ(beduerfnisUeberGast, 1) << "both bubbles of the guest at the same place";
+  EXPECT_FALSE(engine().getMobilZeichner()->hatMotionDaten(&ohneMotion)) << "the guest without motion untouched";
+
+  // The last step of an entry still draws it; the next frame after it removes it, seen or not.
+  fern.geheAuf(kante(CKoordinate(90, 90)));
+  zeit.setZeit(2100);
+  zeichner.blasen.clear();
+  zeichner.malen();
+  EXPECT_EQ(zeichner.blasen.size(), 2u) << "the far guest is out of the visible section";
+  EXPECT_EQ(CAnimateur::getUrlauberDieBeeinflusstWerden()->size(), 3u);
+  zeit.setZeit(2101);
+  zeichner.blasen.clear();
+  zeichner.malen();
+  EXPECT_TRUE(zeichner.blasen.empty());
+  EXPECT_TRUE(CAnimateur::getUrlauberDieBeeinflusstWerden()->empty());
+  EXPECT_TRUE(CBerater::getUrlauberDieBeeinflusstWerden()->empty());
+
+  // A guest that its factory takes back takes his entry along; the drawer then draws nothing of him.
+  (animateur.*CAzAnimateurZugang::trageEin())(&gast);
+  gaeste.recycle(static_cast<CMobil &>(gast));
+  EXPECT_TRUE(CAnimateur::getUrlauberDieBeeinflusstWerden()->empty());
+  zeichner.malen();
+  EXPECT_TRUE(zeichner.blasen.empty());
 }
