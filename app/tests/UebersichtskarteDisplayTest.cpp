@@ -93,6 +93,7 @@ TEST_F(UebersichtskarteDisplayTest, KarteZeigtDieWeltUndSteuertDieAnsicht)
   const std::vector<D3DCOLOR> bild1 = bild("uebersichtskarte");
   const int flaeche = r.getBreite() * r.getHoehe();
   const std::uint32_t gras = schattiert(0x5E9E3Au, 1);
+  EXPECT_FALSE(karte->getSollGezeigtWerden()) << "drawn once, then idle until a change";
   EXPECT_GT(nahe(bild1, r, gras), flaeche / 3);
   EXPECT_GT(nahe(bild1, r, schattiert(0xC0392Bu, 1)), 0) << "buildings";
   karte->setSichtbar(false);
