@@ -14,6 +14,9 @@
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/paths/CStrasse.h"
 #include "simulation/players/CDummySpieler.h"
+#include "simulation/core/CSafariWelt.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeKante.h"
@@ -227,6 +230,24 @@ TEST_F(UebersichtskarteTest, GeaenderteFelderEinzelnUndBueroOderModusAllesNeu)
   zeichne();
   for (const SUkMalen & m : gemalt())
     ASSERT_NE(m.bild, karte->mpAbdunklungGrafik);
+
+  // In the safari the darkening depends on the building type: another type asks for everything.
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  zeichne();
+  const CGebaeudeTyp * anderer = nullptr;
+  for (const CGebaeudeTyp * typ : AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototypListe())
+    if (typ != &hotel && anderer == nullptr)
+      anderer = typ;
+  ASSERT_NE(anderer, nullptr);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, anderer);
+  EXPECT_FALSE(karte->getSollGezeigtWerden()) << "on the beach the type does not matter";
+  ASimulationsParameterKlient::getSimulationsParameter().setUrlaubsWelt(
+    CUrlaubsWelt::newUrlaubsWelt(CSafariWelt::mSafariWeltName));
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  EXPECT_TRUE(karte->getSollGezeigtWerden());
+  zeichne();
+  s.zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
+  zeichne();
 
   // An information office changes the catchment: everything again, though only its fields changed.
   ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
