@@ -1,7 +1,7 @@
 // The minimap and the guest selection marker in the program's in-game surface, drawn by the real
 // engine in a window, on the shipped beach map: the minimap shows the map in its layout rectangle, a
 // press on it moves the game view there, its zoom button zooms on release; the marker stands over
-// the selected guest exactly while his window is open.
+// the selected guest exactly while his window is open; an influenced guest shows his thought bubble.
 
 #include "app/CUebersichtskarte.h"
 #include "app/tests/SpielFensterTestHilfen.h"
@@ -15,6 +15,9 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/core/CZeit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,12 @@
 
 namespace
 {
+// The entertainer's own way of recording a guest he influenced, reached as the staff kinds reach it.
+struct CUkAnimateurZugang : CAnimateur
+{
+  static auto trageEin() { return &CUkAnimateurZugang::UrlauberDieBeeinflusstWerdenInListeEintragen; }
+};
+
 class UebersichtskarteDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
@@ -128,7 +137,7 @@ TEST_F(UebersichtskarteDisplayTest, KarteZeigtDieWeltUndSteuertDieAnsicht)
   EXPECT_GT(zustand().getZielZoomfaktor(), vorher);
 }
 
-TEST_F(UebersichtskarteDisplayTest, SelektorNurBeiOffenemUrlauberFenster)
+TEST_F(UebersichtskarteDisplayTest, SelektorMitDemUrlauberFensterUndGedankenblase)
 {
   zustand().schliesseOffenesMenue();
   // A guest on a footpath left of where the guest window opens.
@@ -165,4 +174,20 @@ TEST_F(UebersichtskarteDisplayTest, SelektorNurBeiOffenemUrlauberFenster)
   zustand().schliesseOffenesMenue();
   const std::vector<D3DCOLOR> zu = bild("selektor_zu");
   EXPECT_EQ(unterschiede(ohne, zu, umDenGast), 0);
+
+  // An entertainer influences him: the game view shows the thought bubble over him until its time
+  // is over.
+  CAnimateurFabrik & animateure = AWegeSystemKlient::getWegeSystem().getAnimateurFabrik();
+  CAnimateur & animateur = *animateure.produziere(*animateure.getPrototypListe().front());
+  animateur.setJob(SpassHeben, feld);
+  (animateur.*CUkAnimateurZugang::trageEin())(&gast);
+  const auto & eintraege = *CAnimateur::getUrlauberDieBeeinflusstWerden();
+  ASSERT_EQ(eintraege.count(gast.getUrlauberID()), 1u);
+  const std::vector<D3DCOLOR> blase = bild("gedankenblase");
+  EXPECT_GT(unterschiede(zu, blase, umDenGast), 20) << "the bubble over the guest";
+  CSLSimulation::getSimulation().getZeit().setZeit(
+    static_cast<int>(eintraege.at(gast.getUrlauberID()).mBisZeit) + 1);
+  // (The beach follows the game time too, so the frames are not compared here.)
+  bild("gedankenblase_vorbei");
+  EXPECT_TRUE(eintraege.empty()) << "the frame after its last step removed the entry";
 }
