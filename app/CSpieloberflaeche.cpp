@@ -2,15 +2,20 @@
 
 #include "app/CStatusLeiste.h"
 #include "app/CStatusLeisteZeitAnzeiger.h"
+#include "app/CUebersichtskarte.h"
 #include "agents/office/CBuero.h"
 #include "agents/toucan/CTukanAst.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CToolTip.h"
+#include "gui/framework/decorators/CRahmenDekorierer.h"
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
@@ -52,7 +57,7 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpBuero->erstelleAgentenMenues();
   mpBuero->erstelleUrlauberFenster();
   mpBuero->erstelleGebaeudeInfoFenster();
-  // Here the minimap with its frame and zoom buttons takes its place.
+  erstelleUebersichtskarte();
   // Views that count buildings (the status bar's, the minimap) take the factory's state once, now that
   // they all exist.
   if (existiertSimulation())
@@ -89,6 +94,47 @@ CSpieloberflaeche::~CSpieloberflaeche()
     CSpielEndeBedingungen::abmeldenVonSpielEndeBedingungenErfuellt(mpSpielEndeBehandler.get());
   // The office, and with it an open staff window, goes while the game view still stands.
   mpBuero.reset();
+  if (mpKnopfZoomOut != nullptr)
+    mpKnopfZoomOut->getEreignisAenderungSchaltZustand().abmelden(mpVerbindungZoomOut.get());
+  if (mpKnopfZoomIn != nullptr)
+    mpKnopfZoomIn->getEreignisAenderungSchaltZustand().abmelden(mpVerbindungZoomIn.get());
+}
+
+void CSpieloberflaeche::erstelleUebersichtskarte()
+{
+  const CIntvector2D flaeche(getBreite(), getHoehe());
+  mpUebersichtskarte = new CUebersichtskarte(
+    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("UebersichtsKarte"), flaeche.getX(), flaeche.getY()));
+  auto * rahmen = new CRahmenDekorierer(*mpUebersichtskarte, "grafik/uekarte/minimap_rahmen_oben.png",
+                                        "grafik/uekarte/minimap_rahmen_links.png",
+                                        "grafik/uekarte/minimap_rahmen_unten.png",
+                                        "grafik/uekarte/minimap_rahmen_rechts.png");
+  rahmen->setAlphawert(0xFFFFFFFFu);
+  rahmen->setRahmenStaerke(3);
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(rahmen, CFloatVektor2D(1.0f, 1.0f)));
+  rahmen->fuegeZu(mpUebersichtskarte);
+
+  const CRechteck leiste =
+    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("UebersichtsKartenSteuerung"), flaeche.getX(), flaeche.getY());
+  mpKartenSteuerung = new CRadioGruppe(leiste, "grafik/uekarte/Uekarte_Knopfleiste.bmp", true);
+  const CIntvector2D leistenGroesse(leiste.getBreite(), leiste.getHoehe());
+  auto macheKnopf = [&](const char * schluessel, const char * aus, const char * an, const std::wstring & text,
+                        void (CUebersichtskarte::*reaktion)(bool),
+                        std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, bool>> & verbindung) {
+    auto * knopf = new CKnopf(CViewRechteck(schluessel, leistenGroesse), std::string("grafik/uekarte/") + aus,
+                              std::string("grafik/uekarte/") + an, mcTC_NichtBelegt, true, false);
+    verbindung = std::make_unique<CEreignisBehandler1<CUebersichtskarte, bool>>(mpUebersichtskarte, reaktion);
+    knopf->getEreignisAenderungSchaltZustand().anmelden(verbindung.get());
+    CRechteck textFeld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
+    knopf->fuegeTexteFeldZu(textFeld, text);
+    mpKartenSteuerung->fuegeZu(knopf);
+    return knopf;
+  };
+  mpKnopfZoomOut = macheKnopf("UebersichtsKartenSteuerung_Knopf_Zoom_Out", "uekarte_in_aus.png", "uekarte_in_an.png",
+                              CUText("").getText(), &CUebersichtskarte::wennZoomOutKnopf, mpVerbindungZoomOut);
+  mpKnopfZoomIn = macheKnopf("UebersichtsKartenSteuerung_Knopf_Zoom_In", "uekarte_out_aus.png", "uekarte_out_an.png",
+                             CUText("Zoom").getText(), &CUebersichtskarte::wennZoomInKnopf, mpVerbindungZoomIn);
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpKartenSteuerung, CFloatVektor2D(1.0f, 1.0f)));
 }
 
 CUrlauberMenue * CSpieloberflaeche::getUrlauberMenue() const { return mpBuero->getUrlauberMenue(); }

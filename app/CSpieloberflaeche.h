@@ -16,6 +16,9 @@
 class CAngestelltenMenueVerwaltung;
 class CAngestelltenUmschaltSammlung;
 class CBuero;
+class CKnopf;
+class CRadioGruppe;
+class CUebersichtskarte;
 class CSpielAnsicht;
 class CStatusLeiste;
 class CSpielErgebnisAnzeiger;
@@ -34,6 +37,7 @@ class CUrlauberMenue;
 // manager there. A game starts with the victory menu open. A tutorial scenario shows its tutorial
 // panel. The end-of-game screen is made hidden with the surface; whenever the end conditions fire it is
 // shown, brought up to date and the game paused, unless its last page said it is not to come back.
+// The minimap with its zoom buttons stands under the toucan's branch.
 class CSpieloberflaeche : public AHauptView,
                           public KZoom,
                           public ALokalerSpielerKlient,
@@ -56,6 +60,9 @@ public:
   CSpielErgebnisAnzeiger * getSpielErgebnisAnzeiger() const { return mpSpielErgebnisAnzeiger; }
   CTutorialIngameAnzeiger * getTutorialIngameAnzeiger() const { return mpTutorialIngameAnzeiger; }
   CAngestelltenMenueVerwaltung * getAngestelltenMenueVerwaltung() const;
+  CUebersichtskarte * getUebersichtskarte() const { return mpUebersichtskarte; }
+  CKnopf * getKnopfZoomOut() const { return mpKnopfZoomOut; }
+  CKnopf * getKnopfZoomIn() const { return mpKnopfZoomIn; }
 
 private:
   void verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus) override;
@@ -68,6 +75,7 @@ private:
   void erstelleTutorialIngameAnzeiger();
   void erstelleSpielErgebnisAnzeiger();
   void wennSpielEndeBedingungenErfuellt(const ISpieler * spieler);
+  void erstelleUebersichtskarte();
 
   CStatusLeiste * mpStatusLeiste = nullptr; // in the view tree, a child of the game view
   CSpielAnsicht * mpSpielAnsicht = nullptr; // in the view tree
@@ -79,4 +87,11 @@ private:
   CSpielErgebnisAnzeiger * mpSpielErgebnisAnzeiger = nullptr;   // in the view tree
   std::unique_ptr<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>> mpSpielEndeBehandler;
   std::uint32_t mLetzterScrollSchritt = 0;
+  // The minimap in its frame, and the strip of its two zoom buttons; all in the view tree.
+  CUebersichtskarte * mpUebersichtskarte = nullptr;
+  CRadioGruppe * mpKartenSteuerung = nullptr;
+  CKnopf * mpKnopfZoomOut = nullptr;
+  CKnopf * mpKnopfZoomIn = nullptr;
+  std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, bool>> mpVerbindungZoomOut;
+  std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, bool>> mpVerbindungZoomIn;
 };

@@ -7,8 +7,10 @@
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/CGestrueppZeichner.h"
 #include "gui/drawing/CKonfliktZeichner.h"
+#include "gui/drawing/CGedankenblasenZeichner.h"
 #include "gui/drawing/CSchilderZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
+#include "gui/drawing/CSelektorZeichner.h"
 #include "gui/drawing/CStrassenZeichnerNachUntergrund.h"
 #include "gui/drawing/CUebergangZeichner.h"
 #include "gui/drawing/CUntergrundZeichner.h"
@@ -74,7 +76,9 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::Konflikt, &erzeugeSpielAnsichtsZeichner<CKonfliktZeichner>},
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
     {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
+    {E::Gedankenblasen, &erzeugeSpielAnsichtsZeichner<CGedankenblasenZeichner>},
     {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},
+    {E::Selektor, &erzeugeSpielAnsichtsZeichner<CSelektorZeichner>},
     {E::TiefseeGruppeEins, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeEins>},
     {E::TiefseeGruppeZwei, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeZwei>},
     {E::Schilder, &erzeugeSpielAnsichtsZeichner<CSchilderZeichner>},

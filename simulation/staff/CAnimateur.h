@@ -60,6 +60,8 @@ public:
   // Forgets every influenced guest (a game is being read).
   static void reset();
   static const TBeeinflussteUrlauber * getUrlauberDieBeeinflusstWerden();
+  // The thought bubbles drop an entry once its time has run out.
+  static void UrlauberDieBeeinflusstWerdenInListeEntfernen(const CUrlauberID & id);
 
   // Orders. A job for another field sends the entertainer there; for the field it already works
   // for only the kind changes.
@@ -125,7 +127,6 @@ protected:
   void aendereZustandZuWarten() override;
   // A guest is recorded once; its first record stays until the guest goes.
   void UrlauberDieBeeinflusstWerdenInListeEintragen(CUrlauber * urlauber);
-  static void UrlauberDieBeeinflusstWerdenInListeEntfernen(const CUrlauberID & id);
 
 private:
   friend class AAnimateurZustand;

@@ -67,6 +67,8 @@ public:
   // Forgets every influenced guest (a game is being read).
   static void reset();
   static const TBeeinflussteUrlauber * getUrlauberDieBeeinflusstWerden();
+  // The thought bubbles drop an entry once its time has run out.
+  static void UrlauberDieBeeinflusstWerdenInListeEntfernen(const CUrlauberID & id);
 
   // Orders. A job for another building sends him there; for his own job building only the job
   // value changes, and the running work ends with the effect of the new value.
@@ -160,7 +162,6 @@ protected:
   void aendereZustandZuWarten() override;
   // A guest is recorded once; its first record stays until the guest goes.
   void UrlauberDieBeeinflusstWerdenInListeEintragen(CUrlauber * urlauber);
-  static void UrlauberDieBeeinflusstWerdenInListeEntfernen(const CUrlauberID & id);
 
 private:
   friend class ABeraterZustand;

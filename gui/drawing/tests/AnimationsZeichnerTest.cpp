@@ -4,9 +4,11 @@
 #include "gui/drawing/CAnimationsManager.h"
 #include "gui/drawing/CAnimationsObjekteZeichner.h"
 #include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
+#include "gui/drawing/CGedankenblasenZeichner.h"
 #include "gui/drawing/CMobilZeichner.h"
 #include "gui/drawing/CMotionHoehenNachfuehrer.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
+#include "gui/drawing/CSelektorZeichner.h"
 #include "gui/drawing/CUrlauberVersatzVerwaltung.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
@@ -32,7 +34,13 @@
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
+#include "simulation/paths/IWegeGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +87,30 @@ protected:
   }
 };
 
+// The bubbles with their drawings written down instead of drawn.
+class CAzBlasenZeichner : public CGedankenblasenZeichner
+{
+public:
+  std::vector<std::pair<const IAufsteller *, CFloatVektor3D>> blasen;
+
+protected:
+  void zeichneAn(const IAufsteller & blase, const CFloatVektor3D & position) override
+  {
+    blasen.emplace_back(&blase, position);
+  }
+};
+
+// The staff members' own way of recording an influenced guest, reached as the staff kinds reach it.
+struct CAzBeraterZugang : CBerater
+{
+  static auto setzeJob() { return &CAzBeraterZugang::setJobGebaeude; }
+  static auto trageEin() { return &CAzBeraterZugang::UrlauberDieBeeinflusstWerdenInListeEintragen; }
+};
+struct CAzAnimateurZugang : CAnimateur
+{
+  static auto trageEin() { return &CAzAnimateurZugang::UrlauberDieBeeinflusstWerdenInListeEintragen; }
+};
+
 // A game with its game view and engine set up, the animation manager first.
 class AnimationsZeichnerTest : public ::testing::Test
 {
@@ -104,11 +136,11 @@ protected:
   CAnimationsFabrik & fabrik() { return spiel.manager->getNorveltManager().getAnimationsFabrik(); }
   CMap & map() { return *CSLSimulation::getSimulationsObjekt().getMap(); }
   CSpielAnsichtsEngine & engine() { return *ASpielAnsichtsEngineKlient::getSpielAnsichtsEngine(); }
-  CWegeKante & kante(const CKoordinate & feld)
+  CWegeKante & kante(const CKoordinate & feld) { return kante(feld, AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber()); }
+  CWegeKante & kante(const CKoordinate & feld, IWegeGraph & graph, const char * schienenName = "Weg_LU_RO")
   {
-    CSchiene * schiene = fabrik().getSchienenFabrik().produziere("Weg_LU_RO", map().getConstIterator(feld));
+    CSchiene * schiene = fabrik().getSchienenFabrik().produziere(schienenName, map().getConstIterator(feld));
     EXPECT_NE(schiene, nullptr);
-    CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
     auto * neu = new CWegeKante(graph.erstelleKnoten(CFloatVektor2D(0.0f, 0.0f)),
                                 graph.erstelleKnoten(CFloatVektor2D(75.0f, 44.0f)));
     neu->setSchiene(*schiene);
@@ -395,4 +427,122 @@ TEST_F(AnimationsZeichnerTest, BeduerfnisStufenNurImGewaehltenModus)
   zeichner.anzeigen.clear();
   zeichner.malen();
   EXPECT_TRUE(zeichner.anzeigen.empty()) << "out of the visible section";
+}
+
+TEST_F(AnimationsZeichnerTest, SelektorNurMitDemUrlauberFensterUndInSeinerHoehe)
+{
+  CUrlauber & gast = gehenderGast(CKoordinate(31, 31));
+  CSelektorZeichner zeichner;
+  EXPECT_FALSE(zeichner.berechnePosition()) << "no menu";
+  spiel.zustand->oeffneMenueUrlauberInfo(&gast);
+  const auto position = zeichner.berechnePosition();
+  ASSERT_TRUE(position);
+  const CFloatVektor3D grund = grundPosition(ersteMotion(gast));
+  const CFloatVektor2D versatz = engine().getUrlauberVersatzVerwaltung()->getVersatz(&gast).mVersatz;
+  const float c = 1.38039f;
+  EXPECT_NEAR(position->getX(), grund.getX() + versatz.getX(), 1e-3f) << "on foot: with his walker offset";
+  EXPECT_NEAR(position->getY(), grund.getY() + versatz.getY() + 500.0f * c, 1e-2f);
+  EXPECT_NEAR(position->getZ(), grund.getZ() + 38.0f + 500.0f, 1e-3f);
+  zeichner.malen();
+
+  // Any other menu: nothing, whatever the selection.
+  spiel.zustand->oeffneMenue(MENUE_Tukan);
+  EXPECT_FALSE(zeichner.berechnePosition());
+  spiel.zustand->oeffneMenueUrlauberInfo(&gast);
+  ASSERT_TRUE(zeichner.berechnePosition());
+  spiel.zustand->schliesseOffenesMenue();
+  EXPECT_FALSE(zeichner.berechnePosition());
+
+  // In his car: no walker offset; in the deep sea 100 higher, as his submarine floats.
+  CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
+  CUrlauber & fahrer = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  fahrer.geheAuf(kante(CKoordinate(33, 31), AWegeSystemKlient::getWegeSystem().getWegeGraphKFZ(), "Strasse_LU_RO"));
+  ASSERT_EQ(fahrer.getEffektivesAussehen().getName(), fahrer.getKfzAussehen().getName());
+  spiel.zustand->oeffneMenueUrlauberInfo(&fahrer);
+  const auto imAuto = zeichner.berechnePosition();
+  ASSERT_TRUE(imAuto) << "a guest in his car has a motion too";
+  const CFloatVektor3D autoGrund = grundPosition(ersteMotion(fahrer));
+  EXPECT_NEAR(imAuto->getX(), autoGrund.getX(), 1e-3f);
+  EXPECT_NEAR(imAuto->getZ(), autoGrund.getZ() + 538.0f, 1e-3f);
+  ASimulationsParameterKlient::getSimulationsParameter().setUrlaubsWelt(
+    CUrlaubsWelt::newUrlaubsWelt(CTiefseeWelt::mTiefseeWeltName));
+  const auto imUBoot = zeichner.berechnePosition();
+  ASSERT_TRUE(imUBoot);
+  EXPECT_NEAR(imUBoot->getZ(), imAuto->getZ() + 100.0f, 1e-3f);
+  EXPECT_NEAR(imUBoot->getX(), imAuto->getX(), 1e-3f);
+
+  // A selected guest without a motion gets no marker, and no motion record is made for him.
+  CUrlauber & ohne = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  spiel.zustand->oeffneMenueUrlauberInfo(&ohne);
+  EXPECT_FALSE(zeichner.berechnePosition());
+  EXPECT_FALSE(engine().getMobilZeichner()->hatMotionDaten(&ohne));
+}
+
+TEST_F(AnimationsZeichnerTest, GedankenblasenWerbungZuerstBisZumLetztenSchritt)
+{
+  CAzBlasenZeichner zeichner;
+  for (int job = HungerHeben; job <= AbenteuerSenken; ++job)
+    EXPECT_NE(zeichner.getBeduerfnisBlase(job), nullptr) << job;
+  for (int job = WerbungAllgemein; job <= WerbungFitness; ++job)
+    EXPECT_NE(zeichner.getWerbungsBlase(job), nullptr) << job;
+  EXPECT_EQ(zeichner.getWerbungsBlase(PreisHeben), nullptr);
+
+  CUrlauber & gast = gehenderGast(CKoordinate(31, 31));
+  CUrlauber & fern = gehenderGast(CKoordinate(31, 31));
+  CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
+  CUrlauber & ohneMotion = *gaeste.produziere(*gaeste.getPrototypListe().front());
+  CAnimateurFabrik & animateure = AWegeSystemKlient::getWegeSystem().getAnimateurFabrik();
+  CAnimateur & animateur = *animateure.produziere(*animateure.getPrototypListe().front());
+  CBeraterFabrik & beraterFabrik = AWegeSystemKlient::getWegeSystem().getBeraterFabrik();
+  CBerater & berater = *beraterFabrik.produziere(*beraterFabrik.getPrototypListe().front());
+  CZeit & zeit = spiel.simulation().getZeit();
+  zeit.setZeit(2000);
+
+  // The entertainer first records, the advisor second: the drawing still starts with advertising.
+  animateur.setJob(SportSenken, CKoordinate(31, 31));
+  (berater.*CAzBeraterZugang::setzeJob())(WerbungKultur, nullptr);
+  for (CUrlauber * u : {&gast, &fern, &ohneMotion})
+    (animateur.*CAzAnimateurZugang::trageEin())(u);
+  (berater.*CAzBeraterZugang::trageEin())(&gast);
+  zeichner.malen();
+  // The guest far away is moved out of sight only now: he still has his bubble in this frame.
+  ASSERT_EQ(zeichner.blasen.size(), 3u) << "the guest without a motion is skipped";
+  const CFloatVektor3D grund = grundPosition(ersteMotion(gast));
+  const CFloatVektor2D versatz = engine().getUrlauberVersatzVerwaltung()->getVersatz(&gast).mVersatz;
+  const CFloatVektor3D ueberDemGast(grund.getX() + versatz.getX(), grund.getY() + versatz.getY(), grund.getZ() + 55.0f);
+  EXPECT_EQ(zeichner.blasen[0].first, zeichner.getWerbungsBlase(WerbungKultur));
+  azErwarteNahe(zeichner.blasen[0].second, ueberDemGast, "advertising bubble over the guest");
+  int beduerfnisUeberGast = 0;
+  for (std::size_t i = 1; i < zeichner.blasen.size(); ++i)
+  {
+    EXPECT_EQ(zeichner.blasen[i].first, zeichner.getBeduerfnisBlase(SportSenken));
+    const CFloatVektor3D & p = zeichner.blasen[i].second;
+    beduerfnisUeberGast += std::abs(p.getX() - ueberDemGast.getX()) < 1e-3f && std::abs(p.getY() - ueberDemGast.getY()) < 1e-3f &&
+                               std::abs(p.getZ() - ueberDemGast.getZ()) < 1e-3f
+                             ? 1
+                             : 0;
+  }
+  EXPECT_EQ(beduerfnisUeberGast, 1) << "both bubbles of the guest at the same place";
+  EXPECT_FALSE(engine().getMobilZeichner()->hatMotionDaten(&ohneMotion)) << "the guest without motion untouched";
+
+  // The last step of an entry still draws it; the next frame after it removes it, seen or not.
+  fern.geheAuf(kante(CKoordinate(90, 90)));
+  zeit.setZeit(2100);
+  zeichner.blasen.clear();
+  zeichner.malen();
+  EXPECT_EQ(zeichner.blasen.size(), 2u) << "the far guest is out of the visible section";
+  EXPECT_EQ(CAnimateur::getUrlauberDieBeeinflusstWerden()->size(), 3u);
+  zeit.setZeit(2101);
+  zeichner.blasen.clear();
+  zeichner.malen();
+  EXPECT_TRUE(zeichner.blasen.empty());
+  EXPECT_TRUE(CAnimateur::getUrlauberDieBeeinflusstWerden()->empty());
+  EXPECT_TRUE(CBerater::getUrlauberDieBeeinflusstWerden()->empty());
+
+  // A guest that its factory takes back takes his entry along; the drawer then draws nothing of him.
+  (animateur.*CAzAnimateurZugang::trageEin())(&gast);
+  gaeste.recycle(static_cast<CMobil &>(gast));
+  EXPECT_TRUE(CAnimateur::getUrlauberDieBeeinflusstWerden()->empty());
+  zeichner.malen();
+  EXPECT_TRUE(zeichner.blasen.empty());
 }

@@ -933,6 +933,9 @@ TEST_F(SpielAnsichtTest, AuswahlVonAngestelltenUndGaesten)
 TEST_F(SpielAnsichtTest, GeladenesSpielBautDieEngineNeu)
 {
   std::vector<std::string> protokoll;
+  // The recording drawer takes the selection marker's place, or a place of its own while the game
+  // has no marker.
+  const bool mitSelektor = CSpielAnsichtsZeichnerFabrik::erzeuge(ESpielAnsichtsZeichner::Selektor) != nullptr;
   CSpielAnsichtsZeichnerFabrik::registriere(ESpielAnsichtsZeichner::Selektor,
                                             [&] { return std::make_unique<CSzProtokollZeichner>("S", protokoll); });
   const std::size_t zeichner = s.ansicht().getEngine()->getZeichnerListe().size();
@@ -941,7 +944,8 @@ TEST_F(SpielAnsichtTest, GeladenesSpielBautDieEngineNeu)
   spielstand >> CSLSimulation::getSimulationsObjekt();
   CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
   ASSERT_NE(s.ansicht().getEngine(), nullptr);
-  EXPECT_EQ(s.ansicht().getEngine()->getZeichnerListe().size(), zeichner + 1) << "made by the new engine";
+  EXPECT_EQ(s.ansicht().getEngine()->getZeichnerListe().size(), zeichner + (mitSelektor ? 0 : 1))
+    << "made by the new engine";
   EXPECT_NE(std::find(protokoll.begin(), protokoll.end(), "S berechneGesamt"), protokoll.end()) << ::testing::PrintToString(protokoll);
   EXPECT_NE(s.ansicht().getEngine()->getMobilZeichner(), nullptr);
 }

@@ -1,0 +1,4 @@
+#include "app/KUebersichtskarte.h"
+
+const int KUebersichtskarte::mcAktualisierungsTakt =
+  KUebersichtskarte::getIntMindestens(std::string("Uebersichtskarte") + "AktualisierungsTakt", 5, 1);
