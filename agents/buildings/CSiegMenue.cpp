@@ -160,9 +160,11 @@ void CSiegMenue::erstellePokalAnzeiger()
 
 void CSiegMenue::erstelleAnzeigeSchalter()
 {
-  for (const auto & [k, kategorie] : mKategorien)
+  for (const auto & eintrag : mKategorien)
   {
-    const auto i = static_cast<std::size_t>(k);
+    // A plain name rather than a structured binding, since the box maker below captures it.
+    const std::string kategorie = eintrag.second;
+    const auto i = static_cast<std::size_t>(eintrag.first);
     const CSiegBedingungen * satz = getSatz(kategorie);
     auto erstelleBox = [&](int zeile)
     {
