@@ -1,8 +1,6 @@
 #pragma once
 
-#include "gui/drawing/IAufsteller.h"
-#include "gui/framework/PavrinAPI.h"
-#include "gui/gamestate/KSpielAnsichtEngine.h"
+#include "gui/drawing/AAufstellerHuelle.h"
 #include "simulation/map/CMapPosition.h"
 
 #include <list>
@@ -17,32 +15,16 @@ class CRechteck;
 // a chosen kind and forwards every billboard operation to it; the instances are kept by field in a
 // 255 × 255 grid, so the drawer gathers the visible ones from the map section without walking the
 // whole map. Unlike CAufstellerMitPositionen, a field is never limited to one position.
-class PAVRIN_API CAufstellerGruppe : public IAufsteller, public KSpielAnsichtEngine
+class PAVRIN_API CAufstellerGruppe : public AAufstellerHuelle
 {
 public:
   static constexpr int mcRasterGroesse = 255;
 
-  // The kind numbers of KSpielAnsichtEngine; another number leaves no inner billboard, and every
-  // operation then does nothing (getters give null, 0 or the origin).
+  // The kind numbers of KSpielAnsichtEngine.
   explicit CAufstellerGruppe(int art);
   CAufstellerGruppe(const CAufstellerGruppe &) = delete;
   CAufstellerGruppe & operator=(const CAufstellerGruppe &) = delete;
   ~CAufstellerGruppe() override;
-
-  void malen(IDirect3DDevice8 * device) const override;
-  IDirect3DTexture8 * getTextur() override;
-  void setReferenzPunkt(const CFloatVektor2D & punkt) override;
-  void setReferenzPunktGebaeude(int felder) override;
-  void setGrafik(const IGrafikObjekt * grafik) override;
-  void setAnimation(const CAnimation * animation) override;
-  void setAnimationsPhase(int phase) override;
-  void setFarbe(std::uint32_t argb) override;
-  SKnotenDaten * getArray() const override;
-  const CAnimation * getAnimation() const override;
-  const IGrafikObjekt * getGrafik() const override;
-  int getAnzahlKnotenProAufsteller() const override;
-  const CFloatVektor2D & getReferenzPunkt() const override;
-  void berechneKnoten(float zVersatz) override;
 
   // Adds a copy to the cell of the position's field; a field outside the grid is refused with a
   // log line.
@@ -58,7 +40,6 @@ public:
   std::size_t getAnzahl() const { return mAnzahl; }
 
 private:
-  std::unique_ptr<IAufsteller> mpAufsteller;           // the inner billboard; null for an unknown kind
   std::map<int, std::vector<CMapPosition>> mInstanzen; // by cell x + y × 255, only cells that hold any
   std::list<CMapPosition> mSichtbare;
   std::size_t mAnzahl = 0;

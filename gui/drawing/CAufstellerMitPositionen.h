@@ -1,8 +1,7 @@
 #pragma once
 
+#include "gui/drawing/AAufstellerHuelle.h"
 #include "gui/drawing/CPositionsFeld.h"
-#include "gui/drawing/IAufsteller.h"
-#include "gui/gamestate/KSpielAnsichtEngine.h"
 #include "simulation/map/CMapPosition.h"
 
 #include <list>
@@ -15,30 +14,14 @@ class CRechteck;
 // the visible map section. Every billboard operation goes to the inner one; the drawer fills the grid
 // when the map changes, collects the visible list when the section changes and draws the inner
 // billboard once per listed position.
-class PAVRIN_API CAufstellerMitPositionen : public IAufsteller, public KSpielAnsichtEngine
+class PAVRIN_API CAufstellerMitPositionen : public AAufstellerHuelle
 {
 public:
-  // The kind numbers of KSpielAnsichtEngine; another number leaves no inner billboard, and every
-  // operation then does nothing (getters give null, 0 or the origin).
+  // The kind numbers of KSpielAnsichtEngine.
   explicit CAufstellerMitPositionen(int art);
   CAufstellerMitPositionen(const CAufstellerMitPositionen &) = delete;
   CAufstellerMitPositionen & operator=(const CAufstellerMitPositionen &) = delete;
   ~CAufstellerMitPositionen() override;
-
-  void malen(IDirect3DDevice8 * device) const override;
-  IDirect3DTexture8 * getTextur() override;
-  void setReferenzPunkt(const CFloatVektor2D & punkt) override;
-  void setReferenzPunktGebaeude(int felder) override;
-  void setGrafik(const IGrafikObjekt * grafik) override;
-  void setAnimation(const CAnimation * animation) override;
-  void setAnimationsPhase(int phase) override;
-  void setFarbe(std::uint32_t argb) override;
-  SKnotenDaten * getArray() const override;
-  const CAnimation * getAnimation() const override;
-  const IGrafikObjekt * getGrafik() const override;
-  int getAnzahlKnotenProAufsteller() const override;
-  const CFloatVektor2D & getReferenzPunkt() const override;
-  void berechneKnoten(float zVersatz) override;
 
   // Replaces what the field held. A field outside the grid is refused with a log line.
   void setzePosition(const CMapPosition & position);
@@ -52,7 +35,6 @@ public:
   const std::list<CMapPosition> & getSichtbarePositionen() const { return mSichtbarePositionen; }
 
 private:
-  std::unique_ptr<IAufsteller> mpAufsteller; // the inner billboard; null for an unknown kind
   std::list<CMapPosition> mSichtbarePositionen;
   CPositionsFeld mPositionen;
 };
