@@ -88,7 +88,6 @@ private:
   std::unique_ptr<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, ASpieler *>> mpSpielerErstelltVerbindung;
   std::unique_ptr<TBehandlerSpieler> mpSpielerEntferntVerbindung;
   std::unique_ptr<TBehandlerSpieler> mpSpielerVerlaesstSpielVerbindung;
-  std::array<std::unique_ptr<TBehandlerEigenInt>, mcSitze> mpBehandlerSpieler;
   std::string mStatus;
   bool mGestartet = false;
 };

@@ -84,66 +84,22 @@ CSpielJoinenAnzeiger::~CSpielJoinenAnzeiger()
 
 void CSpielJoinenAnzeiger::erstelleSpielerKnoepfe()
 {
-  const std::string ordner = "%Startmenue%szenarien/";
   for (int i = 0; i < getSitze() && i < getMaximaleAnzahlSpieler(); ++i)
   {
     const auto sitz = static_cast<std::size_t>(i);
-    const std::string n = Int2String(i + 1);
-    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerDunkel[sitz], "HM_SpinButtonSpieler" + n + "HintergrundDunkel",
-                                mpGrafikTextbox258, nullptr);
-    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerHell[sitz], "HM_SpinButtonSpieler" + n + "HintergrundHell",
-                                mpGrafikZeilenAbdunkelung, nullptr);
-    TSpinButton<CText> * spin = erstelleSpinButton<CText>(
-      "HM_Spieler" + n + "SpinButton", i == 0 ? "SpielerAuswahlMultiPlayerErsterSpieler" : "SpielerAuswahlMultiPlayer");
-    mpSpinSpieler[sitz] = spin;
-    spin->setBeschriftungsText(CUText("Spieler").getText() + Int2WString(i + 1));
-    mpBehandlerSpieler[sitz] = std::make_unique<TBehandlerEigenInt>(this, &CSpielJoinenAnzeiger::wennSpielerGeandertWird);
-    spin->getEreignisAenderungWert().anmelden(mpBehandlerSpieler[sitz].get());
-    fuegeZu(spin);
-    spin->setAusgegraut(true);
-    spin->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu);
-
-    CViewRechteck schalterRechteck(getRechteck("HM_SpielerFarbe" + n + "Button"), getGroesse());
-    const std::string bild = ordner + "spielerikon_" + Int2String(i);
-    auto * schalter = new CSchalter(schalterRechteck, bild + ".png", bild + "_an.png", mcTC_NichtBelegt, false);
-    mpFarbSchalter[sitz] = schalter;
-    auto behandler = std::make_unique<TBehandlerEigenBool>(this, &CSpielJoinenAnzeiger::wennFarbKnopfVeraendertWurde);
-    schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-    mpBehandlerFarbSchalter[sitz] = std::move(behandler);
-    CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalterRechteck.getBreite(),
-                                            schalterRechteck.getHoehe());
-    schalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
-    fuegeZu(getGUIFabrik()->dekoriereRealARGB(schalter, CFloatVektor2D(1.0f, 1.0f)));
-    schalter->setAusgegraut(true);
-    schalter->fuegeHighLightGrafikZu(bild + "_hell.png");
+    erstelleSitzReihe(sitz, netzwerkSitzReihe(i),
+                      std::make_unique<TBehandlerEigenInt>(this, &CSpielJoinenAnzeiger::wennSpielerGeandertWird),
+                      std::make_unique<TBehandlerEigenBool>(this, &CSpielJoinenAnzeiger::wennFarbKnopfVeraendertWurde));
+    // The host sets the seats; here they only show.
+    mpSpinSpieler[sitz]->setAusgegraut(true);
+    mpFarbSchalter[sitz]->setAusgegraut(true);
   }
 }
 
 void CSpielJoinenAnzeiger::entferneSpielerKnoepfe()
 {
   for (std::size_t i = 0; i < mcSitze; ++i)
-  {
-    if (mpSpinSpieler[i] == nullptr)
-      continue;
-    for (CHintergrundGrafikDekorierer ** view : {&mpHintergrundSpielerDunkel[i], &mpHintergrundSpielerHell[i]})
-      if (*view != nullptr)
-      {
-        (*view)->setHintergrundGrafik(nullptr);
-        entferne(*view);
-        *view = nullptr;
-      }
-    mpSpinSpieler[i]->getEreignisAenderungWert().abmelden(mpBehandlerSpieler[i].get());
-    mpBehandlerSpieler[i].reset();
-    entferne(mpSpinSpieler[i]);
-    mpSpinSpieler[i] = nullptr;
-    if (mpFarbSchalter[i] != nullptr)
-    {
-      mpFarbSchalter[i]->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerFarbSchalter[i].get());
-      mpBehandlerFarbSchalter[i].reset();
-      entferne(mpFarbSchalter[i]);
-      mpFarbSchalter[i] = nullptr;
-    }
-  }
+    entferneSitzReihe(i);
 }
 
 void CSpielJoinenAnzeiger::erstelleSpielStartKnoepfe()

@@ -55,7 +55,6 @@ private:
   std::unique_ptr<CEreignisBehandler1<CSpielJoinenAnzeiger, ISpieler *>> mpAusschlussVerbindung;
   CSchalter * mpBereitSchalter = nullptr;
   std::unique_ptr<TBehandlerEigenBool> mpBereitVerbindung;
-  std::array<std::unique_ptr<TBehandlerEigenInt>, mcSitze> mpBehandlerSpieler;
   std::string mMapBild;
   bool mVerlassen = false;
 };

@@ -2,14 +2,18 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CKnopfUnterschrift.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/CSpielStarter.h"
@@ -356,4 +360,71 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpielerInFarbReihenfolge()
       if (mFarben[sitz] == farbe && mpSpinSpieler[sitz] != nullptr)
         erstelleSpieler(mpSpinSpieler[sitz]->getAktuellenWert().getText());
     }
+}
+
+AFreiesSpielUndMultiPlayerGrundAnzeiger::SSitzReihe AFreiesSpielUndMultiPlayerGrundAnzeiger::netzwerkSitzReihe(int sitz)
+{
+  const std::string n = Int2String(sitz + 1);
+  const std::string bild = "%Startmenue%szenarien/spielerikon_" + Int2String(sitz);
+  return SSitzReihe{"HM_SpinButtonSpieler" + n + "HintergrundDunkel",
+                    "HM_SpinButtonSpieler" + n + "HintergrundHell",
+                    "HM_Spieler" + n + "SpinButton",
+                    sitz == 0 ? "SpielerAuswahlMultiPlayerErsterSpieler" : "SpielerAuswahlMultiPlayer",
+                    CUText("Spieler").getText() + Int2WString(sitz + 1),
+                    "HM_SpielerFarbe" + n + "Button",
+                    bild + ".png",
+                    bild + "_an.png",
+                    bild + "_hell.png"};
+}
+
+void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSitzReihe(std::size_t sitz, const SSitzReihe & reihe,
+                                                               std::unique_ptr<CEreignisVerbindung1<int>> spieler,
+                                                               std::unique_ptr<CEreignisVerbindung1<bool>> farbe)
+{
+  erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerDunkel[sitz], reihe.dunkel, mpGrafikTextbox258, nullptr);
+  erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerHell[sitz], reihe.hell, mpGrafikZeilenAbdunkelung, nullptr);
+
+  TSpinButton<CText> * spin = erstelleSpinButton<CText>(reihe.spin, reihe.liste);
+  mpSpinSpieler[sitz] = spin;
+  spin->setBeschriftungsText(reihe.beschriftung);
+  mpBehandlerSpieler[sitz] = std::move(spieler);
+  spin->getEreignisAenderungWert().anmelden(mpBehandlerSpieler[sitz].get());
+  fuegeZu(spin);
+  spin->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu);
+
+  CViewRechteck schalterRechteck(getRechteck(reihe.schalter), getGroesse());
+  auto * schalter = new CSchalter(schalterRechteck, reihe.bildAus, reihe.bildAn, mcTC_NichtBelegt, false);
+  mpFarbSchalter[sitz] = schalter;
+  mpBehandlerFarbSchalter[sitz] = std::move(farbe);
+  schalter->getEreignisAenderungSchaltZustand().anmelden(mpBehandlerFarbSchalter[sitz].get());
+  CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalterRechteck.getBreite(),
+                                          schalterRechteck.getHoehe());
+  schalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
+  fuegeZu(getGUIFabrik()->dekoriereRealARGB(schalter, CFloatVektor2D(1.0f, 1.0f)));
+  schalter->fuegeHighLightGrafikZu(reihe.bildHell);
+}
+
+void AFreiesSpielUndMultiPlayerGrundAnzeiger::entferneSitzReihe(std::size_t sitz)
+{
+  for (CHintergrundGrafikDekorierer ** view : {&mpHintergrundSpielerDunkel[sitz], &mpHintergrundSpielerHell[sitz]})
+    if (*view != nullptr)
+    {
+      (*view)->setHintergrundGrafik(nullptr);
+      entferne(*view);
+      *view = nullptr;
+    }
+  if (mpSpinSpieler[sitz] != nullptr)
+  {
+    mpSpinSpieler[sitz]->getEreignisAenderungWert().abmelden(mpBehandlerSpieler[sitz].get());
+    entferne(mpSpinSpieler[sitz]);
+    mpSpinSpieler[sitz] = nullptr;
+  }
+  mpBehandlerSpieler[sitz].reset();
+  if (mpFarbSchalter[sitz] != nullptr)
+  {
+    mpFarbSchalter[sitz]->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerFarbSchalter[sitz].get());
+    entferne(mpFarbSchalter[sitz]);
+    mpFarbSchalter[sitz] = nullptr;
+  }
+  mpBehandlerFarbSchalter[sitz].reset();
 }

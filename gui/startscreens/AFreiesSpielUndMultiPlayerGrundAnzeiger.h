@@ -63,6 +63,28 @@ protected:
   using TBehandlerBool = CEreignisBehandler1<AFreiesSpielUndMultiPlayerGrundAnzeiger, bool>;
   using TBehandlerInt = CEreignisBehandler1<AFreiesSpielUndMultiPlayerGrundAnzeiger, int>;
 
+  // What one seat row shows: its two backgrounds' layout keys, the player spin button's key, value
+  // list and label, and the colour switch's key and pictures (full names).
+  struct SSitzReihe
+  {
+    std::string dunkel;
+    std::string hell;
+    std::string spin;
+    std::string liste;
+    std::wstring beschriftung;
+    std::string schalter;
+    std::string bildAus;
+    std::string bildAn;
+    std::string bildHell;
+  };
+  // The row of seat 0 to 3 in a network game's lobby: numbered keys and player icons.
+  static SSitzReihe netzwerkSitzReihe(int sitz);
+  // Builds the row of a seat; the spin button reports to `spieler`, the colour switch to `farbe`.
+  void erstelleSitzReihe(std::size_t sitz, const SSitzReihe & reihe, std::unique_ptr<CEreignisVerbindung1<int>> spieler,
+                         std::unique_ptr<CEreignisVerbindung1<bool>> farbe);
+  // Takes a seat's row down again, if it stands.
+  void entferneSitzReihe(std::size_t sitz);
+
   std::string getSchwierigkeitsGrad() const { return mSchwierigkeitsGrad; }
   void bestimmeAnzahlDerSpieler();
   void erstelleEinStellungsKnoepfe();
@@ -129,6 +151,7 @@ protected:
   std::array<CSchalter *, mcSitze> mpFarbSchalter{};
   std::array<TSpinButton<CText> *, mcSitze> mpSpinSpieler{};
   std::array<std::unique_ptr<CEreignisVerbindung1<bool>>, mcSitze> mpBehandlerFarbSchalter;
+  std::array<std::unique_ptr<CEreignisVerbindung1<int>>, mcSitze> mpBehandlerSpieler;
   std::array<std::string, mcSitze> mFarben;
   std::string mSchwierigkeitsGrad;
 

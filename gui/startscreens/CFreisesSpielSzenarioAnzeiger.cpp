@@ -78,29 +78,17 @@ void CFreisesSpielSzenarioAnzeiger::erstelleSpielerKnoepfe()
   for (int n = 0; n < mcSitze && n < anzahl; ++n)
   {
     const SReihe & r = reihen[n];
-    const auto i = static_cast<std::size_t>(n);
-    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerDunkel[i], r.dunkel, mpGrafikTextbox258, nullptr);
-    erstelleGrafikAnzeigeObjekt(&mpHintergrundSpielerHell[i], r.hell, mpGrafikZeilenAbdunkelung, nullptr);
-
-    mpSpinSpieler[i] = erstelleSpinButton<CText>(r.spin, r.liste);
-    mpSpinSpieler[i]->setBeschriftungsText(CUText(r.beschriftung).getText());
-    mpBehandlerSpieler[i] = std::make_unique<TBehandlerEigenInt>(this, r.spielerHandler);
-    mpSpinSpieler[i]->getEreignisAenderungWert().anmelden(mpBehandlerSpieler[i].get());
-    fuegeZu(mpSpinSpieler[i]);
-    mpSpinSpieler[i]->setAuswahlTextAnzeigeFarbe(0xFFFFFFFFu);
-
-    CViewRechteck schalterRechteck(getRechteck(r.schalter), getGroesse());
-    auto * schalter = new CSchalter(schalterRechteck, std::string(ordner) + r.bildAus, std::string(ordner) + r.bildAn,
-                                    mcTC_NichtBelegt, false);
-    mpFarbSchalter[i] = schalter;
-    auto behandler = std::make_unique<TBehandlerEigenBool>(this, r.farbHandler);
-    schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-    mpBehandlerFarbSchalter[i] = std::move(behandler);
-    CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalterRechteck.getBreite(),
-                                            schalterRechteck.getHoehe());
-    schalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
-    fuegeZu(getGUIFabrik()->dekoriereRealARGB(schalter, CFloatVektor2D(1.0f, 1.0f)));
-    schalter->fuegeHighLightGrafikZu(r.bildHell);
+    const SSitzReihe reihe{r.dunkel,
+                           r.hell,
+                           r.spin,
+                           r.liste,
+                           CUText(r.beschriftung).getText(),
+                           r.schalter,
+                           std::string(ordner) + r.bildAus,
+                           std::string(ordner) + r.bildAn,
+                           r.bildHell};
+    erstelleSitzReihe(static_cast<std::size_t>(n), reihe, std::make_unique<TBehandlerEigenInt>(this, r.spielerHandler),
+                      std::make_unique<TBehandlerEigenBool>(this, r.farbHandler));
     mAnzahlSitzReihen = n + 1;
   }
 }
@@ -131,28 +119,7 @@ void CFreisesSpielSzenarioAnzeiger::erstelleSpielStartKnoepfe()
 CFreisesSpielSzenarioAnzeiger::~CFreisesSpielSzenarioAnzeiger()
 {
   for (int n = 0; n < mAnzahlSitzReihen; ++n)
-  {
-    const auto i = static_cast<std::size_t>(n);
-    for (CHintergrundGrafikDekorierer ** view : {&mpHintergrundSpielerDunkel[i], &mpHintergrundSpielerHell[i]})
-      if (*view != nullptr)
-      {
-        (*view)->setHintergrundGrafik(nullptr);
-        entferne(*view);
-        *view = nullptr;
-      }
-    if (mpSpinSpieler[i] != nullptr)
-    {
-      mpSpinSpieler[i]->getEreignisAenderungWert().abmelden(mpBehandlerSpieler[i].get());
-      entferne(mpSpinSpieler[i]);
-      mpSpinSpieler[i] = nullptr;
-    }
-    if (mpFarbSchalter[i] != nullptr)
-    {
-      mpFarbSchalter[i]->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerFarbSchalter[i].get());
-      entferne(mpFarbSchalter[i]);
-      mpFarbSchalter[i] = nullptr;
-    }
-  }
+    entferneSitzReihe(static_cast<std::size_t>(n));
 }
 
 void CFreisesSpielSzenarioAnzeiger::aktualisiereStartKnopf()

@@ -35,7 +35,6 @@ private:
   void aktualisiereStartKnopf();
   void starte();
 
-  std::array<std::unique_ptr<TBehandlerEigenInt>, mcSitze> mpBehandlerSpieler;
   int mAnzahlSitzReihen = 0; // rows built, and so torn down
   bool mGestartet = false;
 };
