@@ -84,30 +84,11 @@ void CBeduerfnisAnzeigeZeichner::malen()
 
 void CBeduerfnisAnzeigeZeichner::zeichneAnzeige(CUrlauber & urlauber, int stufe)
 {
-  CMobilZeichner * mobile = getMobilZeichner();
-  if (mobile == nullptr || !mobile->hatMotionDaten(&urlauber))
+  CFloatVektor3D position;
+  if (!berechneAnzeigeUeberUrlauber(urlauber, position))
     return;
-  CMotion * m = mobile->getMotionDaten(&urlauber).getErsteMotion();
-  if (m == nullptr)
-    return;
-  const CMapIterator & it = m->getMapIterator();
-  if (!getMapAusschnitt().istIntvector2DInRechteck(CIntvector2D(it.getAbsoluteSpalte(), it.getAbsoluteZeile())))
-    return;
-  const CFloatVektor2D f = m->getPositionInFeld();
-  const CFloatVektor2D r = m->getReferenzPunkt();
-  float x = static_cast<float>(it.getAbsoluteSpalte()) * 75.0f - 75.0f + f.getX() + r.getX();
-  float y = static_cast<float>(it.getAbsoluteZeile()) * 75.0f - 75.0f + (f.getY() + r.getY()) * mcVerhaeltnisFeldBreiteZuHoehe;
-  CMotionHoehenNachfuehrer * hoehen = getMotionHoehenNachfuehrer();
-  const float z = (hoehen != nullptr ? hoehen->getHoehe(m) : 0.0f) + static_cast<float>(mcVerschiebungDerBeduerfnisAnzeigeUmZ);
-  CUrlauberVersatzVerwaltung * versaetze = getUrlauberVersatzVerwaltung();
-  if (versaetze != nullptr && urlauber.getEffektivesAussehen().getName() != urlauber.getKfzAussehen().getName())
-  {
-    const CFloatVektor2D versatz = versaetze->getVersatz(&urlauber).mVersatz;
-    x += versatz.getX();
-    y += versatz.getY();
-  }
   const int index = std::clamp(stufe, 0, static_cast<int>(mAnzeigen.size()) - 1);
-  zeichneAn(*mAnzeigen[static_cast<std::size_t>(index)], index, CFloatVektor3D(x, y, z));
+  zeichneAn(*mAnzeigen[static_cast<std::size_t>(index)], index, position);
 }
 
 void CBeduerfnisAnzeigeZeichner::zeichneAn(IAufsteller & anzeige, int, const CFloatVektor3D & position)

@@ -117,31 +117,9 @@ void CGedankenblasenZeichner::malen()
 
 void CGedankenblasenZeichner::maleBlase(CUrlauber & urlauber, const IAufsteller & blase)
 {
-  // Asking for the record of a guest who has none would make one: a guest without motion is left alone.
-  CMobilZeichner * mobile = getMobilZeichner();
-  if (mobile == nullptr || !mobile->hatMotionDaten(&urlauber))
-    return;
-  CMotion * m = mobile->getMotionDaten(&urlauber).getErsteMotion();
-  if (m == nullptr)
-    return;
-  const CMapIterator & it = m->getMapIterator();
-  if (!getMapAusschnitt().istIntvector2DInRechteck(CIntvector2D(it.getAbsoluteSpalte(), it.getAbsoluteZeile())))
-    return;
-  const CFloatVektor2D p = m->getPositionInFeld();
-  const CFloatVektor2D r = m->getReferenzPunkt();
-  float x = static_cast<float>(it.getAbsoluteSpalte()) * 75.0f - 75.0f + p.getX() + r.getX();
-  float y = static_cast<float>(it.getAbsoluteZeile()) * 75.0f - 75.0f + (p.getY() + r.getY()) * mcVerhaeltnisFeldBreiteZuHoehe;
-  CMotionHoehenNachfuehrer * hoehen = getMotionHoehenNachfuehrer();
-  const float z =
-    (hoehen != nullptr ? hoehen->getHoehe(m) : 0.0f) + static_cast<float>(mcVerschiebungDerBeduerfnisAnzeigeUmZ);
-  CUrlauberVersatzVerwaltung * versaetze = getUrlauberVersatzVerwaltung();
-  if (versaetze != nullptr && urlauber.getEffektivesAussehen().getName() != urlauber.getKfzAussehen().getName())
-  {
-    const CFloatVektor2D versatz = versaetze->getVersatz(&urlauber).mVersatz;
-    x += versatz.getX();
-    y += versatz.getY();
-  }
-  zeichneAn(blase, CFloatVektor3D(x, y, z));
+  CFloatVektor3D position;
+  if (berechneAnzeigeUeberUrlauber(urlauber, position))
+    zeichneAn(blase, position);
 }
 
 void CGedankenblasenZeichner::zeichneAn(const IAufsteller & blase, const CFloatVektor3D & position)
