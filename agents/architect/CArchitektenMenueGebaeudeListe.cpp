@@ -61,15 +61,7 @@ int CArchitektenMenueGebaeudeListe::auslastungInProzent(int auslastung, int kapa
 void CArchitektenMenueGebaeudeListe::aktualisiereAnzeige(const IGebaeude * ohne)
 {
   CGebaeudeUndUrlauberListenAnzeiger & liste = *mpListe;
-  liste.loescheNachNamenEintrag();
-  liste.loescheNachKomfortEintrag();
-  liste.loescheNachAufenthaltEintrag();
-  liste.loescheNachZufriedenheitEintrag();
-  liste.loescheNachSpielerEintrag();
-  liste.loescheNachGebaeudeNamenEintrag();
-  liste.loescheNachGebaeudeTypEintrag();
-  liste.loescheNachGebaeudeAuslastungEintrag();
-  liste.loescheNachGebaeudeGewinnEintrag();
+  liste.loescheAlleEintraege();
 
   if (existiertSimulation())
     for (CGebaeude * gebaeude : getGebaeudeFabrikConst().getProduktListe())

@@ -57,15 +57,7 @@ void CGebaeudeInfoFensterTIGebaeude::aktualisiere()
   if (ti == nullptr || !ti->getGebaeudeTyp().istFeriantenInformation())
     return;
   CGebaeudeUndUrlauberListenAnzeiger & liste = *mpListe;
-  liste.loescheNachNamenEintrag();
-  liste.loescheNachKomfortEintrag();
-  liste.loescheNachAufenthaltEintrag();
-  liste.loescheNachZufriedenheitEintrag();
-  liste.loescheNachSpielerEintrag();
-  liste.loescheNachGebaeudeNamenEintrag();
-  liste.loescheNachGebaeudeTypEintrag();
-  liste.loescheNachGebaeudeAuslastungEintrag();
-  liste.loescheNachGebaeudeGewinnEintrag();
+  liste.loescheAlleEintraege();
 
   // An office without an owner has no area of its own: nothing is taken.
   ISpieler * besitzer = ti->getBesitzer();

@@ -120,15 +120,7 @@ bool CGebaeudeInfoFensterUrlauberListe::istMitglied(CUrlauber & urlauber, IGebae
 void CGebaeudeInfoFensterUrlauberListe::fuelleListe()
 {
   CGebaeudeUndUrlauberListenAnzeiger & liste = *mpListe;
-  liste.loescheNachNamenEintrag();
-  liste.loescheNachKomfortEintrag();
-  liste.loescheNachAufenthaltEintrag();
-  liste.loescheNachZufriedenheitEintrag();
-  liste.loescheNachSpielerEintrag();
-  liste.loescheNachGebaeudeNamenEintrag();
-  liste.loescheNachGebaeudeTypEintrag();
-  liste.loescheNachGebaeudeAuslastungEintrag();
-  liste.loescheNachGebaeudeGewinnEintrag();
+  liste.loescheAlleEintraege();
 
   const ISpieler * lokal = existiertLokalerSpieler() ? &static_cast<const ISpieler &>(getLokalerSpieler()) : nullptr;
   if (mpSelektiertesGebaeude != nullptr && existiertWegeSystem())
@@ -202,22 +194,13 @@ void CGebaeudeInfoFensterUrlauberListe::fuelleListe()
     ISpieler * besitzer = urlauber->getBesitzer();
     const bool eigener = lokal != nullptr && besitzer->istGleicherSpielerWie(*lokal);
     liste.setFeldFarbe(zeile, eigener ? 0xFFFFFFFFu : besitzer->getFarbe());
-    liste.setFeld(0, zeile, CUText(urlauber->getName()).getText());
-    liste.setFeld(1, zeile, CUText(urlauber->getKomfortKlasseAlsString()).getText());
-    liste.setFeld(2, zeile,
-                  Int2WString(static_cast<int>(urlauber->getBisherigeAufenthaltsZeit() /
-                                               static_cast<std::uint32_t>(mcSchritteProTag))));
-    liste.setFeld(3, zeile, Int2WString(urlauber->getZufriedenheit()));
+    liste.setzeUrlauberZeile(zeile, *urlauber);
   }
 }
 
 void CGebaeudeInfoFensterUrlauberListe::wennZeileAusgewaehlt(CUrlauber * urlauber)
 {
-  // A guest not yet placed stands nowhere; the field (0, 0) is no place to look at either.
-  if (urlauber == nullptr || !urlauber->hatAufenthaltsort() || !existiertSpielZustand())
-    return;
-  const CKoordinate feld = urlauber->getFeldKoordinate();
-  if (feld == CKoordinate(0, 0))
-    return;
-  getSpielZustand().setZentralesFeld(feld);
+  const std::optional<CKoordinate> feld = CGebaeudeUndUrlauberListenAnzeiger::getFeldZumZentrieren(urlauber);
+  if (feld && existiertSpielZustand())
+    getSpielZustand().setZentralesFeld(*feld);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CKoordinate.h"
 #include "foundation/CText.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
@@ -11,6 +12,8 @@
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/guests/CUrlauber.h"
 
 #include <algorithm>
 
@@ -385,6 +388,38 @@ void CGebaeudeUndUrlauberListenAnzeiger::loescheNachGebaeudeNamenEintrag() { mGe
 void CGebaeudeUndUrlauberListenAnzeiger::loescheNachGebaeudeTypEintrag() { mGebaeudeTyp.loesche(); }
 void CGebaeudeUndUrlauberListenAnzeiger::loescheNachGebaeudeAuslastungEintrag() { mGebaeudeAuslastung.loesche(); }
 void CGebaeudeUndUrlauberListenAnzeiger::loescheNachGebaeudeGewinnEintrag() { mGebaeudeGewinn.loesche(); }
+
+void CGebaeudeUndUrlauberListenAnzeiger::loescheAlleEintraege()
+{
+  loescheNachNamenEintrag();
+  loescheNachKomfortEintrag();
+  loescheNachAufenthaltEintrag();
+  loescheNachZufriedenheitEintrag();
+  loescheNachSpielerEintrag();
+  loescheNachGebaeudeNamenEintrag();
+  loescheNachGebaeudeTypEintrag();
+  loescheNachGebaeudeAuslastungEintrag();
+  loescheNachGebaeudeGewinnEintrag();
+}
+
+void CGebaeudeUndUrlauberListenAnzeiger::setzeUrlauberZeile(int zeile, const CUrlauber & urlauber)
+{
+  setFeld(0, zeile, CUText(urlauber.getName()).getText());
+  setFeld(1, zeile, CUText(urlauber.getKomfortKlasseAlsString()).getText());
+  setFeld(2, zeile, Int2WString(static_cast<int>(urlauber.getBisherigeAufenthaltsZeit() /
+                                                 static_cast<std::uint32_t>(CZeit::getSchritteProTag()))));
+  setFeld(3, zeile, Int2WString(urlauber.getZufriedenheit()));
+}
+
+std::optional<CKoordinate> CGebaeudeUndUrlauberListenAnzeiger::getFeldZumZentrieren(const CUrlauber * urlauber)
+{
+  if (urlauber == nullptr || !urlauber->hatAufenthaltsort())
+    return std::nullopt;
+  const CKoordinate feld = urlauber->getFeldKoordinate();
+  if (feld == CKoordinate(0, 0))
+    return std::nullopt;
+  return feld;
+}
 
 void CGebaeudeUndUrlauberListenAnzeiger::resetNachNamenEintrag()
 {

@@ -5,10 +5,12 @@
 #include "foundation/CEreignis0.h"
 #include "foundation/CEreignis1.h"
 #include "foundation/CEreignisBehandler1.h"
+#include "foundation/CKoordinate.h"
 #include "gui/framework/menus/AUnterMenue.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CKnopf;
@@ -85,6 +87,13 @@ public:
   void loescheNachGebaeudeTypEintrag();
   void loescheNachGebaeudeAuslastungEintrag();
   void loescheNachGebaeudeGewinnEintrag();
+  // Every sort order's entries, guests and buildings.
+  void loescheAlleEintraege();
+  // A guest's row as the guest lists show it: name, comfort class, whole days stayed, satisfaction.
+  void setzeUrlauberZeile(int zeile, const CUrlauber & urlauber);
+  // The field to centre the game view on for a chosen guest; none for one not yet placed (still on
+  // the plane, say), and the field (0, 0) is taken as nowhere too.
+  static std::optional<CKoordinate> getFeldZumZentrieren(const CUrlauber * urlauber);
 
   // Restarts a walk at the first visible entry. Restarting the active list first brings the first
   // visible entry back into the list when a refill left fewer entries.

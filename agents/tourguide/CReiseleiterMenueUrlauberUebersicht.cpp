@@ -57,15 +57,7 @@ int CReiseleiterMenueUrlauberUebersicht::tageAufenthalt(std::uint32_t schritte)
 void CReiseleiterMenueUrlauberUebersicht::aktualisiereAnzeige()
 {
   CGebaeudeUndUrlauberListenAnzeiger & liste = *mpListe;
-  liste.loescheNachNamenEintrag();
-  liste.loescheNachKomfortEintrag();
-  liste.loescheNachAufenthaltEintrag();
-  liste.loescheNachZufriedenheitEintrag();
-  liste.loescheNachSpielerEintrag();
-  liste.loescheNachGebaeudeNamenEintrag();
-  liste.loescheNachGebaeudeTypEintrag();
-  liste.loescheNachGebaeudeAuslastungEintrag();
-  liste.loescheNachGebaeudeGewinnEintrag();
+  liste.loescheAlleEintraege();
 
   if (existiertWegeSystem() && existiertLokalerSpieler())
   {
@@ -115,20 +107,13 @@ void CReiseleiterMenueUrlauberUebersicht::aktualisiereAnzeige()
         liste.setFeld(spalte, zeile, L"");
       continue;
     }
-    liste.setFeld(0, zeile, CUText(urlauber->getName()).getText());
-    liste.setFeld(1, zeile, CUText(urlauber->getKomfortKlasseAlsString()).getText());
-    liste.setFeld(2, zeile, Int2WString(tageAufenthalt(urlauber->getBisherigeAufenthaltsZeit())));
-    liste.setFeld(3, zeile, Int2WString(urlauber->getZufriedenheit()));
+    liste.setzeUrlauberZeile(zeile, *urlauber);
   }
 }
 
 void CReiseleiterMenueUrlauberUebersicht::wennUrlauberWurdeAusgewaelt(CUrlauber * urlauber)
 {
-  // A guest not yet placed (on the plane, say) has no field to read; (0, 0) is taken as nowhere too.
-  if (urlauber == nullptr || !urlauber->hatAufenthaltsort() || !existiertSpielZustand())
-    return;
-  const CKoordinate feld = urlauber->getFeldKoordinate();
-  if (feld == CKoordinate(0, 0))
-    return;
-  getSpielZustand().setZentralesFeld(feld);
+  const std::optional<CKoordinate> feld = CGebaeudeUndUrlauberListenAnzeiger::getFeldZumZentrieren(urlauber);
+  if (feld && existiertSpielZustand())
+    getSpielZustand().setZentralesFeld(*feld);
 }
