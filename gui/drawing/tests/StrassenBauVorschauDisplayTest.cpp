@@ -4,31 +4,12 @@
 // although the map is unchanged; a player road dragged over a rock field, where no road may go, is
 // tinted red.
 
-#include "foundation/CDatei.h"
-#include "foundation/CDateiName.h"
-#include "foundation/CPfadeVerzeichnis.h"
-#include "foundation/CViewRechteck.h"
-#include "graphics/CGrafik3D.h"
-#include "graphics/CGrafikObjekt3D.h"
-#include "gui/drawing/CGrafikKnotenArrayFelder.h"
 #include "gui/drawing/CStrassenBauVorschau.h"
+#include "gui/drawing/tests/StrandKarteDisplayTestHilfen.h"
 #include "gui/framework/input/CMausZustand.h"
-#include "gui/framework/views/CPavrinManager.h"
-#include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielAnsichtsCursor.h"
-#include "gui/gamestate/CSpielAnsichtsEngine.h"
-#include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
-#include "gui/gamestate/CSpielZustand.h"
-#include "platform/d3d/D3DXMathe.h"
-#include "platform/d3d/IDirect3DDevice8.h"
-#include "platform/windows/CProgrammFenster.h"
-#include "simulation/core/CSLSimulation.h"
-#include "simulation/core/CSimulationsParameter.h"
-#include "simulation/core/CSzenarioBeschreibung.h"
-#include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
-#include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/paths/CStrasse.h"
 #include "simulation/paths/CStrassenBauFlaeche.h"
@@ -36,110 +17,30 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace
 {
-constexpr int gcVdGroesse = 1024;
 // Grounds of the map's fields.
 constexpr unsigned int gcVdGras = 2;
 constexpr unsigned int gcVdFels = 5;
 
-class StrassenBauVorschauDisplayTest : public ::testing::Test
+class StrassenBauVorschauDisplayTest : public CStrandKarteDisplayTestBasis
 {
 protected:
+  // The ground and footpath drawers and the mode listener that makes the preview, nothing else.
+  StrassenBauVorschauDisplayTest()
+    : CStrandKarteDisplayTestBasis("StrassenBauVorschau",
+                                   {ESpielAnsichtsZeichner::Untergrund, ESpielAnsichtsZeichner::FusswegNachUntergrund,
+                                    ESpielAnsichtsZeichner::FusswegNachUntergrundZwei, ESpielAnsichtsZeichner::Fussweg,
+                                    ESpielAnsichtsZeichner::SpielMenueModusHorcher})
+  {
+  }
   void SetUp() override
   {
-    mVorher = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    std::string fehler;
-    mFenster = CProgrammFenster::erstelle("StrassenBauVorschau", gcVdGroesse, gcVdGroesse, true, fehler);
-    ASSERT_TRUE(mFenster) << fehler;
-    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), gcVdGroesse, gcVdGroesse, 16, true);
-    grafik = manager->getGrafikEngine3D();
-    ASSERT_TRUE(grafik && grafik->istBereit());
-    device = grafik->getDevice();
-    CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
-    ASSERT_TRUE(datei.is_open());
-    parameter = std::make_unique<CSimulationsParameter>();
-    parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
-    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter));
-    map = CSLSimulation::getSimulation().getMap();
-    ASSERT_NE(map, nullptr);
-    zustand = std::make_unique<CSpielZustand>();
-    // The ground, the footpath drawers and the mode overlays of the game, nothing else.
-    using E = ESpielAnsichtsZeichner;
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    for (int art = 0; art <= static_cast<int>(E::CursorWaehler); ++art)
-    {
-      const auto e = static_cast<E>(art);
-      if (e != E::Untergrund && e != E::FusswegNachUntergrund && e != E::FusswegNachUntergrundZwei &&
-          e != E::Fussweg && e != E::SpielMenueModusHorcher)
-        CSpielAnsichtsZeichnerFabrik::registriere(e, nullptr);
-    }
-    ansicht = std::make_unique<CSpielAnsicht>(CViewRechteck(CRechteck(0, 0, gcVdGroesse, gcVdGroesse)), true);
-    ansicht->initialisiere();
-    engine = ansicht->getEngine();
-    ziel = &dynamic_cast<CGrafikObjekt3D &>(grafik->produziereGrafikObjektARGB(gcVdGroesse, gcVdGroesse, 0, false));
-    engine->setzeZeichenflaeche(*ziel);
-  }
-  void TearDown() override
-  {
-    if (ziel != nullptr)
-      grafik->recycleGrafikObjekt(ziel);
-    ansicht.reset();
-    zustand.reset();
-    CSLSimulation::beenden();
-    parameter.reset();
-    manager.reset();
-    mFenster.reset();
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mVorher);
-  }
-  void zeichne()
-  {
-    engine->malen();
-    ASSERT_EQ(device->lesePixel(ziel->getSurface(), pixel), D3D_OK);
-  }
-  bool bildpunkt(const CKoordinate & k, int & x, int & y) const
-  {
-    const CGrafikKnotenArrayFelder & netz = *engine->getGrafikKnotenArrayFelder();
-    const SKnotenDaten & m = netz.getArray()[netz.Koordinate2Index(k)];
-    D3DXMATRIX sicht;
-    D3DXMATRIX projektion;
-    engine->berechneKamera(sicht, projektion);
-    D3DXMATRIX t;
-    D3DXMatrixMultiply(&t, &sicht, &projektion);
-    const float px = m.x * t._11 + m.y * t._21 + m.z * t._31 + t._41;
-    const float py = m.x * t._12 + m.y * t._22 + m.z * t._32 + t._42;
-    x = static_cast<int>((px + 1.0f) * 0.5f * gcVdGroesse);
-    y = static_cast<int>((1.0f - py) * 0.5f * gcVdGroesse);
-    return x >= 4 && y >= 4 && x < gcVdGroesse - 4 && y < gcVdGroesse - 4;
-  }
-  D3DCOLOR feldMitte(const CKoordinate & k) const
-  {
-    int x = 0;
-    int y = 0;
-    EXPECT_TRUE(bildpunkt(k, x, y)) << k.getSpalte() << "," << k.getZeile();
-    return pixel.empty() ? 0 : pixel[static_cast<std::size_t>(y * gcVdGroesse + x)];
-  }
-  // The view position so that the field lies in the middle of the picture.
-  void zeigeUm(const CKoordinate & k)
-  {
-    for (int i = 0; i < 8; ++i)
-    {
-      int x = 0;
-      int y = 0;
-      bildpunkt(k, x, y);
-      zustand->addiereZuSpielansichtsPosition((x - gcVdGroesse / 2) * 2, (y - gcVdGroesse / 2));
-    }
+    CStrandKarteDisplayTestBasis::SetUp();
+    if (!HasFatalFailure())
+      macheAnsicht();
   }
   // A point of the view over the field, the nearest to its flat pixel position.
   CIntvector2D mausUeber(const CKoordinate & feld)
@@ -198,25 +99,9 @@ protected:
     ADD_FAILURE() << "no free route on ground " << untergrund;
     return CKoordinate(-1, -1);
   }
-  static int rot(D3DCOLOR c) { return static_cast<int>((c >> 16) & 0xFF); }
-  static int gruen(D3DCOLOR c) { return static_cast<int>((c >> 8) & 0xFF); }
-  static int blau(D3DCOLOR c) { return static_cast<int>(c & 0xFF); }
-
-  std::unique_ptr<CPavrinManager> manager;
-  CGrafik3D * grafik = nullptr;
-  IDirect3DDevice8 * device = nullptr;
-  std::unique_ptr<CSimulationsParameter> parameter;
-  CMap * map = nullptr;
-  std::unique_ptr<CSpielZustand> zustand;
-  std::unique_ptr<CSpielAnsicht> ansicht;
-  CSpielAnsichtsEngine * engine = nullptr;
-  CGrafikObjekt3D * ziel = nullptr;
-  std::vector<D3DCOLOR> pixel;
 
 private:
   bool mLinks = false;
-  std::filesystem::path mVorher;
-  std::unique_ptr<CProgrammFenster> mFenster;
 };
 } // namespace
 
@@ -240,11 +125,7 @@ TEST_F(StrassenBauVorschauDisplayTest, GezogenerFusswegWeissUndStrasseUeberFelsR
     if (!fall.moeglich)
     {
       map->getFeld(von + CKoordinate(1, -1))->setUntergrund(gcVdFels);
-      ansicht.reset();
-      ansicht = std::make_unique<CSpielAnsicht>(CViewRechteck(CRechteck(0, 0, gcVdGroesse, gcVdGroesse)), true);
-      ansicht->initialisiere();
-      engine = ansicht->getEngine();
-      engine->setzeZeichenflaeche(*ziel);
+      macheAnsicht();
     }
     zeigeUm(von + CKoordinate(1, -1));
     zustand->setSpielAnsichtsModus(fall.modus, nullptr);

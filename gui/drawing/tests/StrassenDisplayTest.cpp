@@ -2,26 +2,9 @@
 // own ground and road drawers: a footpath and a player road laid on grass show their pictures at
 // the centres of their fields.
 
-#include "foundation/CDatei.h"
 #include "foundation/CHimmelsRichtung.h"
-#include "foundation/CDateiName.h"
-#include "foundation/CPfadeVerzeichnis.h"
-#include "graphics/CGrafik3D.h"
-#include "graphics/CGrafikObjekt3D.h"
-#include "gui/drawing/CGrafikKnotenArrayFelder.h"
-#include "gui/framework/views/CPavrinManager.h"
-#include "gui/gamestate/CSpielAnsicht.h"
-#include "gui/gamestate/CSpielAnsichtsEngine.h"
-#include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
-#include "gui/gamestate/CSpielZustand.h"
-#include "platform/d3d/D3DXMathe.h"
-#include "platform/d3d/IDirect3DDevice8.h"
-#include "platform/windows/CProgrammFenster.h"
-#include "simulation/core/CSLSimulation.h"
-#include "simulation/core/CSimulationsParameter.h"
-#include "simulation/core/CSzenarioBeschreibung.h"
-#include "simulation/core/ISimulationIntern.h"
-#include "simulation/map/CMap.h"
+#include "gui/drawing/tests/StrandKarteDisplayTestHilfen.h"
+#include "simulation/map/CFeld.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/paths/KStrassen.h"
 
@@ -29,109 +12,19 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace
 {
-constexpr int gcSdGroesse = 1024;
-
-class StrassenDisplayTest : public ::testing::Test
+class StrassenDisplayTest : public CStrandKarteDisplayTestBasis
 {
 protected:
-  void SetUp() override
+  // The ground and the road drawers of the game, nothing else.
+  StrassenDisplayTest()
+    : CStrandKarteDisplayTestBasis("Strassen", {ESpielAnsichtsZeichner::Untergrund, ESpielAnsichtsZeichner::FusswegNachUntergrund,
+                                                ESpielAnsichtsZeichner::FusswegNachUntergrundZwei, ESpielAnsichtsZeichner::Fussweg,
+                                                ESpielAnsichtsZeichner::SpielerStrasse, ESpielAnsichtsZeichner::KartenStrasse})
   {
-    mVorher = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    std::string fehler;
-    mFenster = CProgrammFenster::erstelle("Strassen", gcSdGroesse, gcSdGroesse, true, fehler);
-    ASSERT_TRUE(mFenster) << fehler;
-    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), gcSdGroesse, gcSdGroesse, 16, true);
-    grafik = manager->getGrafikEngine3D();
-    ASSERT_TRUE(grafik && grafik->istBereit());
-    device = grafik->getDevice();
-    CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
-    ASSERT_TRUE(datei.is_open());
-    parameter = std::make_unique<CSimulationsParameter>();
-    parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
-    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter));
-    map = CSLSimulation::getSimulation().getMap();
-    ASSERT_NE(map, nullptr);
-    zustand = std::make_unique<CSpielZustand>();
-    // The ground and the road drawers of the game, nothing else.
-    using E = ESpielAnsichtsZeichner;
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    for (int art = 0; art <= static_cast<int>(E::CursorWaehler); ++art)
-    {
-      const auto e = static_cast<E>(art);
-      if (e != E::Untergrund && e != E::FusswegNachUntergrund && e != E::FusswegNachUntergrundZwei && e != E::Fussweg &&
-          e != E::SpielerStrasse && e != E::KartenStrasse)
-        CSpielAnsichtsZeichnerFabrik::registriere(e, nullptr);
-    }
-  }
-  void TearDown() override
-  {
-    ansicht.reset();
-    zustand.reset();
-    CSLSimulation::beenden();
-    parameter.reset();
-    manager.reset();
-    mFenster.reset();
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mVorher);
-  }
-  void macheAnsicht()
-  {
-    ansicht = std::make_unique<CSpielAnsicht>(CViewRechteck(CRechteck(0, 0, gcSdGroesse, gcSdGroesse)), true);
-    ansicht->initialisiere();
-    engine = ansicht->getEngine();
-    ziel = &dynamic_cast<CGrafikObjekt3D &>(grafik->produziereGrafikObjektARGB(gcSdGroesse, gcSdGroesse, 0, false));
-    engine->setzeZeichenflaeche(*ziel);
-  }
-  void zeichne()
-  {
-    engine->malen();
-    ASSERT_EQ(device->lesePixel(ziel->getSurface(), pixel), D3D_OK);
-  }
-  bool bildpunkt(const D3DXVECTOR3 & p, int & x, int & y) const
-  {
-    D3DXMATRIX sicht;
-    D3DXMATRIX projektion;
-    engine->berechneKamera(sicht, projektion);
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &sicht, &projektion);
-    const float px = p.x * m._11 + p.y * m._21 + p.z * m._31 + m._41;
-    const float py = p.x * m._12 + p.y * m._22 + p.z * m._32 + m._42;
-    x = static_cast<int>((px + 1.0f) * 0.5f * gcSdGroesse);
-    y = static_cast<int>((1.0f - py) * 0.5f * gcSdGroesse);
-    return x >= 4 && y >= 4 && x < gcSdGroesse - 4 && y < gcSdGroesse - 4;
-  }
-  D3DCOLOR feldMitte(const CKoordinate & k) const
-  {
-    const CGrafikKnotenArrayFelder & netz = *engine->getGrafikKnotenArrayFelder();
-    const SKnotenDaten & m = netz.getArray()[netz.Koordinate2Index(k)];
-    int x = 0;
-    int y = 0;
-    EXPECT_TRUE(bildpunkt(D3DXVECTOR3(m.x, m.y, m.z), x, y));
-    return pixel.empty() ? 0 : pixel[static_cast<std::size_t>(y * gcSdGroesse + x)];
-  }
-  void zeigeUm(const CKoordinate & k)
-  {
-    const CGrafikKnotenArrayFelder & netz = *engine->getGrafikKnotenArrayFelder();
-    const SKnotenDaten & m = netz.getArray()[netz.Koordinate2Index(k)];
-    for (int i = 0; i < 8; ++i)
-    {
-      int x = 0;
-      int y = 0;
-      bildpunkt(D3DXVECTOR3(m.x, m.y, m.z), x, y);
-      zustand->addiereZuSpielansichtsPosition((x - gcSdGroesse / 2) * 2, (y - gcSdGroesse / 2));
-    }
   }
   // Grass fields whose eight neighbours are grass, without roads, in map order.
   std::vector<CKoordinate> innereGrasFelder() const
@@ -151,24 +44,6 @@ protected:
     }
     return felder;
   }
-  static int rot(D3DCOLOR c) { return static_cast<int>((c >> 16) & 0xFF); }
-  static int gruen(D3DCOLOR c) { return static_cast<int>((c >> 8) & 0xFF); }
-  static int blau(D3DCOLOR c) { return static_cast<int>(c & 0xFF); }
-
-  std::unique_ptr<CPavrinManager> manager;
-  CGrafik3D * grafik = nullptr;
-  IDirect3DDevice8 * device = nullptr;
-  std::unique_ptr<CSimulationsParameter> parameter;
-  CMap * map = nullptr;
-  std::unique_ptr<CSpielZustand> zustand;
-  std::unique_ptr<CSpielAnsicht> ansicht;
-  CSpielAnsichtsEngine * engine = nullptr;
-  CGrafikObjekt3D * ziel = nullptr;
-  std::vector<D3DCOLOR> pixel;
-
-private:
-  std::filesystem::path mVorher;
-  std::unique_ptr<CProgrammFenster> mFenster;
 };
 } // namespace
 
