@@ -219,6 +219,9 @@ void CUebersichtskarte::zeichneAngestellte()
   const CLokalerSpieler & lokal = getLokalerSpieler();
   CAngestellter * selektiert = getSpielZustand().getSelektierterAngestellter();
   auto zeichne = [this](const CAngestellter & angestellter, IGrafikObjekt * grafik) {
+    // Hired but not yet on the map (still on his way in, say): he stands nowhere to be marked.
+    if (!angestellter.hatAufenthaltsort())
+      return;
     CMapIterator it(getMapConst());
     it.setAbsolutePosition(angestellter.getFeldKoordinateRelativZurMapKorregiert());
     mAngestelltenFelder.push_back(it);
