@@ -43,30 +43,14 @@ CBrandungZeichner::CBrandungZeichner()
   ladeTexturen("%Wasser%");
   if (!existiertSimulation())
     return;
-  mpFelderBehandler = std::make_unique<
-    CEreignisBehandler1<CBrandungZeichner, const ISimulationExtern::TMapVeraenderungen &>>(
-    this, &CBrandungZeichner::wennAenderungFelder);
-  getSimulation().anmeldenAnEreignisAenderungFelder(mpFelderBehandler.get());
-  if (CMap * map = getSimulation().getMapConst())
-  {
-    mpHoehenBehandler = std::make_unique<CEreignisBehandler1<CBrandungZeichner, const std::set<CKoordinate> &>>(
-      this, &CBrandungZeichner::wennAenderungHoehen);
-    map->anmeldenAnEreignisAenderungHoehen(mpHoehenBehandler.get());
-  }
+  mpFelderAbo = std::make_unique<CFelderAenderungsAbo<CBrandungZeichner>>(this, &CBrandungZeichner::wennAenderungFelder);
+  mpHoehenAbo = std::make_unique<CHoehenAenderungsAbo<CBrandungZeichner>>(this, &CBrandungZeichner::wennAenderungHoehen);
 }
 
 CBrandungZeichner::~CBrandungZeichner()
 {
-  if (existiertSimulation())
-  {
-    CMap * map = getSimulation().getMapConst();
-    if (mpHoehenBehandler && map != nullptr)
-      map->abmeldenVonEreignisAenderungHoehen(mpHoehenBehandler.get());
-    if (mpFelderBehandler)
-      getSimulation().abmeldenVonEreignisAenderungFelder(mpFelderBehandler.get());
-  }
-  mpHoehenBehandler.reset();
-  mpFelderBehandler.reset();
+  mpHoehenAbo.reset();
+  mpFelderAbo.reset();
   leereTeilListen();
   leereGesamtListen();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gui/drawing/AGrafikKnotenZeichnerArrayFelder.h"
+#include "gui/drawing/CFelderAenderungsAbo.h"
+#include "gui/drawing/CHoehenAenderungsAbo.h"
 #include "gui/drawing/KBrandung.h"
 
 #include <cstdint>
@@ -97,7 +99,6 @@ private:
   bool mGesamtNeuBerechnen = false;
   std::uint32_t mAktuellesBild = 0;
   std::int32_t mAnzahlBilder = 0;
-  std::unique_ptr<CEreignisBehandler1<CBrandungZeichner, const ISimulationExtern::TMapVeraenderungen &>>
-    mpFelderBehandler;
-  std::unique_ptr<CEreignisBehandler1<CBrandungZeichner, const std::set<CKoordinate> &>> mpHoehenBehandler;
+  std::unique_ptr<CFelderAenderungsAbo<CBrandungZeichner>> mpFelderAbo;
+  std::unique_ptr<CHoehenAenderungsAbo<CBrandungZeichner>> mpHoehenAbo;
 };

@@ -51,30 +51,14 @@ CGestrueppZeichner::CGestrueppZeichner()
   ladeGestruepp();
   if (!existiertSimulation())
     return;
-  mpFelderBehandler =
-    std::make_unique<CEreignisBehandler1<CGestrueppZeichner, const ISimulationExtern::TMapVeraenderungen &>>(
-      this, &CGestrueppZeichner::wennAenderungFelder);
-  getSimulation().anmeldenAnEreignisAenderungFelder(mpFelderBehandler.get());
-  if (CMap * map = getSimulation().getMapConst())
-  {
-    mpHoehenBehandler = std::make_unique<CEreignisBehandler1<CGestrueppZeichner, const std::set<CKoordinate> &>>(
-      this, &CGestrueppZeichner::wennAenderungHoehen);
-    map->anmeldenAnEreignisAenderungHoehen(mpHoehenBehandler.get());
-  }
+  mpFelderAbo = std::make_unique<CFelderAenderungsAbo<CGestrueppZeichner>>(this, &CGestrueppZeichner::wennAenderungFelder);
+  mpHoehenAbo = std::make_unique<CHoehenAenderungsAbo<CGestrueppZeichner>>(this, &CGestrueppZeichner::wennAenderungHoehen);
 }
 
 CGestrueppZeichner::~CGestrueppZeichner()
 {
-  if (existiertSimulation())
-  {
-    CMap * map = getSimulation().getMapConst();
-    if (mpHoehenBehandler && map != nullptr)
-      map->abmeldenVonEreignisAenderungHoehen(mpHoehenBehandler.get());
-    if (mpFelderBehandler)
-      getSimulation().abmeldenVonEreignisAenderungFelder(mpFelderBehandler.get());
-  }
-  mpHoehenBehandler.reset();
-  mpFelderBehandler.reset();
+  mpHoehenAbo.reset();
+  mpFelderAbo.reset();
   mBaeume.clear();
   mPalmen.clear();
   mBuesche.clear();

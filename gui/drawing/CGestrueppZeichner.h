@@ -5,6 +5,8 @@
 #include "foundation/CRechteck.h"
 #include "foundation/KUntergrund.h"
 #include "gui/drawing/AAufstellerZeichner.h"
+#include "gui/drawing/CFelderAenderungsAbo.h"
+#include "gui/drawing/CHoehenAenderungsAbo.h"
 #include "gui/framework/PavrinAPI.h"
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/paths/KStrassen.h"
@@ -99,7 +101,6 @@ private:
   bool mNeuBerechnen = false;
   TVariationen mVariationen;
   std::vector<IGrafikObjekt *> mBilder; // given back to the graphics engine at the end
-  std::unique_ptr<CEreignisBehandler1<CGestrueppZeichner, const ISimulationExtern::TMapVeraenderungen &>>
-    mpFelderBehandler;
-  std::unique_ptr<CEreignisBehandler1<CGestrueppZeichner, const std::set<CKoordinate> &>> mpHoehenBehandler;
+  std::unique_ptr<CFelderAenderungsAbo<CGestrueppZeichner>> mpFelderAbo;
+  std::unique_ptr<CHoehenAenderungsAbo<CGestrueppZeichner>> mpHoehenAbo;
 };
