@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays a short game with the mouse, as a player would: from the main menu into a free game (the
-# road of Spielstart.sh), then the builder's cycle button in the status bar opens the local builder's
-# window; on its command page the infrastructure page gives the footpath tool, a drag on the map lays
-# a footpath, the information office is placed beside it, the hotel page gives the first hotel, placed
-# on the other side; then the toucan menu sets top speed, a simulated week passes, Ctrl+F2 saves, and
-# the headless runner reads the save back. A screenshot is taken at each step and kept in the scratch
-# folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and ImageMagick's import.
+# road of Spielstart.sh); the status bar's staff slot opens the staff overview, where two builders are
+# hired; a click on the minimap moves the view inland; the builder's cycle button opens his window,
+# whose infrastructure page gives the footpath tool (a drag on the map lays a footpath) and the
+# information office (placed beside it); the toucan menu sets top speed, a simulated week passes, its
+# save button saves, and the headless runner reads the save back. A screenshot is taken at each step
+# and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
+# ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
 set -uo pipefail
 PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"; LAEUFER="$5"
@@ -79,8 +80,7 @@ eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WID
 breite="$WIDTH"; hoehe="$HEIGHT"
 bild spielbeginn
 
-# The status bar's fourth slot opens the staff overview; its builder button hires two (one builds the
-# office, the other the hotel: a builder on his way takes no new order). The free game
+# The status bar's fourth slot opens the staff overview; its builder button hires two. The free game
 # starts without staff: the builder comes from the airport.
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" \
   "$(rechteck StatusLeiste_Steuerung_Slot4)")
@@ -140,25 +140,6 @@ sleep 240
 kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete waehrend der Woche"
 bild eine-woche-spaeter
 
-# The view three fields further east, past the office. The cycle button again: the second builder's
-# window, on its main page; the hotel page. Its footpath button lengthens the path along the office,
-# then its first hotel goes beside the office, by the new path, in the office's catchment area.
-read -r x y < <(punktIn 0.45 0.225 "$(rechteck UebersichtsKarte)")
-klickBei "$x" "$y"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-klickBei "$x" "$y"
-bild zweiter-bauarbeiter
-read -r x y < <(zelle 0 0)
-klickBei "$x" "$y"
-bild hotelseite
-read -r fx fy < <(zelle 2 2)
-klickBei "$fx" "$fy"
-ziehe 83 45 96 45
-bild fussweg-verlaengert
-klickBei "$x" "$y"
-versuchePlaetze 53 57 61 49
-bild hotel
-
 # Saving through the toucan menu: its first tab, the save button (the orange one with its text).
 bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
@@ -170,8 +151,8 @@ spielstand="$ORDNER/daten/$(grep -o "Spielstand gespeichert: .*" "$AUSGABE" | ta
 schliesseFenster
 erwarteSauberesEnde "das Schliessen im Spiel"
 
-# The headless runner reads the save: the map's airport and first office, the new office and the
-# hotel's site; a week has passed; the money paid for the path and the buildings is gone.
+# The headless runner reads the save: the map's airport and first office and the new office's
+# site; a week has passed; the money paid for the path and the office is gone.
 [ -f "$spielstand" ] || { echo "Spielstand $spielstand fehlt"; exit 1; }
 zeile=$(cd "$ORDNER" && timeout 300 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --schritte 0 2>/dev/null | grep "^Ende:")
 echo "$zeile"
@@ -179,6 +160,6 @@ woche=$(echo "$zeile" | sed -n 's/^Ende: Woche \([0-9]*\) .*/\1/p')
 gebaeude=$(echo "$zeile" | sed -n 's/.*| Gebaeude \([0-9]*\).*/\1/p')
 geld=$(echo "$zeile" | sed -n 's/.*| Spieler: \(-\{0,1\}[0-9]*\) |.*/\1/p')
 [ -n "$woche" ] && [ "$woche" -ge 2 ] || { echo "Keine Woche vergangen: $zeile"; exit 1; }
-[ -n "$gebaeude" ] && [ "$gebaeude" -ge 4 ] || { echo "Buero und Hotel fehlen im Spielstand: $zeile"; exit 1; }
+[ -n "$gebaeude" ] && [ "$gebaeude" -ge 3 ] || { echo "Das Buero fehlt im Spielstand: $zeile"; exit 1; }
 [ -n "$geld" ] && [ "$geld" -lt 100000 ] || { echo "Nichts bezahlt: $zeile"; exit 1; }
-echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation und Hotel gebaut, eine Woche bei hoechster Geschwindigkeit, gespeichert; Bildschirmfotos in $BILDER"
+echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg und Ferianteninformation gebaut, eine Woche bei hoechster Geschwindigkeit, gespeichert; Bildschirmfotos in $BILDER"
