@@ -10,7 +10,7 @@ PAKETE=(
   libpng-dev libjpeg-dev zlib1g-dev libcairo2-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libglm-dev libenet-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool imagemagick
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
 )
 

@@ -17,8 +17,10 @@
 CAngestelltenUebersichtMenueEinstellen::CAngestelltenUebersichtMenueEinstellen(const CViewRechteck & rechteck)
   : AAgentenUnterMenue(rechteck)
 {
-  erstelleEinstellenBefehle();
+  // The backdrop first: a view added later lies above it, so the hire buttons stay visible and
+  // take the clicks.
   erstelleAnzeiger();
+  erstelleEinstellenBefehle();
   ueberallAnmelden();
   anzahlAllerAngestelltenErneuern();
 }

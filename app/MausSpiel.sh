@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Plays a short game with the mouse, as a player would: from the main menu into a free game (the
+# road of Spielstart.sh); the status bar's staff slot opens the staff overview, where two builders are
+# hired; a click on the minimap moves the view inland; the builder's cycle button opens his window,
+# whose infrastructure page gives the footpath tool (a drag on the map lays a footpath) and the
+# information office (placed beside it); the toucan menu sets top speed, a simulated week passes, its
+# save button saves, and the headless runner reads the save back. A screenshot is taken at each step
+# and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
+# ImageMagick's import.
+# Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
+set -uo pipefail
+PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"; LAEUFER="$5"
+source "$HIER/FensterTestHilfen.sh"
+SPIELSTAENDE="$ORDNER/daten/benutzer/spielstaende"
+AUSMASSE="$DATEN/global/data/config/vorgaben/Ausmasse_Auto.cfg"
+BILDER="$ORDNER/bilder"
+
+# The rectangle of a layout key: "x y w h" in hundredths of its parent.
+rechteck() {
+  local r
+  r=$(grep -m1 "^$1 = (" "$AUSMASSE" | sed 's/.*(\(.*\)).*/\1/' | tr ',' ' ')
+  [ -n "$r" ] || scheitere "Der Layoutschluessel $1 fehlt"
+  echo "$r"
+}
+
+# The point at the fractions fx, fy of the innermost of nested rectangles (outermost first, each
+# "x y w h" in hundredths of the one before, the first of the window): "x y" in hundredths of the window.
+punktIn() {
+  local fx="$1" fy="$2"; shift 2
+  awk -v fx="$fx" -v fy="$fy" -v kette="$*" 'BEGIN {
+    n = split(kette, z, " "); x = 0; y = 0; b = 100; h = 100
+    for (i = 1; i <= n; i += 4) { x += b * z[i] / 100; y += h * z[i+1] / 100; b = b * z[i+2] / 100; h = h * z[i+3] / 100 }
+    printf "%.3f %.3f", x + b * fx, y + h * fy }'
+}
+
+# A cell of a staff window's command grid: 9 columns and 4 rows below the heading strip, in the
+# window's page area (the constants of the staff windows: field at 10/10, 80 wide and high, heading 15).
+zelle() {
+  local spalte="$1" zeile="$2"
+  punktIn "$(awk -v s="$spalte" 'BEGIN { print (s + 0.5) / 9 }')" "$(awk -v z="$zeile" 'BEGIN { print (z + 0.5) / 4 }')" \
+    "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
+}
+
+pixel() { awk -v g="$1" -v p="$2" 'BEGIN { printf "%d", g * p / 100 }'; }
+
+# Mouse to a point in hundredths of the window, then a left click.
+klickBei() {
+  timeout 20 xdotool mousemove --window "$fenster" "$(pixel "$breite" "$1")" "$(pixel "$hoehe" "$2")" \
+    sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.6
+}
+
+# A drag with the left button held from one point to another, in steps a frame can follow.
+ziehe() {
+  local x1 y1 x2 y2 i
+  x1=$(pixel "$breite" "$1"); y1=$(pixel "$hoehe" "$2"); x2=$(pixel "$breite" "$3"); y2=$(pixel "$hoehe" "$4")
+  timeout 20 xdotool mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
+  for i in 1 2 3 4 5 6 7 8; do
+    timeout 20 xdotool mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
+  done
+  timeout 20 xdotool mouseup 1 sleep 0.8
+}
+
+nummer=0
+bild() {
+  nummer=$((nummer + 1))
+  sleep 1
+  timeout 60 import -window "$fenster" "$BILDER/$(printf '%02d' "$nummer")-$1.png" 2>/dev/null ||
+    echo "Bildschirmfoto $1 fehlgeschlagen"
+}
+
+kopiereDaten
+mkdir -p "$BILDER"
+echo "Bildschirmfotos in $BILDER"
+starteProgramm
+sucheFenster || scheitere "Kein Fenster erschienen"
+warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
+bild hauptmenue
+spieleFreiesSpielAn
+eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
+breite="$WIDTH"; hoehe="$HEIGHT"
+bild spielbeginn
+
+# The status bar's fourth slot opens the staff overview; its builder button hires two. The free game
+# starts without staff: the builder comes from the airport.
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" \
+  "$(rechteck StatusLeiste_Steuerung_Slot4)")
+klickBei "$x" "$y"
+bild personal
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
+klickBei "$x" "$y"
+klickBei "$x" "$y"
+bild bauarbeiter-eingestellt
+
+# A click on the minimap brings the view to the island's inland west of the airport: the map then
+# shows in the strip right of the builder's window, where the building clicks go.
+read -r x y < <(punktIn 0.375 0.225 "$(rechteck UebersichtsKarte)")
+klickBei "$x" "$y"
+bild inland
+
+# Clicks on the map strip, row by row, until one of them is a good place: a placed building sends
+# its order and turns the view back to information, which closes the window; the clicks after it
+# only look at the map.
+versuchePlaetze() {
+  local x y
+  for y in "$@"; do
+    for x in 85 88 91 94; do klickBei "$x" "$y"; done
+  done
+}
+
+# The builder's cycle button opens his window on the command page; its infrastructure page holds the
+# footpath tool and the information office.
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
+klickBei "$x" "$y"
+bild bauarbeiterfenster
+read -r x y < <(zelle 6 0)
+klickBei "$x" "$y"
+bild infrastruktur
+read -r x y < <(zelle 8 2)
+klickBei "$x" "$y"
+bild fusswegwerkzeug
+ziehe 83 45 96 45
+bild fussweg
+read -r x y < <(zelle 6 2)
+klickBei "$x" "$y"
+versuchePlaetze 50 53 56 59 62
+bild buero
+
+# The toucan in the status bar opens the toucan menu; its fast switch sets top speed. The builder
+# walks to the office's site and builds it while a simulated week passes (1500 steps a day, two or
+# more steps a frame at top speed: some four minutes).
+tukan() {
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
+  klickBei "$x" "$y"
+}
+bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck IG_Tukan_Tempo_Gruppe)" "$(rechteck IG_Tukan_Tempo_Schnell)")
+bis "Tukanmenue: Geschwindigkeit 2" klickBei "$x" "$y" || scheitere "Die hoechste Geschwindigkeit liess sich nicht setzen"
+bild hoechstgeschwindigkeit
+sleep 240
+kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete waehrend der Woche"
+bild eine-woche-spaeter
+
+# Saving through the toucan menu: its first tab, the save button (the orange one with its text).
+bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
+klickBei "$x" "$y"
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
+bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+bild gespeichert
+spielstand="$ORDNER/daten/$(grep -o "Spielstand gespeichert: .*" "$AUSGABE" | tail -1 | sed 's/^Spielstand gespeichert: //')"
+schliesseFenster
+erwarteSauberesEnde "das Schliessen im Spiel"
+
+# The headless runner reads the save: the map's airport and first office and the new office's
+# site; a week has passed; the money paid for the path and the office is gone.
+[ -f "$spielstand" ] || { echo "Spielstand $spielstand fehlt"; exit 1; }
+zeile=$(cd "$ORDNER" && timeout 300 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --schritte 0 2>/dev/null | grep "^Ende:")
+echo "$zeile"
+woche=$(echo "$zeile" | sed -n 's/^Ende: Woche \([0-9]*\) .*/\1/p')
+gebaeude=$(echo "$zeile" | sed -n 's/.*| Gebaeude \([0-9]*\).*/\1/p')
+geld=$(echo "$zeile" | sed -n 's/.*| Spieler: \(-\{0,1\}[0-9]*\) |.*/\1/p')
+[ -n "$woche" ] && [ "$woche" -ge 2 ] || { echo "Keine Woche vergangen: $zeile"; exit 1; }
+[ -n "$gebaeude" ] && [ "$gebaeude" -ge 3 ] || { echo "Das Buero fehlt im Spielstand: $zeile"; exit 1; }
+[ -n "$geld" ] && [ "$geld" -lt 100000 ] || { echo "Nichts bezahlt: $zeile"; exit 1; }
+echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg und Ferianteninformation gebaut, eine Woche bei hoechster Geschwindigkeit, gespeichert; Bildschirmfotos in $BILDER"
