@@ -42,22 +42,9 @@ bool lobbyWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 
   return bedingung();
 }
 
-class LobbyNetzTest : public CLobbyTestBasis
+class LobbyNetzTest : public CLobbyLoopbackTestBasis
 {
 protected:
-  LobbyNetzTest()
-  {
-    // A real session object on the loopback, on a port of its own.
-    CSLNetzwerk::beenden();
-    dp = nullptr;
-    setzeDirectPlay8EinstellungenZurueck();
-    directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
-    directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
-    directPlay8Einstellungen().suchIntervallMs = 100;
-    directPlay8Einstellungen().suchWartezeitMs = 400;
-  }
-  ~LobbyNetzTest() override { setzeDirectPlay8EinstellungenZurueck(); }
-
   static CDirectPlay & starteSitzung()
   {
     auto * sitzung = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);

@@ -67,21 +67,9 @@ std::string vierSpielText()
   return text;
 }
 
-class CVierLobbyNetzTest : public CLobbyTestBasis
+class CVierLobbyNetzTest : public CLobbyLoopbackTestBasis
 {
 protected:
-  CVierLobbyNetzTest()
-  {
-    CSLNetzwerk::beenden();
-    dp = nullptr;
-    setzeDirectPlay8EinstellungenZurueck();
-    directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
-    directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
-    directPlay8Einstellungen().suchIntervallMs = 100;
-    directPlay8Einstellungen().suchWartezeitMs = 400;
-  }
-  ~CVierLobbyNetzTest() override { setzeDirectPlay8EinstellungenZurueck(); }
-
   CMultiPlayerMenue & oeffneMenue(const std::string & name)
   {
     wurzel().schreibe("benutzer/config/SpielerName.Dat", name);

@@ -12,6 +12,7 @@
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CSLNetzwerk.h"
 #include "network/tests/NetzTestHilfen.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
 
@@ -172,4 +173,21 @@ protected:
   CBefehlsVermittlerLokal mLokal;
   CNetzTestDirectPlay * dp = nullptr; // the network's
   CTastaturZustand tastaturZustand{&tastatur};
+};
+
+// The lobby with a real session object on the loopback, searching and binding there only.
+class CLobbyLoopbackTestBasis : public CLobbyTestBasis
+{
+protected:
+  CLobbyLoopbackTestBasis()
+  {
+    CSLNetzwerk::beenden();
+    dp = nullptr;
+    setzeDirectPlay8EinstellungenZurueck();
+    directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
+    directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
+    directPlay8Einstellungen().suchIntervallMs = 100;
+    directPlay8Einstellungen().suchWartezeitMs = 400;
+  }
+  ~CLobbyLoopbackTestBasis() override { setzeDirectPlay8EinstellungenZurueck(); }
 };
