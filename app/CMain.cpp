@@ -207,6 +207,9 @@ bool CMain::erstelleFenster()
   // A check picture is drawn without showing the window.
   if (mPruefbild.empty())
     ShowWindow(mhFenster, mAnzeigeArt);
+  if (const CProgrammFenster * fenster = CProgrammFenster::ausHandle(mhFenster))
+    if (const unsigned long kennung = fenster->getSystemKennung())
+      CLog::info("Fenster: X11-Fenster " + std::to_string(kennung));
   UpdateWindow(mhFenster);
   return true;
 }

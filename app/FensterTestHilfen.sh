@@ -19,17 +19,23 @@ starteProgramm() {
   pid=$!
 }
 
-# Finds the program's window (by its process, so a window of another program on the same display
-# is never taken); sets fenster, empty when none appeared within four minutes or the program ended.
+# Finds the program's window; sets fenster, empty when none appeared within four minutes or the
+# program ended. The program logs its window's number; a search by its process (so a window of
+# another program on the same display is never taken) is the second way, for a log that lacks it.
 sucheFenster() {
   fenster=""
   local bis=$((SECONDS + 240))
   while [ $SECONDS -lt $bis ]; do
-    fenster=$(timeout 30 xdotool search --pid "$pid" --name "^Solvarien - Build " 2>/dev/null | head -1)
+    fenster=$(sed -n 's/.*Fenster: X11-Fenster \([0-9][0-9]*\).*/\1/p' "$AUSGABE" | head -1)
+    [ -z "$fenster" ] &&
+      fenster=$(timeout 30 xdotool search --pid "$pid" --name "^Solvarien - Build " 2>/dev/null | head -1)
     [ -n "$fenster" ] && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.3
   done
+  # What the display holds, for the report.
+  echo "Fenster auf der Anzeige:"
+  timeout 20 xdotool search --name "." getwindowname %@ 2>&1 | head -20
   return 1
 }
 

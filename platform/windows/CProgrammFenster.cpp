@@ -1,6 +1,7 @@
 #include "platform/windows/CProgrammFenster.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <mutex>
 #include <set>
@@ -113,6 +114,19 @@ void CProgrammFenster::setTitel(const std::string & titelUtf8)
 }
 
 void CProgrammFenster::zeige() { SDL_ShowWindow(mpFenster); }
+
+unsigned long CProgrammFenster::getSystemKennung() const
+{
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(mpFenster, &info))
+    return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11)
+    return static_cast<unsigned long>(info.info.x11.window);
+#endif
+  return 0;
+}
 
 void CProgrammFenster::verberge() { SDL_HideWindow(mpFenster); }
 

@@ -50,6 +50,9 @@ public:
   bool istVollbild() const { return mVollbild; }
 
   SDL_Window * getSDLFenster() const { return mpFenster; }
+  // The display system's own number of the window (the X11 window id), 0 where there is none;
+  // scripts that drive the program from outside find its window by it.
+  unsigned long getSystemKennung() const;
 
 private:
   CProgrammFenster(SDL_Window * fenster, bool fenstermodus);
