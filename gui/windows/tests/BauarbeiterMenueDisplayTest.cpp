@@ -126,15 +126,22 @@ TEST(BauarbeiterMenueDisplayTest, HotelKnopfPerMausWaehltDasBauwerkzeug)
       for (int i = 0; i < 20; ++i)
         bild();
 
-      CAngestelltenBefehlEreignisFeuern * hotels = nullptr;
-      for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
-        if (auto * k = dynamic_cast<CAngestelltenBefehlEreignisFeuern *>(befehl); k != nullptr && k->getWert() == 1)
-          hotels = k;
-      ASSERT_NE(hotels, nullptr);
-      klicke(*hotels->getKnopf());
-      for (int i = 0; i < 300 && menue->getAktuelleSeite() != 1; ++i)
-        bild();
-      ASSERT_EQ(menue->getAktuelleSeite(), 1) << "the hotel page opened";
+      // A page button of the current page is clicked; the page it leads to must open.
+      const auto blaettere = [&](int ziel) {
+        CAngestelltenBefehlEreignisFeuern * knopf = nullptr;
+        for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
+          if (auto * k = dynamic_cast<CAngestelltenBefehlEreignisFeuern *>(befehl); k != nullptr && k->getWert() == ziel)
+            knopf = k;
+        ASSERT_NE(knopf, nullptr) << "a button to page " << ziel << " on page " << menue->getAktuelleSeite();
+        klicke(*knopf->getKnopf());
+        for (int i = 0; i < 300 && menue->getAktuelleSeite() != ziel; ++i)
+          bild();
+        ASSERT_EQ(menue->getAktuelleSeite(), ziel);
+      };
+      // Infrastructure, back to adventure, forward to infrastructure, leave to the main page.
+      for (const int ziel : {7, 6, 7, 0})
+        blaettere(ziel);
+      blaettere(1);
 
       CAngestelltenBefehlGebaeudeBauen * hotel = nullptr;
       for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
