@@ -4,13 +4,15 @@
 //
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]
-//                [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung]
+//                [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--gebaeude]
 //
 // --spieler fills the player list up to N players (network players stand in for the opponents);
 // --urlauber makes N guests of the guest factory's first type; --editor runs as the map editor, so
 // that editor-only commands (finished buildings, the airport) are accepted; --karte-speichern writes
 // the game as a scenario map at the end; --zeitmessung prints the simulated steps per second of the
-// run and their ratio to real time (one step per 40 ms frame).
+// run and their ratio to real time (one step per 40 ms frame); --gebaeude lists every building at the
+// end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
+// becomes in brackets after its own.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -35,6 +37,7 @@
 #include "simulation/players/ASpieler.h"
 #include "simulation/commands/CSimulationsBefehlMapSpeichern.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/map/CBaustelle.h"
 #include "simulation/map/CMap.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
@@ -51,6 +54,7 @@
 #include <locale>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +78,7 @@ struct SEinstellungen
   bool editor = false;
   std::string karteSpeichern;
   bool zeitmessung = false;
+  bool gebaeude = false;
 };
 
 struct SBefehlsZeile
@@ -87,7 +92,7 @@ void zeigeAufruf()
 {
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
                "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]\n"
-               "                    [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung]\n";
+               "                    [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--gebaeude]\n";
 }
 
 bool leseZahl(const std::string & text, long & zahl)
@@ -102,9 +107,12 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
   for (int i = 1; i < argc; ++i)
   {
     const std::string name = argv[i];
-    if (name == "--pruefe-laden" || name == "--editor" || name == "--zeitmessung")
+    if (name == "--pruefe-laden" || name == "--editor" || name == "--zeitmessung" || name == "--gebaeude")
     {
-      (name == "--pruefe-laden" ? e.pruefeLaden : name == "--editor" ? e.editor : e.zeitmessung) = true;
+      (name == "--pruefe-laden" ? e.pruefeLaden
+       : name == "--editor"     ? e.editor
+       : name == "--zeitmessung" ? e.zeitmessung
+                                 : e.gebaeude) = true;
       continue;
     }
     if (i + 1 >= argc)
@@ -311,6 +319,25 @@ int laufe(const SEinstellungen & e)
               << " Schritte/s, " << proSekunde * 0.040 << "-fache Echtzeit (40 ms je Schritt), Spieler "
               << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << ", Karte "
               << simulation.getMap()->getAnzahlSpalten() << "x" << simulation.getMap()->getAnzahlZeilen() << "\n";
+  }
+  if (e.gebaeude)
+  {
+    // A building of several fields has one part per field; each whole building is listed once.
+    std::set<const IGebaeude *> gezeigt;
+    for (CGebaeude * teil : simulation.getGebaeudeFabrik().getProduktListe())
+    {
+      const IGebaeude & gebaeude = teil->getKompositum();
+      if (!gezeigt.insert(&gebaeude).second)
+        continue;
+      const ISpieler * besitzer = gebaeude.getBesitzer();
+      std::string typ = gebaeude.getGebaeudeTyp().getName();
+      if (const CBaustelle * baustelle = CBaustelle::getBaustelle(gebaeude.getKoordinate());
+          baustelle != nullptr && baustelle->getGebaeudeTyp() != nullptr)
+        typ += " (" + baustelle->getGebaeudeTyp()->getName() + ")";
+      std::cout << "Gebaeude: " << typ << " | "
+                << (besitzer != nullptr ? besitzer->getNamen() : std::string("-")) << " | "
+                << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
+    }
   }
   if (!e.karteSpeichern.empty())
   {
