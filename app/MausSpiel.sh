@@ -3,8 +3,9 @@
 # road of Spielstart.sh); the status bar's staff slot opens the staff overview, where two builders are
 # hired; a click on the minimap moves the view inland; the builder's cycle button opens his window,
 # whose infrastructure page gives the footpath tool (a drag on the map lays a footpath) and the
-# information office (placed beside it); the toucan menu sets top speed, a simulated week passes, its
-# save button saves, and the headless runner reads the save back. A screenshot is taken at each step
+# information office (placed beside it); the second builder's hotel page gives a hotel, placed by the
+# office's footpath; the toucan menu sets top speed, a simulated week passes, its save button saves,
+# and the headless runner reads the save back and finds each building at the field of its order. A screenshot is taken at each step
 # and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
 # ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
@@ -123,7 +124,29 @@ bild fussweg
 read -r x y < <(zelle 6 2)
 klickBei "$x" "$y"
 versuchePlaetze 50 53 56 59 62
+grep -q "Spielansicht: Bauauftrag" "$AUSGABE" || scheitere "Kein Platz fuer die Ferianteninformation angenommen"
 bild buero
+
+# The second builder, free while the first walks to the office, builds a hotel: his cycle button, the
+# hotel page, the second hotel type (the first, a beach hut, wants sand), a place by the office's
+# footpath inside the information offices' area. The view logs each answer of a build click.
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
+klickBei "$x" "$y"
+read -r x y < <(zelle 0 0)
+klickBei "$x" "$y"
+bild hotelseite
+read -r x y < <(zelle 1 0)
+klickBei "$x" "$y"
+auftraege=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
+gebaut=0
+for ort in "91 30" "89 29" "93 31" "91 28" "89 31" "93 29"; do
+  read -r x y <<<"$ort"
+  klickBei "$x" "$y"
+  if [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$auftraege" ]; then gebaut=1; break; fi
+done
+[ "$gebaut" -eq 1 ] || scheitere "Kein Platz fuer das Hotel angenommen"
+grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
+bild hotel
 
 # The toucan in the status bar opens the toucan menu; its fast switch sets top speed. The builder
 # walks to the office's site and builds it while a simulated week passes (1500 steps a day, two or
@@ -151,15 +174,22 @@ spielstand="$ORDNER/daten/$(grep -o "Spielstand gespeichert: .*" "$AUSGABE" | ta
 schliesseFenster
 erwarteSauberesEnde "das Schliessen im Spiel"
 
-# The headless runner reads the save: the map's airport and first office and the new office's
-# site; a week has passed; the money paid for the path and the office is gone.
+# The headless runner reads the save: every building ordered with the mouse stands there (as a site or
+# built) for the player at the field of its order; a week has passed; the money paid is gone.
 [ -f "$spielstand" ] || { echo "Spielstand $spielstand fehlt"; exit 1; }
-zeile=$(cd "$ORDNER" && timeout 300 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --schritte 0 2>/dev/null | grep "^Ende:")
+zeile=$(cd "$ORDNER" && timeout 300 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --schritte 0 --gebaeude 2>/dev/null)
+liste=$(echo "$zeile" | grep "^Gebaeude:")
+echo "$liste"
+zeile=$(echo "$zeile" | grep "^Ende:")
 echo "$zeile"
 woche=$(echo "$zeile" | sed -n 's/^Ende: Woche \([0-9]*\) .*/\1/p')
 gebaeude=$(echo "$zeile" | sed -n 's/.*| Gebaeude \([0-9]*\).*/\1/p')
 geld=$(echo "$zeile" | sed -n 's/.*| Spieler: \(-\{0,1\}[0-9]*\) |.*/\1/p')
 [ -n "$woche" ] && [ "$woche" -ge 2 ] || { echo "Keine Woche vergangen: $zeile"; exit 1; }
-[ -n "$gebaeude" ] && [ "$gebaeude" -ge 3 ] || { echo "Das Buero fehlt im Spielstand: $zeile"; exit 1; }
+while read -r typ feld; do
+  echo "$liste" | grep -q "^Gebaeude: .*\b$typ\b.* | Spieler | $feld\$" ||
+    { echo "$typ bei $feld fehlt im Spielstand"; exit 1; }
+done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$ORDNER/ausgabe.txt")
+[ -n "$gebaeude" ] && [ "$gebaeude" -ge 4 ] || { echo "Gebaeude fehlen im Spielstand: $zeile"; exit 1; }
 [ -n "$geld" ] && [ "$geld" -lt 100000 ] || { echo "Nichts bezahlt: $zeile"; exit 1; }
-echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg und Ferianteninformation gebaut, eine Woche bei hoechster Geschwindigkeit, gespeichert; Bildschirmfotos in $BILDER"
+echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation und Hotel gebaut, eine Woche bei hoechster Geschwindigkeit, gespeichert; Bildschirmfotos in $BILDER"

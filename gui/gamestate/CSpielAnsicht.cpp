@@ -1,6 +1,7 @@
 #include "gui/gamestate/CSpielAnsicht.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
@@ -755,6 +756,15 @@ void CSpielAnsicht::GebaeudeBauen()
     if (bauarbeiter == nullptr)
       return;
     CSimulationsBefehlBauarbeiterBautHaus befehl(*bauarbeiter, mFeldUnterMaus, typ);
+    // The player sees the answer in the cursor's colour; the log keeps it for a report.
+    const std::string ort = typ.getName() + " bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
+                            std::to_string(mFeldUnterMaus.getZeile());
+    if (!befehl.istAusfuehrbar())
+    {
+      CLog::info("Spielansicht: " + ort + " nicht baubar: " + ASimulationsBefehl::mFehlerMeldung);
+      return;
+    }
+    CLog::info("Spielansicht: Bauauftrag " + ort);
     schickeGeprueftUndInfo(befehl);
     return;
   }
