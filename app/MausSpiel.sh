@@ -150,7 +150,7 @@ bild hotel
 
 # The toucan in the status bar opens the toucan menu; its fast switch sets top speed. The builder
 # walks to the office's site and builds it while a simulated week passes (1500 steps a day, two or
-# more steps a frame at top speed: some four minutes).
+# more steps a frame at top speed: some three minutes).
 tukan() {
   read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
   klickBei "$x" "$y"
@@ -159,8 +159,24 @@ bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck IG_Tukan_Tempo_Gruppe)" "$(rechteck IG_Tukan_Tempo_Schnell)")
 bis "Tukanmenue: Geschwindigkeit 2" klickBei "$x" "$y" || scheitere "Die hoechste Geschwindigkeit liess sich nicht setzen"
 bild hoechstgeschwindigkeit
-sleep 240
-kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete waehrend der Woche"
+# The game saves itself every day ("Autosave.sav", the shipped setting); the week is over when the
+# headless runner reads seven days of steps from that save. A busy machine makes the week slower:
+# the wait allows a quarter of an hour.
+schritteImSpielstand() {
+  (cd "$ORDNER" && timeout 120 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$1" --schritte 0 2>/dev/null) |
+    sed -n 's/^Ende: .* Schritt \([0-9]*\) .*/\1/p'
+}
+WOCHE=$((7 * 1500))
+bisWoche=$((SECONDS + 900))
+while :; do
+  kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete waehrend der Woche"
+  [ $SECONDS -lt $bisWoche ] || scheitere "Nach einer Viertelstunde noch keine Woche vergangen"
+  sleep 10
+  # A copy, so that the game's next save cannot change the file while it is read.
+  cp "$SPIELSTAENDE/Autosave.sav" "$ORDNER/woche.sav" 2>/dev/null || continue
+  schritte=$(schritteImSpielstand "$ORDNER/woche.sav")
+  [ -n "$schritte" ] && [ "$schritte" -ge "$WOCHE" ] && break
+done
 bild eine-woche-spaeter
 
 # Saving through the toucan menu: its first tab, the save button (the orange one with its text).
@@ -185,7 +201,9 @@ echo "$zeile"
 woche=$(echo "$zeile" | sed -n 's/^Ende: Woche \([0-9]*\) .*/\1/p')
 gebaeude=$(echo "$zeile" | sed -n 's/.*| Gebaeude \([0-9]*\).*/\1/p')
 geld=$(echo "$zeile" | sed -n 's/.*| Spieler: \(-\{0,1\}[0-9]*\) |.*/\1/p')
-[ -n "$woche" ] && [ "$woche" -ge 2 ] || { echo "Keine Woche vergangen: $zeile"; exit 1; }
+schritte=$(echo "$zeile" | sed -n 's/^Ende: .* Schritt \([0-9]*\) .*/\1/p')
+[ -n "$woche" ] && [ "$woche" -ge 2 ] && [ -n "$schritte" ] && [ "$schritte" -ge "$WOCHE" ] ||
+  { echo "Keine Woche vergangen: $zeile"; exit 1; }
 while read -r typ feld; do
   echo "$liste" | grep -q "^Gebaeude: .*\b$typ\b.* | Spieler | $feld\$" ||
     { echo "$typ bei $feld fehlt im Spielstand"; exit 1; }
