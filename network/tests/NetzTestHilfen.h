@@ -13,12 +13,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Runs the main loop's message step until the condition holds or the time is up; `pause` milliseconds
+// between the looks leave the other peers their share of the machine.
+inline bool warteAuf(const std::function<bool()> & bedingung, int millisekunden = 5000, int pause = 5)
+{
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
+  while (std::chrono::steady_clock::now() < ende)
+  {
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+    if (bedingung())
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+  }
+  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+  return bedingung();
+}
 
 // A connection that calls a function.
 template <class A>

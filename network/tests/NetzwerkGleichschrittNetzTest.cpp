@@ -51,19 +51,6 @@ using TGleichschrittUhr = std::chrono::steady_clock;
 
 constexpr int mcGleichschrittPeers = 2;
 
-bool gleichschrittWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 20000)
-{
-  const auto ende = TGleichschrittUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TGleichschrittUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return bedingung();
-}
-
 CDirectPlay & gleichschrittSitzung()
 {
   setzeDirectPlay8EinstellungenZurueck();
@@ -174,13 +161,13 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   {
     if (CSLNetzwerk::host(ich, szenario) != S_OK)
       return 10;
-    if (!gleichschrittWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 2))
       return 11;
     const std::uint16_t eigenerPort = dp.getLokalerPort();
     if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
       return 12;
     // Both guests report ready; then the host starts the game from its lobby for everybody.
-    if (!gleichschrittWarteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000))
+    if (!warteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000, 2))
       return 13;
     CSimulationsParameter parameter;
     parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
@@ -192,12 +179,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     CDPAddress adresse("127.0.0.1", port);
     if (CSLNetzwerk::join(adresse, ich) != S_OK)
       return 20;
-    if (!gleichschrittWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
       return 21;
     // The other guest may still be joining: ready once every participant is known to the host.
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
-  if (!gleichschrittWarteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000))
+  if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
     return 30;
   if (ASpieler::getSpielerListe().size() != 1 + mcGleichschrittPeers)
     return 31;
@@ -240,7 +227,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
     return 33;
   // Stay until everybody is through: the host leaves last.
-  gleichschrittWarteAuf([] { return false; }, 1500);
+  warteAuf([] { return false; }, 1500, 2);
   CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
   CSLNetzwerk::beenden();
   CSLSimulation::beenden();

@@ -35,21 +35,6 @@ namespace
 {
 using TSitzungsUhr = std::chrono::steady_clock;
 
-// Runs the main loop's message step until the condition holds or the time is up.
-bool sitzungWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 5000)
-{
-  const auto ende = TSitzungsUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TSitzungsUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  return bedingung();
-}
-
 bool sitzungHatAusgefuehrt(const std::string & text)
 {
   const auto & liste = CNetzTestBefehl::ausgefuehrt();
@@ -130,7 +115,7 @@ TEST_F(NetzwerkSitzungNetzTest, SucheOhneSitzung)
   CNetzTestVerbindung<const CEnumHostListe &> verbindung([&geaendert](const CEnumHostListe &) { ++geaendert; });
   CSLNetzwerk::AnmeldenAnHostListeHatSichVeraendert(&verbindung);
   CSLNetzwerk::enumHosts();
-  sitzungWarteAuf([] { return false; }, 800);
+  warteAuf([] { return false; }, 800);
   EXPECT_EQ(geaendert, 1);
   EXPECT_EQ(CSLNetzwerk::getEnumHostListe().getGroesseDerListe(), 0u);
   CSLNetzwerk::enumHosts();
@@ -165,13 +150,13 @@ int sitzungHostProzess(int schreibEnde)
   CPlayerInfo ich("Hanna");
   if (CSLNetzwerk::host(ich, szenario) != S_OK)
     return 10;
-  if (!sitzungWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+  if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
     return 11;
   const std::uint16_t port = dp.getLokalerPort();
   if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
     return 12;
   // The guest joins, greets; the host sees the guest by name and answers.
-  if (!sitzungWarteAuf([] { return sitzungHatAusgefuehrt("Hallo vom Gast"); }, 10000))
+  if (!warteAuf([] { return sitzungHatAusgefuehrt("Hallo vom Gast"); }, 10000))
     return 13;
   if (CSLNetzwerk::getAnzahlNetzwerkSpieler() != 2 || CNetzwerkSpieler::getAnzahlNetzwerkSpieler() != 1
       || CNetzwerkSpieler::getNetzwerkSpielerListe().begin()->second->getNamen() != "Karl")
@@ -180,7 +165,7 @@ int sitzungHostProzess(int schreibEnde)
     return 15;
   CNetzTestBefehl("Willkommen").schickeAb();
   // The guest leaves; its player goes.
-  if (!sitzungWarteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
+  if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
     return 16;
   if (CSLNetzwerk::getAnzahlNetzwerkSpieler() != 1)
     return 17;
@@ -214,7 +199,7 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
   directPlay8Einstellungen().suchPort = port;
   sitzungStarte();
   CSLNetzwerk::enumHosts();
-  ASSERT_TRUE(sitzungWarteAuf([] { return CSLNetzwerk::getEnumHostListe().getGroesseDerListe() == 1; }));
+  ASSERT_TRUE(warteAuf([] { return CSLNetzwerk::getEnumHostListe().getGroesseDerListe() == 1; }));
   const CEnumHost & gefunden = **CSLNetzwerk::getEnumHostListe().begin();
   EXPECT_EQ(gefunden.getServername(), "gameserver");
   EXPECT_EQ(gefunden.getSzenarioName(), szenario.getName().getText());
@@ -225,7 +210,7 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
   CDPAddress adresse = gefunden.getDPAdresse();
   CPlayerInfo ich("Karl");
   ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
-  ASSERT_TRUE(sitzungWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
+  ASSERT_TRUE(warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
   ASSERT_TRUE(ALokalerSpielerKlient::existiertLokalerSpieler());
   ASSERT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 1);
   const std::uint32_t host = ABefehlsVermittlerNetzwerk::getHostDPNID();
@@ -235,7 +220,7 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
 
   CNetzTestBefehl("Hallo vom Gast").schickeAb();
   EXPECT_TRUE(sitzungHatAusgefuehrt("Hallo vom Gast"));
-  EXPECT_TRUE(sitzungWarteAuf([] { return sitzungHatAusgefuehrt("Willkommen"); }));
+  EXPECT_TRUE(warteAuf([] { return sitzungHatAusgefuehrt("Willkommen"); }));
 
   CSLNetzwerk::close();
   int status = -1;

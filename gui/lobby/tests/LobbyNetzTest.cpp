@@ -20,28 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
-using TLobbyUhr = std::chrono::steady_clock;
-
-// Runs the main loop's message step until the condition holds or the time is up.
-bool lobbyWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 5000)
-{
-  const auto ende = TLobbyUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TLobbyUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  return bedingung();
-}
-
 class LobbyNetzTest : public CLobbyLoopbackTestBasis
 {
 protected:
@@ -75,16 +55,16 @@ protected:
     auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger());
     if (lobby == nullptr || lobby->getStatus() != "Game created.")
       return 11;
-    if (!lobbyWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
       return 12;
     const std::uint16_t port = sitzung.getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
       return 13;
-    if (!lobbyWarteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1; }, 10000))
+    if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1; }, 10000))
       return 14;
     if (CNetzwerkSpieler::getNetzwerkSpielerListe().begin()->second->getNamen() != "Karl")
       return 15;
-    if (!lobbyWarteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
+    if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
       return 16;
     // Back ends the session; another entry hosts a new one.
     klicke(*steuerung, *lobby->getKnopfZurueck());
@@ -133,7 +113,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   CMultiPlayerMenue & menue = oeffneMenue();
   klicke(*steuerung, *menue.getSchalterServerListe());
   auto & liste = dynamic_cast<CServerListeMenue &>(*menue.getUnterMenue());
-  ASSERT_TRUE(lobbyWarteAuf([&liste] { return liste.getZeilen().size() == 1; }));
+  ASSERT_TRUE(warteAuf([&liste] { return liste.getZeilen().size() == 1; }));
   const std::vector<std::wstring> spalten = liste.getSpaltenTexte(0);
   ASSERT_EQ(spalten.size(), 4u);
   EXPECT_EQ(spalten[0], L"gameserver");
@@ -147,7 +127,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
   ASSERT_NE(lobby, nullptr) << "no connection to the host";
   EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
-  EXPECT_TRUE(lobbyWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
+  EXPECT_TRUE(warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
   EXPECT_EQ(screen->getSpielerInfo().getName(), "Karl");
 
   klicke(*steuerung, *lobby->getKnopfZurueck());

@@ -39,20 +39,6 @@ constexpr int mcVierGaeste = 3;
 // Two cycles of the lock-step.
 constexpr std::uint32_t mcVierSchritte = 12;
 
-bool vierWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 20000)
-{
-  const auto ende = TVierUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TVierUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  }
-  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  return bedingung();
-}
-
 // The game as text, each machine's own player written as the others write it.
 std::string vierSpielText()
 {
@@ -88,7 +74,7 @@ protected:
   // the game has run its steps; then writes the steps, the players and the game's hash.
   bool spieleUndSchreibe(const std::string & datei)
   {
-    if (!vierWarteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000))
+    if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 3))
       return false;
     const auto ende = TVierUhr::now() + std::chrono::seconds(60);
     while (CSLSimulation::istInitialisiert() && CSLSimulation::getSimulationsObjekt().getZeitInSchritten() < mcVierSchritte)
@@ -114,7 +100,7 @@ protected:
   // Stays a little so that the others get through, then leaves.
   void gehe()
   {
-    vierWarteAuf([] { return false; }, 1500);
+    warteAuf([] { return false; }, 1500, 3);
     steuerung.reset();
     CSLNetzwerk::beenden();
     CSLSimulation::beenden();
@@ -154,7 +140,7 @@ protected:
     auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger());
     if (lobby == nullptr || lobby->getStatus() != "Game created.")
       return 11;
-    if (!vierWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 3))
       return 12;
     const std::uint16_t port = mpSitzung->getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
@@ -166,14 +152,14 @@ protected:
           return false;
       return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == mcVierGaeste;
     };
-    if (!vierWarteAuf(besetzt, 30000))
+    if (!warteAuf(besetzt, 30000, 3))
       return 14;
     if (!lobby->getKnopfStarten()->istAusgegraut())
       return 15;
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
-    if (!vierWarteAuf(chatVollstaendig, 30000))
+    if (!warteAuf(chatVollstaendig, 30000, 3))
       return gibAuf(16);
-    if (!vierWarteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000))
+    if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
       return 17;
     klicke(*steuerung, *lobby->getKnopfStarten());
     if (!steuerung->istFertig())
@@ -194,7 +180,7 @@ protected:
     CMultiPlayerMenue & menue = oeffneMenue(name);
     klicke(*steuerung, *menue.getSchalterServerListe());
     auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
-    if (liste == nullptr || !vierWarteAuf([liste] { return liste->getZeilen().size() == 1; }))
+    if (liste == nullptr || !warteAuf([liste] { return liste->getZeilen().size() == 1; }, 20000, 3))
       return 40;
     klicke(*steuerung, *liste->getKnopfVerbinden());
     CIPVerbindungsScreen * screen = liste->getVerbindungsScreen();
@@ -219,16 +205,16 @@ protected:
           return true;
       return false;
     };
-    if (!vierWarteAuf(sitzt, 30000))
+    if (!warteAuf(sitzt, 30000, 3))
       return gibAuf(43);
     // Everybody is in once the host says hello.
-    if (!vierWarteAuf([] { return !CMultiPlayerMenue::getChatFenster()->getZeilen().empty(); }, 30000))
+    if (!warteAuf([] { return !CMultiPlayerMenue::getChatFenster()->getZeilen().empty(); }, 30000, 3))
       return gibAuf(44);
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
-    if (!vierWarteAuf(chatVollstaendig, 30000))
+    if (!warteAuf(chatVollstaendig, 30000, 3))
       return gibAuf(45);
     klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!vierWarteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000))
+    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
       return 46;
     if (ASpieler::getSpielerListe().size() != 1 + mcVierGaeste)
       return 47;
