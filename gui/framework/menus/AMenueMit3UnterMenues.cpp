@@ -28,6 +28,24 @@ AMenueMit3UnterMenues::AMenueMit3UnterMenues(const CDateiName & aus1, const CDat
   fuegeZu(mpRadioGruppe);
 }
 
+AMenueMit3UnterMenues::AMenueMit3UnterMenues(const std::string & ordner, const char * reiter1, const char * reiter2,
+                                             const char * reiter3)
+  : AMenueMit3UnterMenues(CDateiName(ordner + reiter1 + ".png"), CDateiName(ordner + reiter1 + "_an.png"),
+                          CDateiName(ordner + reiter2 + ".png"), CDateiName(ordner + reiter2 + "_an.png"),
+                          CDateiName(ordner + reiter3 + ".png"), CDateiName(ordner + reiter3 + "_an.png"))
+{
+}
+
+void AMenueMit3UnterMenues::setzeSeite(int nummer, IUnterView * seite)
+{
+  IUnterView ** seiten[] = {&mpUnterMenue1, &mpUnterMenue2, &mpUnterMenue3};
+  if (nummer < 1 || nummer > 3)
+    return;
+  *seiten[nummer - 1] = seite;
+  fuegeZu(seite);
+  seite->setSichtbar(nummer == 1);
+}
+
 CRadioSchalter * AMenueMit3UnterMenues::erstelleSchalter(int nummer, const CDateiName & aus, const CDateiName & an,
                                                          std::unique_ptr<TBehandler> & behandler,
                                                          void (AMenueMit3UnterMenues::*methode)(bool))
