@@ -90,6 +90,12 @@ void AMenueMit3UnterMenues::selektiereSchalter(int nummer)
   zeigeSeite(nummer);
 }
 
+IUnterView * AMenueMit3UnterMenues::getSeite(int tab) const
+{
+  IUnterView * const seiten[] = {mpUnterMenue1, mpUnterMenue2, mpUnterMenue3};
+  return tab >= 1 && tab <= 3 ? seiten[tab - 1] : nullptr;
+}
+
 void AMenueMit3UnterMenues::zeigeSeite(int nummer)
 {
   IUnterView * seiten[] = {mpUnterMenue1, mpUnterMenue2, mpUnterMenue3};

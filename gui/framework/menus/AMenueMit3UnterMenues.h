@@ -22,6 +22,8 @@ public:
 
   // 1, 2 or 3 switches that tab on and shows its page even when it was on; other numbers do nothing.
   void selektiereSchalter(int nummer);
+  // The page behind tab 1, 2 or 3; null for any other number.
+  IUnterView * getSeite(int tab) const;
 
 protected:
   // The off and on pictures of tabs 1, 2 and 3.
