@@ -12,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <map>
@@ -36,6 +41,53 @@ inline bool warteAuf(const std::function<bool()> & bedingung, int millisekunden 
   }
   ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   return bedingung();
+}
+
+// How a child process ended: its exit code, or -1 when it did not end by itself.
+inline int warteAufProzessEnde(pid_t kind)
+{
+  int status = -1;
+  if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+// A hosting process of a socket test and the port it reported.
+struct SHostProzess
+{
+  pid_t kind = -1;
+  std::uint16_t port = 0; // 0: no port in time; then the process has ended
+  int code = -1;          // without a port: how the process ended
+};
+
+// Forks a process that runs `host` with the write end of a pipe, on which the host reports its port,
+// and ends with what `host` returns; waits up to `millisekunden` for the port.
+inline SHostProzess starteHostProzess(const std::function<int(int)> & host, int millisekunden)
+{
+  SHostProzess prozess;
+  int rohr[2];
+  if (pipe(rohr) != 0)
+    return prozess;
+  const pid_t kind = fork();
+  if (kind == 0)
+  {
+    close(rohr[0]);
+    _exit(host(rohr[1]));
+  }
+  close(rohr[1]);
+  std::uint16_t port = 0;
+  pollfd warten{rohr[0], POLLIN, 0};
+  const bool gemeldet = kind > 0 && poll(&warten, 1, millisekunden) > 0 &&
+                        read(rohr[0], &port, sizeof(port)) == static_cast<ssize_t>(sizeof(port));
+  close(rohr[0]);
+  if (kind > 0 && (!gemeldet || port == 0))
+    prozess.code = warteAufProzessEnde(kind);
+  else if (kind > 0)
+  {
+    prozess.kind = kind;
+    prozess.port = port;
+  }
+  return prozess;
 }
 
 // A connection that calls a function.

@@ -31,8 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -248,40 +246,26 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
   std::filesystem::create_directories(ordner);
   const std::uint32_t woche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
 
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  std::vector<pid_t> kinder;
-  const pid_t host = fork();
-  ASSERT_GE(host, 0);
-  if (host == 0)
-  {
-    close(rohr[0]);
-    _exit(gleichschrittTeilnehmer(true, 0, rohr[1], ordner.string(), woche));
-  }
-  kinder.push_back(host);
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  ASSERT_GT(poll(&warten, 1, 20000), 0);
-  ASSERT_EQ(read(rohr[0], &port, sizeof(port)), static_cast<ssize_t>(sizeof(port)));
-  close(rohr[0]);
+  const SHostProzess hostProzess = starteHostProzess(
+    [&ordner, woche](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), woche); },
+    20000);
+  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+  std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
     const pid_t peer = fork();
     ASSERT_GE(peer, 0);
     if (peer == 0)
-      _exit(gleichschrittTeilnehmer(false, port, -1, ordner.string(), woche));
+      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), woche));
     kinder.push_back(peer);
   }
   for (pid_t kind : kinder)
   {
-    int status = -1;
-    ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "Teilnehmer " << kind << " brach mit Code " << WEXITSTATUS(status) << " ab";
+    const int code = warteAufProzessEnde(kind);
+    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << code << " ab";
   }
-  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(host) + ".sav"));
-  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(host) + ".hash"));
+  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".sav"));
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
   ASSERT_FALSE(hostSpiel.empty());
   // The last line: the players' money in seat order. The footpaths of the host and the first guest
   // were paid for, the second guest's command for the host's builder changed nothing; every player

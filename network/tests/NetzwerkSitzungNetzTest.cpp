@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -177,26 +175,11 @@ int sitzungHostProzess(int schreibEnde)
 // other finds it by searching, joins, both see both players, and they exchange game messages.
 TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
 {
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0)
-  {
-    close(rohr[0]);
-    const int ergebnis = sitzungHostProzess(rohr[1]);
-    _exit(ergebnis);
-  }
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  ASSERT_GT(poll(&warten, 1, 10000), 0);
-  ASSERT_EQ(read(rohr[0], &port, sizeof(port)), static_cast<ssize_t>(sizeof(port)));
-  close(rohr[0]);
-  ASSERT_NE(port, 0);
+  const SHostProzess prozess = starteHostProzess(sitzungHostProzess, 10000);
+  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
 
   const CSzenarioBeschreibung szenario = sitzungSzenarioAusDenDaten();
-  directPlay8Einstellungen().suchPort = port;
+  directPlay8Einstellungen().suchPort = prozess.port;
   sitzungStarte();
   CSLNetzwerk::enumHosts();
   ASSERT_TRUE(warteAuf([] { return CSLNetzwerk::getEnumHostListe().getGroesseDerListe() == 1; }));
@@ -223,9 +206,7 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
   EXPECT_TRUE(warteAuf([] { return sitzungHatAusgefuehrt("Willkommen"); }));
 
   CSLNetzwerk::close();
-  int status = -1;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "Abbruch des Hosts mit Code " << WEXITSTATUS(status);
+  const int code = warteAufProzessEnde(prozess.kind);
+  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << code;
 }
 } // namespace

@@ -16,8 +16,6 @@
 #include "simulation/core/CKapitel.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -85,30 +83,11 @@ protected:
 // the server list, connects from there and sits in the client lobby until it leaves.
 TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
 {
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0)
-  {
-    close(rohr[0]);
-    const int ergebnis = hoste(rohr[1]);
-    _exit(ergebnis);
-  }
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  const bool gemeldet = poll(&warten, 1, 15000) > 0 && read(rohr[0], &port, sizeof(port)) == sizeof(port);
-  close(rohr[0]);
-  if (!gemeldet || port == 0)
-  {
-    int status = -1;
-    waitpid(kind, &status, 0);
-    FAIL() << "der Host meldet keinen Port, Code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  }
+  const SHostProzess prozess = starteHostProzess([this](int schreibEnde) { return hoste(schreibEnde); }, 15000);
+  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
 
   wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
-  directPlay8Einstellungen().suchPort = port;
+  directPlay8Einstellungen().suchPort = prozess.port;
   starteSitzung();
   CMultiPlayerMenue & menue = oeffneMenue();
   klicke(*steuerung, *menue.getSchalterServerListe());
@@ -135,8 +114,6 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   EXPECT_EQ(screen->getSpielJoinenAnzeiger(), nullptr);
   EXPECT_FALSE(screen->istSichtbar());
 
-  int status = -1;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "Abbruch des Hosts mit Code " << WEXITSTATUS(status);
+  const int code = warteAufProzessEnde(prozess.kind);
+  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << code;
 }

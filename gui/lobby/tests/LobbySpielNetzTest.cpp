@@ -23,7 +23,6 @@
 #include "simulation/players/CNetzwerkSpieler.h"
 
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -239,30 +238,15 @@ TEST_F(CVierLobbyNetzTest, HostUndDreiGaesteStartenEinSpiel)
   const std::filesystem::path ordner = wurzel().pfad() / "vier";
   std::filesystem::create_directories(ordner);
   auto datei = [&ordner](int nummer) { return (ordner / (std::to_string(nummer) + ".spiel")).string(); };
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  std::vector<pid_t> kinder;
-  const pid_t host = fork();
-  ASSERT_GE(host, 0);
-  if (host == 0)
-  {
-    close(rohr[0]);
-    std::ofstream log(datei(0) + ".log");
-    CLog::setEmpfaenger([&log](CLog::EStufe, const std::string & text) { log << text << std::endl; });
-    _exit(hoste(rohr[1], datei(0)));
-  }
-  kinder.push_back(host);
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  const bool gemeldet = poll(&warten, 1, 20000) > 0 && read(rohr[0], &port, sizeof(port)) == sizeof(port);
-  close(rohr[0]);
-  if (!gemeldet || port == 0)
-  {
-    int status = -1;
-    waitpid(host, &status, 0);
-    FAIL() << "der Host meldet keinen Port, Code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  }
+  const SHostProzess host = starteHostProzess(
+    [this, &datei](int schreibEnde) {
+      std::ofstream log(datei(0) + ".log");
+      CLog::setEmpfaenger([&log](CLog::EStufe, const std::string & text) { log << text << std::endl; });
+      return hoste(schreibEnde, datei(0));
+    },
+    20000);
+  ASSERT_NE(host.port, 0) << "der Host meldet keinen Port, Code " << host.code;
+  std::vector<pid_t> kinder{host.kind};
   for (int i = 1; i <= mcVierGaeste; ++i)
   {
     int beigetreten[2];
@@ -274,7 +258,7 @@ TEST_F(CVierLobbyNetzTest, HostUndDreiGaesteStartenEinSpiel)
       close(beigetreten[0]);
       std::ofstream log(datei(i) + ".log");
       CLog::setEmpfaenger([&log](CLog::EStufe, const std::string & text) { log << text << std::endl; });
-      _exit(trittBei(i, port, beigetreten[1], datei(i)));
+      _exit(trittBei(i, host.port, beigetreten[1], datei(i)));
     }
     kinder.push_back(gast);
     close(beigetreten[1]);
@@ -285,11 +269,9 @@ TEST_F(CVierLobbyNetzTest, HostUndDreiGaesteStartenEinSpiel)
   }
   for (std::size_t i = 0; i < kinder.size(); ++i)
   {
-    int status = -1;
-    ASSERT_EQ(waitpid(kinder[i], &status, 0), kinder[i]);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "Teilnehmer " << i << " brach mit Code " << WEXITSTATUS(status) << " ab:\n"
-                                      << vierLies(datei(static_cast<int>(i)) + ".log");
+    const int code = warteAufProzessEnde(kinder[i]);
+    EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << code << " ab:\n"
+                       << vierLies(datei(static_cast<int>(i)) + ".log");
   }
   const std::string hostSpiel = vierLies(datei(0));
   ASSERT_FALSE(hostSpiel.empty());
