@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CText.h"
+#include "network/ABefehlsVermittlerDX.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "foundation/CEreignisVerbindung1.h"
 #include "foundation/CEreignisVerbindung2.h"
@@ -19,9 +20,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -41,6 +44,40 @@ inline bool warteAuf(const std::function<bool()> & bedingung, int millisekunden 
   }
   ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   return bedingung();
+}
+
+// What the session object reports, handed to the message handler as the session hands it.
+inline void meldeNetz(DWORD id, void * nachricht)
+{
+  EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK);
+}
+inline void meldeSpielerKommt(DPNID dpnid)
+{
+  DPNMSG_CREATE_PLAYER neu;
+  neu.dwSize = sizeof(neu);
+  neu.dpnidPlayer = dpnid;
+  meldeNetz(DPN_MSGID_CREATE_PLAYER, &neu);
+}
+inline void meldeSpielerGeht(DPNID dpnid, DWORD grund = DPNDESTROYPLAYERREASON_NORMAL)
+{
+  DPNMSG_DESTROY_PLAYER weg;
+  weg.dwSize = sizeof(weg);
+  weg.dpnidPlayer = dpnid;
+  weg.dwReason = grund;
+  meldeNetz(DPN_MSGID_DESTROY_PLAYER, &weg);
+}
+inline void meldeEmpfang(DPNID absender, const std::string & text)
+{
+  // The session's buffer is gone right after the handler returns.
+  auto puffer = std::make_unique<unsigned char[]>(text.size() + 1);
+  std::memcpy(puffer.get(), text.data(), text.size());
+  DPNMSG_RECEIVE empfang;
+  empfang.dwSize = sizeof(empfang);
+  empfang.dpnidSender = absender;
+  empfang.pReceiveData = puffer.get();
+  empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
+  meldeNetz(DPN_MSGID_RECEIVE, &empfang);
+  std::memset(puffer.get(), '#', text.size());
 }
 
 // How a child process ended: its exit code, or -1 when it did not end by itself.

@@ -58,37 +58,22 @@ protected:
     ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
   }
 
-  // What the session object reports, as the message handler queues it, and the main loop's step
+  // What the session object reports, as the message handler queues it, then the main loop's step
   // that executes the queue.
-  static void lobbyMeldung(DWORD id, void * nachricht)
-  {
-    EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK);
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  }
   static void spielerKommt(DPNID dpnid)
   {
-    DPNMSG_CREATE_PLAYER neu;
-    neu.dwSize = sizeof(neu);
-    neu.dpnidPlayer = dpnid;
-    lobbyMeldung(DPN_MSGID_CREATE_PLAYER, &neu);
+    meldeSpielerKommt(dpnid);
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   }
   static void spielerGeht(DPNID dpnid)
   {
-    DPNMSG_DESTROY_PLAYER weg;
-    weg.dwSize = sizeof(weg);
-    weg.dpnidPlayer = dpnid;
-    weg.dwReason = DPNDESTROYPLAYERREASON_NORMAL;
-    lobbyMeldung(DPN_MSGID_DESTROY_PLAYER, &weg);
+    meldeSpielerGeht(dpnid);
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   }
   static void empfange(DPNID absender, const std::string & text)
   {
-    std::vector<unsigned char> puffer(text.begin(), text.end());
-    DPNMSG_RECEIVE empfang;
-    empfang.dwSize = sizeof(empfang);
-    empfang.dpnidSender = absender;
-    empfang.pReceiveData = puffer.data();
-    empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
-    lobbyMeldung(DPN_MSGID_RECEIVE, &empfang);
+    meldeEmpfang(absender, text);
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   }
   // The texts sent to that participant that begin with the command's name and a blank.
   std::vector<std::string> gesendetAn(DPNID an, const std::string & befehl) const
