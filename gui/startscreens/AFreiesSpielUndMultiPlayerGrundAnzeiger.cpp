@@ -432,21 +432,12 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::entferneSitzReihe(std::size_t sitz
 void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpielStartKnoepfe(
   std::unique_ptr<CEreignisVerbindung1<bool>> starten, std::unique_ptr<CEreignisVerbindung1<bool>> zurueck)
 {
-  auto knopf = [this](CKnopf *& ziel, std::unique_ptr<CEreignisVerbindung1<bool>> & behandler,
-                      std::unique_ptr<CEreignisVerbindung1<bool>> neu, const char * schluessel, int taste,
-                      const char * beschriftung) {
-    const std::string ordner = "%Startmenue%allgemein/";
-    ziel = new CKnopf(platziere(schluessel), ordner + "hauptmenue_knopf_orange.png",
-                      ordner + "hauptmenue_knopf_orange_an.png", taste, true, false);
-    behandler = std::move(neu);
-    ziel->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-    CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), ziel->getBreite(), ziel->getHoehe());
-    ziel->fuegeTexteFeldZu(feld, L"");
-    fuegeZu(ziel);
-    ziel->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), "HM_Kampagne_SzenarioStartenText");
-  };
-  knopf(mpKnopfStarten, mpBehandlerStarten, std::move(starten), "HM_Kampagne_SzenarioStarten",
-        mcTC_FreiesSpielScreen_Starten, "Starten");
-  knopf(mpKnopfZurueck, mpBehandlerZurueck, std::move(zurueck), "HM_Kampagne_AusSzenarioZurueck",
-        mcTC_FreiesSpielScreen_Zurueck, "Zurueck");
+  mpBehandlerStarten = std::move(starten);
+  mpKnopfStarten = erstelleBeschriftetenKnopf(platziere("HM_Kampagne_SzenarioStarten"), mcOrangerKnopf,
+                                              mcTC_FreiesSpielScreen_Starten, mpBehandlerStarten.get(), "Starten",
+                                              mcKnopfSchrift);
+  mpBehandlerZurueck = std::move(zurueck);
+  mpKnopfZurueck = erstelleBeschriftetenKnopf(platziere("HM_Kampagne_AusSzenarioZurueck"), mcOrangerKnopf,
+                                              mcTC_FreiesSpielScreen_Zurueck, mpBehandlerZurueck.get(), "Zurueck",
+                                              mcKnopfSchrift);
 }

@@ -59,17 +59,10 @@ void COptionenAnzeiger::erstelleSteuerung()
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Optionen_Ueberschrift",
                             CUText("HM_Optionen_Ueberschrift").getText(), 1, 0xFFFFFFFFu, 3);
 
-  mpKnopfAnwenden = new CKnopf(CViewRechteck(getRechteck("HM_Optionen_Anwenden"), getGroesse()),
-                               mcOptionenBilder + "hauptmenue_knopf_orange.png",
-                               mcOptionenBilder + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
   mpBehandlerAnwenden = std::make_unique<TKnopfBehandler>(this, &COptionenAnzeiger::wennKnopfAnwenden);
-  mpKnopfAnwenden->getEreignisAenderungSchaltZustand().anmelden(mpBehandlerAnwenden.get());
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), mpKnopfAnwenden->getBreite(),
-                                  mpKnopfAnwenden->getHoehe());
-  mpKnopfAnwenden->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(mpKnopfAnwenden);
-  mpKnopfAnwenden->fuegeSchattiertenTextZu(CUText("HM_Optionen_Anwenden").getText(),
-                                           "KNOPF_Standard_Schrift_Auf_Knopf");
+  mpKnopfAnwenden = erstelleBeschriftetenKnopf(CViewRechteck(getRechteck("HM_Optionen_Anwenden"), getGroesse()),
+                                               mcOrangerKnopf, mcTC_NichtBelegt, mpBehandlerAnwenden.get(),
+                                               "HM_Optionen_Anwenden", "KNOPF_Standard_Schrift_Auf_Knopf");
 
   // Detail, resolution, colour depth and the compatibility switch wait for the apply button.
   erstelleSpinButton(mDetail, "HM_Optionen_DetailSpin", "HM_Optionen_DetailSpin", "HM_Optionen_DetailText", nullptr,
