@@ -402,6 +402,51 @@ void CGebaeudeUndUrlauberListenAnzeiger::loescheAlleEintraege()
   loescheNachGebaeudeGewinnEintrag();
 }
 
+void CGebaeudeUndUrlauberListenAnzeiger::trageUrlauberEin(CUrlauber * urlauber)
+{
+  if (sortiereNachKategorie(0))
+    trageUrlauberInDieNamensListeEin(urlauber, CText(urlauber->getName()));
+  if (sortiereNachKategorie(1))
+    trageUrlauberInDieKomfortListeEin(urlauber, urlauber->getKomfortKlasse());
+  if (sortiereNachKategorie(2))
+  {
+    const auto tage = urlauber->getBisherigeAufenthaltsZeit() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+    trageUrlauberInDieAufenthaltListeEin(urlauber, static_cast<int>(tage));
+  }
+  if (sortiereNachKategorie(3))
+    trageUrlauberInDieZufriedenheitListeEin(urlauber, urlauber->getZufriedenheit());
+  if (sortiereNachKategorie(4))
+    trageUrlauberInDieSpielerListeEin(urlauber, urlauber->getBesitzer());
+}
+
+int CGebaeudeUndUrlauberListenAnzeiger::beginneUrlauberDurchlauf()
+{
+  int kategorie = 0;
+  while (kategorie < 4 && !sortiereNachKategorie(kategorie))
+    ++kategorie;
+  switch (kategorie)
+  {
+  case 0: resetNachNamenEintrag(); break;
+  case 1: resetNachKomfortEintrag(); break;
+  case 2: resetNachAufenthaltEintrag(); break;
+  case 3: resetNachZufriedenheitEintrag(); break;
+  default: resetNachSpielerEintrag(); break;
+  }
+  return kategorie;
+}
+
+CUrlauber * CGebaeudeUndUrlauberListenAnzeiger::getNaechstenUrlauber(int kategorie)
+{
+  switch (kategorie)
+  {
+  case 0: return getNaechstenNachNamenEintrag();
+  case 1: return getNaechstenNachKomfortEintrag();
+  case 2: return getNaechstenNachAufenthaltEintrag();
+  case 3: return getNaechstenNachZufriedenheitEintrag();
+  default: return getNaechstenNachSpielerEintrag();
+  }
+}
+
 void CGebaeudeUndUrlauberListenAnzeiger::setzeUrlauberZeile(int zeile, const CUrlauber & urlauber)
 {
   setFeld(0, zeile, CUText(urlauber.getName()).getText());
