@@ -106,13 +106,8 @@ CRadioSchalter * CGebaeudeUndUrlauberListenAnzeiger::erstelleRadioSchalter(
   std::unique_ptr<TBehandler> & behandler, void (CGebaeudeUndUrlauberListenAnzeiger::*methode)(bool))
 {
   const CRechteck r = ProzentToPixel(getRechteck(schluessel), gruppe->getBreite(), gruppe->getHoehe());
-  auto * schalter = new CRadioSchalter(gruppe, CViewRechteck(r), bildAus, bildAn, mcTC_NichtBelegt, false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck unterschrift = listenUnterschriftRechteck(*schalter);
-  schalter->fuegeTexteFeldZu(unterschrift, L"");
-  gruppe->fuegeRadioSchalterZu(schalter);
-  return schalter;
+  return gruppe->erstelleSchalter(CViewRechteck(r), bildAus, bildAn, mcTC_NichtBelegt, behandler.get());
 }
 
 void CGebaeudeUndUrlauberListenAnzeiger::erstelleRadioGruppe()

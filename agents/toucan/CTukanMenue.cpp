@@ -82,14 +82,9 @@ CRadioSchalter * CTukanMenue::erstelleGeschwindigkeitsSchalter(const std::string
   const std::string ordner = "%Ingamemenue%tukan/";
   const CRechteck r = ProzentToPixel(getRechteck(schluessel), mpRadioGruppeGeschwindigkeit->getBreite(),
                                      mpRadioGruppeGeschwindigkeit->getHoehe());
-  auto * schalter = new CRadioSchalter(mpRadioGruppeGeschwindigkeit, CViewRechteck(r), ordner + bild + ".png",
-                                       ordner + bild + "_an.png", mcTC_NichtBelegt, false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
-  schalter->fuegeTexteFeldZu(unterschrift, L"");
-  mpRadioGruppeGeschwindigkeit->fuegeRadioSchalterZu(schalter);
-  return schalter;
+  return mpRadioGruppeGeschwindigkeit->erstelleSchalter(CViewRechteck(r), ordner + bild + ".png",
+                                                        ordner + bild + "_an.png", mcTC_NichtBelegt, behandler.get());
 }
 
 void CTukanMenue::erstelleRadioGruppeGeschwindigkeit()

@@ -35,15 +35,11 @@ void AUnterMenueWahlScreen::erstelleSchalter(const std::string & ordner, const S
 {
   const std::string aus = s.bild != nullptr ? ordner + s.bild + ".png" : std::string("grafik/leer.png");
   const std::string an = s.bild != nullptr ? ordner + s.bild + "_an.png" : std::string("grafik/leer.png");
-  auto * knopf = new CRadioSchalter(mpRadioGruppe, CViewRechteck(getRechteck(s.schluessel), mpRadioGruppe->getGroesse()),
-                                    aus, an, s.taste, false);
-  *s.ziel = knopf;
   auto behandler = std::make_unique<CWahlBehandler>(*this, s.fabrik);
-  knopf->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
+  auto * knopf = mpRadioGruppe->erstelleSchalter(
+    CViewRechteck(getRechteck(s.schluessel), mpRadioGruppe->getGroesse()), aus, an, s.taste, behandler.get());
+  *s.ziel = knopf;
   mSchalter.emplace_back(knopf, std::move(behandler));
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
-  knopf->fuegeTexteFeldZu(feld, L"");
-  mpRadioGruppe->fuegeRadioSchalterZu(knopf);
   if (s.beschriftung != nullptr)
     knopf->fuegeSchattiertenTextZu(CUText(s.beschriftung).getText(), s.beschriftungsSchluessel);
 }

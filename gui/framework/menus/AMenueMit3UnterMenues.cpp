@@ -53,14 +53,9 @@ CRadioSchalter * AMenueMit3UnterMenues::erstelleSchalter(int nummer, const CDate
   static constexpr int tasten[] = {mcTC_MenueMatrix0x0, mcTC_MenueMatrix1x0, mcTC_MenueMatrix2x0};
   const CRechteck r = ProzentToPixel(getRechteck("MenueSteuerungButton" + std::to_string(nummer)),
                                      mpRadioGruppe->getBreite(), mpRadioGruppe->getHoehe());
-  auto * schalter = new CRadioSchalter(mpRadioGruppe, CViewRechteck(r), aus.getName(), an.getName(),
-                                       tasten[nummer - 1], false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
-  schalter->fuegeTexteFeldZu(unterschrift, L"");
-  mpRadioGruppe->fuegeRadioSchalterZu(schalter);
-  return schalter;
+  return mpRadioGruppe->erstelleSchalter(CViewRechteck(r), aus.getName(), an.getName(), tasten[nummer - 1],
+                                         behandler.get());
 }
 
 AMenueMit3UnterMenues::~AMenueMit3UnterMenues()
