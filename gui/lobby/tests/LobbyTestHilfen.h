@@ -111,18 +111,7 @@ protected:
   {
     CIntvector2D position(0, 0);
     ASSERT_TRUE(findePosition(wurzel, view, position)) << "view not below the root";
-    const CIntvector2D mitte = position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
-    IView * halter = nullptr;
-    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
-    {
-      CMausZustand m(&tastatur);
-      m.setLinks(links);
-      m.setLinksGeradeGeaendert(geaendert);
-      m.setRelativeMausPosition(mitte);
-      m.setViewDieEingabeHat(halter);
-      wurzel.verteileMausEingabe(&m);
-      halter = m.getViewDieEingabeHat();
-    }
+    klickeBei(wurzel, position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2));
   }
 
   // Types nothing: gives the field the focus with this text and confirms it with Enter.
