@@ -3,37 +3,13 @@
 #include "agents/architect/CArchitektenMenueGebaeudeAuslastung.h"
 #include "agents/architect/CArchitektenMenueGebaeudeListe.h"
 #include "agents/architect/CArchitektenMenueGebaeudeUebersicht.h"
-#include "foundation/CDateiName.h"
-#include "foundation/CViewRechteck.h"
-
-const std::string CArchitektenMenue::msSchalterGrafikName1Aus = "%Ingamemenue%agenten/architekt/knopf_menue_anzahl.png";
-const std::string CArchitektenMenue::msSchalterGrafikName1An =
-  "%Ingamemenue%agenten/architekt/knopf_menue_anzahl_an.png";
-const std::string CArchitektenMenue::msSchalterGrafikName2Aus =
-  "%Ingamemenue%agenten/architekt/knopf_menue_auslastung.png";
-const std::string CArchitektenMenue::msSchalterGrafikName2An =
-  "%Ingamemenue%agenten/architekt/knopf_menue_auslastung_an.png";
-const std::string CArchitektenMenue::msSchalterGrafikName3Aus =
-  "%Ingamemenue%agenten/architekt/knopf_menue_bauarbeiter.png";
-const std::string CArchitektenMenue::msSchalterGrafikName3An =
-  "%Ingamemenue%agenten/architekt/knopf_menue_bauarbeiter_an.png";
 
 CArchitektenMenue::CArchitektenMenue()
-  : AMenueMit3UnterMenues(CDateiName(msSchalterGrafikName1Aus), CDateiName(msSchalterGrafikName1An),
-                          CDateiName(msSchalterGrafikName2Aus), CDateiName(msSchalterGrafikName2An),
-                          CDateiName(msSchalterGrafikName3Aus), CDateiName(msSchalterGrafikName3An))
+  : AMenueMit3UnterMenues("%Ingamemenue%agenten/architekt/", "knopf_menue_anzahl", "knopf_menue_auslastung",
+                          "knopf_menue_bauarbeiter")
 {
-  auto * uebersicht = new CArchitektenMenueGebaeudeUebersicht(platziere("UnterMenue"));
-  mpUnterMenue1 = uebersicht;
-  fuegeZu(uebersicht);
-  auto * auslastung = new CArchitektenMenueGebaeudeAuslastung(platziere("UnterMenue"));
-  mpUnterMenue2 = auslastung;
-  fuegeZu(auslastung);
-  auslastung->setSichtbar(false);
-  auto * liste = new CArchitektenMenueGebaeudeListe(platziere("UnterMenue"));
-  mpUnterMenue3 = liste;
-  fuegeZu(liste);
-  liste->setSichtbar(false);
+  erstelleSeiten<CArchitektenMenueGebaeudeUebersicht, CArchitektenMenueGebaeudeAuslastung,
+                 CArchitektenMenueGebaeudeListe>();
 }
 
 CArchitektenMenue::~CArchitektenMenue() = default;

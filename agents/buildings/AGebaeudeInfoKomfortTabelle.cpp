@@ -37,6 +37,8 @@ AGebaeudeInfoKomfortTabelle::AGebaeudeInfoKomfortTabelle(const CViewRechteck & r
 
 AGebaeudeInfoKomfortTabelle::~AGebaeudeInfoKomfortTabelle()
 {
+  if (mpZeitraum)
+    mpZeitraum->entferne(*this);
   // The decorators show pictures this page owns: they let go of them before the pictures go back.
   for (CHintergrundGrafikDekorierer * anzeige : {mpHintergrund, mpKomfortEins, mpKomfortZwei, mpKomfortDrei, mpKomfortRest})
   {
@@ -75,4 +77,31 @@ IGrafikObjekt * AGebaeudeInfoKomfortTabelle::komfortIkon(std::int32_t komfortKla
   // back to the icon of all guests.
   const int index = komfortBildIndex(komfortKlasse);
   return index >= 0 ? ikonen[index] : mpGrafikGesamt;
+}
+
+void AGebaeudeInfoKomfortTabelle::erstelleZeitraumSchalter()
+{
+  mpZeitraum = std::make_unique<TZeitraumSchalter<AGebaeudeInfoKomfortTabelle>>(
+    *this, &AGebaeudeInfoKomfortTabelle::wennGesamtSchalterWurdeVeraendert,
+    &AGebaeudeInfoKomfortTabelle::wennLetzteWocheSchalterWurdeVeraendert,
+    &AGebaeudeInfoKomfortTabelle::wennAktuellSchalterWurdeVeraendert);
+}
+
+void AGebaeudeInfoKomfortTabelle::setModus(int zeitraum)
+{
+  mModus = zeitraum;
+  aktualisiere();
+}
+
+void AGebaeudeInfoKomfortTabelle::wennGesamtSchalterWurdeVeraendert(bool)
+{
+  setModus(mcBilanzZeitraumGesamt);
+}
+void AGebaeudeInfoKomfortTabelle::wennLetzteWocheSchalterWurdeVeraendert(bool)
+{
+  setModus(mcBilanzZeitraumLetzteWoche);
+}
+void AGebaeudeInfoKomfortTabelle::wennAktuellSchalterWurdeVeraendert(bool)
+{
+  setModus(mcBilanzZeitraumAktuell);
 }

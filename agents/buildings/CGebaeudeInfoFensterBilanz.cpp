@@ -20,10 +20,7 @@ CGebaeudeInfoFensterBilanz::CGebaeudeInfoFensterBilanz(const CViewRechteck & rec
   erstelleTextAnzeigeObjekt(&mpBetragUnterhalt, "GIFBIL_BetragUnterhalt", L"", 0x22, weiss, 1);
   erstelleTextAnzeigeObjekt(&mpBetragBilanz, "GIFBIL_BetragBilanz", L"", 0x22, weiss, 1);
 
-  mpZeitraum = std::make_unique<TZeitraumSchalter<CGebaeudeInfoFensterBilanz>>(
-    *this, &CGebaeudeInfoFensterBilanz::wennGesamtSchalterWurdeVeraendert,
-    &CGebaeudeInfoFensterBilanz::wennLetzteWocheSchalterWurdeVeraendert,
-    &CGebaeudeInfoFensterBilanz::wennAktuellSchalterWurdeVeraendert);
+  erstelleZeitraumSchalter();
 
   mpBehandlerBesucherStatistik =
     std::make_unique<CEreignisBehandler1<CGebaeudeInfoFensterBilanz, const CStatistikWertGebaeudeBesucher *>>(
@@ -35,18 +32,7 @@ CGebaeudeInfoFensterBilanz::~CGebaeudeInfoFensterBilanz()
 {
   CStatistikWertGebaeudeBesucher::abmeldenVonEreignisAenderung(mpBehandlerBesucherStatistik.get());
   mpBehandlerBesucherStatistik.reset();
-  mpZeitraum->entferne(*this);
 }
-
-void CGebaeudeInfoFensterBilanz::setModus(int zeitraum)
-{
-  mModus = zeitraum;
-  aktualisiere();
-}
-
-void CGebaeudeInfoFensterBilanz::wennGesamtSchalterWurdeVeraendert(bool) { setModus(mcBilanzZeitraumGesamt); }
-void CGebaeudeInfoFensterBilanz::wennLetzteWocheSchalterWurdeVeraendert(bool) { setModus(mcBilanzZeitraumLetzteWoche); }
-void CGebaeudeInfoFensterBilanz::wennAktuellSchalterWurdeVeraendert(bool) { setModus(mcBilanzZeitraumAktuell); }
 
 void CGebaeudeInfoFensterBilanz::aktualisiere()
 {

@@ -2,7 +2,6 @@
 
 #include "agents/TessmarAPI.h"
 #include "agents/buildings/AGebaeudeInfoKomfortTabelle.h"
-#include "agents/buildings/TZeitraumSchalter.h"
 #include "foundation/CEreignisBehandler1.h"
 #include "simulation/core/KStatistik.h"
 
@@ -18,19 +17,13 @@ class CTextFeld;
 //
 // The visitor statistics announce every change of any building through one event: a change of the
 // selected building refreshes the whole page, a change of another only the upkeep and profit lines.
-class TESSMAR_API CGebaeudeInfoFensterBilanz : public AGebaeudeInfoKomfortTabelle, public KStatistik
+class TESSMAR_API CGebaeudeInfoFensterBilanz : public AGebaeudeInfoKomfortTabelle
 {
 public:
   explicit CGebaeudeInfoFensterBilanz(const CViewRechteck & rechteck);
   ~CGebaeudeInfoFensterBilanz() override;
 
   void aktualisiere() override;
-  void setModus(int zeitraum);
-  int getModus() const { return mModus; }
-
-  void wennGesamtSchalterWurdeVeraendert(bool an);
-  void wennLetzteWocheSchalterWurdeVeraendert(bool an);
-  void wennAktuellSchalterWurdeVeraendert(bool an);
   void wennBesucherStatistikGeaendert(const CStatistikWertGebaeudeBesucher * statistik);
 
 private:
@@ -45,8 +38,6 @@ private:
   CTextFeld * mpTextUnterhalt = nullptr;
   CTextFeld * mpBetragUnterhalt = nullptr;
   CTextFeld * mpBetragBilanz = nullptr;
-  std::unique_ptr<TZeitraumSchalter<CGebaeudeInfoFensterBilanz>> mpZeitraum;
-  int mModus = mcBilanzZeitraumGesamt;
   std::unique_ptr<CEreignisBehandler1<CGebaeudeInfoFensterBilanz, const CStatistikWertGebaeudeBesucher *>>
     mpBehandlerBesucherStatistik;
 };

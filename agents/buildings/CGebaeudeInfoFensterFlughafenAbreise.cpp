@@ -23,34 +23,17 @@ CGebaeudeInfoFensterFlughafenAbreise::CGebaeudeInfoFensterFlughafenAbreise(const
   if (existiertSimulation())
     getSimulation().anmeldenAnEreignisEndeDerWoche(mpBehandlerEndeDerWoche.get());
 
-  mpZeitraum = std::make_unique<TZeitraumSchalter<CGebaeudeInfoFensterFlughafenAbreise>>(
-    *this, &CGebaeudeInfoFensterFlughafenAbreise::wennGesamtSchalterWurdeVeraendert,
-    &CGebaeudeInfoFensterFlughafenAbreise::wennLetzteWocheSchalterWurdeVeraendert,
-    &CGebaeudeInfoFensterFlughafenAbreise::wennAktuellSchalterWurdeVeraendert);
+  erstelleZeitraumSchalter();
 }
 
 CGebaeudeInfoFensterFlughafenAbreise::~CGebaeudeInfoFensterFlughafenAbreise()
 {
-  mpZeitraum->entferne(*this);
   if (existiertSimulation())
     getSimulation().abmeldenVonEreignisEndeDerWoche(mpBehandlerEndeDerWoche.get());
   mpBehandlerEndeDerWoche.reset();
   CUrlauber::abmeldenVonFuerEinHotelEntschieden(mpBehandlerHotelEntschieden.get());
   mpBehandlerHotelEntschieden.reset();
 }
-
-void CGebaeudeInfoFensterFlughafenAbreise::setModus(int zeitraum)
-{
-  mModus = zeitraum;
-  aktualisiere();
-}
-
-void CGebaeudeInfoFensterFlughafenAbreise::wennGesamtSchalterWurdeVeraendert(bool) { setModus(mcBilanzZeitraumGesamt); }
-void CGebaeudeInfoFensterFlughafenAbreise::wennLetzteWocheSchalterWurdeVeraendert(bool)
-{
-  setModus(mcBilanzZeitraumLetzteWoche);
-}
-void CGebaeudeInfoFensterFlughafenAbreise::wennAktuellSchalterWurdeVeraendert(bool) { setModus(mcBilanzZeitraumAktuell); }
 
 void CGebaeudeInfoFensterFlughafenAbreise::wennUrlauberHatSichFuerEinHotelEntschieden(CUrlauber * urlauber)
 {

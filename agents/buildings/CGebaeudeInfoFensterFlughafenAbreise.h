@@ -2,7 +2,6 @@
 
 #include "agents/TessmarAPI.h"
 #include "agents/buildings/AGebaeudeInfoKomfortTabelle.h"
-#include "agents/buildings/TZeitraumSchalter.h"
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CEreignisBehandler1.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
@@ -18,20 +17,13 @@ class CUrlauber;
 // of the simulation, which the simulation itself counts and saves; the page only reads them, and
 // refreshes when a guest has decided and at the end of every game week.
 class TESSMAR_API CGebaeudeInfoFensterFlughafenAbreise : public AGebaeudeInfoKomfortTabelle,
-                                                          public ASimulationsKlientExtern,
-                                                          public KStatistik
+                                                          public ASimulationsKlientExtern
 {
 public:
   explicit CGebaeudeInfoFensterFlughafenAbreise(const CViewRechteck & rechteck);
   ~CGebaeudeInfoFensterFlughafenAbreise() override;
 
   void aktualisiere() override;
-  void setModus(int zeitraum);
-  int getModus() const { return mModus; }
-
-  void wennGesamtSchalterWurdeVeraendert(bool an);
-  void wennLetzteWocheSchalterWurdeVeraendert(bool an);
-  void wennAktuellSchalterWurdeVeraendert(bool an);
   void wennUrlauberHatSichFuerEinHotelEntschieden(CUrlauber * urlauber);
   void wennEndeDerWoche();
 
@@ -40,6 +32,4 @@ private:
 
   std::unique_ptr<CEreignisBehandler1<CGebaeudeInfoFensterFlughafenAbreise, CUrlauber *>> mpBehandlerHotelEntschieden;
   std::unique_ptr<CEreignisBehandler0<CGebaeudeInfoFensterFlughafenAbreise>> mpBehandlerEndeDerWoche;
-  std::unique_ptr<TZeitraumSchalter<CGebaeudeInfoFensterFlughafenAbreise>> mpZeitraum;
-  int mModus = mcBilanzZeitraumGesamt;
 };

@@ -128,63 +128,15 @@ void CGebaeudeInfoFensterUrlauberListe::fuelleListe()
     {
       if (urlauber == nullptr || !istMitglied(*urlauber, *mpSelektiertesGebaeude, lokal))
         continue;
-      if (liste.sortiereNachKategorie(0))
-        liste.trageUrlauberInDieNamensListeEin(urlauber, CText(urlauber->getName()));
-      if (liste.sortiereNachKategorie(1))
-        liste.trageUrlauberInDieKomfortListeEin(urlauber, urlauber->getKomfortKlasse());
-      if (liste.sortiereNachKategorie(2))
-        liste.trageUrlauberInDieAufenthaltListeEin(
-          urlauber, static_cast<int>(urlauber->getBisherigeAufenthaltsZeit() / static_cast<std::uint32_t>(mcSchritteProTag)));
-      if (liste.sortiereNachKategorie(3))
-        liste.trageUrlauberInDieZufriedenheitListeEin(urlauber, urlauber->getZufriedenheit());
-      if (liste.sortiereNachKategorie(4))
-        liste.trageUrlauberInDieSpielerListeEin(urlauber, urlauber->getBesitzer());
+      liste.trageUrlauberEin(urlauber);
     }
 
-  int kategorie = 0;
-  while (kategorie < 4 && !liste.sortiereNachKategorie(kategorie))
-    ++kategorie;
-  switch (kategorie)
-  {
-  case 0:
-    liste.resetNachNamenEintrag();
-    break;
-  case 1:
-    liste.resetNachKomfortEintrag();
-    break;
-  case 2:
-    liste.resetNachAufenthaltEintrag();
-    break;
-  case 3:
-    liste.resetNachZufriedenheitEintrag();
-    break;
-  default:
-    liste.resetNachSpielerEintrag();
-    break;
-  }
+  const int kategorie = liste.beginneUrlauberDurchlauf();
   liste.aktualisiereAnzahl();
 
   for (int zeile = 0; zeile < 6; ++zeile)
   {
-    CUrlauber * urlauber = nullptr;
-    switch (kategorie)
-    {
-    case 0:
-      urlauber = liste.getNaechstenNachNamenEintrag();
-      break;
-    case 1:
-      urlauber = liste.getNaechstenNachKomfortEintrag();
-      break;
-    case 2:
-      urlauber = liste.getNaechstenNachAufenthaltEintrag();
-      break;
-    case 3:
-      urlauber = liste.getNaechstenNachZufriedenheitEintrag();
-      break;
-    default:
-      urlauber = liste.getNaechstenNachSpielerEintrag();
-      break;
-    }
+    CUrlauber * urlauber = liste.getNaechstenUrlauber(kategorie);
     if (urlauber == nullptr || !urlauber->hatBesitzer() || urlauber->getBesitzer() == nullptr)
     {
       for (int spalte = 0; spalte < 4; ++spalte)

@@ -10,7 +10,6 @@
 #include "agents/buildings/CGebaeudeInfoFensterUrlauberListe.h"
 #include "agents/buildings/GebaeudeFensterHilfen.h"
 #include "agents/commands/AAgentenBefehl.h"
-#include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
@@ -38,9 +37,7 @@
 #include <vector>
 
 CGebaeudeMenue::CGebaeudeMenue()
-  : AMenueMit3UnterMenues(CDateiName(msSchalterGrafikName1Aus), CDateiName(msSchalterGrafikName1An),
-                          CDateiName(msSchalterGrafikName2Aus), CDateiName(msSchalterGrafikName2An),
-                          CDateiName(msSchalterGrafikName3Aus), CDateiName(msSchalterGrafikName3An))
+  : AMenueMit3UnterMenues("%Ingamemenue%gebaeude/", "knopf_uebersicht", "knopf_urlauber", "knopf_konkurrenz")
 {
   const CViewRechteck seite(ProzentToPixel(getRechteck("UnterMenue"), getBreite(), getHoehe()));
   mpSeiteUebersicht = new CGebaeudeInfoFensterUebersicht(seite);
@@ -226,21 +223,6 @@ CGebaeudeMenue::~CGebaeudeMenue()
     bilder.insert(bilder.end(), paar.begin(), paar.end());
   for (IGrafikObjekt * bild : bilder)
     grafik->recycleGrafikObjekt(bild);
-}
-
-IUnterView * CGebaeudeMenue::getSeite(int tab) const
-{
-  switch (tab)
-  {
-  case 1:
-    return mpUnterMenue1;
-  case 2:
-    return mpUnterMenue2;
-  case 3:
-    return mpUnterMenue3;
-  default:
-    return nullptr;
-  }
 }
 
 CGebaeudeMenue::EArt CGebaeudeMenue::getArt() const

@@ -44,13 +44,6 @@ class TESSMAR_API CGebaeudeMenue : public AMenueMit3UnterMenues,
                                    public ASimulationsKlientExtern
 {
 public:
-  static constexpr const char * msSchalterGrafikName1Aus = "%Ingamemenue%gebaeude/knopf_uebersicht.png";
-  static constexpr const char * msSchalterGrafikName1An = "%Ingamemenue%gebaeude/knopf_uebersicht_an.png";
-  static constexpr const char * msSchalterGrafikName2Aus = "%Ingamemenue%gebaeude/knopf_urlauber.png";
-  static constexpr const char * msSchalterGrafikName2An = "%Ingamemenue%gebaeude/knopf_urlauber_an.png";
-  static constexpr const char * msSchalterGrafikName3Aus = "%Ingamemenue%gebaeude/knopf_konkurrenz.png";
-  static constexpr const char * msSchalterGrafikName3An = "%Ingamemenue%gebaeude/knopf_konkurrenz_an.png";
-
   // Does not refresh: the fixed area stays empty until the first refresh.
   CGebaeudeMenue();
   ~CGebaeudeMenue() override;
@@ -63,8 +56,6 @@ public:
   CGebaeudeInfoFensterFlughafenAbreise * getSeiteFlughafenAbreise() const { return mpSeiteFlughafenAbreise; }
   CGebaeudeInfoFensterTIGebaeude * getSeiteTIGebaeude() const { return mpSeiteTIGebaeude; }
   CGebaeudeInfoFensterUrlauberListe * getSeiteUrlauberListe() const { return mpSeiteUrlauberListe; }
-  // The page object behind tab 1, 2 or 3; null for any other number.
-  IUnterView * getSeite(int tab) const;
 
 private:
   friend class CGebaeudeFensterTestZugang;

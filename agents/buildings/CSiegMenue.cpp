@@ -2,7 +2,6 @@
 
 #include "agents/buildings/CSiegUnterMenue.h"
 #include "agents/buildings/CSiegUnterMenueMultiPlayer.h"
-#include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
@@ -32,9 +31,8 @@ int siegFensterBedingungsZeilen(const std::string & kategorie) { return kategori
 } // namespace
 
 CSiegMenue::CSiegMenue()
-  : AMenueMit3UnterMenues(CDateiName(msSchalterGrafikName1Aus), CDateiName(msSchalterGrafikName1An),
-                          CDateiName(msSchalterGrafikName2Aus), CDateiName(msSchalterGrafikName2An),
-                          CDateiName(msSchalterGrafikName3Aus), CDateiName(msSchalterGrafikName3An))
+  : AMenueMit3UnterMenues("%Ingamemenue%siegbedingungen/", "knopf_pokal_gold", "knopf_pokal_silber",
+                          "knopf_pokal_bronze")
 {
   mKategorien = {{0, "Gold"}, {1, "Silber"}, {2, "Bronze"}};
   const bool mehrspieler = istMehrspielerAnsicht();
@@ -110,21 +108,6 @@ void CSiegMenue::entferneSchalter(CSchalter *& schalter, std::unique_ptr<TSchalt
   behandler.reset();
   entferne(schalter);
   schalter = nullptr;
-}
-
-IUnterView * CSiegMenue::getSeite(int tab) const
-{
-  switch (tab)
-  {
-  case 1:
-    return mpUnterMenue1;
-  case 2:
-    return mpUnterMenue2;
-  case 3:
-    return mpUnterMenue3;
-  default:
-    return nullptr;
-  }
 }
 
 bool CSiegMenue::istMehrspielerAnsicht() const

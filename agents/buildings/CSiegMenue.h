@@ -36,18 +36,9 @@ class TESSMAR_API CSiegMenue : public AMenueMit3UnterMenues,
                                public ASimulationsParameterKlient
 {
 public:
-  static constexpr const char * msSchalterGrafikName1Aus = "%Ingamemenue%siegbedingungen/knopf_pokal_gold.png";
-  static constexpr const char * msSchalterGrafikName1An = "%Ingamemenue%siegbedingungen/knopf_pokal_gold_an.png";
-  static constexpr const char * msSchalterGrafikName2Aus = "%Ingamemenue%siegbedingungen/knopf_pokal_silber.png";
-  static constexpr const char * msSchalterGrafikName2An = "%Ingamemenue%siegbedingungen/knopf_pokal_silber_an.png";
-  static constexpr const char * msSchalterGrafikName3Aus = "%Ingamemenue%siegbedingungen/knopf_pokal_bronze.png";
-  static constexpr const char * msSchalterGrafikName3An = "%Ingamemenue%siegbedingungen/knopf_pokal_bronze_an.png";
-
   CSiegMenue();
   ~CSiegMenue() override;
 
-  // The page behind tab 1, 2 or 3; null for any other number.
-  IUnterView * getSeite(int tab) const;
   // True in a free or network game: the tabs show the player comparison.
   bool istMehrspielerAnsicht() const;
 

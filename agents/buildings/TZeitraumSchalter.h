@@ -38,13 +38,10 @@ public:
     {
       const CRechteck r =
         ProzentToPixel(CRechteckeVerzeichnis().getRechteck(schluessel[i]), mpGruppe->getBreite(), mpGruppe->getHoehe());
-      mpSchalter[i] = new CRadioSchalter(mpGruppe, CViewRechteck(r), ordner + bilder[i] + ".png",
-                                         ordner + bilder[i] + "_an.png", KTasten::mcTC_NichtBelegt, false);
       mpBehandler[i] = std::make_unique<CEreignisBehandler1<TSeite, bool>>(&seite, methoden[i]);
-      mpSchalter[i]->getEreignisAenderungSchaltZustand().anmelden(mpBehandler[i].get());
-      CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
-      mpSchalter[i]->fuegeTexteFeldZu(unterschrift, L"");
-      mpGruppe->fuegeRadioSchalterZu(mpSchalter[i]);
+      mpSchalter[i] = mpGruppe->erstelleSchalter(CViewRechteck(r), ordner + bilder[i] + ".png",
+                                                 ordner + bilder[i] + "_an.png", KTasten::mcTC_NichtBelegt,
+                                                 mpBehandler[i].get());
     }
     seite.fuegeZu(mpGruppe);
   }

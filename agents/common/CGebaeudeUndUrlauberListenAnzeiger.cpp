@@ -106,13 +106,8 @@ CRadioSchalter * CGebaeudeUndUrlauberListenAnzeiger::erstelleRadioSchalter(
   std::unique_ptr<TBehandler> & behandler, void (CGebaeudeUndUrlauberListenAnzeiger::*methode)(bool))
 {
   const CRechteck r = ProzentToPixel(getRechteck(schluessel), gruppe->getBreite(), gruppe->getHoehe());
-  auto * schalter = new CRadioSchalter(gruppe, CViewRechteck(r), bildAus, bildAn, mcTC_NichtBelegt, false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck unterschrift = listenUnterschriftRechteck(*schalter);
-  schalter->fuegeTexteFeldZu(unterschrift, L"");
-  gruppe->fuegeRadioSchalterZu(schalter);
-  return schalter;
+  return gruppe->erstelleSchalter(CViewRechteck(r), bildAus, bildAn, mcTC_NichtBelegt, behandler.get());
 }
 
 void CGebaeudeUndUrlauberListenAnzeiger::erstelleRadioGruppe()
@@ -400,6 +395,51 @@ void CGebaeudeUndUrlauberListenAnzeiger::loescheAlleEintraege()
   loescheNachGebaeudeTypEintrag();
   loescheNachGebaeudeAuslastungEintrag();
   loescheNachGebaeudeGewinnEintrag();
+}
+
+void CGebaeudeUndUrlauberListenAnzeiger::trageUrlauberEin(CUrlauber * urlauber)
+{
+  if (sortiereNachKategorie(0))
+    trageUrlauberInDieNamensListeEin(urlauber, CText(urlauber->getName()));
+  if (sortiereNachKategorie(1))
+    trageUrlauberInDieKomfortListeEin(urlauber, urlauber->getKomfortKlasse());
+  if (sortiereNachKategorie(2))
+  {
+    const auto tage = urlauber->getBisherigeAufenthaltsZeit() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+    trageUrlauberInDieAufenthaltListeEin(urlauber, static_cast<int>(tage));
+  }
+  if (sortiereNachKategorie(3))
+    trageUrlauberInDieZufriedenheitListeEin(urlauber, urlauber->getZufriedenheit());
+  if (sortiereNachKategorie(4))
+    trageUrlauberInDieSpielerListeEin(urlauber, urlauber->getBesitzer());
+}
+
+int CGebaeudeUndUrlauberListenAnzeiger::beginneUrlauberDurchlauf()
+{
+  int kategorie = 0;
+  while (kategorie < 4 && !sortiereNachKategorie(kategorie))
+    ++kategorie;
+  switch (kategorie)
+  {
+  case 0: resetNachNamenEintrag(); break;
+  case 1: resetNachKomfortEintrag(); break;
+  case 2: resetNachAufenthaltEintrag(); break;
+  case 3: resetNachZufriedenheitEintrag(); break;
+  default: resetNachSpielerEintrag(); break;
+  }
+  return kategorie;
+}
+
+CUrlauber * CGebaeudeUndUrlauberListenAnzeiger::getNaechstenUrlauber(int kategorie)
+{
+  switch (kategorie)
+  {
+  case 0: return getNaechstenNachNamenEintrag();
+  case 1: return getNaechstenNachKomfortEintrag();
+  case 2: return getNaechstenNachAufenthaltEintrag();
+  case 3: return getNaechstenNachZufriedenheitEintrag();
+  default: return getNaechstenNachSpielerEintrag();
+  }
 }
 
 void CGebaeudeUndUrlauberListenAnzeiger::setzeUrlauberZeile(int zeile, const CUrlauber & urlauber)

@@ -89,6 +89,14 @@ public:
   void loescheNachGebaeudeGewinnEintrag();
   // Every sort order's entries, guests and buildings.
   void loescheAlleEintraege();
+  // The guest into the list of the chosen sort order: name, comfort class, whole days stayed,
+  // satisfaction or owner.
+  void trageUrlauberEin(CUrlauber * urlauber);
+  // The chosen guest sort order (0 to 4; the owner when none of the first four is chosen), its walk
+  // restarted at the first visible entry.
+  int beginneUrlauberDurchlauf();
+  // The next guest of that sort order's walk; null past its end.
+  CUrlauber * getNaechstenUrlauber(int kategorie);
   // A guest's row as the guest lists show it: name, comfort class, whole days stayed, satisfaction.
   void setzeUrlauberZeile(int zeile, const CUrlauber & urlauber);
   // The field to centre the game view on for a chosen guest; none for one not yet placed (still on

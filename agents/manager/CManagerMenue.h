@@ -3,8 +3,6 @@
 #include "agents/TessmarAPI.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
 
-#include <string>
-
 class CManagerMenueGewinneUndVerluste;
 class CManagerMenueSpruch;
 class CManagerMenueBilanz;
@@ -18,14 +16,6 @@ class TESSMAR_API CManagerMenue : public AMenueMit3UnterMenues
 public:
   CManagerMenue();
   ~CManagerMenue() override;
-
-  // The tab pictures, off and on.
-  static const std::string msSchalterGrafikName1Aus;
-  static const std::string msSchalterGrafikName1An;
-  static const std::string msSchalterGrafikName2Aus;
-  static const std::string msSchalterGrafikName2An;
-  static const std::string msSchalterGrafikName3Aus;
-  static const std::string msSchalterGrafikName3An;
 
   CManagerMenueBilanz * getSeiteBilanz() const;
   CManagerMenueGewinneUndVerluste * getSeiteGewinneUndVerluste() const;

@@ -143,14 +143,9 @@ void CManagerMenueBilanz::erstelleZeitraumSteuerung()
   {
     const SZeitraumWahl & wahl = gZeitraumWahlen[i];
     const CViewRechteck r(wahl.schluessel, mpRadioGruppe->getGroesse());
-    auto * schalter = new CRadioSchalter(mpRadioGruppe, r, ordner + wahl.bild + ".png",
-                                         ordner + wahl.bild + "_an.png", mcTC_NichtBelegt, false);
-    mpSchalter[i] = schalter;
     mpSchalterBehandler[i] = std::make_unique<TSchalterBehandler>(this, methoden[i]);
-    schalter->getEreignisAenderungSchaltZustand().anmelden(mpSchalterBehandler[i].get());
-    CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
-    schalter->fuegeTexteFeldZu(unterschrift, L"");
-    mpRadioGruppe->fuegeRadioSchalterZu(schalter);
+    mpSchalter[i] = mpRadioGruppe->erstelleSchalter(r, ordner + wahl.bild + ".png", ordner + wahl.bild + "_an.png",
+                                                    mcTC_NichtBelegt, mpSchalterBehandler[i].get());
   }
   fuegeZu(mpRadioGruppe);
 }

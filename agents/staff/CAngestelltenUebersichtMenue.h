@@ -3,8 +3,6 @@
 #include "agents/TessmarAPI.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
 
-#include <string>
-
 class CAngestelltenUebersichtMenueAktionen;
 class CAngestelltenUebersichtMenueEinstellen;
 class CAngestelltenUebersichtMenueKonkurrenz;
@@ -18,14 +16,6 @@ class TESSMAR_API CAngestelltenUebersichtMenue : public AMenueMit3UnterMenues
 public:
   CAngestelltenUebersichtMenue();
   ~CAngestelltenUebersichtMenue() override;
-
-  // The tab pictures, off and on, of the hire, activity and competitors tabs.
-  static const std::string msSchalterGrafikName1Aus;
-  static const std::string msSchalterGrafikName1An;
-  static const std::string msSchalterGrafikName2Aus;
-  static const std::string msSchalterGrafikName2An;
-  static const std::string msSchalterGrafikName3Aus;
-  static const std::string msSchalterGrafikName3An;
 
   CAngestelltenUebersichtMenueEinstellen * getSeiteEinstellen() const;
   CAngestelltenUebersichtMenueAktionen * getSeiteAktionen() const;

@@ -92,16 +92,12 @@ void CAngestelltenUebersichtMenueAktionen::erstelleRadioGruppe()
     const SAktionenWahl & wahl = gAktionenWahlen[i];
     const CRechteck r =
       ProzentToPixel(getRechteck(wahl.schluessel), mpRadioGruppe->getBreite(), mpRadioGruppe->getHoehe());
-    auto * schalter = new CRadioSchalter(mpRadioGruppe, CViewRechteck(r), ordner + wahl.bild + ".png",
-                                         ordner + wahl.bild + "_an.png", mcTC_NichtBelegt, false);
-    mpSchalter[i] = schalter;
     mpSchalterBehandler[i] = std::make_unique<TSchalterBehandler>(this, methoden[i]);
-    schalter->getEreignisAenderungSchaltZustand().anmelden(mpSchalterBehandler[i].get());
-    CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
-    schalter->fuegeTexteFeldZu(unterschrift, L"");
     // The first switch goes on as it joins: the all-staff choice is made here.
-    mpRadioGruppe->fuegeRadioSchalterZu(schalter);
-    schalter->setToolTip(wahl.schluessel);
+    mpSchalter[i] = mpRadioGruppe->erstelleSchalter(CViewRechteck(r), ordner + wahl.bild + ".png",
+                                                    ordner + wahl.bild + "_an.png", mcTC_NichtBelegt,
+                                                    mpSchalterBehandler[i].get());
+    mpSchalter[i]->setToolTip(wahl.schluessel);
   }
   fuegeZu(mpRadioGruppe);
 }

@@ -6,7 +6,6 @@
 #include "agents/toucan/CTukanMenueOptionen.h"
 #include "agents/toucan/CTukanMenueSpeichern.h"
 #include "agents/toucan/TukanSeitenHilfe.h"
-#include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
@@ -18,17 +17,8 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
 
-const std::string CTukanMenue::msSchalterGrafikName1Aus = "%Ingamemenue%tukan/knopf_reiter_speichern.png";
-const std::string CTukanMenue::msSchalterGrafikName1An = "%Ingamemenue%tukan/knopf_reiter_speichern_an.png";
-const std::string CTukanMenue::msSchalterGrafikName2Aus = "%Ingamemenue%tukan/knopf_reiter_optionen.png";
-const std::string CTukanMenue::msSchalterGrafikName2An = "%Ingamemenue%tukan/knopf_reiter_optionen_an.png";
-const std::string CTukanMenue::msSchalterGrafikName3Aus = "%Ingamemenue%tukan/knopf_reiter_ende.png";
-const std::string CTukanMenue::msSchalterGrafikName3An = "%Ingamemenue%tukan/knopf_reiter_ende_an.png";
-
 CTukanMenue::CTukanMenue()
-  : AMenueMit3UnterMenues(CDateiName(msSchalterGrafikName1Aus), CDateiName(msSchalterGrafikName1An),
-                          CDateiName(msSchalterGrafikName2Aus), CDateiName(msSchalterGrafikName2An),
-                          CDateiName(msSchalterGrafikName3Aus), CDateiName(msSchalterGrafikName3An))
+  : AMenueMit3UnterMenues("%Ingamemenue%tukan/", "knopf_reiter_speichern", "knopf_reiter_optionen", "knopf_reiter_ende")
 {
   erstelleBefehle();
   erstelleGrafikObjekt(&mpLogoGrafik, "%Ingamemenue%tukan/logo_backdrop.png");
@@ -37,18 +27,7 @@ CTukanMenue::CTukanMenue()
                             0x21, 0xFFFFFFFFu, 1);
   erstelleRadioGruppeGeschwindigkeit();
 
-  const CViewRechteck seite = platziere("UnterMenue");
-  auto * speichern = new CTukanMenueSpeichern(seite);
-  fuegeZu(speichern);
-  mpUnterMenue1 = speichern;
-  auto * optionen = new CTukanMenueOptionen(seite);
-  fuegeZu(optionen);
-  mpUnterMenue2 = optionen;
-  optionen->setSichtbar(false);
-  auto * beenden = new CTukanMenueBeenden(seite);
-  fuegeZu(beenden);
-  mpUnterMenue3 = beenden;
-  beenden->setSichtbar(false);
+  erstelleSeiten<CTukanMenueSpeichern, CTukanMenueOptionen, CTukanMenueBeenden>();
   CLog::info("Tukanmenue: offen bei Geschwindigkeit " +
              std::to_string(existiertSpielZustand() ? getSpielZustand().getSpielGeschwindigkeit() : 0));
 }
@@ -103,14 +82,9 @@ CRadioSchalter * CTukanMenue::erstelleGeschwindigkeitsSchalter(const std::string
   const std::string ordner = "%Ingamemenue%tukan/";
   const CRechteck r = ProzentToPixel(getRechteck(schluessel), mpRadioGruppeGeschwindigkeit->getBreite(),
                                      mpRadioGruppeGeschwindigkeit->getHoehe());
-  auto * schalter = new CRadioSchalter(mpRadioGruppeGeschwindigkeit, CViewRechteck(r), ordner + bild + ".png",
-                                       ordner + bild + "_an.png", mcTC_NichtBelegt, false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
-  schalter->fuegeTexteFeldZu(unterschrift, L"");
-  mpRadioGruppeGeschwindigkeit->fuegeRadioSchalterZu(schalter);
-  return schalter;
+  return mpRadioGruppeGeschwindigkeit->erstelleSchalter(CViewRechteck(r), ordner + bild + ".png",
+                                                        ordner + bild + "_an.png", mcTC_NichtBelegt, behandler.get());
 }
 
 void CTukanMenue::erstelleRadioGruppeGeschwindigkeit()

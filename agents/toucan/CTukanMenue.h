@@ -35,14 +35,6 @@ public:
   CTukanMenue();
   ~CTukanMenue() override;
 
-  // The tab pictures, off and on, of the save, options and quit tabs.
-  static const std::string msSchalterGrafikName1Aus;
-  static const std::string msSchalterGrafikName1An;
-  static const std::string msSchalterGrafikName2Aus;
-  static const std::string msSchalterGrafikName2An;
-  static const std::string msSchalterGrafikName3Aus;
-  static const std::string msSchalterGrafikName3An;
-
   CRadioSchalter * getSchalterPause() const { return mpSchalterPause; }
   CRadioSchalter * getSchalterNormal() const { return mpSchalterNormal; }
   CRadioSchalter * getSchalterSchnell() const { return mpSchalterSchnell; }

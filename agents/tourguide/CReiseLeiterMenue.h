@@ -3,8 +3,6 @@
 #include "agents/TessmarAPI.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
 
-#include <string>
-
 class CReiseleiterMenueUrlauberUebersicht;
 class CReiseleiterMenueUrlauberZahlen;
 class CReiseleiterMenueUrlauberZufriedenheit;
@@ -19,15 +17,6 @@ class TESSMAR_API CReiseLeiterMenue : public AMenueMit3UnterMenues
 public:
   CReiseLeiterMenue();
   ~CReiseLeiterMenue() override;
-
-  // The tab pictures, off and on. The third tab lists the guests although its pictures carry the
-  // entertainer's name.
-  static const std::string msSchalterGrafikName1Aus;
-  static const std::string msSchalterGrafikName1An;
-  static const std::string msSchalterGrafikName2Aus;
-  static const std::string msSchalterGrafikName2An;
-  static const std::string msSchalterGrafikName3Aus;
-  static const std::string msSchalterGrafikName3An;
 
   CReiseleiterMenueUrlauberZahlen * getSeiteZahlen() const;
   CReiseleiterMenueUrlauberZufriedenheit * getSeiteZufriedenheit() const;

@@ -49,11 +49,6 @@ CReiseleiterMenueUrlauberUebersicht::~CReiseleiterMenueUrlauberUebersicht()
   mpStatistikBehandler.reset();
 }
 
-int CReiseleiterMenueUrlauberUebersicht::tageAufenthalt(std::uint32_t schritte)
-{
-  return static_cast<int>(schritte / static_cast<std::uint32_t>(mcSchritteProTag));
-}
-
 void CReiseleiterMenueUrlauberUebersicht::aktualisiereAnzeige()
 {
   CGebaeudeUndUrlauberListenAnzeiger & liste = *mpListe;
@@ -66,41 +61,16 @@ void CReiseleiterMenueUrlauberUebersicht::aktualisiereAnzeige()
     {
       if (urlauber == nullptr || !urlauber->hatBesitzer() || !urlauber->getBesitzer()->istGleicherSpielerWie(lokal))
         continue;
-      if (liste.sortiereNachKategorie(0))
-        liste.trageUrlauberInDieNamensListeEin(urlauber, CText(urlauber->getName()));
-      if (liste.sortiereNachKategorie(1))
-        liste.trageUrlauberInDieKomfortListeEin(urlauber, urlauber->getKomfortKlasse());
-      if (liste.sortiereNachKategorie(2))
-        liste.trageUrlauberInDieAufenthaltListeEin(urlauber, tageAufenthalt(urlauber->getBisherigeAufenthaltsZeit()));
-      if (liste.sortiereNachKategorie(3))
-        liste.trageUrlauberInDieZufriedenheitListeEin(urlauber, urlauber->getZufriedenheit());
+      liste.trageUrlauberEin(urlauber);
     }
   }
 
-  int kategorie = 0;
-  while (kategorie < 4 && !liste.sortiereNachKategorie(kategorie))
-    ++kategorie;
-  switch (kategorie)
-  {
-  case 0: liste.resetNachNamenEintrag(); break;
-  case 1: liste.resetNachKomfortEintrag(); break;
-  case 2: liste.resetNachAufenthaltEintrag(); break;
-  case 3: liste.resetNachZufriedenheitEintrag(); break;
-  default: break;
-  }
+  const int kategorie = liste.beginneUrlauberDurchlauf();
   liste.aktualisiereAnzahl();
 
   for (int zeile = 0; zeile < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlZeilen; ++zeile)
   {
-    CUrlauber * urlauber = nullptr;
-    switch (kategorie)
-    {
-    case 0: urlauber = liste.getNaechstenNachNamenEintrag(); break;
-    case 1: urlauber = liste.getNaechstenNachKomfortEintrag(); break;
-    case 2: urlauber = liste.getNaechstenNachAufenthaltEintrag(); break;
-    case 3: urlauber = liste.getNaechstenNachZufriedenheitEintrag(); break;
-    default: break;
-    }
+    CUrlauber * urlauber = liste.getNaechstenUrlauber(kategorie);
     if (urlauber == nullptr)
     {
       for (int spalte = 0; spalte < CGebaeudeUndUrlauberListenAnzeiger::mcAnzahlSpalten; ++spalte)

@@ -32,9 +32,6 @@ public:
 
   CGebaeudeUndUrlauberListenAnzeiger * getListe() const { return mpListe; }
 
-  // Whole days from a stay in simulation steps, rounded down.
-  static int tageAufenthalt(std::uint32_t schritte);
-
 private:
   friend class CReiseleiterTestZugang;
 

@@ -69,16 +69,10 @@ CIPAdresseMenue::CIPAdresseMenue(const CViewRechteck & rechteck) : AHauptMenueSc
     std::make_unique<CEreignisBehandler1<CIPAdresseMenue, CTView *>>(this, &CIPAdresseMenue::wennIPWurdeEingegeben);
   mpEingabeFeld->AnmeldenAnFocusGehtVerloren(mpFokusVerbindung.get());
 
-  const std::string ordner = "%Startmenue%allgemein/";
-  mpKnopfBeitreten = new CKnopf(platziere("HM_Kampagne_SzenarioStarten"), ordner + "hauptmenue_knopf_orange.png",
-                                ordner + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
   mpBeitretenVerbindung = std::make_unique<TBehandlerBool>(this, &CIPAdresseMenue::Joinen);
-  mpKnopfBeitreten->getEreignisAenderungSchaltZustand().anmelden(mpBeitretenVerbindung.get());
-  CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), mpKnopfBeitreten->getBreite(),
-                                          mpKnopfBeitreten->getHoehe());
-  mpKnopfBeitreten->fuegeTexteFeldZu(unterschrift, L"");
-  fuegeZu(mpKnopfBeitreten);
-  mpKnopfBeitreten->fuegeSchattiertenTextZu(CUText("Beitreten").getText(), "HM_Kampagne_SzenarioStartenText");
+  mpKnopfBeitreten = erstelleBeschriftetenKnopf(platziere("HM_Kampagne_SzenarioStarten"), mcOrangerKnopf,
+                                                mcTC_NichtBelegt, mpBeitretenVerbindung.get(), "Beitreten",
+                                                mcKnopfSchrift);
 
   ladeIPs();
   erstelleIPListenAnzeiger();

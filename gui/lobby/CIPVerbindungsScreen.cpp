@@ -137,18 +137,11 @@ void CIPVerbindungsScreen::zeigeFehlerNachricht()
     {&mpKnopfAbbrechen, &mpVerbindungAbbrechen, "HM_Kampagne_AusSzenarioZurueck", "Nein",
      "HM_Kampagne_AusSzenarioZurueckText", &CIPVerbindungsScreen::abbrechen},
   };
-  const std::string ordner = "%Startmenue%allgemein/";
   for (const SKnopf & k : knoepfe)
   {
-    auto * knopf = new CKnopf(platziere(k.schluessel), ordner + "hauptmenue_knopf_orange.png",
-                              ordner + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
-    *k.ziel = knopf;
     *k.verbindung = new CEreignisBehandler1<CIPVerbindungsScreen, bool>(this, k.methode);
-    knopf->getEreignisAenderungSchaltZustand().anmelden(*k.verbindung);
-    CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
-    knopf->fuegeTexteFeldZu(feld, L"");
-    fuegeZu(knopf);
-    knopf->fuegeSchattiertenTextZu(CUText(k.beschriftung).getText(), k.beschriftungsSchluessel);
+    *k.ziel = erstelleBeschriftetenKnopf(platziere(k.schluessel), mcOrangerKnopf, mcTC_NichtBelegt, *k.verbindung,
+                                         k.beschriftung, k.beschriftungsSchluessel);
   }
 }
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "foundation/CEreignisBehandler1.h"
-#include "gui/startscreens/AHauptMenueScreens.h"
-
-#include <memory>
+#include "gui/startscreens/AUnterMenueWahlScreen.h"
 
 class CChatFenster;
 class CMenueBefehlEreignisAusloesen;
-class CRadioGruppe;
 class CRadioSchalter;
 
 // The start screen of network games: a radio group of sub-screens (player name, server list, IP
@@ -17,7 +13,7 @@ class CRadioSchalter;
 //
 // The menu owns the one chat panel of the lobbies. It starts hidden; the lobbies inside the
 // sub-screens show and hide it through the static switch, and every change of sub-screen hides it.
-class PAVRIN_API CMultiPlayerMenue : public AHauptMenueScreens
+class PAVRIN_API CMultiPlayerMenue : public AUnterMenueWahlScreen
 {
 public:
   explicit CMultiPlayerMenue(const CViewRechteck & rechteck);
@@ -31,35 +27,17 @@ public:
   CRadioSchalter * getSchalterServerListe() const { return mpSchalterServerListe; }
   CRadioSchalter * getSchalterIPAdresse() const { return mpSchalterIPAdresse; }
   CRadioSchalter * getSchalterSpielErstellen() const { return mpSchalterSpielErstellen; }
-  CRadioSchalter * getSchalterDummy() const { return mpSchalterDummy; }
-  CRadioGruppe * getRadioGruppe() const { return mpRadioGruppe; }
   CMenueBefehlEreignisAusloesen * getKnopfZurueck() const { return mpKnopfZurueck; }
-  AUnterMenue * getUnterMenue() const { return mpUnterMenue; }
 
 private:
-  using TBehandler = CEreignisBehandler1<CMultiPlayerMenue, bool>;
-
-  void SpielerNameAnwaehlen(bool an);
-  void ServerListeAnwaehlen(bool an);
-  void IPAdresseAnwaehlen(bool an);
-  void SpielErstellenAnwaehlen(bool an);
-  void DummyAnwaehlen(bool) {}
-  void waehleMenueAn(AUnterMenue * menue);
-  CViewRechteck getWahlRechteck();
+  // Every change of sub-screen hides the chat panel.
+  void wennUnterMenueErsetzt() override;
 
   CMenueBefehlEreignisAusloesen * mpKnopfZurueck = nullptr; // child views
-  std::unique_ptr<TBehandler> mpBehandlerSpielerName;
   CRadioSchalter * mpSchalterSpielerName = nullptr;
-  std::unique_ptr<TBehandler> mpBehandlerServerListe;
   CRadioSchalter * mpSchalterServerListe = nullptr;
-  std::unique_ptr<TBehandler> mpBehandlerIPAdresse;
   CRadioSchalter * mpSchalterIPAdresse = nullptr;
-  std::unique_ptr<TBehandler> mpBehandlerSpielErstellen;
   CRadioSchalter * mpSchalterSpielErstellen = nullptr;
-  std::unique_ptr<TBehandler> mpBehandlerDummy;
-  CRadioSchalter * mpSchalterDummy = nullptr;
-  CRadioGruppe * mpRadioGruppe = nullptr;
-  AUnterMenue * mpUnterMenue = nullptr;
 
   static CChatFenster * mpChatFenster; // a child view of the live menu
 };

@@ -120,24 +120,9 @@ void CMultiPlayerSzenarioAnzeiger::erstelleSpielerKnoepfe()
 
 void CMultiPlayerSzenarioAnzeiger::erstelleSpielStartKnoepfe()
 {
-  auto knopf = [this](CKnopf ** ziel, std::unique_ptr<CEreignisVerbindung1<bool>> & behandler,
-                      const char * schluessel, int taste, void (CMultiPlayerSzenarioAnzeiger::*methode)(bool),
-                      const char * beschriftung) {
-    const std::string ordner = "%Startmenue%allgemein/";
-    *ziel = new CKnopf(platziere(schluessel), ordner + "hauptmenue_knopf_orange.png",
-                       ordner + "hauptmenue_knopf_orange_an.png", taste, true, false);
-    behandler = std::make_unique<TBehandlerEigenBool>(this, methode);
-    (*ziel)->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-    CRechteck feld =
-      ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), (*ziel)->getBreite(), (*ziel)->getHoehe());
-    (*ziel)->fuegeTexteFeldZu(feld, L"");
-    fuegeZu(*ziel);
-    (*ziel)->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), "HM_Kampagne_SzenarioStartenText");
-  };
-  knopf(&mpKnopfStarten, mpBehandlerStarten, "HM_Kampagne_SzenarioStarten", mcTC_FreiesSpielScreen_Starten,
-        &CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten, "Starten");
-  knopf(&mpKnopfZurueck, mpBehandlerZurueck, "HM_Kampagne_AusSzenarioZurueck", mcTC_FreiesSpielScreen_Zurueck,
-        &CMultiPlayerSzenarioAnzeiger::wennKnopfVomMultiPlayerSzenarioZurueck, "Zurueck");
+  AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpielStartKnoepfe(
+    std::make_unique<TBehandlerEigenBool>(this, &CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten),
+    std::make_unique<TBehandlerEigenBool>(this, &CMultiPlayerSzenarioAnzeiger::wennKnopfVomMultiPlayerSzenarioZurueck));
   aktualisiereStartKnopf();
 }
 

@@ -63,16 +63,9 @@ CServerListeMenue::~CServerListeMenue()
 CKnopf * CServerListeMenue::erstelleKnopf(const char * schluessel, std::unique_ptr<TBehandlerBool> & behandler,
                                           void (CServerListeMenue::*methode)(bool), const char * beschriftung)
 {
-  const std::string ordner = "%Startmenue%allgemein/";
-  auto * knopf = new CKnopf(platziere(schluessel), ordner + "hauptmenue_knopf_orange.png",
-                            ordner + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
   behandler = std::make_unique<TBehandlerBool>(this, methode);
-  knopf->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
-  knopf->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(knopf);
-  knopf->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), "HM_Kampagne_SzenarioStartenText");
-  return knopf;
+  return erstelleBeschriftetenKnopf(platziere(schluessel), mcOrangerKnopf, mcTC_NichtBelegt, behandler.get(),
+                                    beschriftung, mcKnopfSchrift);
 }
 
 void CServerListeMenue::wennHostListeHatSichGeandert(const CEnumHostListe & liste)

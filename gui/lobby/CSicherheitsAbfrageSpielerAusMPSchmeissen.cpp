@@ -31,16 +31,9 @@ CKnopf * CSicherheitsAbfrageSpielerAusMPSchmeissen::erstelleKnopf(
   const char * schluessel, void (CSicherheitsAbfrageSpielerAusMPSchmeissen::*methode)(bool),
   CEreignisVerbindung1<bool> *& verbindung, const char * beschriftung)
 {
-  const std::string ordner = "%Startmenue%allgemein/";
-  auto * knopf = new CKnopf(platziere(schluessel), ordner + "hauptmenue_knopf_orange.png",
-                            ordner + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
   verbindung = new TBehandlerAbfrage(this, methode);
-  knopf->getEreignisAenderungSchaltZustand().anmelden(verbindung);
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
-  knopf->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(knopf);
-  knopf->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), "HM_Kampagne_SzenarioStartenText");
-  return knopf;
+  return erstelleBeschriftetenKnopf(platziere(schluessel), mcOrangerKnopf, mcTC_NichtBelegt, verbindung, beschriftung,
+                                    mcKnopfSchrift);
 }
 
 CSicherheitsAbfrageSpielerAusMPSchmeissen::~CSicherheitsAbfrageSpielerAusMPSchmeissen()

@@ -104,27 +104,21 @@ void CSpielJoinenAnzeiger::entferneSpielerKnoepfe()
 
 void CSpielJoinenAnzeiger::erstelleSpielStartKnoepfe()
 {
-  const std::string ordner = "%Startmenue%allgemein/";
-  mpKnopfZurueck = new CKnopf(platziere("HM_Kampagne_AusSzenarioZurueck"), ordner + "hauptmenue_knopf_orange.png",
-                              ordner + "hauptmenue_knopf_orange_an.png", mcTC_FreiesSpielScreen_Zurueck, true, false);
   mpBehandlerZurueck = std::make_unique<TBehandlerEigenBool>(this, &CSpielJoinenAnzeiger::wennKnopfJoinenAbbrechen);
-  mpKnopfZurueck->getEreignisAenderungSchaltZustand().anmelden(mpBehandlerZurueck.get());
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), mpKnopfZurueck->getBreite(),
-                                  mpKnopfZurueck->getHoehe());
-  mpKnopfZurueck->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(mpKnopfZurueck);
-  mpKnopfZurueck->fuegeSchattiertenTextZu(CUText("abbrechen").getText(), "HM_Kampagne_SzenarioStartenText");
+  mpKnopfZurueck = erstelleBeschriftetenKnopf(platziere("HM_Kampagne_AusSzenarioZurueck"), mcOrangerKnopf,
+                                              mcTC_FreiesSpielScreen_Zurueck, mpBehandlerZurueck.get(), "abbrechen",
+                                              mcKnopfSchrift);
 
   CViewRechteck rechteck = platziere("HM_Kampagne_SzenarioStarten");
-  mpBereitSchalter = new CSchalter(rechteck, ordner + "hauptmenue_knopf_orange.png",
-                                   ordner + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, false);
+  const std::string bild = mcOrangerKnopf;
+  mpBereitSchalter = new CSchalter(rechteck, bild + ".png", bild + "_an.png", mcTC_NichtBelegt, false);
   mpBereitVerbindung = std::make_unique<TBehandlerEigenBool>(this, &CSpielJoinenAnzeiger::wennKnopfBereit);
   mpBereitSchalter->getEreignisAenderungSchaltZustand().anmelden(mpBereitVerbindung.get());
   CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), mpBereitSchalter->getBreite(),
                                           mpBereitSchalter->getHoehe());
   mpBereitSchalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
   fuegeZu(mpBereitSchalter);
-  mpBereitSchalter->fuegeSchattiertenTextZu(CUText("Bereit").getText(), "HM_Kampagne_SzenarioStartenText");
+  mpBereitSchalter->fuegeSchattiertenTextZu(CUText("Bereit").getText(), mcKnopfSchrift);
 }
 
 void CSpielJoinenAnzeiger::wennKnopfBereit(bool bereit)

@@ -428,3 +428,16 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::entferneSitzReihe(std::size_t sitz
   }
   mpBehandlerFarbSchalter[sitz].reset();
 }
+
+void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpielStartKnoepfe(
+  std::unique_ptr<CEreignisVerbindung1<bool>> starten, std::unique_ptr<CEreignisVerbindung1<bool>> zurueck)
+{
+  mpBehandlerStarten = std::move(starten);
+  mpKnopfStarten = erstelleBeschriftetenKnopf(platziere("HM_Kampagne_SzenarioStarten"), mcOrangerKnopf,
+                                              mcTC_FreiesSpielScreen_Starten, mpBehandlerStarten.get(), "Starten",
+                                              mcKnopfSchrift);
+  mpBehandlerZurueck = std::move(zurueck);
+  mpKnopfZurueck = erstelleBeschriftetenKnopf(platziere("HM_Kampagne_AusSzenarioZurueck"), mcOrangerKnopf,
+                                              mcTC_FreiesSpielScreen_Zurueck, mpBehandlerZurueck.get(), "Zurueck",
+                                              mcKnopfSchrift);
+}

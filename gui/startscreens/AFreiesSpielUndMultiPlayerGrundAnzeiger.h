@@ -105,6 +105,9 @@ protected:
   // The players of the seats, by colour: every seat of "Gelb" first, then "Rot", "Gruen", "Blau".
   void erstelleSpielerInFarbReihenfolge();
 
+  // The start and back buttons; the subclass's handlers hear every change of their state.
+  void erstelleSpielStartKnoepfe(std::unique_ptr<CEreignisVerbindung1<bool>> starten,
+                                 std::unique_ptr<CEreignisVerbindung1<bool>> zurueck);
   // Makes a spinner of the settings and seat rows at that layout key.
   template <class T>
   TSpinButton<T> * erstelleSpinButton(const std::string & schluessel, const std::string & liste);

@@ -95,25 +95,9 @@ void CFreisesSpielSzenarioAnzeiger::erstelleSpielerKnoepfe()
 
 void CFreisesSpielSzenarioAnzeiger::erstelleSpielStartKnoepfe()
 {
-  auto knopf = [this](CKnopf ** ziel, std::unique_ptr<CEreignisVerbindung1<bool>> & behandler,
-                      const char * schluessel, int taste, void (CFreisesSpielSzenarioAnzeiger::*methode)(bool),
-                      const char * beschriftung) {
-    const std::string ordner = "%Startmenue%allgemein/";
-    *ziel = new CKnopf(CViewRechteck(getRechteck(schluessel), getGroesse()), ordner + "hauptmenue_knopf_orange.png",
-                       ordner + "hauptmenue_knopf_orange_an.png", taste, true, false);
-    auto eigen = std::make_unique<TBehandlerEigenBool>(this, methode);
-    (*ziel)->getEreignisAenderungSchaltZustand().anmelden(eigen.get());
-    behandler = std::move(eigen);
-    CRechteck feld =
-      ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), (*ziel)->getBreite(), (*ziel)->getHoehe());
-    (*ziel)->fuegeTexteFeldZu(feld, L"");
-    fuegeZu(*ziel);
-    (*ziel)->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), "HM_Kampagne_SzenarioStartenText");
-  };
-  knopf(&mpKnopfStarten, mpBehandlerStarten, "HM_Kampagne_SzenarioStarten", mcTC_FreiesSpielScreen_Starten,
-        &CFreisesSpielSzenarioAnzeiger::wennKnopfSzenarioStarten, "Starten");
-  knopf(&mpKnopfZurueck, mpBehandlerZurueck, "HM_Kampagne_AusSzenarioZurueck", mcTC_FreiesSpielScreen_Zurueck,
-        &CFreisesSpielSzenarioAnzeiger::wennKnopfVomSzenarioZurueck, "Zurueck");
+  AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpielStartKnoepfe(
+    std::make_unique<TBehandlerEigenBool>(this, &CFreisesSpielSzenarioAnzeiger::wennKnopfSzenarioStarten),
+    std::make_unique<TBehandlerEigenBool>(this, &CFreisesSpielSzenarioAnzeiger::wennKnopfVomSzenarioZurueck));
 }
 
 CFreisesSpielSzenarioAnzeiger::~CFreisesSpielSzenarioAnzeiger()

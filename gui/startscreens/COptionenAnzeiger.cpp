@@ -25,39 +25,33 @@ COptionenAnzeiger::~COptionenAnzeiger()
 {
   mpKnopfAnwenden->getEreignisAenderungSchaltZustand().abmelden(mpBehandlerAnwenden.get());
   mpBehandlerAnwenden.reset();
-  const std::pair<TSpinButton<int> *, std::unique_ptr<TSpinBehandler> *> spinner[] = {
-    {mpSpinDetail, &mpBehandlerDetail},
-    {mpSpinAufloesung, &mpBehandlerAufloesung},
-    {mpSpinFarbtiefe, &mpBehandlerFarbtiefe},
-    {mpSpinLautstaerkeMusik, &mpBehandlerLautstaerkeMusik},
-    {mpSpinLautstaerkeSound, &mpBehandlerLautstaerkeSound},
-    {mpSpinGeforce6, &mpBehandlerGeforce6}};
-  for (const auto & [spin, behandler] : spinner)
-  {
-    spin->getEreignisAenderungWert().abmelden(behandler->get());
-    behandler->reset();
-  }
+  for (SSpinner * spinner : {&mDetail, &mAufloesung, &mFarbtiefe, &mGeforce6, &mLautstaerkeMusik, &mLautstaerkeSound})
+    if (spinner->mpBehandler)
+    {
+      spinner->mpSpin->getEreignisAenderungWert().abmelden(spinner->mpBehandler.get());
+      spinner->mpBehandler.reset();
+    }
 }
 
-TSpinButton<int> * COptionenAnzeiger::erstelleSpinButton(const std::string & schluessel, const std::string & liste,
-                                                         const std::string & textSchluessel,
-                                                         std::unique_ptr<TSpinBehandler> & behandler,
-                                                         void (COptionenAnzeiger::*methode)(int), int wert,
-                                                         CTextFeld ** text)
+void COptionenAnzeiger::erstelleSpinButton(SSpinner & spinner, const std::string & schluessel,
+                                           const std::string & liste, const std::string & textSchluessel,
+                                           void (COptionenAnzeiger::*methode)(int), int wert, int obereGrenze)
 {
   CViewRechteck rechteck(getRechteck(schluessel), getGroesse());
-  auto * spin = new TSpinButton<int>(rechteck, mcOptionenBilder, "pfeilbutton_rechts.png", "pfeilbutton_rechts_an.png",
-                                     "pfeilbutton_links.png", "pfeilbutton_links_an.png", mcTC_NichtBelegt, liste);
-  spin->setBeschriftungsText(L"");
-  behandler = std::make_unique<TSpinBehandler>(this, methode);
-  spin->getEreignisAenderungWert().anmelden(behandler.get());
-  spin->setDefaultWert(wert);
-  if (methode == &COptionenAnzeiger::wennLautstaerkeMusikVeraendert ||
-      methode == &COptionenAnzeiger::wennLautstaerkeSoundVeraendert)
-    spin->setObereGrenze(10);
-  fuegeZu(spin);
-  erstelleTextAnzeigeObjekt(text, textSchluessel, CUText(textSchluessel).getText(), 0x20, 0xFF000000u, 1);
-  return spin;
+  spinner.mpSpin = new TSpinButton<int>(rechteck, mcOptionenBilder, "pfeilbutton_rechts.png",
+                                        "pfeilbutton_rechts_an.png", "pfeilbutton_links.png",
+                                        "pfeilbutton_links_an.png", mcTC_NichtBelegt, liste);
+  spinner.mpSpin->setBeschriftungsText(L"");
+  if (methode != nullptr)
+  {
+    spinner.mpBehandler = std::make_unique<TSpinBehandler>(this, methode);
+    spinner.mpSpin->getEreignisAenderungWert().anmelden(spinner.mpBehandler.get());
+  }
+  spinner.mpSpin->setDefaultWert(wert);
+  if (obereGrenze > 0)
+    spinner.mpSpin->setObereGrenze(obereGrenze);
+  fuegeZu(spinner.mpSpin);
+  erstelleTextAnzeigeObjekt(&spinner.mpText, textSchluessel, CUText(textSchluessel).getText(), 0x20, 0xFF000000u, 1);
 }
 
 void COptionenAnzeiger::erstelleSteuerung()
@@ -65,44 +59,27 @@ void COptionenAnzeiger::erstelleSteuerung()
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Optionen_Ueberschrift",
                             CUText("HM_Optionen_Ueberschrift").getText(), 1, 0xFFFFFFFFu, 3);
 
-  mpKnopfAnwenden = new CKnopf(CViewRechteck(getRechteck("HM_Optionen_Anwenden"), getGroesse()),
-                               mcOptionenBilder + "hauptmenue_knopf_orange.png",
-                               mcOptionenBilder + "hauptmenue_knopf_orange_an.png", mcTC_NichtBelegt, true, false);
   mpBehandlerAnwenden = std::make_unique<TKnopfBehandler>(this, &COptionenAnzeiger::wennKnopfAnwenden);
-  mpKnopfAnwenden->getEreignisAenderungSchaltZustand().anmelden(mpBehandlerAnwenden.get());
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), mpKnopfAnwenden->getBreite(),
-                                  mpKnopfAnwenden->getHoehe());
-  mpKnopfAnwenden->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(mpKnopfAnwenden);
-  mpKnopfAnwenden->fuegeSchattiertenTextZu(CUText("HM_Optionen_Anwenden").getText(),
-                                           "KNOPF_Standard_Schrift_Auf_Knopf");
+  mpKnopfAnwenden = erstelleBeschriftetenKnopf(CViewRechteck(getRechteck("HM_Optionen_Anwenden"), getGroesse()),
+                                               mcOrangerKnopf, mcTC_NichtBelegt, mpBehandlerAnwenden.get(),
+                                               "HM_Optionen_Anwenden", "KNOPF_Standard_Schrift_Auf_Knopf");
 
-  mpSpinDetail = erstelleSpinButton("HM_Optionen_DetailSpin", "HM_Optionen_DetailSpin", "HM_Optionen_DetailText",
-                                    mpBehandlerDetail, &COptionenAnzeiger::wennDetailVeraendert, CHelfer::mDetailStufe,
-                                    &mpTextDetail);
-  mpSpinAufloesung = erstelleSpinButton("HM_Optionen_AufloesungSpin", "HM_Optionen_AufloesungSpin",
-                                        "HM_Optionen_AufloesungText", mpBehandlerAufloesung,
-                                        &COptionenAnzeiger::wennAufloesungVeraendert, getAufloesungAlsInt(),
-                                        &mpTextAufloesung);
-  mpSpinFarbtiefe = erstelleSpinButton("HM_Optionen_FarbtiefeSpin", "HM_Optionen_FarbtiefeSpin",
-                                       "HM_Optionen_FarbtiefeText", mpBehandlerFarbtiefe,
-                                       &COptionenAnzeiger::wennFarbtiefeVeraendert,
-                                       CHelfer::istGlobalesFlagGesetzt("NiedrigeFarbtiefe") ? 0 : 1, &mpTextFarbtiefe);
-  mpSpinGeforce6 = erstelleSpinButton("HM_Optionen_Geforce6Spin", "HM_Optionen_Geforce6Spin",
-                                      "HM_Optionen_Geforce6Text", mpBehandlerGeforce6,
-                                      &COptionenAnzeiger::wennGeforce6Veraendert,
-                                      CHelfer::istGlobalesFlagGesetzt("Geforce6") ? 0 : 1, &mpTextGeforce6);
-  // The volume lists are those of the in-game options page.
-  mpSpinLautstaerkeMusik =
-    erstelleSpinButton("HM_Optionen_LautstaerkeMusikSpin", "IG_Tukan_LautstaerkeMusik_Spin",
-                       "HM_Optionen_LautstaerkeMusikText", mpBehandlerLautstaerkeMusik,
-                       &COptionenAnzeiger::wennLautstaerkeMusikVeraendert, CHelfer::mLautstaerkeMusik / 10,
-                       &mpTextLautstaerkeMusik);
-  mpSpinLautstaerkeSound =
-    erstelleSpinButton("HM_Optionen_LautstaerkeSoundSpin", "IG_Tukan_LautstaerkeSound_Spin",
-                       "HM_Optionen_LautstaerkeSoundText", mpBehandlerLautstaerkeSound,
-                       &COptionenAnzeiger::wennLautstaerkeSoundVeraendert, CHelfer::mLautstaerkeSound / 10,
-                       &mpTextLautstaerkeSound);
+  // Detail, resolution, colour depth and the compatibility switch wait for the apply button.
+  erstelleSpinButton(mDetail, "HM_Optionen_DetailSpin", "HM_Optionen_DetailSpin", "HM_Optionen_DetailText", nullptr,
+                     CHelfer::mDetailStufe);
+  erstelleSpinButton(mAufloesung, "HM_Optionen_AufloesungSpin", "HM_Optionen_AufloesungSpin",
+                     "HM_Optionen_AufloesungText", nullptr, getAufloesungAlsInt());
+  erstelleSpinButton(mFarbtiefe, "HM_Optionen_FarbtiefeSpin", "HM_Optionen_FarbtiefeSpin", "HM_Optionen_FarbtiefeText",
+                     nullptr, CHelfer::istGlobalesFlagGesetzt("NiedrigeFarbtiefe") ? 0 : 1);
+  erstelleSpinButton(mGeforce6, "HM_Optionen_Geforce6Spin", "HM_Optionen_Geforce6Spin", "HM_Optionen_Geforce6Text",
+                     nullptr, CHelfer::istGlobalesFlagGesetzt("Geforce6") ? 0 : 1);
+  // The volume lists are those of the in-game options page, in steps of ten per cent.
+  erstelleSpinButton(mLautstaerkeMusik, "HM_Optionen_LautstaerkeMusikSpin", "IG_Tukan_LautstaerkeMusik_Spin",
+                     "HM_Optionen_LautstaerkeMusikText", &COptionenAnzeiger::wennLautstaerkeMusikVeraendert,
+                     CHelfer::mLautstaerkeMusik / 10, 10);
+  erstelleSpinButton(mLautstaerkeSound, "HM_Optionen_LautstaerkeSoundSpin", "IG_Tukan_LautstaerkeSound_Spin",
+                     "HM_Optionen_LautstaerkeSoundText", &COptionenAnzeiger::wennLautstaerkeSoundVeraendert,
+                     CHelfer::mLautstaerkeSound / 10, 10);
 }
 
 int COptionenAnzeiger::getAufloesungAlsInt()
@@ -115,13 +92,13 @@ int COptionenAnzeiger::getAufloesungAlsInt()
 
 int COptionenAnzeiger::getNeueAufloesungX() const
 {
-  const int i = mpSpinAufloesung->getWert();
+  const int i = mAufloesung.mpSpin->getWert();
   return i >= 0 && i < mcAnzahlAufloesungen ? mcAufloesungX[i] : 1024;
 }
 
 int COptionenAnzeiger::getNeueAufloesungY() const
 {
-  const int i = mpSpinAufloesung->getWert();
+  const int i = mAufloesung.mpSpin->getWert();
   return i >= 0 && i < mcAnzahlAufloesungen ? mcAufloesungY[i] : 768;
 }
 
@@ -153,13 +130,13 @@ void COptionenAnzeiger::wennKnopfAnwenden(bool zustand)
     aufloesung = true;
   }
   bool detail = false;
-  if (CHelfer::mDetailStufe != mpSpinDetail->getWert())
+  if (CHelfer::mDetailStufe != mDetail.mpSpin->getWert())
   {
-    CHelfer::setDetailStufe(mpSpinDetail->getWert());
+    CHelfer::setDetailStufe(mDetail.mpSpin->getWert());
     detail = true;
   }
-  const bool farbtiefe = wendeFlagAn("NiedrigeFarbtiefe", mpSpinFarbtiefe->getWert());
-  const bool geforce6 = wendeFlagAn("Geforce6", mpSpinGeforce6->getWert());
+  const bool farbtiefe = wendeFlagAn("NiedrigeFarbtiefe", mFarbtiefe.mpSpin->getWert());
+  const bool geforce6 = wendeFlagAn("Geforce6", mGeforce6.mpSpin->getWert());
   if (aufloesung || detail || farbtiefe || geforce6)
     CHelfer::speicherKonfiguration();
   if (aufloesung || farbtiefe)
@@ -172,11 +149,6 @@ void COptionenAnzeiger::wennKnopfAnwenden(bool zustand)
   if (COptionenMenue * menue = getOptionenMenue())
     menue->wechsleMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
 }
-
-void COptionenAnzeiger::wennDetailVeraendert(int) {}
-void COptionenAnzeiger::wennAufloesungVeraendert(int) {}
-void COptionenAnzeiger::wennFarbtiefeVeraendert(int) {}
-void COptionenAnzeiger::wennGeforce6Veraendert(int) {}
 
 void COptionenAnzeiger::wennLautstaerkeMusikVeraendert(int wert)
 {

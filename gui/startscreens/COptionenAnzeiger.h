@@ -30,8 +30,8 @@ public:
   explicit COptionenAnzeiger(const CViewRechteck & rechteck);
   ~COptionenAnzeiger() override;
 
-  TSpinButton<int> * getSpinDetail() const { return mpSpinDetail; }
-  TSpinButton<int> * getSpinLautstaerkeMusik() const { return mpSpinLautstaerkeMusik; }
+  TSpinButton<int> * getSpinDetail() const { return mDetail.mpSpin; }
+  TSpinButton<int> * getSpinLautstaerkeMusik() const { return mLautstaerkeMusik.mpSpin; }
   CKnopf * getKnopfAnwenden() const { return mpKnopfAnwenden; }
 
   // The resolutions the spinner offers, by index.
@@ -45,17 +45,22 @@ private:
   using TKnopfBehandler = CEreignisBehandler1<COptionenAnzeiger, bool>;
   using TSpinBehandler = CEreignisBehandler1<COptionenAnzeiger, int>;
 
+  // A spinner with its label, and the handler of a spinner that acts at every step.
+  struct SSpinner
+  {
+    TSpinButton<int> * mpSpin = nullptr; // a child view, as is the label
+    std::unique_ptr<TSpinBehandler> mpBehandler;
+    CTextFeld * mpText = nullptr;
+  };
+
   void erstelleSteuerung();
-  // The spinner at its layout key over the value list of that name, with its label.
-  TSpinButton<int> * erstelleSpinButton(const std::string & schluessel, const std::string & liste,
-                                        const std::string & textSchluessel,
-                                        std::unique_ptr<TSpinBehandler> & behandler,
-                                        void (COptionenAnzeiger::*methode)(int), int wert, CTextFeld ** text);
+  // The spinner at its layout key over the value list of that name, with its label; `methode`
+  // (none for a spinner read by the apply button) hears every step, and `obereGrenze`, when above
+  // 0, caps the list.
+  void erstelleSpinButton(SSpinner & spinner, const std::string & schluessel, const std::string & liste,
+                          const std::string & textSchluessel, void (COptionenAnzeiger::*methode)(int), int wert,
+                          int obereGrenze = 0);
   void wennKnopfAnwenden(bool zustand);
-  void wennDetailVeraendert(int wert);
-  void wennAufloesungVeraendert(int wert);
-  void wennFarbtiefeVeraendert(int wert);
-  void wennGeforce6Veraendert(int wert);
   void wennLautstaerkeMusikVeraendert(int wert);
   void wennLautstaerkeSoundVeraendert(int wert);
   // The index of the current resolution; 0 for one the list lacks.
@@ -69,22 +74,10 @@ private:
   CTextFeld * mpUeberschrift = nullptr; // child views, as are the spinners and labels
   CKnopf * mpKnopfAnwenden = nullptr;
   std::unique_ptr<TKnopfBehandler> mpBehandlerAnwenden;
-  TSpinButton<int> * mpSpinDetail = nullptr;
-  std::unique_ptr<TSpinBehandler> mpBehandlerDetail;
-  CTextFeld * mpTextDetail = nullptr;
-  TSpinButton<int> * mpSpinAufloesung = nullptr;
-  std::unique_ptr<TSpinBehandler> mpBehandlerAufloesung;
-  CTextFeld * mpTextAufloesung = nullptr;
-  TSpinButton<int> * mpSpinFarbtiefe = nullptr;
-  std::unique_ptr<TSpinBehandler> mpBehandlerFarbtiefe;
-  CTextFeld * mpTextFarbtiefe = nullptr;
-  TSpinButton<int> * mpSpinLautstaerkeMusik = nullptr;
-  std::unique_ptr<TSpinBehandler> mpBehandlerLautstaerkeMusik;
-  CTextFeld * mpTextLautstaerkeMusik = nullptr;
-  TSpinButton<int> * mpSpinLautstaerkeSound = nullptr;
-  std::unique_ptr<TSpinBehandler> mpBehandlerLautstaerkeSound;
-  CTextFeld * mpTextLautstaerkeSound = nullptr;
-  TSpinButton<int> * mpSpinGeforce6 = nullptr;
-  std::unique_ptr<TSpinBehandler> mpBehandlerGeforce6;
-  CTextFeld * mpTextGeforce6 = nullptr;
+  SSpinner mDetail;
+  SSpinner mAufloesung;
+  SSpinner mFarbtiefe;
+  SSpinner mGeforce6;
+  SSpinner mLautstaerkeMusik;
+  SSpinner mLautstaerkeSound;
 };

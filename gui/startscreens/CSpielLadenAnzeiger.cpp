@@ -98,16 +98,9 @@ CKnopf * CSpielLadenAnzeiger::erstelleKnopf(const char * schluessel, int taste, 
                                             void (CSpielLadenAnzeiger::*methode)(bool), const char * beschriftung,
                                             const char * beschriftungsSchluessel)
 {
-  const std::string ordner = "%Startmenue%allgemein/";
-  auto * knopf = new CKnopf(CViewRechteck(getRechteck(schluessel), getGroesse()), ordner + "hauptmenue_knopf_orange.png",
-                            ordner + "hauptmenue_knopf_orange_an.png", taste, true, false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  knopf->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
-  knopf->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(knopf);
-  knopf->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), beschriftungsSchluessel);
-  return knopf;
+  return erstelleBeschriftetenKnopf(CViewRechteck(getRechteck(schluessel), getGroesse()), mcOrangerKnopf, taste,
+                                    behandler.get(), beschriftung, beschriftungsSchluessel);
 }
 
 void CSpielLadenAnzeiger::erstelleSteuerung()

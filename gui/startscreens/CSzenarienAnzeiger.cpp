@@ -54,15 +54,9 @@ void CSzenarienAnzeiger::erstelleKnopf(CKnopf ** ziel, std::unique_ptr<TBehandle
                                        const char * schluessel, int taste, void (CSzenarienAnzeiger::*methode)(bool),
                                        const char * beschriftung, const char * beschriftungsSchluessel)
 {
-  const std::string ordner = "%Startmenue%allgemein/";
-  *ziel = new CKnopf(CViewRechteck(getRechteck(schluessel), getGroesse()), ordner + "hauptmenue_knopf_orange.png",
-                     ordner + "hauptmenue_knopf_orange_an.png", taste, true, false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  (*ziel)->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), (*ziel)->getBreite(), (*ziel)->getHoehe());
-  (*ziel)->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(*ziel);
-  (*ziel)->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), beschriftungsSchluessel);
+  *ziel = erstelleBeschriftetenKnopf(CViewRechteck(getRechteck(schluessel), getGroesse()), mcOrangerKnopf, taste,
+                                     behandler.get(), beschriftung, beschriftungsSchluessel);
 }
 
 CSzenarienAnzeiger::~CSzenarienAnzeiger()

@@ -16,6 +16,11 @@ public:
   KHauptMenue & operator=(const KHauptMenue &) = default;
   ~KHauptMenue() override = default;
 
+  // The orange push button of the start screens, as a picture pair for erstelleBeschriftetenKnopf.
+  static constexpr const char * mcOrangerKnopf = "%Startmenue%allgemein/hauptmenue_knopf_orange";
+  // The font of the labels of most of those buttons.
+  static constexpr const char * mcKnopfSchrift = "HM_Kampagne_SzenarioStartenText";
+
   static const int mcAnzahlFilmStreifen;
   static const int mcAnzahlZeilenLevelbeschreibung;
   static const int mcAnzahlZeilenAufgabenbeschreibung;

@@ -1,6 +1,5 @@
 #include "gui/windows/AAngestelltenOberMenue.h"
 
-#include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
@@ -15,9 +14,8 @@
 #include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 
 AAngestelltenOberMenue::AAngestelltenOberMenue(CAngestellter * angestellter)
-  : AMenueMit3UnterMenues(CDateiName(msSchalterGrafikName1Aus), CDateiName(msSchalterGrafikName1An),
-                          CDateiName(msSchalterGrafikName2Aus), CDateiName(msSchalterGrafikName2An),
-                          CDateiName(msSchalterGrafikName3Aus), CDateiName(msSchalterGrafikName3An)),
+  : AMenueMit3UnterMenues("%Ingamemenue%angestellte/", "knopf_angestellter", "knopf_angestellter_vertrag",
+                          "knopf_angestellter_entlassen"),
     mpAngestellter(angestellter)
 {
   mpZustandsVerbindung = std::make_unique<CEreignisBehandler1<AAngestelltenOberMenue, CAngestellter *>>(
@@ -49,17 +47,6 @@ AAngestelltenOberMenue::~AAngestelltenOberMenue()
     for (IGrafikObjekt * bild : {mpWartenGrafik, mpUnterwegsGrafik, mpAktionGrafik, mpUeberschriftGrafik, mpPortraetGrafik})
       if (bild != nullptr)
         grafik->recycleGrafikObjekt(bild);
-  }
-}
-
-IUnterView * AAngestelltenOberMenue::getSeite(int tab) const
-{
-  switch (tab)
-  {
-  case 1: return mpUnterMenue1;
-  case 2: return mpUnterMenue2;
-  case 3: return mpUnterMenue3;
-  default: return nullptr;
   }
 }
 

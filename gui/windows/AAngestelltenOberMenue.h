@@ -22,22 +22,11 @@ class CTextFeld;
 class PAVRIN_API AAngestelltenOberMenue : public AMenueMit3UnterMenues, public KStatistik, public ASpielZustandKlient
 {
 public:
-  // The tab pictures, off and on: the member, the contract, the dismissal. Kept as names: a file name
-  // is resolved when a window is built, with the path register of the running game.
-  static constexpr const char * msSchalterGrafikName1Aus = "%Ingamemenue%angestellte/knopf_angestellter.png";
-  static constexpr const char * msSchalterGrafikName1An = "%Ingamemenue%angestellte/knopf_angestellter_an.png";
-  static constexpr const char * msSchalterGrafikName2Aus = "%Ingamemenue%angestellte/knopf_angestellter_vertrag.png";
-  static constexpr const char * msSchalterGrafikName2An = "%Ingamemenue%angestellte/knopf_angestellter_vertrag_an.png";
-  static constexpr const char * msSchalterGrafikName3Aus = "%Ingamemenue%angestellte/knopf_angestellter_entlassen.png";
-  static constexpr const char * msSchalterGrafikName3An =
-    "%Ingamemenue%angestellte/knopf_angestellter_entlassen_an.png";
-
   ~AAngestelltenOberMenue() override;
 
   CAngestellter * getAngestellter() const { return mpAngestellter; }
   AUnterMenue * getBefehlsMenue() const { return mpBefehlsMenue; }
   AUnterMenue * getIstBeschaeftigtMenue() const { return mpIstBeschaeftigtMenue; }
-  IUnterView * getSeite(int tab) const;
   CKnopf * getZentrierenKnopf() const { return mpZentrierenKnopf; }
   IGrafikObjekt * getPortraetGrafik() const { return mpPortraetGrafik; }
   // The picture the state icon shows now: waiting, travelling or acting.

@@ -122,16 +122,9 @@ CKnopf * CSpielErgebnisAnzeiger::erstelleKnopf(const char * ordner, const char *
                                                std::unique_ptr<TBehandler> & behandler,
                                                void (CSpielErgebnisAnzeiger::*methode)(bool))
 {
-  const std::string pfad = std::string(ordner) + bild;
-  auto * knopf = new CKnopf(CViewRechteck(schluessel, getGroesse()), pfad + ".png", pfad + "_an.png", mcTC_NichtBelegt,
-                            true, false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  knopf->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
-  knopf->fuegeTexteFeldZu(feld, L"");
-  fuegeZu(knopf);
-  knopf->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), beschriftungsSchluessel);
-  return knopf;
+  return erstelleBeschriftetenKnopf(CViewRechteck(schluessel, getGroesse()), std::string(ordner) + bild,
+                                    mcTC_NichtBelegt, behandler.get(), beschriftung, beschriftungsSchluessel);
 }
 
 void CSpielErgebnisAnzeiger::erstelleKnoepfe()

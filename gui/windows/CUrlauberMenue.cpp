@@ -17,22 +17,15 @@
 #include "simulation/guests/CUrlauber.h"
 
 CUrlauberMenue::CUrlauberMenue()
-  : AMenueMit3UnterMenues(CDateiName(msSchalterGrafikName1Aus), CDateiName(msSchalterGrafikName1An),
-                          CDateiName(msSchalterGrafikName2Aus), CDateiName(msSchalterGrafikName2An),
-                          CDateiName(msSchalterGrafikName3Aus), CDateiName(msSchalterGrafikName3An))
+  : AMenueMit3UnterMenues("%Ingamemenue%urlauber/", "knopf_zusammenfassung", "knopf_zufriedenheit", "knopf_vergleich")
 {
-  const CViewRechteck seite(ProzentToPixel(getRechteck("UnterMenue"), getBreite(), getHoehe()));
+  const CViewRechteck seite = platziere("UnterMenue");
   mpUebersicht = new CUrlauberUebersichtUnterMenue(seite);
-  mpUnterMenue1 = mpUebersicht;
-  fuegeZu(mpUebersicht);
+  setzeSeite(1, mpUebersicht);
   mpZufriedenheit = new CUrlauberZufriedenheitUnterMenue(seite);
-  mpUnterMenue2 = mpZufriedenheit;
-  fuegeZu(mpZufriedenheit);
-  mpZufriedenheit->setSichtbar(false);
+  setzeSeite(2, mpZufriedenheit);
   mpUmfrage = new CUrlauberUmfrageUnterMenue(seite);
-  mpUnterMenue3 = mpUmfrage;
-  fuegeZu(mpUmfrage);
-  mpUmfrage->setSichtbar(false);
+  setzeSeite(3, mpUmfrage);
 
   erstelleFestenBereich();
 

@@ -35,15 +35,6 @@ class PAVRIN_API CUrlauberMenue : public AMenueMit3UnterMenues,
                                   public ASimulationsKlientExtern
 {
 public:
-  // The tab pictures, off and on. Kept as names: a file name is resolved when the window is built,
-  // with the path register of the running game.
-  static constexpr const char * msSchalterGrafikName1Aus = "%Ingamemenue%urlauber/knopf_zusammenfassung.png";
-  static constexpr const char * msSchalterGrafikName1An = "%Ingamemenue%urlauber/knopf_zusammenfassung_an.png";
-  static constexpr const char * msSchalterGrafikName2Aus = "%Ingamemenue%urlauber/knopf_zufriedenheit.png";
-  static constexpr const char * msSchalterGrafikName2An = "%Ingamemenue%urlauber/knopf_zufriedenheit_an.png";
-  static constexpr const char * msSchalterGrafikName3Aus = "%Ingamemenue%urlauber/knopf_vergleich.png";
-  static constexpr const char * msSchalterGrafikName3An = "%Ingamemenue%urlauber/knopf_vergleich_an.png";
-
   CUrlauberMenue();
   ~CUrlauberMenue() override;
 

@@ -1,33 +1,12 @@
 #include "gui/windows/CUrlauberTypIkonen.h"
 
-#include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
-#include "graphics/IGrafik.h"
 #include "graphics/IGrafikObjekt.h"
-#include "gui/framework/views/APavrinManagerKlient.h"
-#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/SBildDateiQuelle.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberTyp.h"
-
-namespace
-{
-// The module object reached the way every view reaches it.
-struct STypIkonBildQuelle : APavrinManagerKlient
-{
-  static IGrafikObjekt * lade(const std::string & datei)
-  {
-    return &getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(CDateiName(datei), 0, true, nullptr);
-  }
-  static void gibZurueck(IGrafikObjekt *& bild)
-  {
-    if (bild != nullptr && existiertPavrinManager())
-      getPavrinManager().getGrafikEngine()->recycleGrafikObjekt(bild);
-    bild = nullptr;
-  }
-};
-} // namespace
 
 std::string CUrlauberTypIkonen::ikonDatei(const std::string & typName)
 {
@@ -54,14 +33,14 @@ void CUrlauberTypIkonen::lade()
       CLog::fehler("Urlaubertyp \"" + typ->getName() +
                    "\" bekommt kein Ikon: nur Buchstaben, Ziffern und _ sind im Namen erlaubt");
     else if (ikon == nullptr)
-      ikon = STypIkonBildQuelle::lade(datei);
+      ikon = SBildDateiQuelle::lade(datei);
   }
 }
 
 void CUrlauberTypIkonen::gibZurueck()
 {
   for (auto & [typ, ikon] : mIkonen)
-    STypIkonBildQuelle::gibZurueck(ikon);
+    SBildDateiQuelle::gibZurueck(ikon);
   mIkonen.clear();
 }
 

@@ -87,47 +87,49 @@ CUrlauberZufriedenheitUnterMenue::~CUrlauberZufriedenheitUnterMenue()
   grafik->recycleGrafikObjekt(mpQualitaetsIkon);
 }
 
+namespace
+{
+int zufriedenheitsSeiteHoechsterAnspruch(const TAnsprueche<int> & ansprueche)
+{
+  using E = CUrlauberZufriedenheitUnterMenue;
+  int m = ansprueche.get(E::AG_Szene);
+  for (int wert : {ansprueche.get(E::AG_Familie), ansprueche.get(E::AG_Fitness), ansprueche.get(E::AG_Kultur)})
+    if (wert > m)
+      m = wert;
+  return m;
+}
+
+// The group with that value; on a tie family before fitness before scene before culture.
+CUrlauberZufriedenheitUnterMenue::EAnspruchGruppe zufriedenheitsSeiteGruppeMit(const TAnsprueche<int> & ansprueche,
+                                                                               int wert)
+{
+  using E = CUrlauberZufriedenheitUnterMenue;
+  for (E::EAnspruchGruppe gruppe : {E::AG_Familie, E::AG_Fitness, E::AG_Szene})
+    if (ansprueche.get(gruppe) == wert)
+      return gruppe;
+  return E::AG_Kultur;
+}
+} // namespace
+
 CUrlauberZufriedenheitUnterMenue::EAnspruchGruppe
 CUrlauberZufriedenheitUnterMenue::anspruchHoch(const TAnsprueche<int> & ansprueche)
 {
-  const int f = ansprueche.get(AG_Fitness), k = ansprueche.get(AG_Kultur), s = ansprueche.get(AG_Szene),
-            a = ansprueche.get(AG_Familie);
-  int m = s;
-  for (int wert : {a, f, k})
-    if (wert > m)
-      m = wert;
-  if (a == m)
-    return AG_Familie;
-  if (f == m)
-    return AG_Fitness;
-  if (s == m)
-    return AG_Szene;
-  return AG_Kultur;
+  return zufriedenheitsSeiteGruppeMit(ansprueche, zufriedenheitsSeiteHoechsterAnspruch(ansprueche));
 }
 
 CUrlauberZufriedenheitUnterMenue::EAnspruchGruppe
 CUrlauberZufriedenheitUnterMenue::anspruchMittel(const TAnsprueche<int> & ansprueche)
 {
-  const int f = ansprueche.get(AG_Fitness), k = ansprueche.get(AG_Kultur), s = ansprueche.get(AG_Szene),
-            a = ansprueche.get(AG_Familie);
-  int m = s;
-  for (int wert : {a, f, k})
-    if (wert > m)
-      m = wert;
+  const int m = zufriedenheitsSeiteHoechsterAnspruch(ansprueche);
   // Family is taken below the maximum without comparing, the others only when they raise the value.
+  const int a = ansprueche.get(AG_Familie);
   int zweiter = 0;
   if (a < m)
     zweiter = a;
-  for (int wert : {f, k, s})
+  for (int wert : {ansprueche.get(AG_Fitness), ansprueche.get(AG_Kultur), ansprueche.get(AG_Szene)})
     if (wert < m && wert > zweiter)
       zweiter = wert;
-  if (a == zweiter)
-    return AG_Familie;
-  if (f == zweiter)
-    return AG_Fitness;
-  if (s == zweiter)
-    return AG_Szene;
-  return AG_Kultur;
+  return zufriedenheitsSeiteGruppeMit(ansprueche, zweiter);
 }
 
 void CUrlauberZufriedenheitUnterMenue::aktualisiere()

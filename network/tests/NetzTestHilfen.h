@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CText.h"
+#include "network/ABefehlsVermittlerDX.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "foundation/CEreignisVerbindung1.h"
 #include "foundation/CEreignisVerbindung2.h"
@@ -12,13 +13,119 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Runs the main loop's message step until the condition holds or the time is up; `pause` milliseconds
+// between the looks leave the other peers their share of the machine.
+inline bool warteAuf(const std::function<bool()> & bedingung, int millisekunden = 5000, int pause = 5)
+{
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
+  while (std::chrono::steady_clock::now() < ende)
+  {
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+    if (bedingung())
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+  }
+  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+  return bedingung();
+}
+
+// What the session object reports, handed to the message handler as the session hands it.
+inline void meldeNetz(DWORD id, void * nachricht)
+{
+  EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK);
+}
+inline void meldeSpielerKommt(DPNID dpnid)
+{
+  DPNMSG_CREATE_PLAYER neu;
+  neu.dwSize = sizeof(neu);
+  neu.dpnidPlayer = dpnid;
+  meldeNetz(DPN_MSGID_CREATE_PLAYER, &neu);
+}
+inline void meldeSpielerGeht(DPNID dpnid, DWORD grund = DPNDESTROYPLAYERREASON_NORMAL)
+{
+  DPNMSG_DESTROY_PLAYER weg;
+  weg.dwSize = sizeof(weg);
+  weg.dpnidPlayer = dpnid;
+  weg.dwReason = grund;
+  meldeNetz(DPN_MSGID_DESTROY_PLAYER, &weg);
+}
+inline void meldeEmpfang(DPNID absender, const std::string & text)
+{
+  // The session's buffer is gone right after the handler returns.
+  auto puffer = std::make_unique<unsigned char[]>(text.size() + 1);
+  std::memcpy(puffer.get(), text.data(), text.size());
+  DPNMSG_RECEIVE empfang;
+  empfang.dwSize = sizeof(empfang);
+  empfang.dpnidSender = absender;
+  empfang.pReceiveData = puffer.get();
+  empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
+  meldeNetz(DPN_MSGID_RECEIVE, &empfang);
+  std::memset(puffer.get(), '#', text.size());
+}
+
+// How a child process ended: its exit code, or -1 when it did not end by itself.
+inline int warteAufProzessEnde(pid_t kind)
+{
+  int status = -1;
+  if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+// A hosting process of a socket test and the port it reported.
+struct SHostProzess
+{
+  pid_t kind = -1;
+  std::uint16_t port = 0; // 0: no port in time; then the process has ended
+  int code = -1;          // without a port: how the process ended
+};
+
+// Forks a process that runs `host` with the write end of a pipe, on which the host reports its port,
+// and ends with what `host` returns; waits up to `millisekunden` for the port.
+inline SHostProzess starteHostProzess(const std::function<int(int)> & host, int millisekunden)
+{
+  SHostProzess prozess;
+  int rohr[2];
+  if (pipe(rohr) != 0)
+    return prozess;
+  const pid_t kind = fork();
+  if (kind == 0)
+  {
+    close(rohr[0]);
+    _exit(host(rohr[1]));
+  }
+  close(rohr[1]);
+  std::uint16_t port = 0;
+  pollfd warten{rohr[0], POLLIN, 0};
+  const bool gemeldet = kind > 0 && poll(&warten, 1, millisekunden) > 0 &&
+                        read(rohr[0], &port, sizeof(port)) == static_cast<ssize_t>(sizeof(port));
+  close(rohr[0]);
+  if (kind > 0 && (!gemeldet || port == 0))
+    prozess.code = warteAufProzessEnde(kind);
+  else if (kind > 0)
+  {
+    prozess.kind = kind;
+    prozess.port = port;
+  }
+  return prozess;
+}
 
 // A connection that calls a function.
 template <class A>

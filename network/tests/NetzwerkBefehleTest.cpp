@@ -224,36 +224,18 @@ protected:
     }
     for (DPNID id : std::initializer_list<DPNID>{mcBefehleHost, mcBefehleGast, mcBefehleGast2})
       if (mpDP->mPeers.count(id) != 0)
-        spieler(id);
+        meldeSpielerKommt(id);
     schritt();
   }
 
-  static void melde(DWORD id, void * nachricht) { EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK); }
-  static void spieler(DPNID dpnid)
-  {
-    DPNMSG_CREATE_PLAYER neu;
-    neu.dwSize = sizeof(neu);
-    neu.dpnidPlayer = dpnid;
-    melde(DPN_MSGID_CREATE_PLAYER, &neu);
-  }
   static void geht(DPNID dpnid)
   {
-    DPNMSG_DESTROY_PLAYER weg;
-    weg.dwSize = sizeof(weg);
-    weg.dpnidPlayer = dpnid;
-    weg.dwReason = DPNDESTROYPLAYERREASON_NORMAL;
-    melde(DPN_MSGID_DESTROY_PLAYER, &weg);
+    meldeSpielerGeht(dpnid);
     schritt();
   }
   static void empfange(DPNID absender, const std::string & text)
   {
-    std::vector<unsigned char> puffer(text.begin(), text.end());
-    DPNMSG_RECEIVE empfang;
-    empfang.dwSize = sizeof(empfang);
-    empfang.dpnidSender = absender;
-    empfang.pReceiveData = puffer.data();
-    empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
-    melde(DPN_MSGID_RECEIVE, &empfang);
+    meldeEmpfang(absender, text);
     schritt();
   }
   static void schritt() { ABefehlsVermittlerNetzwerk::schrittNichtBlockierend(); }

@@ -31,8 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -50,19 +48,6 @@ namespace
 using TGleichschrittUhr = std::chrono::steady_clock;
 
 constexpr int mcGleichschrittPeers = 2;
-
-bool gleichschrittWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 20000)
-{
-  const auto ende = TGleichschrittUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TGleichschrittUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return bedingung();
-}
 
 CDirectPlay & gleichschrittSitzung()
 {
@@ -174,13 +159,13 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   {
     if (CSLNetzwerk::host(ich, szenario) != S_OK)
       return 10;
-    if (!gleichschrittWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 2))
       return 11;
     const std::uint16_t eigenerPort = dp.getLokalerPort();
     if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
       return 12;
     // Both guests report ready; then the host starts the game from its lobby for everybody.
-    if (!gleichschrittWarteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000))
+    if (!warteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000, 2))
       return 13;
     CSimulationsParameter parameter;
     parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
@@ -192,12 +177,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     CDPAddress adresse("127.0.0.1", port);
     if (CSLNetzwerk::join(adresse, ich) != S_OK)
       return 20;
-    if (!gleichschrittWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
       return 21;
     // The other guest may still be joining: ready once every participant is known to the host.
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
-  if (!gleichschrittWarteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000))
+  if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
     return 30;
   if (ASpieler::getSpielerListe().size() != 1 + mcGleichschrittPeers)
     return 31;
@@ -240,7 +225,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
     return 33;
   // Stay until everybody is through: the host leaves last.
-  gleichschrittWarteAuf([] { return false; }, 1500);
+  warteAuf([] { return false; }, 1500, 2);
   CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
   CSLNetzwerk::beenden();
   CSLSimulation::beenden();
@@ -261,40 +246,26 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
   std::filesystem::create_directories(ordner);
   const std::uint32_t woche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
 
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  std::vector<pid_t> kinder;
-  const pid_t host = fork();
-  ASSERT_GE(host, 0);
-  if (host == 0)
-  {
-    close(rohr[0]);
-    _exit(gleichschrittTeilnehmer(true, 0, rohr[1], ordner.string(), woche));
-  }
-  kinder.push_back(host);
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  ASSERT_GT(poll(&warten, 1, 20000), 0);
-  ASSERT_EQ(read(rohr[0], &port, sizeof(port)), static_cast<ssize_t>(sizeof(port)));
-  close(rohr[0]);
+  const SHostProzess hostProzess = starteHostProzess(
+    [&ordner, woche](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), woche); },
+    20000);
+  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+  std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
     const pid_t peer = fork();
     ASSERT_GE(peer, 0);
     if (peer == 0)
-      _exit(gleichschrittTeilnehmer(false, port, -1, ordner.string(), woche));
+      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), woche));
     kinder.push_back(peer);
   }
   for (pid_t kind : kinder)
   {
-    int status = -1;
-    ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "Teilnehmer " << kind << " brach mit Code " << WEXITSTATUS(status) << " ab";
+    const int code = warteAufProzessEnde(kind);
+    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << code << " ab";
   }
-  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(host) + ".sav"));
-  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(host) + ".hash"));
+  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".sav"));
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
   ASSERT_FALSE(hostSpiel.empty());
   // The last line: the players' money in seat order. The footpaths of the host and the first guest
   // were paid for, the second guest's command for the host's builder changed nothing; every player

@@ -96,27 +96,6 @@ protected:
     CNachrichtTestNummer::zerstoert() = 0;
   }
 
-  static void melde(DWORD id, void * nachricht) { EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK); }
-  static void meldeSpieler(DPNID dpnid)
-  {
-    DPNMSG_CREATE_PLAYER neu;
-    neu.dwSize = sizeof(neu);
-    neu.dpnidPlayer = dpnid;
-    melde(DPN_MSGID_CREATE_PLAYER, &neu);
-  }
-  static void meldeEmpfang(DPNID absender, const std::string & text)
-  {
-    // DirectPlay's buffer is gone right after the handler returns.
-    auto puffer = std::make_unique<unsigned char[]>(text.size() + 1);
-    std::memcpy(puffer.get(), text.data(), text.size());
-    DPNMSG_RECEIVE empfang;
-    empfang.dwSize = sizeof(empfang);
-    empfang.dpnidSender = absender;
-    empfang.pReceiveData = puffer.get();
-    empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
-    melde(DPN_MSGID_RECEIVE, &empfang);
-    std::memset(puffer.get(), '#', text.size());
-  }
   static void schritt() { ABefehlsVermittlerNetzwerk::schrittNichtBlockierend(); }
 
   CNetzTestDirectPlay * mpDP;
@@ -202,8 +181,8 @@ TEST_F(NetzwerkNachrichtTest, SpielNachrichtHinUndZurueck)
   CSzenarioBeschreibung szenario;
   CPlayerInfo ich("Karl");
   ASSERT_EQ(CSLNetzwerk::host(ich, szenario), S_OK);
-  meldeSpieler(mcHost);
-  meldeSpieler(mcGast);
+  meldeSpielerKommt(mcHost);
+  meldeSpielerKommt(mcGast);
   meldeEmpfang(mcHost, ausgehend.getText());
   schritt();
   EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"Guten Tag"});
@@ -214,7 +193,7 @@ TEST_F(NetzwerkNachrichtTest, SpielNachrichtHinUndZurueck)
 TEST_F(NetzwerkNachrichtTest, UngueltigeSpielNachrichtenWerdenVerworfen)
 {
   const std::string text = CNetzTestBefehl("x").getAlsString();
-  meldeSpieler(mcGast);
+  meldeSpielerKommt(mcGast);
   meldeEmpfang(mcHost, text); // no broker yet
   schritt();
   CSzenarioBeschreibung szenario;
@@ -241,7 +220,7 @@ TEST_F(NetzwerkNachrichtTest, SpielerErstellenBeimHostenUndBeitreten)
   CNetzwerkNachrichtCreatePlayer::anmeldenAnSpielerWurdeErstellt(&verbindung);
 
   mpDP->mPeers[mcHost].mFlags = DPNPLAYER_HOST | DPNPLAYER_LOCAL;
-  meldeSpieler(mcHost);
+  meldeSpielerKommt(mcHost);
   schritt();
   EXPECT_EQ(ABefehlsVermittlerNetzwerk::getHostDPNID(), mcHost);
   EXPECT_EQ(ABefehlsVermittlerNetzwerk::getLocalPlayerDPNID(), mcHost);
@@ -258,10 +237,10 @@ TEST_F(NetzwerkNachrichtTest, SpielerErstellenBeimHostenUndBeitreten)
   mpDP->mPeers[mcGast] = {L"Karl", DPNPLAYER_LOCAL};
   mpDP->mPeers[mcGast + 1] = {L"B\x01se", 0};
   CSLNetzwerk::starten(*mpDP);
-  meldeSpieler(mcGast);
-  meldeSpieler(mcHost);
-  meldeSpieler(mcHost); // a second report of the same player makes no second player
-  meldeSpieler(mcGast + 1);
+  meldeSpielerKommt(mcGast);
+  meldeSpielerKommt(mcHost);
+  meldeSpielerKommt(mcHost); // a second report of the same player makes no second player
+  meldeSpielerKommt(mcGast + 1);
   CLogMitschnitt log;
   schritt();
   EXPECT_EQ(ABefehlsVermittlerNetzwerk::getHostDPNID(), mcHost);
@@ -288,24 +267,17 @@ TEST_F(NetzwerkNachrichtTest, SpielerEntfernenNachGrund)
   CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntNormal(&normal);
   CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(&irgendwie);
   mpDP->mPeers[mcGast + 1] = {L"Lena", 0};
-  meldeSpieler(mcGast);
-  meldeSpieler(mcHost);
-  meldeSpieler(mcGast + 1);
+  meldeSpielerKommt(mcGast);
+  meldeSpielerKommt(mcHost);
+  meldeSpielerKommt(mcGast + 1);
   schritt();
   ASSERT_EQ(CSLNetzwerk::getAnzahlNetzwerkSpieler(), 3);
 
-  auto entferne = [](DPNID dpnid, DWORD grund) {
-    DPNMSG_DESTROY_PLAYER weg;
-    weg.dwSize = sizeof(weg);
-    weg.dpnidPlayer = dpnid;
-    weg.dwReason = grund;
-    melde(DPN_MSGID_DESTROY_PLAYER, &weg);
-  };
-  entferne(mcGast, DPNDESTROYPLAYERREASON_NORMAL);     // the local player
-  entferne(12345, DPNDESTROYPLAYERREASON_NORMAL);      // nobody
-  entferne(mcHost, DPNDESTROYPLAYERREASON_HOSTDESTROYEDPLAYER);
-  entferne(mcGast + 1, 9);                             // a reason outside the four
-  entferne(mcGast + 1, DPNDESTROYPLAYERREASON_NORMAL); // gone already
+  meldeSpielerGeht(mcGast, DPNDESTROYPLAYERREASON_NORMAL);     // the local player
+  meldeSpielerGeht(12345, DPNDESTROYPLAYERREASON_NORMAL);      // nobody
+  meldeSpielerGeht(mcHost, DPNDESTROYPLAYERREASON_HOSTDESTROYEDPLAYER);
+  meldeSpielerGeht(mcGast + 1, 9);                             // a reason outside the four
+  meldeSpielerGeht(mcGast + 1, DPNDESTROYPLAYERREASON_NORMAL); // gone already
   schritt();
   EXPECT_EQ(folge, (std::vector<std::string>{"gekickt Hanna", "irgendwie Hanna", "irgendwie Lena"}));
   EXPECT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 0);
@@ -331,14 +303,14 @@ TEST_F(NetzwerkNachrichtTest, SitzungsEndeImSpielFuehrtZurueckZumEinzelspiel)
 
   DPNMSG_TERMINATE_SESSION ende;
   ende.dwSize = sizeof(ende);
-  melde(DPN_MSGID_TERMINATE_SESSION, &ende);
+  meldeNetz(DPN_MSGID_TERMINATE_SESSION, &ende);
   schritt();
   EXPECT_TRUE(CSLNetzwerk::istGestartet());
   EXPECT_TRUE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
 
   CTestSimulation simulation;
   simulation.mbPausiert = true;
-  melde(DPN_MSGID_TERMINATE_SESSION, &ende);
+  meldeNetz(DPN_MSGID_TERMINATE_SESSION, &ende);
   schritt();
   EXPECT_FALSE(CSLNetzwerk::istGestartet());
   EXPECT_FALSE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
@@ -388,7 +360,7 @@ TEST_F(NetzwerkNachrichtTest, FassadeHostJoinUndClose)
   EXPECT_EQ(mpDP->mSendeFlags, DPNSEND_SYNC | DPNSEND_NOLOOPBACK | DPNSEND_NOCOMPLETE | DPNSEND_GUARANTEED);
   EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"Hallo"});
 
-  meldeSpieler(mcHost);
+  meldeSpielerKommt(mcHost);
   schritt();
   EXPECT_EQ(CSLNetzwerk::close(), S_OK);
   EXPECT_EQ(mpDP->mGeschlossen, 1);
@@ -406,7 +378,7 @@ TEST_F(NetzwerkNachrichtTest, PeerSendetAnDenHostUndAufnahmeNurInDerLobby)
   CPlayerInfo ich("Karl");
   CDPAddress adresse("127.0.0.1", 1);
   ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
-  meldeSpieler(mcHost);
+  meldeSpielerKommt(mcHost);
   schritt();
   CNetzTestBefehl("an den Host").schickeAb();
   ASSERT_EQ(mpDP->mGesendet.size(), 1u);

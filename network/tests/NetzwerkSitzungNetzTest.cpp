@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,21 +32,6 @@
 namespace
 {
 using TSitzungsUhr = std::chrono::steady_clock;
-
-// Runs the main loop's message step until the condition holds or the time is up.
-bool sitzungWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 5000)
-{
-  const auto ende = TSitzungsUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TSitzungsUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  return bedingung();
-}
 
 bool sitzungHatAusgefuehrt(const std::string & text)
 {
@@ -130,7 +113,7 @@ TEST_F(NetzwerkSitzungNetzTest, SucheOhneSitzung)
   CNetzTestVerbindung<const CEnumHostListe &> verbindung([&geaendert](const CEnumHostListe &) { ++geaendert; });
   CSLNetzwerk::AnmeldenAnHostListeHatSichVeraendert(&verbindung);
   CSLNetzwerk::enumHosts();
-  sitzungWarteAuf([] { return false; }, 800);
+  warteAuf([] { return false; }, 800);
   EXPECT_EQ(geaendert, 1);
   EXPECT_EQ(CSLNetzwerk::getEnumHostListe().getGroesseDerListe(), 0u);
   CSLNetzwerk::enumHosts();
@@ -165,13 +148,13 @@ int sitzungHostProzess(int schreibEnde)
   CPlayerInfo ich("Hanna");
   if (CSLNetzwerk::host(ich, szenario) != S_OK)
     return 10;
-  if (!sitzungWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+  if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
     return 11;
   const std::uint16_t port = dp.getLokalerPort();
   if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
     return 12;
   // The guest joins, greets; the host sees the guest by name and answers.
-  if (!sitzungWarteAuf([] { return sitzungHatAusgefuehrt("Hallo vom Gast"); }, 10000))
+  if (!warteAuf([] { return sitzungHatAusgefuehrt("Hallo vom Gast"); }, 10000))
     return 13;
   if (CSLNetzwerk::getAnzahlNetzwerkSpieler() != 2 || CNetzwerkSpieler::getAnzahlNetzwerkSpieler() != 1
       || CNetzwerkSpieler::getNetzwerkSpielerListe().begin()->second->getNamen() != "Karl")
@@ -180,7 +163,7 @@ int sitzungHostProzess(int schreibEnde)
     return 15;
   CNetzTestBefehl("Willkommen").schickeAb();
   // The guest leaves; its player goes.
-  if (!sitzungWarteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
+  if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
     return 16;
   if (CSLNetzwerk::getAnzahlNetzwerkSpieler() != 1)
     return 17;
@@ -192,29 +175,14 @@ int sitzungHostProzess(int schreibEnde)
 // other finds it by searching, joins, both see both players, and they exchange game messages.
 TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
 {
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0)
-  {
-    close(rohr[0]);
-    const int ergebnis = sitzungHostProzess(rohr[1]);
-    _exit(ergebnis);
-  }
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  ASSERT_GT(poll(&warten, 1, 10000), 0);
-  ASSERT_EQ(read(rohr[0], &port, sizeof(port)), static_cast<ssize_t>(sizeof(port)));
-  close(rohr[0]);
-  ASSERT_NE(port, 0);
+  const SHostProzess prozess = starteHostProzess(sitzungHostProzess, 10000);
+  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
 
   const CSzenarioBeschreibung szenario = sitzungSzenarioAusDenDaten();
-  directPlay8Einstellungen().suchPort = port;
+  directPlay8Einstellungen().suchPort = prozess.port;
   sitzungStarte();
   CSLNetzwerk::enumHosts();
-  ASSERT_TRUE(sitzungWarteAuf([] { return CSLNetzwerk::getEnumHostListe().getGroesseDerListe() == 1; }));
+  ASSERT_TRUE(warteAuf([] { return CSLNetzwerk::getEnumHostListe().getGroesseDerListe() == 1; }));
   const CEnumHost & gefunden = **CSLNetzwerk::getEnumHostListe().begin();
   EXPECT_EQ(gefunden.getServername(), "gameserver");
   EXPECT_EQ(gefunden.getSzenarioName(), szenario.getName().getText());
@@ -225,7 +193,7 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
   CDPAddress adresse = gefunden.getDPAdresse();
   CPlayerInfo ich("Karl");
   ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
-  ASSERT_TRUE(sitzungWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
+  ASSERT_TRUE(warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
   ASSERT_TRUE(ALokalerSpielerKlient::existiertLokalerSpieler());
   ASSERT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 1);
   const std::uint32_t host = ABefehlsVermittlerNetzwerk::getHostDPNID();
@@ -235,12 +203,10 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
 
   CNetzTestBefehl("Hallo vom Gast").schickeAb();
   EXPECT_TRUE(sitzungHatAusgefuehrt("Hallo vom Gast"));
-  EXPECT_TRUE(sitzungWarteAuf([] { return sitzungHatAusgefuehrt("Willkommen"); }));
+  EXPECT_TRUE(warteAuf([] { return sitzungHatAusgefuehrt("Willkommen"); }));
 
   CSLNetzwerk::close();
-  int status = -1;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "Abbruch des Hosts mit Code " << WEXITSTATUS(status);
+  const int code = warteAufProzessEnde(prozess.kind);
+  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << code;
 }
 } // namespace

@@ -3,48 +3,20 @@
 // where the map has them; a patch of every ground kind, part of it raised, lands where the camera
 // puts it. Also the batches of one index list as the device receives them.
 
-#include "foundation/CDatei.h"
-#include "foundation/CDateiName.h"
-#include "foundation/CPfadeVerzeichnis.h"
-#include "graphics/CGrafik3D.h"
-#include "graphics/CGrafikObjekt3D.h"
 #include "gui/drawing/AGrafikKnotenZeichnerArrayFelder.h"
-#include "gui/drawing/CGrafikKnotenArrayFelder.h"
-#include "gui/drawing/CUebergangZeichner.h"
-#include "gui/drawing/CUntergrundZeichner.h"
-#include "gui/drawing/CWasserZeichner.h"
-#include "gui/framework/views/CPavrinManager.h"
-#include "gui/gamestate/CSpielAnsicht.h"
-#include "gui/gamestate/CSpielAnsichtsEngine.h"
-#include "gui/gamestate/CSpielZustand.h"
-#include "platform/d3d/D3DXMathe.h"
-#include "platform/d3d/IDirect3DDevice8.h"
-#include "platform/windows/CProgrammFenster.h"
-#include "simulation/core/CSLSimulation.h"
-#include "simulation/core/CSimulationsParameter.h"
-#include "simulation/core/CSzenarioBeschreibung.h"
-#include "simulation/core/ISimulationIntern.h"
+#include "gui/drawing/tests/StrandKarteDisplayTestHilfen.h"
 #include "simulation/map/CFeldErweitert.h"
-#include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <list>
 #include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace
 {
-constexpr int gcGdGroesse = 1024; // the game view and its surface, a texture without padding
-
 enum class EGdFarbe
 {
   Wasser,
@@ -89,109 +61,40 @@ const char * gdName(EGdFarbe f)
   }
 }
 
-class GelaendeDisplayTest : public ::testing::Test
+class GelaendeDisplayTest : public CStrandKarteDisplayTestBasis
 {
 protected:
+  GelaendeDisplayTest()
+    : CStrandKarteDisplayTestBasis("Gelaende", {ESpielAnsichtsZeichner::Untergrund, ESpielAnsichtsZeichner::Uebergang,
+                                                ESpielAnsichtsZeichner::Wasser})
+  {
+  }
+
   void SetUp() override
   {
-    mArtefakte = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    std::string fehler;
-    mFenster = CProgrammFenster::erstelle("Gelaende", gcGdGroesse, gcGdGroesse, true, fehler);
-    ASSERT_TRUE(mFenster) << fehler;
-    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), gcGdGroesse, gcGdGroesse, 16, true);
-    grafik = manager->getGrafikEngine3D();
-    ASSERT_TRUE(grafik && grafik->istBereit());
-    device = grafik->getDevice();
-
-    CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
-    ASSERT_TRUE(datei.is_open());
-    parameter = std::make_unique<CSimulationsParameter>();
-    parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
-    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter));
-    map = CSLSimulation::getSimulation().getMap();
-    ASSERT_NE(map, nullptr);
-    zustand = std::make_unique<CSpielZustand>();
-
+    CStrandKarteDisplayTestBasis::SetUp();
+    if (HasFatalFailure())
+      return;
+    macheAnsicht();
     // The game's own makers of the three landscape drawers, and nothing else in the list.
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    for (int art = 0; art <= static_cast<int>(ESpielAnsichtsZeichner::CursorWaehler); ++art)
-    {
-      const auto e = static_cast<ESpielAnsichtsZeichner>(art);
-      if (e != ESpielAnsichtsZeichner::Untergrund && e != ESpielAnsichtsZeichner::Uebergang &&
-          e != ESpielAnsichtsZeichner::Wasser)
-        CSpielAnsichtsZeichnerFabrik::registriere(e, nullptr);
-    }
-    ansicht = std::make_unique<CSpielAnsicht>(CViewRechteck(CRechteck(0, 0, gcGdGroesse, gcGdGroesse)), true);
-    ansicht->initialisiere();
-    engine = ansicht->getEngine();
     ASSERT_EQ(engine->getZeichnerListe().size(), 3u);
-    ziel = &dynamic_cast<CGrafikObjekt3D &>(grafik->produziereGrafikObjektARGB(gcGdGroesse, gcGdGroesse, 0, false));
-    engine->setzeZeichenflaeche(*ziel);
   }
   void TearDown() override
   {
     if (device)
       device->setProtokoll(nullptr);
-    ansicht.reset();
-    zustand.reset();
-    CSLSimulation::beenden();
-    parameter.reset();
-    manager.reset();
-    mFenster.reset();
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mArtefakte);
+    CStrandKarteDisplayTestBasis::TearDown();
   }
 
-  // Draws a frame and reads the picture.
-  void zeichne()
-  {
-    engine->malen();
-    ASSERT_EQ(device->lesePixel(ziel->getSurface(), pixel), D3D_OK);
-    ASSERT_EQ(pixel.size(), static_cast<std::size_t>(gcGdGroesse * gcGdGroesse));
-  }
   // The picture as a BMP beside the test reports, for a look by eye.
   void speichere(const std::string & name) const
   {
-    SDL_Surface * quelle = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<D3DCOLOR *>(pixel.data()), gcGdGroesse,
-                                                              gcGdGroesse, 32, gcGdGroesse * 4, SDL_PIXELFORMAT_ARGB8888);
-    const std::string pfad = (mArtefakte / name).string();
+    SDL_Surface * quelle = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<D3DCOLOR *>(pixel.data()), mcGroesse,
+                                                              mcGroesse, 32, mcGroesse * 4, SDL_PIXELFORMAT_ARGB8888);
+    const std::string pfad = (startVerzeichnis() / name).string();
     EXPECT_TRUE(quelle && SDL_SaveBMP(quelle, pfad.c_str()) == 0) << pfad;
     SDL_FreeSurface(quelle);
     std::cout << "Bild: " << pfad << "\n";
-  }
-  // Where the camera puts a point of the scene, in pixels of the surface; false when outside.
-  bool bildpunkt(const D3DXVECTOR3 & p, int & x, int & y) const
-  {
-    D3DXMATRIX sicht;
-    D3DXMATRIX projektion;
-    engine->berechneKamera(sicht, projektion);
-    D3DXMATRIX m;
-    D3DXMatrixMultiply(&m, &sicht, &projektion);
-    const float px = p.x * m._11 + p.y * m._21 + p.z * m._31 + m._41;
-    const float py = p.x * m._12 + p.y * m._22 + p.z * m._32 + m._42;
-    x = static_cast<int>((px + 1.0f) * 0.5f * gcGdGroesse);
-    y = static_cast<int>((1.0f - py) * 0.5f * gcGdGroesse);
-    return x >= 4 && y >= 4 && x < gcGdGroesse - 4 && y < gcGdGroesse - 4;
-  }
-  // The pixel at the centre of a field as the terrain mesh places it.
-  bool feldMitte(const CKoordinate & k, D3DCOLOR & farbe) const
-  {
-    const CGrafikKnotenArrayFelder & netz = *engine->getGrafikKnotenArrayFelder();
-    const std::uint32_t c = netz.Koordinate2Index(k);
-    if (c == CGrafikKnotenArrayFelder::mcKeinIndex)
-      return false;
-    const SKnotenDaten & m = netz.getArray()[c];
-    int x = 0;
-    int y = 0;
-    if (!bildpunkt(D3DXVECTOR3(m.x, m.y, m.z), x, y))
-      return false;
-    farbe = pixel[static_cast<std::size_t>(y * gcGdGroesse + x)];
-    return true;
   }
   // The field and its eight neighbours are of one kind: no neighbour's overlay reaches its centre.
   bool istInnenfeld(const CMapIterator & it) const
@@ -246,15 +149,7 @@ protected:
     for (int i = 0; i < 20; ++i)
       manager->schritt();
     ASSERT_EQ(zustand->getZoomfaktorSpielansicht(), 2.0f);
-    const CGrafikKnotenArrayFelder & netz = *engine->getGrafikKnotenArrayFelder();
-    const SKnotenDaten & m = netz.getArray()[netz.Koordinate2Index(k)];
-    for (int i = 0; i < 8; ++i)
-    {
-      int x = 0;
-      int y = 0;
-      bildpunkt(D3DXVECTOR3(m.x, m.y, m.z), x, y);
-      zustand->addiereZuSpielansichtsPosition((x - gcGdGroesse / 2) * 2, (y - gcGdGroesse / 2));
-    }
+    zeigeUm(k);
   }
   CKoordinate ersterVon(unsigned int untergrund) const
   {
@@ -264,21 +159,6 @@ protected:
         return it.getKoordinate();
     return CKoordinate(map->getAnzahlSpalten() / 2, map->getAnzahlZeilen() / 2);
   }
-
-  std::unique_ptr<CPavrinManager> manager;
-  CGrafik3D * grafik = nullptr;
-  IDirect3DDevice8 * device = nullptr;
-  std::unique_ptr<CSimulationsParameter> parameter;
-  CMap * map = nullptr;
-  std::unique_ptr<CSpielZustand> zustand;
-  std::unique_ptr<CSpielAnsicht> ansicht;
-  CSpielAnsichtsEngine * engine = nullptr;
-  CGrafikObjekt3D * ziel = nullptr;
-  std::vector<D3DCOLOR> pixel;
-
-private:
-  std::filesystem::path mArtefakte;
-  std::unique_ptr<CProgrammFenster> mFenster;
 };
 } // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The game view of the shipped beach set-up drawn by the real engine into a square picture in a
-// window of its own, with only the drawers a test names: the fixture starts the simulation of
-// "freiesspiel_strand.dat", reads the drawn picture back and finds where a field shows.
+// The game view of a shipped set-up drawn by the real engine into a square picture in a window of
+// its own, with only the drawers a test names: the fixture starts the simulation of a scenario file
+// ("freiesspiel_strand.dat" unless the test says otherwise), reads the drawn picture back and finds
+// where a field shows.
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
@@ -22,6 +23,7 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CMap.h"
 
@@ -39,9 +41,11 @@ class CStrandKarteDisplayTestBasis : public ::testing::Test
 protected:
   static constexpr int mcGroesse = 1024;
 
-  // The window's name, so that a stray window on the display says whose it is, and the drawers drawn.
-  CStrandKarteDisplayTestBasis(const char * fensterName, std::initializer_list<ESpielAnsichtsZeichner> zeichner)
-    : mFensterName(fensterName), mZeichner(zeichner)
+  // The window's name, so that a stray window on the display says whose it is, the drawers drawn and
+  // the scenario file started before each test; without one the test starts its game itself.
+  CStrandKarteDisplayTestBasis(const char * fensterName, std::initializer_list<ESpielAnsichtsZeichner> zeichner,
+                               const char * szenario = "freiesspiel_strand.dat")
+    : mFensterName(fensterName), mZeichner(zeichner), mSzenario(szenario)
   {
   }
 
@@ -58,22 +62,13 @@ protected:
     grafik = manager->getGrafikEngine3D();
     ASSERT_TRUE(grafik && grafik->istBereit());
     device = grafik->getDevice();
-    CDatei datei(CDateiName("%Szenarien%freiesspiel_strand.dat"));
-    ASSERT_TRUE(datei.is_open());
-    parameter = std::make_unique<CSimulationsParameter>();
-    parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
-    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter));
-    map = CSLSimulation::getSimulation().getMap();
-    ASSERT_NE(map, nullptr);
-    zustand = std::make_unique<CSpielZustand>();
-    using E = ESpielAnsichtsZeichner;
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    for (int art = 0; art <= static_cast<int>(E::CursorWaehler); ++art)
+    if (mSzenario != nullptr)
     {
-      const auto e = static_cast<E>(art);
-      if (std::find(mZeichner.begin(), mZeichner.end(), e) == mZeichner.end())
-        CSpielAnsichtsZeichnerFabrik::registriere(e, nullptr);
+      starte(nullptr, mSzenario);
+      if (HasFatalFailure())
+        return;
     }
+    nurZeichner(mZeichner);
   }
   void TearDown() override
   {
@@ -92,6 +87,34 @@ protected:
     std::filesystem::current_path(mVorher);
   }
 
+  // A game on the map of the scenario file, in the setting of the named world (without one, the
+  // scenario's own), as the start screens set it up.
+  void starte(const char * welt, const char * szenario)
+  {
+    parameter = std::make_unique<CSimulationsParameter>();
+    if (welt != nullptr)
+      parameter->setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt(welt));
+    CDatei datei(CDateiName(std::string("%Szenarien%") + szenario));
+    ASSERT_TRUE(datei.is_open());
+    parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
+    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter));
+    map = CSLSimulation::getSimulation().getMap();
+    ASSERT_NE(map, nullptr);
+    zustand = std::make_unique<CSpielZustand>();
+  }
+  // Only the game's own drawers of the given kinds; a view made after this draws with them.
+  static void nurZeichner(const std::vector<ESpielAnsichtsZeichner> & arten)
+  {
+    using E = ESpielAnsichtsZeichner;
+    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
+    for (int art = 0; art <= static_cast<int>(E::CursorWaehler); ++art)
+    {
+      const auto e = static_cast<E>(art);
+      if (std::find(arten.begin(), arten.end(), e) == arten.end())
+        CSpielAnsichtsZeichnerFabrik::registriere(e, nullptr);
+    }
+  }
+
   // A game view over the whole picture, drawing into a picture of its own.
   void macheAnsicht()
   {
@@ -104,33 +127,54 @@ protected:
     ziel = &dynamic_cast<CGrafikObjekt3D &>(grafik->produziereGrafikObjektARGB(mcGroesse, mcGroesse, 0, false));
     engine->setzeZeichenflaeche(*ziel);
   }
+  // Draws a frame and reads the picture.
   void zeichne()
   {
     engine->malen();
     ASSERT_EQ(device->lesePixel(ziel->getSurface(), pixel), D3D_OK);
+    ASSERT_EQ(pixel.size(), static_cast<std::size_t>(mcGroesse * mcGroesse));
   }
-  // Where the centre of a field shows in the picture; false when too near its edge or outside.
-  bool bildpunkt(const CKoordinate & k, int & x, int & y) const
+  // Where the camera puts a point of the scene, in pixels of the picture; false when too near its
+  // edge or outside.
+  bool bildpunkt(const D3DXVECTOR3 & p, int & x, int & y) const
   {
-    const CGrafikKnotenArrayFelder & netz = *engine->getGrafikKnotenArrayFelder();
-    const SKnotenDaten & m = netz.getArray()[netz.Koordinate2Index(k)];
     D3DXMATRIX sicht;
     D3DXMATRIX projektion;
     engine->berechneKamera(sicht, projektion);
     D3DXMATRIX t;
     D3DXMatrixMultiply(&t, &sicht, &projektion);
-    const float px = m.x * t._11 + m.y * t._21 + m.z * t._31 + t._41;
-    const float py = m.x * t._12 + m.y * t._22 + m.z * t._32 + t._42;
+    const float px = p.x * t._11 + p.y * t._21 + p.z * t._31 + t._41;
+    const float py = p.x * t._12 + p.y * t._22 + p.z * t._32 + t._42;
     x = static_cast<int>((px + 1.0f) * 0.5f * mcGroesse);
     y = static_cast<int>((1.0f - py) * 0.5f * mcGroesse);
     return x >= 4 && y >= 4 && x < mcGroesse - 4 && y < mcGroesse - 4;
   }
-  D3DCOLOR feldMitte(const CKoordinate & k) const
+  // Where the centre of a field shows in the picture; false for a field the mesh lacks or one too
+  // near the picture's edge or outside.
+  bool bildpunkt(const CKoordinate & k, int & x, int & y) const
+  {
+    const CGrafikKnotenArrayFelder & netz = *engine->getGrafikKnotenArrayFelder();
+    const std::uint32_t index = netz.Koordinate2Index(k);
+    if (index == CGrafikKnotenArrayFelder::mcKeinIndex)
+      return false;
+    const SKnotenDaten & m = netz.getArray()[index];
+    return bildpunkt(D3DXVECTOR3(m.x, m.y, m.z), x, y);
+  }
+  // The pixel at the centre of a field, when that shows in the picture.
+  bool feldMitte(const CKoordinate & k, D3DCOLOR & farbe) const
   {
     int x = 0;
     int y = 0;
-    EXPECT_TRUE(bildpunkt(k, x, y)) << k.getSpalte() << "," << k.getZeile();
-    return pixel.empty() ? 0 : pixel[static_cast<std::size_t>(y * mcGroesse + x)];
+    if (pixel.empty() || !bildpunkt(k, x, y))
+      return false;
+    farbe = pixel[static_cast<std::size_t>(y * mcGroesse + x)];
+    return true;
+  }
+  D3DCOLOR feldMitte(const CKoordinate & k) const
+  {
+    D3DCOLOR farbe = 0;
+    EXPECT_TRUE(feldMitte(k, farbe)) << k.getSpalte() << "," << k.getZeile();
+    return farbe;
   }
   // The view position so that the field lies in the middle of the picture.
   void zeigeUm(const CKoordinate & k)
@@ -158,9 +202,13 @@ protected:
   CGrafikObjekt3D * ziel = nullptr;
   std::vector<D3DCOLOR> pixel;
 
+  // Where the test program ran from: the place for pictures kept beside the test reports.
+  const std::filesystem::path & startVerzeichnis() const { return mVorher; }
+
 private:
   const char * mFensterName;
   std::vector<ESpielAnsichtsZeichner> mZeichner;
+  const char * mSzenario;
   std::filesystem::path mVorher;
   std::unique_ptr<CProgrammFenster> mFenster;
 };

@@ -1,6 +1,8 @@
 #include "gui/framework/controls/CRadioGruppe.h"
 
+#include "foundation/CFloatRechteck.h"
 #include "foundation/CRechteck.h"
+#include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 
 #include <utility>
@@ -19,6 +21,19 @@ void CRadioGruppe::fuegeRadioSchalterZu(CRadioSchalter * schalter)
   mRadioSchalter.push_back(schalter);
   fuegeZu(schalter);
   mRadioSchalter.front()->setSchaltZustand(true);
+}
+
+CRadioSchalter * CRadioGruppe::erstelleSchalter(const CViewRechteck & rechteck, const std::string & bildAus,
+                                                const std::string & bildAn, int taste,
+                                                CEreignisVerbindung1<bool> * behandler)
+{
+  auto * schalter = new CRadioSchalter(this, rechteck, bildAus, bildAn, taste, false);
+  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler);
+  CRechteck unterschrift =
+    ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalter->getBreite(), schalter->getHoehe());
+  schalter->fuegeTexteFeldZu(unterschrift, L"");
+  fuegeRadioSchalterZu(schalter);
+  return schalter;
 }
 
 void CRadioGruppe::entferneRadioSchalter(CRadioSchalter * schalter)

@@ -28,6 +28,24 @@ AMenueMit3UnterMenues::AMenueMit3UnterMenues(const CDateiName & aus1, const CDat
   fuegeZu(mpRadioGruppe);
 }
 
+AMenueMit3UnterMenues::AMenueMit3UnterMenues(const std::string & ordner, const char * reiter1, const char * reiter2,
+                                             const char * reiter3)
+  : AMenueMit3UnterMenues(CDateiName(ordner + reiter1 + ".png"), CDateiName(ordner + reiter1 + "_an.png"),
+                          CDateiName(ordner + reiter2 + ".png"), CDateiName(ordner + reiter2 + "_an.png"),
+                          CDateiName(ordner + reiter3 + ".png"), CDateiName(ordner + reiter3 + "_an.png"))
+{
+}
+
+void AMenueMit3UnterMenues::setzeSeite(int nummer, IUnterView * seite)
+{
+  IUnterView ** seiten[] = {&mpUnterMenue1, &mpUnterMenue2, &mpUnterMenue3};
+  if (nummer < 1 || nummer > 3)
+    return;
+  *seiten[nummer - 1] = seite;
+  fuegeZu(seite);
+  seite->setSichtbar(nummer == 1);
+}
+
 CRadioSchalter * AMenueMit3UnterMenues::erstelleSchalter(int nummer, const CDateiName & aus, const CDateiName & an,
                                                          std::unique_ptr<TBehandler> & behandler,
                                                          void (AMenueMit3UnterMenues::*methode)(bool))
@@ -35,14 +53,9 @@ CRadioSchalter * AMenueMit3UnterMenues::erstelleSchalter(int nummer, const CDate
   static constexpr int tasten[] = {mcTC_MenueMatrix0x0, mcTC_MenueMatrix1x0, mcTC_MenueMatrix2x0};
   const CRechteck r = ProzentToPixel(getRechteck("MenueSteuerungButton" + std::to_string(nummer)),
                                      mpRadioGruppe->getBreite(), mpRadioGruppe->getHoehe());
-  auto * schalter = new CRadioSchalter(mpRadioGruppe, CViewRechteck(r), aus.getName(), an.getName(),
-                                       tasten[nummer - 1], false);
   behandler = std::make_unique<TBehandler>(this, methode);
-  schalter->getEreignisAenderungSchaltZustand().anmelden(behandler.get());
-  CRechteck unterschrift = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), r.getBreite(), r.getHoehe());
-  schalter->fuegeTexteFeldZu(unterschrift, L"");
-  mpRadioGruppe->fuegeRadioSchalterZu(schalter);
-  return schalter;
+  return mpRadioGruppe->erstelleSchalter(CViewRechteck(r), aus.getName(), an.getName(), tasten[nummer - 1],
+                                         behandler.get());
 }
 
 AMenueMit3UnterMenues::~AMenueMit3UnterMenues()
@@ -70,6 +83,12 @@ void AMenueMit3UnterMenues::selektiereSchalter(int nummer)
     return;
   mpRadioGruppe->setAktiviertenSchalter(schalter[nummer - 1]);
   zeigeSeite(nummer);
+}
+
+IUnterView * AMenueMit3UnterMenues::getSeite(int tab) const
+{
+  IUnterView * const seiten[] = {mpUnterMenue1, mpUnterMenue2, mpUnterMenue3};
+  return tab >= 1 && tab <= 3 ? seiten[tab - 1] : nullptr;
 }
 
 void AMenueMit3UnterMenues::zeigeSeite(int nummer)

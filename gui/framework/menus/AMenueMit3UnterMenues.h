@@ -1,9 +1,11 @@
 #pragma once
 
 #include "foundation/CEreignisBehandler1.h"
+#include "foundation/CViewRechteck.h"
 #include "gui/framework/menus/AUnterMenue.h"
 
 #include <memory>
+#include <string>
 
 class CDateiName;
 class CRadioGruppe;
@@ -20,11 +22,27 @@ public:
 
   // 1, 2 or 3 switches that tab on and shows its page even when it was on; other numbers do nothing.
   void selektiereSchalter(int nummer);
+  // The page behind tab 1, 2 or 3; null for any other number.
+  IUnterView * getSeite(int tab) const;
 
 protected:
   // The off and on pictures of tabs 1, 2 and 3.
   AMenueMit3UnterMenues(const CDateiName & aus1, const CDateiName & an1, const CDateiName & aus2,
                         const CDateiName & an2, const CDateiName & aus3, const CDateiName & an3);
+  // Tabs with the pictures "<ordner><reiter>.png", off, and "<ordner><reiter>_an.png", on.
+  AMenueMit3UnterMenues(const std::string & ordner, const char * reiter1, const char * reiter2, const char * reiter3);
+
+  // The three pages over the layout key "UnterMenue", made in their order; the first one shows.
+  template <class TSeite1, class TSeite2, class TSeite3>
+  void erstelleSeiten()
+  {
+    const CViewRechteck rechteck = platziere("UnterMenue");
+    setzeSeite(1, new TSeite1(rechteck));
+    setzeSeite(2, new TSeite2(rechteck));
+    setzeSeite(3, new TSeite3(rechteck));
+  }
+  // The page of that number (1 to 3), as a child; only page 1 shows.
+  void setzeSeite(int nummer, IUnterView * seite);
 
   CRadioSchalter * mpSchalter1 = nullptr; // children of the group
   CRadioSchalter * mpSchalter2 = nullptr;

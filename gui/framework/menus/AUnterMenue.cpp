@@ -2,9 +2,11 @@
 
 #include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
+#include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
 #include "graphics/IGrafikObjekt.h"
+#include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
@@ -80,4 +82,17 @@ void AUnterMenue::erstelleBefehlEreignisAusloesen(CMenueBefehlEreignisAusloesen 
                                             bildGedrueckt, toolTip, std::move(beschriftung),
                                             std::move(beschriftungsSchluessel));
   fuegeZu(*ziel);
+}
+
+CKnopf * AUnterMenue::erstelleBeschriftetenKnopf(const CViewRechteck & rechteck, const std::string & bild, int taste,
+                                                 CEreignisVerbindung1<bool> * behandler,
+                                                 const std::string & beschriftung, const std::string & schrift)
+{
+  auto * knopf = new CKnopf(rechteck, bild + ".png", bild + "_an.png", taste, true, false);
+  knopf->getEreignisAenderungSchaltZustand().anmelden(behandler);
+  CRechteck feld = ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), knopf->getBreite(), knopf->getHoehe());
+  knopf->fuegeTexteFeldZu(feld, L"");
+  fuegeZu(knopf);
+  knopf->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), schrift);
+  return knopf;
 }

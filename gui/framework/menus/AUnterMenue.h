@@ -1,12 +1,14 @@
 #pragma once
 
 #include "foundation/CEreignis1.h"
+#include "foundation/CEreignisVerbindung1.h"
 #include "gui/framework/views/CTView.h"
 
 #include <cstdint>
 #include <string>
 
 class CHintergrundGrafikDekorierer;
+class CKnopf;
 class CMenueBefehlEreignisAusloesen;
 class CTextFeld;
 class IGrafikObjekt;
@@ -41,6 +43,12 @@ protected:
                                        int taste, const std::string & bildNormal, const std::string & bildGedrueckt,
                                        CEreignis1<int> & ereignis, const std::string & toolTip, int befehlsNummer,
                                        std::wstring beschriftung, std::string beschriftungsSchluessel);
+  // A push button with the pictures "<bild>.png", off, and "<bild>_an.png", on; the handler (the
+  // caller's) hears every change of its state. Its label, the text of the key `beschriftung`, stands
+  // shadowed along its foot in the font of the layout key `schrift`.
+  CKnopf * erstelleBeschriftetenKnopf(const CViewRechteck & rechteck, const std::string & bild, int taste,
+                                      CEreignisVerbindung1<bool> * behandler, const std::string & beschriftung,
+                                      const std::string & schrift);
 
   // The pixel rectangle of a layout key, relative to this menu.
   CViewRechteck platziere(const std::string & schluessel);

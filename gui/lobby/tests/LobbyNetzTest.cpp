@@ -16,32 +16,10 @@
 #include "simulation/core/CKapitel.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <thread>
 
 namespace
 {
-using TLobbyUhr = std::chrono::steady_clock;
-
-// Runs the main loop's message step until the condition holds or the time is up.
-bool lobbyWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 5000)
-{
-  const auto ende = TLobbyUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TLobbyUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  return bedingung();
-}
-
 class LobbyNetzTest : public CLobbyLoopbackTestBasis
 {
 protected:
@@ -75,16 +53,16 @@ protected:
     auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger());
     if (lobby == nullptr || lobby->getStatus() != "Game created.")
       return 11;
-    if (!lobbyWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
       return 12;
     const std::uint16_t port = sitzung.getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
       return 13;
-    if (!lobbyWarteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1; }, 10000))
+    if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1; }, 10000))
       return 14;
     if (CNetzwerkSpieler::getNetzwerkSpielerListe().begin()->second->getNamen() != "Karl")
       return 15;
-    if (!lobbyWarteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
+    if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
       return 16;
     // Back ends the session; another entry hosts a new one.
     klicke(*steuerung, *lobby->getKnopfZurueck());
@@ -105,35 +83,16 @@ protected:
 // the server list, connects from there and sits in the client lobby until it leaves.
 TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
 {
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0)
-  {
-    close(rohr[0]);
-    const int ergebnis = hoste(rohr[1]);
-    _exit(ergebnis);
-  }
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  const bool gemeldet = poll(&warten, 1, 15000) > 0 && read(rohr[0], &port, sizeof(port)) == sizeof(port);
-  close(rohr[0]);
-  if (!gemeldet || port == 0)
-  {
-    int status = -1;
-    waitpid(kind, &status, 0);
-    FAIL() << "der Host meldet keinen Port, Code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  }
+  const SHostProzess prozess = starteHostProzess([this](int schreibEnde) { return hoste(schreibEnde); }, 15000);
+  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
 
   wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
-  directPlay8Einstellungen().suchPort = port;
+  directPlay8Einstellungen().suchPort = prozess.port;
   starteSitzung();
   CMultiPlayerMenue & menue = oeffneMenue();
   klicke(*steuerung, *menue.getSchalterServerListe());
   auto & liste = dynamic_cast<CServerListeMenue &>(*menue.getUnterMenue());
-  ASSERT_TRUE(lobbyWarteAuf([&liste] { return liste.getZeilen().size() == 1; }));
+  ASSERT_TRUE(warteAuf([&liste] { return liste.getZeilen().size() == 1; }));
   const std::vector<std::wstring> spalten = liste.getSpaltenTexte(0);
   ASSERT_EQ(spalten.size(), 4u);
   EXPECT_EQ(spalten[0], L"gameserver");
@@ -147,7 +106,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
   ASSERT_NE(lobby, nullptr) << "no connection to the host";
   EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
-  EXPECT_TRUE(lobbyWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
+  EXPECT_TRUE(warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
   EXPECT_EQ(screen->getSpielerInfo().getName(), "Karl");
 
   klicke(*steuerung, *lobby->getKnopfZurueck());
@@ -155,8 +114,6 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   EXPECT_EQ(screen->getSpielJoinenAnzeiger(), nullptr);
   EXPECT_FALSE(screen->istSichtbar());
 
-  int status = -1;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "Abbruch des Hosts mit Code " << WEXITSTATUS(status);
+  const int code = warteAufProzessEnde(prozess.kind);
+  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << code;
 }

@@ -23,7 +23,6 @@
 #include "simulation/players/CNetzwerkSpieler.h"
 
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,20 +37,6 @@ using TVierUhr = std::chrono::steady_clock;
 constexpr int mcVierGaeste = 3;
 // Two cycles of the lock-step.
 constexpr std::uint32_t mcVierSchritte = 12;
-
-bool vierWarteAuf(const std::function<bool()> & bedingung, int millisekunden = 20000)
-{
-  const auto ende = TVierUhr::now() + std::chrono::milliseconds(millisekunden);
-  while (TVierUhr::now() < ende)
-  {
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-    if (bedingung())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  }
-  ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  return bedingung();
-}
 
 // The game as text, each machine's own player written as the others write it.
 std::string vierSpielText()
@@ -88,7 +73,7 @@ protected:
   // the game has run its steps; then writes the steps, the players and the game's hash.
   bool spieleUndSchreibe(const std::string & datei)
   {
-    if (!vierWarteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000))
+    if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 3))
       return false;
     const auto ende = TVierUhr::now() + std::chrono::seconds(60);
     while (CSLSimulation::istInitialisiert() && CSLSimulation::getSimulationsObjekt().getZeitInSchritten() < mcVierSchritte)
@@ -114,7 +99,7 @@ protected:
   // Stays a little so that the others get through, then leaves.
   void gehe()
   {
-    vierWarteAuf([] { return false; }, 1500);
+    warteAuf([] { return false; }, 1500, 3);
     steuerung.reset();
     CSLNetzwerk::beenden();
     CSLSimulation::beenden();
@@ -154,7 +139,7 @@ protected:
     auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger());
     if (lobby == nullptr || lobby->getStatus() != "Game created.")
       return 11;
-    if (!vierWarteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 3))
       return 12;
     const std::uint16_t port = mpSitzung->getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
@@ -166,14 +151,14 @@ protected:
           return false;
       return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == mcVierGaeste;
     };
-    if (!vierWarteAuf(besetzt, 30000))
+    if (!warteAuf(besetzt, 30000, 3))
       return 14;
     if (!lobby->getKnopfStarten()->istAusgegraut())
       return 15;
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
-    if (!vierWarteAuf(chatVollstaendig, 30000))
+    if (!warteAuf(chatVollstaendig, 30000, 3))
       return gibAuf(16);
-    if (!vierWarteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000))
+    if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
       return 17;
     klicke(*steuerung, *lobby->getKnopfStarten());
     if (!steuerung->istFertig())
@@ -194,7 +179,7 @@ protected:
     CMultiPlayerMenue & menue = oeffneMenue(name);
     klicke(*steuerung, *menue.getSchalterServerListe());
     auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
-    if (liste == nullptr || !vierWarteAuf([liste] { return liste->getZeilen().size() == 1; }))
+    if (liste == nullptr || !warteAuf([liste] { return liste->getZeilen().size() == 1; }, 20000, 3))
       return 40;
     klicke(*steuerung, *liste->getKnopfVerbinden());
     CIPVerbindungsScreen * screen = liste->getVerbindungsScreen();
@@ -219,16 +204,16 @@ protected:
           return true;
       return false;
     };
-    if (!vierWarteAuf(sitzt, 30000))
+    if (!warteAuf(sitzt, 30000, 3))
       return gibAuf(43);
     // Everybody is in once the host says hello.
-    if (!vierWarteAuf([] { return !CMultiPlayerMenue::getChatFenster()->getZeilen().empty(); }, 30000))
+    if (!warteAuf([] { return !CMultiPlayerMenue::getChatFenster()->getZeilen().empty(); }, 30000, 3))
       return gibAuf(44);
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
-    if (!vierWarteAuf(chatVollstaendig, 30000))
+    if (!warteAuf(chatVollstaendig, 30000, 3))
       return gibAuf(45);
     klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!vierWarteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000))
+    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
       return 46;
     if (ASpieler::getSpielerListe().size() != 1 + mcVierGaeste)
       return 47;
@@ -253,30 +238,15 @@ TEST_F(CVierLobbyNetzTest, HostUndDreiGaesteStartenEinSpiel)
   const std::filesystem::path ordner = wurzel().pfad() / "vier";
   std::filesystem::create_directories(ordner);
   auto datei = [&ordner](int nummer) { return (ordner / (std::to_string(nummer) + ".spiel")).string(); };
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  std::vector<pid_t> kinder;
-  const pid_t host = fork();
-  ASSERT_GE(host, 0);
-  if (host == 0)
-  {
-    close(rohr[0]);
-    std::ofstream log(datei(0) + ".log");
-    CLog::setEmpfaenger([&log](CLog::EStufe, const std::string & text) { log << text << std::endl; });
-    _exit(hoste(rohr[1], datei(0)));
-  }
-  kinder.push_back(host);
-  close(rohr[1]);
-  std::uint16_t port = 0;
-  pollfd warten{rohr[0], POLLIN, 0};
-  const bool gemeldet = poll(&warten, 1, 20000) > 0 && read(rohr[0], &port, sizeof(port)) == sizeof(port);
-  close(rohr[0]);
-  if (!gemeldet || port == 0)
-  {
-    int status = -1;
-    waitpid(host, &status, 0);
-    FAIL() << "der Host meldet keinen Port, Code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-  }
+  const SHostProzess host = starteHostProzess(
+    [this, &datei](int schreibEnde) {
+      std::ofstream log(datei(0) + ".log");
+      CLog::setEmpfaenger([&log](CLog::EStufe, const std::string & text) { log << text << std::endl; });
+      return hoste(schreibEnde, datei(0));
+    },
+    20000);
+  ASSERT_NE(host.port, 0) << "der Host meldet keinen Port, Code " << host.code;
+  std::vector<pid_t> kinder{host.kind};
   for (int i = 1; i <= mcVierGaeste; ++i)
   {
     int beigetreten[2];
@@ -288,7 +258,7 @@ TEST_F(CVierLobbyNetzTest, HostUndDreiGaesteStartenEinSpiel)
       close(beigetreten[0]);
       std::ofstream log(datei(i) + ".log");
       CLog::setEmpfaenger([&log](CLog::EStufe, const std::string & text) { log << text << std::endl; });
-      _exit(trittBei(i, port, beigetreten[1], datei(i)));
+      _exit(trittBei(i, host.port, beigetreten[1], datei(i)));
     }
     kinder.push_back(gast);
     close(beigetreten[1]);
@@ -299,11 +269,9 @@ TEST_F(CVierLobbyNetzTest, HostUndDreiGaesteStartenEinSpiel)
   }
   for (std::size_t i = 0; i < kinder.size(); ++i)
   {
-    int status = -1;
-    ASSERT_EQ(waitpid(kinder[i], &status, 0), kinder[i]);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "Teilnehmer " << i << " brach mit Code " << WEXITSTATUS(status) << " ab:\n"
-                                      << vierLies(datei(static_cast<int>(i)) + ".log");
+    const int code = warteAufProzessEnde(kinder[i]);
+    EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << code << " ab:\n"
+                       << vierLies(datei(static_cast<int>(i)) + ".log");
   }
   const std::string hostSpiel = vierLies(datei(0));
   ASSERT_FALSE(hostSpiel.empty());

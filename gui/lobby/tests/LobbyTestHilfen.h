@@ -58,37 +58,22 @@ protected:
     ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
   }
 
-  // What the session object reports, as the message handler queues it, and the main loop's step
+  // What the session object reports, as the message handler queues it, then the main loop's step
   // that executes the queue.
-  static void lobbyMeldung(DWORD id, void * nachricht)
-  {
-    EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, id, nachricht), S_OK);
-    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-  }
   static void spielerKommt(DPNID dpnid)
   {
-    DPNMSG_CREATE_PLAYER neu;
-    neu.dwSize = sizeof(neu);
-    neu.dpnidPlayer = dpnid;
-    lobbyMeldung(DPN_MSGID_CREATE_PLAYER, &neu);
+    meldeSpielerKommt(dpnid);
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   }
   static void spielerGeht(DPNID dpnid)
   {
-    DPNMSG_DESTROY_PLAYER weg;
-    weg.dwSize = sizeof(weg);
-    weg.dpnidPlayer = dpnid;
-    weg.dwReason = DPNDESTROYPLAYERREASON_NORMAL;
-    lobbyMeldung(DPN_MSGID_DESTROY_PLAYER, &weg);
+    meldeSpielerGeht(dpnid);
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   }
   static void empfange(DPNID absender, const std::string & text)
   {
-    std::vector<unsigned char> puffer(text.begin(), text.end());
-    DPNMSG_RECEIVE empfang;
-    empfang.dwSize = sizeof(empfang);
-    empfang.dpnidSender = absender;
-    empfang.pReceiveData = puffer.data();
-    empfang.dwReceiveDataSize = static_cast<DWORD>(text.size());
-    lobbyMeldung(DPN_MSGID_RECEIVE, &empfang);
+    meldeEmpfang(absender, text);
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   }
   // The texts sent to that participant that begin with the command's name and a blank.
   std::vector<std::string> gesendetAn(DPNID an, const std::string & befehl) const
@@ -126,18 +111,7 @@ protected:
   {
     CIntvector2D position(0, 0);
     ASSERT_TRUE(findePosition(wurzel, view, position)) << "view not below the root";
-    const CIntvector2D mitte = position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
-    IView * halter = nullptr;
-    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
-    {
-      CMausZustand m(&tastatur);
-      m.setLinks(links);
-      m.setLinksGeradeGeaendert(geaendert);
-      m.setRelativeMausPosition(mitte);
-      m.setViewDieEingabeHat(halter);
-      wurzel.verteileMausEingabe(&m);
-      halter = m.getViewDieEingabeHat();
-    }
+    klickeBei(wurzel, position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2));
   }
 
   // Types nothing: gives the field the focus with this text and confirms it with Enter.

@@ -15,12 +15,12 @@
 class COptionenTestZugang
 {
 public:
-  static TSpinButton<int> & detail(COptionenAnzeiger & a) { return *a.mpSpinDetail; }
-  static TSpinButton<int> & aufloesung(COptionenAnzeiger & a) { return *a.mpSpinAufloesung; }
-  static TSpinButton<int> & farbtiefe(COptionenAnzeiger & a) { return *a.mpSpinFarbtiefe; }
-  static TSpinButton<int> & geforce6(COptionenAnzeiger & a) { return *a.mpSpinGeforce6; }
-  static TSpinButton<int> & musik(COptionenAnzeiger & a) { return *a.mpSpinLautstaerkeMusik; }
-  static TSpinButton<int> & sound(COptionenAnzeiger & a) { return *a.mpSpinLautstaerkeSound; }
+  static TSpinButton<int> & detail(COptionenAnzeiger & a) { return *a.mDetail.mpSpin; }
+  static TSpinButton<int> & aufloesung(COptionenAnzeiger & a) { return *a.mAufloesung.mpSpin; }
+  static TSpinButton<int> & farbtiefe(COptionenAnzeiger & a) { return *a.mFarbtiefe.mpSpin; }
+  static TSpinButton<int> & geforce6(COptionenAnzeiger & a) { return *a.mGeforce6.mpSpin; }
+  static TSpinButton<int> & musik(COptionenAnzeiger & a) { return *a.mLautstaerkeMusik.mpSpin; }
+  static TSpinButton<int> & sound(COptionenAnzeiger & a) { return *a.mLautstaerkeSound.mpSpin; }
   static CKnopf & anwenden(COptionenAnzeiger & a) { return *a.mpKnopfAnwenden; }
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/KKonstanten.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CGlobal.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
@@ -115,6 +116,23 @@ protected:
   void karte(const std::string & name, const std::string & anfang) const
   {
     mWurzel.schreibe("global/data/szenarien/" + name, anfang);
+  }
+
+  // A left click at the point, through the root as the main view hands the states on: the pointer
+  // comes over it first (only a free mouse can make a view the holder), the button goes down, then up.
+  void klickeBei(IUnterView & wurzel, const CIntvector2D & punkt)
+  {
+    IView * halter = nullptr;
+    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
+    {
+      CMausZustand m(&tastatur);
+      m.setLinks(links);
+      m.setLinksGeradeGeaendert(geaendert);
+      m.setRelativeMausPosition(punkt);
+      m.setViewDieEingabeHat(halter);
+      wurzel.verteileMausEingabe(&m);
+      halter = m.getViewDieEingabeHat();
+    }
   }
 
   const CTestDatenWurzel & wurzel() const { return mWurzel; }

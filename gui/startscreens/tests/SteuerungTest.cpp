@@ -33,19 +33,7 @@ protected:
     tastatur.gehalten.clear();
     if (shift)
       tastatur.gehalten.insert(STastenBlick::shift);
-    const CIntvector2D mitte = knopf.getPosition() + CIntvector2D(knopf.getBreite() / 2, knopf.getHoehe() / 2);
-    IView * halter = nullptr;
-    // The pointer comes over the button first: only a free mouse can make it the holder.
-    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
-    {
-      CMausZustand m(&tastatur);
-      m.setLinks(links);
-      m.setLinksGeradeGeaendert(geaendert);
-      m.setRelativeMausPosition(mitte);
-      m.setViewDieEingabeHat(halter);
-      steuerung->verteileMausEingabe(&m);
-      halter = m.getViewDieEingabeHat();
-    }
+    klickeBei(*steuerung, knopf.getPosition() + CIntvector2D(knopf.getBreite() / 2, knopf.getHoehe() / 2));
     tastatur.gehalten.clear();
   }
 };
