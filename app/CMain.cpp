@@ -204,6 +204,17 @@ bool CMain::erstelleFenster()
     UnregisterClassA(mcFensterKlasse, mhInstance);
     return false;
   }
+  // A game nobody can see would run on unnoticed: without a display only a check picture is made.
+  if (mPruefbild.empty() && !CProgrammFenster::istAnzeigeSichtbar())
+  {
+    const char * anzeige = std::getenv("DISPLAY");
+    CLog::info("SDL-Anzeigetreiber \"" + CProgrammFenster::getAnzeigeTreiber() + "\" zeigt kein Fenster (DISPLAY \"" +
+               (anzeige != nullptr ? anzeige : "") + "\")");
+    meldeStartFehler("Es gibt keine Bildschirmausgabe: keine Anzeige erreichbar (DISPLAY pruefen). "
+                     "Feriant wird beendet.");
+    zerstoereFenster();
+    return false;
+  }
   // A check picture is drawn without showing the window.
   if (mPruefbild.empty())
     ShowWindow(mhFenster, mAnzeigeArt);

@@ -24,13 +24,23 @@ starteProgramm() {
 # another program on the same display is never taken) is the second way, for a log that lacks it.
 sucheFenster() {
   fenster=""
-  local bis=$((SECONDS + 240))
+  local bis=$((SECONDS + 240)) neu=0
   while [ $SECONDS -lt $bis ]; do
     fenster=$(sed -n 's/.*Fenster: X11-Fenster \([0-9][0-9]*\).*/\1/p' "$AUSGABE" | head -1)
     [ -z "$fenster" ] &&
       fenster=$(timeout 30 xdotool search --pid "$pid" --name "^Solvarien - Build " 2>/dev/null | head -1)
     [ -n "$fenster" ] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
+    if ! kill -0 "$pid" 2>/dev/null; then
+      # A start that reached no display ends at once. An X server that resets when its last client
+      # leaves (Xvfb without -noreset) refuses whoever connects in that moment: such a start is tried
+      # twice more.
+      grep -q "keine Anzeige erreichbar" "$AUSGABE" && [ "$neu" -lt 2 ] || return 1
+      neu=$((neu + 1))
+      echo "Keine Anzeige erreicht:"; grep "SDL-Anzeigetreiber" "$AUSGABE"
+      wait "$pid" 2>/dev/null
+      starteProgramm
+      continue
+    fi
     sleep 0.3
   done
   # What the display holds, for the report.

@@ -37,6 +37,23 @@ bool CProgrammFenster::getAnzeigeGroesse(int & breite, int & hoehe)
   return gefunden;
 }
 
+std::string CProgrammFenster::getAnzeigeTreiber()
+{
+  const char * treiber = SDL_GetCurrentVideoDriver();
+  return treiber != nullptr ? treiber : "";
+}
+
+bool CProgrammFenster::istAnzeigeSichtbar()
+{
+  const std::string treiber = getAnzeigeTreiber();
+  if (treiber.empty())
+    return false;
+  if (treiber != "offscreen" && treiber != "dummy")
+    return true;
+  const char * verlangt = SDL_getenv("SDL_VIDEODRIVER");
+  return verlangt != nullptr && treiber == verlangt;
+}
+
 std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string & titelUtf8, int breite,
                                                              int hoehe, bool fenstermodus,
                                                              std::string & fehler, std::string * systemText)

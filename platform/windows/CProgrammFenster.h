@@ -27,6 +27,12 @@ public:
   static CProgrammFenster * ausHandle(HWND handle);
   // The size of the first display's desktop; false when there is no display to ask.
   static bool getAnzeigeGroesse(int & breite, int & hoehe);
+  // Whether the user sees the windows made now. Where no display can be reached, SDL falls back to
+  // drivers without a screen ("offscreen", "dummy"); those count only when SDL_VIDEODRIVER names
+  // them. Asked while a window exists.
+  static bool istAnzeigeSichtbar();
+  // The name of SDL's video driver in use; empty while none is.
+  static std::string getAnzeigeTreiber();
 
   ~CProgrammFenster();
   CProgrammFenster(const CProgrammFenster &) = delete;
