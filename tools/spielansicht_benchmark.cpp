@@ -3,7 +3,7 @@
 // that guests walk about, then
 // the whole in-game surface drawn and presented, once without and once with the simulation step
 // of a frame at normal speed. The game's frame gate allows 40 ms per frame.
-// Run under a display, e.g. xvfb-run -a -s "-screen 0 1280x1024x24" build/.../spielansicht_benchmark
+// Run under a display, e.g. xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/.../spielansicht_benchmark
 
 #include "app/CAnwendungFeriant.h"
 #include "app/CSpieloberflaeche.h"

@@ -4,7 +4,7 @@
 // (alpha-tested triangle strips, one object transform each), into a 1024 x 768 back buffer with a
 // 16-bit depth buffer, presented every frame. Two cameras: the game's zoom 1 (a section of the
 // map on screen, everything submitted) and the whole map on screen.
-// Run under a display, e.g. xvfb-run -a -s "-screen 0 1280x1024x24" build/.../zeichenbenchmark
+// Run under a display, e.g. xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/.../zeichenbenchmark
 
 #include "platform/d3d/D3DXMathe.h"
 #include "platform/d3d/IDirect3D8.h"
