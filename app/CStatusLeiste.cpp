@@ -80,14 +80,9 @@ void CStatusLeiste::erstelleSchalter(const std::string & schluessel, const std::
                                      CRadioSchalter *& schalter, std::unique_ptr<TSchalterBehandler> & verbindung)
 {
   const CViewRechteck rechteck(schluessel, CIntvector2D(mpSteuerung->getBreite(), mpSteuerung->getHoehe()));
-  schalter = new CRadioSchalter(mpSteuerung, rechteck, bildAus, bildAn, taste, false);
   verbindung = std::make_unique<TSchalterBehandler>(this, reaktion);
-  schalter->getEreignisAenderungSchaltZustand().anmelden(verbindung.get());
-  CRechteck unterschrift =
-    ProzentToPixel(CFloatRechteck(0.0f, 90.0f, 100.0f, 10.0f), schalter->getBreite(), schalter->getHoehe());
-  schalter->fuegeTexteFeldZu(unterschrift, L"");
   // The group lights its first member each time one is added: the neutral switch.
-  mpSteuerung->fuegeRadioSchalterZu(schalter);
+  schalter = mpSteuerung->erstelleSchalter(rechteck, bildAus, bildAn, taste, verbindung.get());
 }
 
 void CStatusLeiste::loescheRadioSchalter(CRadioSchalter *& schalter, std::unique_ptr<TSchalterBehandler> & verbindung)
