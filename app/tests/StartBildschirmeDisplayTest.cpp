@@ -13,6 +13,7 @@
 #include "foundation/tests/TestDatenWurzel.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/controls/tests/KnopfTestHilfen.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/views/IUnterView.h"
@@ -147,18 +148,7 @@ protected:
   {
     CIntvector2D position;
     ASSERT_TRUE(findePosition(steuerung(), &view, position));
-    const CIntvector2D mitte = position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
-    IView * halter = nullptr;
-    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
-    {
-      CMausZustand m(nullptr);
-      m.setLinks(links);
-      m.setLinksGeradeGeaendert(geaendert);
-      m.setRelativeMausPosition(mitte);
-      m.setViewDieEingabeHat(halter);
-      steuerung().verteileMausEingabe(&m);
-      halter = m.getViewDieEingabeHat();
-    }
+    klickeDurchWurzel(steuerung(), position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2), nullptr);
     bild();
   }
   // The chosen kind's chooser of the single-player menu, reached from the main menu.

@@ -118,22 +118,8 @@ protected:
     mWurzel.schreibe("global/data/szenarien/" + name, anfang);
   }
 
-  // A left click at the point, through the root as the main view hands the states on: the pointer
-  // comes over it first (only a free mouse can make a view the holder), the button goes down, then up.
-  void klickeBei(IUnterView & wurzel, const CIntvector2D & punkt)
-  {
-    IView * halter = nullptr;
-    for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
-    {
-      CMausZustand m(&tastatur);
-      m.setLinks(links);
-      m.setLinksGeradeGeaendert(geaendert);
-      m.setRelativeMausPosition(punkt);
-      m.setViewDieEingabeHat(halter);
-      wurzel.verteileMausEingabe(&m);
-      halter = m.getViewDieEingabeHat();
-    }
-  }
+  // A left click at the point, through the root as the main view hands the states on.
+  void klickeBei(IUnterView & wurzel, const CIntvector2D & punkt) { klickeDurchWurzel(wurzel, punkt, &tastatur); }
 
   const CTestDatenWurzel & wurzel() const { return mWurzel; }
 

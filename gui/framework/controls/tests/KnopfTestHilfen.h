@@ -1,7 +1,7 @@
 #pragma once
 
-// Test aids of the controls: a keyboard whose keys the test holds, a sound engine that writes down what
-// it plays, an event witness, and a fixture with a drawn root view.
+// Test aids of the controls: a click through a root view, a keyboard whose keys the test holds, a sound
+// engine that writes down what it plays, an event witness, and a fixture with a drawn root view.
 
 #include "foundation/CEreignis1.h"
 #include "foundation/CEreignisBehandler1.h"
@@ -17,9 +17,28 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// A left click at a point of a root view, as the main view hands the mouse states on: the pointer
+// comes over it first (only a free mouse can make a view the holder), the button goes down, then up;
+// each state carries the holder the one before left.
+inline void klickeDurchWurzel(IUnterView & wurzel, const CIntvector2D & punkt, ITastaturVerarbeiter * tastatur)
+{
+  IView * halter = nullptr;
+  for (const auto & [links, geaendert] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}})
+  {
+    CMausZustand m(tastatur);
+    m.setLinks(links);
+    m.setLinksGeradeGeaendert(geaendert);
+    m.setRelativeMausPosition(punkt);
+    m.setViewDieEingabeHat(halter);
+    wurzel.verteileMausEingabe(&m);
+    halter = m.getViewDieEingabeHat();
+  }
+}
 
 // Keys are held while in `gehalten`; "just pressed" is answered from `gerade`.
 class CKnopfTestTastatur : public ITastaturVerarbeiter
