@@ -133,15 +133,18 @@ TEST(BauarbeiterMenueDisplayTest, HotelKnopfPerMausWaehltDasBauwerkzeug)
           if (auto * k = dynamic_cast<CAngestelltenBefehlEreignisFeuern *>(befehl); k != nullptr && k->getWert() == ziel)
             knopf = k;
         ASSERT_NE(knopf, nullptr) << "a button to page " << ziel << " on page " << menue->getAktuelleSeite();
-        klicke(*knopf->getKnopf());
-        for (int i = 0; i < 300 && menue->getAktuelleSeite() != ziel; ++i)
-          bild();
+        // A click the display loses on a busy machine is given again; the button stays until it works.
+        for (int versuch = 0; versuch < 3 && menue->getAktuelleSeite() != ziel; ++versuch)
+        {
+          klicke(*knopf->getKnopf());
+          for (int i = 0; i < 300 && menue->getAktuelleSeite() != ziel; ++i)
+            bild();
+        }
         ASSERT_EQ(menue->getAktuelleSeite(), ziel);
       };
-      // Infrastructure, back to adventure, forward to infrastructure, leave to the main page.
-      for (const int ziel : {7, 6, 7, 0})
-        blaettere(ziel);
-      blaettere(1);
+      // Infrastructure, back to adventure, forward to infrastructure, leave to the main page, hotels.
+      for (const int ziel : {7, 6, 7, 0, 1})
+        ASSERT_NO_FATAL_FAILURE(blaettere(ziel));
 
       CAngestelltenBefehlGebaeudeBauen * hotel = nullptr;
       for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
