@@ -7,6 +7,7 @@
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
+#include "gui/framework/tests/ZeigerHilfe.h"
 #include "platform/windows/CProgrammFenster.h"
 
 #include <SDL.h>
@@ -42,6 +43,7 @@ TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
 {
   if (xdotool("version") != 0)
     GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
+  stelleZeigerInDieMitte();
   CTestDatenWurzel wurzel;
   const std::filesystem::path daten = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data";
   std::filesystem::create_directories(wurzel.pfad() / "global/data");
