@@ -1,5 +1,6 @@
 #include "app/CAnwendungFeriant.h"
 #include "app/CSpieloberflaeche.h"
+#include "app/tests/SpielAnwendungTestHilfen.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CPfadeVerzeichnis.h"
@@ -21,57 +22,11 @@ struct SSpielTasten : KTasten
   static constexpr int zoomOut = mcTC_ZoomOut;
 };
 
-// A game on the shipped data (the beach set-up of the default parameters) with the user-interface
-// module on the recording engine, and its application object.
-class CSpielAnwendungTest : public ::testing::Test
+// The game of the shared fixture; the fixed mouse sequence some tests switch on ends with each test.
+class CSpielAnwendungTest : public CSpielAnwendungTestBasis
 {
 protected:
-  CSpielAnwendungTest()
-  {
-    mVorher = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CTonEngine::setSoundEngine(&ton);
-    manager = std::make_unique<CPavrinManager>(&grafik);
-    parameter = std::make_unique<CSimulationsParameter>();
-    gestartet = CSLSimulation::initialisiereUndStarte(*parameter);
-    if (gestartet)
-      anwendung = std::make_unique<CAnwendungFeriant>();
-  }
-  ~CSpielAnwendungTest() override
-  {
-    anwendung.reset();
-    CSLSimulation::beenden();
-    parameter.reset();
-    manager.reset();
-    CTonEngine::setSoundEngine(nullptr);
-    CHelfer::schalteGlobalesFlagAus("FesterMausAblauf");
-    CDateiName::setWeltenPfad("");
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mVorher);
-  }
-
-  void taste(int code)
-  {
-    tastatur.reset();
-    tastatur.gehalten = {code};
-    tastatur.gerade = {code};
-    CTastaturZustand t(&tastatur);
-    anwendung->getSpieloberflaeche()->verteileTastaturEingabe(&t);
-  }
-  CSpielZustand & zustand() { return *anwendung->getSpielZustandObjekt(); }
-
-  CAufzeichnendeGrafik grafik;
-  CKnopfTestSoundEngine ton;
-  CKnopfTestTastatur tastatur;
-  std::unique_ptr<CPavrinManager> manager;
-  std::unique_ptr<CSimulationsParameter> parameter;
-  bool gestartet = false;
-  std::unique_ptr<CAnwendungFeriant> anwendung;
-
-private:
-  std::filesystem::path mVorher;
+  ~CSpielAnwendungTest() override { CHelfer::schalteGlobalesFlagAus("FesterMausAblauf"); }
 };
 } // namespace
 
