@@ -11,6 +11,7 @@
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/CMobilZeichner.h"
 #include "gui/drawing/CSelektierterAngestellterZeichner.h"
+#include "gui/drawing/tests/SpielAnsichtsDisplayTestHilfen.h"
 #include "gui/drawing/tests/SzenenTestHilfen.h"
 #include "gui/drawing/tests/SzenenZeichnerTestHilfen.h"
 #include "gui/framework/views/CPavrinManager.h"
@@ -47,51 +48,12 @@
 
 namespace
 {
-constexpr int aoBreite = 1024;
-constexpr int aoHoehe = 768;
+constexpr int aoBreite = CSpielAnsichtsDisplayTestBasis::mcBreite;
+constexpr int aoHoehe = CSpielAnsichtsDisplayTestBasis::mcHoehe;
 
-class AnimationsObjekteDisplayTest : public ::testing::Test
+class AnimationsObjekteDisplayTest : public CSpielAnsichtsDisplayTestBasis
 {
 protected:
-  void SetUp() override
-  {
-    mVorher = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    std::string fehler;
-    mFenster = CProgrammFenster::erstelle("Test", 320, 240, true, fehler);
-    ASSERT_TRUE(mFenster) << fehler;
-    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), 320, 240, 32, true);
-    grafik = manager->getGrafikEngine3D();
-    ASSERT_TRUE(grafik && grafik->istBereit());
-    device = grafik->getDevice();
-    parameter = std::make_unique<CSimulationsParameter>();
-    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter));
-    manager->initialisiere();
-    zustand = std::make_unique<CSpielZustand>();
-    ansicht = std::make_unique<CSpielAnsicht>(CViewRechteck(CRechteck(0, 0, aoBreite, aoHoehe)), true);
-    animationen = std::make_unique<CAnimationsManager>(manager->getNorveltManager().getAnimationsFabrik(),
-                                                       AWegeSystemKlient::getWegeSystem());
-    engine = std::make_unique<CSpielAnsichtsEngine>(*manager);
-    ASpielAnsichtsObjekt::vergissRenderZustaende();
-  }
-  void TearDown() override
-  {
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    engine.reset();
-    animationen.reset();
-    ansicht.reset();
-    zustand.reset();
-    CSLSimulation::beenden();
-    parameter.reset();
-    manager.reset();
-    mFenster.reset();
-    CDateiName::setWeltenPfad("");
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mVorher);
-  }
-
   // The real drawer of the kind, made at the first frame and drawn while its switch is on.
   template <class TZeichner>
   void schalte(ESpielAnsichtsZeichner art, const char * name, std::unique_ptr<TZeichner> & zeichner, bool & an)
@@ -107,64 +69,12 @@ protected:
       return huelle;
     });
   }
-  CWegeKante & kante(const CKoordinate & feld)
-  {
-    CAnimationsFabrik & fabrik = manager->getNorveltManager().getAnimationsFabrik();
-    CSchiene * schiene =
-      fabrik.getSchienenFabrik().produziere("Weg_LU_RO", CSLSimulation::getSimulation().getMap()->getConstIterator(feld));
-    CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
-    auto * neu = new CWegeKante(graph.erstelleKnoten(CFloatVektor2D(0.0f, 0.0f)),
-                                graph.erstelleKnoten(CFloatVektor2D(75.0f, 44.0f)));
-    neu->setSchiene(*schiene);
-    graph.getKantenListe().push_back(neu);
-    return *neu;
-  }
-  IGebaeude * platziere(const std::string & typName, int x, int y)
-  {
-    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(typName);
-    for (int versuch = 0; versuch < 40; ++versuch)
-    {
-      const CKoordinate feld(x + 2 * versuch, y);
-      CMap::TVeraenderungsListe veraenderungen;
-      if (IGebaeude * gebaeude = CGebaeudePlatzierung::platziere("Test", &typ, &feld, true, nullptr, veraenderungen))
-        return gebaeude;
-    }
-    return nullptr;
-  }
-  std::vector<D3DCOLOR> male(CGrafikObjekt3D & ziel)
-  {
-    engine->malen();
-    std::vector<D3DCOLOR> pixel;
-    EXPECT_EQ(device->lesePixel(ziel.getSurface(), pixel), D3D_OK);
-    return pixel;
-  }
   int unterschiede(const std::vector<D3DCOLOR> & a, const std::vector<D3DCOLOR> & b) const
   {
-    int anzahl = 0;
-    for (int y = 0; y < aoHoehe; ++y)
-      for (int x = 0; x < aoBreite; ++x)
-      {
-        const std::size_t i = static_cast<std::size_t>(y * zeile + x);
-        anzahl += a[i] != b[i] ? 1 : 0;
-      }
-    return anzahl;
+    return CSpielAnsichtsDisplayTestBasis::unterschiede(a, b, zeile);
   }
 
-  std::unique_ptr<CPavrinManager> manager;
-  CGrafik3D * grafik = nullptr;
-  IDirect3DDevice8 * device = nullptr;
-  std::unique_ptr<CSimulationsParameter> parameter;
-  std::unique_ptr<CSpielZustand> zustand;
-  std::unique_ptr<CSpielAnsicht> ansicht;
-  std::unique_ptr<CAnimationsManager> animationen;
-  std::unique_ptr<CSpielAnsichtsEngine> engine;
-  std::vector<std::string> protokoll;
   int zeile = 0;
-  CSzDetailStufe detail{2};
-
-private:
-  std::filesystem::path mVorher;
-  std::unique_ptr<CProgrammFenster> mFenster;
 };
 } // namespace
 
@@ -186,8 +96,7 @@ TEST_F(AnimationsObjekteDisplayTest, GaesteAngestellteBeduerfnisseUndGebaeudeAni
 
   IGebaeude * turm = platziere("Leuchtturm", 30, 40);
   ASSERT_NE(turm, nullptr);
-  CGrafikObjekt3D & ziel =
-    dynamic_cast<CGrafikObjekt3D &>(grafik->produziereGrafikObjektARGB(aoBreite, aoHoehe, 0, false));
+  CGrafikObjekt3D & ziel = bild(aoBreite, aoHoehe);
   zeile = static_cast<int>(ziel.getTexturGroesse().getX());
   engine->setzeZeichenflaeche(ziel);
   engine->initialisiere();

@@ -13,6 +13,7 @@
 #include "gui/drawing/CMobilZeichner.h"
 #include "gui/drawing/CMotionHoehenNachfuehrer.h"
 #include "gui/drawing/CUrlauberVersatzVerwaltung.h"
+#include "gui/drawing/tests/SpielAnsichtsDisplayTestHilfen.h"
 #include "gui/drawing/tests/SzenenTestHilfen.h"
 #include "gui/drawing/tests/SzenenZeichnerTestHilfen.h"
 #include "gui/framework/views/CPavrinManager.h"
@@ -48,118 +49,22 @@
 
 namespace
 {
-constexpr int gdBreite = 1024;
-constexpr int gdHoehe = 768;
+constexpr int gdBreite = CSpielAnsichtsDisplayTestBasis::mcBreite;
+constexpr int gdHoehe = CSpielAnsichtsDisplayTestBasis::mcHoehe;
 
-class GebaeudeUndMobileDisplayTest : public ::testing::Test
+class GebaeudeUndMobileDisplayTest : public CSpielAnsichtsDisplayTestBasis
 {
 protected:
-  void SetUp() override
-  {
-    mVorher = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    std::string fehler;
-    mFenster = CProgrammFenster::erstelle("Test", 320, 240, true, fehler);
-    ASSERT_TRUE(mFenster) << fehler;
-    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), 320, 240, 32, true);
-    grafik = manager->getGrafikEngine3D();
-    ASSERT_TRUE(grafik && grafik->istBereit());
-    device = grafik->getDevice();
-    parameter = std::make_unique<CSimulationsParameter>();
-    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter));
-    manager->initialisiere();
-    zustand = std::make_unique<CSpielZustand>();
-    ansicht = std::make_unique<CSpielAnsicht>(CViewRechteck(CRechteck(0, 0, gdBreite, gdHoehe)), true);
-    animationen = std::make_unique<CAnimationsManager>(manager->getNorveltManager().getAnimationsFabrik(),
-                                                       AWegeSystemKlient::getWegeSystem());
-    engine = std::make_unique<CSpielAnsichtsEngine>(*manager);
-    ASpielAnsichtsObjekt::vergissRenderZustaende();
-  }
-  void TearDown() override
-  {
-    CSpielAnsichtsZeichnerFabrik::zuruecksetzen();
-    engine.reset();
-    animationen.reset();
-    ansicht.reset();
-    zustand.reset();
-    CSLSimulation::beenden();
-    parameter.reset();
-    manager.reset();
-    mFenster.reset();
-    CDateiName::setWeltenPfad("");
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mVorher);
-  }
-
-  IGebaeude * platziere(const std::string & typName, int x, int y)
-  {
-    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(typName);
-    for (int versuch = 0; versuch < 40; ++versuch)
-    {
-      const CKoordinate feld(x + 2 * versuch, y);
-      CMap::TVeraenderungsListe veraenderungen;
-      if (IGebaeude * gebaeude = CGebaeudePlatzierung::platziere("Test", &typ, &feld, true, nullptr, veraenderungen))
-        return gebaeude;
-    }
-    return nullptr;
-  }
   // A guest walking on a footpath rail of the field.
   CUrlauber & gehenderGast(const CKoordinate & feld)
   {
-    CAnimationsFabrik & fabrik = manager->getNorveltManager().getAnimationsFabrik();
-    CSchiene * schiene = fabrik.getSchienenFabrik().produziere("Weg_LU_RO", CSLSimulation::getSimulation().getMap()->getConstIterator(feld));
-    CWegeGraphFusswegeUrlauber & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphUrlauber();
-    auto * kante = new CWegeKante(graph.erstelleKnoten(CFloatVektor2D(0.0f, 0.0f)),
-                                  graph.erstelleKnoten(CFloatVektor2D(75.0f, 44.0f)));
-    kante->setSchiene(*schiene);
-    graph.getKantenListe().push_back(kante);
+    CWegeKante & weg = kante(feld);
     CUrlauberFabrik & gaeste = AWegeSystemKlient::getWegeSystem().getUrlauberFabrik();
     CUrlauber & gast = *gaeste.produziere(*gaeste.getPrototypListe().front());
-    gast.geheAuf(*kante);
+    gast.geheAuf(weg);
     return gast;
   }
-  CGrafikObjekt3D & bild(int breite, int hoehe)
-  {
-    return dynamic_cast<CGrafikObjekt3D &>(grafik->produziereGrafikObjektARGB(breite, hoehe, 0, false));
-  }
-  std::vector<D3DCOLOR> male(CGrafikObjekt3D & ziel)
-  {
-    engine->malen();
-    std::vector<D3DCOLOR> pixel;
-    EXPECT_EQ(device->lesePixel(ziel.getSurface(), pixel), D3D_OK);
-    return pixel;
-  }
-
-  std::unique_ptr<CPavrinManager> manager;
-  CGrafik3D * grafik = nullptr;
-  IDirect3DDevice8 * device = nullptr;
-  std::unique_ptr<CSimulationsParameter> parameter;
-  std::unique_ptr<CSpielZustand> zustand;
-  std::unique_ptr<CSpielAnsicht> ansicht;
-  std::unique_ptr<CAnimationsManager> animationen;
-  std::unique_ptr<CSpielAnsichtsEngine> engine;
-  std::vector<std::string> protokoll;
-  CSzDetailStufe detail{2}; // the engine loads the pictures at full size
-
-private:
-  std::filesystem::path mVorher;
-  std::unique_ptr<CProgrammFenster> mFenster;
 };
-
-// The pixels of a and b that differ, counted inside the picture's used part.
-int gdUnterschiede(const std::vector<D3DCOLOR> & a, const std::vector<D3DCOLOR> & b, int zeilenLaenge)
-{
-  int anzahl = 0;
-  for (int y = 0; y < gdHoehe; ++y)
-    for (int x = 0; x < gdBreite; ++x)
-    {
-      const std::size_t i = static_cast<std::size_t>(y * zeilenLaenge + x);
-      anzahl += a[i] != b[i] ? 1 : 0;
-    }
-  return anzahl;
-}
 } // namespace
 
 TEST_F(GebaeudeUndMobileDisplayTest, HotelInformationUndGehendeGaeste)
@@ -231,11 +136,11 @@ TEST_F(GebaeudeUndMobileDisplayTest, HotelInformationUndGehendeGaeste)
   const std::vector<D3DCOLOR> ohneGebaeude = male(ziel);
   gebaeudeZeigen = true;
   const std::vector<D3DCOLOR> leer = male(ziel);
-  EXPECT_GT(gdUnterschiede(ohneGebaeude, leer, zeile), 40000) << "the hotel and the office stand in the picture";
+  EXPECT_GT(unterschiede(ohneGebaeude, leer, zeile), 40000) << "the hotel and the office stand in the picture";
 
   gaesteZeigen = true;
   const std::vector<D3DCOLOR> vorher = male(ziel);
-  const int gaestePixelVorher = gdUnterschiede(leer, vorher, zeile);
+  const int gaestePixelVorher = unterschiede(leer, vorher, zeile);
   EXPECT_GT(gaestePixelVorher, 100) << "the guests are drawn";
 
   CSLSimulation::pausiere(false);
@@ -244,7 +149,7 @@ TEST_F(GebaeudeUndMobileDisplayTest, HotelInformationUndGehendeGaeste)
   const std::vector<D3DCOLOR> nachher = male(ziel);
   gaesteZeigen = false;
   const std::vector<D3DCOLOR> leerNachher = male(ziel);
-  EXPECT_GT(gdUnterschiede(leerNachher, nachher, zeile), 100) << "the guests are still drawn";
+  EXPECT_GT(unterschiede(leerNachher, nachher, zeile), 100) << "the guests are still drawn";
   // Where guests were drawn before and where they are drawn now differ: they walked.
   int bewegt = 0;
   for (int y = 0; y < gdHoehe; ++y)
