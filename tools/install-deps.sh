@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PAKETE=(
-  build-essential cmake ninja-build pkg-config ccache mold git
+  build-essential clang libclang-rt-dev cmake ninja-build pkg-config ccache mold git
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
   libpng-dev libjpeg-dev zlib1g-dev libcairo2-dev
