@@ -1,5 +1,6 @@
 #include "app/CAnwendungFeriant.h"
 
+#include "app/CProtokollDatei.h"
 #include "app/CSpieloberflaeche.h"
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
@@ -89,10 +90,14 @@ bool CAnwendungFeriant::schreibeFrameProtokoll(const std::string & pfad, const s
 {
   // The log sits in the user's log folder beside the program's own log, not in whatever folder the
   // game was started from, and it is never written through a link placed where the file should be.
+  // Each game keeps its own: the frames of the games before move back as frames.1.log and so on.
   std::error_code fehler;
   const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
   if (!ordner.empty())
     std::filesystem::create_directories(ordner, fehler);
+  const std::filesystem::path name = std::filesystem::path(pfad).filename();
+  if (name.extension() == ".log")
+    CProtokollDatei::verschiebeAeltere(ordner, name.stem().string());
   const int datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (datei < 0)
   {

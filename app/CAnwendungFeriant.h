@@ -51,7 +51,8 @@ public:
   static std::string getFramesText(const std::list<std::uint32_t> & zeiten);
   // The frame log's text for these frame times.
   static std::string getFrameProtokoll(const std::list<std::uint32_t> & zeiten);
-  // Writes the frame log to this path (replacing an older one); false with a log line when it cannot.
+  // Writes the frame log to this path (an older one moves back as NAME.1.log and so on, the way the
+  // program log is kept); false with a log line when it cannot.
   static bool schreibeFrameProtokoll(const std::string & pfad, const std::list<std::uint32_t> & zeiten);
   // The simulation steps of a due frame dt ms after the last one.
   static int getSchritteProFrame(int geschwindigkeit, std::uint32_t dt, bool netzwerkSpiel, bool festerMausAblauf);

@@ -16,9 +16,10 @@ public:
   // Empty with the reason when the folder cannot take it; the log then stays on the terminal.
   static std::filesystem::path oeffne(const std::filesystem::path & ordner, std::error_code & fehler);
 
-  // The name of the log `zurueck` runs back (0: this run).
-  static std::string getName(int zurueck);
+  // The name of the log `zurueck` runs back (0: this run); `basis` names other logs kept the same way
+  // ("frames" for the frame times of each game).
+  static std::string getName(int zurueck, const std::string & basis = "feriant");
 
   // Only the moving: the log of the oldest kept run is dropped.
-  static void verschiebeAeltere(const std::filesystem::path & ordner);
+  static void verschiebeAeltere(const std::filesystem::path & ordner, const std::string & basis = "feriant");
 };

@@ -35,8 +35,8 @@ TEST(CAnwendungFeriantTest, FrameProtokoll)
   EXPECT_EQ(CAnwendungFeriant::getFrameProtokoll({}), "Maximum: 0\nDurchschnitt: 0\n{  }");
 }
 
-// The log replaces an older one, makes its folder, and refuses a link placed where it should go,
-// leaving the link's target untouched.
+// Each game's log is kept: the one before moves back a place. The folder is made when missing, and a
+// link placed where the log should go is moved aside with the older logs, its target left untouched.
 TEST(CAnwendungFeriantTest, FrameProtokollDatei)
 {
   namespace fs = std::filesystem;
@@ -50,13 +50,16 @@ TEST(CAnwendungFeriantTest, FrameProtokollDatei)
   ASSERT_TRUE(CAnwendungFeriant::schreibeFrameProtokoll(log.string(), {40, 41, 80}));
   ASSERT_TRUE(CAnwendungFeriant::schreibeFrameProtokoll(log.string(), {}));
   EXPECT_EQ(lies(log), "Maximum: 0\nDurchschnitt: 0\n{  }");
+  EXPECT_EQ(lies(ordner / "log" / "frames.1.log"), "Maximum: 80\nDurchschnitt: 53.6667\n{ 40 41 80  }");
 
   const fs::path ziel = ordner / "fremd.txt";
   std::ofstream(ziel) << "bleibt";
   fs::remove(log);
   fs::create_symlink(ziel, log);
-  EXPECT_FALSE(CAnwendungFeriant::schreibeFrameProtokoll(log.string(), {40}));
+  EXPECT_TRUE(CAnwendungFeriant::schreibeFrameProtokoll(log.string(), {40}));
   EXPECT_EQ(lies(ziel), "bleibt");
+  EXPECT_FALSE(fs::is_symlink(log));
+  EXPECT_EQ(lies(log), "Maximum: 40\nDurchschnitt: 40\n{ 40  }");
   fs::remove_all(ordner);
 }
 
