@@ -11,7 +11,7 @@
 // --computer seats N computer opponents beside the local player, as a free game with computer seats
 // does; every week then prints one line per player: money, guests in its hotels, finished buildings
 // and sites. --spieler fills the player list up to N players (network players stand in for the opponents);
-// --urlauber makes N guests of the guest factory's first type; --editor runs as the map editor, so
+// --urlauber makes N guests of the guest factory's first type after the --vorlauf steps; --editor runs as the map editor, so
 // that editor-only commands (finished buildings, the airport) are accepted; --karte-speichern writes
 // the game as a scenario map at the end; --zeitmessung prints the simulated steps per second of the
 // run and their ratio to real time (one step per 40 ms frame) and the peak memory of the process;
@@ -234,6 +234,14 @@ int felderUnterWasser(const CMap & map)
   return anzahl;
 }
 
+int urlauberInHotels()
+{
+  int anzahl = 0;
+  for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
+    anzahl += urlauber != nullptr && urlauber->getHotel() != nullptr ? 1 : 0;
+  return anzahl;
+}
+
 std::string spielerArt(const ISpieler & spieler)
 {
   if (spieler.istLokalerSpieler())
@@ -408,8 +416,6 @@ int laufe(const SEinstellungen & e)
       CSLSimulation::beenden();
       return 2;
     }
-    for (int i = 0; i < e.urlauber; ++i)
-      fabrik.produziere(*fabrik.getPrototypListe().front());
   }
   if (e.editor)
     CHelfer::schalteGlobalesFlagEin("Editieren");
@@ -446,7 +452,13 @@ int laufe(const SEinstellungen & e)
   for (long n = 0; n <= alleSchritte; ++n)
   {
     if (n == e.vorlauf)
+    {
+      // The extra guests arrive when the resort has grown, so that they find its hotels.
+      CUrlauberFabrik & fabrik = simulation.getUrlauberFabrik();
+      for (int i = 0; i < e.urlauber; ++i)
+        fabrik.produziere(*fabrik.getPrototypListe().front());
       startZeit = std::chrono::steady_clock::now();
+    }
     const std::uint32_t jetzt = simulation.getZeitInSchritten() - anfang;
     for (; naechster < befehle.size() && befehle[naechster].schritt <= jetzt; ++naechster)
     {
@@ -488,7 +500,8 @@ int laufe(const SEinstellungen & e)
     getrusage(RUSAGE_SELF, &verbrauch);
     std::cout << "Zeitmessung: " << e.schritte << " Schritte in " << sekunden << " s, " << proSekunde
               << " Schritte/s, " << proSekunde * 0.040 << "-fache Echtzeit (40 ms je Schritt), Spieler "
-              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << ", Karte "
+              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << " (in Hotels "
+              << urlauberInHotels() << "), Karte "
               << simulation.getMap()->getAnzahlSpalten() << "x" << simulation.getMap()->getAnzahlZeilen()
               << ", Speicherspitze " << verbrauch.ru_maxrss / 1024 << " MiB\n";
   }
