@@ -12,7 +12,9 @@ if(SZENARIO)
   set(anfang_argumente --szenario ${SZENARIO})
   # The map brings the airport and the player's information office, whose upkeep of 300 a day for
   # the 30 days played comes off the money as well.
-  set(erwartungen "Woche 5 " "Spieler: 88500 " "abgelehnte Befehle 0" "Gebaeude 2 " "Spielstand geladen: gleicher Text")
+  # The beach keeps its footpaths dry.
+  set(erwartungen "Woche 5 " "Spieler: 88500 " "abgelehnte Befehle 0" "Gebaeude 2 " "Welt: StrandWelt"
+      "Felder unter Wasser 0 " "Spielstand geladen: gleicher Text")
 endif()
 foreach(lauf eins zwei)
   execute_process(

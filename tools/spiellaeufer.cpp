@@ -4,41 +4,59 @@
 //
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]
-//                [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--gebaeude]
+//                [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]
+//                [--zeitmessung] [--vorlauf N] [--gebaeude]
 //
-// --spieler fills the player list up to N players (network players stand in for the opponents);
-// --urlauber makes N guests of the guest factory's first type; --editor runs as the map editor, so
+// A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
+// --computer seats N computer opponents beside the local player, as a free game with computer seats
+// does; every week then prints one line per player: money, guests in its hotels, finished buildings
+// and sites. --spieler fills the player list up to N players (network players stand in for the opponents);
+// --urlauber makes N guests of the guest factory's first type after the --vorlauf steps; --editor runs as the map editor, so
 // that editor-only commands (finished buildings, the airport) are accepted; --karte-speichern writes
 // the game as a scenario map at the end; --zeitmessung prints the simulated steps per second of the
-// run and their ratio to real time (one step per 40 ms frame); --gebaeude lists every building at the
+// run and their ratio to real time (one step per 40 ms frame) and the peak memory of the process;
+// --vorlauf plays N steps before the timed ones (commands count their steps from the first of
+// these), so that the measurement sees a grown resort; --gebaeude lists every building at the
 // end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
 // becomes in brackets after its own.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
-// player. Save and load never travel as commands: the runner writes the save itself.
+// player. Save and load never travel as commands: the runner writes the save itself. A command is
+// refused when its text does not read or when carrying it out logs an error (the commands report
+// every refusal that way); each refusal is named at the end, and the exit code is then 3.
 
 #include "foundation/CDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/Textumwandlung.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/commands/CSimulationsBefehlMapSpeichern.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBaustelle.h"
+#include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestellterTyp.h"
@@ -46,6 +64,7 @@
 #include "simulation/staff/CBauarbeiterFabrik.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +75,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -74,10 +94,12 @@ struct SEinstellungen
   long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
   bool pruefeLaden = false;
   int spieler = 0;
+  int computer = 0;
   int urlauber = 0;
   bool editor = false;
   std::string karteSpeichern;
   bool zeitmessung = false;
+  long vorlauf = 0;
   bool gebaeude = false;
 };
 
@@ -92,7 +114,8 @@ void zeigeAufruf()
 {
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
                "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]\n"
-               "                    [--spieler N] [--urlauber N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--gebaeude]\n";
+               "                    [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]\n"
+               "                    [--zeitmessung] [--vorlauf N] [--gebaeude]\n";
 }
 
 bool leseZahl(const std::string & text, long & zahl)
@@ -139,6 +162,10 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.bauarbeiter = static_cast<int>(zahl);
     else if (name == "--spieler" && leseZahl(wert, zahl) && zahl <= 4)
       e.spieler = static_cast<int>(zahl);
+    else if (name == "--computer" && leseZahl(wert, zahl) && zahl <= 3)
+      e.computer = static_cast<int>(zahl);
+    else if (name == "--vorlauf" && leseZahl(wert, zahl))
+      e.vorlauf = zahl;
     else if (name == "--urlauber" && leseZahl(wert, zahl) && zahl <= 100000)
       e.urlauber = static_cast<int>(zahl);
     else if (name == "--karte-speichern")
@@ -146,7 +173,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
     else
       return false;
   }
-  return e.szenario.empty() || e.spielstand.empty();
+  // A save brings its own players.
+  return (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || e.computer == 0);
 }
 
 bool leseBefehle(const std::string & pfad, std::vector<SBefehlsZeile> & befehle)
@@ -195,6 +223,117 @@ std::string wochenZeile(CSimulation & simulation)
   return aus.str();
 }
 
+// Fields whose road holds water: the deep sea floods open footpath tubes; elsewhere none.
+int felderUnterWasser(const CMap & map)
+{
+  int anzahl = 0;
+  for (int zeile = 0; zeile < map.getAnzahlZeilen(); ++zeile)
+    for (int spalte = zeile % 2; spalte < map.getAnzahlSpalten(); spalte += 2)
+      if (const CFeld * feld = map.getFeldConst(CKoordinate(spalte, zeile)); feld != nullptr)
+        anzahl += feld->getStrasseConst().getWasserStand() > 0 ? 1 : 0;
+  return anzahl;
+}
+
+int urlauberInHotels()
+{
+  int anzahl = 0;
+  for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
+    anzahl += urlauber != nullptr && urlauber->getHotel() != nullptr ? 1 : 0;
+  return anzahl;
+}
+
+std::string spielerArt(const ISpieler & spieler)
+{
+  if (spieler.istLokalerSpieler())
+    return "Mensch";
+  if (spieler.istComputerSpieler())
+    return "Computer";
+  if (spieler.istDummySpieler())
+    return "Geschlossen";
+  return "Netzwerk";
+}
+
+// One line per player: what a player reads off his resort at the end of a week.
+std::string spielerZeilen()
+{
+  std::map<const ISpieler *, int> gaeste;
+  for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
+    if (urlauber != nullptr && urlauber->getHotel() != nullptr)
+      ++gaeste[urlauber->getHotel()->getBesitzer()];
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  int platz = 0;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    // A building of several fields is listed once per field.
+    std::set<const IGebaeude *> ganze;
+    int hotels = 0, attraktionen = 0, fertig = 0, baustellen = 0;
+    for (IGebaeude * gebaeude : spieler->getGebaeudeDesSpielers())
+    {
+      if (!ganze.insert(gebaeude).second)
+        continue;
+      if (CBaustelle::getBaustelle(gebaeude->getKoordinate()) != nullptr)
+      {
+        ++baustellen;
+        continue;
+      }
+      ++fertig;
+      hotels += gebaeude->getGebaeudeTyp().istHotel() ? 1 : 0;
+      attraktionen += gebaeude->getGebaeudeTyp().istAttraktion() ? 1 : 0;
+    }
+    aus << "  Platz " << ++platz << " " << spielerArt(*spieler) << " " << spieler->getNamen() << ": Geld "
+        << spieler->getKonto().getSaldo() << " | Urlauber in Hotels " << gaeste[spieler] << " (Buchungen bisher "
+        << spieler->getUrlauberStatistik().getAnzahlUrlauberDieImHotelWaren() << ") | Gebaeude " << fertig
+        << " (Hotels " << hotels << ", Attraktionen " << attraktionen << ") | Baustellen " << baustellen << "\n";
+  }
+  return aus.str();
+}
+
+// A command counts as refused when its text does not read or when carrying it out logs an error:
+// the runner listens to the log while it hands a command over, and passes every line on as usual.
+class CAblehnungsZaehler
+{
+public:
+  CAblehnungsZaehler()
+  {
+    CLog::setEmpfaenger([this](CLog::EStufe stufe, const std::string & text) {
+      if (stufe == CLog::EStufe::Fehler && mLauscht && mGrund.empty())
+        mGrund = text;
+      if (stufe == CLog::EStufe::Info)
+        return;
+      std::fprintf(stderr, "[%s] %s\n", stufe == CLog::EStufe::Fehler ? "Fehler" : "Warnung",
+                   cp1252NachUtf8(text).c_str());
+    });
+  }
+  CAblehnungsZaehler(const CAblehnungsZaehler &) = delete;
+  CAblehnungsZaehler & operator=(const CAblehnungsZaehler &) = delete;
+  ~CAblehnungsZaehler() { CLog::setEmpfaenger(nullptr); }
+
+  void beginne()
+  {
+    mLauscht = true;
+    mGrund.clear();
+  }
+  // The first error logged since beginne; empty when the command went through.
+  std::string beende()
+  {
+    mLauscht = false;
+    return mGrund;
+  }
+
+private:
+  bool mLauscht = false;
+  std::string mGrund;
+};
+
+struct SAblehnung
+{
+  int zeile;
+  std::uint32_t schritt;
+  std::string befehl; // the command's class name, the first word of its text
+  std::string grund;
+};
+
 // Reaches the local player the way the simulation's clients do.
 struct CLaeuferSpielerZugang : ALokalerSpielerKlient
 {
@@ -217,22 +356,45 @@ int laufe(const SEinstellungen & e)
   std::vector<SBefehlsZeile> befehle;
   if (!e.befehle.empty() && !leseBefehle(e.befehle, befehle))
     return 2;
+  CAblehnungsZaehler zaehler;
 
   CNorveltManager manager;
   manager.setzeLokalenBefehlsVermittler();
 
   CSimulationsParameter parameter;
+  auto szenario = std::make_unique<CSzenarioBeschreibung>();
   if (!e.szenario.empty())
   {
     std::ifstream ein(CDatei::findeSchreibweise(CDateiName(e.szenario).getName()), std::ios::binary);
-    auto szenario = std::make_unique<CSzenarioBeschreibung>();
     if (!ein.is_open() || !(ein >> *szenario))
     {
       std::cerr << "Szenario " << e.szenario << " nicht lesbar\n";
       return 2;
     }
-    parameter.setSzenarioBeschreibung(szenario.release());
+    // The scenario's setting decides terrain, building rules and its own managers (the water in
+    // the deep sea's tubes), as when the start screens start it.
+    IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
+    if (welt == nullptr)
+    {
+      std::cerr << "Szenario " << e.szenario << " nennt keine bekannte Welt: \"" << szenario->getUrlaubsWelt()
+                << "\"\n";
+      return 2;
+    }
+    parameter.setUrlaubsWelt(welt);
   }
+  // The seats as a free game with computer seats fills them: the local player first, then each
+  // computer opponent with the scenario's staff limits.
+  if (e.computer > 0)
+  {
+    new CLokalerSpieler();
+    for (int i = 0; i < e.computer; ++i)
+    {
+      CComputerSpieler::erstelleEinen();
+      CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
+    }
+  }
+  if (!e.szenario.empty())
+    parameter.setSzenarioBeschreibung(szenario.release());
   if (!CSLSimulation::initialisiere(parameter))
     return 2;
   if (!e.spielstand.empty() && !CSLSimulation::ladeSpielstandVon(e.spielstand))
@@ -254,8 +416,6 @@ int laufe(const SEinstellungen & e)
       CSLSimulation::beenden();
       return 2;
     }
-    for (int i = 0; i < e.urlauber; ++i)
-      fabrik.produziere(*fabrik.getPrototypListe().front());
   }
   if (e.editor)
     CHelfer::schalteGlobalesFlagEin("Editieren");
@@ -278,47 +438,72 @@ int laufe(const SEinstellungen & e)
       fabrik.produziere(typ)->setArbeitgeber(spieler);
   }
   CSLSimulation::pausiere(false);
+  std::cout << "Welt: " << (ASimulationsParameterKlient::getUrlaubsWelt() != nullptr
+                              ? ASimulationsParameterKlient::getUrlaubsWelt()->getWeltName()
+                              : std::string("-"))
+            << " | Spieler " << ASpieler::getSpielerListe().size() << "\n";
 
   std::uint32_t letzteWoche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
   std::size_t naechster = 0;
-  int abgelehnt = 0;
+  std::vector<SAblehnung> abgelehnt;
   const std::uint32_t anfang = simulation.getZeitInSchritten();
-  const auto startZeit = std::chrono::steady_clock::now();
-  for (long n = 0; n <= e.schritte; ++n)
+  auto startZeit = std::chrono::steady_clock::now();
+  const long alleSchritte = e.vorlauf + e.schritte;
+  for (long n = 0; n <= alleSchritte; ++n)
   {
+    if (n == e.vorlauf)
+    {
+      // The extra guests arrive when the resort has grown, so that they find its hotels.
+      CUrlauberFabrik & fabrik = simulation.getUrlauberFabrik();
+      for (int i = 0; i < e.urlauber; ++i)
+        fabrik.produziere(*fabrik.getPrototypListe().front());
+      startZeit = std::chrono::steady_clock::now();
+    }
     const std::uint32_t jetzt = simulation.getZeitInSchritten() - anfang;
     for (; naechster < befehle.size() && befehle[naechster].schritt <= jetzt; ++naechster)
     {
+      const SBefehlsZeile & zeile = befehle[naechster];
+      zaehler.beginne();
       std::unique_ptr<ISimulationsBefehl> befehl(
-        ASimulationsBefehl::newNachricht(befehle[naechster].text, CLaeuferSpielerZugang::spieler()));
-      if (!befehl)
-      {
-        ++abgelehnt;
-        std::cerr << "Befehl in Zeile " << befehle[naechster].zeile << " abgelehnt: "
-                  << ASimulationsBefehl::mFehlerMeldung << "\n";
-        continue;
-      }
-      befehl->schickeAb();
+        ASimulationsBefehl::newNachricht(zeile.text, CLaeuferSpielerZugang::spieler()));
+      if (befehl)
+        befehl->schickeAb();
+      std::string grund = zaehler.beende();
+      if (!befehl && grund.empty())
+        grund = ASimulationsBefehl::mFehlerMeldung;
+      if (!befehl && grund.empty())
+        grund = "der Befehlstext ist nicht lesbar";
+      if (!grund.empty())
+        abgelehnt.push_back({zeile.zeile, jetzt, zeile.text.substr(0, zeile.text.find_first_of(" ([")), grund});
     }
-    if (n == e.schritte)
+    if (n == alleSchritte)
       break;
     CSLSimulation::getSimulation().schritt();
     const std::uint32_t woche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
     if (woche != letzteWoche)
     {
       letzteWoche = woche;
-      std::cout << wochenZeile(simulation) << "\n";
+      std::cout << wochenZeile(simulation) << "\n" << spielerZeilen();
     }
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
-  std::cout << "Ende: " << wochenZeile(simulation) << " | abgelehnte Befehle " << abgelehnt << "\n";
+  std::cout << "Ende: " << wochenZeile(simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation.getMap())
+            << " | abgelehnte Befehle " << abgelehnt.size() << "\n"
+            << spielerZeilen();
+  for (const SAblehnung & a : abgelehnt)
+    std::cout << "Abgelehnt: Zeile " << a.zeile << ", Schritt " << a.schritt << ", " << a.befehl << ": "
+              << cp1252NachUtf8(a.grund) << "\n";
   if (e.zeitmessung && e.schritte > 0)
   {
     const double proSekunde = static_cast<double>(e.schritte) / sekunden;
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
     std::cout << "Zeitmessung: " << e.schritte << " Schritte in " << sekunden << " s, " << proSekunde
               << " Schritte/s, " << proSekunde * 0.040 << "-fache Echtzeit (40 ms je Schritt), Spieler "
-              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << ", Karte "
-              << simulation.getMap()->getAnzahlSpalten() << "x" << simulation.getMap()->getAnzahlZeilen() << "\n";
+              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << " (in Hotels "
+              << urlauberInHotels() << "), Karte "
+              << simulation.getMap()->getAnzahlSpalten() << "x" << simulation.getMap()->getAnzahlZeilen()
+              << ", Speicherspitze " << verbrauch.ru_maxrss / 1024 << " MiB\n";
   }
   if (e.gebaeude)
   {
@@ -347,7 +532,7 @@ int laufe(const SEinstellungen & e)
   if (e.editor)
     CHelfer::schalteGlobalesFlagAus("Editieren");
 
-  int ergebnis = 0;
+  int ergebnis = abgelehnt.empty() ? 0 : 3;
   if (!e.speichern.empty())
   {
     const std::string pfad = std::filesystem::absolute(e.speichern).string();
