@@ -9,9 +9,11 @@
 // Lists read, in <root>/<folder>/data/welt/: soundliste*.cfg ("{ name = file mode ... }", the file
 // below the setting folder), musiken_*.cfg (two pause numbers, then files below the music folder)
 // and Athmo_*.cfg (files below the music folder). The music folder is the value of %Musik% in
-// global/data/config/PfadeVerzeichnis.cfg. Files are 16-bit mono WAV; what kind of sound a file
-// gets follows from words in its name, and names nobody foresaw still get a chime or a tune of
-// their own. A file is only rewritten when its content changes.
+// global/data/config/PfadeVerzeichnis.cfg. Effects are 16-bit mono WAV; music and ambience are
+// stereo, their voices spread across the field and the room's echo different on each side. Every
+// file peaks well below full scale, so that music, ambience and effects can sound together; what
+// kind of sound a file gets follows from words in its name, and names nobody foresaw still get a
+// chime or a tune of their own. A file is only rewritten when its content changes.
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,16 @@ constexpr int kRate = 22050;
 constexpr double kPi = std::numbers::pi;
 
 using TSignal = std::vector<float>;
+
+// Peaks of the finished files: the mixer adds music, ambience and several effects, so none of them
+// may use the whole range on its own.
+constexpr double kSpitzeMusik = 0.5;
+constexpr double kSpitzeAthmo = 0.4;
+
+struct SStereo
+{
+  TSignal links, rechts;
+};
 
 // Deterministic: the same name always gives the same sound.
 class CKlangZufall
@@ -243,15 +255,16 @@ TSignal trommel(double frequenz, CKlangZufall & zufall)
   return s;
 }
 
-// Room: a small Schroeder reverberator, mixed in.
-void hall(TSignal & s, double anteil, double nachhall)
+// Room: a small Schroeder reverberator, mixed in. A spread of a few dozen samples lengthens every
+// delay line, so that the two sides of a stereo signal echo differently and the room sounds wide.
+void hall(TSignal & s, double anteil, double nachhall, int spreizung = 0)
 {
   static const int kKamm[] = {1116, 1188, 1277, 1356};
   static const int kAllpass[] = {556, 441};
   TSignal nass(s.size(), 0.0f);
   for (int laenge : kKamm)
   {
-    const int l = laenge * kRate / 44100;
+    const int l = (laenge + spreizung) * kRate / 44100;
     std::vector<float> puffer(static_cast<std::size_t>(l), 0.0f);
     std::size_t pos = 0;
     float gefiltert = 0.0f;
@@ -266,7 +279,7 @@ void hall(TSignal & s, double anteil, double nachhall)
   }
   for (int laenge : kAllpass)
   {
-    const int l = laenge * kRate / 44100;
+    const int l = (laenge + spreizung) * kRate / 44100;
     std::vector<float> puffer(static_cast<std::size_t>(l), 0.0f);
     std::size_t pos = 0;
     for (float & x : nass)
@@ -292,6 +305,49 @@ void normiere(TSignal & s, double spitze)
   const float faktor = static_cast<float>(spitze / hoechste);
   for (float & x : s)
     x *= faktor;
+}
+
+// Equal-power panning: -1 is hard left, 0 the middle, +1 hard right.
+void mischeStereo(SStereo & ziel, const TSignal & quelle, double startSekunden, double gewicht, double lage)
+{
+  const double winkel = (std::clamp(lage, -1.0, 1.0) + 1.0) * kPi / 4.0;
+  mische(ziel.links, quelle, startSekunden, gewicht * std::cos(winkel));
+  mische(ziel.rechts, quelle, startSekunden, gewicht * std::sin(winkel));
+}
+
+void gleicheLaenge(SStereo & s)
+{
+  const std::size_t laenge = std::max(s.links.size(), s.rechts.size());
+  s.links.resize(laenge, 0.0f);
+  s.rechts.resize(laenge, 0.0f);
+}
+
+void hallStereo(SStereo & s, double anteil, double nachhall)
+{
+  gleicheLaenge(s);
+  hall(s.links, anteil, nachhall, 0);
+  hall(s.rechts, anteil, nachhall, 23);
+}
+
+void huelleStereo(SStereo & s, double anstieg, double abklang)
+{
+  huelle(s.links, anstieg, abklang);
+  huelle(s.rechts, anstieg, abklang);
+}
+
+// Both sides by one factor, so that the picture between them stays as it is.
+void normiereStereo(SStereo & s, double spitze)
+{
+  float hoechste = 0.0f;
+  for (const TSignal * seite : {&s.links, &s.rechts})
+    for (float x : *seite)
+      hoechste = std::max(hoechste, std::fabs(x));
+  if (hoechste <= 0.0f)
+    return;
+  const float faktor = static_cast<float>(spitze / hoechste);
+  for (TSignal * seite : {&s.links, &s.rechts})
+    for (float & x : *seite)
+      x *= faktor;
 }
 
 // --- Effects ----------------------------------------------------------------------------------
@@ -678,7 +734,7 @@ TSignal melodieNote(const SStil & stil, double frequenz, double dauer, CKlangZuf
   }
 }
 
-TSignal musikStueck(const std::string & stilName, CKlangZufall & zufall)
+SStereo musikStueck(const std::string & stilName, CKlangZufall & zufall)
 {
   const SStil stil = stilFuer(stilName, zufall);
   const std::vector<int> & folge = stil.folgen[static_cast<std::size_t>(zufall.ganz(static_cast<int>(stil.folgen.size())))];
@@ -731,74 +787,92 @@ TSignal musikStueck(const std::string & stilName, CKlangZufall & zufall)
   normiere(flaechen, 1.0);
   normiere(baesse, 1.0);
   normiere(melodie, 1.0);
-  TSignal stueck;
-  mische(stueck, flaechen, 0.0, 0.22);
-  mische(stueck, baesse, 0.0, 0.3);
-  mische(stueck, melodie, 0.0, 0.45);
+  // The band on a stage: bass in the middle, the melody a little left, drums a little right, the
+  // pads wide (the same chords again a moment later on the other side).
+  SStereo stueck;
+  mischeStereo(stueck, flaechen, 0.0, 0.16, 0.6);
+  mischeStereo(stueck, flaechen, 0.017, 0.16, -0.6);
+  mischeStereo(stueck, baesse, 0.0, 0.3, 0.0);
+  mischeStereo(stueck, melodie, 0.0, 0.45, -0.3);
   if (!rhythmus.empty())
   {
     normiere(rhythmus, 1.0);
-    mische(stueck, rhythmus, 0.0, 0.22);
+    mischeStereo(stueck, rhythmus, 0.0, 0.22, 0.35);
   }
-  hall(stueck, stil.hallAnteil, 0.8);
-  huelle(stueck, 0.3, 2.5);
-  normiere(stueck, 0.7);
+  hallStereo(stueck, stil.hallAnteil, 0.8);
+  huelleStereo(stueck, 0.3, 2.5);
+  normiereStereo(stueck, kSpitzeMusik);
   return stueck;
 }
 
-TSignal atmosphaere(const std::string & stil, CKlangZufall & zufall)
+SStereo atmosphaere(const std::string & stil, CKlangZufall & zufall)
 {
   const double sekunden = 24.0;
-  TSignal s(proben(sekunden), 0.0f);
+  SStereo s;
+  s.links.assign(proben(sekunden), 0.0f);
+  s.rechts.assign(proben(sekunden), 0.0f);
+  // Each sound of the scene comes from a place of its own.
+  const auto irgendwo = [&zufall] { return zufall.zwischen(-0.8, 0.8); };
   if (stil == "strand")
   {
     for (double t = 0.0; t < sekunden - 2.0; t += zufall.zwischen(5.0, 7.5))
-      mische(s, welle(zufall.zwischen(5.0, 7.0), zufall), t, 0.8);
-    mische(s, murmeln(sekunden, zufall, 10), 0.0, 0.35);
+      mischeStereo(s, welle(zufall.zwischen(5.0, 7.0), zufall), t, 0.8, irgendwo());
+    mischeStereo(s, murmeln(sekunden, zufall, 5), 0.0, 0.3, -0.5);
+    mischeStereo(s, murmeln(sekunden, zufall, 5), 0.0, 0.3, 0.5);
     for (int i = 0; i < 2; ++i)
-      mische(s, moewe(zufall), zufall.zwischen(2.0, sekunden - 3.0), 0.3);
+      mischeStereo(s, moewe(zufall), zufall.zwischen(2.0, sekunden - 3.0), 0.3, irgendwo());
   }
   else if (stil == "safari")
   {
-    TSignal wind = rauschen(sekunden, zufall);
-    tiefpass(wind, 400.0);
-    for (std::size_t i = 0; i < wind.size(); ++i)
-      wind[i] *= static_cast<float>(0.6 + 0.4 * std::sin(static_cast<double>(i) / kRate * 0.5));
-    normiere(wind, 1.0);
-    mische(s, wind, 0.0, 0.35);
+    for (double lage : {-0.7, 0.7})
+    {
+      TSignal wind = rauschen(sekunden, zufall);
+      tiefpass(wind, 400.0);
+      for (std::size_t i = 0; i < wind.size(); ++i)
+        wind[i] *= static_cast<float>(0.6 + 0.4 * std::sin(static_cast<double>(i) / kRate * 0.5 + lage));
+      normiere(wind, 1.0);
+      mischeStereo(s, wind, 0.0, 0.3, lage);
+    }
     TSignal zirpen = grillen(sekunden, zufall);
-    mische(s, zirpen, 0.0, 0.08);
+    mischeStereo(s, zirpen, 0.0, 0.08, irgendwo());
     for (int i = 0; i < 6; ++i)
-      mische(s, vogelTriller(zufall), zufall.zwischen(0.5, sekunden - 1.0), 0.25);
+      mischeStereo(s, vogelTriller(zufall), zufall.zwischen(0.5, sekunden - 1.0), 0.25, irgendwo());
     for (int i = 0; i < 3; ++i)
-      mische(s, trommel(70.0, zufall), zufall.zwischen(1.0, sekunden - 1.0), 0.3);
+      mischeStereo(s, trommel(70.0, zufall), zufall.zwischen(1.0, sekunden - 1.0), 0.3, irgendwo());
   }
   else if (stil == "tiefsee")
   {
     TSignal tief = gleitton(sekunden, [](double t) { return 55.0 + 0.4 * std::sin(t * 0.3); });
     TSignal quinte = gleitton(sekunden, [](double t) { return 82.5 + 0.5 * std::sin(t * 0.23); });
-    mische(s, tief, 0.0, 0.35);
-    mische(s, quinte, 0.0, 0.2);
-    mische(s, blasen(zufall, 40, sekunden), 0.0, 0.25);
+    mischeStereo(s, tief, 0.0, 0.35, -0.2);
+    mischeStereo(s, quinte, 0.0, 0.2, 0.3);
+    mischeStereo(s, blasen(zufall, 20, sekunden), 0.0, 0.25, -0.6);
+    mischeStereo(s, blasen(zufall, 20, sekunden), 0.0, 0.25, 0.6);
     for (int i = 0; i < 2; ++i)
     {
       const double hoch = zufall.zwischen(300.0, 500.0);
       TSignal gesang = gleitton(3.0, [hoch](double t) { return hoch * (1.0 + 0.3 * std::sin(t * 1.4)); });
       huelle(gesang, 1.0, 1.2);
-      mische(s, gesang, zufall.zwischen(2.0, sekunden - 4.0), 0.12);
+      mischeStereo(s, gesang, zufall.zwischen(2.0, sekunden - 4.0), 0.12, irgendwo());
     }
-    hall(s, 0.4, 0.85);
+    hallStereo(s, 0.4, 0.85);
   }
   else
   {
-    mische(s, flaeche({midiFrequenz(48), midiFrequenz(55), midiFrequenz(64)}, sekunden), 0.0, 0.4);
-    TSignal luft = rauschen(sekunden, zufall);
-    tiefpass(luft, 500.0);
-    mische(s, luft, 0.0, 0.15);
+    const TSignal akkord = flaeche({midiFrequenz(48), midiFrequenz(55), midiFrequenz(64)}, sekunden);
+    mischeStereo(s, akkord, 0.0, 0.3, -0.6);
+    mischeStereo(s, akkord, 0.021, 0.3, 0.6);
+    for (double lage : {-0.8, 0.8})
+    {
+      TSignal luft = rauschen(sekunden, zufall);
+      tiefpass(luft, 500.0);
+      mischeStereo(s, luft, 0.0, 0.15, lage);
+    }
   }
-  s.resize(proben(sekunden));
-  huelle(s, 1.0, 1.5);
-  normiere(s, 0.6);
+  s.links.resize(proben(sekunden));
+  s.rechts.resize(proben(sekunden));
+  huelleStereo(s, 1.0, 1.5);
+  normiereStereo(s, kSpitzeAthmo);
   return s;
 }
 
@@ -810,29 +884,41 @@ void schreibeLE(std::string & ziel, std::uint32_t wert, int bytes)
     ziel.push_back(static_cast<char>((wert >> (8 * i)) & 0xFF));
 }
 
-std::string alsWav(const TSignal & s)
+// Interleaved 16-bit PCM of one or two channels of the same length.
+std::string alsWav(const std::vector<const TSignal *> & kanaele)
 {
+  const std::size_t anzahl = kanaele.size();
+  const std::size_t laenge = kanaele.front()->size();
   std::string daten;
-  daten.reserve(s.size() * 2 + 44);
-  const std::uint32_t bytes = static_cast<std::uint32_t>(s.size() * 2);
+  daten.reserve(laenge * anzahl * 2 + 44);
+  const std::uint32_t bytes = static_cast<std::uint32_t>(laenge * anzahl * 2);
   daten += "RIFF";
   schreibeLE(daten, 36 + bytes, 4);
   daten += "WAVEfmt ";
   schreibeLE(daten, 16, 4);
   schreibeLE(daten, 1, 2); // PCM
-  schreibeLE(daten, 1, 2); // mono
+  schreibeLE(daten, static_cast<std::uint32_t>(anzahl), 2);
   schreibeLE(daten, kRate, 4);
-  schreibeLE(daten, kRate * 2, 4);
-  schreibeLE(daten, 2, 2);
+  schreibeLE(daten, static_cast<std::uint32_t>(kRate * 2 * anzahl), 4);
+  schreibeLE(daten, static_cast<std::uint32_t>(2 * anzahl), 2);
   schreibeLE(daten, 16, 2);
   daten += "data";
   schreibeLE(daten, bytes, 4);
-  for (float x : s)
-  {
-    const long wert = std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f);
-    schreibeLE(daten, static_cast<std::uint32_t>(static_cast<std::int16_t>(wert)) & 0xFFFF, 2);
-  }
+  for (std::size_t i = 0; i < laenge; ++i)
+    for (const TSignal * kanal : kanaele)
+    {
+      const long wert = std::lround(std::clamp((*kanal)[i], -1.0f, 1.0f) * 32767.0f);
+      schreibeLE(daten, static_cast<std::uint32_t>(static_cast<std::int16_t>(wert)) & 0xFFFF, 2);
+    }
   return daten;
+}
+
+std::string alsWav(const TSignal & s) { return alsWav(std::vector<const TSignal *>{&s}); }
+
+std::string alsWav(SStereo & s)
+{
+  gleicheLaenge(s);
+  return alsWav(std::vector<const TSignal *>{&s.links, &s.rechts});
 }
 
 bool schreibeWennGeaendert(const std::filesystem::path & pfad, const std::string & inhalt)
@@ -963,15 +1049,16 @@ int main(int argc, char ** argv)
     const std::string stamm = pfad.stem().string();
     CKlangZufall zufall(fnv(stamm));
     const std::string stil = stilVon(auftrag.ordner, stamm);
-    TSignal signal;
+    std::string wav;
     const bool stimmung = stamm.find("atmo") != std::string::npos || stamm.find("Atmo") != std::string::npos;
     if (auftrag.art == EArt::Effekt)
-      signal = effekt(stamm, zufall);
-    else if (auftrag.art == EArt::Athmo || stimmung)
-      signal = atmosphaere(stil, zufall);
+      wav = alsWav(effekt(stamm, zufall));
     else
-      signal = musikStueck(stil, zufall);
-    if (!schreibeWennGeaendert(pfad, alsWav(signal)))
+    {
+      SStereo stereo = auftrag.art == EArt::Athmo || stimmung ? atmosphaere(stil, zufall) : musikStueck(stil, zufall);
+      wav = alsWav(stereo);
+    }
+    if (!schreibeWennGeaendert(pfad, wav))
     {
       std::cerr << pfad.string() << " kann nicht geschrieben werden\n";
       return 1;

@@ -2,7 +2,10 @@
 // same size) in a 1024 x 768 window, with three computer opponents, played for three weeks first so
 // that guests walk about, then
 // the whole in-game surface drawn and presented, once without and once with the simulation step
-// of a frame at normal speed. The game's frame gate allows 40 ms per frame.
+// of a frame at normal speed, and with the step again while a window lies over the view: a builder's
+// window on its statistics tab, and the manager's balance. The game's frame gate allows 40 ms per
+// frame; the frame benchmarks report the median and the 99th percentile of their frames beside the
+// mean, because a player notices the slow frames, not the average.
 // Run under a display, e.g. xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/.../spielansicht_benchmark
 
 #include "app/CAnwendungFeriant.h"
@@ -15,6 +18,10 @@
 #include "foundation/CUebersetzer.h"
 #include "graphics/CGrafik3D.h"
 #include "gui/framework/views/CPavrinManager.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "gui/windows/CAngestelltenMenueVerwaltung.h"
+#include "gui/windows/AAngestelltenOberMenue.h"
+#include "gui/windows/CAngestelltenOberMenueFabrik.h"
 #include "gui/startscreens/CSpielStarter.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "simulation/core/CSLSimulation.h"
@@ -25,14 +32,22 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAngestellterTyp.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -114,18 +129,62 @@ void BM_SpielansichtZeichnen(benchmark::State & zustand)
     spiel->zeichne();
 }
 
-void BM_FrameMitSimulationsSchritt(benchmark::State & zustand)
+// One frame as the game loop makes it, each timed on its own for the percentiles.
+void frameMitSchritt(benchmark::State & zustand)
 {
+  std::vector<double> zeiten;
   for (auto _ : zustand)
   {
+    const auto anfang = std::chrono::steady_clock::now();
     CSLSimulation::getSimulation().schritt();
     spiel->zeichne();
+    zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
   }
+  if (zeiten.empty())
+    return;
+  std::sort(zeiten.begin(), zeiten.end());
+  zustand.counters["median_ms"] = zeiten[zeiten.size() / 2];
+  zustand.counters["p99_ms"] = zeiten[std::min(zeiten.size() - 1, zeiten.size() * 99 / 100)];
+}
+
+void BM_FrameMitSimulationsSchritt(benchmark::State & zustand) { frameMitSchritt(zustand); }
+
+// A builder of the player's, his window opened on its statistics tab, as a click on him would.
+void BM_FrameMitBauarbeiterFenster(benchmark::State & zustand)
+{
+  CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  CBauarbeiterFabrik & fabrik = CSLSimulation::getSimulationsObjekt().getBauarbeiterFabrik();
+  if (fabrik.getPrototypListe().empty())
+  {
+    zustand.SkipWithError("kein Bauarbeitertyp");
+    return;
+  }
+  CBauarbeiter * bauarbeiter = fabrik.produziere(*fabrik.getPrototypListe().front());
+  bauarbeiter->setArbeitgeber(&lokal);
+  lokal.getAngestelltenPool()->fuegeAngestelltenZu(bauarbeiter);
+  CSpielZustand & spielZustand = *spiel->anwendung->getSpielZustandObjekt();
+  spielZustand.oeffneMenueAngestellter(bauarbeiter);
+  for (const auto & eintrag : spiel->anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege())
+    if (eintrag->mpOberMenue != nullptr)
+      eintrag->mpOberMenue->selektiereSchalter(2);
+  frameMitSchritt(zustand);
+  spielZustand.schliesseOffenesMenue();
+}
+
+// The manager's window with the balance of the weeks played.
+void BM_FrameMitStatistikFenster(benchmark::State & zustand)
+{
+  CSpielZustand & spielZustand = *spiel->anwendung->getSpielZustandObjekt();
+  spielZustand.oeffneMenue(MENUE_Manager);
+  frameMitSchritt(zustand);
+  spielZustand.schliesseOffenesMenue();
 }
 } // namespace
 
 BENCHMARK(BM_SpielansichtZeichnen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_FrameMitSimulationsSchritt)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FrameMitBauarbeiterFenster)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FrameMitStatistikFenster)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char ** argv)
 {

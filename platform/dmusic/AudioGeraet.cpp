@@ -5,10 +5,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 namespace
@@ -27,13 +30,67 @@ SAudioGeraetZustand & audioGeraetZustand()
   return zustand;
 }
 
+// The mixer adds its channels in floating point, where a sum above full scale is kept rather than
+// cut off; this limiter then brings every frame below the ceiling before the device gets it. It
+// lowers the gain at once where the sum would exceed the ceiling and lets it recover slowly, so a
+// loud moment sounds softer instead of clipped. Runs on the audio thread only.
+struct SBegrenzer
+{
+  static constexpr float mcDecke = 0.89f; // about -1 dB below full scale
+  float mVerstaerkung = 1.0f;
+  float mErholung = 0.0f; // share of the way back to 1 per frame
+  int mKanaele = 0;       // 0 while the mixer does not mix in floating point
+};
+
+SBegrenzer & begrenzer()
+{
+  static SBegrenzer zustand;
+  return zustand;
+}
+
+void begrenzeSumme(void *, Uint8 * strom, int laenge)
+{
+  SBegrenzer & b = begrenzer();
+  const int kanaele = b.mKanaele;
+  if (kanaele <= 0)
+    return;
+  float * proben = reinterpret_cast<float *>(strom);
+  const int rahmen = laenge / static_cast<int>(sizeof(float)) / kanaele;
+  for (int r = 0; r < rahmen; ++r)
+  {
+    float * rahmenProben = proben + static_cast<std::ptrdiff_t>(r) * kanaele;
+    float spitze = 0.0f;
+    for (int k = 0; k < kanaele; ++k)
+      spitze = std::max(spitze, std::fabs(rahmenProben[k]));
+    b.mVerstaerkung += (1.0f - b.mVerstaerkung) * b.mErholung;
+    if (spitze * b.mVerstaerkung > SBegrenzer::mcDecke)
+      b.mVerstaerkung = SBegrenzer::mcDecke / spitze;
+    for (int k = 0; k < kanaele; ++k)
+      rahmenProben[k] *= b.mVerstaerkung;
+  }
+}
+
+// ALSA writes its complaints straight to the terminal; a machine without a sound card would greet
+// the player with a screen of them before our own one-line warning. They go to the log instead.
+void alsaMeldung(const char * datei, int zeile, const char * funktion, int fehler, const char * format, ...)
+{
+  char text[512];
+  va_list argumente;
+  va_start(argumente, format);
+  std::vsnprintf(text, sizeof text, format, argumente);
+  va_end(argumente);
+  CLog::info(std::string("ALSA ") + (datei ? datei : "") + ":" + std::to_string(zeile) + " (" +
+             (funktion ? funktion : "") + "): " + text + (fehler ? std::string(": ") + snd_strerror(fehler) : ""));
+}
+
 bool oeffneAudioMitTreiber(const char * treiber)
 {
   if (treiber)
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, treiber, SDL_HINT_OVERRIDE);
+  snd_lib_error_set_handler(&alsaMeldung);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0)
   {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -68,6 +125,14 @@ bool CAudioGeraet::oeffne(int effektKanaele)
   Mix_AllocateChannels(zustand.mKanaele);
   Mix_ReserveChannels(mcMusikKanaele);
   Mix_GroupChannels(mcMusikKanaele, zustand.mKanaele - 1, 1);
+  int frequenz = 0;
+  int kanaele = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequenz, &format, &kanaele);
+  begrenzer().mKanaele = format == AUDIO_F32SYS ? kanaele : 0;
+  begrenzer().mVerstaerkung = 1.0f;
+  begrenzer().mErholung = 1.0f - std::exp(-1.0f / (0.25f * static_cast<float>(std::max(frequenz, 1))));
+  Mix_SetPostMix(&begrenzeSumme, nullptr);
   zustand.mMusikKanalBelegt.fill(false);
   zustand.mNutzer = 1;
   CLog::info("Audio ueber den Treiber \"" + zustand.mTreiber + "\"");
@@ -80,6 +145,7 @@ void CAudioGeraet::schliesse()
   if (zustand.mNutzer <= 0 || --zustand.mNutzer > 0)
     return;
   Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   zustand.mKanaele = 0;

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -171,4 +173,62 @@ TEST_F(EchteKlaengeTest, JederGenannteKlangSpielt)
       EXPECT_FALSE(spieler->IstTrackZuende()) << welt;
     }
   }
+}
+
+// A busy moment at the beach through SDL's disk driver: music, ambience and every effect of the
+// lists at once. What reaches the device stays below full scale, and music and ambience sound
+// different on the left and on the right.
+TEST_F(EchteKlaengeTest, VolleMischungBleibtUnterVollausschlagUndIstStereo)
+{
+  const std::string ausgabe = (mWurzel.pfad() / "mischung.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", ausgabe.c_str(), 1);
+  CGrundTakt takt;
+  {
+    CTonEngineStart engines;
+    auto * sound = static_cast<CSoundEngine *>(CTonEngine::Sound());
+    auto * musik = static_cast<CHinterGrundMusik *>(CTonEngine::Musik());
+    auto * athmo = static_cast<CHinterGrundMusik *>(CTonEngine::Athmo());
+    CDateiName::setWeltenPfad("strand/");
+    sound->ladeNeueSoundListe(CDateiName(std::string("%WeltDaten%soundliste_global.cfg")));
+    sound->ergaenzeSoundListe(CDateiName(std::string("%WeltDaten%soundliste.cfg")));
+    for (CHinterGrundMusik * spieler : {musik, athmo})
+    {
+      spieler->LadeTrackListen("%WeltDaten%");
+      spieler->ZufaelligerTrack();
+    }
+    std::vector<std::string> namen = soundNamen("global/data/welt/soundliste_global.cfg");
+    for (const std::string & name : soundNamen("strand/data/welt/soundliste.cfg"))
+      namen.push_back(name);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+    int runde = 0;
+    while (std::chrono::steady_clock::now() < ende)
+    {
+      if (runde++ % 100 == 0)
+        for (const std::string & name : namen)
+          sound->playSound(name);
+      takt.schritt();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+
+  // The device mixes in floating point, two channels interleaved.
+  std::ifstream ein(ausgabe, std::ios::binary);
+  std::vector<float> proben;
+  float probe = 0.0f;
+  while (ein.read(reinterpret_cast<char *>(&probe), sizeof probe))
+    proben.push_back(probe);
+  ASSERT_GT(proben.size(), 44100u); // at least half a second of stereo
+  float spitze = 0.0f;
+  double summe = 0.0, unterschied = 0.0;
+  for (std::size_t i = 0; i + 1 < proben.size(); i += 2)
+  {
+    spitze = std::max({spitze, std::fabs(proben[i]), std::fabs(proben[i + 1])});
+    summe += std::fabs(proben[i]) + std::fabs(proben[i + 1]);
+    unterschied += std::fabs(proben[i] - proben[i + 1]);
+  }
+  EXPECT_GT(spitze, 0.2f) << "the mix is nearly silent";
+  EXPECT_LT(spitze, 1.0f);
+  EXPECT_GT(unterschied, 0.02 * summe) << "left and right are (nearly) the same";
 }

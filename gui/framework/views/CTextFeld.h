@@ -31,6 +31,7 @@ public:
   void setTextGroesse(std::uint32_t groesse) { mTextGroesse = groesse; }
   std::uint32_t getSchriftGroesse() const { return mTextGroesse; }
   void setTextFormat(std::uint32_t format) { mTextFormat = format; }
+  std::uint32_t getTextFormat() const { return mTextFormat; }
   // Only an offset that moves the text's top above the field shifts it (up, cut at the field's top).
   void setVerschiebungDesTextes(const CIntvector2D & verschiebung) { mVerschiebung = verschiebung; }
 

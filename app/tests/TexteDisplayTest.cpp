@@ -1,0 +1,227 @@
+#include "app/CAnwendungStartBildschirm.h"
+#include "app/tests/CMainPruefer.h"
+#include "foundation/CBenutzerVerzeichnis.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/CUebersetzer.h"
+#include "foundation/Textumwandlung.h"
+#include "foundation/tests/TestDatenWurzel.h"
+#include "graphics/CGrafik3D.h"
+#include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
+#include "gui/framework/views/CPavrinManager.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/framework/views/IUnterView.h"
+#include "gui/startscreens/CEinzelSpielerMenue.h"
+#include "gui/startscreens/CHauptMenue.h"
+#include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
+#include "gui/startscreens/COptionenMenue.h"
+#include "simulation/core/CSimulationsParameter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace
+{
+constexpr std::uint32_t cEinzeilig = 0x20; // DT_SINGLELINE
+constexpr std::uint32_t cUmbruch = 0x10;   // DT_WORDBREAK
+
+struct SAufloesung
+{
+  int breite;
+  int hoehe;
+};
+
+// Every resolution the options offer.
+const SAufloesung cAufloesungen[] = {{800, 600}, {1024, 768}, {1152, 864}, {1280, 960}, {1280, 1024}};
+
+// The start screens of the real program at one resolution, on the shipped data linked below a
+// throw-away root. Each screen is drawn, kept as a picture in the build's test output, and every
+// text shown on it is measured with its own font size against the field that shows it.
+class TexteDisplayTest : public ::testing::TestWithParam<SAufloesung>
+{
+protected:
+  TexteDisplayTest()
+  {
+    namespace fs = std::filesystem;
+    const fs::path daten = fs::path(FERIANT_QUELLVERZEICHNIS) / "data";
+    for (const fs::directory_entry & e : fs::directory_iterator(daten))
+      if (e.path().filename() != "benutzer")
+        fs::create_directory_symlink(e.path(), mWurzel.pfad() / e.path().filename());
+    setzeZurueck();
+    CBenutzerVerzeichnis::richteEin();
+    mHaupt = std::make_unique<CMain>(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+    CHelfer::schalteGlobalesFlagEin("FensterModus");
+    CHelfer::setAufloesung(GetParam().breite, GetParam().hoehe);
+    mFensterDa = CMainPruefer::erstelleFenster(*mHaupt);
+    mModuleDa = mFensterDa && CMainPruefer::erstelleModule(*mHaupt);
+    if (mModuleDa)
+    {
+      mParameter = std::make_unique<CSimulationsParameter>();
+      mStart = std::make_unique<CAnwendungStartBildschirm>();
+    }
+  }
+  ~TexteDisplayTest() override
+  {
+    mStart.reset();
+    if (mModuleDa)
+      CMainPruefer::beendeModule(*mHaupt);
+    mParameter.reset();
+    if (mFensterDa)
+      CMainPruefer::zerstoereFenster(*mHaupt);
+    mHaupt.reset();
+    CPavrinManager::setStarteZumSzenarioDurch("Nein");
+    setzeZurueck();
+  }
+
+  static void setzeZurueck()
+  {
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CHelfer::reset();
+    CUebersetzer::reset();
+    CRechteckeVerzeichnis::zuruecksetzen();
+  }
+
+  CHauptMenueHinterGurndUndSteuerung & steuerung() const { return *mStart->getSteuerung(); }
+  template <typename T> T * screen() const { return dynamic_cast<T *>(steuerung().getAktuellerScreen()); }
+
+  // One frame drawn; kept as "<name>_<width>x<height>.png" in the test output folder.
+  void bild(const std::string & name)
+  {
+    mStart->getHauptView()->zeigeDich();
+    auto * grafik = dynamic_cast<CGrafik3D *>(CMain::mspPavrinManager->getGrafikEngine());
+    ASSERT_NE(grafik, nullptr);
+    const std::filesystem::path ordner = std::filesystem::path(FERIANT_TESTAUSGABE) / "texte";
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    const std::string datei = (ordner / (name + "_" + std::to_string(GetParam().breite) + "x" +
+                                         std::to_string(GetParam().hoehe) + ".png"))
+                                .string();
+    EXPECT_TRUE(grafik->speichereBackbufferAlsPNG(datei, fehler)) << datei << ": " << fehler.message();
+    grafik->refresh();
+  }
+
+  static bool findePosition(IUnterView & mutter, const IUnterView * ziel, CIntvector2D & position)
+  {
+    for (IUnterView * kind : mutter.getUnterViewListe())
+    {
+      CIntvector2D hier = position + kind->getPosition();
+      if (kind == ziel || findePosition(*kind, ziel, hier))
+      {
+        position = hier;
+        return true;
+      }
+    }
+    return false;
+  }
+  void klick(IUnterView & view, const std::string & bildName)
+  {
+    CIntvector2D position;
+    ASSERT_TRUE(findePosition(steuerung(), &view, position));
+    klickeDurchWurzel(steuerung(), position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2), nullptr);
+    bild(bildName);
+  }
+
+  // Every visible text field below the view whose text does not fit it, one line each.
+  static void sammleUeberlaeufe(IUnterView & view, std::vector<std::string> & ueberlaeufe)
+  {
+    for (IUnterView * kind : view.getUnterViewListe())
+    {
+      if (!kind->istSichtbar())
+        continue;
+      if (auto * feld = dynamic_cast<CTextFeld *>(kind); feld != nullptr && !feld->getText().empty())
+        pruefeFeld(*feld, ueberlaeufe);
+      sammleUeberlaeufe(*kind, ueberlaeufe);
+    }
+  }
+  static void pruefeFeld(CTextFeld & feld, std::vector<std::string> & ueberlaeufe)
+  {
+    const std::wstring & text = feld.getText();
+    const RECT ausmass = feld.getTatsaechlicheTextAusmasse();
+    int breite = ausmass.right - ausmass.left;
+    int hoehe = ausmass.bottom - ausmass.top;
+    if (feld.getSchriftGroesse() > 0 && (feld.getTextFormat() & cUmbruch) != 0 && (feld.getTextFormat() & cEinzeilig) == 0)
+    {
+      // Wrapped: the lines must fit the height, and no single word may be wider than the field.
+      hoehe = feld.getHoeheDesDargestelltenTextes();
+      breite = 0;
+      std::wistringstream woerter(text);
+      std::wstring wort;
+      while (woerter >> wort)
+      {
+        const std::wstring ganz = feld.getText();
+        feld.setText(wort);
+        const RECT w = feld.getTatsaechlicheTextAusmasse();
+        feld.setText(ganz);
+        breite = std::max(breite, static_cast<int>(w.right - w.left));
+      }
+    }
+    // One pixel of slack for the rounding of the glyph boxes.
+    if (breite > feld.getBreite() + 1 || hoehe > feld.getHoehe() + 1)
+      ueberlaeufe.push_back("\"" + cp1252NachUtf8(wideNachCp1252(text)) + "\" braucht " + std::to_string(breite) + "x" +
+                            std::to_string(hoehe) + " bei Schriftgroesse " + std::to_string(feld.getSchriftGroesse()) +
+                            ", das Feld hat " + std::to_string(feld.getBreite()) + "x" + std::to_string(feld.getHoehe()));
+  }
+  void pruefeScreen(const std::string & name)
+  {
+    std::vector<std::string> ueberlaeufe;
+    sammleUeberlaeufe(steuerung(), ueberlaeufe);
+    std::string liste;
+    for (const std::string & zeile : ueberlaeufe)
+      liste += "\n  " + zeile;
+    EXPECT_TRUE(ueberlaeufe.empty()) << name << " bei " << GetParam().breite << "x" << GetParam().hoehe << ":" << liste;
+  }
+
+  CTestDatenWurzel mWurzel;
+  SMainZustandZurueck mZurueck;
+  std::unique_ptr<CMain> mHaupt;
+  bool mFensterDa = false;
+  bool mModuleDa = false;
+  std::unique_ptr<CSimulationsParameter> mParameter;
+  std::unique_ptr<CAnwendungStartBildschirm> mStart;
+};
+} // namespace
+
+// The main menu, the options, and each page of the single-player menu.
+TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
+{
+  ASSERT_TRUE(mModuleDa);
+  bild("hauptmenue");
+  ASSERT_NE(screen<CHauptMenue>(), nullptr);
+  pruefeScreen("Hauptmenue");
+
+  ASSERT_NO_FATAL_FAILURE(klick(*screen<CHauptMenue>()->getKnopfEinstellungen(), "optionen"));
+  ASSERT_NE(screen<COptionenMenue>(), nullptr);
+  pruefeScreen("Optionen");
+  ASSERT_NO_FATAL_FAILURE(klick(*screen<COptionenMenue>()->getKnopfAbbrechen(), "hauptmenue"));
+
+  ASSERT_NE(screen<CHauptMenue>(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(klick(*screen<CHauptMenue>()->getKnopfEinzelspieler(), "einzelspieler"));
+  CEinzelSpielerMenue * einzel = screen<CEinzelSpielerMenue>();
+  ASSERT_NE(einzel, nullptr);
+  const std::pair<CRadioSchalter * (CEinzelSpielerMenue::*)() const, const char *> seiten[] = {
+    {&CEinzelSpielerMenue::getSchalterTutorial, "tutorial"},
+    {&CEinzelSpielerMenue::getSchalterKampagne, "kampagne"},
+    {&CEinzelSpielerMenue::getSchalterFreiesSpiel, "freies_spiel"},
+    {&CEinzelSpielerMenue::getSchalterSpielLaden, "spiel_laden"}};
+  for (const auto & [schalter, name] : seiten)
+  {
+    ASSERT_NO_FATAL_FAILURE(klick(*(einzel->*schalter)(), name));
+    pruefeScreen(name);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aufloesungen, TexteDisplayTest, ::testing::ValuesIn(cAufloesungen),
+                         [](const ::testing::TestParamInfo<SAufloesung> & info) {
+                           return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe);
+                         });
