@@ -198,18 +198,23 @@ void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZusta
   if (maus == nullptr || !existiertSimulation() || CEingabe::getMausVerarbeiter() == nullptr)
     return;
   const CIntvector2D position = maus->getMausPosition();
-  if (!(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
-    return;
   const CRechteck & bereich = CEingabe::getMausVerarbeiter()->getZulaessigerMausBereich();
   const int rechts = bereich.getPositionX() + bereich.getBreite() - 1;
   const int unten = bereich.getPositionY() + bereich.getHoehe() - 1;
+  const bool eingeschraenkt = bereich.getPositionY() + bereich.getHoehe() < getViewRechteck().getHoehe();
+  if (!eingeschraenkt)
+    mUntereGrenzeErreichbar = false;
+  else if (position.getY() < unten - 1)
+    mUntereGrenzeErreichbar = true;
+  if (!(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
+    return;
   if (position.getX() <= bereich.getPositionX())
     verschiebeSpielAnsicht(-1, 0);
   else if (position.getX() >= rechts - 1)
     verschiebeSpielAnsicht(1, 0);
   if (position.getY() <= bereich.getPositionY())
     verschiebeSpielAnsicht(0, -1);
-  else if (position.getY() >= unten - 1)
+  else if (position.getY() >= unten - 1 && (!eingeschraenkt || mUntereGrenzeErreichbar))
     verschiebeSpielAnsicht(0, 1);
 }
 

@@ -87,6 +87,10 @@ private:
   CSpielErgebnisAnzeiger * mpSpielErgebnisAnzeiger = nullptr;   // in the view tree
   std::unique_ptr<CEreignisBehandler1<CSpieloberflaeche, const ISpieler *>> mpSpielEndeBehandler;
   std::uint32_t mLetzterScrollSchritt = 0;
+  // While a build area is dragged the pointer is kept above the lower part of the screen. A drag that
+  // began down there stands at that limit from its first state on; the limit scrolls the view only
+  // once the pointer has been above it in this drag, so that only a push against it counts.
+  bool mUntereGrenzeErreichbar = false;
   // The minimap in its frame, and the strip of its two zoom buttons; all in the view tree.
   CUebersichtskarte * mpUebersichtskarte = nullptr;
   CRadioGruppe * mpKartenSteuerung = nullptr;

@@ -13,13 +13,9 @@ kopiereDaten() {
 
 scheitere() { echo "$1"; kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; cat "$AUSGABE"; exit 1; }
 
-# Starts the program in the background; sets pid. The pointer goes to the middle of the screen first,
-# where a fresh display has it: the program's own cursor starts in the middle of its window (the
-# window stands in the middle of the screen) and follows the pointer's motion, so the clicks of the
-# scripts land where they aim only when both start together.
+# Starts the program in the background; sets pid. The pointer stays wherever it is: the program's own
+# cursor takes the pointer's position from the start.
 starteProgramm() {
-  timeout 10 xdotool mousemove $(timeout 10 xdotool getdisplaygeometry | awk '{print int($1 / 2), int($2 / 2)}') \
-    >/dev/null 2>&1
   "$PROGRAMM" --daten "$ORDNER/daten" >"$AUSGABE" 2>&1 &
   pid=$!
 }

@@ -132,6 +132,38 @@ TEST_F(SpieloberflaecheTest, RandScrollenEinmalProSchrittNachZoom)
   EXPECT_EQ(position() - vorher, CIntvector2D(-28, 0));
 }
 
+// A footpath dragged from low on the screen: the pointer is held at the limit of the permitted area,
+// which must not scroll the view by itself; once the pointer was above the limit, a push scrolls.
+TEST_F(SpieloberflaecheTest, ZiehenVonUntenScrolltErstNachDemWegZurueckZurGrenze)
+{
+  ASSERT_TRUE(gestartet);
+  stelleAnsichtEin(1.0f);
+  mMaus.mBereich = CRechteck(0, 0, 800, 420);
+  const CIntvector2D vorher = position();
+  for (int i = 0; i < 3; ++i)
+  {
+    simulation().schritt();
+    mausBei(400, 419);
+  }
+  EXPECT_EQ(position(), vorher) << "held at the limit from the start";
+  simulation().schritt();
+  mausBei(400, 300);
+  simulation().schritt();
+  mausBei(400, 419);
+  EXPECT_EQ(position() - vorher, CIntvector2D(0, 14)) << "pushed against the limit";
+  // The next drag begins anew; without a drag the screen's own edge scrolls at once.
+  mMaus.mBereich = CRechteck(0, 0, 800, 600);
+  mausBei(400, 300);
+  mMaus.mBereich = CRechteck(0, 0, 800, 420);
+  simulation().schritt();
+  mausBei(400, 419);
+  EXPECT_EQ(position() - vorher, CIntvector2D(0, 14));
+  mMaus.mBereich = CRechteck(0, 0, 800, 600);
+  simulation().schritt();
+  mausBei(400, 599);
+  EXPECT_EQ(position() - vorher, CIntvector2D(0, 28));
+}
+
 TEST_F(SpieloberflaecheTest, OhneSchrittKeinScrollenZoomUndEscapeGehenTrotzdem)
 {
   ASSERT_TRUE(gestartet);

@@ -24,6 +24,10 @@ public:
 
   void wennEreignis(const SDL_Event & ereignis);
   void verliere();
+  // Records the pointer's position as two absolute axis records, when it stands in the window.
+  void meldeZeigerPosition(DWORD zeit);
+  // A client pixel mapped onto the axis's range (unchanged without a window or a range).
+  LONG aufBereich(int pixel, bool istX) const;
 
   bool mIstMaus;
   bool mErworben = false;
@@ -39,6 +43,10 @@ public:
   LONG mDZ = 0;
   std::array<BYTE, 8> mKnoepfe{};
   std::array<BYTE, 256> mTasten{};
+  bool mAbsolut = false; // the X and Y axes report positions, not motion
+  LONG mBereich[2][2] = {{0, -1}, {0, -1}}; // per axis minimum and maximum; none while max < min
+  int mZeigerX = 0; // the pointer's last client position seen
+  int mZeigerY = 0;
 
 private:
   void merke(DWORD objekt, DWORD wert, DWORD zeit);
@@ -130,15 +138,53 @@ void CDirectInputGeraet::verliere()
     SDL_SetWindowGrab(mpFenster, SDL_FALSE);
 }
 
+LONG CDirectInputGeraet::aufBereich(int pixel, bool istX) const
+{
+  const LONG * bereich = mBereich[istX ? 0 : 1];
+  int breite = 0, hoehe = 0;
+  if (mpFenster != nullptr)
+    SDL_GetWindowSize(mpFenster, &breite, &hoehe);
+  const int groesse = istX ? breite : hoehe;
+  if (bereich[1] < bereich[0] || groesse <= 0)
+    return pixel;
+  const std::int64_t spanne = static_cast<std::int64_t>(bereich[1]) - bereich[0] + 1;
+  const std::int64_t wert = bereich[0] + static_cast<std::int64_t>(pixel) * spanne / groesse;
+  return static_cast<LONG>(std::clamp<std::int64_t>(wert, bereich[0], bereich[1]));
+}
+
+void CDirectInputGeraet::meldeZeigerPosition(DWORD zeit)
+{
+  if (!mIstMaus || !mAbsolut || !mErworben || mpFenster == nullptr || SDL_GetMouseFocus() != mpFenster)
+    return;
+  SDL_GetMouseState(&mZeigerX, &mZeigerY);
+  merke(DIMOFS_X, static_cast<DWORD>(aufBereich(mZeigerX, true)), zeit);
+  merke(DIMOFS_Y, static_cast<DWORD>(aufBereich(mZeigerY, false)), zeit);
+}
+
 void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
 {
+  if (mIstMaus && ereignis.type == SDL_MOUSEMOTION)
+  {
+    mZeigerX = ereignis.motion.x;
+    mZeigerY = ereignis.motion.y;
+  }
   if (!mErworben)
     return;
   if (mIstMaus)
   {
     switch (ereignis.type)
     {
+    case SDL_WINDOWEVENT:
+      if (ereignis.window.event == SDL_WINDOWEVENT_ENTER)
+        meldeZeigerPosition(ereignis.window.timestamp);
+      break;
     case SDL_MOUSEMOTION:
+      if (mAbsolut)
+      {
+        merke(DIMOFS_X, static_cast<DWORD>(aufBereich(ereignis.motion.x, true)), ereignis.motion.timestamp);
+        merke(DIMOFS_Y, static_cast<DWORD>(aufBereich(ereignis.motion.y, false)), ereignis.motion.timestamp);
+        break;
+      }
       if (ereignis.motion.xrel != 0)
         merke(DIMOFS_X, static_cast<DWORD>(ereignis.motion.xrel), ereignis.motion.timestamp);
       if (ereignis.motion.yrel != 0)
@@ -206,10 +252,34 @@ HRESULT IDirectInputDevice8::SetCooperativeLevel(HWND fenster, DWORD stufe)
 
 HRESULT IDirectInputDevice8::SetProperty(EDIPROP eigenschaft, const DIPROPHEADER * kopf)
 {
-  if (eigenschaft != DIPROP_BUFFERSIZE || kopf == nullptr)
+  if (kopf == nullptr)
     return DIERR_INVALIDPARAM;
-  mpGeraet->mPufferGroesse = reinterpret_cast<const DIPROPDWORD *>(kopf)->dwData;
-  return DI_OK;
+  switch (eigenschaft)
+  {
+  case DIPROP_BUFFERSIZE:
+    mpGeraet->mPufferGroesse = reinterpret_cast<const DIPROPDWORD *>(kopf)->dwData;
+    return DI_OK;
+  case DIPROP_AXISMODE:
+  {
+    const DWORD modus = reinterpret_cast<const DIPROPDWORD *>(kopf)->dwData;
+    if (!mpGeraet->mIstMaus || (modus != DIPROPAXISMODE_ABS && modus != DIPROPAXISMODE_REL))
+      return DIERR_INVALIDPARAM;
+    mpGeraet->mAbsolut = modus == DIPROPAXISMODE_ABS;
+    return DI_OK;
+  }
+  case DIPROP_RANGE:
+  {
+    const auto * bereich = reinterpret_cast<const DIPROPRANGE *>(kopf);
+    if (!mpGeraet->mIstMaus || kopf->dwHow != DIPH_BYOFFSET || (kopf->dwObj != DIMOFS_X && kopf->dwObj != DIMOFS_Y) ||
+        bereich->lMax < bereich->lMin)
+      return DIERR_INVALIDPARAM;
+    LONG * ziel = mpGeraet->mBereich[kopf->dwObj == DIMOFS_X ? 0 : 1];
+    ziel[0] = bereich->lMin;
+    ziel[1] = bereich->lMax;
+    return DI_OK;
+  }
+  }
+  return DIERR_INVALIDPARAM;
 }
 
 HRESULT IDirectInputDevice8::Acquire()
@@ -223,6 +293,7 @@ HRESULT IDirectInputDevice8::Acquire()
   // An exclusive mouse keeps the pointer inside the window, as the platform's would.
   if (mpGeraet->mIstMaus && (mpGeraet->mStufe & DISCL_EXCLUSIVE) != 0 && mpGeraet->mpFenster != nullptr)
     SDL_SetWindowGrab(mpGeraet->mpFenster, SDL_TRUE);
+  mpGeraet->meldeZeigerPosition(SDL_GetTicks());
   return DI_OK;
 }
 
@@ -267,8 +338,8 @@ HRESULT IDirectInputDevice8::GetDeviceState(DWORD groesse, void * daten)
     if (groesse != sizeof(DIMOUSESTATE2))
       return DIERR_INVALIDPARAM;
     DIMOUSESTATE2 zustand;
-    zustand.lX = mpGeraet->mDX;
-    zustand.lY = mpGeraet->mDY;
+    zustand.lX = mpGeraet->mAbsolut ? mpGeraet->aufBereich(mpGeraet->mZeigerX, true) : mpGeraet->mDX;
+    zustand.lY = mpGeraet->mAbsolut ? mpGeraet->aufBereich(mpGeraet->mZeigerY, false) : mpGeraet->mDY;
     zustand.lZ = mpGeraet->mDZ;
     std::memcpy(zustand.rgbButtons, mpGeraet->mKnoepfe.data(), sizeof(zustand.rgbButtons));
     mpGeraet->mDX = mpGeraet->mDY = mpGeraet->mDZ = 0;

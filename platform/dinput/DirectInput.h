@@ -82,12 +82,31 @@ struct DIPROPDWORD
   DIPROPHEADER diph;
   DWORD dwData = 0;
 };
+// The range an absolute axis reports its positions in (dwHow DIPH_BYOFFSET, dwObj the axis's offset).
+struct DIPROPRANGE
+{
+  DIPROPHEADER diph;
+  LONG lMin = 0;
+  LONG lMax = 0;
+};
 constexpr DWORD DIPH_DEVICE = 0;
+constexpr DWORD DIPH_BYOFFSET = 1;
 enum class EDIPROP
 {
-  BufferSize
+  BufferSize,
+  AxisMode,
+  Range
 };
 constexpr EDIPROP DIPROP_BUFFERSIZE = EDIPROP::BufferSize;
+constexpr EDIPROP DIPROP_AXISMODE = EDIPROP::AxisMode; // a DIPROPDWORD with one of the two modes below
+constexpr EDIPROP DIPROP_RANGE = EDIPROP::Range;
+// Relative axes report motion counts; absolute mouse axes report where the pointer stands in the
+// window: its client pixels, or mapped onto the axis's range when one is set (a window scaled to
+// another size than the picture it shows then still reports picture pixels). Only the X and Y axes
+// become absolute; the wheel stays relative. An absolute device reports the pointer's position when
+// it is acquired and when the pointer enters the window, so its user never has to guess it.
+constexpr DWORD DIPROPAXISMODE_REL = 0;
+constexpr DWORD DIPROPAXISMODE_ABS = 1;
 
 // Platform scan codes the game's data and code name (set 1 codes; extended keys with 0x80).
 constexpr BYTE DIK_ESCAPE = 0x01;
@@ -119,7 +138,8 @@ public:
   // DI_BUFFEROVERFLOW when records were lost since the last call; DIERR_INPUTLOST after the window
   // lost the foreground, DIERR_NOTACQUIRED before Acquire.
   HRESULT GetDeviceData(DWORD satzGroesse, DIDEVICEOBJECTDATA * daten, DWORD * anzahl, DWORD flags);
-  // The mouse: a DIMOUSESTATE2 (axes relative since the last read); the keyboard: 256 bytes by scan code.
+  // The mouse: a DIMOUSESTATE2 (relative axes: motion since the last read; absolute axes: the pointer's
+  // last position); the keyboard: 256 bytes by scan code.
   HRESULT GetDeviceState(DWORD groesse, void * daten);
   // Ends the device; nothing may use it afterwards.
   ULONG Release();

@@ -58,6 +58,26 @@ CDIMausVerarbeiter::CDIMausVerarbeiter(IDirectInput8A *& directInput, HINSTANCE 
     puffer.diph.dwHow = DIPH_DEVICE;
     puffer.dwData = KMaus::mcMausBufferGroesse;
     mpGeraet->SetProperty(DIPROP_BUFFERSIZE, &puffer.diph);
+    // The drawn pointer stands where the system's pointer is, from the first poll on and in a window
+    // of any size: positions, not motion, mapped onto the screen's pixels.
+    DIPROPDWORD modus;
+    modus.diph.dwSize = sizeof(DIPROPDWORD);
+    modus.diph.dwHeaderSize = sizeof(DIPROPHEADER);
+    modus.diph.dwHow = DIPH_DEVICE;
+    modus.dwData = DIPROPAXISMODE_ABS;
+    mAbsolut = SUCCEEDED(mpGeraet->SetProperty(DIPROP_AXISMODE, &modus.diph));
+    for (const auto & [achse, groesse] : {std::pair{DIMOFS_X, grafik->getAufloesungX()},
+                                          std::pair{DIMOFS_Y, grafik->getAufloesungY()}})
+    {
+      DIPROPRANGE bereich;
+      bereich.diph.dwSize = sizeof(DIPROPRANGE);
+      bereich.diph.dwHeaderSize = sizeof(DIPROPHEADER);
+      bereich.diph.dwHow = DIPH_BYOFFSET;
+      bereich.diph.dwObj = achse;
+      bereich.lMin = 0;
+      bereich.lMax = std::max(0, static_cast<int>(groesse) - 1);
+      mpGeraet->SetProperty(DIPROP_RANGE, &bereich.diph);
+    }
     mpGeraet->Acquire();
   }
   else
@@ -181,11 +201,11 @@ void CDIMausVerarbeiter::verarbeiteMausObjektDatensatz(const DIDEVICEOBJECTDATA 
   switch (satz.dwOfs)
   {
   case DIMOFS_X:
-    mAktuell.setX(begrenzeMaus(mAktuell.getMausPositionX() + wert, mZulaessigerBereich.getPositionX(),
+    mAktuell.setX(begrenzeMaus(mAbsolut ? wert : mAktuell.getMausPositionX() + wert, mZulaessigerBereich.getPositionX(),
                                mZulaessigerBereich.getRechts()));
     break;
   case DIMOFS_Y:
-    mAktuell.setY(begrenzeMaus(mAktuell.getMausPositionY() + wert, mZulaessigerBereich.getPositionY(),
+    mAktuell.setY(begrenzeMaus(mAbsolut ? wert : mAktuell.getMausPositionY() + wert, mZulaessigerBereich.getPositionY(),
                                mZulaessigerBereich.getUnten()));
     break;
   case DIMOFS_Z:

@@ -15,7 +15,8 @@
 class IGrafik;
 class ITastaturVerarbeiter;
 
-// The mouse through DirectInput as buffered relative data: keeps its own pointer inside the allowed
+// The mouse through DirectInput as buffered data: takes the pointer's position from the device (where
+// it cannot, it follows the relative motion from the middle of the screen), keeps it inside the allowed
 // rectangle, turns every device record into a mouse state (pure motion collapses into one state,
 // every button change keeps its own), finds double clicks and queues the states for the frame.
 //
@@ -79,4 +80,5 @@ private:
   bool mAblaufSperre = true; // paces the replay on the start screens
   bool mAblaufModus = false;
   bool mLoggen = false;
+  bool mAbsolut = false; // the device reports the pointer's screen position, not its motion
 };

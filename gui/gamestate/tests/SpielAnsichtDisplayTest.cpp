@@ -21,7 +21,6 @@
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
-#include "gui/framework/tests/ZeigerHilfe.h"
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/CSpielAnsichtsZeichnerFabrik.h"
@@ -112,7 +111,6 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
 {
   if (saXdotool("version") != 0)
     GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
-  stelleZeigerInDieMitte();
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   CPfadeVerzeichnis::zuruecksetzen();

@@ -11,7 +11,6 @@
 #include "gui/framework/input/CDITastaturVerarbeiter.h"
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
-#include "gui/framework/tests/ZeigerHilfe.h"
 #include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielZustand.h"
@@ -72,7 +71,6 @@ TEST(BauarbeiterMenueDisplayTest, HotelKnopfPerMausWaehltDasBauwerkzeug)
 {
   if (bmXdotool("version") != 0)
     GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
-  stelleZeigerInDieMitte();
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   CPfadeVerzeichnis::zuruecksetzen();

@@ -90,6 +90,52 @@ TEST(DirectInputTest, MausSaetzeInDerReihenfolgeDerEreignisse)
   maus->Release();
 }
 
+// Absolute axes: motion records carry where the pointer stands, the wheel still its notches, and the
+// immediate state the last position; a range needs an axis of the mouse and a sensible span.
+TEST(DirectInputTest, AbsoluteAchsenMeldenDieZeigerPosition)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * maus = u.maus(8);
+  DIPROPDWORD modus;
+  modus.dwData = DIPROPAXISMODE_ABS;
+  ASSERT_EQ(maus->SetProperty(DIPROP_AXISMODE, &modus.diph), DI_OK);
+  DIPROPRANGE bereich;
+  bereich.diph.dwHow = DIPH_BYOFFSET;
+  bereich.diph.dwObj = DIMOFS_Z;
+  bereich.lMax = 99;
+  EXPECT_EQ(maus->SetProperty(DIPROP_RANGE, &bereich.diph), DIERR_INVALIDPARAM);
+  bereich.diph.dwObj = DIMOFS_X;
+  bereich.lMin = 5;
+  bereich.lMax = 4;
+  EXPECT_EQ(maus->SetProperty(DIPROP_RANGE, &bereich.diph), DIERR_INVALIDPARAM);
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  SDL_Event bewegung = mausBewegung(-30, 4);
+  bewegung.motion.x = 120;
+  bewegung.motion.y = 77;
+  schiebeEreignis(bewegung);
+  SDL_Event rad{};
+  rad.type = SDL_MOUSEWHEEL;
+  rad.wheel.y = -1;
+  schiebeEreignis(rad);
+  DIDEVICEOBJECTDATA saetze[8];
+  DWORD anzahl = 8;
+  ASSERT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DI_OK);
+  ASSERT_EQ(anzahl, 3u);
+  EXPECT_EQ(saetze[0].dwOfs, DIMOFS_X);
+  EXPECT_EQ(static_cast<LONG>(saetze[0].dwData), 120);
+  EXPECT_EQ(saetze[1].dwOfs, DIMOFS_Y);
+  EXPECT_EQ(static_cast<LONG>(saetze[1].dwData), 77);
+  EXPECT_EQ(saetze[2].dwOfs, DIMOFS_Z);
+  EXPECT_EQ(static_cast<LONG>(saetze[2].dwData), -WHEEL_DELTA);
+  DIMOUSESTATE2 zustand;
+  ASSERT_EQ(maus->GetDeviceState(sizeof(zustand), &zustand), DI_OK);
+  EXPECT_EQ(zustand.lX, 120);
+  EXPECT_EQ(zustand.lY, 77);
+  modus.dwData = 7;
+  EXPECT_EQ(maus->SetProperty(DIPROP_AXISMODE, &modus.diph), DIERR_INVALIDPARAM);
+  maus->Release();
+}
+
 TEST(DirectInputTest, UeberlaufUndVerloreneEingabe)
 {
   SDirectInputUmgebung u;

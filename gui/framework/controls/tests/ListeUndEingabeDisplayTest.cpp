@@ -10,7 +10,6 @@
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
-#include "gui/framework/tests/ZeigerHilfe.h"
 #include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "platform/windows/CProgrammFenster.h"
@@ -69,7 +68,6 @@ TEST(ListeUndEingabeDisplayTest, GescrollteListeUndGetippterText)
 {
   if (xdotoolListe("version") != 0)
     GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
-  stelleZeigerInDieMitte();
   CTestDatenWurzel wurzel;
   const std::filesystem::path quelle = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global";
   std::filesystem::create_directories(wurzel.pfad() / "global/data");

@@ -17,12 +17,13 @@ void schiebeMaus(const SDL_Event & ereignis)
   SDL_PushEvent(&kopie);
 }
 
-void bewege(int dx, int dy)
+// The pointer moved to a point of the window (no window here, so its pixels are the screen's).
+void zeigeAuf(int x, int y)
 {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
-  e.motion.xrel = dx;
-  e.motion.yrel = dy;
+  e.motion.x = x;
+  e.motion.y = y;
   schiebeMaus(e);
 }
 
@@ -84,14 +85,14 @@ TEST_F(CDIMausVerarbeiterTest, PositionBleibtImBereichUndDasRadInSeinenStufen)
 {
   CDIMausVerarbeiter & m = neu();
   EXPECT_EQ(m.getAktuellerZustand().getMausPosition(), CIntvector2D(400, 300));
-  bewege(1000, 0);
-  bewege(0, -20);
+  zeigeAuf(1000, 300);
+  zeigeAuf(1000, 280);
   m.verarbeiteDIMaus();
   // Pure motion collapses into one state.
   std::vector<CMausZustand> z = abholen();
   ASSERT_EQ(z.size(), 1u);
   EXPECT_EQ(z[0].getMausPosition(), CIntvector2D(799, 280));
-  bewege(-9, 0);
+  zeigeAuf(790, 280);
   rad(2);
   for (int i = 0; i < 20; ++i)
     rad(1);
@@ -100,6 +101,16 @@ TEST_F(CDIMausVerarbeiterTest, PositionBleibtImBereichUndDasRadInSeinenStufen)
   ASSERT_EQ(z.size(), 1u);
   EXPECT_EQ(z[0].getMausPositionX(), 790);
   EXPECT_EQ(z[0].getMausRadPosition(), 13);
+  // Kept in a smaller area, the pointer stops at its edge; let go, it stands where the pointer is, not
+  // where the motion since the edge would have taken it.
+  m.setZulaessigerMausBereich(CRechteck(0, 0, 800, 420));
+  zeigeAuf(100, 500);
+  m.verarbeiteDIMaus();
+  EXPECT_EQ(abholen().back().getMausPosition(), CIntvector2D(100, 419));
+  m.setZulaessigerMausBereich(CRechteck(0, 0, 800, 600));
+  zeigeAuf(100, 510);
+  m.verarbeiteDIMaus();
+  EXPECT_EQ(abholen().back().getMausPosition(), CIntvector2D(100, 510));
   // A frame without input still gets the idle state.
   m.verarbeiteDIMaus();
   EXPECT_EQ(abholen().size(), 1u);
@@ -109,8 +120,8 @@ TEST_F(CDIMausVerarbeiterTest, DruckenUndLoslassenInEinerAbfrageSindZweiZustaend
 {
   CDIMausVerarbeiter & m = neu();
   knopf(SDL_BUTTON_LEFT, true);
-  bewege(3, 0);
-  bewege(3, 0);
+  zeigeAuf(403, 300);
+  zeigeAuf(406, 300);
   knopf(SDL_BUTTON_LEFT, false);
   m.verarbeiteDIMaus();
   // The motion between them folds into the release; neither change is lost.
@@ -177,7 +188,7 @@ TEST_F(CDIMausVerarbeiterTest, VerloreneMausWirdEinmalProAbfrageZurueckgeholt)
   fokus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
   schiebeMaus(fokus);
   m.verarbeiteDIMaus(); // asks for the device back
-  bewege(5, 5);
+  zeigeAuf(405, 305);
   m.verarbeiteDIMaus();
   const std::vector<CMausZustand> z = abholen();
   ASSERT_FALSE(z.empty());
@@ -220,7 +231,7 @@ TEST_F(CDIMausVerarbeiterTest, AblaufAufDenStartbildschirmenEinZustandProBildAbD
   CDIMausVerarbeiter & m = neu();
   CHelfer::schalteGlobalesFlagAus("FesterMausAblauf");
   EXPECT_EQ(m.getAblauf().size(), 3u);
-  bewege(50, 0); // the live mouse is not handed out
+  zeigeAuf(450, 300); // the live mouse is not handed out
   m.verarbeiteDIMaus();
   EXPECT_TRUE(abholen().empty()); // the first frame waits
   std::vector<CMausZustand> z = abholen();

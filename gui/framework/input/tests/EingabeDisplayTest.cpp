@@ -7,7 +7,6 @@
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
-#include "gui/framework/tests/ZeigerHilfe.h"
 #include "platform/windows/CProgrammFenster.h"
 
 #include <SDL.h>
@@ -39,11 +38,13 @@ int xdotool(const std::string & befehl) { return std::system(("xdotool " + befeh
 } // namespace
 
 // Synthetic X input reaches a view through SDL, the DirectInput stand-in, the handlers and the facade.
+// The pointer starts in a corner of the display and the window shows a picture of half its size
+// scaled up: the click lands on the small view under the pointer all the same.
 TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
 {
   if (xdotool("version") != 0)
     GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
-  stelleZeigerInDieMitte();
+  xdotool("mousemove 1 1");
   CTestDatenWurzel wurzel;
   const std::filesystem::path daten = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data";
   std::filesystem::create_directories(wurzel.pfad() / "global/data");
@@ -51,7 +52,7 @@ TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
     std::filesystem::copy_file(daten / datei, wurzel.pfad() / "global/data" / datei);
   CPfadeVerzeichnis::zuruecksetzen();
   std::string fehler;
-  std::unique_ptr<CProgrammFenster> fenster = CProgrammFenster::erstelle("PavrinEingabeTest", 320, 240, true, fehler);
+  std::unique_ptr<CProgrammFenster> fenster = CProgrammFenster::erstelle("PavrinEingabeTest", 640, 480, true, fehler);
   ASSERT_TRUE(fenster) << fehler;
   fenster->zeige();
   {
@@ -63,7 +64,7 @@ TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
       CEingabe eingabe(maus, tastatur);
       std::vector<std::string> protokoll;
       CProtokollHauptView wurzelView(protokoll);
-      auto * zeuge = new CEingabeZeuge(CRechteck(0, 0, 320, 240));
+      auto * zeuge = new CEingabeZeuge(CRechteck(90, 90, 20, 20));
       wurzelView.fuegeZu(zeuge);
       eingabe.setView(&wurzelView);
       for (int i = 0; i < 20; ++i)
@@ -71,7 +72,7 @@ TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
         SDL_PumpEvents();
         SDL_Delay(10);
       }
-      EXPECT_EQ(xdotool("search --name PavrinEingabeTest windowfocus %1 mousemove --window %1 100 100 click 1 keydown a"), 0);
+      EXPECT_EQ(xdotool("search --name PavrinEingabeTest windowfocus %1 mousemove --window %1 200 200 click 1 keydown a"), 0);
       for (int i = 0; i < 300 && (zeuge->klicks == 0 || zeuge->tasten == 0); ++i)
       {
         SDL_PumpEvents();

@@ -10,7 +10,6 @@
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
-#include "gui/framework/tests/ZeigerHilfe.h"
 #include "gui/framework/views/AHauptView.h"
 #include "platform/windows/CProgrammFenster.h"
 
@@ -64,7 +63,6 @@ TEST(MenueDisplayTest, EinKlickAufEinenMenueKnopfLoestSeinenBefehlEinmalAus)
 {
   if (xdotoolMenue("version") != 0)
     GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
-  stelleZeigerInDieMitte();
   CTestDatenWurzel wurzel;
   const std::filesystem::path quelle = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global";
   std::filesystem::create_directories(wurzel.pfad() / "global/data");

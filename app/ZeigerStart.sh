@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The drawn cursor stands where the pointer is from the start: the pointer waits in a corner of the
+# display, far from the window's middle, when the program starts; then the main menu's "Einstellungen"
+# is clicked, on the options page "Abbrechen" near the bottom edge, and back in the main menu
+# "Einzelspieler". Each click must open the page under the pointer (the log names the page shown). A
+# screenshot of each page stays in the scratch folder's "bilder". Needs a display (Xvfb).
+# Called by CTest with: program, data root, scratch folder, folder of this script.
+set -uo pipefail
+PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"
+source "$HIER/FensterTestHilfen.sh"
+AUSMASSE="$DATEN/global/data/config/vorgaben/Ausmasse_Auto.cfg"
+BILDER="$ORDNER/bilder"
+
+# The middle of a layout key's rectangle: "x y" in hundredths of the window.
+mitteVon() {
+  local r
+  r=$(grep -m1 "^$1 = (" "$AUSMASSE" | sed 's/.*(\(.*\)).*/\1/' | tr ',' ' ')
+  [ -n "$r" ] || scheitere "Der Layoutschluessel $1 fehlt"
+  echo "$r" | awk '{ printf "%.2f %.2f", $1 + $3 / 2, $2 + $4 / 2 }'
+}
+
+pixel() { awk -v g="$1" -v p="$2" 'BEGIN { printf "%d", g * p / 100 }'; }
+
+klickBei() {
+  timeout 20 xdotool mousemove --window "$fenster" "$(pixel "$breite" "$1")" "$(pixel "$hoehe" "$2")" \
+    sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.6
+}
+
+bild() {
+  sleep 1
+  timeout 60 import -window "$fenster" "$BILDER/$1.png" 2>/dev/null || echo "Bildschirmfoto $1 fehlgeschlagen"
+}
+
+kopiereDaten
+mkdir -p "$BILDER"
+timeout 10 xdotool mousemove 2 2 >/dev/null 2>&1
+starteProgramm
+sucheFenster || scheitere "Kein Fenster erschienen"
+warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
+sleep 1
+timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
+breite="$WIDTH"; hoehe="$HEIGHT"
+bild 1-hauptmenue
+
+read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
+bis "Startbildschirme: Menue 4" klickBei "$x" "$y" || scheitere "Der Klick auf Einstellungen oeffnete sie nicht"
+bild 2-einstellungen
+read -r x y <<<"$(mitteVon HM_EinzelSpielerKnopfZurueck)"
+bis "Startbildschirme: Menue 0" klickBei "$x" "$y" || scheitere "Abbrechen am unteren Rand fuehrte nicht zurueck"
+bild 3-hauptmenue
+read -r x y <<<"$(mitteVon HM_EinzelSpielerKnopf)"
+bis "Startbildschirme: Menue 1" klickBei "$x" "$y" || scheitere "Der Klick auf Einzelspieler oeffnete es nicht"
+bild 4-einzelspieler
+grep -q "Startbildschirme: Menue [235]" "$AUSGABE" && scheitere "Ein Klick traf einen anderen Knopf"
+
+schliesseFenster
+erwarteSauberesEnde "das Schliessen im Einzelspielermenue"
+echo "Jeder Klick traf den Knopf unter dem Zeiger, vom Start an und nach jedem Seitenwechsel"
