@@ -17,6 +17,7 @@
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/tests/NetzTestHilfen.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/core/CBefehlAlsText.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"

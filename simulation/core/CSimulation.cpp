@@ -679,8 +679,8 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
 
 namespace
 {
-// The checks between the blocks that only the whole game can make: sizes within the map's limits
-// and alike in header and map, and the local player in the list.
+// The checks between the blocks that only the whole game can make: sizes within the map's limits,
+// the prepared map as large as the header says, and the local player in the list.
 bool istSpielstandMapGroesse(const CIntvector2D & groesse)
 {
   return groesse.getX() > 0 && groesse.getY() > 0 && groesse.getX() <= CMap::mcMaximaleMapGroesse &&
@@ -717,14 +717,14 @@ void pruefeSpielerListe(std::istream & ein)
   CSpielstandPruefung::fehler(ein, "die Spielerliste enthaelt keinen lokalen Spieler");
 }
 
+// The game's map is the scenario's, whose size the header does not name; it is only held to the
+// limits.
 void pruefeMap(std::istream & ein, const CMap & map)
 {
-  if (!ein)
-    return;
-  const CIntvector2D kopf = ASimulationsParameterKlient::getSimulationsParameter().getMapGroesse();
-  if (map.getGroesse() != kopf)
-    CSpielstandPruefung::fehler(ein, "die Map ist " + groesseText(map.getGroesse()) + " gross, der Kopf nennt " +
-                                       groesseText(kopf));
+  if (ein && !istSpielstandMapGroesse(map.getGroesse()))
+    CSpielstandPruefung::fehler(ein, "Mapgroesse " + groesseText(map.getGroesse()) + " liegt nicht zwischen (1,1) und (" +
+                                       std::to_string(CMap::mcMaximaleMapGroesse) + "," +
+                                       std::to_string(CMap::mcMaximaleMapGroesse) + ")");
 }
 
 void block(std::istream & ein, const char * name)

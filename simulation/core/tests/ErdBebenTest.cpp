@@ -12,6 +12,7 @@
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
+#include "simulation/map/CMapVeraenderung.h"
 #include "simulation/paths/KStrassen.h"
 #include "sound/CTonEngine.h"
 #include "sound/tests/StummeTonEngines.h"
