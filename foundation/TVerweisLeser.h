@@ -1,8 +1,10 @@
 #pragma once
 
+#include "foundation/BrodminAPI.h"
 #include "foundation/CLog.h"
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -23,6 +25,12 @@ enum class EVerweisOhneZiel
   Ablehnen,
   LeerLassen
 };
+
+// While a reader that takes its text whole or not at all runs (a save game being loaded), it installs
+// here what an identity without object under `LeerLassen` means to it: the handler gets the stream
+// and the log line and is expected to fail the stream. Empty: the reference stays empty.
+using TVerweisOhneZielBehandler = std::function<void(std::istream &, const std::string &)>;
+BRODMIN_API TVerweisOhneZielBehandler & verweisOhneZielBehandler();
 
 // Reads one reference into `ziel`. TID is the identity class of the kind (it must be constructible
 // from the stream, which raises that kind's counter as every identity read does); `suche` maps an
@@ -60,6 +68,8 @@ std::istream & leseVerweis(std::istream & ein, TObjekt *& ziel, TSuche && suche,
         TID::getTopper().maximiere(zaehlerVorher);
       }
   }
+  else if (const TVerweisOhneZielBehandler & behandler = verweisOhneZielBehandler())
+    behandler(ein, nomen + " " + id.getText() + " gibt es nicht");
   else
     CLog::fehler(nomen + " " + id.getText() + " gibt es nicht; der Verweis bleibt leer");
   return ein;

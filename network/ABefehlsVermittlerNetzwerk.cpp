@@ -263,6 +263,15 @@ bool ABefehlsVermittlerNetzwerk::istNieVonAussen(const std::string & befehlsName
   return vermittlerNameIn(namen, befehlsName);
 }
 
+bool ABefehlsVermittlerNetzwerk::istNurImEditor(const std::string & befehlsName)
+{
+  static const std::array<const char *, 8> namen{
+    "CSimulationsBefehlFlaecheAbreissen", "CSimulationsBefehlGebaeudeAbreissen", "CSimulationsBefehlSabotageAbreissen",
+    "CSimulationsBefehlWegBauen",         "CSimulationsBefehlRundHerumWegBauen",  "CSimulationsBefehlWegAbreissen",
+    "CSimulationsBefehlEinebnen",         "CSimulationsBefehlSpielerPlatziertGebaeudeTyp"};
+  return vermittlerNameIn(namen, befehlsName);
+}
+
 std::string ABefehlsVermittlerNetzwerk::befehlsNameVon(const std::string & text)
 {
   std::istringstream ein(text);
@@ -340,7 +349,7 @@ void ABefehlsVermittlerNetzwerk::fuehreAlleAuszufuehrendenBefehleAus()
       handelnder = absender != nullptr ? getSpielerZuDPNID(absender->getDPNID()) : nullptr;
       continue;
     }
-    if (istNetzwerkBefehl(name) || istNieVonAussen(name))
+    if (istNetzwerkBefehl(name) || istNieVonAussen(name) || istNurImEditor(name))
     {
       CLog::fehler("Netzwerk: Befehl " + name + " gehoert in keine Zyklusliste; verworfen");
       continue;

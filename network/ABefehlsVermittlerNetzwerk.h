@@ -97,6 +97,10 @@ public:
   static bool istNurVomHost(const std::string & befehlsName);
   // Saving, loading and editing: never taken from another machine nor from a cycle list.
   static bool istNieVonAussen(const std::string & befehlsName);
+  // The building blocks that name no player (immediate demolitions, unpaid roads, levelling, a
+  // player's finished building): only the map editor runs them from text, and no network game is
+  // an editor, so no cycle list carries them.
+  static bool istNurImEditor(const std::string & befehlsName);
   // The class name a command text begins with.
   static std::string befehlsNameVon(const std::string & text);
 

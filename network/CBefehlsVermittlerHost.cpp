@@ -95,7 +95,7 @@ void CBefehlsVermittlerHost::neueSimulationsBefehle(std::uint32_t sender, const 
   for (const CBefehlAlsText & befehl : befehle)
   {
     const std::string name = befehlsNameVon(befehl.getText());
-    if (istNetzwerkBefehl(name) || istNieVonAussen(name))
+    if (istNetzwerkBefehl(name) || istNieVonAussen(name) || istNurImEditor(name))
     {
       CLog::warnung("Netzwerk: Befehl " + name + " im Zyklus von Spieler " + std::to_string(sender) + " verworfen");
       continue;

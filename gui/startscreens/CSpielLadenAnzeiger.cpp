@@ -17,6 +17,7 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/CSpielStarter.h"
+#include "simulation/core/CSpielstandPruefung.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -227,6 +228,9 @@ void CSpielLadenAnzeiger::wennKnopfSpielstandStarten(bool zustand)
     return;
   frageNichtMehr();
   mGestartet = CSpielStarter::starteSpielstand(mSpielstandsDateien[zeile]);
+  // A refused save leaves the player here: the screen says what is wrong with it and where.
+  if (!mGestartet && !CSpielstandPruefung::getLetzteAblehnung().empty())
+    mpTextBeschreibung->setText(cp1252NachWide(CSpielstandPruefung::getLetzteAblehnung()));
 }
 
 void CSpielLadenAnzeiger::wennKnopfSpielstandLoeschen(bool zustand)

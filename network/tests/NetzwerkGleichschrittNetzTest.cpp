@@ -17,6 +17,8 @@
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/tests/NetzTestHilfen.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/CBefehlAlsText.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
@@ -203,17 +205,32 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     bauarbeiter.push_back(neu->getBauarbeiterID().getText());
   }
   // The host and the first guest each send their own builder; the second guest sends the host's
-  // builder, which every machine refuses.
+  // builder, which every machine refuses, and before that the immediate demolition of the whole
+  // map, every player's buildings with it, which the host does not forward and nobody carries out.
   const std::uint32_t wann = 100 + 100 * static_cast<std::uint32_t>(eigenerPlatz);
   const std::string befehl = gleichschrittWeg(2, 10 + 10 * static_cast<int>(eigenerPlatz),
                                               bauarbeiter[eigenerPlatz == 2 ? 0 : eigenerPlatz]);
+  const std::size_t gebaeudeAmAnfang = CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size();
   auto vorDemSchritt = [&](std::uint32_t schritt)
   {
-    if (schritt != wann)
+    std::string text;
+    if (schritt == wann)
+      text = befehl;
+    else if (schritt == 50 && eigenerPlatz == 2)
+      text = "CSimulationsBefehlFlaecheAbreissen ().serialisiereVon(istrstream(\" (0,0) 0 (0,0) 69 69 (69,69)  N {  }{  }N "
+             "{  }{  }#0  \")) ";
+    if (text.empty())
       return;
-    std::unique_ptr<ISimulationsBefehl> b(ASimulationsBefehl::newNachricht(befehl));
+    std::unique_ptr<ISimulationsBefehl> b(ASimulationsBefehl::newNachricht(text));
     if (b)
-      b->schickeAb();
+    {
+      // As a peer would put it into its cycle list, past its own broker's refusal.
+      auto * vermittler = dynamic_cast<ABefehlsVermittlerNetzwerk *>(ASimulationsBefehl::getInstalliertenBefehlsVermittler());
+      if (b->getBefehlsName() == "CSimulationsBefehlFlaecheAbreissen" && vermittler != nullptr)
+        vermittler->fuegeAbzuschickendenBefehlVonHinzu(ABefehlsVermittlerNetzwerk::getLocalPlayerDPNID(), CBefehlAlsText(text));
+      else
+        b->schickeAb();
+    }
   };
   std::ofstream protokoll(ordner + "/" + std::to_string(getpid()) + ".hash");
   if (!gleichschrittSpiele(schritte, protokoll, vorDemSchritt))
@@ -221,6 +238,8 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   for (ISpieler * spieler : ASpieler::getSpielerListe())
     protokoll << spieler->getKonto().getSaldo() << ' ';
   protokoll << '\n';
+  if (CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size() < gebaeudeAmAnfang)
+    return 35;
   protokoll.close();
   if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
     return 33;

@@ -1,5 +1,7 @@
 #include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
 
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CBefehlsHilfe.h"
@@ -32,9 +34,19 @@ CSimulationsBefehlFlaecheAbreissen::CSimulationsBefehlFlaecheAbreissen(const CSi
 
 CSimulationsBefehlFlaecheAbreissen::~CSimulationsBefehlFlaecheAbreissen() = default;
 
+void CSimulationsBefehlFlaecheAbreissen::schickeAb()
+{
+  if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    CLog::fehler("Befehl " + getBefehlsName() + " abgelehnt: er nennt keinen Spieler und laeuft nur im Karteneditor");
+    return;
+  }
+  ASimulationsBefehl::schickeAb();
+}
+
 void CSimulationsBefehlFlaecheAbreissen::fuehreAus()
 {
-  if (!mpBauFlaeche || mpBauFlaeche->getMap() == nullptr)
+  if (!mpBauFlaeche || mpBauFlaeche->getMap() == nullptr || istBausteinAusTextAbgelehnt())
     return;
   CMap * map = mpBauFlaeche->getMap();
   CBauFlaechenIterator flaeche = mpBauFlaeche->getIterator();

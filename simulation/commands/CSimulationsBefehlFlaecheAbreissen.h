@@ -11,9 +11,10 @@
 class CMapIterator;
 
 // Clears an area at once, without a builder and without payment: every building but construction
-// sites goes (through the single demolition), and every road piece but map roads. The earthquake's
-// blow: the event card sends it through the broker, so every participant carries it out also when it
-// arrives as text.
+// sites goes (through the single demolition), and every road piece but map roads. It names no
+// player and asks nobody's leave, so it is a building block: the earthquake runs it directly on every
+// machine (each draws the same field from the simulation's random stream, so nothing needs to travel),
+// and sent or rebuilt from text it runs only in the map editor.
 class NORVELT_API CSimulationsBefehlFlaecheAbreissen : public TSimulationsBefehl<CSimulationsBefehlFlaecheAbreissen>,
                                                        public KStrassen
 {
@@ -26,6 +27,8 @@ public:
   CSimulationsBefehlFlaecheAbreissen & operator=(const CSimulationsBefehlFlaecheAbreissen &) = delete;
   ~CSimulationsBefehlFlaecheAbreissen() override;
 
+  // Outside the map editor refused with a log line: no player's tool sends it.
+  void schickeAb() override;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
   const CBauFlaeche * getBauFlaeche() const { return mpBauFlaeche.get(); }

@@ -1,11 +1,13 @@
 #include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 
+#include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
 #include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/players/ISpieler.h"
 
 #include <istream>
 #include <ostream>
@@ -27,8 +29,23 @@ bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar()
   return map->getFeldConst(mSchleusenKoordinate)->istVonStrassenArt(mcSA_Fussweg);
 }
 
+bool CSimulationsBefehlSchleuseBauen::darfHandelnderSpielerHierBauen() const
+{
+  if (CHelfer::istGlobalesFlagGesetzt("Editieren") || (!istAusText() && getHandelnderSpieler() == nullptr))
+    return true;
+  const ISpieler * spieler = getHandelnderSpieler();
+  if (spieler != nullptr && spieler->istKoordinateImEinzugsgebietDerFeriantenInformationen(mSchleusenKoordinate))
+    return true;
+  CBefehlsHilfe::melde(getBefehlsName(), mSchleusenKoordinate.alsString() + " liegt nicht im Einzugsgebiet " +
+                                           (spieler == nullptr ? std::string("eines handelnden Spielers")
+                                                               : "von Spieler " + spieler->getObjektID().getText()));
+  return false;
+}
+
 void CSimulationsBefehlSchleuseBauen::fuehreAus()
 {
+  if (!darfHandelnderSpielerHierBauen())
+    return;
   if (!pruefeErneut([this] { return istAusfuehrbar(); }))
   {
     CBefehlsHilfe::melde(getBefehlsName(),

@@ -10,7 +10,10 @@
 
 // Puts a lock on a footpath field: sent by the game view's lock tool, run directly by the building
 // construction. Free, and it names no player. The check (a footpath on the field, no lock there yet)
-// runs again at execution, so a lock never lands on a field that changed since sending.
+// runs again at execution, so a lock never lands on a field that changed since sending. Sent by a
+// player (rebuilt from text, or handed to a broker that names who acts), it goes only on a footpath in
+// the catchment area of that player's information offices: a player locks its own paths, never a
+// rival's. The construction order's locks around its own building and the editor's need no such leave.
 class NORVELT_API CSimulationsBefehlSchleuseBauen : public TSimulationsBefehl<CSimulationsBefehlSchleuseBauen>,
                                                     public ASchleusenVerwaltungKlient,
                                                     public KStrassen
@@ -32,6 +35,9 @@ public:
   static const CSimulationsBefehlSchleuseBauen mRegistriereDies;
 
 private:
+  // Whether the player the command acts for may put a lock on the field; a refusal is logged.
+  bool darfHandelnderSpielerHierBauen() const;
+
   // The field's coordinate and a blank.
   void serialisiereNach(std::ostream & aus) const override;
   void serialisiereVon(std::istream & ein) override;

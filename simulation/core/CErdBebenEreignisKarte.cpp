@@ -94,8 +94,10 @@ void CErdBebenEreignisKarte::SimulationsAenderung(ISimulationIntern & simulation
       ++y;
     CIntvector2D position(x, y);
     CBauFlaeche flaeche(map, CKoordinate(position), 1, 1);
+    // Carried out here on every machine, never sent: a demolition of anyone's buildings that came
+    // as text could be any participant's forgery.
     if (flaeche.istTeilDerMap())
-      CSimulationsBefehlFlaecheAbreissen(flaeche).schickeAb();
+      CSimulationsBefehlFlaecheAbreissen(flaeche).fuehreAus();
   }
   if (simulation.getZeit().getSchritte() == getAusloeseDatum() + mcSchritteBisZurNachricht &&
       !getNachrichtenListe().empty() && simulation.getNachrichtenFabrik() != nullptr)

@@ -8,6 +8,7 @@
 #include "simulation/core/ANorveltManagerKlient.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -230,7 +231,12 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
     CLog::fehler("Spielstand: " + CDatei::zustandsText(pfad) + "; das Spiel laeuft weiter");
     return false;
   }
-  return ersetzeDurch(text);
+  CSpielstandPruefung::beginne(pfad);
+  const bool geladen = ersetzeDurch(text);
+  if (geladen)
+    CSpielstandPruefung::setLetzteAblehnung("");
+  CSpielstandPruefung::beende();
+  return geladen;
 }
 
 bool CSLSimulation::ersetzeDurch(const std::string & text)
@@ -254,7 +260,12 @@ bool CSLSimulation::ersetzeDurch(const std::string & text)
   if (!geladen)
   {
     CLog::fehler("Spielstand: die Datei liess sich nicht ganz lesen; das Spiel laeuft weiter wie zuvor");
-    if (!liesEin(bisher))
+    // The game put back is this program's own text: its reading is not the refused file's.
+    const std::string meldung = CSpielstandPruefung::getMeldung();
+    CSpielstandPruefung::beende();
+    const bool wiederhergestellt = liesEin(bisher);
+    CSpielstandPruefung::setLetzteAblehnung(meldung);
+    if (!wiederhergestellt)
       CLog::fehler("Spielstand: das laufende Spiel liess sich nicht wiederherstellen");
   }
   if (manager != nullptr)

@@ -15,6 +15,7 @@
 #include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/KSpieler.h"
@@ -228,7 +229,10 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
     if (!spielstand.is_open())
       CLog::fehler("Simulation: der Spielstand \"" + parameter.getSpielstandDateiName().getName() +
                    "\" laesst sich nicht oeffnen");
+    CSpielstandPruefung::beginne(parameter.getSpielstandDateiName().getName());
     spielstand >> *this;
+    CSpielstandPruefung::setLetzteAblehnung(CSpielstandPruefung::getMeldung());
+    CSpielstandPruefung::beende();
   }
 }
 
@@ -673,66 +677,167 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
   return aus;
 }
 
+namespace
+{
+// The checks between the blocks that only the whole game can make: sizes within the map's limits,
+// the prepared map as large as the header says, and the local player in the list.
+bool istSpielstandMapGroesse(const CIntvector2D & groesse)
+{
+  return groesse.getX() > 0 && groesse.getY() > 0 && groesse.getX() <= CMap::mcMaximaleMapGroesse &&
+         groesse.getY() <= CMap::mcMaximaleMapGroesse;
+}
+
+std::string groesseText(const CIntvector2D & groesse)
+{
+  return "(" + std::to_string(groesse.getX()) + "," + std::to_string(groesse.getY()) + ")";
+}
+
+void pruefeParameter(std::istream & ein)
+{
+  if (!ein)
+    return;
+  const ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
+  const CIntvector2D groesse = parameter.getMapGroesse();
+  if (!istSpielstandMapGroesse(groesse))
+    CSpielstandPruefung::fehler(ein, "Mapgroesse " + groesseText(groesse) + " liegt nicht zwischen (1,1) und (" +
+                                       std::to_string(CMap::mcMaximaleMapGroesse) + "," +
+                                       std::to_string(CMap::mcMaximaleMapGroesse) + ")");
+  else if (parameter.getMap() != nullptr && parameter.getMap()->getGroesse() != groesse)
+    CSpielstandPruefung::fehler(ein, "die Map ist " + groesseText(parameter.getMap()->getGroesse()) +
+                                       " gross, der Kopf nennt " + groesseText(groesse));
+}
+
+void pruefeSpielerListe(std::istream & ein)
+{
+  if (!ein)
+    return;
+  for (const ISpieler * spieler : ASpieler::getSpielerListe())
+    if (spieler != nullptr && spieler->istLokalerSpieler())
+      return;
+  CSpielstandPruefung::fehler(ein, "die Spielerliste enthaelt keinen lokalen Spieler");
+}
+
+// The game's map is the scenario's, whose size the header does not name; it is only held to the
+// limits.
+void pruefeMap(std::istream & ein, const CMap & map)
+{
+  if (ein && !istSpielstandMapGroesse(map.getGroesse()))
+    CSpielstandPruefung::fehler(ein, "Mapgroesse " + groesseText(map.getGroesse()) + " liegt nicht zwischen (1,1) und (" +
+                                       std::to_string(CMap::mcMaximaleMapGroesse) + "," +
+                                       std::to_string(CMap::mcMaximaleMapGroesse) + ")");
+}
+
+void block(std::istream & ein, const char * name)
+{
+  CSpielstandPruefung::pruefeBlock(ein);
+  CSpielstandPruefung::setBlock(name);
+}
+} // namespace
+
 std::istream & operator>>(std::istream & ein, CSimulation & simulation)
 {
+  // A caller that knows the file has started the checks with its name.
+  const bool eigenePruefung = !CSpielstandPruefung::istAktiv();
+  if (eigenePruefung)
+    CSpielstandPruefung::beginne("(Text)");
   simulation.mbVollstaendigGeladen = false;
   simulation.bereiteLadenVor();
   std::string wort;
   char zeichen = 0;
+  CSpielstandPruefung::setBlock("Kopf");
   ein >> wort >> zeichen;
-  ein >> ASimulationsParameterKlient::getSimulationsParameter();
+  if (ein && (wort != "Simulation:" || zeichen != '['))
+    CSpielstandPruefung::fehler(ein, "der Text beginnt nicht mit \"Simulation:\" und \"[\"");
+  block(ein, "Simulationsparameter");
+  if (ein)
+    ein >> ASimulationsParameterKlient::getSimulationsParameter();
+  pruefeParameter(ein);
+  block(ein, "Reserviert");
   ein >> simulation.mReserviert;
-  ASpieler::ladeSpielerListe(ein);
-  ein >> CSimulation::getSpielZeit();
-  if (ANorveltManagerKlient::existiertNorveltManager())
+  block(ein, "SpielerListe");
+  if (ein)
+    ASpieler::ladeSpielerListe(ein);
+  pruefeSpielerListe(ein);
+  block(ein, "Zeit");
+  if (ein)
+    ein >> CSimulation::getSpielZeit();
+  if (ein && ANorveltManagerKlient::existiertNorveltManager())
   {
     CNorveltManager & manager = ANorveltManagerKlient::getNorveltManager();
+    block(ein, "Schleusen");
     ein >> manager.getSchleusenVerwaltung();
+    block(ein, "Werbung");
     if (ein && !AWerbung::ladeAlleWerbungen(ein))
       ein.setstate(std::ios::failbit);
+    block(ein, "Gebaeudetypen");
     if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeudeTypen(ein))
       ein.setstate(std::ios::failbit);
+    block(ein, "Gebaeude");
     if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeude(ein))
       ein.setstate(std::ios::failbit);
+    block(ein, "Schienen");
     CSchienenFabrik & schienen = manager.getSchienenFabrik();
     schienen.loescheAlleProdukte();
-    ein >> zeichen;
+    if (ein >> zeichen && zeichen != '{')
+      CSpielstandPruefung::fehler(ein, "die Schienenliste oeffnet nicht mit \"{\"");
     while (ein >> zeichen && zeichen != '}')
     {
       ein.putback(zeichen);
-      auto * schiene = new CSchiene(ein);
+      auto schiene = std::make_unique<CSchiene>(ein);
       if (!ein)
-      {
-        delete schiene;
         break;
-      }
-      schienen.fuegeProduktHinzu(schiene);
+      schienen.fuegeProduktHinzu(schiene.release());
     }
+    block(ein, "Baustellen");
     if (ein && !CBaustelle::ladeAlleBaustellen(ein))
       ein.setstate(std::ios::failbit);
+    block(ein, "Abrissstellen");
     if (ein && !CAbrissstelle::ladeAlleAbrissstellen(ein))
       ein.setstate(std::ios::failbit);
+    block(ein, "WegeSystem");
     if (ein)
       ein >> *simulation.mpWegeSystem;
-    ein >> *simulation.mpMap;
-    ein >> *simulation.mpSpielEndeBedingungen;
+    block(ein, "Map");
+    if (ein)
+      ein >> *simulation.mpMap;
+    pruefeMap(ein, *simulation.mpMap);
+    block(ein, "Spielende");
+    if (ein)
+      ein >> *simulation.mpSpielEndeBedingungen;
     // The parameters read above brought a scenario with conditions of its own, made later than the
     // game's: a fresh copy makes the game's the one that checks again.
     simulation.mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>(*simulation.mpSpielEndeBedingungen);
     *simulation.mpStatistikFlughafen = CStatistikFlughafen();
-    ein >> *simulation.mpStatistikFlughafen;
-    CKonflikt::ladeAlleKonflikte(ein);
+    block(ein, "Flughafenstatistik");
+    if (ein)
+      ein >> *simulation.mpStatistikFlughafen;
+    block(ein, "Konflikte");
+    if (ein)
+      CKonflikt::ladeAlleKonflikte(ein);
+    block(ein, "Ende");
     zeichen = 0;
-    ein >> zeichen;
-    simulation.mbVollstaendigGeladen = ein && wort == "Simulation:" && zeichen == ']';
+    if (ein >> zeichen && zeichen != ']')
+      CSpielstandPruefung::fehler(ein, "der Text endet nicht mit \"]\"");
+    if (ein && !(ein >> std::ws).eof())
+      CSpielstandPruefung::fehler(ein, "nach dem Ende folgt noch Text");
+    CSpielstandPruefung::pruefeBlock(ein);
+    ein.clear(ein.rdstate() & ~std::ios::eofbit);
+    simulation.mbVollstaendigGeladen = !CSpielstandPruefung::hatFehler() && !ein.fail();
   }
-  else
+  else if (ein)
   {
     CLog::fehler("Spielstand: ohne Modulverwaltung laesst sich kein Spielstand lesen");
     ein.setstate(std::ios::failbit);
   }
+  CSpielstandPruefung::pruefeBlock(ein);
   if (!simulation.mbVollstaendigGeladen)
-    CLog::fehler("Spielstand: unvollstaendig oder beschaedigt");
+  {
+    ein.setstate(std::ios::failbit);
+    CLog::fehler(CSpielstandPruefung::hatFehler() ? CSpielstandPruefung::getMeldung()
+                                                  : std::string("Spielstand: unvollstaendig oder beschaedigt"));
+  }
+  if (eigenePruefung)
+    CSpielstandPruefung::beende();
   simulation.mpEreignisKartenFabrik->verwirfKartenBis(simulation.getZeitInSchritten());
   simulation.mEreignisSimulationNeuGeladen.feuern();
   return ein;

@@ -4,6 +4,7 @@
 #include "foundation/CID.h"
 #include "foundation/CLog.h"
 #include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/factories/TAbstrakteFabrik.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CMobilFabrikRegistratur.h"
@@ -101,18 +102,21 @@ public:
     return false;
   }
 
-  // The factory's save block: the kind's tag, then "{", each product's record on a line of its
-  // own, "}".
+  // The factory's save block: the kind's tag, then "{" and the count when there are products, each
+  // product's record on a line of its own, "}".
   void schreibeProdukte(std::ostream & aus, const std::string & kennung) const
   {
-    aus << kennung << '{' << '\n' << std::flush;
+    aus << kennung << '{';
+    CSpielstandPruefung::schreibeAnzahl(aus, TBasis::getProduktListe().size());
+    aus << '\n' << std::flush;
     for (const Produkt * produkt : TBasis::getProduktListe())
       aus << *produkt << '\n' << std::flush;
     aus << '}' << '\n' << std::flush;
   }
 
   // Reads a save block: one word (the tag, any word), all present products go (each announced as a
-  // recycled product), then the records up to "}". A record whose type, or other reference the
+  // recycled product), then "{", the count where one was written, and the records up to "}"; a
+  // missing opening or a count the records do not match fails the stream. A record whose type, or other reference the
   // product checks itself, named nothing is logged and dropped; a record without factory is this
   // factory's. Stops at the end of the input or a failed read.
   void leseProdukte(std::istream & ein)
@@ -121,16 +125,26 @@ public:
     ein >> kennung;
     TBasis::loescheAlleProdukte();
     char zeichen = 0;
-    ein >> zeichen;
+    if (ein >> zeichen && zeichen != '{')
+      CSpielstandPruefung::fehler(ein, mName + ": die Liste oeffnet nicht mit \"{\"");
+    const long long angekuendigt = ein ? CSpielstandPruefung::leseAnzahl(ein) : -1;
+    std::size_t gelesen = 0;
     while (ein >> zeichen)
     {
       if (zeichen == '}')
+      {
+        CSpielstandPruefung::pruefeAnzahl(ein, angekuendigt, gelesen, mName);
         return;
+      }
       ein.putback(zeichen);
       auto * produkt = new Produkt(ein);
+      ++gelesen;
       if (!ein || !produkt->hatMobilTyp())
       {
         CLog::fehler(mName + ": Mobil " + produkt->getMobilID().getText() + " unlesbar oder ohne Typ; verworfen");
+        // A save loads whole or not at all: a record dropped would make it another game.
+        if (ein && CSpielstandPruefung::istAktiv())
+          CSpielstandPruefung::fehler(ein, mName + ": Mobil " + produkt->getMobilID().getText() + " ohne Typ");
         delete produkt;
         if (!ein)
           return;

@@ -1,6 +1,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 
 #include "foundation/CLog.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/guests/AUrlauberFabrikKlient.h"
 
 #include <istream>
@@ -72,7 +73,9 @@ std::ostream & operator<<(std::ostream & aus, const CUrlauberFabrik & fabrik)
   aus << "UrlauberFabrik " << std::endl << "{" << std::endl;
   for (const CUrlauberTyp * typ : fabrik.getPrototypListe())
     aus << *typ << std::endl;
-  aus << "}" << std::endl << "{" << std::endl;
+  aus << "}" << std::endl << "{";
+  CSpielstandPruefung::schreibeAnzahl(aus, fabrik.getProduktListe().size());
+  aus << std::endl;
   for (const CUrlauber * urlauber : fabrik.getProduktListe())
     aus << *urlauber << std::endl;
   return aus << "}" << std::endl;
@@ -86,7 +89,9 @@ std::istream & operator>>(std::istream & ein, CUrlauberFabrik & fabrik)
   fabrik.loescheAlleProdukte();
   fabrik.loescheAllePrototypen();
   char klammer = 0;
-  if (!(ein >> klammer) || !leseUrlauberTypenBlock(ein, fabrik))
+  if (ein >> klammer && klammer != '{')
+    CSpielstandPruefung::fehler(ein, "Urlauberfabrik: die Typenliste oeffnet nicht mit \"{\"");
+  if (!ein || !leseUrlauberTypenBlock(ein, fabrik))
   {
     ein.setstate(std::ios::failbit);
     return ein;
@@ -94,15 +99,24 @@ std::istream & operator>>(std::istream & ein, CUrlauberFabrik & fabrik)
   fabrik.loescheAlleProdukte();
   if (!(ein >> klammer))
     return ein;
-  const bool geschlossen = leseUrlauberFabrikBlock(ein, "Urlauber", [&]() {
+  if (klammer != '{')
+  {
+    CSpielstandPruefung::fehler(ein, "Urlauberfabrik: die Urlauberliste oeffnet nicht mit \"{\"");
+    return ein;
+  }
+  const long long angekuendigt = CSpielstandPruefung::leseAnzahl(ein);
+  std::size_t gelesen = 0;
+  const bool geschlossen = ein && leseUrlauberFabrikBlock(ein, "Urlauber", [&]() {
     auto urlauber = std::make_unique<CUrlauber>(ein);
     if (!ein)
       return false;
     urlauber->setMobilFabrik(fabrik);
     fabrik.fuegeProduktHinzu(urlauber.release());
+    ++gelesen;
     return true;
   });
   if (!geschlossen)
     ein.setstate(std::ios::failbit);
+  CSpielstandPruefung::pruefeAnzahl(ein, angekuendigt, gelesen, "Urlauberliste");
   return ein;
 }

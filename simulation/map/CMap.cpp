@@ -3,6 +3,7 @@
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CNullGebaeude.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
@@ -323,6 +324,11 @@ bool CMap::leseGroesseUndErstelleMaps(std::istream & ein)
     CLog::fehler("Map: Groesse nicht lesbar");
     return false;
   }
+  if (wort != "Map:" || zeichen != '[')
+  {
+    CSpielstandPruefung::fehler(ein, "Map: der Block beginnt nicht mit \"Map:\" und \"[\"");
+    return false;
+  }
   if (!istGueltigeGroesse(groesse))
   {
     CLog::fehler("Map: gelesene Groesse (" + std::to_string(groesse.getX()) + "," + std::to_string(groesse.getY()) +
@@ -340,19 +346,40 @@ void CMap::leseTabellen(std::istream & ein, bool szenarioForm)
   std::string wort;
   char zeichen = 0;
   long long nummer = 0;
+  // Each table's marks and each entry's number are compared: a field lost or a brace missing would
+  // shift every field after it.
+  auto erwarte = [&ein](bool stimmt, const std::string & was)
+  {
+    if (ein && !stimmt)
+      CSpielstandPruefung::fehler(ein, "Map: " + was);
+  };
   ein >> wort >> zeichen;
+  erwarte(wort == "Groundmap:" && zeichen == '{', "die Feldtabelle oeffnet nicht mit \"Groundmap: {\"");
   for (unsigned int i = 0; i < mAnzahlFelder && ein; ++i)
   {
     ein >> nummer >> zeichen;
+    erwarte(nummer == static_cast<long long>(i) && zeichen == ':', "Feld " + std::to_string(i) + " fehlt");
+    if (!ein)
+      break;
     if (szenarioForm)
       mpFelder[i]->ladeSzenarioMap(ein);
     else
       ein >> *mpFelder[i];
   }
-  ein >> zeichen >> wort >> zeichen;
+  ein >> zeichen >> wort;
+  erwarte(zeichen == '}', "die Feldtabelle schliesst nicht nach " + std::to_string(mAnzahlFelder) + " Feldern");
+  ein >> zeichen;
+  erwarte(wort == "HoehenMap:" && zeichen == '{', "die Hoehentabelle oeffnet nicht mit \"HoehenMap: {\"");
   for (std::size_t j = 0; j < mpFeldEcken.size() && ein; ++j)
-    ein >> nummer >> zeichen >> mpFeldEcken[j];
-  ein >> zeichen >> zeichen;
+  {
+    ein >> nummer >> zeichen;
+    erwarte(nummer == static_cast<long long>(j) && zeichen == ':', "Ecke " + std::to_string(j) + " fehlt");
+    if (ein)
+      ein >> mpFeldEcken[j];
+  }
+  char ende = 0;
+  ein >> zeichen >> ende;
+  erwarte(zeichen == '}' && ende == ']', "die Map schliesst nicht mit \"}\" und \"]\"");
   if (!ein)
     CLog::fehler("Map: Text bricht ab oder ist fehlerhaft; das Gelesene bleibt");
 }

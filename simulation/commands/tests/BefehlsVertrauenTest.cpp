@@ -4,14 +4,21 @@
 
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CSimulationsBefehlAngestelltenEntlassen.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
 #include "simulation/commands/CSimulationsBefehlEinebnen.h"
+#include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 #include "simulation/commands/CSimulationsBefehlWegAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlWegBauen.h"
 #include "simulation/commands/TSimulationsBefehl.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +233,72 @@ TEST_F(BefehlsVertrauenTest, BausteineAusTextNurImEditor)
   EXPECT_TRUE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
   EXPECT_EQ(flaeche.getMaxHoehe(), 2);
   EXPECT_FALSE(hatArt({18, 4}, KTestArten::mcSA_SpielerStrasse));
+}
+
+// Each command a seat sends as text against what another seat owns: the other's building on the
+// map, its builder, its employment, land outside the sender's catchment. Each is refused with a line
+// in the log and changes nothing: buildings, fields, staff and money stay.
+TEST_F(BefehlsVertrauenTest, JederBefehlHandeltNurFuerDenEigenenSitz)
+{
+  setzeGeld(mSpieler, 10000);
+  setzeGeld(mAnderer, 10000);
+  CSchleusenVerwaltung schleusen;
+  CTestSpieler ohneInformation; // a seat whose catchment covers no field
+  CTestInfoTyp typ;
+  CGebaeude fremdesHaus(typ);
+  fremdesHaus.setBesitzer(mAnderer);
+  CBauFlaeche hausFlaeche(&mMap, CKoordinate(14, 14), 1, 1);
+  hausFlaeche.GebaeudeBauenOhneSicherheitsabfrage(fremdesHaus);
+  ASSERT_EQ(&feld({14, 14}).getGebaeude(), &fremdesHaus);
+  feld({4, 16}).addStrasse(KTestArten::mcSA_Fussweg, 1);
+
+  CBauFlaeche flaeche(&mMap, CKoordinate(6, 6), 2, 2);
+  CBauFlaeche ganzeKarte(&mMap, CKoordinate(0, 0), 20, 20);
+  struct SFall
+  {
+    std::string name;
+    std::string text;
+    ISpieler * sitz;
+  };
+  const SFall faelle[] = {
+    {"Flaechenabriss", CSimulationsBefehlFlaecheAbreissen(ganzeKarte).getAlsString(), &mSpieler},
+    {"Gebaeudeabriss", CSimulationsBefehlGebaeudeAbreissen(CKoordinate(14, 14)).getAlsString(), &mSpieler},
+    {"Schleuse ausserhalb des Einzugsgebiets", CSimulationsBefehlSchleuseBauen(CKoordinate(4, 16)).getAlsString(),
+     &ohneInformation},
+    {"Schleuse ohne Sitz", CSimulationsBefehlSchleuseBauen(CKoordinate(4, 16)).getAlsString(), nullptr},
+    {"Weg mit fremdem Bauarbeiter",
+     CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(4, 4), CKoordinate(8, 8), KTestArten::mcSA_Fussweg,
+                                          &mFremderBauarbeiter)
+       .getAlsString(),
+     &mSpieler},
+    {"Baeume mit fremdem Bauarbeiter",
+     CSimulationsBefehlBauarbeiterAendertBaeume(flaeche, KTestArten::mcBA_Baum, &mFremderBauarbeiter).getAlsString(),
+     &mSpieler},
+    {"Heben mit fremdem Bauarbeiter", CSimulationsBefehlBauarbeiterHebtLand(&mFremderBauarbeiter, flaeche).getAlsString(),
+     &mSpieler},
+    {"fremden Bauarbeiter entlassen",
+     CSimulationsBefehlAngestelltenEntlassen(&mAnderer, &mFremderBauarbeiter).getAlsString(), &mSpieler},
+    {"fremden Bauarbeiter als eigenen entlassen",
+     CSimulationsBefehlAngestelltenEntlassen(&mSpieler, &mFremderBauarbeiter).getAlsString(), &mSpieler},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    CLogMitschnitt log;
+    empfange(fall.text, fall.sitz);
+    EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u);
+    EXPECT_EQ(&feld({14, 14}).getGebaeude(), &fremdesHaus);
+    EXPECT_FALSE(schleusen.hatSchleuse(CKoordinate(4, 16)));
+    EXPECT_FALSE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
+    EXPECT_EQ(feld({6, 6}).getBaumArt(), KTestArten::mcBA_Keine);
+    EXPECT_EQ(flaeche.getMaxHoehe(), 1);
+    EXPECT_EQ(mFremderBauarbeiter.getArbeitgeberConst(), &mAnderer);
+    EXPECT_EQ(geld(mSpieler), 10000);
+    EXPECT_EQ(geld(mAnderer), 10000);
+  }
+
+  // The lock of a seat in whose catchment the footpath lies stands.
+  empfange(CSimulationsBefehlSchleuseBauen(CKoordinate(4, 16)).getAlsString(), &mSpieler);
+  EXPECT_TRUE(schleusen.hatSchleuse(CKoordinate(4, 16)));
+  hausFlaeche.GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
 }

@@ -60,8 +60,8 @@ protected:
 } // namespace
 
 // Outside the editor a free building is neither sent nor carried out from its text; in the editor it
-// stands on its fields without owner and with reputation 50, and the area demolition takes it again,
-// also as a text from a peer.
+// stands on its fields without owner and with reputation 50, and the area demolition takes it again
+// when run directly, never from a peer's text.
 TEST_F(SpielBefehlTest, FreiesGebaeudeNurImEditorUndFlaechenAbrissNimmtEs)
 {
   const CGebaeudeTyp & typ = simulation().getGebaeudeFabrik().getPrototyp("Eisdiele");
@@ -85,10 +85,14 @@ TEST_F(SpielBefehlTest, FreiesGebaeudeNurImEditorUndFlaechenAbrissNimmtEs)
   EXPECT_EQ(gebaeude.getBesitzer(), nullptr);
   EXPECT_FLOAT_EQ(gebaeude.getRuf(), 50.0f);
 
-  // The earthquake sends the area demolition through the broker: every peer carries out its text.
+  // The area demolition names no player: its text is refused outside the editor; the earthquake runs
+  // it directly on every machine.
   CBauFlaeche flaeche(simulation().getMap(), anker, 1, 1);
   CSimulationsBefehlFlaecheAbreissen abriss(flaeche);
   ausText(abriss);
+  abriss.schickeAb();
+  EXPECT_EQ(anzahlGebaeude(), vorher + 1);
+  abriss.fuehreAus();
   EXPECT_EQ(anzahlGebaeude(), vorher);
   EXPECT_TRUE(feld(anker).hatKeinGebaeude());
 }
@@ -178,7 +182,7 @@ TEST_F(SpielBefehlTest, FlughafenMitKartenStrasseUndUnzerstoerbar)
   const std::size_t vorher = anzahlGebaeude();
   CBauFlaeche alles(&map, anker, gebaeude.getGebaeudeTyp());
   alles.RundherumErweitern(1);
-  CSimulationsBefehlFlaecheAbreissen(alles).schickeAb();
+  CSimulationsBefehlFlaecheAbreissen(alles).fuehreAus();
   EXPECT_EQ(anzahlGebaeude(), vorher) << "the airport stays";
   EXPECT_FALSE(feld(anker).hatKeinGebaeude());
   EXPECT_EQ(zaehleRing().second, ring) << "map road survives";

@@ -1,7 +1,6 @@
 #include "foundation/CEreignisVerbindung1.h"
 #include "foundation/ZufallSimu.h"
 #include "foundation/tests/TestDatenWurzel.h"
-#include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CErdBebenEreignisKarte.h"
@@ -11,6 +10,10 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/IBefehlsVermittler.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapVeraenderung.h"
+#include "simulation/paths/KStrassen.h"
 #include "sound/CTonEngine.h"
 #include "sound/tests/StummeTonEngines.h"
 
@@ -24,17 +27,13 @@
 
 namespace
 {
-// Notes the field of every area demolition sent and carries each out, as the local broker would.
+// Counts what is sent: the quake sends nothing, every machine carries out its own blows.
 class CBebenVermittler : public IBefehlsVermittler
 {
 public:
   std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override
   {
-    if (auto * abriss = dynamic_cast<CSimulationsBefehlFlaecheAbreissen *>(&befehl))
-    {
-      mFelder.push_back(abriss->getBauFlaeche()->getIterator().getAnfangsKoordinate());
-      mSchritte.push_back(CSLSimulation::getSimulation().getZeitInSchritten());
-    }
+    ++mGesendet;
     befehl.fuehreAus();
     return 0;
   }
@@ -42,6 +41,21 @@ public:
   void JemandHatInitialisierungBeendet() override {}
   void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
 
+  int mGesendet = 0;
+};
+
+// Notes the field of every blow: each field carries a footpath piece, so each blow changes its field,
+// which the map announces last in its list.
+class CBebenFelder : public CEreignisVerbindung1<const CMap::TVeraenderungsListe &>
+{
+public:
+  void aufrufen(const CMap::TVeraenderungsListe & veraenderungen) override
+  {
+    if (veraenderungen.empty())
+      return;
+    mFelder.push_back(veraenderungen.back().mIterator.getKoordinate());
+    mSchritte.push_back(CSLSimulation::getSimulation().getZeitInSchritten());
+  }
   std::vector<CKoordinate> mFelder;
   std::vector<std::uint32_t> mSchritte;
 };
@@ -105,20 +119,39 @@ protected:
     ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
     ASimulationsBefehl::setBefehlsVermittler(&mVermittler);
     CSimulation & simulation = CSLSimulation::getSimulationsObjekt();
+    CMap & map = *simulation.getMap();
     simulation.anmeldenAnEreignisNachricht(&mNachrichten);
+    map.anmeldenAnEreignisAenderungFelder(&mFelder);
     CEreignisKartenFabrik & stapel = simulation.getEreignisKartenFabrik();
     stapel.verwirfKartenBis(std::numeric_limits<std::uint32_t>::max());
     stapel.fuegeKarteEin(new CErdBebenEreignisKarte(3, 3 + dauer, mcBebenNachrichten));
     setzeZurueckZufallSimu(saat);
     for (int i = 0; i < 20; ++i)
+    {
+      legeFusswegeAuf(map);
       simulation.schritt();
+    }
+    map.abmeldenVonEreignisAenderungFelder(&mFelder);
     simulation.abmeldenVonEreignisNachricht(&mNachrichten);
+  }
+
+  // A footpath piece on every field, laid again before each step: a field blown twice changes twice.
+  static void legeFusswegeAuf(CMap & map)
+  {
+    for (int x = 0; x < 12; ++x)
+      for (int y = x % 2; y < 12; y += 2)
+      {
+        const CKoordinate k{CIntvector2D(x, y)};
+        if (map.istFeldKoordinateTeilDerMap(k) && !map.getFeld(k)->hatStrasse())
+          map.getFeld(k)->addStrasse(KStrassen::mcSA_Fussweg, KStrassen::mcSS_LU);
+      }
   }
 
   CTestDatenWurzel mWurzel;
   CNorveltManager mManager;
   IBefehlsVermittler * mpVorher = ASimulationsBefehl::getInstalliertenBefehlsVermittler();
   CBebenVermittler mVermittler;
+  CBebenFelder mFelder;
   CNachrichtenZaehler mNachrichten;
 };
 } // namespace
@@ -137,12 +170,14 @@ TEST_F(ErdBebenTest, AbrisseJeSchrittUndNachrichtNachFuenfSchritten)
   {
     SCOPED_TRACE("Dauer " + std::to_string(fall.dauer));
     mVermittler = CBebenVermittler();
+    mFelder = CBebenFelder();
     mNachrichten = CNachrichtenZaehler();
     spieleBeben(fall.dauer, 5);
-    ASSERT_EQ(mVermittler.mFelder.size(), fall.dauer - 1);
-    EXPECT_EQ(mVermittler.mSchritte.front(), 4u);
-    EXPECT_EQ(mVermittler.mSchritte.back(), 3 + fall.dauer - 1);
-    for (const CKoordinate & feld : mVermittler.mFelder)
+    EXPECT_EQ(mVermittler.mGesendet, 0);
+    ASSERT_EQ(mFelder.mFelder.size(), fall.dauer - 1);
+    EXPECT_EQ(mFelder.mSchritte.front(), 4u);
+    EXPECT_EQ(mFelder.mSchritte.back(), 3 + fall.dauer - 1);
+    for (const CKoordinate & feld : mFelder.mFelder)
     {
       EXPECT_EQ(feld.getSpalte() % 2, feld.getZeile() % 2) << feld.alsString() << ": fields only";
       EXPECT_GE(feld.getSpalte(), 1);
@@ -163,13 +198,13 @@ TEST_F(ErdBebenTest, AbrisseJeSchrittUndNachrichtNachFuenfSchritten)
 TEST_F(ErdBebenTest, GleicheSaatGleicheFelder)
 {
   spieleBeben(15, 11);
-  const std::vector<CKoordinate> erste = mVermittler.mFelder;
-  mVermittler = CBebenVermittler();
+  const std::vector<CKoordinate> erste = mFelder.mFelder;
+  mFelder = CBebenFelder();
   spieleBeben(15, 11);
-  EXPECT_EQ(mVermittler.mFelder, erste);
-  mVermittler = CBebenVermittler();
+  EXPECT_EQ(mFelder.mFelder, erste);
+  mFelder = CBebenFelder();
   spieleBeben(15, 12);
-  EXPECT_NE(mVermittler.mFelder, erste);
+  EXPECT_NE(mFelder.mFelder, erste);
 }
 
 // The deck makes kind 1 an earthquake with the first two messages of its message file.

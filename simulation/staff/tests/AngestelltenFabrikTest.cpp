@@ -151,7 +151,7 @@ TEST_F(AngestelltenFabrikTest, SpeicherBloecke)
   erster->setAufenthaltsort(knoten);
   zweiter->setAufenthaltsort(knoten);
   const std::string gespeichert = text(mBauarbeiter);
-  EXPECT_EQ(gespeichert.rfind("Bauarbeiter {\n#", 0), 0u) << gespeichert;
+  EXPECT_EQ(gespeichert.rfind("Bauarbeiter { 2\n#", 0), 0u) << gespeichert;
 
   CAngestelltenZeuge zeuge;
   CAngestellter::anmeldenAnAngestellterZerstoertSich(&zeuge);

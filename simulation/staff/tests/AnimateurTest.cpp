@@ -316,7 +316,7 @@ TEST_F(AnimateurTest, SpeichernUndLesen)
   EXPECT_NE(aus.str().find(animateur.getAnimateurID().getText() + " " + feld.str() + " 0 \"Auf Dem Weg Zu Job\"10 0 "),
             std::string::npos)
     << aus.str();
-  EXPECT_EQ(aus.str().rfind("Animateure {\n", 0), 0u);
+  EXPECT_EQ(aus.str().rfind("Animateure { 1\n", 0), 0u);
 
   const std::string id = animateur.getAnimateurID().getText();
   std::istringstream ein(aus.str());

@@ -302,7 +302,9 @@ TEST_F(BauarbeiterTest, AbrissRegeln)
   stelleAuf("Imbissbude", CKoordinate(16, 10), true);
   CBauFlaeche imbiss(&map(), CKoordinate(16, 10), 1, 1);
   ausText(CSimulationsBefehlFlaecheAbreissen(imbiss));
-  EXPECT_TRUE(map().getFeld(CKoordinate(16, 10))->hatKeinGebaeude()) << "the area demolition arrives as text";
+  EXPECT_FALSE(map().getFeld(CKoordinate(16, 10))->hatKeinGebaeude()) << "the area demolition's text is refused";
+  CSimulationsBefehlFlaecheAbreissen(imbiss).fuehreAus();
+  EXPECT_TRUE(map().getFeld(CKoordinate(16, 10))->hatKeinGebaeude()) << "run directly, as the earthquake does";
 
   CEditierModus editor;
   letzteTI.fuehreAus();

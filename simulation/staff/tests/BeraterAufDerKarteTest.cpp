@@ -41,7 +41,7 @@ protected:
   // The advisors' save block of a whole game's text.
   static std::string beraterBlock(const std::string & spielstand)
   {
-    const std::size_t anfang = spielstand.find("\nBerater {\n");
+    const std::size_t anfang = spielstand.find("\nBerater { 1\n");
     const std::size_t ende = spielstand.find("\n}\n", anfang);
     return anfang == std::string::npos || ende == std::string::npos ? std::string()
                                                                      : spielstand.substr(anfang, ende - anfang);

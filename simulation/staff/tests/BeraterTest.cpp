@@ -446,7 +446,7 @@ TEST_F(BeraterTest, SpeichernUndLesen)
   ASSERT_TRUE(arbeitetAn(WerbungFitness, *mpImbiss));
   std::ostringstream aus;
   aus << fabrik;
-  EXPECT_EQ(aus.str().rfind("Berater {\n", 0), 0u);
+  EXPECT_EQ(aus.str().rfind("Berater { 1\n", 0), 0u);
   const std::string eintrag = " ( " + mpImbiss->getGebaeudeID().getText() + "  => " +
                               gemerkteWerbung(*mpImbiss)->getID().getText() + "  ) } " +
                               std::to_string(mpBerater->getArbeitsEndZeit()) + "\"Bearbeite Job\"8 100 ";

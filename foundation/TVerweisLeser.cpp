@@ -1,0 +1,7 @@
+#include "foundation/TVerweisLeser.h"
+
+TVerweisOhneZielBehandler & verweisOhneZielBehandler()
+{
+  static TVerweisOhneZielBehandler behandler;
+  return behandler;
+}

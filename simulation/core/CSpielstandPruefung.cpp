@@ -1,0 +1,123 @@
+#include "simulation/core/CSpielstandPruefung.h"
+
+#include "foundation/TVerweisLeser.h"
+
+#include <cctype>
+#include <istream>
+#include <ostream>
+
+CSpielstandPruefung::SZustand & CSpielstandPruefung::zustand()
+{
+  static SZustand z;
+  return z;
+}
+
+void CSpielstandPruefung::beginne(const std::string & quelle)
+{
+  SZustand & z = zustand();
+  const std::string ablehnung = z.letzteAblehnung;
+  z = SZustand();
+  z.aktiv = true;
+  z.quelle = quelle;
+  z.letzteAblehnung = ablehnung;
+  verweisOhneZielBehandler() = [](std::istream & ein, const std::string & grund) { fehler(ein, grund); };
+}
+
+void CSpielstandPruefung::beende()
+{
+  zustand().aktiv = false;
+  verweisOhneZielBehandler() = nullptr;
+}
+
+bool CSpielstandPruefung::istAktiv() { return zustand().aktiv; }
+
+void CSpielstandPruefung::setBlock(const std::string & block) { zustand().block = block; }
+
+void CSpielstandPruefung::fehler(std::istream & ein, const std::string & grund)
+{
+  SZustand & z = zustand();
+  if (z.aktiv && !z.hatFehler)
+  {
+    z.hatFehler = true;
+    z.fehlerBlock = z.block;
+    z.grund = grund;
+    z.zeile = zeileVon(ein);
+  }
+  ein.setstate(std::ios::failbit);
+}
+
+void CSpielstandPruefung::pruefeBlock(std::istream & ein)
+{
+  if (!ein && !zustand().hatFehler)
+    fehler(ein, ein.eof() ? "der Text endet mitten im Block" : "der Block ist fehlerhaft");
+}
+
+bool CSpielstandPruefung::hatFehler() { return zustand().hatFehler; }
+
+std::string CSpielstandPruefung::getMeldung()
+{
+  const SZustand & z = zustand();
+  if (!z.hatFehler)
+    return {};
+  std::string meldung = "Spielstand " + z.quelle + ": Block " + (z.fehlerBlock.empty() ? "?" : z.fehlerBlock);
+  if (z.zeile > 0)
+    meldung += ", Zeile " + std::to_string(z.zeile);
+  return meldung + ": " + z.grund;
+}
+
+const std::string & CSpielstandPruefung::getLetzteAblehnung() { return zustand().letzteAblehnung; }
+
+void CSpielstandPruefung::setLetzteAblehnung(const std::string & meldung) { zustand().letzteAblehnung = meldung; }
+
+std::int64_t CSpielstandPruefung::zeileVon(std::istream & ein)
+{
+  const std::ios::iostate vorher = ein.rdstate();
+  ein.clear();
+  const std::streampos stelle = ein.tellg();
+  std::int64_t zeile = 0;
+  if (stelle != std::streampos(-1))
+  {
+    ein.seekg(0);
+    zeile = 1;
+    char zeichen = 0;
+    for (std::streamoff i = 0; i < std::streamoff(stelle) && ein.get(zeichen); ++i)
+      if (zeichen == '\n')
+        ++zeile;
+    ein.clear();
+    ein.seekg(stelle);
+  }
+  ein.clear(vorher);
+  return zeile;
+}
+
+void CSpielstandPruefung::schreibeAnzahl(std::ostream & aus, std::size_t anzahl)
+{
+  if (anzahl > 0)
+    aus << ' ' << anzahl;
+}
+
+long long CSpielstandPruefung::leseAnzahl(std::istream & ein)
+{
+  ein >> std::ws;
+  if (!ein || !std::isdigit(ein.peek()))
+  {
+    if (ein.eof())
+      ein.clear(ein.rdstate() & ~std::ios::eofbit);
+    return -1;
+  }
+  long long anzahl = -1;
+  if (!(ein >> anzahl) || anzahl < 0)
+  {
+    fehler(ein, "die Anzahl der Liste ist unlesbar");
+    return -1;
+  }
+  return anzahl;
+}
+
+void CSpielstandPruefung::pruefeAnzahl(std::istream & ein, long long angekuendigt, std::size_t gelesen,
+                                      const std::string & liste)
+{
+  if (ein && angekuendigt >= 0 && static_cast<unsigned long long>(angekuendigt) != gelesen)
+    fehler(ein, liste + ": " + std::to_string(gelesen) + " Eintraege gelesen, angekuendigt sind " +
+                  std::to_string(angekuendigt));
+}

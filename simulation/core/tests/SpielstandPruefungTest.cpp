@@ -1,0 +1,160 @@
+// A save game loads whole or not at all. Each variant below is a real save of the beach with an
+// airport, an information office, guests and a builder, damaged in one place; each would once have
+// loaded as a different game. Each is refused with one message naming the file, the block and the
+// line, and the running game goes on as it was.
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/tests/EchtesSpielTestHilfen.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace
+{
+std::string spielText()
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << CSLSimulation::getSimulationsObjekt();
+  return aus.str();
+}
+
+// The whole line that holds `stelle`, with its line break.
+std::string ohneZeile(std::string text, std::size_t stelle)
+{
+  const std::size_t anfang = text.rfind('\n', stelle) + 1;
+  const std::size_t ende = text.find('\n', stelle);
+  text.erase(anfang, ende == std::string::npos ? std::string::npos : ende - anfang + 1);
+  return text;
+}
+
+class SpielstandPruefungTest : public AEchtesSpielTest
+{
+protected:
+  // The beach of the free game with five guests and a builder of the local player, a few steps on.
+  void starteStrand()
+  {
+    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+    auto szenario = std::make_unique<CSzenarioBeschreibung>();
+    ASSERT_TRUE(datei >> *szenario);
+    CSimulationsParameter parameter;
+    parameter.setSzenarioBeschreibung(szenario.release());
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+    CUrlauberFabrik & gaeste = simulation().getUrlauberFabrik();
+    ASSERT_FALSE(gaeste.getPrototypListe().empty());
+    for (int i = 0; i < 5; ++i)
+      gaeste.produziere(*gaeste.getPrototypListe().front());
+    CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
+    ASSERT_FALSE(bauarbeiter.getPrototypListe().empty());
+    bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front())->setArbeitgeber(*ASpieler::getSpielerListe().begin());
+    for (int i = 0; i < 5; ++i)
+      simulation().schritt();
+  }
+
+  std::string pfad(const std::string & name) const { return (mWurzel.pfad() / name).string(); }
+};
+} // namespace
+
+TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
+{
+  starteStrand();
+  const std::string gut = pfad("gut.sav");
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(gut));
+  const std::string text = mWurzel.lies("gut.sav");
+  ASSERT_NE(text.find("( \"Flughafen\""), std::string::npos) << "the beach has its airport";
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(gut)) << CSpielstandPruefung::getLetzteAblehnung();
+  EXPECT_EQ(CSpielstandPruefung::getLetzteAblehnung(), "");
+  const std::string vorher = spielText();
+  const std::size_t anzahlUrlauber = simulation().getUrlauberFabrik().getProduktListe().size();
+  ASSERT_EQ(anzahlUrlauber, 5u);
+
+  // The header names the size of the prepared map that follows it; the game's map is the scenario's.
+  const std::size_t kopf = text.find('(');
+  const std::string kopfGroesse = text.substr(kopf, text.find(')', kopf) + 1 - kopf);
+  const std::string groesse = "(" + std::to_string(map().getAnzahlSpalten()) + "," +
+                              std::to_string(map().getAnzahlZeilen()) + ")";
+  const std::size_t spielMap = text.find("Map:\n[\n" + groesse, text.find("WegeSystem ["));
+  const std::size_t urlauberListe = text.find("}\n{ 5\n#", text.find("UrlauberFabrik"));
+  const std::size_t bauarbeiterListe = text.find("Bauarbeiter { 1\n");
+  ASSERT_NE(kopf, std::string::npos);
+  ASSERT_NE(spielMap, std::string::npos);
+  ASSERT_NE(urlauberListe, std::string::npos);
+  ASSERT_NE(bauarbeiterListe, std::string::npos);
+
+  auto ersetzt = [&text](std::size_t stelle, std::size_t laenge, const std::string & neu)
+  { return std::string(text).replace(stelle, laenge, neu); };
+  struct SFall
+  {
+    std::string name;
+    std::string text;
+    std::string block;
+  };
+  const SFall faelle[] = {
+    {"Kopfgroesse (0,0)", ersetzt(kopf, kopfGroesse.size(), "(0,0)"), "Simulationsparameter"},
+    {"Kopfgroesse 100000", ersetzt(kopf, kopfGroesse.size(), "(100000,100000)"), "Simulationsparameter"},
+    {"vorbereitete Map (0,0)", ersetzt(text.find(kopfGroesse, kopf + 1), kopfGroesse.size(), "(0,0)"),
+     "Simulationsparameter"},
+    {"Mapgroesse (0,0)", ersetzt(spielMap + 7, groesse.size(), "(0,0)"), "Map"},
+    {"Urlauberliste ohne {", ersetzt(urlauberListe + 2, 1, ""), "WegeSystem"},
+    // The first field or path that names the airport refuses it.
+    {"Flughafen fehlt", ohneZeile(text, text.find("( \"Flughafen\"", text.find(" { \n#"))), ""},
+    {"ein Urlauber fehlt", ohneZeile(text, urlauberListe + 6), "WegeSystem"},
+    {"ein Bauarbeiter fehlt", ohneZeile(text, bauarbeiterListe + 16), "WegeSystem"},
+    {"Text nach dem Ende", text + "\n]", "Ende"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    ASSERT_NE(fall.text, text);
+    mWurzel.schreibe("kaputt.sav", fall.text);
+    CLogMitschnitt log;
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_EQ(meldung.rfind("Spielstand " + pfad("kaputt.sav") + ": Block " + fall.block, 0), 0u) << meldung;
+    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, meldung));
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(spielText() == vorher) << "the running game goes on as it was";
+  }
+
+  // The line named is the damaged one: the builder's list closes one record early.
+  mWurzel.schreibe("kaputt.sav", faelle[7].text);
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+  const std::size_t zeile = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + bauarbeiterListe, '\n'));
+  EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("Zeile " + std::to_string(zeile + 1) + ":"),
+            std::string::npos)
+    << CSpielstandPruefung::getLetzteAblehnung();
+}
+
+// A save of an earlier build carries no counts in its lists: it still loads.
+TEST_F(SpielstandPruefungTest, ListenOhneAnzahlLadenWieBisher)
+{
+  starteStrand();
+  std::string text = spielText();
+  const std::size_t urlauber = text.find("}\n{ 5\n#", text.find("UrlauberFabrik"));
+  ASSERT_NE(urlauber, std::string::npos);
+  text.replace(urlauber, 6, "}\n{");
+  const std::size_t bauarbeiter = text.find("Bauarbeiter { 1\n");
+  ASSERT_NE(bauarbeiter, std::string::npos);
+  text.replace(bauarbeiter, 15, "Bauarbeiter {");
+  mWurzel.schreibe("alt.sav", text);
+  EXPECT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("alt.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  EXPECT_EQ(simulation().getUrlauberFabrik().getProduktListe().size(), 5u);
+  EXPECT_EQ(simulation().getBauarbeiterFabrik().getProduktListe().size(), 1u);
+}
