@@ -53,6 +53,9 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpSpielAnsicht->fuegeZu(mpAngestelltenUmschaltSammlung);
   mpAngestelltenUmschaltSammlung->setSichtbar(true);
   erstelleTukanAst(aufDemBildschirm("TukanAst"));
+  // Beneath the office's windows: the panel stays in view beside them, but the staff and advisor
+  // windows it would overlap stay whole and take their clicks.
+  erstelleTutorialIngameAnzeiger();
   mpBuero = std::make_unique<CBuero>(*mpSpielAnsicht);
   mpBuero->erstelleAgentenMenues();
   mpBuero->erstelleUrlauberFenster();
@@ -65,7 +68,6 @@ CSpieloberflaeche::CSpieloberflaeche()
   mpToolTip = new CToolTip(CViewRechteck("ToolTip", aufloesung));
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(mpToolTip, CFloatVektor2D(1.0f, 1.0f)));
   erstelleSpielEndeVerbindung();
-  erstelleTutorialIngameAnzeiger();
   erstelleSpielErgebnisAnzeiger();
   // A game starts with its victory conditions on screen.
   getSpielZustand().oeffneMenue(MENUE_Sieg);
@@ -155,7 +157,7 @@ void CSpieloberflaeche::erstelleTutorialIngameAnzeiger()
   mpTutorialIngameAnzeiger = new CTutorialIngameAnzeiger(CViewRechteck(rechteck));
   CTView * hintergrund =
     getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%tutorial/tutorial_ingame_background.png", mpTutorialIngameAnzeiger);
-  fuegeZu(getGUIFabrik()->dekoriereRealARGB(hintergrund, CFloatVektor2D(1.0f, 1.0f)));
+  mpSpielAnsicht->fuegeZu(getGUIFabrik()->dekoriereRealARGB(hintergrund, CFloatVektor2D(1.0f, 1.0f)));
   mpTutorialIngameAnzeiger->setSichtbar(true);
 }
 

@@ -3,8 +3,8 @@
 // runs the simulation, prints one line per simulated week and writes the save game.
 //
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
-//                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]
-//                [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]
+//                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N] [--speichern DATEI]
+//                [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]
 //                [--zeitmessung] [--vorlauf N] [--gebaeude]
 //
 // A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
@@ -18,7 +18,10 @@
 // --vorlauf plays N steps before the timed ones (commands count their steps from the first of
 // these), so that the measurement sees a grown resort; --gebaeude lists every building at the
 // end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
-// becomes in brackets after its own.
+// becomes in brackets after its own. --berater hires N advisers for the local player from his staff
+// pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
+// The last line before the refusals names the best medal the local player has won, as the game
+// announces it ("Medaille: Gold", "Medaille: keine").
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -59,7 +62,9 @@
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/staff/CAngestellterTyp.h"
+#include "simulation/staff/CBerater.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 
@@ -91,6 +96,7 @@ struct SEinstellungen
   long schritte = 0;
   int saat = 1;
   int bauarbeiter = 0;
+  int berater = 0;
   long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
   bool pruefeLaden = false;
   int spieler = 0;
@@ -113,8 +119,8 @@ struct SBefehlsZeile
 void zeigeAufruf()
 {
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
-               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--speichern DATEI] [--pruefe-laden]\n"
-               "                    [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]\n"
+               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N]\n"
+               "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]\n"
                "                    [--zeitmessung] [--vorlauf N] [--gebaeude]\n";
 }
 
@@ -160,6 +166,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.startGeld = zahl;
     else if (name == "--bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
       e.bauarbeiter = static_cast<int>(zahl);
+    else if (name == "--berater" && leseZahl(wert, zahl) && zahl <= 100)
+      e.berater = static_cast<int>(zahl);
     else if (name == "--spieler" && leseZahl(wert, zahl) && zahl <= 4)
       e.spieler = static_cast<int>(zahl);
     else if (name == "--computer" && leseZahl(wert, zahl) && zahl <= 3)
@@ -287,6 +295,18 @@ std::string spielerZeilen()
         << " (Hotels " << hotels << ", Attraktionen " << attraktionen << ") | Baustellen " << baustellen << "\n";
   }
   return aus.str();
+}
+
+// The best category the game has announced as won; the daily check decides, as in the game.
+std::string medaille()
+{
+  const CSpielEndeBedingungen * bedingungen = CSpielEndeBedingungen::getAktuelle();
+  if (bedingungen == nullptr)
+    return "keine";
+  return bedingungen->warGoldSchonMalerfuellt()     ? "Gold"
+         : bedingungen->warSilberSchonMalerfuellt() ? "Silber"
+         : bedingungen->warBronzeSchonMalerfuellt() ? "Bronze"
+                                                     : "keine";
 }
 
 // A command counts as refused when its text does not read or when carrying it out logs an error:
@@ -437,6 +457,18 @@ int laufe(const SEinstellungen & e)
     for (int i = 0; i < e.bauarbeiter; ++i)
       fabrik.produziere(typ)->setArbeitgeber(spieler);
   }
+  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr)
+    for (int i = 0; i < e.berater; ++i)
+    {
+      auto * berater = dynamic_cast<CBerater *>(spieler->stelleAngestelltenEin("Berater"));
+      if (berater == nullptr)
+      {
+        std::cerr << "Der Angestelltenpool gibt keinen Berater her\n";
+        CSLSimulation::beenden();
+        return 2;
+      }
+      std::cout << "Berater: " << berater->getBeraterID().getText() << "\n";
+    }
   CSLSimulation::pausiere(false);
   std::cout << "Welt: " << (ASimulationsParameterKlient::getUrlaubsWelt() != nullptr
                               ? ASimulationsParameterKlient::getUrlaubsWelt()->getWeltName()
@@ -489,7 +521,7 @@ int laufe(const SEinstellungen & e)
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
   std::cout << "Ende: " << wochenZeile(simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation.getMap())
             << " | abgelehnte Befehle " << abgelehnt.size() << "\n"
-            << spielerZeilen();
+            << spielerZeilen() << "Medaille: " << medaille() << "\n";
   for (const SAblehnung & a : abgelehnt)
     std::cout << "Abgelehnt: Zeile " << a.zeile << ", Schritt " << a.schritt << ", " << a.befehl << ": "
               << cp1252NachUtf8(a.grund) << "\n";

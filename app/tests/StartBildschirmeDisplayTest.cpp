@@ -1,6 +1,8 @@
 #include "app/CAnwendungFeriant.h"
 #include "app/CAnwendungStartBildschirm.h"
 #include "app/CSpieloberflaeche.h"
+#include "agents/office/CBuero.h"
+#include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "app/tests/CMainPruefer.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
@@ -45,6 +47,10 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -260,6 +266,26 @@ TEST_F(CStartBildschirmeDisplayTest, TutorialPanelUndSpielergebnisImEchtenSpiel)
   ASSERT_NE(flaeche.getTutorialIngameAnzeiger(), nullptr);
   EXPECT_TRUE(flaeche.getTutorialIngameAnzeiger()->istSichtbar());
   EXPECT_EQ(flaeche.getTutorialIngameAnzeiger()->getText(), CUText("TutorialAbschnitt1").getText());
+  // The panel overlaps the place of the office's windows; it is drawn before them, so the staff
+  // overview, where advisers are hired, lies whole above it.
+  {
+    std::vector<const IUnterView *> folge;
+    std::function<void(IUnterView &)> walk = [&](IUnterView & view) {
+      for (IUnterView * kind : view.getUnterViewListe())
+      {
+        folge.push_back(kind);
+        walk(*kind);
+      }
+    };
+    spiel->getSpielZustandObjekt()->oeffneMenue(MENUE_AngestelltenUebersicht);
+    walk(*spiel->getHauptView());
+    const IUnterView * fenster = flaeche.getBuero()->getAngestelltenUebersichtMenue();
+    ASSERT_NE(fenster, nullptr);
+    const auto panel = std::find(folge.begin(), folge.end(), flaeche.getTutorialIngameAnzeiger());
+    EXPECT_LT(panel, std::find(folge.begin(), folge.end(), fenster));
+    EXPECT_NE(std::find(folge.begin(), folge.end(), fenster), folge.end());
+    spiel->getSpielZustandObjekt()->schliesseOffenesMenue();
+  }
   CSpielErgebnisAnzeiger * ergebnis = flaeche.getSpielErgebnisAnzeiger();
   ASSERT_NE(ergebnis, nullptr);
   EXPECT_FALSE(ergebnis->istSichtbar());

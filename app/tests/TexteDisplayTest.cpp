@@ -15,6 +15,7 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/views/IUnterView.h"
+#include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
@@ -192,7 +193,7 @@ protected:
 };
 } // namespace
 
-// The main menu, the options, and each page of the single-player menu.
+// The main menu, the options, each page of the single-player menu and the multiplayer menu's pages.
 TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
 {
   ASSERT_TRUE(mModuleDa);
@@ -219,6 +220,23 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
     ASSERT_NO_FATAL_FAILURE(klick(*(einzel->*schalter)(), name));
     pruefeScreen(name);
   }
+  ASSERT_NO_FATAL_FAILURE(klick(*einzel->getKnopfZurueck(), "hauptmenue"));
+
+  // The multiplayer menu and the pages that need no network search (the server list searches).
+  ASSERT_NE(screen<CHauptMenue>(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(klick(*screen<CHauptMenue>()->getKnopfMehrspieler(), "mehrspieler"));
+  CMultiPlayerMenue * mehr = screen<CMultiPlayerMenue>();
+  ASSERT_NE(mehr, nullptr);
+  pruefeScreen("mehrspieler");
+  const std::pair<CRadioSchalter * (CMultiPlayerMenue::*)() const, const char *> mehrSeiten[] = {
+    {&CMultiPlayerMenue::getSchalterIPAdresse, "ip_adresse"},
+    {&CMultiPlayerMenue::getSchalterSpielErstellen, "spiel_erstellen"}};
+  for (const auto & [schalter, name] : mehrSeiten)
+  {
+    ASSERT_NO_FATAL_FAILURE(klick(*(mehr->*schalter)(), name));
+    pruefeScreen(name);
+  }
+  ASSERT_NO_FATAL_FAILURE(klick(*mehr->getKnopfZurueck(), "hauptmenue"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Aufloesungen, TexteDisplayTest, ::testing::ValuesIn(cAufloesungen),
