@@ -9,7 +9,7 @@
 // extension. The same recipe gives the same bytes; a file is only rewritten when its content changes.
 //
 //   bildgenerator [--uebersicht <sheet.png>] <data root> <recipe>...
-// --uebersicht also writes one overview picture of everything made, grouped by folder.
+// --uebersicht also writes one overview picture of everything made, grouped by what the pictures show.
 
 #include <cstdio> // before jpeglib.h, which uses FILE and size_t
 
@@ -523,6 +523,31 @@ void pflanze(cairo_t * cr, const SEintrag & e)
   const double fx = b / 2, fy = h - h * 0.06;
   schatten(cr, fx, fy, b * 0.34, h * 0.05, 0.35);
   const SFarbe blatt = farbeAus(e, "farbe", typ == "busch" ? rgb(66, 124, 50) : rgb(58, 120, 46));
+  if (typ == "nadel")
+  {
+    // A conifer: a short trunk, tiers of needles narrowing upwards, lit from the left.
+    cairo_rectangle(cr, fx - b * 0.05, fy - h * 0.2, b * 0.1, h * 0.2);
+    quelle(cr, rgb(90, 60, 36));
+    cairo_fill(cr);
+    const int stufen = 4;
+    for (int k = 0; k < stufen; ++k)
+    {
+      const double unten = fy - h * 0.12 - k * h * 0.19, oben = unten - h * 0.36;
+      const double breite = b * (0.48 - 0.09 * k) * (0.9 + 0.2 * hash01(saat, k, 0));
+      cairo_move_to(cr, fx, oben);
+      cairo_curve_to(cr, fx - breite * 0.4, unten - h * 0.12, fx - breite * 0.8, unten - h * 0.02, fx - breite, unten);
+      cairo_curve_to(cr, fx - breite * 0.4, unten + h * 0.03, fx + breite * 0.4, unten + h * 0.03, fx + breite, unten);
+      cairo_curve_to(cr, fx + breite * 0.8, unten - h * 0.02, fx + breite * 0.4, unten - h * 0.12, fx, oben);
+      cairo_pattern_t * p = cairo_pattern_create_linear(fx - breite, 0, fx + breite, 0);
+      const SFarbe l = blatt.mal(1.3), d = blatt.mal(0.6);
+      cairo_pattern_add_color_stop_rgb(p, 0, l.r, l.g, l.b);
+      cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
+      cairo_set_source(cr, p);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+    }
+    return;
+  }
   if (typ == "laub" || typ == "akazie")
   {
     const bool akazie = typ == "akazie";
@@ -2652,6 +2677,22 @@ void fahrzeug(cairo_t * cr, const SEintrag & e, double cw, double ch, int richtu
   auto rechteck = [](double l, double b, double dx = 0) {
     return std::vector<SPunkt>{{-l / 2 + dx, -b / 2}, {l / 2 + dx, -b / 2}, {l / 2 + dx, b / 2}, {-l / 2 + dx, b / 2}};
   };
+  if (typ == "flugzeug")
+  {
+    // In the air: its shadow lies on the ground below and behind, the wings span the cell.
+    const double hoch = skala * 0.55;
+    schatten(cr, mx + skala * 0.2, my + hoch, skala * 1.1, skala * 0.35, 0.25);
+    const std::vector<SPunkt> fluegel = {{0.15, -1.25}, {0.45, -1.25}, {0.2, 0}, {0.45, 1.25}, {0.15, 1.25}, {-0.3, 0}};
+    const std::vector<SPunkt> leitwerk = {{-1.0, -0.5}, {-0.85, -0.5}, {-0.7, 0}, {-0.85, 0.5}, {-1.0, 0.5}, {-0.95, 0}};
+    const std::vector<SPunkt> rumpf = {{-1.1, -0.12}, {0.9, -0.14}, {1.2, 0}, {0.9, 0.14}, {-1.1, 0.12}};
+    const SFarbe blau = rgb(40, 90, 170);
+    prisma(cr, mx, my, skala, w, fluegel, 0.3, 0.36, lack.mal(0.9), lack);
+    prisma(cr, mx, my, skala, w, leitwerk, 0.34, 0.38, lack.mal(0.9), lack);
+    prisma(cr, mx, my, skala, w, rumpf, 0.22, 0.48, lack, lack.mal(1.05));
+    prisma(cr, mx, my, skala, w, {{-1.1, -0.03}, {-0.8, -0.03}, {-0.8, 0.03}, {-1.1, 0.03}}, 0.48, 0.85, blau, blau.mal(1.2));
+    prisma(cr, mx, my, skala, w, {{0.85, -0.1}, {1.0, -0.08}, {1.0, 0.08}, {0.85, 0.1}}, 0.4, 0.47, glas, glas.mal(1.2));
+    return;
+  }
   if (typ == "boot" || typ == "uboot")
   {
     const bool u = typ == "uboot";
@@ -3707,11 +3748,11 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //   boden typ= saat=                      uebergang typ= seite= modus=ecke saat=
   //   wasser phase= phasen= tief= hell=     brandung phase= phasen=
   //   weg typ=strasse|schotter|fussweg|steg verbindungen=<n,o,s,w> breite=
-  //   pflanze typ=laub|akazie|palme|busch|kaktus|seetang farbe= blueten=ja
+  //   pflanze typ=laub|nadel|akazie|palme|busch|kaktus|seetang farbe= blueten=ja
   //   gebaeude felder_b= felder_t= palette=strand|safari|tiefsee stockwerke= dachform=giebel|flach|kuppel|zelt|stroh
   //            stufe= stufen= wand= dach= motiv=<the type's picture, see `motiv`> felder= hoehe=
   //   figuren / fahrzeuge zelle_b= zelle_h= bilder= richtungen= (people: haut= oberteil= hose= haar= hut=;
-  //            vehicles: typ=auto|bus|boot|uboot farbe=)
+  //            vehicles: typ=auto|bus|boot|uboot|flugzeug farbe=)
   //   zeiger farbe=   markierung form=ring|raute|gitter|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
   //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund (symbol gesicht0..gesicht4: a
   //   face from happy to sad)
@@ -4006,25 +4047,67 @@ SErgebnis mache(const SEintrag & e, const std::filesystem::path & wurzel, bool m
   return erg;
 }
 
-// The group of a picture on the overview: its folder.
-std::string gruppe(const std::string & pfad)
+// The group of a picture on the overview: what it shows, so that a look finds all buildings, all
+// plants, all roads together whatever folder they lie in.
+std::string gruppe(const SEintrag & e)
 {
-  const std::size_t p = pfad.find_last_of('/');
-  return p == std::string::npos ? "" : pfad.substr(0, p);
+  const std::string & a = e.art;
+  const std::string datei = e.pfad.substr(e.pfad.find_last_of('/') + 1);
+  if (a == "gebaeude")
+  {
+    if (datei.rfind("ikon_", 0) == 0)
+      return "Gebaeudeikonen";
+    if (e.werte.count("motiv"))
+      return "Gebaeude";
+    return "Baustellen, Abriss und Beispiele";
+  }
+  if (a == "pflanze")
+    return "Baeume, Palmen, Buesche";
+  if (a == "weg")
+    return "Strassen und Wege";
+  if (a == "boden" || a == "uebergang")
+    return "Boden";
+  if (a == "wasser" || a == "brandung")
+    return "Wasser und Brandung";
+  if (a == "figuren")
+    return "Menschen";
+  if (a == "fahrzeuge")
+    return "Fahrzeuge";
+  if (a == "knopf")
+    return e.werte.count("symbol") && !e.werte.count("text") ? "Ikonen und Symbolknoepfe" : "Knoepfe mit Text";
+  if (a == "rahmen" || a == "flaeche")
+    return "Fenster, Rahmen, Flaechen";
+  if (a == "schrift" || a == "landschaft")
+    return "Titel und Hintergruende";
+  return "Zeiger, Markierungen, Anzeigen";
+}
+
+// The order of the groups on the overview: the scene first, the controls after.
+int gruppenRang(const std::string & g)
+{
+  static const char * const reihe[] = {"Gebaeude", "Gebaeudeikonen", "Baustellen, Abriss und Beispiele",
+                                       "Baeume, Palmen, Buesche", "Strassen und Wege", "Boden", "Wasser und Brandung",
+                                       "Menschen", "Fahrzeuge", "Titel und Hintergruende", "Ikonen und Symbolknoepfe",
+                                       "Knoepfe mit Text", "Fenster, Rahmen, Flaechen", "Zeiger, Markierungen, Anzeigen"};
+  for (std::size_t k = 0; k < std::size(reihe); ++k)
+    if (g == reihe[k])
+      return static_cast<int>(k);
+  return static_cast<int>(std::size(reihe));
 }
 
 bool schreibeUebersicht(const std::vector<SEintrag> & eintraege, std::vector<SErgebnis> & erg, const std::string & ziel)
 {
-  // Groups in recipe order of first appearance, pictures in recipe order within a group.
+  // Groups in their fixed order, pictures in recipe order within a group.
   std::vector<std::string> gruppen;
   for (const SEintrag & e : eintraege)
-    if (std::find(gruppen.begin(), gruppen.end(), gruppe(e.pfad)) == gruppen.end())
-      gruppen.push_back(gruppe(e.pfad));
+    if (std::find(gruppen.begin(), gruppen.end(), gruppe(e)) == gruppen.end())
+      gruppen.push_back(gruppe(e));
+  std::stable_sort(gruppen.begin(), gruppen.end(), [](const std::string & a, const std::string & b) { return gruppenRang(a) < gruppenRang(b); });
   const int zelle = 104, spalten = 16, titel = 22, breite = spalten * zelle + 16;
   int hoehe = 8;
   for (const std::string & g : gruppen)
   {
-    const auto n = std::count_if(eintraege.begin(), eintraege.end(), [&](const SEintrag & e) { return gruppe(e.pfad) == g; });
+    const auto n = std::count_if(eintraege.begin(), eintraege.end(), [&](const SEintrag & e) { return gruppe(e) == g; });
     hoehe += titel + static_cast<int>((n + spalten - 1) / spalten) * zelle + 8;
   }
   cairo_surface_t * s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, breite, hoehe);
@@ -4038,12 +4121,13 @@ bool schreibeUebersicht(const std::vector<SEintrag> & eintraege, std::vector<SEr
   {
     cairo_set_source_rgb(cr, 0.95, 0.85, 0.55);
     cairo_move_to(cr, 10, y + 15);
-    cairo_show_text(cr, g.c_str());
+    const auto anzahl = std::count_if(eintraege.begin(), eintraege.end(), [&](const SEintrag & e) { return gruppe(e) == g; });
+    cairo_show_text(cr, (g + " (" + std::to_string(anzahl) + ")").c_str());
     y += titel;
     int i = 0;
     for (std::size_t k = 0; k < eintraege.size(); ++k)
     {
-      if (gruppe(eintraege[k].pfad) != g || !erg[k].vorschau)
+      if (gruppe(eintraege[k]) != g || !erg[k].vorschau)
         continue;
       const int x0 = 8 + (i % spalten) * zelle, y0 = y + (i / spalten) * zelle;
       // A checkerboard shows transparency.
