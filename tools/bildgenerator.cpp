@@ -3627,6 +3627,13 @@ void landschaft(cairo_t * cr, const SEintrag & e)
     s.werte["felder_b"] = s.werte["felder_t"] = "2";
     s.werte["stockwerke"] = extra == "flach" ? "3" : "1";
     s.werte["saat"] = std::to_string(static_cast<int>(x));
+    if (art == "gebaeude" && e.werte.count("gebaeude"))
+    {
+      // One of the building types' own pictures instead of the plain house.
+      s.werte["motiv"] = e.text("gebaeude");
+      s.werte["felder"] = e.text("gebaeude_felder", "2");
+      s.werte["hoehe"] = e.text("gebaeude_hoehe", "1");
+    }
     cairo_save(cr);
     cairo_translate(cr, x - w / 2, y - hh);
     if (art == "pflanze")
@@ -3756,7 +3763,7 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //   zeiger farbe=   markierung form=ring|raute|gitter|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
   //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund (symbol gesicht0..gesicht4: a
   //   face from happy to sad)
-  //   rahmen farbe=   flaeche farbe= farbe2= rand= rundung=   schrift text=   landschaft thema= titel= titel_y=
+  //   rahmen farbe=   flaeche farbe= farbe2= rand= rundung=   schrift text=   landschaft thema= titel= titel_y= gebaeude=<motiv> gebaeude_felder= gebaeude_hoehe=
   const std::string & a = e.art;
   if (a == "boden")
     boden(s, e);
