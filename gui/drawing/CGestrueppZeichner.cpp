@@ -286,6 +286,8 @@ void CGestrueppZeichner::berechneGesamtListen()
   CMapIterator it = map->getIterator();
   for (it.Anfang(); !it.istFertig(); it.Weiter())
   {
+    if (!traegtGestruepp(*it.getElement()))
+      continue;
     switch (it.getElement()->getBaumArt())
     {
       case mcBA_Baum:
@@ -301,6 +303,11 @@ void CGestrueppZeichner::berechneGesamtListen()
         break;
     }
   }
+}
+
+bool CGestrueppZeichner::traegtGestruepp(const CFeld & feld)
+{
+  return feld.hatKeinGebaeude() && !feld.hatStrasse();
 }
 
 void CGestrueppZeichner::platziereGestruepp(const CMapIterator & it, TGruppen & gruppen,
@@ -379,7 +386,8 @@ void CGestrueppZeichner::pruefeVeraenderung(const CMapVeraenderung & veraenderun
 {
   const CFeld & jetzt = *veraenderung.mIterator.getElement();
   const CFeld & vorher = veraenderung.mFeldVorher;
-  if (jetzt.getBaumArt() == vorher.getBaumArt() && jetzt.getBaumVariation() == vorher.getBaumVariation())
+  if (jetzt.getBaumArt() == vorher.getBaumArt() && jetzt.getBaumVariation() == vorher.getBaumVariation() &&
+      (jetzt.getBaumArt() == mcBA_Keine || traegtGestruepp(jetzt) == traegtGestruepp(vorher)))
     return;
   mNeuBerechnen = true;
   const CKoordinate feld = veraenderung.mIterator.getKoordinate();

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CAufstellerGruppe;
+class CFeld;
 class CKoordinate;
 class CMapIterator;
 class CMapVeraenderung;
@@ -86,6 +87,9 @@ public:
   // Whether a file name from a vegetation list stays inside the data root: not absolute (no leading
   // slash, no drive), no ".." part. A leading path variable stands for its folder of the register.
   static bool istImDatenBaum(const std::string & name);
+  // A field shows its vegetation only while no road, footpath or building stands on it: the tree
+  // kind stays in the field (it grows back when the road goes), but nothing is drawn through a road.
+  static bool traegtGestruepp(const CFeld & feld);
 
 private:
   void ladeGestruepp();

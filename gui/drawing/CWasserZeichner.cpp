@@ -271,8 +271,59 @@ void CWasserZeichner::malen()
   setzeEinheitsWeltMatrix();
   schalteFelderLichtAus();
   setzeRenderZustaendeAlphaTest();
+  malenAussenMeer();
   for (int k = 0; k < mAnzahlVarianten; ++k)
     malenVariante(k);
+}
+
+void CWasserZeichner::legeAussenMeerAn()
+{
+  CMap * map = existiertSimulation() ? getMapConst() : nullptr;
+  if (map == nullptr)
+  {
+    mAussenMeer.clear();
+    return;
+  }
+  const int spalten = map->getAnzahlSpalten(), zeilen = map->getAnzahlZeilen();
+  if (spalten == mAussenMeerSpalten && zeilen == mAussenMeerZeilen)
+    return;
+  mAussenMeerSpalten = spalten;
+  mAussenMeerZeilen = zeilen;
+  mAussenMeer.clear();
+  auto ecke = [](int s, int z, float u, float v) {
+    SKnotenDaten k;
+    k.x = static_cast<float>(s) * 75.0f;
+    k.y = static_cast<float>(z) * 75.0f;
+    k.nz = 1.0f;
+    k.farbe = 0xFFFFFFFFu;
+    k.tu = u;
+    k.tv = v;
+    return k;
+  };
+  for (int z = -mcAussenRand; z < zeilen + mcAussenRand; ++z)
+    for (int s = -mcAussenRand; s < spalten + mcAussenRand; ++s)
+    {
+      const CKoordinate feld(s, z);
+      if (!feld.istGueltig() || map->istFeldKoordinateTeilDerMap(feld))
+        continue;
+      // The field's diamond with the texture laid as on the map's own fields.
+      const SKnotenDaten oben = ecke(s, z - 1, 0.0f, 0.0f), rechts = ecke(s + 1, z, 1.0f, 0.0f),
+                         unten = ecke(s, z + 1, 1.0f, 1.0f), links = ecke(s - 1, z, 0.0f, 1.0f);
+      mAussenMeer.insert(mAussenMeer.end(), {oben, rechts, unten, oben, unten, links});
+    }
+}
+
+void CWasserZeichner::malenAussenMeer()
+{
+  legeAussenMeerAn();
+  if (mAussenMeer.empty() || mTexturen.empty())
+    return;
+  const auto * textur = dynamic_cast<const CGrafikObjekt3D *>(mTexturen[0][static_cast<std::size_t>(mAktuellesBild)]);
+  if (textur == nullptr)
+    return;
+  mpDevice->SetTexture(0, textur->getTextur());
+  mpDevice->DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<std::uint32_t>(mAussenMeer.size() / 3), mAussenMeer.data(),
+                            sizeof(SKnotenDaten));
 }
 
 void CWasserZeichner::malenVariante(int variante)

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler1.h"
 #include "gui/drawing/AGrafikKnotenZeichnerArrayFelder.h"
+#include "gui/drawing/SKnotenDaten.h"
 #include "simulation/core/ISimulationExtern.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ class IGrafikObjekt;
 // that neighbours differ; all variants step through their frames together at a pace tied to the
 // simulation's steps (standing still in a pause), and after each full cycle the variants pass their
 // pictures on by one place, so the pattern of the sea changes slowly. The coast surf is not drawn
-// here. One index list per variant over the whole map and its part in the visible map section.
+// here. Around the map the same water continues as open sea, so that the view never shows the map
+// breaking off into the background. One index list per variant over the whole map and its part in the visible map section.
 class PAVRIN_API CWasserZeichner : public AGrafikKnotenZeichnerArrayFelder
 {
 public:
@@ -47,6 +49,10 @@ public:
   const std::vector<SKnotenIndizes> & getGesamtListen() const { return mGesamtListen; }
   const std::vector<SKnotenIndizes> & getTeilListen() const { return mTeilListen; }
   const std::vector<std::vector<IGrafikObjekt *>> & getTexturen() const { return mTexturen; }
+  // The open sea around the map: two triangles per field place of the field grid within
+  // mcAussenRand fields of the map that is not a field of the map, at height 0.
+  static constexpr int mcAussenRand = 24;
+  const std::vector<SKnotenDaten> & getAussenMeer() const { return mAussenMeer; }
 
   // Which pictures anfang + k + "_" + f + ".png" exist: K variants with a frame 0 in a row from 0;
   // F frames of variant 0 in a row from 0; row k lists which of its F frames exist.
@@ -62,6 +68,8 @@ private:
   void fuegeFeldHinzu(std::uint32_t c, int variante);
   void rotiereVarianten();
   void malenVariante(int variante);
+  void legeAussenMeerAn();
+  void malenAussenMeer();
   bool istMeerGeaendert(const CFeld & jetzt, const CFeld & vorher) const;
   void berechneMeerNeu();
   void wennAenderungFelder(const TMapVeraenderungen & veraenderungen);
@@ -78,6 +86,9 @@ private:
   std::vector<SKnotenIndizes> mGesamtListen;
   std::vector<SKnotenIndizes> mTeilListen;
   std::vector<std::vector<IGrafikObjekt *>> mTexturen; // [variant][frame], null where no file; given back at the end
+  std::vector<SKnotenDaten> mAussenMeer; // triangle list, laid out once per map size
+  int mAussenMeerSpalten = -1;           // the map size the outer sea was laid out for
+  int mAussenMeerZeilen = -1;
   std::unique_ptr<CEreignisBehandler1<CWasserZeichner, const TMapVeraenderungen &>> mpFelderBehandler;
   bool mAngemeldet = false;
 };

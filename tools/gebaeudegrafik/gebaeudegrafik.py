@@ -34,6 +34,62 @@ BESONDERS = {
     "wanderbaustelle": dict(dachform="flach", stockwerke=1, wand="F77F00"),
 }
 
+# What each type shows (a motif of tools/bildgenerator) and how high it rises above the plot's top
+# corner, in field diamond heights; the picture is made that much taller than the plot.
+MOTIVE = {
+    "Flughafen": ("flughafen", 1.4), "FeriantenInformation": ("information", 1.2),
+    "NationalParkTurm": ("turm", 3.7), "Strandhuette": ("strandhuette", 1.0), "Bungalowanlage": ("bungalows", 0.9),
+    "Strandhotel": ("strandhotel", 3.1), "Luxushotel": ("luxushotel", 5.6), "Imbissbude": ("imbiss", 0.8),
+    "Fischrestaurant": ("fischrestaurant", 1.3), "Eisdiele": ("eisdiele", 1.6), "Strandbar": ("strandbar", 1.0),
+    "Massagesalon": ("massage", 0.8), "Sauna": ("sauna", 1.9), "Sonnendeck": ("sonnendeck", 0.6),
+    "Minigolf": ("minigolf", 0.5), "Diskothek": ("disko", 1.6), "Wasserrutsche": ("rutsche", 3.1),
+    "Surfschule": ("surfschule", 0.8), "Tauchschule": ("tauchschule", 1.0), "Segelschule": ("segelschule", 1.0),
+    "Tennisplatz": ("tennis", 0.7), "Beachvolleyballfeld": ("volleyball", 0.9), "Leuchtturm": ("leuchtturm", 4.0),
+    "Zeltlager": ("zeltlager", 0.5), "Safarilodge": ("safarilodge", 1.5), "Luxuslodge": ("luxuslodge", 1.4),
+    "Grillstation": ("grill", 1.1), "Buschrestaurant": ("buschrestaurant", 1.1), "Teehaus": ("teehaus", 1.0),
+    "Aussichtsplattform": ("aussicht", 1.9), "Lagerfeuerplatz": ("lagerfeuer", 0.9), "Jeepsafari": ("jeepsafari", 0.9),
+    "Ballonstation": ("ballon", 1.9), "Reitstall": ("reitstall", 1.2), "Wasserloch": ("wasserloch", 1.5),
+    "Tauchstation": ("tauchstation", 0.9), "Kuppelhotel": ("kuppelhotel", 1.0), "Unterwasserhotel": ("unterwasserhotel", 2.5),
+    "Muschelbar": ("muschelbar", 0.7), "Algenrestaurant": ("algenrestaurant", 1.5), "Korallengarten": ("korallengarten", 1.0),
+    "Aquarium": ("aquarium", 2.2), "Tiefseebad": ("tiefseebad", 0.9), "Ubootanleger": ("ubootanleger", 0.6),
+    "Wrackerkundung": ("wrack", 1.7),
+}
+
+
+def motiv_masse(n, hoehe):
+    return 150 * n, 88 * n + int(round(88 * hoehe)) + 8
+
+
+def bildpunkt(n, hoehe_bild, x, y, z):
+    """Where the ground point (x, y) at height z of a motif lies in its picture (see SIso)."""
+    oy = hoehe_bild - 1 - 88 * n
+    return 75 * n + (x - y) * 75, oy + (x + y) * 44 - z * 88
+
+
+def animationen(name, n, hoehe_bild):
+    """The building-type animations, placed on their motif: the lighthouse's lantern, the disco's
+    neon front, the information's flag."""
+    def bei(x, y, z, b):
+        px, py = bildpunkt(n, hoehe_bild, x, y, z)
+        return f"({int(px - b / 2)},{int(py - b / 2)})"
+    if name == "Leuchtturm":
+        return ["Animation: < MINIMALFRAMESZWISCHENZWEIANIMATIONEN = 0 BASISBILD = ja Sound = Moewe 0 >\n"
+                "  {\n    6 " + bei(0.5, 0.5, 3.55, 30) + "\n    GrafikObjekte [ " + LICHT + "licht_an.png (0,0,30,30) " +
+                LICHT + "licht_aus.png (0,0,30,30) ]\n  }\n"]
+    if name == "Diskothek":
+        return ["Animationskette: < MINIMALAUSLASTUNG = 1 >\n  {\n"
+                "    < BasisBild = nein >\n    {\n      4 " + bei(1.2, 2.3, 1.0, 30) + "\n      GrafikObjekte [ " + LICHT +
+                "disko_rot.png (0,0,30,30) " + LICHT + "disko_blau.png (0,0,30,30) ]\n    }\n"
+                "    < MinPause = 0.2 MaxPause = 0.6 >\n    {\n      4 " + bei(2.7, 0.9, 1.0, 30) + "\n      GrafikObjekte [ " +
+                LICHT + "disko_blau.png (0,0,30,30) " + LICHT + "disko_rot.png (0,0,30,30) ]\n    }\n  }\n"]
+    if name == "FeriantenInformation":
+        px, py = bildpunkt(n, hoehe_bild, 0.25, 1.7, 1.9)
+        return ["Animation: < INBESITZERFARBEEINFAERBEN = ja MAXIMALZEITZWISCHENZWEIANIMATIONEN = 1 BASISBILD = ja >\n"
+                f"  {{\n    10 ({int(px) + 1},{int(py)})\n    GrafikObjekte [ " + LICHT + "fahne_0.png (0,0,24,24) " + LICHT +
+                "fahne_1.png (0,0,24,24) ]\n  }\n"]
+    return []
+
+
 # Building-type animations: (type, ggd text of the item). Frames are pictures of the recipe below.
 LICHT = "%Grafiken%gebaeude/animation/"
 ANIMATIONEN = {
@@ -120,6 +176,15 @@ def main():
             eintraege.append("SpezialAnimation:\n  {\n    1 (0," + str(hoehe - 44 * n) + ")\n    GrafikObjekte [ " +
                              " ".join(bilder) + " ]\n  }\n")
             rezept.append(f"{ikon} 64 64 gebaeude felder_b=1 felder_t=1 stufe=1 stufen=3 {schluessel}")
+        elif name in MOTIVE:
+            motiv, hoehe_motiv = MOTIVE[name]
+            breite, hoehe = motiv_masse(n, hoehe_motiv)
+            rezept.append(f"{bild} {breite} {hoehe} gebaeude felder_b={n} felder_t={n} feld_h=88 "
+                          f"palette={palette} motiv={motiv}")
+            rezept.append(f"{ikon} 64 64 gebaeude felder_b=1 felder_t=1 palette={palette} motiv={motiv} felder={n} "
+                          f"hoehe={hoehe_motiv}")
+            eintraege.append(f"GrundGrafik: %Grafiken%gebaeude/{name}.png (0,0,{breite},{hoehe})\n")
+            eintraege.extend(animationen(name, n, hoehe))
         else:
             stufe = " stufe=1 stufen=3" if name.startswith("abriss") else ""
             rezept.append(f"{bild} {breite} {hoehe} gebaeude felder_b={n} felder_t={n} feld_h=88 "

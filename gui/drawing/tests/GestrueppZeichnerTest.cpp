@@ -7,6 +7,8 @@
 #include "gui/drawing/CAufstellerGruppe.h"
 #include "gui/drawing/CGestrueppZeichner.h"
 #include "gui/gamestate/tests/SpielZustandTestHilfen.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMap.h"
@@ -206,7 +208,7 @@ TEST_F(GestrueppZeichnerTest, FeldZeigtVariationNachNummerModuloAnzahl)
   const CKoordinate feld = freiesFeld(true);
   ASSERT_GE(feld.getSpalte(), 0);
   CGestrueppZeichner z;
-  ASSERT_EQ(z.getBaeume().size(), 3u) << "the shipped pictures baum0 to baum2";
+  ASSERT_EQ(z.getBaeume().size(), 7u) << "the shipped pictures baum0 to baum6";
   const auto & varianten = z.getVariationen().at("baum");
   ASSERT_GE(varianten.size(), 2u);
 
@@ -335,4 +337,59 @@ TEST_F(GestrueppZeichnerTest, BilderNachNummernUndTexturTabelle)
   }
   std::error_code fehler;
   std::filesystem::remove_all(muster, fehler);
+}
+
+TEST_F(GestrueppZeichnerTest, StrasseFusswegUndGebaeudeBleibenFrei)
+{
+  const CKoordinate feld = freiesFeld(true);
+  ASSERT_GE(feld.getSpalte(), 0);
+  CGestrueppZeichner z;
+  z.berechneNeu();
+  auto anzahl = [&](const CKoordinate & k) {
+    std::size_t n = 0;
+    for (const auto & g : z.getBaeume())
+      n += stehtAuf(*g, k).size();
+    return n;
+  };
+  z.wennAenderungFelder(aendere(feld, [](CFeld & f) { f.setBaumArt(CGzArt::baum); }));
+  malenBisNeuBerechnet(z);
+  ASSERT_GT(anzahl(feld), 0u);
+
+  // A road or a footpath through the trees: the field is drawn free at once, and the trees come back
+  // when the road goes, since the field keeps its kind.
+  for (const unsigned art : {KStrassen::mcSA_SpielerStrasse, KStrassen::mcSA_Fussweg})
+  {
+    z.wennAenderungFelder(aendere(feld, [&](CFeld & f) { f.getStrasse().addStrasse(art, 1); }));
+    EXPECT_EQ(malenBisNeuBerechnet(z), 1) << art;
+    EXPECT_EQ(anzahl(feld), 0u) << art;
+    EXPECT_EQ(map().getConstIterator(feld).getElement()->getBaumArt(), CGzArt::baum);
+    z.wennAenderungFelder(aendere(feld, [](CFeld & f) { f.getStrasse().abreissen(); }));
+    EXPECT_EQ(malenBisNeuBerechnet(z), 1) << art;
+    EXPECT_GT(anzahl(feld), 0u) << art;
+  }
+
+  // The fields of a building carry no trees even with a tree kind.
+  const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  IGebaeude * hotel = nullptr;
+  for (int versuch = 0; versuch < 40 && hotel == nullptr; ++versuch)
+  {
+    const CKoordinate ort(10 + 2 * versuch, 20);
+    CMap::TVeraenderungsListe veraenderungen;
+    hotel = CGebaeudePlatzierung::platziere("Test", &typ, &ort, true, nullptr, veraenderungen);
+  }
+  ASSERT_NE(hotel, nullptr);
+  CMapIterator it = map().getIterator();
+  std::vector<CKoordinate> gebaeude;
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+    if (!it.getElement()->hatKeinGebaeude() && !it.getElement()->istRandfeld())
+    {
+      it.getElement()->setBaumArt(CGzArt::baum);
+      gebaeude.push_back(it.getKoordinate());
+    }
+  ASSERT_FALSE(gebaeude.empty());
+  spiel.zustand->setZentralesFeld(gebaeude.front());
+  ASSERT_TRUE(imBlick(gebaeude.front()));
+  z.berechneNeu();
+  for (const CKoordinate & k : gebaeude)
+    EXPECT_EQ(anzahl(k), 0u) << "a tree on the building at " << k.getSpalte() << "," << k.getZeile();
 }

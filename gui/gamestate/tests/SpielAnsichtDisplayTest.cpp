@@ -169,6 +169,12 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
       }
     }
     ASSERT_GE(ort.getSpalte(), 0) << "the beach map has open grass";
+    // The route's fields and the rows in front of them cleared of trees, as a builder would, so
+    // that no tree stands between the camera and the footpath.
+    for (int z = von.getZeile() - 3; z <= von.getZeile() + 5; ++z)
+      for (int sp = von.getSpalte() - 2; sp <= von.getSpalte() + 6; ++sp)
+        if ((sp + z) % 2 == 0 && karte.istFeldKoordinateTeilDerMap(CKoordinate(sp, z)))
+          karte.getConstIterator(CKoordinate(sp, z)).getElement()->setBaumArt(0);
     CMap::TVeraenderungsListe veraenderungen;
     ASSERT_NE(CGebaeudePlatzierung::platziere("Test", &information, &ort, true, &lokal, veraenderungen), nullptr);
     CBauarbeiterFabrik & fabrik = AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik();
