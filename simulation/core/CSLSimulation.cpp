@@ -1,6 +1,7 @@
 #include "simulation/core/CSLSimulation.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
@@ -29,13 +30,37 @@ struct CFassadenModulZugang : ANorveltManagerKlient
   static CNorveltManager * manager() { return existiertNorveltManager() ? &getNorveltManager() : nullptr; }
 };
 
+// A save of the largest map (1024 x 1024 fields, each a line of a few dozen bytes) with every guest
+// the game allows stays far below this; anything larger is not a save of ours.
+constexpr std::size_t mcMaxSpielstandBytes = 512u * 1024u * 1024u;
+
 bool leseGanzeDateiFuerSpielstand(const std::string & pfad, std::string & text)
 {
-  std::ifstream ein(pfad, std::ios::binary);
-  if (!ein.is_open())
-    return false;
-  text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-  return !ein.bad();
+  std::string fehler;
+  if (leseGanzeDatei(pfad, mcMaxSpielstandBytes, text, &fehler))
+    return true;
+  CLog::fehler("Spielstand: " + fehler);
+  return false;
+}
+
+// A save that was cut off while being written (the process killed, the machine off) leaves its
+// temporary file behind; the next save in that folder clears such leftovers.
+void raeumeZwischenstaendeAuf(const std::filesystem::path & ordner)
+{
+  static const std::string endung = ".sav.tmp";
+  std::error_code fehler;
+  for (std::filesystem::directory_iterator it(ordner.empty() ? "." : ordner, fehler), ende; !fehler && it != ende;
+       it.increment(fehler))
+  {
+    const std::string name = it->path().filename().string();
+    std::error_code art;
+    if (name.size() <= endung.size() || name.compare(name.size() - endung.size(), endung.size(), endung) != 0
+        || !it->is_regular_file(art) || it->is_symlink(art))
+      continue;
+    std::error_code entfernt;
+    if (std::filesystem::remove(it->path(), entfernt))
+      CLog::info("Spielstand: liegen gebliebene Zwischendatei " + it->path().string() + " entfernt");
+  }
 }
 
 std::string spielstandText(const CSimulation & simulation)
@@ -204,6 +229,7 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
     std::filesystem::remove(zwischen, fehler);
     return false;
   }
+  raeumeZwischenstaendeAuf(ziel.parent_path());
   return true;
 }
 
@@ -227,7 +253,7 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
   std::string text;
   if (!leseGanzeDateiFuerSpielstand(pfad, text))
   {
-    CLog::fehler("Spielstand: " + CDatei::zustandsText(pfad) + "; das Spiel laeuft weiter");
+    CLog::fehler("Spielstand: " + CDatei::anzeigeName(pfad) + " nicht geladen; das Spiel laeuft weiter");
     return false;
   }
   return ersetzeDurch(text);

@@ -166,10 +166,15 @@ TEST_F(SimulationTest, SpielstandRahmenUndGleicherTextNachDemLaden)
   CSLSimulation::getSimulation().abmeldenVonEreignisSimulationNeuGeladen(&beimLaden);
   EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
 
+  // What a save killed halfway left behind goes with the next save; the saves themselves stay.
+  mWurzel.schreibe("benutzer/b.sav", "ganz");
+  mWurzel.schreibe("benutzer/b.sav.tmp", "halb");
   const std::string datei = (mWurzel.pfad() / "benutzer" / "a.sav").string();
   ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
   EXPECT_EQ(mWurzel.lies("benutzer/a.sav"), text);
   EXPECT_FALSE(std::filesystem::exists(datei + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer" / "b.sav.tmp"));
+  EXPECT_EQ(mWurzel.lies("benutzer/b.sav"), "ganz");
   laufe(10);
   ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
   EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
