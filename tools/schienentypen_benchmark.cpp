@@ -1,9 +1,10 @@
 // Reading the rail-type file and building the animation types from it, for a file whose one line
 // is repeated N times (a broken or hand-edited data file): the time must grow with N, not with N².
-// Part one reads the rail types alone; part two also builds every animation type over them and
-// writes the type cache, as the game does at its first start.
+// Part one reads the rail types alone; part two also builds every animation type of the game's own
+// definitions over them and writes the type cache, as the game does at its first start.
 //
-// Run from anywhere: the data root is a throw-away folder of its own.
+// Run from anywhere: the data root is a throw-away folder of its own; the animation definitions
+// are read from the source tree's data/.
 
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
@@ -45,7 +46,9 @@ void schreibe(const std::string & pfad, const std::string & inhalt)
   std::ofstream(pfad, std::ios::binary | std::ios::trunc) << inhalt;
 }
 
-// A throw-away data root with one animation definition; made the working directory.
+std::string quellDaten() { return std::string(FERIANT_QUELLVERZEICHNIS) + "/data/global/data/"; }
+
+// A throw-away data root, made the working directory, that takes the game's animation definitions.
 struct CBenchmarkWurzel
 {
   CBenchmarkWurzel()
@@ -55,14 +58,12 @@ struct CBenchmarkWurzel
       mPfad = muster;
     std::filesystem::current_path(mPfad);
     schreibe(CPfadeVerzeichnis::getDateiName(),
-             "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n%Data% = daten/\n"
+             "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n%Data% = " + quellDaten() + "\n"
              "%SchienenTypenDatei% = daten/schienen.dat\n%SchienenTypenDateiNeu% = daten/schienen.dat\n"
-             "%AnimationsFabrikDatei% = daten/liste.dat\n%AnimationsTypenCache% = benutzer/cache/typen.cache\n"
+             "%AnimationsFabrikDatei% = " + quellDaten() + "animation/animationsfabrik.dat\n"
+             "%AnimationsTypenCache% = benutzer/cache/typen.cache\n"
              "%AnimationsTypenCacheNeu% = benutzer/cache/typen.cache\n}\n");
     schreibe("vorgaben/animationtonstrategien.cfg", "{ ATS_Immer 0 ATS_Regelmaessig 2 ATS_Wahrscheinlichkeit 100 }\n");
-    schreibe("daten/figur.txt", "Figur { blatt.png 3 (4,5) { (0,0,10,10) 0\xB0 laufen 0 (10,0,10,10) 90\xB0 laufen 0 "
-                                "(20,0,10,10) 90\xB0 laufen 1 } }");
-    schreibe("daten/liste.dat", "AnimationsFabrik { %Data%figur.txt }");
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
     CLog::setEmpfaenger([](CLog::EStufe, const std::string &) {});

@@ -384,9 +384,10 @@ void CAnimationsFabrik::speicherPrototypListe(std::ostream & aus,
                                               const CAnimationsTyp::CGrafikObjektVector & gemeinsam) const
 {
   aus << '{' << std::endl;
+  const CAnimationsTyp::TBildIndex index = CAnimationsTyp::bildIndex(gemeinsam);
   for (const CAnimationsTyp * typ : getPrototypListe())
   {
-    typ->speicher(aus, gemeinsam);
+    typ->speicher(aus, index);
     aus << std::endl;
   }
   aus << '}' << std::endl;
