@@ -22,6 +22,11 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 // Reaches the module manager from here without making the facade one of its clients.
@@ -43,8 +48,50 @@ bool leseGanzeDateiFuerSpielstand(const std::string & pfad, std::string & text)
   return false;
 }
 
+// Whether the open file is still the one under the name (not removed or replaced meanwhile).
+bool istNochUnterDemNamen(int datei, const std::string & pfad)
+{
+  struct stat offen = {};
+  struct stat benannt = {};
+  return ::fstat(datei, &offen) == 0 && ::lstat(pfad.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev
+         && offen.st_ino == benannt.st_ino;
+}
+
+// The temporary file of a save being written is locked from its creation until it is renamed, so
+// that another game saving into the same folder never takes it for a leftover. The lock goes with
+// the process: the file of a killed one is free.
+class CZwischenstandSperre
+{
+public:
+  explicit CZwischenstandSperre(const std::string & pfad)
+  {
+    for (int versuch = 0; versuch < 3 && mDatei < 0; ++versuch)
+    {
+      mDatei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (mDatei < 0)
+        return; // the writing that follows fails and says why
+      if (::flock(mDatei, LOCK_EX) != 0 || !istNochUnterDemNamen(mDatei, pfad))
+      {
+        ::close(mDatei);
+        mDatei = -1;
+      }
+    }
+  }
+  ~CZwischenstandSperre()
+  {
+    if (mDatei >= 0)
+      ::close(mDatei);
+  }
+  CZwischenstandSperre(const CZwischenstandSperre &) = delete;
+  CZwischenstandSperre & operator=(const CZwischenstandSperre &) = delete;
+
+private:
+  int mDatei = -1;
+};
+
 // A save that was cut off while being written (the process killed, the machine off) leaves its
-// temporary file behind; the next save in that folder clears such leftovers.
+// temporary file behind; the next save in that folder clears such leftovers. A temporary file that
+// another process holds locked is a save in progress and stays.
 void raeumeZwischenstaendeAuf(const std::filesystem::path & ordner)
 {
   static const std::string endung = ".sav.tmp";
@@ -57,9 +104,13 @@ void raeumeZwischenstaendeAuf(const std::filesystem::path & ordner)
     if (name.size() <= endung.size() || name.compare(name.size() - endung.size(), endung.size(), endung) != 0
         || !it->is_regular_file(art) || it->is_symlink(art))
       continue;
-    std::error_code entfernt;
-    if (std::filesystem::remove(it->path(), entfernt))
-      CLog::info("Spielstand: liegen gebliebene Zwischendatei " + it->path().string() + " entfernt");
+    const std::string pfad = it->path().string();
+    const int datei = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (datei < 0)
+      continue;
+    if (::flock(datei, LOCK_EX | LOCK_NB) == 0 && istNochUnterDemNamen(datei, pfad) && ::unlink(pfad.c_str()) == 0)
+      CLog::info("Spielstand: liegen gebliebene Zwischendatei " + pfad + " entfernt");
+    ::close(datei);
   }
 }
 
@@ -204,6 +255,7 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
   std::error_code fehler;
   if (ziel.has_parent_path())
     std::filesystem::create_directories(ziel.parent_path(), fehler);
+  const CZwischenstandSperre sperre(zwischen.string());
   {
     std::ofstream aus(zwischen, std::ios::binary | std::ios::trunc);
     aus << text;
