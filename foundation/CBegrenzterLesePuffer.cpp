@@ -3,6 +3,8 @@
 #include "foundation/CLog.h"
 
 #include <cstring>
+#include <exception>
+#include <string>
 
 SLeseGrenzen SLeseGrenzen::nurDateiGroesse(std::size_t maxDatei)
 {
@@ -35,7 +37,19 @@ CBegrenzterLesePuffer::int_type CBegrenzterLesePuffer::underflow()
   // The last bytes handed out stay in front of the new block, so putback works across the edge.
   const std::size_t behalten = std::min<std::size_t>(mcRueckgabe, static_cast<std::size_t>(egptr() - eback()));
   std::memmove(mPuffer, egptr() - behalten, behalten);
-  const std::streamsize geholt = mpQuelle->sgetn(mPuffer + behalten, static_cast<std::streamsize>(mcBlock));
+  std::streamsize geholt = 0;
+  // The file's own buffer throws on a failed read (a folder, an I/O error); the reader sees the
+  // input end instead, and the exception never reaches a parser that does not expect it.
+  try
+  {
+    geholt = mpQuelle->sgetn(mPuffer + behalten, static_cast<std::streamsize>(mcBlock));
+  }
+  catch (const std::exception &)
+  {
+    mGekappt = true;
+    CLog::fehler("Datei " + mName + ": Lesefehler nach " + std::to_string(mGelesen) + " Bytes; die Eingabe endet hier");
+    geholt = 0;
+  }
   const std::size_t frei = geholt > 0 ? zaehle(mPuffer + behalten, static_cast<std::size_t>(geholt)) : 0;
   setg(mPuffer, mPuffer + behalten, mPuffer + behalten + frei);
   if (frei == 0)

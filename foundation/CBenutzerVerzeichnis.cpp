@@ -1,6 +1,7 @@
 #include "foundation/CBenutzerVerzeichnis.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
@@ -16,10 +17,12 @@
 
 namespace
 {
+// Settings and generated lists are small; what is not a readable file of that kind compares as empty.
 std::string benutzerDateiInhalt(const std::filesystem::path & pfad)
 {
-  std::ifstream ein(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  std::string inhalt;
+  leseGanzeDatei(pfad.string(), 64u * 1024u * 1024u, inhalt);
+  return inhalt;
 }
 
 bool istErzeugteListe(const std::string & name) { return UpperCaseString(name).find("_AUTO") != std::string::npos; }

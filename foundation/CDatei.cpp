@@ -2,17 +2,21 @@
 
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/GanzeDatei.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <locale>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -264,4 +268,63 @@ std::string CDatei::findeSchreibweise(const std::string & name)
   std::string ergebnis;
   sucheSchreibweise(teile, 0, absolut ? "/" : "", tiefe, ergebnis);
   return ergebnis;
+}
+
+bool leseGanzeDatei(const std::string & pfad, std::size_t hoechstBytes, std::string & text, std::string * fehler)
+{
+  text.clear();
+  auto scheitert = [&](const std::string & grund) {
+    if (fehler)
+      *fehler = grund;
+    text.clear();
+    return false;
+  };
+  const std::string echt = CDatei::findeSchreibweise(pfad);
+  // Opened without waiting (a pipe would block the open itself) and judged by what was opened, not
+  // by the name, so a name swapped for a pipe between a look and the open changes nothing.
+  const int datei = ::open(echt.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (datei < 0)
+  {
+    const int nummer = errno;
+    return scheitert(nummer == ENOENT ? echt + " fehlt" : echt + " ist nicht lesbar: " + CDatei::systemFehlerText(nummer));
+  }
+  struct stat angaben = {};
+  if (::fstat(datei, &angaben) != 0 || !S_ISREG(angaben.st_mode))
+  {
+    const bool verzeichnis = S_ISDIR(angaben.st_mode);
+    ::close(datei);
+    return scheitert(verzeichnis ? echt + " ist ein Verzeichnis, keine Datei"
+                                 : echt + " ist keine gewoehnliche Datei (Geraet, Pipe oder Socket) und wird nicht gelesen");
+  }
+  const std::string zuGross = echt + " ist groesser als " + std::to_string(hoechstBytes) + " Bytes und wird nicht gelesen";
+  if (static_cast<std::uint64_t>(angaben.st_size) > hoechstBytes)
+  {
+    ::close(datei);
+    return scheitert(zuGross);
+  }
+  text.reserve(static_cast<std::size_t>(angaben.st_size));
+  char block[64 * 1024];
+  for (;;)
+  {
+    const ssize_t gelesen = ::read(datei, block, sizeof(block));
+    if (gelesen == 0)
+      break;
+    if (gelesen < 0)
+    {
+      if (errno == EINTR)
+        continue;
+      const int nummer = errno;
+      ::close(datei);
+      return scheitert(echt + " ist nicht lesbar: " + CDatei::systemFehlerText(nummer));
+    }
+    // A file that grows while it is read is held to the same limit.
+    if (text.size() + static_cast<std::size_t>(gelesen) > hoechstBytes)
+    {
+      ::close(datei);
+      return scheitert(zuGross);
+    }
+    text.append(block, static_cast<std::size_t>(gelesen));
+  }
+  ::close(datei);
+  return true;
 }

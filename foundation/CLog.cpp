@@ -1,4 +1,6 @@
 #include "foundation/CLog.h"
+
+#include "foundation/LogZitat.h"
 #include "foundation/Textumwandlung.h"
 
 #include <cerrno>
@@ -108,7 +110,7 @@ void CLog::fehler(const std::string & text) { schreibe(EStufe::Fehler, text); }
 
 void CLog::schreibe(EStufe stufe, const std::string & rohText)
 {
-  const std::string text = logZeileMitSichtbarenNullBytes(rohText);
+  const std::string text = logZeileMitSichtbarenNullBytes(logZitat(rohText, mcMaxLogZeile));
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
   if (z.vorlauf == ELogVorlauf::Gehalten)
@@ -196,4 +198,11 @@ void CLog::zuruecksetzen()
   z.ausfuehrlich = false;
   z.gehalten.clear();
   z.vorlauf = ELogVorlauf::Offen;
+}
+
+std::string logZitat(const std::string & text, std::size_t hoechstens)
+{
+  if (text.size() <= hoechstens)
+    return text;
+  return text.substr(0, hoechstens) + "... (" + std::to_string(text.size() - hoechstens) + " Bytes mehr)";
 }

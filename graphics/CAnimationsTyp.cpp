@@ -69,20 +69,34 @@ void CAnimationsTyp::liesKopf(std::istream & ein)
   ein >> mFrequenz >> mReferenzPunkt;
 }
 
+CAnimationsTyp::TBildIndex CAnimationsTyp::bildIndex(const CGrafikObjektVector & gemeinsam)
+{
+  TBildIndex index;
+  index.reserve(gemeinsam.size());
+  for (std::size_t i = 0; i < gemeinsam.size(); ++i)
+    index.emplace(gemeinsam[i], i);
+  return index;
+}
+
 bool CAnimationsTyp::speicher(std::ostream & aus, const CGrafikObjektVector & gemeinsam) const
+{
+  return speicher(aus, bildIndex(gemeinsam));
+}
+
+bool CAnimationsTyp::speicher(std::ostream & aus, const TBildIndex & gemeinsam) const
 {
   schreibeKopf(aus);
   aus << "  [" << std::endl;
   for (const IGrafikObjekt * schritt : mSchritte)
   {
-    const auto stelle = std::find(gemeinsam.begin(), gemeinsam.end(), schritt);
+    const auto stelle = gemeinsam.find(schritt);
     if (stelle == gemeinsam.end())
     {
       CLog::fehler("Animationstyp \"" + mName + "\": ein Schritt fehlt im gemeinsamen Bildervektor");
       aus.setstate(std::ios::failbit);
       return false;
     }
-    aus << (stelle - gemeinsam.begin()) << ' ';
+    aus << stelle->second << ' ';
   }
   aus << std::endl << "  ]" << std::endl << '}' << std::endl;
   return static_cast<bool>(aus);

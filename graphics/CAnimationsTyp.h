@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IFabrik;
@@ -62,6 +63,12 @@ public:
   // types. A step missing from the shared vector cannot be written: that is logged and leaves the
   // stream failed, so that no cache misses a step unnoticed. False then.
   bool speicher(std::ostream & aus, const CGrafikObjektVector & gemeinsam) const;
+  // Where each picture first stands in a shared vector. Writing many types against one vector
+  // goes through one index: searching the vector for every step would grow with the square of
+  // the types.
+  using TBildIndex = std::unordered_map<const IGrafikObjekt *, std::size_t>;
+  static TBildIndex bildIndex(const CGrafikObjektVector & gemeinsam);
+  bool speicher(std::ostream & aus, const TBildIndex & gemeinsam) const;
   // Reads the indexed form and appends its steps. A position outside the shared vector, or a text
   // that breaks off, is logged, leaves the stream failed and appends nothing. False then.
   bool lade(std::istream & ein, const CGrafikObjektVector & gemeinsam);

@@ -1,6 +1,7 @@
 #include "network/CBefehlsVermittlerHost.h"
 
 #include "foundation/CLog.h"
+#include "network/CPlayerInfo.h"
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 #include "simulation/core/ASimulationsBefehl.h"
@@ -165,7 +166,10 @@ bool CBefehlsVermittlerHost::nimmtAn(const std::string & befehlsName, std::uint3
 std::int32_t CBefehlsVermittlerHost::behandleEmpfang(ISimulationsBefehl & befehl)
 {
   std::uint32_t absender = 0;
-  if (istInInitialisierungsPhase() && getEmpfangsAbsender(absender)
+  const bool vonAussen = getEmpfangsAbsender(absender) && absender != getLocalPlayerDPNID();
+  if (auto * chat = dynamic_cast<CSimulationsBefehlStartScreenChat *>(&befehl); chat != nullptr && vonAussen)
+    chat->setzeAbsender(CPlayerInfo(absender).getName());
+  if (istInInitialisierungsPhase() && vonAussen
       && befehl.getBefehlsName() == CSimulationsBefehlStartScreenChat::mKlassenName.getName())
     for (const auto & [dpnid, spieler] : CNetzwerkSpieler::getNetzwerkSpielerListe())
       if (dpnid != absender)

@@ -1,6 +1,7 @@
 #include "network/CBefehlsVermittlerPeer.h"
 
 #include "network/CSimulationsBefehlInitialisierung.h"
+#include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlZyklus.h"
 
 // Refers to the stored host DPNID itself, so a host DPNID stored later is the one sent to.
@@ -46,6 +47,8 @@ bool CBefehlsVermittlerPeer::nimmtAn(const std::string & befehlsName, std::uint3
 {
   if (!ABefehlsVermittlerNetzwerk::nimmtAn(befehlsName, absender))
     return false;
-  const bool nurVomHost = istNurVomHost(befehlsName) || befehlsName == CSimulationsBefehlZyklus::mKlassenName.getName();
+  // Chat lines too: only the host vouches for the name in front of a line.
+  const bool nurVomHost = istNurVomHost(befehlsName) || befehlsName == CSimulationsBefehlZyklus::mKlassenName.getName()
+                          || befehlsName == CSimulationsBefehlStartScreenChat::mKlassenName.getName();
   return !nurVomHost || absender == getHostDPNID();
 }

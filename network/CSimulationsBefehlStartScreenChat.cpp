@@ -25,6 +25,18 @@ void CSimulationsBefehlStartScreenChat::abmeldenVonChat(CEreignisVerbindung1<CWT
 
 void CSimulationsBefehlStartScreenChat::fuehreAus() { ereignis().feuern(mText); }
 
+void CSimulationsBefehlStartScreenChat::setzeAbsender(const std::string & name)
+{
+  const std::wstring vorne = CWText(name).getText() + L": ";
+  std::wstring zeile = mText.getText();
+  if (zeile.compare(0, vorne.size(), vorne) != 0)
+    zeile = vorne + zeile;
+  // Every machine refuses a longer line.
+  if (zeile.size() > mcMaxZeichen)
+    zeile.resize(mcMaxZeichen);
+  mText = CWText(zeile);
+}
+
 void CSimulationsBefehlStartScreenChat::serialisiereNach(std::ostream & aus) const { aus << CHelfer::wstring2string(mText.getText()) << ' '; }
 
 // The reader sees the parameters as the frame held them: the frame's blank, the line, the

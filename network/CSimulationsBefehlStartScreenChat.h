@@ -24,6 +24,9 @@ public:
   ISimulationsBefehl * newObjekt() override { return new CSimulationsBefehlStartScreenChat(); }
   bool istAusfuehrbar() const { return true; }
   const CWText & getText() const { return mText; }
+  // The host puts the sender's name, as the session knows it, in front of a guest's line, so that
+  // nobody can post under another name; a line that already begins with that name stays as it is.
+  void setzeAbsender(const std::string & name);
   // A longer line fails the stream.
   static constexpr std::size_t mcMaxZeichen = 1024;
 

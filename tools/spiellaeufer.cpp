@@ -30,6 +30,7 @@
 // every refusal that way); each refusal is named at the end, and the exit code is then 3.
 
 #include "foundation/CDatei.h"
+#include "foundation/GanzeDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
@@ -67,6 +68,7 @@
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "tools/BefehlsDatei.h"
 
 #include <chrono>
 #include <cstdio>
@@ -107,13 +109,6 @@ struct SEinstellungen
   bool zeitmessung = false;
   long vorlauf = 0;
   bool gebaeude = false;
-};
-
-struct SBefehlsZeile
-{
-  std::uint32_t schritt;
-  std::string text;
-  int zeile;
 };
 
 void zeigeAufruf()
@@ -185,34 +180,24 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
   return (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || e.computer == 0);
 }
 
+// Far above any command file a test or a benchmark writes (thousands of lines of a few hundred bytes).
+constexpr std::size_t mcMaxBefehlsDateiBytes = 64u * 1024u * 1024u;
+// A scenario description is a few lines; its map lives in a file of its own.
+constexpr std::size_t mcMaxSzenarioBytes = 16u * 1024u * 1024u;
+
 bool leseBefehle(const std::string & pfad, std::vector<SBefehlsZeile> & befehle)
 {
-  std::ifstream ein(pfad, std::ios::binary);
-  if (!ein.is_open())
+  std::string inhalt;
+  std::string fehler;
+  if (!leseGanzeDatei(pfad, mcMaxBefehlsDateiBytes, inhalt, &fehler))
   {
-    std::cerr << "Befehlsdatei " << pfad << " fehlt\n";
+    std::cerr << "Befehlsdatei: " << fehler << "\n";
     return false;
   }
-  std::string zeile;
-  int nummer = 0;
-  while (std::getline(ein, zeile))
+  if (!leseBefehlsZeilen(inhalt, pfad, befehle, fehler))
   {
-    ++nummer;
-    if (!zeile.empty() && zeile.back() == '\r')
-      zeile.pop_back();
-    if (zeile.empty() || zeile[0] == '#')
-      continue;
-    std::istringstream teile(zeile);
-    teile.imbue(std::locale::classic());
-    long schritt = -1;
-    if (!(teile >> schritt) || schritt < 0 || schritt > 0x7fffffff)
-    {
-      std::cerr << pfad << ":" << nummer << ": die Zeile beginnt nicht mit einer Schrittzahl\n";
-      return false;
-    }
-    std::string rest;
-    std::getline(teile >> std::ws, rest);
-    befehle.push_back({static_cast<std::uint32_t>(schritt), rest, nummer});
+    std::cerr << fehler << "\n";
+    return false;
   }
   return true;
 }
@@ -385,8 +370,18 @@ int laufe(const SEinstellungen & e)
   auto szenario = std::make_unique<CSzenarioBeschreibung>();
   if (!e.szenario.empty())
   {
-    std::ifstream ein(CDatei::findeSchreibweise(CDateiName(e.szenario).getName()), std::ios::binary);
-    if (!ein.is_open() || !(ein >> *szenario))
+    std::string inhalt;
+    std::string fehler;
+    if (!leseGanzeDatei(CDatei::findeSchreibweise(CDateiName(e.szenario).getName()), mcMaxSzenarioBytes, inhalt,
+                        &fehler))
+    {
+      std::cerr << "Szenario: " << fehler << "
+";
+      return 2;
+    }
+    std::istringstream ein(inhalt);
+    ein.imbue(std::locale::classic());
+    if (!(ein >> *szenario))
     {
       std::cerr << "Szenario " << e.szenario << " nicht lesbar\n";
       return 2;

@@ -1,4 +1,5 @@
 #include "foundation/CDatei.h"
+#include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/TestDatenWurzel.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -96,4 +99,34 @@ TEST_F(CDateiTest, SchreibweiseAufDerPlatte)
   EXPECT_EQ(CDatei::findeSchreibweise(absolut), (mWurzel.pfad() / "Daten/Welt/Wert.cfg").string());
   EXPECT_TRUE(existiertDatei("daten/welt/wert.CFG"));
   EXPECT_FALSE(existiertDatei("daten/welt"));
+}
+
+// A whole file is read only when it is a regular file within the size given; everything else is
+// refused at once (no waiting on a pipe, no endless device read) with a sentence naming it.
+TEST_F(CDateiTest, GanzeDateiNurAusEinerGewoehnlichenDateiInDerGrenze)
+{
+  mWurzel.schreibe("benutzer/klein.txt", "0123456789");
+  std::filesystem::create_directories("benutzer/ordner");
+  ASSERT_EQ(::mkfifo("benutzer/rohr", 0600), 0);
+  std::string text;
+  std::string fehler;
+  ASSERT_TRUE(leseGanzeDatei("benutzer/klein.txt", 10, text, &fehler)) << fehler;
+  EXPECT_EQ(text, "0123456789");
+  struct SFall
+  {
+    const char * mPfad;
+    std::size_t mGrenze;
+    const char * mGrund;
+  };
+  for (const SFall & fall : {SFall{"benutzer/klein.txt", 9, "groesser als 9 Bytes"}, SFall{"benutzer/fehlt.txt", 10, "fehlt"},
+                             SFall{"benutzer/ordner", 10, "Verzeichnis"}, SFall{"/dev/zero", 1 << 20, "keine gewoehnliche Datei"},
+                             SFall{"benutzer/rohr", 10, "keine gewoehnliche Datei"}})
+  {
+    text = "alt";
+    fehler.clear();
+    EXPECT_FALSE(leseGanzeDatei(fall.mPfad, fall.mGrenze, text, &fehler)) << fall.mPfad;
+    EXPECT_TRUE(text.empty()) << fall.mPfad;
+    EXPECT_NE(fehler.find(fall.mGrund), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find(std::filesystem::path(fall.mPfad).filename().string()), std::string::npos) << fehler;
+  }
 }

@@ -1,4 +1,5 @@
 #include "foundation/CLog.h"
+#include "foundation/LogZitat.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,19 @@ TEST_F(CLogVorlaufTest, DateiBekommtJedeStufeAlsUtf8)
 
   EXPECT_FALSE(CLog::setDatei("/nicht/da/feriant.log", fehler));
   EXPECT_EQ(fehler, std::errc::no_such_file_or_directory);
+}
+
+// A line quotes only the start of outside input, and no line is endless whatever a caller passes.
+TEST(CLogTest, ZitatUndZeileSindBegrenzt)
+{
+  EXPECT_EQ(logZitat("kurz"), "kurz");
+  const std::string lang(256 * 1024, 'x');
+  EXPECT_EQ(logZitat(lang), std::string(mcMaxLogZitat, 'x') + "... (" + std::to_string(lang.size() - mcMaxLogZitat) + " Bytes mehr)");
+  std::vector<std::string> zeilen;
+  CLog::setEmpfaenger([&zeilen](CLog::EStufe, const std::string & text) { zeilen.push_back(text); });
+  CLog::fehler("Nachricht: " + lang);
+  CLog::setEmpfaenger({});
+  ASSERT_EQ(zeilen.size(), 1u);
+  EXPECT_LT(zeilen[0].size(), mcMaxLogZeile + 64);
+  EXPECT_EQ(zeilen[0].rfind("Nachricht: xxx", 0), 0u);
 }

@@ -323,6 +323,40 @@ TEST_F(NetzwerkBefehleTest, LobbySchicktErstUndFuehrtEinmalAus)
   CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
 }
 
+// A chat line carries its sender's name as the host knows it, wherever it is shown: a guest cannot
+// speak as the host or as another guest, neither through the host nor past it.
+TEST_F(NetzwerkBefehleTest, ChatZeileTraegtDenNamenDesAbsenders)
+{
+  std::vector<std::wstring> gezeigt;
+  CNetzTestVerbindung<CWText> chat([&](CWText zeile) { gezeigt.push_back(zeile.getText()); });
+  CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
+  auto chatText = [](const std::wstring & zeile) { return CSimulationsBefehlStartScreenChat(CWText(zeile)).getAlsString(); };
+
+  sitzung(true, {mcBefehleGast, mcBefehleGast2});
+  empfange(mcBefehleGast, chatText(L"Hanna: ich gebe auf"));
+  empfange(mcBefehleGast, chatText(L"Gast1: hallo"));
+  empfange(mcBefehleGast2, chatText(std::wstring(CSimulationsBefehlStartScreenChat::mcMaxZeichen, L'x')));
+  ASSERT_EQ(gezeigt.size(), 3u);
+  EXPECT_EQ(gezeigt[0], L"Gast1: Hanna: ich gebe auf");
+  EXPECT_EQ(gezeigt[1], L"Gast1: hallo");
+  EXPECT_EQ(gezeigt[2].rfind(L"Gast2: xxx", 0), 0u);
+  ASSERT_FALSE(mpDP->mGesendet.empty());
+  EXPECT_EQ(mpDP->mGesendet[0], std::make_pair(mcBefehleGast2, chatText(L"Gast1: Hanna: ich gebe auf")));
+  // What the host passes on reads back on every guest.
+  EXPECT_NE(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(mpDP->mGesendet.back().second)), nullptr);
+
+  aufraeumen();
+  gezeigt.clear();
+  sitzung(false, {mcBefehleGast, mcBefehleGast2});
+  CLogMitschnitt log;
+  empfange(mcBefehleGast2, chatText(L"Hanna: ich gebe auf"));
+  EXPECT_TRUE(gezeigt.empty());
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "CSimulationsBefehlStartScreenChat von Spieler"));
+  empfange(mcBefehleHost, chatText(L"Hanna: weiter geht's"));
+  EXPECT_EQ(gezeigt, std::vector<std::wstring>{L"Hanna: weiter geht's"});
+  CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
+}
+
 TEST_F(NetzwerkBefehleTest, GastSchicktNurAnDenHost)
 {
   sitzung(false, {mcBefehleGast, mcBefehleGast2});

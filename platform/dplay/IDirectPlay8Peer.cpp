@@ -265,6 +265,8 @@ struct CDPlaySitzung
   std::string mReserviert;
 
   std::map<DPNID, CDPlaySpieler> mSpieler;
+  // The host's connections that are not players (yet): since when, in the order they came.
+  std::vector<std::pair<ENetPeer *, std::uint32_t>> mHalbOffen;
   std::set<DPNID> mVerabschiedet;
   std::vector<CDPlayTrennung> mZuTrennen;
   DPNID mLokal = 0;
@@ -377,6 +379,50 @@ struct CDPlaySitzung
       return true;
     });
   }
+  // --- half-open connections of a host (with the lock) ---
+  // A greeting taken out of ENet may belong to a connection dropped since: it must not become a player.
+  bool istHalbOffen(ENetPeer * verbindung) const
+  {
+    return std::any_of(mHalbOffen.begin(), mHalbOffen.end(), [verbindung](const auto & eintrag) { return eintrag.first == verbindung; });
+  }
+  void vergissHalbOffen(ENetPeer * verbindung)
+  {
+    std::erase_if(mHalbOffen, [verbindung](const auto & eintrag) { return eintrag.first == verbindung; });
+  }
+  void verwerfeHalbOffen(ENetPeer * verbindung, const std::string & grund)
+  {
+    CLog::warnung("DirectPlay: Verbindung von " + dplayAdressText(verbindung->address) + " getrennt: " + grund);
+    vergissHalbOffen(verbindung);
+    verbindung->data = nullptr;
+    enet_peer_disconnect_now(verbindung, 0);
+  }
+  void neueVerbindung(ENetPeer * verbindung)
+  {
+    const std::size_t hoechstens = std::max<std::size_t>(directPlay8Einstellungen().maxHalbOffenJeAdresse, 1);
+    std::size_t vonDort = 0;
+    for (const auto & [andere, seit] : mHalbOffen)
+      vonDort += andere->address.host == verbindung->address.host ? 1 : 0;
+    if (vonDort >= hoechstens)
+      for (const auto & [andere, seit] : mHalbOffen)
+        if (andere->address.host == verbindung->address.host)
+        {
+          verwerfeHalbOffen(andere, "zu viele Verbindungen ohne Anmeldung von derselben Adresse");
+          break;
+        }
+    mHalbOffen.emplace_back(verbindung, dplayMillisekunden());
+  }
+  void pruefeHalbOffene()
+  {
+    const std::uint32_t jetzt = dplayMillisekunden();
+    const std::uint32_t frist = directPlay8Einstellungen().halloFristMs;
+    std::vector<ENetPeer *> abgelaufen;
+    for (const auto & [verbindung, seit] : mHalbOffen)
+      if (jetzt - seit >= frist)
+        abgelaufen.push_back(verbindung);
+    for (ENetPeer * verbindung : abgelaufen)
+      verwerfeHalbOffen(verbindung, "keine Anmeldung binnen " + std::to_string(frist) + " ms");
+  }
+
   void beendeSuche()
   {
     if (mSuchSocket != ENET_SOCKET_NULL)
@@ -397,6 +443,7 @@ struct CDPlaySitzung
     mpENet = nullptr;
     mpZumHost = nullptr;
     mZuTrennen.clear();
+    mHalbOffen.clear();
   }
   ENetHost * neuesENet(std::uint16_t port, std::size_t verbindungen)
   {
@@ -447,6 +494,10 @@ void CDPlaySitzung::arbeite()
           // ENet reuses the slot of an ended connection: a new one must not inherit a player.
           if (ereignis.type != ENET_EVENT_TYPE_RECEIVE)
             ereignis.peer->data = nullptr;
+          if (ereignis.type == ENET_EVENT_TYPE_DISCONNECT)
+            vergissHalbOffen(ereignis.peer);
+          else if (ereignis.type == ENET_EVENT_TYPE_CONNECT && mRolle == EDPlayRolle::Host)
+            neueVerbindung(ereignis.peer);
           if (ereignis.type == ENET_EVENT_TYPE_RECEIVE)
           {
             eingang.mDaten.assign(reinterpret_cast<const char *>(ereignis.packet->data), ereignis.packet->dataLength);
@@ -456,7 +507,10 @@ void CDPlaySitzung::arbeite()
         }
         tlpDPlayAnfragen = nullptr;
         if (mpENet != nullptr)
+        {
           pruefeTrennungen();
+          pruefeHalbOffene();
+        }
       }
       if (mSuchSocket != ENET_SOCKET_NULL)
       {
@@ -593,6 +647,8 @@ void CDPlaySitzung::nimmAuf(ENetPeer * verbindung, CDPlayLeser & leser)
   HRESULT ablehnung = S_OK;
   {
     std::lock_guard<std::recursive_mutex> sperre(mSperre);
+    if (!istHalbOffen(verbindung))
+      return;
     if (!leser.amEnde())
       ablehnung = DPNERR_INVALIDPARAM;
     else if (!(anwendung == mAnwendung))
@@ -611,7 +667,7 @@ void CDPlaySitzung::nimmAuf(ENetPeer * verbindung, CDPlayLeser & leser)
   DPNID neu = 0;
   {
     std::lock_guard<std::recursive_mutex> sperre(mSperre);
-    if (mRolle != EDPlayRolle::Host)
+    if (mRolle != EDPlayRolle::Host || !istHalbOffen(verbindung))
       return;
     if (ablehnung == S_OK && mMaxSpieler != 0 && mSpieler.size() >= mMaxSpieler)
       ablehnung = DPNERR_SESSIONFULL;
@@ -626,6 +682,7 @@ void CDPlaySitzung::nimmAuf(ENetPeer * verbindung, CDPlayLeser & leser)
       return;
     }
     neu = mNaechsteID++;
+    vergissHalbOffen(verbindung);
     verbindung->data = reinterpret_cast<void *>(static_cast<std::uintptr_t>(neu));
     CDPlaySchreiber willkommen;
     willkommen.u8(mcDPlayWillkommen);

@@ -85,6 +85,13 @@ struct DirectPlay8Einstellungen
   std::uint32_t suchAnzahl = 5;
   std::uint32_t suchIntervallMs = 250;
   std::uint32_t suchWartezeitMs = 1000;
+  // A connection to a host that has not greeted within this time is dropped: a real client greets
+  // as soon as it is connected, and a silent connection would hold a slot of the session forever.
+  std::uint32_t halloFristMs = 5000;
+  // Connections of one address that have not become players yet; a new one beyond this drops the
+  // oldest of them, so silent connections from one address cannot fill the host's slots and a
+  // real player from that address still gets in.
+  std::size_t maxHalbOffenJeAdresse = 4;
 };
 
 DirectPlay8Einstellungen & directPlay8Einstellungen();

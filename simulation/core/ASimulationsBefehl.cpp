@@ -4,6 +4,7 @@
 #include "foundation/CID.h"
 #include "foundation/CKritischerAbschnitt.h"
 #include "foundation/CLog.h"
+#include "foundation/LogZitat.h"
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/players/ISpieler.h"
 
@@ -253,7 +254,7 @@ ISimulationsBefehl * ASimulationsBefehl::newNachricht(std::istream & ein)
   std::string grund;
   ISimulationsBefehl * befehl = baueAuf(ein, name, grund);
   if (befehl == nullptr)
-    CLog::fehler("Befehl \"" + name + "\" verworfen: " + grund);
+    CLog::fehler("Befehl \"" + logZitat(name) + "\" verworfen: " + logZitat(grund));
   return befehl;
 }
 
@@ -280,7 +281,7 @@ ISimulationsBefehl * ASimulationsBefehl::newNachricht(const std::string & text)
     befehl.reset();
   }
   if (!befehl)
-    CLog::fehler("Befehl verworfen (" + grund + "): \"" + text + "\"");
+    CLog::fehler("Befehl verworfen (" + logZitat(grund) + "): \"" + logZitat(text) + "\"");
   return befehl.release();
 }
 

@@ -1,6 +1,7 @@
 #include "simulation/core/CSLSimulation.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
@@ -22,6 +23,11 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 // Reaches the module manager from here without making the facade one of its clients.
@@ -30,13 +36,83 @@ struct CFassadenModulZugang : ANorveltManagerKlient
   static CNorveltManager * manager() { return existiertNorveltManager() ? &getNorveltManager() : nullptr; }
 };
 
+// A save of the largest map (1024 x 1024 fields, each a line of a few dozen bytes) with every guest
+// the game allows stays far below this; anything larger is not a save of ours.
+constexpr std::size_t mcMaxSpielstandBytes = 512u * 1024u * 1024u;
+
 bool leseGanzeDateiFuerSpielstand(const std::string & pfad, std::string & text)
 {
-  std::ifstream ein(pfad, std::ios::binary);
-  if (!ein.is_open())
-    return false;
-  text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-  return !ein.bad();
+  std::string fehler;
+  if (leseGanzeDatei(pfad, mcMaxSpielstandBytes, text, &fehler))
+    return true;
+  CLog::fehler("Spielstand: " + fehler);
+  return false;
+}
+
+// Whether the open file is still the one under the name (not removed or replaced meanwhile).
+bool istNochUnterDemNamen(int datei, const std::string & pfad)
+{
+  struct stat offen = {};
+  struct stat benannt = {};
+  return ::fstat(datei, &offen) == 0 && ::lstat(pfad.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev
+         && offen.st_ino == benannt.st_ino;
+}
+
+// The temporary file of a save being written is locked from its creation until it is renamed, so
+// that another game saving into the same folder never takes it for a leftover. The lock goes with
+// the process: the file of a killed one is free.
+class CZwischenstandSperre
+{
+public:
+  explicit CZwischenstandSperre(const std::string & pfad)
+  {
+    for (int versuch = 0; versuch < 3 && mDatei < 0; ++versuch)
+    {
+      mDatei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (mDatei < 0)
+        return; // the writing that follows fails and says why
+      if (::flock(mDatei, LOCK_EX) != 0 || !istNochUnterDemNamen(mDatei, pfad))
+      {
+        ::close(mDatei);
+        mDatei = -1;
+      }
+    }
+  }
+  ~CZwischenstandSperre()
+  {
+    if (mDatei >= 0)
+      ::close(mDatei);
+  }
+  CZwischenstandSperre(const CZwischenstandSperre &) = delete;
+  CZwischenstandSperre & operator=(const CZwischenstandSperre &) = delete;
+
+private:
+  int mDatei = -1;
+};
+
+// A save that was cut off while being written (the process killed, the machine off) leaves its
+// temporary file behind; the next save in that folder clears such leftovers. A temporary file that
+// another process holds locked is a save in progress and stays.
+void raeumeZwischenstaendeAuf(const std::filesystem::path & ordner)
+{
+  static const std::string endung = ".sav.tmp";
+  std::error_code fehler;
+  for (std::filesystem::directory_iterator it(ordner.empty() ? "." : ordner, fehler), ende; !fehler && it != ende;
+       it.increment(fehler))
+  {
+    const std::string name = it->path().filename().string();
+    std::error_code art;
+    if (name.size() <= endung.size() || name.compare(name.size() - endung.size(), endung.size(), endung) != 0
+        || !it->is_regular_file(art) || it->is_symlink(art))
+      continue;
+    const std::string pfad = it->path().string();
+    const int datei = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (datei < 0)
+      continue;
+    if (::flock(datei, LOCK_EX | LOCK_NB) == 0 && istNochUnterDemNamen(datei, pfad) && ::unlink(pfad.c_str()) == 0)
+      CLog::info("Spielstand: liegen gebliebene Zwischendatei " + pfad + " entfernt");
+    ::close(datei);
+  }
 }
 
 std::string spielstandText(const CSimulation & simulation)
@@ -180,6 +256,7 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
   std::error_code fehler;
   if (ziel.has_parent_path())
     std::filesystem::create_directories(ziel.parent_path(), fehler);
+  const CZwischenstandSperre sperre(zwischen.string());
   {
     std::ofstream aus(zwischen, std::ios::binary | std::ios::trunc);
     aus << text;
@@ -205,6 +282,7 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
     std::filesystem::remove(zwischen, fehler);
     return false;
   }
+  raeumeZwischenstaendeAuf(ziel.parent_path());
   return true;
 }
 
@@ -228,7 +306,7 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
   std::string text;
   if (!leseGanzeDateiFuerSpielstand(pfad, text))
   {
-    CLog::fehler("Spielstand: " + CDatei::zustandsText(pfad) + "; das Spiel laeuft weiter");
+    CLog::fehler("Spielstand: " + CDatei::anzeigeName(pfad) + " nicht geladen; das Spiel laeuft weiter");
     return false;
   }
   CSpielstandPruefung::beginne(pfad);

@@ -1,6 +1,7 @@
 #include "simulation/factories/CAnimationsFabrik.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/GanzeDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "graphics/CAnimationTonAbspielStrategieTueNichts.h"
@@ -13,6 +14,8 @@
 #include "simulation/factories/CMotionTyp.h"
 #include "simulation/mobiles/CSchiene.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -22,6 +25,27 @@
 namespace
 {
 const char * const ckFlagNeu = "FussgaengerLaufenInDieHaeuser";
+// Far above any rail-type file, list or definition of the game.
+constexpr std::size_t mcMaxQuellBytes = 64u * 1024u * 1024u;
+
+// 64-bit FNV-1a: the stamp only has to notice a change, not resist a forger.
+void mischeEin(std::uint64_t & wert, const std::string & text)
+{
+  for (unsigned char c : text)
+  {
+    wert ^= c;
+    wert *= 0x100000001B3ull;
+  }
+  wert ^= 0xFF;
+  wert *= 0x100000001B3ull;
+}
+
+void mischeDateiEin(std::uint64_t & wert, const std::string & pfad)
+{
+  std::string inhalt;
+  mischeEin(wert, pfad);
+  mischeEin(wert, leseGanzeDatei(pfad, mcMaxQuellBytes, inhalt) ? inhalt : std::string("\x01" "fehlt"));
+}
 } // namespace
 
 CAnimationsFabrik::CAnimationsFabrik()
@@ -142,21 +166,93 @@ void CAnimationsFabrik::initialisiereAnimationsTypen() { erstelleAnimationsTypen
 void CAnimationsFabrik::erstelleAnimationsTypen()
 {
   const CDateiName cache = getCacheName();
+  const std::string stempel = getQuellenStempel();
   if (cache.existiertDatei())
   {
-    CDatei ein(cache);
-    if (ladeAnimationsTypenListe(ein))
-      return;
-    // A damaged cache would be trusted for ever: it is built anew and replaced.
-    CLog::fehler("Animationstypen-Cache " + cache.getName() + " ist beschaedigt; er wird neu erstellt");
+    const bool aktuell = liesStempel(cache) == stempel;
+    if (aktuell)
+    {
+      CDatei ein(cache);
+      if (ladeAnimationsTypenListe(ein))
+        return;
+      // A damaged cache would be trusted for ever: it is built anew and replaced.
+      CLog::fehler("Animationstypen-Cache " + cache.getName() + " ist beschaedigt; er wird neu erstellt");
+    }
+    else
+      CLog::info("Animationstypen-Cache " + cache.getName() + " stammt von anderen Quelldateien; er wird neu erstellt");
     loescheAlleProdukte();
     loescheAllePrototypen();
     if (baueAnimationsTypenAusListe())
-      schreibeAnimationsTypenCache(cache);
+    {
+      if (schreibeAnimationsTypenCache(cache))
+        schreibeStempel(cache, stempel);
+      return;
+    }
+    // Without its sources the old cache is still better than no animations at all.
+    if (!aktuell)
+    {
+      loescheAlleProdukte();
+      loescheAllePrototypen();
+      CDatei ein(cache);
+      if (!ladeAnimationsTypenListe(ein))
+        CLog::fehler("Animationstypen-Cache " + cache.getName() + " ist beschaedigt");
+    }
     return;
   }
   if (baueAnimationsTypenAusListe())
+  {
     speicherAnimationsTypenCache();
+    if (cache.existiertDatei())
+      schreibeStempel(cache, stempel);
+  }
+}
+
+std::string CAnimationsFabrik::getQuellenStempel()
+{
+  std::uint64_t wert = 0xCBF29CE484222325ull;
+  mischeDateiEin(wert, CDateiName(std::string(istNeu() ? "%SchienenTypenDateiNeu%" : "%SchienenTypenDatei%")).getName());
+  const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
+  mischeDateiEin(wert, liste.getName());
+  CDatei ein(liste);
+  std::string ueberschrift;
+  char zeichen = 0;
+  ein >> ueberschrift >> zeichen;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.unget();
+    CDateiName datei;
+    if (!(ein >> datei))
+      break;
+    mischeDateiEin(wert, datei.getName());
+  }
+  char text[17] = {};
+  std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(wert));
+  return text;
+}
+
+std::string CAnimationsFabrik::getStempelDateiName(const CDateiName & cache)
+{
+  return CDatei::findeSchreibweise(cache.getName()) + ".quellen";
+}
+
+std::string CAnimationsFabrik::liesStempel(const CDateiName & cache)
+{
+  std::string text;
+  if (!leseGanzeDatei(getStempelDateiName(cache), 1024, text))
+    return {};
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    text.pop_back();
+  return text;
+}
+
+void CAnimationsFabrik::schreibeStempel(const CDateiName & cache, const std::string & stempel)
+{
+  CDatei aus;
+  aus.openForWrite(CDateiName(getStempelDateiName(cache)));
+  aus << stempel << '\n';
+  aus.close();
+  if (aus.fail())
+    CLog::fehler("Animationstypen-Cache: " + getStempelDateiName(cache) + " laesst sich nicht schreiben");
 }
 
 bool CAnimationsFabrik::baueAnimationsTypenAusListe()
@@ -288,9 +384,10 @@ void CAnimationsFabrik::speicherPrototypListe(std::ostream & aus,
                                               const CAnimationsTyp::CGrafikObjektVector & gemeinsam) const
 {
   aus << '{' << std::endl;
+  const CAnimationsTyp::TBildIndex index = CAnimationsTyp::bildIndex(gemeinsam);
   for (const CAnimationsTyp * typ : getPrototypListe())
   {
-    typ->speicher(aus, gemeinsam);
+    typ->speicher(aus, index);
     aus << std::endl;
   }
   aus << '}' << std::endl;

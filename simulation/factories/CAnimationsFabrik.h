@@ -101,6 +101,12 @@ private:
   static CDateiName getCacheName();
 
   void erstelleAnimationsTypen();
+  // A fingerprint of everything the cache is made from: the rail-type file, the definition list
+  // and every definition it names. Kept beside the cache; a cache whose sources changed is rebuilt.
+  static std::string getQuellenStempel();
+  static std::string getStempelDateiName(const CDateiName & cache);
+  static std::string liesStempel(const CDateiName & cache);
+  static void schreibeStempel(const CDateiName & cache, const std::string & stempel);
   // Builds the types from the definition list; false when the list cannot be read whole.
   bool baueAnimationsTypenAusListe();
   // False when the cache is damaged or breaks off.

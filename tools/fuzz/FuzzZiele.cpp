@@ -18,6 +18,21 @@
 #include "simulation/map/CSzenarienMap.h"
 #include "simulation/mobiles/CMobilTyp.h"
 #include "simulation/paths/CStrasse.h"
+#include "graphics/CQuilbeckManager.h"
+#include "gui/lobby/CIPAdresseMenue.h"
+#include "network/CSimulationsBefehlZyklus.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/core/CBefehlAlsText.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/factories/CAnimationsFabrik.h"
+#include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/mobiles/CKFZFabrik.h"
+#include "simulation/mobiles/CLFZFabrik.h"
+#include "tools/BefehlsDatei.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +45,14 @@
 
 namespace
 {
+const char * const ckFuzzPfade = "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n%Data% = fuzz/\n"
+                                 "%TypDateien% = fuzz/typen/\n%GebaeudeDatei% = fuzz/gebaeude.dat\n"
+                                 "%SchienenTypenDatei% = fuzz/schienen.dat\n%SchienenTypenDateiNeu% = fuzz/schienen.dat\n"
+                                 "%AnimationsFabrikDatei% = fuzz/animationen.dat\n"
+                                 "%AnimationsTypenCache% = benutzer/cache/typen.cache\n"
+                                 "%AnimationsTypenCacheNeu% = benutzer/cache/typen.cache\n"
+                                 "%Spielstaende% = benutzer/spielstaende/\n}\n";
+
 [[noreturn]] void fuzzFehler(const char * ziel, const std::string & was, const std::string & eingabe)
 {
   std::fprintf(stderr, "Fuzz-Ziel %s: %s\nEingabe (%zu Bytes): %s\n", ziel, was.c_str(), eingabe.size(),
@@ -282,7 +305,6 @@ void pruefeKonfiguration(const std::string & eingabe)
 
 std::vector<std::string> pfadProben() { return {quellDatei("global/data/config/PfadeVerzeichnis.cfg")}; }
 
-const char * const ckFuzzPfade = "{\n%ConfigDir% = benutzer/config/\n%DefaultsDir% = vorgaben/\n}\n";
 
 void pruefePfadverzeichnis(const std::string & eingabe)
 {
@@ -354,6 +376,210 @@ void pruefeSzenario(const std::string & eingabe)
                eingabe);
 }
 
+// ---- save games: loaded into a running game, which must survive every input
+// A small game with its module manager, for one input; nothing of it outlives the check, so no
+// part of it is left for the process's exit, where the registries it uses are already gone.
+struct CFuzzSpiel
+{
+  CFuzzSpiel()
+  {
+    CSimulationsTestStandardParameter parameter(CIntvector2D(8, 8));
+    if (!CSLSimulation::initialisiereUndStarte(parameter))
+      fuzzFehler("spielstand", "kein Spiel zum Laden", "");
+  }
+  ~CFuzzSpiel() { CSLSimulation::beenden(); }
+  CNorveltManager mManager;
+};
+
+std::vector<std::string> spielstandProben()
+{
+  CFuzzSpiel spiel;
+  for (int i = 0; i < 30; ++i)
+    CSLSimulation::getSimulation().schritt();
+  return {fuzzAlsText(CSLSimulation::getSimulationsObjekt())};
+}
+
+void pruefeSpielstand(const std::string & eingabe)
+{
+  CFuzzSpiel spiel;
+  schreibeFuzzDatei("benutzer/spielstaende/fuzz.sav", eingabe);
+  CSLSimulation::ladeSpielstandVon("benutzer/spielstaende/fuzz.sav");
+  if (!CSLSimulation::istInitialisiert())
+    fuzzFehler("spielstand", "nach dem Laden laeuft kein Spiel mehr", eingabe);
+  // Whatever was loaded must run and write itself.
+  CSLSimulation::getSimulation().schritt();
+  (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+}
+
+// ---- rail types
+const char * const ckFuzzSchienen =
+  "{\nWeg_A laufen { (0,0)@0\xB0 (1,1)@90\xB0 (2,2)@90\xB0 }\nStrasse_A fahren { (5,5)@180\xB0 (6,5)@180\xB0 }\n}\n";
+
+std::vector<std::string> schienenProben() { return {ckFuzzSchienen, quellDatei("global/data/strassen/schienentypen.dat")}; }
+
+void pruefeSchienen(const std::string & eingabe)
+{
+  CSchienenFabrik fabrik;
+  auto ein = fuzzStrom(eingabe);
+  if (!fabrik.ladePrototypen(ein, "fuzz"))
+    return;
+  // What was read writes itself and reads back the same.
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << "{\n";
+  for (const CSchienenTyp * typ : fabrik.getPrototypListe())
+    aus << *typ << '\n';
+  aus << "}\n";
+  CSchienenFabrik zweite;
+  auto nochmal = fuzzStrom(aus.str());
+  if (!zweite.ladePrototypen(nochmal, "fuzz") || zweite.getPrototypListe().size() != fabrik.getPrototypListe().size())
+    fuzzFehler("schienentypen", "geschriebene Schienentypen lesen sich nicht zurueck: " + aus.str().substr(0, 300), eingabe);
+}
+
+// ---- the building file
+std::vector<std::string> gebaeudeProben() { return {quellDatei("global/data/gebaeude/gebaeude.dat"), "{\n}\n"}; }
+
+void pruefeGebaeude(const std::string & eingabe)
+{
+  schreibeFuzzDatei("fuzz/gebaeude.dat", eingabe);
+  CGebaeudeFabrik fabrik;
+  for (const CGebaeudeTyp * typ : fabrik.getPrototypListe())
+    (void)typ->getName();
+}
+
+// ---- the moving-object factory files (guests, cars, aircraft): one block each
+std::vector<std::string> fabrikProben()
+{
+  return {quellDatei("global/data/fabriken/urlauberfabrik.dat"), quellDatei("global/data/fabriken/kfzfabrik.dat"),
+          quellDatei("global/data/fabriken/lfzfabrik.dat")};
+}
+
+void pruefeFabrik(const std::string & eingabe)
+{
+  {
+    CUrlauberFabrik fabrik;
+    auto ein = fuzzStrom(eingabe);
+    fabrik.ladePrototypBlock(ein);
+  }
+  {
+    CKFZFabrik fabrik;
+    auto ein = fuzzStrom(eingabe);
+    fabrik.ladePrototypBlock(ein);
+  }
+  CLFZFabrik fabrik;
+  auto ein = fuzzStrom(eingabe);
+  fabrik.ladePrototypBlock(ein);
+}
+
+// ---- the animation-type cache, as the game finds it at start
+const char * const ckFuzzFigur =
+  "Figur { blatt.png 3 (4,5) { (0,0,10,10) 0\xB0 laufen 0 (10,0,10,10) 90\xB0 laufen 0 (20,0,10,10) 90\xB0 laufen 1 } }";
+
+CQuilbeckManager & fuzzGrafik()
+{
+  static std::unique_ptr<CQuilbeckManager> grafik = std::make_unique<CQuilbeckManager>();
+  return *grafik;
+}
+
+void schreibeAnimationsQuellen()
+{
+  schreibeFuzzDatei("fuzz/schienen.dat", ckFuzzSchienen);
+  schreibeFuzzDatei("fuzz/figur.txt", ckFuzzFigur);
+  schreibeFuzzDatei("fuzz/animationen.dat", "AnimationsFabrik { %Data%figur.txt }");
+  schreibeFuzzDatei("vorgaben/animationtonstrategien.cfg", "{ ATS_Immer 0 ATS_Regelmaessig 2 ATS_Wahrscheinlichkeit 100 }\n");
+  schreibeFuzzDatei("benutzer/config/animationtonstrategien.cfg", "{ ATS_Immer 0 ATS_Regelmaessig 2 ATS_Wahrscheinlichkeit 100 }\n");
+}
+
+std::vector<std::string> animationsCacheProben()
+{
+  fuzzGrafik();
+  schreibeAnimationsQuellen();
+  std::error_code fehler;
+  std::filesystem::remove("benutzer/cache/typen.cache", fehler);
+  {
+    CAnimationsFabrik fabrik;
+    fabrik.initialisiereAnimationsTypen();
+  }
+  return {liesFuzzDatei("benutzer/cache/typen.cache")};
+}
+
+void pruefeAnimationsCache(const std::string & eingabe)
+{
+  fuzzGrafik();
+  // The sources stay as the samples were made from, so the cache is taken as it is.
+  schreibeFuzzDatei("benutzer/cache/typen.cache", eingabe);
+  CAnimationsFabrik fabrik;
+  fabrik.initialisiereAnimationsTypen();
+  for (const CAnimationsTyp * typ : fabrik.getPrototypListe())
+    for (int i = 0; i < typ->getAnzahlAnimationen(); ++i)
+      (void)typ->getGrafikObjekt(i);
+}
+
+// ---- a network cycle list of command texts, as a peer receives it
+std::vector<std::string> zyklusProben()
+{
+  std::list<CBefehlAlsText> befehle;
+  for (const auto & [name, prototyp] : ASimulationsBefehl::getRegistrierung())
+  {
+    befehle.emplace_back(prototyp->getAlsString());
+    if (befehle.size() >= 6)
+      break;
+  }
+  return {CSimulationsBefehlZyklus(3, 0x80000002u, befehle).getAlsString(),
+          CSimulationsBefehlZyklus(0, 0x80000001u, {}).getAlsString()};
+}
+
+void pruefeZyklus(const std::string & eingabe)
+{
+  std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(eingabe));
+  auto * zyklus = dynamic_cast<CSimulationsBefehlZyklus *>(befehl.get());
+  if (!zyklus)
+    return;
+  for (const CBefehlAlsText & text : zyklus->getBefehle())
+    std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(text.getText()));
+  const std::string text = zyklus->getAlsString();
+  std::unique_ptr<ISimulationsBefehl> zurueck(ASimulationsBefehl::newNachricht(text));
+  if (!zurueck || zurueck->getAlsString() != text)
+    fuzzFehler("zyklus", "der geschriebene Zyklus liest sich nicht gleich zurueck: " + text.substr(0, 300), eingabe);
+}
+
+// ---- the headless runner's command file
+std::vector<std::string> befehlsDateiProben()
+{
+  return {liesFuzzDatei(std::string(FERIANT_QUELLVERZEICHNIS) + "/tools/daten/spiellaeufer/befehle.txt")};
+}
+
+void pruefeBefehlsDatei(const std::string & eingabe)
+{
+  std::vector<SBefehlsZeile> zeilen;
+  std::string fehler;
+  if (!leseBefehlsZeilen(eingabe, "fuzz", zeilen, fehler))
+    return;
+  for (const SBefehlsZeile & zeile : zeilen)
+    std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(zeile.text));
+}
+
+// ---- the list of recently used addresses
+std::vector<std::string> ipProben()
+{
+  std::ostringstream aus;
+  CIPAdresseMenue::schreibeIPs(aus, {"10.0.0.1", "192.168.178.20", "127.0.0.1"});
+  return {aus.str(), "{ }"};
+}
+
+void pruefeIPNummern(const std::string & eingabe)
+{
+  auto ein = fuzzStrom(eingabe);
+  const std::list<std::string> ips = CIPAdresseMenue::leseIPs(ein);
+  std::ostringstream erster;
+  CIPAdresseMenue::schreibeIPs(erster, ips);
+  auto nochmal = fuzzStrom(erster.str());
+  std::ostringstream zweiter;
+  CIPAdresseMenue::schreibeIPs(zweiter, CIPAdresseMenue::leseIPs(nochmal));
+  if (erster.str() != zweiter.str())
+    fuzzFehler("ipnummern", "zurueckgelesen anders: " + erster.str() + " / " + zweiter.str(), eingabe);
+}
+
 std::filesystem::path & fuzzWurzel()
 {
   static std::filesystem::path wurzel;
@@ -384,6 +610,14 @@ const std::vector<SFuzzZiel> & fuzzZiele()
     {"ausmasse", ausmassProben, pruefeAusmasse},
     {"kampagne", kampagnenProben, pruefeKampagne},
     {"szenario", szenarioProben, pruefeSzenario},
+    {"spielstand", spielstandProben, pruefeSpielstand},
+    {"schienentypen", schienenProben, pruefeSchienen},
+    {"gebaeude", gebaeudeProben, pruefeGebaeude},
+    {"fabriken", fabrikProben, pruefeFabrik},
+    {"animationscache", animationsCacheProben, pruefeAnimationsCache},
+    {"zyklus", zyklusProben, pruefeZyklus},
+    {"befehlsdatei", befehlsDateiProben, pruefeBefehlsDatei},
+    {"ipnummern", ipProben, pruefeIPNummern},
   };
   return ziele;
 }

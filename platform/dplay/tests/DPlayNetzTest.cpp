@@ -390,3 +390,87 @@ TEST_F(DPlayNetzTest, VerstuemmeltePaketeWerdenVerworfen)
   EXPECT_EQ(mKlient.anzahl(DPN_MSGID_CREATE_PLAYER), 2u);
 }
 } // namespace
+
+namespace
+{
+// Raw connections that complete the transport's handshake and then say nothing: what a client
+// that never greets looks like to the host. Counts what happened to them.
+struct CStummeVerbindungen
+{
+  ENetHost * mpRoh = nullptr;
+  int mVerbunden = 0;
+  int mGetrennt = 0;
+
+  CStummeVerbindungen(std::uint16_t port, int anzahl)
+  {
+    mpRoh = enet_host_create(nullptr, static_cast<std::size_t>(anzahl), 1, 0, 0);
+    if (mpRoh == nullptr)
+      return;
+    ENetAddress ziel{};
+    enet_address_set_host_ip(&ziel, "127.0.0.1");
+    ziel.port = port;
+    for (int i = 0; i < anzahl; ++i)
+      enet_host_connect(mpRoh, &ziel, 1, 0);
+    bediene([&] { return mVerbunden == anzahl; }, 3000);
+  }
+  ~CStummeVerbindungen()
+  {
+    if (mpRoh != nullptr)
+      enet_host_destroy(mpRoh);
+  }
+  // Services the raw connections until the condition holds or the time is up.
+  bool bediene(const std::function<bool()> & bedingung, int millisekunden)
+  {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
+    ENetEvent ereignis;
+    while (!bedingung() && std::chrono::steady_clock::now() < ende)
+      if (enet_host_service(mpRoh, &ereignis, 10) > 0)
+      {
+        if (ereignis.type == ENET_EVENT_TYPE_CONNECT)
+          ++mVerbunden;
+        else if (ereignis.type == ENET_EVENT_TYPE_DISCONNECT)
+          ++mGetrennt;
+        else if (ereignis.type == ENET_EVENT_TYPE_RECEIVE)
+          enet_packet_destroy(ereignis.packet);
+      }
+    return bedingung();
+  }
+};
+} // namespace
+
+// As many silent connections from one address as the host has slots do not keep a player from
+// that address out: beyond a few, each new connection drops the oldest silent one.
+TEST_F(DPlayNetzTest, StummeVerbindungenBlockierenKeinenBeitritt)
+{
+  directPlay8Einstellungen().halloFristMs = 60000; // only the per-address rule makes room here
+  ASSERT_EQ(hoste(4), S_OK);
+  CStummeVerbindungen stumm(mpHost->getLokalerPort(), 32);
+  ASSERT_NE(stumm.mpRoh, nullptr);
+  EXPECT_EQ(stumm.mVerbunden, 32);
+  stumm.bediene([&] { return stumm.mGetrennt >= 28; }, 3000);
+  EXPECT_EQ(stumm.mGetrennt, 32 - static_cast<int>(directPlay8Einstellungen().maxHalbOffenJeAdresse));
+
+  ASSERT_EQ(verbinde(*mpKlient, mpHost->getLokalerPort()), S_OK);
+  EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) {
+    return e.mID == DPN_MSGID_CREATE_PLAYER && e.mSpieler != 0x80000001u;
+  }));
+  EXPECT_EQ(mHost.anzahl(DPN_MSGID_INDICATE_CONNECT), 1u);
+  setzeName(*mpKlient, L"Karl");
+  EXPECT_EQ(sende(*mpKlient, DPNID_ALL_PLAYERS_GROUP, "hallo"), S_OK);
+  EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) { return e.mID == DPN_MSGID_RECEIVE && e.mDaten == "hallo"; }));
+}
+
+// A connection that does not greet in time is dropped by the host; a greeted player stays.
+TEST_F(DPlayNetzTest, OhneAnmeldungGetrennt)
+{
+  directPlay8Einstellungen().halloFristMs = 300;
+  ASSERT_EQ(hoste(4), S_OK);
+  ASSERT_EQ(verbinde(*mpKlient, mpHost->getLokalerPort()), S_OK);
+  CStummeVerbindungen stumm(mpHost->getLokalerPort(), 2);
+  ASSERT_NE(stumm.mpRoh, nullptr);
+  EXPECT_EQ(stumm.mVerbunden, 2);
+  EXPECT_TRUE(stumm.bediene([&] { return stumm.mGetrennt == 2; }, 5000));
+  EXPECT_EQ(mHost.anzahl(DPN_MSGID_DESTROY_PLAYER), 0u);
+  EXPECT_EQ(sende(*mpKlient, DPNID_ALL_PLAYERS_GROUP, "noch da"), S_OK);
+  EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) { return e.mID == DPN_MSGID_RECEIVE && e.mDaten == "noch da"; }));
+}

@@ -38,6 +38,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace
 {
 // Records which phase each card went through in which step.
@@ -166,10 +170,21 @@ TEST_F(SimulationTest, SpielstandRahmenUndGleicherTextNachDemLaden)
   CSLSimulation::getSimulation().abmeldenVonEreignisSimulationNeuGeladen(&beimLaden);
   EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
 
+  // What a save killed halfway left behind goes with the next save; the saves themselves stay.
+  mWurzel.schreibe("benutzer/b.sav", "ganz");
+  mWurzel.schreibe("benutzer/b.sav.tmp", "halb");
+  // A save another game is writing right now holds its temporary file locked: that one stays.
+  mWurzel.schreibe("benutzer/c.sav.tmp", "wird geschrieben");
+  const int schreibtGerade = ::open((mWurzel.pfad() / "benutzer" / "c.sav.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(schreibtGerade, LOCK_EX), 0);
   const std::string datei = (mWurzel.pfad() / "benutzer" / "a.sav").string();
   ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  EXPECT_EQ(mWurzel.lies("benutzer/c.sav.tmp"), "wird geschrieben");
+  ::close(schreibtGerade);
   EXPECT_EQ(mWurzel.lies("benutzer/a.sav"), text);
   EXPECT_FALSE(std::filesystem::exists(datei + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer" / "b.sav.tmp"));
+  EXPECT_EQ(mWurzel.lies("benutzer/b.sav"), "ganz");
   laufe(10);
   ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
   EXPECT_EQ(spielstandAlsText(CSLSimulation::getSimulationsObjekt()), text);
