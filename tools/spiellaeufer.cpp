@@ -10,7 +10,8 @@
 // --urlauber makes N guests of the guest factory's first type; --editor runs as the map editor, so
 // that editor-only commands (finished buildings, the airport) are accepted; --karte-speichern writes
 // the game as a scenario map at the end; --zeitmessung prints the simulated steps per second of the
-// run and their ratio to real time (one step per 40 ms frame); --gebaeude lists every building at the
+// run and their ratio to real time (one step per 40 ms frame); after the end line, one line a player
+// gives what its hotels and attractions earned over the game; --gebaeude lists every building at the
 // end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
 // becomes in brackets after its own.
 //
@@ -41,6 +42,7 @@
 #include "simulation/map/CMap.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
@@ -273,9 +275,13 @@ int laufe(const SEinstellungen & e)
       CSLSimulation::beenden();
       return 2;
     }
+    // Hired as the staff window hires them: they appear at the staff source (the airport) and walk
+    // from there. A set-up without a source gets them from the factory, standing on no path: they
+    // can lay paths, which needs no walking, but reach no site.
     const CAngestellterTyp & typ = *fabrik.getPrototypListe().front();
     for (int i = 0; i < e.bauarbeiter; ++i)
-      fabrik.produziere(typ)->setArbeitgeber(spieler);
+      if (spieler->stelleAngestelltenEin("Bauarbeiter") == nullptr)
+        fabrik.produziere(typ)->setArbeitgeber(spieler);
   }
   CSLSimulation::pausiere(false);
 
@@ -312,6 +318,15 @@ int laufe(const SEinstellungen & e)
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
   std::cout << "Ende: " << wochenZeile(simulation) << " | abgelehnte Befehle " << abgelehnt << "\n";
+  // What the players' buildings earned over the whole game, as their finance statistics book it.
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    constexpr int cGesamt = 2; // the statistics' period of the whole game
+    const CAngestelltenStatistik & bilanz = spieler->getAngestelltenStatistik();
+    std::cout << "Einnahmen " << spieler->getNamen() << ": Hotels "
+              << bilanz.getEinnahmenHotels(cGesamt) << " | Attraktionen "
+              << bilanz.getEinnahmenAttraktionen(cGesamt) << "\n";
+  }
   if (e.zeitmessung && e.schritte > 0)
   {
     const double proSekunde = static_cast<double>(e.schritte) / sekunden;
