@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Plays a short game with the mouse, as a player would: from the main menu into a free game (the
 # road of Spielstart.sh); the status bar's staff slot opens the staff overview, where two builders are
-# hired; a click on the minimap moves the view inland; the builder's cycle button opens his window,
+# hired; a click on the minimap moves the view to the footpath from the airport to the player's
+# information office; the builder's cycle button opens his window,
 # whose infrastructure page gives the footpath tool (a drag on the map lays a footpath) and the
 # information office (placed beside it); the second builder's hotel page gives a hotel, placed by the
 # office's footpath; the toucan menu sets top speed, a simulated week passes, its save button saves,
-# and the headless runner reads the save back and finds each building at the field of its order. A screenshot is taken at each step
-# and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
+# and the headless runner plays the saved game on for three weeks: each building ordered with the
+# mouse must then stand finished at the field of its order, and guests must have come. A
+# screenshot is taken at each step and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
 # ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
 set -uo pipefail
@@ -92,9 +94,11 @@ klickBei "$x" "$y"
 klickBei "$x" "$y"
 bild bauarbeiter-eingestellt
 
-# A click on the minimap brings the view to the island's inland west of the airport: the map then
-# shows in the strip right of the builder's window, where the building clicks go.
-read -r x y < <(punktIn 0.375 0.225 "$(rechteck UebersichtsKarte)")
+# A click on the minimap brings the view north of the airport, to the map's footpath from the airport
+# to the player's information office: it shows in the strip right of the builder's window, where the
+# building clicks go. The builders walk from the airport, so a place is only taken where a footpath
+# joined to that path lets them reach it; a footpath that touches no other leaves them no way there.
+read -r x y < <(punktIn 0.475 0.325 "$(rechteck UebersichtsKarte)")
 klickBei "$x" "$y"
 bild inland
 
@@ -190,24 +194,33 @@ spielstand="$ORDNER/daten/$(grep -o "Spielstand gespeichert: .*" "$AUSGABE" | ta
 schliesseFenster
 erwarteSauberesEnde "das Schliessen im Spiel"
 
-# The headless runner reads the save: every building ordered with the mouse stands there (as a site or
-# built) for the player at the field of its order; a week has passed; the money paid is gone.
+# The headless runner reads the save: a week has passed and the money paid is gone. Then it plays
+# the saved game on for three more weeks, as the player would leave it running, and every building
+# ordered with the mouse must stand finished for the player at the field of its order (a site left
+# means a builder never got there), and guests must have come.
 [ -f "$spielstand" ] || { echo "Spielstand $spielstand fehlt"; exit 1; }
-zeile=$(cd "$ORDNER" && timeout 300 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --schritte 0 --gebaeude 2>/dev/null)
-liste=$(echo "$zeile" | grep "^Gebaeude:")
-echo "$liste"
-zeile=$(echo "$zeile" | grep "^Ende:")
+zeile=$(cd "$ORDNER" && timeout 300 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --schritte 0 2>/dev/null |
+  grep "^Ende:")
 echo "$zeile"
 woche=$(echo "$zeile" | sed -n 's/^Ende: Woche \([0-9]*\) .*/\1/p')
-gebaeude=$(echo "$zeile" | sed -n 's/.*| Gebaeude \([0-9]*\).*/\1/p')
 geld=$(echo "$zeile" | sed -n 's/.*| Spieler: \(-\{0,1\}[0-9]*\) |.*/\1/p')
 schritte=$(echo "$zeile" | sed -n 's/^Ende: .* Schritt \([0-9]*\) .*/\1/p')
 [ -n "$woche" ] && [ "$woche" -ge 2 ] && [ -n "$schritte" ] && [ "$schritte" -ge "$WOCHE" ] ||
   { echo "Keine Woche vergangen: $zeile"; exit 1; }
-while read -r typ feld; do
-  echo "$liste" | grep -q "^Gebaeude: .*\b$typ\b.* | Spieler | $feld\$" ||
-    { echo "$typ bei $feld fehlt im Spielstand"; exit 1; }
-done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$ORDNER/ausgabe.txt")
-[ -n "$gebaeude" ] && [ "$gebaeude" -ge 4 ] || { echo "Gebaeude fehlen im Spielstand: $zeile"; exit 1; }
 [ -n "$geld" ] && [ "$geld" -lt 100000 ] || { echo "Nichts bezahlt: $zeile"; exit 1; }
-echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation und Hotel gebaut, eine Woche bei hoechster Geschwindigkeit, gespeichert; Bildschirmfotos in $BILDER"
+weiter=$(cd "$ORDNER" && timeout 600 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" \
+  --schritte $((3 * WOCHE)) --gebaeude 2>/dev/null)
+liste=$(echo "$weiter" | grep "^Gebaeude:")
+echo "$liste"
+ende=$(echo "$weiter" | grep "^Ende:")
+echo "$ende"
+auftraege=0
+while read -r typ feld; do
+  auftraege=$((auftraege + 1))
+  echo "$liste" | grep -q "^Gebaeude: $typ | Spieler | $feld\$" ||
+    { echo "$typ bei $feld ist drei Wochen spaeter nicht fertig"; exit 1; }
+done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$ORDNER/ausgabe.txt")
+[ "$auftraege" -ge 2 ] || { echo "Nur $auftraege Bauauftraege im Protokoll"; exit 1; }
+urlauber=$(echo "$ende" | sed -n 's/.*| Urlauber \([0-9]*\) |.*/\1/p')
+[ -n "$urlauber" ] && [ "$urlauber" -gt 0 ] || { echo "Keine Urlauber gekommen: $ende"; exit 1; }
+echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation und Hotel gebaut und fertig, $urlauber Urlauber; Bildschirmfotos in $BILDER"

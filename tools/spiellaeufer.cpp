@@ -16,7 +16,8 @@
 // the game as a scenario map at the end; --zeitmessung prints the simulated steps per second of the
 // run and their ratio to real time (one step per 40 ms frame) and the peak memory of the process;
 // --vorlauf plays N steps before the timed ones (commands count their steps from the first of
-// these), so that the measurement sees a grown resort; --gebaeude lists every building at the
+// these), so that the measurement sees a grown resort; after the end line, one line a player gives
+// what its hotels and attractions earned over the game; --gebaeude lists every building at the
 // end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
 // becomes in brackets after its own. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
@@ -64,6 +65,7 @@
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CBauarbeiter.h"
@@ -448,9 +450,13 @@ int laufe(const SEinstellungen & e)
       CSLSimulation::beenden();
       return 2;
     }
+    // Hired as the staff window hires them: they appear at the staff source (the airport) and walk
+    // from there. A set-up without a source gets them from the factory, standing on no path: they
+    // can lay paths, which needs no walking, but reach no site.
     const CAngestellterTyp & typ = *fabrik.getPrototypListe().front();
     for (int i = 0; i < e.bauarbeiter; ++i)
-      fabrik.produziere(typ)->setArbeitgeber(spieler);
+      if (spieler->stelleAngestelltenEin("Bauarbeiter") == nullptr)
+        fabrik.produziere(typ)->setArbeitgeber(spieler);
   }
   if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr)
     for (int i = 0; i < e.berater; ++i)
@@ -516,7 +522,17 @@ int laufe(const SEinstellungen & e)
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
   std::cout << "Ende: " << wochenZeile(simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation.getMap())
             << " | abgelehnte Befehle " << abgelehnt.size() << "\n"
-            << spielerZeilen() << "Medaille: " << medaille() << "\n";
+            << spielerZeilen();
+  // What the players' buildings earned over the whole game, as their finance statistics book it.
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    constexpr int cGesamt = 2; // the statistics' period of the whole game
+    const CAngestelltenStatistik & bilanz = spieler->getAngestelltenStatistik();
+    std::cout << "Einnahmen " << spieler->getNamen() << ": Hotels "
+              << bilanz.getEinnahmenHotels(cGesamt) << " | Attraktionen "
+              << bilanz.getEinnahmenAttraktionen(cGesamt) << "\n";
+  }
+  std::cout << "Medaille: " << medaille() << "\n";
   for (const SAblehnung & a : abgelehnt)
     std::cout << "Abgelehnt: Zeile " << a.zeile << ", Schritt " << a.schritt << ", " << a.befehl << ": "
               << cp1252NachUtf8(a.grund) << "\n";

@@ -115,6 +115,13 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
     mFehlerMeldung = mpGebaeudeTyp->getWegAnschlussFehlermeldung();
     return false;
   }
+  // A path beside the site that is not joined to the builder's network would leave him searching
+  // for ever and the money spent: refused, and the player is told why.
+  if (!mpBauarbeiter->kannBauFlaecheErreichen(flaeche))
+  {
+    mFehlerMeldung = mcNichtErreichbar;
+    return false;
+  }
   if (CKonflikt::istSpielerAnKonfliktBeteiligt(arbeitgeber))
   {
     CBauFlaechenIterator feld = flaeche.getIterator();

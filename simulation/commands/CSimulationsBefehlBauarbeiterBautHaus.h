@@ -51,6 +51,10 @@ public:
   static void anmeldenAnEreignisAngreifendeTIIstInBau(TVerbindungAngreifendeTI * verbindung);
   static void abmeldenVonEreignisAngreifendeTIIstInBau(TVerbindungAngreifendeTI * verbindung);
 
+  // The reason when the builder cannot walk to the place.
+  static constexpr const char * mcNichtErreichbar =
+    "Der Bauarbeiter kann diesen Bauplatz nicht erreichen: kein Weg fuehrt von ihm dorthin";
+
   static const CKlassenName mBefehlsName;
   static const CSimulationsBefehlBauarbeiterBautHaus mRegistriereDies;
 

@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -652,6 +654,28 @@ float CMobil::bestimmeWeglaenge(const IGebaeude & gebaeude)
     zielKnoten != nullptr && zielKnoten->mpVorgaenger != nullptr ? zielKnoten->mpVorgaenger->g : 0.0f;
   mpAStarSucher->gibLoesungFrei();
   return laenge;
+}
+
+bool CMobil::kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) const
+{
+  if (ziele.empty() || !hatAufenthaltsort())
+    return false;
+  // The answer does not depend on the order of the walk, so the sets may be ordered by address.
+  const std::set<const CWegeKnoten *> gesucht(ziele.begin(), ziele.end());
+  const CWegeKnoten * start = &getAufenthaltsort();
+  std::set<const CWegeKnoten *> gesehen{start};
+  std::vector<const CWegeKnoten *> offen{start};
+  while (!offen.empty())
+  {
+    const CWegeKnoten * knoten = offen.back();
+    offen.pop_back();
+    if (gesucht.count(knoten) != 0)
+      return true;
+    for (const CWegeKante * kante : knoten->getWegfuehrendeVerbindungen())
+      if (getKostenFuerWegeKante(*kante) >= 0.0f && gesehen.insert(&kante->getZiel()).second)
+        offen.push_back(&kante->getZiel());
+  }
+  return false;
 }
 
 CWegeKnoten * CMobil::getKnotenVorGebaeude(const IGebaeude & gebaeude)

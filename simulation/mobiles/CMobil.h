@@ -203,6 +203,10 @@ protected:
   // The route cost to the building's access of the own kind, or -1.0.
   float bestimmeWeglaenge(const IGebaeude & gebaeude);
   CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude);
+  // Whether one of the nodes can be reached from where the object stands, over edges it may use.
+  // Only a yes or no: unlike a route search it neither keeps a route nor black-lists anything. An
+  // object that stands nowhere reaches nothing.
+  bool kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) const;
   // Also hands back the look the object shows on the way: the type's on foot, the car look by road.
   CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude, const CAussehen ** aussehen);
 

@@ -114,6 +114,7 @@ public:
   void setAktionsText(const std::list<CText> & text) { mAktionsText = text; }
   // The keys' translations joined without separator.
   std::wstring getAktionsText() const;
+  const std::list<CText> & getAktionsTextSchluessel() const { return mAktionsText; }
   // A picture in the in-game menu folder ("%Ingamemenue%" and a relative path), or a building
   // type's name (letters, digits and '_', as the builder shows the type he builds); any other name
   // is logged and leaves no picture.

@@ -10,6 +10,7 @@
 #include "simulation/core/AGebaeudeFabrikKlient.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
@@ -26,6 +27,7 @@
 
 #include <istream>
 #include <ostream>
+#include <vector>
 
 namespace
 {
@@ -97,6 +99,28 @@ void CBauarbeiter::wennAngekommen()
 {
   aktuallisiereAnzahlDerFreienAngestellten();
   entscheideDich();
+  meldeWegZurBaustelle();
+}
+
+bool CBauarbeiter::findetKeinenWegZurBaustelle() const
+{
+  const std::list<CText> & text = getAktionsTextSchluessel();
+  return istAufDemWegZumGebaeudeBauen() && !text.empty() && text.front().getText() == "BaZKeinWegZurBaustelle";
+}
+
+void CBauarbeiter::meldeWegZurBaustelle()
+{
+  if (!istAufDemWegZumGebaeudeBauen() || !hatBaustelle())
+    return;
+  const bool keinWeg = istWartendWeilWegNichtGefunden();
+  if (keinWeg == findetKeinenWegZurBaustelle())
+    return;
+  const std::string & typ = getBaustellenTypName();
+  setAktionsText(std::list<CText>{CText(keinWeg ? "BaZKeinWegZurBaustelle" : "BaZAufDemWegZumGebaeudeBauen"),
+                                  CText(" "), CText(typ)});
+  if (keinWeg)
+    CLog::info("Bauarbeiter " + getBauarbeiterID().getText() + " findet keinen Weg zur Baustelle (" + typ + ")");
+  aenderungZustand().feuern(this);
 }
 
 void CBauarbeiter::entscheideDich()
@@ -616,4 +640,18 @@ std::istream & leseBauarbeiterVerweis(std::istream & ein, CBauarbeiter *& bauarb
   return leseVerweis<CBauarbeiterID>(
     ein, bauarbeiter, [](const CBauarbeiterID & id) { return CBauarbeiter::getBauarbeiter(id); }, "Bauarbeiter",
     EVerweisOhneZiel::Ablehnen);
+}
+
+bool CBauarbeiter::kannBauFlaecheErreichen(const CBauFlaeche & flaeche) const
+{
+  if (!hatAufenthaltsort() || !existiertWegeSystem() || flaeche.getMap() == nullptr)
+    return true;
+  // The site's staff entrance is joined to the staff path nodes on the fields along its sides.
+  std::vector<const CWegeKnoten *> amRand;
+  IWegeGraph & graph = getWegeSystem().getWegeGraphAngestellte();
+  CBauFlaecheNachbarIterator nachbar(flaeche.getMap(), flaeche);
+  for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+    if (const std::list<CWegeKnoten *> * knoten = graph.getKnotenListeConst(nachbar.getKoordinate()))
+      amRand.insert(amRand.end(), knoten->begin(), knoten->end());
+  return kannEinenErreichen(amRand);
 }

@@ -14,6 +14,7 @@
 class ABauarbeiterZustand;
 class CAbrissstelle;
 class CAngestellterTyp;
+class CBauFlaeche;
 class CBaustelle;
 class CKonflikt;
 class IGebaeude;
@@ -87,6 +88,11 @@ public:
   static bool keinBauarbeiterReisstDiesesGebaeudeAb(const IGebaeude & gebaeude);
   // Building or demolishing inside a building.
   bool istInGebaeude() const;
+  // Whether he can walk from where he stands to a path beside the area, where a site there would
+  // have its entrance. A builder who stands on no path node yet is not judged (true).
+  bool kannBauFlaecheErreichen(const CBauFlaeche & flaeche) const;
+  // On the way to his site, but no route leads there: he stands and waits.
+  bool findetKeinenWegZurBaustelle() const;
 
   bool istAufDemWegZumWarten() const;
   bool istAmWarten() const override;
@@ -148,6 +154,9 @@ private:
   void aendereBauarbeiterZustand(ABauarbeiterZustand * neu, const std::list<CText> & aktionsText,
                                  const CText & bildName);
   void entscheideDich();
+  // On the way to a site without a route there, the action text says so, and again when a route
+  // is found; the walk itself keeps trying (an unreachable target is black-listed only a while).
+  void meldeWegZurBaustelle();
   void wennAngekommenVomAngestellten();
   void wennNeuerKonflikt(CKonflikt * konflikt);
   void wennGebaeudeWirdRecycled(IGebaeude & gebaeude);

@@ -5,6 +5,8 @@
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/map/CKonflikt.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
 #include "sound/CTonEngine.h"
 
 CAudioMeldungsGenerator::CAudioMeldungsGenerator()
@@ -18,11 +20,15 @@ CAudioMeldungsGenerator::CAudioMeldungsGenerator()
   mpKonfliktBeendetVerbindung = std::make_unique<CEreignisBehandler1<CAudioMeldungsGenerator, CKonflikt *>>(
     this, &CAudioMeldungsGenerator::wennKonfliktBeendet);
   CKonflikt::anmeldenAnEreignisKonfliktBeendet(mpKonfliktBeendetVerbindung.get());
+  mpZustandVerbindung = std::make_unique<CEreignisBehandler1<CAudioMeldungsGenerator, CAngestellter *>>(
+    this, &CAudioMeldungsGenerator::wennAngestellterAendertZustand);
+  CAngestellter::anmeldenAnAenderungZustand(mpZustandVerbindung.get());
   setAudioMeldungsGenerator(this);
 }
 
 CAudioMeldungsGenerator::~CAudioMeldungsGenerator()
 {
+  CAngestellter::abmeldenVonAenderungZustand(mpZustandVerbindung.get());
   CKonflikt::abmeldenVonEreignisKonfliktBeendet(mpKonfliktBeendetVerbindung.get());
   CKonflikt::abmeldenVonEreignisNeuerKonflikt(mpNeuerKonfliktVerbindung.get());
   CSimulationsBefehlBauarbeiterBautHaus::abmeldenVonEreignisAngreifendeTIIstInBau(mpBauVerbindung.get());
@@ -76,6 +82,17 @@ void CAudioMeldungsGenerator::wennKonfliktBeendet(CKonflikt * konflikt)
   const std::string text = mcKonfliktAufgeloest;
   spieleMeldung(text);
   mTextMeldungAnToolTip().feuern(text);
+}
+
+void CAudioMeldungsGenerator::wennAngestellterAendertZustand(CAngestellter * angestellter)
+{
+  auto * bauarbeiter = dynamic_cast<CBauarbeiter *>(angestellter);
+  if (bauarbeiter == nullptr || !bauarbeiter->findetKeinenWegZurBaustelle())
+    return;
+  const ISpieler * arbeitgeber = bauarbeiter->getArbeitgeberConst();
+  if (arbeitgeber == nullptr || !arbeitgeber->istLokalerSpieler())
+    return;
+  mTextMeldungAnToolTip().feuern(mcBauarbeiterOhneWeg);
 }
 
 void CAudioMeldungsGenerator::wennAngreifendeTIInBauIst(CBaustelle &) { spieleMeldung(mcKonfliktBau); }

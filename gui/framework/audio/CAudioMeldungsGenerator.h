@@ -10,12 +10,14 @@
 #include <memory>
 #include <string>
 
+class CAngestellter;
 class CBaustelle;
 class CKonflikt;
 
 // Speaks the catchment-area warnings of the local player while a game runs: a conflict begins, a
 // conflict ends, another player starts building an information office that attacks the local
-// player's area. Each sound name plays again only when more than 500 ms passed since it last played;
+// player's area. A builder of the local player who finds no way to his site says so as a message
+// too. Each sound name plays again only when more than 500 ms passed since it last played;
 // a request inside that time is dropped. The warnings also go out as messages that the game view
 // shows as its tooltip, and command error texts reach the player the same way (erstelleMeldung).
 class PAVRIN_API CAudioMeldungsGenerator : public AAudioMeldungsKlient
@@ -39,11 +41,14 @@ public:
   static constexpr const char * mcKonfliktEntstanden = "WarnungKonfliktbereichEntstanden";
   static constexpr const char * mcKonfliktAufgeloest = "WarnungKonfliktbereichAufgeloest";
   static constexpr const char * mcKonfliktBau = "WarnungKonfliktbereichBau";
+  static constexpr const char * mcBauarbeiterOhneWeg =
+    "Ein Bauarbeiter findet keinen Weg zu seiner Baustelle: verbinden Sie sie mit Ihrem Wegenetz";
 
 private:
   void wennNeuerKonflikt(CKonflikt * konflikt);
   void wennKonfliktBeendet(CKonflikt * konflikt);
   void wennAngreifendeTIInBauIst(CBaustelle & baustelle);
+  void wennAngestellterAendertZustand(CAngestellter * angestellter);
   void spieleMeldung(const std::string & name);
   static CEreignis1<const std::string &> & mTextMeldungAnToolTip();
   static TUhr & uhr();
@@ -52,4 +57,5 @@ private:
   std::unique_ptr<CEreignisBehandler1<CAudioMeldungsGenerator, CBaustelle &>> mpBauVerbindung;
   std::unique_ptr<CEreignisBehandler1<CAudioMeldungsGenerator, CKonflikt *>> mpNeuerKonfliktVerbindung;
   std::unique_ptr<CEreignisBehandler1<CAudioMeldungsGenerator, CKonflikt *>> mpKonfliktBeendetVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CAudioMeldungsGenerator, CAngestellter *>> mpZustandVerbindung;
 };

@@ -17,6 +17,7 @@
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBaustelle.h"
+#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/staff/ABauarbeiterZustand.h"
 #include "simulation/staff/CAngestelltenPool.h"
@@ -159,4 +160,53 @@ TEST_F(BauarbeiterAufDerKarteTest, BautHotelUndReisstEsWiederAb)
     EXPECT_TRUE(fortschritt >= 0 && fortschritt <= 100) << fortschritt;
   EXPECT_EQ(buch.mZustaende, (std::vector<std::string>{"Auf dem Weg zum Gebaeude Abreissen", "Gebaeude Abreissen",
                                                         "Auf dem Weg vom Gebaeude Abreissen", "Warten"}));
+}
+
+// A footpath that is not joined to the builder's network: a site beside it is refused with the
+// reason, for a builder standing on that piece of path the connected site is refused too, and a
+// builder cut off from his site on the way says so until a way is found again.
+TEST_F(BauarbeiterAufDerKarteTest, BaustelleOhneWegWirdAbgelehntOderGemeldet)
+{
+  baueWelt();
+  // Three fields of footpath that touch nothing else.
+  legeWeg(CKoordinate(28, 4), 4, 0x2);
+  legeWeg(CKoordinate(29, 5), 4, 0xA);
+  legeWeg(CKoordinate(30, 6), 4, 0x8);
+  const CGebaeudeTyp & hotel = fabrik().getPrototyp("Strandhotel");
+  CBauarbeiter & amFlughafen = stelleBauarbeiterEin();
+  CBauarbeiter & abgeschnitten = stelleBauarbeiterEin();
+  abgeschnitten.teleportiereNach(CKoordinate(29, 5));
+  ASSERT_TRUE(abgeschnitten.hatAufenthaltsort());
+  ASSERT_TRUE(abgeschnitten.getAufenthaltsort().istAufFeldKoordinate(CKoordinate(29, 5)));
+
+  CSimulationsBefehlBauarbeiterBautHaus abgelehnt(abgeschnitten, hotelAnker(), hotel);
+  EXPECT_FALSE(abgelehnt.istAusfuehrbar());
+  EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar);
+
+  CBauarbeiterBuch buch;
+  CSimulationsBefehlBauarbeiterBautHaus befehl(amFlughafen, hotelAnker(), hotel);
+  ASSERT_TRUE(befehl.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
+  befehl.fuehreAus();
+  ASSERT_EQ(CBaustelle::getAnzahlBaustellen(), 1);
+  CBaustelle & baustelle = *CBaustelle::getBaustellenListe().front();
+
+  // Carried off to the loose path on his way, he searches in vain and says so, in his window and
+  // to the state event the game view listens to.
+  CWegeKnoten & flughafen = amFlughafen.getAufenthaltsort();
+  amFlughafen.teleportiereNach(CKoordinate(29, 5));
+  amFlughafen.geheZuBaustelle(baustelle);
+  buch.mZustaende.clear();
+  laufeBis([&] { return amFlughafen.findetKeinenWegZurBaustelle(); }, 2000);
+  ASSERT_TRUE(amFlughafen.findetKeinenWegZurBaustelle());
+  EXPECT_TRUE(amFlughafen.istAufDemWegZumGebaeudeBauen());
+  EXPECT_EQ(amFlughafen.getAktionsTextSchluessel().front().getText(), "BaZKeinWegZurBaustelle");
+  EXPECT_FALSE(buch.mZustaende.empty());
+  EXPECT_TRUE(baustelle.liegtBrach());
+
+  // Back on the network he finds the way again, the text says where he goes, and he builds.
+  amFlughafen.teleportiereNach(flughafen);
+  amFlughafen.geheZuBaustelle(baustelle);
+  const int schritte = laufeBis([&] { return amFlughafen.istAmGebaeudeBauen(); });
+  ASSERT_TRUE(amFlughafen.istAmGebaeudeBauen()) << "after " << schritte << " steps";
+  EXPECT_FALSE(amFlughafen.findetKeinenWegZurBaustelle());
 }

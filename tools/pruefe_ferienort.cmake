@@ -1,0 +1,57 @@
+# Plays the resort command file on the beach free game for ten weeks with two seeds and checks what a
+# player would look at afterwards: every ordered building stands finished (no site left), guests
+# are on the island, and the hotels and the attractions have earned money. The save of each game is
+# read back by the runner and must show the same. Called by CTest with PROGRAMM, DATEN, BEFEHLE,
+# ORDNER.
+file(REMOVE_RECURSE ${ORDNER})
+file(MAKE_DIRECTORY ${ORDNER})
+set(bestellt FeriantenInformation Strandhotel Bungalowanlage Tennisplatz Minigolf Leuchtturm Fischrestaurant)
+
+# Fails unless the output lists no site, every ordered type for the player, and guests.
+function(pruefe_spielende ausgabe wo)
+  if(ausgabe MATCHES "Gebaeude: baustelle_")
+    message(FATAL_ERROR "${wo}: a site is left:\n${ausgabe}")
+  endif()
+  foreach(typ ${bestellt})
+    if(NOT ausgabe MATCHES "Gebaeude: ${typ} \\| Spieler \\|")
+      message(FATAL_ERROR "${wo}: no finished ${typ} of the player:\n${ausgabe}")
+    endif()
+  endforeach()
+  if(NOT ausgabe MATCHES "Ende: [^\n]*\\| Urlauber ([0-9]+) ")
+    message(FATAL_ERROR "${wo}: no end line:\n${ausgabe}")
+  endif()
+  if(CMAKE_MATCH_1 EQUAL 0)
+    message(FATAL_ERROR "${wo}: no guests:\n${ausgabe}")
+  endif()
+endfunction()
+
+foreach(saat 7 11)
+  execute_process(
+    COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%freiesspiel_strand.dat --befehle ${BEFEHLE}
+            --saat ${saat} --startgeld 100000 --bauarbeiter 2 --schritte 105000 --gebaeude
+            --speichern ${ORDNER}/ferienort_${saat}.sav
+    OUTPUT_VARIABLE ausgabe
+    ERROR_VARIABLE fehler
+    RESULT_VARIABLE rueckgabe)
+  if(NOT rueckgabe EQUAL 0)
+    message(FATAL_ERROR "seed ${saat}: spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
+  endif()
+  pruefe_spielende("${ausgabe}" "seed ${saat}")
+  if(NOT ausgabe MATCHES "Einnahmen Spieler: Hotels ([0-9]+) \\| Attraktionen ([0-9]+)")
+    message(FATAL_ERROR "seed ${saat}: no income line:\n${ausgabe}")
+  endif()
+  if(CMAKE_MATCH_1 EQUAL 0 OR CMAKE_MATCH_2 EQUAL 0)
+    message(FATAL_ERROR "seed ${saat}: hotels ${CMAKE_MATCH_1}, attractions ${CMAKE_MATCH_2}: something earned nothing")
+  endif()
+  message(STATUS "seed ${saat}: ${CMAKE_MATCH_0}")
+
+  execute_process(
+    COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/ferienort_${saat}.sav --schritte 0 --gebaeude
+    OUTPUT_VARIABLE gelesen
+    ERROR_VARIABLE fehler
+    RESULT_VARIABLE rueckgabe)
+  if(NOT rueckgabe EQUAL 0)
+    message(FATAL_ERROR "seed ${saat}: the save did not read back (${rueckgabe}):\n${fehler}")
+  endif()
+  pruefe_spielende("${gelesen}" "seed ${saat}, save read back")
+endforeach()
