@@ -8,6 +8,7 @@
 #include "platform/windows/WindowsTypen.h"
 
 #include <cstdint>
+#include <string>
 
 using HINSTANCE = void *;
 using BYTE = std::uint8_t;
@@ -121,6 +122,9 @@ public:
   HRESULT GetDeviceData(DWORD satzGroesse, DIDEVICEOBJECTDATA * daten, DWORD * anzahl, DWORD flags);
   // The mouse: a DIMOUSESTATE2 (axes relative since the last read); the keyboard: 256 bytes by scan code.
   HRESULT GetDeviceState(DWORD groesse, void * daten);
+  // The keyboard only: the characters typed since the last call, in order, as the keyboard layout made
+  // them (a key state sampled once per frame loses a second press of the same frame).
+  HRESULT holeGetippterText(std::wstring & text);
   // Ends the device; nothing may use it afterwards.
   ULONG Release();
 
