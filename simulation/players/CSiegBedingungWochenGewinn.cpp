@@ -16,14 +16,14 @@ CSiegBedingungWochenGewinn::CSiegBedingungWochenGewinn(std::istream & ein) { ein
 std::int32_t CSiegBedingungWochenGewinn::wert(const ISpieler & spieler)
 {
   const CAngestelltenStatistik & finanzen = spieler.getAngestelltenStatistik();
-  return finanzen.getBilanzSumme(mcBilanzZeitraumAktuell) - finanzen.getAusgabenBaukosten(mcBilanzZeitraumAktuell);
+  return finanzen.getBilanzSumme(mcBilanzZeitraumLetzteWoche) - finanzen.getAusgabenBaukosten(mcBilanzZeitraumLetzteWoche);
 }
 
 std::int32_t CSiegBedingungWochenGewinn::lokalerWert() { return existiertLokalerSpieler() ? wert(getLokalerSpieler()) : 0; }
 
 bool CSiegBedingungWochenGewinn::istErfuellt(ISpieler * spieler)
 {
-  if (spieler == nullptr)
+  if (spieler == nullptr || getAktuelleWoche() < 2)
     return false;
   return wert(*spieler) >= mWochenGewinn;
 }
