@@ -7,6 +7,7 @@
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/players/ISpieler.h"
 
+#include <algorithm>
 #include <deque>
 #include <istream>
 #include <locale>
@@ -280,7 +281,14 @@ ISimulationsBefehl * ASimulationsBefehl::newNachricht(const std::string & text)
     befehl.reset();
   }
   if (!befehl)
-    CLog::fehler("Befehl verworfen (" + grund + "): \"" + text + "\"");
+  {
+    // A command text can carry a whole map: one line in the log names its beginning and its size.
+    constexpr std::size_t mcGezeigteZeichen = 120;
+    std::string anfang = text.substr(0, std::min(text.find('\n'), mcGezeigteZeichen));
+    if (anfang.size() < text.size())
+      anfang += "... (" + std::to_string(text.size()) + " Zeichen)";
+    CLog::fehler("Befehl verworfen (" + grund + "): \"" + anfang + "\"");
+  }
   return befehl.release();
 }
 
