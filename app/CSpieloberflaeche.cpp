@@ -182,6 +182,7 @@ void CSpieloberflaeche::wennSpielEndeBedingungenErfuellt(const ISpieler *)
 {
   if (mpSpielErgebnisAnzeiger == nullptr || mpSpielErgebnisAnzeiger->getSollNichtMehrAngezeigtWerden())
     return;
+  mpSpielErgebnisAnzeiger->merkeSpielGeschwindigkeit(getSpielZustand().getSpielGeschwindigkeit());
   mpSpielErgebnisAnzeiger->setSichtbar(true);
   mpSpielErgebnisAnzeiger->aktualisiere();
   getSpielZustand().setSpielGeschwindigkeit(0);

@@ -289,6 +289,12 @@ bool ABefehlsVermittlerNetzwerk::nimmtAn(const std::string & befehlsName, std::u
   return mbInitialisierungsPhase || istNetzwerkBefehl(befehlsName);
 }
 
+CEreignis0 & ABefehlsVermittlerNetzwerk::startAbgelehnt()
+{
+  static CEreignis0 ereignis;
+  return ereignis;
+}
+
 std::int32_t ABefehlsVermittlerNetzwerk::behandleEmpfangVon(std::uint32_t absender, const std::string & text,
                                                              std::unique_ptr<ISimulationsBefehl> & befehl)
 {
@@ -302,6 +308,8 @@ std::int32_t ABefehlsVermittlerNetzwerk::behandleEmpfangVon(std::uint32_t absend
   if (!befehl)
   {
     CLog::warnung("Netzwerk: unlesbaren Befehl von Spieler " + std::to_string(absender) + " verworfen");
+    if (name == mcStartBefehl)
+      startAbgelehnt().feuern();
     return 0;
   }
   CVermittlerEmpfang empfang(msEmpfangLaeuft, msEmpfangsAbsender, absender);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CEreignis0.h"
 #include "foundation/CEreignisBehandler0.h"
 #include "network/ANetzwerkLogger.h"
 #include "network/ZeltrupAPI.h"
@@ -108,6 +109,12 @@ public:
   // Read by the session's worker thread.
   static bool nimmtTeilnehmerAuf() { return msAnzahlAufnehmende.load() > 0; }
 
+  // The host's start command arrived and could not be taken (its player list does not fit this
+  // machine's): the lobby must not wait for a game that will not come.
+  static void anmeldenAnStartAbgelehnt(CEreignisVerbindung0 * verbindung) { startAbgelehnt().anmelden(verbindung); }
+  static void abmeldenVonStartAbgelehnt(CEreignisVerbindung0 * verbindung) { startAbgelehnt().abmelden(verbindung); }
+  static constexpr const char * mcStartBefehl = "CSimulationsBefehlInitialisierung";
+
   // Once per pass of the main loop, session or not: carries out every queued message.
   static void schrittNichtBlockierend();
 
@@ -135,6 +142,7 @@ protected:
   static void loescheAlleNachrichten();
 
 private:
+  static CEreignis0 & startAbgelehnt();
   void wennGrundTakt();
   void wennSchrittBeginnt();
 

@@ -10,7 +10,11 @@
 #include "network/CEnumHost.h"
 #include "network/CServerBeschreibung.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CSpielerListe.h"
 
 DPNHANDLE CSLNetzwerk::mEnumAsynchHandle = 0;
 std::unique_ptr<IDirectPlayAbstraktion> CSLNetzwerk::mpDP;
@@ -79,9 +83,24 @@ void CSLNetzwerk::entferneVermittler()
   mpBefehlsVermittler.reset();
 }
 
+void CSLNetzwerk::vergissSpielerFruehererLobbys()
+{
+  // During a game the players belong to the game; only a lobby's players are forgotten.
+  if (CSLSimulation::istInitialisiert())
+    return;
+  if (!ASpieler::getSpielerListe().empty())
+    CLog::info("Netzwerk: " + std::to_string(ASpieler::getSpielerListe().size()) +
+               " Spieler einer frueheren Lobby entfernt");
+  ASpieler::loeschAlleSpielerAusListe();
+  CDummySpieler::loescheAlleDummySpieler();
+  ABefehlsVermittlerNetzwerk::setHostDPNID(0);
+  ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
+}
+
 HRESULT CSLNetzwerk::host(CPlayerInfo & spieler, const CSzenarioBeschreibung & szenario)
 {
   stelleSicherGestartet();
+  vergissSpielerFruehererLobbys();
   const bool neu = installiereVermittler<CBefehlsVermittlerHost>();
   const CServerBeschreibung server(mcServerName, szenario.getName().getText());
   appDesc().setApplicationReservedData(server.alsString());
@@ -97,6 +116,7 @@ HRESULT CSLNetzwerk::host(CPlayerInfo & spieler, const CSzenarioBeschreibung & s
 HRESULT CSLNetzwerk::join(CDPAddress & adresse, CPlayerInfo & spieler)
 {
   stelleSicherGestartet();
+  vergissSpielerFruehererLobbys();
   const bool neu = installiereVermittler<CBefehlsVermittlerPeer>();
   adresse.setPort(mSLPort);
   const HRESULT ergebnis = mpDP->joinGame(appDesc().getDPNApplicationDesc(), &spieler, adresse.getInterface());

@@ -32,7 +32,8 @@ public:
   static bool istGestartet();
 
   // Each of the session operations starts the network first when it is not started (after a
-  // session ended during a game, for example).
+  // session ended during a game, for example). Hosting and joining outside a game begin a new
+  // lobby: the players of an earlier one (a closed lobby, a lost host) are forgotten first.
   static HRESULT host(CPlayerInfo & spieler, const CSzenarioBeschreibung & szenario);
   // Blocks until the host answered, refused, or the connect time-out ran out.
   static HRESULT join(CDPAddress & adresse, CPlayerInfo & spieler);
@@ -69,6 +70,7 @@ protected:
   static IDirectPlayAbstraktion & getDP();
 
 private:
+  static void vergissSpielerFruehererLobbys();
   // The broker of this session is installed in place of the one there was, which is kept.
   template <class TVermittler>
   static bool installiereVermittler();

@@ -36,8 +36,9 @@ CTukanMenueSpeichern::CTukanMenueSpeichern(const CViewRechteck & rechteck) : AAg
   const bool gesperrt = istSpeichernGesperrt() || !existiertAutoSpeicherer();
   mpAutosaveSpinButton->setDefaultWert(gesperrt ? 0 : getAutoSpeicherer().getIntervall());
   fuegeZu(mpAutosaveSpinButton);
-  erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText("IG_Tukan_Autosave_Text").getText(), 0x22,
-                            0xFFFFFFFFu, 1);
+  // A greyed button and a spinner stuck at 0 must not leave the player guessing why.
+  const char * text = AAgentenBefehl::istNetzwerkSpiel() ? "Im Netzwerkspiel wird nicht gespeichert." : "IG_Tukan_Autosave_Text";
+  erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText(text).getText(), 0x22, 0xFFFFFFFFu, 1);
 }
 
 CTukanMenueSpeichern::~CTukanMenueSpeichern()

@@ -29,6 +29,7 @@ public:
   static bool istSpeichernGesperrt();
   TSpinButton<int> * getAutosaveSpinButton() const { return mpAutosaveSpinButton; }
   IAgentenBefehl * getBefehlSpeichern() const { return mpBefehlSpeichern; }
+  CTextFeld * getAutosaveText() const { return mpAutosaveText; }
 
 private:
   void wennAutosaveVeraendert(int wert);

@@ -286,11 +286,12 @@ TEST_F(SpielEndeOberflaecheTest, ErgebnisErscheintUndPausiertBisEsNichtMehrKomme
   bedingungen->setSiegBedingungen("Silber", &silber);
   bedingungen->setSiegBedingungen("Gold", &gold);
 
-  zustand().setSpielGeschwindigkeit(1);
+  zustand().setSpielGeschwindigkeit(3);
   lokalGibtFuerBeraterAus(10);
   einTag();
   EXPECT_TRUE(ergebnis->istSichtbar());
   EXPECT_EQ(zustand().getSpielGeschwindigkeit(), 0);
+  EXPECT_EQ(ergebnis->getSpielGeschwindigkeitDavor(), 3) << "\"Weiterspielen\" goes on at this speed";
 
   ergebnis->setSichtbar(false);
   ergebnis->setSollNichtMehrAngezeigtWerden(true);

@@ -23,7 +23,6 @@ CChatFenster::CChatFenster(const CViewRechteck & rechteck) : AHauptMenueScreens(
                                        CTastaturEingabeFeld::mcKleinbuchstaben | CTastaturEingabeFeld::mcGrossbuchstaben |
                                          CTastaturEingabeFeld::mcZiffern | CTastaturEingabeFeld::mcPunktUndLeerzeichen);
   fuegeZu(mpEingabe);
-  mpEingabe->setWillDieEingabeHaben(false);
   mpEingabeVerbindung =
     std::make_unique<CEreignisBehandler1<CChatFenster, CTView *>>(this, &CChatFenster::wennChatWurdeEingegeben);
   mpEingabe->AnmeldenAnFocusGehtVerloren(mpEingabeVerbindung.get());

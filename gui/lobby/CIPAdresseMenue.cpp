@@ -9,6 +9,7 @@
 #include "foundation/CViewRechteck.h"
 #include "foundation/CWText.h"
 #include "graphics/IGrafik.h"
+#include "gui/framework/controls/CIPEingabe.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
@@ -219,6 +220,13 @@ void CIPAdresseMenue::wennIPAusgewaehltWurde(bool an)
   CRadioSchalter * zeile = mpListenGruppe->getAktiviertenSchalter();
   if (zeile != nullptr && zeile->getTextFeldZumAendern() != nullptr)
     mpEingabeFeld->setText(zeile->getTextFeldZumAendern()->getText());
+}
+
+void CIPAdresseMenue::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *)
+{
+  if (mpEingabeFeld->hatDenFokus() && mpKnopfBeitreten->istAusgegraut() &&
+      CIPEingabe::istNumerischeIPv4Adresse(CHelfer::wstring2string(mpEingabeFeld->getEingabeText())))
+    mpKnopfBeitreten->setAusgegraut(false);
 }
 
 bool CIPAdresseMenue::istIPErlaubt()

@@ -54,6 +54,9 @@ public:
   CTextFeld * getBeschriftung() const { return mpBeschriftung; }
 
 private:
+  // While the player types, "Beitreten" comes on as soon as the text is a numeric address.
+  void verarbeiteExklusiveTastaturEingabe(CTastaturZustand * tastatur) override;
+
   using TBehandlerBool = CEreignisBehandler1<CIPAdresseMenue, bool>;
 
   void Joinen(bool an);

@@ -81,8 +81,12 @@ void CIPVerbindungsScreen::wennTickCountVeraendert(std::uint32_t tickCount)
   mLetzterTick = tickCount;
   if (mpSpielJoinenAnzeiger != nullptr && !mpSpielJoinenAnzeiger->istSichtbar())
   {
+    const std::wstring abschied = mpSpielJoinenAnzeiger->getAbschiedsText();
     entferneLobby();
-    setSichtbar(false);
+    if (abschied.empty())
+      setSichtbar(false);
+    else
+      zeigeAbschied(abschied);
   }
 }
 
@@ -116,6 +120,9 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
   mpSpielJoinenAnzeiger =
     new CSpielJoinenAnzeiger(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())), mpLobbySzenario.get(), "Gold");
   fuegeZu(mpSpielJoinenAnzeiger);
+  // The lobby covers this screen: its heading and message would show through the lobby's own.
+  mpUeberschrift->setSichtbar(false);
+  mpNachricht->setSichtbar(false);
 }
 
 void CIPVerbindungsScreen::zeigeFehlerNachricht()
@@ -145,6 +152,21 @@ void CIPVerbindungsScreen::zeigeFehlerNachricht()
   }
 }
 
+void CIPVerbindungsScreen::zeigeAbschied(const std::wstring & text)
+{
+  // The player reads why the lobby is gone and goes back to the multiplayer menu from here.
+  mNaechsterVersuch = mcKeinVersuch;
+  mpUeberschrift->setText(CUText("Mehrspieler").getText());
+  mpNachricht->setText(text);
+  mpUeberschrift->setSichtbar(true);
+  mpNachricht->setSichtbar(true);
+  entferneKnoepfe();
+  mpVerbindungAbbrechen = new CEreignisBehandler1<CIPVerbindungsScreen, bool>(this, &CIPVerbindungsScreen::abbrechen);
+  mpKnopfAbbrechen = erstelleBeschriftetenKnopf(platziere("HM_Kampagne_AusSzenarioZurueck"), mcOrangerKnopf,
+                                                mcTC_FreiesSpielScreen_Zurueck, mpVerbindungAbbrechen, "Zurueck",
+                                                "HM_Kampagne_AusSzenarioZurueckText");
+}
+
 void CIPVerbindungsScreen::erneutVersuchen(bool an)
 {
   if (an)
@@ -162,12 +184,13 @@ void CIPVerbindungsScreen::abbrechen(bool an)
 
 void CIPVerbindungsScreen::entferneKnoepfe()
 {
-  if (mpKnopfErneutVersuchen == nullptr)
-    return;
+  // After a lost lobby only the back button is there.
   abmeldenUndLoescheVerbindung(mpKnopfAbbrechen, mpVerbindungAbbrechen);
   abmeldenUndLoescheVerbindung(mpKnopfErneutVersuchen, mpVerbindungErneutVersuchen);
-  entferne(mpKnopfAbbrechen);
-  entferne(mpKnopfErneutVersuchen);
+  if (mpKnopfAbbrechen != nullptr)
+    entferne(mpKnopfAbbrechen);
+  if (mpKnopfErneutVersuchen != nullptr)
+    entferne(mpKnopfErneutVersuchen);
   mpKnopfAbbrechen = nullptr;
   mpKnopfErneutVersuchen = nullptr;
   mpVerbindungAbbrechen = nullptr;

@@ -55,6 +55,7 @@ private:
   void erneutVersuchen(bool an);
   void abbrechen(bool an);
   void entferneKnoepfe();
+  void zeigeAbschied(const std::wstring & text);
   void entferneLobby();
 
   CHintergrundGrafikDekorierer * mpHintergrund = nullptr; // child views

@@ -251,7 +251,7 @@ void CMultiPlayerSzenarioAnzeiger::setzeSitzZurueck(int sitz)
   mLetzterAuswahlIndex[i] = spin->getWert();
   mLetzteAuswahl[i] = spin->getAktuellenWert().getText();
   mSpielerBereit[i] = false;
-  spin->setBeschriftungsText(CUText("Spieler").getText() + Int2WString(sitz + 1));
+  spin->setBeschriftungsText(sitzName(sitz));
   spin->setAnzeigeTextFarbe(mcHostLobbySchwarz);
   spin->erneuereTextAnzeige();
 }

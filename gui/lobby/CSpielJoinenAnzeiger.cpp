@@ -19,6 +19,8 @@
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/CSpielStarter.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CNetzwerkNachrichtTerminateSession.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlBereitMeldung.h"
 #include "network/CSimulationsBefehlSpielerAusschliessen.h"
@@ -51,6 +53,8 @@ CSpielJoinenAnzeiger::CSpielJoinenAnzeiger(const CViewRechteck & rechteck, CSzen
                             CUText(mpSzenarioBeschreibung->getAufgabenText()).getText(), 0x10, 0xFF000000u,
                             mcAnzahlZeilenFreiesSpielBeschreibung);
   mpTextAufgabe->setText(L"");
+  // A network game, as the host's lobby calls it, not the free game of the shared panel.
+  mpTextTitel->setText(CUText("Mehrspieler").getText());
   mpSpinUrlauberMixtur->setAusgegraut(true);
   mpSpinStartGeld->setAusgegraut(true);
   mpSpinSpielDauer->setAusgegraut(true);
@@ -66,10 +70,18 @@ CSpielJoinenAnzeiger::CSpielJoinenAnzeiger(const CViewRechteck & rechteck, CSzen
   mpAusschlussVerbindung = std::make_unique<CEreignisBehandler1<CSpielJoinenAnzeiger, ISpieler *>>(
     this, &CSpielJoinenAnzeiger::SpielerWurdeAusgeschlossen);
   CSimulationsBefehlSpielerAusschliessen::anmeldenAnAusschluss(mpAusschlussVerbindung.get());
+  mpSitzungsEndeVerbindung =
+    std::make_unique<CEreignisBehandler0<CSpielJoinenAnzeiger>>(this, &CSpielJoinenAnzeiger::wennSitzungBeendet);
+  CNetzwerkNachrichtTerminateSession::anmeldenAnSitzungBeendet(mpSitzungsEndeVerbindung.get());
+  mpStartAbgelehntVerbindung =
+    std::make_unique<CEreignisBehandler0<CSpielJoinenAnzeiger>>(this, &CSpielJoinenAnzeiger::wennStartAbgelehnt);
+  ABefehlsVermittlerNetzwerk::anmeldenAnStartAbgelehnt(mpStartAbgelehntVerbindung.get());
 }
 
 CSpielJoinenAnzeiger::~CSpielJoinenAnzeiger()
 {
+  ABefehlsVermittlerNetzwerk::abmeldenVonStartAbgelehnt(mpStartAbgelehntVerbindung.get());
+  CNetzwerkNachrichtTerminateSession::abmeldenVonSitzungBeendet(mpSitzungsEndeVerbindung.get());
   CSimulationsBefehlSpielerAusschliessen::abmeldenVonAusschluss(mpAusschlussVerbindung.get());
   if (mpBereitSchalter != nullptr)
   {
@@ -152,6 +164,22 @@ void CSpielJoinenAnzeiger::SpielerWurdeAusgeschlossen(ISpieler * spieler)
     return;
   CLog::info("Netzwerk: vom Host aus dem Spiel ausgeschlossen");
   wennKnopfJoinenAbbrechen(false);
+}
+
+void CSpielJoinenAnzeiger::verlasseMitMeldung(const char * schluessel)
+{
+  if (mVerlassen || CSLSimulation::istInitialisiert())
+    return;
+  CLog::warnung(std::string("Netzwerk: Lobby verlassen: ") + schluessel);
+  mAbschiedsText = CUText(schluessel).getText();
+  wennKnopfJoinenAbbrechen(false);
+}
+
+void CSpielJoinenAnzeiger::wennSitzungBeendet() { verlasseMitMeldung("Der Host hat das Spiel geschlossen."); }
+
+void CSpielJoinenAnzeiger::wennStartAbgelehnt()
+{
+  verlasseMitMeldung("Das Spiel des Hosts konnte hier nicht beginnen: seine Spielerliste passt nicht.");
 }
 
 void CSpielJoinenAnzeiger::wennSimulationsStart()

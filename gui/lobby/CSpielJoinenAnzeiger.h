@@ -17,7 +17,9 @@ class ISpieler;
 // computer seats in the game's parameters, the settings, the scenario's name, task and pictures.
 // Every change of the ready switch reports the new state; releasing cancel reports the leave,
 // closes the network and hides the chat and the lobby, which the connection screen then deletes.
-// Being thrown out by the host leaves the same way; the host's start ends the start screens.
+// Being thrown out by the host leaves the same way; the host's start ends the start screens. When
+// the session ends under the lobby (the host closed it or is gone) or the host's start cannot be
+// taken here, the lobby leaves too and keeps a text saying why, for the connection screen to show.
 class PAVRIN_API CSpielJoinenAnzeiger : public AFreiesSpielUndMultiPlayerGrundAnzeiger
 {
 public:
@@ -28,6 +30,8 @@ public:
   CSchalter * getBereitSchalter() const { return mpBereitSchalter; }
   CTextFeld * getAufgabenText() const { return mpAufgabenText; }
   CTextFeld * getSzenarioName() const { return mpTextName; }
+  // Why the lobby left on its own; empty while it is open or when the player cancelled.
+  const std::wstring & getAbschiedsText() const { return mAbschiedsText; }
   // The scenario picture shown now, empty for the placeholder.
   const std::string & getMapBild() const { return mMapBild; }
 
@@ -46,6 +50,9 @@ private:
   void StartBildschirmEinstellungsAenderung(CMultiPlayerSynchronisationsDatenTyp daten);
   void SpielerWurdeAusgeschlossen(ISpieler * spieler);
   void wennSimulationsStart();
+  void wennSitzungBeendet();
+  void wennStartAbgelehnt();
+  void verlasseMitMeldung(const char * schluessel);
   void ordneFarbenWie(const std::array<std::string, mcSitze> & farben);
   void zeigeBilder(const std::string & mapBild, const std::string & grad);
 
@@ -53,6 +60,9 @@ private:
   std::unique_ptr<CEreignisBehandler1<CSpielJoinenAnzeiger, CMultiPlayerSynchronisationsDatenTyp>> mpSynchronisationsVerbindung;
   std::unique_ptr<CEreignisBehandler0<CSpielJoinenAnzeiger>> mpSimulationsStartVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielJoinenAnzeiger, ISpieler *>> mpAusschlussVerbindung;
+  std::unique_ptr<CEreignisBehandler0<CSpielJoinenAnzeiger>> mpSitzungsEndeVerbindung;
+  std::unique_ptr<CEreignisBehandler0<CSpielJoinenAnzeiger>> mpStartAbgelehntVerbindung;
+  std::wstring mAbschiedsText;
   CSchalter * mpBereitSchalter = nullptr;
   std::unique_ptr<TBehandlerEigenBool> mpBereitVerbindung;
   std::string mMapBild;

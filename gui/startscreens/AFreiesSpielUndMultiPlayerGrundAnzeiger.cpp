@@ -362,6 +362,13 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpielerInFarbReihenfolge()
     }
 }
 
+std::wstring AFreiesSpielUndMultiPlayerGrundAnzeiger::sitzName(int sitz)
+{
+  // One text per seat ("Spieler3" is "Spieler 3"), so that the host and his guests, who translate
+  // the name the host sends, show a free seat alike.
+  return CUText("Spieler" + Int2String(sitz + 1)).getText();
+}
+
 AFreiesSpielUndMultiPlayerGrundAnzeiger::SSitzReihe AFreiesSpielUndMultiPlayerGrundAnzeiger::netzwerkSitzReihe(int sitz)
 {
   const std::string n = Int2String(sitz + 1);
@@ -370,7 +377,7 @@ AFreiesSpielUndMultiPlayerGrundAnzeiger::SSitzReihe AFreiesSpielUndMultiPlayerGr
                     "HM_SpinButtonSpieler" + n + "HintergrundHell",
                     "HM_Spieler" + n + "SpinButton",
                     sitz == 0 ? "SpielerAuswahlMultiPlayerErsterSpieler" : "SpielerAuswahlMultiPlayer",
-                    CUText("Spieler").getText() + Int2WString(sitz + 1),
+                    sitzName(sitz),
                     "HM_SpielerFarbe" + n + "Button",
                     bild + ".png",
                     bild + "_an.png",

@@ -79,6 +79,8 @@ protected:
   };
   // The row of seat 0 to 3 in a network game's lobby: numbered keys and player icons.
   static SSitzReihe netzwerkSitzReihe(int sitz);
+  // The caption of a free seat (0-based), as every machine shows it.
+  static std::wstring sitzName(int sitz);
   // Builds the row of a seat; the spin button reports to `spieler`, the colour switch to `farbe`.
   void erstelleSitzReihe(std::size_t sitz, const SSitzReihe & reihe, std::unique_ptr<CEreignisVerbindung1<int>> spieler,
                          std::unique_ptr<CEreignisVerbindung1<bool>> farbe);

@@ -240,6 +240,18 @@ AUnterMenue * CKapitelAnzeiger::erstelleAnzeiger(int nummer)
   return anzeiger;
 }
 
+void CKapitelAnzeiger::verteileTastaturEingabe(CTastaturZustand * tastatur)
+{
+  if (mpSzenarioAnzeiger == nullptr || !mpSzenarioAnzeiger->istSichtbar())
+  {
+    AUnterMenue::verteileTastaturEingabe(tastatur);
+    return;
+  }
+  beginneVerteilung();
+  mpSzenarioAnzeiger->verteileTastaturEingabe(tastatur);
+  beendeVerteilung();
+}
+
 void CKapitelAnzeiger::wennMenueSzenarioAusgewaehltWird(int nummer)
 {
   if (mpSzenarioAnzeiger != nullptr)

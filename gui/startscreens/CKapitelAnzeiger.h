@@ -62,6 +62,11 @@ public:
   // How many set-up screens the page has made so far.
   int getAnzahlErstellterAnzeiger() const { return mAnzahlErstellterAnzeiger; }
 
+  // While a set-up screen lies over the page only that screen hears the keyboard: the film strip's
+  // entries share the start key with it, and one press would otherwise choose an entry again behind
+  // an open lobby.
+  void verteileTastaturEingabe(CTastaturZustand * tastatur) override;
+
 private:
   using TBehandler = CEreignisBehandler1<CKapitelAnzeiger, int>;
 

@@ -22,6 +22,8 @@
 #include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::uint32_t kErgebnisSchwarz = 0xFF000000u;
@@ -162,7 +164,7 @@ void CSpielErgebnisAnzeiger::wennKnopfWeiterSpielen(bool zustand)
     return;
   setSichtbar(false);
   if (existiertSpielZustand())
-    getSpielZustand().setSpielGeschwindigkeit(1);
+    getSpielZustand().setSpielGeschwindigkeit(std::max(1, mSpielGeschwindigkeitDavor));
   CPavrinManager::setStarteZumSzenarioDurch("Nein");
 }
 

@@ -42,6 +42,9 @@ public:
   void aktualisiere() override;
 
   bool getSollNichtMehrAngezeigtWerden() const { return mSollNichtMehrAngezeigtWerden; }
+  // The speed the game ran at before the screen stopped it: "Weiterspielen" goes on at that speed.
+  void merkeSpielGeschwindigkeit(int geschwindigkeit) { mSpielGeschwindigkeitDavor = geschwindigkeit; }
+  int getSpielGeschwindigkeitDavor() const { return mSpielGeschwindigkeitDavor; }
   const std::string & getErfuellungsGrad() const { return mErfuellungsGrad; }
   CKnopf * getKnopfNaechstesSzenario() const { return mpKnopfNaechstesSzenario; }
   CKnopf * getKnopfZurueckZumMenue() const { return mpKnopfZurueckZumMenue; }
@@ -55,6 +58,7 @@ public:
   static int getZellenNummer(int zeile, int medaille) { return zeile + 1 + 3 * medaille; }
 
 private:
+  int mSpielGeschwindigkeitDavor = 1; // at least 1 when used
   friend class CSpielErgebnisTestZugang;
   using TBehandler = CEreignisBehandler1<CSpielErgebnisAnzeiger, bool>;
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 const GUID GUID_SysMouse{0x8001};
@@ -47,6 +48,7 @@ public:
   LONG mBereich[2][2] = {{0, -1}, {0, -1}}; // per axis minimum and maximum; none while max < min
   int mZeigerX = 0; // the pointer's last client position seen
   int mZeigerY = 0;
+  std::wstring mText; // typed since the last read, as the system's keyboard layout made it
 
 private:
   void merke(DWORD objekt, DWORD wert, DWORD zeit);
@@ -100,6 +102,43 @@ void diMeldeAb(CDirectInputGeraet * geraet)
     SDL_DelEventWatch(&diEreignisBeobachter, nullptr);
 }
 
+// The characters of an SDL text event; a broken sequence yields nothing for its bytes.
+void diHaengeUTF8An(const char * text, std::wstring & aus)
+{
+  const auto * b = reinterpret_cast<const unsigned char *>(text);
+  while (*b != 0)
+  {
+    int folge = 0;
+    char32_t zeichen = 0;
+    if (*b < 0x80)
+      zeichen = *b;
+    else if ((*b & 0xE0) == 0xC0)
+      zeichen = *b & 0x1F, folge = 1;
+    else if ((*b & 0xF0) == 0xE0)
+      zeichen = *b & 0x0F, folge = 2;
+    else if ((*b & 0xF8) == 0xF0)
+      zeichen = *b & 0x07, folge = 3;
+    else
+    {
+      ++b;
+      continue;
+    }
+    ++b;
+    bool heil = true;
+    for (int i = 0; i < folge; ++i, ++b)
+    {
+      if ((*b & 0xC0) != 0x80)
+      {
+        heil = false;
+        break;
+      }
+      zeichen = (zeichen << 6) | (*b & 0x3F);
+    }
+    if (heil)
+      aus.push_back(static_cast<wchar_t>(zeichen));
+  }
+}
+
 DWORD diKnopf(std::uint8_t sdlKnopf)
 {
   switch (sdlKnopf)
@@ -134,6 +173,7 @@ void CDirectInputGeraet::verliere()
   mVerloren = true;
   mTasten.fill(0);
   mKnoepfe.fill(0);
+  mText.clear();
   if (mIstMaus && mpFenster != nullptr)
     SDL_SetWindowGrab(mpFenster, SDL_FALSE);
 }
@@ -221,6 +261,10 @@ void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
     if (taste != 0)
       mTasten[taste] = ereignis.type == SDL_KEYDOWN ? 0x80 : 0;
   }
+  // Held only up to a line's worth: nobody may be reading while no entry field has the focus.
+  constexpr std::size_t mcTextGrenze = 256;
+  if (ereignis.type == SDL_TEXTINPUT && mText.size() < mcTextGrenze)
+    diHaengeUTF8An(ereignis.text.text, mText);
 }
 
 IDirectInputDevice8::IDirectInputDevice8(bool istMaus) : mpGeraet(new CDirectInputGeraet(istMaus))
@@ -349,6 +393,15 @@ HRESULT IDirectInputDevice8::GetDeviceState(DWORD groesse, void * daten)
   if (groesse != mpGeraet->mTasten.size())
     return DIERR_INVALIDPARAM;
   std::memcpy(daten, mpGeraet->mTasten.data(), mpGeraet->mTasten.size());
+  return DI_OK;
+}
+
+HRESULT IDirectInputDevice8::holeGetippterText(std::wstring & text)
+{
+  text.clear();
+  if (mpGeraet->mIstMaus || !mpGeraet->mErworben)
+    return DIERR_NOTACQUIRED;
+  text.swap(mpGeraet->mText);
   return DI_OK;
 }
 

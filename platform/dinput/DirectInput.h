@@ -8,6 +8,7 @@
 #include "platform/windows/WindowsTypen.h"
 
 #include <cstdint>
+#include <string>
 
 using HINSTANCE = void *;
 using BYTE = std::uint8_t;
@@ -141,6 +142,9 @@ public:
   // The mouse: a DIMOUSESTATE2 (relative axes: motion since the last read; absolute axes: the pointer's
   // last position); the keyboard: 256 bytes by scan code.
   HRESULT GetDeviceState(DWORD groesse, void * daten);
+  // The keyboard only: the characters typed since the last call, in order, as the keyboard layout made
+  // them (a key state sampled once per frame loses a second press of the same frame).
+  HRESULT holeGetippterText(std::wstring & text);
   // Ends the device; nothing may use it afterwards.
   ULONG Release();
 

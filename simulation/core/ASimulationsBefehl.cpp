@@ -8,6 +8,7 @@
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/players/ISpieler.h"
 
+#include <algorithm>
 #include <deque>
 #include <istream>
 #include <locale>
@@ -281,7 +282,14 @@ ISimulationsBefehl * ASimulationsBefehl::newNachricht(const std::string & text)
     befehl.reset();
   }
   if (!befehl)
-    CLog::fehler("Befehl verworfen (" + logZitat(grund) + "): \"" + logZitat(text) + "\"");
+  {
+    // A command text can carry a whole map: one line in the log names its first line and its size.
+    const std::size_t zeilenEnde = text.find('\n');
+    std::string anfang = logZitat(text.substr(0, zeilenEnde));
+    if (zeilenEnde != std::string::npos)
+      anfang += "... (" + std::to_string(text.size()) + " Zeichen)";
+    CLog::fehler("Befehl verworfen (" + logZitat(grund) + "): \"" + anfang + "\"");
+  }
   return befehl.release();
 }
 

@@ -236,6 +236,17 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   }
 }
 
+void CSimulation::spieleGeladenesNetzwerkSpielAllein()
+{
+  // A network game never starts from a save game, so a saved network game comes back as a game on
+  // this machine alone: with the speeds, saving and loading of one, and ranked as a free game.
+  CSzenarioBeschreibung * szenario = getSimulationsParameter().getSzenarioBeschreibung();
+  if (szenario == nullptr || !szenario->istMultiplayerTyp())
+    return;
+  szenario->setSzenarioTyp("TypFreiesSpiel");
+  CLog::info("Simulation: das gespeicherte Netzwerkspiel wird als Spiel auf diesem Rechner fortgesetzt");
+}
+
 CSimulation::~CSimulation()
 {
   mpAbreiseZaehler.reset();
@@ -752,6 +763,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
   if (ein)
     ein >> ASimulationsParameterKlient::getSimulationsParameter();
   pruefeParameter(ein);
+  if (ein)
+    simulation.spieleGeladenesNetzwerkSpielAllein();
   block(ein, "Reserviert");
   ein >> simulation.mReserviert;
   block(ein, "SpielerListe");

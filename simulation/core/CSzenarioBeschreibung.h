@@ -51,6 +51,7 @@ public:
   std::string getTutorialDateiName() const;
   std::string getDateiName() const { return mDateiName; }
   void setDateiName(const std::string & dateiName) { mDateiName = dateiName; }
+  void setSzenarioTyp(const std::string & typ) { mSzenarioTyp = typ; }
   const CDateiName & getMapBildDateiName() const { return mMapBildDatei; }
   const CText & getAufgabenText() const { return mAufgabenText; }
   const std::string & getSzenarioTyp() const { return mSzenarioTyp; }

@@ -2,6 +2,7 @@
 
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CSpielerListe.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 
@@ -41,6 +42,20 @@ CDummySpieler * CDummySpieler::newDummySpieler(ISpieler & gehender)
   auto * erbe = new CDummySpieler();
   erbe->uebernehmeGebaeudeVonSpieler(gehender);
   erbe->uebernehmeAngestellteVonSpieler(gehender);
+  // The placeholder stands where the departing player stood, with the money he had: the players
+  // after him keep their numbers and so their colours, and the table shows his seat as he left it.
+  erbe->getKonto() = gehender.getKonto();
+  CSpielerListe liste;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    if (spieler == erbe)
+      continue;
+    liste.fuegeZu(spieler);
+    if (spieler == &gehender)
+      liste.fuegeZu(erbe);
+  }
+  if (liste.existiert(erbe))
+    ASpieler::ersetzeSpielerListe(liste);
   return erbe;
 }
 

@@ -1,5 +1,7 @@
 #include "simulation/players/CSiegBedingungWochenGewinn.h"
 
+#include "simulation/core/CZeit.h"
+
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -16,14 +18,20 @@ CSiegBedingungWochenGewinn::CSiegBedingungWochenGewinn(std::istream & ein) { ein
 std::int32_t CSiegBedingungWochenGewinn::wert(const ISpieler & spieler)
 {
   const CAngestelltenStatistik & finanzen = spieler.getAngestelltenStatistik();
-  return finanzen.getBilanzSumme(mcBilanzZeitraumAktuell) - finanzen.getAusgabenBaukosten(mcBilanzZeitraumAktuell);
+  return finanzen.getBilanzSumme(mcBilanzZeitraumLetzteWoche) - finanzen.getAusgabenBaukosten(mcBilanzZeitraumLetzteWoche);
 }
 
 std::int32_t CSiegBedingungWochenGewinn::lokalerWert() { return existiertLokalerSpieler() ? wert(getLokalerSpieler()) : 0; }
 
 bool CSiegBedingungWochenGewinn::istErfuellt(ISpieler * spieler)
 {
-  if (spieler == nullptr)
+  if (spieler == nullptr || !existiertSimulation())
+    return false;
+  // The calendar starts a week before the statistics book the last one: on the first day of week 2,
+  // until its week-end event has run, no week has been booked yet.
+  const CZeit & zeit = getSimulation().getZeit();
+  const std::uint32_t woche = zeit.getWocheSeitBeginnAlsInt();
+  if (woche < 2 || (woche == 2 && zeit.getWochenTagAlsInt() == 0))
     return false;
   return wert(*spieler) >= mWochenGewinn;
 }

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <iosfwd>
 
-// The profit of the running week reaches the amount. Construction costs are taken back out, so
-// building never lowers the weekly profit.
+// The profit of a whole week reaches the amount. Construction costs are taken back out, so building
+// never lowers the weekly profit. Only complete weeks are judged: the last week that ended, so a
+// week just begun (nothing earned, nothing paid yet) never meets a goal that its days then miss; in
+// the first week there is nothing to judge.
 class NORVELT_API CSiegBedingungWochenGewinn : public ASiegBedingung
 {
 public:

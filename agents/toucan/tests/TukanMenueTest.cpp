@@ -7,10 +7,12 @@
 #include "agents/toucan/CTukanMenueBeenden.h"
 #include "agents/toucan/CTukanMenueOptionen.h"
 #include "agents/toucan/CTukanMenueSpeichern.h"
+#include "foundation/CUText.h"
 #include "graphics/CGrafikObjekt.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/TSpinButton.h"
 
 #include <fstream>
@@ -149,6 +151,8 @@ TEST(TukanMenueTest, SpeicherSeiteImNetzwerkspielBleibtAufNull)
   CTukanMenue menue;
   TSpinButton<int> & spin = *menue.getSeiteSpeichern()->getAutosaveSpinButton();
   EXPECT_EQ(spin.getWert(), 0);
+  // The page says why.
+  EXPECT_EQ(menue.getSeiteSpeichern()->getAutosaveText()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
   tukanSchritt(spiel, spin, true);
   EXPECT_EQ(spin.getWert(), 0);
   EXPECT_EQ(CHelfer::getAutoSpeicherung(), 2);

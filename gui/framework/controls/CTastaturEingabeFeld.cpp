@@ -101,6 +101,33 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
   }
   tastatur->setTastaturSollExklusivGenutztWerden(this);
   setSollGezeigtWerden(true);
+  if (tastatur->liefertGetippterText())
+    for (wchar_t zeichen : tastatur->getGetippterText())
+    {
+      if (nimmtAn(zeichen))
+        haengeAn(zeichen);
+    }
+  else
+    nimmTastenAlsText(tastatur);
+  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_Backspace, true) && !mEingabeText.empty())
+    mEingabeText.pop_back();
+  if (tastatur->wurdeTasteGeradeLosgelassen(mcTC_Enter))
+    gibDenFokusZurueck(tastatur);
+  else if (mWodurchDenFokusVerlieren != mcTC_AnzahlTastencodes &&
+           tastatur->wurdeTasteGeradeLosgelassen(mWodurchDenFokusVerlieren))
+    gibDenFokusZurueck(tastatur);
+  else
+    aktualisiereCursor();
+}
+
+bool CTastaturEingabeFeld::nimmtAn(wchar_t zeichen) const
+{
+  return (mGrossbuchstaben && zeichen >= L'A' && zeichen <= L'Z') || (mKleinbuchstaben && zeichen >= L'a' && zeichen <= L'z') ||
+         (mZiffern && zeichen >= L'0' && zeichen <= L'9') || (mPunktUndLeerzeichen && (zeichen == L'.' || zeichen == L' '));
+}
+
+void CTastaturEingabeFeld::nimmTastenAlsText(CTastaturZustand * tastatur)
+{
   if (mGrossbuchstaben)
     for (int taste = mcTC_A; taste <= mcTC_Z; ++taste)
       if (tastatur->wurdeTasteGeradeGedrueckt(taste, true))
@@ -113,8 +140,6 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
     for (int taste = mcTC_0; taste <= mcTC_9; ++taste)
       if (tastatur->wurdeTasteGeradeGedrueckt(taste, true))
         haengeAn(static_cast<wchar_t>(L'0' + (taste - mcTC_0)));
-  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_Backspace, true) && !mEingabeText.empty())
-    mEingabeText.pop_back();
   if (mPunktUndLeerzeichen)
   {
     if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_Punkt, true))
@@ -122,13 +147,6 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
     if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_LeerZeichen, true))
       haengeAn(L' ');
   }
-  if (tastatur->wurdeTasteGeradeLosgelassen(mcTC_Enter))
-    gibDenFokusZurueck(tastatur);
-  else if (mWodurchDenFokusVerlieren != mcTC_AnzahlTastencodes &&
-           tastatur->wurdeTasteGeradeLosgelassen(mWodurchDenFokusVerlieren))
-    gibDenFokusZurueck(tastatur);
-  else
-    aktualisiereCursor();
 }
 
 void CTastaturEingabeFeld::aktualisiereCursor()

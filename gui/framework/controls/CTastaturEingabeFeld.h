@@ -12,7 +12,8 @@ class CRechteck;
 class CTastaturZustand;
 
 // A text field the player types into: a left click (on release) gives it the keyboard focus, and while
-// it has the focus it claims the keyboard for itself, appends the characters of the accepted classes,
+// it has the focus it claims the keyboard for itself, appends the typed characters of the accepted classes
+// (as the keyboard's text when it gives one, so that no fast key press is lost),
 // takes Backspace and shows a blinking "|". Enter, or the chosen focus-leaving key, gives the focus back
 // and fires the focus-lost event; a right click or another field's claim takes it away silently.
 //
@@ -54,6 +55,10 @@ private:
   void setHatDieExklusiveEingabe(bool hat) { mHatDieExklusiveEingabe = hat; }
   bool getHatDieExklusiveEingabe() const { return mHatDieExklusiveEingabe; }
   void haengeAn(wchar_t zeichen);
+  // The characters of the accepted classes.
+  bool nimmtAn(wchar_t zeichen) const;
+  // Without text from the keyboard: one character per key pressed since the last frame.
+  void nimmTastenAlsText(CTastaturZustand * tastatur);
   void gibDenFokusZurueck(CTastaturZustand * tastatur);
   void aktualisiereCursor();
 

@@ -155,6 +155,8 @@ void CDITastaturVerarbeiter::verarbeiteDITastatur()
     if (FAILED(mpGeraet->GetDeviceState(static_cast<DWORD>(mTasten.size()), mTasten.data())))
       mTasten.fill(0);
   }
+  if (mpGeraet == nullptr || FAILED(mpGeraet->holeGetippterText(mGetippt)))
+    mGetippt.clear();
   setzeFesteEintraege();
   const std::uint8_t vorher = msModifikatorMaske;
   msModifikatorMaske = 0;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CDateiName;
 
@@ -37,6 +38,8 @@ public:
   bool wurdeTasteGeradeLosgelassen(int taste) override;
   void aquiriereTastatur() override;
   void reset() override;
+  bool liefertGetippterText() const override { return mpGeraet != nullptr; }
+  std::wstring getGetippterText() const override { return mGetippt; }
   // Reads both key files into the shared table; reading stops at the end of a file or a failed read.
   // Returns the number of logical keys defined.
   virtual int ladeTastaturbelegung(const CDateiName & scanCodeNamen, const CDateiName & logischeTasten);
@@ -55,6 +58,7 @@ private:
   std::array<std::uint8_t, 256> mTasten{}; // by scan code, 0x80 down
   std::array<std::uint8_t, 256> mRiegel{}; // latches of the just-pressed and just-released queries
   IDirectInputDevice8 * mpGeraet = nullptr; // owned
+  std::wstring mGetippt; // typed between the last two polls
 
   static std::uint8_t msModifikatorMaske;
 };

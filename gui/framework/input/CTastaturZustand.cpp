@@ -15,3 +15,7 @@ bool CTastaturZustand::wurdeTasteGeradeLosgelassen(int taste) const
 }
 
 void CTastaturZustand::setzeDenTastaturverabeiterZurueck() { mpTastatur->reset(); }
+
+bool CTastaturZustand::liefertGetippterText() const { return mpTastatur->liefertGetippterText(); }
+
+std::wstring CTastaturZustand::getGetippterText() const { return mpTastatur->getGetippterText(); }

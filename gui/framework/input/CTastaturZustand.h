@@ -2,6 +2,7 @@
 
 #include "gui/framework/PavrinAPI.h"
 #include "gui/framework/views/KTasten.h"
+#include <string>
 
 class CTView;
 class ITastaturVerarbeiter;
@@ -20,6 +21,9 @@ public:
   bool wurdeTasteGeradeGedrueckt(int taste, bool einmal) const;
   bool wurdeTasteGeradeLosgelassen(int taste) const;
   void setzeDenTastaturverabeiterZurueck();
+  // See ITastaturVerarbeiter: typed characters as text, when the keyboard delivers them so.
+  bool liefertGetippterText() const;
+  std::wstring getGetippterText() const;
   // Null gives the keyboard back.
   void setTastaturSollExklusivGenutztWerden(CTView * view) { mpExklusiverNutzer = view; }
   CTView * getExklusiverNutzer() const { return mpExklusiverNutzer; }

@@ -3,6 +3,8 @@
 #include "foundation/ISchnittstelle.h"
 #include "gui/framework/PavrinAPI.h"
 
+#include <string>
+
 // Answers questions about logical keys (KTasten codes, never scan codes) from the keyboard state of
 // the last poll.
 class PAVRIN_API ITastaturVerarbeiter : public ISchnittstelle
@@ -19,4 +21,8 @@ public:
   virtual void aquiriereTastatur() = 0;
   // All keys up, all latches cleared.
   virtual void reset() = 0;
+  // Whether the typed characters come as text (from the system's text input) rather than only as key
+  // states; the characters typed up to the last poll.
+  virtual bool liefertGetippterText() const { return false; }
+  virtual std::wstring getGetippterText() const { return {}; }
 };

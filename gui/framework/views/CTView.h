@@ -154,6 +154,10 @@ protected:
   // true when a child took the state.
   bool delegiereMausEingabeOhneAbfrage(CMausZustand * maus);
 
+  // Brackets a walk that hands input to children: views removed meanwhile go once it is over.
+  void beginneVerteilung();
+  void beendeVerteilung();
+
 private:
   friend class CAllgemeineViewStrategie;
 
@@ -171,8 +175,6 @@ private:
   // Disconnects the move handler from the view's real surface (if the surface is one) and frees it.
   void gibBewegungsBehandlerFrei();
   void schreibeRechteckZurueck();
-  void beginneVerteilung();
-  void beendeVerteilung();
 
   std::unique_ptr<CViewRechteck> mpViewRechteck;
   bool mSichtbar = true;

@@ -119,7 +119,7 @@ TEST_F(CHostLobbyTest, SitzeUndBereitschaft)
   for (int i = 1; i < 4; ++i)
   {
     EXPECT_EQ(sitz(i).getAktuellenWert().getText(), "Frei") << i;
-    EXPECT_EQ(sitzBeschriftung(sitz(i)), CHelfer::wstring2string(CUText("Spieler").getText()) + std::to_string(i + 1));
+    EXPECT_EQ(sitzBeschriftung(sitz(i)), CHelfer::wstring2string(CUText("Spieler" + std::to_string(i + 1)).getText()));
     EXPECT_FALSE(lobby.istSpielerBereit(i));
     EXPECT_EQ(sitz(i).istWertErlaubt(3), 0) << "Netz only with a player";
   }
@@ -202,7 +202,7 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
 
   spielerGeht(mcSitzKarl);
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Frei");
-  EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler").getText()) + "2");
+  EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler2").getText()));
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzSchwarz);
   EXPECT_FALSE(lobby.istSpielerBereit(1));
   EXPECT_EQ(mRecord.mSpielerNamen[1].getText(), "Karl") << "the record sent during the removal still shows him";
@@ -270,7 +270,7 @@ TEST_F(CHostLobbyTest, RauswurfNachRueckfrage)
   sitzLoslassen(*abfrage->getKnopfBestaetigen());
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Frei");
   EXPECT_EQ(sitz(1).istWertErlaubt(3), 0);
-  EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler").getText()) + "2");
+  EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler2").getText()));
   EXPECT_FALSE(lobby.istSpielerBereit(1));
   EXPECT_EQ(lobby.getSitzplatz(karl), -1);
   EXPECT_EQ(mRecords, vorher + 1);
@@ -402,7 +402,7 @@ TEST_F(CGastLobbyTest, AllesAusgegrautBisZumErstenRecord)
 {
   for (int i = 0; i < 4; ++i)
   {
-    EXPECT_EQ(sitzBeschriftung(sitz(i)), CHelfer::wstring2string(CUText("Spieler").getText()) + std::to_string(i + 1));
+    EXPECT_EQ(sitzBeschriftung(sitz(i)), CHelfer::wstring2string(CUText("Spieler" + std::to_string(i + 1)).getText()));
     EXPECT_TRUE(sitz(i).getKnopfHoch()->istAusgegraut());
     EXPECT_TRUE(mLobby->getFarbSchalter(i)->istAusgegraut());
   }

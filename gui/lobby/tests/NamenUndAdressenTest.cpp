@@ -84,6 +84,28 @@ TEST_F(CNamenUndAdressenTest, AdressDatei)
   EXPECT_EQ(benutzerDatei("IPNummern.Dat"), vorher);
 }
 
+// "Beitreten" comes on while the player types, as soon as the field holds a numeric address, before
+// any Enter.
+TEST_F(CNamenUndAdressenTest, BeitretenSobaldEineAdresseGetipptIst)
+{
+  auto & m = menue<CIPAdresseMenue>();
+  ASSERT_TRUE(m.getKnopfBeitreten()->istAusgegraut());
+  klicke(m, *m.getEingabeFeld());
+  ASSERT_TRUE(m.getEingabeFeld()->hatDenFokus());
+  tastatur.mitText = true;
+  auto tippe = [&](const std::wstring & text) {
+    tastatur.getippt = text;
+    m.verteileExklusiveTastaturEingabe(&tastaturZustand);
+    tastatur.getippt.clear();
+  };
+  tippe(L"10.0.0");
+  EXPECT_TRUE(m.getKnopfBeitreten()->istAusgegraut());
+  tippe(L".1");
+  EXPECT_EQ(m.getEingabeFeld()->getEingabeText(), L"10.0.0.1");
+  EXPECT_FALSE(m.getKnopfBeitreten()->istAusgegraut());
+  EXPECT_TRUE(m.getEingabeFeld()->hatDenFokus());
+}
+
 // The reader stops at the end of input, takes the first non-blank character unchecked, leaves out
 // entries longer than an address and keeps no more than the ten rows.
 TEST_F(CNamenUndAdressenTest, AdressLeser)

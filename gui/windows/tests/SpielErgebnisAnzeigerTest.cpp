@@ -110,7 +110,14 @@ TEST_F(SpielErgebnisAnzeigerTest, KnoepfeNachSpielArtUndSieWirkenBeimLoslassen)
     EXPECT_TRUE(s->istSichtbar());
     ergebnisKlick(*Z::weiter(*s), false);
     EXPECT_FALSE(s->istSichtbar());
-    EXPECT_EQ(spiel.zustand->getSpielGeschwindigkeit(), 1);
+    EXPECT_EQ(spiel.zustand->getSpielGeschwindigkeit(), 1) << "stopped before: normal speed";
+    // Going on keeps the speed the game ran at when the medal stopped it.
+    s->setSichtbar(true);
+    s->merkeSpielGeschwindigkeit(3);
+    spiel.zustand->setSpielGeschwindigkeit(0);
+    ergebnisKlick(*Z::weiter(*s), true);
+    ergebnisKlick(*Z::weiter(*s), false);
+    EXPECT_EQ(spiel.zustand->getSpielGeschwindigkeit(), 3);
     EXPECT_EQ(CPavrinManager::getStarteZumSzenarioDurch(), "Nein");
     EXPECT_FALSE(CPavrinManager::getZurueckZumMenue());
   }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -179,5 +182,35 @@ TEST(DirectInputTest, TastaturNachPlattformScancodes)
   EXPECT_EQ(dikAusSDLScancode(SDL_SCANCODE_ESCAPE), DIK_ESCAPE);
   EXPECT_EQ(dikAusSDLScancode(SDL_SCANCODE_0), 0x0B);
   EXPECT_EQ(dikAusSDLScancode(-1), 0);
+  tastatur->Release();
+}
+
+// Text typed between two reads comes whole and in order, even a letter typed twice within one frame;
+// a device that is not acquired gets none.
+TEST(DirectInputTest, GetippterTextZwischenZweiAbfragen)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * tastatur = nullptr;
+  ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
+  tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+  auto tippe = [](const char * utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
+    schiebeEreignis(e);
+  };
+  std::wstring text = L"alt";
+  tippe("x");
+  EXPECT_EQ(tastatur->holeGetippterText(text), DIERR_NOTACQUIRED);
+  EXPECT_TRUE(text.empty());
+  tastatur->Acquire();
+  tippe("a");
+  tippe("a");
+  tippe("b\xC3\xA4"); // "bä"
+  tippe("\xC3");      // a broken sequence
+  ASSERT_EQ(tastatur->holeGetippterText(text), DI_OK);
+  EXPECT_EQ(text, L"aab\u00E4");
+  ASSERT_EQ(tastatur->holeGetippterText(text), DI_OK);
+  EXPECT_TRUE(text.empty());
   tastatur->Release();
 }

@@ -195,6 +195,15 @@ TEST_F(BefehlsVertrauenTest, FalscheTexteWerdenAbgelehnt)
     EXPECT_FALSE(empfange(fall.text, &mSpieler)) << fall.meldung;
     EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.meldung)) << fall.meldung;
   }
+  {
+    // A long refused text (a start command carries a whole map) is named by its beginning and size
+    // in one line, not written out.
+    CLogMitschnitt log;
+    const std::string lang = weg + "\n" + std::string(5000, 'x');
+    EXPECT_FALSE(empfange(lang, &mSpieler));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "(" + std::to_string(lang.size()) + " Zeichen)"));
+    EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, std::string(200, 'x')));
+  }
   EXPECT_FALSE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
   EXPECT_EQ(feld({6, 6}).getBaumArt(), KTestArten::mcBA_Keine);
   EXPECT_EQ(geld(mSpieler), 10000);

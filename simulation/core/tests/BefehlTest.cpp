@@ -318,7 +318,8 @@ TEST_F(BefehlTest, UnbrauchbarerTextWirdAbgelehnt)
     CLogMitschnitt log;
     EXPECT_FALSE(baueAuf(text)) << text;
     EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << text;
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, text)) << text;
+    // The log names the text by its first line, up to 120 characters.
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, text.substr(0, std::min<std::size_t>(text.find('\n'), 120)))) << text;
   }
   auto gut = baueAuf("CTestBefehlVerweis ().serialisiereVon(istrstream(\" #1 \")) ");
   ASSERT_TRUE(gut);

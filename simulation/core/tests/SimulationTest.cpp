@@ -191,6 +191,22 @@ TEST_F(SimulationTest, SpielstandRahmenUndGleicherTextNachDemLaden)
   EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 40u);
 }
 
+// A saved network game comes back as a game on this machine alone, whichever way it is loaded.
+TEST_F(SimulationTest, GespeichertesNetzwerkspielKommtAlsEigenesSpielZurueck)
+{
+  starte();
+  auto * netz = new CSzenarioBeschreibung();
+  netz->setSzenarioTyp("TypMultiPlayer");
+  ASimulationsParameterKlient::getSimulationsParameter().setSzenarioBeschreibung(netz);
+  const std::string datei = (mWurzel.pfad() / "benutzer" / "Last.sav").string();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  ASSERT_NE(mWurzel.lies("benutzer/Last.sav").find("TypMultiPlayer"), std::string::npos);
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  const CSzenarioBeschreibung * geladen = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
+  ASSERT_NE(geladen, nullptr);
+  EXPECT_EQ(geladen->getSzenarioTyp(), "TypFreiesSpiel");
+}
+
 TEST_F(SimulationTest, BeschaedigterOderFehlenderSpielstandLaesstDasSpielWeiterlaufen)
 {
   starte();

@@ -128,7 +128,14 @@ TEST(SiegBedingungenTest, GeldBedingungen)
   spieler.gibAus("Bauarbeiter", 200);
   spieler.gibAus("Animateur", 50);
   ASSERT_EQ(spieler.getAngestelltenStatistik().getBilanzSumme(0), -250);
-  // Balance -250, of which -200 construction: the measured profit is -50.
+  // The week profit judges whole weeks only: the first week is not over yet.
+  EXPECT_FALSE(CSiegBedingungWochenGewinn(-300).istErfuellt(&spieler));
+  umgebung.schritte(7 * CZeit::getSchritteProTag());
+  EXPECT_FALSE(CSiegBedingungWochenGewinn(-300).istErfuellt(&spieler)) << "week 2's first day";
+  umgebung.schritte(CZeit::getSchritteProTag());
+  ASSERT_EQ(spieler.getAngestelltenStatistik().getBilanzSumme(0), 0) << "a new week has begun";
+  // Last week's balance -250, of which -200 construction: the measured profit is -50, and the 0 of
+  // the week just begun does not count.
   EXPECT_TRUE(CSiegBedingungWochenGewinn(-50).istErfuellt(&spieler));
   EXPECT_FALSE(CSiegBedingungWochenGewinn(-49).istErfuellt(&spieler));
   EXPECT_TRUE(CSiegBedingungBilanzSumme(-250).istErfuellt(&spieler));

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -81,27 +82,27 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     ASSERT_EQ(mitschrift.mSpieler.size(), 1u);
     EXPECT_EQ(mitschrift.mSpieler[0], lokal);
     EXPECT_TRUE(spiel.warBronzeSchonMalerfuellt());
-    // 450 spent: enough for Silber, but the week's loss is too high until the next week begins.
+    // 450 spent in week 1 and nothing earned: enough for the advisors, but the week lost more than
+    // 300, and the week just begun (nothing booked yet) does not count.
     beraterArbeitet(*lokal, 200);
     umgebung.schritte(6 * tag);
-    EXPECT_EQ(mitschrift.mSpieler.size(), 1u);
     EXPECT_EQ(umgebung.getZeit().getWocheSeitBeginnAlsInt(), 2u);
+    EXPECT_FALSE(spiel.warSilberSchonMalerfuellt());
     umgebung.schritte(tag);
-    ASSERT_EQ(mitschrift.mSpieler.size(), 2u);
-    EXPECT_EQ(mitschrift.mSpieler[1], lokal);
+    EXPECT_FALSE(spiel.warSilberSchonMalerfuellt()) << "week 1 lost 450";
+    // Week 2 costs nothing: Silber once it is whole, on the day after it ended.
+    umgebung.schritte(6 * tag);
+    EXPECT_EQ(umgebung.getZeit().getWocheSeitBeginnAlsInt(), 3u);
+    EXPECT_FALSE(spiel.warSilberSchonMalerfuellt());
+    umgebung.schritte(tag);
     EXPECT_TRUE(spiel.warSilberSchonMalerfuellt());
+    EXPECT_EQ(std::count(mitschrift.mSpieler.begin(), mitschrift.mSpieler.end(), lokal), 2) << "Bronze and Silber";
     EXPECT_EQ(spiel.getSiegBedingungen("Silber")->getAnzahlErfuellteSiegBedingungen(gegner), 1u)
       << "the opponent keeps its balance, spends nothing";
     // The opponent leads on balance; the local player comes second.
     EXPECT_EQ(spiel.getFuehrendenSpieler(), gegner);
     EXPECT_EQ(spiel.getPlazierung(lokal), 2);
-
-    // Gold needs 1000 before week 2 ends: the week passes, and from then on every day says so.
-    umgebung.schritte(6 * tag);
-    ASSERT_EQ(mitschrift.mSpieler.size(), 3u);
-    EXPECT_EQ(mitschrift.mSpieler[2], nullptr);
-    umgebung.schritte(tag);
-    EXPECT_EQ(mitschrift.mSpieler.size(), 4u);
+    // Gold needed 1000 before week 2 ended.
     EXPECT_FALSE(spiel.warGoldSchonMalerfuellt());
     EXPECT_EQ(lokal->getKonto().getAusgaben(), 450u);
 

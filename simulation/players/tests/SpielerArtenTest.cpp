@@ -247,6 +247,9 @@ TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
     staff.back()->setArbeitgeber(arbeitgeber);
     arbeitgeber->getAngestelltenPool()->fuegeAngestelltenZu(staff.back());
   }
+  lokal->getKonto().Ausgeben(500);
+  const int nummer = lokal->getSpielerNummer();
+  const int andereNummer = anderer.getSpielerNummer();
   delete lokal;
   ASSERT_EQ(CDummySpieler::getAlleDummySpieler().size(), 2u);
   CDummySpieler * erbe = CDummySpieler::getAlleDummySpieler().back();
@@ -255,7 +258,10 @@ TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
   EXPECT_EQ(eins.getBesitzer(), erbe);
   EXPECT_EQ(zwei.getBesitzer(), erbe);
   EXPECT_EQ(fremdes.getBesitzer(), &anderer);
-  EXPECT_EQ(erbe->getKonto().getSaldo(), 2000) << "the heir takes no money";
+  // The heir takes the seat and the money, so every other player keeps his number and colour.
+  EXPECT_EQ(erbe->getKonto().getSaldo(), 1500);
+  EXPECT_EQ(erbe->getSpielerNummer(), nummer);
+  EXPECT_EQ(anderer.getSpielerNummer(), andereNummer);
   EXPECT_EQ(erbe->getAngestelltenPool()->getAlleAngestellten(), (std::list<CAngestellter *>{staff[0], staff[1]}));
   EXPECT_EQ(staff[0]->getArbeitgeber(), erbe);
   EXPECT_EQ(staff[1]->getArbeitgeber(), erbe);

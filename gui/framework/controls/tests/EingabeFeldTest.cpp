@@ -190,3 +190,22 @@ TEST(CIPEingabeTest, NurNumerischeIPv4AdressenGelten)
                                 "1.2.3.4 ", "-1.2.3.4", "localhost"})
     EXPECT_FALSE(CIPEingabe::istNumerischeIPv4Adresse(schlecht)) << schlecht;
 }
+
+// A keyboard that delivers text: the frame's characters in typing order, repeats included, only those
+// of the field's classes; the key states of the same letters add nothing.
+TEST_F(CEingabeFeldTest, GetippterTextVerliertKeinZeichen)
+{
+  CTastaturEingabeFeld & f = feld(CTastaturEingabeFeld::mcKleinbuchstaben | CTastaturEingabeFeld::mcZiffern);
+  f.bekommeDenFokus();
+  tastatur.mitText = true;
+  tastatur.getippt = L"aab9!Z .";
+  tippe({SEingabeTasten::b});
+  EXPECT_EQ(f.getEingabeText(), L"aab9");
+  // A character and Backspace in one frame: the character comes, Backspace takes it away.
+  tastatur.getippt = L"c";
+  tippe({SEingabeTasten::c, SEingabeTasten::zurueck});
+  EXPECT_EQ(f.getEingabeText(), L"aab9");
+  tastatur.getippt.clear();
+  tippe({SEingabeTasten::c});
+  EXPECT_EQ(f.getEingabeText(), L"aab9");
+}

@@ -55,10 +55,15 @@ public:
     gehalten.clear();
     gerade.clear();
     losgelassen.clear();
+    getippt.clear();
   }
+  bool liefertGetippterText() const override { return mitText; }
+  std::wstring getGetippterText() const override { return getippt; }
   std::set<int> gehalten;
   std::set<int> gerade;
   std::set<int> losgelassen;
+  bool mitText = false; // as the real keyboard: the characters of a frame come as text
+  std::wstring getippt;
 };
 
 class CKnopfTestSoundEngine : public CStummeSoundEngine
