@@ -4,6 +4,7 @@
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "simulation/players/CSpielerListe.h"
@@ -32,7 +33,7 @@ CSpielerListenSynchronisation::CSpielerListenSynchronisation(const CSpielerListe
 
 CSpielerListenSynchronisation::CSpielerListenSynchronisation(std::istream & ein) { ein >> *this; }
 
-void CSpielerListenSynchronisation::synchronisiere(CSpielerListe & ziel) const
+void CSpielerListenSynchronisation::synchronisiere(CSpielerListe & ziel, const CSzenarioBeschreibung * szenario) const
 {
   CSpielerListe neu;
   std::size_t sitz = 0;
@@ -44,11 +45,15 @@ void CSpielerListenSynchronisation::synchronisiere(CSpielerListe & ziel) const
     {
       const bool computer = sitz < mcMaxSpieler && existiertSimulationsParameter()
                             && getSimulationsParameter().getSchalter(sitz);
-      // The computer player comes with the computer opponents; until then its seat keeps a
-      // placeholder, so that the seats and their identities stay the host's.
       if (computer)
-        CLog::warnung("Netzwerk: Computerspieler " + id + " wird als Platzhalter angelegt");
-      spieler = CDummySpieler::erstelleEinenMitID(spielerID);
+      {
+        spieler = CComputerSpieler::erstelleEinenMitID(spielerID);
+        // The host applied the scenario's staff limits to its computer player; so does every peer.
+        if (szenario != nullptr)
+          CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
+      }
+      else
+        spieler = CDummySpieler::erstelleEinenMitID(spielerID);
     }
     neu.fuegeZu(spieler);
     ++sitz;
@@ -122,8 +127,10 @@ void CSimulationsBefehlInitialisierung::fuehreAus()
   if (mpSpielerListenSynchronisation)
   {
     CSpielerListe alle = ASpieler::getSpielerListe();
-    mpSpielerListenSynchronisation->synchronisiere(alle);
+    mpSpielerListenSynchronisation->synchronisiere(alle, mpSimulationsParameter->getSzenarioBeschreibung());
     ASpieler::ersetzeSpielerListe(alle);
+    for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
+      computer->verbindeTaktNachSitz();
     // Each machine built the players in the order they joined it, and with them drew the sampling
     // phases of their statistics: the phases are drawn again, in seat order, the same everywhere.
     for (ISpieler * spieler : ASpieler::getSpielerListe())

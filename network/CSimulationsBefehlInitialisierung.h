@@ -14,6 +14,7 @@
 
 class ASimulationsParameter;
 class CSpielerListe;
+class CSzenarioBeschreibung;
 
 // The host's players by identity, in seat order: a receiver rebuilds its list of all players in
 // that order, making the players it does not know.
@@ -26,8 +27,9 @@ public:
   CSpielerListenSynchronisation & operator=(const CSpielerListenSynchronisation &) = default;
   ~CSpielerListenSynchronisation() override = default;
 
-  // Players named by no identity drop out of the list; nobody is deleted.
-  void synchronisiere(CSpielerListe & ziel) const;
+  // Players named by no identity drop out of the list; nobody is deleted. A seat the current set-up
+  // marks as the computer's gets a computer player, with the scenario's staff limits when given.
+  void synchronisiere(CSpielerListe & ziel, const CSzenarioBeschreibung * szenario = nullptr) const;
   const std::list<std::string> & getSpielerIDs() const { return mSpielerIDs; }
 
   // One identity per seat: a longer list, or one naming a player twice, fails the stream.

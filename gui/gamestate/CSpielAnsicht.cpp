@@ -1101,7 +1101,7 @@ CUrlauber * CSpielAnsicht::sucheNaechstGelegenenUrlauber()
   const CFloatVektor2D maus = getMausPositionAufDerMap();
   float bester = mcMaximalerAbstandBeimSelektieren * mcMaximalerAbstandBeimSelektieren;
   CUrlauber * ergebnis = nullptr;
-  for (CUrlauber * urlauber : getSimulation().getUrlauberFabrikConst().getProduktListe())
+  for (CUrlauber * urlauber : getUrlauberListe())
   {
     if (urlauber == nullptr || urlauber->istWartend() || urlauber->istAusgesetzt() ||
         !zeichner->hatMotionDaten(urlauber))

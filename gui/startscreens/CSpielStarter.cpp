@@ -114,13 +114,8 @@ void CSpielStarter::erstelleComputerGegner(const CSzenarioBeschreibung & szenari
     new CLokalerSpieler();
     return;
   }
-  if (netzwerkSpiel)
-  {
-    // The network layer makes the computer seats of a network game with the host's identities.
-    CLog::warnung("Spielstart: Computergegner im Netzwerkspiel entstehen nicht hier; ein Platz in \"" +
-                  szenario.getName().getText() + "\" bleibt frei");
-    return;
-  }
+  // In a network game the host makes the computer player here; the peers make theirs under its
+  // identity when the start command's player list names it, and every machine runs it alike.
   CComputerSpieler::erstelleEinen();
   CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
 }

@@ -26,7 +26,12 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
@@ -41,6 +46,7 @@
 #include <functional>
 #include <iterator>
 #include <locale>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -145,7 +151,10 @@ void gleichschrittDatenWurzel()
 }
 
 // One participant, in its own process. The exit code names what went wrong (0: nothing).
-int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, const std::string & ordner, std::uint32_t schritte)
+// With a computer seat the host seats a computer player after the guests, and every guest marks
+// that seat as the computer's, as the lobby's settings do.
+int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, const std::string & ordner, std::uint32_t schritte,
+                            bool mitComputer = false)
 {
   std::ofstream logDatei(ordner + "/" + std::to_string(getpid()) + ".log");
   CLog::setEmpfaenger([&logDatei](CLog::EStufe, const std::string & text) { logDatei << text << '\n'; });
@@ -157,6 +166,8 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   int bereit = 0;
   CNetzTestVerbindung2<bool, const ISpieler *> bereitVerbindung([&bereit](bool b, const ISpieler *) { bereit += b ? 1 : 0; });
   CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&bereitVerbindung);
+  const std::size_t computerSitz = 1 + mcGleichschrittPeers;
+  std::unique_ptr<CSimulationsParameter> lobbyEinstellungen;
   if (host)
   {
     if (CSLNetzwerk::host(ich, szenario) != S_OK)
@@ -169,6 +180,11 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     // Both guests report ready; then the host starts the game from its lobby for everybody.
     if (!warteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000, 2))
       return 13;
+    if (mitComputer)
+    {
+      CComputerSpieler::erstelleEinen();
+      CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
+    }
     CSimulationsParameter parameter;
     parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
     CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
@@ -181,13 +197,20 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
       return 20;
     if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
       return 21;
+    if (mitComputer)
+    {
+      lobbyEinstellungen = std::make_unique<CSimulationsParameter>();
+      lobbyEinstellungen->setSchalter(computerSitz, true);
+    }
     // The other guest may still be joining: ready once every participant is known to the host.
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
     return 30;
-  if (ASpieler::getSpielerListe().size() != 1 + mcGleichschrittPeers)
+  if (ASpieler::getSpielerListe().size() != 1 + mcGleichschrittPeers + (mitComputer ? 1u : 0u))
     return 31;
+  if (mitComputer && CComputerSpieler::getAnzahl() != 1)
+    return 35;
   // Each machine gives every player one builder and the same money, in seat order, before the
   // first step, as a scenario would.
   CBauarbeiterFabrik & fabrik = CSLSimulation::getSimulationsObjekt().getBauarbeiterFabrik();
@@ -240,6 +263,17 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   protokoll << '\n';
   if (CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size() < gebaeudeAmAnfang)
     return 35;
+  // The computer player's staff and the buildings and sites it owns.
+  if (mitComputer)
+  {
+    CComputerSpieler & computer = *CComputerSpieler::getComputerSpielerListe().front();
+    int gebaeude = 0;
+    for (CGebaeude * produkt : CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe())
+      if (produkt->getKompositum().getBesitzer() == &computer && !produkt->getKompositum().getGebaeudeTyp().istFeriantenInformation())
+        ++gebaeude;
+    const CAngestelltenPool * pool = computer.getAngestelltenPool();
+    protokoll << "Computer " << (pool != nullptr ? pool->getAlleAngestellten().size() : 0u) << ' ' << gebaeude << '\n';
+  }
   protokoll.close();
   if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
     return 33;
@@ -315,6 +349,53 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
     EXPECT_EQ(spiel.size(), hostSpiel.size()) << "Teilnehmer " << kinder[i];
     EXPECT_TRUE(gleichschrittOhneEigenenSpieler(spiel) == gleichschrittOhneEigenenSpieler(hostSpiel)) << "Teilnehmer " << kinder[i];
   }
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Spielstaende und Hashes liegen in " << ordner;
+}
+} // namespace
+
+namespace
+{
+// A host, two guests and a computer seat play two weeks: every machine makes and runs the computer
+// player, which hires its whole staff and pays for it, and all hold the same game at every protocol
+// line, with the same staff and buildings of the computer player.
+TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
+{
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_computer_" + std::to_string(getpid()));
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner);
+  const std::uint32_t wochen = 14u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+
+  const SHostProzess hostProzess = starteHostProzess(
+    [&ordner, wochen](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), wochen, true); },
+    20000);
+  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+  std::vector<pid_t> kinder{hostProzess.kind};
+  for (int i = 0; i < mcGleichschrittPeers; ++i)
+  {
+    const pid_t peer = fork();
+    ASSERT_GE(peer, 0);
+    if (peer == 0)
+      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), wochen, true));
+    kinder.push_back(peer);
+  }
+  for (pid_t kind : kinder)
+  {
+    const int code = warteAufProzessEnde(kind);
+    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << code << " ab";
+  }
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
+  const std::size_t stelle = hostHashes.find("Computer ");
+  ASSERT_NE(stelle, std::string::npos) << hostHashes;
+  std::istringstream computer(hostHashes.substr(stelle + 9));
+  std::size_t angestellte = 0;
+  int gebaeude = 0;
+  ASSERT_TRUE(computer >> angestellte >> gebaeude);
+  EXPECT_EQ(angestellte, 6u) << "the computer player hires its whole staff";
+  for (std::size_t i = 1; i < kinder.size(); ++i)
+    EXPECT_EQ(gleichschrittLies(ordner / (std::to_string(kinder[i]) + ".hash")), hostHashes) << "Teilnehmer " << kinder[i];
   if (!HasFailure())
     std::filesystem::remove_all(ordner);
   else

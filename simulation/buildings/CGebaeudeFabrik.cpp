@@ -328,9 +328,18 @@ IGebaeudeDekorierer * CGebaeudeFabrik::newAddOn(const std::string & addOnName)
 
 void CGebaeudeFabrik::recycleGebaeudeKompositum(IGebaeude & kompositum)
 {
-  // The moving objects on the area are lifted off before and set down after, once the area has
-  // its lifted-object holder; until then the building goes with them standing.
+  // The people and vehicles on the area leave the path graphs while the building's access nodes
+  // and connections go, and are set down after on what is left (or sent to safety).
+  CMap * map = existiertSimulation() ? getSimulation().getMap() : nullptr;
+  if (map == nullptr)
+  {
+    recycleGebaeudeKompositumOhneMobilHochnehmen(kompositum);
+    return;
+  }
+  CBauFlaeche flaeche(map, kompositum);
+  flaeche.nimmMobileHoch();
   recycleGebaeudeKompositumOhneMobilHochnehmen(kompositum);
+  flaeche.setzeMobileAb();
 }
 
 void CGebaeudeFabrik::recycleGebaeudeKompositumOhneMobilHochnehmen(IGebaeude & kompositum)

@@ -2,7 +2,10 @@
 
 #include "simulation/NorveltAPI.h"
 
+class CAnimationsFabrik;
 class CNorveltManager;
+class CSchienenFabrik;
+class IGrafik;
 
 // Service access to the simulation library's module manager, which exists from the building of the
 // program's modules to their tear-down.
@@ -15,6 +18,10 @@ public:
 
   static CNorveltManager & getNorveltManager() { return *mpNorveltManager; }
   static bool existiertNorveltManager() { return mpNorveltManager != nullptr; }
+  // The manager's services, for callers that need no more of it; the manager must exist.
+  static CAnimationsFabrik & getAnimationsFabrik();
+  static CSchienenFabrik & getSchienenFabrik();
+  static IGrafik * getGrafikEngine();
 
 protected:
   ANorveltManagerKlient() = default;

@@ -1,6 +1,7 @@
 #include "simulation/core/ASimulationsKlientExtern.h"
 
 #include "simulation/core/ISimulationExtern.h"
+#include "simulation/guests/CUrlauberFabrik.h"
 
 ISimulationExtern * ASimulationsKlientExtern::mpSimulation = nullptr;
 
@@ -9,4 +10,9 @@ CMap * ASimulationsKlientExtern::getMapConst() { return getSimulation().getMapCo
 const CGebaeudeFabrik & ASimulationsKlientExtern::getGebaeudeFabrikConst()
 {
   return getSimulation().getGebaeudeFabrikConst();
+}
+
+const std::list<CUrlauber *> & ASimulationsKlientExtern::getUrlauberListe()
+{
+  return getSimulation().getUrlauberFabrikConst().getProduktListe();
 }

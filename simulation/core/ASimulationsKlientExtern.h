@@ -2,8 +2,11 @@
 
 #include "simulation/NorveltAPI.h"
 
+#include <list>
+
 class CGebaeudeFabrik;
 class CMap;
+class CUrlauber;
 class ISimulationExtern;
 
 // Service access of the user interface, the agent menus and the program to the running simulation.
@@ -21,6 +24,8 @@ public:
   // For reading only.
   static CMap * getMapConst();
   static const CGebaeudeFabrik & getGebaeudeFabrikConst();
+  // Every guest of the game, in the guest factory's order.
+  static const std::list<CUrlauber *> & getUrlauberListe();
 
 protected:
   ASimulationsKlientExtern() = default;

@@ -112,6 +112,17 @@ void CComputerSpieler::verbinde(std::uint32_t taktPhase)
   mpLogikSpion = std::make_unique<CComputerSpielerLogikSpion>(this);
 }
 
+void CComputerSpieler::verbindeTaktNachSitz()
+{
+  if (!mpTaktBehandler || !existiertTaktManager())
+    return;
+  if (mbAmTakt)
+    abmeldenVonTakt(mpTaktBehandler.get(), ckComputerSpielerTaktPeriode);
+  anmeldenAnTakt(mpTaktBehandler.get(), ckComputerSpielerTaktPeriode,
+                 2 * static_cast<std::uint32_t>(std::max(0, getSpielerNummer())));
+  mbAmTakt = true;
+}
+
 CComputerSpieler::~CComputerSpieler()
 {
   mpLogikBauarbeiter.reset();

@@ -48,6 +48,10 @@ public:
   // The scenario's staff limits for the newest computer player; -1 stands for a limit not set.
   static void setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(const CSzenarioBeschreibung & szenario);
 
+  // Takes the clock phase of its seat again: the machines of a network game create their computer
+  // players at different places in their lists, and must all decide on the same steps.
+  void verbindeTaktNachSitz();
+
   void speichern(std::ostream & aus) const override;
   void laden(std::istream & ein) override;
   bool istComputerSpieler() const override { return true; }

@@ -208,7 +208,9 @@ TEST_F(CSpielEinstellungenTest, ImNetzwerkZaehltDasEditorFlagNicht)
   CTestGrundAnzeiger p(s.get(), true);
   CHelfer::schalteGlobalesFlagEin("Editieren");
   p.erstelleSpieler("Computer");
-  EXPECT_TRUE(ASpieler::getSpielerListe().empty());
+  ASSERT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  EXPECT_TRUE((*ASpieler::getSpielerListe().begin())->istComputerSpieler()) << "the host seats the computer player";
+  ASpieler::loeschAlleSpielerAusListe();
 }
 
 TEST_F(CSpielEinstellungenTest, ErstelleSpielerNachSitzArt)

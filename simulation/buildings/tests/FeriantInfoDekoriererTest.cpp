@@ -4,6 +4,7 @@
 #include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
 #include <gtest/gtest.h>
@@ -230,4 +231,25 @@ TEST_F(FeriantInfoDekoriererTest, BesitzerWechsel)
   EXPECT_EQ(umkreisVon(ti), TInfoListe{&ti});
   fabrik().recycleGebaeudeKompositum(ti);
   EXPECT_TRUE(mAnderer.getFeriantenInformationenListe().empty());
+}
+
+// Two offices of one player, demolished one after the other, the newer first: neither leaves
+// anything behind that names it, with a player of the game's own kinds or a bare one.
+TEST_F(FeriantInfoDekoriererTest, ZweiBueroesEinesSpielersNacheinanderAbgerissen)
+{
+  auto lokal = std::make_unique<CLokalerSpieler>();
+  for (ASpieler * spieler : {static_cast<ASpieler *>(lokal.get()), static_cast<ASpieler *>(&mSpieler)})
+  {
+    IGebaeude & erstes = platziere(*spieler, "FeriantenInformation", CKoordinate(20, 20));
+    IGebaeude & zweites = platziere(*spieler, "FeriantenInformation", CKoordinate(30, 20));
+    ASSERT_EQ(spieler->getFeriantenInformationenListe().size(), 2u);
+    fabrik().recycleGebaeudeKompositum(zweites);
+    EXPECT_EQ(spieler->getFeriantenInformationenListe().size(), 1u);
+    EXPECT_EQ(umkreisVon(erstes), TInfoListe{&erstes});
+    fabrik().recycleGebaeudeKompositum(erstes);
+    EXPECT_TRUE(spieler->getFeriantenInformationenListe().empty());
+    std::ostringstream text;
+    CGebaeudeFeriantInfoDekorierer::speicherAlleGebaeudeImUmkreisListen(text);
+    EXPECT_EQ(text.str(), "[  ]");
+  }
 }

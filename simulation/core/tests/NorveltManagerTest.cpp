@@ -45,6 +45,9 @@ TEST(NorveltManagerTest, BautAufUndRaeumtInOrdnungAb)
     ASSERT_NE(manager.getGrafikEngine(), nullptr);
     EXPECT_EQ(&ASchienenFabrikKlient::getSchienenFabrik(), &manager.getSchienenFabrik());
     EXPECT_EQ(&ASchleusenVerwaltungKlient::getSchleusenVerwaltung(), &manager.getSchleusenVerwaltung());
+    EXPECT_EQ(ANorveltManagerKlient::getGrafikEngine(), manager.getGrafikEngine());
+    EXPECT_EQ(&ANorveltManagerKlient::getSchienenFabrik(), &manager.getSchienenFabrik());
+    EXPECT_EQ(&ANorveltManagerKlient::getAnimationsFabrik(), &manager.getAnimationsFabrik());
 
     IBefehlsVermittler * lokal = CNorveltManagerZugang::vermittler();
     ASSERT_NE(lokal, nullptr);

@@ -12,6 +12,8 @@
 #include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlSabotageAbreissen.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheSpieler.h"
@@ -310,6 +312,70 @@ TEST_F(BauarbeiterTest, AbrissRegeln)
   letzteTI.fuehreAus();
   EXPECT_TRUE(map().getFeld(ti)->hatKeinGebaeude()) << "the editor removes at once";
   EXPECT_FALSE(bauarbeiter.hatAbzureissendesGebaeude());
+}
+
+// Two information offices of one player, demolished one after the other by the commands' text:
+// the newer one by the builder, through its demolition site, then the older one, now the last, in
+// the editor. Nothing keeps naming a gone office: the game runs on and the owner's list is empty.
+TEST_F(BauarbeiterTest, ZweiBueroesNacheinanderAbgerissen)
+{
+  baueWelt();
+  CBauarbeiter & bauarbeiter = stelleBauarbeiterEin();
+  ISpieler & spieler = ersterSpieler();
+  spieler.platziereGebaude(fabrik().getPrototyp("FeriantenInformation"), hotelAnker());
+  ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 2u);
+  const CKoordinate erstes = spieler.getFeriantenInformationenListe().front()->getKoordinate();
+
+  ausText(CSimulationsBefehlBauarbeiterReisstGebaeudeAb(bauarbeiter, CMapIterator(&map(), hotelAnker())));
+  ASSERT_TRUE(bauarbeiter.hatAbzureissendesGebaeude());
+  laufeBis([&] { return spieler.getFeriantenInformationenListe().size() == 1u; });
+  ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 1u);
+  EXPECT_EQ(spieler.getFeriantenInformationenListe().front()->getKoordinate(), erstes);
+  laufeBis([] { return CAbrissstelle::getAnzahlAbrissstellen() == 0; });
+  EXPECT_TRUE(map().getFeld(hotelAnker())->hatKeinGebaeude());
+
+  CEditierModus editor;
+  ausText(CSimulationsBefehlBauarbeiterReisstGebaeudeAb(bauarbeiter, CMapIterator(&map(), erstes)));
+  EXPECT_TRUE(map().getFeld(erstes)->hatKeinGebaeude());
+  EXPECT_TRUE(spieler.getFeriantenInformationenListe().empty());
+  for (CGebaeude * gebaeude : fabrik().getProduktListe())
+    EXPECT_FALSE(gebaeude->getKompositum().getGebaeudeTyp().istFeriantenInformation());
+  EXPECT_EQ(laufeBis([] { return false; }, 500), 500);
+}
+
+// Recycling a building takes the people waiting at its doors off the path graphs before any layer
+// goes, and sets them down after: while the hotel is announced as recycled nobody stands at its
+// staff entrance, and afterwards the builder who waited there stands on a node the graph has.
+TEST_F(BauarbeiterTest, AbrissHebtDieLeuteVonDenEingaengen)
+{
+  baueWelt();
+  CBauarbeiter & bauarbeiter = stelleBauarbeiterEin();
+  ASSERT_TRUE(baue(bauarbeiter, hotelAnker()));
+  laufeBis([&] { return bauarbeiter.istAmWarten(); });
+  IGebaeude & hotel = map().getFeld(hotelAnker())->getGebaeude();
+  ASSERT_EQ(hotel.getGebaeudeTyp().getName(), "Strandhotel");
+  CWegeKnoten * personal = hotel.getZugangsKnoten("AngestelltenZugang");
+  ASSERT_NE(personal, nullptr);
+  bauarbeiter.teleportiereNach(*personal);
+  ASSERT_EQ(personal->getAnzahlStationaereMobile(), 1);
+
+  struct CBeimRecyceln : CEreignisVerbindung1<IGebaeude &>
+  {
+    void aufrufen(IGebaeude &) override { mStehende = mpKnoten->getAnzahlStationaereMobile(); }
+    CWegeKnoten * mpKnoten = nullptr;
+    int mStehende = -1;
+  } beimRecyceln;
+  beimRecyceln.mpKnoten = personal;
+  CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWirdRecycled(&beimRecyceln);
+  fabrik().recycleGebaeudeKompositum(hotel);
+  CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWirdRecycled(&beimRecyceln);
+  EXPECT_EQ(beimRecyceln.mStehende, 0) << "lifted before the building goes";
+
+  const CWegeKnoten * ort = bauarbeiter.getUrspruenglicherAufenthaltsOrt();
+  ASSERT_NE(ort, nullptr);
+  EXPECT_EQ(wege().getWegeGraphAngestellte().getKnoten(ort->getAbsolutePixelKoordinate()), ort);
+  EXPECT_EQ(ort->getAnzahlStationaereMobile(), 1);
+  EXPECT_EQ(laufeBis([] { return false; }, 500), 500);
 }
 
 // A conflict arising over the field of an information office under construction sends the builder
