@@ -48,6 +48,7 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -412,12 +413,15 @@ int laufe(const SEinstellungen & e)
   }
   if (!e.szenario.empty())
     parameter.setSzenarioBeschreibung(szenario.release());
+  // A save comes in by the road the load screen takes: the parameters name it, and a file that does
+  // not read whole starts no game.
+  if (!e.spielstand.empty())
+    parameter.setSpielstandDateiName(CDateiName(e.spielstand));
   if (!CSLSimulation::initialisiere(parameter))
-    return 2;
-  if (!e.spielstand.empty() && !CSLSimulation::ladeSpielstandVon(e.spielstand))
   {
-    std::cerr << "Spielstand " << e.spielstand << " nicht lesbar\n";
-    CSLSimulation::beenden();
+    if (!e.spielstand.empty())
+      std::cerr << "Spielstand " << e.spielstand << " nicht lesbar: "
+                << cp1252NachUtf8(CSpielstandPruefung::getLetzteAblehnung()) << "\n";
     return 2;
   }
   CSimulation & simulation = CSLSimulation::getSimulationsObjekt();

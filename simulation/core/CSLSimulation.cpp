@@ -157,6 +157,13 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
     CLog::fehler("Simulation: es laeuft schon ein Spiel; das alte wird zuerst beendet");
     beenden();
   }
+  // Asked before the game is made: reading the save replaces the parameters by the saved ones,
+  // which name no save, and a refused file would then pass for a new game.
+  const bool mitSpielstand = parameter.gibtSpielstand();
+  const std::string spielstandName = parameter.getSpielstandDateiName().getName();
+  // The menu's parameters, which the game's own copy displaces as the current ones: a refused save
+  // puts them back, so the menu can start the next game.
+  ASimulationsParameter * bisherigeParameter = existiertSimulationsParameter() ? &getSimulationsParameter() : nullptr;
   if (!existiertLokalerSpieler())
     new CLokalerSpieler();
   // The game reads its set-up through the class-wide parameters for as long as it runs, longer
@@ -165,11 +172,12 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
   static_cast<ASimulationsParameter &>(*eigene) = parameter;
   parameterDesSpiels() = std::move(eigene);
   simulation() = std::make_unique<CSimulation>(*parameterDesSpiels());
-  if (parameterDesSpiels()->gibtSpielstand() && !simulation()->istVollstaendigGeladen())
+  if (mitSpielstand && !simulation()->istVollstaendigGeladen())
   {
-    CLog::fehler("Simulation: der Spielstand \"" + parameter.getSpielstandDateiName().getName() +
-                 "\" liess sich nicht ganz lesen; kein Spiel gestartet");
+    CLog::fehler("Simulation: der Spielstand \"" + spielstandName + "\" liess sich nicht ganz lesen; kein Spiel gestartet");
     beenden();
+    if (bisherigeParameter != nullptr)
+      setSimulationsParameter(bisherigeParameter);
     return false;
   }
   if (CNorveltManager * manager = CFassadenModulZugang::manager())

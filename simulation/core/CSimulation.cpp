@@ -70,7 +70,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <istream>
+#include <iterator>
+#include <locale>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace
@@ -229,8 +232,15 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
     if (!spielstand.is_open())
       CLog::fehler("Simulation: der Spielstand \"" + parameter.getSpielstandDateiName().getName() +
                    "\" laesst sich nicht oeffnen");
+    // Read whole first, within the file's reading limits: the message of a fault names its line,
+    // which the file stream cannot count back to.
+    std::string text;
+    if (spielstand.is_open())
+      text.assign(std::istreambuf_iterator<char>(spielstand), std::istreambuf_iterator<char>());
+    std::istringstream ein(text);
+    ein.imbue(std::locale::classic());
     CSpielstandPruefung::beginne(parameter.getSpielstandDateiName().getName());
-    spielstand >> *this;
+    ein >> *this;
     CSpielstandPruefung::setLetzteAblehnung(CSpielstandPruefung::getMeldung());
     CSpielstandPruefung::beende();
   }

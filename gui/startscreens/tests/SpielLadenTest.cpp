@@ -1,4 +1,6 @@
+#include "foundation/CDatei.h"
 #include "foundation/CUText.h"
+#include "foundation/Textumwandlung.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioGruppe.h"
@@ -8,9 +10,14 @@
 #include "gui/startscreens/CSpielLadenAnzeiger.h"
 #include "gui/startscreens/CSpielLadenMenue.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/guests/CUrlauberFabrik.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -199,6 +206,94 @@ TEST_F(CSpielLadenTest, KaputterSpielstandStartetNichts)
   EXPECT_FALSE(CSLSimulation::istInitialisiert());
   EXPECT_FALSE(s->istGestartet());
   EXPECT_FALSE(steuerung->istFertig());
+}
+
+// A real save damaged in one place is refused whole on the road the page takes into a game: no game
+// starts, the start screens stay, the page shows the message that names the file, the block and
+// the line, and the page can still start the undamaged save afterwards.
+TEST_F(CSpielLadenTest, BeschaedigterSpielstandWirdGanzAbgelehnt)
+{
+  {
+    auto strand = std::make_unique<CSzenarioBeschreibung>();
+    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+    ASSERT_TRUE(datei >> *strand);
+    parameter->setSzenarioBeschreibung(strand.release());
+  }
+  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(*parameter));
+  CUrlauberFabrik & gaeste = CSLSimulation::getSimulation().getUrlauberFabrik();
+  ASSERT_FALSE(gaeste.getPrototypListe().empty());
+  for (int i = 0; i < 5; ++i)
+    gaeste.produziere(*gaeste.getPrototypListe().front());
+  for (int i = 0; i < 5; ++i)
+    CSLSimulation::getSimulation().schritt();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstand("A_Strand.sav"));
+  CSLSimulation::beenden();
+  parameter.reset();
+  parameter = std::make_unique<CSimulationsParameter>();
+
+  std::string text;
+  {
+    std::ifstream ein(wurzel().pfad() / "benutzer/spielstaende/A_Strand.sav", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  const std::size_t map = text.find("Map:\n[\n(", text.find("WegeSystem ["));
+  const std::size_t urlauberListe = text.find("}\n{ 5\n#", text.find("UrlauberFabrik"));
+  const std::size_t flughafen = text.find("( \"Flughafen\"", text.find(" { \n#"));
+  ASSERT_NE(map, std::string::npos);
+  ASSERT_NE(urlauberListe, std::string::npos);
+  ASSERT_NE(flughafen, std::string::npos);
+  auto ohneZeile = [&text](std::size_t stelle)
+  {
+    const std::size_t anfang = text.rfind('\n', stelle) + 1;
+    return std::string(text).erase(anfang, text.find('\n', stelle) + 1 - anfang);
+  };
+  const std::size_t mapGroesse = map + 7;
+  struct SFall
+  {
+    const char * name;
+    std::string text;
+  };
+  const SFall faelle[] = {
+    {"Mapgroesse (0,0)", std::string(text).replace(mapGroesse, text.find(')', mapGroesse) + 1 - mapGroesse, "(0,0)")},
+    {"Urlauberliste ohne {", std::string(text).erase(urlauberListe + 2, 1)},
+    {"ein Urlauber fehlt", ohneZeile(urlauberListe + 6)},
+    {"Flughafen fehlt", ohneZeile(flughafen)},
+  };
+
+  // The page lists the saves it finds when it is made; each case then writes the second file anew.
+  spielstand("B_kaputt.sav");
+  baueSteuerung();
+  auto s = seite();
+  ASSERT_EQ(s->getAnzahlZeilen(), 2);
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    spielstand("B_kaputt.sav", fall.text);
+    s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(1));
+    CLogMitschnitt log;
+    loslassen(*s->getKnopfStarten());
+    EXPECT_FALSE(CSLSimulation::istInitialisiert());
+    EXPECT_FALSE(s->istGestartet());
+    EXPECT_FALSE(steuerung->istFertig());
+    EXPECT_TRUE(ASpieler::getSpielerListe().empty()) << "the players the file brought go with it";
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_NE(meldung.find("B_kaputt.sav: Block "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, meldung));
+    EXPECT_EQ(s->getTextBeschreibung()->getText(), cp1252NachWide(meldung));
+    ASSERT_TRUE(ASimulationsParameterKlient::existiertSimulationsParameter());
+    EXPECT_EQ(&ASimulationsParameterKlient::getSimulationsParameter(), parameter.get())
+      << "the menu's parameters are the current ones again";
+    EXPECT_FALSE(parameter->gibtSpielstand());
+  }
+
+  s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(0));
+  loslassen(*s->getKnopfStarten());
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_TRUE(s->istGestartet());
+  EXPECT_TRUE(steuerung->istFertig());
+  EXPECT_EQ(CSLSimulation::getSimulation().getUrlauberFabrik().getProduktListe().size(), 5u);
+  EXPECT_EQ(CSpielstandPruefung::getLetzteAblehnung(), "");
 }
 
 // The screen around the page: its title and window, and every picture goes back.

@@ -6,19 +6,40 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEntlassen.h"
+#include "simulation/commands/CSimulationsBefehlAngestellterBrichtAktionAb.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisErhoehung.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisSenkung.h"
 #include "simulation/commands/CSimulationsBefehlEinebnen.h"
 #include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeStillegen.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeStillegenAufheben.h"
+#include "simulation/commands/CSimulationsBefehlPreisNiveauHeben.h"
+#include "simulation/commands/CSimulationsBefehlPreisNiveauSenken.h"
+#include "simulation/commands/CSimulationsBefehlSchickeAngestelltenZuKoordinate.h"
 #include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
+#include "simulation/commands/CSimulationsBefehlSpionBehebtSabotage.h"
+#include "simulation/commands/CSimulationsBefehlSpionBehebtSabotageAnSchleuse.h"
+#include "simulation/commands/CSimulationsBefehlSpionErrichtetWanderbaustelle.h"
+#include "simulation/commands/CSimulationsBefehlSpionSabotiertSchleuse.h"
+#include "simulation/commands/CSimulationsBefehlSpionSchaltetAngestelltenAus.h"
+#include "simulation/commands/CSimulationsBefehlSpionSpioniertGebaeudeAus.h"
+#include "simulation/commands/CSimulationsBefehlSpionVerjagtSpion.h"
+#include "simulation/commands/CSimulationsBefehlSpionVerschrecktUrlauber.h"
 #include "simulation/commands/CSimulationsBefehlWegAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlWegBauen.h"
 #include "simulation/commands/TSimulationsBefehl.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
+#include "simulation/map/CSchleuse.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CSpion.h"
 
 #include <gtest/gtest.h>
 
@@ -245,8 +266,9 @@ TEST_F(BefehlsVertrauenTest, BausteineAusTextNurImEditor)
 }
 
 // Each command a seat sends as text against what another seat owns: the other's building on the
-// map, its builder, its employment, land outside the sender's catchment. Each is refused with a line
-// in the log and changes nothing: buildings, fields, staff and money stay.
+// map, its builder, advisor, entertainer, spy and other staff, its employment and hiring, land
+// outside the sender's catchment. Each is refused with a line in the log and changes nothing:
+// buildings, fields, staff, their jobs and money stay.
 TEST_F(BefehlsVertrauenTest, JederBefehlHandeltNurFuerDenEigenenSitz)
 {
   setzeGeld(mSpieler, 10000);
@@ -261,6 +283,26 @@ TEST_F(BefehlsVertrauenTest, JederBefehlHandeltNurFuerDenEigenenSitz)
   ASSERT_EQ(&feld({14, 14}).getGebaeude(), &fremdesHaus);
   feld({4, 16}).addStrasse(KTestArten::mcSA_Fussweg, 1);
 
+  feld({4, 18}).addStrasse(KTestArten::mcSA_Fussweg, 1);
+  schleusen.erstelleSchleuse(CKoordinate(4, 18));
+  CSchleuse * fremdeSchleuse = schleusen.getSchleuse(CKoordinate(4, 18));
+  ASSERT_NE(fremdeSchleuse, nullptr);
+  IGebaeude & eigenesHaus = *mSpieler.mGebaeude.front();
+
+  CAngestelltenTestTyp beraterTyp("Berater");
+  CAngestelltenTestTyp animateurTyp("Animateur");
+  CAngestelltenTestTyp spionTyp("Spion");
+  CBerater eigenerBerater(beraterTyp);
+  CBerater fremderBerater(beraterTyp);
+  CAnimateur fremderAnimateur(animateurTyp);
+  CSpion eigenerSpion(spionTyp);
+  CSpion fremderSpion(spionTyp);
+  eigenerBerater.setArbeitgeber(&mSpieler);
+  fremderBerater.setArbeitgeber(&mAnderer);
+  fremderAnimateur.setArbeitgeber(&mAnderer);
+  eigenerSpion.setArbeitgeber(&mSpieler);
+  fremderSpion.setArbeitgeber(&mAnderer);
+
   CBauFlaeche flaeche(&mMap, CKoordinate(6, 6), 2, 2);
   CBauFlaeche ganzeKarte(&mMap, CKoordinate(0, 0), 20, 20);
   struct SFall
@@ -268,7 +310,9 @@ TEST_F(BefehlsVertrauenTest, JederBefehlHandeltNurFuerDenEigenenSitz)
     std::string name;
     std::string text;
     ISpieler * sitz;
+    std::string meldung = {}; // what the log line says, where the case names it
   };
+  const std::string abgelehnt = "abgelehnt: ";
   const SFall faelle[] = {
     {"Flaechenabriss", CSimulationsBefehlFlaecheAbreissen(ganzeKarte).getAlsString(), &mSpieler},
     {"Gebaeudeabriss", CSimulationsBefehlGebaeudeAbreissen(CKoordinate(14, 14)).getAlsString(), &mSpieler},
@@ -289,6 +333,56 @@ TEST_F(BefehlsVertrauenTest, JederBefehlHandeltNurFuerDenEigenenSitz)
      CSimulationsBefehlAngestelltenEntlassen(&mAnderer, &mFremderBauarbeiter).getAlsString(), &mSpieler},
     {"fremden Bauarbeiter als eigenen entlassen",
      CSimulationsBefehlAngestelltenEntlassen(&mSpieler, &mFremderBauarbeiter).getAlsString(), &mSpieler},
+    {"fuer den anderen einstellen", CSimulationsBefehlAngestelltenEinstellen(&mAnderer, "Bauarbeiter").getAlsString(),
+     &mSpieler, abgelehnt + "der Angestelltenpool gehoert"},
+    {"fremden Bauarbeiter schicken",
+     CSimulationsBefehlSchickeAngestelltenZuKoordinate(&mFremderBauarbeiter, CKoordinate(4, 16)).getAlsString(),
+     &mSpieler, abgelehnt},
+    {"fremden Animateur abbrechen lassen", CSimulationsBefehlAngestellterBrichtAktionAb(fremderAnimateur).getAlsString(),
+     &mSpieler, abgelehnt},
+    {"fremden Berater: Preise heben", CSimulationsBefehlPreisNiveauHeben(fremderBerater, fremdesHaus).getAlsString(),
+     &mSpieler, abgelehnt + "Berater "},
+    {"eigener Berater: fremde Preise heben", CSimulationsBefehlPreisNiveauHeben(eigenerBerater, fremdesHaus).getAlsString(),
+     &mSpieler, abgelehnt + "Gebaeude "},
+    {"eigener Berater: fremde Preise senken",
+     CSimulationsBefehlPreisNiveauSenken(eigenerBerater, fremdesHaus).getAlsString(), &mSpieler, abgelehnt + "Gebaeude "},
+    {"eigener Berater: fremdes Haus stilllegen",
+     CSimulationsBefehlGebaeudeStillegen(eigenerBerater, fremdesHaus).getAlsString(), &mSpieler, abgelehnt + "Gebaeude "},
+    {"eigener Berater: fremdes Haus wieder oeffnen",
+     CSimulationsBefehlGebaeudeStillegenAufheben(eigenerBerater, fremdesHaus).getAlsString(), &mSpieler,
+     abgelehnt + "Gebaeude "},
+    {"eigener Berater: fuer fremdes Haus werben",
+     CSimulationsBefehlWerbungAllgemein(eigenerBerater, fremdesHaus, WerbungAllgemein).getAlsString(), &mSpieler,
+     abgelehnt + "Gebaeude "},
+    {"fremder Berater: fuer eigenes Haus werben",
+     CSimulationsBefehlWerbungAllgemein(fremderBerater, eigenesHaus, WerbungAllgemein).getAlsString(), &mSpieler,
+     abgelehnt + "Berater "},
+    {"fremder Animateur hebt", CSimulationsBefehlBeduerfnisErhoehung(fremderAnimateur, {5, 5}, HungerHeben).getAlsString(),
+     &mSpieler, abgelehnt + "Animateur "},
+    {"fremder Animateur senkt",
+     CSimulationsBefehlBeduerfnisSenkung(fremderAnimateur, {5, 5}, AbenteuerSenken).getAlsString(), &mSpieler,
+     abgelehnt + "Animateur "},
+    {"fremder Spion spioniert", CSimulationsBefehlSpionSpioniertGebaeudeAus(fremderSpion, eigenesHaus).getAlsString(),
+     &mSpieler, abgelehnt + "Spion "},
+    {"fremder Spion verschreckt",
+     CSimulationsBefehlSpionVerschrecktUrlauber(fremderSpion, eigenesHaus).getAlsString(), &mSpieler,
+     abgelehnt + "Spion "},
+    {"fremder Spion behebt Sabotage",
+     CSimulationsBefehlSpionBehebtSabotage(fremderSpion, fremdesHaus).getAlsString(), &mSpieler, abgelehnt + "Spion "},
+    {"fremder Spion sabotiert Schleuse",
+     CSimulationsBefehlSpionSabotiertSchleuse(fremderSpion, *fremdeSchleuse).getAlsString(), &mSpieler,
+     abgelehnt + "Spion "},
+    {"fremder Spion repariert Schleuse",
+     CSimulationsBefehlSpionBehebtSabotageAnSchleuse(fremderSpion, *fremdeSchleuse).getAlsString(), &mSpieler,
+     abgelehnt + "Spion "},
+    {"fremder Spion schaltet aus",
+     CSimulationsBefehlSpionSchaltetAngestelltenAus(fremderSpion, eigenerSpion).getAlsString(), &mSpieler,
+     abgelehnt + "Spion "},
+    {"fremder Spion verjagt", CSimulationsBefehlSpionVerjagtSpion(fremderSpion, eigenerSpion).getAlsString(), &mSpieler,
+     abgelehnt + "Spion "},
+    {"fremder Spion errichtet Wanderbaustelle",
+     CSimulationsBefehlSpionErrichtetWanderbaustelle(fremderSpion, CKoordinate(4, 16)).getAlsString(), &mSpieler,
+     abgelehnt + "Spion "},
   };
   for (const SFall & fall : faelle)
   {
@@ -296,12 +390,23 @@ TEST_F(BefehlsVertrauenTest, JederBefehlHandeltNurFuerDenEigenenSitz)
     CLogMitschnitt log;
     empfange(fall.text, fall.sitz);
     EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u);
+    if (!fall.meldung.empty())
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.meldung)) << fall.meldung;
+    }
     EXPECT_EQ(&feld({14, 14}).getGebaeude(), &fremdesHaus);
     EXPECT_FALSE(schleusen.hatSchleuse(CKoordinate(4, 16)));
     EXPECT_FALSE(hatArt({6, 6}, KTestArten::mcSA_Fussweg));
     EXPECT_EQ(feld({6, 6}).getBaumArt(), KTestArten::mcBA_Keine);
     EXPECT_EQ(flaeche.getMaxHoehe(), 1);
     EXPECT_EQ(mFremderBauarbeiter.getArbeitgeberConst(), &mAnderer);
+    EXPECT_EQ(mFremderBauarbeiter.getZielSuchKnoten(), nullptr);
+    EXPECT_EQ(eigenerBerater.getJob(), KeinBeraterJob);
+    EXPECT_EQ(fremderBerater.getJob(), KeinBeraterJob);
+    EXPECT_EQ(fremderAnimateur.getJob(), KeinAnimateurJob);
+    EXPECT_FALSE(eigenerSpion.hatJob());
+    EXPECT_FALSE(fremderSpion.hatJob());
+    EXPECT_FALSE(fremdeSchleuse->getSabotiert());
     EXPECT_EQ(geld(mSpieler), 10000);
     EXPECT_EQ(geld(mAnderer), 10000);
   }
