@@ -8,7 +8,9 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CKnopfUnterschrift.h"
 #include "gui/framework/controls/CSchalter.h"
+#include "gui/framework/views/ASpielAnsichtKlient.h"
 #include "gui/framework/views/IView.h"
+#include "gui/gamestate/CSpielAnsicht.h"
 #include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
@@ -16,6 +18,13 @@
 
 namespace
 {
+// The running game's view, where messages for the player go.
+struct SSpielAnsichtZugang : ASpielAnsichtKlient
+{
+  using ASpielAnsichtKlient::existiertSpielAnsicht;
+  using ASpielAnsichtKlient::getSpielAnsicht;
+};
+
 // The caption stands in the bottom tenth of a button, in the button's own pixels.
 CRechteck agentenUnterschriftRechteck(const CViewRechteck & rechteck)
 {
@@ -42,6 +51,11 @@ void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & bef
     CLog::info("Spielstand gespeichert: " + datei);
   else
     CLog::fehler("Spielstand nicht gespeichert: " + datei);
+  // The player sees the outcome where he plays, not only in the log.
+  if (SSpielAnsichtZugang::existiertSpielAnsicht())
+    SSpielAnsichtZugang::getSpielAnsicht().zeigeHinweisInDerMitte(
+      CUText(befehl.istGelungen() ? "Hinweis_SpielstandGespeichert" : "Hinweis_SpielstandNichtGespeichert").getText(),
+      befehl.istGelungen() ? CSpielAnsicht::mcFarbeBestaetigung : CSpielAnsicht::mcFarbeAblehnung);
 }
 
 std::string AAgentenBefehl::getAgentenGrafikPfad() { return CDateiName("%AgentenGrafiken%").getPfad(); }

@@ -105,6 +105,8 @@ TEST_F(UebersichtskarteDisplayTest, KarteZeigtDieWeltUndSteuertDieAnsicht)
   EXPECT_FALSE(karte->getSollGezeigtWerden()) << "drawn once, then idle until a change";
   EXPECT_GT(nahe(bild1, r, gras), flaeche / 3);
   EXPECT_GT(nahe(bild1, r, schattiert(0xC0392Bu, 1)), 0) << "buildings";
+  // The bar of zoom buttons shows no colour-key magenta at its corners.
+  EXPECT_EQ(nahe(bild1, layout("UebersichtsKartenSteuerung"), 0xFF00FFu), 0);
   karte->setSichtbar(false);
   const std::vector<D3DCOLOR> versteckt = bild("uebersichtskarte_versteckt");
   EXPECT_LT(nahe(versteckt, r, gras), flaeche / 20);
@@ -123,7 +125,11 @@ TEST_F(UebersichtskarteDisplayTest, KarteZeigtDieWeltUndSteuertDieAnsicht)
   const std::vector<D3DCOLOR> bild2 = bild("uebersichtskarte_verschoben");
   EXPECT_GT(unterschiede(bild1, bild2, CRechteck(0, 0, fensterBreite, fensterHoehe)), 0);
 
-  // The zoom-in button zooms when it is let go.
+  // The button that draws the view out (the larger factor) is the left one, the one that brings it
+  // closer the right one, as their minus and plus say; the view starts at its closest.
+  EXPECT_LT(anwendung->getSpieloberflaeche()->getKnopfZoomIn()->getPositionX(),
+            anwendung->getSpieloberflaeche()->getKnopfZoomOut()->getPositionX());
+  // The button that draws the view out zooms when it is let go.
   CKnopf * zoomIn = anwendung->getSpieloberflaeche()->getKnopfZoomIn();
   ASSERT_NE(zoomIn, nullptr);
   const CRechteck leiste = layout("UebersichtsKartenSteuerung");

@@ -3,6 +3,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
+#include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
 #include "gui/drawing/CMobilMotionDaten.h"
@@ -762,6 +763,8 @@ void CSpielAnsicht::GebaeudeBauen()
     if (!befehl.istAusfuehrbar())
     {
       CLog::info("Spielansicht: " + ort + " nicht baubar: " + ASimulationsBefehl::mFehlerMeldung);
+      if (!ASimulationsBefehl::mFehlerMeldung.empty())
+        zeigeHinweis(CUText(ASimulationsBefehl::mFehlerMeldung).getText(), mAuswahlMausPosition, mcFarbeAblehnung);
       return;
     }
     CLog::info("Spielansicht: Bauauftrag " + ort);
@@ -1227,14 +1230,37 @@ void CSpielAnsicht::erstelleAufsteigendenText(const CFloatVektor2D & position, i
   const CRechteck rechteck(static_cast<int>((position.getX() - static_cast<float>(ansicht.getX())) / zoom),
                            static_cast<int>((position.getY() - static_cast<float>(ansicht.getY())) / zoom), 200,
                            static_cast<int>(static_cast<float>(2 * mcStandardSchriftgroesse) / zoom));
+  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u);
+}
+
+void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe)
+{
+  if (text.empty())
+    return;
+  // Above the point, so that what lies under the cursor stays visible; wide enough for the longest
+  // reason, and kept inside the view's left and right edges.
+  const int breite = 420;
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
+  const int y = std::max(0, ueber.getY() - 3 * hoehe);
+  fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe);
+}
+
+void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
+{
+  zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
+}
+
+void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe)
+{
   const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
   if (!bildschirm.schneidetRechteck(rechteck))
     return;
   auto * text = new CAufsteigenderText(rechteck);
   text->setSichtbar(true);
   text->setSollGezeigtWerden(true);
-  text->setText(Int2WString(betrag));
-  text->setTextFarbe(betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u);
+  text->setText(inhalt);
+  text->setTextFarbe(farbe);
   fuegeZu(text);
   mAufsteigendeTexte.push_back(text);
 }

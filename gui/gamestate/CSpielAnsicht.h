@@ -72,6 +72,8 @@ public:
   using TFunktion = void (CSpielAnsicht::*)();
   static constexpr int mcAnzahlModi = 47;
   static constexpr int mcAnzahlSpalten = 8;
+  static constexpr std::uint32_t mcFarbeAblehnung = 0xFFFF4040u; // a refused order's reason
+  static constexpr std::uint32_t mcFarbeBestaetigung = 0xFFFFFFFFu; // a done deed, such as a saved game
   using TFunktionsTabelle = std::array<std::array<TFunktion, mcAnzahlSpalten>, mcAnzahlModi>;
 
   // The flag has no effect.
@@ -114,6 +116,11 @@ public:
   // For the checks of the table and of the texts; the view's own code uses the members directly.
   const TFunktionsTabelle & getSpielAnsichtFunktionen() const { return mSpielAnsichtFunktionen; }
   const std::list<CAufsteigenderText *> & getAufsteigendeTexte() const { return mAufsteigendeTexte; }
+  // A short message that rises and fades above a point of the view (view pixels): a refused order's
+  // reason where the player clicked, a saved game's confirmation in the middle. The log alone is not
+  // where a player looks.
+  void zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe);
+  void zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe);
   const CIntvector2D & getAktionsStart() const { return mAktionsStart; }
   const CKoordinate & getFeldUnterMaus() const { return mFeldUnterMaus; }
   // The field under a point of the view (screen pixels relative to the view).
@@ -160,6 +167,7 @@ private:
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
+  void fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe);
 
   // Default entries and mode changes.
   void NULLFunktion() {}

@@ -282,7 +282,7 @@ private:
 struct STastenBlick : KTasten
 {
   static constexpr int A = mcTC_A, Z = mcTC_Z, a = mcTC_a, z = mcTC_z, null = mcTC_0, neun = mcTC_9;
-  static constexpr int esc = mcTC_ESC, anzahl = mcTC_AnzahlTastencodes, zoomIn = mcTC_ZoomIn;
+  static constexpr int esc = mcTC_ESC, anzahl = mcTC_AnzahlTastencodes, zoomIn = mcTC_ZoomIn, zoomOut = mcTC_ZoomOut;
   static constexpr int matrix16 = mcTC_MenueMatrix1x6, matrix20 = mcTC_MenueMatrix2x0;
   static constexpr int strg = mcTC_Strg, shiftStrg = mcTC_ShiftStrg, shift = mcTC_Shift, alt = mcTC_Alt,
                        shiftAlt = mcTC_ShiftAlt, sofortBeenden = mcTC_SofortBeenden, enter = mcTC_Enter;

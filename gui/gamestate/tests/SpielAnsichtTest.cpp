@@ -2,6 +2,7 @@
 // functions, the tool actions that send commands, and the rising money texts.
 
 #include "foundation/CHelfer.h"
+#include "foundation/CUText.h"
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
@@ -596,12 +597,22 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);
   s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &restaurant);
   vermittler.namen.clear();
-  // Far from the information office the check refuses with its text; the tool stays.
+  // Far from the information office the check refuses with its text; the tool stays, and the reason
+  // rises in words above the place clicked, in the dictionary's wording.
   ASimulationsBefehl::mFehlerMeldung.clear();
+  const std::size_t texteVorher = s.ansicht().getAufsteigendeTexte().size();
   s.klicke(CKoordinate(12, 14));
   EXPECT_TRUE(vermittler.namen.empty());
   EXPECT_FALSE(ASimulationsBefehl::mFehlerMeldung.empty());
   EXPECT_EQ(modus(), SAM_GebaeudeBauen);
+  ASSERT_EQ(s.ansicht().getAufsteigendeTexte().size(), texteVorher + 1);
+  CAufsteigenderText & grund = *s.ansicht().getAufsteigendeTexte().back();
+  EXPECT_EQ(grund.getText(), CUText(ASimulationsBefehl::mFehlerMeldung).getText());
+  const CIntvector2D geklickt = s.mausUeber(CKoordinate(12, 14));
+  // Above the place clicked; a place above the view's top puts the text at the top edge.
+  EXPECT_LE(grund.getPositionY(), std::max(0, geklickt.getY() - grund.getHoehe()));
+  EXPECT_GE(grund.getPositionX(), 0) << "kept inside the view";
+  EXPECT_LE(grund.getPositionX() + grund.getBreite(), s.ansicht().getBreite()) << "kept inside the view";
   s.klicke(*anker);
   EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautHaus"}));
   ASSERT_TRUE(s.map().getFeld(*anker)->getGebaeude().istBaustelle());

@@ -89,6 +89,43 @@ TEST_F(CDITastaturVerarbeiterTest, DieMitgeliefertenDateienDefinierenJedeTasteIn
   EXPECT_FALSE(tastatur->istTasteGedrueckt(STastenBlick::esc));
 }
 
+// The shipped table zooms as a player expects on a German and on an English keyboard: the keys that
+// say plus (and Page Up) bring the view closer, which is the smaller zoom factor of the code named
+// "ZoomOut"; the keys that say minus (and Page Down) draw it out.
+TEST_F(CDITastaturVerarbeiterTest, PlusHolsNaeherMinusZiehtWeg)
+{
+  ASSERT_EQ(lade(mWurzel.lies("global/data/tastaturbelegung_ger.txt"), mWurzel.lies("global/data/ScanCodeDolmetscher_ger.txt")),
+            169);
+  struct SFall
+  {
+    std::vector<SDL_Scancode> tasten;
+    int code;
+  };
+  const SFall faelle[] = {
+    {{SDL_SCANCODE_RIGHTBRACKET}, STastenBlick::zoomOut},          // German "+" beside Ü
+    {{SDL_SCANCODE_EQUALS}, STastenBlick::zoomOut},                // English "=" / "+"
+    {{SDL_SCANCODE_LSHIFT, SDL_SCANCODE_EQUALS}, STastenBlick::zoomOut},
+    {{SDL_SCANCODE_KP_PLUS}, STastenBlick::zoomOut},
+    {{SDL_SCANCODE_PAGEUP}, STastenBlick::zoomOut},
+    {{SDL_SCANCODE_SLASH}, STastenBlick::zoomIn},                  // German "-"
+    {{SDL_SCANCODE_MINUS}, STastenBlick::zoomIn},                  // English "-"
+    {{SDL_SCANCODE_KP_MINUS}, STastenBlick::zoomIn},
+    {{SDL_SCANCODE_PAGEDOWN}, STastenBlick::zoomIn},
+  };
+  for (const SFall & f : faelle)
+  {
+    for (SDL_Scancode t : f.tasten)
+      druecke(t, true);
+    poll();
+    const int andere = f.code == STastenBlick::zoomOut ? STastenBlick::zoomIn : STastenBlick::zoomOut;
+    EXPECT_TRUE(tastatur->istTasteGedrueckt(f.code)) << SDL_GetScancodeName(f.tasten.back());
+    EXPECT_FALSE(tastatur->istTasteGedrueckt(andere)) << SDL_GetScancodeName(f.tasten.back());
+    for (SDL_Scancode t : f.tasten)
+      druecke(t, false);
+    poll();
+  }
+}
+
 TEST_F(CDITastaturVerarbeiterTest, NurGenauDieModifikatorenDerKombination)
 {
   lade("1E A 2A SL 36 SR 1D CL FF X", "Eins A ;\nZwei SL A ;\nDrei UNBEKANNT ;\nVier ;\nENDEDERLOGISCHENTASTEN\n");
