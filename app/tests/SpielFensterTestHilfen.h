@@ -51,9 +51,12 @@ protected:
 
   // The name of the program window, so that a stray window on the display says whose it is.
   // The scenario file names the game started, on the shipped beach map by default.
+  // The window is 800x600 unless a test asks for another size; the helpers below that work in screen
+  // pixels of the whole surface assume the default size.
   explicit CSpielFensterDisplayTestBasis(const char * fensterName,
-                                         const char * szenario = "%Szenarien%freiesspiel_strand.dat")
-    : mFensterName(fensterName), mSzenario(szenario)
+                                         const char * szenario = "%Szenarien%freiesspiel_strand.dat",
+                                         int breite = fensterBreite, int hoehe = fensterHoehe)
+    : mFensterName(fensterName), mSzenario(szenario), mBreite(breite), mHoehe(hoehe)
   {
   }
 
@@ -73,9 +76,9 @@ protected:
     CRechteckeVerzeichnis().lade(CDateiName(std::string(CRechteckeVerzeichnis::getAutoDateiName())));
     CPfadeVerzeichnis::zuruecksetzen();
     std::string fehler;
-    mFenster = CProgrammFenster::erstelle(mFensterName, fensterBreite, fensterHoehe, true, fehler);
+    mFenster = CProgrammFenster::erstelle(mFensterName, mBreite, mHoehe, true, fehler);
     ASSERT_TRUE(mFenster) << fehler;
-    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), fensterBreite, fensterHoehe, 32, true);
+    manager = std::make_unique<CPavrinManager>(mFenster->getHandle(), mBreite, mHoehe, 32, true);
     grafik = manager->getGrafikEngine3D();
     ASSERT_TRUE(grafik && grafik->istBereit());
     CDatei datei{CDateiName(mSzenario)};
@@ -184,6 +187,8 @@ protected:
 private:
   const char * mFensterName;
   const char * mSzenario;
+  int mBreite;
+  int mHoehe;
   std::filesystem::path mVorher;
   std::unique_ptr<CProgrammFenster> mFenster;
 };

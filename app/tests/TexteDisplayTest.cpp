@@ -1,5 +1,6 @@
 #include "app/CAnwendungStartBildschirm.h"
 #include "app/tests/CMainPruefer.h"
+#include "app/tests/TextPassPruefer.h"
 #include "foundation/CBenutzerVerzeichnis.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
@@ -16,7 +17,10 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/views/IUnterView.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/startscreens/AKampagnenGrundMenue.h"
+#include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
+#include "gui/startscreens/CKapitelAnzeiger.h"
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/COptionenMenue.h"
@@ -33,9 +37,6 @@
 
 namespace
 {
-constexpr std::uint32_t cEinzeilig = 0x20; // DT_SINGLELINE
-constexpr std::uint32_t cUmbruch = 0x10;   // DT_WORDBREAK
-
 struct SAufloesung
 {
   int breite;
@@ -133,54 +134,21 @@ protected:
     bild(bildName);
   }
 
-  // Every visible text field below the view whose text does not fit it, one line each.
-  static void sammleUeberlaeufe(IUnterView & view, std::vector<std::string> & ueberlaeufe)
+  // A click on the first map of the chapter page the screen shows.
+  void waehleErstesSzenario(AUnterMenueWahlScreen & screen, const std::string & bildName)
   {
-    for (IUnterView * kind : view.getUnterViewListe())
-    {
-      if (!kind->istSichtbar())
-        continue;
-      if (auto * feld = dynamic_cast<CTextFeld *>(kind); feld != nullptr && !feld->getText().empty())
-        pruefeFeld(*feld, ueberlaeufe);
-      sammleUeberlaeufe(*kind, ueberlaeufe);
-    }
-  }
-  static void pruefeFeld(CTextFeld & feld, std::vector<std::string> & ueberlaeufe)
-  {
-    const std::wstring & text = feld.getText();
-    const RECT ausmass = feld.getTatsaechlicheTextAusmasse();
-    int breite = ausmass.right - ausmass.left;
-    int hoehe = ausmass.bottom - ausmass.top;
-    if (feld.getSchriftGroesse() > 0 && (feld.getTextFormat() & cUmbruch) != 0 && (feld.getTextFormat() & cEinzeilig) == 0)
-    {
-      // Wrapped: the lines must fit the height, and no single word may be wider than the field.
-      hoehe = feld.getHoeheDesDargestelltenTextes();
-      breite = 0;
-      std::wistringstream woerter(text);
-      std::wstring wort;
-      while (woerter >> wort)
-      {
-        const std::wstring ganz = feld.getText();
-        feld.setText(wort);
-        const RECT w = feld.getTatsaechlicheTextAusmasse();
-        feld.setText(ganz);
-        breite = std::max(breite, static_cast<int>(w.right - w.left));
-      }
-    }
-    // One pixel of slack for the rounding of the glyph boxes.
-    if (breite > feld.getBreite() + 1 || hoehe > feld.getHoehe() + 1)
-      ueberlaeufe.push_back("\"" + cp1252NachUtf8(wideNachCp1252(text)) + "\" braucht " + std::to_string(breite) + "x" +
-                            std::to_string(hoehe) + " bei Schriftgroesse " + std::to_string(feld.getSchriftGroesse()) +
-                            ", das Feld hat " + std::to_string(feld.getBreite()) + "x" + std::to_string(feld.getHoehe()));
+    auto * seite = dynamic_cast<AKampagnenGrundMenue *>(screen.getUnterMenue());
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(seite->getKapitelAnzeiger(), nullptr);
+    CMenueBefehlEreignisAusloesen * knopf = seite->getKapitelAnzeiger()->getSzenarioKnopf(0);
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_NO_FATAL_FAILURE(klick(*knopf, bildName));
+    ASSERT_NE(seite->getKapitelAnzeiger()->getSzenarioAnzeiger(), nullptr);
   }
   void pruefeScreen(const std::string & name)
   {
-    std::vector<std::string> ueberlaeufe;
-    sammleUeberlaeufe(steuerung(), ueberlaeufe);
-    std::string liste;
-    for (const std::string & zeile : ueberlaeufe)
-      liste += "\n  " + zeile;
-    EXPECT_TRUE(ueberlaeufe.empty()) << name << " bei " << GetParam().breite << "x" << GetParam().hoehe << ":" << liste;
+    const std::string liste = textpass::ueberlaeufe(steuerung());
+    EXPECT_TRUE(liste.empty()) << name << " bei " << GetParam().breite << "x" << GetParam().hoehe << ":" << liste;
   }
 
   CTestDatenWurzel mWurzel;
@@ -220,6 +188,10 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
     ASSERT_NO_FATAL_FAILURE(klick(*(einzel->*schalter)(), name));
     pruefeScreen(name);
   }
+  // The free game's set-up, shown once its first map is chosen.
+  ASSERT_NO_FATAL_FAILURE(klick(*einzel->getSchalterFreiesSpiel(), "freies_spiel"));
+  ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*einzel, "freies_spiel_einstellungen"));
+  pruefeScreen("freies_spiel_einstellungen");
   ASSERT_NO_FATAL_FAILURE(klick(*einzel->getKnopfZurueck(), "hauptmenue"));
 
   // The multiplayer menu and the pages that need no network search (the server list searches).
@@ -236,6 +208,8 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
     ASSERT_NO_FATAL_FAILURE(klick(*(mehr->*schalter)(), name));
     pruefeScreen(name);
   }
+  ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*mehr, "spiel_erstellen_einstellungen"));
+  pruefeScreen("spiel_erstellen_einstellungen");
   ASSERT_NO_FATAL_FAILURE(klick(*mehr->getKnopfZurueck(), "hauptmenue"));
 }
 

@@ -257,9 +257,13 @@ void CKapitelAnzeiger::wennMenueSzenarioAusgewaehltWird(int nummer)
   if (mpSzenarioAnzeiger != nullptr)
     entferne(mpSzenarioAnzeiger);
   mpSzenarioAnzeiger = nullptr;
+  mpTextKapitelName->setSichtbar(true);
   if (mpKapitel == nullptr || nummer < 0 || nummer >= static_cast<int>(mpKapitel->getAnzahlSzenarien()))
     return;
   mpSzenarioAnzeiger = erstelleAnzeiger(nummer);
   if (mpSzenarioAnzeiger != nullptr)
     fuegeZu(mpSzenarioAnzeiger);
+  // A set-up screen writes its own title where the chapter's name stands; both at once would be
+  // one text over the other.
+  mpTextKapitelName->setSichtbar(mpSzenarioAnzeiger == nullptr);
 }

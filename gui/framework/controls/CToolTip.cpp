@@ -33,11 +33,10 @@ CToolTip::~CToolTip() { abmeldenVonToolTipAnzeigen(mpVerbindung.get()); }
 void CToolTip::wennViewToolTipHabenWill(CTView * view)
 {
   const int randY = mTextVersatz.getY();
-  if (istSichtbar())
-  {
-    getZeichenflaeche().setZeichenflaechenKlippGroesse(mBasisRechteck.getGroesse());
-    mpTextFeld->setNeueGroesse(CIntvector2D(mpTextFeld->getBreite(), mBasisRechteck.getHoehe() - 2 * randY));
-  }
+  // Back to full size before anything is measured, hidden or not: a text laid out in the height
+  // fitted to the text before would lose every line below that height.
+  getZeichenflaeche().setZeichenflaechenKlippGroesse(mBasisRechteck.getGroesse());
+  mpTextFeld->setNeueGroesse(CIntvector2D(mpTextFeld->getBreite(), mBasisRechteck.getHoehe() - 2 * randY));
   const std::wstring text = view != nullptr ? view->getToolTipText() : std::wstring();
   if (text.empty())
   {

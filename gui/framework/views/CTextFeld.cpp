@@ -9,6 +9,8 @@
 namespace
 {
 constexpr std::uint32_t cTextFeldOhneHintergrund = 0x01000000u;
+constexpr std::uint32_t cDtWordbreak = 0x10;
+constexpr std::uint32_t cDtSingleline = 0x20;
 }
 
 CTextFeld::CTextFeld(const CRechteck & rechteck, std::uint32_t textFarbe, std::uint32_t hintergrundFarbe)
@@ -31,7 +33,44 @@ void CTextFeld::zeigeDich()
 
 int CTextFeld::zeigeText(std::uint32_t farbe)
 {
-  return textOut(mText, mVerschiebung.getX(), mVerschiebung.getY(), farbe, mTextFormat, mTextGroesse);
+  return textOut(mText, mVerschiebung.getX(), mVerschiebung.getY(), farbe, mTextFormat, getSchriftGroesse());
+}
+
+std::uint32_t CTextFeld::getSchriftGroesse()
+{
+  const bool umbruch = (mTextFormat & cDtWordbreak) != 0 && (mTextFormat & cDtSingleline) == 0;
+  if (umbruch || mText.empty() || mTextGroesse < 3)
+    return mTextGroesse;
+  if (mGemesseneBreite == getBreite() && mGemesseneGroesse == mTextGroesse && mGemessenesFormat == mTextFormat &&
+      mGemessenerText == mText)
+    return mPassendeGroesse;
+  IGrafik * grafik = existiertPavrinManager() ? getGrafikEngine() : nullptr;
+  if (grafik == nullptr)
+    return mTextGroesse;
+  mGemessenerText = mText;
+  mGemesseneGroesse = mTextGroesse;
+  mGemessenesFormat = mTextFormat;
+  mGemesseneBreite = getBreite();
+  const std::uint32_t kleinste = std::max<std::uint32_t>(mTextGroesse * 2 / 3, 1);
+  std::uint32_t groesse = mTextGroesse;
+  const RECT ganz = grafik->getTextAusmasse(mText, groesse);
+  const int breite = static_cast<int>(ganz.right - ganz.left);
+  if (breite > getBreite() && breite > 0)
+  {
+    // The width is nearly proportional to the size; glyph widths are rounded per size, so the
+    // estimate is checked and lowered a step at a time.
+    groesse = std::max(kleinste, static_cast<std::uint32_t>(static_cast<long long>(mTextGroesse) *
+                                                            std::max(getBreite(), 0) / breite));
+    while (groesse > kleinste)
+    {
+      const RECT r = grafik->getTextAusmasse(mText, groesse);
+      if (r.right - r.left <= getBreite())
+        break;
+      --groesse;
+    }
+  }
+  mPassendeGroesse = groesse;
+  return mPassendeGroesse;
 }
 
 // Laid out once more in a fully transparent colour, so the measurement leaves nothing visible.
@@ -42,7 +81,7 @@ RECT CTextFeld::getTatsaechlicheTextAusmasse()
   IGrafik * grafik = existiertPavrinManager() ? getGrafikEngine() : nullptr;
   if (grafik == nullptr)
     return RECT{0, 0, 0, 0};
-  return grafik->getTextAusmasse(mText, mTextGroesse);
+  return grafik->getTextAusmasse(mText, getSchriftGroesse());
 }
 
 CAufsteigenderText::CAufsteigenderText(const CRechteck & rechteck) : CTextFeld(rechteck, 0xff000000u, 0) {}

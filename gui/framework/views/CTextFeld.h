@@ -29,7 +29,10 @@ public:
   // Colours up to 0x01000000 draw no background.
   void setHintergrundFarbe(std::uint32_t farbe) { mHintergrundFarbe = farbe; }
   void setTextGroesse(std::uint32_t groesse) { mTextGroesse = groesse; }
-  std::uint32_t getSchriftGroesse() const { return mTextGroesse; }
+  // The size the text is written in: the size set, or for a text kept on one line (no word wrap)
+  // that is wider than the field, as much smaller as it takes to fit, down to two thirds of it;
+  // whatever is still too wide is cut at the field's edges.
+  std::uint32_t getSchriftGroesse();
   void setTextFormat(std::uint32_t format) { mTextFormat = format; }
   std::uint32_t getTextFormat() const { return mTextFormat; }
   // Only an offset that moves the text's top above the field shifts it (up, cut at the field's top).
@@ -50,6 +53,12 @@ private:
   std::wstring mText;
   std::uint32_t mTextGroesse;
   std::uint32_t mTextFormat = 16;
+  // The fitted size, remembered for the text, size, format and width it was found for.
+  std::wstring mGemessenerText;
+  std::uint32_t mGemesseneGroesse = 0;
+  std::uint32_t mGemessenesFormat = 0;
+  int mGemesseneBreite = -1;
+  std::uint32_t mPassendeGroesse = 0;
   CIntvector2D mVerschiebung;
 };
 
