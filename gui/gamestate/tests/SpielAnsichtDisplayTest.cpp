@@ -110,7 +110,7 @@ D3DCOLOR saFeldMitte(CSpielAnsichtsEngine & engine, const std::vector<D3DCOLOR> 
 TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
 {
   if (saXdotool("version") != 0)
-    GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
+    FAIL() << "xdotool fehlt (tools/install-deps.sh installiert es): ohne es prueft dieser Test nichts";
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   CPfadeVerzeichnis::zuruecksetzen();

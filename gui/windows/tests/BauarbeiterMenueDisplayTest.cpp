@@ -70,7 +70,7 @@ CIntvector2D bmMitte(IView & wurzel, CTView & view)
 TEST(BauarbeiterMenueDisplayTest, HotelKnopfPerMausWaehltDasBauwerkzeug)
 {
   if (bmXdotool("version") != 0)
-    GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
+    FAIL() << "xdotool fehlt (tools/install-deps.sh installiert es): ohne es prueft dieser Test nichts";
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   CPfadeVerzeichnis::zuruecksetzen();

@@ -67,7 +67,7 @@ int xdotoolListe(const std::string & befehl) { return std::system(("xdotool " + 
 TEST(ListeUndEingabeDisplayTest, GescrollteListeUndGetippterText)
 {
   if (xdotoolListe("version") != 0)
-    GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
+    FAIL() << "xdotool fehlt (tools/install-deps.sh installiert es): ohne es prueft dieser Test nichts";
   CTestDatenWurzel wurzel;
   const std::filesystem::path quelle = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global";
   std::filesystem::create_directories(wurzel.pfad() / "global/data");

@@ -43,7 +43,7 @@ int xdotool(const std::string & befehl) { return std::system(("xdotool " + befeh
 TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
 {
   if (xdotool("version") != 0)
-    GTEST_SKIP() << "xdotool fehlt (tools/install-deps.sh installiert es)";
+    FAIL() << "xdotool fehlt (tools/install-deps.sh installiert es): ohne es prueft dieser Test nichts";
   xdotool("mousemove 1 1");
   CTestDatenWurzel wurzel;
   const std::filesystem::path daten = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data";
