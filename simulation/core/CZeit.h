@@ -30,6 +30,7 @@ public:
 
   void anmeldenAnEreignisNeuerTag(CEreignisVerbindung0 * verbindung);
   void abmeldenVonEreignisNeuerTag(CEreignisVerbindung0 * verbindung);
+  int getAnzahlVerbindungenNeuerTag() const { return mpNeuerTag->getAnzahl(); }
   void anmeldenAnEreignisEndeDerWoche(CEreignisVerbindung0 * verbindung);
   void abmeldenVonEreignisEndeDerWoche(CEreignisVerbindung0 * verbindung);
   void anmeldenAnEreignisAnfangDerWoche(CEreignisVerbindung0 * verbindung);

@@ -139,3 +139,51 @@ TEST(ManagerMenueTest, BueroOeffnetDasMenueMitDenFinanzenDesSpielers)
   EXPECT_EQ(buero.getManagerMenue()->getSeiteBilanz()->getZeitraum(), 2);
   spiel.zustand->oeffneMenue(MENUE_Kein);
 }
+
+// What the player reads on the balance page after known bookings of the running week, worked out
+// here from the bookings alone: income as it came, each expense as a positive amount, "Ausgaben:"
+// their sum without building costs, "Gewinn" income minus that sum.
+TEST(ManagerMenueTest, BilanzZeigtGebuchteBetraegeMitIhrenVorzeichen)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.fabrik.reset();
+  CBuero buero(*spiel.wurzel);
+  CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  auto & statistik = const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik());
+  spiel.zustand->oeffneMenue(MENUE_Manager);
+  ASSERT_NE(buero.getManagerMenue(), nullptr);
+  CManagerMenueBilanz & bilanz = *buero.getManagerMenue()->getSeiteBilanz();
+  spiel.druecke(*bilanz.getZeitraumSchalter(2)); // the running week
+
+  // Whatever the week held before (expenses kept negative), as the player saw it.
+  const int hotels = statistik.getEinnahmenHotels(0), attraktionen = statistik.getEinnahmenAttraktionen(0);
+  const int unterhalt = -statistik.getAusgabenUnterhalt(0), animation = -statistik.getAusgabenAnimation(0);
+  const int marketing = -statistik.getAusgabenMarketing(0), sabotage = -statistik.getAusgabenSabotage(0);
+  const int baukosten = -statistik.getAusgabenBaukosten(0);
+
+  ASSERT_NE(managerHotel(lokal, 1000), nullptr);
+  statistik.bucheAusgabeAngestellter(&lokal, "Berater", 300);
+  statistik.bucheAusgabeAngestellter(&lokal, "Animateur", 200);
+  statistik.bucheAusgabeAngestellter(&lokal, "Bauarbeiter", 50);
+  lokal.getKonto().Einnehmen(1);
+
+  using B = CManagerMenueBilanz;
+  const int einnahmen = hotels + 1000 + attraktionen;
+  const int ausgaben = unterhalt + animation + 200 + marketing + 300 + sabotage;
+  const struct
+  {
+    int zeile;
+    int betrag;
+  } erwartet[] = {{B::mcZeileHotels, hotels + 1000},
+                  {B::mcZeileEinnahmen, einnahmen},
+                  {B::mcZeileMarketing, marketing + 300},
+                  {B::mcZeileAnimation, animation + 200},
+                  {B::mcZeileBaukosten, baukosten + 50},
+                  {B::mcZeileAusgaben, ausgaben},
+                  {B::mcZeileGewinn, einnahmen - ausgaben},
+                  {B::mcZeileBilanz, einnahmen - ausgaben - (baukosten + 50)}};
+  for (const auto & e : erwartet)
+    EXPECT_EQ(bilanz.getBetragText(e.zeile)->getText(), Int2Geld(e.betrag)) << "row " << e.zeile;
+  spiel.zustand->oeffneMenue(MENUE_Kein);
+}

@@ -285,11 +285,15 @@ TEST_F(SpielErgebnisAnzeigerTest, RanglisteMitGleichstandUndZielen)
 // call them.
 TEST_F(SpielErgebnisAnzeigerTest, BedingungenEinesBeendetenSpielsHoerenNichtMehrAufDenKalender)
 {
-  for (int runde = 0; runde < 2; ++runde)
+  std::vector<int> hoerer; // the calendar's day listeners while each game runs
+  for (int runde = 0; runde < 3; ++runde)
   {
     CErgebnisSpiel spiel(ergebnisSzenario("TypSzenario"));
     ASSERT_TRUE(spiel.gestartet);
     spiel.tag();
+    hoerer.push_back(spiel.simulation().getZeit().getAnzahlVerbindungenNeuerTag());
   }
-  SUCCEED();
+  EXPECT_GT(hoerer[0], 0);
+  EXPECT_EQ(hoerer[1], hoerer[0]);
+  EXPECT_EQ(hoerer[2], hoerer[0]);
 }

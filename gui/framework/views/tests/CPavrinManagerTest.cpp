@@ -1,5 +1,6 @@
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CEreignisBehandler2.h"
+#include "graphics/CTestGrafik.h"
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
 #include "gui/framework/surfaces/CZeichenflaeche.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
@@ -10,6 +11,8 @@
 #include "simulation/core/CNorveltManager.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace
 {
@@ -145,16 +148,42 @@ TEST(CPavrinManagerTest, MeldungGehtMitDemLetztenBefehlsFehlerAnDenToolTip)
 
 TEST(CPavrinManagerTest, NochGehalteneZeichenflaechenGehenVorDerEngineZurueck)
 {
-  // The module's own window-less engine ends with the simulation module: a real surface still held
-  // at the end must go back to it before that.
+  // A surface still held when the module ends must go back to the engine before the engine goes.
+  // The engine here outlives the module and keeps account of the pictures it handed out.
+  struct SBuchfuehrendeGrafik : CTestGrafik
+  {
+    SBuchfuehrendeGrafik() : CTestGrafik(0, 0, 32) {}
+    IGrafikObjekt & produziereGrafikObjektRGB(int breite, int hoehe, std::uint32_t farbe, bool maske) override
+    {
+      return merke(CTestGrafik::produziereGrafikObjektRGB(breite, hoehe, farbe, maske));
+    }
+    IGrafikObjekt & produziereGrafikObjektARGB(int breite, int hoehe, std::uint32_t farbe, bool maske) override
+    {
+      return merke(CTestGrafik::produziereGrafikObjektARGB(breite, hoehe, farbe, maske));
+    }
+    void recycleGrafikObjekt(IGrafikObjekt * objekt) override
+    {
+      ausgegeben.erase(objekt);
+      CTestGrafik::recycleGrafikObjekt(objekt);
+    }
+    IGrafikObjekt & merke(IGrafikObjekt & objekt)
+    {
+      ausgegeben.insert(&objekt);
+      return objekt;
+    }
+    std::set<IGrafikObjekt *> ausgegeben; // handed out and not yet given back
+  };
   CTestDatenWurzel wurzel;
   CPfadeVerzeichnis::zuruecksetzen();
-  auto manager = std::make_unique<CPavrinManager>();
+  SBuchfuehrendeGrafik engine;
+  auto manager = std::make_unique<CPavrinManager>(&engine);
+  const std::size_t vorher = engine.ausgegeben.size();
   CZeichenflaeche & flaeche =
     manager->getZeichenflaechenFabrik().produziereRealeZeichenflaeche(20, 20, CFloatVektor2D(1.0f, 1.0f));
   manager->getZeichenflaechenFabrik().produziereVirtuelleZeichenflaeche(flaeche, CRechteck(0, 0, 5, 5),
                                                                         CFloatVektor2D(1.0f, 1.0f));
+  ASSERT_GT(engine.ausgegeben.size(), vorher);
   manager.reset();
+  EXPECT_TRUE(engine.ausgegeben.empty()) << engine.ausgegeben.size() << " Bilder nicht zurueckgegeben";
   CPfadeVerzeichnis::zuruecksetzen();
-  SUCCEED();
 }
