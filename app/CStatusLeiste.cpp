@@ -29,6 +29,8 @@ CStatusLeiste::CStatusLeiste(const CRechteck & rechteck)
                                  "grafik/leer.png", true);
   erstelleSchalter("StatusLeiste_Steuerung_SlotD", gcStatusLeisteSchalterAus, gcStatusLeisteSchalterAn,
                    mcTC_NichtBelegt, &CStatusLeiste::wennSchalterSlotD, mpSchalterSlotD, mpVerbindungSlotD);
+  // The neutral switch only stands for "no menu of the bar is open": nothing to see, point at or click.
+  mpSchalterSlotD->setSichtbar(false);
   erstelleSchalter("StatusLeiste_Steuerung_Slot1", gcStatusLeisteSchalterAus, gcStatusLeisteSchalterAn,
                    mcTC_AgentenSlot1, &CStatusLeiste::wennSchalterSlot1, mpSchalterSlot1, mpVerbindungSlot1);
   erstelleSchalter("StatusLeiste_Steuerung_Slot2", gcStatusLeisteSchalterAus, gcStatusLeisteSchalterAn,

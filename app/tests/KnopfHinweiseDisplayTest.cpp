@@ -2,11 +2,6 @@
 // overview's windows are opened on the shipped beach map, the mouse rests on each of their visible
 // buttons in turn, and the tooltip window must then be up, carry the dictionary's text for that button
 // (never a bare layout key) and show it as dark letters on its light ground in the drawn frame.
-//
-// Switched off until the faults it found are mended: the three tab switches of these windows carry the
-// default name "unbekannt" and show it as their text; the minimap's zoom buttons show their layout
-// keys, which have no dictionary entry; over the status bar's slot "D" a view without a tooltip of its
-// own lies on top of the button and answers instead.
 
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "gui/framework/controls/CGrundKnopf.h"
@@ -111,7 +106,7 @@ protected:
 };
 } // namespace
 
-TEST_F(KnopfHinweiseDisplayTest, DISABLED_BauarbeiterFenster)
+TEST_F(KnopfHinweiseDisplayTest, BauarbeiterFenster)
 {
   ALokalerSpielerKlient::getLokalerSpieler().getKonto().setStartGeld(1000000);
   CBauarbeiter & bauarbeiter = stelleEin(AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik());
@@ -123,7 +118,7 @@ TEST_F(KnopfHinweiseDisplayTest, DISABLED_BauarbeiterFenster)
   pruefeAlleKnoepfe("builder, busy");
 }
 
-TEST_F(KnopfHinweiseDisplayTest, DISABLED_BeraterFenster)
+TEST_F(KnopfHinweiseDisplayTest, BeraterFenster)
 {
   ALokalerSpielerKlient::getLokalerSpieler().getKonto().setStartGeld(1000000);
   CBerater & berater = stelleEin(AWegeSystemKlient::getWegeSystem().getBeraterFabrik());
@@ -131,7 +126,7 @@ TEST_F(KnopfHinweiseDisplayTest, DISABLED_BeraterFenster)
   pruefeAlleKnoepfe("adviser");
 }
 
-TEST_F(KnopfHinweiseDisplayTest, DISABLED_PersonalUebersicht)
+TEST_F(KnopfHinweiseDisplayTest, PersonalUebersicht)
 {
   zustand().oeffneMenue(MENUE_AngestelltenUebersicht);
   pruefeAlleKnoepfe("staff overview");

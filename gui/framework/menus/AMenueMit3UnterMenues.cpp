@@ -54,8 +54,23 @@ CRadioSchalter * AMenueMit3UnterMenues::erstelleSchalter(int nummer, const CDate
   const CRechteck r = ProzentToPixel(getRechteck("MenueSteuerungButton" + std::to_string(nummer)),
                                      mpRadioGruppe->getBreite(), mpRadioGruppe->getHoehe());
   behandler = std::make_unique<TBehandler>(this, methode);
-  return mpRadioGruppe->erstelleSchalter(CViewRechteck(r), aus.getName(), an.getName(), tasten[nummer - 1],
-                                         behandler.get());
+  CRadioSchalter * schalter = mpRadioGruppe->erstelleSchalter(CViewRechteck(r), aus.getName(), an.getName(),
+                                                              tasten[nummer - 1], behandler.get());
+  schalter->setToolTip(reiterSchluessel(aus));
+  return schalter;
+}
+
+std::string AMenueMit3UnterMenues::reiterSchluessel(const CDateiName & aus)
+{
+  // The tab's picture names what it opens, and unlike the rectangle's default name it differs per tab.
+  std::string stamm = aus.getName();
+  const std::size_t ordner = stamm.find_last_of("/\\");
+  if (ordner != std::string::npos)
+    stamm.erase(0, ordner + 1);
+  const std::size_t punkt = stamm.rfind('.');
+  if (punkt != std::string::npos)
+    stamm.erase(punkt);
+  return "Reiter_" + stamm;
 }
 
 AMenueMit3UnterMenues::~AMenueMit3UnterMenues()

@@ -57,6 +57,8 @@ private:
 
   // The layout key "Menue" on the screen: every three-tab window stands there.
   static CViewRechteck menueRechteck();
+  // A tab's tooltip key: "Reiter_" and its off picture's file name without folder and extension.
+  static std::string reiterSchluessel(const CDateiName & aus);
 
   CRadioSchalter * erstelleSchalter(int nummer, const CDateiName & aus, const CDateiName & an,
                                     std::unique_ptr<TBehandler> & behandler, void (AMenueMit3UnterMenues::*methode)(bool));

@@ -428,6 +428,10 @@ void CTView::setToolTip(const std::string & schluessel) { mpViewRechteck->setNam
 
 std::wstring CTView::getToolTipText()
 {
+  // A view that was never given a key of its own (a backdrop, a frame, a bar) has nothing to say;
+  // showing the rectangle's default name would only put "unbekannt" on the screen.
+  if (mpViewRechteck->getName() == "unbekannt")
+    return std::wstring();
   const std::wstring vorlage = CUText(mpViewRechteck->getName()).getText();
   std::wstring text;
   for (std::size_t i = 0; i < vorlage.size(); ++i)
