@@ -377,8 +377,7 @@ int laufe(const SEinstellungen & e)
     if (!leseGanzeDatei(CDatei::findeSchreibweise(CDateiName(e.szenario).getName()), mcMaxSzenarioBytes, inhalt,
                         &fehler))
     {
-      std::cerr << "Szenario: " << fehler << "
-";
+      std::cerr << "Szenario: " << fehler << "\n";
       return 2;
     }
     std::istringstream ein(inhalt);
