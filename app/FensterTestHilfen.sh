@@ -13,6 +13,43 @@ kopiereDaten() {
 
 scheitere() { echo "$1"; kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; cat "$AUSGABE"; exit 1; }
 
+# The layout of the window: each key's rectangle "x y w h" in hundredths of its parent.
+AUSMASSE="$DATEN/global/data/config/vorgaben/Ausmasse_Auto.cfg"
+
+rechteck() {
+  local r
+  r=$(grep -m1 "^$1 = (" "$AUSMASSE" | sed 's/.*(\(.*\)).*/\1/' | tr ',' ' ')
+  [ -n "$r" ] || scheitere "Der Layoutschluessel $1 fehlt"
+  echo "$r"
+}
+
+# The middle of a top-level layout key's rectangle: "x y" in hundredths of the window.
+mitteVon() {
+  local r
+  r=$(rechteck "$1") || { echo "$r"; return 1; }
+  echo "$r" | awk '{ printf "%.2f %.2f", $1 + $3 / 2, $2 + $4 / 2 }'
+}
+
+# The point at the fractions fx, fy of the innermost of nested rectangles (outermost first, each
+# "x y w h" in hundredths of the one before, the first of the window): "x y" in hundredths of the window.
+punktIn() {
+  local fx="$1" fy="$2"; shift 2
+  awk -v fx="$fx" -v fy="$fy" -v kette="$*" 'BEGIN {
+    n = split(kette, z, " "); x = 0; y = 0; b = 100; h = 100
+    for (i = 1; i <= n; i += 4) { x += b * z[i] / 100; y += h * z[i+1] / 100; b = b * z[i+2] / 100; h = h * z[i+3] / 100 }
+    printf "%.3f %.3f", x + b * fx, y + h * fy }'
+}
+
+# Hundredths of a length in whole pixels.
+pixel() { awk -v g="$1" -v p="$2" 'BEGIN { printf "%d", g * p / 100 }'; }
+
+# Mouse to a point in hundredths of the window, then a left click; the caller sets fenster, breite
+# and hoehe.
+klickBei() {
+  timeout 20 xdotool mousemove --window "$fenster" "$(pixel "$breite" "$1")" "$(pixel "$hoehe" "$2")" \
+    sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.6
+}
+
 # Starts the program in the background; sets pid. The pointer stays wherever it is: the program's own
 # cursor takes the pointer's position from the start.
 starteProgramm() {

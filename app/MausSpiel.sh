@@ -15,26 +15,7 @@ set -uo pipefail
 PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"; LAEUFER="$5"
 source "$HIER/FensterTestHilfen.sh"
 SPIELSTAENDE="$ORDNER/daten/benutzer/spielstaende"
-AUSMASSE="$DATEN/global/data/config/vorgaben/Ausmasse_Auto.cfg"
 BILDER="$ORDNER/bilder"
-
-# The rectangle of a layout key: "x y w h" in hundredths of its parent.
-rechteck() {
-  local r
-  r=$(grep -m1 "^$1 = (" "$AUSMASSE" | sed 's/.*(\(.*\)).*/\1/' | tr ',' ' ')
-  [ -n "$r" ] || scheitere "Der Layoutschluessel $1 fehlt"
-  echo "$r"
-}
-
-# The point at the fractions fx, fy of the innermost of nested rectangles (outermost first, each
-# "x y w h" in hundredths of the one before, the first of the window): "x y" in hundredths of the window.
-punktIn() {
-  local fx="$1" fy="$2"; shift 2
-  awk -v fx="$fx" -v fy="$fy" -v kette="$*" 'BEGIN {
-    n = split(kette, z, " "); x = 0; y = 0; b = 100; h = 100
-    for (i = 1; i <= n; i += 4) { x += b * z[i] / 100; y += h * z[i+1] / 100; b = b * z[i+2] / 100; h = h * z[i+3] / 100 }
-    printf "%.3f %.3f", x + b * fx, y + h * fy }'
-}
 
 # A cell of a staff window's command grid: 9 columns and 4 rows below the heading strip, in the
 # window's page area (the constants of the staff windows: field at 10/10, 80 wide and high, heading 15).
@@ -42,14 +23,6 @@ zelle() {
   local spalte="$1" zeile="$2"
   punktIn "$(awk -v s="$spalte" 'BEGIN { print (s + 0.5) / 9 }')" "$(awk -v z="$zeile" 'BEGIN { print (z + 0.5) / 4 }')" \
     "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
-}
-
-pixel() { awk -v g="$1" -v p="$2" 'BEGIN { printf "%d", g * p / 100 }'; }
-
-# Mouse to a point in hundredths of the window, then a left click.
-klickBei() {
-  timeout 20 xdotool mousemove --window "$fenster" "$(pixel "$breite" "$1")" "$(pixel "$hoehe" "$2")" \
-    sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.6
 }
 
 # A drag with the left button held from one point to another, in steps a frame can follow.

@@ -8,23 +8,7 @@
 set -uo pipefail
 PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"
 source "$HIER/FensterTestHilfen.sh"
-AUSMASSE="$DATEN/global/data/config/vorgaben/Ausmasse_Auto.cfg"
 BILDER="$ORDNER/bilder"
-
-# The middle of a layout key's rectangle: "x y" in hundredths of the window.
-mitteVon() {
-  local r
-  r=$(grep -m1 "^$1 = (" "$AUSMASSE" | sed 's/.*(\(.*\)).*/\1/' | tr ',' ' ')
-  [ -n "$r" ] || scheitere "Der Layoutschluessel $1 fehlt"
-  echo "$r" | awk '{ printf "%.2f %.2f", $1 + $3 / 2, $2 + $4 / 2 }'
-}
-
-pixel() { awk -v g="$1" -v p="$2" 'BEGIN { printf "%d", g * p / 100 }'; }
-
-klickBei() {
-  timeout 20 xdotool mousemove --window "$fenster" "$(pixel "$breite" "$1")" "$(pixel "$hoehe" "$2")" \
-    sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.6
-}
 
 bild() {
   sleep 1

@@ -785,14 +785,25 @@ void platte(const SIso & i, double x0, double y0, double x1, double y1, double z
   }
 }
 
+// Upright rectangles on the plane x = const (facing the lower right: doors, hatches, gates on a
+// box's lit face) and on the plane y = const (facing the lower left), from a to b along the plane.
+void wandX(const SIso & i, double x, double ya, double yb, double z0, double z1, const SFarbe & f)
+{
+  pfad(i.cr, {i.p(x, ya, z0), i.p(x, yb, z0), i.p(x, yb, z1), i.p(x, ya, z1)});
+  flaecheMitKante(i.cr, f);
+}
+void wandY(const SIso & i, double y, double xa, double xb, double z0, double z1, const SFarbe & f)
+{
+  pfad(i.cr, {i.p(xa, y, z0), i.p(xb, y, z0), i.p(xb, y, z1), i.p(xa, y, z1)});
+  flaecheMitKante(i.cr, f);
+}
+
 // A box: the face towards the lower left in shade, the one towards the lower right in light, the top.
 void quader(const SIso & i, double x0, double y0, double x1, double y1, double z0, double z1, const SFarbe & wand,
             const SFarbe & oben)
 {
-  pfad(i.cr, {i.p(x0, y1, z0), i.p(x1, y1, z0), i.p(x1, y1, z1), i.p(x0, y1, z1)});
-  flaecheMitKante(i.cr, wand.mal(0.74));
-  pfad(i.cr, {i.p(x1, y1, z0), i.p(x1, y0, z0), i.p(x1, y0, z1), i.p(x1, y1, z1)});
-  flaecheMitKante(i.cr, wand.mal(0.96));
+  wandY(i, y1, x0, x1, z0, z1, wand.mal(0.74));
+  wandX(i, x1, y1, y0, z0, z1, wand.mal(0.96));
   platte(i, x0, y0, x1, y1, z1, oben);
 }
 void quader(const SIso & i, double x0, double y0, double x1, double y1, double z0, double z1, const SFarbe & wand)
@@ -848,8 +859,7 @@ void fenster(const SIso & i, double x0, double y0, double x1, double y1, double 
 // A door on the lit face of a box.
 void tuer(const SIso & i, double x, double y, double breite, double hoehe, const SFarbe & f)
 {
-  pfad(i.cr, {i.p(x, y - breite / 2, 0), i.p(x, y + breite / 2, 0), i.p(x, y + breite / 2, hoehe), i.p(x, y - breite / 2, hoehe)});
-  flaecheMitKante(i.cr, f);
+  wandX(i, x, y - breite / 2, y + breite / 2, 0, hoehe, f);
 }
 
 void ellipsenpfad(cairo_t * cr, double x, double y, double rx, double ry, double von, double bis)
@@ -1471,8 +1481,7 @@ bool motiv(const SIso & i, const std::string & m, double n, const SPalette & pal
     grund(sand);
     quader(i, 0.2, 0.2, 0.6, 0.65, 0, 0.8, rgb(240, 200, 80));
     // Serving hatch with an awning in red and white.
-    pfad(i.cr, {i.p(0.6, 0.26, 0.35), i.p(0.6, 0.6, 0.35), i.p(0.6, 0.6, 0.65), i.p(0.6, 0.26, 0.65)});
-    flaecheMitKante(i.cr, rgb(60, 40, 30));
+    wandX(i, 0.6, 0.26, 0.6, 0.35, 0.65, rgb(60, 40, 30));
     for (int k = 0; k < 5; ++k)
     {
       const double y0 = 0.2 + 0.09 * k, y1 = y0 + 0.09;
@@ -1637,8 +1646,7 @@ bool motiv(const SIso & i, const std::string & m, double n, const SPalette & pal
     // Neon bands, the entrance with its red carpet, spotlights in the sky.
     for (auto [z, f] : {std::pair{1.2, rgb(255, 60, 200)}, {1.32, rgb(60, 230, 255)}})
       linie(i, {{0.3, 2.3, z}, {2.7, 2.3, z}, {2.7, 0.3, z}}, f, 3);
-    pfad(i.cr, {i.p(2.7, 1.1, 0), i.p(2.7, 1.5, 0), i.p(2.7, 1.5, 0.8), i.p(2.7, 1.1, 0.8)});
-    flaecheMitKante(i.cr, rgb(20, 10, 30));
+    wandX(i, 2.7, 1.1, 1.5, 0, 0.8, rgb(20, 10, 30));
     platte(i, 2.7, 1.15, 2.95, 1.45, 0.01, rgb(200, 20, 40), false);
     zaun(i, 2.75, 0.8, 2.75, 1.05, 0, 0.3, rgb(220, 190, 60));
     const SPunkt k = i.p(1.5, 1.3, 1.9);
@@ -1941,8 +1949,7 @@ bool motiv(const SIso & i, const std::string & m, double n, const SPalette & pal
   {
     grund(savanne);
     quader(i, 0.2, 0.2, 1.6, 1.2, 0, 0.9, rgb(160, 130, 90));
-    pfad(i.cr, {i.p(1.6, 0.3, 0), i.p(1.6, 1.1, 0), i.p(1.6, 1.1, 0.75), i.p(1.6, 0.3, 0.75)});
-    flaecheMitKante(i.cr, rgb(60, 50, 40));
+    wandX(i, 1.6, 0.3, 1.1, 0, 0.75, rgb(60, 50, 40));
     giebeldach(i, 0.2, 0.2, 1.6, 1.2, 0.9, 0.4, rgb(120, 110, 100), rgb(160, 130, 90), true);
     jeep(i, 2.2, 1.0, 0.3);
     jeep(i, 1.4, 2.1, 0.3);
@@ -1993,10 +2000,7 @@ bool motiv(const SIso & i, const std::string & m, double n, const SPalette & pal
     grund(rgb(170, 160, 100));
     haus(i, 0.2, 0.2, 1.6, 1.0, 0.9, rgb(170, 60, 40), rgb(90, 80, 70), 0.55);
     for (double x : {0.55, 1.0})
-    {
-      pfad(i.cr, {i.p(x, 1.0, 0), i.p(x + 0.3, 1.0, 0), i.p(x + 0.3, 1.0, 0.6), i.p(x, 1.0, 0.6)});
-      flaecheMitKante(i.cr, rgb(240, 230, 210));
-    }
+      wandY(i, 1.0, x, x + 0.3, 0, 0.6, rgb(240, 230, 210));
     // The paddock with its white rails, horses inside.
     platte(i, 0.3, 1.4, 2.8, 2.8, 0.005, rgb(190, 160, 110), false);
     zaun(i, 0.3, 1.4, 2.8, 1.4, 0, 0.35, weiss);

@@ -46,6 +46,28 @@ void mischeDateiEin(std::uint64_t & wert, const std::string & pfad)
   mischeEin(wert, pfad);
   mischeEin(wert, leseGanzeDatei(pfad, mcMaxQuellBytes, inhalt) ? inhalt : std::string("\x01" "fehlt"));
 }
+
+// Reads the animation list, a heading and the file names in braces, and hands each name on. The
+// stream fails when the list ends before its closing brace, so that a cut-off list is not taken
+// for a whole one.
+template <typename TFuerJede>
+std::istream & liesAnimationsListe(std::istream & ein, TFuerJede fuerJede)
+{
+  std::string ueberschrift;
+  char zeichen = 0;
+  ein >> ueberschrift >> zeichen;
+  while (ein >> zeichen && zeichen != '}')
+  {
+    ein.unget();
+    CDateiName datei;
+    if (!(ein >> datei))
+      break;
+    fuerJede(datei);
+  }
+  if (ein && zeichen != '}')
+    ein.setstate(std::ios::failbit);
+  return ein;
+}
 } // namespace
 
 CAnimationsFabrik::CAnimationsFabrik()
@@ -214,17 +236,7 @@ std::string CAnimationsFabrik::getQuellenStempel()
   const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
   mischeDateiEin(wert, liste.getName());
   CDatei ein(liste);
-  std::string ueberschrift;
-  char zeichen = 0;
-  ein >> ueberschrift >> zeichen;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.unget();
-    CDateiName datei;
-    if (!(ein >> datei))
-      break;
-    mischeDateiEin(wert, datei.getName());
-  }
+  liesAnimationsListe(ein, [&wert](const CDateiName & datei) { mischeDateiEin(wert, datei.getName()); });
   char text[17] = {};
   std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(wert));
   return text;
@@ -271,20 +283,7 @@ bool CAnimationsFabrik::baueAnimationsTypenAusListe()
 
 std::istream & operator>>(std::istream & ein, CAnimationsFabrik & fabrik)
 {
-  std::string ueberschrift;
-  char zeichen = 0;
-  ein >> ueberschrift >> zeichen;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.unget();
-    CDateiName datei;
-    if (!(ein >> datei))
-      break;
-    fabrik.erstelleAnimationsTyp(datei);
-  }
-  if (ein && zeichen != '}')
-    ein.setstate(std::ios::failbit);
-  return ein;
+  return liesAnimationsListe(ein, [&fabrik](const CDateiName & datei) { fabrik.erstelleAnimationsTyp(datei); });
 }
 
 void CAnimationsFabrik::erstelleAnimationsTyp(const CDateiName & datei)

@@ -5,34 +5,16 @@
 // typing, the guests report ready and the host starts. Every machine then plays the same game with
 // exactly the three players who joined the second lobby.
 
-#include "foundation/CHelfer.h"
-#include "foundation/CLog.h"
-#include "foundation/ZufallSimu.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
-#include "gui/lobby/CMultiPlayerMenue.h"
-#include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/lobby/CServerListeMenue.h"
-#include "gui/lobby/CSpielErstellenMenue.h"
-#include "gui/lobby/CSpielJoinenAnzeiger.h"
-#include "gui/lobby/tests/LobbyTestHilfen.h"
-#include "gui/startscreens/CKapitelAnzeiger.h"
-#include "network/CDirectPlay.h"
-#include "simulation/core/CSimulation.h"
-#include "simulation/players/CNetzwerkSpieler.h"
+#include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <thread>
 
 namespace
 {
@@ -43,45 +25,10 @@ struct SStartTaste : KTasten
 };
 constexpr std::uint32_t mcSchritte = 12; // two cycles of the lock-step
 
-std::string lies(const std::filesystem::path & pfad)
-{
-  std::ifstream ein(pfad);
-  return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-}
-
-// The game as text, each machine's own player written as the others write it.
-std::string spielText()
-{
-  std::ostringstream aus;
-  aus.imbue(std::locale::classic());
-  aus << CSLSimulation::getSimulationsObjekt();
-  std::string text = aus.str();
-  const std::string lokal = "\nLokalerSpieler (";
-  const std::string netz = "\nNetzwerkSpieler (";
-  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
-    text.replace(stelle, lokal.size(), netz);
-  return text;
-}
-
-class CWiederholtLobbyNetzTest : public CLobbyLoopbackTestBasis
+class CWiederholtLobbyNetzTest : public CLobbyProzesseTestBasis
 {
 protected:
-  std::filesystem::path ordner() const { return wurzel().pfad() / "wiederholt"; }
-  std::string datei(int nummer) const { return (ordner() / (std::to_string(nummer) + ".spiel")).string(); }
-
-  CMultiPlayerMenue & oeffneMenue(const std::string & name)
-  {
-    wurzel().schreibe("benutzer/config/SpielerName.Dat", name);
-    auto * sitzung = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-    sitzung->setConnectTimeout(2000);
-    sitzung->setConnectRetries(3);
-    CSLNetzwerk::starten(*sitzung);
-    mpSitzung = sitzung;
-    setzeZurueckZufallSimu(7);
-    baueSteuerung();
-    steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue);
-    return dynamic_cast<CMultiPlayerMenue &>(*steuerung->getAktuellerScreen());
-  }
+  CWiederholtLobbyNetzTest() : CLobbyProzesseTestBasis("wiederholt") {}
 
   // One frame of keyboard input as the main view hands it on: the field that claims the keyboard
   // first, everybody else only when nobody claims it.
@@ -129,51 +76,16 @@ protected:
     return {L"Hanna: abc", L"Gast1: abc", L"Gast2: abc"};
   }
 
-  // Runs the main loop until the game has run its steps; writes the players and the game's hash.
+  // Plays the game's first cycles; then writes the players and the game's hash.
   bool spieleUndSchreibe(const std::string & ziel)
   {
-    if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 3))
-      return false;
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (CSLSimulation::istInitialisiert() && CSLSimulation::getSimulationsObjekt().getZeitInSchritten() < mcSchritte)
-    {
-      if (std::chrono::steady_clock::now() > ende)
-        return false;
-      ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
-      if (CSLSimulation::istPausiert())
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-      else
-        CSLSimulation::getSimulation().schritt();
-    }
-    if (!CSLSimulation::istInitialisiert())
+    if (!spieleSchritte(mcSchritte))
       return false;
     std::ofstream aus(ziel);
     for (ISpieler * spieler : ASpieler::getSpielerListe())
       aus << spieler->getObjektID().getText() << '=' << spieler->getNamen() << ' ';
     aus << '\n' << std::hash<std::string>{}(spielText()) << '\n';
     return static_cast<bool>(aus);
-  }
-
-  void gehe()
-  {
-    warteAuf([] { return false; }, 1500, 3);
-    steuerung.reset();
-    CSLNetzwerk::beenden();
-    CSLSimulation::beenden();
-  }
-
-  CMultiPlayerSzenarioAnzeiger * oeffneLobby(CSpielErstellenMenue & erstellen)
-  {
-    klicke(*steuerung, *erstellen.getKapitelAnzeiger()->getSzenarioKnopf(0));
-    auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen.getKapitelAnzeiger()->getSzenarioAnzeiger());
-    return lobby != nullptr && lobby->getStatus() == "Game created." ? lobby : nullptr;
-  }
-  static bool alleSitzen(CMultiPlayerSzenarioAnzeiger * lobby)
-  {
-    for (int i = 1; i <= mcGaeste; ++i)
-      if (lobby->getSpinSpieler(i) == nullptr || lobby->getSpinSpieler(i)->getAktuellenWert().getText() != "Netz")
-        return false;
-    return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == mcGaeste;
   }
 
   // The host; its exit code says what went wrong (0: nothing).
@@ -190,7 +102,7 @@ protected:
     const std::uint16_t port = mpSitzung->getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
       return 12;
-    if (!warteAuf([lobby] { return alleSitzen(lobby); }, 30000, 3))
+    if (!warteAuf([lobby] { return alleSitzen(lobby, mcGaeste); }, 30000, 3))
       return 13;
     // The start key of the film strip behind the lobby must not choose the entry again.
     const int gemacht = erstellen->getKapitelAnzeiger()->getAnzahlErstellterAnzeiger();
@@ -200,7 +112,7 @@ protected:
       return 14;
     // Nor may it have cost the guests their seats.
     warteAuf([] { return false; }, 500, 3);
-    if (!alleSitzen(lobby))
+    if (!alleSitzen(lobby, mcGaeste))
       return 15;
     // Closing the lobby ends the session for the guests.
     klicke(*steuerung, *lobby->getKnopfZurueck());
@@ -219,7 +131,7 @@ protected:
       std::ofstream aus(ordner() / "port2");
       aus << mpSitzung->getLokalerPort() << '\n';
     }
-    if (!warteAuf([lobby] { return alleSitzen(lobby); }, 40000, 3))
+    if (!warteAuf([lobby] { return alleSitzen(lobby, mcGaeste); }, 40000, 3))
       return 19;
     // Three players on four seats: the last one is closed.
     if (TSpinButton<CText> * letzter = lobby->getSpinSpieler(mcGaeste + 1))
@@ -258,16 +170,6 @@ protected:
     screen->tick(1001);
     return screen->getSpielJoinenAnzeiger() != nullptr ? screen : nullptr;
   }
-  static bool sitzt(CSpielJoinenAnzeiger * lobby, const std::string & name)
-  {
-    for (int i = 1; i <= mcGaeste; ++i)
-      if (lobby->getSpinSpieler(i) != nullptr &&
-          CHelfer::wstring2string(lobby->getSpinSpieler(i)->getBeschriftungsText()) == name &&
-          lobby->getSpinSpieler(i)->getAktuellenWert().getText() == "Netz")
-        return true;
-    return false;
-  }
-
   // A guest; its exit code says what went wrong (0: nothing).
   int trittBei(int nummer, std::uint16_t port, int schreibEnde)
   {
@@ -286,7 +188,7 @@ protected:
       return 42;
     close(schreibEnde);
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
-    if (!warteAuf([lobby, &name] { return sitzt(lobby, name); }, 30000, 3))
+    if (!warteAuf([lobby, &name] { return sitzt(lobby, name, mcGaeste); }, 30000, 3))
       return 43;
     // The host closes the lobby: the screen says so, and its button leads back to the list.
     std::uint32_t takt = 2000;
@@ -320,7 +222,7 @@ protected:
       return 48;
     std::ofstream(ordner() / ("drin" + std::to_string(nummer))) << name;
     lobby = screen->getSpielJoinenAnzeiger();
-    if (!warteAuf([lobby, &name] { return sitzt(lobby, name); }, 30000, 3))
+    if (!warteAuf([lobby, &name] { return sitzt(lobby, name, mcGaeste); }, 30000, 3))
       return 49;
     // Everybody is in once the host says hello: a line sent earlier would miss a later guest.
     if (!warteAuf([] { return chatHat({L"Hanna: abc"}); }, 30000, 3))
@@ -337,50 +239,14 @@ protected:
     return 0;
   }
 
-  CDirectPlay * mpSitzung = nullptr; // the network's
 };
 } // namespace
 
 TEST_F(CWiederholtLobbyNetzTest, GeschlosseneLobbyWirdGemeldetUndDieNaechsteBeginntSauber)
 {
-  std::filesystem::create_directories(ordner());
-  auto protokolliere = [this](int nummer) {
-    auto * log = new std::ofstream(datei(nummer) + ".log");
-    CLog::setEmpfaenger([log](CLog::EStufe, const std::string & text) { *log << text << std::endl; });
-  };
-  const SHostProzess host = starteHostProzess(
-    [this, &protokolliere](int schreibEnde) {
-      protokolliere(0);
-      return hoste(schreibEnde);
-    },
-    20000);
-  ASSERT_NE(host.port, 0) << "der Host meldet keinen Port, Code " << host.code;
-  std::vector<pid_t> kinder{host.kind};
-  for (int i = 1; i <= mcGaeste; ++i)
-  {
-    int beigetreten[2];
-    ASSERT_EQ(pipe(beigetreten), 0);
-    const pid_t gast = fork();
-    ASSERT_GE(gast, 0);
-    if (gast == 0)
-    {
-      close(beigetreten[0]);
-      protokolliere(i);
-      _exit(trittBei(i, host.port, beigetreten[1]));
-    }
-    kinder.push_back(gast);
-    close(beigetreten[1]);
-    char fertig = 0;
-    pollfd warten{beigetreten[0], POLLIN, 0};
-    EXPECT_TRUE(poll(&warten, 1, 30000) > 0 && read(beigetreten[0], &fertig, 1) == 1) << "Gast " << i << " tritt nicht bei";
-    close(beigetreten[0]);
-  }
-  for (std::size_t i = 0; i < kinder.size(); ++i)
-  {
-    const int code = warteAufProzessEnde(kinder[i]);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << code << " ab:\n"
-                       << lies(datei(static_cast<int>(i)) + ".log");
-  }
+  ASSERT_NO_FATAL_FAILURE(spieleMitGaesten(
+    mcGaeste, [this](int schreibEnde) { return hoste(schreibEnde); },
+    [this](int nummer, std::uint16_t port, int schreibEnde) { return trittBei(nummer, port, schreibEnde); }));
   const std::string hostSpiel = lies(datei(0));
   ASSERT_FALSE(hostSpiel.empty());
   // Exactly the three who joined the second lobby, each once, under their own names.

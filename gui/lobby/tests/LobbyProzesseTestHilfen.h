@@ -1,0 +1,182 @@
+#pragma once
+
+// Test aids of network games set up through the lobby screens by several processes on the loopback:
+// a host process and guest processes, each with its own session object and log file in a folder of
+// the test, that play the first cycles of the game they started and write down what they played.
+// What the host and the guests do in the lobby is each test's own.
+
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/ZufallSimu.h"
+#include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
+#include "gui/lobby/CSpielErstellenMenue.h"
+#include "gui/lobby/CSpielJoinenAnzeiger.h"
+#include "gui/lobby/tests/LobbyTestHilfen.h"
+#include "gui/startscreens/CKapitelAnzeiger.h"
+#include "network/CDirectPlay.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+class CLobbyProzesseTestBasis : public CLobbyLoopbackTestBasis
+{
+protected:
+  explicit CLobbyProzesseTestBasis(std::string ordnerName) : mOrdnerName(std::move(ordnerName)) {}
+
+  // The folder the processes write to; the game participant `nummer` (0: the host) played.
+  std::filesystem::path ordner() const { return wurzel().pfad() / mOrdnerName; }
+  std::string datei(int nummer) const { return (ordner() / (std::to_string(nummer) + ".spiel")).string(); }
+
+  static std::string lies(const std::filesystem::path & pfad)
+  {
+    std::ifstream ein(pfad);
+    return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  }
+
+  // The game as text, each machine's own player written as the others write it.
+  static std::string spielText()
+  {
+    std::ostringstream aus;
+    aus.imbue(std::locale::classic());
+    aus << CSLSimulation::getSimulationsObjekt();
+    std::string text = aus.str();
+    const std::string lokal = "\nLokalerSpieler (";
+    const std::string netz = "\nNetzwerkSpieler (";
+    for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
+      text.replace(stelle, lokal.size(), netz);
+    return text;
+  }
+
+  // Starts this process's session under the player's name and opens the multi-player menu.
+  CMultiPlayerMenue & oeffneMenue(const std::string & name)
+  {
+    wurzel().schreibe("benutzer/config/SpielerName.Dat", name);
+    auto * sitzung = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
+    sitzung->setConnectTimeout(2000);
+    sitzung->setConnectRetries(3);
+    CSLNetzwerk::starten(*sitzung);
+    mpSitzung = sitzung;
+    setzeZurueckZufallSimu(7);
+    baueSteuerung();
+    steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue);
+    return dynamic_cast<CMultiPlayerMenue &>(*steuerung->getAktuellerScreen());
+  }
+
+  // The host chooses the first scenario of the create-game menu; its lobby, null unless the game
+  // was created.
+  CMultiPlayerSzenarioAnzeiger * oeffneLobby(CSpielErstellenMenue & erstellen)
+  {
+    klicke(*steuerung, *erstellen.getKapitelAnzeiger()->getSzenarioKnopf(0));
+    auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen.getKapitelAnzeiger()->getSzenarioAnzeiger());
+    return lobby != nullptr && lobby->getStatus() == "Game created." ? lobby : nullptr;
+  }
+  // The host's lobby has the guests on seats 2 and on, each as a network player.
+  static bool alleSitzen(CMultiPlayerSzenarioAnzeiger * lobby, int gaeste)
+  {
+    for (int i = 1; i <= gaeste; ++i)
+      if (lobby->getSpinSpieler(i) == nullptr || lobby->getSpinSpieler(i)->getAktuellenWert().getText() != "Netz")
+        return false;
+    return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == gaeste;
+  }
+  // The host's record, as a guest sees it, shows that guest on a seat of its own.
+  static bool sitzt(CSpielJoinenAnzeiger * lobby, const std::string & name, int gaeste)
+  {
+    for (int i = 1; i <= gaeste; ++i)
+      if (lobby->getSpinSpieler(i) != nullptr &&
+          CHelfer::wstring2string(lobby->getSpinSpieler(i)->getBeschriftungsText()) == name &&
+          lobby->getSpinSpieler(i)->getAktuellenWert().getText() == "Netz")
+        return true;
+    return false;
+  }
+
+  // Runs the main loop's order (messages, then one step unless the lock-step holds the game) until
+  // the game has run that many steps; false when it did not start, ended or took too long.
+  static bool spieleSchritte(std::uint32_t schritte)
+  {
+    if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 3))
+      return false;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (CSLSimulation::istInitialisiert() && CSLSimulation::getSimulationsObjekt().getZeitInSchritten() < schritte)
+    {
+      if (std::chrono::steady_clock::now() > ende)
+        return false;
+      ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+      if (CSLSimulation::istPausiert())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      else
+        CSLSimulation::getSimulation().schritt();
+    }
+    return CSLSimulation::istInitialisiert();
+  }
+
+  // Stays a little so that the others get through, then leaves.
+  void gehe()
+  {
+    warteAuf([] { return false; }, 1500, 3);
+    steuerung.reset();
+    CSLNetzwerk::beenden();
+    CSLSimulation::beenden();
+  }
+
+  // Forks the host, then the guests one after the other, each logging into its own file: a guest
+  // writes a byte on its pipe once it has joined (the name file is shared, so the next one waits for
+  // that). Then expects every process to end with code 0, and shows a failed one's log.
+  void spieleMitGaesten(int gaeste, const std::function<int(int schreibEnde)> & host,
+                        const std::function<int(int nummer, std::uint16_t port, int schreibEnde)> & gast)
+  {
+    std::filesystem::create_directories(ordner());
+    auto protokolliere = [this](int nummer) {
+      auto * log = new std::ofstream(datei(nummer) + ".log"); // lives until the process ends
+      CLog::setEmpfaenger([log](CLog::EStufe, const std::string & text) { *log << text << std::endl; });
+    };
+    const SHostProzess prozess = starteHostProzess(
+      [&protokolliere, &host](int schreibEnde) {
+        protokolliere(0);
+        return host(schreibEnde);
+      },
+      20000);
+    ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
+    std::vector<pid_t> kinder{prozess.kind};
+    for (int i = 1; i <= gaeste; ++i)
+    {
+      int beigetreten[2];
+      ASSERT_EQ(pipe(beigetreten), 0);
+      const pid_t kind = fork();
+      ASSERT_GE(kind, 0);
+      if (kind == 0)
+      {
+        close(beigetreten[0]);
+        protokolliere(i);
+        _exit(gast(i, prozess.port, beigetreten[1]));
+      }
+      kinder.push_back(kind);
+      close(beigetreten[1]);
+      char fertig = 0;
+      pollfd warten{beigetreten[0], POLLIN, 0};
+      EXPECT_TRUE(poll(&warten, 1, 30000) > 0 && read(beigetreten[0], &fertig, 1) == 1) << "Gast " << i << " tritt nicht bei";
+      close(beigetreten[0]);
+    }
+    for (std::size_t i = 0; i < kinder.size(); ++i)
+    {
+      const int code = warteAufProzessEnde(kinder[i]);
+      EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << code << " ab:\n"
+                         << lies(datei(static_cast<int>(i)) + ".log");
+    }
+  }
+
+  CDirectPlay * mpSitzung = nullptr; // the network's
+
+private:
+  std::string mOrdnerName; // below the data root
+};
