@@ -135,25 +135,11 @@ protected:
     CMain::mspPavrinManager->getGrafikEngine()->refresh();
   }
 
-  // Where the view lies in the start screens, found by walking the tree from the controller.
-  static bool findePosition(IUnterView & mutter, const IUnterView * ziel, CIntvector2D & position)
-  {
-    for (IUnterView * kind : mutter.getUnterViewListe())
-    {
-      CIntvector2D hier = position + kind->getPosition();
-      if (kind == ziel || findePosition(*kind, ziel, hier))
-      {
-        position = hier;
-        return true;
-      }
-    }
-    return false;
-  }
   // Moves the mouse onto the view's middle, presses and lets go, as one frame each, then draws.
   void klick(IUnterView & view)
   {
     CIntvector2D position;
-    ASSERT_TRUE(findePosition(steuerung(), &view, position));
+    ASSERT_TRUE(findeViewPosition(steuerung(), &view, position));
     klickeDurchWurzel(steuerung(), position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2), nullptr);
     bild();
   }
@@ -311,7 +297,7 @@ TEST_F(CStartBildschirmeDisplayTest, TutorialPanelUndSpielergebnisImEchtenSpiel)
 
   // "zur Kampagne", pressed and let go over the button as the surface hands the mouse on.
   CIntvector2D position;
-  ASSERT_TRUE(findePosition(*spiel->getHauptView(), ergebnis->getKnopfNaechstesSzenario(), position));
+  ASSERT_TRUE(findeViewPosition(*spiel->getHauptView(), ergebnis->getKnopfNaechstesSzenario(), position));
   const CKnopf & knopf = *ergebnis->getKnopfNaechstesSzenario();
   const CIntvector2D mitte = position + CIntvector2D(knopf.getBreite() / 2, knopf.getHoehe() / 2);
   IView * halter = nullptr;

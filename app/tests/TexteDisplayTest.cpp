@@ -113,23 +113,10 @@ protected:
     grafik->refresh();
   }
 
-  static bool findePosition(IUnterView & mutter, const IUnterView * ziel, CIntvector2D & position)
-  {
-    for (IUnterView * kind : mutter.getUnterViewListe())
-    {
-      CIntvector2D hier = position + kind->getPosition();
-      if (kind == ziel || findePosition(*kind, ziel, hier))
-      {
-        position = hier;
-        return true;
-      }
-    }
-    return false;
-  }
   void klick(IUnterView & view, const std::string & bildName)
   {
     CIntvector2D position;
-    ASSERT_TRUE(findePosition(steuerung(), &view, position));
+    ASSERT_TRUE(findeViewPosition(steuerung(), &view, position));
     klickeDurchWurzel(steuerung(), position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2), nullptr);
     bild(bildName);
   }

@@ -40,6 +40,22 @@ inline void klickeDurchWurzel(IUnterView & wurzel, const CIntvector2D & punkt, I
   }
 }
 
+// Where a view lies inside a root view: its offset added up along the path from the root. False when
+// the view is not below the root; `position` then keeps what it was.
+inline bool findeViewPosition(IUnterView & mutter, const IUnterView * ziel, CIntvector2D & position)
+{
+  for (IUnterView * kind : mutter.getUnterViewListe())
+  {
+    CIntvector2D hier = position + kind->getPosition();
+    if (kind == ziel || findeViewPosition(*kind, ziel, hier))
+    {
+      position = hier;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Keys are held while in `gehalten`; "just pressed" is answered from `gerade`.
 class CKnopfTestTastatur : public ITastaturVerarbeiter
 {
