@@ -1,0 +1,224 @@
+// The maps of the network scenarios give every seat its information office. A player who plays
+// there must find what a player on one machine finds: every seat's office stands clear of the
+// others' conflict areas, whichever seat comes first, and the same staff and buildings cost the same
+// money a week as in a game of one player.
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/ZufallSimu.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace
+{
+const char * const mcNetzwerkSzenarien[] = {"multiplayer_strand.dat", "multiplayer_safari.dat",
+                                            "multiplayer_tiefsee.dat"};
+
+class NetzwerkKartenTest : public AZugangsSpielTest
+{
+protected:
+  static std::unique_ptr<CSzenarioBeschreibung> leseSzenario(const std::string & datei)
+  {
+    CDatei ein(CDateiName("%Szenarien%" + datei));
+    EXPECT_TRUE(ein.is_open()) << datei;
+    const std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    std::istringstream szenarioText(text);
+    return std::make_unique<CSzenarioBeschreibung>(szenarioText);
+  }
+
+  static std::string leseKarte(const std::string & datei)
+  {
+    CDatei karte(leseSzenario(datei)->getMapDateiName());
+    EXPECT_TRUE(karte.is_open()) << datei;
+    return std::string((std::istreambuf_iterator<char>(karte)), std::istreambuf_iterator<char>());
+  }
+
+  // Where the map's building list begins: after the map block's closing bracket.
+  static std::size_t gebaeudeListe(const std::string & karte)
+  {
+    const std::size_t ende = karte.rfind("\n]");
+    EXPECT_NE(ende, std::string::npos);
+    return ende == std::string::npos ? karte.size() : ende + 2;
+  }
+
+  // The offices the scenario's map gives, by seat number (1 to 4).
+  static std::map<int, CKoordinate> bueroFelder(const std::string & datei)
+  {
+    const std::string text = leseKarte(datei);
+    std::istringstream gebaeude(text.substr(gebaeudeListe(text)));
+    std::map<int, CKoordinate> felder;
+    char klammer = 0;
+    gebaeude >> klammer;
+    std::string typ;
+    CKoordinate feld;
+    int sitz = 0;
+    while (gebaeude >> typ >> feld >> sitz)
+      if (typ == "FeriantenInformation")
+        felder[sitz] = feld;
+    return felder;
+  }
+
+  // The game's copy of the scenario's map without the seats' offices, so that a game started from it
+  // holds the land, the footpaths and the airport alone.
+  static void entferneBueros(const std::string & datei)
+  {
+    const std::string text = leseKarte(datei);
+    const std::size_t anfang = gebaeudeListe(text);
+    std::istringstream gebaeude(text.substr(anfang));
+    const std::size_t zeilenEnde = text.find('\n', anfang + 1);
+    std::string liste = " { ";
+    char klammer = 0;
+    gebaeude >> klammer;
+    std::string typ;
+    CKoordinate feld;
+    int sitz = 0;
+    while (gebaeude >> typ >> feld >> sitz)
+      if (typ != "FeriantenInformation")
+        liste += typ + " " + feld.alsString() + " " + std::to_string(sitz) + " ";
+    liste += " } ";
+    CDatei karte;
+    karte.openForWrite(leseSzenario(datei)->getMapDateiName());
+    ASSERT_TRUE(karte.is_open()) << datei;
+    karte << text.substr(0, anfang) << liste << text.substr(zeilenEnde);
+  }
+
+  // The scenario in its own setting, with the seats taken as the lobby takes them: the host on the
+  // first, the guests after him. Seats taken after the start have no office of the map's.
+  static void starteSzenario(const std::string & datei, int sitzeVorDemStart)
+  {
+    setzeZurueckZufallSimu(3);
+    auto szenario = leseSzenario(datei);
+    if (sitzeVorDemStart > 0)
+      new CLokalerSpieler();
+    for (int gast = 1; gast < sitzeVorDemStart; ++gast)
+      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + gast));
+    CSimulationsParameter parameter;
+    IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
+    ASSERT_NE(welt, nullptr) << szenario->getUrlaubsWelt();
+    parameter.setUrlaubsWelt(welt);
+    parameter.setSzenarioBeschreibung(szenario.release());
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  }
+
+  static void beende()
+  {
+    CSLSimulation::beenden();
+    CEchtesSpielTaktWiederAn::starte();
+  }
+
+  static const CGebaeudeTyp & bueroTyp() { return fabrik().getPrototyp("FeriantenInformation"); }
+
+  // Seven days of play.
+  static void spieleEineWoche()
+  {
+    for (int i = 0; i < 7 * CZeit::getSchritteProTag(); ++i)
+      simulation().schritt();
+  }
+};
+} // namespace
+
+// Each seat in turn sets down its office where the map puts it, as a finished site sets down its
+// building; before that, its footprint passes the tests a builder's order must pass there: the
+// ground takes the type, a footpath touches it and no field lies in a conflict area. Each seat goes
+// first once. No office may start a conflict, so nobody pays a surcharge from the first day.
+TEST_F(NetzwerkKartenTest, JederSitzFindetSeinBueroFreiVonKonflikten)
+{
+  for (const char * datei : mcNetzwerkSzenarien)
+  {
+    SCOPED_TRACE(datei);
+    const std::map<int, CKoordinate> bueros = bueroFelder(datei);
+    ASSERT_EQ(bueros.size(), 4u) << "an office for every seat";
+    entferneBueros(datei);
+    for (int erster = 1; erster <= 4; ++erster)
+    {
+      SCOPED_TRACE("seat " + std::to_string(erster) + " first");
+      starteSzenario(datei, 4);
+      for (int sitz = 1; sitz <= 4; ++sitz)
+        ASSERT_TRUE(ASpieler::getSpielerMitDerNummer(sitz)->getFeriantenInformationenListe().empty());
+      for (int i = 0; i < 4; ++i)
+      {
+        const int sitz = (erster - 1 + i) % 4 + 1;
+        ISpieler * spieler = ASpieler::getSpielerMitDerNummer(sitz);
+        ASSERT_NE(spieler, nullptr) << sitz;
+        const CKoordinate & feld = bueros.at(sitz);
+        CBauFlaeche flaeche(&map(), feld, bueroTyp());
+        EXPECT_TRUE(flaeche.istGebaeudeBauenMoeglich(bueroTyp())) << "seat " << sitz;
+        EXPECT_TRUE(flaeche.istStrassenAnschlussDa(bueroTyp())) << "seat " << sitz;
+        CBauFlaechenIterator it = flaeche.getIterator();
+        for (it.Anfang(); !it.istFertig(); it.Weiter())
+          EXPECT_FALSE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(it.getKoordinate()))
+            << "seat " << sitz << " at " << it.getKoordinate().alsString();
+        spieler->platziereGebaude(bueroTyp(), feld);
+        EXPECT_TRUE(CKonflikt::getListe().empty()) << "seat " << sitz << "'s office starts a conflict";
+      }
+      for (int sitz = 1; sitz <= 4; ++sitz)
+      {
+        ISpieler & spieler = *ASpieler::getSpielerMitDerNummer(sitz);
+        ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 1u) << sitz;
+        EXPECT_EQ(spieler.getFeriantenInformationenListe().front()->getAktuellenUnterhaltProTag(),
+                  2 * bueroTyp().getUnterhalt())
+          << "seat " << sitz << ": a sole office costs twice its type's upkeep, without surcharge";
+      }
+      beende();
+    }
+  }
+}
+
+// The host of a network game with three guests and a player alone on his machine, each with one
+// builder and the office the map gives, each opening a second office a few fields outward from the
+// first (away from the airport, where the others are not): their money falls by the same amount in
+// the first week, the upkeep of two offices that stand in no conflict.
+TEST_F(NetzwerkKartenTest, NetzwerkSpielKostetWasDasSpielAllein)
+{
+  for (const char * datei : mcNetzwerkSzenarien)
+  {
+    SCOPED_TRACE(datei);
+    const std::map<int, CKoordinate> bueros = bueroFelder(datei);
+    ASSERT_EQ(bueros.count(1), 1u);
+    const CKoordinate zweitesBuero = bueros.at(1) + CKoordinate(4, -4);
+    int kostenDerWoche[2] = {0, 0};
+    int typUnterhalt = 0; // a day, of the office type
+    for (const int sitze : {4, 1})
+    {
+      SCOPED_TRACE(std::to_string(sitze) + " seats");
+      starteSzenario(datei, sitze);
+      ISpieler & host = *ASpieler::getSpielerMitDerNummer(1);
+      ASSERT_TRUE(host.istLokalerSpieler());
+      ASSERT_EQ(host.getFeriantenInformationenListe().size(), 1u);
+      ASSERT_NE(host.stelleAngestelltenEin("Bauarbeiter"), nullptr);
+      host.platziereGebaude(bueroTyp(), zweitesBuero);
+      ASSERT_EQ(host.getFeriantenInformationenListe().size(), 2u);
+      EXPECT_TRUE(CKonflikt::getListe().empty());
+      typUnterhalt = bueroTyp().getUnterhalt();
+      const int vorher = host.getKonto().getSaldo();
+      spieleEineWoche();
+      kostenDerWoche[sitze == 4 ? 0 : 1] = vorher - host.getKonto().getSaldo();
+      // Two offices: each costs three times its type's upkeep a day.
+      for (IGebaeude * buero : host.getFeriantenInformationenListe())
+        EXPECT_EQ(buero->getAktuellenUnterhaltProTag(), 3 * typUnterhalt);
+      beende();
+    }
+    EXPECT_GE(kostenDerWoche[1], 7 * 2 * 3 * typUnterhalt) << "the offices' upkeep is paid";
+    EXPECT_EQ(kostenDerWoche[0], kostenDerWoche[1]) << "network game against a game alone";
+  }
+}
