@@ -206,6 +206,12 @@ TEST_F(NetzwerkKartenTest, NetzwerkSpielKostetWasDasSpielAllein)
       ASSERT_TRUE(host.istLokalerSpieler());
       ASSERT_EQ(host.getFeriantenInformationenListe().size(), 1u);
       ASSERT_NE(host.stelleAngestelltenEin("Bauarbeiter"), nullptr);
+      // A place the host may build on: inside his catchment, on ground that takes the office.
+      CBauFlaeche flaeche(&map(), zweitesBuero, bueroTyp());
+      EXPECT_TRUE(flaeche.istGebaeudeBauenMoeglich(bueroTyp()));
+      CBauFlaechenIterator it = flaeche.getIterator();
+      for (it.Anfang(); !it.istFertig(); it.Weiter())
+        EXPECT_TRUE(host.istKoordinateImEinzugsgebietDerFeriantenInformationen(it.getKoordinate()));
       host.platziereGebaude(bueroTyp(), zweitesBuero);
       ASSERT_EQ(host.getFeriantenInformationenListe().size(), 2u);
       EXPECT_TRUE(CKonflikt::getListe().empty());
