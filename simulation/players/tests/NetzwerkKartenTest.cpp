@@ -128,6 +128,37 @@ protected:
 
   static const CGebaeudeTyp & bueroTyp() { return fabrik().getPrototyp("FeriantenInformation"); }
 
+  // The tests a builder's order for an office must pass on its footprint there: the ground takes the
+  // type and no field lies in a conflict area; for a further office every field lies in the player's
+  // catchment, for the first one a footpath touches it (the map's own, as staff arrive on it).
+  static void pruefeBauplatz(const ISpieler & spieler, const CKoordinate & feld, bool erstesBuero)
+  {
+    CBauFlaeche flaeche(&map(), feld, bueroTyp());
+    EXPECT_TRUE(flaeche.istGebaeudeBauenMoeglich(bueroTyp())) << feld.alsString();
+    if (erstesBuero)
+    {
+      EXPECT_TRUE(flaeche.istStrassenAnschlussDa(bueroTyp())) << feld.alsString();
+    }
+    CBauFlaechenIterator it = flaeche.getIterator();
+    for (it.Anfang(); !it.istFertig(); it.Weiter())
+    {
+      EXPECT_FALSE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(it.getKoordinate()))
+        << it.getKoordinate().alsString();
+      if (!erstesBuero)
+      {
+        EXPECT_TRUE(spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(it.getKoordinate()))
+          << it.getKoordinate().alsString();
+      }
+    }
+  }
+
+  // A few fields from the office outward, away from the middle of the map where the others are.
+  static CKoordinate weiterAussen(const CKoordinate & buero)
+  {
+    const int mitteSpalte = map().getAnzahlSpalten() / 2, mitteZeile = map().getAnzahlZeilen() / 2;
+    return buero + CKoordinate(buero.getSpalte() < mitteSpalte ? -4 : 4, buero.getZeile() < mitteZeile ? -4 : 4);
+  }
+
   // Seven days of play.
   static void spieleEineWoche()
   {
@@ -138,9 +169,9 @@ protected:
 } // namespace
 
 // Each seat in turn sets down its office where the map puts it, as a finished site sets down its
-// building; before that, its footprint passes the tests a builder's order must pass there: the
-// ground takes the type, a footpath touches it and no field lies in a conflict area. Each seat goes
-// first once. No office may start a conflict, so nobody pays a surcharge from the first day.
+// building, after its footprint passed a builder's tests there; each seat goes first once. No office
+// starts a conflict, so nobody pays a surcharge from the first day. Then every seat opens a second
+// office a few fields outward, inside its catchment, and still nobody stands in a conflict.
 TEST_F(NetzwerkKartenTest, JederSitzFindetSeinBueroFreiVonKonflikten)
 {
   for (const char * datei : mcNetzwerkSzenarien)
@@ -158,27 +189,31 @@ TEST_F(NetzwerkKartenTest, JederSitzFindetSeinBueroFreiVonKonflikten)
       for (int i = 0; i < 4; ++i)
       {
         const int sitz = (erster - 1 + i) % 4 + 1;
-        ISpieler * spieler = ASpieler::getSpielerMitDerNummer(sitz);
-        ASSERT_NE(spieler, nullptr) << sitz;
-        const CKoordinate & feld = bueros.at(sitz);
-        CBauFlaeche flaeche(&map(), feld, bueroTyp());
-        EXPECT_TRUE(flaeche.istGebaeudeBauenMoeglich(bueroTyp())) << "seat " << sitz;
-        EXPECT_TRUE(flaeche.istStrassenAnschlussDa(bueroTyp())) << "seat " << sitz;
-        CBauFlaechenIterator it = flaeche.getIterator();
-        for (it.Anfang(); !it.istFertig(); it.Weiter())
-          EXPECT_FALSE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(it.getKoordinate()))
-            << "seat " << sitz << " at " << it.getKoordinate().alsString();
-        spieler->platziereGebaude(bueroTyp(), feld);
-        EXPECT_TRUE(CKonflikt::getListe().empty()) << "seat " << sitz << "'s office starts a conflict";
+        SCOPED_TRACE("seat " + std::to_string(sitz));
+        ISpieler & spieler = *ASpieler::getSpielerMitDerNummer(sitz);
+        pruefeBauplatz(spieler, bueros.at(sitz), true);
+        spieler.platziereGebaude(bueroTyp(), bueros.at(sitz));
+        EXPECT_TRUE(CKonflikt::getListe().empty()) << "the office starts a conflict";
       }
       for (int sitz = 1; sitz <= 4; ++sitz)
       {
+        SCOPED_TRACE("seat " + std::to_string(sitz));
         ISpieler & spieler = *ASpieler::getSpielerMitDerNummer(sitz);
-        ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 1u) << sitz;
+        ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 1u);
         EXPECT_EQ(spieler.getFeriantenInformationenListe().front()->getAktuellenUnterhaltProTag(),
                   2 * bueroTyp().getUnterhalt())
-          << "seat " << sitz << ": a sole office costs twice its type's upkeep, without surcharge";
+          << "a sole office costs twice its type's upkeep, without surcharge";
       }
+      if (erster == 1)
+        for (int sitz = 1; sitz <= 4; ++sitz)
+        {
+          SCOPED_TRACE("second office of seat " + std::to_string(sitz));
+          ISpieler & spieler = *ASpieler::getSpielerMitDerNummer(sitz);
+          const CKoordinate zweites = weiterAussen(bueros.at(sitz));
+          pruefeBauplatz(spieler, zweites, false);
+          spieler.platziereGebaude(bueroTyp(), zweites);
+          EXPECT_TRUE(CKonflikt::getListe().empty()) << "the office starts a conflict";
+        }
       beende();
     }
   }
@@ -193,9 +228,6 @@ TEST_F(NetzwerkKartenTest, NetzwerkSpielKostetWasDasSpielAllein)
   for (const char * datei : mcNetzwerkSzenarien)
   {
     SCOPED_TRACE(datei);
-    const std::map<int, CKoordinate> bueros = bueroFelder(datei);
-    ASSERT_EQ(bueros.count(1), 1u);
-    const CKoordinate zweitesBuero = bueros.at(1) + CKoordinate(4, -4);
     int kostenDerWoche[2] = {0, 0};
     int typUnterhalt = 0; // a day, of the office type
     for (const int sitze : {4, 1})
@@ -206,12 +238,8 @@ TEST_F(NetzwerkKartenTest, NetzwerkSpielKostetWasDasSpielAllein)
       ASSERT_TRUE(host.istLokalerSpieler());
       ASSERT_EQ(host.getFeriantenInformationenListe().size(), 1u);
       ASSERT_NE(host.stelleAngestelltenEin("Bauarbeiter"), nullptr);
-      // A place the host may build on: inside his catchment, on ground that takes the office.
-      CBauFlaeche flaeche(&map(), zweitesBuero, bueroTyp());
-      EXPECT_TRUE(flaeche.istGebaeudeBauenMoeglich(bueroTyp()));
-      CBauFlaechenIterator it = flaeche.getIterator();
-      for (it.Anfang(); !it.istFertig(); it.Weiter())
-        EXPECT_TRUE(host.istKoordinateImEinzugsgebietDerFeriantenInformationen(it.getKoordinate()));
+      const CKoordinate zweitesBuero = weiterAussen(host.getFeriantenInformationenListe().front()->getKoordinate());
+      pruefeBauplatz(host, zweitesBuero, false);
       host.platziereGebaude(bueroTyp(), zweitesBuero);
       ASSERT_EQ(host.getFeriantenInformationenListe().size(), 2u);
       EXPECT_TRUE(CKonflikt::getListe().empty());
