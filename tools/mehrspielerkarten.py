@@ -16,6 +16,9 @@ the building list and writes one copy per setting (the first line names the sett
 building the runner:
 
     python3 tools/mehrspielerkarten.py build/test/bin/spiellaeufer
+
+With a second argument, a folder, it writes the three files there instead (the CTest entry
+"mehrspielerkarten" does so and compares them with the shipped ones).
 """
 import pathlib
 import re
@@ -94,8 +97,9 @@ def lege_fusswege(text, spalten):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: mehrspielerkarten.py PATH_TO_SPIELLAEUFER")
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: mehrspielerkarten.py PATH_TO_SPIELLAEUFER [TARGET_FOLDER]")
+    ziel = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else SZENARIEN
     with tempfile.TemporaryDirectory() as ordner:
         roh = pathlib.Path(ordner) / "roh.map"
         subprocess.run([sys.argv[1], "--daten", str(DATEN), "--editor", "--saat", "1", "--befehle", str(BEFEHLE),
@@ -112,7 +116,7 @@ def main():
     # The runner's first two lines name its own setting and player count.
     rest = text.split(b"\n", 2)[2]
     for endung, welt in SETTINGS.items():
-        (SZENARIEN / f"multiplayer_{endung}.map").write_bytes(welt.encode() + b"\n4\n" + rest)
+        (ziel / f"multiplayer_{endung}.map").write_bytes(welt.encode() + b"\n4\n" + rest)
 
 
 if __name__ == "__main__":
