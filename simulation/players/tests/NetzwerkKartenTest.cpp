@@ -28,6 +28,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -61,20 +62,33 @@ protected:
     return ende == std::string::npos ? karte.size() : ende + 2;
   }
 
+  struct SGebaeude
+  {
+    std::string typ;
+    CKoordinate feld;
+    int sitz; // the owner's seat number, 0 for none
+  };
+
+  // The building list of a scenario map: " { ", then type, field and seat of each building.
+  static std::vector<SGebaeude> leseGebaeude(const std::string & karte)
+  {
+    std::istringstream ein(karte.substr(gebaeudeListe(karte)));
+    char klammer = 0;
+    ein >> klammer;
+    std::vector<SGebaeude> liste;
+    SGebaeude gebaeude{"", CKoordinate(), 0};
+    while (ein >> gebaeude.typ >> gebaeude.feld >> gebaeude.sitz)
+      liste.push_back(gebaeude);
+    return liste;
+  }
+
   // The offices the scenario's map gives, by seat number (1 to 4).
   static std::map<int, CKoordinate> bueroFelder(const std::string & datei)
   {
-    const std::string text = leseKarte(datei);
-    std::istringstream gebaeude(text.substr(gebaeudeListe(text)));
     std::map<int, CKoordinate> felder;
-    char klammer = 0;
-    gebaeude >> klammer;
-    std::string typ;
-    CKoordinate feld;
-    int sitz = 0;
-    while (gebaeude >> typ >> feld >> sitz)
-      if (typ == "FeriantenInformation")
-        felder[sitz] = feld;
+    for (const SGebaeude & gebaeude : leseGebaeude(leseKarte(datei)))
+      if (gebaeude.typ == "FeriantenInformation")
+        felder[gebaeude.sitz] = gebaeude.feld;
     return felder;
   }
 
@@ -83,34 +97,26 @@ protected:
   static void entferneBueros(const std::string & datei)
   {
     const std::string text = leseKarte(datei);
-    const std::size_t anfang = gebaeudeListe(text);
-    std::istringstream gebaeude(text.substr(anfang));
-    const std::size_t zeilenEnde = text.find('\n', anfang + 1);
     std::string liste = " { ";
-    char klammer = 0;
-    gebaeude >> klammer;
-    std::string typ;
-    CKoordinate feld;
-    int sitz = 0;
-    while (gebaeude >> typ >> feld >> sitz)
-      if (typ != "FeriantenInformation")
-        liste += typ + " " + feld.alsString() + " " + std::to_string(sitz) + " ";
+    for (const SGebaeude & gebaeude : leseGebaeude(text))
+      if (gebaeude.typ != "FeriantenInformation")
+        liste += gebaeude.typ + " " + gebaeude.feld.alsString() + " " + std::to_string(gebaeude.sitz) + " ";
     liste += " } ";
+    const std::size_t anfang = gebaeudeListe(text);
     CDatei karte;
     karte.openForWrite(leseSzenario(datei)->getMapDateiName());
     ASSERT_TRUE(karte.is_open()) << datei;
-    karte << text.substr(0, anfang) << liste << text.substr(zeilenEnde);
+    karte << text.substr(0, anfang) << liste << text.substr(text.find('\n', anfang + 1));
   }
 
   // The scenario in its own setting, with the seats taken as the lobby takes them: the host on the
-  // first, the guests after him. Seats taken after the start have no office of the map's.
-  static void starteSzenario(const std::string & datei, int sitzeVorDemStart)
+  // first, the guests after him.
+  static void starteSzenario(const std::string & datei, int sitze)
   {
     setzeZurueckZufallSimu(3);
     auto szenario = leseSzenario(datei);
-    if (sitzeVorDemStart > 0)
-      new CLokalerSpieler();
-    for (int gast = 1; gast < sitzeVorDemStart; ++gast)
+    new CLokalerSpieler();
+    for (int gast = 1; gast < sitze; ++gast)
       CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + gast));
     CSimulationsParameter parameter;
     IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
