@@ -9,6 +9,7 @@
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/players/ASiegBedingung.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/players/ISpieler.h"
@@ -39,8 +40,8 @@ CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rec
     if (spieler == nullptr)
       continue;
     const std::string zeile = std::to_string(i);
-    erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, CUText(spieler->getNamen()).getText(),
-                              0, mcSiegVergleichWeiss, 1);
+    erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, zeilenName(*spieler), 0,
+                              mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpBilanz[i], "IM_Sieg_Multi_Bilanz" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpUrlauber[i], "IM_Sieg_Multi_Urlauber" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpPunkte[i], "IM_Sieg_Multi_Punkte" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
@@ -108,6 +109,14 @@ void CSiegUnterMenueMultiPlayer::fuelleZiele()
   }
 }
 
+std::wstring CSiegUnterMenueMultiPlayer::zeilenName(const ISpieler & spieler)
+{
+  std::wstring name = CUText(spieler.getNamen()).getText();
+  if (CDummySpieler::hatVerlassen(spieler))
+    name += L" (verlassen)";
+  return name;
+}
+
 void CSiegUnterMenueMultiPlayer::aktualisiere()
 {
   for (std::size_t i = 0; i < 4; ++i)
@@ -116,6 +125,8 @@ void CSiegUnterMenueMultiPlayer::aktualisiere()
     // A player numbered after the page was made has no row to fill.
     if (spieler == nullptr || mpSpielerName[i] == nullptr)
       continue;
+    // A player who left keeps his row, under his name, marked as gone.
+    mpSpielerName[i]->setText(zeilenName(*spieler));
     mpBilanz[i]->setText(Int2Geld(spieler->getAngestelltenStatistik().getBilanzSumme(mcBilanzZeitraumGesamt)));
     mpUrlauber[i]->setText(Int2WString(spieler->getUrlauberStatistik().getAktuellEingecheckteUrlauber()));
     if (existiertSpielEndeBedingungen())

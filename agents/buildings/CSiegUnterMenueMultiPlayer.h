@@ -9,16 +9,19 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CHintergrundGrafikDekorierer;
 class CTextFeld;
+class ISpieler;
 
 // The victory window's page in a free or network game: one row per player, in the order of the
 // player numbers, with the colour icon, the name, the balance since the start of the game, the guests
 // staying in the player's hotels and the points, written in the player's colour; and the targets of
 // the bronze cup (time, balance, guests). Rows are made for the players there when the page is made;
 // the colour icons of all four rows always show. Balances, guests and points follow the GUI clock
-// every 20th tick; names, colours and targets stay as made.
+// every 20th tick, and so does the name, which marks a player who left the game ("(verlassen)");
+// colours and targets stay as made.
 class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
                                                public KStatistik,
                                                public ASpielEndeBedingungenKlient
@@ -35,6 +38,7 @@ private:
   static constexpr std::uint32_t mcTaktPeriode = 20;
 
   void fuelleZiele();
+  static std::wstring zeilenName(const ISpieler & spieler);
 
   CTextFeld * mpUeberschrift = nullptr; // child views, as are all text fields
   CTextFeld * mpSpielerUeberschrift = nullptr;

@@ -11,6 +11,7 @@
 #include "gui/drawing/CUrlauberVersatzVerwaltung.h"
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
 #include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/surfaces/CSollImmerGezeigtWerdenStrategie.h"
 #include "gui/framework/surfaces/CZeichenflaeche.h"
 #include "gui/framework/views/ASpielAnsichtKlient.h"
@@ -18,6 +19,7 @@
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
@@ -49,7 +51,10 @@
 #include "simulation/commands/CSimulationsBefehlSpionVerschrecktUrlauber.h"
 #include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CEreignisKarte.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/factories/CMotion.h"
 #include "simulation/guests/CUrlauber.h"
@@ -64,6 +69,7 @@
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/paths/CStrasse.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/staff/CAnimateur.h"
@@ -97,12 +103,17 @@ CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rech
   mpWarnMeldungVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, const std::string &>>(
     this, &CSpielAnsicht::wennWarnMeldungAusgegeben);
   CAudioMeldungsGenerator::anmeldenAnMeldungAufToolTipAusgeben(mpWarnMeldungVerbindung.get());
+  mpSpielerGehtVerbindung =
+    std::make_unique<CEreignisBehandler1<CSpielAnsicht, ISpieler *>>(this, &CSpielAnsicht::wennSpielerGeht);
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
 }
 
 CSpielAnsicht::~CSpielAnsicht()
 {
   CAudioMeldungsGenerator::abmeldenVonMeldungAufToolTipAusgeben(mpWarnMeldungVerbindung.get());
   mpWarnMeldungVerbindung.reset();
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
+  mpSpielerGehtVerbindung.reset();
   EreignisBehandlerExit();
   mpEngine.reset();
   mpCursor.reset();
@@ -1244,6 +1255,43 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
   fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe);
+}
+
+const char * CSpielAnsicht::warumNichtGespeichertWird()
+{
+  const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::existiertSimulationsParameter()
+                                             ? ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung()
+                                             : nullptr;
+  if (szenario != nullptr && szenario->getSzenarioTyp() == "TypMultiPlayer")
+    return "Im Netzwerkspiel wird nicht gespeichert.";
+  if (CHelfer::istGlobalesFlagGesetzt("SpeichernDisablen"))
+    return "Dieses Spiel kann nicht gespeichert werden.";
+  return nullptr;
+}
+
+void CSpielAnsicht::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
+{
+  if (tastatur == nullptr || !tastatur->wurdeTasteGeradeGedrueckt(mcTC_Tukan_Speichern, false))
+    return;
+  if (const char * grund = warumNichtGespeichertWird())
+    zeigeHinweisInDerMitte(CUText(grund).getText(), mcFarbeAblehnung);
+}
+
+void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
+{
+  const auto * netzSpieler = dynamic_cast<const CNetzwerkSpieler *>(spieler);
+  if (netzSpieler == nullptr)
+    return;
+  // When the host goes the session ends with him: the others go at the same moment, and this
+  // machine plays on alone.
+  const bool host = netzSpieler->getDPNID() == ABefehlsVermittlerNetzwerk::getHostDPNID();
+  const std::string text = host ? "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter."
+                                : spieler->getNamen() + " hat das Spiel verlassen.";
+  CLog::info("Netzwerk: " + text);
+  // Several players can go in one pass: their notices stand one below the other.
+  const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
+  zeigeHinweis(CUText(text).getText(), CIntvector2D(getBreite() / 2, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand),
+               mcFarbeAbschied);
 }
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)

@@ -74,6 +74,7 @@ public:
   static constexpr int mcAnzahlSpalten = 8;
   static constexpr std::uint32_t mcFarbeAblehnung = 0xFFFF4040u; // a refused order's reason
   static constexpr std::uint32_t mcFarbeBestaetigung = 0xFFFFFFFFu; // a done deed, such as a saved game
+  static constexpr std::uint32_t mcFarbeAbschied = 0xFFFFD040u;     // a player who left the network game
   using TFunktionsTabelle = std::array<std::array<TFunktion, mcAnzahlSpalten>, mcAnzahlModi>;
 
   // The flag has no effect.
@@ -134,6 +135,8 @@ public:
   CUrlauber * sucheNaechstGelegenenUrlauber();
   // Whether the editing flag's unchecked commands may be sent: the flag is set and no network game runs.
   static bool istEditierenErlaubt();
+  // Why the running game cannot be saved (a dictionary key or the German text), null when it can.
+  static const char * warumNichtGespeichertWird();
 
   // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
   static std::string getFunktionsName(TFunktion funktion);
@@ -141,7 +144,8 @@ public:
 private:
   void ZeichenflaecheWurdeNeuFestgelegt() override;
   void verarbeiteMausEingabe(CMausZustand * maus) override;
-  void verarbeiteTastaturEingabe(CTastaturZustand *) override {}
+  // The save key where saving is forbidden: its button is greyed and silent, so the view says why.
+  void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
 
   void EreignisBehandlerInit();
   void EreignisBehandlerExit();
@@ -164,6 +168,8 @@ private:
   void wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter & angestellter, std::uint32_t betrag);
   void SchriftEinWenigHoeherTakt();
   void wennWarnMeldungAusgegeben(const std::string & text);
+  // Tells the player on screen that another one left the network game (or the host, with everybody).
+  void wennSpielerGeht(ISpieler * spieler);
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
@@ -296,6 +302,10 @@ private:
   std::unique_ptr<CEreignisBehandler2<CSpielAnsicht, const CAngestellter &, std::uint32_t>> mpGeldAngestellterVerbindung;
   std::unique_ptr<CEreignisBehandler0<CSpielAnsicht>> mpTextTaktVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const std::string &>> mpWarnMeldungVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, ISpieler *>> mpSpielerGehtVerbindung;
+  static constexpr int mcAbschiedsZeilen = 4;          // departure notices stacked before the first place is used again
+  static constexpr int mcAbschiedsZeilenAbstand = 30;  // pixels between two of them
+  int mAbschiedsZeile = 0;                             // where the next departure notice stands
 
   ISimulationExtern * mpAngemeldeteSimulation = nullptr; // whose events the view hears
 

@@ -1,5 +1,6 @@
 #include "gui/lobby/CMultiPlayerMenue.h"
 
+#include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/lobby/CChatFenster.h"
@@ -8,6 +9,10 @@
 #include "gui/lobby/CSpielErstellenMenue.h"
 #include "gui/lobby/CSpielerNameMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
+#include "network/CBefehlsVermittlerHost.h"
+#include "network/CSLNetzwerk.h"
+#include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
+#include "simulation/core/CSLSimulation.h"
 
 #include <string>
 
@@ -49,6 +54,26 @@ CMultiPlayerMenue::~CMultiPlayerMenue()
   mpChatFenster = nullptr;
   if (chat != nullptr)
     entferne(chat);
+  schliesseOffeneSitzung();
+}
+
+void CMultiPlayerMenue::schliesseOffeneSitzung()
+{
+  // A started game has taken the session over; without a broker nothing is hosted or joined.
+  if (CSLSimulation::istInitialisiert() || !CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+    return;
+  if (dynamic_cast<CBefehlsVermittlerHost *>(&CSLNetzwerk::getBefehlsVermittlerNetzwerk()) != nullptr)
+  {
+    CLog::info("Netzwerk: Mehrspielermenue verlassen, das eroeffnete Spiel wird geschlossen");
+    CSLNetzwerk::terminateSession();
+  }
+  else
+  {
+    CLog::info("Netzwerk: Mehrspielermenue verlassen, das Spiel des Hosts wird verlassen");
+    CSimulationsBefehlSpielerVerlaesstSpiel verlassen;
+    verlassen.schickeAb();
+  }
+  CSLNetzwerk::close();
 }
 
 void CMultiPlayerMenue::setSichbarkeitDesChatFensters(bool sichtbar)

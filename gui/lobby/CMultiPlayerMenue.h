@@ -13,6 +13,7 @@ class CRadioSchalter;
 //
 // The menu owns the one chat panel of the lobbies. It starts hidden; the lobbies inside the
 // sub-screens show and hide it through the static switch, and every change of sub-screen hides it.
+// A session that is still open when the menu goes is closed with it (see schliesseOffeneSitzung).
 class PAVRIN_API CMultiPlayerMenue : public AUnterMenueWahlScreen
 {
 public:
@@ -32,6 +33,9 @@ public:
 private:
   // Every change of sub-screen hides the chat panel.
   void wennUnterMenueErsetzt() override;
+  // Leaving the network menus by any way ends a game hosted or joined from them that has not
+  // started: the host's guests are told and its port is free again, a guest's seat is given back.
+  void schliesseOffeneSitzung();
 
   CMenueBefehlEreignisAusloesen * mpKnopfZurueck = nullptr; // child views
   CRadioSchalter * mpSchalterSpielerName = nullptr;

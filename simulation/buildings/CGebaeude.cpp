@@ -292,7 +292,8 @@ void CGebaeude::bezahle(CGeld & geldDesZahlers, CUrlauber * urlauber)
                   static_cast<float>(getKapazitaet()));
   if (mpBesitzer != nullptr && mpBesitzer->istLokalerSpieler() && existiertSimulation())
     getSimulation().loeseEreignisAusGeldDurchGebaeudeEingenommen(*this, preis);
-  if (mpBesitzer != nullptr)
+  // A placeholder's money stays as its departed player left it.
+  if (mpBesitzer != nullptr && !mpBesitzer->istDummySpieler())
     mpBesitzer->getKonto().Einnehmen(betrag);
   if (urlauber != nullptr && mpBesucherStatistik)
     mpBesucherStatistik->UrlauberBesuchtGebaeude(urlauber, preis);
@@ -354,7 +355,7 @@ void CGebaeude::wennNeuerTag()
     getSimulation().loeseEreignisAusGeldFuerGebaeudeAusgegeben(*this, betrag);
   if (mStillgelegt)
     setRuf(getRuf() - ckGebaeudeRufVerlustStillgelegt);
-  if (mpBesitzer != nullptr)
+  if (mpBesitzer != nullptr && !mpBesitzer->istDummySpieler())
     mpBesitzer->getKonto().Ausgeben(ausgabe);
   if (hatTierWelt())
     hebeTierQuote(getTierQuote() <= mcTierQuotenSchwellWertZumHeben ? mcTierQuotenHebeWertHoch

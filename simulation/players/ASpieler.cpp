@@ -163,7 +163,8 @@ int ASpieler::getAnzahlAllerAngestellter() const { return mpAngestelltenPool->ge
 
 void ASpieler::wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag)
 {
-  if (angestellter.getArbeitgeberConst() != this)
+  // Nobody plays a placeholder's seat: its money stays where the departed player left it.
+  if (angestellter.getArbeitgeberConst() != this || istDummySpieler())
     return;
   mKonto.Ausgeben(betrag);
   mpAngestelltenStatistik->bucheAusgabeAngestellter(this, angestellter.getTypNamen(), betrag);

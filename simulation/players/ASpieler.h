@@ -145,6 +145,8 @@ protected:
   // A new identity, the starting money on the account, the name "noname"; enters the list of all
   // players and resets the towers' radius to its default.
   ASpieler();
+  // For an heir that carries on the figures of the player it stands for.
+  CAngestelltenStatistik & angestelltenStatistik() { return *mpAngestelltenStatistik; }
 
 private:
   using TKreisTest = std::function<bool(const CKoordinate &, const CKoordinate &)>;

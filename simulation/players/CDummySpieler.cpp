@@ -5,13 +5,16 @@
 #include "simulation/players/CSpielerListe.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
 
+#include <locale>
 #include <ostream>
+#include <sstream>
 
 CDummySpieler::CDummySpieler()
 {
   alleDummySpieler().push_back(this);
-  setName("Geschlossen");
+  setName(mcGeschlossen);
 }
 
 CDummySpieler::CDummySpieler(std::istream & ein)
@@ -45,6 +48,11 @@ CDummySpieler * CDummySpieler::newDummySpieler(ISpieler & gehender)
   // The placeholder stands where the departing player stood, with the money he had: the players
   // after him keep their numbers and so their colours, and the table shows his seat as he left it.
   erbe->getKonto() = gehender.getKonto();
+  erbe->setName(gehender.getNamen());
+  std::stringstream zahlen;
+  zahlen.imbue(std::locale::classic());
+  zahlen << gehender.getAngestelltenStatistik();
+  zahlen >> erbe->angestelltenStatistik();
   CSpielerListe liste;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
   {
@@ -57,6 +65,11 @@ CDummySpieler * CDummySpieler::newDummySpieler(ISpieler & gehender)
   if (liste.existiert(erbe))
     ASpieler::ersetzeSpielerListe(liste);
   return erbe;
+}
+
+bool CDummySpieler::hatVerlassen(const ISpieler & spieler)
+{
+  return spieler.istDummySpieler() && spieler.getNamen() != mcGeschlossen;
 }
 
 CDummySpieler * CDummySpieler::erstelleEinenMitID(const CSpielerID & id)

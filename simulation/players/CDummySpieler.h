@@ -9,11 +9,14 @@
 class CSpielerID;
 
 // A placeholder in a seat nobody plays ("Geschlossen"), and the heir of a player who leaves a
-// running game, so that the departed player's resort keeps an owner. It takes over neither money
-// nor statistics.
+// running game, so that the departed player's resort keeps an owner. The heir stands in the
+// departed player's seat under his name, with his money and his balance figures, which no longer
+// change: nobody plays there any more.
 class NORVELT_API CDummySpieler : public ASpieler
 {
 public:
+  static constexpr const char * mcGeschlossen = "Geschlossen"; // the name of a seat closed from the start
+
   CDummySpieler();
   // Reads its text after the kind word; the name comes from the text.
   explicit CDummySpieler(std::istream & ein);
@@ -30,6 +33,9 @@ public:
   static CDummySpieler * erstelleEinenMitID(const CSpielerID & id);
   static void loescheAlleDummySpieler();
   static const std::list<CDummySpieler *> & getAlleDummySpieler() { return alleDummySpieler(); }
+  // The player is the heir of one who left the game (a placeholder that carries a player's name),
+  // not a seat closed from the start.
+  static bool hatVerlassen(const ISpieler & spieler);
 
   void uebernehmeGebaeudeVonSpieler(ISpieler & anderer);
   void uebernehmeAngestellteVonSpieler(ISpieler & anderer);

@@ -185,6 +185,9 @@ void CAngestelltenStatistik::bucheAusgabeAngestellter(const ISpieler * arbeitgeb
 
 void CAngestelltenStatistik::aktualisiereEinnahmenUndAusgabenDerGebaeude()
 {
+  // A placeholder's figures stay as the player who left them: nobody plays there any more.
+  if (mpSpieler != nullptr && mpSpieler->istDummySpieler())
+    return;
   mEinnahmenHotels[mcBilanzZeitraumAktuell] = 0;
   mEinnahmenAttraktionen[mcBilanzZeitraumAktuell] = 0;
   mAusgabenUnterhalt[mcBilanzZeitraumAktuell] = 0;

@@ -1,6 +1,7 @@
 #include "agents/buildings/tests/SiegFensterTestHilfen.h"
 #include "gui/framework/views/CGUITakt.h"
 #include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
@@ -197,5 +198,31 @@ TEST(SiegFensterTest, VergleichImFreienSpiel)
     takt.schritt();
   EXPECT_EQ(Z::bilanz(*seite, 0)->getText(), Int2Geld(-1500));
   EXPECT_EQ(Z::punkte(*seite, 0)->getText(), L"0") << "guests count first in this bronze set";
+  fenster.reset();
+}
+
+// A player who leaves a network game keeps his row, under his name marked as gone and in his colour;
+// a seat closed from the start stays "Geschlossen".
+TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
+  ASSERT_TRUE(spiel.gestartet);
+  CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(77);
+  gast->setName("Gast");
+  new CDummySpieler(); // freed with the game
+  auto fenster = std::make_unique<CSiegMenue>();
+  using Z = CSiegFensterTestZugang;
+  auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(3));
+  ASSERT_NE(seite, nullptr);
+  const std::uint32_t farbe = gast->getFarbe();
+  CNetzwerkSpieler::deleteNetzwerkSpieler(77);
+  CGUITakt & takt = spiel.manager->getTaktManager();
+  for (int i = 0; i < 20; ++i)
+    takt.schritt();
+  ASSERT_NE(Z::name(*seite, 1), nullptr);
+  EXPECT_EQ(Z::name(*seite, 1)->getText(), L"Gast (verlassen)");
+  EXPECT_EQ(Z::name(*seite, 1)->getTextFarbe(), farbe);
+  EXPECT_EQ(Z::name(*seite, 2)->getText(), L"Geschlossen");
+  EXPECT_EQ(Z::name(*seite, 0)->getText(), CUText(spiel.lokal()->getNamen()).getText());
   fenster.reset();
 }

@@ -4,12 +4,17 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
+#include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
@@ -45,6 +50,11 @@
 
 namespace
 {
+struct SSaTasten : KTasten
+{
+  static constexpr int speichern = mcTC_Tukan_Speichern; // Ctrl+F2
+};
+
 struct SSaDarstellung : KDarstellung
 {
   static constexpr int groesse = mcStandardSchriftgroesse;
@@ -233,6 +243,30 @@ TEST_F(SpielAnsichtTest, WarnMeldungWirdToolTip)
   CAudioMeldungsGenerator::erstelleMeldung();
   EXPECT_NE(s.ansicht().getToolTipText(), erste);
   ASimulationsBefehl::mFehlerMeldung.clear();
+}
+
+// Where saving is forbidden, the save key's button is greyed and silent: the game view says why.
+TEST_F(SpielAnsichtTest, SpeicherTasteSagtImNetzwerkspielWarumNichtGespeichertWird)
+{
+  CKnopfTestTastatur tastatur;
+  CTastaturZustand zustand(&tastatur);
+  const auto & texte = s.ansicht().getAufsteigendeTexte();
+  auto druecke = [&] {
+    tastatur.gerade = tastatur.gehalten = {SSaTasten::speichern};
+    s.ansicht().verteileTastaturEingabe(&zustand);
+    tastatur.reset();
+    s.ansicht().verteileTastaturEingabe(&zustand);
+  };
+  // In a game that may be saved the key belongs to the save page alone.
+  druecke();
+  EXPECT_TRUE(texte.empty());
+  auto * netz = new CSzenarioBeschreibung();
+  netz->setSzenarioTyp("TypMultiPlayer");
+  ASimulationsParameterKlient::getSimulationsParameter().setSzenarioBeschreibung(netz);
+  druecke();
+  ASSERT_EQ(texte.size(), 1u);
+  EXPECT_EQ(texte.back()->getText(), L"Im Netzwerkspiel wird nicht gespeichert.");
+  EXPECT_EQ(texte.back()->getTextFarbe(), CSpielAnsicht::mcFarbeAblehnung);
 }
 
 // Areas of the cursor: a diagonal drag covers its rectangle, a single-field tool fires twice with

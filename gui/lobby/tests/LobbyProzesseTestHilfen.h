@@ -8,7 +8,10 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
+#include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/lobby/CServerListeMenue.h"
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/lobby/CSpielErstellenMenue.h"
 #include "gui/lobby/CSpielJoinenAnzeiger.h"
@@ -81,6 +84,24 @@ protected:
     auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen.getKapitelAnzeiger()->getSzenarioAnzeiger());
     return lobby != nullptr && lobby->getStatus() == "Game created." ? lobby : nullptr;
   }
+  // Searches the server list for the host at that port and connects; null when that fails.
+  CIPVerbindungsScreen * verbinde(CServerListeMenue & liste, std::uint16_t port)
+  {
+    directPlay8Einstellungen().suchPort = port;
+    klicke(*steuerung, *liste.getKnopfAktualisieren());
+    if (!warteAuf([&liste] { return liste.getZeilen().size() == 1; }, 20000, 3))
+      return nullptr;
+    if (!liste.getZeilen()[0]->getSchaltZustand())
+      klicke(*steuerung, *liste.getZeilen()[0]);
+    klicke(*steuerung, *liste.getKnopfVerbinden());
+    CIPVerbindungsScreen * screen = liste.getVerbindungsScreen();
+    if (screen == nullptr)
+      return nullptr;
+    screen->tick(1);
+    screen->tick(1001);
+    return screen->getSpielJoinenAnzeiger() != nullptr ? screen : nullptr;
+  }
+
   // The host's lobby has the guests on seats 2 and on, each as a network player.
   static bool alleSitzen(CMultiPlayerSzenarioAnzeiger * lobby, int gaeste)
   {

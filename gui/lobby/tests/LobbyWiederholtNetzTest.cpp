@@ -153,23 +153,6 @@ protected:
     return 0;
   }
 
-  // Searches the server list for the host at that port and connects; null when that fails.
-  CIPVerbindungsScreen * verbinde(CServerListeMenue & liste, std::uint16_t port)
-  {
-    directPlay8Einstellungen().suchPort = port;
-    klicke(*steuerung, *liste.getKnopfAktualisieren());
-    if (!warteAuf([&liste] { return liste.getZeilen().size() == 1; }, 20000, 3))
-      return nullptr;
-    if (!liste.getZeilen()[0]->getSchaltZustand())
-      klicke(*steuerung, *liste.getZeilen()[0]);
-    klicke(*steuerung, *liste.getKnopfVerbinden());
-    CIPVerbindungsScreen * screen = liste.getVerbindungsScreen();
-    if (screen == nullptr)
-      return nullptr;
-    screen->tick(1);
-    screen->tick(1001);
-    return screen->getSpielJoinenAnzeiger() != nullptr ? screen : nullptr;
-  }
   // A guest; its exit code says what went wrong (0: nothing).
   int trittBei(int nummer, std::uint16_t port, int schreibEnde)
   {

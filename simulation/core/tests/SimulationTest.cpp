@@ -342,6 +342,12 @@ TEST_F(SimulationTest, AutoSpeichernNachIntervallUndNieWoEsAbgeschaltetIst)
   EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "weekly: not mid-week";
   laufe(tag);
   EXPECT_TRUE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "weekly: the new week";
+  // A network game is never saved, whatever the interval: the auto-save keeps quiet.
+  std::filesystem::remove(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav");
+  ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung()->setSzenarioTyp("TypMultiPlayer");
+  CHelfer::setAutoSpeicherung(1);
+  laufe(2 * tag);
+  EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "network game";
   CHelfer::reset();
   CPfadeVerzeichnis::zuruecksetzen();
 }

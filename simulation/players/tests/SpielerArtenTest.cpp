@@ -250,10 +250,14 @@ TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
   lokal->getKonto().Ausgeben(500);
   const int nummer = lokal->getSpielerNummer();
   const int andereNummer = anderer.getSpielerNummer();
+  lokal->setName("Erika");
   delete lokal;
   ASSERT_EQ(CDummySpieler::getAlleDummySpieler().size(), 2u);
   CDummySpieler * erbe = CDummySpieler::getAlleDummySpieler().back();
-  EXPECT_EQ(erbe->getNamen(), "Geschlossen");
+  // The seat keeps the name of who played there, marked as left; a seat closed from the start is not.
+  EXPECT_EQ(erbe->getNamen(), "Erika");
+  EXPECT_TRUE(CDummySpieler::hatVerlassen(*erbe));
+  EXPECT_FALSE(CDummySpieler::hatVerlassen(anderer));
   EXPECT_TRUE(ASpieler::getSpielerListe().existiert(erbe));
   EXPECT_EQ(eins.getBesitzer(), erbe);
   EXPECT_EQ(zwei.getBesitzer(), erbe);

@@ -1,0 +1,134 @@
+// Players leave the network menus while a lobby is open, by the menu's own way back to the main
+// menu rather than the lobby's buttons: whoever stays sees them go, and the host's port is free.
+
+#include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+namespace
+{
+class CVerlassenNetzTest : public CLobbyProzesseTestBasis
+{
+protected:
+  CVerlassenNetzTest() : CLobbyProzesseTestBasis("verlassen") {}
+
+  // Whether another program could bind the loopback's UDP port now.
+  static bool portFrei(std::uint16_t port)
+  {
+    const int sockel = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_port = htons(port);
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool frei = bind(sockel, reinterpret_cast<sockaddr *>(&adresse), sizeof(adresse)) == 0;
+    close(sockel);
+    return frei;
+  }
+
+  // The host lobby's seats that show a network player.
+  static int netzSitze(CMultiPlayerSzenarioAnzeiger * lobby)
+  {
+    int anzahl = 0;
+    for (int i = 1; i < 4; ++i)
+      if (lobby->getSpinSpieler(i) != nullptr && lobby->getSpinSpieler(i)->getAktuellenWert().getText() == "Netz")
+        ++anzahl;
+    return anzahl;
+  }
+
+  // Leaves the multi-player menu by its back button, to the main menu.
+  bool verlasseMenue()
+  {
+    auto * menue = dynamic_cast<CMultiPlayerMenue *>(steuerung->getAktuellerScreen());
+    if (menue == nullptr)
+      return false;
+    klicke(*steuerung, *menue->getKnopfZurueck());
+    return dynamic_cast<CMultiPlayerMenue *>(steuerung->getAktuellerScreen()) == nullptr;
+  }
+
+  std::filesystem::path marke(const std::string & name) const { return ordner() / name; }
+  void setzeMarke(const std::string & name) const { std::ofstream(marke(name)) << 1; }
+  bool warteAufMarke(const std::string & name) const
+  {
+    const std::filesystem::path pfad = marke(name);
+    return warteAuf([&pfad] { return std::filesystem::exists(pfad); }, 30000, 3);
+  }
+
+  // The host: sees both guests sit, then the second go; then leaves the menu itself.
+  int hoste(int schreibEnde)
+  {
+    CMultiPlayerMenue & menue = oeffneMenue("Hanna");
+    klicke(*steuerung, *menue.getSchalterSpielErstellen());
+    auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
+    if (erstellen == nullptr)
+      return 10;
+    CMultiPlayerSzenarioAnzeiger * lobby = oeffneLobby(*erstellen);
+    if (lobby == nullptr)
+      return 11;
+    const std::uint16_t port = mpSitzung->getLokalerPort();
+    if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
+      return 12;
+    if (!warteAuf([lobby] { return alleSitzen(lobby, 2); }, 30000, 3))
+      return 13;
+    setzeMarke("beide");
+    auto nurNochEiner = [lobby] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1 && netzSitze(lobby) == 1; };
+    if (!warteAuf(nurNochEiner, 30000, 3))
+      return 14;
+    if (portFrei(port))
+      return 15;
+    if (!verlasseMenue())
+      return 16;
+    if (!portFrei(port) || CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+      return 17;
+    gehe();
+    return 0;
+  }
+
+  // Guest 1 stays in the lobby and is told that the host closed it; guest 2 leaves the menu.
+  int trittBei(int nummer, std::uint16_t port, int schreibEnde)
+  {
+    CMultiPlayerMenue & menue = oeffneMenue("Gast" + std::to_string(nummer));
+    klicke(*steuerung, *menue.getSchalterServerListe());
+    auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
+    if (liste == nullptr)
+      return 40;
+    CIPVerbindungsScreen * screen = verbinde(*liste, port);
+    if (screen == nullptr)
+      return 41;
+    const char fertig = 1;
+    if (write(schreibEnde, &fertig, 1) != 1)
+      return 42;
+    close(schreibEnde);
+    if (!warteAufMarke("beide"))
+      return 43;
+    if (nummer == 2)
+    {
+      if (!verlasseMenue())
+        return 44;
+      if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+        return 45;
+      gehe();
+      return 0;
+    }
+    // Well before the connection would time out.
+    std::uint32_t takt = 2000;
+    auto gesagt = [screen, &takt] {
+      screen->tick(takt += 10);
+      return screen->getSpielJoinenAnzeiger() == nullptr &&
+             screen->getNachricht()->getText() == L"Der Host hat das Spiel geschlossen.";
+    };
+    if (!warteAuf(gesagt, 15000, 3))
+      return 46;
+    gehe();
+    return 0;
+  }
+};
+} // namespace
+
+TEST_F(CVerlassenNetzTest, WerDieMehrspielerMenuesVerlaesstSchliesstSeineSitzung)
+{
+  spieleMitGaesten(
+    2, [this](int schreibEnde) { return hoste(schreibEnde); },
+    [this](int nummer, std::uint16_t port, int schreibEnde) { return trittBei(nummer, port, schreibEnde); });
+}
