@@ -102,7 +102,7 @@ TEST_F(AnimationsObjekteDisplayTest, GaesteAngestellteBeduerfnisseUndGebaeudeAni
   engine->initialisiere();
   zustand->setZentralesFeld(turm->getKoordinate());
 
-  // The lighthouse's lamp turns on and off every six frames, on the building itself.
+  // The lighthouse's beam turns, a step every three frames, on the building itself.
   gebaeudeAn = false;
   const std::vector<D3DCOLOR> ohneGebaeude = male(ziel);
   gebaeudeAn = true;
@@ -116,7 +116,7 @@ TEST_F(AnimationsObjekteDisplayTest, GaesteAngestellteBeduerfnisseUndGebaeudeAni
       nurAmGebaeude += (bild[p] != erstes[p] && erstes[p] != ohneGebaeude[p]) ? 1 : 0;
     wechsel = std::max(wechsel, nurAmGebaeude);
   }
-  EXPECT_GT(wechsel, 50) << "the lamp's pictures alternate on the lighthouse";
+  EXPECT_GT(wechsel, 50) << "the beam's pictures follow each other on the lighthouse";
 
   // Walking guests and a builder, drawn by the drawer of moving objects.
   const CKoordinate mitte = turm->getKoordinate();
