@@ -254,8 +254,8 @@ TEST_F(FerienortDisplayTest, GebaeudeAnimationenBewegenSich)
   EXPECT_GT(bewegt, 100) << "the buildings' animations move";
 }
 
-// The low detail level loads the scene's pictures at half their size: a quarter of the texture
-// memory for the buildings, and still every building drawn at its place, in the same size.
+// The low detail level loads the buildings' pictures at half their size: a quarter of their texture
+// memory, and still every building drawn at its place, in the same size.
 TEST_F(FerienortDisplayTest, NiedrigeDetailstufeLaedtKleinereBilderUndZeigtDenselbenOrt)
 {
   const CKoordinate mitte(26, 11);
@@ -265,7 +265,8 @@ TEST_F(FerienortDisplayTest, NiedrigeDetailstufeLaedtKleinereBilderUndZeigtDense
   const std::vector<D3DCOLOR> voll = bildMit(still, 1.0f, mitte);
   const long texelVoll = texelDerGebaeudeBilder();
 
-  // A new start of the game's modules at the lowest level, as the options screen's change does.
+  // The game's modules started again at the lowest level, as a game started after the level was
+  // changed in the options gets them.
   TearDown();
   CHelfer::mDetailStufe = 0;
   SetUp();
