@@ -204,7 +204,7 @@ TEST_F(FerienortDisplayTest, GebauterFerienortBeiZoomEinsUndZwei)
     EXPECT_FALSE(g->getGebaeudeTyp().istBaustelle()) << name << " is still a site";
 
   // The resort's middle: between the information office at (21,5) and the minigolf at (31,21).
-  const CKoordinate mitte(26, 11);
+  const CKoordinate mitte(26, 9);
   for (const float zoom : {1.0f, 2.0f})
   {
     const std::string stufe = zoom == 1.0f ? "zoom1" : "zoom2";
@@ -232,7 +232,7 @@ TEST_F(FerienortDisplayTest, GebauterFerienortBeiZoomEinsUndZwei)
 // the buildings change while the buildings stand.
 TEST_F(FerienortDisplayTest, GebaeudeAnimationenBewegenSich)
 {
-  const CKoordinate mitte(26, 11);
+  const CKoordinate mitte(26, 9);
   // Without the moving people and the animated sea, so that only the buildings' own pictures can
   // change.
   const std::vector<FaZ> ohneLeute =
@@ -258,7 +258,7 @@ TEST_F(FerienortDisplayTest, GebaeudeAnimationenBewegenSich)
 // memory, and still every building drawn at its place, in the same size.
 TEST_F(FerienortDisplayTest, NiedrigeDetailstufeLaedtKleinereBilderUndZeigtDenselbenOrt)
 {
-  const CKoordinate mitte(26, 11);
+  const CKoordinate mitte(26, 9);
   // The still part of the scene, so that frames drawn at different times differ only by the level.
   const std::vector<FaZ> still =
     ohneZeichner(gcFerienortSzene, {FaZ::AnimationsObjekte, FaZ::Wasser, FaZ::Brandung});
