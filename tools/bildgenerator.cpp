@@ -4156,14 +4156,14 @@ struct SErgebnis
   cairo_surface_t * vorschau = nullptr; // small copy for the overview, or null
 };
 
-// The buildings' and sites' pictures of the game view get a variant of half the size beside them
-// ("_low"), which the engine loads at the lower detail levels: a quarter of their texture memory,
-// drawn at the full picture's size. Icons and the controls stay as they are, since windows draw
-// them pixel for pixel; so do the plants, whose drawer sizes them by the loaded picture.
+// Pictures of the game view's scene (buildings, sites and plants) get a variant of half the size
+// beside them ("_low"), which the engine loads at the lower detail levels: a quarter of their
+// texture memory, drawn at the full picture's size. Icons and the controls stay as they are, since
+// windows draw them pixel for pixel.
 bool mitNiedrigerVariante(const SEintrag & e)
 {
   const std::string datei = e.pfad.substr(e.pfad.find_last_of('/') + 1);
-  return e.art == "gebaeude" && datei.rfind("ikon_", 0) != 0;
+  return (e.art == "gebaeude" && datei.rfind("ikon_", 0) != 0) || e.art == "pflanze";
 }
 
 std::filesystem::path niedrigerName(const std::string & pfad)
