@@ -200,7 +200,7 @@ TEST_F(FerienortDisplayTest, GebauterFerienortBeiZoomEinsUndZwei)
   const auto gebaeude = fertigeGebaeude();
   for (const char * typ : {"FeriantenInformation", "Strandhotel", "Bungalowanlage", "Tennisplatz", "Minigolf",
                            "Leuchtturm", "Fischrestaurant"})
-    EXPECT_EQ(gebaeude.count(typ) > 0, true) << typ << " is not finished:\n" << ausgabe();
+    EXPECT_GT(gebaeude.count(typ), 0u) << typ << " is not finished:\n" << ausgabe();
   for (const auto & [name, g] : gebaeude)
     EXPECT_FALSE(g->getGebaeudeTyp().istBaustelle()) << name << " is still a site";
 
@@ -225,7 +225,7 @@ TEST_F(FerienortDisplayTest, GebauterFerienortBeiZoomEinsUndZwei)
                                       << g->getKoordinate().getZeile() << " is not drawn at " << stufe << " ("
                                       << anders << " of " << sichtbar << " fields)";
     }
-    EXPECT_GE(geprueft, zoom == 1.0f ? 7 : 2) << "the ordered buildings lie in the view at " << stufe;
+    EXPECT_GE(geprueft, 7) << "the ordered buildings lie in the view at " << stufe;
   }
 }
 
