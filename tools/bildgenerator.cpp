@@ -2844,6 +2844,140 @@ void markierung(cairo_t * cr, const SEintrag & e)
   cairo_restore(cr);
 }
 
+// One frame of a building-type animation, drawn over the building's still picture at its place:
+// frame `bild` of `bilder`, so that the frames played in turn move.
+//   leuchtfeuer: the lantern's light with its beam turning once round over the frames;
+//   fahne: a white flag on its pole, waving (white, so that the owner's colour tints it);
+//   disko: a rotating spotlight whose colour runs through the neon colours;
+//   feuer: flames that flicker and a spark rising;
+//   rauch: puffs of smoke rising and fading.
+void gebaeudeAnimation(cairo_t * cr, const SEintrag & e)
+{
+  const double b = e.breite, h = e.hoehe;
+  const int n = std::max(1, e.ganz("bilder", 1));
+  const int k = std::clamp(e.ganz("bild", 0), 0, n - 1);
+  const double t = static_cast<double>(k) / n; // 0 .. 1 over the frames
+  const std::string m = e.text("motiv");
+  if (m == "leuchtfeuer")
+  {
+    const double mx = b / 2, my = h / 2;
+    // The beam: a wedge from the lantern, foreshortened as the ground's diamond is (half as high
+    // as wide), shorter while it points away from or towards the viewer.
+    const double w = 2 * kPi * t;
+    const double lx = std::cos(w) * (b / 2 - 2), ly = std::sin(w) * (h / 2 - 2);
+    const double qx = -std::sin(w) * b * 0.1, qy = std::cos(w) * h * 0.1;
+    cairo_pattern_t * g = cairo_pattern_create_linear(mx, my, mx + lx, my + ly);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.97, 0.7, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 0.97, 0.7, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.97, 0.7, 0);
+    cairo_move_to(cr, mx, my);
+    cairo_line_to(cr, mx + lx + qx, my + ly + qy);
+    cairo_line_to(cr, mx + lx - qx, my + ly - qy);
+    cairo_close_path(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_pattern_t * glut = cairo_pattern_create_radial(mx, my, 0, mx, my, h * 0.3);
+    cairo_pattern_add_color_stop_rgba(glut, 0, 1, 1, 0.85, 1);
+    cairo_pattern_add_color_stop_rgba(glut, 0.5, 1, 0.9, 0.4, 0.8);
+    cairo_pattern_add_color_stop_rgba(glut, 1, 1, 0.9, 0.4, 0);
+    cairo_set_source(cr, glut);
+    cairo_arc(cr, mx, my, h * 0.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glut);
+    return;
+  }
+  if (m == "fahne")
+  {
+    const double stange = 2;
+    cairo_rectangle(cr, 1, 1, stange, h - 1);
+    quelle(cr, rgb(200, 200, 200));
+    cairo_fill(cr);
+    // The cloth: its edges follow a wave that runs outward over the frames.
+    const double x0 = 1 + stange, lang = b - x0 - 1, hoch = h * 0.55;
+    auto welle = [&](double u) { return std::sin(2 * kPi * (u * 1.2 - t)) * h * 0.14 * u; };
+    cairo_move_to(cr, x0, 2);
+    for (int s = 1; s <= 16; ++s)
+      cairo_line_to(cr, x0 + lang * s / 16.0, 2 + h * 0.08 + welle(s / 16.0));
+    for (int s = 16; s >= 0; --s)
+      cairo_line_to(cr, x0 + lang * s / 16.0, 2 + hoch + welle(s / 16.0));
+    cairo_close_path(cr);
+    cairo_pattern_t * g = cairo_pattern_create_linear(x0, 0, x0 + lang, 0);
+    for (int s = 0; s <= 6; ++s)
+    {
+      const double hell = 0.8 + 0.2 * std::cos(2 * kPi * (s / 6.0 * 1.2 - t));
+      cairo_pattern_add_color_stop_rgb(g, s / 6.0, hell, hell, hell);
+    }
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    return;
+  }
+  if (m == "disko")
+  {
+    const SFarbe farben[] = {rgb(255, 60, 200), rgb(60, 230, 255), rgb(255, 230, 60), rgb(140, 80, 255)};
+    const SFarbe f = farben[k % 4];
+    const double mx = b / 2, my = h / 2, r = std::min(b, h) / 2 - 1;
+    for (int s = 0; s < 3; ++s)
+    {
+      const double w = 2 * kPi * (t + s / 3.0);
+      cairo_move_to(cr, mx, my);
+      cairo_arc(cr, mx, my, r, w - 0.3, w + 0.3);
+      cairo_close_path(cr);
+      quelle(cr, f.alpha(0.55));
+      cairo_fill(cr);
+    }
+    kugel(cr, mx, my, r * 0.3, f);
+    return;
+  }
+  if (m == "feuer")
+  {
+    // Three tongues whose heights change from frame to frame, on a glowing bed.
+    const double boden = h - 3;
+    cairo_pattern_t * glut = cairo_pattern_create_radial(b / 2, boden, 0, b / 2, boden, b * 0.45);
+    cairo_pattern_add_color_stop_rgba(glut, 0, 1, 0.6, 0.1, 0.8);
+    cairo_pattern_add_color_stop_rgba(glut, 1, 1, 0.4, 0.1, 0);
+    cairo_set_source(cr, glut);
+    cairo_arc(cr, b / 2, boden, b * 0.45, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glut);
+    const SFarbe farben[] = {rgb(230, 80, 30), rgb(245, 140, 30), rgb(255, 220, 90)};
+    for (int z = 0; z < 3; ++z)
+      for (int zunge = -1; zunge <= 1; ++zunge)
+      {
+        const double phase = 2 * kPi * t + zunge * 2.1 + z * 0.7;
+        const double hoch = (h - 8) * (0.55 + 0.3 * std::sin(phase)) * (1.0 - 0.25 * z) * (zunge == 0 ? 1.0 : 0.7);
+        const double x = b / 2 + zunge * b * 0.2 + std::sin(phase * 1.7) * 1.5;
+        const double r = b * (0.16 - 0.04 * z);
+        cairo_move_to(cr, x - r, boden);
+        cairo_curve_to(cr, x - r, boden - hoch * 0.5, x, boden - hoch * 0.7, x + std::sin(phase) * 2, boden - hoch);
+        cairo_curve_to(cr, x, boden - hoch * 0.7, x + r, boden - hoch * 0.5, x + r, boden);
+        cairo_close_path(cr);
+        quelle(cr, farben[z]);
+        cairo_fill(cr);
+      }
+    // A spark rising through the frames.
+    quelle(cr, rgb(255, 230, 120));
+    cairo_arc(cr, b / 2 + std::sin(2 * kPi * t) * b * 0.2, boden - (h - 6) * t, 1.2, 0, 2 * kPi);
+    cairo_fill(cr);
+    return;
+  }
+  if (m == "rauch")
+  {
+    for (int p = 0; p < 3; ++p)
+    {
+      const double u = std::fmod(t + p / 3.0, 1.0); // each puff's age
+      const double r = b * (0.12 + 0.18 * u);
+      const double x = b / 2 + std::sin(u * kPi) * b * 0.15, y = h - r - (h - 2 * r) * u;
+      quelle(cr, rgb(225, 225, 225).alpha(0.7 * (1 - u)));
+      cairo_arc(cr, x, y, r, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+    return;
+  }
+  markierung(cr, e);
+}
+
 // A small symbol centred at (x, y) with radius r.
 // Pictograms for the staff, the needs and the build tools: simple silhouettes in one colour that read
 // at 16 pixels. Returns false for a name it does not know.
@@ -3764,6 +3898,7 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
   //            stufe= stufen= wand= dach= motiv=<the type's picture, see `motiv`> felder= hoehe=
   //   figuren / fahrzeuge zelle_b= zelle_h= bilder= richtungen= (people: haut= oberteil= hose= haar= hut=;
   //            vehicles: typ=auto|bus|boot|uboot|flugzeug farbe=)
+  //   gebaeudeanimation motiv=leuchtfeuer|fahne|disko|feuer|rauch bild= bilder=
   //   zeiger farbe=   markierung form=ring|raute|gitter|pfeil|flaeche farbe=   blase symbol= farbe=   pegel stufe= stufen=   tiefseesatz
   //   knopf zustand=normal|hervor|gedrueckt|an|aus symbol= text= farbe= form=rund (symbol gesicht0..gesicht4: a
   //   face from happy to sad)
@@ -3793,6 +3928,8 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
     zeiger(cr, e);
   else if (a == "markierung")
     markierung(cr, e);
+  else if (a == "gebaeudeanimation")
+    gebaeudeAnimation(cr, e);
   else if (a == "blase")
     blase(cr, e);
   else if (a == "pegel")
@@ -4019,6 +4156,37 @@ struct SErgebnis
   cairo_surface_t * vorschau = nullptr; // small copy for the overview, or null
 };
 
+// Pictures of the game view's scene (buildings, sites and plants) get a variant of half the size
+// beside them ("_low"), which the engine loads at the lower detail levels: a quarter of their
+// texture memory, drawn at the full picture's size. Icons and the controls stay as they are, since
+// windows draw them pixel for pixel.
+bool mitNiedrigerVariante(const SEintrag & e)
+{
+  const std::string datei = e.pfad.substr(e.pfad.find_last_of('/') + 1);
+  return (e.art == "gebaeude" && datei.rfind("ikon_", 0) != 0) || e.art == "pflanze";
+}
+
+std::filesystem::path niedrigerName(const std::string & pfad)
+{
+  const std::filesystem::path p(pfad);
+  return p.parent_path() / (p.stem().string() + "_low" + p.extension().string());
+}
+
+// The picture at half its size (rounded up), smoothed.
+cairo_surface_t * halbiert(cairo_surface_t * s)
+{
+  const int b = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  cairo_surface_t * klein = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (b + 1) / 2, (h + 1) / 2);
+  cairo_t * cr = cairo_create(klein);
+  cairo_scale(cr, 0.5, 0.5);
+  cairo_set_source_surface(cr, s, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(klein);
+  return klein;
+}
+
 SErgebnis mache(const SEintrag & e, const std::filesystem::path & wurzel, bool mitVorschau)
 {
   SErgebnis erg;
@@ -4040,6 +4208,13 @@ SErgebnis mache(const SEintrag & e, const std::filesystem::path & wurzel, bool m
                   : endung == ".bmp"                    ? alsBmp(s, inhalt)
                                                         : alsPng(s, inhalt);
   erg.gut = ok && schreibeWennAnders(wurzel / e.pfad, inhalt);
+  if (erg.gut && endung == ".png" && mitNiedrigerVariante(e))
+  {
+    cairo_surface_t * klein = halbiert(s);
+    std::string niedrig;
+    erg.gut = alsPng(klein, niedrig) && schreibeWennAnders(wurzel / niedrigerName(e.pfad), niedrig);
+    cairo_surface_destroy(klein);
+  }
   if (!erg.gut)
     std::cerr << e.pfad << ": nicht geschrieben\n";
   if (mitVorschau)
@@ -4064,6 +4239,8 @@ std::string gruppe(const SEintrag & e)
 {
   const std::string & a = e.art;
   const std::string datei = e.pfad.substr(e.pfad.find_last_of('/') + 1);
+  if (a == "gebaeudeanimation")
+    return "Gebaeudeanimationen";
   if (a == "gebaeude")
   {
     if (datei.rfind("ikon_", 0) == 0)
@@ -4096,8 +4273,8 @@ std::string gruppe(const SEintrag & e)
 // The order of the groups on the overview: the scene first, the controls after.
 int gruppenRang(const std::string & g)
 {
-  static const char * const reihe[] = {"Gebaeude", "Gebaeudeikonen", "Baustellen, Abriss und Beispiele",
-                                       "Baeume, Palmen, Buesche", "Strassen und Wege", "Boden", "Wasser und Brandung",
+  static const char * const reihe[] = {"Gebaeude", "Gebaeudeanimationen", "Gebaeudeikonen",
+                                       "Baustellen, Abriss und Beispiele", "Baeume, Palmen, Buesche", "Strassen und Wege", "Boden", "Wasser und Brandung",
                                        "Menschen", "Fahrzeuge", "Titel und Hintergruende", "Ikonen und Symbolknoepfe",
                                        "Knoepfe mit Text", "Fenster, Rahmen, Flaechen", "Zeiger, Markierungen, Anzeigen"};
   for (std::size_t k = 0; k < std::size(reihe); ++k)

@@ -146,16 +146,29 @@ bool AAufsteller::istTexturHalbiert(const IGrafikObjekt & bild)
          bild.getAusschnitt().getBreite() == bild.getOriginalAusschnitt().getBreite();
 }
 
+bool AAufsteller::istGanzesBildHalbiert(const IGrafikObjekt & bild)
+{
+  if (CHelfer::mDetailStufe != 0 && CHelfer::mDetailStufe != 1)
+    return false;
+  const CRechteck & original = bild.getOriginalAusschnitt();
+  return bild.getBreite() < bild.getOriginalBreite() &&
+         bild.getAusschnitt() == CRechteck(0, 0, bild.getBreite(), bild.getHoehe()) &&
+         original == CRechteck(0, 0, bild.getOriginalBreite(), bild.getOriginalHoehe());
+}
+
 AAufsteller::SMasse AAufsteller::masse(const IGrafikObjekt & bild) const
 {
   const CRechteck & original = bild.getOriginalAusschnitt();
-  const CRechteck & ausschnitt = bild.getAusschnitt();
+  // A whole picture loaded from its reduced variant carries a cut-out of the variant's own size:
+  // measured in full-size pixels, it is the whole original, and is halved like every other.
+  const bool ganzesHalbes = !istTexturHalbiert(bild) && istGanzesBildHalbiert(bild);
+  const CRechteck & ausschnitt = ganzesHalbes ? original : bild.getAusschnitt();
   SMasse m{};
   m.rx = mReferenzPunkt.getX();
   m.ry = mReferenzPunkt.getY();
   m.W = static_cast<float>(original.getBreite());
   m.H = static_cast<float>(original.getHoehe());
-  m.reduziert = istTexturHalbiert(bild);
+  m.reduziert = ganzesHalbes || istTexturHalbiert(bild);
   const int teiler = m.reduziert ? 2 : 1;
   m.Lvoll = static_cast<float>(ausschnitt.getPositionX());
   m.Tvoll = static_cast<float>(ausschnitt.getPositionY());

@@ -39,6 +39,9 @@ public:
   // detail levels, when a reduced picture was loaded in place of the full one and the cut-out is
   // still given in full-size pixels. A picture loaded at full size keeps its coordinates.
   static bool istTexturHalbiert(const IGrafikObjekt & bild);
+  // Whether a whole picture (no cut-out of its own) was loaded from its reduced variant at the two
+  // lower detail levels: its cut-out is then the variant's size, not the full picture's.
+  static bool istGanzesBildHalbiert(const IGrafikObjekt & bild);
 
 protected:
   AAufsteller(const AAufsteller & quelle, int anzahlKnoten);

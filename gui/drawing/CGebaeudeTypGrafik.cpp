@@ -1,5 +1,6 @@
 #include "gui/drawing/CGebaeudeTypGrafik.h"
 
+#include "foundation/CLog.h"
 #include "graphics/CAnimation.h"
 #include "gui/drawing/CAnimationsKettenGlied.h"
 #include "gui/drawing/CAufstellerGebaeudeAnimation.h"
@@ -61,7 +62,12 @@ void CGebaeudeTypGrafik::erzeugeGrundAufsteller()
     return;
   IGrafikObjekt * grafik = getGrundGrafik(*mpGebaeudeTyp);
   if (grafik == nullptr)
+  {
+    // Buildings of the type stand in the game but cannot be seen: say so once, when the type's
+    // billboard is first asked for (no graphics record for it, or the collection not read yet).
+    CLog::fehler("Gebaeudetyp " + mpGebaeudeTyp->getName() + ": kein Bild in den Gebaeudegrafiken; nicht gezeichnet");
     return;
+  }
   if (mpGebaeudeTyp->getAusdehnungNO() == mpGebaeudeTyp->getAusdehnungSO())
     mpGrundAufsteller = std::make_unique<CAufstellerMitDreieckBoden>();
   else

@@ -67,56 +67,45 @@ def bildpunkt(n, hoehe_bild, x, y, z):
 
 
 def animationen(name, n, hoehe_bild):
-    """The building-type animations, placed on their motif: the lighthouse's lantern, the disco's
-    neon front, the information's flag."""
-    def bei(x, y, z, b):
+    """The building-type animations, placed on their motif: the lighthouse's turning beam, the
+    disco's spotlights, the information's waving flag, the campfire's flames, the grill's smoke."""
+    def links_oben(x, y, z, b, h, unten=False):
+        # Where a frame of b x h pixels lies in the picture: centred on the motif's point, or with
+        # its bottom edge's middle on it.
         px, py = bildpunkt(n, hoehe_bild, x, y, z)
-        return f"({int(px - b / 2)},{int(py - b / 2)})"
+        return f"({int(px - b / 2)},{int(py - (h if unten else h / 2))})"
+
+    def bilder(motiv, anzahl, b, h, versatz=0):
+        return " ".join(f"{LICHT}{motiv}_{(k + versatz) % anzahl}.png (0,0,{b},{h})" for k in range(anzahl))
+
     if name == "Leuchtturm":
         return ["Animation: < MINIMALFRAMESZWISCHENZWEIANIMATIONEN = 0 BASISBILD = ja Sound = Moewe 0 >\n"
-                "  {\n    6 " + bei(0.5, 0.5, 3.55, 30) + "\n    GrafikObjekte [ " + LICHT + "licht_an.png (0,0,30,30) " +
-                LICHT + "licht_aus.png (0,0,30,30) ]\n  }\n"]
+                "  {\n    3 " + links_oben(0.5, 0.5, 3.55, 120, 48) + "\n    GrafikObjekte [ " +
+                bilder("leuchtfeuer", 8, 120, 48) + " ]\n  }\n"]
     if name == "Diskothek":
         return ["Animationskette: < MINIMALAUSLASTUNG = 1 >\n  {\n"
-                "    < BasisBild = nein >\n    {\n      4 " + bei(1.2, 2.3, 1.0, 30) + "\n      GrafikObjekte [ " + LICHT +
-                "disko_rot.png (0,0,30,30) " + LICHT + "disko_blau.png (0,0,30,30) ]\n    }\n"
-                "    < MinPause = 0.2 MaxPause = 0.6 >\n    {\n      4 " + bei(2.7, 0.9, 1.0, 30) + "\n      GrafikObjekte [ " +
-                LICHT + "disko_blau.png (0,0,30,30) " + LICHT + "disko_rot.png (0,0,30,30) ]\n    }\n  }\n"]
+                "    < BasisBild = nein >\n    {\n      4 " + links_oben(1.2, 2.3, 1.0, 30, 30) +
+                "\n      GrafikObjekte [ " + bilder("disko", 4, 30, 30) + " ]\n    }\n"
+                "    < MinPause = 0.2 MaxPause = 0.6 >\n    {\n      4 " + links_oben(2.7, 0.9, 1.0, 30, 30) +
+                "\n      GrafikObjekte [ " + bilder("disko", 4, 30, 30, 2) + " ]\n    }\n  }\n"]
     if name == "FeriantenInformation":
         px, py = bildpunkt(n, hoehe_bild, 0.25, 1.7, 1.9)
-        return ["Animation: < INBESITZERFARBEEINFAERBEN = ja MAXIMALZEITZWISCHENZWEIANIMATIONEN = 1 BASISBILD = ja >\n"
-                f"  {{\n    10 ({int(px) + 1},{int(py)})\n    GrafikObjekte [ " + LICHT + "fahne_0.png (0,0,24,24) " + LICHT +
-                "fahne_1.png (0,0,24,24) ]\n  }\n"]
+        return ["Animation: < INBESITZERFARBEEINFAERBEN = ja BASISBILD = ja >\n"
+                f"  {{\n    4 ({int(px) - 2},{int(py)})\n    GrafikObjekte [ " + bilder("fahne", 6, 32, 24) + " ]\n  }\n"]
+    if name == "Lagerfeuerplatz":
+        return ["Animation: < BASISBILD = ja >\n  {\n    3 " + links_oben(1.0, 1.0, 0.0, 40, 56, True) +
+                "\n    GrafikObjekte [ " + bilder("feuer", 6, 40, 56) + " ]\n  }\n"]
+    if name == "Grillstation":
+        return ["Animation: < BASISBILD = ja >\n  {\n    4 " + links_oben(0.45, 0.45, 1.05, 30, 48, True) +
+                "\n    GrafikObjekte [ " + bilder("rauch", 6, 30, 48) + " ]\n  }\n"]
     return []
 
 
-# Building-type animations: (type, ggd text of the item). Frames are pictures of the recipe below.
 LICHT = "%Grafiken%gebaeude/animation/"
-ANIMATIONEN = {
-    "Leuchtturm": [
-        "Animation: < MINIMALFRAMESZWISCHENZWEIANIMATIONEN = 0 BASISBILD = ja Sound = Moewe 0 >\n"
-        "  {\n    6 (60,60)\n    GrafikObjekte [ " + LICHT + "licht_an.png (0,0,30,30) " + LICHT +
-        "licht_aus.png (0,0,30,30) ]\n  }\n"],
-    "Diskothek": [
-        "Animationskette: < MINIMALAUSLASTUNG = 1 >\n  {\n"
-        "    < BasisBild = nein >\n    {\n      4 (120,150)\n      GrafikObjekte [ " + LICHT +
-        "disko_rot.png (0,0,30,30) " + LICHT + "disko_blau.png (0,0,30,30) ]\n    }\n"
-        "    < MinPause = 0.2 MaxPause = 0.6 >\n    {\n      4 (280,170)\n      GrafikObjekte [ " + LICHT +
-        "disko_blau.png (0,0,30,30) " + LICHT + "disko_rot.png (0,0,30,30) ]\n    }\n  }\n"],
-    "FeriantenInformation": [
-        "Animation: < INBESITZERFARBEEINFAERBEN = ja MAXIMALZEITZWISCHENZWEIANIMATIONEN = 1 BASISBILD = ja >\n"
-        "  {\n    10 (205,60)\n    GrafikObjekte [ " + LICHT + "fahne_0.png (0,0,24,24) " + LICHT +
-        "fahne_1.png (0,0,24,24) ]\n  }\n"],
-}
 
-ANIMATIONS_BILDER = [
-    "global/grafik/gebaeude/animation/licht_an.png 30 30 markierung form=flaeche farbe=F0FFE066",
-    "global/grafik/gebaeude/animation/licht_aus.png 30 30 markierung form=flaeche farbe=40FFE066",
-    "global/grafik/gebaeude/animation/disko_rot.png 30 30 markierung form=flaeche farbe=E0FF3050",
-    "global/grafik/gebaeude/animation/disko_blau.png 30 30 markierung form=flaeche farbe=E03070FF",
-    "global/grafik/gebaeude/animation/fahne_0.png 24 24 markierung form=flaeche farbe=FFFFFFFF",
-    "global/grafik/gebaeude/animation/fahne_1.png 24 24 markierung form=raute farbe=FFFFFFFF",
-]
+# The frames of the building-type animations: (motif of tools/bildgenerator, frames, width, height).
+ANIMATIONS_BILDER = [("leuchtfeuer", 8, 120, 48), ("fahne", 6, 32, 24), ("disko", 4, 30, 30), ("feuer", 6, 40, 56),
+                     ("rauch", 6, 30, 48)]
 
 # The indicators: file, the picture's recipe keys for two frames.
 ANZEIGER = {
@@ -191,7 +180,6 @@ def main():
                           f"stockwerke={aussehen['stockwerke']} palette={palette}{stufe} {schluessel}")
             rezept.append(f"{ikon} 64 64 gebaeude felder_b=1 felder_t=1 palette={palette}{stufe} {schluessel}")
             eintraege.append(f"GrundGrafik: %Grafiken%gebaeude/{name}.png (0,0,{breite},{hoehe})\n")
-            eintraege.extend(ANIMATIONEN.get(name, []))
         with open(os.path.join(ggd_ordner, name + ".ggd"), "w", newline="\n") as aus:
             aus.write("{\n" + "".join("  " + e for e in eintraege) + "}\n")
         liste.append(f'"{name}" %WeltDaten%gebaeude/{name}.ggd %Grafiken%gebaeude/ikon_{name}.png')
@@ -199,7 +187,9 @@ def main():
     with open(os.path.join(daten, "gebaeudegrafik.dat"), "w", newline="\n") as aus:
         aus.write("\n".join(liste) + "\n")
 
-    rezept.extend(ANIMATIONS_BILDER)
+    for motiv, anzahl, b, h in ANIMATIONS_BILDER:
+        rezept.extend(f"global/grafik/gebaeude/animation/{motiv}_{k}.png {b} {h} gebaeudeanimation motiv={motiv} "
+                      f"bild={k} bilder={anzahl}" for k in range(anzahl))
     anzeiger_ordner = os.path.join(wurzel, "data", "global", "grafik", "gebaeude")
     os.makedirs(anzeiger_ordner, exist_ok=True)
     for datei, (symbol, farbe) in ANZEIGER.items():

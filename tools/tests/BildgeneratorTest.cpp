@@ -291,6 +291,23 @@ TEST_F(BildgeneratorTest, MachtJedesBildDasDieDatenNennenInIhrerGroesse)
   EXPECT_GT(uh, 0);
 }
 
+// The scene's pictures (buildings, sites, plants) have their variant for the lower detail levels at
+// half the size beside them; icons, which windows draw pixel for pixel, have none.
+TEST_F(BildgeneratorTest, SzenenBilderHabenEineHalbGrosseVariante)
+{
+  ASSERT_EQ(msErgebnis, 0);
+  const fs::path eins = msWurzel / "eins";
+  for (const char * pfad : {"global/grafik/gebaeude/Strandhotel", "global/grafik/gebaeude/baustelle/baustelle_3x3_2",
+                            "global/grafik/gestruepp/baum0"})
+  {
+    const auto [b, h] = bildGroesse(eins / (std::string(pfad) + ".png"));
+    const auto [bn, hn] = bildGroesse(eins / (std::string(pfad) + "_low.png"));
+    EXPECT_EQ(bn, (b + 1) / 2) << pfad;
+    EXPECT_EQ(hn, (h + 1) / 2) << pfad;
+  }
+  EXPECT_FALSE(fs::exists(eins / "global/grafik/gebaeude/ikon_Strandhotel_low.png"));
+}
+
 TEST_F(BildgeneratorTest, ZweiLaeufeGebenDieselbenBytes)
 {
   ASSERT_EQ(msErgebnis, 0);

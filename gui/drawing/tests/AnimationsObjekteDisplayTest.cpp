@@ -102,7 +102,7 @@ TEST_F(AnimationsObjekteDisplayTest, GaesteAngestellteBeduerfnisseUndGebaeudeAni
   engine->initialisiere();
   zustand->setZentralesFeld(turm->getKoordinate());
 
-  // The lighthouse's lamp turns on and off every six frames, on the building itself.
+  // The lighthouse's beam turns, a step every three frames, on the building itself.
   gebaeudeAn = false;
   const std::vector<D3DCOLOR> ohneGebaeude = male(ziel);
   gebaeudeAn = true;
@@ -116,7 +116,7 @@ TEST_F(AnimationsObjekteDisplayTest, GaesteAngestellteBeduerfnisseUndGebaeudeAni
       nurAmGebaeude += (bild[p] != erstes[p] && erstes[p] != ohneGebaeude[p]) ? 1 : 0;
     wechsel = std::max(wechsel, nurAmGebaeude);
   }
-  EXPECT_GT(wechsel, 50) << "the lamp's pictures alternate on the lighthouse";
+  EXPECT_GT(wechsel, 50) << "the beam's pictures follow each other on the lighthouse";
 
   // Walking guests and a builder, drawn by the drawer of moving objects.
   const CKoordinate mitte = turm->getKoordinate();
@@ -149,4 +149,49 @@ TEST_F(AnimationsObjekteDisplayTest, GaesteAngestellteBeduerfnisseUndGebaeudeAni
   EXPECT_GT(unterschiede(ohneBeduerfnis, mitMarkierung), 400) << "the marker over the builder";
   zustand->oeffneMenueAngestellter(nullptr);
   EXPECT_EQ(unterschiede(ohneBeduerfnis, male(ziel)), 0) << "gone with the selection";
+}
+
+// The building types that carry an animation of their own (the information office's flag, the
+// campfire, the grill's smoke, the lighthouse's beam) move on their own picture, frame after frame.
+TEST_F(AnimationsObjekteDisplayTest, GebaeudeMitAnimationBewegenSichAufIhremBild)
+{
+  using E = ESpielAnsichtsZeichner;
+  CSpielAnsichtsZeichnerFabrik::registriere(E::Wasser, {});
+  CSpielAnsichtsZeichnerFabrik::registriere(E::Brandung, {});
+  std::unique_ptr<CGebaeudeZeichner> gebaeude;
+  bool gebaeudeAn = true;
+  schalte(E::Gebaeude, "G", gebaeude, gebaeudeAn);
+  std::vector<std::pair<const char *, IGebaeude *>> typen;
+  int x = 30;
+  for (const char * typ : {"FeriantenInformation", "Lagerfeuerplatz", "Grillstation", "Leuchtturm"})
+  {
+    typen.emplace_back(typ, platziere(typ, x, 40));
+    ASSERT_NE(typen.back().second, nullptr) << typ;
+    x += 12;
+  }
+  CGrafikObjekt3D & ziel = bild(aoBreite, aoHoehe);
+  zeile = static_cast<int>(ziel.getTexturGroesse().getX());
+  engine->setzeZeichenflaeche(ziel);
+  engine->initialisiere();
+  CSLSimulation::pausiere(false);
+  for (const auto & [typ, einer] : typen)
+  {
+    zustand->setZentralesFeld(einer->getKoordinate());
+    gebaeudeAn = false;
+    const std::vector<D3DCOLOR> ohne = male(ziel);
+    gebaeudeAn = true;
+    const std::vector<D3DCOLOR> erstes = male(ziel);
+    // The largest number of the building's pixels that changed against the first frame.
+    int bewegt = 0;
+    for (int i = 0; i < 24; ++i)
+    {
+      CSLSimulation::getSimulation().schritt();
+      const std::vector<D3DCOLOR> jetzt = male(ziel);
+      int hier = 0;
+      for (std::size_t p = 0; p < jetzt.size(); ++p)
+        hier += (jetzt[p] != erstes[p] && erstes[p] != ohne[p]) ? 1 : 0;
+      bewegt = std::max(bewegt, hier);
+    }
+    EXPECT_GT(bewegt, 30) << typ << ": its animation does not move";
+  }
 }

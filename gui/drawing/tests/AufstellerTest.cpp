@@ -140,6 +140,16 @@ TEST(AufstellerTest, ReduzierteDetailStufeHalbiertDieTexturKoordinaten)
   // The ground line of the triangle plate: trunc(7 / 2) + 60 / 2.
   EXPECT_FLOAT_EQ(faelle[1].a->getArray()[2].tv * 256.0f, 33.0f);
   EXPECT_FLOAT_EQ(faelle[1].a->getArray()[0].x, -50.0f) << "positions are not halved";
+
+  // A whole picture without a cut-out of its own, loaded from its reduced variant (a tree of the
+  // vegetation): its picture spans the reduced texture, its ground line lies at half the reference
+  // row, and it stands at full size.
+  CSzTestBild ganz(100, 80);
+  ganz.ganzVerkleinert();
+  auto baum = szBerechnet<CAufstellerMitDreieckBoden>(ganz, {50.0f, 60.0f});
+  EXPECT_FLOAT_EQ(baum->getArray()[1].tu * 256.0f, 49.0f);
+  EXPECT_FLOAT_EQ(baum->getArray()[2].tv * 256.0f, 30.0f) << "the ground line in the reduced picture";
+  EXPECT_FLOAT_EQ(baum->getArray()[1].x, 50.0f) << "full width";
 }
 
 TEST(AufstellerTest, BerechnungKopieUndGebaeudeReferenz)

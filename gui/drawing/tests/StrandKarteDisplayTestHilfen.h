@@ -102,6 +102,19 @@ protected:
     ASSERT_NE(map, nullptr);
     zustand = std::make_unique<CSpielZustand>();
   }
+  // A game read from a save, by the road the load screen takes; then the interface module reads
+  // the buildings' graphics records, as the game's application object has it do (without them the
+  // building drawer has no picture to draw).
+  void starteSpielstand(const std::filesystem::path & datei)
+  {
+    parameter = std::make_unique<CSimulationsParameter>();
+    parameter->setSpielstandDateiName(CDateiName(datei.string()));
+    ASSERT_TRUE(CSLSimulation::initialisiere(*parameter)) << datei;
+    map = CSLSimulation::getSimulation().getMap();
+    ASSERT_NE(map, nullptr);
+    zustand = std::make_unique<CSpielZustand>();
+    manager->initialisiere();
+  }
   // Only the game's own drawers of the given kinds; a view made after this draws with them.
   static void nurZeichner(const std::vector<ESpielAnsichtsZeichner> & arten)
   {

@@ -23,7 +23,15 @@ public:
     mVerkleinert = true;
     return *this;
   }
+  // A whole picture held reduced: its cut-out is the reduced picture, of half the size.
+  CSzTestBild & ganzVerkleinert()
+  {
+    mVerkleinert = true;
+    mAusschnittTest = CRechteck(0, 0, mOriginal.getBreite() / 2, mOriginal.getHoehe() / 2);
+    return *this;
+  }
   int getBreite() const override { return mVerkleinert ? mOriginal.getBreite() / 2 : mOriginal.getBreite(); }
+  int getHoehe() const override { return mVerkleinert ? mOriginal.getHoehe() / 2 : mOriginal.getHoehe(); }
   int getOriginalBreite() const override { return mOriginal.getBreite(); }
   const CRechteck & getAusschnitt() const override { return mAusschnittTest; }
   const CRechteck & getOriginalAusschnitt() const override { return mOriginal; }
