@@ -267,14 +267,17 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   protokoll << '\n';
   if (CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size() < gebaeudeAmAnfang)
     return 35;
-  // The computer player's staff and the buildings and sites it owns.
+  // The computer player's staff and the finished buildings it owns besides its information office.
   if (mitComputer)
   {
     CComputerSpieler & computer = *CComputerSpieler::getComputerSpielerListe().front();
     int gebaeude = 0;
     for (CGebaeude * produkt : CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe())
-      if (produkt->getKompositum().getBesitzer() == &computer && !produkt->getKompositum().getGebaeudeTyp().istFeriantenInformation())
+    {
+      const IGebaeude & haus = produkt->getKompositum();
+      if (haus.getBesitzer() == &computer && !haus.istBaustelle() && !haus.getGebaeudeTyp().istFeriantenInformation())
         ++gebaeude;
+    }
     const CAngestelltenPool * pool = computer.getAngestelltenPool();
     protokoll << "Computer " << (pool != nullptr ? pool->getAlleAngestellten().size() : 0u) << ' ' << gebaeude << '\n';
   }
