@@ -23,12 +23,17 @@ const CSimulationsBefehlInitialisierungBeendet
 namespace
 {
 const char * const mcSynchronisierungsWort = "SynchronisierungsListe";
+const char * const mcComputerWort = "Computer";
 }
 
 CSpielerListenSynchronisation::CSpielerListenSynchronisation(const CSpielerListe & liste)
 {
   for (const ISpieler * spieler : liste)
+  {
     mSpielerIDs.push_back(spieler->getObjektID().getText());
+    if (spieler->istComputerSpieler())
+      mComputerIDs.insert(mSpielerIDs.back());
+  }
 }
 
 CSpielerListenSynchronisation::CSpielerListenSynchronisation(std::istream & ein) { ein >> *this; }
@@ -36,16 +41,13 @@ CSpielerListenSynchronisation::CSpielerListenSynchronisation(std::istream & ein)
 void CSpielerListenSynchronisation::synchronisiere(CSpielerListe & ziel, const CSzenarioBeschreibung * szenario) const
 {
   CSpielerListe neu;
-  std::size_t sitz = 0;
   for (const std::string & id : mSpielerIDs)
   {
     const CSpielerID spielerID(id);
     ISpieler * spieler = ASpieler::getSpieler(spielerID);
     if (spieler == nullptr)
     {
-      const bool computer = sitz < mcMaxSpieler && existiertSimulationsParameter()
-                            && getSimulationsParameter().getSchalter(sitz);
-      if (computer)
+      if (istComputerSpieler(id))
       {
         spieler = CComputerSpieler::erstelleEinenMitID(spielerID);
         // The host applied the scenario's staff limits to its computer player; so does every peer.
@@ -56,7 +58,6 @@ void CSpielerListenSynchronisation::synchronisiere(CSpielerListe & ziel, const C
         spieler = CDummySpieler::erstelleEinenMitID(spielerID);
     }
     neu.fuegeZu(spieler);
-    ++sitz;
   }
   ziel = neu;
 }
@@ -65,7 +66,11 @@ std::ostream & operator<<(std::ostream & aus, const CSpielerListenSynchronisatio
 {
   aus << ' ' << mcSynchronisierungsWort << " { ";
   for (const std::string & id : liste.mSpielerIDs)
+  {
     aus << id << ' ';
+    if (liste.istComputerSpieler(id))
+      aus << mcComputerWort << ' ';
+  }
   aus << " }";
   return aus;
 }
@@ -82,6 +87,18 @@ std::istream & operator>>(std::istream & ein, CSpielerListenSynchronisation & li
     ein.putback(zeichen);
     if (!(ein >> wort))
       return ein;
+    // The mark follows the identity it names; a mark before any identity fails the list.
+    if (wort == mcComputerWort)
+    {
+      if (liste.mSpielerIDs.empty())
+      {
+        CLog::fehler("Netzwerk: Spielerliste mit einer Computermarke ohne Spieler");
+        ein.setstate(std::ios::failbit);
+        return ein;
+      }
+      liste.mComputerIDs.insert(liste.mSpielerIDs.back());
+      continue;
+    }
     if (liste.mSpielerIDs.size() >= CSpielerListenSynchronisation::mcMaxSpieler
         || std::find(liste.mSpielerIDs.begin(), liste.mSpielerIDs.end(), wort) != liste.mSpielerIDs.end())
     {

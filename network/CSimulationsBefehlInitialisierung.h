@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 
 class ASimulationsParameter;
@@ -17,7 +18,9 @@ class CSpielerListe;
 class CSzenarioBeschreibung;
 
 // The host's players by identity, in seat order: a receiver rebuilds its list of all players in
-// that order, making the players it does not know.
+// that order, making the players it does not know. The host names its computer players itself
+// ("#4 Computer"): the seats of a lobby can have swapped colours, so a seat's number says nothing
+// about the place its player takes in the list.
 class ZELTRUP_API CSpielerListenSynchronisation : public ALokalerSpielerKlient, public ASimulationsParameterKlient
 {
 public:
@@ -27,10 +30,12 @@ public:
   CSpielerListenSynchronisation & operator=(const CSpielerListenSynchronisation &) = default;
   ~CSpielerListenSynchronisation() override = default;
 
-  // Players named by no identity drop out of the list; nobody is deleted. A seat the current set-up
-  // marks as the computer's gets a computer player, with the scenario's staff limits when given.
+  // Players named by no identity drop out of the list; nobody is deleted. An unknown identity the
+  // host named as a computer player gets a computer player, with the scenario's staff limits when
+  // given; any other unknown one a placeholder.
   void synchronisiere(CSpielerListe & ziel, const CSzenarioBeschreibung * szenario = nullptr) const;
   const std::list<std::string> & getSpielerIDs() const { return mSpielerIDs; }
+  bool istComputerSpieler(const std::string & id) const { return mComputerIDs.count(id) != 0; }
 
   // One identity per seat: a longer list, or one naming a player twice, fails the stream.
   static constexpr std::size_t mcMaxSpieler = 4;
@@ -40,6 +45,7 @@ private:
   friend ZELTRUP_API std::istream & operator>>(std::istream & ein, CSpielerListenSynchronisation & liste);
 
   std::list<std::string> mSpielerIDs;
+  std::set<std::string> mComputerIDs; // those of mSpielerIDs the host runs as computer players
 };
 
 ZELTRUP_API std::ostream & operator<<(std::ostream & aus, const CSpielerListenSynchronisation & liste);

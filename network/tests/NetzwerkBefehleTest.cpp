@@ -24,9 +24,11 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/players/CSpielerID.h"
 #include "simulation/players/CSpielerListe.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,9 @@ TEST(NetzwerkBefehleTextTest, SpielerListeUndLobbyDaten)
     std::istringstream doppelt(" SynchronisierungsListe { #1 #1 } ");
     CSpielerListenSynchronisation doppeltGelesen(doppelt);
     EXPECT_TRUE(doppelt.fail());
+    std::istringstream markeVorne(" SynchronisierungsListe { Computer #1 } ");
+    CSpielerListenSynchronisation markeVorneGelesen(markeVorne);
+    EXPECT_TRUE(markeVorne.fail());
   }
 
   CMultiPlayerSynchronisationsDatenTyp daten;
@@ -163,6 +168,46 @@ TEST(NetzwerkBefehleTextTest, SpielerListeUndLobbyDaten)
     falsch.replace(falsch.find(alt), alt.size(), neu);
     EXPECT_EQ(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(falsch)), nullptr) << neu;
   }
+}
+
+// A guest rebuilds the host's list: the player the host runs as a computer player becomes one
+// here too, wherever it stands in the list, and the seat switches of a lobby whose colours were
+// swapped (here the first seat's) make nobody a computer player.
+TEST(NetzwerkBefehleTextTest, ComputerSpielerDesHostsWirdUeberallEiner)
+{
+  ASpieler::loeschAlleSpielerAusListe();
+  CSimulationsParameter einstellungen;
+  einstellungen.setSchalter(0, true);
+  CLokalerSpieler * gast = new CLokalerSpieler();
+  const std::string gastID = gast->getObjektID().getText();
+
+  CComputerSpieler * computerDesHosts = CComputerSpieler::erstelleEinenMitID(CSpielerID("#9"));
+  CNetzwerkSpieler * host = CNetzwerkSpieler::newNetzwerkSpieler(77u);
+  CSpielerListe hostListe;
+  for (ISpieler * spieler : {static_cast<ISpieler *>(computerDesHosts), static_cast<ISpieler *>(host), static_cast<ISpieler *>(gast)})
+    hostListe.fuegeZu(spieler);
+  std::ostringstream text;
+  text << CSpielerListenSynchronisation(hostListe);
+  EXPECT_EQ(text.str(), " SynchronisierungsListe { #9 Computer " + host->getObjektID().getText() + " " + gastID + "  }");
+  const std::string hostID = host->getObjektID().getText();
+  // On the guest's machine only the guest itself exists yet.
+  delete computerDesHosts;
+  delete host;
+
+  std::istringstream ein(text.str());
+  const CSpielerListenSynchronisation gelesen(ein);
+  CSpielerListe liste = ASpieler::getSpielerListe();
+  gelesen.synchronisiere(liste);
+  ASpieler::ersetzeSpielerListe(liste);
+  std::vector<std::string> arten;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    arten.push_back(spieler->getObjektID().getText() + (spieler->istComputerSpieler() ? " Computer"
+                                                          : spieler->istDummySpieler() ? " Platzhalter"
+                                                                                       : " Mensch"));
+  EXPECT_EQ(arten, (std::vector<std::string>{"#9 Computer", hostID + " Platzhalter", gastID + " Mensch"}));
+  EXPECT_EQ(CComputerSpieler::getAnzahl(), 1);
+  ASpieler::loeschAlleSpielerAusListe();
+  CDummySpieler::loescheAlleDummySpieler();
 }
 
 // One machine of a session whose other participants are played by the test through the session

@@ -151,8 +151,8 @@ void gleichschrittDatenWurzel()
 }
 
 // One participant, in its own process. The exit code names what went wrong (0: nothing).
-// With a computer seat the host seats a computer player after the guests, and every guest marks
-// that seat as the computer's, as the lobby's settings do.
+// With a computer seat the host seats a computer player after the guests; the guests learn from
+// the host's list which player it is.
 int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, const std::string & ordner, std::uint32_t schritte,
                             bool mitComputer = false)
 {
@@ -166,7 +166,6 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   int bereit = 0;
   CNetzTestVerbindung2<bool, const ISpieler *> bereitVerbindung([&bereit](bool b, const ISpieler *) { bereit += b ? 1 : 0; });
   CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&bereitVerbindung);
-  const std::size_t computerSitz = 1 + mcGleichschrittPeers;
   std::unique_ptr<CSimulationsParameter> lobbyEinstellungen;
   if (host)
   {
@@ -197,10 +196,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
       return 20;
     if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
       return 21;
+    // The lobby's seat switch names the first seat, as after the computer's colour was swapped
+    // with the host's: the host's list says which player is the computer.
     if (mitComputer)
     {
       lobbyEinstellungen = std::make_unique<CSimulationsParameter>();
-      lobbyEinstellungen->setSchalter(computerSitz, true);
+      lobbyEinstellungen->setSchalter(0, true);
     }
     // The other guest may still be joining: ready once every participant is known to the host.
     CSimulationsBefehlBereitMeldung(true).schickeAb();
@@ -211,8 +212,9 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     return 31;
   if (mitComputer && CComputerSpieler::getAnzahl() != 1)
     return 35;
-  // Each machine gives every player one builder and the same money, in seat order, before the
-  // first step, as a scenario would.
+  // Each machine gives every human player one builder and the same money, in seat order, before
+  // the first step, as a scenario would; a computer player keeps what the game gave it and hires
+  // its own staff.
   CBauarbeiterFabrik & fabrik = CSLSimulation::getSimulationsObjekt().getBauarbeiterFabrik();
   if (fabrik.getPrototypListe().empty())
     return 34;
@@ -220,6 +222,8 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   std::size_t eigenerPlatz = 0;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
   {
+    if (spieler->istComputerSpieler())
+      continue;
     spieler->getKonto().setStartGeld(100000);
     CBauarbeiter * neu = fabrik.produziere(*fabrik.getPrototypListe().front());
     neu->setArbeitgeber(spieler);
@@ -263,14 +267,17 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   protokoll << '\n';
   if (CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size() < gebaeudeAmAnfang)
     return 35;
-  // The computer player's staff and the buildings and sites it owns.
+  // The computer player's staff and the finished buildings it owns besides its information office.
   if (mitComputer)
   {
     CComputerSpieler & computer = *CComputerSpieler::getComputerSpielerListe().front();
     int gebaeude = 0;
     for (CGebaeude * produkt : CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe())
-      if (produkt->getKompositum().getBesitzer() == &computer && !produkt->getKompositum().getGebaeudeTyp().istFeriantenInformation())
+    {
+      const IGebaeude & haus = produkt->getKompositum();
+      if (haus.getBesitzer() == &computer && !haus.istBaustelle() && !haus.getGebaeudeTyp().istFeriantenInformation())
         ++gebaeude;
+    }
     const CAngestelltenPool * pool = computer.getAngestelltenPool();
     protokoll << "Computer " << (pool != nullptr ? pool->getAlleAngestellten().size() : 0u) << ' ' << gebaeude << '\n';
   }
@@ -359,8 +366,9 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
 namespace
 {
 // A host, two guests and a computer seat play two weeks: every machine makes and runs the computer
-// player, which hires its whole staff and pays for it, and all hold the same game at every protocol
-// line, with the same staff and buildings of the computer player.
+// player, which hires its whole staff and builds on its own money (a hotel or attraction besides
+// its information office), and all hold the same game at every protocol line, with the same staff
+// and buildings of the computer player.
 TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
 {
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_computer_" + std::to_string(getpid()));
@@ -394,6 +402,7 @@ TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
   int gebaeude = 0;
   ASSERT_TRUE(computer >> angestellte >> gebaeude);
   EXPECT_EQ(angestellte, 6u) << "the computer player hires its whole staff";
+  EXPECT_GT(gebaeude, 0) << "the computer player finishes buildings of its own";
   for (std::size_t i = 1; i < kinder.size(); ++i)
     EXPECT_EQ(gleichschrittLies(ordner / (std::to_string(kinder[i]) + ".hash")), hostHashes) << "Teilnehmer " << kinder[i];
   if (!HasFailure())

@@ -27,5 +27,6 @@ bool CSimulationsBefehlGebaeudeStillegen::istAusfuehrbar()
         return false;
     }
   }
-  return !mpGebaeude->istStillgelegt() && !mpGebaeude->istBaustelle() && gehoertDemArbeitgeber();
+  return !mpGebaeude->istStillgelegt() && !mpGebaeude->istBaustelle() && gehoertDemArbeitgeber() &&
+         kannBeraterGebaeudeErreichen();
 }

@@ -9,5 +9,6 @@ bool CSimulationsBefehlGebaeudeStillegenAufheben::istAusfuehrbar()
 {
   if (mpGebaeude == nullptr || mpBerater == nullptr)
     return false;
-  return mpGebaeude->istStillgelegt() && !mpGebaeude->istBaustelle() && gehoertDemArbeitgeber();
+  return mpGebaeude->istStillgelegt() && !mpGebaeude->istBaustelle() && gehoertDemArbeitgeber() &&
+         kannBeraterGebaeudeErreichen();
 }

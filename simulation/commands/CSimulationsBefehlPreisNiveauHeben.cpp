@@ -11,5 +11,6 @@ bool CSimulationsBefehlPreisNiveauHeben::istAusfuehrbar()
   if (mpGebaeude->istBaustelle() || !(mpGebaeude->getPreisNiveau() < PN_Hoch))
     return false;
   ISpieler * besitzer = mpGebaeude->getBesitzer();
-  return besitzer != nullptr && besitzer->hatGenugGeld(mcKostenFuerPreisHeben) && gehoertDemArbeitgeber();
+  return besitzer != nullptr && besitzer->hatGenugGeld(mcKostenFuerPreisHeben) && gehoertDemArbeitgeber() &&
+         kannBeraterGebaeudeErreichen();
 }

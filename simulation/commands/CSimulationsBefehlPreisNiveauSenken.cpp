@@ -11,5 +11,6 @@ bool CSimulationsBefehlPreisNiveauSenken::istAusfuehrbar()
   if (mpGebaeude->istBaustelle() || !(mpGebaeude->getPreisNiveau() > PN_Niedrig))
     return false;
   ISpieler * besitzer = mpGebaeude->getBesitzer();
-  return besitzer != nullptr && besitzer->hatGenugGeld(mcKostenFuerPreisSenken) && gehoertDemArbeitgeber();
+  return besitzer != nullptr && besitzer->hatGenugGeld(mcKostenFuerPreisSenken) && gehoertDemArbeitgeber() &&
+         kannBeraterGebaeudeErreichen();
 }

@@ -29,13 +29,22 @@ CSimulationsBefehlSchickeAngestelltenZuKoordinate::CSimulationsBefehlSchickeAnge
 
 bool CSimulationsBefehlSchickeAngestelltenZuKoordinate::istAusfuehrbar()
 {
+  setLetzterFehlerAlsString("");
   if (mpAngestellter == nullptr || mpAngestellter->istAusserGefechtGesetzt())
     return false;
   const CMap * map = CBefehlsHilfe::getSimulationsMap();
   if (map == nullptr || !map->istFeldKoordinateTeilDerMap(mZielKoordinate))
     return false;
   const CFeld * feld = map->getFeldConst(mZielKoordinate);
-  return feld != nullptr && feld->hatStrasse();
+  if (feld == nullptr || !feld->hatStrasse())
+    return false;
+  // A path of its own, not joined to the one he stands on, would leave him searching for ever.
+  if (!mpAngestellter->kannZielFeldErreichen(mZielKoordinate))
+  {
+    setLetzterFehlerAlsString(mcNichtErreichbar);
+    return false;
+  }
+  return true;
 }
 
 void CSimulationsBefehlSchickeAngestelltenZuKoordinate::fuehreAus()

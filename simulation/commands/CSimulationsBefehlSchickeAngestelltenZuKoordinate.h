@@ -26,14 +26,16 @@ public:
   operator=(const CSimulationsBefehlSchickeAngestelltenZuKoordinate &) = delete;
   ~CSimulationsBefehlSchickeAngestelltenZuKoordinate() override = default;
 
-  // False while the employee is out of action, else whether the target field carries any road kind.
-  // Sets no error text.
+  // False while the employee is out of action, else whether the target field carries any road kind
+  // and a staff path leads him there; only the last sets an error text (mcNichtErreichbar).
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
 
   const CKoordinate & getZielKoordinate() const { return mZielKoordinate; }
 
+  static constexpr const char * mcNichtErreichbar =
+    "Der Angestellte kann dieses Feld nicht erreichen: kein Weg fuehrt von ihm dorthin";
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlSchickeAngestelltenZuKoordinate mRegistriereDies;
 

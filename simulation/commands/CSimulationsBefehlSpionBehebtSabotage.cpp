@@ -27,7 +27,7 @@ int CSimulationsBefehlSpionBehebtSabotage::getPreis() { return mcKostenFuerSabot
 
 bool CSimulationsBefehlSpionBehebtSabotage::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
 }
 
 void CSimulationsBefehlSpionBehebtSabotage::fuehreAus()

@@ -30,7 +30,8 @@ int CSimulationsBefehlSpionBehebtSabotageAnSchleuse::getPreis() { return mcKoste
 
 bool CSimulationsBefehlSpionBehebtSabotageAnSchleuse::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) &&
+         (mpSchleuse == nullptr || CSpionBefehlsHilfe::kannErreichen(mpSpion, mpSchleuse->getKoordinate()));
 }
 
 void CSimulationsBefehlSpionBehebtSabotageAnSchleuse::fuehreAus()

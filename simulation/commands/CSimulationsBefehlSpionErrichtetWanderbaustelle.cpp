@@ -29,7 +29,7 @@ int CSimulationsBefehlSpionErrichtetWanderbaustelle::getPreis() { return mcKoste
 
 bool CSimulationsBefehlSpionErrichtetWanderbaustelle::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mZielKoordinate);
 }
 
 void CSimulationsBefehlSpionErrichtetWanderbaustelle::fuehreAus()

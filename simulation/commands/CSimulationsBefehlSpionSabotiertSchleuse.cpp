@@ -27,7 +27,8 @@ int CSimulationsBefehlSpionSabotiertSchleuse::getPreis() { return mcKostenFuerSc
 
 bool CSimulationsBefehlSpionSabotiertSchleuse::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) &&
+         (mpSchleuse == nullptr || CSpionBefehlsHilfe::kannErreichen(mpSpion, mpSchleuse->getKoordinate()));
 }
 
 void CSimulationsBefehlSpionSabotiertSchleuse::fuehreAus()

@@ -34,7 +34,7 @@ bool CSimulationsBefehlSpionSchaltetAngestelltenAus::istAusfuehrbar()
   mFehlerMeldung = "";
   if (mpZielAngestellter == nullptr || !mpZielAngestellter->istAmWarten())
     return false;
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpZielAngestellter);
 }
 
 void CSimulationsBefehlSpionSchaltetAngestelltenAus::fuehreAus()

@@ -29,7 +29,7 @@ int CSimulationsBefehlSpionSpioniertGebaeudeAus::getPreis() { return mcKostenFue
 
 bool CSimulationsBefehlSpionSpioniertGebaeudeAus::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
 }
 
 void CSimulationsBefehlSpionSpioniertGebaeudeAus::fuehreAus()

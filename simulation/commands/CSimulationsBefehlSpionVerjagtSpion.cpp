@@ -26,7 +26,7 @@ int CSimulationsBefehlSpionVerjagtSpion::getPreis() { return mcKostenFuerSpionVe
 
 bool CSimulationsBefehlSpionVerjagtSpion::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpZielSpion);
 }
 
 void CSimulationsBefehlSpionVerjagtSpion::fuehreAus()

@@ -29,7 +29,7 @@ int CSimulationsBefehlSpionVerschrecktUrlauber::getPreis() { return mcKostenFuer
 
 bool CSimulationsBefehlSpionVerschrecktUrlauber::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis());
+  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
 }
 
 void CSimulationsBefehlSpionVerschrecktUrlauber::fuehreAus()

@@ -21,7 +21,8 @@ bool CSimulationsBefehlWerbungAllgemein::istAusfuehrbar()
     return false;
   if (mpBerater->istSchonEinAndererBeraterAnDiesemGebaeudeAmArbeiten(*mpGebaeude))
     return false;
-  if (mpGebaeude->getGebaeudeTyp().istFlughafen())
-    return true;
-  return mpGebaeude->getBesitzer() != nullptr && mpGebaeude->getBesitzer() == arbeitgeber;
+  if (!mpGebaeude->getGebaeudeTyp().istFlughafen() &&
+      (mpGebaeude->getBesitzer() == nullptr || mpGebaeude->getBesitzer() != arbeitgeber))
+    return false;
+  return kannBeraterGebaeudeErreichen();
 }

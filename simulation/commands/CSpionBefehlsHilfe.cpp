@@ -25,6 +25,31 @@ bool CSpionBefehlsHilfe::kannBezahlen(CSpion * spion, int preis)
   return false;
 }
 
+namespace
+{
+bool meldeErreichbar(bool erreichbar)
+{
+  if (!erreichbar)
+    ASimulationsBefehl::mFehlerMeldung = CSpionBefehlsHilfe::mcNichtErreichbar;
+  return erreichbar;
+}
+} // namespace
+
+bool CSpionBefehlsHilfe::kannErreichen(const CSpion * spion, const IGebaeude * gebaeude)
+{
+  return meldeErreichbar(spion == nullptr || gebaeude == nullptr || spion->kannZielGebaeudeErreichen(*gebaeude));
+}
+
+bool CSpionBefehlsHilfe::kannErreichen(const CSpion * spion, const CKoordinate & feld)
+{
+  return meldeErreichbar(spion == nullptr || spion->kannZielFeldErreichen(feld));
+}
+
+bool CSpionBefehlsHilfe::kannErreichen(const CSpion * spion, const CAngestellter * ziel)
+{
+  return meldeErreichbar(spion == nullptr || ziel == nullptr || spion->kannZielPersonErreichen(*ziel));
+}
+
 bool CSpionBefehlsHilfe::sindSpionUndZielDa(const std::string & befehl, const CSpion * spion, bool zielDa)
 {
   if (spion == nullptr)

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+class CAngestellter;
+class CKoordinate;
 class CSchleuse;
 class CSpion;
 class IGebaeude;
@@ -20,6 +22,13 @@ public:
   // Whether the command has a spy and a target to hand the job to; a missing one gets one log line
   // ("kein Spion", then "kein Ziel") and the command orders nothing.
   static bool sindSpionUndZielDa(const std::string & befehl, const CSpion * spion, bool zielDa);
+  // Whether a staff path leads the spy to the building, or to the field (a lock's, a site's); else
+  // the error text is mcNichtErreichbar. A missing spy or target is left to the other checks (true).
+  static bool kannErreichen(const CSpion * spion, const IGebaeude * gebaeude);
+  static bool kannErreichen(const CSpion * spion, const CKoordinate & feld);
+  static bool kannErreichen(const CSpion * spion, const CAngestellter * ziel);
+  static constexpr const char * mcNichtErreichbar =
+    "Der Spion kann dieses Ziel nicht erreichen: kein Weg fuehrt von ihm dorthin";
   // How the permission check names the acting spy.
   static std::string beschreibe(const CSpion & spion);
 

@@ -30,8 +30,9 @@ public:
   TBeduerfnisBefehl & operator=(const TBeduerfnisBefehl &) = delete;
   ~TBeduerfnisBefehl() override = default;
 
-  // The employer can pay the price ("Nicht genug Geld" otherwise) and the field carries no road for
-  // vehicles, a player's or the map's; a footpath or no road passes.
+  // The employer can pay the price ("Nicht genug Geld" otherwise), the field carries no road for
+  // vehicles, a player's or the map's (a footpath or no road passes), and a staff path leads the
+  // entertainer to it (mcNichtErreichbar otherwise).
   bool istAusfuehrbar()
   {
     this->setLetzterFehlerAlsString("");
@@ -45,8 +46,18 @@ public:
     if (map == nullptr || !map->istFeldKoordinateTeilDerMap(mKoordinate))
       return false;
     const CFeld * feld = map->getFeldConst(mKoordinate);
-    return feld != nullptr && !feld->istVonStrassenArt(mcSA_SpielerStrasse) && !feld->istVonStrassenArt(mcSA_KartenStrasse);
+    if (feld == nullptr || feld->istVonStrassenArt(mcSA_SpielerStrasse) || feld->istVonStrassenArt(mcSA_KartenStrasse))
+      return false;
+    if (!mpAnimateur->kannZielFeldErreichen(mKoordinate))
+    {
+      this->setLetzterFehlerAlsString(mcNichtErreichbar);
+      return false;
+    }
+    return true;
   }
+
+  static constexpr const char * mcNichtErreichbar =
+    "Der Animateur kann dieses Feld nicht erreichen: kein Weg fuehrt von ihm dorthin";
 
   void fuehreAus() override
   {

@@ -46,6 +46,9 @@ public:
     mpBerater->setJob(mJob, mpGebaeude);
   }
 
+  static constexpr const char * mcNichtErreichbar =
+    "Der Berater kann dieses Gebaeude nicht erreichen: kein Weg fuehrt von ihm dorthin";
+
   CBerater * getBerater() const { return mpBerater; }
   IGebaeude * getGebaeude() const { return mpGebaeude; }
   TBeraterJobs getJob() const { return mJob; }
@@ -69,6 +72,16 @@ protected:
     ISpieler * besitzer = mpGebaeude->getBesitzer();
     ISpieler * arbeitgeber = getArbeitgeber();
     return besitzer != nullptr && arbeitgeber != nullptr && besitzer->istGleicherSpielerWie(*arbeitgeber);
+  }
+
+  // Whether a staff path leads the advisor to the building; else the error text says he cannot
+  // get there, and the order is refused rather than leaving him searching for ever.
+  bool kannBeraterGebaeudeErreichen()
+  {
+    if (mpBerater == nullptr || mpGebaeude == nullptr || mpBerater->kannZielGebaeudeErreichen(*mpGebaeude))
+      return true;
+    this->setLetzterFehlerAlsString(mcNichtErreichbar);
+    return false;
   }
 
   IGebaeude * mpGebaeude = nullptr; // not owned

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 CAngestellter::CAngestellter(const CAngestellterTyp & typ) : CMobil(typ), mpAngestelltenTyp(&typ)
 {
@@ -520,4 +521,45 @@ std::istream & operator>>(std::istream & ein, CAngestellter *& angestellter)
   return leseVerweis<CAngestelltenID>(
     ein, angestellter, [](const CAngestelltenID & id) { return CAngestellter::getAngestellter(id); }, "Angestellter",
     EVerweisOhneZiel::LeerLassen);
+}
+
+bool CAngestellter::kannZielFeldErreichen(const CKoordinate & feld) const
+{
+  if (!hatAufenthaltsort() || !existiertWegeSystem())
+    return true;
+  // A node counts for every field it stands on, its own and those it borders.
+  std::vector<const CWegeKnoten *> aufDemFeld;
+  IWegeGraph & graph = getWegeSystem().getWegeGraphAngestellte();
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (const std::list<CWegeKnoten *> * knoten = graph.getKnotenListeConst(feld + CKoordinate(dx, dy)))
+        for (const CWegeKnoten * k : *knoten)
+          if (k->istAufFeldKoordinate(feld))
+            aufDemFeld.push_back(k);
+  return aufDemFeld.empty() || kannEinenErreichen(aufDemFeld);
+}
+
+bool CAngestellter::kannZielPersonErreichen(const CAngestellter & ziel) const
+{
+  if (!hatAufenthaltsort() || !ziel.hatAufenthaltsort() || !existiertWegeSystem())
+    return true;
+  return kannEinenErreichen({&ziel.getAufenthaltsort()});
+}
+
+bool CAngestellter::kannZielGebaeudeErreichen(const IGebaeude & gebaeude) const
+{
+  if (!hatAufenthaltsort() || !existiertWegeSystem() || getMap() == nullptr)
+    return true;
+  std::vector<const CWegeKnoten *> amRand;
+  const std::string & zugangsArt = getZugangsArt();
+  if (gebaeude.hatZugang(zugangsArt))
+    if (const CWegeKnoten * zugang = gebaeude.getZugangsKnoten(zugangsArt))
+      amRand.push_back(zugang);
+  const CBauFlaeche flaeche(getMap(), gebaeude);
+  IWegeGraph & graph = getWegeSystem().getWegeGraphAngestellte();
+  CBauFlaecheNachbarIterator nachbar(getMap(), flaeche);
+  for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+    if (const std::list<CWegeKnoten *> * knoten = graph.getKnotenListeConst(nachbar.getKoordinate()))
+      amRand.insert(amRand.end(), knoten->begin(), knoten->end());
+  return amRand.empty() || kannEinenErreichen(amRand);
 }

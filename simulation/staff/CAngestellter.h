@@ -20,6 +20,7 @@
 class AStatistikWertEinzelnerAngestellter;
 class CAngestellterTyp;
 class IFabrik;
+class IGebaeude;
 class ISpieler;
 
 // The base of every employee a player hires: entertainer, builder, advisor and spy. An employee is
@@ -72,6 +73,14 @@ public:
   // Out of action for that many steps from now; 0 ends it at once.
   void setzeAusserGefecht(std::uint32_t dauer);
   virtual bool kannAktionAbbrechen() const { return !istAusserGefechtGesetzt(); }
+  // Whether a staff path leads from where he stands to the field (a node on it), or to a path beside
+  // the building, where staff walk up to it. Only a target that staff paths touch is judged: one who
+  // stands on no path node yet, a target no staff path touches, or a game without a path system
+  // gives true, and the order goes as it always went.
+  bool kannZielFeldErreichen(const CKoordinate & feld) const;
+  bool kannZielGebaeudeErreichen(const IGebaeude & gebaeude) const;
+  // The same for another person of the staff, where that one stands now.
+  bool kannZielPersonErreichen(const CAngestellter & ziel) const;
 
   // Starts waiting and fires msEreignisFaengtAnZuWarten.
   void wartenBeginnen() override;

@@ -106,6 +106,11 @@ TEST_F(ComputerSpielerLogikTest, AnimateurBeduerfnisse)
   CAnimateur & erster = stelleEin<CAnimateur>("Animateur");
   CAnimateur & zweiter = stelleEin<CAnimateur>("Animateur");
   CAnimateur & dritter = stelleEin<CAnimateur>("Animateur");
+  // They wait on that footpath, since a field no staff path leads them to is refused; there each
+  // one's work begins, and is paid, at once, so the player can pay all three.
+  for (CAnimateur * animateur : {&erster, &zweiter, &dritter})
+    animateur->teleportiereNach(mBuero + CKoordinate(0, 4));
+  mpSpieler->getKonto().setStartGeld(100000);
 
   // Without attractions every entertainer only waits one pause.
   logik.entscheideDichFuerAngestellten(&erster);

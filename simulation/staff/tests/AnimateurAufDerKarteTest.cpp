@@ -22,6 +22,7 @@
 #include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/mobiles/tests/MobilTestUmgebung.h"
+#include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CStrassentyp2SchienenListe.h"
 #include "simulation/paths/tests/CWegeTestUmgebung.h"
 #include "simulation/players/CDummySpieler.h"
