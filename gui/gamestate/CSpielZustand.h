@@ -164,6 +164,8 @@ private:
   void wennGebaeudeRecycledWird(IGebaeude & gebaeude);
 
   void kleineZoomfaktorAenderung();
+  CIntvector2D getSichtbareGroesse() const; // flat map pixels the view shows at the current zoom
+  CIntvector2D getLetztesFeldPixel() const; // the flat pixel of the map's last field
   int getMinSpielansichtsPositionX() const;
   int getMinSpielansichtsPositionY() const;
   int getMaxSpielansichtsPositionX() const;
