@@ -284,6 +284,44 @@ void CSpielZustand::ladeDaten(const CDateiName & name)
   datei.close();
 }
 
+bool CSpielZustand::speichereDaten(const CDateiName & name) const
+{
+  CDatei datei;
+  datei.openForWrite(name);
+  if (datei)
+  {
+    datei << *this;
+    datei.close();
+  }
+  if (!datei)
+  {
+    CLog::fehler("Spielzustand: " + name.getName() + " laesst sich nicht schreiben");
+    return false;
+  }
+  return true;
+}
+
+CDateiName CSpielZustand::getAnsichtsDateiName(const std::string & spielstand)
+{
+  static const std::string endung = ".sav";
+  std::string name = spielstand;
+  if (name.size() >= endung.size() && name.compare(name.size() - endung.size(), endung.size(), endung) == 0)
+    name.resize(name.size() - endung.size());
+  return CDateiName(name + ".ansicht");
+}
+
+void CSpielZustand::ladeAnsichtZumSpielstand(const std::string & spielstand)
+{
+  if (spielstand.empty())
+    return;
+  const CDateiName name = getAnsichtsDateiName(spielstand);
+  if (!name.existiertDatei())
+    return;
+  ladeDaten(name);
+  if (existiertSpielAnsicht())
+    setSpielAnsichtsPosition(getSpielansichtsPosition());
+}
+
 std::ostream & operator<<(std::ostream & aus, const CSpielZustand & zustand)
 {
   const std::locale vorher = aus.imbue(std::locale::classic());

@@ -14,8 +14,10 @@
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/decorators/CScrollDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielZustand.h"
 #include "gui/startscreens/CSpielStarter.h"
 #include "simulation/core/CSpielstandPruefung.h"
 
@@ -270,5 +272,7 @@ bool CSpielLadenAnzeiger::loesche(const CDateiName & datei)
     return false;
   }
   CLog::info("Spiel laden: " + datei.getName() + " geloescht");
+  // The view kept beside it goes with it; most saves have none.
+  std::filesystem::remove(betriebssystemPfad(CSpielZustand::getAnsichtsDateiName(datei.getName()).getName()), fehler);
   return true;
 }
