@@ -171,6 +171,10 @@ void CSpielLadenAnzeiger::erstelleSpielstandsListe()
     auto * scroll = new CScrollDekorierer(*mpSpielstandsGruppe, fenster, ProzentToPixel(5.0f, getBreite()));
     scroll->setVerschiebeSchritt(h);
     scroll->fuegeZu(mpSpielstandsGruppe);
+    // A surface of its own: the rows scrolled out of the window are cut off at its edges instead
+    // of being drawn over the page below and above it.
+    if (CGUIFabrik * fabrik = getGUIFabrik())
+      fabrik->dekoriereRealARGB(scroll, CFloatVektor2D(1.0f, 1.0f));
     fuegeZu(scroll);
     mpListenAnsicht = scroll;
   }
