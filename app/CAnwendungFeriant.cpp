@@ -23,6 +23,7 @@
 #include "platform/windows/Zeitgeber.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -59,6 +60,8 @@ CAnwendungFeriant::CAnwendungFeriant()
     CLog::fehler("Spiel: ohne Simulation gibt es keinen Animationsmanager");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Spieloberfl\xE4" "che erstellen").getText());
   mpHauptView = new CSpieloberflaeche();
+  // A loaded game opens where its player left it.
+  mpSpielZustand->ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
   if (CHelfer::istGlobalesFlagGesetzt("FreierVideoSpeicher"))
     mpVideoSpeicherAnzeige = erstelleDebugAnzeige(0, 185, 150, 35, 30, false);
   if (CHelfer::istGlobalesFlagGesetzt("ZufallsZahlAnzeiger"))

@@ -10,7 +10,9 @@
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/ASpielAnsichtKlient.h"
 #include "gui/framework/views/IView.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
 #include "gui/gamestate/CSpielAnsicht.h"
+#include "gui/gamestate/CSpielZustand.h"
 #include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
@@ -23,6 +25,10 @@ struct SSpielAnsichtZugang : ASpielAnsichtKlient
 {
   using ASpielAnsichtKlient::existiertSpielAnsicht;
   using ASpielAnsichtKlient::getSpielAnsicht;
+};
+struct SSpielZustandZugang : ASpielZustandKlient
+{
+  using ASpielZustandKlient::getSpielZustand;
 };
 
 // The caption stands in the bottom tenth of a button, in the button's own pixels.
@@ -47,6 +53,9 @@ bool AAgentenBefehl::istNetzwerkSpiel()
 void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & befehl)
 {
   const std::string datei = befehl.getDateiName() != nullptr ? befehl.getDateiName()->getName() : std::string();
+  // The view goes beside the save, so that loading it shows the place the player left.
+  if (befehl.istGelungen() && !datei.empty() && ASpielZustandKlient::existiertSpielZustand())
+    SSpielZustandZugang::getSpielZustand().speichereDaten(CSpielZustand::getAnsichtsDateiName(datei));
   if (befehl.istGelungen())
     CLog::info("Spielstand gespeichert: " + datei);
   else

@@ -5,10 +5,20 @@
 #include "foundation/CLog.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
+#include "gui/gamestate/CSpielZustand.h"
 #include "simulation/commands/CSimulationsBefehlSpielLaden.h"
 #include "simulation/core/CSLSimulation.h"
 
 #include <filesystem>
+
+namespace
+{
+struct SLadenZustandZugang : ASpielZustandKlient
+{
+  using ASpielZustandKlient::getSpielZustand;
+};
+} // namespace
 
 CAgentenBefehlLaden::CAgentenBefehlLaden(IView * mutterView, CViewRechteck & rechteck) : AAgentenBefehl(mutterView)
 {
@@ -43,6 +53,8 @@ void CAgentenBefehlLaden::wennKnopfGedrueckt(bool an)
   }
   CSimulationsBefehlSpielLaden befehl{CDateiName("%Spielstaende%" + name)};
   befehl.fuehreAus();
+  if (befehl.istGelungen() && SLadenZustandZugang::existiertSpielZustand())
+    SLadenZustandZugang::getSpielZustand().ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
 }
 
 std::string CAgentenBefehlLaden::waehleSpielstand()

@@ -15,6 +15,12 @@
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/AAngestelltenOberMenue.h"
+#include "simulation/players/CGeld.h"
+#include "gui/gamestate/CSpielMenueModus.h"
+#include "gui/framework/input/CTastaturZustand.h"
+#include "gui/windows/COberMenueEintrag.h"
+#include "gui/windows/CAngestelltenBefehlEreignisFeuern.h"
+#include "gui/windows/CAngestelltenBefehlGebaeudeBauen.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 #include "gui/windows/CAngestelltenOberMenueFabrik.h"
@@ -258,4 +264,73 @@ TEST_F(AngestelltenFensterDisplayTest, GeklickterBauarbeiterOeffnetSeinFenster)
   EXPECT_EQ(zustand().getSelektierterAngestellter(), nullptr);
   EXPECT_TRUE(fenster.getEintraege().empty());
   bild("angestelltenfenster_ohne_arbeitgeber");
+}
+
+// The builder's window steps aside while the player places a building: after a click on a building's
+// button the map it covered is in view again, and Escape (leaving the tool) brings the window back.
+TEST_F(AngestelltenFensterDisplayTest, BauarbeiterFensterWeichtBeimPlatzieren)
+{
+  CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  lokal.getKonto().setStartGeld(1000000);
+  CBauarbeiterFabrik & fabrik = AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik();
+  CBauarbeiter * bauarbeiter = fabrik.produziere(*fabrik.getPrototypListe().front());
+  bauarbeiter->setArbeitgeber(&lokal);
+  lokal.getAngestelltenPool()->fuegeAngestelltenZu(bauarbeiter);
+  zustand().schliesseOffenesMenue();
+  const CRechteck r = menueRechteck();
+  const int flaeche = r.getBreite() * r.getHoehe();
+  // Pixels of the window's place where the forest and grass of the map show, darkened or not.
+  const auto gruen = [&](const std::vector<D3DCOLOR> & pixel) {
+    int n = 0;
+    for (int y = r.getPositionY(); y < r.getPositionY() + r.getHoehe(); ++y)
+      for (int x = r.getPositionX(); x < r.getPositionX() + r.getBreite(); ++x)
+      {
+        const D3DCOLOR c = pixel[static_cast<std::size_t>(y * fensterBreite + x)];
+        const int rot = (c >> 16) & 0xFF, gr = (c >> 8) & 0xFF, blau = c & 0xFF;
+        n += gr > rot + 8 && gr > blau + 8 ? 1 : 0;
+      }
+    return n;
+  };
+  const int gruenZu = gruen(bild("bauarbeiterfenster_zu"));
+  ASSERT_GT(gruenZu, flaeche / 2) << "the map there is green";
+
+  zustand().oeffneMenueAngestellter(bauarbeiter);
+  ASSERT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
+  const COberMenueEintrag & eintrag =
+    *anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().front();
+  auto * befehle = dynamic_cast<CBauarbeiterMenueBefehle *>(eintrag.mpOberMenue->getBefehlsMenue());
+  ASSERT_NE(befehle, nullptr);
+  EXPECT_LT(gruen(bild("bauarbeiterfenster_offen")), gruenZu / 4) << "the window covers the map";
+
+  // The first page of buildings with one the player may build, and its button.
+  CAngestelltenBefehlGebaeudeBauen * gebaeude = nullptr;
+  std::vector<CAngestelltenBefehlEreignisFeuern *> seiten;
+  for (IAngestelltenBefehl * befehl : befehle->getAktuelleSeitenSammlung()->getBefehle())
+    if (auto * seite = dynamic_cast<CAngestelltenBefehlEreignisFeuern *>(befehl))
+      seiten.push_back(seite);
+  for (CAngestelltenBefehlEreignisFeuern * seite : seiten)
+  {
+    klicke(*seite->getKnopf());
+    for (IAngestelltenBefehl * befehl : befehle->getAktuelleSeitenSammlung()->getBefehle())
+      if (auto * g = dynamic_cast<CAngestelltenBefehlGebaeudeBauen *>(befehl);
+          gebaeude == nullptr && g != nullptr && !g->getRadioSchalter()->istAusgegraut())
+        gebaeude = g;
+    if (gebaeude != nullptr)
+      break;
+  }
+  ASSERT_NE(gebaeude, nullptr) << "the builder offers a building the player may build";
+  klicke(*gebaeude->getRadioSchalter());
+  ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_GebaeudeBauen);
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter) << "the window stays open, out of the way";
+  EXPECT_GT(gruen(bild("bauarbeiterfenster_platzieren")), gruenZu / 2)
+    << "the map under the window is in view while placing";
+
+  CKnopfTestTastatur tastatur;
+  tastatur.gehalten = {STastenBlick::esc};
+  tastatur.gerade = {STastenBlick::esc};
+  CTastaturZustand t(&tastatur);
+  anwendung->getSpieloberflaeche()->verteileTastaturEingabe(&t);
+  EXPECT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_Info);
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
+  EXPECT_LT(gruen(bild("bauarbeiterfenster_zurueck")), gruenZu / 4) << "the window is back";
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,38 @@ protected:
     return n;
   }
 
+  // The tooltip's box lies whole on the screen above the status bar, its frame drawn all round, and
+  // its letters stand inside the frame with a margin, the first one too.
+  void pruefeLage(const std::vector<D3DCOLOR> & pixel, CToolTip & tip, const std::string & wo)
+  {
+    const int hoehe = tip.getTextFeld().getHoehe() + 2 * tip.getTextVersatz().getY();
+    const CRechteck kasten(tip.getPositionX(), tip.getPositionY(), tip.getBreite(), hoehe);
+    const int leisteOben =
+      ProzentToPixel(CRechteckeVerzeichnis().getRechteck("StatusLeiste"), fensterBreite, fensterHoehe).getPositionY();
+    EXPECT_GE(kasten.getPositionX(), 0) << wo;
+    EXPECT_GE(kasten.getPositionY(), 0) << wo;
+    EXPECT_LE(kasten.getPositionX() + kasten.getBreite(), fensterBreite) << wo;
+    EXPECT_LE(kasten.getPositionY() + hoehe, leisteOben) << wo << ": under the status bar";
+    const auto farbe = [&](int x, int y) { return pixel[static_cast<std::size_t>(y * fensterBreite + x)]; };
+    const auto dunkel = [](D3DCOLOR c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 200; };
+    // The frame's brown in the middle of the bottom edge.
+    bool rand = false;
+    for (int y = kasten.getPositionY() + hoehe - 4; y < kasten.getPositionY() + hoehe; ++y)
+    {
+      const D3DCOLOR c = farbe(kasten.getPositionX() + kasten.getBreite() / 2, y);
+      const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+      rand = rand || (r > b + 40 && r < 170 && g < 130);
+    }
+    EXPECT_TRUE(rand) << wo << ": the box's lower edge is not drawn";
+    // The letters: dark pixels between the frame's sides, none on the frame's left quarter-inset.
+    int links = fensterBreite;
+    for (int y = kasten.getPositionY() + 2; y < kasten.getPositionY() + hoehe - 2; ++y)
+      for (int x = kasten.getPositionX() + 2; x < kasten.getPositionX() + kasten.getBreite() - 2; ++x)
+        if (dunkel(farbe(x, y)))
+          links = std::min(links, x);
+    EXPECT_GE(links, kasten.getPositionX() + tip.getTextVersatz().getX() / 2) << wo << ": the first letter on the frame";
+  }
+
   // The mouse rests on each button of the open windows; each must say something readable.
   void pruefeAlleKnoepfe(const char * fenster)
   {
@@ -92,6 +125,7 @@ protected:
       EXPECT_NE(text, std::wstring(schluessel.begin(), schluessel.end())) << wo;
       const std::vector<D3DCOLOR> pixel = bild("knopfhinweise_knopf");
       EXPECT_GT(buchstabenPixel(pixel, tip), 20) << wo;
+      pruefeLage(pixel, tip, wo);
     }
   }
 

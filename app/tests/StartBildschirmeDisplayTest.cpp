@@ -8,6 +8,9 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "graphics/IGrafik.h"
+#include "platform/d3d/IDirect3DDevice8.h"
+#include "gui/framework/decorators/CScrollDekorierer.h"
+#include "graphics/CGrafik3D.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
@@ -44,7 +47,11 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -167,13 +174,16 @@ protected:
     ASSERT_NE(szenario, nullptr);
     klick(*szenario->getKnopfStarten());
   }
-  // The game the start screens made runs: its application builds and draws a few frames.
-  void spieleEtwas()
+  // The game the start screens made runs: its application builds and draws a few frames; the
+  // check, when given, looks at the game as it opens.
+  void spieleEtwas(const std::function<void(CAnwendungFeriant &)> & pruefe = {})
   {
     ASSERT_TRUE(steuerung().istFertig());
     ASSERT_TRUE(CSLSimulation::istInitialisiert());
     mStart.reset();
     auto spiel = std::make_unique<CAnwendungFeriant>();
+    if (pruefe)
+      pruefe(*spiel);
     for (int i = 0; i < 3; ++i)
     {
       CSLSimulation::getSimulation().schritt();
@@ -221,6 +231,8 @@ TEST_F(CStartBildschirmeDisplayTest, TutorialKampagneUndSpielstandAusDenMenues)
     CSLSimulation::getSimulation().schritt();
   const std::uint32_t schritte = CSLSimulation::getSimulation().getZeitInSchritten();
   ASSERT_TRUE(CSLSimulation::speichereSpielstand("Werbefeldzug-Test.sav"));
+  // Where the player looked, as the game's save button keeps it beside the save.
+  std::ofstream(mWurzel.pfad() / "benutzer" / "spielstaende" / "Werbefeldzug-Test.ansicht") << "SpielZustand 700 500 1 1\n";
   beendeSpiel();
 
   ASSERT_TRUE(starteStartBildschirme());
@@ -230,7 +242,10 @@ TEST_F(CStartBildschirmeDisplayTest, TutorialKampagneUndSpielstandAusDenMenues)
   ASSERT_EQ(seite.getAnzahlZeilen(), 1);
   ASSERT_NO_FATAL_FAILURE(klick(*seite.getZeile(0)));
   ASSERT_NO_FATAL_FAILURE(klick(*seite.getKnopfStarten()));
-  ASSERT_NO_FATAL_FAILURE(spieleEtwas());
+  ASSERT_NO_FATAL_FAILURE(spieleEtwas([](CAnwendungFeriant & spiel) {
+    EXPECT_EQ(spiel.getSpielZustandObjekt()->getSpielansichtsPosition(), CIntvector2D(700, 500))
+      << "the loaded game opens where its player left it";
+  }));
   EXPECT_GE(CSLSimulation::getSimulation().getZeitInSchritten(), schritte);
 }
 
@@ -364,4 +379,65 @@ TEST_F(CStartBildschirmeDisplayTest, OptionenAusDemHauptmenue)
   ASSERT_NE(screen<COptionenMenue>(), nullptr);
   klick(*screen<COptionenMenue>()->getKnopfAbbrechen());
   EXPECT_NE(screen<CHauptMenue>(), nullptr);
+}
+
+// Twenty-one saves on the load page: the list shows as many rows as its window holds and a scroll
+// bar; the rows that do not fit are cut off at the window's edges, and scrolling moves the rows inside
+// the window while the page above and below it stays as it was.
+TEST_F(CStartBildschirmeDisplayTest, SpielstandListeRolltUndSchneidetAb)
+{
+  ASSERT_TRUE(mFensterDa);
+  const std::filesystem::path ordner = mWurzel.pfad() / "benutzer" / "spielstaende";
+  std::filesystem::create_directories(ordner);
+  for (int i = 0; i < 21; ++i)
+    std::ofstream(ordner / ("Insel_" + std::to_string(100 + i) + ".sav")) << "x";
+  ASSERT_TRUE(starteStartBildschirme());
+  auto * laden = waehleArt<CSpielLadenMenue>(&CEinzelSpielerMenue::getSchalterSpielLaden);
+  ASSERT_NE(laden, nullptr);
+  CSpielLadenAnzeiger & seite = *laden->getSpielLadenAnzeiger();
+  ASSERT_EQ(seite.getAnzahlZeilen(), 21);
+  auto * rolle = dynamic_cast<CScrollDekorierer *>(seite.getListenAnsicht());
+  ASSERT_NE(rolle, nullptr);
+  CIntvector2D ecke;
+  ASSERT_TRUE(findeViewPosition(steuerung(), rolle, ecke));
+
+  auto * grafik = dynamic_cast<CGrafik3D *>(CMain::mspPavrinManager->getGrafikEngine());
+  ASSERT_NE(grafik, nullptr);
+  const int breite = grafik->getAufloesungX();
+  const int hoehe = grafik->getAufloesungY();
+  // The frame, kept as a picture when FERIANT_TESTBILDER names a folder.
+  const auto lies = [&](const char * name) {
+    mStart->getHauptView()->zeigeDich();
+    grafik->ZielGrafikFestlegen(nullptr);
+    std::vector<D3DCOLOR> pixel;
+    EXPECT_EQ(grafik->getDevice()->lesePixel(grafik->getBackBufferSurface(), pixel), D3D_OK);
+    if (const char * bilder = std::getenv("FERIANT_TESTBILDER"))
+    {
+      std::error_code fehler;
+      grafik->speichereBackbufferAlsPNG(std::string(bilder) + "/" + name + ".png", fehler);
+    }
+    grafik->refresh();
+    return pixel;
+  };
+  // Pixels that differ between two frames in a band of rows of the list's columns.
+  const auto unterschiede = [&](const std::vector<D3DCOLOR> & a, const std::vector<D3DCOLOR> & b, int von, int bis) {
+    int n = 0;
+    for (int y = std::max(von, 0); y < std::min(bis, hoehe); ++y)
+      for (int x = ecke.getX(); x < std::min(ecke.getX() + rolle->getBreite(), breite); ++x)
+      {
+        const auto i = static_cast<std::size_t>(y * breite + x);
+        n += a.size() > i && b.size() > i && a[i] != b[i] ? 1 : 0;
+      }
+    return n;
+  };
+  const std::vector<D3DCOLOR> oben = lies("spielstandliste_oben");
+  for (int i = 0; i < 4; ++i)
+    ASSERT_NO_FATAL_FAILURE(klick(*rolle->getKnopfRunter()));
+  EXPECT_LT(rolle->getVerschiebung(), 0);
+  const std::vector<D3DCOLOR> gerollt = lies("spielstandliste_gerollt");
+  const int zeile = rolle->getHoehe() / 8;
+  const int unten = ecke.getY() + rolle->getHoehe();
+  EXPECT_GT(unterschiede(oben, gerollt, ecke.getY(), unten), rolle->getBreite()) << "the rows moved in the window";
+  EXPECT_EQ(unterschiede(oben, gerollt, unten, unten + 3 * zeile), 0) << "no row drawn below the window";
+  EXPECT_EQ(unterschiede(oben, gerollt, ecke.getY() - 3 * zeile, ecke.getY()), 0) << "no row drawn above it";
 }

@@ -284,6 +284,44 @@ void CSpielZustand::ladeDaten(const CDateiName & name)
   datei.close();
 }
 
+bool CSpielZustand::speichereDaten(const CDateiName & name) const
+{
+  CDatei datei;
+  datei.openForWrite(name);
+  if (datei)
+  {
+    datei << *this;
+    datei.close();
+  }
+  if (!datei)
+  {
+    CLog::fehler("Spielzustand: " + name.getName() + " laesst sich nicht schreiben");
+    return false;
+  }
+  return true;
+}
+
+CDateiName CSpielZustand::getAnsichtsDateiName(const std::string & spielstand)
+{
+  static const std::string endung = ".sav";
+  std::string name = spielstand;
+  if (name.size() >= endung.size() && name.compare(name.size() - endung.size(), endung.size(), endung) == 0)
+    name.resize(name.size() - endung.size());
+  return CDateiName(name + ".ansicht");
+}
+
+void CSpielZustand::ladeAnsichtZumSpielstand(const std::string & spielstand)
+{
+  if (spielstand.empty())
+    return;
+  const CDateiName name = getAnsichtsDateiName(spielstand);
+  if (!name.existiertDatei())
+    return;
+  ladeDaten(name);
+  if (existiertSpielAnsicht())
+    setSpielAnsichtsPosition(getSpielansichtsPosition());
+}
+
 std::ostream & operator<<(std::ostream & aus, const CSpielZustand & zustand)
 {
   const std::locale vorher = aus.imbue(std::locale::classic());
@@ -379,51 +417,53 @@ void CSpielZustand::kleineZoomfaktorAenderung()
   setSpielAnsichtsPosition(getSpielansichtsPosition() + b - a);
 }
 
-int CSpielZustand::getMinSpielansichtsPositionX() const
+// The view stays on the map: the whole visible rectangle (the view's size times the zoom, in flat map
+// pixels) lies between the centres of the map's first and last fields, widened by half a field on
+// every side so that the coast's outermost diamonds show whole over the open sea drawn around the
+// map. A map smaller than the view is shown in the middle.
+CIntvector2D CSpielZustand::getSichtbareGroesse() const
 {
-  const int haelfte = getGrafik()->getAufloesungX() / 2;
-  return static_cast<int>(static_cast<float>(-haelfte) * mZoomfaktor);
+  CFloatVektor2D groesse(static_cast<float>(getGrafik()->getAufloesungX()),
+                         static_cast<float>(getGrafik()->getAufloesungY()));
+  if (existiertSpielAnsicht())
+    groesse = CFloatVektor2D(getSpielAnsicht().getGroesse());
+  return {static_cast<int>(groesse.getX() * mZoomfaktor), static_cast<int>(groesse.getY() * mZoomfaktor)};
 }
 
-int CSpielZustand::getMinSpielansichtsPositionY() const
-{
-  const int haelfte = getGrafik()->getAufloesungY() / 2;
-  return static_cast<int>(static_cast<float>(-haelfte) * mZoomfaktor);
-}
-
-int CSpielZustand::getMaxSpielansichtsPositionX() const
+CIntvector2D CSpielZustand::getLetztesFeldPixel() const
 {
   const CMap * map = getMap();
   const CFloatVektor2D letztes =
     map->Koordinate2PixelFlachFloat(CKoordinate(map->getGroesse() - CIntvector2D(1, 1)));
-  return static_cast<int>(letztes.getX()) + getMinSpielansichtsPositionX();
+  return {static_cast<int>(letztes.getX()), static_cast<int>(letztes.getY())};
+}
+
+int CSpielZustand::getMinSpielansichtsPositionX() const { return -(mcFeldBreite / 2); }
+
+int CSpielZustand::getMinSpielansichtsPositionY() const { return -(mcFeldHoehe / 2); }
+
+int CSpielZustand::getMaxSpielansichtsPositionX() const
+{
+  return getLetztesFeldPixel().getX() - getSichtbareGroesse().getX() + mcFeldBreite / 2;
 }
 
 int CSpielZustand::getMaxSpielansichtsPositionY() const
 {
-  const CMap * map = getMap();
-  const CFloatVektor2D letztes =
-    map->Koordinate2PixelFlachFloat(CKoordinate(map->getGroesse() - CIntvector2D(1, 1)));
-  return static_cast<int>(letztes.getY()) + getMinSpielansichtsPositionY();
+  return getLetztesFeldPixel().getY() - getSichtbareGroesse().getY() + mcFeldHoehe / 2;
 }
 
 void CSpielZustand::begrenzeSpielAnsichtsPosition()
 {
   if (getMap() == nullptr || getGrafik() == nullptr)
     return;
-  // The upper limit wins should the lower one exceed it.
-  const int maxX = getMaxSpielansichtsPositionX();
-  const int minX = getMinSpielansichtsPositionX();
-  if (mPositionX < minX)
-    mPositionX = minX;
-  if (mPositionX > maxX)
-    mPositionX = maxX;
-  const int maxY = getMaxSpielansichtsPositionY();
-  const int minY = getMinSpielansichtsPositionY();
-  if (mPositionY < minY)
-    mPositionY = minY;
-  if (mPositionY > maxY)
-    mPositionY = maxY;
+  const auto begrenze = [](int & wert, int min, int max) {
+    if (max < min)
+      wert = (min + max) / 2;
+    else
+      wert = std::clamp(wert, min, max);
+  };
+  begrenze(mPositionX, getMinSpielansichtsPositionX(), getMaxSpielansichtsPositionX());
+  begrenze(mPositionY, getMinSpielansichtsPositionY(), getMaxSpielansichtsPositionY());
 }
 
 void CSpielZustand::setSpielAnsichtsPosition(const CIntvector2D & position)

@@ -103,6 +103,13 @@ public:
 
   // View position and zoom from the file, when it exists (see operator>>).
   void ladeDaten(const CDateiName & name);
+  // View position and zoom into the file (see operator<<); false, logged, when it cannot be written.
+  bool speichereDaten(const CDateiName & name) const;
+  // Where the view of a save game is kept: beside it, ".sav" becoming ".ansicht", so that the save
+  // itself stays as every machine and tool reads it and an older save without one still loads.
+  static CDateiName getAnsichtsDateiName(const std::string & spielstand);
+  // The view kept beside the save, when there is one, brought onto the map and shown at once.
+  void ladeAnsichtZumSpielstand(const std::string & spielstand);
 
   // Geometry.
   float getZoomfaktorSpielansicht() const { return mZoomfaktor; }
@@ -164,6 +171,8 @@ private:
   void wennGebaeudeRecycledWird(IGebaeude & gebaeude);
 
   void kleineZoomfaktorAenderung();
+  CIntvector2D getSichtbareGroesse() const; // flat map pixels the view shows at the current zoom
+  CIntvector2D getLetztesFeldPixel() const; // the flat pixel of the map's last field
   int getMinSpielansichtsPositionX() const;
   int getMinSpielansichtsPositionY() const;
   int getMaxSpielansichtsPositionX() const;

@@ -10,6 +10,7 @@
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/decorators/CScrollDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
@@ -139,6 +140,10 @@ void CServerListeMenue::erstelleServerListe()
     auto * scroll = new CScrollDekorierer(*mpZeilenGruppe, fenster, ProzentToPixel(5.0f, getBreite()));
     scroll->setVerschiebeSchritt(h);
     scroll->fuegeZu(mpZeilenGruppe);
+    // A surface of its own: the rows scrolled out of the window are cut off at its edges instead
+    // of being drawn over the page below and above it.
+    if (CGUIFabrik * fabrik = getGUIFabrik())
+      fabrik->dekoriereRealARGB(scroll, CFloatVektor2D(1.0f, 1.0f));
     fuegeZu(scroll);
     mpListenAnsicht = scroll;
   }

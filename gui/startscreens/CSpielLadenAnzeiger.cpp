@@ -14,8 +14,10 @@
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/decorators/CScrollDekorierer.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielZustand.h"
 #include "gui/startscreens/CSpielStarter.h"
 #include "simulation/core/CSpielstandPruefung.h"
 
@@ -169,6 +171,10 @@ void CSpielLadenAnzeiger::erstelleSpielstandsListe()
     auto * scroll = new CScrollDekorierer(*mpSpielstandsGruppe, fenster, ProzentToPixel(5.0f, getBreite()));
     scroll->setVerschiebeSchritt(h);
     scroll->fuegeZu(mpSpielstandsGruppe);
+    // A surface of its own: the rows scrolled out of the window are cut off at its edges instead
+    // of being drawn over the page below and above it.
+    if (CGUIFabrik * fabrik = getGUIFabrik())
+      fabrik->dekoriereRealARGB(scroll, CFloatVektor2D(1.0f, 1.0f));
     fuegeZu(scroll);
     mpListenAnsicht = scroll;
   }
@@ -270,5 +276,7 @@ bool CSpielLadenAnzeiger::loesche(const CDateiName & datei)
     return false;
   }
   CLog::info("Spiel laden: " + datei.getName() + " geloescht");
+  // The view kept beside it goes with it; most saves have none.
+  std::filesystem::remove(betriebssystemPfad(CSpielZustand::getAnsichtsDateiName(datei.getName()).getName()), fehler);
   return true;
 }

@@ -1,7 +1,10 @@
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 
 #include "gui/gamestate/CSpielZustand.h"
+#include "gui/gamestate/TSpielansichtsModus.h"
+#include "gui/windows/AAngestelltenOberMenue.h"
 #include "gui/windows/CAngestelltenOberMenueFabrik.h"
+#include "gui/windows/COberMenueEintrag.h"
 #include "simulation/staff/CAngestellter.h"
 
 CAngestelltenMenueVerwaltung::CAngestelltenMenueVerwaltung(IView & eltern)
@@ -17,15 +20,20 @@ CAngestelltenMenueVerwaltung::CAngestelltenMenueVerwaltung(IView & eltern)
   mpZerstoerungsVerbindung = std::make_unique<CEreignisBehandler1<CAngestelltenMenueVerwaltung, CAngestellter *>>(
     this, &CAngestelltenMenueVerwaltung::wennAngestellterZerstoertSich);
   CAngestellter::anmeldenAnAngestellterZerstoertSich(mpZerstoerungsVerbindung.get());
+  mpModusVerbindung = std::make_unique<CEreignisBehandler1<CAngestelltenMenueVerwaltung, int>>(
+    this, &CAngestelltenMenueVerwaltung::wennAenderungSpielModus);
+  getSpielZustand().anmeldenAnEreignisAenderungSpielModus(mpModusVerbindung.get());
 }
 
 CAngestelltenMenueVerwaltung::~CAngestelltenMenueVerwaltung()
 {
   if (existiertSpielZustand())
   {
+    getSpielZustand().abmeldenVonEreignisAenderungSpielModus(mpModusVerbindung.get());
     getSpielZustand().schliesseOffenesMenue();
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueVerbindung.get());
   }
+  mpModusVerbindung.reset();
   CAngestellter::abmeldenVonAngestellterZerstoertSich(mpZerstoerungsVerbindung.get());
   mpZerstoerungsVerbindung.reset();
   CAngestellter::abmeldenVonArbeitgeberWechselt(mpArbeitgeberVerbindung.get());
@@ -60,4 +68,12 @@ void CAngestelltenMenueVerwaltung::wennAngestellterZerstoertSich(CAngestellter *
 {
   if (angestellter != nullptr && angestellter == getSpielZustand().getSelektierterAngestellter())
     getSpielZustand().schliesseOffenesMenue();
+}
+
+void CAngestelltenMenueVerwaltung::wennAenderungSpielModus(int modus)
+{
+  const bool platziert = modus == SAM_GebaeudeBauen;
+  for (const auto & eintrag : mpOberMenueFabrik->getEintraege())
+    if (eintrag->mpOberMenue != nullptr)
+      eintrag->mpOberMenue->setSichtbar(!platziert); // its background follows it
 }

@@ -17,6 +17,9 @@ class IView;
 // is the open menu: opens it when the open menu becomes a staff menu, closes it when the open menu
 // changes away, and closes the open menu when that member is destroyed or changes employer. The only
 // way into the staff windows from outside; the windows hang under the given parent view.
+// While the player places a building the open window steps out of the way, so that the map it covers
+// can be built on; it comes back as soon as the tool mode changes (the building placed, a right
+// click, Escape).
 class PAVRIN_API CAngestelltenMenueVerwaltung : public ALokalerSpielerKlient, public ASpielZustandKlient
 {
 public:
@@ -33,10 +36,12 @@ private:
   void wennAenderungOffenesMenue(TMenue alt, TMenue neu);
   void wennArbeitgeberDesAngestelltenWechselt(CAngestellter * angestellter, ISpieler * neu);
   void wennAngestellterZerstoertSich(CAngestellter * angestellter);
+  void wennAenderungSpielModus(int modus);
 
   std::unique_ptr<CAngestelltenOberMenueFabrik> mpOberMenueFabrik;
   std::unique_ptr<CEreignisBehandler2<CAngestelltenMenueVerwaltung, TMenue, TMenue>> mpMenueVerbindung;
   std::unique_ptr<CEreignisBehandler2<CAngestelltenMenueVerwaltung, CAngestellter *, ISpieler *>>
     mpArbeitgeberVerbindung;
   std::unique_ptr<CEreignisBehandler1<CAngestelltenMenueVerwaltung, CAngestellter *>> mpZerstoerungsVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CAngestelltenMenueVerwaltung, int>> mpModusVerbindung;
 };

@@ -180,10 +180,17 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
       setSimulationsParameter(bisherigeParameter);
     return false;
   }
+  geladenerSpielstand() = mitSpielstand ? spielstandName : std::string();
   if (CNorveltManager * manager = CFassadenModulZugang::manager())
     manager->initialisiere();
   simulationInitialisieren().feuern();
   return true;
+}
+
+std::string & CSLSimulation::geladenerSpielstand()
+{
+  static std::string name;
+  return name;
 }
 
 void CSLSimulation::beenden()
@@ -199,6 +206,7 @@ void CSLSimulation::beenden()
   ASpieler::loeschAlleSpielerAusListe();
   CDummySpieler::loescheAlleDummySpieler();
   parameterDesSpiels().reset();
+  geladenerSpielstand().clear();
 }
 
 void CSLSimulation::pausiere(bool pausiert) { simulation()->pausiere(pausiert); }
@@ -320,7 +328,10 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
   CSpielstandPruefung::beginne(pfad);
   const bool geladen = ersetzeDurch(text);
   if (geladen)
+  {
     CSpielstandPruefung::setLetzteAblehnung("");
+    geladenerSpielstand() = pfad;
+  }
   CSpielstandPruefung::beende();
   return geladen;
 }

@@ -55,6 +55,9 @@ public:
   // The same two steps on a file path as the operating system names it, for tools and tests.
   static bool speichereSpielstandUnter(const std::string & pfad);
   static bool ladeSpielstandVon(const std::string & pfad);
+  // The save the running game was read from: the one named at its start or the one loaded since,
+  // as it was named then; empty for a game begun from its scenario and when no game runs.
+  static const std::string & getGeladenerSpielstand() { return geladenerSpielstand(); }
 
 protected:
   CSLSimulation() = default;
@@ -64,6 +67,7 @@ private:
   static std::unique_ptr<CSimulation> & simulation();
   static std::unique_ptr<CSimulationsParameter> & parameterDesSpiels();
   static CEreignis0 & simulationInitialisieren();
+  static std::string & geladenerSpielstand();
   // Replaces the running game by the one in the text; false (running game unchanged) when the
   // text does not read to its end.
   static bool ersetzeDurch(const std::string & text);

@@ -16,12 +16,15 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielZustand.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 
 #include <algorithm>
 #include <ctime>
+#include <sstream>
 
 namespace
 {
@@ -307,6 +310,41 @@ TEST(AgentenBefehleTest, LadenWaehltDenNeuestenSpielstand)
   EXPECT_FALSE(laden->istAusgegraut());
   spiel.druecke(*laden);
   EXPECT_TRUE(CSLSimulation::istInitialisiert());
+}
+
+// Where the player looked and how far out goes with the save and comes back when it is loaded; a
+// save without it (an older one, or one written by a tool) loads as before and leaves the view.
+TEST(AgentenBefehleTest, SpielstandBehaeltDieAnsicht)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  const auto setzeAnsicht = [&](const char * zeile) {
+    std::istringstream ein(zeile);
+    ein >> *spiel.zustand;
+  };
+  setzeAnsicht("SpielZustand 900 700 1.5 1.5");
+  CViewRechteck r = agentenTestRechteck();
+  spiel.druecke(
+    *alsBefehl<CAgentenBefehlSpeichern>(spiel.fabrik->produziereBefehlSpeichern(spiel.wurzel.get(), r)).getKnopf());
+  const std::vector<std::string> namen = spiel.spielstaende();
+  ASSERT_EQ(namen.size(), 1u);
+  const std::string ansicht = namen[0].substr(0, namen[0].size() - 4) + ".ansicht";
+  EXPECT_TRUE(spiel.gibtDatei("benutzer/spielstaende/" + ansicht));
+
+  setzeAnsicht("SpielZustand 0 0 1 1");
+  CKnopf * laden =
+    alsBefehl<CAgentenBefehlLaden>(spiel.fabrik->produziereBefehlLaden(spiel.wurzel.get(), r)).getKnopf();
+  spiel.druecke(*laden);
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(spiel.zustand->getSpielansichtsPosition(), CIntvector2D(900, 700));
+  EXPECT_FLOAT_EQ(spiel.zustand->getZoomfaktorSpielansicht(), 1.5f);
+
+  std::filesystem::remove(spiel.pfad() / "benutzer/spielstaende" / ansicht);
+  setzeAnsicht("SpielZustand 10 20 1 1");
+  spiel.druecke(*laden);
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(spiel.zustand->getSpielansichtsPosition(), CIntvector2D(10, 20));
+  EXPECT_FLOAT_EQ(spiel.zustand->getZoomfaktorSpielansicht(), 1.0f);
 }
 
 TEST(AgentenBefehleTest, AnzahlAnzeigeFolgtDemPoolUndGehtMitDemBefehl)

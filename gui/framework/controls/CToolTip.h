@@ -26,8 +26,12 @@ public:
 
 private:
   void wennViewToolTipHabenWill(CTView * view);
+  // The framed box: as wide as the window and as high as given.
+  void setzeKastenHoehe(int hoehe);
 
-  CTextFeld * mpTextFeld = nullptr; // inside the background decorator, the tooltip's only child
+  CTextFeld * mpTextFeld = nullptr; // at the inset inside the box
+  CTView * mpKasten = nullptr;       // the box over the whole window, inside the background decorator
+  CTView * mpHintergrund = nullptr;  // the background decorator, the tooltip's only child
   std::unique_ptr<CEreignisBehandler1<CToolTip, CTView *>> mpVerbindung;
   CRechteck mBasisRechteck; // the full-size window in pixels, as given
   CIntvector2D mTextVersatz;

@@ -100,7 +100,7 @@ D3DCOLOR saFeldMitte(CSpielAnsichtsEngine & engine, const std::vector<D3DCOLOR> 
   const float py = m.x * t._12 + m.y * t._22 + m.z * t._32 + t._42;
   const int x = static_cast<int>((px + 1.0f) * 0.5f * static_cast<float>(breite));
   const int y = static_cast<int>((1.0f - py) * 0.5f * static_cast<float>(hoehe));
-  EXPECT_TRUE(x >= 0 && y >= 0 && x < breite && y < hoehe) << k.getSpalte() << "," << k.getZeile();
+  EXPECT_TRUE(x >= 0 && y >= 0 && x < breite && y < hoehe) << k.getSpalte() << "," << k.getZeile() << " at " << x << "," << y;
   if (x < 0 || y < 0 || x >= breite || y >= hoehe || pixel.empty())
     return 0;
   return pixel[static_cast<std::size_t>(y * breite + x)] | 0xFF000000u;
@@ -162,7 +162,10 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
     {
       const int s = suche.getKoordinate().getSpalte();
       const int z = suche.getKoordinate().getZeile();
-      if (frei(s, z - 1, 5, 3) && frei(s + 7, z + 3, 3, 3))
+      // Far enough from the map's edges that the view, which stops there, can put the route where
+      // the clicks below expect it.
+      const bool innen = s >= 6 && z >= 12 && s + 12 <= karte.getAnzahlSpalten() && z + 12 <= karte.getAnzahlZeilen();
+      if (innen && frei(s, z - 1, 5, 3) && frei(s + 7, z + 3, 3, 3))
       {
         von = CKoordinate(s, z);
         ort = CKoordinate(s + 8, z + 4);

@@ -338,8 +338,8 @@ TEST_F(SpielZustandTest, ZoomSchritte)
   EXPECT_EQ(m.liste.front(), "Zoom 1.93<2");
 }
 
-// Limits: the lower ones come from the engine's 800 by 600 screen times the zoom, the upper ones from
-// the flat pixel of the map's last field; the delta event reports the clamped movement.
+// Limits: however far the player scrolls, the 1024 by 768 view stays on the map, with at most half a
+// field of the sea around it showing; the delta event reports the clamped movement.
 TEST_F(SpielZustandTest, PositionsGrenzenUndMapAusschnitt)
 {
   spiel.macheAnsicht();
@@ -348,11 +348,12 @@ TEST_F(SpielZustandTest, PositionsGrenzenUndMapAusschnitt)
   z().setSpielAnsichtsPosition(CIntvector2D(0, 0));
   CSpielZustandMitschrift m(z());
   z().setSpielAnsichtsPosition(CIntvector2D(-5000, -5000));
-  EXPECT_EQ(z().getSpielansichtsPosition(), CIntvector2D(-400, -300));
-  EXPECT_EQ(m.ohne({"Ausschnitt"}), (TSzListe{"PositionUm (-400,-300)", "Position (-400,-300)"}));
+  EXPECT_EQ(z().getSpielansichtsPosition(), CIntvector2D(-75, -44));
+  EXPECT_EQ(m.ohne({"Ausschnitt"}), (TSzListe{"PositionUm (-75,-44)", "Position (-75,-44)"}));
   z().addiereZuSpielansichtsPosition(1000000, 1000000);
-  EXPECT_EQ(z().getSpielansichtsPosition(),
-            CIntvector2D(static_cast<int>(letztes.getX()) - 400, static_cast<int>(letztes.getY()) - 300));
+  EXPECT_EQ(z().getSpielansichtsPosition() + CIntvector2D(1024, 768),
+            CIntvector2D(static_cast<int>(letztes.getX()) + 75, static_cast<int>(letztes.getY()) + 44))
+    << "the view's lower right corner half a field beyond the last field";
 
   // The same position again: delta (0, 0) and the position, no section event.
   m.liste.clear();
@@ -367,6 +368,14 @@ TEST_F(SpielZustandTest, PositionsGrenzenUndMapAusschnitt)
   EXPECT_EQ(z().getMapAusschnitt().getPosition(), CIntvector2D(feld.getSpalte() - 1, feld.getZeile() - 1));
   EXPECT_EQ(z().getMapAusschnitt().getGroesse(), CIntvector2D(18, 34));
   EXPECT_EQ(z().getMaximalGroesseDesMapAusschnitts(), CIntvector2D(33, 51));
+
+  // Zooming out in the lower right corner keeps the wider view on the map as well.
+  z().addiereZuSpielansichtsPosition(1000000, 1000000);
+  z().setZoomfaktorSpielansicht(2.0f);
+  ticke(20);
+  ASSERT_EQ(z().getZoomfaktorSpielansicht(), 2.0f);
+  EXPECT_EQ(z().getSpielansichtsPosition() + CIntvector2D(2048, 1536),
+            CIntvector2D(static_cast<int>(letztes.getX()) + 75, static_cast<int>(letztes.getY()) + 44));
 }
 
 // Section size by view size and zoom: both sides end with the same parity, the smaller one grows.

@@ -100,6 +100,7 @@ TEST_F(CServerListeTest, KeinerEinerUndMehrAlsPlatz)
   antworten(k + 1, 1);
   auto * scroll = dynamic_cast<CScrollDekorierer *>(l.getListenAnsicht());
   ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->hatRealeZeichenflaeche()) << "the rows are cut off at the window";
   const int zeilenHoehe = l.getZeilen()[0]->getHoehe();
   klicke(l, *scroll->getKnopfRunter());
   EXPECT_EQ(scroll->getVerschiebung(), -zeilenHoehe);

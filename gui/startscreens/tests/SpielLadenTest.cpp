@@ -91,6 +91,7 @@ TEST_F(CSpielLadenTest, ZeilenPassenOderRollen)
   ASSERT_EQ(s->getAnzahlZeilen(), passen + 1);
   auto * rolle = dynamic_cast<CScrollDekorierer *>(s->getListenAnsicht());
   ASSERT_NE(rolle, nullptr);
+  EXPECT_TRUE(rolle->hatRealeZeichenflaeche()) << "the rows are cut off at the window";
   const int zeile = s->getZeile(1)->getPositionY() - s->getZeile(0)->getPositionY();
   EXPECT_GT(zeile, 0);
   loslassen(*rolle->getKnopfRunter());

@@ -72,9 +72,10 @@ TEST_F(ToolTipTest, AufbauTextRechteckImFenster)
   EXPECT_TRUE(tip->istSichtbar());
   EXPECT_EQ(tip->getTextFeld().getText(), L"Test");
   EXPECT_EQ(tip->getTextVersatz(), CIntvector2D(15, 10));
-  // The text field lies at (0, 0) in the background decorator, which stands at the text rectangle.
+  // The framed box covers the whole window; the text field lies in it at the text rectangle.
   ASSERT_EQ(tip->getUnterViewListe().size(), 1u);
-  EXPECT_EQ(static_cast<CRechteck>(tip->getUnterViewListe().front()->getViewRechteck()), CRechteck(15, 10, 270, 80));
+  EXPECT_EQ(static_cast<CRechteck>(tip->getUnterViewListe().front()->getViewRechteck()), CRechteck(0, 0, 300, 100));
+  EXPECT_EQ(tip->getTextFeld().getPosition(), CIntvector2D(15, 10));
   EXPECT_EQ(tip->getTextFeld().getGroesse(), CIntvector2D(270, 80));
   EXPECT_NE(std::find(umgebung.grafik.geladeneDateien.begin(), umgebung.grafik.geladeneDateien.end(),
                       "%Ingamemenue%blenden/tooltipp.png"),
@@ -92,6 +93,7 @@ TEST_F(ToolTipTest, FolgtDerViewUnterDerMaus)
   EXPECT_EQ(tip->getPosition(), CIntvector2D(10, 450));
   EXPECT_EQ(tip->klippGroesse(), CIntvector2D(300, 50));
   EXPECT_EQ(tip->getTextFeld().getGroesse(), CIntvector2D(270, 30));
+  EXPECT_EQ(tip->getUnterViewListe().front()->getGroesse(), CIntvector2D(300, 50)) << "the frame shows whole";
 
   // Another view, another text and height, in the same frame.
   tip->getTextFeld().setTextGroesse(12);

@@ -193,7 +193,9 @@ TEST_F(GUIFensterDisplayTest, ToolTipPasstSichDemTextAn)
     const SPixel p = lies();
     // Nothing above the window's top, the picture inside it down to the layout's bottom edge.
     EXPECT_EQ(anzahlStatistikPixel(p, CRechteck(10, 130, 300, oben - 131), [](D3DCOLOR c) { return c != cSchwarz; }), 0);
-    EXPECT_TRUE(istHell(p.bei(60, 226)));
+    // Near the bottom edge the picture's lower, warmer shade: drawn, not the cleared background.
+    EXPECT_NE(p.bei(60, 226), cSchwarz);
+    EXPECT_GT((p.bei(60, 226) >> 16) & 0xFFu, 0xC0u);
     EXPECT_TRUE(istHell(p.bei(160, oben + 12)));
     // Dark text on the light picture.
     EXPECT_GT(anzahlStatistikPixel(p, CRechteck(25, oben, 270, 230 - oben), istDunkel), 10);
