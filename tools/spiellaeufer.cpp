@@ -534,6 +534,11 @@ int laufe(const SEinstellungen & e)
     std::cout << "Einnahmen " << spieler->getNamen() << ": Hotels "
               << bilanz.getEinnahmenHotels(cGesamt) << " | Attraktionen "
               << bilanz.getEinnahmenAttraktionen(cGesamt) << "\n";
+    std::cout << "Ausgaben " << spieler->getNamen() << ": Unterhalt " << bilanz.getAusgabenUnterhalt(cGesamt)
+              << " | Baukosten " << bilanz.getAusgabenBaukosten(cGesamt) << " | Animation "
+              << bilanz.getAusgabenAnimation(cGesamt) << " | Werbung " << bilanz.getAusgabenMarketing(cGesamt)
+              << " | Sabotage " << bilanz.getAusgabenSabotage(cGesamt) << " | Bilanz "
+              << bilanz.getBilanzSumme(cGesamt) << "\n";
   }
   std::cout << "Medaille: " << medaille() << "\n";
   for (const SAblehnung & a : abgelehnt)
