@@ -1,13 +1,14 @@
-# A save damaged in one place starts no game: the runner writes a save of the beach with guests,
+# A save damaged in one place starts no game: the runner writes a save of the beach with guests (the
+# resort of ferienort.txt after a week and a half, whose hotels hold the first arrivals),
 # takes the map's size to (0,0) and, in a second copy, removes the "{" that opens the guest list,
 # and each copy given with --spielstand ends the runner with exit code 2 and the message that names
 # the file, the block and the line. The undamaged save still plays. Called by CTest with PROGRAMM,
-# DATEN and ORDNER.
+# DATEN, BEFEHLE (the resort's command file) and ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 execute_process(
-  COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%freiesspiel_strand.dat --saat 5 --urlauber 5
-          --schritte 200 --speichern ${ORDNER}/gut.sav
+  COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%freiesspiel_strand.dat --saat 5 --startgeld 100000
+          --bauarbeiter 2 --befehle ${BEFEHLE} --schritte 12000 --speichern ${ORDNER}/gut.sav
   OUTPUT_VARIABLE ausgabe
   ERROR_VARIABLE fehler
   RESULT_VARIABLE rueckgabe)

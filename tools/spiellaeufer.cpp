@@ -4,14 +4,16 @@
 //
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N] [--speichern DATEI]
-//                [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]
-//                [--zeitmessung] [--vorlauf N] [--gebaeude]
+//                [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor]
+//                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]
 //
 // A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
 // --computer seats N computer opponents beside the local player, as a free game with computer seats
 // does; every week then prints one line per player: money, guests in its hotels, finished buildings
 // and sites. --spieler fills the player list up to N players (network players stand in for the opponents);
-// --urlauber makes N guests of the guest factory's first type after the --vorlauf steps; --editor runs as the map editor, so
+// --urlauber lands N guests at the airport after the --vorlauf steps, of the guest factory's types in
+// turn, as an aircraft's passengers arrive; --zustrom lands N more at the start of every day;
+// --editor runs as the map editor, so
 // that editor-only commands (finished buildings, the airport) are accepted; --karte-speichern writes
 // the game as a scenario map at the end; --zeitmessung prints the simulated steps per second of the
 // run and their ratio to real time (one step per 40 ms frame) and the peak memory of the process;
@@ -59,6 +61,7 @@
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberQuelle.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
@@ -107,6 +110,7 @@ struct SEinstellungen
   int spieler = 0;
   int computer = 0;
   int urlauber = 0;
+  int zustrom = 0; // extra guests at the start of every day
   bool editor = false;
   std::string karteSpeichern;
   bool zeitmessung = false;
@@ -118,7 +122,7 @@ void zeigeAufruf()
 {
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
                "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N]\n"
-               "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--editor] [--karte-speichern DATEI]\n"
+               "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor] [--karte-speichern DATEI]\n"
                "                    [--zeitmessung] [--vorlauf N] [--gebaeude]\n";
 }
 
@@ -174,6 +178,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.vorlauf = zahl;
     else if (name == "--urlauber" && leseZahl(wert, zahl) && zahl <= 100000)
       e.urlauber = static_cast<int>(zahl);
+    else if (name == "--zustrom" && leseZahl(wert, zahl) && zahl <= 10000)
+      e.zustrom = static_cast<int>(zahl);
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
     else
@@ -295,6 +301,21 @@ std::string medaille()
          : bedingungen->warSilberSchonMalerfuellt() ? "Silber"
          : bedingungen->warBronzeSchonMalerfuellt() ? "Bronze"
                                                      : "keine";
+}
+
+// Extra guests arrive as a landing aircraft's passengers do: the airport's guest source puts them
+// on its access node one at a time, where they look for a hotel, and those who find none fly home.
+// They are of the factory's types in turn, so that hotels of every comfort class fill. Without a
+// source (a map without airport) they are not made.
+void landeUrlauber(CUrlauberFabrik & fabrik, int anzahl, std::size_t & naechsterTyp)
+{
+  const auto & typen = fabrik.getPrototypListe();
+  if (anzahl <= 0 || typen.empty() || CUrlauberQuelle::getListe().empty())
+    return;
+  std::list<std::string> namen;
+  for (int i = 0; i < anzahl; ++i)
+    namen.push_back((*std::next(typen.begin(), static_cast<long>(naechsterTyp++ % typen.size())))->getName());
+  CUrlauberQuelle::getListe().front()->nimmFuhreAuf(namen);
 }
 
 // A command counts as refused when its text does not read or when carrying it out logs an error:
@@ -427,7 +448,7 @@ int laufe(const SEinstellungen & e)
   // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
   for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
     CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
-  if (e.urlauber > 0)
+  if (e.urlauber > 0 || e.zustrom > 0)
   {
     CUrlauberFabrik & fabrik = simulation.getUrlauberFabrik();
     if (fabrik.getPrototypListe().empty())
@@ -485,16 +506,18 @@ int laufe(const SEinstellungen & e)
   const std::uint32_t anfang = simulation.getZeitInSchritten();
   auto startZeit = std::chrono::steady_clock::now();
   const long alleSchritte = e.vorlauf + e.schritte;
+  std::size_t zustromTyp = 0;
   for (long n = 0; n <= alleSchritte; ++n)
   {
     if (n == e.vorlauf)
     {
       // The extra guests arrive when the resort has grown, so that they find its hotels.
-      CUrlauberFabrik & fabrik = simulation.getUrlauberFabrik();
-      for (int i = 0; i < e.urlauber; ++i)
-        fabrik.produziere(*fabrik.getPrototypListe().front());
+      landeUrlauber(simulation.getUrlauberFabrik(), e.urlauber, zustromTyp);
       startZeit = std::chrono::steady_clock::now();
     }
+    // Guests stay a few days: a daily stream keeps the hotels full through a long run.
+    if (e.zustrom > 0 && n % CZeit::getSchritteProTag() == 0)
+      landeUrlauber(simulation.getUrlauberFabrik(), e.zustrom, zustromTyp);
     const std::uint32_t jetzt = simulation.getZeitInSchritten() - anfang;
     for (; naechster < befehle.size() && befehle[naechster].schritt <= jetzt; ++naechster)
     {
@@ -534,6 +557,11 @@ int laufe(const SEinstellungen & e)
     std::cout << "Einnahmen " << spieler->getNamen() << ": Hotels "
               << bilanz.getEinnahmenHotels(cGesamt) << " | Attraktionen "
               << bilanz.getEinnahmenAttraktionen(cGesamt) << "\n";
+    std::cout << "Ausgaben " << spieler->getNamen() << ": Unterhalt " << bilanz.getAusgabenUnterhalt(cGesamt)
+              << " | Baukosten " << bilanz.getAusgabenBaukosten(cGesamt) << " | Animation "
+              << bilanz.getAusgabenAnimation(cGesamt) << " | Werbung " << bilanz.getAusgabenMarketing(cGesamt)
+              << " | Sabotage " << bilanz.getAusgabenSabotage(cGesamt) << " | Bilanz "
+              << bilanz.getBilanzSumme(cGesamt) << "\n";
   }
   std::cout << "Medaille: " << medaille() << "\n";
   for (const SAblehnung & a : abgelehnt)

@@ -732,8 +732,9 @@ float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
 {
   const CSchiene * schiene = kante.getSchiene();
   static const std::string keinName;
-  const std::string & schienenName =
-    schiene != nullptr && schiene->hatSchienenTyp() ? schiene->getSchienenTyp().getName() : keinName;
+  const CSchienenTyp * schienenTyp =
+    schiene != nullptr && schiene->hatSchienenTyp() ? &schiene->getSchienenTyp() : nullptr;
+  const std::string & schienenName = schienenTyp != nullptr ? schienenTyp->getName() : keinName;
   float tabellenKosten = mpMobilTyp->getKostenFuerSchienenTyp(schienenName);
   if (tabellenKosten == 0.0f)
     tabellenKosten = static_cast<float>(kante.getLaenge());
@@ -742,14 +743,16 @@ float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
     return -1.0f;
   if (!schienenName.empty() && schienenName[0] == 'F')
     return 2.0f * tabellenKosten;
-  return getKostenFuerGebaeudeKante(kante, schienenName, tabellenKosten);
+  return getKostenFuerGebaeudeKante(
+    kante, schienenTyp != nullptr ? schienenTyp->getGebaeudeKante() : CSchienenTyp::EGebaeudeKante::Keine,
+    tabellenKosten);
 }
 
-float CMobil::getKostenFuerGebaeudeKante(const CWegeKante & kante, const std::string & schienenName,
+float CMobil::getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp::EGebaeudeKante art,
                                          float tabellenKosten) const
 {
   constexpr float cDurchgang = 120.0f;
-  if ((schienenName == "GebaeudeAusgang" || schienenName == "KfzAusgang") && kante.getQuelle().hatGebaeude())
+  if (art == CSchienenTyp::EGebaeudeKante::Ausgang && kante.getQuelle().hatGebaeude())
   {
     const IGebaeude & gebaeude = *kante.getQuelle().getGebaeude();
     const CWegeKnoten * eigenerKnoten = mIstWartend ? &getAufenthaltsort() : mAufenthaltsort.get();
@@ -759,7 +762,7 @@ float CMobil::getKostenFuerGebaeudeKante(const CWegeKante & kante, const std::st
       return cDurchgang;
     return -1.0f;
   }
-  if (schienenName == "GebaeudeZugang" || schienenName == "KfzZugang")
+  if (art == CSchienenTyp::EGebaeudeKante::Zugang)
   {
     // An access edge always ends at a building's node; one without is no way into anything.
     if (!kante.getZiel().hatGebaeude())

@@ -9,6 +9,7 @@
 #include "simulation/factories/TRegistrierung.h"
 #include "simulation/mobiles/CAussehen.h"
 #include "simulation/mobiles/CMobilID.h"
+#include "simulation/mobiles/CSchienenTyp.h"
 #include "simulation/mobiles/IMobil.h"
 #include "simulation/paths/CKantenReferenz.h"
 #include "simulation/paths/CKnotenReferenz.h"
@@ -232,7 +233,7 @@ private:
   // A reference of the object names something that does not exist.
   bool hatOffenenVerweis() const;
   // Rules of the cost function for exits and accesses of buildings; negative forbids.
-  float getKostenFuerGebaeudeKante(const CWegeKante & kante, const std::string & schienenName, float tabellenKosten) const;
+  float getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp::EGebaeudeKante art, float tabellenKosten) const;
 
   CMobilID mMobilID;
   IMobilFabrik * mpMobilFabrik = nullptr; // not owned

@@ -65,6 +65,9 @@ void CMobilQueue::schritt()
     return;
   const CMobilQueueEintrag eintrag = mMobilSchlange.front();
   mMobilSchlange.pop_front();
+  for (const CMobil * mobil : eintrag.getAnkuenfte())
+    if (mobil != nullptr)
+      zaehleAb(mobil);
 
   // Each arrival may file, remove or destroy other objects of this entry. The copy keeps the
   // step's order; the identity taken now tells afterwards whether an object still lives, so an
@@ -112,27 +115,36 @@ CMobilQueue::CMobilQueueEintrag & CMobilQueue::getMobilEintrag(int n)
   return *eintrag;
 }
 
-void CMobilQueue::fuegeZu(CMobil & mobil, int n) { getMobilEintrag(std::max(0, n)).fuegeZu(mobil); }
+void CMobilQueue::fuegeZu(CMobil & mobil, int n)
+{
+  getMobilEintrag(std::max(0, n)).fuegeZu(mobil);
+  ++mVorkommen[&mobil];
+}
+
+void CMobilQueue::zaehleAb(const CMobil * mobil)
+{
+  auto vorkommen = mVorkommen.find(mobil);
+  if (vorkommen != mVorkommen.end() && --vorkommen->second <= 0)
+    mVorkommen.erase(vorkommen);
+}
 
 void CMobilQueue::entferne(const CMobil & mobil)
 {
-  if (!istMobilEnthalten(mobil))
+  auto vorkommen = mVorkommen.find(&mobil);
+  if (vorkommen == mVorkommen.end())
     return;
+  mVorkommen.erase(vorkommen);
   for (CMobilQueueEintrag & eintrag : mMobilSchlange)
     eintrag.entferne(mobil);
   stutze();
 }
 
-bool CMobilQueue::istMobilEnthalten(const CMobil & mobil) const
-{
-  for (const CMobilQueueEintrag & eintrag : mMobilSchlange)
-    if (eintrag.istEnthalten(mobil))
-      return true;
-  return false;
-}
+bool CMobilQueue::istMobilEnthalten(const CMobil & mobil) const { return mVorkommen.contains(&mobil); }
 
 int CMobilQueue::woIstMobilEnthalten(const CMobil & mobil) const
 {
+  if (!istMobilEnthalten(mobil))
+    return getLaenge();
   int position = 1;
   for (const CMobilQueueEintrag & eintrag : mMobilSchlange)
   {
@@ -199,6 +211,9 @@ std::istream & operator>>(std::istream & ein, CMobilQueue & queue)
     if (!(ein >> trenner))
       break;
     queue.mMobilSchlange.push_back(eintrag);
+    for (const CMobil * mobil : eintrag.getAnkuenfte())
+      if (mobil != nullptr)
+        ++queue.mVorkommen[mobil];
   }
   if (!geschlossen)
     CLog::fehler("MobilQueue: Block endet vor der schliessenden Klammer");

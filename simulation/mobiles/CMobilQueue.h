@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class CKFZFabrik;
 class CMobil;
@@ -68,7 +69,11 @@ public:
   int woIstMobilEnthalten(const CMobil & mobil) const;
   int getLaenge() const { return static_cast<int>(mMobilSchlange.size()); }
   const std::list<CMobilQueueEintrag> & getMobilSchlange() const { return mMobilSchlange; }
-  void clear() { mMobilSchlange.clear(); }
+  void clear()
+  {
+    mMobilSchlange.clear();
+    mVorkommen.clear();
+  }
   CKFZFabrik & getKFZFabrik();
   CUrlauberFabrik & getUrlauberFabrik();
 
@@ -90,6 +95,12 @@ private:
   std::unique_ptr<CEreignisBehandler2<CMobilQueue, CMobil &, CWegeKante &>> mpGesetztVerbindung;
   bool mTaktAngemeldet = false;
   std::list<CMobilQueueEintrag> mMobilSchlange; // the front one is handled at the next step
+  // How often each object stands in the entries, kept with every change of them: whether an object
+  // is filed at all is asked far more often than the entries are changed, mostly for objects that
+  // are not. Only looked up, never walked.
+  std::unordered_map<const CMobil *, int> mVorkommen;
+
+  void zaehleAb(const CMobil * mobil);
 };
 
 // "MobilQueue: { MobilQueueEintrag( 0 : {#3 }\n)\n ... }".

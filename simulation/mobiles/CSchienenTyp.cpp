@@ -26,6 +26,14 @@ void CSchienenTyp::setName(const std::string & name)
 {
   registriere(*this);
   mName = name;
+  bestimmeGebaeudeKante();
+}
+
+void CSchienenTyp::bestimmeGebaeudeKante()
+{
+  mGebaeudeKante = mName == "GebaeudeAusgang" || mName == "KfzAusgang"  ? EGebaeudeKante::Ausgang
+                   : mName == "GebaeudeZugang" || mName == "KfzZugang" ? EGebaeudeKante::Zugang
+                                                                         : EGebaeudeKante::Keine;
 }
 
 CSchienenTyp * CSchienenTyp::getSchienenTyp(const std::string & name) { return alleSchienenTypen().finde(name); }
@@ -43,7 +51,9 @@ std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ)
 std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
 {
   char zeichen = 0;
-  if (!(ein >> typ.mName >> typ.mBewegungsTyp >> zeichen))
+  const bool gelesen = static_cast<bool>(ein >> typ.mName >> typ.mBewegungsTyp >> zeichen);
+  typ.bestimmeGebaeudeKante();
+  if (!gelesen)
     return ein;
   while (ein >> zeichen && zeichen != '}')
   {

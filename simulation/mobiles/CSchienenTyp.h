@@ -7,6 +7,7 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/factories/TRegistrierung.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ public:
   const std::string & getName() const { return mName; }
   // Registers under the name borne before (when free), then takes the new one.
   void setName(const std::string & name);
+
+  // What the moving objects' cost rules read from the name, worked out whenever the name is set,
+  // since route searches ask it for every edge: the way out of a building ("GebaeudeAusgang",
+  // "KfzAusgang"), the way into one ("GebaeudeZugang", "KfzZugang"), or neither.
+  enum class EGebaeudeKante : std::uint8_t
+  {
+    Keine,
+    Ausgang,
+    Zugang
+  };
+  EGebaeudeKante getGebaeudeKante() const { return mGebaeudeKante; }
   const std::string & getBewegungsTyp() const { return mBewegungsTyp; }
   void setBewegungsTyp(const std::string & bewegungsTyp) { mBewegungsTyp = bewegungsTyp; }
   const std::vector<CPositionUndRichtung> & getPositionenListe() const { return mPositionen; }
@@ -57,6 +69,9 @@ private:
   std::vector<CPositionUndRichtung> mPositionen;
   std::string mName;
   std::string mBewegungsTyp; // frame group of the animations along this track
+  EGebaeudeKante mGebaeudeKante = EGebaeudeKante::Keine; // follows mName
+
+  void bestimmeGebaeudeKante();
 
   static IFabrik * mpFabrik; // the rail factory while one exists
 };

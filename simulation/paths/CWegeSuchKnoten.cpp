@@ -125,14 +125,18 @@ bool CWegeSuchKnoten::GetSuccessors(TAStarSearch<CWegeSuchKnoten> & suche, const
     suche.bereiteVor(kante->getNummer());
   }
   CWegeSuchKnoten nachfolger;
+  const bool mitMobil = gibtSuchendesMobil();
   for (CWegeKante * kante : kanten)
   {
     if (&kante->getQuelle() == &kante->getZiel())
       continue;
-    if (gibtSuchendesMobil() && !SuchendesMobilDarfKanteBefahren(*kante))
+    // The searching mobile's cost both forbids an edge (below 0) and is the step's cost, as
+    // GetCost gives it: worked out once for both.
+    const float kosten = mitMobil ? KostenFuerSuchendesMobilAufKante(*kante) : getLaenge(*kante);
+    if (mitMobil && !(kosten >= 0.0f))
       continue;
     nachfolger.setzeFluechtigAufKante(*kante);
-    suche.fuegeNachfolgerHinzu(nachfolger);
+    suche.fuegeNachfolgerHinzu(nachfolger, kosten);
   }
   return true;
 }

@@ -68,10 +68,19 @@ public:
   // Called by T::GetSuccessors for each successor of the node being expanded.
   void fuegeNachfolgerHinzu(const T & zustand)
   {
+    if (mpExpandiert != nullptr)
+      fuegeNachfolgerHinzu(zustand, mpExpandiert->mSuchKnoten.GetCost(zustand));
+  }
+
+  // The same for a successor whose step cost the caller has already worked out, exactly as
+  // GetCost of the expanded node gives it: a cost that decides whether the step may be taken at
+  // all then needs working out only once.
+  void fuegeNachfolgerHinzu(const T & zustand, float kosten)
+  {
     Node * n = mpExpandiert;
     if (n == nullptr)
       return;
-    const float newg = n->g + n->mSuchKnoten.GetCost(zustand);
+    const float newg = n->g + kosten;
     const std::uint32_t schluessel = zustand.getSuchSchluessel();
     Node * offen = finde(zustand, schluessel, mcOffen);
     if (offen != nullptr && offen->g <= newg)
