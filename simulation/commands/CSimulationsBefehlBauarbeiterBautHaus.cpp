@@ -87,6 +87,13 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
     mFehlerMeldung = "";
   if (!arbeitgeber->darfGebaeudeBauen(*mpGebaeudeTyp))
     return false;
+  // A builder who holds a demolition site does not take a construction job until it is cleared:
+  // the site would be laid and paid for with nobody to build it.
+  if (mpBauarbeiter->hatAbrissstelle())
+  {
+    mFehlerMeldung = mcReisstAb;
+    return false;
+  }
   CBauFlaeche flaeche(map, *mpKoordinate, *mpGebaeudeTyp);
   if (!flaeche.istGebaeudeBauenMoeglich(*mpGebaeudeTyp))
     return false;

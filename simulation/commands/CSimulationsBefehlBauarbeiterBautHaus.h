@@ -54,6 +54,8 @@ public:
   // The reason when the builder cannot walk to the place.
   static constexpr const char * mcNichtErreichbar =
     "Der Bauarbeiter kann diesen Bauplatz nicht erreichen: kein Weg fuehrt von ihm dorthin";
+  // The reason while the builder still clears a demolition site.
+  static constexpr const char * mcReisstAb = "Der Bauarbeiter raeumt noch eine Abrissstelle";
 
   static const CKlassenName mBefehlsName;
   static const CSimulationsBefehlBauarbeiterBautHaus mRegistriereDies;

@@ -248,6 +248,18 @@ TEST_F(BauarbeiterTest, AbbruchUndEntlassungBeimAbreissen)
   // Orders wait while he holds the site.
   bauarbeiter.schickeZuKoordinate(CKoordinate(12, 12));
   EXPECT_TRUE(bauarbeiter.istAufDemWegVomGebaeudeAbreissen());
+  {
+    // A construction order would lay and charge a site nobody builds: refused with the reason.
+    const int baustellen = CBaustelle::getAnzahlBaustellen();
+    const int saldo = ersterSpieler().getKonto().getSaldo();
+    CSimulationsBefehlBauarbeiterBautHaus bauen(bauarbeiter, CKoordinate(15, 13), hotel());
+    EXPECT_FALSE(bauen.istAusfuehrbar());
+    EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, CSimulationsBefehlBauarbeiterBautHaus::mcReisstAb);
+    bauen.fuehreAus();
+    EXPECT_EQ(CBaustelle::getAnzahlBaustellen(), baustellen);
+    EXPECT_EQ(ersterSpieler().getKonto().getSaldo(), saldo);
+    ASimulationsBefehl::mFehlerMeldung.clear();
+  }
 
   bauarbeiter.entlasse();
   EXPECT_TRUE(bauarbeiter.istEntlassen());
