@@ -25,9 +25,11 @@
 #include "platform/dinput/DirectInput.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "platform/windows/Meldungsfenster.h"
+#include "platform/windows/Prozesse.h"
 #include "platform/windows/Zeitgeber.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -319,23 +321,47 @@ bool CMain::aendereAufloesung()
   return erstelleFenster() && erstelleModule();
 }
 
-void CMain::starteFilm(const std::string & datei, std::uint32_t)
+void CMain::starteFilm(const std::string & datei, std::uint32_t warteZeit)
 {
-  // A film is never started as a program: the name only says which film of the data root's film
-  // folder is meant, and no player for films is built in yet.
-  const std::string pfad = CDateiName(datei).getName();
+  // The films are programs of their own in the data root's film folder; programs here carry no
+  // ".exe", so the name is looked up without it.
+  std::string name = datei;
+  std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : std::string();
+  std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char z) { return static_cast<char>(std::tolower(z)); });
+  if (endung == ".exe")
+    name.erase(name.size() - 4);
+  const std::string pfad = CDateiName(name).getName();
   const std::filesystem::path film(pfad);
   const std::filesystem::path ordner = std::filesystem::path(CDateiName(std::string("%Filme%")).getName()).lexically_normal();
   const std::filesystem::path normal = film.lexically_normal();
   const auto [ordnerEnde, filmStelle] = std::mismatch(ordner.begin(), ordner.end(), normal.begin(), normal.end());
   const bool imFilmOrdner = ordnerEnde == ordner.end() || ordnerEnde->empty();
-  std::error_code fehler;
-  if (!imFilmOrdner || film.is_absolute())
+  if (!imFilmOrdner || film.is_absolute() || normal.begin() == normal.end() || *normal.begin() == "..")
+  {
     CLog::warnung("Film " + pfad + " liegt nicht im Filmordner; uebersprungen");
-  else if (!std::filesystem::exists(film, fehler))
-    CLog::info("Film " + pfad + " fehlt; uebersprungen");
-  else
-    CLog::info("Film " + pfad + ": Filme werden nicht abgespielt; uebersprungen");
+    return;
+  }
+  // Started by its own name, without a shell, so the name is never read as a command.
+  const std::string programm = "./" + normal.string();
+  STARTUPINFOA start;
+  start.cb = sizeof(STARTUPINFOA);
+  PROCESS_INFORMATION prozess;
+  if (!CreateProcessA(cp1252NachUtf8(programm).c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
+                      &prozess))
+  {
+    CLog::warnung("Film " + pfad + " laesst sich nicht starten: " + getLetzterProzessFehler() + "; uebersprungen");
+    return;
+  }
+  CLog::info("Film " + pfad + " laeuft (Prozess " + std::to_string(prozess.dwProcessId) + ")");
+  if (WaitForSingleObject(prozess.hProcess, warteZeit) == WAIT_TIMEOUT)
+  {
+    CLog::warnung("Film " + pfad + " endet nicht nach " + std::to_string(warteZeit) + " ms; er wird beendet");
+    TerminateProcess(prozess.hProcess, 0);
+  }
+  DWORD ende = 0;
+  if (GetExitCodeProcess(prozess.hProcess, &ende))
+    CLog::info("Film " + pfad + " beendet (" + std::to_string(ende) + ")");
+  CloseHandle(prozess.hProcess);
 }
 
 void CMain::setzeMusikZustand()

@@ -94,7 +94,9 @@ private:
   void zeigeAbspann();
   bool zeigeMitwirkende();
   bool aendereAufloesung();
-  void starteFilm(const std::string & datei, std::uint32_t warteZeit);
+  // Runs a film program of the film folder and waits for it at most `warteZeit` ms; one that cannot
+  // be started costs nothing but a log line, one that runs too long is ended.
+  static void starteFilm(const std::string & datei, std::uint32_t warteZeit);
 
   void startBildschirmSchleife();
   void spielSchleife();
