@@ -63,7 +63,8 @@ std::string CMain::baueFensterTitel(const std::string & revision)
   return "Solvarien - Build " + nummer;
 }
 
-CMain::SFensterAnlage CMain::getFensterAnlage(bool fensterModus, int aufloesungX, int aufloesungY)
+CMain::SFensterAnlage CMain::getFensterAnlage(bool fensterModus, int aufloesungX, int aufloesungY, int anzeigeBreite,
+                                              int anzeigeHoehe)
 {
   SFensterAnlage anlage;
   if (fensterModus)
@@ -74,9 +75,15 @@ CMain::SFensterAnlage CMain::getFensterAnlage(bool fensterModus, int aufloesungX
     anlage.hoehe = aufloesungY + mcFensterRandHoehe;
     return anlage;
   }
+  // A borderless window over the whole display (of the resolution where the display's size is not
+  // known); the graphics switch it to full screen, in the resolution's mode where the display has
+  // it, else over the desktop with the picture scaled. Covering the display already matters where
+  // no window manager carries out the switch.
   anlage.titel = "Feriant";
   anlage.stil = WS_POPUP;
-  anlage.x = anlage.y = anlage.breite = anlage.hoehe = CW_USEDEFAULT;
+  const bool anzeigeBekannt = anzeigeBreite > 0 && anzeigeHoehe > 0;
+  anlage.breite = anzeigeBekannt ? anzeigeBreite : aufloesungX;
+  anlage.hoehe = anzeigeBekannt ? anzeigeHoehe : aufloesungY;
   return anlage;
 }
 
@@ -194,8 +201,8 @@ bool CMain::erstelleFenster()
   int anzeigeHoehe = 0;
   if (CProgrammFenster::getAnzeigeGroesse(anzeigeBreite, anzeigeHoehe))
     CHelfer::setAnzeigeGroesse(anzeigeBreite, anzeigeHoehe);
-  const SFensterAnlage anlage =
-    getFensterAnlage(istFensterModus(), CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY());
+  const SFensterAnlage anlage = getFensterAnlage(istFensterModus(), CHelfer::getBildschirmAufloesungX(),
+                                                 CHelfer::getBildschirmAufloesungY(), anzeigeBreite, anzeigeHoehe);
   mhFenster = CreateWindowExA(0, mcFensterKlasse, cp1252NachUtf8(anlage.titel).c_str(), anlage.stil, anlage.x, anlage.y,
                               anlage.breite, anlage.hoehe, nullptr, nullptr, mhInstance, nullptr);
   if (!mhFenster)
