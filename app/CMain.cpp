@@ -305,6 +305,7 @@ bool CMain::zeigeVorspann()
     return true;
   beendeModule();
   starteFilm("%Filme%intro.exe", 240000);
+  nimmNachrichtenDesFilmsAb();
   return erstelleModule();
 }
 
@@ -312,7 +313,20 @@ bool CMain::zeigeMitwirkende()
 {
   beendeModule();
   starteFilm("%Filme%credits.exe", 240000);
+  nimmNachrichtenDesFilmsAb();
   return erstelleModule();
+}
+
+void CMain::nimmNachrichtenDesFilmsAb()
+{
+  // The film's window took the focus from ours; in full screen, losing it asks the program to end.
+  // Those messages are taken now, so that the start screen, which clears the flags they set, comes
+  // after them and not before.
+  while (PeekMessageA(&mNachricht, mhFenster, 0, 0, PM_REMOVE))
+  {
+    TranslateMessage(&mNachricht);
+    DispatchMessageA(&mNachricht);
+  }
 }
 
 void CMain::zeigeAbspann()

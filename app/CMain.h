@@ -100,6 +100,7 @@ private:
   // Runs a film program of the film folder and waits for it at most `warteZeit` ms; one that cannot
   // be started costs nothing but a log line, one that runs too long is ended.
   static void starteFilm(const std::string & datei, std::uint32_t warteZeit);
+  void nimmNachrichtenDesFilmsAb();
 
   void startBildschirmSchleife();
   void spielSchleife();

@@ -3,9 +3,10 @@
 # scrolling names over the landscape (a screenshot of it must not be black), a key ends them, and the
 # game comes back to a fresh main menu (modules built anew, the main menu shown again), which still
 # answers a click. Screenshots stay in the scratch folder's "bilder". Needs a display (Xvfb) and
-# ImageMagick. Called by CTest with: program, data root, scratch folder, folder of this script.
+# ImageMagick. Called by CTest with: program, data root, scratch folder, folder of this script, and
+# "vollbild" to play it all in full screen, where the film's window takes the focus from the game's.
 set -uo pipefail
-PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"
+PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"; ART="${5:-fenster}"
 source "$HIER/FensterTestHilfen.sh"
 BILDER="$ORDNER/bilder"
 
@@ -19,6 +20,9 @@ anzahl() { grep -c "$1" "$AUSGABE"; }
 [ -x "$DATEN/global/grafik/filme/credits" ] || { echo "Der Film credits ist nicht gebaut"; exit 1; }
 kopiereDaten
 mkdir -p "$BILDER"
+if [ "$ART" = vollbild ]; then
+  sed -i 's/^FENSTERMODUS .*/FENSTERMODUS aus/' "$ORDNER/daten/global/data/config/vorgaben/konfiguration.ini"
+fi
 starteProgramm
 sucheFenster || scheitere "Kein Fenster erschienen"
 warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
