@@ -7,10 +7,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -39,7 +41,12 @@ protected:
 // log line and nothing is run.
 TEST_F(CMainFilmTest, FilmLaeuftBisZuEndeOderWirdUebersprungen)
 {
-  programm("global/grafik/filme/intro", "echo gezeigt > gelaufen.txt");
+  // A handle of the game that a film must not get.
+  mWurzel.schreibe("offen.txt", "");
+  const int offen = ::open((mWurzel.pfad() / "offen.txt").c_str(), O_RDONLY);
+  ASSERT_GE(offen, 3);
+  programm("global/grafik/filme/intro", "echo gezeigt > gelaufen.txt\nif [ -e /proc/$$/fd/" + std::to_string(offen) +
+                                          " ]; then echo geerbt > geerbt.txt; fi");
   programm("global/boese", "echo gezeigt > boese.txt");
   struct SFall
   {
@@ -63,6 +70,8 @@ TEST_F(CMainFilmTest, FilmLaeuftBisZuEndeOderWirdUebersprungen)
     }
   }
   EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "boese.txt"));
+  EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "geerbt.txt")) << "the film got a handle of the game";
+  ::close(offen);
 }
 
 // A film that outlasts its time is ended, even one that ignores the polite request, and leaves no

@@ -81,8 +81,13 @@ BOOL CreateProcessA(const char * anwendung, char * kommandoZeile, void * prozess
   }
   std::string name(anwendung);
   char * argumente[] = {name.data(), nullptr};
+  // Only the standard streams go to the child: no socket, log or display connection of ours.
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  posix_spawn_file_actions_addclosefrom_np(&aktionen, 3);
   pid_t kennung = 0;
-  const int fehler = posix_spawn(&kennung, anwendung, nullptr, nullptr, argumente, environ);
+  const int fehler = posix_spawn(&kennung, anwendung, &aktionen, nullptr, argumente, environ);
+  posix_spawn_file_actions_destroy(&aktionen);
   if (fehler != 0)
   {
     letzterFehler() = std::string("Start gescheitert (") + std::strerror(fehler) + ")";
