@@ -91,8 +91,9 @@ int main()
     for (std::size_t i = 0; i < gebaeude.size(); ++i)
     {
       const CFilmBuehne::SBild & bild = gebaeude[i];
-      const float massstab = 120.0f / static_cast<float>(std::max(bild.breite, bild.hoehe));
-      const float auf = anteil(t, 1.0f + mcGebaeudeAbstand * static_cast<float>(i), 2.0f + mcGebaeudeAbstand * static_cast<float>(i));
+      const float massstab = 120.0f / static_cast<float>(std::max({bild.breite, bild.hoehe, 1}));
+      const float ab = 1.0f + mcGebaeudeAbstand * static_cast<float>(i);
+      const float auf = anteil(t, ab, ab + 1.0f);
       const float x = platz * (static_cast<float>(i) + 0.5f) - bild.breite * massstab / 2;
       const float y = h - 20.0f - bild.hoehe * massstab * auf;
       zeichne(sprite, bild, x, y, massstab, grau(hell, auf));

@@ -31,9 +31,10 @@ struct PROCESS_INFORMATION
 };
 
 // Starts the program `anwendung` (UTF-8 path) with its own name as the only argument, in the
-// caller's folder and environment, with no handle of the caller but the standard streams. A command line, attributes, inherited handles, flags, another
-// environment or folder are not supported: given, the call fails. FALSE when the program cannot be
-// started (missing, not executable); getLetzterProzessFehler then says why in German.
+// caller's folder and environment, with no handle of the caller but the standard streams. A command
+// line, attributes, inherited handles, flags, another environment or folder are not supported:
+// given, the call fails. FALSE when the program cannot be started (missing, not executable);
+// getLetzterProzessFehler then says why in German.
 BOOL CreateProcessA(const char * anwendung, char * kommandoZeile, void * prozessAttribute, void * threadAttribute,
                     BOOL erbeHandles, DWORD flags, void * umgebung, const char * verzeichnis, STARTUPINFOA * start,
                     PROCESS_INFORMATION * info);
