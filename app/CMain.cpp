@@ -25,9 +25,11 @@
 #include "platform/dinput/DirectInput.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "platform/windows/Meldungsfenster.h"
+#include "platform/windows/Prozesse.h"
 #include "platform/windows/Zeitgeber.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -61,7 +63,8 @@ std::string CMain::baueFensterTitel(const std::string & revision)
   return "Solvarien - Build " + nummer;
 }
 
-CMain::SFensterAnlage CMain::getFensterAnlage(bool fensterModus, int aufloesungX, int aufloesungY)
+CMain::SFensterAnlage CMain::getFensterAnlage(bool fensterModus, int aufloesungX, int aufloesungY, int anzeigeBreite,
+                                              int anzeigeHoehe)
 {
   SFensterAnlage anlage;
   if (fensterModus)
@@ -72,9 +75,15 @@ CMain::SFensterAnlage CMain::getFensterAnlage(bool fensterModus, int aufloesungX
     anlage.hoehe = aufloesungY + mcFensterRandHoehe;
     return anlage;
   }
+  // A borderless window over the whole display (of the resolution where the display's size is not
+  // known); the graphics switch it to full screen, in the resolution's mode where the display has
+  // it, else over the desktop with the picture scaled. Covering the display already matters where
+  // no window manager carries out the switch.
   anlage.titel = "Feriant";
   anlage.stil = WS_POPUP;
-  anlage.x = anlage.y = anlage.breite = anlage.hoehe = CW_USEDEFAULT;
+  const bool anzeigeBekannt = anzeigeBreite > 0 && anzeigeHoehe > 0;
+  anlage.breite = anzeigeBekannt ? anzeigeBreite : aufloesungX;
+  anlage.hoehe = anzeigeBekannt ? anzeigeHoehe : aufloesungY;
   return anlage;
 }
 
@@ -192,8 +201,8 @@ bool CMain::erstelleFenster()
   int anzeigeHoehe = 0;
   if (CProgrammFenster::getAnzeigeGroesse(anzeigeBreite, anzeigeHoehe))
     CHelfer::setAnzeigeGroesse(anzeigeBreite, anzeigeHoehe);
-  const SFensterAnlage anlage =
-    getFensterAnlage(istFensterModus(), CHelfer::getBildschirmAufloesungX(), CHelfer::getBildschirmAufloesungY());
+  const SFensterAnlage anlage = getFensterAnlage(istFensterModus(), CHelfer::getBildschirmAufloesungX(),
+                                                 CHelfer::getBildschirmAufloesungY(), anzeigeBreite, anzeigeHoehe);
   mhFenster = CreateWindowExA(0, mcFensterKlasse, cp1252NachUtf8(anlage.titel).c_str(), anlage.stil, anlage.x, anlage.y,
                               anlage.breite, anlage.hoehe, nullptr, nullptr, mhInstance, nullptr);
   if (!mhFenster)
@@ -296,6 +305,7 @@ bool CMain::zeigeVorspann()
     return true;
   beendeModule();
   starteFilm("%Filme%intro.exe", 240000);
+  nimmNachrichtenDesFilmsAb();
   return erstelleModule();
 }
 
@@ -303,7 +313,20 @@ bool CMain::zeigeMitwirkende()
 {
   beendeModule();
   starteFilm("%Filme%credits.exe", 240000);
+  nimmNachrichtenDesFilmsAb();
   return erstelleModule();
+}
+
+void CMain::nimmNachrichtenDesFilmsAb()
+{
+  // The film's window took the focus from ours; in full screen, losing it asks the program to end.
+  // Those messages are taken now, so that the start screen, which clears the flags they set, comes
+  // after them and not before.
+  while (PeekMessageA(&mNachricht, mhFenster, 0, 0, PM_REMOVE))
+  {
+    TranslateMessage(&mNachricht);
+    DispatchMessageA(&mNachricht);
+  }
 }
 
 void CMain::zeigeAbspann()
@@ -319,23 +342,47 @@ bool CMain::aendereAufloesung()
   return erstelleFenster() && erstelleModule();
 }
 
-void CMain::starteFilm(const std::string & datei, std::uint32_t)
+void CMain::starteFilm(const std::string & datei, std::uint32_t warteZeit)
 {
-  // A film is never started as a program: the name only says which film of the data root's film
-  // folder is meant, and no player for films is built in yet.
-  const std::string pfad = CDateiName(datei).getName();
+  // The films are programs of their own in the data root's film folder; programs here carry no
+  // ".exe", so the name is looked up without it.
+  std::string name = datei;
+  std::string endung = name.size() > 4 ? name.substr(name.size() - 4) : std::string();
+  std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char z) { return static_cast<char>(std::tolower(z)); });
+  if (endung == ".exe")
+    name.erase(name.size() - 4);
+  const std::string pfad = CDateiName(name).getName();
   const std::filesystem::path film(pfad);
   const std::filesystem::path ordner = std::filesystem::path(CDateiName(std::string("%Filme%")).getName()).lexically_normal();
   const std::filesystem::path normal = film.lexically_normal();
   const auto [ordnerEnde, filmStelle] = std::mismatch(ordner.begin(), ordner.end(), normal.begin(), normal.end());
   const bool imFilmOrdner = ordnerEnde == ordner.end() || ordnerEnde->empty();
-  std::error_code fehler;
-  if (!imFilmOrdner || film.is_absolute())
+  if (!imFilmOrdner || film.is_absolute() || normal.begin() == normal.end() || *normal.begin() == "..")
+  {
     CLog::warnung("Film " + pfad + " liegt nicht im Filmordner; uebersprungen");
-  else if (!std::filesystem::exists(film, fehler))
-    CLog::info("Film " + pfad + " fehlt; uebersprungen");
-  else
-    CLog::info("Film " + pfad + ": Filme werden nicht abgespielt; uebersprungen");
+    return;
+  }
+  // Started by its own name, without a shell, so the name is never read as a command.
+  const std::string programm = "./" + normal.string();
+  STARTUPINFOA start;
+  start.cb = sizeof(STARTUPINFOA);
+  PROCESS_INFORMATION prozess;
+  if (!CreateProcessA(cp1252NachUtf8(programm).c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
+                      &prozess))
+  {
+    CLog::warnung("Film " + pfad + " laesst sich nicht starten: " + getLetzterProzessFehler() + "; uebersprungen");
+    return;
+  }
+  CLog::info("Film " + pfad + " laeuft (Prozess " + std::to_string(prozess.dwProcessId) + ")");
+  if (WaitForSingleObject(prozess.hProcess, warteZeit) == WAIT_TIMEOUT)
+  {
+    CLog::warnung("Film " + pfad + " endet nicht nach " + std::to_string(warteZeit) + " ms; er wird beendet");
+    TerminateProcess(prozess.hProcess, 0);
+  }
+  DWORD ende = 0;
+  if (GetExitCodeProcess(prozess.hProcess, &ende))
+    CLog::info("Film " + pfad + " beendet (" + std::to_string(ende) + ")");
+  CloseHandle(prozess.hProcess);
 }
 
 void CMain::setzeMusikZustand()

@@ -38,7 +38,8 @@ public:
     Spiel        // a game
   };
 
-  // How the window is made: with "FensterModus" framed, otherwise a pop-up for the full screen.
+  // How the window is made: with "FensterModus" framed, otherwise a pop-up over the display that the
+  // graphics switch to full screen.
   struct SFensterAnlage
   {
     std::string titel;
@@ -73,7 +74,9 @@ public:
 
   // "Solvarien - Build " and the number cut out of a revision text "$Revision: 1.NNNN $".
   static std::string baueFensterTitel(const std::string & revision);
-  static SFensterAnlage getFensterAnlage(bool fensterModus, int aufloesungX, int aufloesungY);
+  // The display's size, where known (else 0), is what the full-screen window covers.
+  static SFensterAnlage getFensterAnlage(bool fensterModus, int aufloesungX, int aufloesungY, int anzeigeBreite = 0,
+                                         int anzeigeHoehe = 0);
   // The seed of the C runtime's generator: 0, or the tick count with the flag "Zufall".
   static unsigned int getStartSaat();
   // After a start screen, by the flags: end, resolution, credits, else a game.
@@ -94,7 +97,10 @@ private:
   void zeigeAbspann();
   bool zeigeMitwirkende();
   bool aendereAufloesung();
-  void starteFilm(const std::string & datei, std::uint32_t warteZeit);
+  // Runs a film program of the film folder and waits for it at most `warteZeit` ms; one that cannot
+  // be started costs nothing but a log line, one that runs too long is ended.
+  static void starteFilm(const std::string & datei, std::uint32_t warteZeit);
+  void nimmNachrichtenDesFilmsAb();
 
   void startBildschirmSchleife();
   void spielSchleife();

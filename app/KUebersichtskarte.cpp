@@ -1,4 +1,3 @@
 #include "app/KUebersichtskarte.h"
 
-const int KUebersichtskarte::mcAktualisierungsTakt =
-  KUebersichtskarte::getIntMindestens(std::string("Uebersichtskarte") + "AktualisierungsTakt", 5, 1);
+const TKonstante<int> KUebersichtskarte::mcAktualisierungsTakt([]() -> int { return KUebersichtskarte::getIntMindestens(std::string("Uebersichtskarte") + "AktualisierungsTakt", 5, 1); });

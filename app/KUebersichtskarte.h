@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 
 #include <string>
 
@@ -15,5 +15,5 @@ public:
   KUebersichtskarte & operator=(const KUebersichtskarte &) = default;
   ~KUebersichtskarte() override = default;
 
-  static const int mcAktualisierungsTakt; // GUI clock ticks, at least 1
+  static const TKonstante<int> mcAktualisierungsTakt; // GUI clock ticks, at least 1
 };

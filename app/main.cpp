@@ -9,14 +9,12 @@
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 // Exit codes: 0 ended as asked, 1 the start failed (one line says why), 2 the command line was wrong.
@@ -60,11 +58,13 @@ int werteAufrufAus(const CStartParameter & parameter)
   return -1;
 }
 
-// Step 2: the tuning constants are read while the libraries load, relative to the working directory.
-// A data root given on the command line is therefore entered first and the program started again in
-// it. Returns only when that fails, with the exit code.
-int starteImDatenverzeichnis(const CStartParameter & parameter, char ** argv)
+// Step 2: a data root given on the command line becomes the working directory, before anything of the
+// game reads a file: every file name of the game, the constants file included, is relative to it.
+// Returns the exit code when that fails, else -1.
+int betrittDatenverzeichnis(const CStartParameter & parameter)
 {
+  if (parameter.getDatenWurzel().empty())
+    return -1;
   const std::string fehlt = CStartParameter::pruefeDatenWurzel(parameter.getDatenWurzel(), true);
   if (!fehlt.empty())
     return endeVorDemStart(utf8NachCp1252(fehlt));
@@ -73,17 +73,10 @@ int starteImDatenverzeichnis(const CStartParameter & parameter, char ** argv)
   if (fehler)
     return endeVorDemStart("Datenverzeichnis " + logText(parameter.getDatenWurzel()) +
                            " nicht erreichbar: " + utf8NachCp1252(beschreibeStartFehlergrund(fehler)));
-  // The picture file was made absolute when the command line was read, so it survives the move.
-  std::vector<std::string> worte{argv[0]};
-  if (!parameter.getPruefbild().empty())
-    worte.insert(worte.end(), {"--pruefbild", parameter.getPruefbild()});
-  std::vector<char *> argumente;
-  for (std::string & wort : worte)
-    argumente.push_back(wort.data());
-  argumente.push_back(nullptr);
-  execv("/proc/self/exe", argumente.data());
-  return endeVorDemStart("Neustart im Datenverzeichnis gescheitert: " +
-                         utf8NachCp1252(beschreibeStartFehlergrund(std::error_code(errno, std::generic_category()))));
+  // Whatever was asked before the move was asked in the wrong folder.
+  CPfadeVerzeichnis::zuruecksetzen();
+  KKonstanten::zuruecksetzen();
+  return -1;
 }
 
 // Step 3: the path register and the user folder, which the log file needs. False when the register
@@ -140,8 +133,8 @@ int main(int argc, char ** argv)
                                   std::filesystem::current_path(ohneOrdner));
   if (const int ende = werteAufrufAus(parameter); ende >= 0)
     return ende;
-  if (!parameter.getDatenWurzel().empty())
-    return starteImDatenverzeichnis(parameter, argv);
+  if (const int ende = betrittDatenverzeichnis(parameter); ende >= 0)
+    return ende;
 
   const std::string keineWurzel = CStartParameter::pruefeDatenWurzel(std::filesystem::current_path(ohneOrdner), false);
   if (!keineWurzel.empty())

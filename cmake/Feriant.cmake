@@ -39,7 +39,7 @@ function(feriant_tests)
   if(NOT quellen)
     return()
   endif()
-  add_executable(${A_NAME} ${quellen})
+  add_executable(${A_NAME} ${quellen} ${CMAKE_SOURCE_DIR}/foundation/tests/umgebung/KonstantenZumStart.cpp)
   # Test bodies are mostly GoogleTest's macros, which cost far more to optimise than they gain; the
   # code under test keeps its libraries' optimisation (and so their warnings).
   target_compile_options(${A_NAME} PRIVATE ${FERIANT_WARNUNGEN} ${FERIANT_TEST_OPTIMIERUNG})

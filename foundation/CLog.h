@@ -9,10 +9,11 @@
 // The program's log: errors about bad input and missing files land here instead of ending the game.
 // Texts are narrow system text (Windows-1252 bytes); the terminal and the log file get them as UTF-8.
 //
-// Lines written while the libraries load (the tuning constants are read then) would otherwise come
-// out before the program has said who it is and where its log goes. They are written with
-// schreibeBeimLaden and held back: until the program's first line (beendeVorlauf), or, in a program
-// that never announces itself, until its first ordinary line, a new receiver or the end of the process.
+// Lines written before the program has announced itself (while the libraries load, or a constant
+// asked for early) would otherwise come out before the program has said who it is and where its log
+// goes. They are written with schreibeBeimLaden and held back: until the program's first line
+// (beendeVorlauf), or, in a program that never announces itself, until its first ordinary line, a new
+// receiver or the end of the process.
 class BRODMIN_API CLog
 {
 public:

@@ -90,7 +90,22 @@ bool KKonstanten::istDateiGelesen()
   return listen().mDateiGelesen;
 }
 
-void KKonstanten::zuruecksetzen() { listen() = SListen(); }
+namespace
+{
+unsigned & stand()
+{
+  static unsigned zaehler = 1;
+  return zaehler;
+}
+} // namespace
+
+void KKonstanten::zuruecksetzen()
+{
+  listen() = SListen();
+  ++stand();
+}
+
+unsigned KKonstanten::getStand() { return stand(); }
 
 int KKonstanten::getInt(const std::string & name, int standard)
 {

@@ -9,7 +9,8 @@
 // Base of every constants class. The game-balance numbers are read by name from the constants file,
 // one block of integers and one of floats; every constant has a built-in default for names the
 // file lacks. A constants class K<Section> asks for "<Section><Key>" and keeps the answer in a
-// static member, filled while its library loads.
+// static TKonstante member, read at its first use: the file is taken relative to the working
+// directory, which is the data root only once the program has entered it.
 class BRODMIN_API KKonstanten
 {
 public:
@@ -17,7 +18,8 @@ public:
   KKonstanten & operator=(const KKonstanten &) = default;
   virtual ~KKonstanten() = default;
 
-  // Reads the file once; later calls do nothing. The start-up calls it to be sure.
+  // Reads the file once, relative to the working directory; later calls do nothing. Every question
+  // calls it, so the first one reads.
   static void ladeListen();
   static int getAnzahlIntKonstanten();
   static int getAnzahlFloatKonstanten();
@@ -25,11 +27,16 @@ public:
   static bool istDateiGelesen();
   static const char * getDateiName() { return "global/data/config/konstanten.cfg"; }
 
-  // Forgets what was read so that the next question reads the file again (tests).
+  // Forgets what was read so that the next question reads the file again, and every constant with it
+  // (tests, and programs that enter their data root after something asked early).
   static void zuruecksetzen();
+  // Counts the readings of the file: a constant read under an older count reads itself again.
+  static unsigned getStand();
 
 protected:
-  KKonstanten() { ladeListen(); }
+  // Reads nothing: a constants object may be made while the libraries load, before the program has
+  // entered its data root.
+  KKonstanten() = default;
 
   static int getInt(const std::string & name, int standard);
   static float getFloat(const std::string & name, float standard);

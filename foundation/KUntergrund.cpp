@@ -1,11 +1,11 @@
 #include "foundation/KUntergrund.h"
 
-const int KUntergrund::mcPreisAenderungZuGras = KUntergrund::getInt("PreisAenderungZuGras", 500);
-const int KUntergrund::mcPreisAenderungZuErde = KUntergrund::getInt("PreisAenderungZuErde", 100);
-const int KUntergrund::mcPreisAenderungZuStrand = KUntergrund::getInt("PreisAenderungZuStrand", 5000);
-const int KUntergrund::mcPreisBaum = KUntergrund::getInt("PreisBaum", 500);
-const int KUntergrund::mcPreisPalme = KUntergrund::getInt("PreisPalme", 200);
-const int KUntergrund::mcPreisBusch = KUntergrund::getInt("PreisBusch", 50);
-const int KUntergrund::mcPreisAbholzen = KUntergrund::getInt("PreisAbholzen", 150);
-const int KUntergrund::mcPreisLandHeben = KUntergrund::getInt("PreisLandHeben", 150);
-const int KUntergrund::mcPreisLandSenken = KUntergrund::getInt("PreisLandSenken", 150);
+const TKonstante<int> KUntergrund::mcPreisAenderungZuGras([]() -> int { return KUntergrund::getInt("PreisAenderungZuGras", 500); });
+const TKonstante<int> KUntergrund::mcPreisAenderungZuErde([]() -> int { return KUntergrund::getInt("PreisAenderungZuErde", 100); });
+const TKonstante<int> KUntergrund::mcPreisAenderungZuStrand([]() -> int { return KUntergrund::getInt("PreisAenderungZuStrand", 5000); });
+const TKonstante<int> KUntergrund::mcPreisBaum([]() -> int { return KUntergrund::getInt("PreisBaum", 500); });
+const TKonstante<int> KUntergrund::mcPreisPalme([]() -> int { return KUntergrund::getInt("PreisPalme", 200); });
+const TKonstante<int> KUntergrund::mcPreisBusch([]() -> int { return KUntergrund::getInt("PreisBusch", 50); });
+const TKonstante<int> KUntergrund::mcPreisAbholzen([]() -> int { return KUntergrund::getInt("PreisAbholzen", 150); });
+const TKonstante<int> KUntergrund::mcPreisLandHeben([]() -> int { return KUntergrund::getInt("PreisLandHeben", 150); });
+const TKonstante<int> KUntergrund::mcPreisLandSenken([]() -> int { return KUntergrund::getInt("PreisLandSenken", 150); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/BrodminAPI.h"
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 
 #include <string>
 
@@ -32,15 +32,15 @@ protected:
   static constexpr unsigned int mcUAReihenfolge2Untergrund[mcUA_Anzahl] = {0, 4, 1, 2, 3, 5};
   static constexpr unsigned int mcUAUntergrund2Reihenfolge[mcUA_Anzahl] = {0, 2, 3, 4, 1, 5};
 
-  static const int mcPreisAenderungZuGras;
-  static const int mcPreisAenderungZuErde;
-  static const int mcPreisAenderungZuStrand;
-  static const int mcPreisBaum;
-  static const int mcPreisPalme;
-  static const int mcPreisBusch;
-  static const int mcPreisAbholzen;
-  static const int mcPreisLandHeben;
-  static const int mcPreisLandSenken;
+  static const TKonstante<int> mcPreisAenderungZuGras;
+  static const TKonstante<int> mcPreisAenderungZuErde;
+  static const TKonstante<int> mcPreisAenderungZuStrand;
+  static const TKonstante<int> mcPreisBaum;
+  static const TKonstante<int> mcPreisPalme;
+  static const TKonstante<int> mcPreisBusch;
+  static const TKonstante<int> mcPreisAbholzen;
+  static const TKonstante<int> mcPreisLandHeben;
+  static const TKonstante<int> mcPreisLandSenken;
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Untergrund" + key, standard); }

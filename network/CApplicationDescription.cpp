@@ -24,7 +24,7 @@ CApplicationDescription::CApplicationDescription(const DPN_APPLICATION_DESC & be
 
 std::uint32_t CApplicationDescription::begrenzeSpielerAnzahl(int anzahl)
 {
-  return static_cast<std::uint32_t>(std::clamp(anzahl, 1, std::max(mcMaximaleSpielerAnzahl, 1)));
+  return static_cast<std::uint32_t>(std::clamp(anzahl, 1, std::max(mcMaximaleSpielerAnzahl.get(), 1)));
 }
 
 void CApplicationDescription::setApplicationReservedData(const std::string & daten)

@@ -38,6 +38,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -378,7 +379,9 @@ int laufe(const SEinstellungen & e)
     std::cerr << "Datenwurzel " << e.daten << " nicht erreichbar: " << fehler.message() << "\n";
     return 2;
   }
+  // Constants and paths are read relative to the data root: whatever was asked before is asked anew.
   CPfadeVerzeichnis::zuruecksetzen();
+  KKonstanten::zuruecksetzen();
   CDateiName::setWeltenPfad("");
   setzeZurueckZufallSimu(e.saat);
 

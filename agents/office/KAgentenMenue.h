@@ -1,12 +1,12 @@
 #pragma once
 
 #include "agents/TessmarAPI.h"
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 
 #include <string>
 
 // The button field of the agent menus, section "AgentenMenue" of the constants file: 6 columns and
-// 3 rows, and the field's size, offsets and heading height in percent, read when the library loads.
+// 3 rows, and the field's size, offsets and heading height in percent, read at first use.
 // The menus themselves place their widgets by layout keys.
 class TESSMAR_API KAgentenMenue : public KKonstanten
 {
@@ -18,11 +18,11 @@ public:
 
   static constexpr int mcAnzahlSpalten = 6;
   static constexpr int mcAnzahlZeilen = 3;
-  static const float mcButtonFeldBreite;
-  static const float mcButtonFeldHoehe;
-  static const float mcButtonFeldOffsetX;
-  static const float mcButtonFeldOffsetY;
-  static const float mcUeberschriftenHoehe;
+  static const TKonstante<float> mcButtonFeldBreite;
+  static const TKonstante<float> mcButtonFeldHoehe;
+  static const TKonstante<float> mcButtonFeldOffsetX;
+  static const TKonstante<float> mcButtonFeldOffsetY;
+  static const TKonstante<float> mcUeberschriftenHoehe;
 
 protected:
   // The constants file's value of "AgentenMenue" followed directly by the name, else the default.

@@ -14,6 +14,7 @@ struct CMainPruefer
   static void beendeModule(CMain & m) { m.beendeModule(); }
   static void verarbeiteNachrichten(CMain & m) { m.verarbeiteNachrichten(); }
   static HWND fenster(const CMain & m) { return m.mhFenster; }
+  static void starteFilm(const std::string & datei, std::uint32_t warteZeit) { CMain::starteFilm(datei, warteZeit); }
 };
 
 // The program-wide state of the main program and the flags a test touches, put back afterwards.

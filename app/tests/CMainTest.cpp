@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 // The framed window is the resolution plus frame and caption, titled with the build; the full-screen
-// window is a pop-up of default size titled with the game's name.
+// window is a pop-up over the display (of the resolution where the display is unknown) titled with
+// the game's name.
 TEST(CMainTest, FensterTitelUndGroessen)
 {
   EXPECT_EQ(CMain::msFensterTitel, "Solvarien - Build 5336");
@@ -23,8 +24,13 @@ TEST(CMainTest, FensterTitelUndGroessen)
   const CMain::SFensterAnlage vollbild = CMain::getFensterAnlage(false, 1024, 768);
   EXPECT_EQ(vollbild.titel, "Feriant");
   EXPECT_EQ(vollbild.stil, WS_POPUP);
-  for (int wert : {vollbild.x, vollbild.y, vollbild.breite, vollbild.hoehe})
-    EXPECT_EQ(wert, CW_USEDEFAULT);
+  EXPECT_EQ(vollbild.x, 0);
+  EXPECT_EQ(vollbild.y, 0);
+  EXPECT_EQ(vollbild.breite, 1024);
+  EXPECT_EQ(vollbild.hoehe, 768);
+  const CMain::SFensterAnlage ueberAnzeige = CMain::getFensterAnlage(false, 1024, 768, 1920, 1080);
+  EXPECT_EQ(ueberAnzeige.breite, 1920);
+  EXPECT_EQ(ueberAnzeige.hoehe, 1080);
 }
 
 // What follows a start screen and a game, by the four flags.

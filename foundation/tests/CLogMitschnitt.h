@@ -34,6 +34,14 @@ public:
         return true;
     return false;
   }
+  // The first line of that level that contains the text, empty when there is none.
+  std::string zeile(CLog::EStufe stufe, const std::string & teil) const
+  {
+    for (const auto & zeile : mZeilen)
+      if (zeile.first == stufe && zeile.second.find(teil) != std::string::npos)
+        return zeile.second;
+    return {};
+  }
 
 private:
   std::vector<std::pair<CLog::EStufe, std::string>> mZeilen;

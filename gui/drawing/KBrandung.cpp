@@ -1,3 +1,3 @@
 #include "gui/drawing/KBrandung.h"
 
-const int KBrandung::mcBrandungsGeschwindigkeit = KBrandung::getIntMindestens("WasserBrandungsGeschwindigkeit", 3, 1);
+const TKonstante<int> KBrandung::mcBrandungsGeschwindigkeit([]() -> int { return KBrandung::getIntMindestens("WasserBrandungsGeschwindigkeit", 3, 1); });

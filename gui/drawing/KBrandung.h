@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "gui/framework/PavrinAPI.h"
 
 #include <string>
 
-// Tuning constant of the coast surf, section "Wasser": simulation steps per surf frame. Read once
-// when the library loads; a value below 1 would divide by zero, so it keeps the default instead.
+// Tuning constant of the coast surf, section "Wasser": simulation steps per surf frame. Read at
+// first use; a value below 1 would divide by zero, so it keeps the default instead.
 class PAVRIN_API KBrandung : public KKonstanten
 {
 public:
@@ -15,5 +15,5 @@ public:
   KBrandung & operator=(const KBrandung &) = default;
   ~KBrandung() override = default;
 
-  static const int mcBrandungsGeschwindigkeit; // simulation steps per frame, at least 1
+  static const TKonstante<int> mcBrandungsGeschwindigkeit; // simulation steps per frame, at least 1
 };

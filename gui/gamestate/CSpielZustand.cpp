@@ -362,7 +362,7 @@ float CSpielZustand::pruefeGelesenenZoomfaktor(float gelesen, float bisher, cons
     CLog::fehler(std::string("Spielzustand: ") + was + "Zoomfaktor ist keine Zahl, bleibt");
     return bisher;
   }
-  const float begrenzt = std::min(std::max(gelesen, mcMinimalerZoomFaktor), mcMaximalerZoomFaktor);
+  const float begrenzt = std::min(std::max(gelesen, mcMinimalerZoomFaktor.get()), mcMaximalerZoomFaktor.get());
   if (begrenzt != gelesen)
     CLog::fehler(std::string("Spielzustand: ") + was + "Zoomfaktor " + std::to_string(gelesen) +
                  " liegt ausserhalb der Grenzen");

@@ -1,8 +1,7 @@
 #include "gui/gamestate/KAnimationsZeichner.h"
 
-const float KAnimationsZeichner::mcTauchfahrzeugHoehe = KAnimationsZeichner::getFloat("TauchfahrzeugHoehe", 100.0f);
-const float KAnimationsZeichner::mcAbstandInnerhalbUrlauberGruppe =
-  KAnimationsZeichner::getFloat("AbstandInnerhalbUrlauberGruppe", 5.0f);
-const float KAnimationsZeichner::mcSchraegenKippWinkel = KAnimationsZeichner::getFloat("SchraegenKippWinkel", 0.24f);
-const float KAnimationsZeichner::mcXVerschiebungUboot = KAnimationsZeichner::getFloat("XVerschiebungUboot", 0.0f);
-const float KAnimationsZeichner::mcZVerschiebungUboot = KAnimationsZeichner::getFloat("ZVerschiebungUboot", 0.0f);
+const TKonstante<float> KAnimationsZeichner::mcTauchfahrzeugHoehe([]() -> float { return KAnimationsZeichner::getFloat("TauchfahrzeugHoehe", 100.0f); });
+const TKonstante<float> KAnimationsZeichner::mcAbstandInnerhalbUrlauberGruppe([]() -> float { return KAnimationsZeichner::getFloat("AbstandInnerhalbUrlauberGruppe", 5.0f); });
+const TKonstante<float> KAnimationsZeichner::mcSchraegenKippWinkel([]() -> float { return KAnimationsZeichner::getFloat("SchraegenKippWinkel", 0.24f); });
+const TKonstante<float> KAnimationsZeichner::mcXVerschiebungUboot([]() -> float { return KAnimationsZeichner::getFloat("XVerschiebungUboot", 0.0f); });
+const TKonstante<float> KAnimationsZeichner::mcZVerschiebungUboot([]() -> float { return KAnimationsZeichner::getFloat("ZVerschiebungUboot", 0.0f); });

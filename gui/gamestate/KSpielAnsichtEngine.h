@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/TKonstante.h"
+
 #include "foundation/KFeld.h"
 #include "gui/framework/PavrinAPI.h"
 
@@ -22,26 +24,26 @@ public:
   static float berechneRealeHoehenStufe(float hoehenStufe);
 
 protected:
-  static const float mcFelderLicht1R;
-  static const float mcFelderLicht1G;
-  static const float mcFelderLicht1B;
-  static const float mcFelderLicht1X; // direction, normalised when used
-  static const float mcFelderLicht1Y;
-  static const float mcFelderLicht1Z;
-  static const float mcFelderLicht1Range;
-  static const float mcFelderLicht2R;
-  static const float mcFelderLicht2G;
-  static const float mcFelderLicht2B;
-  static const float mcFelderLicht2X;
-  static const float mcFelderLicht2Y;
-  static const float mcFelderLicht2Z;
-  static const float mcFelderLicht2Range;
-  static const float mcHoehenStufe;  // one height step before the field-shape correction
-  static const float mcKameraHoehe;  // over the target point at zoom 1
-  static const float mcKameraReichweite; // far clipping distance at zoom 1
-  static const float mcCursorZeichenHoehe;
-  static const int mcRadiusRasterCursorZeichner; // fields the grid widens the cursor area by
-  static const int mcVerschiebungDerBeduerfnisAnzeigeUmZ;
+  static const TKonstante<float> mcFelderLicht1R;
+  static const TKonstante<float> mcFelderLicht1G;
+  static const TKonstante<float> mcFelderLicht1B;
+  static const TKonstante<float> mcFelderLicht1X; // direction, normalised when used
+  static const TKonstante<float> mcFelderLicht1Y;
+  static const TKonstante<float> mcFelderLicht1Z;
+  static const TKonstante<float> mcFelderLicht1Range;
+  static const TKonstante<float> mcFelderLicht2R;
+  static const TKonstante<float> mcFelderLicht2G;
+  static const TKonstante<float> mcFelderLicht2B;
+  static const TKonstante<float> mcFelderLicht2X;
+  static const TKonstante<float> mcFelderLicht2Y;
+  static const TKonstante<float> mcFelderLicht2Z;
+  static const TKonstante<float> mcFelderLicht2Range;
+  static const TKonstante<float> mcHoehenStufe;  // one height step before the field-shape correction
+  static const TKonstante<float> mcKameraHoehe;  // over the target point at zoom 1
+  static const TKonstante<float> mcKameraReichweite; // far clipping distance at zoom 1
+  static const TKonstante<float> mcCursorZeichenHoehe;
+  static const TKonstante<int> mcRadiusRasterCursorZeichner; // fields the grid widens the cursor area by
+  static const TKonstante<int> mcVerschiebungDerBeduerfnisAnzeigeUmZ;
 
   static constexpr int mcAufstellerArtMitRechteckBoden = 0;
   static constexpr int mcAufstellerArtMitDreieckBoden = 1;
@@ -58,9 +60,9 @@ protected:
   static constexpr float mcPhantasieVerhaeltnis = 1.24f; // stretch of vertical picture extents
 
   // Cotangent of the camera's downward angle, whose sine is field height / field width.
-  static const float mcVerhaeltnisKameraVerschiebungZuHoehe;
-  static const float mcVerhaeltnisFeldBreiteZuHoehe; // map screen-y units to scene y
-  static const float mcRealeHoehenStufe;             // scene height of one terrain height step
+  static const TKonstante<float> mcVerhaeltnisKameraVerschiebungZuHoehe;
+  static const TKonstante<float> mcVerhaeltnisFeldBreiteZuHoehe; // map screen-y units to scene y
+  static const TKonstante<float> mcRealeHoehenStufe;             // scene height of one terrain height step
 
 protected:
   static int getInt(const std::string & key, int standard)

@@ -1,11 +1,8 @@
 #include "gui/gamestate/KSpielansicht.h"
 
-const int KSpielansicht::mcAnzahlRandfelderX = KSpielansicht::getInt("AnzahlRandfelderX", 5);
-const int KSpielansicht::mcAnzahlRandfelderY = KSpielansicht::getInt("AnzahlRandfelderY", 17);
-const int KSpielansicht::mcKoorekturGeldAusgabeAngestellterY =
-  KSpielansicht::getInt("KoorekturGeldAusgabeAngestellterY", 88);
-const int KSpielansicht::mcAnzahlZeilenTutorialAnzeigerBeschreibung =
-  KSpielansicht::getInt("AnzahlZeilenTutorialAnzeigerBeschreibung", 10);
-const float KSpielansicht::mcMaximalerAbstandBeimSelektieren =
-  KSpielansicht::getFloat("MaximalerAbstandBeimSelektieren", 60.0f);
-const int KSpielansicht::mcEinschraenkungDesMausBereichs = KSpielansicht::getInt("EinschraenkungDesMausBereichs", 70);
+const TKonstante<int> KSpielansicht::mcAnzahlRandfelderX([]() -> int { return KSpielansicht::getInt("AnzahlRandfelderX", 5); });
+const TKonstante<int> KSpielansicht::mcAnzahlRandfelderY([]() -> int { return KSpielansicht::getInt("AnzahlRandfelderY", 17); });
+const TKonstante<int> KSpielansicht::mcKoorekturGeldAusgabeAngestellterY([]() -> int { return KSpielansicht::getInt("KoorekturGeldAusgabeAngestellterY", 88); });
+const TKonstante<int> KSpielansicht::mcAnzahlZeilenTutorialAnzeigerBeschreibung([]() -> int { return KSpielansicht::getInt("AnzahlZeilenTutorialAnzeigerBeschreibung", 10); });
+const TKonstante<float> KSpielansicht::mcMaximalerAbstandBeimSelektieren([]() -> float { return KSpielansicht::getFloat("MaximalerAbstandBeimSelektieren", 60.0f); });
+const TKonstante<int> KSpielansicht::mcEinschraenkungDesMausBereichs([]() -> int { return KSpielansicht::getInt("EinschraenkungDesMausBereichs", 70); });

@@ -29,7 +29,7 @@ CChatFenster::CChatFenster(const CViewRechteck & rechteck) : AHauptMenueScreens(
   mpEingabe->setClearTextOnFocus(true);
 
   erstelleTextAnzeigeObjekt(&mpAusgabe, "HM_MultiPlayer_ChatAusgabe", L"", 0x10, 0xFFFFFFFFu,
-                            std::max(mcAnzahlZeilenChatAnzeiger, 1));
+                            std::max(mcAnzahlZeilenChatAnzeiger.get(), 1));
 
   mpChatVerbindung = std::make_unique<CEreignisBehandler1<CChatFenster, CWText>>(this, &CChatFenster::ChatAenderung);
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(mpChatVerbindung.get());
@@ -63,7 +63,7 @@ void CChatFenster::aktualisiereTextausgabe(const std::wstring & zeile)
 {
   mZeilen.push_back(zeile);
   const int n = static_cast<int>(mZeilen.size());
-  const int slots = std::max(mcAnzahlZeilenChatAnzeiger, 1);
+  const int slots = std::max(mcAnzahlZeilenChatAnzeiger.get(), 1);
   if (n > slots)
     mErsteGezeigteZeile = n - slots + 1;
   // Lines are dropped from the top until the text fits the field.

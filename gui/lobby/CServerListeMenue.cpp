@@ -90,7 +90,7 @@ void CServerListeMenue::erstelleServerListe()
     return;
   }
   const CViewRechteck fenster = platziere("HM_SpielLaden_ListBox");
-  const int k = std::max(mcAnzahlSpielstaendeInLadenListBox, 1);
+  const int k = std::max(mcAnzahlSpielstaendeInLadenListBox.get(), 1);
   const int gruppenHoehe = n * fenster.getHoehe() / k;
   mpZeilenGruppe = new CRadioGruppe(CRechteck(fenster.getPositionX(), fenster.getPositionY(), fenster.getBreite(),
                                               gruppenHoehe),

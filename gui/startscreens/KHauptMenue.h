@@ -1,13 +1,13 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "gui/framework/PavrinAPI.h"
 
 #include <string>
 
 // Constants of the start screens, section "HauptMenue": line counts of their description texts, the
-// film-strip frames of the chapter page and the rows of the save-game list. Read once when the
-// library loads; a name the constants file lacks keeps its default.
+// film-strip frames of the chapter page and the rows of the save-game list. Read at first use; a
+// name the constants file lacks keeps its default.
 class PAVRIN_API KHauptMenue : public KKonstanten
 {
 public:
@@ -21,17 +21,17 @@ public:
   // The font of the labels of most of those buttons.
   static constexpr const char * mcKnopfSchrift = "HM_Kampagne_SzenarioStartenText";
 
-  static const int mcAnzahlFilmStreifen;
-  static const int mcAnzahlZeilenLevelbeschreibung;
-  static const int mcAnzahlZeilenAufgabenbeschreibung;
-  static const int mcAnzahlZeilenKapitelbeschreibung;
-  static const int mcAnzahlZeilenFreiesSpielBeschreibung;
-  static const int mcAnzahlZeilenIPAdressEingabeErklaerung;
-  static const int mcAnzahlZeilenNamenEingabeErklaerung;
-  static const int mcAnzahlZeilenUeberIPJoinenNachrichten;
-  static const int mcAnzahlZeilenChatAnzeiger;
-  static const int mcAnzahlZeilenSpielErgebnisBeschreibung;
-  static const int mcAnzahlSpielstaendeInLadenListBox;
+  static const TKonstante<int> mcAnzahlFilmStreifen;
+  static const TKonstante<int> mcAnzahlZeilenLevelbeschreibung;
+  static const TKonstante<int> mcAnzahlZeilenAufgabenbeschreibung;
+  static const TKonstante<int> mcAnzahlZeilenKapitelbeschreibung;
+  static const TKonstante<int> mcAnzahlZeilenFreiesSpielBeschreibung;
+  static const TKonstante<int> mcAnzahlZeilenIPAdressEingabeErklaerung;
+  static const TKonstante<int> mcAnzahlZeilenNamenEingabeErklaerung;
+  static const TKonstante<int> mcAnzahlZeilenUeberIPJoinenNachrichten;
+  static const TKonstante<int> mcAnzahlZeilenChatAnzeiger;
+  static const TKonstante<int> mcAnzahlZeilenSpielErgebnisBeschreibung;
+  static const TKonstante<int> mcAnzahlSpielstaendeInLadenListBox;
 
   // The value of a key of the section as the constants file gives it, else the default.
   static int lies(const std::string & schluessel, int standard) { return getInt("HauptMenue" + schluessel, standard); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/CKoordinate.h"
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -18,61 +18,61 @@ public:
 
 protected:
   // Entertainer: raising and lowering a need of the guests at a building.
-  static const int mcDauerVonBeduerfnisHeben;
-  static const int mcDauerVonBeduerfnisSenken;
-  static const int mcKostenFuerBeduerfnisHeben;
-  static const int mcKostenFuerBeduerfnisSenken;
-  static const float mcBeduerfnisErhoehungsSchranke;
-  static const float mcBeduerfnisErhoehungsWertZielBeduerfnis;
-  static const float mcBeduerfnisErhoehungsWertAndereBeduerfnisse;
-  static const float mcBeduerfnisSenkSchrankeMin;
-  static const float mcBeduerfnisSenkSchrankeMax;
-  static const float mcBeduerfnisSenkWertZiel0bis50;
-  static const float mcBeduerfnisSenkWertZiel50bis75;
+  static const TKonstante<int> mcDauerVonBeduerfnisHeben;
+  static const TKonstante<int> mcDauerVonBeduerfnisSenken;
+  static const TKonstante<int> mcKostenFuerBeduerfnisHeben;
+  static const TKonstante<int> mcKostenFuerBeduerfnisSenken;
+  static const TKonstante<float> mcBeduerfnisErhoehungsSchranke;
+  static const TKonstante<float> mcBeduerfnisErhoehungsWertZielBeduerfnis;
+  static const TKonstante<float> mcBeduerfnisErhoehungsWertAndereBeduerfnisse;
+  static const TKonstante<float> mcBeduerfnisSenkSchrankeMin;
+  static const TKonstante<float> mcBeduerfnisSenkSchrankeMax;
+  static const TKonstante<float> mcBeduerfnisSenkWertZiel0bis50;
+  static const TKonstante<float> mcBeduerfnisSenkWertZiel50bis75;
   // How long an influenced guest shows its thought bubble.
-  static const int mcDauerVonDenkblasenAnzeige;
+  static const TKonstante<int> mcDauerVonDenkblasenAnzeige;
 
   // Advisor: price level, advertising, shutting down; the advertising durations are also the base of
   // the advertisements' lifetimes.
-  static const int mcDauerVonPreisHeben;
-  static const int mcDauerVonPreisSenken;
-  static const int mcDauerVonWerbungGebaeude;
-  static const int mcDauerVonWerbungFlughafen;
-  static const int mcDauerVonWerbungTI;
-  static const int mcDauerVonStillegen;
-  static const int mcDauerVonStillegenAufheben;
-  static const int mcKostenFuerPreisHeben;
-  static const int mcKostenFuerPreisSenken;
-  static const int mcKostenFuerStillegen;
-  static const int mcKostenFuerStillegenAufheben;
-  static const int mcKostenFuerWerbungAllgemein;
-  static const int mcKostenFuerWerbungFamilie;
-  static const int mcKostenFuerWerbungFitness;
-  static const int mcKostenFuerWerbungKultur;
-  static const int mcKostenFuerWerbungSzene;
+  static const TKonstante<int> mcDauerVonPreisHeben;
+  static const TKonstante<int> mcDauerVonPreisSenken;
+  static const TKonstante<int> mcDauerVonWerbungGebaeude;
+  static const TKonstante<int> mcDauerVonWerbungFlughafen;
+  static const TKonstante<int> mcDauerVonWerbungTI;
+  static const TKonstante<int> mcDauerVonStillegen;
+  static const TKonstante<int> mcDauerVonStillegenAufheben;
+  static const TKonstante<int> mcKostenFuerPreisHeben;
+  static const TKonstante<int> mcKostenFuerPreisSenken;
+  static const TKonstante<int> mcKostenFuerStillegen;
+  static const TKonstante<int> mcKostenFuerStillegenAufheben;
+  static const TKonstante<int> mcKostenFuerWerbungAllgemein;
+  static const TKonstante<int> mcKostenFuerWerbungFamilie;
+  static const TKonstante<int> mcKostenFuerWerbungFitness;
+  static const TKonstante<int> mcKostenFuerWerbungKultur;
+  static const TKonstante<int> mcKostenFuerWerbungSzene;
 
   // Spy jobs: duration, duration of the lasting effect, price.
-  static const int mcDauerGebaeudeAusspionieren;
-  static const int mcKostenFuerGebaeudeAusspionieren;
-  static const int mcDauerUrlauberVerschrecken;
-  static const int mcKostenFuerUrlauberVerschrecken;
-  static const int mcDauerWanderBaustelleErrichten;
-  static const int mcKostenFuerWanderBaustelleErrichten;
-  static const int mcDauerSabotageBeheben;
-  static const int mcKostenFuerSabotageBeheben;
-  static const int mcKostenFuerSpionVerjagen;
-  static const int mcDauerAngestelltenAusschalten;
+  static const TKonstante<int> mcDauerGebaeudeAusspionieren;
+  static const TKonstante<int> mcKostenFuerGebaeudeAusspionieren;
+  static const TKonstante<int> mcDauerUrlauberVerschrecken;
+  static const TKonstante<int> mcKostenFuerUrlauberVerschrecken;
+  static const TKonstante<int> mcDauerWanderBaustelleErrichten;
+  static const TKonstante<int> mcKostenFuerWanderBaustelleErrichten;
+  static const TKonstante<int> mcDauerSabotageBeheben;
+  static const TKonstante<int> mcKostenFuerSabotageBeheben;
+  static const TKonstante<int> mcKostenFuerSpionVerjagen;
+  static const TKonstante<int> mcDauerAngestelltenAusschalten;
   // Spelled so in the file.
-  static const int mcDauerAuswirkungAuschalten;
+  static const TKonstante<int> mcDauerAuswirkungAuschalten;
   // Spelled so in the file.
-  static const int mcKostenFuerAngestellenAusschalten;
-  static const int mcDauerSchleuseSabotieren;
-  static const int mcDauerAuswirkungSchleuseSabotieren;
-  static const int mcKostenFuerSchleuseSabotieren;
-  static const int mcDauerSabotageAnSchleuseBeheben;
-  static const int mcDauerAuswirkungSabotageAnSchleuseBeheben;
-  static const int mcKostenFuerSabotageAnSchleuseBeheben;
-  static const int mcDauerVonSpionAusgeschaltetSein;
+  static const TKonstante<int> mcKostenFuerAngestellenAusschalten;
+  static const TKonstante<int> mcDauerSchleuseSabotieren;
+  static const TKonstante<int> mcDauerAuswirkungSchleuseSabotieren;
+  static const TKonstante<int> mcKostenFuerSchleuseSabotieren;
+  static const TKonstante<int> mcDauerSabotageAnSchleuseBeheben;
+  static const TKonstante<int> mcDauerAuswirkungSabotageAnSchleuseBeheben;
+  static const TKonstante<int> mcKostenFuerSabotageAnSchleuseBeheben;
+  static const TKonstante<int> mcDauerVonSpionAusgeschaltetSein;
 
   // An entertainer whose job coordinate equals it is not at a job.
   static const CKoordinate mcUnmoeglicheKoordinate;

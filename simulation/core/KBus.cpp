@@ -1,4 +1,4 @@
 #include "simulation/core/KBus.h"
 
-const int KBus::mcWarteZeitAmStart = KBus::getIntMindestens("WarteZeitAmStart", 100, 1);
-const int KBus::mcAusstiegsFrequenz = KBus::getInt("AusstiegsFrequenz", 20);
+const TKonstante<int> KBus::mcWarteZeitAmStart([]() -> int { return KBus::getIntMindestens("WarteZeitAmStart", 100, 1); });
+const TKonstante<int> KBus::mcAusstiegsFrequenz([]() -> int { return KBus::getInt("AusstiegsFrequenz", 20); });

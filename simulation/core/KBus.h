@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -16,9 +16,9 @@ public:
 
 protected:
   // Clock period of a bus.
-  static const int mcWarteZeitAmStart;
+  static const TKonstante<int> mcWarteZeitAmStart;
   // Steps after the last recorded one before passengers get off.
-  static const int mcAusstiegsFrequenz;
+  static const TKonstante<int> mcAusstiegsFrequenz;
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Bus" + key, standard); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -16,12 +16,12 @@ public:
 
 protected:
   // Occupancy percent of its hotels above which the builder wants a new hotel.
-  static const int mcHotelAuslastungsGrenze;
+  static const TKonstante<int> mcHotelAuslastungsGrenze;
   // Pauses of the computer player's staff strategies.
-  static const int mcAngestelltenPauseZeitAnimateur;
-  static const int mcAngestelltenPauseZeitBauarbeiter;
-  static const int mcAngestelltenPauseZeitBerater;
-  static const int mcAngestelltenPauseZeitSpion;
+  static const TKonstante<int> mcAngestelltenPauseZeitAnimateur;
+  static const TKonstante<int> mcAngestelltenPauseZeitBauarbeiter;
+  static const TKonstante<int> mcAngestelltenPauseZeitBerater;
+  static const TKonstante<int> mcAngestelltenPauseZeitSpion;
 
 private:
   static int getInt(const std::string & key, int standard)

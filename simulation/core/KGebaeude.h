@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/CKoordinate.h"
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -18,34 +18,34 @@ public:
 
 protected:
   // Occupancy categories.
-  static const int mcAuslastungKategorieGruen;
-  static const int mcAuslastungKategorieGruenGelb;
-  static const int mcAuslastungKategorieGelb;
-  static const int mcAuslastungKategorieOrange;
+  static const TKonstante<int> mcAuslastungKategorieGruen;
+  static const TKonstante<int> mcAuslastungKategorieGruenGelb;
+  static const TKonstante<int> mcAuslastungKategorieGelb;
+  static const TKonstante<int> mcAuslastungKategorieOrange;
   // Its key carries the letters mc, unlike its neighbours: GebaeudemcAuslastungKategorieRot.
-  static const int mcAuslastungKategorieRot;
+  static const TKonstante<int> mcAuslastungKategorieRot;
   // Counts that size tables.
-  static const int mcAuslastungKategorieAnzahl;
-  static const int mcKomfortKlassenAnzahl;
+  static const TKonstante<int> mcAuslastungKategorieAnzahl;
+  static const TKonstante<int> mcKomfortKlassenAnzahl;
   // Occupancy percent from which a building falls into a category; below orange it is red.
-  static const int mcAuslastungKategorieSchwelleGruen;
-  static const int mcAuslastungKategorieSchwelleGruenGelb;
-  static const int mcAuslastungKategorieSchwelleGelb;
-  static const int mcAuslastungKategorieSchwelleOrange;
+  static const TKonstante<int> mcAuslastungKategorieSchwelleGruen;
+  static const TKonstante<int> mcAuslastungKategorieSchwelleGruenGelb;
+  static const TKonstante<int> mcAuslastungKategorieSchwelleGelb;
+  static const TKonstante<int> mcAuslastungKategorieSchwelleOrange;
   // Divides the daily upkeep of a shut-down building.
-  static const int mcStillgelegterUnterhaltDivisor;
+  static const TKonstante<int> mcStillgelegterUnterhaltDivisor;
   // The animal quota: its start, daily rises, fall and the factors it gives.
-  static const float mcTierQuotenStartWert;
-  static const float mcTierQuotenHebeWertHoch;
-  static const float mcTierQuotenHebeWertNiedrig;
-  static const float mcTierQuotenSchwellWertZumHeben;
-  static const float mcTierQuotenSenkWertFaktor;
-  static const float mcBeduerfnisTierQuotenBeduerfnisUntereGrenze;
-  static const float mcBeduerfnisTierQuotenBeduerfnisObereGrenze;
-  static const float mcBeduerfnisTierQuotenBeduerfnisNiedrigerFaktor;
-  static const float mcBeduerfnisTierQuotenBeduerfnisMittlererFaktor;
-  static const float mcBeduerfnisTierQuotenBeduerfnisHoherFaktor;
-  static const float mcKonfliktFelderUnterhaltsWert;
+  static const TKonstante<float> mcTierQuotenStartWert;
+  static const TKonstante<float> mcTierQuotenHebeWertHoch;
+  static const TKonstante<float> mcTierQuotenHebeWertNiedrig;
+  static const TKonstante<float> mcTierQuotenSchwellWertZumHeben;
+  static const TKonstante<float> mcTierQuotenSenkWertFaktor;
+  static const TKonstante<float> mcBeduerfnisTierQuotenBeduerfnisUntereGrenze;
+  static const TKonstante<float> mcBeduerfnisTierQuotenBeduerfnisObereGrenze;
+  static const TKonstante<float> mcBeduerfnisTierQuotenBeduerfnisNiedrigerFaktor;
+  static const TKonstante<float> mcBeduerfnisTierQuotenBeduerfnisMittlererFaktor;
+  static const TKonstante<float> mcBeduerfnisTierQuotenBeduerfnisHoherFaktor;
+  static const TKonstante<float> mcKonfliktFelderUnterhaltsWert;
 
   // A building counts as placed when its position differs from it.
   static const CKoordinate mcDefaultKoordinate;

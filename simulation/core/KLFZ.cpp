@@ -1,5 +1,5 @@
 #include "simulation/core/KLFZ.h"
 
-const float KLFZ::mcFlugHoehe = KLFZ::getFloat("FlugHoehe", 15.0f);
-const float KLFZ::mcLandeAnflugWeite = KLFZ::getFloat("LandeAnflugWeite", 800.0f);
-const int KLFZ::mcTaktFrequenz = KLFZ::getIntMindestens("TaktFrequenz", 2, 1);
+const TKonstante<float> KLFZ::mcFlugHoehe([]() -> float { return KLFZ::getFloat("FlugHoehe", 15.0f); });
+const TKonstante<float> KLFZ::mcLandeAnflugWeite([]() -> float { return KLFZ::getFloat("LandeAnflugWeite", 800.0f); });
+const TKonstante<int> KLFZ::mcTaktFrequenz([]() -> int { return KLFZ::getIntMindestens("TaktFrequenz", 2, 1); });

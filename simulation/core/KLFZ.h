@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -15,11 +15,11 @@ public:
   ~KLFZ() override = default;
 
 protected:
-  static const float mcFlugHoehe;
+  static const TKonstante<float> mcFlugHoehe;
   // Within this distance of the landing point the aircraft descends.
-  static const float mcLandeAnflugWeite;
+  static const TKonstante<float> mcLandeAnflugWeite;
   // Clock period of an aircraft.
-  static const int mcTaktFrequenz;
+  static const TKonstante<int> mcTaktFrequenz;
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("LFZ" + key, standard); }

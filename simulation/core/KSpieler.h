@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -16,11 +16,11 @@ public:
 
 protected:
   // Catchment radii of the information offices and of the national-park towers.
-  static const int mcFeriantenInformationsEinzugsGebiet;
-  static const int mcDefaultNationalParkTurmEinzugsGebiet;
-  static const int mcAnfangsGuthaben;
+  static const TKonstante<int> mcFeriantenInformationsEinzugsGebiet;
+  static const TKonstante<int> mcDefaultNationalParkTurmEinzugsGebiet;
+  static const TKonstante<int> mcAnfangsGuthaben;
   // Sizes the tables of player seats.
-  static const int mcMaximaleSpielerAnzahl;
+  static const TKonstante<int> mcMaximaleSpielerAnzahl;
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Spieler" + key, standard); }

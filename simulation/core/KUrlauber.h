@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/TKonstante.h"
+
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/KZeit.h"
 
@@ -18,46 +20,46 @@ public:
 
 protected:
   // Chances in percent per demand (0 switches the draw off) and per need (1 to 100) of a new guest.
-  static const int mcAnspruchErhoehungsWahrscheinlichkeit;
-  static const int mcAnspruchErniedrigungsWahrscheinlichkeit;
-  static const int mcBeduerfnisErhoehungsWahrscheinlichkeit;
-  static const int mcBeduerfnisErniedrigungsWahrscheinlichkeit;
+  static const TKonstante<int> mcAnspruchErhoehungsWahrscheinlichkeit;
+  static const TKonstante<int> mcAnspruchErniedrigungsWahrscheinlichkeit;
+  static const TKonstante<int> mcBeduerfnisErhoehungsWahrscheinlichkeit;
+  static const TKonstante<int> mcBeduerfnisErniedrigungsWahrscheinlichkeit;
   // The two lengths of stay, in days.
-  static const int mcUrlaubsDauerInTagen1;
-  static const int mcUrlaubsDauerInTagen2;
-  static const float mcBeduerfnisWertAbsenkungWieOftAmTag;
+  static const TKonstante<int> mcUrlaubsDauerInTagen1;
+  static const TKonstante<int> mcUrlaubsDauerInTagen2;
+  static const TKonstante<float> mcBeduerfnisWertAbsenkungWieOftAmTag;
   // Weights of the six criteria of the hotel and of the attraction rating.
-  static const float mcKriteriumKomfortGewichtungHotel;
-  static const float mcKriteriumAnspruecheGewichtungHotel;
-  static const float mcKriteriumBeduerfnisseGewichtungHotel;
-  static const float mcKriteriumBelegungGewichtungHotel;
-  static const float mcKriteriumErreichbarkeitGewichtungHotel;
-  static const float mcKriteriumRufGewichtungHotel;
-  static const float mcKriteriumKomfortGewichtungAttraktion;
-  static const float mcKriteriumAnspruecheGewichtungAttraktion;
-  static const float mcKriteriumBeduerfnisseGewichtungAttraktion;
-  static const float mcKriteriumBelegungGewichtungAttraktion;
-  static const float mcKriteriumErreichbarkeitGewichtungAttraktion;
-  static const float mcKriteriumRufGewichtungAttraktion;
+  static const TKonstante<float> mcKriteriumKomfortGewichtungHotel;
+  static const TKonstante<float> mcKriteriumAnspruecheGewichtungHotel;
+  static const TKonstante<float> mcKriteriumBeduerfnisseGewichtungHotel;
+  static const TKonstante<float> mcKriteriumBelegungGewichtungHotel;
+  static const TKonstante<float> mcKriteriumErreichbarkeitGewichtungHotel;
+  static const TKonstante<float> mcKriteriumRufGewichtungHotel;
+  static const TKonstante<float> mcKriteriumKomfortGewichtungAttraktion;
+  static const TKonstante<float> mcKriteriumAnspruecheGewichtungAttraktion;
+  static const TKonstante<float> mcKriteriumBeduerfnisseGewichtungAttraktion;
+  static const TKonstante<float> mcKriteriumBelegungGewichtungAttraktion;
+  static const TKonstante<float> mcKriteriumErreichbarkeitGewichtungAttraktion;
+  static const TKonstante<float> mcKriteriumRufGewichtungAttraktion;
   // Up to the first distance (in fields) a hotel is perfectly reachable, from the second on not at all.
   // Spelled without the t of Entfernung, as in the file.
-  static const float mcEnfernungHotelOptimal;
-  static const float mcEnfernungHotelSchlecht;
+  static const TKonstante<float> mcEnfernungHotelOptimal;
+  static const TKonstante<float> mcEnfernungHotelSchlecht;
   // Clock period of a guest's regular update.
-  static const int mcAktualisierungsFrequenz;
-  static const float mcMaxOrtsVariationUrlauber;
+  static const TKonstante<int> mcAktualisierungsFrequenz;
+  static const TKonstante<float> mcMaxOrtsVariationUrlauber;
   // Factors on ratings and quality satisfaction while the price level is low or high.
-  static const float mcBewertungsFaktorPreisNiedrig;
-  static const float mcBewertungsFaktorPreisHoch;
-  static const float mcModifikationsFaktorQualitaetsZufriedenheitPreisNiveauNiedrig;
-  static const float mcModifikationsFaktorQualitaetsZufriedenheitPreisNiveauHoch;
-  static const int mcSchritteNachDenenDerUrlauberWiederInsHotelWill;
+  static const TKonstante<float> mcBewertungsFaktorPreisNiedrig;
+  static const TKonstante<float> mcBewertungsFaktorPreisHoch;
+  static const TKonstante<float> mcModifikationsFaktorQualitaetsZufriedenheitPreisNiveauNiedrig;
+  static const TKonstante<float> mcModifikationsFaktorQualitaetsZufriedenheitPreisNiveauHoch;
+  static const TKonstante<int> mcSchritteNachDenenDerUrlauberWiederInsHotelWill;
 
-  // Computed from the values above when the library loads.
-  static const int mcUrlaubsDauer1;
-  static const int mcUrlaubsDauer2;
-  static const float mcBeduerfnisWertFaktor;
-  static const float mcGewichtungHotelSumme;
+  // Computed from the values above at first use.
+  static const TKonstante<int> mcUrlaubsDauer1;
+  static const TKonstante<int> mcUrlaubsDauer2;
+  static const TKonstante<float> mcBeduerfnisWertFaktor;
+  static const TKonstante<float> mcGewichtungHotelSumme;
 
   static constexpr int mcUrlauberKomfortKlassePauschal = 3;
   static constexpr int mcUrlauberKomfortKlasseSelect = 4;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -17,14 +17,14 @@ public:
 
 protected:
   // An advertisement lives for the advisor's advertising duration times this factor.
-  static const float mcFaktorVonAnBeraterAnimationZuWerbeDauer;
+  static const TKonstante<float> mcFaktorVonAnBeraterAnimationZuWerbeDauer;
   // General and special effect of the three kinds of advertisement.
-  static const int mcTIAllgemein;
-  static const int mcTISpeziell;
-  static const int mcFlughafenAllgemein;
-  static const int mcFlughafenSpeziell;
-  static const int mcGebaeudeAllgemein;
-  static const int mcGebaeudeSpeziell;
+  static const TKonstante<int> mcTIAllgemein;
+  static const TKonstante<int> mcTISpeziell;
+  static const TKonstante<int> mcFlughafenAllgemein;
+  static const TKonstante<int> mcFlughafenSpeziell;
+  static const TKonstante<int> mcGebaeudeAllgemein;
+  static const TKonstante<int> mcGebaeudeSpeziell;
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Werbung" + key, standard); }

@@ -1,11 +1,5 @@
 #include "simulation/core/KZeit.h"
 
-const int KZeit::mcSchritteProTag = KZeit::schritteProTagBeimLaden();
+const TKonstante<int> KZeit::mcSchritteProTag([]() -> int { return KZeit::leseSchritteProTag(); });
 
 int KZeit::leseSchritteProTag() { return getIntMindestens("SchritteProTag", mcStandardSchritteProTag, 1); }
-
-int KZeit::schritteProTagBeimLaden()
-{
-  static const int schritteProTag = leseSchritteProTag();
-  return schritteProTag;
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -18,7 +18,7 @@ public:
 protected:
   static constexpr int mcStandardSchritteProTag = 1500;
   // Divides the step count: a value below 1 in the file falls back to the default.
-  static const int mcSchritteProTag;
+  static const TKonstante<int> mcSchritteProTag;
 
   // "März" as the one byte 0xE4 of the system's code page.
   static constexpr const char * mcMonatsNamen[12] = {"Januar", "Februar", "M\xE4rz",    "April",   "Mai",      "Juni",
@@ -30,11 +30,8 @@ protected:
                                                           {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
                                                           {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
-  // What the constants file says, checked; mcSchritteProTag holds the value read at load.
+  // What the constants file says, checked.
   static int leseSchritteProTag();
-  // The one reading made while the library loads. Constants of other units that are computed from the
-  // day length take it from here: the order in which units are initialised is not fixed.
-  static int schritteProTagBeimLaden();
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Zeit" + key, standard); }

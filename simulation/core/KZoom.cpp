@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-const float KZoom::mcMaximalerZoomFaktor = KZoom::getFloat("MaximalerZoomFaktor", 2.0f);
-const float KZoom::mcMinimalerZoomFaktor = KZoom::getFloat("MinimalerZoomFaktor", 1.0f);
-const float KZoom::mcZoomFaktorSchritt = KZoom::getFloat("ZoomFaktorSchritt", static_cast<float>(std::sqrt(2.0)));
-const float KZoom::mcAnfangsZoomFaktorStart = KZoom::getFloat("AnfangsZoomFaktorStart", 1.0f);
-const float KZoom::mcAnfangsZoomFaktorZiel = KZoom::getFloat("AnfangsZoomFaktorZiel", 1.0f);
-const float KZoom::mcZoomFaktorKleinSchritt = KZoom::getFloat("ZoomFaktorKleinSchritt", 0.07f);
+const TKonstante<float> KZoom::mcMaximalerZoomFaktor([]() -> float { return KZoom::getFloat("MaximalerZoomFaktor", 2.0f); });
+const TKonstante<float> KZoom::mcMinimalerZoomFaktor([]() -> float { return KZoom::getFloat("MinimalerZoomFaktor", 1.0f); });
+const TKonstante<float> KZoom::mcZoomFaktorSchritt([]() -> float { return KZoom::getFloat("ZoomFaktorSchritt", static_cast<float>(std::sqrt(2.0))); });
+const TKonstante<float> KZoom::mcAnfangsZoomFaktorStart([]() -> float { return KZoom::getFloat("AnfangsZoomFaktorStart", 1.0f); });
+const TKonstante<float> KZoom::mcAnfangsZoomFaktorZiel([]() -> float { return KZoom::getFloat("AnfangsZoomFaktorZiel", 1.0f); });
+const TKonstante<float> KZoom::mcZoomFaktorKleinSchritt([]() -> float { return KZoom::getFloat("ZoomFaktorKleinSchritt", 0.07f); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -15,13 +15,13 @@ public:
   ~KZoom() override = default;
 
 protected:
-  static const float mcMaximalerZoomFaktor;
-  static const float mcMinimalerZoomFaktor;
+  static const TKonstante<float> mcMaximalerZoomFaktor;
+  static const TKonstante<float> mcMinimalerZoomFaktor;
   // The zoom buttons multiply or divide by it; its default is the square root of 2.
-  static const float mcZoomFaktorSchritt;
-  static const float mcAnfangsZoomFaktorStart;
-  static const float mcAnfangsZoomFaktorZiel;
-  static const float mcZoomFaktorKleinSchritt;
+  static const TKonstante<float> mcZoomFaktorSchritt;
+  static const TKonstante<float> mcAnfangsZoomFaktorStart;
+  static const TKonstante<float> mcAnfangsZoomFaktorZiel;
+  static const TKonstante<float> mcZoomFaktorKleinSchritt;
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Zoom" + key, standard); }

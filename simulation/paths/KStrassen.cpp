@@ -1,7 +1,7 @@
 #include "simulation/paths/KStrassen.h"
 
-const int KStrassen::mcPreisFussweg = KStrassen::getInt("PreisFussweg", 500);
-const int KStrassen::mcPreisStrasse = KStrassen::getInt("PreisStrasse", 1000);
+const TKonstante<int> KStrassen::mcPreisFussweg([]() -> int { return KStrassen::getInt("PreisFussweg", 500); });
+const TKonstante<int> KStrassen::mcPreisStrasse([]() -> int { return KStrassen::getInt("PreisStrasse", 1000); });
 
 // A clock period: 0 would never tick.
-const int KStrassen::mcWasserstandsVerwaltungsTakt = KStrassen::getIntMindestens("WasserstandsVerwaltungsTakt", 20, 1);
+const TKonstante<int> KStrassen::mcWasserstandsVerwaltungsTakt([]() -> int { return KStrassen::getIntMindestens("WasserstandsVerwaltungsTakt", 20, 1); });

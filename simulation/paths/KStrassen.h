@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/KKonstanten.h"
+#include "foundation/TKonstante.h"
 #include "simulation/NorveltAPI.h"
 
 #include <string>
@@ -73,10 +73,10 @@ public:
   static constexpr unsigned int mcMaximalerWasserStand = 5;
 
   // Prices per field.
-  static const int mcPreisFussweg;
-  static const int mcPreisStrasse;
+  static const TKonstante<int> mcPreisFussweg;
+  static const TKonstante<int> mcPreisStrasse;
   // Period of the water level manager's ticks, in simulation steps.
-  static const int mcWasserstandsVerwaltungsTakt;
+  static const TKonstante<int> mcWasserstandsVerwaltungsTakt;
 
 private:
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Strassen" + key, standard); }

@@ -72,10 +72,10 @@ std::list<CComputerSpieler *> & CComputerSpieler::liste()
 
 CComputerSpieler::CComputerSpieler()
 {
-  mPausenZeiten["Animateur"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitAnimateur));
-  mPausenZeiten["Bauarbeiter"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBauarbeiter));
-  mPausenZeiten["Berater"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBerater));
-  mPausenZeiten["Spion"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitSpion));
+  mPausenZeiten["Animateur"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitAnimateur.get()));
+  mPausenZeiten["Bauarbeiter"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBauarbeiter.get()));
+  mPausenZeiten["Berater"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBerater.get()));
+  mPausenZeiten["Spion"] = static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitSpion.get()));
   mAngestelltenMinimalZahl = {{"Animateur", 2}, {"Bauarbeiter", 1}, {"Berater", 2}, {"Spion", 1}};
   mAngestelltenMaximalZahl = mAngestelltenMinimalZahl;
   mMaximaleAnzahlAngestellteInsgesamt = 6;
@@ -376,10 +376,10 @@ void CComputerSpieler::laden(std::istream & ein)
 void CComputerSpieler::ergaenzeFehlendeWerte()
 {
   const std::uint32_t pausen[] = {
-    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitAnimateur)),
-    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBauarbeiter)),
-    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBerater)),
-    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitSpion))};
+    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitAnimateur.get())),
+    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBauarbeiter.get())),
+    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitBerater.get())),
+    static_cast<std::uint32_t>(std::max(0, mcAngestelltenPauseZeitSpion.get()))};
   const int standard[] = {2, 1, 2, 1};
   for (int i = 0; i < 4; ++i)
   {

@@ -161,6 +161,9 @@ std::map<std::string, SErwartung> genannteBilder()
     if (!e.is_regular_file() || endetAufBild(e.path().string(), e.path().string().size()) || art == ".wav" ||
         art == ".ogg" || art == ".mp3")
       continue;
+    // The film programs built into the data root are programs, not data that names pictures.
+    if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+      continue;
     const std::string t = leseDatei(e.path());
     const std::string quelle = fs::relative(e.path(), kQuelle / "data").string();
     // Names: a run of name characters ending in a picture extension; "(x,y,w,h)" after it is a cut-out.

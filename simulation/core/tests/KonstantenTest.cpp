@@ -16,18 +16,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 #include <map>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char ** environ;
 
 namespace
 {
@@ -36,8 +31,8 @@ namespace
 struct SKonstante
 {
   const char * name;
-  const int * ganz;
-  const float * komma;
+  const TKonstante<int> * ganz;
+  const TKonstante<float> * komma;
   double vorgabe;
 };
 
@@ -323,9 +318,9 @@ bool ausDerDatei(const SKonstante & konstante) { return konstante.name[0] != '='
 void pruefe(const SKonstante & konstante, double erwartet, const std::string & wofuer)
 {
   if (konstante.ganz)
-    EXPECT_EQ(*konstante.ganz, static_cast<int>(erwartet)) << konstante.name << " " << wofuer;
+    EXPECT_EQ(konstante.ganz->get(), static_cast<int>(erwartet)) << konstante.name << " " << wofuer;
   else
-    EXPECT_FLOAT_EQ(*konstante.komma, static_cast<float>(erwartet)) << konstante.name << " " << wofuer;
+    EXPECT_FLOAT_EQ(konstante.komma->get(), static_cast<float>(erwartet)) << konstante.name << " " << wofuer;
 }
 
 std::string alsText(double wert)
@@ -337,55 +332,22 @@ std::string alsText(double wert)
   return aus.str();
 }
 
-const char * const mcKindVariable = "FERIANT_KONSTANTEN_KIND";
-const char * const mcErwartungsDatei = "erwartet.txt";
-
-struct SKindErgebnis
+// Reads the constants anew in the data root at hand, as a program does once it has entered its root,
+// and compares every expected one with what its member holds now.
+void pruefeNeuGelesen(const std::map<std::string, double> & erwartungen)
 {
-  int status = -1;
-  std::string ausgabe;
-};
-
-// The members are filled while the library loads, so a different constants file can only be seen by a
-// fresh process: this test program is started once more in the data root at hand, runs only the child
-// test below, and compares its constants with the expectations written next to the constants file.
-SKindErgebnis starteKind(const CTestDatenWurzel & wurzel, const std::map<std::string, double> & erwartet)
-{
-  std::string erwartung;
-  for (const auto & [name, wert] : erwartet)
-    erwartung += name + " " + alsText(wert) + "\n";
-  wurzel.schreibe(mcErwartungsDatei, erwartung);
-
-  std::vector<std::string> umgebung;
-  for (char ** eintrag = environ; *eintrag; ++eintrag)
-    umgebung.emplace_back(*eintrag);
-  umgebung.push_back(std::string(mcKindVariable) + "=1");
-  std::vector<char *> umgebungZeiger;
-  for (std::string & eintrag : umgebung)
-    umgebungZeiger.push_back(eintrag.data());
-  umgebungZeiger.push_back(nullptr);
-
-  std::string programm = "/proc/self/exe";
-  std::string filter = "--gtest_filter=SimulationsKonstantenKindTest.*";
-  std::string auchAbgeschaltete = "--gtest_also_run_disabled_tests";
-  char * argumente[] = {programm.data(), filter.data(), auchAbgeschaltete.data(), nullptr};
-
-  const std::string logDatei = (wurzel.pfad() / "kind.log").string();
-  posix_spawn_file_actions_t aktionen;
-  posix_spawn_file_actions_init(&aktionen);
-  posix_spawn_file_actions_addopen(&aktionen, 1, logDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
-  SKindErgebnis ergebnis;
-  pid_t kind = 0;
-  if (posix_spawn(&kind, programm.c_str(), &aktionen, nullptr, argumente, umgebungZeiger.data()) == 0)
+  KKonstanten::zuruecksetzen();
+  std::map<std::string, double> erwartet = erwartungen;
+  for (const SKonstante & konstante : alleKonstanten())
   {
-    int status = 0;
-    if (waitpid(kind, &status, 0) == kind && WIFEXITED(status))
-      ergebnis.status = WEXITSTATUS(status);
+    const auto eintrag = erwartet.find(konstante.name);
+    if (eintrag == erwartet.end())
+      continue;
+    pruefe(konstante, eintrag->second, "aus der Datei");
+    erwartet.erase(eintrag);
   }
-  posix_spawn_file_actions_destroy(&aktionen);
-  ergebnis.ausgabe = wurzel.lies("kind.log");
-  return ergebnis;
+  for (const auto & [uebrig, w] : erwartet)
+    ADD_FAILURE() << uebrig << " ist keine Konstante";
 }
 
 struct SFrage : KKonstanten
@@ -486,9 +448,9 @@ TEST(SimulationsKonstantenTest, DateiErsetztJedeVorgabeUndDieBerechnetenFolgen)
   erwartet["=BeduerfnisWertFaktor"] = 1.0f / (1000.0f / 3.5f);
   erwartet["=GewichtungHotelSumme"] = 5 * 1.5 + 2.5;
 
-  const SKindErgebnis kind = starteKind(wurzel, erwartet);
-  EXPECT_EQ(kind.status, 0) << kind.ausgabe;
-  EXPECT_NE(kind.ausgabe.find("[  PASSED  ] 1 test"), std::string::npos) << kind.ausgabe;
+  pruefeNeuGelesen(erwartet);
+  // The next use reads again, in the folder the test program runs in once the root is gone.
+  KKonstanten::zuruecksetzen();
 }
 
 // Constants that divide, size tables or are clock periods refuse values that would stop or crash the
@@ -519,37 +481,11 @@ TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
     erwartet[konstante.name] = konstante.vorgabe;
   erwartet["UrlauberAnspruchErniedrigungsWahrscheinlichkeit"] = 0;
 
-  const SKindErgebnis kind = starteKind(wurzel, erwartet);
-  EXPECT_EQ(kind.status, 0) << kind.ausgabe;
+  CLogMitschnitt log;
+  pruefeNeuGelesen(erwartet);
   for (const auto & [name, wert] : unbrauchbar)
-    EXPECT_NE(kind.ausgabe.find("[Fehler] " + std::string(KKonstanten::getDateiName()) + ": " + name + " = "),
-              std::string::npos)
-      << name << "\n"
-      << kind.ausgabe;
-  EXPECT_EQ(kind.ausgabe.find("AnspruchErniedrigungsWahrscheinlichkeit"), std::string::npos) << kind.ausgabe;
-}
-
-// Runs only inside the process that the tests above start.
-TEST(SimulationsKonstantenKindTest, DISABLED_GeladeneWerteWieErwartet)
-{
-  if (!std::getenv(mcKindVariable))
-    GTEST_SKIP() << "nur als Kindprozess";
-  std::ifstream ein(mcErwartungsDatei);
-  ein.imbue(std::locale::classic());
-  std::map<std::string, double> erwartet;
-  std::string name;
-  double wert = 0;
-  while (ein >> name >> wert)
-    erwartet[name] = wert;
-  ASSERT_FALSE(erwartet.empty());
-  for (const SKonstante & konstante : alleKonstanten())
-  {
-    const auto eintrag = erwartet.find(konstante.name);
-    if (eintrag == erwartet.end())
-      continue;
-    pruefe(konstante, eintrag->second, "aus der Datei");
-    erwartet.erase(eintrag);
-  }
-  for (const auto & [uebrig, w] : erwartet)
-    ADD_FAILURE() << uebrig << " ist keine Konstante";
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string(KKonstanten::getDateiName()) + ": " + name + " = "))
+      << name;
+  EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "AnspruchErniedrigungsWahrscheinlichkeit"));
+  KKonstanten::zuruecksetzen();
 }

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Without "FensterModus" the game fills the display: its window covers the whole screen, the main
+# menu is drawn over it (a screenshot is not black), a click on "Einstellungen" lands on that button
+# in the scaled picture, and closing ends the program cleanly. The screenshot stays in the scratch
+# folder's "bilder". Needs a display (Xvfb) and ImageMagick.
+# Called by CTest with: program, data root, scratch folder, folder of this script.
+set -uo pipefail
+PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"
+source "$HIER/FensterTestHilfen.sh"
+BILDER="$ORDNER/bilder"
+
+kopiereDaten
+mkdir -p "$BILDER"
+sed -i 's/^FENSTERMODUS .*/FENSTERMODUS aus/' "$ORDNER/daten/global/data/config/vorgaben/konfiguration.ini"
+starteProgramm
+sucheFenster || scheitere "Kein Fenster erschienen"
+warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
+sleep 1
+grep -q "Vollbild nicht moeglich" "$AUSGABE" && scheitere "Das Vollbild wurde abgelehnt"
+read -r anzeigeBreite anzeigeHoehe <<<"$(timeout 20 xdotool getdisplaygeometry)"
+eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
+breite="$WIDTH"; hoehe="$HEIGHT"
+[ "$breite" = "$anzeigeBreite" ] && [ "$hoehe" = "$anzeigeHoehe" ] ||
+  scheitere "Das Fenster ist ${breite}x${hoehe} gross, die Anzeige ${anzeigeBreite}x${anzeigeHoehe}"
+timeout 60 import -window root "$BILDER/hauptmenue.png" 2>/dev/null || scheitere "Kein Bildschirmfoto"
+hell=$(timeout 60 convert "$BILDER/hauptmenue.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+awk -v h="$hell" 'BEGIN { exit !(h > 0.2) }' || scheitere "Die Anzeige zeigt kein Hauptmenue (Helligkeit $hell)"
+
+timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
+bis "Startbildschirme: Menue 4" klickBei "$x" "$y" || scheitere "Der Klick auf Einstellungen traf im Vollbild nicht"
+
+schliesseFenster
+erwarteSauberesEnde "das Schliessen im Vollbild"
+echo "Das Spiel fuellte die Anzeige ${breite}x${hoehe}, zeigte das Hauptmenue und nahm einen Klick an; Bild in $BILDER"

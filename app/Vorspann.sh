@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# With "VORSPANN an" the intro runs before the main menu: its window opens and shows the landscape
+# (a screenshot is not black), it ends by itself, and then the main menu appears and answers a click.
+# Needs a display (Xvfb) and ImageMagick. Called by CTest with: program, data root, scratch folder,
+# folder of this script.
+set -uo pipefail
+PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"
+source "$HIER/FensterTestHilfen.sh"
+BILDER="$ORDNER/bilder"
+
+[ -x "$DATEN/global/grafik/filme/intro" ] || { echo "Der Film intro ist nicht gebaut"; exit 1; }
+kopiereDaten
+mkdir -p "$BILDER"
+sed -i 's/^VORSPANN .*/VORSPANN an/' "$ORDNER/daten/global/data/config/vorgaben/konfiguration.ini"
+starteProgramm
+sucheFenster || scheitere "Kein Fenster erschienen"
+warteAuf "Film: X11-Fenster" || scheitere "Der Vorspann zeigte kein Fenster"
+film=$(sed -n 's/.*Film: X11-Fenster \([0-9][0-9]*\).*/\1/p' "$AUSGABE" | head -1)
+sleep 3
+grep -q "Startbildschirme: Hauptmenue" "$AUSGABE" && scheitere "Das Hauptmenue kam vor dem Ende des Vorspanns"
+timeout 60 import -window "$film" "$BILDER/vorspann.png" 2>/dev/null || scheitere "Kein Bildschirmfoto des Vorspanns"
+hell=$(timeout 60 convert "$BILDER/vorspann.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+awk -v h="$hell" 'BEGIN { exit !(h > 0.1) }' || scheitere "Das Bild des Vorspanns ist schwarz (Helligkeit $hell)"
+warteAuf "Startbildschirme: Hauptmenue" || scheitere "Nach dem Vorspann kam kein Hauptmenue"
+grep -q "Film zu Ende" "$AUSGABE" || scheitere "Der Vorspann endete nicht von selbst"
+sleep 1
+timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
+breite="$WIDTH"; hoehe="$HEIGHT"
+read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
+bis "Startbildschirme: Menue 4" klickBei "$x" "$y" || scheitere "Das Hauptmenue nach dem Vorspann antwortet nicht"
+
+schliesseFenster
+erwarteSauberesEnde "das Schliessen nach dem Vorspann"
+echo "Der Vorspann lief bis zu seinem Ende, dann kam das Hauptmenue; Bild in $BILDER"
