@@ -31,7 +31,7 @@ std::int32_t CNetzwerkNachrichtCreatePlayer::fuehreAus()
   if (info->istLokalerSpieler())
   {
     ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(dpnid);
-    auto * lokal = new CLokalerSpieler();
+    auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
     lokal->setObjektID(CSpielerID(dpnid));
     // Every other machine names this player so: the games of all participants must agree.
     if (const std::string name = info->getName(); ASpieler::istZulaessigerName(name) && !name.empty())

@@ -90,7 +90,7 @@ struct SSpiel
     // As the set-up screen starts it: the player and three computer opponents, who build hotels
     // and attractions so that guests come.
     const auto erstelleSpieler = [&beschreibung]() {
-      new CLokalerSpieler();
+      ASpieler::erstelle<CLokalerSpieler>();
       for (int i = 0; i < 3; ++i)
         CSpielStarter::erstelleComputerGegner(beschreibung, false);
     };

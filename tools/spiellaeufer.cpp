@@ -427,7 +427,7 @@ int laufe(const SEinstellungen & e)
   // computer opponent with the scenario's staff limits.
   if (e.computer > 0)
   {
-    new CLokalerSpieler();
+    ASpieler::erstelle<CLokalerSpieler>();
     for (int i = 0; i < e.computer; ++i)
     {
       CComputerSpieler::erstelleEinen();

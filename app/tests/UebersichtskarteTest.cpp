@@ -287,7 +287,7 @@ TEST_F(UebersichtskarteTest, GanzeKarteNeuVerwirftDieWarteschlange)
 
 TEST_F(UebersichtskarteTest, MarkerEigenerAngestellterUndFremderSpioneBisZumNaechstenTakt)
 {
-  ISpieler * anderer = new CDummySpieler(); // listed by its constructor; the list deletes it at the end
+  ISpieler * anderer = ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it and destroys it at the end
   CBauarbeiter & eigener = s.bauarbeiter(&s.lokal());
   const TUkPunkt eigenesFeld = stelleAuf(eigener, CKoordinate(20, 20));
   CBauarbeiter & gewaehlt = s.bauarbeiter(&s.lokal());

@@ -356,12 +356,6 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
     aktualisiereStartKnopf();
     return;
   }
-  std::vector<ISpieler *> platzhalter;
-  for (ISpieler * spieler : ASpieler::getSpielerListe())
-    if (spieler->istDummySpieler())
-      platzhalter.push_back(spieler);
-  for (ISpieler * spieler : platzhalter)
-    ASpieler::entferneSpieler(spieler);
   CDummySpieler::loescheAlleDummySpieler();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);
   mGestartet = CSpielStarter::starte(erstelleStartSzenario(), mpSzenarioBeschreibung->getUrlaubsWelt(),

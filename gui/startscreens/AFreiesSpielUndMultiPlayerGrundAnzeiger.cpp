@@ -298,9 +298,9 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::erstelleSpieler(const std::string 
   if (art == "Computer")
     CSpielStarter::erstelleComputerGegner(*mpSzenarioBeschreibung, istMultiplayerScreen());
   else if (art == "Mensch")
-    new CLokalerSpieler();
+    ASpieler::erstelle<CLokalerSpieler>();
   else if (art == "Geschlossen")
-    new CDummySpieler();
+    ASpieler::erstelle<CDummySpieler>();
 }
 
 bool AFreiesSpielUndMultiPlayerGrundAnzeiger::sindEinstellungenGueltig() const

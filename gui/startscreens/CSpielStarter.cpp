@@ -70,7 +70,7 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
 
   CLog::fehler("Spielstart: die Simulation wurde nicht erstellt; die Startbildschirme bleiben");
   for (ISpieler * spieler : neueSpielerSeit(vorher))
-    delete spieler;
+    ASpieler::loescheSpieler(spieler);
   if (steuerung != nullptr)
     steuerung->nimmBeendenZurueck();
   return false;
@@ -111,7 +111,7 @@ void CSpielStarter::erstelleComputerGegner(const CSzenarioBeschreibung & szenari
 {
   if (!netzwerkSpiel && CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
-    new CLokalerSpieler();
+    ASpieler::erstelle<CLokalerSpieler>();
     return;
   }
   // In a network game the host makes the computer player here; the peers make theirs under its

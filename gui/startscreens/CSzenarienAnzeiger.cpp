@@ -82,7 +82,7 @@ void CSzenarienAnzeiger::wennKnopfSzenarioStarten(bool an)
     return;
   const CSzenarioBeschreibung & szenario = *mpSzenarioBeschreibung;
   auto erstelleAlle = [&szenario]() {
-    new CLokalerSpieler();
+    ASpieler::erstelle<CLokalerSpieler>();
     for (int sitz = 1; sitz < szenario.getMaximaleSpielerAnzahl() && sitz < CSpielStarter::mcMaximaleSitze; ++sitz)
       CSpielStarter::erstelleComputerGegner(szenario, false);
   };

@@ -178,7 +178,7 @@ TEST(NetzwerkBefehleTextTest, ComputerSpielerDesHostsWirdUeberallEiner)
   ASpieler::loeschAlleSpielerAusListe();
   CSimulationsParameter einstellungen;
   einstellungen.setSchalter(0, true);
-  CLokalerSpieler * gast = new CLokalerSpieler();
+  CLokalerSpieler * gast = ASpieler::erstelle<CLokalerSpieler>();
   const std::string gastID = gast->getObjektID().getText();
 
   CComputerSpieler * computerDesHosts = CComputerSpieler::erstelleEinenMitID(CSpielerID("#9"));
@@ -191,8 +191,8 @@ TEST(NetzwerkBefehleTextTest, ComputerSpielerDesHostsWirdUeberallEiner)
   EXPECT_EQ(text.str(), " SynchronisierungsListe { #9 Computer " + host->getObjektID().getText() + " " + gastID + "  }");
   const std::string hostID = host->getObjektID().getText();
   // On the guest's machine only the guest itself exists yet.
-  delete computerDesHosts;
-  delete host;
+  ASpieler::loescheSpieler(computerDesHosts);
+  ASpieler::loescheSpieler(host);
 
   std::istringstream ein(text.str());
   const CSpielerListenSynchronisation gelesen(ein);

@@ -27,8 +27,7 @@ void ALokalerSpielerKlient::setLokalerSpieler(CLokalerSpieler * spieler)
       !CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
     // The old player's destructor clears the pointer through this setter with null.
-    CLokalerSpieler * alter = mpLokalerSpieler;
-    delete alter;
+    ASpieler::loescheSpieler(mpLokalerSpieler);
   }
   if (spieler == nullptr)
     lokalerSpielerWirdZerstoert().feuern();
@@ -37,7 +36,8 @@ void ALokalerSpielerKlient::setLokalerSpieler(CLokalerSpieler * spieler)
 
 void ALokalerSpielerKlient::loescheLokalenSpieler()
 {
-  // The destructor clears the pointer.
-  delete mpLokalerSpieler;
+  // The destructor clears the pointer; one owned elsewhere only stops being this machine's player.
+  if (mpLokalerSpieler != nullptr)
+    ASpieler::loescheSpieler(mpLokalerSpieler);
   mpLokalerSpieler = nullptr;
 }

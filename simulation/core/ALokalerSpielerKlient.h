@@ -15,9 +15,11 @@ public:
   ALokalerSpielerKlient & operator=(const ALokalerSpielerKlient &) { return *this; }
   virtual ~ALokalerSpielerKlient() = default;
 
-  // A new local player replaces (deletes) the one there is, except in the editor; null announces
-  // that the local player goes away. Then the pointer is taken.
+  // A new local player replaces the one there is, which the list of all players destroys, except
+  // in the editor; null announces that the local player goes away. Then the pointer is taken. The
+  // pointer never owns the player.
   static void setLokalerSpieler(CLokalerSpieler * spieler);
+  // Destroys the local player through the list of all players; one owned elsewhere is only let go.
   static void loescheLokalenSpieler();
   static CLokalerSpieler & getLokalerSpieler() { return *mpLokalerSpieler; }
   static bool existiertLokalerSpieler() { return mpLokalerSpieler != nullptr; }

@@ -165,7 +165,7 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
   // puts them back, so the menu can start the next game.
   ASimulationsParameter * bisherigeParameter = existiertSimulationsParameter() ? &getSimulationsParameter() : nullptr;
   if (!existiertLokalerSpieler())
-    new CLokalerSpieler();
+    ASpieler::erstelle<CLokalerSpieler>();
   // The game reads its set-up through the class-wide parameters for as long as it runs, longer
   // than the caller's object may live: the facade keeps the current copy.
   auto eigene = std::make_unique<CSimulationsParameter>();

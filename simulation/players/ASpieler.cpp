@@ -250,12 +250,12 @@ ASpieler * ASpieler::newSpieler(std::istream & ein)
   if (!(ein >> art))
     return nullptr;
   if (art == "LokalerSpieler")
-    return new CLokalerSpieler(ein);
+    return erstelle<CLokalerSpieler>(ein);
   if (art == "ComputerSpieler")
-    return new CComputerSpieler(ein);
+    return erstelle<CComputerSpieler>(ein);
   // Network players are not restored: a placeholder with the same identity keeps their buildings.
   if (art == "DummySpieler" || art == "NetzwerkSpieler")
-    return new CDummySpieler(ein);
+    return erstelle<CDummySpieler>(ein);
   CLog::fehler("Unbekannte Spielerart \"" + art + "\" wird uebersprungen");
   return nullptr;
 }
@@ -273,7 +273,9 @@ std::list<IGebaeude *> ASpieler::getGebaeudeDesSpielers()
 
 CSpielerListe & ASpieler::spielerListe()
 {
-  static CSpielerListe liste;
+  // Never destroyed: players left at the program's end would otherwise die after the class-wide
+  // lists and events their destructors leave. A game's end clears it.
+  static CSpielerListe & liste = *new CSpielerListe();
   return liste;
 }
 

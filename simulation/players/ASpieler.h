@@ -17,6 +17,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 
 class CAngestellter;
 class CAngestelltenPool;
@@ -32,7 +33,8 @@ class CUrlauberStatistik;
 
 // What every kind of player shares: identity, account, name, the information offices and the
 // catchment areas around them, and the list of all players, which each player enters when it is
-// made and leaves when it is destroyed. The list's order numbers the players.
+// made and leaves when it is destroyed. The list's order numbers the players; the list owns the
+// players made through erstelle (every player of the game), and removing one destroys it.
 //
 // National-park towers of any owner keep their surroundings free of building: a field in the
 // catchment of a tower lies in no player's catchment area.
@@ -116,12 +118,27 @@ public:
   // Counted from 1; null outside the list.
   static ISpieler * getSpielerMitDerNummer(int nummer);
   static ISpieler * getSpieler(const CSpielerID & id) { return spielerListe().getSpieler(id); }
-  // Takes the player out of the list without deleting it.
-  static void entferneSpieler(ISpieler * spieler) { spielerListe().entferne(spieler); }
+  // Makes a player of that kind and gives it to the list of all players, which destroys it; the
+  // pointer returned is the caller's to use, not to keep past the player's removal.
+  template <class TSpieler, class... TArgumente>
+  static TSpieler * erstelle(TArgumente &&... argumente)
+  {
+    return uebernimm(std::unique_ptr<TSpieler>(new TSpieler(std::forward<TArgumente>(argumente)...)));
+  }
+  // Gives a player made by a kind's own factory to the list of all players.
+  template <class TSpieler>
+  static TSpieler * uebernimm(std::unique_ptr<TSpieler> spieler)
+  {
+    TSpieler * roh = spieler.get();
+    spielerListe().uebernimm(std::unique_ptr<ISpieler>(std::move(spieler)));
+    return roh;
+  }
+  // Destroys a player of the list of all players; one owned elsewhere is left alone.
+  static void loescheSpieler(ISpieler * spieler) { spielerListe().loesche(spieler); }
   // The same players in the order of `liste` (a network game takes the host's seat order); players
-  // missing from it leave the list without being deleted.
+  // missing from it leave the order but stay owned until the list is cleared.
   static void ersetzeSpielerListe(const CSpielerListe & liste) { spielerListe() = liste; }
-  // Deletes every player of the list.
+  // Destroys every player of the list.
   static void loeschAlleSpielerAusListe() { spielerListe().loescheAlle(); }
   // Reads the kind word and makes that kind of player from the rest of its text; null for a word
   // it does not know, of which nothing more is read.
@@ -142,8 +159,8 @@ public:
   static bool istBauflaecheImEinzugsgebietDesNationalParkTurm(const CBauFlaeche & flaeche);
 
 protected:
-  // A new identity, the starting money on the account, the name "noname"; enters the list of all
-  // players and resets the towers' radius to its default.
+  // A new identity, the starting money on the account, the name "noname"; enters the order of the
+  // list of all players (owned by it only once handed over) and resets the towers' radius.
   ASpieler();
   // For an heir that carries on the figures of the player it stands for.
   CAngestelltenStatistik & angestelltenStatistik() { return *mpAngestelltenStatistik; }

@@ -139,11 +139,14 @@ CComputerSpieler::~CComputerSpieler()
   liste().remove(this);
 }
 
-CComputerSpieler * CComputerSpieler::erstelleEinen() { return new CComputerSpieler(); }
+CComputerSpieler * CComputerSpieler::erstelleEinen()
+{
+  return ASpieler::uebernimm(std::unique_ptr<CComputerSpieler>(new CComputerSpieler()));
+}
 
 CComputerSpieler * CComputerSpieler::erstelleEinenMitID(const CSpielerID & id)
 {
-  auto * spieler = new CComputerSpieler();
+  auto * spieler = erstelleEinen();
   spieler->setObjektID(id);
   return spieler;
 }
@@ -151,14 +154,14 @@ CComputerSpieler * CComputerSpieler::erstelleEinenMitID(const CSpielerID & id)
 void CComputerSpieler::loescheEinen()
 {
   if (!liste().empty())
-    delete liste().back();
+    ASpieler::loescheSpieler(liste().back());
 }
 
 void CComputerSpieler::loescheAlle()
 {
   const std::list<CComputerSpieler *> kopie = liste();
   for (CComputerSpieler * spieler : kopie)
-    delete spieler;
+    ASpieler::loescheSpieler(spieler);
   liste().clear();
 }
 

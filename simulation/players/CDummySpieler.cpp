@@ -42,7 +42,7 @@ void CDummySpieler::laden(std::istream & ein) { CLokalerSpieler::ladeKoerper(*th
 
 CDummySpieler * CDummySpieler::newDummySpieler(ISpieler & gehender)
 {
-  auto * erbe = new CDummySpieler();
+  auto * erbe = ASpieler::erstelle<CDummySpieler>();
   erbe->uebernehmeGebaeudeVonSpieler(gehender);
   erbe->uebernehmeAngestellteVonSpieler(gehender);
   // The placeholder stands where the departing player stood, with the money he had: the players
@@ -74,7 +74,7 @@ bool CDummySpieler::hatVerlassen(const ISpieler & spieler)
 
 CDummySpieler * CDummySpieler::erstelleEinenMitID(const CSpielerID & id)
 {
-  auto * platzhalter = new CDummySpieler();
+  auto * platzhalter = ASpieler::erstelle<CDummySpieler>();
   platzhalter->setObjektID(id);
   return platzhalter;
 }
@@ -84,7 +84,10 @@ void CDummySpieler::loescheAlleDummySpieler()
   while (!alleDummySpieler().empty())
   {
     CDummySpieler * erster = alleDummySpieler().front();
-    delete erster;
+    ASpieler::loescheSpieler(erster);
+    // One the list of all players does not own is its owner's to destroy; it only leaves here.
+    if (!alleDummySpieler().empty() && alleDummySpieler().front() == erster)
+      alleDummySpieler().pop_front();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CSpielerID.h"
 
+#include <memory>
 #include <ostream>
 
 CNetzwerkSpieler::CNetzwerkSpieler(std::uint32_t dpnid) : mDPNID(dpnid) { setObjektID(CSpielerID(dpnid)); }
@@ -38,12 +39,16 @@ void CNetzwerkSpieler::speichern(std::ostream & aus) const
 
 CNetzwerkSpieler * CNetzwerkSpieler::newNetzwerkSpieler(std::uint32_t dpnid)
 {
-  auto * spieler = new CNetzwerkSpieler(dpnid);
+  auto * spieler = ASpieler::uebernimm(std::unique_ptr<CNetzwerkSpieler>(new CNetzwerkSpieler(dpnid)));
   netzwerkSpieler().emplace(dpnid, spieler);
   return spieler;
 }
 
-void CNetzwerkSpieler::deleteNetzwerkSpieler(std::uint32_t dpnid) { delete getNetzwerkSpieler(dpnid); }
+void CNetzwerkSpieler::deleteNetzwerkSpieler(std::uint32_t dpnid)
+{
+  if (CNetzwerkSpieler * spieler = getNetzwerkSpieler(dpnid))
+    ASpieler::loescheSpieler(spieler);
+}
 
 CNetzwerkSpieler * CNetzwerkSpieler::getNetzwerkSpieler(std::uint32_t dpnid)
 {

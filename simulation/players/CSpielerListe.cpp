@@ -10,6 +10,51 @@
 #include <ostream>
 #include <string>
 
+CSpielerListe::CSpielerListe() = default;
+
+CSpielerListe::CSpielerListe(const CSpielerListe & andere) : mListe(andere.mListe) {}
+
+CSpielerListe & CSpielerListe::operator=(const CSpielerListe & andere)
+{
+  mListe = andere.mListe;
+  return *this;
+}
+
+CSpielerListe::CSpielerListe(CSpielerListe &&) noexcept = default;
+CSpielerListe & CSpielerListe::operator=(CSpielerListe &&) noexcept = default;
+
+CSpielerListe::~CSpielerListe() { loescheAlle(); }
+
+void CSpielerListe::uebernimm(std::unique_ptr<ISpieler> spieler)
+{
+  if (spieler != nullptr && !besitzt(spieler.get()))
+    mEigene.push_back(std::move(spieler));
+}
+
+bool CSpielerListe::besitzt(const ISpieler * spieler) const
+{
+  return std::any_of(mEigene.begin(), mEigene.end(),
+                     [spieler](const std::unique_ptr<ISpieler> & eigener) { return eigener.get() == spieler; });
+}
+
+std::unique_ptr<ISpieler> CSpielerListe::gibAb(const ISpieler * spieler)
+{
+  auto eintrag = std::find_if(mEigene.begin(), mEigene.end(),
+                              [spieler](const std::unique_ptr<ISpieler> & eigener) { return eigener.get() == spieler; });
+  if (eintrag == mEigene.end())
+    return nullptr;
+  std::unique_ptr<ISpieler> abgegeben = std::move(*eintrag);
+  mEigene.erase(eintrag);
+  return abgegeben;
+}
+
+void CSpielerListe::loesche(ISpieler * spieler)
+{
+  // Out of the owned ones before the destructor runs: it may make an heir, which the list takes on.
+  std::unique_ptr<ISpieler> weg = gibAb(spieler);
+  weg.reset();
+}
+
 bool CSpielerListe::existiert(ISpieler * spieler) const
 {
   return std::find(mListe.begin(), mListe.end(), spieler) != mListe.end();
@@ -34,16 +79,23 @@ ISpieler * CSpielerListe::getSpielerNachSpieler(ISpieler * spieler) const
 
 void CSpielerListe::loescheAlle()
 {
-  while (!mListe.empty())
+  while (!mListe.empty() || !mEigene.empty())
   {
+    if (mListe.empty())
+    {
+      std::unique_ptr<ISpieler> ungelistet = std::move(mEigene.back());
+      mEigene.pop_back();
+      ungelistet.reset();
+      continue;
+    }
     ISpieler * erster = mListe.front();
     if (erster == nullptr)
     {
       mListe.pop_front();
       continue;
     }
-    delete erster;
-    // A player that did not take itself out must not be deleted again.
+    loesche(erster);
+    // A player that did not take itself out, or one owned elsewhere, only leaves the order.
     mListe.remove(erster);
   }
 }

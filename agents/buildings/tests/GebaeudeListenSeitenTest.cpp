@@ -24,7 +24,7 @@ protected:
                             CKoordinate(14, 12), spiel.lokal());
     flughafen = spiel.baue(spiel.typ([](const CGebaeudeTyp & t) { return t.istFlughafen(); }), CKoordinate(20, 8),
                            nullptr);
-    konkurrent = new CDummySpieler();
+    konkurrent = ASpieler::erstelle<CDummySpieler>();
     fremdesHotel = spiel.baue(hotelTyp, CKoordinate(16, 4), konkurrent);
     ASSERT_TRUE(ti && hotel && attraktion && flughafen && fremdesHotel);
   }

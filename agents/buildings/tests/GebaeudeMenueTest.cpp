@@ -197,11 +197,11 @@ TEST_F(GebaeudeMenueTest, SabotagePlaetzeJeAnderemSpielerUndKeineAltenIkonen)
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_EQ(Z::sabotage(allein, i), nullptr) << "one player: no slot";
   }
-  auto * zweiter = new CDummySpieler();
-  auto * dritter = new CDummySpieler();
+  auto * zweiter = ASpieler::erstelle<CDummySpieler>();
+  auto * dritter = ASpieler::erstelle<CDummySpieler>();
   // A fourth and a fifth player; the game's end deletes all of them.
-  new CDummySpieler();
-  new CDummySpieler();
+  ASpieler::erstelle<CDummySpieler>();
+  ASpieler::erstelle<CDummySpieler>();
   {
     CGebaeudeMenue menue;
     for (std::size_t i = 0; i < 3; ++i)
@@ -236,7 +236,7 @@ TEST_F(GebaeudeMenueTest, TestKnoepfeNurImEditorUndNichtImNetzwerkspiel)
     CGebaeudeMenue menue;
     EXPECT_EQ(Z::spionageTestKnopf(menue), nullptr);
   }
-  auto * zweiter = new CDummySpieler();
+  auto * zweiter = ASpieler::erstelle<CDummySpieler>();
   CHelfer::schalteGlobalesFlagEin("Editieren");
   IGebaeude * hotel = spiel.baue(hotelTyp, CKoordinate(8, 8), spiel.lokal());
   ASSERT_NE(hotel, nullptr);

@@ -131,7 +131,7 @@ TEST(GebaeudeSeitenNetzwerkTest, EditorAenderungenImNetzwerkspielAbgelehnt)
   IGebaeude * hotel = spiel.baue(spiel.typ([](const CGebaeudeTyp & t) { return t.istHotel() && !t.istWeltenSpezifisch(); }),
                                  CKoordinate(8, 8), spiel.lokal());
   ASSERT_NE(hotel, nullptr);
-  auto * zweiter = new CDummySpieler();
+  auto * zweiter = ASpieler::erstelle<CDummySpieler>();
   {
     CGebaeudeMenue menue;
     CGebaeudeInfoFensterUebersicht & uebersicht = *menue.getSeiteUebersicht();
@@ -258,7 +258,7 @@ TEST_F(GebaeudeSeitenTest, FlughafenUeberblickTageUndVerteilung)
   // A hotel without an owner, or of a player beyond the four seats, counts nowhere.
   std::vector<CDummySpieler *> weitere;
   for (int i = 0; i < 4; ++i)
-    weitere.push_back(new CDummySpieler());
+    weitere.push_back(ASpieler::erstelle<CDummySpieler>());
   IGebaeude * fremd = spiel.baue(&hotel->getGebaeudeTyp(), CKoordinate(16, 16), weitere.back());
   ASSERT_NE(fremd, nullptr);
   CUrlauber & beimFuenften = gast("Familie");
@@ -273,7 +273,7 @@ TEST_F(GebaeudeSeitenTest, FlughafenUeberblickTageUndVerteilung)
 TEST_F(GebaeudeSeitenTest, WettkampfZeilenUndUnterhalt)
 {
   spiel.lokal()->setName("Anmeldungen"); // a dictionary key: shown as typed, not translated
-  auto * zweiter = new CDummySpieler();
+  auto * zweiter = ASpieler::erstelle<CDummySpieler>();
   {
     CGebaeudeInfoFensterTIWettkampf wettkampf(seite());
     spiel.zustand->oeffneMenueGebaeudeInfo(ti);

@@ -162,7 +162,7 @@ TEST(SiegFensterTest, VergleichImFreienSpiel)
   ASSERT_TRUE(spiel.gestartet);
   spiel.setze("Bronze", "Spielzeit = 10 Urlauber = N 0 J 100 Hoechstzeit = 20 Bilanzsumme = 5000");
   ASSERT_EQ(spiel.satz("Bronze").getAnzahlSiegBedingungen(), 4u);
-  auto * zweiter = new CDummySpieler(); // freed with the game
+  auto * zweiter = ASpieler::erstelle<CDummySpieler>(); // freed with the game
   auto fenster = std::make_unique<CSiegMenue>();
   using Z = CSiegFensterTestZugang;
   ASSERT_TRUE(fenster->istMehrspielerAnsicht());
@@ -209,7 +209,7 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   ASSERT_TRUE(spiel.gestartet);
   CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(77);
   gast->setName("Gast");
-  new CDummySpieler(); // freed with the game
+  ASpieler::erstelle<CDummySpieler>(); // freed with the game
   auto fenster = std::make_unique<CSiegMenue>();
   using Z = CSiegFensterTestZugang;
   auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(3));

@@ -35,7 +35,7 @@ protected:
     const CGebaeudeTyp * hotelTyp =
       spiel.typ([](const CGebaeudeTyp & t) { return t.istHotel() && !t.istWeltenSpezifisch(); });
     hotel = spiel.baue(hotelTyp, CKoordinate(8, 8), spiel.lokal());
-    konkurrent = new CDummySpieler();
+    konkurrent = ASpieler::erstelle<CDummySpieler>();
     fremdesHotel = spiel.baue(hotelTyp, CKoordinate(16, 4), konkurrent);
     ASSERT_TRUE(hotel && fremdesHotel);
   }

@@ -48,7 +48,7 @@ TEST(KonfliktZeichnerTest, KonfliktFelderAbDemNaechstenBildAuchDasErsteFeld)
     if (spieler != nullptr && !spieler->istLokalerSpieler())
       anderer = spieler;
   if (anderer == nullptr)
-    anderer = new CDummySpieler(); // listed by its constructor; the list deletes it at the end
+    anderer = ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it and destroys it at the end
   const CGebaeudeTyp & info = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("FeriantenInformation");
   CMap::TVeraenderungsListe veraenderungen;
   const CKoordinate a(6, 6);

@@ -88,7 +88,7 @@ TEST_F(UeberlagerungsZeichnerTest, InformationZeigtNeueFelderUndKonflikte)
     if (spieler != nullptr && !spieler->istLokalerSpieler())
       anderer = spieler;
   if (anderer == nullptr)
-    anderer = new CDummySpieler(); // listed by its constructor; the list deletes it at the end
+    anderer = ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it and destroys it at the end
   ASSERT_NE(anderer, nullptr);
   ASSERT_NE(platziere("FeriantenInformation", CKoordinate(20, 20), &s.lokal()), nullptr);
   if (anderer != nullptr)

@@ -436,7 +436,7 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
 {
   s.setzeAnsicht(1500, 880, 1.0f);
   s.lokal().getKonto().setStartGeld(1000000);
-  ISpieler & rivale = *new CDummySpieler(); // the placeholder players' list owns it
+  ISpieler & rivale = *ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
   CBerater & berater = s.berater(&s.lokal());
   CSpion & spion = s.spion(&s.lokal());
@@ -584,7 +584,7 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
   s.setzeAnsicht(1500, 880, 1.0f);
   ASSERT_NE(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), nullptr);
   s.lokal().getKonto().setStartGeld(1000000);
-  ISpieler & rivale = *new CDummySpieler(); // the placeholder players' list owns it
+  ISpieler & rivale = *ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
   rivale.getKonto().setStartGeld(1000000);
   ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
   CSaTestVermittler vermittler;

@@ -308,7 +308,7 @@ TEST_F(CHostLobbyTest, StartMitEinemInitialisierungsBefehl)
 {
   baueSteuerung();
   CMultiPlayerSzenarioAnzeiger & lobby = oeffne();
-  new CDummySpieler();
+  ASpieler::erstelle<CDummySpieler>();
   spielerKommt(mcSitzKarl);
   empfange(mcSitzKarl, bereitText(mcSitzKarl, true));
   sitzWaehle(sitz(2), 2);
@@ -418,7 +418,7 @@ TEST_F(CGastLobbyTest, BereitUndVerlassen)
   baueSteuerung();
   steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue);
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
-  auto * lokal = new CLokalerSpieler();
+  auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
   CSchalter & bereit = *mLobby->getBereitSchalter();
   bereit.getEreignisAenderungSchaltZustand().feuern(true);
   bereit.getEreignisAenderungSchaltZustand().feuern(false);
@@ -441,8 +441,8 @@ TEST_F(CGastLobbyTest, BereitUndVerlassen)
 // Another player's exclusion changes nothing here; the own one leaves as cancel does.
 TEST_F(CGastLobbyTest, AusschlussLaesstGehen)
 {
-  auto * lokal = new CLokalerSpieler();
-  auto * anderer = new CDummySpieler();
+  auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
+  auto * anderer = ASpieler::erstelle<CDummySpieler>();
   CSimulationsBefehlSpielerAusschliessen(anderer).schickeAb();
   EXPECT_TRUE(mLobby->istSichtbar());
   EXPECT_TRUE(mVerlassen.empty());

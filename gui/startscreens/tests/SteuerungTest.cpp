@@ -105,7 +105,7 @@ TEST_F(CSteuerungTest, MenueWechsel)
   }
 
   // End of the program: the screen stays, both flags are set, the player list is emptied.
-  new CLokalerSpieler();
+  ASpieler::erstelle<CLokalerSpieler>();
   steuerung->aendereMenue(5);
   EXPECT_EQ(steuerung->getAktuellerScreen(), haupt);
   EXPECT_TRUE(steuerung->istFertig());

@@ -229,7 +229,7 @@ TEST_F(SpielErgebnisAnzeigerTest, MedailleEinesAnderenSpielersZaehltNicht)
 {
   CErgebnisSpiel spiel(ergebnisSzenario("TypSzenario"));
   ASSERT_TRUE(spiel.gestartet);
-  auto * gegner = new CDummySpieler();
+  auto * gegner = ASpieler::erstelle<CDummySpieler>();
   ergebnisBeraterArbeitet(*gegner, 500);
   auto s = anzeiger();
   using Z = CSpielErgebnisTestZugang;
@@ -239,7 +239,7 @@ TEST_F(SpielErgebnisAnzeigerTest, MedailleEinesAnderenSpielersZaehltNicht)
   EXPECT_EQ(Z::grad(*s), "Freigespielt");
   EXPECT_EQ(spiel.benutzer("Tutorial.dat").find("tutorial_01.dat Bronze"), std::string::npos);
   s.reset();
-  delete gegner;
+  ASpieler::loescheSpieler(gegner);
 }
 
 // A free game of two players: rows 0 and 1, names as written, ties to the later player, goals by
@@ -252,7 +252,7 @@ TEST_F(SpielErgebnisAnzeigerTest, RanglisteMitGleichstandUndZielen)
                                                           "Bilanzsumme = 5000 }\n"));
   ASSERT_TRUE(spiel.gestartet);
   ASSERT_EQ(ASpieler::getSpielerListe().size(), 1u);
-  auto * gegner = new CDummySpieler();
+  auto * gegner = ASpieler::erstelle<CDummySpieler>();
   gegner->setName("Hauptmenue"); // a dictionary key, shown as written
   auto s = anzeiger();
   using Z = CSpielErgebnisTestZugang;
@@ -277,7 +277,7 @@ TEST_F(SpielErgebnisAnzeigerTest, RanglisteMitGleichstandUndZielen)
   EXPECT_FALSE(s->getSollNichtMehrAngezeigtWerden());
   EXPECT_FALSE(std::filesystem::exists(spiel.wurzel.pfad() / "benutzer" / "Tutorial.dat"));
   s.reset();
-  delete gegner;
+  ASpieler::loescheSpieler(gegner);
 }
 
 // The scenario of a game is read while it runs, so its conditions follow the game calendar, which

@@ -188,7 +188,7 @@ TEST_F(BeraterBefehlTest, AlsText)
   keinHaus.replace(keinHaus.find(haus + " "), haus.size(), "#0");
   EXPECT_FALSE(baueAuf(keinHaus, mpSpieler));
 
-  auto * anderer = new CDummySpieler();
+  auto * anderer = ASpieler::erstelle<CDummySpieler>();
   auto fremd = baueAuf(werbung, anderer);
   ASSERT_TRUE(fremd);
   fremd->fuehreAus();

@@ -47,7 +47,7 @@ protected:
     std::istringstream szenarioText(text);
     auto szenario = std::make_unique<CSzenarioBeschreibung>(szenarioText);
     if (!ohneMensch)
-      new CLokalerSpieler();
+      ASpieler::erstelle<CLokalerSpieler>();
     for (int i = 0; i < computer; ++i)
     {
       CComputerSpieler::erstelleEinen();

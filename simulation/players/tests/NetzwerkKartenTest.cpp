@@ -115,7 +115,7 @@ protected:
   {
     setzeZurueckZufallSimu(3);
     auto szenario = leseSzenario(datei);
-    new CLokalerSpieler();
+    ASpieler::erstelle<CLokalerSpieler>();
     for (int gast = 1; gast < sitze; ++gast)
       CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + gast));
     CSimulationsParameter parameter;

@@ -67,8 +67,8 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     CSimulationsParameter parameter;
     ASSERT_NE(parameter.getMap(), nullptr);
     parameter.setSzenarioBeschreibung(szenario.release());
-    auto * lokal = new CLokalerSpieler();
-    auto * gegner = new CDummySpieler();
+    auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
+    auto * gegner = ASpieler::erstelle<CDummySpieler>();
     // The game's working copy of the scenario's conditions, made last, is the one that checks the days.
     CSpielEndeBedingungen spiel(*parameter.getSzenarioBeschreibung()->getSpielEndeBedingungen());
     ASSERT_EQ(CSpielEndeBedingungen::getAktuelle(), &spiel);

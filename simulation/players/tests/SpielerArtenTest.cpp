@@ -50,6 +50,17 @@ const CGebaeudeTyp & spielerArtenGebaeudeTyp()
   return typ;
 }
 
+// A player that counts its own end.
+class CZaehlSpieler : public ASpieler
+{
+public:
+  explicit CZaehlSpieler(int & beendet) : mBeendet(beendet) {}
+  ~CZaehlSpieler() override { ++mBeendet; }
+
+private:
+  int & mBeendet;
+};
+
 // Every test starts and ends with an empty list of all players.
 class SpielerArtenTest : public ::testing::Test
 {
@@ -153,10 +164,10 @@ TEST_F(SpielerArtenTest, ListenBlockSchreibenUndLesen)
     ASSERT_TRUE(ASpieler::ladeSpielerListe(ein));
     EXPECT_TRUE(ASpieler::getSpielerListe().empty());
   }
-  auto * lokal = new CLokalerSpieler();
+  auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
   lokal->setName("Erika M\xfcller");
   lokal->getKonto().Ausgeben(300);
-  auto * zu = new CDummySpieler();
+  auto * zu = ASpieler::erstelle<CDummySpieler>();
   CNetzwerkSpieler * fern = CNetzwerkSpieler::newNetzwerkSpieler(5);
   fern->setName("Gast");
   const std::string block = spielerBlock();
@@ -198,7 +209,7 @@ TEST_F(SpielerArtenTest, ListenBlockSchreibenUndLesen)
 
 TEST_F(SpielerArtenTest, LokalerSpielerUndNamen)
 {
-  auto * lokal = new CLokalerSpieler();
+  auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
   EXPECT_TRUE(lokal->istLokalerSpieler());
   EXPECT_EQ(&ALokalerSpielerKlient::getLokalerSpieler(), lokal);
   int meldungen = 0;
@@ -218,11 +229,11 @@ TEST_F(SpielerArtenTest, LokalerSpielerUndNamen)
   lokal->setName("Sag \"Hallo\"");
   EXPECT_EQ(lokal->getNamen(), "Sag 'Hallo'") << "a name keeps to what a text in the save can carry";
 
-  auto * zweiter = new CLokalerSpieler();
+  auto * zweiter = ASpieler::erstelle<CLokalerSpieler>();
   EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u) << "a new local player replaces the old one";
   EXPECT_EQ(&ALokalerSpielerKlient::getLokalerSpieler(), zweiter);
   CLokalerSpieler::abmeldenVonEreignisKontoVeraenderung(&horcher);
-  delete zweiter;
+  ASpieler::loescheSpieler(zweiter);
   EXPECT_FALSE(ALokalerSpielerKlient::existiertLokalerSpieler());
   EXPECT_TRUE(CDummySpieler::getAlleDummySpieler().empty()) << "no game, no heir";
 }
@@ -230,11 +241,11 @@ TEST_F(SpielerArtenTest, LokalerSpielerUndNamen)
 TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
 {
   CTestSimulation simulation;
-  auto * lokal = new CLokalerSpieler();
+  auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
   CGebaeude eins(spielerArtenGebaeudeTyp()), zwei(spielerArtenGebaeudeTyp()), fremdes(spielerArtenGebaeudeTyp());
   eins.setBesitzer(*lokal);
   zwei.setBesitzer(*lokal);
-  auto * andererZeiger = new CDummySpieler();
+  auto * andererZeiger = ASpieler::erstelle<CDummySpieler>();
   CDummySpieler & anderer = *andererZeiger;
   fremdes.setBesitzer(anderer);
   ASSERT_EQ(lokal->getGebaeudeDesSpielers().size(), 2u);
@@ -251,7 +262,7 @@ TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
   const int nummer = lokal->getSpielerNummer();
   const int andereNummer = anderer.getSpielerNummer();
   lokal->setName("Erika");
-  delete lokal;
+  ASpieler::loescheSpieler(lokal);
   ASSERT_EQ(CDummySpieler::getAlleDummySpieler().size(), 2u);
   CDummySpieler * erbe = CDummySpieler::getAlleDummySpieler().back();
   // The seat keeps the name of who played there, marked as left; a seat closed from the start is not.
@@ -271,7 +282,7 @@ TEST_F(SpielerArtenTest, PlatzhalterErbtGebaeudeImLaufendenSpiel)
   EXPECT_EQ(staff[1]->getArbeitgeber(), erbe);
   EXPECT_EQ(staff[2]->getArbeitgeber(), &anderer);
   EXPECT_EQ(anderer.getAnzahlAllerAngestellter(), 1);
-  EXPECT_TRUE(CDummySpieler::newDummySpieler(*new CDummySpieler())->getGebaeudeDesSpielers().empty());
+  EXPECT_TRUE(CDummySpieler::newDummySpieler(*ASpieler::erstelle<CDummySpieler>())->getGebaeudeDesSpielers().empty());
 }
 
 TEST_F(SpielerArtenTest, NetzwerkSpieler)
@@ -288,7 +299,7 @@ TEST_F(SpielerArtenTest, NetzwerkSpieler)
   EXPECT_EQ(CNetzwerkSpieler::getNetzwerkSpieler(5), fern) << "the map keeps the first";
   CGebaeude haus(spielerArtenGebaeudeTyp());
   haus.setBesitzer(*fern);
-  delete doppelt;
+  ASpieler::loescheSpieler(doppelt);
   EXPECT_EQ(CNetzwerkSpieler::getNetzwerkSpieler(5), fern) << "the duplicate takes no entry along";
   geloescht = 0;
   CNetzwerkSpieler::deleteNetzwerkSpieler(5);
@@ -300,4 +311,51 @@ TEST_F(SpielerArtenTest, NetzwerkSpieler)
   EXPECT_EQ(CNetzwerkSpieler::getNetzwerkSpieler(6), nullptr);
   CNetzwerkSpieler::abmeldenVonEreignisNetzwerkSpielerWurdeGeloescht(&horcher);
   ASpieler::loeschAlleSpielerAusListe();
+}
+
+// The list of all players owns what it lists: removing a player destroys it, a player that a
+// network start's seat order leaves out lives until the list is cleared, and clearing destroys
+// every owned player but never one that belongs to someone else.
+TEST_F(SpielerArtenTest, DieListeBesitztIhreSpieler)
+{
+  int beendet = 0;
+  ASpieler::erstelle<CZaehlSpieler>(beendet);
+  auto * zweiter = ASpieler::erstelle<CZaehlSpieler>(beendet);
+  auto * dritter = ASpieler::erstelle<CZaehlSpieler>(beendet);
+  auto * vierter = ASpieler::erstelle<CZaehlSpieler>(beendet);
+  ASSERT_EQ(dritter->getSpielerNummer(), 2);
+
+  ASpieler::loescheSpieler(zweiter);
+  EXPECT_EQ(beendet, 1);
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 3u);
+  EXPECT_EQ(dritter->getSpielerNummer(), 1) << "the players after it move up a seat";
+
+  CSpielerListe sitzOrdnung;
+  sitzOrdnung.fuegeZu(vierter);
+  sitzOrdnung.fuegeZu(dritter);
+  ASpieler::ersetzeSpielerListe(sitzOrdnung);
+  EXPECT_EQ(beendet, 1) << "a player left out of the order is not destroyed by the reordering";
+  EXPECT_EQ(vierter->getSpielerNummer(), 0);
+
+  int fremdBeendet = 0;
+  CZaehlSpieler fremder(fremdBeendet);
+  ASpieler::loescheSpieler(&fremder);
+  EXPECT_EQ(fremdBeendet, 0) << "a player owned elsewhere is left to its owner";
+  ASpieler::loeschAlleSpielerAusListe();
+  EXPECT_EQ(beendet, 4) << "the listed players and the one left out of the order";
+  EXPECT_EQ(fremdBeendet, 0);
+  EXPECT_TRUE(ASpieler::getSpielerListe().empty());
+
+  // A local player that leaves a running game is destroyed and leaves an heir in its seat, which
+  // the list owns and destroys with the rest.
+  CTestSimulation simulation;
+  auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
+  ASpieler::erstelle<CZaehlSpieler>(beendet);
+  ASpieler::loescheSpieler(lokal);
+  EXPECT_FALSE(ALokalerSpielerKlient::existiertLokalerSpieler());
+  ASSERT_EQ(CDummySpieler::getAlleDummySpieler().size(), 1u);
+  EXPECT_EQ(CDummySpieler::getAlleDummySpieler().front()->getSpielerNummer(), 0);
+  ASpieler::loeschAlleSpielerAusListe();
+  EXPECT_EQ(beendet, 5);
+  EXPECT_TRUE(CDummySpieler::getAlleDummySpieler().empty()) << "the heir went with the list";
 }

@@ -136,7 +136,7 @@ TEST(AnimateurAufDerKarteTest, AuftragArbeitEinflussUndPlatzhalter)
                               begehbar);
 
     // The entertainer as the staff building's source sets it down, employed by the local player.
-    auto * lokal = new CLokalerSpieler();
+    auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
     CAnimateur & animateur =
       *wegeSystem.mAnimateurFabrik.produziere(wegeSystem.mAnimateurFabrik.getAnimateurTyp("Animateur"));
     CWegeKnoten & start = **wegeSystem.mAngestellte.getKnotenListe().begin();
@@ -238,7 +238,7 @@ TEST(AnimateurAufDerKarteTest, AuftragArbeitEinflussUndPlatzhalter)
     EXPECT_EQ(geladen.getJob(), SpassHeben);
 
     // The player leaves the running game: a placeholder employs the entertainer.
-    delete lokal;
+    ASpieler::loescheSpieler(lokal);
     ASSERT_EQ(CDummySpieler::getAlleDummySpieler().size(), 1u);
     CDummySpieler * erbe = CDummySpieler::getAlleDummySpieler().front();
     EXPECT_EQ(geladen.getArbeitgeber(), erbe);

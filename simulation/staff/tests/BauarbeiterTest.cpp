@@ -411,7 +411,7 @@ TEST_F(BauarbeiterTest, KonfliktSchicktBauarbeiterVonDerInformation)
   laufeBis([&] { return tiBauer.istAmGebaeudeBauen(); });
   ASSERT_TRUE(tiBauer.istAmGebaeudeBauen());
 
-  auto * anderer = new CDummySpieler();
+  auto * anderer = ASpieler::erstelle<CDummySpieler>();
   anderer->platziereGebaude(ti, CKoordinate(30, 8));
   ASSERT_TRUE(CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(tiAnker));
   EXPECT_FALSE(tiBauer.hatBaustelle());

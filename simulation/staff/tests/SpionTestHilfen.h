@@ -18,7 +18,7 @@ protected:
   {
     starte(40);
     mpSpieler = *ASpieler::getSpielerListe().begin();
-    mpRivale = new CDummySpieler();
+    mpRivale = ASpieler::erstelle<CDummySpieler>();
     mpSpieler->getKonto().Einnehmen(100000);
     mpRivale->getKonto().Einnehmen(100000);
     stelleAuf("Flughafen", CKoordinate(20, 20));

@@ -49,8 +49,8 @@ TEST(SpielerFinanzWochenTest, SpielerMitKontenUndFinanzenDurchWochenSpeichernUnd
   CSpielerID::reset();
   {
     CStatistikUmgebung umgebung;
-    auto * lokal = new CLokalerSpieler();
-    auto * platzhalter = new CDummySpieler();
+    auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
+    auto * platzhalter = ASpieler::erstelle<CDummySpieler>();
     CNetzwerkSpieler * fern = CNetzwerkSpieler::newNetzwerkSpieler(9);
     fern->setName("Fernspieler");
     EXPECT_EQ(lokal->getNamen(), "Kapitaen") << "the stored player name of the user folder";
