@@ -121,7 +121,7 @@ private:
   {
     if (mID != mcKeine)
     {
-      alleReferenzen().emplace_hint(alleReferenzen().upper_bound(mID), mID, this);
+      mEintrag = alleReferenzen().emplace_hint(alleReferenzen().upper_bound(mID), mID, this);
       mRegistriert = true;
     }
   }
@@ -131,13 +131,9 @@ private:
     if (mRegistriert)
     {
       mRegistriert = false;
-      auto bereich = alleReferenzen().equal_range(mID);
-      for (auto it = bereich.first; it != bereich.second; ++it)
-        if (it->second == this)
-        {
-          alleReferenzen().erase(it);
-          break;
-        }
+      // The entry's own position: a busy edge is named by thousands of route references, and
+      // searching them for this one made every step of a crowded resort crawl.
+      alleReferenzen().erase(mEintrag);
     }
     if (mID != mcKeine)
       mID = mcKeine;
@@ -147,6 +143,8 @@ private:
   TObjekt * mpObjekt = nullptr;
   std::string mID = mcKeine;
   bool mRegistriert = false;
+  // Valid while mRegistriert: a multimap entry stays where it is until it is erased.
+  typename TRegister::iterator mEintrag{};
 };
 
 template <class TObjekt>
