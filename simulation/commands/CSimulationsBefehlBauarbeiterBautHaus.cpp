@@ -152,8 +152,19 @@ void CSimulationsBefehlBauarbeiterBautHaus::fuehreAus()
   if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),
                        "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
     return;
-  if (!pruefeErneut([this] { return istAusfuehrbar(); }))
+  // An order dropped here would leave the player waiting for a site that never appears: it is
+  // reported with its reason (a type whose required building the player lacks has none of its own).
+  std::string grund;
+  if (!pruefeErneut([this, &grund] {
+        mFehlerMeldung.clear();
+        const bool moeglich = istAusfuehrbar();
+        grund = mFehlerMeldung;
+        return moeglich;
+      }))
+  {
+    CBefehlsHilfe::melde(getBefehlsName(), grund.empty() ? "der Bau ist hier nicht moeglich oder noch nicht erlaubt" : grund);
     return;
+  }
   ISpieler & arbeitgeber = *mpBauarbeiter->getArbeitgeber();
   CMap * map = CBefehlsHilfe::getSimulationsMap();
   CBauFlaeche flaeche(map, *mpKoordinate, *mpGebaeudeTyp);

@@ -1,0 +1,43 @@
+# Plays the large busy world on the beach network map for three weeks: the local player's commands
+# build his resort (840 beds), 150 guests land at the airport every day, and 2,000 more after three
+# weeks. Two days later every building the commands ordered stands finished (no site left), and the
+# hotels hold more than 600 guests at once (the beach free game's map holds some 300 beds in all),
+# as the runner's per-player lines show them. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER.
+file(REMOVE_RECURSE ${ORDNER})
+file(MAKE_DIRECTORY ${ORDNER})
+execute_process(
+  COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%multiplayer_strand.dat --computer 3 --saat 5
+          --startgeld 1000000 --bauarbeiter 6 --befehle ${BEFEHLE} --vorlauf 31500 --urlauber 2000
+          --zustrom 150 --schritte 3000 --gebaeude --speichern ${ORDNER}/belebt.sav
+  OUTPUT_VARIABLE ausgabe
+  ERROR_VARIABLE fehler
+  RESULT_VARIABLE rueckgabe)
+if(NOT rueckgabe EQUAL 0)
+  message(FATAL_ERROR "spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
+endif()
+string(FIND "${ausgabe}" "Ende: " ende)
+if(ende EQUAL -1)
+  message(FATAL_ERROR "the game did not end:\n${ausgabe}")
+endif()
+string(SUBSTRING "${ausgabe}" ${ende} -1 schluss)
+# Every order of the command file became a building: the local player's hotels, offices and
+# attractions, counted by type from the building list.
+file(STRINGS ${BEFEHLE} befehle REGEX "BautHaus")
+list(LENGTH befehle bestellt)
+string(REGEX MATCHALL "Gebaeude: [A-Za-z_]+ [^\n]*\\| Spieler \\|" eigene "${schluss}")
+list(LENGTH eigene fertig)
+math(EXPR erwartet "${bestellt} + 1") # and the office the map gives him
+if(NOT fertig EQUAL erwartet OR schluss MATCHES "Gebaeude: baustelle[^\n]*\\| Spieler \\|")
+  message(FATAL_ERROR "expected ${erwartet} finished buildings of the local player, found ${fertig}:\n${schluss}")
+endif()
+string(REGEX MATCHALL "Platz [0-9]+ [A-Za-z]+ [^\n]*" spieler "${schluss}")
+set(inHotels 0)
+foreach(zeile ${spieler})
+  if(NOT zeile MATCHES "Urlauber in Hotels ([0-9]+) ")
+    message(FATAL_ERROR "unreadable player line: ${zeile}")
+  endif()
+  math(EXPR inHotels "${inHotels} + ${CMAKE_MATCH_1}")
+endforeach()
+if(inHotels LESS_EQUAL 600)
+  message(FATAL_ERROR "only ${inHotels} guests in hotels at the end:\n${schluss}")
+endif()
