@@ -102,6 +102,47 @@ protected:
     return screen->getSpielJoinenAnzeiger() != nullptr ? screen : nullptr;
   }
 
+  // A guest named `name` opens the server list, connects to the host at `port` and tells the
+  // parent through `schreibEnde` (closed after) that the next guest may write its own name file.
+  // 0 and the connection screen, or the exit code of the step that failed (40..42).
+  int gehtInsNetz(const std::string & name, std::uint16_t port, int schreibEnde, CIPVerbindungsScreen *& screen)
+  {
+    CMultiPlayerMenue & menue = oeffneMenue(name);
+    klicke(*steuerung, *menue.getSchalterServerListe());
+    auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
+    if (liste == nullptr)
+      return 40;
+    screen = verbinde(*liste, port);
+    if (screen == nullptr)
+      return 41;
+    const char fertig = 1;
+    if (write(schreibEnde, &fertig, 1) != 1)
+      return 42;
+    close(schreibEnde);
+    return 0;
+  }
+
+  // The host "Hanna" creates a game on the first scenario, sends its port through `schreibEnde`
+  // and waits until `gaeste` guests sit. 0 and the lobby, or the exit code of the failed step (10..13).
+  int hosteBisAlleSitzen(int gaeste, int schreibEnde, CMultiPlayerSzenarioAnzeiger *& lobby)
+  {
+    CMultiPlayerMenue & menue = oeffneMenue("Hanna");
+    klicke(*steuerung, *menue.getSchalterSpielErstellen());
+    auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
+    if (erstellen == nullptr)
+      return 10;
+    lobby = oeffneLobby(*erstellen);
+    if (lobby == nullptr)
+      return 11;
+    const std::uint16_t port = mpSitzung->getLokalerPort();
+    if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
+      return 12;
+    CMultiPlayerSzenarioAnzeiger * offen = lobby;
+    if (!warteAuf([offen, gaeste] { return alleSitzen(offen, gaeste); }, 30000, 3))
+      return 13;
+    return 0;
+  }
+
   // The host's lobby has the guests on seats 2 and on, each as a network player.
   static bool alleSitzen(CMultiPlayerSzenarioAnzeiger * lobby, int gaeste)
   {

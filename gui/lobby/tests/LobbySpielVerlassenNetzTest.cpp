@@ -142,19 +142,9 @@ protected:
 
   int hoste(int schreibEnde)
   {
-    CMultiPlayerMenue & menue = oeffneMenue("Hanna");
-    klicke(*steuerung, *menue.getSchalterSpielErstellen());
-    auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
-    if (erstellen == nullptr)
-      return 10;
-    CMultiPlayerSzenarioAnzeiger * lobby = oeffneLobby(*erstellen);
-    if (lobby == nullptr)
-      return 11;
-    const std::uint16_t port = mpSitzung->getLokalerPort();
-    if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
-      return 12;
-    if (!warteAuf([lobby] { return alleSitzen(lobby, 2); }, 30000, 3))
-      return 13;
+    CMultiPlayerSzenarioAnzeiger * lobby = nullptr;
+    if (const int fehler = hosteBisAlleSitzen(2, schreibEnde, lobby))
+      return fehler;
     // Three players on four seats: the last one is closed.
     if (TSpinButton<CText> * letzter = lobby->getSpinSpieler(3))
     {
@@ -181,18 +171,9 @@ protected:
   int trittBei(int nummer, std::uint16_t port, int schreibEnde)
   {
     const std::string name = "Gast" + std::to_string(nummer);
-    CMultiPlayerMenue & menue = oeffneMenue(name);
-    klicke(*steuerung, *menue.getSchalterServerListe());
-    auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
-    if (liste == nullptr)
-      return 40;
-    CIPVerbindungsScreen * screen = verbinde(*liste, port);
-    if (screen == nullptr)
-      return 41;
-    const char fertig = 1;
-    if (write(schreibEnde, &fertig, 1) != 1)
-      return 42;
-    close(schreibEnde);
+    CIPVerbindungsScreen * screen = nullptr;
+    if (const int fehler = gehtInsNetz(name, port, schreibEnde, screen))
+      return fehler;
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby, &name] { return sitzt(lobby, name, 2); }, 30000, 3))
       return 43;

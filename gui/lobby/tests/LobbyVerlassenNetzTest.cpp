@@ -58,19 +58,10 @@ protected:
   // The host: sees both guests sit, then the second go; then leaves the menu itself.
   int hoste(int schreibEnde)
   {
-    CMultiPlayerMenue & menue = oeffneMenue("Hanna");
-    klicke(*steuerung, *menue.getSchalterSpielErstellen());
-    auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
-    if (erstellen == nullptr)
-      return 10;
-    CMultiPlayerSzenarioAnzeiger * lobby = oeffneLobby(*erstellen);
-    if (lobby == nullptr)
-      return 11;
+    CMultiPlayerSzenarioAnzeiger * lobby = nullptr;
+    if (const int fehler = hosteBisAlleSitzen(2, schreibEnde, lobby))
+      return fehler;
     const std::uint16_t port = mpSitzung->getLokalerPort();
-    if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
-      return 12;
-    if (!warteAuf([lobby] { return alleSitzen(lobby, 2); }, 30000, 3))
-      return 13;
     setzeMarke("beide");
     auto nurNochEiner = [lobby] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1 && netzSitze(lobby) == 1; };
     if (!warteAuf(nurNochEiner, 30000, 3))
@@ -88,18 +79,9 @@ protected:
   // Guest 1 stays in the lobby and is told that the host closed it; guest 2 leaves the menu.
   int trittBei(int nummer, std::uint16_t port, int schreibEnde)
   {
-    CMultiPlayerMenue & menue = oeffneMenue("Gast" + std::to_string(nummer));
-    klicke(*steuerung, *menue.getSchalterServerListe());
-    auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
-    if (liste == nullptr)
-      return 40;
-    CIPVerbindungsScreen * screen = verbinde(*liste, port);
-    if (screen == nullptr)
-      return 41;
-    const char fertig = 1;
-    if (write(schreibEnde, &fertig, 1) != 1)
-      return 42;
-    close(schreibEnde);
+    CIPVerbindungsScreen * screen = nullptr;
+    if (const int fehler = gehtInsNetz("Gast" + std::to_string(nummer), port, schreibEnde, screen))
+      return fehler;
     if (!warteAufMarke("beide"))
       return 43;
     if (nummer == 2)
