@@ -181,9 +181,9 @@ const CDreieckZeichner::SProgramm & CDreieckZeichner::programmFuer(const SZustan
 
 void CDreieckZeichner::gibFrei()
 {
-  for (auto & [art, p] : mFuerArt)
-    if (p.programm)
-      glDeleteProgram(p.programm);
+  for (const auto & eintrag : mFuerArt)
+    if (eintrag.second.programm)
+      glDeleteProgram(eintrag.second.programm);
   mFuerArt.clear();
   mAllgemein = SProgramm{};
   if (mAbtaster)
