@@ -41,10 +41,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/d3d/IDirect3DDevice8.h"
+#include "platform/d3d/IDirect3DSurface8.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +128,30 @@ struct SSpiel
 
 SSpiel * spiel = nullptr;
 
+// The picture of the game view after start-up, as a PPM file: a change that should only save time
+// must leave it the same to the byte.
+bool schreibeFoto(const char * datei)
+{
+  spiel->anwendung->getHauptView()->zeigeDich();
+  IDirect3DDevice8 * geraet = spiel->grafik->getDevice();
+  IDirect3DSurface8 * flaeche = nullptr;
+  if (geraet == nullptr || FAILED(geraet->GetBackBuffer(0, D3DBACKBUFFER_TYPE_MONO, &flaeche)) || flaeche == nullptr)
+    return false;
+  std::vector<D3DCOLOR> pixel;
+  const bool gelesen = SUCCEEDED(geraet->lesePixel(flaeche, pixel));
+  flaeche->Release();
+  if (!gelesen || pixel.size() != static_cast<std::size_t>(mcBreite) * mcHoehe)
+    return false;
+  std::ofstream aus(datei, std::ios::binary);
+  aus << "P6\n" << mcBreite << ' ' << mcHoehe << "\n255\n";
+  for (D3DCOLOR p : pixel)
+  {
+    const char rgb[3] = {static_cast<char>((p >> 16) & 0xFF), static_cast<char>((p >> 8) & 0xFF), static_cast<char>(p & 0xFF)};
+    aus.write(rgb, 3);
+  }
+  return static_cast<bool>(aus);
+}
+
 void BM_SpielansichtZeichnen(benchmark::State & zustand)
 {
   for (auto _ : zustand)
@@ -132,19 +161,27 @@ void BM_SpielansichtZeichnen(benchmark::State & zustand)
 // One frame as the game loop makes it, each timed on its own for the percentiles.
 void frameMitSchritt(benchmark::State & zustand)
 {
-  std::vector<double> zeiten;
+  std::vector<double> zeiten, schritte;
   for (auto _ : zustand)
   {
     const auto anfang = std::chrono::steady_clock::now();
     CSLSimulation::getSimulation().schritt();
+    const auto gerechnet = std::chrono::steady_clock::now();
     spiel->zeichne();
     zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
+    schritte.push_back(std::chrono::duration<double, std::milli>(gerechnet - anfang).count());
   }
   if (zeiten.empty())
     return;
-  std::sort(zeiten.begin(), zeiten.end());
-  zustand.counters["median_ms"] = zeiten[zeiten.size() / 2];
-  zustand.counters["p99_ms"] = zeiten[std::min(zeiten.size() - 1, zeiten.size() * 99 / 100)];
+  // The step's own share of the slow frames tells a simulation spike from a slow drawing.
+  const auto perzentil = [](std::vector<double> werte, std::size_t von100) {
+    std::sort(werte.begin(), werte.end());
+    return werte[std::min(werte.size() - 1, werte.size() * von100 / 100)];
+  };
+  zustand.counters["median_ms"] = perzentil(zeiten, 50);
+  zustand.counters["p99_ms"] = perzentil(zeiten, 99);
+  zustand.counters["schritt_p99_ms"] = perzentil(schritte, 99);
+  zustand.counters["schritt_max_ms"] = *std::max_element(schritte.begin(), schritte.end());
 }
 
 void BM_FrameMitSimulationsSchritt(benchmark::State & zustand) { frameMitSchritt(zustand); }
@@ -197,6 +234,14 @@ int main(int argc, char ** argv)
     return 1;
   }
   spiel = &s;
+  // --foto=DATEI writes the picture and measures nothing.
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--foto=", 7) == 0)
+    {
+      const bool geschrieben = schreibeFoto(argv[i] + 7);
+      spiel = nullptr;
+      return geschrieben ? 0 : 1;
+    }
   benchmark::RunSpecifiedBenchmarks();
   spiel = nullptr;
   benchmark::Shutdown();

@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace
 {
 // Lighting per vertex, as the original pipeline did (Gouraud): the vertex colour is the diffuse
@@ -96,19 +98,7 @@ bool CDreieckZeichner::erstelle(std::string & fehler)
   mProgramm = baueShaderProgramm(mcDreieckEckenProgramm, mcDreieckPunktProgramm, "Dreiecks-Shader", fehler);
   if (!mProgramm)
     return false;
-  mOrtMvp = glGetUniformLocation(mProgramm, "mvp");
-  mOrtNormalen = glGetUniformLocation(mProgramm, "normalen");
-  mOrtBeleuchtet = glGetUniformLocation(mProgramm, "beleuchtet");
-  mOrtLichter = glGetUniformLocation(mProgramm, "lichter");
-  mOrtLichtRichtung = glGetUniformLocation(mProgramm, "lichtRichtung");
-  mOrtLichtFarbe = glGetUniformLocation(mProgramm, "lichtFarbe");
-  mOrtMitTextur = glGetUniformLocation(mProgramm, "mitTextur");
-  mOrtFarbStufe = glGetUniformLocation(mProgramm, "farbStufe");
-  mOrtAlphaStufe = glGetUniformLocation(mProgramm, "alphaStufe");
-  mOrtAlphaTest = glGetUniformLocation(mProgramm, "alphaTest");
-  mOrtAlphaRef = glGetUniformLocation(mProgramm, "alphaRef");
-  glUseProgram(mProgramm);
-  glUniform1i(glGetUniformLocation(mProgramm, "bild"), 0);
+  mAllgemein = findeOrte(mProgramm);
 
   glGenVertexArrays(1, &mFeld);
   glGenBuffers(1, &mEckPuffer);
@@ -131,8 +121,71 @@ bool CDreieckZeichner::erstelle(std::string & fehler)
   return true;
 }
 
+CDreieckZeichner::SProgramm CDreieckZeichner::findeOrte(std::uint32_t programm)
+{
+  SProgramm p;
+  p.programm = programm;
+  p.mvp = glGetUniformLocation(programm, "mvp");
+  p.normalen = glGetUniformLocation(programm, "normalen");
+  p.beleuchtet = glGetUniformLocation(programm, "beleuchtet");
+  p.lichter = glGetUniformLocation(programm, "lichter");
+  p.lichtRichtung = glGetUniformLocation(programm, "lichtRichtung");
+  p.lichtFarbe = glGetUniformLocation(programm, "lichtFarbe");
+  p.mitTextur = glGetUniformLocation(programm, "mitTextur");
+  p.farbStufe = glGetUniformLocation(programm, "farbStufe");
+  p.alphaStufe = glGetUniformLocation(programm, "alphaStufe");
+  p.alphaTest = glGetUniformLocation(programm, "alphaTest");
+  p.alphaRef = glGetUniformLocation(programm, "alphaRef");
+  glUseProgram(programm);
+  glUniform1i(glGetUniformLocation(programm, "bild"), 0);
+  return p;
+}
+
+const CDreieckZeichner::SProgramm & CDreieckZeichner::programmFuer(const SZustand & z)
+{
+  TFragmentArt art{};
+  art[0] = z.textur != 0 ? 1 : 0;
+  art[1] = z.alphaTest ? 1 : 0;
+  for (int s = 0; s < mcStufen; ++s)
+    for (int i = 0; i < 6; ++i)
+      art[static_cast<std::size_t>(2 + s * 6 + i)] = z.stufen[s][i];
+  auto gefunden = mFuerArt.find(art);
+  if (gefunden != mFuerArt.end())
+    return gefunden->second.programm != 0 ? gefunden->second : mAllgemein;
+  // Odd state from a caller must not fill the memory with programs.
+  constexpr std::size_t mcGroessteArtenzahl = 64;
+  if (mFuerArt.size() >= mcGroessteArtenzahl)
+    return mAllgemein;
+  const auto stufe = [&z](int s, int von) {
+    return "ivec3(" + std::to_string(z.stufen[s][von]) + ", " + std::to_string(z.stufen[s][von + 1]) + ", " +
+           std::to_string(z.stufen[s][von + 2]) + ")";
+  };
+  std::string quelle = mcDreieckPunktProgramm;
+  const auto ersetze = [&quelle](const std::string & alt, const std::string & neu) {
+    const std::size_t stelle = quelle.find(alt);
+    if (stelle != std::string::npos)
+      quelle.replace(stelle, alt.size(), neu);
+  };
+  ersetze("uniform bool mitTextur;", std::string("const bool mitTextur = ") + (z.textur != 0 ? "true;" : "false;"));
+  ersetze("uniform ivec3 farbStufe[2];", "const ivec3 farbStufe[2] = ivec3[2](" + stufe(0, 0) + ", " + stufe(1, 0) + ");");
+  ersetze("uniform ivec3 alphaStufe[2];", "const ivec3 alphaStufe[2] = ivec3[2](" + stufe(0, 3) + ", " + stufe(1, 3) + ");");
+  ersetze("uniform bool alphaTest;", std::string("const bool alphaTest = ") + (z.alphaTest ? "true;" : "false;"));
+  std::string fehler;
+  const std::uint32_t programm = baueShaderProgramm(mcDreieckEckenProgramm, quelle.c_str(), "Dreiecks-Shader", fehler);
+  SProgramm & neu = mFuerArt[art];
+  if (programm == 0)
+    return mAllgemein; // the general program draws the same, only slower
+  neu = findeOrte(programm);
+  return neu;
+}
+
 void CDreieckZeichner::gibFrei()
 {
+  for (const auto & eintrag : mFuerArt)
+    if (eintrag.second.programm)
+      glDeleteProgram(eintrag.second.programm);
+  mFuerArt.clear();
+  mAllgemein = SProgramm{};
   if (mAbtaster)
     glDeleteSamplers(1, &mAbtaster);
   if (mIndexPuffer)
@@ -148,20 +201,21 @@ void CDreieckZeichner::gibFrei()
 
 void CDreieckZeichner::setzeZustand(const SZustand & z, const void * ecken, std::uint32_t eckenAnzahl)
 {
-  glUseProgram(mProgramm);
-  glUniformMatrix4fv(mOrtMvp, 1, GL_FALSE, z.mvp);
-  glUniform1i(mOrtBeleuchtet, z.beleuchtet ? 1 : 0);
+  const SProgramm & p = programmFuer(z);
+  glUseProgram(p.programm);
+  glUniformMatrix4fv(p.mvp, 1, GL_FALSE, z.mvp);
+  glUniform1i(p.beleuchtet, z.beleuchtet ? 1 : 0);
   if (z.beleuchtet)
   {
-    glUniformMatrix3fv(mOrtNormalen, 1, GL_FALSE, z.normalen);
-    glUniform1i(mOrtLichter, z.lichter);
+    glUniformMatrix3fv(p.normalen, 1, GL_FALSE, z.normalen);
+    glUniform1i(p.lichter, z.lichter);
     if (z.lichter > 0)
     {
-      glUniform3fv(mOrtLichtRichtung, z.lichter, z.lichtRichtung);
-      glUniform3fv(mOrtLichtFarbe, z.lichter, z.lichtFarbe);
+      glUniform3fv(p.lichtRichtung, z.lichter, z.lichtRichtung);
+      glUniform3fv(p.lichtFarbe, z.lichter, z.lichtFarbe);
     }
   }
-  glUniform1i(mOrtMitTextur, z.textur != 0 ? 1 : 0);
+  glUniform1i(p.mitTextur, z.textur != 0 ? 1 : 0);
   GLint farbe[mcStufen * 3], alpha[mcStufen * 3];
   for (int s = 0; s < mcStufen; ++s)
     for (int i = 0; i < 3; ++i)
@@ -169,10 +223,10 @@ void CDreieckZeichner::setzeZustand(const SZustand & z, const void * ecken, std:
       farbe[s * 3 + i] = z.stufen[s][i];
       alpha[s * 3 + i] = z.stufen[s][3 + i];
     }
-  glUniform3iv(mOrtFarbStufe, mcStufen, farbe);
-  glUniform3iv(mOrtAlphaStufe, mcStufen, alpha);
-  glUniform1i(mOrtAlphaTest, z.alphaTest ? 1 : 0);
-  glUniform1f(mOrtAlphaRef, z.alphaRef);
+  glUniform3iv(p.farbStufe, mcStufen, farbe);
+  glUniform3iv(p.alphaStufe, mcStufen, alpha);
+  glUniform1i(p.alphaTest, z.alphaTest ? 1 : 0);
+  glUniform1f(p.alphaRef, z.alphaRef);
 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, z.textur);

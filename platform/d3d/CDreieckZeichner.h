@@ -5,8 +5,10 @@
 // game sets (transforms, directional lights, two texture stages, alpha test). The device works out
 // the state; this class only puts it on OpenGL. Needs the device's GL context current.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 class CDreieckZeichner
@@ -54,22 +56,38 @@ public:
                         const void * indizes, std::uint32_t indexAnzahl, bool index32, std::int32_t basis);
 
 private:
-  void setzeZustand(const SZustand & zustand, const void * ecken, std::uint32_t eckenAnzahl);
+  // One linked program and where its uniforms sit. A uniform the program lacks sits at -1, which
+  // OpenGL ignores when set.
+  struct SProgramm
+  {
+    std::uint32_t programm = 0;
+    std::int32_t mvp = -1;
+    std::int32_t normalen = -1;
+    std::int32_t beleuchtet = -1;
+    std::int32_t lichter = -1;
+    std::int32_t lichtRichtung = -1;
+    std::int32_t lichtFarbe = -1;
+    std::int32_t mitTextur = -1;
+    std::int32_t farbStufe = -1;
+    std::int32_t alphaStufe = -1;
+    std::int32_t alphaTest = -1;
+    std::int32_t alphaRef = -1;
+  };
+  // Texture present, both stages' six values, alpha test on.
+  using TFragmentArt = std::array<std::int32_t, 2 + mcStufen * 6>;
 
+  void setzeZustand(const SZustand & zustand, const void * ecken, std::uint32_t eckenAnzahl);
+  static SProgramm findeOrte(std::uint32_t programm);
+  const SProgramm & programmFuer(const SZustand & zustand);
+
+  SProgramm mAllgemein; // takes every state from uniforms
+  // The software rasteriser pays for every branch on a uniform in each fragment; the few state
+  // combinations the game uses get a program of their own with those values fixed at compile time.
+  // The arithmetic is the same, so is every pixel. 0 marks a combination whose program did not build.
+  std::map<TFragmentArt, SProgramm> mFuerArt;
   std::uint32_t mProgramm = 0;
   std::uint32_t mFeld = 0;
   std::uint32_t mEckPuffer = 0;
   std::uint32_t mIndexPuffer = 0;
   std::uint32_t mAbtaster = 0; // point sampling, repeating, as the original device's defaults
-  std::int32_t mOrtMvp = -1;
-  std::int32_t mOrtNormalen = -1;
-  std::int32_t mOrtBeleuchtet = -1;
-  std::int32_t mOrtLichter = -1;
-  std::int32_t mOrtLichtRichtung = -1;
-  std::int32_t mOrtLichtFarbe = -1;
-  std::int32_t mOrtMitTextur = -1;
-  std::int32_t mOrtFarbStufe = -1;
-  std::int32_t mOrtAlphaStufe = -1;
-  std::int32_t mOrtAlphaTest = -1;
-  std::int32_t mOrtAlphaRef = -1;
 };

@@ -288,6 +288,35 @@ TEST_F(D3DDreiDDisplayTest, AlphaTestSchneidetGenauDieTexelUnterDemBezug)
   EXPECT_EQ(umriss(pixel, B, RECT{0, 0, B, H}, nichtSchwarz), (RECT{12, 20, 266, 24}));
 }
 
+// More distinct stage states than the drawer keeps programs for: each draw still shows its own colour.
+TEST_F(D3DDreiDDisplayTest, VieleStufenzustaendeZeichnenJedenInSeinerFarbe)
+{
+  t.geraet->SetTexture(0, nullptr);
+  t.geraet->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+  t.geraet->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  t.geraet->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+  t.geraet->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+  t.geraet->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+  const std::uint32_t argumente[] = {D3DTA_DIFFUSE, D3DTA_CURRENT, D3DTA_TEXTURE};
+  int nummer = 0;
+  for (std::uint32_t a1 : argumente)
+    for (std::uint32_t a2 : argumente)
+      for (std::uint32_t a3 : argumente)
+        for (std::uint32_t a4 : argumente)
+        {
+          // The disabled second stage's arguments change nothing drawn, only the state.
+          ASSERT_EQ(t.geraet->SetTextureStageState(1, D3DTSS_COLORARG1, a1), D3D_OK);
+          ASSERT_EQ(t.geraet->SetTextureStageState(1, D3DTSS_COLORARG2, a2), D3D_OK);
+          ASSERT_EQ(t.geraet->SetTextureStageState(1, D3DTSS_ALPHAARG1, a3), D3D_OK);
+          ASSERT_EQ(t.geraet->SetTextureStageState(1, D3DTSS_ALPHAARG2, a4), D3D_OK);
+          const D3DCOLOR farbe = D3DCOLOR_ARGB(255, 3 * nummer, 255 - 3 * nummer, 100);
+          loesche();
+          male(viereck(20, 20, 60, 60, 1, farbe));
+          EXPECT_EQ(bei(t.lies(), 40, 40), farbe) << nummer;
+          ++nummer;
+        }
+}
+
 TEST_F(D3DDreiDDisplayTest, MischenLegtNachQuellAlphaUeberDasZiel)
 {
   t.geraet->SetTexture(0, nullptr);
