@@ -159,8 +159,19 @@ void CDirectInputGeraet::merke(DWORD objekt, DWORD wert, DWORD zeit)
     return;
   if (mSaetze.size() >= mPufferGroesse)
   {
-    mUeberlauf = true;
-    return;
+    // Absolute positions supersede each other: during a long frame the pointer's moves fill the
+    // buffer, and a quick click behind them would be lost. Such a move makes room for the new record.
+    auto alteBewegung = mSaetze.end();
+    if (mAbsolut)
+      alteBewegung = std::find_if(mSaetze.begin(), mSaetze.end(), [](const DIDEVICEOBJECTDATA & satz) {
+        return satz.dwOfs == DIMOFS_X || satz.dwOfs == DIMOFS_Y;
+      });
+    if (alteBewegung == mSaetze.end())
+    {
+      mUeberlauf = true;
+      return;
+    }
+    mSaetze.erase(alteBewegung);
   }
   mSaetze.push_back(DIDEVICEOBJECTDATA{objekt, wert, zeit, mFolge++});
 }

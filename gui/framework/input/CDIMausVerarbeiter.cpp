@@ -168,6 +168,9 @@ void CDIMausVerarbeiter::verarbeiteDIMaus()
   }
   if (ergebnis == DI_BUFFEROVERFLOW)
   {
+    // The records that did arrive still hold whole clicks; only what came after them is lost.
+    for (DWORD i = 0; i < anzahl; ++i)
+      verarbeiteMausObjektDatensatz(mSaetze[i]);
     setzeMaustastenSicherRichtig();
     return;
   }

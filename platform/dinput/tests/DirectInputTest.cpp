@@ -161,6 +161,40 @@ TEST(DirectInputTest, UeberlaufUndVerloreneEingabe)
   maus->Release();
 }
 
+// With absolute axes a full buffer gives up its oldest position for a newer record: a quick click
+// behind a long frame's worth of pointer moves still arrives whole, after the latest position.
+TEST(DirectInputTest, KlickHinterVollemPufferGehtNichtVerloren)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * maus = u.maus(4);
+  DIPROPDWORD modus;
+  modus.dwData = DIPROPAXISMODE_ABS;
+  ASSERT_EQ(maus->SetProperty(DIPROP_AXISMODE, &modus.diph), DI_OK);
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  for (int i = 0; i < 10; ++i)
+  {
+    SDL_Event bewegung = mausBewegung(1, 1);
+    bewegung.motion.x = 100 + i;
+    bewegung.motion.y = 50 + i;
+    schiebeEreignis(bewegung);
+  }
+  schiebeEreignis(mausKnopf(SDL_BUTTON_LEFT, true));
+  schiebeEreignis(mausKnopf(SDL_BUTTON_LEFT, false));
+  DIDEVICEOBJECTDATA saetze[4];
+  DWORD anzahl = 4;
+  ASSERT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DI_OK);
+  ASSERT_EQ(anzahl, 4u);
+  EXPECT_EQ(saetze[0].dwOfs, DIMOFS_X);
+  EXPECT_EQ(static_cast<LONG>(saetze[0].dwData), 109);
+  EXPECT_EQ(saetze[1].dwOfs, DIMOFS_Y);
+  EXPECT_EQ(static_cast<LONG>(saetze[1].dwData), 59);
+  EXPECT_EQ(saetze[2].dwOfs, DIMOFS_BUTTON0);
+  EXPECT_EQ(saetze[2].dwData, 0x80u);
+  EXPECT_EQ(saetze[3].dwOfs, DIMOFS_BUTTON0);
+  EXPECT_EQ(saetze[3].dwData, 0u);
+  maus->Release();
+}
+
 TEST(DirectInputTest, TastaturNachPlattformScancodes)
 {
   SDirectInputUmgebung u;
