@@ -136,23 +136,28 @@ private:
     }
   }
 
+  // Small enough to be inlined where the search resets its transient references, which are never
+  // registered; the registry's part stays out of line.
   void deregistriere()
   {
     if (mRegistriert)
-    {
-      mRegistriert = false;
-      auto bereich = alleReferenzen().equal_range(mID);
-      for (auto it = bereich.first; it != bereich.second; ++it)
-        if (it->second == this)
-        {
-          alleReferenzen().erase(it);
-          break;
-        }
-    }
+      trageAus();
     if (mID != mcKeine)
       mID = mcKeine;
     mIDVomObjekt = false;
     mpObjekt = nullptr;
+  }
+
+  [[gnu::noinline]] void trageAus()
+  {
+    mRegistriert = false;
+    auto bereich = alleReferenzen().equal_range(mID);
+    for (auto it = bereich.first; it != bereich.second; ++it)
+      if (it->second == this)
+      {
+        alleReferenzen().erase(it);
+        break;
+      }
   }
 
   TObjekt * mpObjekt = nullptr;
