@@ -82,10 +82,12 @@ public:
       return;
     const float newg = n->g + kosten;
     const std::uint32_t schluessel = zustand.getSuchSchluessel();
-    Node * offen = finde(zustand, schluessel, mcOffen);
+    // One look at the table entry serves both lists.
+    const SEintrag * eintrag = aktuellerEintrag(schluessel);
+    Node * offen = finde(zustand, schluessel, eintrag, mcOffen);
     if (offen != nullptr && offen->g <= newg)
       return;
-    Node * geschlossen = finde(zustand, schluessel, mcGeschlossen);
+    Node * geschlossen = finde(zustand, schluessel, eintrag, mcGeschlossen);
     if (geschlossen != nullptr && geschlossen->g <= newg)
       return;
 
@@ -410,16 +412,24 @@ private:
     }
   }
 
-  // The node of the list whose state is the same as the given one, or null.
-  Node * finde(const T & zustand, std::uint32_t schluessel, std::uint8_t liste) const
+  // The table entry of the key when it belongs to this search, or null.
+  static const SEintrag * aktuellerEintrag(std::uint32_t schluessel)
+  {
+    const STabelle & t = tabelle();
+    if (schluessel != 0 && schluessel < t.mEintraege.size() && t.mEintraege[schluessel].mStempel == t.mAktuell)
+      return &t.mEintraege[schluessel];
+    return nullptr;
+  }
+
+  // The node of the list whose state is the same as the given one, or null; e is the key's
+  // current table entry or null.
+  Node * finde(const T & zustand, std::uint32_t schluessel, const SEintrag * e, std::uint8_t liste) const
   {
     if (schluessel != 0)
     {
-      const STabelle & t = tabelle();
-      if (schluessel < t.mEintraege.size() && t.mEintraege[schluessel].mStempel == t.mAktuell)
+      if (e != nullptr)
       {
-        const SEintrag & e = t.mEintraege[schluessel];
-        Node * eintrag = liste == mcOffen ? e.mpOffen : e.mpGeschlossen;
+        Node * eintrag = liste == mcOffen ? e->mpOffen : e->mpGeschlossen;
         if (eintrag != nullptr)
         {
           if (eintrag->mSuchKnoten.IsSameState(zustand))

@@ -23,7 +23,7 @@ public:
 
   TWegeReferenz() = default;
   explicit TWegeReferenz(std::istream & ein) { lese(ein); }
-  TWegeReferenz(const TWegeReferenz & andere) : mpObjekt(andere.mpObjekt), mID(andere.mID) { registriere(); }
+  TWegeReferenz(const TWegeReferenz & andere) : mpObjekt(andere.mpObjekt), mID(andere.getID()) { registriere(); }
   ~TWegeReferenz() { deregistriere(); }
 
   TWegeReferenz & operator=(const TWegeReferenz & andere)
@@ -32,7 +32,7 @@ public:
       return *this;
     deregistriere();
     mpObjekt = andere.mpObjekt;
-    mID = andere.mID;
+    mID = andere.getID();
     registriere();
     return *this;
   }
@@ -55,8 +55,8 @@ public:
   TObjekt & operator*() const { return *mpObjekt; }
   explicit operator bool() const { return mpObjekt != nullptr; }
   // The name, "#0" for none; kept while the object is gone.
-  const std::string & getID() const { return mID; }
-  bool istLeer() const { return mID == mcKeine; }
+  const std::string & getID() const { return mIDVomObjekt ? mpObjekt->getObjektID() : mID; }
+  bool istLeer() const { return !mIDVomObjekt && mID == mcKeine; }
 
   // Reads one word: "#0" leaves the reference empty, any other word names an object, bound at
   // once when it exists. A failed read leaves the reference empty.
@@ -71,7 +71,7 @@ public:
     registriere();
   }
 
-  void schreibe(std::ostream & aus) const { aus << mID << ' '; }
+  void schreibe(std::ostream & aus) const { aus << getID() << ' '; }
 
   // Called by the objects: points every reference that names the identifier at the object, or
   // at nothing when the object goes.
@@ -87,11 +87,15 @@ public:
   // For the route search, which copies states by the thousand while the graphs stand still: takes
   // the other's object and name without entering the registry. Such a reference must not outlive
   // the search; verankere enters it once it has to (a copy constructed from it always registers).
+  // A reference set to an object this way reads the name from the object when asked, instead of
+  // copying it: the name lies elsewhere in the object's memory and each copy would fetch it.
   void setzeFluechtig(const TWegeReferenz & andere)
   {
     deregistriere();
     mpObjekt = andere.mpObjekt;
-    mID = andere.mID;
+    mIDVomObjekt = andere.mIDVomObjekt;
+    if (!mIDVomObjekt && andere.mID != mcKeine)
+      mID = andere.mID;
   }
   void setzeFluechtig(TObjekt * objekt)
   {
@@ -99,12 +103,18 @@ public:
     if (objekt == nullptr)
       return;
     mpObjekt = objekt;
-    mID = objekt->getObjektID();
+    mIDVomObjekt = true;
   }
   void verankere()
   {
-    if (!mRegistriert)
-      registriere();
+    if (mRegistriert)
+      return;
+    if (mIDVomObjekt)
+    {
+      mID = mpObjekt->getObjektID();
+      mIDVomObjekt = false;
+    }
+    registriere();
   }
   static const TRegister & getRegister() { return alleReferenzen(); }
 
@@ -126,23 +136,30 @@ private:
     }
   }
 
+  // Small enough to be inlined where the search resets its transient references, which are never
+  // registered; the registry's part stays out of line.
   void deregistriere()
   {
     if (mRegistriert)
-    {
-      mRegistriert = false;
-      // The entry's own position: a busy edge is named by thousands of route references, and
-      // searching them for this one made every step of a crowded resort crawl.
-      alleReferenzen().erase(mEintrag);
-    }
+      trageAus();
     if (mID != mcKeine)
       mID = mcKeine;
+    mIDVomObjekt = false;
     mpObjekt = nullptr;
+  }
+
+  [[gnu::noinline]] void trageAus()
+  {
+    mRegistriert = false;
+    // The entry's own position: a busy edge is named by thousands of route references, and
+    // searching them for this one made every step of a crowded resort crawl.
+    alleReferenzen().erase(mEintrag);
   }
 
   TObjekt * mpObjekt = nullptr;
   std::string mID = mcKeine;
   bool mRegistriert = false;
+  bool mIDVomObjekt = false; // transient: the name is the object's, mID holds none
   // Valid while mRegistriert: a multimap entry stays where it is until it is erased.
   typename TRegister::iterator mEintrag{};
 };
