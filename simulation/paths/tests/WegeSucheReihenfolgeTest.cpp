@@ -163,8 +163,15 @@ TEST_P(WegeSucheReihenfolgeTest, GleicheFolgeWieZuvor)
     CWegeKnoten & a = *netz.mKnoten[zufall() % netz.mKnoten.size()];
     CWegeKnoten & b = *netz.mKnoten[zufall() % netz.mKnoten.size()];
     CWegeSuchKnoten start(a);
-    CWegeSuchKnoten ziel = i % 4 == 3 ? CWegeSuchKnoten(CKoordinate(static_cast<int>(zufall() % 44), static_cast<int>(zufall() % 44)))
-                                      : CWegeSuchKnoten(b);
+    // Drawn one after the other, the row first: two draws in one argument list come in an order
+    // each compiler chooses, and the recorded fingerprints took the row first.
+    CWegeSuchKnoten ziel(b);
+    if (i % 4 == 3)
+    {
+      const auto zeile = static_cast<int>(zufall() % 44);
+      const auto spalte = static_cast<int>(zufall() % 44);
+      ziel = CWegeSuchKnoten(CKoordinate(spalte, zeile));
+    }
     ziel.setIstZielSuchKnoten(true);
 
     CWegeSuchKnoten::setSuchendesMobil(mobil);
