@@ -5,21 +5,11 @@
 # as the runner's per-player lines show them. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
-execute_process(
-  COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%multiplayer_strand.dat --computer 3 --saat 5
-          --startgeld 1000000 --bauarbeiter 6 --befehle ${BEFEHLE} --vorlauf 31500 --urlauber 2000
-          --zustrom 150 --schritte 3000 --gebaeude --speichern ${ORDNER}/belebt.sav
-  OUTPUT_VARIABLE ausgabe
-  ERROR_VARIABLE fehler
-  RESULT_VARIABLE rueckgabe)
-if(NOT rueckgabe EQUAL 0)
-  message(FATAL_ERROR "spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
-endif()
-string(FIND "${ausgabe}" "Ende: " ende)
-if(ende EQUAL -1)
-  message(FATAL_ERROR "the game did not end:\n${ausgabe}")
-endif()
-string(SUBSTRING "${ausgabe}" ${ende} -1 schluss)
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
+spiele_spiellaeufer("Ende: "
+  --daten ${DATEN} --szenario %Szenarien%multiplayer_strand.dat --computer 3 --saat 5
+  --startgeld 1000000 --bauarbeiter 6 --befehle ${BEFEHLE} --vorlauf 31500 --urlauber 2000
+  --zustrom 150 --schritte 3000 --gebaeude --speichern ${ORDNER}/belebt.sav)
 # Every order of the command file became a building: the local player's hotels, offices and
 # attractions, counted by type from the building list.
 file(STRINGS ${BEFEHLE} befehle REGEX "BautHaus")

@@ -3,20 +3,10 @@
 # booked its hotels, as the runner's per-player lines show them. Called by CTest with PROGRAMM, DATEN, ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
-execute_process(
-  COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%freiesspiel_strand.dat --computer 3 --saat 11
-          --schritte 126000 --speichern ${ORDNER}/computer.sav
-  OUTPUT_VARIABLE ausgabe
-  ERROR_VARIABLE fehler
-  RESULT_VARIABLE rueckgabe)
-if(NOT rueckgabe EQUAL 0)
-  message(FATAL_ERROR "spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
-endif()
-string(FIND "${ausgabe}" "Ende: Woche 13 " ende)
-if(ende EQUAL -1)
-  message(FATAL_ERROR "the game did not reach week 12:\n${ausgabe}")
-endif()
-string(SUBSTRING "${ausgabe}" ${ende} -1 schluss)
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
+spiele_spiellaeufer("Ende: Woche 13 "
+  --daten ${DATEN} --szenario %Szenarien%freiesspiel_strand.dat --computer 3 --saat 11
+  --schritte 126000 --speichern ${ORDNER}/computer.sav)
 string(REGEX MATCHALL "Platz [0-9]+ Computer [^\n]*" computer "${schluss}")
 list(LENGTH computer anzahl)
 if(NOT anzahl EQUAL 3)

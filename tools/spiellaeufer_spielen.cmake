@@ -1,0 +1,21 @@
+# For the runner's check scripts: plays one game with PROGRAMM and the arguments after the end marker
+# (the text that opens the runner's closing part, e.g. "Ende: "), fails on a non-zero exit code or a
+# game that did not get there, and sets `ausgabe` (everything printed) and `schluss` (the closing
+# part) in the caller's scope.
+function(spiele_spiellaeufer ende_text)
+  execute_process(
+    COMMAND ${PROGRAMM} ${ARGN}
+    OUTPUT_VARIABLE lauf
+    ERROR_VARIABLE fehler
+    RESULT_VARIABLE rueckgabe)
+  if(NOT rueckgabe EQUAL 0)
+    message(FATAL_ERROR "spiellaeufer ended with ${rueckgabe}:\n${lauf}\n${fehler}")
+  endif()
+  string(FIND "${lauf}" "${ende_text}" ende)
+  if(ende EQUAL -1)
+    message(FATAL_ERROR "the game did not reach \"${ende_text}\":\n${lauf}")
+  endif()
+  string(SUBSTRING "${lauf}" ${ende} -1 ende_teil)
+  set(ausgabe "${lauf}" PARENT_SCOPE)
+  set(schluss "${ende_teil}" PARENT_SCOPE)
+endfunction()
