@@ -610,8 +610,7 @@ void CGebaeudeFabrik::erstelleZugaengeAufAnschlussfeldern(const CGebaeudeTyp & t
       }
     }
   }
-  if (!veraenderungen.empty())
-    map->ausloesenEreignisAenderungFelder(veraenderungen);
+  meldeAnschlussfelder(*map, veraenderungen);
 }
 
 void CGebaeudeFabrik::entferneZugaengeAufAnschlussfeldern(const CGebaeudeTyp & typ, const CKoordinate & koordinate)
@@ -633,8 +632,18 @@ void CGebaeudeFabrik::entferneZugaengeAufAnschlussfeldern(const CGebaeudeTyp & t
     feld.getFeldNichtConst().loescheStrassenStueckSaemtlicherStrassenArten(richtung.getBitWert4());
     veraenderungen.emplace_back(feld, vorher);
   }
-  if (!veraenderungen.empty())
-    map->ausloesenEreignisAenderungFelder(veraenderungen);
+  meldeAnschlussfelder(*map, veraenderungen);
+}
+
+void CGebaeudeFabrik::meldeAnschlussfelder(CMap & map, const std::list<CMapVeraenderung> & veraenderungen)
+{
+  if (veraenderungen.empty())
+    return;
+  // The path networks lay these fields anew, and with them go the entries of every other building
+  // that stands beside the same field (an office beside a new hotel's site); told that paths were
+  // built there, those buildings join the new nodes again.
+  map.ausloesenEreignisAenderungFelder(veraenderungen);
+  getSimulation().loeseEreignisAusStrasseGebaut(veraenderungen);
 }
 
 // --- events ----------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 class CAbrissstelle;
 class CBaustelle;
 class CMap;
+class CMapVeraenderung;
 class CMapIterator;
 class IGebaeudeDekorierer;
 class ISpieler;
@@ -165,6 +166,7 @@ private:
   void trageTypenInIDMapEin();
   const CGebaeudeTyp & getStellenTyp(const CGebaeudeTyp & typ, const char * praefix);
   void entferneZugaengeAufAnschlussfeldern(const CGebaeudeTyp & typ, const CKoordinate & koordinate);
+  void meldeAnschlussfelder(CMap & map, const std::list<CMapVeraenderung> & veraenderungen);
   CHimmelsRichtung ermittleRichtungZumGebaeude(const CKoordinate & anker, const CGebaeudeTyp & typ,
                                                const CMapIterator & feld) const;
 

@@ -211,6 +211,11 @@ void TGebaeudeZugangsDekorierer<TGraph>::verbindeMitKnotenAufFeldern(const TFeld
     return;
   }
   for (const auto & [feld, knotenListe] : knotenJeFeld)
+  {
+    // Edges the path network took away when it laid the field anew are not kept by name: the
+    // field is joined afresh below.
+    if (auto eintrag = mVerbindungsKanten.find(feld); eintrag != mVerbindungsKanten.end())
+      std::erase_if(eintrag->second, [](const CKantenReferenz & kante) { return kante.get() == nullptr; });
     for (CWegeKnoten * knoten : knotenListe)
     {
       if (knoten == eingang)
@@ -226,6 +231,7 @@ void TGebaeudeZugangsDekorierer<TGraph>::verbindeMitKnotenAufFeldern(const TFeld
         mVerbindungsKanten[feld].emplace_back() = &kante;
       }
     }
+  }
 }
 
 template <class TGraph>

@@ -413,7 +413,13 @@ void CMobil::wennAngekommen()
     if (istKanteOKZumDraufGehen(kante))
       wartenBeenden(kante);
     else
+    {
+      // One who set out from waiting (a guest leaving a restaurant, a builder given a site) and
+      // finds no route must say so as well, or his owner never learns it and he waits for ever.
+      if (kante == nullptr)
+        mIstWartendWeilWegNichtGefunden = true;
       warteWeiter();
+    }
     return;
   }
   if (istAmZiel())

@@ -5,6 +5,9 @@
 #include "foundation/CHelfer.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/map/CAbrissstelle.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 
@@ -174,6 +177,43 @@ TEST_F(GebaeudeZugangTest, VorhandenerWegUndFremdesHaus)
   EXPECT_EQ(frei.getZugangsKnoten("KfzZugang"), nullptr);
   EXPECT_FALSE(frei.hatZugang("KfzZugang"));
   EXPECT_EQ(frei.getZugangsKnoten("AngestelltenZugang"), nullptr);
+}
+
+// A site beside the building whose ring shares the building's path field lays its access pieces
+// there, and so does taking them away after a demolition: the path networks lay that field anew,
+// and the building is joined to the new nodes at once, in every network, with no dead entries.
+TEST_F(GebaeudeZugangTest, NachbarBaustelleUndAbrissLassenDenZugangStehen)
+{
+  starte();
+  IGebaeude & haus = stelleAuf("ZugangAlle", CKoordinate(10, 10));
+  const CKoordinate fussweg(9, 9);
+  legeWeg(fussweg, 4, 0x3);
+  ISpieler & spieler = **ASpieler::getSpielerListe().begin();
+  const CGebaeudeTyp & typ = fabrik().getPrototyp("ZugangAlle");
+  auto * gaeste = zugangsSchicht<CUrlauberZugangsDekorierer>(fabrik(), haus);
+  ASSERT_NE(gaeste, nullptr);
+  const auto pruefe = [&](const char * wann) {
+    SCOPED_TRACE(wann);
+    for (const char * art : {"UrlauberZugang", "AngestelltenZugang"})
+    {
+      const int knoten = knotenAuf(art, fussweg);
+      ASSERT_GT(knoten, 0) << art;
+      const CWegeKnoten & eingang = *haus.getZugangsKnoten(art);
+      EXPECT_TRUE(haus.hatZugang(art)) << art;
+      EXPECT_EQ(zaehleKanten(eingang, "GebaeudeZugang", false), knoten) << art;
+      EXPECT_EQ(zaehleKanten(eingang, "GebaeudeAusgang", true), knoten) << art;
+    }
+    for (const auto & [feld, kanten] : gaeste->getVerbindungsKanten())
+      for (const CKantenReferenz & kante : kanten)
+        EXPECT_NE(kante.get(), nullptr) << feld.getKoordinate();
+  };
+  pruefe("before");
+  // The neighbour at (9,7) has (9,9) in its ring and no field of the building's.
+  fabrik().produziereBaustelle(typ, CKoordinate(9, 7), spieler);
+  pruefe("site beside");
+  CAbrissstelle & abriss = fabrik().produziereAbrissstelle(typ, CKoordinate(9, 7), spieler);
+  fabrik().recycleAbrissstelle(abriss);
+  pruefe("pieces taken away");
 }
 
 // With the flag the nodes on the building's own fields are joined, and a path built beside the

@@ -248,6 +248,35 @@ TEST_F(MobilBewegungTest, AnkunftWartenUndWeg)
   EXPECT_TRUE(mobil.istAmZiel());
 }
 
+// One who waits (a guest staying somewhere) and is then given a target he cannot reach says so,
+// just as one who was walking would; a reachable target next ends the waiting and the report.
+TEST_F(MobilBewegungTest, WartenderOhneWegMeldetEs)
+{
+  CLogMitschnitt log;
+  CWegeKnoten & a = knoten(0, 0);
+  CWegeKnoten & b = knoten(30, 0);
+  CWegeKnoten & insel = knoten(90, 0);
+  kante(a, b);
+  CBewegungsTestMobil mobil(mTyp, mSystem.mUrlauber);
+  mobil.setAufenthaltsort(a);
+  mobil.wennAngekommen();
+  schritte(1);
+  ASSERT_TRUE(mobil.istWartend());
+  EXPECT_FALSE(mobil.istWartendWeilWegNichtGefunden());
+
+  mobil.setZiel(static_cast<const CWegeKnoten &>(insel));
+  schritte(1);
+  EXPECT_TRUE(mobil.istWartend());
+  EXPECT_TRUE(mobil.istWartendWeilWegNichtGefunden());
+  schritte(1);
+  EXPECT_TRUE(mobil.istWartendWeilWegNichtGefunden()) << "the listed target is still out of reach";
+
+  mobil.setZiel(static_cast<const CWegeKnoten &>(b));
+  schritte(1);
+  EXPECT_FALSE(mobil.istWartend());
+  EXPECT_FALSE(mobil.istWartendWeilWegNichtGefunden());
+}
+
 // On a car node the next edge must itself be free; elsewhere only its cross edges count. A
 // mobile whose next edge is taken waits for it and takes it once it is free.
 TEST_F(MobilBewegungTest, AutoKnotenBrauchtFreieKante)
