@@ -15,6 +15,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 // The one factory template of the simulation. A factory loads its prototypes (types read from
 // text files) by name on first use and keeps them for the rest of the game; it makes products
@@ -66,10 +67,21 @@ public:
   }
 
   // No test for doubles: a product listed twice would be deleted twice.
-  virtual void fuegeProduktHinzu(Produkt * produkt) { mProduktListe.push_back(produkt); }
+  virtual void fuegeProduktHinzu(Produkt * produkt)
+  {
+    mProduktListe.push_back(produkt);
+    mPositionen.emplace(produkt, std::prev(mProduktListe.end()));
+  }
 
-  // Every entry of the pointer; the product itself stays alive.
-  virtual void entferneProduktVonListe(Produkt * produkt) { mProduktListe.remove(produkt); }
+  // Every entry of the pointer; the product itself stays alive. Found through the index, not by
+  // walking the list: rails of wait edges come and go many times a step among thousands.
+  virtual void entferneProduktVonListe(Produkt * produkt)
+  {
+    const auto [anfang, ende] = mPositionen.equal_range(produkt);
+    for (auto eintrag = anfang; eintrag != ende; ++eintrag)
+      mProduktListe.erase(eintrag->second);
+    mPositionen.erase(anfang, ende);
+  }
 
   // The prototype of that name, read from its type file on the first request. A name that is not
   // plain, a missing file or a file that names its prototype differently is logged; the prototype
@@ -195,7 +207,11 @@ protected:
   }
 
   // Empties the list without deleting the products.
-  virtual void loescheProduktListe() { mProduktListe.clear(); }
+  virtual void loescheProduktListe()
+  {
+    mProduktListe.clear();
+    mPositionen.clear();
+  }
 
   // The folder of the type files, with its trailing slash; the factory's own text, so it may
   // begin with a path variable.
@@ -214,4 +230,6 @@ private:
   TPrototypListe mPrototypListe;                   // owned, in the order added
   std::map<std::string, Typ *> mPrototypenNachName; // the first prototype of each name
   TProduktListe mProduktListe;                     // owned, in the order added
+  // Where each product stands in the list; look-up only, never walked.
+  std::unordered_multimap<const Produkt *, typename TProduktListe::iterator> mPositionen;
 };

@@ -741,7 +741,8 @@ float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
   const CSchienenTyp * schienenTyp =
     schiene != nullptr && schiene->hatSchienenTyp() ? &schiene->getSchienenTyp() : nullptr;
   const std::string & schienenName = schienenTyp != nullptr ? schienenTyp->getName() : keinName;
-  float tabellenKosten = mpMobilTyp->getKostenFuerSchienenTyp(schienenName);
+  float tabellenKosten = schienenTyp != nullptr ? mpMobilTyp->getKostenFuerSchienenTyp(*schienenTyp)
+                                                : mpMobilTyp->getKostenFuerSchienenTyp(keinName);
   if (tabellenKosten == 0.0f)
     tabellenKosten = static_cast<float>(kante.getLaenge());
 

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "simulation/mobiles/CSchienenTyp.h"
 
 #include <istream>
 #include <ostream>
@@ -43,9 +44,18 @@ float CMobilTyp::getKostenFuerSchienenTyp(const std::string & schienenTyp) const
   return eintrag == mSchienenTypKosten.mKosten.end() ? 0.0f : eintrag->second;
 }
 
+float CMobilTyp::getKostenFuerSchienenTyp(const CSchienenTyp & schienenTyp) const
+{
+  const auto [eintrag, neu] = mKostenJeSchienenTyp.try_emplace(schienenTyp.getKostenSchluessel(), 0.0f);
+  if (neu)
+    eintrag->second = getKostenFuerSchienenTyp(schienenTyp.getName());
+  return eintrag->second;
+}
+
 void CMobilTyp::fuegeSchienenTypKostenHinzu(const std::string & schienenTyp, float kosten)
 {
   mSchienenTypKosten.mKosten[schienenTyp] = kosten;
+  mKostenJeSchienenTyp.clear();
 }
 
 CMobilTyp * CMobilTyp::getMobilTyp(const std::string & name)

@@ -6,9 +6,12 @@
 
 #include <iosfwd>
 #include <list>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
+class CSchienenTyp;
 class IFabrik;
 
 // The prototype a moving object is made from: its look, speed, kind of movement, and what each
@@ -55,6 +58,9 @@ public:
 
   // The cost listed for that rail type name; 0.0 when none is listed (the edge's length applies).
   float getKostenFuerSchienenTyp(const std::string & schienenTyp) const;
+  // The same for a rail type, remembered after the first question: route searches ask it for
+  // every edge they look at.
+  float getKostenFuerSchienenTyp(const CSchienenTyp & schienenTyp) const;
   const std::map<std::string, float> & getSchienenTypKosten() const { return mSchienenTypKosten.mKosten; }
 
   // The first type in construction order whose look has that name, or null.
@@ -74,6 +80,7 @@ private:
   static IFabrik *& fabrikZeiger();
 
   CSchienenTypKosten mSchienenTypKosten;
+  mutable std::unordered_map<std::uint32_t, float> mKostenJeSchienenTyp; // by the rail type's cost key
   int mGeschwindigkeit = 1; // rail length units per simulation step, at least 1
   bool mIstFussgaenger = false;
   bool mIstKraftfahrzeug = false;

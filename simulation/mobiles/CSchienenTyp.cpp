@@ -29,8 +29,15 @@ void CSchienenTyp::setName(const std::string & name)
   bestimmeGebaeudeKante();
 }
 
+std::uint32_t CSchienenTyp::neuerKostenSchluessel()
+{
+  static std::uint32_t naechster = 0;
+  return ++naechster;
+}
+
 void CSchienenTyp::bestimmeGebaeudeKante()
 {
+  mKostenSchluessel = neuerKostenSchluessel();
   mGebaeudeKante = mName == "GebaeudeAusgang" || mName == "KfzAusgang"  ? EGebaeudeKante::Ausgang
                    : mName == "GebaeudeZugang" || mName == "KfzZugang" ? EGebaeudeKante::Zugang
                                                                          : EGebaeudeKante::Keine;

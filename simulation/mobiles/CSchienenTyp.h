@@ -44,6 +44,9 @@ public:
     Zugang
   };
   EGebaeudeKante getGebaeudeKante() const { return mGebaeudeKante; }
+  // A number that no other rail type and no other name of this one ever bears, by which the moving
+  // objects' types remember what the type costs them instead of looking its name up each time.
+  std::uint32_t getKostenSchluessel() const { return mKostenSchluessel; }
   const std::string & getBewegungsTyp() const { return mBewegungsTyp; }
   void setBewegungsTyp(const std::string & bewegungsTyp) { mBewegungsTyp = bewegungsTyp; }
   const std::vector<CPositionUndRichtung> & getPositionenListe() const { return mPositionen; }
@@ -70,8 +73,10 @@ private:
   std::string mName;
   std::string mBewegungsTyp; // frame group of the animations along this track
   EGebaeudeKante mGebaeudeKante = EGebaeudeKante::Keine; // follows mName
+  std::uint32_t mKostenSchluessel = neuerKostenSchluessel(); // follows mName
 
   void bestimmeGebaeudeKante();
+  static std::uint32_t neuerKostenSchluessel();
 
   static IFabrik * mpFabrik; // the rail factory while one exists
 };

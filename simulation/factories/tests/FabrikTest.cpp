@@ -201,6 +201,16 @@ TEST_F(FabrikTest, ProdukteWerdenGemachtGefundenUndZurueckgenommen)
   // Recycling an unlisted product still announces and deletes it.
   fabrik.recycle(p);
   EXPECT_EQ(fabrik.mProtokoll, (std::vector<std::string>{"recycelt 1", "geloescht 1"}));
+
+  // Taking one out of the middle keeps the others in the order they were made.
+  CFabrikTestProdukt * erster = fabrik.produziere(typ);
+  CFabrikTestProdukt * mittlerer = fabrik.produziere(typ);
+  CFabrikTestProdukt * letzter = fabrik.produziere(typ);
+  fabrik.recycle(mittlerer);
+  EXPECT_EQ(fabrik.getProduktListe(), (std::list<CFabrikTestProdukt *>{erster, letzter}));
+  fabrik.recycle(erster);
+  fabrik.recycle(letzter);
+  EXPECT_TRUE(fabrik.getProduktListe().empty());
   fabrik.mEreignisProduktWirdRecycled.abmelden(&zeuge);
 }
 

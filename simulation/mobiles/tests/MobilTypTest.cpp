@@ -6,6 +6,7 @@
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/factories/TMobilFabrik.h"
 #include "simulation/mobiles/CMobilFabrikRegistratur.h"
+#include "simulation/mobiles/CSchienenTyp.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,28 @@ TEST(MobilTypTest, TextFormMitFlagsUndKostentabelle)
   EXPECT_FLOAT_EQ(gelesen.getKostenFuerSchienenTyp("Weg"), 2.0f);
   EXPECT_FLOAT_EQ(gelesen.getKostenFuerSchienenTyp("FWarten"), 0.5f);
   EXPECT_FLOAT_EQ(gelesen.getKostenFuerSchienenTyp("Strasse"), 0.0f);
+}
+
+// Asked by rail type, the answer is remembered; a cost changed afterwards and a rail type that
+// takes another name are answered anew.
+TEST(MobilTypTest, KostenJeSchienenTypFolgenTabelleUndName)
+{
+  CTypTestMobilTyp typ;
+  typ.setKosten("KostenTestWeg", 3.0f);
+  CSchienenTyp weg;
+  weg.setName("KostenTestWeg");
+  CSchienenTyp strasse;
+  strasse.setName("KostenTestStrasse");
+  EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(weg), 3.0f);
+  EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(strasse), 0.0f);
+  typ.setKosten("KostenTestWeg", 5.0f);
+  typ.setKosten("KostenTestStrasse", 7.0f);
+  EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(weg), 5.0f);
+  EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(strasse), 7.0f);
+  strasse.setName("KostenTestWeg");
+  EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(strasse), 5.0f);
+  const CSchienenTyp kopie(weg);
+  EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(kopie), 5.0f);
 }
 
 // Every step divides by the speed: a type read with a speed below 1 is refused (logged, the
