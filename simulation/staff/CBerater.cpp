@@ -561,6 +561,12 @@ void CBerater::beeinflusseUrlauberWennDuWillst(CUrlauber * urlauber)
 {
   if (urlauber == nullptr || !urlauber->hatAufenthaltsort() || !hatAufenthaltsort())
     return;
+  // Every guest asks every adviser at every arrival: the plain questions go before the fields.
+  if (!istWerbeJob(mJob) || !istBeimJob())
+    return;
+  const CGebaeudeTyp & typ = mpJobGebaeude->getGebaeudeTyp();
+  if (typ.istHotel() || typ.istFeriantenInformation() || typ.istFlughafen())
+    return;
   const CKoordinate gastFeld = urlauber->getFeldKoordinate();
   const CKoordinate eigenesFeld = getFeldKoordinate();
   bool nachbar = false;
@@ -570,10 +576,7 @@ void CBerater::beeinflusseUrlauberWennDuWillst(CUrlauber * urlauber)
       nachbar = true;
       break;
     }
-  if (!nachbar || !istBeimJob() || !istWerbeJob(mJob))
-    return;
-  const CGebaeudeTyp & typ = mpJobGebaeude->getGebaeudeTyp();
-  if (typ.istHotel() || typ.istFeriantenInformation() || typ.istFlughafen())
+  if (!nachbar)
     return;
   if (urlauber->entscheideDichZwischenAktuellemUndVergleichsGebaeude(mpJobGebaeude) == mpJobGebaeude)
     UrlauberDieBeeinflusstWerdenInListeEintragen(urlauber);
