@@ -1,8 +1,10 @@
 # Plays the large busy world on the beach network map for three weeks: the local player's commands
-# build his resort (840 beds), 150 guests land at the airport every day, and 2,000 more after three
-# weeks. Two days later every building the commands ordered stands finished (no site left), and the
-# hotels hold more than 600 guests at once (the beach free game's map holds some 300 beds in all),
-# as the runner's per-player lines show them. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER.
+# build his resort (17 beach hotels and a luxury hotel, 740 beds), 150 guests land at the airport every
+# day, and 2,000 more after three weeks. Two days later every building the commands ordered stands
+# finished (no site left), more than 300 guests have a hotel at once (about 250 before the luxury
+# hotel took the guests of comfort class 5), as the runner's per-player lines show them, and the
+# local player's attractions have earned money, so his guests go out to them.
+# Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
@@ -28,6 +30,12 @@ foreach(zeile ${spieler})
   endif()
   math(EXPR inHotels "${inHotels} + ${CMAKE_MATCH_1}")
 endforeach()
-if(inHotels LESS_EQUAL 600)
+if(inHotels LESS_EQUAL 300)
   message(FATAL_ERROR "only ${inHotels} guests in hotels at the end:\n${schluss}")
+endif()
+if(NOT schluss MATCHES "Einnahmen Spieler: Hotels ([0-9]+) \\| Attraktionen ([0-9]+)")
+  message(FATAL_ERROR "no income line of the local player:\n${schluss}")
+endif()
+if(CMAKE_MATCH_1 EQUAL 0 OR CMAKE_MATCH_2 EQUAL 0)
+  message(FATAL_ERROR "the local player's hotels earned ${CMAKE_MATCH_1}, his attractions ${CMAKE_MATCH_2}:\n${schluss}")
 endif()
