@@ -7,7 +7,7 @@
 # information office (placed beside it); the second builder's hotel page gives a hotel, placed by the
 # office's footpath; the toucan menu sets top speed, a simulated week passes, its save button saves,
 # and the headless runner plays the saved game on for three weeks: each building ordered with the
-# mouse must then stand finished at the field of its order, and guests must have come. A
+# mouse must then stand finished at the field of its order, and guests must have stayed in the hotel. A
 # screenshot is taken at each step and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
 # ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
@@ -194,6 +194,10 @@ while read -r typ feld; do
     { echo "$typ bei $feld ist drei Wochen spaeter nicht fertig"; exit 1; }
 done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$ORDNER/ausgabe.txt")
 [ "$auftraege" -ge 2 ] || { echo "Nur $auftraege Bauauftraege im Protokoll"; exit 1; }
-urlauber=$(echo "$ende" | sed -n 's/.*| Urlauber \([0-9]*\) |.*/\1/p')
-[ -n "$urlauber" ] && [ "$urlauber" -gt 0 ] || { echo "Keine Urlauber gekommen: $ende"; exit 1; }
-echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation und Hotel gebaut und fertig, $urlauber Urlauber; Bildschirmfotos in $BILDER"
+# Guests of a resort without attractions leave again soon after they checked in, so the week's end
+# may find none on the island: the player's line counts those who have stayed in his hotels.
+spielerzeile=$(echo "$weiter" | grep "Platz 1 Mensch" | tail -1)
+echo "$spielerzeile"
+urlauber=$(echo "$spielerzeile" | sed -n 's/.*(Buchungen bisher \([0-9]*\)).*/\1/p')
+[ -n "$urlauber" ] && [ "$urlauber" -gt 0 ] || { echo "Keine Urlauber im Hotel gewesen: $spielerzeile"; exit 1; }
+echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation und Hotel gebaut und fertig, $urlauber Urlauber im Hotel; Bildschirmfotos in $BILDER"
