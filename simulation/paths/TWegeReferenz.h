@@ -142,7 +142,9 @@ private:
   {
     if (mRegistriert)
       trageAus();
-    if (mID != mcKeine)
+    // Looked at by hand: a transient reference's name is always "#0", and comparing strings
+    // would cost a library call for every state the search touches.
+    if (mID.size() != 2 || mID[0] != '#' || mID[1] != '0')
       mID = mcKeine;
     mIDVomObjekt = false;
     mpObjekt = nullptr;
