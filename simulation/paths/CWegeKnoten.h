@@ -137,6 +137,9 @@ private:
   // After the position changed: the lengths and targets that this and the neighbours copied.
   void markiereAusgaengeMitZielVeraltet();
 
+  // First, so that the search finds the block's place and its flag in the node's first line.
+  mutable TAusgaenge mAusgaenge;          // a copy for the route search, see getAusgaenge
+  mutable bool mAusgaengeVeraltet = true;
   bool mIstNiemalsVerwaist = false;
   std::unique_ptr<CWegeKnotenID> mpKnotenID;
   std::uint32_t mNummer = 0;
@@ -146,8 +149,6 @@ private:
   CFloatVektor2D mAbsolutePixelKoordinate;
   IGebaeude * mpGebaeude = nullptr;
   bool mIstKFZKnoten = false;
-  mutable TAusgaenge mAusgaenge;          // a copy for the route search, see getAusgaenge
-  mutable bool mAusgaengeVeraltet = true;
 };
 
 // A reference to a node: "k", the identity and a blank; " k#0 " for none.

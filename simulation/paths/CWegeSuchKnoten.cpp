@@ -122,9 +122,11 @@ float CWegeSuchKnoten::getLaenge(const CWegeKante & kante) { return static_cast<
 bool CWegeSuchKnoten::GetSuccessors(TAStarSearch<CWegeSuchKnoten> & suche, const CWegeSuchKnoten *) const
 {
   const CWegeKnoten * ort = getOrt();
-  if (ort == nullptr || !ort->hatWegfuehrendeKante())
+  if (ort == nullptr)
     return false;
   const CWegeKnoten::TAusgaenge & ausgaenge = ort->getAusgaenge();
+  if (ausgaenge.empty())
+    return ort->hatWegfuehrendeKante();
   // The table entries lie scattered: asking for all of them at once lets the loads overlap.
   for (const CWegeKnoten::SAusgang & ausgang : ausgaenge)
     suche.bereiteVor(ausgang.mNummer);
@@ -149,6 +151,9 @@ bool CWegeSuchKnoten::GetSuccessors(TAStarSearch<CWegeSuchKnoten> & suche, const
       suche.fuegeNachfolgerHinzu(nachfolger, kosten);
       continue;
     }
+    // The target is the place this successor expands should it leave the open list: often the
+    // next step or soon after, and then its node is already on its way.
+    __builtin_prefetch(ausgang.mpZiel);
     nachfolger.setzeFluechtigAufKante(*ausgang.mpKante, *ausgang.mpZiel);
     // The key and the estimate as getSuchSchluessel and GoalDistanceEstimate give them, from the block.
     suche.fuegeNachfolgerHinzu(nachfolger, ausgang.mNummer, kosten, getHeuristik(ausgang.mZielX, ausgang.mZielY, ziel));

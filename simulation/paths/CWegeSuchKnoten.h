@@ -99,11 +99,11 @@ private:
   bool istKnotenKoordinate() const;
   bool istAufFeldKoordinate(const CKoordinate & feld) const;
 
+  const CWegeKnoten * mpOrtFluechtig = nullptr; // the edge's target while the state is transient
   CKantenReferenz mWegeKante;
   CKnotenReferenz mWegeKnoten;
   CKoordinate mZielKoordinate;   // (-1,-1) for a node state, (0,0) when unused
   bool mIstZielSuchKnoten = false;
-  const CWegeKnoten * mpOrtFluechtig = nullptr; // the edge's target while the state is transient
 };
 
 // "SuchKnoten( ", edge, node, field, goal flag, " ) "; "NULL " for none.
