@@ -75,6 +75,11 @@ public:
   // the edge to learn where it leads. The note goes when the state is anchored, emptied or copied.
   void setzeFluechtigAufKante(CWegeKante & kante, const CWegeKnoten & ziel);
   void verankere();
+  void bereiteVerankernVor() const
+  {
+    mWegeKante.bereiteVerankernVor();
+    mWegeKnoten.bereiteVerankernVor();
+  }
   void leere();
 
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CWegeSuchKnoten *& zustand);

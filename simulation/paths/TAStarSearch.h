@@ -9,7 +9,7 @@
 // A* search over states T. T supplies IsSameState, GoalDistanceEstimate, IsGoal, GetSuccessors
 // (which hands each successor to fuegeNachfolgerHinzu) and GetCost, and for speed a key unique
 // among its keyed states (getSuchSchluessel, 0 for unkeyed states) and transient copies
-// (uebernimmFluechtig, verankere, leere).
+// (uebernimmFluechtig, bereiteVerankernVor, verankere, leere).
 //
 // The open list is an array heap on f whose procedures are fixed, because the order in which
 // nodes of equal f leave it decides which of several equally good routes is found, and every peer
@@ -546,6 +546,8 @@ private:
     }
     gibListenFrei(true);
     // The chain outlives the search: its states now bind like any reference.
+    for (Node * knoten = mpStartKnoten; knoten != nullptr; knoten = knoten->mpNachfolger)
+      knoten->mSuchKnoten.bereiteVerankernVor();
     for (Node * knoten = mpStartKnoten; knoten != nullptr; knoten = knoten->mpNachfolger)
       knoten->mSuchKnoten.verankere();
     mpZielKnoten->mSuchKnoten.verankere();

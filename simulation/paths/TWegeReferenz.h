@@ -105,6 +105,13 @@ public:
     mpObjekt = objekt;
     mIDVomObjekt = true;
   }
+  // Asks for the object's name ahead of verankere, so that anchoring a whole route waits for its
+  // objects' memory once instead of once for each.
+  void bereiteVerankernVor() const
+  {
+    if (mIDVomObjekt)
+      __builtin_prefetch(&mpObjekt->getObjektID());
+  }
   void verankere()
   {
     if (mRegistriert)
