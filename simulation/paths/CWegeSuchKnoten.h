@@ -75,7 +75,7 @@ public:
   // the edge to learn where it leads. The note goes when the state is anchored, emptied or copied.
   void setzeFluechtigAufKante(CWegeKante & kante, const CWegeKnoten & ziel);
   void verankere();
-  void bereiteVerankernVor() const
+  [[gnu::always_inline]] void bereiteVerankernVor() const
   {
     mWegeKante.bereiteVerankernVor();
     mWegeKnoten.bereiteVerankernVor();

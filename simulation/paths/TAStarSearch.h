@@ -540,17 +540,19 @@ private:
       do
       {
         p->mpNachfolger = kind;
+        // Anchoring reads the state's objects: asked for here, the loads of the whole chain overlap.
+        p->mSuchKnoten.bereiteVerankernVor();
         kind = p;
         p = p->mpVorgaenger;
       } while (kind != mpStartKnoten);
     }
-    gibListenFrei(true);
-    // The chain outlives the search: its states now bind like any reference.
-    for (Node * knoten = mpStartKnoten; knoten != nullptr; knoten = knoten->mpNachfolger)
-      knoten->mSuchKnoten.bereiteVerankernVor();
+    mpZielKnoten->mSuchKnoten.bereiteVerankernVor();
+    // The chain outlives the search: its states now bind like any reference. Anchored before the
+    // other nodes go, while the chain's memory is still at hand; freeing them touches no reference.
     for (Node * knoten = mpStartKnoten; knoten != nullptr; knoten = knoten->mpNachfolger)
       knoten->mSuchKnoten.verankere();
     mpZielKnoten->mSuchKnoten.verankere();
+    gibListenFrei(true);
     mZustand = mcGefunden;
   }
 

@@ -106,9 +106,11 @@ public:
     mIDVomObjekt = true;
   }
   // Asks for the object's name ahead of verankere, so that anchoring a whole route waits for its
-  // objects' memory once instead of once for each.
-  void bereiteVerankernVor() const
+  // objects' memory once instead of once for each. Always inlined: the compiler counts a function
+  // that only prefetches as free of effects and drops its calls.
+  [[gnu::always_inline]] void bereiteVerankernVor() const
   {
+    __builtin_prefetch(&mID);
     if (mIDVomObjekt)
       __builtin_prefetch(&mpObjekt->getObjektID());
   }
@@ -138,7 +140,8 @@ private:
   {
     if (mID != mcKeine)
     {
-      mEintrag = alleReferenzen().emplace_hint(alleReferenzen().upper_bound(mID), mID, this);
+      // A multimap puts a new entry after the equal ones, in the order they were entered.
+      mEintrag = alleReferenzen().emplace(mID, this);
       mRegistriert = true;
     }
   }
