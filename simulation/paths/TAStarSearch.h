@@ -100,7 +100,6 @@ public:
       nimmNachfolger(zustand, schluessel, kosten, [h](const T &) { return h; });
   }
 
-
   // Fetches the table entry of a state that is about to be looked up.
   void bereiteVor(std::uint32_t schluessel) const
   {
