@@ -81,6 +81,19 @@ void CWegeKante::setSchiene(CSchiene & schiene)
   mpSchiene = &schiene;
   // A rail keeps its rail type for life.
   mSchienenLaenge = schiene.hatSchienenTyp() ? schiene.getLaenge() : 0;
+  markiereQuelleVeraltet();
+}
+
+void CWegeKante::entferneSchiene()
+{
+  mpSchiene = nullptr;
+  markiereQuelleVeraltet();
+}
+
+void CWegeKante::markiereQuelleVeraltet()
+{
+  if (mpQuelle != nullptr)
+    mpQuelle->markiereAusgaengeVeraltet();
 }
 
 int CWegeKante::getLaenge() const
@@ -110,6 +123,7 @@ void CWegeKante::setZielKnoten(CWegeKnoten & ziel)
     mpZiel->entferneHinfuehrend(*this);
   mpZiel = &ziel;
   ziel.fuegeZuHinfuehrend(*this);
+  markiereQuelleVeraltet();
 }
 
 void CWegeKante::wirdVerlassenVonMobil(CMobil & mobil) { std::erase(mMobile, &mobil); }
@@ -261,6 +275,7 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   const CSchiene * schiene = nullptr;
   ein >> schiene;
   kante.mpSchiene = nullptr;
+  kante.markiereQuelleVeraltet();
   if (schiene != nullptr)
     kante.setSchiene(*const_cast<CSchiene *>(schiene));
   leseMobilListe(ein, kante.mMobile);

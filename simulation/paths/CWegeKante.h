@@ -56,7 +56,7 @@ public:
 
   CSchiene * getSchiene() const { return mpSchiene; }
   void setSchiene(CSchiene & schiene);
-  void entferneSchiene() { mpSchiene = nullptr; }
+  void entferneSchiene();
   bool istGeflutet() const { return mIstGeflutet; }
   void setGeflutet(bool geflutet) { mIstGeflutet = geflutet; }
 
@@ -98,6 +98,8 @@ private:
   void pop_frontMobil();
   bool existiertAlsQuerKante(const CWegeKante & kante) const;
   void entferneQuerKante(const CWegeKante & kante);
+  // The source's copy of its outgoing edges holds this edge's length and target.
+  void markiereQuelleVeraltet();
 
   CWegeKanteID mKantenID;
   std::uint32_t mNummer = 0;

@@ -56,7 +56,48 @@ bool CWegeKnoten::existiertObjekt(const CWegeKnoten * knoten)
   return false;
 }
 
-void CWegeKnoten::entferneWegfuehrend(CWegeKante & kante) { std::erase(mWegfuehrendeVerbindungen, &kante); }
+void CWegeKnoten::entferneWegfuehrend(CWegeKante & kante)
+{
+  std::erase(mWegfuehrendeVerbindungen, &kante);
+  markiereAusgaengeVeraltet();
+}
+
+void CWegeKnoten::setAbsolutePixelKoordinate(const CFloatVektor2D & pixel)
+{
+  mAbsolutePixelKoordinate = pixel;
+  markiereAusgaengeMitZielVeraltet();
+}
+
+void CWegeKnoten::markiereAusgaengeMitZielVeraltet()
+{
+  markiereAusgaengeVeraltet();
+  for (CWegeKante * kante : mHinfuehrendeVerbindungen)
+    if (kante->hatEnden())
+      kante->getQuelle().markiereAusgaengeVeraltet();
+}
+
+void CWegeKnoten::baueAusgaengeAuf() const
+{
+  mAusgaenge.clear();
+  for (CWegeKante * kante : mWegfuehrendeVerbindungen)
+  {
+    // A loop leads nowhere new: the search never takes one.
+    if (kante->hatEnden() && &kante->getQuelle() == &kante->getZiel())
+      continue;
+    SAusgang ausgang;
+    ausgang.mpKante = kante;
+    ausgang.mpZiel = kante->hatEnden() ? &kante->getZiel() : nullptr;
+    if (ausgang.mpZiel != nullptr)
+    {
+      ausgang.mZielX = ausgang.mpZiel->getAbsolutePixelKoordinate().getX();
+      ausgang.mZielY = ausgang.mpZiel->getAbsolutePixelKoordinate().getY();
+    }
+    ausgang.mLaenge = static_cast<float>(kante->getLaenge());
+    ausgang.mNummer = kante->getNummer();
+    mAusgaenge.push_back(ausgang);
+  }
+  mAusgaengeVeraltet = false;
+}
 
 void CWegeKnoten::entferneHinfuehrend(CWegeKante & kante) { std::erase(mHinfuehrendeVerbindungen, &kante); }
 
@@ -206,6 +247,7 @@ std::istream & operator>>(std::istream & ein, CWegeKnoten & knoten)
     return ein;
   knoten.mpKnotenID = std::make_unique<CWegeKnotenID>(ein);
   ein >> knoten.mAbsolutePixelKoordinate;
+  knoten.markiereAusgaengeMitZielVeraltet();
   const IGebaeude * gebaeude = nullptr;
   ein >> gebaeude;
   knoten.mpGebaeude = const_cast<IGebaeude *>(gebaeude);

@@ -27,6 +27,19 @@ public:
   using TKantenListe = std::vector<CWegeKante *>;
   using TMobilListe = std::vector<CMobil *>;
 
+  // What the route search reads of one outgoing edge that is no loop, kept side by side so that
+  // expanding a node reads one block instead of visiting each edge and its target.
+  struct SAusgang
+  {
+    CWegeKante * mpKante = nullptr;
+    const CWegeKnoten * mpZiel = nullptr; // null for an edge read with an end that named no node
+    float mZielX = 0.0f;                  // the target's absolute pixel position
+    float mZielY = 0.0f;
+    float mLaenge = 0.0f;                 // the edge's length, as a float
+    std::uint32_t mNummer = 0;            // the edge's id number
+  };
+  using TAusgaenge = std::vector<SAusgang>;
+
   CWegeKnoten();
   // Reads the node's text form, then registers and binds the references that name it.
   explicit CWegeKnoten(std::istream & ein);
@@ -44,7 +57,11 @@ public:
   static bool existiertObjekt(const CWegeKnoten * knoten);
   static const TRegistrierung<CWegeKnoten> & getAlleKnoten() { return alleKnoten(); }
 
-  void fuegeZuWegfuehrend(CWegeKante & kante) { mWegfuehrendeVerbindungen.push_back(&kante); }
+  void fuegeZuWegfuehrend(CWegeKante & kante)
+  {
+    mWegfuehrendeVerbindungen.push_back(&kante);
+    markiereAusgaengeVeraltet();
+  }
   void fuegeZuHinfuehrend(CWegeKante & kante) { mHinfuehrendeVerbindungen.push_back(&kante); }
   void entferneWegfuehrend(CWegeKante & kante);
   void entferneHinfuehrend(CWegeKante & kante);
@@ -54,6 +71,17 @@ public:
   int getAnzahlHinfuehrendeVerbindungen() const { return static_cast<int>(mHinfuehrendeVerbindungen.size()); }
   int getAnzahlVerbindungen() const { return getAnzahlWegfuehrendeVerbindungen() + getAnzahlHinfuehrendeVerbindungen(); }
   bool hatWegfuehrendeKante() const { return !mWegfuehrendeVerbindungen.empty(); }
+  // The outgoing edges that are no loops, in the order of getWegfuehrendeVerbindungen. Rebuilt on
+  // the first call after this node's edge list, an outgoing edge's rail or target, or the position
+  // of this node or of a target changed; valid until the next such change.
+  const TAusgaenge & getAusgaenge() const
+  {
+    if (mAusgaengeVeraltet)
+      baueAusgaengeAuf();
+    return mAusgaenge;
+  }
+  // Called when something that getAusgaenge copies changed.
+  void markiereAusgaengeVeraltet() { mAusgaengeVeraltet = true; }
   // An outgoing edge leads to ziel (the same object) on a rail of a type of that name.
   bool existiertWegfuehrendeVerbindung(const CWegeKnoten & ziel, const CSchienenTyp & typ) const;
 
@@ -70,7 +98,7 @@ public:
   CWegeKnoten * getLaengstenNaechstenKnotenUeberVerbindungsKante();
 
   const CFloatVektor2D & getAbsolutePixelKoordinate() const { return mAbsolutePixelKoordinate; }
-  void setAbsolutePixelKoordinate(const CFloatVektor2D & pixel) { mAbsolutePixelKoordinate = pixel; }
+  void setAbsolutePixelKoordinate(const CFloatVektor2D & pixel);
   // The field under the node: its position shifted by half a field, to the nearest field origin.
   CKoordinate getFeldKoordinate() const;
   // Four probe points 5 pixels around the shifted position; a node on a field border lies on both.
@@ -105,7 +133,13 @@ private:
   // Field of a shifted pixel position.
   static CKoordinate feldVon(const CFloatVektor2D & verschoben);
   CFloatVektor2D verschobenePosition() const;
+  void baueAusgaengeAuf() const;
+  // After the position changed: the lengths and targets that this and the neighbours copied.
+  void markiereAusgaengeMitZielVeraltet();
 
+  // First, so that the search finds the block's place and its flag in the node's first line.
+  mutable TAusgaenge mAusgaenge;          // a copy for the route search, see getAusgaenge
+  mutable bool mAusgaengeVeraltet = true;
   bool mIstNiemalsVerwaist = false;
   std::unique_ptr<CWegeKnotenID> mpKnotenID;
   std::uint32_t mNummer = 0;

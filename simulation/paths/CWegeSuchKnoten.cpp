@@ -22,6 +22,22 @@ CWegeSuchKnoten::CWegeSuchKnoten(const CWegeKnoten & knoten) : mZielKoordinate(-
 
 CWegeSuchKnoten::CWegeSuchKnoten(const CKoordinate & feld) : mZielKoordinate(feld), mIstZielSuchKnoten(true) {}
 
+CWegeSuchKnoten::CWegeSuchKnoten(const CWegeSuchKnoten & anderer)
+  : mWegeKante(anderer.mWegeKante), mWegeKnoten(anderer.mWegeKnoten), mZielKoordinate(anderer.mZielKoordinate),
+    mIstZielSuchKnoten(anderer.mIstZielSuchKnoten)
+{
+}
+
+CWegeSuchKnoten & CWegeSuchKnoten::operator=(const CWegeSuchKnoten & anderer)
+{
+  mWegeKante = anderer.mWegeKante;
+  mWegeKnoten = anderer.mWegeKnoten;
+  mZielKoordinate = anderer.mZielKoordinate;
+  mIstZielSuchKnoten = anderer.mIstZielSuchKnoten;
+  mpOrtFluechtig = nullptr;
+  return *this;
+}
+
 const CMobil *& CWegeSuchKnoten::suchendesMobil()
 {
   static const CMobil * mobil = nullptr;
@@ -30,6 +46,8 @@ const CMobil *& CWegeSuchKnoten::suchendesMobil()
 
 const CWegeKnoten * CWegeSuchKnoten::getOrt() const
 {
+  if (mpOrtFluechtig != nullptr)
+    return mpOrtFluechtig;
   if (hatWegeKante())
     return &mWegeKante->getZiel();
   return mWegeKnoten.get();
@@ -43,21 +61,16 @@ bool CWegeSuchKnoten::IsSameState(const CWegeSuchKnoten & anderer) const
       // Bound references to one object carry its one identity: the object decides.
       return mWegeKante.get() == anderer.mWegeKante.get();
     if (anderer.hatWegeKnoten())
-      return &mWegeKante->getZiel() == anderer.mWegeKnoten.get();
+      return getOrt() == anderer.mWegeKnoten.get();
     return false;
   }
   if (!hatWegeKnoten())
     return false;
   if (anderer.hatWegeKante())
-    return mWegeKnoten.get() == &anderer.mWegeKante->getZiel();
+    return mWegeKnoten.get() == anderer.getOrt();
   if (!anderer.hatWegeKnoten())
     return false;
   return mWegeKnoten.get() == anderer.mWegeKnoten.get();
-}
-
-float CWegeSuchKnoten::getHeuristik(const CFloatVektor2D & a, const CFloatVektor2D & b)
-{
-  return 10.0f * a.AbstandMaxNorm(b);
 }
 
 CFloatVektor2D CWegeSuchKnoten::getPixelKoordinate() const
@@ -73,7 +86,7 @@ float CWegeSuchKnoten::GoalDistanceEstimate(const CWegeSuchKnoten & ziel) const
 {
   const CWegeKnoten * ort = getOrt();
   const CFloatVektor2D hier = ort != nullptr ? ort->getAbsolutePixelKoordinate() : getPixelKoordinate();
-  return getHeuristik(hier, ziel.getPixelKoordinate());
+  return getHeuristik(hier.getX(), hier.getY(), ziel.getPixelKoordinate());
 }
 
 bool CWegeSuchKnoten::istAufFeldKoordinate(const CKoordinate & feld) const
@@ -87,7 +100,7 @@ bool CWegeSuchKnoten::IsGoal(const CWegeSuchKnoten & ziel) const
   if (ziel.hatWegeKnoten())
   {
     if (hatWegeKante())
-      return &mWegeKante->getZiel() == ziel.mWegeKnoten.get();
+      return getOrt() == ziel.mWegeKnoten.get();
     return hatWegeKnoten() && mWegeKnoten.get() == ziel.mWegeKnoten.get();
   }
   return istAufFeldKoordinate(ziel.mZielKoordinate);
@@ -109,34 +122,41 @@ float CWegeSuchKnoten::getLaenge(const CWegeKante & kante) { return static_cast<
 bool CWegeSuchKnoten::GetSuccessors(TAStarSearch<CWegeSuchKnoten> & suche, const CWegeSuchKnoten *) const
 {
   const CWegeKnoten * ort = getOrt();
-  if (ort == nullptr || !ort->hatWegfuehrendeKante())
+  if (ort == nullptr)
     return false;
-  const CWegeKnoten::TKantenListe & kanten = ort->getWegfuehrendeVerbindungen();
-  // The edges and their targets lie scattered in memory: asking for all of them at once lets the
-  // loads overlap instead of waiting for each in turn.
-  for (const CWegeKante * kante : kanten)
-  {
-    __builtin_prefetch(kante);
-    __builtin_prefetch(reinterpret_cast<const char *>(kante) + 64);
-  }
-  for (const CWegeKante * kante : kanten)
-  {
-    __builtin_prefetch(&kante->getZiel().getAbsolutePixelKoordinate());
-    suche.bereiteVor(kante->getNummer());
-  }
+  const CWegeKnoten::TAusgaenge & ausgaenge = ort->getAusgaenge();
+  if (ausgaenge.empty())
+    return ort->hatWegfuehrendeKante();
+  // The table entries lie scattered: asking for all of them at once lets the loads overlap.
+  for (const CWegeKnoten::SAusgang & ausgang : ausgaenge)
+    suche.bereiteVor(ausgang.mNummer);
+  const CFloatVektor2D ziel = suche.getZielKnoten()->mSuchKnoten.getPixelKoordinate();
   CWegeSuchKnoten nachfolger;
   const bool mitMobil = gibtSuchendesMobil();
-  for (CWegeKante * kante : kanten)
+  for (const CWegeKnoten::SAusgang & ausgang : ausgaenge)
   {
-    if (&kante->getQuelle() == &kante->getZiel())
-      continue;
     // The searching mobile's cost both forbids an edge (below 0) and is the step's cost, as
     // GetCost gives it: worked out once for both.
-    const float kosten = mitMobil ? KostenFuerSuchendesMobilAufKante(*kante) : getLaenge(*kante);
-    if (mitMobil && !(kosten >= 0.0f))
+    float kosten = ausgang.mLaenge;
+    if (mitMobil)
+    {
+      const float mobilKosten = getSuchendesMobil()->getKostenFuerWegeKante(*ausgang.mpKante);
+      kosten = mobilKosten == 0.0f ? ausgang.mLaenge : mobilKosten;
+      if (!(kosten >= 0.0f))
+        continue;
+    }
+    if (ausgang.mpZiel == nullptr)
+    {
+      nachfolger.setzeFluechtigAufKante(*ausgang.mpKante);
+      suche.fuegeNachfolgerHinzu(nachfolger, kosten);
       continue;
-    nachfolger.setzeFluechtigAufKante(*kante);
-    suche.fuegeNachfolgerHinzu(nachfolger, kosten);
+    }
+    // The target is the place this successor expands should it leave the open list: often the
+    // next step or soon after, and then its node is already on its way.
+    __builtin_prefetch(ausgang.mpZiel);
+    nachfolger.setzeFluechtigAufKante(*ausgang.mpKante, *ausgang.mpZiel);
+    // The key and the estimate as getSuchSchluessel and GoalDistanceEstimate give them, from the block.
+    suche.fuegeNachfolgerHinzu(nachfolger, ausgang.mNummer, kosten, getHeuristik(ausgang.mZielX, ausgang.mZielY, ziel));
   }
   return true;
 }
@@ -181,6 +201,7 @@ void CWegeSuchKnoten::uebernimmFluechtig(const CWegeSuchKnoten & anderer)
   mWegeKnoten.setzeFluechtig(anderer.mWegeKnoten);
   mZielKoordinate = anderer.mZielKoordinate;
   mIstZielSuchKnoten = anderer.mIstZielSuchKnoten;
+  mpOrtFluechtig = anderer.mpOrtFluechtig;
 }
 
 void CWegeSuchKnoten::setzeFluechtigAufKante(CWegeKante & kante)
@@ -190,12 +211,20 @@ void CWegeSuchKnoten::setzeFluechtigAufKante(CWegeKante & kante)
   mZielKoordinate.setSpalte(0);
   mZielKoordinate.setZeile(0);
   mIstZielSuchKnoten = false;
+  mpOrtFluechtig = nullptr;
+}
+
+void CWegeSuchKnoten::setzeFluechtigAufKante(CWegeKante & kante, const CWegeKnoten & ziel)
+{
+  setzeFluechtigAufKante(kante);
+  mpOrtFluechtig = &ziel;
 }
 
 void CWegeSuchKnoten::verankere()
 {
   mWegeKante.verankere();
   mWegeKnoten.verankere();
+  mpOrtFluechtig = nullptr;
 }
 
 void CWegeSuchKnoten::leere()
@@ -205,6 +234,7 @@ void CWegeSuchKnoten::leere()
   mZielKoordinate.setSpalte(0);
   mZielKoordinate.setZeile(0);
   mIstZielSuchKnoten = false;
+  mpOrtFluechtig = nullptr;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CWegeSuchKnoten * zustand)
@@ -231,6 +261,7 @@ std::istream & operator>>(std::istream & ein, CWegeSuchKnoten *& zustand)
     return ein;
   if (zustand == nullptr)
     zustand = new CWegeSuchKnoten();
+  zustand->mpOrtFluechtig = nullptr;
   ein >> zustand->mWegeKante >> zustand->mWegeKnoten >> zustand->mZielKoordinate;
   lade(ein, zustand->mIstZielSuchKnoten);
   ein >> wort;

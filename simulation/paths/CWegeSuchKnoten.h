@@ -6,6 +6,8 @@
 #include "simulation/paths/CKantenReferenz.h"
 #include "simulation/paths/CKnotenReferenz.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iosfwd>
 
@@ -31,8 +33,9 @@ public:
   explicit CWegeSuchKnoten(const CWegeKnoten & knoten);
   // A coordinate goal.
   explicit CWegeSuchKnoten(const CKoordinate & feld);
-  CWegeSuchKnoten(const CWegeSuchKnoten &) = default;
-  CWegeSuchKnoten & operator=(const CWegeSuchKnoten &) = default;
+  // A copy binds its references and reads the edge's target afresh: it may outlive the search.
+  CWegeSuchKnoten(const CWegeSuchKnoten & anderer);
+  CWegeSuchKnoten & operator=(const CWegeSuchKnoten & anderer);
   virtual ~CWegeSuchKnoten() = default;
 
   bool IsSameState(const CWegeSuchKnoten & anderer) const;
@@ -68,7 +71,15 @@ public:
   // states that outlive the search are anchored.
   void uebernimmFluechtig(const CWegeSuchKnoten & anderer);
   void setzeFluechtigAufKante(CWegeKante & kante);
+  // The same, noting the edge's target as the search found it, so that the search need not visit
+  // the edge to learn where it leads. The note goes when the state is anchored, emptied or copied.
+  void setzeFluechtigAufKante(CWegeKante & kante, const CWegeKnoten & ziel);
   void verankere();
+  [[gnu::always_inline]] void bereiteVerankernVor() const
+  {
+    mWegeKante.bereiteVerankernVor();
+    mWegeKnoten.bereiteVerankernVor();
+  }
   void leere();
 
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CWegeSuchKnoten *& zustand);
@@ -81,12 +92,19 @@ private:
   static bool SuchendesMobilDarfKanteBefahren(const CWegeKante & kante);
   static float KostenFuerSuchendesMobilAufKante(const CWegeKante & kante);
   static float getLaenge(const CWegeKante & kante);
-  static float getHeuristik(const CFloatVektor2D & a, const CFloatVektor2D & b);
+  static float getHeuristik(float x, float y, const CFloatVektor2D & ziel)
+  {
+    const float dx = x - ziel.getX();
+    const float dy = y - ziel.getY();
+    // The maximum norm exactly as CFloatVektor2D::AbstandMaxNorm works it out, here where it inlines.
+    return 10.0f * std::max(std::fabs(dx), std::fabs(dy));
+  }
   CFloatVektor2D getPixelKoordinate() const;
   // The coordinate (-1,-1) of a node state, tested without making a coordinate.
   bool istKnotenKoordinate() const;
   bool istAufFeldKoordinate(const CKoordinate & feld) const;
 
+  const CWegeKnoten * mpOrtFluechtig = nullptr; // the edge's target while the state is transient
   CKantenReferenz mWegeKante;
   CKnotenReferenz mWegeKnoten;
   CKoordinate mZielKoordinate;   // (-1,-1) for a node state, (0,0) when unused

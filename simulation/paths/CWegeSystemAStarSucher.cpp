@@ -122,13 +122,13 @@ void CWegeSystemAStarSucher::dump(std::ostream & aus) const
 namespace
 {
 template <class TNode, class FSchreibe>
-void dumpWegeSuchListe(std::ostream & aus, const std::vector<TNode *> & liste, FSchreibe schreibe)
+void dumpWegeSuchListe(std::ostream & aus, const std::vector<TNode> & liste, FSchreibe schreibe)
 {
   std::size_t laenge = 0;
-  for (const TNode * knoten : liste)
+  for (const auto * knoten : liste)
     laenge += knoten != nullptr ? 1 : 0;
   aus << "(Laenge : " << laenge << ")\n";
-  for (const TNode * knoten : liste)
+  for (const auto * knoten : liste)
     if (knoten != nullptr)
     {
       schreibe(aus, *knoten);
@@ -137,7 +137,13 @@ void dumpWegeSuchListe(std::ostream & aus, const std::vector<TNode *> & liste, F
 }
 } // namespace
 
-void CWegeSystemAStarSucher::dumpOpenList(std::ostream & aus) const { dumpWegeSuchListe(aus, getOffeneListe(), dumpKnoten); }
+void CWegeSystemAStarSucher::dumpOpenList(std::ostream & aus) const
+{
+  std::vector<const Node *> knoten;
+  for (const SOffen & eintrag : getOffeneListe())
+    knoten.push_back(eintrag.mpKnoten);
+  dumpWegeSuchListe(aus, knoten, dumpKnoten);
+}
 
 void CWegeSystemAStarSucher::dumpClosedList(std::ostream & aus) const
 {

@@ -9,7 +9,7 @@
 // A* search over states T. T supplies IsSameState, GoalDistanceEstimate, IsGoal, GetSuccessors
 // (which hands each successor to fuegeNachfolgerHinzu) and GetCost, and for speed a key unique
 // among its keyed states (getSuchSchluessel, 0 for unkeyed states) and transient copies
-// (uebernimmFluechtig, verankere, leere).
+// (uebernimmFluechtig, bereiteVerankernVor, verankere, leere).
 //
 // The open list is an array heap on f whose procedures are fixed, because the order in which
 // nodes of equal f leave it decides which of several equally good routes is found, and every peer
@@ -24,18 +24,26 @@ template <class T>
 class TAStarSearch
 {
 public:
-  struct Node
+  // What the search reads of a node while it decides lies in its first cache line.
+  struct alignas(64) Node
   {
     Node * mpVorgaenger = nullptr; // best known way back; none for the start
-    Node * mpNachfolger = nullptr; // next node of the solution chain, once a route is found
     float g = 0.0f;                // cost from the start
     float h = 0.0f;                // estimate to the goal
     float f = 0.0f;                // g + h
-    T mSuchKnoten;
-
     std::uint32_t mSchluessel = 0;    // the state's key, 0 when it has none
-    std::size_t mPosition = 0;        // place in the closed list while closed
+    std::uint32_t mPosition = 0;      // place in the closed list while closed
     std::uint8_t mListe = mcInKeiner; // which list holds the node
+    Node * mpNachfolger = nullptr; // next node of the solution chain, once a route is found
+    T mSuchKnoten;
+  };
+
+  // An entry of the open list: the node and its f, kept beside it so that the heap's comparisons
+  // need not visit the nodes.
+  struct SOffen
+  {
+    float f = 0.0f;
+    Node * mpKnoten = nullptr;
   };
 
   static constexpr unsigned mcNichtGesucht = 0;
@@ -59,7 +67,8 @@ public:
   unsigned getZustand() const { return mZustand; }
   const Node * getStartKnoten() const { return mpStartKnoten; }
   const Node * getZielKnoten() const { return mpZielKnoten; }
-  const std::vector<Node *> & getOffeneListe() const { return mOffeneListe; }
+  // A heap on f, not sorted.
+  const std::vector<SOffen> & getOffeneListe() const { return mOffeneListe; }
   // In order of expansion; a slot is null where a node left the list.
   const std::vector<Node *> & getGeschlosseneListe() const { return mGeschlosseneListe; }
   // Search nodes this searcher holds.
@@ -77,37 +86,18 @@ public:
   // all then needs working out only once.
   void fuegeNachfolgerHinzu(const T & zustand, float kosten)
   {
-    Node * n = mpExpandiert;
-    if (n == nullptr)
-      return;
-    const float newg = n->g + kosten;
-    const std::uint32_t schluessel = zustand.getSuchSchluessel();
-    // One look at the table entry serves both lists.
-    const SEintrag * eintrag = aktuellerEintrag(schluessel);
-    Node * offen = finde(zustand, schluessel, eintrag, mcOffen);
-    if (offen != nullptr && offen->g <= newg)
-      return;
-    Node * geschlossen = finde(zustand, schluessel, eintrag, mcGeschlossen);
-    if (geschlossen != nullptr && geschlossen->g <= newg)
-      return;
+    if (mpExpandiert != nullptr)
+      nimmNachfolger(zustand, zustand.getSuchSchluessel(), kosten,
+                     [this](const T & nachfolger) { return nachfolger.GoalDistanceEstimate(mpZielKnoten->mSuchKnoten); });
+  }
 
-    Node * s = neuerKnoten();
-    s->mSuchKnoten.uebernimmFluechtig(zustand);
-    s->mSchluessel = schluessel;
-    s->mpVorgaenger = n;
-    s->g = newg;
-    s->h = s->mSuchKnoten.GoalDistanceEstimate(mpZielKnoten->mSuchKnoten);
-    s->f = s->g + s->h;
-
-    if (geschlossen != nullptr)
-      nimmAusGeschlossenerListe(geschlossen);
-    if (offen != nullptr)
-    {
-      nimmAusOffenerListe(offen);
-      FreeNode(offen);
-      heapNeuAufbauen(mOffeneListe);
-    }
-    legeInOffeneListe(s);
+  // The same with the state's key (getSuchSchluessel) and its estimate to the goal
+  // (GoalDistanceEstimate) worked out by the caller, which may know both without visiting the
+  // state's objects.
+  void fuegeNachfolgerHinzu(const T & zustand, std::uint32_t schluessel, float kosten, float h)
+  {
+    if (mpExpandiert != nullptr)
+      nimmNachfolger(zustand, schluessel, kosten, [h](const T &) { return h; });
   }
 
   // Fetches the table entry of a state that is about to be looked up.
@@ -129,7 +119,7 @@ public:
       mZustand = mcKeinWeg;
       return mZustand;
     }
-    Node * n = heapPop(mOffeneListe);
+    Node * n = heapPop(mOffeneListe).mpKnoten;
     vergiss(n, mcOffen);
     n->mListe = mcInKeiner;
 
@@ -142,7 +132,7 @@ public:
     mpExpandiert = n;
     n->mSuchKnoten.GetSuccessors(*this, n->mpVorgaenger != nullptr ? &n->mpVorgaenger->mSuchKnoten : nullptr);
     mpExpandiert = nullptr;
-    n->mPosition = mGeschlosseneListe.size();
+    n->mPosition = static_cast<std::uint32_t>(mGeschlosseneListe.size());
     mGeschlosseneListe.push_back(n);
     merke(n, mcGeschlossen);
     n->mListe = mcGeschlossen;
@@ -204,27 +194,34 @@ public:
   // The current node of the cursor, for the cost so far.
   const Node * getAktuellerLoesungsKnoten() const { return mpAktuellerLoesungsKnoten; }
 
-  // The open list's procedures, exactly those of the classic array heap; only f is compared.
-  static void heapPush(std::vector<Node *> & heap) { schiebeHoch(heap, heap.size() - 1, 0, heap.back()); }
-
-  static Node * heapPop(std::vector<Node *> & heap)
+  // The open list's procedures, exactly those of the classic array heap; only f is compared. They
+  // take the open list's entries or plain node pointers.
+  template <class E>
+  static void heapPush(std::vector<E> & heap)
   {
-    Node * ergebnis = heap.front();
-    Node * letzter = heap.back();
+    schiebeHoch(heap, heap.size() - 1, 0, heap.back());
+  }
+
+  template <class E>
+  static E heapPop(std::vector<E> & heap)
+  {
+    E ergebnis = heap.front();
+    E letzter = heap.back();
     heap.pop_back();
     if (!heap.empty())
       schiebeHoch(heap, siebeRunter(heap, 0, heap.size()), 0, letzter);
     return ergebnis;
   }
 
-  static void heapNeuAufbauen(std::vector<Node *> & heap)
+  template <class E>
+  static void heapNeuAufbauen(std::vector<E> & heap)
   {
     const std::size_t laenge = heap.size();
     if (laenge < 2)
       return;
     for (std::size_t p = (laenge - 2) / 2 + 1; p-- > 0;)
     {
-      Node * v = heap[p];
+      E v = heap[p];
       schiebeHoch(heap, siebeRunter(heap, p, laenge), p, v);
     }
   }
@@ -272,21 +269,59 @@ protected:
   }
 
 private:
+  // Keeps the successor unless an open or closed node of the same state is as cheap; schaetzung
+  // gives the estimate of a kept one.
+  template <class FSchaetzung>
+  void nimmNachfolger(const T & zustand, std::uint32_t schluessel, float kosten, FSchaetzung schaetzung)
+  {
+    Node * n = mpExpandiert;
+    const float newg = n->g + kosten;
+    // One look at the table entry serves both lists.
+    const SEintrag * eintrag = aktuellerEintrag(schluessel);
+    Node * offen = finde(zustand, schluessel, eintrag, mcOffen);
+    if (offen != nullptr && offen->g <= newg)
+      return;
+    Node * geschlossen = finde(zustand, schluessel, eintrag, mcGeschlossen);
+    if (geschlossen != nullptr && geschlossen->g <= newg)
+      return;
+
+    Node * s = neuerKnoten();
+    s->mSuchKnoten.uebernimmFluechtig(zustand);
+    s->mSchluessel = schluessel;
+    s->mpVorgaenger = n;
+    s->g = newg;
+    s->h = schaetzung(s->mSuchKnoten);
+    s->f = s->g + s->h;
+
+    if (geschlossen != nullptr)
+      nimmAusGeschlossenerListe(geschlossen);
+    if (offen != nullptr)
+    {
+      nimmAusOffenerListe(offen);
+      FreeNode(offen);
+      heapNeuAufbauen(mOffeneListe);
+    }
+    legeInOffeneListe(s);
+  }
+
   static constexpr std::uint8_t mcInKeiner = 0;
   static constexpr std::uint8_t mcOffen = 1;
   static constexpr std::uint8_t mcGeschlossen = 2;
   static constexpr std::uint8_t mcVerwaist = 3; // left the closed list; may still be a predecessor
 
   static std::size_t elter(std::size_t i) { return (i - 1) / 2; }
+  static float fVon(const Node * knoten) { return knoten->f; }
+  static float fVon(const SOffen & eintrag) { return eintrag.f; }
 
   // Moves the hole at position loch down to the bottom, always to the smaller child and to the
   // right one of two equal children; returns where the hole ends.
-  static std::size_t siebeRunter(std::vector<Node *> & heap, std::size_t loch, std::size_t laenge)
+  template <class E>
+  static std::size_t siebeRunter(std::vector<E> & heap, std::size_t loch, std::size_t laenge)
   {
     std::size_t kind = 2 * loch + 2;
     for (; kind < laenge; kind = 2 * kind + 2)
     {
-      if (heap[kind]->f > heap[kind - 1]->f)
+      if (fVon(heap[kind]) > fVon(heap[kind - 1]))
         --kind;
       heap[loch] = heap[kind];
       loch = kind;
@@ -300,9 +335,10 @@ private:
   }
 
   // Puts v into the hole and moves it up while its parent's f is greater, not above oben.
-  static void schiebeHoch(std::vector<Node *> & heap, std::size_t loch, std::size_t oben, Node * v)
+  template <class E>
+  static void schiebeHoch(std::vector<E> & heap, std::size_t loch, std::size_t oben, E v)
   {
-    while (loch > oben && heap[elter(loch)]->f > v->f)
+    while (loch > oben && fVon(heap[elter(loch)]) > fVon(v))
     {
       heap[loch] = heap[elter(loch)];
       loch = elter(loch);
@@ -447,7 +483,14 @@ private:
 
   Node * findeInListe(const T & zustand, std::uint8_t liste) const
   {
-    for (Node * knoten : liste == mcOffen ? mOffeneListe : mGeschlosseneListe)
+    if (liste == mcOffen)
+    {
+      for (const SOffen & eintrag : mOffeneListe)
+        if (eintrag.mpKnoten->mSuchKnoten.IsSameState(zustand))
+          return eintrag.mpKnoten;
+      return nullptr;
+    }
+    for (Node * knoten : mGeschlosseneListe)
       if (knoten != nullptr && knoten->mSuchKnoten.IsSameState(zustand))
         return knoten;
     return nullptr;
@@ -455,7 +498,7 @@ private:
 
   void legeInOffeneListe(Node * knoten)
   {
-    mOffeneListe.push_back(knoten);
+    mOffeneListe.push_back(SOffen{knoten->f, knoten});
     heapPush(mOffeneListe);
     knoten->mListe = mcOffen;
     merke(knoten, mcOffen);
@@ -466,7 +509,7 @@ private:
   {
     vergiss(knoten, mcOffen);
     for (auto it = mOffeneListe.begin(); it != mOffeneListe.end(); ++it)
-      if (*it == knoten)
+      if (it->mpKnoten == knoten)
       {
         mOffeneListe.erase(it);
         break;
@@ -496,15 +539,19 @@ private:
       do
       {
         p->mpNachfolger = kind;
+        // Anchoring reads the state's objects: asked for here, the loads of the whole chain overlap.
+        p->mSuchKnoten.bereiteVerankernVor();
         kind = p;
         p = p->mpVorgaenger;
       } while (kind != mpStartKnoten);
     }
-    gibListenFrei(true);
-    // The chain outlives the search: its states now bind like any reference.
+    mpZielKnoten->mSuchKnoten.bereiteVerankernVor();
+    // The chain outlives the search: its states now bind like any reference. Anchored before the
+    // other nodes go, while the chain's memory is still at hand; freeing them touches no reference.
     for (Node * knoten = mpStartKnoten; knoten != nullptr; knoten = knoten->mpNachfolger)
       knoten->mSuchKnoten.verankere();
     mpZielKnoten->mSuchKnoten.verankere();
+    gibListenFrei(true);
     mZustand = mcGefunden;
   }
 
@@ -516,8 +563,8 @@ private:
       if (knoten != nullptr && !(ausserKette && knoten->mpNachfolger != nullptr))
         FreeNode(knoten);
     };
-    for (Node * knoten : mOffeneListe)
-      freigeben(knoten);
+    for (const SOffen & eintrag : mOffeneListe)
+      freigeben(eintrag.mpKnoten);
     for (Node * knoten : mGeschlosseneListe)
       freigeben(knoten);
     for (Node * knoten : mVerwaist)
@@ -528,7 +575,7 @@ private:
     mUngeschluesselt.clear();
   }
 
-  std::vector<Node *> mOffeneListe;       // heap on f
+  std::vector<SOffen> mOffeneListe;       // heap on f
   std::vector<Node *> mGeschlosseneListe; // in order of expansion
   std::vector<Node *> mVerwaist;          // left the closed list during this search
   std::vector<Node *> mUngeschluesselt;   // open or closed nodes whose state has no key

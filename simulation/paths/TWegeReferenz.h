@@ -105,6 +105,15 @@ public:
     mpObjekt = objekt;
     mIDVomObjekt = true;
   }
+  // Asks for the object's name ahead of verankere, so that anchoring a whole route waits for its
+  // objects' memory once instead of once for each. Always inlined: the compiler counts a function
+  // that only prefetches as free of effects and drops its calls.
+  [[gnu::always_inline]] void bereiteVerankernVor() const
+  {
+    __builtin_prefetch(&mID);
+    if (mIDVomObjekt)
+      __builtin_prefetch(&mpObjekt->getObjektID());
+  }
   void verankere()
   {
     if (mRegistriert)
@@ -131,7 +140,8 @@ private:
   {
     if (mID != mcKeine)
     {
-      mEintrag = alleReferenzen().emplace_hint(alleReferenzen().upper_bound(mID), mID, this);
+      // A multimap puts a new entry after the equal ones, in the order they were entered.
+      mEintrag = alleReferenzen().emplace(mID, this);
       mRegistriert = true;
     }
   }
@@ -142,7 +152,9 @@ private:
   {
     if (mRegistriert)
       trageAus();
-    if (mID != mcKeine)
+    // Looked at by hand: a transient reference's name is always "#0", and comparing strings
+    // would cost a library call for every state the search touches.
+    if (mID.size() != 2 || mID[0] != '#' || mID[1] != '0')
       mID = mcKeine;
     mIDVomObjekt = false;
     mpObjekt = nullptr;

@@ -4,12 +4,24 @@
 #include "simulation/paths/CKnotenReferenz.h"
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
+#include "simulation/paths/CWegeSuchKnoten.h"
+#include "simulation/paths/CWegeSystemAStarSucher.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/paths/tests/CWegeTestUmgebung.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace wegetest;
 
@@ -300,3 +312,247 @@ TEST_F(WegeKnotenUndKantenTest, BewegteMobileListe)
   zweiter.reset();
   EXPECT_TRUE(ab.istFrei());
 }
+
+namespace
+{
+constexpr int cAusgangsSeite = 24;
+
+// FNV-1a over 32-bit words.
+class CAusgangsAbdruck
+{
+public:
+  void nimm(std::uint32_t wort)
+  {
+    for (int i = 0; i < 4; ++i)
+    {
+      mWert ^= (wort >> (8 * i)) & 0xffu;
+      mWert *= 1099511628211ull;
+    }
+  }
+  void nimm(float zahl) { nimm(std::bit_cast<std::uint32_t>(zahl)); }
+  std::uint64_t wert() const { return mWert; }
+
+private:
+  std::uint64_t mWert = 14695981039346656037ull;
+};
+
+// Notes every expanded state with its f and g, the result and the route found.
+class CAusgangsProtokollSucher : public TAStarSearch<CWegeSuchKnoten>
+{
+public:
+  void suche(const CWegeSuchKnoten & start, const CWegeSuchKnoten & ziel, CAusgangsAbdruck & abdruck)
+  {
+    gibAllesFrei();
+    beginne(start, ziel);
+    while (getZustand() == mcSuchend)
+    {
+      SearchStep();
+      if (getZustand() == mcSuchend && !getGeschlosseneListe().empty())
+      {
+        const Node * n = getGeschlosseneListe().back();
+        abdruck.nimm(n->mSuchKnoten.getSuchSchluessel());
+        abdruck.nimm(n->f);
+        abdruck.nimm(n->g);
+      }
+    }
+    abdruck.nimm(getZustand());
+    if (getZustand() == mcGefunden)
+    {
+      getLoesungsAnfang();
+      while (CWegeSuchKnoten * schritt = getNaechstenLoesungsKnoten())
+      {
+        abdruck.nimm(schritt->hatWegeKante() ? schritt->getWegeKante().getNummer() : 0u);
+        abdruck.nimm(getAktuellerLoesungsKnoten()->g);
+      }
+    }
+    gibAllesFrei();
+  }
+};
+
+struct SAusgangsNetz
+{
+  std::unique_ptr<CMap> mpMap = std::make_unique<CMap>(CIntvector2D(cAusgangsSeite, cAusgangsSeite));
+  CSchienenFabrik mFabrik;
+  CWegeGraphFusswegeUrlauber mGraph;
+
+  SAusgangsNetz()
+  {
+    fuelleFusswegTypen(mFabrik);
+    std::mt19937 zufall(5);
+    std::vector<bool> hindernis(cAusgangsSeite * cAusgangsSeite);
+    for (std::size_t i = 0; i < hindernis.size(); ++i)
+      hindernis[i] = zufall() % 100 < 15;
+    auto begehbar = [&hindernis](const CKoordinate & k) {
+      return k.getSpalte() >= 0 && k.getZeile() >= 0 && k.getSpalte() < cAusgangsSeite && k.getZeile() < cAusgangsSeite &&
+             !hindernis[static_cast<std::size_t>(k.getZeile() * cAusgangsSeite + k.getSpalte())];
+    };
+    legeFusswegNetz(mGraph, mFabrik, mpMap.get(), cAusgangsSeite, cAusgangsSeite, begehbar);
+  }
+
+  std::vector<CWegeKnoten *> knoten()
+  {
+    return {mGraph.getKnotenListe().begin(), mGraph.getKnotenListe().end()};
+  }
+
+  // Searches between fixed pairs of nodes, with and without a mobile that shuns one kind of turn.
+  std::uint64_t abdruck()
+  {
+    const std::vector<CWegeKnoten *> alle = knoten();
+    CTestMobilTyp typ;
+    typ.setKosten("Weg_LU_RO", 90.0f);
+    typ.setKosten("Weg_LU_RU", -1.0f);
+    CTestMobil gast(typ, mGraph);
+    std::mt19937 zufall(17);
+    CAusgangsAbdruck abdruck;
+    CAusgangsProtokollSucher sucher;
+    for (int i = 0; i < 60; ++i)
+    {
+      CWegeKnoten & a = *alle[zufall() % alle.size()];
+      CWegeKnoten & b = *alle[zufall() % alle.size()];
+      CWegeSuchKnoten start(a);
+      CWegeSuchKnoten ziel(b);
+      ziel.setIstZielSuchKnoten(true);
+      CWegeSuchKnoten::setSuchendesMobil(i % 2 == 0 ? &gast : nullptr);
+      sucher.suche(start, ziel, abdruck);
+    }
+    CWegeSuchKnoten::setSuchendesMobil(nullptr);
+    return abdruck.wert();
+  }
+
+  // Every node's copy as it stands, then as made afresh.
+  void vergleicheMitFrischen()
+  {
+    for (CWegeKnoten * k : knoten())
+    {
+      const CWegeKnoten::TAusgaenge gehalten = k->getAusgaenge();
+      k->markiereAusgaengeVeraltet();
+      const CWegeKnoten::TAusgaenge & frisch = k->getAusgaenge();
+      ASSERT_EQ(gehalten.size(), frisch.size()) << "Knoten " << k->getObjektID();
+      for (std::size_t i = 0; i < frisch.size(); ++i)
+      {
+        EXPECT_EQ(gehalten[i].mpKante, frisch[i].mpKante) << "Knoten " << k->getObjektID() << " Kante " << i;
+        EXPECT_EQ(gehalten[i].mpZiel, frisch[i].mpZiel) << "Knoten " << k->getObjektID() << " Kante " << i;
+        EXPECT_EQ(gehalten[i].mZielX, frisch[i].mZielX) << "Knoten " << k->getObjektID() << " Kante " << i;
+        EXPECT_EQ(gehalten[i].mZielY, frisch[i].mZielY) << "Knoten " << k->getObjektID() << " Kante " << i;
+        EXPECT_EQ(gehalten[i].mLaenge, frisch[i].mLaenge) << "Knoten " << k->getObjektID() << " Kante " << i;
+        EXPECT_EQ(gehalten[i].mNummer, frisch[i].mNummer) << "Knoten " << k->getObjektID() << " Kante " << i;
+      }
+    }
+  }
+
+  // Every n-th edge that is no loop, in list order.
+  std::vector<CWegeKante *> kanten(std::size_t n)
+  {
+    std::vector<CWegeKante *> auswahl;
+    std::size_t i = 0;
+    for (CWegeKante * k : mGraph.getKantenListe())
+      if (&k->getQuelle() != &k->getZiel() && i++ % n == 0)
+        auswahl.push_back(k);
+    return auswahl;
+  }
+};
+
+struct SAusgangsAenderung
+{
+  std::string mName;
+  std::function<void(SAusgangsNetz &)> mAendere;
+};
+
+void PrintTo(const SAusgangsAenderung & aenderung, std::ostream * aus) { *aus << aenderung.mName; }
+} // namespace
+
+// The route search reads a node's outgoing edges from the copy the node keeps (getAusgaenge), not
+// from the edges themselves. The graph changes while the game runs, so each way the game changes
+// it must leave every copy as a copy made afresh would be, and the search must then find exactly
+// what it finds with fresh copies.
+class WegeKnotenAusgaengeTest : public ::testing::TestWithParam<SAusgangsAenderung>
+{
+protected:
+  WegeKnotenAusgaengeTest() : mVorher(std::filesystem::current_path())
+  {
+    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    setzeZaehlerZurueck();
+  }
+  ~WegeKnotenAusgaengeTest() override
+  {
+    CWegeSuchKnoten::setSuchendesMobil(nullptr);
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    CPfadeVerzeichnis::zuruecksetzen();
+    std::filesystem::current_path(mVorher);
+  }
+
+  std::filesystem::path mVorher;
+};
+
+// After searches have filled every copy, the graph changes; the copies then match fresh ones, the
+// searches find the same as with fresh copies, and the change did alter what they find.
+TEST_P(WegeKnotenAusgaengeTest, GleichWieFrisch)
+{
+  SAusgangsNetz netz;
+  const std::uint64_t vorher = netz.abdruck();
+  GetParam().mAendere(netz);
+  const std::uint64_t gehalten = netz.abdruck();
+  netz.vergleicheMitFrischen();
+  EXPECT_EQ(netz.abdruck(), gehalten);
+  EXPECT_NE(gehalten, vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Aenderungen, WegeKnotenAusgaengeTest,
+  ::testing::Values(
+    // The player tears down paths: the fields' edges go.
+    SAusgangsAenderung{"FelderAbgerissen",
+               [](SAusgangsNetz & n) {
+                 for (int x = 3; x < cAusgangsSeite; x += 5)
+                   for (int y = x % 2; y < cAusgangsSeite; y += 4)
+                     n.mGraph.entferneKanten(CKoordinate(x, y));
+               }},
+    // New edges join nodes that were not joined; without rail their length is the distance.
+    SAusgangsAenderung{"KantenHinzu",
+               [](SAusgangsNetz & n) {
+                 const std::vector<CWegeKnoten *> alle = n.knoten();
+                 for (std::size_t i = 0; i + 9 < alle.size(); i += 11)
+                 {
+                   auto * kante = new CWegeKante(*alle[i], *alle[i + 9]);
+                   n.mGraph.getKantenListe().push_back(kante);
+                 }
+               }},
+    // Rails leave edges (a connection add-on takes its rail back): the length becomes the distance.
+    SAusgangsAenderung{"SchienenEntfernt",
+               [](SAusgangsNetz & n) {
+                 for (CWegeKante * kante : n.kanten(3))
+                   kante->entferneSchiene();
+               }},
+    SAusgangsAenderung{"ZieleVersetzt",
+               [](SAusgangsNetz & n) {
+                 const std::vector<CWegeKnoten *> alle = n.knoten();
+                 std::size_t i = 0;
+                 for (CWegeKante * kante : n.kanten(7))
+                   kante->setZielKnoten(*alle[(i += 13) % alle.size()]);
+               }},
+    // A node moves: the lengths of its rail-less edges and the estimates of the ways into it change.
+    SAusgangsAenderung{"KnotenVerschoben",
+               [](SAusgangsNetz & n) {
+                 for (CWegeKante * kante : n.kanten(4))
+                   kante->entferneSchiene();
+                 const std::vector<CWegeKnoten *> alle = n.knoten();
+                 for (std::size_t i = 0; i < alle.size(); i += 3)
+                   alle[i]->setAbsolutePixelKoordinate(alle[i]->getAbsolutePixelKoordinate() + CFloatVektor2D(9.0f, -5.0f));
+               }},
+    // Waiting mobiles add loops and take them away again, the water floods edges; both leave the
+    // ways as they were, while an edge removed among them does not.
+    SAusgangsAenderung{"WarteKantenUndFlut", [](SAusgangsNetz & n) {
+                 const std::vector<CWegeKnoten *> alle = n.knoten();
+                 std::vector<CWegeKante *> warten;
+                 for (std::size_t i = 0; i < alle.size(); i += 5)
+                   warten.push_back(&n.mGraph.erstelleWarteKante(*alle[i]));
+                 for (std::size_t i = 0; i < warten.size(); i += 2)
+                   n.mGraph.recycleWarteKante(*warten[i]);
+                 for (CWegeKante * kante : n.kanten(6))
+                   kante->setGeflutet(true);
+                 n.mGraph.entferne(*n.kanten(5).front());
+               }}),
+  [](const ::testing::TestParamInfo<SAusgangsAenderung> & info) { return info.param.mName; });
