@@ -149,6 +149,8 @@ public:
   }
 
   static std::size_t getAnzahlRegistriert() { return msAnzahlRegistriert; }
+  // Identifiers that a live object or a registered reference holds.
+  static std::size_t getAnzahlAnker() { return alleAnker().size(); }
 
   // For the route search, which copies states by the thousand while the graphs stand still: takes
   // the other's object and name without entering the registry. Such a reference must not outlive
