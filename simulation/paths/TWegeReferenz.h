@@ -102,9 +102,9 @@ public:
   {
     if (mpAnker != nullptr)
       return mpAnker->mName;
-    return mIDVomObjekt ? mpObjekt->getObjektID() : mID;
+    return mIDVomObjekt ? mpObjekt->getObjektID() : mID; // "#0" unless mIDEigen
   }
-  bool istLeer() const { return mpAnker == nullptr && !mIDVomObjekt && mID == mcKeine; }
+  bool istLeer() const { return mpAnker == nullptr && !mIDVomObjekt && !mIDEigen; }
 
   // Reads one word: "#0" leaves the reference empty, any other word names an object, bound at
   // once when it exists. A failed read leaves the reference empty.
@@ -164,11 +164,10 @@ public:
     deregistriere();
     mpObjekt = andere.mpObjekt;
     mIDVomObjekt = andere.mIDVomObjekt;
-    if (!mIDVomObjekt)
+    if (andere.mpAnker != nullptr || andere.mIDEigen)
     {
-      const std::string & name = andere.getID();
-      if (name != mcKeine)
-        mID = name;
+      mID = andere.getID();
+      mIDEigen = true;
     }
   }
   void setzeFluechtig(TObjekt * objekt)
@@ -183,10 +182,9 @@ public:
   {
     if (mpAnker != nullptr)
       return;
-    TAnker * anker = mIDVomObjekt ? ankerVon(*mpObjekt) : findeAnker(mID);
+    TAnker * anker = mIDVomObjekt ? ankerVon(*mpObjekt) : mIDEigen ? findeAnker(mID) : nullptr;
     mIDVomObjekt = false;
-    if (mID != mcKeine)
-      mID = mcKeine;
+    vergissEigenenNamen();
     trageEin(anker);
   }
 
@@ -249,7 +247,7 @@ private:
       return andere.mpAnker;
     if (andere.mIDVomObjekt)
       return ankerVon(*andere.mpObjekt);
-    return findeAnker(andere.mID);
+    return andere.mIDEigen ? findeAnker(andere.mID) : nullptr;
   }
 
   static void gibFreiWennUnbenutzt(TAnker * anker)
@@ -316,10 +314,17 @@ private:
   {
     if (mpAnker != nullptr)
       trageAus();
-    if (mID != mcKeine)
-      mID = mcKeine;
+    vergissEigenenNamen();
     mIDVomObjekt = false;
     mpObjekt = nullptr;
+  }
+
+  void vergissEigenenNamen()
+  {
+    if (!mIDEigen)
+      return;
+    mID = mcKeine;
+    mIDEigen = false;
   }
 
   [[gnu::noinline]] void trageAus()
@@ -336,6 +341,7 @@ private:
   TWegeReferenz * mpVorige = nullptr; // neighbours in the anchor's list
   TWegeReferenz * mpNaechste = nullptr;
   std::string mID = mcKeine; // the name of an unregistered reference that does not read it from its object
+  bool mIDEigen = false; // mID holds a name, not "#0": spares the search's resets a string compare
   bool mIDVomObjekt = false; // transient: the name is the object's, mID holds none
 };
 
