@@ -21,7 +21,7 @@ class IGebaeude;
 // can wait until they are free, and carries the flooded flag of the water level. Every edge is in a
 // class-wide list in the order of construction. The edge links itself into its nodes' lists when
 // its ends are set, but does not unlink itself when it goes: the graph does that first.
-class NORVELT_API CWegeKante
+class NORVELT_API CWegeKante : public TWegeVerankert<CWegeKante>
 {
 public:
   using TMobilListe = std::vector<CMobil *>;

@@ -14,7 +14,7 @@ class CMobil;
 // An edge that ties a building's entrance or exit node to a path network. The buildings'
 // connection add-ons make and destroy them; the path system saves them as one block of their own.
 // They are no regular edges, and a mobile entering one fires a class-wide event before it queues.
-class NORVELT_API CWegeKanteVerbindung : public CWegeKante
+class NORVELT_API CWegeKanteVerbindung : public CWegeKante, public TWegeVerankert<CWegeKanteVerbindung>
 {
 public:
   CWegeKanteVerbindung(CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene);

@@ -6,6 +6,7 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/factories/TRegistrierung.h"
 #include "simulation/paths/CWegeKnotenID.h"
+#include "simulation/paths/TWegeReferenz.h"
 
 #include <iosfwd>
 #include <memory>
@@ -21,7 +22,7 @@ class IGebaeude;
 // outgoing and incoming edges, the mobiles standing at it, and the building it belongs to; it owns
 // none of them. Its identity is unique among the nodes of all graphs: references and saves use it,
 // and a class-wide registry finds a node by it. The graph that made a node deletes it.
-class NORVELT_API CWegeKnoten : public KFeld
+class NORVELT_API CWegeKnoten : public KFeld, public TWegeVerankert<CWegeKnoten>
 {
 public:
   using TKantenListe = std::vector<CWegeKante *>;

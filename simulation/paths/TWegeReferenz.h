@@ -1,51 +1,94 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
-#include <map>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
-// A reference to a path node or edge by its identifier text, bound to the live object through a
-// registry of all references of its kind. Holders are often read from a save game before the
-// object exists, and objects are rebuilt while the player builds; so the object binds every
-// reference that names it when it is made and unbinds them when it goes, and a reference keeps
-// its name while unbound. "#0" names nothing and is never registered.
+// A reference to a path node or edge by its identifier text, bound to the live object through an
+// anchor per identifier. Holders are often read from a save game before the object exists, and
+// objects are rebuilt while the player builds; so the object binds every reference that names it
+// when it is made and unbinds them when it goes, and a reference keeps its name while unbound.
+// "#0" names nothing and is never registered.
 //
-// TObjekt supplies the static lookup getObjekt(text) and the text getObjektID(). Each kind has a
-// registry of its own: a multimap from identifier text to reference, equal texts in the order
-// they were entered.
+// TObjekt supplies the static lookup getObjekt(text) and the text getObjektID(), and derives from
+// TWegeVerankert<TObjekt>, where binde leaves the object's anchor. Each kind has anchors of its own.
+//
+// Moving objects re-point their references at every edge they enter, so everything but reading a
+// name and making or losing an object is constant time: a reference set to a live object or copied
+// from a registered one links itself into the anchor it finds through the object or the other
+// reference; only lese and binde look an anchor up by its text.
+
+template <class TObjekt>
+class TWegeReferenz;
+
+// One identifier's anchor: the references that name it, in the order they came (a list through
+// the references themselves), and how many live objects have bound it. Freed as soon as it has
+// neither, so that a world that is torn down and rebuilt leaves no anchors behind.
+template <class TObjekt>
+struct TWegeAnker
+{
+  std::string mName;
+  TWegeReferenz<TObjekt> * mpErste = nullptr;
+  TWegeReferenz<TObjekt> * mpLetzte = nullptr;
+  int mAnzahlObjekte = 0; // more than one only while a broken save holds an identifier twice
+};
+
+// The base by which an object keeps its anchor, so that pointing a reference at the object needs no
+// search by text. Set by binde when the object is made; valid while the object lives.
+template <class TObjekt>
+class TWegeVerankert
+{
+public:
+  TWegeVerankert() = default;
+  // A copy is another object: it has no anchor until it binds one itself.
+  TWegeVerankert(const TWegeVerankert &) {}
+  TWegeVerankert & operator=(const TWegeVerankert &) { return *this; }
+  ~TWegeVerankert() = default;
+
+private:
+  friend class TWegeReferenz<TObjekt>;
+  TWegeAnker<TObjekt> * mpWegeAnker = nullptr;
+};
+
 template <class TObjekt>
 class TWegeReferenz
 {
 public:
-  using TRegister = std::multimap<std::string, TWegeReferenz *>;
+  // A snapshot of the registered references: identifier text and reference, in text order, equal
+  // texts in the order they were entered.
+  using TRegister = std::vector<std::pair<std::string, const TWegeReferenz *>>;
 
   TWegeReferenz() = default;
   explicit TWegeReferenz(std::istream & ein) { lese(ein); }
-  TWegeReferenz(const TWegeReferenz & andere) : mpObjekt(andere.mpObjekt), mID(andere.getID()) { registriere(); }
+  TWegeReferenz(const TWegeReferenz & andere) : mpObjekt(andere.mpObjekt) { trageEin(ankerWie(andere)); }
   ~TWegeReferenz() { deregistriere(); }
 
   TWegeReferenz & operator=(const TWegeReferenz & andere)
   {
     if (this == &andere)
       return *this;
-    deregistriere();
-    mpObjekt = andere.mpObjekt;
-    mID = andere.getID();
-    registriere();
+    TAnker * anker = ankerWie(andere);
+    TObjekt * objekt = andere.mpObjekt;
+    setzeUm(anker);
+    mpObjekt = objekt;
     return *this;
   }
 
   TWegeReferenz & operator=(TObjekt * objekt)
   {
-    deregistriere();
-    mpObjekt = objekt;
-    if (objekt != nullptr)
+    if (objekt == nullptr)
     {
-      mID = objekt->getObjektID();
-      registriere();
+      deregistriere();
+      return *this;
     }
+    setzeUm(ankerVon(*objekt));
+    mpObjekt = objekt;
     return *this;
   }
 
@@ -55,8 +98,13 @@ public:
   TObjekt & operator*() const { return *mpObjekt; }
   explicit operator bool() const { return mpObjekt != nullptr; }
   // The name, "#0" for none; kept while the object is gone.
-  const std::string & getID() const { return mIDVomObjekt ? mpObjekt->getObjektID() : mID; }
-  bool istLeer() const { return !mIDVomObjekt && mID == mcKeine; }
+  const std::string & getID() const
+  {
+    if (mpAnker != nullptr)
+      return mpAnker->mName;
+    return mIDVomObjekt ? mpObjekt->getObjektID() : mID; // "#0" unless mIDEigen
+  }
+  bool istLeer() const { return mpAnker == nullptr && !mIDVomObjekt && !mIDEigen; }
 
   // Reads one word: "#0" leaves the reference empty, any other word names an object, bound at
   // once when it exists. A failed read leaves the reference empty.
@@ -66,23 +114,43 @@ public:
     std::string wort;
     if (!(ein >> wort) || wort == mcKeine)
       return;
-    mID = wort;
-    mpObjekt = TObjekt::getObjekt(mID);
-    registriere();
+    trageEin(findeAnker(wort));
+    mpObjekt = TObjekt::getObjekt(wort);
   }
 
   void schreibe(std::ostream & aus) const { aus << getID() << ' '; }
 
   // Called by the objects: points every reference that names the identifier at the object, or
-  // at nothing when the object goes.
+  // at nothing when the object goes. An object binds its own identifier when it is made and
+  // unbinds it when it goes, once each.
   static void binde(const std::string & id, TObjekt * objekt)
   {
-    auto bereich = alleReferenzen().equal_range(id);
-    for (auto it = bereich.first; it != bereich.second; ++it)
-      it->second->mpObjekt = objekt;
+    if (id == mcKeine)
+      return;
+    TAnker * anker = nullptr;
+    if (objekt != nullptr)
+    {
+      anker = findeAnker(id);
+      ++anker->mAnzahlObjekte;
+      static_cast<TWegeVerankert<TObjekt> &>(*objekt).mpWegeAnker = anker;
+    }
+    else
+    {
+      auto eintrag = alleAnker().find(id);
+      if (eintrag == alleAnker().end())
+        return;
+      anker = eintrag->second.get();
+      if (anker->mAnzahlObjekte > 0)
+        --anker->mAnzahlObjekte;
+    }
+    for (TWegeReferenz * referenz = anker->mpErste; referenz != nullptr; referenz = referenz->mpNaechste)
+      referenz->mpObjekt = objekt;
+    gibFreiWennUnbenutzt(anker);
   }
 
-  static std::size_t getAnzahlRegistriert() { return alleReferenzen().size(); }
+  static std::size_t getAnzahlRegistriert() { return msAnzahlRegistriert; }
+  // Identifiers that a live object or a registered reference holds.
+  static std::size_t getAnzahlAnker() { return alleAnker().size(); }
 
   // For the route search, which copies states by the thousand while the graphs stand still: takes
   // the other's object and name without entering the registry. Such a reference must not outlive
@@ -91,11 +159,16 @@ public:
   // copying it: the name lies elsewhere in the object's memory and each copy would fetch it.
   void setzeFluechtig(const TWegeReferenz & andere)
   {
+    if (this == &andere)
+      return;
     deregistriere();
     mpObjekt = andere.mpObjekt;
     mIDVomObjekt = andere.mIDVomObjekt;
-    if (!mIDVomObjekt && andere.mID != mcKeine)
-      mID = andere.mID;
+    if (andere.mpAnker != nullptr || andere.mIDEigen)
+    {
+      mID = andere.getID();
+      mIDEigen = true;
+    }
   }
   void setzeFluechtig(TObjekt * objekt)
   {
@@ -105,75 +178,179 @@ public:
     mpObjekt = objekt;
     mIDVomObjekt = true;
   }
-  // Asks for the object's name ahead of verankere, so that anchoring a whole route waits for its
+  // Asks for the object's anchor ahead of verankere, so that anchoring a whole route waits for its
   // objects' memory once instead of once for each. Always inlined: the compiler counts a function
   // that only prefetches as free of effects and drops its calls.
   [[gnu::always_inline]] void bereiteVerankernVor() const
   {
-    __builtin_prefetch(&mID);
     if (mIDVomObjekt)
-      __builtin_prefetch(&mpObjekt->getObjektID());
+      __builtin_prefetch(&static_cast<const TWegeVerankert<TObjekt> &>(*mpObjekt).mpWegeAnker);
   }
   void verankere()
   {
-    if (mRegistriert)
+    if (mpAnker != nullptr)
       return;
-    if (mIDVomObjekt)
-    {
-      mID = mpObjekt->getObjektID();
-      mIDVomObjekt = false;
-    }
-    registriere();
+    TAnker * anker = mIDVomObjekt ? ankerVon(*mpObjekt) : mIDEigen ? findeAnker(mID) : nullptr;
+    mIDVomObjekt = false;
+    vergissEigenenNamen();
+    trageEin(anker);
   }
-  static const TRegister & getRegister() { return alleReferenzen(); }
+
+  static TRegister getRegister()
+  {
+    std::vector<const TAnker *> anker;
+    anker.reserve(alleAnker().size());
+    for (const auto & eintrag : alleAnker())
+      anker.push_back(eintrag.second.get());
+    std::sort(anker.begin(), anker.end(), [](const TAnker * a, const TAnker * b) { return a->mName < b->mName; });
+    TRegister eintraege;
+    eintraege.reserve(msAnzahlRegistriert);
+    for (const TAnker * einer : anker)
+      for (const TWegeReferenz * referenz = einer->mpErste; referenz != nullptr; referenz = referenz->mpNaechste)
+        eintraege.emplace_back(einer->mName, referenz);
+    return eintraege;
+  }
 
 private:
-  static inline const std::string mcKeine = "#0";
+  using TAnker = TWegeAnker<TObjekt>;
+  using TAlleAnker = std::unordered_map<std::string, std::unique_ptr<TAnker>>;
 
-  static TRegister & alleReferenzen()
+  static inline const std::string mcKeine = "#0";
+  static inline std::size_t msAnzahlRegistriert = 0;
+
+  // Never destroyed: references that live in objects torn down at the end of the process still
+  // leave their anchors then.
+  static TAlleAnker & alleAnker()
   {
-    static TRegister alle;
-    return alle;
+    static TAlleAnker * alle = new TAlleAnker;
+    return *alle;
   }
 
-  void registriere()
+  // The anchor of that text, made when there is none yet; null for "#0".
+  static TAnker * findeAnker(const std::string & name)
   {
-    if (mID != mcKeine)
+    if (name == mcKeine)
+      return nullptr;
+    auto & eintrag = alleAnker()[name];
+    if (!eintrag)
     {
-      // A multimap puts a new entry after the equal ones, in the order they were entered.
-      mEintrag = alleReferenzen().emplace(mID, this);
-      mRegistriert = true;
+      eintrag = std::make_unique<TAnker>();
+      eintrag->mName = name;
     }
+    return eintrag.get();
+  }
+
+  // The object's own anchor; an object that never bound one is found by its text.
+  static TAnker * ankerVon(const TObjekt & objekt)
+  {
+    TAnker * anker = static_cast<const TWegeVerankert<TObjekt> &>(objekt).mpWegeAnker;
+    return anker != nullptr ? anker : findeAnker(objekt.getObjektID());
+  }
+
+  // The anchor a copy of the other enters: the other's own, its object's for a transient one, or
+  // the one of its name.
+  static TAnker * ankerWie(const TWegeReferenz & andere)
+  {
+    if (andere.mpAnker != nullptr)
+      return andere.mpAnker;
+    if (andere.mIDVomObjekt)
+      return ankerVon(*andere.mpObjekt);
+    return andere.mIDEigen ? findeAnker(andere.mID) : nullptr;
+  }
+
+  static void gibFreiWennUnbenutzt(TAnker * anker)
+  {
+    if (anker->mAnzahlObjekte > 0 || anker->mpErste != nullptr)
+      return;
+    auto eintrag = alleAnker().find(anker->mName);
+    if (eintrag != alleAnker().end() && eintrag->second.get() == anker)
+      alleAnker().erase(eintrag);
+  }
+
+  // Leaves the old anchor and enters the new one, last in its list as a fresh entry would be; the
+  // old anchor is only freed once it is left, so that it may be the new one too.
+  void setzeUm(TAnker * anker)
+  {
+    if (anker != nullptr && anker == mpAnker)
+    {
+      haengeAus();
+      haengeEin(anker);
+      return;
+    }
+    deregistriere();
+    trageEin(anker);
+  }
+
+  // Enters an empty reference into an anchor, null for none.
+  void trageEin(TAnker * anker)
+  {
+    if (anker == nullptr)
+      return;
+    haengeEin(anker);
+    ++msAnzahlRegistriert;
+  }
+
+  void haengeEin(TAnker * anker)
+  {
+    mpAnker = anker;
+    mpVorige = anker->mpLetzte;
+    mpNaechste = nullptr;
+    if (mpVorige != nullptr)
+      mpVorige->mpNaechste = this;
+    else
+      anker->mpErste = this;
+    anker->mpLetzte = this;
+  }
+
+  void haengeAus()
+  {
+    if (mpVorige != nullptr)
+      mpVorige->mpNaechste = mpNaechste;
+    else
+      mpAnker->mpErste = mpNaechste;
+    if (mpNaechste != nullptr)
+      mpNaechste->mpVorige = mpVorige;
+    else
+      mpAnker->mpLetzte = mpVorige;
+    mpVorige = nullptr;
+    mpNaechste = nullptr;
   }
 
   // Small enough to be inlined where the search resets its transient references, which are never
   // registered; the registry's part stays out of line.
   void deregistriere()
   {
-    if (mRegistriert)
+    if (mpAnker != nullptr)
       trageAus();
-    // Looked at by hand: a transient reference's name is always "#0", and comparing strings
-    // would cost a library call for every state the search touches.
-    if (mID.size() != 2 || mID[0] != '#' || mID[1] != '0')
-      mID = mcKeine;
+    vergissEigenenNamen();
     mIDVomObjekt = false;
     mpObjekt = nullptr;
   }
 
+  void vergissEigenenNamen()
+  {
+    if (!mIDEigen)
+      return;
+    mID = mcKeine;
+    mIDEigen = false;
+  }
+
   [[gnu::noinline]] void trageAus()
   {
-    mRegistriert = false;
-    // The entry's own position: a busy edge is named by thousands of route references, and
-    // searching them for this one made every step of a crowded resort crawl.
-    alleReferenzen().erase(mEintrag);
+    TAnker * anker = mpAnker;
+    haengeAus();
+    mpAnker = nullptr;
+    --msAnzahlRegistriert;
+    gibFreiWennUnbenutzt(anker);
   }
 
   TObjekt * mpObjekt = nullptr;
-  std::string mID = mcKeine;
-  bool mRegistriert = false;
+  TAnker * mpAnker = nullptr; // set while registered; the name is the anchor's then
+  TWegeReferenz * mpVorige = nullptr; // neighbours in the anchor's list
+  TWegeReferenz * mpNaechste = nullptr;
+  std::string mID = mcKeine; // the name of an unregistered reference that does not read it from its object
+  bool mIDEigen = false; // mID holds a name, not "#0": spares the search's resets a string compare
   bool mIDVomObjekt = false; // transient: the name is the object's, mID holds none
-  // Valid while mRegistriert: a multimap entry stays where it is until it is erased.
-  typename TRegister::iterator mEintrag{};
 };
 
 template <class TObjekt>

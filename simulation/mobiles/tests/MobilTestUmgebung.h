@@ -8,6 +8,7 @@
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/mobiles/CMobilQueue.h"
+#include "simulation/mobiles/IMobil.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
