@@ -5,6 +5,7 @@
 # ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
 set(bestellt FeriantenInformation Strandhotel Bungalowanlage Tennisplatz Minigolf Leuchtturm Fischrestaurant)
 
 # Fails unless the output lists no site, every ordered type for the player, and guests.
@@ -37,13 +38,8 @@ foreach(saat 7 11)
     message(FATAL_ERROR "seed ${saat}: spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
   endif()
   pruefe_spielende("${ausgabe}" "seed ${saat}")
-  if(NOT ausgabe MATCHES "Einnahmen Spieler: Hotels ([0-9]+) \\| Attraktionen ([0-9]+)")
-    message(FATAL_ERROR "seed ${saat}: no income line:\n${ausgabe}")
-  endif()
-  if(CMAKE_MATCH_1 EQUAL 0 OR CMAKE_MATCH_2 EQUAL 0)
-    message(FATAL_ERROR "seed ${saat}: hotels ${CMAKE_MATCH_1}, attractions ${CMAKE_MATCH_2}: something earned nothing")
-  endif()
-  message(STATUS "seed ${saat}: ${CMAKE_MATCH_0}")
+  pruefe_einnahmen("${ausgabe}" "seed ${saat}")
+  message(STATUS "seed ${saat}: ${einnahmen}")
 
   execute_process(
     COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/ferienort_${saat}.sav --schritte 0 --gebaeude

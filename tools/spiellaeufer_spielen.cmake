@@ -19,3 +19,15 @@ function(spiele_spiellaeufer ende_text)
   set(ausgabe "${lauf}" PARENT_SCOPE)
   set(schluss "${ende_teil}" PARENT_SCOPE)
 endfunction()
+
+# Fails unless the runner's output shows the local player's hotels and attractions both earned
+# money; sets `einnahmen` (the income line) in the caller's scope. WO names the run in the message.
+function(pruefe_einnahmen text wo)
+  if(NOT text MATCHES "Einnahmen Spieler: Hotels ([0-9]+) \\| Attraktionen ([0-9]+)")
+    message(FATAL_ERROR "${wo}: no income line of the local player:\n${text}")
+  endif()
+  if(CMAKE_MATCH_1 EQUAL 0 OR CMAKE_MATCH_2 EQUAL 0)
+    message(FATAL_ERROR "${wo}: the local player's hotels earned ${CMAKE_MATCH_1}, his attractions ${CMAKE_MATCH_2}:\n${text}")
+  endif()
+  set(einnahmen "${CMAKE_MATCH_0}" PARENT_SCOPE)
+endfunction()

@@ -11,10 +11,10 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/paths/tests/CWegeTestUmgebung.h"
+#include "simulation/paths/tests/WegeSuchAbdruck.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -317,58 +317,6 @@ namespace
 {
 constexpr int cAusgangsSeite = 24;
 
-// FNV-1a over 32-bit words.
-class CAusgangsAbdruck
-{
-public:
-  void nimm(std::uint32_t wort)
-  {
-    for (int i = 0; i < 4; ++i)
-    {
-      mWert ^= (wort >> (8 * i)) & 0xffu;
-      mWert *= 1099511628211ull;
-    }
-  }
-  void nimm(float zahl) { nimm(std::bit_cast<std::uint32_t>(zahl)); }
-  std::uint64_t wert() const { return mWert; }
-
-private:
-  std::uint64_t mWert = 14695981039346656037ull;
-};
-
-// Notes every expanded state with its f and g, the result and the route found.
-class CAusgangsProtokollSucher : public TAStarSearch<CWegeSuchKnoten>
-{
-public:
-  void suche(const CWegeSuchKnoten & start, const CWegeSuchKnoten & ziel, CAusgangsAbdruck & abdruck)
-  {
-    gibAllesFrei();
-    beginne(start, ziel);
-    while (getZustand() == mcSuchend)
-    {
-      SearchStep();
-      if (getZustand() == mcSuchend && !getGeschlosseneListe().empty())
-      {
-        const Node * n = getGeschlosseneListe().back();
-        abdruck.nimm(n->mSuchKnoten.getSuchSchluessel());
-        abdruck.nimm(n->f);
-        abdruck.nimm(n->g);
-      }
-    }
-    abdruck.nimm(getZustand());
-    if (getZustand() == mcGefunden)
-    {
-      getLoesungsAnfang();
-      while (CWegeSuchKnoten * schritt = getNaechstenLoesungsKnoten())
-      {
-        abdruck.nimm(schritt->hatWegeKante() ? schritt->getWegeKante().getNummer() : 0u);
-        abdruck.nimm(getAktuellerLoesungsKnoten()->g);
-      }
-    }
-    gibAllesFrei();
-  }
-};
-
 struct SAusgangsNetz
 {
   std::unique_ptr<CMap> mpMap = std::make_unique<CMap>(CIntvector2D(cAusgangsSeite, cAusgangsSeite));
@@ -403,8 +351,8 @@ struct SAusgangsNetz
     typ.setKosten("Weg_LU_RU", -1.0f);
     CTestMobil gast(typ, mGraph);
     std::mt19937 zufall(17);
-    CAusgangsAbdruck abdruck;
-    CAusgangsProtokollSucher sucher;
+    wegetest::CSuchFingerabdruck abdruck;
+    wegetest::CProtokollSucher sucher;
     for (int i = 0; i < 60; ++i)
     {
       CWegeKnoten & a = *alle[zufall() % alle.size()];
@@ -413,7 +361,10 @@ struct SAusgangsNetz
       CWegeSuchKnoten ziel(b);
       ziel.setIstZielSuchKnoten(true);
       CWegeSuchKnoten::setSuchendesMobil(i % 2 == 0 ? &gast : nullptr);
-      sucher.suche(start, ziel, abdruck);
+      abdruck.nimm(sucher.suche(start, ziel, abdruck));
+      if (sucher.getZustand() == CWegeSystemAStarSucher::mcGefunden)
+        wegetest::nimmGefundeneRoute(sucher, abdruck);
+      sucher.raeumeAuf();
     }
     CWegeSuchKnoten::setSuchendesMobil(nullptr);
     return abdruck.wert();

@@ -13,10 +13,10 @@
 #include "simulation/paths/CWegeSuchKnoten.h"
 #include "simulation/paths/CWegeSystemAStarSucher.h"
 #include "simulation/paths/tests/CWegeTestUmgebung.h"
+#include "simulation/paths/tests/WegeSuchAbdruck.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -26,51 +26,6 @@ using namespace wegetest;
 
 namespace
 {
-// FNV-1a over 32-bit words.
-class CSuchFingerabdruck
-{
-public:
-  void nimm(std::uint32_t wort)
-  {
-    for (int i = 0; i < 4; ++i)
-    {
-      mWert ^= (wort >> (8 * i)) & 0xffu;
-      mWert *= 1099511628211ull;
-    }
-  }
-  void nimm(float zahl) { nimm(std::bit_cast<std::uint32_t>(zahl)); }
-  std::uint64_t wert() const { return mWert; }
-
-private:
-  std::uint64_t mWert = 14695981039346656037ull;
-};
-
-// A searcher that notes every state it expands, in order, by stepping the search itself.
-class CProtokollSucher : public TAStarSearch<CWegeSuchKnoten>
-{
-public:
-  unsigned suche(const CWegeSuchKnoten & start, const CWegeSuchKnoten & ziel, CSuchFingerabdruck & abdruck)
-  {
-    gibAllesFrei();
-    beginne(start, ziel);
-    while (getZustand() == mcSuchend)
-    {
-      SearchStep();
-      if (getZustand() == mcSuchend && !getGeschlosseneListe().empty())
-      {
-        const Node * n = getGeschlosseneListe().back();
-        abdruck.nimm(n->mSuchKnoten.getSuchSchluessel());
-        abdruck.nimm(n->f);
-        abdruck.nimm(n->g);
-      }
-    }
-    if (getZustand() != mcGefunden)
-      beendeOhneWeg();
-    return getZustand();
-  }
-  void raeumeAuf() { gibAllesFrei(); }
-};
-
 struct SGleichKostenNetz
 {
   std::unique_ptr<CMap> mpMap = std::make_unique<CMap>(CIntvector2D(44, 44));
@@ -94,17 +49,6 @@ struct SGleichKostenNetz
     mKnoten.assign(mGraph.getKnotenListe().begin(), mGraph.getKnotenListe().end());
   }
 };
-
-// The route found: its edges and the cost along it, as the mobile walking it reads them.
-void nimmGefundeneRoute(CWegeSystemAStarSucher & sucher, CSuchFingerabdruck & abdruck)
-{
-  sucher.getLoesungsAnfang();
-  while (CWegeSuchKnoten * schritt = sucher.getNaechstenLoesungsKnoten())
-  {
-    abdruck.nimm(schritt->hatWegeKante() ? schritt->getWegeKante().getNummer() : 0u);
-    abdruck.nimm(sucher.getAktuellerLoesungsKnoten()->g);
-  }
-}
 
 struct SSuchFolgeFall
 {
