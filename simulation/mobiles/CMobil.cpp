@@ -740,7 +740,6 @@ float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
   static const std::string keinName;
   const CSchienenTyp * schienenTyp =
     schiene != nullptr && schiene->hatSchienenTyp() ? &schiene->getSchienenTyp() : nullptr;
-  const std::string & schienenName = schienenTyp != nullptr ? schienenTyp->getName() : keinName;
   float tabellenKosten = schienenTyp != nullptr ? mpMobilTyp->getKostenFuerSchienenTyp(*schienenTyp)
                                                 : mpMobilTyp->getKostenFuerSchienenTyp(keinName);
   if (tabellenKosten == 0.0f)
@@ -748,7 +747,7 @@ float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
 
   if (kante.istGeflutet() && !istMobilImunGegenFluten())
     return -1.0f;
-  if (!schienenName.empty() && schienenName[0] == 'F')
+  if (schienenTyp != nullptr && schienenTyp->istFName())
     return 2.0f * tabellenKosten;
   return getKostenFuerGebaeudeKante(
     kante, schienenTyp != nullptr ? schienenTyp->getGebaeudeKante() : CSchienenTyp::EGebaeudeKante::Keine,

@@ -46,16 +46,22 @@ float CMobilTyp::getKostenFuerSchienenTyp(const std::string & schienenTyp) const
 
 float CMobilTyp::getKostenFuerSchienenTyp(const CSchienenTyp & schienenTyp) const
 {
-  const auto [eintrag, neu] = mKostenJeSchienenTyp.try_emplace(schienenTyp.getKostenSchluessel(), 0.0f);
-  if (neu)
-    eintrag->second = getKostenFuerSchienenTyp(schienenTyp.getName());
-  return eintrag->second;
+  CSchienenTyp::SKostenEintrag & eintrag = schienenTyp.getKostenEintrag(mKostenVersion);
+  if (eintrag.mVersion != mKostenVersion)
+    eintrag = {mKostenVersion, getKostenFuerSchienenTyp(schienenTyp.getName())};
+  return eintrag.mKosten;
+}
+
+std::uint32_t CMobilTyp::neueKostenVersion()
+{
+  static std::uint32_t letzte = 0;
+  return ++letzte;
 }
 
 void CMobilTyp::fuegeSchienenTypKostenHinzu(const std::string & schienenTyp, float kosten)
 {
   mSchienenTypKosten.mKosten[schienenTyp] = kosten;
-  mKostenJeSchienenTyp.clear();
+  mKostenVersion = neueKostenVersion();
 }
 
 CMobilTyp * CMobilTyp::getMobilTyp(const std::string & name)

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 class CSchienenTyp;
 class IFabrik;
@@ -78,9 +77,12 @@ protected:
 private:
   static std::list<CMobilTyp *> & alleTypen();
   static IFabrik *& fabrikZeiger();
+  static std::uint32_t neueKostenVersion();
 
   CSchienenTypKosten mSchienenTypKosten;
-  mutable std::unordered_map<std::uint32_t, float> mKostenJeSchienenTyp; // by the rail type's cost key
+  // Names this table's state for the rail types that remember what they cost; a new one whenever
+  // the table changes.
+  std::uint32_t mKostenVersion = neueKostenVersion();
   int mGeschwindigkeit = 1; // rail length units per simulation step, at least 1
   bool mIstFussgaenger = false;
   bool mIstKraftfahrzeug = false;

@@ -29,15 +29,10 @@ void CSchienenTyp::setName(const std::string & name)
   bestimmeGebaeudeKante();
 }
 
-std::uint32_t CSchienenTyp::neuerKostenSchluessel()
-{
-  static std::uint32_t naechster = 0;
-  return ++naechster;
-}
-
 void CSchienenTyp::bestimmeGebaeudeKante()
 {
-  mKostenSchluessel = neuerKostenSchluessel();
+  mKosten.fill(SKostenEintrag{});
+  mIstFName = !mName.empty() && mName[0] == 'F';
   mGebaeudeKante = mName == "GebaeudeAusgang" || mName == "KfzAusgang"  ? EGebaeudeKante::Ausgang
                    : mName == "GebaeudeZugang" || mName == "KfzZugang" ? EGebaeudeKante::Zugang
                                                                          : EGebaeudeKante::Keine;

@@ -7,6 +7,7 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/factories/TRegistrierung.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -44,9 +45,17 @@ public:
     Zugang
   };
   EGebaeudeKante getGebaeudeKante() const { return mGebaeudeKante; }
-  // A number that no other rail type and no other name of this one ever bears, by which the moving
-  // objects' types remember what the type costs them instead of looking its name up each time.
-  std::uint32_t getKostenSchluessel() const { return mKostenSchluessel; }
+  // What moving objects' types were told this rail type costs them, remembered here because route
+  // searches ask for every edge they look at. A slot answers for the type whose cost version
+  // (a number no other table and no other state of the table ever bears) it holds; 0 is none.
+  struct SKostenEintrag
+  {
+    std::uint32_t mVersion = 0;
+    float mKosten = 0.0f;
+  };
+  SKostenEintrag & getKostenEintrag(std::uint32_t version) const { return mKosten[version % mKosten.size()]; }
+  // The name begins with 'F', which the cost rules of moving objects ask for every edge.
+  bool istFName() const { return mIstFName; }
   const std::string & getBewegungsTyp() const { return mBewegungsTyp; }
   void setBewegungsTyp(const std::string & bewegungsTyp) { mBewegungsTyp = bewegungsTyp; }
   const std::vector<CPositionUndRichtung> & getPositionenListe() const { return mPositionen; }
@@ -73,10 +82,10 @@ private:
   std::string mName;
   std::string mBewegungsTyp; // frame group of the animations along this track
   EGebaeudeKante mGebaeudeKante = EGebaeudeKante::Keine; // follows mName
-  std::uint32_t mKostenSchluessel = neuerKostenSchluessel(); // follows mName
+  bool mIstFName = false;                                     // follows mName
+  mutable std::array<SKostenEintrag, 16> mKosten{};           // emptied when the name changes
 
   void bestimmeGebaeudeKante();
-  static std::uint32_t neuerKostenSchluessel();
 
   static IFabrik * mpFabrik; // the rail factory while one exists
 };

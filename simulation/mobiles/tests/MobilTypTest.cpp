@@ -90,6 +90,13 @@ TEST(MobilTypTest, KostenJeSchienenTypFolgenTabelleUndName)
   EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(strasse), 5.0f);
   const CSchienenTyp kopie(weg);
   EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(kopie), 5.0f);
+  // A second type with another table asks the same rail types.
+  CTypTestMobilTyp anderer;
+  anderer.setKosten("KostenTestWeg", 9.0f);
+  EXPECT_FLOAT_EQ(anderer.getKostenFuerSchienenTyp(weg), 9.0f);
+  EXPECT_FLOAT_EQ(typ.getKostenFuerSchienenTyp(weg), 5.0f);
+  const CTypTestMobilTyp kopierterTyp(anderer);
+  EXPECT_FLOAT_EQ(kopierterTyp.getKostenFuerSchienenTyp(weg), 9.0f);
 }
 
 // Every step divides by the speed: a type read with a speed below 1 is refused (logged, the
