@@ -26,6 +26,7 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -1028,9 +1029,11 @@ void CUrlauber::guckeObEinflussDurchBerater()
 
 void CUrlauber::guckeObEinflussDurchAnimation()
 {
+  // Where the guest stands does not change while the entertainers look at him.
+  std::optional<CKoordinate> feld;
   if (CAnimateurFabrik * fabrik = CAnimateur::getAnimateurFabrik())
     for (CAnimateur * animateur : fabrik->getProduktListe())
-      animateur->beeinflusseUrlauberWennDuWillst(this);
+      animateur->beeinflusseUrlauberWennDuWillst(this, feld);
 }
 
 void CUrlauber::befriedigeBeduerfnisWerte(TBeduerfnisse<float> & werte, const TBeduerfnisse<float> & befriedigung)

@@ -270,10 +270,20 @@ void CAnimateur::beendeArbeiten()
 
 void CAnimateur::beeinflusseUrlauberWennDuWillst(CUrlauber * urlauber)
 {
+  std::optional<CKoordinate> gastFeld;
+  beeinflusseUrlauberWennDuWillst(urlauber, gastFeld);
+}
+
+void CAnimateur::beeinflusseUrlauberWennDuWillst(CUrlauber * urlauber, std::optional<CKoordinate> & gastFeld)
+{
   if (urlauber == nullptr || !urlauber->hatAufenthaltsort() || !hatAufenthaltsort())
     return;
   const SAnimateurJobDaten * daten = animateurJobDaten(mJob);
-  if (daten == nullptr || !istBeimJob() || urlauber->getFeldKoordinate() != getFeldKoordinate())
+  if (daten == nullptr || !istBeimJob())
+    return;
+  if (!gastFeld)
+    gastFeld = urlauber->getFeldKoordinate();
+  if (*gastFeld != getFeldKoordinate())
     return;
   const float wert = urlauber->getBeduerfnisWerte().get(daten->mBeduerfnis);
   bool beeinflusst = false;

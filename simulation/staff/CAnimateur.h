@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 
 class AAnimateurZustand;
@@ -109,6 +110,9 @@ public:
   // A guest arriving at a node: influenced in the job's need when it stands on this entertainer's
   // field while the entertainer works, and its value lies in the job's range.
   void beeinflusseUrlauberWennDuWillst(CUrlauber * urlauber);
+  // The same for a guest who asks every entertainer in turn: his field is worked out at the first
+  // entertainer who needs it and kept in gastFeld for the others.
+  void beeinflusseUrlauberWennDuWillst(CUrlauber * urlauber, std::optional<CKoordinate> & gastFeld);
 
   const CWegeKnoten * getAngestelltenSenkeWegeKnoten() override;
   CKoordinate getKoordinatenVonAngesteltenSenke() const override;
