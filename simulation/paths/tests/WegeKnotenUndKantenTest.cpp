@@ -419,23 +419,7 @@ void PrintTo(const SAusgangsAenderung & aenderung, std::ostream * aus) { *aus <<
 class WegeKnotenAusgaengeTest : public ::testing::TestWithParam<SAusgangsAenderung>
 {
 protected:
-  WegeKnotenAusgaengeTest() : mVorher(std::filesystem::current_path())
-  {
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    setzeZaehlerZurueck();
-  }
-  ~WegeKnotenAusgaengeTest() override
-  {
-    CWegeSuchKnoten::setSuchendesMobil(nullptr);
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mVorher);
-  }
-
-  std::filesystem::path mVorher;
+  wegetest::CWegeSuchDatenUmgebung mUmgebung;
 };
 
 // After searches have filled every copy, the graph changes; the copies then match fresh ones, the

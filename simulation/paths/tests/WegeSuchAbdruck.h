@@ -3,14 +3,47 @@
 // Fingerprints of route searches, for the tests that must show a search visits its states in the
 // same order and finds the same routes, whatever is done to make it faster.
 
+#include "foundation/CDateiName.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
 #include "simulation/paths/CWegeSuchKnoten.h"
 #include "simulation/paths/TAStarSearch.h"
+#include "simulation/paths/tests/CWegeTestUmgebung.h"
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
 
 namespace wegetest
 {
+// The source tree's data/ as the working folder while a search test runs, so that the footpath
+// rail types are read from it; afterwards the folder, the lists read and the searching mobile are
+// as before.
+class CWegeSuchDatenUmgebung
+{
+public:
+  CWegeSuchDatenUmgebung() : mVorher(std::filesystem::current_path())
+  {
+    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+    CPfadeVerzeichnis::zuruecksetzen();
+    CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    setzeZaehlerZurueck();
+  }
+  ~CWegeSuchDatenUmgebung()
+  {
+    CWegeSuchKnoten::setSuchendesMobil(nullptr);
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    CPfadeVerzeichnis::zuruecksetzen();
+    std::filesystem::current_path(mVorher);
+  }
+  CWegeSuchDatenUmgebung(const CWegeSuchDatenUmgebung &) = delete;
+  CWegeSuchDatenUmgebung & operator=(const CWegeSuchDatenUmgebung &) = delete;
+
+private:
+  std::filesystem::path mVorher;
+};
+
 // FNV-1a over 32-bit words.
 class CSuchFingerabdruck
 {

@@ -62,23 +62,7 @@ struct SSuchFolgeFall
 class WegeSucheReihenfolgeTest : public ::testing::TestWithParam<SSuchFolgeFall>
 {
 protected:
-  WegeSucheReihenfolgeTest() : mVorher(std::filesystem::current_path())
-  {
-    std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
-    CPfadeVerzeichnis::zuruecksetzen();
-    CDateiName::setWeltenPfad("");
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    setzeZaehlerZurueck();
-  }
-  ~WegeSucheReihenfolgeTest() override
-  {
-    CWegeSuchKnoten::setSuchendesMobil(nullptr);
-    CStrassentyp2SchienenListe::zuruecksetzen();
-    CPfadeVerzeichnis::zuruecksetzen();
-    std::filesystem::current_path(mVorher);
-  }
-
-  std::filesystem::path mVorher;
+  wegetest::CWegeSuchDatenUmgebung mUmgebung;
 };
 
 // Searches between random nodes, node goals and field goals, some without a route; with a mobile
