@@ -87,6 +87,26 @@ sucheFenster() {
   return 1
 }
 
+# Starts the program and waits for its window and its main menu, and a second for the menu to settle.
+starteBisHauptmenue() {
+  starteProgramm
+  sucheFenster || scheitere "Kein Fenster erschienen"
+  warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
+  sleep 1
+}
+
+# The window's size as the program made it, in breite and hoehe.
+messeFenster() {
+  eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
+  breite="$WIDTH"; hoehe="$HEIGHT"
+}
+
+# Gives the window the keyboard and measures it.
+nimmFenster() {
+  timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+  messeFenster
+}
+
 # Waits up to four minutes for a line of the log.
 warteAuf() {
   local bis=$((SECONDS + 240))

@@ -52,8 +52,7 @@ sucheFenster || scheitere "Kein Fenster erschienen"
 warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
 bild hauptmenue
 spieleFreiesSpielAn
-eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
-breite="$WIDTH"; hoehe="$HEIGHT"
+messeFenster
 bild spielbeginn
 
 # The status bar's fourth slot opens the staff overview; its builder button hires two. The free game

@@ -23,13 +23,8 @@ mkdir -p "$BILDER"
 if [ "$ART" = vollbild ]; then
   sed -i 's/^FENSTERMODUS .*/FENSTERMODUS aus/' "$ORDNER/daten/global/data/config/vorgaben/konfiguration.ini"
 fi
-starteProgramm
-sucheFenster || scheitere "Kein Fenster erschienen"
-warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
-sleep 1
-timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
-eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
-breite="$WIDTH"; hoehe="$HEIGHT"
+starteBisHauptmenue
+nimmFenster
 module=$(anzahl "Module erstellt")
 menues=$(anzahl "Startbildschirme: Hauptmenue")
 

@@ -22,8 +22,7 @@ kopiereDaten
 starteProgramm
 sucheFenster || scheitere "Kein Fenster erschienen"
 spieleFreiesSpielAn
-eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
-breite="$WIDTH"; hoehe="$HEIGHT"
+messeFenster
 
 # The first Escape closes the victory conditions, the next one opens the toucan menu.
 bis "Tukanmenue: offen" taste Escape || scheitere "Das Tukanmenue oeffnete sich nicht"

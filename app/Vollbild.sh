@@ -12,14 +12,10 @@ BILDER="$ORDNER/bilder"
 kopiereDaten
 mkdir -p "$BILDER"
 sed -i 's/^FENSTERMODUS .*/FENSTERMODUS aus/' "$ORDNER/daten/global/data/config/vorgaben/konfiguration.ini"
-starteProgramm
-sucheFenster || scheitere "Kein Fenster erschienen"
-warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
-sleep 1
+starteBisHauptmenue
 grep -q "Vollbild nicht moeglich" "$AUSGABE" && scheitere "Das Vollbild wurde abgelehnt"
 read -r anzeigeBreite anzeigeHoehe <<<"$(timeout 20 xdotool getdisplaygeometry)"
-eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
-breite="$WIDTH"; hoehe="$HEIGHT"
+messeFenster
 [ "$breite" = "$anzeigeBreite" ] && [ "$hoehe" = "$anzeigeHoehe" ] ||
   scheitere "Das Fenster ist ${breite}x${hoehe} gross, die Anzeige ${anzeigeBreite}x${anzeigeHoehe}"
 timeout 60 import -window root "$BILDER/hauptmenue.png" 2>/dev/null || scheitere "Kein Bildschirmfoto"

@@ -24,9 +24,7 @@ awk -v h="$hell" 'BEGIN { exit !(h > 0.1) }' || scheitere "Das Bild des Vorspann
 warteAuf "Startbildschirme: Hauptmenue" || scheitere "Nach dem Vorspann kam kein Hauptmenue"
 grep -q "Film zu Ende" "$AUSGABE" || scheitere "Der Vorspann endete nicht von selbst"
 sleep 1
-timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
-eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
-breite="$WIDTH"; hoehe="$HEIGHT"
+nimmFenster
 read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
 bis "Startbildschirme: Menue 4" klickBei "$x" "$y" || scheitere "Das Hauptmenue nach dem Vorspann antwortet nicht"
 

@@ -18,13 +18,8 @@ bild() {
 kopiereDaten
 mkdir -p "$BILDER"
 timeout 10 xdotool mousemove 2 2 >/dev/null 2>&1
-starteProgramm
-sucheFenster || scheitere "Kein Fenster erschienen"
-warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue"
-sleep 1
-timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
-eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
-breite="$WIDTH"; hoehe="$HEIGHT"
+starteBisHauptmenue
+nimmFenster
 bild 1-hauptmenue
 
 read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
