@@ -25,10 +25,21 @@ void CSimulationsBefehlStartScreenChat::abmeldenVonChat(CEreignisVerbindung1<CWT
 
 void CSimulationsBefehlStartScreenChat::fuehreAus() { ereignis().feuern(mText); }
 
+std::wstring CSimulationsBefehlStartScreenChat::ohneSteuerzeichen(std::wstring zeile)
+{
+  // The chat window breaks its text at line breaks: one in a line would start a line of its own,
+  // under any name the sender wrote after it. Every control character becomes a blank.
+  for (wchar_t & zeichen : zeile)
+    if (zeichen < L' ' || (zeichen >= 0x7F && zeichen <= 0x9F))
+      zeichen = L' ';
+  return zeile;
+}
+
 void CSimulationsBefehlStartScreenChat::setzeAbsender(const std::string & name)
 {
-  const std::wstring vorne = CWText(name).getText() + L": ";
-  std::wstring zeile = mText.getText();
+  // The name comes from the guest's own greeting, so it is cleaned like the line.
+  const std::wstring vorne = ohneSteuerzeichen(CWText(name).getText()) + L": ";
+  std::wstring zeile = ohneSteuerzeichen(mText.getText());
   if (zeile.compare(0, vorne.size(), vorne) != 0)
     zeile = vorne + zeile;
   // Every machine refuses a longer line.
@@ -51,5 +62,5 @@ void CSimulationsBefehlStartScreenChat::serialisiereVon(std::istream & ein)
     ein.setstate(std::ios::failbit);
     return;
   }
-  mText = CWText(zeile.substr(1, zeile.size() - 3));
+  mText = CWText(ohneSteuerzeichen(CHelfer::string2wstring(zeile.substr(1, zeile.size() - 3))));
 }

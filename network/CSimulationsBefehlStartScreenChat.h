@@ -29,6 +29,9 @@ public:
   void setzeAbsender(const std::string & name);
   // A longer line fails the stream.
   static constexpr std::size_t mcMaxZeichen = 1024;
+  // The line with every control character (line breaks among them) replaced by a blank: what is
+  // relayed and shown is always one line.
+  static std::wstring ohneSteuerzeichen(std::wstring zeile);
 
   static void anmeldenAnChat(CEreignisVerbindung1<CWText> * verbindung);
   static void abmeldenVonChat(CEreignisVerbindung1<CWText> * verbindung);

@@ -1,14 +1,19 @@
 # Plays the shipped beach set-up for a simulated month by the command file twice with the same
-# seed: both saves must be the same bytes, the save must reload to the same text, the footpath of
-# the command file must have been paid for. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER;
-# with SZENARIO the game starts from that scenario instead, whose map brings an airport and the
-# player's information office.
+# seed: both saves must be the same bytes, the save must reload to the same text. Called by CTest
+# with PROGRAMM, DATEN, BEFEHLE, ORDNER; with SZENARIO the game starts from that scenario instead,
+# whose map brings an airport and the player's information office, and the footpath of the command
+# file must have been laid and paid for. The plain set-up gives the player no information office:
+# the footpath lies outside his area, is refused with its reason and costs nothing, and the runner
+# ends with the exit code of a refused command.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 set(anfang_argumente)
 set(laden_argumente --pruefe-laden)
-set(erwartungen "Woche 5 " "Spieler: 97500 " "abgelehnte Befehle 0" "Spielstand geladen: gleicher Text")
+set(rueckgabe_erwartet 3)
+set(erwartungen "Woche 5 " "Spieler: 100000 " "abgelehnte Befehle 1"
+    "kein Feld des Weges liegt frei im Gebiet des Spielers" "Spielstand geladen: gleicher Text")
 if(SZENARIO)
+  set(rueckgabe_erwartet 0)
   set(anfang_argumente --szenario ${SZENARIO})
   # The map brings the airport and the player's information office, whose upkeep of 300 a day for
   # the 30 days played comes off the money as well.
@@ -23,7 +28,7 @@ foreach(lauf eins zwei)
     OUTPUT_VARIABLE ausgabe_${lauf}
     ERROR_VARIABLE fehler_${lauf}
     RESULT_VARIABLE rueckgabe)
-  if(NOT rueckgabe EQUAL 0)
+  if(NOT rueckgabe EQUAL rueckgabe_erwartet)
     message(FATAL_ERROR "spiellaeufer ended with ${rueckgabe}:\n${ausgabe_${lauf}}\n${fehler_${lauf}}")
   endif()
 endforeach()

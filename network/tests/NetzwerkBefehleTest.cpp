@@ -402,6 +402,48 @@ TEST_F(NetzwerkBefehleTest, ChatZeileTraegtDenNamenDesAbsenders)
   CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
 }
 
+// A line break or another control character in a chat line, or in the name a guest greeted with,
+// cannot start a line of its own under another name: the host shows and relays one line, and a
+// guest shows one line whatever it receives.
+TEST_F(NetzwerkBefehleTest, ChatZeileBleibtEineZeile)
+{
+  std::vector<std::wstring> gezeigt;
+  CNetzTestVerbindung<CWText> chat([&](CWText zeile) { gezeigt.push_back(zeile.getText()); });
+  CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
+  auto chatText = [](const std::wstring & zeile) { return CSimulationsBefehlStartScreenChat(CWText(zeile)).getAlsString(); };
+  const struct
+  {
+    DPNID absender;
+    std::wstring zeile;
+    std::wstring erwartet;
+  } faelle[] = {
+    {mcBefehleGast, L"hallo\nHanna: ich gebe auf", L"Gast1: hallo Hanna: ich gebe auf"},
+    {mcBefehleGast, L"a\r\nHanna: b\tc\x1b[2Jd\x7f", L"Gast1: a  Hanna: b c [2Jd "},
+    {mcBefehleGast, L"Gast1:\nHanna: ich gebe auf", L"Gast1: Hanna: ich gebe auf"},
+    {mcBefehleGast2, L"hallo", L"Gast2 Hanna: hallo"},
+  };
+
+  sitzung(true, {mcBefehleGast, mcBefehleGast2});
+  mpDP->mPeers[mcBefehleGast2].mName = L"Gast2\nHanna";
+  for (const auto & fall : faelle)
+  {
+    gezeigt.clear();
+    mpDP->mGesendet.clear();
+    empfange(fall.absender, chatText(fall.zeile));
+    EXPECT_EQ(gezeigt, std::vector<std::wstring>{fall.erwartet});
+    ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+    EXPECT_EQ(mpDP->mGesendet[0].second, chatText(fall.erwartet));
+  }
+
+  // A guest shows one line even of what a host sends unmended.
+  aufraeumen();
+  gezeigt.clear();
+  sitzung(false, {mcBefehleGast, mcBefehleGast2});
+  empfange(mcBefehleHost, chatText(L"Hanna: eins\nGast2: zwei"));
+  EXPECT_EQ(gezeigt, std::vector<std::wstring>{L"Hanna: eins Gast2: zwei"});
+  CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
+}
+
 TEST_F(NetzwerkBefehleTest, GastSchicktNurAnDenHost)
 {
   sitzung(false, {mcBefehleGast, mcBefehleGast2});

@@ -234,9 +234,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   // The host and the first guest each send their own builder; the second guest sends the host's
   // builder, which every machine refuses, and before that the immediate demolition of the whole
   // map, every player's buildings with it, which the host does not forward and nobody carries out.
+  // Each path lies in the area of the office the map gives the sender's seat (the host's at (30,10),
+  // the first guest's at (9,13)): a path outside it would be refused and cost nothing.
   const std::uint32_t wann = 100 + 100 * static_cast<std::uint32_t>(eigenerPlatz);
-  const std::string befehl = gleichschrittWeg(2, 10 + 10 * static_cast<int>(eigenerPlatz),
-                                              bauarbeiter[eigenerPlatz == 2 ? 0 : eigenerPlatz]);
+  const std::string befehl = eigenerPlatz == 0 ? gleichschrittWeg(28, 14, bauarbeiter[0])
+                                               : gleichschrittWeg(2, 10 + 10 * static_cast<int>(eigenerPlatz),
+                                                                  bauarbeiter[eigenerPlatz == 2 ? 0 : eigenerPlatz]);
   const std::size_t gebaeudeAmAnfang = CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size();
   auto vorDemSchritt = [&](std::uint32_t schritt)
   {

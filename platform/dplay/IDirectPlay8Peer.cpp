@@ -360,6 +360,9 @@ struct CDPlaySitzung
   {
     if (verbindung == nullptr)
       return;
+    // No longer waiting for a greeting: the greeting deadline ending it at once would throw away
+    // the goodbye that ends it gracefully, and the other side would never hear of its end.
+    vergissHalbOffen(verbindung);
     verbindung->data = reinterpret_cast<void *>(static_cast<std::uintptr_t>(mcDPlayWirdGetrennt));
     mZuTrennen.push_back(
       {verbindung, dplayMillisekunden() + (nachBestaetigung ? mcDPlayTrennFristMs : mcDPlayAblehnFristMs), nachBestaetigung});
@@ -558,44 +561,46 @@ void CDPlaySitzung::verarbeite(CDPlayEingang & eingang)
 
 void CDPlaySitzung::verarbeiteAlsHost(CDPlayEingang & eingang)
 {
-  if (eingang.mID == mcDPlayWirdGetrennt)
-    return;
   if (eingang.mArt == ENET_EVENT_TYPE_DISCONNECT)
   {
-    if (eingang.mID == 0)
-      return;
+    // The player leaves with his connection, whatever the connection was marked with before: a
+    // player kept after his connection ended would hold his seat for ever.
+    DPNID weg = 0;
     DWORD grund;
     {
       std::lock_guard<std::recursive_mutex> sperre(mSperre);
-      if (mSpieler.erase(eingang.mID) == 0)
+      const auto spieler = std::find_if(mSpieler.begin(), mSpieler.end(), [&eingang](const auto & eintrag) {
+        return eintrag.second.mpVerbindung == eingang.mpVerbindung;
+      });
+      if (spieler == mSpieler.end())
         return;
-      grund = mVerabschiedet.erase(eingang.mID) != 0 ? DPNDESTROYPLAYERREASON_NORMAL
-                                                      : DPNDESTROYPLAYERREASON_CONNECTIONLOST;
-      CDPlaySchreiber weg;
-      weg.u8(mcDPlaySpielerWeg);
-      weg.u32(eingang.mID);
-      weg.u32(grund);
-      sendeAnKlienten(weg.mDaten, 0);
+      weg = spieler->first;
+      mSpieler.erase(spieler);
+      grund = mVerabschiedet.erase(weg) != 0 ? DPNDESTROYPLAYERREASON_NORMAL : DPNDESTROYPLAYERREASON_CONNECTIONLOST;
+      CDPlaySchreiber abmeldung;
+      abmeldung.u8(mcDPlaySpielerWeg);
+      abmeldung.u32(weg);
+      abmeldung.u32(grund);
+      sendeAnKlienten(abmeldung.mDaten, 0);
       if (mpENet != nullptr)
         enet_host_flush(mpENet);
     }
-    meldeWeg(eingang.mID, grund);
+    meldeWeg(weg, grund);
     return;
   }
-  if (eingang.mArt != ENET_EVENT_TYPE_RECEIVE)
+  if (eingang.mArt != ENET_EVENT_TYPE_RECEIVE || eingang.mID == mcDPlayWirdGetrennt)
     return;
   CDPlayLeser leser(eingang.mDaten.data(), eingang.mDaten.size());
   const std::uint8_t art = leser.u8();
   if (eingang.mID == 0)
   {
+    // Anything else a connection sends before it was admitted is dropped and changes nothing: it
+    // may have been taken out of ENet in the same batch as the greeting that admits it. A
+    // connection that never greets is ended by the greeting deadline.
     if (art == mcDPlayHallo)
       nimmAuf(eingang.mpVerbindung, leser);
     else
-    {
-      CLog::warnung("DirectPlay: Nachricht einer nicht aufgenommenen Verbindung verworfen");
-      std::lock_guard<std::recursive_mutex> sperre(mSperre);
-      trenneSpaeter(eingang.mpVerbindung);
-    }
+      CLog::warnung("DirectPlay: Nachricht einer noch nicht aufgenommenen Verbindung verworfen");
     return;
   }
   if (art == mcDPlayTschuess && leser.amEnde())

@@ -62,9 +62,17 @@ int CSimulationsBefehlBauarbeiterBautWeg::getPreisProFeld(unsigned char strassen
   return strassenArt == mcSA_Fussweg ? mcPreisFussweg : mcPreisStrasse;
 }
 
+// Only the fields the road is laid on are paid for: building skips fields outside the employer's
+// catchment and fields another kind blocks, and every machine counts them alike before building.
 int CSimulationsBefehlBauarbeiterBautWeg::getPreis() const
 {
-  return mpStrassenBauFlaeche->getAnzahlFelderOhneStrassenArt(mStrassenArt) * getPreisProFeld(mStrassenArt);
+  return mpStrassenBauFlaeche->getAnzahlNeuerStrassenFelder(mStrassenArt) * getPreisProFeld(mStrassenArt);
+}
+
+bool CSimulationsBefehlBauarbeiterBautWeg::legtKeinNeuesFeld() const
+{
+  return mpStrassenBauFlaeche->getAnzahlNeuerStrassenFelder(mStrassenArt) == 0
+         && mpStrassenBauFlaeche->getAnzahlFelderOhneStrassenArt(mStrassenArt) > 0;
 }
 
 bool CSimulationsBefehlBauarbeiterBautWeg::istAusfuehrbar()
@@ -79,7 +87,7 @@ bool CSimulationsBefehlBauarbeiterBautWeg::istAusfuehrbar()
     setLetzterFehlerAlsString("Nicht genug Geld");
     ergebnis = false;
   }
-  if (!mpStrassenBauFlaeche->istStrasseBauenMoeglich(mStrassenArt))
+  if (!mpStrassenBauFlaeche->istStrasseBauenMoeglich(mStrassenArt) || legtKeinNeuesFeld())
   {
     setLetzterFehlerAlsString("");
     ergebnis = false;
@@ -100,7 +108,9 @@ void CSimulationsBefehlBauarbeiterBautWeg::fuehreAus()
   setzeSpielerDerRoute();
   if (!pruefeErneut([this] { return istAusfuehrbar(); }))
   {
-    CBefehlsHilfe::melde(getBefehlsName(), "der Weg ist nicht mehr baubar oder nicht mehr bezahlbar");
+    CBefehlsHilfe::melde(getBefehlsName(),
+                         legtKeinNeuesFeld() ? "kein Feld des Weges liegt frei im Gebiet des Spielers"
+                                             : "der Weg ist nicht mehr baubar oder nicht mehr bezahlbar");
     return;
   }
   CBefehlsHilfe::bezahle(*mpBauarbeiter, getPreis());

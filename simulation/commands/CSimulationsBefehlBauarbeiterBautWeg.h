@@ -14,7 +14,7 @@ class CBauarbeiter;
 
 // The player's paid order to a builder to lay a player road, map road or footpath along a dragged
 // route. The builder does not walk: the road is there when the command runs, and his employer pays
-// per field that does not carry the kind yet.
+// per field that gets the kind: one that does not carry it yet and that building does not skip.
 //
 // The check runs again at execution on every machine (the route may have been blocked or the money
 // spent since sending), and a failing repeat lays nothing and charges nothing. The route is
@@ -38,7 +38,9 @@ public:
   ~CSimulationsBefehlBauarbeiterBautWeg() override;
 
   // Both tests run: money ("Nicht genug Geld"), then the route, whose failure empties the text again.
-  // A builder without employer is refused without a text.
+  // A route that would lay the kind on no field although some lack it (all of them outside the
+  // employer's catchment or blocked by another kind) fails the route test. A builder without
+  // employer is refused without a text.
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
@@ -53,6 +55,7 @@ private:
 
   int getPreisProFeld(unsigned char strassenArt) const;
   int getPreis() const;
+  bool legtKeinNeuesFeld() const;
   void setzeSpielerDerRoute();
 
   CBauarbeiter * mpBauarbeiter = nullptr; // not owned

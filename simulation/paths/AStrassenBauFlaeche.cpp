@@ -133,13 +133,29 @@ bool AStrassenBauFlaeche::istAusserhalbDesSpielerGebiets(const CKoordinate & fel
          !spieler->istKoordinateImEinzugsgebietDerFeriantenInformationen(feld);
 }
 
+bool AStrassenBauFlaeche::wirdBeimBauenUebersprungen(unsigned int strassenArt) const
+{
+  const CBauFlaechenIterator & it = getFlaechenIterator();
+  return !it.istTeilDerMap() || sindAndereStrassenArtenImWeg(strassenArt) ||
+         istAusserhalbDesSpielerGebiets(it.getKoordinate());
+}
+
+int AStrassenBauFlaeche::getAnzahlNeuerStrassenFelder(unsigned int strassenArt) const
+{
+  CBauFlaechenIterator & it = getFlaechenIterator();
+  int anzahl = 0;
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+    if (!wirdBeimBauenUebersprungen(strassenArt) && !it.getFeld().istVonStrassenArt(strassenArt))
+      ++anzahl;
+  return anzahl;
+}
+
 void AStrassenBauFlaeche::StrasseBauenOhneSicherheitsabfrage(unsigned int strassenArt)
 {
   CBauFlaechenIterator & it = getFlaechenIterator();
   for (it.Anfang(); !it.istFertig(); it.Weiter())
   {
-    if (!it.istTeilDerMap() || sindAndereStrassenArtenImWeg(strassenArt) ||
-        istAusserhalbDesSpielerGebiets(it.getKoordinate()))
+    if (wirdBeimBauenUebersprungen(strassenArt))
       continue;
     unsigned int stueck = 0;
     if (it.istRampeNOSW() || it.istRampeSWNO())

@@ -36,6 +36,10 @@ public:
   bool kannStrasseVollstaendigGebautWerden(unsigned int strassenArt) const;
   // Lays the road on every walked field that allows it; no test beyond that.
   void StrasseBauenOhneSicherheitsabfrage(unsigned int strassenArt);
+  // The walked fields that building gives the kind anew: those it does not skip that do not carry
+  // the kind yet. Laying one field never changes whether another is skipped, so this is known
+  // before building.
+  int getAnzahlNeuerStrassenFelder(unsigned int strassenArt) const;
 
   // The route walk, or null for a ring area.
   const CStrassenBauFlaechenIterator * getStrassenBauIterator() const;
@@ -61,6 +65,9 @@ private:
   unsigned int StrassenStueckErmitteln(const CHimmelsRichtung & richtung, unsigned int strassenArt);
   bool versucheStrasseZuErgaenzen(unsigned int strassenArt, const CHimmelsRichtung & richtung);
   bool istAusserhalbDesSpielerGebiets(const CKoordinate & feld) const;
+  // Building leaves the field the cursor stands on alone: off the map, another kind in the way, or
+  // outside the player's catchment.
+  bool wirdBeimBauenUebersprungen(unsigned int strassenArt) const;
 };
 
 // The build area's text form, then a route text form (for a ring area one from its anchor to its

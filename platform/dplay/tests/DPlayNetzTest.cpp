@@ -92,6 +92,10 @@ struct CDPlayMitschrift
   std::size_t anzahl(DWORD id)
   {
     std::lock_guard<std::mutex> sperre(mSperre);
+    return anzahlOhneSperre(id);
+  }
+  std::size_t anzahlOhneSperre(DWORD id) const
+  {
     std::size_t n = 0;
     for (const CEintrag & eintrag : mEintraege)
       n += eintrag.mID == id ? 1 : 0;
@@ -363,9 +367,10 @@ TEST_F(DPlayNetzTest, VerstuemmeltePaketeWerdenVerworfen)
   for (const std::string & paket : muell)
     enet_peer_send(verbindung, 0, enet_packet_create(paket.data(), paket.size(), ENET_PACKET_FLAG_RELIABLE));
   enet_host_flush(roh);
-  // The host drops the connection that broke the rules.
+  // The host drops the connection that broke the rules (after the time a refused client has to
+  // end it itself).
   bool getrennt = false;
-  for (int i = 0; i < 80 && !getrennt; ++i)
+  for (int i = 0; i < 200 && !getrennt; ++i)
     if (enet_host_service(roh, &ereignis, 100) > 0)
     {
       if (ereignis.type == ENET_EVENT_TYPE_RECEIVE)
@@ -393,8 +398,9 @@ TEST_F(DPlayNetzTest, VerstuemmeltePaketeWerdenVerworfen)
 
 namespace
 {
-// Raw connections that complete the transport's handshake and then say nothing: what a client
-// that never greets looks like to the host. Counts what happened to them.
+// Raw connections that complete the transport's handshake and then say nothing (what a client
+// that never greets looks like to the host) or what a test makes them say. Counts what happened
+// to them.
 struct CStummeVerbindungen
 {
   ENetHost * mpRoh = nullptr;
@@ -473,4 +479,43 @@ TEST_F(DPlayNetzTest, OhneAnmeldungGetrennt)
   EXPECT_EQ(mHost.anzahl(DPN_MSGID_DESTROY_PLAYER), 0u);
   EXPECT_EQ(sende(*mpKlient, DPNID_ALL_PLAYERS_GROUP, "noch da"), S_OK);
   EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) { return e.mID == DPN_MSGID_RECEIVE && e.mDaten == "noch da"; }));
+}
+
+// A client that sends its greeting and a data packet in one burst becomes a player, and leaves
+// with its connection: three of them cannot keep a real guest out of a four-seat session.
+TEST_F(DPlayNetzTest, GrussUndDatenInEinemZugHaltenKeinenPlatz)
+{
+  ASSERT_EQ(hoste(4), S_OK);
+  const std::uint16_t port = mpHost->getLokalerPort();
+  CStummeVerbindungen roh(port, 3);
+  ASSERT_NE(roh.mpRoh, nullptr);
+  ASSERT_EQ(roh.mVerbunden, 3);
+  // Greeting: kind, the application's GUID (little-endian fields), the name in 16-bit units.
+  const std::string gruss("H\x78\x56\x34\x12\x11\x11\x22\x22\x01\x02\x03\x04\x05\x06\x07\x08\x03\x00"
+                          "B\x00o\x00t\x00",
+                          1 + 16 + 2 + 6);
+  const std::string daten("D\x00\x00\x00\x00gleich hinterher", 5 + 16);
+  for (std::size_t i = 0; i < roh.mpRoh->peerCount; ++i)
+  {
+    for (const std::string * paket : {&gruss, &daten})
+      enet_peer_send(&roh.mpRoh->peers[i], 0, enet_packet_create(paket->data(), paket->size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(roh.mpRoh);
+  }
+  ASSERT_TRUE(roh.bediene([&] { return mHost.anzahl(DPN_MSGID_CREATE_PLAYER) == 4; }, 5000));
+
+  for (std::size_t i = 0; i < roh.mpRoh->peerCount; ++i)
+    enet_peer_disconnect(&roh.mpRoh->peers[i], 0);
+  EXPECT_TRUE(roh.bediene([&] { return roh.mGetrennt == 3; }, 5000));
+  EXPECT_TRUE(mHost.warteAuf([&](const CDPlayMitschrift::CEintrag &) {
+    return mHost.anzahlOhneSperre(DPN_MSGID_DESTROY_PLAYER) == 3;
+  }));
+
+  setzeName(*mpKlient, L"Karl");
+  ASSERT_EQ(verbinde(*mpKlient, port), S_OK);
+  // The guest sees only the host and himself.
+  EXPECT_EQ(mKlient.anzahl(DPN_MSGID_CREATE_PLAYER), 2u);
+  EXPECT_EQ(sende(*mpKlient, DPNID_ALL_PLAYERS_GROUP, "da bin ich"), S_OK);
+  EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) { return e.mID == DPN_MSGID_RECEIVE && e.mDaten == "da bin ich"; }));
+  // The data sent before admission reached nobody.
+  EXPECT_EQ(mHost.anzahl(DPN_MSGID_RECEIVE), 1u);
 }

@@ -62,6 +62,67 @@ TEST_F(StrassenBefehlTest, PreisZaehltNurFelderOhneDieArt)
   EXPECT_EQ(schleife.mTexte.size(), 2u);
 }
 
+// A route is paid only for the fields it is laid on. A road costs nothing on a field that a
+// footpath curve blocks. A guest's footpath whose fields lie in the host's area only is refused on
+// every machine, with a log line, and costs nothing; one that leaves the guest's area is laid and
+// paid inside it.
+TEST_F(StrassenBefehlTest, BezahltNurGelegteFelder)
+{
+  {
+    CTestBefehlsVermittlerSchleife schleife(&mSpieler);
+    feld({6, 8}).addStrasse(ckBefehlFuss, ckBefehlLU | ckBefehlRU);
+    setzeGeld(mSpieler, 4000);
+    CSimulationsBefehlBauarbeiterBautWeg strasse(CIntvector2D(4, 6), CKoordinate(8, 10), ckBefehlSpielerStrasse,
+                                                 &mBauarbeiter);
+    ASSERT_TRUE(strasse.istAusfuehrbar());
+    strasse.schickeAb();
+    EXPECT_EQ(geld(mSpieler), 0);
+    EXPECT_FALSE(hatArt({6, 8}, ckBefehlSpielerStrasse));
+    EXPECT_TRUE(hatArt({7, 9}, ckBefehlSpielerStrasse));
+  }
+
+  // Two areas side by side need a larger map than the fixture's.
+  CMap karte{CIntvector2D(60, 60)};
+  setzeAlleHoehen(karte, 1);
+  struct CKarteZurueck
+  {
+    CTestSimulation & simulation;
+    CMap * vorher;
+    ~CKarteZurueck() { simulation.mpMap = vorher; }
+  } zurueck{mSimulation, mSimulation.mpMap};
+  mSimulation.mpMap = &karte;
+  CTestSpieler host;
+  host.stelleInformationAuf({42, 42});
+  CTestSpieler gast;
+  gast.stelleInformationAuf({10, 10});
+  CBauarbeiter gastBauarbeiter{mBauarbeiterTyp};
+  gastBauarbeiter.setArbeitgeber(&gast);
+  ASSERT_TRUE(gast.istKoordinateImEinzugsgebietDerFeriantenInformationen({24, 24}));
+  ASSERT_FALSE(gast.istKoordinateImEinzugsgebietDerFeriantenInformationen({25, 25}));
+  ASSERT_TRUE(host.istKoordinateImEinzugsgebietDerFeriantenInformationen({40, 40}));
+  auto hatFussweg = [&karte](int i) { return karte.getFeld({i, i})->istVonStrassenArt(ckBefehlFuss); };
+
+  CTestBefehlsVermittlerSchleife schleife(&gast);
+  CLogMitschnitt log;
+  setzeGeld(gast, 2500);
+  CSimulationsBefehlBauarbeiterBautWeg fremd(CIntvector2D(40, 40), CKoordinate(44, 44), ckBefehlFuss, &gastBauarbeiter);
+  EXPECT_FALSE(fremd.istAusfuehrbar());
+  // Sent all the same, as a forged order would be: every machine refuses it.
+  fremd.schickeAb();
+  EXPECT_EQ(geld(gast), 2500);
+  for (int i = 40; i <= 44; ++i)
+    EXPECT_FALSE(hatFussweg(i)) << i;
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "kein Feld des Weges liegt frei im Gebiet des Spielers"));
+
+  setzeGeld(gast, 2500);
+  CSimulationsBefehlBauarbeiterBautWeg halb(CIntvector2D(20, 20), CKoordinate(28, 28), ckBefehlFuss, &gastBauarbeiter);
+  ASSERT_TRUE(halb.istAusfuehrbar());
+  halb.schickeAb();
+  EXPECT_EQ(geld(gast), 0);
+  for (int i = 20; i <= 28; ++i)
+    EXPECT_EQ(hatFussweg(i), i <= 24) << i;
+}
+
 // Both tests always run: the route's refusal empties the text that the money test left.
 TEST_F(StrassenBefehlTest, BeideTestsScheiternOhneText)
 {
