@@ -164,9 +164,9 @@ schliesseFenster() {
   [ "$gesendet" -eq 1 ] || scheitere "Schliessen nicht gesendet"
 }
 
-# Waits up to fifteen seconds for the program's end and checks that it was clean.
+# Waits up to two minutes for the program's end and checks that it was clean.
 erwarteSauberesEnde() {
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 1200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done

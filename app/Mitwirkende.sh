@@ -33,11 +33,17 @@ bis "Film: X11-Fenster" klickBei "$x" "$y" || scheitere "Der Klick auf Mitwirken
 film=$(sed -n 's/.*Film: X11-Fenster \([0-9][0-9]*\).*/\1/p' "$AUSGABE" | tail -1)
 [ "$(timeout 20 xdotool getwindowname "$film" 2>/dev/null)" = "Feriant - Mitwirkende" ] ||
   scheitere "Das Fenster des Films heisst nicht \"Feriant - Mitwirkende\""
-# The names scroll in from the bottom edge: after a few seconds they and the landscape fill the picture.
-sleep 4
-grep -q "Film zu Ende\|Film vom Zuschauer beendet" "$AUSGABE" && scheitere "Der Film endete von selbst zu frueh"
-bild "$film" 1-mitwirkende
-hell=$(helligkeit 1-mitwirkende)
+# The names scroll in from the bottom edge over the landscape: pictures of the running film until
+# one is bright enough (the credits take some forty seconds).
+hell=0
+while ! grep -q "Film zu Ende\|Film vom Zuschauer beendet" "$AUSGABE"; do
+  bild "$film" 1-mitwirkende
+  hell=$(helligkeit 1-mitwirkende)
+  awk -v h="$hell" 'BEGIN { exit !(h > 0.05) }' && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+grep -q "Film zu Ende\|Film vom Zuschauer beendet" "$AUSGABE" && scheitere "Der Film endete, bevor ein Bild von ihm hell war"
 awk -v h="$hell" 'BEGIN { exit !(h > 0.05) }' || scheitere "Das Bild des Films ist schwarz (Helligkeit $hell)"
 
 filmTaste() { timeout 20 xdotool windowfocus "$film" sleep 0.2 key space sleep 0.4 2>/dev/null; }

@@ -16,13 +16,22 @@ starteProgramm
 sucheFenster || scheitere "Kein Fenster erschienen"
 warteAuf "Film: X11-Fenster" || scheitere "Der Vorspann zeigte kein Fenster"
 film=$(sed -n 's/.*Film: X11-Fenster \([0-9][0-9]*\).*/\1/p' "$AUSGABE" | head -1)
-sleep 3
-grep -q "Startbildschirme: Hauptmenue" "$AUSGABE" && scheitere "Das Hauptmenue kam vor dem Ende des Vorspanns"
-timeout 60 import -window "$film" "$BILDER/vorspann.png" 2>/dev/null || scheitere "Kein Bildschirmfoto des Vorspanns"
-hell=$(timeout 60 convert "$BILDER/vorspann.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
-awk -v h="$hell" 'BEGIN { exit !(h > 0.1) }' || scheitere "Das Bild des Vorspanns ist schwarz (Helligkeit $hell)"
+# Pictures of the running film until one shows the landscape; the film is over when its end is logged.
+hell=0
+while ! grep -q "Film zu Ende\|Film vom Zuschauer beendet" "$AUSGABE"; do
+  timeout 60 import -window "$film" "$BILDER/vorspann.png" 2>/dev/null &&
+    hell=$(timeout 60 convert "$BILDER/vorspann.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+  awk -v h="$hell" 'BEGIN { exit !(h > 0.1) }' && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+awk -v h="$hell" 'BEGIN { exit !(h > 0.1) }' || scheitere "Kein helles Bild waehrend des Vorspanns (Helligkeit $hell)"
 warteAuf "Startbildschirme: Hauptmenue" || scheitere "Nach dem Vorspann kam kein Hauptmenue"
-grep -q "Film zu Ende" "$AUSGABE" || scheitere "Der Vorspann endete nicht von selbst"
+# The order of the log, not a moment in time: the menu comes only after the film has ended by itself.
+ende=$(grep -n -m1 "Film zu Ende" "$AUSGABE" | cut -d: -f1)
+menue=$(grep -n -m1 "Startbildschirme: Hauptmenue" "$AUSGABE" | cut -d: -f1)
+[ -n "$ende" ] || scheitere "Der Vorspann endete nicht von selbst"
+[ "$ende" -lt "$menue" ] || scheitere "Das Hauptmenue kam vor dem Ende des Vorspanns"
 sleep 1
 nimmFenster
 read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"

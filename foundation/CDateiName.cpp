@@ -19,6 +19,13 @@ CDateiName::CDateiName(const std::string & name) { assign(name); }
 
 CDateiName::CDateiName(std::istream & ein) { ein >> *this; }
 
+CDateiName CDateiName::wieGegeben(const std::string & pfad)
+{
+  CDateiName name;
+  name.mName = pfad;
+  return name;
+}
+
 const std::string & CDateiName::assign(const std::string & name)
 {
   mName = name;

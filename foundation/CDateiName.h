@@ -21,6 +21,11 @@ public:
   CDateiName & operator=(const CDateiName & anderer) = default;
   virtual ~CDateiName() = default;
 
+  // A path the user gave (on a command line, say), kept exactly as it is: neither variables nor the
+  // media folders' redirect apply, which would turn "/home/anna/data/x.sav" into
+  // "/home/anna/global/data/x.sav". The redirect is for the names the game builds itself.
+  static CDateiName wieGegeben(const std::string & pfad);
+
   // Resolves and stores the name; returns the stored name.
   const std::string & assign(const std::string & name);
   const std::string & getName() const { return mName; }

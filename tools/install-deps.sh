@@ -23,7 +23,15 @@ done
 [ ${#fehlend[@]} -eq 0 ] && exit 0
 
 als_root=()
-if [ "$(id -u)" -ne 0 ]; then als_root=(sudo); fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing Debian packages: ${fehlend[*]}" >&2
+    echo "This user is not root and there is no sudo to install them. As root, run:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${fehlend[*]}" >&2
+    exit 1
+  fi
+  als_root=(sudo)
+fi
 echo "Installing missing packages: ${fehlend[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${als_root[@]}" apt-get update -q

@@ -195,6 +195,15 @@ constexpr std::size_t mcMaxBefehlsDateiBytes = 64u * 1024u * 1024u;
 // A scenario description is a few lines; its map lives in a file of its own.
 constexpr std::size_t mcMaxSzenarioBytes = 16u * 1024u * 1024u;
 
+// A scenario named with a path variable is the game's own and found as the start screens find it;
+// any other name is a path of the user's and taken as it is.
+bool istSzenarioPfad(const std::string & szenario) { return szenario.find('%') == std::string::npos; }
+
+CDateiName szenarioDatei(const std::string & szenario)
+{
+  return istSzenarioPfad(szenario) ? CDateiName::wieGegeben(szenario) : CDateiName(szenario);
+}
+
 bool leseBefehle(const std::string & pfad, std::vector<SBefehlsZeile> & befehle)
 {
   std::string inhalt;
@@ -399,7 +408,7 @@ int laufe(const SEinstellungen & e)
   {
     std::string inhalt;
     std::string fehler;
-    if (!leseGanzeDatei(CDatei::findeSchreibweise(CDateiName(e.szenario).getName()), mcMaxSzenarioBytes, inhalt,
+    if (!leseGanzeDatei(CDatei::findeSchreibweise(szenarioDatei(e.szenario).getName()), mcMaxSzenarioBytes, inhalt,
                         &fehler))
     {
       std::cerr << "Szenario: " << fehler << "\n";
@@ -439,7 +448,7 @@ int laufe(const SEinstellungen & e)
   // A save comes in by the road the load screen takes: the parameters name it, and a file that does
   // not read whole starts no game.
   if (!e.spielstand.empty())
-    parameter.setSpielstandDateiName(CDateiName(e.spielstand));
+    parameter.setSpielstandDateiName(CDateiName::wieGegeben(e.spielstand));
   if (!CSLSimulation::initialisiere(parameter))
   {
     if (!e.spielstand.empty())
@@ -603,7 +612,7 @@ int laufe(const SEinstellungen & e)
   }
   if (!e.karteSpeichern.empty())
   {
-    CSimulationsBefehlMapSpeichern(CDateiName(e.karteSpeichern)).fuehreAus();
+    CSimulationsBefehlMapSpeichern(CDateiName::wieGegeben(e.karteSpeichern)).fuehreAus();
     std::cout << "Szenariokarte geschrieben: " << e.karteSpeichern << "\n";
   }
   if (e.editor)
@@ -649,5 +658,7 @@ int main(int argc, char ** argv)
        {&einstellungen.befehle, &einstellungen.speichern, &einstellungen.spielstand, &einstellungen.karteSpeichern})
     if (!pfad->empty())
       *pfad = std::filesystem::absolute(*pfad).string();
+  if (!einstellungen.szenario.empty() && istSzenarioPfad(einstellungen.szenario))
+    einstellungen.szenario = std::filesystem::absolute(einstellungen.szenario).string();
   return laufe(einstellungen);
 }

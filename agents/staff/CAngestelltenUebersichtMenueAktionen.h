@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class ASpieler;
 class AStatistikView;
 class CHintergrundGrafikDekorierer;
 class CRadioGruppe;

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/DauerhaftSchreiben.h"
 
 #include <filesystem>
 #include <iterator>
@@ -138,32 +139,19 @@ bool CSzenarioErgebnisListen::speicherInListe(const std::string & listenName, co
   const CDateiName temporaer(kopie.substr(0, kopie.size() - listenName.size()) + punkt + "_" + endung);
   const std::string temporaerPfad = CDatei::findeSchreibweise(temporaer.getName());
   const std::string zielPfad = CDatei::findeSchreibweise(CDateiName(kopie).getName());
-  bool geschrieben = false;
-  {
-    CDatei aus;
-    aus.openForWrite(temporaer);
-    if (aus.is_open())
-    {
-      aus << neu;
-      aus.flush();
-      geschrieben = static_cast<bool>(aus);
-      aus.close();
-      geschrieben = geschrieben && !aus.fail();
-    }
-  }
   std::error_code fehler;
-  if (geschrieben)
-    geschrieben = std::filesystem::file_size(temporaerPfad, fehler) == neu.size() && !fehler;
-  if (geschrieben)
-  {
-    std::filesystem::rename(temporaerPfad, zielPfad, fehler);
-    geschrieben = !fehler;
-  }
+  // The user folder may not exist yet when the list was read from the shipped copy.
+  if (const auto ordner = std::filesystem::path(temporaerPfad).parent_path(); !ordner.empty())
+    std::filesystem::create_directories(ordner, fehler);
+  std::string grund;
+  const bool geschrieben =
+      schreibeDateiDauerhaft(temporaerPfad, neu, &grund) && ersetzeDateiDauerhaft(temporaerPfad, zielPfad, &grund);
   if (!geschrieben)
   {
     if (std::filesystem::is_regular_file(temporaerPfad, fehler))
       std::filesystem::remove(temporaerPfad, fehler);
-    CLog::fehler("Ergebnisliste " + CDatei::anzeigeName(zielPfad) + " kann nicht geschrieben werden; sie bleibt wie sie war");
+    CLog::fehler("Ergebnisliste " + CDatei::anzeigeName(zielPfad) + " kann nicht geschrieben werden (" + grund +
+                 "); sie bleibt wie sie war");
   }
   return true;
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,11 +31,18 @@
 #include <thread>
 #include <vector>
 
-// Runs the main loop's message step until the condition holds or the time is up; `pause` milliseconds
-// between the looks leave the other peers their share of the machine.
+// The deadlines the socket tests write are what their step takes on an idle machine, with room to
+// spare; the tests wait this many times as long, which the sanitizer build needs on a machine with
+// four times as many runnable processes as cores. Every wait ends as soon as its condition holds, so
+// a long deadline costs nothing when all goes well.
+constexpr int mcFristFaktor = 4;
+constexpr int frist(int millisekunden) { return millisekunden * mcFristFaktor; }
+
+// Runs the main loop's message step until the condition holds or the deadline (scaled by frist) is
+// up; `pause` milliseconds between the looks leave the other peers their share of the machine.
 inline bool warteAuf(const std::function<bool()> & bedingung, int millisekunden = 5000, int pause = 5)
 {
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(millisekunden));
   while (std::chrono::steady_clock::now() < ende)
   {
     ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
@@ -80,13 +88,30 @@ inline void meldeEmpfang(DPNID absender, const std::string & text)
   std::memset(puffer.get(), '#', text.size());
 }
 
-// How a child process ended: its exit code, or -1 when it did not end by itself.
-inline int warteAufProzessEnde(pid_t kind)
+// How a child process ended: its exit code, -1 when a signal ended it, or -2 when it had not ended
+// within the deadline (scaled by frist), after which it is killed, so that a hanging peer fails its
+// test instead of holding the whole run until CTest's own limit.
+constexpr int mcProzessHaengt = -2;
+inline int warteAufProzessEnde(pid_t kind, int millisekunden = 60000)
 {
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(millisekunden));
   int status = -1;
-  if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
+  for (;;)
+  {
+    const pid_t ergebnis = waitpid(kind, &status, WNOHANG);
+    if (ergebnis == kind)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ergebnis < 0)
+      return -1;
+    if (std::chrono::steady_clock::now() >= ende)
+    {
+      kill(kind, SIGKILL);
+      waitpid(kind, &status, 0);
+      ADD_FAILURE() << "Prozess " << kind << " endete nicht in " << frist(millisekunden) / 1000 << " s und wurde beendet";
+      return mcProzessHaengt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // A hosting process of a socket test and the port it reported.
@@ -98,7 +123,7 @@ struct SHostProzess
 };
 
 // Forks a process that runs `host` with the write end of a pipe, on which the host reports its port,
-// and ends with what `host` returns; waits up to `millisekunden` for the port.
+// and ends with what `host` returns; waits up to `millisekunden` (scaled by frist) for the port.
 inline SHostProzess starteHostProzess(const std::function<int(int)> & host, int millisekunden)
 {
   SHostProzess prozess;
@@ -114,7 +139,7 @@ inline SHostProzess starteHostProzess(const std::function<int(int)> & host, int 
   close(rohr[1]);
   std::uint16_t port = 0;
   pollfd warten{rohr[0], POLLIN, 0};
-  const bool gemeldet = kind > 0 && poll(&warten, 1, millisekunden) > 0 &&
+  const bool gemeldet = kind > 0 && poll(&warten, 1, frist(millisekunden)) > 0 &&
                         read(rohr[0], &port, sizeof(port)) == static_cast<ssize_t>(sizeof(port));
   close(rohr[0]);
   if (kind > 0 && (!gemeldet || port == 0))

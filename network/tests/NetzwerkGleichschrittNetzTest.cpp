@@ -63,7 +63,7 @@ CDirectPlay & gleichschrittSitzung()
   directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
   directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
   auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-  dp->setConnectTimeout(2000);
+  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
   dp->setConnectRetries(3);
   CSLNetzwerk::starten(*dp);
   return *dp;
@@ -95,7 +95,7 @@ bool gleichschrittSpiele(std::uint32_t schritte, std::ostream & protokoll,
                          const std::function<void(std::uint32_t)> & vorDemSchritt)
 {
   const std::uint32_t anfang = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
-  const auto ende = TGleichschrittUhr::now() + std::chrono::seconds(240);
+  const auto ende = TGleichschrittUhr::now() + std::chrono::milliseconds(frist(240000));
   while (TGleichschrittUhr::now() < ende)
   {
     ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
@@ -287,8 +287,17 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   protokoll.close();
   if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
     return 33;
-  // Stay until everybody is through: the host leaves last.
-  warteAuf([] { return false; }, 1500, 2);
+  // Stay until every participant has written its game, so that nobody sees this one leave before
+  // its last step.
+  auto alleDurch = [&ordner] {
+    std::size_t saves = 0;
+    std::error_code fehler;
+    for (const auto & eintrag : std::filesystem::directory_iterator(ordner, fehler))
+      saves += eintrag.path().extension() == ".sav" ? 1u : 0u;
+    return saves == static_cast<std::size_t>(1 + mcGleichschrittPeers);
+  };
+  if (!warteAuf(alleDurch, 60000, 2))
+    return 36;
   CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
   CSLNetzwerk::beenden();
   CSLSimulation::beenden();

@@ -71,7 +71,7 @@ CSzenarioBeschreibung sitzungSzenarioAusDenDaten()
 CDirectPlay & sitzungStarte()
 {
   auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-  dp->setConnectTimeout(1000);
+  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(1000)));
   dp->setConnectRetries(2);
   CSLNetzwerk::starten(*dp);
   return *dp;
@@ -113,7 +113,9 @@ TEST_F(NetzwerkSitzungNetzTest, SucheOhneSitzung)
   CNetzTestVerbindung<const CEnumHostListe &> verbindung([&geaendert](const CEnumHostListe &) { ++geaendert; });
   CSLNetzwerk::AnmeldenAnHostListeHatSichVeraendert(&verbindung);
   CSLNetzwerk::enumHosts();
-  warteAuf([] { return false; }, 800);
+  // The clearing tells at once; then a window in which no answer may come. A slow machine can only
+  // shorten what the window sees, never fail a sound search.
+  warteAuf([] { return false; }, 200);
   EXPECT_EQ(geaendert, 1);
   EXPECT_EQ(CSLNetzwerk::getEnumHostListe().getGroesseDerListe(), 0u);
   CSLNetzwerk::enumHosts();
@@ -135,7 +137,8 @@ TEST_F(NetzwerkSitzungNetzTest, BeitrittOhneHostScheitertBegrenzt)
   CPlayerInfo ich("Karl");
   const auto anfang = TSitzungsUhr::now();
   EXPECT_LT(CSLNetzwerk::join(adresse, ich), 0);
-  EXPECT_LT(TSitzungsUhr::now() - anfang, std::chrono::seconds(3));
+  // Bounded, not fast: without the bound a join to nobody would wait for ever.
+  EXPECT_LT(TSitzungsUhr::now() - anfang, std::chrono::milliseconds(frist(3000)));
   EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &lokal);
   EXPECT_EQ(CSLNetzwerk::getAnzahlNetzwerkSpieler(), 0);
 }

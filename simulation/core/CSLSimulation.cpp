@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
+#include "foundation/DauerhaftSchreiben.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CNorveltManager.h"
@@ -17,7 +18,6 @@
 #include "simulation/players/CLokalerSpieler.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <locale>
 #include <sstream>
@@ -273,16 +273,12 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
   if (ziel.has_parent_path())
     std::filesystem::create_directories(ziel.parent_path(), fehler);
   const CZwischenstandSperre sperre(zwischen.string());
+  std::string grund;
+  if (!schreibeDateiDauerhaft(zwischen.string(), text, &grund))
   {
-    std::ofstream aus(zwischen, std::ios::binary | std::ios::trunc);
-    aus << text;
-    aus.close();
-    if (!aus)
-    {
-      CLog::fehler("Spielstand: " + zwischen.string() + " laesst sich nicht schreiben");
-      std::filesystem::remove(zwischen, fehler);
-      return false;
-    }
+    CLog::fehler("Spielstand: " + grund);
+    std::filesystem::remove(zwischen, fehler);
+    return false;
   }
   std::string zurueck;
   if (!leseGanzeDateiFuerSpielstand(zwischen.string(), zurueck) || zurueck != text)
@@ -291,10 +287,9 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
     std::filesystem::remove(zwischen, fehler);
     return false;
   }
-  std::filesystem::rename(zwischen, ziel, fehler);
-  if (fehler)
+  if (!ersetzeDateiDauerhaft(zwischen.string(), ziel.string(), &grund))
   {
-    CLog::fehler("Spielstand: " + ziel.string() + " laesst sich nicht ersetzen: " + fehler.message());
+    CLog::fehler("Spielstand: " + grund);
     std::filesystem::remove(zwischen, fehler);
     return false;
   }

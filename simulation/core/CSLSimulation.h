@@ -46,8 +46,9 @@ public:
   static bool istGueltigerSpielstandName(const std::string & name);
   // "%Spielstaende%" followed by the name; the caller checked the name.
   static CDateiName getSpielstandDateiName(const std::string & name);
-  // Writes the running game to a temporary file beside the target, reads it back to check it and
-  // only then renames it over the target: a failed save leaves the previous file as it was.
+  // Writes the running game to a temporary file beside the target, flushes it to the disk, reads it
+  // back to check it and only then renames it over the target and flushes the folder: a failed save,
+  // a kill or a power cut at any moment leaves the previous file or the new one whole.
   static bool speichereSpielstand(const std::string & name);
   // Reads the save into a fresh simulation; only when the whole file read does it replace the
   // running game, which otherwise goes on as it was. Paused afterwards, as a new game is.

@@ -4,6 +4,7 @@
 #include "foundation/GanzeDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/DauerhaftSchreiben.h"
 #include "graphics/CAnimationTonAbspielStrategieTueNichts.h"
 #include "graphics/CAnimationsFrameListe.h"
 #include "graphics/IGrafikObjekt.h"
@@ -18,8 +19,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <istream>
+#include <locale>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 namespace
@@ -343,28 +346,18 @@ bool CAnimationsFabrik::schreibeAnimationsTypenCache(const CDateiName & cache)
 {
   const std::string ziel = CDatei::findeSchreibweise(cache.getName());
   const std::string zwischen = ziel + ".neu";
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  speicherAnimationsTypenListe(aus);
+  std::error_code ordnerFehler;
+  if (const auto ordner = std::filesystem::path(ziel).parent_path(); !ordner.empty())
+    std::filesystem::create_directories(ordner, ordnerFehler);
+  std::string grund;
+  if (!aus || !schreibeDateiDauerhaft(zwischen, aus.str(), &grund) || !ersetzeDateiDauerhaft(zwischen, ziel, &grund))
   {
-    CDatei aus;
-    aus.openForWrite(CDateiName(zwischen));
-    if (aus)
-      speicherAnimationsTypenListe(aus);
-    aus.flush();
-    const bool geschrieben = static_cast<bool>(aus);
-    aus.close();
-    if (!geschrieben || aus.fail())
-    {
-      CLog::fehler("Animationstypen-Cache " + zwischen + " laesst sich nicht schreiben");
-      std::error_code fehler;
-      std::filesystem::remove(zwischen, fehler);
-      return false;
-    }
-  }
-  std::error_code fehler;
-  std::filesystem::rename(zwischen, ziel, fehler);
-  if (fehler)
-  {
-    CLog::fehler("Animationstypen-Cache " + ziel + " laesst sich nicht ersetzen (" +
-                 CDatei::systemFehlerText(fehler.value()) + ")");
+    CLog::fehler("Animationstypen-Cache " + ziel + " laesst sich nicht schreiben" +
+                 (grund.empty() ? std::string() : " (" + grund + ")"));
+    std::error_code fehler;
     std::filesystem::remove(zwischen, fehler);
     return false;
   }

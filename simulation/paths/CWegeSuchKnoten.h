@@ -5,6 +5,9 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/paths/CKantenReferenz.h"
 #include "simulation/paths/CKnotenReferenz.h"
+// Complete types: preparing the anchoring reads the referenced objects' anchors inline.
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +15,6 @@
 #include <iosfwd>
 
 class CMobil;
-class CWegeKante;
-class CWegeKnoten;
 class IGebaeude;
 template <class T>
 class TAStarSearch;

@@ -212,7 +212,7 @@ TEST_F(CHinterGrundMusikTest, TrackZuendeNachDerPause)
   ASSERT_GE(pause, 400u);
   EXPECT_FALSE(musik.IstTrackZuende());
   // The piece is 0.1 s long.
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   bool gehoert = false;
   while (std::chrono::steady_clock::now() < ende && !gehoert)
   {

@@ -181,7 +181,10 @@ TEST_F(CSoundEngineTest, KurzerSoundMeldetSeinEndeTrotzdem)
   mpEngine->playSound("Fehlt"); // nothing to play: over at once
   ASSERT_TRUE(mpEngine->anmeldenAnSoundEndeInfo("Klick", &klick.mVerbindung));
   ASSERT_TRUE(mpEngine->anmeldenAnSoundEndeInfo("Fehlt", &fehlt.mVerbindung));
+  // Long enough for the short sound to be over before the first clean-up on an idle machine; on a
+  // busy one the clean-up may still hear it, and then its end comes later, as for any sound.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(tickeBis([&] { return klick.mAnzahl > 0 && fehlt.mAnzahl > 0; }));
   ticke(5 * (CSoundEngine::mcUngehoertBisEnde + 1));
   EXPECT_EQ(klick.mAnzahl, 1);
   EXPECT_EQ(fehlt.mAnzahl, 1);

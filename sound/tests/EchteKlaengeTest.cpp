@@ -66,7 +66,7 @@ protected:
 
   bool tickeBis(CGrundTakt & takt, const std::function<bool()> & bedingung)
   {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!bedingung())
     {
       if (std::chrono::steady_clock::now() > ende)
@@ -79,6 +79,24 @@ protected:
 
   CTestDatenWurzel mWurzel;
 };
+} // namespace
+
+namespace
+{
+// Samples above a whisper in a raw 16-bit little-endian output file.
+int lauteProben(const std::string & datei)
+{
+  std::ifstream ein(datei, std::ios::binary);
+  const std::string roh((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  int laut = 0;
+  for (std::size_t i = 0; i + 1 < roh.size(); i += 2)
+  {
+    const auto probe = static_cast<std::int16_t>(static_cast<std::uint8_t>(roh[i]) |
+                                                 (static_cast<std::uint8_t>(roh[i + 1]) << 8));
+    laut += std::abs(probe) > 1000 ? 1 : 0;
+  }
+  return laut;
+}
 } // namespace
 
 // SDL's disk driver writes what the mixer plays into a file: the registered engines of the start
@@ -103,25 +121,14 @@ TEST_F(EchteKlaengeTest, KnopfKlangLandetImAusgabeStrom)
     sound->playSound("KnopfDruecken");
     CTonEngine::Effekt()->SpieleEffekt("KnopfLoslassen");
     ASSERT_TRUE(tickeBis(takt, [&] { return sound->getAbgespielteSounds().empty(); }));
-    // Let the mixer hand its last buffers to the driver.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The mixer hands its last buffers to the driver in its own time.
+    EXPECT_TRUE(tickeBis(takt, [&] { return lauteProben(ausgabe) > 200; }));
   }
   EXPECT_EQ(CTonEngine::Sound(), nullptr);
   EXPECT_EQ(CTonEngine::Musik(), nullptr);
   EXPECT_EQ(CTonEngine::Athmo(), nullptr);
   EXPECT_EQ(CTonEngine::Effekt(), nullptr);
-
-  std::ifstream ein(ausgabe, std::ios::binary);
-  const std::string roh((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-  ASSERT_GT(roh.size(), 4000u);
-  int laut = 0;
-  for (std::size_t i = 0; i + 1 < roh.size(); i += 2)
-  {
-    const auto probe = static_cast<std::int16_t>(static_cast<std::uint8_t>(roh[i]) |
-                                                 (static_cast<std::uint8_t>(roh[i + 1]) << 8));
-    laut += std::abs(probe) > 1000 ? 1 : 0;
-  }
-  EXPECT_GT(laut, 200);
+  EXPECT_GT(lauteProben(ausgabe), 200);
   unsetenv("SDL_DISKAUDIOFILE");
 }
 

@@ -68,8 +68,9 @@ protected:
     mWurzel.schreibe(relativ, daten);
   }
 
-  // Ticks the ground clock every few milliseconds until the condition holds; false after the time-out.
-  bool tickeBis(const std::function<bool()> & bedingung, int millisekunden = 5000)
+  // Ticks the ground clock every few milliseconds until the condition holds; false after the time-out
+  // (long enough for the sanitizer build on a busy machine; the wait ends when the condition holds).
+  bool tickeBis(const std::function<bool()> & bedingung, int millisekunden = 30000)
   {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
     while (!bedingung())

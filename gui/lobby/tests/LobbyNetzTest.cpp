@@ -26,7 +26,7 @@ protected:
   static CDirectPlay & starteSitzung()
   {
     auto * sitzung = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-    sitzung->setConnectTimeout(1000);
+    sitzung->setConnectTimeout(static_cast<std::uint32_t>(frist(1000)));
     sitzung->setConnectRetries(2);
     CSLNetzwerk::starten(*sitzung);
     return *sitzung;

@@ -66,7 +66,7 @@ protected:
   {
     wurzel().schreibe("benutzer/config/SpielerName.Dat", name);
     auto * sitzung = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-    sitzung->setConnectTimeout(2000);
+    sitzung->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
     sitzung->setConnectRetries(3);
     CSLNetzwerk::starten(*sitzung);
     mpSitzung = sitzung;
@@ -168,7 +168,7 @@ protected:
   {
     if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 3))
       return false;
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(60000));
     while (CSLSimulation::istInitialisiert() && CSLSimulation::getSimulationsObjekt().getZeitInSchritten() < schritte)
     {
       if (std::chrono::steady_clock::now() > ende)
@@ -182,13 +182,28 @@ protected:
     return CSLSimulation::istInitialisiert();
   }
 
-  // Stays a little so that the others get through, then leaves.
-  void gehe()
+  // Leaves the game and the network. `bleibBis` is what the others still need of this process (for
+  // instance every participant's file written, so that nobody sees this one leave before its last
+  // step); it is served with network messages until then. The session's close delivers what was
+  // sent before it ends the connections.
+  void gehe(const std::function<bool()> & bleibBis = {})
   {
-    warteAuf([] { return false; }, 1500, 3);
+    if (bleibBis && !warteAuf(bleibBis, 60000, 3))
+      CLog::fehler("Test: die anderen Teilnehmer kamen nicht ans Ziel");
     steuerung.reset();
     CSLNetzwerk::beenden();
     CSLSimulation::beenden();
+  }
+
+  // True once the participants 0 to anzahl - 1 have written their files.
+  std::function<bool()> alleGeschrieben(int anzahl) const
+  {
+    return [this, anzahl] {
+      for (int i = 0; i < anzahl; ++i)
+        if (!std::filesystem::exists(datei(i)))
+          return false;
+      return true;
+    };
   }
 
   // Forks the host, then the guests one after the other, each logging into its own file: a guest
@@ -226,7 +241,7 @@ protected:
       close(beigetreten[1]);
       char fertig = 0;
       pollfd warten{beigetreten[0], POLLIN, 0};
-      EXPECT_TRUE(poll(&warten, 1, 30000) > 0 && read(beigetreten[0], &fertig, 1) == 1) << "Gast " << i << " tritt nicht bei";
+      EXPECT_TRUE(poll(&warten, 1, frist(30000)) > 0 && read(beigetreten[0], &fertig, 1) == 1) << "Gast " << i << " tritt nicht bei";
       close(beigetreten[0]);
     }
     for (std::size_t i = 0; i < kinder.size(); ++i)

@@ -95,7 +95,7 @@ protected:
       return 19;
     if (!spieleUndSchreibe(datei(0)))
       return 20;
-    gehe();
+    gehe(alleGeschrieben(1 + mcVierGaeste));
     return 0;
   }
 
@@ -138,7 +138,7 @@ protected:
       return 47;
     if (!spieleUndSchreibe(datei(nummer)))
       return 48;
-    gehe();
+    gehe(alleGeschrieben(1 + mcVierGaeste));
     return 0;
   }
 

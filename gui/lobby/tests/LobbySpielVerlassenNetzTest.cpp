@@ -40,7 +40,7 @@ protected:
   // condition holds; false when the game ended or it took too long.
   static bool spieleBis(const std::function<bool()> & bedingung)
   {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(90000));
     while (!bedingung())
     {
       if (!CSLSimulation::istInitialisiert() || std::chrono::steady_clock::now() > ende)

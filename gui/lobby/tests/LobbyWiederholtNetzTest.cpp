@@ -110,7 +110,8 @@ protected:
     if (erstellen->getKapitelAnzeiger()->getAnzahlErstellterAnzeiger() != gemacht ||
         erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger() != lobby || !lobby->istSichtbar())
       return 14;
-    // Nor may it have cost the guests their seats.
+    // Nor may it have cost the guests their seats. A window of time, watched with the messages
+    // served: a slow machine can only shorten what it sees, never fail a sound game.
     warteAuf([] { return false; }, 500, 3);
     if (!alleSitzen(lobby, mcGaeste))
       return 15;
@@ -118,7 +119,15 @@ protected:
     klicke(*steuerung, *lobby->getKnopfZurueck());
     if (lobby->istSichtbar())
       return 16;
-    warteAuf([] { return false; }, 1000, 3);
+    // Every guest has been told before the new lobby opens.
+    auto alleErfahren = [this] {
+      for (int i = 1; i <= mcGaeste; ++i)
+        if (!std::filesystem::exists(ordner() / ("zu" + std::to_string(i))))
+          return false;
+      return true;
+    };
+    if (!warteAuf(alleErfahren, 30000, 3))
+      return 24;
     // The name file is shared with the guests, who write theirs only once the new lobby is open.
     wurzel().schreibe("benutzer/config/SpielerName.Dat", "Hanna");
     lobby = oeffneLobby(*erstellen);
@@ -149,7 +158,7 @@ protected:
       return 22;
     if (!spieleUndSchreibe(datei(0)))
       return 23;
-    gehe();
+    gehe(alleGeschrieben(1 + mcGaeste));
     return 0;
   }
 
@@ -182,6 +191,7 @@ protected:
     };
     if (!warteAuf(gesagt, 30000, 3) || screen->getKnopfAbbrechen() == nullptr || !screen->istSichtbar())
       return 44;
+    std::ofstream(ordner() / ("zu" + std::to_string(nummer))) << 1;
     if (CMultiPlayerMenue::getChatFenster()->istSichtbar())
       return 45;
     klicke(*steuerung, *screen->getKnopfAbbrechen());
@@ -218,7 +228,7 @@ protected:
       return 51;
     if (!spieleUndSchreibe(datei(nummer)))
       return 52;
-    gehe();
+    gehe(alleGeschrieben(1 + mcGaeste));
     return 0;
   }
 

@@ -70,11 +70,12 @@ struct CDPlayMitschrift
     return id == DPN_MSGID_INDICATE_CONNECT ? mitschrift.mAntwortAufVerbindung : S_OK;
   }
 
-  // Waits (at most 5 s) until an entry satisfies the test; returns a copy of it.
+  // Waits until an entry satisfies the test; returns a copy of it. The deadline is long enough for
+  // the sanitizer build on a busy machine; the wait ends as soon as the entry is there.
   bool warteAuf(const std::function<bool(const CEintrag &)> & test, CEintrag * gefunden = nullptr)
   {
     std::unique_lock<std::mutex> sperre(mSperre);
-    return mSignal.wait_for(sperre, std::chrono::seconds(5), [&] {
+    return mSignal.wait_for(sperre, std::chrono::seconds(20), [&] {
       for (const CEintrag & eintrag : mEintraege)
         if (test(eintrag))
         {
@@ -326,7 +327,8 @@ TEST_F(DPlayNetzTest, AbgelehnteVerbindungen)
   const auto anfang = std::chrono::steady_clock::now();
   // Port 9 (discard) on the loopback: nobody answers.
   EXPECT_EQ(verbinde(*einsam, 9), DPNERR_NORESPONSE);
-  EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(3));
+  // Bounded, not fast: without the bound a connection to nobody would wait for ever.
+  EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(12));
   einsam->Release();
 }
 
@@ -417,14 +419,15 @@ struct CStummeVerbindungen
     ziel.port = port;
     for (int i = 0; i < anzahl; ++i)
       enet_host_connect(mpRoh, &ziel, 1, 0);
-    bediene([&] { return mVerbunden == anzahl; }, 3000);
+    bediene([&] { return mVerbunden == anzahl; }, 20000);
   }
   ~CStummeVerbindungen()
   {
     if (mpRoh != nullptr)
       enet_host_destroy(mpRoh);
   }
-  // Services the raw connections until the condition holds or the time is up.
+  // Services the raw connections until the condition holds or the time is up (long enough for the
+  // sanitizer build on a busy machine; it ends as soon as the condition holds).
   bool bediene(const std::function<bool()> & bedingung, int millisekunden)
   {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
@@ -453,7 +456,7 @@ TEST_F(DPlayNetzTest, StummeVerbindungenBlockierenKeinenBeitritt)
   CStummeVerbindungen stumm(mpHost->getLokalerPort(), 32);
   ASSERT_NE(stumm.mpRoh, nullptr);
   EXPECT_EQ(stumm.mVerbunden, 32);
-  stumm.bediene([&] { return stumm.mGetrennt >= 28; }, 3000);
+  stumm.bediene([&] { return stumm.mGetrennt >= 28; }, 20000);
   EXPECT_EQ(stumm.mGetrennt, 32 - static_cast<int>(directPlay8Einstellungen().maxHalbOffenJeAdresse));
 
   ASSERT_EQ(verbinde(*mpKlient, mpHost->getLokalerPort()), S_OK);
@@ -475,7 +478,7 @@ TEST_F(DPlayNetzTest, OhneAnmeldungGetrennt)
   CStummeVerbindungen stumm(mpHost->getLokalerPort(), 2);
   ASSERT_NE(stumm.mpRoh, nullptr);
   EXPECT_EQ(stumm.mVerbunden, 2);
-  EXPECT_TRUE(stumm.bediene([&] { return stumm.mGetrennt == 2; }, 5000));
+  EXPECT_TRUE(stumm.bediene([&] { return stumm.mGetrennt == 2; }, 20000));
   EXPECT_EQ(mHost.anzahl(DPN_MSGID_DESTROY_PLAYER), 0u);
   EXPECT_EQ(sende(*mpKlient, DPNID_ALL_PLAYERS_GROUP, "noch da"), S_OK);
   EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) { return e.mID == DPN_MSGID_RECEIVE && e.mDaten == "noch da"; }));

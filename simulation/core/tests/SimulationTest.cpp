@@ -19,6 +19,7 @@
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "foundation/CDateiName.h"
+#include "foundation/DauerhaftSchreiben.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMap.h"
@@ -38,7 +39,11 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -226,6 +231,169 @@ TEST_F(SimulationTest, MisslungenesSpeichernLaesstDenAltenSpielstandStehen)
   std::filesystem::create_directories(mWurzel.pfad() / "alt.sav.tmp");
   EXPECT_FALSE(CSLSimulation::speichereSpielstandUnter((mWurzel.pfad() / "alt.sav").string()));
   EXPECT_EQ(mWurzel.lies("alt.sav"), "der alte Stand");
+}
+
+namespace
+{
+// Records the calls of a durable write in order and stops it at a chosen call: by failing it, or by
+// ending the process there as a kill or a power cut would.
+struct SAufrufProtokoll
+{
+  std::vector<std::string> aufrufe;
+  std::vector<int> geoeffnet; // descriptors in the order they were opened
+  int abbruchBei = -1;        // the number of the call that does not happen
+  bool beendeProzess = false; // end the process there instead of failing the call
+
+  bool bricht()
+  {
+    if (static_cast<int>(aufrufe.size()) != abbruchBei)
+      return false;
+    if (beendeProzess)
+      ::_exit(0);
+    errno = EIO;
+    return true;
+  }
+  // The newest opening with that descriptor: a closed descriptor's number is given out again.
+  std::string name(int datei) const
+  {
+    for (std::size_t i = geoeffnet.size(); i-- > 0;)
+      if (geoeffnet[i] == datei)
+        return "#" + std::to_string(i);
+    return "?";
+  }
+};
+SAufrufProtokoll & protokoll()
+{
+  static SAufrufProtokoll p;
+  return p;
+}
+
+const SDauerhaftAufrufe cProtokollierend = {
+    [](const char * pfad, int schalter, mode_t rechte) -> int {
+      const bool ordner = (schalter & O_DIRECTORY) != 0;
+      if (protokoll().bricht())
+        return -1;
+      protokoll().aufrufe.push_back(std::string(ordner ? "oeffne Ordner " : "oeffne ") +
+                                    std::filesystem::path(pfad).filename().string());
+      const int datei = ::open(pfad, schalter, rechte);
+      protokoll().geoeffnet.push_back(datei);
+      return datei;
+    },
+    [](int datei, const void * daten, std::size_t laenge) -> ssize_t {
+      if (protokoll().bricht())
+        return -1;
+      protokoll().aufrufe.push_back("schreibe " + protokoll().name(datei));
+      return ::write(datei, daten, laenge);
+    },
+    [](int datei) -> int {
+      if (protokoll().bricht())
+        return -1;
+      protokoll().aufrufe.push_back("fsync " + protokoll().name(datei));
+      return ::fsync(datei);
+    },
+    [](int datei) -> int {
+      const bool bricht = protokoll().bricht();
+      protokoll().aufrufe.push_back("schliesse " + protokoll().name(datei));
+      // Closed even when it is to fail: the test must not leak descriptors.
+      const int ergebnis = ::close(datei);
+      if (bricht)
+        errno = EIO;
+      return bricht ? -1 : ergebnis;
+    },
+    [](const char * von, const char * nach) -> int {
+      if (protokoll().bricht())
+        return -1;
+      protokoll().aufrufe.push_back("benenne um " + std::filesystem::path(von).filename().string() + " -> " +
+                                    std::filesystem::path(nach).filename().string());
+      return std::rename(von, nach);
+    },
+};
+
+struct CProtokollierteAufrufe
+{
+  explicit CProtokollierteAufrufe(int abbruchBei = -1, bool beendeProzess = false)
+  {
+    protokoll() = SAufrufProtokoll{};
+    protokoll().abbruchBei = abbruchBei;
+    protokoll().beendeProzess = beendeProzess;
+    setzeDauerhaftAufrufe(&cProtokollierend);
+  }
+  ~CProtokollierteAufrufe() { setzeDauerhaftAufrufe(nullptr); }
+};
+} // namespace
+
+// The data reaches the disk before the name points at it, and the name before the save reports
+// success; otherwise a power cut can leave an empty file under the name of the last good save.
+TEST_F(SimulationTest, SpeichernBringtDatenUndNamenAufDiePlatte)
+{
+  starte();
+  const std::string datei = (mWurzel.pfad() / "a.sav").string();
+  {
+    const CProtokollierteAufrufe aufrufe;
+    ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+  }
+  std::vector<std::string> ohneWiederholteSchreibe;
+  for (const std::string & aufruf : protokoll().aufrufe)
+    if (ohneWiederholteSchreibe.empty() || aufruf != ohneWiederholteSchreibe.back())
+      ohneWiederholteSchreibe.push_back(aufruf);
+  const std::vector<std::string> erwartet = {"oeffne a.sav.tmp",        "schreibe #0",   "fsync #0",
+                                             "schliesse #0",            "benenne um a.sav.tmp -> a.sav",
+                                             "oeffne Ordner " + mWurzel.pfad().filename().string(),
+                                             "fsync #1",                "schliesse #1"};
+  EXPECT_EQ(ohneWiederholteSchreibe, erwartet);
+  EXPECT_EQ(mWurzel.lies("a.sav"), spielstandAlsText(CSLSimulation::getSimulationsObjekt()));
+}
+
+// Stopped at any call, by a failure or by the end of the process, a save leaves under its name the
+// previous save or the new one, whole, and never a half-written file.
+TEST_F(SimulationTest, UnterbrochenesSpeichernLaesstEinenGanzenStand)
+{
+  starte();
+  laufe(10);
+  const std::string datei = (mWurzel.pfad() / "a.sav").string();
+  const std::string neu = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  int aufrufeGesamt = 0;
+  {
+    const CProtokollierteAufrufe zaehlen;
+    ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+    aufrufeGesamt = static_cast<int>(protokoll().aufrufe.size());
+  }
+  for (const bool beendeProzess : {false, true})
+    for (int abbruch = 0; abbruch < aufrufeGesamt; ++abbruch)
+    {
+      SCOPED_TRACE((beendeProzess ? "process ends at call " : "call fails: ") + std::to_string(abbruch));
+      mWurzel.schreibe("a.sav", "der alte Stand");
+      bool gemeldet = false;
+      if (beendeProzess)
+      {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0)
+        {
+          const CProtokollierteAufrufe aufrufe(abbruch, true);
+          CSLSimulation::speichereSpielstandUnter(datei);
+          ::_exit(1); // the save ran past the call it should have stopped at
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      }
+      else
+      {
+        const CProtokollierteAufrufe aufrufe(abbruch);
+        gemeldet = CSLSimulation::speichereSpielstandUnter(datei);
+      }
+      const std::string steht = mWurzel.lies("a.sav");
+      EXPECT_TRUE(steht == "der alte Stand" || steht == neu) << "a half-written save: " << steht.size() << " bytes";
+      if (gemeldet)
+      {
+        EXPECT_EQ(steht, neu) << "success reported for a save that is not there";
+      }
+      if (!beendeProzess)
+      {
+        EXPECT_FALSE(std::filesystem::exists(datei + ".tmp"));
+      }
+    }
 }
 
 TEST_F(SimulationTest, SzenarioKarteUndStartgeldDerSpieler)

@@ -1,0 +1,93 @@
+#include "foundation/DauerhaftSchreiben.h"
+
+#include "foundation/CDatei.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+int systemOeffne(const char * pfad, int schalter, mode_t rechte) { return ::open(pfad, schalter, rechte); }
+
+const SDauerhaftAufrufe cSystemAufrufe = {systemOeffne, ::write, ::fsync, ::close, std::rename};
+
+const SDauerhaftAufrufe *& aufrufe()
+{
+  static const SDauerhaftAufrufe * aktuell = &cSystemAufrufe;
+  return aktuell;
+}
+
+bool scheitert(std::string * fehler, const std::string & was, int nummer)
+{
+  if (fehler)
+    *fehler = was + " (" + CDatei::systemFehlerText(nummer) + ")";
+  return false;
+}
+
+// Retries what a signal interrupted.
+template <typename F> auto ohneUnterbrechung(F aufruf)
+{
+  decltype(aufruf()) ergebnis;
+  do
+    ergebnis = aufruf();
+  while (ergebnis < 0 && errno == EINTR);
+  return ergebnis;
+}
+} // namespace
+
+void setzeDauerhaftAufrufe(const SDauerhaftAufrufe * neu) { aufrufe() = neu ? neu : &cSystemAufrufe; }
+
+bool schreibeDateiDauerhaft(const std::string & pfad, const std::string & text, std::string * fehler)
+{
+  const SDauerhaftAufrufe & a = *aufrufe();
+  const int datei = ohneUnterbrechung([&] { return a.oeffne(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+  if (datei < 0)
+    return scheitert(fehler, pfad + " laesst sich nicht zum Schreiben oeffnen", errno);
+  std::size_t geschrieben = 0;
+  while (geschrieben < text.size())
+  {
+    const ssize_t stueck =
+        ohneUnterbrechung([&] { return a.schreibe(datei, text.data() + geschrieben, text.size() - geschrieben); });
+    if (stueck <= 0)
+    {
+      const int nummer = stueck < 0 ? errno : ENOSPC;
+      a.schliesse(datei);
+      return scheitert(fehler, pfad + " laesst sich nicht schreiben", nummer);
+    }
+    geschrieben += static_cast<std::size_t>(stueck);
+  }
+  if (ohneUnterbrechung([&] { return a.synchronisiere(datei); }) != 0)
+  {
+    const int nummer = errno;
+    a.schliesse(datei);
+    return scheitert(fehler, pfad + " laesst sich nicht auf die Platte bringen", nummer);
+  }
+  // A failed close can report a write error that came late (network file systems).
+  if (a.schliesse(datei) != 0 && errno != EINTR)
+    return scheitert(fehler, pfad + " laesst sich nicht schliessen", errno);
+  return true;
+}
+
+bool ersetzeDateiDauerhaft(const std::string & zwischen, const std::string & ziel, std::string * fehler)
+{
+  const SDauerhaftAufrufe & a = *aufrufe();
+  if (a.benenneUm(zwischen.c_str(), ziel.c_str()) != 0)
+    return scheitert(fehler, ziel + " laesst sich nicht ersetzen", errno);
+  std::filesystem::path ordner = std::filesystem::path(ziel).parent_path();
+  if (ordner.empty())
+    ordner = ".";
+  const int datei = ohneUnterbrechung([&] { return a.oeffne(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+  if (datei < 0)
+    return scheitert(fehler, "Ordner " + ordner.string() + " laesst sich nicht oeffnen", errno);
+  const bool synchron = ohneUnterbrechung([&] { return a.synchronisiere(datei); }) == 0;
+  const int nummer = errno;
+  a.schliesse(datei);
+  // The new file stands under its name; only its surviving a power cut is not certain.
+  if (!synchron)
+    return scheitert(fehler, "Ordner " + ordner.string() + " laesst sich nicht auf die Platte bringen", nummer);
+  return true;
+}
