@@ -158,11 +158,12 @@ protected:
     }
   }
 
-  // A few fields from the office outward, away from the middle of the map where the others are.
+  // Two fields from the office outward, away from the middle of the map where the others are (the
+  // offices of the southern seats stand a few fields from the map's edge).
   static CKoordinate weiterAussen(const CKoordinate & buero)
   {
     const int mitteSpalte = map().getAnzahlSpalten() / 2, mitteZeile = map().getAnzahlZeilen() / 2;
-    return buero + CKoordinate(buero.getSpalte() < mitteSpalte ? -4 : 4, buero.getZeile() < mitteZeile ? -4 : 4);
+    return buero + CKoordinate(buero.getSpalte() < mitteSpalte ? -2 : 2, buero.getZeile() < mitteZeile ? -2 : 2);
   }
 
   // Seven days of play.
