@@ -5,10 +5,12 @@
 A network game seats up to four players, each starting from the information office the map gives
 its seat. An office's catchment reaches 20 fields, and two offices of different players closer than
 twice that stand in conflict from the first day: both pay the conflict surcharge and neither may
-build on the shared fields. So the four offices lie at the corners of a square whose side (44) is
-more than twice the radius, and the map is the generated plain of 70 by 70 fields, large enough for
-that square, with the ownerless airport in its middle. Each office has a straight footpath of its
-own to a corner of the road ring around the airport, since staff arrive at the airport.
+build on the shared fields. The map is the generated plain of 70 by 70 fields with the ownerless
+airport in its middle. Guests choose their hotel standing at the airport's exit, and the nearer of
+two otherwise equal hotels wins; so the four offices stand at one distance from the exit, each the
+last turned a quarter round it, more than 40 fields from its neighbours: the same resort built at
+any seat lies as near the exit as at any other. Each office has a footpath of its own to the road
+ring around the airport, since staff arrive at the airport.
 
 How it is made: the game runner, in the map editor's mode, places the airport on the generated
 plain and writes the scenario map; this script then lays the four footpaths, adds the offices to
@@ -33,9 +35,22 @@ BEFEHLE = WURZEL / "tools/daten/szenariokarten/mehrspieler_flughafen.txt"
 
 SETTINGS = {"strand": "StrandWelt", "safari": "SafariWelt", "tiefsee": "TiefseeWelt"}
 
-# Seat number -> office field. The office covers its field, one field up-right and down-right of it
-# (+1,-1), (+1,+1), and (+2,0).
-BUEROS = {1: (56, 12), 2: (12, 12), 3: (12, 56), 4: (56, 56)}
+# The field where guests leave the airport and choose their hotel (the airport's access node).
+AUSGANG = (38, 38)
+
+
+def gedreht(sitz_eins, vierteldrehungen):
+    """Office field of a seat: seat 1's office turned a quarter round the exit that many times. An
+    office covers its field, one field up-right and down-right of it (+1,-1), (+1,+1), and (+2,0), so
+    its middle (+1,0) is what turns."""
+    dx, dy = sitz_eins[0] + 1 - AUSGANG[0], sitz_eins[1] - AUSGANG[1]
+    for _ in range(vierteldrehungen):
+        dx, dy = dy, -dx
+    return (AUSGANG[0] + dx - 1, AUSGANG[1] + dy)
+
+
+# Seat number -> office field: seat 1 in the north-east, then north-west, south-west, south-east.
+BUEROS = {sitz: gedreht((56, 12), sitz - 1) for sitz in (1, 2, 3, 4)}
 
 # Footpath pieces of a field, one bit per diagonal neighbour.
 NACH_LINKS_UNTEN = 1  # towards (-1,+1)
@@ -45,29 +60,46 @@ NACH_LINKS_OBEN = 8  # towards (-1,-1)
 FUSSWEG = 4  # road kind byte of a footpath
 FUSSWEG_NIBBLE = 256  # footpath pieces sit in the third nibble of the pieces number
 
+BIT = {(-1, 1): NACH_LINKS_UNTEN, (1, 1): NACH_RECHTS_UNTEN, (1, -1): NACH_RECHTS_OBEN, (-1, -1): NACH_LINKS_OBEN}
+
+# Seat -> the corners of its footpath, from the field beside its office to a field of the airport's
+# road ring beside a corner of the airport, into which its last piece leads (so that the deep sea's
+# tubes are closed); the legs between them run diagonally. Each first leg is seat 1's turned with its
+# office (so a resort laid out along it fits any seat); the ring is not centred on the exit, so the
+# other seats' paths bend to reach it.
+WEGE = {
+    1: [(55, 13), (39, 29)],  # to the airport's north corner
+    2: [(13, 21), (30, 38), (33, 35)],  # to its west corner
+    3: [(21, 63), (35, 49), (31, 45), (37, 39)],  # to its south corner
+    4: [(63, 55), (43, 35)],  # to its east corner
+}
+
 
 def fusswege():
-    """Field -> footpath pieces: each office's path from its entrance field to the airport ring."""
+    """Field -> footpath pieces: each office's path from beside its entrance to the airport ring. The
+    first field leads on only; every other links to the field before it and the field after it, and
+    the last one, on the ring, on in its leg's direction as well."""
     stuecke = {}
-
-    def linie(anfang, ende, schritt, bits_mitte, bits_anfang):
-        x, y = anfang
-        while True:
-            stuecke[(x, y)] = stuecke.get((x, y), 0) | (bits_anfang if (x, y) == anfang else bits_mitte)
-            if (x, y) == ende:
-                break
-            x, y = x + schritt[0], y + schritt[1]
-
-    diagonal = NACH_RECHTS_UNTEN | NACH_LINKS_OBEN
-    gegendiagonal = NACH_LINKS_UNTEN | NACH_RECHTS_OBEN
-    # Seat 2, north-west: from beside the office's (+1,+1) field down to the ring's west side.
-    linie((14, 14), (33, 33), (1, 1), diagonal, NACH_RECHTS_UNTEN)
-    # Seat 4, south-east: from beside the office's own field up to the ring's south side.
-    linie((55, 55), (39, 39), (-1, -1), diagonal, NACH_LINKS_OBEN)
-    # Seat 1, north-east: from beside the office's own field to the ring's north side.
-    linie((55, 13), (39, 29), (-1, 1), gegendiagonal, NACH_LINKS_UNTEN)
-    # Seat 3, south-west: from beside the office's (+1,-1) field to the ring's west side.
-    linie((14, 54), (33, 35), (1, -1), gegendiagonal, NACH_RECHTS_OBEN)
+    for ecken in WEGE.values():
+        felder = [ecken[0]]
+        for ende in ecken[1:]:
+            x, y = felder[-1]
+            schritt = ((ende[0] > x) - (ende[0] < x), (ende[1] > y) - (ende[1] < y))
+            if abs(ende[0] - x) != abs(ende[1] - y):
+                sys.exit(f"the leg {felder[-1]} -> {ende} is not diagonal")
+            while (x, y) != ende:
+                x, y = x + schritt[0], y + schritt[1]
+                felder.append((x, y))
+        for i, feld in enumerate(felder):
+            bits = 0
+            if i + 1 < len(felder):
+                bits |= BIT[(felder[i + 1][0] - feld[0], felder[i + 1][1] - feld[1])]
+            if i > 0:
+                zurueck = (felder[i - 1][0] - feld[0], felder[i - 1][1] - feld[1])
+                bits |= BIT[zurueck]
+                if i + 1 == len(felder):
+                    bits |= BIT[(-zurueck[0], -zurueck[1])]
+            stuecke[feld] = stuecke.get(feld, 0) | bits
     return stuecke
 
 

@@ -4,7 +4,7 @@
 //
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N] [--speichern DATEI]
-//                [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor]
+//                [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N] [--zustrom N] [--editor]
 //                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]
 //
 // A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
@@ -105,11 +105,13 @@ struct SEinstellungen
   long schritte = 0;
   int saat = 1;
   int bauarbeiter = 0;
+  int fremdeBauarbeiter = 0; // builders of each network seat, hired after the local player's
   int berater = 0;
   long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
   bool pruefeLaden = false;
   int spieler = 0;
   int computer = 0;
+  int sitz = 1; // the local player's seat; the seats before it go to network players
   int urlauber = 0;
   int zustrom = 0; // extra guests at the start of every day
   bool editor = false;
@@ -122,7 +124,7 @@ struct SEinstellungen
 void zeigeAufruf()
 {
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
-               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N]\n"
+               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
                "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor] [--karte-speichern DATEI]\n"
                "                    [--zeitmessung] [--vorlauf N] [--gebaeude]\n";
 }
@@ -169,10 +171,14 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.startGeld = zahl;
     else if (name == "--bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
       e.bauarbeiter = static_cast<int>(zahl);
+    else if (name == "--fremde-bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
+      e.fremdeBauarbeiter = static_cast<int>(zahl);
     else if (name == "--berater" && leseZahl(wert, zahl) && zahl <= 100)
       e.berater = static_cast<int>(zahl);
     else if (name == "--spieler" && leseZahl(wert, zahl) && zahl <= 4)
       e.spieler = static_cast<int>(zahl);
+    else if (name == "--sitz" && leseZahl(wert, zahl) && zahl >= 1 && zahl <= 4)
+      e.sitz = static_cast<int>(zahl);
     else if (name == "--computer" && leseZahl(wert, zahl) && zahl <= 3)
       e.computer = static_cast<int>(zahl);
     else if (name == "--vorlauf" && leseZahl(wert, zahl))
@@ -187,7 +193,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       return false;
   }
   // A save brings its own players.
-  return (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || e.computer == 0);
+  return (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || (e.computer == 0 && e.sitz == 1)) &&
+         e.computer + e.sitz <= 4;
 }
 
 // Far above any command file a test or a benchmark writes (thousands of lines of a few hundred bytes).
@@ -379,6 +386,16 @@ struct CLaeuferSpielerZugang : ALokalerSpielerKlient
   static ISpieler * spieler() { return existiertLokalerSpieler() ? &getLokalerSpieler() : nullptr; }
 };
 
+// The player a command line acts for: the local player, or the one at the line's seat. A seat
+// nobody holds sends for no player, and the command refuses as it would from an unknown peer.
+ISpieler * absender(int sitz)
+{
+  if (sitz == 0)
+    return CLaeuferSpielerZugang::spieler();
+  const auto & liste = ASpieler::getSpielerListe();
+  return sitz <= static_cast<int>(liste.size()) ? *std::next(liste.begin(), sitz - 1) : nullptr;
+}
+
 int laufe(const SEinstellungen & e)
 {
   std::error_code fehler;
@@ -432,16 +449,23 @@ int laufe(const SEinstellungen & e)
     }
     parameter.setUrlaubsWelt(welt);
   }
-  // The seats as a free game with computer seats fills them: the local player first, then each
-  // computer opponent with the scenario's staff limits.
-  if (e.computer > 0)
+  // The seats as a free game with computer seats fills them: the local player first (after the
+  // network players of the seats before his), then each computer opponent with the scenario's staff
+  // limits, then network players up to --spieler. A map gives each seat its office by the seat's
+  // place in the player list, so the seats are taken before the game is built, as a network game
+  // takes them.
+  if (e.computer > 0 || e.sitz > 1 || (e.spieler > 1 && e.spielstand.empty()))
   {
+    for (int n = 1; n < e.sitz; ++n)
+      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
     ASpieler::erstelle<CLokalerSpieler>();
     for (int i = 0; i < e.computer; ++i)
     {
       CComputerSpieler::erstelleEinen();
       CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
     }
+    for (int n = e.sitz + e.computer; n < e.spieler; ++n)
+      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
   }
   if (!e.szenario.empty())
     parameter.setSzenarioBeschreibung(szenario.release());
@@ -477,7 +501,16 @@ int laufe(const SEinstellungen & e)
       spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
   // Builders come from the game's builder factory: it saves them with the path system and deletes
   // them with the game.
+  // The local player's builders first, then those of each network seat in seat order: a command
+  // names a builder, and the builder's employer is the one who builds.
+  std::vector<std::pair<ISpieler *, int>> bauherren;
   if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && e.bauarbeiter > 0)
+    bauherren.emplace_back(spieler, e.bauarbeiter);
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (e.fremdeBauarbeiter > 0 && !spieler->istLokalerSpieler() && !spieler->istComputerSpieler() &&
+        !spieler->istDummySpieler())
+      bauherren.emplace_back(spieler, e.fremdeBauarbeiter);
+  if (!bauherren.empty())
   {
     CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
     if (fabrik.getPrototypListe().empty())
@@ -490,9 +523,10 @@ int laufe(const SEinstellungen & e)
     // from there. A set-up without a source gets them from the factory, standing on no path: they
     // can lay paths, which needs no walking, but reach no site.
     const CAngestellterTyp & typ = *fabrik.getPrototypListe().front();
-    for (int i = 0; i < e.bauarbeiter; ++i)
-      if (spieler->stelleAngestelltenEin("Bauarbeiter") == nullptr)
-        fabrik.produziere(typ)->setArbeitgeber(spieler);
+    for (const auto & [spieler, anzahl] : bauherren)
+      for (int i = 0; i < anzahl; ++i)
+        if (spieler->stelleAngestelltenEin("Bauarbeiter") == nullptr)
+          fabrik.produziere(typ)->setArbeitgeber(spieler);
   }
   if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr)
     for (int i = 0; i < e.berater; ++i)
@@ -535,9 +569,11 @@ int laufe(const SEinstellungen & e)
     {
       const SBefehlsZeile & zeile = befehle[naechster];
       zaehler.beginne();
-      std::unique_ptr<ISimulationsBefehl> befehl(
-        ASimulationsBefehl::newNachricht(zeile.text, CLaeuferSpielerZugang::spieler()));
-      if (befehl)
+      std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(zeile.text, absender(zeile.sitz)));
+      // A seat's command arrives as a peer's does: it acts for its sender, not through the local broker.
+      if (befehl && zeile.sitz != 0)
+        befehl->fuehreAus();
+      else if (befehl)
         befehl->schickeAb();
       std::string grund = zaehler.beende();
       if (!befehl && grund.empty())

@@ -4,9 +4,14 @@
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
 #include "gui/gamestate/CSpielAnsichtsCursor.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "foundation/CHelfer.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 
 CGebaeudeBauenCursor::CGebaeudeBauenCursor(const CGebaeudeTyp & typ)
@@ -36,7 +41,32 @@ void CGebaeudeBauenCursor::malen()
   }
   mFarbe = moeglich ? mcFarbeMoeglich : mcFarbeUnmoeglich;
   mpGebaeudeCursor->setFarbe(mFarbe);
-  CAudioMeldungsGenerator::erstelleMeldung();
+  const std::string warnung = moeglich ? getKonfliktWarnung(flaeche->getFeldKoordinate()) : std::string();
+  if (warnung.empty())
+    CAudioMeldungsGenerator::erstelleMeldung();
+  else
+    CAudioMeldungsGenerator::zeigeMeldung(warnung);
   setzeTextur(*mpGebaeudeCursor);
   zeigeWennErlaubt(*mpGebaeudeCursor, it);
+}
+
+std::string CGebaeudeBauenCursor::getKonfliktWarnung(const CKoordinate & feld)
+{
+  if (!mpGebaeudeTyp->istFeriantenInformation() || !existiertLokalerSpieler())
+    return std::string();
+  if (mWarnungsFeld == feld)
+    return mWarnung;
+  mWarnungsFeld = feld;
+  mWarnung.clear();
+  const ISpieler & spieler = getLokalerSpieler();
+  const CKonflikt::SVorschau vorschau = CKonflikt::getVorschau(spieler, feld);
+  if (vorschau.anzahl == 0)
+    return mWarnung;
+  // With the new office the player holds one more.
+  const auto anzahlTIs = static_cast<std::uint32_t>(spieler.getFeriantenInformationenListe().size() + 1);
+  const int aufschlag =
+    CGebaeude::berechneKonfliktAufschlagProTag(anzahlTIs, mpGebaeudeTyp->getUnterhalt(), vorschau.anzahl);
+  mWarnung = "Konflikt: " + std::to_string(vorschau.felder.size()) + " Felder werden abgedunkelt, Aufschlag " +
+             CHelfer::wstring2string(Int2Geld(aufschlag)) + " pro Tag";
+  return mWarnung;
 }

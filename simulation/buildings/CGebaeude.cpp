@@ -305,9 +305,14 @@ int CGebaeude::getKonfliktAufschlagProTag()
 {
   if (mpBesitzer == nullptr)
     return 0;
-  const auto anzahlTIs = static_cast<std::uint32_t>(mpBesitzer->getFeriantenInformationenListe().size());
-  const auto konfliktFelder = static_cast<std::uint32_t>(CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(*this));
-  const std::uint32_t grundlage = (anzahlTIs + 1) * static_cast<std::uint32_t>(mUnterhalt) * konfliktFelder;
+  return berechneKonfliktAufschlagProTag(static_cast<std::uint32_t>(mpBesitzer->getFeriantenInformationenListe().size()),
+                                         mUnterhalt, CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(*this));
+}
+
+int CGebaeude::berechneKonfliktAufschlagProTag(std::uint32_t anzahlTIs, int unterhalt, int konfliktFelder)
+{
+  const std::uint32_t grundlage =
+    (anzahlTIs + 1) * static_cast<std::uint32_t>(unterhalt) * static_cast<std::uint32_t>(konfliktFelder);
   return static_cast<int>(static_cast<float>(grundlage) * mcKonfliktFelderUnterhaltsWert);
 }
 

@@ -119,6 +119,9 @@ public:
   bool istVerschreckt() const override { return !mVerschreckendeSpieler.empty(); }
   int getAktuellenUnterhaltProTag() override;
   int getKonfliktAufschlagProTag() override;
+  // The surcharge of an office of that upkeep whose owner holds that many offices, over that many
+  // conflict fields: what an office placed into a conflict will pay a day.
+  static int berechneKonfliktAufschlagProTag(std::uint32_t anzahlTIs, int unterhalt, int konfliktFelder);
   // Places the building and, the first time, subscribes it to the calendar.
   void setKoordinaten(const CKoordinate & koordinate) override;
   void setBesitzer(ISpieler & besitzer) override;

@@ -89,9 +89,41 @@ bool CKonflikt::liegtImEinzugsgebiet(const CKoordinate & feld, const IGebaeude &
 
 bool CKonflikt::habenTIsKonfliktMiteinander(const IGebaeude & a, const IGebaeude & b)
 {
-  const CKoordinate d = a.getKoordinate() - b.getKoordinate();
+  return liegenInKonfliktReichweite(a.getKoordinate(), b.getKoordinate());
+}
+
+bool CKonflikt::liegenInKonfliktReichweite(const CKoordinate & a, const CKoordinate & b)
+{
+  const CKoordinate d = a - b;
   const double grenze = std::pow(2.0 * mcFeriantenInformationsEinzugsGebiet, 2.0);
   return CFloatVektor2D(d.getSpalte(), d.getZeile()).BetragQAD() <= grenze;
+}
+
+CKonflikt::SVorschau CKonflikt::getVorschau(const ISpieler & spieler, const CKoordinate & feld)
+{
+  SVorschau vorschau;
+  CMap * map = getSimulationsKarte();
+  if (map == nullptr)
+    return vorschau;
+  for (ISpieler * anderer : ASpieler::getSpielerListe())
+  {
+    if (anderer == nullptr || anderer == &spieler)
+      continue;
+    for (const IGebaeude * ti : anderer->getFeriantenInformationenListe())
+    {
+      if (ti == nullptr || !liegenInKonfliktReichweite(ti->getKoordinate(), feld))
+        continue;
+      CMapIterator it(map);
+      for (it.Anfang(); !it.istFertig(); it.Weiter())
+        if (spieler.istKoordinateImEinzugsgebietDieserFeriantenInformation(it.getKoordinate(), feld) &&
+            liegtImEinzugsgebiet(it.getKoordinate(), *ti))
+        {
+          vorschau.felder.insert(it.getKoordinate());
+          ++vorschau.anzahl;
+        }
+    }
+  }
+  return vorschau;
 }
 
 bool CKonflikt::istLokalerSpielerBeteiligt() const

@@ -55,6 +55,15 @@ public:
   static bool istSpielerAnKonfliktBeteiligt(const ISpieler * spieler);
   // Over all conflicts of the office; a field in two of them counts twice.
   static int getAnzahlKonfliktFelderAllerKonflikte(IGebaeude & gebaeude);
+  // What an information office of the player placed at the field would start: the fields it would
+  // share with other players' offices, and their number over all those conflicts, counted as
+  // getAnzahlKonfliktFelderAllerKonflikte will count them (a field shared with two offices twice).
+  struct SVorschau
+  {
+    TKonfliktFelder felder;
+    int anzahl = 0;
+  };
+  static SVorschau getVorschau(const ISpieler & spieler, const CKoordinate & feld);
   static const TListe & getListe();
   // Ends every conflict, first to last; each end tells the listeners.
   static void loescheAlleKonflikte();
@@ -77,6 +86,7 @@ private:
 
   // Within twice the catchment radius of each other, the border included.
   static bool habenTIsKonfliktMiteinander(const IGebaeude & a, const IGebaeude & b);
+  static bool liegenInKonfliktReichweite(const CKoordinate & a, const CKoordinate & b);
   // Whether the owner of the office counts the field to the office's catchment area.
   static bool liegtImEinzugsgebiet(const CKoordinate & feld, const IGebaeude & ti);
   static bool leseDatensatz(std::istream & ein, TKonfliktFelder & felder, const IGebaeude *& angreifer,

@@ -15,6 +15,7 @@
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapUmkreisIterator.h"
 #include "simulation/paths/CStrassenBauFlaeche.h"
@@ -511,7 +512,9 @@ bool CComputerSpielerLogikBauarbeiter::baueFeriantenInformation(CBauarbeiter & b
   for (ring.Anfang(); !ring.istFertig(); ring.Weiter())
   {
     CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, ring.getKoordinate(), typ);
-    if (befehl.istAusfuehrbar())
+    // An office in another player's reach costs both of them a surcharge on every shared field each
+    // day, far more than the few fields it adds are worth to a computer player: it founds none there.
+    if (befehl.istAusfuehrbar() && CKonflikt::getVorschau(*mpComputerSpieler, ring.getKoordinate()).anzahl == 0)
     {
       befehl.fuehreAus();
       return true;

@@ -50,10 +50,12 @@ CAudioMeldungsGenerator::TUhr & CAudioMeldungsGenerator::uhr()
 
 void CAudioMeldungsGenerator::setUhr(TUhr neue) { uhr() = neue != nullptr ? neue : &GetTickCount; }
 
-void CAudioMeldungsGenerator::erstelleMeldung()
+void CAudioMeldungsGenerator::erstelleMeldung() { zeigeMeldung(ASimulationsBefehl::getLetzterFehlerAlsString()); }
+
+void CAudioMeldungsGenerator::zeigeMeldung(const std::string & text)
 {
-  const std::string text = ASimulationsBefehl::getLetzterFehlerAlsString();
-  mTextMeldungAnToolTip().feuern(text);
+  const std::string kopie = text; // a listener may change the text it was handed
+  mTextMeldungAnToolTip().feuern(kopie);
 }
 
 void CAudioMeldungsGenerator::anmeldenAnMeldungAufToolTipAusgeben(TMeldungsVerbindung * verbindung)

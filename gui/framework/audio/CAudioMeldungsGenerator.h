@@ -33,6 +33,8 @@ public:
 
   // Fires the message event with the error text of the last checked simulation command, even empty.
   static void erstelleMeldung();
+  // Fires the message event with a text of the caller's (a warning at the cursor).
+  static void zeigeMeldung(const std::string & text);
   static void anmeldenAnMeldungAufToolTipAusgeben(TMeldungsVerbindung * verbindung);
   static void abmeldenVonMeldungAufToolTipAusgeben(TMeldungsVerbindung * verbindung);
   // The millisecond tick count the throttle reads; the platform's by default, null restores it.

@@ -32,7 +32,11 @@
 #include "graphics/CAnimationsTyp.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +183,63 @@ TEST_F(WerkzeugCursorTest, GebaeudeCursorWeissWoGebautWerdenKannSonstRot)
   ASSERT_EQ(tooltips.size(), 2u);
   EXPECT_FALSE(tooltips.back().empty());
   EXPECT_EQ(tooltips.back(), ASimulationsBefehl::mFehlerMeldung);
+}
+
+// An information office that could be built where it would overlap another player's catchment
+// warns at the cursor with the fields it would darken and the surcharge per day it would then pay;
+// placed there, it pays exactly that. Elsewhere the cursor shows the check's text as before.
+TEST_F(WerkzeugCursorTest, InformationInEinenKonfliktWarntMitAufschlagProTag)
+{
+  const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("FeriantenInformation");
+  ISpieler * anderer = ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
+  CMap::TVeraenderungsListe veraenderungen;
+  const CKoordinate fremd(50, 30);
+  ASSERT_NE(CGebaeudePlatzierung::platziere("Test", &typ, &fremd, true, anderer, veraenderungen), nullptr);
+  // Editing skips the catchment rule; the office needs a path beside it.
+  CHelfer::schalteGlobalesFlagEin("Editieren");
+  for (int x = 8; x < 64; x += 6)
+    for (int y = 2; y < 70; ++y)
+      if (s.map().istFeldKoordinateTeilDerMap(CKoordinate(x, y)))
+        CMapIterator(&s.map(), CKoordinate(x, y)).getFeldNichtConst().getStrasse().addStrasse(KStrassen::mcSA_Fussweg, 5);
+  s.lokal().getKonto().setStartGeld(1000000);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  CGebaeudeBauenCursor cursor(typ);
+  CKoordinate imKonflikt(-1, -1);
+  CKoordinate ohne(-1, -1);
+  for (int x = 2; x < 70 && (imKonflikt.getSpalte() < 0 || ohne.getSpalte() < 0); ++x)
+    for (int y = 2; y < 70; ++y)
+    {
+      const CKoordinate feld(x, y);
+      if (!CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).istAusfuehrbar())
+        continue;
+      (CKonflikt::getVorschau(s.lokal(), feld).anzahl > 0 ? imKonflikt : ohne) = feld;
+    }
+  ASSERT_GE(imKonflikt.getSpalte(), 0);
+  ASSERT_GE(ohne.getSpalte(), 0);
+
+  flaeche(CBauFlaeche(&s.map(), ohne, typ));
+  tooltips.clear();
+  cursor.malen();
+  ASSERT_EQ(tooltips.size(), 1u);
+  EXPECT_EQ(tooltips.back().find("Konflikt"), std::string::npos) << tooltips.back();
+
+  flaeche(CBauFlaeche(&s.map(), imKonflikt, typ));
+  cursor.malen();
+  EXPECT_EQ(cursor.getFarbe(), CGebaeudeBauenCursor::mcFarbeMoeglich);
+  ASSERT_EQ(tooltips.size(), 2u);
+  const CKonflikt::SVorschau vorschau = CKonflikt::getVorschau(s.lokal(), imKonflikt);
+  EXPECT_NE(tooltips.back().find(std::to_string(vorschau.felder.size()) + " Felder"), std::string::npos)
+    << tooltips.back();
+
+  IGebaeude * neu = CGebaeudePlatzierung::platziere("Test", &typ, &imKonflikt, true, &s.lokal(), veraenderungen);
+  ASSERT_NE(neu, nullptr);
+  CKonflikt::erstelleEventuellKonflikt(*neu);
+  const int aufschlag = neu->getKonfliktAufschlagProTag();
+  EXPECT_GT(aufschlag, 0);
+  EXPECT_NE(tooltips.back().find(CHelfer::wstring2string(Int2Geld(aufschlag)) + " pro Tag"), std::string::npos)
+    << tooltips.back();
+  CKonflikt::loescheAlleKonflikte();
 }
 
 TEST_F(WerkzeugCursorTest, WaehlerMachtDenCursorJedesModus)

@@ -386,9 +386,12 @@ TEST(SimulationsKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechnete
 }
 
 // The shipped file holds every key of the simulation's sections at its built-in default, each in its own
-// block, and no name of these sections that no constant asks for.
+// block, and no name of these sections that no constant asks for. The keys the game is tuned by keep
+// their tuned value: the conflict surcharge at a tenth of the default, so that a conflict costs both
+// offices about their upkeep instead of ruining them.
 TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
+  const std::map<std::string, double> abgestimmt{{"GebaeudeKonfliktFelderUnterhaltsWert", 0.005}};
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   KKonstanten::zuruecksetzen();
@@ -398,11 +401,12 @@ TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
     {
       if (!ausDerDatei(konstante))
         continue;
+      const auto wert = abgestimmt.find(konstante.name);
+      const double erwartet = wert != abgestimmt.end() ? wert->second : konstante.vorgabe;
       if (konstante.ganz)
-        EXPECT_EQ(SFrage::getInt(konstante.name, -12345), static_cast<int>(konstante.vorgabe)) << konstante.name;
+        EXPECT_EQ(SFrage::getInt(konstante.name, -12345), static_cast<int>(erwartet)) << konstante.name;
       else
-        EXPECT_FLOAT_EQ(SFrage::getFloat(konstante.name, -12345.0f), static_cast<float>(konstante.vorgabe))
-          << konstante.name;
+        EXPECT_FLOAT_EQ(SFrage::getFloat(konstante.name, -12345.0f), static_cast<float>(erwartet)) << konstante.name;
     }
     for (const std::string & name : SFrage::getNamenDieNichtBenutztWurden())
     {

@@ -96,6 +96,39 @@ TEST_F(CKonfliktTest, EinKonfliktJeFremderInformation)
   EXPECT_EQ(CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(neu), summe);
 }
 
+// The preview of an office not yet placed is what placing it starts: the same fields, counted as
+// its surcharge will count them; one's own offices and offices out of reach add nothing.
+TEST_F(CKonfliktTest, VorschauZeigtWasDasPlatzierenBeginnt)
+{
+  platziere(mA, CKoordinate(10, 10));
+  platziere(mA, CKoordinate(10, 30));
+  platziere(mB, CKoordinate(48, 48));
+  struct SFall
+  {
+    CTestSpieler * spieler;
+    CKoordinate feld;
+    bool konflikt;
+  };
+  // In order: each placed office stays and counts for the cases after it.
+  for (const SFall & fall : {SFall{&mA, CKoordinate(12, 20), false}, SFall{&mC, CKoordinate(49, 1), false},
+                             SFall{&mC, CKoordinate(20, 20), true}, SFall{&mB, CKoordinate(30, 10), true},
+                             SFall{&mA, CKoordinate(24, 24), true}})
+  {
+    const CKonflikt::SVorschau vorschau = CKonflikt::getVorschau(*fall.spieler, fall.feld);
+    const std::size_t vorher = anzahl();
+    IGebaeude & neu = platziere(*fall.spieler, fall.feld);
+    CKonflikt::TKonfliktFelder felder;
+    for (auto k = std::next(CKonflikt::getListe().begin(), static_cast<long>(vorher)); k != CKonflikt::getListe().end(); ++k)
+    {
+      const CKonflikt::TKonfliktFelder eigene = (*k)->getKonfliktFelder();
+      felder.insert(eigene.begin(), eigene.end());
+    }
+    EXPECT_EQ(vorschau.anzahl, CKonflikt::getAnzahlKonfliktFelderAllerKonflikte(neu)) << fall.feld.getSpalte();
+    EXPECT_EQ(vorschau.felder, felder) << fall.feld.getSpalte();
+    EXPECT_EQ(vorschau.anzahl > 0, fall.konflikt) << fall.feld.getSpalte();
+  }
+}
+
 TEST_F(CKonfliktTest, AndereGebaeudeUndBesitzloseInformationen)
 {
   platziere(mA, CKoordinate(10, 10));

@@ -17,6 +17,8 @@
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CKonflikt.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
@@ -158,11 +160,12 @@ protected:
     }
   }
 
-  // A few fields from the office outward, away from the middle of the map where the others are.
+  // Two fields from the office outward, away from the middle of the map where the others are (the
+  // offices of the southern seats stand a few fields from the map's edge).
   static CKoordinate weiterAussen(const CKoordinate & buero)
   {
     const int mitteSpalte = map().getAnzahlSpalten() / 2, mitteZeile = map().getAnzahlZeilen() / 2;
-    return buero + CKoordinate(buero.getSpalte() < mitteSpalte ? -4 : 4, buero.getZeile() < mitteZeile ? -4 : 4);
+    return buero + CKoordinate(buero.getSpalte() < mitteSpalte ? -2 : 2, buero.getZeile() < mitteZeile ? -2 : 2);
   }
 
   // Seven days of play.
@@ -222,6 +225,33 @@ TEST_F(NetzwerkKartenTest, JederSitzFindetSeinBueroFreiVonKonflikten)
         }
       beende();
     }
+  }
+}
+
+// Guests choose their hotel standing at the airport's exit, the nearer of two otherwise equal hotels
+// first: every seat's office has its middle at one distance from that field, so that no seat's resort
+// lies nearer the guests than the same resort at another seat.
+TEST_F(NetzwerkKartenTest, JederSitzLiegtGleichWeitVomAusgangDesFlughafens)
+{
+  for (const char * datei : mcNetzwerkSzenarien)
+  {
+    SCOPED_TRACE(datei);
+    starteSzenario(datei, 4);
+    ASSERT_TRUE(CMobil::existiertFlughafen());
+    const CWegeKnoten * ausgang = CMobil::getFlughafen().getZugangsKnoten("UrlauberZugang");
+    ASSERT_NE(ausgang, nullptr);
+    const CKoordinate feld = ausgang->getFeldKoordinate();
+    std::vector<int> abstaende;
+    for (int sitz = 1; sitz <= 4; ++sitz)
+    {
+      ISpieler & spieler = *ASpieler::getSpielerMitDerNummer(sitz);
+      ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 1u) << sitz;
+      // An office of 2 x 2 fields has its middle one field east of its west corner.
+      const CKoordinate d = spieler.getFeriantenInformationenListe().front()->getKoordinate() + CKoordinate(1, 0) - feld;
+      abstaende.push_back(d.getSpalte() * d.getSpalte() + d.getZeile() * d.getZeile());
+    }
+    EXPECT_EQ(abstaende, std::vector<int>(4, abstaende.front()));
+    beende();
   }
 }
 
