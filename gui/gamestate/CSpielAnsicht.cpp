@@ -410,7 +410,10 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   rufeAuf(7);
   mLetzteCursorPosition = mAktuelleCursorPosition;
   if (linksGedrueckt)
+  {
+    mLinksHierGedrueckt = true;
     rufeAuf(0);
+  }
   if (mitteGedrueckt)
     rufeAuf(1);
   if (rechtsGedrueckt)
@@ -419,7 +422,11 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
     rufeAuf(6);
   if (linksLosgelassen)
   {
-    rufeAuf(3);
+    // A release whose press went to a window is no click on the map: the press on a building's button
+    // that chose the tool hides the builder's window, and its release lands here.
+    if (mLinksHierGedrueckt)
+      rufeAuf(3);
+    mLinksHierGedrueckt = false;
     mAktionsStart = CIntvector2D(-1, -1);
     AktionBeenden();
   }

@@ -278,6 +278,7 @@ private:
   static void spieleSound(const std::string & name);
 
   bool mHatMausEingabe = false;       // a mouse state has reached the view
+  bool mLinksHierGedrueckt = false;   // the left button's last press came to the view, not to a window
   CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state
   TFunktionsTabelle mSpielAnsichtFunktionen{};
   CIntvector2D mAktionsStart{-1, -1}; // field where the drag began; x −1 while none runs
