@@ -198,6 +198,8 @@ void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)
 void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus)
 {
   AHauptView::verarbeiteMausEingabeUnabhaengigVonUnterviews(maus);
+  if (maus != nullptr && mpSpielAnsicht != nullptr)
+    mpSpielAnsicht->nachMausEingabe(*maus);
   if (maus == nullptr || !existiertSimulation() || CEingabe::getMausVerarbeiter() == nullptr)
     return;
   const CIntvector2D position = maus->getMausPosition();

@@ -1,8 +1,14 @@
 // What a player's mouse does in the program's in-game surface, drawn by the real engine in a window, on
 // the shipped beach map: a click that chooses a tool in the builder's window never acts on the map
-// beneath it. The frames are kept in the test reports' folder "bedienung".
+// beneath it; a drag ends where the button is released, also over a window, and the drawn pointer
+// follows the system's pointer again. The frames are kept in the test reports' folder "bedienung".
 
+#include "app/CUebersichtskarte.h"
 #include "app/tests/SpielFensterTestHilfen.h"
+#include "gui/framework/input/CDIMausVerarbeiter.h"
+#include "gui/framework/input/CDITastaturVerarbeiter.h"
+#include "gui/framework/input/CEingabe.h"
+#include "gui/framework/input/IMausVerarbeiter.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/input/CTastaturZustand.h"
@@ -10,6 +16,7 @@
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/AAngestelltenOberMenue.h"
 #include "gui/windows/CAngestelltenBefehlEreignisFeuern.h"
+#include "gui/windows/CAngestelltenBefehlFusswegBauen.h"
 #include "gui/windows/CAngestelltenBefehlGebaeudeBauen.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
@@ -24,6 +31,8 @@
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +88,11 @@ protected:
     ASSERT_NE(knopf, nullptr) << "the main page leads to page " << ziel;
     klicke(*knopf->getKnopf());
   }
+  // The builder's window as it hangs in the surface.
+  AAngestelltenOberMenue & bauarbeiterFenster()
+  {
+    return *anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().front()->mpOberMenue;
+  }
   // Escape, as the player leaves a tool.
   void escape()
   {
@@ -132,3 +146,91 @@ TEST_F(BedienungDisplayTest, KlickAufJedesGebaeudeIkonBestelltNichts)
   EXPECT_GT(geklickt, 10) << "buttons the player may click";
 }
 
+// The footpath tool, then drags with the real input handlers fed by SDL's mouse events: one let go
+// over the minimap, one let go below the strip of the screen a drag keeps the drawn pointer in. Each
+// drag ends where the button is released, and after it the drawn pointer, and with it the field the
+// cursor shows, is where the system's pointer is. The builder's window keeps out of the way meanwhile.
+TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
+{
+  CBauarbeiterMenueBefehle & befehle = oeffneBauarbeiterFenster();
+  ASSERT_NO_FATAL_FAILURE(blaettere(befehle, 7));
+  CAngestelltenBefehlFusswegBauen * fussweg = nullptr;
+  for (IAngestelltenBefehl * befehl : befehle.getAktuelleSeitenSammlung()->getBefehle())
+    if (auto * f = dynamic_cast<CAngestelltenBefehlFusswegBauen *>(befehl))
+      fussweg = f;
+  ASSERT_NE(fussweg, nullptr);
+  klicke(*fussweg->getRadioSchalter());
+  ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen);
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
+  EXPECT_FALSE(bauarbeiterFenster().istSichtbar()) << "the window steps aside while the path tool works";
+  bild("fussweg_gewaehlt");
+
+  IDirectInput8A * di = nullptr;
+  auto * tastatur = new CDITastaturVerarbeiter(di, nullptr, nullptr);
+  auto * mausVerarbeiter = new CDIMausVerarbeiter(di, nullptr, nullptr, grafik, tastatur);
+  {
+    CEingabe eingabe(mausVerarbeiter, tastatur);
+    eingabe.setView(anwendung->getSpieloberflaeche());
+    const auto frame = [&] {
+      eingabe.verarbeiteDI();
+      eingabe.bearbeiteEingabe();
+    };
+    const auto bewege = [&](const CIntvector2D & p) {
+      SDL_Event e{};
+      e.type = SDL_MOUSEMOTION;
+      e.motion.x = p.getX();
+      e.motion.y = p.getY();
+      ASSERT_EQ(SDL_PushEvent(&e), 1);
+      frame();
+    };
+    const auto knopf = [&](bool unten) {
+      SDL_Event e{};
+      e.type = unten ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.button = SDL_BUTTON_LEFT;
+      ASSERT_EQ(SDL_PushEvent(&e), 1);
+      frame();
+    };
+    const auto ziehe = [&](const CIntvector2D & von, const CIntvector2D & bis) {
+      bewege(von);
+      knopf(true);
+      EXPECT_NE(spielAnsicht().getAktionsStart().getX(), -1) << "a drag began at " << von.getX() << "," << von.getY();
+      for (int i = 1; i <= 4; ++i)
+        bewege(von + (bis - von) * i / 4);
+    };
+    const auto istVorbei = [&](const char * wo) {
+      EXPECT_EQ(spielAnsicht().getAktionsStart().getX(), -1) << wo;
+      EXPECT_FALSE(zustand().wirdBauflaecheAufgezogen()) << wo;
+      EXPECT_EQ(CEingabe::getMausVerarbeiter()->getZulaessigerMausBereich().getHoehe(), fensterHoehe) << wo;
+    };
+    const auto cursorAuf = [&](const CIntvector2D & zeiger, const char * wo) {
+      EXPECT_EQ(spielAnsicht().getFeldUnterMaus(), spielAnsicht().berechneFeldKoordinaten(zeiger)) << wo;
+    };
+
+    // Let go over the minimap, from the map below it, right of where the windows stand.
+    const CIntvector2D karte = mitteAufDemSchirm(*anwendung->getSpieloberflaeche()->getUebersichtskarte());
+    const CRechteck fenster = menueRechteck();
+    const CIntvector2D start(karte.getX(), fensterHoehe / 3);
+    ASSERT_GT(start.getX(), fenster.getRechts());
+    ziehe(start, karte);
+    bild("fussweg_ueber_der_karte");
+    knopf(false);
+    istVorbei("let go over the minimap");
+    const CIntvector2D unten(100, fensterHoehe * 80 / 100);
+    bewege(unten);
+    cursorAuf(unten, "the pointer moved below the strip after the drag");
+
+    // Let go below the strip: the drawn pointer stood at its edge, and is where the system's is at once.
+    const CIntvector2D tief(start.getX(), fensterHoehe * 80 / 100);
+    ziehe(start, tief);
+    EXPECT_FALSE(spielAnsicht().getFeldUnterMaus() == spielAnsicht().berechneFeldKoordinaten(tief))
+      << "while dragging, the drawn pointer keeps above the status bar";
+    knopf(false);
+    istVorbei("let go below the strip");
+    frame();
+    cursorAuf(tief, "no move after letting go");
+    bild("fussweg_losgelassen");
+  }
+  if (di != nullptr)
+    di->Release();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}

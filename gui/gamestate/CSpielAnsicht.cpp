@@ -404,11 +404,8 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   const bool linksLosgelassen = maus->wurdeLinkeMausTasteLosgelassen();
   const bool rechtsLosgelassen = maus->wurdeRechteMausTasteLosgelassen();
   mHatMausEingabe = true;
-  mAuswahlMausPosition = maus->getRelativeMausPosition();
-  mFeldUnterMaus = berechneFeldKoordinaten(mAuswahlMausPosition);
-  mAktuelleCursorPosition = CIntvector2D(mFeldUnterMaus);
-  rufeAuf(7);
-  mLetzteCursorPosition = mAktuelleCursorPosition;
+  mSelbstVerarbeitet = true;
+  folgeDerMaus(maus->getRelativeMausPosition());
   if (linksGedrueckt)
   {
     mLinksHierGedrueckt = true;
@@ -424,14 +421,47 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   {
     // A release whose press went to a window is no click on the map: the press on a building's button
     // that chose the tool hides the builder's window, and its release lands here.
-    if (mLinksHierGedrueckt)
-      rufeAuf(3);
-    mLinksHierGedrueckt = false;
-    mAktionsStart = CIntvector2D(-1, -1);
-    AktionBeenden();
+    beendeKlick();
   }
   if (rechtsLosgelassen)
     rufeAuf(5);
+}
+
+void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
+{
+  mAuswahlMausPosition = position;
+  mFeldUnterMaus = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mAktuelleCursorPosition = CIntvector2D(mFeldUnterMaus);
+  rufeAuf(7);
+  mLetzteCursorPosition = mAktuelleCursorPosition;
+}
+
+void CSpielAnsicht::beendeKlick()
+{
+  if (mLinksHierGedrueckt)
+    rufeAuf(3);
+  mLinksHierGedrueckt = false;
+  mAktionsStart = CIntvector2D(-1, -1);
+  AktionBeenden();
+}
+
+void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
+{
+  const bool selbst = mSelbstVerarbeitet;
+  mSelbstVerarbeitet = false;
+  if (selbst)
+    return;
+  if (!laeuftAufziehen())
+  {
+    // A press here whose release a window took is over.
+    if (maus.wurdeLinkeMausTasteLosgelassen())
+      mLinksHierGedrueckt = false;
+    return;
+  }
+  // The view covers the screen from its top left corner: the pointer's screen position is its own.
+  folgeDerMaus(maus.getMausPosition());
+  if (maus.wurdeLinkeMausTasteLosgelassen())
+    beendeKlick();
 }
 
 void CSpielAnsicht::WechselInInfoModus() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }

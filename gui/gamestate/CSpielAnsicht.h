@@ -138,6 +138,11 @@ public:
   // Why the running game cannot be saved (a dictionary key or the German text), null when it can.
   static const char * warumNichtGespeichertWird();
 
+  // Every mouse state after its walk through the views, from the surface. A state that a window or the
+  // minimap took never reaches the view's own handlers; yet a drag that began on the map follows the
+  // pointer over them and ends where the button is released, wherever that is.
+  void nachMausEingabe(const CMausZustand & maus);
+
   // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
   static std::string getFunktionsName(TFunktion funktion);
 
@@ -151,6 +156,10 @@ private:
   void EreignisBehandlerExit();
   void SpielAnsichtFunktionenSetzen();
   void rufeAuf(int spalte);
+  // The field under a point of the view becomes the field under the mouse; the mode's cursor function runs.
+  void folgeDerMaus(const CIntvector2D & position);
+  // The left button's release: the mode's release handler when the press came here, then the drag ends.
+  void beendeKlick();
   TSpielansichtsModus getModus();
   CMap * getMap() const;
 
@@ -279,6 +288,7 @@ private:
 
   bool mHatMausEingabe = false;       // a mouse state has reached the view
   bool mLinksHierGedrueckt = false;   // the left button's last press came to the view, not to a window
+  bool mSelbstVerarbeitet = false;    // the view's own handlers took the mouse state now being walked
   CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state
   TFunktionsTabelle mSpielAnsichtFunktionen{};
   CIntvector2D mAktionsStart{-1, -1}; // field where the drag began; x −1 while none runs
