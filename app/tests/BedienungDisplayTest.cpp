@@ -1,10 +1,12 @@
 // What a player's mouse does in the program's in-game surface, drawn by the real engine in a window, on
 // the shipped beach map: a click that chooses a tool in the builder's window never acts on the map
 // beneath it; a drag ends where the button is released, also over a window, and the drawn pointer
-// follows the system's pointer again. The frames are kept in the test reports' folder "bedienung".
+// follows the system's pointer again; Ctrl+F2 saves from the game view, and the confirmation stands
+// clear of the windows. The frames are kept in the test reports' folder "bedienung".
 
 #include "app/CUebersichtskarte.h"
 #include "app/tests/SpielFensterTestHilfen.h"
+#include "foundation/CPfadeVerzeichnis.h"
 #include "gui/framework/input/CDIMausVerarbeiter.h"
 #include "gui/framework/input/CDITastaturVerarbeiter.h"
 #include "gui/framework/input/CEingabe.h"
@@ -12,6 +14,7 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielMenueModus.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/AAngestelltenOberMenue.h"
@@ -36,11 +39,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace
 {
+struct STastenBedienung : KTasten
+{
+  static constexpr int speichern = mcTC_Tukan_Speichern; // Ctrl+F2
+};
+
 class BedienungDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
@@ -93,15 +105,21 @@ protected:
   {
     return *anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().front()->mpOberMenue;
   }
-  // Escape, as the player leaves a tool.
-  void escape()
+  // A key pressed in one frame and let go before the next, through the surface's keyboard walk.
+  void taste(int logisch)
   {
     CKnopfTestTastatur tastatur;
-    tastatur.gehalten = {STastenBlick::esc};
-    tastatur.gerade = {STastenBlick::esc};
-    CTastaturZustand t(&tastatur);
-    anwendung->getSpieloberflaeche()->verteileTastaturEingabe(&t);
+    tastatur.gehalten = {logisch};
+    tastatur.gerade = {logisch};
+    CTastaturZustand gedrueckt(&tastatur);
+    anwendung->getSpieloberflaeche()->verteileTastaturEingabe(&gedrueckt);
+    tastatur.reset();
+    tastatur.losgelassen = {logisch};
+    CTastaturZustand losgelassen(&tastatur);
+    anwendung->getSpieloberflaeche()->verteileTastaturEingabe(&losgelassen);
   }
+  // Escape, as the player leaves a tool.
+  void escape() { taste(STastenBlick::esc); }
 };
 } // namespace
 
@@ -233,4 +251,47 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
   if (di != nullptr)
     di->Release();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// Ctrl+F2 saves from the game view with no menu open, once per press, and says so in the middle of the
+// view. With the toucan menu open its own save button answers the key, and the game is saved once; the
+// confirmation then stands above the window instead of on it.
+TEST_F(BedienungDisplayTest, StrgF2SpeichertAusDerSpielansicht)
+{
+  const std::filesystem::path ordner =
+    std::filesystem::temp_directory_path() / ("feriant_bedienung_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner);
+  CPfadeVerzeichnis::setzeUm("%Spielstaende%", ordner.string() + "/");
+  const auto spielstaende = [&] {
+    int n = 0;
+    for (const auto & eintrag : std::filesystem::directory_iterator(ordner))
+      n += eintrag.path().extension() == ".sav" ? 1 : 0;
+    return n;
+  };
+  const auto hinweise = [&] { return spielAnsicht().getAufsteigendeTexte().size(); };
+  const CRechteck fenster = menueRechteck();
+
+  zustand().schliesseOffenesMenue();
+  std::size_t vorher = hinweise();
+  taste(STastenBedienung::speichern);
+  EXPECT_EQ(spielstaende(), 1) << "saved from the game view";
+  ASSERT_EQ(hinweise(), vorher + 1) << "one confirmation";
+  const CAufsteigenderText & mitte = *spielAnsicht().getAufsteigendeTexte().back();
+  EXPECT_LT(std::abs(mitte.getPositionX() + mitte.getBreite() / 2 - fensterBreite / 2), fensterBreite / 10);
+  bild("gespeichert_aus_der_spielansicht");
+
+  std::filesystem::remove_all(ordner);
+  std::filesystem::create_directories(ordner);
+  zustand().oeffneMenue(MENUE_Tukan);
+  vorher = hinweise();
+  taste(STastenBedienung::speichern);
+  EXPECT_EQ(spielstaende(), 1) << "the toucan menu's button saved";
+  ASSERT_EQ(hinweise(), vorher + 1) << "saved once, not by the menu and the game view both";
+  const CAufsteigenderText & oben = *spielAnsicht().getAufsteigendeTexte().back();
+  EXPECT_LE(oben.getPositionY() + oben.getHoehe(), fenster.getPositionY()) << "above the toucan menu";
+  bild("gespeichert_im_tukanmenue");
+
+  CPfadeVerzeichnis::zuruecksetzen();
+  std::filesystem::remove_all(ordner);
 }

@@ -3,6 +3,8 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
@@ -1287,7 +1289,7 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
     return;
   // Above the point, so that what lies under the cursor stays visible; wide enough for the longest
   // reason, and kept inside the view's left and right edges.
-  const int breite = 420;
+  const int breite = mcHinweisBreite;
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
@@ -1333,7 +1335,21 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
 {
-  zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
+  if (text.empty())
+    return;
+  if (!getSpielZustand().istMenueOffen())
+  {
+    zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
+    return;
+  }
+  // A window stands in the middle (the toucan menu that saved, say): the notice goes in the strip
+  // above the windows, where it covers none of them.
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
+  const int breite = std::min(mcHinweisBreite, fenster.getBreite());
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  fuegeAufsteigendenTextZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
+                                     std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
+                           text, farbe);
 }
 
 void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe)

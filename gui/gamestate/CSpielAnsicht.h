@@ -75,6 +75,7 @@ public:
   static constexpr std::uint32_t mcFarbeAblehnung = 0xFFFF4040u; // a refused order's reason
   static constexpr std::uint32_t mcFarbeBestaetigung = 0xFFFFFFFFu; // a done deed, such as a saved game
   static constexpr std::uint32_t mcFarbeAbschied = 0xFFFFD040u;     // a player who left the network game
+  static constexpr int mcHinweisBreite = 420; // pixels, wide enough for the longest reason
   using TFunktionsTabelle = std::array<std::array<TFunktion, mcAnzahlSpalten>, mcAnzahlModi>;
 
   // The flag has no effect.
@@ -121,6 +122,7 @@ public:
   // reason where the player clicked, a saved game's confirmation in the middle. The log alone is not
   // where a player looks.
   void zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe);
+  // In the middle of the view, or above the windows while one is open there.
   void zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe);
   const CIntvector2D & getAktionsStart() const { return mAktionsStart; }
   const CKoordinate & getFeldUnterMaus() const { return mFeldUnterMaus; }
