@@ -2,7 +2,8 @@
 // the shipped beach map: a click that chooses a tool in the builder's window never acts on the map
 // beneath it; a drag ends where the button is released, also over a window, and the drawn pointer
 // follows the system's pointer again; Ctrl+F2 saves from the game view, and the confirmation stands
-// clear of the windows. The frames are kept in the test reports' folder "bedienung".
+// clear of the windows; money texts rise beneath the windows. The frames are kept in the test reports'
+// folder "bedienung".
 
 #include "app/CUebersichtskarte.h"
 #include "app/tests/SpielFensterTestHilfen.h"
@@ -294,4 +295,47 @@ TEST_F(BedienungDisplayTest, StrgF2SpeichertAusDerSpielansicht)
 
   CPfadeVerzeichnis::zuruecksetzen();
   std::filesystem::remove_all(ordner);
+}
+
+// Money spent on a building rises as a red number over its place; with a window open over that place
+// the number stays beneath it, as the map does, and the window stays whole. While a building is placed
+// the land outside the player's offices is darkened (the frame is kept for a person to judge: whole
+// fields, not squares within them).
+TEST_F(BedienungDisplayTest, GeldTexteBleibenUnterDenFenstern)
+{
+  const CIntvector2D mitte(fensterBreite / 2, fensterHoehe / 2);
+  IGebaeude * hotel = platziereHotel(mitte);
+  ASSERT_NE(hotel, nullptr);
+  // Strongly red pixels of a rectangle on screen: the cost number's colour.
+  const auto rot = [](const std::vector<D3DCOLOR> & pixel, const CRechteck & r) {
+    int n = 0;
+    for (int y = std::max(0, r.getPositionY()); y < std::min(fensterHoehe, r.getPositionY() + r.getHoehe()); ++y)
+      for (int x = std::max(0, r.getPositionX()); x < std::min(fensterBreite, r.getPositionX() + r.getBreite()); ++x)
+      {
+        const D3DCOLOR c = pixel[static_cast<std::size_t>(y * fensterBreite + x)];
+        n += ((c >> 16) & 0xFF) > 180 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90 ? 1 : 0;
+      }
+    return n;
+  };
+  const auto zahlBei = [&] {
+    CSLSimulation::getSimulation().loeseEreignisAusGeldFuerGebaeudeAusgegeben(*hotel, 300);
+    const CAufsteigenderText & text = *spielAnsicht().getAufsteigendeTexte().back();
+    return CRechteck(text.getPositionX(), text.getPositionY(), text.getBreite(), text.getHoehe());
+  };
+
+  zustand().schliesseOffenesMenue();
+  const CRechteck frei = zahlBei();
+  EXPECT_GT(rot(bild("geldtext_ohne_fenster"), frei), 20) << "the number shows over the map";
+  zustand().oeffneMenue(MENUE_Sieg);
+  const CRechteck unter = zahlBei();
+  const CRechteck fenster = menueRechteck();
+  ASSERT_TRUE(fenster.istIntvector2DInRechteck(unter.getPosition()) &&
+              fenster.istIntvector2DInRechteck(unter.getUntenRechts()))
+    << "the number's place lies under the window";
+  EXPECT_LT(rot(bild("geldtext_unter_dem_fenster"), unter), 5) << "the window stays whole";
+
+  zustand().schliesseOffenesMenue();
+  zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel->getGebaeudeTyp());
+  bild("abdunkelung_beim_platzieren");
+  zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
 }

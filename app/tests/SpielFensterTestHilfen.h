@@ -21,6 +21,10 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "platform/d3d/IDirect3DDevice8.h"
 #include "platform/windows/CProgrammFenster.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
@@ -32,7 +36,9 @@
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
+#include "simulation/map/CMapVeraenderung.h"
 #include "simulation/mobiles/CSchiene.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/IWegeGraph.h"
@@ -206,6 +212,20 @@ protected:
       "Weg_LU_RO", CSLSimulation::getSimulation().getMap()->getConstIterator(feld)));
     graph.getKantenListe().push_back(kante);
     return *kante;
+  }
+  // A hotel of the local player (the first type that every setting has) on the field under a point of
+  // the view; null when none could be placed there.
+  IGebaeude * platziereHotel(const CIntvector2D & punkt)
+  {
+    const CKoordinate feld = spielAnsicht().berechneFeldKoordinaten(punkt);
+    for (const CGebaeudeTyp * typ : CSLSimulation::getSimulation().getGebaeudeFabrik().getPrototypListe())
+      if (typ != nullptr && typ->istHotel() && !typ->istWeltenSpezifisch())
+      {
+        CMap::TVeraenderungsListe veraenderungen;
+        return CGebaeudePlatzierung::platziere("Test", typ, &feld, false, &ALokalerSpielerKlient::getLokalerSpieler(),
+                                               veraenderungen);
+      }
+    return nullptr;
   }
   // The screen pixel of the view where a map position drawn there shows.
   CIntvector2D bildschirmPunkt(const CFloatVektor2D & gezeichnet)

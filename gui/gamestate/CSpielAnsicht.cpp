@@ -1280,7 +1280,8 @@ void CSpielAnsicht::erstelleAufsteigendenText(const CFloatVektor2D & position, i
   const CRechteck rechteck(static_cast<int>((position.getX() - static_cast<float>(ansicht.getX())) / zoom),
                            static_cast<int>((position.getY() - static_cast<float>(ansicht.getY())) / zoom), 200,
                            static_cast<int>(static_cast<float>(2 * mcStandardSchriftgroesse) / zoom));
-  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u);
+  // Money belongs to a place on the map: its text lies under the windows, as the map does.
+  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u, true);
 }
 
 void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe)
@@ -1352,7 +1353,8 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
                            text, farbe);
 }
 
-void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe)
+void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe,
+                                             bool unterDenFenstern)
 {
   const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
   if (!bildschirm.schneidetRechteck(rechteck))
@@ -1363,6 +1365,13 @@ void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const s
   text->setText(inhalt);
   text->setTextFarbe(farbe);
   fuegeZu(text);
+  if (unterDenFenstern)
+  {
+    // The view's children are drawn in their order: first in the list is beneath all the others.
+    std::list<IUnterView *> & kinder = getUnterViewListe();
+    kinder.remove(text);
+    kinder.push_front(text);
+  }
   mAufsteigendeTexte.push_back(text);
 }
 

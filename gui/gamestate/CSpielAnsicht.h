@@ -184,7 +184,9 @@ private:
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
-  void fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe);
+  // A notice stands over everything; a text beneath the windows shows only where no window stands.
+  void fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe,
+                                bool unterDenFenstern = false);
 
   // Default entries and mode changes.
   void NULLFunktion() {}
