@@ -75,6 +75,9 @@ protected:
       *anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().front();
     auto * befehle = dynamic_cast<CBauarbeiterMenueBefehle *>(eintrag.mpOberMenue->getBefehlsMenue());
     EXPECT_NE(befehle, nullptr);
+    // The window names its builder, so that the player tells several apart.
+    EXPECT_EQ(eintrag.mpOberMenue->getUeberschrift()->getText(),
+              CHelfer::string2wstring("Bauarbeiter " + bauarbeiter->getBauarbeiterID().getText()));
     return *befehle;
   }
   // Turns the window's pages to the one given, through the main page's buttons as a player would.
@@ -243,6 +246,7 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
     ziehe(start, tief);
     EXPECT_FALSE(spielAnsicht().getFeldUnterMaus() == spielAnsicht().berechneFeldKoordinaten(tief))
       << "while dragging, the drawn pointer keeps above the status bar";
+    bild("fussweg_beim_ziehen");
     knopf(false);
     istVorbei("let go below the strip");
     frame();

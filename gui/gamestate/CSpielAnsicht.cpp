@@ -62,6 +62,7 @@
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeld.h"
@@ -588,6 +589,7 @@ void CSpielAnsicht::CursorWegeBauen()
     mpCursor->mAnfangsFeld = CKoordinate(mAktionsStart);
     mpCursor->mEndFeld = mFeldUnterMaus;
     mEreignisAenderungBauflaeche.feuern(flaeche);
+    zeigeWegeAngaben(flaeche);
     return;
   }
   const CBauFlaeche flaeche(map, mFeldUnterMaus, 1, 1);
@@ -732,7 +734,54 @@ void CSpielAnsicht::AktionAnfangen()
   getSpielZustand().setBauflaecheWirdAufgezogen(true);
 }
 
-void CSpielAnsicht::AktionBeenden() { getSpielZustand().setBauflaecheWirdAufgezogen(false); }
+void CSpielAnsicht::AktionBeenden()
+{
+  getSpielZustand().setBauflaecheWirdAufgezogen(false);
+  if (mpWegeAngaben != nullptr)
+    mpWegeAngaben->setSichtbar(false);
+}
+
+void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
+{
+  unsigned int art = mcSA_Fussweg;
+  std::wstring name = L"Fu\u00DFweg";
+  if (getModus() == SAM_StrasseBauen || getModus() == SAM_KartenStrasseBauen)
+  {
+    art = getModus() == SAM_StrasseBauen ? mcSA_SpielerStrasse : mcSA_KartenStrasse;
+    name = L"Stra\u00DFe";
+  }
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr)
+    return;
+  CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(art), bauarbeiter);
+  const bool baubar = befehl.istAusfuehrbar();
+  // A path joins the network when one of its fields, or a field beside them, has a road or path already.
+  bool anschluss = false;
+  CBauFlaeche umgebung(flaeche);
+  umgebung.RundherumErweitern(1);
+  CBauFlaechenIterator feld = umgebung.getIterator();
+  for (feld.Anfang(); !anschluss && !feld.istFertig(); feld.Weiter())
+    anschluss = feld.getElement() != nullptr && feld.getElement()->hatStrasse();
+  std::wstring text = name + L": " + Int2Geld(befehl.getPreis());
+  if (!baubar)
+    text += L" \u2013 nicht baubar";
+  else if (!anschluss)
+    text += L" \u2013 ohne Anschluss an das Wegenetz";
+  if (mpWegeAngaben == nullptr)
+  {
+    mpWegeAngaben = new CTextFeld(CRechteck(0, 0, mcHinweisBreite, 2 * mcStandardSchriftgroesse), 0xFFFFFFFFu, 0x80000000u);
+    mpWegeAngaben->setTextFormat(0x20); // one line
+    fuegeZu(mpWegeAngaben);
+  }
+  // Beside the pointer, inside the view.
+  const int x = std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite));
+  const int y = std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - 2 * mcStandardSchriftgroesse));
+  mpWegeAngaben->setPosition(CIntvector2D(x, y));
+  mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
+  mpWegeAngaben->setText(text);
+  mpWegeAngaben->setSichtbar(true);
+}
 
 template <class TBefehl>
 void CSpielAnsicht::aendereLand()
@@ -810,15 +859,37 @@ void CSpielAnsicht::GebaeudeBauen()
     // The player sees the answer in the cursor's colour; the log keeps it for a report.
     const std::string ort = typ.getName() + " bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
                             std::to_string(mFeldUnterMaus.getZeile());
-    if (!befehl.istAusfuehrbar())
+    if (befehl.istAusfuehrbar())
     {
-      CLog::info("Spielansicht: " + ort + " nicht baubar: " + ASimulationsBefehl::mFehlerMeldung);
-      if (!ASimulationsBefehl::mFehlerMeldung.empty())
-        zeigeHinweis(CUText(ASimulationsBefehl::mFehlerMeldung).getText(), mAuswahlMausPosition, mcFarbeAblehnung);
+      CLog::info("Spielansicht: Bauauftrag " + ort);
+      schickeGeprueftUndInfo(befehl);
       return;
     }
-    CLog::info("Spielansicht: Bauauftrag " + ort);
-    schickeGeprueftUndInfo(befehl);
+    const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+    // A place the chosen builder cannot walk to goes to a free one of the player's builders who can.
+    if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar && bauarbeiter->getArbeitgeber() != nullptr)
+      for (CBauarbeiter * anderer : bauarbeiter->getArbeitgeber()->getAngestelltenPool()->getBauarbeiter())
+      {
+        if (anderer == bauarbeiter || !anderer->istFrei())
+          continue;
+        CSimulationsBefehlBauarbeiterBautHaus ersatz(*anderer, mFeldUnterMaus, typ);
+        if (!ersatz.istAusfuehrbar())
+          continue;
+        CLog::info("Spielansicht: Bauauftrag " + ort + " an " + getAnzeigeName(*anderer) + ", " +
+                   getAnzeigeName(*bauarbeiter) + " kommt nicht hin");
+        zeigeHinweis(CHelfer::string2wstring(getAnzeigeName(*anderer)) + L" \u00FCbernimmt den Auftrag",
+                     mAuswahlMausPosition, mcFarbeBestaetigung);
+        schickeGeprueftUndInfo(ersatz);
+        return;
+      }
+    CLog::info("Spielansicht: " + ort + " nicht baubar fuer " + getAnzeigeName(*bauarbeiter) + ": " + grund);
+    if (grund.empty())
+      return;
+    // A blocked way names the builder: with several, the player must know whose way it is.
+    std::wstring text = CUText(grund).getText();
+    if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar)
+      text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": " + text;
+    zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
     return;
   }
   // A finished building is placed only by the map editor, never in a network game.
@@ -1332,6 +1403,11 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
   const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
   zeigeHinweis(CUText(text).getText(), CIntvector2D(getBreite() / 2, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand),
                mcFarbeAbschied);
+}
+
+std::string CSpielAnsicht::getAnzeigeName(const CBauarbeiter & bauarbeiter)
+{
+  return "Bauarbeiter " + bauarbeiter.getBauarbeiterID().getText();
 }
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)

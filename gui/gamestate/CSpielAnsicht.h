@@ -37,6 +37,7 @@ class CMausZustand;
 class CMotion;
 class CSchleuse;
 class CSpielAnsichtsEngine;
+class CTextFeld;
 class CUrlauber;
 class CViewRechteck;
 class IGebaeude;
@@ -118,6 +119,8 @@ public:
   // For the checks of the table and of the texts; the view's own code uses the members directly.
   const TFunktionsTabelle & getSpielAnsichtFunktionen() const { return mSpielAnsichtFunktionen; }
   const std::list<CAufsteigenderText *> & getAufsteigendeTexte() const { return mAufsteigendeTexte; }
+  // What a dragged road or path costs and whether it joins the network; null before the first drag.
+  CTextFeld * getWegeAngaben() const { return mpWegeAngaben; }
   // A short message that rises and fades above a point of the view (view pixels): a refused order's
   // reason where the player clicked, a saved game's confirmation in the middle. The log alone is not
   // where a player looks.
@@ -144,6 +147,10 @@ public:
   // minimap took never reaches the view's own handlers; yet a drag that began on the map follows the
   // pointer over them and ends where the button is released, wherever that is.
   void nachMausEingabe(const CMausZustand & maus);
+
+  // How the player tells his builders apart, in their windows and in the answers to their orders:
+  // "Bauarbeiter #2".
+  static std::string getAnzeigeName(const CBauarbeiter & bauarbeiter);
 
   // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
   static std::string getFunktionsName(TFunktion funktion);
@@ -220,6 +227,9 @@ private:
   // Tool actions.
   void AktionAnfangen();
   void AktionBeenden();
+  // While a road or path is dragged: beside the pointer what it costs, and whether it joins the roads
+  // and paths already there or cannot be built.
+  void zeigeWegeAngaben(const CBauFlaeche & flaeche);
   void LandHeben();
   void LandSenken();
   void UntergrundZuGrasAendern();
@@ -303,6 +313,7 @@ private:
   std::unique_ptr<CSpielAnsichtsCursor> mpCursor; // owned cursor description
   std::unique_ptr<CSpielAnsichtsEngine> mpEngine; // replaced when a game is loaded
   std::list<CAufsteigenderText *> mAufsteigendeTexte; // children of the view, which owns them
+  CTextFeld * mpWegeAngaben = nullptr; // a child of the view, made with the first dragged path
 
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionsVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionUmVerbindung;

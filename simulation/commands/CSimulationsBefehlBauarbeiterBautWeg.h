@@ -42,6 +42,8 @@ public:
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  // What the route costs: its fields that lack this kind of road, each at the kind's price.
+  int getPreis() const;
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlBauarbeiterBautWeg mRegistriereDies;
@@ -52,7 +54,6 @@ private:
   void serialisiereVon(std::istream & ein) override;
 
   int getPreisProFeld(unsigned char strassenArt) const;
-  int getPreis() const;
   void setzeSpielerDerRoute();
 
   CBauarbeiter * mpBauarbeiter = nullptr; // not owned
