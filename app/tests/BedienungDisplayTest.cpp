@@ -78,6 +78,7 @@ protected:
     // The window names its builder, so that the player tells several apart.
     EXPECT_EQ(eintrag.mpOberMenue->getUeberschrift()->getText(),
               CHelfer::string2wstring("Bauarbeiter " + bauarbeiter->getBauarbeiterID().getText()));
+    bild("bauarbeiterfenster");
     return *befehle;
   }
   // Turns the window's pages to the one given, through the main page's buttons as a player would.

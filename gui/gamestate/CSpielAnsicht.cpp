@@ -768,16 +768,21 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
     text += L" \u2013 nicht baubar";
   else if (!anschluss)
     text += L" \u2013 ohne Anschluss an das Wegenetz";
+  // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
+                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  if (mpWegeAngaben != nullptr && mpWegeAngaben->getPosition() != ort)
+  {
+    entferne(mpWegeAngaben);
+    mpWegeAngaben = nullptr;
+  }
   if (mpWegeAngaben == nullptr)
   {
-    mpWegeAngaben = new CTextFeld(CRechteck(0, 0, mcHinweisBreite, 2 * mcStandardSchriftgroesse), 0xFFFFFFFFu, 0x80000000u);
+    mpWegeAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu, 0);
     mpWegeAngaben->setTextFormat(0x20); // one line
     fuegeZu(mpWegeAngaben);
   }
-  // Beside the pointer, inside the view.
-  const int x = std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite));
-  const int y = std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - 2 * mcStandardSchriftgroesse));
-  mpWegeAngaben->setPosition(CIntvector2D(x, y));
   mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
   mpWegeAngaben->setText(text);
   mpWegeAngaben->setSichtbar(true);

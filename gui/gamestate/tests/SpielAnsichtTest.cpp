@@ -1080,6 +1080,8 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
   // Three loose fields away from every path: said so.
   s.maus(s.mausUeber(CKoordinate(36, 44)), 1);
   s.maus(s.mausUeber(CKoordinate(38, 46)));
+  angaben = s.ansicht().getWegeAngaben(); // made anew where the pointer went
+  ASSERT_NE(angaben, nullptr);
   const std::wstring lose = angaben->getText();
   EXPECT_NE(lose.find(L"ohne Anschluss"), std::wstring::npos) << lose;
   s.maus(s.mausUeber(CKoordinate(38, 46)), 0);
