@@ -3,6 +3,7 @@
 #include "app/CStatusLeiste.h"
 #include "app/CStatusLeisteZeitAnzeiger.h"
 #include "app/CUebersichtskarte.h"
+#include "agents/commands/CAgentenBefehlSpeichern.h"
 #include "agents/office/CBuero.h"
 #include "agents/toucan/CTukanAst.h"
 #include "foundation/CFloatVektor2D.h"
@@ -198,6 +199,8 @@ void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)
 void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus)
 {
   AHauptView::verarbeiteMausEingabeUnabhaengigVonUnterviews(maus);
+  if (maus != nullptr && mpSpielAnsicht != nullptr)
+    mpSpielAnsicht->nachMausEingabe(*maus);
   if (maus == nullptr || !existiertSimulation() || CEingabe::getMausVerarbeiter() == nullptr)
     return;
   const CIntvector2D position = maus->getMausPosition();
@@ -227,6 +230,12 @@ void CSpieloberflaeche::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
     return;
   if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ESC, true))
     wennEscGedrueckt();
+  // The save key saves from the game view as from the toucan menu; while that menu is open its own save
+  // button answers the key. Where saving is forbidden the game view says why.
+  // Once per press: a held key saves no second time.
+  if (getSpielZustand().getOffenesMenue() != MENUE_Tukan && CSpielAnsicht::warumNichtGespeichertWird() == nullptr &&
+      tastatur->wurdeTasteGeradeGedrueckt(mcTC_Tukan_Speichern, true))
+    CAgentenBefehlSpeichern::speichereSpiel();
   CSpielZustand & zustand = getSpielZustand();
   if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ZoomOut, true))
   {

@@ -3,8 +3,8 @@
 # road of Spielstart.sh); the status bar's staff slot opens the staff overview, where two builders are
 # hired; a click on the minimap moves the view to the footpath from the airport to the player's
 # information office; the builder's cycle button opens his window,
-# whose infrastructure page gives the footpath tool (a drag on the map lays a footpath) and the
-# information office (placed beside it); the second builder's hotel page gives a hotel, placed by the
+# whose infrastructure page gives the footpath tool (a drag on the map lays a footpath; Escape leaves
+# the tool) and the information office (placed beside it); the second builder's hotel page gives a hotel, placed by the
 # office's footpath; the toucan menu sets top speed, a simulated week passes, its save button saves,
 # and the headless runner plays the saved game on for three weeks: each building ordered with the
 # mouse must then stand finished at the field of its order, and guests must have stayed in the hotel. A
@@ -97,6 +97,8 @@ klickBei "$x" "$y"
 bild fusswegwerkzeug
 ziehe 83 45 96 45
 bild fussweg
+# The window stepped aside for the path tool; Escape leaves the tool and brings it back.
+taste Escape
 read -r x y < <(zelle 6 2)
 klickBei "$x" "$y"
 versuchePlaetze 50 53 56 59 62

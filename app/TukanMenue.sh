@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a copy of the data root, goes into a free game on its shipped map as in
-# Spielstart.sh, then uses the toucan game menu as a player would: Escape closes the victory
-# conditions and opens the toucan menu, Ctrl+F2 saves the game into the save folder, a click on the
+# Spielstart.sh, then uses the toucan game menu as a player would: Ctrl+F2 saves from the game view,
+# Escape closes the victory conditions and opens the toucan menu, Ctrl+F2 saves the game into the save
+# folder there too, a click on the
 # fast switch sets the game speed, the music volume steps down and is stored, and the end button of the quit tab saves "Last.sav" and ends the
 # program cleanly. Needs a display (Xvfb).
 # Called by CTest with: program, data root, scratch folder, folder of this script.
@@ -18,15 +19,32 @@ klick() {
   timeout 20 xdotool mousemove --window "$fenster" "$x" "$y" sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.4
 }
 
+# Ctrl+F2 until the log has one more saved game than before.
+speicherZeilen() { grep -c "Spielstand gespeichert: .*spielstaende/" "$AUSGABE"; }
+speichertMitStrgF2() {
+  local vorher
+  vorher=$(speicherZeilen)
+  for _ in 1 2 3 4 5; do
+    taste ctrl+F2
+    for _ in $(seq 1 50); do
+      [ "$(speicherZeilen)" -gt "$vorher" ] && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
 kopiereDaten
 starteProgramm
 sucheFenster || scheitere "Kein Fenster erschienen"
 spieleFreiesSpielAn
 messeFenster
 
+speichertMitStrgF2 || scheitere "Strg+F2 speicherte nicht aus der Spielansicht"
 # The first Escape closes the victory conditions, the next one opens the toucan menu.
 bis "Tukanmenue: offen" taste Escape || scheitere "Das Tukanmenue oeffnete sich nicht"
-bis "Spielstand gespeichert: .*spielstaende/" taste ctrl+F2 || scheitere "Strg+F2 speicherte nicht"
+speichertMitStrgF2 || scheitere "Strg+F2 speicherte nicht im Tukanmenue"
 ls "$SPIELSTAENDE"/*.sav >/dev/null 2>&1 || scheitere "Kein Spielstand im Spielstandordner"
 # The fast switch: the speed group of the menu, its right third.
 bis "Tukanmenue: Geschwindigkeit 2" klick 71.3 33.2 || scheitere "Die Geschwindigkeit aenderte sich nicht"

@@ -14,6 +14,7 @@
 #include <string>
 
 class CHintergrundGrafikDekorierer;
+class CKnopf;
 class CSchalter;
 class CSiegBedingungen;
 class CTextFeld;
@@ -29,7 +30,8 @@ class IGrafikObjekt;
 //
 // The office makes a new window each time the victory menu opens and deletes it when the menu
 // changes, so the window keeps nothing between openings. Its switches only display: a click changes
-// nothing.
+// nothing. A button in its top right corner closes it, as Escape does: the game opens with this window,
+// and a player who does not know the key must not be stuck with it.
 class TESSMAR_API CSiegMenue : public AMenueMit3UnterMenues,
                                public ASpielEndeBedingungenKlient,
                                public ALokalerSpielerKlient,
@@ -41,6 +43,7 @@ public:
 
   // True in a free or network game: the tabs show the player comparison.
   bool istMehrspielerAnsicht() const;
+  CKnopf * getSchliessenKnopf() const { return mpSchliessenKnopf; }
 
 private:
   friend class CSiegFensterTestZugang;
@@ -53,6 +56,9 @@ private:
   void wennSiegBedingungenHabenSichGeandert();
   bool aktualisiereGoldUndSilberAnzeiger(int kategorie);
   void wennSchalterWurdeAngewaehlt(bool an);
+  void erstelleSchliessenKnopf();
+  // Closes the open menu, this window, when the button is let go.
+  void wennSchliessenKnopf(bool an);
 
   // Null without end-of-game conditions or for a missing set.
   CSiegBedingungen * getSatz(const std::string & kategorie) const;
@@ -76,4 +82,6 @@ private:
   std::array<IGrafikObjekt *, 4> mpGrafikSpieler{}; // owned: yellow, red, green, blue
   IGrafikObjekt * mpGrafikPokal = nullptr;          // owned
   CHintergrundGrafikDekorierer * mpPokal = nullptr;
+  CKnopf * mpSchliessenKnopf = nullptr; // child view
+  std::unique_ptr<TSchalterBehandler> mpSchliessenBehandler;
 };

@@ -31,8 +31,12 @@ void CAgentenBefehlSpeichern::erstelleKnopf(CViewRechteck & rechteck)
 
 void CAgentenBefehlSpeichern::wennKnopfGedrueckt(bool an)
 {
-  if (an)
-    return;
+  if (!an)
+    speichereSpiel();
+}
+
+void CAgentenBefehlSpeichern::speichereSpiel()
+{
   const std::time_t jetzt = std::time(nullptr);
   std::tm zeit{};
   localtime_r(&jetzt, &zeit);

@@ -36,6 +36,9 @@ public:
   // The whole file name, "%Spielstaende%" + name part + "-" + date part + ".sav".
   static std::string getDateiName(const CText * szenarioName, const std::tm & zeit);
   CKnopf * getKnopf() const { return mpKnopf; }
+  // Saves the running game under a new name as the button does, and tells the player how it went:
+  // the save key reaches the game from its view too, with no menu open.
+  static void speichereSpiel();
 
 private:
   void erstelleKnopf(CViewRechteck & rechteck);

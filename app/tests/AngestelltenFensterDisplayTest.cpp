@@ -51,65 +51,11 @@
 
 namespace
 {
-// Writes down the name of every command sent and hands it on to the game's own broker.
-class CAfdMitschreibenderVermittler : public IBefehlsVermittler
-{
-public:
-  CAfdMitschreibenderVermittler() : mpSpiel(ASimulationsBefehl::getInstalliertenBefehlsVermittler())
-  {
-    ASimulationsBefehl::setBefehlsVermittler(this);
-  }
-  ~CAfdMitschreibenderVermittler() override { ASimulationsBefehl::setBefehlsVermittler(mpSpiel); }
-  CAfdMitschreibenderVermittler(const CAfdMitschreibenderVermittler &) = delete;
-  CAfdMitschreibenderVermittler & operator=(const CAfdMitschreibenderVermittler &) = delete;
-
-  std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override
-  {
-    namen.push_back(befehl.getBefehlsName());
-    return mpSpiel != nullptr ? mpSpiel->behandleAbschicken(befehl) : 0;
-  }
-  void initialisiereSimulation(ASimulationsParameter &) override {}
-  void JemandHatInitialisierungBeendet() override {}
-  void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
-
-  std::vector<std::string> namen;
-
-private:
-  IBefehlsVermittler * mpSpiel;
-};
-
 class AngestelltenFensterDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
   AngestelltenFensterDisplayTest() : CSpielFensterDisplayTestBasis("AngestelltenFenster") {}
 
-  // The middle of a view on screen, found by its place in the surface's view tree.
-  CIntvector2D mitteAufDemSchirm(CTView & view)
-  {
-    CIntvector2D position(0, 0);
-    EXPECT_TRUE(sucheWeg(*anwendung->getSpieloberflaeche(), &view, position));
-    return position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
-  }
-  // A left click in the middle of a view, sent through the surface: a move onto it, a press and a
-  // release, the view that took the mouse kept from one state to the next as the input does.
-  void klicke(CTView & view)
-  {
-    const CIntvector2D p = mitteAufDemSchirm(view);
-    IView * halter = nullptr;
-    const bool zustaende[3][2] = {{false, false}, {true, true}, {false, true}};
-    for (const auto & z : zustaende)
-    {
-      CMausZustand m;
-      m.setRelativeMausPosition(p);
-      m.setX(p.getX());
-      m.setY(p.getY());
-      m.setLinks(z[0]);
-      m.setLinksGeradeGeaendert(z[1]);
-      m.setViewDieEingabeHat(halter);
-      anwendung->getSpieloberflaeche()->verteileMausEingabe(&m);
-      halter = m.getViewDieEingabeHat();
-    }
-  }
   // The window's tab switch of that number (1 to 3).
   static CRadioSchalter * reiter(AAngestelltenOberMenue & fenster, int nummer)
   {
@@ -124,17 +70,6 @@ protected:
     return nullptr;
   }
 
-private:
-  static bool sucheWeg(IView & von, IView * ziel, CIntvector2D & position)
-  {
-    for (IUnterView * kind : von.getUnterViewListe())
-      if (kind == ziel || sucheWeg(*kind, ziel, position))
-      {
-        position = position + kind->getPosition();
-        return true;
-      }
-    return false;
-  }
 };
 } // namespace
 
@@ -207,7 +142,7 @@ TEST_F(AngestelltenFensterDisplayTest, GeklickterBauarbeiterOeffnetSeinFenster)
   // A click on its cancel button sends the break-off once, and it stops him: his commands return.
   {
     ASSERT_NE(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), nullptr) << "the game's own broker";
-    CAfdMitschreibenderVermittler vermittler;
+    CMitschreibenderVermittler vermittler;
     klicke(*beschaeftigt->getAbbrechenKnopf());
     EXPECT_EQ(vermittler.namen, std::vector<std::string>{"CSimulationsBefehlAngestellterBrichtAktionAb"});
   }

@@ -34,18 +34,7 @@ TEST_F(GebaeudeFensterDisplayTest, GeklicktesHotelOeffnetSeinFensterMitDerBelegu
 
   // A hotel of the local player on the field in the middle of the view, a third full.
   const CIntvector2D mitte(fensterBreite / 2, fensterHoehe / 2);
-  const CKoordinate feld = spielAnsicht().berechneFeldKoordinaten(mitte);
-  const CGebaeudeTyp * typ = nullptr;
-  for (const CGebaeudeTyp * t : CSLSimulation::getSimulation().getGebaeudeFabrik().getPrototypListe())
-    if (t != nullptr && t->istHotel() && !t->istWeltenSpezifisch())
-    {
-      typ = t;
-      break;
-    }
-  ASSERT_NE(typ, nullptr);
-  CMap::TVeraenderungsListe veraenderungen;
-  IGebaeude * hotel = CGebaeudePlatzierung::platziere("Test", typ, &feld, false,
-                                                      &ALokalerSpielerKlient::getLokalerSpieler(), veraenderungen);
+  IGebaeude * hotel = platziereHotel(mitte);
   ASSERT_NE(hotel, nullptr);
   const int kapazitaet = hotel->getKapazitaet();
   ASSERT_GT(kapazitaet, 2);

@@ -7,6 +7,7 @@
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "agents/buildings/CSiegMenue.h"
 #include "agents/office/CBuero.h"
+#include "gui/framework/controls/CKnopf.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +122,24 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, FreiesSpielZeigtDenVergleichAufJedemRe
   const std::vector<D3DCOLOR> silber = bild("siegvergleich_silber");
   EXPECT_EQ(unterschiede(bronze, silber, seitenRechteck()), 0);
   schliesse();
+}
+
+// The game opens with this window: a click on the button in its top right corner closes it, the map
+// is free again, and the click does nothing on the map beneath.
+TEST_F(SiegFensterFreiesSpielDisplayTest, SchliessenKnopfSchliesstDasFenster)
+{
+  mBerichtsOrdner = "bedienung";
+  CSiegMenue * fenster = oeffne();
+  ASSERT_NE(fenster, nullptr);
+  ASSERT_NE(fenster->getSchliessenKnopf(), nullptr);
+  EXPECT_TRUE(fenster->getSchliessenKnopf()->istSichtbar());
+  const CIntvector2D knopf = mitteAufDemSchirm(*fenster->getSchliessenKnopf());
+  const CRechteck m = menueRechteck();
+  EXPECT_GT(knopf.getX(), m.getPositionX() + m.getBreite() * 9 / 10) << "in the window's top right corner";
+  EXPECT_LT(knopf.getY(), m.getPositionY() + m.getHoehe() / 10);
+  bild("siegfenster_mit_schliessen");
+  klicke(*fenster->getSchliessenKnopf());
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein);
+  EXPECT_EQ(anwendung->getSpieloberflaeche()->getBuero()->getSiegMenue(), nullptr);
+  EXPECT_EQ(zustand().getSelektiertesGebaeude(), nullptr);
 }

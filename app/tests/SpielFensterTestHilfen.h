@@ -21,27 +21,65 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "platform/d3d/IDirect3DDevice8.h"
 #include "platform/windows/CProgrammFenster.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/IBefehlsVermittler.h"
+#include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
+#include "simulation/map/CMapVeraenderung.h"
 #include "simulation/mobiles/CSchiene.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/IWegeGraph.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
+
+// Writes down the name of every command sent and hands it on to the game's own broker.
+class CMitschreibenderVermittler : public IBefehlsVermittler
+{
+public:
+  CMitschreibenderVermittler() : mpSpiel(ASimulationsBefehl::getInstalliertenBefehlsVermittler())
+  {
+    ASimulationsBefehl::setBefehlsVermittler(this);
+  }
+  ~CMitschreibenderVermittler() override { ASimulationsBefehl::setBefehlsVermittler(mpSpiel); }
+  CMitschreibenderVermittler(const CMitschreibenderVermittler &) = delete;
+  CMitschreibenderVermittler & operator=(const CMitschreibenderVermittler &) = delete;
+
+  std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override
+  {
+    namen.push_back(befehl.getBefehlsName());
+    return mpSpiel != nullptr ? mpSpiel->behandleAbschicken(befehl) : 0;
+  }
+  void initialisiereSimulation(ASimulationsParameter &) override {}
+  void JemandHatInitialisierungBeendet() override {}
+  void neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> &) override {}
+
+  std::vector<std::string> namen;
+
+private:
+  IBefehlsVermittler * mpSpiel;
+};
 
 class CSpielFensterDisplayTestBasis : public ::testing::Test
 {
@@ -117,6 +155,15 @@ protected:
       std::error_code fehler;
       grafik->speichereBackbufferAlsPNG(std::string(ordner) + "/" + name + ".png", fehler);
     }
+#ifdef FERIANT_TESTAUSGABE
+    if (mBerichtsOrdner != nullptr)
+    {
+      const std::filesystem::path ordner = std::filesystem::path(FERIANT_TESTAUSGABE) / mBerichtsOrdner;
+      std::error_code fehler;
+      std::filesystem::create_directories(ordner, fehler);
+      grafik->speichereBackbufferAlsPNG((ordner / (std::string(name) + ".png")).string(), fehler);
+    }
+#endif
     grafik->refresh();
     return pixel;
   }
@@ -166,6 +213,20 @@ protected:
     graph.getKantenListe().push_back(kante);
     return *kante;
   }
+  // A hotel of the local player (the first type that every setting has) on the field under a point of
+  // the view; null when none could be placed there.
+  IGebaeude * platziereHotel(const CIntvector2D & punkt)
+  {
+    const CKoordinate feld = spielAnsicht().berechneFeldKoordinaten(punkt);
+    for (const CGebaeudeTyp * typ : CSLSimulation::getSimulation().getGebaeudeFabrik().getPrototypListe())
+      if (typ != nullptr && typ->istHotel() && !typ->istWeltenSpezifisch())
+      {
+        CMap::TVeraenderungsListe veraenderungen;
+        return CGebaeudePlatzierung::platziere("Test", typ, &feld, false, &ALokalerSpielerKlient::getLokalerSpieler(),
+                                               veraenderungen);
+      }
+    return nullptr;
+  }
   // The screen pixel of the view where a map position drawn there shows.
   CIntvector2D bildschirmPunkt(const CFloatVektor2D & gezeichnet)
   {
@@ -178,13 +239,54 @@ protected:
     return p.getX() >= 0 && p.getX() < fensterBreite && p.getY() >= 0 && p.getY() < fensterHoehe;
   }
 
+  // The middle of a view on screen, found by its place in the surface's view tree.
+  CIntvector2D mitteAufDemSchirm(CTView & view)
+  {
+    CIntvector2D position(0, 0);
+    EXPECT_TRUE(sucheWeg(*anwendung->getSpieloberflaeche(), &view, position));
+    return position + CIntvector2D(view.getBreite() / 2, view.getHoehe() / 2);
+  }
+  // A left click in the middle of a view, sent through the surface: a move onto it, a press and a
+  // release, the view that took the mouse kept from one state to the next as the input does.
+  void klicke(CTView & view)
+  {
+    const CIntvector2D p = mitteAufDemSchirm(view);
+    IView * halter = nullptr;
+    const bool zustaende[3][2] = {{false, false}, {true, true}, {false, true}};
+    for (const auto & z : zustaende)
+    {
+      CMausZustand m;
+      m.setRelativeMausPosition(p);
+      m.setX(p.getX());
+      m.setY(p.getY());
+      m.setLinks(z[0]);
+      m.setLinksGeradeGeaendert(z[1]);
+      m.setViewDieEingabeHat(halter);
+      anwendung->getSpieloberflaeche()->verteileMausEingabe(&m);
+      halter = m.getViewDieEingabeHat();
+    }
+  }
+
   CKnopfTestSoundEngine ton;
   std::unique_ptr<CPavrinManager> manager;
   CGrafik3D * grafik = nullptr;
   std::unique_ptr<CSimulationsParameter> parameter;
   std::unique_ptr<CAnwendungFeriant> anwendung;
+  // A folder of the test reports that every frame read back is also kept in, for a person to look at.
+  const char * mBerichtsOrdner = nullptr;
 
 private:
+  static bool sucheWeg(IView & von, IView * ziel, CIntvector2D & position)
+  {
+    for (IUnterView * kind : von.getUnterViewListe())
+      if (kind == ziel || sucheWeg(*kind, ziel, position))
+      {
+        position = position + kind->getPosition();
+        return true;
+      }
+    return false;
+  }
+
   const char * mFensterName;
   const char * mSzenario;
   int mBreite;

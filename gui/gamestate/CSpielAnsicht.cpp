@@ -3,6 +3,8 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
@@ -60,6 +62,7 @@
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeld.h"
@@ -404,13 +407,13 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   const bool linksLosgelassen = maus->wurdeLinkeMausTasteLosgelassen();
   const bool rechtsLosgelassen = maus->wurdeRechteMausTasteLosgelassen();
   mHatMausEingabe = true;
-  mAuswahlMausPosition = maus->getRelativeMausPosition();
-  mFeldUnterMaus = berechneFeldKoordinaten(mAuswahlMausPosition);
-  mAktuelleCursorPosition = CIntvector2D(mFeldUnterMaus);
-  rufeAuf(7);
-  mLetzteCursorPosition = mAktuelleCursorPosition;
+  mSelbstVerarbeitet = true;
+  folgeDerMaus(maus->getRelativeMausPosition());
   if (linksGedrueckt)
+  {
+    mLinksHierGedrueckt = true;
     rufeAuf(0);
+  }
   if (mitteGedrueckt)
     rufeAuf(1);
   if (rechtsGedrueckt)
@@ -419,12 +422,49 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
     rufeAuf(6);
   if (linksLosgelassen)
   {
-    rufeAuf(3);
-    mAktionsStart = CIntvector2D(-1, -1);
-    AktionBeenden();
+    // A release whose press went to a window is no click on the map: the press on a building's button
+    // that chose the tool hides the builder's window, and its release lands here.
+    beendeKlick();
   }
   if (rechtsLosgelassen)
     rufeAuf(5);
+}
+
+void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
+{
+  mAuswahlMausPosition = position;
+  mFeldUnterMaus = berechneFeldKoordinaten(mAuswahlMausPosition);
+  mAktuelleCursorPosition = CIntvector2D(mFeldUnterMaus);
+  rufeAuf(7);
+  mLetzteCursorPosition = mAktuelleCursorPosition;
+}
+
+void CSpielAnsicht::beendeKlick()
+{
+  if (mLinksHierGedrueckt)
+    rufeAuf(3);
+  mLinksHierGedrueckt = false;
+  mAktionsStart = CIntvector2D(-1, -1);
+  AktionBeenden();
+}
+
+void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
+{
+  const bool selbst = mSelbstVerarbeitet;
+  mSelbstVerarbeitet = false;
+  if (selbst)
+    return;
+  if (!laeuftAufziehen())
+  {
+    // A press here whose release a window took is over.
+    if (maus.wurdeLinkeMausTasteLosgelassen())
+      mLinksHierGedrueckt = false;
+    return;
+  }
+  // The view covers the screen from its top left corner: the pointer's screen position is its own.
+  folgeDerMaus(maus.getMausPosition());
+  if (maus.wurdeLinkeMausTasteLosgelassen())
+    beendeKlick();
 }
 
 void CSpielAnsicht::WechselInInfoModus() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
@@ -549,6 +589,7 @@ void CSpielAnsicht::CursorWegeBauen()
     mpCursor->mAnfangsFeld = CKoordinate(mAktionsStart);
     mpCursor->mEndFeld = mFeldUnterMaus;
     mEreignisAenderungBauflaeche.feuern(flaeche);
+    zeigeWegeAngaben(flaeche);
     return;
   }
   const CBauFlaeche flaeche(map, mFeldUnterMaus, 1, 1);
@@ -693,7 +734,59 @@ void CSpielAnsicht::AktionAnfangen()
   getSpielZustand().setBauflaecheWirdAufgezogen(true);
 }
 
-void CSpielAnsicht::AktionBeenden() { getSpielZustand().setBauflaecheWirdAufgezogen(false); }
+void CSpielAnsicht::AktionBeenden()
+{
+  getSpielZustand().setBauflaecheWirdAufgezogen(false);
+  if (mpWegeAngaben != nullptr)
+    mpWegeAngaben->setSichtbar(false);
+}
+
+void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
+{
+  unsigned int art = mcSA_Fussweg;
+  std::wstring name = L"Fu\u00DFweg";
+  if (getModus() == SAM_StrasseBauen || getModus() == SAM_KartenStrasseBauen)
+  {
+    art = getModus() == SAM_StrasseBauen ? mcSA_SpielerStrasse : mcSA_KartenStrasse;
+    name = L"Stra\u00DFe";
+  }
+  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr)
+    return;
+  CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(art), bauarbeiter);
+  const bool baubar = befehl.istAusfuehrbar();
+  // A path joins the network when one of its fields, or a field beside them, has a road or path already.
+  bool anschluss = false;
+  CBauFlaeche umgebung(flaeche);
+  umgebung.RundherumErweitern(1);
+  CBauFlaechenIterator feld = umgebung.getIterator();
+  for (feld.Anfang(); !anschluss && !feld.istFertig(); feld.Weiter())
+    anschluss = feld.getElement() != nullptr && feld.getElement()->hatStrasse();
+  std::wstring text = name + L": " + Int2Geld(befehl.getPreis());
+  if (!baubar)
+    text += L" \u2013 nicht baubar";
+  else if (!anschluss)
+    text += L" \u2013 ohne Anschluss an das Wegenetz";
+  // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
+                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  if (mpWegeAngaben != nullptr && mpWegeAngaben->getPosition() != ort)
+  {
+    entferne(mpWegeAngaben);
+    mpWegeAngaben = nullptr;
+  }
+  if (mpWegeAngaben == nullptr)
+  {
+    mpWegeAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu, 0);
+    mpWegeAngaben->setTextFormat(0x20); // one line
+    fuegeZu(mpWegeAngaben);
+  }
+  mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
+  mpWegeAngaben->setText(text);
+  mpWegeAngaben->setSichtbar(true);
+}
 
 template <class TBefehl>
 void CSpielAnsicht::aendereLand()
@@ -771,15 +864,37 @@ void CSpielAnsicht::GebaeudeBauen()
     // The player sees the answer in the cursor's colour; the log keeps it for a report.
     const std::string ort = typ.getName() + " bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
                             std::to_string(mFeldUnterMaus.getZeile());
-    if (!befehl.istAusfuehrbar())
+    if (befehl.istAusfuehrbar())
     {
-      CLog::info("Spielansicht: " + ort + " nicht baubar: " + ASimulationsBefehl::mFehlerMeldung);
-      if (!ASimulationsBefehl::mFehlerMeldung.empty())
-        zeigeHinweis(CUText(ASimulationsBefehl::mFehlerMeldung).getText(), mAuswahlMausPosition, mcFarbeAblehnung);
+      CLog::info("Spielansicht: Bauauftrag " + ort);
+      schickeGeprueftUndInfo(befehl);
       return;
     }
-    CLog::info("Spielansicht: Bauauftrag " + ort);
-    schickeGeprueftUndInfo(befehl);
+    const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+    // A place the chosen builder cannot walk to goes to a free one of the player's builders who can.
+    if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar && bauarbeiter->getArbeitgeber() != nullptr)
+      for (CBauarbeiter * anderer : bauarbeiter->getArbeitgeber()->getAngestelltenPool()->getBauarbeiter())
+      {
+        if (anderer == bauarbeiter || !anderer->istFrei())
+          continue;
+        CSimulationsBefehlBauarbeiterBautHaus ersatz(*anderer, mFeldUnterMaus, typ);
+        if (!ersatz.istAusfuehrbar())
+          continue;
+        CLog::info("Spielansicht: Bauauftrag " + ort + " an " + getAnzeigeName(*anderer) + ", " +
+                   getAnzeigeName(*bauarbeiter) + " kommt nicht hin");
+        zeigeHinweis(CHelfer::string2wstring(getAnzeigeName(*anderer)) + L" \u00FCbernimmt den Auftrag",
+                     mAuswahlMausPosition, mcFarbeBestaetigung);
+        schickeGeprueftUndInfo(ersatz);
+        return;
+      }
+    CLog::info("Spielansicht: " + ort + " nicht baubar fuer " + getAnzeigeName(*bauarbeiter) + ": " + grund);
+    if (grund.empty())
+      return;
+    // A blocked way names the builder: with several, the player must know whose way it is.
+    std::wstring text = CUText(grund).getText();
+    if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar)
+      text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": " + text;
+    zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
     return;
   }
   // A finished building is placed only by the map editor, never in a network game.
@@ -1241,7 +1356,8 @@ void CSpielAnsicht::erstelleAufsteigendenText(const CFloatVektor2D & position, i
   const CRechteck rechteck(static_cast<int>((position.getX() - static_cast<float>(ansicht.getX())) / zoom),
                            static_cast<int>((position.getY() - static_cast<float>(ansicht.getY())) / zoom), 200,
                            static_cast<int>(static_cast<float>(2 * mcStandardSchriftgroesse) / zoom));
-  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u);
+  // Money belongs to a place on the map: its text lies under the windows, as the map does.
+  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u, true);
 }
 
 void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe)
@@ -1250,7 +1366,7 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
     return;
   // Above the point, so that what lies under the cursor stays visible; wide enough for the longest
   // reason, and kept inside the view's left and right edges.
-  const int breite = 420;
+  const int breite = mcHinweisBreite;
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
@@ -1294,12 +1410,32 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
                mcFarbeAbschied);
 }
 
-void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
+std::string CSpielAnsicht::getAnzeigeName(const CBauarbeiter & bauarbeiter)
 {
-  zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
+  return "Bauarbeiter " + bauarbeiter.getBauarbeiterID().getText();
 }
 
-void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe)
+void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
+{
+  if (text.empty())
+    return;
+  if (!getSpielZustand().istMenueOffen())
+  {
+    zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
+    return;
+  }
+  // A window stands in the middle (the toucan menu that saved, say): the notice goes in the strip
+  // above the windows, where it covers none of them.
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
+  const int breite = std::min(mcHinweisBreite, fenster.getBreite());
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  fuegeAufsteigendenTextZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
+                                     std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
+                           text, farbe);
+}
+
+void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe,
+                                             bool unterDenFenstern)
 {
   const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
   if (!bildschirm.schneidetRechteck(rechteck))
@@ -1310,6 +1446,13 @@ void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const s
   text->setText(inhalt);
   text->setTextFarbe(farbe);
   fuegeZu(text);
+  if (unterDenFenstern)
+  {
+    // The view's children are drawn in their order: first in the list is beneath all the others.
+    std::list<IUnterView *> & kinder = getUnterViewListe();
+    kinder.remove(text);
+    kinder.push_front(text);
+  }
   mAufsteigendeTexte.push_back(text);
 }
 

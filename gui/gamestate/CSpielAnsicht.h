@@ -37,6 +37,7 @@ class CMausZustand;
 class CMotion;
 class CSchleuse;
 class CSpielAnsichtsEngine;
+class CTextFeld;
 class CUrlauber;
 class CViewRechteck;
 class IGebaeude;
@@ -75,6 +76,7 @@ public:
   static constexpr std::uint32_t mcFarbeAblehnung = 0xFFFF4040u; // a refused order's reason
   static constexpr std::uint32_t mcFarbeBestaetigung = 0xFFFFFFFFu; // a done deed, such as a saved game
   static constexpr std::uint32_t mcFarbeAbschied = 0xFFFFD040u;     // a player who left the network game
+  static constexpr int mcHinweisBreite = 420; // pixels, wide enough for the longest reason
   using TFunktionsTabelle = std::array<std::array<TFunktion, mcAnzahlSpalten>, mcAnzahlModi>;
 
   // The flag has no effect.
@@ -117,10 +119,13 @@ public:
   // For the checks of the table and of the texts; the view's own code uses the members directly.
   const TFunktionsTabelle & getSpielAnsichtFunktionen() const { return mSpielAnsichtFunktionen; }
   const std::list<CAufsteigenderText *> & getAufsteigendeTexte() const { return mAufsteigendeTexte; }
+  // What a dragged road or path costs and whether it joins the network; null before the first drag.
+  CTextFeld * getWegeAngaben() const { return mpWegeAngaben; }
   // A short message that rises and fades above a point of the view (view pixels): a refused order's
   // reason where the player clicked, a saved game's confirmation in the middle. The log alone is not
   // where a player looks.
   void zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe);
+  // In the middle of the view, or above the windows while one is open there.
   void zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe);
   const CIntvector2D & getAktionsStart() const { return mAktionsStart; }
   const CKoordinate & getFeldUnterMaus() const { return mFeldUnterMaus; }
@@ -138,6 +143,15 @@ public:
   // Why the running game cannot be saved (a dictionary key or the German text), null when it can.
   static const char * warumNichtGespeichertWird();
 
+  // Every mouse state after its walk through the views, from the surface. A state that a window or the
+  // minimap took never reaches the view's own handlers; yet a drag that began on the map follows the
+  // pointer over them and ends where the button is released, wherever that is.
+  void nachMausEingabe(const CMausZustand & maus);
+
+  // How the player tells his builders apart, in their windows and in the answers to their orders:
+  // "Bauarbeiter #2".
+  static std::string getAnzeigeName(const CBauarbeiter & bauarbeiter);
+
   // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
   static std::string getFunktionsName(TFunktion funktion);
 
@@ -151,6 +165,10 @@ private:
   void EreignisBehandlerExit();
   void SpielAnsichtFunktionenSetzen();
   void rufeAuf(int spalte);
+  // The field under a point of the view becomes the field under the mouse; the mode's cursor function runs.
+  void folgeDerMaus(const CIntvector2D & position);
+  // The left button's release: the mode's release handler when the press came here, then the drag ends.
+  void beendeKlick();
   TSpielansichtsModus getModus();
   CMap * getMap() const;
 
@@ -173,7 +191,9 @@ private:
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
-  void fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe);
+  // A notice stands over everything; a text beneath the windows shows only where no window stands.
+  void fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe,
+                                bool unterDenFenstern = false);
 
   // Default entries and mode changes.
   void NULLFunktion() {}
@@ -207,6 +227,9 @@ private:
   // Tool actions.
   void AktionAnfangen();
   void AktionBeenden();
+  // While a road or path is dragged: beside the pointer what it costs, and whether it joins the roads
+  // and paths already there or cannot be built.
+  void zeigeWegeAngaben(const CBauFlaeche & flaeche);
   void LandHeben();
   void LandSenken();
   void UntergrundZuGrasAendern();
@@ -278,6 +301,8 @@ private:
   static void spieleSound(const std::string & name);
 
   bool mHatMausEingabe = false;       // a mouse state has reached the view
+  bool mLinksHierGedrueckt = false;   // the left button's last press came to the view, not to a window
+  bool mSelbstVerarbeitet = false;    // the view's own handlers took the mouse state now being walked
   CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state
   TFunktionsTabelle mSpielAnsichtFunktionen{};
   CIntvector2D mAktionsStart{-1, -1}; // field where the drag began; x −1 while none runs
@@ -288,6 +313,7 @@ private:
   std::unique_ptr<CSpielAnsichtsCursor> mpCursor; // owned cursor description
   std::unique_ptr<CSpielAnsichtsEngine> mpEngine; // replaced when a game is loaded
   std::list<CAufsteigenderText *> mAufsteigendeTexte; // children of the view, which owns them
+  CTextFeld * mpWegeAngaben = nullptr; // a child of the view, made with the first dragged path
 
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionsVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionUmVerbindung;

@@ -9,8 +9,10 @@
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "simulation/staff/CAngestellter.h"
+#include "simulation/staff/CBauarbeiter.h"
 #include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 
 AAngestelltenOberMenue::AAngestelltenOberMenue(CAngestellter * angestellter)
@@ -82,8 +84,12 @@ void AAngestelltenOberMenue::erstelleFestenBereich()
 {
   erstelleGrafikObjekt(&mpUeberschriftGrafik, "%Ingamemenue%allgemein/statisch_ueberschrift.png");
   erstelleGrafikAnzeigeObjekt(&mpUeberschriftAnzeige, "AUM_StatischBackdrop", mpUeberschriftGrafik, this);
-  erstelleTextAnzeigeObjekt(&mpUeberschrift, "AUM_StatischUeberschrift", CUText(mpAngestellter->getTypNamen()).getText(),
-                            1, 0xFFFFFFFFu, 1);
+  // A builder is named, so that the player knows whose window it is and whose refusals he reads.
+  const auto * bauarbeiter = dynamic_cast<const CBauarbeiter *>(mpAngestellter);
+  const std::wstring ueberschrift = bauarbeiter != nullptr
+                                      ? CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(*bauarbeiter))
+                                      : CUText(mpAngestellter->getTypNamen()).getText();
+  erstelleTextAnzeigeObjekt(&mpUeberschrift, "AUM_StatischUeberschrift", ueberschrift, 1, 0xFFFFFFFFu, 1);
   erstelleGrafikAnzeigeObjekt(&mpPortraetAnzeige, "AUM_StatischPortraet", mpPortraetGrafik, this);
   erstelleGrafikObjekt(&mpWartenGrafik, "%Ingamemenue%allgemein/ikon_warten.png");
   erstelleGrafikObjekt(&mpUnterwegsGrafik, "%Ingamemenue%allgemein/ikon_unterwegs.png");

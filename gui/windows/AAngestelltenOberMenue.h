@@ -28,6 +28,8 @@ public:
   AUnterMenue * getBefehlsMenue() const { return mpBefehlsMenue; }
   AUnterMenue * getIstBeschaeftigtMenue() const { return mpIstBeschaeftigtMenue; }
   CKnopf * getZentrierenKnopf() const { return mpZentrierenKnopf; }
+  // The kind's name, or a builder's own ("Bauarbeiter #2").
+  CTextFeld * getUeberschrift() const { return mpUeberschrift; }
   IGrafikObjekt * getPortraetGrafik() const { return mpPortraetGrafik; }
   // The picture the state icon shows now: waiting, travelling or acting.
   IGrafikObjekt * getZustandsIkon() const;

@@ -72,8 +72,11 @@ void CAngestelltenMenueVerwaltung::wennAngestellterZerstoertSich(CAngestellter *
 
 void CAngestelltenMenueVerwaltung::wennAenderungSpielModus(int modus)
 {
-  const bool platziert = modus == SAM_GebaeudeBauen;
+  // The window steps aside while its tool works on the map: a building is placed, or a road or
+  // footpath drawn, wherever the window stood.
+  const bool werkzeugAufDerKarte = modus == SAM_GebaeudeBauen || modus == SAM_StrasseBauen ||
+                                   modus == SAM_FusswegBauen || modus == SAM_KartenStrasseBauen;
   for (const auto & eintrag : mpOberMenueFabrik->getEintraege())
     if (eintrag->mpOberMenue != nullptr)
-      eintrag->mpOberMenue->setSichtbar(!platziert); // its background follows it
+      eintrag->mpOberMenue->setSichtbar(!werkzeugAufDerKarte); // its background follows it
 }

@@ -43,12 +43,20 @@ public:
   LONG mDY = 0;
   LONG mDZ = 0;
   std::array<BYTE, 8> mKnoepfe{};
-  std::array<BYTE, 256> mTasten{};
+  std::array<BYTE, 256> mTasten{};   // each key as it is now
+  std::array<BYTE, 256> mDruecke{};  // presses of each key since the last read not yet reported, at most 3
+  std::array<BYTE, 256> mGemeldet{}; // each key as the last read reported it
   bool mAbsolut = false; // the X and Y axes report positions, not motion
   LONG mBereich[2][2] = {{0, -1}, {0, -1}}; // per axis minimum and maximum; none while max < min
   int mZeigerX = 0; // the pointer's last client position seen
   int mZeigerY = 0;
   std::wstring mText; // typed since the last read, as the system's keyboard layout made it
+
+  // The keyboard state for one read. A reader that samples once per frame sees a key as down when it
+  // is down, and also when it was pressed since the last read, however short the press: a tap between
+  // two frames counts. A new press of a key the last read saw down shows as up for one read first, so
+  // that every press is a fresh change from up to down.
+  void meldeTasten(BYTE * tasten);
 
 private:
   void merke(DWORD objekt, DWORD wert, DWORD zeit);
@@ -176,6 +184,26 @@ void CDirectInputGeraet::merke(DWORD objekt, DWORD wert, DWORD zeit)
   mSaetze.push_back(DIDEVICEOBJECTDATA{objekt, wert, zeit, mFolge++});
 }
 
+void CDirectInputGeraet::meldeTasten(BYTE * tasten)
+{
+  for (std::size_t taste = 0; taste < mTasten.size(); ++taste)
+  {
+    BYTE wert = mTasten[taste];
+    if (mDruecke[taste] > 0)
+    {
+      if (mGemeldet[taste] != 0)
+        wert = 0;
+      else
+      {
+        wert = 0x80;
+        --mDruecke[taste];
+      }
+    }
+    tasten[taste] = wert;
+    mGemeldet[taste] = wert;
+  }
+}
+
 void CDirectInputGeraet::verliere()
 {
   if ((mStufe & DISCL_BACKGROUND) != 0 || !mErworben)
@@ -183,6 +211,8 @@ void CDirectInputGeraet::verliere()
   mErworben = false;
   mVerloren = true;
   mTasten.fill(0);
+  mDruecke.fill(0);
+  mGemeldet.fill(0);
   mKnoepfe.fill(0);
   mText.clear();
   if (mIstMaus && mpFenster != nullptr)
@@ -270,7 +300,13 @@ void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
   {
     const BYTE taste = dikAusSDLScancode(ereignis.key.keysym.scancode);
     if (taste != 0)
+    {
+      // Only a key that was up is pressed: a held key's repeats are no new presses.
+      constexpr BYTE mcHoechstensGemerkt = 3;
+      if (ereignis.type == SDL_KEYDOWN && mTasten[taste] == 0 && mDruecke[taste] < mcHoechstensGemerkt)
+        ++mDruecke[taste];
       mTasten[taste] = ereignis.type == SDL_KEYDOWN ? 0x80 : 0;
+    }
   }
   // Held only up to a line's worth: nobody may be reading while no entry field has the focus.
   constexpr std::size_t mcTextGrenze = 256;
@@ -403,7 +439,7 @@ HRESULT IDirectInputDevice8::GetDeviceState(DWORD groesse, void * daten)
   }
   if (groesse != mpGeraet->mTasten.size())
     return DIERR_INVALIDPARAM;
-  std::memcpy(daten, mpGeraet->mTasten.data(), mpGeraet->mTasten.size());
+  mpGeraet->meldeTasten(static_cast<BYTE *>(daten));
   return DI_OK;
 }
 

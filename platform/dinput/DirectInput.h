@@ -140,7 +140,8 @@ public:
   // lost the foreground, DIERR_NOTACQUIRED before Acquire.
   HRESULT GetDeviceData(DWORD satzGroesse, DIDEVICEOBJECTDATA * daten, DWORD * anzahl, DWORD flags);
   // The mouse: a DIMOUSESTATE2 (relative axes: motion since the last read; absolute axes: the pointer's
-  // last position); the keyboard: 256 bytes by scan code.
+  // last position); the keyboard: 256 bytes by scan code, a key down (0x80) also when it was pressed and
+  // let go again since the last read, so that a reader sampling once per frame never misses a short tap.
   HRESULT GetDeviceState(DWORD groesse, void * daten);
   // The keyboard only: the characters typed since the last call, in order, as the keyboard layout made
   // them (a key state sampled once per frame loses a second press of the same frame).

@@ -44,6 +44,9 @@ public:
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  // What the route costs: the fields it will lay (those that lack this kind of road and that the
+  // building does not skip), each at the kind's price.
+  int getPreis() const;
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlBauarbeiterBautWeg mRegistriereDies;
@@ -54,7 +57,6 @@ private:
   void serialisiereVon(std::istream & ein) override;
 
   int getPreisProFeld(unsigned char strassenArt) const;
-  int getPreis() const;
   bool legtKeinNeuesFeld() const;
   void setzeSpielerDerRoute();
 

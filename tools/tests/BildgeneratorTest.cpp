@@ -350,6 +350,25 @@ TEST_F(BildgeneratorTest, BodenUndWasserKachelnNahtlos)
   EXPECT_FALSE(kachelt(szene));
 }
 
+// The overlays that darken or tint whole fields lie on the terrain's own vertices, whose texture
+// coordinates map a field onto the whole picture: a picture that is not filled to its corners shows
+// as a smaller square on every field, not as the field.
+TEST_F(BildgeneratorTest, FeldUeberzuegeSindBisInDieEckenGefuellt)
+{
+  ASSERT_EQ(msErgebnis, 0);
+  for (const char * name : {"global/grafik/cursor/abdunkelung.png", "global/grafik/cursor/abdunkelungferiantinfo.png",
+                            "global/grafik/cursor/abdunkelungkonflikt.png", "global/grafik/untergrund/abdunkelungkonflikt.png"})
+  {
+    SRgba bild;
+    ASSERT_TRUE(lesePng(msWurzel / "eins" / name, bild)) << name;
+    const int mitte = bild.at(bild.breite / 2, bild.hoehe / 2)[3];
+    EXPECT_GT(mitte, 0) << name;
+    for (const auto & [x, y] : {std::pair{0, 0}, std::pair{bild.breite - 1, 0}, std::pair{0, bild.hoehe - 1},
+                                std::pair{bild.breite - 1, bild.hoehe - 1}})
+      EXPECT_EQ(bild.at(x, y)[3], mitte) << name << " at " << x << "," << y;
+  }
+}
+
 TEST_F(BildgeneratorTest, UnbrauchbareZeilenWerdenGemeldetUndDerRestGemacht)
 {
   const fs::path rezept = msWurzel / "kaputt.rezept";

@@ -361,6 +361,17 @@ void CDIMausVerarbeiter::setViewDieEingabeHat(IView * view)
   mAktuell.setViewDieEingabeHat(view);
 }
 
-void CDIMausVerarbeiter::setZulaessigerMausBereich(const CRechteck & bereich) { mZulaessigerBereich = bereich; }
+void CDIMausVerarbeiter::setZulaessigerMausBereich(const CRechteck & bereich)
+{
+  mZulaessigerBereich = bereich;
+  // The system's pointer is never held in the area, only the drawn one: when the area changes, the
+  // drawn pointer goes where the system's pointer stands now (kept inside the area), without waiting
+  // for the next move. After a drag that held it above the status bar it follows the pointer again.
+  DIMOUSESTATE2 zustand;
+  if (!mAbsolut || mpGeraet == nullptr || istAblauf() || FAILED(mpGeraet->GetDeviceState(sizeof(zustand), &zustand)))
+    return;
+  mAktuell.setX(begrenzeMaus(zustand.lX, bereich.getPositionX(), bereich.getRechts()));
+  mAktuell.setY(begrenzeMaus(zustand.lY, bereich.getPositionY(), bereich.getUnten()));
+}
 
 const CRechteck & CDIMausVerarbeiter::getZulaessigerMausBereich() const { return mZulaessigerBereich; }

@@ -994,3 +994,95 @@ TEST_F(SpielAnsichtTest, GeladenesSpielBautDieEngineNeu)
   EXPECT_NE(std::find(protokoll.begin(), protokoll.end(), "S berechneGesamt"), protokoll.end()) << ::testing::PrintToString(protokoll);
   EXPECT_NE(s.ansicht().getEngine()->getMobilZeichner(), nullptr);
 }
+
+// A place the chosen builder cannot walk to goes to a free builder of the player who can, and the
+// player is told who took it; when none can, the refusal names the chosen builder.
+TEST_F(SpielAnsichtTest, BauplatzOhneWegGehtAnEinenBauarbeiterDerHinkommt)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(1000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CSaTestVermittler vermittler;
+  vermittler.weiterreichen = true;
+  CBauarbeiter & gewaehlt = s.bauarbeiter(&s.lokal());
+  s.zustand().oeffneMenueAngestellter(&gewaehlt);
+  modus(SAM_FusswegBauen);
+  s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
+  const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
+  std::optional<CKoordinate> anker;
+  for (int x = 34; x <= 44 && !anker; ++x)
+    for (int y = 38; y <= 46 && !anker; ++y)
+      if (CSimulationsBefehlBauarbeiterBautHaus(gewaehlt, CKoordinate(x, y), restaurant).istAusfuehrbar())
+        anker = CKoordinate(x, y);
+  ASSERT_TRUE(anker.has_value()) << ASimulationsBefehl::mFehlerMeldung;
+  // The place in the middle of the view, where the answers rise.
+  const CIntvector2D platz = anker->getAlsAbsolutePixelKoordinateFlach();
+  s.setzeAnsicht(platz.getX() - 400, platz.getY() - 300, 1.0f);
+  // The chosen builder stands on a staff path of his own, joined to nothing.
+  CWegeGraphFusswegeAngestellte & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte();
+  gewaehlt.setAufenthaltsort(graph.erstelleKnoten(CFloatVektor2D(300.0f, 300.0f)));
+  ASSERT_FALSE(CSimulationsBefehlBauarbeiterBautHaus(gewaehlt, *anker, restaurant).istAusfuehrbar());
+  ASSERT_EQ(ASimulationsBefehl::mFehlerMeldung, CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar);
+  const auto & texte = s.ansicht().getAufsteigendeTexte();
+  const auto klickeAnker = [&] {
+    if (s.zustand().getSelektierterAngestellter() != &gewaehlt)
+      s.zustand().oeffneMenueAngestellter(&gewaehlt);
+    s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &restaurant);
+    vermittler.namen.clear();
+    s.klicke(*anker);
+  };
+
+  // Alone, he is refused, by name.
+  klickeAnker();
+  EXPECT_TRUE(vermittler.namen.empty());
+  ASSERT_FALSE(texte.empty());
+  const std::wstring name = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(gewaehlt));
+  EXPECT_EQ(texte.back()->getText().rfind(name + L": ", 0), 0u) << "the refusal names him";
+
+  // A second builder, free and with a way there, takes the order.
+  CBauarbeiter & zweiter = s.bauarbeiter(&s.lokal());
+  zweiter.wartenBeginnen();
+  ASSERT_TRUE(zweiter.istFrei());
+  klickeAnker();
+  EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterBautHaus"}));
+  EXPECT_TRUE(zweiter.hatBaustelle());
+  EXPECT_FALSE(gewaehlt.hatBaustelle());
+  EXPECT_TRUE(s.map().getFeld(*anker)->getGebaeude().istBaustelle());
+  EXPECT_NE(texte.back()->getText().find(CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(zweiter))),
+            std::wstring::npos)
+    << "the player is told who took it";
+  EXPECT_EQ(modus(), SAM_Info);
+}
+
+// While a footpath is dragged its cost stands beside the pointer, and whether it joins the roads and
+// paths already there; the figures go when the button is let go.
+TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(1000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  modus(SAM_FusswegBauen);
+  s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
+  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(4));
+  // Three fields on from the end of that path: joined, three fields' price.
+  s.maus(s.mausUeber(CKoordinate(41, 45)), 1);
+  s.maus(s.mausUeber(CKoordinate(43, 47)));
+  CTextFeld * angaben = s.ansicht().getWegeAngaben();
+  ASSERT_NE(angaben, nullptr);
+  EXPECT_TRUE(angaben->istSichtbar());
+  const std::wstring angeschlossen = angaben->getText();
+  EXPECT_NE(angeschlossen.find(Int2Geld(3 * KStrassen::mcPreisFussweg)), std::wstring::npos) << angeschlossen;
+  EXPECT_EQ(angeschlossen.find(L"ohne Anschluss"), std::wstring::npos) << angeschlossen;
+  s.maus(s.mausUeber(CKoordinate(43, 47)), 0);
+  EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
+  // Three loose fields away from every path: said so.
+  s.maus(s.mausUeber(CKoordinate(36, 44)), 1);
+  s.maus(s.mausUeber(CKoordinate(38, 46)));
+  angaben = s.ansicht().getWegeAngaben(); // made anew where the pointer went
+  ASSERT_NE(angaben, nullptr);
+  const std::wstring lose = angaben->getText();
+  EXPECT_NE(lose.find(L"ohne Anschluss"), std::wstring::npos) << lose;
+  s.maus(s.mausUeber(CKoordinate(38, 46)), 0);
+}

@@ -248,3 +248,52 @@ TEST(DirectInputTest, GetippterTextZwischenZweiAbfragen)
   EXPECT_TRUE(text.empty());
   tastatur->Release();
 }
+
+// The keyboard state as a reader that samples once per frame sees it: every press shows as the key
+// down for at least one read, however short, and each press once. A script of what happens between
+// the reads: 'd' key down, 'r' a held key's repeat, 'u' key up, '|' one read; the expected reads in
+// order, '1' for down.
+TEST(DirectInputTest, JederDruckZeigtSichEinmalAuchZwischenZweiAbfragen)
+{
+  struct SFall
+  {
+    const char * ablauf;
+    const char * erwartet;
+  };
+  const SFall faelle[] = {
+    {"du|", "1"},            // a tap between two frames
+    {"du||", "10"},          // ... is down for one read only
+    {"d||u|", "110"},        // held over reads
+    {"d|ud||u|", "1010"},    // let go and pressed again between two reads that see it down
+    {"dudu||||", "1010"},    // two taps within one frame: two presses, one after the other
+    {"drrr||u|", "110"},     // repeats of a held key are no presses
+    {"dududududu|||||||||", "101010000"}, // a burst is held to three presses
+    {"|u|", "00"},           // a release without a press
+  };
+  for (const SFall & fall : faelle)
+  {
+    SDirectInputUmgebung u;
+    IDirectInputDevice8 * tastatur = nullptr;
+    ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
+    tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+    tastatur->Acquire();
+    std::string gelesen;
+    for (const char * c = fall.ablauf; *c != 0; ++c)
+    {
+      if (*c == '|')
+      {
+        BYTE tasten[256];
+        ASSERT_EQ(tastatur->GetDeviceState(sizeof(tasten), tasten), DI_OK);
+        gelesen += tasten[DIK_ESCAPE] == 0x80 ? '1' : '0';
+        continue;
+      }
+      SDL_Event e{};
+      e.type = *c == 'u' ? SDL_KEYUP : SDL_KEYDOWN;
+      e.key.repeat = *c == 'r' ? 1 : 0;
+      e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      schiebeEreignis(e);
+    }
+    EXPECT_EQ(gelesen, fall.erwartet) << fall.ablauf;
+    tastatur->Release();
+  }
+}

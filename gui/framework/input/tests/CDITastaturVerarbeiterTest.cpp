@@ -187,6 +187,33 @@ TEST_F(CDITastaturVerarbeiterTest, RiegelMeldenEinmalProDruckUndLoslassen)
   EXPECT_FALSE(tastatur->wurdeTasteGeradeLosgelassen(1));
 }
 
+// A key pressed and let go between two polls (a tap on a busy machine, or as a test tool sends it) is
+// seen once, and a chord tapped that way as well.
+TEST_F(CDITastaturVerarbeiterTest, EinKurzerDruckZwischenZweiAbfragenZaehltEinmal)
+{
+  lade("01 ESC 3C F2 1D CL FF X", "Esc ESC ;\nSpeichern CL F2 ;\nENDEDERLOGISCHENTASTEN\n");
+  int gesehen = 0;
+  druecke(SDL_SCANCODE_ESCAPE, true);
+  druecke(SDL_SCANCODE_ESCAPE, false);
+  for (int frame = 0; frame < 4; ++frame)
+  {
+    poll();
+    gesehen += tastatur->wurdeTasteGeradeGedrueckt(1, true) ? 1 : 0;
+  }
+  EXPECT_EQ(gesehen, 1);
+  druecke(SDL_SCANCODE_LCTRL, true);
+  druecke(SDL_SCANCODE_F2, true);
+  druecke(SDL_SCANCODE_F2, false);
+  druecke(SDL_SCANCODE_LCTRL, false);
+  gesehen = 0;
+  for (int frame = 0; frame < 4; ++frame)
+  {
+    poll();
+    gesehen += tastatur->wurdeTasteGeradeGedrueckt(2, true) ? 1 : 0;
+  }
+  EXPECT_EQ(gesehen, 1);
+}
+
 // Letting the modifier of a chord go before its other key is no fresh press of that key alone (Ctrl+F2
 // saves; F2 alone must not open a menu then), however the chord was asked for.
 TEST_F(CDITastaturVerarbeiterTest, LoslassenDesModifikatorsIstKeinNeuerDruck)
