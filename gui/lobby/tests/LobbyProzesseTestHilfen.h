@@ -9,6 +9,7 @@
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CServerListeMenue.h"
@@ -24,6 +25,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +182,50 @@ protected:
         CSLSimulation::getSimulation().schritt();
     }
     return CSLSimulation::istInitialisiert();
+  }
+
+  // One frame of keyboard input as the main view hands it on: the field that claims the keyboard
+  // first, everybody else only when nobody claims it.
+  void bild(std::set<int> gerade, std::set<int> los)
+  {
+    tastatur.gerade = std::move(gerade);
+    tastatur.losgelassen = std::move(los);
+    steuerung->verteileExklusiveTastaturEingabe(&tastaturZustand);
+    if (tastaturZustand.getExklusiverNutzer() == nullptr)
+      steuerung->verteileTastaturEingabe(&tastaturZustand);
+    tastatur.gerade.clear();
+    tastatur.losgelassen.clear();
+    tastatur.getippt.clear();
+  }
+  void druecke(int taste)
+  {
+    tastatur.gehalten = {taste};
+    bild({taste}, {});
+    tastatur.gehalten.clear();
+    bild({}, {taste});
+    bild({}, {});
+  }
+  // Clicks into the field and types the text in one frame as the keyboard's text.
+  void tippe(IUnterView & feld, const std::wstring & text)
+  {
+    klicke(*steuerung, feld);
+    tastatur.mitText = true;
+    tastatur.getippt = text;
+    bild({}, {});
+  }
+  // Clicks into the chat field, types the line and sends it with Enter.
+  void chatte(const std::wstring & text)
+  {
+    tippe(*CMultiPlayerMenue::getChatFenster()->getEingabe(), text);
+    druecke(SLobbyTasten::enter);
+  }
+  static bool chatHat(const std::vector<std::wstring> & zeilen)
+  {
+    const std::vector<std::wstring> & da = CMultiPlayerMenue::getChatFenster()->getZeilen();
+    for (const std::wstring & zeile : zeilen)
+      if (std::find(da.begin(), da.end(), zeile) == da.end())
+        return false;
+    return true;
   }
 
   // Stays a little so that the others get through, then leaves.

@@ -205,7 +205,10 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
   EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler2").getText()));
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzSchwarz);
   EXPECT_FALSE(lobby.istSpielerBereit(1));
-  EXPECT_EQ(mRecord.mSpielerNamen[1].getText(), "Karl") << "the record sent during the removal still shows him";
+  // The last record the guests get shows the seat free, not the one who left.
+  EXPECT_EQ(mRecord.mSpielerNamen[1].getText(), CHelfer::wstring2string(CUText("Spieler2").getText()));
+  EXPECT_EQ(mRecord.mSpielerWerte[1], sitz(1).getWert());
+  EXPECT_FALSE(mRecord.mSpielerBereit[1]);
   EXPECT_EQ(sitz(1).istWertErlaubt(3), 0);
 
   const std::string lenaId = spielerVon(mcSitzLena)->getObjektID().getText();
