@@ -9,6 +9,7 @@
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
