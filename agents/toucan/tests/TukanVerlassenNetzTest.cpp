@@ -10,6 +10,7 @@
 #include "agents/toucan/CTukanMenueSpeichern.h"
 #include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
