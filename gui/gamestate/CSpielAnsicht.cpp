@@ -1254,7 +1254,7 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
-  fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe);
+  fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe, mcHinweisStehtSchritte);
 }
 
 const char * CSpielAnsicht::warumNichtGespeichertWird()
@@ -1299,12 +1299,13 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
   zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
 }
 
-void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe)
+void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe,
+                                            std::int32_t stehenBleiben)
 {
   const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
   if (!bildschirm.schneidetRechteck(rechteck))
     return;
-  auto * text = new CAufsteigenderText(rechteck);
+  auto * text = new CAufsteigenderText(rechteck, stehenBleiben);
   text->setSichtbar(true);
   text->setSollGezeigtWerden(true);
   text->setText(inhalt);
