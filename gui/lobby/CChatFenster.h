@@ -28,6 +28,8 @@ public:
   CTastaturEingabeFeld * getEingabe() const { return mpEingabe; }
   const std::vector<std::wstring> & getZeilen() const { return mZeilen; }
   int getErsteGezeigteZeile() const { return mErsteGezeigteZeile; }
+  // Forgets every line: a new lobby begins with an empty chat.
+  void leere();
 
 private:
   void wennChatWurdeEingegeben(CTView * feld);

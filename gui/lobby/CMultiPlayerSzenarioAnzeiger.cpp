@@ -74,7 +74,7 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
   if (mpSpinSpieler[0] != nullptr)
     mpSpinSpieler[0]->setBeschriftungsText(CUText(mpSpielerInfo->getName()).getText());
   AktualisiereSpielerAnzeige();
-  CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
+  CMultiPlayerMenue::zeigeChatEinerNeuenLobby();
 
   mpBereitVerbindung = std::make_unique<CEreignisBehandler2<CMultiPlayerSzenarioAnzeiger, bool, const ISpieler *>>(
     this, &CMultiPlayerSzenarioAnzeiger::BereitAenderung);

@@ -508,6 +508,10 @@ TEST_F(CGastLobbyTest, RecordWirdUebernommen)
   ASSERT_NE(mLobby->getSpinSiegBedingungen(), nullptr);
   EXPECT_EQ(mLobby->getSpinSiegBedingungen()->getWert(), 1);
   EXPECT_TRUE(mLobby->getSpinSiegBedingungen()->getKnopfHoch()->istAusgegraut());
+  // A host whose panel shows no value (none chosen yet) has none here either, whatever set is shown.
+  mitSieg.mSiegBedingungsWert = -1;
+  schicke(mitSieg);
+  EXPECT_EQ(mLobby->getSpinSiegBedingungen(), nullptr);
   schicke(record({0, 0, 0, 0}));
   EXPECT_EQ(mLobby->getSpinSiegBedingungen(), nullptr);
   EXPECT_FALSE(parameter->getSchalter(2));
