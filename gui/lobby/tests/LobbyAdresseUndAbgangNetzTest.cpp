@@ -63,18 +63,12 @@ protected:
     tippe(*adressen->getEingabeFeld(), L"127.0.0.1");
     directPlay8Einstellungen().suchPort = port;
     klicke(*steuerung, *adressen->getKnopfBeitreten());
-    CIPVerbindungsScreen * screen = adressen->getVerbindungsScreen();
+    CIPVerbindungsScreen * screen = versuche(adressen->getVerbindungsScreen());
     if (screen == nullptr)
       return 41;
-    screen->tick(1);
-    screen->tick(1001);
-    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
-    if (lobby == nullptr)
+    if (!meldeBeigetreten(schreibEnde))
       return 42;
-    const char fertig = 1;
-    if (write(schreibEnde, &fertig, 1) != 1)
-      return 43;
-    close(schreibEnde);
+    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby] { return sitzt(lobby, "Greta", mcAdressGaeste); }, 30000, 3))
       return 44;
     if (!gruesse())

@@ -98,12 +98,26 @@ protected:
     if (!liste.getZeilen()[0]->getSchaltZustand())
       klicke(*steuerung, *liste.getZeilen()[0]);
     klicke(*steuerung, *liste.getKnopfVerbinden());
-    CIPVerbindungsScreen * screen = liste.getVerbindungsScreen();
+    return versuche(liste.getVerbindungsScreen());
+  }
+  // The connection screen's one attempt, a second after its first tick; the screen once it opened
+  // the lobby, null when there is none or the attempt failed.
+  static CIPVerbindungsScreen * versuche(CIPVerbindungsScreen * screen)
+  {
     if (screen == nullptr)
       return nullptr;
     screen->tick(1);
     screen->tick(1001);
     return screen->getSpielJoinenAnzeiger() != nullptr ? screen : nullptr;
+  }
+  // Tells the parent through `schreibEnde` (closed after) that the next guest may write its own
+  // name file.
+  static bool meldeBeigetreten(int schreibEnde)
+  {
+    const char fertig = 1;
+    const bool gemeldet = write(schreibEnde, &fertig, 1) == 1;
+    close(schreibEnde);
+    return gemeldet;
   }
 
   // A guest named `name` opens the server list, connects to the host at `port` and tells the
@@ -119,11 +133,7 @@ protected:
     screen = verbinde(*liste, port);
     if (screen == nullptr)
       return 41;
-    const char fertig = 1;
-    if (write(schreibEnde, &fertig, 1) != 1)
-      return 42;
-    close(schreibEnde);
-    return 0;
+    return meldeBeigetreten(schreibEnde) ? 0 : 42;
   }
 
   // The host "Hanna" creates a game on the first scenario, sends its port through `schreibEnde`
