@@ -90,6 +90,7 @@ bool ladePfadeUndBenutzerordner()
   const int kopiert = CBenutzerVerzeichnis::richteEin();
   if (kopiert > 0)
     CLog::info("Benutzerverzeichnis: " + std::to_string(kopiert) + " Dateien eingerichtet");
+  CBenutzerVerzeichnis::legeSpielerNamenAn();
   return true;
 }
 

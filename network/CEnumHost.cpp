@@ -61,3 +61,7 @@ bool CEnumHost::operator==(const CEnumHost & anderer) const
 {
   return mAntwort.pAddressSender->IsEqual(anderer.mAntwort.pAddressSender) == DPNSUCCESS_EQUAL;
 }
+
+std::string CEnumHost::getHost() const { return mAntwort.pAddressSender->getSchluessel("hostname"); }
+
+std::string CEnumHost::getPort() const { return mAntwort.pAddressSender->getSchluessel("port"); }

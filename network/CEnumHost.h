@@ -29,6 +29,9 @@ public:
   std::uint32_t getPing() const { return mAntwort.dwRoundTripLatencyMS; }
   CDPAddress getDPAdresse() const { return CDPAddress(*mAntwort.pAddressSender); }
   std::string getUrl() const;
+  // The answering address's host and port as its address text names them; empty when it names none.
+  std::string getHost() const;
+  std::string getPort() const;
   // By the address texts, byte by byte; a shorter text that begins the longer one comes first.
   bool operator<(const CEnumHost & anderer) const { return getUrl() < anderer.getUrl(); }
   bool operator==(const CEnumHost & anderer) const;

@@ -9,8 +9,9 @@
 #include <memory>
 #include <vector>
 
-// The sessions found by the last search, one per answering address, ordered by address text.
-// Listeners hear of every clearing and every new entry.
+// The sessions found by the last search, one per answering address, ordered by address text; a game
+// of this machine that answers from two of its addresses (the loopback and its network address) is
+// listed once. Listeners hear of every clearing and every new entry.
 class ZELTRUP_API CEnumHostListe
 {
 public:

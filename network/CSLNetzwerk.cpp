@@ -9,6 +9,7 @@
 #include "network/CDirectPlay.h"
 #include "network/CEnumHost.h"
 #include "network/CServerBeschreibung.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -118,7 +119,8 @@ HRESULT CSLNetzwerk::join(CDPAddress & adresse, CPlayerInfo & spieler)
   stelleSicherGestartet();
   vergissSpielerFruehererLobbys();
   const bool neu = installiereVermittler<CBefehlsVermittlerPeer>();
-  adresse.setPort(mSLPort);
+  // The port hosts are asked on: the game's own, unless a test on the loopback moved it.
+  adresse.setPort(directPlay8Einstellungen().suchPort);
   const HRESULT ergebnis = mpDP->joinGame(appDesc().getDPNApplicationDesc(), &spieler, adresse.getInterface());
   if (ergebnis < 0 && neu)
     entferneVermittler();

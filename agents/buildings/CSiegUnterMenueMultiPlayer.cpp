@@ -15,6 +15,8 @@
 #include "simulation/players/ISpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace
@@ -40,8 +42,8 @@ CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rec
     if (spieler == nullptr)
       continue;
     const std::string zeile = std::to_string(i);
-    erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, zeilenName(*spieler), 0,
-                              mcSiegVergleichWeiss, 1);
+    erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
+    zeigeName(*mpSpielerName[i], *spieler);
     erstelleTextAnzeigeObjekt(&mpBilanz[i], "IM_Sieg_Multi_Bilanz" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpUrlauber[i], "IM_Sieg_Multi_Urlauber" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpPunkte[i], "IM_Sieg_Multi_Punkte" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
@@ -109,12 +111,16 @@ void CSiegUnterMenueMultiPlayer::fuelleZiele()
   }
 }
 
-std::wstring CSiegUnterMenueMultiPlayer::zeilenName(const ISpieler & spieler)
+void CSiegUnterMenueMultiPlayer::zeigeName(CTextFeld & feld, const ISpieler & spieler)
 {
-  std::wstring name = CUText(spieler.getNamen()).getText();
-  if (CDummySpieler::hatVerlassen(spieler))
-    name += L" (verlassen)";
-  return name;
+  // The mark of a player who left goes on a second line of his cell, in a size for two: on the
+  // name's line it would run into the balance beside it.
+  const bool weg = CDummySpieler::hatVerlassen(spieler);
+  const int zeilen = weg ? 2 : 1;
+  const int h = feld.getHoehe();
+  const int rand = static_cast<int>(static_cast<double>(h) * (0.25 / zeilen));
+  feld.setTextGroesse(static_cast<std::uint32_t>(std::max((h - rand) / zeilen, 1)));
+  feld.setText(CUText(spieler.getNamen()).getText() + (weg ? L"\n(verlassen)" : L""));
 }
 
 void CSiegUnterMenueMultiPlayer::aktualisiere()
@@ -126,7 +132,7 @@ void CSiegUnterMenueMultiPlayer::aktualisiere()
     if (spieler == nullptr || mpSpielerName[i] == nullptr)
       continue;
     // A player who left keeps his row, under his name, marked as gone.
-    mpSpielerName[i]->setText(zeilenName(*spieler));
+    zeigeName(*mpSpielerName[i], *spieler);
     mpBilanz[i]->setText(Int2Geld(spieler->getAngestelltenStatistik().getBilanzSumme(mcBilanzZeitraumGesamt)));
     mpUrlauber[i]->setText(Int2WString(spieler->getUrlauberStatistik().getAktuellEingecheckteUrlauber()));
     if (existiertSpielEndeBedingungen())

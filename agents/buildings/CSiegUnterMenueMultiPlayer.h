@@ -20,8 +20,8 @@ class ISpieler;
 // staying in the player's hotels and the points, written in the player's colour; and the targets of
 // the bronze cup (time, balance, guests). Rows are made for the players there when the page is made;
 // the colour icons of all four rows always show. Balances, guests and points follow the GUI clock
-// every 20th tick, and so does the name, which marks a player who left the game ("(verlassen)");
-// colours and targets stay as made.
+// every 20th tick, and so does the name, which marks a player who left the game ("(verlassen)", on a
+// second line of the cell); colours and targets stay as made.
 class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
                                                public KStatistik,
                                                public ASpielEndeBedingungenKlient
@@ -38,7 +38,8 @@ private:
   static constexpr std::uint32_t mcTaktPeriode = 20;
 
   void fuelleZiele();
-  static std::wstring zeilenName(const ISpieler & spieler);
+  // The player's name in his row's cell, a second line marking him when he left.
+  static void zeigeName(CTextFeld & feld, const ISpieler & spieler);
 
   CTextFeld * mpUeberschrift = nullptr; // child views, as are all text fields
   CTextFeld * mpSpielerUeberschrift = nullptr;

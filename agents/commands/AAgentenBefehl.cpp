@@ -67,6 +67,19 @@ void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & bef
       befehl.istGelungen() ? CSpielAnsicht::mcFarbeBestaetigung : CSpielAnsicht::mcFarbeAblehnung);
 }
 
+void AAgentenBefehl::speichereBeimVerlassen()
+{
+  // Loaded later, a network game would go on as a game alone: not the game the others play on.
+  if (istNetzwerkSpiel())
+  {
+    CLog::info("Netzwerkspiel verlassen: es wird nicht gespeichert");
+    return;
+  }
+  CSimulationsBefehlSpielSpeichern befehl{CDateiName("%Spielstaende%Last.sav")};
+  befehl.fuehreAus();
+  meldeSpeichern(befehl);
+}
+
 std::string AAgentenBefehl::getAgentenGrafikPfad() { return CDateiName("%AgentenGrafiken%").getPfad(); }
 
 CKnopf * AAgentenBefehl::erstelleBildKnopf(CViewRechteck & rechteck, const std::string & normalBild,

@@ -56,6 +56,9 @@ protected:
 
   // Writes into the log where a save went, or that it failed.
   static void meldeSpeichern(const CSimulationsBefehlSpielSpeichern & befehl);
+  // Keeps the game being left in "%Spielstaende%Last.sav"; a network game is not saved, as the save
+  // page and the save key tell the player.
+  static void speichereBeimVerlassen();
 
   IView * mpView; // not owned; outlives the command
 };

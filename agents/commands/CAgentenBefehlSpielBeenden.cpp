@@ -1,10 +1,8 @@
 #include "agents/commands/CAgentenBefehlSpielBeenden.h"
 
-#include "foundation/CDateiName.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/views/CPavrinManager.h"
-#include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 
 CAgentenBefehlSpielBeenden::CAgentenBefehlSpielBeenden(IView * mutterView, CViewRechteck & rechteck)
   : AAgentenBefehl(mutterView)
@@ -25,8 +23,6 @@ void CAgentenBefehlSpielBeenden::wennKnopfGedrueckt(bool an)
 {
   if (an)
     return;
-  CSimulationsBefehlSpielSpeichern befehl{CDateiName("%Spielstaende%Last.sav")};
-  befehl.fuehreAus();
-  meldeSpeichern(befehl);
+  speichereBeimVerlassen();
   CPavrinManager::setSpielZuende(true);
 }

@@ -10,7 +10,8 @@ class CKnopf;
 class CViewRechteck;
 class IView;
 
-// Saves the running game to "%Spielstaende%Last.sav", then ends the program's game loop.
+// Saves the running game to "%Spielstaende%Last.sav" (a network game is not saved), then ends the
+// program's game loop.
 // The button acts on its release only; made by the agent command factory.
 class TESSMAR_API CAgentenBefehlSpielBeenden : public AAgentenBefehl
 {

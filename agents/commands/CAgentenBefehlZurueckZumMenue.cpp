@@ -1,10 +1,8 @@
 #include "agents/commands/CAgentenBefehlZurueckZumMenue.h"
 
-#include "foundation/CDateiName.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/views/CPavrinManager.h"
-#include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 
 CAgentenBefehlZurueckZumMenue::CAgentenBefehlZurueckZumMenue(IView * mutterView, CViewRechteck & rechteck)
   : AAgentenBefehl(mutterView)
@@ -26,9 +24,7 @@ void CAgentenBefehlZurueckZumMenue::wennKnopfGedrueckt(bool an)
 {
   if (an)
     return;
-  CSimulationsBefehlSpielSpeichern befehl{CDateiName("%Spielstaende%Last.sav")};
-  befehl.fuehreAus();
-  meldeSpeichern(befehl);
+  speichereBeimVerlassen();
   CPavrinManager::setZurueckZumMenue(true);
   CPavrinManager::setStarteZumSzenarioDurch("Nein");
 }

@@ -10,8 +10,8 @@ class CKnopf;
 class CViewRechteck;
 class IView;
 
-// Saves the running game to "%Spielstaende%Last.sav", then leaves the game for the start screens,
-// which start no scenario on their own.
+// Saves the running game to "%Spielstaende%Last.sav" (a network game is not saved), then leaves
+// the game for the start screens, which start no scenario on their own.
 // The button acts on its release only; made by the agent command factory.
 class TESSMAR_API CAgentenBefehlZurueckZumMenue : public AAgentenBefehl
 {

@@ -8,8 +8,9 @@ class IAgentenBefehl;
 class IGrafikObjekt;
 
 // The third page of the toucan menu, the way out of a running game: the end-game button and the
-// back-to-the-main-menu button with an icon each. Both save "%Spielstaende%Last.sav" first. There
-// is no cancel button: another tab or closing the menu leaves the page.
+// back-to-the-main-menu button with an icon each. Both save "%Spielstaende%Last.sav" first, unless
+// the game is a network game. There is no cancel button: another tab or closing the menu leaves the
+// page.
 class TESSMAR_API CTukanMenueBeenden : public AAgentenUnterMenue
 {
 public:

@@ -37,8 +37,13 @@ CTukanMenueSpeichern::CTukanMenueSpeichern(const CViewRechteck & rechteck) : AAg
   mpAutosaveSpinButton->setDefaultWert(gesperrt ? 0 : getAutoSpeicherer().getIntervall());
   fuegeZu(mpAutosaveSpinButton);
   // A greyed button and a spinner stuck at 0 must not leave the player guessing why.
-  const char * text = AAgentenBefehl::istNetzwerkSpiel() ? "Im Netzwerkspiel wird nicht gespeichert." : "IG_Tukan_Autosave_Text";
-  erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText(text).getText(), 0x22, 0xFFFFFFFFu, 1);
+  // The reason is longer than the label's one line: it is broken into two, right-aligned as the label.
+  if (AAgentenBefehl::istNetzwerkSpiel())
+    erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text",
+                              CUText("Im Netzwerkspiel wird nicht gespeichert.").getText(), 0x12, 0xFFFFFFFFu, 2);
+  else
+    erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText("IG_Tukan_Autosave_Text").getText(),
+                              0x22, 0xFFFFFFFFu, 1);
 }
 
 CTukanMenueSpeichern::~CTukanMenueSpeichern()

@@ -22,6 +22,8 @@
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/views/IUnterView.h"
+#include "gui/lobby/CIPAdresseMenue.h"
+#include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
@@ -190,6 +192,64 @@ protected:
       spiel->getHauptView()->zeigeDich();
       CMain::mspPavrinManager->getGrafikEngine()->refresh();
     }
+  }
+
+  // The frame as drawn now, kept as a picture when FERIANT_TESTBILDER names a folder.
+  std::vector<D3DCOLOR> liesBild(const std::string & name)
+  {
+    auto * grafik = dynamic_cast<CGrafik3D *>(CMain::mspPavrinManager->getGrafikEngine());
+    std::vector<D3DCOLOR> pixel;
+    if (grafik == nullptr)
+      return pixel;
+    mStart->getHauptView()->zeigeDich();
+    grafik->ZielGrafikFestlegen(nullptr);
+    EXPECT_EQ(grafik->getDevice()->lesePixel(grafik->getBackBufferSurface(), pixel), D3D_OK);
+    if (const char * bilder = std::getenv("FERIANT_TESTBILDER"))
+    {
+      std::error_code fehler;
+      grafik->speichereBackbufferAlsPNG(std::string(bilder) + "/" + name + ".png", fehler);
+    }
+    grafik->refresh();
+    return pixel;
+  }
+  int bildBreite() const { return dynamic_cast<CGrafik3D &>(*CMain::mspPavrinManager->getGrafikEngine()).getAufloesungX(); }
+
+  // How high the text of each row stands on screen: the rows of pixels of the row that change when
+  // its text is taken away (0 for a row that shows no text).
+  std::vector<int> textHoehen(const std::vector<CRadioSchalter *> & zeilen, const std::string & name)
+  {
+    const std::vector<D3DCOLOR> mit = liesBild(name);
+    std::vector<std::wstring> texte;
+    for (CRadioSchalter * zeile : zeilen)
+    {
+      texte.push_back(zeile->getTextFeldZumAendern()->getText());
+      zeile->getTextFeldZumAendern()->setText(L"");
+      zeile->setSollGezeigtWerden(true);
+    }
+    const std::vector<D3DCOLOR> ohne = liesBild(name + "_ohne_text");
+    const int breite = bildBreite();
+    std::vector<int> hoehen;
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+    {
+      zeilen[i]->getTextFeldZumAendern()->setText(texte[i]);
+      zeilen[i]->setSollGezeigtWerden(true);
+      CIntvector2D ecke;
+      EXPECT_TRUE(findeViewPosition(steuerung(), zeilen[i], ecke));
+      int oben = -1;
+      int unten = -1;
+      for (int y = ecke.getY(); y < ecke.getY() + zeilen[i]->getHoehe(); ++y)
+        for (int x = ecke.getX(); x < ecke.getX() + zeilen[i]->getBreite(); ++x)
+        {
+          const auto stelle = static_cast<std::size_t>(y * breite + x);
+          if (stelle < mit.size() && stelle < ohne.size() && mit[stelle] != ohne[stelle])
+          {
+            oben = oben < 0 ? y : oben;
+            unten = y;
+          }
+        }
+      hoehen.push_back(oben < 0 ? 0 : unten - oben + 1);
+    }
+    return hoehen;
   }
 
   CTestDatenWurzel mWurzel;
@@ -405,20 +465,7 @@ TEST_F(CStartBildschirmeDisplayTest, SpielstandListeRolltUndSchneidetAb)
   ASSERT_NE(grafik, nullptr);
   const int breite = grafik->getAufloesungX();
   const int hoehe = grafik->getAufloesungY();
-  // The frame, kept as a picture when FERIANT_TESTBILDER names a folder.
-  const auto lies = [&](const char * name) {
-    mStart->getHauptView()->zeigeDich();
-    grafik->ZielGrafikFestlegen(nullptr);
-    std::vector<D3DCOLOR> pixel;
-    EXPECT_EQ(grafik->getDevice()->lesePixel(grafik->getBackBufferSurface(), pixel), D3D_OK);
-    if (const char * bilder = std::getenv("FERIANT_TESTBILDER"))
-    {
-      std::error_code fehler;
-      grafik->speichereBackbufferAlsPNG(std::string(bilder) + "/" + name + ".png", fehler);
-    }
-    grafik->refresh();
-    return pixel;
-  };
+  const auto lies = [&](const char * name) { return liesBild(name); };
   // Pixels that differ between two frames in a band of rows of the list's columns.
   const auto unterschiede = [&](const std::vector<D3DCOLOR> & a, const std::vector<D3DCOLOR> & b, int von, int bis) {
     int n = 0;
@@ -440,4 +487,50 @@ TEST_F(CStartBildschirmeDisplayTest, SpielstandListeRolltUndSchneidetAb)
   EXPECT_GT(unterschiede(oben, gerollt, ecke.getY(), unten), rolle->getBreite()) << "the rows moved in the window";
   EXPECT_EQ(unterschiede(oben, gerollt, unten, unten + 3 * zeile), 0) << "no row drawn below the window";
   EXPECT_EQ(unterschiede(oben, gerollt, ecke.getY() - 3 * zeile, ecke.getY()), 0) << "no row drawn above it";
+}
+
+// The remembered addresses of the join-by-address screen can be read: each row shows its address,
+// its text stands as high as the texts of the load-game list, the other list of the start screens
+// with the same rows.
+TEST_F(CStartBildschirmeDisplayTest, GemerkteAdressenSindLesbar)
+{
+  ASSERT_TRUE(mFensterDa);
+  mWurzel.schreibe("benutzer/config/IPNummern.Dat", "{ 127.0.0.1 192.168.0.10 10.0.0.5  }");
+  const std::filesystem::path ordner = mWurzel.pfad() / "benutzer" / "spielstaende";
+  std::filesystem::create_directories(ordner);
+  for (const char * name : {"Insel-127.sav", "Insel-192.sav"})
+    std::ofstream(ordner / name) << "x";
+  ASSERT_TRUE(starteStartBildschirme());
+
+  auto * laden = waehleArt<CSpielLadenMenue>(&CEinzelSpielerMenue::getSchalterSpielLaden);
+  ASSERT_NE(laden, nullptr);
+  CSpielLadenAnzeiger & seite = *laden->getSpielLadenAnzeiger();
+  ASSERT_EQ(seite.getAnzahlZeilen(), 2);
+  const std::vector<int> spielstaende = textHoehen({seite.getZeile(0), seite.getZeile(1)}, "spielstaende");
+  ASSERT_GT(std::min(spielstaende[0], spielstaende[1]), 0);
+  const int vergleich = std::min(spielstaende[0], spielstaende[1]);
+  klick(*screen<CEinzelSpielerMenue>()->getKnopfZurueck());
+
+  CHauptMenue * haupt = screen<CHauptMenue>();
+  ASSERT_NE(haupt, nullptr);
+  klick(*haupt->getKnopfMehrspieler());
+  auto * mehr = screen<CMultiPlayerMenue>();
+  ASSERT_NE(mehr, nullptr);
+  klick(*mehr->getSchalterIPAdresse());
+  auto * adressen = dynamic_cast<CIPAdresseMenue *>(mehr->getUnterMenue());
+  ASSERT_NE(adressen, nullptr);
+  std::vector<CRadioSchalter *> zeilen;
+  for (std::size_t i = 0; i < 3; ++i)
+  {
+    ASSERT_NE(adressen->getZeile(i), nullptr);
+    zeilen.push_back(adressen->getZeile(i));
+  }
+  EXPECT_EQ(zeilen[1]->getTextFeldZumAendern()->getText(), L"192.168.0.10");
+  const std::vector<int> hoehen = textHoehen(zeilen, "gemerkte_adressen");
+  for (std::size_t i = 0; i < hoehen.size(); ++i)
+  {
+    EXPECT_GE(hoehen[i], vergleich) << "Zeile " << i << ": " << hoehen[i] << " Pixel hoch, die Spielstaende "
+                                    << vergleich;
+    EXPECT_LE(hoehen[i], zeilen[i]->getHoehe()) << "Zeile " << i;
+  }
 }

@@ -10,6 +10,9 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "app/tests/TextPassPruefer.h"
+#include "agents/toucan/CTukanMenueSpeichern.h"
+#include "foundation/CUText.h"
+#include "gui/gamestate/TMenue.h"
 #include "gui/framework/controls/CToolTip.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
@@ -36,8 +39,8 @@ protected:
   static constexpr int breite = 1024;
   static constexpr int hoehe = 768;
 
-  TexteImSpielDisplayTest()
-    : CSpielFensterDisplayTestBasis("TexteImSpiel", "%Szenarien%freiesspiel_strand.dat", breite, hoehe)
+  explicit TexteImSpielDisplayTest(const char * szenario = "%Szenarien%freiesspiel_strand.dat")
+    : CSpielFensterDisplayTestBasis("TexteImSpiel", szenario, breite, hoehe)
   {
   }
 
@@ -92,7 +95,39 @@ protected:
     return nullptr;
   }
 };
+
+// The same in a network scenario's game.
+class TexteImNetzwerkspielDisplayTest : public TexteImSpielDisplayTest
+{
+protected:
+  TexteImNetzwerkspielDisplayTest() : TexteImSpielDisplayTest("%Szenarien%multiplayer_strand.dat") {}
+};
+
+// The first view below `view` of that class.
+template <class T> T * findeView(IView & view)
+{
+  for (IUnterView * kind : view.getUnterViewListe())
+  {
+    if (auto * gefunden = dynamic_cast<T *>(kind))
+      return gefunden;
+    if (T * tiefer = findeView<T>(*kind))
+      return tiefer;
+  }
+  return nullptr;
+}
 } // namespace
+
+// The toucan menu of a network game opens on its save page, which says in full why nothing is saved.
+TEST_F(TexteImNetzwerkspielDisplayTest, SpeicherSeiteSagtGanzWarumNichtGespeichertWird)
+{
+  zustand().schliesseOffenesMenue();
+  zustand().oeffneMenue(MENUE_Tukan);
+  auto * seite = findeView<CTukanMenueSpeichern>(*anwendung->getHauptView());
+  ASSERT_NE(seite, nullptr);
+  ASSERT_TRUE(seite->istSichtbar());
+  EXPECT_EQ(seite->getAutosaveText()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
+  pruefe("tukan_netzwerkspiel");
+}
 
 TEST_F(TexteImSpielDisplayTest, JederTextPasstInSeinFeld)
 {

@@ -1357,7 +1357,7 @@ void CSpielAnsicht::erstelleAufsteigendenText(const CFloatVektor2D & position, i
                            static_cast<int>((position.getY() - static_cast<float>(ansicht.getY())) / zoom), 200,
                            static_cast<int>(static_cast<float>(2 * mcStandardSchriftgroesse) / zoom));
   // Money belongs to a place on the map: its text lies under the windows, as the map does.
-  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u, true);
+  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u, 0, true);
 }
 
 void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe)
@@ -1370,7 +1370,7 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
-  fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe);
+  fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe, mcHinweisStehtSchritte);
 }
 
 const char * CSpielAnsicht::warumNichtGespeichertWird()
@@ -1431,16 +1431,16 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
   const int hoehe = 2 * mcStandardSchriftgroesse;
   fuegeAufsteigendenTextZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
                                      std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
-                           text, farbe);
+                           text, farbe, mcHinweisStehtSchritte);
 }
 
 void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe,
-                                             bool unterDenFenstern)
+                                             std::int32_t stehenBleiben, bool unterDenFenstern)
 {
   const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
   if (!bildschirm.schneidetRechteck(rechteck))
     return;
-  auto * text = new CAufsteigenderText(rechteck);
+  auto * text = new CAufsteigenderText(rechteck, stehenBleiben);
   text->setSichtbar(true);
   text->setSollGezeigtWerden(true);
   text->setText(inhalt);

@@ -191,9 +191,10 @@ private:
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
-  // A notice stands over everything; a text beneath the windows shows only where no window stands.
+  // A notice stands over everything and stays `stehenBleiben` steps before it rises; a text beneath
+  // the windows shows only where no window stands.
   void fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe,
-                                bool unterDenFenstern = false);
+                                std::int32_t stehenBleiben = 0, bool unterDenFenstern = false);
 
   // Default entries and mode changes.
   void NULLFunktion() {}
@@ -329,6 +330,9 @@ private:
   std::unique_ptr<CEreignisBehandler0<CSpielAnsicht>> mpTextTaktVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const std::string &>> mpWarnMeldungVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, ISpieler *>> mpSpielerGehtVerbindung;
+  // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
+  // rises: about three times as long on screen as an amount.
+  static constexpr std::int32_t mcHinweisStehtSchritte = 60;
   static constexpr int mcAbschiedsZeilen = 4;          // departure notices stacked before the first place is used again
   static constexpr int mcAbschiedsZeilenAbstand = 30;  // pixels between two of them
   int mAbschiedsZeile = 0;                             // where the next departure notice stands

@@ -57,6 +57,14 @@ void CChatFenster::wennChatWurdeEingegeben(CTView *)
   befehl.schickeAb();
 }
 
+void CChatFenster::leere()
+{
+  mZeilen.clear();
+  mErsteGezeigteZeile = 1;
+  mpAusgabe->setText(L"");
+  mpAusgabe->setSollGezeigtWerden(true);
+}
+
 void CChatFenster::ChatAenderung(CWText zeile) { aktualisiereTextausgabe(zeile.getText()); }
 
 void CChatFenster::aktualisiereTextausgabe(const std::wstring & zeile)

@@ -17,7 +17,8 @@ class IGrafikObjekt;
 // gather, and a field to type one. A confirmed entry goes out as a chat command under the saved
 // player name; every line that arrives (one's own too) is kept and the newest that fit are shown. The
 // multiplayer menu owns the one panel and shows it only while a lobby is open; lines arriving while
-// it is hidden are kept all the same.
+// it is hidden are kept all the same, until the next lobby opens with an empty chat. The entry field
+// takes the characters the name field takes; others flash it as they are typed.
 class PAVRIN_API CChatFenster : public AHauptMenueScreens
 {
 public:
@@ -28,6 +29,8 @@ public:
   CTastaturEingabeFeld * getEingabe() const { return mpEingabe; }
   const std::vector<std::wstring> & getZeilen() const { return mZeilen; }
   int getErsteGezeigteZeile() const { return mErsteGezeigteZeile; }
+  // Forgets every line: a new lobby begins with an empty chat.
+  void leere();
 
 private:
   void wennChatWurdeEingegeben(CTView * feld);

@@ -207,6 +207,8 @@ void CIPAdresseMenue::erstelleIPListenAnzeiger()
     text->setPositionYOhneNachricht(0);
     text->setTextFarbe(0xFFFFFFFFu);
     text->setHoehe(h);
+    // The text field was made at a tenth of the row, and its text size with it.
+    text->setTextGroesse(static_cast<std::uint32_t>(std::max(h, 1)));
     mpZeilen[i] = zeile;
     ++i;
   }
@@ -238,7 +240,11 @@ bool CIPAdresseMenue::istIPErlaubt()
 void CIPAdresseMenue::wennIPWurdeEingegeben(CTView *)
 {
   istIPErlaubt();
-  const std::string ip = CHelfer::wstring2string(mpEingabeFeld->getEingabeText());
+  merkeIP(CHelfer::wstring2string(mpEingabeFeld->getEingabeText()));
+}
+
+void CIPAdresseMenue::merkeIP(const std::string & ip)
+{
   mIPs.remove(ip);
   while (mIPs.size() >= mcMaximaleAnzahlIPs)
     mIPs.pop_back();
@@ -250,6 +256,10 @@ void CIPAdresseMenue::Joinen(bool an)
 {
   if (an)
     return;
+  // The field gives up the focus: kept under the connection screen, it would take the keys typed
+  // into the lobby's chat. Silently, so that only the address tried is remembered, not a text that
+  // is none.
+  mpEingabeFeld->verliereDenFokus();
   const std::string text = CHelfer::wstring2string(mpEingabeFeld->getEingabeText());
   const std::string ip = normiereIPv4(text);
   if (ip.empty())
@@ -259,6 +269,9 @@ void CIPAdresseMenue::Joinen(bool an)
     return;
   }
   mpBeschriftung->setText(CUText("IP-Adresse hier eingeben").getText());
+  // The address tried is the one to offer next time, however it was put into the field.
+  if (mIPs.empty() || mIPs.front() != ip)
+    merkeIP(ip);
   if (mpVerbindungsScreen != nullptr)
     entferne(mpVerbindungsScreen);
   CDPAddress adresse;

@@ -21,7 +21,8 @@ class IGrafikObjekt;
 // The sub-screen of the multiplayer menu that joins a game by the host's address: an entry field,
 // the last ten addresses used (newest first, in "%ConfigDir%IPNummern.Dat") and "Beitreten". A row
 // copies its address into the field; each loss of the field's focus puts its text at the head of
-// the list and rewrites the file. "Beitreten" opens the connection screen over the whole menu.
+// the list and rewrites the file. "Beitreten" takes the focus from the field, puts the address it
+// connects to at the head of the list and opens the connection screen over the whole menu.
 //
 // The address leaves the machine: the field takes no more than a dotted IPv4 address is long, and
 // "Beitreten" connects only to a numeric IPv4 address (four decimal numbers up to 255); any other
@@ -63,6 +64,8 @@ private:
   void wennIPWurdeEingegeben(CTView * feld);
   void wennIPAusgewaehltWurde(bool an);
   bool istIPErlaubt();
+  // Puts the address at the head of the list (once) and rewrites the file.
+  void merkeIP(const std::string & ip);
   void speicherIPs();
   void ladeIPs();
   void erstelleIPListenAnzeiger();

@@ -82,4 +82,12 @@ void CMultiPlayerMenue::setSichbarkeitDesChatFensters(bool sichtbar)
     mpChatFenster->setSichtbar(sichtbar);
 }
 
+void CMultiPlayerMenue::zeigeChatEinerNeuenLobby()
+{
+  if (mpChatFenster == nullptr)
+    return;
+  mpChatFenster->leere();
+  mpChatFenster->setSichtbar(true);
+}
+
 void CMultiPlayerMenue::wennUnterMenueErsetzt() { setSichbarkeitDesChatFensters(false); }

@@ -22,6 +22,9 @@ public:
 
   // Does nothing while no multiplayer menu exists.
   static void setSichbarkeitDesChatFensters(bool sichtbar);
+  // A lobby opens: the chat panel shows, without the lines of a lobby before. Does nothing while no
+  // multiplayer menu exists.
+  static void zeigeChatEinerNeuenLobby();
   static CChatFenster * getChatFenster() { return mpChatFenster; }
 
   CRadioSchalter * getSchalterSpielerName() const { return mpSchalterSpielerName; }

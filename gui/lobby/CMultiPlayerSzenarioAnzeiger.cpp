@@ -74,7 +74,7 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
   if (mpSpinSpieler[0] != nullptr)
     mpSpinSpieler[0]->setBeschriftungsText(CUText(mpSpielerInfo->getName()).getText());
   AktualisiereSpielerAnzeige();
-  CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
+  CMultiPlayerMenue::zeigeChatEinerNeuenLobby();
 
   mpBereitVerbindung = std::make_unique<CEreignisBehandler2<CMultiPlayerSzenarioAnzeiger, bool, const ISpieler *>>(
     this, &CMultiPlayerSzenarioAnzeiger::BereitAenderung);
@@ -305,9 +305,10 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeEntfernt(ISpieler * spieler)
   const int sitz = getSitzplatz(spieler);
   if (sitz < 0)
     return;
-  BereitAenderung(false, spieler);
   mSpielerSitzplatz.erase(spieler->getObjektID().getText());
   setzeSitzZurueck(sitz);
+  // The record goes out once the seat is free again, so that the other guests see it free too.
+  AktualisiereSpielerAnzeige();
 }
 
 void CMultiPlayerSzenarioAnzeiger::SpielerVerlaesstSpiel(ISpieler * spieler) { SpielerWurdeEntfernt(spieler); }

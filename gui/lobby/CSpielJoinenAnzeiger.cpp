@@ -63,7 +63,7 @@ CSpielJoinenAnzeiger::CSpielJoinenAnzeiger(const CViewRechteck & rechteck, CSzen
     std::make_unique<CEreignisBehandler1<CSpielJoinenAnzeiger, CMultiPlayerSynchronisationsDatenTyp>>(
       this, &CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung);
   CSimulationsBefehlStartScreenSynchronisation::anmeldenAnSychnronisation(mpSynchronisationsVerbindung.get());
-  CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
+  CMultiPlayerMenue::zeigeChatEinerNeuenLobby();
   mpSimulationsStartVerbindung =
     std::make_unique<CEreignisBehandler0<CSpielJoinenAnzeiger>>(this, &CSpielJoinenAnzeiger::wennSimulationsStart);
   CSLSimulation::anmeldenAnSimulationInitialisieren(mpSimulationsStartVerbindung.get());
@@ -222,6 +222,9 @@ void CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung(CMultiPlayerSync
     mpSpinSiegBedingungen->setWert(daten.mSiegBedingungsWert);
     mpSpinSiegBedingungen->erneuereTextAnzeige();
   }
+  // The host's panel shows no value row (its game has no victory condition): this one shows none either.
+  if (daten.mSiegBedingungsWert == -1)
+    entferneSiegBedingungen();
   if (mpSpinSiegBedingungen != nullptr)
     mpSpinSiegBedingungen->setAusgegraut(true);
   for (auto [spin, wert] : {std::pair<CSpinButton *, int>{mpSpinSpielDauer, daten.mSpielDauer},

@@ -60,6 +60,8 @@ public:
   const std::string & getPokalBildDatei() const { return mPokalBildDatei; }
 
 protected:
+  // Takes the victory value row away, as the panel is without a chosen set of conditions.
+  void entferneSiegBedingungen();
   using TBehandlerBool = CEreignisBehandler1<AFreiesSpielUndMultiPlayerGrundAnzeiger, bool>;
   using TBehandlerInt = CEreignisBehandler1<AFreiesSpielUndMultiPlayerGrundAnzeiger, int>;
 
@@ -163,7 +165,6 @@ protected:
 private:
   virtual bool istMultiplayerScreen() const { return false; }
   void entferneBild(CHintergrundGrafikDekorierer *& view);
-  void entferneSiegBedingungen();
 
   std::string mPokalBildDatei; // the trophy picture looked for, empty for an unknown grade
 };

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
 #include <string>
 #include <vector>
 
@@ -211,5 +215,54 @@ TEST(NetzwerkDatenTest, GefundeneSitzungen)
   // Only the test's own references are left.
   EXPECT_EQ(neun->Release(), 0u);
   EXPECT_EQ(zehn->Release(), 0u);
+}
+
+// A game of this machine answers from the loopback and from its network address: listed once. Another
+// port is another game; another machine with the same port is another game too.
+TEST(NetzwerkDatenTest, SpielDiesesRechnersNurEinmal)
+{
+  std::string reserviert = CServerBeschreibung("gameserver", "Strand").alsString();
+  const DPN_APPLICATION_DESC beschreibung = datenTestBeschreibung(reserviert);
+  std::vector<std::string> eigene = {"127.0.0.1", "127.0.1.1"};
+  ifaddrs * schnittstellen = nullptr;
+  if (getifaddrs(&schnittstellen) == 0)
+  {
+    for (const ifaddrs * a = schnittstellen; a != nullptr; a = a->ifa_next)
+      if (a->ifa_addr != nullptr && a->ifa_addr->sa_family == AF_INET)
+      {
+        char text[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in *>(a->ifa_addr)->sin_addr, text, sizeof(text));
+        eigene.push_back(text);
+      }
+    freeifaddrs(schnittstellen);
+  }
+  struct SFall
+  {
+    std::vector<std::string> absender;
+    std::size_t eintraege;
+  };
+  const SFall faelle[] = {
+    {eigene, 1},
+    {{"127.0.0.1;port=10270", "127.0.0.1;port=10271"}, 2},
+    {{"127.0.0.1", "192.0.2.7", "192.0.2.8"}, 3},
+  };
+  for (const SFall & fall : faelle)
+  {
+    CEnumHostListe liste;
+    for (const std::string & host : fall.absender)
+    {
+      IDirectPlay8Address * adresse = erzeugeDirectPlay8Address();
+      const std::string port = host.find(";port=") == std::string::npos ? ";port=10270" : "";
+      adresse->BuildFromURLA(("x-directplay:/provider=%7BEBFE7BA0-628D-11D2-AE0F-006097B01411%7D;hostname=" + host + port)
+                               .c_str());
+      DPNMSG_ENUM_HOSTS_RESPONSE antwort;
+      antwort.dwSize = sizeof(antwort);
+      antwort.pApplicationDescription = &beschreibung;
+      antwort.pAddressSender = adresse;
+      liste.fuegeZu(CEnumHost(antwort));
+      adresse->Release();
+    }
+    EXPECT_EQ(liste.getGroesseDerListe(), fall.eintraege) << fall.absender.front() << " .. " << fall.absender.back();
+  }
 }
 } // namespace

@@ -220,7 +220,10 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   for (int i = 0; i < 20; ++i)
     takt.schritt();
   ASSERT_NE(Z::name(*seite, 1), nullptr);
-  EXPECT_EQ(Z::name(*seite, 1)->getText(), L"Gast (verlassen)");
+  EXPECT_EQ(Z::name(*seite, 1)->getText(), L"Gast\n(verlassen)");
+  // Two lines in the cell's height, not one running into the balance beside it.
+  EXPECT_LE(2 * static_cast<int>(Z::name(*seite, 1)->getSchriftGroesse()), Z::name(*seite, 1)->getHoehe());
+  EXPECT_GT(Z::name(*seite, 0)->getSchriftGroesse(), Z::name(*seite, 1)->getSchriftGroesse());
   EXPECT_EQ(Z::name(*seite, 1)->getTextFarbe(), farbe);
   EXPECT_EQ(Z::name(*seite, 2)->getText(), L"Geschlossen");
   EXPECT_EQ(Z::name(*seite, 0)->getText(), CUText(spiel.lokal()->getNamen()).getText());

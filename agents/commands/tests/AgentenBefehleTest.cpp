@@ -249,11 +249,13 @@ TEST(AgentenBefehleTest, SpeichernSchreibtUnterDemSzenarioNamen)
   EXPECT_EQ(namen[0].rfind("Sonneninsel-", 0), 0u) << namen[0];
 }
 
+// A network game is not saved on leaving: the save page and the save key say it is never saved.
 TEST(AgentenBefehleTest, SpielBeendenUndZurueckZumMenueSpeichernLastZuerst)
 {
+  for (bool netz : {false, true})
   for (bool beenden : {true, false})
   {
-    CAgentenTestSpiel spiel;
+    CAgentenTestSpiel spiel(netz ? CAgentenTestSpiel::EArt::Netzwerk : CAgentenTestSpiel::EArt::Einzelspieler);
     ASSERT_TRUE(spiel.gestartet);
     CViewRechteck r = agentenTestRechteck();
     IAgentenBefehl * befehl = beenden ? spiel.fabrik->produziereBefehlSpielBeenden(spiel.wurzel.get(), r)
@@ -262,7 +264,7 @@ TEST(AgentenBefehleTest, SpielBeendenUndZurueckZumMenueSpeichernLastZuerst)
                              : alsBefehl<CAgentenBefehlZurueckZumMenue>(befehl).getKnopf();
     CPavrinManager::setStarteZumSzenarioDurch("freiesspiel_strand");
     spiel.druecke(*knopf);
-    EXPECT_TRUE(spiel.gibtDatei("benutzer/spielstaende/Last.sav"));
+    EXPECT_EQ(spiel.gibtDatei("benutzer/spielstaende/Last.sav"), !netz) << netz;
     EXPECT_EQ(CPavrinManager::getSpielZuende(), beenden);
     EXPECT_EQ(CPavrinManager::getZurueckZumMenue(), !beenden);
     EXPECT_EQ(CPavrinManager::getStarteZumSzenarioDurch(), beenden ? "freiesspiel_strand" : "Nein");

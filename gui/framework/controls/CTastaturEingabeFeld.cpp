@@ -14,10 +14,24 @@ CTastaturEingabeFeld::CTastaturEingabeFeld(CRechteck & rechteck, std::uint32_t t
   verliereDenFokus();
 }
 
-CTastaturEingabeFeld::~CTastaturEingabeFeld() = default;
+CTastaturEingabeFeld::~CTastaturEingabeFeld()
+{
+  if (feldMitFokus() == this)
+    feldMitFokus() = nullptr;
+}
+
+CTastaturEingabeFeld *& CTastaturEingabeFeld::feldMitFokus()
+{
+  static CTastaturEingabeFeld * feld = nullptr;
+  return feld;
+}
 
 void CTastaturEingabeFeld::bekommeDenFokus()
 {
+  // A field covered by a newer screen keeps no focus that would take the keys from this one.
+  if (feldMitFokus() != nullptr && feldMitFokus() != this)
+    feldMitFokus()->verliereDenFokus();
+  feldMitFokus() = this;
   mFokusWurdeGegeben = true;
   mCursorPhase = 0;
   mEingabeText = mClearTextOnFocus ? std::wstring() : getText().substr(0, static_cast<std::size_t>(mMaximaleLaenge));
@@ -27,6 +41,9 @@ void CTastaturEingabeFeld::bekommeDenFokus()
 
 void CTastaturEingabeFeld::verliereDenFokus()
 {
+  if (feldMitFokus() == this)
+    feldMitFokus() = nullptr;
+  mAblehnungsPhase = 0;
   CTextFeld::setText(mEingabeText);
   setHatDieExklusiveEingabe(false);
   setHintergrundFarbe(0);
@@ -80,6 +97,13 @@ void CTastaturEingabeFeld::gibDenFokusZurueck(CTastaturZustand * tastatur)
   mFokusGehtVerloren.feuern(this);
 }
 
+void CTastaturEingabeFeld::lehneAb()
+{
+  ++mAbgelehnteZeichen;
+  mAblehnungsPhase = mcAblehnungsPhasen;
+  setHintergrundFarbe(mcAblehnungsFarbe);
+}
+
 void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand * tastatur)
 {
   if (!getHatDieExklusiveEingabe())
@@ -94,7 +118,7 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
     }
     return;
   }
-  if (tastatur->getExklusiverNutzer() != nullptr && tastatur->getExklusiverNutzer() != this)
+  if (tastatur->getExklusiverNutzer() != nullptr && tastatur->getExklusiverNutzer() != this && feldMitFokus() != this)
   {
     verliereDenFokus();
     return;
@@ -106,6 +130,8 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
     {
       if (nimmtAn(zeichen))
         haengeAn(zeichen);
+      else
+        lehneAb();
     }
   else
     nimmTastenAlsText(tastatur);
@@ -151,6 +177,8 @@ void CTastaturEingabeFeld::nimmTastenAlsText(CTastaturZustand * tastatur)
 
 void CTastaturEingabeFeld::aktualisiereCursor()
 {
+  if (mAblehnungsPhase > 0 && --mAblehnungsPhase == 0)
+    setHintergrundFarbe(0);
   ++mCursorPhase;
   if (mCursorPhase < 10)
     CTextFeld::setText(mEingabeText + L"|");

@@ -16,6 +16,10 @@ class CTastaturZustand;
 // (as the keyboard's text when it gives one, so that no fast key press is lost),
 // takes Backspace and shows a blinking "|". Enter, or the chosen focus-leaving key, gives the focus back
 // and fires the focus-lost event; a right click or another field's claim takes it away silently.
+// Only one field holds the focus: the field given it last takes it from the one that had it (which
+// loses it silently), even where that one sees the keyboard first in the view tree.
+// A typed character outside the accepted classes is refused visibly: the field flashes red for a
+// few frames, so that a player whose "ü" vanished sees that the field does not take it.
 //
 // Text only grows at the end, up to the field's length cap; what is typed (getEingabeText) never holds
 // the cursor mark, which lives only in the shown text.
@@ -48,6 +52,12 @@ public:
   void setMaximaleLaenge(int laenge);
   int getMaximaleLaenge() const { return mMaximaleLaenge; }
   bool hatDenFokus() const { return mHatDieExklusiveEingabe; }
+  // The typed characters refused since the field was made; whether it flashes for them now.
+  int getAbgelehnteZeichen() const { return mAbgelehnteZeichen; }
+  bool zeigtAblehnung() const { return mAblehnungsPhase > 0; }
+
+  static constexpr std::uint32_t mcAblehnungsFarbe = 0xC0C02020u;
+  static constexpr std::int32_t mcAblehnungsPhasen = 12; // exclusive passes the flash lasts
 
 private:
   void verarbeiteMausEingabe(CMausZustand * maus) override;
@@ -61,6 +71,9 @@ private:
   void nimmTastenAlsText(CTastaturZustand * tastatur);
   void gibDenFokusZurueck(CTastaturZustand * tastatur);
   void aktualisiereCursor();
+  void lehneAb();
+  // The field that holds the focus now, null when none does.
+  static CTastaturEingabeFeld *& feldMitFokus();
 
   bool mHatDieExklusiveEingabe = false;
   std::int32_t mCursorPhase = 0; // exclusive passes while focused
@@ -74,4 +87,6 @@ private:
   bool mGrossbuchstaben;
   bool mPunktUndLeerzeichen;
   int mMaximaleLaenge = mcStandardMaximaleLaenge;
+  int mAbgelehnteZeichen = 0;
+  std::int32_t mAblehnungsPhase = 0; // passes the red flash still lasts
 };

@@ -84,10 +84,18 @@ RECT CTextFeld::getTatsaechlicheTextAusmasse()
   return grafik->getTextAusmasse(mText, getSchriftGroesse());
 }
 
-CAufsteigenderText::CAufsteigenderText(const CRechteck & rechteck) : CTextFeld(rechteck, 0xff000000u, 0) {}
+CAufsteigenderText::CAufsteigenderText(const CRechteck & rechteck, std::int32_t stehenBleiben)
+  : CTextFeld(rechteck, 0xff000000u, 0), mStehendeSchritte(std::max(stehenBleiben, 0))
+{
+}
 
 bool CAufsteigenderText::steigeAuf()
 {
+  if (mStehendeSchritte > 0)
+  {
+    --mStehendeSchritte;
+    return true;
+  }
   --mVerbleibendeSchritte;
   if (mVerbleibendeSchritte <= 0)
     return false;

@@ -64,14 +64,16 @@ private:
 
 // A small text that rises 2 pixels per step, 29 times, then reports that it has finished; its owner
 // steps it on its clock and removes it then. Opaque black on no background until the owner sets more.
+// A text that must be read (a sentence, not an amount) first stands still for the steps given.
 class PAVRIN_API CAufsteigenderText : public CTextFeld
 {
 public:
-  explicit CAufsteigenderText(const CRechteck & rechteck);
+  explicit CAufsteigenderText(const CRechteck & rechteck, std::int32_t stehenBleiben = 0);
 
   // One step; false when the text has finished and its owner should remove it.
   virtual bool steigeAuf();
 
 private:
+  std::int32_t mStehendeSchritte; // steps still to stand before rising
   std::int32_t mVerbleibendeSchritte = 30;
 };

@@ -8,7 +8,10 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
+#include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
+#include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CServerListeMenue.h"
@@ -24,6 +27,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -94,12 +98,26 @@ protected:
     if (!liste.getZeilen()[0]->getSchaltZustand())
       klicke(*steuerung, *liste.getZeilen()[0]);
     klicke(*steuerung, *liste.getKnopfVerbinden());
-    CIPVerbindungsScreen * screen = liste.getVerbindungsScreen();
+    return versuche(liste.getVerbindungsScreen());
+  }
+  // The connection screen's one attempt, a second after its first tick; the screen once it opened
+  // the lobby, null when there is none or the attempt failed.
+  static CIPVerbindungsScreen * versuche(CIPVerbindungsScreen * screen)
+  {
     if (screen == nullptr)
       return nullptr;
     screen->tick(1);
     screen->tick(1001);
     return screen->getSpielJoinenAnzeiger() != nullptr ? screen : nullptr;
+  }
+  // Tells the parent through `schreibEnde` (closed after) that the next guest may write its own
+  // name file.
+  static bool meldeBeigetreten(int schreibEnde)
+  {
+    const char fertig = 1;
+    const bool gemeldet = write(schreibEnde, &fertig, 1) == 1;
+    close(schreibEnde);
+    return gemeldet;
   }
 
   // A guest named `name` opens the server list, connects to the host at `port` and tells the
@@ -115,11 +133,7 @@ protected:
     screen = verbinde(*liste, port);
     if (screen == nullptr)
       return 41;
-    const char fertig = 1;
-    if (write(schreibEnde, &fertig, 1) != 1)
-      return 42;
-    close(schreibEnde);
-    return 0;
+    return meldeBeigetreten(schreibEnde) ? 0 : 42;
   }
 
   // The host "Hanna" creates a game on the first scenario, sends its port through `schreibEnde`
@@ -180,6 +194,50 @@ protected:
         CSLSimulation::getSimulation().schritt();
     }
     return CSLSimulation::istInitialisiert();
+  }
+
+  // One frame of keyboard input as the main view hands it on: the field that claims the keyboard
+  // first, everybody else only when nobody claims it.
+  void bild(std::set<int> gerade, std::set<int> los)
+  {
+    tastatur.gerade = std::move(gerade);
+    tastatur.losgelassen = std::move(los);
+    steuerung->verteileExklusiveTastaturEingabe(&tastaturZustand);
+    if (tastaturZustand.getExklusiverNutzer() == nullptr)
+      steuerung->verteileTastaturEingabe(&tastaturZustand);
+    tastatur.gerade.clear();
+    tastatur.losgelassen.clear();
+    tastatur.getippt.clear();
+  }
+  void druecke(int taste)
+  {
+    tastatur.gehalten = {taste};
+    bild({taste}, {});
+    tastatur.gehalten.clear();
+    bild({}, {taste});
+    bild({}, {});
+  }
+  // Clicks into the field and types the text in one frame as the keyboard's text.
+  void tippe(IUnterView & feld, const std::wstring & text)
+  {
+    klicke(*steuerung, feld);
+    tastatur.mitText = true;
+    tastatur.getippt = text;
+    bild({}, {});
+  }
+  // Clicks into the chat field, types the line and sends it with Enter.
+  void chatte(const std::wstring & text)
+  {
+    tippe(*CMultiPlayerMenue::getChatFenster()->getEingabe(), text);
+    druecke(SLobbyTasten::enter);
+  }
+  static bool chatHat(const std::vector<std::wstring> & zeilen)
+  {
+    const std::vector<std::wstring> & da = CMultiPlayerMenue::getChatFenster()->getZeilen();
+    for (const std::wstring & zeile : zeilen)
+      if (std::find(da.begin(), da.end(), zeile) == da.end())
+        return false;
+    return true;
   }
 
   // Leaves the game and the network. `bleibBis` is what the others still need of this process (for

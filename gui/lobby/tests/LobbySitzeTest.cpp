@@ -205,7 +205,10 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
   EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler2").getText()));
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzSchwarz);
   EXPECT_FALSE(lobby.istSpielerBereit(1));
-  EXPECT_EQ(mRecord.mSpielerNamen[1].getText(), "Karl") << "the record sent during the removal still shows him";
+  // The last record the guests get shows the seat free, not the one who left.
+  EXPECT_EQ(mRecord.mSpielerNamen[1].getText(), CHelfer::wstring2string(CUText("Spieler2").getText()));
+  EXPECT_EQ(mRecord.mSpielerWerte[1], sitz(1).getWert());
+  EXPECT_FALSE(mRecord.mSpielerBereit[1]);
   EXPECT_EQ(sitz(1).istWertErlaubt(3), 0);
 
   const std::string lenaId = spielerVon(mcSitzLena)->getObjektID().getText();
@@ -505,6 +508,10 @@ TEST_F(CGastLobbyTest, RecordWirdUebernommen)
   ASSERT_NE(mLobby->getSpinSiegBedingungen(), nullptr);
   EXPECT_EQ(mLobby->getSpinSiegBedingungen()->getWert(), 1);
   EXPECT_TRUE(mLobby->getSpinSiegBedingungen()->getKnopfHoch()->istAusgegraut());
+  // A host whose panel shows no value (none chosen yet) has none here either, whatever set is shown.
+  mitSieg.mSiegBedingungsWert = -1;
+  schicke(mitSieg);
+  EXPECT_EQ(mLobby->getSpinSiegBedingungen(), nullptr);
   schicke(record({0, 0, 0, 0}));
   EXPECT_EQ(mLobby->getSpinSiegBedingungen(), nullptr);
   EXPECT_FALSE(parameter->getSchalter(2));

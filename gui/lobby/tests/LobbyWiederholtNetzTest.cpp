@@ -30,47 +30,6 @@ class CWiederholtLobbyNetzTest : public CLobbyProzesseTestBasis
 protected:
   CWiederholtLobbyNetzTest() : CLobbyProzesseTestBasis("wiederholt") {}
 
-  // One frame of keyboard input as the main view hands it on: the field that claims the keyboard
-  // first, everybody else only when nobody claims it.
-  void bild(std::set<int> gerade, std::set<int> los)
-  {
-    tastatur.gerade = std::move(gerade);
-    tastatur.losgelassen = std::move(los);
-    steuerung->verteileExklusiveTastaturEingabe(&tastaturZustand);
-    if (tastaturZustand.getExklusiverNutzer() == nullptr)
-      steuerung->verteileTastaturEingabe(&tastaturZustand);
-    tastatur.gerade.clear();
-    tastatur.losgelassen.clear();
-    tastatur.getippt.clear();
-  }
-  void druecke(int taste)
-  {
-    tastatur.gehalten = {taste};
-    bild({taste}, {});
-    tastatur.gehalten.clear();
-    bild({}, {taste});
-    bild({}, {});
-  }
-
-  // Clicks into the chat field, types the line in one frame as the keyboard's text and sends it
-  // with Enter.
-  void chatte(const std::wstring & text)
-  {
-    klicke(*steuerung, *CMultiPlayerMenue::getChatFenster()->getEingabe());
-    tastatur.mitText = true;
-    tastatur.getippt = text;
-    bild({}, {});
-    druecke(SLobbyTasten::enter);
-  }
-
-  static bool chatHat(const std::vector<std::wstring> & zeilen)
-  {
-    const std::vector<std::wstring> & da = CMultiPlayerMenue::getChatFenster()->getZeilen();
-    for (const std::wstring & zeile : zeilen)
-      if (std::find(da.begin(), da.end(), zeile) == da.end())
-        return false;
-    return true;
-  }
   static std::vector<std::wstring> alleGruesse()
   {
     return {L"Hanna: abc", L"Gast1: abc", L"Gast2: abc"};

@@ -110,7 +110,8 @@ TEST_F(CMultiPlayerMenueTest, SpielErstellenHostetUndZurueck)
   EXPECT_EQ(dp->mGeschlossen, 1) << "closed, so that it can host again";
   EXPECT_EQ(ASimulationsBefehl::getInstalliertenBefehlsVermittler(), &mLokal);
 
-  // A second entry replaces the lobby and hosts again.
+  // A second entry replaces the lobby and hosts again, with a chat of its own.
+  chatZeile(L"aus der ersten Lobby");
   dp->mGastName.clear();
   klicke(*steuerung, *seite.getSzenarioKnopf(1));
   EXPECT_EQ(seite.getAnzahlErstellterAnzeiger(), 2);
@@ -118,6 +119,8 @@ TEST_F(CMultiPlayerMenueTest, SpielErstellenHostetUndZurueck)
   EXPECT_TRUE(seite.getSzenarioAnzeiger()->istSichtbar());
   EXPECT_EQ(dp->mGastName, "Spieler");
   EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
+  EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->getZeilen().empty());
+  EXPECT_EQ(CMultiPlayerMenue::getChatFenster()->getAusgabe()->getText(), L"");
 }
 
 // The chat: lines arrive through the chat command, also while hidden; the newest N show, oldest on

@@ -167,13 +167,17 @@ TEST_F(CNamenUndAdressenTest, BeitretenNurMitAdresse)
   ASSERT_NE(erster, nullptr);
   EXPECT_NE(erster->getAdresse().getURL().find("hostname=127.0.0.1"), std::string::npos);
   EXPECT_EQ(erster->getBreite(), m.getBreite());
-  // Once the screen has hidden itself, "Beitreten" starts a new one. An address joined without the
-  // field losing the focus is not remembered.
+  // Once the screen has hidden itself, "Beitreten" starts a new one. The address tried is
+  // remembered however it came into the field, as the session takes it, and the field typed into
+  // gives up the focus without remembering its own text.
   erster->setSichtbar(false);
-  m.getEingabeFeld()->setText(L"10.1.1.1");
+  klicke(m, *m.getEingabeFeld());
+  m.getEingabeFeld()->setText(L"010.1.1.001");
   klicke(m, *m.getKnopfBeitreten());
+  EXPECT_FALSE(m.getEingabeFeld()->hatDenFokus());
   ASSERT_NE(m.getVerbindungsScreen(), nullptr);
   EXPECT_TRUE(m.getVerbindungsScreen()->istSichtbar());
   EXPECT_NE(m.getVerbindungsScreen()->getAdresse().getURL().find("hostname=10.1.1.1"), std::string::npos);
-  EXPECT_EQ(m.getIPs().front(), "127.0.0.1");
+  EXPECT_EQ(m.getIPs(), (std::list<std::string>{"10.1.1.1", "127.0.0.1", "Rechner.lan"}));
+  EXPECT_EQ(benutzerDatei("IPNummern.Dat"), "{ 10.1.1.1 127.0.0.1 Rechner.lan  }");
 }

@@ -209,3 +209,69 @@ TEST_F(CEingabeFeldTest, GetippterTextVerliertKeinZeichen)
   tippe({SEingabeTasten::c});
   EXPECT_EQ(f.getEingabeText(), L"aab9");
 }
+
+// Two fields, the older one typed into and never confirmed: a click on the other one takes the
+// focus and the keys from it at once, whichever of the two sees the keyboard first, and the older
+// one gives no focus-lost event (its text was not confirmed).
+TEST_F(CEingabeFeldTest, DerZuletztGeklickteFeldBekommtDieTasten)
+{
+  for (bool neuesZuerst : {false, true})
+  {
+    // The view tree hands the keyboard to the newest child first.
+    CTastaturEingabeFeld & erstes = feld(0x1111, neuesZuerst ? 0 : 200);
+    CTastaturEingabeFeld & zweites = feld(0x1111, neuesZuerst ? 200 : 0);
+    CTastaturEingabeFeld & alt = neuesZuerst ? erstes : zweites;
+    CTastaturEingabeFeld & neu = neuesZuerst ? zweites : erstes;
+    {
+      // The witnesses go before the fields.
+      CFokusZeuge zeugeAlt(alt);
+      CFokusZeuge zeugeNeu(neu);
+      tastatur.mitText = true;
+      linksLos(alt);
+      tastatur.getippt = L"127.0.0.1";
+      tippe({});
+      ASSERT_EQ(tastaturZustand.getExklusiverNutzer(), &alt);
+      linksLos(neu);
+      EXPECT_FALSE(alt.hatDenFokus());
+      tastatur.getippt = L"Hallo";
+      tippe({});
+      EXPECT_EQ(tastaturZustand.getExklusiverNutzer(), &neu) << neuesZuerst;
+      EXPECT_EQ(neu.getEingabeText(), L"Hallo") << neuesZuerst;
+      EXPECT_EQ(alt.getEingabeText(), L"127.0.0.1") << neuesZuerst;
+      EXPECT_EQ(alt.getText(), L"127.0.0.1") << "no cursor mark left behind";
+      EXPECT_EQ(zeugeAlt.anzahl, 0);
+      tastatur.gehalten = {SEingabeTasten::enter};
+      tippe({SEingabeTasten::enter});
+      tastatur.gehalten.clear();
+      tippe({}, {SEingabeTasten::enter});
+      EXPECT_EQ(zeugeNeu.anzahl, 1);
+      EXPECT_EQ(zeugeAlt.anzahl, 0);
+      EXPECT_EQ(alt.getEingabeText(), L"127.0.0.1");
+    }
+    wurzel().entferne(&erstes);
+    wurzel().entferne(&zweites);
+    tastaturZustand.setTastaturSollExklusivGenutztWerden(nullptr);
+  }
+}
+
+// A typed character the field does not take is refused where the player looks: the field flashes
+// for a few frames and then looks as before; taken characters do not flash it.
+TEST_F(CEingabeFeldTest, AbgelehnteZeichenSiehtMan)
+{
+  CTastaturEingabeFeld & f = feld(0x1111);
+  f.bekommeDenFokus();
+  tastatur.mitText = true;
+  tastatur.getippt = L"Gr";
+  tippe({});
+  EXPECT_FALSE(f.zeigtAblehnung());
+  tastatur.getippt = L"\u00fc\u00dfe";
+  tippe({});
+  EXPECT_EQ(f.getEingabeText(), L"Gre");
+  EXPECT_EQ(f.getAbgelehnteZeichen(), 2);
+  EXPECT_TRUE(f.zeigtAblehnung());
+  tastatur.getippt.clear();
+  for (int i = 0; i < CTastaturEingabeFeld::mcAblehnungsPhasen && f.zeigtAblehnung(); ++i)
+    tippe({});
+  EXPECT_FALSE(f.zeigtAblehnung());
+  EXPECT_EQ(f.getAbgelehnteZeichen(), 2);
+}

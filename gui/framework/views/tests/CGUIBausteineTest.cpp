@@ -110,6 +110,18 @@ TEST_F(CGUIBausteineTest, AufsteigenderTextSteigt29MalUm2Pixel)
   EXPECT_EQ(schritte, 29);
   EXPECT_EQ(text->getScrollVerschiebung(), CIntvector2D(0, -58));
   EXPECT_FALSE(text->steigeAuf());
+
+  // A notice to be read stands where it appeared first, then rises the same way.
+  auto * hinweis = new CAufsteigenderText(CRechteck(100, 200, 60, 20), 45);
+  wurzel().fuegeZu(hinweis);
+  for (int i = 0; i < 45; ++i)
+    ASSERT_TRUE(hinweis->steigeAuf());
+  EXPECT_EQ(hinweis->getScrollVerschiebung(), CIntvector2D(0, 0));
+  schritte = 0;
+  while (hinweis->steigeAuf())
+    ++schritte;
+  EXPECT_EQ(schritte, 29);
+  EXPECT_EQ(hinweis->getScrollVerschiebung(), CIntvector2D(0, -58));
 }
 
 TEST_F(CGUIBausteineTest, SkalierteGrafikZeichnetUndTestetSkaliert)
