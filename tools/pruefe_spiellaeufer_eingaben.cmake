@@ -1,6 +1,7 @@
 # The runner's input files that are not files: a folder, an endless device and a pipe without a
 # writer, given as save, scenario and command file. Each must end the runner at once with an error
-# that names the input and a non-zero exit code: no hang, no crash, no growing without bound.
+# that names the input and a non-zero exit code: no hang, no crash, no growing without bound. An
+# empty folder given as the data root is refused the same way, with exit code 2, before any game.
 # Called by CTest with PROGRAMM, DATEN, ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER}/ordner)
@@ -30,3 +31,13 @@ foreach(option --spielstand --szenario --befehle)
     endif()
   endforeach()
 endforeach()
+
+execute_process(
+  COMMAND ${PROGRAMM} --daten ${ORDNER}/ordner --szenario %Szenarien%freiesspiel_strand.dat --schritte 10
+  OUTPUT_VARIABLE ausgabe
+  ERROR_VARIABLE fehler
+  RESULT_VARIABLE rueckgabe
+  TIMEOUT 30)
+if(NOT rueckgabe EQUAL 2 OR NOT fehler MATCHES "ordner ist kein Datenverzeichnis")
+  message(FATAL_ERROR "an empty folder as data root: the runner ended with \"${rueckgabe}\"; expected 2 and the reason\n${ausgabe}\n${fehler}")
+endif()

@@ -1,9 +1,13 @@
 # A save damaged in one place starts no game: the runner writes a save of the beach with guests (the
-# resort of ferienort.txt after a week and a half, whose hotels hold the first arrivals),
-# takes the map's size to (0,0) and, in a second copy, removes the "{" that opens the guest list,
-# and each copy given with --spielstand ends the runner with exit code 2 and the message that names
-# the file, the block and the line. The undamaged save still plays. Called by CTest with PROGRAMM,
-# DATEN, BEFEHLE (the resort's command file) and ORDNER.
+# resort of ferienort.txt after a week and a half, whose hotels hold the first arrivals and whose
+# airport an aircraft serves), and damages copies of it one way each: the map's size taken to (0,0),
+# the "{" that opens the guest list removed, a path edge or node record doubled, an edge given the
+# identity of another, the two lines of a waiting loop swapped, a line of an edge record removed, an
+# aircraft's rail and a footpath's rail given rail types that do not exist, a rail put at row
+# -2147483648. Each copy given with --spielstand ends the runner with exit code 2 and the message
+# that names the file, the block and the line, without a crash while the half-read game is taken
+# down. The undamaged save still plays. Called by CTest with PROGRAMM, DATEN, BEFEHLE (the resort's
+# command file) and ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 execute_process(
@@ -21,7 +25,22 @@ find_program(SED sed REQUIRED)
 set(mapgroesse_ausdruck "/^WegeSystem \\[/,$ s/^\\([0-9]+,[0-9]+\\)Groundmap:/(0,0)Groundmap:/")
 # The first list after the guest factory's prototypes that opens with its count holds the guests.
 set(urlauberliste_ausdruck "/^UrlauberFabrik $/,/^\\{ [0-9]+$/ s/^\\{ ([0-9]+)$/ \\1/")
-foreach(fall mapgroesse urlauberliste)
+# The path system's records: an edge is two lines from "v#<id> (", a node two from "k#<id> (". Each
+# expression changes the first record it matches (GNU sed's 0,/.../ range).
+set(kante "^v#[0-9]+ \\(")
+set(knoten "^k#[0-9]+ \\(")
+set(kante_doppelt_ausdruck "0,/${kante}/{/${kante}/{N\np}}")
+set(knoten_doppelt_ausdruck "0,/${knoten}/{/${knoten}/{N\np}}")
+set(kante_kennung_ausdruck "s/^v#2 \\(/v#1 (/")
+set(schleife "^v#[0-9]+ \\(k#([0-9]+)  -> k#\\1  ")
+set(warteschleife_vertauscht_ausdruck "0,/${schleife}/{/${schleife}/{N\ns/^([^\\n]*)\\n(.*)$/\\2\\n\\1/}}")
+set(kante_zeile_fehlt_ausdruck "0,/${kante}/{/${kante}/{n\nd}}")
+set(flugschiene_ausdruck "0,/^Schiene\\( .*  Fliegen/s/  Fliegen/  Fl%egen/")
+set(wegschiene_ausdruck "0,/^Schiene\\( .*  Weg_/{/^Schiene\\( /s/  Weg_/  Wek_/}")
+set(schienenfeld_ausdruck "0,/^Schiene\\( /s/^Schiene\\( (#[0-9]+) \\(([0-9]+),[0-9]+\\)/Schiene( \\1 (\\2,-2147483648)/")
+set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
+    kante_zeile_fehlt flugschiene wegschiene schienenfeld)
+foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ORDNER}/gut.sav ${ORDNER}/${fall}.sav
@@ -31,7 +50,7 @@ foreach(fall mapgroesse urlauberliste)
   endif()
 endforeach()
 
-foreach(fall mapgroesse urlauberliste)
+foreach(fall ${faelle})
   execute_process(
     COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/${fall}.sav --schritte 10
             --speichern ${ORDNER}/${fall}_danach.sav

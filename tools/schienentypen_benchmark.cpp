@@ -1,7 +1,8 @@
 // Reading the rail-type file and building the animation types from it, for a file whose one line
-// is repeated N times (a broken or hand-edited data file): the time must grow with N, not with N².
-// Part one reads the rail types alone; part two also builds every animation type of the game's own
-// definitions over them and writes the type cache, as the game does at its first start.
+// is repeated N times (a broken or hand-edited data file), and for the game's own file repeated 1,
+// 10, 40 and 100 times: the time must grow with N, not with N². Part one reads the rail types
+// alone; part two also builds every animation type of the game's own definitions over them and
+// writes the type cache, as the game does at its first start.
 //
 // Run from anywhere: the data root is a throw-away folder of its own; the animation definitions
 // are read from the source tree's data/.
@@ -48,6 +49,21 @@ void schreibe(const std::string & pfad, const std::string & inhalt)
 
 std::string quellDaten() { return std::string(FERIANT_QUELLVERZEICHNIS) + "/data/global/data/"; }
 
+// The game's rail-type file with its entries `anzahl` times over.
+std::string vervielfachteSchienenDatei(long anzahl)
+{
+  std::ifstream ein(quellDaten() + "strassen/schienentypen.dat", std::ios::binary);
+  std::string eintraege;
+  std::string zeile;
+  while (std::getline(ein, zeile))
+    if (zeile != "{" && zeile != "}" && !zeile.empty())
+      eintraege += zeile + "\n";
+  std::string text = "{\n";
+  for (long i = 0; i < anzahl; ++i)
+    text += eintraege;
+  return text + "}\n";
+}
+
 // A throw-away data root, made the working directory, that takes the game's animation definitions.
 struct CBenchmarkWurzel
 {
@@ -78,9 +94,8 @@ struct CBenchmarkWurzel
   std::filesystem::path mPfad = std::filesystem::temp_directory_path();
 };
 
-void SchienenTypenLesen(benchmark::State & state)
+void leseSchienenTypen(benchmark::State & state, const std::string & text)
 {
-  const std::string text = schienenText(state.range(0));
   for (auto _ : state)
   {
     CSchienenFabrik fabrik;
@@ -89,13 +104,21 @@ void SchienenTypenLesen(benchmark::State & state)
   }
   state.SetComplexityN(state.range(0));
 }
+
+void SchienenTypenLesen(benchmark::State & state) { leseSchienenTypen(state, schienenText(state.range(0))); }
 BENCHMARK(SchienenTypenLesen)->RangeMultiplier(4)->Range(250, 4000)->Complexity()->Unit(benchmark::kMillisecond);
 
-void AnimationsTypenAusSchienenTypen(benchmark::State & state)
+void SchienenTypenDateiVervielfachtLesen(benchmark::State & state)
+{
+  leseSchienenTypen(state, vervielfachteSchienenDatei(state.range(0)));
+}
+BENCHMARK(SchienenTypenDateiVervielfachtLesen)->Arg(1)->Arg(10)->Arg(40)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
+
+void baueAnimationsTypen(benchmark::State & state, const std::string & text)
 {
   CBenchmarkWurzel wurzel;
   CQuilbeckManager grafik;
-  schreibe("daten/schienen.dat", schienenText(state.range(0)));
+  schreibe("daten/schienen.dat", text);
   for (auto _ : state)
   {
     std::error_code fehler;
@@ -106,7 +129,15 @@ void AnimationsTypenAusSchienenTypen(benchmark::State & state)
   }
   state.SetComplexityN(state.range(0));
 }
+
+void AnimationsTypenAusSchienenTypen(benchmark::State & state) { baueAnimationsTypen(state, schienenText(state.range(0))); }
 BENCHMARK(AnimationsTypenAusSchienenTypen)->RangeMultiplier(4)->Range(250, 4000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void AnimationsTypenAusVervielfachterSchienenDatei(benchmark::State & state)
+{
+  baueAnimationsTypen(state, vervielfachteSchienenDatei(state.range(0)));
+}
+BENCHMARK(AnimationsTypenAusVervielfachterSchienenDatei)->Arg(1)->Arg(10)->Arg(40)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

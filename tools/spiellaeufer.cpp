@@ -405,6 +405,14 @@ int laufe(const SEinstellungen & e)
     std::cerr << "Datenwurzel " << e.daten << " nicht erreichbar: " << fehler.message() << "\n";
     return 2;
   }
+  // Without its path register a folder is no data root: every file the game asks for would be
+  // missing, and the run would play an empty game as if that were right.
+  if (!std::filesystem::is_regular_file(CPfadeVerzeichnis::getDateiName(), fehler))
+  {
+    std::cerr << "Datenwurzel " << e.daten << " ist kein Datenverzeichnis (es fehlt " << CPfadeVerzeichnis::getDateiName()
+              << ")\n";
+    return 2;
+  }
   // Constants and paths are read relative to the data root: whatever was asked before is asked anew.
   CPfadeVerzeichnis::zuruecksetzen();
   KKonstanten::zuruecksetzen();

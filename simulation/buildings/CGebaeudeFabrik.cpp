@@ -4,6 +4,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/AGebaeudeDekorierer.h"
 #include "simulation/buildings/CGebaeudeFeriantInfoDekorierer.h"
 #include "simulation/buildings/CNullGebaeude.h"
@@ -32,6 +33,7 @@ CGebaeudeFabrik::CGebaeudeFabrik()
   {
     CDatei ein;
     ein.open(datei);
+    const CLeseQuelle quelle(datei.getName(), "Gebaeudetypen");
     ladePrototypListe(ein);
   }
   CGebaeude::setGebaeudeFabrik(this);

@@ -3,6 +3,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/AGebaeudeTypStrategie.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTypStrategieFusswegAnschluss.h"
@@ -246,24 +247,48 @@ bool CGebaeudeTyp::setzeGebaeudeTypStrategien(std::istream & ein)
   return alleBekannt;
 }
 
+namespace
+{
+// Prices and upkeep are counted in int with factors (the dear price level is 1.25 times the entry
+// price) and summed over many buildings: a hundred million leaves the arithmetic room.
+constexpr long long mcGroessterGebaeudePreis = 100'000'000;
+} // namespace
+
 std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
 {
   ein >> typ.mGebaeudeTypName;
-  ein >> typ.mAusdehnungNO >> typ.mAusdehnungSO;
+  // Each number is held to its range as it is read, so that a refusal names its line.
+  const std::string name = "Gebaeudetyp " + typ.mGebaeudeTypName.getText() + ": ";
+  const auto lies = [&](std::int32_t & wert, long long minimum, long long maximum, const char * was) {
+    return static_cast<bool>(ein >> wert) && pruefeLeseBereich(ein, wert, minimum, maximum, name + was);
+  };
+  bool gelesen = lies(typ.mAusdehnungNO, 1, 16, "die Ausdehnung nach NO") &&
+                 lies(typ.mAusdehnungSO, 1, 16, "die Ausdehnung nach SO");
   int untergrund = 0;
-  if (ein >> untergrund)
+  if (gelesen && ein >> untergrund)
   {
     if (untergrund == 0 || untergrund == 1)
       typ.mUntergrundWirdBenoetigt = untergrund == 1;
     else
       ein.setstate(std::ios::failbit);
   }
-  ein >> typ.mAnsprueche >> typ.mBefriedigung;
-  ein >> typ.mKapazitaet >> typ.mBauPreis >> typ.mUnterhalt >> typ.mEintrittsPreis;
-  typ.setPreisNiveaus(typ.mEintrittsPreis);
-  ein >> typ.mBauzeit >> typ.mKomfortKlasse >> typ.mAufenthaltszeit;
+  if (ein)
+    ein >> typ.mAnsprueche >> typ.mBefriedigung;
+  gelesen = ein && lies(typ.mKapazitaet, 0, 1'000'000, "die Kapazitaet") &&
+            lies(typ.mBauPreis, 0, mcGroessterGebaeudePreis, "der Baupreis") &&
+            lies(typ.mUnterhalt, 0, mcGroessterGebaeudePreis, "der Unterhalt") &&
+            lies(typ.mEintrittsPreis, 0, mcGroessterGebaeudePreis, "der Eintrittspreis") &&
+            lies(typ.mBauzeit, 0, 100'000'000, "die Bauzeit") && lies(typ.mKomfortKlasse, 0, 5, "die Komfortklasse");
+  if (gelesen)
+    ein >> typ.mAufenthaltszeit;
   if (!ein)
+  {
+    // A refused type is still asked for its prices until it is dropped.
+    typ.mEintrittsPreis = 0;
+    typ.setPreisNiveaus(0);
     return ein;
+  }
+  typ.setPreisNiveaus(typ.mEintrittsPreis);
   typ.mAddOnNamenListe.clear();
   typ.mErstBaubarWennGebaeudeVorhandenListe.clear();
   if (leseKlammerListeAn(ein, typ.mAddOnNamenListe) != EListenEnde::Geschlossen

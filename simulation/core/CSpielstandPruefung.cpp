@@ -1,6 +1,9 @@
 #include "simulation/core/CSpielstandPruefung.h"
 
+#include "foundation/CKoordinate.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
+#include "simulation/map/CMap.h"
 
 #include <cctype>
 #include <istream>
@@ -21,12 +24,14 @@ void CSpielstandPruefung::beginne(const std::string & quelle)
   z.quelle = quelle;
   z.letzteAblehnung = ablehnung;
   verweisOhneZielBehandler() = [](std::istream & ein, const std::string & grund) { fehler(ein, grund); };
+  leseRegelBehandler() = [](std::istream & ein, const std::string & grund) { fehler(ein, grund); };
 }
 
 void CSpielstandPruefung::beende()
 {
   zustand().aktiv = false;
   verweisOhneZielBehandler() = nullptr;
+  leseRegelBehandler() = nullptr;
 }
 
 bool CSpielstandPruefung::istAktiv() { return zustand().aktiv; }
@@ -41,7 +46,7 @@ void CSpielstandPruefung::fehler(std::istream & ein, const std::string & grund)
     z.hatFehler = true;
     z.fehlerBlock = z.block;
     z.grund = grund;
-    z.zeile = zeileVon(ein);
+    z.zeile = zeileImStrom(ein);
   }
   ein.setstate(std::ios::failbit);
 }
@@ -68,27 +73,6 @@ std::string CSpielstandPruefung::getMeldung()
 const std::string & CSpielstandPruefung::getLetzteAblehnung() { return zustand().letzteAblehnung; }
 
 void CSpielstandPruefung::setLetzteAblehnung(const std::string & meldung) { zustand().letzteAblehnung = meldung; }
-
-std::int64_t CSpielstandPruefung::zeileVon(std::istream & ein)
-{
-  const std::ios::iostate vorher = ein.rdstate();
-  ein.clear();
-  const std::streampos stelle = ein.tellg();
-  std::int64_t zeile = 0;
-  if (stelle != std::streampos(-1))
-  {
-    ein.seekg(0);
-    zeile = 1;
-    char zeichen = 0;
-    for (std::streamoff i = 0; i < std::streamoff(stelle) && ein.get(zeichen); ++i)
-      if (zeichen == '\n')
-        ++zeile;
-    ein.clear();
-    ein.seekg(stelle);
-  }
-  ein.clear(vorher);
-  return zeile;
-}
 
 void CSpielstandPruefung::schreibeAnzahl(std::ostream & aus, std::size_t anzahl)
 {
@@ -120,4 +104,14 @@ void CSpielstandPruefung::pruefeAnzahl(std::istream & ein, long long angekuendig
   if (ein && angekuendigt >= 0 && static_cast<unsigned long long>(angekuendigt) != gelesen)
     fehler(ein, liste + ": " + std::to_string(gelesen) + " Eintraege gelesen, angekuendigt sind " +
                   std::to_string(angekuendigt));
+}
+
+bool CSpielstandPruefung::pruefeFeld(std::istream & ein, const CKoordinate & feld, const std::string & was)
+{
+  const auto imBereich = [](int wert) { return wert >= -1 && wert <= CMap::mcMaximaleMapGroesse; };
+  if (imBereich(feld.getSpalte()) && imBereich(feld.getZeile()))
+    return true;
+  verletzeLeseRegel(ein, was + ": das Feld " + feld.alsString() + " liegt nicht zwischen (-1,-1) und (" +
+                std::to_string(CMap::mcMaximaleMapGroesse) + "," + std::to_string(CMap::mcMaximaleMapGroesse) + ")");
+  return false;
 }

@@ -7,6 +7,8 @@
 #include <iosfwd>
 #include <string>
 
+class CKoordinate;
+
 // The first fault a save game reader finds, and where: the file, the block being read and the line.
 // A save loads whole or not at all, so the part readers, which also read scenario files and command
 // texts, ask istAktiv whether a save is being read: there a reference that names no object, a list
@@ -41,6 +43,10 @@ public:
   // At the closing: a list whose count disagrees with the records read is a fault.
   static void pruefeAnzahl(std::istream & ein, long long angekuendigt, std::size_t gelesen, const std::string & liste);
 
+  // A field of a map or of its border ring: columns and rows from -1 to the largest map's size; a
+  // field outside breaks a reading rule (foundation/LeseRegel.h) naming `was`. True when inside.
+  static bool pruefeFeld(std::istream & ein, const CKoordinate & feld, const std::string & was);
+
   static bool hatFehler();
   // "Spielstand <file>: Block <block>, Zeile <line>: <reason>"; empty without a fault.
   static std::string getMeldung();
@@ -62,7 +68,4 @@ private:
     std::string letzteAblehnung;
   };
   static SZustand & zustand();
-  // The line of the stream's present position, counted from its beginning; the stream's state and
-  // position are as before.
-  static std::int64_t zeileVon(std::istream & ein);
 };

@@ -1,6 +1,7 @@
 #include "simulation/guests/CUrlauberTyp.h"
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/guests/AUrlauberFabrikKlient.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 
@@ -65,6 +66,10 @@ std::istream & operator>>(std::istream & ein, CUrlauberTyp & typ)
   std::int32_t startGeld = 0, komfortKlasse = 0;
   std::string kfzAussehen;
   if (!(ein >> ansprueche >> beduerfnisse >> zeichen >> startGeld >> komfortKlasse >> kfzAussehen))
+    return ein;
+  const std::string name = "Urlaubertyp " + typ.getAussehen().getName() + ": ";
+  if (!pruefeLeseBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
+      !pruefeLeseBereich(ein, komfortKlasse, 0, 5, name + "die Komfortklasse"))
     return ein;
   typ.mGrundAnsprueche = ansprueche;
   typ.mGrundBeduerfnisse = beduerfnisse;

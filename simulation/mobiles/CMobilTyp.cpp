@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/mobiles/CSchienenTyp.h"
 
 #include <istream>
@@ -118,6 +119,9 @@ std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
     CLog::fehler("Mobiltyp " + aussehen.getName() + ": Geschwindigkeit unlesbar");
     return ein;
   }
+  // Pixels a step: a mobile must not jump over a field.
+  if (!pruefeLeseBereich(ein, geschwindigkeit, 0, 64, "Mobiltyp " + aussehen.getName() + ": die Geschwindigkeit"))
+    return ein;
   typ.mAussehen = aussehen;
   typ.mIstFussgaenger = fussgaenger;
   typ.mIstKraftfahrzeug = kraftfahrzeug;

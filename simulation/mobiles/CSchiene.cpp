@@ -1,6 +1,7 @@
 #include "simulation/mobiles/CSchiene.h"
 
 #include "foundation/TVerweisLeser.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchienenTyp.h"
 
@@ -25,9 +26,17 @@ CSchiene::CSchiene(std::istream & ein)
   // The identity read raises the rail counter, so rails made after a load never reuse it.
   mSchienenID = CSchienenID(ein);
   mpMapIterator = std::make_unique<CMapIterator>(ein);
-  const CSchienenTyp * typ = nullptr;
-  ein >> typ;
-  mpSchienenTyp = typ;
+  if (ein)
+    CSpielstandPruefung::pruefeFeld(ein, mpMapIterator->getKoordinate(), "Schiene " + mSchienenID.getText());
+  // Everything that moves on a rail asks its type: a rail without one cannot stand.
+  std::string name;
+  if (ein >> name)
+  {
+    mpSchienenTyp = CSchienenTyp::getSchienenTyp(name);
+    if (mpSchienenTyp == nullptr)
+      CSpielstandPruefung::fehler(ein, "Schiene " + mSchienenID.getText() + ": den Schienentyp \"" + name +
+                                         "\" gibt es nicht");
+  }
   char zeichen = 0;
   ein >> zeichen;
   meldeAn();

@@ -4,6 +4,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapUmkreisIterator.h"
@@ -16,8 +17,10 @@
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
 
+#include <cstdlib>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <vector>
 
 CWegeGraph::CWegeGraph(const std::string & zugangsArt)
@@ -548,7 +551,78 @@ std::istream & operator>>(std::istream & ein, CWegeGraph & graph)
   });
   if (ein)
     ein >> zeichen;
+  if (ein)
+    graph.pruefeGelesenes(ein);
   return ein;
+}
+
+void CWegeGraph::pruefeGelesenes(std::istream & ein) const
+{
+  // Removing an object finds its index entries through its own position and its own lists; an entry
+  // the text put anywhere else would outlive the object it names.
+  const auto fehler = [&](const std::string & grund) {
+    CSpielstandPruefung::fehler(ein, "Wegegraph " + mZugangsArt + ": " + grund);
+    return false;
+  };
+  const auto pruefeListen = [&](const CKnotenListe & knotenListe, const CKantenListe & kantenListe,
+                                std::set<const CWegeKnoten *> & knoten, std::set<const CWegeKante *> & kanten) {
+    knoten.insert(knotenListe.getListe().begin(), knotenListe.getListe().end());
+    for (const CWegeKante * kante : kantenListe.getListe())
+    {
+      if (!kante->hatEnden() || !knoten.contains(&kante->getQuelle()) || !knoten.contains(&kante->getZiel()))
+        return fehler("Wegekante " + kante->getObjektID() + " verbindet Knoten, die nicht in ihrer Knotenliste stehen");
+      kanten.insert(kante);
+    }
+    return true;
+  };
+  std::set<const CWegeKnoten *> knoten;
+  std::set<const CWegeKante *> kanten;
+  {
+    std::set<const CWegeKnoten *> andereKnoten;
+    std::set<const CWegeKante *> andereKanten;
+    if (!pruefeListen(*mKnotenListe, *mKantenListe, knoten, kanten) ||
+        !pruefeListen(*mArbeitsKnotenListe, *mArbeitsKantenListe, andereKnoten, andereKanten))
+      return;
+    andereKnoten.clear();
+    if (!pruefeListen(*mWarteKnotenListe, *mWarteKantenListe, andereKnoten, andereKanten))
+      return;
+  }
+  for (const auto & [feld, kante] : mQuerKanten)
+    if (!kanten.contains(kante))
+      return (void)fehler("der Querkanten-Eintrag " + feld.getKoordinate().alsString() + " nennt Wegekante " +
+                          kante->getObjektID() + ", die nicht im Graphen steht");
+  for (const auto & [feld, liste] : mKoordinate2KnotenListe)
+    for (const CWegeKnoten * einer : liste)
+    {
+      // Its own field or one of the four diagonal neighbours, where adding a node enters it.
+      const CKoordinate eigenes = knoten.contains(einer) ? einer->getFeldKoordinate() : CKoordinate();
+      const long long spalten = std::llabs(static_cast<long long>(feld.getSpalte()) - eigenes.getSpalte());
+      const long long zeilen = std::llabs(static_cast<long long>(feld.getZeile()) - eigenes.getZeile());
+      if (!knoten.contains(einer) || spalten > 1 || spalten != zeilen)
+        return (void)fehler("der Feld-Eintrag " + feld.alsString() + " nennt Wegeknoten " + einer->getObjektID() +
+                            ", der dort nicht liegt");
+    }
+  for (const auto & [pixel, einer] : mPixelKoordinate2Knoten)
+    if (!knoten.contains(einer) || einer->getAbsolutePixelKoordinate() != pixel)
+      return (void)fehler("der Pixel-Eintrag nennt Wegeknoten " + einer->getObjektID() + ", der dort nicht liegt");
+  for (const auto & [feld, liste] : mKoordinate2KantenListe)
+    for (const CWegeKante * kante : liste)
+      if (!kanten.contains(kante) || getFeldVonKante(*kante) != feld)
+        return (void)fehler("der Feld-Eintrag " + feld.alsString() + " nennt Wegekante " + kante->getObjektID() +
+                            ", die dort nicht liegt");
+}
+
+void CWegeGraph::pruefeSchienenVergabe(std::istream & ein, std::set<const CSchiene *> & vergeben) const
+{
+  for (const CKantenListe * liste : {mKantenListe.get(), mArbeitsKantenListe.get(), mWarteKantenListe.get()})
+    for (const CWegeKante * kante : liste->getListe())
+      if (const CSchiene * schiene = kante->getSchiene(); schiene != nullptr && !vergeben.insert(schiene).second)
+      {
+        CSpielstandPruefung::fehler(ein, "Wegegraph " + mZugangsArt + ": die Schiene " +
+                                           schiene->getSchienenID().getText() + " von Wegekante " +
+                                           kante->getObjektID() + " traegt schon eine andere Kante");
+        return;
+      }
 }
 
 std::ostream & operator<<(std::ostream & aus, const IWegeGraph * graph) { return aus << graph->getZugangsArt() << ' '; }

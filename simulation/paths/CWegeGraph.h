@@ -12,10 +12,12 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <iosfwd>
 #include <string>
 
 class CMap;
+class CSchiene;
 class CWegeKnotenID;
 
 // The network of one access kind: roads, guests' footpaths, staff footpaths or air routes. It owns
@@ -138,6 +140,9 @@ public:
   // Replaces lists and indices by the text's. Reading ends at the end of the input or at the first
   // broken part, keeping what was read so far; the stream is then failed.
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CWegeGraph & graph);
+  // After a read: a rail carries one edge only. The rails taken so far, across every graph of the
+  // save, are in `vergeben`; a rail met twice fails the stream with the save check's message.
+  void pruefeSchienenVergabe(std::istream & ein, std::set<const CSchiene *> & vergeben) const;
 
 protected:
   TKantenFeldListe & getKantenListe(const CKoordinate & feld) { return mKoordinate2KantenListe[feld]; }
@@ -150,6 +155,9 @@ private:
   // The edge to put a mobile back on that ran from von to nach, or null.
   CWegeKante * getBesteKanteFuer(const CFloatVektor2D & von, const CFloatVektor2D & nach) const;
   void loescheIndizes();
+  // After a read: the text's lists and indices hold together as the graph's own operations
+  // expect them, or the stream fails with the save check's message.
+  void pruefeGelesenes(std::istream & ein) const;
   static TRegistrierung<IWegeGraph> & alleWegeGraphen();
   // The rail-type prefix of this network's wait edges.
   virtual const std::string & getWarteKantenAnfangsString() const;

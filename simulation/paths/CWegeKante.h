@@ -45,6 +45,8 @@ public:
   // The first live edge of that identity, or null.
   static CWegeKante * getKante(const CWegeKanteID & id);
   static CWegeKante * getObjekt(const std::string & id);
+  // False while another edge carries the same identity (a save that names one twice).
+  bool hatEigeneID() const { return kantenNachID().count(getObjektID()) == 1; }
   static const std::list<CWegeKante *> & getKantenListe() { return alleKanten(); }
 
   // Both ends exist; false only for an edge read with an end that named no node.

@@ -55,6 +55,8 @@ public:
 
   static CWegeKnoten * getKnoten(const CWegeKnotenID & id);
   static CWegeKnoten * getObjekt(const std::string & id);
+  // False while another node holds the registry entry of this identity (a save that names one twice).
+  bool hatEigeneID() const { return alleKnoten().finde(getObjektID()) == this; }
   static bool existiertObjekt(const CWegeKnoten * knoten);
   static const TRegistrierung<CWegeKnoten> & getAlleKnoten() { return alleKnoten(); }
 

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -37,6 +38,7 @@
 
 #include <istream>
 #include <ostream>
+#include <set>
 
 namespace
 {
@@ -48,6 +50,8 @@ void leseWegeSystemFabrikDatei(const std::string & variable, TFabrik & fabrik)
   CDatei datei(name);
   if (!datei.is_open())
     CLog::fehler(variable + " kann nicht gelesen werden: " + CDatei::zustandsText(name.getName()));
+  // The block is the factory's: "%UrlauberFabrikDatei%" reads the block of the UrlauberFabrik.
+  const CLeseQuelle quelle(name.getName(), variable.substr(1, variable.size() - std::string("%Datei%").size()));
   fabrik.ladePrototypBlock(datei);
 }
 } // namespace
@@ -329,6 +333,15 @@ std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
                              static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphLFZ.get())})
     if (leseWegeSystemMarke(ein))
       ein >> *graph;
+  {
+    std::set<const CSchiene *> vergeben;
+    for (const CWegeGraph * graph : {static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphKFZ.get()),
+                                     static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphUrlauber.get()),
+                                     static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphAngestellte.get()),
+                                     static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphLFZ.get())})
+      if (ein)
+        graph->pruefeSchienenVergabe(ein, vergeben);
+  }
   // After a broken graph the buses stay without a passenger place: nothing new is built on it.
   if (ein)
     CBus::uebernimmGeladeneFahrgastKante();

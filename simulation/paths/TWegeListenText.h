@@ -4,6 +4,8 @@
 // stops at the closing brace, at end of input or at the first object that does not read (kept in
 // the list, so its owner deletes it, with the stream failed for the caller to see).
 
+#include "simulation/core/CSpielstandPruefung.h"
+
 #include <istream>
 #include <list>
 #include <ostream>
@@ -18,7 +20,8 @@ std::ostream & schreibeWegeListe(std::ostream & aus, const char * name, const st
   return aus << "}\n";
 }
 
-// Objects are built by their stream constructor, as the graph's save form makes them.
+// Objects are built by their stream constructor, as the graph's save form makes them. An identity
+// that stands twice fails the reading: references by identity could reach only one of the two.
 template <typename T>
 std::istream & leseWegeListe(std::istream & ein, std::list<T *> & liste)
 {
@@ -32,6 +35,12 @@ std::istream & leseWegeListe(std::istream & ein, std::list<T *> & liste)
     liste.push_back(new T(ein));
     if (!ein)
       break;
+    if (!liste.back()->hatEigeneID())
+    {
+      CSpielstandPruefung::fehler(ein, bezeichnung + ": die Kennung " + liste.back()->getObjektID() +
+                                         " steht doppelt");
+      break;
+    }
   }
   return ein;
 }

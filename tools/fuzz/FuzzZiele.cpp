@@ -18,6 +18,8 @@
 #include "simulation/map/CSzenarienMap.h"
 #include "simulation/mobiles/CMobilTyp.h"
 #include "simulation/paths/CStrasse.h"
+#include "simulation/paths/CStrassenBauFlaeche.h"
+#include "simulation/core/ASchienenFabrikKlient.h"
 #include "graphics/CQuilbeckManager.h"
 #include "gui/lobby/CIPAdresseMenue.h"
 #include "network/CSimulationsBefehlZyklus.h"
@@ -411,6 +413,129 @@ void pruefeSpielstand(const std::string & eingabe)
   (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
 }
 
+// ---- the path-system block of a save game: rails, factories and the four graphs with their
+// indices, spliced into an otherwise sound save of a small game with a footpath. Whatever the block
+// holds, the load is refused or the game runs; a refused load leaves the game before it running.
+struct SWegeSystemSpielstand
+{
+  std::string mVorher;
+  std::string mBlock;
+  std::string mNachher;
+};
+
+// While it lives, the small game finds the game's own rail types and the rails of each kind of
+// road, so that a footpath laid in it makes edges and nodes in the graphs.
+struct CFuzzWegePfade
+{
+  CFuzzWegePfade()
+  {
+    schreibeFuzzDatei("fuzz/wege/schienen.dat", quellDatei("global/data/strassen/schienentypen.dat"));
+    schreibeFuzzDatei("fuzz/wege/strassen.dat", quellDatei("global/data/strassen/strassentyp2schienenliste.dat"));
+    std::string pfade = ckFuzzPfade;
+    for (std::size_t stelle = pfade.find("fuzz/schienen.dat"); stelle != std::string::npos;
+         stelle = pfade.find("fuzz/schienen.dat"))
+      pfade.replace(stelle, std::string("fuzz/schienen.dat").size(), "fuzz/wege/schienen.dat");
+    pfade.insert(pfade.rfind('}'), "%Strassentyp2SchienenListeDatei% = fuzz/wege/strassen.dat\n");
+    schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), pfade);
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+  ~CFuzzWegePfade()
+  {
+    schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), ckFuzzPfade);
+    CPfadeVerzeichnis::zuruecksetzen();
+  }
+};
+
+void ladeFuzzSchienenTypen()
+{
+  auto ein = fuzzStrom(quellDatei("global/data/strassen/schienentypen.dat"));
+  ASchienenFabrikKlient::getSchienenFabrik().ladePrototypen(ein, "fuzz");
+}
+
+const SWegeSystemSpielstand & wegeSystemSpielstand()
+{
+  static const SWegeSystemSpielstand teile = [] {
+    const CFuzzWegePfade pfade;
+    CFuzzSpiel spiel;
+    ladeFuzzSchienenTypen();
+    CMap & map = *CMap::getSimulationsMap();
+    // Two footpaths with a bend each, at the first places where they fit.
+    for (const CKoordinate & ende : {CKoordinate(2, 2), CKoordinate(-2, 2)})
+    {
+      CMapIterator feld(&map);
+      for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+      {
+        CStrassenBauFlaeche flaeche(&map, feld.getKoordinate(), feld.getKoordinate() + ende);
+        if (!flaeche.istStrasseBauenMoeglich(4) || !flaeche.kannStrasseVollstaendigGebautWerden(4))
+          continue;
+        flaeche.StrasseBauenOhneSicherheitsabfrage(4);
+        map.ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+        break;
+      }
+    }
+    for (int i = 0; i < 30; ++i)
+      CSLSimulation::getSimulation().schritt();
+    const std::string text = fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+    const std::size_t anfang = text.find("\nWegeSystem [");
+    const std::size_t ende = anfang == std::string::npos ? anfang : text.find("\nMap:\n", anfang);
+    if (ende == std::string::npos)
+      fuzzFehler("wegesystem", "der Spielstand hat keinen Block WegeSystem vor der Map", text.substr(0, 400));
+    return SWegeSystemSpielstand{text.substr(0, anfang + 1), text.substr(anfang + 1, ende - anfang - 1),
+                                 text.substr(ende)};
+  }();
+  return teile;
+}
+
+// The block, and copies of it damaged line by line as a careless hand or a broken disk would: the
+// byte mutations of the driver seldom double or swap whole records.
+std::vector<std::string> wegeSystemProben()
+{
+  const std::string & block = wegeSystemSpielstand().mBlock;
+  std::vector<std::string> zeilen;
+  std::istringstream ein(block);
+  for (std::string zeile; std::getline(ein, zeile);)
+    zeilen.push_back(zeile + "\n");
+  const auto zusammen = [](const std::vector<std::string> & teile) {
+    std::string text;
+    for (const std::string & teil : teile)
+      text += teil;
+    return text;
+  };
+  std::vector<std::string> proben = {block};
+  for (const char * anfang : {"v#", "k#", "Schiene( "})
+    for (std::size_t i = 0; i + 1 < zeilen.size(); ++i)
+      if (zeilen[i].starts_with(anfang))
+      {
+        std::vector<std::string> doppelt = zeilen;
+        doppelt.insert(doppelt.begin() + static_cast<long>(i), zeilen.begin() + static_cast<long>(i),
+                       zeilen.begin() + static_cast<long>(i) + 2);
+        proben.push_back(zusammen(doppelt));
+        std::vector<std::string> vertauscht = zeilen;
+        std::swap(vertauscht[i], vertauscht[i + 1]);
+        proben.push_back(zusammen(vertauscht));
+        std::vector<std::string> ohne = zeilen;
+        ohne.erase(ohne.begin() + static_cast<long>(i) + 1);
+        proben.push_back(zusammen(ohne));
+        break;
+      }
+  return proben;
+}
+
+void pruefeWegeSystem(const std::string & eingabe)
+{
+  const SWegeSystemSpielstand & teile = wegeSystemSpielstand();
+  const CFuzzWegePfade pfade;
+  CFuzzSpiel spiel;
+  ladeFuzzSchienenTypen();
+  schreibeFuzzDatei("benutzer/spielstaende/wegesystem.sav", teile.mVorher + eingabe + teile.mNachher);
+  CSLSimulation::ladeSpielstandVon("benutzer/spielstaende/wegesystem.sav");
+  if (!CSLSimulation::istInitialisiert())
+    fuzzFehler("wegesystem", "nach dem Laden laeuft kein Spiel mehr", eingabe);
+  for (int i = 0; i < 20; ++i)
+    CSLSimulation::getSimulation().schritt();
+  (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+}
+
 // ---- rail types
 const char * const ckFuzzSchienen =
   "{\nWeg_A laufen { (0,0)@0\xB0 (1,1)@90\xB0 (2,2)@90\xB0 }\nStrasse_A fahren { (5,5)@180\xB0 (6,5)@180\xB0 }\n}\n";
@@ -611,6 +736,7 @@ const std::vector<SFuzzZiel> & fuzzZiele()
     {"kampagne", kampagnenProben, pruefeKampagne},
     {"szenario", szenarioProben, pruefeSzenario},
     {"spielstand", spielstandProben, pruefeSpielstand},
+    {"wegesystem", wegeSystemProben, pruefeWegeSystem},
     {"schienentypen", schienenProben, pruefeSchienen},
     {"gebaeude", gebaeudeProben, pruefeGebaeude},
     {"fabriken", fabrikProben, pruefeFabrik},

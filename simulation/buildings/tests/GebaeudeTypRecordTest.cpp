@@ -1,5 +1,6 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/CGebaeudeTypStrategieTypHotel.h"
 #include "simulation/buildings/CGebaeudeTypStrategieUntergrundWasser.h"
@@ -155,13 +156,33 @@ TEST(GebaeudeTypRecordTest, PreisNiveaus)
   {
     int basis, niedrig, mittel, hoch;
   };
-  for (const SFall & fall : {SFall{10, 7, 10, 12}, SFall{3, 2, 3, 3}, SFall{0, 0, 0, 0}, SFall{-10, -7, -10, -12}})
+  for (const SFall & fall : {SFall{10, 7, 10, 12}, SFall{3, 2, 3, 3}, SFall{0, 0, 0, 0}})
   {
     std::istringstream ein(typRecord("Preis", "{ }", "", fall.basis));
     const CGebaeudeTyp typ(ein);
     EXPECT_EQ(typ.getEintrittsPreis(PN_Niedrig), fall.niedrig) << fall.basis;
     EXPECT_EQ(typ.getEintrittsPreis(PN_Mittel), fall.mittel) << fall.basis;
     EXPECT_EQ(typ.getEintrittsPreis(PN_Hoch), fall.hoch) << fall.basis;
+  }
+}
+
+// A price the arithmetic cannot hold (the dear level is 1.25 times it) or below 0 refuses the type,
+// and the log names the file, the block, the line and the rule; the refused type asks no price out
+// of range.
+TEST(GebaeudeTypRecordTest, PreiseAusserhalbIhrerGrenzenWerdenAbgelehnt)
+{
+  for (const int preis : {2'000'000'000, -10, 100'000'001})
+  {
+    CLogMitschnitt log;
+    const CLeseQuelle quelle("gebaeude.dat", "Gebaeudetypen");
+    std::istringstream ein("\n" + typRecord("Teuer", "{ }", "", preis));
+    const CGebaeudeTyp typ(ein);
+    EXPECT_FALSE(ein) << preis;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei gebaeude.dat: Block Gebaeudetypen, Zeile 10: Gebaeudetyp "
+                                                   "Teuer: der Eintrittspreis " + std::to_string(preis) +
+                                                   " liegt nicht zwischen 0 und 100000000"))
+      << preis;
+    EXPECT_EQ(typ.getEintrittsPreis(PN_Hoch), 0) << preis;
   }
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/BrodminAPI.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+// The rules that numbers and names read from save games and data files must keep: a coordinate
+// inside the map, a count not below 0, a price the arithmetic holds, a name from its list. A reader
+// asks the rule after reading the value; a value that breaks it fails the stream with one reason, so
+// the file is refused as the readers refuse a broken text.
+//
+// Who hears the reason: while a save game is read, its check, installed here (it names file, block
+// and line); otherwise the log, with the file and block a data-file loader names through
+// CLeseQuelle and the line of the stream.
+using TLeseRegelBehandler = std::function<void(std::istream &, const std::string &)>;
+BRODMIN_API TLeseRegelBehandler & leseRegelBehandler();
+
+// Reports the broken rule and fails the stream.
+BRODMIN_API void verletzeLeseRegel(std::istream & ein, const std::string & grund);
+
+// "<was> <wert> liegt nicht zwischen <minimum> und <maximum>" when the value lies outside; true when
+// it keeps the rule.
+BRODMIN_API bool pruefeLeseBereich(std::istream & ein, long long wert, long long minimum, long long maximum,
+                                   const std::string & was);
+
+// The line of the stream's present position, counted from its beginning (0 when the stream cannot
+// tell); the stream's state and position are as before.
+BRODMIN_API std::int64_t zeileImStrom(std::istream & ein);
+
+// Names the data file and block being read in the log lines of broken rules, while it lives.
+class BRODMIN_API CLeseQuelle
+{
+public:
+  CLeseQuelle(std::string datei, std::string block);
+  ~CLeseQuelle();
+  CLeseQuelle(const CLeseQuelle &) = delete;
+  CLeseQuelle & operator=(const CLeseQuelle &) = delete;
+
+  // "Datei <datei>: Block <block>" of the innermost one alive; empty without one.
+  static std::string getText();
+
+private:
+  std::string mDatei;
+  std::string mBlock;
+  const CLeseQuelle * mpAeussere;
+};
