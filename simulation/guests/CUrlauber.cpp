@@ -242,7 +242,13 @@ bool CUrlauber::operator==(const CUrlauber & anderer) const
   return mName == anderer.mName && getTypNamen() == anderer.getTypNamen() && getKontostand() == anderer.getKontostand();
 }
 
-void CUrlauber::aendereZustandZuWarten() { aendereZustand(&UZWartenAufFlieger::getInstanz()); }
+void CUrlauber::aendereZustandZuWarten()
+{
+  // Carried out of an attraction (into safety): his place there is free again.
+  if (mpZustand == &UZInDerAttraktion::getInstanz())
+    verlasseAttraktion();
+  aendereZustand(&UZWartenAufFlieger::getInstanz());
+}
 
 void CUrlauber::wennAngekommen()
 {

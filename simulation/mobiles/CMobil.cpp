@@ -519,6 +519,9 @@ void CMobil::teleportiereBewegendesMobilInSicherheit()
 {
   if (existiertWegeSystem())
     getWegeSystem().getMobilQueue().entferne(*this);
+  // Out of the scheduler a stay it was sitting out (a guest in his hotel) never ends: without this
+  // its arrival hook would return at once for good, and it would stand at the safe node for ever.
+  mIstAusgesetzt = false;
   CWegeKnoten * ziel = getSicherenKnoten();
   if (ziel == nullptr)
     return;
