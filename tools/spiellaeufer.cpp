@@ -80,6 +80,7 @@
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "tools/BefehlsDatei.h"
 #include "tools/CInvariantenPruefung.h"
+#include "tools/CZufallsFerienort.h"
 
 #include <chrono>
 #include <cstdio>
@@ -122,6 +123,7 @@ struct SEinstellungen
   long vorlauf = 0;
   bool gebaeude = false;
   bool invarianten = false;
+  long zufallsort = -1; // the seed of a drawn resort; -1 draws none
 };
 
 void zeigeAufruf()
@@ -129,7 +131,8 @@ void zeigeAufruf()
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
                "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N]\n"
                "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor] [--karte-speichern DATEI]\n"
-               "                    [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]\n";
+               "                    [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]\n"
+               "                    [--zufallsort N]\n";
 }
 
 bool leseZahl(const std::string & text, long & zahl)
@@ -188,6 +191,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.urlauber = static_cast<int>(zahl);
     else if (name == "--zustrom" && leseZahl(wert, zahl) && zahl <= 10000)
       e.zustrom = static_cast<int>(zahl);
+    else if (name == "--zufallsort" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.zufallsort = zahl;
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
     else
@@ -473,9 +478,11 @@ int laufe(const SEinstellungen & e)
   if (e.startGeld >= 0)
     for (ISpieler * spieler : ASpieler::getSpielerListe())
       spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
+  // A drawn resort needs hands: two builders unless the command line names how many.
+  const int bauarbeiter = e.zufallsort >= 0 && e.bauarbeiter == 0 ? 2 : e.bauarbeiter;
   // Builders come from the game's builder factory: it saves them with the path system and deletes
   // them with the game.
-  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && e.bauarbeiter > 0)
+  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && bauarbeiter > 0)
   {
     CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
     if (fabrik.getPrototypListe().empty())
@@ -488,7 +495,7 @@ int laufe(const SEinstellungen & e)
     // from there. A set-up without a source gets them from the factory, standing on no path: they
     // can lay paths, which needs no walking, but reach no site.
     const CAngestellterTyp & typ = *fabrik.getPrototypListe().front();
-    for (int i = 0; i < e.bauarbeiter; ++i)
+    for (int i = 0; i < bauarbeiter; ++i)
       if (spieler->stelleAngestelltenEin("Bauarbeiter") == nullptr)
         fabrik.produziere(typ)->setArbeitgeber(spieler);
   }
@@ -517,6 +524,9 @@ int laufe(const SEinstellungen & e)
   auto startZeit = std::chrono::steady_clock::now();
   const long alleSchritte = e.vorlauf + e.schritte;
   std::size_t zustromTyp = 0;
+  std::unique_ptr<CZufallsFerienort> zufallsort;
+  if (e.zufallsort >= 0)
+    zufallsort = std::make_unique<CZufallsFerienort>(static_cast<unsigned int>(e.zufallsort));
   CInvariantenPruefung invarianten;
   invarianten.beginne();
   std::uint32_t letzterPruefTag = simulation.getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
@@ -548,6 +558,8 @@ int laufe(const SEinstellungen & e)
       if (!grund.empty())
         abgelehnt.push_back({zeile.zeile, jetzt, zeile.text.substr(0, zeile.text.find_first_of(" ([")), grund});
     }
+    if (zufallsort)
+      zufallsort->schritt(simulation, jetzt);
     if (n == alleSchritte)
       break;
     CSLSimulation::getSimulation().schritt();
@@ -583,6 +595,8 @@ int laufe(const SEinstellungen & e)
               << bilanz.getBilanzSumme(cGesamt) << "\n";
   }
   std::cout << "Medaille: " << medaille() << "\n";
+  if (zufallsort)
+    std::cout << zufallsort->beschreibung(simulation) << "\n";
   if (e.invarianten)
   {
     invarianten.pruefe(simulation);
