@@ -11,6 +11,7 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/players/CGeld.h"
+#include "simulation/players/ISpieler.h"
 
 #include <istream>
 #include <ostream>
