@@ -77,6 +77,16 @@ read -r x y < <(punktIn 0.475 0.325 "$(rechteck UebersichtsKarte)")
 klickBei "$x" "$y"
 bild inland
 
+# The builders' cycle button opens the next builder's window on his command page; the cell given
+# there opens one of its building pages.
+naechsterBauarbeiterSeite() {
+  local x y
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
+  klickBei "$x" "$y"
+  read -r x y < <(zelle "$1" "$2")
+  klickBei "$x" "$y"
+}
+
 # Clicks on the map strip at the places given ("x y" in per cent of the window) with a building type
 # chosen, until the view logs a new order; fails when none took it.
 bestelle() {
@@ -122,10 +132,7 @@ bild buero
 # The second builder, free while the first walks to the office, builds a hotel: his cycle button, the
 # hotel page, the second hotel type (the first, a beach hut, wants sand), a place by the office's
 # footpath inside the information offices' area. The view logs each answer of a build click.
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-klickBei "$x" "$y"
-read -r x y < <(zelle 0 0)
-klickBei "$x" "$y"
+naechsterBauarbeiterSeite 0 0
 bild hotelseite
 read -r x y < <(zelle 1 0)
 klickBei "$x" "$y"
@@ -136,10 +143,7 @@ bild hotel
 # The third builder builds an attraction by the same paths: his cycle button, the restaurant page,
 # and of its first types (some want sand) the first that the game accepts at one of a grid of places
 # around the office, the hotel and the paths.
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-klickBei "$x" "$y"
-read -r x y < <(zelle 1 0)
-klickBei "$x" "$y"
+naechsterBauarbeiterSeite 1 0
 bild restaurantseite
 plaetze=()
 for y in 24 28 32 36 40 44 48 52 56 60; do
