@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Plays a short game with the mouse, as a player would: from the main menu into a free game (the
-# road of Spielstart.sh); the status bar's staff slot opens the staff overview, where two builders are
-# hired; a click on the minimap moves the view to the footpath from the airport to the player's
+# road of Spielstart.sh); the status bar's staff slot opens the staff overview, where three builders
+# are hired; a click on the minimap moves the view to the footpath from the airport to the player's
 # information office; the builder's cycle button opens his window,
 # whose infrastructure page gives the footpath tool (a drag on the map lays a footpath; Escape leaves
-# the tool) and the information office (placed beside it); the second builder's hotel page gives a hotel, placed by the
-# office's footpath; the toucan menu sets top speed, a simulated week passes, its save button saves,
-# and the headless runner plays the saved game on for three weeks: each building ordered with the
-# mouse must then stand finished at the field of its order, and guests must have stayed in the hotel. A
+# the tool) and the information office (placed beside it); the second builder's hotel page gives a
+# hotel, placed by the office's footpath, the third builder's restaurant page an attraction by the same
+# paths; the toucan menu sets top speed, a simulated week passes, its save button saves, and the
+# headless runner plays the saved game on for three weeks: each building ordered with the mouse must
+# then stand finished at the field of its order, the hotel and the attraction must have earned money
+# and guests must have left again. A
 # screenshot is taken at each step and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
 # ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
@@ -64,6 +66,7 @@ bild personal
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
 klickBei "$x" "$y"
 klickBei "$x" "$y"
+klickBei "$x" "$y"
 bild bauarbeiter-eingestellt
 
 # A click on the minimap brings the view north of the airport, to the map's footpath from the airport
@@ -73,6 +76,29 @@ bild bauarbeiter-eingestellt
 read -r x y < <(punktIn 0.475 0.325 "$(rechteck UebersichtsKarte)")
 klickBei "$x" "$y"
 bild inland
+
+# The builders' cycle button opens the next builder's window on his command page; the cell given
+# there opens one of its building pages.
+naechsterBauarbeiterSeite() {
+  local x y
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
+  klickBei "$x" "$y"
+  read -r x y < <(zelle "$1" "$2")
+  klickBei "$x" "$y"
+}
+
+# Clicks on the map strip at the places given ("x y" in per cent of the window) with a building type
+# chosen, until the view logs a new order; fails when none took it.
+bestelle() {
+  local ort x y vorher
+  vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
+  for ort in "$@"; do
+    read -r x y <<<"$ort"
+    klickBei "$x" "$y"
+    [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ] && return 0
+  done
+  return 1
+}
 
 # Clicks on the map strip, row by row, until one of them is a good place: a placed building sends
 # its order and turns the view back to information, which closes the window; the clicks after it
@@ -108,23 +134,32 @@ bild buero
 # The second builder, free while the first walks to the office, builds a hotel: his cycle button, the
 # hotel page, the second hotel type (the first, a beach hut, wants sand), a place by the office's
 # footpath inside the information offices' area. The view logs each answer of a build click.
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-klickBei "$x" "$y"
-read -r x y < <(zelle 0 0)
-klickBei "$x" "$y"
+naechsterBauarbeiterSeite 0 0
 bild hotelseite
 read -r x y < <(zelle 1 0)
 klickBei "$x" "$y"
-auftraege=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
-gebaut=0
-for ort in "91 30" "89 29" "93 31" "91 28" "89 31" "93 29"; do
-  read -r x y <<<"$ort"
-  klickBei "$x" "$y"
-  if [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$auftraege" ]; then gebaut=1; break; fi
-done
-[ "$gebaut" -eq 1 ] || scheitere "Kein Platz fuer das Hotel angenommen"
+bestelle "91 30" "89 29" "93 31" "91 28" "89 31" "93 29" || scheitere "Kein Platz fuer das Hotel angenommen"
 grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
 bild hotel
+
+# The third builder builds an attraction by the same paths: his cycle button, the restaurant page,
+# and of its first types (some want sand) the first that the game accepts at one of a grid of places
+# around the office, the hotel and the paths.
+naechsterBauarbeiterSeite 1 0
+bild restaurantseite
+plaetze=()
+for y in 24 28 32 36 40 44 48 52 56 60; do
+  for x in 84 87 90 93 96; do plaetze+=("$x $y"); done
+done
+gebaut=0
+for typ in "0 0" "0 1" "1 0" "1 1"; do
+  read -r x y < <(zelle $typ)
+  klickBei "$x" "$y"
+  if bestelle "${plaetze[@]}"; then gebaut=1; break; fi
+done
+[ "$gebaut" -eq 1 ] || scheitere "Kein Platz fuer die Attraktion angenommen"
+grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
+bild attraktion
 
 # The toucan in the status bar opens the toucan menu; its fast switch sets top speed. The builder
 # walks to the office's site and builds it while a simulated week passes (1500 steps a day, two or
@@ -195,10 +230,21 @@ while read -r typ feld; do
     { echo "$typ bei $feld ist drei Wochen spaeter nicht fertig"; exit 1; }
 done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$ORDNER/ausgabe.txt")
 [ "$auftraege" -ge 2 ] || { echo "Nur $auftraege Bauauftraege im Protokoll"; exit 1; }
-# Guests of a resort without attractions leave again soon after they checked in, so the week's end
-# may find none on the island: the player's line counts those who have stayed in his hotels.
+# Three weeks on, the resort lives: the hotel and the attraction have earned money (the runner's
+# "Einnahmen" line books what the player's hotels and attractions took), and guests have left again:
+# more have booked than stay in the hotels now.
 spielerzeile=$(echo "$weiter" | grep "Platz 1 Mensch" | tail -1)
 echo "$spielerzeile"
-urlauber=$(echo "$spielerzeile" | sed -n 's/.*(Buchungen bisher \([0-9]*\)).*/\1/p')
-[ -n "$urlauber" ] && [ "$urlauber" -gt 0 ] || { echo "Keine Urlauber im Hotel gewesen: $spielerzeile"; exit 1; }
-echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation und Hotel gebaut und fertig, $urlauber Urlauber im Hotel; Bildschirmfotos in $BILDER"
+einnahmen=$(echo "$weiter" | grep "^Einnahmen Spieler:")
+echo "$einnahmen"
+gebucht=$(echo "$spielerzeile" | sed -n 's/.*(Buchungen bisher \([0-9]*\)).*/\1/p')
+imHotel=$(echo "$spielerzeile" | sed -n 's/.*Urlauber in Hotels \([0-9]*\) .*/\1/p')
+hotels=$(echo "$einnahmen" | sed -n 's/^Einnahmen Spieler: Hotels \([0-9]*\) .*/\1/p')
+attraktionen=$(echo "$einnahmen" | sed -n 's/.* | Attraktionen \([0-9]*\)$/\1/p')
+[ -n "$gebucht" ] && [ "$gebucht" -gt 0 ] || { echo "Keine Urlauber im Hotel gewesen: $spielerzeile"; exit 1; }
+[ -n "$hotels" ] && [ "$hotels" -gt 0 ] || { echo "Das Hotel hat nichts eingenommen: $einnahmen"; exit 1; }
+[ -n "$attraktionen" ] && [ "$attraktionen" -gt 0 ] || { echo "Die Attraktion hat nichts eingenommen: $einnahmen"; exit 1; }
+[ -n "$imHotel" ] && [ "$gebucht" -gt "$imHotel" ] ||
+  { echo "Kein Urlauber ist wieder abgereist: $spielerzeile"; exit 1; }
+echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation, Hotel und Attraktion gebaut und fertig;" \
+  "$gebucht Buchungen, $imHotel noch im Hotel, Einnahmen Hotels $hotels, Attraktionen $attraktionen; Bildschirmfotos in $BILDER"

@@ -29,7 +29,7 @@ endfunction()
 foreach(saat 7 11)
   execute_process(
     COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%freiesspiel_strand.dat --befehle ${BEFEHLE}
-            --saat ${saat} --startgeld 100000 --bauarbeiter 2 --schritte 105000 --gebaeude
+            --saat ${saat} --startgeld 100000 --bauarbeiter 2 --schritte 105000 --gebaeude --invarianten
             --speichern ${ORDNER}/ferienort_${saat}.sav
     OUTPUT_VARIABLE ausgabe
     ERROR_VARIABLE fehler
@@ -42,7 +42,7 @@ foreach(saat 7 11)
   message(STATUS "seed ${saat}: ${einnahmen}")
 
   execute_process(
-    COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/ferienort_${saat}.sav --schritte 0 --gebaeude
+    COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/ferienort_${saat}.sav --schritte 0 --gebaeude --invarianten
     OUTPUT_VARIABLE gelesen
     ERROR_VARIABLE fehler
     RESULT_VARIABLE rueckgabe)

@@ -24,7 +24,7 @@ endif()
 foreach(lauf eins zwei)
   execute_process(
     COMMAND ${PROGRAMM} --daten ${DATEN} ${anfang_argumente} --befehle ${BEFEHLE} --saat 7 --startgeld 100000
-            --bauarbeiter 1 --schritte 45000 --speichern ${ORDNER}/${lauf}.sav ${laden_argumente}
+            --bauarbeiter 1 --schritte 45000 --invarianten --speichern ${ORDNER}/${lauf}.sav ${laden_argumente}
     OUTPUT_VARIABLE ausgabe_${lauf}
     ERROR_VARIABLE fehler_${lauf}
     RESULT_VARIABLE rueckgabe)

@@ -16,7 +16,7 @@ foreach(option --spielstand --szenario --befehle)
       list(APPEND argumente --szenario %Szenarien%freiesspiel_strand.dat)
     endif()
     execute_process(
-      COMMAND ${PROGRAMM} --daten ${DATEN} ${argumente} --schritte 10
+      COMMAND ${PROGRAMM} --daten ${DATEN} ${argumente} --schritte 10 --invarianten
       OUTPUT_VARIABLE ausgabe
       ERROR_VARIABLE fehler
       RESULT_VARIABLE rueckgabe

@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${ORDNER})
 string(REPLACE "|" ";" argumente "${ARGUMENTE}")
 string(REPLACE "|" ";" erwartungen "${ERWARTUNGEN}")
 execute_process(
-  COMMAND ${PROGRAMM} --daten ${DATEN} ${argumente} --speichern ${ORDNER}/spiel.sav
+  COMMAND ${PROGRAMM} --daten ${DATEN} ${argumente} --invarianten --speichern ${ORDNER}/spiel.sav
   OUTPUT_VARIABLE ausgabe
   ERROR_VARIABLE fehler
   RESULT_VARIABLE rueckgabe)

@@ -12,7 +12,7 @@ file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 execute_process(
   COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%freiesspiel_strand.dat --saat 5 --startgeld 100000
-          --bauarbeiter 2 --befehle ${BEFEHLE} --schritte 12000 --speichern ${ORDNER}/gut.sav
+          --bauarbeiter 2 --befehle ${BEFEHLE} --schritte 12000 --invarianten --speichern ${ORDNER}/gut.sav
   OUTPUT_VARIABLE ausgabe
   ERROR_VARIABLE fehler
   RESULT_VARIABLE rueckgabe)
@@ -52,7 +52,7 @@ endforeach()
 
 foreach(fall ${faelle})
   execute_process(
-    COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/${fall}.sav --schritte 10
+    COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/${fall}.sav --schritte 10 --invarianten
             --speichern ${ORDNER}/${fall}_danach.sav
     OUTPUT_VARIABLE ausgabe
     ERROR_VARIABLE fehler
@@ -70,7 +70,7 @@ foreach(fall ${faelle})
 endforeach()
 
 execute_process(
-  COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/gut.sav --schritte 10 --speichern ${ORDNER}/weiter.sav
+  COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${ORDNER}/gut.sav --schritte 10 --invarianten --speichern ${ORDNER}/weiter.sav
   OUTPUT_VARIABLE ausgabe
   ERROR_VARIABLE fehler
   RESULT_VARIABLE rueckgabe)

@@ -5,7 +5,7 @@
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N] [--speichern DATEI]
 //                [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N] [--zustrom N] [--editor]
-//                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]
+//                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]
 //
 // A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
 // --computer seats N computer opponents beside the local player, as a free game with computer seats
@@ -24,7 +24,10 @@
 // becomes in brackets after its own. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
 // The last line before the refusals names the best medal the local player has won, as the game
-// announces it ("Medaille: Gold", "Medaille: keine").
+// announces it ("Medaille: Gold", "Medaille: keine"). --invarianten checks the game every game day
+// (no guest stands for good, every booked bed has its guest, every player's money is what his books
+// say) and prints each breach as a line "Verstoss: ..." and their count as "Invarianten: N
+// Verstoesse"; a breach makes the exit code 4.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -76,6 +79,8 @@
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "tools/BefehlsDatei.h"
+#include "tools/CInvariantenPruefung.h"
+#include "tools/CZufallsFerienort.h"
 
 #include <chrono>
 #include <cstdio>
@@ -119,6 +124,8 @@ struct SEinstellungen
   bool zeitmessung = false;
   long vorlauf = 0;
   bool gebaeude = false;
+  bool invarianten = false;
+  long zufallsort = -1; // the seed of a drawn resort; -1 draws none
 };
 
 void zeigeAufruf()
@@ -126,7 +133,8 @@ void zeigeAufruf()
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
                "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
                "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor] [--karte-speichern DATEI]\n"
-               "                    [--zeitmessung] [--vorlauf N] [--gebaeude]\n";
+               "                    [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]\n"
+               "                    [--zufallsort N]\n";
 }
 
 bool leseZahl(const std::string & text, long & zahl)
@@ -141,12 +149,14 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
   for (int i = 1; i < argc; ++i)
   {
     const std::string name = argv[i];
-    if (name == "--pruefe-laden" || name == "--editor" || name == "--zeitmessung" || name == "--gebaeude")
+    if (name == "--pruefe-laden" || name == "--editor" || name == "--zeitmessung" || name == "--gebaeude" ||
+        name == "--invarianten")
     {
-      (name == "--pruefe-laden" ? e.pruefeLaden
-       : name == "--editor"     ? e.editor
+      (name == "--pruefe-laden"  ? e.pruefeLaden
+       : name == "--editor"      ? e.editor
        : name == "--zeitmessung" ? e.zeitmessung
-                                 : e.gebaeude) = true;
+       : name == "--gebaeude"    ? e.gebaeude
+                                 : e.invarianten) = true;
       continue;
     }
     if (i + 1 >= argc)
@@ -187,6 +197,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.urlauber = static_cast<int>(zahl);
     else if (name == "--zustrom" && leseZahl(wert, zahl) && zahl <= 10000)
       e.zustrom = static_cast<int>(zahl);
+    else if (name == "--zufallsort" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.zufallsort = zahl;
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
     else
@@ -507,13 +519,15 @@ int laufe(const SEinstellungen & e)
   if (e.startGeld >= 0)
     for (ISpieler * spieler : ASpieler::getSpielerListe())
       spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
+  // A drawn resort needs hands: two builders unless the command line names how many.
+  const int bauarbeiter = e.zufallsort >= 0 && e.bauarbeiter == 0 ? 2 : e.bauarbeiter;
   // Builders come from the game's builder factory: it saves them with the path system and deletes
   // them with the game.
   // The local player's builders first, then those of each network seat in seat order: a command
   // names a builder, and the builder's employer is the one who builds.
   std::vector<std::pair<ISpieler *, int>> bauherren;
-  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && e.bauarbeiter > 0)
-    bauherren.emplace_back(spieler, e.bauarbeiter);
+  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && bauarbeiter > 0)
+    bauherren.emplace_back(spieler, bauarbeiter);
   for (ISpieler * spieler : ASpieler::getSpielerListe())
     if (e.fremdeBauarbeiter > 0 && !spieler->istLokalerSpieler() && !spieler->istComputerSpieler() &&
         !spieler->istDummySpieler())
@@ -561,6 +575,12 @@ int laufe(const SEinstellungen & e)
   auto startZeit = std::chrono::steady_clock::now();
   const long alleSchritte = e.vorlauf + e.schritte;
   std::size_t zustromTyp = 0;
+  std::unique_ptr<CZufallsFerienort> zufallsort;
+  if (e.zufallsort >= 0)
+    zufallsort = std::make_unique<CZufallsFerienort>(static_cast<unsigned int>(e.zufallsort));
+  CInvariantenPruefung invarianten;
+  invarianten.beginne();
+  std::uint32_t letzterPruefTag = simulation.getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
   for (long n = 0; n <= alleSchritte; ++n)
   {
     if (n == e.vorlauf)
@@ -591,9 +611,17 @@ int laufe(const SEinstellungen & e)
       if (!grund.empty())
         abgelehnt.push_back({zeile.zeile, jetzt, zeile.text.substr(0, zeile.text.find_first_of(" ([")), grund});
     }
+    if (zufallsort)
+      zufallsort->schritt(simulation, jetzt);
     if (n == alleSchritte)
       break;
     CSLSimulation::getSimulation().schritt();
+    if (const std::uint32_t tag = simulation.getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+        e.invarianten && tag != letzterPruefTag)
+    {
+      letzterPruefTag = tag;
+      invarianten.pruefe(simulation);
+    }
     const std::uint32_t woche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
     if (woche != letzteWoche)
     {
@@ -620,6 +648,13 @@ int laufe(const SEinstellungen & e)
               << bilanz.getBilanzSumme(cGesamt) << "\n";
   }
   std::cout << "Medaille: " << medaille() << "\n";
+  if (zufallsort)
+    std::cout << zufallsort->beschreibung(simulation) << "\n";
+  if (e.invarianten)
+  {
+    invarianten.pruefe(simulation);
+    std::cout << "Invarianten: " << invarianten.getAnzahlVerstoesse() << " Verstoesse\n";
+  }
   for (const SAblehnung & a : abgelehnt)
     std::cout << "Abgelehnt: Zeile " << a.zeile << ", Schritt " << a.schritt << ", " << a.befehl << ": "
               << cp1252NachUtf8(a.grund) << "\n";
@@ -663,6 +698,8 @@ int laufe(const SEinstellungen & e)
     CHelfer::schalteGlobalesFlagAus("Editieren");
 
   int ergebnis = abgelehnt.empty() ? 0 : 3;
+  if (e.invarianten && invarianten.getAnzahlVerstoesse() > 0)
+    ergebnis = 4;
   if (!e.speichern.empty())
   {
     const std::string pfad = std::filesystem::absolute(e.speichern).string();

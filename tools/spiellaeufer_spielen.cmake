@@ -4,7 +4,7 @@
 # part) in the caller's scope.
 function(spiele_spiellaeufer ende_text)
   execute_process(
-    COMMAND ${PROGRAMM} ${ARGN}
+    COMMAND ${PROGRAMM} ${ARGN} --invarianten
     OUTPUT_VARIABLE lauf
     ERROR_VARIABLE fehler
     RESULT_VARIABLE rueckgabe)

@@ -191,6 +191,23 @@ void UZAufDemWegZumEinchecken::schritt(CUrlauber & urlauber)
     aendereZustand(urlauber, &UZAufDemWegZumFlughafen::getInstanz());
     return;
   }
+  // No way to the hotel he booked (it lies beyond the airport, or its path was cut): he frees its
+  // bed and books another he can reach from here, or goes home.
+  if (hatKeinenWegImZustand(urlauber))
+  {
+    urlauber.gibDeineBuchungAuf();
+    if (urlauber.entscheideDichFuerEinHotel() == mcUFW_Erfolgreich)
+    {
+      urlauber.reserviereDeinHotel();
+      urlauber.geheZuDeinemHotel();
+    }
+    else
+    {
+      urlauber.geheZurTI();
+      aendereZustand(urlauber, &UZAufDemWegZumFlughafen::getInstanz());
+    }
+    return;
+  }
   if (istAngekommenImZustand(urlauber))
   {
     urlauber.halteDichImGebaeudeAuf();

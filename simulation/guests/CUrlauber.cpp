@@ -242,7 +242,13 @@ bool CUrlauber::operator==(const CUrlauber & anderer) const
   return mName == anderer.mName && getTypNamen() == anderer.getTypNamen() && getKontostand() == anderer.getKontostand();
 }
 
-void CUrlauber::aendereZustandZuWarten() { aendereZustand(&UZWartenAufFlieger::getInstanz()); }
+void CUrlauber::aendereZustandZuWarten()
+{
+  // Carried out of an attraction (into safety): his place there is free again.
+  if (mpZustand == &UZInDerAttraktion::getInstanz())
+    verlasseAttraktion();
+  aendereZustand(&UZWartenAufFlieger::getInstanz());
+}
 
 void CUrlauber::wennAngekommen()
 {
@@ -534,13 +540,18 @@ int CUrlauber::entscheideDichFuerEinHotel()
     if (bewertung >= 0.0f)
       kandidaten.emplace_back(&gebaeude, bewertung);
   });
+  // Best first, the earlier of equals first; a rating of 0 is never chosen. Only as far down the
+  // list as the first hotel he can reach: the way is looked for once in the usual case.
+  std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                   [](const TFavorit & a, const TFavorit & b) { return a.second > b.second; });
   float beste = 0.0f;
   IGebaeude * wahl = nullptr;
   for (const TFavorit & kandidat : kandidaten)
-    if (kandidat.second > beste)
+    if (kandidat.second > 0.0f && !istAufSchwarzerListe(*kandidat.first) && kannHotelErreichen(*kandidat.first))
     {
       wahl = kandidat.first;
       beste = kandidat.second;
+      break;
     }
   if (wahl != nullptr)
     mpHotel = wahl;
@@ -552,6 +563,33 @@ int CUrlauber::entscheideDichFuerEinHotel()
   }
   kehreInDenPoolZurueck(true);
   return mcUFW_KeinHotelGefunden;
+}
+
+bool CUrlauber::kannHotelErreichen(IGebaeude & hotel)
+{
+  const CWegeKnoten * start = hatAufenthaltsort() ? &getAufenthaltsort() : nullptr;
+  // From the airport the bus takes him to the hotel's office; without a bus he is put down there.
+  if (mpZustand == &UZHotelSuchen::getInstanz())
+    if (IGebaeude * ti = getTIFuer(&hotel))
+      if (const CWegeKnoten * amBuero = ti->getZugangsKnoten(getZugangsArt()))
+        start = amBuero;
+  // A guest on no path yet has no way to judge, as he is near to everything.
+  if (start == nullptr)
+    return true;
+  const CWegeKnoten * zugang = hotel.getZugangsKnoten(getZugangsArt());
+  return zugang != nullptr && kannGebaeudeErreichen(*start, *zugang);
+}
+
+void CUrlauber::gibDeineBuchungAuf()
+{
+  if (existiertHotel())
+  {
+    setzeAufSchwarzeListe(*mpHotel);
+    mpHotel->setAuslastung(mpHotel->getAuslastung() - 1);
+  }
+  mEingecheckt = false;
+  loeseAus(EChecktAus);
+  mpHotel = nullptr;
 }
 
 // Attraction choice.
@@ -739,10 +777,12 @@ void CUrlauber::geheZuDeinemHotel()
     setzeUrlaubsDauer(0);
 }
 
-IGebaeude * CUrlauber::getTI()
+IGebaeude * CUrlauber::getTI() { return getTIFuer(existiertHotel() ? mpHotel : nullptr); }
+
+IGebaeude * CUrlauber::getTIFuer(IGebaeude * hotel)
 {
-  if (existiertHotel())
-    if (IGebaeude * ti = mpHotel->getNaechsteTI())
+  if (hotel != nullptr)
+    if (IGebaeude * ti = hotel->getNaechsteTI())
       if (!istVerschwindend(&ti->getKompositum()))
         return &ti->getKompositum();
   IGebaeude * ti = nullptr;

@@ -185,7 +185,14 @@ public:
   float ermittleHotelBewertung(IGebaeude * gebaeude);
   // The best-rated open hotel becomes the guest's (the earlier of equals); without one the pool
   // takes the guest back before his vacation. mcUFW_Erfolgreich or mcUFW_KeinHotelGefunden.
+  // A hotel he could not walk into is passed over, as is one he gave up (black-listed): a guest at
+  // the airport walks from the information office the bus takes him to, any other from where he
+  // stands.
   int entscheideDichFuerEinHotel();
+  bool kannHotelErreichen(IGebaeude & hotel);
+  // A guest who finds no way to the hotel he booked gives the booking up: its bed is free again,
+  // the statistics forget him, and the hotel is black-listed so that he does not choose it again.
+  void gibDeineBuchungAuf();
 
   // The attraction choice: five favourites, reachability added, a lottery weighted toward the best;
   // black-listed buildings hold a place among the favourites but get no ticket.
@@ -212,6 +219,8 @@ public:
   // The information office of the guest's hotel, else the factory's first open one; null when there
   // is none.
   IGebaeude * getTI();
+  // The office the guest would take the bus to with that hotel (null: without hotel).
+  IGebaeude * getTIFuer(IGebaeude * hotel);
   void geheZurTI();
   void setzeZeitpunktAnDemDerUrlauberInSeinHotelWill();
   bool istZeitpunktErreichtAnDemDerUrlauberInSeinHotelWill() const;

@@ -32,6 +32,7 @@
 #include <istream>
 #include <ostream>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -519,6 +520,9 @@ void CMobil::teleportiereBewegendesMobilInSicherheit()
 {
   if (existiertWegeSystem())
     getWegeSystem().getMobilQueue().entferne(*this);
+  // Out of the scheduler a stay it was sitting out (a guest in his hotel) never ends: without this
+  // its arrival hook would return at once for good, and it would stand at the safe node for ever.
+  mIstAusgesetzt = false;
   CWegeKnoten * ziel = getSicherenKnoten();
   if (ziel == nullptr)
     return;
@@ -664,13 +668,23 @@ float CMobil::bestimmeWeglaenge(const IGebaeude & gebaeude)
 
 bool CMobil::kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) const
 {
-  if (ziele.empty() || !hatAufenthaltsort())
+  return hatAufenthaltsort() && erreichtEinen(getAufenthaltsort(), ziele, false);
+}
+
+bool CMobil::kannGebaeudeErreichen(const CWegeKnoten & start, const CWegeKnoten & zugang) const
+{
+  return erreichtEinen(start, {&zugang}, true);
+}
+
+bool CMobil::erreichtEinen(const CWegeKnoten & start, const std::vector<const CWegeKnoten *> & ziele,
+                           bool zugangOffen) const
+{
+  if (ziele.empty())
     return false;
-  // The answer does not depend on the order of the walk, so the sets may be ordered by address.
-  const std::set<const CWegeKnoten *> gesucht(ziele.begin(), ziele.end());
-  const CWegeKnoten * start = &getAufenthaltsort();
-  std::set<const CWegeKnoten *> gesehen{start};
-  std::vector<const CWegeKnoten *> offen{start};
+  // The answer does not depend on the order of the walk, so the sets may be hashed by address.
+  const std::unordered_set<const CWegeKnoten *> gesucht(ziele.begin(), ziele.end());
+  std::unordered_set<const CWegeKnoten *> gesehen{&start};
+  std::vector<const CWegeKnoten *> offen{&start};
   while (!offen.empty())
   {
     const CWegeKnoten * knoten = offen.back();
@@ -678,8 +692,13 @@ bool CMobil::kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) 
     if (gesucht.count(knoten) != 0)
       return true;
     for (const CWegeKante * kante : knoten->getWegfuehrendeVerbindungen())
-      if (getKostenFuerWegeKante(*kante) >= 0.0f && gesehen.insert(&kante->getZiel()).second)
-        offen.push_back(&kante->getZiel());
+    {
+      const CWegeKnoten * ziel = &kante->getZiel();
+      if (zugangOffen && gesucht.count(ziel) != 0 && (!kante->istGeflutet() || istMobilImunGegenFluten()))
+        return true;
+      if (getKostenFuerWegeKante(*kante) >= 0.0f && gesehen.insert(ziel).second)
+        offen.push_back(ziel);
+    }
   }
   return false;
 }

@@ -208,6 +208,9 @@ protected:
   // Only a yes or no: unlike a route search it neither keeps a route nor black-lists anything. An
   // object that stands nowhere reaches nothing.
   bool kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) const;
+  // Whether the object, once standing at start, could walk into the building whose access node
+  // that is: the way in counts as open, as it is for the building the object heads for.
+  bool kannGebaeudeErreichen(const CWegeKnoten & start, const CWegeKnoten & zugang) const;
   // Also hands back the look the object shows on the way: the type's on foot, the car look by road.
   CWegeKnoten * getKnotenVorGebaeude(const IGebaeude & gebaeude, const CAussehen ** aussehen);
 
@@ -223,6 +226,9 @@ private:
   CWegeSuchKnoten getStartKnotenFuerWegeSuche() const;
   void loescheWegeSuchLoesung();
   bool existiertKante(CWegeKante * kante) const;
+  // The walk behind both reachability questions; zugangOffen lets the object over any edge that
+  // ends at one of the nodes sought.
+  bool erreichtEinen(const CWegeKnoten & start, const std::vector<const CWegeKnoten *> & ziele, bool zugangOffen) const;
   void setzeZielAufSchwarzeListe(const CWegeSuchKnoten & ziel);
   bool istZielAufSchwarzerListe(const CWegeSuchKnoten & ziel) const;
   void aktualisiereSchwarzeListe();

@@ -1,14 +1,17 @@
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include "foundation/CEreignisBehandler0.h"
+#include "foundation/CEreignisBehandler1.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/players/CGeld.h"
+#include "simulation/players/ISpieler.h"
 
 #include <istream>
 #include <ostream>
@@ -57,10 +60,14 @@ CAngestelltenStatistik::CAngestelltenStatistik(const ISpieler * spieler)
   // The staff's spending event is joined by the staff, through bucheAusgabeAngestellter.
   mpBehandlerKontoVeraenderung = std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(
     this, &CAngestelltenStatistik::wennAktualisierungsTakt);
+  mpBehandlerGebaeudeRecycled = std::make_unique<CEreignisBehandler1<CAngestelltenStatistik, IGebaeude &>>(
+    this, &CAngestelltenStatistik::wennGebaeudeWirdRecycled);
+  CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWirdRecycled(mpBehandlerGebaeudeRecycled.get());
 }
 
 CAngestelltenStatistik::~CAngestelltenStatistik()
 {
+  CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWirdRecycled(mpBehandlerGebaeudeRecycled.get());
   if (mpKonto != nullptr)
     mpKonto->abmeldenVonEreignisKontoVeraenderung(mpBehandlerKontoVeraenderung.get());
   abmeldenVonTaktUndWoche();
@@ -183,6 +190,25 @@ void CAngestelltenStatistik::bucheAusgabeAngestellter(const ISpieler * arbeitgeb
   woche = static_cast<int>(static_cast<std::uint32_t>(woche) - betrag);
 }
 
+void CAngestelltenStatistik::wennGebaeudeWirdRecycled(IGebaeude & gebaeude)
+{
+  if (mpSpieler == nullptr || mpSpieler->istDummySpieler())
+    return;
+  // Every core layer of the building that the weekly sums count, as they count them.
+  for (const auto & [id, kern] : CGebaeude::getGebaeudeListe())
+  {
+    if (kern == nullptr || &kern->getKompositum() != &gebaeude || kern->getBesitzer() != mpSpieler)
+      continue;
+    const CGebaeudeTyp & typ = kern->getGebaeudeTyp();
+    const CGeld & konto = kern->getGebaeudeKontoConst();
+    if (typ.istHotel())
+      mWocheAbgerissenEinnahmenHotels += konto.getEinnahmen();
+    else if (typ.istAttraktion())
+      mWocheAbgerissenEinnahmenAttraktionen += konto.getEinnahmen();
+    mWocheAbgerissenAusgabenUnterhalt += konto.getAusgaben();
+  }
+}
+
 void CAngestelltenStatistik::aktualisiereEinnahmenUndAusgabenDerGebaeude()
 {
   // A placeholder's figures stay as the player who left them: nobody plays there any more.
@@ -203,6 +229,9 @@ void CAngestelltenStatistik::aktualisiereEinnahmenUndAusgabenDerGebaeude()
   const auto abziehen = [](int & ziel, std::uint32_t betrag) {
     ziel = static_cast<int>(static_cast<std::uint32_t>(ziel) - betrag);
   };
+  addiere(mEinnahmenHotels[mcBilanzZeitraumAktuell], mWocheAbgerissenEinnahmenHotels);
+  addiere(mEinnahmenAttraktionen[mcBilanzZeitraumAktuell], mWocheAbgerissenEinnahmenAttraktionen);
+  abziehen(mAusgabenUnterhalt[mcBilanzZeitraumAktuell], mWocheAbgerissenAusgabenUnterhalt);
   // Walked in the order of the buildings' identities, so the sums wrap the same way on every peer.
   for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
   {
@@ -279,6 +308,7 @@ void CAngestelltenStatistik::setzeWochenSummenEineWocheWeiter(TBedarfsListe & li
 void CAngestelltenStatistik::wennNeueWoche()
 {
   resetBisherigeTakteDieserWoche();
+  mWocheAbgerissenEinnahmenHotels = mWocheAbgerissenEinnahmenAttraktionen = mWocheAbgerissenAusgabenUnterhalt = 0;
   for (TPeriodenListe * liste : {&mEinnahmenHotels, &mEinnahmenAttraktionen, &mAusgabenUnterhalt, &mAusgabenBaukosten,
                                  &mAusgabenAnimation, &mAusgabenMarketing, &mAusgabenSabotage})
     setzeBilanzEineWocheWeiter(*liste);
@@ -316,6 +346,8 @@ std::ostream & operator<<(std::ostream & aus, const CAngestelltenStatistik & s)
 
 std::istream & operator>>(std::istream & ein, CAngestelltenStatistik & s)
 {
+  // The buildings that went before the load (the factory empties itself for it) are not this game's.
+  s.mWocheAbgerissenEinnahmenHotels = s.mWocheAbgerissenEinnahmenAttraktionen = s.mWocheAbgerissenAusgabenUnterhalt = 0;
   using TPeriodenListe = CAngestelltenStatistik::TPeriodenListe;
   using TBedarfsListe = CAngestelltenStatistik::TBedarfsListe;
   std::vector<TPeriodenListe> werte(10);

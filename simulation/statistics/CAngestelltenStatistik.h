@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class IGebaeude;
+
 class CEreignisVerbindung0;
 class CGeld;
 class ISpieler;
@@ -84,6 +86,9 @@ private:
 
   void wennAktualisierungsTakt();
   void wennNeueWoche();
+  // A building of the player that goes takes its account along: what it earned and spent this
+  // week is kept here, or the week's figures (and so the balance) would lose it.
+  void wennGebaeudeWirdRecycled(IGebaeude & gebaeude);
   void aktualisiereEinnahmenUndAusgabenDerGebaeude();
   static void setzeBilanzEineWocheWeiter(TPeriodenListe & liste);
   static void setzeWochenSummenEineWocheWeiter(TPeriodenListe & liste);
@@ -112,7 +117,13 @@ private:
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerAktualisierungsTakt;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerNeueWoche;
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerKontoVeraenderung;
+  std::unique_ptr<CEreignisVerbindung1<IGebaeude &>> mpBehandlerGebaeudeRecycled;
   CGeld * mpKonto = nullptr;
+  // This week's figures of the player's buildings that went; not saved (a game loaded in the middle
+  // of a week starts them at 0).
+  std::uint32_t mWocheAbgerissenEinnahmenHotels = 0;
+  std::uint32_t mWocheAbgerissenEinnahmenAttraktionen = 0;
+  std::uint32_t mWocheAbgerissenAusgabenUnterhalt = 0;
 };
 
 // Ten lists "[ " values " ]" and three lists of records "{ " five values "}", each list followed

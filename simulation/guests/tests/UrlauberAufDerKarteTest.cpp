@@ -8,6 +8,7 @@
 #include "foundation/ZufallSimu.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CNorveltManager.h"
@@ -127,6 +128,65 @@ protected:
     return aus.str();
   }
 
+  struct SFerienort
+  {
+    IGebaeude * flughafen = nullptr;
+    IGebaeude * ti = nullptr;
+    IGebaeude * hotel = nullptr;
+  };
+  static constexpr int cHotelReihe = 4; // the hotel's place along the footpath from the office
+
+  // Roads for the bus between the airport and the office; a footpath from the office past the hotel
+  // and two attractions; a footpath on the far side of the airport for its guests.
+  SFerienort baueFerienort()
+  {
+    SFerienort ort;
+    CSimulationsTestStandardParameter parameter(CIntvector2D(40, 40));
+    EXPECT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+    ort.flughafen = &stelleAuf("Flughafen", feldIm(mEcke, 4, -4));
+    legeReihe(mEcke, 3, -4, 2, 1);
+    legeReihe(mEcke, 9, -4, 0, 4);
+    ort.ti = &stelleAuf("FeriantenInformation", feldIm(mEcke, 1, 1));
+    ort.hotel = &stelleAuf("Strandhotel", feldIm(mEcke, 1, cHotelReihe));
+    IGebaeude & imbiss = stelleAuf("Imbissbude", feldIm(mEcke, 1, 8));
+    IGebaeude & eis = stelleAuf("Eisdiele", feldIm(mEcke, 1, 10));
+    legeReihe(mEcke, 0, 0, 12, 4);
+    for (IGebaeude * haus : {ort.flughafen, ort.ti, ort.hotel, &imbiss, &eis})
+      EXPECT_NE(haus->getZugangsKnoten("UrlauberZugang"), nullptr) << haus->getName();
+    EXPECT_NE(ort.flughafen->getZugangsKnoten("KfzZugang"), nullptr);
+    EXPECT_NE(ort.ti->getZugangsKnoten("KfzZugang"), nullptr);
+    return ort;
+  }
+
+  // Cuts the footpath between the office and the hotel: one field of it is torn down.
+  void schneideWegZumHotelAb()
+  {
+    const CMapIterator feld(&map(), feldIm(mEcke, 0, cHotelReihe - 1));
+    const CFeldErweitert vorher(feld);
+    map().getFeld(feld.getKoordinate())->getStrasse().abreissen();
+    CBefehlsHilfe::meldeStrassenAbgerissen(&map(), {CMapVeraenderung(feld, vorher)});
+  }
+
+  // A guest of the hotel's comfort class lands with the next aircraft's load; his identity, or
+  // empty when none came.
+  std::string landeGast(const IGebaeude & hotel)
+  {
+    CUrlauberFabrik & urlauberFabrik = simulation().getWegeSystem().getUrlauberFabrik();
+    std::string typName;
+    for (const CUrlauberTyp * typ : urlauberFabrik.getPrototypListe())
+      if (typName.empty() && typ->getKomfortKlasse() == hotel.getGebaeudeTyp().getKomfortKlasse())
+        typName = typ->getName();
+    if (typName.empty() || CUrlauberQuelle::getListe().empty())
+      return {};
+    CUrlauberQuelle::getListe().front()->nimmFuhreAuf({typName});
+    laufeBis([&] { return !urlauberFabrik.getProduktListe().empty(); }, 100);
+    if (urlauberFabrik.getProduktListe().size() != 1u)
+      return {};
+    EXPECT_EQ(urlauberFabrik.getProduktListe().front()->getTypNamen(), typName);
+    return urlauberFabrik.getProduktListe().front()->getObjektID();
+  }
+
+  const CKoordinate mEcke{8, 24};
   CTestDatenWurzel mWurzel;
   std::unique_ptr<CNorveltManager> mpManager;
 };
@@ -134,37 +194,10 @@ protected:
 
 TEST_F(UrlauberAufDerKarteTest, VonDerLandungBisZumAbflug)
 {
-  CSimulationsTestStandardParameter parameter(CIntvector2D(40, 40));
-  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-  const CKoordinate ecke(8, 24);
-  // Roads for the bus between the airport and the office; a footpath from the office past the hotel
-  // and two attractions; a footpath on the far side of the airport for its guests.
-  IGebaeude & flughafen = stelleAuf("Flughafen", feldIm(ecke, 4, -4));
-  legeReihe(ecke, 3, -4, 2, 1);
-  legeReihe(ecke, 9, -4, 0, 4);
-  IGebaeude & ti = stelleAuf("FeriantenInformation", feldIm(ecke, 1, 1));
-  IGebaeude & hotel = stelleAuf("Strandhotel", feldIm(ecke, 1, 4));
-  IGebaeude & imbiss = stelleAuf("Imbissbude", feldIm(ecke, 1, 8));
-  IGebaeude & eis = stelleAuf("Eisdiele", feldIm(ecke, 1, 10));
-  legeReihe(ecke, 0, 0, 12, 4);
-  for (IGebaeude * haus : {&flughafen, &ti, &hotel, &imbiss, &eis})
-    ASSERT_NE(haus->getZugangsKnoten("UrlauberZugang"), nullptr) << haus->getName();
-  ASSERT_NE(flughafen.getZugangsKnoten("KfzZugang"), nullptr);
-  ASSERT_NE(ti.getZugangsKnoten("KfzZugang"), nullptr);
-
-  // A guest type whose comfort class is the hotel's lands with the next aircraft's load.
-  CUrlauberFabrik & urlauberFabrik = simulation().getWegeSystem().getUrlauberFabrik();
-  std::string typName;
-  for (const CUrlauberTyp * typ : urlauberFabrik.getPrototypListe())
-    if (typName.empty() && typ->getKomfortKlasse() == hotel.getGebaeudeTyp().getKomfortKlasse())
-      typName = typ->getName();
-  ASSERT_FALSE(typName.empty());
-  ASSERT_FALSE(CUrlauberQuelle::getListe().empty());
-  CUrlauberQuelle::getListe().front()->nimmFuhreAuf({typName});
-  laufeBis([&] { return !urlauberFabrik.getProduktListe().empty(); }, 100);
-  ASSERT_EQ(urlauberFabrik.getProduktListe().size(), 1u);
-  ASSERT_EQ(urlauberFabrik.getProduktListe().front()->getTypNamen(), typName);
-  const std::string gastID = urlauberFabrik.getProduktListe().front()->getObjektID();
+  const SFerienort ort = baueFerienort();
+  IGebaeude & hotel = *ort.hotel;
+  const std::string gastID = landeGast(hotel);
+  ASSERT_FALSE(gastID.empty());
   // Loading makes the guest and the buildings afresh: always the guest of that identity.
   const auto gast = [&gastID]() -> CUrlauber & { return *CUrlauber::getObjekt(gastID); };
   const auto daBis = [&gastID](const std::function<bool(CUrlauber &)> & bedingung) {
@@ -245,4 +278,54 @@ TEST_F(UrlauberAufDerKarteTest, VonDerLandungBisZumAbflug)
 
   schritte = laufeBis([&gastID] { return CUrlauber::getObjekt(gastID) == nullptr; }, 5000);
   EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "the airport's sink took him after " << schritte;
+}
+
+// The only hotel lies on a footpath the office's does not reach: the guest does not book it, but
+// flies home at once, and the hotel's beds stay free.
+TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdNichtGebucht)
+{
+  const SFerienort ort = baueFerienort();
+  schneideWegZumHotelAb();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  laufeBis([&gastID] {
+    const CUrlauber * u = CUrlauber::getObjekt(gastID);
+    return u == nullptr || u->getZustand() != &UZHotelSuchen::getInstanz();
+  }, 200);
+  if (const CUrlauber * gast = CUrlauber::getObjekt(gastID))
+  {
+    EXPECT_EQ(gast->getHotel(), nullptr);
+    EXPECT_TRUE(gast->istAufDemFlughafenUndWartetAufFlieger());
+  }
+  EXPECT_EQ(ort.hotel->getAuslastung(), 0);
+  const int schritte = laufeBis([&gastID] { return CUrlauber::getObjekt(gastID) == nullptr; }, 5000);
+  EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "still on the island after " << schritte;
+}
+
+// The way to the hotel is cut while the guest rides the bus to the office: off the bus he finds no
+// route, gives the booking up (its bed is free again), finds no other hotel and goes home by the
+// bus he came with, instead of standing at the office for good.
+TEST_F(UrlauberAufDerKarteTest, AbgeschnittenesHotelGibtSeinBettFrei)
+{
+  const SFerienort ort = baueFerienort();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  laufeBis([&gastID] {
+    const CUrlauber * u = CUrlauber::getObjekt(gastID);
+    return u == nullptr || u->istImBus();
+  }, 200);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(CUrlauber::getObjekt(gastID)->istMitDemBusAufDemWegZumEinchecken());
+  EXPECT_EQ(ort.hotel->getAuslastung(), 1);
+  schneideWegZumHotelAb();
+
+  bool eingecheckt = false;
+  const int schritte = laufeBis([&] {
+    const CUrlauber * u = CUrlauber::getObjekt(gastID);
+    eingecheckt = eingecheckt || (u != nullptr && u->istEingecheckt());
+    return u == nullptr;
+  }, 8000);
+  EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "still on the island after " << schritte;
+  EXPECT_FALSE(eingecheckt);
+  EXPECT_EQ(ort.hotel->getAuslastung(), 0);
 }

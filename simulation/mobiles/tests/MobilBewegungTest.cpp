@@ -483,6 +483,36 @@ TEST_F(MobilBewegungTest, KnotenVorGebaeudeUndFlughafen)
   mSimulation.mpMap = nullptr;
 }
 
+// A travelling mobile that sat out a stay (a guest in his hotel) and could not be put back after
+// the ground changed is brought into safety: it is out of the scheduler, so its stay is over, and
+// its arrival goes on from the safe node instead of returning for good.
+TEST_F(MobilBewegungTest, InSicherheitGebrachtEndetDasAussetzen)
+{
+  CMap map(CIntvector2D(16, 16));
+  mSimulation.mpMap = &map;
+  CGebaeudeTestTyp typ("Flughafen", 10, 10, 10);
+  CZugangsTestGebaeude flughafen(typ);
+  flughafen.setKoordinaten(CKoordinate(6, 6));
+  CBauFlaecheNachbarIterator ring(&map, CBauFlaeche(&map, flughafen));
+  ring.Anfang();
+  CWegeKnoten & vorFlughafen = mSystem.mAngestellte.erstelleKnoten(
+    CFloatVektor2D(ring.getKoordinate().getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(75.0f, 44.0f));
+  CMobil::setFlughafen(&flughafen);
+
+  CBewegungsTestMobil gast(mTyp, mSystem.mUrlauber);
+  gast.setAufenthaltsort(knoten(900, 900));
+  gast.setzeAus(500);
+  ASSERT_TRUE(gast.istAusgesetzt());
+  gast.teleportiereBewegendesMobilInSicherheit();
+  EXPECT_FALSE(gast.istAusgesetzt());
+  EXPECT_EQ(&gast.getTatsaechlichenAufenthaltsort(), &vorFlughafen);
+  EXPECT_FALSE(queue().istMobilEnthalten(gast));
+  gast.wennAngekommen();
+  EXPECT_TRUE(queue().istMobilEnthalten(gast)) << "the mobile must be woken again";
+  EXPECT_TRUE(gast.istWartend());
+  mSimulation.mpMap = nullptr;
+}
+
 // A build area lifts the mobiles standing on its fields; set down, one whose node is still there
 // goes back to it, one whose node went heads for the airport. The holder forgets what it set down:
 // a second setting down moves nobody, and an area without mobiles lifts nothing.

@@ -7,6 +7,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
+#include "simulation/guests/AUrlauberZustand.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberQuelle.h"
@@ -43,9 +44,8 @@ TEST_F(GebaeudeStatistikAufDerKarteTest, AuslastungBewegtSichUndKommtMitDemSpiel
   ASSERT_NE(simulation().getStatistikFlughafen(), nullptr);
 
   // The first aircraft unloads at the airport's guest source, which lets its first guest out; he is
-  // given a room in the hotel and keeps it. On his own he then chooses this hotel again (the only
-  // one), finds no office to reach it and leaves, as every later guest does: they fill a second room
-  // for a few steps each.
+  // given a room in the hotel and stays in it for a month. Every later guest finds no office from
+  // which to reach the hotel, books nothing and leaves.
   CUrlauberFabrik & gaeste = simulation().getWegeSystem().getUrlauberFabrik();
   int schritte = 0;
   while (gaeste.getProduktListe().empty() && schritte < 3 * CZeit::getSchritteProTag())
@@ -59,6 +59,8 @@ TEST_F(GebaeudeStatistikAufDerKarteTest, AuslastungBewegtSichUndKommtMitDemSpiel
     gast->setHotel(&hotel);
     gast->reserviereDeinHotel();
     gast->checkeInDeinHotelEin();
+    gast->aendereZustand(&UZImHotel::getInstanz());
+    gast->setzeUrlaubsDauer(30 * CZeit::getSchritteProTag());
   }
   const int belegt = hotel.getAuslastung();
   ASSERT_GT(belegt, 0);

@@ -1,0 +1,170 @@
+#include "tools/CInvariantenPruefung.h"
+
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/guests/AUrlauberZustand.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
+
+#include <algorithm>
+#include <iostream>
+#include <locale>
+#include <sstream>
+
+namespace
+{
+constexpr int cGanzesSpiel = 2; // the books' period of the whole game
+
+std::string feldText(const CKoordinate & feld)
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << "(" << feld.getSpalte() << "," << feld.getZeile() << ")";
+  return aus.str();
+}
+
+std::string tage(std::uint32_t schritte)
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus.precision(1);
+  aus << std::fixed << static_cast<double>(schritte) / CZeit::getSchritteProTag() << " Tage";
+  return aus.str();
+}
+} // namespace
+
+std::string CInvariantenPruefung::getZustandsName(const void * zustand)
+{
+  const std::pair<const void *, const char *> namen[] = {
+    {&UZAufDemWegZumEinchecken::getInstanz(), "UZAufDemWegZumEinchecken"},
+    {&UZAufDemWegZumFlughafen::getInstanz(), "UZAufDemWegZumFlughafen"},
+    {&UZAufDemWegZumHotel::getInstanz(), "UZAufDemWegZumHotel"},
+    {&UZAufDemWegZurAttraktion::getInstanz(), "UZAufDemWegZurAttraktion"},
+    {&UZHotelSuchen::getInstanz(), "UZHotelSuchen"},
+    {&UZImHotel::getInstanz(), "UZImHotel"},
+    {&UZInDerAttraktion::getInstanz(), "UZInDerAttraktion"},
+    {&UZImBusZurTI::getInstanz(), "UZImBusZurTI"},
+    {&UZImBusZumFlughafen::getInstanz(), "UZImBusZumFlughafen"},
+    {&UZLeer::getInstanz(), "UZLeer"},
+    {&UZWartenAufFlieger::getInstanz(), "UZWartenAufFlieger"},
+  };
+  for (const auto & [z, name] : namen)
+    if (z == zustand)
+      return name;
+  return "?";
+}
+
+void CInvariantenPruefung::melde(const std::string & text)
+{
+  ++mAnzahlVerstoesse;
+  std::cout << "Verstoss: " << text << "\n";
+}
+
+void CInvariantenPruefung::beginne()
+{
+  mKonten.clear();
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    mKonten.push_back({spieler, spieler->getKonto().getSaldo(),
+                       spieler->getAngestelltenStatistik().getBilanzSumme(cGanzesSpiel)});
+}
+
+void CInvariantenPruefung::pruefe(const CSimulation & simulation)
+{
+  const std::uint32_t jetzt = const_cast<CSimulation &>(simulation).getZeitInSchritten();
+  const std::uint32_t spielraum = mcSpielraumInTagen * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+
+  // Guests: how long each has been in his state and on his field.
+  std::map<std::string, SBeobachtung> jetzige;
+  std::map<const IGebaeude *, int> gebuchte;
+  for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
+  {
+    if (urlauber == nullptr)
+      continue;
+    if (IGebaeude * hotel = urlauber->getHotelNichtConst())
+      ++gebuchte[&hotel->getKompositum()];
+    SBeobachtung beobachtung;
+    beobachtung.zustand = urlauber->getZustand();
+    beobachtung.hatFeld = urlauber->hatAufenthaltsort();
+    if (beobachtung.hatFeld)
+      beobachtung.feld = urlauber->getFeldKoordinate();
+    beobachtung.zustandSeit = beobachtung.feldSeit = jetzt;
+    if (auto alt = mUrlauber.find(id); alt != mUrlauber.end())
+    {
+      if (alt->second.zustand == beobachtung.zustand)
+        beobachtung.zustandSeit = alt->second.zustandSeit;
+      if (alt->second.hatFeld == beobachtung.hatFeld && (!beobachtung.hatFeld || alt->second.feld == beobachtung.feld))
+        beobachtung.feldSeit = alt->second.feldSeit;
+    }
+    // His stay: from his arrival to the end of his vacation (0 before he has checked in).
+    const std::uint32_t ankunft = urlauber->getAnkunftsZeit();
+    const std::uint32_t ende = urlauber->getUrlaubsEnde();
+    const std::uint32_t erlaubt = (ende > ankunft ? ende - ankunft : 0) + spielraum;
+    const std::string zustand = getZustandsName(beobachtung.zustand);
+    const std::string feld = beobachtung.hatFeld ? feldText(beobachtung.feld) : std::string("(kein Feld)");
+    std::string wer = "Urlauber " + id + " (" + urlauber->getTypNamen();
+    if (const IGebaeude * ziel = urlauber->getAktuellesZielGebaeude())
+      wer += ", Ziel " + ziel->getGebaeudeTyp().getName() + " " + feldText(ziel->getKoordinate());
+    if (urlauber->istWartendWeilWegNichtGefunden())
+      wer += ", findet keinen Weg";
+    wer += ")";
+    if (jetzt - beobachtung.zustandSeit > erlaubt && mGemeldet.insert("Urlauber " + id).second)
+      melde(wer + " ist seit " + tage(jetzt - beobachtung.zustandSeit) + " im Zustand " + zustand + " auf Feld " +
+            feld + " (Aufenthalt " + tage(erlaubt - spielraum) + ")");
+    if (jetzt - beobachtung.feldSeit > erlaubt && mGemeldet.insert("Urlauber " + id).second)
+      melde(wer + " steht seit " + tage(jetzt - beobachtung.feldSeit) + " auf Feld " + feld + " im Zustand " +
+            zustand + " (Aufenthalt " + tage(erlaubt - spielraum) + ")");
+    jetzige.emplace(id, beobachtung);
+  }
+  mUrlauber.swap(jetzige);
+
+  // Beds: each hotel's occupancy is the number of guests on the island who hold it. A building of
+  // several fields is in the factory's list once per field.
+  std::set<const IGebaeude *> gesehen;
+  for (CGebaeude * teil : const_cast<CSimulation &>(simulation).getGebaeudeFabrik().getProduktListe())
+  {
+    IGebaeude & hotel = teil->getKompositum();
+    if (!gesehen.insert(&hotel).second || !hotel.getGebaeudeTyp().istHotel() ||
+        CBaustelle::getBaustelle(hotel.getKoordinate()) != nullptr)
+      continue;
+    const int belegt = hotel.getAuslastung();
+    const int gaeste = gebuchte.count(&hotel) != 0 ? gebuchte[&hotel] : 0;
+    gebuchte.erase(&hotel);
+    if (belegt != gaeste && mGemeldet.insert("Hotel " + feldText(hotel.getKoordinate())).second)
+    {
+      std::ostringstream aus;
+      aus.imbue(std::locale::classic());
+      aus << "Hotel " << hotel.getGebaeudeTyp().getName() << " auf Feld " << feldText(hotel.getKoordinate())
+          << " hat " << belegt << " Betten belegt, aber " << gaeste << " Urlauber auf der Insel mit diesem Hotel";
+      melde(aus.str());
+    }
+  }
+  for (const auto & [hotel, anzahl] : gebuchte)
+    if (mGemeldet.insert("HotelWeg " + std::to_string(reinterpret_cast<std::uintptr_t>(hotel))).second)
+      melde(std::to_string(anzahl) + " Urlauber halten ein Hotel, das nicht mehr steht");
+
+  // Money: the account moves only by what the books record.
+  for (const SKonto & konto : mKonten)
+  {
+    const auto & liste = ASpieler::getSpielerListe();
+    if (std::find(liste.begin(), liste.end(), konto.spieler) == liste.end())
+      continue;
+    ISpieler & spieler = *const_cast<ISpieler *>(konto.spieler);
+    const long long saldo = spieler.getKonto().getSaldo();
+    const long long bilanz = spieler.getAngestelltenStatistik().getBilanzSumme(cGanzesSpiel);
+    const long long erwartet = konto.saldo + (bilanz - konto.bilanz);
+    if (saldo != erwartet && mGemeldet.insert("Geld " + spieler.getNamen()).second)
+    {
+      std::ostringstream aus;
+      aus.imbue(std::locale::classic());
+      aus << "Spieler " << spieler.getNamen() << " hat " << saldo << " Geld, seine Buecher ergeben " << erwartet
+          << " (Anfang " << konto.saldo << ", gebucht " << (bilanz - konto.bilanz) << ")";
+      melde(aus.str());
+    }
+  }
+}

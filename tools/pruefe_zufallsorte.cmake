@@ -1,0 +1,52 @@
+# Plays resorts drawn by the runner (--zufallsort) on one free-game map, one game per seed, each with
+# the invariant check: no game may end with a breach or a refused command, and in every game whose
+# hotel and an attraction stand on one footpath network with the hotel's office, the hotel must have
+# earned money and taken more bookings than it has beds (guests came and went). Called by CTest with
+# PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds separated by "|"), SCHRITTE and
+# EINNAHMEN (OFF: the income of connected resorts is only reported; on the safari and the deep sea
+# guests still find no way to attractions that the footpaths join to their hotel).
+file(REMOVE_RECURSE ${ORDNER})
+file(MAKE_DIRECTORY ${ORDNER})
+string(REPLACE "|" ";" saaten "${SAATEN}")
+set(verbunden 0)
+foreach(saat ${saaten})
+  execute_process(
+    COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%${KARTE}.dat --startgeld 100000 --saat ${saat}
+            --zufallsort ${saat} --schritte ${SCHRITTE} --invarianten --speichern ${ORDNER}/zufallsort_${saat}.sav
+    OUTPUT_VARIABLE ausgabe
+    ERROR_VARIABLE fehler
+    RESULT_VARIABLE rueckgabe)
+  if(NOT rueckgabe EQUAL 0)
+    message(FATAL_ERROR "${KARTE}, seed ${saat}: spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
+  endif()
+  if(NOT ausgabe MATCHES "\nZufallsort: [^\n]* verbunden (ja|nein)")
+    message(FATAL_ERROR "${KARTE}, seed ${saat}: no resort line:\n${ausgabe}")
+  endif()
+  string(REGEX MATCH "\nZufallsort: [^\n]*" ort "${ausgabe}")
+  string(STRIP "${ort}" ort)
+  if(NOT ausgabe MATCHES "Einnahmen Spieler: Hotels ([0-9]+) \\| Attraktionen ([0-9]+)")
+    message(FATAL_ERROR "${KARTE}, seed ${saat}: no income line:\n${ausgabe}")
+  endif()
+  set(hotels ${CMAKE_MATCH_1})
+  set(attraktionen ${CMAKE_MATCH_2})
+  string(REGEX MATCH "Ende: [^\n]*\n  Platz 1 Mensch [^\n]*Buchungen bisher ([0-9]+)" ende "${ausgabe}")
+  set(buchungen ${CMAKE_MATCH_1})
+  message(STATUS "${KARTE}, seed ${saat}: ${ort}; Einnahmen Hotels ${hotels}, Attraktionen ${attraktionen}, "
+                 "Buchungen ${buchungen}")
+  if(ort MATCHES "Betten ([0-9]+) \\| verbunden ja")
+    set(betten ${CMAKE_MATCH_1})
+    math(EXPR verbunden "${verbunden} + 1")
+    if(NOT EINNAHMEN)
+      message(STATUS "${KARTE}, seed ${saat}: connected; income not checked on this map")
+    elseif(hotels EQUAL 0 OR buchungen LESS_EQUAL betten)
+      message(FATAL_ERROR "${KARTE}, seed ${saat}: a connected resort whose hotel earned ${hotels} with "
+                          "${buchungen} bookings for ${betten} beds:\n${ausgabe}")
+    endif()
+  endif()
+endforeach()
+list(LENGTH saaten spiele)
+if(EINNAHMEN)
+  message(STATUS "${KARTE}: ${spiele} games, no breach, ${verbunden} connected, each of them earned")
+else()
+  message(STATUS "${KARTE}: ${spiele} games, no breach, ${verbunden} connected (income not checked)")
+endif()
