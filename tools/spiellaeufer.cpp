@@ -5,7 +5,7 @@
 //   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N] [--speichern DATEI]
 //                [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor]
-//                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]
+//                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude] [--neu-laden N]...
 //
 // A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
 // --computer seats N computer opponents beside the local player, as a free game with computer seats
@@ -24,7 +24,11 @@
 // becomes in brackets after its own. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
 // The last line before the refusals names the best medal the local player has won, as the game
-// announces it ("Medaille: Gold", "Medaille: keine").
+// announces it ("Medaille: Gold", "Medaille: keine"). --neu-laden N (may be given several times)
+// saves the game after step N (counted as the command file counts), ends it and loads the save
+// as a runner started with --spielstand would, with the random generator and the identity
+// counters back at a fresh program's state: a save that holds everything that decides what happens
+// next plays on to the same game as one played straight.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -90,6 +94,7 @@
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -117,6 +122,7 @@ struct SEinstellungen
   bool zeitmessung = false;
   long vorlauf = 0;
   bool gebaeude = false;
+  std::set<long> neuLaden; // steps after which the game is saved and loaded again
 };
 
 void zeigeAufruf()
@@ -124,7 +130,7 @@ void zeigeAufruf()
   std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
                "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N]\n"
                "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor] [--karte-speichern DATEI]\n"
-               "                    [--zeitmessung] [--vorlauf N] [--gebaeude]\n";
+               "                    [--zeitmessung] [--vorlauf N] [--gebaeude] [--neu-laden N]...\n";
 }
 
 bool leseZahl(const std::string & text, long & zahl)
@@ -183,6 +189,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.zustrom = static_cast<int>(zahl);
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
+    else if (name == "--neu-laden" && leseZahl(wert, zahl))
+      e.neuLaden.insert(zahl);
     else
       return false;
   }
@@ -364,6 +372,24 @@ struct SAblehnung
   std::string grund;
 };
 
+// Saves the game and loads it back as a runner started anew with --spielstand finds the world
+// before it reads the save: the random generator at the run's seed and the game objects'
+// identity counters at 0. The file lives in the temporary folder for this moment only.
+bool speichereUndLadeNeu(long schritt, int saat)
+{
+  const std::filesystem::path pfad = std::filesystem::temp_directory_path() /
+                                     ("spiellaeufer-" + std::to_string(getpid()) + "-" + std::to_string(schritt) + ".sav");
+  bool gelungen = CSLSimulation::speichereSpielstandUnter(pfad.string());
+  if (gelungen)
+  {
+    setzeZurueckZufallSimu(saat);
+    gelungen = CSLSimulation::ladeSpielstandVon(pfad.string());
+  }
+  std::error_code fehler;
+  std::filesystem::remove(pfad, fehler);
+  return gelungen;
+}
+
 // Reaches the local player the way the simulation's clients do.
 struct CLaeuferSpielerZugang : ALokalerSpielerKlient
 {
@@ -447,13 +473,13 @@ int laufe(const SEinstellungen & e)
                 << cp1252NachUtf8(CSpielstandPruefung::getLetzteAblehnung()) << "\n";
     return 2;
   }
-  CSimulation & simulation = CSLSimulation::getSimulationsObjekt();
+  CSimulation * simulation = &CSLSimulation::getSimulationsObjekt();
   // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
   for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
     CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
   if (e.urlauber > 0 || e.zustrom > 0)
   {
-    CUrlauberFabrik & fabrik = simulation.getUrlauberFabrik();
+    CUrlauberFabrik & fabrik = simulation->getUrlauberFabrik();
     if (fabrik.getPrototypListe().empty())
     {
       std::cerr << "Die Urlauberfabrik kennt keinen Urlaubertyp\n";
@@ -470,7 +496,7 @@ int laufe(const SEinstellungen & e)
   // them with the game.
   if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr && e.bauarbeiter > 0)
   {
-    CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
+    CBauarbeiterFabrik & fabrik = simulation->getBauarbeiterFabrik();
     if (fabrik.getPrototypListe().empty())
     {
       std::cerr << "Die Bauarbeiterfabrik kennt keinen Bauarbeitertyp\n";
@@ -503,25 +529,36 @@ int laufe(const SEinstellungen & e)
                               : std::string("-"))
             << " | Spieler " << ASpieler::getSpielerListe().size() << "\n";
 
-  std::uint32_t letzteWoche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
+  std::uint32_t letzteWoche = simulation->getZeitConst().getWocheSeitBeginnAlsInt();
   std::size_t naechster = 0;
   std::vector<SAblehnung> abgelehnt;
-  const std::uint32_t anfang = simulation.getZeitInSchritten();
+  const std::uint32_t anfang = simulation->getZeitInSchritten();
   auto startZeit = std::chrono::steady_clock::now();
   const long alleSchritte = e.vorlauf + e.schritte;
   std::size_t zustromTyp = 0;
   for (long n = 0; n <= alleSchritte; ++n)
   {
+    if (e.neuLaden.count(n) != 0)
+    {
+      if (!speichereUndLadeNeu(n, e.saat))
+      {
+        std::cerr << "Nach Schritt " << n << " laedt der Spielstand nicht neu\n";
+        CSLSimulation::beenden();
+        return 1;
+      }
+      simulation = &CSLSimulation::getSimulationsObjekt();
+      CSLSimulation::pausiere(false);
+    }
     if (n == e.vorlauf)
     {
       // The extra guests arrive when the resort has grown, so that they find its hotels.
-      landeUrlauber(simulation.getUrlauberFabrik(), e.urlauber, zustromTyp);
+      landeUrlauber(simulation->getUrlauberFabrik(), e.urlauber, zustromTyp);
       startZeit = std::chrono::steady_clock::now();
     }
     // Guests stay a few days: a daily stream keeps the hotels full through a long run.
     if (e.zustrom > 0 && n % CZeit::getSchritteProTag() == 0)
-      landeUrlauber(simulation.getUrlauberFabrik(), e.zustrom, zustromTyp);
-    const std::uint32_t jetzt = simulation.getZeitInSchritten() - anfang;
+      landeUrlauber(simulation->getUrlauberFabrik(), e.zustrom, zustromTyp);
+    const std::uint32_t jetzt = simulation->getZeitInSchritten() - anfang;
     for (; naechster < befehle.size() && befehle[naechster].schritt <= jetzt; ++naechster)
     {
       const SBefehlsZeile & zeile = befehle[naechster];
@@ -541,15 +578,15 @@ int laufe(const SEinstellungen & e)
     if (n == alleSchritte)
       break;
     CSLSimulation::getSimulation().schritt();
-    const std::uint32_t woche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
+    const std::uint32_t woche = simulation->getZeitConst().getWocheSeitBeginnAlsInt();
     if (woche != letzteWoche)
     {
       letzteWoche = woche;
-      std::cout << wochenZeile(simulation) << "\n" << spielerZeilen();
+      std::cout << wochenZeile(*simulation) << "\n" << spielerZeilen();
     }
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
-  std::cout << "Ende: " << wochenZeile(simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation.getMap())
+  std::cout << "Ende: " << wochenZeile(*simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation->getMap())
             << " | abgelehnte Befehle " << abgelehnt.size() << "\n"
             << spielerZeilen();
   // What the players' buildings earned over the whole game, as their finance statistics book it.
@@ -577,16 +614,16 @@ int laufe(const SEinstellungen & e)
     getrusage(RUSAGE_SELF, &verbrauch);
     std::cout << "Zeitmessung: " << e.schritte << " Schritte in " << sekunden << " s, " << proSekunde
               << " Schritte/s, " << proSekunde * 0.040 << "-fache Echtzeit (40 ms je Schritt), Spieler "
-              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << " (in Hotels "
+              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation->getAnzahlUrlauber() << " (in Hotels "
               << urlauberInHotels() << "), Karte "
-              << simulation.getMap()->getAnzahlSpalten() << "x" << simulation.getMap()->getAnzahlZeilen()
+              << simulation->getMap()->getAnzahlSpalten() << "x" << simulation->getMap()->getAnzahlZeilen()
               << ", Speicherspitze " << verbrauch.ru_maxrss / 1024 << " MiB\n";
   }
   if (e.gebaeude)
   {
     // A building of several fields has one part per field; each whole building is listed once.
     std::set<const IGebaeude *> gezeigt;
-    for (CGebaeude * teil : simulation.getGebaeudeFabrik().getProduktListe())
+    for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
     {
       const IGebaeude & gebaeude = teil->getKompositum();
       if (!gezeigt.insert(&gebaeude).second)
@@ -618,7 +655,7 @@ int laufe(const SEinstellungen & e)
     else if (e.pruefeLaden)
     {
       std::ostringstream vorher;
-      vorher << simulation;
+      vorher << *simulation;
       const bool geladen = CSLSimulation::ladeSpielstandVon(pfad);
       std::ostringstream nachher;
       nachher << CSLSimulation::getSimulationsObjekt();

@@ -141,9 +141,14 @@ CUrlauber::CUrlauber(std::istream & ein)
 {
   for (int i = 0; i < TBeduerfnisse<float>::mcAnzahl; ++i)
     mBeduerfnisWerte.set(i, 50.0f);
-  initialisiereAktualisierungsTakt();
   if (ein)
     ein >> *this;
+  // The clock goes on calling him in the steps it called him in before the save: the last update
+  // was one period before the next one.
+  const auto periode = static_cast<std::uint32_t>(mcAktualisierungsFrequenz);
+  initialisiereAktualisierungsTakt(mLetzteBeduerfnisAktualisierung == 0
+                                     ? 0u
+                                     : getPhaseFuerSchritt(mLetzteBeduerfnisAktualisierung + periode, periode));
   if (mpUrlauberTyp == nullptr)
     mpUrlauberTyp = &CUrlauberTyp::getNullUrlauberTyp();
   abonniereEreignisse();
@@ -180,12 +185,12 @@ void CUrlauber::registriere()
     CLog::fehler("Urlauber " + mUrlauberID.getText() + " gibt es schon; der zweite bleibt ohne Eintrag");
 }
 
-void CUrlauber::initialisiereAktualisierungsTakt()
+void CUrlauber::initialisiereAktualisierungsTakt(std::uint32_t phase)
 {
   mpAktualisierungsTaktBehandler =
     std::make_unique<CEreignisBehandler0<CUrlauber>>(this, &CUrlauber::wennAktualisierungsTakt);
   ASimulationsTaktKlient::anmeldenAnTakt(mpAktualisierungsTaktBehandler.get(),
-                                         static_cast<std::uint32_t>(mcAktualisierungsFrequenz), 0);
+                                         static_cast<std::uint32_t>(mcAktualisierungsFrequenz), phase);
 }
 
 void CUrlauber::abonniereEreignisse()
