@@ -45,9 +45,16 @@ foreach(saat ${saaten})
   vergleiche(ferienort_${saat} ferienort_${saat}_geladen)
 endforeach()
 
-# Three computer opponents build and hire on their own while the game is saved and loaded.
-spiele(computer ${strand} --computer 3 --saat 11 --schritte 6000)
-spiele(computer_geladen ${strand} --computer 3 --saat 11 --schritte 6000 --neu-laden 3001)
+# Three computer opponents build, hire and advertise on their own while the game is saved and
+# loaded; their guests come and go.
+set(computer_schritte 24000)
+set(computer_laden --neu-laden 3001 --neu-laden 11111 --neu-laden 20000)
+if(KURZ)
+  set(computer_schritte 6000)
+  set(computer_laden --neu-laden 3001)
+endif()
+spiele(computer ${strand} --computer 3 --saat 11 --schritte ${computer_schritte})
+spiele(computer_geladen ${strand} --computer 3 --saat 11 --schritte ${computer_schritte} ${computer_laden})
 vergleiche(computer computer_geladen)
 
 # A second runner goes on from the first one's save (the commands all lie before it).
