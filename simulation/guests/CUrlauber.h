@@ -319,8 +319,7 @@ private:
 
   // Enters the guest under its identity unless that is taken, and binds references waiting for it.
   void registriere();
-  // Phase 0: first called in the next step.
-  void initialisiereAktualisierungsTakt(std::uint32_t phase = 0);
+  void initialisiereAktualisierungsTakt();
   void abonniereEreignisse();
   void sucheFlughafen();
   void initialisiereAnsprueche();

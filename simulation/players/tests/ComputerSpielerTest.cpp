@@ -130,7 +130,7 @@ TEST_F(ComputerSpielerTest, SatzImSpielstand)
   EXPECT_EQ(text.rfind("ComputerSpieler (", 0), 0u);
   EXPECT_NE(text.find("[ Animateur -> 250 Bauarbeiter -> 250 Berater -> 250 Spion -> 250  ] "
                       "[ Animateur -> 2 Bauarbeiter -> 1 Berater -> 2 Spion -> 1  ] "
-                      "[ Animateur -> 2 Bauarbeiter -> 3 Berater -> 2 Spion -> 1  ] 6 [  ] Logik 0 0 { (-3,1) "),
+                      "[ Animateur -> 2 Bauarbeiter -> 3 Berater -> 2 Spion -> 1  ] 6  )\n"),
             std::string::npos)
     << text;
 
@@ -265,22 +265,18 @@ TEST_F(ComputerSpielerImSpielTest, FaelligeAngestellteUndEntlassung)
   EXPECT_GT(spieler.getAnstehendeEntscheidung(bauarbeiter), faellig);
 }
 
-TEST_F(ComputerSpielerImSpielTest, GespeichertUndGeladenMitAnstehendenEntscheidungen)
+TEST_F(ComputerSpielerImSpielTest, GespeichertUndGeladenOhneAnstehendeEntscheidungen)
 {
   CComputerSpieler & spieler = *CComputerSpieler::erstelleEinen();
   schritte(23);
   ASSERT_EQ(arten(spieler).size(), 1u);
   CAngestellter & bauarbeiter = *spieler.getAngestelltenPool()->getAlleAngestellten().front();
-  const std::uint32_t faellig = spieler.getAnstehendeEntscheidung(bauarbeiter);
-  EXPECT_NE(faellig, 0u);
+  EXPECT_NE(spieler.getAnstehendeEntscheidung(bauarbeiter), 0u);
   std::ostringstream satz;
   spieler.speichern(satz);
   std::istringstream ein(satz.str().substr(std::string("ComputerSpieler").size()));
   CComputerSpieler gelesen(ein);
-  // The staff read after the players announce their waiting anew; the end of the load puts the
-  // saved decisions back.
-  gelesen.setzeGeladeneEntscheidungen();
-  EXPECT_EQ(gelesen.getAnstehendeEntscheidung(bauarbeiter), faellig);
+  EXPECT_EQ(gelesen.getAnstehendeEntscheidung(bauarbeiter), 0u) << "pending decisions are not saved";
   std::ostringstream wieder;
   gelesen.speichern(wieder);
   EXPECT_EQ(wieder.str(), satz.str());
