@@ -12,6 +12,7 @@
 #include "app/tests/TextPassPruefer.h"
 #include "gui/framework/controls/CToolTip.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/TMenue.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 #include "gui/windows/CAngestelltenOberMenueFabrik.h"
@@ -138,6 +139,15 @@ TEST_F(TexteImSpielDisplayTest, JederTextPasstInSeinFeld)
   ASSERT_EQ(anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().size(),
             1u);
   pruefe("bauarbeiter");
+  zustand().schliesseOffenesMenue();
+
+  // The office's window with its list headers, and the manager's balance.
+  ASSERT_FALSE(lokal.getFeriantenInformationenListe().empty());
+  zustand().oeffneMenueGebaeudeInfo(lokal.getFeriantenInformationenListe().front());
+  pruefe("buero");
+  zustand().schliesseOffenesMenue();
+  zustand().oeffneMenue(MENUE_Manager);
+  pruefe("manager");
   zustand().schliesseOffenesMenue();
 
   // The tooltip of the status bar's first button that has one, with the mouse resting on it.
