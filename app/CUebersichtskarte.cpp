@@ -12,12 +12,12 @@
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/gamestate/CSpielMenueModus.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CFeld.h"
-#include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/paths/CStrasse.h"
@@ -34,9 +34,14 @@ namespace
 {
 const char * const gcUkOrdner = "grafik/uekarte/";
 
+bool ukIstFeriantenInformation(const IGebaeude & gebaeude)
+{
+  return gebaeude.getGebaeudeTyp().getName() == "FeriantenInformation";
+}
+
 bool ukHaeltFeriantenInformation(const CFeld & feld)
 {
-  return !feld.hatKeinGebaeude() && feld.getGebaeude().getGebaeudeTyp().getName() == "FeriantenInformation";
+  return !feld.hatKeinGebaeude() && ukIstFeriantenInformation(feld.getGebaeude());
 }
 } // namespace
 
@@ -92,6 +97,8 @@ void CUebersichtskarte::anmeldenAnEreignisse()
   simulation.anmeldenAnEreignisSimulationNeuGeladen(mpGeladenBehandler.get());
   mpAuslastungBehandler = std::make_unique<CEreignisBehandler1<T, const IGebaeude &>>(this, &T::wennAuslastungGeaendert);
   simulation.anmeldenAnEreignisAuslastungVeraendert(mpAuslastungBehandler.get());
+  mpRecycleBehandler = std::make_unique<CEreignisBehandler1<T, IGebaeude &>>(this, &T::wennGebaeudeWirdRecycled);
+  CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWirdRecycled(mpRecycleBehandler.get());
   CSpielZustand & zustand = getSpielZustand();
   mpPositionBehandler =
     std::make_unique<CEreignisBehandler1<T, const CIntvector2D &>>(this, &T::wennSpielAnsichtsPositionGeaendert);
@@ -108,6 +115,9 @@ void CUebersichtskarte::abmeldenVonEreignissen()
   if (mpTaktBehandler)
     abmeldenVonTakt(mpTaktBehandler.get(), static_cast<std::uint32_t>(mcAktualisierungsTakt));
   mpTaktBehandler.reset();
+  if (mpRecycleBehandler)
+    CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWirdRecycled(mpRecycleBehandler.get());
+  mpRecycleBehandler.reset();
   if (existiertSpielZustand() && mpModusBehandler)
     getSpielZustand().getSpielMenueModus()->getEreignisAenderung().abmelden(mpModusBehandler.get());
   mpModusBehandler.reset();
@@ -272,13 +282,21 @@ void CUebersichtskarte::fordereNeuzeichnenAn()
   setSollGezeigtWerden(true);
 }
 
-void CUebersichtskarte::pruefeMapVeraenderung(const CMapIterator & feld, const CFeldErweitert & vorher)
+void CUebersichtskarte::pruefeMapVeraenderung(const CMapIterator & feld)
 {
-  // An information office that appears or goes changes the darkening of many fields.
-  if (ukHaeltFeriantenInformation(feld.getFeld()) || ukHaeltFeriantenInformation(vorher.getFeld()))
+  // An information office that appears changes the darkening of many fields; one that goes is heard
+  // of as it is recycled (wennGebaeudeWirdRecycled): the fields as they were name a building that is
+  // gone by the time the map announces the change, and are never read here.
+  if (ukHaeltFeriantenInformation(feld.getFeld()))
     fordereNeuzeichnenAn();
   else
     merkeFeld(feld);
+}
+
+void CUebersichtskarte::wennGebaeudeWirdRecycled(IGebaeude & gebaeude)
+{
+  if (ukIstFeriantenInformation(gebaeude))
+    fordereNeuzeichnenAn();
 }
 
 // ---- events ----
@@ -295,7 +313,7 @@ void CUebersichtskarte::wennMapVeraenderung(const ISimulationExtern::TMapVeraend
   if (getSollGezeigtWerden() && !mTeilweiseNeuzeichnen)
     return;
   for (const CMapVeraenderung & v : veraenderungen)
-    pruefeMapVeraenderung(v.mIterator, v.mFeldVorher);
+    pruefeMapVeraenderung(v.mIterator);
 }
 
 void CUebersichtskarte::wennMapTotalVeraendert()

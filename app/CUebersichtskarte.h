@@ -23,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-class CFeldErweitert;
 class CRahmenDekorierer;
 class CRechteck;
 class CSpielMenueModus;
@@ -108,7 +107,7 @@ private:
   void loescheAngestellte();
   void merkeFeld(const CMapIterator & feld);
   void fordereNeuzeichnenAn();
-  void pruefeMapVeraenderung(const CMapIterator & feld, const CFeldErweitert & vorher);
+  void pruefeMapVeraenderung(const CMapIterator & feld);
   void erstelleAusschnittsRahmen();
   void entferneAusschnittsRahmen();
   void setzeRahmenPosition(const CIntvector2D & position);
@@ -118,6 +117,7 @@ private:
   void wennMapTotalVeraendert();
   void wennSpielstandGeladen();
   void wennAuslastungGeaendert(const IGebaeude & gebaeude);
+  void wennGebaeudeWirdRecycled(IGebaeude & gebaeude);
   void wennSpielAnsichtsPositionGeaendert(const CIntvector2D & position);
   void wennZoomFaktorGeaendert(float neu, float alt);
   void wennSpielMenueModusGeaendert(const CSpielMenueModus * alt, const CSpielMenueModus * neu);
@@ -132,6 +132,7 @@ private:
   std::unique_ptr<CEreignisBehandler0<CUebersichtskarte>> mpTotalBehandler;
   std::unique_ptr<CEreignisBehandler0<CUebersichtskarte>> mpGeladenBehandler;
   std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, const IGebaeude &>> mpAuslastungBehandler;
+  std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, IGebaeude &>> mpRecycleBehandler;
   std::unique_ptr<CEreignisBehandler1<CUebersichtskarte, const CIntvector2D &>> mpPositionBehandler;
   std::unique_ptr<CEreignisBehandler2<CUebersichtskarte, float, float>> mpZoomBehandler;
   std::unique_ptr<CEreignisBehandler2<CUebersichtskarte, const CSpielMenueModus *, const CSpielMenueModus *>>

@@ -1,3 +1,4 @@
+#include "app/CAbsturzMelder.h"
 #include "app/CMain.h"
 #include "app/CProtokollDatei.h"
 #include "app/CStartParameter.h"
@@ -8,6 +9,7 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
+#include "simulation/core/CAutoSpeicherer.h"
 
 #include <cstdio>
 #include <cstring>
@@ -94,8 +96,9 @@ bool ladePfadeUndBenutzerordner()
   return true;
 }
 
-// Step 4: the log file, and the program's first line saying where it is.
-void oeffneProtokoll()
+// Step 4: the log file, and the program's first line saying where it is. Returns the file (empty
+// when the log stays on the terminal).
+std::filesystem::path oeffneProtokoll()
 {
   const std::filesystem::path ordner = CDateiName(std::string("%ConfigDir%")).getName();
   std::error_code fehler;
@@ -110,6 +113,7 @@ void oeffneProtokoll()
   else
     CLog::beendeVorlauf(CLog::EStufe::Info,
                         "Feriant startet im Datenverzeichnis " + wurzel + "; Protokoll in " + logText(datei));
+  return datei;
 }
 
 // Step 5: the tuning constants, which the main object's bases read; said here once in the log.
@@ -143,7 +147,11 @@ int main(int argc, char ** argv)
   if (!ladePfadeUndBenutzerordner())
     return endeVorDemStart(std::string(CPfadeVerzeichnis::getDateiName()) +
                            " enthaelt keine Pfadvariablen; ohne sie findet Feriant keine seiner Dateien");
-  oeffneProtokoll();
+  const std::filesystem::path protokoll = oeffneProtokoll();
+  // From here a crash leaves its reason in the log.
+  std::error_code ohneAutosave;
+  CAbsturzMelder::installiere(protokoll, std::filesystem::absolute(
+                                           CDateiName(std::string("%Spielstaende%") + CAutoSpeicherer::mcDateiName).getName(), ohneAutosave));
   meldeKonstanten();
 
   // The main object holds everything else; its result is the program's.

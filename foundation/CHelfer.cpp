@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <locale>
 #include <map>
@@ -218,7 +219,8 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
 void CHelfer::ladeKonfiguration()
 {
   CDateiName name(std::string("%ConfigDir%konfiguration.ini"));
-  if (!name.existiertDatei())
+  const bool eigene = name.existiertDatei();
+  if (!eigene)
   {
     if (CDatei::pruefe(name.getName()) != CDatei::EZustand::Fehlt)
       CLog::fehler(CDatei::zustandsText(name.getName()) + "; es gelten die Vorgaben");
@@ -230,6 +232,32 @@ void CHelfer::ladeKonfiguration()
       CLog::fehler(CDatei::zustandsText(name.getName()));
     return;
   }
+  if (leseKonfigurationsDatei(name) > 0)
+    return;
+  const std::string anzeige = CDatei::anzeigeName(name.getName());
+  const CDateiName vorgaben(std::string("%DefaultsDir%konfiguration.ini"));
+  if (!eigene || !vorgaben.existiertDatei())
+  {
+    CLog::fehler(anzeige + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
+    return;
+  }
+  // An empty or garbled file of the user's counts as none: the shipped settings hold, as for a
+  // missing one, and the broken file stays beside them for whoever wants to see what went wrong.
+  const std::string defekt = name.getName() + ".defekt";
+  std::error_code fehler;
+  std::filesystem::rename(name.getName(), defekt, fehler);
+  if (fehler)
+    CLog::fehler(anzeige + " enthaelt keine Einstellung und laesst sich nicht beiseitelegen (" +
+                 CDatei::systemFehlerText(fehler.value()) + "); es gelten die Vorgaben");
+  else
+    CLog::fehler(anzeige + " enthaelt keine Einstellung; sie liegt nun als " + CDatei::anzeigeName(defekt) +
+                 " daneben, es gelten die Vorgaben");
+  if (leseKonfigurationsDatei(vorgaben) == 0)
+    CLog::fehler(CDatei::anzeigeName(vorgaben.getName()) + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
+}
+
+int CHelfer::leseKonfigurationsDatei(const CDateiName & name)
+{
   CDatei datei(name);
   const std::string anzeige = CDatei::anzeigeName(name.getName());
   std::ostringstream puffer;
@@ -272,8 +300,7 @@ void CHelfer::ladeKonfiguration()
   }
   if (meldungen > cMaxMeldungen)
     CLog::fehler(anzeige + ": " + std::to_string(meldungen - cMaxMeldungen) + " weitere Zeilen abgelehnt");
-  if (eintraege == 0)
-    CLog::fehler(anzeige + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
+  return eintraege;
 }
 
 void CHelfer::speicherKonfiguration()

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 
+class CDateiName;
 class CIntvector2D;
 
 // The user's settings from "konfiguration.ini", the global flags, and the conversions every library uses.
@@ -62,6 +63,8 @@ public:
   static bool istGlobalesFlagGesetzt(const std::string & name);
   static int getAnzahlGlobalerFlags();
 
+  // The user's "konfiguration.ini", else the shipped one. A user file that holds no setting at all
+  // (empty, garbage) is moved aside as "konfiguration.ini.defekt" and the shipped one is read instead.
   static void ladeKonfiguration();
   static void speicherKonfiguration();
   static std::string ladeNamen();
@@ -76,6 +79,8 @@ private:
   // One setting whose upper-cased key is gross, read from the rest of its line; false with the
   // reason when its value is refused.
   static bool leseKonfigurationsEintrag(std::istream & zeile, const std::string & gross, std::string & grund);
+  // Reads every setting of the file it can and reports the rest; returns how many it took.
+  static int leseKonfigurationsDatei(const CDateiName & name);
 
   static int mAnzeigeBreite;
   static int mAnzeigeHoehe;

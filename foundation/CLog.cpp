@@ -3,9 +3,11 @@
 #include "foundation/LogZitat.h"
 #include "foundation/Textumwandlung.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -19,16 +21,40 @@ enum class ELogVorlauf
   Vorbei
 };
 
+// A line written lately, and how often it came again since without being written.
+struct SLogWiederholung
+{
+  CLog::EStufe stufe = CLog::EStufe::Info;
+  std::string text;
+  int anzahl = -1; // -1: no line
+};
+
 struct SLogZustand
 {
+  static constexpr std::size_t mcFaltFenster = 8;       // lines compared with a new one
+  static constexpr int mcHoechstensGefaltet = 1000;     // a count this high is written without waiting
+
   std::mutex sperre;
   CLog::TEmpfaenger empfaenger;
   bool ausfuehrlich = false;
+  bool debug = std::getenv("FERIANT_LOG_DEBUG") != nullptr;
   std::FILE * datei = nullptr;
   ELogVorlauf vorlauf = ELogVorlauf::Offen;
   std::vector<std::pair<CLog::EStufe, std::string>> gehalten;
+  std::deque<SLogWiederholung> zuletzt; // warnings and errors, oldest first
+  SLogWiederholung letzteInfo;          // the last line when it was an info line; anzahl -1: none
 
   void gibAus(CLog::EStufe stufe, const std::string & text);
+  void schreibeZeile(CLog::EStufe stufe, const std::string & text);
+  void schreibeWiederholungen(SLogWiederholung & zeile);
+  void schliesseInfoAb();
+  void schreibeAlleWiederholungen()
+  {
+    schliesseInfoAb();
+    for (SLogWiederholung & zeile : zuletzt)
+      schreibeWiederholungen(zeile);
+    zuletzt.clear();
+  }
   void gibGehalteneAus()
   {
     std::vector<std::pair<CLog::EStufe, std::string>> zeilen;
@@ -51,6 +77,7 @@ SLogZustand & logZustand()
         SLogZustand & zustand = logZustand();
         std::lock_guard<std::mutex> halte(zustand.sperre);
         zustand.gibGehalteneAus();
+        zustand.schreibeAlleWiederholungen();
       });
     return neu;
   }();
@@ -61,6 +88,8 @@ const char * logStufenText(CLog::EStufe stufe)
 {
   switch (stufe)
   {
+  case CLog::EStufe::Debug:
+    return "Debug";
   case CLog::EStufe::Info:
     return "Info";
   case CLog::EStufe::Warnung:
@@ -78,13 +107,65 @@ void SLogZustand::gibAus(CLog::EStufe stufe, const std::string & text)
     empfaenger(stufe, text);
     return;
   }
+  // Info lines mark events that scripts count: they fold only right after themselves.
+  if (stufe <= CLog::EStufe::Info)
+  {
+    if (letzteInfo.anzahl >= 0 && letzteInfo.stufe == stufe && letzteInfo.text == text)
+    {
+      if (++letzteInfo.anzahl >= mcHoechstensGefaltet)
+        schreibeWiederholungen(letzteInfo);
+      return;
+    }
+    schliesseInfoAb();
+    letzteInfo = {stufe, text, 0};
+    schreibeZeile(stufe, text);
+    return;
+  }
+  // Warnings and errors fold among the last few of their kind: a fault met at every step comes
+  // between other lines.
+  schliesseInfoAb();
+  for (SLogWiederholung & zeile : zuletzt)
+    if (zeile.stufe == stufe && zeile.text == text)
+    {
+      if (++zeile.anzahl >= mcHoechstensGefaltet)
+        schreibeWiederholungen(zeile);
+      return;
+    }
+  if (zuletzt.size() >= mcFaltFenster)
+  {
+    schreibeWiederholungen(zuletzt.front());
+    zuletzt.pop_front();
+  }
+  zuletzt.push_back({stufe, text, 0});
+  schreibeZeile(stufe, text);
+}
+
+void SLogZustand::schliesseInfoAb()
+{
+  if (letzteInfo.anzahl > 0)
+    schreibeWiederholungen(letzteInfo);
+  letzteInfo = {};
+}
+
+void SLogZustand::schreibeWiederholungen(SLogWiederholung & zeile)
+{
+  if (zeile.anzahl <= 0)
+    return;
+  // 0x85 is the ellipsis of the log's code page.
+  schreibeZeile(zeile.stufe, "\x85 " + std::to_string(zeile.anzahl) + (zeile.anzahl == 1 ? " weiteres Mal: " : " weitere Male: ") +
+                               zeile.text);
+  zeile.anzahl = 0;
+}
+
+void SLogZustand::schreibeZeile(CLog::EStufe stufe, const std::string & text)
+{
   const std::string utf8 = cp1252NachUtf8(text);
   if (datei)
   {
     std::fprintf(datei, "[%s] %s\n", logStufenText(stufe), utf8.c_str());
     std::fflush(datei);
   }
-  if (stufe == CLog::EStufe::Info && !ausfuehrlich)
+  if (stufe <= CLog::EStufe::Info && !ausfuehrlich)
     return;
   std::fprintf(stderr, "[%s] %s\n", logStufenText(stufe), utf8.c_str());
 }
@@ -104,12 +185,15 @@ std::string logZeileMitSichtbarenNullBytes(const std::string & text)
 }
 } // namespace
 
+void CLog::debug(const std::string & text) { schreibe(EStufe::Debug, text); }
 void CLog::info(const std::string & text) { schreibe(EStufe::Info, text); }
 void CLog::warnung(const std::string & text) { schreibe(EStufe::Warnung, text); }
 void CLog::fehler(const std::string & text) { schreibe(EStufe::Fehler, text); }
 
 void CLog::schreibe(EStufe stufe, const std::string & rohText)
 {
+  if (stufe == EStufe::Debug && !logZustand().debug)
+    return;
   const std::string text = logZeileMitSichtbarenNullBytes(logZitat(rohText, mcMaxLogZeile));
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
@@ -129,6 +213,8 @@ void CLog::schreibe(EStufe stufe, const std::string & rohText)
 void CLog::schreibeBeimLaden(EStufe stufe, const std::string & text)
 {
   SLogZustand & z = logZustand();
+  if (stufe == EStufe::Debug && !z.debug)
+    return;
   std::lock_guard<std::mutex> halte(z.sperre);
   if (z.vorlauf == ELogVorlauf::Vorbei)
     z.gibAus(stufe, text);
@@ -159,7 +245,15 @@ void CLog::setEmpfaenger(TEmpfaenger empfaenger)
   std::lock_guard<std::mutex> halte(z.sperre);
   z.vorlauf = ELogVorlauf::Vorbei;
   z.gibGehalteneAus();
+  z.schreibeAlleWiederholungen();
   z.empfaenger = std::move(empfaenger);
+}
+
+void CLog::setDebug(bool an)
+{
+  SLogZustand & z = logZustand();
+  std::lock_guard<std::mutex> halte(z.sperre);
+  z.debug = an;
 }
 
 void CLog::setAusfuehrlich(bool ausfuehrlich)
@@ -173,6 +267,7 @@ bool CLog::setDatei(const std::string & pfad, std::error_code & fehler)
 {
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
+  z.schreibeAlleWiederholungen();
   if (z.datei)
     std::fclose(z.datei);
   z.datei = nullptr;
@@ -191,11 +286,16 @@ void CLog::zuruecksetzen()
 {
   SLogZustand & z = logZustand();
   std::lock_guard<std::mutex> halte(z.sperre);
+  if (!z.empfaenger)
+    z.schreibeAlleWiederholungen();
+  z.zuletzt.clear();
+  z.letzteInfo = {};
   if (z.datei)
     std::fclose(z.datei);
   z.datei = nullptr;
   z.empfaenger = {};
   z.ausfuehrlich = false;
+  z.debug = std::getenv("FERIANT_LOG_DEBUG") != nullptr;
   z.gehalten.clear();
   z.vorlauf = ELogVorlauf::Offen;
 }

@@ -14,11 +14,18 @@
 // goes. They are written with schreibeBeimLaden and held back: until the program's first line
 // (beendeVorlauf), or, in a program that never announces itself, until its first ordinary line, a new
 // receiver or the end of the process.
+//
+// A warning or error that repeats one of the last few warnings and errors on the terminal and in the
+// file is counted instead of written again, and an info line that repeats the line right before it;
+// the count follows as one line ("… 389 weitere Male: <line>") once the error has dropped out of those
+// few (the info line: once another line comes), before the file changes, and at the end. A receiver
+// gets every line.
 class BRODMIN_API CLog
 {
 public:
   enum class EStufe
   {
+    Debug, // chatter of the libraries below us: dropped unless FERIANT_LOG_DEBUG is set
     Info,
     Warnung,
     Fehler
@@ -26,6 +33,7 @@ public:
 
   using TEmpfaenger = std::function<void(EStufe, const std::string &)>;
 
+  static void debug(const std::string & text);
   static void info(const std::string & text);
   static void warnung(const std::string & text);
   static void fehler(const std::string & text);
@@ -49,6 +57,9 @@ public:
   // Every line from now on also goes to this file (UTF-8, all levels), which is started afresh.
   // An empty path closes the file. False with a reason when it cannot be opened.
   static bool setDatei(const std::string & pfad, std::error_code & fehler);
+
+  // Debug lines are dropped unless switched on (at start from the environment variable FERIANT_LOG_DEBUG).
+  static void setDebug(bool an);
 
   // Back to the state of a fresh process: nothing held, no receiver, no file, quiet (tests).
   static void zuruecksetzen();

@@ -193,6 +193,12 @@ CWText CUebersetzer::uebersetze(const CText & schluessel) const
   return CWText(CHelfer::string2wstring(schluessel.getText()));
 }
 
+bool CUebersetzer::kennt(const CText & schluessel)
+{
+  const SWoerterbuchZustand & z = woerterbuchZustand();
+  return z.woerterbuch.find(schluessel) != z.woerterbuch.end();
+}
+
 const CDateiName & CUebersetzer::getWoerterbuchDateiName() const { return woerterbuchZustand().dateiName; }
 
 int CUebersetzer::getAnzahlEintraege() { return static_cast<int>(woerterbuchZustand().woerterbuch.size()); }

@@ -19,6 +19,8 @@ public:
   virtual ~CUebersetzer() = default;
 
   CWText uebersetze(const CText & schluessel) const;
+  // Whether the dictionary has a text for the key (a lookup that is not reported as missing).
+  static bool kennt(const CText & schluessel);
   const CDateiName & getWoerterbuchDateiName() const;
 
   // Number of entries, for the start-up report.

@@ -14,13 +14,19 @@
 #include "simulation/players/CGeld.h"
 #include "simulation/players/ISpieler.h"
 
+#include <algorithm>
+
 CGebaeudeInfoFensterTIGebaeude::CGebaeudeInfoFensterTIGebaeude(const CViewRechteck & rechteck)
   : AGebaeudeInfoUnterFenster(rechteck)
 {
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "GIFBIL_Ueberschrift", CUText("Gebaeude Im Einzugsgebiet").getText(), 0x21,
                             0xFFFFFFFFu, 1);
+  // The list starts below the heading: its header buttons would cover it, and the heading would show
+  // through the gaps between them.
   CViewRechteck liste(getViewRechteck());
-  liste.setPosition(CIntvector2D(0, 0));
+  const int unterUeberschrift = mpUeberschrift->getPositionY() + mpUeberschrift->getHoehe();
+  liste.setPosition(CIntvector2D(0, unterUeberschrift));
+  liste.setHoehe(std::max(1, liste.getHoehe() - unterUeberschrift));
   mpListe = new CGebaeudeUndUrlauberListenAnzeiger(liste);
   mpListe->setUeberschriften(CUText("Name").getText(), CUText("Typ").getText(), CUText("Auslast.").getText(),
                              CUText("Gew.").getText());

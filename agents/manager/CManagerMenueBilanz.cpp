@@ -82,13 +82,15 @@ int CManagerMenueBilanz::getBetrag(const CAngestelltenStatistik & s, int zeile, 
   case mcZeileEinnahmen: return s.getEinnahmen(p);
   case mcZeileHotels: return s.getEinnahmenHotels(p);
   case mcZeileAttraktionen: return s.getEinnahmenAttraktionen(p);
-  case mcZeileAusgaben: return -(s.getAusgaben(p) - s.getAusgabenBaukosten(p));
+  // Every expense row below "Ausgaben:" is part of it, building costs too, and the profit is what the
+  // title row shows: the figures of the page add up.
+  case mcZeileAusgaben: return -s.getAusgaben(p);
   case mcZeileUnterhalt: return -s.getAusgabenUnterhalt(p);
   case mcZeileBaukosten: return -s.getAusgabenBaukosten(p);
   case mcZeileAnimation: return -s.getAusgabenAnimation(p);
   case mcZeileMarketing: return -s.getAusgabenMarketing(p);
   case mcZeileSabotage: return -s.getAusgabenSabotage(p);
-  case mcZeileGewinn: return s.getBilanzSumme(p) - s.getAusgabenBaukosten(p);
+  case mcZeileGewinn: return s.getBilanzSumme(p);
   default: return 0;
   }
 }

@@ -16,8 +16,8 @@ class IGrafikObjekt;
 
 // Tab 1 of the manager's menu: the local player's income and expenses for one period (the whole
 // game, the last closed week or the running week) as eleven amounts. Expenses are kept negative
-// by the statistics and shown positive; "Ausgaben" and "Gewinn" leave the building costs out,
-// while the balance on the title row is the net result with them. Refreshed at every change of the
+// by the statistics and shown positive; "Ausgaben" is the sum of the expense rows below it, building
+// costs included, and "Gewinn" is income less that sum, the net result of the title row. Refreshed at every change of the
 // local player's finance statistics, shown or hidden, and at every change of period.
 class TESSMAR_API CManagerMenueBilanz : public AAgentenUnterMenue, public KStatistik
 {

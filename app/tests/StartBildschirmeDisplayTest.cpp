@@ -357,8 +357,9 @@ TEST_F(CStartBildschirmeDisplayTest, TutorialPanelUndSpielergebnisImEchtenSpiel)
   bildImSpiel();
 
   ISpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
-  lokal.getKonto().Ausgeben(100);
-  const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik()).bucheAusgabeAngestellter(&lokal, "Berater", 100);
+  // Three advertisements: the gold step of the first chapter.
+  lokal.getKonto().Ausgeben(3000);
+  const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik()).bucheAusgabeAngestellter(&lokal, "Berater", 3000);
   for (int i = 0; i < CZeit::getSchritteProTag() && !ergebnis->istSichtbar(); ++i)
     CSLSimulation::getSimulation().schritt();
   ASSERT_TRUE(ergebnis->istSichtbar());

@@ -175,6 +175,17 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
     ASSERT_NO_FATAL_FAILURE(klick(*(einzel->*schalter)(), name));
     pruefeScreen(name);
   }
+  // The first tutorial chapter's page: the description beside the tasks, the medal steps under
+  // "Trophäen:".
+  ASSERT_NO_FATAL_FAILURE(klick(*einzel->getSchalterTutorial(), "tutorial"));
+  ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*einzel, "tutorial_szenario"));
+  {
+    // The page alone: the chapter list it covers keeps its own labels beneath it.
+    auto * seite = dynamic_cast<AKampagnenGrundMenue *>(einzel->getUnterMenue());
+    ASSERT_NE(seite, nullptr);
+    const std::string liste = textpass::ueberlaeufe(*seite->getKapitelAnzeiger()->getSzenarioAnzeiger());
+    EXPECT_TRUE(liste.empty()) << "tutorial_szenario bei " << GetParam().breite << "x" << GetParam().hoehe << ":" << liste;
+  }
   // The free game's set-up, shown once its first map is chosen.
   ASSERT_NO_FATAL_FAILURE(klick(*einzel->getSchalterFreiesSpiel(), "freies_spiel"));
   ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*einzel, "freies_spiel_einstellungen"));

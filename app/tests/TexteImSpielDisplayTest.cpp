@@ -14,7 +14,9 @@
 #include "foundation/CUText.h"
 #include "gui/gamestate/TMenue.h"
 #include "gui/framework/controls/CToolTip.h"
+#include "gui/framework/menus/AMenueMit3UnterMenues.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/TMenue.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 #include "gui/windows/CAngestelltenOberMenueFabrik.h"
@@ -79,6 +81,21 @@ protected:
     CIntvector2D position(0, 0);
     EXPECT_TRUE(aufDemBildschirm(*anwendung->getHauptView(), &view, position));
     return CRechteck(position.getX(), position.getY(), view.getBreite(), view.getHoehe());
+  }
+  // The first visible view of that kind below `view`.
+  template <class T>
+  static T * finde(IView & view)
+  {
+    for (IUnterView * kind : view.getUnterViewListe())
+    {
+      if (!kind->istSichtbar())
+        continue;
+      if (auto * gesucht = dynamic_cast<T *>(kind))
+        return gesucht;
+      if (T * tiefer = finde<T>(*kind))
+        return tiefer;
+    }
+    return nullptr;
   }
   // The first visible view below `view` that has a tooltip text.
   static CTView * mitToolTip(IView & view)
@@ -173,6 +190,19 @@ TEST_F(TexteImSpielDisplayTest, JederTextPasstInSeinFeld)
   ASSERT_EQ(anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().size(),
             1u);
   pruefe("bauarbeiter");
+  zustand().schliesseOffenesMenue();
+
+  // The office's window with its list headers, and the manager's balance.
+  ASSERT_FALSE(lokal.getFeriantenInformationenListe().empty());
+  zustand().oeffneMenueGebaeudeInfo(lokal.getFeriantenInformationenListe().front());
+  pruefe("buero");
+  AMenueMit3UnterMenues * buero = finde<AMenueMit3UnterMenues>(*anwendung->getHauptView());
+  ASSERT_NE(buero, nullptr);
+  buero->selektiereSchalter(2);
+  pruefe("buero_urlauber");
+  zustand().schliesseOffenesMenue();
+  zustand().oeffneMenue(MENUE_Manager);
+  pruefe("manager");
   zustand().schliesseOffenesMenue();
 
   // The tooltip of the status bar's first button that has one, with the mouse resting on it.

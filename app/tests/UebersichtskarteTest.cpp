@@ -9,6 +9,7 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMapVeraenderung.h"
@@ -59,6 +60,11 @@ struct KUkZoom : KZoom
   static float schritt() { return mcZoomFaktorSchritt; }
   static float minimal() { return mcMinimalerZoomFaktor; }
   static float maximal() { return mcMaximalerZoomFaktor; }
+};
+
+struct KUkUntergrund : KUntergrund
+{
+  static constexpr unsigned int mcBaum = mcBA_Baum;
 };
 
 struct SUkMalen
@@ -419,4 +425,57 @@ TEST_F(UebersichtskarteTest, RahmenFolgtDerAnsichtUndBleibtInDerKarte)
     s.spiel.manager->schritt();
   ASSERT_NE(karte->getAusschnittRahmen(), nullptr);
   EXPECT_NE(karte->getAusschnittRahmen()->getBreite(), breite);
+}
+
+// An earthquake's blows demolish buildings with every map listener of a game on screen alive: the
+// minimap, the game view's drawers and the simulation's own. The demolished building is recycled
+// before the map announces the change, so no listener may read it through the record's former
+// field (the sanitizer build catches a listener that does).
+TEST_F(UebersichtskarteTest, ErdbebenReisstGebaeudeAbWaehrendAlleZuhoeren)
+{
+  const CKoordinate felder[] = {CKoordinate(30, 30), CKoordinate(40, 40), CKoordinate(24, 36), CKoordinate(36, 22)};
+  const char * const typen[] = {"FeriantenInformation", "Strandhotel", "Strandhotel", "FeriantenInformation"};
+  std::vector<CKoordinate> bebaut;
+  for (std::size_t i = 0; i < std::size(felder); ++i)
+  {
+    // A tree under the building: the vegetation drawer compares the field's growth before and after.
+    s.map().getFeld(felder[i])->setBaumArt(KUkUntergrund::mcBaum);
+    IGebaeude * gebaeude = platziere(typen[i], felder[i], &s.lokal());
+    ASSERT_NE(gebaeude, nullptr) << typen[i];
+    CBauFlaechenIterator it = CBauFlaeche(&s.map(), *gebaeude).getIterator();
+    for (it.Anfang(); !it.istFertig(); it.Weiter())
+      bebaut.push_back(it.getKoordinate());
+  }
+  s.ansicht().zeigeDich();
+  zeichne();
+  gemalt();
+  ASSERT_FALSE(karte->getSollGezeigtWerden());
+
+  // The hotels go first, so that the minimap still recolours single fields when they go.
+  for (const CKoordinate & feld : {felder[1], felder[2], felder[0], felder[3]})
+  {
+    CBauFlaeche schlag(&s.map(), feld, 1, 1);
+    CSimulationsBefehlFlaecheAbreissen(schlag).fuehreAus();
+    if (feld == felder[2])
+    {
+      EXPECT_TRUE(karte->istTeilweiseNeuzeichnen()) << "a hotel's fields are recoloured alone";
+      EXPECT_FALSE(karte->getVeraenderteFelder().empty());
+    }
+  }
+  EXPECT_TRUE(karte->getSollGezeigtWerden());
+  EXPECT_FALSE(karte->istTeilweiseNeuzeichnen()) << "an office that goes changes the darkening everywhere";
+
+  for (const CKoordinate & feld : bebaut)
+    EXPECT_TRUE(s.map().getFeld(feld)->hatKeinGebaeude()) << feld.alsString();
+  s.ansicht().zeigeDich();
+  zeichne();
+  std::map<TUkPunkt, const IGrafikObjekt *> jeFeld;
+  for (const SUkMalen & m : gemalt())
+    jeFeld.emplace(m.feld, m.bild);
+  for (const CKoordinate & feld : bebaut)
+  {
+    const auto m = jeFeld.find({feld.getSpalte(), feld.getZeile()});
+    ASSERT_NE(m, jeFeld.end()) << feld.alsString();
+    EXPECT_NE(m->second, karte->mpGebaeudeGrafik) << feld.alsString() << ": the minimap shows the ground again";
+  }
 }

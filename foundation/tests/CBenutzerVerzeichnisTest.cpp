@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -126,4 +129,55 @@ TEST_F(CBenutzerVerzeichnisTest, SpielerNameAusDemAnmeldeNamen)
     EXPECT_FALSE(CBenutzerVerzeichnis::legeSpielerNamenAn());
     EXPECT_EQ(mWurzel.lies("benutzer/config/SpielerName.Dat"), eigener);
   }
+}
+
+// What the player reads is German as it is written: no dictionary text spells an umlaut or ß out
+// ("fuehrt", "Fussweg", "Spass"), and every refusal the game view shows through the dictionary (the
+// reasons the commands and building sites give, the building categories) has a text there, so that
+// no bare key with spelled-out umlauts reaches the screen.
+TEST_F(CBenutzerVerzeichnisTest, WoerterbuchSchreibtUmlauteUndKenntJedeMeldung)
+{
+  CBenutzerVerzeichnis::richteEin();
+  CUebersetzer lader(CHelfer::getTextDatei());
+  const std::filesystem::path wurzel(FERIANT_QUELLVERZEICHNIS);
+  std::ifstream quelle(wurzel / "data/global/data/config/vorgaben/TexteDeutsch.quelle.txt");
+  ASSERT_TRUE(quelle);
+  // Stems of words with ä, ö, ü or ß, as they look spelled out; none is part of a correct German word.
+  const std::regex umschrieben(
+    "fuehr|fuer\\b|fuss|spass|strasse|gebaeude|ueber|groess|gross\\b|hoehe|menue|oeffn|schliess|aender|waehl|"
+    "naechst|koenn|muess|moecht|buero|zurueck|laeuft|waere|haett|taeglich|zusaetz|ausser|heiss|weiss\\b|"
+    "raeum|gefaell|gehoer|ae\\b",
+    std::regex::icase);
+  std::string zeile;
+  while (std::getline(quelle, zeile))
+  {
+    if (zeile.empty() || zeile[0] == '#')
+      continue;
+    const std::string text = zeile.substr(zeile.find('\t') + 1);
+    EXPECT_FALSE(std::regex_search(text, umschrieben)) << zeile;
+  }
+
+  // The reasons as the code hands them to the game view.
+  const std::regex grund("(?:mFehlerMeldung =|ablehnen\\(|mcNichtErreichbar =|mcReisstAb =|string meldung =|"
+                         "return CText\\()\\s*\"([^\"]+)\"\\s*[;)]");
+  int gefunden = 0;
+  for (const auto & eintrag : std::filesystem::recursive_directory_iterator(wurzel / "simulation"))
+  {
+    const std::filesystem::path & pfad = eintrag.path();
+    if (!eintrag.is_regular_file() || pfad.string().find("/tests/") != std::string::npos ||
+        (pfad.extension() != ".cpp" && pfad.extension() != ".h"))
+      continue;
+    std::ifstream ein(pfad, std::ios::binary);
+    const std::string code((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    const bool kategorien = pfad.filename() == "CGebaeudeTyp.cpp";
+    for (std::sregex_iterator it(code.begin(), code.end(), grund), ende; it != ende; ++it)
+    {
+      const std::string schluessel = (*it)[1];
+      if ((*it)[0].str().rfind("return CText(", 0) == 0 && !kategorien)
+        continue;
+      ++gefunden;
+      EXPECT_TRUE(CUebersetzer::kennt(CText(schluessel))) << schluessel << " (" << pfad.filename().string() << ")";
+    }
+  }
+  EXPECT_GT(gefunden, 20) << "the reasons are found where the code gives them";
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 TEST(CLogTest, EmpfaengerBekommtJedeStufeUndWirdZurueckgesetzt)
@@ -89,6 +90,66 @@ TEST_F(CLogVorlaufTest, DateiBekommtJedeStufeAlsUtf8)
 
   EXPECT_FALSE(CLog::setDatei("/nicht/da/feriant.log", fehler));
   EXPECT_EQ(fehler, std::errc::no_such_file_or_directory);
+}
+
+// What a long game does to the log: an error met at every step between other lines comes once and
+// then as one count; an info line folds only right after itself; a line gone from the last few, a new
+// file and the end write the counts. The library chatter of the debug level stays out unless asked.
+TEST_F(CLogVorlaufTest, WiederholteZeilenGefaltetUndDebugNurAufWunsch)
+{
+  const std::filesystem::path datei = std::filesystem::temp_directory_path() / "feriant-logtest-falten.log";
+  std::error_code fehler;
+  ASSERT_TRUE(CLog::setDatei(datei.string(), fehler));
+  CLog::setDebug(false);
+  const std::string terminal = gefangen(
+    []
+    {
+      for (int i = 0; i < 390; ++i)
+      {
+        CLog::fehler("nicht mehr bezahlbar");
+        CLog::info("Woche " + std::to_string(i));
+        CLog::debug("ALSA pcm.c:2660: unbekannt");
+      }
+      for (int i = 0; i < 3; ++i)
+        CLog::info("Spielstand gespeichert");
+      CLog::warnung("allein");
+      for (int i = 0; i < 8; ++i)
+        CLog::fehler("anders " + std::to_string(i)); // the first errors drop out of the last few
+      CLog::fehler("nicht mehr bezahlbar");
+    });
+  CLog::setDatei("", fehler);
+  std::ifstream ein(datei);
+  const std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  std::string erwartet = "[Fehler] nicht mehr bezahlbar\n";
+  for (int i = 0; i < 390; ++i)
+    erwartet += "[Info] Woche " + std::to_string(i) + "\n";
+  erwartet += "[Info] Spielstand gespeichert\n[Info] \xE2\x80\xA6 2 weitere Male: Spielstand gespeichert\n"
+              "[Warnung] allein\n";
+  for (int i = 0; i < 6; ++i)
+    erwartet += "[Fehler] anders " + std::to_string(i) + "\n";
+  erwartet += "[Fehler] \xE2\x80\xA6 389 weitere Male: nicht mehr bezahlbar\n[Fehler] anders 6\n[Fehler] anders 7\n"
+              "[Fehler] nicht mehr bezahlbar\n";
+  EXPECT_EQ(inhalt, erwartet);
+  EXPECT_EQ(terminal.find("[Info]"), std::string::npos) << "info lines stay quiet on the terminal";
+  EXPECT_EQ(terminal.find("ALSA"), std::string::npos);
+  EXPECT_NE(terminal.find("389 weitere Male: nicht mehr bezahlbar"), std::string::npos) << terminal;
+
+  // The count of a line still among the last few comes at the end; debug lines when asked for.
+  ASSERT_TRUE(CLog::setDatei(datei.string(), fehler));
+  CLog::setDebug(true);
+  gefangen(
+    [&fehler]
+    {
+      CLog::debug("ALSA pcm.c:2660: unbekannt");
+      CLog::fehler("x");
+      CLog::fehler("x");
+      CLog::setDatei("", fehler);
+    });
+  CLog::setDebug(false);
+  std::ifstream nochmal(datei);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(nochmal)), std::istreambuf_iterator<char>()),
+            "[Debug] ALSA pcm.c:2660: unbekannt\n[Fehler] x\n[Fehler] \xE2\x80\xA6 1 weiteres Mal: x\n");
+  std::filesystem::remove(datei);
 }
 
 // A line quotes only the start of outside input, and no line is endless whatever a caller passes.

@@ -159,3 +159,36 @@ TEST_F(KonfigurationTest, GeldText)
   EXPECT_EQ(Int2Geld(999), L"999 \u20AC");
   EXPECT_EQ(Int2Geld(-2147483647 - 1), L"-2.147.483.648 \u20AC");
 }
+
+// An empty or garbled settings file of the user's counts as none: the shipped settings hold, as they
+// do when the file is missing, and the broken file stays beside for a look (an older one replaced).
+TEST_F(KonfigurationTest, KaputteBenutzerDateiGibtDieVorgabenUndBleibtDaneben)
+{
+  const std::string vorgaben = "AUFLOESUNG 1024x768\nFENSTERMODUS an\nLAUTSTAERKEMUSIK 80\nDETAILSTUFE 1\n";
+  mWurzel.schreibe("vorgaben/konfiguration.ini", vorgaben);
+  CHelfer::ladeKonfiguration();
+  const int breiteOhneDatei = CHelfer::getBildschirmAufloesungX();
+  const int musikOhneDatei = CHelfer::getLautstaerkeMusik();
+  ASSERT_EQ(breiteOhneDatei, 1024);
+  for (const std::string & kaputt : {std::string(), std::string("\x8f\x01\xfe\"\n=\x80 7\n", 10), std::string(" \n\n")})
+  {
+    CHelfer::reset();
+    mWurzel.schreibe("benutzer/config/konfiguration.ini.defekt", "alt");
+    mWurzel.schreibe("benutzer/config/konfiguration.ini", kaputt);
+    CLogMitschnitt log;
+    CHelfer::ladeKonfiguration();
+    EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), breiteOhneDatei);
+    EXPECT_EQ(CHelfer::getLautstaerkeMusik(), musikOhneDatei);
+    EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
+    EXPECT_EQ(CHelfer::getDetailStufe(), 1);
+    EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/config/konfiguration.ini"));
+    EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini.defekt"), kaputt);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini.defekt")) << "the log says where it went";
+  }
+  // A settings file of the user's that the game writes afterwards holds the shipped values.
+  CHelfer::speicherKonfiguration();
+  CHelfer::reset();
+  CHelfer::ladeKonfiguration();
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
+  EXPECT_EQ(mWurzel.lies("vorgaben/konfiguration.ini"), vorgaben) << "the shipped file is never written";
+}

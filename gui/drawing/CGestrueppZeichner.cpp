@@ -310,6 +310,12 @@ bool CGestrueppZeichner::traegtGestruepp(const CFeld & feld)
   return feld.hatKeinGebaeude() && !feld.hatStrasse();
 }
 
+bool CGestrueppZeichner::traegtGestruepp(const CFeldErweitert & vorher)
+{
+  // The copy's own answer: the building it names may be recycled already.
+  return vorher.hatKeinGebaeude() && !vorher.hatStrasse();
+}
+
 void CGestrueppZeichner::platziereGestruepp(const CMapIterator & it, TGruppen & gruppen,
                                             const std::vector<TVariation> & variationen)
 {
@@ -385,7 +391,7 @@ void CGestrueppZeichner::wennAenderungFelder(const ISimulationExtern::TMapVeraen
 void CGestrueppZeichner::pruefeVeraenderung(const CMapVeraenderung & veraenderung)
 {
   const CFeld & jetzt = *veraenderung.mIterator.getElement();
-  const CFeld & vorher = veraenderung.mFeldVorher;
+  const CFeldErweitert & vorher = veraenderung.mFeldVorher;
   if (jetzt.getBaumArt() == vorher.getBaumArt() && jetzt.getBaumVariation() == vorher.getBaumVariation() &&
       (jetzt.getBaumArt() == mcBA_Keine || traegtGestruepp(jetzt) == traegtGestruepp(vorher)))
     return;

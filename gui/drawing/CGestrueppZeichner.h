@@ -21,6 +21,7 @@
 
 class CAufstellerGruppe;
 class CFeld;
+class CFeldErweitert;
 class CKoordinate;
 class CMapIterator;
 class CMapVeraenderung;
@@ -90,6 +91,7 @@ public:
   // A field shows its vegetation only while no road, footpath or building stands on it: the tree
   // kind stays in the field (it grows back when the road goes), but nothing is drawn through a road.
   static bool traegtGestruepp(const CFeld & feld);
+  static bool traegtGestruepp(const CFeldErweitert & vorher);
 
 private:
   void ladeGestruepp();

@@ -61,7 +61,7 @@ void COptionenAnzeiger::erstelleSteuerung()
 
   mpBehandlerAnwenden = std::make_unique<TKnopfBehandler>(this, &COptionenAnzeiger::wennKnopfAnwenden);
   mpKnopfAnwenden = erstelleBeschriftetenKnopf(CViewRechteck(getRechteck("HM_Optionen_Anwenden"), getGroesse()),
-                                               mcOrangerKnopf, mcTC_NichtBelegt, mpBehandlerAnwenden.get(),
+                                               mcOrangerKnopf, mcTC_Enter, mpBehandlerAnwenden.get(),
                                                "HM_Optionen_Anwenden", "KNOPF_Standard_Schrift_Auf_Knopf");
 
   // Detail, resolution, colour depth and the compatibility switch wait for the apply button.

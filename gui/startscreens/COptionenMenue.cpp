@@ -14,7 +14,7 @@
 COptionenMenue::COptionenMenue(const CViewRechteck & rechteck) : AHauptMenueScreens(rechteck)
 {
   AOptionenMenueKlient::setOptionenMenue(this);
-  erstelleBefehlEreignisAusloesen(&mpKnopfAbbrechen, "HM_EinzelSpielerKnopfZurueck", mcTC_NichtBelegt,
+  erstelleBefehlEreignisAusloesen(&mpKnopfAbbrechen, "HM_EinzelSpielerKnopfZurueck", mcTC_ESC,
                                   "%Startmenue%Einzelspieler/knopf_Zurueck.png",
                                   "%Startmenue%Einzelspieler/knopf_Zurueck_an.png", mEreignisMenueWechsel,
                                   "HM_EinzelSpielerKnopfZurueck", CHauptMenueHinterGurndUndSteuerung::mcHauptMenue,

@@ -11,8 +11,12 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/CSpielStarter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/ASiegBedingung.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CSiegBedingungen.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 
+#include <cstdint>
 #include <utility>
 
 CSzenarienAnzeiger::CSzenarienAnzeiger(const CViewRechteck & rechteck, CSzenarioBeschreibung * szenario,
@@ -31,6 +35,8 @@ CSzenarienAnzeiger::CSzenarienAnzeiger(const CViewRechteck & rechteck, CSzenario
                             mcAnzahlZeilenAufgabenbeschreibung);
   erstelleTextAnzeigeObjekt(&mpTextTrophaeen, "HM_Text_SzenarioTrophaeenText", CUText("Trophaeen:").getText(), 0,
                             0xFF000000u, 1);
+  erstelleTextAnzeigeObjekt(&mpTextMedaillen, "HM_Text_SzenarioTrophaeen", getMedaillenText(*mpSzenarioBeschreibung),
+                            0x10, 0xFF000000u, mcAnzahlMedaillenZeilen);
   erstelleTextAnzeigeObjekt(&mpTextBeschreibung, "HM_Text_SzenarioBeschreibung",
                             CUText(mpSzenarioBeschreibung->getBeschreibung()).getText(), 0x10, 0xFF000000u,
                             mcAnzahlZeilenLevelbeschreibung);
@@ -48,6 +54,26 @@ CSzenarienAnzeiger::CSzenarienAnzeiger(const CViewRechteck & rechteck, CSzenario
                 &CSzenarienAnzeiger::wennKnopfSzenarioStarten, "Starten", "HM_Kampagne_SzenarioStartenText");
   erstelleKnopf(&mpKnopfZurueck, mpBehandlerZurueck, "HM_Kampagne_AusSzenarioZurueck", mcTC_FreiesSpielScreen_Zurueck,
                 &CSzenarienAnzeiger::wennKnopfVomSzenarioZurueck, "Zurueck", "HM_Kampagne_AusSzenarioZurueckText");
+}
+
+std::wstring CSzenarienAnzeiger::getMedaillenText(const CSzenarioBeschreibung & szenario)
+{
+  CSpielEndeBedingungen * bedingungen = szenario.getSpielEndeBedingungen();
+  std::wstring text;
+  if (bedingungen == nullptr)
+    return text;
+  for (const char * medaille : {"Gold", "Silber", "Bronze"})
+  {
+    CSiegBedingungen * satz = bedingungen->getSiegBedingungen(medaille);
+    if (satz == nullptr || satz->getAnzahlSiegBedingungen() == 0)
+      continue;
+    std::wstring zeile = CUText(medaille).getText() + L": ";
+    for (std::uint32_t n = 0; n < satz->getAnzahlSiegBedingungen(); ++n)
+      if (ASiegBedingung * bedingung = satz->getNtSiegBedingung(static_cast<int>(n)))
+        zeile += (n > 0 ? L"; " : L"") + bedingung->getSiegBedingungBeschreibung();
+    text += (text.empty() ? L"" : L"\n") + zeile;
+  }
+  return text;
 }
 
 void CSzenarienAnzeiger::erstelleKnopf(CKnopf ** ziel, std::unique_ptr<TBehandler> & behandler,

@@ -15,8 +15,8 @@ class CSzenarioBeschreibung;
 class CTextFeld;
 class IGrafikObjekt;
 
-// The page of one tutorial or campaign scenario: name, picture, tasks, description and the trophy won
-// so far, with "Starten" (starts it as a game: the local player and a computer opponent for every
+// The page of one tutorial or campaign scenario: name, picture, tasks, description, the medal steps and
+// the trophy won so far, with "Starten" (starts it as a game: the local player and a computer opponent for every
 // further seat) and "Zurueck" (hides the page).
 class PAVRIN_API CSzenarienAnzeiger : public AUnterMenue,
                                       public KHauptMenue,
@@ -32,9 +32,16 @@ public:
   IGrafikObjekt * getPokalGrafik() const { return mpPokalGrafik; }
   const std::string & getPokalBildDatei() const { return mPokalBildDatei; }
   bool istGestartet() const { return mGestartet; }
+  CTextFeld * getTextMedaillen() const { return mpTextMedaillen; }
+
+  // The medal steps under "Trophäen:", one line each from Gold down: the medal's name and its
+  // conditions as the result screen words them. Empty for a scenario without conditions.
+  static std::wstring getMedaillenText(const CSzenarioBeschreibung & szenario);
 
 private:
   using TBehandler = CEreignisBehandler1<CSzenarienAnzeiger, bool>;
+
+  static constexpr int mcAnzahlMedaillenZeilen = 8; // three medals of two lines each, with room
 
   void wennKnopfSzenarioStarten(bool an);
   void wennKnopfVomSzenarioZurueck(bool an);
@@ -52,6 +59,7 @@ private:
   CTextFeld * mpTextAufgabenUeberschrift = nullptr;
   CTextFeld * mpTextAufgaben = nullptr;
   CTextFeld * mpTextTrophaeen = nullptr;
+  CTextFeld * mpTextMedaillen = nullptr;
   CTextFeld * mpTextBeschreibung = nullptr;
   CSzenarioBeschreibung * mpSzenarioBeschreibung; // the chapter's
   CKnopf * mpKnopfStarten = nullptr;

@@ -296,7 +296,7 @@ void CSpielErgebnisAnzeiger::erstelleScreenNachErfuellterSiegbedingung()
         continue;
       const std::string n = std::to_string(getZellenNummer(z, m));
       erstelleTextAnzeigeObjekt(&mpSiegbedingungText[z][m], "HM_Spielergebnis_Siegbedingungtext" + n,
-                                bedingung->getSiegBedingungBeschreibung(), 0, kErgebnisSchwarz, 1);
+                                bedingung->getSiegBedingungBeschreibung(), 16, kErgebnisSchwarz, 2);
       const bool gruen = (existiertLokalerSpieler() && bedingung->istErfuellt(&getLokalerSpieler())) ||
                          warSchonErfuellt(m);
       erstelleGrafikObjekt(&mpCheckboxGrafik[z][m], gruen ? "%Startmenue%spielergebnis/checkbox_gruen.png"

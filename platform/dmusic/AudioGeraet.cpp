@@ -71,7 +71,8 @@ void begrenzeSumme(void *, Uint8 * strom, int laenge)
 }
 
 // ALSA writes its complaints straight to the terminal; a machine without a sound card would greet
-// the player with a screen of them before our own one-line warning. They go to the log instead.
+// the player with a screen of them before our own one-line warning. They are the library's own
+// chatter: written only when the log is asked for debug lines.
 void alsaMeldung(const char * datei, int zeile, const char * funktion, int fehler, const char * format, ...)
 {
   char text[512];
@@ -79,7 +80,7 @@ void alsaMeldung(const char * datei, int zeile, const char * funktion, int fehle
   va_start(argumente, format);
   std::vsnprintf(text, sizeof text, format, argumente);
   va_end(argumente);
-  CLog::info(std::string("ALSA ") + (datei ? datei : "") + ":" + std::to_string(zeile) + " (" +
+  CLog::debug(std::string("ALSA ") + (datei ? datei : "") + ":" + std::to_string(zeile) + " (" +
              (funktion ? funktion : "") + "): " + text + (fehler ? std::string(": ") + snd_strerror(fehler) : ""));
 }
 

@@ -87,9 +87,12 @@ void CSimulationsBefehlBauarbeiterReisstGebaeudeAb::fuehreAus()
   }
   if (CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
+    // The fields let go of the building, and the map's listeners hear of it, before it is recycled:
+    // what they read of the fields as they were must still exist.
     CBauFlaeche flaeche(mpMapIterator->getMap(), *gebaeude);
-    getGebaeudeFabrik().recycleGebaeudeKompositum(*gebaeude);
     flaeche.GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
+    CBefehlsHilfe::meldeFelder(flaeche.getMap(), flaeche.getMapVeraenderungen());
+    getGebaeudeFabrik().recycleGebaeudeKompositum(*gebaeude);
     return;
   }
   if (!darfHandelnFuer(mpBauarbeiter->getArbeitgeberConst(),

@@ -1,5 +1,6 @@
 #include "simulation/map/CFeldErweitert.h"
 
+#include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/map/CMapIterator.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ CFeldErweitert::CFeldErweitert(const CMapIterator & iterator)
                 static_cast<std::uint8_t>(iterator.getHoeheOben()), static_cast<std::uint8_t>(iterator.getHoeheUnten())}
 {
 }
+
+bool CFeldErweitert::hatKeinGebaeude() const { return &getGebaeude() == &CNullGebaeude::getExemplar(); }
 
 CFeldErweitert::CFeldErweitert() : mKoordinate(0, 0) {}
 

@@ -12,6 +12,9 @@ class CMapIterator;
 
 // A detached copy of one field with its position and the heights and water levels of its four
 // corners: the state before a change. It does not follow later changes of the map.
+// The building it names may be gone by the time a listener reads the copy (a demolition recycles it
+// before the map announces the change): the copy's building is only ever compared by address, never
+// called; `hatKeinGebaeude` of this class does so.
 class NORVELT_API CFeldErweitert : public CFeld, public IFeldZugriff
 {
 public:
@@ -34,6 +37,9 @@ public:
   std::uint8_t getWasserSpiegelUnten() const { return mWasserSpiegelEcken[mcUnten]; }
   std::uint8_t getMaxHoehe() const;
   std::uint8_t getMinHoehe() const;
+
+  // Hides the field's own, which asks the building: the null building is the one object of its kind.
+  bool hatKeinGebaeude() const;
 
 private:
   static constexpr int mcLinks = 0;

@@ -77,11 +77,10 @@ TEST(ManagerMenueTest, BueroOeffnetDasMenueMitDenFinanzenDesSpielers)
   EXPECT_EQ(bilanz.getTitel()->getText(), CUText("Gesamtbilanz").getText());
   EXPECT_TRUE(bilanz.getZeitraumSchalter(0)->getSchaltZustand());
   managerBilanzPruefen(bilanz, statistik, 2);
-  // The profit leaves the building costs out, the balance has them.
+  // The profit is the balance, building costs included.
   for (int p = 0; p < 3; ++p)
     EXPECT_EQ(CManagerMenueBilanz::getBetrag(statistik, CManagerMenueBilanz::mcZeileBilanz, p),
-              CManagerMenueBilanz::getBetrag(statistik, CManagerMenueBilanz::mcZeileGewinn, p) -
-                CManagerMenueBilanz::getBetrag(statistik, CManagerMenueBilanz::mcZeileBaukosten, p))
+              CManagerMenueBilanz::getBetrag(statistik, CManagerMenueBilanz::mcZeileGewinn, p))
       << p;
 
   // The profit and loss page opens on the whole balances.
@@ -142,7 +141,7 @@ TEST(ManagerMenueTest, BueroOeffnetDasMenueMitDenFinanzenDesSpielers)
 
 // What the player reads on the balance page after known bookings of the running week, worked out
 // here from the bookings alone: income as it came, each expense as a positive amount, "Ausgaben:"
-// their sum without building costs, "Gewinn" income minus that sum.
+// their sum with the building costs, "Gewinn" income minus that sum, the same as the balance.
 TEST(ManagerMenueTest, BilanzZeigtGebuchteBetraegeMitIhrenVorzeichen)
 {
   CAgentenTestSpiel spiel;
@@ -170,7 +169,7 @@ TEST(ManagerMenueTest, BilanzZeigtGebuchteBetraegeMitIhrenVorzeichen)
 
   using B = CManagerMenueBilanz;
   const int einnahmen = hotels + 1000 + attraktionen;
-  const int ausgaben = unterhalt + animation + 200 + marketing + 300 + sabotage;
+  const int ausgaben = unterhalt + animation + 200 + marketing + 300 + sabotage + baukosten + 50;
   const struct
   {
     int zeile;
@@ -182,7 +181,7 @@ TEST(ManagerMenueTest, BilanzZeigtGebuchteBetraegeMitIhrenVorzeichen)
                   {B::mcZeileBaukosten, baukosten + 50},
                   {B::mcZeileAusgaben, ausgaben},
                   {B::mcZeileGewinn, einnahmen - ausgaben},
-                  {B::mcZeileBilanz, einnahmen - ausgaben - (baukosten + 50)}};
+                  {B::mcZeileBilanz, einnahmen - ausgaben}};
   for (const auto & e : erwartet)
     EXPECT_EQ(bilanz.getBetragText(e.zeile)->getText(), Int2Geld(e.betrag)) << "row " << e.zeile;
   spiel.zustand->oeffneMenue(MENUE_Kein);

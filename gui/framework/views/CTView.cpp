@@ -3,6 +3,7 @@
 #include "foundation/CLog.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
+#include "foundation/CUebersetzer.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
 #include "gui/framework/input/CEingabe.h"
@@ -431,6 +432,10 @@ std::wstring CTView::getToolTipText()
   // A view that was never given a key of its own (a backdrop, a frame, a bar) has nothing to say;
   // showing the rectangle's default name would only put "unbekannt" on the screen.
   if (mpViewRechteck->getName() == "unbekannt")
+    return std::wstring();
+  // Nor does a view whose key is only a layout name (a chart group, a panel): the player would read
+  // the bare key. Without any dictionary the keys are all there is.
+  if (CUebersetzer::getAnzahlEintraege() > 0 && !CUebersetzer::kennt(CText(mpViewRechteck->getName())))
     return std::wstring();
   const std::wstring vorlage = CUText(mpViewRechteck->getName()).getText();
   std::wstring text;

@@ -269,6 +269,47 @@ TEST_F(COptionenTest, UnbekannteAufloesungUndAbbrechen)
 
 namespace
 {
+struct SOptionenTasten : KTasten
+{
+  static constexpr int enter = mcTC_Enter;
+  static constexpr int esc = mcTC_ESC;
+};
+} // namespace
+
+// The keys a player tries first: Enter applies what the spinners show, Escape leaves without it.
+TEST_F(COptionenTest, EnterWendetAnEscapeBrichtAb)
+{
+  struct SFall
+  {
+    int taste;
+    int detailDanach;
+    bool geschrieben;
+  };
+  for (const SFall & f : {SFall{SOptionenTasten::enter, 0, true}, SFall{SOptionenTasten::esc, 2, false}})
+  {
+    CHelfer::mAufloesungX = 1024;
+    CHelfer::mAufloesungY = 768;
+    CHelfer::setDetailStufe(2);
+    COptionenAnzeiger & a = oeffne();
+    konfigurationGeschrieben();
+    COptionenTestZugang::detail(a).setDefaultWert(0);
+    // Down in one frame, up in the next: a button acts as it is let go.
+    tastatur.gehalten = {f.taste};
+    tastatur.gerade = {f.taste};
+    CTastaturZustand t(&tastatur);
+    steuerung->verteileTastaturEingabe(&t);
+    tastatur.gehalten.clear();
+    tastatur.gerade.clear();
+    steuerung->verteileTastaturEingabe(&t);
+    EXPECT_EQ(menue(), CHauptMenueHinterGurndUndSteuerung::mcHauptMenue) << f.taste;
+    EXPECT_EQ(CHelfer::getDetailStufe(), f.detailDanach) << f.taste;
+    EXPECT_EQ(konfigurationGeschrieben(), f.geschrieben) << f.taste;
+    steuerung.reset();
+  }
+}
+
+namespace
+{
 std::string optionenMitgelieferteSpinDaten()
 {
   std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) /

@@ -1,4 +1,7 @@
+#include "foundation/CHelfer.h"
+#include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/CSzenarienAnzeiger.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
 #include "simulation/core/ASimulationsBefehl.h"
@@ -7,7 +10,13 @@
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/players/CComputerSpieler.h"
+#include "simulation/players/ASiegBedingung.h"
+#include "simulation/players/CSiegBedingungen.h"
+#include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/players/ISpieler.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -168,4 +177,37 @@ TEST_F(CSzenarienAnzeigerTest, PokalBildUndZurueck)
   EXPECT_FALSE(gold->istSichtbar());
   EXPECT_EQ(CPavrinManager::getStarteZumSzenarioDurch(), "Nein");
   EXPECT_FALSE(steuerung->istFertig());
+}
+
+// The page names every medal step under "Trophäen:", Gold first, in the words of the result screen;
+// the shipped first tutorial chapter asks at least one advertisement (1,000 €) for its lowest medal,
+// so that no chapter is won by a step it never asks for.
+TEST_F(CSzenarienAnzeigerTest, MedaillenStufenUnterDenTrophaeen)
+{
+  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/szenarien/tutorial_01.dat",
+                    std::ios::binary);
+  CSzenarioBeschreibung kapitel;
+  ein >> kapitel;
+  ASSERT_TRUE(static_cast<bool>(ein));
+  baueSteuerung();
+  auto s = seite(kapitel, "Freigespielt");
+  const std::wstring text = s->getTextMedaillen()->getText();
+  const std::wstring gold = CUText("Gold").getText(), silber = CUText("Silber").getText();
+  const std::wstring bronze = CUText("Bronze").getText();
+  ASSERT_EQ(text.rfind(gold + L": ", 0), 0u) << text;
+  EXPECT_LT(text.find(L"\n" + silber + L": "), text.find(L"\n" + bronze + L": "));
+  for (const char * medaille : {"Gold", "Silber", "Bronze"})
+  {
+    CSiegBedingungen * satz = kapitel.getSpielEndeBedingungen()->getSiegBedingungen(medaille);
+    ASSERT_NE(satz, nullptr);
+    ASSERT_GT(satz->getAnzahlSiegBedingungen(), 0u);
+    EXPECT_NE(text.find(satz->getNtSiegBedingung(0)->getSiegBedingungBeschreibung()), std::wstring::npos) << medaille;
+  }
+  EXPECT_NE(text.find(Int2Geld(1000)), std::wstring::npos) << "bronze asks one advertisement: " << CHelfer::wstring2string(text);
+  EXPECT_EQ(text.find(Int2Geld(100) + L" "), std::wstring::npos);
+
+  // A scenario without conditions shows nothing there.
+  karte("zwei.map", "StrandWelt 2\n");
+  auto leer = szenario("zwei.map");
+  EXPECT_EQ(seite(*leer)->getTextMedaillen()->getText(), L"");
 }

@@ -123,8 +123,8 @@ TEST_F(SpielErgebnisAnzeigerTest, KnoepfeNachSpielArtUndSieWirkenBeimLoslassen)
   }
 }
 
-// Day by day on the first tutorial: nothing met gives no event; 10 for advisors is bronze; 100 more
-// meets silver and gold on one day, which is the gold page, after which the screen stays away. Every
+// Day by day on the first tutorial: nothing met gives no event; one advertisement (1,000 for advisors)
+// is bronze; 2,000 more meets silver and gold on one day, which is the gold page, after which the screen stays away. Every
 // page is recorded in the user's copy of the tutorial list, never in the shipped one.
 TEST_F(SpielErgebnisAnzeigerTest, MedaillenTagFuerTagUndDasErgebnisInDerBenutzerListe)
 {
@@ -149,7 +149,7 @@ TEST_F(SpielErgebnisAnzeigerTest, MedaillenTagFuerTagUndDasErgebnisInDerBenutzer
                                                   ->getNtSiegBedingung(0)
                                                   ->getSiegBedingungBeschreibung());
 
-  ergebnisBeraterArbeitet(spiel.lokal(), 10);
+  ergebnisBeraterArbeitet(spiel.lokal(), 1000);
   spiel.tag();
   ASSERT_EQ(zeigen.mAufrufe, 1);
   EXPECT_TRUE(s->istSichtbar());
@@ -163,7 +163,7 @@ TEST_F(SpielErgebnisAnzeigerTest, MedaillenTagFuerTagUndDasErgebnisInDerBenutzer
   EXPECT_EQ(CPavrinManager::getStarteZumSzenarioDurch(), "Tutorial");
   EXPECT_NE(spiel.benutzer("Tutorial.dat").find("%Szenarien%tutorial_01.dat Bronze\n"), std::string::npos);
 
-  ergebnisBeraterArbeitet(spiel.lokal(), 100);
+  ergebnisBeraterArbeitet(spiel.lokal(), 2000);
   spiel.tag();
   ASSERT_EQ(zeigen.mAufrufe, 2);
   EXPECT_EQ(ufBildName(*Z::pokal(*s)), "szenario_pokal_gold.png");
@@ -230,7 +230,7 @@ TEST_F(SpielErgebnisAnzeigerTest, MedailleEinesAnderenSpielersZaehltNicht)
   CErgebnisSpiel spiel(ergebnisSzenario("TypSzenario"));
   ASSERT_TRUE(spiel.gestartet);
   auto * gegner = ASpieler::erstelle<CDummySpieler>();
-  ergebnisBeraterArbeitet(*gegner, 500);
+  ergebnisBeraterArbeitet(*gegner, 1500);
   auto s = anzeiger();
   using Z = CSpielErgebnisTestZugang;
   ASSERT_EQ(spiel.bedingungen->sindSiegbedingungenErfuellt("Bronze"), gegner);

@@ -178,7 +178,7 @@ TEST_F(TutorialIngameAnzeigerTest, ErfuellteBedingungWirdGruen)
   klick(Z::vor(*p));
   ASSERT_EQ(Z::abschnitt(*p), 1u);
   ASSERT_FALSE(Z::box(*p).getSchaltZustand());
-  ergebnisBeraterArbeitet(spiel.lokal(), 10);
+  ergebnisBeraterArbeitet(spiel.lokal(), 1000); // one advertisement, the first step of the shipped tutorial
   CGUITakt & takt = spiel.manager->getTaktManager();
   for (int i = 0; i < 25; ++i)
     takt.schritt();

@@ -2,6 +2,7 @@
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
+#include "foundation/Textumwandlung.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaeche.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
@@ -200,4 +201,24 @@ TEST_F(CTViewTest, ToolTipTextSetztNurDieVierParameterUndDenZeilenumbruchEin)
   // Without a translation the key itself is the text. "%x" and "%%" vanish whole, so the "2" after
   // them stays a plain character; a trailing percent sign is dropped.
   EXPECT_EQ(v.getToolTipText(), L"Wort<%2> \ndrei2");
+}
+
+// With a dictionary, a view whose key it does not know (a layout name such as "StatistikGruppe2",
+// or the "OhneNamen" of a rectangle made from figures) shows no tooltip rather than the bare key.
+TEST_F(CTViewTest, ToolTipNurMitEinemTextDesWoerterbuchs)
+{
+  u.wurzel().schreibe("benutzer/config/TexteDeutsch_code_auto.txt", "{\n\"Bekannt\"\n}\n");
+  u.wurzel().schreibe("benutzer/config/TexteDeutsch_uni_auto.txt", wideNachUtf16le(L"{\r\n\"Ein Text\"\r\n}\r\n", true));
+  CUebersetzer::reset();
+  const CUebersetzer woerterbuch("TexteDeutsch");
+  ASSERT_EQ(CUebersetzer::getAnzahlEintraege(), 1);
+  CProtokollView v("V", CRechteck(0, 0, 10, 10), protokoll);
+  v.setToolTip("Bekannt");
+  EXPECT_EQ(v.getToolTipText(), L"Ein Text");
+  for (const char * schluessel : {"StatistikGruppe2", "OhneNamen", "unbekannt"})
+  {
+    v.setToolTip(schluessel);
+    EXPECT_EQ(v.getToolTipText(), L"") << schluessel;
+  }
+  CUebersetzer::reset();
 }
