@@ -27,5 +27,5 @@ public:
 
 private:
   // Carried along by copies; nothing reads it.
-  std::uint32_t mWort = 0;
+  [[maybe_unused]] std::uint32_t mWort = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CViewRechteck.h"
+#include "gui/framework/menus/AStatistikBalken.h"
 #include "gui/framework/menus/AStatistikBalkenGruppe.h"
 
 // Where the three bars of a statistics group stand, in percent of the group: left edges 8, 39 and 70,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CProzentWert.h"
+#include "foundation/CViewRechteck.h"
 #include "gui/framework/menus/AStatistikBalkenGruppe.h"
 #include "gui/framework/menus/AUnterMenue.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
