@@ -174,5 +174,7 @@ erwarteSauberesEnde() {
   wait "$pid"; local ende=$?
   [ "$ende" -eq 0 ] || { echo "Feriant_d endete auf $1 mit $ende"; cat "$AUSGABE"; exit 1; }
   grep -q "Startbildschirme:" "$AUSGABE" || { echo "Kein Startbildschirm im Protokoll"; cat "$AUSGABE"; exit 1; }
-  tail -1 "$AUSGABE" | grep -q "Feriant endet (0)" || { echo "Kein sauberes Ende im Protokoll"; cat "$AUSGABE"; exit 1; }
+  # The log's last line, but for the count of folded repeats that the log writes when it closes.
+  grep -v "weiteres Mal: \|weitere Male: " "$AUSGABE" | tail -1 | grep -q "Feriant endet (0)" ||
+    { echo "Kein sauberes Ende im Protokoll"; cat "$AUSGABE"; exit 1; }
 }

@@ -47,6 +47,10 @@ bild() {
 }
 
 kopiereDaten
+# The player plays as "Spieler", the name the runner's lines are read by below; without the name
+# file the game would name him after the login.
+mkdir -p "$ORDNER/daten/benutzer/config"
+printf 'Spieler' > "$ORDNER/daten/benutzer/config/SpielerName.Dat"
 mkdir -p "$BILDER"
 echo "Bildschirmfotos in $BILDER"
 starteProgramm
