@@ -275,7 +275,7 @@ protected:
   // A folder of the test reports that every frame read back is also kept in, for a person to look at.
   const char * mBerichtsOrdner = nullptr;
 
-private:
+  // Adds up the positions on the way from `von` down to `ziel`; false when `ziel` is not below it.
   static bool sucheWeg(IView & von, IView * ziel, CIntvector2D & position)
   {
     for (IUnterView * kind : von.getUnterViewListe())
@@ -286,6 +286,8 @@ private:
       }
     return false;
   }
+
+private:
 
   const char * mFensterName;
   const char * mSzenario;

@@ -35,18 +35,8 @@ protected:
   CIntvector2D aufDemBildschirm(IView & ziel)
   {
     CIntvector2D position(0, 0);
-    sucheStatusLeistenWeg(*anwendung->getHauptView(), &ziel, position);
+    sucheWeg(*anwendung->getHauptView(), &ziel, position);
     return position;
-  }
-  static bool sucheStatusLeistenWeg(IView & von, IView * ziel, CIntvector2D & position)
-  {
-    for (IUnterView * kind : von.getUnterViewListe())
-      if (kind == ziel || sucheStatusLeistenWeg(*kind, ziel, position))
-      {
-        position = position + kind->getPosition();
-        return true;
-      }
-    return false;
   }
   CIntvector2D mitte(CTView & view)
   {
