@@ -319,7 +319,8 @@ private:
 
   // Enters the guest under its identity unless that is taken, and binds references waiting for it.
   void registriere();
-  void initialisiereAktualisierungsTakt();
+  // Phase 0: first called in the next step.
+  void initialisiereAktualisierungsTakt(std::uint32_t phase = 0);
   void abonniereEreignisse();
   void sucheFlughafen();
   void initialisiereAnsprueche();

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauberTyp.h"
@@ -12,6 +13,7 @@
 #include "simulation/paths/IWegeSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <istream>
 #include <ostream>
 
@@ -107,10 +109,10 @@ CWegeKante *& CBus::fahrgastKante()
   return kante;
 }
 
-void CBus::meldeAbfahrtsTaktAn()
+void CBus::meldeAbfahrtsTaktAn(std::uint32_t phase)
 {
   mpTaktVerbindung = std::make_unique<CEreignisBehandler0<CBus>>(this, &CBus::wennAbfahrtsZeitpunkt);
-  anmeldenAnTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcWarteZeitAmStart), 0);
+  anmeldenAnTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcWarteZeitAmStart), phase);
 }
 
 void CBus::nimmGeladenenBusAuf()
@@ -118,7 +120,8 @@ void CBus::nimmGeladenenBusAuf()
   liste().push_back(this);
   erstelleFahrgastKante();
   if (!mpTaktVerbindung)
-    meldeAbfahrtsTaktAn();
+    meldeAbfahrtsTaktAn(mNaechsterTakt != 0 ? getPhaseFuerSchritt(mNaechsterTakt, static_cast<std::uint32_t>(mcWarteZeitAmStart))
+                                           : 0);
 }
 
 CWegeKnoten * CBus::getZielKnoten() const
@@ -128,6 +131,7 @@ CWegeKnoten * CBus::getZielKnoten() const
 
 void CBus::wennAbfahrtsZeitpunkt()
 {
+  mNaechsterTakt = getZeitInSchritten() + static_cast<std::uint32_t>(mcWarteZeitAmStart);
   if (mErsterTakt)
   {
     mErsterTakt = false;
@@ -238,7 +242,7 @@ std::ostream & operator<<(std::ostream & aus, const CBus & bus)
   speicher(aus, bus.mWartetAufEinsteigendeFahrgaeste);
   aus << static_cast<const CKFZ *>(bus.mpKFZ) << ' ' << bus.mAnzahlFahrgaeste << ' ' << bus.mKante << ' ';
   speicher(aus, bus.mErsterTakt);
-  return aus << bus.mLetzterAusstieg << ' ';
+  return aus << bus.mLetzterAusstieg << ' ' << bus.mNaechsterTakt << ' ';
 }
 
 std::istream & operator>>(std::istream & ein, CBus & bus)
@@ -255,7 +259,14 @@ std::istream & operator>>(std::istream & ein, CBus & bus)
   lade(ein, bus.mWartetAufEinsteigendeFahrgaeste);
   ein >> bus.mpKFZ >> bus.mAnzahlFahrgaeste >> bus.mKante;
   lade(ein, bus.mErsterTakt);
-  ein >> bus.mLetzterAusstieg;
+  if (!(ein >> bus.mLetzterAusstieg))
+    return ein;
+  // What follows an older record is the next bus's identity or the end of the list.
+  std::uint32_t naechsterTakt = 0;
+  const int naechstes = schaueNaechstesZeichen(ein);
+  if (naechstes != std::char_traits<char>::eof() && std::isdigit(naechstes) && !(ein >> naechsterTakt))
+    return ein;
+  bus.mNaechsterTakt = naechsterTakt;
   return ein;
 }
 
