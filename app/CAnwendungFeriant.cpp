@@ -41,9 +41,9 @@
 
 CAnwendungFeriant::CAnwendungFeriant()
 {
-  // A new game starts from the seed 42; a loaded one goes on drawing where its save left off.
+  // A new game starts from the game's seed; a loaded one goes on drawing where its save left off.
   if (!CSLSimulation::istInitialisiert() || !CSLSimulation::getSimulationsObjekt().setzeAufGeladenenStand())
-    setzeZurueckZufallSimu(42);
+    setzeZurueckZufallSimu(mcSpielSaat);
   CLog::info("Spiel: Initialisierung des SpielZustands");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des SpielZustands").getText());
   if (IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt())

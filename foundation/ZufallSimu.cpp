@@ -2,6 +2,7 @@
 
 #include "foundation/CLog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -85,10 +86,14 @@ bool istZustand(std::int64_t zustand) { return std::llabs(zustand) < ckModulSchr
 
 void schreibeZufallSimu(std::ostream & aus)
 {
+  // A stream that stands at the seed draws what a stream not yet made would draw: it is left out,
+  // so that two machines that made different streams but would draw the same write the same text.
   const SZufallZustand & z = zufallZustand();
-  aus << z.globalerZustand << ' ' << z.seed << ' ' << z.stroeme.size();
-  for (const auto & [name, zustand] : z.stroeme)
-    aus << ' ' << std::quoted(name) << ' ' << zustand;
+  const auto istBewegt = [&z](const auto & strom) { return strom.second != z.seed; };
+  aus << z.globalerZustand << ' ' << z.seed << ' ' << std::count_if(z.stroeme.begin(), z.stroeme.end(), istBewegt);
+  for (const auto & strom : z.stroeme)
+    if (istBewegt(strom))
+      aus << ' ' << std::quoted(strom.first) << ' ' << strom.second;
 }
 
 bool leseZufallSimu(std::istream & ein, std::string & fehler)

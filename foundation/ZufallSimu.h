@@ -20,7 +20,10 @@ BRODMIN_API int getNaechsterZufallSimu(const std::string & name);
 BRODMIN_API int getNaechsterZufallSimuBeschraenkt(int n);
 // The state of the global stream, without advancing it.
 BRODMIN_API int getAktuellerZufallSimu();
-// Restarts the global stream and every named stream from the seed; the game uses 42.
+// The seed every game starts from, on every machine of a network game alike.
+inline constexpr int mcSpielSaat = 42;
+
+// Restarts the global stream and every named stream from the seed; the game uses mcSpielSaat.
 BRODMIN_API void setzeZurueckZufallSimu(int seed);
 
 // The whole state (global stream, seed, every named stream) as one line of text, and back: a

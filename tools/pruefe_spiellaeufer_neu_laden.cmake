@@ -20,6 +20,7 @@ function(spiele name)
   if(NOT rueckgabe EQUAL 0 OR NOT EXISTS ${ORDNER}/${name}.sav)
     message(FATAL_ERROR "${name}: spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
   endif()
+  set(ausgabe_${name} "${ausgabe}" PARENT_SCOPE)
 endfunction()
 
 function(vergleiche gerade geladen)
@@ -40,10 +41,16 @@ if(KURZ)
 endif()
 foreach(saat ${saaten})
   spiele(ferienort_${saat} ${ferienort} --saat ${saat} --schritte ${schritte})
-  spiele(ferienort_${saat}_geladen ${ferienort} --saat ${saat} --schritte ${schritte} --neu-laden 4000
+  spiele(ferienort_${saat}_geladen ${ferienort} --saat ${saat} --schritte ${schritte} --neu-laden 4000 --neu-laden 6200
          --neu-laden 17777 --neu-laden 21000 --neu-laden 21001 --neu-laden 28001)
   vergleiche(ferienort_${saat} ferienort_${saat}_geladen)
+  string(APPEND geladen_ausgaben "${ausgabe_ferienort_${saat}_geladen}")
 endforeach()
+# Some load put guests back on board a bus, who rode on and got off, and the game ended with them
+# (the sanitizer build sees each of them leave the buses' shared parking place alone).
+if(NOT geladen_ausgaben MATCHES "Fahrgaeste [1-9]")
+  message(FATAL_ERROR "no load put a guest on board a bus:\n${geladen_ausgaben}")
+endif()
 
 # Three computer opponents build, hire and advertise on their own while the game is saved and
 # loaded; their guests come and go.

@@ -32,7 +32,8 @@
 // saves the game after step N (counted as the command file counts), ends it and loads the save
 // as a runner started with --spielstand would, with the random generator and the identity
 // counters back at a fresh program's state: a save that holds everything that decides what happens
-// next plays on to the same game as one played straight.
+// next plays on to the same game as one played straight; each load prints "Neu geladen: Schritt N
+// | Fahrgaeste M", with M the guests it put back on board a bus.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -71,6 +72,7 @@
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberQuelle.h"
+#include "simulation/mobiles/CBus.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
@@ -621,6 +623,11 @@ int laufe(const SEinstellungen & e)
       simulation = &CSLSimulation::getSimulationsObjekt();
       CSLSimulation::pausiere(false);
       invarianten.uebernehmeSpieler();
+      // Riders the load put back on board: a test needs to know that its save held some.
+      int fahrgaeste = 0;
+      for (const CBus * bus : CBus::getListe())
+        fahrgaeste += bus->getAnzahlFahrgaeste();
+      std::cout << "Neu geladen: Schritt " << n << " | Fahrgaeste " << fahrgaeste << "\n";
     }
     if (n == e.vorlauf)
     {

@@ -128,3 +128,24 @@ TEST_F(ZufallSimuTest, ZustandAlsTextUndZurueck)
     EXPECT_EQ(getNaechsterZufallSimu(), (3 + 30029) % 32767) << kaputt << ": the generator stays";
   }
 }
+
+// Streams that stand at the seed are left out of the text: a machine that made streams another
+// never used writes the same state as long as both would draw the same.
+TEST_F(ZufallSimuTest, UnbewegteStroemeFehlenImText)
+{
+  const auto text = [] {
+    std::ostringstream aus;
+    schreibeZufallSimu(aus);
+    return aus.str();
+  };
+  setzeZurueckZufallSimu(42);
+  getNaechsterZufallSimu("A::a");
+  const std::string ohneB = text();
+  getNaechsterZufallSimu("B::b");
+  getNaechsterZufallSimu("C::c");
+  EXPECT_NE(text(), ohneB);
+  setzeZurueckZufallSimu(42);
+  getNaechsterZufallSimu("A::a");
+  EXPECT_EQ(text(), ohneB) << "B and C stand at the seed again";
+  EXPECT_EQ(ohneB, "42 42 1 \"A::a\" 30071");
+}

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/CVolleGenauigkeit.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -757,30 +758,10 @@ void CSimulation::abmeldenVonEreignisAnfangDerWoche(CEreignisVerbindung0 * v)
 
 // --- save game ----------------------------------------------------------------------------------
 
-namespace
-{
-// Every float of a save reads back as the same float: the six digits of the default form would
-// round the running averages and sums, and a loaded game would drift away from the one saved.
-class CGenauigkeitDesSpielstands
-{
-public:
-  explicit CGenauigkeitDesSpielstands(std::ostream & aus)
-    : mAus(aus), mVorher(aus.precision(std::numeric_limits<float>::max_digits10))
-  {
-  }
-  ~CGenauigkeitDesSpielstands() { mAus.precision(mVorher); }
-  CGenauigkeitDesSpielstands(const CGenauigkeitDesSpielstands &) = delete;
-  CGenauigkeitDesSpielstands & operator=(const CGenauigkeitDesSpielstands &) = delete;
-
-private:
-  std::ostream & mAus;
-  std::streamsize mVorher;
-};
-} // namespace
 
 std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
 {
-  const CGenauigkeitDesSpielstands genauigkeit(aus);
+  const CVolleGenauigkeit genauigkeit(aus);
   aus << "Simulation:" << '\n' << '[' << '\n';
   aus << ASimulationsParameterKlient::getSimulationsParameter();
   aus << simulation.mReserviert << '\n';

@@ -7,6 +7,7 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/mobiles/CKFZ.h"
+#include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <istream>
 #include <ostream>
+#include <set>
 
 CBus::CBus(CKFZ * kfz, IGebaeude * startGebaeude, IGebaeude * zielGebaeude)
   : mpStartGebaeude(startGebaeude), mpZielGebaeude(zielGebaeude), mpKFZ(kfz)
@@ -75,12 +77,19 @@ void CBus::uebernimmGeladeneFahrgastKante()
   if (liste().empty() || fahrgastKnoten() != nullptr || !existiertWegeSystem())
     return;
   CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
-  // The passenger node was the first at this pixel, so the index hands back the one read; its
-  // parking place is the oldest waiting loop there, made before any rider's own.
+  // The passenger node was the first at this pixel, so the index hands back the one read. A rider
+  // who waited on board keeps his own waiting loop at this pixel after he got off, and when the
+  // last bus went and a new one came, that loop is older than the buses' parking place: the place
+  // is the oldest loop there that no mobile holds as its own, else a rider would delete it at his
+  // end and the buses once more.
+  std::set<const CWegeKante *> eigene;
+  for (const auto & eintrag : CMobil::getMobilListe())
+    if (const CWegeKante * eigen = eintrag.second->getWarteKante())
+      eigene.insert(eigen);
   const CFloatVektor2D pixel(0, 0);
   CWegeKnoten & knoten = graph.erstelleKnoten(pixel);
   for (CWegeKante * kante : graph.getWarteKantenListe(knoten.getFeldKoordinate()))
-    if (kante->getZiel().getAbsolutePixelKoordinate() == pixel)
+    if (kante->getZiel().getAbsolutePixelKoordinate() == pixel && eigene.count(kante) == 0)
     {
       fahrgastKnoten() = &knoten;
       fahrgastKante() = kante;
