@@ -748,7 +748,12 @@ void CUrlauber::setzeZielGebaeude(IGebaeude & gebaeude)
 {
   mpAktuellesZielGebaeude = &gebaeude.getKompositum();
   if (existiertAktuellesZielGebaeude())
+  {
     setZiel(*mpAktuellesZielGebaeude);
+    // Else the states would black-list the new target for the old one's missing way, before a way to
+    // it was ever looked for.
+    vergissDenNichtGefundenenWeg();
+  }
   mUnterwegs = true;
   loeseAus(EVeraenderungAktuellesZielGebaeude);
   loeseAus(EFaengtAnUnterwegsZuSein);

@@ -329,3 +329,45 @@ TEST_F(UrlauberAufDerKarteTest, AbgeschnittenesHotelGibtSeinBettFrei)
   EXPECT_FALSE(eingecheckt);
   EXPECT_EQ(ort.hotel->getAuslastung(), 0);
 }
+
+// While the guest is in the snack bar, the footpath to the ice-cream parlour is cut. Leaving, he can
+// only draw the parlour (the snack bar he leaves is not drawn), finds no way there, black-lists it
+// and draws the snack bar, at whose door he stands: he goes in again, as the missing way to the
+// parlour says nothing about the snack bar, and stays until his vacation is over.
+TEST_F(UrlauberAufDerKarteTest, UnerreichbareAttraktionWirdGemieden)
+{
+  const SFerienort ort = baueFerienort();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  const auto imImbiss = [&gastID] {
+    const CUrlauber * u = CUrlauber::getObjekt(gastID);
+    const IGebaeude * ziel = u != nullptr ? u->getAktuellesZielGebaeude() : nullptr;
+    return u == nullptr || (u->getZustand() == &UZInDerAttraktion::getInstanz() && u->getSchwarzeListenLaenge() == 0 &&
+                            ziel != nullptr && ziel->getGebaeudeTyp().getName() == "Imbissbude");
+  };
+  int schritte = laufeBis(imImbiss, 5000);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(imImbiss()) << schritte;
+  {
+    const CMapIterator feld(&map(), feldIm(mEcke, 0, 9));
+    const CFeldErweitert vorher(feld);
+    map().getFeld(feld.getKoordinate())->getStrasse().abreissen();
+    CBefehlsHilfe::meldeStrassenAbgerissen(&map(), {CMapVeraenderung(feld, vorher)});
+  }
+  CUrlauber::getObjekt(gastID)->setzeUrlaubsDauer(1500);
+  const std::uint32_t ende = CUrlauber::getObjekt(gastID)->getUrlaubsEnde();
+
+  std::set<std::string> ohneWeg;
+  std::uint32_t ausgecheckt = 0;
+  schritte = laufeBis([&] {
+    const CUrlauber * u = CUrlauber::getObjekt(gastID);
+    if (u == nullptr)
+      return true;
+    if (u->istWartendWeilWegNichtGefunden() && u->getAktuellesZielGebaeude() != nullptr)
+      ohneWeg.insert(u->getAktuellesZielGebaeude()->getGebaeudeTyp().getName());
+    ausgecheckt = simulation().getZeitInSchritten();
+    return !u->istEingecheckt();
+  }, 10000);
+  EXPECT_EQ(ohneWeg, std::set<std::string>{"Eisdiele"});
+  EXPECT_GE(ausgecheckt, ende) << "left " << (ende - ausgecheckt) << " steps early, after " << schritte;
+}
