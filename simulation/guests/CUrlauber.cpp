@@ -592,6 +592,14 @@ void CUrlauber::gibDeineBuchungAuf()
   mpHotel = nullptr;
 }
 
+void CUrlauber::gibBettFrei()
+{
+  if (existiertHotel())
+    mpHotel->setAuslastung(mpHotel->getAuslastung() - 1);
+  mEingecheckt = false;
+  mpHotel = nullptr;
+}
+
 // Attraction choice.
 
 float CUrlauber::ermittleKriteriumBeduerfnisseAttraktion(IGebaeude * gebaeude)

@@ -371,3 +371,25 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbareAttraktionWirdGemieden)
   EXPECT_EQ(ohneWeg, std::set<std::string>{"Eisdiele"});
   EXPECT_GE(ausgecheckt, ende) << "left " << (ende - ausgecheckt) << " steps early, after " << schritte;
 }
+
+// A checked-in guest handed back to his factory, as the path system does with those on an edge it
+// removes (an earthquake took the building whose door he walked to): his bed is free again.
+TEST_F(UrlauberAufDerKarteTest, WeggenommenerGastGibtSeinBettFrei)
+{
+  const SFerienort ort = baueFerienort();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  laufeBis([&gastID] {
+    const CUrlauber * u = CUrlauber::getObjekt(gastID);
+    return u == nullptr || u->istEingecheckt();
+  }, 5000);
+  CUrlauber * gast = CUrlauber::getObjekt(gastID);
+  ASSERT_NE(gast, nullptr);
+  ASSERT_TRUE(gast->istEingecheckt());
+  EXPECT_EQ(ort.hotel->getAuslastung(), 1);
+  gast->getMobilFabrik().recycle(*gast);
+  EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr);
+  EXPECT_EQ(ort.hotel->getAuslastung(), 0);
+  laufeBis([] { return false; }, 100);
+  EXPECT_EQ(ort.hotel->getAuslastung(), 0);
+}
