@@ -121,6 +121,17 @@ protected:
     return schritte;
   }
 
+  // Steps until the guest of that identity is gone or the condition holds for him; the steps taken.
+  int laufeBisGast(const std::string & gastID, const std::function<bool(const CUrlauber &)> & bedingung, int grenze)
+  {
+    return laufeBis(
+      [&] {
+        const CUrlauber * u = CUrlauber::getObjekt(gastID);
+        return u == nullptr || bedingung(*u);
+      },
+      grenze);
+  }
+
   static std::string spielstand(ISimulationIntern & simulation)
   {
     std::ostringstream aus;
@@ -288,10 +299,7 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdNichtGebucht)
   schneideWegZumHotelAb();
   const std::string gastID = landeGast(*ort.hotel);
   ASSERT_FALSE(gastID.empty());
-  laufeBis([&gastID] {
-    const CUrlauber * u = CUrlauber::getObjekt(gastID);
-    return u == nullptr || u->getZustand() != &UZHotelSuchen::getInstanz();
-  }, 200);
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.getZustand() != &UZHotelSuchen::getInstanz(); }, 200);
   if (const CUrlauber * gast = CUrlauber::getObjekt(gastID))
   {
     EXPECT_EQ(gast->getHotel(), nullptr);
@@ -310,10 +318,7 @@ TEST_F(UrlauberAufDerKarteTest, AbgeschnittenesHotelGibtSeinBettFrei)
   const SFerienort ort = baueFerienort();
   const std::string gastID = landeGast(*ort.hotel);
   ASSERT_FALSE(gastID.empty());
-  laufeBis([&gastID] {
-    const CUrlauber * u = CUrlauber::getObjekt(gastID);
-    return u == nullptr || u->istImBus();
-  }, 200);
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.istImBus(); }, 200);
   ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
   ASSERT_TRUE(CUrlauber::getObjekt(gastID)->istMitDemBusAufDemWegZumEinchecken());
   EXPECT_EQ(ort.hotel->getAuslastung(), 1);
@@ -339,15 +344,14 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbareAttraktionWirdGemieden)
   const SFerienort ort = baueFerienort();
   const std::string gastID = landeGast(*ort.hotel);
   ASSERT_FALSE(gastID.empty());
-  const auto imImbiss = [&gastID] {
-    const CUrlauber * u = CUrlauber::getObjekt(gastID);
-    const IGebaeude * ziel = u != nullptr ? u->getAktuellesZielGebaeude() : nullptr;
-    return u == nullptr || (u->getZustand() == &UZInDerAttraktion::getInstanz() && u->getSchwarzeListenLaenge() == 0 &&
-                            ziel != nullptr && ziel->getGebaeudeTyp().getName() == "Imbissbude");
+  const auto imImbiss = [](const CUrlauber & u) {
+    const IGebaeude * ziel = u.getAktuellesZielGebaeude();
+    return u.getZustand() == &UZInDerAttraktion::getInstanz() && u.getSchwarzeListenLaenge() == 0 && ziel != nullptr &&
+           ziel->getGebaeudeTyp().getName() == "Imbissbude";
   };
-  int schritte = laufeBis(imImbiss, 5000);
+  int schritte = laufeBisGast(gastID, imImbiss, 5000);
   ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
-  ASSERT_TRUE(imImbiss()) << schritte;
+  ASSERT_TRUE(imImbiss(*CUrlauber::getObjekt(gastID))) << schritte;
   {
     const CMapIterator feld(&map(), feldIm(mEcke, 0, 9));
     const CFeldErweitert vorher(feld);
@@ -379,10 +383,7 @@ TEST_F(UrlauberAufDerKarteTest, WeggenommenerGastGibtSeinBettFrei)
   const SFerienort ort = baueFerienort();
   const std::string gastID = landeGast(*ort.hotel);
   ASSERT_FALSE(gastID.empty());
-  laufeBis([&gastID] {
-    const CUrlauber * u = CUrlauber::getObjekt(gastID);
-    return u == nullptr || u->istEingecheckt();
-  }, 5000);
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.istEingecheckt(); }, 5000);
   CUrlauber * gast = CUrlauber::getObjekt(gastID);
   ASSERT_NE(gast, nullptr);
   ASSERT_TRUE(gast->istEingecheckt());
