@@ -600,6 +600,14 @@ void CUrlauber::gibDeineBuchungAuf()
   mpHotel = nullptr;
 }
 
+void CUrlauber::gibBettFrei()
+{
+  if (existiertHotel())
+    mpHotel->setAuslastung(mpHotel->getAuslastung() - 1);
+  mEingecheckt = false;
+  mpHotel = nullptr;
+}
+
 // Attraction choice.
 
 float CUrlauber::ermittleKriteriumBeduerfnisseAttraktion(IGebaeude * gebaeude)
@@ -756,7 +764,12 @@ void CUrlauber::setzeZielGebaeude(IGebaeude & gebaeude)
 {
   mpAktuellesZielGebaeude = &gebaeude.getKompositum();
   if (existiertAktuellesZielGebaeude())
+  {
     setZiel(*mpAktuellesZielGebaeude);
+    // Else the states would black-list the new target for the old one's missing way, before a way to
+    // it was ever looked for.
+    vergissDenNichtGefundenenWeg();
+  }
   mUnterwegs = true;
   loeseAus(EVeraenderungAktuellesZielGebaeude);
   loeseAus(EFaengtAnUnterwegsZuSein);
