@@ -10,6 +10,7 @@
 #include "agents/commands/tests/AgentenTestHilfen.h"
 #include "agents/manager/CManagerMenue.h"
 #include "agents/manager/CManagerMenueBilanz.h"
+#include "agents/manager/CManagerMenueGewinneUndVerluste.h"
 #include "agents/office/CBuero.h"
 #include "agents/staff/CAngestelltenUebersichtMenue.h"
 #include "agents/staff/CAngestelltenUebersichtMenueAktionen.h"
@@ -152,6 +153,19 @@ void pruefeGespieltesSpiel(int saat)
                   {B::mcZeileBilanz, geldBewegung}};
   for (const auto & e : erwartet)
     EXPECT_EQ(bilanz.getBetragText(e.zeile)->getText(), Int2Geld(static_cast<int>(e.betrag))) << "row " << e.zeile;
+
+  // The profit and loss page over all buildings of each comfort class: the running week as the
+  // buildings' own accounts of the week hold it.
+  CManagerMenueGewinneUndVerluste & guv = *buero.getManagerMenue()->getSeiteGewinneUndVerluste();
+  ASSERT_EQ(guv.getBeduerfnis(), 5);
+  ASSERT_FALSE(guv.getNurHotels());
+  long woche[3] = {};
+  for (IGebaeude * g : eigene)
+    if (const int k = g->getGebaeudeTyp().getKomfortKlasse() - 3; k >= 0 && k < 3)
+      woche[k] += static_cast<long>(g->getGebaeudeKonto().getEinnahmen()) -
+                  static_cast<long>(g->getGebaeudeKonto().getAusgaben());
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(guv.getLegendenText(k)->getText(), Int2Geld(static_cast<int>(woche[k]))) << "comfort " << k + 3;
 
   // The architect's overview counts the buildings that stand.
   spiel.zustand->oeffneMenue(MENUE_Architekt);
