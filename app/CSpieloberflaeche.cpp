@@ -158,7 +158,9 @@ void CSpieloberflaeche::erstelleTutorialIngameAnzeiger()
   mpTutorialIngameAnzeiger = new CTutorialIngameAnzeiger(CViewRechteck(rechteck));
   CTView * hintergrund =
     getGUIFabrik()->dekoriereHintergrund("%Ingamemenue%tutorial/tutorial_ingame_background.png", mpTutorialIngameAnzeiger);
-  mpSpielAnsicht->fuegeZu(getGUIFabrik()->dekoriereRealARGB(hintergrund, CFloatVektor2D(1.0f, 1.0f)));
+  // Drawn into the game view like the windows that open over it, so that a window opened later
+  // covers the hints instead of the hints covering the window.
+  mpSpielAnsicht->fuegeZu(hintergrund);
   mpTutorialIngameAnzeiger->setSichtbar(true);
 }
 

@@ -1,9 +1,9 @@
 // What a player's mouse does in the program's in-game surface, drawn by the real engine in a window, on
 // the shipped beach map: a click that chooses a tool in the builder's window never acts on the map
-// beneath it; a drag ends where the button is released, also over a window, and the drawn pointer
-// follows the system's pointer again; Ctrl+F2 saves from the game view, and the confirmation stands
-// clear of the windows; money texts rise beneath the windows. The frames are kept in the test reports'
-// folder "bedienung".
+// beneath it; the fields a dragged path takes are marked over what stands on them; a drag ends where
+// the button is released, also over a window, and the drawn pointer follows the system's pointer
+// again; Ctrl+F2 saves from the game view, and the confirmation stands clear of the windows; money
+// texts rise beneath the windows. The frames are kept in the test reports' folder "bedienung".
 
 #include "app/CUebersichtskarte.h"
 #include "app/tests/SpielFensterTestHilfen.h"
@@ -235,7 +235,23 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
     const CIntvector2D start(karte.getX(), fensterHoehe / 3);
     ASSERT_GT(start.getX(), fenster.getRechts());
     ziehe(start, karte);
-    bild("fussweg_ueber_der_karte");
+    // The fields the path will take are marked over the trees standing on them: without the marks
+    // (the tools' cursors hidden) the frame differs in many pixels, and nearly all of them are lighter.
+    CHelfer::schalteGlobalesFlagEin("CursorAusblenden");
+    const std::vector<D3DCOLOR> ohne = bild("fussweg_ohne_markierung");
+    CHelfer::schalteGlobalesFlagAus("CursorAusblenden");
+    const std::vector<D3DCOLOR> mit = bild("fussweg_ueber_der_karte");
+    ASSERT_EQ(ohne.size(), mit.size());
+    const auto hell = [](D3DCOLOR c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF); };
+    std::size_t anders = 0, heller = 0;
+    for (std::size_t i = 0; i < mit.size(); ++i)
+      if ((mit[i] & 0xFFFFFFu) != (ohne[i] & 0xFFFFFFu))
+      {
+        ++anders;
+        heller += hell(mit[i]) > hell(ohne[i]) ? 1 : 0;
+      }
+    EXPECT_GT(anders, 3000u) << "the dragged fields are marked";
+    EXPECT_GT(heller * 10, anders * 9) << "in the light tint of a path that can be built";
     knopf(false);
     istVorbei("let go over the minimap");
     const CIntvector2D unten(100, fensterHoehe * 80 / 100);

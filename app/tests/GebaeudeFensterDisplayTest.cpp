@@ -1,6 +1,7 @@
 // The building window in the program's in-game surface, drawn by the real engine in a window, on the
 // shipped beach map: a left click on a hotel of the local player where the game view shows it selects
-// the hotel and opens the building window with the hotel's occupancy, and closing the menu hides it.
+// the hotel and opens the building window with the hotel's occupancy, and closing the menu hides it;
+// a click on its drawn body, over fields behind its plate, opens it too.
 
 #include "agents/buildings/tests/GebaeudeFensterTestHilfen.h"
 #include "agents/office/CBuero.h"
@@ -68,4 +69,52 @@ TEST_F(GebaeudeFensterDisplayTest, GeklicktesHotelOeffnetSeinFensterMitDerBelegu
   EXPECT_FALSE(fenster->istSichtbar());
   const std::vector<D3DCOLOR> zu = bild("gebaeudefenster_zu");
   EXPECT_GT(unterschiede(bilanz, zu, r), flaeche / 2);
+}
+
+// A click on the drawn body of a building, where it stands over fields without a building of their
+// own, opens the building's window as a click on its ground plate does; high above it nothing opens.
+TEST_F(GebaeudeFensterDisplayTest, KlickAufDenGebaeudeKoerperOeffnetSeinFenster)
+{
+  zustand().schliesseOffenesMenue();
+  zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
+  // Low in the view, so that there is sky above the roof.
+  const CIntvector2D mitte(fensterBreite / 2, fensterHoehe * 3 / 4);
+  const std::vector<D3DCOLOR> ohne = bild("ohne_hotel");
+  IGebaeude * hotel = platziereHotel(mitte);
+  ASSERT_NE(hotel, nullptr);
+  const std::vector<D3DCOLOR> mit = bild("hotel_koerper");
+  CMap & karte = *CMap::getSimulationsMap();
+  const auto ohneGebaeude = [&](const CIntvector2D & p) {
+    return karte.getFeld(spielAnsicht().berechneFeldKoordinaten(p))->hatKeinGebaeude();
+  };
+  // Down the middle column, the first pixel the hotel drew that is no plant green: its roof.
+  int dach = -1;
+  for (int y = 0; y < mitte.getY() && dach < 0; ++y)
+  {
+    const auto i = static_cast<std::size_t>(y * fensterBreite + mitte.getX());
+    const D3DCOLOR c = mit[i];
+    const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    if ((mit[i] & 0xFFFFFFu) != (ohne[i] & 0xFFFFFFu) && !(g > r + 10 && g > b + 10))
+      dach = y;
+  }
+  ASSERT_GE(dach, 0) << "the hotel shows above the middle";
+  const CIntvector2D koerper(mitte.getX(), dach + 8);
+  ASSERT_TRUE(ohneGebaeude(koerper)) << "the body stands over fields without a building of their own";
+
+  const auto klick = [&](const CIntvector2D & p) {
+    maus(p, false, false);
+    maus(p, true, true);
+    maus(p, false, true);
+  };
+  klick(koerper);
+  EXPECT_EQ(zustand().getOffenesMenue(), MENUE_GebaeudeInfo);
+  EXPECT_EQ(zustand().getSelektiertesGebaeude(), hotel);
+  bild("hotel_koerper_geklickt");
+  zustand().schliesseOffenesMenue();
+
+  const CIntvector2D himmel(mitte.getX(), dach - 150);
+  ASSERT_GE(himmel.getY(), 0);
+  ASSERT_TRUE(ohneGebaeude(himmel));
+  klick(himmel);
+  EXPECT_NE(zustand().getOffenesMenue(), MENUE_GebaeudeInfo) << "high above the roof is sky";
 }

@@ -16,6 +16,7 @@
 #include "gui/gamestate/CPalmeCursor.h"
 #include "gui/gamestate/CPreisNiveauHebenCursor.h"
 #include "gui/gamestate/CPreisNiveauSenkenCursor.h"
+#include "gui/drawing/CStrassenBauVorschau.h"
 #include "gui/drawing/CTiefseeStrassenBauVorschau.h"
 #include "gui/gamestate/CSpielMenueModusHorcher.h"
 #include "gui/gamestate/CStrandCursor.h"
@@ -44,7 +45,9 @@ CCursorWaehler::CCursorWaehler(CSpielMenueModus::TEreignisAenderung & ereignis) 
 std::unique_ptr<IGrafikKnotenZeichner> CCursorWaehler::erzeugeCursor(const CSpielMenueModus & modus)
 {
   const TSpielansichtsModus m = modus.getSpielAnsichtsModus();
-  // In the deep sea the road tools' preview stands among the billboards, drawn after everything.
+  // In the deep sea the road tools' preview stands among the billboards, drawn after everything;
+  // on land the fields the dragged road takes are marked over the trees and buildings that stand on
+  // them, while its pieces show on the ground below.
   if (const unsigned int art = CSpielMenueModusHorcher::getStrassenArtFuerModus(m); art != 0)
   {
     const IUrlaubsWelt * welt = ASimulationsParameterKlient::existiertSimulationsParameter()
@@ -52,7 +55,7 @@ std::unique_ptr<IGrafikKnotenZeichner> CCursorWaehler::erzeugeCursor(const CSpie
                                   : nullptr;
     if (welt != nullptr && welt->getTyp() == UW_TiefseeWelt)
       return std::make_unique<CTiefseeStrassenBauVorschau>(art);
-    return nullptr;
+    return std::make_unique<CStrassenBauVorschau>(art, CStrassenBauVorschau::EDarstellung::Markierung);
   }
   if (m >= SAM_WerbungAllgemein && m <= SAM_WerbungSzene)
     return std::make_unique<CWerbungsCursor>(gcCwWerbungsArten[static_cast<std::size_t>(m - SAM_WerbungAllgemein)]);

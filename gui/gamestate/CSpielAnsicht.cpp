@@ -8,6 +8,9 @@
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
+#include "gui/drawing/CGebaeudeTypGrafik.h"
+#include "gui/drawing/CGebaeudeZeichner.h"
+#include "gui/drawing/IAufsteller.h"
 #include "gui/drawing/CMobilMotionDaten.h"
 #include "gui/drawing/CMobilZeichner.h"
 #include "gui/drawing/CUrlauberVersatzVerwaltung.h"
@@ -1257,11 +1260,54 @@ IGebaeude * CSpielAnsicht::sucheUndSelektiereNaechstGelegenesGebaeude()
   if (map == nullptr)
     return nullptr;
   CFeld * feld = map->getFeld(mFeldUnterMaus);
-  if (feld->hatKeinGebaeude())
+  IGebaeude * gebaeude = feld->hatKeinGebaeude() ? sucheGebaeudeUnterDemZeiger() : &feld->getGebaeude();
+  if (gebaeude == nullptr)
     return nullptr;
-  IGebaeude * gebaeude = &feld->getGebaeude();
   selektiereDiesesGebaeude(gebaeude);
   return gebaeude;
+}
+
+IGebaeude * CSpielAnsicht::sucheGebaeudeUnterDemZeiger()
+{
+  // A building's body rises above its ground plate: a pointer over the body stands over fields
+  // behind it. Straight down the screen from the pointer lies the plate of the building the player
+  // sees there; it is his if the pointer lies inside the building's picture as it is drawn (its left
+  // edge on the anchor field, its reference line the depth of the plate above its bottom edge).
+  CMap * map = getMap();
+  CGebaeudeZeichner * zeichner = nullptr;
+  if (mpEngine)
+    for (const auto & z : mpEngine->getZeichnerListe())
+      if (auto * g = dynamic_cast<CGebaeudeZeichner *>(z.get()))
+        zeichner = g;
+  if (map == nullptr || zeichner == nullptr)
+    return nullptr;
+  const CIntvector2D zeiger = berechneMapPixel(mAuswahlMausPosition);
+  constexpr int cSchritt = 11;
+  constexpr int cHoechsteGrafik = 600;
+  for (int dy = cSchritt; dy <= cHoechsteGrafik; dy += cSchritt)
+  {
+    const CKoordinate k = map->Pixel2FeldKoordinaten(zeiger + CIntvector2D(0, dy));
+    if (!map->getConstIterator(k).istTeilDerMap())
+      return nullptr;
+    CFeld * feld = map->getFeld(k);
+    if (feld->hatKeinGebaeude())
+      continue;
+    IGebaeude & gebaeude = feld->getGebaeude();
+    const IAufsteller * grund = zeichner->getTypGrafik(gebaeude.getGebaeudeTyp()).getGrundAufsteller();
+    const IGrafikObjekt * bild = grund != nullptr ? grund->getGrafik() : nullptr;
+    if (bild == nullptr)
+      return nullptr;
+    const CKoordinate & anker = gebaeude.getKoordinate();
+    const CIntvector2D flach = anker.getAlsAbsolutePixelKoordinateFlach();
+    const int boden = flach.getY() -
+                      static_cast<int>(static_cast<float>(map->getConstIterator(anker).getMinHoehe()) * mcHoehenStufe) +
+                      gebaeude.getGebaeudeTyp().getAusdehnungSO() * static_cast<int>(gcSpielAnsichtFeldHalbeHoehe);
+    const int oben = boden - bild->getOriginalHoehe();
+    const bool drin = zeiger.getX() >= flach.getX() && zeiger.getX() < flach.getX() + bild->getOriginalBreite() &&
+                      zeiger.getY() >= oben && zeiger.getY() < boden;
+    return drin ? &gebaeude : nullptr;
+  }
+  return nullptr;
 }
 
 void CSpielAnsicht::spieleSound(const std::string & name)

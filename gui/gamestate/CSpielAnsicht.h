@@ -292,6 +292,8 @@ private:
   void rechteMaustastenFunktionImInfomodus();
   void selektiereAngestelltenOderUrlauber();
   IGebaeude * sucheUndSelektiereNaechstGelegenesGebaeude();
+  // The building whose drawn body covers the pointer over a field without a building; null if none.
+  IGebaeude * sucheGebaeudeUnterDemZeiger();
   void selektiereDiesenAngestellten(CAngestellter * angestellter);
   void selektiereDiesenUrlauber(CUrlauber * urlauber);
   void selektiereDiesesGebaeude(IGebaeude * gebaeude);

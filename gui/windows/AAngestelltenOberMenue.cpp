@@ -29,6 +29,9 @@ AAngestelltenOberMenue::~AAngestelltenOberMenue()
 {
   CAngestellter::abmeldenVonAenderungZustand(mpZustandsVerbindung.get());
   mpZustandsVerbindung.reset();
+  if (mpStandortVerbindung && existiertTaktManager())
+    abmeldenVonTakt(mpStandortVerbindung.get(), mcStandortTakt);
+  mpStandortVerbindung.reset();
   // Every display lets go of its picture before it goes and before the picture is given back.
   CHintergrundGrafikDekorierer * anzeigen[] = {mpZustandsAnzeige, mpUeberschriftAnzeige, mpPortraetAnzeige};
   for (CHintergrundGrafikDekorierer * anzeige : anzeigen)
@@ -84,12 +87,13 @@ void AAngestelltenOberMenue::erstelleFestenBereich()
 {
   erstelleGrafikObjekt(&mpUeberschriftGrafik, "%Ingamemenue%allgemein/statisch_ueberschrift.png");
   erstelleGrafikAnzeigeObjekt(&mpUeberschriftAnzeige, "AUM_StatischBackdrop", mpUeberschriftGrafik, this);
-  // A builder is named, so that the player knows whose window it is and whose refusals he reads.
-  const auto * bauarbeiter = dynamic_cast<const CBauarbeiter *>(mpAngestellter);
-  const std::wstring ueberschrift = bauarbeiter != nullptr
-                                      ? CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(*bauarbeiter))
-                                      : CUText(mpAngestellter->getTypNamen()).getText();
-  erstelleTextAnzeigeObjekt(&mpUeberschrift, "AUM_StatischUeberschrift", ueberschrift, 1, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpUeberschrift, "AUM_StatischUeberschrift", getUeberschriftText(), 1, 0xFFFFFFFFu, 1);
+  if (dynamic_cast<const CBauarbeiter *>(mpAngestellter) != nullptr && existiertTaktManager())
+  {
+    mpStandortVerbindung =
+      std::make_unique<CEreignisBehandler0<AAngestelltenOberMenue>>(this, &AAngestelltenOberMenue::zeigeStandort);
+    anmeldenAnTakt(mpStandortVerbindung.get(), mcStandortTakt, 0);
+  }
   erstelleGrafikAnzeigeObjekt(&mpPortraetAnzeige, "AUM_StatischPortraet", mpPortraetGrafik, this);
   erstelleGrafikObjekt(&mpWartenGrafik, "%Ingamemenue%allgemein/ikon_warten.png");
   erstelleGrafikObjekt(&mpUnterwegsGrafik, "%Ingamemenue%allgemein/ikon_unterwegs.png");
@@ -109,6 +113,31 @@ void AAngestelltenOberMenue::erstelleFestenBereich()
   mpZentrierenKnopf->setToolTip("AnBef_Zentrieren");
 
   aktualisiere();
+}
+
+std::wstring AAngestelltenOberMenue::getUeberschriftText() const
+{
+  // A builder is named, so that the player knows whose window it is and whose refusals he reads, and
+  // where he stands, since the place decides which sites he can walk to.
+  const auto * bauarbeiter = dynamic_cast<const CBauarbeiter *>(mpAngestellter);
+  if (bauarbeiter == nullptr)
+    return CUText(mpAngestellter->getTypNamen()).getText();
+  std::wstring text = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(*bauarbeiter));
+  if (bauarbeiter->hatAufenthaltsort())
+  {
+    const CKoordinate feld = bauarbeiter->getFeldKoordinate();
+    text += L" \u00B7 Feld " + std::to_wstring(feld.getSpalte()) + L"," + std::to_wstring(feld.getZeile());
+  }
+  return text;
+}
+
+void AAngestelltenOberMenue::zeigeStandort()
+{
+  if (mpUeberschrift == nullptr)
+    return;
+  const std::wstring text = getUeberschriftText();
+  if (text != mpUeberschrift->getText())
+    mpUeberschrift->setText(text);
 }
 
 void AAngestelltenOberMenue::aktualisiere()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CEreignisBehandler0.h"
 #include "foundation/CEreignisBehandler1.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
 #include "gui/framework/views/ASpielZustandKlient.h"
@@ -28,8 +29,12 @@ public:
   AUnterMenue * getBefehlsMenue() const { return mpBefehlsMenue; }
   AUnterMenue * getIstBeschaeftigtMenue() const { return mpIstBeschaeftigtMenue; }
   CKnopf * getZentrierenKnopf() const { return mpZentrierenKnopf; }
-  // The kind's name, or a builder's own ("Bauarbeiter #2").
+  // The kind's name, or a builder's own and the field he stands on ("Bauarbeiter #2 · Feld 30,10"),
+  // which follows him on the interface clock, so that the player knows whose window it is and where
+  // that builder is.
   CTextFeld * getUeberschrift() const { return mpUeberschrift; }
+  std::wstring getUeberschriftText() const;
+  static constexpr std::uint32_t mcStandortTakt = 20;
   IGrafikObjekt * getPortraetGrafik() const { return mpPortraetGrafik; }
   // The picture the state icon shows now: waiting, travelling or acting.
   IGrafikObjekt * getZustandsIkon() const;
@@ -51,6 +56,7 @@ private:
   void aktualisiere() override;
   void wennAngestellterZustandWechselt(CAngestellter * angestellter);
   void wennZentrieren(bool zustand);
+  void zeigeStandort();
 
   CAngestellter * mpAngestellter; // not owned
   IGrafikObjekt * mpWartenGrafik = nullptr; // owned, like the two below
@@ -64,6 +70,7 @@ private:
   CKnopf * mpZentrierenKnopf = nullptr;
   std::unique_ptr<CEreignisBehandler1<AAngestelltenOberMenue, bool>> mpZentrierenVerbindung;
   std::unique_ptr<CEreignisBehandler1<AAngestelltenOberMenue, CAngestellter *>> mpZustandsVerbindung;
+  std::unique_ptr<CEreignisBehandler0<AAngestelltenOberMenue>> mpStandortVerbindung; // builders only
   AUnterMenue * mpIstBeschaeftigtMenue = nullptr; // child views
   AUnterMenue * mpBefehlsMenue = nullptr;
 };

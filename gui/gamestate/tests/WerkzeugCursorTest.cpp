@@ -5,6 +5,7 @@
 #include "foundation/CHelfer.h"
 #include "gui/drawing/CAnimierterCursor.h"
 #include "gui/drawing/CAnimierterRechteck.h"
+#include "gui/drawing/CStrassenBauVorschau.h"
 #include "gui/framework/audio/CAudioMeldungsGenerator.h"
 #include "gui/gamestate/CAbholzenCursor.h"
 #include "gui/gamestate/CAbreissenCursor.h"
@@ -256,9 +257,9 @@ TEST_F(WerkzeugCursorTest, WaehlerMachtDenCursorJedesModus)
     {SAM_KeinModus, keiner, ""},
     {SAM_LandSenken, typeid(CLandSenkenCursor), "landsenken"},
     {SAM_LandHeben, typeid(CLandHebenCursor), "landheben"},
-    {SAM_StrasseBauen, keiner, ""},
-    {SAM_FusswegBauen, keiner, ""},
-    {SAM_KartenStrasseBauen, keiner, ""},
+    {SAM_StrasseBauen, typeid(CStrassenBauVorschau), ""},
+    {SAM_FusswegBauen, typeid(CStrassenBauVorschau), ""},
+    {SAM_KartenStrasseBauen, typeid(CStrassenBauVorschau), ""},
     {SAM_Abreissen, typeid(CAbreissenCursor), "abreissen"},
     {SAM_GebaeudeBauen, typeid(CGebaeudeBauenCursor), ""},
     {SAM_Info, keiner, ""},

@@ -1,3 +1,5 @@
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
@@ -210,4 +212,36 @@ TEST_F(CSzenarienAnzeigerTest, MedaillenStufenUnterDenTrophaeen)
   karte("zwei.map", "StrandWelt 2\n");
   auto leer = szenario("zwei.map");
   EXPECT_EQ(seite(*leer)->getTextMedaillen()->getText(), L"");
+}
+
+// The tutorial's chapters that teach the player his own resort start him alone; the first, whose
+// description names its three rivals, fills the other seats with computer players.
+TEST_F(CSzenarienAnzeigerTest, TutorialKapitelBesetzenIhreSitze)
+{
+  const struct
+  {
+    const char * datei;
+    int sitze;
+  } kapitel[] = {{"tutorial_01.dat", 4}, {"tutorial_02.dat", 1}, {"tutorial_03.dat", 1}};
+  std::unique_ptr<CSzenarioBeschreibung> zweites;
+  for (const auto & k : kapitel)
+  {
+    CDatei datei(CDateiName(std::string("%Szenarien%") + k.datei));
+    ASSERT_TRUE(datei.is_open()) << k.datei;
+    auto s = std::make_unique<CSzenarioBeschreibung>();
+    datei >> *s;
+    EXPECT_EQ(s->getUrlaubsWelt(), "StrandWelt") << k.datei;
+    EXPECT_EQ(s->getMaximaleSpielerAnzahl(), k.sitze) << k.datei;
+    if (k.sitze == 1 && !zweites)
+      zweites = std::move(s);
+  }
+  ASSERT_NE(zweites, nullptr);
+  baueSteuerung();
+  auto p = seite(*zweites);
+  ASimulationsBefehl::setBefehlsVermittler(&vermittler);
+  loslassen(*p->getKnopfStarten());
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(ASpieler::getSpielerListe().size(), 1u);
+  EXPECT_EQ(anzahlLokale(), 1);
+  EXPECT_EQ(CComputerSpieler::getAnzahl(), 0);
 }

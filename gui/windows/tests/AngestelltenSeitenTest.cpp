@@ -8,7 +8,9 @@
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/menus/AStatistikBalken.h"
+#include "gui/framework/views/CGUITakt.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/windows/AAngestelltenOberMenue.h"
 #include "gui/windows/CAngestelltenBefehlEntlassen.h"
 #include "gui/windows/CAngestelltenStatistikUebersicht.h"
@@ -35,6 +37,10 @@
 #include "gui/windows/CStatistikViewEinzelnerAngestellter.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/IWegeSystem.h"
+#include "simulation/staff/CBauarbeiter.h"
 #include "simulation/statistics/AStatistikWertEinzelnerAngestellter.h"
 
 #include <gtest/gtest.h>
@@ -366,4 +372,37 @@ TEST_F(AngestelltenSeitenTest, ErsterReiterFolgtDemZustand)
   EXPECT_TRUE(befehle->istSichtbar());
   EXPECT_FALSE(statistik->istSichtbar());
   entferne(fenster);
+}
+
+// A builder's window names him and the field he stands on, and follows him there on the interface
+// clock; before he stands anywhere it names him alone. Other kinds keep their kind's name.
+TEST_F(AngestelltenSeitenTest, BauarbeiterFensterNenntSeinenStandort)
+{
+  CBauarbeiter & a = dynamic_cast<CBauarbeiter &>(spiel.bauarbeiter());
+  auto * fenster = new CBauarbeiterOberMenue(&a);
+  spiel.wurzel().fuegeZu(fenster);
+  const std::wstring name = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(a));
+  EXPECT_EQ(fenster->getUeberschrift()->getText(), name) << "not placed yet";
+
+  CWegeGraphFusswegeAngestellte & graph = AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte();
+  CGUITakt & takt = spiel.manager->getTaktManager();
+  const auto feldText = [](const CKoordinate & k) {
+    return L" \u00B7 Feld " + std::to_wstring(k.getSpalte()) + L"," + std::to_wstring(k.getZeile());
+  };
+  for (const CFloatVektor2D & ort : {CFloatVektor2D(300.0f, 300.0f), CFloatVektor2D(1200.0f, 900.0f)})
+  {
+    a.setAufenthaltsort(graph.erstelleKnoten(ort));
+    const CKoordinate feld = a.getFeldKoordinate();
+    for (std::uint32_t i = 0; i < AAngestelltenOberMenue::mcStandortTakt; ++i)
+      takt.schritt();
+    EXPECT_EQ(fenster->getUeberschrift()->getText(), name + feldText(feld));
+  }
+  entferne(fenster);
+
+  CAngestellter & berater = spiel.berater();
+  berater.setAufenthaltsort(graph.erstelleKnoten(CFloatVektor2D(300.0f, 300.0f)));
+  auto * anderes = new CBeraterOberMenue(&berater);
+  spiel.wurzel().fuegeZu(anderes);
+  EXPECT_EQ(anderes->getUeberschrift()->getText(), ufText(berater.getTypNamen().c_str()));
+  entferne(anderes);
 }
