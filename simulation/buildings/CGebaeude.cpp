@@ -12,6 +12,7 @@
 #include "simulation/buildings/CWerbungFlughafen.h"
 #include "simulation/buildings/CWerbungLokal.h"
 #include "simulation/buildings/CWerbungTI.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -720,7 +721,8 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   std::int32_t auslastung = 0;
   if (ein >> auslastung)
     g.mAuslastung = std::clamp(auslastung, 0, std::max(0, g.getKapazitaet()));
-  ein >> g.mKoordinate;
+  if (ein >> g.mKoordinate && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::pruefeFeld(ein, g.mKoordinate, "Gebaeude " + g.mGebaeudeID.getText());
   float ruf = 0.0f;
   if (ein >> ruf)
     g.mRuf = std::clamp(ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum);

@@ -272,8 +272,8 @@ std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
     else
       ein.setstate(std::ios::failbit);
   }
-  if (ein)
-    ein >> typ.mAnsprueche >> typ.mBefriedigung;
+  if (ein && ein >> typ.mAnsprueche >> typ.mBefriedigung)
+    pruefeAnspruchsStufen(ein, typ.mAnsprueche, name + "ein Anspruch");
   gelesen = ein && lies(typ.mKapazitaet, 0, 1'000'000, "die Kapazitaet") &&
             lies(typ.mBauPreis, 0, mcGroessterGebaeudePreis, "der Baupreis") &&
             lies(typ.mUnterhalt, 0, mcGroessterGebaeudePreis, "der Unterhalt") &&

@@ -68,7 +68,9 @@ std::istream & operator>>(std::istream & ein, CUrlauberTyp & typ)
   if (!(ein >> ansprueche >> beduerfnisse >> zeichen >> startGeld >> komfortKlasse >> kfzAussehen))
     return ein;
   const std::string name = "Urlaubertyp " + typ.getAussehen().getName() + ": ";
-  if (!pruefeLeseBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
+  if (!pruefeAnspruchsStufen(ein, ansprueche, name + "ein Anspruch") ||
+      !pruefeBeduerfnisGrenzen(ein, beduerfnisse, name + "ein Beduerfnis") ||
+      !pruefeLeseBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
       !pruefeLeseBereich(ein, komfortKlasse, 0, 5, name + "die Komfortklasse"))
     return ein;
   typ.mGrundAnsprueche = ansprueche;

@@ -148,6 +148,12 @@ std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
       eintragUnlesbar = true;
       break;
     }
+    // -1 forbids the rail type; a cost is summed over a whole route.
+    if (!pruefeLeseKommazahl(ein, kosten, -1.0, 1e6, "Mobiltyp " + aussehen.getName() + ": die Kosten von " + name))
+    {
+      eintragUnlesbar = true;
+      break;
+    }
     typ.fuegeSchienenTypKostenHinzu(name, kosten);
   }
   typ.setName(aussehen.getName());

@@ -128,7 +128,7 @@ protected:
   std::istream & leseWerte(std::istream & ein)
   {
     std::int32_t zaehler = 0, anzahlKategorien = 0, takt = 0;
-    if (!(ein >> zaehler >> anzahlKategorien >> takt))
+    if (!(ein >> zaehler >> anzahlKategorien >> takt) || !pruefeTakteDerWoche(ein, zaehler))
       return ein;
     std::vector<TZeile> tabelle;
     if (!leseTabelle(ein, tabelle))
@@ -196,7 +196,7 @@ private:
       TZeile zeile;
       const auto liesWert = [&]() {
         TDurchschnitt wert{};
-        if (!(ein >> wert))
+        if (!(ein >> wert) || !pruefeMittelwert(ein, wert))
           return false;
         zeile.push_back(wert);
         return true;
