@@ -69,7 +69,8 @@ std::istream & operator>>(std::istream & ein, CUrlauberTyp & typ)
     return ein;
   const std::string name = "Urlaubertyp " + typ.getAussehen().getName() + ": ";
   if (!pruefeAnspruchsStufen(ein, ansprueche, name + "ein Anspruch") ||
-      !pruefeBeduerfnisGrenzen(ein, beduerfnisse, name + "ein Beduerfnis") ||
+      !pruefeBeduerfnisWerte(ein, beduerfnisse, beduerfnisse.getUntereGrenze(), beduerfnisse.getObereGrenze(),
+                             name + "ein Beduerfnis") ||
       !pruefeLeseBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
       !pruefeLeseBereich(ein, komfortKlasse, 0, 5, name + "die Komfortklasse"))
     return ein;

@@ -94,15 +94,14 @@ std::istream & operator>>(std::istream & ein, TBeduerfnisse<T> & beduerfnisse)
   return ein;
 }
 
-// For a reader of a data file or save: each need within the record's bounds; a need outside (or
-// not finite) breaks a reading rule naming `was`.
+// For a reader of a data file or save: each need between `minimum` and `maximum`; a need outside
+// (or not finite) breaks a reading rule naming `was`.
 template <typename T>
-bool pruefeBeduerfnisGrenzen(std::istream & ein, const TBeduerfnisse<T> & beduerfnisse, const std::string & was)
+bool pruefeBeduerfnisWerte(std::istream & ein, const TBeduerfnisse<T> & beduerfnisse, double minimum, double maximum,
+                           const std::string & was)
 {
   for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
-    if (!pruefeLeseKommazahl(ein, static_cast<double>(beduerfnisse.get(i)),
-                             static_cast<double>(beduerfnisse.getUntereGrenze()),
-                             static_cast<double>(beduerfnisse.getObereGrenze()), was))
+    if (!pruefeLeseKommazahl(ein, static_cast<double>(beduerfnisse.get(i)), minimum, maximum, was))
       return false;
   return true;
 }
