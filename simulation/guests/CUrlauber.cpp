@@ -1323,8 +1323,12 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
                pruefeBeduerfnisWerte(ein, u.mBeduerfnisse, 0.0, 100.0, wer + "ein Beduerfnis") &&
                pruefeBeduerfnisWerte(ein, u.mBeduerfnisWerte, 0.0, 100.0, wer + "ein Beduerfniswert") &&
                pruefeLeseKommazahl(ein, u.mAnspruchGewichtungsSumme, 0.0, 1e6, wer + "die Summe der Gewichte") &&
-               pruefeLeseKommazahl(ein, u.mBeduerfnisGewichtungsSumme, 0.0, 1e6, wer + "die Summe der Gewichte")))
+               pruefeLeseKommazahl(ein, u.mBeduerfnisGewichtungsSumme, 0.0, 1e6, wer + "die Summe der Gewichte") &&
+               pruefeBeduerfnisWerte(ein, u.mBeduerfnisGewichtungen, 0.0, 1e6, wer + "ein Gewicht")))
     return ein;
+  for (int i = 0; i < TAnsprueche<float>::mcAnzahl; ++i)
+    if (!pruefeLeseKommazahl(ein, u.mAnspruchGewichtungen.get(i), 0.0, 1e6, wer + "ein Gewicht"))
+      return ein;
   ein >> u.mHotelZufriedenheit >> u.mAnspruchZufriedenheit >> u.mWeltenZufriedenheit >> u.mQualitaetsZufriedenheit;
   leseUrlauberGebaeude(ein, u.mpHotel);
   leseUrlauberGebaeude(ein, u.mpFlughafen);
