@@ -3,6 +3,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/LeseRegel.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/mobiles/CSchienenTyp.h"
 
 #include <istream>
@@ -181,5 +182,7 @@ std::istream & operator>>(std::istream & ein, const CMobilTyp *& typ)
   std::string name;
   if (ein >> name)
     typ = CMobilTyp::getMobilTyp(name);
+  if (ein && typ == nullptr && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::fehler(ein, "den Mobiltyp \"" + name + "\" gibt es nicht");
   return ein;
 }
