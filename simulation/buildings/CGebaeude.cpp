@@ -5,6 +5,7 @@
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -719,7 +720,8 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   if (ein >> besitzer)
     g.mpBesitzer = const_cast<ISpieler *>(besitzer);
   std::int32_t auslastung = 0;
-  if (ein >> auslastung)
+  if (ein >> auslastung && pruefeLeseBereich(ein, auslastung, 0, std::numeric_limits<std::int32_t>::max(),
+                                             "Gebaeude " + g.mGebaeudeID.getText() + ": die Auslastung"))
     g.mAuslastung = std::clamp(auslastung, 0, std::max(0, g.getKapazitaet()));
   if (ein >> g.mKoordinate && CSpielstandPruefung::istAktiv())
     CSpielstandPruefung::pruefeFeld(ein, g.mKoordinate, "Gebaeude " + g.mGebaeudeID.getText());
