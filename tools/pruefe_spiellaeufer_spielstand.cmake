@@ -47,9 +47,12 @@ set(takte_ausdruck "0,/ [0-9]+ [0-9]+ [0-9]+ \\[ \\[ /s/ [0-9]+ ([0-9]+ [0-9]+ \
 set(schleusenfeld_ausdruck "0,/^\\([0-9]+,[0-9]+\\)( [JN]){5}/s/^\\(([0-9]+),[0-9]+\\)/(\\1,-2147483648)/")
 set(gebaeudefeld_ausdruck "0,/^#[0-9]+ \\( \"[A-Za-z]+\" +#[0-9]+ +[0-9]+ \\(/s/^(#[0-9]+ \\( \"[A-Za-z]+\" +#[0-9]+ +[0-9]+ )\\(([0-9]+),[0-9]+\\)/\\1(\\2,99999)/")
 set(zugang_ausdruck "0,/GebaeudeZugang/s/GebaeudeZugang/GebaeudeZulang/")
+# The first player's tower radius below 0; a guest's access kind that no path graph has.
+set(radius_ausdruck "0,/^LokalerSpieler /s/^(LokalerSpieler \\(\\$[0-9]+ \\$[0-9]+ +\"[^\"]*\" #[0-9]+ )[0-9]+ /\\1-5 /")
+set(zugangsart_ausdruck "0,/ UrlauberZugang [A-Za-z]+ #/s/ UrlauberZugang ([A-Za-z]+ #)/ UrlauberZxgang \\1/")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
     kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
-    zugang)
+    zugang radius zugangsart)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)
