@@ -24,6 +24,7 @@
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -40,7 +41,9 @@
 
 CAnwendungFeriant::CAnwendungFeriant()
 {
-  setzeZurueckZufallSimu(42);
+  // A new game starts from the game's seed; a loaded one goes on drawing where its save left off.
+  if (!CSLSimulation::istInitialisiert() || !CSLSimulation::getSimulationsObjekt().setzeAufGeladenenStand())
+    setzeZurueckZufallSimu(mcSpielSaat);
   CLog::info("Spiel: Initialisierung des SpielZustands");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des SpielZustands").getText());
   if (IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt())

@@ -6,6 +6,21 @@
 #include <istream>
 #include <string>
 
+// The next non-blank character without taking it, for a reader that reads a part only where it
+// stands (a part later versions added to a text). The end of the input gives EOF and leaves the
+// stream good, so that the reader's caller goes on as after a text without the part; a failed
+// stream gives EOF as well.
+inline int schaueNaechstesZeichen(std::istream & ein)
+{
+  if (!(ein >> std::ws) || ein.eof())
+  {
+    if (!ein.bad() && !ein.fail())
+      ein.clear(ein.rdstate() & ~std::ios::eofbit);
+    return std::char_traits<char>::eof();
+  }
+  return ein.peek();
+}
+
 // Reads a list in braces: one character (the opening brace, not checked), then items until the next
 // non-blank character is the closing one ('}' unless given). liesEintrag reads one item and says
 // whether it could. Reading stops at the end of the input or at the first unreadable item; it never

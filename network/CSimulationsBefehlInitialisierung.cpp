@@ -1,6 +1,8 @@
 #include "network/CSimulationsBefehlInitialisierung.h"
 
+#include "foundation/CIDTopper.h"
 #include "foundation/CLog.h"
+#include "foundation/ZufallSimu.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/players/ASpieler.h"
@@ -10,6 +12,7 @@
 #include "simulation/players/CSpielerListe.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 
@@ -148,6 +151,17 @@ void CSimulationsBefehlInitialisierung::fuehreAus()
     ASpieler::ersetzeSpielerListe(alle);
     for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
       computer->verbindeTaktNachSitz();
+    // Until now each machine drew as its lobby went (the players in the order they joined it, the
+    // set-up's maps read or copied): every machine starts the game from the game's seed, before
+    // anything of the game is drawn, the map built with it.
+    setzeZurueckZufallSimu(mcSpielSaat);
+    // The same for the players' identity counter: each machine counted the players it made on its
+    // way through the lobby; now it stands past the highest counted identity of the seats.
+    CIDTopper & spielerZaehler = CSpielerID::getTopper();
+    spielerZaehler.reset();
+    for (const ISpieler * spieler : ASpieler::getSpielerListe())
+      if (const std::uint32_t nummer = spieler->getObjektID().getWert(); nummer <= CSpielerID::mcHoechsteGezaehlteNummer)
+        spielerZaehler.maximiere(nummer);
     // Each machine built the players in the order they joined it, and with them drew the sampling
     // phases of their statistics: the phases are drawn again, in seat order, the same everywhere.
     for (ISpieler * spieler : ASpieler::getSpielerListe())

@@ -74,6 +74,14 @@ void CInvariantenPruefung::beginne()
                        spieler->getAngestelltenStatistik().getBilanzSumme(cGanzesSpiel)});
 }
 
+void CInvariantenPruefung::uebernehmeSpieler()
+{
+  std::size_t i = 0;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (i < mKonten.size())
+      mKonten[i++].spieler = spieler;
+}
+
 void CInvariantenPruefung::pruefe(const CSimulation & simulation)
 {
   const std::uint32_t jetzt = const_cast<CSimulation &>(simulation).getZeitInSchritten();

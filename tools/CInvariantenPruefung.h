@@ -28,6 +28,9 @@ public:
 
   // Notes where each player's account and books stand, as the base of the money check.
   void beginne();
+  // After the game was saved and loaded again its players are new objects, in the same order: the
+  // bases noted for the old ones go over to them.
+  void uebernehmeSpieler();
   // Checks the game as it stands and prints each new breach to standard output.
   void pruefe(const CSimulation & simulation);
   std::size_t getAnzahlVerstoesse() const { return mAnzahlVerstoesse; }

@@ -1,10 +1,9 @@
 # Plays resorts drawn by the runner (--zufallsort) on one free-game map, one game per seed, each with
 # the invariant check: no game may end with a breach or a refused command, and in every game whose
-# hotel and an attraction stand on one footpath network with the hotel's office, the hotel must have
-# earned money and taken more bookings than it has beds (guests came and went). Called by CTest with
-# PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds separated by "|"), SCHRITTE and
-# EINNAHMEN (OFF: the income of connected resorts is only reported; on the safari and the deep sea
-# guests still find no way to attractions that the footpaths join to their hotel).
+# hotel and an attraction stand on one footpath network with the hotel's office, the hotel and the
+# attractions must have earned money and the hotel taken more bookings than it has beds (guests came
+# and went). Called by CTest with PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds
+# separated by "|") and SCHRITTE.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 string(REPLACE "|" ";" saaten "${SAATEN}")
@@ -36,17 +35,11 @@ foreach(saat ${saaten})
   if(ort MATCHES "Betten ([0-9]+) \\| verbunden ja")
     set(betten ${CMAKE_MATCH_1})
     math(EXPR verbunden "${verbunden} + 1")
-    if(NOT EINNAHMEN)
-      message(STATUS "${KARTE}, seed ${saat}: connected; income not checked on this map")
-    elseif(hotels EQUAL 0 OR buchungen LESS_EQUAL betten)
+    if(hotels EQUAL 0 OR attraktionen EQUAL 0 OR buchungen LESS_EQUAL betten)
       message(FATAL_ERROR "${KARTE}, seed ${saat}: a connected resort whose hotel earned ${hotels} with "
-                          "${buchungen} bookings for ${betten} beds:\n${ausgabe}")
+                          "${buchungen} bookings for ${betten} beds, its attractions ${attraktionen}:\n${ausgabe}")
     endif()
   endif()
 endforeach()
 list(LENGTH saaten spiele)
-if(EINNAHMEN)
-  message(STATUS "${KARTE}: ${spiele} games, no breach, ${verbunden} connected, each of them earned")
-else()
-  message(STATUS "${KARTE}: ${spiele} games, no breach, ${verbunden} connected (income not checked)")
-endif()
+message(STATUS "${KARTE}: ${spiele} games, no breach, ${verbunden} connected, each of them earned")

@@ -6,6 +6,7 @@
 //                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N] [--speichern DATEI]
 //                [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N] [--zustrom N] [--editor]
 //                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]
+//                [--zufallsort N] [--neu-laden N]...
 //
 // A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
 // --computer seats N computer opponents beside the local player, as a free game with computer seats
@@ -27,7 +28,12 @@
 // announces it ("Medaille: Gold", "Medaille: keine"). --invarianten checks the game every game day
 // (no guest stands for good, every booked bed has its guest, every player's money is what his books
 // say) and prints each breach as a line "Verstoss: ..." and their count as "Invarianten: N
-// Verstoesse"; a breach makes the exit code 4.
+// Verstoesse"; a breach makes the exit code 4. --neu-laden N (may be given several times)
+// saves the game after step N (counted as the command file counts), ends it and loads the save
+// as a runner started with --spielstand would, with the random generator and the identity
+// counters back at a fresh program's state: a save that holds everything that decides what happens
+// next plays on to the same game as one played straight; each load prints "Neu geladen: Schritt N
+// | Fahrgaeste M", with M the guests it put back on board a bus.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -66,6 +72,7 @@
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberQuelle.h"
+#include "simulation/mobiles/CBus.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
@@ -95,6 +102,7 @@
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -126,6 +134,7 @@ struct SEinstellungen
   bool gebaeude = false;
   bool invarianten = false;
   long zufallsort = -1; // the seed of a drawn resort; -1 draws none
+  std::set<long> neuLaden; // steps after which the game is saved and loaded again
 };
 
 void zeigeAufruf()
@@ -134,7 +143,7 @@ void zeigeAufruf()
                "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
                "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor] [--karte-speichern DATEI]\n"
                "                    [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]\n"
-               "                    [--zufallsort N]\n";
+               "                    [--zufallsort N] [--neu-laden N]...\n";
 }
 
 bool leseZahl(const std::string & text, long & zahl)
@@ -201,6 +210,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.zufallsort = zahl;
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
+    else if (name == "--neu-laden" && leseZahl(wert, zahl))
+      e.neuLaden.insert(zahl);
     else
       return false;
   }
@@ -392,6 +403,24 @@ struct SAblehnung
   std::string grund;
 };
 
+// Saves the game and loads it back as a runner started anew with --spielstand finds the world
+// before it reads the save: the random generator at the run's seed and the game objects'
+// identity counters at 0. The file lives in the temporary folder for this moment only.
+bool speichereUndLadeNeu(long schritt, int saat)
+{
+  const std::filesystem::path pfad = std::filesystem::temp_directory_path() /
+                                     ("spiellaeufer-" + std::to_string(getpid()) + "-" + std::to_string(schritt) + ".sav");
+  bool gelungen = CSLSimulation::speichereSpielstandUnter(pfad.string());
+  if (gelungen)
+  {
+    setzeZurueckZufallSimu(saat);
+    gelungen = CSLSimulation::ladeSpielstandVon(pfad.string());
+  }
+  std::error_code fehler;
+  std::filesystem::remove(pfad, fehler);
+  return gelungen;
+}
+
 // Reaches the local player the way the simulation's clients do.
 struct CLaeuferSpielerZugang : ALokalerSpielerKlient
 {
@@ -500,13 +529,13 @@ int laufe(const SEinstellungen & e)
                 << cp1252NachUtf8(CSpielstandPruefung::getLetzteAblehnung()) << "\n";
     return 2;
   }
-  CSimulation & simulation = CSLSimulation::getSimulationsObjekt();
+  CSimulation * simulation = &CSLSimulation::getSimulationsObjekt();
   // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
   for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
     CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
   if (e.urlauber > 0 || e.zustrom > 0)
   {
-    CUrlauberFabrik & fabrik = simulation.getUrlauberFabrik();
+    CUrlauberFabrik & fabrik = simulation->getUrlauberFabrik();
     if (fabrik.getPrototypListe().empty())
     {
       std::cerr << "Die Urlauberfabrik kennt keinen Urlaubertyp\n";
@@ -534,7 +563,7 @@ int laufe(const SEinstellungen & e)
       bauherren.emplace_back(spieler, e.fremdeBauarbeiter);
   if (!bauherren.empty())
   {
-    CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
+    CBauarbeiterFabrik & fabrik = simulation->getBauarbeiterFabrik();
     if (fabrik.getPrototypListe().empty())
     {
       std::cerr << "Die Bauarbeiterfabrik kennt keinen Bauarbeitertyp\n";
@@ -568,10 +597,10 @@ int laufe(const SEinstellungen & e)
                               : std::string("-"))
             << " | Spieler " << ASpieler::getSpielerListe().size() << "\n";
 
-  std::uint32_t letzteWoche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
+  std::uint32_t letzteWoche = simulation->getZeitConst().getWocheSeitBeginnAlsInt();
   std::size_t naechster = 0;
   std::vector<SAblehnung> abgelehnt;
-  const std::uint32_t anfang = simulation.getZeitInSchritten();
+  const std::uint32_t anfang = simulation->getZeitInSchritten();
   auto startZeit = std::chrono::steady_clock::now();
   const long alleSchritte = e.vorlauf + e.schritte;
   std::size_t zustromTyp = 0;
@@ -580,19 +609,36 @@ int laufe(const SEinstellungen & e)
     zufallsort = std::make_unique<CZufallsFerienort>(static_cast<unsigned int>(e.zufallsort));
   CInvariantenPruefung invarianten;
   invarianten.beginne();
-  std::uint32_t letzterPruefTag = simulation.getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+  std::uint32_t letzterPruefTag = simulation->getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
   for (long n = 0; n <= alleSchritte; ++n)
   {
+    if (e.neuLaden.count(n) != 0)
+    {
+      if (!speichereUndLadeNeu(n, e.saat))
+      {
+        std::cerr << "Nach Schritt " << n << " laedt der Spielstand nicht neu\n";
+        CSLSimulation::beenden();
+        return 1;
+      }
+      simulation = &CSLSimulation::getSimulationsObjekt();
+      CSLSimulation::pausiere(false);
+      invarianten.uebernehmeSpieler();
+      // Riders the load put back on board: a test needs to know that its save held some.
+      int fahrgaeste = 0;
+      for (const CBus * bus : CBus::getListe())
+        fahrgaeste += bus->getAnzahlFahrgaeste();
+      std::cout << "Neu geladen: Schritt " << n << " | Fahrgaeste " << fahrgaeste << "\n";
+    }
     if (n == e.vorlauf)
     {
       // The extra guests arrive when the resort has grown, so that they find its hotels.
-      landeUrlauber(simulation.getUrlauberFabrik(), e.urlauber, zustromTyp);
+      landeUrlauber(simulation->getUrlauberFabrik(), e.urlauber, zustromTyp);
       startZeit = std::chrono::steady_clock::now();
     }
     // Guests stay a few days: a daily stream keeps the hotels full through a long run.
     if (e.zustrom > 0 && n % CZeit::getSchritteProTag() == 0)
-      landeUrlauber(simulation.getUrlauberFabrik(), e.zustrom, zustromTyp);
-    const std::uint32_t jetzt = simulation.getZeitInSchritten() - anfang;
+      landeUrlauber(simulation->getUrlauberFabrik(), e.zustrom, zustromTyp);
+    const std::uint32_t jetzt = simulation->getZeitInSchritten() - anfang;
     for (; naechster < befehle.size() && befehle[naechster].schritt <= jetzt; ++naechster)
     {
       const SBefehlsZeile & zeile = befehle[naechster];
@@ -612,25 +658,25 @@ int laufe(const SEinstellungen & e)
         abgelehnt.push_back({zeile.zeile, jetzt, zeile.text.substr(0, zeile.text.find_first_of(" ([")), grund});
     }
     if (zufallsort)
-      zufallsort->schritt(simulation, jetzt);
+      zufallsort->schritt(*simulation, jetzt);
     if (n == alleSchritte)
       break;
     CSLSimulation::getSimulation().schritt();
-    if (const std::uint32_t tag = simulation.getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+    if (const std::uint32_t tag = simulation->getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
         e.invarianten && tag != letzterPruefTag)
     {
       letzterPruefTag = tag;
-      invarianten.pruefe(simulation);
+      invarianten.pruefe(*simulation);
     }
-    const std::uint32_t woche = simulation.getZeitConst().getWocheSeitBeginnAlsInt();
+    const std::uint32_t woche = simulation->getZeitConst().getWocheSeitBeginnAlsInt();
     if (woche != letzteWoche)
     {
       letzteWoche = woche;
-      std::cout << wochenZeile(simulation) << "\n" << spielerZeilen();
+      std::cout << wochenZeile(*simulation) << "\n" << spielerZeilen();
     }
   }
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
-  std::cout << "Ende: " << wochenZeile(simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation.getMap())
+  std::cout << "Ende: " << wochenZeile(*simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation->getMap())
             << " | abgelehnte Befehle " << abgelehnt.size() << "\n"
             << spielerZeilen();
   // What the players' buildings earned over the whole game, as their finance statistics book it.
@@ -649,10 +695,10 @@ int laufe(const SEinstellungen & e)
   }
   std::cout << "Medaille: " << medaille() << "\n";
   if (zufallsort)
-    std::cout << zufallsort->beschreibung(simulation) << "\n";
+    std::cout << zufallsort->beschreibung(*simulation) << "\n";
   if (e.invarianten)
   {
-    invarianten.pruefe(simulation);
+    invarianten.pruefe(*simulation);
     std::cout << "Invarianten: " << invarianten.getAnzahlVerstoesse() << " Verstoesse\n";
   }
   for (const SAblehnung & a : abgelehnt)
@@ -665,16 +711,16 @@ int laufe(const SEinstellungen & e)
     getrusage(RUSAGE_SELF, &verbrauch);
     std::cout << "Zeitmessung: " << e.schritte << " Schritte in " << sekunden << " s, " << proSekunde
               << " Schritte/s, " << proSekunde * 0.040 << "-fache Echtzeit (40 ms je Schritt), Spieler "
-              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation.getAnzahlUrlauber() << " (in Hotels "
+              << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation->getAnzahlUrlauber() << " (in Hotels "
               << urlauberInHotels() << "), Karte "
-              << simulation.getMap()->getAnzahlSpalten() << "x" << simulation.getMap()->getAnzahlZeilen()
+              << simulation->getMap()->getAnzahlSpalten() << "x" << simulation->getMap()->getAnzahlZeilen()
               << ", Speicherspitze " << verbrauch.ru_maxrss / 1024 << " MiB\n";
   }
   if (e.gebaeude)
   {
     // A building of several fields has one part per field; each whole building is listed once.
     std::set<const IGebaeude *> gezeigt;
-    for (CGebaeude * teil : simulation.getGebaeudeFabrik().getProduktListe())
+    for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
     {
       const IGebaeude & gebaeude = teil->getKompositum();
       if (!gezeigt.insert(&gebaeude).second)
@@ -708,7 +754,7 @@ int laufe(const SEinstellungen & e)
     else if (e.pruefeLaden)
     {
       std::ostringstream vorher;
-      vorher << simulation;
+      vorher << *simulation;
       const bool geladen = CSLSimulation::ladeSpielstandVon(pfad);
       std::ostringstream nachher;
       nachher << CSLSimulation::getSimulationsObjekt();

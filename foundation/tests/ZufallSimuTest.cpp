@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -96,3 +98,54 @@ TEST_F(ZufallSimuTest, BeschraenkterZugUndObergrenzeNull)
   EXPECT_EQ(getNaechsterZufallSimu(), 24595);
 }
 } // namespace
+
+// The state written and read back draws on as before, a name with a blank included; a text with a
+// state the step cannot produce, a doubled name or a short list is refused and changes nothing.
+TEST_F(ZufallSimuTest, ZustandAlsTextUndZurueck)
+{
+  setzeZurueckZufallSimu(7);
+  getNaechsterZufallSimu();
+  getNaechsterZufallSimu("A::a");
+  getNaechsterZufallSimu("mit Leerzeichen");
+  std::ostringstream aus;
+  schreibeZufallSimu(aus);
+  const std::vector<int> erwartet = {getNaechsterZufallSimu(), getNaechsterZufallSimu("A::a"),
+                                     getNaechsterZufallSimu("mit Leerzeichen"), getNaechsterZufallSimu("neu")};
+
+  setzeZurueckZufallSimu(99);
+  std::istringstream ein(aus.str());
+  std::string fehler;
+  ASSERT_TRUE(leseZufallSimu(ein, fehler)) << fehler;
+  EXPECT_EQ(erwartet, (std::vector<int>{getNaechsterZufallSimu(), getNaechsterZufallSimu("A::a"),
+                                        getNaechsterZufallSimu("mit Leerzeichen"), getNaechsterZufallSimu("neu")}));
+
+  for (const char * kaputt : {"40000 7 0", "5 7 2 \"A\" 3 \"A\" 4", "5 7 2 \"A\" 3", "5 7 -1", "5 7 1 \"A\" -32767"})
+  {
+    setzeZurueckZufallSimu(3);
+    std::istringstream text(kaputt);
+    EXPECT_FALSE(leseZufallSimu(text, fehler)) << kaputt;
+    EXPECT_FALSE(fehler.empty());
+    EXPECT_EQ(getNaechsterZufallSimu(), (3 + 30029) % 32767) << kaputt << ": the generator stays";
+  }
+}
+
+// Streams that stand at the seed are left out of the text: a machine that made streams another
+// never used writes the same state as long as both would draw the same.
+TEST_F(ZufallSimuTest, UnbewegteStroemeFehlenImText)
+{
+  const auto text = [] {
+    std::ostringstream aus;
+    schreibeZufallSimu(aus);
+    return aus.str();
+  };
+  setzeZurueckZufallSimu(42);
+  getNaechsterZufallSimu("A::a");
+  const std::string ohneB = text();
+  getNaechsterZufallSimu("B::b");
+  getNaechsterZufallSimu("C::c");
+  EXPECT_NE(text(), ohneB);
+  setzeZurueckZufallSimu(42);
+  getNaechsterZufallSimu("A::a");
+  EXPECT_EQ(text(), ohneB) << "B and C stand at the seed again";
+  EXPECT_EQ(ohneB, "42 42 1 \"A::a\" 30071");
+}

@@ -4,6 +4,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CVolleGenauigkeit.h"
 #include "foundation/ZufallSimu.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "network/ABefehlsVermittlerDX.h"
@@ -515,6 +516,36 @@ TEST_F(NetzwerkBefehleTest, StartTraegtKeinenSpielstand)
   parameter.setSpielstandDateiName(CDateiName("%Spielstaende%alt.sav"));
   const std::string text = CSimulationsBefehlInitialisierung(parameter, nullptr).getAlsString();
   EXPECT_EQ(text.find("alt.sav"), std::string::npos) << text;
+}
+
+// A guest reads the host's set-up bit for bit: the beach's weekday shares of the flights (a
+// seventh of a hundred each in one of its mixtures) came over as six digits and went on as other
+// floats on the guests.
+TEST_F(NetzwerkBefehleTest, StartKommtBitgenauAn)
+{
+  mVorher = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  mpManager = std::make_unique<CNorveltManager>();
+  CSimulationsParameter parameter;
+  auto * szenario = new CSzenarioBeschreibung();
+  CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+  datei >> *szenario;
+  parameter.setSzenarioBeschreibung(szenario);
+  const auto genau = [](const ASimulationsParameter & p) {
+    std::ostringstream aus;
+    const CVolleGenauigkeit genauigkeit(aus);
+    aus << p;
+    return aus.str();
+  };
+  std::unique_ptr<ISimulationsBefehl> gelesen(
+    ASimulationsBefehl::newNachricht(CSimulationsBefehlInitialisierung(parameter, nullptr).getAlsString()));
+  const auto * start = dynamic_cast<const CSimulationsBefehlInitialisierung *>(gelesen.get());
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(start->getSimulationsParameter(), nullptr);
+  EXPECT_NE(genau(parameter).find("Flugtage"), std::string::npos);
+  EXPECT_EQ(genau(*start->getSimulationsParameter()), genau(parameter));
 }
 
 // The host's cycle: it starts when every guest has reported its game, sends list k at every

@@ -3,6 +3,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CID.h"
 #include "foundation/CKritischerAbschnitt.h"
+#include "foundation/CVolleGenauigkeit.h"
 #include "foundation/CLog.h"
 #include "foundation/LogZitat.h"
 #include "simulation/core/IBefehlsVermittler.h"
@@ -113,6 +114,8 @@ std::string ASimulationsBefehl::getAlsString() const
 
 void ASimulationsBefehl::serialisiereBefehlNach(std::ostream & aus) const
 {
+  // Every machine of a network game must go on from the same numbers as the sender.
+  const CVolleGenauigkeit genauigkeit(aus);
   aus << getBefehlsName();
   insertPreParameterString(aus);
   serialisiereNach(aus);

@@ -1,7 +1,9 @@
 #include "simulation/core/ASimulationsTaktKlient.h"
 
 #include "foundation/CLog.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTakt.h"
+#include "simulation/core/CZeit.h"
 
 #include <string>
 
@@ -26,6 +28,15 @@ void ASimulationsTaktKlient::anmeldenAnTakt(CEreignisVerbindung0 * verbindung, s
 {
   if (CSimulationsTakt * t = takt("Anmeldung"))
     t->anmeldenAnTakt(verbindung, periode, phase);
+}
+
+std::uint32_t ASimulationsTaktKlient::getPhaseFuerSchritt(std::uint32_t schritt, std::uint32_t periode)
+{
+  if (periode == 0)
+    return 0;
+  // A subscription at phase 0 is called in the next step, when the count has moved on by one.
+  const std::uint32_t naechster = CSimulation::getSpielZeit().getSchritte() + 1u;
+  return (schritt % periode + periode - naechster % periode) % periode;
 }
 
 void ASimulationsTaktKlient::abmeldenVonTakt(CEreignisVerbindung0 * verbindung, std::uint32_t periode)

@@ -26,6 +26,11 @@ protected:
   // First called phase mod period + 1 steps from now, then every period steps.
   static void anmeldenAnTakt(CEreignisVerbindung0 * verbindung, std::uint32_t periode, std::uint32_t phase);
   static void abmeldenVonTakt(CEreignisVerbindung0 * verbindung, std::uint32_t periode);
+  // The phase at which a subscription made now is first called in the game step `schritt` (as the
+  // game's step count stands during that step), or in the first step after now that lies a whole
+  // number of periods from it. Objects read from a save subscribe with it, so that the clock calls
+  // them in the steps it called them in before the save.
+  static std::uint32_t getPhaseFuerSchritt(std::uint32_t schritt, std::uint32_t periode);
 
   // The path system's tick source fires first in every step. The deferred form may be called from
   // one of its handlers; the connection then fires from the following step on.

@@ -363,5 +363,6 @@ bool CSLSimulation::ersetzeDurch(const std::string & text)
   if (manager != nullptr)
     manager->initialisiere();
   simulationInitialisieren().feuern();
+  simulation()->setzeAufGeladenenStand();
   return geladen;
 }

@@ -2,6 +2,9 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/CVolleGenauigkeit.h"
+#include "foundation/ZufallSimu.h"
 #include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeID.h"
@@ -52,6 +55,7 @@
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "simulation/statistics/CStatistikFlughafen.h"
 #include "simulation/staff/CAngestelltenID.h"
@@ -71,6 +75,7 @@
 #include <cstdlib>
 #include <istream>
 #include <iterator>
+#include <limits>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -341,6 +346,94 @@ void CSimulation::setzeIDZaehlerZurueck()
   CWegeKanteID::reset();
   CWegeKnotenID::reset();
   CWerbungID::reset();
+}
+
+namespace
+{
+struct SIDZaehler
+{
+  const char * name;
+  CIDTopper & (*topper)();
+};
+
+// Every identity counter of a game's objects and types, under the name its save line uses.
+constexpr SIDZaehler ckIDZaehler[] = {
+  {"Abrissstelle", &CAbrissstelleID::getTopper},   {"Angestellter", &CAngestelltenID::getTopper},
+  {"Animateur", &CAnimateurID::getTopper},         {"Bauarbeiter", &CBauarbeiterID::getTopper},
+  {"Baustelle", &CBaustelleID::getTopper},         {"Berater", &CBeraterID::getTopper},
+  {"Bus", &CBusID::getTopper},                     {"Gebaeude", &CGebaeudeID::getTopper},
+  {"GebaeudeTyp", &CGebaeudeTypID::getTopper},     {"KFZ", &CKFZID::getTopper},
+  {"Mobil", &CMobilID::getTopper},                 {"MobilTyp", &CMobilTypID::getTopper},
+  {"Schiene", &CSchienenID::getTopper},            {"Spieler", &CSpielerID::getTopper},
+  {"Spion", &CSpionID::getTopper},                 {"SpionJob", &CSpionJobID::getTopper},
+  {"Urlauber", &CUrlauberID::getTopper},           {"UrlauberTyp", &CUrlauberTypID::getTopper},
+  {"UrlauberZustand", &CUrlauberZustandID::getTopper}, {"WegeKante", &CWegeKanteID::getTopper},
+  {"WegeKnoten", &CWegeKnotenID::getTopper},       {"Werbung", &CWerbungID::getTopper},
+};
+
+// "IDZaehler: <count>" and each counter's name and number: objects made after a load get the
+// numbers they would have got in the game that was saved, not the next after the highest loaded.
+void schreibeIDZaehler(std::ostream & aus)
+{
+  aus << "IDZaehler: " << std::size(ckIDZaehler);
+  for (const SIDZaehler & zaehler : ckIDZaehler)
+    aus << ' ' << zaehler.name << ' ' << zaehler.topper().getTopID();
+  aus << '\n';
+}
+
+// Reads what schreibeIDZaehler wrote after its first word into the list of counters to set.
+void leseIDZaehler(std::istream & ein, std::vector<std::pair<std::size_t, std::uint32_t>> & werte)
+{
+  werte.clear();
+  std::int64_t anzahl = 0;
+  if (!(ein >> anzahl) || anzahl < 0 || anzahl > static_cast<std::int64_t>(std::size(ckIDZaehler)))
+  {
+    CSpielstandPruefung::fehler(ein, "die Zahl der ID-Zaehler fehlt oder liegt nicht zwischen 0 und " +
+                                       std::to_string(std::size(ckIDZaehler)));
+    return;
+  }
+  for (std::int64_t i = 0; i < anzahl; ++i)
+  {
+    std::string name;
+    std::int64_t wert = -1;
+    if (!(ein >> name >> wert) || wert < 0 || wert > std::numeric_limits<std::uint32_t>::max())
+    {
+      CSpielstandPruefung::fehler(ein, "ID-Zaehler " + name + " ist keine Zahl von 0 bis " +
+                                         std::to_string(std::numeric_limits<std::uint32_t>::max()));
+      return;
+    }
+    const auto * zaehler = std::find_if(std::begin(ckIDZaehler), std::end(ckIDZaehler),
+                                        [&](const SIDZaehler & z) { return name == z.name; });
+    if (zaehler == std::end(ckIDZaehler))
+    {
+      CSpielstandPruefung::fehler(ein, "unbekannter ID-Zaehler \"" + name + "\"");
+      return;
+    }
+    werte.emplace_back(static_cast<std::size_t>(zaehler - std::begin(ckIDZaehler)), static_cast<std::uint32_t>(wert));
+  }
+}
+} // namespace
+
+bool CSimulation::setzeAufGeladenenStand() const
+{
+  for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
+    computer->setzeGeladeneEntscheidungen();
+  // Objects read from the save took numbers while they were made before their own were read:
+  // the counters stand where the saved game had them, not where the reading left them.
+  for (const auto & [index, wert] : mIDZaehlerAusSpielstand)
+  {
+    CIDTopper & topper = ckIDZaehler[index].topper();
+    topper.reset();
+    topper.maximiere(wert);
+  }
+  if (mZufallAusSpielstand.empty())
+    return false;
+  std::istringstream ein(mZufallAusSpielstand);
+  ein.imbue(std::locale::classic());
+  std::string fehler;
+  if (!leseZufallSimu(ein, fehler))
+    CLog::fehler("Spielstand: " + fehler);
+  return true;
 }
 
 void CSimulation::bereiteLadenVor()
@@ -665,8 +758,10 @@ void CSimulation::abmeldenVonEreignisAnfangDerWoche(CEreignisVerbindung0 * v)
 
 // --- save game ----------------------------------------------------------------------------------
 
+
 std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
 {
+  const CVolleGenauigkeit genauigkeit(aus);
   aus << "Simulation:" << '\n' << '[' << '\n';
   aus << ASimulationsParameterKlient::getSimulationsParameter();
   aus << simulation.mReserviert << '\n';
@@ -694,6 +789,14 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
   aus << *simulation.mpSpielEndeBedingungen << '\n';
   aus << *simulation.mpStatistikFlughafen << '\n';
   CKonflikt::speicherAlleKonflikte(aus);
+  // Not in older saves: the guests waiting to fly in, and what decides the next draws and the next
+  // identities.
+  if (simulation.mpUrlauberPool)
+    aus << "Urlauberpool: " << *simulation.mpUrlauberPool << '\n';
+  aus << "Zufall: ";
+  schreibeZufallSimu(aus);
+  aus << '\n';
+  schreibeIDZaehler(aus);
   aus << ']';
   return aus;
 }
@@ -762,6 +865,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
   if (eigenePruefung)
     CSpielstandPruefung::beginne("(Text)");
   simulation.mbVollstaendigGeladen = false;
+  simulation.mZufallAusSpielstand.clear();
+  simulation.mIDZaehlerAusSpielstand.clear();
   simulation.bereiteLadenVor();
   std::string wort;
   char zeichen = 0;
@@ -784,6 +889,16 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
   block(ein, "Zeit");
   if (ein)
     ein >> CSimulation::getSpielZeit();
+  if (ein)
+  {
+    // What was made before the calendar was read takes up the steps it acted in before the save.
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      if (auto * geladener = dynamic_cast<ASpieler *>(spieler))
+        geladener->richteStatistikTakteNachLadenAus();
+    for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
+      computer->richteTaktNachLadenAus();
+    simulation.mpWegeSystem->getKFZFabrik().richteTaktNachLadenAus();
+  }
   if (ein && ANorveltManagerKlient::existiertNorveltManager())
   {
     CNorveltManager & manager = ANorveltManagerKlient::getNorveltManager();
@@ -837,6 +952,41 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     block(ein, "Konflikte");
     if (ein)
       CKonflikt::ladeAlleKonflikte(ein);
+    // Saves written before the guest pool, the random generator and the identity counters were
+    // kept end here; such a game keeps the pool it built from its scenario and buildings.
+    std::string kennung;
+    if (ein && schaueNaechstesZeichen(ein) == 'U')
+    {
+      block(ein, "Urlauberpool");
+      if (!(ein >> kennung) || kennung != "Urlauberpool:")
+        CSpielstandPruefung::fehler(ein, "\"Urlauberpool:\" erwartet");
+      else if (!simulation.mpUrlauberPool || !simulation.mpUrlauberPool->ersetzeDurchText(ein))
+        CSpielstandPruefung::fehler(ein, "der Urlauberpool ist unvollstaendig");
+    }
+    if (ein && schaueNaechstesZeichen(ein) == 'Z')
+    {
+      block(ein, "Zufall");
+      std::string grund;
+      if (!(ein >> kennung) || kennung != "Zufall:")
+        CSpielstandPruefung::fehler(ein, "\"Zufall:\" erwartet");
+      else if (!leseZufallSimu(ein, grund))
+        CSpielstandPruefung::fehler(ein, grund);
+      else
+      {
+        std::ostringstream zufall;
+        zufall.imbue(std::locale::classic());
+        schreibeZufallSimu(zufall);
+        simulation.mZufallAusSpielstand = zufall.str();
+      }
+    }
+    if (ein && schaueNaechstesZeichen(ein) == 'I')
+    {
+      block(ein, "IDZaehler");
+      if (!(ein >> kennung) || kennung != "IDZaehler:")
+        CSpielstandPruefung::fehler(ein, "\"IDZaehler:\" erwartet");
+      else
+        leseIDZaehler(ein, simulation.mIDZaehlerAusSpielstand);
+    }
     block(ein, "Ende");
     zeichen = 0;
     if (ein >> zeichen && zeichen != ']')
@@ -863,5 +1013,8 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     CSpielstandPruefung::beende();
   simulation.mpEreignisKartenFabrik->verwirfKartenBis(simulation.getZeitInSchritten());
   simulation.mEreignisSimulationNeuGeladen.feuern();
+  // Whatever drew while the game was set up again, the next draw is the one the saved game made.
+  if (simulation.mbVollstaendigGeladen)
+    simulation.setzeAufGeladenenStand();
   return ein;
 }

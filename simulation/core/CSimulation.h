@@ -18,6 +18,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ASimulationsParameter;
 class CEreignisKartenFabrik;
@@ -166,6 +168,10 @@ public:
 
   // Whether the last save-game read got through to the closing bracket with the stream intact.
   bool istVollstaendigGeladen() const { return mbVollstaendigGeladen; }
+  // Puts the random generator and the identity counters back to what the loaded save held, so
+  // that what set the game up after the load has taken nothing from the game's draws and numbers;
+  // false (and the generator untouched) for a new game or a save that did not keep them.
+  bool setzeAufGeladenenStand() const;
 
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation);
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CSimulation & simulation);
@@ -192,6 +198,9 @@ private:
   std::unique_ptr<CNachrichtenFabrik> mpNachrichtenFabrik;
   std::unique_ptr<CEreignisKartenFabrik> mpEreignisKartenFabrik;
   std::int32_t mReserviert = 0; // 0 in every new game; kept through save games unchanged
+  std::string mZufallAusSpielstand; // the generator's state as the loaded save held it; empty otherwise
+  // The identity counters the loaded save held: index in the table of counters, value.
+  std::vector<std::pair<std::size_t, std::uint32_t>> mIDZaehlerAusSpielstand;
   std::unique_ptr<CSpielEndeBedingungen> mpSpielEndeBedingungen;
   std::unique_ptr<CStatistikFlughafen> mpStatistikFlughafen;
   std::unique_ptr<CAbreiseZaehler> mpAbreiseZaehler; // keeps mpStatistikFlughafen counting

@@ -1,6 +1,7 @@
 #include "simulation/guests/CUrlauber.h"
 
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeude.h"
@@ -26,9 +27,11 @@
 #include <cmath>
 #include <functional>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -142,9 +145,14 @@ CUrlauber::CUrlauber(std::istream & ein)
 {
   for (int i = 0; i < TBeduerfnisse<float>::mcAnzahl; ++i)
     mBeduerfnisWerte.set(i, 50.0f);
-  initialisiereAktualisierungsTakt();
   if (ein)
     ein >> *this;
+  // The clock goes on calling him in the steps it called him in before the save: the last update
+  // was one period before the next one.
+  const auto periode = static_cast<std::uint32_t>(mcAktualisierungsFrequenz);
+  initialisiereAktualisierungsTakt(mLetzteBeduerfnisAktualisierung == 0
+                                     ? 0u
+                                     : getPhaseFuerSchritt(mLetzteBeduerfnisAktualisierung + periode, periode));
   if (mpUrlauberTyp == nullptr)
     mpUrlauberTyp = &CUrlauberTyp::getNullUrlauberTyp();
   abonniereEreignisse();
@@ -181,12 +189,12 @@ void CUrlauber::registriere()
     CLog::fehler("Urlauber " + mUrlauberID.getText() + " gibt es schon; der zweite bleibt ohne Eintrag");
 }
 
-void CUrlauber::initialisiereAktualisierungsTakt()
+void CUrlauber::initialisiereAktualisierungsTakt(std::uint32_t phase)
 {
   mpAktualisierungsTaktBehandler =
     std::make_unique<CEreignisBehandler0<CUrlauber>>(this, &CUrlauber::wennAktualisierungsTakt);
   ASimulationsTaktKlient::anmeldenAnTakt(mpAktualisierungsTaktBehandler.get(),
-                                         static_cast<std::uint32_t>(mcAktualisierungsFrequenz), 0);
+                                         static_cast<std::uint32_t>(mcAktualisierungsFrequenz), phase);
 }
 
 void CUrlauber::abonniereEreignisse()
@@ -593,6 +601,14 @@ void CUrlauber::gibDeineBuchungAuf()
   mpHotel = nullptr;
 }
 
+void CUrlauber::gibBettFrei()
+{
+  if (existiertHotel())
+    mpHotel->setAuslastung(mpHotel->getAuslastung() - 1);
+  mEingecheckt = false;
+  mpHotel = nullptr;
+}
+
 // Attraction choice.
 
 float CUrlauber::ermittleKriteriumBeduerfnisseAttraktion(IGebaeude * gebaeude)
@@ -749,7 +765,12 @@ void CUrlauber::setzeZielGebaeude(IGebaeude & gebaeude)
 {
   mpAktuellesZielGebaeude = &gebaeude.getKompositum();
   if (existiertAktuellesZielGebaeude())
+  {
     setZiel(*mpAktuellesZielGebaeude);
+    // Else the states would black-list the new target for the old one's missing way, before a way to
+    // it was ever looked for.
+    vergissDenNichtGefundenenWeg();
+  }
   mUnterwegs = true;
   loeseAus(EVeraenderungAktuellesZielGebaeude);
   loeseAus(EFaengtAnUnterwegsZuSein);
@@ -1293,6 +1314,14 @@ std::ostream & operator<<(std::ostream & aus, const CUrlauber & u)
       << u.mAufenthaltsEndeImGebaeude << " " << u.mZeitpunktInsHotel << " " << u.mUrlaubsEnde << " "
       << u.mLetzteBeduerfnisAktualisierung << " " << u.mAnkunftsZeit << " " << (u.mEingecheckt ? "J " : "N ")
       << (u.mUnterwegs ? "J " : "N ") << (u.mVerlaesstDasUrlaubsgebiet ? "1" : "0") << " " << u.mpZustand << " ";
+  // Not in older saves: the black list, by building identity so that every machine writes it alike.
+  std::vector<std::pair<const IGebaeude *, std::uint32_t>> schwarz(u.mSchwarzeListe.begin(), u.mSchwarzeListe.end());
+  std::sort(schwarz.begin(), schwarz.end(),
+            [](const auto & a, const auto & b) { return a.first->getGebaeudeID() < b.first->getGebaeudeID(); });
+  aus << "{ ";
+  for (const auto & [gebaeude, bis] : schwarz)
+    aus << gebaeude << ' ' << bis << ' ';
+  aus << "} ";
   return aus;
 }
 
@@ -1351,6 +1380,25 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
   }
   u.mImPoolZurueck = u.mVerlaesstDasUrlaubsgebiet || u.mpZustand->istAufDemWegZumFlughafen() ||
                      u.mpZustand == &UZImBusZumFlughafen::getInstanz() || u.mpZustand->istAufDemFlughafenUndWartetAufFlieger();
+  if (!ein || schaueNaechstesZeichen(ein) != '{')
+    return ein;
+  std::map<IGebaeude *, std::uint32_t> schwarz;
+  const EListenEnde ende = leseKlammerListe(ein, [&]() {
+    IGebaeude * gebaeude = nullptr;
+    std::uint32_t bis = 0;
+    if (!leseUrlauberGebaeude(ein, gebaeude) || !(ein >> bis))
+      return false;
+    if (gebaeude != nullptr)
+      schwarz.emplace(&gebaeude->getKompositum(), bis);
+    return true;
+  });
+  if (ende != EListenEnde::Geschlossen)
+  {
+    CLog::fehler("Urlauber " + u.mUrlauberID.getText() + ": die schwarze Liste ist unlesbar");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  u.mSchwarzeListe = std::move(schwarz);
   return ein;
 }
 

@@ -193,6 +193,10 @@ public:
   // A guest who finds no way to the hotel he booked gives the booking up: its bed is free again,
   // the statistics forget him, and the hotel is black-listed so that he does not choose it again.
   void gibDeineBuchungAuf();
+  // A guest taken off the map for good while he still holds a booking (the path under him torn
+  // away) frees its bed, or the hotel counts it booked for ever. A guest on his way home has checked
+  // out already.
+  void gibBettFrei();
 
   // The attraction choice: five favourites, reachability added, a lottery weighted toward the best;
   // black-listed buildings hold a place among the favourites but get no ticket.
@@ -319,7 +323,8 @@ private:
 
   // Enters the guest under its identity unless that is taken, and binds references waiting for it.
   void registriere();
-  void initialisiereAktualisierungsTakt();
+  // Phase 0: first called in the next step.
+  void initialisiereAktualisierungsTakt(std::uint32_t phase = 0);
   void abonniereEreignisse();
   void sucheFlughafen();
   void initialisiereAnsprueche();

@@ -55,6 +55,13 @@ CUrlauberFabrik::~CUrlauberFabrik()
     AUrlauberFabrikKlient::setUrlauberFabrik(nullptr);
 }
 
+void CUrlauberFabrik::recycle(CMobil & mobil)
+{
+  if (auto * urlauber = dynamic_cast<CUrlauber *>(&mobil))
+    urlauber->gibBettFrei();
+  TMobilFabrik::recycle(mobil);
+}
+
 bool CUrlauberFabrik::leseUrlauberTypen(std::istream & ein)
 {
   loescheAlleProdukte();

@@ -23,6 +23,11 @@ public:
 
   const CUrlauberTyp & getUrlauberTyp(const std::string & name) { return getPrototyp(name); }
 
+  using TMobilFabrik::recycle;
+  // A guest handed back with a booking still held (his path was removed under him) frees its bed
+  // first.
+  void recycle(CMobil & mobil) override;
+
   // Replaces all guests and types by the type records of a braced block ("{" records "}", the
   // guest factory file). Ends at the closing brace, at the end of the input or at a record that
   // cannot be read (logged); the types read before stay. Returns whether the block closed.

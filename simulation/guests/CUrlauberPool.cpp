@@ -162,6 +162,22 @@ void CUrlauberPool::beachteNeuesGebaeude(IGebaeude & gebaeude)
     erweitereUrlauberPool(CUrlauberMixtur(gebaeude));
 }
 
+bool CUrlauberPool::ersetzeDurchText(std::istream & ein)
+{
+  std::list<std::unique_ptr<CPoolUrlauber>> gelesen;
+  const EListenEnde ende = leseKlammerListe(ein, [&]() {
+    std::string name;
+    if (!(ein >> name))
+      return false;
+    gelesen.push_back(std::make_unique<CPoolUrlauber>(name));
+    return true;
+  });
+  if (ende != EListenEnde::Geschlossen)
+    return false;
+  mPoolUrlauber = std::move(gelesen);
+  return true;
+}
+
 std::istream & operator>>(std::istream & ein, CUrlauberPool & pool)
 {
   leseKlammerListe(ein, [&]() {

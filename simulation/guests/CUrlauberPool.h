@@ -19,7 +19,8 @@ class IGebaeude;
 // of the factory). Landing aircraft take guests out at random; guests come back after their stay
 // depending on how satisfied they were, sometimes bringing another along, and at once when they
 // found no hotel. The pool grows every week by the mixture's growth and by 20 guests of a new
-// hotel's comfort class. It is not saved.
+// hotel's comfort class. The save game holds it (after its older blocks), so that a loaded game
+// flies in the guests the saved one would have.
 class NORVELT_API CUrlauberPool : public AUrlauberFabrikKlient, public ASimulationsParameterKlient
 {
 public:
@@ -41,6 +42,9 @@ public:
   void lasseUrlauberVorUrlaubZurueckkehren(const CUrlauber * urlauber);
   // A new hotel adds its hotel mixture; other buildings change nothing.
   void beachteNeuesGebaeude(IGebaeude & gebaeude);
+  // Replaces the waiting guests by those of the text form; false, and the pool as it was, when the
+  // list does not close or a name does not read.
+  bool ersetzeDurchText(std::istream & ein);
 
 private:
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CUrlauberPool & pool);

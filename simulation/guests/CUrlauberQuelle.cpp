@@ -1,7 +1,13 @@
 #include "simulation/guests/CUrlauberQuelle.h"
 
+#include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/paths/IWegeSystem.h"
+
+#include <cctype>
+#include <istream>
+#include <ostream>
 
 CUrlauberQuelle::CUrlauberQuelle(IGebaeude * gebaeude)
   : TMobilQuelle<CUrlauberTyp, CUrlauberFabrik>(gebaeude, getWegeSystem().getUrlauberFabrik())
@@ -16,6 +22,43 @@ CUrlauberQuelle::CUrlauberQuelle(IGebaeude * gebaeude)
 }
 
 CUrlauberQuelle::~CUrlauberQuelle() { trageAus(this); }
+
+void CUrlauberQuelle::schreibeQuelle(std::ostream & aus) const
+{
+  TMobilQuelle<CUrlauberTyp, CUrlauberFabrik>::schreibeQuelle(aus);
+  aus << mFuhre << " { ";
+  for (const std::string & name : mNaechsteUrlauberTypNamen)
+    aus << name << ' ';
+  aus << "} ";
+}
+
+bool CUrlauberQuelle::leseQuelle(std::istream & ein, bool mitGebaeude)
+{
+  if (!TMobilQuelle<CUrlauberTyp, CUrlauberFabrik>::leseQuelle(ein, mitGebaeude))
+    return false;
+  // What follows an older record is the next add-on's name or the end of the list, never a digit.
+  const int naechstes = schaueNaechstesZeichen(ein);
+  if (naechstes == std::char_traits<char>::eof() || !std::isdigit(naechstes))
+    return true;
+  std::int32_t fuhre = 0;
+  std::list<std::string> namen;
+  if (!(ein >> fuhre) || fuhre < 0 ||
+      leseKlammerListe(ein, [&]() {
+        std::string name;
+        if (!(ein >> name))
+          return false;
+        namen.push_back(name);
+        return true;
+      }) != EListenEnde::Geschlossen)
+  {
+    CLog::fehler("Urlauberquelle: die Fuhre oder die wartenden Urlauber sind unlesbar");
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
+  mFuhre = fuhre;
+  mNaechsteUrlauberTypNamen = std::move(namen);
+  return true;
+}
 
 CProzentWert & CUrlauberQuelle::defaultProduktionsWarscheinlichkeit()
 {

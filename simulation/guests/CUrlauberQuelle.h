@@ -13,8 +13,9 @@
 // Where guests enter the game at a building: on each tick of the path system, while nothing stands
 // at the access node and the batch is not done, it may put one guest there, of the type named next
 // in its queue or of a random type. The first source of the class-wide list is the one a landing
-// aircraft fills with its passengers. Batch, queue and chances are not saved: a loaded source
-// waits for the next aircraft.
+// aircraft fills with its passengers. The save holds the batch and the queue after the source's
+// record, so that a loaded source puts out the rest of a batch; a source from an older save, which
+// lacks them, waits for the next aircraft. The chances are not saved.
 class NORVELT_API CUrlauberQuelle : public TMobilQuelle<CUrlauberTyp, CUrlauberFabrik>,
                                     public TEndpunktListe<CUrlauberQuelle>
 {
@@ -29,6 +30,12 @@ public:
   // A batch of arriving guests: the names join the end of the queue, the batch is the whole queue
   // and counting starts again.
   void nimmFuhreAuf(const std::list<std::string> & urlauberTypNamen);
+
+  // The source record, then "<batch> { <name> ... } ".
+  void schreibeQuelle(std::ostream & aus) const;
+  // Reads that; batch and queue only where they stand, as older saves leave them out. False when
+  // the record does not read, the batch is negative or the queue does not close.
+  bool leseQuelle(std::istream & ein, bool mitGebaeude = true);
 
   std::int32_t getFuhre() const { return mFuhre; }
   const std::list<std::string> & getNaechsteUrlauberTypNamen() const { return mNaechsteUrlauberTypNamen; }

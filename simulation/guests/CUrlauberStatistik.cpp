@@ -170,6 +170,7 @@ CUrlauberStatistik::TBedarf CUrlauberStatistik::berechneBeduerfnisWerte(int grup
 
 void CUrlauberStatistik::wennAktualisierungsTakt()
 {
+  merkeTaktSchritt();
   for (int gruppe = 0; gruppe < mcGruppen; ++gruppe)
     bildeNeuenDurchschnitt(mEingecheckt[static_cast<std::size_t>(gruppe)][0], anzahl(gruppe));
   for (int gruppe = 0; gruppe < mcGruppen; ++gruppe)
@@ -266,6 +267,8 @@ std::ostream & operator<<(std::ostream & aus, const CUrlauberStatistik & s)
       aus << eintrag << ' ';
     aus << " ] ";
   }
+  // Not part of the older text: when the next sample falls and what it weighs.
+  s.schreibeStichproben(aus);
   return aus;
 }
 
@@ -334,5 +337,7 @@ std::istream & operator>>(std::istream & ein, CUrlauberStatistik & s)
   s.mZufriedenheit = std::move(werte[1]);
   s.mHotelZufriedenheit = std::move(werte[2]);
   s.mBeduerfnisWerte = std::move(bedarfe);
+  if (s.leseStichprobenWoVorhanden(ein))
+    s.richteTaktNachLadenAus();
   return ein;
 }

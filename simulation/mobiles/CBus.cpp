@@ -2,18 +2,22 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/mobiles/CKFZ.h"
+#include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <istream>
 #include <ostream>
+#include <set>
 
 CBus::CBus(CKFZ * kfz, IGebaeude * startGebaeude, IGebaeude * zielGebaeude)
   : mpStartGebaeude(startGebaeude), mpZielGebaeude(zielGebaeude), mpKFZ(kfz)
@@ -73,12 +77,19 @@ void CBus::uebernimmGeladeneFahrgastKante()
   if (liste().empty() || fahrgastKnoten() != nullptr || !existiertWegeSystem())
     return;
   CWegeGraph & graph = getWegeSystem().getWegeGraphUrlauber();
-  // The passenger node was the first at this pixel, so the index hands back the one read; its
-  // parking place is the oldest waiting loop there, made before any rider's own.
+  // The passenger node was the first at this pixel, so the index hands back the one read. A rider
+  // who waited on board keeps his own waiting loop at this pixel after he got off, and when the
+  // last bus went and a new one came, that loop is older than the buses' parking place: the place
+  // is the oldest loop there that no mobile holds as its own, else a rider would delete it at his
+  // end and the buses once more.
+  std::set<const CWegeKante *> eigene;
+  for (const auto & eintrag : CMobil::getMobilListe())
+    if (const CWegeKante * eigen = eintrag.second->getWarteKante())
+      eigene.insert(eigen);
   const CFloatVektor2D pixel(0, 0);
   CWegeKnoten & knoten = graph.erstelleKnoten(pixel);
   for (CWegeKante * kante : graph.getWarteKantenListe(knoten.getFeldKoordinate()))
-    if (kante->getZiel().getAbsolutePixelKoordinate() == pixel)
+    if (kante->getZiel().getAbsolutePixelKoordinate() == pixel && eigene.count(kante) == 0)
     {
       fahrgastKnoten() = &knoten;
       fahrgastKante() = kante;
@@ -107,10 +118,10 @@ CWegeKante *& CBus::fahrgastKante()
   return kante;
 }
 
-void CBus::meldeAbfahrtsTaktAn()
+void CBus::meldeAbfahrtsTaktAn(std::uint32_t phase)
 {
   mpTaktVerbindung = std::make_unique<CEreignisBehandler0<CBus>>(this, &CBus::wennAbfahrtsZeitpunkt);
-  anmeldenAnTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcWarteZeitAmStart), 0);
+  anmeldenAnTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcWarteZeitAmStart), phase);
 }
 
 void CBus::nimmGeladenenBusAuf()
@@ -118,7 +129,8 @@ void CBus::nimmGeladenenBusAuf()
   liste().push_back(this);
   erstelleFahrgastKante();
   if (!mpTaktVerbindung)
-    meldeAbfahrtsTaktAn();
+    meldeAbfahrtsTaktAn(mNaechsterTakt != 0 ? getPhaseFuerSchritt(mNaechsterTakt, static_cast<std::uint32_t>(mcWarteZeitAmStart))
+                                           : 0);
 }
 
 CWegeKnoten * CBus::getZielKnoten() const
@@ -128,6 +140,7 @@ CWegeKnoten * CBus::getZielKnoten() const
 
 void CBus::wennAbfahrtsZeitpunkt()
 {
+  mNaechsterTakt = getZeitInSchritten() + static_cast<std::uint32_t>(mcWarteZeitAmStart);
   if (mErsterTakt)
   {
     mErsterTakt = false;
@@ -238,7 +251,7 @@ std::ostream & operator<<(std::ostream & aus, const CBus & bus)
   speicher(aus, bus.mWartetAufEinsteigendeFahrgaeste);
   aus << static_cast<const CKFZ *>(bus.mpKFZ) << ' ' << bus.mAnzahlFahrgaeste << ' ' << bus.mKante << ' ';
   speicher(aus, bus.mErsterTakt);
-  return aus << bus.mLetzterAusstieg << ' ';
+  return aus << bus.mLetzterAusstieg << ' ' << bus.mNaechsterTakt << ' ';
 }
 
 std::istream & operator>>(std::istream & ein, CBus & bus)
@@ -255,7 +268,14 @@ std::istream & operator>>(std::istream & ein, CBus & bus)
   lade(ein, bus.mWartetAufEinsteigendeFahrgaeste);
   ein >> bus.mpKFZ >> bus.mAnzahlFahrgaeste >> bus.mKante;
   lade(ein, bus.mErsterTakt);
-  ein >> bus.mLetzterAusstieg;
+  if (!(ein >> bus.mLetzterAusstieg))
+    return ein;
+  // What follows an older record is the next bus's identity or the end of the list.
+  std::uint32_t naechsterTakt = 0;
+  const int naechstes = schaueNaechstesZeichen(ein);
+  if (naechstes != std::char_traits<char>::eof() && std::isdigit(naechstes) && !(ein >> naechsterTakt))
+    return ein;
+  bus.mNaechsterTakt = naechsterTakt;
   return ein;
 }
 

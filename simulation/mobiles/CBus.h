@@ -100,7 +100,9 @@ private:
   static void entferneFahrgastKante();
   bool istAusstiegsZeitpunktErreicht() const;
   void wennAbfahrtsZeitpunkt();
-  void meldeAbfahrtsTaktAn();
+  // Phase 0 (first called in the next step) for a new bus; a bus read from a save is called in the
+  // steps it was called in before.
+  void meldeAbfahrtsTaktAn(std::uint32_t phase = 0);
   CWegeKnoten * getZielKnoten() const;
 
   CBusID mBusID;
@@ -113,6 +115,8 @@ private:
   CKantenReferenz mKante; // waiting edge at the destination, where alighting passengers are put
   bool mErsterTakt = true;
   std::uint32_t mLetzterAusstieg = 0; // game time in ticks
+  // The game step of the next departure call; 0 before the first call, which comes in the next step.
+  std::uint32_t mNaechsterTakt = 0;
   std::unique_ptr<CEreignisBehandler0<CBus>> mpTaktVerbindung;
 };
 

@@ -22,6 +22,12 @@ CKFZFabrik::~CKFZFabrik()
   entferneAlleBusse();
 }
 
+void CKFZFabrik::richteTaktNachLadenAus()
+{
+  abmeldenVonTakt(mpTaktVerbindung.get(), mcTaktPeriode);
+  anmeldenAnTakt(mpTaktVerbindung.get(), mcTaktPeriode, getPhaseFuerSchritt(1, mcTaktPeriode));
+}
+
 void CKFZFabrik::entferneAlleBusse()
 {
   for (CBus * bus : mBusListe)

@@ -39,6 +39,9 @@ public:
   // Deletes every bus (not its car). Before a game is loaded over a running one, while the rails of
   // the buses' waiting edges still exist.
   void entferneAlleBusse();
+  // Made with the game, the factory clears its buses in the steps 1, 21, 41, ...: a game read
+  // from a save, whose factory was made before the save's calendar was read, keeps to them.
+  void richteTaktNachLadenAus();
 
   static constexpr const char * mcFabrikName = "KFZFabrik";
   static constexpr const char * mcBusTypName = "Bus_Pauschal";

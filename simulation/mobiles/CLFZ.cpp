@@ -3,7 +3,10 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/guests/CPoolUrlauber.h"
@@ -17,6 +20,7 @@
 #include "simulation/paths/IWegeSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <istream>
 #include <list>
@@ -44,17 +48,19 @@ CLFZ::CLFZ(const CMobilTyp & typ) : CMobil(typ, getWegeSystem().getWegeGraphLFZ(
 
 CLFZ::CLFZ(std::istream & ein) : CMobil(ein)
 {
-  meldeAnTakt();
   ein >> *this;
+  const auto periode = static_cast<std::uint32_t>(mcTaktFrequenz);
+  meldeAnTakt(mNaechsterTakt != 0 ? getPhaseFuerSchritt(mNaechsterTakt, periode) : 0);
   setRecycleWillig(true);
 }
 
 CLFZ::~CLFZ() { abmeldenVonTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcTaktFrequenz)); }
 
-void CLFZ::meldeAnTakt()
+void CLFZ::meldeAnTakt(std::uint32_t phase)
 {
+  const auto periode = static_cast<std::uint32_t>(mcTaktFrequenz);
   mpTaktVerbindung = std::make_unique<CEreignisBehandler0<CLFZ>>(this, &CLFZ::wennTakt);
-  anmeldenAnTakt(mpTaktVerbindung.get(), static_cast<std::uint32_t>(mcTaktFrequenz), 0);
+  anmeldenAnTakt(mpTaktVerbindung.get(), periode, phase);
 }
 
 IFabrik *& CLFZ::fabrikZeiger()
@@ -147,6 +153,7 @@ float CLFZ::berechneHoehe(const CFloatVektor2D & position, const std::string & f
 
 void CLFZ::wennTakt()
 {
+  mNaechsterTakt = CSimulation::getSpielZeit().getSchritte() + static_cast<std::uint32_t>(mcTaktFrequenz);
   if (mImAnflug)
   {
     const std::string phase = getFlugPhase();
@@ -233,7 +240,7 @@ std::ostream & operator<<(std::ostream & aus, const CLFZ & lfz)
   aus << static_cast<const CMobil &>(lfz) << ' ';
   aus << static_cast<const IGebaeude *>(lfz.mpHeimatFlughafen) << ' ';
   speicher(aus, lfz.mImAnflug);
-  return aus << lfz.mAnzahlPassagiere << ' ';
+  return aus << lfz.mAnzahlPassagiere << ' ' << lfz.mNaechsterTakt << ' ';
 }
 
 std::istream & operator>>(std::istream & ein, CLFZ & lfz)
@@ -244,7 +251,14 @@ std::istream & operator>>(std::istream & ein, CLFZ & lfz)
   lfz.mpHeimatFlughafen = const_cast<IGebaeude *>(flughafen);
   lade(ein, lfz.mImAnflug);
   std::int32_t passagiere = 0;
-  if (ein >> passagiere)
-    lfz.mAnzahlPassagiere = passagiere;
+  if (!(ein >> passagiere))
+    return ein;
+  lfz.mAnzahlPassagiere = passagiere;
+  // What follows an older record is the next aircraft's identity or the end of the list.
+  std::uint32_t naechsterTakt = 0;
+  const int naechstes = schaueNaechstesZeichen(ein);
+  if (naechstes != std::char_traits<char>::eof() && std::isdigit(naechstes) && !(ein >> naechsterTakt))
+    return ein;
+  lfz.mNaechsterTakt = naechsterTakt;
   return ein;
 }

@@ -70,7 +70,9 @@ protected:
 private:
   static IFabrik *& fabrikZeiger();
   static CEreignis1<CLFZ *> & flugzeugWurdeAktualisiert();
-  void meldeAnTakt();
+  // Phase 0 (first called in the next step) for a new aircraft; one read from a save is called in
+  // the steps it was called in before.
+  void meldeAnTakt(std::uint32_t phase = 0);
   void wennTakt();
   void entlade();
   float getFlughafenHoehe() const;
@@ -82,11 +84,13 @@ private:
   std::int32_t mAnzahlPassagiere = 10;
   IGebaeude * mpHeimatFlughafen = nullptr; // not owned
   bool mImAnflug = true;                   // until it has unloaded
+  // The game step of the next clock call; 0 before the first call, which comes in the next step.
+  std::uint32_t mNaechsterTakt = 0;
   std::unique_ptr<CEreignisBehandler0<CLFZ>> mpTaktVerbindung;
 };
 
 // The mobile part, a blank, the airport reference, a blank, the approach flag, the passengers and
-// a blank.
+// a blank, then the step of the next clock call and a blank (older saves end before it).
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CLFZ & lfz);
 // The airport reference, the flag and the passengers (the mobile part is read by the constructor).
 NORVELT_API std::istream & operator>>(std::istream & ein, CLFZ & lfz);

@@ -1,7 +1,5 @@
 #include "simulation/mobiles/CMobil.h"
 
-#include "simulation/mobiles/CBus.h"
-
 #include "foundation/CHelfer.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
@@ -330,10 +328,6 @@ void CMobil::deleteWarteKante()
   if (mWegeKante.get() == warteKante)
     verlasseKante();
   mWarteKante = static_cast<CWegeKante *>(nullptr);
-  // The buses' passenger place is shared by every rider and belongs to the buses: a rider who
-  // waited on it (a guest loaded on board) only leaves it.
-  if (warteKante == CBus::getFahrgastKante())
-    return;
   if (mpWegeGraph != nullptr)
     mpWegeGraph->recycleWarteKante(*warteKante);
 }

@@ -196,6 +196,9 @@ protected:
   void macheWennGeradeProduziertWorden();
 
   bool hatZiel() const;
+  // "No route found" speaks of the target it was searched for: an object given another target has
+  // not yet looked for a way there, and the next arrival searches anew.
+  void vergissDenNichtGefundenenWeg() { mIstWartendWeilWegNichtGefunden = false; }
   CWegeSuchKnoten & getZiel() const { return *mpZiel; }
   void deleteZiel();
   // The next edge toward the own target, or null.

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 ASpieler::ASpieler()
@@ -191,6 +192,16 @@ void ASpieler::setName(const std::string & name)
     return;
   }
   mName.set(name);
+}
+
+void ASpieler::richteStatistikTakteNachLadenAus()
+{
+  // The order of construction, which is the order they join the clock in a game played straight.
+  for (AStatistik * statistik : std::initializer_list<AStatistik *>{
+         mpHotelAuslastung.get(), mpAttraktionenAuslastung.get(), mpGesamtAuslastung.get(),
+         mpStatistikWertAnimateure.get(), mpStatistikWertBauarbeiter.get(), mpStatistikWertBerater.get(),
+         mpStatistikWertSpione.get(), mpUrlauberStatistik.get(), mpAngestelltenStatistik.get()})
+    statistik->richteTaktNachLadenAus();
 }
 
 void ASpieler::zieheStatistikPhasenNeu()

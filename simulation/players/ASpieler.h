@@ -105,6 +105,9 @@ public:
   // The seven averaging values draw their sampling phases again, always in the same order; see
   // AStatistikWertDurchschnittlicherAnteil::zieheTaktPhaseNeu.
   void zieheStatistikPhasenNeu();
+  // A loaded player is read before the game's calendar: once that is read, his statistics take up
+  // the steps they sampled in before the save.
+  void richteStatistikTakteNachLadenAus();
   bool getSiegBedingungErfuellt() const override { return mbSiegBedingungErfuellt; }
 
   // Inside the catchment of that office by one field less, and in its outermost ring.

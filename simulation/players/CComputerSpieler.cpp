@@ -4,6 +4,7 @@
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CEreignisBehandler2.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEntlassen.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -121,6 +122,47 @@ void CComputerSpieler::verbindeTaktNachSitz()
   anmeldenAnTakt(mpTaktBehandler.get(), ckComputerSpielerTaktPeriode,
                  2 * static_cast<std::uint32_t>(std::max(0, getSpielerNummer())));
   mbAmTakt = true;
+}
+
+void CComputerSpieler::richteTaktNachLadenAus()
+{
+  if (!mpTaktBehandler || !existiertTaktManager())
+    return;
+  if (mbAmTakt)
+    abmeldenVonTakt(mpTaktBehandler.get(), ckComputerSpielerTaktPeriode);
+  // Made before the first step at the phase of its seat, it was first called in step 1 + phase.
+  const std::uint32_t phase = 2 * static_cast<std::uint32_t>(std::max(0, getSpielerNummer()));
+  anmeldenAnTakt(mpTaktBehandler.get(), ckComputerSpielerTaktPeriode,
+                 getPhaseFuerSchritt(1 + phase, ckComputerSpielerTaktPeriode));
+  mbAmTakt = true;
+}
+
+bool CComputerSpieler::leseLogik(std::istream & ein)
+{
+  std::string wort;
+  SGeladeneLogik logik;
+  // The plan has the phases 0 to 5.
+  if (!(ein >> wort >> logik.phase >> logik.fehlschlaege) || wort != "Logik" || logik.phase < 0 || logik.phase > 5 ||
+      logik.fehlschlaege < 0 || leseKlammerListeAn(ein, logik.suchFelder) != EListenEnde::Geschlossen)
+  {
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
+  mGeladeneLogik = std::move(logik);
+  return true;
+}
+
+void CComputerSpieler::setzeGeladeneEntscheidungen()
+{
+  if (mGeladeneEntscheidungen)
+    mAnstehendeEntscheidungen = *mGeladeneEntscheidungen;
+  if (!mGeladeneLogik)
+    return;
+  if (auto * bauarbeiter = dynamic_cast<CComputerSpielerLogikBauarbeiter *>(mpLogikBauarbeiter.get()))
+    bauarbeiter->setPhase(mGeladeneLogik->phase, mGeladeneLogik->fehlschlaege);
+  auto * animateur = dynamic_cast<CComputerSpielerLogikAnimateur *>(mpLogikAnimateur.get());
+  if (animateur != nullptr && !animateur->setFusswegSuchFelder(mGeladeneLogik->suchFelder))
+    CLog::fehler("Computerspieler \"" + getNamen() + "\": die Suchfelder der Animateure passen nicht; sie bleiben");
 }
 
 CComputerSpieler::~CComputerSpieler()
@@ -358,7 +400,19 @@ void CComputerSpieler::speichern(std::ostream & aus) const
   schreibeComputerSpielerTabelle(aus, mAngestelltenMinimalZahl);
   aus << ' ';
   schreibeComputerSpielerTabelle(aus, mAngestelltenMaximalZahl);
-  aus << ' ' << mMaximaleAnzahlAngestellteInsgesamt << ' ' << " )\n";
+  aus << ' ' << mMaximaleAnzahlAngestellteInsgesamt << ' ';
+  // Not in older saves: the step at which each waiting employee's next job is decided.
+  schreibeComputerSpielerTabelle(aus, mAnstehendeEntscheidungen);
+  const auto * bauarbeiter = dynamic_cast<const CComputerSpielerLogikBauarbeiter *>(mpLogikBauarbeiter.get());
+  const auto * animateur = dynamic_cast<const CComputerSpielerLogikAnimateur *>(mpLogikAnimateur.get());
+  if (bauarbeiter != nullptr && animateur != nullptr)
+  {
+    aus << " Logik " << bauarbeiter->getPhase() << ' ' << bauarbeiter->getAnzahlFehlschlaege() << " { ";
+    for (const CKoordinate & feld : animateur->getFusswegSuchFelder())
+      aus << feld << ' ';
+    aus << '}';
+  }
+  aus << " )\n";
 }
 
 void CComputerSpieler::laden(std::istream & ein)
@@ -368,7 +422,9 @@ void CComputerSpieler::laden(std::istream & ein)
   {
     ASpieler::laden(ein);
     if (ein && leseComputerSpielerTabelle(ein, mPausenZeiten) && leseComputerSpielerTabelle(ein, mAngestelltenMinimalZahl) &&
-        leseComputerSpielerTabelle(ein, mAngestelltenMaximalZahl) && (ein >> mMaximaleAnzahlAngestellteInsgesamt))
+        leseComputerSpielerTabelle(ein, mAngestelltenMaximalZahl) && (ein >> mMaximaleAnzahlAngestellteInsgesamt) &&
+        (schaueNaechstesZeichen(ein) != '[' || leseComputerSpielerTabelle(ein, mGeladeneEntscheidungen.emplace())) &&
+        (schaueNaechstesZeichen(ein) != 'L' || leseLogik(ein)))
       ein >> klammer;
   }
   if (!ein)

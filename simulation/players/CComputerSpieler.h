@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CKoordinate.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/KComputerSpieler.h"
@@ -10,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class AComputerSpielerLogik;
@@ -51,6 +53,12 @@ public:
   // Takes the clock phase of its seat again: the machines of a network game create their computer
   // players at different places in their lists, and must all decide on the same steps.
   void verbindeTaktNachSitz();
+  // A computer player read from a save, once the game's calendar is read: decides in the steps of
+  // its seat counted from the start of the game, as it did before the save.
+  void richteTaktNachLadenAus();
+  // Once the whole save is read: the pending decisions, the builders' plan and the entertainers'
+  // search order are those of the save again.
+  void setzeGeladeneEntscheidungen();
 
   void speichern(std::ostream & aus) const override;
   void laden(std::istream & ein) override;
@@ -112,6 +120,20 @@ private:
   bool mbAmTakt = false;
   // By the employee's identity text, so a recycled address never inherits an entry.
   std::map<std::string, std::uint32_t> mAnstehendeEntscheidungen;
+  // The decisions as the save held them: loading the staff afterwards announces every waiting
+  // employee anew, which would put each decision a whole pause later.
+  std::optional<std::map<std::string, std::uint32_t>> mGeladeneEntscheidungen;
+  // Where the builders' plan stood and the order the entertainers search in, as the save held
+  // them; the logics are made after the save's text is read.
+  struct SGeladeneLogik
+  {
+    int phase = 0;
+    int fehlschlaege = 0;
+    std::list<CKoordinate> suchFelder;
+  };
+  std::optional<SGeladeneLogik> mGeladeneLogik;
+  // "Logik <phase> <failures> { <field> ... }" into mGeladeneLogik; false (stream failed) otherwise.
+  bool leseLogik(std::istream & ein);
   std::map<std::string, std::uint32_t> mPausenZeiten;
   std::map<std::string, int> mAngestelltenMinimalZahl;
   std::map<std::string, int> mAngestelltenMaximalZahl;

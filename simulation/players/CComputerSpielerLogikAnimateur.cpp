@@ -146,6 +146,14 @@ CKoordinate CComputerSpielerLogikAnimateur::sucheFusswegFeld()
   return CKoordinate();
 }
 
+bool CComputerSpielerLogikAnimateur::setFusswegSuchFelder(const std::list<CKoordinate> & felder)
+{
+  if (!std::is_permutation(felder.begin(), felder.end(), mFusswegSuchFelder.begin(), mFusswegSuchFelder.end()))
+    return false;
+  mFusswegSuchFelder = felder;
+  return true;
+}
+
 void CComputerSpielerLogikAnimateur::mixFusswegSuchFelderUmTI()
 {
   std::list<CKoordinate> neu;

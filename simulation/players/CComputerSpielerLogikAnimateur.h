@@ -23,6 +23,8 @@ public:
 
   // The offices' search offsets in their current order.
   const std::list<CKoordinate> & getFusswegSuchFelder() const { return mFusswegSuchFelder; }
+  // Takes the order a save held; false, and the order unchanged, unless the fields are the same.
+  bool setFusswegSuchFelder(const std::list<CKoordinate> & felder);
   // Capacity of the player's finished attractions per need, hunger to adventure.
   std::array<int, 5> getKapazitaeten() const;
   // A footpath field without roads near an office; (0,0) for none. Reorders the offsets first.

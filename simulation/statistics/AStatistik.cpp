@@ -1,5 +1,7 @@
 #include "simulation/statistics/AStatistik.h"
 
+#include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
@@ -9,6 +11,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <string>
 
 namespace
 {
@@ -73,6 +76,34 @@ void AStatistik::verlegeTaktPhase(std::uint32_t phase)
   anmeldenAnTakt(mpTaktVerbindung, mTaktPeriode, phase % mTaktPeriode);
 }
 
+void AStatistik::merkeTaktSchritt()
+{
+  if (existiertSimulation())
+    mLetzteStichprobe = getSimulation().getZeitInSchritten();
+}
+
+void AStatistik::richteTaktNachLadenAus()
+{
+  if (mLetzteStichprobe != 0 && mTaktPeriode != 0)
+    verlegeTaktPhase(getPhaseFuerSchritt(mLetzteStichprobe + mTaktPeriode, mTaktPeriode));
+}
+
+void AStatistik::schreibeStichproben(std::ostream & aus) const { aus << "Stichproben " << *this; }
+
+std::istream & AStatistik::leseStichprobenWoVorhanden(std::istream & ein)
+{
+  if (schaueNaechstesZeichen(ein) != 'S')
+    return ein;
+  std::string wort;
+  if (ein >> wort && wort != "Stichproben")
+  {
+    CLog::fehler("Statistik: \"Stichproben\" erwartet, \"" + wort + "\" gelesen");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  return ein >> *this;
+}
+
 bool AStatistik::bildeNeuenDurchschnitt(float & durchschnitt, int neuerWert) const
 {
   const int vorher = static_cast<int>(std::trunc(durchschnitt));
@@ -127,13 +158,21 @@ std::istream & AStatistik::leseIntListe(std::istream & ein, std::vector<int> & l
 
 std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik)
 {
-  return aus << statistik.mBisherigeTakteDieserWoche << ' ';
+  aus << statistik.mBisherigeTakteDieserWoche;
+  if (statistik.mLetzteStichprobe != 0)
+    aus << ':' << statistik.mLetzteStichprobe;
+  return aus << ' ';
 }
 
 std::istream & operator>>(std::istream & ein, AStatistik & statistik)
 {
   std::int32_t anzahl = 0;
-  if (ein >> anzahl && AStatistik::pruefeTakteDerWoche(ein, anzahl))
-    statistik.mBisherigeTakteDieserWoche = anzahl;
+  if (!(ein >> anzahl) || !AStatistik::pruefeTakteDerWoche(ein, anzahl))
+    return ein;
+  statistik.mBisherigeTakteDieserWoche = anzahl;
+  std::uint32_t letzte = 0;
+  if (ein.peek() == ':' && !(ein.ignore() >> letzte))
+    return ein;
+  statistik.mLetzteStichprobe = letzte;
   return ein;
 }

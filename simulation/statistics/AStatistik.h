@@ -30,6 +30,17 @@ public:
 
   int getBisherigeTakteDieserWoche() const { return mBisherigeTakteDieserWoche; }
 
+  // After a load, once the game's calendar is read: moves the clock subscription so that the
+  // samples fall in the steps they fell in before the save (one period after the last one).
+  // Without a sample read from the save it leaves the subscription where it is.
+  void richteTaktNachLadenAus();
+
+  // The text of the sample count and the step of the last sample, for the statistics whose own
+  // text left them out: "Stichproben " and the base's text. The reader takes it only where it
+  // stands, so that saves written without it still load.
+  void schreibeStichproben(std::ostream & aus) const;
+  std::istream & leseStichprobenWoVorhanden(std::istream & ein);
+
   // "[ " each value and a blank " ]".
   static void schreibeIntListe(std::ostream & aus, const std::vector<int> & liste);
   // Replaces the list by the values of the text.
@@ -52,6 +63,8 @@ protected:
 
   void resetBisherigeTakteDieserWoche() { mBisherigeTakteDieserWoche = 0; }
   void incBisherigeTakteDieserWoche() { ++mBisherigeTakteDieserWoche; }
+  // Called by the clock's handler: remembers the step it was called in.
+  void merkeTaktSchritt();
   // Joins the simulation clock (at the phase) where a clock exists, and the start of the week of the
   // simulation's calendar, else of the game calendar; abmeldenVonTaktUndWoche leaves both with what was joined, so a period
   // read or changed later cannot leave a connection behind.
@@ -70,6 +83,7 @@ protected:
   bool bildeNeuenDurchschnitt(TBeduerfnisse<float> & durchschnitt, TBeduerfnisse<int> neuerWert) const;
 
   std::int32_t mBisherigeTakteDieserWoche = 0; // samples since the week began
+  std::uint32_t mLetzteStichprobe = 0;         // the step the clock last called in; 0 before the first call
 
 private:
   CEreignisVerbindung0 * mpTaktVerbindung = nullptr; // joined to the clock, not owned
@@ -78,6 +92,7 @@ private:
   CZeit * mpKalender = nullptr;
 };
 
-// The sample count and one blank.
+// The sample count, ":" and the step of the last sample where there was one, and one blank. The
+// reader takes a count without the step, as older saves wrote it.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik);
 NORVELT_API std::istream & operator>>(std::istream & ein, AStatistik & statistik);

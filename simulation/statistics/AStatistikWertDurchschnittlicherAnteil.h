@@ -108,7 +108,7 @@ protected:
 
   const ISpieler * getSpieler() const { return mpSpieler; }
 
-  // The text of the table: count, categories, period, "[ " rows " ]" (each row "[ " means " ]").
+  // The text of the table: count (with ":" and the step of the last sample), categories, period, "[ " rows " ]" (each row "[ " means " ]").
   void schreibeWerte(std::ostream & aus) const
   {
     aus << static_cast<const AStatistik &>(*this) << mAnzahlKategorien << ' ' << mTakt << ' ' << "[ ";
@@ -128,7 +128,12 @@ protected:
   std::istream & leseWerte(std::istream & ein)
   {
     std::int32_t zaehler = 0, anzahlKategorien = 0, takt = 0;
-    if (!(ein >> zaehler >> anzahlKategorien >> takt) || !pruefeTakteDerWoche(ein, zaehler))
+    std::uint32_t letzteStichprobe = 0; // older saves leave it out
+    if (!(ein >> zaehler) || !pruefeTakteDerWoche(ein, zaehler))
+      return ein;
+    if (ein.peek() == ':' && !(ein.ignore() >> letzteStichprobe))
+      return ein;
+    if (!(ein >> anzahlKategorien >> takt))
       return ein;
     std::vector<TZeile> tabelle;
     if (!leseTabelle(ein, tabelle))
@@ -153,9 +158,11 @@ protected:
         return ein;
       }
     mBisherigeTakteDieserWoche = zaehler;
+    mLetzteStichprobe = letzteStichprobe;
     mAnzahlKategorien = anzahlKategorien;
     mTakt = takt;
     mWochenDurchschnitte = std::move(tabelle);
+    richteTaktNachLadenAus();
     return ein;
   }
 
@@ -170,6 +177,7 @@ private:
 
   void wennAktualisierungsTakt()
   {
+    merkeTaktSchritt();
     for (int kategorie = 0; kategorie < mAnzahlKategorien; ++kategorie)
       bildeNeuenDurchschnitt(mWochenDurchschnitte[static_cast<std::size_t>(kategorie)][0], getAktuellenWert(kategorie));
     incBisherigeTakteDieserWoche();

@@ -53,7 +53,7 @@ CAngestelltenStatistik::CAngestelltenStatistik(const ISpieler * spieler)
     mBilanzAttraktionenKomfort5(mcWochen, neuerBedarf())
 {
   mpBehandlerAktualisierungsTakt = std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(
-    this, &CAngestelltenStatistik::wennAktualisierungsTakt);
+    this, &CAngestelltenStatistik::wennFinanzTakt);
   mpBehandlerNeueWoche =
     std::make_unique<CEreignisBehandler0<CAngestelltenStatistik>>(this, &CAngestelltenStatistik::wennNeueWoche);
   anmeldenAnTaktUndWoche(mpBehandlerAktualisierungsTakt.get(), ckFinanzTakt, mpBehandlerNeueWoche.get());
@@ -276,6 +276,12 @@ void CAngestelltenStatistik::aktualisiereEinnahmenUndAusgabenDerGebaeude()
   }
 }
 
+void CAngestelltenStatistik::wennFinanzTakt()
+{
+  merkeTaktSchritt();
+  wennAktualisierungsTakt();
+}
+
 void CAngestelltenStatistik::wennAktualisierungsTakt()
 {
   aktualisiereEinnahmenUndAusgabenDerGebaeude();
@@ -341,6 +347,8 @@ std::ostream & operator<<(std::ostream & aus, const CAngestelltenStatistik & s)
     }
     aus << " ] ";
   }
+  // Not part of the older text: when the next sample falls.
+  s.schreibeStichproben(aus);
   return aus;
 }
 
@@ -397,5 +405,7 @@ std::istream & operator>>(std::istream & ein, CAngestelltenStatistik & s)
   s.mBilanzAttraktionenKomfort3 = std::move(bedarfe[0]);
   s.mBilanzAttraktionenKomfort4 = std::move(bedarfe[1]);
   s.mBilanzAttraktionenKomfort5 = std::move(bedarfe[2]);
+  if (s.leseStichprobenWoVorhanden(ein))
+    s.richteTaktNachLadenAus();
   return ein;
 }

@@ -84,6 +84,8 @@ private:
 
   static constexpr int mcWochen = 4;
 
+  // The clock's call, which also remembers its step; a change of the money updates the same way.
+  void wennFinanzTakt();
   void wennAktualisierungsTakt();
   void wennNeueWoche();
   // A building of the player that goes takes its account along: what it earned and spent this

@@ -121,6 +121,17 @@ protected:
     return schritte;
   }
 
+  // Steps until the guest of that identity is gone or the condition holds for him; the steps taken.
+  int laufeBisGast(const std::string & gastID, const std::function<bool(const CUrlauber &)> & bedingung, int grenze)
+  {
+    return laufeBis(
+      [&] {
+        const CUrlauber * u = CUrlauber::getObjekt(gastID);
+        return u == nullptr || bedingung(*u);
+      },
+      grenze);
+  }
+
   static std::string spielstand(ISimulationIntern & simulation)
   {
     std::ostringstream aus;
@@ -288,10 +299,7 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdNichtGebucht)
   schneideWegZumHotelAb();
   const std::string gastID = landeGast(*ort.hotel);
   ASSERT_FALSE(gastID.empty());
-  laufeBis([&gastID] {
-    const CUrlauber * u = CUrlauber::getObjekt(gastID);
-    return u == nullptr || u->getZustand() != &UZHotelSuchen::getInstanz();
-  }, 200);
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.getZustand() != &UZHotelSuchen::getInstanz(); }, 200);
   if (const CUrlauber * gast = CUrlauber::getObjekt(gastID))
   {
     EXPECT_EQ(gast->getHotel(), nullptr);
@@ -310,10 +318,7 @@ TEST_F(UrlauberAufDerKarteTest, AbgeschnittenesHotelGibtSeinBettFrei)
   const SFerienort ort = baueFerienort();
   const std::string gastID = landeGast(*ort.hotel);
   ASSERT_FALSE(gastID.empty());
-  laufeBis([&gastID] {
-    const CUrlauber * u = CUrlauber::getObjekt(gastID);
-    return u == nullptr || u->istImBus();
-  }, 200);
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.istImBus(); }, 200);
   ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
   ASSERT_TRUE(CUrlauber::getObjekt(gastID)->istMitDemBusAufDemWegZumEinchecken());
   EXPECT_EQ(ort.hotel->getAuslastung(), 1);
@@ -327,5 +332,65 @@ TEST_F(UrlauberAufDerKarteTest, AbgeschnittenesHotelGibtSeinBettFrei)
   }, 8000);
   EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "still on the island after " << schritte;
   EXPECT_FALSE(eingecheckt);
+  EXPECT_EQ(ort.hotel->getAuslastung(), 0);
+}
+
+// While the guest is in the snack bar, the footpath to the ice-cream parlour is cut. Leaving, he can
+// only draw the parlour (the snack bar he leaves is not drawn), finds no way there, black-lists it
+// and draws the snack bar, at whose door he stands: he goes in again, as the missing way to the
+// parlour says nothing about the snack bar, and stays until his vacation is over.
+TEST_F(UrlauberAufDerKarteTest, UnerreichbareAttraktionWirdGemieden)
+{
+  const SFerienort ort = baueFerienort();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  const auto imImbiss = [](const CUrlauber & u) {
+    const IGebaeude * ziel = u.getAktuellesZielGebaeude();
+    return u.getZustand() == &UZInDerAttraktion::getInstanz() && u.getSchwarzeListenLaenge() == 0 && ziel != nullptr &&
+           ziel->getGebaeudeTyp().getName() == "Imbissbude";
+  };
+  int schritte = laufeBisGast(gastID, imImbiss, 5000);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(imImbiss(*CUrlauber::getObjekt(gastID))) << schritte;
+  {
+    const CMapIterator feld(&map(), feldIm(mEcke, 0, 9));
+    const CFeldErweitert vorher(feld);
+    map().getFeld(feld.getKoordinate())->getStrasse().abreissen();
+    CBefehlsHilfe::meldeStrassenAbgerissen(&map(), {CMapVeraenderung(feld, vorher)});
+  }
+  CUrlauber::getObjekt(gastID)->setzeUrlaubsDauer(1500);
+  const std::uint32_t ende = CUrlauber::getObjekt(gastID)->getUrlaubsEnde();
+
+  std::set<std::string> ohneWeg;
+  std::uint32_t ausgecheckt = 0;
+  schritte = laufeBis([&] {
+    const CUrlauber * u = CUrlauber::getObjekt(gastID);
+    if (u == nullptr)
+      return true;
+    if (u->istWartendWeilWegNichtGefunden() && u->getAktuellesZielGebaeude() != nullptr)
+      ohneWeg.insert(u->getAktuellesZielGebaeude()->getGebaeudeTyp().getName());
+    ausgecheckt = simulation().getZeitInSchritten();
+    return !u->istEingecheckt();
+  }, 10000);
+  EXPECT_EQ(ohneWeg, std::set<std::string>{"Eisdiele"});
+  EXPECT_GE(ausgecheckt, ende) << "left " << (ende - ausgecheckt) << " steps early, after " << schritte;
+}
+
+// A checked-in guest handed back to his factory, as the path system does with those on an edge it
+// removes (an earthquake took the building whose door he walked to): his bed is free again.
+TEST_F(UrlauberAufDerKarteTest, WeggenommenerGastGibtSeinBettFrei)
+{
+  const SFerienort ort = baueFerienort();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.istEingecheckt(); }, 5000);
+  CUrlauber * gast = CUrlauber::getObjekt(gastID);
+  ASSERT_NE(gast, nullptr);
+  ASSERT_TRUE(gast->istEingecheckt());
+  EXPECT_EQ(ort.hotel->getAuslastung(), 1);
+  gast->getMobilFabrik().recycle(*gast);
+  EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr);
+  EXPECT_EQ(ort.hotel->getAuslastung(), 0);
+  laufeBis([] { return false; }, 100);
   EXPECT_EQ(ort.hotel->getAuslastung(), 0);
 }

@@ -359,7 +359,7 @@ TEST_F(UrlauberEntscheidungTest, ZustaendeSchrittFuerSchritt)
 }
 
 // A guest's state is saved as its identity; one the save names but no state has makes him wait for
-// his flight, logged.
+// his flight, logged. A record without the black list after the state, as older saves hold it, reads.
 TEST_F(UrlauberEntscheidungTest, ZustandImSpielstand)
 {
   CUrlauber & u = neuerUrlauber();
@@ -368,7 +368,10 @@ TEST_F(UrlauberEntscheidungTest, ZustandImSpielstand)
   const std::string text = aus.str();
   const std::size_t zustand = text.rfind(" #5 ");
   ASSERT_NE(zustand, std::string::npos);
-  EXPECT_EQ(text.find_first_not_of(' ', zustand + 4), std::string::npos) << "the state is the last member";
+  // After the state only the (empty) black list, which older saves leave out.
+  const std::size_t danach = text.find_first_not_of(' ', zustand + 4);
+  ASSERT_NE(danach, std::string::npos);
+  EXPECT_EQ(text.substr(danach), "{ } ");
   {
     std::istringstream ein(text);
     CLogMitschnitt log;

@@ -29,11 +29,7 @@ protected:
     CKFZID::reset();
     mSimulation.mpMap = &mMap;
     mWegeSystem.mpMobilQueue = std::make_unique<CMobilQueue>(mWegeSystem);
-    mWegeSystem.mpKFZFabrik = std::make_unique<CKFZFabrik>();
-    auto * typ = new CKFZTyp();
-    typ->setName(CKFZFabrik::mcBusTypName);
-    typ->setAussehen(CAussehen(CKFZFabrik::mcBusTypName));
-    fabrik().fuegePrototypHinzu(typ);
+    neueFabrik();
     mStrasse = &mWegeSystem.mFahrbahnen.erstelleKnoten(CFloatVektor2D(10, 20));
     mFlughafen.mZugaenge["KfzZugang"] = mStrasse;
     mFlughafen.mZugaenge["UrlauberZugang"] = &mWegeSystem.mUrlauber.erstelleKnoten(CFloatVektor2D(10, 30));
@@ -42,6 +38,15 @@ protected:
   }
 
   CKFZFabrik & fabrik() { return *mWegeSystem.mpKFZFabrik; }
+  // A factory with the bus type; one before it goes with its buses.
+  void neueFabrik()
+  {
+    mWegeSystem.mpKFZFabrik = std::make_unique<CKFZFabrik>();
+    auto * typ = new CKFZTyp();
+    typ->setName(CKFZFabrik::mcBusTypName);
+    typ->setAussehen(CAussehen(CKFZFabrik::mcBusTypName));
+    fabrik().fuegePrototypHinzu(typ);
+  }
   void schritte(int anzahl)
   {
     for (int i = 0; i < anzahl; ++i)
@@ -179,4 +184,41 @@ TEST_F(BusTest, BusListeImSpielstand)
   EXPECT_FALSE(geladen->wartetAufEinsteigendeFahrgaeste());
   mWegeSystem.mpKFZFabrik.reset();
   EXPECT_TRUE(CBus::getListe().empty());
+}
+
+// A rider who waited on board keeps his own waiting loop at the passenger place's pixel after he
+// got off; when the last bus went and a new one came, that loop is older than the buses' new
+// parking place. Loading takes as the parking place the loop there that no rider holds, so that
+// the rider's end and the buses' end each delete only their own.
+TEST_F(BusTest, GeladenerParkplatzIstKeineFahrgastSchleife)
+{
+  CBusQuelle quelle(&mFlughafen);
+  CBus * bus = fabrik().produziereBus(&mFlughafen, &mTI);
+  ASSERT_NE(bus, nullptr);
+  wegetest::CTestMobilTyp gastTyp;
+  auto gast = std::make_unique<wegetest::CTestMobil>(gastTyp, mWegeSystem.mUrlauber);
+  gast->setAufenthaltsort(*mFlughafen.mZugaenge["UrlauberZugang"]);
+  bus->steigEin(gast.get());
+  gast->setAufenthaltsort(CBus::getFahrgastKante()->getZiel());
+  gast->wartenBeginnen();
+  gast->wartenBeenden();
+  gast->verlasseKante();
+  gast->setAufenthaltsort(*mTI.mZugaenge["UrlauberZugang"]);
+  CWegeKante * eigene = gast->getWarteKante();
+  ASSERT_NE(eigene, nullptr);
+  ASSERT_NE(eigene, CBus::getFahrgastKante());
+
+  neueFabrik();
+  ASSERT_EQ(CBus::getFahrgastKante(), nullptr);
+  ASSERT_NE(fabrik().produziereBus(&mFlughafen, &mTI), nullptr);
+  // As a load does: the place goes before the graph is read, and the graph reads it back after
+  // the rider's loop.
+  CBus::gibFahrgastKanteVorDemGraphenFrei();
+  CWegeKante & gelesen = mWegeSystem.mUrlauber.erstelleWarteKante(mWegeSystem.mUrlauber.erstelleKnoten(CFloatVektor2D(0, 0)));
+  CBus::uebernimmGeladeneFahrgastKante();
+  EXPECT_EQ(CBus::getFahrgastKante(), &gelesen);
+  EXPECT_EQ(gast->getWarteKante(), eigene);
+  gast.reset();
+  mWegeSystem.mpKFZFabrik.reset();
+  EXPECT_EQ(CBus::getFahrgastKante(), nullptr);
 }

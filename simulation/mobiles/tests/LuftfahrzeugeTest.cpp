@@ -74,7 +74,8 @@ std::string flugzeugFabrikAlsText(const CLFZFabrik & fabrik)
 } // namespace
 
 // An empty factory writes its frame only; written aircraft read back with airport reference,
-// approach flag and passengers, and replace those the factory held.
+// approach flag, passengers and the step of their next clock call (0 before the first), and
+// replace those the factory held.
 TEST_F(LuftfahrzeugeTest, FabrikSpeichertIhreFlugzeuge)
 {
   EXPECT_EQ(flugzeugFabrikAlsText(fabrik()), "LFZ {\n}\n");
@@ -84,7 +85,7 @@ TEST_F(LuftfahrzeugeTest, FabrikSpeichertIhreFlugzeuge)
   EXPECT_TRUE(erstes.istLuftfahrzeug());
   flugzeug();
   const std::string text = flugzeugFabrikAlsText(fabrik());
-  EXPECT_NE(text.find(" #0  J 12 \n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" #0  J 12 0 \n"), std::string::npos) << text;
 
   flugzeug(); // goes when the block is read
   std::istringstream ein(text);
@@ -154,7 +155,8 @@ TEST_F(LuftfahrzeugeTest, BusListe)
   gelesen.front()->nimmGeladenenBusAuf();
   std::ostringstream nochmal;
   CBus::SpeicherAlleBusse(nochmal);
-  EXPECT_EQ(nochmal.str(), "BusListe {#4  #0   #0  J  #0  3 #0  N 17  } \n");
+  // Read from a list without the step of the next departure call, as older saves hold it.
+  EXPECT_EQ(nochmal.str(), "BusListe {#4  #0   #0  J  #0  3 #0  N 17 0  } \n");
   for (CBus * bus : gelesen)
     delete bus;
 }

@@ -130,7 +130,7 @@ TEST_F(ComputerSpielerTest, SatzImSpielstand)
   EXPECT_EQ(text.rfind("ComputerSpieler (", 0), 0u);
   EXPECT_NE(text.find("[ Animateur -> 250 Bauarbeiter -> 250 Berater -> 250 Spion -> 250  ] "
                       "[ Animateur -> 2 Bauarbeiter -> 1 Berater -> 2 Spion -> 1  ] "
-                      "[ Animateur -> 2 Bauarbeiter -> 3 Berater -> 2 Spion -> 1  ] 6  )\n"),
+                      "[ Animateur -> 2 Bauarbeiter -> 3 Berater -> 2 Spion -> 1  ] 6 [  ] Logik 0 0 { (-3,1) "),
             std::string::npos)
     << text;
 
@@ -265,18 +265,22 @@ TEST_F(ComputerSpielerImSpielTest, FaelligeAngestellteUndEntlassung)
   EXPECT_GT(spieler.getAnstehendeEntscheidung(bauarbeiter), faellig);
 }
 
-TEST_F(ComputerSpielerImSpielTest, GespeichertUndGeladenOhneAnstehendeEntscheidungen)
+TEST_F(ComputerSpielerImSpielTest, GespeichertUndGeladenMitAnstehendenEntscheidungen)
 {
   CComputerSpieler & spieler = *CComputerSpieler::erstelleEinen();
   schritte(23);
   ASSERT_EQ(arten(spieler).size(), 1u);
   CAngestellter & bauarbeiter = *spieler.getAngestelltenPool()->getAlleAngestellten().front();
-  EXPECT_NE(spieler.getAnstehendeEntscheidung(bauarbeiter), 0u);
+  const std::uint32_t faellig = spieler.getAnstehendeEntscheidung(bauarbeiter);
+  EXPECT_NE(faellig, 0u);
   std::ostringstream satz;
   spieler.speichern(satz);
   std::istringstream ein(satz.str().substr(std::string("ComputerSpieler").size()));
   CComputerSpieler gelesen(ein);
-  EXPECT_EQ(gelesen.getAnstehendeEntscheidung(bauarbeiter), 0u) << "pending decisions are not saved";
+  // The staff read after the players announce their waiting anew; the end of the load puts the
+  // saved decisions back.
+  gelesen.setzeGeladeneEntscheidungen();
+  EXPECT_EQ(gelesen.getAnstehendeEntscheidung(bauarbeiter), faellig);
   std::ostringstream wieder;
   gelesen.speichern(wieder);
   EXPECT_EQ(wieder.str(), satz.str());

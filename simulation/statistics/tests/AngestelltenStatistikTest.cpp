@@ -103,7 +103,8 @@ TEST(AngestelltenStatistikTest, TextformUndFalscheLaengen)
 {
   CDummySpieler spieler;
   CAngestelltenStatistik & statistik = const_cast<CAngestelltenStatistik &>(spieler.getAngestelltenStatistik());
-  EXPECT_EQ(finanzText(statistik), ckLeereFinanzen);
+  // The sample count closes the text; a text without it, as older saves hold, reads as well.
+  EXPECT_EQ(finanzText(statistik), std::string(ckLeereFinanzen) + "Stichproben 0 ");
 
   std::string text = ckLeereFinanzen;
   text.replace(0, 10, "[ 10 20 300  ]");
@@ -114,7 +115,7 @@ TEST(AngestelltenStatistikTest, TextformUndFalscheLaengen)
     ASSERT_TRUE(ein >> statistik);
   }
   EXPECT_TRUE(horcher.mAufrufe.empty()) << "reading fires nothing";
-  EXPECT_EQ(finanzText(statistik), text);
+  EXPECT_EQ(finanzText(statistik), text + "Stichproben 0 ");
   EXPECT_EQ(statistik.getEinnahmenHotels(1), 20);
   EXPECT_EQ(statistik.getEinnahmenHotels(2), 310);
   EXPECT_EQ(statistik.getBilanzAttraktionenKomfort5(3).get(4), 5);
@@ -130,7 +131,7 @@ TEST(AngestelltenStatistikTest, TextformUndFalscheLaengen)
     CLogMitschnitt log;
     std::istringstream ein(kaputt);
     EXPECT_FALSE(ein >> statistik) << kaputt;
-    EXPECT_EQ(finanzText(statistik), text) << "a refused text changes nothing";
+    EXPECT_EQ(finanzText(statistik), text + "Stichproben 0 ") << "a refused text changes nothing";
     EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u);
   }
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -123,11 +124,14 @@ TEST_F(GebaeudeStatistikAufDerKarteTest, AuslastungBewegtSichUndKommtMitDemSpiel
   wertText << einzeln;
   EXPECT_NE(hausText.str().find(wertText.str()), std::string::npos);
   spielstand << CSLSimulation::getSimulationsObjekt();
+  // The save writes floats with all the digits that read back as the same float.
   std::ostringstream hotelText;
+  hotelText.precision(std::numeric_limits<float>::max_digits10);
   hotelText << hotels;
   EXPECT_NE(spielstand.str().find(hotelText.str()), std::string::npos);
   ASSERT_FALSE(simulation().getStatistikFlughafen()->getAbreiseUrlauberGesammt().empty());
   std::ostringstream flughafenText;
+  flughafenText.precision(std::numeric_limits<float>::max_digits10);
   flughafenText << *simulation().getStatistikFlughafen();
   EXPECT_NE(spielstand.str().find(flughafenText.str() + "\nKonflikte {"), std::string::npos);
 
