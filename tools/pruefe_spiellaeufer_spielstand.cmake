@@ -43,7 +43,7 @@ set(schienenfeld_ausdruck "0,/^Schiene\\( /s/^Schiene\\( (#[0-9]+) \\(([0-9]+),[
 # building put outside every map, a building access naming a rail type that does not exist.
 set(geld_negativ_ausdruck "0,/^LokalerSpieler \\(\\$[0-9]+/s/^LokalerSpieler \\(\\$[0-9]+/LokalerSpieler ($-5/")
 set(mittelwert_ausdruck "0,/\\[ \\[ /s/\\[ \\[ [^ ]+ /[ [ 1e20 /")
-set(takte_ausdruck "0,/ [0-9]+ [0-9]+ [0-9]+ \\[ \\[ /s/ [0-9]+ ([0-9]+ [0-9]+ \\[ \\[ )/ -1 \\1/")
+set(takte_ausdruck "0,/ [0-9]+(:[0-9]+)? [0-9]+ [0-9]+ \\[ \\[ /s/ [0-9]+((:[0-9]+)? [0-9]+ [0-9]+ \\[ \\[ )/ -1\\1/")
 set(schleusenfeld_ausdruck "0,/^\\([0-9]+,[0-9]+\\)( [JN]){5}/s/^\\(([0-9]+),[0-9]+\\)/(\\1,-2147483648)/")
 set(gebaeudefeld_ausdruck "0,/^#[0-9]+ \\( \"[A-Za-z]+\" +#[0-9]+ +[0-9]+ \\(/s/^(#[0-9]+ \\( \"[A-Za-z]+\" +#[0-9]+ +[0-9]+ )\\(([0-9]+),[0-9]+\\)/\\1(\\2,99999)/")
 set(zugang_ausdruck "0,/GebaeudeZugang/s/GebaeudeZugang/GebaeudeZulang/")
