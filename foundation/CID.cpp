@@ -1,11 +1,13 @@
 #include "foundation/CID.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/LeseRegel.h"
 
 #include <istream>
 #include <locale>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 CID::CID(CIDTopper & topper) : mpTopper(&topper) { setID(topper.getNeueIDNummer()); }
 
@@ -65,9 +67,11 @@ std::istream & operator>>(std::istream & ein, CID & id)
     return ein;
   }
   unsigned long long wert = 0;
-  if (!(ein >> wert) || wert > 0xFFFFFFFFull)
+  if (!(ein >> wert))
+    return ein;
+  if (wert > 0xFFFFFFFFull)
   {
-    ein.setstate(std::ios::failbit);
+    verletzeLeseRegel(ein, "die Kennung #" + std::to_string(wert) + " liegt nicht zwischen #0 und #4294967295");
     return ein;
   }
   id.setID(static_cast<std::uint32_t>(wert));

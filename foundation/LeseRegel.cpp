@@ -2,7 +2,9 @@
 
 #include "foundation/CLog.h"
 
+#include <cmath>
 #include <istream>
+#include <sstream>
 #include <utility>
 
 namespace
@@ -44,25 +46,46 @@ bool pruefeLeseBereich(std::istream & ein, long long wert, long long minimum, lo
   return false;
 }
 
-std::int64_t zeileImStrom(std::istream & ein)
+bool pruefeLeseKommazahl(std::istream & ein, double wert, double minimum, double maximum, const std::string & was)
+{
+  if (std::isfinite(wert) && wert >= minimum && wert <= maximum)
+    return true;
+  const auto text = [](double zahl) {
+    std::ostringstream aus;
+    aus << zahl;
+    return aus.str();
+  };
+  verletzeLeseRegel(ein, was + " " + text(wert) + " liegt nicht zwischen " + text(minimum) + " und " + text(maximum));
+  return false;
+}
+
+std::int64_t zeileImStrom(std::istream & ein) { return CZeilenZaehler().zeile(ein); }
+
+std::int64_t CZeilenZaehler::zeile(std::istream & ein)
 {
   const std::ios::iostate vorher = ein.rdstate();
   ein.clear();
   const std::streampos stelle = ein.tellg();
-  std::int64_t zeile = 0;
-  if (stelle != std::streampos(-1))
+  if (stelle == std::streampos(-1))
   {
-    ein.seekg(0);
-    zeile = 1;
-    char zeichen = 0;
-    for (std::streamoff i = 0; i < std::streamoff(stelle) && ein.get(zeichen); ++i)
-      if (zeichen == '\n')
-        ++zeile;
-    ein.clear();
-    ein.seekg(stelle);
+    ein.clear(vorher);
+    return 0;
   }
+  if (std::streamoff(stelle) < mStelle)
+  {
+    mStelle = 0;
+    mZeile = 1;
+  }
+  ein.seekg(mStelle);
+  char zeichen = 0;
+  for (std::streamoff i = mStelle; i < std::streamoff(stelle) && ein.get(zeichen); ++i)
+    if (zeichen == '\n')
+      ++mZeile;
+  mStelle = std::streamoff(stelle);
+  ein.clear();
+  ein.seekg(stelle);
   ein.clear(vorher);
-  return zeile;
+  return mZeile;
 }
 
 CLeseQuelle::CLeseQuelle(std::string datei, std::string block)

@@ -26,9 +26,25 @@ BRODMIN_API void verletzeLeseRegel(std::istream & ein, const std::string & grund
 BRODMIN_API bool pruefeLeseBereich(std::istream & ein, long long wert, long long minimum, long long maximum,
                                    const std::string & was);
 
+// The same for a number with a fraction: a value that is not finite breaks the rule as well.
+BRODMIN_API bool pruefeLeseKommazahl(std::istream & ein, double wert, double minimum, double maximum,
+                                     const std::string & was);
+
 // The line of the stream's present position, counted from its beginning (0 when the stream cannot
 // tell); the stream's state and position are as before.
 BRODMIN_API std::int64_t zeileImStrom(std::istream & ein);
+
+// The same for a reader that asks again and again as it goes on through one stream: each answer
+// counts only the text read since the one before, so a long file costs one pass.
+class BRODMIN_API CZeilenZaehler
+{
+public:
+  std::int64_t zeile(std::istream & ein);
+
+private:
+  std::int64_t mStelle = 0;
+  std::int64_t mZeile = 1;
+};
 
 // Names the data file and block being read in the log lines of broken rules, while it lives.
 class BRODMIN_API CLeseQuelle

@@ -38,8 +38,21 @@ set(kante_zeile_fehlt_ausdruck "0,/${kante}/{/${kante}/{n\nd}}")
 set(flugschiene_ausdruck "0,/^Schiene\\( .*  Fliegen/s/  Fliegen/  Fl%egen/")
 set(wegschiene_ausdruck "0,/^Schiene\\( .*  Weg_/{/^Schiene\\( /s/  Weg_/  Wek_/}")
 set(schienenfeld_ausdruck "0,/^Schiene\\( /s/^Schiene\\( (#[0-9]+) \\(([0-9]+),[0-9]+\\)/Schiene( \\1 (\\2,-2147483648)/")
+# Numbers and names outside what they can be: a player's income below 0, a statistic's mean of
+# 1e20 and its samples of the week below 0 (the first table of the first player), a sluice and a
+# building put outside every map, a building access naming a rail type that does not exist.
+set(geld_negativ_ausdruck "0,/^LokalerSpieler \\(\\$[0-9]+/s/^LokalerSpieler \\(\\$[0-9]+/LokalerSpieler ($-5/")
+set(mittelwert_ausdruck "0,/\\[ \\[ /s/\\[ \\[ [^ ]+ /[ [ 1e20 /")
+set(takte_ausdruck "0,/ [0-9]+(:[0-9]+)? [0-9]+ [0-9]+ \\[ \\[ /s/ [0-9]+((:[0-9]+)? [0-9]+ [0-9]+ \\[ \\[ )/ -1\\1/")
+set(schleusenfeld_ausdruck "0,/^\\([0-9]+,[0-9]+\\)( [JN]){5}/s/^\\(([0-9]+),[0-9]+\\)/(\\1,-2147483648)/")
+set(gebaeudefeld_ausdruck "0,/^#[0-9]+ \\( \"[A-Za-z]+\" +#[0-9]+ +[0-9]+ \\(/s/^(#[0-9]+ \\( \"[A-Za-z]+\" +#[0-9]+ +[0-9]+ )\\(([0-9]+),[0-9]+\\)/\\1(\\2,99999)/")
+set(zugang_ausdruck "0,/GebaeudeZugang/s/GebaeudeZugang/GebaeudeZulang/")
+# The first player's tower radius below 0; a guest's access kind that no path graph has.
+set(radius_ausdruck "0,/^LokalerSpieler /s/^(LokalerSpieler \\(\\$[0-9]+ \\$[0-9]+ +\"[^\"]*\" #[0-9]+ )[0-9]+ /\\1-5 /")
+set(zugangsart_ausdruck "0,/ UrlauberZugang [A-Za-z]+ #/s/ UrlauberZugang ([A-Za-z]+ #)/ UrlauberZxgang \\1/")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
-    kante_zeile_fehlt flugschiene wegschiene schienenfeld)
+    kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
+    zugang radius zugangsart)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)

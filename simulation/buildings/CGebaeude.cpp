@@ -5,6 +5,7 @@
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -12,6 +13,7 @@
 #include "simulation/buildings/CWerbungFlughafen.h"
 #include "simulation/buildings/CWerbungLokal.h"
 #include "simulation/buildings/CWerbungTI.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -718,9 +720,11 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   if (ein >> besitzer)
     g.mpBesitzer = const_cast<ISpieler *>(besitzer);
   std::int32_t auslastung = 0;
-  if (ein >> auslastung)
+  if (ein >> auslastung && pruefeLeseBereich(ein, auslastung, 0, std::numeric_limits<std::int32_t>::max(),
+                                             "Gebaeude " + g.mGebaeudeID.getText() + ": die Auslastung"))
     g.mAuslastung = std::clamp(auslastung, 0, std::max(0, g.getKapazitaet()));
-  ein >> g.mKoordinate;
+  if (ein >> g.mKoordinate && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::pruefeFeld(ein, g.mKoordinate, "Gebaeude " + g.mGebaeudeID.getText());
   float ruf = 0.0f;
   if (ein >> ruf)
     g.mRuf = std::clamp(ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum);

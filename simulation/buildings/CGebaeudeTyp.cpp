@@ -252,6 +252,9 @@ namespace
 // Prices and upkeep are counted in int with factors (the dear price level is 1.25 times the entry
 // price) and summed over many buildings: a hundred million leaves the arithmetic room.
 constexpr long long mcGroessterGebaeudePreis = 100'000'000;
+// A visit raises each need by ten times its satisfaction, up to the need's top: far more only
+// tells of a broken number.
+constexpr double mcGroessteBefriedigung = 1'000'000.0;
 } // namespace
 
 std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
@@ -272,8 +275,9 @@ std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
     else
       ein.setstate(std::ios::failbit);
   }
-  if (ein)
-    ein >> typ.mAnsprueche >> typ.mBefriedigung;
+  if (ein && ein >> typ.mAnsprueche >> typ.mBefriedigung &&
+      pruefeAnspruchsStufen(ein, typ.mAnsprueche, name + "ein Anspruch"))
+    pruefeBeduerfnisWerte(ein, typ.mBefriedigung, 0.0, mcGroessteBefriedigung, name + "eine Befriedigung");
   gelesen = ein && lies(typ.mKapazitaet, 0, 1'000'000, "die Kapazitaet") &&
             lies(typ.mBauPreis, 0, mcGroessterGebaeudePreis, "der Baupreis") &&
             lies(typ.mUnterhalt, 0, mcGroessterGebaeudePreis, "der Unterhalt") &&

@@ -5,6 +5,7 @@
 #include "foundation/KFeld.h"
 #include "foundation/KlammerListe.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/factories/CSchienenFabrik.h"
@@ -14,6 +15,7 @@
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/map/CSchleuse.h"
+#include "simulation/mobiles/CSchienenTyp.h"
 #include "simulation/paths/CBewegteMobileListe.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
@@ -419,6 +421,11 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
     return static_cast<bool>(ein >> wort);
   };
   if (!(ein >> mZugangsSchienenTyp >> mAusgangsSchienenTyp))
+    return;
+  // The rail types are looked up only when the access is joined to the graph, after the load.
+  if (CSpielstandPruefung::istAktiv() &&
+      (!CSchienenTyp::getGelesenenSchienenTyp(ein, mZugangsSchienenTyp, "Gebaeudezugang " + getAddOnName()) ||
+       !CSchienenTyp::getGelesenenSchienenTyp(ein, mAusgangsSchienenTyp, "Gebaeudezugang " + getAddOnName())))
     return;
   mZugangsKnoten.lese(ein);
   if (!ein)

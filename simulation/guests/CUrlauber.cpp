@@ -2,6 +2,7 @@
 
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -1345,6 +1346,18 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
   leseUrlauberBeduerfnisse(ein, u.mBeduerfnisWerte);
   ein >> u.mAnspruchGewichtungen >> u.mAnspruchGewichtungsSumme >> u.mBeduerfnisGewichtungsSumme;
   leseUrlauberBeduerfnisse(ein, u.mBeduerfnisGewichtungen);
+  // The levels a guest compares buildings with, and the sums his ratings divide by.
+  const std::string wer = "Urlauber " + u.mUrlauberID.getText() + ": ";
+  if (ein && !(pruefeAnspruchsStufen(ein, u.mAnsprueche, wer + "ein Anspruch") &&
+               pruefeBeduerfnisWerte(ein, u.mBeduerfnisse, 0.0, 100.0, wer + "ein Beduerfnis") &&
+               pruefeBeduerfnisWerte(ein, u.mBeduerfnisWerte, 0.0, 100.0, wer + "ein Beduerfniswert") &&
+               pruefeLeseKommazahl(ein, u.mAnspruchGewichtungsSumme, 0.0, 1e6, wer + "die Summe der Gewichte") &&
+               pruefeLeseKommazahl(ein, u.mBeduerfnisGewichtungsSumme, 0.0, 1e6, wer + "die Summe der Gewichte") &&
+               pruefeBeduerfnisWerte(ein, u.mBeduerfnisGewichtungen, 0.0, 1e6, wer + "ein Gewicht")))
+    return ein;
+  for (int i = 0; i < TAnsprueche<float>::mcAnzahl; ++i)
+    if (!pruefeLeseKommazahl(ein, u.mAnspruchGewichtungen.get(i), 0.0, 1e6, wer + "ein Gewicht"))
+      return ein;
   ein >> u.mHotelZufriedenheit >> u.mAnspruchZufriedenheit >> u.mWeltenZufriedenheit >> u.mQualitaetsZufriedenheit;
   leseUrlauberGebaeude(ein, u.mpHotel);
   leseUrlauberGebaeude(ein, u.mpFlughafen);

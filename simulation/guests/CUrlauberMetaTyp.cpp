@@ -4,6 +4,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <string>
 
 CUrlauberMetaTyp::TMap & CUrlauberMetaTyp::exemplare()
 {
@@ -21,8 +23,10 @@ CUrlauberMetaTyp::TMap & CUrlauberMetaTyp::exemplare()
 int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein)
 {
   int angenommen = 0;
+  CZeilenZaehler zeilen;
   leseKlammerListe(ein, [&]() {
     auto metaTyp = std::unique_ptr<CUrlauberMetaTyp>(new CUrlauberMetaTyp);
+    metaTyp->mZeile = zeilen.zeile(ein);
     if (!(ein >> *metaTyp))
     {
       CLog::fehler("Urlauber-Metatypen: Eintrag " + metaTyp->mName + " unvollstaendig; das Lesen endet hier");
@@ -60,7 +64,28 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenDatei()
     CLog::fehler("Urlauber-Metatypen: " + CDatei::zustandsText(name.getName()));
     return 0;
   }
+  dateiName() = name.getName();
+  const CLeseQuelle quelle(name.getName(), "UrlauberMetaTypen");
   return leseUrlauberMetaTypenEin(datei);
+}
+
+std::string & CUrlauberMetaTyp::dateiName()
+{
+  static std::string name = "UrlauberMetaTypen";
+  return name;
+}
+
+void CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen(const std::function<bool(const std::string &)> & gibtEs)
+{
+  for (auto & [name, metaTyp] : exemplare())
+    metaTyp->mUrlauberTypNamen.remove_if([&, &metaName = name, &zeile = metaTyp->mZeile](const std::string & typ) {
+      if (gibtEs(typ))
+        return false;
+      CLog::fehler("Datei " + dateiName() + ": Block " + metaName +
+                   (zeile > 0 ? ", Zeile " + std::to_string(zeile) : std::string()) + ": den Urlaubertyp \"" + typ +
+                   "\" gibt es nicht; er wird nicht gewaehlt");
+      return true;
+    });
 }
 
 void CUrlauberMetaTyp::loechsAlleMataTypen()
@@ -134,6 +159,10 @@ std::istream & operator>>(std::istream & ein, CUrlauberMetaTyp & metaTyp)
 {
   metaTyp.mUrlauberTypNamen.clear();
   if (!(ein >> metaTyp.mName))
+    return ein;
+  // The comfort class is the name's last digit.
+  if (const int klasse = metaTyp.getKomfortKlasse();
+      !pruefeLeseBereich(ein, klasse, 0, 5, "Urlauber-Metatyp " + metaTyp.mName + ": die Komfortklasse"))
     return ein;
   const EListenEnde ende = leseKlammerListeAn(ein, metaTyp.mUrlauberTypNamen);
   if (ende != EListenEnde::Geschlossen)

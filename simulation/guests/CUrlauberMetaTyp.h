@@ -2,6 +2,8 @@
 
 #include "simulation/NorveltAPI.h"
 
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <list>
 #include <map>
@@ -30,6 +32,10 @@ public:
   static int leseUrlauberMetaTypenEin(std::istream & ein);
   // Reads the set from "%Data%UrlauberMetaTypen.dat"; a missing file is logged and leaves the set empty.
   static int leseUrlauberMetaTypenDatei();
+  // Drops from every meta type of the set the guest type names `gibtEs` does not know, each logged
+  // with the file, the record and its line: the pool would otherwise ask a guest factory for a type
+  // it does not make. Asked when a game's guest factory has read its types.
+  static void entferneUnbekannteUrlauberTypen(const std::function<bool(const std::string &)> & gibtEs);
   // Deletes every meta type of the set.
   static void loechsAlleMataTypen();
   static const TMap & getMap() { return exemplare(); }
@@ -61,8 +67,12 @@ private:
 
   static TMap & exemplare();
 
+  // The file the set was read from, for the log.
+  static std::string & dateiName();
+
   std::string mName;
   std::list<std::string> mUrlauberTypNamen; // in file order
+  std::int64_t mZeile = 0;                  // of the record in its file; 0 when unknown
 };
 
 // One record: the name, then the type names in braces ("Familie3 { Familie Rentner }"). The reader

@@ -4,11 +4,14 @@
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauber.h"
+#include "simulation/statistics/AStatistik.h"
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -277,6 +280,9 @@ std::istream & operator>>(std::istream & ein, CUrlauberStatistik & s)
     CLog::fehler("Urlauberstatistik: die Zaehler fehlen");
     return ein;
   }
+  for (const int anzahl : zaehler)
+    if (!pruefeLeseBereich(ein, anzahl, 0, std::numeric_limits<int>::max() - 1, "Urlauberstatistik: ein Zaehler"))
+      return ein;
   const auto scheitere = [&ein](const std::string & was) -> std::istream & {
     CLog::fehler("Urlauberstatistik: " + was + " ist unvollstaendig oder hat nicht " +
                  std::to_string(CUrlauberStatistik::mcWochen) + " Wochen");
@@ -303,7 +309,7 @@ std::istream & operator>>(std::istream & ein, CUrlauberStatistik & s)
       ein,
       [&]() {
         auto eintrag = neu();
-        if (!(ein >> eintrag))
+        if (!(ein >> eintrag) || !AStatistik::pruefeMittelwert(ein, eintrag))
           return false;
         liste.push_back(eintrag);
         return true;

@@ -2,9 +2,11 @@
 
 #include "foundation/CLog.h"
 #include "foundation/LeseRegel.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/guests/AUrlauberFabrikKlient.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -56,6 +58,16 @@ const CUrlauberTyp & CUrlauberTyp::getUrlauberTypMitAussehen(const CAussehen & a
   return *fabrik->getPrototypListe().back();
 }
 
+bool CUrlauberTyp::gibtEsUrlauberTypMitAussehen(const std::string & aussehen)
+{
+  const CUrlauberFabrik * fabrik = AUrlauberFabrikKlient::getUrlauberFabrik();
+  if (fabrik == nullptr)
+    return false;
+  const auto & typen = fabrik->getPrototypListe();
+  return std::any_of(typen.begin(), typen.end(),
+                     [&](const CUrlauberTyp * typ) { return typ->getAussehen().getName() == aussehen; });
+}
+
 std::istream & operator>>(std::istream & ein, CUrlauberTyp & typ)
 {
   if (!(ein >> static_cast<CMobilTyp &>(typ)))
@@ -68,7 +80,10 @@ std::istream & operator>>(std::istream & ein, CUrlauberTyp & typ)
   if (!(ein >> ansprueche >> beduerfnisse >> zeichen >> startGeld >> komfortKlasse >> kfzAussehen))
     return ein;
   const std::string name = "Urlaubertyp " + typ.getAussehen().getName() + ": ";
-  if (!pruefeLeseBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
+  if (!pruefeAnspruchsStufen(ein, ansprueche, name + "ein Anspruch") ||
+      !pruefeBeduerfnisWerte(ein, beduerfnisse, beduerfnisse.getUntereGrenze(), beduerfnisse.getObereGrenze(),
+                             name + "ein Beduerfnis") ||
+      !pruefeLeseBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
       !pruefeLeseBereich(ein, komfortKlasse, 0, 5, name + "die Komfortklasse"))
     return ein;
   typ.mGrundAnsprueche = ansprueche;
@@ -99,7 +114,14 @@ std::ostream & operator<<(std::ostream & aus, const CUrlauberTyp * typ)
 std::istream & operator>>(std::istream & ein, const CUrlauberTyp *& typ)
 {
   std::string aussehen;
-  if (ein >> aussehen)
-    typ = &CUrlauberTyp::getUrlauberTypMitAussehen(CAussehen(aussehen));
+  if (!(ein >> aussehen))
+    return ein;
+  // Elsewhere a guest of an unknown look becomes one of another type; a save names its own types.
+  if (CSpielstandPruefung::istAktiv() && !CUrlauberTyp::gibtEsUrlauberTypMitAussehen(aussehen))
+  {
+    CSpielstandPruefung::fehler(ein, "den Urlaubertyp \"" + aussehen + "\" gibt es nicht");
+    return ein;
+  }
+  typ = &CUrlauberTyp::getUrlauberTypMitAussehen(CAussehen(aussehen));
   return ein;
 }

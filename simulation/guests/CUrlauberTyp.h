@@ -44,6 +44,8 @@ public:
   // factory when none has. Without a factory or without any type: the null guest type (the default
   // prototype), logged.
   static const CUrlauberTyp & getUrlauberTypMitAussehen(const CAussehen & aussehen);
+  // Whether the guest factory has a type of that look.
+  static bool gibtEsUrlauberTypMitAussehen(const std::string & aussehen);
   static const CUrlauberTyp & getNullUrlauberTyp();
 
 private:

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/LeseRegel.h"
+
 #include <array>
 #include <istream>
 #include <ostream>
+#include <string>
 
 // Four demand levels, indexed 0 to 3, each from 0 to 5: what a building offers and what a guest
 // asks of it. Another index reads as 0 and is not written.
@@ -55,4 +58,14 @@ std::istream & operator>>(std::istream & ein, TAnsprueche<T> & ansprueche)
     for (int i = 0; i < TAnsprueche<T>::mcAnzahl; ++i)
       ansprueche.set(i, werte[static_cast<std::size_t>(i)]);
   return ein;
+}
+
+// For a reader of a data file or save: each level from 0 to 5; a level outside breaks a reading rule
+// naming `was` ("Gebaeudetyp Hotel: die Ansprueche").
+inline bool pruefeAnspruchsStufen(std::istream & ein, const TAnsprueche<int> & ansprueche, const std::string & was)
+{
+  for (int i = 0; i < TAnsprueche<int>::mcAnzahl; ++i)
+    if (!pruefeLeseBereich(ein, ansprueche.get(i), 0, 5, was))
+      return false;
+  return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "foundation/LeseRegel.h"
+
 #include <array>
 #include <cmath>
 #include <istream>
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <string>
 
 // A guest's five needs (0 Hunger, 1 Sport, 2 Erholung, 3 Spass, 4 Abenteuer) with a lower and an
 // upper bound. Index 5 means no need at all: setting it does nothing and reading it gives 0. No
@@ -89,4 +92,16 @@ std::istream & operator>>(std::istream & ein, TBeduerfnisse<T> & beduerfnisse)
     for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
       beduerfnisse.set(i, werte[static_cast<std::size_t>(i)]);
   return ein;
+}
+
+// For a reader of a data file or save: each need between `minimum` and `maximum`; a need outside
+// (or not finite) breaks a reading rule naming `was`.
+template <typename T>
+bool pruefeBeduerfnisWerte(std::istream & ein, const TBeduerfnisse<T> & beduerfnisse, double minimum, double maximum,
+                           const std::string & was)
+{
+  for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
+    if (!pruefeLeseKommazahl(ein, static_cast<double>(beduerfnisse.get(i)), minimum, maximum, was))
+      return false;
+  return true;
 }

@@ -1,6 +1,7 @@
 #include "simulation/map/CMapIterator.h"
 
 #include "foundation/CHelfer.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
 
@@ -217,5 +218,8 @@ std::ostream & operator<<(std::ostream & aus, const CMapIterator & iterator)
 std::istream & operator>>(std::istream & ein, CMapIterator & iterator)
 {
   iterator.mpMap = CMap::getSimulationsMap();
-  return ein >> iterator.mPosition;
+  // A save names the fields of its map before the map itself: each is held to the largest map.
+  if (ein >> iterator.mPosition && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::pruefeFeld(ein, iterator.mPosition, "Karte");
+  return ein;
 }

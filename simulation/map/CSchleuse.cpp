@@ -1,7 +1,11 @@
 #include "simulation/map/CSchleuse.h"
 
+#include "foundation/LeseRegel.h"
+#include "simulation/core/CSpielstandPruefung.h"
+
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace
 {
@@ -16,6 +20,8 @@ void leseSchleusenFlag(std::istream & ein, bool & wert)
     wert = true;
   else if (zeichen == 'N' || zeichen == '0')
     wert = false;
+  else
+    verletzeLeseRegel(ein, std::string("Schleuse: ein Tor ist \"") + zeichen + "\", weder J noch N");
 }
 } // namespace
 
@@ -52,7 +58,8 @@ std::ostream & operator<<(std::ostream & aus, const CSchleuse & schleuse)
 
 std::istream & operator>>(std::istream & ein, CSchleuse & schleuse)
 {
-  ein >> schleuse.mKoordinate;
+  if (ein >> schleuse.mKoordinate && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::pruefeFeld(ein, schleuse.mKoordinate, "Schleuse");
   leseSchleusenFlag(ein, schleuse.mTorOffenLO);
   leseSchleusenFlag(ein, schleuse.mTorOffenLU);
   leseSchleusenFlag(ein, schleuse.mTorOffenRU);

@@ -7,6 +7,7 @@
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
@@ -852,6 +853,9 @@ void CMobil::lese(std::istream & ein)
   std::string zugangsArt;
   ein >> zugangsArt;
   mpWegeGraph = CWegeGraph::getWegeGraphDurchZugangsArt(zugangsArt);
+  if (ein && mpWegeGraph == nullptr && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::fehler(ein, "Mobil " + mMobilID.getText() + ": die Zugangsart \"" + zugangsArt +
+                                       "\" gibt es nicht");
   mHatWegeSuchLoesung = false;
   mIstWartendWeilWegNichtGefunden = false;
   if (typ == nullptr && ein)

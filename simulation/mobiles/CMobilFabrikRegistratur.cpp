@@ -1,9 +1,11 @@
 #include "simulation/mobiles/CMobilFabrikRegistratur.h"
 
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/mobiles/IMobilFabrik.h"
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 TRegistrierung<IMobilFabrik> & CMobilFabrikRegistratur::alleMobilFabriken()
 {
@@ -39,5 +41,7 @@ std::istream & operator>>(std::istream & ein, IMobilFabrik *& fabrik)
   std::string name;
   if (ein >> name)
     fabrik = CMobilFabrikRegistratur::getMobilFabrik(name);
+  if (ein && fabrik == nullptr && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::fehler(ein, "die Fabrik \"" + name + "\" gibt es nicht");
   return ein;
 }

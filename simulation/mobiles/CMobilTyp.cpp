@@ -3,6 +3,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/LeseRegel.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/mobiles/CSchienenTyp.h"
 
 #include <istream>
@@ -148,6 +149,12 @@ std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
       eintragUnlesbar = true;
       break;
     }
+    // -1 forbids the rail type; a cost is summed over a whole route.
+    if (!pruefeLeseKommazahl(ein, kosten, -1.0, 1e6, "Mobiltyp " + aussehen.getName() + ": die Kosten von " + name))
+    {
+      eintragUnlesbar = true;
+      break;
+    }
     typ.fuegeSchienenTypKostenHinzu(name, kosten);
   }
   typ.setName(aussehen.getName());
@@ -175,5 +182,7 @@ std::istream & operator>>(std::istream & ein, const CMobilTyp *& typ)
   std::string name;
   if (ein >> name)
     typ = CMobilTyp::getMobilTyp(name);
+  if (ein && typ == nullptr && CSpielstandPruefung::istAktiv())
+    CSpielstandPruefung::fehler(ein, "den Mobiltyp \"" + name + "\" gibt es nicht");
   return ein;
 }

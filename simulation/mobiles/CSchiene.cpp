@@ -1,7 +1,6 @@
 #include "simulation/mobiles/CSchiene.h"
 
 #include "foundation/TVerweisLeser.h"
-#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchienenTyp.h"
 
@@ -26,16 +25,11 @@ CSchiene::CSchiene(std::istream & ein)
   // The identity read raises the rail counter, so rails made after a load never reuse it.
   mSchienenID = CSchienenID(ein);
   mpMapIterator = std::make_unique<CMapIterator>(ein);
-  if (ein)
-    CSpielstandPruefung::pruefeFeld(ein, mpMapIterator->getKoordinate(), "Schiene " + mSchienenID.getText());
   // Everything that moves on a rail asks its type: a rail without one cannot stand.
   std::string name;
   if (ein >> name)
   {
-    mpSchienenTyp = CSchienenTyp::getSchienenTyp(name);
-    if (mpSchienenTyp == nullptr)
-      CSpielstandPruefung::fehler(ein, "Schiene " + mSchienenID.getText() + ": den Schienentyp \"" + name +
-                                         "\" gibt es nicht");
+    mpSchienenTyp = CSchienenTyp::getGelesenenSchienenTyp(ein, name, "Schiene " + mSchienenID.getText());
   }
   char zeichen = 0;
   ein >> zeichen;

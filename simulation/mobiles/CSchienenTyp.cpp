@@ -1,5 +1,7 @@
 #include "simulation/mobiles/CSchienenTyp.h"
 
+#include "simulation/core/CSpielstandPruefung.h"
+
 #include <istream>
 #include <ostream>
 
@@ -39,6 +41,15 @@ void CSchienenTyp::bestimmeGebaeudeKante()
 }
 
 CSchienenTyp * CSchienenTyp::getSchienenTyp(const std::string & name) { return alleSchienenTypen().finde(name); }
+
+CSchienenTyp * CSchienenTyp::getGelesenenSchienenTyp(std::istream & ein, const std::string & name,
+                                                     const std::string & was)
+{
+  CSchienenTyp * typ = getSchienenTyp(name);
+  if (typ == nullptr)
+    CSpielstandPruefung::fehler(ein, was + ": den Schienentyp \"" + name + "\" gibt es nicht");
+  return typ;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ)
 {

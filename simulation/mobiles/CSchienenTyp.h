@@ -68,6 +68,9 @@ public:
 
   // The registered rail type of that name, or null.
   static CSchienenTyp * getSchienenTyp(const std::string & name);
+  // The same for a save being read: a name no rail type has is a fault of the save, named with
+  // `was` (the object that names it); null then.
+  static CSchienenTyp * getGelesenenSchienenTyp(std::istream & ein, const std::string & name, const std::string & was);
   // Enters the rail type under its name unless the name is taken.
   static void registriere(CSchienenTyp & typ);
   static void setFabrik(IFabrik * fabrik) { mpFabrik = fabrik; }

@@ -1,6 +1,7 @@
 #include "simulation/paths/CStrasse.h"
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/paths/CStrassentyp2SchienenListe.h"
 
 #include <istream>
@@ -126,7 +127,8 @@ std::istream & operator>>(std::istream & ein, CStrasse & strasse)
   char zeichen = 0;
   char art = 0;
   char wasser = 0;
-  std::uint32_t stueck = 0;
+  // Wider than the word: an unsigned read would take "-7" as pieces near the limit.
+  long long stueck = 0;
   ein >> zeichen >> art >> zeichen >> stueck >> zeichen;
   if (ein && zeichen == ',')
     ein >> wasser >> zeichen;
@@ -134,16 +136,13 @@ std::istream & operator>>(std::istream & ein, CStrasse & strasse)
     return ein;
   const auto artByte = static_cast<unsigned char>(art);
   const auto wasserByte = static_cast<unsigned char>(wasser);
-  // Other code indexes tables with these bytes.
-  if (artByte >= KStrassen::mcSA_Anzahl || wasserByte > KStrassen::mcMaximalerWasserStand)
-  {
-    CLog::fehler("Strasse: Strassenart " + std::to_string(artByte) + " oder Wasserstand " +
-                 std::to_string(wasserByte) + " ausserhalb des Bereichs");
-    ein.setstate(std::ios::failbit);
+  // Other code indexes tables with these bytes; the pieces are one nibble a road kind.
+  if (!pruefeLeseBereich(ein, artByte, 0, KStrassen::mcSA_Anzahl - 1, "Strasse: die Strassenart") ||
+      !pruefeLeseBereich(ein, wasserByte, 0, KStrassen::mcMaximalerWasserStand, "Strasse: der Wasserstand") ||
+      !pruefeLeseBereich(ein, stueck, 0, 0xFFFF, "Strasse: die Stuecke"))
     return ein;
-  }
   strasse.mStrassenArt = artByte;
-  strasse.mStrassenStueck = stueck;
+  strasse.mStrassenStueck = static_cast<std::uint32_t>(stueck);
   strasse.mWasserStand = wasserByte;
   return ein;
 }

@@ -530,7 +530,7 @@ std::istream & operator>>(std::istream & ein, CWegeGraph & graph)
   });
   leseIndex([&]() {
     CKoordinate feld;
-    if (!(ein >> feld) || !leseWegeGraphPfeil(ein))
+    if (!(ein >> feld) || !CSpielstandPruefung::pruefeFeld(ein, feld, "Wegegraph") || !leseWegeGraphPfeil(ein))
       return false;
     return leseWegeGraphFeldListe(ein, graph.mKoordinate2KnotenListe[feld]);
   });
@@ -545,7 +545,7 @@ std::istream & operator>>(std::istream & ein, CWegeGraph & graph)
   });
   leseIndex([&]() {
     CKoordinate feld;
-    if (!(ein >> feld) || !leseWegeGraphPfeil(ein))
+    if (!(ein >> feld) || !CSpielstandPruefung::pruefeFeld(ein, feld, "Wegegraph") || !leseWegeGraphPfeil(ein))
       return false;
     return leseWegeGraphFeldListe(ein, graph.mKoordinate2KantenListe[feld]);
   });

@@ -1,6 +1,7 @@
 #include "simulation/paths/CWegeKnoten.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/TVerweisLeser.h"
 #include "foundation/ZufallSimu.h"
@@ -246,7 +247,11 @@ std::istream & operator>>(std::istream & ein, CWegeKnoten & knoten)
   if (!(ein >> zeichen))
     return ein;
   knoten.mpKnotenID = std::make_unique<CWegeKnotenID>(ein);
-  ein >> knoten.mAbsolutePixelKoordinate;
+  // A node lies on the map, whose pixels go to a few tens of thousands.
+  if (ein >> knoten.mAbsolutePixelKoordinate)
+    for (const float wert : {knoten.mAbsolutePixelKoordinate.getX(), knoten.mAbsolutePixelKoordinate.getY()})
+      if (!pruefeLeseKommazahl(ein, wert, -1e6, 1e6, "Wegeknoten " + knoten.mpKnotenID->getText() + ": ein Pixel"))
+        return ein;
   knoten.markiereAusgaengeMitZielVeraltet();
   const IGebaeude * gebaeude = nullptr;
   ein >> gebaeude;

@@ -1,7 +1,9 @@
 #include "simulation/paths/CWegeSuchKnoten.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
@@ -258,11 +260,16 @@ std::istream & operator>>(std::istream & ein, CWegeSuchKnoten *& zustand)
     return ein;
   }
   if (wort != "SuchKnoten(")
+  {
+    verletzeLeseRegel(ein, "ein Suchknoten beginnt mit \"" + wort + "\", weder NULL noch SuchKnoten(");
     return ein;
+  }
   if (zustand == nullptr)
     zustand = new CWegeSuchKnoten();
   zustand->mpOrtFluechtig = nullptr;
-  ein >> zustand->mWegeKante >> zustand->mWegeKnoten >> zustand->mZielKoordinate;
+  if (ein >> zustand->mWegeKante >> zustand->mWegeKnoten >> zustand->mZielKoordinate &&
+      !CSpielstandPruefung::pruefeFeld(ein, zustand->mZielKoordinate, "Suchknoten"))
+    return ein;
   lade(ein, zustand->mIstZielSuchKnoten);
   ein >> wort;
   return ein;

@@ -9,6 +9,7 @@
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/map/CFeldErweitert.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
@@ -36,6 +37,7 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <set>
@@ -91,6 +93,11 @@ void CWegeSystem::erstelleFabriken()
   leseWegeSystemFabrikDatei("%KFZFabrikDatei%", *mpKFZFabrik);
   mpUrlauberFabrik = std::make_unique<CUrlauberFabrik>();
   leseWegeSystemFabrikDatei("%UrlauberFabrikDatei%", *mpUrlauberFabrik);
+  // A factory that read no types has said so already: every name would be unknown to it.
+  if (const auto & typen = mpUrlauberFabrik->getPrototypListe(); !typen.empty())
+    CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen([&typen](const std::string & name) {
+      return std::any_of(typen.begin(), typen.end(), [&](const CUrlauberTyp * typ) { return typ->getName() == name; });
+    });
   mpBauarbeiterFabrik = std::make_unique<CBauarbeiterFabrik>();
   mpAnimateurFabrik = std::make_unique<CAnimateurFabrik>();
   mpSpionFabrik = std::make_unique<CSpionFabrik>();

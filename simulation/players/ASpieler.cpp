@@ -9,6 +9,7 @@
 #include "foundation/CEreignisBehandler2.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
@@ -28,6 +29,7 @@
 #include "simulation/statistics/CStatistikWertBauarbeiter.h"
 #include "simulation/statistics/CStatistikWertBerater.h"
 #include "simulation/statistics/CStatistikWertSpione.h"
+#include "simulation/map/CMap.h"
 
 #include <istream>
 #include <ostream>
@@ -242,7 +244,8 @@ void ASpieler::laden(std::istream & ein)
     return;
   mSpielerID = id;
   int radius = 0;
-  if (!(ein >> radius))
+  if (!(ein >> radius) ||
+      !pruefeLeseBereich(ein, radius, 0, CMap::mcMaximaleMapGroesse, "Spieler: der Radius der Tuerme"))
     return;
   nationalParkTurmEinzugsGebiet() = radius;
   const auto leseWert = [&ein](auto & wert) { return static_cast<bool>(wert.leseWerte(ein)); };

@@ -1,5 +1,7 @@
 #include "simulation/players/CGeld.h"
 
+#include "foundation/LeseRegel.h"
+
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -108,11 +110,14 @@ std::ostream & operator<<(std::ostream & aus, const CGeld & geld)
 
 std::istream & operator>>(std::istream & ein, CGeld & geld)
 {
-  char marke = 0;
-  std::uint32_t einnahmen = 0, ausgaben = 0;
-  if (ein >> marke >> einnahmen)
-    geld.mEinnahmen = einnahmen;
-  if (ein >> marke >> ausgaben)
-    geld.mAusgaben = ausgaben;
+  // Read wider than the sums: an unsigned read would take "-5" as a sum near the limit.
+  const auto lies = [&ein](std::uint32_t & summe, const char * was) {
+    char marke = 0;
+    long long wert = 0;
+    if (ein >> marke >> wert && pruefeLeseBereich(ein, wert, 0, ckHoechsterBetrag, was))
+      summe = static_cast<std::uint32_t>(wert);
+  };
+  lies(geld.mEinnahmen, "Geld: die Einnahmen");
+  lies(geld.mAusgaben, "Geld: die Ausgaben");
   return ein;
 }

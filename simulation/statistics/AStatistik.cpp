@@ -2,14 +2,41 @@
 
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
+
+namespace
+{
+// Below the largest int, so that a mean cut to a whole number and a week's count raised by one fit.
+constexpr double mcGroessterMittelwert = 1e9;
+} // namespace
+
+bool AStatistik::pruefeMittelwert(std::istream & ein, float wert)
+{
+  return pruefeLeseKommazahl(ein, wert, 0.0, mcGroessterMittelwert, "Statistik: der Mittelwert");
+}
+
+bool AStatistik::pruefeMittelwert(std::istream & ein, const TBeduerfnisse<float> & wert)
+{
+  for (int beduerfnis = 0; beduerfnis < TBeduerfnisse<float>::mcAnzahl; ++beduerfnis)
+    if (!pruefeMittelwert(ein, wert.get(beduerfnis)))
+      return false;
+  return true;
+}
+
+bool AStatistik::pruefeTakteDerWoche(std::istream & ein, std::int32_t takte)
+{
+  return pruefeLeseBereich(ein, takte, 0, std::numeric_limits<std::int32_t>::max() - 1,
+                           "Statistik: die Takte der Woche");
+}
 
 void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode,
                                         CEreignisVerbindung0 * neueWoche, std::uint32_t phase)
@@ -140,7 +167,7 @@ std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik)
 std::istream & operator>>(std::istream & ein, AStatistik & statistik)
 {
   std::int32_t anzahl = 0;
-  if (!(ein >> anzahl))
+  if (!(ein >> anzahl) || !AStatistik::pruefeTakteDerWoche(ein, anzahl))
     return ein;
   statistik.mBisherigeTakteDieserWoche = anzahl;
   std::uint32_t letzte = 0;

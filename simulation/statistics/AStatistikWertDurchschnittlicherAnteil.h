@@ -129,7 +129,7 @@ protected:
   {
     std::int32_t zaehler = 0, anzahlKategorien = 0, takt = 0;
     std::uint32_t letzteStichprobe = 0; // older saves leave it out
-    if (!(ein >> zaehler))
+    if (!(ein >> zaehler) || !pruefeTakteDerWoche(ein, zaehler))
       return ein;
     if (ein.peek() == ':' && !(ein.ignore() >> letzteStichprobe))
       return ein;
@@ -204,7 +204,7 @@ private:
       TZeile zeile;
       const auto liesWert = [&]() {
         TDurchschnitt wert{};
-        if (!(ein >> wert))
+        if (!(ein >> wert) || !pruefeMittelwert(ein, wert))
           return false;
         zeile.push_back(wert);
         return true;

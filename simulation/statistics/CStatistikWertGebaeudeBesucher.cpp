@@ -1,6 +1,8 @@
 #include "simulation/statistics/CStatistikWertGebaeudeBesucher.h"
 
 #include "foundation/CID.h"
+#include "foundation/LeseRegel.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/guests/CUrlauberTyp.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <type_traits>
 #include <utility>
@@ -149,6 +152,9 @@ void leseBesucherKarte(std::istream & ein, TKarte & karte, FSchluessel leseSchlu
       ein.setstate(std::ios::failbit);
       return;
     }
+    // Sums of what visitors paid.
+    if (!pruefeLeseBereich(ein, wert, 0, std::numeric_limits<std::int32_t>::max(), "Besucherstatistik: ein Betrag"))
+      return;
     // "#0" names no player: a visit without player is never booked.
     if constexpr (std::is_same_v<typename TKarte::key_type, CSpielerID>)
       if (key.getWert() == 0)
@@ -175,7 +181,8 @@ std::istream & operator>>(std::istream & ein, CStatistikWertGebaeudeBesucher & w
 {
   auto metaTyp = [](std::istream & e) {
     std::string name;
-    e >> name;
+    if (e >> name && CSpielstandPruefung::istAktiv() && !CUrlauberMetaTyp::existiertExemplar(name))
+      verletzeLeseRegel(e, "Besucherstatistik: den Urlauber-Metatyp \"" + name + "\" gibt es nicht");
     return name;
   };
   // The identity raises the players' counter, as every identity read from a save does.

@@ -82,4 +82,19 @@ TEST_F(UrlauberMetaTypTest, KaputteDatenWerdenAbgewiesenUndGemeldet)
   EXPECT_EQ(leseMetaTypen(""), 0);
   EXPECT_EQ(leseMetaTypen("{"), 0);
 }
+// A name whose comfort digit lies above 5 ends the reading with the rule and its line; guest type
+// names the game's guest factory does not make are dropped, each named with its record and line.
+TEST_F(UrlauberMetaTypTest, KomfortklasseUndUnbekannteUrlauberTypenWerdenGemeldet)
+{
+  CLogMitschnitt log;
+  EXPECT_EQ(leseMetaTypen("{\nGut3 { A Quatschwort }\nFamilien2147483647 { A }\nSpaet4 { A }\n}"), 1);
+  EXPECT_FALSE(CUrlauberMetaTyp::existiertExemplar("Familien2147483647"));
+  EXPECT_FALSE(CUrlauberMetaTyp::existiertExemplar("Spaet4"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 3: Urlauber-Metatyp Familien2147483647: die Komfortklasse 7 "
+                                                 "liegt nicht zwischen 0 und 5"));
+
+  CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen([](const std::string & name) { return name == "A"; });
+  EXPECT_EQ(metaTypNamenVon(CUrlauberMetaTyp::getExemplar("Gut3")), (std::vector<std::string>{"A"}));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Block Gut3, Zeile 2: den Urlaubertyp \"Quatschwort\" gibt es nicht"));
+}
 } // namespace

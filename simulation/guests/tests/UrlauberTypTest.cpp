@@ -42,6 +42,34 @@ TEST_F(UrlauberTypTest, VorgabeUndGelesenerTyp)
   EXPECT_EQ(vorgabe.getGeschwindigkeit(), 3);
 }
 
+// A number outside its range refuses the record, and the log names the line and the rule.
+TEST_F(UrlauberTypTest, ZahlenAusserhalbIhrerGrenzenWerdenAbgelehnt)
+{
+  struct SFall
+  {
+    const char * text;
+    const char * regel;
+  };
+  for (const SFall & fall : {
+         SFall{"{ ( Weg => -2147483648 ) }  { 1 2 3 4 } { 5 4 3 2 1 } $777 4 Boot",
+               "Zeile 2: Mobiltyp Segler: die Kosten von Weg -2.14748e+09 liegt nicht zwischen -1 und 1e+06"},
+         SFall{"{ }  { 1 -2147483648 3 4 } { 5 4 3 2 1 } $777 4 Boot",
+               "Zeile 2: Urlaubertyp Segler: ein Anspruch -2147483648 liegt nicht zwischen 0 und 5"},
+         SFall{"{ }  { 1 2 3 4 } { 5 4 1e20 2 1 } $777 4 Boot",
+               "Zeile 2: Urlaubertyp Segler: ein Beduerfnis 1e+20 liegt nicht zwischen 0 und 100"},
+         SFall{"{ }  { 1 2 3 4 } { 5 4 3 2 1 } $-2147483648 4 Boot",
+               "Zeile 2: Urlaubertyp Segler: das Startgeld -2147483648 liegt nicht zwischen 0 und 100000000"},
+       })
+  {
+    CLogMitschnitt log;
+    std::istringstream ein(std::string("Segler J N N 3\n") + fall.text);
+    CUrlauberTyp typ;
+    ein >> typ;
+    EXPECT_TRUE(ein.fail()) << fall.text;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.regel)) << fall.text;
+  }
+}
+
 // Written and read back gives the same type; other delimiters and a blank after "$" read the same.
 TEST_F(UrlauberTypTest, TextformHinUndZurueck)
 {

@@ -139,6 +139,8 @@ TEST(CStrasseTest, UngueltigeOderAbgebrocheneTexteWerdenAbgelehnt)
     {strassenText(8, "1", 0), "Strassenart 8"},
     {strassenText(0xE4, "1", 0), "Strassenart 228"},
     {strassenText(1, "1", 6), "Wasserstand 6"},
+    {strassenText(1, "-7", 0), "Stuecke -7"},
+    {strassenText(1, "65536", 0), "Stuecke 65536"},
     {strassenText(1, "1", 0).substr(0, 5), "abgebrochen"},
     {"", "leer"},
   };
