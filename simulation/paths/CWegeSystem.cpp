@@ -26,7 +26,11 @@
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeGraphLuftwege.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKanteVerbindung.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/CWegeKnotenID.h"
 #include "simulation/paths/CWegePlanerFahrbahnen.h"
 #include "simulation/paths/CWegePlanerFusswegeAngestellte.h"
 #include "simulation/paths/CWegePlanerFusswegeUrlauber.h"
@@ -128,6 +132,13 @@ CWegeSystem::~CWegeSystem()
   mpWegeGraphUrlauber.reset();
   mpWegeGraphAngestellte.reset();
   mpWegeGraphKFZ.reset();
+  // The numbering belongs to the graphs: the next path system (a loaded game is built by
+  // construction first and then read over) must number its nodes and edges as a fresh one does,
+  // or the identities it makes meet those its save names.
+  if (CWegeKnoten::getAlleKnoten().empty())
+    CWegeKnotenID::reset();
+  if (CWegeKante::getKantenListe().empty())
+    CWegeKanteID::reset();
   // No client may reach a path system that is gone.
   AWegeSystemKlient::vergissWegeSystem(*this);
 }

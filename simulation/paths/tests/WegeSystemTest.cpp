@@ -24,6 +24,8 @@
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeGraphLuftwege.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/CWegeSystem.h"
 #include "simulation/paths/tests/FusswegMitKnick.h"
 #include "simulation/staff/CAnimateurFabrik.h"
@@ -38,6 +40,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -95,6 +98,33 @@ struct CWegeSystemMitFlugzeug
   std::unique_ptr<CWegeSystem> mpWegeSystem;
   CLFZ * mpFlugzeug = nullptr;
 };
+
+// A path system on a small empty map, following the map's changes while it lives.
+struct CWegeSystemAufLeererMap
+{
+  CWegeSystemAufLeererMap() : mMap(CIntvector2D(12, 12))
+  {
+    mSimulation.mpMap = &mMap;
+    mpWegeSystem = std::make_unique<CWegeSystem>();
+    mpWegeSystem->AnmeldenAnSimulation();
+  }
+  ~CWegeSystemAufLeererMap() { mpWegeSystem->AbmeldenVonSimulation(); }
+
+  // Changes the field's road record as a command does and reports the change.
+  template <typename TVeraenderung>
+  void aendere(const CKoordinate & feld, TVeraenderung veraenderung)
+  {
+    const CMapIterator iterator(&mMap, feld);
+    const CFeldErweitert vorher(iterator);
+    veraenderung(mMap.getFeld(feld)->getStrasse());
+    mMap.ausloesenEreignisAenderungFelder({CMapVeraenderung(iterator, vorher)});
+  }
+
+  CNorveltManager mManager;
+  CMap mMap;
+  CWegeSystemTestSimulation mSimulation;
+  std::unique_ptr<CWegeSystem> mpWegeSystem;
+};
 } // namespace
 
 // The path system makes its graphs, one for each access kind, its seven factories with the types
@@ -122,29 +152,40 @@ TEST_F(WegeSystemTest, AufbauMitGraphenUndFabriken)
 // a new footpath piece rebuilds the field.
 TEST_F(WegeSystemTest, NurStrassenAenderungenBauenNeu)
 {
-  CNorveltManager manager;
-  CMap map(CIntvector2D(12, 12));
-  CWegeSystemTestSimulation simulation;
-  simulation.mpMap = &map;
-  CWegeSystem wegeSystem;
-  wegeSystem.AnmeldenAnSimulation();
+  CWegeSystemAufLeererMap welt;
+  CWegeSystem & wegeSystem = *welt.mpWegeSystem;
   const CKoordinate feld(4, 4);
-  const auto aendere = [&](auto veraenderung) {
-    const CMapIterator iterator(&map, feld);
-    const CFeldErweitert vorher(iterator);
-    veraenderung(map.getFeld(feld)->getStrasse());
-    map.ausloesenEreignisAenderungFelder({CMapVeraenderung(iterator, vorher)});
-  };
-  aendere([](CStrasse & strasse) { strasse.addStrasse(4, 0x3); });
+  welt.aendere(feld, [](CStrasse & strasse) { strasse.addStrasse(4, 0x3); });
   ASSERT_EQ(wegeSystem.getWegeGraphUrlauber().getAnzahlKanten(), 2);
   const CWegeKante * vorher = wegeSystem.getWegeGraphUrlauber().getKantenListe().getListe().front();
-  aendere([](CStrasse & strasse) { strasse.setWasserStand(3); });
+  welt.aendere(feld, [](CStrasse & strasse) { strasse.setWasserStand(3); });
   EXPECT_EQ(wegeSystem.getWegeGraphUrlauber().getKantenListe().getListe().front(), vorher);
-  aendere([](CStrasse & strasse) { strasse.addStrasse(4, 0x4); });
+  welt.aendere(feld, [](CStrasse & strasse) { strasse.addStrasse(4, 0x4); });
   EXPECT_EQ(wegeSystem.getWegeGraphUrlauber().getAnzahlKanten(), 6);
   EXPECT_EQ(wegeSystem.getWegeGraphAngestellte().getAnzahlKanten(), 6);
   EXPECT_EQ(wegeSystem.getWegeGraphKFZ().getAnzahlKanten(), 0);
-  wegeSystem.AbmeldenVonSimulation();
+}
+
+// A path system that ends takes its numbering with it: a game loaded after it is first built as a
+// fresh one and then read over, so the next path system must give the same nodes and edges the
+// same identities, or those it makes meet the ones its save names.
+TEST_F(WegeSystemTest, NaechstesWegeSystemNummeriertWieEinNeues)
+{
+  const auto kennungen = []
+  {
+    CWegeSystemAufLeererMap welt;
+    welt.aendere(CKoordinate(4, 4), [](CStrasse & strasse) { strasse.addStrasse(4, 0x7); });
+    CWegeGraph & gaeste = welt.mpWegeSystem->getWegeGraphUrlauber();
+    std::vector<std::string> ids;
+    for (const CWegeKnoten * knoten : gaeste.getKnotenListe())
+      ids.push_back(knoten->getObjektID());
+    for (const CWegeKante * kante : gaeste.getKantenListe())
+      ids.push_back(kante->getObjektID());
+    return ids;
+  };
+  const std::vector<std::string> erstes = kennungen();
+  ASSERT_FALSE(erstes.empty());
+  EXPECT_EQ(kennungen(), erstes);
 }
 
 // The real map: the module manager is up, the path system follows a footpath laid through the
