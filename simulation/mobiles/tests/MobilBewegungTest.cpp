@@ -433,6 +433,12 @@ TEST(SchwarzeListeTest, SchluesselUndAltern)
   EXPECT_EQ(liste.getAnzahl(), 0u);
 }
 
+// The pixel in the middle of a field: a node made there belongs to that field.
+static CFloatVektor2D mitte(const CKoordinate & feld)
+{
+  return CFloatVektor2D(feld.getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(75.0f, 44.0f);
+}
+
 // The node in front of a building: a staff footpath node beside it comes before a road node,
 // whatever the mobile's own graph, with the type's look; only roads give the car look. An object
 // lifted where it cannot be set down heads for the node in front of the airport and waits.
@@ -449,9 +455,6 @@ TEST_F(MobilBewegungTest, KnotenVorGebaeudeUndFlughafen)
   for (it.Anfang(); !it.istFertig(); it.Weiter())
     ring.push_back(it.getKoordinate());
   ASSERT_GE(ring.size(), 4u);
-  const auto mitte = [](const CKoordinate & feld) {
-    return CFloatVektor2D(feld.getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(75.0f, 44.0f);
-  };
 
   CBewegungsTestMobil mobil(mTyp, mSystem.mUrlauber);
   const CAussehen * aussehen = nullptr;
@@ -495,8 +498,7 @@ TEST_F(MobilBewegungTest, InSicherheitGebrachtEndetDasAussetzen)
   flughafen.setKoordinaten(CKoordinate(6, 6));
   CBauFlaecheNachbarIterator ring(&map, CBauFlaeche(&map, flughafen));
   ring.Anfang();
-  CWegeKnoten & vorFlughafen = mSystem.mAngestellte.erstelleKnoten(
-    CFloatVektor2D(ring.getKoordinate().getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(75.0f, 44.0f));
+  CWegeKnoten & vorFlughafen = mSystem.mAngestellte.erstelleKnoten(mitte(ring.getKoordinate()));
   CMobil::setFlughafen(&flughafen);
 
   CBewegungsTestMobil gast(mTyp, mSystem.mUrlauber);
@@ -520,9 +522,6 @@ TEST_F(MobilBewegungTest, HochnehmenUndAbsetzen)
 {
   CMap map(CIntvector2D(16, 16));
   mSimulation.mpMap = &map;
-  const auto mitte = [](const CKoordinate & feld) {
-    return CFloatVektor2D(feld.getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(75.0f, 44.0f);
-  };
   CGebaeudeTestTyp typ("Flughafen", 10, 10, 10);
   CZugangsTestGebaeude flughafen(typ);
   flughafen.setKoordinaten(CKoordinate(10, 10));
