@@ -75,5 +75,6 @@ std::istream & operator>>(std::istream & ein, CID & id)
     return ein;
   }
   id.setID(static_cast<std::uint32_t>(wert));
+  id.mpTopper->merkeGelesene(static_cast<std::uint32_t>(wert));
   return ein;
 }

@@ -354,6 +354,9 @@ struct SIDZaehler
 {
   const char * name;
   CIDTopper & (*topper)();
+  // Whether the save makes the objects of the family, so that an identity read from it is one the
+  // game holds; the guests' states and the types are made by every game itself and only named there.
+  bool ausSpielstand = true;
 };
 
 // Every identity counter of a game's objects and types, under the name its save line uses.
@@ -362,12 +365,12 @@ constexpr SIDZaehler ckIDZaehler[] = {
   {"Animateur", &CAnimateurID::getTopper},         {"Bauarbeiter", &CBauarbeiterID::getTopper},
   {"Baustelle", &CBaustelleID::getTopper},         {"Berater", &CBeraterID::getTopper},
   {"Bus", &CBusID::getTopper},                     {"Gebaeude", &CGebaeudeID::getTopper},
-  {"GebaeudeTyp", &CGebaeudeTypID::getTopper},     {"KFZ", &CKFZID::getTopper},
-  {"Mobil", &CMobilID::getTopper},                 {"MobilTyp", &CMobilTypID::getTopper},
+  {"GebaeudeTyp", &CGebaeudeTypID::getTopper, false}, {"KFZ", &CKFZID::getTopper},
+  {"Mobil", &CMobilID::getTopper},                 {"MobilTyp", &CMobilTypID::getTopper, false},
   {"Schiene", &CSchienenID::getTopper},            {"Spieler", &CSpielerID::getTopper},
   {"Spion", &CSpionID::getTopper},                 {"SpionJob", &CSpionJobID::getTopper},
-  {"Urlauber", &CUrlauberID::getTopper},           {"UrlauberTyp", &CUrlauberTypID::getTopper},
-  {"UrlauberZustand", &CUrlauberZustandID::getTopper}, {"WegeKante", &CWegeKanteID::getTopper},
+  {"Urlauber", &CUrlauberID::getTopper},           {"UrlauberTyp", &CUrlauberTypID::getTopper, false},
+  {"UrlauberZustand", &CUrlauberZustandID::getTopper, false}, {"WegeKante", &CWegeKanteID::getTopper},
   {"WegeKnoten", &CWegeKnotenID::getTopper},       {"Werbung", &CWerbungID::getTopper},
 };
 
@@ -409,6 +412,10 @@ void leseIDZaehler(std::istream & ein, std::vector<std::pair<std::size_t, std::u
       CSpielstandPruefung::fehler(ein, "unbekannter ID-Zaehler \"" + name + "\"");
       return;
     }
+    // Every object of the save has been read by now, and with it every identity the game holds.
+    if (const std::uint32_t gelesen = zaehler->topper().getHoechsteGelesene(); zaehler->ausSpielstand && wert < gelesen)
+      CLog::fehler("Spielstand: der ID-Zaehler " + name + " steht bei " + std::to_string(wert) +
+                   ", unter der Kennung #" + std::to_string(gelesen) + " des Spielstands; er zaehlt von dort weiter");
     werte.emplace_back(static_cast<std::size_t>(zaehler - std::begin(ckIDZaehler)), static_cast<std::uint32_t>(wert));
   }
 }
@@ -423,8 +430,11 @@ bool CSimulation::setzeAufGeladenenStand() const
   for (const auto & [index, wert] : mIDZaehlerAusSpielstand)
   {
     CIDTopper & topper = ckIDZaehler[index].topper();
+    // Never below an identity read from the save: the next object would take it a second time.
+    const std::uint32_t gelesen = ckIDZaehler[index].ausSpielstand ? topper.getHoechsteGelesene() : 0;
     topper.reset();
-    topper.maximiere(wert);
+    topper.merkeGelesene(gelesen);
+    topper.maximiere(std::max(wert, gelesen));
   }
   if (mZufallAusSpielstand.empty())
     return false;

@@ -25,6 +25,10 @@
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/paths/CStrassentyp2SchienenListe.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKanteID.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/CWegeKnotenID.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/IWegeSystem.h"
@@ -35,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -590,4 +595,40 @@ TEST_F(SimulationWegeSystemTest, BauarbeiterUndFusswegKommenMitDemSpielstandZuru
   neueMap.getFeld(feld)->getStrasse().abreissen();
   neueMap.ausloesenEreignisAenderungFelder({CMapVeraenderung(neuerIterator, mitWeg)});
   EXPECT_EQ(geladen.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 0);
+}
+
+// A save whose identity counters stand below identities it holds (a damaged or edited line) still
+// loads, but the counters go on from the highest identity read: a new edge or node never takes the
+// number of one the game holds, which a later save would name twice and refuse.
+TEST_F(SimulationWegeSystemTest, IDZaehlerUnterGelesenenKennungenZaehltVonDortWeiter)
+{
+  CSimulationsTestStandardParameter parameter(CIntvector2D(12, 12));
+  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  CMap & map = *CSLSimulation::getSimulation().getMap();
+  const CKoordinate feld(4, 4);
+  const CMapIterator iterator(&map, feld);
+  const CFeldErweitert vorher(iterator);
+  map.getFeld(feld)->getStrasse().addStrasse(4, 0x3);
+  map.ausloesenEreignisAenderungFelder({CMapVeraenderung(iterator, vorher)});
+  ASSERT_GT(CSLSimulation::getSimulation().getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 0);
+
+  std::string text = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  for (const std::string zaehler : {" WegeKante ", " WegeKnoten "})
+  {
+    const auto stelle = text.find(zaehler, text.find("IDZaehler:"));
+    ASSERT_NE(stelle, std::string::npos) << zaehler;
+    const auto zahl = stelle + zaehler.size();
+    text.replace(zahl, text.find(' ', zahl) - zahl, "0");
+  }
+  mWurzel.schreibe("benutzer/zaehler.sav", text);
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon((mWurzel.pfad() / "benutzer" / "zaehler.sav").string()));
+
+  std::set<std::string> kanten, knoten;
+  for (const CWegeKante * kante : CWegeKante::getKantenListe())
+    kanten.insert(kante->getObjektID());
+  for (const auto & eintrag : CWegeKnoten::getAlleKnoten())
+    knoten.insert(eintrag.first);
+  ASSERT_FALSE(kanten.empty());
+  EXPECT_EQ(kanten.count(CWegeKanteID().getText()), 0u) << "a new edge took the number of a loaded one";
+  EXPECT_EQ(knoten.count(CWegeKnotenID().getText()), 0u) << "a new node took the number of a loaded one";
 }
