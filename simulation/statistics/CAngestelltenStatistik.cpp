@@ -4,6 +4,7 @@
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -14,6 +15,7 @@
 #include "simulation/players/ISpieler.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -349,6 +351,12 @@ std::ostream & operator<<(std::ostream & aus, const CAngestelltenStatistik & s)
   }
   // Not part of the older text: when the next sample falls.
   s.schreibeStichproben(aus);
+  // Only in a week in which a building went: the week's figures are counted anew from the
+  // buildings there are, and a loaded game would lose what the gone ones earned and paid.
+  if (s.mWocheAbgerissenEinnahmenHotels != 0 || s.mWocheAbgerissenEinnahmenAttraktionen != 0 ||
+      s.mWocheAbgerissenAusgabenUnterhalt != 0)
+    aus << "Abgerissen " << s.mWocheAbgerissenEinnahmenHotels << ' ' << s.mWocheAbgerissenEinnahmenAttraktionen << ' '
+        << s.mWocheAbgerissenAusgabenUnterhalt << ' ';
   return aus;
 }
 
@@ -407,5 +415,23 @@ std::istream & operator>>(std::istream & ein, CAngestelltenStatistik & s)
   s.mBilanzAttraktionenKomfort5 = std::move(bedarfe[2]);
   if (s.leseStichprobenWoVorhanden(ein))
     s.richteTaktNachLadenAus();
+  if (!ein || schaueNaechstesZeichen(ein) != 'A')
+    return ein;
+  std::string wort;
+  long long abgerissen[3] = {};
+  if (!(ein >> wort) || wort != "Abgerissen")
+  {
+    CLog::fehler("Finanzstatistik: \"Abgerissen\" erwartet, \"" + wort + "\" gelesen");
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  // Read wider than the sums: an unsigned read would take "-5" as a sum near the limit.
+  for (long long & summe : abgerissen)
+    if (!(ein >> summe) || !pruefeLeseBereich(ein, summe, 0, std::numeric_limits<std::uint32_t>::max(),
+                                               "Finanzstatistik: eine Summe der abgerissenen Gebaeude"))
+      return ein;
+  s.mWocheAbgerissenEinnahmenHotels = static_cast<std::uint32_t>(abgerissen[0]);
+  s.mWocheAbgerissenEinnahmenAttraktionen = static_cast<std::uint32_t>(abgerissen[1]);
+  s.mWocheAbgerissenAusgabenUnterhalt = static_cast<std::uint32_t>(abgerissen[2]);
   return ein;
 }

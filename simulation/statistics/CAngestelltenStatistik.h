@@ -121,15 +121,15 @@ private:
   std::unique_ptr<CEreignisVerbindung0> mpBehandlerKontoVeraenderung;
   std::unique_ptr<CEreignisVerbindung1<IGebaeude &>> mpBehandlerGebaeudeRecycled;
   CGeld * mpKonto = nullptr;
-  // This week's figures of the player's buildings that went; not saved (a game loaded in the middle
-  // of a week starts them at 0).
+  // This week's figures of the player's buildings that went; saved in a week that has any.
   std::uint32_t mWocheAbgerissenEinnahmenHotels = 0;
   std::uint32_t mWocheAbgerissenEinnahmenAttraktionen = 0;
   std::uint32_t mWocheAbgerissenAusgabenUnterhalt = 0;
 };
 
 // Ten lists "[ " values " ]" and three lists of records "{ " five values "}", each list followed
-// by a blank.
+// by a blank; then "Stichproben " with the samples, and in a week in which a building went
+// "Abgerissen " and what the gone buildings earned (hotels, attractions) and paid in upkeep.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CAngestelltenStatistik & statistik);
 // Replaces all thirteen lists. A list of another length than its period or week count, or a text
 // that ends early, fails the stream and leaves the statistics as they were. Fires nothing.

@@ -6,6 +6,8 @@
 #include "simulation/buildings/tests/GebaeudeFabrikTestHilfen.h"
 #include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 #include "simulation/core/tests/CTestSimulation.h"
+#include "simulation/players/CGeld.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
 
@@ -257,4 +259,34 @@ TEST_F(GebaeudeFabrikTest, ZeilenIndex)
   EXPECT_EQ(zeilen.begin()->second, b.getGrundGebaeude());
   EXPECT_EQ(&CGebaeudeFabrik::getNullGebaeude(), &CNullGebaeude::getExemplar());
   EXPECT_EQ(&CGebaeudeFabrik::getNullGebaeudeTyp(), &CNullGebaeudeTyp::getExemplar());
+}
+
+// What a demolished hotel earned this week stays in its owner's week figures, and a save of the
+// statistics keeps it: read into another player's statistics, the week's figures are the same once
+// both recount their buildings.
+TEST_F(GebaeudeFabrikTest, AbgerissenesHotelBleibtInDerGespeichertenWoche)
+{
+  mWurzel.schreibeTypen("{\n" + CGebaeudeFabrikTestWurzel::record("Hotel") + "}\n");
+  auto fabrik = neueFabrik();
+  CGebaeudeTestSpieler spieler, geladener;
+  IGebaeude & hotel = fabrik->produziereMitAddons(fabrik->getPrototyp("Hotel"));
+  hotel.setBesitzer(spieler);
+  CGeld gaeste;
+  hotel.bezahle(gaeste, nullptr);
+  fabrik->recycleGebaeudeKompositum(hotel);
+  spieler.getKonto().Einnehmen(1);
+  const int einnahmen = spieler.getAngestelltenStatistik().getEinnahmenHotels(0);
+  ASSERT_GT(einnahmen, 0) << "the demolished hotel's takings count in its week";
+
+  std::ostringstream text;
+  text << spieler.getAngestelltenStatistik();
+  std::istringstream ein(text.str());
+  ASSERT_TRUE(ein >> const_cast<CAngestelltenStatistik &>(geladener.getAngestelltenStatistik()));
+  geladener.getKonto().Einnehmen(1);
+  spieler.getKonto().Einnehmen(1);
+  EXPECT_EQ(geladener.getAngestelltenStatistik().getEinnahmenHotels(0), einnahmen);
+  std::ostringstream gerade, wieder;
+  gerade << spieler.getAngestelltenStatistik();
+  wieder << geladener.getAngestelltenStatistik();
+  EXPECT_EQ(wieder.str(), gerade.str());
 }
