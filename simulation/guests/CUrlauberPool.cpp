@@ -16,6 +16,8 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <string>
+#include <utility>
 
 CUrlauberPool::CUrlauberPool()
 {
@@ -164,16 +166,12 @@ void CUrlauberPool::beachteNeuesGebaeude(IGebaeude & gebaeude)
 
 bool CUrlauberPool::ersetzeDurchText(std::istream & ein)
 {
-  std::list<std::unique_ptr<CPoolUrlauber>> gelesen;
-  const EListenEnde ende = leseKlammerListe(ein, [&]() {
-    std::string name;
-    if (!(ein >> name))
-      return false;
-    gelesen.push_back(std::make_unique<CPoolUrlauber>(name));
-    return true;
-  });
-  if (ende != EListenEnde::Geschlossen)
+  std::list<std::string> namen;
+  if (leseKlammerListeAn(ein, namen) != EListenEnde::Geschlossen)
     return false;
+  std::list<std::unique_ptr<CPoolUrlauber>> gelesen;
+  for (std::string & name : namen)
+    gelesen.push_back(std::make_unique<CPoolUrlauber>(std::move(name)));
   mPoolUrlauber = std::move(gelesen);
   return true;
 }

@@ -42,14 +42,7 @@ bool CUrlauberQuelle::leseQuelle(std::istream & ein, bool mitGebaeude)
     return true;
   std::int32_t fuhre = 0;
   std::list<std::string> namen;
-  if (!(ein >> fuhre) || fuhre < 0 ||
-      leseKlammerListe(ein, [&]() {
-        std::string name;
-        if (!(ein >> name))
-          return false;
-        namen.push_back(name);
-        return true;
-      }) != EListenEnde::Geschlossen)
+  if (!(ein >> fuhre) || fuhre < 0 || leseKlammerListeAn(ein, namen) != EListenEnde::Geschlossen)
   {
     CLog::fehler("Urlauberquelle: die Fuhre oder die wartenden Urlauber sind unlesbar");
     ein.setstate(std::ios::failbit);
