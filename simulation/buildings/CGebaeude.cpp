@@ -315,7 +315,14 @@ int CGebaeude::berechneKonfliktAufschlagProTag(std::uint32_t anzahlTIs, int unte
 {
   const std::uint32_t grundlage =
     (anzahlTIs + 1) * static_cast<std::uint32_t>(unterhalt) * static_cast<std::uint32_t>(konfliktFelder);
-  return static_cast<int>(static_cast<float>(grundlage) * mcKonfliktFelderUnterhaltsWert);
+  // The factor comes from the constants file: a surcharge is never negative, and one beyond what an
+  // int holds is cut there rather than converted into an arbitrary number.
+  const float aufschlag = static_cast<float>(grundlage) * mcKonfliktFelderUnterhaltsWert;
+  if (!(aufschlag > 0.0f))
+    return 0;
+  if (aufschlag >= static_cast<float>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(aufschlag);
 }
 
 int CGebaeude::getAktuellenUnterhaltProTag()

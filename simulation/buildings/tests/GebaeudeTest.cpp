@@ -2,7 +2,9 @@
 
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/KKonstanten.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/AWerbung.h"
 #include "simulation/buildings/CGebaeudeTypStrategieTypFlughafen.h"
 #include "simulation/buildings/CGebaeudeTypStrategieTypNationalParkTurm.h"
@@ -19,9 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -444,4 +448,21 @@ TEST_F(GebaeudeTest, StrandQuoteAusserhalbDesStrandes)
   CGebaeudeTestTierTyp weltTyp;
   CGebaeude welt(weltTyp);
   EXPECT_FLOAT_EQ(welt.getStrandGebaeudeZufriedenheitsQuote(), 20.0f); // no setting at all
+}
+
+// The conflict surcharge with the factor of the constants file: an ordinary factor gives the
+// surcharge it always gave, one far beyond reason the largest an int holds instead of whatever the
+// conversion of a too large number makes of it (on this machine a negative surcharge, paid out).
+TEST(GebaeudeKonfliktAufschlagTest, FaktorAusDerKonstantenDatei)
+{
+  CTestDatenWurzel wurzel;
+  for (const auto & [faktor, aufschlag] : std::vector<std::pair<std::string, int>>{
+         {"0.05", 100}, {"100000000000", std::numeric_limits<int>::max()}, {"-100000000000", 0}})
+  {
+    wurzel.schreibe(KKonstanten::getDateiName(), "int\n{\n}\nfloat\n{\nGebaeudeKonfliktFelderUnterhaltsWert = " + faktor +
+                                                   "\n}\n");
+    KKonstanten::zuruecksetzen();
+    EXPECT_EQ(CGebaeude::berechneKonfliktAufschlagProTag(1, 100, 10), aufschlag) << faktor;
+  }
+  KKonstanten::zuruecksetzen();
 }
