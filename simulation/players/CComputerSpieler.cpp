@@ -5,6 +5,7 @@
 #include "foundation/CEreignisBehandler2.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEntlassen.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -142,8 +144,11 @@ bool CComputerSpieler::leseLogik(std::istream & ein)
   std::string wort;
   SGeladeneLogik logik;
   // The plan has the phases 0 to 5.
-  if (!(ein >> wort >> logik.phase >> logik.fehlschlaege) || wort != "Logik" || logik.phase < 0 || logik.phase > 5 ||
-      logik.fehlschlaege < 0 || leseKlammerListeAn(ein, logik.suchFelder) != EListenEnde::Geschlossen)
+  if (!(ein >> wort >> logik.phase >> logik.fehlschlaege) || wort != "Logik" ||
+      !pruefeLeseBereich(ein, logik.phase, 0, 5, "Computerspieler: die Phase des Bauplans") ||
+      !pruefeLeseBereich(ein, logik.fehlschlaege, 0, std::numeric_limits<int>::max(),
+                         "Computerspieler: die Fehlschlaege des Bauplans") ||
+      leseKlammerListeAn(ein, logik.suchFelder) != EListenEnde::Geschlossen)
   {
     ein.setstate(std::ios::failbit);
     return false;

@@ -157,6 +157,21 @@ TEST_F(ComputerSpielerTest, SatzImSpielstand)
   EXPECT_EQ(teilweise.getPausenZeit("Spion"), 250u);
 }
 
+// A builders' plan outside its phases is refused by the reading rule, which names it.
+TEST_F(ComputerSpielerTest, PlanphaseAusserhalbWirdMitDerRegelAbgelehnt)
+{
+  std::ostringstream satz;
+  CComputerSpieler::erstelleEinen()->speichern(satz);
+  std::string text = satz.str();
+  const auto logik = text.find("Logik 0 0");
+  ASSERT_NE(logik, std::string::npos) << text;
+  text.replace(logik, 9, "Logik 9 0");
+  CLogMitschnitt log;
+  std::istringstream ein(text.substr(std::string("ComputerSpieler").size()));
+  CComputerSpieler gelesen(ein);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "die Phase des Bauplans 9 liegt nicht zwischen 0 und 5"));
+}
+
 namespace
 {
 // A running game on an empty map with an airport, whose staff sources serve every player.
