@@ -115,28 +115,12 @@ public:
 
   // Reads one word: "#0" leaves the reference empty, any other word names an object, bound at
   // once when it exists. A failed read leaves the reference empty.
-  void lese(std::istream & ein)
-  {
-    mDarfVerwaisen = false;
-    deregistriere();
-    std::string wort;
-    if (!(ein >> wort) || wort == mcKeine)
-      return;
-    trageEin(findeAnker(wort));
-    mpObjekt = TObjekt::getObjekt(wort);
-    // Asked only of a good stream: tellg fails one that reached the end.
-    if (mpObjekt == nullptr && mpAnker->mStelle < 0 && ein.good())
-      mpAnker->mStelle = ein.tellg();
-  }
+  void lese(std::istream & ein) { leseName(ein, false); }
 
   // The same for a holder that keeps the name of an object after it went (a building's access keeps
-  // its connection edges' names while the path system takes the edges away): such a name in a save
-  // is no fault, and the load's check passes it over. The mark goes with the name into copies.
-  void leseVerwaisbar(std::istream & ein)
-  {
-    lese(ein);
-    mDarfVerwaisen = true;
-  }
+  // its connection edges' names while the graph takes the edges away): such a name in a save is no
+  // fault, and the load's check passes it over. The mark goes with the name into copies.
+  void leseVerwaisbar(std::istream & ein) { leseName(ein, true); }
 
   void schreibe(std::ostream & aus) const { aus << getID() << ' '; }
 
@@ -172,10 +156,9 @@ public:
   static std::size_t getAnzahlRegistriert() { return msAnzahlRegistriert; }
 
   // An identifier that registered references (other than those read by leseVerwaisbar) name while
-  // no live object has bound it, the one
-  // whose reference stood first in the text read (those without a place last, by name), and that
-  // place; false when every named object lives. Once a save's path system is read, such a name is
-  // an object the save does not hold.
+  // no live object has bound it, the one whose reference stood first in the text read (those
+  // without a place last, by name), and that place; false when every named object lives. Once a
+  // save's path system is read, such a name is an object the save does not hold.
   static bool findeUngebundenen(std::string & name, std::streamoff & stelle)
   {
     const TAnker * erster = nullptr;
@@ -304,6 +287,20 @@ private:
     if (andere.mIDVomObjekt)
       return ankerVon(*andere.mpObjekt);
     return andere.mIDEigen ? findeAnker(andere.mID) : nullptr;
+  }
+
+  void leseName(std::istream & ein, bool darfVerwaisen)
+  {
+    deregistriere();
+    mDarfVerwaisen = darfVerwaisen;
+    std::string wort;
+    if (!(ein >> wort) || wort == mcKeine)
+      return;
+    trageEin(findeAnker(wort));
+    mpObjekt = TObjekt::getObjekt(wort);
+    // Asked only of a good stream: tellg fails one that reached the end.
+    if (mpObjekt == nullptr && !darfVerwaisen && mpAnker->mStelle < 0 && ein.good())
+      mpAnker->mStelle = ein.tellg();
   }
 
   static bool hatPflichtVerweis(const TAnker & anker)
