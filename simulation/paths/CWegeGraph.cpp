@@ -421,6 +421,15 @@ void CWegeGraph::loescheIndizes()
   mKoordinate2KantenListe.clear();
 }
 
+void CWegeGraph::leereVorDemLesen()
+{
+  loescheIndizes();
+  for (CKantenListe * liste : {mKantenListe.get(), mArbeitsKantenListe.get(), mWarteKantenListe.get()})
+    liste->clear();
+  for (CKnotenListe * liste : {mKnotenListe.get(), mArbeitsKnotenListe.get(), mWarteKnotenListe.get()})
+    liste->clear();
+}
+
 void CWegeGraph::loescheAlles()
 {
   mKantenListe->clear();

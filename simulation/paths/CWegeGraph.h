@@ -73,6 +73,9 @@ public:
   // with the rail factory. Edges of other graphs keep their cross entries to the deleted edges, so
   // only call this while no other graph's edge crosses this one.
   void loescheAlles();
+  // Every edge and node, wait and work loops too, and all indices: a save read afterwards
+  // names its own identities and must not meet those of the game it replaces.
+  void leereVorDemLesen();
 
   // A loop on a new node at the node's position, on a rail whose type name begins with this
   // network's wait prefix. Kept apart from the network; a mobile keeps it while it waits.

@@ -343,20 +343,22 @@ std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
     ein >> *wegeSystem.mpSpionFabrik;
   if (leseWegeSystemMarke(ein))
     ein >> *wegeSystem.mpLFZFabrik;
-  // The graph reads delete what they held, the buses' passenger place among it.
+  // The graphs of the game built for the load go before any is read: its numbering need not be the
+  // save's, and a saved node must not meet a fresh one of another graph under its identity. The
+  // buses' passenger place goes with them.
   CBus::gibFahrgastKanteVorDemGraphenFrei();
-  for (CWegeGraph * graph : {static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphKFZ.get()),
-                             static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphUrlauber.get()),
-                             static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphAngestellte.get()),
-                             static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphLFZ.get())})
+  const auto graphen = {static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphKFZ.get()),
+                        static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphUrlauber.get()),
+                        static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphAngestellte.get()),
+                        static_cast<CWegeGraph *>(wegeSystem.mpWegeGraphLFZ.get())};
+  for (CWegeGraph * graph : graphen)
+    graph->leereVorDemLesen();
+  for (CWegeGraph * graph : graphen)
     if (leseWegeSystemMarke(ein))
       ein >> *graph;
   {
     std::set<const CSchiene *> vergeben;
-    for (const CWegeGraph * graph : {static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphKFZ.get()),
-                                     static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphUrlauber.get()),
-                                     static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphAngestellte.get()),
-                                     static_cast<const CWegeGraph *>(wegeSystem.mpWegeGraphLFZ.get())})
+    for (const CWegeGraph * graph : graphen)
       if (ein)
         graph->pruefeSchienenVergabe(ein, vergeben);
   }

@@ -13,6 +13,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
@@ -97,6 +98,9 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
   ASSERT_NE(urlauberListe, std::string::npos);
   ASSERT_NE(bauarbeiterListe, std::string::npos);
 
+  const std::size_t fussweg = text.find("KnotenListe {\n", text.find("FusswegeUrlauber\n{")) + 14;
+  const std::string fussKnoten = text.substr(fussweg, text.find('\n', text.find('\n', fussweg) + 1) + 1 - fussweg);
+  ASSERT_EQ(fussKnoten.rfind("k#", 0), 0u) << fussKnoten;
   auto ersetzt = [&text](std::size_t stelle, std::size_t laenge, const std::string & neu)
   { return std::string(text).replace(stelle, laenge, neu); };
   struct SFall
@@ -117,6 +121,8 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
     {"ein Urlauber fehlt", ohneZeile(text, urlauberListe + 6), "WegeSystem"},
     {"ein Bauarbeiter fehlt", ohneZeile(text, bauarbeiterListe + 16), "WegeSystem"},
     {"Text nach dem Ende", text + "\n]", "Ende"},
+    // A node of the guests' footpaths stands in the roads' graph as well.
+    {"Knoten in zwei Graphen", ersetzt(text.find("KnotenListe {\n", text.find("Fahrbahnen\n{")) + 14, 0, fussKnoten), "WegeSystem"},
   };
   for (const SFall & fall : faelle)
   {
@@ -140,6 +146,22 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
   EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("Zeile " + std::to_string(zeile + 1) + ":"),
             std::string::npos)
     << CSpielstandPruefung::getLetzteAblehnung();
+}
+
+// A game that began while a node of another path system still lived numbered its nodes one on; its
+// save names identities that the game built fresh for the load gives to nodes of other graphs.
+TEST_F(SpielstandPruefungTest, SpielstandMitVerschobenerNummerierungLaedt)
+{
+  auto fremderKnoten = std::make_unique<CWegeKnoten>();
+  starteStrand();
+  const std::string verschoben = spielText();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("verschoben.sav")));
+  CSLSimulation::beenden();
+  fremderKnoten.reset();
+  starteStrand();
+  ASSERT_NE(spielText(), verschoben) << "the game built fresh numbers its nodes from the first";
+  EXPECT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("verschoben.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  EXPECT_TRUE(spielText() == verschoben);
 }
 
 // A save of an earlier build carries no counts in its lists: it still loads.
