@@ -334,7 +334,8 @@ void CMobil::deleteWarteKante()
   if (mWegeKante.get() == warteKante)
     verlasseKante();
   mWarteKante = static_cast<CWegeKante *>(nullptr);
-  if (mpWegeGraph != nullptr)
+  // A loop without ends is only the half-read line of a refused save: its graph frees it.
+  if (mpWegeGraph != nullptr && warteKante->hatEnden())
     mpWegeGraph->recycleWarteKante(*warteKante);
 }
 
