@@ -4,10 +4,10 @@
 # the "{" that opens the guest list removed, a path edge or node record doubled, an edge given the
 # identity of another, the two lines of a waiting loop swapped, a line of an edge record removed, an
 # aircraft's rail and a footpath's rail given rail types that do not exist, a rail put at row
-# -2147483648. Each copy given with --spielstand ends the runner with exit code 2 and the message
-# that names the file, the block and the line, without a crash while the half-read game is taken
-# down. The undamaged save still plays. Called by CTest with PROGRAMM, DATEN, BEFEHLE (the resort's
-# command file) and ORDNER.
+# -2147483648, references naming objects that do not exist. Each copy given with --spielstand ends
+# the runner with exit code 2 and the message that names the file, the block and the line, without a
+# crash while the half-read game is taken down. The undamaged save still plays. Called by CTest with
+# PROGRAMM, DATEN, BEFEHLE (the resort's command file) and ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 execute_process(
@@ -50,9 +50,23 @@ set(zugang_ausdruck "0,/GebaeudeZugang/s/GebaeudeZugang/GebaeudeZulang/")
 # The first player's tower radius below 0; a guest's access kind that no path graph has.
 set(radius_ausdruck "0,/^LokalerSpieler /s/^(LokalerSpieler \\(\\$[0-9]+ \\$[0-9]+ +\"[^\"]*\" #[0-9]+ )[0-9]+ /\\1-5 /")
 set(zugangsart_ausdruck "0,/ UrlauberZugang [A-Za-z]+ #/s/ UrlauberZugang ([A-Za-z]+ #)/ UrlauberZxgang \\1/")
+# References to objects the save does not hold: a building's owner; the first guest's hotel, state
+# and edge; the first builder's stay node and work loop (both path references bind only once the
+# graphs after them are read).
+set(besitzer_ausdruck "0,/^#[0-9]+ \\( \"[A-Za-z]+\" +#[1-9][0-9]* /s/^(#[0-9]+ \\( \"[A-Za-z]+\" +)#[1-9][0-9]* /\\1#99999 /")
+set(gast " UrlauberFabrik .*")
+set(urlauberhotel_ausdruck
+    "0,/${gast} #[1-9][0-9]*  #[0-9]+  #[0-9]+   #[0-9]+  [0-9]+ /s/ #[1-9][0-9]*(  #[0-9]+  #[0-9]+   #[0-9]+  [0-9]+ )/ #99999\\1/")
+set(urlauberzustand_ausdruck "0,/${gast} [JN] [JN] [01] #[1-9][0-9]*  \\{ /s/ ([JN] [JN] [01]) #[1-9][0-9]*  \\{ / \\1 #99999  { /")
+set(mobil "^(#[0-9]+ [A-Za-z]+ [JN] [JN]")
+set(mobilkante_ausdruck "0,/${mobil}) #[1-9][0-9]*  #[0-9]+  UrlauberFabrik /s/${mobil}) #[1-9][0-9]* /\\1 #99999 /")
+set(aufenthaltsort_ausdruck
+    "0,/${mobil} #[0-9]+ ) #[1-9][0-9]*  BauarbeiterFabrik /s/${mobil} #[0-9]+ ) #[1-9][0-9]*(  BauarbeiterFabrik )/\\1 #99999\\2/")
+set(arbeitskante_ausdruck
+    "0,/\"[^\"]*\" [A-Za-z]+  #[0-9]+  [JN] [JN] [JN] #[1-9][0-9]* /s/(\"[^\"]*\" [A-Za-z]+  #[0-9]+  [JN] [JN] [JN]) #[1-9][0-9]* /\\1 #99999 /")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
     kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
-    zugang radius zugangsart)
+    zugang radius zugangsart besitzer urlauberhotel urlauberzustand mobilkante aufenthaltsort arbeitskante)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)

@@ -440,7 +440,8 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
       CKnotenReferenz knoten;
       if (!(ein >> feld) || !pfeil())
         return false;
-      knoten.lese(ein);
+      // Carried as read (the access never fills it): what it names need not exist.
+      knoten.leseVerwaisbar(ein);
       if (!ein)
         return false;
       mFeldKnoten.insert_or_assign(feld, knoten);
@@ -469,8 +470,10 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
       if (!(ein >> feld) || !pfeil())
         return false;
       TKantenListe & liste = mVerbindungsKanten[feld];
+      // The graph can take an access's connection edges away while the access keeps their names
+      // (it asks each for its edge before use): a sound save may name edges that are gone.
       return leseKlammerListe(ein, [&]() {
-               liste.emplace_back().lese(ein);
+               liste.emplace_back().leseVerwaisbar(ein);
                return static_cast<bool>(ein);
              }) == EListenEnde::Geschlossen;
     },

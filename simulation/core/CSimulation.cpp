@@ -33,7 +33,10 @@
 #include "simulation/map/CMap.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/map/CSzenarienMap.h"
+#include "simulation/paths/CKantenReferenz.h"
+#include "simulation/paths/CKnotenReferenz.h"
 #include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/mobiles/CLFZQuelle.h"
 #include "simulation/mobiles/CLFZSenke.h"
@@ -861,6 +864,29 @@ void pruefeMap(std::istream & ein, const CMap & map)
                                        std::to_string(CMap::mcMaximaleMapGroesse) + ")");
 }
 
+// The mobiles, the staff's work loops, the buses and the buildings' accesses name their path nodes
+// and edges before the graphs that hold them are read, and bind to them as they come. In a running
+// game these name nodes and edges that exist (but for an access's connection edges, read as names
+// that may be gone), so a name still unbound once the path system is read is an object the save does
+// not hold: the save is refused at the line of the first such name.
+template <class TReferenz>
+bool pruefeWegeVerweise(std::istream & ein, const std::string & nomen)
+{
+  std::string name;
+  std::streamoff stelle = -1;
+  if (!TReferenz::findeUngebundenen(name, stelle))
+    return true;
+  CSpielstandPruefung::fehler(ein, nomen + " " + name + " gibt es nicht", stelle);
+  return false;
+}
+
+void pruefeWegeVerweise(std::istream & ein)
+{
+  if (ein && pruefeWegeVerweise<CKnotenReferenz>(ein, "Wegeknoten") &&
+      pruefeWegeVerweise<CKantenReferenz>(ein, "Wegekante"))
+    pruefeWegeVerweise<CWegeKanteVerbindungReferenz>(ein, "Verbindungskante");
+}
+
 void block(std::istream & ein, const char * name)
 {
   CSpielstandPruefung::pruefeBlock(ein);
@@ -945,6 +971,7 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     block(ein, "WegeSystem");
     if (ein)
       ein >> *simulation.mpWegeSystem;
+    pruefeWegeVerweise(ein);
     block(ein, "Map");
     if (ein)
       ein >> *simulation.mpMap;

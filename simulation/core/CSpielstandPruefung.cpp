@@ -51,6 +51,23 @@ void CSpielstandPruefung::fehler(std::istream & ein, const std::string & grund)
   ein.setstate(std::ios::failbit);
 }
 
+void CSpielstandPruefung::fehler(std::istream & ein, const std::string & grund, std::int64_t stelle)
+{
+  const std::ios::iostate vorher = ein.rdstate();
+  ein.clear();
+  const std::streampos jetzt = ein.tellg();
+  if (stelle < 0 || jetzt == std::streampos(-1) || stelle > std::streamoff(jetzt) || !ein.seekg(stelle))
+  {
+    ein.clear(vorher);
+    fehler(ein, grund);
+    return;
+  }
+  fehler(ein, grund);
+  ein.clear();
+  ein.seekg(jetzt);
+  ein.clear(vorher | std::ios::failbit);
+}
+
 void CSpielstandPruefung::pruefeBlock(std::istream & ein)
 {
   if (!ein && !zustand().hatFehler)

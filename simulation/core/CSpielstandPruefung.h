@@ -31,6 +31,9 @@ public:
   // Records a fault at the stream's present position (the first one only, while a save is read)
   // and fails the stream, so the readers stop.
   static void fehler(std::istream & ein, const std::string & grund);
+  // The same for a fault found later than it was read: the line is the one of `stelle`, a position
+  // in the stream already read (-1: the present one).
+  static void fehler(std::istream & ein, const std::string & grund, std::int64_t stelle);
   // After a block: a stream that failed without a recorded fault gets the general one.
   static void pruefeBlock(std::istream & ein);
 

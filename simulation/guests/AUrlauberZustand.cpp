@@ -1,5 +1,7 @@
 #include "simulation/guests/AUrlauberZustand.h"
 
+#include "foundation/TVerweisLeser.h"
+
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauber.h"
@@ -118,10 +120,9 @@ std::ostream & operator<<(std::ostream & aus, const AUrlauberZustand * zustand)
 
 std::istream & operator>>(std::istream & ein, AUrlauberZustand *& zustand)
 {
-  const CUrlauberZustandID id(ein);
-  if (ein)
-    zustand = AUrlauberZustand::getZustand(id);
-  return ein;
+  return leseVerweis<CUrlauberZustandID>(
+    ein, zustand, [](const CUrlauberZustandID & id) { return AUrlauberZustand::getZustand(id); }, "Urlauberzustand",
+    EVerweisOhneZiel::LeerLassen);
 }
 
 // The steps. "Arrived": no path target left or standing at it; "no path": waiting because the search

@@ -1270,21 +1270,10 @@ void schreibeUrlauberBus(std::ostream & aus, const CBus * bus)
     aus << " " << bus->getBusID().getText() << " ";
 }
 
-// The buses are read before the guests; a bus that is not there is logged and read as none, and the
+// The buses are read before the guests, and a bus that goes sets its riders down first: a save's
+// guest names a bus that is there. Elsewhere one that is not is logged and read as none, and the
 // guest then leaves his bus state by its fallback.
-void leseUrlauberBus(std::istream & ein, CBus *& bus)
-{
-  std::string wort;
-  if (!(ein >> wort))
-    return;
-  bus = nullptr;
-  if (wort == "#0")
-    return;
-  std::istringstream text(wort);
-  text >> bus;
-  if (bus == nullptr)
-    CLog::fehler("Urlauber: Bus " + wort + " gibt es nicht; der Verweis bleibt leer");
-}
+void leseUrlauberBus(std::istream & ein, CBus *& bus) { ein >> bus; }
 
 std::istream & leseUrlauberGebaeude(std::istream & ein, IGebaeude *& gebaeude)
 {

@@ -172,6 +172,10 @@ bool CMobil::hatOffenenVerweis() const
 
 int CMobil::entferneMobileMitOffenenVerweisen()
 {
+  // A save refuses such a mobile with the whole game, naming what it names (CSimulation); dropped
+  // here, it would stay behind in the movement queue and the hotel that booked it.
+  if (CSpielstandPruefung::istAktiv())
+    return 0;
   std::vector<CMobil *> kaputt;
   for (const auto & [id, mobil] : alleMobile())
     if (mobil->hatOffenenVerweis())
@@ -187,6 +191,8 @@ int CMobil::entferneMobileMitOffenenVerweisen()
   }
   return static_cast<int>(kaputt.size());
 }
+
+const std::string & CMobil::getWegeKantenName() const { return mWegeKante.getID(); }
 
 const std::string & CMobil::getZugangsArt() const { return mpMobilTyp->getZugangsArt(); }
 
@@ -328,7 +334,8 @@ void CMobil::deleteWarteKante()
   if (mWegeKante.get() == warteKante)
     verlasseKante();
   mWarteKante = static_cast<CWegeKante *>(nullptr);
-  if (mpWegeGraph != nullptr)
+  // A loop without ends is only the half-read line of a refused save: its graph frees it.
+  if (mpWegeGraph != nullptr && warteKante->hatEnden())
     mpWegeGraph->recycleWarteKante(*warteKante);
 }
 

@@ -77,6 +77,8 @@ public:
   // After a save is read whole: every object whose type, factory or graph named nothing, or whose
   // edge or node references still name something that does not exist, is logged and handed back
   // to its factory, so nothing steps on a reference that was never resolved. Returns how many.
+  // While a save game's check runs (CSpielstandPruefung) nothing is removed: the check refuses the
+  // save instead.
   static int entferneMobileMitOffenenVerweisen();
 
   // The airport of the game, set by the building when an airport is built (null when it goes).
@@ -127,6 +129,9 @@ public:
   // Position.
   CWegeKante & getWegeKante() const { return *mWegeKante.get(); }
   bool hatWegeKante() const { return mWegeKante.get() != nullptr; }
+  // The identity its edge reference names, also while no edge of it exists (a save being read);
+  // "#0" for none.
+  const std::string & getWegeKantenName() const;
   CWegeKnoten & getTatsaechlichenAufenthaltsort() const { return *mAufenthaltsort.get(); }
   // The remembered stay node while on a temporary node, else the actual one: searches start here.
   CWegeKnoten & getAufenthaltsort() const;

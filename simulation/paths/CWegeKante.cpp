@@ -1,6 +1,7 @@
 #include "simulation/paths/CWegeKante.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/mobiles/CMobil.h"
@@ -279,6 +280,17 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   if (schiene != nullptr)
     kante.setSchiene(*const_cast<CSchiene *>(schiene));
   leseMobilListe(ein, kante.mMobile);
+  // A mobile is on the edge its own reference names. One listed here that names another would not
+  // take itself off this edge when it goes, and the edge would hand the freed object to a factory
+  // later: it is not taken on, and the text is refused.
+  const auto fremd = [&kante](const CMobil * mobil) { return mobil->getWegeKantenName() != kante.getObjektID(); };
+  if (const auto erster = std::find_if(kante.mMobile.begin(), kante.mMobile.end(), fremd); erster != kante.mMobile.end())
+  {
+    const std::string grund = "Wegekante " + kante.getObjektID() + ": Mobil " + (*erster)->getMobilID().getText() +
+                              " steht auf Wegekante " + (*erster)->getWegeKantenName();
+    std::erase_if(kante.mMobile, fremd);
+    verletzeLeseRegel(ein, grund);
+  }
   kante.mQuerKanten.clear();
   ein >> zeichen;
   while (ein >> zeichen && zeichen != '}')

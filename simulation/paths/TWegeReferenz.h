@@ -37,6 +37,9 @@ struct TWegeAnker
   TWegeReferenz<TObjekt> * mpErste = nullptr;
   TWegeReferenz<TObjekt> * mpLetzte = nullptr;
   int mAnzahlObjekte = 0; // more than one only while a broken save holds an identifier twice
+  // Where in its text a reference read while no object had bound the identifier stood, for the
+  // message when none ever does; -1 unknown.
+  std::streamoff mStelle = -1;
 };
 
 // The base by which an object keeps its anchor, so that pointing a reference at the object needs no
@@ -66,7 +69,10 @@ public:
 
   TWegeReferenz() = default;
   explicit TWegeReferenz(std::istream & ein) { lese(ein); }
-  TWegeReferenz(const TWegeReferenz & andere) : mpObjekt(andere.mpObjekt) { trageEin(ankerWie(andere)); }
+  TWegeReferenz(const TWegeReferenz & andere) : mpObjekt(andere.mpObjekt), mDarfVerwaisen(andere.mDarfVerwaisen)
+  {
+    trageEin(ankerWie(andere));
+  }
   ~TWegeReferenz() { deregistriere(); }
 
   TWegeReferenz & operator=(const TWegeReferenz & andere)
@@ -77,6 +83,7 @@ public:
     TObjekt * objekt = andere.mpObjekt;
     setzeUm(anker);
     mpObjekt = objekt;
+    mDarfVerwaisen = andere.mDarfVerwaisen;
     return *this;
   }
 
@@ -108,15 +115,12 @@ public:
 
   // Reads one word: "#0" leaves the reference empty, any other word names an object, bound at
   // once when it exists. A failed read leaves the reference empty.
-  void lese(std::istream & ein)
-  {
-    deregistriere();
-    std::string wort;
-    if (!(ein >> wort) || wort == mcKeine)
-      return;
-    trageEin(findeAnker(wort));
-    mpObjekt = TObjekt::getObjekt(wort);
-  }
+  void lese(std::istream & ein) { leseName(ein, false); }
+
+  // The same for a holder that keeps the name of an object after it went (a building's access keeps
+  // its connection edges' names while the graph takes the edges away): such a name in a save is no
+  // fault, and the load's check passes it over. The mark goes with the name into copies.
+  void leseVerwaisbar(std::istream & ein) { leseName(ein, true); }
 
   void schreibe(std::ostream & aus) const { aus << getID() << ' '; }
 
@@ -132,6 +136,7 @@ public:
     {
       anker = findeAnker(id);
       ++anker->mAnzahlObjekte;
+      anker->mStelle = -1;
       static_cast<TWegeVerankert<TObjekt> &>(*objekt).mpWegeAnker = anker;
     }
     else
@@ -149,6 +154,32 @@ public:
   }
 
   static std::size_t getAnzahlRegistriert() { return msAnzahlRegistriert; }
+
+  // An identifier that registered references (other than those read by leseVerwaisbar) name while
+  // no live object has bound it, the one whose reference stood first in the text read (those
+  // without a place last, by name), and that place; false when every named object lives. Once a
+  // save's path system is read, such a name is an object the save does not hold.
+  static bool findeUngebundenen(std::string & name, std::streamoff & stelle)
+  {
+    const TAnker * erster = nullptr;
+    const auto frueher = [](const TAnker & a, const TAnker & b) {
+      if ((a.mStelle < 0) != (b.mStelle < 0))
+        return a.mStelle >= 0;
+      return a.mStelle != b.mStelle ? a.mStelle < b.mStelle : a.mName < b.mName;
+    };
+    for (const auto & eintrag : alleAnker())
+    {
+      const TAnker & anker = *eintrag.second;
+      if (anker.mAnzahlObjekte == 0 && (erster == nullptr || frueher(anker, *erster)) && hatPflichtVerweis(anker) &&
+          TObjekt::getObjekt(anker.mName) == nullptr)
+        erster = &anker;
+    }
+    if (erster == nullptr)
+      return false;
+    name = erster->mName;
+    stelle = erster->mStelle;
+    return true;
+  }
   // Identifiers that a live object or a registered reference holds.
   static std::size_t getAnzahlAnker() { return alleAnker().size(); }
 
@@ -258,6 +289,28 @@ private:
     return andere.mIDEigen ? findeAnker(andere.mID) : nullptr;
   }
 
+  void leseName(std::istream & ein, bool darfVerwaisen)
+  {
+    deregistriere();
+    mDarfVerwaisen = darfVerwaisen;
+    std::string wort;
+    if (!(ein >> wort) || wort == mcKeine)
+      return;
+    trageEin(findeAnker(wort));
+    mpObjekt = TObjekt::getObjekt(wort);
+    // Asked only of a good stream: tellg fails one that reached the end.
+    if (mpObjekt == nullptr && !darfVerwaisen && mpAnker->mStelle < 0 && ein.good())
+      mpAnker->mStelle = ein.tellg();
+  }
+
+  static bool hatPflichtVerweis(const TAnker & anker)
+  {
+    for (const TWegeReferenz * referenz = anker.mpErste; referenz != nullptr; referenz = referenz->mpNaechste)
+      if (!referenz->mDarfVerwaisen)
+        return true;
+    return false;
+  }
+
   static void gibFreiWennUnbenutzt(TAnker * anker)
   {
     if (anker->mAnzahlObjekte > 0 || anker->mpErste != nullptr)
@@ -351,6 +404,7 @@ private:
   std::string mID = mcKeine; // the name of an unregistered reference that does not read it from its object
   bool mIDEigen = false; // mID holds a name, not "#0": spares the search's resets a string compare
   bool mIDVomObjekt = false; // transient: the name is the object's, mID holds none
+  bool mDarfVerwaisen = false; // read by leseVerwaisbar
 };
 
 template <class TObjekt>

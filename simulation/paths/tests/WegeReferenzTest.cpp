@@ -181,3 +181,36 @@ TEST_F(WegeReferenzTest, DumpInTextReihenfolge)
       unsere.push_back(static_cast<const CKnotenReferenz *>(referenz));
   EXPECT_EQ(unsere, (std::vector<const CKnotenReferenz *>{&a1, &b1, &b2}));
 }
+
+// What a save's check asks once the graphs are read: the first name, by its place in the text, that
+// a reference holds while no node bound it. A name read as one that may have gone (a building
+// access's) is passed over; a node made under a name takes it off the list.
+TEST_F(WegeReferenzTest, UngebundeneNamenNachDemLesen)
+{
+  std::string name;
+  std::streamoff stelle = -1;
+  ASSERT_FALSE(CKnotenReferenz::findeUngebundenen(name, stelle)) << "left by another test: " << name;
+
+  std::istringstream ein("#9901 #9902 #9903 #9902 ");
+  CKnotenReferenz verwaist;
+  verwaist.leseVerwaisbar(ein);
+  CKnotenReferenz zweiter(ein);
+  CKnotenReferenz dritter(ein);
+  CKnotenReferenz nochmalZweiter(ein);
+  ASSERT_TRUE(CKnotenReferenz::findeUngebundenen(name, stelle));
+  EXPECT_EQ(name, "#9902");
+  EXPECT_EQ(stelle, 11);
+
+  auto knoten2 = knoten("#9902");
+  ASSERT_TRUE(CKnotenReferenz::findeUngebundenen(name, stelle));
+  EXPECT_EQ(name, "#9903");
+  auto knoten3 = knoten("#9903");
+  EXPECT_FALSE(CKnotenReferenz::findeUngebundenen(name, stelle)) << name;
+
+  // A copy of the access's reference keeps the mark; a node that goes leaves its name unbound again.
+  CKnotenReferenz kopie(verwaist);
+  knoten3.reset();
+  ASSERT_TRUE(CKnotenReferenz::findeUngebundenen(name, stelle));
+  EXPECT_EQ(name, "#9903");
+  EXPECT_EQ(stelle, -1) << "no place: the name was not read while unbound";
+}
