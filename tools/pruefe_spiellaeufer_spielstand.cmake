@@ -4,10 +4,10 @@
 # the "{" that opens the guest list removed, a path edge or node record doubled, an edge given the
 # identity of another, the two lines of a waiting loop swapped, a line of an edge record removed, an
 # aircraft's rail and a footpath's rail given rail types that do not exist, a rail put at row
-# -2147483648. Each copy given with --spielstand ends the runner with exit code 2 and the message
-# that names the file, the block and the line, without a crash while the half-read game is taken
-# down. The undamaged save still plays. Called by CTest with PROGRAMM, DATEN, BEFEHLE (the resort's
-# command file) and ORDNER.
+# -2147483648, an edge named among its own cross edges. Each copy given with --spielstand ends the
+# runner with exit code 2 and the message that names the file, the block and the line, without a
+# crash while the half-read game is taken down. The undamaged save still plays. Called by CTest
+# with PROGRAMM, DATEN, BEFEHLE (the resort's command file) and ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 execute_process(
@@ -50,9 +50,19 @@ set(zugang_ausdruck "0,/GebaeudeZugang/s/GebaeudeZugang/GebaeudeZulang/")
 # The first player's tower radius below 0; a guest's access kind that no path graph has.
 set(radius_ausdruck "0,/^LokalerSpieler /s/^(LokalerSpieler \\(\\$[0-9]+ \\$[0-9]+ +\"[^\"]*\" #[0-9]+ )[0-9]+ /\\1-5 /")
 set(zugangsart_ausdruck "0,/ UrlauberZugang [A-Za-z]+ #/s/ UrlauberZugang ([A-Za-z]+ #)/ UrlauberZxgang \\1/")
+# An edge that names itself among its cross edges, once as written and once as the first line of its
+# record standing twice makes it (the copy read as the cross-edge list): taken down with the node
+# of a building, such an edge edited the list it walked. The edge leaves the first building node.
+file(STRINGS ${ORDNER}/gut.sav gebaeudeknoten REGEX "^k#[0-9]+ \\([^)]*\\) +#[1-9][0-9]* ")
+list(GET gebaeudeknoten 0 gebaeudeknoten)
+string(REGEX REPLACE "^k#([0-9]+) .*" "\\1" gebaeudeknoten "${gebaeudeknoten}")
+set(gebaeudekante "^v#([0-9]+) \\(k#${gebaeudeknoten}  -> ")
+set(querkante_selbst_ausdruck
+    "0,/${gebaeudekante}/{/${gebaeudekante}/{N\ns/^v#([0-9]+) (.*)\\n \\{  \\}/v#\\1 \\2\\n { #\\1 }/}}")
+set(kantenkopf_doppelt_ausdruck "0,/${gebaeudekante}/{/${gebaeudekante}/p}")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
     kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
-    zugang radius zugangsart)
+    zugang radius zugangsart querkante_selbst kantenkopf_doppelt)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)

@@ -1,6 +1,7 @@
 #include "simulation/paths/CWegeKante.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/mobiles/CMobil.h"
@@ -12,6 +13,19 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <string>
+
+namespace
+{
+// "#" and the decimal number of an identity, up to #4294967295.
+bool istKennungsText(const std::string & text)
+{
+  if (text.size() < 2 || text.size() > 11 || text[0] != '#' ||
+      !std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return std::stoull(text.substr(1)) <= 0xFFFFFFFFull;
+}
+} // namespace
 
 CWegeKante::CWegeKante(CWegeKnoten & quelle, CWegeKnoten & ziel)
 {
@@ -280,7 +294,14 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
     kante.setSchiene(*const_cast<CSchiene *>(schiene));
   leseMobilListe(ein, kante.mMobile);
   kante.mQuerKanten.clear();
-  ein >> zeichen;
+  const std::string name = "Wegekante " + kante.getObjektID();
+  if (!(ein >> zeichen))
+    return ein;
+  if (zeichen != '{')
+  {
+    verletzeLeseRegel(ein, name + ": die Liste der Querkanten oeffnet nicht");
+    return ein;
+  }
   while (ein >> zeichen && zeichen != '}')
   {
     ein.putback(zeichen);
@@ -289,6 +310,19 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
     {
       kante.mQuerKanten.pop_back();
       break;
+    }
+    // An edge that is its own cross edge would edit its list while it walks it on removal.
+    const std::string querKante = kante.mQuerKanten.back().getID();
+    const char * regel = nullptr;
+    if (!istKennungsText(querKante))
+      regel = " ist keine Kennung";
+    else if (querKante == kante.getObjektID())
+      regel = " ist sie selbst";
+    if (regel != nullptr)
+    {
+      kante.mQuerKanten.pop_back();
+      verletzeLeseRegel(ein, name + ": die Querkante " + querKante + regel);
+      return ein;
     }
   }
   lade(ein, kante.mIstGeflutet);
