@@ -37,7 +37,10 @@ CWegeKante::CWegeKante(CWegeKnoten & quelle, CWegeKnoten & ziel)
 CWegeKante::CWegeKante(std::istream & ein)
 {
   ein >> *this;
-  meldeAn();
+  // A half-read edge has no ends: no reference (a mobile's wait edge, a cross edge) may reach it
+  // and take it for a whole one while the refused game is taken down.
+  if (ein)
+    meldeAn();
 }
 
 CWegeKante::~CWegeKante()
@@ -282,16 +285,8 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   ein >> quelle;
   ein >> zeichen >> zeichen;
   ein >> ziel;
-  if (quelle != nullptr)
-    kante.setQuellKnoten(*quelle);
-  if (ziel != nullptr)
-    kante.setZielKnoten(*ziel);
   const CSchiene * schiene = nullptr;
   ein >> schiene;
-  kante.mpSchiene = nullptr;
-  kante.markiereQuelleVeraltet();
-  if (schiene != nullptr)
-    kante.setSchiene(*const_cast<CSchiene *>(schiene));
   leseMobilListe(ein, kante.mMobile);
   kante.mQuerKanten.clear();
   const std::string name = "Wegekante " + kante.getObjektID();
@@ -327,6 +322,18 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   }
   lade(ein, kante.mIstGeflutet);
   ein >> zeichen;
+  // Joined to its nodes and rail only when whole: a half-read edge is deleted by the list that
+  // read it, which does not take it out of the nodes' lists as the graph's removal does.
+  if (!ein)
+    return ein;
+  if (quelle != nullptr)
+    kante.setQuellKnoten(*quelle);
+  if (ziel != nullptr)
+    kante.setZielKnoten(*ziel);
+  kante.mpSchiene = nullptr;
+  kante.markiereQuelleVeraltet();
+  if (schiene != nullptr)
+    kante.setSchiene(*const_cast<CSchiene *>(schiene));
   return ein;
 }
 
