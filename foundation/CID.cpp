@@ -61,7 +61,9 @@ std::istream & operator>>(std::istream & ein, CID & id)
   char marke = 0;
   if (!(ein >> marke))
     return ein;
-  if (ein.peek() < '0' || ein.peek() > '9')
+  // Only "#" opens an identity: a text that lost a character before it ("k#194" read from "#194")
+  // would otherwise read its first digit as the mark and name another object ("#94").
+  if (marke != '#' || ein.peek() < '0' || ein.peek() > '9')
   {
     ein.setstate(std::ios::failbit);
     return ein;

@@ -4,10 +4,11 @@
 # the "{" that opens the guest list removed, a path edge or node record doubled, an edge given the
 # identity of another, the two lines of a waiting loop swapped, a line of an edge record removed, an
 # aircraft's rail and a footpath's rail given rail types that do not exist, a rail put at row
-# -2147483648, references naming objects that do not exist. Each copy given with --spielstand ends
-# the runner with exit code 2 and the message that names the file, the block and the line, without a
-# crash while the half-read game is taken down. The undamaged save still plays. Called by CTest with
-# PROGRAMM, DATEN, BEFEHLE (the resort's command file) and ORDNER.
+# -2147483648, references naming objects that do not exist, an edge named among its own cross
+# edges, an edge's opening bracket removed, an edge record broken off half-read. Each copy given with
+# --spielstand ends the runner with exit code 2 and the message that names the file, the block and
+# the line, without a crash while the half-read game is taken down. The undamaged save still plays.
+# Called by CTest with PROGRAMM, DATEN, BEFEHLE (the resort's command file) and ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 execute_process(
@@ -64,9 +65,31 @@ set(aufenthaltsort_ausdruck
     "0,/${mobil} #[0-9]+ ) #[1-9][0-9]*  BauarbeiterFabrik /s/${mobil} #[0-9]+ ) #[1-9][0-9]*(  BauarbeiterFabrik )/\\1 #99999\\2/")
 set(arbeitskante_ausdruck
     "0,/\"[^\"]*\" [A-Za-z]+  #[0-9]+  [JN] [JN] [JN] #[1-9][0-9]* /s/(\"[^\"]*\" [A-Za-z]+  #[0-9]+  [JN] [JN] [JN]) #[1-9][0-9]* /\\1 #99999 /")
+# An edge that names itself among its cross edges, once as written and once as the first line of its
+# record standing twice makes it (the copy read as the cross-edge list): taken down with the node
+# of a building, such an edge edited the list it walked. The edge leaves the first building node.
+file(STRINGS ${ORDNER}/gut.sav gebaeudeknoten REGEX "^k#[0-9]+ \\([^)]*\\) +#[1-9][0-9]* ")
+list(GET gebaeudeknoten 0 gebaeudeknoten)
+string(REGEX REPLACE "^k#([0-9]+) .*" "\\1" gebaeudeknoten "${gebaeudeknoten}")
+set(gebaeudekante "^v#([0-9]+) \\(k#${gebaeudeknoten}  -> ")
+set(querkante_selbst_ausdruck
+    "0,/${gebaeudekante}/{/${gebaeudekante}/{N\ns/^v#([0-9]+) (.*)\\n \\{  \\}/v#\\1 \\2\\n { #\\1 }/}}")
+set(kantenkopf_doppelt_ausdruck "0,/${gebaeudekante}/{/${gebaeudekante}/p}")
+# The "(" before an edge's source lost: read one character late, "k#194" named node #94, which may
+# belong to another graph, and the edge was wired to it before the graph refused it.
+# An edge whose record breaks off half-read: the node a mobile's waiting loop returns to lies beyond
+# #4294967295, a connection edge's end is "nan". Joined to its first node and named by the mobile
+# on it, the half-read edge was taken for a whole one while the refused game was taken down.
+set(warteschleife_mobil "^v#([0-9]+) \\(k#([0-9]+)  -> k#\\2  #\\1  \\{#[0-9]")
+set(wartekante_halb_ausdruck
+    "0,/${warteschleife_mobil}/{/${warteschleife_mobil}/s/^(v#[0-9]+ \\(k#[0-9]+  -> k#)[0-9]+/\\14294967296/}")
+set(verbindung_halb_ausdruck
+    "/^LfzQuellen/,/^MobilQueue/{/^v#/{x;/./!{x;s/^(v#[0-9]+ \\(k#[0-9]+  -> k#)[0-9]+/\\1nan/;h;b};x}}")
+set(kantenklammer_ausdruck "0,/${gebaeudekante}/s/^(v#[0-9]+) \\(k#/\\1 k#/")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
     kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
-    zugang radius zugangsart besitzer urlauberhotel urlauberzustand mobilkante aufenthaltsort arbeitskante)
+    zugang radius zugangsart besitzer urlauberhotel urlauberzustand mobilkante aufenthaltsort arbeitskante
+    querkante_selbst kantenkopf_doppelt kantenklammer wartekante_halb verbindung_halb)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)

@@ -51,12 +51,17 @@ TEST(CIDTest, AusTextKonstruiert)
 
 TEST(CIDTest, KaputterTextWirdAbgelehnt)
 {
-  CIDTopper top;
-  CID id(top);
-  std::istringstream ein("#x");
-  ein >> id;
-  EXPECT_TRUE(ein.fail());
-  EXPECT_EQ(id.getText(), "#1");
+  // "194" is what is left of "k#194" read one character late: not "#94".
+  for (const char * text : {"#x", "194", "k#12", "#-3"})
+  {
+    CIDTopper top;
+    CID id(top);
+    std::istringstream ein(text);
+    ein >> id;
+    EXPECT_TRUE(ein.fail()) << text;
+    EXPECT_EQ(id.getText(), "#1") << text;
+    EXPECT_EQ(top.getTopID(), 1u) << text;
+  }
 }
 
 TEST(CIDTest, ZuweisungKopiertNurDenText)

@@ -13,6 +13,19 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <string>
+
+namespace
+{
+// "#" and the decimal number of an identity, up to #4294967295.
+bool istKennungsText(const std::string & text)
+{
+  if (text.size() < 2 || text.size() > 11 || text[0] != '#' ||
+      !std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return std::stoull(text.substr(1)) <= 0xFFFFFFFFull;
+}
+} // namespace
 
 CWegeKante::CWegeKante(CWegeKnoten & quelle, CWegeKnoten & ziel)
 {
@@ -24,7 +37,10 @@ CWegeKante::CWegeKante(CWegeKnoten & quelle, CWegeKnoten & ziel)
 CWegeKante::CWegeKante(std::istream & ein)
 {
   ein >> *this;
-  meldeAn();
+  // A half-read edge has no ends: no reference (a mobile's wait edge, a cross edge) may reach it
+  // and take it for a whole one while the refused game is taken down.
+  if (ein)
+    meldeAn();
 }
 
 CWegeKante::~CWegeKante()
@@ -269,16 +285,8 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   ein >> quelle;
   ein >> zeichen >> zeichen;
   ein >> ziel;
-  if (quelle != nullptr)
-    kante.setQuellKnoten(*quelle);
-  if (ziel != nullptr)
-    kante.setZielKnoten(*ziel);
   const CSchiene * schiene = nullptr;
   ein >> schiene;
-  kante.mpSchiene = nullptr;
-  kante.markiereQuelleVeraltet();
-  if (schiene != nullptr)
-    kante.setSchiene(*const_cast<CSchiene *>(schiene));
   leseMobilListe(ein, kante.mMobile);
   // A mobile is on the edge its own reference names. One listed here that names another would not
   // take itself off this edge when it goes, and the edge would hand the freed object to a factory
@@ -292,7 +300,14 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
     verletzeLeseRegel(ein, grund);
   }
   kante.mQuerKanten.clear();
-  ein >> zeichen;
+  const std::string name = "Wegekante " + kante.getObjektID();
+  if (!(ein >> zeichen))
+    return ein;
+  if (zeichen != '{')
+  {
+    verletzeLeseRegel(ein, name + ": die Liste der Querkanten oeffnet nicht");
+    return ein;
+  }
   while (ein >> zeichen && zeichen != '}')
   {
     ein.putback(zeichen);
@@ -302,9 +317,34 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
       kante.mQuerKanten.pop_back();
       break;
     }
+    // An edge that is its own cross edge would edit its list while it walks it on removal.
+    const std::string querKante = kante.mQuerKanten.back().getID();
+    const char * regel = nullptr;
+    if (!istKennungsText(querKante))
+      regel = " ist keine Kennung";
+    else if (querKante == kante.getObjektID())
+      regel = " ist sie selbst";
+    if (regel != nullptr)
+    {
+      kante.mQuerKanten.pop_back();
+      verletzeLeseRegel(ein, name + ": die Querkante " + querKante + regel);
+      return ein;
+    }
   }
   lade(ein, kante.mIstGeflutet);
   ein >> zeichen;
+  // Joined to its nodes and rail only when whole: a half-read edge is deleted by the list that
+  // read it, which does not take it out of the nodes' lists as the graph's removal does.
+  if (!ein)
+    return ein;
+  if (quelle != nullptr)
+    kante.setQuellKnoten(*quelle);
+  if (ziel != nullptr)
+    kante.setZielKnoten(*ziel);
+  kante.mpSchiene = nullptr;
+  kante.markiereQuelleVeraltet();
+  if (schiene != nullptr)
+    kante.setSchiene(*const_cast<CSchiene *>(schiene));
   return ein;
 }
 

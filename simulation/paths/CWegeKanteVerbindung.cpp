@@ -12,7 +12,12 @@ CWegeKanteVerbindung::CWegeKanteVerbindung(CWegeKnoten & quelle, CWegeKnoten & z
   meldeVerbindungAn();
 }
 
-CWegeKanteVerbindung::CWegeKanteVerbindung(std::istream & ein) : CWegeKante(ein) { meldeVerbindungAn(); }
+CWegeKanteVerbindung::CWegeKanteVerbindung(std::istream & ein) : CWegeKante(ein)
+{
+  // As the edge: a half-read connection is reachable by no reference.
+  if (ein)
+    meldeVerbindungAn();
+}
 
 CWegeKanteVerbindung::~CWegeKanteVerbindung()
 {
