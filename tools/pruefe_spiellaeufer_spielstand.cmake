@@ -86,10 +86,18 @@ set(wartekante_halb_ausdruck
 set(verbindung_halb_ausdruck
     "/^LfzQuellen/,/^MobilQueue/{/^v#/{x;/./!{x;s/^(v#[0-9]+ \\(k#[0-9]+  -> k#)[0-9]+/\\1nan/;h;b};x}}")
 set(kantenklammer_ausdruck "0,/${gebaeudekante}/s/^(v#[0-9]+) \\(k#/\\1 k#/")
+# The first building node's identity given to another graph's first node, and to the start of
+# another graph's first edge: the building's access took the node of the other graph for its own, or
+# its node carried that graph's edge, and removing the node when the refused game went freed what the
+# other graph still listed.
+set(knoten_fremder_graph_ausdruck "/^FusswegeUrlauber/{n\nn\nn\ns/^k#[0-9]+ \\(/k#${gebaeudeknoten} (/}")
+set(kante_fremder_knoten_ausdruck
+    "/^FusswegeAngestellte/,/^Luftwege/{/^v#[0-9]+ \\(k#[0-9]+  ->/{x\n/./!{x\ns/^(v#[0-9]+ \\(k#)[0-9]+/\\1${gebaeudeknoten}/\nh\nb\n}\nx\n}}")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
     kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
     zugang radius zugangsart besitzer urlauberhotel urlauberzustand mobilkante aufenthaltsort arbeitskante
-    querkante_selbst kantenkopf_doppelt kantenklammer wartekante_halb verbindung_halb)
+    querkante_selbst kantenkopf_doppelt kantenklammer wartekante_halb verbindung_halb knoten_fremder_graph
+    kante_fremder_knoten)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)

@@ -62,7 +62,6 @@ void CWegeKante::meldeAb()
   if (!mAngemeldet)
     return;
   mAngemeldet = false;
-  CKantenReferenz::binde(getObjektID(), nullptr);
   auto bereich = kantenNachID().equal_range(getObjektID());
   for (auto it = bereich.first; it != bereich.second; ++it)
     if (it->second == this)
@@ -70,6 +69,7 @@ void CWegeKante::meldeAb()
       kantenNachID().erase(it);
       break;
     }
+  CKantenReferenz::binde(getObjektID(), nullptr);
   alleKanten().erase(mListenPlatz);
 }
 
@@ -132,6 +132,16 @@ void CWegeKante::setQuellKnoten(CWegeKnoten & quelle)
     mpQuelle->entferneWegfuehrend(*this);
   mpQuelle = &quelle;
   quelle.fuegeZuWegfuehrend(*this);
+}
+
+void CWegeKante::loeseVonDenEnden()
+{
+  if (mpQuelle != nullptr)
+    mpQuelle->entferneWegfuehrend(*this);
+  if (mpZiel != nullptr)
+    mpZiel->entferneHinfuehrend(*this);
+  mpQuelle = nullptr;
+  mpZiel = nullptr;
 }
 
 void CWegeKante::setZielKnoten(CWegeKnoten & ziel)

@@ -26,10 +26,10 @@ CWegeKanteVerbindung::~CWegeKanteVerbindung()
     getQuelle().entferneWegfuehrend(*this);
     getZiel().entferneHinfuehrend(*this);
   }
-  TWegeReferenz<CWegeKanteVerbindung>::binde(getObjektID(), nullptr);
   auto eintrag = alleVerbindungsKanten().find(getObjektID());
   if (eintrag != alleVerbindungsKanten().end() && eintrag->second == this)
     alleVerbindungsKanten().erase(eintrag);
+  TWegeReferenz<CWegeKanteVerbindung>::binde(getObjektID(), nullptr);
 }
 
 void CWegeKanteVerbindung::meldeVerbindungAn()

@@ -27,9 +27,8 @@ CWegeKnoten::CWegeKnoten(std::istream & ein) : mpKnotenID(std::make_unique<CWege
 
 CWegeKnoten::~CWegeKnoten()
 {
+  alleKnoten().deregistriere(getObjektID(), this);
   CKnotenReferenz::binde(getObjektID(), nullptr);
-  if (alleKnoten().finde(getObjektID()) == this)
-    alleKnoten().deregistriere(getObjektID());
 }
 
 void CWegeKnoten::meldeAn()

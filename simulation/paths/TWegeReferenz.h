@@ -135,9 +135,13 @@ public:
     if (objekt != nullptr)
     {
       anker = findeAnker(id);
-      ++anker->mAnzahlObjekte;
       anker->mStelle = -1;
       static_cast<TWegeVerankert<TObjekt> &>(*objekt).mpWegeAnker = anker;
+      // A second object under one identifier (a broken save, refused) leaves the references with
+      // the first, the one the lookup by name finds: a building's access must not take a node of
+      // another graph or list for its own and delete it through its graph.
+      if (++anker->mAnzahlObjekte > 1)
+        return;
     }
     else
     {
@@ -147,6 +151,10 @@ public:
       anker = eintrag->second.get();
       if (anker->mAnzahlObjekte > 0)
         --anker->mAnzahlObjekte;
+      // Another object still holds the identifier: the references follow the one the lookup finds
+      // (the object that goes has left the lookup before).
+      if (anker->mAnzahlObjekte > 0)
+        objekt = TObjekt::getObjekt(id);
     }
     for (TWegeReferenz * referenz = anker->mpErste; referenz != nullptr; referenz = referenz->mpNaechste)
       referenz->mpObjekt = objekt;
