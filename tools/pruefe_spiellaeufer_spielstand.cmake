@@ -93,11 +93,16 @@ set(kantenklammer_ausdruck "0,/${gebaeudekante}/s/^(v#[0-9]+) \\(k#/\\1 k#/")
 set(knoten_fremder_graph_ausdruck "/^FusswegeUrlauber/{n\nn\nn\ns/^k#[0-9]+ \\(/k#${gebaeudeknoten} (/}")
 set(kante_fremder_knoten_ausdruck
     "/^FusswegeAngestellte/,/^Luftwege/{/^v#[0-9]+ \\(k#[0-9]+  ->/{x\n/./!{x\ns/^(v#[0-9]+ \\(k#)[0-9]+/\\1${gebaeudeknoten}/\nh\nb\n}\nx\n}}")
+# The path system's first rail doubled, and opening with another word: an edge finds one rail by
+# its identity, and the other stood on the map unused.
+set(erste_wegschiene "/^WegeSystem \\[/,/^Map:/{/^Schiene\\( /{x\n/./!{x\n")
+set(schiene_doppelt_ausdruck "${erste_wegschiene}p\nh\nb\n}\nx\n}}")
+set(schiene_wort_ausdruck "${erste_wegschiene}s/^Schiene\\(/Schiefe(/\nh\nb\n}\nx\n}}")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
     kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
     zugang radius zugangsart besitzer urlauberhotel urlauberzustand mobilkante aufenthaltsort arbeitskante
     querkante_selbst kantenkopf_doppelt kantenklammer wartekante_halb verbindung_halb knoten_fremder_graph
-    kante_fremder_knoten)
+    kante_fremder_knoten schiene_doppelt schiene_wort)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)

@@ -1,5 +1,6 @@
 #include "simulation/mobiles/CSchiene.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchienenTyp.h"
@@ -21,7 +22,8 @@ CSchiene::CSchiene(const CSchienenTyp & typ) : mpSchienenTyp(&typ) { meldeAn(); 
 CSchiene::CSchiene(std::istream & ein)
 {
   std::string bezeichnung;
-  ein >> bezeichnung;
+  if (ein >> bezeichnung && bezeichnung != "Schiene(")
+    verletzeLeseRegel(ein, "eine Schiene beginnt mit \"" + bezeichnung + "\" statt mit \"Schiene(\"");
   // The identity read raises the rail counter, so rails made after a load never reuse it.
   mSchienenID = CSchienenID(ein);
   mpMapIterator = std::make_unique<CMapIterator>(ein);
@@ -32,7 +34,8 @@ CSchiene::CSchiene(std::istream & ein)
     mpSchienenTyp = CSchienenTyp::getGelesenenSchienenTyp(ein, name, "Schiene " + mSchienenID.getText());
   }
   char zeichen = 0;
-  ein >> zeichen;
+  if (ein >> zeichen && zeichen != ')')
+    verletzeLeseRegel(ein, "Schiene " + mSchienenID.getText() + " endet nicht mit \")\"");
   meldeAn();
 }
 

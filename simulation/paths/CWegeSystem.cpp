@@ -317,6 +317,12 @@ void leseWegeSystemSchienen(std::istream & ein)
       return;
     }
     fabrik.fuegeProduktHinzu(schiene);
+    // Edges find their rail by identity: a second rail under one would stand on the map unused.
+    if (CSchiene::getSchiene(schiene->getSchienenID()) != schiene)
+    {
+      verletzeLeseRegel(ein, "die Schiene " + schiene->getSchienenID().getText() + " steht doppelt");
+      return;
+    }
   }
   ein.setstate(std::ios::failbit);
 }
