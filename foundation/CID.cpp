@@ -48,6 +48,17 @@ std::uint32_t CID::getWert() const
   return static_cast<std::uint32_t>(wert);
 }
 
+bool CID::istKennungsText(const std::string & text)
+{
+  std::istringstream ein(text);
+  ein.imbue(std::locale::classic());
+  char marke = 0;
+  unsigned long long wert = 0;
+  if (!(ein >> marke) || marke != '#' || ein.peek() < '0' || ein.peek() > '9' || !(ein >> wert))
+    return false;
+  return wert <= 0xFFFFFFFFull && ein.peek() == std::char_traits<char>::eof();
+}
+
 bool CID::operator<(const CID & andere) const
 {
   const std::uint32_t a = getWert(), b = andere.getWert();

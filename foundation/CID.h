@@ -23,6 +23,9 @@ public:
   // The number after the first non-blank character; 0 when none follows.
   std::uint32_t getWert() const;
   const std::string & getText() const { return mText; }
+  // Whether a text is an identity as the reader takes one: "#" and plain decimal digits up to
+  // #4294967295, nothing else.
+  static bool istKennungsText(const std::string & text);
 
   bool operator==(const CID & andere) const { return mText == andere.mText; }
   bool operator!=(const CID & andere) const { return mText != andere.mText; }

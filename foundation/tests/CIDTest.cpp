@@ -61,7 +61,12 @@ TEST(CIDTest, KaputterTextWirdAbgelehnt)
     EXPECT_TRUE(ein.fail()) << text;
     EXPECT_EQ(id.getText(), "#1") << text;
     EXPECT_EQ(top.getTopID(), 1u) << text;
+    EXPECT_FALSE(CID::istKennungsText(text)) << text;
   }
+  for (const char * text : {"#4294967296", "#12x", "# 12", ""})
+    EXPECT_FALSE(CID::istKennungsText(text)) << text;
+  for (const char * text : {"#0", "#12", "#4294967295"})
+    EXPECT_TRUE(CID::istKennungsText(text)) << text;
 }
 
 TEST(CIDTest, ZuweisungKopiertNurDenText)

@@ -423,11 +423,11 @@ void CWegeGraph::loescheIndizes()
 
 void CWegeGraph::leereVorDemLesen()
 {
-  loescheIndizes();
-  for (CKantenListe * liste : {mKantenListe.get(), mArbeitsKantenListe.get(), mWarteKantenListe.get()})
-    liste->clear();
-  for (CKnotenListe * liste : {mKnotenListe.get(), mArbeitsKnotenListe.get(), mWarteKnotenListe.get()})
-    liste->clear();
+  mArbeitsKantenListe->clear();
+  mWarteKantenListe->clear();
+  mArbeitsKnotenListe->clear();
+  mWarteKnotenListe->clear();
+  loescheAlles();
 }
 
 void CWegeGraph::loescheAlles()

@@ -1,6 +1,7 @@
 #include "simulation/paths/CWegeKante.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/CID.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -14,18 +15,6 @@
 #include <istream>
 #include <ostream>
 #include <string>
-
-namespace
-{
-// "#" and the decimal number of an identity, up to #4294967295.
-bool istKennungsText(const std::string & text)
-{
-  if (text.size() < 2 || text.size() > 11 || text[0] != '#' ||
-      !std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  return std::stoull(text.substr(1)) <= 0xFFFFFFFFull;
-}
-} // namespace
 
 CWegeKante::CWegeKante(CWegeKnoten & quelle, CWegeKnoten & ziel)
 {
@@ -330,7 +319,7 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
     // An edge that is its own cross edge would edit its list while it walks it on removal.
     const std::string querKante = kante.mQuerKanten.back().getID();
     const char * regel = nullptr;
-    if (!istKennungsText(querKante))
+    if (!CID::istKennungsText(querKante))
       regel = " ist keine Kennung";
     else if (querKante == kante.getObjektID())
       regel = " ist sie selbst";
