@@ -10,7 +10,8 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
 
-CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck)
+CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck,
+                                                                                     const std::wstring & name)
   : AHauptMenueScreens(rechteck)
 {
   erstelleGrafikObjekt(&mpHintergrundGrafik, "%Startmenue%allgemein/fenster_einfach.png");
@@ -18,8 +19,14 @@ CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmei
   erstelleTextAnzeigeObjekt(&mpTitel, "HM_Text_Kampagen", CUText("Mehr Spieler").getText(), 1, 0xFFFFFFFFu, 1);
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Text_SzenarioFreiesSpielName", CUText("Sicherheitsabfrage").getText(), 1,
                             0xFF000000u, 1);
-  erstelleTextAnzeigeObjekt(&mpFrage, "HM_Text_SzenarioFreiesSpielBeschreibung_Siegbedingungen",
-                            CUText("Wollen Sie wirklich den Spieler aus dem Spiel rauswerfen?").getText(), 0x10,
+  std::wstring frage = CUText("Wollen Sie wirklich den Spieler aus dem Spiel rauswerfen?").getText();
+  if (!name.empty())
+  {
+    frage = CUText("Wollen Sie diesen Spieler wirklich aus dem Spiel werfen").getText();
+    if (const std::size_t stelle = frage.find(L"%1"); stelle != std::wstring::npos)
+      frage.replace(stelle, 2, name);
+  }
+  erstelleTextAnzeigeObjekt(&mpFrage, "HM_Text_SzenarioFreiesSpielBeschreibung_Siegbedingungen", frage, 0x10,
                             0xFF000000u, mcAnzahlZeilenFreiesSpielBeschreibung);
   mpKnopfBestaetigen = erstelleKnopf("HM_Kampagne_SzenarioStarten", &CSicherheitsAbfrageSpielerAusMPSchmeissen::wennKnopfBestaetigen,
                                      mpVerbindungBestaetigen, "Ja");

@@ -5,6 +5,7 @@
 #include "gui/startscreens/AHauptMenueScreens.h"
 
 #include <memory>
+#include <string>
 
 class CHintergrundGrafikDekorierer;
 class CKnopf;
@@ -18,7 +19,9 @@ class IGrafikObjekt;
 class PAVRIN_API CSicherheitsAbfrageSpielerAusMPSchmeissen : public AHauptMenueScreens
 {
 public:
-  explicit CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck);
+  // The question names the player (several names of one seat joined by ", "); without a name it
+  // asks about "the player".
+  explicit CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck, const std::wstring & name = L"");
   ~CSicherheitsAbfrageSpielerAusMPSchmeissen() override;
 
   void anmeldenAnEreignisAenderungErgebnis(CEreignisVerbindung1<bool> * verbindung);
