@@ -321,15 +321,20 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeEntfernt(ISpieler * spieler)
   AktualisiereSpielerAnzeige();
 }
 
-void CMultiPlayerSzenarioAnzeiger::meldeImChat(const char * schluessel, const std::string & name)
+std::wstring CMultiPlayerSzenarioAnzeiger::chatHinweis(const char * schluessel, const std::string & name)
 {
-  CChatFenster * chat = CMultiPlayerMenue::getChatFenster();
-  if (chat == nullptr)
-    return;
   std::wstring zeile = CUText(schluessel).getText();
   if (const std::size_t stelle = zeile.find(L"%1"); stelle != std::wstring::npos)
     zeile.replace(stelle, 2, CHelfer::string2wstring(name));
-  chat->zeigeHinweis(zeile);
+  else
+    zeile += L": " + CHelfer::string2wstring(name);
+  return zeile;
+}
+
+void CMultiPlayerSzenarioAnzeiger::meldeImChat(const char * schluessel, const std::string & name)
+{
+  if (CChatFenster * chat = CMultiPlayerMenue::getChatFenster())
+    chat->zeigeHinweis(chatHinweis(schluessel, name));
 }
 
 void CMultiPlayerSzenarioAnzeiger::SpielerVerlaesstSpiel(ISpieler * spieler) { SpielerWurdeEntfernt(spieler); }

@@ -78,6 +78,12 @@ private:
   // A line in the host's chat naming the player: KEY is the text's key, "%1" in it his name.
   static void meldeImChat(const char * schluessel, const std::string & name);
 
+public:
+  // That line's text.
+  static std::wstring chatHinweis(const char * schluessel, const std::string & name);
+
+private:
+
   std::unique_ptr<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, CPlayerInfo *>> mpVerlassenVerbindung;
   CTextFeld * mpAufgabenText = nullptr; // a child view
   std::unique_ptr<CPlayerInfo> mpSpielerInfo; // the session refers to it while it lasts
