@@ -184,11 +184,11 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
 
 void CMultiPlayerSzenarioAnzeiger::oeffneSicherheitsAbfrage(int sitz)
 {
-  std::wstring namen;
+  std::string namen;
   for (const auto & [id, platz] : mSpielerSitzplatz)
     if (platz == sitz)
       if (const ISpieler * spieler = ASpieler::getSpieler(CSpielerID(id)))
-        namen += (namen.empty() ? L"" : L", ") + CHelfer::string2wstring(spieler->getNamen());
+        namen += (namen.empty() ? "" : ", ") + spieler->getNamen();
   if (mpSicherheitsAbfrage != nullptr)
   {
     if (mpSicherheitsAbfrageVerbindung)
@@ -200,7 +200,9 @@ void CMultiPlayerSzenarioAnzeiger::oeffneSicherheitsAbfrage(int sitz)
     mpSicherheitsAbfrage = nullptr;
   }
   auto * abfrage =
-    new CSicherheitsAbfrageSpielerAusMPSchmeissen(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())), namen);
+    new CSicherheitsAbfrageSpielerAusMPSchmeissen(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())),
+                                                  namen.empty() ? std::wstring()
+                                                                : mitNamen("Wollen Sie diesen Spieler wirklich aus dem Spiel werfen", namen));
   mpSicherheitsAbfrage = abfrage;
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(abfrage, CFloatVektor2D(1.0f, 1.0f)));
   mpSicherheitsAbfrageVerbindung =
@@ -321,7 +323,7 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeEntfernt(ISpieler * spieler)
   AktualisiereSpielerAnzeige();
 }
 
-std::wstring CMultiPlayerSzenarioAnzeiger::chatHinweis(const char * schluessel, const std::string & name)
+std::wstring CMultiPlayerSzenarioAnzeiger::mitNamen(const char * schluessel, const std::string & name)
 {
   std::wstring zeile = CUText(schluessel).getText();
   if (const std::size_t stelle = zeile.find(L"%1"); stelle != std::wstring::npos)
@@ -334,7 +336,7 @@ std::wstring CMultiPlayerSzenarioAnzeiger::chatHinweis(const char * schluessel, 
 void CMultiPlayerSzenarioAnzeiger::meldeImChat(const char * schluessel, const std::string & name)
 {
   if (CChatFenster * chat = CMultiPlayerMenue::getChatFenster())
-    chat->zeigeHinweis(chatHinweis(schluessel, name));
+    chat->zeigeHinweis(mitNamen(schluessel, name));
 }
 
 void CMultiPlayerSzenarioAnzeiger::SpielerVerlaesstSpiel(ISpieler * spieler) { SpielerWurdeEntfernt(spieler); }

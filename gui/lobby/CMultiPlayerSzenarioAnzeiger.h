@@ -79,8 +79,8 @@ private:
   static void meldeImChat(const char * schluessel, const std::string & name);
 
 public:
-  // That line's text.
-  static std::wstring chatHinweis(const char * schluessel, const std::string & name);
+  // The text of KEY with the name where "%1" stands (after it when the text has no place for it).
+  static std::wstring mitNamen(const char * schluessel, const std::string & name);
 
 private:
 

@@ -11,7 +11,7 @@
 #include "gui/lobby/CIPVerbindungsScreen.h"
 
 CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck,
-                                                                                     const std::wstring & name)
+                                                                                     const std::wstring & frage)
   : AHauptMenueScreens(rechteck)
 {
   erstelleGrafikObjekt(&mpHintergrundGrafik, "%Startmenue%allgemein/fenster_einfach.png");
@@ -19,14 +19,10 @@ CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmei
   erstelleTextAnzeigeObjekt(&mpTitel, "HM_Text_Kampagen", CUText("Mehr Spieler").getText(), 1, 0xFFFFFFFFu, 1);
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Text_SzenarioFreiesSpielName", CUText("Sicherheitsabfrage").getText(), 1,
                             0xFF000000u, 1);
-  std::wstring frage = CUText("Wollen Sie wirklich den Spieler aus dem Spiel rauswerfen?").getText();
-  if (!name.empty())
-  {
-    frage = CUText("Wollen Sie diesen Spieler wirklich aus dem Spiel werfen").getText();
-    if (const std::size_t stelle = frage.find(L"%1"); stelle != std::wstring::npos)
-      frage.replace(stelle, 2, name);
-  }
-  erstelleTextAnzeigeObjekt(&mpFrage, "HM_Text_SzenarioFreiesSpielBeschreibung_Siegbedingungen", frage, 0x10,
+  erstelleTextAnzeigeObjekt(&mpFrage, "HM_Text_SzenarioFreiesSpielBeschreibung_Siegbedingungen",
+                            frage.empty() ? CUText("Wollen Sie wirklich den Spieler aus dem Spiel rauswerfen?").getText()
+                                          : frage,
+                            0x10,
                             0xFF000000u, mcAnzahlZeilenFreiesSpielBeschreibung);
   mpKnopfBestaetigen = erstelleKnopf("HM_Kampagne_SzenarioStarten", &CSicherheitsAbfrageSpielerAusMPSchmeissen::wennKnopfBestaetigen,
                                      mpVerbindungBestaetigen, "Ja");

@@ -19,9 +19,9 @@ class IGrafikObjekt;
 class PAVRIN_API CSicherheitsAbfrageSpielerAusMPSchmeissen : public AHauptMenueScreens
 {
 public:
-  // The question names the player (several names of one seat joined by ", "); without a name it
-  // asks about "the player".
-  explicit CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck, const std::wstring & name = L"");
+  // The question as given (the host's lobby names the player in it); without one it asks about
+  // "the player".
+  explicit CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck, const std::wstring & frage = L"");
   ~CSicherheitsAbfrageSpielerAusMPSchmeissen() override;
 
   void anmeldenAnEreignisAenderungErgebnis(CEreignisVerbindung1<bool> * verbindung);

@@ -49,15 +49,15 @@ protected:
     if (!warteAuf([] { return chatHat(alleGruesse()); }, 30000, 3))
       return 14;
     // The host's chat names who joined.
-    if (!chatHat({CMultiPlayerSzenarioAnzeiger::chatHinweis("Lobby Spieler beigetreten", "Greta"),
-                  CMultiPlayerSzenarioAnzeiger::chatHinweis("Lobby Spieler beigetreten", "Gast2")}))
+    if (!chatHat({CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Greta"),
+                  CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Gast2")}))
       return 17;
     // The second guest's seat is free again once he has gone.
     if (!warteAuf([lobby] { return lobby->getSpinSpieler(2)->getAktuellenWert().getText() == "Frei"; }, 30000, 3))
       return 15;
     if (!warteAufMarke("gesehen1"))
       return 16;
-    if (!warteAuf([] { return chatHat({CMultiPlayerSzenarioAnzeiger::chatHinweis("Lobby Spieler gegangen", "Gast2")}); },
+    if (!warteAuf([] { return chatHat({CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler gegangen", "Gast2")}); },
                   30000, 3))
       return 18;
     gehe();
