@@ -8,8 +8,10 @@
 
 #include "foundation/BrodminAPI.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 // Advances the global stream and returns its new state (0 to 32766 from a non-negative state).
 BRODMIN_API int getNaechsterZufallSimu();
@@ -35,3 +37,31 @@ BRODMIN_API bool leseZufallSimu(std::istream & ein, std::string & fehler);
 
 // Back to the state at load time (seed 1, no named streams), for tests.
 BRODMIN_API void setzeZufallSimuAufAnfang();
+
+// The index of an entry that `passt` accepts, drawn from the named stream with a chance in proportion
+// to its `gewicht` (>= 0): a list's order and a seat's number decide nothing, and every peer draws
+// alike. A drawn entry that `passt` refuses leaves the draw, which is repeated among the rest; so
+// `passt` (which may be costly) is asked about one entry in the usual case. Reorders the list;
+// list.size() when none fits.
+template <class TListe, class TPasst, class TGewicht>
+std::size_t waehleGewichtetVerlost(TListe & liste, const std::string & strom, TPasst passt, TGewicht gewicht)
+{
+  for (std::size_t offen = liste.size(); offen > 0; --offen)
+  {
+    double summe = 0.0;
+    for (std::size_t i = 0; i < offen; ++i)
+      summe += static_cast<double>(gewicht(liste[i]));
+    std::size_t wahl = 0;
+    if (offen > 1 && summe > 0.0)
+    {
+      // 32767 steps of the stream, spread over the sum of the weights.
+      double los = (static_cast<double>(getNaechsterZufallSimu(strom) & 0x7fff) + 0.5) / 32768.0 * summe;
+      while (wahl + 1 < offen && los >= static_cast<double>(gewicht(liste[wahl])))
+        los -= static_cast<double>(gewicht(liste[wahl++]));
+    }
+    if (passt(liste[wahl]))
+      return wahl;
+    std::swap(liste[wahl], liste[offen - 1]);
+  }
+  return liste.size();
+}

@@ -1,53 +1,19 @@
 # The same resort at every seat of every network map: the local player takes the seat (the seats
 # before his go to network players), builds a hotel and an attraction beside his office's footpath,
 # and after WOCHEN weeks guests have booked his hotel, and his hotel and his attraction have earned
-# money. The resort is seat 1's turned with the office, a quarter round the airport's exit (38,38) for
-# each seat, as tools/mehrspielerkarten.py turns the offices and their footpaths' first legs.
+# money.
 # Called by CTest with PROGRAMM, DATEN, ORDNER and WOCHEN.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
 
-# A building of w x w fields at seat 1's anchor (x,y) turned q quarters: its middle (x + w - 1, y)
-# turns round the exit, and the anchor is its west corner again. Sets `feld`.
-function(drehe x y w q)
-  math(EXPR dx "${x} + ${w} - 1 - 38")
-  math(EXPR dy "${y} - 38")
-  foreach(i RANGE 1 ${q})
-    if(NOT q EQUAL 0)
-      set(alt ${dx})
-      set(dx ${dy})
-      math(EXPR dy "0 - ${alt}")
-    endif()
-  endforeach()
-  math(EXPR nx "38 + ${dx} - ${w} + 1")
-  math(EXPR ny "38 + ${dy}")
-  set(feld "(${nx},${ny})" PARENT_SCOPE)
-endfunction()
-
-# Setting -> a hotel of 3 x 3 fields and an attraction that the setting builds outside a national
-# park, with the attraction's size and its anchor at seat 1 (beside the path, across from the hotel).
-set(hotel_strand Strandhotel)
-set(attraktion_strand Minigolf 3 44 18)
-set(hotel_safari Safarilodge)
-set(attraktion_safari Lagerfeuerplatz 2 45 19)
-set(hotel_tiefsee Kuppelhotel)
-set(attraktion_tiefsee Tiefseebad 3 44 18)
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_sitz_ferienort.cmake)
 math(EXPR schritte "${WOCHEN} * 10500")
-set(befehl "CSimulationsBefehlBauarbeiterBautHaus ().serialisiereVon(istrstream(\" \"")
 foreach(welt strand safari tiefsee)
   foreach(sitz 1 2 3 4)
-    math(EXPR q "${sitz} - 1")
-    drehe(50 20 3 ${q})
-    set(hotelFeld ${feld})
-    list(GET attraktion_${welt} 0 attraktion)
-    list(GET attraktion_${welt} 1 w)
-    list(GET attraktion_${welt} 2 x)
-    list(GET attraktion_${welt} 3 y)
-    drehe(${x} ${y} ${w} ${q})
     set(datei ${ORDNER}/${welt}_${sitz}.txt)
-    file(WRITE ${datei} "10 ${befehl}${hotel_${welt}}\" #1 ${hotelFeld} \"))\n"
-                        "1500 ${befehl}${attraktion}\" #1 ${feld} \"))\n")
+    sitz_ferienort(${welt} ${sitz} 1 "")
+    file(WRITE ${datei} "${hotel_zeile}${attraktion_zeile}")
     spiele_spiellaeufer("Ende: "
       --daten ${DATEN} --szenario %Szenarien%multiplayer_${welt}.dat --sitz ${sitz} --spieler 4 --saat 3
       --startgeld 100000 --bauarbeiter 1 --befehle ${datei} --schritte ${schritte})

@@ -16,7 +16,9 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/views/IUnterView.h"
+#include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/startscreens/AKampagnenGrundMenue.h"
 #include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
@@ -208,6 +210,15 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
   }
   ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*mehr, "spiel_erstellen_einstellungen"));
   pruefeScreen("spiel_erstellen_einstellungen");
+  // The host's lobby chat with a guest who joined and greets in German: the lines fit the chat.
+  if (CChatFenster * chat = CMultiPlayerMenue::getChatFenster(); chat != nullptr && chat->istSichtbar())
+  {
+    chat->zeigeHinweis(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Greta"));
+    chat->zeigeHinweis(L"Greta: Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja! \u201eStra\u00dfe\u201c \u2013 5 \u20ac?");
+    chat->zeigeHinweis(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler gegangen", "Greta"));
+    ASSERT_NO_FATAL_FAILURE(bild("lobby_chat"));
+    pruefeScreen("lobby_chat");
+  }
   ASSERT_NO_FATAL_FAILURE(klick(*mehr->getKnopfZurueck(), "hauptmenue"));
 }
 

@@ -146,6 +146,28 @@ TEST_F(TexteImNetzwerkspielDisplayTest, SpeicherSeiteSagtGanzWarumNichtGespeiche
   pruefe("tukan_netzwerkspiel");
 }
 
+// The notices of a network game read over the landscape: the one Ctrl+F2 gives and a departure
+// notice, each whole in its box on its dark ground.
+TEST_F(TexteImNetzwerkspielDisplayTest, HinweiseStehenGanzUndLesbar)
+{
+  zustand().schliesseOffenesMenue();
+  CSpielAnsicht & ansicht = spielAnsicht();
+  const char * grund = CSpielAnsicht::warumNichtGespeichertWird();
+  ASSERT_NE(grund, nullptr);
+  ansicht.zeigeHinweisInDerMitte(CUText(grund).getText(), CSpielAnsicht::mcFarbeAblehnung);
+  ansicht.zeigeHinweis(CUText("Der Host Hanna hat das Spiel verlassen. Sie spielen allein weiter.").getText(),
+                       CIntvector2D(ansicht.getBreite() / 2, ansicht.getHoehe() / 2 + 90), CSpielAnsicht::mcFarbeAbschied);
+  int hinweise = 0;
+  for (IUnterView * kind : ansicht.getUnterViewListe())
+    if (auto * text = dynamic_cast<CAufsteigenderText *>(kind))
+    {
+      ++hinweise;
+      EXPECT_LE(text->getHoeheDesDargestelltenTextes(), text->getHoehe()) << CHelfer::wstring2string(text->getText());
+    }
+  EXPECT_EQ(hinweise, 2);
+  pruefe("hinweise_netzwerkspiel");
+}
+
 TEST_F(TexteImSpielDisplayTest, JederTextPasstInSeinFeld)
 {
   // As the game starts: the victory window over the game view, the status bar and the calendar.

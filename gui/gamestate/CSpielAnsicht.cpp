@@ -1416,7 +1416,19 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
-  fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe, mcHinweisStehtSchritte);
+  fuegeHinweisZu(CRechteck(x, y, breite, hoehe), text, farbe);
+}
+
+void CSpielAnsicht::fuegeHinweisZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe)
+{
+  CAufsteigenderText * hinweis = fuegeAufsteigendenTextZu(rechteck, text, farbe, mcHinweisStehtSchritte);
+  if (hinweis == nullptr)
+    return;
+  hinweis->setTextGroesse(mcHinweisSchrift);
+  hinweis->setHintergrundFarbe(mcHinweisGrund);
+  const int hoehe = hinweis->getHoeheDesDargestelltenTextes() + mcHinweisRand;
+  if (hoehe > hinweis->getHoehe())
+    hinweis->setHoehe(hoehe);
 }
 
 const char * CSpielAnsicht::warumNichtGespeichertWird()
@@ -1475,17 +1487,18 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
   const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
   const int breite = std::min(mcHinweisBreite, fenster.getBreite());
   const int hoehe = 2 * mcStandardSchriftgroesse;
-  fuegeAufsteigendenTextZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
-                                     std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
-                           text, farbe, mcHinweisStehtSchritte);
+  fuegeHinweisZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
+                           std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
+                 text, farbe);
 }
 
-void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe,
-                                             std::int32_t stehenBleiben, bool unterDenFenstern)
+CAufsteigenderText * CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt,
+                                                             std::uint32_t farbe, std::int32_t stehenBleiben,
+                                                             bool unterDenFenstern)
 {
   const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
   if (!bildschirm.schneidetRechteck(rechteck))
-    return;
+    return nullptr;
   auto * text = new CAufsteigenderText(rechteck, stehenBleiben);
   text->setSichtbar(true);
   text->setSollGezeigtWerden(true);
@@ -1500,6 +1513,7 @@ void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const s
     kinder.push_front(text);
   }
   mAufsteigendeTexte.push_back(text);
+  return text;
 }
 
 void CSpielAnsicht::wennGeldWurdeFuerGebaeudeAusgegeben(const IGebaeude & gebaeude, int betrag)

@@ -77,6 +77,9 @@ public:
   static constexpr std::uint32_t mcFarbeBestaetigung = 0xFFFFFFFFu; // a done deed, such as a saved game
   static constexpr std::uint32_t mcFarbeAbschied = 0xFFFFD040u;     // a player who left the network game
   static constexpr int mcHinweisBreite = 420; // pixels, wide enough for the longest reason
+  static constexpr std::uint32_t mcHinweisSchrift = 16;           // text size of a notice
+  static constexpr std::uint32_t mcHinweisGrund = 0xD0181818u;    // a notice's dark ground
+  static constexpr int mcHinweisRand = 6;                          // pixels of ground below the lines
   using TFunktionsTabelle = std::array<std::array<TFunktion, mcAnzahlSpalten>, mcAnzahlModi>;
 
   // The flag has no effect.
@@ -193,8 +196,11 @@ private:
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
   // A notice stands over everything and stays `stehenBleiben` steps before it rises; a text beneath
   // the windows shows only where no window stands.
-  void fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe,
-                                std::int32_t stehenBleiben = 0, bool unterDenFenstern = false);
+  CAufsteigenderText * fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe,
+                                                std::int32_t stehenBleiben = 0, bool unterDenFenstern = false);
+  // A notice in a box of its own: on a dark ground over whatever the map shows, in a size that
+  // reads, and as high as its lines need, so that none is cut. `rechteck` gives place and width.
+  void fuegeHinweisZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe);
 
   // Default entries and mode changes.
   void NULLFunktion() {}

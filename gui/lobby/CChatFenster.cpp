@@ -21,7 +21,8 @@ CChatFenster::CChatFenster(const CViewRechteck & rechteck) : AHauptMenueScreens(
   CRechteck eingabe = ProzentToPixel(getRechteck("HM_Text_ChatEingabe"), getBreite(), getHoehe());
   mpEingabe = new CTastaturEingabeFeld(eingabe, 0xFFFFFFFFu, 0,
                                        CTastaturEingabeFeld::mcKleinbuchstaben | CTastaturEingabeFeld::mcGrossbuchstaben |
-                                         CTastaturEingabeFeld::mcZiffern | CTastaturEingabeFeld::mcPunktUndLeerzeichen);
+                                         CTastaturEingabeFeld::mcZiffern | CTastaturEingabeFeld::mcPunktUndLeerzeichen |
+                                         CTastaturEingabeFeld::mcSatzzeichen);
   fuegeZu(mpEingabe);
   mpEingabeVerbindung =
     std::make_unique<CEreignisBehandler1<CChatFenster, CTView *>>(this, &CChatFenster::wennChatWurdeEingegeben);

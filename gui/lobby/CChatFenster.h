@@ -18,7 +18,7 @@ class IGrafikObjekt;
 // player name; every line that arrives (one's own too) is kept and the newest that fit are shown. The
 // multiplayer menu owns the one panel and shows it only while a lobby is open; lines arriving while
 // it is hidden are kept all the same, until the next lobby opens with an empty chat. The entry field
-// takes the characters the name field takes; others flash it as they are typed.
+// takes the font's code page (umlauts, "ß", punctuation); a refused character flashes it.
 class PAVRIN_API CChatFenster : public AHauptMenueScreens
 {
 public:
@@ -31,6 +31,8 @@ public:
   int getErsteGezeigteZeile() const { return mErsteGezeigteZeile; }
   // Forgets every line: a new lobby begins with an empty chat.
   void leere();
+  // A line of this lobby's own (who joined or left), shown here only.
+  void zeigeHinweis(const std::wstring & zeile) { aktualisiereTextausgabe(zeile); }
 
 private:
   void wennChatWurdeEingegeben(CTView * feld);

@@ -13,6 +13,7 @@
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CSicherheitsAbfrageSpielerAusMPSchmeissen.h"
 #include "gui/startscreens/CSpielStarter.h"
@@ -166,7 +167,7 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
       // The host moved a seated player's seat: nothing changes before he confirms.
       if (mLetzteAuswahl[sitz] == mcHostLobbyNetz)
       {
-        oeffneSicherheitsAbfrage();
+        oeffneSicherheitsAbfrage(i);
         return;
       }
       if (wert == mcHostLobbyFrei)
@@ -181,8 +182,13 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
   synchronisiereImNetzWerk();
 }
 
-void CMultiPlayerSzenarioAnzeiger::oeffneSicherheitsAbfrage()
+void CMultiPlayerSzenarioAnzeiger::oeffneSicherheitsAbfrage(int sitz)
 {
+  std::string namen;
+  for (const auto & [id, platz] : mSpielerSitzplatz)
+    if (platz == sitz)
+      if (const ISpieler * spieler = ASpieler::getSpieler(CSpielerID(id)))
+        namen += (namen.empty() ? "" : ", ") + spieler->getNamen();
   if (mpSicherheitsAbfrage != nullptr)
   {
     if (mpSicherheitsAbfrageVerbindung)
@@ -193,7 +199,10 @@ void CMultiPlayerSzenarioAnzeiger::oeffneSicherheitsAbfrage()
     entferne(mpSicherheitsAbfrage);
     mpSicherheitsAbfrage = nullptr;
   }
-  auto * abfrage = new CSicherheitsAbfrageSpielerAusMPSchmeissen(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())));
+  auto * abfrage =
+    new CSicherheitsAbfrageSpielerAusMPSchmeissen(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())),
+                                                  namen.empty() ? std::wstring()
+                                                                : mitNamen("Wollen Sie diesen Spieler wirklich aus dem Spiel werfen", namen));
   mpSicherheitsAbfrage = abfrage;
   fuegeZu(getGUIFabrik()->dekoriereRealARGB(abfrage, CFloatVektor2D(1.0f, 1.0f)));
   mpSicherheitsAbfrageVerbindung =
@@ -233,6 +242,7 @@ void CMultiPlayerSzenarioAnzeiger::wennSicherHeitsAbfrageWirdBeendet(bool ja)
       ISpieler * spieler = ASpieler::getSpieler(CSpielerID(id));
       if (spieler == nullptr)
         continue;
+      meldeImChat("Lobby Spieler rausgeworfen", spieler->getNamen());
       CSimulationsBefehlSpielerAusschliessen ausschluss(spieler);
       ausschluss.schickeAb();
     }
@@ -294,6 +304,7 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt(ASpieler * spieler)
     spin->setWert(spin->getObereGrenze());
     spin->setBeschriftungsText(CUText(spieler->getNamen()).getText());
     melde(spieler->getNamen() + " Joined");
+    meldeImChat("Lobby Spieler beigetreten", spieler->getNamen());
     AktualisiereSpielerAnzeige();
     return;
   }
@@ -307,8 +318,25 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeEntfernt(ISpieler * spieler)
     return;
   mSpielerSitzplatz.erase(spieler->getObjektID().getText());
   setzeSitzZurueck(sitz);
+  meldeImChat("Lobby Spieler gegangen", spieler->getNamen());
   // The record goes out once the seat is free again, so that the other guests see it free too.
   AktualisiereSpielerAnzeige();
+}
+
+std::wstring CMultiPlayerSzenarioAnzeiger::mitNamen(const char * schluessel, const std::string & name)
+{
+  std::wstring zeile = CUText(schluessel).getText();
+  if (const std::size_t stelle = zeile.find(L"%1"); stelle != std::wstring::npos)
+    zeile.replace(stelle, 2, CHelfer::string2wstring(name));
+  else
+    zeile += L": " + CHelfer::string2wstring(name);
+  return zeile;
+}
+
+void CMultiPlayerSzenarioAnzeiger::meldeImChat(const char * schluessel, const std::string & name)
+{
+  if (CChatFenster * chat = CMultiPlayerMenue::getChatFenster())
+    chat->zeigeHinweis(mitNamen(schluessel, name));
 }
 
 void CMultiPlayerSzenarioAnzeiger::SpielerVerlaesstSpiel(ISpieler * spieler) { SpielerWurdeEntfernt(spieler); }

@@ -70,10 +70,19 @@ private:
   void SpielerVerlaesstSpiel(ISpieler * spieler);
   void wennSicherHeitsAbfrageWirdBeendet(bool ja);
   void AktualisiereSpielerAnzeige();
-  void oeffneSicherheitsAbfrage();
+  // Asks whether the players of that seat are to be thrown out, naming them.
+  void oeffneSicherheitsAbfrage(int sitz);
   // Puts the seat back on its first entry ("Frei") with its own caption.
   void setzeSitzZurueck(int sitz);
   void melde(const std::string & text) { mStatus = text; }
+  // A line in the host's chat naming the player: KEY is the text's key, "%1" in it his name.
+  static void meldeImChat(const char * schluessel, const std::string & name);
+
+public:
+  // The text of KEY with the name where "%1" stands (after it when the text has no place for it).
+  static std::wstring mitNamen(const char * schluessel, const std::string & name);
+
+private:
 
   std::unique_ptr<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, CPlayerInfo *>> mpVerlassenVerbindung;
   CTextFeld * mpAufgabenText = nullptr; // a child view

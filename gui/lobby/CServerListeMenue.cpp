@@ -153,7 +153,8 @@ void CServerListeMenue::erstelleServerListe()
     mpListenAnsicht = mpZeilenGruppe;
   }
   mpKnopfVerbinden->setAusgegraut(false);
-  mpStatus->setText(std::to_wstring(n) + L" " + CUText("Gefundene Server. Bitte Waehlen").getText());
+  mpStatus->setText(std::to_wstring(n) + L" " +
+                    CUText(n == 1 ? "Gefundener Server. Bitte Waehlen" : "Gefundene Server. Bitte Waehlen").getText());
 }
 
 void CServerListeMenue::loescheServerListe()

@@ -10,7 +10,8 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
 
-CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck)
+CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck,
+                                                                                     const std::wstring & frage)
   : AHauptMenueScreens(rechteck)
 {
   erstelleGrafikObjekt(&mpHintergrundGrafik, "%Startmenue%allgemein/fenster_einfach.png");
@@ -19,7 +20,9 @@ CSicherheitsAbfrageSpielerAusMPSchmeissen::CSicherheitsAbfrageSpielerAusMPSchmei
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "HM_Text_SzenarioFreiesSpielName", CUText("Sicherheitsabfrage").getText(), 1,
                             0xFF000000u, 1);
   erstelleTextAnzeigeObjekt(&mpFrage, "HM_Text_SzenarioFreiesSpielBeschreibung_Siegbedingungen",
-                            CUText("Wollen Sie wirklich den Spieler aus dem Spiel rauswerfen?").getText(), 0x10,
+                            frage.empty() ? CUText("Wollen Sie wirklich den Spieler aus dem Spiel rauswerfen?").getText()
+                                          : frage,
+                            0x10,
                             0xFF000000u, mcAnzahlZeilenFreiesSpielBeschreibung);
   mpKnopfBestaetigen = erstelleKnopf("HM_Kampagne_SzenarioStarten", &CSicherheitsAbfrageSpielerAusMPSchmeissen::wennKnopfBestaetigen,
                                      mpVerbindungBestaetigen, "Ja");

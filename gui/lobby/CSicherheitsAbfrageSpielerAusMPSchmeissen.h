@@ -5,6 +5,7 @@
 #include "gui/startscreens/AHauptMenueScreens.h"
 
 #include <memory>
+#include <string>
 
 class CHintergrundGrafikDekorierer;
 class CKnopf;
@@ -18,7 +19,9 @@ class IGrafikObjekt;
 class PAVRIN_API CSicherheitsAbfrageSpielerAusMPSchmeissen : public AHauptMenueScreens
 {
 public:
-  explicit CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck);
+  // The question as given (the host's lobby names the player in it); without one it asks about
+  // "the player".
+  explicit CSicherheitsAbfrageSpielerAusMPSchmeissen(const CViewRechteck & rechteck, const std::wstring & frage = L"");
   ~CSicherheitsAbfrageSpielerAusMPSchmeissen() override;
 
   void anmeldenAnEreignisAenderungErgebnis(CEreignisVerbindung1<bool> * verbindung);

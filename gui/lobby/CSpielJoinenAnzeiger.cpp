@@ -163,7 +163,7 @@ void CSpielJoinenAnzeiger::SpielerWurdeAusgeschlossen(ISpieler * spieler)
   if (spieler == nullptr || !existiertLokalerSpieler() || !spieler->istGleicherSpielerWie(getLokalerSpieler()))
     return;
   CLog::info("Netzwerk: vom Host aus dem Spiel ausgeschlossen");
-  wennKnopfJoinenAbbrechen(false);
+  verlasseMitMeldung("Lobby Sie wurden rausgeworfen");
 }
 
 void CSpielJoinenAnzeiger::verlasseMitMeldung(const char * schluessel)

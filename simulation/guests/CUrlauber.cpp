@@ -497,7 +497,15 @@ float CUrlauber::bestimmeVogelFlugEntfernungQAD(IGebaeude * gebaeude)
     return 0.0f;
   const CKoordinate hier = getAufenthaltsort().getFeldKoordinate();
   const CFloatVektor2D von{CIntvector2D(hier)};
-  return von.AbstandQAD(CFloatVektor2D{CIntvector2D(gebaeude->getKoordinate())});
+  // To the building's middle, not its anchor corner: the corner lies on one side, so the same
+  // building turned round the airport would stand nearer at one seat than at another. A building
+  // covers anchor + i (+1,+1) + j (+1,-1) for i below its extent south-east, j below north-east.
+  const CKoordinate anker = gebaeude->getKoordinate();
+  const float so = static_cast<float>(std::max(gebaeude->getAusdehnungSO() - 1, 0));
+  const float no = static_cast<float>(std::max(gebaeude->getAusdehnungNO() - 1, 0));
+  const CFloatVektor2D mitte(static_cast<float>(anker.getSpalte()) + (so + no) / 2.0f,
+                             static_cast<float>(anker.getZeile()) + (so - no) / 2.0f);
+  return von.AbstandQAD(mitte);
 }
 
 float CUrlauber::ermittleKriteriumErreichbarkeit(IGebaeude * gebaeude)
@@ -545,29 +553,32 @@ int CUrlauber::entscheideDichFuerEinHotel()
   fuerAlleGebaeude([&](IGebaeude & gebaeude) {
     if (!gebaeude.getGebaeudeTyp().istHotel() || gebaeude.istStillgelegt() || gebaeude.istVerschreckt())
       return;
+    // A rating of 0 is never chosen.
     const float bewertung = ermittleHotelBewertung(&gebaeude);
-    if (bewertung >= 0.0f)
+    if (bewertung > 0.0f)
       kandidaten.emplace_back(&gebaeude, bewertung);
   });
-  // Best first, the earlier of equals first; a rating of 0 is never chosen. Only as far down the
-  // list as the first hotel he can reach: the way is looked for once in the usual case.
-  std::stable_sort(kandidaten.begin(), kandidaten.end(),
-                   [](const TFavorit & a, const TFavorit & b) { return a.second > b.second; });
-  float beste = 0.0f;
-  IGebaeude * wahl = nullptr;
-  for (const TFavorit & kandidat : kandidaten)
-    if (kandidat.second > 0.0f && !istAufSchwarzerListe(*kandidat.first) && kannHotelErreichen(*kandidat.first))
-    {
-      wahl = kandidat.first;
-      beste = kandidat.second;
-      break;
-    }
+  // The better a hotel, the likelier he books it: the chance grows with the rating's fourth power,
+  // so a hotel rated a tenth better draws half as many guests again. Not the best alone: a new
+  // hotel has no reputation yet, and the first of equal hotels to get a guest would keep every later
+  // one; nor the order of the list, which would favour one seat among equals.
+  const std::size_t gewaehlt = waehleGewichtetVerlost(
+    kandidaten, "CUrlauber::entscheideDichFuerEinHotel",
+    [&](const TFavorit & kandidat) {
+      return !istAufSchwarzerListe(*kandidat.first) && kannHotelErreichen(*kandidat.first);
+    },
+    [](const TFavorit & kandidat) {
+      const float quadrat = kandidat.second * kandidat.second;
+      return quadrat * quadrat;
+    });
+  IGebaeude * wahl = gewaehlt < kandidaten.size() ? kandidaten[gewaehlt].first : nullptr;
+  const float bewertung = wahl != nullptr ? kandidaten[gewaehlt].second : 0.0f;
   if (wahl != nullptr)
     mpHotel = wahl;
   loeseAus(EFuerEinHotelEntschieden);
   if (wahl != nullptr)
   {
-    initialisiereZufriedenheiten(beste);
+    initialisiereZufriedenheiten(bewertung);
     return mcUFW_Erfolgreich;
   }
   kehreInDenPoolZurueck(true);

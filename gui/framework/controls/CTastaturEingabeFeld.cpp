@@ -1,14 +1,36 @@
 #include "gui/framework/controls/CTastaturEingabeFeld.h"
 
 #include "foundation/CRechteck.h"
+#include "foundation/Textumwandlung.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
+
+namespace
+{
+// The code page's letters beyond a to z: "ß", the accented and umlaut letters, and the five the
+// code page keeps among its upper control characters.
+bool istKleinerBuchstabe(wchar_t z)
+{
+  return (z >= L'a' && z <= L'z') || (z >= 0xDF && z <= 0xFF && z != 0xF7) || z == 0x0161 || z == 0x0153 ||
+         z == 0x017E;
+}
+
+bool istGrosserBuchstabe(wchar_t z)
+{
+  return (z >= L'A' && z <= L'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7) || z == 0x0160 || z == 0x0152 ||
+         z == 0x017D || z == 0x0178;
+}
+
+bool istSteuerzeichen(wchar_t z) { return z < 0x20 || (z >= 0x7F && z < 0xA0); }
+
+bool liegtImZeichensatz(wchar_t z) { return !istSteuerzeichen(z) && (z == L'?' || unicodeNachCp1252(z) != '?'); }
+} // namespace
 
 CTastaturEingabeFeld::CTastaturEingabeFeld(CRechteck & rechteck, std::uint32_t textFarbe,
                                            std::uint32_t hintergrundFarbe, std::uint32_t maske)
   : CTextFeld(rechteck, textFarbe, hintergrundFarbe), mZiffern((maske & mcZiffern) != 0),
     mKleinbuchstaben((maske & mcKleinbuchstaben) != 0), mGrossbuchstaben((maske & mcGrossbuchstaben) != 0),
-    mPunktUndLeerzeichen((maske & mcPunktUndLeerzeichen) != 0)
+    mPunktUndLeerzeichen((maske & mcPunktUndLeerzeichen) != 0), mSatzzeichen((maske & mcSatzzeichen) != 0)
 {
   setWillDieEingabeHaben(true);
   verliereDenFokus();
@@ -34,6 +56,7 @@ void CTastaturEingabeFeld::bekommeDenFokus()
   feldMitFokus() = this;
   mFokusWurdeGegeben = true;
   mCursorPhase = 0;
+  mAblehnungsGrund.clear();
   mEingabeText = mClearTextOnFocus ? std::wstring() : getText().substr(0, static_cast<std::size_t>(mMaximaleLaenge));
   setHatDieExklusiveEingabe(true);
   setSollGezeigtWerden(true);
@@ -44,6 +67,7 @@ void CTastaturEingabeFeld::verliereDenFokus()
   if (feldMitFokus() == this)
     feldMitFokus() = nullptr;
   mAblehnungsPhase = 0;
+  mAblehnungsGrund.clear();
   CTextFeld::setText(mEingabeText);
   setHatDieExklusiveEingabe(false);
   setHintergrundFarbe(0);
@@ -97,11 +121,27 @@ void CTastaturEingabeFeld::gibDenFokusZurueck(CTastaturZustand * tastatur)
   mFokusGehtVerloren.feuern(this);
 }
 
-void CTastaturEingabeFeld::lehneAb()
+void CTastaturEingabeFeld::lehneAb(wchar_t zeichen)
 {
   ++mAbgelehnteZeichen;
   mAblehnungsPhase = mcAblehnungsPhasen;
   setHintergrundFarbe(mcAblehnungsFarbe);
+  std::wstring erlaubt;
+  const auto nenne = [&](bool gilt, const wchar_t * was) {
+    if (gilt)
+      erlaubt += (erlaubt.empty() ? L"" : L", ") + std::wstring(was);
+  };
+  nenne(mKleinbuchstaben && mGrossbuchstaben, L"Buchstaben");
+  nenne(mKleinbuchstaben && !mGrossbuchstaben, L"kleine Buchstaben");
+  nenne(mGrossbuchstaben && !mKleinbuchstaben, L"gro\u00dfe Buchstaben");
+  nenne(mZiffern, L"Ziffern");
+  nenne(mSatzzeichen, L"Satzzeichen");
+  nenne(mPunktUndLeerzeichen && !mSatzzeichen, L"Punkt und Leerzeichen");
+  nenne(mPunktUndLeerzeichen && mSatzzeichen, L"Leerzeichen");
+  // Only a character the font draws is named.
+  const bool sichtbar = zeichen > L' ' && liegtImZeichensatz(zeichen);
+  mAblehnungsGrund = (sichtbar ? std::wstring(L"\"") + zeichen + L"\" geht hier nicht" : std::wstring(L"Zeichen geht hier nicht")) +
+                     (erlaubt.empty() ? std::wstring() : L": nur " + erlaubt);
 }
 
 void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand * tastatur)
@@ -128,10 +168,13 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
   if (tastatur->liefertGetippterText())
     for (wchar_t zeichen : tastatur->getGetippterText())
     {
-      if (nimmtAn(zeichen))
-        haengeAn(zeichen);
+      if (const wchar_t eingabe = alsEingabe(zeichen); eingabe != 0)
+      {
+        mAblehnungsGrund.clear();
+        haengeAn(eingabe);
+      }
       else
-        lehneAb();
+        lehneAb(zeichen);
     }
   else
     nimmTastenAlsText(tastatur);
@@ -146,10 +189,21 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
     aktualisiereCursor();
 }
 
-bool CTastaturEingabeFeld::nimmtAn(wchar_t zeichen) const
+
+wchar_t CTastaturEingabeFeld::alsEingabe(wchar_t zeichen) const
 {
-  return (mGrossbuchstaben && zeichen >= L'A' && zeichen <= L'Z') || (mKleinbuchstaben && zeichen >= L'a' && zeichen <= L'z') ||
-         (mZiffern && zeichen >= L'0' && zeichen <= L'9') || (mPunktUndLeerzeichen && (zeichen == L'.' || zeichen == L' '));
+  if (istSteuerzeichen(zeichen))
+    return 0;
+  // A letter from beyond the code page, a sign the font lacks: it stood there, so something shows.
+  if (!liegtImZeichensatz(zeichen))
+    return mSatzzeichen || mKleinbuchstaben || mGrossbuchstaben ? mcErsatzZeichen : 0;
+  const bool nimmt = (mGrossbuchstaben && istGrosserBuchstabe(zeichen)) ||
+                     (mKleinbuchstaben && istKleinerBuchstabe(zeichen)) ||
+                     (mZiffern && zeichen >= L'0' && zeichen <= L'9') ||
+                     (mPunktUndLeerzeichen && (zeichen == L'.' || zeichen == L' ')) ||
+                     (mSatzzeichen && !istKleinerBuchstabe(zeichen) && !istGrosserBuchstabe(zeichen) &&
+                      !(zeichen >= L'0' && zeichen <= L'9') && zeichen != L' ');
+  return nimmt ? zeichen : 0;
 }
 
 void CTastaturEingabeFeld::nimmTastenAlsText(CTastaturZustand * tastatur)
@@ -175,15 +229,25 @@ void CTastaturEingabeFeld::nimmTastenAlsText(CTastaturZustand * tastatur)
   }
 }
 
+void CTastaturEingabeFeld::zeige(bool mitCursor)
+{
+  std::wstring text = mEingabeText;
+  if (mitCursor)
+    text += L'|';
+  if (!mAblehnungsGrund.empty())
+    text += L"   (" + mAblehnungsGrund + L")";
+  CTextFeld::setText(text);
+}
+
 void CTastaturEingabeFeld::aktualisiereCursor()
 {
   if (mAblehnungsPhase > 0 && --mAblehnungsPhase == 0)
     setHintergrundFarbe(0);
   ++mCursorPhase;
   if (mCursorPhase < 10)
-    CTextFeld::setText(mEingabeText + L"|");
+    zeige(true);
   else if (mCursorPhase < 20)
-    CTextFeld::setText(mEingabeText);
+    zeige(false);
   else
     mCursorPhase = 0;
 }

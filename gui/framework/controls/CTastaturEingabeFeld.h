@@ -18,8 +18,10 @@ class CTastaturZustand;
 // and fires the focus-lost event; a right click or another field's claim takes it away silently.
 // Only one field holds the focus: the field given it last takes it from the one that had it (which
 // loses it silently), even where that one sees the keyboard first in the view tree.
-// A typed character outside the accepted classes is refused visibly: the field flashes red for a
-// few frames, so that a player whose "ü" vanished sees that the field does not take it.
+// The field takes what the font's code page (Windows-1252) holds: letters include the umlauts, "ß"
+// and the code page's other letters. A typed character outside the code page is replaced by "?", so
+// that the player sees where it stood; one outside the accepted classes is refused visibly: the
+// field flashes red for a few frames and says after the text why, until the next key.
 //
 // Text only grows at the end, up to the field's length cap; what is typed (getEingabeText) never holds
 // the cursor mark, which lives only in the shown text.
@@ -30,6 +32,9 @@ public:
   static constexpr std::uint32_t mcGrossbuchstaben = 0x10;
   static constexpr std::uint32_t mcZiffern = 0x100;
   static constexpr std::uint32_t mcPunktUndLeerzeichen = 0x1000;
+  // Every other printable character of the code page: , ! ? : ; - ' " ( ) and the like.
+  static constexpr std::uint32_t mcSatzzeichen = 0x10000;
+  static constexpr wchar_t mcErsatzZeichen = L'?';
   static constexpr int mcStandardMaximaleLaenge = 200; // a chat line; name fields set 32
 
   CTastaturEingabeFeld(CRechteck & rechteck, std::uint32_t textFarbe, std::uint32_t hintergrundFarbe,
@@ -55,6 +60,11 @@ public:
   // The typed characters refused since the field was made; whether it flashes for them now.
   int getAbgelehnteZeichen() const { return mAbgelehnteZeichen; }
   bool zeigtAblehnung() const { return mAblehnungsPhase > 0; }
+  // Why the last refused character was refused; empty once a key was taken after it.
+  const std::wstring & getAblehnungsGrund() const { return mAblehnungsGrund; }
+  // The character as the field takes it: itself, mcErsatzZeichen for one outside the code page, or
+  // 0 when the field's classes refuse it.
+  wchar_t alsEingabe(wchar_t zeichen) const;
 
   static constexpr std::uint32_t mcAblehnungsFarbe = 0xC0C02020u;
   static constexpr std::int32_t mcAblehnungsPhasen = 12; // exclusive passes the flash lasts
@@ -65,13 +75,13 @@ private:
   void setHatDieExklusiveEingabe(bool hat) { mHatDieExklusiveEingabe = hat; }
   bool getHatDieExklusiveEingabe() const { return mHatDieExklusiveEingabe; }
   void haengeAn(wchar_t zeichen);
-  // The characters of the accepted classes.
-  bool nimmtAn(wchar_t zeichen) const;
   // Without text from the keyboard: one character per key pressed since the last frame.
   void nimmTastenAlsText(CTastaturZustand * tastatur);
   void gibDenFokusZurueck(CTastaturZustand * tastatur);
   void aktualisiereCursor();
-  void lehneAb();
+  void lehneAb(wchar_t zeichen);
+  // The shown text: what was typed, the cursor mark when it shows, and why a character was refused.
+  void zeige(bool mitCursor);
   // The field that holds the focus now, null when none does.
   static CTastaturEingabeFeld *& feldMitFokus();
 
@@ -86,7 +96,9 @@ private:
   bool mKleinbuchstaben;
   bool mGrossbuchstaben;
   bool mPunktUndLeerzeichen;
+  bool mSatzzeichen;
   int mMaximaleLaenge = mcStandardMaximaleLaenge;
   int mAbgelehnteZeichen = 0;
   std::int32_t mAblehnungsPhase = 0; // passes the red flash still lasts
+  std::wstring mAblehnungsGrund;
 };

@@ -24,14 +24,19 @@ protected:
     const std::filesystem::path pfad = marke(name);
     return warteAuf([&pfad] { return std::filesystem::exists(pfad); }, 60000, 3);
   }
-  static std::vector<std::wstring> alleGruesse() { return {L"Hanna: Hallo", L"Greta: Hallo", L"Gast2: Hallo"}; }
+  // What a German player types: umlauts, "ß" and punctuation reach every lobby as typed.
+  static constexpr const wchar_t * mcGruss = L"Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja!";
+  static std::vector<std::wstring> alleGruesse()
+  {
+    return {L"Hanna: " + std::wstring(mcGruss), L"Greta: " + std::wstring(mcGruss), L"Gast2: " + std::wstring(mcGruss)};
+  }
 
   // Says hello once the host did (a line sent earlier would miss a later guest) and waits for all.
   bool gruesse()
   {
-    if (!warteAuf([] { return chatHat({L"Hanna: Hallo"}); }, 30000, 3))
+    if (!warteAuf([] { return chatHat({L"Hanna: " + std::wstring(mcGruss)}); }, 30000, 3))
       return false;
-    chatte(L"Hallo");
+    chatte(mcGruss);
     return warteAuf([] { return chatHat(alleGruesse()); }, 30000, 3);
   }
 
@@ -40,14 +45,21 @@ protected:
     CMultiPlayerSzenarioAnzeiger * lobby = nullptr;
     if (const int fehler = hosteBisAlleSitzen(mcAdressGaeste, schreibEnde, lobby))
       return fehler;
-    chatte(L"Hallo");
+    chatte(mcGruss);
     if (!warteAuf([] { return chatHat(alleGruesse()); }, 30000, 3))
       return 14;
+    // The host's chat names who joined.
+    if (!chatHat({CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Greta"),
+                  CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Gast2")}))
+      return 17;
     // The second guest's seat is free again once he has gone.
     if (!warteAuf([lobby] { return lobby->getSpinSpieler(2)->getAktuellenWert().getText() == "Frei"; }, 30000, 3))
       return 15;
     if (!warteAufMarke("gesehen1"))
       return 16;
+    if (!warteAuf([] { return chatHat({CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler gegangen", "Gast2")}); },
+                  30000, 3))
+      return 18;
     gehe();
     return 0;
   }

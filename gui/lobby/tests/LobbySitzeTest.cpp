@@ -9,6 +9,7 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
+#include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CSicherheitsAbfrageSpielerAusMPSchmeissen.h"
 #include "gui/lobby/CSpielJoinenAnzeiger.h"
 #include "gui/lobby/tests/LobbyTestHilfen.h"
@@ -269,6 +270,9 @@ TEST_F(CHostLobbyTest, RauswurfNachRueckfrage)
   sitzWaehle(sitz(1), 2);
   CSicherheitsAbfrageSpielerAusMPSchmeissen * abfrage = lobby.getSicherheitsAbfrage();
   ASSERT_NE(abfrage, nullptr);
+  // The question names him.
+  EXPECT_NE(abfrage->getFrage()->getText().find(CHelfer::string2wstring(karl->getNamen())), std::wstring::npos)
+    << CHelfer::wstring2string(abfrage->getFrage()->getText());
   vorher = mRecords;
   sitzLoslassen(*abfrage->getKnopfBestaetigen());
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Frei");
@@ -451,6 +455,8 @@ TEST_F(CGastLobbyTest, AusschlussLaesstGehen)
   EXPECT_TRUE(mVerlassen.empty());
   CSimulationsBefehlSpielerAusschliessen(lokal).schickeAb();
   EXPECT_FALSE(mLobby->istSichtbar());
+  // What the screen behind the lobby shows him: why he is out.
+  EXPECT_EQ(mLobby->getAbschiedsText(), CUText("Lobby Sie wurden rausgeworfen").getText());
   ASSERT_EQ(mVerlassen.size(), 1u);
   EXPECT_EQ(mVerlassen[0].first, lokal);
   EXPECT_EQ(dp->mGeschlossen, 1);

@@ -40,19 +40,24 @@ protected:
     return static_cast<bool>(aus);
   }
 
-  static std::vector<std::wstring> erwarteteZeilen()
+  // Every greeting; the host's chat also names each guest who joined.
+  static std::vector<std::wstring> erwarteteZeilen(bool host)
   {
     std::vector<std::wstring> zeilen{L"Hanna: Hallo"};
     for (int i = 1; i <= mcVierGaeste; ++i)
+    {
       zeilen.push_back(L"Gast" + std::to_wstring(i) + L": Hallo");
+      if (host)
+        zeilen.push_back(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Gast" + std::to_string(i)));
+    }
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
   }
-  static bool chatVollstaendig()
+  static bool chatVollstaendig(bool host)
   {
     std::vector<std::wstring> zeilen = CMultiPlayerMenue::getChatFenster()->getZeilen();
     std::sort(zeilen.begin(), zeilen.end());
-    return zeilen == erwarteteZeilen();
+    return zeilen == erwarteteZeilen(host);
   }
   // What the chat shows, into the log, when a participant gives up.
   static int gibAuf(int code)
@@ -84,7 +89,7 @@ protected:
     if (!lobby->getKnopfStarten()->istAusgegraut())
       return 15;
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
-    if (!warteAuf(chatVollstaendig, 30000, 3))
+    if (!warteAuf([] { return chatVollstaendig(true); }, 30000, 3))
       return gibAuf(16);
     if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
       return 17;
@@ -129,7 +134,7 @@ protected:
     if (!warteAuf([] { return !CMultiPlayerMenue::getChatFenster()->getZeilen().empty(); }, 30000, 3))
       return gibAuf(44);
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
-    if (!warteAuf(chatVollstaendig, 30000, 3))
+    if (!warteAuf([] { return chatVollstaendig(false); }, 30000, 3))
       return gibAuf(45);
     klicke(*steuerung, *lobby->getBereitSchalter());
     if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))

@@ -82,7 +82,7 @@ TEST_F(CServerListeTest, KeinerEinerUndMehrAlsPlatz)
   antworten(1, 1);
   ASSERT_EQ(l.getZeilen().size(), 1u);
   EXPECT_FALSE(l.getKnopfVerbinden()->istAusgegraut());
-  EXPECT_EQ(l.getStatus()->getText(), L"1 " + CUText("Gefundene Server. Bitte Waehlen").getText());
+  EXPECT_EQ(l.getStatus()->getText(), L"1 " + CUText("Gefundener Server. Bitte Waehlen").getText());
   EXPECT_EQ(l.getSpaltenTexte(0),
             (std::vector<std::wstring>{L"gameserver", CUText("Safari").getText(), L"2(4)", L"12"}));
 

@@ -11,6 +11,7 @@
 #include "simulation/guests/tests/UrlauberTestHilfen.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include <sstream>
 #include <string>
@@ -143,9 +144,9 @@ TEST_F(UrlauberEntscheidungTest, KomfortTorUndKeinHotel)
   CUrlauber::abmeldenVonFuerEinHotelEntschieden(&entschieden);
 }
 
-// Of equal hotels the earlier in the factory's list wins; shut-down, frightened and full hotels are
-// passed over.
-TEST_F(UrlauberEntscheidungTest, GleicheHotelsUndAusgeschlossene)
+// Equal hotels share the guests, whatever their place in the factory's list; a better one draws
+// more of them, a worse one still some. Shut-down, frightened and full hotels are passed over.
+TEST_F(UrlauberEntscheidungTest, GleicheHotelsTeilenSichDieGaeste)
 {
   IGebaeude & geschlossen = baue(mHotel3);
   IGebaeude & voll = baue(mHotel3);
@@ -153,16 +154,32 @@ TEST_F(UrlauberEntscheidungTest, GleicheHotelsUndAusgeschlossene)
   IGebaeude & zweites = baue(mHotel3);
   geschlossen.Stillegen();
   voll.setAuslastung(10);
-  CUrlauber & u = neuerUrlauber();
-  ASSERT_EQ(u.entscheideDichFuerEinHotel(), 0);
-  EXPECT_EQ(u.getHotel(), &erstes);
-  EXPECT_FLOAT_EQ(u.getHotelZufriedenheit(), u.ermittleHotelBewertung(&zweites));
+  const auto verteile = [&](int gaeste) {
+    std::map<const IGebaeude *, int> wahl;
+    for (int i = 0; i < gaeste; ++i)
+    {
+      CUrlauber & u = neuerUrlauber();
+      EXPECT_EQ(u.entscheideDichFuerEinHotel(), 0);
+      EXPECT_FLOAT_EQ(u.getHotelZufriedenheit(), u.ermittleHotelBewertung(u.getHotelNichtConst()));
+      ++wahl[u.getHotel()];
+    }
+    return wahl;
+  };
+  std::map<const IGebaeude *, int> wahl = verteile(60);
+  EXPECT_EQ(wahl.count(&geschlossen) + wahl.count(&voll), 0u);
+  EXPECT_GE(wahl[&erstes], 15);
+  EXPECT_GE(wahl[&zweites], 15);
+
+  // Reputation makes the second better: it draws more guests, the first still some.
+  zweites.setRuf(60.0f);
+  wahl = verteile(60);
+  EXPECT_GT(wahl[&zweites], wahl[&erstes]);
+  EXPECT_GE(wahl[&erstes], 3);
 
   CGebaeudeTestSpieler spieler;
   erstes.setVerschrecktVon(&spieler);
-  CUrlauber & v = neuerUrlauber();
-  ASSERT_EQ(v.entscheideDichFuerEinHotel(), 0);
-  EXPECT_EQ(v.getHotel(), &zweites);
+  wahl = verteile(10);
+  EXPECT_EQ(wahl[&zweites], 10);
 }
 
 // Checking out before the vacation is over costs the hotel a tenth of its reputation; after it,

@@ -1,3 +1,4 @@
+#include "foundation/CHelfer.h"
 #include "gui/framework/controls/CIPEingabe.h"
 #include "gui/framework/controls/CTastaturEingabeFeld.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
@@ -255,23 +256,77 @@ TEST_F(CEingabeFeldTest, DerZuletztGeklickteFeldBekommtDieTasten)
 }
 
 // A typed character the field does not take is refused where the player looks: the field flashes
-// for a few frames and then looks as before; taken characters do not flash it.
+// for a few frames and then looks as before, and says why until the next key it takes; taken
+// characters do not flash it.
 TEST_F(CEingabeFeldTest, AbgelehnteZeichenSiehtMan)
 {
-  CTastaturEingabeFeld & f = feld(0x1111);
+  CTastaturEingabeFeld & f = feld(CTastaturEingabeFeld::mcKleinbuchstaben | CTastaturEingabeFeld::mcGrossbuchstaben |
+                                  CTastaturEingabeFeld::mcZiffern);
   f.bekommeDenFokus();
   tastatur.mitText = true;
   tastatur.getippt = L"Gr";
   tippe({});
   EXPECT_FALSE(f.zeigtAblehnung());
-  tastatur.getippt = L"\u00fc\u00dfe";
+  tastatur.getippt = L"\u00fc-!";
   tippe({});
-  EXPECT_EQ(f.getEingabeText(), L"Gre");
+  EXPECT_EQ(f.getEingabeText(), L"Gr\u00fc");
   EXPECT_EQ(f.getAbgelehnteZeichen(), 2);
   EXPECT_TRUE(f.zeigtAblehnung());
+  EXPECT_EQ(f.getAblehnungsGrund(), L"\"!\" geht hier nicht: nur Buchstaben, Ziffern");
+  EXPECT_NE(f.getText().find(f.getAblehnungsGrund()), std::wstring::npos) << "the reason shows in the field";
   tastatur.getippt.clear();
   for (int i = 0; i < CTastaturEingabeFeld::mcAblehnungsPhasen && f.zeigtAblehnung(); ++i)
     tippe({});
   EXPECT_FALSE(f.zeigtAblehnung());
   EXPECT_EQ(f.getAbgelehnteZeichen(), 2);
+  // The next character taken ends the reason.
+  tastatur.getippt = L"\u00df";
+  tippe({});
+  EXPECT_TRUE(f.getAblehnungsGrund().empty());
+  EXPECT_EQ(f.getEingabeText(), L"Gr\u00fc\u00df");
+  EXPECT_EQ(f.getText().find(L"geht hier nicht"), std::wstring::npos);
+}
+
+// What a player types, field by field: the chat takes the whole code page of the font, the name
+// field its letters (umlauts and "ß" among them), digits, point and blank. A character beyond the
+// code page stands as "?"; one the field does not take is refused with the reason.
+TEST_F(CEingabeFeldTest, GetippteTexteJeFeld)
+{
+  constexpr std::uint32_t buchstaben = CTastaturEingabeFeld::mcKleinbuchstaben | CTastaturEingabeFeld::mcGrossbuchstaben;
+  constexpr std::uint32_t name = buchstaben | CTastaturEingabeFeld::mcZiffern | CTastaturEingabeFeld::mcPunktUndLeerzeichen;
+  constexpr std::uint32_t chat = name | CTastaturEingabeFeld::mcSatzzeichen;
+  struct SFall
+  {
+    std::uint32_t maske;
+    std::wstring getippt;
+    std::wstring text;
+    int abgelehnt;
+    std::wstring grund; // of the last refused character
+  };
+  const SFall faelle[] = {
+    {chat, L"Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja!", L"Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja!", 0, L""},
+    {chat, L"\u00c4\u00d6\u00dc: 5 % (x) - \"z\" \u20ac \u201eja\u201c \u2013 \u2026 \u00bf? /#*+=;'@&",
+     L"\u00c4\u00d6\u00dc: 5 % (x) - \"z\" \u20ac \u201eja\u201c \u2013 \u2026 \u00bf? /#*+=;'@&", 0, L""},
+    {chat, L"\u0141\u00f3d\u017a \U0001F600!", L"?\u00f3d? ?!", 0, L""},
+    {chat, L"ab\tc\u0085", L"abc", 2, L"Zeichen geht hier nicht: nur Buchstaben, Ziffern, Satzzeichen, Leerzeichen"},
+    {name, L"J\u00fcrgen.Wei\u00df 2", L"J\u00fcrgen.Wei\u00df 2", 0, L""},
+    {name, L"Ann-Kathrin!", L"AnnKathrin", 2, L"\"!\" geht hier nicht: nur Buchstaben, Ziffern, Punkt und Leerzeichen"},
+    {name, L"\u0160imon \u0141", L"\u0160imon ?", 0, L""},
+    {CTastaturEingabeFeld::mcZiffern, L"12\u00e4.3\u0141", L"123", 3, L"Zeichen geht hier nicht: nur Ziffern"},
+    {CTastaturEingabeFeld::mcKleinbuchstaben, L"a\u00e4\u00c4", L"a\u00e4", 1,
+     L"\"\u00c4\" geht hier nicht: nur kleine Buchstaben"},
+  };
+  tastatur.mitText = true;
+  for (const SFall & fall : faelle)
+  {
+    CTastaturEingabeFeld & f = feld(fall.maske);
+    f.bekommeDenFokus();
+    tastatur.getippt = fall.getippt;
+    tippe({});
+    EXPECT_EQ(f.getEingabeText(), fall.text) << CHelfer::wstring2string(fall.getippt);
+    EXPECT_EQ(f.getAbgelehnteZeichen(), fall.abgelehnt) << CHelfer::wstring2string(fall.getippt);
+    EXPECT_EQ(f.getAblehnungsGrund(), fall.grund) << CHelfer::wstring2string(fall.getippt);
+    wurzel().entferne(&f);
+    tastaturZustand.setTastaturSollExklusivGenutztWerden(nullptr);
+  }
 }

@@ -1,0 +1,51 @@
+# The same resort at all four seats of one network game, every seat a human player's (the local one
+# at seat 1, network players at 2 to 4, each with a builder of his own): the offices stand at the
+# same distance from the airport's exit, so the hotels rate alike for a landing guest. After WOCHEN
+# weeks every seat has had at least half the mean of the bookings: equal hotels share the guests, no
+# seat takes them all by its place in the lists.
+# Called by CTest with PROGRAMM, DATEN, ORDNER, WOCHEN and SAATEN (seeds separated by "|").
+file(REMOVE_RECURSE ${ORDNER})
+file(MAKE_DIRECTORY ${ORDNER})
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_sitz_ferienort.cmake)
+math(EXPR schritte "${WOCHEN} * 10500")
+string(REPLACE "|" ";" saaten "${SAATEN}")
+foreach(welt strand safari tiefsee)
+  set(hotels "")
+  set(attraktionen "")
+  foreach(sitz 1 2 3 4)
+    if(sitz EQUAL 1)
+      set(praefix "")
+    else()
+      set(praefix "@${sitz} ")
+    endif()
+    sitz_ferienort(${welt} ${sitz} ${sitz} "${praefix}")
+    string(APPEND hotels "${hotel_zeile}")
+    string(APPEND attraktionen "${attraktion_zeile}")
+  endforeach()
+  set(datei ${ORDNER}/${welt}.txt)
+  file(WRITE ${datei} "${hotels}${attraktionen}")
+  foreach(saat ${saaten})
+    spiele_spiellaeufer("Ende: "
+      --daten ${DATEN} --szenario %Szenarien%multiplayer_${welt}.dat --sitz 1 --spieler 4 --saat ${saat}
+      --startgeld 100000 --bauarbeiter 1 --fremde-bauarbeiter 1 --befehle ${datei} --schritte ${schritte})
+    set(summe 0)
+    set(liste "")
+    foreach(sitz 1 2 3 4)
+      if(NOT schluss MATCHES "Platz ${sitz} [^\n]*Buchungen bisher ([0-9]+)\\) \\| Gebaeude [0-9]+ \\(Hotels 1, Attraktionen 1\\)")
+        message(FATAL_ERROR "${welt}, seed ${saat}, seat ${sitz}: the hotel and the attraction do not stand:\n${schluss}")
+      endif()
+      set(buchungen_${sitz} ${CMAKE_MATCH_1})
+      math(EXPR summe "${summe} + ${CMAKE_MATCH_1}")
+      string(APPEND liste " ${CMAKE_MATCH_1}")
+    endforeach()
+    # At least half the mean: 2 x 4 x bookings >= sum.
+    foreach(sitz 1 2 3 4)
+      math(EXPR doppelt "8 * ${buchungen_${sitz}}")
+      if(summe EQUAL 0 OR doppelt LESS summe)
+        message(FATAL_ERROR "${welt}, seed ${saat}: bookings by seat${liste}; seat ${sitz} has less than half the mean:\n${schluss}")
+      endif()
+    endforeach()
+    message(STATUS "${welt}, seed ${saat}: bookings by seat${liste}")
+  endforeach()
+endforeach()
