@@ -361,6 +361,20 @@ void CGebaeudeFabrik::recycleGebaeudeKompositumRekursiv(IGebaeude & schicht)
     return;
   auto & addOn = static_cast<IGebaeudeDekorierer &>(schicht);
   IGebaeude * innen = addOn.getDekorierteKomponente();
+  // The layers go from the outside in, and a layer's teardown moves guests off its paths, who ask
+  // whether their buildings still exist: the core names the outermost layer still standing, never a
+  // freed one.
+  for (IGebaeude * tiefer = innen; tiefer != nullptr && innen != nullptr;)
+  {
+    if (tiefer->istGebaeude())
+    {
+      auto * kern = static_cast<CGebaeude *>(tiefer);
+      if (&kern->getKompositum() == &schicht)
+        kern->setKompositum(*innen);
+      break;
+    }
+    tiefer = tiefer->istGebaeudeDekorierer() ? static_cast<IGebaeudeDekorierer *>(tiefer)->getDekorierteKomponente() : nullptr;
+  }
   recycleAddOn(addOn);
   if (innen != nullptr)
     recycleGebaeudeKompositumRekursiv(*innen);

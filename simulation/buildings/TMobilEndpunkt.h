@@ -28,7 +28,7 @@ class TMobilEndpunkt : public AWegeSystemKlient
 public:
   TMobilEndpunkt(const TMobilEndpunkt &) = delete;
   TMobilEndpunkt & operator=(const TMobilEndpunkt &) = delete;
-  ~TMobilEndpunkt() override { abmeldenVonWegeSystemTakt(mpTaktVerbindung.get()); }
+  ~TMobilEndpunkt() override { abmeldenEndpunktVonWegeSystemTakt(mpTaktVerbindung.get()); }
 
   std::string getZugangsArt() const { return Typ::getZugangsArtStatic(); }
   // The own node, else the building's access node of the network, asked anew on every call;
@@ -75,17 +75,13 @@ public:
   }
 
 protected:
-  // The clock takes a deferred end point in at the end of its running pass, so end points may be
-  // made from a clock handler; the air routes' ends are made outside the clock and subscribe at once.
-  TMobilEndpunkt(IGebaeude * gebaeude, Fabrik & fabrik, CWegeKnoten * knoten = nullptr, bool verspaetet = true)
+  // An end point made from a clock handler joins once the path system's pass has ended.
+  TMobilEndpunkt(IGebaeude * gebaeude, Fabrik & fabrik, CWegeKnoten * knoten = nullptr)
     : mpGebaeude(gebaeude), mpZugangsKnoten(knoten),
       mpTaktVerbindung(std::make_unique<CEreignisBehandler0<TMobilEndpunkt>>(this, &TMobilEndpunkt::takt)),
       mpFabrik(&fabrik)
   {
-    if (verspaetet)
-      anmeldenAnWegeSystemTaktVerspaetet(mpTaktVerbindung.get());
-    else
-      anmeldenAnWegeSystemTakt(mpTaktVerbindung.get());
+    anmeldenEndpunktAnWegeSystemTakt(mpTaktVerbindung.get(), [this] { return taktRang(); });
   }
 
   IGebaeude * mpGebaeude;        // not owned: the add-on that made the end point, or the airport
@@ -93,6 +89,14 @@ protected:
 
 private:
   void takt() { wennTakt(); }
+  // Made only of what the save holds, so a loaded game calls its end points in the saved order.
+  std::tuple<std::uint32_t, std::uint32_t, std::string, int> taktRang() const
+  {
+    return {mpGebaeude != nullptr ? mpGebaeude->getGebaeudeID().getWert() : 0u,
+            mpZugangsKnoten != nullptr ? mpZugangsKnoten->getKnotenID().getWert() : 0u, mpFabrik->getFabrikName(),
+            istSenke() ? 1 : 0};
+  }
+  virtual bool istSenke() const { return false; }
 
   std::unique_ptr<CEreignisBehandler0<TMobilEndpunkt>> mpTaktVerbindung;
   Fabrik * mpFabrik; // not owned: the path system's factory of the products
@@ -191,6 +195,9 @@ public:
 
 protected:
   using TMobilEndpunkt<Typ, Fabrik>::TMobilEndpunkt;
+
+private:
+  bool istSenke() const override { return true; }
 };
 
 // The live objects of one end-point class, in order of construction. Not owning.

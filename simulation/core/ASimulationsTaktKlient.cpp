@@ -57,6 +57,19 @@ void ASimulationsTaktKlient::anmeldenAnWegeSystemTaktVerspaetet(CEreignisVerbind
     t->anmeldenAnWegeSystemTaktVerspaetet(verbindung);
 }
 
+void ASimulationsTaktKlient::anmeldenEndpunktAnWegeSystemTakt(
+  CEreignisVerbindung0 * verbindung, std::function<std::tuple<std::uint32_t, std::uint32_t, std::string, int>()> rang)
+{
+  if (CSimulationsTakt * t = takt("Anmeldung eines Endpunkts am Wegesystemtakt"))
+    t->anmeldenEndpunkt(verbindung, std::move(rang));
+}
+
+void ASimulationsTaktKlient::abmeldenEndpunktVonWegeSystemTakt(CEreignisVerbindung0 * verbindung)
+{
+  if (existiertTaktManager())
+    getTaktManager().abmeldenEndpunkt(verbindung);
+}
+
 void ASimulationsTaktKlient::abmeldenVonWegeSystemTakt(CEreignisVerbindung0 * verbindung)
 {
   if (CSimulationsTakt * t = takt("Abmeldung vom Wegesystemtakt"))

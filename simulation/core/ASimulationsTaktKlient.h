@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include "foundation/CEreignisVerbindung0.h"
 #include "simulation/NorveltAPI.h"
 
@@ -37,6 +42,11 @@ protected:
   static void anmeldenAnWegeSystemTakt(CEreignisVerbindung0 * verbindung);
   static void anmeldenAnWegeSystemTaktVerspaetet(CEreignisVerbindung0 * verbindung);
   static void abmeldenVonWegeSystemTakt(CEreignisVerbindung0 * verbindung);
+  // The end points of the path networks: after the source's own handlers, ordered by rank (see
+  // CSimulationsTakt).
+  static void anmeldenEndpunktAnWegeSystemTakt(CEreignisVerbindung0 * verbindung,
+                                              std::function<std::tuple<std::uint32_t, std::uint32_t, std::string, int>()> rang);
+  static void abmeldenEndpunktVonWegeSystemTakt(CEreignisVerbindung0 * verbindung);
 
   static void starteTakt();
   static void stoppeTakt();

@@ -36,7 +36,12 @@ std::list<AUrlauberZustand *> & AUrlauberZustand::alleZustaende()
   return liste;
 }
 
-AUrlauberZustand::AUrlauberZustand() { alleZustaende().push_back(this); }
+// The n-th state built is "#n": numbered by the set, not by the counter, which a save read before the
+// first guest was made has raised already.
+AUrlauberZustand::AUrlauberZustand() : mID(static_cast<std::uint32_t>(alleZustaende().size() + 1))
+{
+  alleZustaende().push_back(this);
+}
 
 AUrlauberZustand::~AUrlauberZustand() { alleZustaende().remove(this); }
 

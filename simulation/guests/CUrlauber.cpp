@@ -357,7 +357,8 @@ bool CUrlauber::existiertGebaeude(const IGebaeude * gebaeude)
   if (gebaeude == nullptr || !AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
     return false;
   for (CGebaeude * kern : AGebaeudeFabrikKlient::getGebaeudeFabrik().getProduktListe())
-    if (kern != nullptr && kern->getKompositum() == *gebaeude)
+    // By address: the building asked about may be one being torn down, whose layers must not be read.
+    if (kern != nullptr && &kern->getKompositum() == gebaeude)
       return true;
   return false;
 }

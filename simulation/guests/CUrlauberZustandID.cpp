@@ -2,6 +2,8 @@
 
 CUrlauberZustandID::CUrlauberZustandID() : CID(getTopper()) {}
 
+CUrlauberZustandID::CUrlauberZustandID(std::uint32_t n) : CID(getTopper(), n) {}
+
 CUrlauberZustandID::CUrlauberZustandID(std::istream & ein) : CID(ein, getTopper()) {}
 
 CIDTopper & CUrlauberZustandID::getTopper()

@@ -12,6 +12,9 @@ class NORVELT_API CUrlauberZustandID : public CID
 public:
   // The next number of the counter.
   CUrlauberZustandID();
+  // "#n" itself, whatever the counter stands at; raises the counter to at least n. The states take
+  // their numbers this way, so a state first used after a save was read is still the state the save names.
+  explicit CUrlauberZustandID(std::uint32_t n);
   // Reads "#n" and raises the counter to at least n, so objects made after a load never reuse it.
   explicit CUrlauberZustandID(std::istream & ein);
   CUrlauberZustandID(const CUrlauberZustandID &) = default;

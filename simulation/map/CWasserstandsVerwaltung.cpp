@@ -47,10 +47,12 @@ void CWasserstandsVerwaltung::initialisiere()
   const auto periode = static_cast<std::uint32_t>(mcWasserstandsVerwaltungsTakt);
   mpWasserstandsTaktVerbindung = std::make_unique<CEreignisBehandler0<CWasserstandsVerwaltung>>(
     this, &CWasserstandsVerwaltung::wennWasserstandAenderungsTakt);
-  anmeldenAnTakt(mpWasserstandsTaktVerbindung.get(), periode, 1);
+  // Phases count from the game's first step, not from this registration: a loaded game has to tick
+  // in the steps the saved one did.
+  anmeldenAnTakt(mpWasserstandsTaktVerbindung.get(), periode, getPhaseFuerSchritt(2, periode));
   mpWegeKantenSperrenTaktVerbindung = std::make_unique<CEreignisBehandler0<CWasserstandsVerwaltung>>(
     this, &CWasserstandsVerwaltung::wennWegeKantenSperrenTakt);
-  anmeldenAnTakt(mpWegeKantenSperrenTaktVerbindung.get(), periode, 2);
+  anmeldenAnTakt(mpWegeKantenSperrenTaktVerbindung.get(), periode, getPhaseFuerSchritt(3, periode));
   mpStrasseGebautVerbindung =
     std::make_unique<CEreignisBehandler1<CWasserstandsVerwaltung, const CMap::TVeraenderungsListe &>>(
       this, &CWasserstandsVerwaltung::wennStrasseGebaut);

@@ -14,7 +14,7 @@
 #include <ostream>
 
 CLFZQuelle::CLFZQuelle(CWegeKnoten * knoten, IGebaeude * gebaeude)
-  : TMobilQuelle<CMobilTyp, CLFZFabrik>(gebaeude, getWegeSystem().getLFZFabrik(), knoten, false)
+  : TMobilQuelle<CMobilTyp, CLFZFabrik>(gebaeude, getWegeSystem().getLFZFabrik(), knoten)
 {
   trageEin(this);
   if (existiertSimulation())

@@ -6,7 +6,7 @@
 #include <ostream>
 
 CLFZSenke::CLFZSenke(CWegeKnoten * knoten, IGebaeude * gebaeude)
-  : TMobilSenke<CMobilTyp, CLFZFabrik>(gebaeude, getWegeSystem().getLFZFabrik(), knoten, false)
+  : TMobilSenke<CMobilTyp, CLFZFabrik>(gebaeude, getWegeSystem().getLFZFabrik(), knoten)
 {
   trageEin(this);
 }

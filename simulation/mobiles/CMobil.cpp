@@ -830,7 +830,12 @@ void CMobil::schreibe(std::ostream & aus) const
     aus << "KeineFabrik ";
   speicher(aus, mWartetAufKante);
   speicher(aus, mIstGeradeProduziertWorden);
-  speicher(aus, mIstWartend);
+  // "K": waiting because no way was found. Whoever sent him learns it on his next step, so a loaded
+  // game must still know it.
+  if (mIstWartend && mIstWartendWeilWegNichtGefunden)
+    aus << "K ";
+  else
+    speicher(aus, mIstWartend);
   aus << mGewarteteKante << mWarteKante << mUrspruenglicherAufenthaltsort;
   aus << mpZiel.get();
   aus << (mpWegeGraph != nullptr ? mpWegeGraph->getZugangsArt() : std::string("KeinGraph")) << ' ';
@@ -852,7 +857,12 @@ void CMobil::lese(std::istream & ein)
   ein >> mpMobilFabrik;
   lade(ein, mWartetAufKante);
   lade(ein, mIstGeradeProduziertWorden);
-  lade(ein, mIstWartend);
+  char wartend = 0;
+  if (ein >> wartend)
+  {
+    mIstWartend = wartend == 'J' || wartend == '1' || wartend == 'K';
+    mIstWartendWeilWegNichtGefunden = wartend == 'K';
+  }
   ein >> mGewarteteKante >> mWarteKante >> mUrspruenglicherAufenthaltsort;
   CWegeSuchKnoten * ziel = nullptr;
   ein >> ziel;
@@ -864,7 +874,6 @@ void CMobil::lese(std::istream & ein)
     CSpielstandPruefung::fehler(ein, "Mobil " + mMobilID.getText() + ": die Zugangsart \"" + zugangsArt +
                                        "\" gibt es nicht");
   mHatWegeSuchLoesung = false;
-  mIstWartendWeilWegNichtGefunden = false;
   if (typ == nullptr && ein)
     CLog::fehler("Mobil " + mMobilID.getText() + ": Typ unbekannt");
   if (warEingetragen)
