@@ -1,5 +1,6 @@
 #include "foundation/LeseRegel.h"
 
+#include "foundation/CBegrenzterLesePuffer.h"
 #include "foundation/CLog.h"
 
 #include <cmath>
@@ -79,6 +80,9 @@ std::int64_t zeileImStrom(std::istream & ein) { return CZeilenZaehler().zeile(ei
 
 std::int64_t CZeilenZaehler::zeile(std::istream & ein)
 {
+  // A data file read through its bounded buffer cannot seek, but the buffer counts its lines.
+  if (const auto * puffer = dynamic_cast<const CBegrenzterLesePuffer *>(ein.rdbuf()))
+    return static_cast<std::int64_t>(puffer->getZeile());
   const std::ios::iostate vorher = ein.rdstate();
   ein.clear();
   const std::streampos stelle = ein.tellg();
