@@ -40,23 +40,7 @@ bool leseKonstantenBlock(CListenText & text, TRegister<std::string, TWert> & lis
 {
   std::string ueberschrift;
   text.leseWort(ueberschrift);
-  std::string name;
-  TWert wert{};
-  return text
-           .leseListe(
-             '}',
-             [&](std::istream & zeile, std::string & schluessel) {
-               char trenner = 0;
-               wert = TWert{};
-               const bool gelesen = static_cast<bool>(zeile >> name);
-               schluessel = name;
-               return gelesen && static_cast<bool>(zeile >> trenner >> wert);
-             },
-             [&]() {
-               liste.set(name, wert);
-               zeilen[name] = text.getZeile();
-             })
-           .mEnde == EListenEnde::Geschlossen;
+  return leseZuordnungsListe(text, liste, &zeilen).mEnde == EListenEnde::Geschlossen;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "simulation/buildings/IGebaeude.h"
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -117,6 +118,11 @@ bool CUrlauberMixtur::berechneAnreiseAnteilProWochenTag()
     summe += wert;
   if (!(summe > 0.0f) && !(summe < 0.0f))
     return false;
+  // Shares written as percent (six digits each) add up to 100 but for their last digits: scaled again
+  // on every reading they would drift (50 becomes 49.9999), and a mixture read back from a save would
+  // not be the one written.
+  if (std::fabs(summe - 100.0f) < 1e-3f)
+    return true;
   for (float & wert : mAnreiseAnteilProWochenTag)
     wert = (100.0f / summe) * wert;
   return true;
