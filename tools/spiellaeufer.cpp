@@ -46,6 +46,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
@@ -482,6 +483,7 @@ int laufe(const SEinstellungen & e)
     }
     std::istringstream ein(inhalt);
     ein.imbue(std::locale::classic());
+    const CLeseQuelle quelle(szenarioDatei(e.szenario).getName(), "Szenario");
     if (!(ein >> *szenario))
     {
       std::cerr << "Szenario " << e.szenario << " nicht lesbar\n";

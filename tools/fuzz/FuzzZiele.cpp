@@ -34,6 +34,16 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/core/CEreignisKartenFabrik.h"
+#include "simulation/core/KComputerSpieler.h"
+#include "simulation/core/KGebaeude.h"
+#include "simulation/core/KUrlauber.h"
+#include "simulation/guests/CUrlauberMixtur.h"
+#include "simulation/staff/CAngestelltenFabrikDatei.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
 #include "tools/BefehlsDatei.h"
 
 #include <cstdio>
@@ -41,6 +51,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -266,11 +277,47 @@ std::vector<std::string> konstantenProben()
   return {quellDatei("global/data/config/konstanten.cfg"), "int\n{\nA = 1\n}\nfloat\n{\nF = 1.5\n}\n"};
 }
 
+// A few constants whose ranges guard a division, a threshold or a clock, seen from inside.
+struct SFuzzUrlauber : KUrlauber
+{
+  static bool imBereich()
+  {
+    const int schritteProTag = KUrlauber::mcSchritteProTag;
+    const float wieOft = KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag;
+    return schritteProTag >= 1 && schritteProTag <= 1'000'000 && wieOft >= 0.01f && wieOft <= 10'000.0f;
+  }
+};
+struct SFuzzGebaeude : KGebaeude
+{
+  static bool imBereich()
+  {
+    const int schwelle = KGebaeude::mcAuslastungKategorieSchwelleOrange;
+    return schwelle >= 0 && schwelle <= 100;
+  }
+};
+struct SFuzzComputerSpieler : KComputerSpieler
+{
+  static bool imBereich() { return KComputerSpieler::mcAngestelltenPauseZeitAnimateur >= 0; }
+};
+struct SFuzzKonstanten
+{
+  static bool haltenIhreBereiche()
+  {
+    return SFuzzUrlauber::imBereich() && SFuzzGebaeude::imBereich() && SFuzzComputerSpieler::imBereich();
+  }
+};
+
 void pruefeKonstanten(const std::string & eingabe)
 {
   schreibeFuzzDatei(KKonstanten::getDateiName(), eingabe);
   KKonstanten::zuruecksetzen();
   (void)KKonstanten::istDateiGelesen();
+  // Every constant of the program read under its rule; what the rules guard holds whatever the file.
+  const int unbekannt = KKonstanten::pruefeAlle();
+  if (unbekannt < 0 || unbekannt > KKonstanten::getAnzahlIntKonstanten() + KKonstanten::getAnzahlFloatKonstanten())
+    fuzzFehler("konstanten", "unbekannte Namen falsch gezaehlt: " + std::to_string(unbekannt), eingabe);
+  if (!SFuzzKonstanten::haltenIhreBereiche())
+    fuzzFehler("konstanten", "eine Konstante ausserhalb ihres Bereichs angenommen", eingabe);
   KKonstanten::zuruecksetzen();
 }
 
@@ -296,6 +343,15 @@ void pruefeKonfiguration(const std::string & eingabe)
   // What was taken is written and must read back to the same file.
   CHelfer::speicherKonfiguration();
   const std::string erster = liesFuzzDatei("benutzer/config/konfiguration.ini");
+  // Written back are only the settings and switches the game knows, never a word of the input.
+  std::istringstream bekannteZeilen(quellDatei("global/data/config/vorgaben/konfiguration.ini"));
+  std::set<std::string> bekannt;
+  for (std::string zeile; std::getline(bekannteZeilen, zeile);)
+    bekannt.insert(zeile.substr(0, zeile.find(' ')));
+  std::istringstream geschrieben(erster);
+  for (std::string zeile; std::getline(geschrieben, zeile);)
+    if (bekannt.count(zeile.substr(0, zeile.find(' '))) == 0)
+      fuzzFehler("konfiguration", "unbekannte Einstellung zurueckgeschrieben: " + zeile.substr(0, 80), eingabe);
   CHelfer::reset();
   CHelfer::ladeKonfiguration();
   CHelfer::speicherKonfiguration();
@@ -361,7 +417,11 @@ void pruefeKampagne(const std::string & eingabe)
 std::vector<std::string> szenarioProben()
 {
   CSzenarioBeschreibung beschreibung;
-  return {fuzzAlsText(beschreibung)};
+  std::vector<std::string> proben = {fuzzAlsText(beschreibung)};
+  for (const char * datei : {"global/data/szenarien/freiesspiel_strand.dat", "global/data/szenarien/kampagne_safari_01.dat",
+                             "global/data/szenarien/kampagne_strand_01.dat"})
+    proben.push_back(quellDatei(datei));
+  return proben;
 }
 
 void pruefeSzenario(const std::string & eingabe)
@@ -370,6 +430,17 @@ void pruefeSzenario(const std::string & eingabe)
   auto ein = fuzzStrom(eingabe);
   if (!(ein >> erste))
     return;
+  // A scenario that was taken keeps every rule: no guest class that allocates without bound, no start
+  // money beyond what the arithmetic holds, however it grows.
+  CUrlauberMixtur mixtur = *erste.getUrlauberMixtur();
+  for (int woche = 0; woche < 3; ++woche)
+    mixtur.werteUrlauberWachstumAus();
+  for (const float klasse : {mixtur.getUrlauberKomfort3(), mixtur.getUrlauberKomfort4(), mixtur.getUrlauberKomfort5()})
+    if (!(klasse >= 0.0f && klasse <= CUrlauberMixtur::mcMaxUrlauberJeKlasse))
+      fuzzFehler("szenario", "eine Urlauberklasse ausserhalb ihrer Grenze: " + std::to_string(klasse), eingabe);
+  for (std::uint32_t sitz = 0; sitz < 4; ++sitz)
+    if (erste.getStartGeld(sitz) < 0 || erste.getStartGeld(sitz) > 100'000'000)
+      fuzzFehler("szenario", "Startgeld ausserhalb seiner Regel: " + std::to_string(erste.getStartGeld(sitz)), eingabe);
   const std::string text = fuzzAlsText(erste);
   CSzenarioBeschreibung zweite;
   auto nochmal = fuzzStrom(text);
@@ -596,6 +667,34 @@ void pruefeFabrik(const std::string & eingabe)
   fabrik.ladePrototypBlock(ein);
 }
 
+// ---- the staff file (four blocks by position) and the deck of event cards
+std::vector<std::string> angestelltenProben() { return {quellDatei("global/data/angestellte/angestelltenfabrik.dat")}; }
+
+void pruefeAngestellte(const std::string & eingabe)
+{
+  CBauarbeiterFabrik bauarbeiter;
+  CBeraterFabrik berater;
+  CAnimateurFabrik animateure;
+  CSpionFabrik spione;
+  auto ein = fuzzStrom(eingabe);
+  CAngestelltenFabrikDatei::lade(ein, bauarbeiter, berater, animateure, spione);
+  for (const auto * typ : bauarbeiter.getPrototypListe())
+    if (typ->getEffektivitaet() < 1 || typ->getEffektivitaet() > 100 || typ->getGeschwindigkeit() < 1)
+      fuzzFehler("angestellte", "ein Bauarbeitertyp ausserhalb seiner Regel angenommen", eingabe);
+}
+
+std::vector<std::string> ereignisKartenProben() { return {quellDatei("global/data/ereigniskarten/stapel.dat")}; }
+
+void pruefeEreignisKarten(const std::string & eingabe)
+{
+  schreibeFuzzDatei("fuzz/stapel.dat", eingabe);
+  CEreignisKartenFabrik stapel;
+  stapel.initialisiereStapel("fuzz/stapel.dat");
+  for (const CEreignisKarte & karte : stapel.getStapel())
+    if (karte.getKarte()->getAusloeseDatum() > 100'000'000)
+      fuzzFehler("ereigniskarten", "eine Karte jenseits ihrer Regel angenommen", eingabe);
+}
+
 // ---- the animation-type cache, as the game finds it at start
 const char * const ckFuzzFigur =
   "Figur { blatt.png 3 (4,5) { (0,0,10,10) 0\xB0 laufen 0 (10,0,10,10) 90\xB0 laufen 0 (20,0,10,10) 90\xB0 laufen 1 } }";
@@ -740,6 +839,8 @@ const std::vector<SFuzzZiel> & fuzzZiele()
     {"schienentypen", schienenProben, pruefeSchienen},
     {"gebaeude", gebaeudeProben, pruefeGebaeude},
     {"fabriken", fabrikProben, pruefeFabrik},
+    {"angestellte", angestelltenProben, pruefeAngestellte},
+    {"ereigniskarten", ereignisKartenProben, pruefeEreignisKarten},
     {"animationscache", animationsCacheProben, pruefeAnimationsCache},
     {"zyklus", zyklusProben, pruefeZyklus},
     {"befehlsdatei", befehlsDateiProben, pruefeBefehlsDatei},
