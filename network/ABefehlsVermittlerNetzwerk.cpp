@@ -5,15 +5,20 @@
 #include "network/ADirectPlayKlient.h"
 #include "network/CNetzwerkNachrichtMsgIDReceive.h"
 #include "network/IDirectPlayAbstraktion.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CSimulationsBefehlGleichschritt.h"
 #include "network/CSimulationsBefehlZyklus.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 
+#include <algorithm>
 #include <array>
+#include <locale>
 #include <memory>
 #include <sstream>
 
@@ -22,6 +27,10 @@ std::uint32_t ABefehlsVermittlerNetzwerk::mHostDPNID = 0;
 std::atomic<int> ABefehlsVermittlerNetzwerk::msAnzahlAufnehmende{0};
 bool ABefehlsVermittlerNetzwerk::msEmpfangLaeuft = false;
 std::uint32_t ABefehlsVermittlerNetzwerk::msEmpfangsAbsender = 0;
+std::uint32_t ABefehlsVermittlerNetzwerk::msWarteFristMs = ABefehlsVermittlerNetzwerk::mcWarteFristMs;
+int ABefehlsVermittlerNetzwerk::msPruefAbstand = ABefehlsVermittlerNetzwerk::mcPruefAbstand;
+std::string ABefehlsVermittlerNetzwerk::msWarteHinweis;
+std::chrono::steady_clock::time_point ABefehlsVermittlerNetzwerk::msHostHinweisZeit;
 
 namespace
 {
@@ -240,8 +249,10 @@ bool ABefehlsVermittlerNetzwerk::nenntDenAbsender(const ASimulationsBefehl & bef
 
 bool ABefehlsVermittlerNetzwerk::istNetzwerkBefehl(const std::string & befehlsName)
 {
-  static const std::array<const char *, 9> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
+  static const std::array<const char *, 12> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
                                                    "CSimulationsBefehlZyklus", "CSimulationsBefehlZyklusAbsender",
+                                                   "CSimulationsBefehlZyklusAbschied", "CSimulationsBefehlZyklusPruefsumme",
+                                                   "CSimulationsBefehlWarteAuf",
                                                    "CSimulationsBefehlBereitMeldung", "CSimulationsBefehlStartScreenChat",
                                                    "CSimulationsBefehlSpielerAusschliessen", "CSimulationsBefehlSpielerVerlaesstSpiel",
                                                    "CSimulationsBefehlStartScreenSynchronisation"};
@@ -250,8 +261,8 @@ bool ABefehlsVermittlerNetzwerk::istNetzwerkBefehl(const std::string & befehlsNa
 
 bool ABefehlsVermittlerNetzwerk::istNurVomHost(const std::string & befehlsName)
 {
-  static const std::array<const char *, 3> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlSpielerAusschliessen",
-                                                  "CSimulationsBefehlStartScreenSynchronisation"};
+  static const std::array<const char *, 4> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlSpielerAusschliessen",
+                                                  "CSimulationsBefehlStartScreenSynchronisation", "CSimulationsBefehlWarteAuf"};
   return vermittlerNameIn(namen, befehlsName);
 }
 
@@ -357,6 +368,19 @@ void ABefehlsVermittlerNetzwerk::fuehreAlleAuszufuehrendenBefehleAus()
       handelnder = absender != nullptr ? getSpielerZuDPNID(absender->getDPNID()) : nullptr;
       continue;
     }
+    if (name == CSimulationsBefehlZyklusAbschied::mKlassenName.getName() ||
+        name == CSimulationsBefehlZyklusPruefsumme::mKlassenName.getName())
+    {
+      std::unique_ptr<ISimulationsBefehl> eintrag(ASimulationsBefehl::newNachricht(text.getText()));
+      if (const auto * abschied = dynamic_cast<const CSimulationsBefehlZyklusAbschied *>(eintrag.get()))
+        CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(abschied->getDPNID(), abschied->getSitzungsGrund(),
+                                                               abschied->getAbschied(), abschied->getZyklus());
+      else if (const auto * summe = dynamic_cast<const CSimulationsBefehlZyklusPruefsumme *>(eintrag.get()))
+        wennPruefsummeDesHosts(*summe);
+      else
+        CLog::fehler("Netzwerk: unlesbarer Eintrag " + name + " in der Zyklusliste; verworfen");
+      continue;
+    }
     if (istNetzwerkBefehl(name) || istNieVonAussen(name) || istNurImEditor(name))
     {
       CLog::fehler("Netzwerk: Befehl " + name + " gehoert in keine Zyklusliste; verworfen");
@@ -409,7 +433,115 @@ INetzwerkNachricht * ABefehlsVermittlerNetzwerk::popNachricht()
 
 bool ABefehlsVermittlerNetzwerk::istNachrichtVorhanden() { return !nachrichtenQueue().empty(); }
 
-void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend() { fuehreAlleNachrichtenAus(); }
+void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend()
+{
+  fuehreAlleNachrichtenAus();
+  // Looked up afresh: a message may have ended the session and its broker.
+  auto * vermittler = dynamic_cast<ABefehlsVermittlerNetzwerk *>(ASimulationsBefehl::getInstalliertenBefehlsVermittler());
+  if (vermittler != nullptr && !vermittler->istInInitialisierungsPhase() && CSLSimulation::istInitialisiert())
+    vermittler->pruefeWarten();
+  else if (!msWarteHinweis.empty())
+    setWarteHinweis({});
+}
+
+void ABefehlsVermittlerNetzwerk::teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t)
+{
+  if (!mAusgeschieden.insert(dpnid).second)
+    return;
+  CLog::info("Netzwerk: " + nameVon(dpnid) + " (Spieler " + std::to_string(dpnid) + ") ist nicht mehr in der Sitzung (Grund " +
+             std::to_string(sitzungsGrund) + ", Zyklus " + std::to_string(mZyklusNummer) + ")");
+}
+
+std::string ABefehlsVermittlerNetzwerk::nameVon(std::uint32_t dpnid)
+{
+  if (const ISpieler * spieler = getSpielerZuDPNID(dpnid); spieler != nullptr && !spieler->getNamen().empty())
+    return spieler->getNamen();
+  return "Spieler " + std::to_string(dpnid);
+}
+
+std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme()
+{
+  if (!CSLSimulation::istInitialisiert())
+    return 0;
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << CSLSimulation::getSimulationsObjekt();
+  std::string text = aus.str();
+  // Each machine writes its own player as the local one: the kind word is all that differs.
+  const std::string lokal = "\nLokalerSpieler (";
+  const std::string netz = "\nNetzwerkSpieler (";
+  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
+    text.replace(stelle, lokal.size(), netz);
+  // FNV-1a over the bytes: the same on every machine and every build.
+  std::uint64_t summe = 14695981039346656037ull;
+  for (unsigned char zeichen : text)
+  {
+    summe ^= zeichen;
+    summe *= 1099511628211ull;
+  }
+  return summe;
+}
+
+void ABefehlsVermittlerNetzwerk::pruefsummeWennFaellig()
+{
+  if (mZyklusNummer % msPruefAbstand != 0 || !CSLSimulation::istInitialisiert())
+    return;
+  const std::uint32_t schritt = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
+  const std::uint64_t summe = berechnePruefsumme();
+  mEigeneSummen[schritt] = {mZyklusNummer, summe};
+  // A handful is enough: the others answer within a few cycles or are dropped.
+  while (mEigeneSummen.size() > 32)
+    mEigeneSummen.erase(mEigeneSummen.begin());
+  const CSimulationsBefehlZyklusPruefsumme eintrag(mZyklusNummer, schritt, summe);
+  fuegeAbzuschickendenBefehlHinzu(CBefehlAlsText(eintrag.getAlsString()));
+}
+
+bool ABefehlsVermittlerNetzwerk::getEigenePruefsumme(std::uint32_t schritt, std::uint64_t & summe) const
+{
+  const auto eintrag = mEigeneSummen.find(schritt);
+  if (eintrag == mEigeneSummen.end())
+    return false;
+  summe = eintrag->second.second;
+  return true;
+}
+
+std::uint32_t ABefehlsVermittlerNetzwerk::warteMillisekunden(bool wartet)
+{
+  if (!wartet)
+  {
+    mbWartetGemessen = false;
+    return 0;
+  }
+  const auto jetzt = std::chrono::steady_clock::now();
+  if (!mbWartetGemessen)
+  {
+    mbWartetGemessen = true;
+    mWarteBeginn = jetzt;
+  }
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(jetzt - mWarteBeginn).count());
+}
+
+void ABefehlsVermittlerNetzwerk::setWarteHinweis(const std::string & hinweis) { msWarteHinweis = hinweis; }
+
+std::string ABefehlsVermittlerNetzwerk::warteText(const std::vector<std::uint32_t> & wartetAuf, std::uint32_t sekunden)
+{
+  std::string namen;
+  for (std::uint32_t dpnid : wartetAuf)
+    namen += (namen.empty() ? "" : ", ") + nameVon(dpnid);
+  return "Warte auf " + namen + ": seit " + std::to_string(sekunden) + " s keine Antwort";
+}
+
+std::uint32_t ABefehlsVermittlerNetzwerk::getMillisekundenSeitHostHinweis()
+{
+  const auto seit = std::chrono::steady_clock::now() - msHostHinweisZeit;
+  return static_cast<std::uint32_t>(std::min<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(seit).count(), 0xFFFFFFFFll));
+}
+
+void ABefehlsVermittlerNetzwerk::wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf)
+{
+  msHostHinweisZeit = std::chrono::steady_clock::now();
+  setWarteHinweis(wartetAuf.empty() ? std::string() : warteText(wartetAuf, sekunden));
+}
 
 void ABefehlsVermittlerNetzwerk::fuehreAlleNachrichtenAus()
 {

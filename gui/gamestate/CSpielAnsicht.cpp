@@ -25,6 +25,7 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CNetzwerkNachrichtTerminateSession.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
@@ -112,6 +113,9 @@ CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rech
   mpSpielerGehtVerbindung =
     std::make_unique<CEreignisBehandler1<CSpielAnsicht, ISpieler *>>(this, &CSpielAnsicht::wennSpielerGeht);
   CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
+  mpAusDemSpielVerbindung =
+    std::make_unique<CEreignisBehandler1<CSpielAnsicht, int>>(this, &CSpielAnsicht::wennAusDemSpielGenommen);
+  CNetzwerkNachrichtTerminateSession::anmeldenAnAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
 }
 
 CSpielAnsicht::~CSpielAnsicht()
@@ -120,6 +124,8 @@ CSpielAnsicht::~CSpielAnsicht()
   mpWarnMeldungVerbindung.reset();
   CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
   mpSpielerGehtVerbindung.reset();
+  CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
+  mpAusDemSpielVerbindung.reset();
   EreignisBehandlerExit();
   mpEngine.reset();
   mpCursor.reset();
@@ -1445,15 +1451,68 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
   if (netzSpieler == nullptr)
     return;
   // When the host goes the session ends with him: the others go at the same moment, and this
-  // machine plays on alone.
+  // machine plays on alone. A guest the host took out is named with the reason.
   const bool host = netzSpieler->getDPNID() == ABefehlsVermittlerNetzwerk::getHostDPNID();
-  const std::string text = host ? "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter."
-                                : spieler->getNamen() + " hat das Spiel verlassen.";
+  const std::uint16_t abschied = CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied();
+  std::string text = spieler->getNamen() + " hat das Spiel verlassen.";
+  if (host && CNetzwerkNachrichtEntferneSpieler::getLaufenderSitzungsGrund() == DPNDESTROYPLAYERREASON_CONNECTIONLOST)
+    text = "Der Host " + spieler->getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
+  else if (host)
+    text = "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
+  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht)
+    text = spieler->getNamen() + " antwortete nicht mehr und wurde aus dem Spiel genommen.";
+  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
+    text = "Das Spiel von " + spieler->getNamen() + " wich ab (Zyklus " +
+           std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschiedsZyklus()) + "); er wurde aus dem Spiel genommen.";
   CLog::info("Netzwerk: " + text);
   // Several players can go in one pass: their notices stand one below the other.
   const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
   zeigeHinweis(CUText(text).getText(), CIntvector2D(getBreite() / 2, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand),
                mcFarbeAbschied);
+}
+
+void CSpielAnsicht::wennAusDemSpielGenommen(int grund)
+{
+  const bool abgewichen = grund == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung;
+  const std::string texte[2] = {abgewichen ? "Sie wurden aus dem Spiel genommen: Ihr Spiel wich von dem der anderen ab."
+                                           : "Sie wurden aus dem Spiel genommen: Ihr Rechner antwortete zu lange nicht.",
+                                abgewichen ? "Das Netzwerkspiel ist hier beendet." : "Sie spielen allein weiter."};
+  CLog::info("Netzwerk: " + texte[0] + " " + texte[1]);
+  for (const std::string & text : texte)
+  {
+    const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
+    const int breite = mcHinweisBreite;
+    const int hoehe = 2 * mcStandardSchriftgroesse;
+    const int x = std::max(0, getBreite() / 2 - breite / 2);
+    const int y = std::max(0, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand - 3 * hoehe);
+    fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), CUText(text).getText(), mcFarbeAbschied,
+                             mcAbschiedSteht * mcHinweisStehtSchritte);
+  }
+}
+
+void CSpielAnsicht::zeigeWarteHinweis()
+{
+  const std::string & hinweis = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+  if (hinweis == mWarteHinweis)
+    return;
+  mWarteHinweis = hinweis;
+  if (mpWarteHinweis != nullptr)
+  {
+    if (std::find(mAufsteigendeTexte.begin(), mAufsteigendeTexte.end(), mpWarteHinweis) != mAufsteigendeTexte.end())
+    {
+      mAufsteigendeTexte.remove(mpWarteHinweis);
+      entferne(mpWarteHinweis);
+    }
+    mpWarteHinweis = nullptr;
+  }
+  if (hinweis.empty())
+    return;
+  // Above the middle, where the departure notices do not stand.
+  const int breite = mcHinweisBreite;
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  fuegeAufsteigendenTextZu(CRechteck(std::max(0, getBreite() / 2 - breite / 2), std::max(0, getHoehe() / 3), breite, hoehe),
+                           CUText(hinweis).getText(), mcFarbeAbschied, mcWarteHinweisSteht);
+  mpWarteHinweis = mAufsteigendeTexte.empty() ? nullptr : mAufsteigendeTexte.back();
 }
 
 std::string CSpielAnsicht::getAnzeigeName(const CBauarbeiter & bauarbeiter)
@@ -1534,6 +1593,7 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
+  zeigeWarteHinweis();
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())

@@ -241,6 +241,11 @@ public:
     return S_OK;
   }
   HRESULT terminateSession() override { return S_OK; }
+  HRESULT destroyPeer(DPNID dpnid, std::uint16_t grund) override
+  {
+    mEntfernt.emplace_back(dpnid, grund);
+    return S_OK;
+  }
   HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) override
   {
     mGastName = spieler.getName();
@@ -314,6 +319,7 @@ public:
   DWORD mMaxSpieler = 0;
   DWORD mSendeFlags = 0;
   std::vector<std::pair<DPNID, std::string>> mGesendet;
+  std::vector<std::pair<DPNID, std::uint16_t>> mEntfernt;
   int mInitialisiert = 0;
   int mGeschlossen = 0;
   DPNHANDLE mSuchen = 0;
