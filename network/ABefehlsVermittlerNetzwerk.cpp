@@ -6,6 +6,7 @@
 #include "network/CNetzwerkNachrichtMsgIDReceive.h"
 #include "network/IDirectPlayAbstraktion.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlGleichschritt.h"
 #include "network/CSimulationsBefehlZyklus.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
@@ -29,6 +30,7 @@ bool ABefehlsVermittlerNetzwerk::msEmpfangLaeuft = false;
 std::uint32_t ABefehlsVermittlerNetzwerk::msEmpfangsAbsender = 0;
 std::uint32_t ABefehlsVermittlerNetzwerk::msWarteFristMs = ABefehlsVermittlerNetzwerk::mcWarteFristMs;
 int ABefehlsVermittlerNetzwerk::msPruefAbstand = ABefehlsVermittlerNetzwerk::mcPruefAbstand;
+int ABefehlsVermittlerNetzwerk::msLetzterPruefZyklus = 0;
 std::string ABefehlsVermittlerNetzwerk::msWarteHinweis;
 std::chrono::steady_clock::time_point ABefehlsVermittlerNetzwerk::msHostHinweisZeit;
 
@@ -437,9 +439,9 @@ void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend()
 {
   fuehreAlleNachrichtenAus();
   // Looked up afresh: a message may have ended the session and its broker.
-  auto * vermittler = dynamic_cast<ABefehlsVermittlerNetzwerk *>(ASimulationsBefehl::getInstalliertenBefehlsVermittler());
-  if (vermittler != nullptr && !vermittler->istInInitialisierungsPhase() && CSLSimulation::istInitialisiert())
-    vermittler->pruefeWarten();
+  if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() && !CSLNetzwerk::getBefehlsVermittlerNetzwerk().istInInitialisierungsPhase() &&
+      CSLSimulation::istInitialisiert())
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().pruefeWarten();
   else if (!msWarteHinweis.empty())
     setWarteHinweis({});
 }
@@ -489,6 +491,7 @@ void ABefehlsVermittlerNetzwerk::pruefsummeWennFaellig()
   const std::uint32_t schritt = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
   const std::uint64_t summe = berechnePruefsumme();
   mEigeneSummen[schritt] = {mZyklusNummer, summe};
+  msLetzterPruefZyklus = mZyklusNummer;
   // A handful is enough: the others answer within a few cycles or are dropped.
   while (mEigeneSummen.size() > 32)
     mEigeneSummen.erase(mEigeneSummen.begin());
@@ -507,16 +510,27 @@ bool ABefehlsVermittlerNetzwerk::getEigenePruefsumme(std::uint32_t schritt, std:
 
 std::uint32_t ABefehlsVermittlerNetzwerk::warteMillisekunden(bool wartet)
 {
+  const auto jetzt = std::chrono::steady_clock::now();
+  // A pause of this machine itself (a stopped process, a machine that slept) is not the others'
+  // silence: what they sent meanwhile still lies in the socket. The wait counts on from before it.
+  const auto luecke = jetzt - mLetzterWarteBlick;
+  mLetzterWarteBlick = jetzt;
   if (!wartet)
   {
     mbWartetGemessen = false;
     return 0;
   }
-  const auto jetzt = std::chrono::steady_clock::now();
   if (!mbWartetGemessen)
   {
     mbWartetGemessen = true;
     mWarteBeginn = jetzt;
+  }
+  else if (luecke > std::chrono::milliseconds(mcEigeneLueckeMs))
+  {
+    CLog::warnung("Netzwerk: dieser Rechner stand selbst " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(luecke).count()) + " ms still");
+    mWarteBeginn += luecke;
+    msHostHinweisZeit += luecke;
   }
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(jetzt - mWarteBeginn).count());
 }

@@ -155,6 +155,8 @@ public:
   static const std::string & getWarteHinweis() { return msWarteHinweis; }
   // The host's word on whom the game waits for (a peer's broker shows it).
   static void wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf);
+  // The cycle of the last check sum this machine computed (0: none yet).
+  static int getLetzterPruefZyklus() { return msLetzterPruefZyklus; }
   // A participant's name for the notices and the log.
   static std::string nameVon(std::uint32_t dpnid);
 
@@ -224,9 +226,13 @@ private:
   std::map<std::uint32_t, std::pair<int, std::uint64_t>> mEigeneSummen; // by step: cycle, sum
   bool mbWartetGemessen = false;
   std::chrono::steady_clock::time_point mWarteBeginn;
+  std::chrono::steady_clock::time_point mLetzterWarteBlick = std::chrono::steady_clock::now();
+  // A gap this long between two looks of the main loop means this machine itself stood still.
+  static constexpr int mcEigeneLueckeMs = 1000;
 
   static std::uint32_t msWarteFristMs;
   static int msPruefAbstand;
+  static int msLetzterPruefZyklus;
   static std::string msWarteHinweis;
   static std::chrono::steady_clock::time_point msHostHinweisZeit;
   static std::uint32_t mLocalPlayerDPNID;

@@ -4,7 +4,7 @@
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/ADirectPlayKlient.h"
 #include "network/IDirectPlayAbstraktion.h"
-#include "simulation/core/ASimulationsBefehl.h"
+#include "network/CSLNetzwerk.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 
@@ -48,7 +48,8 @@ std::int32_t CNetzwerkNachrichtEntferneSpieler::fuehreAus()
   const std::uint32_t dpnid = mNachricht.dpnidPlayer;
   // In a running game a guest who goes leaves the game at the step the host's list names; the host
   // going ends the session, and so the game together, at once.
-  auto * vermittler = dynamic_cast<ABefehlsVermittlerNetzwerk *>(ASimulationsBefehl::getInstalliertenBefehlsVermittler());
+  ABefehlsVermittlerNetzwerk * vermittler =
+    CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() ? &CSLNetzwerk::getBefehlsVermittlerNetzwerk() : nullptr;
   const bool imLaufendenSpiel = vermittler != nullptr && !vermittler->istInInitialisierungsPhase() && CSLSimulation::istInitialisiert();
   if (imLaufendenSpiel && dpnid != ABefehlsVermittlerNetzwerk::getHostDPNID())
   {

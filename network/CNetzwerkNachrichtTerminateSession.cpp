@@ -26,7 +26,9 @@ std::int32_t CNetzwerkNachrichtTerminateSession::fuehreAus()
   const bool abgewichen = entfernt && mAbschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung;
   if (entfernt)
     CLog::warnung(abgewichen ? "Netzwerk: der Host hat diesen Rechner aus dem Spiel genommen: sein Spiel wich von dem der "
-                               "anderen ab; das Spiel bleibt angehalten"
+                               "anderen ab (zuletzt geprueft in Zyklus " +
+                                 std::to_string(ABefehlsVermittlerNetzwerk::getLetzterPruefZyklus()) +
+                                 "); das Spiel bleibt angehalten"
                              : "Netzwerk: der Host hat diesen Rechner aus dem Spiel genommen: er antwortete zu lange nicht");
   else
     CLog::warnung("Netzwerk: die Sitzung wurde beendet");

@@ -1,0 +1,388 @@
+// Three processes on the loopback play one network game while things go wrong as they do for
+// players. The first guest's window loses the focus again and again, for lengths drawn from a
+// seeded generator and once for the whole time the second guest stands still: the focus reaches the
+// window procedure as the platform layer hands it on, and the participant's loop passes only when
+// the main object would. The second guest's process is stopped past the deadline: everybody else
+// names him while waiting, then takes him out in the same step and plays on in step, and he, woken,
+// says he was taken out, never that the host left. In the second game the second guest's game is
+// changed on purpose: every machine logs the difference with its cycle and he is taken out, his game
+// stopped, while the others play on in step.
+
+#include "app/CMain.h"
+#include "app/tests/CMainPruefer.h"
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "foundation/CLog.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/ZufallSimu.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CDPAddress.h"
+#include "network/CDirectPlay.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CNetzwerkNachrichtTerminateSession.h"
+#include "network/CPlayerInfo.h"
+#include "network/CSLNetzwerk.h"
+#include "network/CSimulationsBefehlBereitMeldung.h"
+#include "network/CSimulationsBefehlInitialisierung.h"
+#include "network/tests/NetzTestHilfen.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/ASpieler.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+enum class EStoerung
+{
+  Stillstand, // the second guest's process is stopped past the deadline
+  Abweichung  // the second guest's game is changed on purpose
+};
+
+constexpr std::uint32_t mcStillZiel = 1500;      // steps host and first guest play
+constexpr std::uint32_t mcStillHaltSchritt = 240; // the second guest reports it runs, then is stopped
+constexpr std::uint32_t mcStillAenderSchritt = 150;
+
+std::filesystem::path stillDatei(const std::string & ordner, int nummer, const std::string & endung)
+{
+  return std::filesystem::path(ordner) / (std::to_string(nummer) + endung);
+}
+
+void stillSchreibe(const std::filesystem::path & datei, const std::string & zeile)
+{
+  std::ofstream(datei, std::ios::app) << zeile << '\n';
+}
+
+std::string stillLies(const std::filesystem::path & datei)
+{
+  std::ifstream ein(datei, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+}
+
+// Each machine writes its own player as the local one; apart from that the saves must agree.
+std::string stillOhneEigenenSpieler(std::string text)
+{
+  const std::string lokal = "\nLokalerSpieler (";
+  const std::string netz = "\nNetzwerkSpieler (";
+  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
+    text.replace(stelle, lokal.size(), netz);
+  return text;
+}
+
+// When the first guest's window loses the focus (a step) and for how long (ms of real time).
+struct SFokusVerlust
+{
+  std::uint32_t abSchritt;
+  int dauerMs;
+};
+
+std::vector<SFokusVerlust> stillFokusPlan(unsigned saat)
+{
+  std::mt19937 zufall(saat);
+  std::vector<SFokusVerlust> plan;
+  std::uint32_t schritt = 20;
+  for (int i = 0; i < 5; ++i)
+  {
+    schritt += 15 + zufall() % 40;
+    plan.push_back({schritt, 50 + static_cast<int>(zufall() % 2500)});
+  }
+  return plan;
+}
+
+// One participant (0: the host), in its own process; the exit code names what went wrong.
+int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::string & ordner, EStoerung stoerung)
+{
+  std::ofstream logDatei(stillDatei(ordner, nummer, ".log"));
+  CLog::setEmpfaenger([&logDatei](CLog::EStufe, const std::string & text) { logDatei << text << std::endl; });
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  setzeZurueckZufallSimu(7);
+  // Short enough for a test, long enough that an ordinary slow pass of the sanitizer build is no stall.
+  ABefehlsVermittlerNetzwerk::setWarteFristMs(static_cast<std::uint32_t>(frist(3000)));
+  ABefehlsVermittlerNetzwerk::setPruefAbstand(5);
+  CNorveltManager manager;
+  setzeDirectPlay8EinstellungenZurueck();
+  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
+  directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
+  auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
+  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
+  dp->setConnectRetries(3);
+  CSLNetzwerk::starten(*dp);
+  CSzenarioBeschreibung szenario;
+  {
+    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+    datei >> szenario;
+  }
+  const bool host = nummer == 0;
+  CPlayerInfo ich(host ? "Hanna" : "Gast" + std::to_string(nummer));
+  int bereit = 0;
+  CNetzTestVerbindung2<bool, const ISpieler *> bereitVerbindung([&bereit](bool b, const ISpieler *) { bereit += b ? 1 : 0; });
+  CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&bereitVerbindung);
+  if (host)
+  {
+    if (CSLNetzwerk::host(ich, szenario) != S_OK)
+      return 10;
+    const std::uint16_t eigenerPort = dp->getLokalerPort();
+    if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
+      return 12;
+    if (!warteAuf([&bereit] { return bereit == 2; }, 30000, 2))
+      return 13;
+    CSimulationsParameter parameter;
+    parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
+    CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
+    start.schickeAb();
+  }
+  else
+  {
+    CDPAddress adresse("127.0.0.1", port);
+    if (CSLNetzwerk::join(adresse, ich) != S_OK)
+      return 20;
+    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
+      return 21;
+    CSimulationsBefehlBereitMeldung(true).schickeAb();
+  }
+  if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
+    return 30;
+
+  // What each machine hears: who left the game, at which step and why; whether it was taken out.
+  auto jetztSchritt = [] { return CSLSimulation::getSimulationsObjekt().getZeitInSchritten(); };
+  bool abschiedGesehen = false;
+  CNetzTestVerbindung<ISpieler *> abschied([&](ISpieler * spieler) {
+    stillSchreibe(stillDatei(ordner, nummer, ".abschied"),
+                  spieler->getNamen() + " " + std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied()) + " " +
+                    std::to_string(jetztSchritt()));
+    abschiedGesehen = true;
+  });
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(&abschied);
+  int genommen = -1;
+  CNetzTestVerbindung<int> ausDemSpiel([&genommen](int grund) { genommen = grund; });
+  CNetzwerkNachrichtTerminateSession::anmeldenAnAusDemSpielGenommen(&ausDemSpiel);
+
+  // The window procedure as the main object has it once a game runs, framed.
+  SMainZustandZurueck mainZustand;
+  int irgendwas = 0;
+  CMain::msNochKeinSpiel = false;
+  CMain::mspPavrinManager = reinterpret_cast<CPavrinManager *>(&irgendwas);
+  CHelfer::schalteGlobalesFlagEin("FensterModus");
+  const std::vector<SFokusVerlust> plan = stillFokusPlan(103);
+  std::size_t naechsterVerlust = 0;
+  bool ohneFokus = false;
+  bool langerVerlust = false; // the one while the second guest stands still: taken already
+  bool imLangenVerlust = false;
+  auto fokusBis = std::chrono::steady_clock::now();
+  auto fokus = [&](bool hat) { FensterProzedur(nullptr, WM_ACTIVATEAPP, hat ? 1 : 0, 0); };
+
+  std::string hinweis;
+  bool laeuftGemeldet = false;
+  bool geaendert = false;
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(180000));
+  while (CSLSimulation::istInitialisiert())
+  {
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt > ende)
+      return 40;
+    const std::uint32_t zeit = jetztSchritt();
+    if (nummer == 1)
+    {
+      // The seeded focus losses; then one that lasts until the stalled guest is gone.
+      if (!ohneFokus && naechsterVerlust < plan.size() && zeit >= plan[naechsterVerlust].abSchritt)
+      {
+        fokus(false);
+        ohneFokus = true;
+        fokusBis = jetzt + std::chrono::milliseconds(plan[naechsterVerlust].dauerMs);
+      }
+      else if (!ohneFokus && stoerung == EStoerung::Stillstand && !langerVerlust && zeit >= mcStillHaltSchritt)
+      {
+        fokus(false);
+        ohneFokus = true;
+        langerVerlust = true;
+        imLangenVerlust = true;
+      }
+      else if (ohneFokus && (imLangenVerlust ? abschiedGesehen : jetzt >= fokusBis))
+      {
+        fokus(true);
+        ohneFokus = false;
+        naechsterVerlust += imLangenVerlust ? 0 : 1;
+        imLangenVerlust = false;
+      }
+      if (ohneFokus && CMain::msAktiv)
+        return 41;
+    }
+    if (!CMain::istDurchlaufFaellig())
+    {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      continue;
+    }
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+    if (!CSLSimulation::istInitialisiert())
+      break;
+    if (ABefehlsVermittlerNetzwerk::getWarteHinweis().find("Gast2") != std::string::npos)
+      hinweis = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+    if (nummer == 2)
+    {
+      if (genommen >= 0)
+        break;
+      if (stoerung == EStoerung::Stillstand && !laeuftGemeldet && zeit >= mcStillHaltSchritt)
+      {
+        stillSchreibe(stillDatei(ordner, nummer, ".laeuft"), std::to_string(zeit));
+        laeuftGemeldet = true;
+      }
+      if (stoerung == EStoerung::Abweichung && !geaendert && zeit >= mcStillAenderSchritt)
+      {
+        // Nothing a player ordered: this machine's game alone goes another way.
+        for (ISpieler * spieler : ASpieler::getSpielerListe())
+          if (spieler->istLokalerSpieler())
+            spieler->getKonto().setStartGeld(spieler->getKonto().getSaldo() + 1);
+        geaendert = true;
+      }
+    }
+    else if (zeit >= mcStillZiel)
+      break;
+    if (CSLSimulation::istPausiert())
+    {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      continue;
+    }
+    CSLSimulation::getSimulation().schritt();
+  }
+  // What comes after the game (the others leaving) is no part of it.
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(&abschied);
+  CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(&ausDemSpiel);
+  stillSchreibe(stillDatei(ordner, nummer, ".hinweis"), hinweis);
+  if (nummer == 2)
+  {
+    // Taken out: it says why, and a game that went its own way does not go on.
+    stillSchreibe(stillDatei(ordner, nummer, ".genommen"),
+                  std::to_string(genommen) + (CSLSimulation::istInitialisiert() && CSLSimulation::istPausiert() ? " steht" : " laeuft") +
+                    (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() ? " netz" : " allein"));
+  }
+  else
+  {
+    if (!CSLSimulation::istInitialisiert() || jetztSchritt() != mcStillZiel)
+      return 42;
+    if (!CSLSimulation::speichereSpielstandUnter(stillDatei(ordner, nummer, ".sav").string()))
+      return 43;
+    // Stay until the other one has written his game, so that nobody sees this one leave before.
+    const std::filesystem::path anderer = stillDatei(ordner, 1 - nummer, ".sav");
+    if (!warteAuf([&anderer] { return std::filesystem::exists(anderer); }, 60000, 2))
+      return 44;
+  }
+  CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
+  CSLNetzwerk::beenden();
+  CSLSimulation::beenden();
+  CLog::setEmpfaenger({});
+  return 0;
+}
+
+class NetzwerkStillstandNetzTest : public ::testing::Test
+{
+protected:
+  // Plays the game of three processes with the disturbance; the parent stops and wakes the second
+  // guest for a stall. Expects every process to end with 0.
+  void spiele(EStoerung stoerung)
+  {
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    const std::string o = ordner.string();
+    const SHostProzess hostProzess = starteHostProzess(
+      [&o, stoerung](int schreibEnde) { return stillTeilnehmer(0, 0, schreibEnde, o, stoerung); }, 20000);
+    ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+    std::vector<pid_t> kinder{hostProzess.kind};
+    for (int nummer = 1; nummer <= 2; ++nummer)
+    {
+      const pid_t kind = fork();
+      ASSERT_GE(kind, 0);
+      if (kind == 0)
+        _exit(stillTeilnehmer(nummer, hostProzess.port, -1, o, stoerung));
+      kinder.push_back(kind);
+    }
+    if (stoerung == EStoerung::Stillstand)
+    {
+      auto gibt = [this](int nummer, const char * endung) { return std::filesystem::exists(stillDatei(ordner.string(), nummer, endung)); };
+      EXPECT_TRUE(warteAuf([&] { return gibt(2, ".laeuft"); }, 60000, 20)) << "der zweite Gast spielt nicht";
+      kill(kinder[2], SIGSTOP);
+      // Stopped past the deadline: until both others have taken him out.
+      EXPECT_TRUE(warteAuf([&] { return gibt(0, ".abschied") && gibt(1, ".abschied"); }, 60000, 20))
+        << "der stehende Gast wird nicht aus dem Spiel genommen";
+      kill(kinder[2], SIGCONT);
+    }
+    for (std::size_t i = 0; i < kinder.size(); ++i)
+    {
+      const int code = warteAufProzessEnde(kinder[i], 120000);
+      EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << code << " ab:\n" << stillLies(datei(static_cast<int>(i), ".log"));
+    }
+  }
+
+  std::filesystem::path datei(int nummer, const char * endung) const { return stillDatei(ordner.string(), nummer, endung); }
+
+  // Host and first guest saw the second guest leave for that reason at the same step, and hold
+  // the same game at the end.
+  void pruefeImTakt(int abschied)
+  {
+    const std::string abschiedHost = stillLies(datei(0, ".abschied"));
+    EXPECT_EQ(abschiedHost.rfind("Gast2 " + std::to_string(abschied) + " ", 0), 0u) << abschiedHost;
+    EXPECT_EQ(std::count(abschiedHost.begin(), abschiedHost.end(), '\n'), 1) << abschiedHost;
+    EXPECT_EQ(stillLies(datei(1, ".abschied")), abschiedHost) << "nicht im selben Schritt";
+    const std::string hostSpiel = stillLies(datei(0, ".sav"));
+    ASSERT_FALSE(hostSpiel.empty());
+    EXPECT_TRUE(stillOhneEigenenSpieler(stillLies(datei(1, ".sav"))) == stillOhneEigenenSpieler(hostSpiel))
+      << "Host und erster Gast spielen nicht mehr dasselbe Spiel";
+  }
+
+  const std::filesystem::path ordner =
+    std::filesystem::temp_directory_path() / ("stillstand_" + std::to_string(getpid()));
+};
+
+TEST_F(NetzwerkStillstandNetzTest, OhneFokusImTaktUndWerStehtWirdGenommen)
+{
+  ASSERT_NO_FATAL_FAILURE(spiele(EStoerung::Stillstand));
+  pruefeImTakt(ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht);
+  // Both named him while they waited, counting the seconds.
+  for (int nummer : {0, 1})
+    EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2: seit "), std::string::npos) << nummer;
+  for (int nummer : {0, 1})
+    EXPECT_NE(stillLies(datei(nummer, ".log")).find("Gast2 antwortete nicht mehr und wurde in Zyklus"), std::string::npos) << nummer;
+  // Woken, he knows he was taken out and plays on alone; nobody else left on his screen.
+  EXPECT_EQ(stillLies(datei(2, ".genommen")), std::to_string(ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht) + " laeuft allein\n");
+  EXPECT_FALSE(std::filesystem::exists(datei(2, ".abschied"))) << stillLies(datei(2, ".abschied"));
+  EXPECT_EQ(stillLies(datei(2, ".log")).find("hat das Spiel verlassen"), std::string::npos);
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Protokolle und Spielstaende liegen in " << ordner;
+}
+
+TEST_F(NetzwerkStillstandNetzTest, AbweichungWirdUeberallGemeldetUndBeendet)
+{
+  ASSERT_NO_FATAL_FAILURE(spiele(EStoerung::Abweichung));
+  pruefeImTakt(ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung);
+  // Every machine logs the difference with the cycle.
+  EXPECT_NE(stillLies(datei(0, ".log")).find("Netzwerk: das Spiel von Gast2 weicht in Zyklus "), std::string::npos);
+  EXPECT_NE(stillLies(datei(1, ".log")).find("Netzwerk: das Spiel von Gast2 wich in Zyklus "), std::string::npos);
+  EXPECT_NE(stillLies(datei(2, ".log")).find("sein Spiel wich von dem der anderen ab (zuletzt geprueft in Zyklus "), std::string::npos);
+  // The odd one is out and his game stands: no silent game of his own.
+  EXPECT_EQ(stillLies(datei(2, ".genommen")), std::to_string(ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung) + " steht allein\n");
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Protokolle und Spielstaende liegen in " << ordner;
+}
+} // namespace
