@@ -461,6 +461,15 @@ std::string ABefehlsVermittlerNetzwerk::nameVon(std::uint32_t dpnid)
   return "Spieler " + std::to_string(dpnid);
 }
 
+std::string ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(std::string text)
+{
+  const std::string lokal = "\nLokalerSpieler (";
+  const std::string netz = "\nNetzwerkSpieler (";
+  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
+    text.replace(stelle, lokal.size(), netz);
+  return text;
+}
+
 std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme()
 {
   if (!CSLSimulation::istInitialisiert())
@@ -468,12 +477,7 @@ std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme()
   std::ostringstream aus;
   aus.imbue(std::locale::classic());
   aus << CSLSimulation::getSimulationsObjekt();
-  std::string text = aus.str();
-  // Each machine writes its own player as the local one: the kind word is all that differs.
-  const std::string lokal = "\nLokalerSpieler (";
-  const std::string netz = "\nNetzwerkSpieler (";
-  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
-    text.replace(stelle, lokal.size(), netz);
+  const std::string text = ohneEigenenSpieler(aus.str());
   // FNV-1a over the bytes: the same on every machine and every build.
   std::uint64_t summe = 14695981039346656037ull;
   for (unsigned char zeichen : text)

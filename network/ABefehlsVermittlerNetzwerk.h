@@ -151,6 +151,9 @@ public:
   // The check sum of the game as its save holds it (money, buildings, guests, staff, random streams),
   // with this machine's own player written as the others write it.
   static std::uint64_t berechnePruefsumme();
+  // A game's text (a save) with this machine's own player written as the others write him: the
+  // kind word is all in which the machines of one game differ.
+  static std::string ohneEigenenSpieler(std::string text);
   // The notice every screen shows while the game waits for somebody; empty while it does not.
   static const std::string & getWarteHinweis() { return msWarteHinweis; }
   // The host's word on whom the game waits for (a peer's broker shows it).

@@ -52,8 +52,9 @@ namespace
 {
 enum class EStoerung
 {
-  Stillstand, // the second guest's process is stopped past the deadline
-  Abweichung  // the second guest's game is changed on purpose
+  KurzerStillstand, // the second guest's process is stopped for less than the deadline
+  Stillstand,       // the second guest's process is stopped past the deadline
+  Abweichung        // the second guest's game is changed on purpose
 };
 
 constexpr std::uint32_t mcStillZiel = 1500;      // steps host and first guest play
@@ -77,14 +78,7 @@ std::string stillLies(const std::filesystem::path & datei)
 }
 
 // Each machine writes its own player as the local one; apart from that the saves must agree.
-std::string stillOhneEigenenSpieler(std::string text)
-{
-  const std::string lokal = "\nLokalerSpieler (";
-  const std::string netz = "\nNetzwerkSpieler (";
-  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
-    text.replace(stelle, lokal.size(), netz);
-  return text;
-}
+std::string stillOhneEigenenSpieler(std::string text) { return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(std::move(text)); }
 
 // When the first guest's window loses the focus (a step) and for how long (ms of real time).
 struct SFokusVerlust
@@ -119,13 +113,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   ABefehlsVermittlerNetzwerk::setWarteFristMs(static_cast<std::uint32_t>(frist(3000)));
   ABefehlsVermittlerNetzwerk::setPruefAbstand(5);
   CNorveltManager manager;
-  setzeDirectPlay8EinstellungenZurueck();
-  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
-  directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
-  auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
-  dp->setConnectRetries(3);
-  CSLNetzwerk::starten(*dp);
+  CDirectPlay * dp = &starteLoopbackSitzung();
   CSzenarioBeschreibung szenario;
   {
     CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
@@ -209,14 +197,15 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
         ohneFokus = true;
         fokusBis = jetzt + std::chrono::milliseconds(plan[naechsterVerlust].dauerMs);
       }
-      else if (!ohneFokus && stoerung == EStoerung::Stillstand && !langerVerlust && zeit >= mcStillHaltSchritt)
+      else if (!ohneFokus && stoerung != EStoerung::Abweichung && !langerVerlust && zeit >= mcStillHaltSchritt)
       {
         fokus(false);
         ohneFokus = true;
         langerVerlust = true;
         imLangenVerlust = true;
       }
-      else if (ohneFokus && (imLangenVerlust ? abschiedGesehen : jetzt >= fokusBis))
+      else if (ohneFokus && (imLangenVerlust ? abschiedGesehen || std::filesystem::exists(stillDatei(ordner, 2, ".weiter"))
+                                             : jetzt >= fokusBis))
       {
         fokus(true);
         ohneFokus = false;
@@ -236,11 +225,11 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
       break;
     if (ABefehlsVermittlerNetzwerk::getWarteHinweis().find("Gast2") != std::string::npos)
       hinweis = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+    if (nummer == 2 && genommen >= 0)
+      break;
     if (nummer == 2)
     {
-      if (genommen >= 0)
-        break;
-      if (stoerung == EStoerung::Stillstand && !laeuftGemeldet && zeit >= mcStillHaltSchritt)
+      if (stoerung != EStoerung::Abweichung && !laeuftGemeldet && zeit >= mcStillHaltSchritt)
       {
         stillSchreibe(stillDatei(ordner, nummer, ".laeuft"), std::to_string(zeit));
         laeuftGemeldet = true;
@@ -254,7 +243,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
         geaendert = true;
       }
     }
-    else if (zeit >= mcStillZiel)
+    if (zeit >= mcStillZiel)
       break;
     if (CSLSimulation::istPausiert())
     {
@@ -267,7 +256,9 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(&abschied);
   CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(&ausDemSpiel);
   stillSchreibe(stillDatei(ordner, nummer, ".hinweis"), hinweis);
-  if (nummer == 2)
+  // Who plays to the end: everybody after a short stall, else the host and the first guest.
+  const int spielen = stoerung == EStoerung::KurzerStillstand ? 3 : 2;
+  if (nummer >= spielen)
   {
     // Taken out: it says why, and a game that went its own way does not go on.
     stillSchreibe(stillDatei(ordner, nummer, ".genommen"),
@@ -280,9 +271,14 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
       return 42;
     if (!CSLSimulation::speichereSpielstandUnter(stillDatei(ordner, nummer, ".sav").string()))
       return 43;
-    // Stay until the other one has written his game, so that nobody sees this one leave before.
-    const std::filesystem::path anderer = stillDatei(ordner, 1 - nummer, ".sav");
-    if (!warteAuf([&anderer] { return std::filesystem::exists(anderer); }, 60000, 2))
+    // Stay until the others have written their games, so that nobody sees this one leave before.
+    auto alleDa = [&ordner, spielen] {
+      for (int i = 0; i < spielen; ++i)
+        if (!std::filesystem::exists(stillDatei(ordner, i, ".sav")))
+          return false;
+      return true;
+    };
+    if (!warteAuf(alleDa, 60000, 2))
       return 44;
   }
   CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
@@ -297,7 +293,7 @@ class NetzwerkStillstandNetzTest : public ::testing::Test
 protected:
   // Plays the game of three processes with the disturbance; the parent stops and wakes the second
   // guest for a stall. Expects every process to end with 0.
-  void spiele(EStoerung stoerung)
+  void spiele(EStoerung stoerung, int haltMs = 0)
   {
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner);
@@ -314,15 +310,20 @@ protected:
         _exit(stillTeilnehmer(nummer, hostProzess.port, -1, o, stoerung));
       kinder.push_back(kind);
     }
-    if (stoerung == EStoerung::Stillstand)
+    if (stoerung != EStoerung::Abweichung)
     {
       auto gibt = [this](int nummer, const char * endung) { return std::filesystem::exists(stillDatei(ordner.string(), nummer, endung)); };
       EXPECT_TRUE(warteAuf([&] { return gibt(2, ".laeuft"); }, 60000, 20)) << "der zweite Gast spielt nicht";
       kill(kinder[2], SIGSTOP);
-      // Stopped past the deadline: until both others have taken him out.
-      EXPECT_TRUE(warteAuf([&] { return gibt(0, ".abschied") && gibt(1, ".abschied"); }, 60000, 20))
-        << "der stehende Gast wird nicht aus dem Spiel genommen";
+      if (stoerung == EStoerung::Stillstand)
+        // Stopped past the deadline: until both others have taken him out.
+        EXPECT_TRUE(warteAuf([&] { return gibt(0, ".abschied") && gibt(1, ".abschied"); }, 60000, 20))
+          << "der stehende Gast wird nicht aus dem Spiel genommen";
+      else
+        // The stall's length is what is tested here, not a wait for something.
+        std::this_thread::sleep_for(std::chrono::milliseconds(haltMs));
       kill(kinder[2], SIGCONT);
+      stillSchreibe(datei(2, ".weiter"), "1");
     }
     for (std::size_t i = 0; i < kinder.size(); ++i)
     {
@@ -364,6 +365,34 @@ TEST_F(NetzwerkStillstandNetzTest, OhneFokusImTaktUndWerStehtWirdGenommen)
   EXPECT_EQ(stillLies(datei(2, ".genommen")), std::to_string(ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht) + " laeuft allein\n");
   EXPECT_FALSE(std::filesystem::exists(datei(2, ".abschied"))) << stillLies(datei(2, ".abschied"));
   EXPECT_EQ(stillLies(datei(2, ".log")).find("hat das Spiel verlassen"), std::string::npos);
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Protokolle und Spielstaende liegen in " << ordner;
+}
+
+// Stalls shorter than the deadline, of lengths drawn from a seeded generator: the others name him
+// while they wait, nobody is taken out, and all three hold the same game at the end.
+TEST_F(NetzwerkStillstandNetzTest, KurzerStillstandWirdAbgewartet)
+{
+  std::mt19937 zufall(1031);
+  const int warteFrist = static_cast<int>(frist(3000));
+  for (int lauf = 0; lauf < 2 && !HasFailure(); ++lauf)
+  {
+    // Longer than the notice's threshold, well short of the deadline.
+    const int haltMs = 2500 + static_cast<int>(zufall() % static_cast<unsigned>(warteFrist / 2 - 2500));
+    SCOPED_TRACE("Stillstand " + std::to_string(haltMs) + " ms");
+    ASSERT_NO_FATAL_FAILURE(spiele(EStoerung::KurzerStillstand, haltMs));
+    const std::string hostSpiel = stillOhneEigenenSpieler(stillLies(datei(0, ".sav")));
+    ASSERT_FALSE(hostSpiel.empty());
+    for (int nummer : {0, 1, 2})
+    {
+      EXPECT_FALSE(std::filesystem::exists(datei(nummer, ".abschied"))) << nummer << ": " << stillLies(datei(nummer, ".abschied"));
+      EXPECT_TRUE(stillOhneEigenenSpieler(stillLies(datei(nummer, ".sav"))) == hostSpiel) << nummer;
+    }
+    for (int nummer : {0, 1})
+      EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2: seit "), std::string::npos) << nummer;
+  }
   if (!HasFailure())
     std::filesystem::remove_all(ordner);
   else

@@ -7,6 +7,9 @@
 #include "foundation/CEreignisVerbindung2.h"
 #include "network/ADirectPlay.h"
 #include "network/CApplicationDescription.h"
+#include "network/CDirectPlay.h"
+#include "network/CSLNetzwerk.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
 #include "network/CPlayerInfo.h"
 #include "network/CPlayerInfoMap.h"
 #include "simulation/core/ASimulationsBefehl.h"
@@ -52,6 +55,19 @@ inline bool warteAuf(const std::function<bool()> & bedingung, int millisekunden 
   }
   ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
   return bedingung();
+}
+
+// A session of this process on the loopback only, with ephemeral ports, made the network's.
+inline CDirectPlay & starteLoopbackSitzung()
+{
+  setzeDirectPlay8EinstellungenZurueck();
+  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
+  directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
+  auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
+  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
+  dp->setConnectRetries(3);
+  CSLNetzwerk::starten(*dp);
+  return *dp;
 }
 
 // What the session object reports, handed to the message handler as the session hands it.
