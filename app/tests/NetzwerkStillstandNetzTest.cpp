@@ -349,7 +349,8 @@ protected:
   }
 
   const std::filesystem::path ordner =
-    std::filesystem::temp_directory_path() / ("stillstand_" + std::to_string(getpid()));
+    std::filesystem::temp_directory_path() /
+    ("stillstand_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(getpid()));
 };
 
 TEST_F(NetzwerkStillstandNetzTest, OhneFokusImTaktUndWerStehtWirdGenommen)

@@ -1471,6 +1471,17 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
                mcFarbeAbschied);
 }
 
+CRechteck CSpielAnsicht::netzHinweisStreifen(int zeile)
+{
+  // In the strip above the windows, which cover the middle (the game opens with one), and clear of
+  // the minimap in the top right corner; one line wide enough for the longest of these notices.
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
+  const int breite = std::max(mcHinweisBreite, std::min(mcNetzHinweisBreite, getBreite() - mcNetzHinweisRand));
+  const int x = std::max(0, (getBreite() - mcNetzHinweisRand - breite) / 2);
+  return CRechteck(x, std::max(0, fenster.getPositionY() - (zeile + 1) * hoehe), breite, hoehe);
+}
+
 void CSpielAnsicht::wennAusDemSpielGenommen(int grund)
 {
   const bool abgewichen = grund == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung;
@@ -1478,16 +1489,10 @@ void CSpielAnsicht::wennAusDemSpielGenommen(int grund)
                                            : "Sie wurden aus dem Spiel genommen: Ihr Rechner antwortete zu lange nicht.",
                                 abgewichen ? "Das Netzwerkspiel ist hier beendet." : "Sie spielen allein weiter."};
   CLog::info("Netzwerk: " + texte[0] + " " + texte[1]);
-  for (const std::string & text : texte)
-  {
-    const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
-    const int breite = mcHinweisBreite;
-    const int hoehe = 2 * mcStandardSchriftgroesse;
-    const int x = std::max(0, getBreite() / 2 - breite / 2);
-    const int y = std::max(0, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand - 3 * hoehe);
-    fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), CUText(text).getText(), mcFarbeAbschied,
-                             mcAbschiedSteht * mcHinweisStehtSchritte);
-  }
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(1), CUText(texte[0]).getText(), mcFarbeAbschied,
+                           mcAbschiedSteht * mcHinweisStehtSchritte);
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(texte[1]).getText(), mcFarbeAbschied,
+                           mcAbschiedSteht * mcHinweisStehtSchritte);
 }
 
 void CSpielAnsicht::zeigeWarteHinweis()
@@ -1507,11 +1512,7 @@ void CSpielAnsicht::zeigeWarteHinweis()
   }
   if (hinweis.empty())
     return;
-  // Above the middle, where the departure notices do not stand.
-  const int breite = mcHinweisBreite;
-  const int hoehe = 2 * mcStandardSchriftgroesse;
-  fuegeAufsteigendenTextZu(CRechteck(std::max(0, getBreite() / 2 - breite / 2), std::max(0, getHoehe() / 3), breite, hoehe),
-                           CUText(hinweis).getText(), mcFarbeAbschied, mcWarteHinweisSteht);
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(hinweis).getText(), mcFarbeAbschied, mcWarteHinweisSteht);
   mpWarteHinweis = mAufsteigendeTexte.empty() ? nullptr : mAufsteigendeTexte.back();
 }
 

@@ -192,6 +192,9 @@ private:
   void wennAusDemSpielGenommen(int grund);
   // Shows, updates or takes away the notice of whom the network game waits for.
   void zeigeWarteHinweis();
+  // Where a notice of the network game stands that must not hide under a window: row 0 just above
+  // the windows, row 1 above that.
+  CRechteck netzHinweisStreifen(int zeile);
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
@@ -346,7 +349,9 @@ private:
   static constexpr int mcAbschiedsZeilenAbstand = 30;  // pixels between two of them
   int mAbschiedsZeile = 0;                             // where the next departure notice stands
   static constexpr int mcWarteHinweisSteht = 1 << 30;  // the waiting notice stands until it is taken away
-  static constexpr int mcAbschiedSteht = 8;            // times a notice's usual standing: one's own removal
+  static constexpr int mcAbschiedSteht = 8;
+  static constexpr int mcNetzHinweisBreite = 760; // pixels: one line for the longest network notice
+  static constexpr int mcNetzHinweisRand = 200;   // pixels kept free on the right for the minimap            // times a notice's usual standing: one's own removal
 
   ISimulationExtern * mpAngemeldeteSimulation = nullptr; // whose events the view hears
 

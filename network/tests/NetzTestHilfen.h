@@ -116,7 +116,11 @@ inline int warteAufProzessEnde(pid_t kind, int millisekunden = 60000)
   {
     const pid_t ergebnis = waitpid(kind, &status, WNOHANG);
     if (ergebnis == kind)
+    {
+      if (WIFSIGNALED(status))
+        ADD_FAILURE() << "Prozess " << kind << " endete durch Signal " << WTERMSIG(status);
       return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     if (ergebnis < 0)
       return -1;
     if (std::chrono::steady_clock::now() >= ende)
