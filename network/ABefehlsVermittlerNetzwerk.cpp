@@ -33,6 +33,7 @@ int ABefehlsVermittlerNetzwerk::msPruefAbstand = ABefehlsVermittlerNetzwerk::mcP
 int ABefehlsVermittlerNetzwerk::msLetzterPruefZyklus = 0;
 std::string ABefehlsVermittlerNetzwerk::msWarteHinweis;
 std::chrono::steady_clock::time_point ABefehlsVermittlerNetzwerk::msHostHinweisZeit;
+std::map<std::uint32_t, std::chrono::steady_clock::time_point> ABefehlsVermittlerNetzwerk::msLebenszeichen;
 
 namespace
 {
@@ -78,7 +79,14 @@ bool vermittlerNameIn(const std::array<const char *, N> & namen, const std::stri
 }
 } // namespace
 
-ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand) { ++msAnzahlAufnehmende; }
+ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand)
+{
+  ++msAnzahlAufnehmende;
+  // A new session hands out the same ids again: nothing heard in an earlier one counts.
+  msLebenszeichen.clear();
+  msHostHinweisZeit = {};
+  msWarteHinweis.clear();
+}
 
 ABefehlsVermittlerNetzwerk::~ABefehlsVermittlerNetzwerk()
 {
@@ -251,10 +259,10 @@ bool ABefehlsVermittlerNetzwerk::nenntDenAbsender(const ASimulationsBefehl & bef
 
 bool ABefehlsVermittlerNetzwerk::istNetzwerkBefehl(const std::string & befehlsName)
 {
-  static const std::array<const char *, 12> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
+  static const std::array<const char *, 13> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
                                                    "CSimulationsBefehlZyklus", "CSimulationsBefehlZyklusAbsender",
                                                    "CSimulationsBefehlZyklusAbschied", "CSimulationsBefehlZyklusPruefsumme",
-                                                   "CSimulationsBefehlWarteAuf",
+                                                   "CSimulationsBefehlWarteAuf", "CSimulationsBefehlLebenszeichen",
                                                    "CSimulationsBefehlBereitMeldung", "CSimulationsBefehlStartScreenChat",
                                                    "CSimulationsBefehlSpielerAusschliessen", "CSimulationsBefehlSpielerVerlaesstSpiel",
                                                    "CSimulationsBefehlStartScreenSynchronisation"};
@@ -441,7 +449,10 @@ void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend()
   // Looked up afresh: a message may have ended the session and its broker.
   if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() && !CSLNetzwerk::getBefehlsVermittlerNetzwerk().istInInitialisierungsPhase() &&
       CSLSimulation::istInitialisiert())
+  {
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().pruefeLebenszeichen();
     CSLNetzwerk::getBefehlsVermittlerNetzwerk().pruefeWarten();
+  }
   else if (!msWarteHinweis.empty())
     setWarteHinweis({});
 }
@@ -512,13 +523,42 @@ bool ABefehlsVermittlerNetzwerk::getEigenePruefsumme(std::uint32_t schritt, std:
   return true;
 }
 
+void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
+{
+  const auto jetzt = std::chrono::steady_clock::now();
+  const auto luecke = jetzt - mLetzterWarteBlick;
+  mLetzterWarteBlick = jetzt;
+  if (luecke > std::chrono::milliseconds(mcEigeneLueckeMs))
+  {
+    // A pause of this machine itself (a stopped process, a machine that slept) is not the others'
+    // silence: what they sent meanwhile still lies in the socket. Waits count on from before it.
+    CLog::warnung("Netzwerk: dieser Rechner stand selbst " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(luecke).count()) + " ms still");
+    mWarteBeginn += luecke;
+    msHostHinweisZeit += luecke;
+    for (auto & [dpnid, zeit] : msLebenszeichen)
+      zeit += luecke;
+  }
+  if (jetzt - mLetztesLebenszeichen < std::chrono::milliseconds(mcLebenszeichenAbstandMs))
+    return;
+  mLetztesLebenszeichen = jetzt;
+  versende(getEmpfaenger(), CSimulationsBefehlLebenszeichen().getAlsString());
+}
+
+void ABefehlsVermittlerNetzwerk::lebenszeichenVon(std::uint32_t dpnid) { msLebenszeichen[dpnid] = std::chrono::steady_clock::now(); }
+
+std::uint32_t ABefehlsVermittlerNetzwerk::stilleVon(std::uint32_t dpnid, std::uint32_t warteMillisekunden) const
+{
+  const auto zeichen = msLebenszeichen.find(dpnid);
+  if (zeichen == msLebenszeichen.end())
+    return warteMillisekunden;
+  const auto seit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - zeichen->second).count();
+  return static_cast<std::uint32_t>(std::min<long long>(seit, warteMillisekunden));
+}
+
 std::uint32_t ABefehlsVermittlerNetzwerk::warteMillisekunden(bool wartet)
 {
   const auto jetzt = std::chrono::steady_clock::now();
-  // A pause of this machine itself (a stopped process, a machine that slept) is not the others'
-  // silence: what they sent meanwhile still lies in the socket. The wait counts on from before it.
-  const auto luecke = jetzt - mLetzterWarteBlick;
-  mLetzterWarteBlick = jetzt;
   if (!wartet)
   {
     mbWartetGemessen = false;
@@ -528,13 +568,6 @@ std::uint32_t ABefehlsVermittlerNetzwerk::warteMillisekunden(bool wartet)
   {
     mbWartetGemessen = true;
     mWarteBeginn = jetzt;
-  }
-  else if (luecke > std::chrono::milliseconds(mcEigeneLueckeMs))
-  {
-    CLog::warnung("Netzwerk: dieser Rechner stand selbst " +
-                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(luecke).count()) + " ms still");
-    mWarteBeginn += luecke;
-    msHostHinweisZeit += luecke;
   }
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(jetzt - mWarteBeginn).count());
 }
@@ -546,7 +579,7 @@ std::string ABefehlsVermittlerNetzwerk::warteText(const std::vector<std::uint32_
   std::string namen;
   for (std::uint32_t dpnid : wartetAuf)
     namen += (namen.empty() ? "" : ", ") + nameVon(dpnid);
-  return "Warte auf " + namen + ": seit " + std::to_string(sekunden) + " s keine Antwort";
+  return "Warte auf " + namen + " seit " + std::to_string(sekunden) + " s";
 }
 
 std::uint32_t ABefehlsVermittlerNetzwerk::getMillisekundenSeitHostHinweis()

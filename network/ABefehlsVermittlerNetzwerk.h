@@ -160,6 +160,8 @@ public:
   static void wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf);
   // The cycle of the last check sum this machine computed (0: none yet).
   static int getLetzterPruefZyklus() { return msLetzterPruefZyklus; }
+  // A sign of life of that participant arrived.
+  static void lebenszeichenVon(std::uint32_t dpnid);
   // A participant's name for the notices and the log.
   static std::string nameVon(std::uint32_t dpnid);
 
@@ -188,6 +190,12 @@ protected:
   virtual void wennPruefsummeDesHosts(const CSimulationsBefehlZyklusPruefsumme &) {}
   // Once per pass while the game runs.
   virtual void pruefeWarten() {}
+  // Once per pass while the game runs, before pruefeWarten: notes a stall of this machine itself
+  // (what the others sent meanwhile lies in the socket, so it counts for nobody's silence) and sends
+  // this machine's sign of life once a second.
+  void pruefeLebenszeichen();
+  // How long that participant has been silent, as far as this wait goes: no longer than the wait.
+  std::uint32_t stilleVon(std::uint32_t dpnid, std::uint32_t warteMillisekunden) const;
   // Measures a wait: the milliseconds since it began (0 when it did not wait).
   std::uint32_t warteMillisekunden(bool wartet);
   static void setWarteHinweis(const std::string & hinweis);
@@ -230,8 +238,11 @@ private:
   bool mbWartetGemessen = false;
   std::chrono::steady_clock::time_point mWarteBeginn;
   std::chrono::steady_clock::time_point mLetzterWarteBlick = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point mLetztesLebenszeichen;
+  static std::map<std::uint32_t, std::chrono::steady_clock::time_point> msLebenszeichen;
   // A gap this long between two looks of the main loop means this machine itself stood still.
   static constexpr int mcEigeneLueckeMs = 1000;
+  static constexpr int mcLebenszeichenAbstandMs = 1000;
 
   static std::uint32_t msWarteFristMs;
   static int msPruefAbstand;

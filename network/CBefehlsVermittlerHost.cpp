@@ -258,8 +258,9 @@ void CBefehlsVermittlerHost::pruefeWarten()
       if (mSender.count(dpnid) != 0)
         versende(dpnid, hinweis.getAlsString());
   }
-  if (millisekunden >= getWarteFristMs())
-    for (std::uint32_t dpnid : fehlende)
+  // Only one who sends nothing at all is taken out; one whose player paused still lives.
+  for (std::uint32_t dpnid : fehlende)
+    if (stilleVon(dpnid, millisekunden) >= getWarteFristMs())
       nimmAusDemSpiel(dpnid, mcAbschiedAntwortetNicht);
 }
 

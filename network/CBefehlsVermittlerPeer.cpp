@@ -79,7 +79,7 @@ void CBefehlsVermittlerPeer::pruefeWarten()
     return;
   // The host's own word on whom the game waits for comes every second; only without it does this
   // machine name the host, counting from the host's last word.
-  const std::uint32_t stille = std::min(millisekunden, getMillisekundenSeitHostHinweis());
+  const std::uint32_t stille = std::min(stilleVon(getHostDPNID(), millisekunden), getMillisekundenSeitHostHinweis());
   if (stille < mcWarteHinweisAbMs)
     return;
   const std::uint32_t sekunden = stille / 1000;

@@ -12,6 +12,15 @@ const CSimulationsBefehlZyklusPruefsumme
   CSimulationsBefehlZyklusPruefsumme::mRegistriereDies(CSimulationsBefehlZyklusPruefsumme::mKlassenName);
 const CKlassenName CSimulationsBefehlWarteAuf::mKlassenName("CSimulationsBefehlWarteAuf");
 const CSimulationsBefehlWarteAuf CSimulationsBefehlWarteAuf::mRegistriereDies(CSimulationsBefehlWarteAuf::mKlassenName);
+const CKlassenName CSimulationsBefehlLebenszeichen::mKlassenName("CSimulationsBefehlLebenszeichen");
+const CSimulationsBefehlLebenszeichen CSimulationsBefehlLebenszeichen::mRegistriereDies(CSimulationsBefehlLebenszeichen::mKlassenName);
+
+void CSimulationsBefehlLebenszeichen::fuehreAus()
+{
+  std::uint32_t absender = 0;
+  if (ABefehlsVermittlerNetzwerk::getEmpfangsAbsender(absender))
+    ABefehlsVermittlerNetzwerk::lebenszeichenVon(absender);
+}
 
 void CSimulationsBefehlZyklusAbschied::serialisiereNach(std::ostream & aus) const
 {

@@ -114,3 +114,26 @@ private:
   std::uint32_t mSekunden = 0;
   std::vector<std::uint32_t> mWartetAuf;
 };
+
+// Once a second from every machine of a running game, paused or not: it lives. The host hears it
+// from the peers, the peers from the host; only one who sends nothing at all past the deadline is
+// taken for stalled, not one whose player paused his game.
+class ZELTRUP_API CSimulationsBefehlLebenszeichen : public ASimulationsBefehl
+{
+public:
+  CSimulationsBefehlLebenszeichen() = default;
+  explicit CSimulationsBefehlLebenszeichen(const CKlassenName & name) : ASimulationsBefehl(name) {}
+
+  void fuehreAus() override;
+  ISimulationsBefehl * newObjekt() override { return new CSimulationsBefehlLebenszeichen(); }
+
+  static const CKlassenName mKlassenName;
+  static const CSimulationsBefehlLebenszeichen mRegistriereDies;
+
+protected:
+  const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+
+private:
+  void serialisiereNach(std::ostream &) const override {}
+  void serialisiereVon(std::istream &) override {}
+};

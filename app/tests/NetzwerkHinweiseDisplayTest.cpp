@@ -60,13 +60,13 @@ TEST_F(NetzwerkHinweiseDisplayTest, WartenUndAusDemSpielGenommen)
   {
     ABefehlsVermittlerNetzwerk::wartetAufLautHost(sekunden, {gast});
     ticke();
-    EXPECT_TRUE(zeigt("Warte auf Gast2: seit " + std::to_string(sekunden) + " s keine Antwort")) << sekunden;
+    EXPECT_TRUE(zeigt("Warte auf Gast2 seit " + std::to_string(sekunden) + " s")) << sekunden;
   }
-  EXPECT_FALSE(zeigt("Warte auf Gast2: seit 3 s keine Antwort")) << "the notice is replaced, not stacked";
+  EXPECT_FALSE(zeigt("Warte auf Gast2 seit 3 s")) << "the notice is replaced, not stacked";
   zeige("warten");
   ABefehlsVermittlerNetzwerk::wartetAufLautHost(0, {});
   ticke();
-  EXPECT_FALSE(zeigt("Warte auf Gast2: seit 12 s keine Antwort"));
+  EXPECT_FALSE(zeigt("Warte auf Gast2 seit 12 s"));
 
   // The session ends with the host's reason: this machine stalled past the deadline.
   std::uint32_t grund = ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht;

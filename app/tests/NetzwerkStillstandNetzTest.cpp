@@ -359,7 +359,7 @@ TEST_F(NetzwerkStillstandNetzTest, OhneFokusImTaktUndWerStehtWirdGenommen)
   pruefeImTakt(ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht);
   // Both named him while they waited, counting the seconds.
   for (int nummer : {0, 1})
-    EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2: seit "), std::string::npos) << nummer;
+    EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2 seit "), std::string::npos) << nummer;
   for (int nummer : {0, 1})
     EXPECT_NE(stillLies(datei(nummer, ".log")).find("Gast2 antwortete nicht mehr und wurde in Zyklus"), std::string::npos) << nummer;
   // Woken, he knows he was taken out and plays on alone; nobody else left on his screen.
@@ -392,7 +392,7 @@ TEST_F(NetzwerkStillstandNetzTest, KurzerStillstandWirdAbgewartet)
       EXPECT_TRUE(stillOhneEigenenSpieler(stillLies(datei(nummer, ".sav"))) == hostSpiel) << nummer;
     }
     for (int nummer : {0, 1})
-      EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2: seit "), std::string::npos) << nummer;
+      EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2 seit "), std::string::npos) << nummer;
   }
   if (!HasFailure())
     std::filesystem::remove_all(ordner);
