@@ -528,16 +528,20 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
   const auto jetzt = std::chrono::steady_clock::now();
   const auto luecke = jetzt - mLetzterWarteBlick;
   mLetzterWarteBlick = jetzt;
-  if (luecke > std::chrono::milliseconds(mcEigeneLueckeMs))
+  if (!mbLebenszeichenBegonnen)
+    mbLebenszeichenBegonnen = true; // the lobby before is no stall
+  else if (luecke > std::chrono::milliseconds(mcEigeneLueckeMs))
   {
     // A pause of this machine itself (a stopped process, a machine that slept) is not the others'
-    // silence: what they sent meanwhile still lies in the socket. Waits count on from before it.
+    // silence: what they sent meanwhile still lies in the socket. Waits count on from before it,
+    // never from later than now (what was read in this pass is already now).
     CLog::warnung("Netzwerk: dieser Rechner stand selbst " +
                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(luecke).count()) + " ms still");
-    mWarteBeginn += luecke;
-    msHostHinweisZeit += luecke;
-    for (auto & [dpnid, zeit] : msLebenszeichen)
-      zeit += luecke;
+    auto verschiebe = [&](std::chrono::steady_clock::time_point & zeit) { zeit = std::min(zeit + luecke, jetzt); };
+    verschiebe(mWarteBeginn);
+    verschiebe(msHostHinweisZeit);
+    for (auto & eintrag : msLebenszeichen)
+      verschiebe(eintrag.second);
   }
   if (jetzt - mLetztesLebenszeichen < std::chrono::milliseconds(mcLebenszeichenAbstandMs))
     return;
@@ -553,7 +557,7 @@ std::uint32_t ABefehlsVermittlerNetzwerk::stilleVon(std::uint32_t dpnid, std::ui
   if (zeichen == msLebenszeichen.end())
     return warteMillisekunden;
   const auto seit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - zeichen->second).count();
-  return static_cast<std::uint32_t>(std::min<long long>(seit, warteMillisekunden));
+  return static_cast<std::uint32_t>(std::clamp<long long>(seit, 0, warteMillisekunden));
 }
 
 std::uint32_t ABefehlsVermittlerNetzwerk::warteMillisekunden(bool wartet)
@@ -585,7 +589,7 @@ std::string ABefehlsVermittlerNetzwerk::warteText(const std::vector<std::uint32_
 std::uint32_t ABefehlsVermittlerNetzwerk::getMillisekundenSeitHostHinweis()
 {
   const auto seit = std::chrono::steady_clock::now() - msHostHinweisZeit;
-  return static_cast<std::uint32_t>(std::min<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(seit).count(), 0xFFFFFFFFll));
+  return static_cast<std::uint32_t>(std::clamp<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(seit).count(), 0, 0xFFFFFFFFll));
 }
 
 void ABefehlsVermittlerNetzwerk::wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf)

@@ -239,6 +239,7 @@ private:
   std::chrono::steady_clock::time_point mWarteBeginn;
   std::chrono::steady_clock::time_point mLetzterWarteBlick = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point mLetztesLebenszeichen;
+  bool mbLebenszeichenBegonnen = false;
   static std::map<std::uint32_t, std::chrono::steady_clock::time_point> msLebenszeichen;
   // A gap this long between two looks of the main loop means this machine itself stood still.
   static constexpr int mcEigeneLueckeMs = 1000;
