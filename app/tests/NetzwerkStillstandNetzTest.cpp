@@ -53,6 +53,7 @@ namespace
 enum class EStoerung
 {
   KurzerStillstand, // the second guest's process is stopped for less than the deadline
+  Pause,            // the second guest's player pauses his game past the deadline; the process runs on
   Stillstand,       // the second guest's process is stopped past the deadline
   Abweichung        // the second guest's game is changed on purpose
 };
@@ -180,6 +181,9 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
 
   std::string hinweis;
   bool laeuftGemeldet = false;
+  // The pause of the second guest's player: from the halting step for longer than the deadline.
+  bool pausiert = false;
+  auto pauseBis = std::chrono::steady_clock::now();
   bool geaendert = false;
   const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(180000));
   while (CSLSimulation::istInitialisiert())
@@ -197,7 +201,8 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
         ohneFokus = true;
         fokusBis = jetzt + std::chrono::milliseconds(plan[naechsterVerlust].dauerMs);
       }
-      else if (!ohneFokus && stoerung != EStoerung::Abweichung && !langerVerlust && zeit >= mcStillHaltSchritt)
+      else if (!ohneFokus && stoerung != EStoerung::Abweichung && stoerung != EStoerung::Pause && !langerVerlust &&
+               zeit >= mcStillHaltSchritt)
       {
         fokus(false);
         ohneFokus = true;
@@ -229,7 +234,17 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
       break;
     if (nummer == 2)
     {
-      if (stoerung != EStoerung::Abweichung && !laeuftGemeldet && zeit >= mcStillHaltSchritt)
+      if (stoerung == EStoerung::Pause && !pausiert && zeit >= mcStillHaltSchritt)
+      {
+        pausiert = true;
+        pauseBis = jetzt + std::chrono::milliseconds(ABefehlsVermittlerNetzwerk::getWarteFristMs() + 3000);
+      }
+      if (pausiert && jetzt < pauseBis)
+      {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        continue;
+      }
+      if (stoerung != EStoerung::Abweichung && stoerung != EStoerung::Pause && !laeuftGemeldet && zeit >= mcStillHaltSchritt)
       {
         stillSchreibe(stillDatei(ordner, nummer, ".laeuft"), std::to_string(zeit));
         laeuftGemeldet = true;
@@ -257,7 +272,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(&ausDemSpiel);
   stillSchreibe(stillDatei(ordner, nummer, ".hinweis"), hinweis);
   // Who plays to the end: everybody after a short stall, else the host and the first guest.
-  const int spielen = stoerung == EStoerung::KurzerStillstand ? 3 : 2;
+  const int spielen = stoerung == EStoerung::KurzerStillstand || stoerung == EStoerung::Pause ? 3 : 2;
   if (nummer >= spielen)
   {
     // Taken out: it says why, and a game that went its own way does not go on.
@@ -310,7 +325,7 @@ protected:
         _exit(stillTeilnehmer(nummer, hostProzess.port, -1, o, stoerung));
       kinder.push_back(kind);
     }
-    if (stoerung != EStoerung::Abweichung)
+    if (stoerung != EStoerung::Abweichung && stoerung != EStoerung::Pause)
     {
       auto gibt = [this](int nummer, const char * endung) { return std::filesystem::exists(stillDatei(ordner.string(), nummer, endung)); };
       EXPECT_TRUE(warteAuf([&] { return gibt(2, ".laeuft"); }, 60000, 20)) << "der zweite Gast spielt nicht";
@@ -394,6 +409,24 @@ TEST_F(NetzwerkStillstandNetzTest, KurzerStillstandWirdAbgewartet)
     for (int nummer : {0, 1})
       EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2 seit "), std::string::npos) << nummer;
   }
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Protokolle und Spielstaende liegen in " << ordner;
+}
+
+// A player who pauses his game past the deadline still lives: he is waited for, not taken out.
+TEST_F(NetzwerkStillstandNetzTest, PauseUeberDieFristWirdAbgewartet)
+{
+  ASSERT_NO_FATAL_FAILURE(spiele(EStoerung::Pause));
+  const std::string hostSpiel = stillOhneEigenenSpieler(stillLies(datei(0, ".sav")));
+  ASSERT_FALSE(hostSpiel.empty());
+  for (int nummer : {0, 1, 2})
+  {
+    EXPECT_FALSE(std::filesystem::exists(datei(nummer, ".abschied"))) << nummer << ": " << stillLies(datei(nummer, ".abschied"));
+    EXPECT_TRUE(stillOhneEigenenSpieler(stillLies(datei(nummer, ".sav"))) == hostSpiel) << nummer;
+  }
+  EXPECT_NE(stillLies(datei(0, ".hinweis")).find("Warte auf Gast2 seit "), std::string::npos);
   if (!HasFailure())
     std::filesystem::remove_all(ordner);
   else
