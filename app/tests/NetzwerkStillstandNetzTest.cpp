@@ -134,18 +134,12 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
       return 12;
     if (!warteAuf([&bereit] { return bereit == 2; }, 30000, 2))
       return 13;
-    CSimulationsParameter parameter;
-    parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
-    CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
-    start.schickeAb();
+    starteSpielFuerAlle(szenario);
   }
   else
   {
-    CDPAddress adresse("127.0.0.1", port);
-    if (CSLNetzwerk::join(adresse, ich) != S_OK)
-      return 20;
-    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
-      return 21;
+    if (const int fehler = trittLoopbackBei(port, ich))
+      return fehler;
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))

@@ -7,7 +7,12 @@
 #include "foundation/CEreignisVerbindung2.h"
 #include "network/ADirectPlay.h"
 #include "network/CApplicationDescription.h"
+#include "network/CDPAddress.h"
 #include "network/CDirectPlay.h"
+#include "network/CSimulationsBefehlInitialisierung.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/ASpieler.h"
 #include "network/CSLNetzwerk.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
 #include "network/CPlayerInfo.h"
@@ -68,6 +73,27 @@ inline CDirectPlay & starteLoopbackSitzung()
   dp->setConnectRetries(3);
   CSLNetzwerk::starten(*dp);
   return *dp;
+}
+
+// The host starts the game of that scenario from its lobby for everybody seated.
+inline void starteSpielFuerAlle(const CSzenarioBeschreibung & szenario)
+{
+  CSimulationsParameter parameter;
+  parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
+  CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
+  start.schickeAb();
+}
+
+// A guest joins the host at that loopback port and waits until it knows the host: 0, or 20 when
+// joining failed, 21 when the host stayed unknown.
+inline int trittLoopbackBei(std::uint16_t port, CPlayerInfo & ich)
+{
+  CDPAddress adresse("127.0.0.1", port);
+  if (CSLNetzwerk::join(adresse, ich) != S_OK)
+    return 20;
+  if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
+    return 21;
+  return 0;
 }
 
 // What the session object reports, handed to the message handler as the session hands it.

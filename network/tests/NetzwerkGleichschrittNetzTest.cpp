@@ -165,18 +165,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
       CComputerSpieler::erstelleEinen();
       CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
     }
-    CSimulationsParameter parameter;
-    parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
-    CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
-    start.schickeAb();
+    starteSpielFuerAlle(szenario);
   }
   else
   {
-    CDPAddress adresse("127.0.0.1", port);
-    if (CSLNetzwerk::join(adresse, ich) != S_OK)
-      return 20;
-    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
-      return 21;
+    if (const int fehler = trittLoopbackBei(port, ich))
+      return fehler;
     // The lobby's seat switch names the first seat, as after the computer's colour was swapped
     // with the host's: the host's list says which player is the computer.
     if (mitComputer)
