@@ -25,6 +25,7 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CNetzwerkNachrichtTerminateSession.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
@@ -112,6 +113,9 @@ CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rech
   mpSpielerGehtVerbindung =
     std::make_unique<CEreignisBehandler1<CSpielAnsicht, ISpieler *>>(this, &CSpielAnsicht::wennSpielerGeht);
   CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
+  mpAusDemSpielVerbindung =
+    std::make_unique<CEreignisBehandler1<CSpielAnsicht, int>>(this, &CSpielAnsicht::wennAusDemSpielGenommen);
+  CNetzwerkNachrichtTerminateSession::anmeldenAnAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
 }
 
 CSpielAnsicht::~CSpielAnsicht()
@@ -120,6 +124,8 @@ CSpielAnsicht::~CSpielAnsicht()
   mpWarnMeldungVerbindung.reset();
   CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
   mpSpielerGehtVerbindung.reset();
+  CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
+  mpAusDemSpielVerbindung.reset();
   EreignisBehandlerExit();
   mpEngine.reset();
   mpCursor.reset();
@@ -1457,15 +1463,69 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
   if (netzSpieler == nullptr)
     return;
   // When the host goes the session ends with him: the others go at the same moment, and this
-  // machine plays on alone.
+  // machine plays on alone. A guest the host took out is named with the reason.
   const bool host = netzSpieler->getDPNID() == ABefehlsVermittlerNetzwerk::getHostDPNID();
-  const std::string text = host ? "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter."
-                                : spieler->getNamen() + " hat das Spiel verlassen.";
+  const std::uint16_t abschied = CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied();
+  std::string text = spieler->getNamen() + " hat das Spiel verlassen.";
+  if (host && CNetzwerkNachrichtEntferneSpieler::getLaufenderSitzungsGrund() == DPNDESTROYPLAYERREASON_CONNECTIONLOST)
+    text = "Der Host " + spieler->getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
+  else if (host)
+    text = "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
+  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht)
+    text = spieler->getNamen() + " antwortete nicht mehr und wurde aus dem Spiel genommen.";
+  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
+    text = "Das Spiel von " + spieler->getNamen() + " wich ab (Zyklus " +
+           std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschiedsZyklus()) + "); er wurde aus dem Spiel genommen.";
   CLog::info("Netzwerk: " + text);
   // Several players can go in one pass: their notices stand one below the other.
   const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
   zeigeHinweis(CUText(text).getText(), CIntvector2D(getBreite() / 2, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand),
                mcFarbeAbschied);
+}
+
+CRechteck CSpielAnsicht::netzHinweisStreifen(int zeile)
+{
+  // In the strip above the windows, which cover the middle (the game opens with one), and clear of
+  // the minimap in the top right corner; one line wide enough for the longest of these notices.
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
+  const int breite = std::max(mcHinweisBreite, std::min(mcNetzHinweisBreite, getBreite() - mcNetzHinweisRand));
+  const int x = std::max(0, (getBreite() - mcNetzHinweisRand - breite) / 2);
+  return CRechteck(x, std::max(0, fenster.getPositionY() - (zeile + 1) * hoehe), breite, hoehe);
+}
+
+void CSpielAnsicht::wennAusDemSpielGenommen(int grund)
+{
+  const bool abgewichen = grund == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung;
+  const std::string texte[2] = {abgewichen ? "Sie wurden aus dem Spiel genommen: Ihr Spiel wich von dem der anderen ab."
+                                           : "Sie wurden aus dem Spiel genommen: Ihr Rechner antwortete zu lange nicht.",
+                                abgewichen ? "Das Netzwerkspiel ist hier beendet." : "Sie spielen allein weiter."};
+  CLog::info("Netzwerk: " + texte[0] + " " + texte[1]);
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(1), CUText(texte[0]).getText(), mcFarbeAbschied,
+                           mcAbschiedSteht * mcHinweisStehtSchritte);
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(texte[1]).getText(), mcFarbeAbschied,
+                           mcAbschiedSteht * mcHinweisStehtSchritte);
+}
+
+void CSpielAnsicht::zeigeWarteHinweis()
+{
+  const std::string & hinweis = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+  if (hinweis == mWarteHinweis)
+    return;
+  mWarteHinweis = hinweis;
+  if (mpWarteHinweis != nullptr)
+  {
+    if (std::find(mAufsteigendeTexte.begin(), mAufsteigendeTexte.end(), mpWarteHinweis) != mAufsteigendeTexte.end())
+    {
+      mAufsteigendeTexte.remove(mpWarteHinweis);
+      entferne(mpWarteHinweis);
+    }
+    mpWarteHinweis = nullptr;
+  }
+  if (hinweis.empty())
+    return;
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(hinweis).getText(), mcFarbeAbschied, mcWarteHinweisSteht);
+  mpWarteHinweis = mAufsteigendeTexte.empty() ? nullptr : mAufsteigendeTexte.back();
 }
 
 std::string CSpielAnsicht::getAnzeigeName(const CBauarbeiter & bauarbeiter)
@@ -1548,6 +1608,7 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
+  zeigeWarteHinweis();
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())

@@ -191,6 +191,13 @@ private:
   void wennWarnMeldungAusgegeben(const std::string & text);
   // Tells the player on screen that another one left the network game (or the host, with everybody).
   void wennSpielerGeht(ISpieler * spieler);
+  // This machine was taken out of the network game (why: ABefehlsVermittlerNetzwerk::EAbschied).
+  void wennAusDemSpielGenommen(int grund);
+  // Shows, updates or takes away the notice of whom the network game waits for.
+  void zeigeWarteHinweis();
+  // Where a notice of the network game stands that must not hide under a window: row 0 just above
+  // the windows, row 1 above that.
+  CRechteck netzHinweisStreifen(int zeile);
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
@@ -338,12 +345,19 @@ private:
   std::unique_ptr<CEreignisBehandler0<CSpielAnsicht>> mpTextTaktVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const std::string &>> mpWarnMeldungVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, ISpieler *>> mpSpielerGehtVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, int>> mpAusDemSpielVerbindung;
+  CAufsteigenderText * mpWarteHinweis = nullptr; // while the network game waits for somebody
+  std::string mWarteHinweis;
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;
   static constexpr int mcAbschiedsZeilen = 4;          // departure notices stacked before the first place is used again
   static constexpr int mcAbschiedsZeilenAbstand = 30;  // pixels between two of them
   int mAbschiedsZeile = 0;                             // where the next departure notice stands
+  static constexpr int mcWarteHinweisSteht = 1 << 30;  // the waiting notice stands until it is taken away
+  static constexpr int mcAbschiedSteht = 8;
+  static constexpr int mcNetzHinweisBreite = 760; // pixels: one line for the longest network notice
+  static constexpr int mcNetzHinweisRand = 200;   // pixels kept free on the right for the minimap            // times a notice's usual standing: one's own removal
 
   ISimulationExtern * mpAngemeldeteSimulation = nullptr; // whose events the view hears
 

@@ -57,28 +57,9 @@ using TGleichschrittUhr = std::chrono::steady_clock;
 
 constexpr int mcGleichschrittPeers = 2;
 
-CDirectPlay & gleichschrittSitzung()
-{
-  setzeDirectPlay8EinstellungenZurueck();
-  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
-  directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
-  auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
-  dp->setConnectRetries(3);
-  CSLNetzwerk::starten(*dp);
-  return *dp;
-}
-
 // Each machine writes its own player with the kind word of the local player, the others as
 // network players; apart from that the games must not differ by a byte.
-std::string gleichschrittOhneEigenenSpieler(std::string text)
-{
-  const std::string lokal = "\nLokalerSpieler (";
-  const std::string netz = "\nNetzwerkSpieler (";
-  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
-    text.replace(stelle, lokal.size(), netz);
-  return text;
-}
+std::string gleichschrittOhneEigenenSpieler(std::string text) { return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(std::move(text)); }
 
 std::string gleichschrittSpielText()
 {
@@ -160,7 +141,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   CLog::setEmpfaenger([&logDatei](CLog::EStufe, const std::string & text) { logDatei << text << '\n'; });
   gleichschrittDatenWurzel();
   CNorveltManager manager;
-  CDirectPlay & dp = gleichschrittSitzung();
+  CDirectPlay & dp = starteLoopbackSitzung();
   const CSzenarioBeschreibung szenario = gleichschrittSzenario();
   CPlayerInfo ich(host ? "Hanna" : "Gast");
   int bereit = 0;
@@ -184,18 +165,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
       CComputerSpieler::erstelleEinen();
       CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
     }
-    CSimulationsParameter parameter;
-    parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
-    CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
-    start.schickeAb();
+    starteSpielFuerAlle(szenario);
   }
   else
   {
-    CDPAddress adresse("127.0.0.1", port);
-    if (CSLNetzwerk::join(adresse, ich) != S_OK)
-      return 20;
-    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
-      return 21;
+    if (const int fehler = trittLoopbackBei(port, ich))
+      return fehler;
     // The lobby's seat switch names the first seat, as after the computer's colour was swapped
     // with the host's: the host's list says which player is the computer.
     if (mitComputer)

@@ -57,12 +57,7 @@ protected:
     std::ostringstream aus;
     aus.imbue(std::locale::classic());
     aus << CSLSimulation::getSimulationsObjekt();
-    std::string text = aus.str();
-    const std::string lokal = "\nLokalerSpieler (";
-    const std::string netz = "\nNetzwerkSpieler (";
-    for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
-      text.replace(stelle, lokal.size(), netz);
-    return text;
+    return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(aus.str());
   }
 
   // Starts this process's session under the player's name and opens the multi-player menu.
