@@ -98,8 +98,17 @@ void CBauarbeiter::aendereZustandZuWarten()
 void CBauarbeiter::wennAngekommen()
 {
   aktuallisiereAnzahlDerFreienAngestellten();
+  nimmBaustelleWiederAlsZiel();
   entscheideDich();
   meldeWegZurBaustelle();
+}
+
+void CBauarbeiter::nimmBaustelleWiederAlsZiel()
+{
+  if (!istAufDemWegZumGebaeudeBauen() || !hatBaustelle() || !istWartend() || !istAmZiel() || istAufBaustelle() ||
+      mpBaustelle->getGebaeude() == nullptr)
+    return;
+  CAngestellter::setZiel(*mpBaustelle->getGebaeude());
 }
 
 bool CBauarbeiter::findetKeinenWegZurBaustelle() const
@@ -112,7 +121,8 @@ void CBauarbeiter::meldeWegZurBaustelle()
 {
   if (!istAufDemWegZumGebaeudeBauen() || !hatBaustelle())
     return;
-  const bool keinWeg = istWartendWeilWegNichtGefunden();
+  // Waiting at his target but not at the site: the site has no entrance he could take.
+  const bool keinWeg = istWartendWeilWegNichtGefunden() || (istWartend() && istAmZiel() && !istAufBaustelle());
   if (keinWeg == findetKeinenWegZurBaustelle())
     return;
   const std::string & typ = getBaustellenTypName();

@@ -210,3 +210,36 @@ TEST_F(BauarbeiterAufDerKarteTest, BaustelleOhneWegWirdAbgelehntOderGemeldet)
   ASSERT_TRUE(amFlughafen.istAmGebaeudeBauen()) << "after " << schritte << " steps";
   EXPECT_FALSE(amFlughafen.findetKeinenWegZurBaustelle());
 }
+
+// Water on his field sends a builder on his way to the nearest office of his player, his order
+// still held. Wherever that happens on his walk he must set out for the site again from the
+// office and build it, never stand there for good under "Geht zur Baustelle".
+class BauarbeiterUmgeleitetTest : public ABauarbeiterSpielTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(BauarbeiterUmgeleitetTest, GehtVomBueroDochZurBaustelleUndBaut)
+{
+  baueWelt();
+  const CGebaeudeTyp & hotel = fabrik().getPrototyp("Strandhotel");
+  ISpieler & spieler = ersterSpieler();
+  ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 1u);
+  CTestBefehlsVermittlerSchleife vermittler(&spieler);
+  CSimulationsBefehlAngestelltenEinstellen(&spieler, "Bauarbeiter").schickeAb();
+  CBauarbeiter & bauarbeiter = *spieler.getAngestelltenPool()->getBauarbeiter().front();
+  CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, hotelAnker(), hotel);
+  ASSERT_TRUE(befehl.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
+  befehl.schickeAb();
+  const int umleitungNach = GetParam();
+  laufeBis([] { return false; }, umleitungNach);
+  ASSERT_TRUE(bauarbeiter.istAufDemWegZumGebaeudeBauen());
+  bauarbeiter.geheZurNaechstenEigenenTIOderWerdeEntlassen();
+  const int schritte = laufeBis([&] { return bauarbeiter.istAmGebaeudeBauen(); });
+  ASSERT_TRUE(bauarbeiter.istAmGebaeudeBauen()) << "still " << bauarbeiter.getZustandsBeschreibung() << " after "
+                                                 << schritte << " steps";
+  laufeBis([&] { return CBaustelle::getAnzahlBaustellen() == 0; }, 60000);
+  EXPECT_EQ(CBaustelle::getAnzahlBaustellen(), 0);
+  EXPECT_TRUE(map().getFeld(hotelAnker())->getGebaeude().getGebaeudeTyp().istHotel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeitpunkte, BauarbeiterUmgeleitetTest, ::testing::Values(0, 3, 12, 25));
