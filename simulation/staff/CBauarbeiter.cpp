@@ -98,6 +98,10 @@ void CBauarbeiter::aendereZustandZuWarten()
 void CBauarbeiter::wennAngekommen()
 {
   aktuallisiereAnzahlDerFreienAngestellten();
+  // Finished, but no way leads back from the site (water sent him to an office out of reach): the
+  // building must not wait for his walk, so he waits where he stands and the site becomes it.
+  if (istAufDemWegVomGebaeudeBauen() && istWartend() && istWartendWeilWegNichtGefunden())
+    aendereZustandZuWarten();
   nimmBaustelleWiederAlsZiel();
   entscheideDich();
   meldeWegZurBaustelle();
