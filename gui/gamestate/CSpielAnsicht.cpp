@@ -66,6 +66,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeld.h"
@@ -112,6 +113,9 @@ CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rech
   mpSpielerGehtVerbindung =
     std::make_unique<CEreignisBehandler1<CSpielAnsicht, ISpieler *>>(this, &CSpielAnsicht::wennSpielerGeht);
   CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
+  mpAngestelltenZustandVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>>(
+    this, &CSpielAnsicht::wennAngestellterAendertZustand);
+  CAngestellter::anmeldenAnAenderungZustand(mpAngestelltenZustandVerbindung.get());
 }
 
 CSpielAnsicht::~CSpielAnsicht()
@@ -120,6 +124,8 @@ CSpielAnsicht::~CSpielAnsicht()
   mpWarnMeldungVerbindung.reset();
   CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
   mpSpielerGehtVerbindung.reset();
+  CAngestellter::abmeldenVonAenderungZustand(mpAngestelltenZustandVerbindung.get());
+  mpAngestelltenZustandVerbindung.reset();
   EreignisBehandlerExit();
   mpEngine.reset();
   mpCursor.reset();
@@ -1416,7 +1422,66 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
-  fuegeAufsteigendenTextZu(CRechteck(x, y, breite, hoehe), text, farbe, mcHinweisStehtSchritte);
+  fuegeHinweisZu(CRechteck(x, y, breite, hoehe), text, farbe);
+}
+
+void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe)
+{
+  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, true);
+  if (neu == nullptr)
+    return;
+  // Centred in its field over the point it answers; its place is what it covers, so that a short
+  // notice beside another leaves that one standing.
+  neu->setTextFormat(1);
+  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
+  const int breite = ausmass.right > ausmass.left
+                       ? std::min(static_cast<int>(ausmass.right - ausmass.left), platz.getBreite())
+                       : platz.getBreite();
+  const CRechteck bedeckt(platz.getPositionX() + (platz.getBreite() - breite) / 2, platz.getPositionY(), breite,
+                          platz.getHoehe());
+  const auto ueberlappen = [](const CRechteck & a, const CRechteck & b) {
+    return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
+           a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+  };
+  for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
+  {
+    if (!ueberlappen(hinweis->platz, bedeckt))
+    {
+      ++hinweis;
+      continue;
+    }
+    mAufsteigendeTexte.remove(hinweis->text);
+    entferne(hinweis->text);
+    hinweis = mHinweise.erase(hinweis);
+  }
+  mHinweise.push_back({neu, bedeckt});
+}
+
+void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
+{
+  auto * bauarbeiter = dynamic_cast<CBauarbeiter *>(angestellter);
+  if (bauarbeiter == nullptr || !bauarbeiter->findetKeinenWegZurBaustelle() || !bauarbeiter->hatBaustelle() ||
+      bauarbeiter->getArbeitgeberConst() == nullptr || !bauarbeiter->getArbeitgeberConst()->istLokalerSpieler() ||
+      getMap() == nullptr)
+    return;
+  const CBaustelle & baustelle = bauarbeiter->getBaustelle();
+  const CSpielZustand & zustand = getSpielZustand();
+  const CFloatVektor2D ort = getMap()->Koordinate2PixelFloat(baustelle.getBauFlaeche().getFeldKoordinate());
+  const float zoom = zustand.getZoomfaktorSpielansicht();
+  const CIntvector2D ansicht = zustand.getSpielansichtsPosition();
+  const CIntvector2D ueber(static_cast<int>((ort.getX() - static_cast<float>(ansicht.getX())) / zoom),
+                           static_cast<int>((ort.getY() - static_cast<float>(ansicht.getY())) / zoom));
+  std::wstring text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": ";
+  for (const CText & teil : bauarbeiter->getAktionsTextSchluessel())
+    text += CUText(teil.getText()).getText();
+  CLog::info("Spielansicht: " + getAnzeigeName(*bauarbeiter) + " findet keinen Weg zur Baustelle bei " +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getSpalte()) + "," +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getZeile()));
+  // A site off the screen still gets its word, in the middle, so that no builder is stuck unseen.
+  if (ueber.getX() < 0 || ueber.getY() < 0 || ueber.getX() >= getBreite() || ueber.getY() >= getHoehe())
+    zeigeHinweisInDerMitte(text, mcFarbeAblehnung);
+  else
+    zeigeHinweis(text, ueber, mcFarbeAblehnung);
 }
 
 const char * CSpielAnsicht::warumNichtGespeichertWird()
@@ -1475,17 +1540,18 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
   const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
   const int breite = std::min(mcHinweisBreite, fenster.getBreite());
   const int hoehe = 2 * mcStandardSchriftgroesse;
-  fuegeAufsteigendenTextZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
-                                     std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
-                           text, farbe, mcHinweisStehtSchritte);
+  fuegeHinweisZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
+                           std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
+                 text, farbe);
 }
 
-void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt, std::uint32_t farbe,
-                                             std::int32_t stehenBleiben, bool unterDenFenstern)
+CAufsteigenderText * CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt,
+                                                             std::uint32_t farbe, std::int32_t stehenBleiben,
+                                                             bool unterDenFenstern)
 {
   const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
   if (!bildschirm.schneidetRechteck(rechteck))
-    return;
+    return nullptr;
   auto * text = new CAufsteigenderText(rechteck, stehenBleiben);
   text->setSichtbar(true);
   text->setSollGezeigtWerden(true);
@@ -1500,6 +1566,7 @@ void CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const s
     kinder.push_front(text);
   }
   mAufsteigendeTexte.push_back(text);
+  return text;
 }
 
 void CSpielAnsicht::wennGeldWurdeFuerGebaeudeAusgegeben(const IGebaeude & gebaeude, int betrag)
@@ -1540,6 +1607,7 @@ void CSpielAnsicht::SchriftEinWenigHoeherTakt()
       fertig.push_back(text);
   for (CAufsteigenderText * text : fertig)
   {
+    mHinweise.remove_if([text](const SHinweis & hinweis) { return hinweis.text == text; });
     entferne(text);
     mAufsteigendeTexte.remove(text);
   }
@@ -1548,6 +1616,10 @@ void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 void CSpielAnsicht::sagAuchDenAufsteigendenTextenBescheid(const CIntvector2D & verschiebung)
 {
   const float zoom = getSpielZustand().getZoomfaktorSpielansicht();
+  const CIntvector2D schritt = verschiebung / (zoom * -1.0f);
   for (CAufsteigenderText * text : mAufsteigendeTexte)
-    text->setzeDieScrollVerschiebungDerViewUm(verschiebung / (zoom * -1.0f));
+    text->setzeDieScrollVerschiebungDerViewUm(schritt);
+  for (SHinweis & hinweis : mHinweise)
+    hinweis.platz = CRechteck(hinweis.platz.getPositionX() + schritt.getX(), hinweis.platz.getPositionY() + schritt.getY(),
+                              hinweis.platz.getBreite(), hinweis.platz.getHoehe());
 }
