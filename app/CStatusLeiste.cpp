@@ -98,7 +98,7 @@ void CStatusLeiste::beschrifte(CRadioSchalter & schalter, const std::string & sc
     feld->setTextFormat(0x25); // one line, centred both ways
     feld->setTextFarbe(0xFFFFFFFFu);
     feld->setHintergrundFarbe(0xB0202838u);
-    feld->setTextGroesse(static_cast<std::uint32_t>(unten.getHoehe()));
+    feld->setTextGroesse(static_cast<std::uint32_t>(unten.getHoehe() * 3 / 4));
   }
 }
 
