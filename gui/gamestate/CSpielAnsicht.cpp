@@ -67,6 +67,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeld.h"
@@ -116,6 +117,9 @@ CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rech
   mpAusDemSpielVerbindung =
     std::make_unique<CEreignisBehandler1<CSpielAnsicht, int>>(this, &CSpielAnsicht::wennAusDemSpielGenommen);
   CNetzwerkNachrichtTerminateSession::anmeldenAnAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
+  mpAngestelltenZustandVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>>(
+    this, &CSpielAnsicht::wennAngestellterAendertZustand);
+  CAngestellter::anmeldenAnAenderungZustand(mpAngestelltenZustandVerbindung.get());
 }
 
 CSpielAnsicht::~CSpielAnsicht()
@@ -126,6 +130,8 @@ CSpielAnsicht::~CSpielAnsicht()
   mpSpielerGehtVerbindung.reset();
   CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
   mpAusDemSpielVerbindung.reset();
+  CAngestellter::abmeldenVonAenderungZustand(mpAngestelltenZustandVerbindung.get());
+  mpAngestelltenZustandVerbindung.reset();
   EreignisBehandlerExit();
   mpEngine.reset();
   mpCursor.reset();
@@ -1425,16 +1431,69 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   fuegeHinweisZu(CRechteck(x, y, breite, hoehe), text, farbe);
 }
 
-void CSpielAnsicht::fuegeHinweisZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe)
+void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe)
 {
-  CAufsteigenderText * hinweis = fuegeAufsteigendenTextZu(rechteck, text, farbe, mcHinweisStehtSchritte);
-  if (hinweis == nullptr)
+  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, true);
+  if (neu == nullptr)
     return;
-  hinweis->setTextGroesse(mcHinweisSchrift);
-  hinweis->setHintergrundFarbe(mcHinweisGrund);
-  const int hoehe = hinweis->getHoeheDesDargestelltenTextes() + mcHinweisRand;
-  if (hoehe > hinweis->getHoehe())
-    hinweis->setHoehe(hoehe);
+  // On a dark ground over whatever the map shows, in a size that reads, and as high as its lines
+  // need, so that none is cut.
+  neu->setTextGroesse(mcHinweisSchrift);
+  neu->setHintergrundFarbe(mcHinweisGrund);
+  if (const int hoehe = neu->getHoeheDesDargestelltenTextes() + mcHinweisRand; hoehe > neu->getHoehe())
+    neu->setHoehe(hoehe);
+  // Centred in its field over the point it answers; its place is what it covers, so that a short
+  // notice beside another leaves that one standing.
+  neu->setTextFormat(1);
+  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
+  const int breite = ausmass.right > ausmass.left
+                       ? std::min(static_cast<int>(ausmass.right - ausmass.left), platz.getBreite())
+                       : platz.getBreite();
+  const CRechteck bedeckt(platz.getPositionX() + (platz.getBreite() - breite) / 2, platz.getPositionY(), breite,
+                          std::max(platz.getHoehe(), neu->getHoehe()));
+  const auto ueberlappen = [](const CRechteck & a, const CRechteck & b) {
+    return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
+           a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+  };
+  for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
+  {
+    if (!ueberlappen(hinweis->platz, bedeckt))
+    {
+      ++hinweis;
+      continue;
+    }
+    mAufsteigendeTexte.remove(hinweis->text);
+    entferne(hinweis->text);
+    hinweis = mHinweise.erase(hinweis);
+  }
+  mHinweise.push_back({neu, bedeckt});
+}
+
+void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
+{
+  auto * bauarbeiter = dynamic_cast<CBauarbeiter *>(angestellter);
+  if (bauarbeiter == nullptr || !bauarbeiter->findetKeinenWegZurBaustelle() || !bauarbeiter->hatBaustelle() ||
+      bauarbeiter->getArbeitgeberConst() == nullptr || !bauarbeiter->getArbeitgeberConst()->istLokalerSpieler() ||
+      getMap() == nullptr)
+    return;
+  const CBaustelle & baustelle = bauarbeiter->getBaustelle();
+  const CSpielZustand & zustand = getSpielZustand();
+  const CFloatVektor2D ort = getMap()->Koordinate2PixelFloat(baustelle.getBauFlaeche().getFeldKoordinate());
+  const float zoom = zustand.getZoomfaktorSpielansicht();
+  const CIntvector2D ansicht = zustand.getSpielansichtsPosition();
+  const CIntvector2D ueber(static_cast<int>((ort.getX() - static_cast<float>(ansicht.getX())) / zoom),
+                           static_cast<int>((ort.getY() - static_cast<float>(ansicht.getY())) / zoom));
+  std::wstring text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": ";
+  for (const CText & teil : bauarbeiter->getAktionsTextSchluessel())
+    text += CUText(teil.getText()).getText();
+  CLog::info("Spielansicht: " + getAnzeigeName(*bauarbeiter) + " findet keinen Weg zur Baustelle bei " +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getSpalte()) + "," +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getZeile()));
+  // A site off the screen still gets its word, in the middle, so that no builder is stuck unseen.
+  if (ueber.getX() < 0 || ueber.getY() < 0 || ueber.getX() >= getBreite() || ueber.getY() >= getHoehe())
+    zeigeHinweisInDerMitte(text, mcFarbeAblehnung);
+  else
+    zeigeHinweis(text, ueber, mcFarbeAblehnung);
 }
 
 const char * CSpielAnsicht::warumNichtGespeichertWird()
@@ -1615,6 +1674,7 @@ void CSpielAnsicht::SchriftEinWenigHoeherTakt()
       fertig.push_back(text);
   for (CAufsteigenderText * text : fertig)
   {
+    mHinweise.remove_if([text](const SHinweis & hinweis) { return hinweis.text == text; });
     entferne(text);
     mAufsteigendeTexte.remove(text);
   }
@@ -1623,6 +1683,10 @@ void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 void CSpielAnsicht::sagAuchDenAufsteigendenTextenBescheid(const CIntvector2D & verschiebung)
 {
   const float zoom = getSpielZustand().getZoomfaktorSpielansicht();
+  const CIntvector2D schritt = verschiebung / (zoom * -1.0f);
   for (CAufsteigenderText * text : mAufsteigendeTexte)
-    text->setzeDieScrollVerschiebungDerViewUm(verschiebung / (zoom * -1.0f));
+    text->setzeDieScrollVerschiebungDerViewUm(schritt);
+  for (SHinweis & hinweis : mHinweise)
+    hinweis.platz = CRechteck(hinweis.platz.getPositionX() + schritt.getX(), hinweis.platz.getPositionY() + schritt.getY(),
+                              hinweis.platz.getBreite(), hinweis.platz.getHoehe());
 }

@@ -201,13 +201,17 @@ private:
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
-  // A notice stands over everything and stays `stehenBleiben` steps before it rises; a text beneath
-  // the windows shows only where no window stands.
-  CAufsteigenderText * fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe,
-                                                std::int32_t stehenBleiben = 0, bool unterDenFenstern = false);
-  // A notice in a box of its own: on a dark ground over whatever the map shows, in a size that
-  // reads, and as high as its lines need, so that none is cut. `rechteck` gives place and width.
-  void fuegeHinweisZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe);
+  // A text that stays `stehenBleiben` steps before it rises; one beneath the windows shows only where
+  // no window stands. Null when the rectangle lies off the screen.
+  CAufsteigenderText * fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text,
+                                                std::uint32_t farbe, std::int32_t stehenBleiben = 0,
+                                                bool unterDenFenstern = false);
+  // A notice on its place: it takes the place of every notice it would overlap (the newest answer is
+  // the one to read, a stack of them reads as none) and lies beneath the windows, as the map does; on a
+  // dark ground, in a size that reads, as high as its lines need.
+  void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe);
+  // A builder of the local player who finds no way to his site says so at the site.
+  void wennAngestellterAendertZustand(CAngestellter * angestellter);
 
   // Default entries and mode changes.
   void NULLFunktion() {}
@@ -329,6 +333,12 @@ private:
   std::unique_ptr<CSpielAnsichtsCursor> mpCursor; // owned cursor description
   std::unique_ptr<CSpielAnsichtsEngine> mpEngine; // replaced when a game is loaded
   std::list<CAufsteigenderText *> mAufsteigendeTexte; // children of the view, which owns them
+  struct SHinweis
+  {
+    CAufsteigenderText * text; // one of mAufsteigendeTexte
+    CRechteck platz;           // where it was put, moved with the view's scrolling
+  };
+  std::list<SHinweis> mHinweise;
   CTextFeld * mpWegeAngaben = nullptr; // a child of the view, made with the first dragged path
 
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionsVerbindung;
@@ -348,6 +358,7 @@ private:
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, int>> mpAusDemSpielVerbindung;
   CAufsteigenderText * mpWarteHinweis = nullptr; // while the network game waits for somebody
   std::string mWarteHinweis;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>> mpAngestelltenZustandVerbindung;
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;
