@@ -196,6 +196,8 @@ void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)
   const int schritt = static_cast<int>(14.0f * getSpielZustand().getZoomfaktorSpielansicht());
   getSpielZustand().addiereZuSpielansichtsPosition(dx * schritt, dy * schritt);
   mLetzterScrollSchritt = getSimulation().getZeitInSchritten();
+  if (mpSpielAnsicht != nullptr)
+    mpSpielAnsicht->wennAnsichtVerschoben();
 }
 
 void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus)

@@ -261,7 +261,7 @@ protected:
     const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), breite, hoehe);
     const int rechts = fenster.getRechts() + 10;
     const int x = rechts + static_cast<int>(zufall() % static_cast<unsigned>(std::max(1, breite * 80 / 100 - rechts)));
-    const int y = hoehe * 25 / 100 + static_cast<int>(zufall() % static_cast<unsigned>(hoehe * 35 / 100));
+    const int y = hoehe * 35 / 100 + static_cast<int>(zufall() % static_cast<unsigned>(hoehe * 25 / 100));
     return {std::min(x, breite * 80 / 100), y};
   }
   std::size_t hinweise() { return spielAnsicht().getAufsteigendeTexte().size(); }
@@ -429,6 +429,12 @@ TEST_P(EingabeFolgenDisplayTest, GezogenerWegIstDerGezeigteOderKeiner)
   ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen);
   CTView & karte = *anwendung->getSpieloberflaeche()->getUebersichtskarte();
   const CIntvector2D kartenMitte = mitteAufDemSchirm(karte);
+  // The player's office a little left of where the drags begin, so that most paths lie in his area.
+  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+  ASSERT_FALSE(bueros.empty());
+  zustand().setZentralesFeld(bueros.front()->getKoordinate());
+  zustand().addiereZuSpielansichtsPosition(-breite / 4, -hoehe / 10);
+  ruhe();
 
   enum EZiel
   {
@@ -450,7 +456,7 @@ TEST_P(EingabeFolgenDisplayTest, GezogenerWegIstDerGezeigteOderKeiner)
     else
       weg = {kartenMitte + CIntvector2D(0, 20), kartenMitte};
     if (ziel == UeberDieKarteZurueck)
-      weg.push_back(start + CIntvector2D(static_cast<int>(zufall() % 40) - 60, -static_cast<int>(zufall() % 40)));
+      weg.push_back(start + CIntvector2D(-20 - static_cast<int>(zufall() % 40), 10 + static_cast<int>(zufall() % 40)));
 
     bewege(start);
     ruhe(1);

@@ -414,6 +414,7 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   const bool rechtsLosgelassen = maus->wurdeRechteMausTasteLosgelassen();
   mHatMausEingabe = true;
   mSelbstVerarbeitet = true;
+  mZeigerUeberDerKarte = true;
   folgeDerMaus(maus->getRelativeMausPosition());
   if (linksGedrueckt)
   {
@@ -445,6 +446,12 @@ void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
   mLetzteCursorPosition = mAktuelleCursorPosition;
 }
 
+void CSpielAnsicht::wennAnsichtVerschoben()
+{
+  if (mZeigerUeberDerKarte)
+    folgeDerMaus(mAuswahlMausPosition);
+}
+
 void CSpielAnsicht::beendeKlick()
 {
   if (mLinksHierGedrueckt)
@@ -460,6 +467,7 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
   mSelbstVerarbeitet = false;
   if (selbst)
     return;
+  mZeigerUeberDerKarte = false;
   if (!laeuftAufziehen())
   {
     // A press here whose release a window took is over.

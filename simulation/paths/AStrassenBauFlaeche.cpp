@@ -109,7 +109,9 @@ bool AStrassenBauFlaeche::istStrasseBauenMoeglich(unsigned int strassenArt) cons
 
 const char * AStrassenBauFlaeche::warumKeineStrasse(unsigned int strassenArt) const
 {
-  if (istLeer() || !istTeilDerMap())
+  if (istLeer())
+    return "Der Weg ist versperrt";
+  if (!istTeilDerMap())
     return "Der Weg f\xFChrt \xFC" "ber den Kartenrand";
   if (!istOhneGebaeude())
     return "Ein Geb\xE4ude steht im Weg";
