@@ -476,15 +476,15 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
     return;
   }
   // The pointer of a drag begun on the map is over a view above it (the minimap, a window): the map is
-  // hidden there, so the drag shows nothing to build, and letting go there builds nothing and says so.
+  // hidden there, so the drag shows nothing to do, and letting go there does nothing and says so.
   // Back on the map, the drag goes on where the pointer is.
   mpCursor->setzeAktiv(false);
   if (mpWegeAngaben != nullptr)
     mpWegeAngaben->setSichtbar(false);
   if (!maus.wurdeLinkeMausTasteLosgelassen())
     return;
-  CLog::info("Spielansicht: Ziehen ausserhalb der Karte losgelassen, nichts gebaut");
-  zeigeHinweis(L"Nichts gebaut: au\u00DFerhalb der Karte losgelassen", mAuswahlMausPosition, mcFarbeAblehnung);
+  CLog::info("Spielansicht: Ziehen ausserhalb der Karte losgelassen, abgebrochen");
+  zeigeHinweis(L"Abgebrochen: au\u00DFerhalb der Karte losgelassen", mAuswahlMausPosition, mcFarbeAblehnung);
   mLinksHierGedrueckt = false;
   beendeKlick();
 }

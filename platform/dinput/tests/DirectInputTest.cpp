@@ -51,6 +51,15 @@ struct SDirectInputUmgebung
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
   }
+  // The keyboard, acquired.
+  IDirectInputDevice8 * tastatur()
+  {
+    IDirectInputDevice8 * geraet = nullptr;
+    EXPECT_EQ(di->CreateDevice(GUID_SysKeyboard, &geraet, nullptr), DI_OK);
+    geraet->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+    geraet->Acquire();
+    return geraet;
+  }
   IDirectInputDevice8 * maus(DWORD puffer)
   {
     IDirectInputDevice8 * geraet = nullptr;
@@ -200,10 +209,7 @@ TEST(DirectInputTest, KlickHinterVollemPufferGehtNichtVerloren)
 TEST(DirectInputTest, TastaturNachPlattformScancodes)
 {
   SDirectInputUmgebung u;
-  IDirectInputDevice8 * tastatur = nullptr;
-  ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
-  tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
-  tastatur->Acquire();
+  IDirectInputDevice8 * tastatur = u.tastatur();
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.scancode = SDL_SCANCODE_Z; // the key right of left Shift on a German keyboard: "Y"
@@ -275,10 +281,7 @@ TEST(DirectInputTest, JederDruckZeigtSichEinmalAuchZwischenZweiAbfragen)
   for (const SFall & fall : faelle)
   {
     SDirectInputUmgebung u;
-    IDirectInputDevice8 * tastatur = nullptr;
-    ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
-    tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
-    tastatur->Acquire();
+    IDirectInputDevice8 * tastatur = u.tastatur();
     std::string gelesen;
     for (const char * c = fall.ablauf; *c != 0; ++c)
     {
@@ -305,10 +308,7 @@ TEST(DirectInputTest, JederDruckZeigtSichEinmalAuchZwischenZweiAbfragen)
 TEST(DirectInputTest, TastenUndTextInDerReihenfolgeIhrerEreignisse)
 {
   SDirectInputUmgebung u;
-  IDirectInputDevice8 * tastatur = nullptr;
-  ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
-  tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
-  tastatur->Acquire();
+  IDirectInputDevice8 * tastatur = u.tastatur();
   const auto taste = [](SDL_Scancode code, bool unten) {
     SDL_Event e{};
     e.type = unten ? SDL_KEYDOWN : SDL_KEYUP;
