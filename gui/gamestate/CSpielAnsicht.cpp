@@ -414,15 +414,19 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
 {
   if (maus == nullptr)
     return;
-  // The transitions are read before any handler runs: a handler may start what ends this state.
-  const bool linksGedrueckt = maus->wurdeLinkeMausTasteGedrueckt();
+  // The transitions are read before any handler runs: a handler may start what ends this state. A left
+  // press is the map's only when the map took it: the second press of a double click on a window's
+  // button stays with the button, also when the window stepped aside and left the map beneath it.
+  const bool eigenerDruck = maus->getViewDieEingabeHat() == static_cast<IView *>(this);
+  const bool linksGedrueckt = maus->wurdeLinkeMausTasteGedrueckt() && eigenerDruck;
   const bool mitteGedrueckt = maus->wurdeMittlereMausTasteGedrueckt();
   const bool rechtsGedrueckt = maus->wurdeRechteMausTasteGedrueckt();
-  const bool doppelKlick = maus->wurdeLinkeMausTasteDoppeltGeklickt();
+  const bool doppelKlick = maus->wurdeLinkeMausTasteDoppeltGeklickt() && eigenerDruck;
   const bool linksLosgelassen = maus->wurdeLinkeMausTasteLosgelassen();
   const bool rechtsLosgelassen = maus->wurdeRechteMausTasteLosgelassen();
   mHatMausEingabe = true;
   mSelbstVerarbeitet = true;
+  mZeigerUeberDerKarte = true;
   folgeDerMaus(maus->getRelativeMausPosition());
   if (linksGedrueckt)
   {
@@ -454,6 +458,12 @@ void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
   mLetzteCursorPosition = mAktuelleCursorPosition;
 }
 
+void CSpielAnsicht::wennAnsichtVerschoben()
+{
+  if (mZeigerUeberDerKarte)
+    folgeDerMaus(mAuswahlMausPosition);
+}
+
 void CSpielAnsicht::beendeKlick()
 {
   if (mLinksHierGedrueckt)
@@ -469,6 +479,7 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
   mSelbstVerarbeitet = false;
   if (selbst)
     return;
+  mZeigerUeberDerKarte = false;
   if (!laeuftAufziehen())
   {
     // A press here whose release a window took is over.
@@ -476,10 +487,18 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
       mLinksHierGedrueckt = false;
     return;
   }
-  // The view covers the screen from its top left corner: the pointer's screen position is its own.
-  folgeDerMaus(maus.getMausPosition());
-  if (maus.wurdeLinkeMausTasteLosgelassen())
-    beendeKlick();
+  // The pointer of a drag begun on the map is over a view above it (the minimap, a window): the map is
+  // hidden there, so the drag shows nothing to do, and letting go there does nothing and says so.
+  // Back on the map, the drag goes on where the pointer is.
+  mpCursor->setzeAktiv(false);
+  if (mpWegeAngaben != nullptr)
+    mpWegeAngaben->setSichtbar(false);
+  if (!maus.wurdeLinkeMausTasteLosgelassen())
+    return;
+  CLog::info("Spielansicht: Ziehen ausserhalb der Karte losgelassen, abgebrochen");
+  zeigeHinweis(L"Abgebrochen: au\u00DFerhalb der Karte losgelassen", mAuswahlMausPosition, mcFarbeAblehnung);
+  mLinksHierGedrueckt = false;
+  beendeKlick();
 }
 
 void CSpielAnsicht::WechselInInfoModus() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
@@ -780,7 +799,10 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
     anschluss = feld.getElement() != nullptr && feld.getElement()->hatStrasse();
   std::wstring text = name + L": " + Int2Geld(befehl.getPreis());
   if (!baubar)
-    text += L" \u2013 nicht baubar";
+  {
+    const char * warum = befehl.warumNichtBaubar();
+    text += L" \u2013 nicht baubar" + (warum != nullptr ? L": " + CHelfer::string2wstring(warum) : std::wstring());
+  }
   else if (!anschluss)
     text += L" \u2013 ohne Anschluss an das Wegenetz";
   // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
@@ -858,7 +880,18 @@ void CSpielAnsicht::baueWeg(unsigned int strassenArt)
   CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(strassenArt),
                                               bauarbeiter);
   if (befehl.istAusfuehrbar())
+  {
     befehl.schickeAb();
+    return;
+  }
+  // The preview said "nicht baubar"; the release says why.
+  const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+  const char * warum = befehl.warumNichtBaubar();
+  const std::wstring text = !grund.empty() ? CUText(grund).getText()
+                            : warum != nullptr ? CHelfer::string2wstring(warum)
+                                               : std::wstring(L"Weg nicht baubar");
+  CLog::info("Spielansicht: Weg nicht gebaut: " + (!grund.empty() ? grund : warum != nullptr ? warum : "ohne Grund"));
+  zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
 }
 
 void CSpielAnsicht::StrasseBeenden() { baueWeg(mcSA_SpielerStrasse); }

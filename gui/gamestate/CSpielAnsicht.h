@@ -132,6 +132,10 @@ public:
   void zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe);
   const CIntvector2D & getAktionsStart() const { return mAktionsStart; }
   const CKoordinate & getFeldUnterMaus() const { return mFeldUnterMaus; }
+  // The map moved under a pointer that stands still (scrolled at the screen's edge or by a key): the
+  // field under it, the cursor and a drag's preview follow at once, so that the frame shows what a
+  // release there will do.
+  void wennAnsichtVerschoben();
   // The field under a point of the view (screen pixels relative to the view).
   CKoordinate berechneFeldKoordinaten(const CIntvector2D & relativeMausPosition) const;
   CKoordinate berechneFeldKoordinaten(const CMausZustand * maus) const;
@@ -323,6 +327,7 @@ private:
   bool mHatMausEingabe = false;       // a mouse state has reached the view
   bool mLinksHierGedrueckt = false;   // the left button's last press came to the view, not to a window
   bool mSelbstVerarbeitet = false;    // the view's own handlers took the mouse state now being walked
+  bool mZeigerUeberDerKarte = false;  // the last mouse state was the view's own, not a view's above it
   CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state
   TFunktionsTabelle mSpielAnsichtFunktionen{};
   CIntvector2D mAktionsStart{-1, -1}; // field where the drag began; x −1 while none runs
