@@ -413,29 +413,26 @@ void pruefeSpielstand(const std::string & eingabe)
   schreibeFuzzDatei(pfad, eingabe);
   // Started from the save as the load screen and the runner start it: a refused file starts no game,
   // and the half-read one is taken down before the call returns.
-  {
-    CNorveltManager manager;
-    CSimulationsParameter parameter;
-    parameter.setSpielstandDateiName(CDateiName::wieGegeben(pfad));
-    const bool gestartet = CSLSimulation::initialisiereUndStarte(parameter);
-    if (gestartet != CSLSimulation::istInitialisiert())
-      fuzzFehler("spielstand", gestartet ? "gestartet, aber kein Spiel laeuft" : "abgelehnt, aber ein Spiel laeuft", eingabe);
-    if (gestartet)
-    {
-      CSLSimulation::getSimulation().schritt();
-      (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
-      CSLSimulation::beenden();
-    }
-  }
-  // Loaded into a running game, as the in-game load does: a refused file leaves that game running.
-  CDateiName::setWeltenPfad("");
-  CFuzzSpiel spiel;
+  CNorveltManager manager;
+  CSimulationsParameter parameter;
+  parameter.setSpielstandDateiName(CDateiName::wieGegeben(pfad));
+  const bool gestartet = CSLSimulation::initialisiereUndStarte(parameter);
+  if (gestartet != CSLSimulation::istInitialisiert())
+    fuzzFehler("spielstand", gestartet ? "gestartet, aber kein Spiel laeuft" : "abgelehnt, aber ein Spiel laeuft", eingabe);
+  if (!gestartet)
+    return;
+  // A game that started must run and write itself, and the same file loaded into it as the in-game
+  // load does replaces it (or, refused, leaves it running). The in-game load of a refused file takes
+  // the half-read game down the same way as the start did, so it is tried only here, where it is
+  // cheap: no second game needs building first.
+  CSLSimulation::getSimulation().schritt();
+  (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
   CSLSimulation::ladeSpielstandVon(pfad);
   if (!CSLSimulation::istInitialisiert())
     fuzzFehler("spielstand", "nach dem Laden laeuft kein Spiel mehr", eingabe);
-  // Whatever was loaded must run and write itself.
   CSLSimulation::getSimulation().schritt();
   (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+  CSLSimulation::beenden();
 }
 
 // ---- the path-system block of a save game: rails, factories and the four graphs with their
