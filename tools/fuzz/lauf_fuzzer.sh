@@ -135,7 +135,20 @@ if [ "$funde_auswerten" = 1 ]; then
   exit 0
 fi
 
-# ---- the runs: fork mode keeps going after a finding and merges what each job found into korpus/
+# ---- the runs: JOBS processes share korpus/, each a plain libFuzzer run that is started again with
+# the time left when a finding ended it. (Fork mode starts a new process every few seconds, and a
+# save target spends most of such a short job reading the corpus again.)
+lauf() {
+  local ziel=$1 korpus=$2 saat=$3 funde=$4 job=$5 ende=$6 log rest
+  log=$ausgabe/$ziel.$job.log
+  : >"$log"
+  while rest=$((ende - $(date +%s))) && [ "$rest" -gt 10 ]; do
+    (cd "$ausgabe" && FERIANT_FUZZ_DATEN=$(datenwurzel "$ziel") "$bau/bin/fuzz_$ziel" -max_total_time="$rest" \
+      -timeout=60 -rss_limit_mb=4096 -dict="$ausgabe/$ziel.woerter" -artifact_prefix="$funde/" -print_final_stats=1 \
+      -seed="$((job * 100003 + $(date +%s) % 100000))" "$korpus" "$saat" >>"$log" 2>&1) || true
+  done
+}
+
 for ziel in "${ziele[@]}"; do
   korpus=$ausgabe/korpus/$ziel
   funde=$ausgabe/funde/$ziel
@@ -143,10 +156,15 @@ for ziel in "${ziele[@]}"; do
   saat=$saat_spielstand
   [ "$ziel" = wegesystem ] && saat=$saat_wegesystem
   echo "fuzz_$ziel: $sekunden s mit $jobs Jobs, Korpus $korpus, Funde $funde"
-  (cd "$ausgabe" && FERIANT_FUZZ_DATEN=$(datenwurzel "$ziel") "$bau/bin/fuzz_$ziel" -fork="$jobs" -ignore_crashes=1 \
-    -ignore_ooms=1 -ignore_timeouts=1 -max_total_time="$sekunden" -timeout=60 -rss_limit_mb=4096 \
-    -dict="$ausgabe/$ziel.woerter" -artifact_prefix="$funde/" -print_final_stats=1 "$korpus" "$saat" \
-    >"$ausgabe/$ziel.log" 2>&1) || true
-  grep -E '^#[0-9]+: cov' "$ausgabe/$ziel.log" | tail -1 || true
-  echo "Funde: $(find "$funde" -maxdepth 1 -type f ! -name '*.min' ! -name '*.stapel' | wc -l)"
+  ende=$(($(date +%s) + sekunden))
+  for job in $(seq 1 "$jobs"); do
+    lauf "$ziel" "$korpus" "$saat" "$funde" "$job" "$ende" &
+  done
+  wait
+  for job in $(seq 1 "$jobs"); do
+    echo "Job $job: $(grep -c '^==[0-9]*==ERROR\|^SUMMARY' "$ausgabe/$ziel.$job.log") Abbrueche, zuletzt: $(grep -E '^#[0-9]+' "$ausgabe/$ziel.$job.log" | tail -1)"
+    grep -E '^stat::' "$ausgabe/$ziel.$job.log" | tail -5 || true
+  done
+  # slow-unit-* are inputs that took long, kept for a look; the findings are the others.
+  echo "Korpus: $(find "$korpus" -type f | wc -l) Eingaben; Funde: $(find "$funde" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) ! -name '*.min' ! -name '*.stapel' | wc -l)"
 done
