@@ -737,10 +737,15 @@ int laufe(const SEinstellungen & e)
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
     }
   }
+  // A map that was not written is a failed save: the line says so, never the path it did not reach.
+  bool karteGeschrieben = true;
   if (!e.karteSpeichern.empty())
   {
-    CSimulationsBefehlMapSpeichern(CDateiName::wieGegeben(e.karteSpeichern)).fuehreAus();
-    std::cout << "Szenariokarte geschrieben: " << e.karteSpeichern << "\n";
+    karteGeschrieben = CSimulationsBefehlMapSpeichern(CDateiName::wieGegeben(e.karteSpeichern)).schreibe();
+    if (karteGeschrieben)
+      std::cout << "Szenariokarte geschrieben: " << e.karteSpeichern << "\n";
+    else
+      std::cerr << "Szenariokarte nicht geschrieben: " << e.karteSpeichern << "\n";
   }
   if (e.editor)
     CHelfer::schalteGlobalesFlagAus("Editieren");
@@ -748,11 +753,16 @@ int laufe(const SEinstellungen & e)
   int ergebnis = abgelehnt.empty() ? 0 : 3;
   if (e.invarianten && invarianten.getAnzahlVerstoesse() > 0)
     ergebnis = 4;
+  if (!karteGeschrieben)
+    ergebnis = 1;
   if (!e.speichern.empty())
   {
     const std::string pfad = std::filesystem::absolute(e.speichern).string();
     if (!CSLSimulation::speichereSpielstandUnter(pfad))
+    {
+      std::cerr << "Spielstand nicht geschrieben: " << e.speichern << "\n";
       ergebnis = 1;
+    }
     else if (e.pruefeLaden)
     {
       std::ostringstream vorher;

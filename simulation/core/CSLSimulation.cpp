@@ -68,7 +68,7 @@ public:
   {
     for (int versuch = 0; versuch < 3 && mDatei < 0; ++versuch)
     {
-      mDatei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      mDatei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
       if (mDatei < 0)
         return; // the writing that follows fails and says why
       if (::flock(mDatei, LOCK_EX) != 0 || !istNochUnterDemNamen(mDatei, pfad))
@@ -266,6 +266,14 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
     CLog::fehler("Spielstand: kein laufendes Spiel zum Speichern");
     return false;
   }
+  std::string grund;
+  // A folder, a device or a FIFO under the name stays what it is: the save is refused before
+  // anything is written beside it.
+  if (!istErsetzbaresZiel(pfad, &grund))
+  {
+    CLog::fehler("Spielstand: " + grund);
+    return false;
+  }
   const std::string text = spielstandText(*simulation());
   const std::filesystem::path ziel(pfad);
   const std::filesystem::path zwischen(pfad + ".tmp");
@@ -273,24 +281,23 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
   if (ziel.has_parent_path())
     std::filesystem::create_directories(ziel.parent_path(), fehler);
   const CZwischenstandSperre sperre(zwischen.string());
-  std::string grund;
   if (!schreibeDateiDauerhaft(zwischen.string(), text, &grund))
   {
     CLog::fehler("Spielstand: " + grund);
-    std::filesystem::remove(zwischen, fehler);
+    entferneZwischenDatei(zwischen.string());
     return false;
   }
   std::string zurueck;
   if (!leseGanzeDateiFuerSpielstand(zwischen.string(), zurueck) || zurueck != text)
   {
     CLog::fehler("Spielstand: " + zwischen.string() + " enthaelt nicht, was geschrieben wurde");
-    std::filesystem::remove(zwischen, fehler);
+    entferneZwischenDatei(zwischen.string());
     return false;
   }
   if (!ersetzeDateiDauerhaft(zwischen.string(), ziel.string(), &grund))
   {
     CLog::fehler("Spielstand: " + grund);
-    std::filesystem::remove(zwischen, fehler);
+    entferneZwischenDatei(zwischen.string());
     return false;
   }
   raeumeZwischenstaendeAuf(ziel.parent_path());

@@ -1,6 +1,7 @@
 #include "tools/fuzz/FuzzZiele.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
@@ -10,6 +11,7 @@
 #include "foundation/CUebersetzer.h"
 #include "foundation/CWText.h"
 #include "foundation/KKonstanten.h"
+#include "foundation/ZufallSimu.h"
 #include "graphics/COriginalGrafikGroessen.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CKampagne.h"
@@ -28,6 +30,7 @@
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CSchienenFabrik.h"
@@ -474,14 +477,33 @@ std::vector<std::string> spielstandProben()
 
 void pruefeSpielstand(const std::string & eingabe)
 {
-  CFuzzSpiel spiel;
-  schreibeFuzzDatei("benutzer/spielstaende/fuzz.sav", eingabe);
-  CSLSimulation::ladeSpielstandVon("benutzer/spielstaende/fuzz.sav");
-  if (!CSLSimulation::istInitialisiert())
-    fuzzFehler("spielstand", "nach dem Laden laeuft kein Spiel mehr", eingabe);
-  // Whatever was loaded must run and write itself.
+  // Each input finds the world as the first did: a save names its setting, which redirects files.
+  CDateiName::setWeltenPfad("");
+  setzeZurueckZufallSimu(0);
+  const std::string pfad = "benutzer/spielstaende/fuzz.sav";
+  schreibeFuzzDatei(pfad, eingabe);
+  // Started from the save as the load screen and the runner start it: a refused file starts no game,
+  // and the half-read one is taken down before the call returns.
+  CNorveltManager manager;
+  CSimulationsParameter parameter;
+  parameter.setSpielstandDateiName(CDateiName::wieGegeben(pfad));
+  const bool gestartet = CSLSimulation::initialisiereUndStarte(parameter);
+  if (gestartet != CSLSimulation::istInitialisiert())
+    fuzzFehler("spielstand", gestartet ? "gestartet, aber kein Spiel laeuft" : "abgelehnt, aber ein Spiel laeuft", eingabe);
+  if (!gestartet)
+    return;
+  // A game that started must run and write itself, and the same file loaded into it as the in-game
+  // load does replaces it (or, refused, leaves it running). The in-game load of a refused file takes
+  // the half-read game down the same way as the start did, so it is tried only here, where it is
+  // cheap: no second game needs building first.
   CSLSimulation::getSimulation().schritt();
   (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+  CSLSimulation::ladeSpielstandVon(pfad);
+  if (!CSLSimulation::istInitialisiert())
+    fuzzFehler("spielstand", "nach dem Laden laeuft kein Spiel mehr", eingabe);
+  CSLSimulation::getSimulation().schritt();
+  (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+  CSLSimulation::beenden();
 }
 
 // ---- the path-system block of a save game: rails, factories and the four graphs with their
@@ -863,6 +885,10 @@ void bereiteFuzzUmgebungVor()
   if (bereit)
     return;
   bereit = true;
+  // Taken before the working directory changes, which a relative path is relative to.
+  const char * datenVariable = std::getenv("FERIANT_FUZZ_DATEN");
+  const std::filesystem::path daten =
+    datenVariable && *datenVariable ? std::filesystem::absolute(datenVariable) : std::filesystem::path();
   std::string muster = (std::filesystem::temp_directory_path() / "feriant-fuzz-XXXXXX").string();
   if (char * pfad = mkdtemp(muster.data()))
   {
@@ -870,8 +896,23 @@ void bereiteFuzzUmgebungVor()
     std::filesystem::current_path(fuzzWurzel());
     std::atexit(entferneFuzzWurzel);
   }
-  schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), ckFuzzPfade);
+  // The save target over the game's own data (its files, types and maps, copied, so that nothing
+  // the game writes lands in the source tree): real saves name buildings, rails and settings that
+  // the small data of the other targets do not hold, and would be refused at their first line.
+  if (!daten.empty())
+  {
+    std::error_code fehler;
+    for (const auto & eintrag : std::filesystem::directory_iterator(daten, fehler))
+      if (eintrag.path().filename() != "benutzer")
+        std::filesystem::copy(eintrag.path(), eintrag.path().filename(),
+                              std::filesystem::copy_options::recursive, fehler);
+    if (fehler || !std::filesystem::is_regular_file(CPfadeVerzeichnis::getDateiName()))
+      fuzzFehler("umgebung", "FERIANT_FUZZ_DATEN ist kein Datenverzeichnis: " + daten.string(), "");
+  }
+  else
+    schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), ckFuzzPfade);
   CPfadeVerzeichnis::zuruecksetzen();
+  KKonstanten::zuruecksetzen();
   // The readers log every fault they find; thousands of inputs would bury the driver's own lines.
   if (!std::getenv("FERIANT_FUZZ_LOG"))
     CLog::setEmpfaenger([](CLog::EStufe, const std::string &) {});
