@@ -31,11 +31,11 @@ zelle() {
 ziehe() {
   local x1 y1 x2 y2 i
   x1=$(pixel "$breite" "$1"); y1=$(pixel "$hoehe" "$2"); x2=$(pixel "$breite" "$3"); y2=$(pixel "$hoehe" "$4")
-  timeout 20 xdotool mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
+  xdo mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
   for i in 1 2 3 4 5 6 7 8; do
-    timeout 20 xdotool mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
+    xdo mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
   done
-  timeout 20 xdotool mouseup 1 sleep 0.8
+  xdo mouseup 1 sleep 0.8
 }
 
 nummer=0
@@ -67,10 +67,25 @@ read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLei
   "$(rechteck StatusLeiste_Steuerung_Slot4)")
 klickBei "$x" "$y"
 bild personal
+# Each hire is a click that the game logs once it happened: the next click waits for the count
+# before it, and a click that went nowhere is repeated.
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
-klickBei "$x" "$y"
-klickBei "$x" "$y"
-klickBei "$x" "$y"
+bauarbeiter() { grep -o "Spieler Spieler stellt ein: Bauarbeiter, jetzt [0-9]*" "$AUSGABE" | tail -1 | awk '{print $NF}'; }
+hatBauarbeiter() { [ "$(bauarbeiter)" -ge "$1" ] 2>/dev/null; }
+for n in 1 2 3; do
+  hatBauarbeiter "$n" && continue
+  geklickt=0
+  while [ "$geklickt" -lt 5 ] && ! hatBauarbeiter "$n"; do
+    klickBei "$x" "$y"; geklickt=$((geklickt + 1))
+    for _ in $(seq 1 100); do
+      hatBauarbeiter "$n" && break
+      kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete beim Einstellen"
+      sleep 0.1
+    done
+  done
+  hatBauarbeiter "$n" || scheitere "Der Knopf stellte keinen ${n}. Bauarbeiter ein (jetzt $(bauarbeiter))"
+done
+[ "$(bauarbeiter)" -eq 3 ] || scheitere "Drei Klicks stellten $(bauarbeiter) Bauarbeiter ein, nicht 3"
 bild bauarbeiter-eingestellt
 
 # A click on the minimap brings the view north of the airport, to the map's footpath from the airport

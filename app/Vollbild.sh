@@ -22,7 +22,7 @@ timeout 60 import -window root "$BILDER/hauptmenue.png" 2>/dev/null || scheitere
 hell=$(timeout 60 convert "$BILDER/hauptmenue.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
 awk -v h="$hell" 'BEGIN { exit !(h > 0.2) }' || scheitere "Die Anzeige zeigt kein Hauptmenue (Helligkeit $hell)"
 
-timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+xdo windowfocus "$fenster"
 read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
 bis "Startbildschirme: Menue 4" klickBei "$x" "$y" || scheitere "Der Klick auf Einstellungen traf im Vollbild nicht"
 
