@@ -170,15 +170,15 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   if (host)
   {
     if (CSLNetzwerk::host(ich, szenario) != S_OK)
-      return 10;
+      return KProzessEnde::mcHostSitzungScheitert;
     if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 2))
-      return 11;
+      return KProzessEnde::mcHostNichtImNetz;
     const std::uint16_t eigenerPort = dp.getLokalerPort();
     if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
-      return 12;
+      return KProzessEnde::mcHostPortNichtGemeldet;
     // Both guests report ready; then the host starts the game from its lobby for everybody.
     if (!warteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000, 2))
-      return 13;
+      return KProzessEnde::mcNichtAlleBereit;
     if (mitComputer)
     {
       CComputerSpieler::erstelleEinen();
@@ -193,9 +193,9 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   {
     CDPAddress adresse("127.0.0.1", port);
     if (CSLNetzwerk::join(adresse, ich) != S_OK)
-      return 20;
+      return KProzessEnde::mcGastBeitrittScheitert;
     if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
-      return 21;
+      return KProzessEnde::mcGastSiehtHostNicht;
     // The lobby's seat switch names the first seat, as after the computer's colour was swapped
     // with the host's: the host's list says which player is the computer.
     if (mitComputer)
@@ -207,17 +207,17 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
-    return 30;
+    return KProzessEnde::mcSpielStartetNicht;
   if (ASpieler::getSpielerListe().size() != 1 + mcGleichschrittPeers + (mitComputer ? 1u : 0u))
-    return 31;
+    return KProzessEnde::mcSpielerZahlFalsch;
   if (mitComputer && CComputerSpieler::getAnzahl() != 1)
-    return 35;
+    return KProzessEnde::mcComputerSpielerFehlt;
   // Each machine gives every human player one builder and the same money, in seat order, before
   // the first step, as a scenario would; a computer player keeps what the game gave it and hires
   // its own staff.
   CBauarbeiterFabrik & fabrik = CSLSimulation::getSimulationsObjekt().getBauarbeiterFabrik();
   if (fabrik.getPrototypListe().empty())
-    return 34;
+    return KProzessEnde::mcKeinBauarbeiterTyp;
   std::vector<std::string> bauarbeiter;
   std::size_t eigenerPlatz = 0;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
@@ -264,12 +264,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   };
   std::ofstream protokoll(ordner + "/" + std::to_string(getpid()) + ".hash");
   if (!gleichschrittSpiele(schritte, protokoll, vorDemSchritt))
-    return 32;
+    return KProzessEnde::mcSpieltNicht;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
     protokoll << spieler->getKonto().getSaldo() << ' ';
   protokoll << '\n';
   if (CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size() < gebaeudeAmAnfang)
-    return 35;
+    return KProzessEnde::mcGebaeudeVerschwunden;
   // The computer player's staff and the finished buildings it owns besides its information office.
   if (mitComputer)
   {
@@ -286,7 +286,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   }
   protokoll.close();
   if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
-    return 33;
+    return KProzessEnde::mcSpielstandNichtGespeichert;
   // Stay until every participant has written its game, so that nobody sees this one leave before
   // its last step.
   auto alleDurch = [&ordner] {
@@ -297,7 +297,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     return saves == static_cast<std::size_t>(1 + mcGleichschrittPeers);
   };
   if (!warteAuf(alleDurch, 60000, 2))
-    return 36;
+    return KProzessEnde::mcAndereNichtFertig;
   CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
   CSLNetzwerk::beenden();
   CSLSimulation::beenden();
@@ -321,7 +321,7 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
   const SHostProzess hostProzess = starteHostProzess(
     [&ordner, woche](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), woche); },
     20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
   std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
@@ -334,7 +334,7 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
   for (pid_t kind : kinder)
   {
     const int code = warteAufProzessEnde(kind);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << code << " ab";
+    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
   }
   const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".sav"));
   const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
@@ -391,7 +391,7 @@ TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
   const SHostProzess hostProzess = starteHostProzess(
     [&ordner, wochen](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), wochen, true); },
     20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
   std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
@@ -404,7 +404,7 @@ TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
   for (pid_t kind : kinder)
   {
     const int code = warteAufProzessEnde(kind);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << code << " ab";
+    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
   }
   const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
   const std::size_t stelle = hostHashes.find("Computer ");
