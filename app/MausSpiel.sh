@@ -172,6 +172,10 @@ for y in 24 28 32 36 40 44 48 52 56 60; do
 done
 gebaut=0
 for typ in "0 0" "0 1" "1 0" "1 1"; do
+  # A type that took no place leaves its tool chosen and the window stepped aside: Escape leaves the
+  # tool and brings the window back, so that the next type's cell is clicked in the window and not
+  # on the map under it.
+  [ "$typ" = "0 0" ] || taste Escape
   read -r x y < <(zelle $typ)
   klickBei "$x" "$y"
   if bestelle "${plaetze[@]}"; then gebaut=1; break; fi

@@ -18,8 +18,17 @@ read -r anzeigeBreite anzeigeHoehe <<<"$(timeout 20 xdotool getdisplaygeometry)"
 messeFenster
 [ "$breite" = "$anzeigeBreite" ] && [ "$hoehe" = "$anzeigeHoehe" ] ||
   scheitere "Das Fenster ist ${breite}x${hoehe} gross, die Anzeige ${anzeigeBreite}x${anzeigeHoehe}"
-timeout 60 import -window root "$BILDER/hauptmenue.png" 2>/dev/null || scheitere "Kein Bildschirmfoto"
-hell=$(timeout 60 convert "$BILDER/hauptmenue.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+# The log names the menu when it is built; its first picture reaches the display a frame or more
+# later: pictures of the display until one shows the menu, for at most two minutes.
+hell=0
+bisHell=$((SECONDS + 120))
+while [ $SECONDS -lt $bisHell ]; do
+  kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete vor dem Bild des Hauptmenues"
+  timeout 60 import -window root "$BILDER/hauptmenue.png" 2>/dev/null &&
+    hell=$(timeout 60 convert "$BILDER/hauptmenue.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+  awk -v h="$hell" 'BEGIN { exit !(h > 0.2) }' && break
+  sleep 0.2
+done
 awk -v h="$hell" 'BEGIN { exit !(h > 0.2) }' || scheitere "Die Anzeige zeigt kein Hauptmenue (Helligkeit $hell)"
 
 xdo windowfocus "$fenster"
