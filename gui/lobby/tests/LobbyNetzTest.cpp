@@ -18,6 +18,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace
 {
 class LobbyNetzTest : public CLobbyLoopbackTestBasis
@@ -31,6 +34,7 @@ protected:
     CSLNetzwerk::starten(*sitzung);
     return *sitzung;
   }
+  std::filesystem::path gastGesehen() const { return wurzel().pfad() / "gast_gesehen"; }
   CMultiPlayerMenue & oeffneMenue()
   {
     baueSteuerung();
@@ -62,6 +66,9 @@ protected:
       return KProzessEnde::mcGaesteSitzenNicht;
     if (CNetzwerkSpieler::getNetzwerkSpielerListe().begin()->second->getNamen() != "Karl")
       return KProzessEnde::mcGastNameFalsch;
+    // The guest leaves only once the host has seen him: on a busy machine his coming and going
+    // could otherwise both fall between two looks of the host.
+    std::ofstream(gastGesehen()) << 1;
     if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
       return KProzessEnde::mcGastGehtNicht;
     // Back ends the session; another entry hosts a new one.
@@ -108,6 +115,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
   EXPECT_TRUE(warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
   EXPECT_EQ(screen->getSpielerInfo().getName(), "Karl");
+  EXPECT_TRUE(warteAuf([this] { return std::filesystem::exists(gastGesehen()); }, 30000, 3)) << "der Host sah den Gast nicht";
 
   klicke(*steuerung, *lobby->getKnopfZurueck());
   screen->tick(1100);
