@@ -15,6 +15,7 @@ sed -i 's/^FENSTERMODUS .*/FENSTERMODUS aus/' "$ORDNER/daten/global/data/config/
 starteBisHauptmenue
 grep -q "Vollbild nicht moeglich" "$AUSGABE" && scheitere "Das Vollbild wurde abgelehnt"
 read -r anzeigeBreite anzeigeHoehe <<<"$(timeout 20 xdotool getdisplaygeometry)"
+[ -n "$anzeigeHoehe" ] || scheitere "Die Groesse der Anzeige liess sich nicht lesen"
 messeFenster
 [ "$breite" = "$anzeigeBreite" ] && [ "$hoehe" = "$anzeigeHoehe" ] ||
   scheitere "Das Fenster ist ${breite}x${hoehe} gross, die Anzeige ${anzeigeBreite}x${anzeigeHoehe}"
