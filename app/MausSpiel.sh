@@ -38,6 +38,24 @@ ziehe() {
   xdo mouseup 1 sleep 0.8
 }
 
+# Repeats an action until the log holds one more line of the pattern than before, at most five
+# times: a tool chosen shows as "Spielzustand: Werkzeug <mode>[ <building type>]".
+bisMehr() {
+  local muster="$1" vorher; shift
+  vorher=$(grep -c "$muster" "$AUSGABE")
+  for _ in 1 2 3 4 5; do
+    "$@"
+    for _ in $(seq 1 50); do
+      [ "$(grep -c "$muster" "$AUSGABE")" -gt "$vorher" ] && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+  done
+  return 1
+}
+MIT_TYP="Spielzustand: Werkzeug [0-9]* [A-Za-z]"
+OHNE_TYP="Spielzustand: Werkzeug [0-9]*\$"
+
 nummer=0
 bild() {
   nummer=$((nummer + 1))
@@ -143,9 +161,9 @@ bild fusswegwerkzeug
 ziehe 83 45 96 45
 bild fussweg
 # The window stepped aside for the path tool; Escape leaves the tool and brings it back.
-taste Escape
+bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Wegewerkzeug nicht los"
 read -r x y < <(zelle 6 2)
-klickBei "$x" "$y"
+bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Die Ferianteninformation liess sich nicht waehlen"
 versuchePlaetze 50 53 56 59 62
 grep -q "Spielansicht: Bauauftrag" "$AUSGABE" || scheitere "Kein Platz fuer die Ferianteninformation angenommen"
 bild buero
@@ -156,7 +174,7 @@ bild buero
 naechsterBauarbeiterSeite 0 0
 bild hotelseite
 read -r x y < <(zelle 1 0)
-klickBei "$x" "$y"
+bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Das Hotel liess sich nicht waehlen"
 bestelle "91 30" "89 29" "93 31" "91 28" "89 31" "93 29" || scheitere "Kein Platz fuer das Hotel angenommen"
 grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
 bild hotel
@@ -175,9 +193,11 @@ for typ in "0 0" "0 1" "1 0" "1 1"; do
   # A type that took no place leaves its tool chosen and the window stepped aside: Escape leaves the
   # tool and brings the window back, so that the next type's cell is clicked in the window and not
   # on the map under it.
-  [ "$typ" = "0 0" ] || taste Escape
+  if [ "$typ" != "0 0" ]; then
+    bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Werkzeug nicht los"
+  fi
   read -r x y < <(zelle $typ)
-  klickBei "$x" "$y"
+  bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Die Attraktion $typ liess sich nicht waehlen"
   if bestelle "${plaetze[@]}"; then gebaut=1; break; fi
 done
 [ "$gebaut" -eq 1 ] || scheitere "Kein Platz fuer die Attraktion angenommen"
