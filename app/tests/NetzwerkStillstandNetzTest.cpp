@@ -128,12 +128,12 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   if (host)
   {
     if (CSLNetzwerk::host(ich, szenario) != S_OK)
-      return 10;
+      return KProzessEnde::mcHostSitzungScheitert;
     const std::uint16_t eigenerPort = dp->getLokalerPort();
     if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
-      return 12;
+      return KProzessEnde::mcHostPortNichtGemeldet;
     if (!warteAuf([&bereit] { return bereit == 2; }, 30000, 2))
-      return 13;
+      return KProzessEnde::mcNichtAlleBereit;
     starteSpielFuerAlle(szenario);
   }
   else
@@ -143,7 +143,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
-    return 30;
+    return KProzessEnde::mcSpielStartetNicht;
 
   // What each machine hears: who left the game, at which step and why; whether it was taken out.
   auto jetztSchritt = [] { return CSLSimulation::getSimulationsObjekt().getZeitInSchritten(); };
@@ -184,7 +184,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   {
     const auto jetzt = std::chrono::steady_clock::now();
     if (jetzt > ende)
-      return 40;
+      return KProzessEnde::mcSpielZielVerpasst;
     const std::uint32_t zeit = jetztSchritt();
     if (nummer == 1)
     {
@@ -212,7 +212,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
         imLangenVerlust = false;
       }
       if (ohneFokus && CMain::msAktiv)
-        return 41;
+        return KProzessEnde::mcFokusVerlustWirktNicht;
     }
     if (!CMain::istDurchlaufFaellig())
     {
@@ -277,9 +277,9 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   else
   {
     if (!CSLSimulation::istInitialisiert() || jetztSchritt() != mcStillZiel)
-      return 42;
+      return KProzessEnde::mcEndeNichtAmZiel;
     if (!CSLSimulation::speichereSpielstandUnter(stillDatei(ordner, nummer, ".sav").string()))
-      return 43;
+      return KProzessEnde::mcSpielstandNichtGespeichert;
     // Stay until the others have written their games, so that nobody sees this one leave before.
     auto alleDa = [&ordner, spielen] {
       for (int i = 0; i < spielen; ++i)
@@ -288,13 +288,13 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
       return true;
     };
     if (!warteAuf(alleDa, 60000, 2))
-      return 44;
+      return KProzessEnde::mcAndereNichtFertig;
   }
   CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
   CSLNetzwerk::beenden();
   CSLSimulation::beenden();
   CLog::setEmpfaenger({});
-  return 0;
+  return KProzessEnde::mcGelungen;
 }
 
 class NetzwerkStillstandNetzTest : public ::testing::Test
@@ -337,7 +337,7 @@ protected:
     for (std::size_t i = 0; i < kinder.size(); ++i)
     {
       const int code = warteAufProzessEnde(kinder[i], 120000);
-      EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << code << " ab:\n" << stillLies(datei(static_cast<int>(i), ".log"));
+      EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach ab: " << KProzessEnde::text(code) << "\n" << stillLies(datei(static_cast<int>(i), ".log"));
     }
   }
 

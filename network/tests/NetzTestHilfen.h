@@ -17,6 +17,7 @@
 #include "platform/dplay/IDirectPlay8Peer.h"
 #include "network/CPlayerInfo.h"
 #include "network/CPlayerInfoMap.h"
+#include "network/tests/ProzessEnde.h"
 #include "simulation/core/ASimulationsBefehl.h"
 
 #include <gtest/gtest.h>
@@ -90,10 +91,10 @@ inline int trittLoopbackBei(std::uint16_t port, CPlayerInfo & ich)
 {
   CDPAddress adresse("127.0.0.1", port);
   if (CSLNetzwerk::join(adresse, ich) != S_OK)
-    return 20;
+    return KProzessEnde::mcGastBeitrittScheitert;
   if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
-    return 21;
-  return 0;
+    return KProzessEnde::mcGastSiehtHostNicht;
+  return KProzessEnde::mcGelungen;
 }
 
 // What the session object reports, handed to the message handler as the session hands it.
@@ -130,10 +131,10 @@ inline void meldeEmpfang(DPNID absender, const std::string & text)
   std::memset(puffer.get(), '#', text.size());
 }
 
-// How a child process ended: its exit code, -1 when a signal ended it, or -2 when it had not ended
-// within the deadline (scaled by frist), after which it is killed, so that a hanging peer fails its
-// test instead of holding the whole run until CTest's own limit.
-constexpr int mcProzessHaengt = -2;
+// How a child process ended: its exit code (KProzessEnde), KProzessEnde::mcSignal when a signal
+// ended it, or KProzessEnde::mcHaengt when it had not ended within the deadline (scaled by frist),
+// after which it is killed, so that a hanging peer fails its test instead of holding the whole run
+// until CTest's own limit.
 inline int warteAufProzessEnde(pid_t kind, int millisekunden = 60000)
 {
   const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(millisekunden));
@@ -145,16 +146,16 @@ inline int warteAufProzessEnde(pid_t kind, int millisekunden = 60000)
     {
       if (WIFSIGNALED(status))
         ADD_FAILURE() << "Prozess " << kind << " endete durch Signal " << WTERMSIG(status);
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : KProzessEnde::mcSignal;
     }
     if (ergebnis < 0)
-      return -1;
+      return KProzessEnde::mcSignal;
     if (std::chrono::steady_clock::now() >= ende)
     {
       kill(kind, SIGKILL);
       waitpid(kind, &status, 0);
       ADD_FAILURE() << "Prozess " << kind << " endete nicht in " << frist(millisekunden) / 1000 << " s und wurde beendet";
-      return mcProzessHaengt;
+      return KProzessEnde::mcHaengt;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
