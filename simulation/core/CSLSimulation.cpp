@@ -11,6 +11,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <iterator>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -197,6 +199,10 @@ void CSLSimulation::beenden()
 {
   if (!istInitialisiert())
     return;
+  // The players a refused save brought go with its game, by the same rule.
+  std::optional<CVerworfenesSpiel::CAbbau> abbau;
+  if (simulation()->istVerworfen())
+    abbau.emplace();
   if (existiertLokalerSpieler())
     loescheLokalenSpieler();
   if (CNorveltManager * manager = CFassadenModulZugang::manager())

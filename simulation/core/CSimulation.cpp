@@ -19,6 +19,7 @@
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/KSpieler.h"
@@ -80,6 +81,7 @@
 #include <iterator>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -267,6 +269,9 @@ void CSimulation::spieleGeladenesNetzwerkSpielAllein()
 
 CSimulation::~CSimulation()
 {
+  std::optional<CVerworfenesSpiel::CAbbau> abbau;
+  if (mbVerworfen)
+    abbau.emplace();
   mpAbreiseZaehler.reset();
   mpSpielEndeBedingungen.reset();
   mpWegeSystem->AbmeldenVonSimulation();
@@ -1040,6 +1045,7 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     ein.setstate(std::ios::failbit);
   }
   CSpielstandPruefung::pruefeBlock(ein);
+  simulation.mbVerworfen = !simulation.mbVollstaendigGeladen;
   if (!simulation.mbVollstaendigGeladen)
   {
     ein.setstate(std::ios::failbit);

@@ -168,6 +168,9 @@ public:
 
   // Whether the last save-game read got through to the closing bracket with the stream intact.
   bool istVollstaendigGeladen() const { return mbVollstaendigGeladen; }
+  // Whether a save read into this game was refused: the game is only ever discarded, and its
+  // teardown frees each owner's objects without following links (CVerworfenesSpiel).
+  bool istVerworfen() const { return mbVerworfen; }
   // Puts the random generator and the identity counters back to what the loaded save held, so
   // that what set the game up after the load has taken nothing from the game's draws and numbers;
   // false (and the generator untouched) for a new game or a save that did not keep them.
@@ -208,6 +211,7 @@ private:
   std::unique_ptr<CMap> mpMap;
   bool mbPausiert = true;
   bool mbVollstaendigGeladen = false;
+  bool mbVerworfen = false;
   TEreignisKarten mEreignisKarten; // latest end step first: the card ending soonest is last
 
   CEreignis1<CEreignisKarte &> mEreignisKarteIstAufgedeckt;
