@@ -25,6 +25,8 @@ class ASimulationsParameter;
 class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
 class CMap;
+class CNorveltManager;
+class CSchienenFabrik;
 class CNachrichtenFabrik;
 class CSpielEndeBedingungen;
 class CStatistikFlughafen;
@@ -187,6 +189,19 @@ private:
 
   static void setzeIDZaehlerZurueck();
   void bereiteLadenVor();
+  // The save's blocks, each read by its own function (operator>> calls them in the save's order).
+  void leseKopf(std::istream & ein);
+  void leseSpielerUndZeit(std::istream & ein);
+  void leseBebauung(std::istream & ein, CNorveltManager & manager);
+  static void leseSchienen(std::istream & ein, CSchienenFabrik & schienen);
+  void leseBaustellenUndWege(std::istream & ein);
+  void leseSpielendeUndStatistik(std::istream & ein);
+  // The blocks later saves add after the conflicts, each found by its keyword.
+  void leseZusatzBloecke(std::istream & ein);
+  void leseUrlauberpool(std::istream & ein);
+  void leseZufall(std::istream & ein);
+  void leseIDZaehlerBlock(std::istream & ein);
+  static void leseEnde(std::istream & ein);
   void arbeiteEreignisKartenAb();
   void setzeStartGeld();
 

@@ -342,8 +342,7 @@ void CMobil::deleteWarteKante()
   if (mWegeKante.get() == warteKante)
     verlasseKante();
   mWarteKante = static_cast<CWegeKante *>(nullptr);
-  // A loop without ends is only the half-read line of a refused save: its graph frees it.
-  if (mpWegeGraph != nullptr && warteKante->hatEnden())
+  if (mpWegeGraph != nullptr)
     mpWegeGraph->recycleWarteKante(*warteKante);
 }
 

@@ -572,20 +572,7 @@ std::istream & operator>>(std::istream & ein, CWegeGraph & graph)
     ein >> zeichen;
   if (ein)
     graph.pruefeGelesenes(ein);
-  if (!ein)
-    graph.loeseKantenVonFremdenKnoten();
   return ein;
-}
-
-void CWegeGraph::loeseKantenVonFremdenKnoten()
-{
-  std::set<const CWegeKnoten *> eigene;
-  for (const CKnotenListe * liste : {mKnotenListe.get(), mArbeitsKnotenListe.get(), mWarteKnotenListe.get()})
-    eigene.insert(liste->getListe().begin(), liste->getListe().end());
-  for (CKantenListe * liste : {mKantenListe.get(), mArbeitsKantenListe.get(), mWarteKantenListe.get()})
-    for (CWegeKante * kante : liste->getListe())
-      if (!kante->hatEnden() || !eigene.contains(&kante->getQuelle()) || !eigene.contains(&kante->getZiel()))
-        kante->loeseVonDenEnden();
 }
 
 void CWegeGraph::pruefeGelesenes(std::istream & ein) const
