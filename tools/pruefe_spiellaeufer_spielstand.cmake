@@ -5,7 +5,9 @@
 # identity of another, the two lines of a waiting loop swapped, a line of an edge record removed, an
 # aircraft's rail and a footpath's rail given rail types that do not exist, a rail put at row
 # -2147483648, references naming objects that do not exist, an edge named among its own cross
-# edges, an edge's opening bracket removed, an edge record broken off half-read. Each copy given with
+# edges, an edge's opening bracket removed, an edge record broken off half-read, a rail under two
+# edges of a building's staff access, the local player standing twice, a line of the movement queue
+# standing twice and a mobile queued twice. Each copy given with
 # --spielstand ends the runner with exit code 2 and the message that names the file, the block and
 # the line, without a crash while the half-read game is taken down. The undamaged save still plays.
 # Called by CTest with PROGRAMM, DATEN, BEFEHLE (the resort's command file) and ORDNER.

@@ -209,9 +209,10 @@ std::istream & operator>>(std::istream & ein, CMobilQueue & queue)
     CMobilQueue::CMobilQueueEintrag eintrag;
     if (!(ein >> wort >> index >> trenner))
       break;
-    // The entries stand in their order, each numbered by its place: a line standing twice or
-    // missing would shift every arrival after it by a step.
-    if (index != static_cast<int>(queue.mMobilSchlange.size()))
+    // In a save the entries stand in their order, each numbered by its place: a line standing twice
+    // or missing would shift every arrival after it by a step.
+    const bool spielstand = CSpielstandPruefung::istAktiv();
+    if (spielstand && index != static_cast<int>(queue.mMobilSchlange.size()))
     {
       CSpielstandPruefung::fehler(ein, "MobilQueueEintrag " + std::to_string(index) + " steht an Stelle " +
                                          std::to_string(queue.mMobilSchlange.size()));
@@ -221,9 +222,9 @@ std::istream & operator>>(std::istream & ein, CMobilQueue & queue)
     if (!(ein >> trenner))
       break;
     queue.mMobilSchlange.push_back(eintrag);
-    // A mobile is queued once, for its next arrival: twice, it would arrive twice.
+    // The game queues a mobile once, for its next arrival: twice, it would arrive twice.
     for (const CMobil * mobil : eintrag.getAnkuenfte())
-      if (mobil != nullptr && ++queue.mVorkommen[mobil] > 1)
+      if (mobil != nullptr && ++queue.mVorkommen[mobil] > 1 && spielstand)
       {
         CSpielstandPruefung::fehler(ein, "Mobil " + mobil->getMobilID().getText() + " steht zweimal in der MobilQueue");
         return ein;
