@@ -44,6 +44,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/GanzeDatei.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CID.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/LeseRegel.h"
@@ -438,6 +439,25 @@ ISpieler * absender(int sitz)
   return sitz <= static_cast<int>(liste.size()) ? *std::next(liste.begin(), sitz - 1) : nullptr;
 }
 
+// A stand-in network seat numbered 100 + n, or the next number above that no player holds: the
+// local and the computer players take theirs from the identity counter, which the seats made before
+// them raised to theirs, so a seat made after them would otherwise meet one of their numbers.
+void setzeNetzwerkSitz(int n)
+{
+  auto vergeben = [](std::uint32_t kennung)
+  {
+    const std::string text = "#" + std::to_string(kennung);
+    for (const ISpieler * spieler : ASpieler::getSpielerListe())
+      if (spieler != nullptr && spieler->getObjektID().getText() == text)
+        return true;
+    return false;
+  };
+  auto kennung = static_cast<std::uint32_t>(100 + n);
+  while (vergeben(kennung))
+    ++kennung;
+  CNetzwerkSpieler::newNetzwerkSpieler(kennung);
+}
+
 int laufe(const SEinstellungen & e)
 {
   std::error_code fehler;
@@ -508,7 +528,7 @@ int laufe(const SEinstellungen & e)
   if (e.computer > 0 || e.sitz > 1 || (e.spieler > 1 && e.spielstand.empty()))
   {
     for (int n = 1; n < e.sitz; ++n)
-      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
+      setzeNetzwerkSitz(n);
     ASpieler::erstelle<CLokalerSpieler>();
     for (int i = 0; i < e.computer; ++i)
     {
@@ -516,7 +536,7 @@ int laufe(const SEinstellungen & e)
       CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
     }
     for (int n = e.sitz + e.computer; n < e.spieler; ++n)
-      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
+      setzeNetzwerkSitz(n);
   }
   if (!e.szenario.empty())
     parameter.setSzenarioBeschreibung(szenario.release());
@@ -534,7 +554,7 @@ int laufe(const SEinstellungen & e)
   CSimulation * simulation = &CSLSimulation::getSimulationsObjekt();
   // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
   for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
-    CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
+    setzeNetzwerkSitz(n);
   if (e.urlauber > 0 || e.zustrom > 0)
   {
     CUrlauberFabrik & fabrik = simulation->getUrlauberFabrik();

@@ -4,6 +4,7 @@
 #include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/DauerhaftSchreiben.h"
+#include "foundation/ZufallSimu.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CNorveltManager.h"
@@ -11,6 +12,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <iterator>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -164,6 +167,10 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
   // The menu's parameters, which the game's own copy displaces as the current ones: a refused save
   // puts them back, so the menu can start the next game.
   ASimulationsParameter * bisherigeParameter = existiertSimulationsParameter() ? &getSimulationsParameter() : nullptr;
+  // The random streams as the menu left them: a refused save may have set them to its own.
+  std::ostringstream zufallVorher;
+  zufallVorher.imbue(std::locale::classic());
+  schreibeZufallSimu(zufallVorher);
   if (!existiertLokalerSpieler())
     ASpieler::erstelle<CLokalerSpieler>();
   // The game reads its set-up through the class-wide parameters for as long as it runs, longer
@@ -178,6 +185,11 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
     beenden();
     if (bisherigeParameter != nullptr)
       setSimulationsParameter(bisherigeParameter);
+    std::istringstream zufall(zufallVorher.str());
+    zufall.imbue(std::locale::classic());
+    std::string grund;
+    if (!leseZufallSimu(zufall, grund))
+      CLog::fehler("Simulation: " + grund);
     return false;
   }
   geladenerSpielstand() = mitSpielstand ? spielstandName : std::string();
@@ -197,6 +209,10 @@ void CSLSimulation::beenden()
 {
   if (!istInitialisiert())
     return;
+  // The players a refused save brought go with its game, by the same rule.
+  std::optional<CVerworfenesSpiel::CAbbau> abbau;
+  if (simulation()->istVerworfen())
+    abbau.emplace();
   if (existiertLokalerSpieler())
     loescheLokalenSpieler();
   if (CNorveltManager * manager = CFassadenModulZugang::manager())
