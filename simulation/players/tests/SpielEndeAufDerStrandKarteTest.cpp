@@ -45,13 +45,25 @@ void beraterArbeitet(ISpieler & spieler, std::uint32_t betrag)
 }
 } // namespace
 
+// The first campaign chapter asks for 1,000 for advertising: Gold within two weeks, Silber within
+// four, Bronze at any time. Its goals count what the player did: nothing is met at the start, and
+// each medal follows from the week in which the advisors spent the money.
 TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
 {
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   CPfadeVerzeichnis::zuruecksetzen();
   CDateiName::setWeltenPfad("");
+  struct SFall
   {
+    std::uint32_t woche; // the week whose third day the advisors spend 1,000 in
+    bool silber;
+    bool gold;
+  };
+  for (const SFall fall : {SFall{1, true, true}, SFall{2, true, true}, SFall{3, true, false}, SFall{4, true, false},
+                           SFall{5, false, false}, SFall{8, false, false}})
+  {
+    SCOPED_TRACE("spent in week " + std::to_string(fall.woche));
     CDatei datei(CDateiName("%Szenarien%kampagne_strand_01.dat"));
     ASSERT_TRUE(datei.is_open());
     const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
@@ -72,39 +84,31 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     // The game's working copy of the scenario's conditions, made last, is the one that checks the days.
     CSpielEndeBedingungen spiel(*parameter.getSzenarioBeschreibung()->getSpielEndeBedingungen());
     ASSERT_EQ(CSpielEndeBedingungen::getAktuelle(), &spiel);
-    ASSERT_EQ(spiel.getSiegBedingungen("Gold")->getAnzahlSiegBedingungen(), 2u);
     CStrandSpielEndeMitschrift mitschrift;
     const int tag = CZeit::getSchritteProTag();
 
-    // Day 1: 250 for advisors is Bronze.
-    beraterArbeitet(*lokal, 250);
+    // At the start only the deadlines hold; no goal is met before the player did anything.
     umgebung.schritte(tag);
-    ASSERT_EQ(mitschrift.mSpieler.size(), 1u);
-    EXPECT_EQ(mitschrift.mSpieler[0], lokal);
-    EXPECT_TRUE(spiel.warBronzeSchonMalerfuellt());
-    // 450 spent in week 1 and nothing earned: enough for the advisors, but the week lost more than
-    // 300, and the week just begun (nothing booked yet) does not count.
-    beraterArbeitet(*lokal, 200);
-    umgebung.schritte(6 * tag);
-    EXPECT_EQ(umgebung.getZeit().getWocheSeitBeginnAlsInt(), 2u);
-    EXPECT_FALSE(spiel.warSilberSchonMalerfuellt());
+    EXPECT_TRUE(mitschrift.mSpieler.empty());
+    EXPECT_EQ(spiel.getSiegBedingungen("Bronze")->getAnzahlErfuellteSiegBedingungen(lokal), 0u);
+    EXPECT_EQ(spiel.getSiegBedingungen("Silber")->getAnzahlErfuellteSiegBedingungen(lokal), 1u);
+    EXPECT_EQ(spiel.getSiegBedingungen("Gold")->getAnzahlErfuellteSiegBedingungen(lokal), 1u);
+
+    umgebung.schritte((fall.woche - 1) * 7 * tag + tag);
+    ASSERT_EQ(umgebung.getZeit().getWocheSeitBeginnAlsInt(), fall.woche);
+    beraterArbeitet(*lokal, 400);
     umgebung.schritte(tag);
-    EXPECT_FALSE(spiel.warSilberSchonMalerfuellt()) << "week 1 lost 450";
-    // Week 2 costs nothing: Silber once it is whole, on the day after it ended.
-    umgebung.schritte(6 * tag);
-    EXPECT_EQ(umgebung.getZeit().getWocheSeitBeginnAlsInt(), 3u);
-    EXPECT_FALSE(spiel.warSilberSchonMalerfuellt());
+    EXPECT_FALSE(spiel.warBronzeSchonMalerfuellt()) << "400 are not yet the 1,000 asked for";
+    beraterArbeitet(*lokal, 600);
     umgebung.schritte(tag);
-    EXPECT_TRUE(spiel.warSilberSchonMalerfuellt());
-    EXPECT_EQ(std::count(mitschrift.mSpieler.begin(), mitschrift.mSpieler.end(), lokal), 2) << "Bronze and Silber";
-    EXPECT_EQ(spiel.getSiegBedingungen("Silber")->getAnzahlErfuellteSiegBedingungen(gegner), 1u)
-      << "the opponent keeps its balance, spends nothing";
-    // The opponent leads on balance; the local player comes second.
-    EXPECT_EQ(spiel.getFuehrendenSpieler(), gegner);
-    EXPECT_EQ(spiel.getPlazierung(lokal), 2);
-    // Gold needed 1000 before week 2 ended.
-    EXPECT_FALSE(spiel.warGoldSchonMalerfuellt());
-    EXPECT_EQ(lokal->getKonto().getAusgaben(), 450u);
+    EXPECT_TRUE(spiel.warBronzeSchonMalerfuellt() || spiel.warSilberSchonMalerfuellt() ||
+                spiel.warGoldSchonMalerfuellt());
+    EXPECT_EQ(spiel.warSilberSchonMalerfuellt() || spiel.warGoldSchonMalerfuellt(), fall.silber);
+    EXPECT_EQ(spiel.warGoldSchonMalerfuellt(), fall.gold);
+    ASSERT_FALSE(mitschrift.mSpieler.empty());
+    EXPECT_EQ(mitschrift.mSpieler.front(), lokal);
+    EXPECT_EQ(std::count(mitschrift.mSpieler.begin(), mitschrift.mSpieler.end(), gegner), 0)
+      << "the opponent spent nothing";
 
     ASpieler::loeschAlleSpielerAusListe();
     CDummySpieler::loescheAlleDummySpieler();
