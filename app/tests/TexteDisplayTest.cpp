@@ -186,6 +186,15 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
     const std::string liste = textpass::ueberlaeufe(*seite->getKapitelAnzeiger()->getSzenarioAnzeiger());
     EXPECT_TRUE(liste.empty()) << "tutorial_szenario bei " << GetParam().breite << "x" << GetParam().hoehe << ":" << liste;
   }
+  // The first campaign chapter's page, whose trophy list names a goal for each medal.
+  ASSERT_NO_FATAL_FAILURE(klick(*einzel->getSchalterKampagne(), "kampagne"));
+  ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*einzel, "kampagne_szenario"));
+  {
+    auto * seite = dynamic_cast<AKampagnenGrundMenue *>(einzel->getUnterMenue());
+    ASSERT_NE(seite, nullptr);
+    const std::string liste = textpass::ueberlaeufe(*seite->getKapitelAnzeiger()->getSzenarioAnzeiger());
+    EXPECT_TRUE(liste.empty()) << "kampagne_szenario bei " << GetParam().breite << "x" << GetParam().hoehe << ":" << liste;
+  }
   // The free game's set-up, shown once its first map is chosen.
   ASSERT_NO_FATAL_FAILURE(klick(*einzel->getSchalterFreiesSpiel(), "freies_spiel"));
   ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*einzel, "freies_spiel_einstellungen"));

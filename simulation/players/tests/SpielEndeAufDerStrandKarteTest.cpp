@@ -10,6 +10,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/ASiegBedingung.h"
 #include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
@@ -87,12 +88,10 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
     CStrandSpielEndeMitschrift mitschrift;
     const int tag = CZeit::getSchritteProTag();
 
-    // At the start only the deadlines hold; no goal is met before the player did anything.
+    // No goal is met before the player did anything.
     umgebung.schritte(tag);
     EXPECT_TRUE(mitschrift.mSpieler.empty());
     EXPECT_EQ(spiel.getSiegBedingungen("Bronze")->getAnzahlErfuellteSiegBedingungen(lokal), 0u);
-    EXPECT_EQ(spiel.getSiegBedingungen("Silber")->getAnzahlErfuellteSiegBedingungen(lokal), 1u);
-    EXPECT_EQ(spiel.getSiegBedingungen("Gold")->getAnzahlErfuellteSiegBedingungen(lokal), 1u);
 
     umgebung.schritte((fall.woche - 1) * 7 * tag + tag);
     ASSERT_EQ(umgebung.getZeit().getWocheSeitBeginnAlsInt(), fall.woche);
@@ -112,6 +111,59 @@ TEST(SpielEndeAufDerStrandKarteTest, SzenarioEntscheidetDasSpielende)
 
     ASpieler::loeschAlleSpielerAusListe();
     CDummySpieler::loescheAlleDummySpieler();
+  }
+  CDateiName::setWeltenPfad("");
+  CPfadeVerzeichnis::zuruecksetzen();
+  std::filesystem::current_path(vorher);
+}
+
+// Every tutorial and campaign chapter of the shipped data: a goal counts what the player did, so a
+// fresh player who has done nothing meets none but the deadlines, in any medal.
+TEST(SpielEndeAufDerStrandKarteTest, KeinKapitelzielIstAmAnfangErfuellt)
+{
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  std::vector<std::string> kapitel;
+  for (const char * liste : {"%Szenarien%Tutorial.dat", "%Szenarien%Kampagne.dat"})
+  {
+    CDatei datei{CDateiName(liste)};
+    ASSERT_TRUE(datei.is_open()) << liste;
+    std::string wort;
+    while (datei >> wort)
+      if (wort.rfind("%Szenarien%", 0) == 0 && wort.size() > 4 && wort.compare(wort.size() - 4, 4, ".dat") == 0)
+        kapitel.push_back(wort);
+  }
+  ASSERT_GE(kapitel.size(), 10u);
+  for (const std::string & name : kapitel)
+  {
+    SCOPED_TRACE(name);
+    CDatei datei{CDateiName(name)};
+    ASSERT_TRUE(datei.is_open());
+    const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    std::istringstream szenarioText(text);
+    auto szenario = std::make_unique<CSzenarioBeschreibung>(szenarioText);
+    ASSERT_NE(szenario->getSpielEndeBedingungen(), nullptr);
+    CStatistikUmgebung umgebung;
+    CSimulationsParameter parameter;
+    parameter.setSzenarioBeschreibung(szenario.release());
+    auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
+    CSpielEndeBedingungen spiel(*parameter.getSzenarioBeschreibung()->getSpielEndeBedingungen());
+    for (const char * kategorie : {"Bronze", "Silber", "Gold"})
+    {
+      CSiegBedingungen & bedingungen = *spiel.getSiegBedingungen(kategorie);
+      EXPECT_GT(bedingungen.getAnzahlSiegBedingungen(), 0u) << kategorie << " asks for nothing";
+      for (std::uint32_t i = 0; i < bedingungen.getAnzahlSiegBedingungen(); ++i)
+      {
+        ASiegBedingung & bedingung = *bedingungen.getNtSiegBedingung(static_cast<int>(i));
+        if (bedingung.getName() != "Hoechstzeit")
+        {
+          EXPECT_FALSE(bedingung.istErfuellt(lokal)) << kategorie << ": " << bedingung.getName() << " met at the start";
+        }
+      }
+    }
+    ASpieler::loeschAlleSpielerAusListe();
   }
   CDateiName::setWeltenPfad("");
   CPfadeVerzeichnis::zuruecksetzen();
