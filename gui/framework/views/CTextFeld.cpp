@@ -49,11 +49,7 @@ std::uint32_t CTextFeld::getSchriftGroesse()
   IGrafik * grafik = existiertPavrinManager() ? getGrafikEngine() : nullptr;
   if (grafik == nullptr)
     return mTextGroesse;
-  mGemessenerText = mText;
-  mGemesseneGroesse = mTextGroesse;
-  mGemessenesFormat = mTextFormat;
-  mGemesseneBreite = getBreite();
-  mGemesseneHoehe = getHoehe();
+  merkeMessung();
   const std::uint32_t kleinste = std::max<std::uint32_t>(mTextGroesse * 2 / 3, 1);
   std::uint32_t groesse = mTextGroesse;
   const RECT ganz = grafik->getTextAusmasse(mText, groesse);
@@ -76,16 +72,21 @@ std::uint32_t CTextFeld::getSchriftGroesse()
   return mPassendeGroesse;
 }
 
-std::uint32_t CTextFeld::passeUmbrochenenTextEin()
+void CTextFeld::merkeMessung()
 {
-  // Only a shown field can lay its text out; a hidden one keeps its size until it is shown.
-  if (!istSichtbar() || getHoehe() <= 0)
-    return mTextGroesse;
   mGemessenerText = mText;
   mGemesseneGroesse = mTextGroesse;
   mGemessenesFormat = mTextFormat;
   mGemesseneBreite = getBreite();
   mGemesseneHoehe = getHoehe();
+}
+
+std::uint32_t CTextFeld::passeUmbrochenenTextEin()
+{
+  // Only a shown field can lay its text out; a hidden one keeps its size until it is shown.
+  if (!istSichtbar() || getHoehe() <= 0)
+    return mTextGroesse;
+  merkeMessung();
   // Lines that would run below the field are not drawn: the size goes down a step at a time
   // until every line fits, laid out in a fully transparent colour so nothing shows.
   const std::uint32_t kleinste = std::max<std::uint32_t>(mTextGroesse / 2, 1);

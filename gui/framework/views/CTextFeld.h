@@ -49,6 +49,8 @@ public:
 private:
   int zeigeText(std::uint32_t farbe);
   std::uint32_t passeUmbrochenenTextEin();
+  // Remembers what the fitted size is found for: text, size, format and the field's extent.
+  void merkeMessung();
 
   std::uint32_t mHintergrundFarbe;
   std::uint32_t mTextFarbe;
