@@ -33,7 +33,16 @@ public:
   void start();
   bool istAngehalten() const;
 
+  // Ticks from now until a registration at that period and phase is first called: 0 when that is
+  // still within the tick under way (its wheel has not stepped yet), else phase mod period + 1.
+  // Whoever must know the step of the first call (to save it) asks here rather than assume.
+  std::uint32_t getTakteBisErstemAufruf(std::uint32_t periode, std::uint32_t phase) const;
+
 protected:
+  // A tick of a derived clock that fires sources of its own before the wheels: from here on the
+  // wheels count as not yet stepped in this tick.
+  void beginneTakt();
+  void beendeTakt();
   // The wheel of that period, created when there is none yet.
   CTaktgeber & getTaktgeber(std::uint32_t periode);
   TTaktgeberListe & getTaktgeberListe();
@@ -41,6 +50,8 @@ protected:
   std::uint32_t getAnzahlTakte() const;
 
 private:
+  bool mImTakt = false;
+  std::uint32_t mGeschrittenBis = 0; // in a tick: the largest period whose wheel has stepped
   std::uint32_t mAnzahlTakte = 0;
   bool mAngehalten = false;
   TTaktgeberListe mTaktgeber;

@@ -34,9 +34,18 @@ std::uint32_t ASimulationsTaktKlient::getPhaseFuerSchritt(std::uint32_t schritt,
 {
   if (periode == 0)
     return 0;
-  // A subscription at phase 0 is called in the next step, when the count has moved on by one.
-  const std::uint32_t naechster = CSimulation::getSpielZeit().getSchritte() + 1u;
-  return (schritt % periode + periode - naechster % periode) % periode;
+  // Between steps a subscription at phase 0 is first called in the next step; inside a step, in this
+  // very step where its wheel has not stepped yet. The clock knows which.
+  const std::uint32_t versatz = existiertTaktManager() ? getTaktManager().getTakteBisErstemAufruf(periode, 0) % periode : 1u;
+  const std::uint32_t erster = CSimulation::getSpielZeit().getSchritte() + versatz;
+  return (schritt % periode + periode - erster % periode) % periode;
+}
+
+std::uint32_t ASimulationsTaktKlient::getSchrittDesErstenAufrufs(std::uint32_t periode, std::uint32_t phase)
+{
+  const std::uint32_t takte =
+    existiertTaktManager() ? getTaktManager().getTakteBisErstemAufruf(periode, phase) : (periode != 0 ? phase % periode + 1 : 0);
+  return CSimulation::getSpielZeit().getSchritte() + takte;
 }
 
 void ASimulationsTaktKlient::abmeldenVonTakt(CEreignisVerbindung0 * verbindung, std::uint32_t periode)

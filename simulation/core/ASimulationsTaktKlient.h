@@ -36,6 +36,8 @@ protected:
   // number of periods from it. Objects read from a save subscribe with it, so that the clock calls
   // them in the steps it called them in before the save.
   static std::uint32_t getPhaseFuerSchritt(std::uint32_t schritt, std::uint32_t periode);
+  // The game step in which a subscription made now at that period and phase is first called.
+  static std::uint32_t getSchrittDesErstenAufrufs(std::uint32_t periode, std::uint32_t phase);
 
   // The path system's tick source fires first in every step. The deferred form may be called from
   // one of its handlers; the connection then fires from the following step on.

@@ -17,9 +17,12 @@ void CSimulationsTakt::schritt()
 {
   if (istAngehalten())
     return;
+  // The path system's handlers run inside the tick, before any wheel has stepped.
+  beginneTakt();
   mWegeSystemTakt.schritt();
   feuereEndpunkte();
   ATakt::schritt();
+  beendeTakt();
 }
 
 void CSimulationsTakt::anmeldenEndpunkt(CEreignisVerbindung0 * verbindung, std::function<TEndpunktRang()> rang)

@@ -46,6 +46,7 @@ void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32
     mpTaktVerbindung = takt;
     mTaktPeriode = periode;
     anmeldenAnTakt(takt, periode, phase);
+    merkeErstenTakt(phase);
   }
   // Players are made before their game's simulation: they join the game calendar, which outlives
   // every game, so their weeks move on once the game runs.
@@ -74,6 +75,15 @@ void AStatistik::verlegeTaktPhase(std::uint32_t phase)
     return;
   abmeldenVonTakt(mpTaktVerbindung, mTaktPeriode);
   anmeldenAnTakt(mpTaktVerbindung, mTaktPeriode, phase % mTaktPeriode);
+  merkeErstenTakt(phase);
+}
+
+void AStatistik::merkeErstenTakt(std::uint32_t phase)
+{
+  // A save taken before the first call must still say when it is due: a load registers anew, and
+  // counted from then the phase would move.
+  if (mLetzteStichprobe == 0 && mTaktPeriode != 0)
+    mErsteStichprobe = getSchrittDesErstenAufrufs(mTaktPeriode, phase);
 }
 
 void AStatistik::merkeTaktSchritt()
@@ -84,8 +94,12 @@ void AStatistik::merkeTaktSchritt()
 
 void AStatistik::richteTaktNachLadenAus()
 {
-  if (mLetzteStichprobe != 0 && mTaktPeriode != 0)
+  if (mTaktPeriode == 0)
+    return;
+  if (mLetzteStichprobe != 0)
     verlegeTaktPhase(getPhaseFuerSchritt(mLetzteStichprobe + mTaktPeriode, mTaktPeriode));
+  else if (mErsteStichprobe != 0)
+    verlegeTaktPhase(getPhaseFuerSchritt(mErsteStichprobe, mTaktPeriode));
 }
 
 void AStatistik::schreibeStichproben(std::ostream & aus) const { aus << "Stichproben " << *this; }
@@ -161,6 +175,8 @@ std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik)
   aus << statistik.mBisherigeTakteDieserWoche;
   if (statistik.mLetzteStichprobe != 0)
     aus << ':' << statistik.mLetzteStichprobe;
+  else if (statistik.mErsteStichprobe != 0)
+    aus << ';' << statistik.mErsteStichprobe;
   return aus << ' ';
 }
 
@@ -171,8 +187,21 @@ std::istream & operator>>(std::istream & ein, AStatistik & statistik)
     return ein;
   statistik.mBisherigeTakteDieserWoche = anzahl;
   std::uint32_t letzte = 0;
-  if (ein.peek() == ':' && !(ein.ignore() >> letzte))
+  std::uint32_t erste = 0;
+  if (!AStatistik::leseStichprobenSchritt(ein, letzte, erste))
     return ein;
   statistik.mLetzteStichprobe = letzte;
+  statistik.mErsteStichprobe = erste;
   return ein;
+}
+
+bool AStatistik::leseStichprobenSchritt(std::istream & ein, std::uint32_t & letzte, std::uint32_t & erste)
+{
+  letzte = 0;
+  erste = 0;
+  if (ein.peek() == ':')
+    return static_cast<bool>(ein.ignore() >> letzte);
+  if (ein.peek() == ';')
+    return static_cast<bool>(ein.ignore() >> erste);
+  return true;
 }

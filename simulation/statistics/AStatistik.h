@@ -74,6 +74,8 @@ protected:
   // Moves a clock subscription made above to the phase (taken modulo its period), counted from the
   // clock's present slot; without one it does nothing.
   void verlegeTaktPhase(std::uint32_t phase);
+  // Before the first call: remembers the step a subscription at that phase is first called in.
+  void merkeErstenTakt(std::uint32_t phase);
 
   // One step of the week's running mean with the samples so far; true when the mean cut to a
   // whole number changed.
@@ -84,6 +86,10 @@ protected:
 
   std::int32_t mBisherigeTakteDieserWoche = 0; // samples since the week began
   std::uint32_t mLetzteStichprobe = 0;         // the step the clock last called in; 0 before the first call
+  std::uint32_t mErsteStichprobe = 0;          // before the first call: the step it is due in; 0 unknown
+  // Reads what follows the sample count: ":" and the last sample's step, or ";" and the first one's
+  // (older saves have neither).
+  static bool leseStichprobenSchritt(std::istream & ein, std::uint32_t & letzte, std::uint32_t & erste);
 
 private:
   CEreignisVerbindung0 * mpTaktVerbindung = nullptr; // joined to the clock, not owned

@@ -108,7 +108,8 @@ protected:
 
   const ISpieler * getSpieler() const { return mpSpieler; }
 
-  // The text of the table: count (with ":" and the step of the last sample), categories, period, "[ " rows " ]" (each row "[ " means " ]").
+  // The text of the table: count (with ":" and the step of the last sample, or ";" and that of the first
+  // one still due), categories, period, "[ " rows " ]" (each row "[ " means " ]").
   void schreibeWerte(std::ostream & aus) const
   {
     aus << static_cast<const AStatistik &>(*this) << mAnzahlKategorien << ' ' << mTakt << ' ' << "[ ";
@@ -128,10 +129,11 @@ protected:
   std::istream & leseWerte(std::istream & ein)
   {
     std::int32_t zaehler = 0, anzahlKategorien = 0, takt = 0;
-    std::uint32_t letzteStichprobe = 0; // older saves leave it out
+    std::uint32_t letzteStichprobe = 0; // older saves leave both out
+    std::uint32_t ersteStichprobe = 0;
     if (!(ein >> zaehler) || !pruefeTakteDerWoche(ein, zaehler))
       return ein;
-    if (ein.peek() == ':' && !(ein.ignore() >> letzteStichprobe))
+    if (!leseStichprobenSchritt(ein, letzteStichprobe, ersteStichprobe))
       return ein;
     if (!(ein >> anzahlKategorien >> takt))
       return ein;
@@ -159,6 +161,7 @@ protected:
       }
     mBisherigeTakteDieserWoche = zaehler;
     mLetzteStichprobe = letzteStichprobe;
+    mErsteStichprobe = ersteStichprobe;
     mAnzahlKategorien = anzahlKategorien;
     mTakt = takt;
     mWochenDurchschnitte = std::move(tabelle);

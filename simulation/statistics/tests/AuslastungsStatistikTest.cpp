@@ -158,7 +158,10 @@ TEST_F(AuslastungsStatistikTest, EinzelnesGebaeude)
 
   std::ostringstream frisch;
   frisch << einzeln;
-  EXPECT_EQ(frisch.str(), "0 1 20 [ [ 0 0 0 0  ]  ] ");
+  // Before its first sample it names the step that one is due in, so that a load keeps its phase.
+  const std::string geschrieben = frisch.str();
+  EXPECT_EQ(geschrieben.substr(0, 2), "0;") << geschrieben;
+  EXPECT_EQ(geschrieben.substr(geschrieben.find(" ")), " 1 20 [ [ 0 0 0 0  ]  ] ");
 
   std::istringstream text("3 1 20 [ [ 45.5 40 0 0  ]  ] ");
   CStatistikWertGebaeudeAuslastungEinzeln gelesen(text, hotel.get());
