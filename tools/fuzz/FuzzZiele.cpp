@@ -34,7 +34,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/mobiles/CLFZFabrik.h"
-#include "tools/BefehlsDatei.h"
+#include "tools/spiellaeufer/BefehlsDatei.h"
 
 #include <cstdio>
 #include <cstdlib>

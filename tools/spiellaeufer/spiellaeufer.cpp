@@ -85,9 +85,9 @@
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
-#include "tools/BefehlsDatei.h"
-#include "tools/CInvariantenPruefung.h"
-#include "tools/CZufallsFerienort.h"
+#include "tools/spiellaeufer/BefehlsDatei.h"
+#include "tools/spiellaeufer/CInvariantenPruefung.h"
+#include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tools/CInvariantenPruefung.h"
+#include "tools/spiellaeufer/CInvariantenPruefung.h"
 
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"

@@ -1,4 +1,4 @@
-#include "tools/CZufallsFerienort.h"
+#include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
