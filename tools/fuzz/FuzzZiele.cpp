@@ -19,6 +19,7 @@
 #include "simulation/mobiles/CMobilTyp.h"
 #include "simulation/paths/CStrasse.h"
 #include "simulation/paths/CStrassenBauFlaeche.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "graphics/CQuilbeckManager.h"
 #include "gui/lobby/CIPAdresseMenue.h"
@@ -466,7 +467,8 @@ const SWegeSystemSpielstand & wegeSystemSpielstand()
       for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
       {
         CStrassenBauFlaeche flaeche(&map, feld.getKoordinate(), feld.getKoordinate() + ende);
-        if (!flaeche.istStrasseBauenMoeglich(4) || !flaeche.kannStrasseVollstaendigGebautWerden(4))
+        if (!flaeche.istStrasseBauenMoeglich(KStrassen::mcSA_Fussweg) ||
+            !flaeche.kannStrasseVollstaendigGebautWerden(KStrassen::mcSA_Fussweg))
           continue;
         flaeche.StrasseBauenOhneSicherheitsabfrage(4);
         map.ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
