@@ -3,6 +3,7 @@
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CRechteck.h"
 #include "foundation/CViewRechteck.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CTextFeld.h"
 
 AStatusLeisteAnzeiger::AStatusLeisteAnzeiger(const CRechteck & rechteck) : CTView(CViewRechteck(rechteck)) {}
@@ -20,4 +21,15 @@ void AStatusLeisteAnzeiger::erstelleTextAnzeigeObjekt(CTextFeld ** ziel, const s
   feld->setTextGroesse(static_cast<std::uint32_t>(feld->getHoehe() / teiler));
   feld->setText(text);
   fuegeZu(feld);
+}
+
+bool AStatusLeisteAnzeiger::anDieserStelleDurchsichtig(const CIntvector2D & stelle)
+{
+  return !nimmtKlick() && CTView::anDieserStelleDurchsichtig(stelle);
+}
+
+void AStatusLeisteAnzeiger::verarbeiteMausEingabe(CMausZustand * maus)
+{
+  if (nimmtKlick() && maus->getViewDieEingabeHat() == static_cast<IView *>(this) && maus->wurdeLinkeMausTasteGedrueckt())
+    mBeiKlick();
 }

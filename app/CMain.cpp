@@ -105,6 +105,8 @@ CMain::EFolge CMain::getFolgeNachStartBildschirm()
 
 bool CMain::istNachSpielZurueckZumMenue() { return CPavrinManager::getZurueckZumMenue(); }
 
+bool CMain::istDurchlaufFaellig() { return msAktiv || CSLNetzwerk::existiertBefehlsVermittlerNetzwerk(); }
+
 CMain::CMain(HINSTANCE instanz, HINSTANCE vorherigeInstanz, LPSTR kommandoZeile, int anzeigeArt)
   : mhInstance(instanz), mhVorherigeInstance(vorherigeInstanz), mpKommandoZeile(kommandoZeile), mAnzeigeArt(anzeigeArt)
 {
@@ -407,7 +409,7 @@ void CMain::warteAufFrame()
   // The frame gate decides when to draw; instead of passing again and again until it opens, the
   // loop sleeps until then. While inactive it looks at the window every gate's length.
   std::uint32_t warten = CAnwendungStartBildschirm::mcFrameAbstand;
-  if (msAktiv && mpAnwendung)
+  if (istDurchlaufFaellig() && mpAnwendung)
     warten = mpAnwendung->getWartezeitBisFrame();
   if (warten > 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(warten));
@@ -434,7 +436,7 @@ void CMain::startBildschirmSchleife()
   while (!mpAnwendung->istBeendet() && !CPavrinManager::getSpielZuende() && !CPavrinManager::getMitwirkendeZeigen() &&
          !CPavrinManager::getAufloesungGeaendert())
   {
-    if (msAktiv)
+    if (istDurchlaufFaellig())
       durchlauf();
     verarbeiteNachrichten();
     warteAufFrame();
@@ -461,7 +463,7 @@ void CMain::spielSchleife()
   mpEingabe->reset();
   while (!CPavrinManager::getSpielZuende() && !CPavrinManager::getZurueckZumMenue())
   {
-    if (msAktiv)
+    if (istDurchlaufFaellig())
       durchlauf();
     verarbeiteNachrichten();
     warteAufFrame();
@@ -526,9 +528,17 @@ LRESULT FensterProzedur(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lPar
       }
     }
     // Full screen cannot share the display: leaving it ends the program. Activation arrives here
-    // only after the window was shown, when the start screen already runs, so it ends nothing.
+    // only after the window was shown, when the start screen already runs, so it ends nothing. In a
+    // network session that is this player's leaving: the session says goodbye as the program ends,
+    // and the others are told and go on.
     if (!fensterModus && wParam == 0)
+    {
+      if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+        CLog::info("Netzwerk: das Vollbild hat die Anzeige verloren; dieser Spieler verlaesst die Sitzung");
       CPavrinManager::setSpielZuende(true);
+    }
+    else if (wParam == 0 && CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+      CLog::info("Netzwerk: das Fenster hat den Fokus verloren; das Netzwerkspiel laeuft weiter");
     return 0;
   case WM_DESTROY:
   case WM_QUIT:

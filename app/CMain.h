@@ -58,7 +58,7 @@ public:
 
   static CPavrinManager * mspPavrinManager;      // while the modules exist
   static CAnwendung * mspAktuelleAnwendung;      // the application a loop drives, for the window procedure
-  static bool msAktiv;                           // the loops pass only while set
+  static bool msAktiv;                           // the program has the focus; input is polled only while set
   static bool msNochKeinSpiel;                   // until the first game application; activation changes nothing before
   static const std::string msFensterTitel;       // the framed window's caption
 
@@ -83,6 +83,10 @@ public:
   static EFolge getFolgeNachStartBildschirm();
   // After a game: only the back-to-menu flag leads to another start screen.
   static bool istNachSpielZurueckZumMenue();
+  // Whether a loop makes its pass: while the program is active, and always while a network session
+  // has a broker (lobby or game), whose lock-step the others wait on. Without the focus such a pass
+  // draws as usual but takes no input, which is polled only while the program is active.
+  static bool istDurchlaufFaellig();
 
 private:
   friend struct CMainPruefer;

@@ -196,6 +196,8 @@ void CSpieloberflaeche::verschiebeSpielAnsicht(int dx, int dy)
   const int schritt = static_cast<int>(14.0f * getSpielZustand().getZoomfaktorSpielansicht());
   getSpielZustand().addiereZuSpielansichtsPosition(dx * schritt, dy * schritt);
   mLetzterScrollSchritt = getSimulation().getZeitInSchritten();
+  if (mpSpielAnsicht != nullptr)
+    mpSpielAnsicht->wennAnsichtVerschoben();
 }
 
 void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZustand * maus)
@@ -238,27 +240,39 @@ void CSpieloberflaeche::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
   if (getSpielZustand().getOffenesMenue() != MENUE_Tukan && CSpielAnsicht::warumNichtGespeichertWird() == nullptr &&
       tastatur->wurdeTasteGeradeGedrueckt(mcTC_Tukan_Speichern, true))
     CAgentenBefehlSpeichern::speichereSpiel();
+  // A zoom step goes from where the zoom is heading, not from where its gliding has got to: taps faster
+  // than the glide are a step each.
   CSpielZustand & zustand = getSpielZustand();
   if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ZoomOut, true))
   {
-    float neu = zustand.getZoomfaktorSpielansicht() / mcZoomFaktorSchritt;
+    float neu = zustand.getZielZoomfaktor() / mcZoomFaktorSchritt;
     zustand.setZoomfaktorSpielansicht(neu < mcMinimalerZoomFaktor ? mcMinimalerZoomFaktor : neu);
   }
   else if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ZoomIn, true))
   {
-    float neu = zustand.getZoomfaktorSpielansicht() * mcZoomFaktorSchritt;
+    float neu = zustand.getZielZoomfaktor() * mcZoomFaktorSchritt;
     zustand.setZoomfaktorSpielansicht(neu > mcMaximalerZoomFaktor ? mcMaximalerZoomFaktor : neu);
   }
-  if (!existiertSimulation() || !(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
+  if (!existiertSimulation())
     return;
-  if (tastatur->istTasteGedrueckt(mcTC_LangsamesLinksScrollen))
-    verschiebeSpielAnsicht(-1, 0);
-  else if (tastatur->istTasteGedrueckt(mcTC_LangsamesRechtsScrollen))
-    verschiebeSpielAnsicht(1, 0);
-  if (tastatur->istTasteGedrueckt(mcTC_LangsamesHochScrollen))
-    verschiebeSpielAnsicht(0, -1);
-  else if (tastatur->istTasteGedrueckt(mcTC_LangsamesRunterScrollen))
-    verschiebeSpielAnsicht(0, 1);
+  // Every tap moves the view by a step at once, in a pause too and however many come in one frame; a
+  // held key goes on by a step per simulation step.
+  const bool schrittFrei = mLetzterScrollSchritt < getSimulation().getZeitInSchritten();
+  const auto richtung = [&](int minus, int plus) {
+    if (tastatur->wurdeTasteGeradeGedrueckt(minus, true))
+      return -1;
+    if (tastatur->wurdeTasteGeradeGedrueckt(plus, true))
+      return 1;
+    if (schrittFrei && tastatur->istTasteGedrueckt(minus))
+      return -1;
+    return schrittFrei && tastatur->istTasteGedrueckt(plus) ? 1 : 0;
+  };
+  const int dx = richtung(mcTC_LangsamesLinksScrollen, mcTC_LangsamesRechtsScrollen);
+  const int dy = richtung(mcTC_LangsamesHochScrollen, mcTC_LangsamesRunterScrollen);
+  if (dx != 0)
+    verschiebeSpielAnsicht(dx, 0);
+  if (dy != 0)
+    verschiebeSpielAnsicht(0, dy);
 }
 
 void CSpieloberflaeche::wennEscGedrueckt()

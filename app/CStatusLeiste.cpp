@@ -7,10 +7,12 @@
 #include "app/CStatusLeisteUrlauberAnzeiger.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CRechteck.h"
+#include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/views/IUnterView.h"
 #include "gui/gamestate/CSpielZustand.h"
 
@@ -43,6 +45,8 @@ CStatusLeiste::CStatusLeiste(const CRechteck & rechteck)
                    mcTC_AgentenSlot5, &CStatusLeiste::wennSchalterSlot5, mpSchalterSlot5, mpVerbindungSlot5);
   erstelleSchalter("IG_Tukan_Grafik", "%Ingamemenue%tukan/tukan.png", "%Ingamemenue%tukan/tukan_an.png", mcTC_Tukan,
                    &CStatusLeiste::wennSchalterTukan, mpSchalterTukan, mpVerbindungTukan);
+  for (int slot = 1; slot <= 5; ++slot)
+    beschrifte(*getSchalterSlot(slot), "StatusLeiste_Beschriftung_Slot" + std::to_string(slot));
   fuegeZu(mpSteuerung);
   mpVerbindungOffenesMenue = std::make_unique<CEreignisBehandler2<CStatusLeiste, TMenue, TMenue>>(
     this, &CStatusLeiste::wennAenderungOffenesMenue);
@@ -70,11 +74,38 @@ void CStatusLeiste::erstelleAnzeiger()
   auto platz = [this](const char * schluessel) {
     return ProzentToPixel(getRechteck(schluessel), getBreite(), getHoehe());
   };
-  fuegeZu(new CStatusLeisteGeldAnzeiger(platz("StatusLeisteGeldAnzeiger")));
-  fuegeZu(new CStatusLeisteGebaeudeAnzeiger(platz("StatusLeisteGebaeudeAnzeiger")));
-  fuegeZu(new CStatusLeisteUrlauberAnzeiger(platz("StatusLeisteUrlauberAnzeiger")));
-  fuegeZu(new CStatusLeisteAngestellteAnzeiger(platz("StatusLeisteAngestellterAnzeiger")));
-  fuegeZu(new CStatusLeisteSiegAnzeiger(platz("StatusLeisteSiegAnzeiger")));
+  // Each counter opens the window of its slot and names it in its tooltip: money the manager's,
+  // buildings the architect's, guests the tour guide's, staff the staff window, the standing the
+  // victory window.
+  const auto mitSlot = [this](AStatusLeisteAnzeiger * anzeiger, int slot) {
+    anzeiger->setBeiKlick([this, slot] { waehleSlot(slot); });
+    anzeiger->setToolTip("StatusLeiste_Steuerung_Slot" + std::to_string(slot));
+    fuegeZu(anzeiger);
+  };
+  mitSlot(new CStatusLeisteGeldAnzeiger(platz("StatusLeisteGeldAnzeiger")), 1);
+  mitSlot(new CStatusLeisteGebaeudeAnzeiger(platz("StatusLeisteGebaeudeAnzeiger")), 3);
+  mitSlot(new CStatusLeisteUrlauberAnzeiger(platz("StatusLeisteUrlauberAnzeiger")), 2);
+  mitSlot(new CStatusLeisteAngestellteAnzeiger(platz("StatusLeisteAngestellterAnzeiger")), 4);
+  mitSlot(new CStatusLeisteSiegAnzeiger(platz("StatusLeisteSiegAnzeiger")), 5);
+}
+
+void CStatusLeiste::beschrifte(CRadioSchalter & schalter, const std::string & schluessel)
+{
+  CRechteck unten = ProzentToPixel(CFloatRechteck(0.0f, 64.0f, 100.0f, 36.0f), schalter.getBreite(), schalter.getHoehe());
+  schalter.fuegeTexteFeldZu(unten, CUText(schluessel).getText());
+  if (CTextFeld * feld = schalter.getTextFeldZumAendern())
+  {
+    feld->setTextFormat(0x25); // one line, centred both ways
+    feld->setTextFarbe(0xFFFFFFFFu);
+    feld->setHintergrundFarbe(0xB0202838u);
+    feld->setTextGroesse(static_cast<std::uint32_t>(unten.getHoehe() * 3 / 4));
+  }
+}
+
+void CStatusLeiste::waehleSlot(int slot)
+{
+  if (CRadioSchalter * schalter = getSchalterSlot(slot))
+    mpSteuerung->setAktiviertenSchalter(schalter);
 }
 
 void CStatusLeiste::erstelleSchalter(const std::string & schluessel, const std::string & bildAus,

@@ -49,6 +49,10 @@ private:
   using TSchalterReaktion = void (CStatusLeiste::*)(bool);
 
   void erstelleAnzeiger();
+  // The slot's short name under its switch, so that the row of alike pictures reads at a glance.
+  void beschrifte(CRadioSchalter & schalter, const std::string & schluessel);
+  // What a click on a counter does: the slot's switch goes on and opens its window.
+  void waehleSlot(int slot);
   void erstelleSchalter(const std::string & schluessel, const std::string & bildAus, const std::string & bildAn,
                         int taste, TSchalterReaktion reaktion, CRadioSchalter *& schalter,
                         std::unique_ptr<TSchalterBehandler> & verbindung);

@@ -353,7 +353,8 @@ void CUebersichtskarte::wennSpielMenueModusGeaendert(const CSpielMenueModus * al
 
 void CUebersichtskarte::verarbeiteMausEingabe(CMausZustand * maus)
 {
-  if (maus == nullptr || !maus->istLinkeMausTasteGedrueckt())
+  // Only a press the minimap took moves the view: a drag begun on the map that crosses it stays the map's.
+  if (maus == nullptr || !maus->istLinkeMausTasteGedrueckt() || maus->getViewDieEingabeHat() != static_cast<IView *>(this))
     return;
   const CIntvector2D p = maus->getRelativeMausPosition();
   const CFloatVektor2D feld(static_cast<float>(p.getX()) * mSkalierung.getX(),
@@ -438,7 +439,7 @@ void CUebersichtskarte::wennZoomOutKnopf(bool zustand)
 {
   if (zustand)
     return;
-  const float z = getSpielZustand().getZoomfaktorSpielansicht() / mcZoomFaktorSchritt;
+  const float z = getSpielZustand().getZielZoomfaktor() / mcZoomFaktorSchritt;
   getSpielZustand().setZoomfaktorSpielansicht(mcMinimalerZoomFaktor >= z ? mcMinimalerZoomFaktor : z);
 }
 
@@ -446,6 +447,6 @@ void CUebersichtskarte::wennZoomInKnopf(bool zustand)
 {
   if (zustand)
     return;
-  const float z = getSpielZustand().getZoomfaktorSpielansicht() * mcZoomFaktorSchritt;
+  const float z = getSpielZustand().getZielZoomfaktor() * mcZoomFaktorSchritt;
   getSpielZustand().setZoomfaktorSpielansicht(mcMaximalerZoomFaktor < z ? mcMaximalerZoomFaktor : z);
 }

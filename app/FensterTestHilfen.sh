@@ -46,28 +46,68 @@ pixel() { awk -v g="$1" -v p="$2" 'BEGIN { printf "%d", g * p / 100 }'; }
 # Mouse to a point in hundredths of the window, then a left click; the caller sets fenster, breite
 # and hoehe.
 klickBei() {
-  timeout 20 xdotool mousemove --window "$fenster" "$(pixel "$breite" "$1")" "$(pixel "$hoehe" "$2")" \
+  xdo mousemove --window "$fenster" "$(pixel "$breite" "$1")" "$(pixel "$hoehe" "$2")" \
     sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.6
 }
 
 # Starts the program in the background; sets pid. The pointer stays wherever it is: the program's own
-# cursor takes the pointer's position from the start.
+# cursor takes the pointer's position from the start. The log of the start before is emptied here,
+# before the program starts: the redirection of a background start happens in the started process,
+# so without this a search right after the start could still read the last start's window and lines.
 starteProgramm() {
+  : >"$AUSGABE"
   "$PROGRAMM" --daten "$ORDNER/daten" >"$AUSGABE" 2>&1 &
   pid=$!
 }
 
+# True when window $1 exists on the display and belongs to the living process $2 ($pid unless
+# given): the X server names that process as the window's owner. The server hands a new client the
+# window numbers of the one that left, so a number alone says nothing about whose window it is.
+istFensterDesProzesses() {
+  local w="$1" p="${2:-$pid}"
+  [ -n "$w" ] && kill -0 "$p" 2>/dev/null &&
+    [ "$(timeout 20 xdotool getwindowpid "$w" 2>/dev/null)" = "$p" ]
+}
+
+# True when window $1 is mapped and viewable (only such a window takes the focus).
+istFensterSichtbar() { timeout 20 xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+
+# Runs an xdotool command chain on the program's window ($fenster), checked: before each try the
+# window must still be the program's own; a chain that fails (an X error, a timeout) is tried again
+# once the window is viewable, at most five times. Fails the test when the window is gone or every
+# try failed. Only for chains whose failure happens before they act (the window is named first).
+xdo() {
+  local versuch rc fehlertext bis
+  for versuch in 1 2 3 4 5; do
+    istFensterDesProzesses "$fenster" || scheitere "Das Fenster $fenster gehoert nicht mehr dem Programm $pid (xdotool $*)"
+    fehlertext=$(timeout 20 xdotool "$@" 2>&1 >/dev/null); rc=$?
+    if [ "$rc" -eq 0 ] && ! grep -q "X Error" <<<"$fehlertext"; then return 0; fi
+    echo "xdotool $* misslang (Versuch $versuch, Ende $rc): $fehlertext"
+    bis=$((SECONDS + 30))
+    until istFensterSichtbar "$fenster" || [ $SECONDS -ge $bis ]; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.2
+    done
+  done
+  scheitere "xdotool $* misslang fuenfmal"
+}
+
 # Finds the program's window; sets fenster, empty when none appeared within four minutes or the
-# program ended. The program logs its window's number; a search by its process (so a window of
-# another program on the same display is never taken) is the second way, for a log that lacks it.
+# program ended. The window is the one the program logs as its own in this start's log, taken only
+# once the X server confirms that it exists and belongs to this process; a search by the process
+# (so a window of another program on the same display is never taken) is the second way, for a log
+# that lacks the line.
 sucheFenster() {
   fenster=""
-  local bis=$((SECONDS + 240)) neu=0
+  local bis=$((SECONDS + 240)) neu=0 kandidat
   while [ $SECONDS -lt $bis ]; do
-    fenster=$(sed -n 's/.*Fenster: X11-Fenster \([0-9][0-9]*\).*/\1/p' "$AUSGABE" | head -1)
-    [ -z "$fenster" ] &&
-      fenster=$(timeout 30 xdotool search --pid "$pid" --name "^Solvarien - Build " 2>/dev/null | head -1)
-    [ -n "$fenster" ] && return 0
+    kandidat=$(sed -n 's/.*Fenster: X11-Fenster \([0-9][0-9]*\).*/\1/p' "$AUSGABE" | tail -1)
+    [ -z "$kandidat" ] &&
+      kandidat=$(timeout 30 xdotool search --pid "$pid" --name "^Solvarien - Build " 2>/dev/null | head -1)
+    if istFensterDesProzesses "$kandidat"; then
+      fenster="$kandidat"
+      return 0
+    fi
     if ! kill -0 "$pid" 2>/dev/null; then
       # A start that reached no display ends at once. An X server that resets when its last client
       # leaves (Xvfb without -noreset) refuses whoever connects in that moment: such a start is tried
@@ -97,13 +137,19 @@ starteBisHauptmenue() {
 
 # The window's size as the program made it, in breite and hoehe.
 messeFenster() {
-  eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" | grep -E '^(WIDTH|HEIGHT)=')"
+  local WIDTH="" HEIGHT="" versuch
+  for versuch in 1 2 3 4 5; do
+    istFensterDesProzesses "$fenster" || scheitere "Das Fenster $fenster gehoert nicht mehr dem Programm $pid"
+    eval "$(timeout 20 xdotool getwindowgeometry --shell "$fenster" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+    [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] && break
+  done
+  [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || scheitere "Die Groesse des Fensters $fenster liess sich nicht messen"
   breite="$WIDTH"; hoehe="$HEIGHT"
 }
 
 # Gives the window the keyboard and measures it.
 nimmFenster() {
-  timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+  xdo windowfocus "$fenster"
   messeFenster
 }
 
@@ -119,7 +165,7 @@ warteAuf() {
 }
 
 # One key pressed and let go, held long enough for a frame to see it.
-taste() { timeout 20 xdotool windowfocus "$fenster" sleep 0.2 keydown "$1" sleep 0.4 keyup "$1" sleep 0.4; }
+taste() { xdo windowfocus "$fenster" sleep 0.2 keydown "$1" sleep 0.4 keyup "$1" sleep 0.4; }
 
 # Repeats an action until the log shows the line, at most five times.
 bis() {

@@ -31,12 +31,30 @@ zelle() {
 ziehe() {
   local x1 y1 x2 y2 i
   x1=$(pixel "$breite" "$1"); y1=$(pixel "$hoehe" "$2"); x2=$(pixel "$breite" "$3"); y2=$(pixel "$hoehe" "$4")
-  timeout 20 xdotool mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
+  xdo mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
   for i in 1 2 3 4 5 6 7 8; do
-    timeout 20 xdotool mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
+    xdo mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
   done
-  timeout 20 xdotool mouseup 1 sleep 0.8
+  xdo mouseup 1 sleep 0.8
 }
+
+# Repeats an action until the log holds one more line of the pattern than before, at most five
+# times: a tool chosen shows as "Spielzustand: Werkzeug <mode>[ <building type>]".
+bisMehr() {
+  local muster="$1" vorher; shift
+  vorher=$(grep -c "$muster" "$AUSGABE")
+  for _ in 1 2 3 4 5; do
+    "$@"
+    for _ in $(seq 1 50); do
+      [ "$(grep -c "$muster" "$AUSGABE")" -gt "$vorher" ] && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+  done
+  return 1
+}
+MIT_TYP="Spielzustand: Werkzeug [0-9]* [A-Za-z]"
+OHNE_TYP="Spielzustand: Werkzeug [0-9]*\$"
 
 nummer=0
 bild() {
@@ -67,10 +85,25 @@ read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLei
   "$(rechteck StatusLeiste_Steuerung_Slot4)")
 klickBei "$x" "$y"
 bild personal
+# Each hire is a click that the game logs once it happened: the next click waits for the count
+# before it, and a click that went nowhere is repeated.
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
-klickBei "$x" "$y"
-klickBei "$x" "$y"
-klickBei "$x" "$y"
+bauarbeiter() { grep -o "Spieler Spieler stellt ein: Bauarbeiter, jetzt [0-9]*" "$AUSGABE" | tail -1 | awk '{print $NF}'; }
+hatBauarbeiter() { [ "$(bauarbeiter)" -ge "$1" ] 2>/dev/null; }
+for n in 1 2 3; do
+  hatBauarbeiter "$n" && continue
+  geklickt=0
+  while [ "$geklickt" -lt 5 ] && ! hatBauarbeiter "$n"; do
+    klickBei "$x" "$y"; geklickt=$((geklickt + 1))
+    for _ in $(seq 1 100); do
+      hatBauarbeiter "$n" && break
+      kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete beim Einstellen"
+      sleep 0.1
+    done
+  done
+  hatBauarbeiter "$n" || scheitere "Der Knopf stellte keinen ${n}. Bauarbeiter ein (jetzt $(bauarbeiter))"
+done
+[ "$(bauarbeiter)" -eq 3 ] || scheitere "Drei Klicks stellten $(bauarbeiter) Bauarbeiter ein, nicht 3"
 bild bauarbeiter-eingestellt
 
 # A click on the minimap brings the view north of the airport, to the map's footpath from the airport
@@ -128,9 +161,9 @@ bild fusswegwerkzeug
 ziehe 83 45 96 45
 bild fussweg
 # The window stepped aside for the path tool; Escape leaves the tool and brings it back.
-taste Escape
+bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Wegewerkzeug nicht los"
 read -r x y < <(zelle 6 2)
-klickBei "$x" "$y"
+bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Die Ferianteninformation liess sich nicht waehlen"
 versuchePlaetze 50 53 56 59 62
 grep -q "Spielansicht: Bauauftrag" "$AUSGABE" || scheitere "Kein Platz fuer die Ferianteninformation angenommen"
 bild buero
@@ -141,7 +174,7 @@ bild buero
 naechsterBauarbeiterSeite 0 0
 bild hotelseite
 read -r x y < <(zelle 1 0)
-klickBei "$x" "$y"
+bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Das Hotel liess sich nicht waehlen"
 bestelle "91 30" "89 29" "93 31" "91 28" "89 31" "93 29" || scheitere "Kein Platz fuer das Hotel angenommen"
 grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
 bild hotel
@@ -157,8 +190,14 @@ for y in 24 28 32 36 40 44 48 52 56 60; do
 done
 gebaut=0
 for typ in "0 0" "0 1" "1 0" "1 1"; do
+  # A type that took no place leaves its tool chosen and the window stepped aside: Escape leaves the
+  # tool and brings the window back, so that the next type's cell is clicked in the window and not
+  # on the map under it.
+  if [ "$typ" != "0 0" ]; then
+    bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Werkzeug nicht los"
+  fi
   read -r x y < <(zelle $typ)
-  klickBei "$x" "$y"
+  bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Die Attraktion $typ liess sich nicht waehlen"
   if bestelle "${plaetze[@]}"; then gebaut=1; break; fi
 done
 [ "$gebaut" -eq 1 ] || scheitere "Kein Platz fuer die Attraktion angenommen"

@@ -56,7 +56,7 @@ grep -q "Film .*credits beendet" "$AUSGABE" || scheitere "Das Spiel wartete nich
 sleep 1
 bild "$fenster" 2-hauptmenue
 # The fresh menu answers as the first did.
-timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+xdo windowfocus "$fenster"
 read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
 bis "Startbildschirme: Menue 4" klickBei "$x" "$y" || scheitere "Das neue Hauptmenue antwortet nicht auf einen Klick"
 

@@ -36,7 +36,7 @@ erwarteSauberesEnde "das Schliessen des Fensters"
 # A click made before the window had the focus is lost: it is repeated while the program runs.
 starte
 for _ in 1 2 3 4 5; do
-  timeout 20 xdotool windowfocus "$fenster" sleep 0.5 mousemove --window "$fenster" 512 564 sleep 0.5 mousedown 1 sleep 0.3 mouseup 1
+  xdo windowfocus "$fenster" sleep 0.5 mousemove --window "$fenster" 512 564 sleep 0.5 mousedown 1 sleep 0.3 mouseup 1
   for _ in $(seq 1 30); do
     kill -0 "$pid" 2>/dev/null || break 2
     sleep 0.1
@@ -46,6 +46,13 @@ erwarteSauberesEnde "den Knopf Spiel beenden"
 
 # So does the immediate-quit combination (left Ctrl, left Alt, End).
 starte
-timeout 20 xdotool windowfocus "$fenster" sleep 0.5 keydown Control_L keydown Alt_L keydown End sleep 1 keyup End keyup Alt_L keyup Control_L
+# Repeated while the program runs: a combination pressed before the window had the focus is lost.
+for _ in 1 2 3 4 5; do
+  xdo windowfocus "$fenster" sleep 0.5 keydown Control_L keydown Alt_L keydown End sleep 1 keyup End keyup Alt_L keyup Control_L
+  for _ in $(seq 1 30); do
+    kill -0 "$pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
 erwarteSauberesEnde "Strg+Alt+Ende"
 echo "Feriant_d lief und endete sauber"

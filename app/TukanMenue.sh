@@ -16,7 +16,7 @@ klick() {
   local x y
   x=$(awk -v b="$breite" -v p="$1" 'BEGIN { printf "%d", b * p / 100 }')
   y=$(awk -v h="$hoehe" -v p="$2" 'BEGIN { printf "%d", h * p / 100 }')
-  timeout 20 xdotool mousemove --window "$fenster" "$x" "$y" sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.4
+  xdo mousemove --window "$fenster" "$x" "$y" sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.4
 }
 
 # Ctrl+F2 until the log has one more saved game than before.

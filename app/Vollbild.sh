@@ -15,14 +15,24 @@ sed -i 's/^FENSTERMODUS .*/FENSTERMODUS aus/' "$ORDNER/daten/global/data/config/
 starteBisHauptmenue
 grep -q "Vollbild nicht moeglich" "$AUSGABE" && scheitere "Das Vollbild wurde abgelehnt"
 read -r anzeigeBreite anzeigeHoehe <<<"$(timeout 20 xdotool getdisplaygeometry)"
+[ -n "$anzeigeHoehe" ] || scheitere "Die Groesse der Anzeige liess sich nicht lesen"
 messeFenster
 [ "$breite" = "$anzeigeBreite" ] && [ "$hoehe" = "$anzeigeHoehe" ] ||
   scheitere "Das Fenster ist ${breite}x${hoehe} gross, die Anzeige ${anzeigeBreite}x${anzeigeHoehe}"
-timeout 60 import -window root "$BILDER/hauptmenue.png" 2>/dev/null || scheitere "Kein Bildschirmfoto"
-hell=$(timeout 60 convert "$BILDER/hauptmenue.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+# The log names the menu when it is built; its first picture reaches the display a frame or more
+# later: pictures of the display until one shows the menu, for at most two minutes.
+hell=0
+bisHell=$((SECONDS + 120))
+while [ $SECONDS -lt $bisHell ]; do
+  kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete vor dem Bild des Hauptmenues"
+  timeout 60 import -window root "$BILDER/hauptmenue.png" 2>/dev/null &&
+    hell=$(timeout 60 convert "$BILDER/hauptmenue.png" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+  awk -v h="$hell" 'BEGIN { exit !(h > 0.2) }' && break
+  sleep 0.2
+done
 awk -v h="$hell" 'BEGIN { exit !(h > 0.2) }' || scheitere "Die Anzeige zeigt kein Hauptmenue (Helligkeit $hell)"
 
-timeout 20 xdotool windowfocus "$fenster" >/dev/null 2>&1
+xdo windowfocus "$fenster"
 read -r x y <<<"$(mitteVon HM_EinstellungenKnopf)"
 bis "Startbildschirme: Menue 4" klickBei "$x" "$y" || scheitere "Der Klick auf Einstellungen traf im Vollbild nicht"
 

@@ -17,7 +17,13 @@ bild() {
 
 kopiereDaten
 mkdir -p "$BILDER"
-timeout 10 xdotool mousemove 2 2 >/dev/null 2>&1
+# The pointer to the corner, until the display reports it there.
+zeigerInDerEcke() { timeout 10 xdotool getmouselocation 2>/dev/null | grep -q "^x:2 y:2 "; }
+for _ in 1 2 3 4 5; do
+  zeigerInDerEcke && break
+  timeout 10 xdotool mousemove 2 2 >/dev/null 2>&1
+done
+zeigerInDerEcke || { echo "Der Zeiger liess sich nicht in die Ecke setzen"; exit 1; }
 starteBisHauptmenue
 nimmFenster
 bild 1-hauptmenue

@@ -116,16 +116,23 @@ std::filesystem::path oeffneProtokoll()
   return datei;
 }
 
-// Step 5: the tuning constants, which the main object's bases read; said here once in the log.
+// Step 5: the tuning constants, which the main object's bases read, each held to its range; said
+// here once in the log.
 void meldeKonstanten()
 {
   KKonstanten::ladeListen();
   if (!KKonstanten::istDateiGelesen())
     CLog::warnung(std::string("Keine Konstantendatei ") + KKonstanten::getDateiName() + "; es gelten die eingebauten Vorgaben");
   else
+  {
+    // Every constant read now: a value out of its range and a name no constant knows are logged with
+    // their lines at start, not when a game first asks.
+    const int unbekannt = KKonstanten::pruefeAlle();
     CLog::info("Konstanten aus " + std::string(KKonstanten::getDateiName()) + ": " +
                std::to_string(KKonstanten::getAnzahlIntKonstanten()) + " ganzzahlige und " +
-               std::to_string(KKonstanten::getAnzahlFloatKonstanten()) + " Fliesskomma-Konstanten");
+               std::to_string(KKonstanten::getAnzahlFloatKonstanten()) + " Fliesskomma-Konstanten" +
+               (unbekannt > 0 ? ", " + std::to_string(unbekannt) + " unbekannte Namen" : std::string()));
+  }
 }
 } // namespace
 

@@ -21,13 +21,15 @@ function(feriant_bibliothek)
   feriant_pch(${A_NAME} ${FERIANT_PCH_STANDARD})
 endfunction()
 
-# feriant_tests(NAME name ORDNER dir... LINK lib...)
-# One GoogleTest program for a library, from every tests/*.cpp below the named folders.
+# feriant_tests(NAME name ORDNER dir... LINK lib... [LANGSAM])
+# One GoogleTest program for a library, from every tests/*.cpp below the named folders. Every
+# program but those marked LANGSAM also runs its unit tests twice at once (the entry
+# einheitstests_zweimal_zugleich in tools/), so that a test writing a fixed file name fails.
 # Suites whose names end in DisplayTest need a display and carry the label "display";
 # suites ending in NetzTest open sockets and carry "network". Each group is one CTest entry,
 # so a test program starts once per group rather than once per test.
 function(feriant_tests)
-  cmake_parse_arguments(A "" "NAME" "ORDNER;LINK" ${ARGN})
+  cmake_parse_arguments(A "LANGSAM" "NAME" "ORDNER;LINK" ${ARGN})
   if(NOT FERIANT_TESTS)
     return()
   endif()
@@ -55,4 +57,7 @@ function(feriant_tests)
   add_test(NAME ${A_NAME}_network
            COMMAND ${A_NAME} --gtest_filter=*NetzTest.* --gtest_output=xml:${bericht}/${A_NAME}_network.xml)
   set_tests_properties(${A_NAME}_network PROPERTIES LABELS network)
+  if(NOT A_LANGSAM)
+    set_property(GLOBAL APPEND PROPERTY FERIANT_ZWEIMAL_ZUGLEICH $<TARGET_FILE:${A_NAME}>)
+  endif()
 endfunction()

@@ -57,6 +57,16 @@ CBegrenzterLesePuffer::int_type CBegrenzterLesePuffer::underflow()
   return traits_type::to_int_type(*gptr());
 }
 
+std::size_t CBegrenzterLesePuffer::getZeile() const
+{
+  // mZeile counts the whole block fetched; the line feeds not yet handed out come off again.
+  std::size_t zeile = mZeile;
+  for (const char * c = gptr(); c != nullptr && c < egptr(); ++c)
+    if (*c == '\n')
+      --zeile;
+  return zeile;
+}
+
 std::size_t CBegrenzterLesePuffer::zaehle(const char * anfang, std::size_t anzahl)
 {
   for (std::size_t i = 0; i < anzahl; ++i)

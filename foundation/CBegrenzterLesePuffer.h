@@ -37,6 +37,9 @@ public:
 
   // Whether a limit ended the input.
   bool istGekappt() const { return mGekappt; }
+  // The line (from 1) of the next byte the reader gets: a reader that refuses a value names its line
+  // by it, though this buffer cannot seek.
+  std::size_t getZeile() const;
 
 protected:
   int_type underflow() override;

@@ -42,6 +42,35 @@ std::map<std::string, bool> & flags()
 }
 
 int begrenze(int wert, int min, int max) { return std::clamp(wert, min, max); }
+
+// The switches the program asks for. Only these are read from the settings file and written back: any
+// other word there is a typing error or garbage, and kept as a switch it would come back on every write.
+constexpr const char * mcBekannteFlags[] = {
+  "ABSPANN", "CURSORAUSBLENDEN", "DEBUGGEBAEUDETXT", "DEBUGOUT", "EDITIEREN", "ERSTETUTORIALSOFORTSTARTEN",
+  "FENSTERMODUS", "FESTERMAUSABLAUF", "FRAMESANZEIGE", "FRAMESLOGGEN", "FREIERVIDEOSPEICHER",
+  "FUSSGAENGERLAUFENINDIEHAEUSER", "GEFORCE6", "KEINEGEBAEUDEANIMATIONEN", "MAUSABLAUFLOGGEN", "MUSIK",
+  "NIEDRIGEFARBTIEFE", "SOUND", "SPEICHERNDISABLEN", "TRIPLEBUFFERING", "UEBERSETZUNGSFEHLEINTRAEGE",
+  "URLAUBERPOOLANZEIGE", "VORSPANN", "ZUFALL", "ZUFALLSZAHLANZEIGER"};
+
+bool istBekanntesFlag(const std::string & gross)
+{
+  return std::any_of(std::begin(mcBekannteFlags), std::end(mcBekannteFlags),
+                     [&](const char * flag) { return gross == flag; });
+}
+
+// The resolution and window mode of the shipped settings: where the user's resolution cannot be
+// taken, the game opens as shipped (a window of this size), never full screen in a guessed mode.
+struct SVorgabeAnzeige
+{
+  int x = 640;
+  int y = 480;
+  bool fensterModus = false;
+};
+SVorgabeAnzeige & vorgabeAnzeige()
+{
+  static SVorgabeAnzeige vorgabe;
+  return vorgabe;
+}
 } // namespace
 
 namespace
@@ -131,11 +160,16 @@ void CHelfer::setAnzeigeGroesse(int breite, int hoehe)
   mAnzeigeHoehe = hoehe;
   if (breite > 0 && hoehe > 0 && !istAufloesungErlaubt(mAufloesungX, mAufloesungY))
   {
+    // The shipped resolution where it fits the display, else the smallest every display has.
+    const SVorgabeAnzeige & vorgabe = vorgabeAnzeige();
+    const bool vorgabePasst = vorgabe.x <= breite && vorgabe.y <= hoehe;
+    const int x = vorgabePasst ? vorgabe.x : 640;
+    const int y = vorgabePasst ? vorgabe.y : 480;
     CLog::warnung("Aufloesung " + std::to_string(mAufloesungX) + "x" + std::to_string(mAufloesungY) +
                   " passt nicht auf die Anzeige (" + std::to_string(breite) + "x" + std::to_string(hoehe) +
-                  "); es gilt 640x480");
-    mAufloesungX = 640;
-    mAufloesungY = 480;
+                  "); es gilt " + std::to_string(x) + "x" + std::to_string(y));
+    mAufloesungX = x;
+    mAufloesungY = y;
   }
 }
 
@@ -204,12 +238,18 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
     setFont(font.getText());
     return true;
   }
-  if (!(zeile >> wert))
+  if (!istBekanntesFlag(gross))
   {
-    grund = "Wert fehlt";
+    grund = "unbekannte Einstellung";
     return false;
   }
-  if (UpperCaseString(wert) == "AN")
+  const std::string grossWert = (zeile >> wert) ? UpperCaseString(wert) : std::string();
+  if (grossWert != "AN" && grossWert != "AUS")
+  {
+    grund = "ein Schalter ist an oder aus";
+    return false;
+  }
+  if (grossWert == "AN")
     schalteGlobalesFlagEin(gross);
   else
     schalteGlobalesFlagAus(gross);
@@ -218,45 +258,58 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
 
 void CHelfer::ladeKonfiguration()
 {
-  CDateiName name(std::string("%ConfigDir%konfiguration.ini"));
-  const bool eigene = name.existiertDatei();
-  if (!eigene)
+  // The shipped settings first, the user's over them: a setting the user's file lacks or holds broken
+  // keeps its shipped value, so that no damaged file leaves the game silent or full screen.
+  const CDateiName vorgaben(std::string("%DefaultsDir%konfiguration.ini"));
+  const std::string vorgabenAnzeige = CDatei::anzeigeName(vorgaben.getName());
+  bool vorgabenGelesen = false;
+  if (vorgaben.existiertDatei())
   {
-    if (CDatei::pruefe(name.getName()) != CDatei::EZustand::Fehlt)
-      CLog::fehler(CDatei::zustandsText(name.getName()) + "; es gelten die Vorgaben");
-    name = CDateiName(std::string("%DefaultsDir%konfiguration.ini"));
+    vorgabenGelesen = leseKonfigurationsDatei(vorgaben, nullptr) > 0;
+    if (!vorgabenGelesen)
+      CLog::fehler(vorgabenAnzeige + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
   }
+  else if (CDatei::pruefe(vorgaben.getName()) != CDatei::EZustand::Fehlt)
+    CLog::fehler(CDatei::zustandsText(vorgaben.getName()));
+  vorgabeAnzeige() = {mAufloesungX, mAufloesungY, istGlobalesFlagGesetzt("FensterModus")};
+
+  const CDateiName name(std::string("%ConfigDir%konfiguration.ini"));
   if (!name.existiertDatei())
   {
     if (CDatei::pruefe(name.getName()) != CDatei::EZustand::Fehlt)
-      CLog::fehler(CDatei::zustandsText(name.getName()));
+      CLog::fehler(CDatei::zustandsText(name.getName()) + "; es gelten die Vorgaben");
     return;
   }
-  if (leseKonfigurationsDatei(name) > 0)
-    return;
   const std::string anzeige = CDatei::anzeigeName(name.getName());
-  const CDateiName vorgaben(std::string("%DefaultsDir%konfiguration.ini"));
-  if (!eigene || !vorgaben.existiertDatei())
+  bool aufloesungAbgelehnt = false;
+  const int eintraege = leseKonfigurationsDatei(name, &aufloesungAbgelehnt);
+  if (aufloesungAbgelehnt)
   {
-    CLog::fehler(anzeige + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
-    return;
+    // A resolution the game cannot make says nothing about the display either: the shipped size in a
+    // window, which the player can always see and change.
+    mAufloesungX = vorgabeAnzeige().x;
+    mAufloesungY = vorgabeAnzeige().y;
+    schalteGlobalesFlagEin("FensterModus");
+    CLog::fehler(anzeige + ": es gilt die mitgelieferte Aufloesung " + std::to_string(mAufloesungX) + "x" +
+                 std::to_string(mAufloesungY) + " im Fenster");
   }
+  if (eintraege > 0)
+    return;
   // An empty or garbled file of the user's counts as none: the shipped settings hold, as for a
   // missing one, and the broken file stays beside them for whoever wants to see what went wrong.
   const std::string defekt = name.getName() + ".defekt";
   std::error_code fehler;
   std::filesystem::rename(name.getName(), defekt, fehler);
+  const std::string folge = vorgabenGelesen ? "es gelten die Vorgaben" : "es gelten die eingebauten Werte";
   if (fehler)
     CLog::fehler(anzeige + " enthaelt keine Einstellung und laesst sich nicht beiseitelegen (" +
-                 CDatei::systemFehlerText(fehler.value()) + "); es gelten die Vorgaben");
+                 CDatei::systemFehlerText(fehler.value()) + "); " + folge);
   else
     CLog::fehler(anzeige + " enthaelt keine Einstellung; sie liegt nun als " + CDatei::anzeigeName(defekt) +
-                 " daneben, es gelten die Vorgaben");
-  if (leseKonfigurationsDatei(vorgaben) == 0)
-    CLog::fehler(CDatei::anzeigeName(vorgaben.getName()) + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
+                 " daneben, " + folge);
 }
 
-int CHelfer::leseKonfigurationsDatei(const CDateiName & name)
+int CHelfer::leseKonfigurationsDatei(const CDateiName & name, bool * aufloesungAbgelehnt)
 {
   CDatei datei(name);
   const std::string anzeige = CDatei::anzeigeName(name.getName());
@@ -292,6 +345,8 @@ int CHelfer::leseKonfigurationsDatei(const CDateiName & name)
         ++eintraege;
         continue;
       }
+      if (gross == "AUFLOESUNG" && aufloesungAbgelehnt != nullptr)
+        *aufloesungAbgelehnt = true;
       if (++meldungen <= cMaxMeldungen)
         CLog::fehler(anzeige + ", Zeile " + std::to_string(nummer) + ": \"" + schluessel.substr(0, 40) +
                      "\" abgelehnt (" + grund + "); der Rest der Zeile wird uebergangen");
@@ -314,7 +369,8 @@ void CHelfer::speicherKonfiguration()
   }
   datei.imbue(std::locale::classic());
   for (const auto & [name, an] : flags())
-    datei << name << (an ? " an" : " aus") << '\n';
+    if (istBekanntesFlag(name))
+      datei << name << (an ? " an" : " aus") << '\n';
   datei << "AUFLOESUNG " << mAufloesungX << 'x' << mAufloesungY << '\n';
   datei << "DETAILSTUFE " << mDetailStufe << '\n';
   datei << "LAUTSTAERKEMUSIK " << mLautstaerkeMusik << '\n';
@@ -355,6 +411,7 @@ void CHelfer::reset()
   setDoppelklickZeit(500);
   mAnzeigeBreite = 0;
   mAnzeigeHoehe = 0;
+  vorgabeAnzeige() = SVorgabeAnzeige();
   flags().clear();
 }
 

@@ -48,7 +48,8 @@ public:
   static void setAufloesung(int x, int y);
   static bool istAufloesungErlaubt(int x, int y);
   // The size of the display the window goes to (0 for unknown). A resolution larger than the display
-  // falls back to 640x480 with a warning, now and when read later.
+  // falls back to the shipped one (640x480 where that does not fit either) with a warning, now and
+  // when read later.
   static void setAnzeigeGroesse(int breite, int hoehe);
   static void setDetailStufe(int stufe);
   static void setLautstaerkeMusik(int lautstaerke);
@@ -63,9 +64,12 @@ public:
   static bool istGlobalesFlagGesetzt(const std::string & name);
   static int getAnzahlGlobalerFlags();
 
-  // The user's "konfiguration.ini", else the shipped one. A user file that holds no setting at all
-  // (empty, garbage) is moved aside as "konfiguration.ini.defekt" and the shipped one is read instead.
+  // The shipped "konfiguration.ini", then the user's over it: what the user's file lacks or holds broken
+  // keeps its shipped value. Unknown words are logged with their line and left out; a resolution the
+  // game cannot make gives the shipped one in a window. A user file that holds no setting at all
+  // (empty, garbage) is moved aside as "konfiguration.ini.defekt".
   static void ladeKonfiguration();
+  // Writes every setting and the known switches: what the program does not know is never written back.
   static void speicherKonfiguration();
   static std::string ladeNamen();
 
@@ -79,8 +83,9 @@ private:
   // One setting whose upper-cased key is gross, read from the rest of its line; false with the
   // reason when its value is refused.
   static bool leseKonfigurationsEintrag(std::istream & zeile, const std::string & gross, std::string & grund);
-  // Reads every setting of the file it can and reports the rest; returns how many it took.
-  static int leseKonfigurationsDatei(const CDateiName & name);
+  // Reads every setting of the file it can and reports the rest, each with its line; returns how many
+  // it took. Sets *aufloesungAbgelehnt (where given) when a resolution was refused.
+  static int leseKonfigurationsDatei(const CDateiName & name, bool * aufloesungAbgelehnt);
 
   static int mAnzeigeBreite;
   static int mAnzeigeHoehe;

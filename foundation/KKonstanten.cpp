@@ -4,6 +4,14 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
+
+#include <limits>
+#include <map>
+#include <sstream>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 
 struct KKonstanten::SListen
@@ -11,6 +19,8 @@ struct KKonstanten::SListen
   TRegister<std::string, int> mIntListe;
   TRegister<std::string, float> mFloatListe;
   std::set<std::string> mNamenDieNichtBenutztWurden;
+  // The line each name was last given on, for the log lines of values out of range and unknown names.
+  std::map<std::string, int> mZeilen;
   bool mGeladen = false;
   bool mDateiGelesen = false;
 };
@@ -26,23 +36,13 @@ namespace
 // One block: a heading word, "{", entries "name = value", "}". A bad entry is logged with its line
 // and name and skipped; the block goes on. False when the block ends before its closing brace.
 template <typename TWert>
-bool leseKonstantenBlock(CListenText & text, TRegister<std::string, TWert> & liste)
+bool leseKonstantenBlock(CListenText & text, TRegister<std::string, TWert> & liste, std::map<std::string, int> & zeilen)
 {
   std::string ueberschrift;
   text.leseWort(ueberschrift);
-  return leseZuordnungsListe(text, liste).mEnde == EListenEnde::Geschlossen;
+  return leseZuordnungsListe(text, liste, &zeilen).mEnde == EListenEnde::Geschlossen;
 }
 
-// The registered value, which counts as used from now on; the default when the file lacks the name.
-template <typename TWert>
-TWert frage(const TRegister<std::string, TWert> & liste, std::set<std::string> & unbenutzt, const std::string & name,
-            TWert standard)
-{
-  if (!liste.existiert(name))
-    return standard;
-  unbenutzt.erase(name);
-  return liste.get(name);
-}
 } // namespace
 
 void KKonstanten::ladeListen()
@@ -63,7 +63,7 @@ void KKonstanten::ladeListen()
   datei.oeffneLesend(getDateiName());
   l.mDateiGelesen = datei.is_open();
   CListenText text = CListenText::ausStrom(datei, CDatei::anzeigeName(getDateiName()));
-  if (!leseKonstantenBlock(text, l.mIntListe) || !leseKonstantenBlock(text, l.mFloatListe))
+  if (!leseKonstantenBlock(text, l.mIntListe, l.mZeilen) || !leseKonstantenBlock(text, l.mFloatListe, l.mZeilen))
     CLog::schreibeBeimLaden(CLog::EStufe::Fehler, text.getName() + ": fehlerhafter Block; gelesen wurden " + std::to_string(l.mIntListe.size()) +
                  " ganzzahlige und " + std::to_string(l.mFloatListe.size()) + " Fliesskomma-Konstanten");
   for (const auto & [name, wert] : l.mIntListe)
@@ -107,32 +107,113 @@ void KKonstanten::zuruecksetzen()
 
 unsigned KKonstanten::getStand() { return stand(); }
 
+namespace
+{
+// Where a constant names no range of its own: a count, price or duration (a default not below 0) is
+// never negative, and no constant is so large that sums or products of it leave the arithmetic.
+constexpr long long mcKonstantenGrenze = 1'000'000'000;
+
+template <typename TWert> std::pair<TWert, TWert> vorgabeBereich(TWert standard)
+{
+  return {standard < TWert{} ? static_cast<TWert>(-mcKonstantenGrenze) : TWert{}, static_cast<TWert>(mcKonstantenGrenze)};
+}
+
+// The file's value where it keeps its range; else the log names file, line and rule, and the
+// built-in value holds.
+template <typename TWert>
+TWert frageImBereich(TRegister<std::string, TWert> & liste, std::set<std::string> & unbenutzt,
+                     const std::map<std::string, int> & zeilen, const std::string & name, TWert standard, TWert minimum,
+                     TWert maximum)
+{
+  if (!liste.existiert(name))
+    return standard;
+  unbenutzt.erase(name);
+  const TWert wert = liste.get(name);
+  const std::string verstoss =
+    std::is_floating_point_v<TWert>
+      ? leseKommazahlVerstoss(static_cast<double>(wert), static_cast<double>(minimum), static_cast<double>(maximum), name)
+      : leseBereichsVerstoss(static_cast<long long>(wert), static_cast<long long>(minimum),
+                             static_cast<long long>(maximum), name);
+  if (verstoss.empty())
+    return wert;
+  std::ostringstream vorgabe;
+  vorgabe << standard;
+  const auto zeile = zeilen.find(name);
+  CLog::schreibeBeimLaden(CLog::EStufe::Fehler,
+                          CDatei::anzeigeName(KKonstanten::getDateiName()) +
+                            (zeile == zeilen.end() ? std::string() : ", Zeile " + std::to_string(zeile->second)) +
+                            ": " + verstoss + "; es gilt der eingebaute Wert " + vorgabe.str());
+  // Asked again, the same answer without a second line in the log.
+  liste.set(name, standard);
+  return standard;
+}
+} // namespace
+
 int KKonstanten::getInt(const std::string & name, int standard)
 {
-  ladeListen();
-  SListen & l = listen();
-  return frage(l.mIntListe, l.mNamenDieNichtBenutztWurden, name, standard);
+  const auto [minimum, maximum] = vorgabeBereich(standard);
+  return getIntImBereich(name, standard, minimum, maximum);
 }
 
 float KKonstanten::getFloat(const std::string & name, float standard)
 {
+  const auto [minimum, maximum] = vorgabeBereich(standard);
+  return getFloatImBereich(name, standard, minimum, maximum);
+}
+
+int KKonstanten::getIntImBereich(const std::string & name, int standard, int minimum, int maximum)
+{
   ladeListen();
   SListen & l = listen();
-  return frage(l.mFloatListe, l.mNamenDieNichtBenutztWurden, name, standard);
+  return frageImBereich(l.mIntListe, l.mNamenDieNichtBenutztWurden, l.mZeilen, name, standard, minimum, maximum);
+}
+
+float KKonstanten::getFloatImBereich(const std::string & name, float standard, float minimum, float maximum)
+{
+  ladeListen();
+  SListen & l = listen();
+  return frageImBereich(l.mFloatListe, l.mNamenDieNichtBenutztWurden, l.mZeilen, name, standard, minimum, maximum);
 }
 
 int KKonstanten::getIntMindestens(const std::string & name, int standard, int minimum)
 {
-  const int wert = getInt(name, standard);
-  if (wert >= minimum)
-    return wert;
-  CLog::schreibeBeimLaden(CLog::EStufe::Fehler, std::string(getDateiName()) + ": " + name + " = " + std::to_string(wert) + " ist kleiner als " +
-               std::to_string(minimum) + "; es gilt der Vorgabewert " + std::to_string(standard));
-  return standard;
+  return getIntImBereich(name, standard, minimum, static_cast<int>(mcKonstantenGrenze));
 }
 
 const std::set<std::string> & KKonstanten::getNamenDieNichtBenutztWurden()
 {
   ladeListen();
   return listen().mNamenDieNichtBenutztWurden;
+}
+
+namespace
+{
+std::vector<std::pair<const void *, void (*)(const void *)>> & registrierteKonstanten()
+{
+  static std::vector<std::pair<const void *, void (*)(const void *)>> konstanten;
+  return konstanten;
+}
+} // namespace
+
+void KKonstanten::registriere(const void * konstante, void (*lies)(const void *))
+{
+  registrierteKonstanten().emplace_back(konstante, lies);
+}
+
+int KKonstanten::pruefeAlle()
+{
+  ladeListen();
+  for (const auto & [konstante, lies] : registrierteKonstanten())
+    lies(konstante);
+  // What nobody asked for after every constant of the program was read is no constant of it: a typing
+  // error or a stray line, logged once with its line so that a changed value does not go unnoticed.
+  const SListen & l = listen();
+  for (const std::string & name : l.mNamenDieNichtBenutztWurden)
+  {
+    const auto zeile = l.mZeilen.find(name);
+    CLog::fehler(CDatei::anzeigeName(getDateiName()) +
+                 (zeile == l.mZeilen.end() ? std::string() : ", Zeile " + std::to_string(zeile->second)) +
+                 ": unbekannte Konstante \"" + name.substr(0, 80) + "\" wird uebergangen");
+  }
+  return static_cast<int>(l.mNamenDieNichtBenutztWurden.size());
 }

@@ -33,13 +33,25 @@ public:
   // Counts the readings of the file: a constant read under an older count reads itself again.
   static unsigned getStand();
 
+  // Every constant of the program enters itself here when its library loads (TKonstante), so that
+  // pruefeAlle can read them all: each value of the file out of its range is logged then, at start,
+  // and every name of the file that no constant asks for is logged once with its line. Returns the
+  // number of such unknown names. Only a program with all its libraries knows all names.
+  static void registriere(const void * konstante, void (*lies)(const void *));
+  static int pruefeAlle();
+
 protected:
   // Reads nothing: a constants object may be made while the libraries load, before the program has
   // entered its data root.
   KKonstanten() = default;
 
+  // Every value of the file is held to a range: a value outside is logged with the file's line and the
+  // rule, and the built-in value holds. Without a range of its own a constant whose built-in value
+  // is not negative must not be negative either, and none lies beyond a billion either way.
   static int getInt(const std::string & name, int standard);
   static float getFloat(const std::string & name, float standard);
+  static int getIntImBereich(const std::string & name, int standard, int minimum, int maximum);
+  static float getFloatImBereich(const std::string & name, float standard, float minimum, float maximum);
   // For constants that divide or serve as a clock period: a value of the file below the minimum
   // would stop or crash the game, so it is logged and the default applies instead.
   static int getIntMindestens(const std::string & name, int standard, int minimum);

@@ -4,6 +4,7 @@
 #include "foundation/TRegister.h"
 
 #include <istream>
+#include <map>
 #include <string>
 
 // The next non-blank character without taking it, for a reader that reads a part only where it
@@ -57,9 +58,10 @@ EListenEnde leseKlammerListeAn(std::istream & ein, TListe & liste)
 
 // Reads a list in braces of entries "name = value" into a register (the separator is one character,
 // not checked); a later entry of the same name replaces the earlier one. A bad entry is logged with
-// its line and name and skipped; the others are kept.
+// its line and name and skipped; the others are kept. zeilen, where given, takes each name's line.
 template <typename TWert>
-SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TWert> & liste)
+SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TWert> & liste,
+                                   std::map<std::string, int> * zeilen = nullptr)
 {
   std::string name;
   TWert wert{};
@@ -72,5 +74,9 @@ SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TW
       schluessel = name;
       return gelesen && static_cast<bool>(zeile >> trenner >> wert);
     },
-    [&]() { liste.set(name, wert); });
+    [&]() {
+      liste.set(name, wert);
+      if (zeilen != nullptr)
+        (*zeilen)[name] = text.getZeile();
+    });
 }

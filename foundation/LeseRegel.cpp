@@ -1,5 +1,6 @@
 #include "foundation/LeseRegel.h"
 
+#include "foundation/CBegrenzterLesePuffer.h"
 #include "foundation/CLog.h"
 
 #include <cmath>
@@ -37,25 +38,41 @@ void verletzeLeseRegel(std::istream & ein, const std::string & grund)
   ein.setstate(std::ios::failbit);
 }
 
-bool pruefeLeseBereich(std::istream & ein, long long wert, long long minimum, long long maximum, const std::string & was)
+std::string leseBereichsVerstoss(long long wert, long long minimum, long long maximum, const std::string & was)
 {
   if (wert >= minimum && wert <= maximum)
-    return true;
-  verletzeLeseRegel(ein, was + " " + std::to_string(wert) + " liegt nicht zwischen " + std::to_string(minimum) +
-                           " und " + std::to_string(maximum));
-  return false;
+    return {};
+  return was + " " + std::to_string(wert) + " liegt nicht zwischen " + std::to_string(minimum) + " und " +
+         std::to_string(maximum);
 }
 
-bool pruefeLeseKommazahl(std::istream & ein, double wert, double minimum, double maximum, const std::string & was)
+std::string leseKommazahlVerstoss(double wert, double minimum, double maximum, const std::string & was)
 {
   if (std::isfinite(wert) && wert >= minimum && wert <= maximum)
-    return true;
+    return {};
   const auto text = [](double zahl) {
     std::ostringstream aus;
     aus << zahl;
     return aus.str();
   };
-  verletzeLeseRegel(ein, was + " " + text(wert) + " liegt nicht zwischen " + text(minimum) + " und " + text(maximum));
+  return was + " " + text(wert) + " liegt nicht zwischen " + text(minimum) + " und " + text(maximum);
+}
+
+bool pruefeLeseBereich(std::istream & ein, long long wert, long long minimum, long long maximum, const std::string & was)
+{
+  const std::string verstoss = leseBereichsVerstoss(wert, minimum, maximum, was);
+  if (verstoss.empty())
+    return true;
+  verletzeLeseRegel(ein, verstoss);
+  return false;
+}
+
+bool pruefeLeseKommazahl(std::istream & ein, double wert, double minimum, double maximum, const std::string & was)
+{
+  const std::string verstoss = leseKommazahlVerstoss(wert, minimum, maximum, was);
+  if (verstoss.empty())
+    return true;
+  verletzeLeseRegel(ein, verstoss);
   return false;
 }
 
@@ -63,6 +80,9 @@ std::int64_t zeileImStrom(std::istream & ein) { return CZeilenZaehler().zeile(ei
 
 std::int64_t CZeilenZaehler::zeile(std::istream & ein)
 {
+  // A data file read through its bounded buffer cannot seek, but the buffer counts its lines.
+  if (const auto * puffer = dynamic_cast<const CBegrenzterLesePuffer *>(ein.rdbuf()))
+    return static_cast<std::int64_t>(puffer->getZeile());
   const std::ios::iostate vorher = ein.rdstate();
   ein.clear();
   const std::streampos stelle = ein.tellg();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <type_traits>
 
 // The rules that numbers and names read from save games and data files must keep: a coordinate
 // inside the map, a count not below 0, a price the arithmetic holds, a name from its list. A reader
@@ -21,6 +22,11 @@ BRODMIN_API TLeseRegelBehandler & leseRegelBehandler();
 // Reports the broken rule and fails the stream.
 BRODMIN_API void verletzeLeseRegel(std::istream & ein, const std::string & grund);
 
+// The broken rule's words, "<was> <wert> liegt nicht zwischen <minimum> und <maximum>"; empty when the
+// value keeps it (for readers that hold a value to its range after the file is read, without a stream).
+BRODMIN_API std::string leseBereichsVerstoss(long long wert, long long minimum, long long maximum, const std::string & was);
+BRODMIN_API std::string leseKommazahlVerstoss(double wert, double minimum, double maximum, const std::string & was);
+
 // "<was> <wert> liegt nicht zwischen <minimum> und <maximum>" when the value lies outside; true when
 // it keeps the rule.
 BRODMIN_API bool pruefeLeseBereich(std::istream & ein, long long wert, long long minimum, long long maximum,
@@ -29,6 +35,34 @@ BRODMIN_API bool pruefeLeseBereich(std::istream & ein, long long wert, long long
 // The same for a number with a fraction: a value that is not finite breaks the rule as well.
 BRODMIN_API bool pruefeLeseKommazahl(std::istream & ein, double wert, double minimum, double maximum,
                                      const std::string & was);
+
+// Reads one number and holds it to its range: wert takes it only when it keeps the rule. A word that
+// is no number, or a number too large for any type, breaks the rule as well ("<was> ist keine Zahl"),
+// so that every number of a file is either taken or refused with its line; a whole number is read
+// wide, so that no value wraps into the range on its way in.
+template <typename T>
+bool leseZahlImBereich(std::istream & ein, T & wert, std::type_identity_t<T> minimum, std::type_identity_t<T> maximum,
+                       const std::string & was)
+{
+  static_assert(std::is_arithmetic_v<T>);
+  using TGelesen = std::conditional_t<std::is_floating_point_v<T>, double, long long>;
+  TGelesen gelesen{};
+  if (!(ein >> gelesen))
+  {
+    if (!ein.bad())
+      verletzeLeseRegel(ein, was + (ein.eof() ? " fehlt, die Datei ist zu Ende" : " ist keine Zahl"));
+    return false;
+  }
+  if constexpr (std::is_floating_point_v<T>)
+  {
+    if (!pruefeLeseKommazahl(ein, gelesen, static_cast<double>(minimum), static_cast<double>(maximum), was))
+      return false;
+  }
+  else if (!pruefeLeseBereich(ein, gelesen, static_cast<long long>(minimum), static_cast<long long>(maximum), was))
+    return false;
+  wert = static_cast<T>(gelesen);
+  return true;
+}
 
 // The line of the stream's present position, counted from its beginning (0 when the stream cannot
 // tell); the stream's state and position are as before.

@@ -5,15 +5,21 @@
 // One tuning constant of a constants class: read from the constants file the first time it is
 // used, not while its library loads, so that the file is found in the data root the program has
 // entered by then. It stands where a plain number stood and converts to it. The value is read again
-// after KKonstanten::zuruecksetzen (tests that write their own constants file). Its initialiser runs
-// no code at load: the reading function is only stored.
+// after KKonstanten::zuruecksetzen (tests that write their own constants file). Its initialiser reads
+// nothing at load: the reading function is only stored and the constant entered in the list that
+// KKonstanten::pruefeAlle reads.
 template <typename T>
 class TKonstante
 {
 public:
   using TLeser = T (*)();
 
-  constexpr explicit TKonstante(TLeser leser) : mLeser(leser) {}
+  explicit TKonstante(TLeser leser) : mLeser(leser)
+  {
+    KKonstanten::registriere(this, [](const void * konstante) { static_cast<const TKonstante *>(konstante)->get(); });
+  }
+  TKonstante(const TKonstante &) = delete;
+  TKonstante & operator=(const TKonstante &) = delete;
 
   operator T() const { return get(); }
   T get() const

@@ -5,15 +5,21 @@
 #include "network/ADirectPlayKlient.h"
 #include "network/CNetzwerkNachrichtMsgIDReceive.h"
 #include "network/IDirectPlayAbstraktion.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CSLNetzwerk.h"
+#include "network/CSimulationsBefehlGleichschritt.h"
 #include "network/CSimulationsBefehlZyklus.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 
+#include <algorithm>
 #include <array>
+#include <locale>
 #include <memory>
 #include <sstream>
 
@@ -22,6 +28,12 @@ std::uint32_t ABefehlsVermittlerNetzwerk::mHostDPNID = 0;
 std::atomic<int> ABefehlsVermittlerNetzwerk::msAnzahlAufnehmende{0};
 bool ABefehlsVermittlerNetzwerk::msEmpfangLaeuft = false;
 std::uint32_t ABefehlsVermittlerNetzwerk::msEmpfangsAbsender = 0;
+std::uint32_t ABefehlsVermittlerNetzwerk::msWarteFristMs = ABefehlsVermittlerNetzwerk::mcWarteFristMs;
+int ABefehlsVermittlerNetzwerk::msPruefAbstand = ABefehlsVermittlerNetzwerk::mcPruefAbstand;
+int ABefehlsVermittlerNetzwerk::msLetzterPruefZyklus = 0;
+std::string ABefehlsVermittlerNetzwerk::msWarteHinweis;
+std::chrono::steady_clock::time_point ABefehlsVermittlerNetzwerk::msHostHinweisZeit;
+std::map<std::uint32_t, std::chrono::steady_clock::time_point> ABefehlsVermittlerNetzwerk::msLebenszeichen;
 
 namespace
 {
@@ -67,7 +79,14 @@ bool vermittlerNameIn(const std::array<const char *, N> & namen, const std::stri
 }
 } // namespace
 
-ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand) { ++msAnzahlAufnehmende; }
+ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand)
+{
+  ++msAnzahlAufnehmende;
+  // A new session hands out the same ids again: nothing heard in an earlier one counts.
+  msLebenszeichen.clear();
+  msHostHinweisZeit = {};
+  msWarteHinweis.clear();
+}
 
 ABefehlsVermittlerNetzwerk::~ABefehlsVermittlerNetzwerk()
 {
@@ -240,8 +259,10 @@ bool ABefehlsVermittlerNetzwerk::nenntDenAbsender(const ASimulationsBefehl & bef
 
 bool ABefehlsVermittlerNetzwerk::istNetzwerkBefehl(const std::string & befehlsName)
 {
-  static const std::array<const char *, 9> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
+  static const std::array<const char *, 13> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
                                                    "CSimulationsBefehlZyklus", "CSimulationsBefehlZyklusAbsender",
+                                                   "CSimulationsBefehlZyklusAbschied", "CSimulationsBefehlZyklusPruefsumme",
+                                                   "CSimulationsBefehlWarteAuf", "CSimulationsBefehlLebenszeichen",
                                                    "CSimulationsBefehlBereitMeldung", "CSimulationsBefehlStartScreenChat",
                                                    "CSimulationsBefehlSpielerAusschliessen", "CSimulationsBefehlSpielerVerlaesstSpiel",
                                                    "CSimulationsBefehlStartScreenSynchronisation"};
@@ -250,8 +271,8 @@ bool ABefehlsVermittlerNetzwerk::istNetzwerkBefehl(const std::string & befehlsNa
 
 bool ABefehlsVermittlerNetzwerk::istNurVomHost(const std::string & befehlsName)
 {
-  static const std::array<const char *, 3> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlSpielerAusschliessen",
-                                                  "CSimulationsBefehlStartScreenSynchronisation"};
+  static const std::array<const char *, 4> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlSpielerAusschliessen",
+                                                  "CSimulationsBefehlStartScreenSynchronisation", "CSimulationsBefehlWarteAuf"};
   return vermittlerNameIn(namen, befehlsName);
 }
 
@@ -357,6 +378,19 @@ void ABefehlsVermittlerNetzwerk::fuehreAlleAuszufuehrendenBefehleAus()
       handelnder = absender != nullptr ? getSpielerZuDPNID(absender->getDPNID()) : nullptr;
       continue;
     }
+    if (name == CSimulationsBefehlZyklusAbschied::mKlassenName.getName() ||
+        name == CSimulationsBefehlZyklusPruefsumme::mKlassenName.getName())
+    {
+      std::unique_ptr<ISimulationsBefehl> eintrag(ASimulationsBefehl::newNachricht(text.getText()));
+      if (const auto * abschied = dynamic_cast<const CSimulationsBefehlZyklusAbschied *>(eintrag.get()))
+        CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(abschied->getDPNID(), abschied->getSitzungsGrund(),
+                                                               abschied->getAbschied(), abschied->getZyklus());
+      else if (const auto * summe = dynamic_cast<const CSimulationsBefehlZyklusPruefsumme *>(eintrag.get()))
+        wennPruefsummeDesHosts(*summe);
+      else
+        CLog::fehler("Netzwerk: unlesbarer Eintrag " + name + " in der Zyklusliste; verworfen");
+      continue;
+    }
     if (istNetzwerkBefehl(name) || istNieVonAussen(name) || istNurImEditor(name))
     {
       CLog::fehler("Netzwerk: Befehl " + name + " gehoert in keine Zyklusliste; verworfen");
@@ -409,7 +443,160 @@ INetzwerkNachricht * ABefehlsVermittlerNetzwerk::popNachricht()
 
 bool ABefehlsVermittlerNetzwerk::istNachrichtVorhanden() { return !nachrichtenQueue().empty(); }
 
-void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend() { fuehreAlleNachrichtenAus(); }
+void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend()
+{
+  fuehreAlleNachrichtenAus();
+  // Looked up afresh: a message may have ended the session and its broker.
+  if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() && !CSLNetzwerk::getBefehlsVermittlerNetzwerk().istInInitialisierungsPhase() &&
+      CSLSimulation::istInitialisiert())
+  {
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().pruefeLebenszeichen();
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().pruefeWarten();
+  }
+  else if (!msWarteHinweis.empty())
+    setWarteHinweis({});
+}
+
+void ABefehlsVermittlerNetzwerk::teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t)
+{
+  if (!mAusgeschieden.insert(dpnid).second)
+    return;
+  CLog::info("Netzwerk: " + nameVon(dpnid) + " (Spieler " + std::to_string(dpnid) + ") ist nicht mehr in der Sitzung (Grund " +
+             std::to_string(sitzungsGrund) + ", Zyklus " + std::to_string(mZyklusNummer) + ")");
+}
+
+std::string ABefehlsVermittlerNetzwerk::nameVon(std::uint32_t dpnid)
+{
+  if (const ISpieler * spieler = getSpielerZuDPNID(dpnid); spieler != nullptr && !spieler->getNamen().empty())
+    return spieler->getNamen();
+  return "Spieler " + std::to_string(dpnid);
+}
+
+std::string ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(std::string text)
+{
+  const std::string lokal = "\nLokalerSpieler (";
+  const std::string netz = "\nNetzwerkSpieler (";
+  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
+    text.replace(stelle, lokal.size(), netz);
+  return text;
+}
+
+std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme()
+{
+  if (!CSLSimulation::istInitialisiert())
+    return 0;
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << CSLSimulation::getSimulationsObjekt();
+  const std::string text = ohneEigenenSpieler(aus.str());
+  // FNV-1a over the bytes: the same on every machine and every build.
+  std::uint64_t summe = 14695981039346656037ull;
+  for (unsigned char zeichen : text)
+  {
+    summe ^= zeichen;
+    summe *= 1099511628211ull;
+  }
+  return summe;
+}
+
+void ABefehlsVermittlerNetzwerk::pruefsummeWennFaellig()
+{
+  if (mZyklusNummer % msPruefAbstand != 0 || !CSLSimulation::istInitialisiert())
+    return;
+  const std::uint32_t schritt = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
+  const std::uint64_t summe = berechnePruefsumme();
+  mEigeneSummen[schritt] = {mZyklusNummer, summe};
+  msLetzterPruefZyklus = mZyklusNummer;
+  // A handful is enough: the others answer within a few cycles or are dropped.
+  while (mEigeneSummen.size() > 32)
+    mEigeneSummen.erase(mEigeneSummen.begin());
+  const CSimulationsBefehlZyklusPruefsumme eintrag(mZyklusNummer, schritt, summe);
+  fuegeAbzuschickendenBefehlHinzu(CBefehlAlsText(eintrag.getAlsString()));
+}
+
+bool ABefehlsVermittlerNetzwerk::getEigenePruefsumme(std::uint32_t schritt, std::uint64_t & summe) const
+{
+  const auto eintrag = mEigeneSummen.find(schritt);
+  if (eintrag == mEigeneSummen.end())
+    return false;
+  summe = eintrag->second.second;
+  return true;
+}
+
+void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
+{
+  const auto jetzt = std::chrono::steady_clock::now();
+  const auto luecke = jetzt - mLetzterWarteBlick;
+  mLetzterWarteBlick = jetzt;
+  if (!mbLebenszeichenBegonnen)
+    mbLebenszeichenBegonnen = true; // the lobby before is no stall
+  else if (luecke > std::chrono::milliseconds(mcEigeneLueckeMs))
+  {
+    // A pause of this machine itself (a stopped process, a machine that slept) is not the others'
+    // silence: what they sent meanwhile still lies in the socket. Waits count on from before it,
+    // never from later than now (what was read in this pass is already now).
+    CLog::warnung("Netzwerk: dieser Rechner stand selbst " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(luecke).count()) + " ms still");
+    auto verschiebe = [&](std::chrono::steady_clock::time_point & zeit) { zeit = std::min(zeit + luecke, jetzt); };
+    verschiebe(mWarteBeginn);
+    verschiebe(msHostHinweisZeit);
+    for (auto & eintrag : msLebenszeichen)
+      verschiebe(eintrag.second);
+  }
+  if (jetzt - mLetztesLebenszeichen < std::chrono::milliseconds(mcLebenszeichenAbstandMs))
+    return;
+  mLetztesLebenszeichen = jetzt;
+  versende(getEmpfaenger(), CSimulationsBefehlLebenszeichen().getAlsString());
+}
+
+void ABefehlsVermittlerNetzwerk::lebenszeichenVon(std::uint32_t dpnid) { msLebenszeichen[dpnid] = std::chrono::steady_clock::now(); }
+
+std::uint32_t ABefehlsVermittlerNetzwerk::stilleVon(std::uint32_t dpnid, std::uint32_t warteMillisekunden) const
+{
+  const auto zeichen = msLebenszeichen.find(dpnid);
+  if (zeichen == msLebenszeichen.end())
+    return warteMillisekunden;
+  const auto seit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - zeichen->second).count();
+  return static_cast<std::uint32_t>(std::clamp<long long>(seit, 0, warteMillisekunden));
+}
+
+std::uint32_t ABefehlsVermittlerNetzwerk::warteMillisekunden(bool wartet)
+{
+  const auto jetzt = std::chrono::steady_clock::now();
+  if (!wartet)
+  {
+    mbWartetGemessen = false;
+    return 0;
+  }
+  if (!mbWartetGemessen)
+  {
+    mbWartetGemessen = true;
+    mWarteBeginn = jetzt;
+  }
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(jetzt - mWarteBeginn).count());
+}
+
+void ABefehlsVermittlerNetzwerk::setWarteHinweis(const std::string & hinweis) { msWarteHinweis = hinweis; }
+
+std::string ABefehlsVermittlerNetzwerk::warteText(const std::vector<std::uint32_t> & wartetAuf, std::uint32_t sekunden)
+{
+  std::string namen;
+  for (std::uint32_t dpnid : wartetAuf)
+    namen += (namen.empty() ? "" : ", ") + nameVon(dpnid);
+  return "Warte auf " + namen + " seit " + std::to_string(sekunden) + " s";
+}
+
+std::uint32_t ABefehlsVermittlerNetzwerk::getMillisekundenSeitHostHinweis()
+{
+  const auto seit = std::chrono::steady_clock::now() - msHostHinweisZeit;
+  return static_cast<std::uint32_t>(std::clamp<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(seit).count(), 0, 0xFFFFFFFFll));
+}
+
+void ABefehlsVermittlerNetzwerk::wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf)
+{
+  msHostHinweisZeit = std::chrono::steady_clock::now();
+  setWarteHinweis(wartetAuf.empty() ? std::string() : warteText(wartetAuf, sekunden));
+}
 
 void ABefehlsVermittlerNetzwerk::fuehreAlleNachrichtenAus()
 {

@@ -10,12 +10,17 @@
 #include "simulation/core/IBefehlsVermittler.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <list>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ASimulationsBefehl;
+class CSimulationsBefehlZyklusPruefsumme;
 class CKritischerAbschnitt;
 class INetzwerkNachricht;
 class ISpieler;
@@ -115,8 +120,50 @@ public:
   static void abmeldenVonStartAbgelehnt(CEreignisVerbindung0 * verbindung) { startAbgelehnt().abmelden(verbindung); }
   static constexpr const char * mcStartBefehl = "CSimulationsBefehlInitialisierung";
 
-  // Once per pass of the main loop, session or not: carries out every queued message.
+  // Once per pass of the main loop, session or not: carries out every queued message, then lets the
+  // broker of a running game look at how long it waits.
   static void schrittNichtBlockierend();
+
+  // Why a participant left a running game; the host writes it into the cycle list, and the one who
+  // was taken out hears it as the session's terminate data.
+  enum EAbschied : std::uint16_t
+  {
+    mcAbschiedVerlassen = 0,      // he left, or his connection ended
+    mcAbschiedAntwortetNicht = 1, // he stalled past the deadline
+    mcAbschiedAbweichung = 2      // his game went its own way
+  };
+  // A participant left the session (the session reports it at once): the host lists his departure
+  // in the next cycle and stops waiting for him; a peer waits for that entry of the host's list.
+  virtual void teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied);
+  // Whether the running game still waits for that participant's cycles.
+  bool istAusgeschieden(std::uint32_t dpnid) const { return mAusgeschieden.count(dpnid) != 0; }
+
+  // How long a running game waits for a participant who sends nothing before it takes him out.
+  static constexpr std::uint32_t mcWarteFristMs = 60000;
+  // Waits shorter than this are the lock-step's ordinary rhythm and show nothing.
+  static constexpr std::uint32_t mcWarteHinweisAbMs = 2000;
+  static void setWarteFristMs(std::uint32_t frist) { msWarteFristMs = frist; }
+  static std::uint32_t getWarteFristMs() { return msWarteFristMs; }
+  // Every this many cycles every machine computes the check sum of its game.
+  static constexpr int mcPruefAbstand = 25;
+  static void setPruefAbstand(int zyklen) { msPruefAbstand = zyklen > 0 ? zyklen : 1; }
+  static int getPruefAbstand() { return msPruefAbstand; }
+  // The check sum of the game as its save holds it (money, buildings, guests, staff, random streams),
+  // with this machine's own player written as the others write it.
+  static std::uint64_t berechnePruefsumme();
+  // A game's text (a save) with this machine's own player written as the others write him: the
+  // kind word is all in which the machines of one game differ.
+  static std::string ohneEigenenSpieler(std::string text);
+  // The notice every screen shows while the game waits for somebody; empty while it does not.
+  static const std::string & getWarteHinweis() { return msWarteHinweis; }
+  // The host's word on whom the game waits for (a peer's broker shows it).
+  static void wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf);
+  // The cycle of the last check sum this machine computed (0: none yet).
+  static int getLetzterPruefZyklus() { return msLetzterPruefZyklus; }
+  // A sign of life of that participant arrived.
+  static void lebenszeichenVon(std::uint32_t dpnid);
+  // A participant's name for the notices and the log.
+  static std::string nameVon(std::uint32_t dpnid);
 
   static constexpr DWORD mMsgSendenTimeOut = 0;
   // Guaranteed: a lost or reordered cycle message would stall or split the lock-step.
@@ -134,6 +181,29 @@ protected:
   void fuehreAusImNaechstenSchritt() { mbAusfuehrungFaellig = true; }
   // Called at that point; the peer sends its own list there as well.
   virtual void wennAusfuehrungFaellig() { fuehreAlleAuszufuehrendenBefehleAus(); }
+  // Every check-sum cycle, right after the cycle's commands ran: computes the sum, keeps it and adds
+  // it to this machine's next cycle message.
+  void pruefsummeWennFaellig();
+  // The sum this machine computed at that step, if it still knows it.
+  bool getEigenePruefsumme(std::uint32_t schritt, std::uint64_t & summe) const;
+  // The host's sum, found in its list: compared with this machine's own.
+  virtual void wennPruefsummeDesHosts(const CSimulationsBefehlZyklusPruefsumme &) {}
+  // Once per pass while the game runs.
+  virtual void pruefeWarten() {}
+  // Once per pass while the game runs, before pruefeWarten: notes a stall of this machine itself
+  // (what the others sent meanwhile lies in the socket, so it counts for nobody's silence) and sends
+  // this machine's sign of life once a second.
+  void pruefeLebenszeichen();
+  // How long that participant has been silent, as far as this wait goes: no longer than the wait.
+  std::uint32_t stilleVon(std::uint32_t dpnid, std::uint32_t warteMillisekunden) const;
+  // Measures a wait: the milliseconds since it began (0 when it did not wait).
+  std::uint32_t warteMillisekunden(bool wartet);
+  static void setWarteHinweis(const std::string & hinweis);
+  // Since the host's last word on whom the game waits for.
+  static std::uint32_t getMillisekundenSeitHostHinweis();
+  static std::string warteText(const std::vector<std::uint32_t> & wartetAuf, std::uint32_t sekunden);
+
+  std::set<std::uint32_t> mAusgeschieden;
 
   static void pushNachricht(INetzwerkNachricht * nachricht);
   static INetzwerkNachricht * popNachricht();
@@ -164,6 +234,22 @@ private:
   std::unique_ptr<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>> mpTaktVerbindung;
   std::unique_ptr<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>> mpSchrittVerbindung;
 
+  std::map<std::uint32_t, std::pair<int, std::uint64_t>> mEigeneSummen; // by step: cycle, sum
+  bool mbWartetGemessen = false;
+  std::chrono::steady_clock::time_point mWarteBeginn;
+  std::chrono::steady_clock::time_point mLetzterWarteBlick = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point mLetztesLebenszeichen;
+  bool mbLebenszeichenBegonnen = false;
+  static std::map<std::uint32_t, std::chrono::steady_clock::time_point> msLebenszeichen;
+  // A gap this long between two looks of the main loop means this machine itself stood still.
+  static constexpr int mcEigeneLueckeMs = 1000;
+  static constexpr int mcLebenszeichenAbstandMs = 1000;
+
+  static std::uint32_t msWarteFristMs;
+  static int msPruefAbstand;
+  static int msLetzterPruefZyklus;
+  static std::string msWarteHinweis;
+  static std::chrono::steady_clock::time_point msHostHinweisZeit;
   static std::uint32_t mLocalPlayerDPNID;
   static std::uint32_t mHostDPNID;
   static std::atomic<int> msAnzahlAufnehmende;

@@ -1,5 +1,8 @@
 #include "network/CBefehlsVermittlerPeer.h"
 
+#include "foundation/CLog.h"
+#include "network/ABefehlsVermittlerDX.h"
+#include "network/CSimulationsBefehlGleichschritt.h"
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlZyklus.h"
@@ -27,6 +30,10 @@ void CBefehlsVermittlerPeer::wennExekutionsTakt()
 void CBefehlsVermittlerPeer::neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> & befehle)
 {
   mbListeErhalten = true;
+  if (!getWarteHinweis().empty())
+    CLog::info("Netzwerk: die Liste des Hosts ist da, es geht weiter (Zyklus " + std::to_string(getZyklusNummer()) + ")");
+  setWarteHinweis({});
+  mbEigenerHinweis = false;
   for (const CBefehlAlsText & befehl : befehle)
     fuegeAuszufuehrendenBefehlHinzu(befehl);
   if (istWartend())
@@ -39,6 +46,7 @@ void CBefehlsVermittlerPeer::neueSimulationsBefehle(std::uint32_t, const std::li
 void CBefehlsVermittlerPeer::neuenZyklusBeginnen()
 {
   fuehreAlleAuszufuehrendenBefehleAus();
+  pruefsummeWennFaellig();
   verschickeAlleAbzuschickendeBefehle();
   mbListeErhalten = false;
 }
@@ -51,4 +59,50 @@ bool CBefehlsVermittlerPeer::nimmtAn(const std::string & befehlsName, std::uint3
   const bool nurVomHost = istNurVomHost(befehlsName) || befehlsName == CSimulationsBefehlZyklus::mKlassenName.getName()
                           || befehlsName == CSimulationsBefehlStartScreenChat::mKlassenName.getName();
   return !nurVomHost || absender == getHostDPNID();
+}
+
+void CBefehlsVermittlerPeer::wennPruefsummeDesHosts(const CSimulationsBefehlZyklusPruefsumme & summe)
+{
+  std::uint64_t eigene = 0;
+  if (!getEigenePruefsumme(summe.getSchritt(), eigene) || eigene == summe.getSumme())
+    return;
+  CLog::fehler("Netzwerk: das Spiel dieses Rechners weicht in Zyklus " + std::to_string(summe.getZyklus()) + " (Schritt " +
+               std::to_string(summe.getSchritt()) + ") von dem des Hosts ab (Pruefsumme " + std::to_string(eigene) + " statt " +
+               std::to_string(summe.getSumme()) + ")");
+}
+
+void CBefehlsVermittlerPeer::pruefeWarten()
+{
+  const bool wartet = istWartend() && !mbListeErhalten && !mbHostVerloren;
+  const std::uint32_t millisekunden = warteMillisekunden(wartet);
+  if (!wartet)
+    return;
+  // The host's own word on whom the game waits for comes every second; only without it does this
+  // machine name the host, counting from the host's last word.
+  const std::uint32_t stille = std::min(stilleVon(getHostDPNID(), millisekunden), getMillisekundenSeitHostHinweis());
+  if (stille < mcWarteHinweisAbMs)
+    return;
+  const std::uint32_t sekunden = stille / 1000;
+  if (!mbEigenerHinweis)
+    CLog::warnung("Netzwerk: der Host " + nameVon(getHostDPNID()) + " schickt nichts (Zyklus " + std::to_string(getZyklusNummer()) +
+                  ")");
+  mbEigenerHinweis = true;
+  setWarteHinweis(warteText({getHostDPNID()}, sekunden));
+  if (stille < getWarteFristMs())
+    return;
+  // Gone, as far as this machine can tell: the session ends as when his connection breaks, and this
+  // machine plays on alone.
+  CLog::warnung("Netzwerk: der Host " + nameVon(getHostDPNID()) + " antwortet seit " + std::to_string(sekunden) +
+                " s nicht; die Sitzung wird verlassen");
+  mbHostVerloren = true;
+  setWarteHinweis({});
+  DPNMSG_DESTROY_PLAYER weg;
+  weg.dwSize = sizeof(weg);
+  weg.dpnidPlayer = getHostDPNID();
+  weg.dwReason = DPNDESTROYPLAYERREASON_CONNECTIONLOST;
+  ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_DESTROY_PLAYER, &weg);
+  DPNMSG_TERMINATE_SESSION ende;
+  ende.dwSize = sizeof(ende);
+  ende.hResultCode = DPNERR_CONNECTIONLOST;
+  ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_TERMINATE_SESSION, &ende);
 }

@@ -125,6 +125,11 @@ HRESULT CDirectPlay::terminateSession()
   return mpDP != nullptr ? mpDP->TerminateSession(nullptr, 0, 0) : DPNERR_UNINITIALIZED;
 }
 
+HRESULT CDirectPlay::destroyPeer(DPNID dpnid, std::uint16_t grund)
+{
+  return mpDP != nullptr ? mpDP->DestroyPeer(dpnid, &grund, sizeof(grund), 0) : DPNERR_UNINITIALIZED;
+}
+
 HRESULT CDirectPlay::hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung)
 {
   if (mpDP == nullptr)

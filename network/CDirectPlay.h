@@ -30,6 +30,7 @@ public:
   // Also forgets every player of the session: their information is destroyed.
   HRESULT close() override;
   HRESULT terminateSession() override;
+  HRESULT destroyPeer(DPNID dpnid, std::uint16_t grund) override;
   HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) override;
   void AnmeldenAnBeigetreten(TVerbindungSpieler * verbindung) override { mPlayerBeigetreten().anmelden(verbindung); }
   void AbmeldenVonBeigetreten(TVerbindungSpieler * verbindung) override { mPlayerBeigetreten().abmelden(verbindung); }

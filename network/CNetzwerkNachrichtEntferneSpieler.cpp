@@ -1,10 +1,17 @@
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
 
+#include "foundation/CLog.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/ADirectPlayKlient.h"
 #include "network/IDirectPlayAbstraktion.h"
+#include "network/CSLNetzwerk.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 
 const CNetzwerkNachrichtEntferneSpieler CNetzwerkNachrichtEntferneSpieler::mRegistriereDies(DPN_MSGID_DESTROY_PLAYER);
+std::uint16_t CNetzwerkNachrichtEntferneSpieler::msLaufenderAbschied = ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen;
+int CNetzwerkNachrichtEntferneSpieler::msLaufenderAbschiedsZyklus = 0;
+std::uint32_t CNetzwerkNachrichtEntferneSpieler::msLaufenderSitzungsGrund = 0;
 
 CEreignis1<ISpieler *> & CNetzwerkNachrichtEntferneSpieler::normal()
 {
@@ -39,12 +46,43 @@ CEreignis1<ISpieler *> & CNetzwerkNachrichtEntferneSpieler::irgendeinGrund()
 std::int32_t CNetzwerkNachrichtEntferneSpieler::fuehreAus()
 {
   const std::uint32_t dpnid = mNachricht.dpnidPlayer;
+  // In a running game a guest who goes leaves the game at the step the host's list names; the host
+  // going ends the session, and so the game together, at once.
+  ABefehlsVermittlerNetzwerk * vermittler =
+    CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() ? &CSLNetzwerk::getBefehlsVermittlerNetzwerk() : nullptr;
+  const bool imLaufendenSpiel = vermittler != nullptr && !vermittler->istInInitialisierungsPhase() && CSLSimulation::istInitialisiert();
+  if (imLaufendenSpiel && dpnid != ABefehlsVermittlerNetzwerk::getHostDPNID())
+  {
+    CNetzwerkSpieler * spieler = CNetzwerkSpieler::getNetzwerkSpieler(dpnid);
+    if (spieler == nullptr || spieler->istLokalerSpieler())
+      return 0;
+    if (ADirectPlayKlient::existiertDP())
+      ADirectPlayKlient::getDP().entfernePlayer(dpnid);
+    vermittler->teilnehmerGeht(dpnid, mNachricht.dwReason, ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen);
+    return 0;
+  }
+  entferneAusDemSpiel(dpnid, mNachricht.dwReason, ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen, 0);
+  return 0;
+}
+
+void CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(std::uint32_t dpnid, std::uint32_t sitzungsGrund,
+                                                          std::uint16_t abschied, int zyklus)
+{
   // Only a remote player of the session is removed: the local player, a placeholder that took a
   // removed player's place, and an unknown id stay as they are.
   CNetzwerkSpieler * spieler = CNetzwerkSpieler::getNetzwerkSpieler(dpnid);
   if (spieler == nullptr || spieler->istLokalerSpieler())
-    return 0;
-  switch (mNachricht.dwReason)
+    return;
+  if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht)
+    CLog::warnung("Netzwerk: " + spieler->getNamen() + " antwortete nicht mehr und wurde in Zyklus " + std::to_string(zyklus) +
+                  " aus dem Spiel genommen");
+  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
+    CLog::warnung("Netzwerk: das Spiel von " + spieler->getNamen() + " wich in Zyklus " + std::to_string(zyklus) +
+                  " ab; er wurde aus dem Spiel genommen");
+  msLaufenderAbschied = abschied;
+  msLaufenderAbschiedsZyklus = zyklus;
+  msLaufenderSitzungsGrund = sitzungsGrund;
+  switch (sitzungsGrund)
   {
   case DPNDESTROYPLAYERREASON_NORMAL:
     normal().feuern(spieler);
@@ -62,9 +100,11 @@ std::int32_t CNetzwerkNachrichtEntferneSpieler::fuehreAus()
     break;
   }
   irgendeinGrund().feuern(spieler);
-  if (ADirectPlayKlient::existiertDP())
+  msLaufenderAbschied = ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen;
+  msLaufenderAbschiedsZyklus = 0;
+  msLaufenderSitzungsGrund = 0;
+  if (ADirectPlayKlient::existiertDP() && ADirectPlayKlient::getDP().getPlayerInfo(dpnid) != nullptr)
     ADirectPlayKlient::getDP().entfernePlayer(dpnid);
   // A handler may have removed the player meanwhile; look it up again.
   CNetzwerkSpieler::deleteNetzwerkSpieler(dpnid);
-  return 0;
 }

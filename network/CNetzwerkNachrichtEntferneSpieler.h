@@ -10,6 +10,11 @@ class ISpieler;
 
 // A player left the session. A remote player's removal is announced by the event of its reason,
 // then by the event for any reason; then its information and its player object go.
+//
+// In a running game the session's word and the game's removal are apart: the session's player goes
+// at once and the broker stops waiting for him, but his player leaves the game only when the host's
+// cycle list says so, at the same step on every machine (entferneAusDemSpiel). Only the host's own
+// departure ends the session, and with it the game together, at once.
 class ZELTRUP_API CNetzwerkNachrichtEntferneSpieler : public ANetzwerkNachricht
 {
 public:
@@ -35,6 +40,14 @@ public:
   static void anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(TVerbindung * v) { irgendeinGrund().anmelden(v); }
   static void abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(TVerbindung * v) { irgendeinGrund().abmelden(v); }
 
+  // Takes the player of that participant out of the game, with the events of the session's reason;
+  // while they fire, getLaufenderAbschied names why (ABefehlsVermittlerNetzwerk::EAbschied) and in
+  // which cycle the host decided it.
+  static void entferneAusDemSpiel(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied, int zyklus);
+  static std::uint16_t getLaufenderAbschied() { return msLaufenderAbschied; }
+  static int getLaufenderAbschiedsZyklus() { return msLaufenderAbschiedsZyklus; }
+  static std::uint32_t getLaufenderSitzungsGrund() { return msLaufenderSitzungsGrund; }
+
   static const std::uint32_t mMessageTypeID = DPN_MSGID_DESTROY_PLAYER;
   static const CNetzwerkNachrichtEntferneSpieler mRegistriereDies;
 
@@ -44,6 +57,10 @@ private:
   static CEreignis1<ISpieler *> & sessionBeendet();
   static CEreignis1<ISpieler *> & gekickt();
   static CEreignis1<ISpieler *> & irgendeinGrund();
+
+  static std::uint16_t msLaufenderAbschied;
+  static int msLaufenderAbschiedsZyklus;
+  static std::uint32_t msLaufenderSitzungsGrund;
 
   DPNMSG_DESTROY_PLAYER mNachricht;
 };

@@ -25,6 +25,8 @@ public:
   virtual HRESULT initialize() = 0;
   virtual HRESULT close() = 0;
   virtual HRESULT terminateSession() = 0;
+  // Host only: takes that participant out of the session with the reason (EAbschied of the broker).
+  virtual HRESULT destroyPeer(DPNID dpnid, std::uint16_t grund) = 0;
   virtual HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) = 0;
   virtual void AnmeldenAnBeigetreten(TVerbindungSpieler * verbindung) = 0;
   virtual void AbmeldenVonBeigetreten(TVerbindungSpieler * verbindung) = 0;

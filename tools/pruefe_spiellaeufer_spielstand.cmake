@@ -5,7 +5,9 @@
 # identity of another, the two lines of a waiting loop swapped, a line of an edge record removed, an
 # aircraft's rail and a footpath's rail given rail types that do not exist, a rail put at row
 # -2147483648, references naming objects that do not exist, an edge named among its own cross
-# edges, an edge's opening bracket removed, an edge record broken off half-read. Each copy given with
+# edges, an edge's opening bracket removed, an edge record broken off half-read, a rail under two
+# edges of a building's staff access, the local player standing twice, a line of the movement queue
+# standing twice and a mobile queued twice. Each copy given with
 # --spielstand ends the runner with exit code 2 and the message that names the file, the block and
 # the line, without a crash while the half-read game is taken down. The undamaged save still plays.
 # Called by CTest with PROGRAMM, DATEN, BEFEHLE (the resort's command file) and ORDNER.
@@ -98,11 +100,29 @@ set(kante_fremder_knoten_ausdruck
 set(erste_wegschiene "/^WegeSystem \\[/,/^Map:/{/^Schiene\\( /{x\n/./!{x\n")
 set(schiene_doppelt_ausdruck "${erste_wegschiene}p\nh\nb\n}\nx\n}}")
 set(schiene_wort_ausdruck "${erste_wegschiene}s/^Schiene\\(/Schiefe(/\nh\nb\n}\nx\n}}")
+# A rail carrying two edges in a building's staff-access graph: the exit edge of the staff graph's
+# first building node takes the rail of the access edge before it. Removing that node with the
+# refused game recycled the rail through the one edge and then read it through the other.
+file(STRINGS ${ORDNER}/gut.sav angestelltenknoten REGEX "^(FusswegeAngestellte$|k#[0-9]+ \\([^)]*\\) +#[1-9][0-9]* )")
+list(FIND angestelltenknoten "FusswegeAngestellte" angestelltengraph)
+math(EXPR angestelltengraph "${angestelltengraph} + 1")
+list(GET angestelltenknoten ${angestelltengraph} angestelltenknoten)
+string(REGEX REPLACE "^k#([0-9]+) .*" "\\1" angestelltenknoten "${angestelltenknoten}")
+set(zugang_aus "^v#[0-9]+ \\(k#${angestelltenknoten}  -> ")
+set(schiene_zwei_kanten_ausdruck
+    "0,/${zugang_aus}/{/^v#[0-9]+ \\(k#[0-9]+  -> k#${angestelltenknoten}  /h\n/${zugang_aus}/{G\ns/^(v#[0-9]+ \\(k#[0-9]+  -> k#[0-9]+  )#[0-9]+([^\\n]*)\\n.*  (#[0-9]+)  \\{\\}$/\\1\\3\\2/}}")
+# Two players under one identity (the local player's line standing twice), a line of the movement
+# queue standing twice and a mobile queued twice in one entry: each loaded as another game.
+set(spieler_doppelt_ausdruck "0,/^LokalerSpieler \\(/{/^LokalerSpieler \\(/p}")
+set(queue_eintrag "^MobilQueueEintrag\\( [0-9]+ : \\{#")
+set(queue_zeile_doppelt_ausdruck "0,/${queue_eintrag}/{/${queue_eintrag}/p}")
+set(queue_mobil_doppelt_ausdruck "0,/${queue_eintrag}/{/${queue_eintrag}/s/\\{#([0-9]+)  /{#\\1  #\\1  /}")
 set(faelle mapgroesse urlauberliste kante_doppelt knoten_doppelt kante_kennung warteschleife_vertauscht
     kante_zeile_fehlt flugschiene wegschiene schienenfeld geld_negativ mittelwert takte schleusenfeld gebaeudefeld
     zugang radius zugangsart besitzer urlauberhotel urlauberzustand mobilkante aufenthaltsort arbeitskante
     querkante_selbst kantenkopf_doppelt kantenklammer wartekante_halb verbindung_halb knoten_fremder_graph
-    kante_fremder_knoten schiene_doppelt schiene_wort)
+    kante_fremder_knoten schiene_doppelt schiene_wort schiene_zwei_kanten
+    spieler_doppelt queue_zeile_doppelt queue_mobil_doppelt)
 foreach(fall ${faelle})
   execute_process(COMMAND ${SED} -E "${${fall}_ausdruck}" ${ORDNER}/gut.sav OUTPUT_FILE ${ORDNER}/${fall}.sav
                   RESULT_VARIABLE rueckgabe)

@@ -2,12 +2,15 @@
 # the invariant check: no game may end with a breach or a refused command, and in every game whose
 # hotel and an attraction stand on one footpath network with the hotel's office, the hotel and the
 # attractions must have earned money and the hotel taken more bookings than it has beds (guests came
-# and went). Called by CTest with PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds
-# separated by "|") and SCHRITTE.
+# and went). At least one game of the entry must be such a joined resort, or the entry checks the
+# invariants alone: it fails without one, and it names every joined resort at its end. Called by
+# CTest with PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds separated by "|")
+# and SCHRITTE.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 string(REPLACE "|" ";" saaten "${SAATEN}")
 set(verbunden 0)
+set(verbundeneOrte "")
 foreach(saat ${saaten})
   execute_process(
     COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%${KARTE}.dat --startgeld 100000 --saat ${saat}
@@ -35,6 +38,8 @@ foreach(saat ${saaten})
   if(ort MATCHES "Betten ([0-9]+) \\| verbunden ja")
     set(betten ${CMAKE_MATCH_1})
     math(EXPR verbunden "${verbunden} + 1")
+    string(APPEND verbundeneOrte "\n  seed ${saat}: ${ort}; Einnahmen Hotels ${hotels}, Attraktionen ${attraktionen}, "
+                                 "Buchungen ${buchungen}")
     if(hotels EQUAL 0 OR attraktionen EQUAL 0 OR buchungen LESS_EQUAL betten)
       message(FATAL_ERROR "${KARTE}, seed ${saat}: a connected resort whose hotel earned ${hotels} with "
                           "${buchungen} bookings for ${betten} beds, its attractions ${attraktionen}:\n${ausgabe}")
@@ -42,4 +47,9 @@ foreach(saat ${saaten})
   endif()
 endforeach()
 list(LENGTH saaten spiele)
-message(STATUS "${KARTE}: ${spiele} games, no breach, ${verbunden} connected, each of them earned")
+if(verbunden EQUAL 0)
+  message(FATAL_ERROR "${KARTE}: none of the ${spiele} games (seeds ${SAATEN}) joined its hotel and an attraction "
+                      "to the office: nothing checked that a resort earns")
+endif()
+message(STATUS "${KARTE}: ${spiele} games, no breach, ${verbunden} joined to the office, each of them earned:"
+               "${verbundeneOrte}")

@@ -9,6 +9,8 @@ one letter, a bracket removed or doubled. Every case is played with
 under a timeout and sorted into: accepted (exit 0, or 4 with an invariant breach), refused (exit 2
 with the "nicht lesbar" message) and fault (a signal, a sanitizer report, a timeout, or any other
 exit). The damaged file and the runner's error output of every fault are kept in the output folder.
+Exit code: 0 when no case was a fault, 1 when any was, 2 for a call that cannot run (such as a
+--von/--bis range that holds nothing to damage in a save).
 
     tools/spielstand_kampagne.py --programm build/asan/bin/spiellaeufer --daten data \\
         --ausgabe /tmp/kampagne --saat 98 --faelle 500 gut.sav computer.sav bus.sav
@@ -33,6 +35,10 @@ def zufall(saat, datei, nummer):
     return random.Random(f"{saat}:{os.path.basename(datei)}:{nummer}")
 
 
+class LeererBereich(Exception):
+    """The --von/--bis range of a save holds nothing the mutation could change."""
+
+
 def bereich(zeilen, von, bis):
     """The lines [erste, letzte) from the first that begins with `von` to the next that begins with
     `bis` (the whole text without them)."""
@@ -45,6 +51,9 @@ def mutiere(text, art, rng, von=None, bis=None):
     """Returns the damaged text and a short description of the change (line numbers from 1)."""
     zeilen = text.split(b"\n")
     erste, letzte = bereich(zeilen, von, bis)
+    # Swapping needs two lines, every other kind one.
+    if letzte - erste < (2 if art == "zeilen_getauscht" else 1):
+        raise LeererBereich(f"{letzte - erste} Zeilen im Bereich, zu wenige fuer {art}")
     if art == "zeile_doppelt":
         i = rng.randrange(erste, letzte)
         zeilen.insert(i, zeilen[i])
@@ -61,6 +70,8 @@ def mutiere(text, art, rng, von=None, bis=None):
     anfang = sum(len(z) + 1 for z in zeilen[:erste])
     ende = anfang + sum(len(z) + 1 for z in zeilen[erste:letzte])
     treffer = [m for m in muster.finditer(text) if anfang <= m.start() < ende]
+    if not treffer:
+        raise LeererBereich(f"nichts fuer {art} in den Zeilen {erste + 1} bis {letzte}")
     m = treffer[rng.randrange(len(treffer))]
     zeile = text.count(b"\n", 0, m.start()) + 1
     if art == "zahl_extrem":
@@ -113,12 +124,25 @@ def main():
     a = p.parse_args()
     os.makedirs(a.ausgabe, exist_ok=True)
 
+    # A range that leaves a save nothing to damage is a wrong call, said before any case is played.
+    von, bis = (x.encode() if x else None for x in (a.von, a.bis))
+    for datei in a.spielstaende:
+        with open(datei, "rb") as f:
+            zeilen = f.read().split(b"\n")
+        erste, letzte = bereich(zeilen, von, bis)
+        if (von and not zeilen[erste].startswith(von)) or letzte <= erste:
+            print(f"{datei}: keine Zeile zwischen --von {a.von!r} und --bis {a.bis!r}; nichts zu mutieren",
+                  file=sys.stderr)
+            return 2
+
     def fall(datei, nummer):
         with open(datei, "rb") as f:
             text = f.read()
         art = ARTEN[nummer % len(ARTEN)]
-        von, bis = (x.encode() if x else None for x in (a.von, a.bis))
-        kaputt, beschreibung = mutiere(text, art, zufall(a.saat, datei, nummer), von, bis)
+        try:
+            kaputt, beschreibung = mutiere(text, art, zufall(a.saat, datei, nummer), von, bis)
+        except LeererBereich as grund:
+            return datei, art, str(grund), "skipped", "nichts zu mutieren", ""
         name = os.path.join(a.ausgabe, f"{os.path.splitext(os.path.basename(datei))[0]}_{nummer}.sav")
         with open(name, "wb") as f:
             f.write(kaputt)
@@ -141,10 +165,12 @@ def main():
             tabelle.write(f"{os.path.basename(name)}\t{art}\t{klasse}\t{wie}\t{beschreibung}\t{letzte}\n")
             if klasse == "fault":
                 print(f"FAULT {os.path.basename(name)} {wie}: {beschreibung}", flush=True)
-    for klasse in ("accepted", "refused", "fault"):
+    for klasse in ("accepted", "refused", "fault", "skipped"):
         teile = {art: zaehler.get((klasse, art), 0) for art in ARTEN}
-        print(f"{klasse}: {sum(teile.values())}  " + " ".join(f"{k}={v}" for k, v in teile.items()))
-    return 0
+        if klasse != "skipped" or sum(teile.values()):
+            print(f"{klasse}: {sum(teile.values())}  " + " ".join(f"{k}={v}" for k, v in teile.items()))
+    fehler = sum(zaehler.get(("fault", art), 0) for art in ARTEN)
+    return 1 if fehler else 0
 
 
 if __name__ == "__main__":

@@ -62,17 +62,8 @@ protected:
   // A builder of the local player, rich enough for every building, with his window open.
   CBauarbeiterMenueBefehle & oeffneBauarbeiterFenster()
   {
-    CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
-    lokal.getKonto().setStartGeld(10000000);
-    CBauarbeiterFabrik & fabrik = AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik();
-    CBauarbeiter * bauarbeiter = fabrik.produziere(*fabrik.getPrototypListe().front());
-    bauarbeiter->setArbeitgeber(&lokal);
-    lokal.getAngestelltenPool()->fuegeAngestelltenZu(bauarbeiter);
-    zustand().schliesseOffenesMenue();
-    zustand().oeffneMenueAngestellter(bauarbeiter);
-    EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
-    const COberMenueEintrag & eintrag =
-      *anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().front();
+    CBauarbeiter * bauarbeiter = nullptr;
+    const COberMenueEintrag & eintrag = stelleBauarbeiterEinMitFenster(&bauarbeiter);
     auto * befehle = dynamic_cast<CBauarbeiterMenueBefehle *>(eintrag.mpOberMenue->getBefehlsMenue());
     EXPECT_NE(befehle, nullptr);
     // The window names its builder, so that the player tells several apart.

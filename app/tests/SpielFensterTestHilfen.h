@@ -19,6 +19,9 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "gui/windows/CAngestelltenMenueVerwaltung.h"
+#include "gui/windows/CAngestelltenOberMenueFabrik.h"
+#include "gui/windows/COberMenueEintrag.h"
 #include "platform/d3d/IDirect3DDevice8.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -38,7 +41,13 @@
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/mobiles/CSchiene.h"
+#include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/paths/IWegeSystem.h"
+#include "simulation/players/CGeld.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/IWegeGraph.h"
@@ -226,6 +235,23 @@ protected:
                                                veraenderungen);
       }
     return nullptr;
+  }
+  // A builder of the local player, rich enough for every building, hired and with his window open:
+  // the entry of that window in the staff menus.
+  const COberMenueEintrag & stelleBauarbeiterEinMitFenster(CBauarbeiter ** eingestellt = nullptr)
+  {
+    CLokalerSpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+    lokal.getKonto().setStartGeld(10000000);
+    CBauarbeiterFabrik & fabrik = AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik();
+    CBauarbeiter * bauarbeiter = fabrik.produziere(*fabrik.getPrototypListe().front());
+    bauarbeiter->setArbeitgeber(&lokal);
+    lokal.getAngestelltenPool()->fuegeAngestelltenZu(bauarbeiter);
+    zustand().schliesseOffenesMenue();
+    zustand().oeffneMenueAngestellter(bauarbeiter);
+    EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
+    if (eingestellt != nullptr)
+      *eingestellt = bauarbeiter;
+    return *anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().front();
   }
   // The screen pixel of the view where a map position drawn there shows.
   CIntvector2D bildschirmPunkt(const CFloatVektor2D & gezeichnet)

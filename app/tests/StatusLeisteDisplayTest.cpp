@@ -3,11 +3,13 @@
 // the architect's and the manager's menus over the game view; the bar and the strip let clicks through
 // only where their pictures are fully transparent and no visible child is opaque.
 
+#include "app/AStatusLeisteAnzeiger.h"
 #include "app/CStatusLeiste.h"
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "agents/office/CBuero.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/windows/CAngestelltenUmschaltSammlung.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -184,4 +187,65 @@ TEST_F(StatusLeisteDisplayTest, AnzeigenZeigenDieAenderungImNaechstenBild)
   EXPECT_EQ(unterschiede(vorher, nachher, anzeige("StatusLeisteGeldAnzeiger")), 0);
   ALokalerSpielerKlient::getLokalerSpieler().getKonto().Ausgeben(1000);
   EXPECT_GT(unterschiede(nachher, bild("statusleiste_anzeigen_geld"), anzeige("StatusLeisteGeldAnzeiger")), 0);
+}
+
+// Each counter of the bar opens the window it counts for, from no window and from another window of
+// the bar, and lights that window's switch; the switches carry their names, each another, drawn on
+// the bar (the tutorial's "Personalfenster" is the window of "Personal").
+TEST_F(StatusLeisteDisplayTest, ZaehlerOeffnenIhrFensterUndSchalterTragenIhreNamen)
+{
+  CStatusLeiste & leiste = *anwendung->getSpieloberflaeche()->getStatusLeiste();
+  std::vector<AStatusLeisteAnzeiger *> anzeiger;
+  for (IUnterView * kind : leiste.getUnterViewListe())
+    if (auto * a = dynamic_cast<AStatusLeisteAnzeiger *>(kind))
+      anzeiger.push_back(a);
+  ASSERT_EQ(anzeiger.size(), 5u);
+  struct SFall
+  {
+    AStatusLeisteAnzeiger * zaehler;
+    int slot;
+    TMenue menue;
+    const char * name;
+  };
+  const SFall faelle[] = {
+    {anzeiger[3], 4, MENUE_AngestelltenUebersicht, "zaehler_angestellte"},
+    {anzeiger[0], 1, MENUE_Manager, "zaehler_geld"},
+    {anzeiger[1], 3, MENUE_Architekt, "zaehler_gebaeude"},
+    {anzeiger[2], 2, MENUE_Reiseleiter, "zaehler_urlauber"},
+    {anzeiger[4], 5, MENUE_Sieg, "zaehler_sieg"},
+  };
+  for (const bool vorherOffen : {false, true})
+    for (const SFall & fall : faelle)
+    {
+      zustand().schliesseOffenesMenue();
+      if (vorherOffen)
+      {
+        const int anderer = fall.slot == 4 ? 1 : 4;
+        klicke(mitte(*leiste.getSchalterSlot(anderer)));
+        ASSERT_TRUE(leiste.getSchalterSlot(anderer)->getSchaltZustand());
+      }
+      klicke(mitte(*fall.zaehler));
+      EXPECT_EQ(zustand().getOffenesMenue(), fall.menue) << fall.name << (vorherOffen ? " over another window" : "");
+      EXPECT_TRUE(leiste.getSchalterSlot(fall.slot)->getSchaltZustand()) << fall.name;
+      EXPECT_EQ(fall.zaehler->getToolTipText(), leiste.getSchalterSlot(fall.slot)->getToolTipText()) << fall.name;
+      if (!vorherOffen)
+        bild(fall.name);
+    }
+
+  // The names: one each, none empty, "Personal" for the staff window; drawn, so the star with its
+  // name differs from the bare star picture where the name stands.
+  zustand().schliesseOffenesMenue();
+  std::vector<std::wstring> namen;
+  for (int slot = 1; slot <= 5; ++slot)
+  {
+    CTextFeld * feld = leiste.getSchalterSlot(slot)->getTextFeldZumAendern();
+    ASSERT_NE(feld, nullptr) << slot;
+    EXPECT_FALSE(feld->getText().empty()) << slot;
+    EXPECT_TRUE(feld->istSichtbar()) << slot;
+    EXPECT_GT(feld->getHoehe(), leiste.getSchalterSlot(slot)->getHoehe() / 4) << slot << ": readable, not a hairline";
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), feld->getText()), 0) << slot;
+    namen.push_back(feld->getText());
+  }
+  EXPECT_EQ(namen[3], L"Personal");
+  bild("statusleiste_beschriftet");
 }

@@ -351,11 +351,18 @@ TEST_F(UebersichtskarteTest, MausUndZoomKnoepfe)
   const CIntvector2D mitte = zustand.getSpielansichtsPosition();
   CMausZustand maus;
   maus.setRelativeMausPosition(CIntvector2D(0, 0));
+  maus.setViewDieEingabeHat(karte.get());
   maus.setRechts(true);
   karte->verarbeiteMausEingabe(&maus);
   EXPECT_EQ(zustand.getSpielansichtsPosition(), mitte);
   maus.setRechts(false);
   maus.setLinks(true);
+  // A drag that another view took (one begun on the map) crosses the minimap without moving the view.
+  CTView anderer(CViewRechteck(CRechteck(0, 0, 1, 1)));
+  maus.setViewDieEingabeHat(&anderer);
+  karte->verarbeiteMausEingabe(&maus);
+  EXPECT_EQ(zustand.getSpielansichtsPosition(), mitte);
+  maus.setViewDieEingabeHat(karte.get());
   karte->verarbeiteMausEingabe(&maus);
   EXPECT_EQ(zustand.getSpielansichtsPosition(), ecke);
   // Elsewhere: the pixel times the scale, rounded.

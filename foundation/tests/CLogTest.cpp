@@ -1,5 +1,6 @@
 #include "foundation/CLog.h"
 #include "foundation/LogZitat.h"
+#include "foundation/tests/TestOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,8 @@ TEST_F(CLogVorlaufTest, OhneAnkuendigungGehenGehalteneZeilenDerErstenVoraus)
 
 TEST_F(CLogVorlaufTest, DateiBekommtJedeStufeAlsUtf8)
 {
-  const std::filesystem::path datei = std::filesystem::temp_directory_path() / "feriant-logtest.log";
+  const CTestOrdner ordner("feriant-logtest");
+  const std::filesystem::path datei = ordner / "feriant.log";
   std::error_code fehler;
   ASSERT_TRUE(CLog::setDatei(datei.string(), fehler));
   gefangen(
@@ -97,7 +99,8 @@ TEST_F(CLogVorlaufTest, DateiBekommtJedeStufeAlsUtf8)
 // file and the end write the counts. The library chatter of the debug level stays out unless asked.
 TEST_F(CLogVorlaufTest, WiederholteZeilenGefaltetUndDebugNurAufWunsch)
 {
-  const std::filesystem::path datei = std::filesystem::temp_directory_path() / "feriant-logtest-falten.log";
+  const CTestOrdner ordner("feriant-logtest");
+  const std::filesystem::path datei = ordner / "feriant.log";
   std::error_code fehler;
   ASSERT_TRUE(CLog::setDatei(datei.string(), fehler));
   CLog::setDebug(false);

@@ -14,6 +14,8 @@ class KTestKonstanten : public KKonstanten
 public:
   using KKonstanten::getFloat;
   using KKonstanten::getInt;
+  using KKonstanten::getFloatImBereich;
+  using KKonstanten::getIntImBereich;
   using KKonstanten::getIntMindestens;
   using KKonstanten::getNamenDieNichtBenutztWurden;
 };
@@ -95,6 +97,91 @@ TEST_F(KKonstantenTest, MindestwertFaelltAufDieVorgabeZurueck)
   EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitGut", 20, 1), 4);
   EXPECT_EQ(KTestKonstanten::getIntMindestens("ZeitFehlt", 20, 1), 20);
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+}
+
+// Every value of the file is held to its constant's range: one outside is logged once with the file's
+// line and the broken rule, and the built-in value holds. A constant without a range of its own may
+// not turn negative when its built-in value is not, nor leave a billion either way.
+TEST_F(KKonstantenTest, WerteAusserhalbIhresBereichsGebenDenEingebautenWertMitZeile)
+{
+  struct SFall
+  {
+    const char * name;
+    const char * wert;
+    bool ganz;
+    double erwartet;
+    const char * imLog; // empty: taken without a word
+  };
+  const SFall faelle[] = {
+    {"GebaeudeAuslastungKategorieSchwelleOrange", "-99999", true, 30, "-99999 liegt nicht zwischen 0 und 100"},
+    {"ComputerSpielerAngestelltenPauseZeitAnimateur", "-99999", true, 250, "-99999 liegt nicht zwischen 0 und"},
+    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", "99999999999", false, 3, "1e+11 liegt nicht zwischen 0.01 und 10000"},
+    {"OhneBereichNegativ", "-1", true, 7, "-1 liegt nicht zwischen 0 und 1000000000"},
+    {"OhneBereichRiesig", "1e30", false, 0.5, "1e+30 liegt nicht zwischen 0 und 1e+09"},
+    {"OhneBereichNegativErlaubt", "-40", true, -40, ""},
+    {"ImBereich", "60", true, 60, ""},
+  };
+  std::string ints = "int\n{\n", floats = "float\n{\n";
+  for (const SFall & fall : faelle)
+    (fall.ganz ? ints : floats) += std::string(fall.name) + " = " + fall.wert + "\n";
+  schreibeKonstanten(ints + "}\n" + floats + "}\n");
+  const auto frage = [](const SFall & fall) -> double {
+    const std::string name = fall.name;
+    if (name == "GebaeudeAuslastungKategorieSchwelleOrange")
+      return KTestKonstanten::getIntImBereich(name, 30, 0, 100);
+    if (name == "ComputerSpielerAngestelltenPauseZeitAnimateur")
+      return KTestKonstanten::getIntImBereich(name, 250, 0, 1'000'000);
+    if (name == "UrlauberBeduerfnisWertAbsenkungWieOftAmTag")
+      return KTestKonstanten::getFloatImBereich(name, 3.0f, 0.01f, 10'000.0f);
+    if (name == "OhneBereichNegativ")
+      return KTestKonstanten::getInt(name, 7);
+    if (name == "OhneBereichRiesig")
+      return KTestKonstanten::getFloat(name, 0.5f);
+    if (name == "OhneBereichNegativErlaubt")
+      return KTestKonstanten::getInt(name, -10);
+    return KTestKonstanten::getIntImBereich(name, 50, 0, 100);
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    CLogMitschnitt log;
+    EXPECT_DOUBLE_EQ(frage(fall), fall.erwartet);
+    EXPECT_DOUBLE_EQ(frage(fall), fall.erwartet) << "asked again, the same answer";
+    if (*fall.imLog == '\0')
+      EXPECT_EQ(log.anzahl(), 0u);
+    else
+    {
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << "logged once";
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("konstanten.cfg, Zeile ")));
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string(fall.name) + " " + fall.imLog));
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "es gilt der eingebaute Wert"));
+    }
+  }
+  // The line is the entry's own: the third of the file.
+  CLogMitschnitt log;
+  KKonstanten::zuruecksetzen();
+  KTestKonstanten::getIntImBereich("GebaeudeAuslastungKategorieSchwelleOrange", 30, 0, 100);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konstanten.cfg, Zeile 3: GebaeudeAuslastungKategorieSchwelleOrange"));
+}
+
+// Names no constant of the program asks for are logged once each, with their lines, when every
+// constant has been read; thousands of them cost one pass and one line each, never a silent game.
+TEST_F(KKonstantenTest, UnbekannteNamenWerdenEinmalMitIhrerZeileGemeldet)
+{
+  std::string ints = "int\n{\nUntergrundPreisBaum = 700\n";
+  for (int i = 0; i < 11'000; ++i)
+    ints += "Unbekannt" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  schreibeKonstanten(ints + "}\nfloat\n{\nAuchUnbekannt = 1.5\n}\n");
+  CLogMitschnitt log;
+  EXPECT_EQ(KKonstanten::pruefeAlle(), 11'001);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 11'001u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konstanten.cfg, Zeile 4: unbekannte Konstante \"Unbekannt0\""));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konstanten.cfg, Zeile 11003: unbekannte Konstante \"Unbekannt10999\""));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 11007: unbekannte Konstante \"AuchUnbekannt\""));
+  EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "UntergrundPreisBaum")) << "a constant of the foundation";
+  CLogMitschnitt zweites;
+  EXPECT_EQ(KKonstanten::pruefeAlle(), 11'001);
+  EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 700);
 }
 
 TEST_F(KKonstantenTest, UnbenutzteNamenWerdenGemerkt)

@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -191,4 +195,80 @@ TEST_F(KonfigurationTest, KaputteBenutzerDateiGibtDieVorgabenUndBleibtDaneben)
   CHelfer::ladeKonfiguration();
   EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
   EXPECT_EQ(mWurzel.lies("vorgaben/konfiguration.ini"), vorgaben) << "the shipped file is never written";
+}
+
+// Damaged settings files of the user's over the shipped one: whatever the damage, the game opens as
+// shipped where the file gives no good value (1024x768 in a window, music on), each refused word is
+// logged with its line, and what the game writes back holds only settings it knows.
+TEST_F(KonfigurationTest, KaputteEinstellungenGebenDieMitgeliefertenUndWerdenSauberZurueckgeschrieben)
+{
+  std::ifstream mitgeliefert(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) /
+                             "data/global/data/config/vorgaben/konfiguration.ini", std::ios::binary);
+  const std::string vorgaben{std::istreambuf_iterator<char>(mitgeliefert), std::istreambuf_iterator<char>()};
+  ASSERT_NE(vorgaben.find("AUFLOESUNG 1024x768"), std::string::npos);
+  mWurzel.schreibe("vorgaben/konfiguration.ini", vorgaben);
+  const auto ersetze = [&](const std::string & zeile, const std::string & durch) {
+    std::string text = vorgaben;
+    const std::size_t stelle = text.find(zeile);
+    return text.replace(stelle, zeile.size(), durch);
+  };
+  struct SFall
+  {
+    const char * name;
+    std::string inhalt;
+    const char * imLog;
+    int lautstaerkeMusik;
+  };
+  const char binaer[] = "\x7f" "ELF\x02\x01\x01\0\0\0\x03\x00>\x00\x01\n\xff\xfe MUSIK\x00 aus\nFENSTERMODUS\x00aus\n";
+  const std::vector<SFall> faelle = {
+    {"fremde Woerter", "hello world\nthis is not a settings file\nAUFLOESUNG gross\n",
+     "konfiguration.ini, Zeile 2: \"this\" abgelehnt (unbekannte Einstellung)", 80},
+    {"Aufloesung ausserhalb in vollstaendiger Datei",
+     ersetze("FENSTERMODUS an", "FENSTERMODUS aus") + "\nAUFLOESUNG 99999x3\nLAUTSTAERKEMUSIK 40\n",
+     "es gilt die mitgelieferte Aufloesung 1024x768 im Fenster", 40},
+    {"leer", "", "enthaelt keine Einstellung", 80},
+    {"Binaerdaten", std::string(binaer, sizeof binaer - 1), "Zeile 1:", 80},
+    {"vollstaendig mit einer schlechten Zeile", ersetze("MUSIK an", "MUSIK vielleicht\nHELLO aus\nTHIS aus") +
+     "\nLAUTSTAERKEMUSIK 40\n", "Zeile 5: \"MUSIK\" abgelehnt (ein Schalter ist an oder aus)", 40},
+    {"Schalter ohne Wert und Zahl als Schluessel", "FENSTERMODUS\n1024x768 an\nLAUTSTAERKEMUSIK 40\n",
+     "Zeile 2: \"1024x768\" abgelehnt (kein gueltiger Schluessel)", 40},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    CHelfer::reset();
+    std::filesystem::remove(mWurzel.pfad() / "benutzer/config/konfiguration.ini.defekt");
+    mWurzel.schreibe("benutzer/config/konfiguration.ini", fall.inhalt);
+    CLogMitschnitt log;
+    CHelfer::ladeKonfiguration();
+    EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
+    EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 768);
+    EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
+    EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("Musik"));
+    EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("Sound"));
+    EXPECT_EQ(CHelfer::getLautstaerkeMusik(), fall.lautstaerkeMusik);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog));
+
+    CHelfer::speicherKonfiguration();
+    const std::string geschrieben = mWurzel.lies("benutzer/config/konfiguration.ini");
+    std::istringstream zeilen(geschrieben);
+    std::string zeile;
+    std::set<std::string> schluessel;
+    while (std::getline(zeilen, zeile))
+      schluessel.insert(zeile.substr(0, zeile.find(' ')));
+    std::istringstream mitgelieferteZeilen(vorgaben);
+    std::set<std::string> bekannt;
+    while (std::getline(mitgelieferteZeilen, zeile))
+      bekannt.insert(zeile.substr(0, zeile.find(' ')));
+    EXPECT_EQ(schluessel, bekannt) << geschrieben;
+    for (const char * muss : {"FENSTERMODUS an\n", "MUSIK an\n", "AUFLOESUNG 1024x768\n"})
+      EXPECT_NE(geschrieben.find(muss), std::string::npos) << muss << " in\n" << geschrieben;
+
+    // The file written back reads again without a word of complaint.
+    CHelfer::reset();
+    CLogMitschnitt wieder;
+    CHelfer::ladeKonfiguration();
+    EXPECT_EQ(wieder.anzahl(CLog::EStufe::Fehler), 0u);
+    EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
+  }
 }

@@ -1,28 +1,24 @@
 #pragma once
 
+#include "foundation/tests/TestOrdner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 // A throw-away data root for one test: created empty, made the working directory, removed afterwards.
 // Tests never write into the repository's data/.
 class CTestDatenWurzel
 {
 public:
-  CTestDatenWurzel()
+  CTestDatenWurzel() : mAlt(std::filesystem::current_path()), mPfad(mOrdner.pfad())
   {
-    mAlt = std::filesystem::current_path();
-    std::string muster = (std::filesystem::temp_directory_path() / "feriant-test-XXXXXX").string();
-    char * ergebnis = mkdtemp(muster.data());
-    mPfad = ergebnis ? std::filesystem::path(ergebnis) : std::filesystem::temp_directory_path();
     std::filesystem::current_path(mPfad);
   }
   ~CTestDatenWurzel()
   {
     std::error_code fehler;
     std::filesystem::current_path(mAlt, fehler);
-    std::filesystem::remove_all(mPfad, fehler);
   }
   CTestDatenWurzel(const CTestDatenWurzel &) = delete;
   CTestDatenWurzel & operator=(const CTestDatenWurzel &) = delete;
@@ -45,6 +41,7 @@ public:
   const std::filesystem::path & pfad() const { return mPfad; }
 
 private:
+  CTestOrdner mOrdner;
   std::filesystem::path mAlt;
   std::filesystem::path mPfad;
 };

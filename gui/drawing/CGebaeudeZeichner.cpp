@@ -1,5 +1,7 @@
 #include "gui/drawing/CGebaeudeZeichner.h"
 
+#include "gui/drawing/KBrandung.h"
+
 #include "foundation/CIntvector2D.h"
 #include "foundation/KKonstanten.h"
 #include "graphics/CAnimation.h"
@@ -24,19 +26,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// The highest water level of the game, in scene units: buildings never stand below it.
-class KGebaeudeZeichnerWasser : public KKonstanten
-{
-public:
-  static float getMaxWasserSpiegelHoehe()
-  {
-    static const float hoehe = getFloat("WasserMaxWasserSpiegelHoehe", 6.0f);
-    return hoehe;
-  }
-};
-} // namespace
 
 CGebaeudeZeichner::CGebaeudeZeichner()
 {
@@ -93,7 +82,7 @@ CFloatVektor3D CGebaeudeZeichner::berechnePosition(const CKoordinate & k, int mi
   const float x = (static_cast<float>(v.getX()) - 1.0f) * 75.0f;
   const float y = static_cast<float>(v.getY()) * 75.0f;
   float z = static_cast<float>(minHoehe) * mcRealeHoehenStufe + 0.5f;
-  const float wasser = KGebaeudeZeichnerWasser::getMaxWasserSpiegelHoehe() + 0.5f;
+  const float wasser = KBrandung::mcMaxWasserSpiegelHoehe.get() + 0.5f;
   if (wasser >= z)
     z = wasser;
   return CFloatVektor3D(x, y, z);

@@ -1,5 +1,7 @@
 #include "gui/drawing/CWasserZeichner.h"
 
+#include "gui/drawing/KBrandung.h"
+
 #include "foundation/CDateiName.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CKoordinate.h"
@@ -23,7 +25,7 @@ std::string wasserBildName(const std::string & anfang, int variante, int bild)
 
 CWasserZeichner::CWasserZeichner()
 {
-  mOzeanGeschwindigkeit = KKonstanten::getIntMindestens("WasserOzeanGeschwindigkeit", 5, 1);
+  mOzeanGeschwindigkeit = KBrandung::mcOzeanGeschwindigkeit;
   ladeTexturen();
   legeGesamtListenAn();
   mpFelderBehandler = std::make_unique<CEreignisBehandler1<CWasserZeichner, const TMapVeraenderungen &>>(

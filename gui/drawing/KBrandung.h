@@ -16,4 +16,6 @@ public:
   ~KBrandung() override = default;
 
   static const TKonstante<int> mcBrandungsGeschwindigkeit; // simulation steps per frame, at least 1
+  static const TKonstante<int> mcOzeanGeschwindigkeit;     // the open sea's, likewise
+  static const TKonstante<float> mcMaxWasserSpiegelHoehe;  // the highest water level, in scene units
 };

@@ -25,6 +25,7 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CNetzwerkNachrichtTerminateSession.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
@@ -66,6 +67,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeld.h"
@@ -112,6 +114,12 @@ CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rech
   mpSpielerGehtVerbindung =
     std::make_unique<CEreignisBehandler1<CSpielAnsicht, ISpieler *>>(this, &CSpielAnsicht::wennSpielerGeht);
   CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
+  mpAusDemSpielVerbindung =
+    std::make_unique<CEreignisBehandler1<CSpielAnsicht, int>>(this, &CSpielAnsicht::wennAusDemSpielGenommen);
+  CNetzwerkNachrichtTerminateSession::anmeldenAnAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
+  mpAngestelltenZustandVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>>(
+    this, &CSpielAnsicht::wennAngestellterAendertZustand);
+  CAngestellter::anmeldenAnAenderungZustand(mpAngestelltenZustandVerbindung.get());
 }
 
 CSpielAnsicht::~CSpielAnsicht()
@@ -120,6 +128,10 @@ CSpielAnsicht::~CSpielAnsicht()
   mpWarnMeldungVerbindung.reset();
   CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
   mpSpielerGehtVerbindung.reset();
+  CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
+  mpAusDemSpielVerbindung.reset();
+  CAngestellter::abmeldenVonAenderungZustand(mpAngestelltenZustandVerbindung.get());
+  mpAngestelltenZustandVerbindung.reset();
   EreignisBehandlerExit();
   mpEngine.reset();
   mpCursor.reset();
@@ -402,15 +414,19 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
 {
   if (maus == nullptr)
     return;
-  // The transitions are read before any handler runs: a handler may start what ends this state.
-  const bool linksGedrueckt = maus->wurdeLinkeMausTasteGedrueckt();
+  // The transitions are read before any handler runs: a handler may start what ends this state. A left
+  // press is the map's only when the map took it: the second press of a double click on a window's
+  // button stays with the button, also when the window stepped aside and left the map beneath it.
+  const bool eigenerDruck = maus->getViewDieEingabeHat() == static_cast<IView *>(this);
+  const bool linksGedrueckt = maus->wurdeLinkeMausTasteGedrueckt() && eigenerDruck;
   const bool mitteGedrueckt = maus->wurdeMittlereMausTasteGedrueckt();
   const bool rechtsGedrueckt = maus->wurdeRechteMausTasteGedrueckt();
-  const bool doppelKlick = maus->wurdeLinkeMausTasteDoppeltGeklickt();
+  const bool doppelKlick = maus->wurdeLinkeMausTasteDoppeltGeklickt() && eigenerDruck;
   const bool linksLosgelassen = maus->wurdeLinkeMausTasteLosgelassen();
   const bool rechtsLosgelassen = maus->wurdeRechteMausTasteLosgelassen();
   mHatMausEingabe = true;
   mSelbstVerarbeitet = true;
+  mZeigerUeberDerKarte = true;
   folgeDerMaus(maus->getRelativeMausPosition());
   if (linksGedrueckt)
   {
@@ -442,6 +458,12 @@ void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
   mLetzteCursorPosition = mAktuelleCursorPosition;
 }
 
+void CSpielAnsicht::wennAnsichtVerschoben()
+{
+  if (mZeigerUeberDerKarte)
+    folgeDerMaus(mAuswahlMausPosition);
+}
+
 void CSpielAnsicht::beendeKlick()
 {
   if (mLinksHierGedrueckt)
@@ -457,6 +479,7 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
   mSelbstVerarbeitet = false;
   if (selbst)
     return;
+  mZeigerUeberDerKarte = false;
   if (!laeuftAufziehen())
   {
     // A press here whose release a window took is over.
@@ -464,10 +487,18 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
       mLinksHierGedrueckt = false;
     return;
   }
-  // The view covers the screen from its top left corner: the pointer's screen position is its own.
-  folgeDerMaus(maus.getMausPosition());
-  if (maus.wurdeLinkeMausTasteLosgelassen())
-    beendeKlick();
+  // The pointer of a drag begun on the map is over a view above it (the minimap, a window): the map is
+  // hidden there, so the drag shows nothing to do, and letting go there does nothing and says so.
+  // Back on the map, the drag goes on where the pointer is.
+  mpCursor->setzeAktiv(false);
+  if (mpWegeAngaben != nullptr)
+    mpWegeAngaben->setSichtbar(false);
+  if (!maus.wurdeLinkeMausTasteLosgelassen())
+    return;
+  CLog::info("Spielansicht: Ziehen ausserhalb der Karte losgelassen, abgebrochen");
+  zeigeHinweis(L"Abgebrochen: au\u00DFerhalb der Karte losgelassen", mAuswahlMausPosition, mcFarbeAblehnung);
+  mLinksHierGedrueckt = false;
+  beendeKlick();
 }
 
 void CSpielAnsicht::WechselInInfoModus() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
@@ -768,7 +799,10 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
     anschluss = feld.getElement() != nullptr && feld.getElement()->hatStrasse();
   std::wstring text = name + L": " + Int2Geld(befehl.getPreis());
   if (!baubar)
-    text += L" \u2013 nicht baubar";
+  {
+    const char * warum = befehl.warumNichtBaubar();
+    text += L" \u2013 nicht baubar" + (warum != nullptr ? L": " + CHelfer::string2wstring(warum) : std::wstring());
+  }
   else if (!anschluss)
     text += L" \u2013 ohne Anschluss an das Wegenetz";
   // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
@@ -846,7 +880,18 @@ void CSpielAnsicht::baueWeg(unsigned int strassenArt)
   CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(strassenArt),
                                               bauarbeiter);
   if (befehl.istAusfuehrbar())
+  {
     befehl.schickeAb();
+    return;
+  }
+  // The preview said "nicht baubar"; the release says why.
+  const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+  const char * warum = befehl.warumNichtBaubar();
+  const std::wstring text = !grund.empty() ? CUText(grund).getText()
+                            : warum != nullptr ? CHelfer::string2wstring(warum)
+                                               : std::wstring(L"Weg nicht baubar");
+  CLog::info("Spielansicht: Weg nicht gebaut: " + (!grund.empty() ? grund : warum != nullptr ? warum : "ohne Grund"));
+  zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
 }
 
 void CSpielAnsicht::StrasseBeenden() { baueWeg(mcSA_SpielerStrasse); }
@@ -1419,16 +1464,69 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   fuegeHinweisZu(CRechteck(x, y, breite, hoehe), text, farbe);
 }
 
-void CSpielAnsicht::fuegeHinweisZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe)
+void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe)
 {
-  CAufsteigenderText * hinweis = fuegeAufsteigendenTextZu(rechteck, text, farbe, mcHinweisStehtSchritte);
-  if (hinweis == nullptr)
+  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, true);
+  if (neu == nullptr)
     return;
-  hinweis->setTextGroesse(mcHinweisSchrift);
-  hinweis->setHintergrundFarbe(mcHinweisGrund);
-  const int hoehe = hinweis->getHoeheDesDargestelltenTextes() + mcHinweisRand;
-  if (hoehe > hinweis->getHoehe())
-    hinweis->setHoehe(hoehe);
+  // On a dark ground over whatever the map shows, in a size that reads, and as high as its lines
+  // need, so that none is cut.
+  neu->setTextGroesse(mcHinweisSchrift);
+  neu->setHintergrundFarbe(mcHinweisGrund);
+  if (const int hoehe = neu->getHoeheDesDargestelltenTextes() + mcHinweisRand; hoehe > neu->getHoehe())
+    neu->setHoehe(hoehe);
+  // Centred in its field over the point it answers; its place is what it covers, so that a short
+  // notice beside another leaves that one standing.
+  neu->setTextFormat(1);
+  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
+  const int breite = ausmass.right > ausmass.left
+                       ? std::min(static_cast<int>(ausmass.right - ausmass.left), platz.getBreite())
+                       : platz.getBreite();
+  const CRechteck bedeckt(platz.getPositionX() + (platz.getBreite() - breite) / 2, platz.getPositionY(), breite,
+                          std::max(platz.getHoehe(), neu->getHoehe()));
+  const auto ueberlappen = [](const CRechteck & a, const CRechteck & b) {
+    return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
+           a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+  };
+  for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
+  {
+    if (!ueberlappen(hinweis->platz, bedeckt))
+    {
+      ++hinweis;
+      continue;
+    }
+    mAufsteigendeTexte.remove(hinweis->text);
+    entferne(hinweis->text);
+    hinweis = mHinweise.erase(hinweis);
+  }
+  mHinweise.push_back({neu, bedeckt});
+}
+
+void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
+{
+  auto * bauarbeiter = dynamic_cast<CBauarbeiter *>(angestellter);
+  if (bauarbeiter == nullptr || !bauarbeiter->findetKeinenWegZurBaustelle() || !bauarbeiter->hatBaustelle() ||
+      bauarbeiter->getArbeitgeberConst() == nullptr || !bauarbeiter->getArbeitgeberConst()->istLokalerSpieler() ||
+      getMap() == nullptr)
+    return;
+  const CBaustelle & baustelle = bauarbeiter->getBaustelle();
+  const CSpielZustand & zustand = getSpielZustand();
+  const CFloatVektor2D ort = getMap()->Koordinate2PixelFloat(baustelle.getBauFlaeche().getFeldKoordinate());
+  const float zoom = zustand.getZoomfaktorSpielansicht();
+  const CIntvector2D ansicht = zustand.getSpielansichtsPosition();
+  const CIntvector2D ueber(static_cast<int>((ort.getX() - static_cast<float>(ansicht.getX())) / zoom),
+                           static_cast<int>((ort.getY() - static_cast<float>(ansicht.getY())) / zoom));
+  std::wstring text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": ";
+  for (const CText & teil : bauarbeiter->getAktionsTextSchluessel())
+    text += CUText(teil.getText()).getText();
+  CLog::info("Spielansicht: " + getAnzeigeName(*bauarbeiter) + " findet keinen Weg zur Baustelle bei " +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getSpalte()) + "," +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getZeile()));
+  // A site off the screen still gets its word, in the middle, so that no builder is stuck unseen.
+  if (ueber.getX() < 0 || ueber.getY() < 0 || ueber.getX() >= getBreite() || ueber.getY() >= getHoehe())
+    zeigeHinweisInDerMitte(text, mcFarbeAblehnung);
+  else
+    zeigeHinweis(text, ueber, mcFarbeAblehnung);
 }
 
 const char * CSpielAnsicht::warumNichtGespeichertWird()
@@ -1457,15 +1555,69 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
   if (netzSpieler == nullptr)
     return;
   // When the host goes the session ends with him: the others go at the same moment, and this
-  // machine plays on alone.
+  // machine plays on alone. A guest the host took out is named with the reason.
   const bool host = netzSpieler->getDPNID() == ABefehlsVermittlerNetzwerk::getHostDPNID();
-  const std::string text = host ? "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter."
-                                : spieler->getNamen() + " hat das Spiel verlassen.";
+  const std::uint16_t abschied = CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied();
+  std::string text = spieler->getNamen() + " hat das Spiel verlassen.";
+  if (host && CNetzwerkNachrichtEntferneSpieler::getLaufenderSitzungsGrund() == DPNDESTROYPLAYERREASON_CONNECTIONLOST)
+    text = "Der Host " + spieler->getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
+  else if (host)
+    text = "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
+  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht)
+    text = spieler->getNamen() + " antwortete nicht mehr und wurde aus dem Spiel genommen.";
+  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
+    text = "Das Spiel von " + spieler->getNamen() + " wich ab (Zyklus " +
+           std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschiedsZyklus()) + "); er wurde aus dem Spiel genommen.";
   CLog::info("Netzwerk: " + text);
   // Several players can go in one pass: their notices stand one below the other.
   const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
   zeigeHinweis(CUText(text).getText(), CIntvector2D(getBreite() / 2, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand),
                mcFarbeAbschied);
+}
+
+CRechteck CSpielAnsicht::netzHinweisStreifen(int zeile)
+{
+  // In the strip above the windows, which cover the middle (the game opens with one), and clear of
+  // the minimap in the top right corner; one line wide enough for the longest of these notices.
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
+  const int breite = std::max(mcHinweisBreite, std::min(mcNetzHinweisBreite, getBreite() - mcNetzHinweisRand));
+  const int x = std::max(0, (getBreite() - mcNetzHinweisRand - breite) / 2);
+  return CRechteck(x, std::max(0, fenster.getPositionY() - (zeile + 1) * hoehe), breite, hoehe);
+}
+
+void CSpielAnsicht::wennAusDemSpielGenommen(int grund)
+{
+  const bool abgewichen = grund == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung;
+  const std::string texte[2] = {abgewichen ? "Sie wurden aus dem Spiel genommen: Ihr Spiel wich von dem der anderen ab."
+                                           : "Sie wurden aus dem Spiel genommen: Ihr Rechner antwortete zu lange nicht.",
+                                abgewichen ? "Das Netzwerkspiel ist hier beendet." : "Sie spielen allein weiter."};
+  CLog::info("Netzwerk: " + texte[0] + " " + texte[1]);
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(1), CUText(texte[0]).getText(), mcFarbeAbschied,
+                           mcAbschiedSteht * mcHinweisStehtSchritte);
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(texte[1]).getText(), mcFarbeAbschied,
+                           mcAbschiedSteht * mcHinweisStehtSchritte);
+}
+
+void CSpielAnsicht::zeigeWarteHinweis()
+{
+  const std::string & hinweis = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+  if (hinweis == mWarteHinweis)
+    return;
+  mWarteHinweis = hinweis;
+  if (mpWarteHinweis != nullptr)
+  {
+    if (std::find(mAufsteigendeTexte.begin(), mAufsteigendeTexte.end(), mpWarteHinweis) != mAufsteigendeTexte.end())
+    {
+      mAufsteigendeTexte.remove(mpWarteHinweis);
+      entferne(mpWarteHinweis);
+    }
+    mpWarteHinweis = nullptr;
+  }
+  if (hinweis.empty())
+    return;
+  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(hinweis).getText(), mcFarbeAbschied, mcWarteHinweisSteht);
+  mpWarteHinweis = mAufsteigendeTexte.empty() ? nullptr : mAufsteigendeTexte.back();
 }
 
 std::string CSpielAnsicht::getAnzeigeName(const CBauarbeiter & bauarbeiter)
@@ -1548,12 +1700,14 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
+  zeigeWarteHinweis();
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())
       fertig.push_back(text);
   for (CAufsteigenderText * text : fertig)
   {
+    mHinweise.remove_if([text](const SHinweis & hinweis) { return hinweis.text == text; });
     entferne(text);
     mAufsteigendeTexte.remove(text);
   }
@@ -1562,6 +1716,10 @@ void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 void CSpielAnsicht::sagAuchDenAufsteigendenTextenBescheid(const CIntvector2D & verschiebung)
 {
   const float zoom = getSpielZustand().getZoomfaktorSpielansicht();
+  const CIntvector2D schritt = verschiebung / (zoom * -1.0f);
   for (CAufsteigenderText * text : mAufsteigendeTexte)
-    text->setzeDieScrollVerschiebungDerViewUm(verschiebung / (zoom * -1.0f));
+    text->setzeDieScrollVerschiebungDerViewUm(schritt);
+  for (SHinweis & hinweis : mHinweise)
+    hinweis.platz = CRechteck(hinweis.platz.getPositionX() + schritt.getX(), hinweis.platz.getPositionY() + schritt.getY(),
+                              hinweis.platz.getBreite(), hinweis.platz.getHoehe());
 }

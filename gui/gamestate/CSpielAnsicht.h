@@ -140,6 +140,10 @@ public:
   void zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe);
   const CIntvector2D & getAktionsStart() const { return mAktionsStart; }
   const CKoordinate & getFeldUnterMaus() const { return mFeldUnterMaus; }
+  // The map moved under a pointer that stands still (scrolled at the screen's edge or by a key): the
+  // field under it, the cursor and a drag's preview follow at once, so that the frame shows what a
+  // release there will do.
+  void wennAnsichtVerschoben();
   // The field under a point of the view (screen pixels relative to the view).
   CKoordinate berechneFeldKoordinaten(const CIntvector2D & relativeMausPosition) const;
   CKoordinate berechneFeldKoordinaten(const CMausZustand * maus) const;
@@ -199,16 +203,27 @@ private:
   void wennWarnMeldungAusgegeben(const std::string & text);
   // Tells the player on screen that another one left the network game (or the host, with everybody).
   void wennSpielerGeht(ISpieler * spieler);
+  // This machine was taken out of the network game (why: ABefehlsVermittlerNetzwerk::EAbschied).
+  void wennAusDemSpielGenommen(int grund);
+  // Shows, updates or takes away the notice of whom the network game waits for.
+  void zeigeWarteHinweis();
+  // Where a notice of the network game stands that must not hide under a window: row 0 just above
+  // the windows, row 1 above that.
+  CRechteck netzHinweisStreifen(int zeile);
 
   // Money texts.
   void erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag);
-  // A notice stands over everything and stays `stehenBleiben` steps before it rises; a text beneath
-  // the windows shows only where no window stands.
-  CAufsteigenderText * fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe,
-                                                std::int32_t stehenBleiben = 0, bool unterDenFenstern = false);
-  // A notice in a box of its own: on a dark ground over whatever the map shows, in a size that
-  // reads, and as high as its lines need, so that none is cut. `rechteck` gives place and width.
-  void fuegeHinweisZu(const CRechteck & rechteck, const std::wstring & text, std::uint32_t farbe);
+  // A text that stays `stehenBleiben` steps before it rises; one beneath the windows shows only where
+  // no window stands. Null when the rectangle lies off the screen.
+  CAufsteigenderText * fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text,
+                                                std::uint32_t farbe, std::int32_t stehenBleiben = 0,
+                                                bool unterDenFenstern = false);
+  // A notice on its place: it takes the place of every notice it would overlap (the newest answer is
+  // the one to read, a stack of them reads as none) and lies beneath the windows, as the map does; on a
+  // dark ground, in a size that reads, as high as its lines need.
+  void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe);
+  // A builder of the local player who finds no way to his site says so at the site.
+  void wennAngestellterAendertZustand(CAngestellter * angestellter);
 
   // Default entries and mode changes.
   void NULLFunktion() {}
@@ -320,6 +335,7 @@ private:
   bool mHatMausEingabe = false;       // a mouse state has reached the view
   bool mLinksHierGedrueckt = false;   // the left button's last press came to the view, not to a window
   bool mSelbstVerarbeitet = false;    // the view's own handlers took the mouse state now being walked
+  bool mZeigerUeberDerKarte = false;  // the last mouse state was the view's own, not a view's above it
   CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state
   TFunktionsTabelle mSpielAnsichtFunktionen{};
   CIntvector2D mAktionsStart{-1, -1}; // field where the drag began; x −1 while none runs
@@ -330,6 +346,12 @@ private:
   std::unique_ptr<CSpielAnsichtsCursor> mpCursor; // owned cursor description
   std::unique_ptr<CSpielAnsichtsEngine> mpEngine; // replaced when a game is loaded
   std::list<CAufsteigenderText *> mAufsteigendeTexte; // children of the view, which owns them
+  struct SHinweis
+  {
+    CAufsteigenderText * text; // one of mAufsteigendeTexte
+    CRechteck platz;           // where it was put, moved with the view's scrolling
+  };
+  std::list<SHinweis> mHinweise;
   CTextFeld * mpWegeAngaben = nullptr; // a child of the view, made with the first dragged path
 
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionsVerbindung;
@@ -346,12 +368,20 @@ private:
   std::unique_ptr<CEreignisBehandler0<CSpielAnsicht>> mpTextTaktVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const std::string &>> mpWarnMeldungVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, ISpieler *>> mpSpielerGehtVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, int>> mpAusDemSpielVerbindung;
+  CAufsteigenderText * mpWarteHinweis = nullptr; // while the network game waits for somebody
+  std::string mWarteHinweis;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>> mpAngestelltenZustandVerbindung;
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;
   static constexpr int mcAbschiedsZeilen = 4;          // departure notices stacked before the first place is used again
   static constexpr int mcAbschiedsZeilenAbstand = 30;  // pixels between two of them
   int mAbschiedsZeile = 0;                             // where the next departure notice stands
+  static constexpr int mcWarteHinweisSteht = 1 << 30;  // the waiting notice stands until it is taken away
+  static constexpr int mcAbschiedSteht = 8;
+  static constexpr int mcNetzHinweisBreite = 760; // pixels: one line for the longest network notice
+  static constexpr int mcNetzHinweisRand = 200;   // pixels kept free on the right for the minimap            // times a notice's usual standing: one's own removal
 
   ISimulationExtern * mpAngemeldeteSimulation = nullptr; // whose events the view hears
 

@@ -11,6 +11,7 @@
 #include "gui/framework/views/ASpielZustandKlient.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielAnsicht.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/CNorveltManager.h"
@@ -108,7 +109,13 @@ void CSpielZustand::setAngezeigtesBeduerfnis(TBeduerfnisTypen beduerfnis)
 
 void CSpielZustand::setSpielAnsichtsModus(TSpielansichtsModus modus, const CGebaeudeTyp * typ)
 {
+  const TSpielansichtsModus vorher = mSpielMenueModus.getSpielAnsichtsModus();
+  const CGebaeudeTyp * typVorher = &mSpielMenueModus.getAktuellerGebaeudeTyp();
   mSpielMenueModus.setSpielAnsichtsModus(modus, typ);
+  // A tool chosen by a click or a key shows a frame or more later: this line is what says it was.
+  if (modus != vorher || &mSpielMenueModus.getAktuellerGebaeudeTyp() != typVorher)
+    CLog::info("Spielzustand: Werkzeug " + std::to_string(modus) +
+               (typ != nullptr ? " " + mSpielMenueModus.getAktuellerGebaeudeTyp().getName() : std::string()));
   mAenderungSpielModus.feuern(modus);
 }
 
@@ -170,6 +177,7 @@ void CSpielZustand::oeffneMenue(TMenue menue)
   if (istMenueOffen())
     schliesseOffenesMenue();
   mOffenesMenue = menue;
+  CLog::info("Spielzustand: Fenster " + std::to_string(menue) + " offen");
   mAenderungMenue.feuern(MENUE_Kein, menue);
 }
 

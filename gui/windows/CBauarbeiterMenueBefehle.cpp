@@ -1,6 +1,7 @@
 #include "gui/windows/CBauarbeiterMenueBefehle.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "gui/windows/CAngestelltenBefehlsFabrik.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -55,6 +56,8 @@ void CBauarbeiterMenueBefehle::wennSeitenWechsel(int seite)
   // has handed out the click, and the button uses nothing of itself after firing.
   if (seite < 0 || seite > 8 || mSeiten.empty() || getAngestelltenBefehlsFabrik() == nullptr)
     return;
+  // A page chosen by a click shows a frame or more later: this line is what says it was.
+  CLog::info("Bauarbeiterfenster: Seite " + std::to_string(seite));
   if (CAngestelltenBefehlsSammlung * alt = getAktuelleSeitenSammlung())
   {
     getFabrik().recycleBefehl(alt);

@@ -7,8 +7,17 @@
 #include "foundation/CEreignisVerbindung2.h"
 #include "network/ADirectPlay.h"
 #include "network/CApplicationDescription.h"
+#include "network/CDPAddress.h"
+#include "network/CDirectPlay.h"
+#include "network/CSimulationsBefehlInitialisierung.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/players/ASpieler.h"
+#include "network/CSLNetzwerk.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
 #include "network/CPlayerInfo.h"
 #include "network/CPlayerInfoMap.h"
+#include "network/tests/ProzessEnde.h"
 #include "simulation/core/ASimulationsBefehl.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +63,40 @@ inline bool warteAuf(const std::function<bool()> & bedingung, int millisekunden 
   return bedingung();
 }
 
+// A session of this process on the loopback only, with ephemeral ports, made the network's.
+inline CDirectPlay & starteLoopbackSitzung()
+{
+  setzeDirectPlay8EinstellungenZurueck();
+  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
+  directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
+  auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
+  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
+  dp->setConnectRetries(3);
+  CSLNetzwerk::starten(*dp);
+  return *dp;
+}
+
+// The host starts the game of that scenario from its lobby for everybody seated.
+inline void starteSpielFuerAlle(const CSzenarioBeschreibung & szenario)
+{
+  CSimulationsParameter parameter;
+  parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
+  CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
+  start.schickeAb();
+}
+
+// A guest joins the host at that loopback port and waits until it knows the host: 0, or 20 when
+// joining failed, 21 when the host stayed unknown.
+inline int trittLoopbackBei(std::uint16_t port, CPlayerInfo & ich)
+{
+  CDPAddress adresse("127.0.0.1", port);
+  if (CSLNetzwerk::join(adresse, ich) != S_OK)
+    return KProzessEnde::mcGastBeitrittScheitert;
+  if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
+    return KProzessEnde::mcGastSiehtHostNicht;
+  return KProzessEnde::mcGelungen;
+}
+
 // What the session object reports, handed to the message handler as the session hands it.
 inline void meldeNetz(DWORD id, void * nachricht)
 {
@@ -88,10 +131,10 @@ inline void meldeEmpfang(DPNID absender, const std::string & text)
   std::memset(puffer.get(), '#', text.size());
 }
 
-// How a child process ended: its exit code, -1 when a signal ended it, or -2 when it had not ended
-// within the deadline (scaled by frist), after which it is killed, so that a hanging peer fails its
-// test instead of holding the whole run until CTest's own limit.
-constexpr int mcProzessHaengt = -2;
+// How a child process ended: its exit code (KProzessEnde), KProzessEnde::mcSignal when a signal
+// ended it, or KProzessEnde::mcHaengt when it had not ended within the deadline (scaled by frist),
+// after which it is killed, so that a hanging peer fails its test instead of holding the whole run
+// until CTest's own limit.
 inline int warteAufProzessEnde(pid_t kind, int millisekunden = 60000)
 {
   const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(frist(millisekunden));
@@ -100,15 +143,19 @@ inline int warteAufProzessEnde(pid_t kind, int millisekunden = 60000)
   {
     const pid_t ergebnis = waitpid(kind, &status, WNOHANG);
     if (ergebnis == kind)
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    {
+      if (WIFSIGNALED(status))
+        ADD_FAILURE() << "Prozess " << kind << " endete durch Signal " << WTERMSIG(status);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : KProzessEnde::mcSignal;
+    }
     if (ergebnis < 0)
-      return -1;
+      return KProzessEnde::mcSignal;
     if (std::chrono::steady_clock::now() >= ende)
     {
       kill(kind, SIGKILL);
       waitpid(kind, &status, 0);
       ADD_FAILURE() << "Prozess " << kind << " endete nicht in " << frist(millisekunden) / 1000 << " s und wurde beendet";
-      return mcProzessHaengt;
+      return KProzessEnde::mcHaengt;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -241,6 +288,11 @@ public:
     return S_OK;
   }
   HRESULT terminateSession() override { return S_OK; }
+  HRESULT destroyPeer(DPNID dpnid, std::uint16_t grund) override
+  {
+    mEntfernt.emplace_back(dpnid, grund);
+    return S_OK;
+  }
   HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) override
   {
     mGastName = spieler.getName();
@@ -314,6 +366,7 @@ public:
   DWORD mMaxSpieler = 0;
   DWORD mSendeFlags = 0;
   std::vector<std::pair<DPNID, std::string>> mGesendet;
+  std::vector<std::pair<DPNID, std::uint16_t>> mEntfernt;
   int mInitialisiert = 0;
   int mGeschlossen = 0;
   DPNHANDLE mSuchen = 0;

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -648,9 +650,9 @@ TEST_F(NetzwerkBefehleTest, GastWartetAufDieListeDesHosts)
     seats.push_back(s->getObjektID().getText());
   EXPECT_EQ(seats.size(), 3u);
   EXPECT_EQ(seats.front(), spielerVon(mcBefehleHost)->getObjektID().getText());
-  ASSERT_FALSE(mpDP->mGesendet.empty());
-  EXPECT_EQ(mpDP->mGesendet.back().first, mcBefehleHost);
-  EXPECT_EQ(mpDP->mGesendet.back().second, CSimulationsBefehlInitialisierungBeendet().getAlsString());
+  // Besides its sign of life, which the running game sends once a second.
+  const std::pair<DPNID, std::string> meldung{mcBefehleHost, CSimulationsBefehlInitialisierungBeendet().getAlsString()};
+  EXPECT_NE(std::find(mpDP->mGesendet.begin(), mpDP->mGesendet.end(), meldung), mpDP->mGesendet.end());
   EXPECT_FALSE(CSLSimulation::istPausiert());
 
   CNetzTestBefehl("vom Gast").schickeAb();

@@ -57,28 +57,9 @@ using TGleichschrittUhr = std::chrono::steady_clock;
 
 constexpr int mcGleichschrittPeers = 2;
 
-CDirectPlay & gleichschrittSitzung()
-{
-  setzeDirectPlay8EinstellungenZurueck();
-  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
-  directPlay8Einstellungen().bindeAdresse = "127.0.0.1";
-  auto * dp = new CDirectPlay(CSLNetzwerk::mSolvarienGUID, 0);
-  dp->setConnectTimeout(static_cast<std::uint32_t>(frist(2000)));
-  dp->setConnectRetries(3);
-  CSLNetzwerk::starten(*dp);
-  return *dp;
-}
-
 // Each machine writes its own player with the kind word of the local player, the others as
 // network players; apart from that the games must not differ by a byte.
-std::string gleichschrittOhneEigenenSpieler(std::string text)
-{
-  const std::string lokal = "\nLokalerSpieler (";
-  const std::string netz = "\nNetzwerkSpieler (";
-  for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
-    text.replace(stelle, lokal.size(), netz);
-  return text;
-}
+std::string gleichschrittOhneEigenenSpieler(std::string text) { return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(std::move(text)); }
 
 std::string gleichschrittSpielText()
 {
@@ -160,7 +141,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   CLog::setEmpfaenger([&logDatei](CLog::EStufe, const std::string & text) { logDatei << text << '\n'; });
   gleichschrittDatenWurzel();
   CNorveltManager manager;
-  CDirectPlay & dp = gleichschrittSitzung();
+  CDirectPlay & dp = starteLoopbackSitzung();
   const CSzenarioBeschreibung szenario = gleichschrittSzenario();
   CPlayerInfo ich(host ? "Hanna" : "Gast");
   int bereit = 0;
@@ -170,32 +151,26 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   if (host)
   {
     if (CSLNetzwerk::host(ich, szenario) != S_OK)
-      return 10;
+      return KProzessEnde::mcHostSitzungScheitert;
     if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 2))
-      return 11;
+      return KProzessEnde::mcHostNichtImNetz;
     const std::uint16_t eigenerPort = dp.getLokalerPort();
     if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
-      return 12;
+      return KProzessEnde::mcHostPortNichtGemeldet;
     // Both guests report ready; then the host starts the game from its lobby for everybody.
     if (!warteAuf([&bereit] { return bereit == mcGleichschrittPeers; }, 30000, 2))
-      return 13;
+      return KProzessEnde::mcNichtAlleBereit;
     if (mitComputer)
     {
       CComputerSpieler::erstelleEinen();
       CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
     }
-    CSimulationsParameter parameter;
-    parameter.setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
-    CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
-    start.schickeAb();
+    starteSpielFuerAlle(szenario);
   }
   else
   {
-    CDPAddress adresse("127.0.0.1", port);
-    if (CSLNetzwerk::join(adresse, ich) != S_OK)
-      return 20;
-    if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() >= 2; }, 20000, 2))
-      return 21;
+    if (const int fehler = trittLoopbackBei(port, ich))
+      return fehler;
     // The lobby's seat switch names the first seat, as after the computer's colour was swapped
     // with the host's: the host's list says which player is the computer.
     if (mitComputer)
@@ -207,17 +182,17 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
-    return 30;
+    return KProzessEnde::mcSpielStartetNicht;
   if (ASpieler::getSpielerListe().size() != 1 + mcGleichschrittPeers + (mitComputer ? 1u : 0u))
-    return 31;
+    return KProzessEnde::mcSpielerZahlFalsch;
   if (mitComputer && CComputerSpieler::getAnzahl() != 1)
-    return 35;
+    return KProzessEnde::mcComputerSpielerFehlt;
   // Each machine gives every human player one builder and the same money, in seat order, before
   // the first step, as a scenario would; a computer player keeps what the game gave it and hires
   // its own staff.
   CBauarbeiterFabrik & fabrik = CSLSimulation::getSimulationsObjekt().getBauarbeiterFabrik();
   if (fabrik.getPrototypListe().empty())
-    return 34;
+    return KProzessEnde::mcKeinBauarbeiterTyp;
   std::vector<std::string> bauarbeiter;
   std::size_t eigenerPlatz = 0;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
@@ -264,12 +239,12 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   };
   std::ofstream protokoll(ordner + "/" + std::to_string(getpid()) + ".hash");
   if (!gleichschrittSpiele(schritte, protokoll, vorDemSchritt))
-    return 32;
+    return KProzessEnde::mcSpieltNicht;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
     protokoll << spieler->getKonto().getSaldo() << ' ';
   protokoll << '\n';
   if (CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size() < gebaeudeAmAnfang)
-    return 35;
+    return KProzessEnde::mcGebaeudeVerschwunden;
   // The computer player's staff and the finished buildings it owns besides its information office.
   if (mitComputer)
   {
@@ -286,7 +261,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   }
   protokoll.close();
   if (!CSLSimulation::speichereSpielstandUnter(ordner + "/" + std::to_string(getpid()) + ".sav"))
-    return 33;
+    return KProzessEnde::mcSpielstandNichtGespeichert;
   // Stay until every participant has written its game, so that nobody sees this one leave before
   // its last step.
   auto alleDurch = [&ordner] {
@@ -297,7 +272,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     return saves == static_cast<std::size_t>(1 + mcGleichschrittPeers);
   };
   if (!warteAuf(alleDurch, 60000, 2))
-    return 36;
+    return KProzessEnde::mcAndereNichtFertig;
   CSimulationsBefehlBereitMeldung::abmeldenVonBereit(&bereitVerbindung);
   CSLNetzwerk::beenden();
   CSLSimulation::beenden();
@@ -321,7 +296,7 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
   const SHostProzess hostProzess = starteHostProzess(
     [&ordner, woche](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), woche); },
     20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
   std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
@@ -334,7 +309,7 @@ TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
   for (pid_t kind : kinder)
   {
     const int code = warteAufProzessEnde(kind);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << code << " ab";
+    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
   }
   const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".sav"));
   const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
@@ -391,7 +366,7 @@ TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
   const SHostProzess hostProzess = starteHostProzess(
     [&ordner, wochen](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), wochen, true); },
     20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
+  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
   std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
@@ -404,7 +379,7 @@ TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
   for (pid_t kind : kinder)
   {
     const int code = warteAufProzessEnde(kind);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << code << " ab";
+    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
   }
   const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
   const std::size_t stelle = hostHashes.find("Computer ");

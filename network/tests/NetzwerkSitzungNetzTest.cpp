@@ -150,26 +150,26 @@ int sitzungHostProzess(int schreibEnde)
   const CSzenarioBeschreibung szenario = sitzungSzenarioAusDenDaten();
   CPlayerInfo ich("Hanna");
   if (CSLNetzwerk::host(ich, szenario) != S_OK)
-    return 10;
+    return KProzessEnde::mcHostSitzungScheitert;
   if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
-    return 11;
+    return KProzessEnde::mcHostNichtImNetz;
   const std::uint16_t port = dp.getLokalerPort();
   if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
-    return 12;
+    return KProzessEnde::mcHostPortNichtGemeldet;
   // The guest joins, greets; the host sees the guest by name and answers.
   if (!warteAuf([] { return sitzungHatAusgefuehrt("Hallo vom Gast"); }, 10000))
-    return 13;
+    return KProzessEnde::mcNachrichtFehlt;
   if (CSLNetzwerk::getAnzahlNetzwerkSpieler() != 2 || CNetzwerkSpieler::getAnzahlNetzwerkSpieler() != 1
       || CNetzwerkSpieler::getNetzwerkSpielerListe().begin()->second->getNamen() != "Karl")
-    return 14;
+    return KProzessEnde::mcSpielerFalsch;
   if (ABefehlsVermittlerNetzwerk::getHostDPNID() != ABefehlsVermittlerNetzwerk::getLocalPlayerDPNID())
-    return 15;
+    return KProzessEnde::mcHostKennungFalsch;
   CNetzTestBefehl("Willkommen").schickeAb();
   // The guest leaves; its player goes.
   if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
-    return 16;
+    return KProzessEnde::mcGastGehtNicht;
   if (CSLNetzwerk::getAnzahlNetzwerkSpieler() != 1)
-    return 17;
+    return KProzessEnde::mcSpielerZahlFalsch;
   CSLNetzwerk::beenden();
   return 0;
 }
@@ -179,7 +179,7 @@ int sitzungHostProzess(int schreibEnde)
 TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
 {
   const SHostProzess prozess = starteHostProzess(sitzungHostProzess, 10000);
-  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
+  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(prozess.code);
 
   const CSzenarioBeschreibung szenario = sitzungSzenarioAusDenDaten();
   directPlay8Einstellungen().suchPort = prozess.port;
@@ -210,6 +210,6 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
 
   CSLNetzwerk::close();
   const int code = warteAufProzessEnde(prozess.kind);
-  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << code;
+  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << KProzessEnde::text(code);
 }
 } // namespace

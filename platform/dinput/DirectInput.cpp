@@ -43,20 +43,34 @@ public:
   LONG mDY = 0;
   LONG mDZ = 0;
   std::array<BYTE, 8> mKnoepfe{};
-  std::array<BYTE, 256> mTasten{};   // each key as it is now
-  std::array<BYTE, 256> mDruecke{};  // presses of each key since the last read not yet reported, at most 3
-  std::array<BYTE, 256> mGemeldet{}; // each key as the last read reported it
+  std::array<BYTE, 256> mTasten{}; // each key as the last read reported it
+  std::array<BYTE, 256> mEnde{};   // each key as it is after every change still waiting
+  // What happened on the keyboard since the last read, oldest first: a key going down or up (taste not
+  // 0), or typed text (taste 0). Held to mcHoechstensWartend entries: a burst beyond that loses its
+  // presses, never a release of a key that was reported down.
+  struct STastenEreignis
+  {
+    BYTE taste = 0;
+    bool unten = false;
+    std::wstring text;
+  };
+  std::deque<STastenEreignis> mTastenFolge;
+  static constexpr std::size_t mcHoechstensWartend = 256;
   bool mAbsolut = false; // the X and Y axes report positions, not motion
   LONG mBereich[2][2] = {{0, -1}, {0, -1}}; // per axis minimum and maximum; none while max < min
   int mZeigerX = 0; // the pointer's last client position seen
   int mZeigerY = 0;
-  std::wstring mText; // typed since the last read, as the system's keyboard layout made it
+  std::wstring mTextGelesen; // typed before the changes the last read took, not yet fetched
 
-  // The keyboard state for one read. A reader that samples once per frame sees a key as down when it
-  // is down, and also when it was pressed since the last read, however short the press: a tap between
-  // two frames counts. A new press of a key the last read saw down shows as up for one read first, so
-  // that every press is a fresh change from up to down.
+  // The keyboard state for one read: the changes since the last read in the order they happened, up to
+  // the first key that would change a second time or the first press after a release; the rest wait
+  // for the next read. So however short a
+  // tap, it shows as down for one read and up in a later one, every press is a change of its own, and
+  // keys pressed one after the other are never seen down together.
   void meldeTasten(BYTE * tasten);
+  // Text whose keys a read has passed, and text typed since with no key change before it.
+  std::wstring nimmText();
+  void merkeTaste(BYTE taste, bool unten);
 
 private:
   void merke(DWORD objekt, DWORD wert, DWORD zeit);
@@ -186,22 +200,50 @@ void CDirectInputGeraet::merke(DWORD objekt, DWORD wert, DWORD zeit)
 
 void CDirectInputGeraet::meldeTasten(BYTE * tasten)
 {
-  for (std::size_t taste = 0; taste < mTasten.size(); ++taste)
+  std::array<bool, 256> geaendert{};
+  bool losgelassen = false;
+  while (!mTastenFolge.empty())
   {
-    BYTE wert = mTasten[taste];
-    if (mDruecke[taste] > 0)
+    STastenEreignis & ereignis = mTastenFolge.front();
+    if (ereignis.taste == 0)
     {
-      if (mGemeldet[taste] != 0)
-        wert = 0;
-      else
-      {
-        wert = 0x80;
-        --mDruecke[taste];
-      }
+      mTextGelesen += ereignis.text;
+      mTastenFolge.pop_front();
+      continue;
     }
-    tasten[taste] = wert;
-    mGemeldet[taste] = wert;
+    // A press after a release waits too: Ctrl let go and then S pressed is no Ctrl+S, and no S held
+    // while Ctrl is let go either.
+    if (geaendert[ereignis.taste] || (ereignis.unten && losgelassen))
+      break;
+    geaendert[ereignis.taste] = true;
+    losgelassen = losgelassen || !ereignis.unten;
+    mTasten[ereignis.taste] = ereignis.unten ? 0x80 : 0;
+    mTastenFolge.pop_front();
   }
+  std::copy(mTasten.begin(), mTasten.end(), tasten);
+}
+
+std::wstring CDirectInputGeraet::nimmText()
+{
+  std::wstring text;
+  text.swap(mTextGelesen);
+  while (!mTastenFolge.empty() && mTastenFolge.front().taste == 0)
+  {
+    text += mTastenFolge.front().text;
+    mTastenFolge.pop_front();
+  }
+  return text;
+}
+
+void CDirectInputGeraet::merkeTaste(BYTE taste, bool unten)
+{
+  // Only a key that was up is pressed: a held key's repeats are no new presses.
+  if ((mEnde[taste] != 0) == unten)
+    return;
+  if (unten && mTastenFolge.size() >= mcHoechstensWartend)
+    return;
+  mEnde[taste] = unten ? 0x80 : 0;
+  mTastenFolge.push_back(STastenEreignis{taste, unten, {}});
 }
 
 void CDirectInputGeraet::verliere()
@@ -211,10 +253,10 @@ void CDirectInputGeraet::verliere()
   mErworben = false;
   mVerloren = true;
   mTasten.fill(0);
-  mDruecke.fill(0);
-  mGemeldet.fill(0);
+  mEnde.fill(0);
+  mTastenFolge.clear();
   mKnoepfe.fill(0);
-  mText.clear();
+  mTextGelesen.clear();
   if (mIstMaus && mpFenster != nullptr)
     SDL_SetWindowGrab(mpFenster, SDL_FALSE);
 }
@@ -300,18 +342,16 @@ void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
   {
     const BYTE taste = dikAusSDLScancode(ereignis.key.keysym.scancode);
     if (taste != 0)
-    {
-      // Only a key that was up is pressed: a held key's repeats are no new presses.
-      constexpr BYTE mcHoechstensGemerkt = 3;
-      if (ereignis.type == SDL_KEYDOWN && mTasten[taste] == 0 && mDruecke[taste] < mcHoechstensGemerkt)
-        ++mDruecke[taste];
-      mTasten[taste] = ereignis.type == SDL_KEYDOWN ? 0x80 : 0;
-    }
+      merkeTaste(taste, ereignis.type == SDL_KEYDOWN);
   }
-  // Held only up to a line's worth: nobody may be reading while no entry field has the focus.
-  constexpr std::size_t mcTextGrenze = 256;
-  if (ereignis.type == SDL_TEXTINPUT && mText.size() < mcTextGrenze)
-    diHaengeUTF8An(ereignis.text.text, mText);
+  // Text counts against the same limit: nobody may be reading while no entry field has the focus.
+  if (ereignis.type == SDL_TEXTINPUT && mTastenFolge.size() < mcHoechstensWartend)
+  {
+    STastenEreignis text;
+    diHaengeUTF8An(ereignis.text.text, text.text);
+    if (!text.text.empty())
+      mTastenFolge.push_back(std::move(text));
+  }
 }
 
 IDirectInputDevice8::IDirectInputDevice8(bool istMaus) : mpGeraet(new CDirectInputGeraet(istMaus))
@@ -448,7 +488,7 @@ HRESULT IDirectInputDevice8::holeGetippterText(std::wstring & text)
   text.clear();
   if (mpGeraet->mIstMaus || !mpGeraet->mErworben)
     return DIERR_NOTACQUIRED;
-  text.swap(mpGeraet->mText);
+  text = mpGeraet->nimmText();
   return DI_OK;
 }
 

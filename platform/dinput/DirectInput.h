@@ -140,11 +140,15 @@ public:
   // lost the foreground, DIERR_NOTACQUIRED before Acquire.
   HRESULT GetDeviceData(DWORD satzGroesse, DIDEVICEOBJECTDATA * daten, DWORD * anzahl, DWORD flags);
   // The mouse: a DIMOUSESTATE2 (relative axes: motion since the last read; absolute axes: the pointer's
-  // last position); the keyboard: 256 bytes by scan code, a key down (0x80) also when it was pressed and
-  // let go again since the last read, so that a reader sampling once per frame never misses a short tap.
+  // last position); the keyboard: 256 bytes by scan code, 0x80 for down. A keyboard read takes the key
+  // changes since the last read in the order they happened, up to the first key that would change a
+  // second time or the first press after a release; the rest wait for the next read. However short a
+  // tap, it is down in one read and up in a later one; N taps are N presses in N reads; keys pressed one
+  // after the other are never down in the same read. A reader that reads again until the state stops
+  // changing has seen every press, in order.
   HRESULT GetDeviceState(DWORD groesse, void * daten);
-  // The keyboard only: the characters typed since the last call, in order, as the keyboard layout made
-  // them (a key state sampled once per frame loses a second press of the same frame).
+  // The keyboard only: the characters typed, in order, as the keyboard layout made them, up to the key
+  // changes that the reads have not taken yet (so that text and keys such as Backspace keep their order).
   HRESULT holeGetippterText(std::wstring & text);
   // Ends the device; nothing may use it afterwards.
   ULONG Release();

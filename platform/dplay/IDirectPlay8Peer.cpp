@@ -34,6 +34,10 @@ constexpr DPNID mcDPlayErsteID = 0x80000001u;
 constexpr DPNID mcDPlayWirdGetrennt = 0xFFFFFFFFu;
 // How long a parting waits for the last message to be confirmed.
 constexpr std::uint32_t mcDPlayTrennFristMs = 2000;
+// A connection the host ends carries this mark with the reason in its low 16 bits: the participant
+// it ends learns that the host took him out, not that the host went away.
+constexpr std::uint32_t mcDPlayEntferntMarke = 0x444E0000u;
+constexpr std::uint32_t mcDPlayEntferntMaske = 0xFFFF0000u;
 // How long a refused connection may stay before the host ends it; the refused side ends it itself
 // on reading the refusal, so its answer is never overtaken by the end of the connection.
 constexpr std::uint32_t mcDPlayAblehnFristMs = 5000;
@@ -204,6 +208,7 @@ struct CDPlayEingang
   ENetPeer * mpVerbindung = nullptr;
   DPNID mID = 0; // the participant behind the connection when it was taken out
   std::string mDaten;
+  std::uint32_t mTrennDaten = 0; // what the other side gave its end of the connection
 };
 
 // A connection is ended only once its last message was confirmed, so the message cannot be lost
@@ -467,7 +472,9 @@ struct CDPlaySitzung
   void verarbeiteAlsHost(CDPlayEingang & eingang);
   void verarbeiteAlsKlient(CDPlayEingang & eingang);
   void nimmAuf(ENetPeer * verbindung, CDPlayLeser & leser);
-  void sitzungBeendet(HRESULT ergebnis, DWORD grund);
+  // Without a reason of the host (`entferntGrund` negative) every other participant is reported
+  // gone; a participant the host took out hears only that, with the host's reason as the data.
+  void sitzungBeendet(HRESULT ergebnis, DWORD grund, std::int64_t entferntGrund = -1);
   void beantworte(CDPlayAnfrage & anfrage);
   void leseAntworten();
   void sendeSuchen();
@@ -498,9 +505,19 @@ void CDPlaySitzung::arbeite()
           if (ereignis.type != ENET_EVENT_TYPE_RECEIVE)
             ereignis.peer->data = nullptr;
           if (ereignis.type == ENET_EVENT_TYPE_DISCONNECT)
+          {
             vergissHalbOffen(ereignis.peer);
-          else if (ereignis.type == ENET_EVENT_TYPE_CONNECT && mRolle == EDPlayRolle::Host)
-            neueVerbindung(ereignis.peer);
+            eingang.mTrennDaten = ereignis.data;
+          }
+          else if (ereignis.type == ENET_EVENT_TYPE_CONNECT)
+          {
+            const std::uint32_t frist = std::max<std::uint32_t>(directPlay8Einstellungen().verbindungsFristMs, 1000);
+            if (mRolle == EDPlayRolle::Host)
+            {
+              enet_peer_timeout(ereignis.peer, 0, frist, frist);
+              neueVerbindung(ereignis.peer);
+            }
+          }
           if (ereignis.type == ENET_EVENT_TYPE_RECEIVE)
           {
             eingang.mDaten.assign(reinterpret_cast<const char *>(ereignis.packet->data), ereignis.packet->dataLength);
@@ -737,6 +754,13 @@ void CDPlaySitzung::verarbeiteAlsKlient(CDPlayEingang & eingang)
       return;
     }
     sperre.unlock();
+    if ((eingang.mTrennDaten & mcDPlayEntferntMaske) == mcDPlayEntferntMarke)
+    {
+      CLog::warnung("DirectPlay: der Host hat diesen Teilnehmer aus der Sitzung genommen");
+      sitzungBeendet(DPNERR_HOSTTERMINATEDSESSION, DPNDESTROYPLAYERREASON_SESSIONTERMINATED,
+                     eingang.mTrennDaten & ~mcDPlayEntferntMaske);
+      return;
+    }
     sitzungBeendet(DPNERR_CONNECTIONLOST, DPNDESTROYPLAYERREASON_CONNECTIONLOST);
     return;
   }
@@ -781,6 +805,13 @@ void CDPlaySitzung::verarbeiteAlsKlient(CDPlayEingang & eingang)
     mLokal = ich;
     mHost = host;
     mRolle = EDPlayRolle::Klient;
+    // Admitted: from now on the connection to the host lasts as long as the host's to us; the
+    // short connect time-out only bounded the wait for the welcome.
+    if (mpZumHost != nullptr)
+    {
+      const std::uint32_t frist = std::max<std::uint32_t>(directPlay8Einstellungen().verbindungsFristMs, 1000);
+      enet_peer_timeout(mpZumHost, 0, frist, frist);
+    }
     sperre.unlock();
     meldeNeu(ich);
     meldeNeu(host);
@@ -846,7 +877,7 @@ void CDPlaySitzung::verarbeiteAlsKlient(CDPlayEingang & eingang)
     CLog::warnung("DirectPlay: unbekannte oder verstümmelte Nachricht des Hosts verworfen");
 }
 
-void CDPlaySitzung::sitzungBeendet(HRESULT ergebnis, DWORD grund)
+void CDPlaySitzung::sitzungBeendet(HRESULT ergebnis, DWORD grund, std::int64_t entferntGrund)
 {
   std::vector<DPNID> andere;
   {
@@ -858,11 +889,19 @@ void CDPlaySitzung::sitzungBeendet(HRESULT ergebnis, DWORD grund)
         andere.push_back(eintrag.first);
     mRolle = EDPlayRolle::Beendet;
   }
-  for (DPNID id : andere)
-    meldeWeg(id, grund);
+  std::uint32_t daten = 0;
   DPNMSG_TERMINATE_SESSION ende;
   ende.dwSize = sizeof(ende);
   ende.hResultCode = ergebnis;
+  if (entferntGrund >= 0)
+  {
+    daten = static_cast<std::uint32_t>(entferntGrund);
+    ende.pvTerminateData = &daten;
+    ende.dwTerminateDataSize = sizeof(daten);
+  }
+  else
+    for (DPNID id : andere)
+      meldeWeg(id, grund);
   melde(DPN_MSGID_TERMINATE_SESSION, &ende);
 }
 
@@ -1360,6 +1399,42 @@ HRESULT IDirectPlay8Peer::TerminateSession(void *, DWORD, DWORD)
       }
   }
   s.sitzungBeendet(S_OK, DPNDESTROYPLAYERREASON_SESSIONTERMINATED);
+  return S_OK;
+}
+
+HRESULT IDirectPlay8Peer::DestroyPeer(DPNID dpnidClient, const void * pvDestroyData, DWORD dwDestroyDataSize, DWORD)
+{
+  if (dwDestroyDataSize > 2 || (dwDestroyDataSize > 0 && pvDestroyData == nullptr))
+    return DPNERR_INVALIDPARAM;
+  std::uint16_t grund = 0;
+  if (dwDestroyDataSize > 0)
+    std::memcpy(&grund, pvDestroyData, dwDestroyDataSize);
+  CDPlaySitzung & s = *mpSitzung;
+  {
+    std::lock_guard<std::recursive_mutex> sperre(s.mSperre);
+    if (s.mRolle != EDPlayRolle::Host)
+      return DPNERR_NOTHOST;
+    const auto spieler = s.mSpieler.find(dpnidClient);
+    if (spieler == s.mSpieler.end() || dpnidClient == s.mLokal)
+      return DPNERR_INVALIDPLAYER;
+    ENetPeer * verbindung = spieler->second.mpVerbindung;
+    s.mSpieler.erase(spieler);
+    CDPlaySchreiber abmeldung;
+    abmeldung.u8(mcDPlaySpielerWeg);
+    abmeldung.u32(dpnidClient);
+    abmeldung.u32(DPNDESTROYPLAYERREASON_HOSTDESTROYEDPLAYER);
+    s.sendeAnKlienten(abmeldung.mDaten, 0);
+    // Ended at once, with the reason in the ending: one who stalls reads it from his socket when he
+    // runs again, before anything else of this session.
+    if (verbindung != nullptr)
+    {
+      verbindung->data = nullptr;
+      enet_peer_disconnect_now(verbindung, mcDPlayEntferntMarke | grund);
+    }
+    if (s.mpENet != nullptr)
+      enet_host_flush(s.mpENet);
+  }
+  s.meldeWeg(dpnidClient, DPNDESTROYPLAYERREASON_HOSTDESTROYEDPLAYER);
   return S_OK;
 }
 

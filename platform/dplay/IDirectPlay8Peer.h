@@ -45,6 +45,10 @@ public:
   HRESULT SetPeerInfo(const DPN_PLAYER_INFO * pdpnPlayerInfo, void * pvAsyncContext, DPNHANDLE * phAsyncHandle,
                       DWORD dwFlags);
   HRESULT TerminateSession(void * pvTerminateData, DWORD dwTerminateDataSize, DWORD dwFlags);
+  // Host only: takes a participant out of the session. The others hear him destroyed by the host;
+  // he himself hears the session terminated by the host, with the data (at most 2 bytes, read as a
+  // number) as the terminate data, as soon as he runs again, also after a long stall.
+  HRESULT DestroyPeer(DPNID dpnidClient, const void * pvDestroyData, DWORD dwDestroyDataSize, DWORD dwFlags);
   HRESULT GetCaps(DPN_CAPS * pdpCaps, DWORD dwFlags);
   HRESULT SetCaps(const DPN_CAPS * pdpCaps, DWORD dwFlags);
   HRESULT GetSPCaps(const GUID * pguidSP, DPN_SP_CAPS * pdpspCaps, DWORD dwFlags);
@@ -92,6 +96,10 @@ struct DirectPlay8Einstellungen
   // oldest of them, so silent connections from one address cannot fill the host's slots and a
   // real player from that address still gets in.
   std::size_t maxHalbOffenJeAdresse = 4;
+  // A participant whose connection confirms nothing for this long is taken for lost. Longer than
+  // the game's own wait for a participant who stalls, so that the game, not the connection, decides
+  // when he is dropped and tells everybody why.
+  std::uint32_t verbindungsFristMs = 180000;
 };
 
 DirectPlay8Einstellungen & directPlay8Einstellungen();

@@ -6,6 +6,7 @@
 #include "foundation/KlammerListe.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/factories/CSchienenFabrik.h"
@@ -74,11 +75,13 @@ template <class TGraph>
 TGebaeudeZugangsDekorierer<TGraph>::~TGebaeudeZugangsDekorierer()
 {
   // A bound node lives in a graph that still exists: a graph that goes deletes its nodes, and that
-  // unbinds this reference.
+  // unbinds this reference. The node of a refused game stays for its graph to free: removing it
+  // would walk edges the save may have wired to anything.
   if (CWegeKnoten * knoten = mZugangsKnoten.get())
   {
     mZugangsKnoten = nullptr;
-    holeWegeGraph().entferne(*knoten);
+    if (!CVerworfenesSpiel::wirdAbgebaut())
+      holeWegeGraph().entferne(*knoten);
   }
   abmeldenVonEreignissen();
 }

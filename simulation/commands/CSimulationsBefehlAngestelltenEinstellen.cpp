@@ -1,7 +1,9 @@
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
 
+#include "foundation/CLog.h"
 #include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/players/ISpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
 
 #include <istream>
 #include <ostream>
@@ -30,7 +32,11 @@ void CSimulationsBefehlAngestelltenEinstellen::fuehreAus()
   }
   if (!darfHandelnFuer(mpSpieler, "der Angestelltenpool"))
     return;
-  mpSpieler->stelleAngestelltenEin(mAngestelltenArt);
+  // A hire takes effect a frame or more after the click that asked for it: this line shows that it
+  // happened and how many of the kind the player has now.
+  if (mpSpieler->stelleAngestelltenEin(mAngestelltenArt) != nullptr && mpSpieler->getAngestelltenPoolConst() != nullptr)
+    CLog::info("Spieler " + mpSpieler->getNamen() + " stellt ein: " + mAngestelltenArt + ", jetzt " +
+               std::to_string(mpSpieler->getAngestelltenPoolConst()->getAnzahl(mAngestelltenArt)));
 }
 
 void CSimulationsBefehlAngestelltenEinstellen::serialisiereNach(std::ostream & aus) const

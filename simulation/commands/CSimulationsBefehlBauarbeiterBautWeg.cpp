@@ -95,6 +95,15 @@ bool CSimulationsBefehlBauarbeiterBautWeg::istAusfuehrbar()
   return ergebnis;
 }
 
+const char * CSimulationsBefehlBauarbeiterBautWeg::warumNichtBaubar() const
+{
+  if (!mpStrassenBauFlaeche)
+    return "Kein Weg";
+  if (const char * grund = mpStrassenBauFlaeche->warumKeineStrasse(mStrassenArt))
+    return grund;
+  return legtKeinNeuesFeld() ? "Kein freies Feld im eigenen Gebiet" : nullptr;
+}
+
 void CSimulationsBefehlBauarbeiterBautWeg::fuehreAus()
 {
   if (mpBauarbeiter == nullptr || !mpStrassenBauFlaeche)

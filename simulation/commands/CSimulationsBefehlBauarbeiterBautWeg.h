@@ -42,6 +42,9 @@ public:
   // employer's catchment or blocked by another kind) fails the route test. A builder without
   // employer is refused without a text.
   bool istAusfuehrbar();
+  // Why the route may not be laid, in the player's words (Windows-1252); null when the route may be
+  // laid (money aside: istAusfuehrbar names that).
+  const char * warumNichtBaubar() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   // What the route costs: the fields it will lay (those that lack this kind of road and that the

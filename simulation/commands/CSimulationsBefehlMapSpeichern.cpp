@@ -3,7 +3,11 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/DauerhaftSchreiben.h"
 #include "simulation/core/ISimulationIntern.h"
+
+#include <locale>
+#include <sstream>
 
 const CKlassenName CSimulationsBefehlMapSpeichern::mKlassenName("CSimulationsBefehlMapSpeichern");
 const CSimulationsBefehlMapSpeichern CSimulationsBefehlMapSpeichern::mRegistriereDies(mKlassenName);
@@ -36,28 +40,35 @@ CSimulationsBefehlMapSpeichern::operator=(const CSimulationsBefehlMapSpeichern &
 
 CSimulationsBefehlMapSpeichern::~CSimulationsBefehlMapSpeichern() = default;
 
-void CSimulationsBefehlMapSpeichern::fuehreAus()
+void CSimulationsBefehlMapSpeichern::fuehreAus() { (void)schreibe(); }
+
+bool CSimulationsBefehlMapSpeichern::schreibe()
 {
   if (mpDateiName == nullptr)
   {
     CLog::fehler("Map speichern: kein Dateiname (der Befehl kam als Text)");
-    return;
+    return false;
   }
   if (!existiertSimulation())
   {
     CLog::fehler("Map speichern: keine Simulation");
-    return;
+    return false;
   }
-  CDatei datei;
-  datei.openForWrite(*mpDateiName);
-  if (!datei)
-  {
-    CLog::fehler("Map speichern: " + mpDateiName->getName() + " kann nicht geschrieben werden");
-    return;
-  }
+  // Written whole beside the target and renamed over it, as a save is: a map cut off half-way would
+  // start a scenario that is not the one saved.
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
   ISimulationIntern & simulation = getSimulation();
-  simulation.speichereSzenarioMap(datei);
-  simulation.speichereSzenarioGebaeude(datei);
-  simulation.speichereSzenarioAngestellte(datei);
-  datei.close();
+  simulation.speichereSzenarioMap(aus);
+  simulation.speichereSzenarioGebaeude(aus);
+  simulation.speichereSzenarioAngestellte(aus);
+  const std::string pfad = CDatei::findeSchreibweise(mpDateiName->getName());
+  std::string grund;
+  if (!aus || !speichereDateiDauerhaft(pfad, aus.str(), &grund))
+  {
+    CLog::fehler("Map speichern: " + mpDateiName->getName() + " kann nicht geschrieben werden" +
+                 (grund.empty() ? std::string() : " (" + grund + ")"));
+    return false;
+  }
+  return true;
 }

@@ -25,6 +25,9 @@ public:
   bool istAusfuehrbar() const { return true; }
   // Without a file name or a simulation: a line in the log, nothing written.
   void fuehreAus() override;
+  // fuehreAus for a caller that reports the outcome: false (and a line in the log) when nothing
+  // was written, also for a target that is not a regular file (a folder, a device, a FIFO).
+  bool schreibe();
   void serialisiereNach(std::ostream &) const override {}
   void serialisiereVon(std::istream &) override {}
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }

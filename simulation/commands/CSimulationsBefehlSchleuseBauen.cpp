@@ -1,6 +1,7 @@
 #include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 
 #include "foundation/CHelfer.h"
+#include "foundation/CID.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CLog.h"
 #include "simulation/commands/CBefehlsHilfe.h"

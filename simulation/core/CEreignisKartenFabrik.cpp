@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/core/CEreignisKarteTyp0.h"
 #include "simulation/core/CErdBebenEreignisKarte.h"
@@ -12,6 +13,13 @@
 
 #include <limits>
 
+namespace
+{
+// Steps into a game a card may name: a century of play at the longest day the constants allow
+// keeps the card's end (its step and its length) in range.
+constexpr std::uint32_t mcSpaetesterSchritt = 100'000'000;
+} // namespace
+
 void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
 {
   const CDateiName name(dateiName);
@@ -19,6 +27,7 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
     return;
   CDatei ein;
   ein.open(name);
+  const CLeseQuelle quelle(name.getName(), "Ereigniskarten");
   static const char * const stromName = "CEreignisKartenFabrik::initialisiereStapel";
   std::uint32_t art = 0;
   int gelesen = 0;
@@ -42,7 +51,12 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
     std::string bezeichnung, datei;
     std::uint32_t von = 0, bis = 0, dauer = 0;
     float wahrscheinlichkeit = 0;
-    if (!(ein >> bezeichnung >> von >> bis >> wahrscheinlichkeit >> dauer >> datei))
+    const std::string was = "Ereigniskarte " + std::to_string(gelesen) + ": ";
+    if (!(ein >> bezeichnung) ||
+        !leseZahlImBereich(ein, von, 0u, mcSpaetesterSchritt, was + "der frueheste Schritt") ||
+        !leseZahlImBereich(ein, bis, 0u, mcSpaetesterSchritt, was + "der spaeteste Schritt") ||
+        !leseZahlImBereich(ein, wahrscheinlichkeit, 0.0f, 100.0f, was + "die Wahrscheinlichkeit") ||
+        !leseZahlImBereich(ein, dauer, 0u, mcSpaetesterSchritt, was + "die Dauer") || !(ein >> datei))
     {
       CLog::fehler("Ereigniskartenstapel " + dateiName + ": Eintrag " + std::to_string(gelesen) +
                    " unvollstaendig; die Liste endet dort");

@@ -2,6 +2,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
 
@@ -147,13 +148,16 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
       break;
     const bool erlaubt = CKapitel::istErlaubterSzenarioDateiName(datei);
     CSzenarioBeschreibung beschreibung;
+    bool gelesen = false;
     if (erlaubt)
     {
       const CDateiName name(datei);
       if (!name.existiertDatei())
         CLog::warnung("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + CDatei::zustandsText(name.getName()));
       CDatei szenario(name);
-      szenario >> beschreibung;
+      const CLeseQuelle quelle(name.getName(), "Szenario");
+      // A missing file was reported above and keeps its place in the chapter, as it always did.
+      gelesen = static_cast<bool>(szenario >> beschreibung) || !name.existiertDatei();
       beschreibung.setDateiName(datei);
     }
     if (!(ein >> erfuellung))
@@ -162,6 +166,12 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
     {
       CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + datei +
                    " abgelehnt; erlaubt ist nur ein Dateiname im Ordner " + mcSzenarioOrdner);
+      continue;
+    }
+    if (!gelesen)
+    {
+      // The broken rule is logged with its file and line; a scenario read in part is not played.
+      CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenario " + datei + " abgelehnt; es ist nicht ganz lesbar");
       continue;
     }
     if (!CUrlaubsWelt::istWeltName(beschreibung.getUrlaubsWelt()))

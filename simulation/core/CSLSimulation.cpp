@@ -4,6 +4,7 @@
 #include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/DauerhaftSchreiben.h"
+#include "foundation/ZufallSimu.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CNorveltManager.h"
@@ -11,6 +12,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <iterator>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -68,7 +71,7 @@ public:
   {
     for (int versuch = 0; versuch < 3 && mDatei < 0; ++versuch)
     {
-      mDatei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      mDatei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
       if (mDatei < 0)
         return; // the writing that follows fails and says why
       if (::flock(mDatei, LOCK_EX) != 0 || !istNochUnterDemNamen(mDatei, pfad))
@@ -164,6 +167,10 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
   // The menu's parameters, which the game's own copy displaces as the current ones: a refused save
   // puts them back, so the menu can start the next game.
   ASimulationsParameter * bisherigeParameter = existiertSimulationsParameter() ? &getSimulationsParameter() : nullptr;
+  // The random streams as the menu left them: a refused save may have set them to its own.
+  std::ostringstream zufallVorher;
+  zufallVorher.imbue(std::locale::classic());
+  schreibeZufallSimu(zufallVorher);
   if (!existiertLokalerSpieler())
     ASpieler::erstelle<CLokalerSpieler>();
   // The game reads its set-up through the class-wide parameters for as long as it runs, longer
@@ -178,6 +185,11 @@ bool CSLSimulation::initialisiere(ASimulationsParameter & parameter)
     beenden();
     if (bisherigeParameter != nullptr)
       setSimulationsParameter(bisherigeParameter);
+    std::istringstream zufall(zufallVorher.str());
+    zufall.imbue(std::locale::classic());
+    std::string grund;
+    if (!leseZufallSimu(zufall, grund))
+      CLog::fehler("Simulation: " + grund);
     return false;
   }
   geladenerSpielstand() = mitSpielstand ? spielstandName : std::string();
@@ -197,6 +209,10 @@ void CSLSimulation::beenden()
 {
   if (!istInitialisiert())
     return;
+  // The players a refused save brought go with its game, by the same rule.
+  std::optional<CVerworfenesSpiel::CAbbau> abbau;
+  if (simulation()->istVerworfen())
+    abbau.emplace();
   if (existiertLokalerSpieler())
     loescheLokalenSpieler();
   if (CNorveltManager * manager = CFassadenModulZugang::manager())
@@ -266,6 +282,14 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
     CLog::fehler("Spielstand: kein laufendes Spiel zum Speichern");
     return false;
   }
+  std::string grund;
+  // A folder, a device or a FIFO under the name stays what it is: the save is refused before
+  // anything is written beside it.
+  if (!istErsetzbaresZiel(pfad, &grund))
+  {
+    CLog::fehler("Spielstand: " + grund);
+    return false;
+  }
   const std::string text = spielstandText(*simulation());
   const std::filesystem::path ziel(pfad);
   const std::filesystem::path zwischen(pfad + ".tmp");
@@ -273,24 +297,23 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
   if (ziel.has_parent_path())
     std::filesystem::create_directories(ziel.parent_path(), fehler);
   const CZwischenstandSperre sperre(zwischen.string());
-  std::string grund;
   if (!schreibeDateiDauerhaft(zwischen.string(), text, &grund))
   {
     CLog::fehler("Spielstand: " + grund);
-    std::filesystem::remove(zwischen, fehler);
+    entferneZwischenDatei(zwischen.string());
     return false;
   }
   std::string zurueck;
   if (!leseGanzeDateiFuerSpielstand(zwischen.string(), zurueck) || zurueck != text)
   {
     CLog::fehler("Spielstand: " + zwischen.string() + " enthaelt nicht, was geschrieben wurde");
-    std::filesystem::remove(zwischen, fehler);
+    entferneZwischenDatei(zwischen.string());
     return false;
   }
   if (!ersetzeDateiDauerhaft(zwischen.string(), ziel.string(), &grund))
   {
     CLog::fehler("Spielstand: " + grund);
-    std::filesystem::remove(zwischen, fehler);
+    entferneZwischenDatei(zwischen.string());
     return false;
   }
   raeumeZwischenstaendeAuf(ziel.parent_path());

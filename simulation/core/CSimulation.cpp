@@ -19,6 +19,7 @@
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/KSpieler.h"
@@ -80,6 +81,7 @@
 #include <iterator>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -267,6 +269,9 @@ void CSimulation::spieleGeladenesNetzwerkSpielAllein()
 
 CSimulation::~CSimulation()
 {
+  std::optional<CVerworfenesSpiel::CAbbau> abbau;
+  if (mbVerworfen)
+    abbau.emplace();
   mpAbreiseZaehler.reset();
   mpSpielEndeBedingungen.reset();
   mpWegeSystem->AbmeldenVonSimulation();
@@ -894,16 +899,10 @@ void block(std::istream & ein, const char * name)
 }
 } // namespace
 
-std::istream & operator>>(std::istream & ein, CSimulation & simulation)
+// The blocks of a save, each read by its own function in the order the save writes them. A block
+// that fails leaves the stream failed, and the blocks after it read nothing.
+void CSimulation::leseKopf(std::istream & ein)
 {
-  // A caller that knows the file has started the checks with its name.
-  const bool eigenePruefung = !CSpielstandPruefung::istAktiv();
-  if (eigenePruefung)
-    CSpielstandPruefung::beginne("(Text)");
-  simulation.mbVollstaendigGeladen = false;
-  simulation.mZufallAusSpielstand.clear();
-  simulation.mIDZaehlerAusSpielstand.clear();
-  simulation.bereiteLadenVor();
   std::string wort;
   char zeichen = 0;
   CSpielstandPruefung::setBlock("Kopf");
@@ -915,123 +914,188 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     ein >> ASimulationsParameterKlient::getSimulationsParameter();
   pruefeParameter(ein);
   if (ein)
-    simulation.spieleGeladenesNetzwerkSpielAllein();
+    spieleGeladenesNetzwerkSpielAllein();
   block(ein, "Reserviert");
-  ein >> simulation.mReserviert;
+  ein >> mReserviert;
+}
+
+void CSimulation::leseSpielerUndZeit(std::istream & ein)
+{
   block(ein, "SpielerListe");
   if (ein)
     ASpieler::ladeSpielerListe(ein);
   pruefeSpielerListe(ein);
   block(ein, "Zeit");
   if (ein)
-    ein >> CSimulation::getSpielZeit();
-  if (ein)
+    ein >> getSpielZeit();
+  if (!ein)
+    return;
+  // What was made before the calendar was read takes up the steps it acted in before the save.
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (auto * geladener = dynamic_cast<ASpieler *>(spieler))
+      geladener->richteStatistikTakteNachLadenAus();
+  for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
+    computer->richteTaktNachLadenAus();
+  mpWegeSystem->getKFZFabrik().richteTaktNachLadenAus();
+}
+
+void CSimulation::leseBebauung(std::istream & ein, CNorveltManager & manager)
+{
+  block(ein, "Schleusen");
+  ein >> manager.getSchleusenVerwaltung();
+  block(ein, "Werbung");
+  if (ein && !AWerbung::ladeAlleWerbungen(ein))
+    ein.setstate(std::ios::failbit);
+  block(ein, "Gebaeudetypen");
+  if (ein && !mpGebaeudeFabrik->ladeGebaeudeTypen(ein))
+    ein.setstate(std::ios::failbit);
+  block(ein, "Gebaeude");
+  if (ein && !mpGebaeudeFabrik->ladeGebaeude(ein))
+    ein.setstate(std::ios::failbit);
+}
+
+void CSimulation::leseSchienen(std::istream & ein, CSchienenFabrik & schienen)
+{
+  block(ein, "Schienen");
+  schienen.loescheAlleProdukte();
+  char zeichen = 0;
+  if (ein >> zeichen && zeichen != '{')
+    CSpielstandPruefung::fehler(ein, "die Schienenliste oeffnet nicht mit \"{\"");
+  while (ein >> zeichen && zeichen != '}')
   {
-    // What was made before the calendar was read takes up the steps it acted in before the save.
-    for (ISpieler * spieler : ASpieler::getSpielerListe())
-      if (auto * geladener = dynamic_cast<ASpieler *>(spieler))
-        geladener->richteStatistikTakteNachLadenAus();
-    for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
-      computer->richteTaktNachLadenAus();
-    simulation.mpWegeSystem->getKFZFabrik().richteTaktNachLadenAus();
+    ein.putback(zeichen);
+    auto schiene = std::make_unique<CSchiene>(ein);
+    if (!ein)
+      break;
+    schienen.fuegeProduktHinzu(schiene.release());
   }
+}
+
+void CSimulation::leseBaustellenUndWege(std::istream & ein)
+{
+  block(ein, "Baustellen");
+  if (ein && !CBaustelle::ladeAlleBaustellen(ein))
+    ein.setstate(std::ios::failbit);
+  block(ein, "Abrissstellen");
+  if (ein && !CAbrissstelle::ladeAlleAbrissstellen(ein))
+    ein.setstate(std::ios::failbit);
+  block(ein, "WegeSystem");
+  if (ein)
+    ein >> *mpWegeSystem;
+  pruefeWegeVerweise(ein);
+  block(ein, "Map");
+  if (ein)
+    ein >> *mpMap;
+  pruefeMap(ein, *mpMap);
+}
+
+void CSimulation::leseSpielendeUndStatistik(std::istream & ein)
+{
+  block(ein, "Spielende");
+  if (ein)
+    ein >> *mpSpielEndeBedingungen;
+  // The parameters read above brought a scenario with conditions of its own, made later than the
+  // game's: a fresh copy makes the game's the one that checks again.
+  mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>(*mpSpielEndeBedingungen);
+  *mpStatistikFlughafen = CStatistikFlughafen();
+  block(ein, "Flughafenstatistik");
+  if (ein)
+    ein >> *mpStatistikFlughafen;
+  block(ein, "Konflikte");
+  if (ein)
+    CKonflikt::ladeAlleKonflikte(ein);
+}
+
+void CSimulation::leseUrlauberpool(std::istream & ein)
+{
+  if (!mpUrlauberPool || !mpUrlauberPool->ersetzeDurchText(ein))
+    CSpielstandPruefung::fehler(ein, "der Urlauberpool ist unvollstaendig");
+}
+
+void CSimulation::leseZufall(std::istream & ein)
+{
+  std::string grund;
+  if (!leseZufallSimu(ein, grund))
+  {
+    CSpielstandPruefung::fehler(ein, grund);
+    return;
+  }
+  std::ostringstream zufall;
+  zufall.imbue(std::locale::classic());
+  schreibeZufallSimu(zufall);
+  mZufallAusSpielstand = zufall.str();
+}
+
+void CSimulation::leseIDZaehlerBlock(std::istream & ein) { leseIDZaehler(ein, mIDZaehlerAusSpielstand); }
+
+void CSimulation::leseZusatzBloecke(std::istream & ein)
+{
+  // Saves written before the guest pool, the random generator and the identity counters were kept
+  // end without these blocks (such a game keeps the pool it built from its scenario and
+  // buildings). Each block that is there opens with its keyword, in this order.
+  struct SZusatzBlock
+  {
+    const char * kennung;
+    const char * name;
+    void (CSimulation::*lies)(std::istream &);
+  };
+  static constexpr SZusatzBlock bloecke[] = {
+    {"Urlauberpool:", "Urlauberpool", &CSimulation::leseUrlauberpool},
+    {"Zufall:", "Zufall", &CSimulation::leseZufall},
+    {"IDZaehler:", "IDZaehler", &CSimulation::leseIDZaehlerBlock},
+  };
+  for (const SZusatzBlock & zusatz : bloecke)
+  {
+    if (!ein)
+      return;
+    // The next word is this block's keyword, or the stream goes back to where it stood.
+    ein >> std::ws;
+    const std::streampos stelle = ein.tellg();
+    std::string wort;
+    if (!(ein >> wort) || wort != zusatz.kennung)
+    {
+      ein.clear();
+      ein.seekg(stelle);
+      continue;
+    }
+    block(ein, zusatz.name);
+    (this->*zusatz.lies)(ein);
+  }
+}
+
+void CSimulation::leseEnde(std::istream & ein)
+{
+  block(ein, "Ende");
+  char zeichen = 0;
+  if (ein >> zeichen && zeichen != ']')
+    CSpielstandPruefung::fehler(ein, "der Text endet nicht mit \"]\"");
+  if (ein && !(ein >> std::ws).eof())
+    CSpielstandPruefung::fehler(ein, "nach dem Ende folgt noch Text");
+  CSpielstandPruefung::pruefeBlock(ein);
+  ein.clear(ein.rdstate() & ~std::ios::eofbit);
+}
+
+std::istream & operator>>(std::istream & ein, CSimulation & simulation)
+{
+  // A caller that knows the file has started the checks with its name.
+  const bool eigenePruefung = !CSpielstandPruefung::istAktiv();
+  if (eigenePruefung)
+    CSpielstandPruefung::beginne("(Text)");
+  simulation.mbVollstaendigGeladen = false;
+  simulation.mZufallAusSpielstand.clear();
+  simulation.mIDZaehlerAusSpielstand.clear();
+  simulation.bereiteLadenVor();
+  simulation.leseKopf(ein);
+  simulation.leseSpielerUndZeit(ein);
   if (ein && ANorveltManagerKlient::existiertNorveltManager())
   {
     CNorveltManager & manager = ANorveltManagerKlient::getNorveltManager();
-    block(ein, "Schleusen");
-    ein >> manager.getSchleusenVerwaltung();
-    block(ein, "Werbung");
-    if (ein && !AWerbung::ladeAlleWerbungen(ein))
-      ein.setstate(std::ios::failbit);
-    block(ein, "Gebaeudetypen");
-    if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeudeTypen(ein))
-      ein.setstate(std::ios::failbit);
-    block(ein, "Gebaeude");
-    if (ein && !simulation.mpGebaeudeFabrik->ladeGebaeude(ein))
-      ein.setstate(std::ios::failbit);
-    block(ein, "Schienen");
-    CSchienenFabrik & schienen = manager.getSchienenFabrik();
-    schienen.loescheAlleProdukte();
-    if (ein >> zeichen && zeichen != '{')
-      CSpielstandPruefung::fehler(ein, "die Schienenliste oeffnet nicht mit \"{\"");
-    while (ein >> zeichen && zeichen != '}')
-    {
-      ein.putback(zeichen);
-      auto schiene = std::make_unique<CSchiene>(ein);
-      if (!ein)
-        break;
-      schienen.fuegeProduktHinzu(schiene.release());
-    }
-    block(ein, "Baustellen");
-    if (ein && !CBaustelle::ladeAlleBaustellen(ein))
-      ein.setstate(std::ios::failbit);
-    block(ein, "Abrissstellen");
-    if (ein && !CAbrissstelle::ladeAlleAbrissstellen(ein))
-      ein.setstate(std::ios::failbit);
-    block(ein, "WegeSystem");
-    if (ein)
-      ein >> *simulation.mpWegeSystem;
-    pruefeWegeVerweise(ein);
-    block(ein, "Map");
-    if (ein)
-      ein >> *simulation.mpMap;
-    pruefeMap(ein, *simulation.mpMap);
-    block(ein, "Spielende");
-    if (ein)
-      ein >> *simulation.mpSpielEndeBedingungen;
-    // The parameters read above brought a scenario with conditions of its own, made later than the
-    // game's: a fresh copy makes the game's the one that checks again.
-    simulation.mpSpielEndeBedingungen = std::make_unique<CSpielEndeBedingungen>(*simulation.mpSpielEndeBedingungen);
-    *simulation.mpStatistikFlughafen = CStatistikFlughafen();
-    block(ein, "Flughafenstatistik");
-    if (ein)
-      ein >> *simulation.mpStatistikFlughafen;
-    block(ein, "Konflikte");
-    if (ein)
-      CKonflikt::ladeAlleKonflikte(ein);
-    // Saves written before the guest pool, the random generator and the identity counters were
-    // kept end here; such a game keeps the pool it built from its scenario and buildings.
-    std::string kennung;
-    if (ein && schaueNaechstesZeichen(ein) == 'U')
-    {
-      block(ein, "Urlauberpool");
-      if (!(ein >> kennung) || kennung != "Urlauberpool:")
-        CSpielstandPruefung::fehler(ein, "\"Urlauberpool:\" erwartet");
-      else if (!simulation.mpUrlauberPool || !simulation.mpUrlauberPool->ersetzeDurchText(ein))
-        CSpielstandPruefung::fehler(ein, "der Urlauberpool ist unvollstaendig");
-    }
-    if (ein && schaueNaechstesZeichen(ein) == 'Z')
-    {
-      block(ein, "Zufall");
-      std::string grund;
-      if (!(ein >> kennung) || kennung != "Zufall:")
-        CSpielstandPruefung::fehler(ein, "\"Zufall:\" erwartet");
-      else if (!leseZufallSimu(ein, grund))
-        CSpielstandPruefung::fehler(ein, grund);
-      else
-      {
-        std::ostringstream zufall;
-        zufall.imbue(std::locale::classic());
-        schreibeZufallSimu(zufall);
-        simulation.mZufallAusSpielstand = zufall.str();
-      }
-    }
-    if (ein && schaueNaechstesZeichen(ein) == 'I')
-    {
-      block(ein, "IDZaehler");
-      if (!(ein >> kennung) || kennung != "IDZaehler:")
-        CSpielstandPruefung::fehler(ein, "\"IDZaehler:\" erwartet");
-      else
-        leseIDZaehler(ein, simulation.mIDZaehlerAusSpielstand);
-    }
-    block(ein, "Ende");
-    zeichen = 0;
-    if (ein >> zeichen && zeichen != ']')
-      CSpielstandPruefung::fehler(ein, "der Text endet nicht mit \"]\"");
-    if (ein && !(ein >> std::ws).eof())
-      CSpielstandPruefung::fehler(ein, "nach dem Ende folgt noch Text");
-    CSpielstandPruefung::pruefeBlock(ein);
-    ein.clear(ein.rdstate() & ~std::ios::eofbit);
+    simulation.leseBebauung(ein, manager);
+    simulation.leseSchienen(ein, manager.getSchienenFabrik());
+    simulation.leseBaustellenUndWege(ein);
+    simulation.leseSpielendeUndStatistik(ein);
+    simulation.leseZusatzBloecke(ein);
+    simulation.leseEnde(ein);
     simulation.mbVollstaendigGeladen = !CSpielstandPruefung::hatFehler() && !ein.fail();
   }
   else if (ein)
@@ -1040,6 +1104,7 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     ein.setstate(std::ios::failbit);
   }
   CSpielstandPruefung::pruefeBlock(ein);
+  simulation.mbVerworfen = !simulation.mbVollstaendigGeladen;
   if (!simulation.mbVollstaendigGeladen)
   {
     ein.setstate(std::ios::failbit);

@@ -25,6 +25,8 @@ class ASimulationsParameter;
 class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
 class CMap;
+class CNorveltManager;
+class CSchienenFabrik;
 class CNachrichtenFabrik;
 class CSpielEndeBedingungen;
 class CStatistikFlughafen;
@@ -168,6 +170,9 @@ public:
 
   // Whether the last save-game read got through to the closing bracket with the stream intact.
   bool istVollstaendigGeladen() const { return mbVollstaendigGeladen; }
+  // Whether a save read into this game was refused: the game is only ever discarded, and its
+  // teardown frees each owner's objects without following links (CVerworfenesSpiel).
+  bool istVerworfen() const { return mbVerworfen; }
   // Puts the random generator and the identity counters back to what the loaded save held, so
   // that what set the game up after the load has taken nothing from the game's draws and numbers;
   // false (and the generator untouched) for a new game or a save that did not keep them.
@@ -184,6 +189,19 @@ private:
 
   static void setzeIDZaehlerZurueck();
   void bereiteLadenVor();
+  // The save's blocks, each read by its own function (operator>> calls them in the save's order).
+  void leseKopf(std::istream & ein);
+  void leseSpielerUndZeit(std::istream & ein);
+  void leseBebauung(std::istream & ein, CNorveltManager & manager);
+  static void leseSchienen(std::istream & ein, CSchienenFabrik & schienen);
+  void leseBaustellenUndWege(std::istream & ein);
+  void leseSpielendeUndStatistik(std::istream & ein);
+  // The blocks later saves add after the conflicts, each found by its keyword.
+  void leseZusatzBloecke(std::istream & ein);
+  void leseUrlauberpool(std::istream & ein);
+  void leseZufall(std::istream & ein);
+  void leseIDZaehlerBlock(std::istream & ein);
+  static void leseEnde(std::istream & ein);
   void arbeiteEreignisKartenAb();
   void setzeStartGeld();
 
@@ -208,6 +226,7 @@ private:
   std::unique_ptr<CMap> mpMap;
   bool mbPausiert = true;
   bool mbVollstaendigGeladen = false;
+  bool mbVerworfen = false;
   TEreignisKarten mEreignisKarten; // latest end step first: the card ending soonest is last
 
   CEreignis1<CEreignisKarte &> mEreignisKarteIstAufgedeckt;

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/CZeit.h"
@@ -24,7 +25,18 @@ template <class T> bool lese(std::istream & ein, T & feld)
   return true;
 }
 
-bool leseGrenzen(std::istream & ein, int & minimum, int & maximum) { return lese(ein, minimum) && lese(ein, maximum); }
+// A scenario's staff bounds: -1 leaves a bound open. More staff than this could not walk a map.
+constexpr int mcMaxAngestelltenGrenze = 1'000;
+// Start money, as a building's price, stays where sums over a game keep the arithmetic in range.
+constexpr int mcMaxStartGeld = 100'000'000;
+// Weeks into a game (a century of play).
+constexpr int mcMaxWochen = 5'200;
+
+bool leseGrenzen(std::istream & ein, int & minimum, int & maximum, const std::string & was)
+{
+  return leseZahlImBereich(ein, minimum, -1, mcMaxAngestelltenGrenze, was + " (von)") &&
+         leseZahlImBereich(ein, maximum, -1, mcMaxAngestelltenGrenze, was + " (bis)");
+}
 } // namespace
 
 CSzenarioBeschreibung::CSzenarioBeschreibung()
@@ -232,7 +244,8 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
     ein.putback(zeichen);
     std::string wort;
     int betrag = 0;
-    if (!(ein >> wort >> betrag))
+    if (!(ein >> wort) ||
+        !leseZahlImBereich(ein, betrag, 0, mcMaxStartGeld, "Szenario " + szenario + ": " + wort.substr(0, 40)))
       return ein;
     if (wort.back() == 't')
     {
@@ -269,20 +282,22 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
     else if (schluessel == "NichtWeltenspezifischBauen")
       b.mNichtWeltenspezifischBauen = true;
     else if (schluessel == "AnzahlBauarbeiter")
-      leseGrenzen(ein, b.mAnzahlBauarbeiterMin, b.mAnzahlBauarbeiterMax);
+      leseGrenzen(ein, b.mAnzahlBauarbeiterMin, b.mAnzahlBauarbeiterMax, "Szenario " + szenario + ": AnzahlBauarbeiter");
     else if (schluessel == "AnzahlAnimateure")
-      leseGrenzen(ein, b.mAnzahlAnimateureMin, b.mAnzahlAnimateureMax);
+      leseGrenzen(ein, b.mAnzahlAnimateureMin, b.mAnzahlAnimateureMax, "Szenario " + szenario + ": AnzahlAnimateure");
     else if (schluessel == "AnzahlBerater")
-      leseGrenzen(ein, b.mAnzahlBeraterMin, b.mAnzahlBeraterMax);
+      leseGrenzen(ein, b.mAnzahlBeraterMin, b.mAnzahlBeraterMax, "Szenario " + szenario + ": AnzahlBerater");
     else if (schluessel == "AnzahlSpione")
-      leseGrenzen(ein, b.mAnzahlSpioneMin, b.mAnzahlSpioneMax);
+      leseGrenzen(ein, b.mAnzahlSpioneMin, b.mAnzahlSpioneMax, "Szenario " + szenario + ": AnzahlSpione");
     else if (schluessel == "AnzahlAngestellte")
-      lese(ein, b.mAnzahlAngestellteMax);
+      leseZahlImBereich(ein, b.mAnzahlAngestellteMax, -1, mcMaxAngestelltenGrenze,
+                        "Szenario " + szenario + ": AnzahlAngestellte");
     else if (schluessel == "TutorialDateiName")
       CSzenarioBeschreibung::leseSzenarioDateiNamen(ein, b.mTutorialDateiName, "Tutorialdatei", szenario);
     else if (schluessel == "NeueUrlauberMixtur")
     {
-      if (lese(ein, b.mUrlauberMixturWechselWoche))
+      if (leseZahlImBereich(ein, b.mUrlauberMixturWechselWoche, 0, mcMaxWochen,
+                            "Szenario " + szenario + ": die Woche der neuen Urlaubermixtur"))
       {
         auto weitere = std::make_unique<CUrlauberMixtur>();
         if (ein >> *weitere)

@@ -28,6 +28,14 @@ private:
   {
     return KKonstanten::getInt("ComputerSpieler" + key, standard);
   }
+  static int getIntImBereich(const std::string & key, int standard, int minimum, int maximum)
+  {
+    return KKonstanten::getIntImBereich("ComputerSpieler" + key, standard, minimum, maximum);
+  }
+  static float getFloatImBereich(const std::string & key, float standard, float minimum, float maximum)
+  {
+    return KKonstanten::getFloatImBereich("ComputerSpieler" + key, standard, minimum, maximum);
+  }
   static float getFloat(const std::string & key, float standard)
   {
     return KKonstanten::getFloat("ComputerSpieler" + key, standard);

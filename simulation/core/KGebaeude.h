@@ -56,6 +56,14 @@ private:
   {
     return KKonstanten::getFloat("Gebaeude" + key, standard);
   }
+  static int getIntImBereich(const std::string & key, int standard, int minimum, int maximum)
+  {
+    return KKonstanten::getIntImBereich("Gebaeude" + key, standard, minimum, maximum);
+  }
+  static float getFloatImBereich(const std::string & key, float standard, float minimum, float maximum)
+  {
+    return KKonstanten::getFloatImBereich("Gebaeude" + key, standard, minimum, maximum);
+  }
   static int getIntMindestens(const std::string & key, int standard, int minimum)
   {
     return KKonstanten::getIntMindestens("Gebaeude" + key, standard, minimum);

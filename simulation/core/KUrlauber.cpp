@@ -1,14 +1,12 @@
 #include "simulation/core/KUrlauber.h"
 
-#include "foundation/CLog.h"
-
 const TKonstante<int> KUrlauber::mcAnspruchErhoehungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("AnspruchErhoehungsWahrscheinlichkeit", 25, 0); });
 const TKonstante<int> KUrlauber::mcAnspruchErniedrigungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("AnspruchErniedrigungsWahrscheinlichkeit", 25, 0); });
 const TKonstante<int> KUrlauber::mcBeduerfnisErhoehungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("BeduerfnisErhoehungsWahrscheinlichkeit", 20, 1); });
 const TKonstante<int> KUrlauber::mcBeduerfnisErniedrigungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("BeduerfnisErniedrigungsWahrscheinlichkeit", 20, 1); });
-const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen1([]() -> int { return KUrlauber::getInt("UrlaubsDauerInTagen1", 6); });
-const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen2([]() -> int { return KUrlauber::getInt("UrlaubsDauerInTagen2", 13); });
-const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloat("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f); });
+const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen1([]() -> int { return KUrlauber::getIntImBereich("UrlaubsDauerInTagen1", 6, 1, 365); });
+const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen2([]() -> int { return KUrlauber::getIntImBereich("UrlaubsDauerInTagen2", 13, 1, 365); });
+const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloatImBereich("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f, 0.01f, 10'000.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumKomfortGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumKomfortGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumAnspruecheGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumAnspruecheGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumBeduerfnisseGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumBeduerfnisseGewichtungHotel", 1.0f); });
@@ -41,10 +39,5 @@ const TKonstante<float> KUrlauber::mcGewichtungHotelSumme([]() -> float { return
 
 int KUrlauber::leseWahrscheinlichkeit(const std::string & key, int standard, int minimum)
 {
-  const int wert = getIntMindestens(key, standard, minimum);
-  if (wert <= 100)
-    return wert;
-  CLog::fehler(std::string(getDateiName()) + ": Urlauber" + key + " = " + std::to_string(wert) +
-               " ist groesser als 100; es gilt der Vorgabewert " + std::to_string(standard));
-  return standard;
+  return getIntImBereich(key, standard, minimum, 100);
 }

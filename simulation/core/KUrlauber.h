@@ -80,6 +80,14 @@ private:
   {
     return KKonstanten::getFloat("Urlauber" + key, standard);
   }
+  static int getIntImBereich(const std::string & key, int standard, int minimum, int maximum)
+  {
+    return KKonstanten::getIntImBereich("Urlauber" + key, standard, minimum, maximum);
+  }
+  static float getFloatImBereich(const std::string & key, float standard, float minimum, float maximum)
+  {
+    return KKonstanten::getFloatImBereich("Urlauber" + key, standard, minimum, maximum);
+  }
   static int getIntMindestens(const std::string & key, int standard, int minimum)
   {
     return KKonstanten::getIntMindestens("Urlauber" + key, standard, minimum);

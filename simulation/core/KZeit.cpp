@@ -2,4 +2,5 @@
 
 const TKonstante<int> KZeit::mcSchritteProTag([]() -> int { return KZeit::leseSchritteProTag(); });
 
-int KZeit::leseSchritteProTag() { return getIntMindestens("SchritteProTag", mcStandardSchritteProTag, 1); }
+// A day longer than this would make a holiday of a year overflow the count of steps.
+int KZeit::leseSchritteProTag() { return KKonstanten::getIntImBereich("ZeitSchritteProTag", mcStandardSchritteProTag, 1, 1'000'000); }

@@ -1,5 +1,7 @@
 #include "simulation/factories/CSchienenFabrik.h"
 
+#include "foundation/LeseRegel.h"
+
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/map/CMapIterator.h"
@@ -70,6 +72,7 @@ bool CSchienenFabrik::ladePrototypen(std::istream & ein, const std::string & que
 {
   loescheAlleProdukte();
   loescheAllePrototypen();
+  const CLeseQuelle leseQuelle(quelle, "Schienentypen");
   char zeichen = 0;
   ein >> zeichen; // the opening brace, not examined
   while (ein >> zeichen && zeichen != '}')

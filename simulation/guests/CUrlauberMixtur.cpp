@@ -1,10 +1,13 @@
 #include "simulation/guests/CUrlauberMixtur.h"
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 
+#include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -80,9 +83,9 @@ CUrlauberMixtur CUrlauberMixtur::werteUrlauberWachstumAus()
   zuwachs.mUrlauberKomfort4 = mUrlauberKomfort4Wachstum;
   zuwachs.mUrlauberKomfort5 = mUrlauberKomfort5Wachstum;
   zuwachs.berechne();
-  mUrlauberKomfort3 += mUrlauberKomfort3Wachstum;
-  mUrlauberKomfort4 += mUrlauberKomfort4Wachstum;
-  mUrlauberKomfort5 += mUrlauberKomfort5Wachstum;
+  mUrlauberKomfort3 = std::min(mUrlauberKomfort3 + mUrlauberKomfort3Wachstum, mcMaxUrlauberJeKlasse);
+  mUrlauberKomfort4 = std::min(mUrlauberKomfort4 + mUrlauberKomfort4Wachstum, mcMaxUrlauberJeKlasse);
+  mUrlauberKomfort5 = std::min(mUrlauberKomfort5 + mUrlauberKomfort5Wachstum, mcMaxUrlauberJeKlasse);
   berechne();
   return zuwachs;
 }
@@ -115,6 +118,11 @@ bool CUrlauberMixtur::berechneAnreiseAnteilProWochenTag()
     summe += wert;
   if (!(summe > 0.0f) && !(summe < 0.0f))
     return false;
+  // Shares written as percent (six digits each) add up to 100 but for their last digits: scaled again
+  // on every reading they would drift (50 becomes 49.9999), and a mixture read back from a save would
+  // not be the one written.
+  if (std::fabs(summe - 100.0f) < 1e-3f)
+    return true;
   for (float & wert : mAnreiseAnteilProWochenTag)
     wert = (100.0f / summe) * wert;
   return true;
@@ -191,9 +199,12 @@ void CUrlauberMixtur::leseFlugtage(std::istream & ein)
     for (int i = 0; i < mcAnzahlWochenTage; ++i)
       if (tag == mcMixturWochenTage[i])
       {
-        ein >> mAnreiseAnteilProWochenTag[static_cast<std::size_t>(i)];
+        leseZahlImBereich(ein, mAnreiseAnteilProWochenTag[static_cast<std::size_t>(i)], 0.0f, mcMaxFlugtagAnteil,
+                          std::string("Urlaubermixtur: der Flugtag ") + mcMixturWochenTage[i]);
         break;
       }
+    if (!ein)
+      return;
   }
 }
 
@@ -207,24 +218,31 @@ std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
     std::string schluessel;
     if (!(ein >> schluessel))
       break;
-    if (schluessel == "UrlauberKomfort3")
-      ein >> m.mUrlauberKomfort3;
-    else if (schluessel == "UrlauberKomfort4")
-      ein >> m.mUrlauberKomfort4;
-    else if (schluessel == "UrlauberKomfort5")
-      ein >> m.mUrlauberKomfort5;
-    else if (schluessel == "UrlauberKomfort3Wachstum")
-      ein >> m.mUrlauberKomfort3Wachstum;
-    else if (schluessel == "UrlauberKomfort4Wachstum")
-      ein >> m.mUrlauberKomfort4Wachstum;
-    else if (schluessel == "UrlauberKomfort5Wachstum")
-      ein >> m.mUrlauberKomfort5Wachstum;
+    const std::string was = "Urlaubermixtur: " + schluessel.substr(0, 40);
+    const std::pair<const char *, float *> klassen[] = {
+      {"UrlauberKomfort3", &m.mUrlauberKomfort3}, {"UrlauberKomfort4", &m.mUrlauberKomfort4},
+      {"UrlauberKomfort5", &m.mUrlauberKomfort5}};
+    const std::pair<const char *, float *> wachstum[] = {
+      {"UrlauberKomfort3Wachstum", &m.mUrlauberKomfort3Wachstum},
+      {"UrlauberKomfort4Wachstum", &m.mUrlauberKomfort4Wachstum},
+      {"UrlauberKomfort5Wachstum", &m.mUrlauberKomfort5Wachstum}};
+    const auto finde = [&](const auto & liste) -> float * {
+      for (const auto & [name, feld] : liste)
+        if (schluessel == name)
+          return feld;
+      return nullptr;
+    };
+    if (float * feld = finde(klassen))
+      leseZahlImBereich(ein, *feld, 0.0f, CUrlauberMixtur::mcMaxUrlauberJeKlasse, was);
+    else if (float * zuwachs = finde(wachstum))
+      leseZahlImBereich(ein, *zuwachs, 0.0f, CUrlauberMixtur::mcMaxWachstumJeWoche, was);
     else if (schluessel == "Flugtage")
       m.leseFlugtage(ein);
     else
     {
+      // A share of its class, in percent.
       float anteil = 0.0f;
-      if (!(ein >> anteil))
+      if (!leseZahlImBereich(ein, anteil, 0.0f, 100.0f, was))
         break;
       if (CUrlauberMetaTyp::existiertExemplar(schluessel))
         m.mUrlauberMetaTyp2Anteil[CUrlauberMetaTyp::getExemplar(schluessel)] = anteil;

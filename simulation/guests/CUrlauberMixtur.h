@@ -24,6 +24,12 @@ public:
   using TAnteile = std::map<CUrlauberMetaTyp, float>;
   using TAnzahlen = std::map<CUrlauberMetaTyp, std::int32_t>;
   static constexpr int mcAnzahlWochenTage = 7;
+  // Each guest of a class is made as an object: a class's count is held below this when read and when
+  // it grows, so that no number of a file sizes an allocation beyond it.
+  static constexpr float mcMaxUrlauberJeKlasse = 10'000.0f;
+  static constexpr float mcMaxWachstumJeWoche = 1'000.0f;
+  // A weekday's share of the arrivals, in parts of the week's sum.
+  static constexpr float mcMaxFlugtagAnteil = 1'000.0f;
 
   CUrlauberMixtur() = default;
   explicit CUrlauberMixtur(std::istream & ein);

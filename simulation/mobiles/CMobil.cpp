@@ -8,6 +8,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
@@ -95,12 +96,19 @@ CMobil::~CMobil()
   loescheWegeSuchLoesung();
   if (mpAStarSucher->getZustand() == CWegeSystemAStarSucher::mcGefunden)
     mpAStarSucher->gibLoesungFrei();
-  if (hatWegeKante())
-    getWegeKante().wirdVerlassenVonMobil(*this);
+  // A mobile of a refused game lets go of its edge, loop and node unvisited: the save may have put
+  // it on an edge that never listed it, and the graph frees those itself.
+  if (!CVerworfenesSpiel::wirdAbgebaut())
+  {
+    if (hatWegeKante())
+      getWegeKante().wirdVerlassenVonMobil(*this);
+    mWegeKante = static_cast<CWegeKante *>(nullptr);
+    deleteWarteKante();
+    if (befindetSichAufTemporaerenKnoten())
+      getUrspruenglicherAufenthaltsOrt()->entferneStationaeresMobil(*this);
+  }
   mWegeKante = static_cast<CWegeKante *>(nullptr);
-  deleteWarteKante();
-  if (befindetSichAufTemporaerenKnoten())
-    getUrspruenglicherAufenthaltsOrt()->entferneStationaeresMobil(*this);
+  mWarteKante = static_cast<CWegeKante *>(nullptr);
   alleMobile().deregistriere(mMobilID.getText(), this);
 }
 
@@ -334,8 +342,7 @@ void CMobil::deleteWarteKante()
   if (mWegeKante.get() == warteKante)
     verlasseKante();
   mWarteKante = static_cast<CWegeKante *>(nullptr);
-  // A loop without ends is only the half-read line of a refused save: its graph frees it.
-  if (mpWegeGraph != nullptr && warteKante->hatEnden())
+  if (mpWegeGraph != nullptr)
     mpWegeGraph->recycleWarteKante(*warteKante);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/IWegeSystem.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -207,13 +209,26 @@ std::istream & operator>>(std::istream & ein, CMobilQueue & queue)
     CMobilQueue::CMobilQueueEintrag eintrag;
     if (!(ein >> wort >> index >> trenner))
       break;
+    // In a save the entries stand in their order, each numbered by its place: a line standing twice
+    // or missing would shift every arrival after it by a step.
+    const bool spielstand = CSpielstandPruefung::istAktiv();
+    if (spielstand && index != static_cast<int>(queue.mMobilSchlange.size()))
+    {
+      CSpielstandPruefung::fehler(ein, "MobilQueueEintrag " + std::to_string(index) + " steht an Stelle " +
+                                         std::to_string(queue.mMobilSchlange.size()));
+      break;
+    }
     ein >> eintrag;
     if (!(ein >> trenner))
       break;
     queue.mMobilSchlange.push_back(eintrag);
+    // The game queues a mobile once, for its next arrival: twice, it would arrive twice.
     for (const CMobil * mobil : eintrag.getAnkuenfte())
-      if (mobil != nullptr)
-        ++queue.mVorkommen[mobil];
+      if (mobil != nullptr && ++queue.mVorkommen[mobil] > 1 && spielstand)
+      {
+        CSpielstandPruefung::fehler(ein, "Mobil " + mobil->getMobilID().getText() + " steht zweimal in der MobilQueue");
+        return ein;
+      }
   }
   if (!geschlossen)
     CLog::fehler("MobilQueue: Block endet vor der schliessenden Klammer");

@@ -1,5 +1,7 @@
 #include "simulation/mobiles/CSchienenTyp.h"
 
+#include "foundation/LeseRegel.h"
+
 #include "simulation/core/CSpielstandPruefung.h"
 
 #include <istream>
@@ -61,6 +63,11 @@ std::ostream & operator<<(std::ostream & aus, const CSchienenTyp & typ)
   return aus << '}';
 }
 
+namespace
+{
+constexpr double mcGroessterPunktAbstand = 1'000.0;
+} // namespace
+
 std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
 {
   char zeichen = 0;
@@ -73,6 +80,14 @@ std::istream & operator>>(std::istream & ein, CSchienenTyp & typ)
     ein.putback(zeichen);
     CPositionUndRichtung eintrag;
     if (!(ein >> eintrag))
+      return ein;
+    // A rail's points lie on its own field and the fields beside it, in pixels of a field's picture;
+    // a point far beyond would send a mobile off the map.
+    const std::string was = "Schienentyp " + typ.mName.substr(0, 40) + ": ";
+    const CFloatVektor2D & punkt = eintrag.getPosition();
+    if (!pruefeLeseKommazahl(ein, punkt.getX(), -mcGroessterPunktAbstand, mcGroessterPunktAbstand, was + "x") ||
+        !pruefeLeseKommazahl(ein, punkt.getY(), -mcGroessterPunktAbstand, mcGroessterPunktAbstand, was + "y") ||
+        !pruefeLeseBereich(ein, eintrag.getRichtung().getWinkel(), 0, 359, was + "die Richtung"))
       return ein;
     typ.fuegePositionHinzu(eintrag);
   }

@@ -104,12 +104,27 @@ bool AStrassenBauFlaeche::istEbenGenugFuerStrassen(unsigned int strassenArt) con
 
 bool AStrassenBauFlaeche::istStrasseBauenMoeglich(unsigned int strassenArt) const
 {
-  if (istLeer() || !istTeilDerMap() || !istOhneGebaeude() || !istEbenGenugFuerStrassen(strassenArt) || !istOhneWasser())
-    return false;
+  return warumKeineStrasse(strassenArt) == nullptr;
+}
+
+const char * AStrassenBauFlaeche::warumKeineStrasse(unsigned int strassenArt) const
+{
+  if (istLeer())
+    return "Der Weg ist versperrt";
+  if (!istTeilDerMap())
+    return "Der Weg f\xFChrt \xFC" "ber den Kartenrand";
+  if (!istOhneGebaeude())
+    return "Ein Geb\xE4ude steht im Weg";
+  if (!istEbenGenugFuerStrassen(strassenArt))
+    return "Das Gel\xE4nde ist zu steil";
+  if (!istOhneWasser())
+    return "Wasser im Weg";
   if (getWeltTypOderKeiner() == UW_StrandWelt && strassenArt == mcSA_SpielerStrasse &&
       (hatUntergrund(mcUA_Strand) || hatUntergrund(mcUA_TopStrand)))
-    return false;
-  return !hatUntergrund(mcUA_Fels);
+    return "Keine Stra\xDF" "e auf dem Strand";
+  if (hatUntergrund(mcUA_Fels))
+    return "Fels im Weg";
+  return nullptr;
 }
 
 bool AStrassenBauFlaeche::kannStrasseVollstaendigGebautWerden(unsigned int strassenArt) const

@@ -27,6 +27,8 @@ public:
   // On the map, no building, flat enough, dry, no rock, and no player road on beach in the beach
   // setting; a blocked route fails.
   bool istStrasseBauenMoeglich(unsigned int strassenArt) const;
+  // Why a road of the kind may not be built, in the player's words (Windows-1252); null when it may.
+  const char * warumKeineStrasse(unsigned int strassenArt) const;
   // A footpath in the deep sea needs every field flat; otherwise the walk's own judgement.
   bool istEbenGenugFuerStrassen(unsigned int strassenArt) const;
   // No field to walk: a blocked route.

@@ -5,6 +5,7 @@
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapUmkreisIterator.h"
@@ -180,6 +181,9 @@ CWegeKante & CWegeGraph::erstelleTemporaereKante(const CWegeKnoten & knoten, con
 
 void CWegeGraph::recycleTemporaereKante(CWegeKante & kante, CKnotenListe & knotenListe, CKantenListe & kantenListe)
 {
+  // A refused game's loops stay in their lists, which free them when the graph goes.
+  if (CVerworfenesSpiel::wirdAbgebaut())
+    return;
   CSchiene * schiene = kante.getSchiene();
   CWegeKnoten * ziel = &kante.getZiel();
   kantenListe.remove(&kante);
@@ -345,6 +349,10 @@ CKoordinate CWegeGraph::getFeldVonKante(const CWegeKante & kante)
 
 void CWegeGraph::entferne(CWegeKante & kante)
 {
+  // Removing walks the edge's rail, ends, mobiles and cross edges, any of which a refused save may
+  // have left half made: such a game's edges stay listed until the graph frees them.
+  if (CVerworfenesSpiel::wirdAbgebaut())
+    return;
   getKantenListe(getFeldVonKante(kante)).remove(&kante);
   if (CSchiene * schiene = kante.getSchiene())
   {
@@ -365,6 +373,8 @@ void CWegeGraph::entferne(CWegeKante & kante)
 
 void CWegeGraph::entferne(CWegeKnoten & knoten)
 {
+  if (CVerworfenesSpiel::wirdAbgebaut())
+    return;
   // Each removal changes the node's own lists, so walk copies; the incoming copy is taken after the
   // outgoing edges are gone, so that a loop is not removed twice.
   const CWegeKnoten::TKantenListe wegfuehrend = knoten.getWegfuehrendeVerbindungen();
@@ -562,20 +572,7 @@ std::istream & operator>>(std::istream & ein, CWegeGraph & graph)
     ein >> zeichen;
   if (ein)
     graph.pruefeGelesenes(ein);
-  if (!ein)
-    graph.loeseKantenVonFremdenKnoten();
   return ein;
-}
-
-void CWegeGraph::loeseKantenVonFremdenKnoten()
-{
-  std::set<const CWegeKnoten *> eigene;
-  for (const CKnotenListe * liste : {mKnotenListe.get(), mArbeitsKnotenListe.get(), mWarteKnotenListe.get()})
-    eigene.insert(liste->getListe().begin(), liste->getListe().end());
-  for (CKantenListe * liste : {mKantenListe.get(), mArbeitsKantenListe.get(), mWarteKantenListe.get()})
-    for (CWegeKante * kante : liste->getListe())
-      if (!kante->hatEnden() || !eigene.contains(&kante->getQuelle()) || !eigene.contains(&kante->getZiel()))
-        kante->loeseVonDenEnden();
 }
 
 void CWegeGraph::pruefeGelesenes(std::istream & ein) const

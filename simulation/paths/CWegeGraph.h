@@ -158,10 +158,6 @@ private:
   // The edge to put a mobile back on that ran from von to nach, or null.
   CWegeKante * getBesteKanteFuer(const CFloatVektor2D & von, const CFloatVektor2D & nach) const;
   void loescheIndizes();
-  // After a refused read: an edge whose end is a node of another graph lets go of it, so that
-  // removing that node (a building's access, when the refused game goes) cannot free the edge
-  // this graph still lists.
-  void loeseKantenVonFremdenKnoten();
   // After a read: the text's lists and indices hold together as the graph's own operations
   // expect them, or the stream fails with the save check's message.
   void pruefeGelesenes(std::istream & ein) const;

@@ -123,16 +123,6 @@ void CWegeKante::setQuellKnoten(CWegeKnoten & quelle)
   quelle.fuegeZuWegfuehrend(*this);
 }
 
-void CWegeKante::loeseVonDenEnden()
-{
-  if (mpQuelle != nullptr)
-    mpQuelle->entferneWegfuehrend(*this);
-  if (mpZiel != nullptr)
-    mpZiel->entferneHinfuehrend(*this);
-  mpQuelle = nullptr;
-  mpZiel = nullptr;
-}
-
 void CWegeKante::setZielKnoten(CWegeKnoten & ziel)
 {
   if (mpZiel != nullptr)

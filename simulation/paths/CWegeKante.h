@@ -55,9 +55,6 @@ public:
   CWegeKnoten & getZiel() const { return *mpZiel; }
   void setQuellKnoten(CWegeKnoten & quelle);
   void setZielKnoten(CWegeKnoten & ziel);
-  // Off both ends' lists, without ends afterwards: for an edge of a refused save whose end lies in
-  // another graph, which would otherwise free it through that graph's node.
-  void loeseVonDenEnden();
 
   CSchiene * getSchiene() const { return mpSchiene; }
   void setSchiene(CSchiene & schiene);

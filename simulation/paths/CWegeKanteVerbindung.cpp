@@ -1,5 +1,6 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/paths/CWegeKnoten.h"
 
 #include <istream>
@@ -21,7 +22,8 @@ CWegeKanteVerbindung::CWegeKanteVerbindung(std::istream & ein) : CWegeKante(ein)
 
 CWegeKanteVerbindung::~CWegeKanteVerbindung()
 {
-  if (hatEnden())
+  // Of a refused game the ends may be gone already; their graph frees them with their lists.
+  if (hatEnden() && !CVerworfenesSpiel::wirdAbgebaut())
   {
     getQuelle().entferneWegfuehrend(*this);
     getZiel().entferneHinfuehrend(*this);

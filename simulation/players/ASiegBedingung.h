@@ -23,6 +23,12 @@ public:
   ASiegBedingung & operator=(const ASiegBedingung &) { return *this; }
   ~ASiegBedingung() override = default;
 
+  // The bounds a condition's numbers are read in: money as a building's price (sums of a game keep the
+  // arithmetic in range), counts of guests or buildings, weeks into a game (a century of play).
+  static constexpr std::int32_t mcGrenzeSiegGeld = 100'000'000;
+  static constexpr std::int32_t mcGrenzeSiegAnzahl = 1'000'000;
+  static constexpr std::uint32_t mcGrenzeSiegWochen = 5'200;
+
   // A new condition of the same kind and parameters; the caller owns it.
   virtual ASiegBedingung * clone() const = 0;
   virtual bool istErfuellt(ISpieler * spieler) = 0;

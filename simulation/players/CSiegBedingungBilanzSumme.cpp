@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungBilanzSumme.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -39,6 +40,11 @@ std::wstring CSiegBedingungBilanzSumme::getSiegBedingungErfuellung() const
   return baueText("SB_Bilanzsumme_Erfuellung1", CHelfer::string2wstring(Int2String(lokalerWert())), "SB_Bilanzsumme_Erfuellung2");
 }
 
-std::istream & operator>>(std::istream & ein, CSiegBedingungBilanzSumme & bedingung) { return ein >> bedingung.mBilanzSumme; }
+std::istream & operator>>(std::istream & ein, CSiegBedingungBilanzSumme & bedingung)
+{
+  leseZahlImBereich(ein, bedingung.mBilanzSumme, -ASiegBedingung::mcGrenzeSiegGeld, ASiegBedingung::mcGrenzeSiegGeld,
+                    "Siegbedingung Bilanzsumme");
+  return ein;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungBilanzSumme & bedingung) { return aus << bedingung.mBilanzSumme << ' '; }

@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungGebaeude.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "simulation/buildings/CGebaeude.h"
@@ -43,7 +44,9 @@ std::wstring CSiegBedingungGebaeude::getSiegBedingungErfuellung() const
 
 std::istream & operator>>(std::istream & ein, CSiegBedingungGebaeude & bedingung)
 {
-  return ein >> bedingung.mGebaeudeTypName >> bedingung.mAnzahl;
+  if (ein >> bedingung.mGebaeudeTypName)
+    leseZahlImBereich(ein, bedingung.mAnzahl, 0, ASiegBedingung::mcGrenzeSiegAnzahl, "Siegbedingung Gebaeude");
+  return ein;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungGebaeude & bedingung)

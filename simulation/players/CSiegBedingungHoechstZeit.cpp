@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungHoechstZeit.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
 
@@ -25,6 +26,11 @@ std::wstring CSiegBedingungHoechstZeit::getSiegBedingungErfuellung() const
   return baueText("SB_Hoechstzeit_Erfuellung1", std::to_wstring(getAktuelleWoche()), "SB_Hoechstzeit_Erfuellung2");
 }
 
-std::istream & operator>>(std::istream & ein, CSiegBedingungHoechstZeit & bedingung) { return ein >> bedingung.mWochen; }
+std::istream & operator>>(std::istream & ein, CSiegBedingungHoechstZeit & bedingung)
+{
+  leseZahlImBereich(ein, bedingung.mWochen, 0u, ASiegBedingung::mcGrenzeSiegWochen,
+                    "Siegbedingung Hoechstzeit");
+  return ein;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungHoechstZeit & bedingung) { return aus << bedingung.mWochen << ' '; }

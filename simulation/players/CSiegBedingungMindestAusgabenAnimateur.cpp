@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungMindestAusgabenAnimateur.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -37,6 +38,11 @@ std::wstring CSiegBedingungMindestAusgabenAnimateur::getSiegBedingungErfuellung(
   return baueText("SB_MindestAusgabenAnimateur_Erfuellung1", Int2Geld(lokalerWert()), "SB_MindestAusgabenAnimateur_Erfuellung2");
 }
 
-std::istream & operator>>(std::istream & ein, CSiegBedingungMindestAusgabenAnimateur & bedingung) { return ein >> bedingung.mMindestAusgaben; }
+std::istream & operator>>(std::istream & ein, CSiegBedingungMindestAusgabenAnimateur & bedingung)
+{
+  leseZahlImBereich(ein, bedingung.mMindestAusgaben, 0, ASiegBedingung::mcGrenzeSiegGeld,
+                    "Siegbedingung Mindestausgaben Animateur");
+  return ein;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungMindestAusgabenAnimateur & bedingung) { return aus << bedingung.mMindestAusgaben << ' '; }

@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungMindestAusgabenBerater.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -37,6 +38,11 @@ std::wstring CSiegBedingungMindestAusgabenBerater::getSiegBedingungErfuellung() 
   return baueText("SB_MindestAusgabenBerater_Erfuellung1", Int2Geld(lokalerWert()), "SB_MindestAusgabenBerater_Erfuellung2");
 }
 
-std::istream & operator>>(std::istream & ein, CSiegBedingungMindestAusgabenBerater & bedingung) { return ein >> bedingung.mMindestAusgaben; }
+std::istream & operator>>(std::istream & ein, CSiegBedingungMindestAusgabenBerater & bedingung)
+{
+  leseZahlImBereich(ein, bedingung.mMindestAusgaben, 0, ASiegBedingung::mcGrenzeSiegGeld,
+                    "Siegbedingung Mindestausgaben Berater");
+  return ein;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungMindestAusgabenBerater & bedingung) { return aus << bedingung.mMindestAusgaben << ' '; }

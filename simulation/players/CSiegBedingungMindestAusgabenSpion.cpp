@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungMindestAusgabenSpion.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -37,6 +38,11 @@ std::wstring CSiegBedingungMindestAusgabenSpion::getSiegBedingungErfuellung() co
   return baueText("SB_MindestAusgabenSpion_Erfuellung1", Int2Geld(lokalerWert()), "SB_MindestAusgabenSpion_Erfuellung2");
 }
 
-std::istream & operator>>(std::istream & ein, CSiegBedingungMindestAusgabenSpion & bedingung) { return ein >> bedingung.mMindestAusgaben; }
+std::istream & operator>>(std::istream & ein, CSiegBedingungMindestAusgabenSpion & bedingung)
+{
+  leseZahlImBereich(ein, bedingung.mMindestAusgaben, 0, ASiegBedingung::mcGrenzeSiegGeld,
+                    "Siegbedingung Mindestausgaben Spion");
+  return ein;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungMindestAusgabenSpion & bedingung) { return aus << bedingung.mMindestAusgaben << ' '; }

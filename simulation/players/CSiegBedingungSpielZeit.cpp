@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungSpielZeit.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
 
@@ -25,6 +26,11 @@ std::wstring CSiegBedingungSpielZeit::getSiegBedingungErfuellung() const
   return baueText("SB_Spielzeit_Erfuellung1", std::to_wstring(getAktuelleWoche()), "SB_Spielzeit_Erfuellung2");
 }
 
-std::istream & operator>>(std::istream & ein, CSiegBedingungSpielZeit & bedingung) { return ein >> bedingung.mWochen; }
+std::istream & operator>>(std::istream & ein, CSiegBedingungSpielZeit & bedingung)
+{
+  leseZahlImBereich(ein, bedingung.mWochen, 0u, ASiegBedingung::mcGrenzeSiegWochen,
+                    "Siegbedingung Spielzeit");
+  return ein;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungSpielZeit & bedingung) { return aus << bedingung.mWochen << ' '; }

@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungTierQuoteJedesEigeneGebaeudes.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "simulation/buildings/CGebaeude.h"
 
@@ -48,7 +49,8 @@ std::wstring CSiegBedingungTierQuoteJedesEigeneGebaeudes::getSiegBedingungErfuel
 
 std::istream & operator>>(std::istream & ein, CSiegBedingungTierQuoteJedesEigeneGebaeudes & bedingung)
 {
-  return ein >> bedingung.mTierQuote;
+  leseZahlImBereich(ein, bedingung.mTierQuote, 0.0f, 100.0f, "Siegbedingung Tierquote");
+  return ein;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungTierQuoteJedesEigeneGebaeudes & bedingung)

@@ -1,5 +1,6 @@
 #include "simulation/players/CSiegBedingungUrlauber.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "simulation/guests/CUrlauberStatistik.h"
@@ -88,9 +89,12 @@ std::wstring CSiegBedingungUrlauber::getSiegBedingungErfuellung() const
 std::istream & operator>>(std::istream & ein, CSiegBedingungUrlauber & bedingung)
 {
   lade(ein, bedingung.mAlleSpieler);
-  ein >> bedingung.mKomfortStufe;
-  lade(ein, bedingung.mInsgesamt);
-  return ein >> bedingung.mAnzahl;
+  if (leseZahlImBereich(ein, bedingung.mKomfortStufe, 0, 5, "Siegbedingung Urlauber: die Komfortstufe"))
+  {
+    lade(ein, bedingung.mInsgesamt);
+    leseZahlImBereich(ein, bedingung.mAnzahl, 0, ASiegBedingung::mcGrenzeSiegAnzahl, "Siegbedingung Urlauber: die Anzahl");
+  }
+  return ein;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungUrlauber & bedingung)

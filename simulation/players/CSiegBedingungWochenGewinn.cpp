@@ -1,5 +1,7 @@
 #include "simulation/players/CSiegBedingungWochenGewinn.h"
 
+#include "foundation/LeseRegel.h"
+
 #include "simulation/core/CZeit.h"
 
 #include "foundation/CHelfer.h"
@@ -48,6 +50,11 @@ std::wstring CSiegBedingungWochenGewinn::getSiegBedingungErfuellung() const
   return baueText("SB_Wochengewinn_Erfuellung1", CHelfer::string2wstring(Int2String(lokalerWert())), "SB_Wochengewinn_Erfuellung2");
 }
 
-std::istream & operator>>(std::istream & ein, CSiegBedingungWochenGewinn & bedingung) { return ein >> bedingung.mWochenGewinn; }
+std::istream & operator>>(std::istream & ein, CSiegBedingungWochenGewinn & bedingung)
+{
+  leseZahlImBereich(ein, bedingung.mWochenGewinn, -ASiegBedingung::mcGrenzeSiegGeld, ASiegBedingung::mcGrenzeSiegGeld,
+                    "Siegbedingung Wochengewinn");
+  return ein;
+}
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungWochenGewinn & bedingung) { return aus << bedingung.mWochenGewinn << ' '; }

@@ -1,6 +1,7 @@
 #include "simulation/players/CSpielerListe.h"
 
 #include "foundation/CID.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/ISpieler.h"
 
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <string>
 
 CSpielerListe::CSpielerListe() = default;
@@ -140,15 +142,25 @@ std::istream & operator>>(std::istream & ein, CSpielerListe & liste)
   char zeichen = 0;
   if (!(ein >> kopf >> zeichen))
     return ein;
+  std::set<std::string> gelesen;
   while (ein >> zeichen)
   {
     if (zeichen == '}')
       return ein;
     ein.putback(zeichen);
-    if (ASpieler::newSpieler(ein) != nullptr)
+    if (const ASpieler * spieler = ASpieler::newSpieler(ein))
     {
       if (!ein)
         return ein;
+      // Buildings, offices, staff and messages name their player by identity: a second player under
+      // one would take the first one's office and seat (a second local player even replaces the
+      // first, so the list alone does not show it).
+      if (!gelesen.insert(spieler->getObjektID().getText()).second)
+      {
+        CSpielstandPruefung::fehler(ein, "Spieler " + spieler->getObjektID().getText() +
+                                           " steht zweimal in der Spielerliste");
+        return ein;
+      }
       continue;
     }
     if (!ein)

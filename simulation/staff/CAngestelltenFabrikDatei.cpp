@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
@@ -28,5 +29,6 @@ bool CAngestelltenFabrikDatei::lade(CBauarbeiterFabrik & bauarbeiter, CBeraterFa
   datei.open(name);
   if (!datei)
     CLog::fehler("Angestelltenfabrikdatei " + name.getName() + " fehlt");
+  const CLeseQuelle quelle(name.getName(), "Angestelltentypen");
   return lade(datei, bauarbeiter, berater, animateure, spione);
 }

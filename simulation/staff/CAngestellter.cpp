@@ -7,6 +7,7 @@
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CWasserstandsVerwaltung.h"
@@ -65,6 +66,12 @@ CAngestellter::~CAngestellter()
     return;
   }
   entferneAusPool();
+  // Of a refused game the graph frees the loops itself (see CMobil).
+  if (CVerworfenesSpiel::wirdAbgebaut())
+  {
+    mArbeitsKante = static_cast<CWegeKante *>(nullptr);
+    mAusserGefechtKante = static_cast<CWegeKante *>(nullptr);
+  }
   deleteArbeitsKante();
   if (mAusserGefechtKante.get() != nullptr && getWegeGraph() != nullptr)
   {

@@ -1,6 +1,7 @@
 #include "simulation/staff/CAngestellterTyp.h"
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 
 #include <istream>
 #include <ostream>
@@ -72,7 +73,15 @@ std::istream & operator>>(std::istream & ein, CAngestellterTyp & typ)
   std::string name;
   int effektivitaet = 0;
   CAussehen kfzAussehen;
-  if (!(ein >> name >> effektivitaet >> kfzAussehen))
+  if (!(ein >> name))
+  {
+    CLog::fehler("Angestelltentyp ist unvollstaendig");
+    return ein;
+  }
+  // How much a member of staff does in one go: a multiple of a step's work, never none.
+  if (!leseZahlImBereich(ein, effektivitaet, 1, 100, "Angestelltentyp " + name.substr(0, 40) + ": die Effektivitaet"))
+    return ein;
+  if (!(ein >> kfzAussehen))
   {
     CLog::fehler("Angestelltentyp " + name + " ist unvollstaendig");
     return ein;

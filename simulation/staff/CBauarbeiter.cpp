@@ -98,8 +98,21 @@ void CBauarbeiter::aendereZustandZuWarten()
 void CBauarbeiter::wennAngekommen()
 {
   aktuallisiereAnzahlDerFreienAngestellten();
+  // Finished, but no way leads back from the site (water sent him to an office out of reach): the
+  // building must not wait for his walk, so he waits where he stands and the site becomes it.
+  if (istAufDemWegVomGebaeudeBauen() && istWartend() && istWartendWeilWegNichtGefunden())
+    aendereZustandZuWarten();
+  nimmBaustelleWiederAlsZiel();
   entscheideDich();
   meldeWegZurBaustelle();
+}
+
+void CBauarbeiter::nimmBaustelleWiederAlsZiel()
+{
+  if (!istAufDemWegZumGebaeudeBauen() || !hatBaustelle() || !istWartend() || !istAmZiel() || istAufBaustelle() ||
+      mpBaustelle->getGebaeude() == nullptr)
+    return;
+  CAngestellter::setZiel(*mpBaustelle->getGebaeude());
 }
 
 bool CBauarbeiter::findetKeinenWegZurBaustelle() const
@@ -112,7 +125,8 @@ void CBauarbeiter::meldeWegZurBaustelle()
 {
   if (!istAufDemWegZumGebaeudeBauen() || !hatBaustelle())
     return;
-  const bool keinWeg = istWartendWeilWegNichtGefunden();
+  // Waiting at his target but not at the site: the site has no entrance he could take.
+  const bool keinWeg = istWartendWeilWegNichtGefunden() || (istWartend() && istAmZiel() && !istAufBaustelle());
   if (keinWeg == findetKeinenWegZurBaustelle())
     return;
   const std::string & typ = getBaustellenTypName();

@@ -157,6 +157,9 @@ private:
   // On the way to a site without a route there, the action text says so, and again when a route
   // is found; the walk itself keeps trying (an unreachable target is black-listed only a while).
   void meldeWegZurBaustelle();
+  // Sent elsewhere while on the way (water on his field sends staff to the office), he waits at
+  // that target with his order still held: the site becomes his target again.
+  void nimmBaustelleWiederAlsZiel();
   void wennAngekommenVomAngestellten();
   void wennNeuerKonflikt(CKonflikt * konflikt);
   void wennGebaeudeWirdRecycled(IGebaeude & gebaeude);

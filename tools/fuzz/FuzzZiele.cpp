@@ -1,6 +1,7 @@
 #include "tools/fuzz/FuzzZiele.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
@@ -10,6 +11,7 @@
 #include "foundation/CUebersetzer.h"
 #include "foundation/CWText.h"
 #include "foundation/KKonstanten.h"
+#include "foundation/ZufallSimu.h"
 #include "graphics/COriginalGrafikGroessen.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CKampagne.h"
@@ -29,12 +31,23 @@
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/mobiles/CLFZFabrik.h"
+#include "simulation/core/CEreignisKartenFabrik.h"
+#include "simulation/core/KComputerSpieler.h"
+#include "simulation/core/KGebaeude.h"
+#include "simulation/core/KUrlauber.h"
+#include "simulation/guests/CUrlauberMixtur.h"
+#include "simulation/staff/CAngestelltenFabrikDatei.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
 #include "tools/spiellaeufer/BefehlsDatei.h"
 
 #include <cstdio>
@@ -42,6 +55,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -267,11 +281,47 @@ std::vector<std::string> konstantenProben()
   return {quellDatei("global/data/config/konstanten.cfg"), "int\n{\nA = 1\n}\nfloat\n{\nF = 1.5\n}\n"};
 }
 
+// A few constants whose ranges guard a division, a threshold or a clock, seen from inside.
+struct SFuzzUrlauber : KUrlauber
+{
+  static bool imBereich()
+  {
+    const int schritteProTag = KUrlauber::mcSchritteProTag;
+    const float wieOft = KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag;
+    return schritteProTag >= 1 && schritteProTag <= 1'000'000 && wieOft >= 0.01f && wieOft <= 10'000.0f;
+  }
+};
+struct SFuzzGebaeude : KGebaeude
+{
+  static bool imBereich()
+  {
+    const int schwelle = KGebaeude::mcAuslastungKategorieSchwelleOrange;
+    return schwelle >= 0 && schwelle <= 100;
+  }
+};
+struct SFuzzComputerSpieler : KComputerSpieler
+{
+  static bool imBereich() { return KComputerSpieler::mcAngestelltenPauseZeitAnimateur >= 0; }
+};
+struct SFuzzKonstanten
+{
+  static bool haltenIhreBereiche()
+  {
+    return SFuzzUrlauber::imBereich() && SFuzzGebaeude::imBereich() && SFuzzComputerSpieler::imBereich();
+  }
+};
+
 void pruefeKonstanten(const std::string & eingabe)
 {
   schreibeFuzzDatei(KKonstanten::getDateiName(), eingabe);
   KKonstanten::zuruecksetzen();
   (void)KKonstanten::istDateiGelesen();
+  // Every constant of the program read under its rule; what the rules guard holds whatever the file.
+  const int unbekannt = KKonstanten::pruefeAlle();
+  if (unbekannt < 0 || unbekannt > KKonstanten::getAnzahlIntKonstanten() + KKonstanten::getAnzahlFloatKonstanten())
+    fuzzFehler("konstanten", "unbekannte Namen falsch gezaehlt: " + std::to_string(unbekannt), eingabe);
+  if (!SFuzzKonstanten::haltenIhreBereiche())
+    fuzzFehler("konstanten", "eine Konstante ausserhalb ihres Bereichs angenommen", eingabe);
   KKonstanten::zuruecksetzen();
 }
 
@@ -297,6 +347,15 @@ void pruefeKonfiguration(const std::string & eingabe)
   // What was taken is written and must read back to the same file.
   CHelfer::speicherKonfiguration();
   const std::string erster = liesFuzzDatei("benutzer/config/konfiguration.ini");
+  // Written back are only the settings and switches the game knows, never a word of the input.
+  std::istringstream bekannteZeilen(quellDatei("global/data/config/vorgaben/konfiguration.ini"));
+  std::set<std::string> bekannt;
+  for (std::string zeile; std::getline(bekannteZeilen, zeile);)
+    bekannt.insert(zeile.substr(0, zeile.find(' ')));
+  std::istringstream geschrieben(erster);
+  for (std::string zeile; std::getline(geschrieben, zeile);)
+    if (bekannt.count(zeile.substr(0, zeile.find(' '))) == 0)
+      fuzzFehler("konfiguration", "unbekannte Einstellung zurueckgeschrieben: " + zeile.substr(0, 80), eingabe);
   CHelfer::reset();
   CHelfer::ladeKonfiguration();
   CHelfer::speicherKonfiguration();
@@ -362,7 +421,11 @@ void pruefeKampagne(const std::string & eingabe)
 std::vector<std::string> szenarioProben()
 {
   CSzenarioBeschreibung beschreibung;
-  return {fuzzAlsText(beschreibung)};
+  std::vector<std::string> proben = {fuzzAlsText(beschreibung)};
+  for (const char * datei : {"global/data/szenarien/freiesspiel_strand.dat", "global/data/szenarien/kampagne_safari_01.dat",
+                             "global/data/szenarien/kampagne_strand_01.dat"})
+    proben.push_back(quellDatei(datei));
+  return proben;
 }
 
 void pruefeSzenario(const std::string & eingabe)
@@ -371,6 +434,17 @@ void pruefeSzenario(const std::string & eingabe)
   auto ein = fuzzStrom(eingabe);
   if (!(ein >> erste))
     return;
+  // A scenario that was taken keeps every rule: no guest class that allocates without bound, no start
+  // money beyond what the arithmetic holds, however it grows.
+  CUrlauberMixtur mixtur = *erste.getUrlauberMixtur();
+  for (int woche = 0; woche < 3; ++woche)
+    mixtur.werteUrlauberWachstumAus();
+  for (const float klasse : {mixtur.getUrlauberKomfort3(), mixtur.getUrlauberKomfort4(), mixtur.getUrlauberKomfort5()})
+    if (!(klasse >= 0.0f && klasse <= CUrlauberMixtur::mcMaxUrlauberJeKlasse))
+      fuzzFehler("szenario", "eine Urlauberklasse ausserhalb ihrer Grenze: " + std::to_string(klasse), eingabe);
+  for (std::uint32_t sitz = 0; sitz < 4; ++sitz)
+    if (erste.getStartGeld(sitz) < 0 || erste.getStartGeld(sitz) > 100'000'000)
+      fuzzFehler("szenario", "Startgeld ausserhalb seiner Regel: " + std::to_string(erste.getStartGeld(sitz)), eingabe);
   const std::string text = fuzzAlsText(erste);
   CSzenarioBeschreibung zweite;
   auto nochmal = fuzzStrom(text);
@@ -404,14 +478,33 @@ std::vector<std::string> spielstandProben()
 
 void pruefeSpielstand(const std::string & eingabe)
 {
-  CFuzzSpiel spiel;
-  schreibeFuzzDatei("benutzer/spielstaende/fuzz.sav", eingabe);
-  CSLSimulation::ladeSpielstandVon("benutzer/spielstaende/fuzz.sav");
-  if (!CSLSimulation::istInitialisiert())
-    fuzzFehler("spielstand", "nach dem Laden laeuft kein Spiel mehr", eingabe);
-  // Whatever was loaded must run and write itself.
+  // Each input finds the world as the first did: a save names its setting, which redirects files.
+  CDateiName::setWeltenPfad("");
+  setzeZurueckZufallSimu(0);
+  const std::string pfad = "benutzer/spielstaende/fuzz.sav";
+  schreibeFuzzDatei(pfad, eingabe);
+  // Started from the save as the load screen and the runner start it: a refused file starts no game,
+  // and the half-read one is taken down before the call returns.
+  CNorveltManager manager;
+  CSimulationsParameter parameter;
+  parameter.setSpielstandDateiName(CDateiName::wieGegeben(pfad));
+  const bool gestartet = CSLSimulation::initialisiereUndStarte(parameter);
+  if (gestartet != CSLSimulation::istInitialisiert())
+    fuzzFehler("spielstand", gestartet ? "gestartet, aber kein Spiel laeuft" : "abgelehnt, aber ein Spiel laeuft", eingabe);
+  if (!gestartet)
+    return;
+  // A game that started must run and write itself, and the same file loaded into it as the in-game
+  // load does replaces it (or, refused, leaves it running). The in-game load of a refused file takes
+  // the half-read game down the same way as the start did, so it is tried only here, where it is
+  // cheap: no second game needs building first.
   CSLSimulation::getSimulation().schritt();
   (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+  CSLSimulation::ladeSpielstandVon(pfad);
+  if (!CSLSimulation::istInitialisiert())
+    fuzzFehler("spielstand", "nach dem Laden laeuft kein Spiel mehr", eingabe);
+  CSLSimulation::getSimulation().schritt();
+  (void)fuzzAlsText(CSLSimulation::getSimulationsObjekt());
+  CSLSimulation::beenden();
 }
 
 // ---- the path-system block of a save game: rails, factories and the four graphs with their
@@ -598,6 +691,34 @@ void pruefeFabrik(const std::string & eingabe)
   fabrik.ladePrototypBlock(ein);
 }
 
+// ---- the staff file (four blocks by position) and the deck of event cards
+std::vector<std::string> angestelltenProben() { return {quellDatei("global/data/angestellte/angestelltenfabrik.dat")}; }
+
+void pruefeAngestellte(const std::string & eingabe)
+{
+  CBauarbeiterFabrik bauarbeiter;
+  CBeraterFabrik berater;
+  CAnimateurFabrik animateure;
+  CSpionFabrik spione;
+  auto ein = fuzzStrom(eingabe);
+  CAngestelltenFabrikDatei::lade(ein, bauarbeiter, berater, animateure, spione);
+  for (const auto * typ : bauarbeiter.getPrototypListe())
+    if (typ->getEffektivitaet() < 1 || typ->getEffektivitaet() > 100 || typ->getGeschwindigkeit() < 1)
+      fuzzFehler("angestellte", "ein Bauarbeitertyp ausserhalb seiner Regel angenommen", eingabe);
+}
+
+std::vector<std::string> ereignisKartenProben() { return {quellDatei("global/data/ereigniskarten/stapel.dat")}; }
+
+void pruefeEreignisKarten(const std::string & eingabe)
+{
+  schreibeFuzzDatei("fuzz/stapel.dat", eingabe);
+  CEreignisKartenFabrik stapel;
+  stapel.initialisiereStapel("fuzz/stapel.dat");
+  for (const CEreignisKarte & karte : stapel.getStapel())
+    if (karte.getKarte()->getAusloeseDatum() > 100'000'000)
+      fuzzFehler("ereigniskarten", "eine Karte jenseits ihrer Regel angenommen", eingabe);
+}
+
 // ---- the animation-type cache, as the game finds it at start
 const char * const ckFuzzFigur =
   "Figur { blatt.png 3 (4,5) { (0,0,10,10) 0\xB0 laufen 0 (10,0,10,10) 90\xB0 laufen 0 (20,0,10,10) 90\xB0 laufen 1 } }";
@@ -742,6 +863,8 @@ const std::vector<SFuzzZiel> & fuzzZiele()
     {"schienentypen", schienenProben, pruefeSchienen},
     {"gebaeude", gebaeudeProben, pruefeGebaeude},
     {"fabriken", fabrikProben, pruefeFabrik},
+    {"angestellte", angestelltenProben, pruefeAngestellte},
+    {"ereigniskarten", ereignisKartenProben, pruefeEreignisKarten},
     {"animationscache", animationsCacheProben, pruefeAnimationsCache},
     {"zyklus", zyklusProben, pruefeZyklus},
     {"befehlsdatei", befehlsDateiProben, pruefeBefehlsDatei},
@@ -764,6 +887,10 @@ void bereiteFuzzUmgebungVor()
   if (bereit)
     return;
   bereit = true;
+  // Taken before the working directory changes, which a relative path is relative to.
+  const char * datenVariable = std::getenv("FERIANT_FUZZ_DATEN");
+  const std::filesystem::path daten =
+    datenVariable && *datenVariable ? std::filesystem::absolute(datenVariable) : std::filesystem::path();
   std::string muster = (std::filesystem::temp_directory_path() / "feriant-fuzz-XXXXXX").string();
   if (char * pfad = mkdtemp(muster.data()))
   {
@@ -771,8 +898,23 @@ void bereiteFuzzUmgebungVor()
     std::filesystem::current_path(fuzzWurzel());
     std::atexit(entferneFuzzWurzel);
   }
-  schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), ckFuzzPfade);
+  // The save target over the game's own data (its files, types and maps, copied, so that nothing
+  // the game writes lands in the source tree): real saves name buildings, rails and settings that
+  // the small data of the other targets do not hold, and would be refused at their first line.
+  if (!daten.empty())
+  {
+    std::error_code fehler;
+    for (const auto & eintrag : std::filesystem::directory_iterator(daten, fehler))
+      if (eintrag.path().filename() != "benutzer")
+        std::filesystem::copy(eintrag.path(), eintrag.path().filename(),
+                              std::filesystem::copy_options::recursive, fehler);
+    if (fehler || !std::filesystem::is_regular_file(CPfadeVerzeichnis::getDateiName()))
+      fuzzFehler("umgebung", "FERIANT_FUZZ_DATEN ist kein Datenverzeichnis: " + daten.string(), "");
+  }
+  else
+    schreibeFuzzDatei(CPfadeVerzeichnis::getDateiName(), ckFuzzPfade);
   CPfadeVerzeichnis::zuruecksetzen();
+  KKonstanten::zuruecksetzen();
   // The readers log every fault they find; thousands of inputs would bury the driver's own lines.
   if (!std::getenv("FERIANT_FUZZ_LOG"))
     CLog::setEmpfaenger([](CLog::EStufe, const std::string &) {});

@@ -8,8 +8,12 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/guests/AUrlauberZustand.h"
 #include "simulation/guests/CUrlauber.h"
+#include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBauarbeiterID.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <algorithm>
@@ -148,6 +152,8 @@ void CInvariantenPruefung::pruefe(const CSimulation & simulation)
     if (mGemeldet.insert("HotelWeg " + std::to_string(reinterpret_cast<std::uintptr_t>(hotel))).second)
       melde(std::to_string(anzahl) + " Urlauber halten ein Hotel, das nicht mehr steht");
 
+  pruefeBaustellen(simulation, jetzt);
+
   // Money: the account moves only by what the books record.
   for (const SKonto & konto : mKonten)
   {
@@ -167,4 +173,54 @@ void CInvariantenPruefung::pruefe(const CSimulation & simulation)
       melde(aus.str());
     }
   }
+}
+
+void CInvariantenPruefung::pruefeBaustellen(const CSimulation & simulation, std::uint32_t jetzt)
+{
+  const std::uint32_t tag = static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+  std::vector<CBauarbeiter *> bauarbeiter;
+  for (CBauarbeiter * b : const_cast<CSimulation &>(simulation).getBauarbeiterFabrik().getProduktListe())
+    if (b != nullptr && !b->istEntlassen())
+      bauarbeiter.push_back(b);
+  std::map<std::string, SBaustelle> jetzige;
+  for (CBaustelle * baustelle : CBaustelle::getBaustellenListe())
+  {
+    if (baustelle == nullptr || baustelle->getBesitzer() == nullptr)
+      continue;
+    const std::string id = baustelle->getObjektID().getText();
+    SBaustelle beobachtung{baustelle->getFortschritt(), jetzt};
+    if (auto alt = mBaustellen.find(id); alt != mBaustellen.end() && alt->second.fortschritt == beobachtung.fortschritt)
+      beobachtung.seit = alt->second.seit;
+    jetzige.emplace(id, beobachtung);
+    if (jetzt - beobachtung.seit <= tag)
+      continue;
+    const ISpieler * besitzer = baustelle->getBesitzer();
+    const CBauarbeiter * haelt = nullptr;
+    const CBauarbeiter * wartet = nullptr;
+    for (const CBauarbeiter * b : bauarbeiter)
+    {
+      if (b->getArbeitgeberConst() != besitzer)
+        continue;
+      if (b->hatBaustelle() && &b->getBaustelle() == baustelle)
+        haelt = b;
+      else if (b->istAmWarten() && !b->hatBaustelle() && !b->hatAbrissstelle())
+        wartet = b;
+    }
+    if (haelt != nullptr && haelt->findetKeinenWegZurBaustelle())
+      continue;
+    std::string grund;
+    if (haelt != nullptr)
+      grund = "Bauarbeiter " + haelt->getBauarbeiterID().getText() + " haelt sie im Zustand " +
+              haelt->getZustandsBeschreibung() + " auf Feld " + haelt->getFeldKoordinate().alsString() +
+              " ohne Fortschritt und ohne Grund";
+    else if (wartet != nullptr)
+      grund = "niemand baut daran, und Bauarbeiter " + wartet->getBauarbeiterID().getText() +
+              " wartet auf Auftraege auf Feld " + wartet->getFeldKoordinate().alsString();
+    if (!grund.empty() && mGemeldet.insert("Baustelle " + id).second)
+      melde("Baustelle " +
+            (baustelle->getGebaeudeTyp() != nullptr ? baustelle->getGebaeudeTyp()->getName() : std::string("?")) +
+            " auf Feld " + baustelle->getBauFlaeche().getFeldKoordinate().alsString() + " von " +
+            besitzer->getNamen() + " wartet seit " + tage(jetzt - beobachtung.seit) + ": " + grund);
+  }
+  mBaustellen.swap(jetzige);
 }

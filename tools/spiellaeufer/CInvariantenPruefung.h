@@ -18,6 +18,10 @@ class ISpieler;
 // - Every booked bed of a hotel belongs to a guest on the island who holds that hotel.
 // - Each player's money is what he had when the checks began plus what his books say he earned
 //   since, less what they say he spent.
+// - No site of a player waits longer than a day without progress while no builder of his says why:
+//   one of his builders who holds the site and finds no way to it says so; a site nobody holds
+//   beside a builder of that player who waits for orders, or a builder who holds it and neither
+//   builds nor names a reason, is a breach.
 // Each breach is reported once (a guest, a hotel or a player once) as a
 // line "Verstoss: ..." naming the guest, his state and his field, or the hotel, or the player.
 class CInvariantenPruefung
@@ -53,9 +57,17 @@ private:
     long long bilanz = 0;
   };
 
+  struct SBaustelle
+  {
+    int fortschritt = -1;
+    std::uint32_t seit = 0;
+  };
+
   void melde(const std::string & text);
+  void pruefeBaustellen(const CSimulation & simulation, std::uint32_t jetzt);
 
   std::map<std::string, SBeobachtung> mUrlauber; // by the guest's identity text
+  std::map<std::string, SBaustelle> mBaustellen; // by the site's identity text
   std::set<std::string> mGemeldet;               // "<kind> <guest, hotel or player>"
   std::vector<SKonto> mKonten;
   std::size_t mAnzahlVerstoesse = 0;

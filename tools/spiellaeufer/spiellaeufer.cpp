@@ -41,8 +41,10 @@
 #include "foundation/CDatei.h"
 #include "foundation/GanzeDatei.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CID.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
@@ -189,6 +191,25 @@ ISpieler * absender(int sitz)
   return sitz <= static_cast<int>(liste.size()) ? *std::next(liste.begin(), sitz - 1) : nullptr;
 }
 
+// A stand-in network seat numbered 100 + n, or the next number above that no player holds: the
+// local and the computer players take theirs from the identity counter, which the seats made before
+// them raised to theirs, so a seat made after them would otherwise meet one of their numbers.
+void setzeNetzwerkSitz(int n)
+{
+  auto vergeben = [](std::uint32_t kennung)
+  {
+    const std::string text = "#" + std::to_string(kennung);
+    for (const ISpieler * spieler : ASpieler::getSpielerListe())
+      if (spieler != nullptr && spieler->getObjektID().getText() == text)
+        return true;
+    return false;
+  };
+  auto kennung = static_cast<std::uint32_t>(100 + n);
+  while (vergeben(kennung))
+    ++kennung;
+  CNetzwerkSpieler::newNetzwerkSpieler(kennung);
+}
+
 // What the phases of a run hand on to each other.
 struct SLauf
 {
@@ -240,6 +261,7 @@ bool leseSzenario(const std::string & name, CSimulationsParameter & parameter, C
   }
   std::istringstream ein(inhalt);
   ein.imbue(std::locale::classic());
+  const CLeseQuelle quelle(szenarioDatei(name).getName(), "Szenario");
   if (!(ein >> szenario))
   {
     std::cerr << "Szenario " << name << " nicht lesbar\n";
@@ -268,7 +290,7 @@ void besetzeSitze(const SEinstellungen & e, const CSzenarioBeschreibung & szenar
   if (e.computer > 0 || e.sitz > 1 || (e.spieler > 1 && e.spielstand.empty()))
   {
     for (int n = 1; n < e.sitz; ++n)
-      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
+      setzeNetzwerkSitz(n);
     ASpieler::erstelle<CLokalerSpieler>();
     for (int i = 0; i < e.computer; ++i)
     {
@@ -276,7 +298,7 @@ void besetzeSitze(const SEinstellungen & e, const CSzenarioBeschreibung & szenar
       CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
     }
     for (int n = e.sitz + e.computer; n < e.spieler; ++n)
-      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
+      setzeNetzwerkSitz(n);
   }
 }
 
@@ -353,7 +375,7 @@ bool richteEin(const SEinstellungen & e, SLauf & lauf)
   CSimulation * simulation = &CSLSimulation::getSimulationsObjekt();
   // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
   for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
-    CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(100 + n));
+    setzeNetzwerkSitz(n);
   if (e.urlauber > 0 || e.zustrom > 0)
   {
     CUrlauberFabrik & fabrik = simulation->getUrlauberFabrik();
@@ -478,7 +500,7 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
 }
 
 // The end lines: the game's state, the books, the medal, the checks, the refusals, the timing and
-// the buildings; then the map the editor asked for.
+// the buildings.
 void berichte(const SEinstellungen & e, SLauf & lauf)
 {
   CSimulation * simulation = lauf.simulation;
@@ -541,29 +563,39 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
     }
   }
-  if (!e.karteSpeichern.empty())
-  {
-    CSimulationsBefehlMapSpeichern(CDateiName::wieGegeben(e.karteSpeichern)).fuehreAus();
-    std::cout << "Szenariokarte geschrieben: " << e.karteSpeichern << "\n";
-  }
-  if (e.editor)
-    CHelfer::schalteGlobalesFlagAus("Editieren");
-
 }
 
-// The exit code of the run (0, 3 for refusals, 4 for breaches, 1 when the save fails or does not
-// load back to the same text), after writing the save the command line asked for.
+// The exit code of the run (0, 3 for refusals, 4 for breaches, 1 when the map or the save is not
+// written or the save does not load back to the same text), after writing the scenario map and the
+// save the command line asked for.
 int speichereUndBewerte(const SEinstellungen & e, const SLauf & lauf)
 {
   CSimulation * simulation = lauf.simulation;
+  // A map that was not written is a failed save: the line says so, never the path it did not reach.
+  bool karteGeschrieben = true;
+  if (!e.karteSpeichern.empty())
+  {
+    karteGeschrieben = CSimulationsBefehlMapSpeichern(CDateiName::wieGegeben(e.karteSpeichern)).schreibe();
+    if (karteGeschrieben)
+      std::cout << "Szenariokarte geschrieben: " << e.karteSpeichern << "\n";
+    else
+      std::cerr << "Szenariokarte nicht geschrieben: " << e.karteSpeichern << "\n";
+  }
+  if (e.editor)
+    CHelfer::schalteGlobalesFlagAus("Editieren");
   int ergebnis = lauf.abgelehnt.empty() ? 0 : 3;
   if (e.invarianten && lauf.invarianten.getAnzahlVerstoesse() > 0)
     ergebnis = 4;
+  if (!karteGeschrieben)
+    ergebnis = 1;
   if (!e.speichern.empty())
   {
     const std::string pfad = std::filesystem::absolute(e.speichern).string();
     if (!CSLSimulation::speichereSpielstandUnter(pfad))
+    {
+      std::cerr << "Spielstand nicht geschrieben: " << e.speichern << "\n";
       ergebnis = 1;
+    }
     else if (e.pruefeLaden)
     {
       std::ostringstream vorher;

@@ -34,22 +34,22 @@ protected:
   int verlasseUeberTukan(bool beenden)
   {
     if (!spieleSchritte(12))
-      return 60;
+      return KProzessEnde::mcSpieltNicht;
     CSpielZustand zustand;
     CAgentenBefehlsFabrik fabrik;
     CTukanMenue menue;
     if (menue.getSeiteSpeichern()->getAutosaveText()->getText() !=
         CUText("Im Netzwerkspiel wird nicht gespeichert.").getText())
-      return 61;
+      return KProzessEnde::mcSpeicherSeiteFalsch;
     CTukanMenueBeenden & seite = *menue.getSeiteBeenden();
     CKnopf * knopf =
       beenden ? dynamic_cast<CAgentenBefehlSpielBeenden &>(*seite.getBefehlSpielBeenden()).getKnopf()
               : dynamic_cast<CAgentenBefehlZurueckZumMenue &>(*seite.getBefehlZurueckZumMenue()).getKnopf();
     klicke(seite, *knopf);
     if (beenden ? !CPavrinManager::getSpielZuende() : !CPavrinManager::getZurueckZumMenue())
-      return 62;
+      return KProzessEnde::mcVerlassenOhneWirkung;
     if (!nichtsGespeichert())
-      return 63;
+      return KProzessEnde::mcVerlassenSpeichert;
     return 0;
   }
 
@@ -65,10 +65,10 @@ protected:
         frei->getEreignisAenderungWert().feuern(2);
       }
     if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
-      return 14;
+      return KProzessEnde::mcNichtAlleBereit;
     klicke(*steuerung, *lobby->getKnopfStarten());
     if (!steuerung->istFertig())
-      return 15;
+      return KProzessEnde::mcSpielStartetNicht;
     const int code = verlasseUeberTukan(true);
     gehe();
     return code;
@@ -81,10 +81,10 @@ protected:
       return fehler;
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby] { return sitzt(lobby, "Gast1", 1); }, 30000, 3))
-      return 43;
+      return KProzessEnde::mcGastSitztNicht;
     klicke(*steuerung, *lobby->getBereitSchalter());
     if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return 44;
+      return KProzessEnde::mcSpielStartetNicht;
     const int code = verlasseUeberTukan(false);
     gehe();
     return code;

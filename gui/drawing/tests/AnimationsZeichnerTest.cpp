@@ -41,6 +41,7 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/IWegeGraph.h"
+#include "foundation/tests/TestOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,8 @@ TEST_F(AnimationsZeichnerTest, ManagerListeErsterEintragGiltUndFehlendeDateiUebe
 {
   // Motion-set files of the list lie in a world folder of their own; "voll" knows car rails, "leer"
   // nothing. The list's files carry no name: the manager names each copy after its look.
-  const std::filesystem::path welt = std::filesystem::temp_directory_path() / "feriant_az_welt";
+  const CTestOrdner weltOrdner("feriant-az-welt");
+  const std::filesystem::path & welt = weltOrdner.pfad();
   std::filesystem::create_directories(welt / "data/MotionSets");
   {
     std::ifstream auto_(std::filesystem::current_path() / "global/data/MotionSets/MS_Auto.txt");
@@ -209,7 +211,6 @@ TEST_F(AnimationsZeichnerTest, ManagerListeErsterEintragGiltUndFehlendeDateiUebe
                            "Vier }\n}\nNachDerListe { Fuenf }\n");
   liste >> m;
   CDateiName::setWeltenPfad("");
-  std::filesystem::remove_all(welt);
   EXPECT_EQ(m.getAnzahlMotionSets(), vorher + 4) << "Eins, Zwei, Urlauber and Vier; not Drei nor anything after the list";
   const auto & sets = m.getMotionSets();
   ASSERT_EQ(sets.count("Eins"), 1u);

@@ -15,6 +15,7 @@
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
+#include "foundation/tests/TestOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -55,27 +56,15 @@ public:
 class CGzBilderOrdner
 {
 public:
-  CGzBilderOrdner()
-  {
-    std::string muster = (std::filesystem::temp_directory_path() / "feriant-gelaende-XXXXXX").string();
-    mPfad = mkdtemp(muster.data()) != nullptr ? muster : std::filesystem::temp_directory_path().string();
-  }
-  ~CGzBilderOrdner()
-  {
-    std::error_code fehler;
-    std::filesystem::remove_all(mPfad, fehler);
-  }
-  CGzBilderOrdner(const CGzBilderOrdner &) = delete;
-  CGzBilderOrdner & operator=(const CGzBilderOrdner &) = delete;
   void lege(std::initializer_list<const char *> namen) const
   {
     for (const char * name : namen)
-      std::ofstream(std::filesystem::path(mPfad) / name) << "x";
+      std::ofstream(mOrdner / name) << "x";
   }
-  std::string pfad() const { return mPfad + "/"; }
+  std::string pfad() const { return mOrdner.pfad().string() + "/"; }
 
 private:
-  std::string mPfad;
+  CTestOrdner mOrdner{"feriant-gelaende"};
 };
 
 using TGzDreieck = std::array<std::uint32_t, 3>;

@@ -15,6 +15,7 @@
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/paths/CStrasse.h"
+#include "foundation/tests/TestOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -294,9 +295,8 @@ TEST_F(GestrueppZeichnerTest, NeuberechnungGestaffeltImBlickSofort)
 
 TEST_F(GestrueppZeichnerTest, BilderNachNummernUndTexturTabelle)
 {
-  char muster[] = "/tmp/feriant-gestruepp-XXXXXX";
-  ASSERT_NE(mkdtemp(muster), nullptr);
-  const std::string ordner = std::string(muster) + "/";
+  const CTestOrdner gestruepp("feriant-gestruepp");
+  const std::string ordner = gestruepp.pfad().string() + "/";
   for (const char * name : {"baum0.png", "baum2.png", "palme0.png", "palme1.png"})
     std::ofstream(ordner + name) << "x";
   std::ofstream(ordner + "gestruepptextur.dat") << "palme1.png %Grafiken%blatt.png (10,20,30,40)\n"
@@ -335,8 +335,6 @@ TEST_F(GestrueppZeichnerTest, BilderNachNummernUndTexturTabelle)
     CGestrueppZeichner z;
     EXPECT_EQ(CGestrueppZeichner::getTexturTabelle().size(), 2u);
   }
-  std::error_code fehler;
-  std::filesystem::remove_all(muster, fehler);
 }
 
 TEST_F(GestrueppZeichnerTest, StrasseFusswegUndGebaeudeBleibenFrei)

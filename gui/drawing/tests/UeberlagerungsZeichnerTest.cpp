@@ -15,6 +15,7 @@
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CDummySpieler.h"
+#include "foundation/tests/TestOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -269,9 +270,8 @@ TEST_F(UeberlagerungsZeichnerTest, BrandungAufDerKarte)
 
 TEST_F(UeberlagerungsZeichnerTest, BrandungOhneOderMitFehlendenBildern)
 {
-  std::string muster = (std::filesystem::temp_directory_path() / "feriant-brandung-XXXXXX").string();
-  ASSERT_NE(mkdtemp(muster.data()), nullptr);
-  const std::filesystem::path ordner(muster);
+  const CTestOrdner brandung("feriant-brandung");
+  const std::filesystem::path & ordner = brandung.pfad();
   const std::filesystem::path quelle = std::filesystem::current_path() / "global/grafik/wasser/brandungEcke_0.png";
   CBrandungZeichner zeichner;
   // No frame at all: nothing to draw, nothing divided by zero.
@@ -292,7 +292,5 @@ TEST_F(UeberlagerungsZeichnerTest, BrandungOhneOderMitFehlendenBildern)
   EXPECT_EQ(zeichner.getGesamtListen().at("Seite").size(), 3u);
   EXPECT_TRUE(zeichner.getGesamtListen().at("Winkel").empty());
   zeichner.malen();
-  std::error_code fehler;
-  std::filesystem::remove_all(ordner, fehler);
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "simulation/core/ISimulationExtern.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 
@@ -221,12 +222,16 @@ void CDIMausVerarbeiter::verarbeiteMausObjektDatensatz(const DIDEVICEOBJECTDATA 
     mAktuell.setLinkerDoppelKlick(false);
     if (unten)
     {
+      // Soon after the last press and near it: whether the same view takes both presses is for the
+      // view tree to say when it hands the press out, not for a poll that may hold several clicks.
       const std::uint32_t jetzt = GetTickCount();
-      if (jetzt - mZeitLetzterLinkerKlick < mDoppelKlickZeit &&
-          mpViewLetzterLinkerKlick == mAktuell.getViewDieEingabeHat())
+      const CIntvector2D abstand = mAktuell.getMausPosition() - mOrtLetzterLinkerKlick;
+      if (mLetzterLinkerKlickGilt && jetzt - mZeitLetzterLinkerKlick < mDoppelKlickZeit &&
+          std::abs(abstand.getX()) <= KMaus::mcDoppelKlickAbstand && std::abs(abstand.getY()) <= KMaus::mcDoppelKlickAbstand)
         mAktuell.setLinkerDoppelKlick(true);
       mZeitLetzterLinkerKlick = jetzt;
-      mpViewLetzterLinkerKlick = mAktuell.getViewDieEingabeHat();
+      mOrtLetzterLinkerKlick = mAktuell.getMausPosition();
+      mLetzterLinkerKlickGilt = true;
     }
     break;
   case DIMOFS_BUTTON1:
@@ -255,7 +260,7 @@ void CDIMausVerarbeiter::setzeMaustastenSicherRichtig()
   }
   mAktuell.reset();
   mAktuell.setLinkerDoppelKlick(false);
-  mpViewLetzterLinkerKlick = nullptr;
+  mLetzterLinkerKlickGilt = false;
   const bool links = (zustand.rgbButtons[0] & 0x80) != 0;
   const bool rechts = (zustand.rgbButtons[1] & 0x80) != 0;
   const bool mitte = (zustand.rgbButtons[2] & 0x80) != 0;
@@ -336,18 +341,25 @@ void CDIMausVerarbeiter::loescheErstenMausZustand()
     if (mAblauf.empty())
       return;
     IView * halter = mAblauf.front().second.getViewDieEingabeHat();
+    IView * klick = mAblauf.front().second.getViewLetzterKlick();
     mAblauf.pop_front();
     if (!mAblauf.empty())
+    {
       mAblauf.front().second.setViewDieEingabeHat(halter);
+      mAblauf.front().second.setViewLetzterKlick(klick);
+    }
     return;
   }
   if (mSchlange.empty())
     return;
   IView * halter = mSchlange.front().getViewDieEingabeHat();
+  IView * klick = mSchlange.front().getViewLetzterKlick();
   if (mLoggen)
     mGeschichte.emplace_back(getSchritt(), mSchlange.front());
   mSchlange.pop_front();
-  (mSchlange.empty() ? mAktuell : mSchlange.front()).setViewDieEingabeHat(halter);
+  CMausZustand & naechster = mSchlange.empty() ? mAktuell : mSchlange.front();
+  naechster.setViewDieEingabeHat(halter);
+  naechster.setViewLetzterKlick(klick);
 }
 
 void CDIMausVerarbeiter::setViewDieEingabeHat(IView * view)

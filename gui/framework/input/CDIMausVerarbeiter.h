@@ -18,7 +18,9 @@ class ITastaturVerarbeiter;
 // The mouse through DirectInput as buffered data: takes the pointer's position from the device (where
 // it cannot, it follows the relative motion from the middle of the screen), keeps it inside the allowed
 // rectangle, turns every device record into a mouse state (pure motion collapses into one state,
-// every button change keeps its own), finds double clicks and queues the states for the frame.
+// every button change keeps its own), marks a left press that comes soon after the last one and near
+// it as a double click (the view tree keeps the mark where one view takes both presses) and queues
+// the states for the frame.
 //
 // With the setting "MausAblaufLoggen" every state handed out is written to "%ConfigDir%mausgeschichte.log"
 // at the end; with "FesterMausAblauf" the states of "%ConfigDir%mausablauf.cfg" are handed out in place
@@ -74,7 +76,8 @@ private:
   IDirectInputDevice8 * mpGeraet = nullptr; // owned
   IGrafik * mpGrafik; // not owned
   std::uint32_t mZeitLetzterLinkerKlick = 0; // tick count of the last left press
-  IView * mpViewLetzterLinkerKlick = nullptr; // not owned; the holder at the last left press
+  CIntvector2D mOrtLetzterLinkerKlick; // screen pixels of the last left press
+  bool mLetzterLinkerKlickGilt = false; // the last left press may begin a double click
   std::uint32_t mDoppelKlickZeit = 0; // ms
   CRechteck mZulaessigerBereich;
   bool mAblaufSperre = true; // paces the replay on the start screens

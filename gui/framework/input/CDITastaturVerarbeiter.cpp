@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 std::uint8_t CDITastaturVerarbeiter::msModifikatorMaske = 0;
 
@@ -149,14 +150,52 @@ void CDITastaturVerarbeiter::verarbeiteWndTastaturMsg(unsigned int, unsigned int
 
 void CDITastaturVerarbeiter::verarbeiteDITastatur()
 {
-  if (mpGeraet != nullptr && FAILED(mpGeraet->GetDeviceState(static_cast<DWORD>(mTasten.size()), mTasten.data())))
+  // The device gives one change of each key per read: read until nothing changes, so that every press
+  // since the last poll waits here, in order, for the frame's keyboard walks.
+  for (std::size_t lesung = 0; lesung < mcHoechstensWartend && mWartend.size() < mcHoechstensWartend; ++lesung)
   {
-    aquiriereTastatur();
-    if (FAILED(mpGeraet->GetDeviceState(static_cast<DWORD>(mTasten.size()), mTasten.data())))
-      mTasten.fill(0);
+    SStand stand;
+    if (mpGeraet != nullptr && FAILED(mpGeraet->GetDeviceState(static_cast<DWORD>(stand.tasten.size()), stand.tasten.data())))
+    {
+      aquiriereTastatur();
+      if (FAILED(mpGeraet->GetDeviceState(static_cast<DWORD>(stand.tasten.size()), stand.tasten.data())))
+        stand.tasten.fill(0);
+    }
+    if (mpGeraet == nullptr || FAILED(mpGeraet->holeGetippterText(stand.text)))
+      stand.text.clear();
+    stand.tasten[cNieUnten] = 0;
+    stand.tasten[cImmerUnten] = 0x80;
+    const TTasten & zuletzt = mWartend.empty() ? mTasten : mWartend.back().tasten;
+    if (stand.tasten == zuletzt && stand.text.empty())
+      return;
+    if (mGesehen && mWartend.empty())
+      uebernimm(std::move(stand));
+    else
+      mWartend.push_back(std::move(stand));
+    if (mpGeraet == nullptr)
+      return;
   }
-  if (mpGeraet == nullptr || FAILED(mpGeraet->holeGetippterText(mGetippt)))
+}
+
+bool CDITastaturVerarbeiter::naechsterZustand()
+{
+  mGesehen = true;
+  if (mWartend.empty())
+  {
     mGetippt.clear();
+    return false;
+  }
+  SStand stand = std::move(mWartend.front());
+  mWartend.pop_front();
+  uebernimm(std::move(stand));
+  return true;
+}
+
+void CDITastaturVerarbeiter::uebernimm(SStand && stand)
+{
+  mTasten = stand.tasten;
+  mGetippt = std::move(stand.text);
+  mGesehen = false;
   setzeFesteEintraege();
   const std::uint8_t vorher = msModifikatorMaske;
   msModifikatorMaske = 0;
@@ -231,6 +270,9 @@ void CDITastaturVerarbeiter::reset()
 {
   mTasten.fill(0);
   mRiegel.fill(0);
+  mWartend.clear();
+  mGetippt.clear();
+  mGesehen = true;
   setzeFesteEintraege();
 }
 

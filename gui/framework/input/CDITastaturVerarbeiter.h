@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 class CDateiName;
@@ -16,12 +17,18 @@ class CDateiName;
 // combination counts only while exactly its modifier keys are held, so a plain key does not fire
 // under Shift or Ctrl. The key table is shared by all handlers and lives as long as the library.
 //
+// Every key change since the last frame is kept, in order, as a state of its own (at most
+// mcHoechstensWartend of them): the views see the state of the last poll when nothing waits, and the
+// input facade walks them through the waiting states one by one (naechsterZustand), so that taps
+// faster than the frames count one by one and keys pressed one after the other are never seen down together.
+//
 // Without a device every poll finds no key down; a lost device is asked back once per poll.
 class PAVRIN_API CDITastaturVerarbeiter : public ITastaturVerarbeiter
 {
 public:
   static constexpr int mcAnzahlZeilen = 1024;
   static constexpr int mcAnzahlAlternativen = 5;
+  static constexpr std::size_t mcHoechstensWartend = 64; // key states waiting for the frame
   // One combination: four scan codes and the modifier mask.
   using TAlternative = std::array<std::uint8_t, 5>;
   using TZeile = std::array<TAlternative, mcAnzahlAlternativen>;
@@ -33,6 +40,7 @@ public:
 
   void verarbeiteWndTastaturMsg(unsigned int nachricht, unsigned int wParam, long lParam) override;
   void verarbeiteDITastatur() override;
+  bool naechsterZustand() override;
   bool istTasteGedrueckt(int taste) override;
   bool wurdeTasteGeradeGedrueckt(int taste, bool einmal) override;
   bool wurdeTasteGeradeLosgelassen(int taste) override;
@@ -55,10 +63,21 @@ private:
   bool istGueltig(int taste) const { return taste > 0 && taste < mcAnzahlZeilen; }
   void setzeFesteEintraege();
 
-  std::array<std::uint8_t, 256> mTasten{}; // by scan code, 0x80 down
+  using TTasten = std::array<std::uint8_t, 256>;
+  // One read of the device: the keys and the text typed up to it.
+  struct SStand
+  {
+    TTasten tasten{};
+    std::wstring text;
+  };
+  // Makes a read the state the views see.
+  void uebernimm(SStand && stand);
+  TTasten mTasten{}; // by scan code, 0x80 down
+  std::deque<SStand> mWartend; // polled, not yet seen by the views, oldest first
+  bool mGesehen = true; // the views have had the current state; a new read may take its place
   std::array<std::uint8_t, 256> mRiegel{}; // latches of the just-pressed and just-released queries
   IDirectInputDevice8 * mpGeraet = nullptr; // owned
-  std::wstring mGetippt; // typed between the last two polls
+  std::wstring mGetippt; // typed up to the current state, since the state before it
 
   static std::uint8_t msModifikatorMaske;
 };

@@ -42,16 +42,23 @@ void CEingabe::bearbeiteEingabe()
 {
   if (mpView == nullptr)
     return;
-  for (CMausZustand * maus = mpMausVerarbeiter->getErstenMausZustand(); maus != nullptr;
+  for (CMausZustand * maus = mpMausVerarbeiter->getErstenMausZustand(); maus != nullptr && mpView != nullptr;
        maus = mpMausVerarbeiter->getErstenMausZustand())
   {
     maus->setRelativeMausPosition(maus->getMausPosition());
     mpView->verteileMausEingabe(maus);
     mpMausVerarbeiter->loescheErstenMausZustand();
   }
-  mpView->verteileExklusiveTastaturEingabe(mpTastaturZustand.get());
-  if (mpTastaturZustand->getExklusiverNutzer() == nullptr)
-    mpView->verteileTastaturEingabe(mpTastaturZustand.get());
+  // One keyboard walk per key state that waited since the last frame, oldest first, so that taps faster
+  // than the frames are seen one by one; at most mcTastaturGaengeProFrame, the rest in the next frames.
+  for (int gaenge = 1; mpView != nullptr; ++gaenge)
+  {
+    mpView->verteileExklusiveTastaturEingabe(mpTastaturZustand.get());
+    if (mpView != nullptr && mpTastaturZustand->getExklusiverNutzer() == nullptr)
+      mpView->verteileTastaturEingabe(mpTastaturZustand.get());
+    if (!mpTastaturVerarbeiter->naechsterZustand() || gaenge >= mcTastaturGaengeProFrame)
+      break;
+  }
 }
 
 void CEingabe::verarbeiteDI()

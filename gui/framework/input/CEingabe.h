@@ -13,7 +13,8 @@ class ITastaturVerarbeiter;
 
 // The one way input reaches the views: it owns the mouse and keyboard handlers, lets them poll in
 // every pass of the message pump, and once per frame hands every queued mouse state (oldest first)
-// and then the keyboard state to the root view of the current screen. It registers itself as the one
+// and then every key state polled since the last frame (oldest first) to the root view of the current
+// screen. It registers itself as the one
 // input object of AEingabeKlient for its lifetime.
 class PAVRIN_API CEingabe
 {
@@ -43,6 +44,7 @@ public:
   static ITastaturVerarbeiter * getTastaturVerarbeiter() { return mpTastaturVerarbeiter; }
   CTastaturZustand * getTastaturZustand() const { return mpTastaturZustand.get(); }
 
+  static constexpr int mcTastaturGaengeProFrame = 16; // keyboard walks of one frame at most
   static IMausVerarbeiter * mpMausVerarbeiter; // owned by the living facade
   static ITastaturVerarbeiter * mpTastaturVerarbeiter; // owned by the living facade
 

@@ -16,7 +16,7 @@ CMausZustand::CMausZustand(const CMausZustand & vorlage)
     mRechts(vorlage.mRechts), mLinksGeaendert(vorlage.mLinksGeaendert), mMitteGeaendert(vorlage.mMitteGeaendert),
     mRechtsGeaendert(vorlage.mRechtsGeaendert), mLinkerDoppelKlick(vorlage.mLinkerDoppelKlick), mX(vorlage.mX),
     mY(vorlage.mY), mRad(vorlage.mRad), mRelativ(vorlage.mRelativ), mpViewDieEingabeHat(vorlage.mpViewDieEingabeHat),
-    mpTastatur(vorlage.mpTastatur)
+    mpViewLetzterKlick(vorlage.mpViewLetzterKlick), mpTastatur(vorlage.mpTastatur)
 {
   verbinde();
 }
@@ -37,6 +37,7 @@ CMausZustand & CMausZustand::operator=(const CMausZustand & vorlage)
   mRad = vorlage.mRad;
   mRelativ = vorlage.mRelativ;
   mpViewDieEingabeHat = vorlage.mpViewDieEingabeHat;
+  mpViewLetzterKlick = vorlage.mpViewLetzterKlick;
   mpTastatur = vorlage.mpTastatur;
   return *this;
 }
@@ -61,6 +62,8 @@ void CMausZustand::wennViewZerstoertWird(IView * view)
 {
   if (mpViewDieEingabeHat == view)
     mpViewDieEingabeHat = nullptr;
+  if (mpViewLetzterKlick == view)
+    mpViewLetzterKlick = nullptr;
 }
 
 bool CMausZustand::istSTRGGedrueckt() const

@@ -50,8 +50,13 @@ public:
   void setRelativeMausPosition(const CIntvector2D & position) { mRelativ = position; }
   IView * getViewDieEingabeHat() const { return mpViewDieEingabeHat; }
   void setViewDieEingabeHat(IView * view) { mpViewDieEingabeHat = view; }
-  // Only while the left button is up may another view become the holder.
-  bool darfDieEingabeSchonBekommen() const { return !mLinks; }
+  // Another view may become the holder while the left button is up, and with the state that presses it:
+  // a press belongs to what is under it, and a held button keeps the view that took its press.
+  bool darfDieEingabeSchonBekommen() const { return !mLinks || mLinksGeaendert; }
+  // The view that took the last left press (not owned, never dereferenced here): the second press of a
+  // double click belongs to it, wherever the pointer is.
+  IView * getViewLetzterKlick() const { return mpViewLetzterKlick; }
+  void setViewLetzterKlick(IView * view) { mpViewLetzterKlick = view; }
   // Clears the three change marks (not the double click).
   void reset();
 
@@ -64,6 +69,8 @@ public:
   void setLinksGeradeGeaendert(bool geaendert) { mLinksGeaendert = geaendert; }
   void setMitteGeradeGeaendert(bool geaendert) { mMitteGeaendert = geaendert; }
   void setRechtsGeradeGeaendert(bool geaendert) { mRechtsGeaendert = geaendert; }
+  // The mouse handler marks a left press that came soon after the last one and near it; the view tree
+  // keeps the mark only where the view that took that press takes this one too.
   void setLinkerDoppelKlick(bool doppelKlick) { mLinkerDoppelKlick = doppelKlick; }
 
   // Text form: the seven flags as J/N, position as fractions of the configured resolution, the wheel,
@@ -88,6 +95,7 @@ private:
   std::int32_t mRad = 0; // notches, -13..13
   CIntvector2D mRelativ; // relative to the view being served
   IView * mpViewDieEingabeHat = nullptr; // not owned, never dereferenced here
+  IView * mpViewLetzterKlick = nullptr; // not owned, never dereferenced here
   ITastaturVerarbeiter * mpTastatur = nullptr; // not owned
   std::unique_ptr<CEreignisBehandler1<CMausZustand, IView *>> mpZerstoerungsVerbindung;
 };

@@ -14,6 +14,9 @@ public:
 
   virtual void verarbeiteWndTastaturMsg(unsigned int nachricht, unsigned int wParam, long lParam) = 0;
   virtual void verarbeiteDITastatur() = 0;
+  // The views have had the current state: the next key state that waits becomes current (true), or,
+  // with none waiting, the current one stays and its typed text is spent (false).
+  virtual bool naechsterZustand() { return false; }
   virtual bool istTasteGedrueckt(int taste) = 0;
   // With `einmal` a held key is reported once until its first key is released.
   virtual bool wurdeTasteGeradeGedrueckt(int taste, bool einmal) = 0;

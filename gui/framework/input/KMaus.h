@@ -15,4 +15,5 @@ public:
   static constexpr std::uint32_t mcDefaultDoppelKlickGrenzGeschwindigkeit = 300; // ms, for an unusable setting
   static constexpr std::uint32_t mcMinDoppelKlickGrenzGeschwindigkeit = 100;
   static constexpr std::uint32_t mcMaxDoppelKlickGrenzGeschwindigkeit = 2000;
+  static constexpr int mcDoppelKlickAbstand = 4; // pixels either way the second press of a double click may lie off the first
 };

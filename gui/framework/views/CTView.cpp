@@ -366,15 +366,24 @@ bool CTView::delegiereMausEingabeOhneAbfrage(CMausZustand * maus)
   if (mWillDieEingabeHaben)
   {
     IView * halter = maus->getViewDieEingabeHat();
-    if (halter != this)
+    IView * neu = halter;
+    if (maus->wurdeLinkeMausTasteGedrueckt())
     {
-      // The holder hears that the mouse is elsewhere (a held button cancels its press) even while the
-      // held left button keeps it the holder.
-      if (halter != nullptr)
-        halter->eingabeIstWeg();
-      if (maus->darfDieEingabeSchonBekommen())
-        maus->setViewDieEingabeHat(this);
+      // The second press of a double click stays with the view that took the first, also when that
+      // view stepped aside and left the map beneath the pointer.
+      IView * erster = maus->getViewLetzterKlick();
+      const bool zweiterKlick = maus->istLinkeMausTasteDoppeltGeklickt() && erster != nullptr;
+      neu = zweiterKlick ? erster : this;
+      maus->setLinkerDoppelKlick(zweiterKlick);
+      maus->setViewLetzterKlick(neu);
     }
+    else if (maus->darfDieEingabeSchonBekommen())
+      neu = this;
+    // The holder hears that the mouse is elsewhere (a held button cancels its press) even while the
+    // held left button keeps it the holder.
+    if (halter != this && halter != nullptr)
+      halter->eingabeIstWeg();
+    maus->setViewDieEingabeHat(neu);
   }
   return false;
 }

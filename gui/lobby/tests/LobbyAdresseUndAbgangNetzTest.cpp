@@ -47,19 +47,19 @@ protected:
       return fehler;
     chatte(mcGruss);
     if (!warteAuf([] { return chatHat(alleGruesse()); }, 30000, 3))
-      return 14;
+      return KProzessEnde::mcChatUnvollstaendig;
     // The host's chat names who joined.
     if (!chatHat({CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Greta"),
                   CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Gast2")}))
-      return 17;
+      return KProzessEnde::mcChatOhneBeitritt;
     // The second guest's seat is free again once he has gone.
     if (!warteAuf([lobby] { return lobby->getSpinSpieler(2)->getAktuellenWert().getText() == "Frei"; }, 30000, 3))
-      return 15;
+      return KProzessEnde::mcSitzNichtWiederFrei;
     if (!warteAufMarke("gesehen1"))
-      return 16;
+      return KProzessEnde::mcMarkeFehlt;
     if (!warteAuf([] { return chatHat({CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler gegangen", "Gast2")}); },
                   30000, 3))
-      return 18;
+      return KProzessEnde::mcChatOhneAbgang;
     gehe();
     return 0;
   }
@@ -71,23 +71,23 @@ protected:
     klicke(*steuerung, *menue.getSchalterIPAdresse());
     auto * adressen = dynamic_cast<CIPAdresseMenue *>(menue.getUnterMenue());
     if (adressen == nullptr)
-      return 40;
+      return KProzessEnde::mcGastOhneAdressMenue;
     tippe(*adressen->getEingabeFeld(), L"127.0.0.1");
     directPlay8Einstellungen().suchPort = port;
     klicke(*steuerung, *adressen->getKnopfBeitreten());
     CIPVerbindungsScreen * screen = versuche(adressen->getVerbindungsScreen());
     if (screen == nullptr)
-      return 41;
+      return KProzessEnde::mcGastNichtVerbunden;
     if (!meldeBeigetreten(schreibEnde))
-      return 42;
+      return KProzessEnde::mcGastBeitrittNichtGemeldet;
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby] { return sitzt(lobby, "Greta", mcAdressGaeste); }, 30000, 3))
-      return 44;
+      return KProzessEnde::mcGastSitztNicht;
     if (!gruesse())
-      return 45;
+      return KProzessEnde::mcChatUnvollstaendig;
     // The keys went to the chat, not to the address field behind the lobby.
     if (adressen->getEingabeFeld()->getEingabeText() != L"127.0.0.1" || adressen->getIPs() != std::list<std::string>{"127.0.0.1"})
-      return 46;
+      return KProzessEnde::mcTastenNichtImChat;
     std::ofstream(marke("gegruesst1")) << 1;
     // The second guest goes: his seat shows free and nameless here as on the host's screen.
     auto frei = [lobby] {
@@ -96,7 +96,7 @@ protected:
              CHelfer::wstring2string(sitz->getBeschriftungsText()) != "Gast2";
     };
     if (!warteAuf(frei, 30000, 3))
-      return 47;
+      return KProzessEnde::mcSitzNichtWiederFrei;
     std::ofstream(marke("gesehen1")) << 1;
     gehe();
     return 0;
@@ -110,14 +110,14 @@ protected:
       return fehler;
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby] { return sitzt(lobby, "Gast2", mcAdressGaeste); }, 30000, 3))
-      return 50;
+      return KProzessEnde::mcGastSitztNicht;
     if (!gruesse())
-      return 51;
+      return KProzessEnde::mcChatUnvollstaendig;
     if (!warteAufMarke("gegruesst1"))
-      return 52;
+      return KProzessEnde::mcMarkeFehlt;
     klicke(*steuerung, *lobby->getKnopfZurueck());
     if (lobby->istSichtbar())
-      return 53;
+      return KProzessEnde::mcLobbyBleibtOffen;
     gehe();
     return 0;
   }

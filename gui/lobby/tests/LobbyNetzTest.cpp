@@ -18,6 +18,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace
 {
 class LobbyNetzTest : public CLobbyLoopbackTestBasis
@@ -31,6 +34,7 @@ protected:
     CSLNetzwerk::starten(*sitzung);
     return *sitzung;
   }
+  std::filesystem::path gastGesehen() const { return wurzel().pfad() / "gast_gesehen"; }
   CMultiPlayerMenue & oeffneMenue()
   {
     baueSteuerung();
@@ -48,30 +52,33 @@ protected:
     klicke(*steuerung, *menue.getSchalterSpielErstellen());
     auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
     if (erstellen == nullptr || erstellen->getKapitelAnzeiger()->getSzenarioKnopf(0) == nullptr)
-      return 10;
+      return KProzessEnde::mcHostOhneErstellenMenue;
     klicke(*steuerung, *erstellen->getKapitelAnzeiger()->getSzenarioKnopf(0));
     auto * lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger());
     if (lobby == nullptr || lobby->getStatus() != "Game created.")
-      return 11;
+      return KProzessEnde::mcHostOhneLobby;
     if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }))
-      return 12;
+      return KProzessEnde::mcHostNichtImNetz;
     const std::uint16_t port = sitzung.getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
-      return 13;
+      return KProzessEnde::mcHostPortNichtGemeldet;
     if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1; }, 10000))
-      return 14;
+      return KProzessEnde::mcGaesteSitzenNicht;
     if (CNetzwerkSpieler::getNetzwerkSpielerListe().begin()->second->getNamen() != "Karl")
-      return 15;
+      return KProzessEnde::mcGastNameFalsch;
+    // The guest leaves only once the host has seen him: on a busy machine his coming and going
+    // could otherwise both fall between two looks of the host.
+    std::ofstream(gastGesehen()) << 1;
     if (!warteAuf([] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 0; }, 10000))
-      return 16;
+      return KProzessEnde::mcGastGehtNicht;
     // Back ends the session; another entry hosts a new one.
     klicke(*steuerung, *lobby->getKnopfZurueck());
     if (lobby->istSichtbar())
-      return 17;
+      return KProzessEnde::mcLobbyBleibtOffen;
     klicke(*steuerung, *erstellen->getKapitelAnzeiger()->getSzenarioKnopf(1));
     lobby = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger());
     if (lobby == nullptr || lobby->getStatus() != "Game created.")
-      return 18;
+      return KProzessEnde::mcHostZweiteLobbyFehlt;
     steuerung.reset();
     CSLNetzwerk::beenden();
     return 0;
@@ -84,7 +91,7 @@ protected:
 TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
 {
   const SHostProzess prozess = starteHostProzess([this](int schreibEnde) { return hoste(schreibEnde); }, 15000);
-  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
+  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(prozess.code);
 
   wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
   directPlay8Einstellungen().suchPort = prozess.port;
@@ -108,6 +115,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
   EXPECT_TRUE(warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 2; }));
   EXPECT_EQ(screen->getSpielerInfo().getName(), "Karl");
+  EXPECT_TRUE(warteAuf([this] { return std::filesystem::exists(gastGesehen()); }, 30000, 3)) << "der Host sah den Gast nicht";
 
   klicke(*steuerung, *lobby->getKnopfZurueck());
   screen->tick(1100);
@@ -115,5 +123,5 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   EXPECT_FALSE(screen->istSichtbar());
 
   const int code = warteAufProzessEnde(prozess.kind);
-  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << code;
+  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << KProzessEnde::text(code);
 }

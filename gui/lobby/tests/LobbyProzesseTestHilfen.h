@@ -57,12 +57,7 @@ protected:
     std::ostringstream aus;
     aus.imbue(std::locale::classic());
     aus << CSLSimulation::getSimulationsObjekt();
-    std::string text = aus.str();
-    const std::string lokal = "\nLokalerSpieler (";
-    const std::string netz = "\nNetzwerkSpieler (";
-    for (std::size_t stelle = text.find(lokal); stelle != std::string::npos; stelle = text.find(lokal, stelle))
-      text.replace(stelle, lokal.size(), netz);
-    return text;
+    return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(aus.str());
   }
 
   // Starts this process's session under the player's name and opens the multi-player menu.
@@ -122,38 +117,38 @@ protected:
 
   // A guest named `name` opens the server list, connects to the host at `port` and tells the
   // parent through `schreibEnde` (closed after) that the next guest may write its own name file.
-  // 0 and the connection screen, or the exit code of the step that failed (40..42).
+  // 0 and the connection screen, or the exit code (KProzessEnde) of the step that failed.
   int gehtInsNetz(const std::string & name, std::uint16_t port, int schreibEnde, CIPVerbindungsScreen *& screen)
   {
     CMultiPlayerMenue & menue = oeffneMenue(name);
     klicke(*steuerung, *menue.getSchalterServerListe());
     auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
     if (liste == nullptr)
-      return 40;
+      return KProzessEnde::mcGastOhneServerliste;
     screen = verbinde(*liste, port);
     if (screen == nullptr)
-      return 41;
-    return meldeBeigetreten(schreibEnde) ? 0 : 42;
+      return KProzessEnde::mcGastNichtVerbunden;
+    return meldeBeigetreten(schreibEnde) ? 0 : KProzessEnde::mcGastBeitrittNichtGemeldet;
   }
 
   // The host "Hanna" creates a game on the first scenario, sends its port through `schreibEnde`
-  // and waits until `gaeste` guests sit. 0 and the lobby, or the exit code of the failed step (10..13).
+  // and waits until `gaeste` guests sit. 0 and the lobby, or the exit code (KProzessEnde) of the failed step.
   int hosteBisAlleSitzen(int gaeste, int schreibEnde, CMultiPlayerSzenarioAnzeiger *& lobby)
   {
     CMultiPlayerMenue & menue = oeffneMenue("Hanna");
     klicke(*steuerung, *menue.getSchalterSpielErstellen());
     auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
     if (erstellen == nullptr)
-      return 10;
+      return KProzessEnde::mcHostOhneErstellenMenue;
     lobby = oeffneLobby(*erstellen);
     if (lobby == nullptr)
-      return 11;
+      return KProzessEnde::mcHostOhneLobby;
     const std::uint16_t port = mpSitzung->getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
-      return 12;
+      return KProzessEnde::mcHostPortNichtGemeldet;
     CMultiPlayerSzenarioAnzeiger * offen = lobby;
     if (!warteAuf([offen, gaeste] { return alleSitzen(offen, gaeste); }, 30000, 3))
-      return 13;
+      return KProzessEnde::mcGaesteSitzenNicht;
     return 0;
   }
 
@@ -281,7 +276,7 @@ protected:
         return host(schreibEnde);
       },
       20000);
-    ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << prozess.code;
+    ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(prozess.code);
     std::vector<pid_t> kinder{prozess.kind};
     for (int i = 1; i <= gaeste; ++i)
     {
@@ -305,7 +300,7 @@ protected:
     for (std::size_t i = 0; i < kinder.size(); ++i)
     {
       const int code = warteAufProzessEnde(kinder[i]);
-      EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << code << " ab:\n"
+      EXPECT_EQ(code, 0) << "Teilnehmer " << i << " brach mit Code " << KProzessEnde::text(code) << " ab:\n"
                          << lies(datei(static_cast<int>(i)) + ".log");
     }
   }

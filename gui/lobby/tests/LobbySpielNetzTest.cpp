@@ -74,32 +74,32 @@ protected:
     klicke(*steuerung, *menue.getSchalterSpielErstellen());
     auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
     if (erstellen == nullptr || erstellen->getKapitelAnzeiger()->getSzenarioKnopf(0) == nullptr)
-      return 10;
+      return KProzessEnde::mcHostOhneErstellenMenue;
     CMultiPlayerSzenarioAnzeiger * lobby = oeffneLobby(*erstellen);
     if (lobby == nullptr)
-      return 11;
+      return KProzessEnde::mcHostOhneLobby;
     if (!warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 3))
-      return 12;
+      return KProzessEnde::mcHostNichtImNetz;
     const std::uint16_t port = mpSitzung->getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
-      return 13;
+      return KProzessEnde::mcHostPortNichtGemeldet;
     // The three guests fill seats 2 to 4.
     if (!warteAuf([lobby] { return alleSitzen(lobby, mcVierGaeste); }, 30000, 3))
-      return 14;
+      return KProzessEnde::mcGaesteSitzenNicht;
     if (!lobby->getKnopfStarten()->istAusgegraut())
-      return 15;
+      return KProzessEnde::mcStartNichtGesperrt;
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
     if (!warteAuf([] { return chatVollstaendig(true); }, 30000, 3))
-      return gibAuf(16);
+      return gibAuf(KProzessEnde::mcChatUnvollstaendig);
     if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
-      return 17;
+      return KProzessEnde::mcNichtAlleBereit;
     klicke(*steuerung, *lobby->getKnopfStarten());
     if (!steuerung->istFertig())
-      return 18;
+      return KProzessEnde::mcSpielStartetNicht;
     if (ASpieler::getSpielerListe().size() != 1 + mcVierGaeste)
-      return 19;
+      return KProzessEnde::mcSpielerZahlFalsch;
     if (!spieleUndSchreibe(datei(0)))
-      return 20;
+      return KProzessEnde::mcSpielNichtGeschrieben;
     gehe(alleGeschrieben(1 + mcVierGaeste));
     return 0;
   }
@@ -113,36 +113,36 @@ protected:
     klicke(*steuerung, *menue.getSchalterServerListe());
     auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
     if (liste == nullptr || !warteAuf([liste] { return liste->getZeilen().size() == 1; }, 20000, 3))
-      return 40;
+      return KProzessEnde::mcGastOhneServerliste;
     klicke(*steuerung, *liste->getKnopfVerbinden());
     CIPVerbindungsScreen * screen = liste->getVerbindungsScreen();
     if (screen == nullptr)
-      return 41;
+      return KProzessEnde::mcGastOhneVerbindungsScreen;
     screen->tick(1);
     screen->tick(1001);
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (lobby == nullptr)
-      return 42;
+      return KProzessEnde::mcGastNichtVerbunden;
     // The name file is shared by all processes: the next guest writes its own only now.
     const char fertig = 1;
     if (write(schreibEnde, &fertig, 1) != 1)
-      return 49;
+      return KProzessEnde::mcGastBeitrittNichtGemeldet;
     close(schreibEnde);
     if (!warteAuf([lobby, &name] { return sitzt(lobby, name, mcVierGaeste); }, 30000, 3))
-      return gibAuf(43);
+      return gibAuf(KProzessEnde::mcGastSitztNicht);
     // Everybody is in once the host says hello.
     if (!warteAuf([] { return !CMultiPlayerMenue::getChatFenster()->getZeilen().empty(); }, 30000, 3))
-      return gibAuf(44);
+      return gibAuf(KProzessEnde::mcHostGruesstNicht);
     bestaetige(menue, *CMultiPlayerMenue::getChatFenster()->getEingabe(), L"Hallo");
     if (!warteAuf([] { return chatVollstaendig(false); }, 30000, 3))
-      return gibAuf(45);
+      return gibAuf(KProzessEnde::mcChatUnvollstaendig);
     klicke(*steuerung, *lobby->getBereitSchalter());
     if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return 46;
+      return KProzessEnde::mcSpielStartetNicht;
     if (ASpieler::getSpielerListe().size() != 1 + mcVierGaeste)
-      return 47;
+      return KProzessEnde::mcSpielerZahlFalsch;
     if (!spieleUndSchreibe(datei(nummer)))
-      return 48;
+      return KProzessEnde::mcSpielNichtGeschrieben;
     gehe(alleGeschrieben(1 + mcVierGaeste));
     return 0;
   }

@@ -152,18 +152,18 @@ protected:
       letzter->getEreignisAenderungWert().feuern(2);
     }
     if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
-      return 14;
+      return KProzessEnde::mcNichtAlleBereit;
     klicke(*steuerung, *lobby->getKnopfStarten());
     if (!steuerung->istFertig() || !spieleSchritte(12))
-      return 15;
+      return KProzessEnde::mcSpielStartetNicht;
     zeigeSpiel();
     const std::string vorher = sitze();
     setzeMarke("spielt0");
     if (!pruefeAbschied(0, vorher, "Gast2", L"Gast2 hat das Spiel verlassen."))
-      return 16;
+      return KProzessEnde::mcAbschiedNichtGesehen;
     // The host leaves once the guest who stays has seen the first one go.
     if (!spieleBisMarke("gesehen1"))
-      return 17;
+      return KProzessEnde::mcMarkeFehlt;
     verlasse();
     return 0;
   }
@@ -176,32 +176,32 @@ protected:
       return fehler;
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby, &name] { return sitzt(lobby, name, 2); }, 30000, 3))
-      return 43;
+      return KProzessEnde::mcGastSitztNicht;
     klicke(*steuerung, *lobby->getBereitSchalter());
     if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return 44;
+      return KProzessEnde::mcSpielStartetNicht;
     if (!spieleSchritte(12))
-      return 45;
+      return KProzessEnde::mcSpieltNicht;
     zeigeSpiel();
     const std::string vorher = sitze();
     if (nummer == 2)
     {
       // Leaves the running game once everybody plays.
       if (!spieleBisMarke("spielt0") || !spieleBisMarke("spielt1"))
-        return 46;
+        return KProzessEnde::mcMarkeFehlt;
       verlasse();
       return 0;
     }
     setzeMarke("spielt1");
     if (!pruefeAbschied(1, vorher, "Gast2", L"Gast2 hat das Spiel verlassen."))
-      return 47;
+      return KProzessEnde::mcAbschiedNichtGesehen;
     setzeMarke("gesehen1");
     if (!pruefeAbschied(2, alsVerlassen(vorher, "Gast2"), "Hanna",
                         L"Der Host Hanna hat das Spiel verlassen. Sie spielen allein weiter."))
-      return 48;
+      return KProzessEnde::mcHostAbschiedNichtGesehen;
     // Alone now: the game no longer waits for anybody.
     if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() || CSLSimulation::istPausiert())
-      return 49;
+      return KProzessEnde::mcNetzBleibtNachAbschied;
     verlasse();
     return 0;
   }

@@ -65,13 +65,13 @@ protected:
     setzeMarke("beide");
     auto nurNochEiner = [lobby] { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() == 1 && netzSitze(lobby) == 1; };
     if (!warteAuf(nurNochEiner, 30000, 3))
-      return 14;
+      return KProzessEnde::mcGastGehtNicht;
     if (portFrei(port))
-      return 15;
+      return KProzessEnde::mcPortSchonFrei;
     if (!verlasseMenue())
-      return 16;
+      return KProzessEnde::mcMenueNichtVerlassen;
     if (!portFrei(port) || CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
-      return 17;
+      return KProzessEnde::mcPortBleibtBelegt;
     gehe();
     return 0;
   }
@@ -83,13 +83,13 @@ protected:
     if (const int fehler = gehtInsNetz("Gast" + std::to_string(nummer), port, schreibEnde, screen))
       return fehler;
     if (!warteAufMarke("beide"))
-      return 43;
+      return KProzessEnde::mcMarkeFehlt;
     if (nummer == 2)
     {
       if (!verlasseMenue())
-        return 44;
+        return KProzessEnde::mcMenueNichtVerlassen;
       if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
-        return 45;
+        return KProzessEnde::mcNetzBleibt;
       gehe();
       return 0;
     }
@@ -101,7 +101,7 @@ protected:
              screen->getNachricht()->getText() == L"Der Host hat das Spiel geschlossen.";
     };
     if (!warteAuf(gesagt, 15000, 3))
-      return 46;
+      return KProzessEnde::mcSchliessenNichtGemeldet;
     gehe();
     return 0;
   }

@@ -54,30 +54,30 @@ protected:
     klicke(*steuerung, *menue.getSchalterSpielErstellen());
     auto * erstellen = dynamic_cast<CSpielErstellenMenue *>(menue.getUnterMenue());
     if (erstellen == nullptr || erstellen->getKapitelAnzeiger()->getSzenarioKnopf(0) == nullptr)
-      return 10;
+      return KProzessEnde::mcHostOhneErstellenMenue;
     CMultiPlayerSzenarioAnzeiger * lobby = oeffneLobby(*erstellen);
     if (lobby == nullptr || !warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 3))
-      return 11;
+      return KProzessEnde::mcHostOhneLobby;
     const std::uint16_t port = mpSitzung->getLokalerPort();
     if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
-      return 12;
+      return KProzessEnde::mcHostPortNichtGemeldet;
     if (!warteAuf([lobby] { return alleSitzen(lobby, mcGaeste); }, 30000, 3))
-      return 13;
+      return KProzessEnde::mcGaesteSitzenNicht;
     // The start key of the film strip behind the lobby must not choose the entry again.
     const int gemacht = erstellen->getKapitelAnzeiger()->getAnzahlErstellterAnzeiger();
     druecke(SStartTaste::starten);
     if (erstellen->getKapitelAnzeiger()->getAnzahlErstellterAnzeiger() != gemacht ||
         erstellen->getKapitelAnzeiger()->getSzenarioAnzeiger() != lobby || !lobby->istSichtbar())
-      return 14;
+      return KProzessEnde::mcStarttasteWaehltNeu;
     // Nor may it have cost the guests their seats. A window of time, watched with the messages
     // served: a slow machine can only shorten what it sees, never fail a sound game.
     warteAuf([] { return false; }, 500, 3);
     if (!alleSitzen(lobby, mcGaeste))
-      return 15;
+      return KProzessEnde::mcGaesteVerlierenSitze;
     // Closing the lobby ends the session for the guests.
     klicke(*steuerung, *lobby->getKnopfZurueck());
     if (lobby->istSichtbar())
-      return 16;
+      return KProzessEnde::mcLobbyBleibtOffen;
     // Every guest has been told before the new lobby opens.
     auto alleErfahren = [this] {
       for (int i = 1; i <= mcGaeste; ++i)
@@ -86,21 +86,21 @@ protected:
       return true;
     };
     if (!warteAuf(alleErfahren, 30000, 3))
-      return 24;
+      return KProzessEnde::mcGaesteNichtInformiert;
     // The name file is shared with the guests, who write theirs only once the new lobby is open.
     wurzel().schreibe("benutzer/config/SpielerName.Dat", "Hanna");
     lobby = oeffneLobby(*erstellen);
     if (lobby == nullptr || !warteAuf([] { return CSLNetzwerk::getAnzahlNetzwerkSpieler() == 1; }, 20000, 3))
-      return 17;
+      return KProzessEnde::mcHostZweiteLobbyFehlt;
     // One player, the host, and nobody of the first lobby.
     if (ASpieler::getSpielerListe().size() != 1)
-      return 18;
+      return KProzessEnde::mcAlteSpielerBleiben;
     {
       std::ofstream aus(ordner() / "port2");
       aus << mpSitzung->getLokalerPort() << '\n';
     }
     if (!warteAuf([lobby] { return alleSitzen(lobby, mcGaeste); }, 40000, 3))
-      return 19;
+      return KProzessEnde::mcGaesteSitzenNichtWieder;
     // Three players on four seats: the last one is closed.
     if (TSpinButton<CText> * letzter = lobby->getSpinSpieler(mcGaeste + 1))
     {
@@ -109,14 +109,14 @@ protected:
     }
     chatte(L"abc");
     if (!warteAuf([] { return chatHat(alleGruesse()); }, 30000, 3))
-      return 20;
+      return KProzessEnde::mcChatUnvollstaendig;
     if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
-      return 21;
+      return KProzessEnde::mcNichtAlleBereit;
     klicke(*steuerung, *lobby->getKnopfStarten());
     if (!steuerung->istFertig())
-      return 22;
+      return KProzessEnde::mcSpielStartetNicht;
     if (!spieleUndSchreibe(datei(0)))
-      return 23;
+      return KProzessEnde::mcSpielNichtGeschrieben;
     gehe(alleGeschrieben(1 + mcGaeste));
     return 0;
   }
@@ -129,18 +129,18 @@ protected:
     klicke(*steuerung, *menue.getSchalterServerListe());
     auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
     if (liste == nullptr)
-      return 40;
+      return KProzessEnde::mcGastOhneServerliste;
     CIPVerbindungsScreen * screen = verbinde(*liste, port);
     if (screen == nullptr)
-      return 41;
+      return KProzessEnde::mcGastNichtVerbunden;
     // The name file is shared by all processes: the next guest writes its own only now.
     const char fertig = 1;
     if (write(schreibEnde, &fertig, 1) != 1)
-      return 42;
+      return KProzessEnde::mcGastBeitrittNichtGemeldet;
     close(schreibEnde);
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby, &name] { return sitzt(lobby, name, mcGaeste); }, 30000, 3))
-      return 43;
+      return KProzessEnde::mcGastSitztNicht;
     // The host closes the lobby: the screen says so, and its button leads back to the list.
     std::uint32_t takt = 2000;
     const std::wstring geschlossen = L"Der Host hat das Spiel geschlossen.";
@@ -149,13 +149,13 @@ protected:
       return screen->getSpielJoinenAnzeiger() == nullptr && screen->getNachricht()->getText() == geschlossen;
     };
     if (!warteAuf(gesagt, 30000, 3) || screen->getKnopfAbbrechen() == nullptr || !screen->istSichtbar())
-      return 44;
+      return KProzessEnde::mcSchliessenNichtGemeldet;
     std::ofstream(ordner() / ("zu" + std::to_string(nummer))) << 1;
     if (CMultiPlayerMenue::getChatFenster()->istSichtbar())
-      return 45;
+      return KProzessEnde::mcChatBleibtSichtbar;
     klicke(*steuerung, *screen->getKnopfAbbrechen());
     if (screen->istSichtbar())
-      return 46;
+      return KProzessEnde::mcVerbindungsScreenBleibt;
     // The host's new lobby.
     std::uint16_t port2 = 0;
     auto portDa = [this, &port2] {
@@ -163,30 +163,30 @@ protected:
       return static_cast<bool>(ein >> port2) && port2 != 0;
     };
     if (!warteAuf(portDa, 30000, 3))
-      return 47;
+      return KProzessEnde::mcZweiterPortFehlt;
     // The name file is shared: the guests join again one after the other, each under its own name.
     const std::filesystem::path vorgaenger = ordner() / ("drin" + std::to_string(nummer - 1));
     if (nummer > 1 && !warteAuf([&vorgaenger] { return std::filesystem::exists(vorgaenger); }, 30000, 3))
-      return 53;
+      return KProzessEnde::mcMarkeFehlt;
     wurzel().schreibe("benutzer/config/SpielerName.Dat", name);
     screen = verbinde(*liste, port2);
     if (screen == nullptr)
-      return 48;
+      return KProzessEnde::mcGastNichtWiederVerbunden;
     std::ofstream(ordner() / ("drin" + std::to_string(nummer))) << name;
     lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby, &name] { return sitzt(lobby, name, mcGaeste); }, 30000, 3))
-      return 49;
+      return KProzessEnde::mcGastSitztNichtWieder;
     // Everybody is in once the host says hello: a line sent earlier would miss a later guest.
     if (!warteAuf([] { return chatHat({L"Hanna: abc"}); }, 30000, 3))
-      return 54;
+      return KProzessEnde::mcHostGruesstNicht;
     chatte(L"abc");
     if (!warteAuf([] { return chatHat(alleGruesse()); }, 30000, 3))
-      return 50;
+      return KProzessEnde::mcChatUnvollstaendig;
     klicke(*steuerung, *lobby->getBereitSchalter());
     if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return 51;
+      return KProzessEnde::mcSpielStartetNicht;
     if (!spieleUndSchreibe(datei(nummer)))
-      return 52;
+      return KProzessEnde::mcSpielNichtGeschrieben;
     gehe(alleGeschrieben(1 + mcGaeste));
     return 0;
   }

@@ -1,6 +1,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CUText.h"
 #include "foundation/Textumwandlung.h"
+#include "foundation/ZufallSimu.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioGruppe.h"
@@ -14,10 +15,15 @@
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <locale>
+#include <regex>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -41,6 +47,13 @@ protected:
   {
     knopf.getEreignisAenderungSchaltZustand().feuern(true);
     knopf.getEreignisAenderungSchaltZustand().feuern(false);
+  }
+  static std::string zufallText()
+  {
+    std::ostringstream aus;
+    aus.imbue(std::locale::classic());
+    schreibeZufallSimu(aus);
+    return aus.str();
   }
   static std::wstring zeilenText(CSpielLadenAnzeiger & s, int zeile)
   {
@@ -249,6 +262,21 @@ TEST_F(CSpielLadenTest, BeschaedigterSpielstandWirdGanzAbgelehnt)
     return std::string(text).erase(anfang, text.find('\n', stelle) + 1 - anfang);
   };
   const std::size_t mapGroesse = map + 7;
+  // The exit edge of the first building node of the staff-access graph on the rail of an edge into
+  // that node: refused, the half-read game once crashed in its teardown removing the building's node.
+  std::string zweiKanten;
+  {
+    const std::size_t graph = text.find("FusswegeAngestellte\n{");
+    ASSERT_NE(graph, std::string::npos);
+    const std::string rest = text.substr(graph);
+    std::smatch knoten;
+    ASSERT_TRUE(std::regex_search(rest, knoten, std::regex("\nk#([0-9]+) \\([^)]*\\) +#[1-9][0-9]* ")));
+    std::smatch hin;
+    std::smatch weg;
+    ASSERT_TRUE(std::regex_search(rest, hin, std::regex("\nv#[0-9]+ \\(k#[0-9]+  -> k#" + knoten[1].str() + "  (#[0-9]+) ")));
+    ASSERT_TRUE(std::regex_search(rest, weg, std::regex("\nv#[0-9]+ \\(k#" + knoten[1].str() + "  -> k#[0-9]+  (#[0-9]+) ")));
+    zweiKanten = std::string(text).replace(graph + static_cast<std::size_t>(weg.position(1)), weg[1].length(), hin[1].str());
+  }
   struct SFall
   {
     const char * name;
@@ -259,6 +287,7 @@ TEST_F(CSpielLadenTest, BeschaedigterSpielstandWirdGanzAbgelehnt)
     {"Urlauberliste ohne {", std::string(text).erase(urlauberListe + 2, 1)},
     {"ein Urlauber fehlt", ohneZeile(urlauberListe + 6)},
     {"Flughafen fehlt", ohneZeile(flughafen)},
+    {"Schiene unter zwei Kanten im Angestelltengraph", zweiKanten},
   };
 
   // The page lists the saves it finds when it is made; each case then writes the second file anew.
@@ -272,11 +301,15 @@ TEST_F(CSpielLadenTest, BeschaedigterSpielstandWirdGanzAbgelehnt)
     spielstand("B_kaputt.sav", fall.text);
     s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(1));
     CLogMitschnitt log;
+    const std::string zufallVorher = zufallText();
     loslassen(*s->getKnopfStarten());
     EXPECT_FALSE(CSLSimulation::istInitialisiert());
     EXPECT_FALSE(s->istGestartet());
     EXPECT_FALSE(steuerung->istFertig());
     EXPECT_TRUE(ASpieler::getSpielerListe().empty()) << "the players the file brought go with it";
+    EXPECT_TRUE(CWegeKnoten::getAlleKnoten().empty() && CWegeKante::getKantenListe().empty())
+      << "the path objects the file brought go with it";
+    EXPECT_EQ(zufallText(), zufallVorher) << "the random streams stand as the menu left them";
     const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
     EXPECT_NE(meldung.find("B_kaputt.sav: Block "), std::string::npos) << meldung;
     EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;

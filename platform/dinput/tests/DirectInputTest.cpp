@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,15 @@ struct SDirectInputUmgebung
     di->Release();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+  // The keyboard, acquired.
+  IDirectInputDevice8 * tastatur()
+  {
+    IDirectInputDevice8 * geraet = nullptr;
+    EXPECT_EQ(di->CreateDevice(GUID_SysKeyboard, &geraet, nullptr), DI_OK);
+    geraet->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
+    geraet->Acquire();
+    return geraet;
   }
   IDirectInputDevice8 * maus(DWORD puffer)
   {
@@ -198,10 +209,7 @@ TEST(DirectInputTest, KlickHinterVollemPufferGehtNichtVerloren)
 TEST(DirectInputTest, TastaturNachPlattformScancodes)
 {
   SDirectInputUmgebung u;
-  IDirectInputDevice8 * tastatur = nullptr;
-  ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
-  tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
-  tastatur->Acquire();
+  IDirectInputDevice8 * tastatur = u.tastatur();
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.scancode = SDL_SCANCODE_Z; // the key right of left Shift on a German keyboard: "Y"
@@ -250,7 +258,7 @@ TEST(DirectInputTest, GetippterTextZwischenZweiAbfragen)
 }
 
 // The keyboard state as a reader that samples once per frame sees it: every press shows as the key
-// down for at least one read, however short, and each press once. A script of what happens between
+// down for at least one read, however short, and each press once, in the order of the presses. A script of what happens between
 // the reads: 'd' key down, 'r' a held key's repeat, 'u' key up, '|' one read; the expected reads in
 // order, '1' for down.
 TEST(DirectInputTest, JederDruckZeigtSichEinmalAuchZwischenZweiAbfragen)
@@ -267,16 +275,13 @@ TEST(DirectInputTest, JederDruckZeigtSichEinmalAuchZwischenZweiAbfragen)
     {"d|ud||u|", "1010"},    // let go and pressed again between two reads that see it down
     {"dudu||||", "1010"},    // two taps within one frame: two presses, one after the other
     {"drrr||u|", "110"},     // repeats of a held key are no presses
-    {"dududududu|||||||||", "101010000"}, // a burst is held to three presses
+    {"dududududu|||||||||||", "10101010100"}, // a burst of five taps is five presses
     {"|u|", "00"},           // a release without a press
   };
   for (const SFall & fall : faelle)
   {
     SDirectInputUmgebung u;
-    IDirectInputDevice8 * tastatur = nullptr;
-    ASSERT_EQ(u.di->CreateDevice(GUID_SysKeyboard, &tastatur, nullptr), DI_OK);
-    tastatur->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND);
-    tastatur->Acquire();
+    IDirectInputDevice8 * tastatur = u.tastatur();
     std::string gelesen;
     for (const char * c = fall.ablauf; *c != 0; ++c)
     {
@@ -296,4 +301,61 @@ TEST(DirectInputTest, JederDruckZeigtSichEinmalAuchZwischenZweiAbfragen)
     EXPECT_EQ(gelesen, fall.erwartet) << fall.ablauf;
     tastatur->Release();
   }
+}
+
+// Keys tapped one after the other are never down in one read, a chord is, and text keeps its place
+// between the keys (a letter, then Backspace): a reader that reads until nothing changes has it all.
+TEST(DirectInputTest, TastenUndTextInDerReihenfolgeIhrerEreignisse)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * tastatur = u.tastatur();
+  const auto taste = [](SDL_Scancode code, bool unten) {
+    SDL_Event e{};
+    e.type = unten ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    schiebeEreignis(e);
+  };
+  const auto text = [](const char * utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
+    schiebeEreignis(e);
+  };
+  // Ctrl tapped, then S tapped; then Ctrl held with S (a chord); then "a" typed and taken back.
+  taste(SDL_SCANCODE_LCTRL, true);
+  taste(SDL_SCANCODE_LCTRL, false);
+  taste(SDL_SCANCODE_S, true);
+  taste(SDL_SCANCODE_S, false);
+  taste(SDL_SCANCODE_LCTRL, true);
+  taste(SDL_SCANCODE_S, true);
+  taste(SDL_SCANCODE_S, false);
+  taste(SDL_SCANCODE_LCTRL, false);
+  taste(SDL_SCANCODE_A, true);
+  text("a");
+  taste(SDL_SCANCODE_A, false);
+  taste(SDL_SCANCODE_BACKSPACE, true);
+  taste(SDL_SCANCODE_BACKSPACE, false);
+  std::vector<std::string> lesungen;
+  BYTE vorher[256] = {};
+  for (int i = 0; i < 20; ++i)
+  {
+    BYTE tasten[256];
+    ASSERT_EQ(tastatur->GetDeviceState(sizeof(tasten), tasten), DI_OK);
+    std::wstring getippt;
+    ASSERT_EQ(tastatur->holeGetippterText(getippt), DI_OK);
+    if (std::memcmp(tasten, vorher, sizeof(tasten)) == 0 && getippt.empty())
+      break;
+    std::memcpy(vorher, tasten, sizeof(tasten));
+    std::string lesung;
+    for (const auto & [code, name] : {std::pair{DIK_LCONTROL, 'C'}, std::pair{BYTE{0x1F}, 'S'}, std::pair{BYTE{0x1E}, 'A'},
+                                      std::pair{BYTE{0x0E}, 'B'}})
+      if (tasten[code] == 0x80)
+        lesung += name;
+    for (wchar_t c : getippt)
+      lesung += "+" + std::string(1, static_cast<char>(c));
+    lesungen.push_back(lesung.empty() ? "-" : lesung);
+  }
+  const std::vector<std::string> erwartet{"C", "-", "S", "-", "CS", "-", "A+a", "-", "B", "-"};
+  EXPECT_EQ(lesungen, erwartet);
+  tastatur->Release();
 }

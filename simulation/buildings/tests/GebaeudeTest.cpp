@@ -451,13 +451,13 @@ TEST_F(GebaeudeTest, StrandQuoteAusserhalbDesStrandes)
 }
 
 // The conflict surcharge with the factor of the constants file: an ordinary factor gives the
-// surcharge it always gave, one far beyond reason the largest an int holds instead of whatever the
-// conversion of a too large number makes of it (on this machine a negative surcharge, paid out).
+// surcharge it always gave; one far beyond reason, or below 0, is refused by the constants' rule and
+// the built-in factor holds (never a negative surcharge, paid out).
 TEST(GebaeudeKonfliktAufschlagTest, FaktorAusDerKonstantenDatei)
 {
   CTestDatenWurzel wurzel;
   for (const auto & [faktor, aufschlag] : std::vector<std::pair<std::string, int>>{
-         {"0.05", 100}, {"100000000000", std::numeric_limits<int>::max()}, {"-100000000000", 0}})
+         {"0.05", 100}, {"100000000000", 100}, {"-100000000000", 100}, {"0.1", 200}})
   {
     wurzel.schreibe(KKonstanten::getDateiName(), "int\n{\n}\nfloat\n{\nGebaeudeKonfliktFelderUnterhaltsWert = " + faktor +
                                                    "\n}\n");

@@ -4,6 +4,7 @@
 #include "simulation/core/CEreignisKarte.h"
 #include "simulation/core/CEreignisKarteTyp0.h"
 #include "simulation/core/CEreignisKarteTyp2.h"
+#include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CEreignisKartenInitDaten.h"
 #include "simulation/core/CNachrichtenEreignisKarte.h"
 #include "simulation/core/tests/CTestSimulation.h"
@@ -154,4 +155,34 @@ TEST(SimulationsKlientTest, BeideZugaengeZeigenAufDieselbeSimulation)
   }
   EXPECT_FALSE(ASimulationsKlientIntern::existiertSimulation());
   EXPECT_FALSE(ASimulationsKlientExtern::existiertSimulation());
+}
+
+// The deck's numbers are held to their rules: a card whose steps or chance lie outside is refused with
+// the file, its line and the rule, and the deck ends there; the cards before it stay.
+TEST(CEreignisKarteTest, StapelLehntZahlenAusserhalbIhrerRegelMitZeileAb)
+{
+  struct SFall
+  {
+    const char * karte;
+    const char * regel;
+  };
+  const SFall faelle[] = {
+    {"0 Regen -5 60000 60 9000 n.txt", "Ereigniskarte 2: der frueheste Schritt -5 liegt nicht zwischen 0 und 100000000"},
+    {"0 Regen 10 99999999999 60 9000 n.txt",
+     "Ereigniskarte 2: der spaeteste Schritt 99999999999 liegt nicht zwischen 0 und 100000000"},
+    {"0 Regen 10 20 250 9000 n.txt", "Ereigniskarte 2: die Wahrscheinlichkeit 250 liegt nicht zwischen 0 und 100"},
+    {"0 Regen 10 20 60 4294967295 n.txt", "Ereigniskarte 2: die Dauer 4294967295 liegt nicht zwischen 0 und 100000000"},
+  };
+  CTestDatenWurzel wurzel;
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.karte);
+    wurzel.schreibe("stapel.dat", std::string("0 Sonne 10 11 100 7 n.txt\n") + fall.karte + "\n-1\n");
+    CLogMitschnitt log;
+    CEreignisKartenFabrik stapel;
+    stapel.initialisiereStapel((wurzel.pfad() / "stapel.dat").string());
+    EXPECT_EQ(stapel.getStapel().size(), 1u) << "the card before the broken one stays";
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "stapel.dat: Block Ereigniskarten, Zeile 2: " + std::string(fall.regel)))
+      << log.zeile(CLog::EStufe::Fehler, "");
+  }
 }

@@ -7,6 +7,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/guests/CUrlauberMetaTyp.h"
+#include "simulation/guests/CUrlauberMixtur.h"
 
 #include <gtest/gtest.h>
 
@@ -385,4 +386,108 @@ TEST(KampagneLeseTest, KampagneOhneNamenWirdAbgelehnt)
   CKampagne kampagne;
   EXPECT_FALSE(ein >> kampagne);
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "ohne Namen"));
+}
+
+// Every number of a scenario file is held to its rule as it is read: one outside is refused with the
+// file, its line and the rule, and the scenario is left out of its chapter (never played with a
+// guest mix that allocates without bound or start money the arithmetic cannot hold). The shipped
+// scenario files are read by KapitelLiestJedeSzenarioDatei... and the runner's tests.
+TEST_F(KampagneTest, ZahlenAusserhalbIhrerRegelLehnenDasSzenarioMitDateiUndZeileAb)
+{
+  const std::vector<std::string> vorlage = {
+    "TypSzenario \"Regel\" \"Text\" \"Aufgabe\" %Szenarien%s.dat.map LeererDateiname",
+    "{ UrlauberKomfort3 30 UrlauberKomfort3Wachstum 2 Flugtage { Mo 1 Di 1 } Familien3 40 }",
+    "Gold Siegbedingungen: { Spielzeit = 10  Urlauber = N 0 J 150  Bilanzsumme = 5000  }",
+    "Silber Siegbedingungen: { Wochengewinn = -300  } Bronze Siegbedingungen: { }",
+    "{ StartGeldGesamt 5000 }",
+    "# AnzahlBauarbeiter 1 4",
+    "# NeueUrlauberMixtur 8",
+    "{ UrlauberKomfort3 30 Flugtage { Mo 1 } }"};
+  struct SFall
+  {
+    const char * alt;
+    const char * neu;
+    int zeile;
+    const char * regel;
+  };
+  const SFall faelle[] = {
+    {"UrlauberKomfort3 30", "UrlauberKomfort3 4294967296", 2,
+     "Urlaubermixtur: UrlauberKomfort3 4.29497e+09 liegt nicht zwischen 0 und 10000"},
+    {"UrlauberKomfort3Wachstum 2", "UrlauberKomfort3Wachstum -4", 2,
+     "Urlaubermixtur: UrlauberKomfort3Wachstum -4 liegt nicht zwischen 0 und 1000"},
+    {"Mo 1 Di", "Mo 1e39 Di", 2, "Urlaubermixtur: der Flugtag Mo"},
+    {"Familien3 40", "Familien3 250", 2, "Urlaubermixtur: Familien3 250 liegt nicht zwischen 0 und 100"},
+    {"Spielzeit = 10", "Spielzeit = 4294967295", 3, "Siegbedingung Spielzeit 4294967295 liegt nicht zwischen 0 und 5200"},
+    {"J 150", "J -5", 3, "Siegbedingung Urlauber: die Anzahl -5 liegt nicht zwischen 0 und 1000000"},
+    {"Bilanzsumme = 5000", "Bilanzsumme = -2147483648", 3,
+     "Siegbedingung Bilanzsumme -2147483648 liegt nicht zwischen -100000000 und 100000000"},
+    {"Wochengewinn = -300", "Wochengewinn = zehn", 4, "Siegbedingung Wochengewinn ist keine Zahl"},
+    {"StartGeldGesamt 5000", "StartGeldGesamt -2147483648", 5,
+     "Szenario Regel: StartGeldGesamt -2147483648 liegt nicht zwischen 0 und 100000000"},
+    {"AnzahlBauarbeiter 1 4", "AnzahlBauarbeiter 1 4294967296", 6,
+     "Szenario Regel: AnzahlBauarbeiter (bis) 4294967296 liegt nicht zwischen -1 und 1000"},
+    {"NeueUrlauberMixtur 8", "NeueUrlauberMixtur 99999", 7,
+     "Szenario Regel: die Woche der neuen Urlaubermixtur 99999 liegt nicht zwischen 0 und 5200"},
+    {"{ UrlauberKomfort3 30 Flugtage { Mo 1 } }", "{ UrlauberKomfort3 30000 Flugtage { Mo 1 } }", 8,
+     "Urlaubermixtur: UrlauberKomfort3 30000 liegt nicht zwischen 0 und 10000"},
+  };
+  const auto schreibe = [&](const SFall * fall) {
+    std::string text;
+    bool ersetzt = fall == nullptr;
+    for (std::size_t i = 0; i < vorlage.size(); ++i)
+    {
+      std::string zeile = vorlage[i];
+      const std::size_t stelle = fall ? zeile.find(fall->alt) : std::string::npos;
+      if (stelle != std::string::npos && static_cast<int>(i) + 1 == fall->zeile)
+      {
+        zeile.replace(stelle, std::string(fall->alt).size(), fall->neu);
+        ersetzt = true;
+      }
+      text += zeile + "\n";
+    }
+    EXPECT_TRUE(ersetzt);
+    mWurzel.schreibe("global/data/szenarien/s.dat", text);
+    mWurzel.schreibe("global/data/szenarien/s.dat.map", "StrandWelt\n4\n");
+  };
+  const auto lies = [] {
+    std::istringstream ein("\"Kapitel\" \"Text\" LeererDateiname {\n%Szenarien%s.dat Gold\n}\n");
+    return CKapitel(ein);
+  };
+  schreibe(nullptr);
+  {
+    CLogMitschnitt log;
+    const CKapitel kapitel = lies();
+    ASSERT_EQ(kapitel.getAnzahlSzenarien(), 1u) << "the file as written keeps every rule";
+    // (This root has no guest meta types: the share of one is read and then said to have none.)
+    EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "Zeile")) << log.zeile(CLog::EStufe::Fehler, "Zeile");
+    EXPECT_EQ(kapitel.getSzenarioBeschreibung(0).getStartGeld(0), 5000);
+  }
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.neu);
+    schreibe(&fall);
+    CLogMitschnitt log;
+    const CKapitel kapitel = lies();
+    EXPECT_EQ(kapitel.getAnzahlSzenarien(), 0u);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei global/data/szenarien/s.dat: Block Szenario, Zeile " +
+                                                      std::to_string(fall.zeile) + ": " + fall.regel))
+      << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Szenario %Szenarien%s.dat abgelehnt"));
+  }
+}
+
+// A guest class grows by its weekly growth but never beyond what may be allocated, however long the
+// game runs.
+TEST(UrlauberMixturWachstumTest, WachstumBleibtUnterDerGrenzeEinerKlasse)
+{
+  std::istringstream ein("{ UrlauberKomfort3 9000 UrlauberKomfort3Wachstum 1000 UrlauberKomfort5Wachstum 1000 "
+                         "Flugtage { Mo 1 } }");
+  CUrlauberMixtur mixtur(ein);
+  for (int woche = 0; woche < 5200; ++woche)
+  {
+    mixtur.werteUrlauberWachstumAus();
+    ASSERT_LE(mixtur.getUrlauberKomfort3(), CUrlauberMixtur::mcMaxUrlauberJeKlasse) << woche;
+    ASSERT_LE(mixtur.getUrlauberKomfort5(), CUrlauberMixtur::mcMaxUrlauberJeKlasse) << woche;
+  }
+  EXPECT_EQ(mixtur.getUrlauberKomfort3(), CUrlauberMixtur::mcMaxUrlauberJeKlasse);
 }

@@ -488,8 +488,11 @@ TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
   CLogMitschnitt log;
   pruefeNeuGelesen(erwartet);
   for (const auto & [name, wert] : unbrauchbar)
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string(KKonstanten::getDateiName()) + ": " + name + " = "))
+  {
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string(KKonstanten::getDateiName()) + ", Zeile ")) << name;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, ": " + name + " " + std::to_string(wert) + " liegt nicht zwischen"))
       << name;
+  }
   EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "AnspruchErniedrigungsWahrscheinlichkeit"));
   KKonstanten::zuruecksetzen();
 }

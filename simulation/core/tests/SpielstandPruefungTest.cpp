@@ -21,10 +21,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <locale>
+#include <random>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -179,4 +184,187 @@ TEST_F(SpielstandPruefungTest, ListenOhneAnzahlLadenWieBisher)
   EXPECT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("alt.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
   EXPECT_EQ(simulation().getUrlauberFabrik().getProduktListe().size(), 5u);
   EXPECT_EQ(simulation().getBauarbeiterFabrik().getProduktListe().size(), 1u);
+}
+
+namespace
+{
+// One seeded damage of the path-system block of a save: identities swapped between graphs, rails,
+// edges and nodes standing twice, an edge on another edge's rail, references renamed, lines cut or
+// swapped. The text outside the block stays.
+class CWegeSystemSchaden
+{
+public:
+  explicit CWegeSystemSchaden(const std::string & text)
+  {
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);)
+      mZeilen.push_back(zeile);
+    for (std::size_t i = 0; i < mZeilen.size(); ++i)
+    {
+      if (mZeilen[i] == "WegeSystem [")
+        mAnfang = i + 1;
+      else if (mAnfang != 0 && mEnde == 0 && mZeilen[i] == "Map:")
+        mEnde = i;
+      for (const char * graph : {"Fahrbahnen", "FusswegeUrlauber", "FusswegeAngestellte", "Luftwege"})
+        if (mAnfang != 0 && mEnde == 0 && mZeilen[i] == graph)
+          mGraphen.push_back(i);
+    }
+  }
+
+  bool istBrauchbar() const { return mAnfang != 0 && mEnde > mAnfang && mGraphen.size() == 4; }
+
+  // The damaged text and what was done, for the trace.
+  std::pair<std::string, std::string> beschaedige(unsigned saat) const
+  {
+    std::mt19937 zufall(saat);
+    std::vector<std::string> zeilen = mZeilen;
+    const auto wahl = [&](std::size_t von, std::size_t bis) {
+      return std::uniform_int_distribution<std::size_t>(von, bis - 1)(zufall);
+    };
+    // A line of the range [von, bis) that opens with `anfang`, or bis when none does.
+    const auto zeileMit = [&](const std::string & anfang, std::size_t von, std::size_t bis) {
+      std::vector<std::size_t> treffer;
+      for (std::size_t i = von; i < bis; ++i)
+        if (zeilen[i].rfind(anfang, 0) == 0)
+          treffer.push_back(i);
+      return treffer.empty() ? bis : treffer[wahl(0, treffer.size())];
+    };
+    const auto graph = [&](std::size_t n) {
+      return std::pair(mGraphen[n], n + 1 < mGraphen.size() ? mGraphen[n + 1] : mEnde);
+    };
+    const auto kennung = [](const std::string & zeile) { return zeile.substr(0, zeile.find(' ')); };
+    std::string was;
+    switch (wahl(0, 8))
+    {
+    case 0: // a node or an edge takes the identity of one of another graph
+    {
+      const std::string art = wahl(0, 2) == 0 ? "k#" : "v#";
+      const std::size_t a = wahl(0, 4);
+      const std::size_t b = (a + 1 + wahl(0, 3)) % 4;
+      const std::size_t ziel = zeileMit(art, graph(a).first, graph(a).second);
+      const std::size_t quelle = zeileMit(art, graph(b).first, graph(b).second);
+      if (ziel == graph(a).second || quelle == graph(b).second)
+        return beschaedige(saat + 1000);
+      was = "Kennung " + kennung(zeilen[ziel]) + " wird " + kennung(zeilen[quelle]);
+      zeilen[ziel] = kennung(zeilen[quelle]) + zeilen[ziel].substr(zeilen[ziel].find(' '));
+      break;
+    }
+    case 1: // a rail, an edge or a node record twice
+    case 2:
+    {
+      const char * arten[] = {"Schiene( ", "v#", "k#"};
+      const std::string art = arten[wahl(0, 3)];
+      const std::size_t zeile = zeileMit(art, mAnfang, mEnde);
+      if (zeile == mEnde)
+        return beschaedige(saat + 1000);
+      const std::size_t laenge = art == "Schiene( " ? 1 : 2;
+      was = "doppelt: " + zeilen[zeile].substr(0, 40);
+      zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(zeile + laenge), zeilen.begin() + static_cast<std::ptrdiff_t>(zeile),
+                    zeilen.begin() + static_cast<std::ptrdiff_t>(zeile + laenge));
+      break;
+    }
+    case 3: // an edge on the rail of another edge of its graph
+    {
+      const auto [von, bis] = graph(wahl(0, 4));
+      const std::size_t a = zeileMit("v#", von, bis);
+      const std::size_t b = zeileMit("v#", von, bis);
+      if (a == bis || a == b)
+        return beschaedige(saat + 1000);
+      const std::regex schiene("^(v#[0-9]+ \\(k#[0-9]+  -> k#[0-9]+  )(#[0-9]+)");
+      std::smatch treffer;
+      if (!std::regex_search(zeilen[b], treffer, schiene))
+        return beschaedige(saat + 1000);
+      was = "Schiene von " + zeilen[b].substr(0, 40) + " auch unter " + zeilen[a].substr(0, 40);
+      zeilen[a] = std::regex_replace(zeilen[a], schiene, "$1" + treffer[2].str(), std::regex_constants::format_first_only);
+      break;
+    }
+    case 4: // a reference renamed to another identity the block names
+    case 5:
+    {
+      const std::regex name("#[0-9]+");
+      const std::size_t zeile = wahl(mAnfang, mEnde);
+      const std::size_t andere = wahl(mAnfang, mEnde);
+      std::smatch alt;
+      std::smatch neu;
+      if (!std::regex_search(zeilen[zeile], alt, name) || !std::regex_search(zeilen[andere], neu, name))
+        return beschaedige(saat + 1000);
+      was = "Verweis " + alt.str() + " wird " + neu.str() + " in: " + zeilen[zeile].substr(0, 40);
+      zeilen[zeile].replace(static_cast<std::size_t>(alt.position()), alt.str().size(), neu.str());
+      break;
+    }
+    case 6: // a line cut out
+    {
+      const std::size_t zeile = wahl(mAnfang, mEnde);
+      was = "ohne: " + zeilen[zeile].substr(0, 40);
+      zeilen.erase(zeilen.begin() + static_cast<std::ptrdiff_t>(zeile));
+      break;
+    }
+    default: // a line swapped with the next
+    {
+      const std::size_t zeile = wahl(mAnfang, mEnde - 1);
+      was = "getauscht: " + zeilen[zeile].substr(0, 40);
+      std::swap(zeilen[zeile], zeilen[zeile + 1]);
+      break;
+    }
+    }
+    std::string text;
+    for (const std::string & zeile : zeilen)
+      text += zeile + '\n';
+    return {text, was};
+  }
+
+private:
+  std::vector<std::string> mZeilen;
+  std::size_t mAnfang = 0;
+  std::size_t mEnde = 0;
+  std::vector<std::size_t> mGraphen;
+};
+} // namespace
+
+// Real saves damaged in the path system in many seeded ways each load or are refused, and never
+// crash: a refused one is taken down by its owners alone, and the game running before the load
+// goes on exactly as it was. A loaded one runs and writes itself.
+TEST_F(SpielstandPruefungTest, BeschaedigteWegeSystemeLadenOderWerdenAbgelehnt)
+{
+  starteStrand();
+  for (int i = 0; i < 200; ++i)
+    simulation().schritt();
+  const std::string gut = pfad("gut.sav");
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(gut));
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(gut)) << CSpielstandPruefung::getLetzteAblehnung();
+  const std::string vorher = spielText();
+  const CWegeSystemSchaden schaden(mWurzel.lies("gut.sav"));
+  ASSERT_TRUE(schaden.istBrauchbar());
+
+  // FERIANT_SCHAEDEN sets the number of damaged saves (the sanitizer build's entry plays fewer).
+  const char * anzahlText = std::getenv("FERIANT_SCHAEDEN");
+  const unsigned anzahl = anzahlText != nullptr ? static_cast<unsigned>(std::strtoul(anzahlText, nullptr, 10)) : 60u;
+  unsigned abgelehnt = 0;
+  for (unsigned saat = 1; saat <= anzahl; ++saat)
+  {
+    const auto [text, was] = schaden.beschaedige(saat);
+    SCOPED_TRACE("Saat " + std::to_string(saat) + ": " + was);
+    mWurzel.schreibe("kaputt.sav", text);
+    bool geladen = false;
+    {
+      CLogMitschnitt log;
+      geladen = CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav"));
+    }
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    if (!geladen)
+    {
+      ++abgelehnt;
+      const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+      EXPECT_NE(meldung.find(": Block "), std::string::npos) << meldung;
+      EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
+      ASSERT_TRUE(spielText() == vorher) << "the running game goes on as it was";
+      continue;
+    }
+    for (int i = 0; i < 20; ++i)
+      simulation().schritt();
+    (void)spielText();
+    ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(gut)) << CSpielstandPruefung::getLetzteAblehnung();
+    ASSERT_TRUE(spielText() == vorher);
+  }
+  EXPECT_GT(abgelehnt, anzahl / 2) << "the damage reaches the path system's rules";
 }

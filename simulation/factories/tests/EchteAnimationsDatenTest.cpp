@@ -2,6 +2,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/TestOrdner.h"
 #include "graphics/CAnimationsTaktVerbindung.h"
 #include "graphics/CAnimationsTyp.h"
 #include "graphics/CQuilbeckManager.h"
@@ -38,8 +39,6 @@ class EchteAnimationsDatenTest : public ::testing::Test
 protected:
   EchteAnimationsDatenTest() : mVorher(std::filesystem::current_path())
   {
-    std::string muster = (std::filesystem::temp_directory_path() / "feriant-cache-XXXXXX").string();
-    mCache = ::mkdtemp(muster.data()) ? muster : std::filesystem::temp_directory_path().string();
     std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
@@ -54,8 +53,6 @@ protected:
     CAnimationsTaktVerbindung::vergesseEntlassene();
     CPfadeVerzeichnis::zuruecksetzen();
     std::filesystem::current_path(mVorher);
-    std::error_code fehler;
-    std::filesystem::remove_all(mCache, fehler);
   }
 
   static std::set<std::string> rezeptBilder()
@@ -82,7 +79,8 @@ protected:
   }
 
   std::filesystem::path mVorher;
-  std::string mCache;
+  CTestOrdner mCacheOrdner{"feriant-cache"};
+  std::string mCache = mCacheOrdner.pfad().string();
   std::unique_ptr<CQuilbeckManager> mpQuilbeck = std::make_unique<CQuilbeckManager>();
   CMap mMap{CIntvector2D(8, 8)};
 };

@@ -181,3 +181,26 @@ TEST_F(SchienenTest, FabrikMeldetSchienenUndResetBehaeltDieTypen)
   mFabrik.mEreignisProduktWurdeErstellt.abmelden(&erstellt);
   mFabrik.mEreignisProduktWirdRecycled.abmelden(&recycelt);
 }
+
+// A rail's points are held to the fields around its own: a coordinate far beyond is refused with the
+// file, its line and the rule, and reading stops there.
+TEST_F(SchienenTest, PunktWeitAusserhalbDesFeldesWirdMitZeileAbgelehnt)
+{
+  for (const auto & [punkt, regel] : std::vector<std::pair<std::string, std::string>>{
+         {"(99999999999,66)", "Schienentyp Weit: x 1e+11 liegt nicht zwischen -1000 und 1000"},
+         {"(37.5,-5000)", "Schienentyp Weit: y -5000 liegt nicht zwischen -1000 und 1000"},
+         {"(nan,2)", ""}})
+  {
+    SCOPED_TRACE(punkt);
+    std::istringstream ein(cp1252("{ Weg laufen { (1,2)@90\xC2\xB0 }\n Weit laufen { (1,2)@0\xC2\xB0 " + punkt +
+                                  "@0\xC2\xB0 } }"));
+    CLogMitschnitt log;
+    EXPECT_FALSE(mFabrik.ladePrototypen(ein, "schienentypen.dat"));
+    EXPECT_EQ(mFabrik.getPrototyp("Weit"), nullptr);
+    if (!regel.empty())
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei schienentypen.dat: Block Schienentypen, Zeile 2: " + regel));
+    }
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Eintrag \"Weit\" bricht ab"));
+  }
+}

@@ -187,8 +187,8 @@ TEST_F(MobilBewegungTest, SchrittReihenfolgeAussetzenUndRecycelt)
   delete c;
 }
 
-// The save block: every entry with its index and its references; reading ignores the indices,
-// drops references to no live object and stops at the end of a cut-off block.
+// The save block: every entry with its index and its references; reading outside a save's checks
+// ignores the indices, drops references to no live object and stops at the end of a cut-off block.
 TEST_F(MobilBewegungTest, SpeicherBlock)
 {
   CBewegungsTestMobil a(mTyp, mSystem.mUrlauber), b(mTyp, mSystem.mUrlauber);

@@ -5,6 +5,7 @@
 #include "foundation/CEreignisVerbindung2.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 #include "simulation/core/tests/CTestSimulation.h"
 #include "simulation/mobiles/CMobilFabrikRegistratur.h"
@@ -237,4 +238,39 @@ TEST_F(AngestelltenFabrikTest, ArbeitgeberUndAusserGefecht)
   EXPECT_FALSE(animateur->istAusserGefechtGesetzt());
   animateur->wennAngekommen();
   EXPECT_TRUE(animateur->istWartend()) << "back to its own arrival: just made, it starts waiting";
+}
+
+// The staff file's numbers are held to their rules: the builder's effectiveness of -2147483648 (or a
+// speed beyond a field a step) is refused with the file, its line and the rule, and that type is not
+// taken.
+TEST_F(AngestelltenFabrikTest, ZahlenAusserhalbIhrerRegelWerdenMitDateiUndZeileAbgelehnt)
+{
+  CTestDatenWurzel wurzel;
+  wurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg",
+                  "{\n%AngestelltenFabrikDatei% = data/angestellte/angestelltenfabrik.dat\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  for (const auto & [bauarbeiter, regel] : std::vector<std::pair<std::string, std::string>>{
+         {"Bauarbeiter J N N 2  { }  Bauarbeiter -2147483648 Bus_Pauschal",
+          "Zeile 2: Angestelltentyp Bauarbeiter: die Effektivitaet -2147483648 liegt nicht zwischen 1 und 100"},
+         {"Bauarbeiter J N N 2  { }  Bauarbeiter 0 Bus_Pauschal",
+          "Zeile 2: Angestelltentyp Bauarbeiter: die Effektivitaet 0 liegt nicht zwischen 1 und 100"},
+         {"Bauarbeiter J N N 99  { }  Bauarbeiter 1 Bus_Pauschal",
+          "Zeile 2: Mobiltyp Bauarbeiter: die Geschwindigkeit 99 liegt nicht zwischen 0 und 64"}})
+  {
+    SCOPED_TRACE(bauarbeiter);
+    wurzel.schreibe("global/data/angestellte/angestelltenfabrik.dat",
+                    "{\n" + bauarbeiter + "\n}\n{ }\n{ Animateur J N N 2  { }  Animateur 1 Bus_Pauschal }\n{ }\n");
+    CBauarbeiterFabrik bauarbeiterFabrik;
+    CBeraterFabrik berater;
+    CAnimateurFabrik animateure;
+    CSpionFabrik spione;
+    CLogMitschnitt log;
+    CAngestelltenFabrikDatei::lade(bauarbeiterFabrik, berater, animateure, spione);
+    EXPECT_EQ(bauarbeiterFabrik.getAnzahlPrototypen(), 0);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler,
+                             "Datei global/data/angestellte/angestelltenfabrik.dat: Block Angestelltentypen, " + regel))
+      << log.zeile(CLog::EStufe::Fehler, "");
+  }
+  CPfadeVerzeichnis::zuruecksetzen();
 }

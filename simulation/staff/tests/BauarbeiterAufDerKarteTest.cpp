@@ -210,3 +210,39 @@ TEST_F(BauarbeiterAufDerKarteTest, BaustelleOhneWegWirdAbgelehntOderGemeldet)
   ASSERT_TRUE(amFlughafen.istAmGebaeudeBauen()) << "after " << schritte << " steps";
   EXPECT_FALSE(amFlughafen.findetKeinenWegZurBaustelle());
 }
+
+// Water on his field sends a builder on his way to the nearest office of his player, his order
+// still held. Wherever that happens on his walk he must set out for the site again from the
+// office and build it, never stand there for good under "Geht zur Baustelle".
+class BauarbeiterUmgeleitetTest : public ABauarbeiterSpielTest
+{
+protected:
+  void pruefeUmleitungNach(int schritte)
+  {
+    baueWelt();
+    const CGebaeudeTyp & hotel = fabrik().getPrototyp("Strandhotel");
+    ISpieler & spieler = ersterSpieler();
+    ASSERT_EQ(spieler.getFeriantenInformationenListe().size(), 1u);
+    CTestBefehlsVermittlerSchleife vermittler(&spieler);
+    CSimulationsBefehlAngestelltenEinstellen(&spieler, "Bauarbeiter").schickeAb();
+    CBauarbeiter & bauarbeiter = *spieler.getAngestelltenPool()->getBauarbeiter().front();
+    CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, hotelAnker(), hotel);
+    ASSERT_TRUE(befehl.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
+    befehl.schickeAb();
+    laufeBis([] { return false; }, schritte);
+    ASSERT_TRUE(bauarbeiter.istAufDemWegZumGebaeudeBauen());
+    bauarbeiter.geheZurNaechstenEigenenTIOderWerdeEntlassen();
+    const int gelaufen = laufeBis([&] { return bauarbeiter.istAmGebaeudeBauen(); });
+    ASSERT_TRUE(bauarbeiter.istAmGebaeudeBauen()) << "still " << bauarbeiter.getZustandsBeschreibung() << " after "
+                                                   << gelaufen << " steps";
+    laufeBis([&] { return CBaustelle::getAnzahlBaustellen() == 0; }, 60000);
+    EXPECT_EQ(CBaustelle::getAnzahlBaustellen(), 0);
+    EXPECT_TRUE(map().getFeld(hotelAnker())->getGebaeude().getGebaeudeTyp().istHotel());
+  }
+};
+
+// At the order, a few steps into his walk, and on the way's middle and last part.
+TEST_F(BauarbeiterUmgeleitetTest, BeimAuftrag) { pruefeUmleitungNach(0); }
+TEST_F(BauarbeiterUmgeleitetTest, NachDreiSchritten) { pruefeUmleitungNach(3); }
+TEST_F(BauarbeiterUmgeleitetTest, UnterWegs) { pruefeUmleitungNach(12); }
+TEST_F(BauarbeiterUmgeleitetTest, KurzVorDerBaustelle) { pruefeUmleitungNach(25); }

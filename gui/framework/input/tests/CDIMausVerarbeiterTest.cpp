@@ -1,6 +1,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CWindowsRegistry.h"
 #include "gui/framework/input/CDIMausVerarbeiter.h"
+#include "gui/framework/input/KMaus.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 
 #include <SDL.h>
@@ -132,7 +133,7 @@ TEST_F(CDIMausVerarbeiterTest, DruckenUndLoslassenInEinerAbfrageSindZweiZustaend
   EXPECT_EQ(z[1].getMausPositionX(), 406);
 }
 
-TEST_F(CDIMausVerarbeiterTest, DoppelklickNurInDerZeitUndBeimSelbenHalter)
+TEST_F(CDIMausVerarbeiterTest, DoppelklickNurInDerZeitUndNaheBeimErstenDruck)
 {
   CWindowsRegistry::setzeMausDoppelklickZeit(250);
   CDIMausVerarbeiter & m = neu();
@@ -159,13 +160,28 @@ TEST_F(CDIMausVerarbeiterTest, DoppelklickNurInDerZeitUndBeimSelbenHalter)
   m.verarbeiteDIMaus();
   z = abholen();
   EXPECT_FALSE(z[0].wurdeLinkeMausTasteDoppeltGeklickt());
-  // Quick, but another view holds the input at the second press.
+  // Quick, but another view holds the input at the second press: still marked, since which view takes
+  // a press is for the view tree to say when it hands the press out (a poll may hold several clicks).
   m.setViewDieEingabeHat(&b);
   knopf(SDL_BUTTON_LEFT, true);
   knopf(SDL_BUTTON_LEFT, false);
   m.verarbeiteDIMaus();
   z = abholen();
-  EXPECT_FALSE(z[0].wurdeLinkeMausTasteDoppeltGeklickt());
+  EXPECT_TRUE(z[0].wurdeLinkeMausTasteDoppeltGeklickt());
+  // Quick, but away from the first press: two clicks.
+  SDL_Delay(260);
+  for (const int x : {10, 10 + KMaus::mcDoppelKlickAbstand + 1})
+  {
+    zeigeAuf(x, 10);
+    knopf(SDL_BUTTON_LEFT, true);
+    knopf(SDL_BUTTON_LEFT, false);
+    m.verarbeiteDIMaus();
+    z = abholen();
+    ASSERT_FALSE(z.empty());
+    EXPECT_FALSE(z.back().istLinkeMausTasteGedrueckt());
+    for (const CMausZustand & zustand : z)
+      EXPECT_FALSE(zustand.wurdeLinkeMausTasteDoppeltGeklickt()) << x;
+  }
   // A setting out of range falls back to 300 ms.
   maus.reset();
   for (int wert : {50, 5000, -1})

@@ -50,7 +50,12 @@ protected:
     mWurzel.schreibe("t.txt", tasten);
     return tastatur->ladeTastaturbelegung(CDateiName(std::string("n.txt")), CDateiName(std::string("t.txt")));
   }
-  void poll() { tastatur->verarbeiteDITastatur(); }
+  // A frame's turn: the views have had the last state, then the program polls.
+  void poll()
+  {
+    tastatur->naechsterZustand();
+    tastatur->verarbeiteDITastatur();
+  }
 
   CTestDatenWurzel mWurzel{};
   IDirectInput8A * di = nullptr;
@@ -245,4 +250,41 @@ TEST_F(CDITastaturVerarbeiterTest, KaputteDateienEndenOhneSchleife)
   EXPECT_EQ(lade("1E A", viele), 1023);
   EXPECT_EQ(lade("", ""), 0);
   EXPECT_EQ(lade("zz", "Eins A"), 1);
+}
+
+// Taps faster than the frames, several keys one after the other and a burst of one key, polled between
+// frames once or several times: the views, walked once per waiting state as the input facade does,
+// see each press once, in order, and never two keys tapped one after the other down together.
+TEST_F(CDITastaturVerarbeiterTest, TapsSchnellerAlsDieFramesZaehlenEinzeln)
+{
+  lade("01 ESC 1E A 1F S 1D CL FF X", "A A ;\nS S ;\nStrgS CL S ;\nENDEDERLOGISCHENTASTEN\n");
+  for (int polls = 1; polls <= 3; ++polls)
+  {
+    tastatur->reset();
+    std::string gesehen;
+    // Twelve taps of A, then A, S; then Ctrl tapped before S (no chord); then the chord Ctrl+S.
+    std::vector<std::pair<SDL_Scancode, bool>> folge;
+    for (int i = 0; i < 12; ++i)
+      folge.insert(folge.end(), {{SDL_SCANCODE_A, true}, {SDL_SCANCODE_A, false}});
+    folge.insert(folge.end(), {{SDL_SCANCODE_A, true}, {SDL_SCANCODE_A, false}, {SDL_SCANCODE_S, true},
+                               {SDL_SCANCODE_S, false}, {SDL_SCANCODE_LCTRL, true}, {SDL_SCANCODE_LCTRL, false},
+                               {SDL_SCANCODE_S, true}, {SDL_SCANCODE_S, false}, {SDL_SCANCODE_LCTRL, true},
+                               {SDL_SCANCODE_S, true}, {SDL_SCANCODE_S, false}, {SDL_SCANCODE_LCTRL, false}});
+    for (const auto & [code, unten] : folge)
+      druecke(code, unten);
+    for (int i = 0; i < polls; ++i)
+      tastatur->verarbeiteDITastatur();
+    // The frames: one walk per waiting state.
+    for (int frame = 0; frame < 40; ++frame)
+      do
+      {
+        if (tastatur->wurdeTasteGeradeGedrueckt(1, true))
+          gesehen += 'a';
+        if (tastatur->wurdeTasteGeradeGedrueckt(2, true))
+          gesehen += 's';
+        if (tastatur->wurdeTasteGeradeGedrueckt(3, true))
+          gesehen += 'S';
+      } while (tastatur->naechsterZustand());
+    EXPECT_EQ(gesehen, std::string(13, 'a') + "ssS") << polls << " polls";
+  }
 }

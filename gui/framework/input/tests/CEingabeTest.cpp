@@ -39,8 +39,10 @@ public:
   void loescheErstenMausZustand() override
   {
     IView * halter = schlange.front().getViewDieEingabeHat();
+    IView * klick = schlange.front().getViewLetzterKlick();
     schlange.pop_front();
     (schlange.empty() ? aktuell : schlange.front()).setViewDieEingabeHat(halter);
+    (schlange.empty() ? aktuell : schlange.front()).setViewLetzterKlick(klick);
   }
   void setViewDieEingabeHat(IView * view) override { aktuell.setViewDieEingabeHat(view); }
   void setZulaessigerMausBereich(const CRechteck & r) override { bereich = r; }
@@ -49,15 +51,20 @@ public:
   void klickeLinks(CIntvector2D) override {}
   void klickeRechts(CIntvector2D) override {}
   // Queues a state at the point carrying the current holder.
-  void zustand(int x, int y, bool links = false, bool geaendert = false)
+  // `doppelt` marks a press as the device handler marks one soon after the last and near it.
+  void zustand(int x, int y, bool links = false, bool geaendert = false, bool doppelt = false)
   {
     CMausZustand z = aktuell;
     z.setX(x);
     z.setY(y);
     z.setLinks(links);
     z.setLinksGeradeGeaendert(geaendert);
+    z.setLinkerDoppelKlick(doppelt);
     if (!schlange.empty())
+    {
       z.setViewDieEingabeHat(nullptr);
+      z.setViewLetzterKlick(nullptr);
+    }
     schlange.push_back(z);
   }
   std::deque<CMausZustand> schlange;
@@ -180,6 +187,42 @@ TEST_F(CEingabeTest, DerHalterWechseltNurMitLosgelassenerLinkerTaste)
   // The holder dies: the state forgets it at once.
   wurzel->entferne(b);
   EXPECT_EQ(maus->aktuell.getViewDieEingabeHat(), nullptr);
+}
+
+// A press belongs to the view under it, also when the move onto that view comes in the same state;
+// the button held keeps it there. The second press of a double click stays with the view that took the
+// first, wherever the pointer is by then (a window that stepped aside leaves the map beneath it); a
+// quick press after a press on another view is a plain press of the view under it.
+TEST_F(CEingabeTest, EinDruckGehoertDerViewUnterIhm)
+{
+  CProtokollView * a = kind(*wurzel, "A", CRechteck(0, 0, 100, 100));
+  CProtokollView * b = kind(*wurzel, "B", CRechteck(200, 0, 100, 100));
+  maus->zustand(10, 10);
+  maus->zustand(210, 10, true, true); // onto B and pressed in one state
+  eingabe->bearbeiteEingabe();
+  EXPECT_EQ(maus->aktuell.getViewDieEingabeHat(), b);
+  maus->zustand(10, 10, true); // dragged onto A, held
+  maus->zustand(10, 10, false, true);
+  eingabe->bearbeiteEingabe();
+  EXPECT_EQ(maus->aktuell.getViewLetzterKlick(), b);
+  // A click on A, then the second press of a double click lands on B.
+  maus->zustand(10, 10, true, true);
+  maus->zustand(10, 10, false, true);
+  maus->zustand(210, 10);
+  eingabe->bearbeiteEingabe();
+  EXPECT_EQ(maus->aktuell.getViewDieEingabeHat(), b) << "the pointer over B while no button is held";
+  maus->zustand(210, 10, true, true, true);
+  eingabe->bearbeiteEingabe();
+  EXPECT_EQ(maus->aktuell.getViewDieEingabeHat(), a) << "the second click stays with A";
+  maus->zustand(210, 10, false, true);
+  // B's own double click is B's.
+  maus->zustand(210, 10, true, true);
+  maus->zustand(210, 10, false, true);
+  maus->zustand(210, 10, true, true, true);
+  eingabe->bearbeiteEingabe();
+  EXPECT_EQ(maus->aktuell.getViewDieEingabeHat(), b);
+  maus->zustand(210, 10, false, true);
+  eingabe->bearbeiteEingabe();
 }
 
 TEST_F(CEingabeTest, EinExklusiverAnspruchSperrtDenNormalenDurchlauf)
