@@ -69,6 +69,9 @@
   X(AbschiedNichtGesehen, 89)   /* a player's departure was not shown as the game says it */                 \
   X(HostAbschiedNichtGesehen, 90) /* ... nor the host's */                                                   \
   X(NetzBleibtNachAbschied, 91) /* alone, the game still waits for the network */                            \
+  X(SpielZielVerpasst, 92)      /* the game did not reach the step it plays to in time */                    \
+  X(FokusVerlustWirktNicht, 93) /* the window's focus loss did not reach the main loop */                    \
+  X(EndeNichtAmZiel, 94)        /* at the end the game stands at another step than it played to */           \
   /* the toucan menu over a network game */                                                                  \
   X(SpeicherSeiteFalsch, 100)   /* the save page does not say that network games are not saved */            \
   X(VerlassenOhneWirkung, 101)  /* the quit page's button did not end or leave the game */                   \
