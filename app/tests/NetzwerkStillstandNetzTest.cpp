@@ -316,7 +316,12 @@ protected:
       const pid_t kind = fork();
       ASSERT_GE(kind, 0);
       if (kind == 0)
+      {
+        // A group of its own: stopped inside the test program's group, which ctest starts as a
+        // session of its own, the guest would be hung up (SIGHUP) as soon as any other member ended.
+        setpgid(0, 0);
         _exit(stillTeilnehmer(nummer, hostProzess.port, -1, o, stoerung));
+      }
       kinder.push_back(kind);
     }
     if (stoerung != EStoerung::Abweichung && stoerung != EStoerung::Pause)

@@ -1,6 +1,6 @@
 // The victory window in the program's in-game surface, drawn by the real engine in a window, on the
 // shipped beach map: opened through the office, over a campaign scenario it shows the bronze page
-// and the cup overview, a tab shows another cup's page, a met condition lights its box; over the free
+// and the cup overview, a tab shows another cup's page, a goal the player met lights its box; over the free
 // game every tab shows the player comparison. Removing the window uncovers the game view again.
 
 #include "agents/buildings/tests/SiegFensterTestHilfen.h"
@@ -68,14 +68,14 @@ TEST_F(SiegFensterDisplayTest, SzenarioFensterZeigtBronzeSeitePokaleUndKaestchen
   ASSERT_GT(flaeche, 0);
   EXPECT_GT(unterschiede(vorher, offen, r), flaeche / 2);
 
-  // The bronze page lists the scenario's two bronze conditions; the balance one holds at the start.
+  // The bronze page lists the scenario's one bronze goal, the advertising; nothing is ticked before
+  // the player did anything.
   auto * bronze = dynamic_cast<CSiegUnterMenue *>(fenster->getSeite(3));
   ASSERT_NE(bronze, nullptr);
   EXPECT_TRUE(bronze->istSichtbar());
   using Z = CSiegFensterTestZugang;
-  ASSERT_NE(Z::box(*bronze, 2), nullptr);
-  EXPECT_EQ(Z::box(*bronze, 3), nullptr);
-  EXPECT_TRUE(Z::box(*bronze, 2)->getSchaltZustand());
+  ASSERT_NE(Z::box(*bronze, 1), nullptr);
+  EXPECT_EQ(Z::box(*bronze, 2), nullptr);
   EXPECT_FALSE(Z::box(*bronze, 1)->getSchaltZustand());
 
   // The gold tab shows another page in the same place.
@@ -83,20 +83,21 @@ TEST_F(SiegFensterDisplayTest, SzenarioFensterZeigtBronzeSeitePokaleUndKaestchen
   const std::vector<D3DCOLOR> gold = bild("siegfenster_gold");
   EXPECT_GT(unterschiede(offen, gold, seitenRechteck()), 0);
 
-  // A balance far below the bronze target switches its boxes off at the next daily change.
-  CSchalter * box = Z::box(*fenster, 2, 2);
+  // The advisors' 1,000 light the bronze goal's box at the next daily change.
+  CSchalter * box = Z::box(*fenster, 2, 1);
   ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->getSchaltZustand());
   ISpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
   const_cast<CAngestelltenStatistik &>(lokal.getAngestelltenStatistik())
-    .bucheAusgabeAngestellter(&lokal, "Berater", 9000);
+    .bucheAusgabeAngestellter(&lokal, "Berater", 1000);
   ASpielEndeBedingungenKlient::aktualisiere();
-  EXPECT_FALSE(box->getSchaltZustand());
-  const std::vector<D3DCOLOR> aus = bild("siegfenster_kaestchen_aus");
-  EXPECT_GT(unterschiede(gold, aus, r), 0);
+  EXPECT_TRUE(box->getSchaltZustand());
+  const std::vector<D3DCOLOR> an = bild("siegfenster_kaestchen_an");
+  EXPECT_GT(unterschiede(gold, an, r), 0);
 
   schliesse();
   const std::vector<D3DCOLOR> zu = bild("siegfenster_zu");
-  EXPECT_GT(unterschiede(aus, zu, r), flaeche / 2);
+  EXPECT_GT(unterschiede(an, zu, r), flaeche / 2);
 }
 
 TEST_F(SiegFensterFreiesSpielDisplayTest, FreiesSpielZeigtDenVergleichAufJedemReiter)

@@ -968,7 +968,14 @@ template <class TBefehl>
 void CSpielAnsicht::schickeGeprueftUndInfo(TBefehl & befehl)
 {
   if (!befehl.istAusfuehrbar())
+  {
+    // A refused order says why, in the log and where the player clicked; nothing else happens.
+    const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+    CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgelehnt" + (grund.empty() ? "" : ": " + grund));
+    if (!grund.empty())
+      zeigeHinweis(CUText(grund).getText(), mAuswahlMausPosition, mcFarbeAblehnung);
     return;
+  }
   befehl.schickeAb();
   WechselInInfoModus();
 }

@@ -68,9 +68,15 @@ std::wstring CSzenarienAnzeiger::getMedaillenText(const CSzenarioBeschreibung & 
     if (satz == nullptr || satz->getAnzahlSiegBedingungen() == 0)
       continue;
     std::wstring zeile = CUText(medaille).getText() + L": ";
+    // The goals are sentences of their own: a blank between them, a semicolon only after one
+    // that does not end in a full stop.
     for (std::uint32_t n = 0; n < satz->getAnzahlSiegBedingungen(); ++n)
       if (ASiegBedingung * bedingung = satz->getNtSiegBedingung(static_cast<int>(n)))
-        zeile += (n > 0 ? L"; " : L"") + bedingung->getSiegBedingungBeschreibung();
+      {
+        if (n > 0)
+          zeile += zeile.back() == L'.' ? L" " : L"; ";
+        zeile += bedingung->getSiegBedingungBeschreibung();
+      }
     text += (text.empty() ? L"" : L"\n") + zeile;
   }
   return text;

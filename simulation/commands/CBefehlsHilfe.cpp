@@ -41,9 +41,29 @@ void CBefehlsHilfe::bezahle(CAngestellter & angestellter, int preis)
     CAngestellter::ausloesenVonEreignisGeldAusgabeAngestellter(angestellter, static_cast<std::uint32_t>(preis));
 }
 
+namespace
+{
+const ISpieler *& entscheidenderComputer()
+{
+  static const ISpieler * spieler = nullptr;
+  return spieler;
+}
+} // namespace
+
+CBefehlsHilfe::CEntscheidenderComputer::CEntscheidenderComputer(const ISpieler & spieler)
+  : mpVorher(entscheidenderComputer())
+{
+  entscheidenderComputer() = &spieler;
+}
+
+CBefehlsHilfe::CEntscheidenderComputer::~CEntscheidenderComputer() { entscheidenderComputer() = mpVorher; }
+
 void CBefehlsHilfe::melde(const std::string & befehl, const std::string & grund)
 {
-  CLog::fehler("Befehl " + befehl + " nicht ausgefuehrt: " + grund);
+  if (const ISpieler * computer = entscheidenderComputer())
+    CLog::info("Computerspieler " + computer->getNamen() + ": Befehl " + befehl + " nicht ausgefuehrt: " + grund);
+  else
+    CLog::fehler("Befehl " + befehl + " nicht ausgefuehrt: " + grund);
 }
 
 std::istream & CBefehlsHilfe::leseArt(std::istream & ein, unsigned char & art,

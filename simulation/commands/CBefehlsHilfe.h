@@ -25,8 +25,21 @@ public:
   static void meldeStrassenAbgerissen(CMap * map, const CMap::TVeraenderungsListe & veraenderungen);
   // The employee spends a price for its employer; a negative price is nothing to pay.
   static void bezahle(CAngestellter & angestellter, int preis);
-  // The log line of a command that was refused at execution.
+  // The log line of a command that was refused at execution. While a computer player decides, the
+  // refusal is his: logged as information under his name, not as an error of the player's game.
   static void melde(const std::string & befehl, const std::string & grund);
+  // Set while a computer player makes its decisions (null otherwise); see melde.
+  class NORVELT_API CEntscheidenderComputer
+  {
+  public:
+    explicit CEntscheidenderComputer(const ISpieler & spieler);
+    ~CEntscheidenderComputer();
+    CEntscheidenderComputer(const CEntscheidenderComputer &) = delete;
+    CEntscheidenderComputer & operator=(const CEntscheidenderComputer &) = delete;
+
+  private:
+    const ISpieler * mpVorher;
+  };
   // A kind byte of a command text, taken as one character; a value `erlaubt` refuses is logged and
   // fails the stream, so the command is refused.
   // A builder named in a command text: "#0" and builders that do not live here refuse the command.

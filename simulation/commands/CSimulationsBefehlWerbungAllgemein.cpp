@@ -15,14 +15,25 @@ bool CSimulationsBefehlWerbungAllgemein::istAusfuehrbar()
     setLetzterFehlerAlsString("Nicht genug Geld");
     return false;
   }
-  if (mpGebaeude == nullptr || !CBauarbeiter::keinBauarbeiterReisstDiesesGebaeudeAb(*mpGebaeude))
-    return false;
-  if (mpGebaeude->istStillgelegt() || mpGebaeude->istBaustelle() || mpGebaeude->istNullGebaeude())
-    return false;
+  // Every refusal names its reason: the player who clicked a building sees why nothing happens.
+  if (mpGebaeude == nullptr || mpGebaeude->istNullGebaeude())
+    return lehneAb(mcKeinGebaeude);
+  if (!CBauarbeiter::keinBauarbeiterReisstDiesesGebaeudeAb(*mpGebaeude))
+    return lehneAb(mcWirdAbgerissen);
+  if (mpGebaeude->istBaustelle())
+    return lehneAb(mcBaustelle);
+  if (mpGebaeude->istStillgelegt())
+    return lehneAb(mcStillgelegt);
   if (mpBerater->istSchonEinAndererBeraterAnDiesemGebaeudeAmArbeiten(*mpGebaeude))
-    return false;
+    return lehneAb(mcSchonBeworben);
   if (!mpGebaeude->getGebaeudeTyp().istFlughafen() &&
       (mpGebaeude->getBesitzer() == nullptr || mpGebaeude->getBesitzer() != arbeitgeber))
-    return false;
+    return lehneAb(mcFremdesGebaeude);
   return kannBeraterGebaeudeErreichen();
+}
+
+bool CSimulationsBefehlWerbungAllgemein::lehneAb(const char * grund)
+{
+  setLetzterFehlerAlsString(grund);
+  return false;
 }

@@ -23,11 +23,19 @@ public:
   CSimulationsBefehlWerbungAllgemein(const CSimulationsBefehlWerbungAllgemein &) = default;
   ~CSimulationsBefehlWerbungAllgemein() override = default;
 
-  // "Nicht genug Geld" when the employer cannot pay the general price (first of all); otherwise,
-  // with an empty text: the building is neither being demolished, closed, a site nor the null
-  // building, no advisor of the employer (he himself included) works for it, and it is the airport
-  // or the employer's own.
+  // "Nicht genug Geld" when the employer cannot pay the general price (first of all); otherwise
+  // the building is neither the null building, being demolished, a site nor closed, no advisor of
+  // the employer (he himself included) works for it, it is the airport or the employer's own, and
+  // the advisor can walk there. Each refusal leaves its own reason below as the error text.
   bool istAusfuehrbar();
+
+  static constexpr const char * mcKeinGebaeude = "Hier steht kein Gebaeude, fuer das geworben werden kann";
+  static constexpr const char * mcWirdAbgerissen = "Fuer ein Gebaeude, das abgerissen wird, wirbt kein Berater";
+  static constexpr const char * mcBaustelle = "Fuer eine Baustelle wirbt kein Berater";
+  static constexpr const char * mcStillgelegt = "Fuer ein stillgelegtes Gebaeude wirbt kein Berater";
+  static constexpr const char * mcSchonBeworben = "Fuer dieses Gebaeude arbeitet schon ein Berater";
+  static constexpr const char * mcFremdesGebaeude =
+    "Werben koennen Sie nur fuer Ihre eigenen Gebaeude und den Flughafen";
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   static bool jederDarfAnDiesemGebaeudeArbeiten(const IGebaeude & gebaeude)
   {
@@ -37,4 +45,7 @@ public:
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlWerbungAllgemein mRegistriereDies;
+
+private:
+  bool lehneAb(const char * grund);
 };

@@ -1,5 +1,7 @@
 #include "simulation/players/CComputerSpieler.h"
 
+#include "simulation/commands/CBefehlsHilfe.h"
+
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CEreignisBehandler2.h"
@@ -313,6 +315,7 @@ void CComputerSpieler::entscheideDichRegelmaessig()
 {
   if (!existiertSimulation())
     return;
+  const CBefehlsHilfe::CEntscheidenderComputer entscheidend(*this);
   entscheideDichFuerWartendeAngestellte();
   entscheideDichFuerEinstellungen();
 }

@@ -289,9 +289,9 @@ void CComputerSpielerLogikBauarbeiter::bearbeiteStrandUntergrund(CBauarbeiter & 
       CBauFlaeche flaeche(getMap(), buero->getKoordinate() + versatz, 8, 8);
       CSimulationsBefehlBauarbeiterAendertUntergrund befehl(flaeche, static_cast<unsigned char>(mcUA_Strand),
                                                             &bauarbeiter);
-      if (befehl.getPreis() > 8000)
+      // Only what he can pay: an order refused for its price would be given again at every turn.
+      if (befehl.getPreis() > 8000 && befehl.istAusfuehrbar())
       {
-        // The execution makes its own check and changes nothing when it fails.
         befehl.fuehreAus();
         mAnzahlFehlschlaege = 0;
         geaendert = true;

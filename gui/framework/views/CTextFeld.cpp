@@ -39,18 +39,17 @@ int CTextFeld::zeigeText(std::uint32_t farbe)
 std::uint32_t CTextFeld::getSchriftGroesse()
 {
   const bool umbruch = (mTextFormat & cDtWordbreak) != 0 && (mTextFormat & cDtSingleline) == 0;
-  if (umbruch || mText.empty() || mTextGroesse < 3)
+  if (mText.empty() || mTextGroesse < 3)
     return mTextGroesse;
-  if (mGemesseneBreite == getBreite() && mGemesseneGroesse == mTextGroesse && mGemessenesFormat == mTextFormat &&
-      mGemessenerText == mText)
+  if (mGemesseneBreite == getBreite() && mGemesseneHoehe == getHoehe() && mGemesseneGroesse == mTextGroesse &&
+      mGemessenesFormat == mTextFormat && mGemessenerText == mText)
     return mPassendeGroesse;
+  if (umbruch)
+    return passeUmbrochenenTextEin();
   IGrafik * grafik = existiertPavrinManager() ? getGrafikEngine() : nullptr;
   if (grafik == nullptr)
     return mTextGroesse;
-  mGemessenerText = mText;
-  mGemesseneGroesse = mTextGroesse;
-  mGemessenesFormat = mTextFormat;
-  mGemesseneBreite = getBreite();
+  merkeMessung();
   const std::uint32_t kleinste = std::max<std::uint32_t>(mTextGroesse * 2 / 3, 1);
   std::uint32_t groesse = mTextGroesse;
   const RECT ganz = grafik->getTextAusmasse(mText, groesse);
@@ -69,6 +68,31 @@ std::uint32_t CTextFeld::getSchriftGroesse()
       --groesse;
     }
   }
+  mPassendeGroesse = groesse;
+  return mPassendeGroesse;
+}
+
+void CTextFeld::merkeMessung()
+{
+  mGemessenerText = mText;
+  mGemesseneGroesse = mTextGroesse;
+  mGemessenesFormat = mTextFormat;
+  mGemesseneBreite = getBreite();
+  mGemesseneHoehe = getHoehe();
+}
+
+std::uint32_t CTextFeld::passeUmbrochenenTextEin()
+{
+  // Only a shown field can lay its text out; a hidden one keeps its size until it is shown.
+  if (!istSichtbar() || getHoehe() <= 0)
+    return mTextGroesse;
+  merkeMessung();
+  // Lines that would run below the field are not drawn: the size goes down a step at a time
+  // until every line fits, laid out in a fully transparent colour so nothing shows.
+  const std::uint32_t kleinste = std::max<std::uint32_t>(mTextGroesse / 2, 1);
+  std::uint32_t groesse = mTextGroesse;
+  while (groesse > kleinste && textOut(mText, 0, 0, 0, mTextFormat, groesse) > getHoehe())
+    --groesse;
   mPassendeGroesse = groesse;
   return mPassendeGroesse;
 }

@@ -31,7 +31,8 @@ public:
   void setTextGroesse(std::uint32_t groesse) { mTextGroesse = groesse; }
   // The size the text is written in: the size set, or for a text kept on one line (no word wrap)
   // that is wider than the field, as much smaller as it takes to fit, down to two thirds of it;
-  // whatever is still too wide is cut at the field's edges.
+  // whatever is still too wide is cut at the field's edges. A wrapped text whose lines run below
+  // the field is made as much smaller as it takes for all of them to fit, down to half the size.
   std::uint32_t getSchriftGroesse();
   void setTextFormat(std::uint32_t format) { mTextFormat = format; }
   std::uint32_t getTextFormat() const { return mTextFormat; }
@@ -47,6 +48,9 @@ public:
 
 private:
   int zeigeText(std::uint32_t farbe);
+  std::uint32_t passeUmbrochenenTextEin();
+  // Remembers what the fitted size is found for: text, size, format and the field's extent.
+  void merkeMessung();
 
   std::uint32_t mHintergrundFarbe;
   std::uint32_t mTextFarbe;
@@ -58,6 +62,7 @@ private:
   std::uint32_t mGemesseneGroesse = 0;
   std::uint32_t mGemessenesFormat = 0;
   int mGemesseneBreite = -1;
+  int mGemesseneHoehe = -1;
   std::uint32_t mPassendeGroesse = 0;
   CIntvector2D mVerschiebung;
 };

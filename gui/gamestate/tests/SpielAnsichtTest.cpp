@@ -41,6 +41,8 @@
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CSpion.h"
 
+#include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -518,6 +520,21 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
     EXPECT_NE(vermittler.texte.front().find(f.argument), std::string::npos) << vermittler.texte.front();
     EXPECT_EQ(modus(), SAM_Info);
   }
+
+  // Advertising for a rival's building is refused with its reason, rising in words above the place
+  // clicked; the tool stays.
+  s.zustand().oeffneMenueAngestellter(&berater);
+  modus(SAM_WerbungAllgemein);
+  vermittler.namen.clear();
+  const std::size_t texteVorher = s.ansicht().getAufsteigendeTexte().size();
+  s.klicke(aufFremdem);
+  EXPECT_TRUE(vermittler.namen.empty());
+  EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, CSimulationsBefehlWerbungAllgemein::mcFremdesGebaeude);
+  EXPECT_EQ(modus(), SAM_WerbungAllgemein);
+  ASSERT_EQ(s.ansicht().getAufsteigendeTexte().size(), texteVorher + 1);
+  EXPECT_EQ(s.ansicht().getAufsteigendeTexte().back()->getText(),
+            CUText(CSimulationsBefehlWerbungAllgemein::mcFremdesGebaeude).getText());
+  ASimulationsBefehl::mFehlerMeldung.clear();
 
   // A demolition keeps its tool; a release without a press in the mode has no start on the map.
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);

@@ -138,14 +138,18 @@ TEST_F(BeraterBefehlTest, Werbung)
   EXPECT_TRUE(CWerbung(*mpBerater, *mpFlughafen, WerbungAllgemein).istAusfuehrbar()) << "anybody's airport";
   EXPECT_TRUE(CWerbung(*mpBerater, *mpTI, WerbungSzene).istAusfuehrbar());
   IGebaeude & herrenlos = stelleAuf("Imbissbude", CKoordinate(12, 14), true);
-  EXPECT_FALSE(CWerbung(*mpBerater, herrenlos, WerbungAllgemein).istAusfuehrbar());
-  EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), "");
+  // Each refusal names its reason, so the player who clicked learns why nothing happens.
+  auto abgelehntWeil = [](CWerbung befehl, const char * grund) {
+    EXPECT_FALSE(befehl.istAusfuehrbar()) << grund;
+    EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), grund);
+  };
+  abgelehntWeil(CWerbung(*mpBerater, herrenlos, WerbungAllgemein), CWerbung::mcFremdesGebaeude);
   mpImbiss->Stillegen();
-  EXPECT_FALSE(CWerbung(*mpBerater, *mpImbiss, WerbungAllgemein).istAusfuehrbar()) << "closed";
+  abgelehntWeil(CWerbung(*mpBerater, *mpImbiss, WerbungAllgemein), CWerbung::mcStillgelegt);
   mpImbiss->StillegenAufheben();
 
   mpBerater->setJob(WerbungKultur, mpImbiss);
-  EXPECT_FALSE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar()) << "he works for it";
+  abgelehntWeil(CWerbung(*mpBerater, *mpImbiss, WerbungKultur), CWerbung::mcSchonBeworben);
   mpBerater->brecheAktionAb();
   EXPECT_TRUE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar());
 
@@ -153,7 +157,7 @@ TEST_F(BeraterBefehlTest, Werbung)
   ASSERT_NE(bauarbeiter, nullptr);
   bauarbeiter->geheZuAbzureissendenGebaeude(*mpImbiss);
   ASSERT_TRUE(bauarbeiter->hatAbzureissendesGebaeude());
-  EXPECT_FALSE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar()) << "a builder demolishes it";
+  abgelehntWeil(CWerbung(*mpBerater, *mpImbiss, WerbungKultur), CWerbung::mcWirdAbgerissen);
   bauarbeiter->brecheAktionAb();
   EXPECT_TRUE(CWerbung(*mpBerater, *mpImbiss, WerbungKultur).istAusfuehrbar());
 

@@ -80,6 +80,8 @@ TEST_F(CGUIBausteineTest, TextFeldGroesseFormatUndHoehe)
   u.grafik.aufrufe.clear();
   feld->zeigeDich();
   auto texte = u.grafik.nur(SZeichenAufruf::EArt::Text);
+  // A wrapped text is first laid out unseen to find the size its lines fit in.
+  std::erase_if(texte, [](const SZeichenAufruf & a) { return a.farbe == 0u; });
   ASSERT_EQ(texte.size(), 1u);
   EXPECT_EQ(texte[0].text, L"Hallo");
   EXPECT_EQ(texte[0].farbe, 0xFF112233u);
@@ -90,8 +92,21 @@ TEST_F(CGUIBausteineTest, TextFeldGroesseFormatUndHoehe)
   feld->setTextGroesse(18);
   EXPECT_EQ(feld->getHoeheDesDargestelltenTextes(), 18);
   texte = u.grafik.nur(SZeichenAufruf::EArt::Text);
-  ASSERT_EQ(texte.size(), 1u);
-  EXPECT_EQ(texte[0].farbe, 0u);
+  ASSERT_FALSE(texte.empty());
+  for (const SZeichenAufruf & a : texte)
+    EXPECT_EQ(a.farbe, 0u);
+  // Lines that would run below the field make the text smaller until they fit, down to half its
+  // size; a text kept on one line is not made smaller for its height.
+  feld->setTextGroesse(60);
+  EXPECT_EQ(feld->getSchriftGroesse(), 40u);
+  feld->setTextGroesse(100);
+  EXPECT_EQ(feld->getSchriftGroesse(), 50u);
+  feld->setTextGroesse(30);
+  EXPECT_EQ(feld->getSchriftGroesse(), 30u);
+  feld->setTextFormat(0x20);
+  feld->setTextGroesse(60);
+  EXPECT_EQ(feld->getSchriftGroesse(), 60u);
+  feld->setTextFormat(0x10);
   feld->setSichtbar(false);
   u.grafik.aufrufe.clear();
   EXPECT_EQ(feld->getHoeheDesDargestelltenTextes(), 0);
