@@ -1336,963 +1336,1059 @@ void grundflaeche(const SIso & i, double n, const SFarbe & f)
   platte(i, 0.02, 0.02, n - 0.02, n - 0.02, 0, f);
 }
 
-bool motiv(const SIso & i, const std::string & m, double n, const SPalette & pal)
+// The materials the motifs share.
+const SFarbe sand = rgb(226, 206, 160), savanne = rgb(196, 170, 104),
+             meeresgrund = rgb(70, 96, 110), holz = rgb(150, 104, 62), weiss = rgb(246, 244, 238),
+             glas = rgb(110, 170, 205), pool = rgb(60, 170, 210), stroh = rgb(206, 172, 96), metall = rgb(170, 182, 190);
+
+// A motif draws its picture on the plot of n x n fields; m is the name it was asked for.
+using TMotiv = bool (*)(const SIso & i, const std::string & m, double n, const SPalette & pal);
+
+bool motivFlughafen(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
 {
-  const SFarbe sand = rgb(226, 206, 160), savanne = rgb(196, 170, 104),
-               meeresgrund = rgb(70, 96, 110), holz = rgb(150, 104, 62), weiss = rgb(246, 244, 238),
-               glas = rgb(110, 170, 205), pool = rgb(60, 170, 210), stroh = rgb(206, 172, 96), metall = rgb(170, 182, 190);
-  auto grund = [&](const SFarbe & f) { grundflaeche(i, n, f); };
-  if (m == "flughafen")
+  grundflaeche(i, n, rgb(150, 152, 150));
+  // Runway along the front edge with its markings.
+  platte(i, 0.15, 3.6, 4.9, 4.7, 0, rgb(64, 66, 70));
+  for (double x = 0.5; x < 4.6; x += 0.45)
+    platte(i, x, 4.12, x + 0.25, 4.18, 0, weiss, false);
+  for (double y = 3.72; y < 4.62; y += 0.14)
+    platte(i, 0.25, y, 0.5, y + 0.07, 0, weiss, false);
+  platte(i, 0.3, 1.9, 4.7, 3.45, 0, rgb(118, 120, 122));
+  // Terminal with a glass front, the tower, an aircraft on the apron.
+  quader(i, 0.3, 0.3, 3.3, 1.6, 0, 1.1, rgb(236, 236, 232), rgb(200, 204, 206));
+  fenster(i, 0.3, 0.3, 3.3, 1.6, 0.1, 1.0, 1, glas, weiss, 0.25);
+  quader(i, 0.6, 0.5, 2.8, 1.3, 1.1, 1.4, rgb(60, 120, 180), rgb(80, 140, 200));
+  zylinder(i, 4.2, 0.9, 0.22, 0, 2.8, rgb(236, 236, 232));
+  zylinder(i, 4.2, 0.9, 0.42, 2.8, 3.3, glas, rgb(80, 90, 100));
+  pfosten(i, 4.2, 0.9, 3.3, 3.7, rgb(200, 40, 40), 2);
+  const double fx = 2.7, fy = 2.65, z = 0.25;
+  schatten(i.cr, i.p(fx, fy).x, i.p(fx, fy).y, i.rx(1.0), i.ry(1.0), 0.25);
+  pfad(i.cr, {i.p(fx - 0.15, fy - 0.95, z), i.p(fx + 0.2, fy - 0.95, z), i.p(fx + 0.2, fy + 0.95, z), i.p(fx - 0.15, fy + 0.95, z)});
+  flaecheMitKante(i.cr, weiss);
+  pfad(i.cr, {i.p(fx - 0.9, fy - 0.08, z), i.p(fx + 0.5, fy - 0.1, z), i.p(fx + 0.9, fy, z), i.p(fx + 0.5, fy + 0.1, z), i.p(fx - 0.9, fy + 0.08, z)});
+  flaecheMitKante(i.cr, weiss);
+  pfad(i.cr, {i.p(fx - 0.85, fy - 0.35, z), i.p(fx - 0.65, fy - 0.35, z), i.p(fx - 0.65, fy + 0.35, z), i.p(fx - 0.85, fy + 0.35, z)});
+  flaecheMitKante(i.cr, rgb(220, 60, 50));
+  return true;
+}
+
+bool motivInformation(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(200, 196, 180));
+  platte(i, 0.2, 1.55, 1.8, 1.85, 0, rgb(140, 180, 90));
+  quader(i, 0.35, 0.3, 1.5, 1.4, 0, 1.0, weiss);
+  fenster(i, 0.35, 0.3, 1.5, 1.4, 0, 1.0, 1, glas, weiss, 0.32);
+  tuer(i, 1.501, 0.85, 0.3, 0.7, rgb(40, 110, 120));
+  pyramide(i, 0.35, 0.3, 1.5, 1.4, 1.0, 0.6, rgb(42, 157, 143));
+  // The round "i" sign on its post.
+  pfosten(i, 1.8, 0.5, 0, 1.1, rgb(90, 90, 90), 2.5);
+  const SPunkt s = i.p(1.8, 0.5, 1.25);
+  cairo_arc(i.cr, s.x, s.y, i.fw * 0.1, 0, 2 * kPi);
+  quelle(i.cr, rgb(30, 90, 200));
+  cairo_fill_preserve(i.cr);
+  quelle(i.cr, weiss);
+  cairo_set_line_width(i.cr, std::max(1.0, i.fw / 80));
+  cairo_stroke(i.cr);
+  cairo_rectangle(i.cr, s.x - i.fw * 0.012, s.y - i.fw * 0.03, i.fw * 0.024, i.fw * 0.08);
+  cairo_arc(i.cr, s.x, s.y - i.fw * 0.058, i.fw * 0.016, 0, 2 * kPi);
+  cairo_fill(i.cr);
+  flagge(i, 0.25, 1.7, 1.9, rgb(255, 255, 255));
+  return true;
+}
+
+bool motivTurm(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  for (auto [x, y] : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}})
+    pfosten(i, x, y, 0, 2.6, holz.mal(0.8), 4);
+  for (double z : {0.6, 1.3, 2.0})
   {
-    grund(rgb(150, 152, 150));
-    // Runway along the front edge with its markings.
-    platte(i, 0.15, 3.6, 4.9, 4.7, 0, rgb(64, 66, 70));
-    for (double x = 0.5; x < 4.6; x += 0.45)
-      platte(i, x, 4.12, x + 0.25, 4.18, 0, weiss, false);
-    for (double y = 3.72; y < 4.62; y += 0.14)
-      platte(i, 0.25, y, 0.5, y + 0.07, 0, weiss, false);
-    platte(i, 0.3, 1.9, 4.7, 3.45, 0, rgb(118, 120, 122));
-    // Terminal with a glass front, the tower, an aircraft on the apron.
-    quader(i, 0.3, 0.3, 3.3, 1.6, 0, 1.1, rgb(236, 236, 232), rgb(200, 204, 206));
-    fenster(i, 0.3, 0.3, 3.3, 1.6, 0.1, 1.0, 1, glas, weiss, 0.25);
-    quader(i, 0.6, 0.5, 2.8, 1.3, 1.1, 1.4, rgb(60, 120, 180), rgb(80, 140, 200));
-    zylinder(i, 4.2, 0.9, 0.22, 0, 2.8, rgb(236, 236, 232));
-    zylinder(i, 4.2, 0.9, 0.42, 2.8, 3.3, glas, rgb(80, 90, 100));
-    pfosten(i, 4.2, 0.9, 3.3, 3.7, rgb(200, 40, 40), 2);
-    const double fx = 2.7, fy = 2.65, z = 0.25;
-    schatten(i.cr, i.p(fx, fy).x, i.p(fx, fy).y, i.rx(1.0), i.ry(1.0), 0.25);
-    pfad(i.cr, {i.p(fx - 0.15, fy - 0.95, z), i.p(fx + 0.2, fy - 0.95, z), i.p(fx + 0.2, fy + 0.95, z), i.p(fx - 0.15, fy + 0.95, z)});
-    flaecheMitKante(i.cr, weiss);
-    pfad(i.cr, {i.p(fx - 0.9, fy - 0.08, z), i.p(fx + 0.5, fy - 0.1, z), i.p(fx + 0.9, fy, z), i.p(fx + 0.5, fy + 0.1, z), i.p(fx - 0.9, fy + 0.08, z)});
-    flaecheMitKante(i.cr, weiss);
-    pfad(i.cr, {i.p(fx - 0.85, fy - 0.35, z), i.p(fx - 0.65, fy - 0.35, z), i.p(fx - 0.65, fy + 0.35, z), i.p(fx - 0.85, fy + 0.35, z)});
-    flaecheMitKante(i.cr, rgb(220, 60, 50));
-    return true;
+    linie(i, {{0.25, 0.75, z}, {0.75, 0.75, z + 0.5}}, holz, 2);
+    linie(i, {{0.75, 0.25, z}, {0.75, 0.75, z + 0.5}}, holz, 2);
   }
-  if (m == "information")
+  platte(i, 0.15, 0.15, 0.85, 0.85, 2.6, holz);
+  zaun(i, 0.15, 0.85, 0.85, 0.85, 2.6, 0.35, holz.mal(0.8));
+  zaun(i, 0.85, 0.15, 0.85, 0.85, 2.6, 0.35, holz.mal(0.8));
+  for (auto [x, y] : {std::pair{0.2, 0.8}, {0.8, 0.8}, {0.8, 0.2}})
+    pfosten(i, x, y, 2.6, 3.3, holz.mal(0.7), 2.5);
+  pyramide(i, 0.15, 0.15, 0.85, 0.85, 3.3, 0.7, stroh, true, 0.1);
+  return true;
+}
+
+bool motivStrandhuette(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  platte(i, 0.3, 0.3, 1.45, 1.3, 0.12, holz);
+  quader(i, 0.4, 0.4, 1.2, 1.2, 0.12, 0.9, rgb(90, 160, 200));
+  for (double y = 0.45; y < 1.2; y += 0.15)
+    linie(i, {{1.2, y, 0.12}, {1.2, y, 0.9}}, weiss.alpha(0.8), 2.5);
+  tuer(i, 1.201, 0.8, 0.22, 0.55, weiss);
+  giebeldach(i, 0.4, 0.4, 1.2, 1.2, 0.9, 0.45, rgb(240, 236, 220), rgb(90, 160, 200), true);
+  liege(i, 1.55, 0.5, weiss);
+  liege(i, 1.55, 1.1, weiss);
+  sonnenschirm(i, 1.5, 1.55, 0.3, 0.9, rgb(230, 80, 60));
+  palme(i, 0.3, 1.7, 0.7);
+  return true;
+}
+
+bool motivBungalows(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(150, 180, 100));
+  wasserflaeche(i, 1.1, 1.1, 1.9, 1.9, 0.02, pool);
+  const SFarbe waende[] = {rgb(250, 236, 210), rgb(236, 244, 246), rgb(250, 226, 200)};
+  const SFarbe daecher[] = {rgb(200, 96, 60), rgb(60, 120, 180), rgb(220, 150, 60)};
+  int k = 0;
+  for (auto [x, y] : {std::pair{0.25, 0.25}, {1.25, 0.15}, {2.2, 0.3}, {0.2, 1.25}, {2.25, 1.3}, {0.3, 2.25}, {1.3, 2.3}, {2.25, 2.25}})
   {
-    grund(rgb(200, 196, 180));
-    platte(i, 0.2, 1.55, 1.8, 1.85, 0, rgb(140, 180, 90));
-    quader(i, 0.35, 0.3, 1.5, 1.4, 0, 1.0, weiss);
-    fenster(i, 0.35, 0.3, 1.5, 1.4, 0, 1.0, 1, glas, weiss, 0.32);
-    tuer(i, 1.501, 0.85, 0.3, 0.7, rgb(40, 110, 120));
-    pyramide(i, 0.35, 0.3, 1.5, 1.4, 1.0, 0.6, rgb(42, 157, 143));
-    // The round "i" sign on its post.
-    pfosten(i, 1.8, 0.5, 0, 1.1, rgb(90, 90, 90), 2.5);
-    const SPunkt s = i.p(1.8, 0.5, 1.25);
-    cairo_arc(i.cr, s.x, s.y, i.fw * 0.1, 0, 2 * kPi);
-    quelle(i.cr, rgb(30, 90, 200));
-    cairo_fill_preserve(i.cr);
-    quelle(i.cr, weiss);
+    haus(i, x, y, x + 0.55, y + 0.5, 0.55, waende[k % 3], daecher[k % 3], 0.38);
+    ++k;
+  }
+  palme(i, 1.0, 2.05, 0.6);
+  palme(i, 2.05, 1.0, 0.55);
+  return true;
+}
+
+bool motivStrandhotel(const SIso & i, const std::string & /*m*/, double n, const SPalette & pal)
+{
+  grundflaeche(i, n, sand);
+  quader(i, 0.25, 0.3, 2.75, 1.45, 0, 3.0, pal.wand);
+  fenster(i, 0.25, 0.3, 2.75, 1.45, 0, 3.0, 3, glas, weiss, 0.28, true);
+  quader(i, 0.2, 0.25, 2.8, 1.5, 3.0, 3.12, rgb(220, 214, 200));
+  platte(i, 0.3, 1.75, 2.7, 2.8, 0, rgb(235, 232, 222));
+  wasserflaeche(i, 0.5, 1.9, 1.9, 2.6, 0.01, pool, false);
+  sonnenschirm(i, 2.3, 2.0, 0.22, 0.7, rgb(230, 120, 40));
+  sonnenschirm(i, 2.35, 2.55, 0.22, 0.7, rgb(60, 120, 200));
+  liege(i, 2.0, 2.3, weiss);
+  palme(i, 2.75, 1.7, 0.6);
+  return true;
+}
+
+bool motivLuxushotel(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(140, 180, 100));
+  quader(i, 0.3, 0.3, 1.9, 1.5, 0, 5.4, rgb(236, 230, 214));
+  fenster(i, 0.3, 0.3, 1.9, 1.5, 0, 5.4, 6, rgb(70, 130, 190), rgb(210, 180, 90), 0.22, true);
+  quader(i, 0.25, 0.25, 1.95, 1.55, 5.4, 5.6, rgb(210, 180, 90));
+  quader(i, 2.1, 0.3, 3.7, 1.3, 0, 2.4, rgb(236, 230, 214));
+  fenster(i, 2.1, 0.3, 3.7, 1.3, 0, 2.4, 3, rgb(70, 130, 190), rgb(210, 180, 90), 0.22, true);
+  quader(i, 2.05, 0.25, 3.75, 1.35, 2.4, 2.55, rgb(210, 180, 90));
+  platte(i, 0.3, 1.8, 3.7, 3.7, 0, rgb(238, 232, 218));
+  // A pool with a round end, palms and parasols.
+  wasserflaeche(i, 0.6, 2.0, 2.9, 3.0, 0.01, rgb(40, 190, 220), false);
+  zylinder(i, 3.2, 2.5, 0.38, 0, 0.02, rgb(40, 190, 220));
+  for (double x : {0.8, 1.5, 2.2})
+    liege(i, x, 3.15, weiss);
+  sonnenschirm(i, 3.3, 3.4, 0.22, 0.7, rgb(30, 60, 120));
+  palme(i, 0.3, 3.6, 0.8);
+  palme(i, 3.7, 1.7, 0.8);
+  palme(i, 3.6, 3.75, 0.7);
+  return true;
+}
+
+bool motivImbiss(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  quader(i, 0.2, 0.2, 0.6, 0.65, 0, 0.8, rgb(240, 200, 80));
+  // Serving hatch with an awning in red and white.
+  wandX(i, 0.6, 0.26, 0.6, 0.35, 0.65, rgb(60, 40, 30));
+  for (int k = 0; k < 5; ++k)
+  {
+    const double y0 = 0.2 + 0.09 * k, y1 = y0 + 0.09;
+    pfad(i.cr, {i.p(0.6, y0, 0.75), i.p(0.6, y1, 0.75), i.p(0.78, y1, 0.6), i.p(0.78, y0, 0.6)});
+    flaecheMitKante(i.cr, k % 2 ? weiss : rgb(220, 50, 50));
+  }
+  platte(i, 0.2, 0.2, 0.6, 0.65, 0.8, rgb(220, 50, 50));
+  tisch(i, 0.8, 0.85, weiss);
+  sonnenschirm(i, 0.35, 0.85, 0.14, 0.6, rgb(220, 50, 50));
+  return true;
+}
+
+bool motivEisdiele(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(246, 226, 230));
+  quader(i, 0.2, 0.2, 0.65, 0.65, 0, 0.75, rgb(250, 200, 215));
+  fenster(i, 0.2, 0.2, 0.65, 0.65, 0, 0.75, 1, rgb(255, 250, 240), weiss, 0.2);
+  platte(i, 0.2, 0.2, 0.65, 0.65, 0.75, rgb(224, 90, 138));
+  // The giant cone with three scoops on the roof.
+  const SPunkt w = i.p(0.42, 0.42, 0.78), s = i.p(0.42, 0.42, 1.55);
+  const double r = i.fw * 0.1;
+  cairo_move_to(i.cr, w.x, w.y);
+  cairo_line_to(i.cr, s.x - r, s.y);
+  cairo_line_to(i.cr, s.x + r, s.y);
+  cairo_close_path(i.cr);
+  rundLicht(i.cr, s.x - r, s.x + r, rgb(214, 160, 90));
+  kugel(i.cr, s.x - r * 0.5, s.y - r * 0.3, r * 0.7, rgb(250, 240, 220));
+  kugel(i.cr, s.x + r * 0.5, s.y - r * 0.3, r * 0.7, rgb(240, 130, 160));
+  kugel(i.cr, s.x, s.y - r * 1.0, r * 0.7, rgb(120, 80, 50));
+  tisch(i, 0.85, 0.7, weiss);
+  sonnenschirm(i, 0.8, 0.3, 0.14, 0.6, rgb(224, 90, 138));
+  return true;
+}
+
+bool motivFischrestaurant(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  quader(i, 0.2, 0.2, 1.1, 1.8, 0, 1.0, rgb(236, 244, 248));
+  fenster(i, 0.2, 0.2, 1.1, 1.8, 0, 1.0, 1, glas, rgb(30, 80, 140), 0.3);
+  giebeldach(i, 0.2, 0.2, 1.1, 1.8, 1.0, 0.55, rgb(40, 90, 160), rgb(236, 244, 248), false);
+  // The fish on the gable.
+  const SPunkt f = i.p(0.65, 1.8, 1.25);
+  fisch(i.cr, f.x, f.y, i.fw * 0.14, rgb(240, 170, 40), false);
+  // Wooden terrace with tables and parasols.
+  platte(i, 1.2, 0.2, 1.9, 1.8, 0.08, holz);
+  for (double y = 0.25; y < 1.8; y += 0.12)
+    linie(i, {{1.2, y, 0.08}, {1.9, y, 0.08}}, holz.mal(0.75), 0.7);
+  zaun(i, 1.9, 0.2, 1.9, 1.8, 0.08, 0.22, weiss);
+  for (double y : {0.5, 1.1, 1.6})
+  {
+    tisch(i, 1.55, y, weiss);
+    sonnenschirm(i, 1.55, y, 0.2, 0.65, rgb(40, 90, 160));
+  }
+  return true;
+}
+
+bool motivStrandbar(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  // A round bar under a thatched cone, stools, a palm.
+  zylinder(i, 1.0, 1.0, 0.55, 0, 0.45, rgb(160, 110, 60), rgb(90, 60, 40));
+  zylinder(i, 1.0, 1.0, 0.28, 0.45, 0.85, rgb(120, 80, 50));
+  for (double w = 0; w < 2 * kPi; w += kPi / 3)
+    pfosten(i, 1.0 + 0.5 * std::cos(w), 1.0 + 0.5 * std::sin(w), 0.45, 1.0, holz.mal(0.7), 2);
+  kegel(i, 1.0, 1.0, 0.78, 0.95, 1.75, stroh, true);
+  for (double w = kPi * 0.05; w < kPi; w += kPi / 4)
+    zylinder(i, 1.0 + 0.72 * std::cos(w), 1.0 + 0.72 * std::sin(w), 0.06, 0, 0.3, rgb(220, 60, 100));
+  palme(i, 0.3, 1.7, 0.7);
+  palme(i, 1.75, 0.35, 0.6);
+  sonnenschirm(i, 1.7, 1.6, 0.22, 0.7, rgb(250, 180, 40));
+  return true;
+}
+
+bool motivMassage(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(176, 196, 150));
+  platte(i, 0.25, 0.25, 1.75, 1.75, 0.1, rgb(210, 190, 160));
+  for (auto [x, y] : {std::pair{0.3, 0.3}, {1.7, 0.3}, {0.3, 1.7}, {1.7, 1.7}, {1.0, 1.7}, {1.7, 1.0}})
+    pfosten(i, x, y, 0.1, 1.0, holz.mal(0.7), 3);
+  // Two massage tables with towels, a folding screen, plants.
+  for (double y : {0.55, 1.15})
+  {
+    quader(i, 0.6, y, 1.3, y + 0.28, 0.1, 0.4, rgb(240, 240, 236));
+    platte(i, 0.62, y + 0.02, 0.85, y + 0.26, 0.41, rgb(160, 120, 200), false);
+  }
+  kugel(i.cr, i.p(1.55, 0.45, 0.3).x, i.p(1.55, 0.45, 0.3).y, i.fw * 0.07, rgb(80, 150, 80));
+  pyramide(i, 0.3, 0.3, 1.7, 1.7, 1.0, 0.55, rgb(150, 100, 180), false, 0.12);
+  const SPunkt l = i.p(1.0, 1.0, 1.6);
+  cairo_arc(i.cr, l.x, l.y, i.fw * 0.04, 0, 2 * kPi);
+  quelle(i.cr, rgb(250, 220, 120));
+  cairo_fill(i.cr);
+  return true;
+}
+
+bool motivSauna(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(150, 176, 110));
+  const SFarbe log = rgb(150, 96, 50);
+  quader(i, 0.25, 0.25, 1.3, 1.25, 0, 0.85, log);
+  for (double z = 0.1; z < 0.85; z += 0.12)
+    linie(i, {{0.25, 1.25, z}, {1.3, 1.25, z}, {1.3, 0.25, z}}, log.mal(0.55), 1);
+  tuer(i, 1.301, 0.75, 0.22, 0.6, log.mal(0.6));
+  giebeldach(i, 0.25, 0.25, 1.3, 1.25, 0.85, 0.45, rgb(70, 60, 55), log, true);
+  zylinder(i, 1.0, 0.5, 0.07, 1.1, 1.6, rgb(90, 90, 90));
+  rauch(i, 1.0, 0.5, 1.65, 0.9);
+  // The cold plunge pool.
+  wasserflaeche(i, 1.45, 1.35, 1.85, 1.85, 0.02, rgb(80, 150, 200));
+  laubbaum(i, 1.7, 0.3, 0.35, rgb(60, 110, 60));
+  return true;
+}
+
+bool motivSonnendeck(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  quader(i, 0.15, 0.15, 1.85, 1.85, 0, 0.15, holz);
+  for (double y = 0.22; y < 1.85; y += 0.1)
+    linie(i, {{0.15, y, 0.15}, {1.85, y, 0.15}}, holz.mal(0.7), 0.7);
+  const SFarbe schirme[] = {rgb(230, 80, 60), rgb(60, 140, 210), rgb(250, 190, 40), rgb(80, 180, 120)};
+  int k = 0;
+  for (double y : {0.35, 1.05})
+    for (double x : {0.35, 1.05})
+    {
+      const SIso hoeher{i.cr, i.ox, i.oy - 0.15 * i.fh, i.fw, i.fh};
+      liege(hoeher, x + 0.05, y, weiss);
+      liege(hoeher, x + 0.35, y, weiss);
+      sonnenschirm(hoeher, x + 0.3, y + 0.55, 0.25, 0.75, schirme[k++]);
+    }
+  return true;
+}
+
+bool motivMinigolf(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(110, 170, 80));
+  // Lanes with wooden rims, a hole and a flag at each end, a windmill, the ticket hut.
+  const SFarbe bahn = rgb(60, 150, 70);
+  const double bahnen[][4] = {{0.3, 0.3, 2.6, 0.7}, {0.3, 1.0, 1.6, 1.4}, {2.0, 1.0, 2.6, 2.7}, {0.3, 1.8, 1.6, 2.2}, {0.3, 2.45, 1.7, 2.75}};
+  int k = 0;
+  for (const auto & b : bahnen)
+  {
+    quader(i, b[0], b[1], b[2], b[3], 0, 0.08, rgb(200, 170, 110), bahn);
+    const bool lang = b[2] - b[0] > b[3] - b[1];
+    const double hx = lang ? b[2] - 0.15 : (b[0] + b[2]) / 2, hy = lang ? (b[1] + b[3]) / 2 : b[3] - 0.15;
+    const SPunkt l = i.p(hx, hy, 0.08);
+    cairo_new_path(i.cr);
+    ellipsenpfad(i.cr, l.x, l.y, i.fw * 0.025, i.fh * 0.02, 0, 2 * kPi);
+    quelle(i.cr, rgb(20, 20, 20));
+    cairo_fill(i.cr);
+    flagge(i, hx, hy, 0.55, k % 2 ? rgb(240, 220, 40) : rgb(220, 40, 40));
+    ++k;
+  }
+  quader(i, 0.95, 1.8, 1.25, 2.2, 0.08, 0.6, rgb(240, 240, 236));
+  kegel(i, 1.1, 2.0, 0.22, 0.6, 0.95, rgb(200, 60, 50));
+  const SPunkt a = i.p(1.25, 2.0, 0.75);
+  quelle(i.cr, rgb(140, 90, 50));
+  cairo_set_line_width(i.cr, std::max(1.5, i.fw / 60));
+  for (double w : {0.4, 0.4 + kPi / 2, 0.4 + kPi, 0.4 + 1.5 * kPi})
+  {
+    cairo_move_to(i.cr, a.x, a.y);
+    cairo_line_to(i.cr, a.x + std::cos(w) * i.fw * 0.16, a.y + std::sin(w) * i.fw * 0.16);
+  }
+  cairo_stroke(i.cr);
+  haus(i, 2.1, 0.05, 2.55, 0.25, 0.5, rgb(240, 230, 200), rgb(200, 60, 50), 0.3);
+  return true;
+}
+
+bool motivDisko(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(70, 70, 80));
+  quader(i, 0.3, 0.3, 2.7, 2.3, 0, 1.5, rgb(60, 42, 90), rgb(40, 30, 60));
+  // Neon bands, the entrance with its red carpet, spotlights in the sky.
+  for (auto [z, f] : {std::pair{1.2, rgb(255, 60, 200)}, {1.32, rgb(60, 230, 255)}})
+    linie(i, {{0.3, 2.3, z}, {2.7, 2.3, z}, {2.7, 0.3, z}}, f, 3);
+  wandX(i, 2.7, 1.1, 1.5, 0, 0.8, rgb(20, 10, 30));
+  platte(i, 2.7, 1.15, 2.95, 1.45, 0.01, rgb(200, 20, 40), false);
+  zaun(i, 2.75, 0.8, 2.75, 1.05, 0, 0.3, rgb(220, 190, 60));
+  const SPunkt k = i.p(1.5, 1.3, 1.9);
+  pfosten(i, 1.5, 1.3, 1.5, 1.75, rgb(150, 150, 150), 1.5);
+  kugel(i.cr, k.x, k.y, i.fw * 0.12, rgb(210, 215, 230));
+  quelle(i.cr, rgb(255, 255, 255).alpha(0.7));
+  for (int a = 0; a < 6; ++a)
+    for (int b = 0; b < 3; ++b)
+    {
+      cairo_rectangle(i.cr, k.x - i.fw * 0.1 + a * i.fw * 0.035, k.y - i.fw * 0.06 + b * i.fw * 0.04, 1.5, 1.5);
+    }
+  cairo_fill(i.cr);
+  for (auto [x, y, dx, f] : {std::tuple{0.6, 0.6, -0.6, rgb(255, 80, 220)}, {2.4, 0.6, 0.8, rgb(80, 230, 255)}})
+  {
+    const SPunkt s = i.p(x, y, 1.5);
+    cairo_move_to(i.cr, s.x - 2, s.y);
+    cairo_line_to(i.cr, s.x + dx * i.fw - i.fw * 0.12, 0);
+    cairo_line_to(i.cr, s.x + dx * i.fw + i.fw * 0.12, 0);
+    cairo_line_to(i.cr, s.x + 2, s.y);
+    cairo_close_path(i.cr);
+    quelle(i.cr, f.alpha(0.3));
+    cairo_fill(i.cr);
+  }
+  return true;
+}
+
+bool motivRutsche(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(236, 232, 222));
+  wasserflaeche(i, 0.9, 1.0, 2.8, 2.8, 0.02, rgb(40, 180, 220));
+  // The tower with its stairs, two tubes winding down into the pool.
+  quader(i, 0.2, 0.2, 0.75, 0.75, 0, 2.7, rgb(240, 200, 60));
+  for (double z = 0.3; z < 2.7; z += 0.3)
+    linie(i, {{0.75, 0.25, z}, {0.75, 0.7, z + 0.3}}, weiss, 2);
+  platte(i, 0.15, 0.15, 0.8, 0.8, 2.7, rgb(250, 250, 250));
+  kegel(i, 0.47, 0.47, 0.45, 2.9, 3.4, rgb(230, 60, 60));
+  auto rohr = [&](std::vector<std::array<double, 3>> p, const SFarbe & f) {
+    for (double b : {14.0, 9.0})
+    {
+      cairo_new_path(i.cr);
+      const SPunkt a = i.p(p[0][0], p[0][1], p[0][2]);
+      cairo_move_to(i.cr, a.x, a.y);
+      for (std::size_t k = 1; k + 2 < p.size(); k += 3)
+      {
+        const SPunkt c1 = i.p(p[k][0], p[k][1], p[k][2]), c2 = i.p(p[k + 1][0], p[k + 1][1], p[k + 1][2]), e = i.p(p[k + 2][0], p[k + 2][1], p[k + 2][2]);
+        cairo_curve_to(i.cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y);
+      }
+      quelle(i.cr, b > 10 ? f.mal(0.7) : f.mal(1.1));
+      cairo_set_line_width(i.cr, b * i.fw / 150);
+      cairo_set_line_cap(i.cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(i.cr);
+    }
+  };
+  rohr({{0.8, 0.5, 2.6}, {2.4, 0.2, 2.2}, {2.8, 1.4, 1.4}, {1.9, 1.2, 1.0}, {1.0, 1.0, 0.6}, {1.4, 2.0, 0.2}, {1.8, 1.9, 0.05}}, rgb(240, 200, 40));
+  rohr({{0.5, 0.8, 2.6}, {0.3, 2.2, 1.8}, {1.4, 2.8, 0.8}, {1.2, 2.3, 0.05}}, rgb(230, 60, 60));
+  return true;
+}
+
+bool motivSurfschule(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  haus(i, 0.25, 0.25, 1.1, 1.0, 0.75, rgb(90, 200, 210), rgb(250, 160, 40), 0.4);
+  // The rack of boards standing on end.
+  const SFarbe bretter[] = {rgb(240, 80, 60), rgb(250, 210, 50), rgb(60, 160, 230), rgb(120, 210, 110), rgb(250, 250, 250)};
+  for (int k = 0; k < 5; ++k)
+  {
+    const SPunkt b = i.p(1.5, 0.35 + k * 0.27, 0);
+    const double h = i.fh * 1.05, w = i.fw * 0.045;
+    cairo_new_path(i.cr);
+    ellipsenpfad(i.cr, b.x, b.y - h / 2, w, h / 2, 0, 2 * kPi);
+    rundLicht(i.cr, b.x - w, b.x + w, bretter[k]);
+    linie(i, {{1.5, 0.35 + k * 0.27, 0.1}, {1.5, 0.35 + k * 0.27, 0.95}}, bretter[k].mal(0.6), 1);
+  }
+  linie(i, {{1.58, 0.2, 0.5}, {1.58, 1.6, 0.5}}, holz, 3);
+  // A wave at the front.
+  wasserflaeche(i, 0.2, 1.3, 1.3, 1.85, 0.01, rgb(50, 150, 200), false);
+  return true;
+}
+
+bool motivTauchschule(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  // Water along the front with a jetty, the school at the shore, the divers' flag, air tanks.
+  wasserflaeche(i, 0.05, 1.25, 1.95, 1.95, 0.0, rgb(30, 120, 180), false);
+  platte(i, 1.3, 1.0, 1.55, 1.95, 0.1, holz);
+  haus(i, 0.25, 0.2, 1.1, 0.95, 0.8, rgb(245, 245, 240), rgb(30, 80, 150), 0.4);
+  for (double y : {0.3, 0.42, 0.54})
+    zylinder(i, 1.35, y, 0.05, 0, 0.4, rgb(250, 210, 40));
+  pfosten(i, 1.7, 0.5, 0, 1.3, rgb(220, 220, 220), 1.5);
+  const SPunkt o = i.p(1.7, 0.5, 1.3);
+  const double s = i.fw * 0.17;
+  cairo_rectangle(i.cr, o.x, o.y, s, s * 0.65);
+  quelle(i.cr, rgb(220, 30, 30));
+  cairo_fill(i.cr);
+  cairo_move_to(i.cr, o.x, o.y);
+  cairo_line_to(i.cr, o.x + s, o.y + s * 0.65);
+  quelle(i.cr, weiss);
+  cairo_set_line_width(i.cr, s * 0.15);
+  cairo_stroke(i.cr);
+  return true;
+}
+
+bool motivSegelschule(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, sand);
+  wasserflaeche(i, 1.05, 0.05, 1.95, 1.95, 0.0, rgb(30, 130, 190), false);
+  haus(i, 0.2, 0.3, 0.85, 1.2, 0.75, rgb(246, 240, 228), rgb(30, 80, 150), 0.4);
+  // Small dinghies with white sails.
+  for (auto [x, y, f] : {std::tuple{1.4, 0.5, rgb(250, 250, 250)}, {1.55, 1.3, rgb(250, 220, 80)}})
+  {
+    rumpf(i, x, y, 0.45, 0.08, 0.0, rgb(230, 70, 60));
+    const SPunkt b = i.p(x, y, 0.15), t = i.p(x, y, 1.25);
+    cairo_move_to(i.cr, t.x, t.y);
+    cairo_line_to(i.cr, b.x, b.y);
+    cairo_line_to(i.cr, b.x + i.fw * 0.16, b.y - 2);
+    cairo_close_path(i.cr);
+    rundLicht(i.cr, b.x, b.x + i.fw * 0.16, f);
+    cairo_move_to(i.cr, t.x, t.y);
+    cairo_line_to(i.cr, b.x, b.y);
+    quelle(i.cr, rgb(80, 60, 40));
+    cairo_set_line_width(i.cr, 1.2);
+    cairo_stroke(i.cr);
+  }
+  flagge(i, 0.9, 1.6, 1.2, rgb(40, 100, 200));
+  return true;
+}
+
+bool motivTennis(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(120, 170, 100));
+  // Clay court with its lines, the net across the middle, the fence.
+  platte(i, 0.15, 0.15, 1.85, 1.85, 0.01, rgb(200, 110, 70));
+  for (auto [a, b, c, d] : {std::tuple{0.3, 0.3, 1.7, 0.3}, {0.3, 1.7, 1.7, 1.7}, {0.3, 0.3, 0.3, 1.7}, {1.7, 0.3, 1.7, 1.7},
+                            {0.3, 0.5, 1.7, 0.5}, {0.3, 1.5, 1.7, 1.5}, {0.65, 0.5, 0.65, 1.5}, {1.35, 0.5, 1.35, 1.5}, {0.65, 1.0, 1.35, 1.0}})
+    linie(i, {{a, b, 0.02}, {c, d, 0.02}}, weiss, 2);
+  zaun(i, 0.15, 0.15, 1.85, 0.15, 0, 0.6, rgb(40, 90, 60).alpha(0.6));
+  zaun(i, 0.15, 0.15, 0.15, 1.85, 0, 0.6, rgb(40, 90, 60).alpha(0.6));
+  pfosten(i, 1.0, 0.2, 0, 0.35, rgb(60, 60, 60), 2.5);
+  pfosten(i, 1.0, 1.8, 0, 0.35, rgb(60, 60, 60), 2.5);
+  pfad(i.cr, {i.p(1.0, 0.2, 0.05), i.p(1.0, 1.8, 0.05), i.p(1.0, 1.8, 0.33), i.p(1.0, 0.2, 0.33)});
+  quelle(i.cr, rgb(30, 30, 30).alpha(0.45));
+  cairo_fill(i.cr);
+  linie(i, {{1.0, 0.2, 0.33}, {1.0, 1.8, 0.33}}, weiss, 2.5);
+  quader(i, 1.0, 1.85, 1.1, 1.95, 0, 0.7, rgb(30, 90, 60));
+  zaun(i, 1.85, 0.15, 1.85, 1.85, 0, 0.6, rgb(40, 90, 60).alpha(0.5));
+  zaun(i, 0.15, 1.85, 1.85, 1.85, 0, 0.6, rgb(40, 90, 60).alpha(0.5));
+  return true;
+}
+
+bool motivVolleyball(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(236, 214, 160));
+  for (auto [a, b, c, d] : {std::tuple{0.3, 0.35, 1.7, 0.35}, {0.3, 1.65, 1.7, 1.65}, {0.3, 0.35, 0.3, 1.65}, {1.7, 0.35, 1.7, 1.65}})
+    linie(i, {{a, b, 0.01}, {c, d, 0.01}}, rgb(30, 80, 200), 3);
+  pfosten(i, 1.0, 0.15, 0, 1.2, rgb(240, 240, 240), 3);
+  pfad(i.cr, {i.p(1.0, 0.15, 0.8), i.p(1.0, 1.85, 0.8), i.p(1.0, 1.85, 1.15), i.p(1.0, 0.15, 1.15)});
+  quelle(i.cr, rgb(20, 20, 20).alpha(0.4));
+  cairo_fill(i.cr);
+  linie(i, {{1.0, 0.15, 1.15}, {1.0, 1.85, 1.15}}, weiss, 2.5);
+  pfosten(i, 1.0, 1.85, 0, 1.2, rgb(240, 240, 240), 3);
+  const SPunkt b = i.p(0.6, 1.0, 1.5);
+  kugel(i.cr, b.x, b.y, i.fw * 0.05, rgb(250, 230, 60));
+  sonnenschirm(i, 1.85, 1.85, 0.2, 0.65, rgb(30, 80, 200));
+  return true;
+}
+
+bool motivLeuchtturm(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(150, 140, 130));
+  kugel(i.cr, i.p(0.3, 0.7).x, i.p(0.3, 0.7).y - 4, i.fw * 0.12, rgb(120, 115, 110));
+  // Red and white bands, the gallery, the lantern, the red cap.
+  for (int k = 0; k < 6; ++k)
+    zylinder(i, 0.5, 0.5, 0.3 - 0.018 * k, k * 0.55, (k + 1) * 0.55, k % 2 ? rgb(214, 40, 40) : rgb(244, 241, 234));
+  platte(i, 0.22, 0.22, 0.78, 0.78, 3.3, rgb(60, 60, 60));
+  zylinder(i, 0.5, 0.5, 0.2, 3.3, 3.85, rgb(255, 240, 150), rgb(60, 60, 60));
+  kegel(i, 0.5, 0.5, 0.25, 3.85, 4.3, rgb(214, 40, 40));
+  return true;
+}
+
+bool motivZeltlager(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  const SFarbe zelte[] = {rgb(200, 170, 110), rgb(230, 120, 50), rgb(120, 140, 80), rgb(200, 170, 110)};
+  int k = 0;
+  for (auto [x, y] : {std::pair{0.2, 0.2}, {1.15, 0.2}, {0.2, 1.15}, {1.2, 1.2}})
+  {
+    const SFarbe f = zelte[k++];
+    pfad(i.cr, {i.p(x, y + 0.6), i.p(x + 0.6, y + 0.6), i.p(x + 0.6, y + 0.3, 0.6), i.p(x, y + 0.3, 0.6)});
+    flaecheMitKante(i.cr, f.mal(0.75));
+    pfad(i.cr, {i.p(x + 0.6, y), i.p(x + 0.6, y + 0.6), i.p(x + 0.6, y + 0.3, 0.6)});
+    flaecheMitKante(i.cr, f.mal(1.0));
+    pfad(i.cr, {i.p(x + 0.6, y + 0.22), i.p(x + 0.6, y + 0.38), i.p(x + 0.6, y + 0.3, 0.4)});
+    flaecheMitKante(i.cr, rgb(50, 40, 30));
+  }
+  feuer(i, 1.0, 1.0, 0.8);
+  return true;
+}
+
+bool motivSafarilodge(const SIso & i, const std::string & m, double n, const SPalette & /*pal*/)
+{
+  const bool luxus = m == "luxuslodge";
+  grundflaeche(i, n, savanne);
+  const double e = luxus ? 1.3 : 1.0;
+  // Main house on a deck, round guest huts with thatched cones.
+  quader(i, 0.2, 0.2, 0.2 + 1.5 * e, 0.2 + 1.1 * e, 0, 0.25, holz.mal(0.8));
+  quader(i, 0.3, 0.3, 0.1 + 1.5 * e, 0.1 + 1.0 * e, 0.25, 1.2, rgb(206, 160, 104));
+  fenster(i, 0.3, 0.3, 0.1 + 1.5 * e, 0.1 + 1.0 * e, 0.25, 1.2, 1, rgb(60, 46, 30), holz.mal(0.6), 0.3);
+  pyramide(i, 0.3, 0.3, 0.1 + 1.5 * e, 0.1 + 1.0 * e, 1.2, 0.9, stroh, true, 0.18);
+  if (luxus)
+  {
+    wasserflaeche(i, 2.3, 0.3, 3.7, 1.3, 0.03, rgb(60, 170, 190));
+    for (double x : {2.5, 3.0})
+      sonnenschirm(i, x, 1.55, 0.2, 0.7, rgb(180, 120, 60));
+  }
+  const std::vector<std::pair<double, double>> huetten =
+      luxus ? std::vector<std::pair<double, double>>{{0.6, 2.4}, {1.6, 2.5}, {2.6, 2.3}, {3.4, 2.2}, {0.7, 3.4}, {1.8, 3.4}, {3.0, 3.3}}
+            : std::vector<std::pair<double, double>>{{2.4, 0.6}, {0.6, 2.4}, {1.7, 2.3}, {2.5, 1.7}};
+  for (auto [x, y] : huetten)
+  {
+    zylinder(i, x, y, 0.3, 0, 0.55, luxus ? rgb(230, 200, 150) : rgb(200, 150, 100));
+    kegel(i, x, y, 0.42, 0.5, 1.2, stroh, true);
+  }
+  laubbaum(i, luxus ? 3.7 : 2.7, luxus ? 3.7 : 2.7, 0.4, rgb(110, 140, 60));
+  return true;
+}
+
+bool motivGrill(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  for (auto [x, y] : {std::pair{0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}})
+    pfosten(i, x, y, 0, 0.9, holz.mal(0.7), 2.5);
+  zylinder(i, 0.45, 0.45, 0.16, 0.2, 0.45, rgb(40, 40, 40), rgb(80, 40, 30));
+  pfosten(i, 0.45, 0.45, 0, 0.2, rgb(40, 40, 40), 2);
+  rauch(i, 0.45, 0.45, 0.6, 1.0);
+  tisch(i, 0.75, 0.6, holz);
+  pyramide(i, 0.2, 0.2, 0.8, 0.8, 0.9, 0.5, stroh, true, 0.1);
+  return true;
+}
+
+bool motivBuschrestaurant(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  platte(i, 0.2, 0.2, 1.8, 1.8, 0.1, holz);
+  quader(i, 0.25, 0.25, 0.85, 1.75, 0.1, 0.9, rgb(180, 120, 70));
+  for (auto [x, y] : {std::pair{1.75, 0.25}, {1.75, 1.0}, {1.75, 1.75}, {1.2, 1.75}})
+    pfosten(i, x, y, 0.1, 1.0, holz.mal(0.7), 3);
+  for (auto [x, y] : {std::pair{1.25, 0.55}, {1.3, 1.3}})
+  {
+    tisch(i, x, y, rgb(120, 80, 50));
+    zylinder(i, x + 0.2, y + 0.15, 0.05, 0, 0.15, holz);
+    zylinder(i, x - 0.2, y - 0.15, 0.05, 0, 0.15, holz);
+  }
+  pyramide(i, 0.25, 0.25, 1.75, 1.75, 1.0, 0.9, stroh, true, 0.15);
+  return true;
+}
+
+bool motivTeehaus(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(170, 180, 120));
+  platte(i, 0.1, 0.1, 0.9, 0.9, 0.08, rgb(190, 170, 140));
+  quader(i, 0.25, 0.25, 0.75, 0.75, 0.08, 0.65, rgb(240, 230, 210));
+  for (double t : {0.4, 0.6})
+    linie(i, {{0.75, 0.25, 0.08 + t * 0.57}, {0.75, 0.75, 0.08 + t * 0.57}}, rgb(120, 50, 40), 1.5);
+  pyramide(i, 0.25, 0.25, 0.75, 0.75, 0.65, 0.25, rgb(130, 50, 40), false, 0.16);
+  quader(i, 0.38, 0.38, 0.62, 0.62, 0.8, 0.95, rgb(240, 230, 210));
+  pyramide(i, 0.38, 0.38, 0.62, 0.62, 0.95, 0.3, rgb(130, 50, 40), false, 0.1);
+  const SPunkt l = i.p(0.9, 0.5, 0.5);
+  kugel(i.cr, l.x, l.y, i.fw * 0.04, rgb(240, 90, 40));
+  return true;
+}
+
+bool motivAussicht(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  for (auto [x, y] : {std::pair{0.4, 0.4}, {1.6, 0.4}, {0.4, 1.6}, {1.6, 1.6}})
+    pfosten(i, x, y, 0, 1.8, holz.mal(0.75), 4);
+  linie(i, {{0.4, 1.6, 0.3}, {1.6, 1.6, 1.6}}, holz, 2);
+  linie(i, {{1.6, 0.4, 0.3}, {1.6, 1.6, 1.6}}, holz, 2);
+  // Stairs up to the deck.
+  for (int k = 0; k < 7; ++k)
+    platte(i, 1.7, 0.55 + k * 0.12, 1.95, 0.67 + k * 0.12, 0.25 * (7 - k), holz);
+  quader(i, 0.25, 0.25, 1.75, 1.75, 1.8, 1.92, holz);
+  zaun(i, 0.25, 1.75, 1.75, 1.75, 1.92, 0.35, holz.mal(0.7));
+  zaun(i, 1.75, 0.25, 1.75, 1.2, 1.92, 0.35, holz.mal(0.7));
+  const SPunkt f = i.p(1.2, 1.4, 2.2);
+  quelle(i.cr, rgb(40, 40, 40));
+  cairo_rectangle(i.cr, f.x - 4, f.y - 2, 8, 4);
+  cairo_fill(i.cr);
+  pfosten(i, 1.2, 1.4, 1.92, 2.2, rgb(40, 40, 40), 1.5);
+  laubbaum(i, 0.2, 1.8, 0.4, rgb(110, 140, 60));
+  return true;
+}
+
+bool motivLagerfeuer(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  platte(i, 0.4, 0.4, 1.6, 1.6, 0.005, rgb(170, 140, 90), false);
+  for (double w = 0; w < 2 * kPi; w += kPi / 6)
+  {
+    const SPunkt s = i.p(1.0 + 0.25 * std::cos(w), 1.0 + 0.25 * std::sin(w), 0.05);
+    kugel(i.cr, s.x, s.y, i.fw * 0.025, rgb(130, 125, 120));
+  }
+  for (double w : {0.2, 1.8, 3.4, 5.0})
+  {
+    const double c = std::cos(w), s = std::sin(w);
+    linie(i, {{1.0 + 0.6 * c - 0.2 * s, 1.0 + 0.6 * s + 0.2 * c, 0.1}, {1.0 + 0.6 * c + 0.2 * s, 1.0 + 0.6 * s - 0.2 * c, 0.1}}, holz.mal(0.7), 9);
+  }
+  feuer(i, 1.0, 1.0, 1.2);
+  rauch(i, 1.0, 1.0, 0.9, 1.0);
+  laubbaum(i, 0.3, 0.3, 0.35, rgb(110, 140, 60));
+  return true;
+}
+
+bool motivJeepsafari(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  quader(i, 0.2, 0.2, 1.6, 1.2, 0, 0.9, rgb(160, 130, 90));
+  wandX(i, 1.6, 0.3, 1.1, 0, 0.75, rgb(60, 50, 40));
+  giebeldach(i, 0.2, 0.2, 1.6, 1.2, 0.9, 0.4, rgb(120, 110, 100), rgb(160, 130, 90), true);
+  jeep(i, 2.2, 1.0, 0.3);
+  jeep(i, 1.4, 2.1, 0.3);
+  jeep(i, 2.3, 2.3, 0.3);
+  laubbaum(i, 2.7, 0.4, 0.45, rgb(110, 140, 60));
+  return true;
+}
+
+bool motivBallon(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  haus(i, 0.2, 0.2, 1.0, 0.8, 0.7, rgb(210, 170, 110), rgb(150, 60, 40), 0.35);
+  // The balloon on its ropes, striped, with its basket.
+  const double bx = 1.7, by = 1.7;
+  platte(i, bx - 0.25, by - 0.25, bx + 0.25, by + 0.25, 0.01, rgb(160, 130, 80));
+  quader(i, bx - 0.12, by - 0.12, bx + 0.12, by + 0.12, 0.6, 0.85, rgb(140, 100, 60));
+  const SPunkt k = i.p(bx, by, 2.6);
+  const double r = i.fw * 0.42;
+  for (auto [dx, dy] : {std::pair{-0.1, 0.1}, {0.1, -0.1}, {0.1, 0.1}})
+    linie(i, {{bx + dx, by + dy, 0.85}, {bx + dx * 3, by + dy * 3, 1.8}}, rgb(80, 60, 40), 1);
+  for (auto [dx, dy] : {std::pair{-1.0, 0.5}, {1.0, 0.5}})
+    linie(i, {{bx, by, 0}, {bx + dx * 0.25, by + dy * 0.25, 0.6}}, rgb(80, 60, 40), 1);
+  const SFarbe streifen[] = {rgb(230, 60, 50), rgb(250, 200, 40), rgb(40, 120, 200), rgb(250, 200, 40), rgb(230, 60, 50)};
+  for (int s = 0; s < 5; ++s)
+  {
+    const double a0 = -1 + s * 0.4, a1 = a0 + 0.4;
+    cairo_new_path(i.cr);
+    cairo_move_to(i.cr, k.x + a0 * r, k.y);
+    cairo_curve_to(i.cr, k.x + a0 * r, k.y - r * 1.35, k.x + a1 * r, k.y - r * 1.35, k.x + a1 * r, k.y);
+    cairo_curve_to(i.cr, k.x + a1 * r * 0.8, k.y + r * 0.6, k.x + a1 * r * 0.2, k.y + r * 0.9, k.x + a1 * 0.15 * r, k.y + r * 1.1);
+    cairo_line_to(i.cr, k.x + a0 * 0.15 * r, k.y + r * 1.1);
+    cairo_curve_to(i.cr, k.x + a0 * r * 0.2, k.y + r * 0.9, k.x + a0 * r * 0.8, k.y + r * 0.6, k.x + a0 * r, k.y);
+    cairo_close_path(i.cr);
+    quelle(i.cr, streifen[s].mal(0.75 + 0.12 * s));
+    cairo_fill(i.cr);
+  }
+  // Its shading as one round highlight.
+  cairo_pattern_t * g = cairo_pattern_create_radial(k.x + r * 0.3, k.y - r * 0.5, r * 0.05, k.x, k.y - r * 0.2, r * 1.2);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.45);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(i.cr, g);
+  cairo_arc(i.cr, k.x, k.y - r * 0.1, r, 0, 2 * kPi);
+  cairo_fill(i.cr);
+  cairo_pattern_destroy(g);
+  return true;
+}
+
+bool motivReitstall(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(170, 160, 100));
+  haus(i, 0.2, 0.2, 1.6, 1.0, 0.9, rgb(170, 60, 40), rgb(90, 80, 70), 0.55);
+  for (double x : {0.55, 1.0})
+    wandY(i, 1.0, x, x + 0.3, 0, 0.6, rgb(240, 230, 210));
+  // The paddock with its white rails, horses inside.
+  platte(i, 0.3, 1.4, 2.8, 2.8, 0.005, rgb(190, 160, 110), false);
+  zaun(i, 0.3, 1.4, 2.8, 1.4, 0, 0.35, weiss);
+  zaun(i, 0.3, 1.4, 0.3, 2.8, 0, 0.35, weiss);
+  pferd(i, 1.3, 2.0, rgb(120, 70, 40));
+  pferd(i, 2.0, 2.4, rgb(60, 40, 30));
+  pferd(i, 2.2, 0.7, rgb(200, 170, 130));
+  zaun(i, 2.8, 1.4, 2.8, 2.8, 0, 0.35, weiss);
+  zaun(i, 0.3, 2.8, 2.8, 2.8, 0, 0.35, weiss);
+  return true;
+}
+
+bool motivWasserloch(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, savanne);
+  // An irregular pond with reeds and rocks, an acacia, a hide.
+  const SPunkt c = i.p(1.05, 1.05, 0.0);
+  cairo_new_path(i.cr);
+  for (int k = 0; k < 12; ++k)
+  {
+    const double w = 2 * kPi * k / 12, r = 0.62 + 0.12 * hash01(5, k, 0);
+    const SPunkt q = i.p(1.05 + r * std::cos(w), 1.05 + r * std::sin(w));
+    k == 0 ? cairo_move_to(i.cr, q.x, q.y) : cairo_line_to(i.cr, q.x, q.y);
+  }
+  cairo_close_path(i.cr);
+  cairo_pattern_t * g = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, i.fw * 0.6);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.2, 0.45, 0.55);
+  cairo_pattern_add_color_stop_rgb(g, 0.8, 0.3, 0.55, 0.6);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.45, 0.3);
+  cairo_set_source(i.cr, g);
+  cairo_fill(i.cr);
+  cairo_pattern_destroy(g);
+  for (int k = 0; k < 14; ++k)
+  {
+    const double w = 2 * kPi * hash01(9, k, 0), r = 0.6 + 0.1 * hash01(9, k, 1);
+    const double x = 1.05 + r * std::cos(w), y = 1.05 + r * std::sin(w);
+    linie(i, {{x, y, 0}, {x + 0.03, y - 0.03, 0.35 + 0.2 * hash01(9, k, 2)}}, rgb(90, 120, 50), 1.5);
+  }
+  for (auto [x, y] : {std::pair{0.4, 1.7}, {1.7, 0.45}})
+    kugel(i.cr, i.p(x, y).x, i.p(x, y).y - 3, i.fw * 0.06, rgb(150, 140, 125));
+  haus(i, 1.55, 1.5, 1.95, 1.9, 0.45, holz, stroh, 0.3);
+  // The acacia: a flat crown on a crooked trunk.
+  const SPunkt s = i.p(0.3, 0.3), t = i.p(0.3, 0.3, 1.6);
+  quelle(i.cr, rgb(90, 70, 50));
+  cairo_set_line_width(i.cr, std::max(1.5, i.fw / 50));
+  cairo_move_to(i.cr, s.x, s.y);
+  cairo_curve_to(i.cr, s.x + 6, s.y - 20, t.x - 6, t.y + 20, t.x, t.y);
+  cairo_stroke(i.cr);
+  cairo_new_path(i.cr);
+  ellipsenpfad(i.cr, t.x, t.y, i.fw * 0.32, i.fw * 0.08, 0, 2 * kPi);
+  rundLicht(i.cr, t.x - i.fw * 0.3, t.x + i.fw * 0.3, rgb(100, 130, 50));
+  return true;
+}
+
+// The deep sea: the seabed, glass and metal.
+bool motivTauchstation(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  zylinder(i, 0.8, 0.8, 0.5, 0, 0.9, metall, rgb(120, 130, 140));
+  for (double w : {0.3, 0.9, 1.5, 2.1, 2.7})
+    bullauge(i, 0.8 + 0.5 * std::cos(w) * 0.72, 0.8 + 0.5 * std::sin(w) * 0.72, 0.5, 0.03);
+  kuppel(i, 0.8, 0.8, 0.42, 0.9, rgb(150, 220, 235), true);
+  // An airlock tube to a small dive chamber, bubbles.
+  linie(i, {{1.2, 1.2, 0.3}, {1.55, 1.55, 0.3}}, metall.mal(0.8), 12);
+  zylinder(i, 1.55, 1.55, 0.25, 0, 0.55, rgb(240, 200, 60));
+  for (int k = 0; k < 5; ++k)
+  {
+    const SPunkt b = i.p(1.6, 1.5, 0.8 + k * 0.25);
+    cairo_arc(i.cr, b.x + (k % 2) * 3, b.y, 1.5 + k * 0.5, 0, 2 * kPi);
+    quelle(i.cr, rgb(220, 240, 255).alpha(0.6));
+    cairo_fill(i.cr);
+  }
+  return true;
+}
+
+bool motivKuppelhotel(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  zylinder(i, 1.5, 1.5, 1.25, 0, 0.25, metall);
+  quader(i, 1.0, 1.0, 2.0, 2.0, 0.25, 1.8, rgb(230, 225, 210));
+  fenster(i, 1.0, 1.0, 2.0, 2.0, 0.25, 1.8, 3, rgb(250, 225, 130), weiss, 0.25);
+  kuppel(i, 1.5, 1.5, 1.2, 0.25, rgb(150, 220, 235), true);
+  return true;
+}
+
+bool motivUnterwasserhotel(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  // A tall tower of portholes and domed wings joined by tubes.
+  linie(i, {{1.0, 1.0, 0.3}, {2.0, 2.0, 0.3}}, metall.mal(0.8), 16);
+  linie(i, {{3.0, 1.0, 0.3}, {2.0, 2.0, 0.3}}, metall.mal(0.8), 16);
+  zylinder(i, 1.0, 1.0, 0.55, 0, 0.3, metall);
+  kuppel(i, 1.0, 1.0, 0.55, 0.3, rgb(150, 220, 235), true);
+  zylinder(i, 3.0, 1.0, 0.55, 0, 0.3, metall);
+  kuppel(i, 3.0, 1.0, 0.55, 0.3, rgb(150, 220, 235), true);
+  zylinder(i, 2.2, 2.2, 0.75, 0, 3.6, rgb(120, 150, 170), rgb(90, 110, 130));
+  for (int s = 0; s < 6; ++s)
+    for (double w : {0.5, 1.0, 1.5, 2.0, 2.5})
+      bullauge(i, 2.2 + 0.75 * std::cos(w) * 0.72, 2.2 + 0.75 * std::sin(w) * 0.72, 0.35 + s * 0.55, 0.035);
+  kuppel(i, 2.2, 2.2, 0.7, 3.6, rgb(150, 220, 235), true);
+  linie(i, {{1.0, 3.0, 0.3}, {1.8, 2.6, 0.3}}, metall.mal(0.8), 16);
+  zylinder(i, 1.0, 3.0, 0.5, 0, 0.3, metall);
+  kuppel(i, 1.0, 3.0, 0.5, 0.3, rgb(150, 220, 235), true);
+  return true;
+}
+
+bool motivMuschelbar(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  // A giant scallop standing open, the bar in front.
+  const SPunkt b = i.p(0.45, 0.45, 0.1);
+  const double r = i.fw * 0.38;
+  cairo_new_path(i.cr);
+  cairo_move_to(i.cr, b.x, b.y);
+  for (int k = 0; k <= 10; ++k)
+  {
+    const double w = kPi + kPi * k / 10, ww = kPi + kPi * (k + 0.5) / 10;
+    cairo_line_to(i.cr, b.x + std::cos(w) * r, b.y + std::sin(w) * r * 1.1);
+    if (k < 10)
+      cairo_line_to(i.cr, b.x + std::cos(ww) * r * 1.06, b.y + std::sin(ww) * r * 1.16);
+  }
+  cairo_close_path(i.cr);
+  rundLicht(i.cr, b.x - r, b.x + r, rgb(250, 200, 190));
+  quelle(i.cr, rgb(200, 130, 120).alpha(0.7));
+  cairo_set_line_width(i.cr, 1);
+  for (int k = 1; k < 10; ++k)
+  {
+    const double w = kPi + kPi * k / 10;
+    cairo_move_to(i.cr, b.x, b.y);
+    cairo_line_to(i.cr, b.x + std::cos(w) * r, b.y + std::sin(w) * r * 1.1);
+  }
+  cairo_stroke(i.cr);
+  quader(i, 0.55, 0.3, 0.75, 0.8, 0, 0.35, rgb(120, 200, 210), rgb(240, 230, 220));
+  for (double y : {0.4, 0.7})
+    zylinder(i, 0.88, y, 0.05, 0, 0.22, metall);
+  const SPunkt p = i.p(0.65, 0.5, 0.5);
+  kugel(i.cr, p.x, p.y, i.fw * 0.04, rgb(250, 250, 245));
+  return true;
+}
+
+bool motivAlgenrestaurant(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  zylinder(i, 1.0, 1.0, 0.75, 0, 0.5, metall);
+  for (double w : {0.2, 0.8, 1.4, 2.0, 2.6})
+    bullauge(i, 1.0 + 0.75 * std::cos(w) * 0.72, 1.0 + 0.75 * std::sin(w) * 0.72, 0.25, 0.035);
+  tisch(i, 1.0, 1.0, rgb(250, 250, 240));
+  kuppel(i, 1.0, 1.0, 0.7, 0.5, rgb(140, 230, 180), true);
+  // Kelp swaying around.
+  for (int k = 0; k < 9; ++k)
+  {
+    const double w = 2 * kPi * k / 9 + 0.3, x = 1.0 + 0.9 * std::cos(w), y = 1.0 + 0.9 * std::sin(w);
+    if (x < 0.1 || y < 0.1 || x > 1.9 || y > 1.9)
+      continue;
+    const SPunkt a = i.p(x, y), e = i.p(x, y, 1.2 + 0.5 * hash01(3, k, 0));
+    cairo_move_to(i.cr, a.x, a.y);
+    cairo_curve_to(i.cr, a.x - 8, a.y - (a.y - e.y) * 0.3, a.x + 8, a.y - (a.y - e.y) * 0.7, e.x, e.y);
+    quelle(i.cr, rgb(60, 150 + k * 6, 70));
+    cairo_set_line_width(i.cr, std::max(1.5, i.fw / 45));
+    cairo_stroke(i.cr);
+  }
+  return true;
+}
+
+bool motivKorallengarten(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(120, 130, 120));
+  platte(i, 1.3, 0.0, 1.7, 3.0, 0.005, rgb(200, 190, 160), false);
+  const SFarbe farben[] = {rgb(250, 110, 90), rgb(240, 170, 60), rgb(190, 90, 200), rgb(250, 140, 170), rgb(90, 200, 190)};
+  for (int k = 0; k < 26; ++k)
+  {
+    const double x = 0.2 + 2.6 * hash01(41, k, 0), y = 0.2 + 2.6 * hash01(41, k, 1);
+    if (x > 1.2 && x < 1.8)
+      continue;
+    koralle(i, x, y, 0.6 + 0.6 * hash01(41, k, 2), farben[k % 5], k % 3);
+  }
+  zylinder(i, 1.5, 2.3, 0.45, 0, 0.15, metall);
+  kuppel(i, 1.5, 2.3, 0.42, 0.15, rgb(150, 220, 235), true);
+  for (int k = 0; k < 4; ++k)
+  {
+    const SPunkt f = i.p(0.6 + k * 0.6, 0.5 + k * 0.4, 1.3 + 0.3 * (k % 2));
+    fisch(i.cr, f.x, f.y, i.fw * 0.09, farben[(k + 1) % 5], k % 2);
+  }
+  return true;
+}
+
+bool motivAquarium(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  // A big glass box with fish inside, on a metal base, a domed entrance.
+  quader(i, 0.3, 0.3, 2.7, 2.2, 0, 0.25, metall);
+  platte(i, 0.35, 0.35, 2.65, 2.15, 0.25, rgb(230, 210, 160));
+  for (int k = 0; k < 8; ++k)
+    koralle(i, 0.5 + 2.0 * hash01(7, k, 0), 0.5 + 1.5 * hash01(7, k, 1), 0.5, rgb(240, 120 + k * 10, 100), k % 3);
+  const SFarbe farben[] = {rgb(250, 200, 40), rgb(250, 120, 40), rgb(80, 180, 250), rgb(250, 250, 250)};
+  for (int k = 0; k < 10; ++k)
+  {
+    const SPunkt f = i.p(0.5 + 2.0 * hash01(8, k, 0), 0.5 + 1.6 * hash01(8, k, 1), 0.6 + 1.4 * hash01(8, k, 2));
+    fisch(i.cr, f.x, f.y, i.fw * 0.08, farben[k % 4], k % 2);
+  }
+  pfad(i.cr, {i.p(0.3, 2.2, 0.25), i.p(2.7, 2.2, 0.25), i.p(2.7, 2.2, 2.3), i.p(0.3, 2.2, 2.3)});
+  quelle(i.cr, rgb(120, 200, 230).alpha(0.35));
+  cairo_fill(i.cr);
+  pfad(i.cr, {i.p(2.7, 2.2, 0.25), i.p(2.7, 0.3, 0.25), i.p(2.7, 0.3, 2.3), i.p(2.7, 2.2, 2.3)});
+  quelle(i.cr, rgb(160, 220, 240).alpha(0.3));
+  cairo_fill(i.cr);
+  platte(i, 0.3, 0.3, 2.7, 2.2, 2.3, rgb(160, 220, 240).alpha(0.3), false);
+  for (auto [a, b] : {std::pair{std::array<double, 2>{0.3, 2.2}, std::array<double, 2>{2.7, 2.2}}, {{2.7, 2.2}, {2.7, 0.3}}})
+  {
+    linie(i, {{a[0], a[1], 2.3}, {b[0], b[1], 2.3}}, metall, 3);
+    linie(i, {{b[0], b[1], 0.25}, {b[0], b[1], 2.3}}, metall, 3);
+  }
+  linie(i, {{0.3, 2.2, 0.25}, {0.3, 2.2, 2.3}}, metall, 3);
+  linie(i, {{0.3, 0.3, 2.3}, {0.3, 2.2, 2.3}, {2.7, 2.2, 2.3}, {2.7, 0.3, 2.3}, {0.3, 0.3, 2.3}}, metall, 2);
+  zylinder(i, 1.5, 2.6, 0.3, 0, 0.1, metall);
+  kuppel(i, 1.5, 2.6, 0.28, 0.1, rgb(150, 220, 235), true);
+  return true;
+}
+
+bool motivTiefseebad(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  quader(i, 0.3, 0.6, 2.7, 2.4, 0, 0.2, metall);
+  wasserflaeche(i, 0.5, 0.9, 2.5, 2.1, 0.21, rgb(60, 210, 220), false);
+  // A glass barrel vault over the pool.
+  const double ym = 1.5, r = 0.9, z0 = 0.2, hz = 1.35;
+  const int boegen = 12; // the vault's segments
+  auto profil = [&](double x, int k) {
+    const double t = kPi * k / boegen;
+    return i.p(x, ym + r * std::cos(t), z0 + hz * std::sin(t));
+  };
+  for (int k = boegen - 1; k >= 0; --k)
+  {
+    pfad(i.cr, {profil(0.3, k), profil(2.7, k), profil(2.7, k + 1), profil(0.3, k + 1)});
+    quelle(i.cr, rgb(150, 220, 235).alpha(0.18 + 0.2 * std::abs(std::cos(kPi * (k + 0.5) / boegen))));
+    cairo_fill(i.cr);
+  }
+  for (double x : {0.3, 0.9, 1.5, 2.1, 2.7})
+  {
+    cairo_new_path(i.cr);
+    for (int k = 0; k <= boegen; ++k)
+    {
+      const SPunkt q = profil(x, k);
+      k == 0 ? cairo_move_to(i.cr, q.x, q.y) : cairo_line_to(i.cr, q.x, q.y);
+    }
+    quelle(i.cr, rgb(220, 240, 245).alpha(0.8));
     cairo_set_line_width(i.cr, std::max(1.0, i.fw / 80));
     cairo_stroke(i.cr);
-    cairo_rectangle(i.cr, s.x - i.fw * 0.012, s.y - i.fw * 0.03, i.fw * 0.024, i.fw * 0.08);
-    cairo_arc(i.cr, s.x, s.y - i.fw * 0.058, i.fw * 0.016, 0, 2 * kPi);
+  }
+  cairo_new_path(i.cr);
+  for (int k = 0; k <= boegen; ++k)
+  {
+    const SPunkt q = profil(2.7, k);
+    k == 0 ? cairo_move_to(i.cr, q.x, q.y) : cairo_line_to(i.cr, q.x, q.y);
+  }
+  cairo_close_path(i.cr);
+  quelle(i.cr, rgb(170, 230, 240).alpha(0.3));
+  cairo_fill(i.cr);
+  return true;
+}
+
+bool motivUbootanleger(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, meeresgrund);
+  quader(i, 0.3, 0.3, 1.3, 1.3, 0, 0.3, metall);
+  kuppel(i, 0.8, 0.8, 0.55, 0.3, rgb(150, 220, 235), true);
+  quader(i, 1.3, 1.6, 2.9, 2.2, 0, 0.25, metall.mal(0.9));
+  linie(i, {{1.0, 1.3, 0.2}, {1.0, 1.9, 0.2}, {1.3, 1.9, 0.2}}, metall.mal(0.8), 14);
+  // The yellow submarine at the dock.
+  rumpf(i, 2.1, 2.55, 1.5, 0.22, 0.1, rgb(250, 200, 40));
+  quader(i, 2.0, 2.45, 2.3, 2.62, 0.5, 0.8, rgb(250, 200, 40));
+  for (double x : {1.7, 2.0, 2.4})
+    bullauge(i, x, 2.72, 0.35, 0.025);
+  return true;
+}
+
+bool motivWrack(const SIso & i, const std::string & /*m*/, double n, const SPalette & /*pal*/)
+{
+  grundflaeche(i, n, rgb(150, 150, 120));
+  // A wooden hull, broken and heeled over, a fallen mast, a chest.
+  const SFarbe planken = rgb(110, 80, 50);
+  pfad(i.cr, {i.p(0.2, 0.7, 0), i.p(1.6, 0.5, 0), i.p(1.9, 0.8, 0.3), i.p(1.6, 1.3, 0.7), i.p(0.4, 1.4, 0.8), i.p(0.2, 1.0, 0.4)});
+  flaecheMitKante(i.cr, planken.mal(0.6));
+  pfad(i.cr, {i.p(0.3, 1.5, 0), i.p(1.5, 1.5, 0), i.p(1.9, 1.0, 0.1), i.p(1.6, 1.3, 0.7), i.p(0.4, 1.4, 0.8)});
+  flaecheMitKante(i.cr, planken);
+  for (double t = 0.15; t < 0.8; t += 0.15)
+    linie(i, {{0.3 + t * 0.1, 1.5 - t * 0.1, t}, {1.5 + t * 0.1, 1.5 - t * 0.25, t * 0.9}}, planken.mal(0.6), 1);
+  pfad(i.cr, {i.p(0.9, 1.5, 0), i.p(1.2, 1.5, 0), i.p(1.2, 1.45, 0.4), i.p(0.95, 1.45, 0.45)});
+  flaecheMitKante(i.cr, rgb(20, 30, 40));
+  linie(i, {{1.0, 1.0, 0.7}, {1.4, 0.2, 1.9}}, planken.mal(0.8), 5);
+  quader(i, 1.55, 1.55, 1.8, 1.75, 0, 0.18, rgb(130, 80, 40), rgb(220, 180, 60));
+  for (int k = 0; k < 6; ++k)
+  {
+    const SPunkt b = i.p(1.2, 0.4, 1.0 + k * 0.25);
+    cairo_arc(i.cr, b.x + (k % 2) * 3, b.y, 1.5 + k * 0.4, 0, 2 * kPi);
+    quelle(i.cr, rgb(220, 240, 255).alpha(0.6));
     cairo_fill(i.cr);
-    flagge(i, 0.25, 1.7, 1.9, rgb(255, 255, 255));
-    return true;
   }
-  if (m == "turm")
-  {
-    grund(savanne);
-    for (auto [x, y] : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}})
-      pfosten(i, x, y, 0, 2.6, holz.mal(0.8), 4);
-    for (double z : {0.6, 1.3, 2.0})
-    {
-      linie(i, {{0.25, 0.75, z}, {0.75, 0.75, z + 0.5}}, holz, 2);
-      linie(i, {{0.75, 0.25, z}, {0.75, 0.75, z + 0.5}}, holz, 2);
-    }
-    platte(i, 0.15, 0.15, 0.85, 0.85, 2.6, holz);
-    zaun(i, 0.15, 0.85, 0.85, 0.85, 2.6, 0.35, holz.mal(0.8));
-    zaun(i, 0.85, 0.15, 0.85, 0.85, 2.6, 0.35, holz.mal(0.8));
-    for (auto [x, y] : {std::pair{0.2, 0.8}, {0.8, 0.8}, {0.8, 0.2}})
-      pfosten(i, x, y, 2.6, 3.3, holz.mal(0.7), 2.5);
-    pyramide(i, 0.15, 0.15, 0.85, 0.85, 3.3, 0.7, stroh, true, 0.1);
-    return true;
-  }
-  if (m == "strandhuette")
-  {
-    grund(sand);
-    platte(i, 0.3, 0.3, 1.45, 1.3, 0.12, holz);
-    quader(i, 0.4, 0.4, 1.2, 1.2, 0.12, 0.9, rgb(90, 160, 200));
-    for (double y = 0.45; y < 1.2; y += 0.15)
-      linie(i, {{1.2, y, 0.12}, {1.2, y, 0.9}}, weiss.alpha(0.8), 2.5);
-    tuer(i, 1.201, 0.8, 0.22, 0.55, weiss);
-    giebeldach(i, 0.4, 0.4, 1.2, 1.2, 0.9, 0.45, rgb(240, 236, 220), rgb(90, 160, 200), true);
-    liege(i, 1.55, 0.5, weiss);
-    liege(i, 1.55, 1.1, weiss);
-    sonnenschirm(i, 1.5, 1.55, 0.3, 0.9, rgb(230, 80, 60));
-    palme(i, 0.3, 1.7, 0.7);
-    return true;
-  }
-  if (m == "bungalows")
-  {
-    grund(rgb(150, 180, 100));
-    wasserflaeche(i, 1.1, 1.1, 1.9, 1.9, 0.02, pool);
-    const SFarbe waende[] = {rgb(250, 236, 210), rgb(236, 244, 246), rgb(250, 226, 200)};
-    const SFarbe daecher[] = {rgb(200, 96, 60), rgb(60, 120, 180), rgb(220, 150, 60)};
-    int k = 0;
-    for (auto [x, y] : {std::pair{0.25, 0.25}, {1.25, 0.15}, {2.2, 0.3}, {0.2, 1.25}, {2.25, 1.3}, {0.3, 2.25}, {1.3, 2.3}, {2.25, 2.25}})
-    {
-      haus(i, x, y, x + 0.55, y + 0.5, 0.55, waende[k % 3], daecher[k % 3], 0.38);
-      ++k;
-    }
-    palme(i, 1.0, 2.05, 0.6);
-    palme(i, 2.05, 1.0, 0.55);
-    return true;
-  }
-  if (m == "strandhotel")
-  {
-    grund(sand);
-    quader(i, 0.25, 0.3, 2.75, 1.45, 0, 3.0, pal.wand);
-    fenster(i, 0.25, 0.3, 2.75, 1.45, 0, 3.0, 3, glas, weiss, 0.28, true);
-    quader(i, 0.2, 0.25, 2.8, 1.5, 3.0, 3.12, rgb(220, 214, 200));
-    platte(i, 0.3, 1.75, 2.7, 2.8, 0, rgb(235, 232, 222));
-    wasserflaeche(i, 0.5, 1.9, 1.9, 2.6, 0.01, pool, false);
-    sonnenschirm(i, 2.3, 2.0, 0.22, 0.7, rgb(230, 120, 40));
-    sonnenschirm(i, 2.35, 2.55, 0.22, 0.7, rgb(60, 120, 200));
-    liege(i, 2.0, 2.3, weiss);
-    palme(i, 2.75, 1.7, 0.6);
-    return true;
-  }
-  if (m == "luxushotel")
-  {
-    grund(rgb(140, 180, 100));
-    quader(i, 0.3, 0.3, 1.9, 1.5, 0, 5.4, rgb(236, 230, 214));
-    fenster(i, 0.3, 0.3, 1.9, 1.5, 0, 5.4, 6, rgb(70, 130, 190), rgb(210, 180, 90), 0.22, true);
-    quader(i, 0.25, 0.25, 1.95, 1.55, 5.4, 5.6, rgb(210, 180, 90));
-    quader(i, 2.1, 0.3, 3.7, 1.3, 0, 2.4, rgb(236, 230, 214));
-    fenster(i, 2.1, 0.3, 3.7, 1.3, 0, 2.4, 3, rgb(70, 130, 190), rgb(210, 180, 90), 0.22, true);
-    quader(i, 2.05, 0.25, 3.75, 1.35, 2.4, 2.55, rgb(210, 180, 90));
-    platte(i, 0.3, 1.8, 3.7, 3.7, 0, rgb(238, 232, 218));
-    // A pool with a round end, palms and parasols.
-    wasserflaeche(i, 0.6, 2.0, 2.9, 3.0, 0.01, rgb(40, 190, 220), false);
-    zylinder(i, 3.2, 2.5, 0.38, 0, 0.02, rgb(40, 190, 220));
-    for (double x : {0.8, 1.5, 2.2})
-      liege(i, x, 3.15, weiss);
-    sonnenschirm(i, 3.3, 3.4, 0.22, 0.7, rgb(30, 60, 120));
-    palme(i, 0.3, 3.6, 0.8);
-    palme(i, 3.7, 1.7, 0.8);
-    palme(i, 3.6, 3.75, 0.7);
-    return true;
-  }
-  if (m == "imbiss")
-  {
-    grund(sand);
-    quader(i, 0.2, 0.2, 0.6, 0.65, 0, 0.8, rgb(240, 200, 80));
-    // Serving hatch with an awning in red and white.
-    wandX(i, 0.6, 0.26, 0.6, 0.35, 0.65, rgb(60, 40, 30));
-    for (int k = 0; k < 5; ++k)
-    {
-      const double y0 = 0.2 + 0.09 * k, y1 = y0 + 0.09;
-      pfad(i.cr, {i.p(0.6, y0, 0.75), i.p(0.6, y1, 0.75), i.p(0.78, y1, 0.6), i.p(0.78, y0, 0.6)});
-      flaecheMitKante(i.cr, k % 2 ? weiss : rgb(220, 50, 50));
-    }
-    platte(i, 0.2, 0.2, 0.6, 0.65, 0.8, rgb(220, 50, 50));
-    tisch(i, 0.8, 0.85, weiss);
-    sonnenschirm(i, 0.35, 0.85, 0.14, 0.6, rgb(220, 50, 50));
-    return true;
-  }
-  if (m == "eisdiele")
-  {
-    grund(rgb(246, 226, 230));
-    quader(i, 0.2, 0.2, 0.65, 0.65, 0, 0.75, rgb(250, 200, 215));
-    fenster(i, 0.2, 0.2, 0.65, 0.65, 0, 0.75, 1, rgb(255, 250, 240), weiss, 0.2);
-    platte(i, 0.2, 0.2, 0.65, 0.65, 0.75, rgb(224, 90, 138));
-    // The giant cone with three scoops on the roof.
-    const SPunkt w = i.p(0.42, 0.42, 0.78), s = i.p(0.42, 0.42, 1.55);
-    const double r = i.fw * 0.1;
-    cairo_move_to(i.cr, w.x, w.y);
-    cairo_line_to(i.cr, s.x - r, s.y);
-    cairo_line_to(i.cr, s.x + r, s.y);
-    cairo_close_path(i.cr);
-    rundLicht(i.cr, s.x - r, s.x + r, rgb(214, 160, 90));
-    kugel(i.cr, s.x - r * 0.5, s.y - r * 0.3, r * 0.7, rgb(250, 240, 220));
-    kugel(i.cr, s.x + r * 0.5, s.y - r * 0.3, r * 0.7, rgb(240, 130, 160));
-    kugel(i.cr, s.x, s.y - r * 1.0, r * 0.7, rgb(120, 80, 50));
-    tisch(i, 0.85, 0.7, weiss);
-    sonnenschirm(i, 0.8, 0.3, 0.14, 0.6, rgb(224, 90, 138));
-    return true;
-  }
-  if (m == "fischrestaurant")
-  {
-    grund(sand);
-    quader(i, 0.2, 0.2, 1.1, 1.8, 0, 1.0, rgb(236, 244, 248));
-    fenster(i, 0.2, 0.2, 1.1, 1.8, 0, 1.0, 1, glas, rgb(30, 80, 140), 0.3);
-    giebeldach(i, 0.2, 0.2, 1.1, 1.8, 1.0, 0.55, rgb(40, 90, 160), rgb(236, 244, 248), false);
-    // The fish on the gable.
-    const SPunkt f = i.p(0.65, 1.8, 1.25);
-    fisch(i.cr, f.x, f.y, i.fw * 0.14, rgb(240, 170, 40), false);
-    // Wooden terrace with tables and parasols.
-    platte(i, 1.2, 0.2, 1.9, 1.8, 0.08, holz);
-    for (double y = 0.25; y < 1.8; y += 0.12)
-      linie(i, {{1.2, y, 0.08}, {1.9, y, 0.08}}, holz.mal(0.75), 0.7);
-    zaun(i, 1.9, 0.2, 1.9, 1.8, 0.08, 0.22, weiss);
-    for (double y : {0.5, 1.1, 1.6})
-    {
-      tisch(i, 1.55, y, weiss);
-      sonnenschirm(i, 1.55, y, 0.2, 0.65, rgb(40, 90, 160));
-    }
-    return true;
-  }
-  if (m == "strandbar")
-  {
-    grund(sand);
-    // A round bar under a thatched cone, stools, a palm.
-    zylinder(i, 1.0, 1.0, 0.55, 0, 0.45, rgb(160, 110, 60), rgb(90, 60, 40));
-    zylinder(i, 1.0, 1.0, 0.28, 0.45, 0.85, rgb(120, 80, 50));
-    for (double w = 0; w < 2 * kPi; w += kPi / 3)
-      pfosten(i, 1.0 + 0.5 * std::cos(w), 1.0 + 0.5 * std::sin(w), 0.45, 1.0, holz.mal(0.7), 2);
-    kegel(i, 1.0, 1.0, 0.78, 0.95, 1.75, stroh, true);
-    for (double w = kPi * 0.05; w < kPi; w += kPi / 4)
-      zylinder(i, 1.0 + 0.72 * std::cos(w), 1.0 + 0.72 * std::sin(w), 0.06, 0, 0.3, rgb(220, 60, 100));
-    palme(i, 0.3, 1.7, 0.7);
-    palme(i, 1.75, 0.35, 0.6);
-    sonnenschirm(i, 1.7, 1.6, 0.22, 0.7, rgb(250, 180, 40));
-    return true;
-  }
-  if (m == "massage")
-  {
-    grund(rgb(176, 196, 150));
-    platte(i, 0.25, 0.25, 1.75, 1.75, 0.1, rgb(210, 190, 160));
-    for (auto [x, y] : {std::pair{0.3, 0.3}, {1.7, 0.3}, {0.3, 1.7}, {1.7, 1.7}, {1.0, 1.7}, {1.7, 1.0}})
-      pfosten(i, x, y, 0.1, 1.0, holz.mal(0.7), 3);
-    // Two massage tables with towels, a folding screen, plants.
-    for (double y : {0.55, 1.15})
-    {
-      quader(i, 0.6, y, 1.3, y + 0.28, 0.1, 0.4, rgb(240, 240, 236));
-      platte(i, 0.62, y + 0.02, 0.85, y + 0.26, 0.41, rgb(160, 120, 200), false);
-    }
-    kugel(i.cr, i.p(1.55, 0.45, 0.3).x, i.p(1.55, 0.45, 0.3).y, i.fw * 0.07, rgb(80, 150, 80));
-    pyramide(i, 0.3, 0.3, 1.7, 1.7, 1.0, 0.55, rgb(150, 100, 180), false, 0.12);
-    const SPunkt l = i.p(1.0, 1.0, 1.6);
-    cairo_arc(i.cr, l.x, l.y, i.fw * 0.04, 0, 2 * kPi);
-    quelle(i.cr, rgb(250, 220, 120));
-    cairo_fill(i.cr);
-    return true;
-  }
-  if (m == "sauna")
-  {
-    grund(rgb(150, 176, 110));
-    const SFarbe log = rgb(150, 96, 50);
-    quader(i, 0.25, 0.25, 1.3, 1.25, 0, 0.85, log);
-    for (double z = 0.1; z < 0.85; z += 0.12)
-      linie(i, {{0.25, 1.25, z}, {1.3, 1.25, z}, {1.3, 0.25, z}}, log.mal(0.55), 1);
-    tuer(i, 1.301, 0.75, 0.22, 0.6, log.mal(0.6));
-    giebeldach(i, 0.25, 0.25, 1.3, 1.25, 0.85, 0.45, rgb(70, 60, 55), log, true);
-    zylinder(i, 1.0, 0.5, 0.07, 1.1, 1.6, rgb(90, 90, 90));
-    rauch(i, 1.0, 0.5, 1.65, 0.9);
-    // The cold plunge pool.
-    wasserflaeche(i, 1.45, 1.35, 1.85, 1.85, 0.02, rgb(80, 150, 200));
-    laubbaum(i, 1.7, 0.3, 0.35, rgb(60, 110, 60));
-    return true;
-  }
-  if (m == "sonnendeck")
-  {
-    grund(sand);
-    quader(i, 0.15, 0.15, 1.85, 1.85, 0, 0.15, holz);
-    for (double y = 0.22; y < 1.85; y += 0.1)
-      linie(i, {{0.15, y, 0.15}, {1.85, y, 0.15}}, holz.mal(0.7), 0.7);
-    const SFarbe schirme[] = {rgb(230, 80, 60), rgb(60, 140, 210), rgb(250, 190, 40), rgb(80, 180, 120)};
-    int k = 0;
-    for (double y : {0.35, 1.05})
-      for (double x : {0.35, 1.05})
-      {
-        const SIso hoeher{i.cr, i.ox, i.oy - 0.15 * i.fh, i.fw, i.fh};
-        liege(hoeher, x + 0.05, y, weiss);
-        liege(hoeher, x + 0.35, y, weiss);
-        sonnenschirm(hoeher, x + 0.3, y + 0.55, 0.25, 0.75, schirme[k++]);
-      }
-    return true;
-  }
-  if (m == "minigolf")
-  {
-    grund(rgb(110, 170, 80));
-    // Lanes with wooden rims, a hole and a flag at each end, a windmill, the ticket hut.
-    const SFarbe bahn = rgb(60, 150, 70);
-    const double bahnen[][4] = {{0.3, 0.3, 2.6, 0.7}, {0.3, 1.0, 1.6, 1.4}, {2.0, 1.0, 2.6, 2.7}, {0.3, 1.8, 1.6, 2.2}, {0.3, 2.45, 1.7, 2.75}};
-    int k = 0;
-    for (const auto & b : bahnen)
-    {
-      quader(i, b[0], b[1], b[2], b[3], 0, 0.08, rgb(200, 170, 110), bahn);
-      const bool lang = b[2] - b[0] > b[3] - b[1];
-      const double hx = lang ? b[2] - 0.15 : (b[0] + b[2]) / 2, hy = lang ? (b[1] + b[3]) / 2 : b[3] - 0.15;
-      const SPunkt l = i.p(hx, hy, 0.08);
-      cairo_new_path(i.cr);
-      ellipsenpfad(i.cr, l.x, l.y, i.fw * 0.025, i.fh * 0.02, 0, 2 * kPi);
-      quelle(i.cr, rgb(20, 20, 20));
-      cairo_fill(i.cr);
-      flagge(i, hx, hy, 0.55, k % 2 ? rgb(240, 220, 40) : rgb(220, 40, 40));
-      ++k;
-    }
-    quader(i, 0.95, 1.8, 1.25, 2.2, 0.08, 0.6, rgb(240, 240, 236));
-    kegel(i, 1.1, 2.0, 0.22, 0.6, 0.95, rgb(200, 60, 50));
-    const SPunkt a = i.p(1.25, 2.0, 0.75);
-    quelle(i.cr, rgb(140, 90, 50));
-    cairo_set_line_width(i.cr, std::max(1.5, i.fw / 60));
-    for (double w : {0.4, 0.4 + kPi / 2, 0.4 + kPi, 0.4 + 1.5 * kPi})
-    {
-      cairo_move_to(i.cr, a.x, a.y);
-      cairo_line_to(i.cr, a.x + std::cos(w) * i.fw * 0.16, a.y + std::sin(w) * i.fw * 0.16);
-    }
-    cairo_stroke(i.cr);
-    haus(i, 2.1, 0.05, 2.55, 0.25, 0.5, rgb(240, 230, 200), rgb(200, 60, 50), 0.3);
-    return true;
-  }
-  if (m == "disko")
-  {
-    grund(rgb(70, 70, 80));
-    quader(i, 0.3, 0.3, 2.7, 2.3, 0, 1.5, rgb(60, 42, 90), rgb(40, 30, 60));
-    // Neon bands, the entrance with its red carpet, spotlights in the sky.
-    for (auto [z, f] : {std::pair{1.2, rgb(255, 60, 200)}, {1.32, rgb(60, 230, 255)}})
-      linie(i, {{0.3, 2.3, z}, {2.7, 2.3, z}, {2.7, 0.3, z}}, f, 3);
-    wandX(i, 2.7, 1.1, 1.5, 0, 0.8, rgb(20, 10, 30));
-    platte(i, 2.7, 1.15, 2.95, 1.45, 0.01, rgb(200, 20, 40), false);
-    zaun(i, 2.75, 0.8, 2.75, 1.05, 0, 0.3, rgb(220, 190, 60));
-    const SPunkt k = i.p(1.5, 1.3, 1.9);
-    pfosten(i, 1.5, 1.3, 1.5, 1.75, rgb(150, 150, 150), 1.5);
-    kugel(i.cr, k.x, k.y, i.fw * 0.12, rgb(210, 215, 230));
-    quelle(i.cr, rgb(255, 255, 255).alpha(0.7));
-    for (int a = 0; a < 6; ++a)
-      for (int b = 0; b < 3; ++b)
-      {
-        cairo_rectangle(i.cr, k.x - i.fw * 0.1 + a * i.fw * 0.035, k.y - i.fw * 0.06 + b * i.fw * 0.04, 1.5, 1.5);
-      }
-    cairo_fill(i.cr);
-    for (auto [x, y, dx, f] : {std::tuple{0.6, 0.6, -0.6, rgb(255, 80, 220)}, {2.4, 0.6, 0.8, rgb(80, 230, 255)}})
-    {
-      const SPunkt s = i.p(x, y, 1.5);
-      cairo_move_to(i.cr, s.x - 2, s.y);
-      cairo_line_to(i.cr, s.x + dx * i.fw - i.fw * 0.12, 0);
-      cairo_line_to(i.cr, s.x + dx * i.fw + i.fw * 0.12, 0);
-      cairo_line_to(i.cr, s.x + 2, s.y);
-      cairo_close_path(i.cr);
-      quelle(i.cr, f.alpha(0.3));
-      cairo_fill(i.cr);
-    }
-    return true;
-  }
-  if (m == "rutsche")
-  {
-    grund(rgb(236, 232, 222));
-    wasserflaeche(i, 0.9, 1.0, 2.8, 2.8, 0.02, rgb(40, 180, 220));
-    // The tower with its stairs, two tubes winding down into the pool.
-    quader(i, 0.2, 0.2, 0.75, 0.75, 0, 2.7, rgb(240, 200, 60));
-    for (double z = 0.3; z < 2.7; z += 0.3)
-      linie(i, {{0.75, 0.25, z}, {0.75, 0.7, z + 0.3}}, weiss, 2);
-    platte(i, 0.15, 0.15, 0.8, 0.8, 2.7, rgb(250, 250, 250));
-    kegel(i, 0.47, 0.47, 0.45, 2.9, 3.4, rgb(230, 60, 60));
-    auto rohr = [&](std::vector<std::array<double, 3>> p, const SFarbe & f) {
-      for (double b : {14.0, 9.0})
-      {
-        cairo_new_path(i.cr);
-        const SPunkt a = i.p(p[0][0], p[0][1], p[0][2]);
-        cairo_move_to(i.cr, a.x, a.y);
-        for (std::size_t k = 1; k + 2 < p.size(); k += 3)
-        {
-          const SPunkt c1 = i.p(p[k][0], p[k][1], p[k][2]), c2 = i.p(p[k + 1][0], p[k + 1][1], p[k + 1][2]), e = i.p(p[k + 2][0], p[k + 2][1], p[k + 2][2]);
-          cairo_curve_to(i.cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y);
-        }
-        quelle(i.cr, b > 10 ? f.mal(0.7) : f.mal(1.1));
-        cairo_set_line_width(i.cr, b * i.fw / 150);
-        cairo_set_line_cap(i.cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(i.cr);
-      }
-    };
-    rohr({{0.8, 0.5, 2.6}, {2.4, 0.2, 2.2}, {2.8, 1.4, 1.4}, {1.9, 1.2, 1.0}, {1.0, 1.0, 0.6}, {1.4, 2.0, 0.2}, {1.8, 1.9, 0.05}}, rgb(240, 200, 40));
-    rohr({{0.5, 0.8, 2.6}, {0.3, 2.2, 1.8}, {1.4, 2.8, 0.8}, {1.2, 2.3, 0.05}}, rgb(230, 60, 60));
-    return true;
-  }
-  if (m == "surfschule")
-  {
-    grund(sand);
-    haus(i, 0.25, 0.25, 1.1, 1.0, 0.75, rgb(90, 200, 210), rgb(250, 160, 40), 0.4);
-    // The rack of boards standing on end.
-    const SFarbe bretter[] = {rgb(240, 80, 60), rgb(250, 210, 50), rgb(60, 160, 230), rgb(120, 210, 110), rgb(250, 250, 250)};
-    for (int k = 0; k < 5; ++k)
-    {
-      const SPunkt b = i.p(1.5, 0.35 + k * 0.27, 0);
-      const double h = i.fh * 1.05, w = i.fw * 0.045;
-      cairo_new_path(i.cr);
-      ellipsenpfad(i.cr, b.x, b.y - h / 2, w, h / 2, 0, 2 * kPi);
-      rundLicht(i.cr, b.x - w, b.x + w, bretter[k]);
-      linie(i, {{1.5, 0.35 + k * 0.27, 0.1}, {1.5, 0.35 + k * 0.27, 0.95}}, bretter[k].mal(0.6), 1);
-    }
-    linie(i, {{1.58, 0.2, 0.5}, {1.58, 1.6, 0.5}}, holz, 3);
-    // A wave at the front.
-    wasserflaeche(i, 0.2, 1.3, 1.3, 1.85, 0.01, rgb(50, 150, 200), false);
-    return true;
-  }
-  if (m == "tauchschule")
-  {
-    grund(sand);
-    // Water along the front with a jetty, the school at the shore, the divers' flag, air tanks.
-    wasserflaeche(i, 0.05, 1.25, 1.95, 1.95, 0.0, rgb(30, 120, 180), false);
-    platte(i, 1.3, 1.0, 1.55, 1.95, 0.1, holz);
-    haus(i, 0.25, 0.2, 1.1, 0.95, 0.8, rgb(245, 245, 240), rgb(30, 80, 150), 0.4);
-    for (double y : {0.3, 0.42, 0.54})
-      zylinder(i, 1.35, y, 0.05, 0, 0.4, rgb(250, 210, 40));
-    pfosten(i, 1.7, 0.5, 0, 1.3, rgb(220, 220, 220), 1.5);
-    const SPunkt o = i.p(1.7, 0.5, 1.3);
-    const double s = i.fw * 0.17;
-    cairo_rectangle(i.cr, o.x, o.y, s, s * 0.65);
-    quelle(i.cr, rgb(220, 30, 30));
-    cairo_fill(i.cr);
-    cairo_move_to(i.cr, o.x, o.y);
-    cairo_line_to(i.cr, o.x + s, o.y + s * 0.65);
-    quelle(i.cr, weiss);
-    cairo_set_line_width(i.cr, s * 0.15);
-    cairo_stroke(i.cr);
-    return true;
-  }
-  if (m == "segelschule")
-  {
-    grund(sand);
-    wasserflaeche(i, 1.05, 0.05, 1.95, 1.95, 0.0, rgb(30, 130, 190), false);
-    haus(i, 0.2, 0.3, 0.85, 1.2, 0.75, rgb(246, 240, 228), rgb(30, 80, 150), 0.4);
-    // Small dinghies with white sails.
-    for (auto [x, y, f] : {std::tuple{1.4, 0.5, rgb(250, 250, 250)}, {1.55, 1.3, rgb(250, 220, 80)}})
-    {
-      rumpf(i, x, y, 0.45, 0.08, 0.0, rgb(230, 70, 60));
-      const SPunkt b = i.p(x, y, 0.15), t = i.p(x, y, 1.25);
-      cairo_move_to(i.cr, t.x, t.y);
-      cairo_line_to(i.cr, b.x, b.y);
-      cairo_line_to(i.cr, b.x + i.fw * 0.16, b.y - 2);
-      cairo_close_path(i.cr);
-      rundLicht(i.cr, b.x, b.x + i.fw * 0.16, f);
-      cairo_move_to(i.cr, t.x, t.y);
-      cairo_line_to(i.cr, b.x, b.y);
-      quelle(i.cr, rgb(80, 60, 40));
-      cairo_set_line_width(i.cr, 1.2);
-      cairo_stroke(i.cr);
-    }
-    flagge(i, 0.9, 1.6, 1.2, rgb(40, 100, 200));
-    return true;
-  }
-  if (m == "tennis")
-  {
-    grund(rgb(120, 170, 100));
-    // Clay court with its lines, the net across the middle, the fence.
-    platte(i, 0.15, 0.15, 1.85, 1.85, 0.01, rgb(200, 110, 70));
-    for (auto [a, b, c, d] : {std::tuple{0.3, 0.3, 1.7, 0.3}, {0.3, 1.7, 1.7, 1.7}, {0.3, 0.3, 0.3, 1.7}, {1.7, 0.3, 1.7, 1.7},
-                              {0.3, 0.5, 1.7, 0.5}, {0.3, 1.5, 1.7, 1.5}, {0.65, 0.5, 0.65, 1.5}, {1.35, 0.5, 1.35, 1.5}, {0.65, 1.0, 1.35, 1.0}})
-      linie(i, {{a, b, 0.02}, {c, d, 0.02}}, weiss, 2);
-    zaun(i, 0.15, 0.15, 1.85, 0.15, 0, 0.6, rgb(40, 90, 60).alpha(0.6));
-    zaun(i, 0.15, 0.15, 0.15, 1.85, 0, 0.6, rgb(40, 90, 60).alpha(0.6));
-    pfosten(i, 1.0, 0.2, 0, 0.35, rgb(60, 60, 60), 2.5);
-    pfosten(i, 1.0, 1.8, 0, 0.35, rgb(60, 60, 60), 2.5);
-    pfad(i.cr, {i.p(1.0, 0.2, 0.05), i.p(1.0, 1.8, 0.05), i.p(1.0, 1.8, 0.33), i.p(1.0, 0.2, 0.33)});
-    quelle(i.cr, rgb(30, 30, 30).alpha(0.45));
-    cairo_fill(i.cr);
-    linie(i, {{1.0, 0.2, 0.33}, {1.0, 1.8, 0.33}}, weiss, 2.5);
-    quader(i, 1.0, 1.85, 1.1, 1.95, 0, 0.7, rgb(30, 90, 60));
-    zaun(i, 1.85, 0.15, 1.85, 1.85, 0, 0.6, rgb(40, 90, 60).alpha(0.5));
-    zaun(i, 0.15, 1.85, 1.85, 1.85, 0, 0.6, rgb(40, 90, 60).alpha(0.5));
-    return true;
-  }
-  if (m == "volleyball")
-  {
-    grund(rgb(236, 214, 160));
-    for (auto [a, b, c, d] : {std::tuple{0.3, 0.35, 1.7, 0.35}, {0.3, 1.65, 1.7, 1.65}, {0.3, 0.35, 0.3, 1.65}, {1.7, 0.35, 1.7, 1.65}})
-      linie(i, {{a, b, 0.01}, {c, d, 0.01}}, rgb(30, 80, 200), 3);
-    pfosten(i, 1.0, 0.15, 0, 1.2, rgb(240, 240, 240), 3);
-    pfad(i.cr, {i.p(1.0, 0.15, 0.8), i.p(1.0, 1.85, 0.8), i.p(1.0, 1.85, 1.15), i.p(1.0, 0.15, 1.15)});
-    quelle(i.cr, rgb(20, 20, 20).alpha(0.4));
-    cairo_fill(i.cr);
-    linie(i, {{1.0, 0.15, 1.15}, {1.0, 1.85, 1.15}}, weiss, 2.5);
-    pfosten(i, 1.0, 1.85, 0, 1.2, rgb(240, 240, 240), 3);
-    const SPunkt b = i.p(0.6, 1.0, 1.5);
-    kugel(i.cr, b.x, b.y, i.fw * 0.05, rgb(250, 230, 60));
-    sonnenschirm(i, 1.85, 1.85, 0.2, 0.65, rgb(30, 80, 200));
-    return true;
-  }
-  if (m == "leuchtturm")
-  {
-    grund(rgb(150, 140, 130));
-    kugel(i.cr, i.p(0.3, 0.7).x, i.p(0.3, 0.7).y - 4, i.fw * 0.12, rgb(120, 115, 110));
-    // Red and white bands, the gallery, the lantern, the red cap.
-    for (int k = 0; k < 6; ++k)
-      zylinder(i, 0.5, 0.5, 0.3 - 0.018 * k, k * 0.55, (k + 1) * 0.55, k % 2 ? rgb(214, 40, 40) : rgb(244, 241, 234));
-    platte(i, 0.22, 0.22, 0.78, 0.78, 3.3, rgb(60, 60, 60));
-    zylinder(i, 0.5, 0.5, 0.2, 3.3, 3.85, rgb(255, 240, 150), rgb(60, 60, 60));
-    kegel(i, 0.5, 0.5, 0.25, 3.85, 4.3, rgb(214, 40, 40));
-    return true;
-  }
-  if (m == "zeltlager")
-  {
-    grund(savanne);
-    const SFarbe zelte[] = {rgb(200, 170, 110), rgb(230, 120, 50), rgb(120, 140, 80), rgb(200, 170, 110)};
-    int k = 0;
-    for (auto [x, y] : {std::pair{0.2, 0.2}, {1.15, 0.2}, {0.2, 1.15}, {1.2, 1.2}})
-    {
-      const SFarbe f = zelte[k++];
-      pfad(i.cr, {i.p(x, y + 0.6), i.p(x + 0.6, y + 0.6), i.p(x + 0.6, y + 0.3, 0.6), i.p(x, y + 0.3, 0.6)});
-      flaecheMitKante(i.cr, f.mal(0.75));
-      pfad(i.cr, {i.p(x + 0.6, y), i.p(x + 0.6, y + 0.6), i.p(x + 0.6, y + 0.3, 0.6)});
-      flaecheMitKante(i.cr, f.mal(1.0));
-      pfad(i.cr, {i.p(x + 0.6, y + 0.22), i.p(x + 0.6, y + 0.38), i.p(x + 0.6, y + 0.3, 0.4)});
-      flaecheMitKante(i.cr, rgb(50, 40, 30));
-    }
-    feuer(i, 1.0, 1.0, 0.8);
-    return true;
-  }
-  if (m == "safarilodge" || m == "luxuslodge")
-  {
-    const bool luxus = m == "luxuslodge";
-    grund(savanne);
-    const double e = luxus ? 1.3 : 1.0;
-    // Main house on a deck, round guest huts with thatched cones.
-    quader(i, 0.2, 0.2, 0.2 + 1.5 * e, 0.2 + 1.1 * e, 0, 0.25, holz.mal(0.8));
-    quader(i, 0.3, 0.3, 0.1 + 1.5 * e, 0.1 + 1.0 * e, 0.25, 1.2, rgb(206, 160, 104));
-    fenster(i, 0.3, 0.3, 0.1 + 1.5 * e, 0.1 + 1.0 * e, 0.25, 1.2, 1, rgb(60, 46, 30), holz.mal(0.6), 0.3);
-    pyramide(i, 0.3, 0.3, 0.1 + 1.5 * e, 0.1 + 1.0 * e, 1.2, 0.9, stroh, true, 0.18);
-    if (luxus)
-    {
-      wasserflaeche(i, 2.3, 0.3, 3.7, 1.3, 0.03, rgb(60, 170, 190));
-      for (double x : {2.5, 3.0})
-        sonnenschirm(i, x, 1.55, 0.2, 0.7, rgb(180, 120, 60));
-    }
-    const std::vector<std::pair<double, double>> huetten =
-        luxus ? std::vector<std::pair<double, double>>{{0.6, 2.4}, {1.6, 2.5}, {2.6, 2.3}, {3.4, 2.2}, {0.7, 3.4}, {1.8, 3.4}, {3.0, 3.3}}
-              : std::vector<std::pair<double, double>>{{2.4, 0.6}, {0.6, 2.4}, {1.7, 2.3}, {2.5, 1.7}};
-    for (auto [x, y] : huetten)
-    {
-      zylinder(i, x, y, 0.3, 0, 0.55, luxus ? rgb(230, 200, 150) : rgb(200, 150, 100));
-      kegel(i, x, y, 0.42, 0.5, 1.2, stroh, true);
-    }
-    laubbaum(i, luxus ? 3.7 : 2.7, luxus ? 3.7 : 2.7, 0.4, rgb(110, 140, 60));
-    return true;
-  }
-  if (m == "grill")
-  {
-    grund(savanne);
-    for (auto [x, y] : {std::pair{0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}})
-      pfosten(i, x, y, 0, 0.9, holz.mal(0.7), 2.5);
-    zylinder(i, 0.45, 0.45, 0.16, 0.2, 0.45, rgb(40, 40, 40), rgb(80, 40, 30));
-    pfosten(i, 0.45, 0.45, 0, 0.2, rgb(40, 40, 40), 2);
-    rauch(i, 0.45, 0.45, 0.6, 1.0);
-    tisch(i, 0.75, 0.6, holz);
-    pyramide(i, 0.2, 0.2, 0.8, 0.8, 0.9, 0.5, stroh, true, 0.1);
-    return true;
-  }
-  if (m == "buschrestaurant")
-  {
-    grund(savanne);
-    platte(i, 0.2, 0.2, 1.8, 1.8, 0.1, holz);
-    quader(i, 0.25, 0.25, 0.85, 1.75, 0.1, 0.9, rgb(180, 120, 70));
-    for (auto [x, y] : {std::pair{1.75, 0.25}, {1.75, 1.0}, {1.75, 1.75}, {1.2, 1.75}})
-      pfosten(i, x, y, 0.1, 1.0, holz.mal(0.7), 3);
-    for (auto [x, y] : {std::pair{1.25, 0.55}, {1.3, 1.3}})
-    {
-      tisch(i, x, y, rgb(120, 80, 50));
-      zylinder(i, x + 0.2, y + 0.15, 0.05, 0, 0.15, holz);
-      zylinder(i, x - 0.2, y - 0.15, 0.05, 0, 0.15, holz);
-    }
-    pyramide(i, 0.25, 0.25, 1.75, 1.75, 1.0, 0.9, stroh, true, 0.15);
-    return true;
-  }
-  if (m == "teehaus")
-  {
-    grund(rgb(170, 180, 120));
-    platte(i, 0.1, 0.1, 0.9, 0.9, 0.08, rgb(190, 170, 140));
-    quader(i, 0.25, 0.25, 0.75, 0.75, 0.08, 0.65, rgb(240, 230, 210));
-    for (double t : {0.4, 0.6})
-      linie(i, {{0.75, 0.25, 0.08 + t * 0.57}, {0.75, 0.75, 0.08 + t * 0.57}}, rgb(120, 50, 40), 1.5);
-    pyramide(i, 0.25, 0.25, 0.75, 0.75, 0.65, 0.25, rgb(130, 50, 40), false, 0.16);
-    quader(i, 0.38, 0.38, 0.62, 0.62, 0.8, 0.95, rgb(240, 230, 210));
-    pyramide(i, 0.38, 0.38, 0.62, 0.62, 0.95, 0.3, rgb(130, 50, 40), false, 0.1);
-    const SPunkt l = i.p(0.9, 0.5, 0.5);
-    kugel(i.cr, l.x, l.y, i.fw * 0.04, rgb(240, 90, 40));
-    return true;
-  }
-  if (m == "aussicht")
-  {
-    grund(savanne);
-    for (auto [x, y] : {std::pair{0.4, 0.4}, {1.6, 0.4}, {0.4, 1.6}, {1.6, 1.6}})
-      pfosten(i, x, y, 0, 1.8, holz.mal(0.75), 4);
-    linie(i, {{0.4, 1.6, 0.3}, {1.6, 1.6, 1.6}}, holz, 2);
-    linie(i, {{1.6, 0.4, 0.3}, {1.6, 1.6, 1.6}}, holz, 2);
-    // Stairs up to the deck.
-    for (int k = 0; k < 7; ++k)
-      platte(i, 1.7, 0.55 + k * 0.12, 1.95, 0.67 + k * 0.12, 0.25 * (7 - k), holz);
-    quader(i, 0.25, 0.25, 1.75, 1.75, 1.8, 1.92, holz);
-    zaun(i, 0.25, 1.75, 1.75, 1.75, 1.92, 0.35, holz.mal(0.7));
-    zaun(i, 1.75, 0.25, 1.75, 1.2, 1.92, 0.35, holz.mal(0.7));
-    const SPunkt f = i.p(1.2, 1.4, 2.2);
-    quelle(i.cr, rgb(40, 40, 40));
-    cairo_rectangle(i.cr, f.x - 4, f.y - 2, 8, 4);
-    cairo_fill(i.cr);
-    pfosten(i, 1.2, 1.4, 1.92, 2.2, rgb(40, 40, 40), 1.5);
-    laubbaum(i, 0.2, 1.8, 0.4, rgb(110, 140, 60));
-    return true;
-  }
-  if (m == "lagerfeuer")
-  {
-    grund(savanne);
-    platte(i, 0.4, 0.4, 1.6, 1.6, 0.005, rgb(170, 140, 90), false);
-    for (double w = 0; w < 2 * kPi; w += kPi / 6)
-    {
-      const SPunkt s = i.p(1.0 + 0.25 * std::cos(w), 1.0 + 0.25 * std::sin(w), 0.05);
-      kugel(i.cr, s.x, s.y, i.fw * 0.025, rgb(130, 125, 120));
-    }
-    for (double w : {0.2, 1.8, 3.4, 5.0})
-    {
-      const double c = std::cos(w), s = std::sin(w);
-      linie(i, {{1.0 + 0.6 * c - 0.2 * s, 1.0 + 0.6 * s + 0.2 * c, 0.1}, {1.0 + 0.6 * c + 0.2 * s, 1.0 + 0.6 * s - 0.2 * c, 0.1}}, holz.mal(0.7), 9);
-    }
-    feuer(i, 1.0, 1.0, 1.2);
-    rauch(i, 1.0, 1.0, 0.9, 1.0);
-    laubbaum(i, 0.3, 0.3, 0.35, rgb(110, 140, 60));
-    return true;
-  }
-  if (m == "jeepsafari")
-  {
-    grund(savanne);
-    quader(i, 0.2, 0.2, 1.6, 1.2, 0, 0.9, rgb(160, 130, 90));
-    wandX(i, 1.6, 0.3, 1.1, 0, 0.75, rgb(60, 50, 40));
-    giebeldach(i, 0.2, 0.2, 1.6, 1.2, 0.9, 0.4, rgb(120, 110, 100), rgb(160, 130, 90), true);
-    jeep(i, 2.2, 1.0, 0.3);
-    jeep(i, 1.4, 2.1, 0.3);
-    jeep(i, 2.3, 2.3, 0.3);
-    laubbaum(i, 2.7, 0.4, 0.45, rgb(110, 140, 60));
-    return true;
-  }
-  if (m == "ballon")
-  {
-    grund(savanne);
-    haus(i, 0.2, 0.2, 1.0, 0.8, 0.7, rgb(210, 170, 110), rgb(150, 60, 40), 0.35);
-    // The balloon on its ropes, striped, with its basket.
-    const double bx = 1.7, by = 1.7;
-    platte(i, bx - 0.25, by - 0.25, bx + 0.25, by + 0.25, 0.01, rgb(160, 130, 80));
-    quader(i, bx - 0.12, by - 0.12, bx + 0.12, by + 0.12, 0.6, 0.85, rgb(140, 100, 60));
-    const SPunkt k = i.p(bx, by, 2.6);
-    const double r = i.fw * 0.42;
-    for (auto [dx, dy] : {std::pair{-0.1, 0.1}, {0.1, -0.1}, {0.1, 0.1}})
-      linie(i, {{bx + dx, by + dy, 0.85}, {bx + dx * 3, by + dy * 3, 1.8}}, rgb(80, 60, 40), 1);
-    for (auto [dx, dy] : {std::pair{-1.0, 0.5}, {1.0, 0.5}})
-      linie(i, {{bx, by, 0}, {bx + dx * 0.25, by + dy * 0.25, 0.6}}, rgb(80, 60, 40), 1);
-    const SFarbe streifen[] = {rgb(230, 60, 50), rgb(250, 200, 40), rgb(40, 120, 200), rgb(250, 200, 40), rgb(230, 60, 50)};
-    for (int s = 0; s < 5; ++s)
-    {
-      const double a0 = -1 + s * 0.4, a1 = a0 + 0.4;
-      cairo_new_path(i.cr);
-      cairo_move_to(i.cr, k.x + a0 * r, k.y);
-      cairo_curve_to(i.cr, k.x + a0 * r, k.y - r * 1.35, k.x + a1 * r, k.y - r * 1.35, k.x + a1 * r, k.y);
-      cairo_curve_to(i.cr, k.x + a1 * r * 0.8, k.y + r * 0.6, k.x + a1 * r * 0.2, k.y + r * 0.9, k.x + a1 * 0.15 * r, k.y + r * 1.1);
-      cairo_line_to(i.cr, k.x + a0 * 0.15 * r, k.y + r * 1.1);
-      cairo_curve_to(i.cr, k.x + a0 * r * 0.2, k.y + r * 0.9, k.x + a0 * r * 0.8, k.y + r * 0.6, k.x + a0 * r, k.y);
-      cairo_close_path(i.cr);
-      quelle(i.cr, streifen[s].mal(0.75 + 0.12 * s));
-      cairo_fill(i.cr);
-    }
-    // Its shading as one round highlight.
-    cairo_pattern_t * g = cairo_pattern_create_radial(k.x + r * 0.3, k.y - r * 0.5, r * 0.05, k.x, k.y - r * 0.2, r * 1.2);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(i.cr, g);
-    cairo_arc(i.cr, k.x, k.y - r * 0.1, r, 0, 2 * kPi);
-    cairo_fill(i.cr);
-    cairo_pattern_destroy(g);
-    return true;
-  }
-  if (m == "reitstall")
-  {
-    grund(rgb(170, 160, 100));
-    haus(i, 0.2, 0.2, 1.6, 1.0, 0.9, rgb(170, 60, 40), rgb(90, 80, 70), 0.55);
-    for (double x : {0.55, 1.0})
-      wandY(i, 1.0, x, x + 0.3, 0, 0.6, rgb(240, 230, 210));
-    // The paddock with its white rails, horses inside.
-    platte(i, 0.3, 1.4, 2.8, 2.8, 0.005, rgb(190, 160, 110), false);
-    zaun(i, 0.3, 1.4, 2.8, 1.4, 0, 0.35, weiss);
-    zaun(i, 0.3, 1.4, 0.3, 2.8, 0, 0.35, weiss);
-    pferd(i, 1.3, 2.0, rgb(120, 70, 40));
-    pferd(i, 2.0, 2.4, rgb(60, 40, 30));
-    pferd(i, 2.2, 0.7, rgb(200, 170, 130));
-    zaun(i, 2.8, 1.4, 2.8, 2.8, 0, 0.35, weiss);
-    zaun(i, 0.3, 2.8, 2.8, 2.8, 0, 0.35, weiss);
-    return true;
-  }
-  if (m == "wasserloch")
-  {
-    grund(savanne);
-    // An irregular pond with reeds and rocks, an acacia, a hide.
-    const SPunkt c = i.p(1.05, 1.05, 0.0);
-    cairo_new_path(i.cr);
-    for (int k = 0; k < 12; ++k)
-    {
-      const double w = 2 * kPi * k / 12, r = 0.62 + 0.12 * hash01(5, k, 0);
-      const SPunkt q = i.p(1.05 + r * std::cos(w), 1.05 + r * std::sin(w));
-      k == 0 ? cairo_move_to(i.cr, q.x, q.y) : cairo_line_to(i.cr, q.x, q.y);
-    }
-    cairo_close_path(i.cr);
-    cairo_pattern_t * g = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, i.fw * 0.6);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.2, 0.45, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 0.8, 0.3, 0.55, 0.6);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.45, 0.3);
-    cairo_set_source(i.cr, g);
-    cairo_fill(i.cr);
-    cairo_pattern_destroy(g);
-    for (int k = 0; k < 14; ++k)
-    {
-      const double w = 2 * kPi * hash01(9, k, 0), r = 0.6 + 0.1 * hash01(9, k, 1);
-      const double x = 1.05 + r * std::cos(w), y = 1.05 + r * std::sin(w);
-      linie(i, {{x, y, 0}, {x + 0.03, y - 0.03, 0.35 + 0.2 * hash01(9, k, 2)}}, rgb(90, 120, 50), 1.5);
-    }
-    for (auto [x, y] : {std::pair{0.4, 1.7}, {1.7, 0.45}})
-      kugel(i.cr, i.p(x, y).x, i.p(x, y).y - 3, i.fw * 0.06, rgb(150, 140, 125));
-    haus(i, 1.55, 1.5, 1.95, 1.9, 0.45, holz, stroh, 0.3);
-    // The acacia: a flat crown on a crooked trunk.
-    const SPunkt s = i.p(0.3, 0.3), t = i.p(0.3, 0.3, 1.6);
-    quelle(i.cr, rgb(90, 70, 50));
-    cairo_set_line_width(i.cr, std::max(1.5, i.fw / 50));
-    cairo_move_to(i.cr, s.x, s.y);
-    cairo_curve_to(i.cr, s.x + 6, s.y - 20, t.x - 6, t.y + 20, t.x, t.y);
-    cairo_stroke(i.cr);
-    cairo_new_path(i.cr);
-    ellipsenpfad(i.cr, t.x, t.y, i.fw * 0.32, i.fw * 0.08, 0, 2 * kPi);
-    rundLicht(i.cr, t.x - i.fw * 0.3, t.x + i.fw * 0.3, rgb(100, 130, 50));
-    return true;
-  }
-  // The deep sea: the seabed, glass and metal.
-  if (m == "tauchstation")
-  {
-    grund(meeresgrund);
-    zylinder(i, 0.8, 0.8, 0.5, 0, 0.9, metall, rgb(120, 130, 140));
-    for (double w : {0.3, 0.9, 1.5, 2.1, 2.7})
-      bullauge(i, 0.8 + 0.5 * std::cos(w) * 0.72, 0.8 + 0.5 * std::sin(w) * 0.72, 0.5, 0.03);
-    kuppel(i, 0.8, 0.8, 0.42, 0.9, rgb(150, 220, 235), true);
-    // An airlock tube to a small dive chamber, bubbles.
-    linie(i, {{1.2, 1.2, 0.3}, {1.55, 1.55, 0.3}}, metall.mal(0.8), 12);
-    zylinder(i, 1.55, 1.55, 0.25, 0, 0.55, rgb(240, 200, 60));
-    for (int k = 0; k < 5; ++k)
-    {
-      const SPunkt b = i.p(1.6, 1.5, 0.8 + k * 0.25);
-      cairo_arc(i.cr, b.x + (k % 2) * 3, b.y, 1.5 + k * 0.5, 0, 2 * kPi);
-      quelle(i.cr, rgb(220, 240, 255).alpha(0.6));
-      cairo_fill(i.cr);
-    }
-    return true;
-  }
-  if (m == "kuppelhotel")
-  {
-    grund(meeresgrund);
-    zylinder(i, 1.5, 1.5, 1.25, 0, 0.25, metall);
-    quader(i, 1.0, 1.0, 2.0, 2.0, 0.25, 1.8, rgb(230, 225, 210));
-    fenster(i, 1.0, 1.0, 2.0, 2.0, 0.25, 1.8, 3, rgb(250, 225, 130), weiss, 0.25);
-    kuppel(i, 1.5, 1.5, 1.2, 0.25, rgb(150, 220, 235), true);
-    return true;
-  }
-  if (m == "unterwasserhotel")
-  {
-    grund(meeresgrund);
-    // A tall tower of portholes and domed wings joined by tubes.
-    linie(i, {{1.0, 1.0, 0.3}, {2.0, 2.0, 0.3}}, metall.mal(0.8), 16);
-    linie(i, {{3.0, 1.0, 0.3}, {2.0, 2.0, 0.3}}, metall.mal(0.8), 16);
-    zylinder(i, 1.0, 1.0, 0.55, 0, 0.3, metall);
-    kuppel(i, 1.0, 1.0, 0.55, 0.3, rgb(150, 220, 235), true);
-    zylinder(i, 3.0, 1.0, 0.55, 0, 0.3, metall);
-    kuppel(i, 3.0, 1.0, 0.55, 0.3, rgb(150, 220, 235), true);
-    zylinder(i, 2.2, 2.2, 0.75, 0, 3.6, rgb(120, 150, 170), rgb(90, 110, 130));
-    for (int s = 0; s < 6; ++s)
-      for (double w : {0.5, 1.0, 1.5, 2.0, 2.5})
-        bullauge(i, 2.2 + 0.75 * std::cos(w) * 0.72, 2.2 + 0.75 * std::sin(w) * 0.72, 0.35 + s * 0.55, 0.035);
-    kuppel(i, 2.2, 2.2, 0.7, 3.6, rgb(150, 220, 235), true);
-    linie(i, {{1.0, 3.0, 0.3}, {1.8, 2.6, 0.3}}, metall.mal(0.8), 16);
-    zylinder(i, 1.0, 3.0, 0.5, 0, 0.3, metall);
-    kuppel(i, 1.0, 3.0, 0.5, 0.3, rgb(150, 220, 235), true);
-    return true;
-  }
-  if (m == "muschelbar")
-  {
-    grund(meeresgrund);
-    // A giant scallop standing open, the bar in front.
-    const SPunkt b = i.p(0.45, 0.45, 0.1);
-    const double r = i.fw * 0.38;
-    cairo_new_path(i.cr);
-    cairo_move_to(i.cr, b.x, b.y);
-    for (int k = 0; k <= 10; ++k)
-    {
-      const double w = kPi + kPi * k / 10, ww = kPi + kPi * (k + 0.5) / 10;
-      cairo_line_to(i.cr, b.x + std::cos(w) * r, b.y + std::sin(w) * r * 1.1);
-      if (k < 10)
-        cairo_line_to(i.cr, b.x + std::cos(ww) * r * 1.06, b.y + std::sin(ww) * r * 1.16);
-    }
-    cairo_close_path(i.cr);
-    rundLicht(i.cr, b.x - r, b.x + r, rgb(250, 200, 190));
-    quelle(i.cr, rgb(200, 130, 120).alpha(0.7));
-    cairo_set_line_width(i.cr, 1);
-    for (int k = 1; k < 10; ++k)
-    {
-      const double w = kPi + kPi * k / 10;
-      cairo_move_to(i.cr, b.x, b.y);
-      cairo_line_to(i.cr, b.x + std::cos(w) * r, b.y + std::sin(w) * r * 1.1);
-    }
-    cairo_stroke(i.cr);
-    quader(i, 0.55, 0.3, 0.75, 0.8, 0, 0.35, rgb(120, 200, 210), rgb(240, 230, 220));
-    for (double y : {0.4, 0.7})
-      zylinder(i, 0.88, y, 0.05, 0, 0.22, metall);
-    const SPunkt p = i.p(0.65, 0.5, 0.5);
-    kugel(i.cr, p.x, p.y, i.fw * 0.04, rgb(250, 250, 245));
-    return true;
-  }
-  if (m == "algenrestaurant")
-  {
-    grund(meeresgrund);
-    zylinder(i, 1.0, 1.0, 0.75, 0, 0.5, metall);
-    for (double w : {0.2, 0.8, 1.4, 2.0, 2.6})
-      bullauge(i, 1.0 + 0.75 * std::cos(w) * 0.72, 1.0 + 0.75 * std::sin(w) * 0.72, 0.25, 0.035);
-    tisch(i, 1.0, 1.0, rgb(250, 250, 240));
-    kuppel(i, 1.0, 1.0, 0.7, 0.5, rgb(140, 230, 180), true);
-    // Kelp swaying around.
-    for (int k = 0; k < 9; ++k)
-    {
-      const double w = 2 * kPi * k / 9 + 0.3, x = 1.0 + 0.9 * std::cos(w), y = 1.0 + 0.9 * std::sin(w);
-      if (x < 0.1 || y < 0.1 || x > 1.9 || y > 1.9)
-        continue;
-      const SPunkt a = i.p(x, y), e = i.p(x, y, 1.2 + 0.5 * hash01(3, k, 0));
-      cairo_move_to(i.cr, a.x, a.y);
-      cairo_curve_to(i.cr, a.x - 8, a.y - (a.y - e.y) * 0.3, a.x + 8, a.y - (a.y - e.y) * 0.7, e.x, e.y);
-      quelle(i.cr, rgb(60, 150 + k * 6, 70));
-      cairo_set_line_width(i.cr, std::max(1.5, i.fw / 45));
-      cairo_stroke(i.cr);
-    }
-    return true;
-  }
-  if (m == "korallengarten")
-  {
-    grund(rgb(120, 130, 120));
-    platte(i, 1.3, 0.0, 1.7, 3.0, 0.005, rgb(200, 190, 160), false);
-    const SFarbe farben[] = {rgb(250, 110, 90), rgb(240, 170, 60), rgb(190, 90, 200), rgb(250, 140, 170), rgb(90, 200, 190)};
-    for (int k = 0; k < 26; ++k)
-    {
-      const double x = 0.2 + 2.6 * hash01(41, k, 0), y = 0.2 + 2.6 * hash01(41, k, 1);
-      if (x > 1.2 && x < 1.8)
-        continue;
-      koralle(i, x, y, 0.6 + 0.6 * hash01(41, k, 2), farben[k % 5], k % 3);
-    }
-    zylinder(i, 1.5, 2.3, 0.45, 0, 0.15, metall);
-    kuppel(i, 1.5, 2.3, 0.42, 0.15, rgb(150, 220, 235), true);
-    for (int k = 0; k < 4; ++k)
-    {
-      const SPunkt f = i.p(0.6 + k * 0.6, 0.5 + k * 0.4, 1.3 + 0.3 * (k % 2));
-      fisch(i.cr, f.x, f.y, i.fw * 0.09, farben[(k + 1) % 5], k % 2);
-    }
-    return true;
-  }
-  if (m == "aquarium")
-  {
-    grund(meeresgrund);
-    // A big glass box with fish inside, on a metal base, a domed entrance.
-    quader(i, 0.3, 0.3, 2.7, 2.2, 0, 0.25, metall);
-    platte(i, 0.35, 0.35, 2.65, 2.15, 0.25, rgb(230, 210, 160));
-    for (int k = 0; k < 8; ++k)
-      koralle(i, 0.5 + 2.0 * hash01(7, k, 0), 0.5 + 1.5 * hash01(7, k, 1), 0.5, rgb(240, 120 + k * 10, 100), k % 3);
-    const SFarbe farben[] = {rgb(250, 200, 40), rgb(250, 120, 40), rgb(80, 180, 250), rgb(250, 250, 250)};
-    for (int k = 0; k < 10; ++k)
-    {
-      const SPunkt f = i.p(0.5 + 2.0 * hash01(8, k, 0), 0.5 + 1.6 * hash01(8, k, 1), 0.6 + 1.4 * hash01(8, k, 2));
-      fisch(i.cr, f.x, f.y, i.fw * 0.08, farben[k % 4], k % 2);
-    }
-    pfad(i.cr, {i.p(0.3, 2.2, 0.25), i.p(2.7, 2.2, 0.25), i.p(2.7, 2.2, 2.3), i.p(0.3, 2.2, 2.3)});
-    quelle(i.cr, rgb(120, 200, 230).alpha(0.35));
-    cairo_fill(i.cr);
-    pfad(i.cr, {i.p(2.7, 2.2, 0.25), i.p(2.7, 0.3, 0.25), i.p(2.7, 0.3, 2.3), i.p(2.7, 2.2, 2.3)});
-    quelle(i.cr, rgb(160, 220, 240).alpha(0.3));
-    cairo_fill(i.cr);
-    platte(i, 0.3, 0.3, 2.7, 2.2, 2.3, rgb(160, 220, 240).alpha(0.3), false);
-    for (auto [a, b] : {std::pair{std::array<double, 2>{0.3, 2.2}, std::array<double, 2>{2.7, 2.2}}, {{2.7, 2.2}, {2.7, 0.3}}})
-    {
-      linie(i, {{a[0], a[1], 2.3}, {b[0], b[1], 2.3}}, metall, 3);
-      linie(i, {{b[0], b[1], 0.25}, {b[0], b[1], 2.3}}, metall, 3);
-    }
-    linie(i, {{0.3, 2.2, 0.25}, {0.3, 2.2, 2.3}}, metall, 3);
-    linie(i, {{0.3, 0.3, 2.3}, {0.3, 2.2, 2.3}, {2.7, 2.2, 2.3}, {2.7, 0.3, 2.3}, {0.3, 0.3, 2.3}}, metall, 2);
-    zylinder(i, 1.5, 2.6, 0.3, 0, 0.1, metall);
-    kuppel(i, 1.5, 2.6, 0.28, 0.1, rgb(150, 220, 235), true);
-    return true;
-  }
-  if (m == "tiefseebad")
-  {
-    grund(meeresgrund);
-    quader(i, 0.3, 0.6, 2.7, 2.4, 0, 0.2, metall);
-    wasserflaeche(i, 0.5, 0.9, 2.5, 2.1, 0.21, rgb(60, 210, 220), false);
-    // A glass barrel vault over the pool.
-    const double ym = 1.5, r = 0.9, z0 = 0.2, hz = 1.35;
-    const int n = 12;
-    auto profil = [&](double x, int k) {
-      const double t = kPi * k / n;
-      return i.p(x, ym + r * std::cos(t), z0 + hz * std::sin(t));
-    };
-    for (int k = n - 1; k >= 0; --k)
-    {
-      pfad(i.cr, {profil(0.3, k), profil(2.7, k), profil(2.7, k + 1), profil(0.3, k + 1)});
-      quelle(i.cr, rgb(150, 220, 235).alpha(0.18 + 0.2 * std::abs(std::cos(kPi * (k + 0.5) / n))));
-      cairo_fill(i.cr);
-    }
-    for (double x : {0.3, 0.9, 1.5, 2.1, 2.7})
-    {
-      cairo_new_path(i.cr);
-      for (int k = 0; k <= n; ++k)
-      {
-        const SPunkt q = profil(x, k);
-        k == 0 ? cairo_move_to(i.cr, q.x, q.y) : cairo_line_to(i.cr, q.x, q.y);
-      }
-      quelle(i.cr, rgb(220, 240, 245).alpha(0.8));
-      cairo_set_line_width(i.cr, std::max(1.0, i.fw / 80));
-      cairo_stroke(i.cr);
-    }
-    cairo_new_path(i.cr);
-    for (int k = 0; k <= n; ++k)
-    {
-      const SPunkt q = profil(2.7, k);
-      k == 0 ? cairo_move_to(i.cr, q.x, q.y) : cairo_line_to(i.cr, q.x, q.y);
-    }
-    cairo_close_path(i.cr);
-    quelle(i.cr, rgb(170, 230, 240).alpha(0.3));
-    cairo_fill(i.cr);
-    return true;
-  }
-  if (m == "ubootanleger")
-  {
-    grund(meeresgrund);
-    quader(i, 0.3, 0.3, 1.3, 1.3, 0, 0.3, metall);
-    kuppel(i, 0.8, 0.8, 0.55, 0.3, rgb(150, 220, 235), true);
-    quader(i, 1.3, 1.6, 2.9, 2.2, 0, 0.25, metall.mal(0.9));
-    linie(i, {{1.0, 1.3, 0.2}, {1.0, 1.9, 0.2}, {1.3, 1.9, 0.2}}, metall.mal(0.8), 14);
-    // The yellow submarine at the dock.
-    rumpf(i, 2.1, 2.55, 1.5, 0.22, 0.1, rgb(250, 200, 40));
-    quader(i, 2.0, 2.45, 2.3, 2.62, 0.5, 0.8, rgb(250, 200, 40));
-    for (double x : {1.7, 2.0, 2.4})
-      bullauge(i, x, 2.72, 0.35, 0.025);
-    return true;
-  }
-  if (m == "wrack")
-  {
-    grund(rgb(150, 150, 120));
-    // A wooden hull, broken and heeled over, a fallen mast, a chest.
-    const SFarbe planken = rgb(110, 80, 50);
-    pfad(i.cr, {i.p(0.2, 0.7, 0), i.p(1.6, 0.5, 0), i.p(1.9, 0.8, 0.3), i.p(1.6, 1.3, 0.7), i.p(0.4, 1.4, 0.8), i.p(0.2, 1.0, 0.4)});
-    flaecheMitKante(i.cr, planken.mal(0.6));
-    pfad(i.cr, {i.p(0.3, 1.5, 0), i.p(1.5, 1.5, 0), i.p(1.9, 1.0, 0.1), i.p(1.6, 1.3, 0.7), i.p(0.4, 1.4, 0.8)});
-    flaecheMitKante(i.cr, planken);
-    for (double t = 0.15; t < 0.8; t += 0.15)
-      linie(i, {{0.3 + t * 0.1, 1.5 - t * 0.1, t}, {1.5 + t * 0.1, 1.5 - t * 0.25, t * 0.9}}, planken.mal(0.6), 1);
-    pfad(i.cr, {i.p(0.9, 1.5, 0), i.p(1.2, 1.5, 0), i.p(1.2, 1.45, 0.4), i.p(0.95, 1.45, 0.45)});
-    flaecheMitKante(i.cr, rgb(20, 30, 40));
-    linie(i, {{1.0, 1.0, 0.7}, {1.4, 0.2, 1.9}}, planken.mal(0.8), 5);
-    quader(i, 1.55, 1.55, 1.8, 1.75, 0, 0.18, rgb(130, 80, 40), rgb(220, 180, 60));
-    for (int k = 0; k < 6; ++k)
-    {
-      const SPunkt b = i.p(1.2, 0.4, 1.0 + k * 0.25);
-      cairo_arc(i.cr, b.x + (k % 2) * 3, b.y, 1.5 + k * 0.4, 0, 2 * kPi);
-      quelle(i.cr, rgb(220, 240, 255).alpha(0.6));
-      cairo_fill(i.cr);
-    }
-    koralle(i, 0.3, 0.3, 0.6, rgb(250, 120, 100), 1);
-    koralle(i, 1.8, 0.3, 0.5, rgb(190, 90, 200), 0);
-    return true;
-  }
-  return false;
+  koralle(i, 0.3, 0.3, 0.6, rgb(250, 120, 100), 1);
+  koralle(i, 1.8, 0.3, 0.5, rgb(190, 90, 200), 0);
+  return true;
+}
+
+bool motiv(const SIso & i, const std::string & m, double n, const SPalette & pal)
+{
+  static const std::map<std::string, TMotiv> motive{
+      {"flughafen", &motivFlughafen},
+      {"information", &motivInformation},
+      {"turm", &motivTurm},
+      {"strandhuette", &motivStrandhuette},
+      {"bungalows", &motivBungalows},
+      {"strandhotel", &motivStrandhotel},
+      {"luxushotel", &motivLuxushotel},
+      {"imbiss", &motivImbiss},
+      {"eisdiele", &motivEisdiele},
+      {"fischrestaurant", &motivFischrestaurant},
+      {"strandbar", &motivStrandbar},
+      {"massage", &motivMassage},
+      {"sauna", &motivSauna},
+      {"sonnendeck", &motivSonnendeck},
+      {"minigolf", &motivMinigolf},
+      {"disko", &motivDisko},
+      {"rutsche", &motivRutsche},
+      {"surfschule", &motivSurfschule},
+      {"tauchschule", &motivTauchschule},
+      {"segelschule", &motivSegelschule},
+      {"tennis", &motivTennis},
+      {"volleyball", &motivVolleyball},
+      {"leuchtturm", &motivLeuchtturm},
+      {"zeltlager", &motivZeltlager},
+      {"safarilodge", &motivSafarilodge},
+      {"luxuslodge", &motivSafarilodge},
+      {"grill", &motivGrill},
+      {"buschrestaurant", &motivBuschrestaurant},
+      {"teehaus", &motivTeehaus},
+      {"aussicht", &motivAussicht},
+      {"lagerfeuer", &motivLagerfeuer},
+      {"jeepsafari", &motivJeepsafari},
+      {"ballon", &motivBallon},
+      {"reitstall", &motivReitstall},
+      {"wasserloch", &motivWasserloch},
+      {"tauchstation", &motivTauchstation},
+      {"kuppelhotel", &motivKuppelhotel},
+      {"unterwasserhotel", &motivUnterwasserhotel},
+      {"muschelbar", &motivMuschelbar},
+      {"algenrestaurant", &motivAlgenrestaurant},
+      {"korallengarten", &motivKorallengarten},
+      {"aquarium", &motivAquarium},
+      {"tiefseebad", &motivTiefseebad},
+      {"ubootanleger", &motivUbootanleger},
+      {"wrack", &motivWrack},
+  };
+  const auto motivDesNamens = motive.find(m);
+  return motivDesNamens != motive.end() && motivDesNamens->second(i, m, n, pal);
 }
 
 // A building type's motif: in the building picture the plot fills the picture's width and its ground

@@ -234,7 +234,7 @@ void CSpielAnsicht::wennSpielAnsichtsModusHatSichVeraendert(TSpielansichtsModus,
 {
   if (!mHatMausEingabe || static_cast<int>(neu) < 0 || static_cast<int>(neu) >= mcAnzahlModi)
     return;
-  (this->*mSpielAnsichtFunktionen[static_cast<std::size_t>(neu)][7])();
+  (this->*mSpielAnsichtFunktionen[static_cast<std::size_t>(neu)][mcSpalteCursor])();
 }
 
 void CSpielAnsicht::wennSimulationNeuGeladen()
@@ -328,11 +328,11 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
   auto setze = [this](int modus, TFunktion druecken, TFunktion loslassen, TFunktion cursor) {
     auto & zeile = mSpielAnsichtFunktionen[static_cast<std::size_t>(modus)];
     if (druecken != nullptr)
-      zeile[0] = druecken;
+      zeile[mcSpalteLinksGedrueckt] = druecken;
     if (loslassen != nullptr)
-      zeile[3] = loslassen;
+      zeile[mcSpalteLinksLosgelassen] = loslassen;
     if (cursor != nullptr)
-      zeile[7] = cursor;
+      zeile[mcSpalteCursor] = cursor;
   };
   if (CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
@@ -350,7 +350,7 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
   setze(SAM_Abreissen, &S::AktionAnfangen, &S::AbreissenBeenden, &S::CursorAbreissen);
   setze(SAM_GebaeudeBauen, nullptr, &S::GebaeudeBauen, &S::CursorGebaeudeBauen);
   setze(SAM_Info, nullptr, &S::SelektiereAngestelltenUrlauberOderGibInfoUebersFeld, nullptr);
-  mSpielAnsichtFunktionen[SAM_Info][5] = &S::rechteMaustastenFunktionImInfomodus;
+  mSpielAnsichtFunktionen[SAM_Info][mcSpalteRechtsLosgelassen] = &S::rechteMaustastenFunktionImInfomodus;
   setze(SAM_Sabotieren, &S::AktionAnfangen, &S::SabotierenBeenden, &S::CursorSabotieren);
   setze(SAM_GebaeudeWeiterBauen, nullptr, &S::GebaeudeWeiterBauen, &S::CursorGebaeudeWeiterBauen);
   setze(SAM_GebaeudeStillegen, nullptr, &S::GebaeudeStillegen, &S::CursorGebaeudeStillegen);
@@ -431,14 +431,14 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   if (linksGedrueckt)
   {
     mLinksHierGedrueckt = true;
-    rufeAuf(0);
+    rufeAuf(mcSpalteLinksGedrueckt);
   }
   if (mitteGedrueckt)
-    rufeAuf(1);
+    rufeAuf(mcSpalteMitteGedrueckt);
   if (rechtsGedrueckt)
-    rufeAuf(2);
+    rufeAuf(mcSpalteRechtsGedrueckt);
   if (doppelKlick)
-    rufeAuf(6);
+    rufeAuf(mcSpalteDoppelKlick);
   if (linksLosgelassen)
   {
     // A release whose press went to a window is no click on the map: the press on a building's button
@@ -446,7 +446,7 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
     beendeKlick();
   }
   if (rechtsLosgelassen)
-    rufeAuf(5);
+    rufeAuf(mcSpalteRechtsLosgelassen);
 }
 
 void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
@@ -454,7 +454,7 @@ void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
   mAuswahlMausPosition = position;
   mFeldUnterMaus = berechneFeldKoordinaten(mAuswahlMausPosition);
   mAktuelleCursorPosition = CIntvector2D(mFeldUnterMaus);
-  rufeAuf(7);
+  rufeAuf(mcSpalteCursor);
   mLetzteCursorPosition = mAktuelleCursorPosition;
 }
 
@@ -467,7 +467,7 @@ void CSpielAnsicht::wennAnsichtVerschoben()
 void CSpielAnsicht::beendeKlick()
 {
   if (mLinksHierGedrueckt)
-    rufeAuf(3);
+    rufeAuf(mcSpalteLinksLosgelassen);
   mLinksHierGedrueckt = false;
   mAktionsStart = CIntvector2D(-1, -1);
   AktionBeenden();

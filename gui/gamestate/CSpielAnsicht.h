@@ -73,6 +73,14 @@ public:
   using TFunktion = void (CSpielAnsicht::*)();
   static constexpr int mcAnzahlModi = 47;
   static constexpr int mcAnzahlSpalten = 8;
+  // The columns of a mode's row in the function table: the mouse event each entry answers.
+  static constexpr int mcSpalteLinksGedrueckt = 0;
+  static constexpr int mcSpalteMitteGedrueckt = 1;
+  static constexpr int mcSpalteRechtsGedrueckt = 2;
+  static constexpr int mcSpalteLinksLosgelassen = 3;
+  static constexpr int mcSpalteRechtsLosgelassen = 5;
+  static constexpr int mcSpalteDoppelKlick = 6;
+  static constexpr int mcSpalteCursor = 7; // the mouse moved over another field, or the mode changed
   static constexpr std::uint32_t mcFarbeAblehnung = 0xFFFF4040u; // a refused order's reason
   static constexpr std::uint32_t mcFarbeBestaetigung = 0xFFFFFFFFu; // a done deed, such as a saved game
   static constexpr std::uint32_t mcFarbeAbschied = 0xFFFFD040u;     // a player who left the network game

@@ -21,6 +21,7 @@
 #include "simulation/mobiles/CMobilTyp.h"
 #include "simulation/paths/CStrasse.h"
 #include "simulation/paths/CStrassenBauFlaeche.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "graphics/CQuilbeckManager.h"
 #include "gui/lobby/CIPAdresseMenue.h"
@@ -47,7 +48,7 @@
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
-#include "tools/BefehlsDatei.h"
+#include "tools/spiellaeufer/BefehlsDatei.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -559,7 +560,8 @@ const SWegeSystemSpielstand & wegeSystemSpielstand()
       for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
       {
         CStrassenBauFlaeche flaeche(&map, feld.getKoordinate(), feld.getKoordinate() + ende);
-        if (!flaeche.istStrasseBauenMoeglich(4) || !flaeche.kannStrasseVollstaendigGebautWerden(4))
+        if (!flaeche.istStrasseBauenMoeglich(KStrassen::mcSA_Fussweg) ||
+            !flaeche.kannStrasseVollstaendigGebautWerden(KStrassen::mcSA_Fussweg))
           continue;
         flaeche.StrasseBauenOhneSicherheitsabfrage(4);
         map.ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());

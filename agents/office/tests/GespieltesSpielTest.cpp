@@ -34,7 +34,7 @@
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/statistics/CStatistikWertBauarbeiter.h"
-#include "tools/BefehlsDatei.h"
+#include "tools/spiellaeufer/BefehlsDatei.h"
 
 #include <array>
 #include <cmath>

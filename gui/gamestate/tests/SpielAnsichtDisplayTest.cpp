@@ -34,6 +34,7 @@
 #include "platform/d3d/IDirect3DDevice8.h"
 #include "platform/windows/CProgrammFenster.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CNorveltManager.h"
@@ -217,8 +218,8 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
       const CKoordinate bis(von.getSpalte() + 4, von.getZeile());
       const CIntvector2D a = punkt(von);
       const CIntvector2D b = punkt(bis);
-      ASSERT_FALSE(karte.getFeld(von)->istVonStrassenArt(4));
-      ASSERT_FALSE(karte.getFeld(bis)->istVonStrassenArt(4));
+      ASSERT_FALSE(karte.getFeld(von)->istVonStrassenArt(KStrassen::mcSA_Fussweg));
+      ASSERT_FALSE(karte.getFeld(bis)->istVonStrassenArt(KStrassen::mcSA_Fussweg));
 
       // The builder's command page over the game view, clear of the route as its window would be.
       const CRechteck menueRechteck(40, 400, 720, 200);
@@ -302,12 +303,12 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
       EXPECT_EQ(saXdotool(fensterSuche + "mousemove --window %1 " + std::to_string(b.getX()) + " " +
                           std::to_string(b.getY()) + " sleep 0.2 mouseup 1"),
                 0);
-      for (int i = 0; i < 300 && !karte.getFeld(bis)->istVonStrassenArt(4); ++i)
+      for (int i = 0; i < 300 && !karte.getFeld(bis)->istVonStrassenArt(KStrassen::mcSA_Fussweg); ++i)
         pumpe(1);
 
       EXPECT_EQ(ansicht->getFeldUnterMaus(), bis) << b;
-      EXPECT_TRUE(karte.getFeld(von)->istVonStrassenArt(4)) << "the footpath starts at the press";
-      EXPECT_TRUE(karte.getFeld(bis)->istVonStrassenArt(4)) << "and ends at the release " << ASimulationsBefehl::mFehlerMeldung;
+      EXPECT_TRUE(karte.getFeld(von)->istVonStrassenArt(KStrassen::mcSA_Fussweg)) << "the footpath starts at the press";
+      EXPECT_TRUE(karte.getFeld(bis)->istVonStrassenArt(KStrassen::mcSA_Fussweg)) << "and ends at the release " << ASimulationsBefehl::mFehlerMeldung;
       EXPECT_LT(lokal.getKonto().getSaldo(), 1000000) << "the builder's employer paid";
       EXPECT_EQ(zustand->getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen) << "the tool stays";
 
@@ -316,7 +317,7 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
       const auto unveraendert = [&] {
         int anzahl = 0;
         for (const auto & [feld, vorher] : umgebung)
-          if (karte.getFeld(feld)->istVonStrassenArt(4) && saFeldMitte(engine, pixel, feld, breite, hoehe) == vorher)
+          if (karte.getFeld(feld)->istVonStrassenArt(KStrassen::mcSA_Fussweg) && saFeldMitte(engine, pixel, feld, breite, hoehe) == vorher)
             ++anzahl;
         return anzahl;
       };
@@ -325,7 +326,7 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
         male();
       int wege = 0;
       for (const auto & [feld, vorher] : umgebung)
-        if (karte.getFeld(feld)->istVonStrassenArt(4))
+        if (karte.getFeld(feld)->istVonStrassenArt(KStrassen::mcSA_Fussweg))
         {
           ++wege;
           const D3DCOLOR jetzt = saFeldMitte(engine, pixel, feld, breite, hoehe);

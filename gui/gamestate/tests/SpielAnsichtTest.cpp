@@ -10,6 +10,7 @@
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/core/ASimulationsParameter.h"
@@ -404,8 +405,8 @@ TEST_F(SpielAnsichtTest, AktionenSendenIhreBefehle)
     EXPECT_EQ(modus(), f.danach);
   }
   // The footpath was laid from the press field to the release field.
-  EXPECT_TRUE(s.map().getFeld(CKoordinate(36, 40))->istVonStrassenArt(4));
-  EXPECT_TRUE(s.map().getFeld(CKoordinate(40, 44))->istVonStrassenArt(4));
+  EXPECT_TRUE(s.map().getFeld(CKoordinate(36, 40))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
+  EXPECT_TRUE(s.map().getFeld(CKoordinate(40, 44))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
 
   // An entertainer on the footpath: the job of the mode, then the info mode.
   s.zustand().oeffneMenueAngestellter(&animateur);
@@ -636,7 +637,7 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
   waehle(bauarbeiter, SAM_FusswegBauen);
   s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
-  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(4));
+  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
   const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
   std::optional<CKoordinate> anker;
   for (int x = 34; x <= 44 && !anker; ++x)
@@ -1082,7 +1083,7 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);
   modus(SAM_FusswegBauen);
   s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
-  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(4));
+  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
   // Three fields on from the end of that path: joined, three fields' price.
   s.maus(s.mausUeber(CKoordinate(41, 45)), 1);
   s.maus(s.mausUeber(CKoordinate(43, 47)));

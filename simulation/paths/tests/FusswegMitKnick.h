@@ -12,6 +12,7 @@
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/mobiles/CSchienenTyp.h"
 #include "simulation/paths/CStrassenBauFlaeche.h"
+#include "simulation/paths/KStrassen.h"
 
 #include <set>
 #include <string>
@@ -38,7 +39,8 @@ inline CGelegterFussweg legeFusswegMitKnick(CMap & map, const CSchienenFabrik & 
   for (it.Anfang(); !it.istFertig() && weg.mVeraenderungen.empty(); it.Weiter())
   {
     CStrassenBauFlaeche flaeche(&map, it.getKoordinate(), it.getKoordinate() + ende);
-    if (!flaeche.istStrasseBauenMoeglich(4) || !flaeche.kannStrasseVollstaendigGebautWerden(4))
+    if (!flaeche.istStrasseBauenMoeglich(KStrassen::mcSA_Fussweg) ||
+        !flaeche.kannStrasseVollstaendigGebautWerden(KStrassen::mcSA_Fussweg))
       continue;
     flaeche.StrasseBauenOhneSicherheitsabfrage(4);
     weg.mVeraenderungen = flaeche.getMapVeraenderungen();

@@ -4,6 +4,7 @@
 
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -239,7 +240,7 @@ TEST_F(ComputerSpielerLogikTest, BauarbeiterLegtStrassenUndWege)
   const int geldVorher = mpSpieler->getKonto().getSaldo();
   logik.entscheideDichFuerAngestellten(&bauarbeiter);
   EXPECT_EQ(logik.getPhase(), 1);
-  EXPECT_TRUE(map().getFeldConst(mBuero + CKoordinate(-1, -1))->getStrasseConst().istVonStrassenArt(4));
+  EXPECT_TRUE(map().getFeldConst(mBuero + CKoordinate(-1, -1))->getStrasseConst().istVonStrassenArt(KStrassen::mcSA_Fussweg));
   EXPECT_LT(mpSpieler->getKonto().getSaldo(), geldVorher) << "the footpath was paid for";
 }
 

@@ -2,11 +2,8 @@
 // file, or a save game), hands the commands of a text file to the local broker at their steps,
 // runs the simulation, prints one line per simulated week and writes the save game.
 //
-//   spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]
-//                [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--berater N] [--speichern DATEI]
-//                [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N] [--zustrom N] [--editor]
-//                [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]
-//                [--zufallsort N] [--neu-laden N]...
+// The options are listed once, in the usage text of zeigeAufruf (Einstellungen.cpp), which
+// `spiellaeufer --hilfe` prints; what they do:
 //
 // A scenario is played in its own setting (beach, deep sea, safari), as the start screens start it.
 // --computer seats N computer opponents beside the local player, as a free game with computer seats
@@ -87,9 +84,12 @@
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
-#include "tools/BefehlsDatei.h"
-#include "tools/CInvariantenPruefung.h"
-#include "tools/CZufallsFerienort.h"
+#include "tools/spiellaeufer/BefehlsDatei.h"
+#include "tools/spiellaeufer/Bericht.h"
+#include "tools/spiellaeufer/CAblehnungsZaehler.h"
+#include "tools/spiellaeufer/Einstellungen.h"
+#include "tools/spiellaeufer/CInvariantenPruefung.h"
+#include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include <chrono>
 #include <cstdio>
@@ -110,117 +110,6 @@
 
 namespace
 {
-struct SEinstellungen
-{
-  std::string daten = ".";
-  std::string szenario;
-  std::string spielstand;
-  std::string befehle;
-  std::string speichern;
-  long schritte = 0;
-  int saat = 1;
-  int bauarbeiter = 0;
-  int fremdeBauarbeiter = 0; // builders of each network seat, hired after the local player's
-  int berater = 0;
-  long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
-  bool pruefeLaden = false;
-  int spieler = 0;
-  int computer = 0;
-  int sitz = 1; // the local player's seat; the seats before it go to network players
-  int urlauber = 0;
-  int zustrom = 0; // extra guests at the start of every day
-  bool editor = false;
-  std::string karteSpeichern;
-  bool zeitmessung = false;
-  long vorlauf = 0;
-  bool gebaeude = false;
-  bool invarianten = false;
-  long zufallsort = -1; // the seed of a drawn resort; -1 draws none
-  std::set<long> neuLaden; // steps after which the game is saved and loaded again
-};
-
-void zeigeAufruf()
-{
-  std::cerr << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
-               "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
-               "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--computer N] [--urlauber N] [--zustrom N] [--editor] [--karte-speichern DATEI]\n"
-               "                    [--zeitmessung] [--vorlauf N] [--gebaeude] [--invarianten]\n"
-               "                    [--zufallsort N] [--neu-laden N]...\n";
-}
-
-bool leseZahl(const std::string & text, long & zahl)
-{
-  char * ende = nullptr;
-  zahl = std::strtol(text.c_str(), &ende, 10);
-  return !text.empty() && ende != nullptr && *ende == '\0' && zahl >= 0;
-}
-
-bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
-{
-  for (int i = 1; i < argc; ++i)
-  {
-    const std::string name = argv[i];
-    if (name == "--pruefe-laden" || name == "--editor" || name == "--zeitmessung" || name == "--gebaeude" ||
-        name == "--invarianten")
-    {
-      (name == "--pruefe-laden"  ? e.pruefeLaden
-       : name == "--editor"      ? e.editor
-       : name == "--zeitmessung" ? e.zeitmessung
-       : name == "--gebaeude"    ? e.gebaeude
-                                 : e.invarianten) = true;
-      continue;
-    }
-    if (i + 1 >= argc)
-      return false;
-    const std::string wert = argv[++i];
-    long zahl = 0;
-    if (name == "--daten")
-      e.daten = wert;
-    else if (name == "--szenario")
-      e.szenario = wert;
-    else if (name == "--spielstand")
-      e.spielstand = wert;
-    else if (name == "--befehle")
-      e.befehle = wert;
-    else if (name == "--speichern")
-      e.speichern = wert;
-    else if (name == "--schritte" && leseZahl(wert, zahl))
-      e.schritte = zahl;
-    else if (name == "--saat" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
-      e.saat = static_cast<int>(zahl);
-    else if (name == "--startgeld" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
-      e.startGeld = zahl;
-    else if (name == "--bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
-      e.bauarbeiter = static_cast<int>(zahl);
-    else if (name == "--fremde-bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
-      e.fremdeBauarbeiter = static_cast<int>(zahl);
-    else if (name == "--berater" && leseZahl(wert, zahl) && zahl <= 100)
-      e.berater = static_cast<int>(zahl);
-    else if (name == "--spieler" && leseZahl(wert, zahl) && zahl <= 4)
-      e.spieler = static_cast<int>(zahl);
-    else if (name == "--sitz" && leseZahl(wert, zahl) && zahl >= 1 && zahl <= 4)
-      e.sitz = static_cast<int>(zahl);
-    else if (name == "--computer" && leseZahl(wert, zahl) && zahl <= 3)
-      e.computer = static_cast<int>(zahl);
-    else if (name == "--vorlauf" && leseZahl(wert, zahl))
-      e.vorlauf = zahl;
-    else if (name == "--urlauber" && leseZahl(wert, zahl) && zahl <= 100000)
-      e.urlauber = static_cast<int>(zahl);
-    else if (name == "--zustrom" && leseZahl(wert, zahl) && zahl <= 10000)
-      e.zustrom = static_cast<int>(zahl);
-    else if (name == "--zufallsort" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
-      e.zufallsort = zahl;
-    else if (name == "--karte-speichern")
-      e.karteSpeichern = wert;
-    else if (name == "--neu-laden" && leseZahl(wert, zahl))
-      e.neuLaden.insert(zahl);
-    else
-      return false;
-  }
-  // A save brings its own players.
-  return (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || (e.computer == 0 && e.sitz == 1)) &&
-         e.computer + e.sitz <= 4;
-}
 
 // Far above any command file a test or a benchmark writes (thousands of lines of a few hundred bytes).
 constexpr std::size_t mcMaxBefehlsDateiBytes = 64u * 1024u * 1024u;
@@ -253,98 +142,6 @@ bool leseBefehle(const std::string & pfad, std::vector<SBefehlsZeile> & befehle)
   return true;
 }
 
-std::string wochenZeile(CSimulation & simulation)
-{
-  const CZeit & zeit = simulation.getZeitConst();
-  std::ostringstream aus;
-  aus.imbue(std::locale::classic());
-  aus << "Woche " << zeit.getWocheSeitBeginnAlsInt() << " " << zeit.getTagAlsString() << ". "
-      << zeit.getMonatAlsString() << " " << zeit.getJahrAlsString() << " Schritt " << zeit.getSchritte() << " |";
-  for (ISpieler * spieler : ASpieler::getSpielerListe())
-    aus << " " << spieler->getNamen() << ": " << spieler->getKonto().getSaldo();
-  aus << " | Urlauber " << simulation.getAnzahlUrlauber() << " | Gebaeude "
-      << simulation.getGebaeudeFabrik().getProduktListe().size();
-  return aus.str();
-}
-
-// Fields whose road holds water: the deep sea floods open footpath tubes; elsewhere none.
-int felderUnterWasser(const CMap & map)
-{
-  int anzahl = 0;
-  for (int zeile = 0; zeile < map.getAnzahlZeilen(); ++zeile)
-    for (int spalte = zeile % 2; spalte < map.getAnzahlSpalten(); spalte += 2)
-      if (const CFeld * feld = map.getFeldConst(CKoordinate(spalte, zeile)); feld != nullptr)
-        anzahl += feld->getStrasseConst().getWasserStand() > 0 ? 1 : 0;
-  return anzahl;
-}
-
-int urlauberInHotels()
-{
-  int anzahl = 0;
-  for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
-    anzahl += urlauber != nullptr && urlauber->getHotel() != nullptr ? 1 : 0;
-  return anzahl;
-}
-
-std::string spielerArt(const ISpieler & spieler)
-{
-  if (spieler.istLokalerSpieler())
-    return "Mensch";
-  if (spieler.istComputerSpieler())
-    return "Computer";
-  if (spieler.istDummySpieler())
-    return "Geschlossen";
-  return "Netzwerk";
-}
-
-// One line per player: what a player reads off his resort at the end of a week.
-std::string spielerZeilen()
-{
-  std::map<const ISpieler *, int> gaeste;
-  for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
-    if (urlauber != nullptr && urlauber->getHotel() != nullptr)
-      ++gaeste[urlauber->getHotel()->getBesitzer()];
-  std::ostringstream aus;
-  aus.imbue(std::locale::classic());
-  int platz = 0;
-  for (ISpieler * spieler : ASpieler::getSpielerListe())
-  {
-    // A building of several fields is listed once per field.
-    std::set<const IGebaeude *> ganze;
-    int hotels = 0, attraktionen = 0, fertig = 0, baustellen = 0;
-    for (IGebaeude * gebaeude : spieler->getGebaeudeDesSpielers())
-    {
-      if (!ganze.insert(gebaeude).second)
-        continue;
-      if (CBaustelle::getBaustelle(gebaeude->getKoordinate()) != nullptr)
-      {
-        ++baustellen;
-        continue;
-      }
-      ++fertig;
-      hotels += gebaeude->getGebaeudeTyp().istHotel() ? 1 : 0;
-      attraktionen += gebaeude->getGebaeudeTyp().istAttraktion() ? 1 : 0;
-    }
-    aus << "  Platz " << ++platz << " " << spielerArt(*spieler) << " " << spieler->getNamen() << ": Geld "
-        << spieler->getKonto().getSaldo() << " | Urlauber in Hotels " << gaeste[spieler] << " (Buchungen bisher "
-        << spieler->getUrlauberStatistik().getAnzahlUrlauberDieImHotelWaren() << ") | Gebaeude " << fertig
-        << " (Hotels " << hotels << ", Attraktionen " << attraktionen << ") | Baustellen " << baustellen << "\n";
-  }
-  return aus.str();
-}
-
-// The best category the game has announced as won; the daily check decides, as in the game.
-std::string medaille()
-{
-  const CSpielEndeBedingungen * bedingungen = CSpielEndeBedingungen::getAktuelle();
-  if (bedingungen == nullptr)
-    return "keine";
-  return bedingungen->warGoldSchonMalerfuellt()     ? "Gold"
-         : bedingungen->warSilberSchonMalerfuellt() ? "Silber"
-         : bedingungen->warBronzeSchonMalerfuellt() ? "Bronze"
-                                                     : "keine";
-}
-
 // Extra guests arrive as a landing aircraft's passengers do: the airport's guest source puts them
 // on its access node one at a time, where they look for a hotel, and those who find none fly home.
 // They are of the factory's types in turn, so that hotels of every comfort class fill. Without a
@@ -359,51 +156,6 @@ void landeUrlauber(CUrlauberFabrik & fabrik, int anzahl, std::size_t & naechster
     namen.push_back((*std::next(typen.begin(), static_cast<long>(naechsterTyp++ % typen.size())))->getName());
   CUrlauberQuelle::getListe().front()->nimmFuhreAuf(namen);
 }
-
-// A command counts as refused when its text does not read or when carrying it out logs an error:
-// the runner listens to the log while it hands a command over, and passes every line on as usual.
-class CAblehnungsZaehler
-{
-public:
-  CAblehnungsZaehler()
-  {
-    CLog::setEmpfaenger([this](CLog::EStufe stufe, const std::string & text) {
-      if (stufe == CLog::EStufe::Fehler && mLauscht && mGrund.empty())
-        mGrund = text;
-      if (stufe == CLog::EStufe::Info)
-        return;
-      std::fprintf(stderr, "[%s] %s\n", stufe == CLog::EStufe::Fehler ? "Fehler" : "Warnung",
-                   cp1252NachUtf8(text).c_str());
-    });
-  }
-  CAblehnungsZaehler(const CAblehnungsZaehler &) = delete;
-  CAblehnungsZaehler & operator=(const CAblehnungsZaehler &) = delete;
-  ~CAblehnungsZaehler() { CLog::setEmpfaenger(nullptr); }
-
-  void beginne()
-  {
-    mLauscht = true;
-    mGrund.clear();
-  }
-  // The first error logged since beginne; empty when the command went through.
-  std::string beende()
-  {
-    mLauscht = false;
-    return mGrund;
-  }
-
-private:
-  bool mLauscht = false;
-  std::string mGrund;
-};
-
-struct SAblehnung
-{
-  int zeile;
-  std::uint32_t schritt;
-  std::string befehl; // the command's class name, the first word of its text
-  std::string grund;
-};
 
 // Saves the game and loads it back as a runner started anew with --spielstand finds the world
 // before it reads the save: the random generator at the run's seed and the game objects'
@@ -458,14 +210,26 @@ void setzeNetzwerkSitz(int n)
   CNetzwerkSpieler::newNetzwerkSpieler(kennung);
 }
 
-int laufe(const SEinstellungen & e)
+// What the phases of a run hand on to each other.
+struct SLauf
+{
+  std::vector<SBefehlsZeile> befehle;
+  CSimulation * simulation = nullptr; // a reload replaces the game object
+  std::vector<SAblehnung> abgelehnt;
+  std::unique_ptr<CZufallsFerienort> zufallsort;
+  CInvariantenPruefung invarianten;
+  double sekunden = 0; // real time of the steps after the lead-in
+};
+
+// Files and constants are found relative to the data root, as the game finds them from its folder.
+bool betreteDatenwurzel(const SEinstellungen & e)
 {
   std::error_code fehler;
   std::filesystem::current_path(e.daten, fehler);
   if (fehler)
   {
     std::cerr << "Datenwurzel " << e.daten << " nicht erreichbar: " << fehler.message() << "\n";
-    return 2;
+    return false;
   }
   // Without its path register a folder is no data root: every file the game asks for would be
   // missing, and the run would play an empty game as if that were right.
@@ -473,7 +237,7 @@ int laufe(const SEinstellungen & e)
   {
     std::cerr << "Datenwurzel " << e.daten << " ist kein Datenverzeichnis (es fehlt " << CPfadeVerzeichnis::getDateiName()
               << ")\n";
-    return 2;
+    return false;
   }
   // Constants and paths are read relative to the data root: whatever was asked before is asked anew.
   CPfadeVerzeichnis::zuruecksetzen();
@@ -481,50 +245,48 @@ int laufe(const SEinstellungen & e)
   CDateiName::setWeltenPfad("");
   setzeZurueckZufallSimu(e.saat);
 
-  std::vector<SBefehlsZeile> befehle;
-  if (!e.befehle.empty() && !leseBefehle(e.befehle, befehle))
-    return 2;
-  CAblehnungsZaehler zaehler;
+  return true;
+}
 
-  CNorveltManager manager;
-  manager.setzeLokalenBefehlsVermittler();
-
-  CSimulationsParameter parameter;
-  auto szenario = std::make_unique<CSzenarioBeschreibung>();
-  if (!e.szenario.empty())
+// A scenario file read whole; its setting goes into the parameters.
+bool leseSzenario(const std::string & name, CSimulationsParameter & parameter, CSzenarioBeschreibung & szenario)
+{
+  std::string inhalt;
+  std::string fehler;
+  if (!leseGanzeDatei(CDatei::findeSchreibweise(szenarioDatei(name).getName()), mcMaxSzenarioBytes, inhalt,
+                      &fehler))
   {
-    std::string inhalt;
-    std::string fehler;
-    if (!leseGanzeDatei(CDatei::findeSchreibweise(szenarioDatei(e.szenario).getName()), mcMaxSzenarioBytes, inhalt,
-                        &fehler))
-    {
-      std::cerr << "Szenario: " << fehler << "\n";
-      return 2;
-    }
-    std::istringstream ein(inhalt);
-    ein.imbue(std::locale::classic());
-    const CLeseQuelle quelle(szenarioDatei(e.szenario).getName(), "Szenario");
-    if (!(ein >> *szenario))
-    {
-      std::cerr << "Szenario " << e.szenario << " nicht lesbar\n";
-      return 2;
-    }
-    // The scenario's setting decides terrain, building rules and its own managers (the water in
-    // the deep sea's tubes), as when the start screens start it.
-    IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
-    if (welt == nullptr)
-    {
-      std::cerr << "Szenario " << e.szenario << " nennt keine bekannte Welt: \"" << szenario->getUrlaubsWelt()
-                << "\"\n";
-      return 2;
-    }
-    parameter.setUrlaubsWelt(welt);
+    std::cerr << "Szenario: " << fehler << "\n";
+    return false;
   }
-  // The seats as a free game with computer seats fills them: the local player first (after the
-  // network players of the seats before his), then each computer opponent with the scenario's staff
-  // limits, then network players up to --spieler. A map gives each seat its office by the seat's
-  // place in the player list, so the seats are taken before the game is built, as a network game
-  // takes them.
+  std::istringstream ein(inhalt);
+  ein.imbue(std::locale::classic());
+  const CLeseQuelle quelle(szenarioDatei(name).getName(), "Szenario");
+  if (!(ein >> szenario))
+  {
+    std::cerr << "Szenario " << name << " nicht lesbar\n";
+    return false;
+  }
+  // The scenario's setting decides terrain, building rules and its own managers (the water in
+  // the deep sea's tubes), as when the start screens start it.
+  IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario.getUrlaubsWelt());
+  if (welt == nullptr)
+  {
+    std::cerr << "Szenario " << name << " nennt keine bekannte Welt: \"" << szenario.getUrlaubsWelt()
+              << "\"\n";
+    return false;
+  }
+  parameter.setUrlaubsWelt(welt);
+  return true;
+}
+
+// The seats as a free game with computer seats fills them: the local player first (after the
+// network players of the seats before his), then each computer opponent with the scenario's staff
+// limits, then network players up to --spieler. A map gives each seat its office by the seat's
+// place in the player list, so the seats are taken before the game is built, as a network game
+// takes them.
+void besetzeSitze(const SEinstellungen & e, const CSzenarioBeschreibung & szenario)
+{
   if (e.computer > 0 || e.sitz > 1 || (e.spieler > 1 && e.spielstand.empty()))
   {
     for (int n = 1; n < e.sitz; ++n)
@@ -533,43 +295,17 @@ int laufe(const SEinstellungen & e)
     for (int i = 0; i < e.computer; ++i)
     {
       CComputerSpieler::erstelleEinen();
-      CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
+      CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(szenario);
     }
     for (int n = e.sitz + e.computer; n < e.spieler; ++n)
       setzeNetzwerkSitz(n);
   }
-  if (!e.szenario.empty())
-    parameter.setSzenarioBeschreibung(szenario.release());
-  // A save comes in by the road the load screen takes: the parameters name it, and a file that does
-  // not read whole starts no game.
-  if (!e.spielstand.empty())
-    parameter.setSpielstandDateiName(CDateiName::wieGegeben(e.spielstand));
-  if (!CSLSimulation::initialisiere(parameter))
-  {
-    if (!e.spielstand.empty())
-      std::cerr << "Spielstand " << e.spielstand << " nicht lesbar: "
-                << cp1252NachUtf8(CSpielstandPruefung::getLetzteAblehnung()) << "\n";
-    return 2;
-  }
-  CSimulation * simulation = &CSLSimulation::getSimulationsObjekt();
-  // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
-  for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
-    setzeNetzwerkSitz(n);
-  if (e.urlauber > 0 || e.zustrom > 0)
-  {
-    CUrlauberFabrik & fabrik = simulation->getUrlauberFabrik();
-    if (fabrik.getPrototypListe().empty())
-    {
-      std::cerr << "Die Urlauberfabrik kennt keinen Urlaubertyp\n";
-      CSLSimulation::beenden();
-      return 2;
-    }
-  }
-  if (e.editor)
-    CHelfer::schalteGlobalesFlagEin("Editieren");
-  if (e.startGeld >= 0)
-    for (ISpieler * spieler : ASpieler::getSpielerListe())
-      spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
+}
+
+// The runner's staff: builders for the local player and each network seat, advisers for the local
+// player. False when a factory or the staff pool gives none.
+bool stelleEin(const SEinstellungen & e, CSimulation & simulation)
+{
   // A drawn resort needs hands: two builders unless the command line names how many.
   const int bauarbeiter = e.zufallsort >= 0 && e.bauarbeiter == 0 ? 2 : e.bauarbeiter;
   // Builders come from the game's builder factory: it saves them with the path system and deletes
@@ -585,12 +321,11 @@ int laufe(const SEinstellungen & e)
       bauherren.emplace_back(spieler, e.fremdeBauarbeiter);
   if (!bauherren.empty())
   {
-    CBauarbeiterFabrik & fabrik = simulation->getBauarbeiterFabrik();
+    CBauarbeiterFabrik & fabrik = simulation.getBauarbeiterFabrik();
     if (fabrik.getPrototypListe().empty())
     {
       std::cerr << "Die Bauarbeiterfabrik kennt keinen Bauarbeitertyp\n";
-      CSLSimulation::beenden();
-      return 2;
+      return false;
     }
     // Hired as the staff window hires them: they appear at the staff source (the airport) and walk
     // from there. A set-up without a source gets them from the factory, standing on no path: they
@@ -608,29 +343,108 @@ int laufe(const SEinstellungen & e)
       if (berater == nullptr)
       {
         std::cerr << "Der Angestelltenpool gibt keinen Berater her\n";
-        CSLSimulation::beenden();
-        return 2;
+        return false;
       }
       std::cout << "Berater: " << berater->getBeraterID().getText() << "\n";
     }
+  return true;
+}
+
+// The game as the start screens build it: setting, seats, save, then the runner's extras (money,
+// builders, advisers). False (with the reason on the error output) when no game comes of it.
+bool richteEin(const SEinstellungen & e, SLauf & lauf)
+{
+  CSimulationsParameter parameter;
+  auto szenario = std::make_unique<CSzenarioBeschreibung>();
+  if (!e.szenario.empty() && !leseSzenario(e.szenario, parameter, *szenario))
+    return false;
+  besetzeSitze(e, *szenario);
+  if (!e.szenario.empty())
+    parameter.setSzenarioBeschreibung(szenario.release());
+  // A save comes in by the road the load screen takes: the parameters name it, and a file that does
+  // not read whole starts no game.
+  if (!e.spielstand.empty())
+    parameter.setSpielstandDateiName(CDateiName::wieGegeben(e.spielstand));
+  if (!CSLSimulation::initialisiere(parameter))
+  {
+    if (!e.spielstand.empty())
+      std::cerr << "Spielstand " << e.spielstand << " nicht lesbar: "
+                << cp1252NachUtf8(CSpielstandPruefung::getLetzteAblehnung()) << "\n";
+    return false;
+  }
+  CSimulation * simulation = &CSLSimulation::getSimulationsObjekt();
+  // Stand-ins for the opponents; the facade deletes every player of the list when the game ends.
+  for (int n = static_cast<int>(ASpieler::getSpielerListe().size()); n < e.spieler; ++n)
+    setzeNetzwerkSitz(n);
+  if (e.urlauber > 0 || e.zustrom > 0)
+  {
+    CUrlauberFabrik & fabrik = simulation->getUrlauberFabrik();
+    if (fabrik.getPrototypListe().empty())
+    {
+      std::cerr << "Die Urlauberfabrik kennt keinen Urlaubertyp\n";
+      CSLSimulation::beenden();
+      return false;
+    }
+  }
+  if (e.editor)
+    CHelfer::schalteGlobalesFlagEin("Editieren");
+  if (e.startGeld >= 0)
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      spieler->getKonto().setStartGeld(static_cast<int>(e.startGeld));
+  if (!stelleEin(e, *simulation))
+  {
+    CSLSimulation::beenden();
+    return false;
+  }
   CSLSimulation::pausiere(false);
   std::cout << "Welt: " << (ASimulationsParameterKlient::getUrlaubsWelt() != nullptr
                               ? ASimulationsParameterKlient::getUrlaubsWelt()->getWeltName()
                               : std::string("-"))
             << " | Spieler " << ASpieler::getSpielerListe().size() << "\n";
 
+  lauf.simulation = simulation;
+  return true;
+}
+
+// Hands over every command due by step jetzt, from the one at naechster on; returns the next one due.
+// A refused command is noted with the first error it logged.
+std::size_t fuehreBefehleAus(SLauf & lauf, std::size_t naechster, std::uint32_t jetzt, CAblehnungsZaehler & zaehler)
+{
+  for (; naechster < lauf.befehle.size() && lauf.befehle[naechster].schritt <= jetzt; ++naechster)
+  {
+    const SBefehlsZeile & zeile = lauf.befehle[naechster];
+    zaehler.beginne();
+    std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(zeile.text, absender(zeile.sitz)));
+    // A seat's command arrives as a peer's does: it acts for its sender, not through the local broker.
+    if (befehl && zeile.sitz != 0)
+      befehl->fuehreAus();
+    else if (befehl)
+      befehl->schickeAb();
+    std::string grund = zaehler.beende();
+    if (!befehl && grund.empty())
+      grund = ASimulationsBefehl::mFehlerMeldung;
+    if (!befehl && grund.empty())
+      grund = "der Befehlstext ist nicht lesbar";
+    if (!grund.empty())
+      lauf.abgelehnt.push_back({zeile.zeile, jetzt, zeile.text.substr(0, zeile.text.find_first_of(" ([")), grund});
+  }
+  return naechster;
+}
+
+// The steps: commands at their steps, landings, reloads, the daily check and a line a week.
+// False when a reload fails; the game is then already ended.
+bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler)
+{
+  CSimulation * simulation = lauf.simulation;
   std::uint32_t letzteWoche = simulation->getZeitConst().getWocheSeitBeginnAlsInt();
   std::size_t naechster = 0;
-  std::vector<SAblehnung> abgelehnt;
   const std::uint32_t anfang = simulation->getZeitInSchritten();
   auto startZeit = std::chrono::steady_clock::now();
   const long alleSchritte = e.vorlauf + e.schritte;
   std::size_t zustromTyp = 0;
-  std::unique_ptr<CZufallsFerienort> zufallsort;
   if (e.zufallsort >= 0)
-    zufallsort = std::make_unique<CZufallsFerienort>(static_cast<unsigned int>(e.zufallsort));
-  CInvariantenPruefung invarianten;
-  invarianten.beginne();
+    lauf.zufallsort = std::make_unique<CZufallsFerienort>(static_cast<unsigned int>(e.zufallsort));
+  lauf.invarianten.beginne();
   std::uint32_t letzterPruefTag = simulation->getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
   for (long n = 0; n <= alleSchritte; ++n)
   {
@@ -640,11 +454,11 @@ int laufe(const SEinstellungen & e)
       {
         std::cerr << "Nach Schritt " << n << " laedt der Spielstand nicht neu\n";
         CSLSimulation::beenden();
-        return 1;
+        return false;
       }
       simulation = &CSLSimulation::getSimulationsObjekt();
       CSLSimulation::pausiere(false);
-      invarianten.uebernehmeSpieler();
+      lauf.invarianten.uebernehmeSpieler();
       // Riders the load put back on board: a test needs to know that its save held some.
       int fahrgaeste = 0;
       for (const CBus * bus : CBus::getListe())
@@ -661,26 +475,9 @@ int laufe(const SEinstellungen & e)
     if (e.zustrom > 0 && n % CZeit::getSchritteProTag() == 0)
       landeUrlauber(simulation->getUrlauberFabrik(), e.zustrom, zustromTyp);
     const std::uint32_t jetzt = simulation->getZeitInSchritten() - anfang;
-    for (; naechster < befehle.size() && befehle[naechster].schritt <= jetzt; ++naechster)
-    {
-      const SBefehlsZeile & zeile = befehle[naechster];
-      zaehler.beginne();
-      std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(zeile.text, absender(zeile.sitz)));
-      // A seat's command arrives as a peer's does: it acts for its sender, not through the local broker.
-      if (befehl && zeile.sitz != 0)
-        befehl->fuehreAus();
-      else if (befehl)
-        befehl->schickeAb();
-      std::string grund = zaehler.beende();
-      if (!befehl && grund.empty())
-        grund = ASimulationsBefehl::mFehlerMeldung;
-      if (!befehl && grund.empty())
-        grund = "der Befehlstext ist nicht lesbar";
-      if (!grund.empty())
-        abgelehnt.push_back({zeile.zeile, jetzt, zeile.text.substr(0, zeile.text.find_first_of(" ([")), grund});
-    }
-    if (zufallsort)
-      zufallsort->schritt(*simulation, jetzt);
+    naechster = fuehreBefehleAus(lauf, naechster, jetzt, zaehler);
+    if (lauf.zufallsort)
+      lauf.zufallsort->schritt(*simulation, jetzt);
     if (n == alleSchritte)
       break;
     CSLSimulation::getSimulation().schritt();
@@ -688,7 +485,7 @@ int laufe(const SEinstellungen & e)
         e.invarianten && tag != letzterPruefTag)
     {
       letzterPruefTag = tag;
-      invarianten.pruefe(*simulation);
+      lauf.invarianten.pruefe(*simulation);
     }
     const std::uint32_t woche = simulation->getZeitConst().getWocheSeitBeginnAlsInt();
     if (woche != letzteWoche)
@@ -697,9 +494,18 @@ int laufe(const SEinstellungen & e)
       std::cout << wochenZeile(*simulation) << "\n" << spielerZeilen();
     }
   }
-  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
+  lauf.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - startZeit).count();
+  lauf.simulation = simulation;
+  return true;
+}
+
+// The end lines: the game's state, the books, the medal, the checks, the refusals, the timing and
+// the buildings.
+void berichte(const SEinstellungen & e, SLauf & lauf)
+{
+  CSimulation * simulation = lauf.simulation;
   std::cout << "Ende: " << wochenZeile(*simulation) << " | Felder unter Wasser " << felderUnterWasser(*simulation->getMap())
-            << " | abgelehnte Befehle " << abgelehnt.size() << "\n"
+            << " | abgelehnte Befehle " << lauf.abgelehnt.size() << "\n"
             << spielerZeilen();
   // What the players' buildings earned over the whole game, as their finance statistics book it.
   for (ISpieler * spieler : ASpieler::getSpielerListe())
@@ -716,22 +522,22 @@ int laufe(const SEinstellungen & e)
               << bilanz.getBilanzSumme(cGesamt) << "\n";
   }
   std::cout << "Medaille: " << medaille() << "\n";
-  if (zufallsort)
-    std::cout << zufallsort->beschreibung(*simulation) << "\n";
+  if (lauf.zufallsort)
+    std::cout << lauf.zufallsort->beschreibung(*simulation) << "\n";
   if (e.invarianten)
   {
-    invarianten.pruefe(*simulation);
-    std::cout << "Invarianten: " << invarianten.getAnzahlVerstoesse() << " Verstoesse\n";
+    lauf.invarianten.pruefe(*simulation);
+    std::cout << "Invarianten: " << lauf.invarianten.getAnzahlVerstoesse() << " Verstoesse\n";
   }
-  for (const SAblehnung & a : abgelehnt)
+  for (const SAblehnung & a : lauf.abgelehnt)
     std::cout << "Abgelehnt: Zeile " << a.zeile << ", Schritt " << a.schritt << ", " << a.befehl << ": "
               << cp1252NachUtf8(a.grund) << "\n";
   if (e.zeitmessung && e.schritte > 0)
   {
-    const double proSekunde = static_cast<double>(e.schritte) / sekunden;
+    const double proSekunde = static_cast<double>(e.schritte) / lauf.sekunden;
     rusage verbrauch{};
     getrusage(RUSAGE_SELF, &verbrauch);
-    std::cout << "Zeitmessung: " << e.schritte << " Schritte in " << sekunden << " s, " << proSekunde
+    std::cout << "Zeitmessung: " << e.schritte << " Schritte in " << lauf.sekunden << " s, " << proSekunde
               << " Schritte/s, " << proSekunde * 0.040 << "-fache Echtzeit (40 ms je Schritt), Spieler "
               << ASpieler::getSpielerListe().size() << ", Urlauber " << simulation->getAnzahlUrlauber() << " (in Hotels "
               << urlauberInHotels() << "), Karte "
@@ -757,6 +563,14 @@ int laufe(const SEinstellungen & e)
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
     }
   }
+}
+
+// The exit code of the run (0, 3 for refusals, 4 for breaches, 1 when the map or the save is not
+// written or the save does not load back to the same text), after writing the scenario map and the
+// save the command line asked for.
+int speichereUndBewerte(const SEinstellungen & e, const SLauf & lauf)
+{
+  CSimulation * simulation = lauf.simulation;
   // A map that was not written is a failed save: the line says so, never the path it did not reach.
   bool karteGeschrieben = true;
   if (!e.karteSpeichern.empty())
@@ -769,9 +583,8 @@ int laufe(const SEinstellungen & e)
   }
   if (e.editor)
     CHelfer::schalteGlobalesFlagAus("Editieren");
-
-  int ergebnis = abgelehnt.empty() ? 0 : 3;
-  if (e.invarianten && invarianten.getAnzahlVerstoesse() > 0)
+  int ergebnis = lauf.abgelehnt.empty() ? 0 : 3;
+  if (e.invarianten && lauf.invarianten.getAnzahlVerstoesse() > 0)
     ergebnis = 4;
   if (!karteGeschrieben)
     ergebnis = 1;
@@ -799,6 +612,26 @@ int laufe(const SEinstellungen & e)
         std::cout << "Spielstand geladen: gleicher Text\n";
     }
   }
+  return ergebnis;
+}
+
+int laufe(const SEinstellungen & e)
+{
+  if (!betreteDatenwurzel(e))
+    return 2;
+  SLauf lauf;
+  if (!e.befehle.empty() && !leseBefehle(e.befehle, lauf.befehle))
+    return 2;
+  CAblehnungsZaehler zaehler;
+
+  CNorveltManager manager;
+  manager.setzeLokalenBefehlsVermittler();
+  if (!richteEin(e, lauf))
+    return 2;
+  if (!spiele(e, lauf, zaehler))
+    return 1;
+  berichte(e, lauf);
+  const int ergebnis = speichereUndBewerte(e, lauf);
   CSLSimulation::beenden();
   return ergebnis;
 }
@@ -809,8 +642,13 @@ int main(int argc, char ** argv)
   SEinstellungen einstellungen;
   if (!leseArgumente(argc, argv, einstellungen))
   {
-    zeigeAufruf();
+    zeigeAufruf(std::cerr);
     return 2;
+  }
+  if (einstellungen.hilfe)
+  {
+    zeigeAufruf(std::cout);
+    return 0;
   }
   // Paths given relative to where the runner was started, before it moves into the data root.
   for (std::string * pfad :

@@ -1,4 +1,4 @@
-#include "tools/CZufallsFerienort.h"
+#include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -82,10 +82,6 @@ bool gehbar(const CMobilTyp & gast, const IGebaeude & von, const IGebaeude & nac
   return false;
 }
 
-std::string feldAlsText(const CKoordinate & feld)
-{
-  return "(" + std::to_string(feld.getSpalte()) + "," + std::to_string(feld.getZeile()) + ")";
-}
 } // namespace
 
 std::vector<const CGebaeudeTyp *> CZufallsFerienort::typenDerArt(CSimulation & simulation, EArt art) const
@@ -141,7 +137,7 @@ void CZufallsFerienort::legeWege(CSimulation & simulation, CBauarbeiter & bauarb
       continue;
     befehl.fuehreAus();
     ++gelegt;
-    mGebaut.push_back({EArt::Weg, "Fussweg " + feldAlsText(start) + "-" + feldAlsText(ende), start});
+    mGebaut.push_back({EArt::Weg, "Fussweg " + start.alsString() + "-" + ende.alsString(), start});
   }
 }
 
@@ -221,7 +217,7 @@ std::string CZufallsFerienort::beschreibung(CSimulation & simulation) const
   {
     aus << " " << gebaut.typ;
     if (gebaut.art != EArt::Weg)
-      aus << " " << feldAlsText(gebaut.feld);
+      aus << " " << gebaut.feld.alsString();
     aus << " |";
     IGebaeude * gebaeude = fertigesGebaeude(simulation, gebaut.feld);
     if (gebaeude != nullptr && gebaut.art == EArt::Hotel)

@@ -1,4 +1,4 @@
-#include "tools/CInvariantenPruefung.h"
+#include "tools/spiellaeufer/CInvariantenPruefung.h"
 
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -24,14 +24,6 @@
 namespace
 {
 constexpr int cGanzesSpiel = 2; // the books' period of the whole game
-
-std::string feldText(const CKoordinate & feld)
-{
-  std::ostringstream aus;
-  aus.imbue(std::locale::classic());
-  aus << "(" << feld.getSpalte() << "," << feld.getZeile() << ")";
-  return aus.str();
-}
 
 std::string tage(std::uint32_t schritte)
 {
@@ -118,10 +110,10 @@ void CInvariantenPruefung::pruefe(const CSimulation & simulation)
     const std::uint32_t ende = urlauber->getUrlaubsEnde();
     const std::uint32_t erlaubt = (ende > ankunft ? ende - ankunft : 0) + spielraum;
     const std::string zustand = getZustandsName(beobachtung.zustand);
-    const std::string feld = beobachtung.hatFeld ? feldText(beobachtung.feld) : std::string("(kein Feld)");
+    const std::string feld = beobachtung.hatFeld ? beobachtung.feld.alsString() : std::string("(kein Feld)");
     std::string wer = "Urlauber " + id + " (" + urlauber->getTypNamen();
     if (const IGebaeude * ziel = urlauber->getAktuellesZielGebaeude())
-      wer += ", Ziel " + ziel->getGebaeudeTyp().getName() + " " + feldText(ziel->getKoordinate());
+      wer += ", Ziel " + ziel->getGebaeudeTyp().getName() + " " + ziel->getKoordinate().alsString();
     if (urlauber->istWartendWeilWegNichtGefunden())
       wer += ", findet keinen Weg";
     wer += ")";
@@ -147,11 +139,11 @@ void CInvariantenPruefung::pruefe(const CSimulation & simulation)
     const int belegt = hotel.getAuslastung();
     const int gaeste = gebuchte.count(&hotel) != 0 ? gebuchte[&hotel] : 0;
     gebuchte.erase(&hotel);
-    if (belegt != gaeste && mGemeldet.insert("Hotel " + feldText(hotel.getKoordinate())).second)
+    if (belegt != gaeste && mGemeldet.insert("Hotel " + hotel.getKoordinate().alsString()).second)
     {
       std::ostringstream aus;
       aus.imbue(std::locale::classic());
-      aus << "Hotel " << hotel.getGebaeudeTyp().getName() << " auf Feld " << feldText(hotel.getKoordinate())
+      aus << "Hotel " << hotel.getGebaeudeTyp().getName() << " auf Feld " << hotel.getKoordinate().alsString()
           << " hat " << belegt << " Betten belegt, aber " << gaeste << " Urlauber auf der Insel mit diesem Hotel";
       melde(aus.str());
     }
@@ -219,15 +211,15 @@ void CInvariantenPruefung::pruefeBaustellen(const CSimulation & simulation, std:
     std::string grund;
     if (haelt != nullptr)
       grund = "Bauarbeiter " + haelt->getBauarbeiterID().getText() + " haelt sie im Zustand " +
-              haelt->getZustandsBeschreibung() + " auf Feld " + feldText(haelt->getFeldKoordinate()) +
+              haelt->getZustandsBeschreibung() + " auf Feld " + haelt->getFeldKoordinate().alsString() +
               " ohne Fortschritt und ohne Grund";
     else if (wartet != nullptr)
       grund = "niemand baut daran, und Bauarbeiter " + wartet->getBauarbeiterID().getText() +
-              " wartet auf Auftraege auf Feld " + feldText(wartet->getFeldKoordinate());
+              " wartet auf Auftraege auf Feld " + wartet->getFeldKoordinate().alsString();
     if (!grund.empty() && mGemeldet.insert("Baustelle " + id).second)
       melde("Baustelle " +
             (baustelle->getGebaeudeTyp() != nullptr ? baustelle->getGebaeudeTyp()->getName() : std::string("?")) +
-            " auf Feld " + feldText(baustelle->getBauFlaeche().getFeldKoordinate()) + " von " +
+            " auf Feld " + baustelle->getBauFlaeche().getFeldKoordinate().alsString() + " von " +
             besitzer->getNamen() + " wartet seit " + tage(jetzt - beobachtung.seit) + ": " + grund);
   }
   mBaustellen.swap(jetzige);

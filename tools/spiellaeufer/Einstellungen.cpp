@@ -1,0 +1,92 @@
+#include "tools/spiellaeufer/Einstellungen.h"
+
+#include <cstdlib>
+#include <ostream>
+
+void zeigeAufruf(std::ostream & aus)
+{
+  aus << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
+         "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
+         "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
+         "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
+         "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--hilfe]\n";
+}
+
+namespace
+{
+bool leseZahl(const std::string & text, long & zahl)
+{
+  char * ende = nullptr;
+  zahl = std::strtol(text.c_str(), &ende, 10);
+  return !text.empty() && ende != nullptr && *ende == '\0' && zahl >= 0;
+}
+
+} // namespace
+
+bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
+{
+  for (int i = 1; i < argc; ++i)
+  {
+    const std::string name = argv[i];
+    if (name == "--pruefe-laden" || name == "--editor" || name == "--zeitmessung" || name == "--gebaeude" ||
+        name == "--invarianten" || name == "--hilfe")
+    {
+      (name == "--pruefe-laden"  ? e.pruefeLaden
+       : name == "--editor"      ? e.editor
+       : name == "--zeitmessung" ? e.zeitmessung
+       : name == "--gebaeude"    ? e.gebaeude
+       : name == "--hilfe"       ? e.hilfe
+                                 : e.invarianten) = true;
+      continue;
+    }
+    if (i + 1 >= argc)
+      return false;
+    const std::string wert = argv[++i];
+    long zahl = 0;
+    if (name == "--daten")
+      e.daten = wert;
+    else if (name == "--szenario")
+      e.szenario = wert;
+    else if (name == "--spielstand")
+      e.spielstand = wert;
+    else if (name == "--befehle")
+      e.befehle = wert;
+    else if (name == "--speichern")
+      e.speichern = wert;
+    else if (name == "--schritte" && leseZahl(wert, zahl))
+      e.schritte = zahl;
+    else if (name == "--saat" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.saat = static_cast<int>(zahl);
+    else if (name == "--startgeld" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.startGeld = zahl;
+    else if (name == "--bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
+      e.bauarbeiter = static_cast<int>(zahl);
+    else if (name == "--fremde-bauarbeiter" && leseZahl(wert, zahl) && zahl <= 100)
+      e.fremdeBauarbeiter = static_cast<int>(zahl);
+    else if (name == "--berater" && leseZahl(wert, zahl) && zahl <= 100)
+      e.berater = static_cast<int>(zahl);
+    else if (name == "--spieler" && leseZahl(wert, zahl) && zahl <= 4)
+      e.spieler = static_cast<int>(zahl);
+    else if (name == "--sitz" && leseZahl(wert, zahl) && zahl >= 1 && zahl <= 4)
+      e.sitz = static_cast<int>(zahl);
+    else if (name == "--computer" && leseZahl(wert, zahl) && zahl <= 3)
+      e.computer = static_cast<int>(zahl);
+    else if (name == "--vorlauf" && leseZahl(wert, zahl))
+      e.vorlauf = zahl;
+    else if (name == "--urlauber" && leseZahl(wert, zahl) && zahl <= 100000)
+      e.urlauber = static_cast<int>(zahl);
+    else if (name == "--zustrom" && leseZahl(wert, zahl) && zahl <= 10000)
+      e.zustrom = static_cast<int>(zahl);
+    else if (name == "--zufallsort" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.zufallsort = zahl;
+    else if (name == "--karte-speichern")
+      e.karteSpeichern = wert;
+    else if (name == "--neu-laden" && leseZahl(wert, zahl))
+      e.neuLaden.insert(zahl);
+    else
+      return false;
+  }
+  // A save brings its own players.
+  return (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || (e.computer == 0 && e.sitz == 1)) &&
+         e.computer + e.sitz <= 4;
+}

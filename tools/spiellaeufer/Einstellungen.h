@@ -1,0 +1,44 @@
+#pragma once
+
+// The runner's command line: what it reads and the one usage text it prints.
+
+#include <iosfwd>
+#include <set>
+#include <string>
+
+struct SEinstellungen
+{
+  std::string daten = ".";
+  std::string szenario;
+  std::string spielstand;
+  std::string befehle;
+  std::string speichern;
+  long schritte = 0;
+  int saat = 1;
+  int bauarbeiter = 0;
+  int fremdeBauarbeiter = 0; // builders of each network seat, hired after the local player's
+  int berater = 0;
+  long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
+  bool pruefeLaden = false;
+  int spieler = 0;
+  int computer = 0;
+  int sitz = 1; // the local player's seat; the seats before it go to network players
+  int urlauber = 0;
+  int zustrom = 0; // extra guests at the start of every day
+  bool editor = false;
+  std::string karteSpeichern;
+  bool zeitmessung = false;
+  long vorlauf = 0;
+  bool gebaeude = false;
+  bool invarianten = false;
+  long zufallsort = -1; // the seed of a drawn resort; -1 draws none
+  std::set<long> neuLaden; // steps after which the game is saved and loaded again
+  bool hilfe = false;      // --hilfe: the usage text and nothing else
+};
+
+// The usage text, printed by --hilfe on the standard output and after a wrong option on the error output.
+void zeigeAufruf(std::ostream & aus);
+
+// False when an option is unknown, lacks its value or its value is out of range, or when the options
+// contradict each other.
+bool leseArgumente(int argc, char ** argv, SEinstellungen & e);
