@@ -7,6 +7,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CKoordinate.h"
+#include "foundation/CRechteck.h"
 #include "foundation/KDarstellung.h"
 #include "foundation/KUntergrund.h"
 #include "gui/framework/PavrinAPI.h"
