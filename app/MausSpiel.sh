@@ -269,7 +269,9 @@ echo "$ende"
 auftraege=0
 while read -r typ feld; do
   auftraege=$((auftraege + 1))
-  echo "$liste" | grep -q "^Gebaeude: $typ | Spieler | $feld\$" ||
+  # A here-string, not a pipe: under pipefail a grep -q that stops at its match can leave echo writing
+  # into a closed pipe, and the pipe's failure reads as a building missing.
+  grep -q "^Gebaeude: $typ | Spieler | $feld\$" <<<"$liste" ||
     { echo "$typ bei $feld ist drei Wochen spaeter nicht fertig"; exit 1; }
 done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$ORDNER/ausgabe.txt")
 [ "$auftraege" -ge 2 ] || { echo "Nur $auftraege Bauauftraege im Protokoll"; exit 1; }

@@ -41,9 +41,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <list>
 #include <optional>
 #include <random>
 #include <string>
@@ -254,7 +256,15 @@ protected:
     const int y = hoehe * 35 / 100 + static_cast<int>(zufall() % static_cast<unsigned>(hoehe * 25 / 100));
     return {std::min(x, breite * 80 / 100), y};
   }
-  std::size_t hinweise() { return spielAnsicht().getAufsteigendeTexte().size(); }
+  // The notices standing now that did not stand at `vorher`: a new notice takes the place of those
+  // it overlaps, so their number alone does not tell.
+  std::size_t neueHinweise(const std::list<CAufsteigenderText *> & vorher)
+  {
+    std::size_t neu = 0;
+    for (CAufsteigenderText * text : spielAnsicht().getAufsteigendeTexte())
+      neu += std::find(vorher.begin(), vorher.end(), text) == vorher.end() ? 1 : 0;
+    return neu;
+  }
 
   IDirectInput8A * di = nullptr;
   CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
@@ -341,14 +351,14 @@ TEST_P(EingabeFolgenDisplayTest, JederKlickGehoertDemWasUnterIhmLiegt)
     blaettere(befehle, gewaehlt.first);
     CRadioSchalter * schalter = gebaeudeKnopf(befehle, gewaehlt.second);
     ASSERT_NE(schalter, nullptr);
-    const std::size_t texte = hinweise();
+    const std::list<CAufsteigenderText *> texte = spielAnsicht().getAufsteigendeTexte();
     CMitschreibenderVermittler vermittler;
     klickeBei(mitteAufDemSchirm(*schalter), true);
     ruhe();
     EXPECT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_GebaeudeBauen) << gewaehlt.second;
     EXPECT_EQ(zustand().getAktuellerGebaeudeTyp().getName(), gewaehlt.second);
     EXPECT_TRUE(vermittler.namen.empty()) << gewaehlt.second << ": the double click ordered " << vermittler.namen.front();
-    EXPECT_EQ(hinweise(), texte) << gewaehlt.second << ": a refusal on the map beneath the window";
+    EXPECT_EQ(neueHinweise(texte), 0u) << gewaehlt.second << ": a refusal on the map beneath the window";
     if (i == 0)
       bild("doppelklick_auf_gebaeude");
   }
@@ -452,7 +462,7 @@ TEST_P(EingabeFolgenDisplayTest, GezogenerWegIstDerGezeigteOderKeiner)
     ruhe(1);
     const CKoordinate startFeld = spielAnsicht().berechneFeldKoordinaten(start);
     const CIntvector2D ansichtVorher = zustand().getSpielansichtsPosition();
-    const std::size_t texte = hinweise();
+    const std::list<CAufsteigenderText *> texte = spielAnsicht().getAufsteigendeTexte();
     CWegBefehlsZeuge zeuge(spielAnsicht());
     knopf(true);
     danach();
@@ -472,7 +482,7 @@ TEST_P(EingabeFolgenDisplayTest, GezogenerWegIstDerGezeigteOderKeiner)
     EXPECT_FALSE(zustand().wirdBauflaecheAufgezogen()) << wo;
     if (zeuge.vorschauBeimSenden.empty())
     {
-      ASSERT_GT(hinweise(), texte) << wo << ": nothing ordered, and nothing says why";
+      ASSERT_GT(neueHinweise(texte), 0u) << wo << ": nothing ordered, and nothing says why";
       const std::wstring grund = spielAnsicht().getAufsteigendeTexte().back()->getText();
       ablehnungen.push_back(wo + ": " + std::string(grund.begin(), grund.end()));
     }
