@@ -75,7 +75,8 @@ public:
   }
 
 protected:
-  // An end point made from a clock handler joins once the path system's pass has ended.
+  // An end point made while the end points fire joins once they have all fired; one made anywhere
+  // else fires from the next step on.
   TMobilEndpunkt(IGebaeude * gebaeude, Fabrik & fabrik, CWegeKnoten * knoten = nullptr)
     : mpGebaeude(gebaeude), mpZugangsKnoten(knoten),
       mpTaktVerbindung(std::make_unique<CEreignisBehandler0<TMobilEndpunkt>>(this, &TMobilEndpunkt::takt)),
