@@ -246,6 +246,10 @@ std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
         break;
       if (CUrlauberMetaTyp::existiertExemplar(schluessel))
         m.mUrlauberMetaTyp2Anteil[CUrlauberMetaTyp::getExemplar(schluessel)] = anteil;
+      else if (CUrlauberMetaTyp::getMap().empty())
+        // Read before the meta types were: every share would be lost, not only a misspelt one.
+        CLog::fehler("Urlaubermixtur: Metatyp \"" + schluessel +
+                     "\" unbekannt, da noch keine Urlauber-Metatypen gelesen sind; sein Anteil bleibt unbeachtet");
       else
         CLog::fehler("Urlaubermixtur: Metatyp \"" + schluessel + "\" gibt es nicht; sein Anteil bleibt unbeachtet");
     }

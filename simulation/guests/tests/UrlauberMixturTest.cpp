@@ -106,6 +106,7 @@ TEST_F(UrlauberMixturTest, DatenfehlerWerdenBeimLesenGemeldet)
   CLogMitschnitt log;
   const CUrlauberMixtur ohneTage = mixtur("{ UrlauberKomfort3 30 Flugtage { Mo 0 } Niemand3 20 }");
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Metatyp \"Niemand3\" gibt es nicht; sein Anteil bleibt unbeachtet"));
   EXPECT_FLOAT_EQ(ohneTage.getProzentAmWochenTag(0), 0.0f);
   EXPECT_TRUE(ohneTage.getAnteile().empty());
 
@@ -114,5 +115,36 @@ TEST_F(UrlauberMixturTest, DatenfehlerWerdenBeimLesenGemeldet)
   abgebrochen >> m;
   EXPECT_FLOAT_EQ(m.getUrlauberKomfort4(), 9.0f);
   EXPECT_EQ(anzahl(m, "C4"), 3);
+}
+// A mixture naming only known meta types is read without a word of error and gives each its share;
+// one among them that is misspelt is named, and the others keep theirs. Read before any meta type
+// is, every share is named as unknown, with the reason.
+TEST_F(UrlauberMixturTest, UnbekannterMetaTypWirdMitNamenGemeldet)
+{
+  const std::string kopf = "{ UrlauberKomfort4 20 UrlauberKomfort5 10 Flugtage { Mo 1 } ";
+  {
+    CLogMitschnitt log;
+    const CUrlauberMixtur m = mixtur(kopf + "C4 50 F5 60 }");
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_EQ(anzahl(m, "C4"), 10);
+    EXPECT_EQ(anzahl(m, "F5"), 6);
+  }
+  {
+    CLogMitschnitt log;
+    const CUrlauberMixtur m = mixtur(kopf + "C4 50 F6 30 F5 60 }");
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Metatyp \"F6\" gibt es nicht; sein Anteil bleibt unbeachtet"));
+    EXPECT_EQ(anzahl(m, "C4"), 10);
+    EXPECT_EQ(anzahl(m, "F5"), 6);
+  }
+  CUrlauberMetaTyp::loechsAlleMataTypen();
+  CLogMitschnitt log;
+  const CUrlauberMixtur ohneMetaTypen = mixtur(kopf + "C4 50 F5 60 }");
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
+  for (const char * name : {"C4", "F5"})
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("Metatyp \"") + name +
+                                                      "\" unbekannt, da noch keine Urlauber-Metatypen gelesen sind"))
+      << name;
+  EXPECT_TRUE(ohneMetaTypen.getAnteile().empty());
 }
 } // namespace

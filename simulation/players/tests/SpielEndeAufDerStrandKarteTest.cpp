@@ -6,8 +6,10 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/ASiegBedingung.h"
@@ -136,6 +138,9 @@ TEST(SpielEndeAufDerStrandKarteTest, KeinKapitelzielIstAmAnfangErfuellt)
         kapitel.push_back(wort);
   }
   ASSERT_GE(kapitel.size(), 10u);
+  // The guest mixes name meta types, which the game has read before it reads a chapter; a word
+  // in a chapter that names none is an error of its data.
+  ASSERT_GT(CUrlauberMetaTyp::leseUrlauberMetaTypenDatei(), 0);
   for (const std::string & name : kapitel)
   {
     SCOPED_TRACE(name);
@@ -143,7 +148,9 @@ TEST(SpielEndeAufDerStrandKarteTest, KeinKapitelzielIstAmAnfangErfuellt)
     ASSERT_TRUE(datei.is_open());
     const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     std::istringstream szenarioText(text);
+    CLogMitschnitt log;
     auto szenario = std::make_unique<CSzenarioBeschreibung>(szenarioText);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
     ASSERT_NE(szenario->getSpielEndeBedingungen(), nullptr);
     CStatistikUmgebung umgebung;
     CSimulationsParameter parameter;
@@ -165,6 +172,7 @@ TEST(SpielEndeAufDerStrandKarteTest, KeinKapitelzielIstAmAnfangErfuellt)
     }
     ASpieler::loeschAlleSpielerAusListe();
   }
+  CUrlauberMetaTyp::loechsAlleMataTypen();
   CDateiName::setWeltenPfad("");
   CPfadeVerzeichnis::zuruecksetzen();
   std::filesystem::current_path(vorher);
