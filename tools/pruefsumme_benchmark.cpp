@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -119,6 +120,29 @@ void BM_Pruefsumme(benchmark::State & zustand)
   zustand.counters["text_bytes"] = static_cast<double>(textLaenge());
 }
 
+// The sum as it was taken before it was streamed: the whole text, a copy without the own player,
+// then the hash over it. Kept to show what the streaming saves; it must give the same sum.
+void BM_PruefsummeUeberGanzenText(benchmark::State & zustand)
+{
+  std::uint64_t summe = 0;
+  for (auto _ : zustand)
+  {
+    std::ostringstream aus;
+    aus.imbue(std::locale::classic());
+    aus << CSLSimulation::getSimulationsObjekt();
+    const std::string text = ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(aus.str());
+    summe = 14695981039346656037ull;
+    for (unsigned char zeichen : text)
+    {
+      summe ^= zeichen;
+      summe *= 1099511628211ull;
+    }
+    benchmark::DoNotOptimize(summe);
+  }
+  if (summe != ABefehlsVermittlerNetzwerk::berechnePruefsumme())
+    zustand.SkipWithError("die gestreamte Summe weicht ab");
+}
+
 // The text alone, as a save writes it, for the share the hash adds to it.
 void BM_SpielText(benchmark::State & zustand)
 {
@@ -133,6 +157,7 @@ void BM_SpielText(benchmark::State & zustand)
 } // namespace
 
 BENCHMARK(BM_Pruefsumme)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PruefsummeUeberGanzenText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SpielText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char ** argv)
