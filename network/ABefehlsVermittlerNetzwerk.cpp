@@ -6,6 +6,7 @@
 #include "network/CNetzwerkNachrichtMsgIDReceive.h"
 #include "network/IDirectPlayAbstraktion.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
+#include "network/CPruefsummenPuffer.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlGleichschritt.h"
 #include "network/CSimulationsBefehlZyklus.h"
@@ -485,18 +486,13 @@ std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme()
 {
   if (!CSLSimulation::istInitialisiert())
     return 0;
-  std::ostringstream aus;
+  // Hashed as it is written: the text of a busy game runs to megabytes, and holding it whole, then
+  // a copy without the own player, cost more than the hash.
+  CPruefsummenPuffer puffer;
+  std::ostream aus(&puffer);
   aus.imbue(std::locale::classic());
   aus << CSLSimulation::getSimulationsObjekt();
-  const std::string text = ohneEigenenSpieler(aus.str());
-  // FNV-1a over the bytes: the same on every machine and every build.
-  std::uint64_t summe = 14695981039346656037ull;
-  for (unsigned char zeichen : text)
-  {
-    summe ^= zeichen;
-    summe *= 1099511628211ull;
-  }
-  return summe;
+  return puffer.getSumme();
 }
 
 void ABefehlsVermittlerNetzwerk::pruefsummeWennFaellig()

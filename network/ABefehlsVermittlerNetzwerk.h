@@ -149,7 +149,8 @@ public:
   static void setPruefAbstand(int zyklen) { msPruefAbstand = zyklen > 0 ? zyklen : 1; }
   static int getPruefAbstand() { return msPruefAbstand; }
   // The check sum of the game as its save holds it (money, buildings, guests, staff, random streams),
-  // with this machine's own player written as the others write it.
+  // with this machine's own player written as the others write it: the FNV-1a sum of
+  // ohneEigenenSpieler(text), taken while the text is written (CPruefsummenPuffer).
   static std::uint64_t berechnePruefsumme();
   // A game's text (a save) with this machine's own player written as the others write him: the
   // kind word is all in which the machines of one game differ.

@@ -6,7 +6,9 @@
 // names him while waiting, then takes him out in the same step and plays on in step, and he, woken,
 // says he was taken out, never that the host left. In the second game the second guest's game is
 // changed on purpose: every machine logs the difference with its cycle and he is taken out, his game
-// stopped, while the others play on in step.
+// stopped, while the others play on in step. The host's process stopped past the deadline: each guest
+// names him while waiting, then tells its player that the host no longer answers and plays on alone,
+// and what it saves at the end loads; the host, woken, plays on alone too.
 
 #include "app/CMain.h"
 #include "app/tests/CMainPruefer.h"
@@ -15,6 +17,7 @@
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/ZufallSimu.h"
+#include "gui/gamestate/CSpielAnsicht.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CDPAddress.h"
 #include "network/CDirectPlay.h"
@@ -52,11 +55,33 @@ namespace
 {
 enum class EStoerung
 {
-  KurzerStillstand, // the second guest's process is stopped for less than the deadline
-  Pause,            // the second guest's player pauses his game past the deadline; the process runs on
-  Stillstand,       // the second guest's process is stopped past the deadline
-  Abweichung        // the second guest's game is changed on purpose
+  KurzerStillstand,     // the second guest's process is stopped for less than the deadline
+  Pause,                // the second guest's player pauses his game past the deadline; the process runs on
+  Stillstand,           // the second guest's process is stopped past the deadline
+  Abweichung,           // the second guest's game is changed on purpose
+  KurzerHostStillstand, // the host's process is stopped for less than the deadline
+  HostStillstand        // the host's process is stopped past the deadline
 };
+
+// Whose process the parent stops: -1 for nobody.
+int stillGestoppter(EStoerung stoerung)
+{
+  switch (stoerung)
+  {
+  case EStoerung::KurzerStillstand:
+  case EStoerung::Stillstand:
+    return 2;
+  case EStoerung::KurzerHostStillstand:
+  case EStoerung::HostStillstand:
+    return 0;
+  default:
+    return -1;
+  }
+}
+
+bool stillUeberDieFrist(EStoerung stoerung) { return stoerung == EStoerung::Stillstand || stoerung == EStoerung::HostStillstand; }
+
+std::string stillName(int nummer) { return nummer == 0 ? "Hanna" : "Gast" + std::to_string(nummer); }
 
 constexpr std::uint32_t mcStillZiel = 1500;      // steps host and first guest play
 constexpr std::uint32_t mcStillHaltSchritt = 240; // the second guest reports it runs, then is stopped
@@ -121,7 +146,8 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
     datei >> szenario;
   }
   const bool host = nummer == 0;
-  CPlayerInfo ich(host ? "Hanna" : "Gast" + std::to_string(nummer));
+  CPlayerInfo ich(stillName(nummer));
+  const int gestoppt = stillGestoppter(stoerung);
   int bereit = 0;
   CNetzTestVerbindung2<bool, const ISpieler *> bereitVerbindung([&bereit](bool b, const ISpieler *) { bereit += b ? 1 : 0; });
   CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&bereitVerbindung);
@@ -145,13 +171,14 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
     return KProzessEnde::mcSpielStartetNicht;
 
-  // What each machine hears: who left the game, at which step and why; whether it was taken out.
+  // What each machine hears: who left the game, at which step and why, and what its player is told;
+  // whether it was taken out.
   auto jetztSchritt = [] { return CSLSimulation::getSimulationsObjekt().getZeitInSchritten(); };
   bool abschiedGesehen = false;
   CNetzTestVerbindung<ISpieler *> abschied([&](ISpieler * spieler) {
     stillSchreibe(stillDatei(ordner, nummer, ".abschied"),
                   spieler->getNamen() + " " + std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied()) + " " +
-                    std::to_string(jetztSchritt()));
+                    std::to_string(jetztSchritt()) + ": " + CSpielAnsicht::getAbschiedsText(*spieler));
     abschiedGesehen = true;
   });
   CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(&abschied);
@@ -195,15 +222,14 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
         ohneFokus = true;
         fokusBis = jetzt + std::chrono::milliseconds(plan[naechsterVerlust].dauerMs);
       }
-      else if (!ohneFokus && stoerung != EStoerung::Abweichung && stoerung != EStoerung::Pause && !langerVerlust &&
-               zeit >= mcStillHaltSchritt)
+      else if (!ohneFokus && gestoppt >= 0 && !langerVerlust && zeit >= mcStillHaltSchritt)
       {
         fokus(false);
         ohneFokus = true;
         langerVerlust = true;
         imLangenVerlust = true;
       }
-      else if (ohneFokus && (imLangenVerlust ? abschiedGesehen || std::filesystem::exists(stillDatei(ordner, 2, ".weiter"))
+      else if (ohneFokus && (imLangenVerlust ? abschiedGesehen || std::filesystem::exists(stillDatei(ordner, gestoppt, ".weiter"))
                                              : jetzt >= fokusBis))
       {
         fokus(true);
@@ -222,8 +248,14 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
     ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
     if (!CSLSimulation::istInitialisiert())
       break;
-    if (ABefehlsVermittlerNetzwerk::getWarteHinweis().find("Gast2") != std::string::npos)
+    if (ABefehlsVermittlerNetzwerk::getWarteHinweis().find(stillName(gestoppt >= 0 ? gestoppt : 2)) != std::string::npos)
       hinweis = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+    // The one to be stopped reports that it runs, then the parent stops it.
+    if (nummer == gestoppt && !laeuftGemeldet && zeit >= mcStillHaltSchritt)
+    {
+      stillSchreibe(stillDatei(ordner, nummer, ".laeuft"), std::to_string(zeit));
+      laeuftGemeldet = true;
+    }
     if (nummer == 2 && genommen >= 0)
       break;
     if (nummer == 2)
@@ -237,11 +269,6 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
       {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         continue;
-      }
-      if (stoerung != EStoerung::Abweichung && stoerung != EStoerung::Pause && !laeuftGemeldet && zeit >= mcStillHaltSchritt)
-      {
-        stillSchreibe(stillDatei(ordner, nummer, ".laeuft"), std::to_string(zeit));
-        laeuftGemeldet = true;
       }
       if (stoerung == EStoerung::Abweichung && !geaendert && zeit >= mcStillAenderSchritt)
       {
@@ -265,8 +292,9 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(&abschied);
   CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(&ausDemSpiel);
   stillSchreibe(stillDatei(ordner, nummer, ".hinweis"), hinweis);
-  // Who plays to the end: everybody after a short stall, else the host and the first guest.
-  const int spielen = stoerung == EStoerung::KurzerStillstand || stoerung == EStoerung::Pause ? 3 : 2;
+  // Who plays to the end: everybody after a short stall and when the host stood (each alone then),
+  // else the host and the first guest.
+  const int spielen = gestoppt == 0 || stoerung == EStoerung::KurzerStillstand || stoerung == EStoerung::Pause ? 3 : 2;
   if (nummer >= spielen)
   {
     // Taken out: it says why, and a game that went its own way does not go on.
@@ -278,8 +306,17 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   {
     if (!CSLSimulation::istInitialisiert() || jetztSchritt() != mcStillZiel)
       return KProzessEnde::mcEndeNichtAmZiel;
+    // A guest whose host stood past the deadline plays alone, without the network; the host keeps his
+    // session, alone in it.
+    if (stoerung == EStoerung::HostStillstand && !host &&
+        (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() || CSLSimulation::istPausiert()))
+      return KProzessEnde::mcNetzBleibtNachAbschied;
     if (!CSLSimulation::speichereSpielstandUnter(stillDatei(ordner, nummer, ".sav").string()))
       return KProzessEnde::mcSpielstandNichtGespeichert;
+    // A game that went on alone is a game of its own: what it saved loads, at the step it was saved.
+    if (!CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() &&
+        (!CSLSimulation::ladeSpielstandVon(stillDatei(ordner, nummer, ".sav").string()) || jetztSchritt() != mcStillZiel))
+      return KProzessEnde::mcSpielstandNichtLadbar;
     // Stay until the others have written their games, so that nobody sees this one leave before.
     auto alleDa = [&ordner, spielen] {
       for (int i = 0; i < spielen; ++i)
@@ -308,7 +345,12 @@ protected:
     std::filesystem::create_directories(ordner);
     const std::string o = ordner.string();
     const SHostProzess hostProzess = starteHostProzess(
-      [&o, stoerung](int schreibEnde) { return stillTeilnehmer(0, 0, schreibEnde, o, stoerung); }, 20000);
+      [&o, stoerung](int schreibEnde) {
+        // A group of its own, as the guests below.
+        setpgid(0, 0);
+        return stillTeilnehmer(0, 0, schreibEnde, o, stoerung);
+      },
+      20000);
     ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << hostProzess.code;
     std::vector<pid_t> kinder{hostProzess.kind};
     for (int nummer = 1; nummer <= 2; ++nummer)
@@ -324,20 +366,27 @@ protected:
       }
       kinder.push_back(kind);
     }
-    if (stoerung != EStoerung::Abweichung && stoerung != EStoerung::Pause)
+    if (const int gestoppt = stillGestoppter(stoerung); gestoppt >= 0)
     {
       auto gibt = [this](int nummer, const char * endung) { return std::filesystem::exists(stillDatei(ordner.string(), nummer, endung)); };
-      EXPECT_TRUE(warteAuf([&] { return gibt(2, ".laeuft"); }, 60000, 20)) << "der zweite Gast spielt nicht";
-      kill(kinder[2], SIGSTOP);
-      if (stoerung == EStoerung::Stillstand)
-        // Stopped past the deadline: until both others have taken him out.
-        EXPECT_TRUE(warteAuf([&] { return gibt(0, ".abschied") && gibt(1, ".abschied"); }, 60000, 20))
-          << "der stehende Gast wird nicht aus dem Spiel genommen";
+      EXPECT_TRUE(warteAuf([&] { return gibt(gestoppt, ".laeuft"); }, 60000, 20)) << stillName(gestoppt) << " spielt nicht";
+      kill(kinder[static_cast<std::size_t>(gestoppt)], SIGSTOP);
+      if (stillUeberDieFrist(stoerung))
+        // Stopped past the deadline: until both others have seen him go.
+        EXPECT_TRUE(warteAuf(
+          [&] {
+            for (int nummer = 0; nummer <= 2; ++nummer)
+              if (nummer != gestoppt && !gibt(nummer, ".abschied"))
+                return false;
+            return true;
+          },
+          60000, 20))
+          << "die anderen sehen " << stillName(gestoppt) << " nicht gehen";
       else
         // The stall's length is what is tested here, not a wait for something.
         std::this_thread::sleep_for(std::chrono::milliseconds(haltMs));
-      kill(kinder[2], SIGCONT);
-      stillSchreibe(datei(2, ".weiter"), "1");
+      kill(kinder[static_cast<std::size_t>(gestoppt)], SIGCONT);
+      stillSchreibe(datei(gestoppt, ".weiter"), "1");
     }
     for (std::size_t i = 0; i < kinder.size(); ++i)
     {
@@ -386,28 +435,35 @@ TEST_F(NetzwerkStillstandNetzTest, OhneFokusImTaktUndWerStehtWirdGenommen)
     ADD_FAILURE() << "Protokolle und Spielstaende liegen in " << ordner;
 }
 
-// Stalls shorter than the deadline, of lengths drawn from a seeded generator: the others name him
-// while they wait, nobody is taken out, and all three hold the same game at the end.
+// Stalls shorter than the deadline, of a guest and of the host, of lengths drawn from a seeded
+// generator: the others name the one who stands while they wait, nobody leaves, and all three hold
+// the same game at the end.
 TEST_F(NetzwerkStillstandNetzTest, KurzerStillstandWirdAbgewartet)
 {
   std::mt19937 zufall(1031);
   const int warteFrist = static_cast<int>(frist(3000));
-  for (int lauf = 0; lauf < 2 && !HasFailure(); ++lauf)
-  {
-    // Longer than the notice's threshold, well short of the deadline.
-    const int haltMs = 2500 + static_cast<int>(zufall() % static_cast<unsigned>(warteFrist / 2 - 2500));
-    SCOPED_TRACE("Stillstand " + std::to_string(haltMs) + " ms");
-    ASSERT_NO_FATAL_FAILURE(spiele(EStoerung::KurzerStillstand, haltMs));
-    const std::string hostSpiel = stillOhneEigenenSpieler(stillLies(datei(0, ".sav")));
-    ASSERT_FALSE(hostSpiel.empty());
-    for (int nummer : {0, 1, 2})
+  for (EStoerung stoerung : {EStoerung::KurzerStillstand, EStoerung::KurzerHostStillstand})
+    for (int lauf = 0; lauf < 2 && !HasFailure(); ++lauf)
     {
-      EXPECT_FALSE(std::filesystem::exists(datei(nummer, ".abschied"))) << nummer << ": " << stillLies(datei(nummer, ".abschied"));
-      EXPECT_TRUE(stillOhneEigenenSpieler(stillLies(datei(nummer, ".sav"))) == hostSpiel) << nummer;
+      // Longer than the notice's threshold, well short of the deadline.
+      const int haltMs = 2500 + static_cast<int>(zufall() % static_cast<unsigned>(warteFrist / 2 - 2500));
+      const int gestoppt = stillGestoppter(stoerung);
+      SCOPED_TRACE("Stillstand von " + stillName(gestoppt) + ", " + std::to_string(haltMs) + " ms");
+      ASSERT_NO_FATAL_FAILURE(spiele(stoerung, haltMs));
+      const std::string hostSpiel = stillOhneEigenenSpieler(stillLies(datei(0, ".sav")));
+      ASSERT_FALSE(hostSpiel.empty());
+      for (int nummer : {0, 1, 2})
+      {
+        EXPECT_FALSE(std::filesystem::exists(datei(nummer, ".abschied"))) << nummer << ": " << stillLies(datei(nummer, ".abschied"));
+        EXPECT_TRUE(stillOhneEigenenSpieler(stillLies(datei(nummer, ".sav"))) == hostSpiel) << nummer;
+      }
+      for (int nummer : {0, 1, 2})
+        if (nummer != gestoppt)
+        {
+          EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf " + stillName(gestoppt) + " seit "), std::string::npos)
+            << nummer;
+        }
     }
-    for (int nummer : {0, 1})
-      EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Gast2 seit "), std::string::npos) << nummer;
-  }
   if (!HasFailure())
     std::filesystem::remove_all(ordner);
   else
@@ -426,6 +482,31 @@ TEST_F(NetzwerkStillstandNetzTest, PauseUeberDieFristWirdAbgewartet)
     EXPECT_TRUE(stillOhneEigenenSpieler(stillLies(datei(nummer, ".sav"))) == hostSpiel) << nummer;
   }
   EXPECT_NE(stillLies(datei(0, ".hinweis")).find("Warte auf Gast2 seit "), std::string::npos);
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Protokolle und Spielstaende liegen in " << ordner;
+}
+
+// The host stands past the deadline: each guest names him while it waits, then tells its player
+// that he no longer answers and plays on alone, at its own pace; what it saves at the end loads
+// (the participants check that themselves). The host, woken, finds both gone and plays on alone.
+TEST_F(NetzwerkStillstandNetzTest, StehenderHostWirdVerlassen)
+{
+  ASSERT_NO_FATAL_FAILURE(spiele(EStoerung::HostStillstand));
+  for (int nummer : {1, 2})
+  {
+    SCOPED_TRACE(stillName(nummer));
+    EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Hanna seit "), std::string::npos);
+    const std::string abschied = stillLies(datei(nummer, ".abschied"));
+    // The host first, with the notice its player reads; the session ends with him, and so the other
+    // guest goes from this game in the same step.
+    const std::string schritt = abschied.substr(0, abschied.find(':')).substr(abschied.rfind(' ', abschied.find(':')) + 1);
+    EXPECT_EQ(abschied, "Hanna 0 " + schritt + ": Der Host Hanna antwortet nicht mehr. Sie spielen allein weiter.\n" +
+                          stillName(3 - nummer) + " 0 " + schritt + ": " + stillName(3 - nummer) + " hat das Spiel verlassen.\n");
+    EXPECT_NE(stillLies(datei(nummer, ".log")).find("Netzwerk: der Host Hanna antwortet seit "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(datei(nummer, ".genommen")));
+  }
   if (!HasFailure())
     std::filesystem::remove_all(ordner);
   else

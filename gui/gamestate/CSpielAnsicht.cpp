@@ -1556,25 +1556,34 @@ void CSpielAnsicht::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
     zeigeHinweisInDerMitte(CUText(grund).getText(), mcFarbeAblehnung);
 }
 
-void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
+std::string CSpielAnsicht::getAbschiedsText(const ISpieler & spieler)
 {
-  const auto * netzSpieler = dynamic_cast<const CNetzwerkSpieler *>(spieler);
+  const auto * netzSpieler = dynamic_cast<const CNetzwerkSpieler *>(&spieler);
   if (netzSpieler == nullptr)
-    return;
+    return {};
   // When the host goes the session ends with him: the others go at the same moment, and this
   // machine plays on alone. A guest the host took out is named with the reason.
   const bool host = netzSpieler->getDPNID() == ABefehlsVermittlerNetzwerk::getHostDPNID();
   const std::uint16_t abschied = CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied();
-  std::string text = spieler->getNamen() + " hat das Spiel verlassen.";
   if (host && CNetzwerkNachrichtEntferneSpieler::getLaufenderSitzungsGrund() == DPNDESTROYPLAYERREASON_CONNECTIONLOST)
-    text = "Der Host " + spieler->getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
-  else if (host)
-    text = "Der Host " + spieler->getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
-  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht)
-    text = spieler->getNamen() + " antwortete nicht mehr und wurde aus dem Spiel genommen.";
-  else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
-    text = "Das Spiel von " + spieler->getNamen() + " wich ab (Zyklus " +
+    return "Der Host " + spieler.getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
+  if (host)
+    return "Der Host " + spieler.getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
+  if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht)
+    return spieler.getNamen() + " antwortete nicht mehr und wurde aus dem Spiel genommen.";
+  if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
+    return "Das Spiel von " + spieler.getNamen() + " wich ab (Zyklus " +
            std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschiedsZyklus()) + "); er wurde aus dem Spiel genommen.";
+  return spieler.getNamen() + " hat das Spiel verlassen.";
+}
+
+void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
+{
+  if (spieler == nullptr)
+    return;
+  const std::string text = getAbschiedsText(*spieler);
+  if (text.empty())
+    return;
   CLog::info("Netzwerk: " + text);
   // Several players can go in one pass: their notices stand one below the other.
   const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;

@@ -168,6 +168,10 @@ public:
   // "Bauarbeiter #2".
   static std::string getAnzeigeName(const CBauarbeiter & bauarbeiter);
 
+  // The notice for a player of a network game who leaves it, in the departure being carried out
+  // (its reason and cycle); empty for one who is no network player.
+  static std::string getAbschiedsText(const ISpieler & spieler);
+
   // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
   static std::string getFunktionsName(TFunktion funktion);
 
