@@ -193,6 +193,15 @@ void setzePixel(cairo_surface_t * s, int x, int y, const SFarbe & f)
   std::memcpy(d + static_cast<std::size_t>(y) * stride + x * 4, &p, 4);
 }
 
+// Blades of grass: short streaks down each pixel column, each lighter or darker than the ground,
+// eight per column and picture, so that they run on across the picture's edge.
+double grasHalm(double v, int px, std::uint32_t saat)
+{
+  const double t = 8 * v + hash01(saat + 42, px, 0);
+  const int halm = static_cast<int>(std::floor(t)) % 8;
+  return (hash01(saat + 41, px, halm) - 0.5) * std::sin(kPi * (t - std::floor(t))) * 1.4;
+}
+
 // The look of one ground kind at (u, v) in [0, 1)^2.
 SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, std::uint32_t saat)
 {
@@ -238,8 +247,7 @@ SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, s
   {
     SFarbe f = rgb(176, 142, 70).mische(rgb(214, 182, 102), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
     f = f.mische(rgb(156, 96, 56), std::clamp((fein - 0.62) * 3.0, 0.0, 0.7));
-    // Blades: streaks a few pixels tall, lighter or darker than the tuft around them.
-    const double halm = hash01(saat + 41, px, py / 3) - 0.5;
+    const double halm = grasHalm(v, px, saat);
     f = f.mische(rgb(126, 120, 62), std::clamp((fbm(u, v, 8, 2, saat + 13) - 0.66) * 3.0, 0.0, 0.5));
     return f.mal(1.0 + halm * 0.22 + korn * 0.08);
   }
@@ -291,7 +299,7 @@ SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, s
   {
     // A meadow of seagrass on sand: blades in dense patches, sand between them.
     SFarbe f = rgb(186, 176, 140).mische(rgb(66, 118, 70), std::clamp((grob - 0.25) * 2.5, 0.2, 0.9));
-    const double halm = hash01(saat + 41, px, py / 4) - 0.5;
+    const double halm = grasHalm(v, px, saat);
     f = f.mische(rgb(40, 90, 60), std::clamp((fein - 0.6) * 2.5, 0.0, 0.6));
     return imWasser(f.mal(1.0 + halm * 0.25 + korn * 0.06));
   }
