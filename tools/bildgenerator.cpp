@@ -654,12 +654,25 @@ void pflanze(cairo_t * cr, const SEintrag & e)
     cairo_pattern_destroy(p);
     if (akazie)
     {
-      // A flat umbrella crown.
+      // Forked limbs spreading from the trunk's top, under a flat umbrella crown.
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      quelle(cr, rgb(92, 64, 40));
+      cairo_set_line_width(cr, b * 0.035);
+      for (int k = -1; k <= 1; k += 2)
+      {
+        cairo_move_to(cr, fx, fy - stammH + h * 0.02);
+        cairo_line_to(cr, fx + k * b * 0.26, fy - stammH - h * 0.07);
+      }
+      cairo_stroke(cr);
       for (int i = 0; i < 14; ++i)
       {
         const double w = (hash01(saat, i, 0) - 0.5) * b * 0.8;
-        const double y = fy - stammH - h * 0.08 + (hash01(saat, i, 1) - 0.5) * h * 0.1;
-        kugel(cr, fx + w, y, b * (0.1 + 0.05 * hash01(saat, i, 2)), blatt.mische(rgb(120, 130, 40), 0.3));
+        const double y = fy - stammH - h * 0.08 + (hash01(saat, i, 1) - 0.5) * h * 0.06;
+        cairo_save(cr);
+        cairo_translate(cr, fx + w, y);
+        cairo_scale(cr, 1.0, 0.55);
+        kugel(cr, 0, 0, b * (0.1 + 0.05 * hash01(saat, i, 2)), blatt.mische(rgb(120, 130, 40), 0.3));
+        cairo_restore(cr);
       }
       return;
     }
