@@ -193,6 +193,43 @@ void setzePixel(cairo_surface_t * s, int x, int y, const SFarbe & f)
   std::memcpy(d + static_cast<std::size_t>(y) * stride + x * 4, &p, 4);
 }
 
+// Most ground kinds are layered alike: two tones over coarse noise, optionally cracks, a second
+// tone over finer noise (or over tufts), grain; the deep sea's ones are seen through its water.
+struct SBodenArt
+{
+  SFarbe dunkel, hell;
+  double grobAb, grobFaktor;
+  SFarbe zweite;
+  double zweiteAb, zweiteFaktor, zweiteMax;
+  bool zweiteInBuescheln; // the second tone in tufts, not in the fine noise
+  double riss;            // brightness in the cracks; 1: no cracks
+  double korn;
+  bool imWasser;
+};
+
+const std::map<std::string, SBodenArt> & bodenArten()
+{
+  static const std::map<std::string, SBodenArt> arten = {
+    {"gras", {rgb(74, 128, 52), rgb(122, 168, 66), 0.3, 2.0, rgb(58, 104, 42), 0.55, 2.5, 1.0, false, 1.0, 0.16, false}},
+    {"erde", {rgb(118, 84, 54), rgb(156, 116, 76), 0.3, 2.0, rgb(170, 160, 140), 0.68, 6, 0.8, false, 1.0, 0.14, false}},
+    {"strand", {rgb(222, 196, 140), rgb(240, 222, 170), 0.25, 2.0, rgb(206, 178, 126), 0.6, 2.0, 0.6, false, 1.0, 0.10, false}},
+    {"oberstrand", {rgb(232, 214, 166), rgb(246, 234, 196), 0.3, 2.0, rgb(136, 160, 78), 0.62, 4.0, 0.75, true, 1.0, 0.10, false}},
+    {"fels", {rgb(112, 110, 104), rgb(164, 158, 146), 0.25, 1.8, rgb(96, 112, 70), 0.72, 4.0, 0.5, false, 0.72, 0.12, false}},
+    // The savanna: reddish earth, dusty sand, dry steppe, red rock.
+    {"roterde", {rgb(146, 74, 44), rgb(182, 104, 62), 0.3, 2.0, rgb(204, 162, 120), 0.7, 6, 0.7, false, 1.0, 0.14, false}},
+    {"staubsand", {rgb(206, 164, 108), rgb(226, 192, 138), 0.25, 2.0, rgb(180, 118, 72), 0.62, 2.0, 0.5, false, 1.0, 0.10, false}},
+    {"steppe", {rgb(196, 168, 112), rgb(222, 198, 146), 0.3, 2.0, rgb(150, 128, 62), 0.6, 4.0, 0.8, true, 1.0, 0.12, false}},
+    {"rotfels", {rgb(124, 78, 58), rgb(172, 120, 90), 0.25, 1.8, rgb(0, 0, 0), 1.0, 0.0, 0.0, false, 0.7, 0.12, false}},
+    // The deep sea: silt, and rock crusted with red and violet algae.
+    {"meeresgrund", {rgb(104, 96, 80), rgb(140, 128, 104), 0.3, 2.0, rgb(70, 62, 56), 0.7, 5, 0.6, false, 1.0, 0.12, true}},
+    {"meeresfels", {rgb(96, 98, 100), rgb(142, 140, 136), 0.25, 1.8, rgb(150, 70, 110), 0.68, 4.0, 0.55, false, 0.7, 0.12, true}},
+  };
+  return arten;
+}
+
+// The deep sea's floor is all seen through blue-green water, which takes the reds first.
+SFarbe imWasser(const SFarbe & f) { return f.mal(0.8).mische(rgb(20, 96, 132), 0.45); }
+
 // Blades of grass: short streaks down each pixel column, each lighter or darker than the ground,
 // eight per column and picture, so that they run on across the picture's edge.
 double grasHalm(double v, int px, std::uint32_t saat)
@@ -208,41 +245,19 @@ SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, s
   const double grob = fbm(u, v, 4, 4, saat);
   const double fein = fbm(u, v, 16, 3, saat + 7);
   const double korn = hash01(saat + 99, px, py) - 0.5;
-  if (typ == "gras")
+  const auto art = bodenArten().find(typ);
+  if (art != bodenArten().end())
   {
-    SFarbe f = rgb(74, 128, 52).mische(rgb(122, 168, 66), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    f = f.mische(rgb(58, 104, 42), std::clamp((fein - 0.55) * 2.5, 0.0, 1.0));
-    return f.mal(1.0 + korn * 0.16);
+    const SBodenArt & a = art->second;
+    SFarbe f = a.dunkel.mische(a.hell, std::clamp((grob - a.grobAb) * a.grobFaktor, 0.0, 1.0));
+    if (a.riss < 1.0)
+      f = f.mal(std::abs(fbm(u, v, 6, 3, saat + 5) - 0.5) < 0.025 ? a.riss : 1.0);
+    const double zweite = a.zweiteInBuescheln ? fbm(u, v, 8, 3, saat + 31) : fein;
+    f = f.mische(a.zweite, std::clamp((zweite - a.zweiteAb) * a.zweiteFaktor, 0.0, a.zweiteMax));
+    f = f.mal(1.0 + korn * a.korn);
+    return a.imWasser ? imWasser(f) : f;
   }
-  if (typ == "erde")
-  {
-    SFarbe f = rgb(118, 84, 54).mische(rgb(156, 116, 76), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    if (fein > 0.68)
-      f = f.mische(rgb(170, 160, 140), std::clamp((fein - 0.68) * 6, 0.0, 0.8));
-    return f.mal(1.0 + korn * 0.14);
-  }
-  if (typ == "strand")
-  {
-    SFarbe f = rgb(222, 196, 140).mische(rgb(240, 222, 170), std::clamp((grob - 0.25) * 2.0, 0.0, 1.0));
-    f = f.mische(rgb(206, 178, 126), std::clamp((fein - 0.6) * 2.0, 0.0, 0.6));
-    return f.mal(1.0 + korn * 0.10);
-  }
-  if (typ == "oberstrand")
-  {
-    SFarbe f = rgb(232, 214, 166).mische(rgb(246, 234, 196), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    const double tuff = fbm(u, v, 8, 3, saat + 31);
-    f = f.mische(rgb(136, 160, 78), std::clamp((tuff - 0.62) * 4.0, 0.0, 0.75));
-    return f.mal(1.0 + korn * 0.10);
-  }
-  if (typ == "fels")
-  {
-    SFarbe f = rgb(112, 110, 104).mische(rgb(164, 158, 146), std::clamp((grob - 0.25) * 1.8, 0.0, 1.0));
-    const double riss = std::abs(fbm(u, v, 6, 3, saat + 5) - 0.5);
-    f = f.mal(riss < 0.025 ? 0.72 : 1.0);
-    f = f.mische(rgb(96, 112, 70), std::clamp((fein - 0.72) * 4.0, 0.0, 0.5));
-    return f.mal(1.0 + korn * 0.12);
-  }
-  // The savanna: dry golden grass over reddish earth, dusty sand, red rock.
+  // The savanna's dry golden grass, with reddish earth showing through and dusty olive tufts.
   if (typ == "savanne")
   {
     SFarbe f = rgb(176, 142, 70).mische(rgb(214, 182, 102), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
@@ -251,35 +266,6 @@ SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, s
     f = f.mische(rgb(126, 120, 62), std::clamp((fbm(u, v, 8, 2, saat + 13) - 0.66) * 3.0, 0.0, 0.5));
     return f.mal(1.0 + halm * 0.22 + korn * 0.08);
   }
-  if (typ == "roterde")
-  {
-    SFarbe f = rgb(146, 74, 44).mische(rgb(182, 104, 62), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    if (fein > 0.7)
-      f = f.mische(rgb(204, 162, 120), std::clamp((fein - 0.7) * 6, 0.0, 0.7));
-    return f.mal(1.0 + korn * 0.14);
-  }
-  if (typ == "staubsand")
-  {
-    SFarbe f = rgb(206, 164, 108).mische(rgb(226, 192, 138), std::clamp((grob - 0.25) * 2.0, 0.0, 1.0));
-    f = f.mische(rgb(180, 118, 72), std::clamp((fein - 0.62) * 2.0, 0.0, 0.5));
-    return f.mal(1.0 + korn * 0.10);
-  }
-  if (typ == "steppe")
-  {
-    SFarbe f = rgb(196, 168, 112).mische(rgb(222, 198, 146), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    const double buschel = fbm(u, v, 8, 3, saat + 31);
-    f = f.mische(rgb(150, 128, 62), std::clamp((buschel - 0.6) * 4.0, 0.0, 0.8));
-    return f.mal(1.0 + korn * 0.12);
-  }
-  if (typ == "rotfels")
-  {
-    SFarbe f = rgb(124, 78, 58).mische(rgb(172, 120, 90), std::clamp((grob - 0.25) * 1.8, 0.0, 1.0));
-    const double riss = std::abs(fbm(u, v, 6, 3, saat + 5) - 0.5);
-    f = f.mal(riss < 0.025 ? 0.7 : 1.0);
-    return f.mal(1.0 + korn * 0.12);
-  }
-  // The deep sea's floor, all of it seen through blue-green water: the light fades the reds first.
-  auto imWasser = [](const SFarbe & f) { return f.mal(0.8).mische(rgb(20, 96, 132), 0.45); };
   if (typ == "meeressand")
   {
     // Ripples across the sand, bent by noise; whole waves per picture so that it tiles.
@@ -287,13 +273,6 @@ SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, s
     SFarbe f = rgb(196, 186, 150).mische(rgb(222, 214, 180), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
     f = f.mal(1.0 + rippel * 0.07 + korn * 0.08);
     return imWasser(f);
-  }
-  if (typ == "meeresgrund")
-  {
-    SFarbe f = rgb(104, 96, 80).mische(rgb(140, 128, 104), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    if (fein > 0.7)
-      f = f.mische(rgb(70, 62, 56), std::clamp((fein - 0.7) * 5, 0.0, 0.6));
-    return imWasser(f.mal(1.0 + korn * 0.12));
   }
   if (typ == "seegras")
   {
@@ -311,15 +290,6 @@ SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, s
     if (splitter > 0.93)
       f = f.mische(splitter > 0.97 ? rgb(250, 250, 244) : rgb(236, 170, 164), 0.7);
     return imWasser(f.mal(1.0 + korn * 0.08));
-  }
-  if (typ == "meeresfels")
-  {
-    SFarbe f = rgb(96, 98, 100).mische(rgb(142, 140, 136), std::clamp((grob - 0.25) * 1.8, 0.0, 1.0));
-    const double riss = std::abs(fbm(u, v, 6, 3, saat + 5) - 0.5);
-    f = f.mal(riss < 0.025 ? 0.7 : 1.0);
-    // Crusts of red and violet algae on the rock.
-    f = f.mische(rgb(150, 70, 110), std::clamp((fein - 0.68) * 4.0, 0.0, 0.55));
-    return imWasser(f.mal(1.0 + korn * 0.12));
   }
   // Sea floor of the deep sea.
   SFarbe f = rgb(40, 88, 104).mische(rgb(70, 122, 126), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));

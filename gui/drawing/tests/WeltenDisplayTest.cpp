@@ -30,15 +30,6 @@ protected:
 
   static bool blattGruen(D3DCOLOR c) { return gruen(c) > rot(c) + 15 && gruen(c) > blau(c) + 15; }
 
-  std::vector<D3DCOLOR> zeichneUm(const CKoordinate & feld)
-  {
-    pixel.clear();
-    macheAnsicht();
-    zeigeUm(feld);
-    zeichne();
-    return pixel;
-  }
-
   // The world's free game, looked at on a grid of spots over its map.
   SWeltBild schaueAn(const std::string & welt, const char * karte)
   {
