@@ -193,45 +193,103 @@ void setzePixel(cairo_surface_t * s, int x, int y, const SFarbe & f)
   std::memcpy(d + static_cast<std::size_t>(y) * stride + x * 4, &p, 4);
 }
 
+// Most ground kinds are layered alike: two tones over coarse noise, optionally cracks, a second
+// tone over finer noise (or over tufts), grain; the deep sea's ones are seen through its water.
+struct SBodenArt
+{
+  SFarbe dunkel, hell;
+  double grobAb, grobFaktor;
+  SFarbe zweite;
+  double zweiteAb, zweiteFaktor, zweiteMax;
+  bool zweiteInBuescheln; // the second tone in tufts, not in the fine noise
+  double riss;            // brightness in the cracks; 1: no cracks
+  double korn;
+  bool imWasser;
+};
+
+const std::map<std::string, SBodenArt> & bodenArten()
+{
+  static const std::map<std::string, SBodenArt> arten = {
+    {"gras", {rgb(74, 128, 52), rgb(122, 168, 66), 0.3, 2.0, rgb(58, 104, 42), 0.55, 2.5, 1.0, false, 1.0, 0.16, false}},
+    {"erde", {rgb(118, 84, 54), rgb(156, 116, 76), 0.3, 2.0, rgb(170, 160, 140), 0.68, 6, 0.8, false, 1.0, 0.14, false}},
+    {"strand", {rgb(222, 196, 140), rgb(240, 222, 170), 0.25, 2.0, rgb(206, 178, 126), 0.6, 2.0, 0.6, false, 1.0, 0.10, false}},
+    {"oberstrand", {rgb(232, 214, 166), rgb(246, 234, 196), 0.3, 2.0, rgb(136, 160, 78), 0.62, 4.0, 0.75, true, 1.0, 0.10, false}},
+    {"fels", {rgb(112, 110, 104), rgb(164, 158, 146), 0.25, 1.8, rgb(96, 112, 70), 0.72, 4.0, 0.5, false, 0.72, 0.12, false}},
+    // The savanna: reddish earth, dusty sand, dry steppe, red rock.
+    {"roterde", {rgb(146, 74, 44), rgb(182, 104, 62), 0.3, 2.0, rgb(204, 162, 120), 0.7, 6, 0.7, false, 1.0, 0.14, false}},
+    {"staubsand", {rgb(206, 164, 108), rgb(226, 192, 138), 0.25, 2.0, rgb(180, 118, 72), 0.62, 2.0, 0.5, false, 1.0, 0.10, false}},
+    {"steppe", {rgb(196, 168, 112), rgb(222, 198, 146), 0.3, 2.0, rgb(150, 128, 62), 0.6, 4.0, 0.8, true, 1.0, 0.12, false}},
+    {"rotfels", {rgb(124, 78, 58), rgb(172, 120, 90), 0.25, 1.8, rgb(0, 0, 0), 1.0, 0.0, 0.0, false, 0.7, 0.12, false}},
+    // The deep sea: silt, and rock crusted with red and violet algae.
+    {"meeresgrund", {rgb(104, 96, 80), rgb(140, 128, 104), 0.3, 2.0, rgb(70, 62, 56), 0.7, 5, 0.6, false, 1.0, 0.12, true}},
+    {"meeresfels", {rgb(96, 98, 100), rgb(142, 140, 136), 0.25, 1.8, rgb(150, 70, 110), 0.68, 4.0, 0.55, false, 0.7, 0.12, true}},
+  };
+  return arten;
+}
+
+// The deep sea's floor is all seen through blue-green water, which takes the reds first.
+SFarbe imWasser(const SFarbe & f) { return f.mal(0.8).mische(rgb(20, 96, 132), 0.45); }
+
+// Blades of grass: short streaks down each pixel column, each lighter or darker than the ground,
+// eight per column and picture, so that they run on across the picture's edge.
+double grasHalm(double v, int px, std::uint32_t saat)
+{
+  const double t = 8 * v + hash01(saat + 42, px, 0);
+  const int halm = static_cast<int>(std::floor(t)) % 8;
+  return (hash01(saat + 41, px, halm) - 0.5) * std::sin(kPi * (t - std::floor(t))) * 1.4;
+}
+
 // The look of one ground kind at (u, v) in [0, 1)^2.
 SFarbe bodenFarbe(const std::string & typ, double u, double v, int px, int py, std::uint32_t saat)
 {
   const double grob = fbm(u, v, 4, 4, saat);
   const double fein = fbm(u, v, 16, 3, saat + 7);
   const double korn = hash01(saat + 99, px, py) - 0.5;
-  if (typ == "gras")
+  const auto art = bodenArten().find(typ);
+  if (art != bodenArten().end())
   {
-    SFarbe f = rgb(74, 128, 52).mische(rgb(122, 168, 66), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    f = f.mische(rgb(58, 104, 42), std::clamp((fein - 0.55) * 2.5, 0.0, 1.0));
-    return f.mal(1.0 + korn * 0.16);
+    const SBodenArt & a = art->second;
+    SFarbe f = a.dunkel.mische(a.hell, std::clamp((grob - a.grobAb) * a.grobFaktor, 0.0, 1.0));
+    if (a.riss < 1.0)
+      f = f.mal(std::abs(fbm(u, v, 6, 3, saat + 5) - 0.5) < 0.025 ? a.riss : 1.0);
+    const double zweite = a.zweiteInBuescheln ? fbm(u, v, 8, 3, saat + 31) : fein;
+    f = f.mische(a.zweite, std::clamp((zweite - a.zweiteAb) * a.zweiteFaktor, 0.0, a.zweiteMax));
+    f = f.mal(1.0 + korn * a.korn);
+    return a.imWasser ? imWasser(f) : f;
   }
-  if (typ == "erde")
+  // The savanna's dry golden grass, with reddish earth showing through and dusty olive tufts.
+  if (typ == "savanne")
   {
-    SFarbe f = rgb(118, 84, 54).mische(rgb(156, 116, 76), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    if (fein > 0.68)
-      f = f.mische(rgb(170, 160, 140), std::clamp((fein - 0.68) * 6, 0.0, 0.8));
-    return f.mal(1.0 + korn * 0.14);
+    SFarbe f = rgb(176, 142, 70).mische(rgb(214, 182, 102), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
+    f = f.mische(rgb(156, 96, 56), std::clamp((fein - 0.62) * 3.0, 0.0, 0.7));
+    const double halm = grasHalm(v, px, saat);
+    f = f.mische(rgb(126, 120, 62), std::clamp((fbm(u, v, 8, 2, saat + 13) - 0.66) * 3.0, 0.0, 0.5));
+    return f.mal(1.0 + halm * 0.22 + korn * 0.08);
   }
-  if (typ == "strand")
+  if (typ == "meeressand")
   {
-    SFarbe f = rgb(222, 196, 140).mische(rgb(240, 222, 170), std::clamp((grob - 0.25) * 2.0, 0.0, 1.0));
-    f = f.mische(rgb(206, 178, 126), std::clamp((fein - 0.6) * 2.0, 0.0, 0.6));
-    return f.mal(1.0 + korn * 0.10);
+    // Ripples across the sand, bent by noise; whole waves per picture so that it tiles.
+    const double rippel = std::sin(2 * kPi * (6 * u + 3 * v) + fbm(u, v, 4, 2, saat + 3) * 5.0);
+    SFarbe f = rgb(196, 186, 150).mische(rgb(222, 214, 180), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
+    f = f.mal(1.0 + rippel * 0.07 + korn * 0.08);
+    return imWasser(f);
   }
-  if (typ == "oberstrand")
+  if (typ == "seegras")
   {
-    SFarbe f = rgb(232, 214, 166).mische(rgb(246, 234, 196), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
-    const double tuff = fbm(u, v, 8, 3, saat + 31);
-    f = f.mische(rgb(136, 160, 78), std::clamp((tuff - 0.62) * 4.0, 0.0, 0.75));
-    return f.mal(1.0 + korn * 0.10);
+    // A meadow of seagrass on sand: blades in dense patches, sand between them.
+    SFarbe f = rgb(186, 176, 140).mische(rgb(66, 118, 70), std::clamp((grob - 0.25) * 2.5, 0.2, 0.9));
+    const double halm = grasHalm(v, px, saat);
+    f = f.mische(rgb(40, 90, 60), std::clamp((fein - 0.6) * 2.5, 0.0, 0.6));
+    return imWasser(f.mal(1.0 + halm * 0.25 + korn * 0.06));
   }
-  if (typ == "fels")
+  if (typ == "riffsand")
   {
-    SFarbe f = rgb(112, 110, 104).mische(rgb(164, 158, 146), std::clamp((grob - 0.25) * 1.8, 0.0, 1.0));
-    const double riss = std::abs(fbm(u, v, 6, 3, saat + 5) - 0.5);
-    f = f.mal(riss < 0.025 ? 0.72 : 1.0);
-    f = f.mische(rgb(96, 112, 70), std::clamp((fein - 0.72) * 4.0, 0.0, 0.5));
-    return f.mal(1.0 + korn * 0.12);
+    SFarbe f = rgb(220, 206, 180).mische(rgb(238, 228, 206), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
+    // Bits of shell and coral: small pale pink and white specks.
+    const double splitter = hash01(saat + 77, px / 2, py / 2);
+    if (splitter > 0.93)
+      f = f.mische(splitter > 0.97 ? rgb(250, 250, 244) : rgb(236, 170, 164), 0.7);
+    return imWasser(f.mal(1.0 + korn * 0.08));
   }
   // Sea floor of the deep sea.
   SFarbe f = rgb(40, 88, 104).mische(rgb(70, 122, 126), std::clamp((grob - 0.3) * 2.0, 0.0, 1.0));
@@ -326,6 +384,8 @@ void brandung(cairo_surface_t * s, const SEintrag & e)
   const int b = e.breite, h = e.hoehe;
   const int phasen = std::max(1, e.ganz("phasen", 1));
   const double t = static_cast<double>(e.ganz("phase", 0) % phasen) / phasen;
+  // White foam by default; under water the same motion is sand stirred up along the slope.
+  const SFarbe schaum = farbeAus(e, "farbe", rgb(236, 248, 250));
   cairo_surface_flush(s);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < b; ++x)
@@ -335,7 +395,7 @@ void brandung(cairo_surface_t * s, const SEintrag & e)
       const double welle = 0.5 + 0.5 * std::sin((v + t) * 2 * kPi * 2 + rausch * 4);
       const double zumStrand = 1.0 - v;
       const double a = std::clamp(welle * welle * welle * (0.3 + zumStrand * 0.9) + rausch * 0.4, 0.0, 1.0);
-      setzePixel(s, x, y, rgb(236, 248, 250).alpha(a * std::clamp(v * 4, 0.0, 1.0)));
+      setzePixel(s, x, y, schaum.alpha(schaum.a * a * std::clamp(v * 4, 0.0, 1.0)));
     }
   cairo_surface_mark_dirty(s);
 }
@@ -564,12 +624,25 @@ void pflanze(cairo_t * cr, const SEintrag & e)
     cairo_pattern_destroy(p);
     if (akazie)
     {
-      // A flat umbrella crown.
+      // Forked limbs spreading from the trunk's top, under a flat umbrella crown.
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      quelle(cr, rgb(92, 64, 40));
+      cairo_set_line_width(cr, b * 0.035);
+      for (int k = -1; k <= 1; k += 2)
+      {
+        cairo_move_to(cr, fx, fy - stammH + h * 0.02);
+        cairo_line_to(cr, fx + k * b * 0.26, fy - stammH - h * 0.07);
+      }
+      cairo_stroke(cr);
       for (int i = 0; i < 14; ++i)
       {
         const double w = (hash01(saat, i, 0) - 0.5) * b * 0.8;
-        const double y = fy - stammH - h * 0.08 + (hash01(saat, i, 1) - 0.5) * h * 0.1;
-        kugel(cr, fx + w, y, b * (0.1 + 0.05 * hash01(saat, i, 2)), blatt.mische(rgb(120, 130, 40), 0.3));
+        const double y = fy - stammH - h * 0.08 + (hash01(saat, i, 1) - 0.5) * h * 0.06;
+        cairo_save(cr);
+        cairo_translate(cr, fx + w, y);
+        cairo_scale(cr, 1.0, 0.55);
+        kugel(cr, 0, 0, b * (0.1 + 0.05 * hash01(saat, i, 2)), blatt.mische(rgb(120, 130, 40), 0.3));
+        cairo_restore(cr);
       }
       return;
     }
@@ -683,14 +756,186 @@ void pflanze(cairo_t * cr, const SEintrag & e)
     arm(fx + b * 0.22, fy - h * 0.45, fx + b * 0.22, fy - h * 0.62, b * 0.12);
     arm(fx + b * 0.1, fy - h * 0.45, fx + b * 0.22, fy - h * 0.45, b * 0.12);
   }
+  else if (typ == "baobab")
+  {
+    // A bottle-shaped trunk, thick and grey-brown, with short bare branches and a few leaf tufts.
+    const double stammB = b * 0.34, stammH = h * 0.58, oben = fy - stammH;
+    cairo_pattern_t * p = cairo_pattern_create_linear(fx - stammB * 0.6, 0, fx + stammB * 0.6, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.68, 0.58, 0.48);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.38, 0.31, 0.25);
+    cairo_set_source(cr, p);
+    cairo_move_to(cr, fx - stammB * 0.5, fy);
+    cairo_curve_to(cr, fx - stammB * 0.64, fy - stammH * 0.5, fx - stammB * 0.3, oben + stammH * 0.12, fx - stammB * 0.26, oben);
+    cairo_line_to(cr, fx + stammB * 0.26, oben);
+    cairo_curve_to(cr, fx + stammB * 0.3, oben + stammH * 0.12, fx + stammB * 0.64, fy - stammH * 0.5, fx + stammB * 0.5, fy);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const int aeste = 7;
+    std::vector<SPunkt> enden;
+    for (int i = 0; i < aeste; ++i)
+    {
+      const double w = kPi * (1.12 + 0.76 * (i + 0.5 * hash01(saat, i, 3)) / aeste);
+      const double l = b * (0.2 + 0.12 * hash01(saat, i, 4));
+      const double x0 = fx + (i - aeste / 2.0) * stammB * 0.07, y0 = oben + 2;
+      const SPunkt ende{std::clamp(x0 + std::cos(w) * l, b * 0.08, b * 0.92), std::max(h * 0.08, y0 + std::sin(w) * l * 0.8)};
+      quelle(cr, rgb(112, 92, 74));
+      cairo_set_line_width(cr, b * 0.045);
+      cairo_move_to(cr, x0, y0);
+      cairo_line_to(cr, ende.x, ende.y);
+      cairo_stroke(cr);
+      enden.push_back(ende);
+    }
+    for (std::size_t i = 0; i < enden.size(); ++i)
+      if (hash01(saat, static_cast<int>(i), 5) < 0.7)
+        kugel(cr, enden[i].x, enden[i].y, b * (0.05 + 0.03 * hash01(saat, static_cast<int>(i), 6)), blatt);
+  }
+  else if (typ == "trockenbusch")
+  {
+    // Thin bare twigs fanning out from the ground, with a few dry leaves on them.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    std::vector<SPunkt> blaetter;
+    for (int i = 0; i < 18; ++i)
+    {
+      const double w = kPi * (0.12 + 0.76 * hash01(saat, i, 0));
+      const double l = 0.55 + 0.45 * hash01(saat, i, 1);
+      const double x0 = fx + (hash01(saat, i, 2) - 0.5) * b * 0.12;
+      const double ex = x0 + std::cos(w) * l * b * 0.42, ey = fy - std::sin(w) * l * h * 0.78;
+      quelle(cr, rgb(126, 92, 58).mal(0.75 + 0.45 * hash01(saat, i, 3)));
+      cairo_set_line_width(cr, std::max(0.8, b * 0.028));
+      cairo_move_to(cr, x0, fy);
+      cairo_curve_to(cr, x0, fy - (fy - ey) * 0.4, ex - (ex - x0) * 0.3, ey, ex, ey);
+      cairo_stroke(cr);
+      blaetter.push_back({ex, ey});
+      blaetter.push_back({(x0 + ex) * 0.5, (fy + ey) * 0.5 - h * 0.05});
+    }
+    for (std::size_t i = 0; i < blaetter.size(); ++i)
+      if (hash01(saat, static_cast<int>(i), 8) < 0.6)
+        kugel(cr, blaetter[i].x, blaetter[i].y, b * 0.045, blatt.mal(0.8 + 0.4 * hash01(saat, static_cast<int>(i), 9)));
+  }
+  else if (typ == "koralle")
+  {
+    // A branching coral: every branch forks twice more, the tips lighter.
+    const SFarbe f = farbeAus(e, "farbe", rgb(232, 112, 84));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    struct SAst
+    {
+      double x, y, w, l, d;
+      int tiefe;
+    };
+    std::vector<SAst> aeste;
+    const int staemme = 2 + static_cast<int>(hash01(saat, 0, 1) * 2);
+    for (int i = 0; i < staemme; ++i)
+      aeste.push_back({fx + (i - (staemme - 1) / 2.0) * b * 0.1, fy, -kPi / 2 + (i - (staemme - 1) / 2.0) * 0.45,
+                       h * 0.3, b * 0.1, 0});
+    int n = 0;
+    while (!aeste.empty())
+    {
+      const SAst a = aeste.back();
+      aeste.pop_back();
+      ++n;
+      const double ex = std::clamp(a.x + std::cos(a.w) * a.l * (b / h) * 1.3, b * 0.1, b * 0.9);
+      const double ey = std::max(h * 0.06 + a.d, a.y + std::sin(a.w) * a.l);
+      quelle(cr, f.mal(0.65 + 0.15 * a.tiefe));
+      cairo_set_line_width(cr, a.d);
+      cairo_move_to(cr, a.x, a.y);
+      cairo_line_to(cr, ex, ey);
+      cairo_stroke(cr);
+      if (a.tiefe < 3)
+        for (int k = -1; k <= 1; k += 2)
+          aeste.push_back({ex, ey, a.w + k * (0.3 + 0.35 * hash01(saat, n, k + 2)), a.l * (0.62 + 0.15 * hash01(saat, n, 7)),
+                           a.d * 0.72, a.tiefe + 1});
+      else
+        kugel(cr, ex, ey, a.d * 0.7, f.mal(1.2));
+    }
+  }
+  else if (typ == "faecher")
+  {
+    // A sea fan: a flat net spread on a short stem, its ribs darker than the web between them.
+    const SFarbe f = farbeAus(e, "farbe", rgb(156, 72, 168));
+    const double sx = fx, sy = fy - h * 0.1, r = std::min(b * 0.46, h * 0.8);
+    cairo_move_to(cr, sx, sy);
+    cairo_arc(cr, sx, sy, r, kPi * 1.08, kPi * 1.92);
+    cairo_close_path(cr);
+    quelle(cr, f.alpha(0.8));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, std::max(0.8, b * 0.02));
+    quelle(cr, f.mal(0.6));
+    for (int i = 0; i <= 9; ++i)
+    {
+      const double w = kPi * (1.1 + 0.8 * i / 9.0);
+      cairo_move_to(cr, sx, sy);
+      cairo_line_to(cr, sx + std::cos(w) * r, sy + std::sin(w) * r);
+    }
+    for (int k = 1; k <= 3; ++k)
+      cairo_arc(cr, sx, sy, r * k / 3.5, kPi * 1.1, kPi * 1.9), cairo_new_sub_path(cr);
+    cairo_stroke(cr);
+    quelle(cr, f.mal(0.5));
+    cairo_set_line_width(cr, b * 0.06);
+    cairo_move_to(cr, sx, fy);
+    cairo_line_to(cr, sx, sy);
+    cairo_stroke(cr);
+  }
+  else if (typ == "schwamm")
+  {
+    // Tube sponges: upright rounded tubes of different heights, each with its dark mouth.
+    const SFarbe f = farbeAus(e, "farbe", rgb(222, 170, 62));
+    const int rohre = 3 + static_cast<int>(hash01(saat, 0, 2) * 2);
+    for (int i = 0; i < rohre; ++i)
+    {
+      const double x = fx + (i - (rohre - 1) / 2.0) * b * 0.17 + (hash01(saat, i, 0) - 0.5) * b * 0.05;
+      const double hoehe = h * (0.4 + 0.45 * hash01(saat, i, 1)), r = b * 0.08;
+      cairo_pattern_t * p = cairo_pattern_create_linear(x - r, 0, x + r, 0);
+      const SFarbe l = f.mal(1.2), d = f.mal(0.6);
+      cairo_pattern_add_color_stop_rgb(p, 0, l.r, l.g, l.b);
+      cairo_pattern_add_color_stop_rgb(p, 1, d.r, d.g, d.b);
+      cairo_set_source(cr, p);
+      cairo_rectangle(cr, x - r, fy - hoehe, 2 * r, hoehe);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+      cairo_save(cr);
+      cairo_translate(cr, x, fy - hoehe);
+      cairo_scale(cr, r, r * 0.45);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      quelle(cr, f.mal(0.35));
+      cairo_fill(cr);
+    }
+  }
+  else if (typ == "hirnkoralle")
+  {
+    // A brain coral: a low dome with winding grooves.
+    const SFarbe f = farbeAus(e, "farbe", rgb(200, 180, 110));
+    const double r = std::min(b * 0.42, h * 0.7);
+    cairo_save(cr);
+    cairo_translate(cr, fx, fy - r * 0.1);
+    cairo_scale(cr, 1.0, 0.8);
+    kugel(cr, 0, -r * 0.35, r, f);
+    cairo_restore(cr);
+    quelle(cr, f.mal(0.55));
+    cairo_set_line_width(cr, std::max(0.7, b * 0.018));
+    for (int k = 0; k < 5; ++k)
+    {
+      const double y = fy - r * (0.25 + 0.2 * k), halb = std::sqrt(std::max(0.0, 1 - std::pow((fy - y - r * 0.38) / (r * 0.8), 2))) * r * 0.85;
+      for (int j = 0; j <= 16; ++j)
+      {
+        const double x = fx - halb + 2 * halb * j / 16.0;
+        const double yy = y + std::sin(j * 1.3 + k + hash01(saat, k, 0) * 3) * r * 0.05;
+        j == 0 ? cairo_move_to(cr, x, yy) : cairo_line_to(cr, x, yy);
+      }
+      cairo_stroke(cr);
+    }
+  }
   else if (typ == "seetang")
   {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const SFarbe tang = farbeAus(e, "farbe", rgb(60, 130, 90));
     for (int i = 0; i < 6; ++i)
     {
       const double x0 = fx + (hash01(saat, i, 0) - 0.5) * b * 0.5;
       const double hoehe = h * (0.5 + 0.4 * hash01(saat, i, 1));
-      quelle(cr, rgb(60, 130, 90).mal(0.7 + 0.5 * hash01(saat, i, 2)));
+      quelle(cr, tang.mal(0.7 + 0.5 * hash01(saat, i, 2)));
       cairo_set_line_width(cr, b * 0.06);
       cairo_move_to(cr, x0, fy);
       cairo_curve_to(cr, x0 + b * 0.2, fy - hoehe * 0.3, x0 - b * 0.2, fy - hoehe * 0.7, x0 + b * 0.05, fy - hoehe);
@@ -3987,9 +4232,12 @@ bool zeichne(cairo_surface_t * s, cairo_t * cr, const SEintrag & e)
 {
   // Kinds and their keys:
   //   boden typ= saat=                      uebergang typ= seite= modus=ecke saat=
-  //   wasser phase= phasen= tief= hell=     brandung phase= phasen=
+  //     (typ: gras|erde|strand|oberstrand|fels|meer; savanna: savanne|roterde|staubsand|steppe|rotfels;
+  //      deep sea: meeressand|meeresgrund|seegras|riffsand|meeresfels)
+  //   wasser phase= phasen= tief= hell=     brandung phase= phasen= farbe=
   //   weg typ=strasse|schotter|fussweg|steg verbindungen=<n,o,s,w> breite=
-  //   pflanze typ=laub|nadel|akazie|palme|busch|kaktus|seetang farbe= blueten=ja
+  //   pflanze typ=laub|nadel|akazie|baobab|palme|busch|trockenbusch|kaktus|seetang|koralle|faecher|schwamm|hirnkoralle
+  //           farbe= blueten=ja
   //   gebaeude felder_b= felder_t= palette=strand|safari|tiefsee stockwerke= dachform=giebel|flach|kuppel|zelt|stroh
   //            stufe= stufen= wand= dach= motiv=<the type's picture, see `motiv`> felder= hoehe=
   //   figuren / fahrzeuge zelle_b= zelle_h= bilder= richtungen= (people: haut= oberteil= hose= haar= hut=;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -155,8 +156,15 @@ std::map<std::string, SErwartung> genannteBilder()
 {
   const auto variablen = pfadVariablen();
   std::map<std::string, SErwartung> bilder;
-  for (const auto & e : fs::recursive_directory_iterator(kQuelle / "data"))
+  for (auto it = fs::recursive_directory_iterator(kQuelle / "data"); it != fs::recursive_directory_iterator(); ++it)
   {
+    const fs::directory_entry & e = *it;
+    // The player's own folder holds what a run of the game (or a display test) wrote, not shipped data.
+    if (e.is_directory() && e.path() == kQuelle / "data" / "benutzer")
+    {
+      it.disable_recursion_pending();
+      continue;
+    }
     const std::string art = e.path().extension().string();
     if (!e.is_regular_file() || endetAufBild(e.path().string(), e.path().string().size()) || art == ".wav" ||
         art == ".ogg" || art == ".mp3")
@@ -332,22 +340,103 @@ TEST_F(BildgeneratorTest, BodenUndWasserKachelnNahtlos)
 {
   ASSERT_EQ(msErgebnis, 0);
   int geprueft = 0;
-  for (const char * ordner : {"global/grafik/untergrund", "global/grafik/wasser"})
-    for (const auto & e : fs::directory_iterator(msWurzel / "eins" / ordner))
+  std::vector<fs::path> ordner;
+  for (const char * welt : {"global", "strand", "safari", "tiefsee"})
+    for (const char * art : {"grafik/untergrund", "grafik/wasser"})
+      if (fs::is_directory(msWurzel / "eins" / welt / art))
+        ordner.push_back(msWurzel / "eins" / welt / art);
+  for (const fs::path & o : ordner)
+    for (const auto & e : fs::directory_iterator(o))
     {
       const std::string n = e.path().filename().string();
       if (n.rfind("untergrund", 0) != 0 && n.rfind("w_", 0) != 0)
         continue;
       SRgba bild;
       ASSERT_TRUE(lesePng(e.path(), bild)) << n;
-      EXPECT_TRUE(kachelt(bild)) << n << " hat eine sichtbare Naht";
+      EXPECT_TRUE(kachelt(bild)) << e.path() << " hat eine sichtbare Naht";
       ++geprueft;
     }
-  EXPECT_GE(geprueft, 6 * 3);
+  EXPECT_GE(geprueft, 6 * 3 + 2 * 5 * 3);
   // The measure itself sees a seam: a scene (sky above, sand below) does not tile.
   SRgba szene;
   ASSERT_TRUE(lesePng(msWurzel / "eins/global/grafik/szenarien/kapitel_strand.png", szene));
   EXPECT_FALSE(kachelt(szene));
+}
+
+// A world's picture takes the place of the global one of its name, and a numbered set ends at its
+// first gap: a world that replaces part of a set would show the global rest beside its own (a green
+// conifer in the savanna), and a picture of another size would stand off its reference point.
+TEST_F(BildgeneratorTest, WeltenErsetzenGanzeSaetzeInDerGroesseDerGlobalen)
+{
+  ASSERT_EQ(msErgebnis, 0);
+  const fs::path eins = msWurzel / "eins";
+  const std::regex nummeriert(R"((.*?)(\d+)\.png)");
+  int geprueft = 0;
+  for (const char * welt : {"strand", "safari", "tiefsee"})
+    for (const char * art : {"grafik/gestruepp", "grafik/untergrund", "grafik/wasser", "grafik/uekarte"})
+    {
+      const fs::path ordner = eins / welt / art;
+      if (!fs::is_directory(ordner))
+        continue;
+      std::set<std::string> saetze;
+      for (const auto & e : fs::directory_iterator(ordner))
+      {
+        const std::string n = e.path().filename().string();
+        const fs::path global = eins / "global" / art / n;
+        ASSERT_TRUE(fs::exists(global)) << e.path() << " ersetzt kein globales Bild";
+        EXPECT_EQ(bildGroesse(e.path()), bildGroesse(global)) << e.path();
+        ++geprueft;
+        std::smatch m;
+        // The minimap loads each ground kind's colour by itself, so its pictures form no set.
+        if (std::string(art) != "grafik/uekarte" && std::regex_match(n, m, nummeriert))
+          saetze.insert(m[1].str());
+      }
+      for (const auto & e : fs::directory_iterator(eins / "global" / art))
+      {
+        const std::string n = e.path().filename().string();
+        std::smatch m;
+        if (std::regex_match(n, m, nummeriert) && saetze.count(m[1].str()))
+        {
+          EXPECT_TRUE(fs::exists(ordner / n)) << welt << " ersetzt den Satz \"" << m[1].str() << "\" ohne " << n;
+        }
+      }
+    }
+  EXPECT_GT(geprueft, 2 * 17 * 2);
+}
+
+// The savanna's and the deep sea's vegetation is no leafy forest: few of a plant's opaque pixels are
+// leaf green, while the same measure finds the global trees green.
+TEST_F(BildgeneratorTest, SavanneUndTiefseeHabenKeinenGruenenWald)
+{
+  ASSERT_EQ(msErgebnis, 0);
+  auto blattGruenAnteil = [](const fs::path & p) {
+    SRgba bild;
+    EXPECT_TRUE(lesePng(p, bild)) << p;
+    int deckend = 0, gruen = 0;
+    for (int y = 0; y < bild.hoehe; ++y)
+      for (int x = 0; x < bild.breite; ++x)
+      {
+        const std::uint8_t * q = bild.at(x, y);
+        if (q[3] < 200)
+          continue;
+        ++deckend;
+        gruen += q[1] > q[0] + 15 && q[1] > q[2] + 15 ? 1 : 0;
+      }
+    return deckend > 0 ? static_cast<double>(gruen) / deckend : 1.0;
+  };
+  const fs::path eins = msWurzel / "eins";
+  EXPECT_GT(blattGruenAnteil(eins / "global/grafik/gestruepp/baum0.png"), 0.25);
+  EXPECT_GT(blattGruenAnteil(eins / "global/grafik/gestruepp/baum5.png"), 0.25);
+  int geprueft = 0;
+  for (const char * welt : {"safari", "tiefsee"})
+    for (const auto & e : fs::directory_iterator(eins / welt / "grafik/gestruepp"))
+    {
+      if (e.path().filename().string().find("_low") != std::string::npos)
+        continue;
+      EXPECT_LT(blattGruenAnteil(e.path()), 0.1) << e.path();
+      ++geprueft;
+    }
+  EXPECT_EQ(geprueft, 2 * 17);
 }
 
 // The overlays that darken or tint whole fields lie on the terrain's own vertices, whose texture

@@ -60,15 +60,6 @@ protected:
       }
     return zahl;
   }
-  // Draws one frame of a new game view centred on the field.
-  std::vector<D3DCOLOR> zeichneUm(const CKoordinate & feld)
-  {
-    pixel.clear();
-    macheAnsicht();
-    zeigeUm(feld);
-    zeichne();
-    return pixel;
-  }
 };
 } // namespace
 

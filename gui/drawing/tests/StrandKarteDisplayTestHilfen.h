@@ -189,6 +189,15 @@ protected:
     EXPECT_TRUE(feldMitte(k, farbe)) << k.getSpalte() << "," << k.getZeile();
     return farbe;
   }
+  // One frame of a new game view centred on the field.
+  std::vector<D3DCOLOR> zeichneUm(const CKoordinate & feld)
+  {
+    pixel.clear();
+    macheAnsicht();
+    zeigeUm(feld);
+    zeichne();
+    return pixel;
+  }
   // The view position so that the field lies in the middle of the picture.
   void zeigeUm(const CKoordinate & k)
   {
