@@ -47,16 +47,18 @@ bis "Tukanmenue: offen" taste Escape || scheitere "Das Tukanmenue oeffnete sich 
 speichertMitStrgF2 || scheitere "Strg+F2 speicherte nicht im Tukanmenue"
 ls "$SPIELSTAENDE"/*.sav >/dev/null 2>&1 || scheitere "Kein Spielstand im Spielstandordner"
 # The fast switch: the speed group of the menu, its right third.
-bis "Tukanmenue: Geschwindigkeit 2" klick 71.3 33.2 || scheitere "Die Geschwindigkeit aenderte sich nicht"
-# The options tab, then the left arrow of the music volume: one tenth less, stored at once.
-klick 50 14
-bis "Tukanmenue: Musiklautstaerke" klick 51.8 54.7 || scheitere "Die Musiklautstaerke aenderte sich nicht"
+bis "Tukanmenue: Geschwindigkeit 2" klick $(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck IG_Tukan_Tempo_Gruppe)" \
+  "$(rechteck IG_Tukan_Tempo_Schnell)") || scheitere "Die Geschwindigkeit aenderte sich nicht"
+# The options tab, then the left arrow of the music volume (at that place of the window): one tenth
+# less, stored at once.
+klick $(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton2)")
+bis "Tukanmenue: Musiklautstaerke" klick $(punktIn 0.53 0.584 "$(rechteck Menue)") || scheitere "Die Musiklautstaerke aenderte sich nicht"
 laut=$(grep -o "Tukanmenue: Musiklautstaerke [0-9]*" "$AUSGABE" | tail -1 | awk '{print $3}')
 grep -q "^LAUTSTAERKEMUSIK $laut\$" "$ORDNER/daten/benutzer/config/konfiguration.ini" ||
   scheitere "Die Musiklautstaerke $laut steht nicht in konfiguration.ini"
 # The quit tab, then its end button.
-klick 68.4 14
-bis "Spielstand gespeichert: .*Last.sav" klick 47.3 54.8 || scheitere "Spiel beenden speicherte nicht"
+klick $(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton3)")
+bis "Spielstand gespeichert: .*Last.sav" klick $(punktIn 0.455 0.585 "$(rechteck Menue)") || scheitere "Spiel beenden speicherte nicht"
 [ -f "$SPIELSTAENDE/Last.sav" ] || scheitere "Last.sav fehlt"
 erwarteSauberesEnde "Spiel beenden"
 echo "Im Spiel oeffnete das Tukanmenue, speicherte, schaltete Geschwindigkeit und Lautstaerke und beendete das Spiel"

@@ -220,11 +220,12 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
       EXPECT_EQ(spielAnsicht().getFeldUnterMaus(), spielAnsicht().berechneFeldKoordinaten(zeiger)) << wo;
     };
 
-    // Let go over the minimap, from the map below it, right of where the windows stand.
+    // Let go over the minimap, from the map left of it, above and left of where the windows stand.
     const CIntvector2D karte = mitteAufDemSchirm(*anwendung->getSpieloberflaeche()->getUebersichtskarte());
     const CRechteck fenster = menueRechteck();
-    const CIntvector2D start(karte.getX(), fensterHoehe / 3);
-    ASSERT_GT(start.getX(), fenster.getRechts());
+    const CIntvector2D start(fenster.getPositionX() - 60, karte.getY() + 40);
+    ASSERT_FALSE(fenster.istIntvector2DInRechteck(start));
+    ASSERT_LT(start.getY(), fenster.getPositionY());
     ziehe(start, karte);
     // The fields the path will take are marked over the trees standing on them: without the marks
     // (the tools' cursors hidden) the frame differs in many pixels, and nearly all of them are lighter.
@@ -315,8 +316,10 @@ TEST_F(BedienungDisplayTest, StrgF2SpeichertAusDerSpielansicht)
 // fields, not squares within them).
 TEST_F(BedienungDisplayTest, GeldTexteBleibenUnterDenFenstern)
 {
-  const CIntvector2D mitte(fensterBreite / 2, fensterHoehe / 2);
-  IGebaeude * hotel = platziereHotel(mitte);
+  // The hotel on the map where the windows stand.
+  const CRechteck fensterOrt = menueRechteck();
+  IGebaeude * hotel = platziereHotel(CIntvector2D(fensterOrt.getPositionX() + fensterOrt.getBreite() / 4,
+                                                  fensterOrt.getPositionY() + fensterOrt.getHoehe() / 2));
   ASSERT_NE(hotel, nullptr);
   // Strongly red pixels of a rectangle on screen: the cost number's colour.
   const auto rot = [](const std::vector<D3DCOLOR> & pixel, const CRechteck & r) {
@@ -336,6 +339,12 @@ TEST_F(BedienungDisplayTest, GeldTexteBleibenUnterDenFenstern)
   };
 
   zustand().schliesseOffenesMenue();
+  // The view moved so that the hotel's number stands in the middle of where the windows stand (the
+  // hotel stands on whole fields, the number follows it).
+  const CRechteck probe = zahlBei();
+  const CIntvector2D versatz(probe.getPositionX() + probe.getBreite() / 2 - fensterOrt.getPositionX() - fensterOrt.getBreite() / 2,
+                             probe.getPositionY() + probe.getHoehe() / 2 - fensterOrt.getPositionY() - fensterOrt.getHoehe() / 2);
+  zustand().setSpielAnsichtsPosition(zustand().getSpielansichtsPosition() + versatz * zustand().getZoomfaktorSpielansicht());
   const CRechteck frei = zahlBei();
   EXPECT_GT(rot(bild("geldtext_ohne_fenster"), frei), 20) << "the number shows over the map";
   zustand().oeffneMenue(MENUE_Sieg);
@@ -343,7 +352,9 @@ TEST_F(BedienungDisplayTest, GeldTexteBleibenUnterDenFenstern)
   const CRechteck fenster = menueRechteck();
   ASSERT_TRUE(fenster.istIntvector2DInRechteck(unter.getPosition()) &&
               fenster.istIntvector2DInRechteck(unter.getUntenRechts()))
-    << "the number's place lies under the window";
+    << "the number's place lies under the window: " << unter.getPositionX() << "," << unter.getPositionY() << " "
+    << unter.getBreite() << "x" << unter.getHoehe() << " in " << fenster.getPositionX() << "," << fenster.getPositionY()
+    << " " << fenster.getBreite() << "x" << fenster.getHoehe();
   EXPECT_LT(rot(bild("geldtext_unter_dem_fenster"), unter), 5) << "the window stays whole";
 
   zustand().schliesseOffenesMenue();

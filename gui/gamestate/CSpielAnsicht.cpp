@@ -1593,8 +1593,8 @@ void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
 
 CRechteck CSpielAnsicht::netzHinweisStreifen(int zeile)
 {
-  // In the strip above the windows, which cover the middle (the game opens with one), and clear of
-  // the minimap in the top right corner; one line wide enough for the longest of these notices.
+  // In the strip above the windows' top edge (the game opens with one), and clear of the minimap in
+  // the top right corner; one line wide enough for the longest of these notices.
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
   const int breite = std::max(mcHinweisBreite, std::min(mcNetzHinweisBreite, getBreite() - mcNetzHinweisRand));
@@ -1650,8 +1650,8 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
     zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
     return;
   }
-  // A window stands in the middle (the toucan menu that saved, say): the notice goes in the strip
-  // above the windows, where it covers none of them.
+  // A window is open (the toucan menu that saved, say): the notice goes in the strip above the
+  // windows, where it covers none of them.
   const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
   const int breite = std::min(mcHinweisBreite, fenster.getBreite());
   const int hoehe = 2 * mcStandardSchriftgroesse;

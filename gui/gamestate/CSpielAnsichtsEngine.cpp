@@ -111,7 +111,9 @@ std::vector<ESpielAnsichtsZeichner> CSpielAnsichtsEngine::getZeichnerFolge(const
     folge.push_back(E::Schilder);
     folge.push_back(E::Gebaeude);
   }
-  for (E art : {E::BeduerfnisAnzeige, E::Gedankenblasen, E::SelektierterAngestellter, E::Selektor, E::CursorWaehler})
+  // The mark of a site no builder can reach lies over everything on its fields, beneath the markers.
+  for (E art : {E::BeduerfnisAnzeige, E::Gedankenblasen, E::BaustellenOhneWeg, E::SelektierterAngestellter, E::Selektor,
+                E::CursorWaehler})
     folge.push_back(art);
   return folge;
 }

@@ -2,6 +2,7 @@
 
 #include "gui/drawing/ATiefseeAufstellerGruppe.h"
 #include "gui/drawing/CAnimationsObjekteZeichner.h"
+#include "gui/drawing/CBaustellenOhneWegZeichner.h"
 #include "gui/drawing/CBeduerfnisAnzeigeZeichner.h"
 #include "gui/drawing/CBrandungZeichner.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
@@ -77,6 +78,7 @@ TZeichnerErzeuger eingebauteZeichner()
     {E::AnimationsObjekte, &erzeugeSpielAnsichtsZeichner<CAnimationsObjekteZeichner>},
     {E::BeduerfnisAnzeige, &erzeugeSpielAnsichtsZeichner<CBeduerfnisAnzeigeZeichner>},
     {E::Gedankenblasen, &erzeugeSpielAnsichtsZeichner<CGedankenblasenZeichner>},
+    {E::BaustellenOhneWeg, &erzeugeSpielAnsichtsZeichner<CBaustellenOhneWegZeichner>},
     {E::SelektierterAngestellter, &erzeugeSpielAnsichtsZeichner<CSelektierterAngestellterZeichner>},
     {E::Selektor, &erzeugeSpielAnsichtsZeichner<CSelektorZeichner>},
     {E::TiefseeGruppeEins, &erzeugeSpielAnsichtsZeichner<CTiefseeAufstellerGruppeEins>},

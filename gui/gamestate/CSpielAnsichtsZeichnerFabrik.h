@@ -29,6 +29,7 @@ enum class ESpielAnsichtsZeichner
   Schilder,
   BeduerfnisAnzeige,
   Gedankenblasen,
+  BaustellenOhneWeg,
   SelektierterAngestellter,
   Selektor,
   CursorWaehler

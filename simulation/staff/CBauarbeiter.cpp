@@ -253,6 +253,8 @@ void CBauarbeiter::geheZuAbzureissendenGebaeude(IGebaeude & gebaeude)
 {
   if (hatAbrissstelle() || mpAbzureissendesGebaeude == &gebaeude || !keinAndererBauarbeiterReisstDiesesGebaeudeAb(gebaeude))
     return;
+  if (raeumeBaustelleOhneWeg(gebaeude))
+    return;
   mIstArbeitend = false;
   CWegeKnoten * vorGebaeude = getKnotenVorGebaeude(gebaeude);
   if (vorGebaeude != nullptr)
@@ -264,6 +266,40 @@ void CBauarbeiter::geheZuAbzureissendenGebaeude(IGebaeude & gebaeude)
   if (vorGebaeude != nullptr)
     CAngestellter::setZiel(*vorGebaeude);
   mpAbzureissendesGebaeude = &gebaeude;
+}
+
+bool CBauarbeiter::raeumeBaustelleOhneWeg(IGebaeude & gebaeude)
+{
+  CMap * map = existiertSimulation() ? getMap() : nullptr;
+  if (!gebaeude.istBaustelle() || map == nullptr || !AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    return false;
+  const CKoordinate koordinate = gebaeude.getKoordinate();
+  const CBaustelle * baustelle = CBaustelle::getBaustelle(koordinate);
+  if (baustelle == nullptr)
+    return false;
+  std::vector<CBauarbeiter *> halter;
+  bool keinWeg = false;
+  for (const auto & [id, bauarbeiter] : getAlleBauarbeiter())
+    if (bauarbeiter != nullptr && bauarbeiter->hatBaustelle() && &bauarbeiter->getBaustelle() == baustelle)
+    {
+      halter.push_back(bauarbeiter);
+      keinWeg = keinWeg || bauarbeiter->findetKeinenWegZurBaustelle();
+    }
+  if (!keinWeg)
+    return false;
+  // Whoever held it is free for other orders, as when his work is broken off.
+  for (CBauarbeiter * bauarbeiter : halter)
+    bauarbeiter->brecheAktionAb();
+  CLog::info("Bauarbeiter " + getBauarbeiterID().getText() + " raeumt die Baustelle bei " +
+             std::to_string(koordinate.getSpalte()) + "," + std::to_string(koordinate.getZeile()) +
+             " ab, zu der kein Weg fuehrt");
+  CKonflikt::beendeEventuellKonflikt(gebaeude);
+  CBauFlaeche flaeche(map, gebaeude);
+  flaeche.GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
+  CBaustelle::loescheBaustelleAnStelle(koordinate);
+  map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
+  AGebaeudeFabrikKlient::getGebaeudeFabrik().recycleGebaeudeKompositum(gebaeude);
+  return true;
 }
 
 void CBauarbeiter::setZiel(const CKoordinate & ziel)

@@ -160,6 +160,10 @@ private:
   // Sent elsewhere while on the way (water on his field sends staff to the office), he waits at
   // that target with his order still held: the site becomes his target again.
   void nimmBaustelleWiederAlsZiel();
+  // A site that a builder holding it finds no way to cannot be walked to for its demolition either:
+  // nothing of the building stands yet, so it is cleared at once, without a demolition site, and its
+  // builders are free. False (nothing done) for any other building.
+  bool raeumeBaustelleOhneWeg(IGebaeude & gebaeude);
   void wennAngekommenVomAngestellten();
   void wennNeuerKonflikt(CKonflikt * konflikt);
   void wennGebaeudeWirdRecycled(IGebaeude & gebaeude);

@@ -64,8 +64,8 @@ D3DXVECTOR3 szTransformiert(const D3DXMATRIX & m, const D3DXVECTOR3 & v)
 
 TEST_F(SpielAnsichtsEngineTest, ZeichnerFolgeJeWelt)
 {
-  const std::vector<E> ende{E::BeduerfnisAnzeige, E::Gedankenblasen, E::SelektierterAngestellter, E::Selektor,
-                            E::CursorWaehler};
+  const std::vector<E> ende{E::BeduerfnisAnzeige,        E::Gedankenblasen, E::BaustellenOhneWeg,
+                            E::SelektierterAngestellter, E::Selektor,       E::CursorWaehler};
   auto strand = welt("StrandWelt");
   auto tiefsee = welt("TiefseeWelt");
   auto safari = welt("SafariWelt");
