@@ -2,16 +2,17 @@
 # Plays a short game with the mouse, as a player would: from the main menu into a free game (the
 # road of Spielstart.sh); the status bar's staff slot opens the staff overview, where three builders
 # are hired; a click on the minimap moves the view to the footpath from the airport to the player's
-# information office; the builder's cycle button opens his window,
-# whose infrastructure page gives the footpath tool (a drag on the map lays a footpath; Escape leaves
-# the tool) and the information office (placed beside it); the second builder's hotel page gives a
-# hotel, placed by the office's footpath, the third builder's restaurant page an attraction by the same
-# paths; the toucan menu sets top speed, a simulated week passes, its save button saves, and the
-# headless runner plays the saved game on for three weeks: each building ordered with the mouse must
-# then stand finished at the field of its order, the hotel and the attraction must have earned money
-# and guests must have left again. A
-# screenshot is taken at each step and kept in the scratch folder's "bilder" as the test's artefacts. Needs a display (Xvfb) and
-# ImageMagick's import.
+# information office; the builder's cycle button opens his window, whose infrastructure page gives
+# the footpath tool (a drag on the map lays a footpath; Escape leaves the tool); the next builders'
+# windows give a hotel and a fish restaurant (an attraction the guests pay for), each placed by those
+# paths: a resort that earns, since the guests find a bed and a meal. The toucan menu sets top speed, a
+# simulated week passes, its save button saves, and the headless runner plays the saved game on for
+# three weeks: each building ordered with the mouse must then stand finished at the field of its
+# order, the hotel and the restaurant must have earned money, guests must have left again, and
+# the money at the end of the three weeks must be more than at their start. Every wait is for
+# something the game shows or logs (a count of builders, a window, a page, a tool, an order, a save),
+# with a deadline. A screenshot is taken at each step and kept in the scratch folder's "bilder" as
+# the test's artefacts. Needs a display (Xvfb) and ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
 set -uo pipefail
 PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"; LAEUFER="$5"
@@ -114,95 +115,95 @@ read -r x y < <(punktIn 0.475 0.325 "$(rechteck UebersichtsKarte)")
 klickBei "$x" "$y"
 bild inland
 
-# The builders' cycle button opens the next builder's window on his command page; the cell given
-# there opens one of its building pages.
+# The builders' cycle button opens the next builder's window on his command page (the game logs the
+# window open); the cell given there opens the building page of that number, which the window logs.
+# Which builder takes an order does not matter: each walks from the airport path and queues his
+# orders.
 naechsterBauarbeiterSeite() {
   local x y
   read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-  klickBei "$x" "$y"
+  bisMehr "Spielzustand: Fenster [0-9]* offen" klickBei "$x" "$y" || scheitere "Kein Bauarbeiterfenster ging auf"
   read -r x y < <(zelle "$1" "$2")
-  klickBei "$x" "$y"
+  bisMehr "Bauarbeiterfenster: Seite $3\$" klickBei "$x" "$y" || scheitere "Die Bauseite $3 ging nicht auf"
 }
 
 # Clicks on the map strip at the places given ("x y" in per cent of the window) with a building type
-# chosen, until the view logs a new order; fails when none took it.
+# chosen, until the view logs a new order; fails when none took it. A placed building sends its order
+# and turns the view back to information: a click after it only looks at the map, so an answer that
+# comes late on a slow machine does no harm, and the last click's answer is waited for.
 bestelle() {
   local ort x y vorher
   vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
+  neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
   for ort in "$@"; do
     read -r x y <<<"$ort"
     klickBei "$x" "$y"
-    [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ] && return 0
+    neuerAuftrag && return 0
+  done
+  for _ in $(seq 1 100); do
+    neuerAuftrag && return 0
+    sleep 0.1
   done
   return 1
 }
 
-# Clicks on the map strip, row by row, until one of them is a good place: a placed building sends
-# its order and turns the view back to information, which closes the window; the clicks after it
-# only look at the map.
-versuchePlaetze() {
-  local x y
-  for y in "$@"; do
-    for x in 85 88 91 94; do klickBei "$x" "$y"; done
-  done
-}
-
 # The builder's cycle button opens his window on the command page; its infrastructure page holds the
-# footpath tool and the information office.
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-klickBei "$x" "$y"
-bild bauarbeiterfenster
-read -r x y < <(zelle 6 0)
-klickBei "$x" "$y"
+# footpath tool.
+naechsterBauarbeiterSeite 6 0 7
 bild infrastruktur
 read -r x y < <(zelle 8 2)
-klickBei "$x" "$y"
+bisMehr "Spielzustand: Werkzeug 4\$" klickBei "$x" "$y" || scheitere "Das Wegewerkzeug liess sich nicht waehlen"
 bild fusswegwerkzeug
 ziehe 83 45 96 45
 bild fussweg
 # The window stepped aside for the path tool; Escape leaves the tool and brings it back.
 bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Wegewerkzeug nicht los"
-read -r x y < <(zelle 6 2)
-bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Die Ferianteninformation liess sich nicht waehlen"
-versuchePlaetze 50 53 56 59 62
-grep -q "Spielansicht: Bauauftrag" "$AUSGABE" || scheitere "Kein Platz fuer die Ferianteninformation angenommen"
-bild buero
 
-# The second builder, free while the first walks to the office, builds a hotel: his cycle button, the
-# hotel page, the second hotel type (the first, a beach hut, wants sand), a place by the office's
-# footpath inside the information offices' area. The view logs each answer of a build click.
-naechsterBauarbeiterSeite 0 0
+# The places a building is tried at: a grid over the map around the airport path and the new
+# footpath, where the game takes a building joined to those paths, nearest to the office first. A
+# building tool hides the builder's window, so the whole map is open to the clicks; the grid keeps
+# clear of the minimap and the status bar.
+plaetze=()
+for x in 96 93 90 87 84 81 78 75 72 69 66 63 60 57; do
+  for y in 28 32 36 40 44 48 52 56 60; do plaetze+=("$x $y"); done
+done
+
+# On the open building page, chooses the building type of that name: the cells given ("column row")
+# are clicked in turn until the log names that type as the tool chosen; another type is let go with
+# Escape, which brings the window back. The page's order of types follows the game's list of types,
+# so the cells are only where to look first, and the log decides.
+waehleTyp() {
+  local name="$1" zelle gewaehlt; shift
+  for zelle in "$@"; do
+    read -r x y < <(zelle $zelle)
+    bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Das Feld $zelle der Bauseite waehlte kein Gebaeude"
+    gewaehlt=$(grep "$MIT_TYP" "$AUSGABE" | tail -1 | sed 's/.*Werkzeug [0-9]* //')
+    [ "$gewaehlt" = "$name" ] && return 0
+    bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Werkzeug $gewaehlt nicht los"
+  done
+  scheitere "$name steht auf keinem der Felder $* der Bauseite"
+}
+
+# A resort that earns: guests want a bed and a good meal, both by the path they walk from the
+# airport to the office (a restaurant is what the guests of this island pay most for). A second
+# information office would only add its upkeep here, where every building stands inside the first
+# one's area. The next builder, free while the first lays the footpath, builds a hotel (the
+# bungalows: 30 beds, comfortable enough for the guests of this island), the one after him a fish
+# restaurant. Each builder's cycle button opens the next builder's window.
+naechsterBauarbeiterSeite 0 0 1
 bild hotelseite
-read -r x y < <(zelle 1 0)
-bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Das Hotel liess sich nicht waehlen"
-bestelle "91 30" "89 29" "93 31" "91 28" "89 31" "93 29" || scheitere "Kein Platz fuer das Hotel angenommen"
+waehleTyp Bungalowanlage "1 0" "1 1" "0 0" "0 1" "2 0"
+bestelle "91 30" "89 29" "93 31" "91 28" "89 31" "93 29" "${plaetze[@]}" || scheitere "Kein Platz fuer das Hotel angenommen"
 grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
 bild hotel
 
-# The third builder builds an attraction by the same paths: his cycle button, the restaurant page,
-# and of its first types (some want sand) the first that the game accepts at one of a grid of places
-# around the office, the hotel and the paths.
-naechsterBauarbeiterSeite 1 0
+naechsterBauarbeiterSeite 1 0 2
 bild restaurantseite
-plaetze=()
-for y in 24 28 32 36 40 44 48 52 56 60; do
-  for x in 84 87 90 93 96; do plaetze+=("$x $y"); done
-done
-gebaut=0
-for typ in "0 0" "0 1" "1 0" "1 1"; do
-  # A type that took no place leaves its tool chosen and the window stepped aside: Escape leaves the
-  # tool and brings the window back, so that the next type's cell is clicked in the window and not
-  # on the map under it.
-  if [ "$typ" != "0 0" ]; then
-    bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Werkzeug nicht los"
-  fi
-  read -r x y < <(zelle $typ)
-  bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Die Attraktion $typ liess sich nicht waehlen"
-  if bestelle "${plaetze[@]}"; then gebaut=1; break; fi
-done
-[ "$gebaut" -eq 1 ] || scheitere "Kein Platz fuer die Attraktion angenommen"
+waehleTyp Fischrestaurant "1 0" "1 1" "0 1" "2 0" "3 0"
+bestelle "${plaetze[@]}" || scheitere "Kein Platz fuer das Fischrestaurant angenommen"
 grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
-bild attraktion
+bild restaurant
+
 
 # The toucan in the status bar opens the toucan menu; its fast switch sets top speed. The builder
 # walks to the office's site and builds it while a simulated week passes (1500 steps a day, two or
@@ -275,6 +276,13 @@ while read -r typ feld; do
     { echo "$typ bei $feld ist drei Wochen spaeter nicht fertig"; exit 1; }
 done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$ORDNER/ausgabe.txt")
 [ "$auftraege" -ge 2 ] || { echo "Nur $auftraege Bauauftraege im Protokoll"; exit 1; }
+# A resort built to earn earns: the money at the end of the three weeks is more than at their start,
+# the save's money (the building costs were paid in the week before).
+geldEnde=$(echo "$ende" | sed -n 's/.*| Spieler: \(-\{0,1\}[0-9]*\) |.*/\1/p')
+[ -n "$geldEnde" ] || { echo "Kein Geld in der Endzeile: $ende"; exit 1; }
+[ "$geldEnde" -gt "$geld" ] ||
+  { echo "Der Ferienort verdiente nichts: $geld EUR zu Beginn der drei Wochen, $geldEnde EUR an ihrem Ende"
+    echo "$weiter" | grep "^Woche\|^Einnahmen\|^Ausgaben"; exit 1; }
 # Three weeks on, the resort lives: the hotel and the attraction have earned money (the runner's
 # "Einnahmen" line books what the player's hotels and attractions took), and guests have left again:
 # more have booked than stay in the hotels now.
@@ -291,5 +299,5 @@ attraktionen=$(echo "$einnahmen" | sed -n 's/.* | Attraktionen \([0-9]*\)$/\1/p'
 [ -n "$attraktionen" ] && [ "$attraktionen" -gt 0 ] || { echo "Die Attraktion hat nichts eingenommen: $einnahmen"; exit 1; }
 [ -n "$imHotel" ] && [ "$gebucht" -gt "$imHotel" ] ||
   { echo "Kein Urlauber ist wieder abgereist: $spielerzeile"; exit 1; }
-echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Ferianteninformation, Hotel und Attraktion gebaut und fertig;" \
-  "$gebucht Buchungen, $imHotel noch im Hotel, Einnahmen Hotels $hotels, Attraktionen $attraktionen; Bildschirmfotos in $BILDER"
+echo "Mit der Maus: Bauarbeiter eingestellt, Fussweg, Hotel und Fischrestaurant gebaut und fertig;" \
+  "Geld $geld EUR zu Beginn der drei Wochen, $geldEnde EUR an ihrem Ende; $gebucht Buchungen, $imHotel noch im Hotel, Einnahmen Hotels $hotels, Attraktionen $attraktionen; Bildschirmfotos in $BILDER"
