@@ -13,6 +13,7 @@
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulationsTakt.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -43,10 +44,15 @@ protected:
     CStrassentyp2SchienenListe::zuruecksetzen();
     // Only now: the module manager reads its rail types from the copied data.
     mpManager = std::make_unique<CNorveltManager>();
+    mVerbindungenOhneSpiel = CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten();
   }
   ~AEchtesSpielTest() override
   {
     CSLSimulation::beenden();
+    // An object still connected to the clock once its game has ended is called in a later test's
+    // step or teardown after it is gone: the test that leaves it fails here, not the one that meets it.
+    EXPECT_EQ(CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten(), mVerbindungenOhneSpiel)
+        << "connections left on the simulation clock after the game ended";
     CEchtesSpielTaktWiederAn::starte();
     mpManager.reset();
     CStrassentyp2SchienenListe::zuruecksetzen();
@@ -80,4 +86,5 @@ protected:
 
   CTestDatenWurzel mWurzel;
   std::unique_ptr<CNorveltManager> mpManager;
+  int mVerbindungenOhneSpiel = 0;
 };
