@@ -44,14 +44,16 @@ protected:
     CStrassentyp2SchienenListe::zuruecksetzen();
     // Only now: the module manager reads its rail types from the copied data.
     mpManager = std::make_unique<CNorveltManager>();
-    mVerbindungenOhneSpiel = CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten();
+    mVerbindungenVorher = CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten();
   }
   ~AEchtesSpielTest() override
   {
     CSLSimulation::beenden();
-    // An object still connected to the clock once its game has ended is called in a later test's
-    // step or teardown after it is gone: the test that leaves it fails here, not the one that meets it.
-    EXPECT_EQ(CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten(), mVerbindungenOhneSpiel)
+    // An object still connected to the process-wide clock once its game has ended is called in a
+    // later test's step or teardown after it is gone: the test that leaves it fails here, not the one
+    // that meets it. Connections an earlier test left are not this test's, and ending a game may
+    // drop them.
+    EXPECT_LE(CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten(), mVerbindungenVorher)
         << "connections left on the simulation clock after the game ended";
     CEchtesSpielTaktWiederAn::starte();
     mpManager.reset();
@@ -86,5 +88,5 @@ protected:
 
   CTestDatenWurzel mWurzel;
   std::unique_ptr<CNorveltManager> mpManager;
-  int mVerbindungenOhneSpiel = 0;
+  int mVerbindungenVorher = 0;
 };
