@@ -210,7 +210,9 @@ const CAussehen & CMobil::getMobilTypAussehen() const { return mpMobilTyp->getAu
 
 const CAussehen & CMobil::getEffektivesAussehen() const
 {
-  const CWegeKnoten * knoten = mIstWartend ? &getAufenthaltsort() : mAufenthaltsort.get();
+  // A waiting object stands on its wait loop; the node it waits at decides. An object that waits
+  // before it was ever set down (a hired builder in the pool) stands nowhere and shows its own look.
+  const CWegeKnoten * knoten = mIstWartend ? findeAufenthaltsort() : mAufenthaltsort.get();
   if (knoten != nullptr && knoten->istKFZKnoten())
     return getKfzAussehen();
   return getMobilTypAussehen();
@@ -225,9 +227,16 @@ int CMobil::getEffektiveGeschwindigkeit() const
 
 CWegeKnoten & CMobil::getAufenthaltsort() const
 {
+  CWegeKnoten * ort = findeAufenthaltsort();
+  assert(ort != nullptr && "getAufenthaltsort of an object that stands nowhere");
+  return *ort;
+}
+
+CWegeKnoten * CMobil::findeAufenthaltsort() const
+{
   if (befindetSichAufTemporaerenKnoten())
-    return *getUrspruenglicherAufenthaltsOrt();
-  return getTatsaechlichenAufenthaltsort();
+    return getUrspruenglicherAufenthaltsOrt();
+  return mAufenthaltsort.get();
 }
 
 void CMobil::setAufenthaltsort(CWegeKnoten & knoten) { mAufenthaltsort = &knoten; }

@@ -14,6 +14,7 @@
 #include "simulation/paths/CKantenReferenz.h"
 #include "simulation/paths/CKnotenReferenz.h"
 
+#include <cassert>
 #include <cstdint>
 #include <iosfwd>
 #include <list>
@@ -126,15 +127,25 @@ public:
   // 8 on a car node, else the type's speed.
   int getEffektiveGeschwindigkeit() const;
 
-  // Position.
+  // Position. An object may stand nowhere: just made, hired and not yet set down, taken off the map,
+  // riding in a vehicle, or between two maps. The accessors that hand out a reference, and those
+  // that compute a place from it (the pixel and field coordinates, istAufKoordinate), are for an
+  // object that hatAufenthaltsort(); whoever may meet one that stands nowhere (drawing, menus,
+  // reports, other objects looking for it) asks findeAufenthaltsort and gets null.
   CWegeKante & getWegeKante() const { return *mWegeKante.get(); }
   bool hatWegeKante() const { return mWegeKante.get() != nullptr; }
   // The identity its edge reference names, also while no edge of it exists (a save being read);
   // "#0" for none.
   const std::string & getWegeKantenName() const;
-  CWegeKnoten & getTatsaechlichenAufenthaltsort() const { return *mAufenthaltsort.get(); }
+  CWegeKnoten & getTatsaechlichenAufenthaltsort() const
+  {
+    assert(hatAufenthaltsort() && "getTatsaechlichenAufenthaltsort of an object that stands nowhere");
+    return *mAufenthaltsort.get();
+  }
   // The remembered stay node while on a temporary node, else the actual one: searches start here.
   CWegeKnoten & getAufenthaltsort() const;
+  // The same, or null for an object that stands nowhere.
+  CWegeKnoten * findeAufenthaltsort() const;
   bool hatAufenthaltsort() const { return mAufenthaltsort.get() != nullptr; }
   void setAufenthaltsort(CWegeKnoten & knoten);
   bool befindetSichAufTemporaerenKnoten() const { return mUrspruenglicherAufenthaltsort.get() != nullptr; }

@@ -23,6 +23,12 @@
 
 namespace
 {
+// A builder waiting in his player's pool was never set down and stands nowhere.
+std::string feldText(const CBauarbeiter & bauarbeiter)
+{
+  return bauarbeiter.hatAufenthaltsort() ? "auf Feld " + bauarbeiter.getFeldKoordinate().alsString() : "an keinem Ort";
+}
+
 constexpr int cGanzesSpiel = 2; // the books' period of the whole game
 
 std::string tage(std::uint32_t schritte)
@@ -211,11 +217,11 @@ void CInvariantenPruefung::pruefeBaustellen(const CSimulation & simulation, std:
     std::string grund;
     if (haelt != nullptr)
       grund = "Bauarbeiter " + haelt->getBauarbeiterID().getText() + " haelt sie im Zustand " +
-              haelt->getZustandsBeschreibung() + " auf Feld " + haelt->getFeldKoordinate().alsString() +
+              haelt->getZustandsBeschreibung() + " " + feldText(*haelt) +
               " ohne Fortschritt und ohne Grund";
     else if (wartet != nullptr)
       grund = "niemand baut daran, und Bauarbeiter " + wartet->getBauarbeiterID().getText() +
-              " wartet auf Auftraege auf Feld " + wartet->getFeldKoordinate().alsString();
+              " wartet auf Auftraege " + feldText(*wartet);
     if (!grund.empty() && mGemeldet.insert("Baustelle " + id).second)
       melde("Baustelle " +
             (baustelle->getGebaeudeTyp() != nullptr ? baustelle->getGebaeudeTyp()->getName() : std::string("?")) +

@@ -90,8 +90,7 @@ protected:
 
   void SetUp() override
   {
-    const char * berichte = std::getenv("FERIANT_TESTBERICHTE");
-    mBilder = (berichte != nullptr ? fs::path(berichte) : fs::current_path() / "testberichte") / "ferienort";
+    mBilder = berichtsOrdner("ferienort");
     CStrandKarteDisplayTestBasis::SetUp();
     if (HasFatalFailure())
       return;

@@ -91,7 +91,7 @@ protected:
   {
     SDL_Surface * quelle = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<D3DCOLOR *>(pixel.data()), mcGroesse,
                                                               mcGroesse, 32, mcGroesse * 4, SDL_PIXELFORMAT_ARGB8888);
-    const std::string pfad = (startVerzeichnis() / name).string();
+    const std::string pfad = (berichtsOrdner("bilder") / name).string();
     EXPECT_TRUE(quelle && SDL_SaveBMP(quelle, pfad.c_str()) == 0) << pfad;
     SDL_FreeSurface(quelle);
     std::cout << "Bild: " << pfad << "\n";

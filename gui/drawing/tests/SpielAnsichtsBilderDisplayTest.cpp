@@ -37,11 +37,7 @@ protected:
   }
   void SetUp() override
   {
-    // Where the pictures go: the test reports' folder that CTest names, else one below the folder
-    // the test was started in.
-    const char * berichte = std::getenv("FERIANT_TESTBERICHTE");
-    mBilder = (berichte != nullptr ? std::filesystem::path(berichte) : std::filesystem::current_path() / "testberichte") /
-              "bilder";
+    mBilder = berichtsOrdner("bilder");
     CStrandKarteDisplayTestBasis::SetUp();
     if (HasFatalFailure())
       return;

@@ -224,8 +224,15 @@ protected:
   CGrafikObjekt3D * ziel = nullptr;
   std::vector<D3DCOLOR> pixel;
 
-  // Where the test program ran from: the place for pictures kept beside the test reports.
-  const std::filesystem::path & startVerzeichnis() const { return mVorher; }
+  // Pictures kept for a person to look at go beside the build's test reports, made if missing; never
+  // into the folder the program was started in, which may be a source tree.
+  static std::filesystem::path berichtsOrdner(const std::string & unter)
+  {
+    const std::filesystem::path ordner = std::filesystem::path(FERIANT_TESTAUSGABE) / unter;
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    return ordner;
+  }
 
 private:
   const char * mFensterName;

@@ -13,6 +13,7 @@
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulationsTakt.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -43,10 +44,17 @@ protected:
     CStrassentyp2SchienenListe::zuruecksetzen();
     // Only now: the module manager reads its rail types from the copied data.
     mpManager = std::make_unique<CNorveltManager>();
+    mVerbindungenVorher = CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten();
   }
   ~AEchtesSpielTest() override
   {
     CSLSimulation::beenden();
+    // An object still connected to the process-wide clock once its game has ended is called in a
+    // later test's step or teardown after it is gone: the test that leaves it fails here, not the one
+    // that meets it. Connections an earlier test left are not this test's, and ending a game may
+    // drop them.
+    EXPECT_LE(CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten(), mVerbindungenVorher)
+        << "connections left on the simulation clock after the game ended";
     CEchtesSpielTaktWiederAn::starte();
     mpManager.reset();
     CStrassentyp2SchienenListe::zuruecksetzen();
@@ -80,4 +88,5 @@ protected:
 
   CTestDatenWurzel mWurzel;
   std::unique_ptr<CNorveltManager> mpManager;
+  int mVerbindungenVorher = 0;
 };

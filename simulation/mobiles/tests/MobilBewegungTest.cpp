@@ -145,6 +145,32 @@ TEST_F(MobilBewegungTest, EinordnenNachLaengeUndGeschwindigkeit)
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
 }
 
+// An object that stands nowhere (just made, or waiting before it was ever set down, as a hired
+// builder in his player's pool) shows its own look and speed, and findeAufenthaltsort says null;
+// once set down and waiting at a car node, the node it waits at decides again.
+TEST_F(MobilBewegungTest, OhneOrtEigenesAussehenUndKeinOrt)
+{
+  for (const bool wartend : {false, true})
+  {
+    CBewegungsTestMobil mobil(mTyp, mSystem.mUrlauber);
+    if (wartend)
+      mobil.wartenBeginnen();
+    EXPECT_EQ(mobil.istWartend(), wartend);
+    EXPECT_FALSE(mobil.hatAufenthaltsort()) << wartend;
+    EXPECT_EQ(mobil.findeAufenthaltsort(), nullptr) << wartend;
+    EXPECT_EQ(mobil.getEffektivesAussehen().getName(), mobil.getMobilTypAussehen().getName()) << wartend;
+    EXPECT_EQ(mobil.getEffektiveGeschwindigkeit(), mTyp.getGeschwindigkeit()) << wartend;
+    EXPECT_FALSE(mobil.hatWegeKante()) << wartend;
+  }
+  CWegeKnoten & a = knoten(0, 0);
+  a.setIstKFZKnoten();
+  CBewegungsTestMobil gesetzt(mTyp, mSystem.mUrlauber);
+  gesetzt.setAufenthaltsort(a);
+  gesetzt.wartenBeginnen();
+  EXPECT_EQ(gesetzt.findeAufenthaltsort(), &a);
+  EXPECT_EQ(gesetzt.getEffektivesAussehen().getName(), "Bus_Pauschal");
+}
+
 // The scheduler's own bookkeeping: filing beyond the end makes empty entries, removing trims the
 // trailing empty ones but never the front, an object filed twice leaves both entries, and an
 // object not filed is reported at the queue's length.
