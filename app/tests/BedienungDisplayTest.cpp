@@ -269,7 +269,8 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
 
 // Ctrl+F2 saves from the game view with no menu open, once per press, and says so in the middle of the
 // view. With the toucan menu open its own save button answers the key, and the game is saved once; the
-// confirmation then stands above the window instead of on it.
+// confirmation then stands on the map beside the window, clear of the window, the minimap and the
+// status bar.
 TEST_F(BedienungDisplayTest, StrgF2SpeichertAusDerSpielansicht)
 {
   const std::filesystem::path ordner =
@@ -302,8 +303,16 @@ TEST_F(BedienungDisplayTest, StrgF2SpeichertAusDerSpielansicht)
   taste(STastenBedienung::speichern);
   EXPECT_EQ(spielstaende(), 1) << "the toucan menu's button saved";
   ASSERT_EQ(hinweise(), vorher + 1) << "saved once, not by the menu and the game view both";
-  const CAufsteigenderText & oben = *spielAnsicht().getAufsteigendeTexte().back();
-  EXPECT_LE(oben.getPositionY() + oben.getHoehe(), fenster.getPositionY()) << "above the toucan menu";
+  const CAufsteigenderText & neben = *spielAnsicht().getAufsteigendeTexte().back();
+  const CRechteck platz(neben.getPositionX(), neben.getPositionY(), neben.getBreite(), neben.getHoehe());
+  EXPECT_EQ(platz.getSchnittRechteck(CRechteck(0, 0, fensterBreite, fensterHoehe)), platz) << "inside the view";
+  // Neither the window nor the minimap with its date line nor the status bar hides a word of it.
+  for (const char * verdeckt : {"Menue", "TukanAst", "InterfaceHintergrund"})
+    EXPECT_TRUE(platz
+                  .getSchnittRechteck(ProzentToPixel(CRechteckeVerzeichnis().getRechteck(verdeckt), fensterBreite,
+                                                     fensterHoehe))
+                  .degeneriert())
+      << verdeckt;
   bild("gespeichert_im_tukanmenue");
 
   CPfadeVerzeichnis::zuruecksetzen();

@@ -1650,9 +1650,18 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
     zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
     return;
   }
-  // A window is open (the toucan menu that saved, say): the notice goes in the strip above the
-  // windows, where it covers none of them.
+  // A window is open (the toucan menu that saved, say): the notice goes in the middle of the map
+  // beside the window, on its wider side, so that it covers the window no more than the minimap
+  // and the status bar cover it; only where neither side is wide enough, in the strip above it.
   const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
+  const int links = fenster.getPositionX();
+  const int rechts = getBreite() - (fenster.getPositionX() + fenster.getBreite());
+  if (std::max(links, rechts) >= mcHinweisBreite)
+  {
+    const int mitte = links >= rechts ? links / 2 : getBreite() - rechts / 2;
+    zeigeHinweis(text, CIntvector2D(mitte, getHoehe() / 2), farbe);
+    return;
+  }
   const int breite = std::min(mcHinweisBreite, fenster.getBreite());
   const int hoehe = 2 * mcStandardSchriftgroesse;
   fuegeHinweisZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
