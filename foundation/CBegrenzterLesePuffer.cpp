@@ -25,6 +25,7 @@ void CBegrenzterLesePuffer::beginne(std::streambuf * quelle, const std::string &
   mSpalte = 0;
   mWort = 0;
   mGekappt = false;
+  mAmAnfang = true;
   setg(mPuffer, mPuffer, mPuffer);
 }
 
@@ -50,6 +51,14 @@ CBegrenzterLesePuffer::int_type CBegrenzterLesePuffer::underflow()
     CLog::fehler("Datei " + mName + ": Lesefehler nach " + std::to_string(mGelesen) + " Bytes; die Eingabe endet hier");
     geholt = 0;
   }
+  // An editor that saves in UTF-8 puts its byte order mark in front; read as a Windows-1252 text it
+  // would become part of the first word, and the first setting or entry would be lost.
+  if (mAmAnfang && geholt >= 3 && std::memcmp(mPuffer + behalten, "\xEF\xBB\xBF", 3) == 0)
+  {
+    std::memmove(mPuffer + behalten, mPuffer + behalten + 3, static_cast<std::size_t>(geholt) - 3);
+    geholt -= 3;
+  }
+  mAmAnfang = false;
   const std::size_t frei = geholt > 0 ? zaehle(mPuffer + behalten, static_cast<std::size_t>(geholt)) : 0;
   setg(mPuffer, mPuffer + behalten, mPuffer + behalten + frei);
   if (frei == 0)

@@ -59,5 +59,6 @@ private:
   std::size_t mSpalte = 0;   // bytes since the last line feed
   std::size_t mWort = 0;     // bytes since the last blank
   bool mGekappt = false;
+  bool mAmAnfang = true; // nothing fetched yet: a byte order mark may stand in front
   char mPuffer[mcRueckgabe + mcBlock] = {};
 };

@@ -144,8 +144,13 @@ void CDatei::openForWrite(const CDateiName & name)
   {
     std::filesystem::create_directories(ordner, fehler);
     if (fehler)
-      CLog::fehler("Verzeichnis " + anzeigeName(ordner.string()) +
-                   " kann nicht angelegt werden: " + systemFehlerText(fehler.value()));
+    {
+      // That is the cause: the open would only add that the folder is missing.
+      CLog::fehler("Datei " + anzeigeName(pfad) + " kann nicht geschrieben werden, der Ordner " +
+                   anzeigeName(ordner.string()) + " laesst sich nicht anlegen: " + systemFehlerText(fehler.value()));
+      setstate(std::ios::failbit);
+      return;
+    }
   }
   errno = 0;
   std::fstream::open(pfad, std::ios::out | std::ios::trunc);

@@ -323,6 +323,7 @@ int CHelfer::leseKonfigurationsDatei(const CDateiName & name, bool * aufloesungA
   constexpr int cMaxMeldungen = 10;
   int meldungen = 0;
   int eintraege = 0;
+  std::map<std::string, int> zeileJeSchluessel;
   std::size_t anfang = 0;
   for (int nummer = 1; anfang < inhalt.size(); ++nummer)
   {
@@ -343,6 +344,14 @@ int CHelfer::leseKonfigurationsDatei(const CDateiName & name, bool * aufloesungA
       if (gut)
       {
         ++eintraege;
+        // A key given twice keeps its last value; the player may have meant the first.
+        const auto [stelle, neu] = zeileJeSchluessel.emplace(gross, nummer);
+        if (!neu)
+        {
+          CLog::warnung(anzeige + ", Zeilen " + std::to_string(stelle->second) + " und " + std::to_string(nummer) +
+                        ": \"" + schluessel.substr(0, 40) + "\" steht zweimal; es gilt Zeile " + std::to_string(nummer));
+          stelle->second = nummer;
+        }
         continue;
       }
       if (gross == "AUFLOESUNG" && aufloesungAbgelehnt != nullptr)

@@ -58,13 +58,14 @@ EListenEnde leseKlammerListeAn(std::istream & ein, TListe & liste)
 
 // Reads a list in braces of entries "name = value" into a register (the separator is one character,
 // not checked); a later entry of the same name replaces the earlier one. A bad entry is logged with
-// its line and name and skipped; the others are kept. zeilen, where given, takes each name's line.
+// its line and name and skipped; the others are kept; a name given twice is logged with both lines. zeilen, where given, takes each name's line.
 template <typename TWert>
 SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TWert> & liste,
                                    std::map<std::string, int> * zeilen = nullptr)
 {
   std::string name;
   TWert wert{};
+  std::map<std::string, int> gesehen; // the line of each name, so that a second one names both
   return text.leseListe(
     '}',
     [&](std::istream & zeile, std::string & schluessel) {
@@ -76,6 +77,14 @@ SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TW
     },
     [&]() {
       liste.set(name, wert);
+      const auto [stelle, neu] = gesehen.emplace(name, text.getZeile());
+      if (!neu)
+      {
+        CLog::warnung(text.getName() + ", Zeilen " + std::to_string(stelle->second) + " und " +
+                      std::to_string(text.getZeile()) + ": \"" + name.substr(0, 80) + "\" steht zweimal; es gilt Zeile " +
+                      std::to_string(text.getZeile()));
+        stelle->second = text.getZeile();
+      }
       if (zeilen != nullptr)
         (*zeilen)[name] = text.getZeile();
     });

@@ -1,6 +1,8 @@
 #include "foundation/LeseRegel.h"
 
 #include "foundation/CBegrenzterLesePuffer.h"
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 
 #include <cmath>
@@ -122,4 +124,108 @@ std::string CLeseQuelle::getText()
   if (quelle == nullptr)
     return {};
   return "Datei " + quelle->mDatei + (quelle->mBlock.empty() ? std::string() : ": Block " + quelle->mBlock);
+}
+
+bool leseNameInAnfuehrungszeichen(std::istream & ein, std::string & name, const std::string & was)
+{
+  char oeffnend = 0;
+  if (!(ein >> oeffnend))
+  {
+    if (!ein.bad())
+      verletzeLeseRegel(ein, was + " fehlt, die Datei ist zu Ende");
+    return false;
+  }
+  if (oeffnend != '"')
+  {
+    // Read as written, the first letter would open the name and the closing quote end it: the
+    // name would lose its first letter and match nothing.
+    ein.putback(oeffnend);
+    verletzeLeseRegel(ein, was + ": das oeffnende Anfuehrungszeichen fehlt");
+    return false;
+  }
+  std::string gelesen;
+  for (;;)
+  {
+    const int zeichen = ein.peek();
+    if (zeichen == std::istream::traits_type::eof() || zeichen == '\n' || zeichen == '\r')
+    {
+      if (zeichen == std::istream::traits_type::eof())
+        ein.clear(ein.rdstate() & ~std::ios::eofbit);
+      verletzeLeseRegel(ein, was + " \"" + gelesen.substr(0, 40) + ": das schliessende Anfuehrungszeichen fehlt");
+      return false;
+    }
+    ein.get();
+    if (zeichen == '"')
+      break;
+    gelesen.push_back(static_cast<char>(zeichen));
+  }
+  name = gelesen;
+  return true;
+}
+
+bool leseMarke(std::istream & ein, char marke, const std::string & was)
+{
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+  {
+    if (!ein.bad())
+    {
+      ein.clear(ein.rdstate() & ~std::ios::failbit);
+      verletzeLeseRegel(ein, was + ": \"" + std::string(1, marke) + "\" fehlt, die Datei ist zu Ende");
+    }
+    return false;
+  }
+  if (zeichen == marke)
+    return true;
+  ein.putback(zeichen);
+  verletzeLeseRegel(ein, was + ": \"" + std::string(1, marke) + "\" erwartet, \"" + std::string(1, zeichen) +
+                           "\" gefunden");
+  return false;
+}
+
+void meldeLeseVerstoss(const std::string & datei, std::int64_t zeile, const std::string & grund)
+{
+  CLog::fehler("Datei " + datei + (zeile > 0 ? ", Zeile " + std::to_string(zeile) : std::string()) + ": " + grund);
+}
+
+void verletzeNamensRegel(std::istream & ein, const std::string & name, const std::string & was)
+{
+  verletzeLeseRegel(ein, was + " \"" + name.substr(0, 80) + "\" gibt es nicht");
+}
+
+namespace
+{
+std::vector<std::string> & pflichtDateiFehler()
+{
+  static std::vector<std::string> fehler;
+  return fehler;
+}
+} // namespace
+
+void meldePflichtDateiFehler(const std::string & datei, const std::string & grund)
+{
+  const std::string text = "Die Datei " + CDatei::anzeigeName(datei) + " wird gebraucht: " + grund;
+  CLog::fehler(text);
+  pflichtDateiFehler().push_back(text);
+}
+
+std::vector<std::string> getPflichtDateiFehler() { return pflichtDateiFehler(); }
+
+void vergissPflichtDateiFehler() { pflichtDateiFehler().clear(); }
+
+bool oeffnePflichtDatei(CDatei & datei, const CDateiName & name)
+{
+  const std::string pfad = CDatei::findeSchreibweise(name.getName());
+  if (CDatei::pruefe(pfad) != CDatei::EZustand::Lesbar)
+  {
+    meldePflichtDateiFehler(name.getName(), CDatei::zustandsText(name.getName()));
+    return false;
+  }
+  datei.open(name);
+  if (!datei.is_open())
+  {
+    meldePflichtDateiFehler(name.getName(), "sie laesst sich nicht oeffnen");
+    return false;
+  }
+  return true;
 }

@@ -7,6 +7,10 @@
 #include <istream>
 #include <string>
 #include <type_traits>
+#include <vector>
+
+class CDatei;
+class CDateiName;
 
 // The rules that numbers and names read from save games and data files must keep: a coordinate
 // inside the map, a count not below 0, a price the arithmetic holds, a name from its list. A reader
@@ -63,6 +67,39 @@ bool leseZahlImBereich(std::istream & ein, T & wert, std::type_identity_t<T> min
   wert = static_cast<T>(gelesen);
   return true;
 }
+
+// --- The grammar of the data files ------------------------------------------------------------------
+// Numbers are not all a data file can get wrong: a quote or a brace lost in an edit shifts every
+// token after it, and the file then reads as something else. The readers ask these rules where the
+// grammar puts a mark, so that such a file is refused at its line instead of read askew.
+
+// Reads a name in double quotes that closes on its own line. A name without its opening quote, or
+// whose closing quote is not on its line, breaks the rule.
+BRODMIN_API bool leseNameInAnfuehrungszeichen(std::istream & ein, std::string & name, const std::string & was);
+
+// Takes the next non-blank character when it is the mark the grammar puts there ('{' before a list,
+// '}' after it); another character, or the end of the input, breaks the rule.
+BRODMIN_API bool leseMarke(std::istream & ein, char marke, const std::string & was);
+
+// For a check made after the file is read, when the stream is gone: logs the reason with the file and
+// the line it noted.
+BRODMIN_API void meldeLeseVerstoss(const std::string & datei, std::int64_t zeile, const std::string & grund);
+
+// A name in a list that names nothing the game knows (a building type, a card kind): the reason
+// "<was> \"<name>\" gibt es nicht", with the line of the stream, and the stream failed.
+BRODMIN_API void verletzeNamensRegel(std::istream & ein, const std::string & name, const std::string & was);
+
+// --- Required files ---------------------------------------------------------------------------------
+// Files without which the game is not the game its data describe (the building types): a reader that
+// cannot open one, or finds nothing in it, reports it here. The log names the file and why; the runner
+// and the start of a game ask afterwards, so that no game is played without them.
+BRODMIN_API void meldePflichtDateiFehler(const std::string & datei, const std::string & grund);
+// The reports since the last forget, one sentence each, in the order they came.
+BRODMIN_API std::vector<std::string> getPflichtDateiFehler();
+BRODMIN_API void vergissPflichtDateiFehler();
+// Opens a required file for reading; a file that is missing, a folder or unreadable is reported
+// with why, and false returned.
+BRODMIN_API bool oeffnePflichtDatei(CDatei & datei, const CDateiName & name);
 
 // The line of the stream's present position, counted from its beginning (0 when the stream cannot
 // tell); the stream's state and position are as before.

@@ -2,6 +2,7 @@
 
 #include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
+#include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
@@ -16,6 +17,7 @@
 #include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 
 namespace
@@ -62,9 +64,15 @@ void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & bef
     CLog::fehler("Spielstand nicht gespeichert: " + datei);
   // The player sees the outcome where he plays, not only in the log.
   if (SSpielAnsichtZugang::existiertSpielAnsicht())
+  {
+    std::wstring text =
+      CUText(befehl.istGelungen() ? "Hinweis_SpielstandGespeichert" : "Hinweis_SpielstandNichtGespeichert").getText();
+    // Why, in the system's words (a read-only disk, a full one, no permission): the player can act on it.
+    if (!befehl.istGelungen() && !CSLSimulation::getLetzterSpeicherFehler().empty())
+      text += L": " + CHelfer::string2wstring(CSLSimulation::getLetzterSpeicherFehler());
     SSpielAnsichtZugang::getSpielAnsicht().zeigeHinweisInDerMitte(
-      CUText(befehl.istGelungen() ? "Hinweis_SpielstandGespeichert" : "Hinweis_SpielstandNichtGespeichert").getText(),
-      befehl.istGelungen() ? CSpielAnsicht::mcFarbeBestaetigung : CSpielAnsicht::mcFarbeAblehnung);
+      text, befehl.istGelungen() ? CSpielAnsicht::mcFarbeBestaetigung : CSpielAnsicht::mcFarbeAblehnung);
+  }
 }
 
 void AAgentenBefehl::speichereBeimVerlassen()

@@ -272,3 +272,27 @@ TEST_F(KonfigurationTest, KaputteEinstellungenGebenDieMitgeliefertenUndWerdenSau
     EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
   }
 }
+
+TEST_F(KonfigurationTest, ByteOrderMarkLiestSichWieOhneUndDoppelterSchluesselNenntBeideZeilen)
+{
+  // An editor saving in UTF-8 puts the mark in front of the first key.
+  mWurzel.schreibe("benutzer/config/konfiguration.ini", "\xEF\xBB\xBF" "AUFLOESUNG 1024x768\nDETAILSTUFE 2\n"
+                                                        "FENSTERMODUS an\nDETAILSTUFE 1\n");
+  CLogMitschnitt log;
+  CHelfer::ladeKonfiguration();
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
+  EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 768);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+  EXPECT_EQ(CHelfer::getDetailStufe(), 1);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "konfiguration.ini, Zeilen 2 und 4: \"DETAILSTUFE\" steht zweimal"));
+}
+
+TEST_F(KonfigurationTest, UnschreibbarerOrdnerNenntDieUrsacheStattEinerFehlendenDatei)
+{
+  // A file where the settings folder should be: the folder cannot be made, whoever runs the test.
+  mWurzel.schreibe("benutzer/config", "kein Ordner");
+  CLogMitschnitt log;
+  CHelfer::speicherKonfiguration();
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "laesst sich nicht anlegen"));
+  EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "nicht vorhanden"));
+}

@@ -1,6 +1,7 @@
 #include "gui/drawing/CGebaeudeGrafikDaten.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
@@ -148,6 +149,7 @@ void CGebaeudeGrafikDaten::leseAnimationen()
   if (!istDateiNameImDatenBaum(mDateiName.getName()))
     return;
   CDatei datei(mDateiName);
+  const CLeseQuelle quelle(mDateiName.getName(), "Animationen");
   char zeichen = 0;
   if (!(datei >> zeichen)) // the opening brace
     return;

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "graphics/CAnimation.h"
 #include "graphics/CAnimationsTyp.h"
 #include "graphics/IGrafikObjekt.h"
@@ -26,6 +27,29 @@ CGebaeudeTypAnimation::CGebaeudeTypAnimation(std::istream & ein, EForm form)
 CGebaeudeTypAnimation::~CGebaeudeTypAnimation() = default;
 
 int CGebaeudeTypAnimation::sekundenZuFrames(float sekunden) { return static_cast<int>(sekunden * 25.0f); }
+
+namespace
+{
+// An hour between two runs of an animation is far beyond any building's; a larger number only
+// tells of a broken file (and would not fit the frame count).
+constexpr float mcLaengstePauseSekunden = 3600.0f;
+constexpr int mcLaengstePauseFrames = 90'000;
+constexpr int mcLetzterSoundFrame = 90'000;
+} // namespace
+
+bool CGebaeudeTypAnimation::leseSekunden(std::istream & ein, int & frames, const std::string & was)
+{
+  float sekunden = 0.0f;
+  if (!leseZahlImBereich(ein, sekunden, 0.0f, mcLaengstePauseSekunden, "Gebaeudeanimation: " + was))
+    return false;
+  frames = sekundenZuFrames(sekunden);
+  return true;
+}
+
+bool CGebaeudeTypAnimation::leseFrames(std::istream & ein, int & frames, const std::string & was)
+{
+  return leseZahlImBereich(ein, frames, 0, mcLaengstePauseFrames, "Gebaeudeanimation: " + was);
+}
 
 bool CGebaeudeTypAnimation::istJa(const std::string & wort) { return wort == "ja" || wort == "Ja" || wort == "JA"; }
 
@@ -91,23 +115,22 @@ void CGebaeudeTypAnimation::leseSound(CAnimationsKettenGlied & glied, std::istre
   if (!(ein >> name) || name == "Nein" || name == "nein")
     return;
   int frame = 0;
-  if (ein >> frame)
+  if (leseZahlImBereich(ein, frame, 0, mcLetzterSoundFrame, "Gebaeudeanimation: das Bild des Sounds " + name))
     glied.setzeSound(frame, name);
 }
 
 void CGebaeudeTypAnimation::setzeGliedOption(CAnimationsKettenGlied & glied, const std::string & schluessel,
                                              std::istream & ein)
 {
-  float sekunden = 0.0f;
   int frames = 0;
   std::string wort;
-  if (schluessel == "MinPause" && ein >> sekunden)
-    glied.setMinimalePause(sekundenZuFrames(sekunden));
-  else if (schluessel == "MaxPause" && ein >> sekunden)
-    glied.setMaximalePause(sekundenZuFrames(sekunden));
-  else if (schluessel == "MinPauseFrames" && ein >> frames)
+  if (schluessel == "MinPause" && leseSekunden(ein, frames, schluessel))
     glied.setMinimalePause(frames);
-  else if (schluessel == "MaxPauseFrames" && ein >> frames)
+  else if (schluessel == "MaxPause" && leseSekunden(ein, frames, schluessel))
+    glied.setMaximalePause(frames);
+  else if (schluessel == "MinPauseFrames" && leseFrames(ein, frames, schluessel))
+    glied.setMinimalePause(frames);
+  else if (schluessel == "MaxPauseFrames" && leseFrames(ein, frames, schluessel))
     glied.setMaximalePause(frames);
   else if (schluessel == "BasisBild" && ein >> wort)
     glied.setBasisBild(istJa(wort));
@@ -118,38 +141,40 @@ void CGebaeudeTypAnimation::setzeGliedOption(CAnimationsKettenGlied & glied, con
 bool CGebaeudeTypAnimation::setzeOption(const std::string & schluesselText, std::istream & ein)
 {
   const std::string schluessel = UpperCaseString(schluesselText);
-  float zahl = 0.0f;
   int frames = 0;
   std::string wort;
   auto leseWort = [&]() -> bool { return static_cast<bool>(ein >> wort); };
+  auto leseProzent = [&](float & wert) {
+    leseZahlImBereich(ein, wert, 0.0f, 100.0f, "Gebaeudeanimation: " + schluesselText);
+  };
   if (schluessel == "MINIMALZEITZWISCHENZWEIANIMATIONEN")
   {
-    if (ein >> zahl)
-      mMinimalePause = sekundenZuFrames(zahl);
+    if (leseSekunden(ein, frames, schluesselText))
+      mMinimalePause = frames;
   }
   else if (schluessel == "MAXIMALZEITZWISCHENZWEIANIMATIONEN")
   {
-    if (ein >> zahl)
-      mMaximalePause = sekundenZuFrames(zahl);
+    if (leseSekunden(ein, frames, schluesselText))
+      mMaximalePause = frames;
   }
   else if (schluessel == "MINIMALFRAMESZWISCHENZWEIANIMATIONEN")
   {
-    if (ein >> frames)
+    if (leseFrames(ein, frames, schluesselText))
       mMinimalePause = frames;
   }
   else if (schluessel == "MAXIMALFRAMESZWISCHENZWEIANIMATIONEN")
   {
-    if (ein >> frames)
+    if (leseFrames(ein, frames, schluesselText))
       mMaximalePause = frames;
   }
   else if (schluessel == "MINIMALAUSLASTUNG")
-    ein >> mMinimaleAuslastung;
+    leseProzent(mMinimaleAuslastung);
   else if (schluessel == "MAXIMALAUSLASTUNG")
-    ein >> mMaximaleAuslastung;
+    leseProzent(mMaximaleAuslastung);
   else if (schluessel == "MINIMALTIERQUOTE")
-    ein >> mMinimaleTierQuote;
+    leseProzent(mMinimaleTierQuote);
   else if (schluessel == "MAXIMALTIERQUOTE")
-    ein >> mMaximaleTierQuote;
+    leseProzent(mMaximaleTierQuote);
   else if (schluessel == "BASISBILD")
     mBasisBild = leseWort() && istJa(wort);
   else if (schluessel == "ENDBILD")

@@ -90,6 +90,9 @@ public:
 
   // Seconds of the data files as drawn frames: 25 per second, cut toward zero.
   static int sekundenZuFrames(float sekunden);
+  // A pause read in seconds or in frames, held to its range; false (and the stream failed) when not.
+  static bool leseSekunden(std::istream & ein, int & frames, const std::string & was);
+  static bool leseFrames(std::istream & ein, int & frames, const std::string & was);
   // "ja", "Ja" and "JA" only.
   static bool istJa(const std::string & wort);
 

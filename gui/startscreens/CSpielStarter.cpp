@@ -3,6 +3,9 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
+#include "foundation/Textumwandlung.h"
+#include "platform/windows/Meldungsfenster.h"
 #include "gui/startscreens/AHauptMenueHinterGurndUndSteuerungKlient.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "network/CSimulationsBefehlInitialisierung.h"
@@ -41,6 +44,7 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
     CLog::fehler("Spielstart: keine Simulationsparameter oder kein Szenario; das Spiel beginnt nicht");
     return false;
   }
+  vergissPflichtDateiFehler();
   std::unique_ptr<IUrlaubsWelt> welt(CUrlaubsWelt::newUrlaubsWelt(weltName));
   if (!welt)
   {
@@ -62,7 +66,18 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
     CSimulationsBefehlInitialisierung befehl(parameter, mitSpielerListe ? &ASpieler::getSpielerListe() : nullptr);
     befehl.schickeAb();
   }
-  if (CSLSimulation::istInitialisiert())
+  if (const std::vector<std::string> fehlend = getPflichtDateiFehler(); !fehlend.empty())
+  {
+    // Without a file it needs the game would be another one; the player is told which file and why.
+    if (CSLSimulation::istInitialisiert())
+      CSLSimulation::beenden();
+    std::string text = "Das Spiel kann nicht beginnen:";
+    for (const std::string & zeile : fehlend)
+      text += "\n" + zeile;
+    CLog::fehler("Spielstart: " + text);
+    MessageBoxA(nullptr, cp1252NachUtf8(text).c_str(), "Feriant", MB_OK | MB_ICONERROR);
+  }
+  else if (CSLSimulation::istInitialisiert())
   {
     CLog::info("Spielstart: die Simulation laeuft, " + std::to_string(ASpieler::getSpielerListe().size()) + " Spieler");
     return true;

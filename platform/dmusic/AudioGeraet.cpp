@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace
@@ -195,11 +197,32 @@ int CAudioGeraet::mixLautstaerke(std::int32_t pegel, std::int32_t stille)
   return std::clamp(static_cast<int>(std::lround(MIX_MAX_VOLUME * faktor)), 0, MIX_MAX_VOLUME);
 }
 
+namespace
+{
+struct SFehlgeschlageneProben
+{
+  std::mutex mSperre; // music streams are opened from the player's thread as well
+  std::set<std::string> mPfade;
+};
+
+SFehlgeschlageneProben & fehlgeschlageneProben()
+{
+  static SFehlgeschlageneProben proben;
+  return proben;
+}
+} // namespace
+
 Mix_Chunk * CAudioGeraet::ladeProbe(const wchar_t * datei)
 {
   if (!istOffen() || datei == nullptr)
     return nullptr;
   const std::string pfad = cp1252NachUtf8(wideNachCp1252(datei));
+  SFehlgeschlageneProben & fehlgeschlagen = fehlgeschlageneProben();
+  {
+    const std::lock_guard<std::mutex> sperre(fehlgeschlagen.mSperre);
+    if (fehlgeschlagen.mPfade.count(pfad) != 0)
+      return nullptr;
+  }
   // The file is closed here rather than by the mixer, which forgets to close a file too short for
   // its format test.
   SDL_RWops * datenStrom = SDL_RWFromFile(pfad.c_str(), "rb");
@@ -207,6 +230,18 @@ Mix_Chunk * CAudioGeraet::ladeProbe(const wchar_t * datei)
   if (datenStrom)
     SDL_RWclose(datenStrom);
   if (!probe)
-    CLog::fehler("Klangdatei " + wideNachCp1252(datei) + " nicht lesbar: " + Mix_GetError());
+  {
+    CLog::fehler("Klangdatei " + wideNachCp1252(datei) + " nicht lesbar: " + Mix_GetError() +
+                 "; sie wird nicht wieder geladen");
+    const std::lock_guard<std::mutex> sperre(fehlgeschlagen.mSperre);
+    fehlgeschlagen.mPfade.insert(pfad);
+  }
   return probe;
+}
+
+void CAudioGeraet::vergissFehlgeschlageneProben()
+{
+  SFehlgeschlageneProben & fehlgeschlagen = fehlgeschlageneProben();
+  const std::lock_guard<std::mutex> sperre(fehlgeschlagen.mSperre);
+  fehlgeschlagen.mPfade.clear();
 }

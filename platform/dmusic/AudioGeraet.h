@@ -37,8 +37,12 @@ public:
   // Mixer volume 0..128 for a level in hundredths of a decibel; at or below the silence level 0.
   static int mixLautstaerke(std::int32_t pegel, std::int32_t stille);
 
-  // Loads a sound file in any format the mixer reads; the wide name becomes a UTF-8 path.
+  // Loads a sound file in any format the mixer reads; the wide name becomes a UTF-8 path. A file that
+  // failed once is reported once and not read again while the program runs: a player that asks for
+  // its next track every frame would otherwise read a broken file over and over.
   static Mix_Chunk * ladeProbe(const wchar_t * datei);
+  // Lets every file be tried again (for tests, and after the data root changed).
+  static void vergissFehlgeschlageneProben();
 };
 
 // Reference counting for our COM objects; the object deletes itself when the last reference goes.

@@ -21,6 +21,7 @@
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/players/ISpieler.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -29,12 +30,14 @@ CGebaeudeFabrik::CGebaeudeFabrik()
 {
   AGebaeudeFabrikKlient::setGebaeudeFabrik(this);
   const CDateiName datei(istGlobalesFlagGesetzt("DebugGebaeudeTXT") ? "%DebugGebaeudeDatei%" : "%GebaeudeDatei%");
-  if (datei.existiertDatei())
+  // Without its types a game has no buildings at all, not even the offices and airports: it would
+  // play as if that were right.
+  if (CDatei ein; oeffnePflichtDatei(ein, datei))
   {
-    CDatei ein;
-    ein.open(datei);
     const CLeseQuelle quelle(datei.getName(), "Gebaeudetypen");
     ladePrototypListe(ein);
+    if (getPrototypListe().empty())
+      meldePflichtDateiFehler(datei.getName(), "sie nennt keinen lesbaren Gebaeudetyp");
   }
   CGebaeude::setGebaeudeFabrik(this);
   CGebaeudeTyp::setGebaeudeFabrik(this);
@@ -103,6 +106,7 @@ bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein)
     return false;
   }
   bool geschlossen = false;
+  std::vector<std::string> gelesen; // every type the file names, kept by the setting or not
   while (ein >> zeichen)
   {
     if (zeichen == '}')
@@ -114,10 +118,11 @@ bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein)
     auto typ = std::make_unique<CGebaeudeTyp>(ein);
     if (!ein)
     {
-      CLog::fehler("Gebaeudetypen: der Eintrag nach " + std::to_string(getPrototypListe().size())
-                   + " Typen ist unlesbar (\"" + typ->getName() + "\"), die Liste endet hier");
-      break;
+      if (ein.bad() || !ueberspringeGebaeudeTyp(ein, getPrototypListe().size()))
+        break;
+      continue;
     }
+    gelesen.push_back(typ->getName());
     const bool erlaubt = !existiertSimulationsParameter() || getUrlaubsWelt() == nullptr
                          || getUrlaubsWelt()->istGebaeudeProduzierbar(typ->getName());
     if (erlaubt)
@@ -125,9 +130,33 @@ bool CGebaeudeFabrik::ladePrototypListe(std::istream & ein)
   }
   if (!geschlossen && ein.eof())
     CLog::fehler("Gebaeudetypen: die Eingabe endet vor der schliessenden Klammer");
+  if (existiertSimulationsParameter() && getUrlaubsWelt() != nullptr)
+    getUrlaubsWelt()->pruefeGebaeudeNamen([&](const std::string & name) {
+      return std::find(gelesen.begin(), gelesen.end(), name) != gelesen.end();
+    });
   trageTypenInIDMapEin();
   mEreignisPrototypListeGeladen.feuern(const_cast<TPrototypListe &>(getPrototypListe()));
   return geschlossen;
+}
+
+bool CGebaeudeFabrik::ueberspringeGebaeudeTyp(std::istream & ein, std::size_t gelesen)
+{
+  // A record begins with its quoted name at the start of a line: the reader goes on there, so
+  // one broken type costs that type alone.
+  ein.clear(ein.rdstate() & ~std::ios::failbit);
+  const std::int64_t von = zeileImStrom(ein);
+  std::string zeile;
+  std::getline(ein, zeile);
+  while (ein.good())
+  {
+    const int erstes = schaueNaechstesZeichen(ein);
+    if (erstes == '"' || erstes == '}' || erstes == std::char_traits<char>::eof())
+      break;
+    std::getline(ein, zeile);
+  }
+  CLog::fehler("Gebaeudetypen: der Eintrag nach " + std::to_string(gelesen) + " Typen ist unlesbar und wird" +
+               " uebergangen" + (von > 0 ? " (bis Zeile " + std::to_string(zeileImStrom(ein)) + ")" : std::string()));
+  return !ein.bad() && schaueNaechstesZeichen(ein) != std::char_traits<char>::eof();
 }
 
 void CGebaeudeFabrik::speicherGebaeudeTypen(std::ostream & aus) const

@@ -148,6 +148,8 @@ private:
   // present. A record whose reading fails, or input that ends before the brace, ends the list
   // with a log line; the records read before stay.
   bool ladePrototypListe(std::istream & ein);
+  // After a refused type: on to the next record's name line; false when the list ends there.
+  static bool ueberspringeGebaeudeTyp(std::istream & ein, std::size_t gelesen);
   IGebaeude & statteGebaeudeMitAddonsAus(CGebaeude & gebaeude);
   // The factory's own dump: the core buildings without add-ons or row index, and the installed
   // add-ons by name only, wrapping nothing. False (logged) at a cut-off or unreadable list.

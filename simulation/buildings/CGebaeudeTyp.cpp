@@ -12,7 +12,9 @@
 #include "simulation/buildings/CGebaeudeTypStrategieUntergrundNormal.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
 
+#include <array>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -221,6 +223,14 @@ void CGebaeudeTyp::setStrategie(const AGebaeudeTypStrategie & strategie)
 
 bool CGebaeudeTyp::setzeGebaeudeTypStrategien(std::istream & ein)
 {
+  const std::string was = "Gebaeudetyp " + getName() + ": die Strategien";
+  if (schaueNaechstesZeichen(ein) != '{')
+  {
+    if (ein)
+      leseMarke(ein, '{', was);
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
   bool alleBekannt = true;
   const EListenEnde ende = leseKlammerListe(ein, [&]() {
     std::string name;
@@ -229,22 +239,25 @@ bool CGebaeudeTyp::setzeGebaeudeTypStrategien(std::istream & ein)
     const AGebaeudeTypStrategie * strategie = AGebaeudeTypStrategie::getGebaeudeTypStrategie(name);
     if (strategie == nullptr)
     {
-      CLog::fehler("Gebaeudetyp \"" + getName() + "\": die Strategie \"" + name + "\" gibt es nicht");
+      verletzeNamensRegel(ein, name, "Gebaeudetyp " + getName() + ": die Strategie");
       alleBekannt = false;
-      return true;
+      return false;
     }
     setStrategie(*strategie);
     return true;
   });
+  if (!alleBekannt)
+  {
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
   if (ende != EListenEnde::Geschlossen)
   {
     CLog::fehler("Gebaeudetyp \"" + getName() + "\": der Strategieblock endet vor seiner schliessenden Klammer");
     ein.setstate(std::ios::failbit);
     return false;
   }
-  if (!alleBekannt)
-    ein.setstate(std::ios::failbit);
-  return alleBekannt;
+  return true;
 }
 
 namespace
@@ -257,34 +270,95 @@ constexpr long long mcGroessterGebaeudePreis = 100'000'000;
 constexpr double mcGroessteBefriedigung = 1'000'000.0;
 } // namespace
 
+namespace
+{
+// Values in braces, "{ a b c }": a brace lost in an edit would shift every value after it.
+template <typename T, std::size_t N>
+bool leseWerteInKlammern(std::istream & ein, std::array<T, N> & werte, const std::string & was)
+{
+  if (!leseMarke(ein, '{', was))
+    return false;
+  for (T & wert : werte)
+    if (!(ein >> wert))
+    {
+      if (!ein.bad())
+      {
+        ein.clear(ein.rdstate() & ~std::ios::failbit);
+        verletzeLeseRegel(ein, was + ": ein Wert ist keine Zahl");
+      }
+      return false;
+    }
+  return leseMarke(ein, '}', was);
+}
+
+// A list in braces whose entries liesEintrag reads. An opening brace where an entry should stand
+// tells of a lost closing brace: the next list would be read as this one's entries.
+template <typename TLeser>
+bool leseEintragsListe(std::istream & ein, const std::string & was, TLeser liesEintrag)
+{
+  if (!leseMarke(ein, '{', was))
+    return false;
+  for (;;)
+  {
+    const int naechstes = schaueNaechstesZeichen(ein);
+    if (naechstes == std::char_traits<char>::eof())
+    {
+      if (!ein.bad())
+        verletzeLeseRegel(ein, was + ": \"}\" fehlt, die Datei ist zu Ende");
+      return false;
+    }
+    if (naechstes == '}')
+    {
+      ein.get();
+      return true;
+    }
+    if (naechstes == '{')
+    {
+      verletzeLeseRegel(ein, was + ": \"}\" erwartet, \"{\" gefunden");
+      return false;
+    }
+    if (!liesEintrag())
+      return false;
+  }
+}
+} // namespace
+
 std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
 {
-  ein >> typ.mGebaeudeTypName;
+  std::string typName;
+  if (!leseNameInAnfuehrungszeichen(ein, typName, "der Name eines Gebaeudetyps"))
+    return ein;
+  typ.mGebaeudeTypName.set(typName);
   // Each number is held to its range as it is read, so that a refusal names its line.
   const std::string name = "Gebaeudetyp " + typ.mGebaeudeTypName.getText() + ": ";
   const auto lies = [&](std::int32_t & wert, long long minimum, long long maximum, const char * was) {
-    return static_cast<bool>(ein >> wert) && pruefeLeseBereich(ein, wert, minimum, maximum, name + was);
+    return leseZahlImBereich(ein, wert, minimum, maximum, name + was);
   };
   bool gelesen = lies(typ.mAusdehnungNO, 1, 16, "die Ausdehnung nach NO") &&
                  lies(typ.mAusdehnungSO, 1, 16, "die Ausdehnung nach SO");
   int untergrund = 0;
-  if (gelesen && ein >> untergrund)
+  if (gelesen && leseZahlImBereich(ein, untergrund, 0, 1, name + "ob Untergrund gebraucht wird"))
+    typ.mUntergrundWirdBenoetigt = untergrund == 1;
+  std::array<int, TAnsprueche<int>::mcAnzahl> ansprueche{};
+  std::array<float, TBeduerfnisse<float>::mcAnzahl> befriedigung{};
+  if (ein && leseWerteInKlammern(ein, ansprueche, name + "die Ansprueche") &&
+      leseWerteInKlammern(ein, befriedigung, name + "die Befriedigung"))
   {
-    if (untergrund == 0 || untergrund == 1)
-      typ.mUntergrundWirdBenoetigt = untergrund == 1;
-    else
-      ein.setstate(std::ios::failbit);
+    for (int i = 0; i < TAnsprueche<int>::mcAnzahl; ++i)
+      typ.mAnsprueche.set(i, ansprueche[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < TBeduerfnisse<float>::mcAnzahl; ++i)
+      typ.mBefriedigung.set(i, befriedigung[static_cast<std::size_t>(i)]);
+    if (pruefeAnspruchsStufen(ein, typ.mAnsprueche, name + "ein Anspruch"))
+      pruefeBeduerfnisWerte(ein, typ.mBefriedigung, 0.0, mcGroessteBefriedigung, name + "eine Befriedigung");
   }
-  if (ein && ein >> typ.mAnsprueche >> typ.mBefriedigung &&
-      pruefeAnspruchsStufen(ein, typ.mAnsprueche, name + "ein Anspruch"))
-    pruefeBeduerfnisWerte(ein, typ.mBefriedigung, 0.0, mcGroessteBefriedigung, name + "eine Befriedigung");
   gelesen = ein && lies(typ.mKapazitaet, 0, 1'000'000, "die Kapazitaet") &&
             lies(typ.mBauPreis, 0, mcGroessterGebaeudePreis, "der Baupreis") &&
             lies(typ.mUnterhalt, 0, mcGroessterGebaeudePreis, "der Unterhalt") &&
             lies(typ.mEintrittsPreis, 0, mcGroessterGebaeudePreis, "der Eintrittspreis") &&
             lies(typ.mBauzeit, 0, 100'000'000, "die Bauzeit") && lies(typ.mKomfortKlasse, 0, 5, "die Komfortklasse");
   if (gelesen)
-    ein >> typ.mAufenthaltszeit;
+    leseZahlImBereich(ein, typ.mAufenthaltszeit, 0u, std::numeric_limits<std::uint32_t>::max(),
+                      name + "die Aufenthaltszeit");
   if (!ein)
   {
     // A refused type is still asked for its prices until it is dropped.
@@ -295,8 +369,29 @@ std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
   typ.setPreisNiveaus(typ.mEintrittsPreis);
   typ.mAddOnNamenListe.clear();
   typ.mErstBaubarWennGebaeudeVorhandenListe.clear();
-  if (leseKlammerListeAn(ein, typ.mAddOnNamenListe) != EListenEnde::Geschlossen
-      || leseKlammerListeAn(ein, typ.mErstBaubarWennGebaeudeVorhandenListe) != EListenEnde::Geschlossen)
+  const bool listen =
+    leseEintragsListe(ein, name + "die AddOns",
+                      [&]() {
+                        std::string addOn;
+                        if (!(ein >> addOn))
+                          return false;
+                        // A word that holds a mark swallowed it: the list around it is not what it says.
+                        if (addOn.find_first_of("{}\"") != std::string::npos)
+                        {
+                          verletzeNamensRegel(ein, addOn, name + "das AddOn");
+                          return false;
+                        }
+                        typ.mAddOnNamenListe.push_back(addOn);
+                        return true;
+                      }) &&
+    leseEintragsListe(ein, name + "die Voraussetzungen", [&]() {
+      std::string voraussetzung;
+      if (!leseNameInAnfuehrungszeichen(ein, voraussetzung, name + "eine Voraussetzung"))
+        return false;
+      typ.mErstBaubarWennGebaeudeVorhandenListe.emplace_back(voraussetzung);
+      return true;
+    });
+  if (!listen)
     ein.setstate(std::ios::failbit);
   if (typ.istBaustelle())
     typ.mKapazitaet = 100;

@@ -29,23 +29,30 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
   ein.open(name);
   const CLeseQuelle quelle(name.getName(), "Ereigniskarten");
   static const char * const stromName = "CEreignisKartenFabrik::initialisiereStapel";
-  std::uint32_t art = 0;
+  // The kind is read as a number with the end mark -1 among its values; a kind no card has is
+  // refused with its line and its record left out, as a misspelt kind would otherwise play another
+  // deck.
+  std::int32_t art = 0;
   int gelesen = 0;
-  // Read as signed so that the end mark -1 arrives as the largest unsigned value.
-  auto leseArt = [&ein, &art]
-  {
-    long long wert = 0;
-    if (!(ein >> wert))
-      return false;
-    art = static_cast<std::uint32_t>(wert);
-    return true;
+  auto leseArt = [&ein, &art] {
+    for (;;)
+    {
+      if (leseZahlImBereich(ein, art, -1, 2, "die Kartenart"))
+        return true;
+      if (ein.bad() || ein.eof())
+        return false;
+      // The rest of the refused record's line goes with it.
+      ein.clear();
+      std::string rest;
+      std::getline(ein, rest);
+    }
   };
   if (!leseArt())
   {
     CLog::fehler("Ereigniskartenstapel " + dateiName + ": leer oder unlesbar");
     return;
   }
-  while (art != std::numeric_limits<std::uint32_t>::max() && gelesen < mcMaxKarten)
+  while (art != -1 && gelesen < mcMaxKarten)
   {
     ++gelesen;
     std::string bezeichnung, datei;
@@ -74,11 +81,8 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
         fuegeKarteEin(new CEreignisKarteTyp0(daten));
       else if (art == 1)
         fuegeKarteEin(new CErdBebenEreignisKarte(daten));
-      else if (art == 2)
-        fuegeKarteEin(new CEreignisKarteTyp2(daten));
       else
-        CLog::warnung("Ereigniskartenstapel " + dateiName + ": Kartenart " + std::to_string(art) +
-                      " gibt es in dieser Ausgabe nicht");
+        fuegeKarteEin(new CEreignisKarteTyp2(daten));
     }
     if (!leseArt())
     {

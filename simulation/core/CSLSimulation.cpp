@@ -268,56 +268,61 @@ CDateiName CSLSimulation::getSpielstandDateiName(const std::string & name)
 bool CSLSimulation::speichereSpielstand(const std::string & name)
 {
   if (!istGueltigerSpielstandName(name))
-  {
-    CLog::fehler("Spielstand: \"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
-    return false;
-  }
+    return scheitertSpeichern("\"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
   return speichereSpielstandUnter(CDatei::findeSchreibweise(getSpielstandDateiName(name).getName()));
 }
 
 bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
 {
+  letzterSpeicherFehler().clear();
   if (!istInitialisiert())
-  {
-    CLog::fehler("Spielstand: kein laufendes Spiel zum Speichern");
-    return false;
-  }
+    return scheitertSpeichern("kein laufendes Spiel zum Speichern");
   std::string grund;
   // A folder, a device or a FIFO under the name stays what it is: the save is refused before
   // anything is written beside it.
   if (!istErsetzbaresZiel(pfad, &grund))
-  {
-    CLog::fehler("Spielstand: " + grund);
-    return false;
-  }
+    return scheitertSpeichern(grund);
   const std::string text = spielstandText(*simulation());
   const std::filesystem::path ziel(pfad);
   const std::filesystem::path zwischen(pfad + ".tmp");
   std::error_code fehler;
-  if (ziel.has_parent_path())
-    std::filesystem::create_directories(ziel.parent_path(), fehler);
+  // A folder that cannot be made (a read-only disk, no permission) is the cause: the open that
+  // follows would only say that the folder is missing.
+  if (ziel.has_parent_path() && !std::filesystem::create_directories(ziel.parent_path(), fehler) && fehler)
+    return scheitertSpeichern("der Ordner " + CDatei::anzeigeName(ziel.parent_path().string()) +
+                              " laesst sich nicht anlegen: " + CDatei::systemFehlerText(fehler.value()));
   const CZwischenstandSperre sperre(zwischen.string());
   if (!schreibeDateiDauerhaft(zwischen.string(), text, &grund))
   {
-    CLog::fehler("Spielstand: " + grund);
     entferneZwischenDatei(zwischen.string());
-    return false;
+    return scheitertSpeichern(grund);
   }
   std::string zurueck;
   if (!leseGanzeDateiFuerSpielstand(zwischen.string(), zurueck) || zurueck != text)
   {
-    CLog::fehler("Spielstand: " + zwischen.string() + " enthaelt nicht, was geschrieben wurde");
     entferneZwischenDatei(zwischen.string());
-    return false;
+    return scheitertSpeichern(zwischen.string() + " enthaelt nicht, was geschrieben wurde");
   }
   if (!ersetzeDateiDauerhaft(zwischen.string(), ziel.string(), &grund))
   {
-    CLog::fehler("Spielstand: " + grund);
     entferneZwischenDatei(zwischen.string());
-    return false;
+    return scheitertSpeichern(grund);
   }
   raeumeZwischenstaendeAuf(ziel.parent_path());
   return true;
+}
+
+std::string & CSLSimulation::letzterSpeicherFehler()
+{
+  static std::string grund;
+  return grund;
+}
+
+bool CSLSimulation::scheitertSpeichern(const std::string & grund)
+{
+  CLog::fehler("Spielstand: " + grund);
+  letzterSpeicherFehler() = grund;
+  return false;
 }
 
 bool CSLSimulation::ladeSpielstand(const std::string & name)

@@ -59,6 +59,9 @@ public:
   // The save the running game was read from: the one named at its start or the one loaded since,
   // as it was named then; empty for a game begun from its scenario and when no game runs.
   static const std::string & getGeladenerSpielstand() { return geladenerSpielstand(); }
+  // Why the last save failed, in one German sentence with the system's cause (read-only, full, no
+  // permission); empty after a save that succeeded.
+  static const std::string & getLetzterSpeicherFehler() { return letzterSpeicherFehler(); }
 
 protected:
   CSLSimulation() = default;
@@ -69,6 +72,8 @@ private:
   static std::unique_ptr<CSimulationsParameter> & parameterDesSpiels();
   static CEreignis0 & simulationInitialisieren();
   static std::string & geladenerSpielstand();
+  static std::string & letzterSpeicherFehler();
+  static bool scheitertSpeichern(const std::string & grund);
   // Replaces the running game by the one in the text; false (running game unchanged) when the
   // text does not read to its end.
   static bool ersetzeDurch(const std::string & text);

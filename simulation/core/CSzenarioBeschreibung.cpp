@@ -237,7 +237,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   // Start money: entries up to the closing brace. An entry whose word ends in "t" ("StartGeldGesamt")
   // gives every seat without money the amount; otherwise the word's last digit names the seat.
   char zeichen = 0;
-  if (!(ein >> zeichen))
+  if (!leseMarke(ein, '{', "Szenario " + szenario + ": das Startgeld"))
     return ein;
   while (ein >> zeichen && zeichen != '}')
   {

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/CSafariWelt.h"
 #include "simulation/core/CStrandWelt.h"
 #include "simulation/core/CTestWelt.h"
@@ -42,22 +43,55 @@ CUrlaubsWelt::~CUrlaubsWelt() = default;
 
 void CUrlaubsWelt::ladeDaten(const CDateiName & datenDatei)
 {
-  if (!datenDatei.existiertDatei())
-  {
-    CLog::warnung("Urlaubswelt: " + CDatei::zustandsText(datenDatei.getName()) + "; in dieser Welt ist nichts baubar");
+  // A setting without its list allows no building at all: the game would be played empty.
+  CDatei datei;
+  if (!oeffnePflichtDatei(datei, datenDatei))
     return;
-  }
-  CDatei datei(datenDatei);
+  const CLeseQuelle quelle(datenDatei.getName(), "Gebaeudeliste");
   leseStreamEin(datei);
   datei.close();
 }
 
 void CUrlaubsWelt::leseStreamEin(std::istream & ein)
 {
-  if (leseKlammerListeAn(ein, mProduzierbareGebaeude) != EListenEnde::Geschlossen)
+  CZeilenZaehler zaehler;
+  const bool geschlossen = leseMarke(ein, '{', "die Gebaeudeliste") && [&]() {
+    for (;;)
+    {
+      const int naechstes = schaueNaechstesZeichen(ein);
+      if (naechstes == '}')
+        return true;
+      if (naechstes == std::char_traits<char>::eof())
+      {
+        if (!ein.bad())
+          verletzeLeseRegel(ein, "die Gebaeudeliste: \"}\" fehlt, die Datei ist zu Ende");
+        return false;
+      }
+      const std::int64_t zeile = zaehler.zeile(ein);
+      std::string name;
+      if (!leseNameInAnfuehrungszeichen(ein, name, "ein Gebaeudetyp der Liste"))
+        return false;
+      mProduzierbareGebaeude.emplace_back(name);
+      mZeileJeName.push_back(zeile);
+    }
+  }();
+  if (!geschlossen)
     CLog::fehler("Urlaubswelt: Gebaeudeliste in \"" + mDatenDatei.getName() +
                  "\" ist unvollstaendig; es gelten die " + std::to_string(mProduzierbareGebaeude.size()) +
                  " Namen bis zur Stoerung");
+}
+
+void CUrlaubsWelt::pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & gibtEs) const
+{
+  auto zeile = mZeileJeName.begin();
+  for (const CText & name : mProduzierbareGebaeude)
+  {
+    const std::int64_t nummer = zeile != mZeileJeName.end() ? *zeile++ : 0;
+    if (!gibtEs(name.getText()))
+      meldeLeseVerstoss(mDatenDatei.getName(), nummer,
+                        "der Gebaeudetyp \"" + name.getText().substr(0, 80) +
+                          "\" gibt es nicht; in dieser Welt ist er nicht baubar");
+  }
 }
 
 bool CUrlaubsWelt::istGebaeudeProduzierbar(const std::string & gebaeudeTypName) const

@@ -9,7 +9,9 @@
 #include <iosfwd>
 #include <list>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class CRelief;
 
@@ -45,6 +47,7 @@ public:
   virtual std::string getAthmoKonfigurationsDateiName() const { return "%WeltDaten%"; }
 
   const CDateiName & getDatenDatei() const { return mDatenDatei; }
+  void pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & gibtEs) const override;
 
   // A new setting of the kind with exactly that name, after the setting folder of all file names
   // has been switched to the kind's. An unknown name is logged and gives null; nothing changes.
@@ -72,6 +75,7 @@ private:
   void leseStreamEin(std::istream & ein);
 
   std::list<CText> mProduzierbareGebaeude;
+  std::vector<std::int64_t> mZeileJeName; // the line of each name of mProduzierbareGebaeude, for its refusal
   CDateiName mDatenDatei;
   std::unique_ptr<CRelief> mpRelief;
 };

@@ -5,6 +5,7 @@
 #include "foundation/ISchnittstelle.h"
 #include "simulation/NorveltAPI.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
   virtual TUrlaubsWelt getTyp() const = 0;
   // Exact comparison with the names of the setting's building list.
   virtual bool istGebaeudeProduzierbar(const std::string & gebaeudeTypName) const = 0;
+  // Logs, with its file and line, each name of the building list that gibtEs does not know: a
+  // misspelt name would take that type out of the setting without a word.
+  virtual void pruefeGebaeudeNamen(const std::function<bool(const std::string &)> & /*gibtEs*/) const {}
   virtual int getSchneeStufe() const = 0;
   virtual bool istSchneeMoeglich() const = 0;
   virtual bool istOzeanAufHoeheNull() const = 0;

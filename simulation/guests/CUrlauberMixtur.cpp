@@ -188,8 +188,11 @@ void CUrlauberMixtur::berechne()
 
 void CUrlauberMixtur::leseFlugtage(std::istream & ein)
 {
+  // Without its brace the days would be read as the mixture's own entries, and its closing brace
+  // would end the mixture early: another game.
+  if (!leseMarke(ein, '{', "Urlaubermixtur: die Flugtage"))
+    return;
   char zeichen = 0;
-  ein >> zeichen;
   while (ein >> zeichen && zeichen != '}')
   {
     ein.putback(zeichen);
@@ -210,8 +213,9 @@ void CUrlauberMixtur::leseFlugtage(std::istream & ein)
 
 std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
 {
+  if (!leseMarke(ein, '{', "die Urlaubermixtur"))
+    return ein;
   char zeichen = 0;
-  ein >> zeichen;
   while (ein >> zeichen && zeichen != '}')
   {
     ein.putback(zeichen);

@@ -24,9 +24,11 @@
 #include "simulation/paths/KStrassen.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "graphics/CQuilbeckManager.h"
+#include "gui/drawing/CGebaeudeTypAnimation.h"
 #include "gui/lobby/CIPAdresseMenue.h"
 #include "network/CSimulationsBefehlZyklus.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/core/CBefehlAlsText.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
@@ -667,6 +669,36 @@ void pruefeGebaeude(const std::string & eingabe)
     (void)typ->getName();
 }
 
+// ---- one building type record, as a file of the type folder holds it (a type loaded by name)
+std::vector<std::string> gebaeudeTypProben()
+{
+  return {quellDatei("global/data/typen/gebaeude/Luxushotel"), quellDatei("global/data/typen/gebaeude/FeriantenInformation"),
+          quellDatei("global/data/typen/gebaeude/baustelle_2x2")};
+}
+
+void pruefeGebaeudeTyp(const std::string & eingabe)
+{
+  auto ein = fuzzStrom(eingabe);
+  CGebaeudeTyp typ(ein);
+  if (!ein)
+    return;
+  // What a reader took keeps its rules; a name holding a quote or a line end swallowed its mark.
+  const std::string & name = typ.getName();
+  if (name.find_first_of("\"\n\r") != std::string::npos || typ.getAusdehnungNO() < 1 || typ.getAusdehnungNO() > 16 ||
+      typ.getAusdehnungSO() < 1 || typ.getAusdehnungSO() > 16 || typ.getKapazitaet() < 0 || typ.getBauPreis() < 0 ||
+      typ.getUnterhalt() < 0 || typ.getKomfortKlasse() < 0 || typ.getKomfortKlasse() > 5 || typ.getBauzeit() < 0)
+    fuzzFehler("gebaeudetyp", "ein Gebaeudetyp ausserhalb seiner Regel angenommen", eingabe);
+  for (const std::string & addOn : typ.getAddOnNamenListe())
+    if (addOn.find_first_of("{}\"") != std::string::npos)
+      fuzzFehler("gebaeudetyp", "ein AddOn-Name mit einer Klammer angenommen", eingabe);
+  // Written as a save writes it, the type reads back to the same text.
+  const std::string text = fuzzAlsText(typ);
+  auto nochmal = fuzzStrom(text);
+  CGebaeudeTyp zweiter(nochmal);
+  if (!nochmal || fuzzAlsText(zweiter) != text)
+    fuzzFehler("gebaeudetyp", "geschrieben liest er sich nicht zurueck: " + text.substr(0, 300), eingabe);
+}
+
 // ---- the moving-object factory files (guests, cars, aircraft): one block each
 std::vector<std::string> fabrikProben()
 {
@@ -761,6 +793,44 @@ void pruefeAnimationsCache(const std::string & eingabe)
   for (const CAnimationsTyp * typ : fabrik.getPrototypListe())
     for (int i = 0; i < typ->getAnzahlAnimationen(); ++i)
       (void)typ->getGrafikObjekt(i);
+}
+
+// ---- the animations of a building's graphics file (.ggd), one animation or chain each
+std::vector<std::string> ggdProben()
+{
+  std::vector<std::string> proben;
+  for (const char * datei : {"global/data/welt/gebaeude/Diskothek.ggd", "global/data/welt/gebaeude/Grillstation.ggd",
+                             "global/data/welt/gebaeude/FeriantenInformation.ggd"})
+  {
+    // The file's own words up to its first animation are not the animation reader's.
+    const std::string text = quellDatei(datei);
+    for (const char * wort : {"Animationskette:", "Animation:"})
+      if (const std::size_t stelle = text.find(wort); stelle != std::string::npos)
+      {
+        const std::string art = wort == std::string("Animation:") ? "E" : "K";
+        proben.push_back(art + text.substr(stelle + std::string(wort).size()));
+        break;
+      }
+  }
+  proben.push_back("E < MinimalZeitZwischenZweiAnimationen = 1e30 > { 1 (0,0) GrafikObjekte [ ] }");
+  proben.push_back("K < MaximalZeitZwischenZweiAnimationen = -2 > { < MinPause = nan > { 1 (0,0) GrafikObjekte [ ] } }");
+  return proben;
+}
+
+void pruefeGgd(const std::string & eingabe)
+{
+  fuzzGrafik();
+  if (eingabe.empty())
+    return;
+  // The animations are made by the manager's factory and go back to it before it goes.
+  CNorveltManager manager;
+  auto ein = fuzzStrom(eingabe.substr(1));
+  const CGebaeudeTypAnimation animation(ein, eingabe.front() == 'E' ? CGebaeudeTypAnimation::EForm::Einzeln
+                                                                     : CGebaeudeTypAnimation::EForm::Kette);
+  if (animation.istGueltig() && (animation.getMinimalePause() < 0 || animation.getMaximalePause() < 0 ||
+                                 animation.getMinimaleAuslastung() < 0.0f || animation.getMaximaleAuslastung() > 100.0f ||
+                                 animation.getMinimaleTierQuote() < 0.0f || animation.getMaximaleTierQuote() > 100.0f))
+    fuzzFehler("ggd", "eine Gebaeudeanimation ausserhalb ihrer Regel angenommen", eingabe);
 }
 
 // ---- a network cycle list of command texts, as a peer receives it
@@ -862,6 +932,8 @@ const std::vector<SFuzzZiel> & fuzzZiele()
     {"wegesystem", wegeSystemProben, pruefeWegeSystem},
     {"schienentypen", schienenProben, pruefeSchienen},
     {"gebaeude", gebaeudeProben, pruefeGebaeude},
+    {"gebaeudetyp", gebaeudeTypProben, pruefeGebaeudeTyp},
+    {"ggd", ggdProben, pruefeGgd},
     {"fabriken", fabrikProben, pruefeFabrik},
     {"angestellte", angestelltenProben, pruefeAngestellte},
     {"ereigniskarten", ereignisKartenProben, pruefeEreignisKarten},

@@ -626,7 +626,18 @@ int laufe(const SEinstellungen & e)
 
   CNorveltManager manager;
   manager.setzeLokalenBefehlsVermittler();
-  if (!richteEin(e, lauf))
+  vergissPflichtDateiFehler();
+  const bool eingerichtet = richteEin(e, lauf);
+  // A game without a file it needs is another game: it is not played.
+  if (const std::vector<std::string> fehlend = getPflichtDateiFehler(); !fehlend.empty())
+  {
+    for (const std::string & text : fehlend)
+      std::cerr << text << "\n";
+    if (CSLSimulation::istInitialisiert())
+      CSLSimulation::beenden();
+    return 1;
+  }
+  if (!eingerichtet)
     return 2;
   if (!spiele(e, lauf, zaehler))
     return 1;

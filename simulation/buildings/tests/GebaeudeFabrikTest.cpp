@@ -87,7 +87,8 @@ TEST_F(GebaeudeFabrikTest, TypenDateiLesen)
   kaputt.replace(kaputt.find("TypHotel"), 8, "TypSchloss");
   mWurzel.schreibeTypen("{\n" + CGebaeudeFabrikTestWurzel::record("Hotel") + kaputt + CGebaeudeFabrikTestWurzel::record("Eis")
                         + "}\n");
-  EXPECT_EQ(fabrikTypNamen(*neueFabrik()), (std::vector<std::string>{"Hotel"}));
+  // The broken type alone is left out; the reader goes on at the next record.
+  EXPECT_EQ(fabrikTypNamen(*neueFabrik()), (std::vector<std::string>{"Hotel", "Eis"}));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "TypSchloss"));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "unlesbar"));
 

@@ -211,10 +211,11 @@ TEST(GebaeudeTypRecordTest, NamensRegeln)
   EXPECT_TRUE(doppelt.hatAddOn("URLAUBERZUGANG"));
   EXPECT_FALSE(doppelt.hatAddOn("KfzZugang"));
 
-  // A brace glued to the last name is part of it; the list goes on to the next brace.
+  // A brace glued to the last name would take the list's end with it: the next list would be read
+  // as this one's. The record is refused.
   std::istringstream klebend(typRecord("Klebend", "{ }", "UrlauberZugang}"));
   const CGebaeudeTyp geklebt(klebend);
-  EXPECT_TRUE(geklebt.hatAddOn("UrlauberZugang}"));
+  EXPECT_FALSE(klebend);
 
   std::istringstream gross(typRecord("Hotel", "{ }"));
   std::istringstream klein(typRecord("hotel", "{ }"));

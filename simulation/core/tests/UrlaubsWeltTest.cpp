@@ -1,6 +1,7 @@
 #include "simulation/core/CUrlaubsWelt.h"
 
 #include "foundation/CDateiName.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/core/tests/CWeltTestUmgebung.h"
 #include "simulation/map/CRelief.h"
@@ -106,7 +107,9 @@ TEST_F(UrlaubsWeltTest, BaubareGebaeudeAusDerDatei)
     TWelt safari = neueWelt("SafariWelt");
     EXPECT_EQ(safari->getAnzahlProduzierbareGebaeude(), 0);
     EXPECT_FALSE(safari->istGebaeudeProduzierbar("Eisdiele"));
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "safariwelt.dat"));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "safariwelt.dat wird gebraucht"));
+    ASSERT_FALSE(getPflichtDateiFehler().empty()) << "a game is not started without it";
+    vergissPflichtDateiFehler();
   }
   for (const char * kaputt : {"{ \"Tauchstation\" \"Aquarium", "{ \"Tauchstation\" ", "{"})
   {
