@@ -23,8 +23,15 @@ constexpr std::uint32_t mcSpaetesterSchritt = 100'000'000;
 void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
 {
   const CDateiName name(dateiName);
-  if (!name.existiertDatei())
+  // A deck file that does not exist means a game without cards; one that is there and cannot be
+  // read (a folder, no permission) is a fault of the data and says so.
+  if (const CDatei::EZustand zustand = CDatei::pruefe(name.getName());
+      zustand != CDatei::EZustand::Lesbar)
+  {
+    if (zustand != CDatei::EZustand::Fehlt)
+      CLog::fehler("Ereigniskartenstapel: " + CDatei::zustandsText(name.getName()) + "; das Spiel hat keine Karten");
     return;
+  }
   CDatei ein;
   ein.open(name);
   const CLeseQuelle quelle(name.getName(), "Ereigniskarten");

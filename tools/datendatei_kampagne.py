@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Damages each file of the data root in turn and plays a game with the runner over it.
+
+The files are listed from the data root itself (every text file below it but the pictures, sounds,
+the player's own folder and the documentation), so a file added later is damaged too. For each file
+the damages are: a quote removed, a brace removed, a name misspelt, a number out of range, a change
+of blanks only, the file missing and the file unreadable (a folder in its place). Each case plays
+    spiellaeufer --daten KOPIE --szenario S --saat 3 --schritte N --speichern X
+where S is the free game of the file's setting, and is sorted into:
+  gemeldet  - the error output names the file (and a line, where the file exists)
+  gleich    - the game ends as the undamaged one did, byte for byte
+  stumm     - another game without a word about the file
+  fehler    - a signal, a sanitizer report or a timeout
+Exit code 1 when any case was a fault (fehler); the counts of all four are printed.
+
+    tools/datendatei_kampagne.py --programm build/test/bin/spiellaeufer --daten data --ordner /tmp/dk
+    (--alle for every damage of every file; without it one seeded damage per file and kind group)
+"""
+import argparse
+import concurrent.futures
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+
+NICHT_GELESEN = (".png", ".bmp", ".jpg", ".wav", ".ogg", ".md", ".gitattributes", ".cache", ".sav", ".log")
+ARTEN = ["anfuehrung_fehlt", "klammer_fehlt", "name_falsch", "zahl_ausserhalb", "nur_leerzeichen", "fehlt",
+         "unlesbar"]
+ZAHL = re.compile(rb"(?<![A-Za-z_0-9.%])-?[0-9]+(?:\.[0-9]+)?(?![A-Za-z_0-9%])")
+NAME = re.compile(rb'"([A-Za-z][A-Za-z_0-9]{3,})"')
+WORT = re.compile(rb"(?<![%/.A-Za-z_0-9])([A-Z][A-Za-z_0-9]{4,})(?![A-Za-z_0-9.%/])")
+
+
+def verknuepfe(quelle, ziel):
+    try:
+        os.link(quelle, ziel)
+    except OSError:  # another file system
+        shutil.copy2(quelle, ziel)
+
+
+def datenDateien(wurzel):
+    dateien = []
+    for ordner, unterordner, namen in os.walk(wurzel):
+        unterordner[:] = sorted(u for u in unterordner if u not in ("benutzer", "grafik", "sounds", "musik"))
+        for name in sorted(namen):
+            pfad = os.path.relpath(os.path.join(ordner, name), wurzel)
+            if name.lower().endswith(NICHT_GELESEN) or name.startswith("."):
+                continue
+            dateien.append(pfad)
+    return dateien
+
+
+def szenarioFuer(pfad):
+    for welt in ("safari", "tiefsee"):
+        if welt in pfad.lower():
+            return f"%Szenarien%freiesspiel_{welt}.dat"
+    if os.path.basename(pfad).endswith(".dat") and "szenarien" in pfad and "freiesspiel_" in pfad:
+        return "%Szenarien%" + os.path.basename(pfad)
+    return "%Szenarien%freiesspiel_strand.dat"
+
+
+def beschaedige(inhalt, art, zufall):
+    """The damaged text, or None when the file holds nothing of that kind."""
+    def eine(treffer):
+        return zufall.choice(treffer) if treffer else None
+    if art == "anfuehrung_fehlt":
+        t = eine([m.start() for m in re.finditer(rb'"', inhalt)])
+        return None if t is None else inhalt[:t] + inhalt[t + 1:]
+    if art == "klammer_fehlt":
+        t = eine([m.start() for m in re.finditer(rb"[{}]", inhalt)])
+        return None if t is None else inhalt[:t] + inhalt[t + 1:]
+    if art == "name_falsch":
+        t = eine(list(NAME.finditer(inhalt)) or list(WORT.finditer(inhalt)))
+        if t is None:
+            return None
+        name = bytearray(t.group(1))
+        name[-1] = ord("X") if name[-1] != ord("X") else ord("Y")
+        return inhalt[:t.start(1)] + bytes(name) + inhalt[t.end(1):]
+    if art == "zahl_ausserhalb":
+        t = eine(list(ZAHL.finditer(inhalt)))
+        if t is None:
+            return None
+        return inhalt[:t.start()] + zufall.choice([b"2147483648", b"-2147483649", b"1e30", b"99999999"]) + inhalt[t.end():]
+    if art == "nur_leerzeichen":
+        t = eine([m.start() for m in re.finditer(rb" ", inhalt)])
+        return None if t is None else inhalt[:t] + b"  " + inhalt[t + 1:]
+    return None
+
+
+def spiele(programm, daten, szenario, ziel, schritte):
+    try:
+        lauf = subprocess.run([programm, "--daten", daten, "--szenario", szenario, "--saat", "3", "--schritte",
+                               str(schritte), "--speichern", ziel], capture_output=True, timeout=300)
+    except subprocess.TimeoutExpired:
+        return None, b"Zeitueberschreitung"
+    return lauf.returncode, lauf.stdout + lauf.stderr
+
+
+def fall(args, arbeit, pfad, art, nummer, grundstand):
+    """Plays one damage of one file in the worker's own copy of the data root."""
+    datei = os.path.join(arbeit, pfad)
+    with open(datei, "rb") as f:
+        original = f.read()
+    zufall = random.Random(f"{args.saat}:{pfad}:{art}:{nummer}")
+    ziel = os.path.join(arbeit, "..", "fall.sav")
+    try:
+        if art == "fehlt":
+            os.remove(datei)
+        elif art == "unlesbar":
+            os.remove(datei)
+            os.mkdir(datei)
+        else:
+            text = beschaedige(original, art, zufall)
+            if text is None or text == original:
+                return None
+            with open(datei, "wb") as f:
+                f.write(text)
+        if os.path.exists(ziel):
+            os.remove(ziel)
+        szenario = szenarioFuer(pfad)
+        rueck, ausgabe = spiele(args.programm, arbeit, szenario, ziel, args.schritte)
+    finally:
+        if os.path.isdir(datei):
+            os.rmdir(datei)
+        with open(datei, "wb") as f:
+            f.write(original)
+    text = ausgabe.decode("utf-8", "replace")
+    if rueck is None or rueck < 0 or "Sanitizer" in text or "runtime error:" in text:
+        return "fehler", text
+    name = os.path.basename(pfad)
+    zeilen = [z for z in text.splitlines() if name in z or name.lower() in z.lower()]
+    if zeilen and (art in ("fehlt", "unlesbar") or any("Zeile" in z for z in zeilen)):
+        return "gemeldet", zeilen[0]
+    gespeichert = open(ziel, "rb").read() if os.path.isfile(ziel) else b""
+    if rueck == grundstand[szenario][0] and gespeichert == grundstand[szenario][1]:
+        return "gleich", ""
+    return "stumm", text[-400:]
+
+
+def main():
+    teiler = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    teiler.add_argument("--programm", required=True)
+    teiler.add_argument("--daten", required=True)
+    teiler.add_argument("--ordner", required=True)
+    teiler.add_argument("--saat", type=int, default=1)
+    teiler.add_argument("--schritte", type=int, default=1500)
+    teiler.add_argument("--jobs", type=int, default=2)
+    teiler.add_argument("--alle", action="store_true", help="every damage kind of every file, three of each")
+    teiler.add_argument("--stumm-ist-fehler", action="store_true")
+    teiler.add_argument("--ein-fall-je-datei", action="store_true",
+                        help="one damage per file, the kinds taken in turn (the bounded run of the tests)")
+    teiler.add_argument("--nur-jede", type=int, default=1, help="every n-th file only, from a seeded start")
+    args = teiler.parse_args()
+    args.programm = os.path.abspath(args.programm)
+    shutil.rmtree(args.ordner, ignore_errors=True)
+    os.makedirs(args.ordner)
+    dateien = datenDateien(args.daten)
+    if args.nur_jede > 1:
+        start = random.Random(args.saat).randrange(args.nur_jede)
+        dateien = dateien[start::args.nur_jede]
+    # Each worker damages its own copy; the pictures and sounds are linked, not copied.
+    kopien = []
+    for j in range(args.jobs):
+        kopie = os.path.join(args.ordner, f"arbeit{j}", "daten")
+        shutil.copytree(args.daten, kopie, copy_function=verknuepfe,
+                        ignore=shutil.ignore_patterns("benutzer"))
+        for pfad in dateien:  # the damaged files must not be links into the source tree
+            ziel = os.path.join(kopie, pfad)
+            os.remove(ziel)
+            shutil.copyfile(os.path.join(args.daten, pfad), ziel)
+        kopien.append(kopie)
+    grundstand = {}
+    for szenario in sorted({szenarioFuer(p) for p in dateien}):
+        ziel = os.path.join(args.ordner, "grund.sav")
+        rueck, ausgabe = spiele(args.programm, kopien[0], szenario, ziel, args.schritte)
+        grundstand[szenario] = (rueck, open(ziel, "rb").read() if os.path.isfile(ziel) else b"")
+    faelle = []
+    zufall = random.Random(args.saat)
+    for pfad in dateien:
+        if args.alle:
+            arten = ARTEN
+        elif args.ein_fall_je_datei:
+            arten = [ARTEN[len(faelle) % len(ARTEN)]]
+        else:
+            arten = [zufall.choice(ARTEN[:5]), zufall.choice(ARTEN[5:])]
+        for art in arten:
+            for nummer in range(3 if args.alle and art not in ("fehlt", "unlesbar") else 1):
+                faelle.append((pfad, art, nummer))
+    zaehler = {"gemeldet": 0, "gleich": 0, "stumm": 0, "fehler": 0}
+    befunde = []
+
+    def arbeiter(j):
+        for i in range(j, len(faelle), args.jobs):
+            pfad, art, nummer = faelle[i]
+            ergebnis = fall(args, kopien[j], pfad, art, nummer, grundstand)
+            if ergebnis:
+                befunde.append((pfad, art, nummer) + ergebnis)
+
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        list(pool.map(arbeiter, range(args.jobs)))
+    for pfad, art, nummer, urteil, text in sorted(befunde):
+        zaehler[urteil] += 1
+        if urteil in ("stumm", "fehler"):
+            print(f"{urteil}: {pfad} {art} {nummer}: {text.strip().splitlines()[-1] if text.strip() else ''}")
+    print(f"{len(dateien)} Dateien, {sum(zaehler.values())} Faelle: " +
+          ", ".join(f"{k} {v}" for k, v in zaehler.items()))
+    return 1 if zaehler["fehler"] or (args.stumm_ist_fehler and zaehler["stumm"]) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
