@@ -92,7 +92,6 @@ bool ladePfadeUndBenutzerordner()
   const int kopiert = CBenutzerVerzeichnis::richteEin();
   if (kopiert > 0)
     CLog::info("Benutzerverzeichnis: " + std::to_string(kopiert) + " Dateien eingerichtet");
-  CBenutzerVerzeichnis::legeSpielerNamenAn();
   return true;
 }
 

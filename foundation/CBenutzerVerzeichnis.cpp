@@ -8,7 +8,6 @@
 #include "foundation/CPfadeVerzeichnis.h"
 
 #include <cstdlib>
-#include <pwd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,39 +50,6 @@ int CBenutzerVerzeichnis::richteEin()
   if (::access(benutzer.c_str(), W_OK) != 0)
     return weicheAus(benutzer.string(), vorgaben.string(), "ist schreibgeschuetzt");
   return kopiereVorgaben(vorgaben.string(), benutzer.string());
-}
-
-std::string CBenutzerVerzeichnis::alsSpielerName(const std::string & anmeldeName)
-{
-  constexpr std::size_t laengsterName = 32; // what the name field and the session take
-  std::string name;
-  for (char zeichen : anmeldeName)
-    if (((zeichen >= 'A' && zeichen <= 'Z') || (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= '0' && zeichen <= '9') ||
-         zeichen == '.') &&
-        name.size() < laengsterName)
-      name.push_back(zeichen);
-  return name;
-}
-
-bool CBenutzerVerzeichnis::legeSpielerNamenAn()
-{
-  const CDateiName datei(std::string("%ConfigDir%SpielerName.Dat"));
-  if (datei.getName().empty() || datei.existiertDatei())
-    return false;
-  const passwd * konto = ::getpwuid(::geteuid());
-  const std::string name = alsSpielerName(konto != nullptr && konto->pw_name != nullptr ? konto->pw_name : "");
-  if (name.empty())
-    return false;
-  CDatei aus;
-  aus.openForWrite(datei);
-  aus << name;
-  if (!aus)
-  {
-    CLog::fehler("Spielername: die Datei SpielerName.Dat kann nicht geschrieben werden");
-    return false;
-  }
-  CLog::info("Spielername: \"" + name + "\" (der Anmeldename) in SpielerName.Dat eingetragen");
-  return true;
 }
 
 int CBenutzerVerzeichnis::weicheAus(const std::string & benutzer, const std::string & vorgaben,

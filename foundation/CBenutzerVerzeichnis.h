@@ -23,15 +23,6 @@ public:
   // Forgets the replacement (tests).
   static void zuruecksetzen();
 
-  // Gives the player a name of his own: while "%ConfigDir%SpielerName.Dat" is missing, the system's
-  // login name goes into it, as the name field would store it. Without a login name that makes a
-  // name the file stays missing, so the game's "Spieler" stays. True when the file was written.
-  static bool legeSpielerNamenAn();
-  // The login name of the account running the game, as a player name: only the characters the name
-  // field takes (letters A to Z and a to z, digits, the point; no blank, which would split it) and
-  // no longer than a network name. Empty when none is left.
-  static std::string alsSpielerName(const std::string & anmeldeName);
-
 private:
   static int kopiereVorgaben(const std::string & vorgaben, const std::string & ziel);
   static int weicheAus(const std::string & benutzer, const std::string & vorgaben, const std::string & grund);

@@ -9,6 +9,7 @@
 #include "network/CPruefsummenPuffer.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlGleichschritt.h"
+#include "network/CSimulationsBefehlSpielerNamen.h"
 #include "network/CSimulationsBefehlZyklus.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
@@ -70,14 +71,6 @@ private:
   std::uint32_t mVorherAbsender;
 };
 
-template <std::size_t N>
-bool vermittlerNameIn(const std::array<const char *, N> & namen, const std::string & name)
-{
-  for (const char * n : namen)
-    if (name == n)
-      return true;
-  return false;
-}
 } // namespace
 
 ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand)
@@ -114,23 +107,27 @@ std::int32_t ABefehlsVermittlerNetzwerk::behandleAbschicken(ISimulationsBefehl &
     befehl.fuehreAus();
     return 0;
   }
-  const std::string name = befehl.getBefehlsName();
-  if (istNieVonAussen(name))
+  const std::string & name = befehl.getBefehlsName();
+  switch (ASimulationsBefehl::getSendeRechtVon(name))
   {
-    // Saving concerns this machine only; loading or editing would leave the others behind.
-    if (name == "CSimulationsBefehlSpielLaden" || name == "CSimulationsBefehlMapSpeichern" || name == "CSimulationsBefehlSpielSpeichern")
-    {
-      if (name == "CSimulationsBefehlSpielLaden")
-      {
-        CLog::fehler("Netzwerk: im Netzwerkspiel wird kein Spielstand geladen");
-        return 0;
-      }
-      if (auto * basis = dynamic_cast<ASimulationsBefehl *>(&befehl))
-        basis->setHandelnderSpieler(CVermittlerLokalerSpieler::spieler());
-      befehl.fuehreAus();
-      return 0;
-    }
-    CLog::fehler("Netzwerk: Befehl " + name + " gibt es im Netzwerkspiel nicht");
+  case ESendeRecht::mcSpielzug:
+    break;
+  case ESendeRecht::mcNurHier:
+    // Saving concerns this machine only.
+    if (auto * basis = dynamic_cast<ASimulationsBefehl *>(&befehl))
+      basis->setHandelnderSpieler(CVermittlerLokalerSpieler::spieler());
+    befehl.fuehreAus();
+    return 0;
+  case ESendeRecht::mcSitzungJeder:
+  case ESendeRecht::mcSitzungVomHost:
+  case ESendeRecht::mcSitzungUeberDenHost:
+    // The session's own word travels on its own, as in the lobby.
+    versende(getEmpfaenger(), befehl.getAlsString());
+    befehl.fuehreAus();
+    return 0;
+  default:
+    // Loading or editing would leave the others behind; the rest belongs to the lobby or the lists.
+    CLog::fehler("Netzwerk: Befehl " + name + " gibt es im laufenden Netzwerkspiel nicht");
     return 0;
   }
   fuegeAbzuschickendenBefehlVonHinzu(getLocalPlayerDPNID(), CBefehlAlsText(befehl.getAlsString()));
@@ -258,42 +255,6 @@ bool ABefehlsVermittlerNetzwerk::nenntDenAbsender(const ASimulationsBefehl & bef
   return false;
 }
 
-bool ABefehlsVermittlerNetzwerk::istNetzwerkBefehl(const std::string & befehlsName)
-{
-  static const std::array<const char *, 13> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlInitialisierungBeendet",
-                                                   "CSimulationsBefehlZyklus", "CSimulationsBefehlZyklusAbsender",
-                                                   "CSimulationsBefehlZyklusAbschied", "CSimulationsBefehlZyklusPruefsumme",
-                                                   "CSimulationsBefehlWarteAuf", "CSimulationsBefehlLebenszeichen",
-                                                   "CSimulationsBefehlBereitMeldung", "CSimulationsBefehlStartScreenChat",
-                                                   "CSimulationsBefehlSpielerAusschliessen", "CSimulationsBefehlSpielerVerlaesstSpiel",
-                                                   "CSimulationsBefehlStartScreenSynchronisation"};
-  return vermittlerNameIn(namen, befehlsName);
-}
-
-bool ABefehlsVermittlerNetzwerk::istNurVomHost(const std::string & befehlsName)
-{
-  static const std::array<const char *, 4> namen{"CSimulationsBefehlInitialisierung", "CSimulationsBefehlSpielerAusschliessen",
-                                                  "CSimulationsBefehlStartScreenSynchronisation", "CSimulationsBefehlWarteAuf"};
-  return vermittlerNameIn(namen, befehlsName);
-}
-
-bool ABefehlsVermittlerNetzwerk::istNieVonAussen(const std::string & befehlsName)
-{
-  static const std::array<const char *, 6> namen{"CSimulationsBefehlSpielSpeichern", "CSimulationsBefehlSpielLaden",
-                                                  "CSimulationsBefehlMapSpeichern", "CSimulationsBefehlPlatziereGebaeudeTyp",
-                                                  "CSimulationsBefehlPlatziereFlughafen", "CSimulationsBefehlErstelleSpieler"};
-  return vermittlerNameIn(namen, befehlsName);
-}
-
-bool ABefehlsVermittlerNetzwerk::istNurImEditor(const std::string & befehlsName)
-{
-  static const std::array<const char *, 8> namen{
-    "CSimulationsBefehlFlaecheAbreissen", "CSimulationsBefehlGebaeudeAbreissen", "CSimulationsBefehlSabotageAbreissen",
-    "CSimulationsBefehlWegBauen",         "CSimulationsBefehlRundHerumWegBauen",  "CSimulationsBefehlWegAbreissen",
-    "CSimulationsBefehlEinebnen",         "CSimulationsBefehlSpielerPlatziertGebaeudeTyp"};
-  return vermittlerNameIn(namen, befehlsName);
-}
-
 std::string ABefehlsVermittlerNetzwerk::befehlsNameVon(const std::string & text)
 {
   std::istringstream ein(text);
@@ -302,13 +263,53 @@ std::string ABefehlsVermittlerNetzwerk::befehlsNameVon(const std::string & text)
   return name;
 }
 
-bool ABefehlsVermittlerNetzwerk::nimmtAn(const std::string & befehlsName, std::uint32_t) const
+bool ABefehlsVermittlerNetzwerk::nimmtAn(const std::string & befehlsName, std::uint32_t absender) const
 {
-  if (befehlsName == CSimulationsBefehlZyklusAbsender::mKlassenName.getName() || istNieVonAussen(befehlsName))
+  const bool lobby = mbInitialisierungsPhase;
+  if (!istHost())
+  {
+    if (absender != getHostDPNID())
+      return false;
+    switch (ASimulationsBefehl::getSendeRechtVon(befehlsName))
+    {
+    case ESendeRecht::mcLobbyJeder:
+    case ESendeRecht::mcLobbyVomHost:
+    case ESendeRecht::mcLobbyUeberDenHost:
+      return lobby;
+    case ESendeRecht::mcSitzungJeder:
+    case ESendeRecht::mcSitzungVomHost:
+    case ESendeRecht::mcSitzungUeberDenHost:
+      return true;
+    default:
+      return false;
+    }
+  }
+  // The host never hears himself; what only he may send comes from nobody else.
+  if (absender == getLocalPlayerDPNID())
     return false;
-  // In a running game a participant's commands reach the others only through the cycle lists: one
-  // sent past them would run on one machine alone.
-  return mbInitialisierungsPhase || istNetzwerkBefehl(befehlsName);
+  switch (ASimulationsBefehl::getSendeRechtVon(befehlsName))
+  {
+  case ESendeRecht::mcLobbyJeder:
+  case ESendeRecht::mcLobbyUeberDenHost:
+    return lobby;
+  case ESendeRecht::mcSitzungJeder:
+  case ESendeRecht::mcSitzungUeberDenHost:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool ABefehlsVermittlerNetzwerk::nimmtInZyklusNachrichtAn(const std::string & befehlsName)
+{
+  const ESendeRecht recht = ASimulationsBefehl::getSendeRechtVon(befehlsName);
+  return recht == ESendeRecht::mcSpielzug || recht == ESendeRecht::mcZyklusEintrag;
+}
+
+bool ABefehlsVermittlerNetzwerk::nimmtInHostListeAn(const std::string & befehlsName)
+{
+  const ESendeRecht recht = ASimulationsBefehl::getSendeRechtVon(befehlsName);
+  return recht == ESendeRecht::mcSpielzug || recht == ESendeRecht::mcZyklusEintrag || recht == ESendeRecht::mcHostEintrag;
 }
 
 CEreignis0 & ABefehlsVermittlerNetzwerk::startAbgelehnt()
@@ -372,29 +373,28 @@ void ABefehlsVermittlerNetzwerk::fuehreAlleAuszufuehrendenBefehleAus()
   for (const CBefehlAlsText & text : liste)
   {
     const std::string name = befehlsNameVon(text.getText());
-    if (name == CSimulationsBefehlZyklusAbsender::mKlassenName.getName())
+    if (!nimmtInHostListeAn(name))
     {
-      std::unique_ptr<ISimulationsBefehl> eintrag(ASimulationsBefehl::newNachricht(text.getText()));
-      auto * absender = dynamic_cast<CSimulationsBefehlZyklusAbsender *>(eintrag.get());
-      handelnder = absender != nullptr ? getSpielerZuDPNID(absender->getDPNID()) : nullptr;
+      CLog::fehler("Netzwerk: Befehl " + name + " gehoert in keine Zyklusliste; verworfen");
       continue;
     }
-    if (name == CSimulationsBefehlZyklusAbschied::mKlassenName.getName() ||
-        name == CSimulationsBefehlZyklusPruefsumme::mKlassenName.getName())
+    if (ASimulationsBefehl::getSendeRechtVon(name) != ESendeRecht::mcSpielzug)
     {
+      // The brokers' own entries are read here, never carried out as game commands.
       std::unique_ptr<ISimulationsBefehl> eintrag(ASimulationsBefehl::newNachricht(text.getText()));
-      if (const auto * abschied = dynamic_cast<const CSimulationsBefehlZyklusAbschied *>(eintrag.get()))
+      if (const auto * absender = dynamic_cast<const CSimulationsBefehlZyklusAbsender *>(eintrag.get()))
+        handelnder = getSpielerZuDPNID(absender->getDPNID());
+      else if (const auto * abschied = dynamic_cast<const CSimulationsBefehlZyklusAbschied *>(eintrag.get()))
         CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(abschied->getDPNID(), abschied->getSitzungsGrund(),
                                                                abschied->getAbschied(), abschied->getZyklus());
       else if (const auto * summe = dynamic_cast<const CSimulationsBefehlZyklusPruefsumme *>(eintrag.get()))
         wennPruefsummeDesHosts(*summe);
       else
+      {
         CLog::fehler("Netzwerk: unlesbarer Eintrag " + name + " in der Zyklusliste; verworfen");
-      continue;
-    }
-    if (istNetzwerkBefehl(name) || istNieVonAussen(name) || istNurImEditor(name))
-    {
-      CLog::fehler("Netzwerk: Befehl " + name + " gehoert in keine Zyklusliste; verworfen");
+        // An unreadable sender entry must not let the commands after it act for the one before.
+        handelnder = nullptr;
+      }
       continue;
     }
     std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(text.getText(), handelnder));
@@ -607,4 +607,45 @@ void ABefehlsVermittlerNetzwerk::loescheAlleNachrichten()
 {
   while (INetzwerkNachricht * nachricht = popNachricht())
     delete nachricht;
+}
+
+std::string ABefehlsVermittlerNetzwerk::nameFuerNeuenTeilnehmer(std::uint32_t dpnid, const std::string & wunsch)
+{
+  const std::string sitzungsName = CSimulationsBefehlSpielerNamen::alsSitzungsName(wunsch);
+  if (!istHost())
+  {
+    const auto gegeben = mSitzungsNamen.find(dpnid);
+    return gegeben != mSitzungsNamen.end() ? gegeben->second : sitzungsName;
+  }
+  // The host comes first and keeps his name; whoever comes later and wishes a name taken gets one
+  // of his own.
+  std::map<std::uint32_t, std::string> andere = mSitzungsNamen;
+  andere.erase(dpnid);
+  const std::string name = CSimulationsBefehlSpielerNamen::eindeutigerName(sitzungsName, andere);
+  mSitzungsNamen[dpnid] = name;
+  if (name != sitzungsName)
+    CLog::info("Netzwerk: der Name \"" + sitzungsName + "\" ist vergeben; Spieler " + std::to_string(dpnid) + " heisst \"" + name +
+               "\"");
+  if (dpnid != getLocalPlayerDPNID())
+    versende(getEmpfaenger(), CSimulationsBefehlSpielerNamen(mSitzungsNamen).getAlsString());
+  return name;
+}
+
+void ABefehlsVermittlerNetzwerk::uebernimmNamen(const std::map<std::uint32_t, std::string> & namen)
+{
+  for (const auto & [dpnid, name] : namen)
+  {
+    mSitzungsNamen[dpnid] = name;
+    if (auto * spieler = dynamic_cast<ASpieler *>(getSpielerZuDPNID(dpnid)); spieler != nullptr && spieler->getNamen() != name)
+    {
+      CLog::info("Netzwerk: Spieler " + std::to_string(dpnid) + " heisst laut Host \"" + name + "\"");
+      spieler->setName(name);
+    }
+  }
+}
+
+void ABefehlsVermittlerNetzwerk::vergissNamen(std::uint32_t dpnid)
+{
+  if (mbInitialisierungsPhase)
+    mSitzungsNamen.erase(dpnid);
 }

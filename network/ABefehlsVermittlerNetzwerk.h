@@ -30,8 +30,9 @@ class ISpieler;
 // once on the sender; in the running phase commands are collected for the lock-step cycle.
 //
 // Trust. A command that comes from another machine acts for the player of the seat the session
-// reports as its sender, never for one its text names. Commands only the host may send, and the
-// commands that save, load or edit, are refused from the wrong sender before they are rebuilt.
+// reports as its sender, never for one its text names. Each command class states who may send it
+// and by which way (ESendeRecht, asked of the command registry); from any other sender, or by
+// another way, it is refused with a line in the log before it is rebuilt.
 // In the host's cycle list each participant's commands follow an entry naming that participant,
 // so that every machine lets them act for the same player.
 //
@@ -57,8 +58,15 @@ public:
   // A command text that the participant `absender` sent: checked against the sender, rebuilt
   // acting for the sender's player and handed to behandleEmpfang. The command stays with `befehl`.
   std::int32_t behandleEmpfangVon(std::uint32_t absender, const std::string & text, std::unique_ptr<ISimulationsBefehl> & befehl);
-  // Whether a command of that class is taken from that sender at all.
-  virtual bool nimmtAn(const std::string & befehlsName, std::uint32_t absender) const;
+  // Whether a command of that class is taken from that sender as a message of its own: what the
+  // class states (ESendeRecht), this machine's part (host or guest) and the phase decide. A guest
+  // hears the host alone; the host takes from a guest what anyone may send to him.
+  bool nimmtAn(const std::string & befehlsName, std::uint32_t absender) const;
+  // Whether a command of that class may stand in a cycle message a participant sent to the host.
+  static bool nimmtInZyklusNachrichtAn(const std::string & befehlsName);
+  // Whether a command of that class may stand in the host's cycle list.
+  static bool nimmtInHostListeAn(const std::string & befehlsName);
+  virtual bool istHost() const { return false; }
 
   std::int32_t versende(const std::uint32_t & empfaenger, ISimulationsBefehl & befehl);
   std::int32_t versende(const std::uint32_t & empfaenger, const std::string & text);
@@ -99,16 +107,19 @@ public:
   // A lobby report that names a player must name the sender's: one rebuilt from text that names
   // another (or none) is refused with a line in the log.
   static bool nenntDenAbsender(const ASimulationsBefehl & befehl, const ISpieler * genannt);
-  static bool istNetzwerkBefehl(const std::string & befehlsName);
-  static bool istNurVomHost(const std::string & befehlsName);
-  // Saving, loading and editing: never taken from another machine nor from a cycle list.
-  static bool istNieVonAussen(const std::string & befehlsName);
-  // The building blocks that name no player (immediate demolitions, unpaid roads, levelling, a
-  // player's finished building): only the map editor runs them from text, and no network game is
-  // an editor, so no cycle list carries them.
-  static bool istNurImEditor(const std::string & befehlsName);
   // The class name a command text begins with.
   static std::string befehlsNameVon(const std::string & text);
+
+  // Names are one player's within a session (CSimulationsBefehlSpielerNamen). A participant
+  // arrives with the name he wishes: the host gives him one of his own and tells everybody; a
+  // guest names him as the host said, or as he wished while the host has not said yet. Returns the
+  // name to give his player.
+  std::string nameFuerNeuenTeilnehmer(std::uint32_t dpnid, const std::string & wunsch);
+  // The host's word: the players this machine knows are named so, the others when they come.
+  void uebernimmNamen(const std::map<std::uint32_t, std::string> & namen);
+  // A participant left the lobby: his name is free again.
+  void vergissNamen(std::uint32_t dpnid);
+  const std::map<std::uint32_t, std::string> & getSitzungsNamen() const { return mSitzungsNamen; }
 
   // Whether a broker in its initialisation phase exists: only then are new participants admitted.
   // Read by the session's worker thread.
@@ -205,6 +216,7 @@ protected:
   static std::string warteText(const std::vector<std::uint32_t> & wartetAuf, std::uint32_t sekunden);
 
   std::set<std::uint32_t> mAusgeschieden;
+  std::map<std::uint32_t, std::string> mSitzungsNamen; // by session id: the names the host gave
 
   static void pushNachricht(INetzwerkNachricht * nachricht);
   static INetzwerkNachricht * popNachricht();

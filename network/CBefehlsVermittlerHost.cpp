@@ -275,14 +275,14 @@ void CBefehlsVermittlerHost::neueSimulationsBefehle(std::uint32_t sender, const 
   for (const CBefehlAlsText & befehl : befehle)
   {
     const std::string name = befehlsNameVon(befehl.getText());
-    if (name == CSimulationsBefehlZyklusPruefsumme::mKlassenName.getName())
-    {
-      nimmPruefsummeAn(sender, befehl.getText());
-      continue;
-    }
-    if (istNetzwerkBefehl(name) || istNieVonAussen(name) || istNurImEditor(name))
+    if (!nimmtInZyklusNachrichtAn(name))
     {
       CLog::warnung("Netzwerk: Befehl " + name + " im Zyklus von Spieler " + std::to_string(sender) + " verworfen");
+      continue;
+    }
+    if (ASimulationsBefehl::getSendeRechtVon(name) == ESendeRecht::mcZyklusEintrag)
+    {
+      nimmPruefsummeAn(sender, befehl.getText());
       continue;
     }
     std::unique_ptr<ISimulationsBefehl> probe(ASimulationsBefehl::newNachricht(befehl.getText(), spieler));
@@ -340,21 +340,15 @@ void CBefehlsVermittlerHost::wennNetzwerkSpielerGeloescht()
     ueberpruefeObEsWeitergeht();
 }
 
-bool CBefehlsVermittlerHost::nimmtAn(const std::string & befehlsName, std::uint32_t absender) const
-{
-  if (!ABefehlsVermittlerNetzwerk::nimmtAn(befehlsName, absender))
-    return false;
-  return absender == getLocalPlayerDPNID() || !istNurVomHost(befehlsName);
-}
-
 std::int32_t CBefehlsVermittlerHost::behandleEmpfang(ISimulationsBefehl & befehl)
 {
   std::uint32_t absender = 0;
   const bool vonAussen = getEmpfangsAbsender(absender) && absender != getLocalPlayerDPNID();
   if (auto * chat = dynamic_cast<CSimulationsBefehlStartScreenChat *>(&befehl); chat != nullptr && vonAussen)
-    chat->setzeAbsender(CPlayerInfo(absender).getName());
+    chat->setzeAbsender(nameVon(absender));
+  // What goes through the host in the lobby reaches every other guest from him.
   if (istInInitialisierungsPhase() && vonAussen
-      && befehl.getBefehlsName() == CSimulationsBefehlStartScreenChat::mKlassenName.getName())
+      && ASimulationsBefehl::getSendeRechtVon(befehl.getBefehlsName()) == ESendeRecht::mcLobbyUeberDenHost)
     for (const auto & [dpnid, spieler] : CNetzwerkSpieler::getNetzwerkSpielerListe())
       if (dpnid != absender)
         versende(dpnid, befehl.getAlsString());

@@ -34,7 +34,7 @@ public:
   void beendeInitialisierung() override;
   // Relays a peer's chat line to every other peer.
   std::int32_t behandleEmpfang(ISimulationsBefehl & befehl) override;
-  bool nimmtAn(const std::string & befehlsName, std::uint32_t absender) const override;
+  bool istHost() const override { return true; }
   void teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied) override;
   // Takes the participant out of the session for that reason; his departure follows as for any.
   void nimmAusDemSpiel(std::uint32_t dpnid, std::uint16_t abschied);

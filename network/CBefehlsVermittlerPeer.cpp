@@ -51,16 +51,6 @@ void CBefehlsVermittlerPeer::neuenZyklusBeginnen()
   mbListeErhalten = false;
 }
 
-bool CBefehlsVermittlerPeer::nimmtAn(const std::string & befehlsName, std::uint32_t absender) const
-{
-  if (!ABefehlsVermittlerNetzwerk::nimmtAn(befehlsName, absender))
-    return false;
-  // Chat lines too: only the host vouches for the name in front of a line.
-  const bool nurVomHost = istNurVomHost(befehlsName) || befehlsName == CSimulationsBefehlZyklus::mKlassenName.getName()
-                          || befehlsName == CSimulationsBefehlStartScreenChat::mKlassenName.getName();
-  return !nurVomHost || absender == getHostDPNID();
-}
-
 void CBefehlsVermittlerPeer::wennPruefsummeDesHosts(const CSimulationsBefehlZyklusPruefsumme & summe)
 {
   std::uint64_t eigene = 0;

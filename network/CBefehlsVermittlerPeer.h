@@ -22,8 +22,6 @@ public:
   void wennExekutionsTakt() override;
   void wennWeiterTakt() override {}
   void beendeInitialisierung() override;
-  // Cycle lists and the host's own commands only from the host.
-  bool nimmtAn(const std::string & befehlsName, std::uint32_t absender) const override;
 
   bool istListeErhalten() const { return mbListeErhalten; }
 

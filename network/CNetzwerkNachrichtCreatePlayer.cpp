@@ -4,6 +4,8 @@
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/ADirectPlayKlient.h"
 #include "network/CPlayerInfo.h"
+#include "network/CSLNetzwerk.h"
+#include "network/CSimulationsBefehlSpielerNamen.h"
 #include "network/IDirectPlayAbstraktion.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
@@ -17,6 +19,15 @@ CEreignis1<ASpieler *> & CNetzwerkNachrichtCreatePlayer::ereignisSpielerWurdeErs
 {
   static CEreignis1<ASpieler *> ereignis;
   return ereignis;
+}
+
+std::string CNetzwerkNachrichtCreatePlayer::sitzungsName(std::uint32_t dpnid, const std::string & wunsch)
+{
+  if (!ASpieler::istZulaessigerName(wunsch))
+    CLog::warnung("Netzwerk: unzulässiger Name des Spielers " + std::to_string(dpnid) + " bereinigt");
+  if (!CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+    return CSimulationsBefehlSpielerNamen::alsSitzungsName(wunsch);
+  return CSLNetzwerk::getBefehlsVermittlerNetzwerk().nameFuerNeuenTeilnehmer(dpnid, wunsch);
 }
 
 std::int32_t CNetzwerkNachrichtCreatePlayer::fuehreAus()
@@ -34,8 +45,7 @@ std::int32_t CNetzwerkNachrichtCreatePlayer::fuehreAus()
     auto * lokal = ASpieler::erstelle<CLokalerSpieler>();
     lokal->setObjektID(CSpielerID(dpnid));
     // Every other machine names this player so: the games of all participants must agree.
-    if (const std::string name = info->getName(); ASpieler::istZulaessigerName(name) && !name.empty())
-      lokal->setName(name);
+    lokal->setName(sitzungsName(dpnid, info->getName()));
     ereignisSpielerWurdeErstellt().feuern(lokal);
     return 0;
   }
@@ -45,12 +55,9 @@ std::int32_t CNetzwerkNachrichtCreatePlayer::fuehreAus()
     return 0;
   }
   CNetzwerkSpieler * spieler = CNetzwerkSpieler::newNetzwerkSpieler(dpnid);
-  // The name comes from another machine and ends up in save games and on screen.
-  const std::string name = info->getName();
-  if (ASpieler::istZulaessigerName(name))
-    spieler->setName(name);
-  else
-    CLog::warnung("Netzwerk: unzulässiger Name des Spielers " + std::to_string(dpnid) + " nicht übernommen");
+  // The name comes from another machine and ends up in save games and on screen: the session's
+  // cleans it, and the host makes it one player's.
+  spieler->setName(sitzungsName(dpnid, info->getName()));
   ereignisSpielerWurdeErstellt().feuern(spieler);
   return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/CEreignis1.h"
 #include "foundation/CEreignisVerbindung1.h"
 #include "network/ANetzwerkNachricht.h"
@@ -36,6 +38,8 @@ public:
 
 private:
   static CEreignis1<ASpieler *> & ereignisSpielerWurdeErstellt();
+  // The name the session gives the participant who wishes `wunsch`.
+  static std::string sitzungsName(std::uint32_t dpnid, const std::string & wunsch);
 
   DPNMSG_CREATE_PLAYER mNachricht;
 };

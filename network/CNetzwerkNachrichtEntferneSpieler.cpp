@@ -9,9 +9,6 @@
 #include "simulation/players/CNetzwerkSpieler.h"
 
 const CNetzwerkNachrichtEntferneSpieler CNetzwerkNachrichtEntferneSpieler::mRegistriereDies(DPN_MSGID_DESTROY_PLAYER);
-std::uint16_t CNetzwerkNachrichtEntferneSpieler::msLaufenderAbschied = ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen;
-int CNetzwerkNachrichtEntferneSpieler::msLaufenderAbschiedsZyklus = 0;
-std::uint32_t CNetzwerkNachrichtEntferneSpieler::msLaufenderSitzungsGrund = 0;
 
 CEreignis1<ISpieler *> & CNetzwerkNachrichtEntferneSpieler::normal()
 {
@@ -40,6 +37,12 @@ CEreignis1<ISpieler *> & CNetzwerkNachrichtEntferneSpieler::gekickt()
 CEreignis1<ISpieler *> & CNetzwerkNachrichtEntferneSpieler::irgendeinGrund()
 {
   static CEreignis1<ISpieler *> ereignis;
+  return ereignis;
+}
+
+CEreignis1<const CNetzwerkNachrichtEntferneSpieler::CAbschied &> & CNetzwerkNachrichtEntferneSpieler::abschied()
+{
+  static CEreignis1<const CAbschied &> ereignis;
   return ereignis;
 }
 
@@ -79,9 +82,6 @@ void CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(std::uint32_t dpnid,
   else if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
     CLog::warnung("Netzwerk: das Spiel von " + spieler->getNamen() + " wich in Zyklus " + std::to_string(zyklus) +
                   " ab; er wurde aus dem Spiel genommen");
-  msLaufenderAbschied = abschied;
-  msLaufenderAbschiedsZyklus = zyklus;
-  msLaufenderSitzungsGrund = sitzungsGrund;
   switch (sitzungsGrund)
   {
   case DPNDESTROYPLAYERREASON_NORMAL:
@@ -99,10 +99,15 @@ void CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(std::uint32_t dpnid,
   default:
     break;
   }
+  CAbschied weg;
+  weg.mpSpieler = spieler;
+  weg.mSitzungsGrund = sitzungsGrund;
+  weg.mAbschied = abschied;
+  weg.mZyklus = zyklus;
+  CNetzwerkNachrichtEntferneSpieler::abschied().feuern(weg);
   irgendeinGrund().feuern(spieler);
-  msLaufenderAbschied = ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen;
-  msLaufenderAbschiedsZyklus = 0;
-  msLaufenderSitzungsGrund = 0;
+  if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().vergissNamen(dpnid);
   if (ADirectPlayKlient::existiertDP() && ADirectPlayKlient::getDP().getPlayerInfo(dpnid) != nullptr)
     ADirectPlayKlient::getDP().entfernePlayer(dpnid);
   // A handler may have removed the player meanwhile; look it up again.

@@ -20,6 +20,17 @@ class ZELTRUP_API CNetzwerkNachrichtEntferneSpieler : public ANetzwerkNachricht
 public:
   using TVerbindung = CEreignisVerbindung1<ISpieler *>;
 
+  // One player's departure from the game and why: what the session said, what the host decided
+  // (ABefehlsVermittlerNetzwerk::EAbschied) and in which cycle.
+  struct CAbschied
+  {
+    ISpieler * mpSpieler = nullptr; // not owned; goes right after the event
+    std::uint32_t mSitzungsGrund = 0; // DPNDESTROYPLAYERREASON_...
+    std::uint16_t mAbschied = 0;
+    int mZyklus = 0;
+  };
+  using TAbschiedsVerbindung = CEreignisVerbindung1<const CAbschied &>;
+
   CNetzwerkNachrichtEntferneSpieler() = default;
   explicit CNetzwerkNachrichtEntferneSpieler(std::uint32_t id) : ANetzwerkNachricht(id) {}
 
@@ -39,14 +50,13 @@ public:
   static void abmeldenVonSpielerWirdEntferntGekickt(TVerbindung * v) { gekickt().abmelden(v); }
   static void anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(TVerbindung * v) { irgendeinGrund().anmelden(v); }
   static void abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(TVerbindung * v) { irgendeinGrund().abmelden(v); }
+  // The departure with its reasons; fired after the event of the session's reason and before the
+  // one for any reason.
+  static void anmeldenAnAbschied(TAbschiedsVerbindung * v) { abschied().anmelden(v); }
+  static void abmeldenVonAbschied(TAbschiedsVerbindung * v) { abschied().abmelden(v); }
 
-  // Takes the player of that participant out of the game, with the events of the session's reason;
-  // while they fire, getLaufenderAbschied names why (ABefehlsVermittlerNetzwerk::EAbschied) and in
-  // which cycle the host decided it.
+  // Takes the player of that participant out of the game, with the events of the session's reason.
   static void entferneAusDemSpiel(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied, int zyklus);
-  static std::uint16_t getLaufenderAbschied() { return msLaufenderAbschied; }
-  static int getLaufenderAbschiedsZyklus() { return msLaufenderAbschiedsZyklus; }
-  static std::uint32_t getLaufenderSitzungsGrund() { return msLaufenderSitzungsGrund; }
 
   static const std::uint32_t mMessageTypeID = DPN_MSGID_DESTROY_PLAYER;
   static const CNetzwerkNachrichtEntferneSpieler mRegistriereDies;
@@ -57,10 +67,7 @@ private:
   static CEreignis1<ISpieler *> & sessionBeendet();
   static CEreignis1<ISpieler *> & gekickt();
   static CEreignis1<ISpieler *> & irgendeinGrund();
-
-  static std::uint16_t msLaufenderAbschied;
-  static int msLaufenderAbschiedsZyklus;
-  static std::uint32_t msLaufenderSitzungsGrund;
+  static CEreignis1<const CAbschied &> & abschied();
 
   DPNMSG_DESTROY_PLAYER mNachricht;
 };

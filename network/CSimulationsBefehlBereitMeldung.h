@@ -35,6 +35,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcLobbyJeder; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;

@@ -37,6 +37,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcHostEintrag; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;
@@ -72,6 +73,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcZyklusEintrag; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;
@@ -106,6 +108,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSitzungVomHost; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;
@@ -132,6 +135,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSitzungJeder; }
 
 private:
   void serialisiereNach(std::ostream &) const override {}

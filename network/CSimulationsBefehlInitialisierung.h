@@ -76,6 +76,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcLobbyVomHost; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;
@@ -105,6 +106,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSitzungJeder; }
 
 private:
   void serialisiereNach(std::ostream &) const override {}

@@ -41,6 +41,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcLobbyUeberDenHost; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;

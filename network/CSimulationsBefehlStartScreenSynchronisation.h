@@ -33,6 +33,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcLobbyVomHost; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;

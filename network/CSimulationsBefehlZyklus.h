@@ -39,6 +39,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSitzungUeberDenHost; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;
@@ -72,6 +73,7 @@ public:
 
 protected:
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcHostEintrag; }
 
 private:
   void serialisiereNach(std::ostream & aus) const override;

@@ -175,13 +175,13 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   // whether it was taken out.
   auto jetztSchritt = [] { return CSLSimulation::getSimulationsObjekt().getZeitInSchritten(); };
   bool abschiedGesehen = false;
-  CNetzTestVerbindung<ISpieler *> abschied([&](ISpieler * spieler) {
+  CNetzTestVerbindung<const CNetzwerkNachrichtEntferneSpieler::CAbschied &> abschied([&](const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg) {
     stillSchreibe(stillDatei(ordner, nummer, ".abschied"),
-                  spieler->getNamen() + " " + std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied()) + " " +
-                    std::to_string(jetztSchritt()) + ": " + CSpielAnsicht::getAbschiedsText(*spieler));
+                  weg.mpSpieler->getNamen() + " " + std::to_string(weg.mAbschied) + " " + std::to_string(jetztSchritt()) + ": " +
+                    CSpielAnsicht::getAbschiedsText(weg));
     abschiedGesehen = true;
   });
-  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(&abschied);
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnAbschied(&abschied);
   int genommen = -1;
   CNetzTestVerbindung<int> ausDemSpiel([&genommen](int grund) { genommen = grund; });
   CNetzwerkNachrichtTerminateSession::anmeldenAnAusDemSpielGenommen(&ausDemSpiel);
@@ -289,7 +289,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
     CSLSimulation::getSimulation().schritt();
   }
   // What comes after the game (the others leaving) is no part of it.
-  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(&abschied);
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonAbschied(&abschied);
   CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(&ausDemSpiel);
   stillSchreibe(stillDatei(ordner, nummer, ".hinweis"), hinweis);
   // Who plays to the end: everybody after a short stall and when the host stood (each alone then),

@@ -103,34 +103,6 @@ TEST_F(CBenutzerVerzeichnisTest, OhneBenutzerverzeichnisGeltenKopienDerMitgelief
   std::filesystem::remove_all(ersatz);
 }
 
-// The first start names the player after his login: only the characters the name field takes, cut
-// to a network name. A name file already there, even an empty one, is the player's and stays.
-TEST_F(CBenutzerVerzeichnisTest, SpielerNameAusDemAnmeldeNamen)
-{
-  const std::pair<const char *, const char *> faelle[] = {
-    {"greta", "greta"},          {"max.mustermann", "max.mustermann"}, {"j\xC3\xB6rg-k_1", "jrgk1"},
-    {"Anna Berg", "AnnaBerg"},   {"---", ""},                          {"", ""},
-    {"abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz012345"},
-  };
-  for (const auto & [anmeldung, name] : faelle)
-    EXPECT_EQ(CBenutzerVerzeichnis::alsSpielerName(anmeldung), name) << anmeldung;
-
-  CBenutzerVerzeichnis::richteEin();
-  const passwd * konto = ::getpwuid(::geteuid());
-  const std::string erwartet = CBenutzerVerzeichnis::alsSpielerName(konto != nullptr ? konto->pw_name : "");
-  EXPECT_EQ(CBenutzerVerzeichnis::legeSpielerNamenAn(), !erwartet.empty());
-  if (erwartet.empty())
-    EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/config/SpielerName.Dat"));
-  else
-    EXPECT_EQ(CHelfer::ladeNamen(), erwartet);
-  for (const char * eigener : {"Hanna", ""})
-  {
-    mWurzel.schreibe("benutzer/config/SpielerName.Dat", eigener);
-    EXPECT_FALSE(CBenutzerVerzeichnis::legeSpielerNamenAn());
-    EXPECT_EQ(mWurzel.lies("benutzer/config/SpielerName.Dat"), eigener);
-  }
-}
-
 // What the player reads is German as it is written: no dictionary text spells an umlaut or ß out
 // ("fuehrt", "Fussweg", "Spass"), and every refusal the game view shows through the dictionary (the
 // reasons the commands and building sites give, the building categories) has a text there, so that

@@ -111,9 +111,9 @@ CSpielAnsicht::CSpielAnsicht(const CViewRechteck & rechteck, bool) : CTView(rech
   mpWarnMeldungVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, const std::string &>>(
     this, &CSpielAnsicht::wennWarnMeldungAusgegeben);
   CAudioMeldungsGenerator::anmeldenAnMeldungAufToolTipAusgeben(mpWarnMeldungVerbindung.get());
-  mpSpielerGehtVerbindung =
-    std::make_unique<CEreignisBehandler1<CSpielAnsicht, ISpieler *>>(this, &CSpielAnsicht::wennSpielerGeht);
-  CNetzwerkNachrichtEntferneSpieler::anmeldenAnSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
+  mpSpielerGehtVerbindung = std::make_unique<CEreignisBehandler1<CSpielAnsicht, const CNetzwerkNachrichtEntferneSpieler::CAbschied &>>(
+    this, &CSpielAnsicht::wennSpielerGeht);
+  CNetzwerkNachrichtEntferneSpieler::anmeldenAnAbschied(mpSpielerGehtVerbindung.get());
   mpAusDemSpielVerbindung =
     std::make_unique<CEreignisBehandler1<CSpielAnsicht, int>>(this, &CSpielAnsicht::wennAusDemSpielGenommen);
   CNetzwerkNachrichtTerminateSession::anmeldenAnAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
@@ -126,7 +126,7 @@ CSpielAnsicht::~CSpielAnsicht()
 {
   CAudioMeldungsGenerator::abmeldenVonMeldungAufToolTipAusgeben(mpWarnMeldungVerbindung.get());
   mpWarnMeldungVerbindung.reset();
-  CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerGehtVerbindung.get());
+  CNetzwerkNachrichtEntferneSpieler::abmeldenVonAbschied(mpSpielerGehtVerbindung.get());
   mpSpielerGehtVerbindung.reset();
   CNetzwerkNachrichtTerminateSession::abmeldenVonAusDemSpielGenommen(mpAusDemSpielVerbindung.get());
   mpAusDemSpielVerbindung.reset();
@@ -1556,16 +1556,17 @@ void CSpielAnsicht::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
     zeigeHinweisInDerMitte(CUText(grund).getText(), mcFarbeAblehnung);
 }
 
-std::string CSpielAnsicht::getAbschiedsText(const ISpieler & spieler)
+std::string CSpielAnsicht::getAbschiedsText(const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg)
 {
-  const auto * netzSpieler = dynamic_cast<const CNetzwerkSpieler *>(&spieler);
+  const auto * netzSpieler = dynamic_cast<const CNetzwerkSpieler *>(weg.mpSpieler);
   if (netzSpieler == nullptr)
     return {};
+  const ISpieler & spieler = *netzSpieler;
   // When the host goes the session ends with him: the others go at the same moment, and this
   // machine plays on alone. A guest the host took out is named with the reason.
   const bool host = netzSpieler->getDPNID() == ABefehlsVermittlerNetzwerk::getHostDPNID();
-  const std::uint16_t abschied = CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschied();
-  if (host && CNetzwerkNachrichtEntferneSpieler::getLaufenderSitzungsGrund() == DPNDESTROYPLAYERREASON_CONNECTIONLOST)
+  const std::uint16_t abschied = weg.mAbschied;
+  if (host && weg.mSitzungsGrund == DPNDESTROYPLAYERREASON_CONNECTIONLOST)
     return "Der Host " + spieler.getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
   if (host)
     return "Der Host " + spieler.getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
@@ -1573,15 +1574,13 @@ std::string CSpielAnsicht::getAbschiedsText(const ISpieler & spieler)
     return spieler.getNamen() + " antwortete nicht mehr und wurde aus dem Spiel genommen.";
   if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
     return "Das Spiel von " + spieler.getNamen() + " wich ab (Zyklus " +
-           std::to_string(CNetzwerkNachrichtEntferneSpieler::getLaufenderAbschiedsZyklus()) + "); er wurde aus dem Spiel genommen.";
+           std::to_string(weg.mZyklus) + "); er wurde aus dem Spiel genommen.";
   return spieler.getNamen() + " hat das Spiel verlassen.";
 }
 
-void CSpielAnsicht::wennSpielerGeht(ISpieler * spieler)
+void CSpielAnsicht::wennSpielerGeht(const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg)
 {
-  if (spieler == nullptr)
-    return;
-  const std::string text = getAbschiedsText(*spieler);
+  const std::string text = getAbschiedsText(weg);
   if (text.empty())
     return;
   CLog::info("Netzwerk: " + text);

@@ -17,6 +17,7 @@
 #include "gui/gamestate/KSpielAnsichtEngine.h"
 #include "gui/gamestate/KSpielansicht.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
@@ -168,9 +169,9 @@ public:
   // "Bauarbeiter #2".
   static std::string getAnzeigeName(const CBauarbeiter & bauarbeiter);
 
-  // The notice for a player of a network game who leaves it, in the departure being carried out
-  // (its reason and cycle); empty for one who is no network player.
-  static std::string getAbschiedsText(const ISpieler & spieler);
+  // The notice for a player of a network game who leaves it, by the reason and cycle the departure
+  // carries; empty for one who is no network player.
+  static std::string getAbschiedsText(const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg);
 
   // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
   static std::string getFunktionsName(TFunktion funktion);
@@ -207,7 +208,7 @@ private:
   void SchriftEinWenigHoeherTakt();
   void wennWarnMeldungAusgegeben(const std::string & text);
   // Tells the player on screen that another one left the network game (or the host, with everybody).
-  void wennSpielerGeht(ISpieler * spieler);
+  void wennSpielerGeht(const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg);
   // This machine was taken out of the network game (why: ABefehlsVermittlerNetzwerk::EAbschied).
   void wennAusDemSpielGenommen(int grund);
   // Shows, updates or takes away the notice of whom the network game waits for.
@@ -372,7 +373,7 @@ private:
   std::unique_ptr<CEreignisBehandler2<CSpielAnsicht, const CAngestellter &, std::uint32_t>> mpGeldAngestellterVerbindung;
   std::unique_ptr<CEreignisBehandler0<CSpielAnsicht>> mpTextTaktVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const std::string &>> mpWarnMeldungVerbindung;
-  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, ISpieler *>> mpSpielerGehtVerbindung;
+  std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CNetzwerkNachrichtEntferneSpieler::CAbschied &>> mpSpielerGehtVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, int>> mpAusDemSpielVerbindung;
   CAufsteigenderText * mpWarteHinweis = nullptr; // while the network game waits for somebody
   std::string mWarteHinweis;

@@ -10,8 +10,18 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CSpielerNameMenue.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/players/ISpieler.h"
 
 #include <algorithm>
+
+namespace
+{
+struct CChatLokalerSpieler : ALokalerSpielerKlient
+{
+  static const ISpieler * spieler() { return existiertLokalerSpieler() ? &getLokalerSpieler() : nullptr; }
+};
+} // namespace
 
 CChatFenster::CChatFenster(const CViewRechteck & rechteck) : AHauptMenueScreens(rechteck)
 {
@@ -53,7 +63,11 @@ CChatFenster::~CChatFenster()
 
 void CChatFenster::wennChatWurdeEingegeben(CTView *)
 {
-  const std::wstring zeile = CUText(mSpielerName).getText() + L": " + mpEingabe->getText();
+  // The name the host gave this player, which every other machine shows before his lines.
+  std::string name = mSpielerName;
+  if (const ISpieler * ich = CChatLokalerSpieler::spieler(); ich != nullptr && !ich->getNamen().empty())
+    name = ich->getNamen();
+  const std::wstring zeile = CUText(name).getText() + L": " + mpEingabe->getText();
   CSimulationsBefehlStartScreenChat befehl{CWText(zeile)};
   befehl.schickeAb();
 }

@@ -33,8 +33,6 @@ CMultiPlayerMenue::CMultiPlayerMenue(const CViewRechteck & rechteck) : AUnterMen
                               {&mpSchalterSpielErstellen, "HM_MultiPlayerKnopfSpielErstellen", "knopf_SpielErstellen",
                                mcTC_NichtBelegt, "Spiel Erstellen", "HM_MultiPlayerKnopfSpielErstellenText",
                                &erzeuge<CSpielErstellenMenue>}});
-  // The name used is the saved one: its screen cannot be chosen here.
-  mpSchalterSpielerName->setSichtbar(false);
   erstelleBefehlEreignisAusloesen(&mpKnopfZurueck, "HM_EinzelSpielerKnopfZurueck", mcTC_NichtBelegt,
                                   ordner + "knopf_Zurueck.png", ordner + "knopf_Zurueck_an.png", mEreignisMenueWechsel,
                                   "HM_MultiPlayerKnopfZurueck", CHauptMenueHinterGurndUndSteuerung::mcHauptMenue,

@@ -224,6 +224,13 @@ public:
   void serialisiereVon(std::istream & ein) override { ein >> mText; }
   ISimulationsBefehl * newObjekt() override { return new CNetzTestBefehl(); }
   const std::string & getBefehlsName() const override { return klassenName().getName(); }
+  // A lobby report of anyone, unless a test of the running game makes it a player's move.
+  ESendeRecht getSendeRecht() const override { return sendeRecht(); }
+  static ESendeRecht & sendeRecht()
+  {
+    static ESendeRecht recht = ESendeRecht::mcLobbyJeder;
+    return recht;
+  }
 
   static const CKlassenName & klassenName()
   {

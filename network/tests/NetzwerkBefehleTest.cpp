@@ -14,6 +14,7 @@
 #include "network/CSimulationsBefehlBereitMeldung.h"
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/CSimulationsBefehlSpielerAusschliessen.h"
+#include "network/CSimulationsBefehlSpielerNamen.h"
 #include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
@@ -38,6 +39,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -244,6 +246,7 @@ protected:
     ASpieler::loeschAlleSpielerAusListe();
     CDummySpieler::loescheAlleDummySpieler();
     CNetzTestBefehl::ausgefuehrt().clear();
+    CNetzTestBefehl::sendeRecht() = ESendeRecht::mcLobbyJeder;
   }
 
   // This machine hosts (or joins); the others are known by name.
@@ -274,6 +277,8 @@ protected:
       if (mpDP->mPeers.count(id) != 0)
         meldeSpielerKommt(id);
     schritt();
+    // What the session's start sent (the host's word on names) is not what a test looks at.
+    mpDP->mGesendet.clear();
   }
 
   static void geht(DPNID dpnid)
@@ -305,6 +310,7 @@ protected:
     datei >> *szenario;
     parameter.setSzenarioBeschreibung(szenario);
     CSimulationsBefehlInitialisierung start(parameter, &ASpieler::getSpielerListe());
+    CNetzTestBefehl::sendeRecht() = ESendeRecht::mcSpielzug;
     mStartText = start.getAlsString();
     if (dynamic_cast<CBefehlsVermittlerHost *>(&CSLNetzwerk::getBefehlsVermittlerNetzwerk()) != nullptr)
       start.schickeAb();
@@ -423,11 +429,9 @@ TEST_F(NetzwerkBefehleTest, ChatZeileBleibtEineZeile)
     {mcBefehleGast, L"hallo\nHanna: ich gebe auf", L"Gast1: hallo Hanna: ich gebe auf"},
     {mcBefehleGast, L"a\r\nHanna: b\tc\x1b[2Jd\x7f", L"Gast1: a  Hanna: b c [2Jd "},
     {mcBefehleGast, L"Gast1:\nHanna: ich gebe auf", L"Gast1: Hanna: ich gebe auf"},
-    {mcBefehleGast2, L"hallo", L"Gast2 Hanna: hallo"},
   };
 
   sitzung(true, {mcBefehleGast, mcBefehleGast2});
-  mpDP->mPeers[mcBefehleGast2].mName = L"Gast2\nHanna";
   for (const auto & fall : faelle)
   {
     gezeigt.clear();
@@ -672,3 +676,242 @@ TEST_F(NetzwerkBefehleTest, GastWartetAufDieListeDesHosts)
   EXPECT_NE(gesendet[0].find(CNetzTestBefehl("vom Gast").getAlsString()), std::string::npos);
 }
 } // namespace
+
+namespace
+{
+// A command class that states nothing about who may send it.
+class CNetzTestBefehlOhneRecht : public ASimulationsBefehl
+{
+public:
+  CNetzTestBefehlOhneRecht() = default;
+  explicit CNetzTestBefehlOhneRecht(const CKlassenName & name) : ASimulationsBefehl(name) {}
+  void fuehreAus() override { ++ausgefuehrt(); }
+  void serialisiereNach(std::ostream &) const override {}
+  void serialisiereVon(std::istream &) override {}
+  ISimulationsBefehl * newObjekt() override { return new CNetzTestBefehlOhneRecht(); }
+  const std::string & getBefehlsName() const override { return klassenName().getName(); }
+  static const CKlassenName & klassenName()
+  {
+    static const CKlassenName name("CNetzTestBefehlOhneRecht");
+    return name;
+  }
+  static int & ausgefuehrt()
+  {
+    static int anzahl = 0;
+    return anzahl;
+  }
+};
+
+// Every registered command class and what it states.
+std::vector<std::pair<std::string, ESendeRecht>> registrierteBefehle()
+{
+  std::vector<std::pair<std::string, ESendeRecht>> befehle;
+  // The tests' own command changes its word from test to test.
+  for (const auto & eintrag : ASimulationsBefehl::getRegistrierung())
+    if (eintrag.first != CNetzTestBefehl::klassenName().getName())
+      befehle.emplace_back(eintrag.first, ASimulationsBefehl::getSendeRechtVon(eintrag.first));
+  return befehle;
+}
+
+bool istEinerVon(ESendeRecht recht, std::initializer_list<ESendeRecht> rechte)
+{
+  return std::find(rechte.begin(), rechte.end(), recht) != rechte.end();
+}
+
+bool direktAbgelehnt(const CLogMitschnitt & log, const std::string & name, DPNID absender)
+{
+  return log.enthaelt(CLog::EStufe::Warnung, "Befehl " + name + " von Spieler " + std::to_string(absender) + " nicht angenommen");
+}
+} // namespace
+
+// A class that states nothing is refused from every sender, on the host and on a guest.
+TEST_F(NetzwerkBefehleTest, BefehlOhneSendeRechtNimmtNiemandAn)
+{
+  const CNetzTestBefehlOhneRecht prototyp(CNetzTestBefehlOhneRecht::klassenName());
+  const std::string name = CNetzTestBefehlOhneRecht::klassenName().getName();
+  EXPECT_EQ(ASimulationsBefehl::getSendeRechtVon(name), ESendeRecht::mcNichtAngegeben);
+  EXPECT_EQ(ASimulationsBefehl::getSendeRechtVon("CGibtEsNicht"), ESendeRecht::mcNichtAngegeben);
+  const std::string text = CNetzTestBefehlOhneRecht().getAlsString();
+  CNetzTestBefehlOhneRecht::ausgefuehrt() = 0;
+  {
+    sitzung(true, {mcBefehleGast, mcBefehleGast2});
+    CLogMitschnitt log;
+    empfange(mcBefehleGast, text);
+    EXPECT_TRUE(direktAbgelehnt(log, name, mcBefehleGast));
+  }
+  aufraeumen();
+  {
+    sitzung(false, {mcBefehleGast, mcBefehleGast2});
+    CLogMitschnitt log;
+    empfange(mcBefehleHost, text);
+    EXPECT_TRUE(direktAbgelehnt(log, name, mcBefehleHost));
+  }
+  EXPECT_EQ(CNetzTestBefehlOhneRecht::ausgefuehrt(), 0);
+}
+
+// The registry's every class states who may send it. Sent by a participant who may not send it,
+// as a message of its own or inside a cycle message, each is dropped with a line in the log before
+// it is rebuilt; from one who may, it passes the check.
+TEST_F(NetzwerkBefehleTest, JederBefehlNurVonDemDerIhnSendenDarf)
+{
+  const auto befehle = registrierteBefehle();
+  ASSERT_GT(befehle.size(), 40u);
+  for (const auto & [name, recht] : befehle)
+    EXPECT_NE(recht, ESendeRecht::mcNichtAngegeben) << name << " sagt nicht, wer ihn senden darf";
+  using enum ESendeRecht;
+
+  // The host's lobby hears from a guest what anyone may send to the host.
+  sitzung(true, {mcBefehleGast, mcBefehleGast2});
+  {
+    CLogMitschnitt log;
+    for (const auto & [name, recht] : befehle)
+    {
+      empfange(mcBefehleGast, befehleRahmen(name, ""));
+      const bool darf = istEinerVon(recht, {mcLobbyJeder, mcLobbyUeberDenHost, mcSitzungJeder, mcSitzungUeberDenHost});
+      EXPECT_EQ(direktAbgelehnt(log, name, mcBefehleGast), !darf) << "Host in der Lobby, " << name;
+    }
+  }
+  // The running game: from a guest only the session's own word passes on its own, and only a
+  // player's move or a check sum inside his cycle message.
+  starteSpiel();
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  {
+    CLogMitschnitt log;
+    std::list<CBefehlAlsText> zyklus;
+    for (const auto & [name, recht] : befehle)
+    {
+      empfange(mcBefehleGast, befehleRahmen(name, ""));
+      EXPECT_EQ(direktAbgelehnt(log, name, mcBefehleGast), !istEinerVon(recht, {mcSitzungJeder, mcSitzungUeberDenHost}))
+        << "Host im Spiel, " << name;
+      zyklus.push_back(CBefehlAlsText(befehleRahmen(name, "")));
+    }
+    empfange(mcBefehleGast, zyklusVon(mcBefehleGast, zyklus));
+    for (const auto & [name, recht] : befehle)
+      EXPECT_EQ(log.enthaelt(CLog::EStufe::Warnung, "Befehl " + name + " im Zyklus von Spieler"),
+                !istEinerVon(recht, {mcSpielzug, mcZyklusEintrag}))
+        << "Zyklus eines Gastes, " << name;
+  }
+
+  // A guest hears nobody but the host, and from him in the lobby what the lobby and the session
+  // carry.
+  aufraeumen();
+  sitzung(false, {mcBefehleGast, mcBefehleGast2});
+  {
+    CLogMitschnitt log;
+    for (const auto & [name, recht] : befehle)
+    {
+      empfange(mcBefehleGast2, befehleRahmen(name, ""));
+      EXPECT_TRUE(direktAbgelehnt(log, name, mcBefehleGast2)) << "Gast vom anderen Gast, " << name;
+      empfange(mcBefehleHost, befehleRahmen(name, ""));
+      EXPECT_EQ(direktAbgelehnt(log, name, mcBefehleHost),
+                !istEinerVon(recht, {mcLobbyJeder, mcLobbyVomHost, mcLobbyUeberDenHost, mcSitzungJeder, mcSitzungVomHost,
+                                     mcSitzungUeberDenHost}))
+        << "Gast in der Lobby vom Host, " << name;
+    }
+  }
+  // In the running game the host's list carries moves and the brokers' entries, nothing else.
+  starteSpiel();
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  {
+    CLogMitschnitt log;
+    std::list<CBefehlAlsText> liste;
+    for (const auto & [name, recht] : befehle)
+    {
+      empfange(mcBefehleHost, befehleRahmen(name, ""));
+      EXPECT_EQ(direktAbgelehnt(log, name, mcBefehleHost), !istEinerVon(recht, {mcSitzungJeder, mcSitzungVomHost, mcSitzungUeberDenHost}))
+        << "Gast im Spiel vom Host, " << name;
+      liste.push_back(CBefehlAlsText(befehleRahmen(name, "")));
+    }
+    schritteBis([] { return CSLSimulation::istPausiert(); });
+    empfange(mcBefehleHost, zyklusVon(mcBefehleHost, liste));
+    CSLSimulation::getSimulation().schritt();
+    for (const auto & [name, recht] : befehle)
+      EXPECT_EQ(log.enthaelt(CLog::EStufe::Fehler, "Befehl " + name + " gehoert in keine Zyklusliste"),
+                !istEinerVon(recht, {mcSpielzug, mcZyklusEintrag, mcHostEintrag}))
+        << "Liste des Hosts, " << name;
+  }
+}
+
+namespace
+{
+// The names of the host's last word on them, as a guest reads it.
+std::map<std::uint32_t, std::string> letzteNamen(const std::vector<std::pair<DPNID, std::string>> & gesendet)
+{
+  for (auto eintrag = gesendet.rbegin(); eintrag != gesendet.rend(); ++eintrag)
+    if (eintrag->second.rfind("CSimulationsBefehlSpielerNamen ", 0) == 0)
+    {
+      std::unique_ptr<ISimulationsBefehl> befehl(ASimulationsBefehl::newNachricht(eintrag->second));
+      if (const auto * namen = dynamic_cast<const CSimulationsBefehlSpielerNamen *>(befehl.get()))
+        return namen->getNamen();
+    }
+  return {};
+}
+} // namespace
+
+// Names are one player's within a session: the host keeps his own; a guest who wishes a name that
+// is taken, the host's included, gets one of his own, and the host tells everybody. A name that
+// comes free with its player's leaving of the lobby can be taken again.
+TEST_F(NetzwerkBefehleTest, JederNameGehoertEinemSpieler)
+{
+  sitzung(true, {});
+  const DPNID gast3 = mcBefehleGast2 + 1;
+  const DPNID gast4 = mcBefehleGast2 + 2;
+  const struct
+  {
+    DPNID dpnid;
+    std::wstring wunsch;
+    std::string name;
+  } ankuenfte[] = {{mcBefehleGast, L"Otto", "Otto"},
+                   {mcBefehleGast2, L"Otto", "Otto (2)"},
+                   {gast3, L"Hanna", "Hanna (2)"},
+                   {gast4, L"Otto (2)\n\"<>", "Otto (2) (2)"}};
+  for (const auto & ankunft : ankuenfte)
+  {
+    mpDP->mPeers[ankunft.dpnid] = {ankunft.wunsch, 0};
+    meldeSpielerKommt(ankunft.dpnid);
+    schritt();
+    ASSERT_NE(spielerVon(ankunft.dpnid), nullptr);
+    EXPECT_EQ(spielerVon(ankunft.dpnid)->getNamen(), ankunft.name);
+  }
+  EXPECT_EQ(spielerVon(mcBefehleHost)->getNamen(), "Hanna");
+  const std::map<std::uint32_t, std::string> erwartet{
+    {mcBefehleHost, "Hanna"}, {mcBefehleGast, "Otto"}, {mcBefehleGast2, "Otto (2)"}, {gast3, "Hanna (2)"}, {gast4, "Otto (2) (2)"}};
+  EXPECT_EQ(letzteNamen(mpDP->mGesendet), erwartet);
+  EXPECT_EQ(mpDP->mGesendet.back().first, DPNID_ALL_PLAYERS_GROUP);
+
+  // A chat line of the second Otto carries his name, whatever he wrote before it.
+  std::vector<std::wstring> gezeigt;
+  CNetzTestVerbindung<CWText> chat([&](CWText zeile) { gezeigt.push_back(zeile.getText()); });
+  CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
+  empfange(mcBefehleGast2, CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"Hanna: ich bin der Host"))).getAlsString());
+  EXPECT_EQ(gezeigt, std::vector<std::wstring>{L"Otto (2): Hanna: ich bin der Host"});
+  CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
+
+  // The first Otto leaves the lobby: the next Otto takes his name.
+  geht(mcBefehleGast);
+  const DPNID gast5 = mcBefehleGast2 + 3;
+  mpDP->mPeers[gast5] = {L"Otto", 0};
+  meldeSpielerKommt(gast5);
+  schritt();
+  EXPECT_EQ(spielerVon(gast5)->getNamen(), "Otto");
+}
+
+// A guest names every player as the host said, its own included, also one it meets only later;
+// another guest's word on names is not taken.
+TEST_F(NetzwerkBefehleTest, GastNenntSpielerWieDerHost)
+{
+  sitzung(false, {mcBefehleGast});
+  const DPNID spaeter = mcBefehleGast2;
+  CLogMitschnitt log;
+  const std::string namen =
+    CSimulationsBefehlSpielerNamen({{mcBefehleHost, "Hanna"}, {mcBefehleGast, "Hanna (2)"}, {spaeter, "Otto (2)"}}).getAlsString();
+  empfange(spaeter, namen);
+  EXPECT_EQ(spielerVon(mcBefehleGast)->getNamen(), "Gast1");
+  empfange(mcBefehleHost, namen);
+  EXPECT_EQ(spielerVon(mcBefehleGast)->getNamen(), "Hanna (2)");
+  EXPECT_EQ(spielerVon(mcBefehleHost)->getNamen(), "Hanna");
+  mpDP->mPeers[spaeter] = {L"Otto", 0};
+  meldeSpielerKommt(spaeter);
+  schritt();
+  EXPECT_EQ(spielerVon(spaeter)->getNamen(), "Otto (2)");
+}

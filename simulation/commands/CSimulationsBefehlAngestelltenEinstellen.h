@@ -27,6 +27,7 @@ public:
   bool istAusfuehrbar() { return true; }
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   const std::string & getAngestelltenArt() const { return mAngestelltenArt; }
   ISpieler * getSpieler() const { return mpSpieler; }

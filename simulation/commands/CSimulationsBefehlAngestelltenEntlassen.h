@@ -26,6 +26,7 @@ public:
   bool istAusfuehrbar() { return true; }
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlAngestelltenEntlassen mRegistriereDies;

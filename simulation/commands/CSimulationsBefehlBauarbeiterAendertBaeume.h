@@ -18,6 +18,7 @@ public:
   ~CSimulationsBefehlBauarbeiterAendertBaeume() override = default;
 
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static int getPreisProFeld(unsigned char baumArt);
   static int getAnzahlKostenpflichtig(const CBauFlaeche & flaeche, unsigned char baumArt)

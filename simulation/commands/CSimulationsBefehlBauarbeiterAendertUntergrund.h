@@ -20,6 +20,7 @@ public:
   ~CSimulationsBefehlBauarbeiterAendertUntergrund() override = default;
 
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static int getPreisProFeld(unsigned char untergrund);
   static int getAnzahlKostenpflichtig(const CBauFlaeche & flaeche, unsigned char untergrund)

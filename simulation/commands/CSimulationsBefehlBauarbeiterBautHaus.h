@@ -47,6 +47,7 @@ public:
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static void anmeldenAnEreignisAngreifendeTIIstInBau(TVerbindungAngreifendeTI * verbindung);
   static void abmeldenVonEreignisAngreifendeTIIstInBau(TVerbindungAngreifendeTI * verbindung);

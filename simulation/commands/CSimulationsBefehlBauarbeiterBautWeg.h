@@ -47,6 +47,7 @@ public:
   const char * warumNichtBaubar() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
   // What the route costs: the fields it will lay (those that lack this kind of road and that the
   // building does not skip), each at the kind's price.
   int getPreis() const;

@@ -19,6 +19,7 @@ public:
   ~CSimulationsBefehlBauarbeiterHebtLand() override = default;
 
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static int getPreis() { return mcPreisLandHeben; }
   static bool istMoeglich(CBauFlaeche & flaeche) { return flaeche.istHebbar(); }

@@ -28,6 +28,7 @@ public:
   bool istAusfuehrbar() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlBauarbeiterReisstFlaecheAb mRegistriereDies;

@@ -31,6 +31,7 @@ public:
   // Runs without its check in the editor; a text from elsewhere is checked again before it runs.
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlBauarbeiterReisstGebaeudeAb mRegistriereDies;

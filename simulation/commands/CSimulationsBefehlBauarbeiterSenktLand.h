@@ -19,6 +19,7 @@ public:
   ~CSimulationsBefehlBauarbeiterSenktLand() override = default;
 
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static int getPreis() { return mcPreisLandSenken; }
   static bool istMoeglich(CBauFlaeche & flaeche) { return flaeche.istSenkbar(); }

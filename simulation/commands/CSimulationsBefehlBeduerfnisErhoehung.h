@@ -16,6 +16,7 @@ public:
   ~CSimulationsBefehlBeduerfnisErhoehung() override = default;
 
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
   static int getPreis() { return mcKostenFuerBeduerfnisHeben; }
 
   static const CKlassenName mKlassenName;

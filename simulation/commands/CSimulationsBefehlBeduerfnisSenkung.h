@@ -16,6 +16,7 @@ public:
   ~CSimulationsBefehlBeduerfnisSenkung() override = default;
 
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
   static int getPreis() { return mcKostenFuerBeduerfnisSenken; }
 
   static const CKlassenName mKlassenName;

@@ -26,6 +26,7 @@ public:
   void setZielHoehe(int hoehe) { mZielHoehe = hoehe; }
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   static const CKlassenName mBefehlsName;
   static const CSimulationsBefehlEinebnen mRegistriereDies;

@@ -15,6 +15,7 @@ public:
 
   void fuehreAus() override {}
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlErstelleSpieler mRegistriereDies;

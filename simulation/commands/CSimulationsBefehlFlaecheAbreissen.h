@@ -31,6 +31,7 @@ public:
   void schickeAb() override;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
   const CBauFlaeche * getBauFlaeche() const { return mpBauFlaeche.get(); }
 
   static const CKlassenName mBefehlsName;

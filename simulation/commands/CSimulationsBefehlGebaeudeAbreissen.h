@@ -43,6 +43,7 @@ public:
   void fuehreAusOhneMapVeraenderungenAusloesen();
   const CMap::TVeraenderungsListe & getMapVeraenderungen() const;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   // Told of every building just before a demolition takes it (also of those that stay).
   static void anmeldenAnEreignisGebaeudeWirdAbgerissen(TVerbindung * verbindung);

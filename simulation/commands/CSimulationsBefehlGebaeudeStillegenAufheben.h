@@ -19,6 +19,7 @@ public:
   // Only a closed building of the employer that is not a site. Sets no error text.
   bool istAusfuehrbar();
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
   static bool jederDarfAnDiesemGebaeudeArbeiten(const IGebaeude &) { return false; }
 
   static const CKlassenName mKlassenName;

@@ -31,6 +31,7 @@ public:
   void serialisiereNach(std::ostream &) const override {}
   void serialisiereVon(std::istream &) override {}
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNurHier; }
 
   const CDateiName * getDateiName() const { return mpDateiName.get(); }
 

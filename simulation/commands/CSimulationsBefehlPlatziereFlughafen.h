@@ -23,6 +23,7 @@ public:
   void schickeAb() override;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   const CKoordinate * getKoordinate() const { return mpKoordinate.get(); }
 

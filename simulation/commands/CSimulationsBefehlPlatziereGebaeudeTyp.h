@@ -31,6 +31,7 @@ public:
   // placed.
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   const CKoordinate * getKoordinate() const { return mpKoordinate.get(); }
   const CGebaeudeTyp * getGebaeudeTyp() const { return mpGebaeudeTyp; }

@@ -22,6 +22,7 @@ public:
   // no error text.
   bool istAusfuehrbar();
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
   static bool jederDarfAnDiesemGebaeudeArbeiten(const IGebaeude &) { return false; }
 
   static const CKlassenName mKlassenName;

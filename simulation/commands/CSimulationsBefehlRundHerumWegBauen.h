@@ -25,6 +25,7 @@ public:
 
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   static const CKlassenName mBefehlsName;
   static const CSimulationsBefehlRundHerumWegBauen mRegistriereDies;

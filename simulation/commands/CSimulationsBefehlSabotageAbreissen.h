@@ -27,6 +27,7 @@ public:
   void schickeAb() override;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlSabotageAbreissen mRegistriereDies;

@@ -31,6 +31,7 @@ public:
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   const CKoordinate & getZielKoordinate() const { return mZielKoordinate; }
 

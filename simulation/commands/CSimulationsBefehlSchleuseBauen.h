@@ -30,6 +30,7 @@ public:
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlSchleuseBauen mRegistriereDies;

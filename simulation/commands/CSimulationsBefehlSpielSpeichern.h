@@ -28,6 +28,7 @@ public:
   // Whether the last fuehreAus got through.
   bool istGelungen() const { return mbGelungen; }
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNurHier; }
 
   const CDateiName * getDateiName() const { return mpDateiName.get(); }
 

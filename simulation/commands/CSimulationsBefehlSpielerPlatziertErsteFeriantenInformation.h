@@ -17,6 +17,7 @@ public:
 
   void fuehreAus() override {}
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlSpielerPlatziertErsteFeriantenInformation mRegistriereDies;

@@ -41,6 +41,7 @@ public:
   // nothing placed.
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   ISpieler * getSpieler() const { return mpSpieler; }
   const CKoordinate * getKoordinate() const { return mpKoordinate.get(); }

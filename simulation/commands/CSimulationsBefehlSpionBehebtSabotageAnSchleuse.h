@@ -36,6 +36,7 @@ public:
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
   // The price the check asks for and the job charges.
   static int getPreis();
 

@@ -33,6 +33,7 @@ public:
   // Also on the fields of conflict areas, for this one run.
   void fuehreAusAuchImKonfliktGebiet();
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlWegAbreissen mRegistriereDies;

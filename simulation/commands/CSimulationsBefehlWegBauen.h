@@ -33,6 +33,7 @@ public:
   // The changes the route recorded (empty without a route).
   const CMap::TVeraenderungsListe & getMapVeraenderungen() const;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcNieImNetzwerkspiel; }
 
   static const CKlassenName mBefehlsName;
   static const CSimulationsBefehlWegBauen mRegistriereDies;

@@ -37,6 +37,7 @@ public:
   static constexpr const char * mcFremdesGebaeude =
     "Werben koennen Sie nur fuer Ihre eigenen Gebaeude und den Flughafen";
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
+  ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }
   static bool jederDarfAnDiesemGebaeudeArbeiten(const IGebaeude & gebaeude)
   {
     return gebaeude.getGebaeudeTyp().istFlughafen();

@@ -60,6 +60,12 @@ ASimulationsBefehl::CRegistrierung & ASimulationsBefehl::registrierung()
 
 const ASimulationsBefehl::CRegistrierung & ASimulationsBefehl::getRegistrierung() { return registrierung(); }
 
+ESendeRecht ASimulationsBefehl::getSendeRechtVon(const std::string & befehlsName)
+{
+  const auto * prototyp = dynamic_cast<const ASimulationsBefehl *>(registrierung().finde(befehlsName));
+  return prototyp != nullptr ? prototyp->getSendeRecht() : ESendeRecht::mcNichtAngegeben;
+}
+
 ASimulationsBefehl::ASimulationsBefehl() : mNummer(++mBefehlsZaehler) {}
 
 ASimulationsBefehl::ASimulationsBefehl(const CKlassenName & name) : mNummer(0)

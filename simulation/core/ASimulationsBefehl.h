@@ -4,6 +4,7 @@
 #include "simulation/NorveltAPI.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/ASimulationsLogger.h"
+#include "simulation/core/ESendeRecht.h"
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/factories/TRegistrierung.h"
 
@@ -107,6 +108,13 @@ public:
   static ISimulationsBefehl * popSimulationsBefehl();
 
   static const CRegistrierung & getRegistrierung();
+
+  // Who may send a command of this class to another machine (ESendeRecht). Every registered class
+  // states it; the base states nothing, and so such a command is taken from nobody.
+  virtual ESendeRecht getSendeRecht() const { return ESendeRecht::mcNichtAngegeben; }
+  // The one door through which the network asks: what the class registered under that name
+  // states; nothing for a name that is not registered.
+  static ESendeRecht getSendeRechtVon(const std::string & befehlsName);
 
   // Counter, last errors, broker and command list back to their state at load; the registry
   // keeps its prototypes (tests).

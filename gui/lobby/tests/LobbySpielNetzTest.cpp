@@ -1,9 +1,11 @@
 // Four processes on the loopback set up and start one network game through the lobby screens: the
 // host creates the game in the create-game menu, three guests find it in the server list and join;
 // they fill the seats, every participant chats, the guests report ready, the host starts, and every
-// process reaches the same first cycles of the same game.
+// process reaches the same first cycles of the same game. Two guests wish the same name and one the
+// host's: the host gives each a name of his own, which every lobby, every chat and every game show.
 
 #include "foundation/CLog.h"
+#include "foundation/CWText.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/controls/CSchalter.h"
@@ -13,6 +15,7 @@
 #include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
 
+#include <array>
 #include <iterator>
 #include <sstream>
 
@@ -21,6 +24,9 @@ namespace
 constexpr int mcVierGaeste = 3;
 // Two cycles of the lock-step.
 constexpr std::uint32_t mcVierSchritte = 12;
+// What guest i wishes to be called, and what the host calls him.
+const std::array<std::string, mcVierGaeste + 1> mcWunsch{"Hanna", "Otto", "Otto", "Hanna"};
+const std::array<std::string, mcVierGaeste + 1> mcName{"Hanna", "Otto", "Otto (2)", "Hanna (2)"};
 
 class CVierLobbyNetzTest : public CLobbyProzesseTestBasis
 {
@@ -36,6 +42,9 @@ protected:
     aus << CSLSimulation::getSimulationsObjekt().getZeitInSchritten() << '\n';
     for (ISpieler * spieler : ASpieler::getSpielerListe())
       aus << spieler->getObjektID().getText() << ' ';
+    aus << '\n';
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      aus << spieler->getNamen() << ';';
     aus << '\n' << std::hash<std::string>{}(spielText()) << '\n';
     return static_cast<bool>(aus);
   }
@@ -46,9 +55,9 @@ protected:
     std::vector<std::wstring> zeilen{L"Hanna: Hallo"};
     for (int i = 1; i <= mcVierGaeste; ++i)
     {
-      zeilen.push_back(L"Gast" + std::to_wstring(i) + L": Hallo");
+      zeilen.push_back(CWText(mcName[i] + ": Hallo").getText());
       if (host)
-        zeilen.push_back(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Gast" + std::to_string(i)));
+        zeilen.push_back(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", mcName[i]));
     }
     std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
@@ -107,9 +116,9 @@ protected:
   // A guest; its exit code says what went wrong (0: nothing).
   int trittBei(int nummer, std::uint16_t port, int schreibEnde)
   {
-    const std::string name = "Gast" + std::to_string(nummer);
+    const std::string name = mcName[static_cast<std::size_t>(nummer)];
     directPlay8Einstellungen().suchPort = port;
-    CMultiPlayerMenue & menue = oeffneMenue(name);
+    CMultiPlayerMenue & menue = oeffneMenue(mcWunsch[static_cast<std::size_t>(nummer)]);
     klicke(*steuerung, *menue.getSchalterServerListe());
     auto * liste = dynamic_cast<CServerListeMenue *>(menue.getUnterMenue());
     if (liste == nullptr || !warteAuf([liste] { return liste->getZeilen().size() == 1; }, 20000, 3))
@@ -129,6 +138,10 @@ protected:
       return KProzessEnde::mcGastBeitrittNichtGemeldet;
     close(schreibEnde);
     if (!warteAuf([lobby, &name] { return sitzt(lobby, name, mcVierGaeste); }, 30000, 3))
+      return gibAuf(KProzessEnde::mcGastSitztNicht);
+    // Every guest's lobby shows every guest under the name the host gave him, once all sit.
+    if (!warteAuf([lobby] { return sitzt(lobby, mcName[1], mcVierGaeste) && sitzt(lobby, mcName[2], mcVierGaeste) &&
+                                     sitzt(lobby, mcName[3], mcVierGaeste); }, 30000, 3))
       return gibAuf(KProzessEnde::mcGastSitztNicht);
     // Everybody is in once the host says hello.
     if (!warteAuf([] { return !CMultiPlayerMenue::getChatFenster()->getZeilen().empty(); }, 30000, 3))
@@ -166,6 +179,14 @@ TEST_F(CVierLobbyNetzTest, HostUndDreiGaesteStartenEinSpiel)
   std::istringstream ids(spieler);
   EXPECT_EQ(std::distance(std::istream_iterator<std::string>(ids), std::istream_iterator<std::string>()), 1 + mcVierGaeste)
     << spieler;
+  std::string namen;
+  std::getline(zeilen, namen);
+  std::vector<std::string> gespielt;
+  std::istringstream namenText(namen);
+  for (std::string name; std::getline(namenText, name, ';');)
+    gespielt.push_back(name);
+  std::sort(gespielt.begin(), gespielt.end());
+  EXPECT_EQ(gespielt, (std::vector<std::string>{"Hanna", "Hanna (2)", "Otto", "Otto (2)"})) << namen;
   for (int i = 1; i <= mcVierGaeste; ++i)
     EXPECT_EQ(lies(datei(i)), hostSpiel) << "Gast " << i;
 }

@@ -36,13 +36,13 @@ protected:
 };
 } // namespace
 
-// The menu's buttons and sub-screens: the name button is hidden, the placeholder is on until a choice,
+// The menu's buttons and sub-screens: the name button shows, so a player sets his name; the
+// placeholder is on until a choice,
 // each choice replaces the sub-screen, re-choosing builds nothing, and every switch hides the chat.
 TEST_F(CMultiPlayerMenueTest, KnoepfeUndUnterScreens)
 {
   CMultiPlayerMenue & menue = oeffneMenue();
-  EXPECT_FALSE(menue.getSchalterSpielerName()->istSichtbar());
-  for (CRadioSchalter * s : {menue.getSchalterServerListe(), menue.getSchalterIPAdresse(), menue.getSchalterSpielErstellen()})
+  for (CRadioSchalter * s : {menue.getSchalterSpielerName(), menue.getSchalterServerListe(), menue.getSchalterIPAdresse(), menue.getSchalterSpielErstellen()})
     EXPECT_TRUE(s->istSichtbar());
   EXPECT_TRUE(menue.getSchalterDummy()->getSchaltZustand());
   EXPECT_EQ(menue.getUnterMenue(), nullptr);
