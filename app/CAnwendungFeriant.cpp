@@ -21,6 +21,8 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "platform/windows/Zeitgeber.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
@@ -28,7 +30,9 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/guests/CUrlauberPool.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "platform/d3d/IDirect3DDevice8.h"
 
 #include <algorithm>
@@ -63,8 +67,12 @@ CAnwendungFeriant::CAnwendungFeriant()
     CLog::fehler("Spiel: ohne Simulation gibt es keinen Animationsmanager");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Spieloberfl\xE4" "che erstellen").getText());
   mpHauptView = new CSpieloberflaeche();
-  // A loaded game opens where its player left it.
-  mpSpielZustand->ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
+  // A loaded game opens where its player left it; a new one at the player's own office, so that
+  // each player of a network game finds himself, not the map's corner.
+  if (CSLSimulation::getGeladenerSpielstand().empty())
+    zeigeEigenesBuero(*mpSpielZustand);
+  else
+    mpSpielZustand->ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
   if (CHelfer::istGlobalesFlagGesetzt("FreierVideoSpeicher"))
     mpVideoSpeicherAnzeige = erstelleDebugAnzeige(0, 185, 150, 35, 30, false);
   if (CHelfer::istGlobalesFlagGesetzt("ZufallsZahlAnzeiger"))
@@ -144,6 +152,15 @@ CTextFeld * CAnwendungFeriant::erstelleDebugAnzeige(int x, int y, int breite, in
   return feld;
 }
 
+void CAnwendungFeriant::zeigeEigenesBuero(CSpielZustand & zustand)
+{
+  if (!ALokalerSpielerKlient::existiertLokalerSpieler())
+    return;
+  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+  if (!bueros.empty() && bueros.front() != nullptr)
+    zustand.setZentralesFeld(bueros.front()->getKoordinate());
+}
+
 int CAnwendungFeriant::getSchritteProFrame(int geschwindigkeit, std::uint32_t dt, bool netzwerkSpiel,
                                           bool festerMausAblauf)
 {
@@ -162,12 +179,8 @@ bool CAnwendungFeriant::istFrameFaellig()
     return false;
   mLetzterFrame = GetTickCount();
   aktualisiereDebugAnzeigen(dt);
-  bool netzwerkSpiel = false;
-  if (existiertSimulationsParameter())
-    if (const CSzenarioBeschreibung * szenario = getSimulationsParameter().getSzenarioBeschreibung())
-      netzwerkSpiel = szenario->istMultiplayerTyp();
-  const int schritte =
-    getSchritteProFrame(mpSpielZustand->getSpielGeschwindigkeit(), dt, netzwerkSpiel, festerMausAblauf);
+  const int schritte = getSchritteProFrame(mpSpielZustand->getSpielGeschwindigkeit(), dt,
+                                           CNetzwerkSpielStand::istNetzwerkSpiel(), festerMausAblauf);
   if (ASimulationsKlientIntern::existiertSimulation())
     for (int i = 0; i < schritte; ++i)
       ASimulationsKlientIntern::getSimulation().schritt();

@@ -56,6 +56,8 @@ public:
   static bool schreibeFrameProtokoll(const std::string & pfad, const std::list<std::uint32_t> & zeiten);
   // The simulation steps of a due frame dt ms after the last one.
   static int getSchritteProFrame(int geschwindigkeit, std::uint32_t dt, bool netzwerkSpiel, bool festerMausAblauf);
+  // Brings the local player's first office into view; nothing when he has none.
+  static void zeigeEigenesBuero(CSpielZustand & zustand);
 
 private:
   void aktualisiereDebugAnzeigen(std::uint32_t dt);

@@ -18,6 +18,7 @@
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 
 #include <algorithm>
 #include <array>
@@ -443,6 +444,8 @@ INetzwerkNachricht * ABefehlsVermittlerNetzwerk::popNachricht()
 }
 
 bool ABefehlsVermittlerNetzwerk::istNachrichtVorhanden() { return !nachrichtenQueue().empty(); }
+
+bool ABefehlsVermittlerNetzwerk::spieltMitAnderen() const { return CNetzwerkSpieler::getAnzahlNetzwerkSpieler() > 0; }
 
 void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend()
 {

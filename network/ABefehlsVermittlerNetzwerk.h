@@ -50,6 +50,8 @@ public:
   std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override;
   // Creates the game, paused, and leaves the rest to the host's or the peer's broker.
   void initialisiereSimulation(ASimulationsParameter & parameter) override;
+  // While a remote player is in the game; the last one gone, this machine plays a game of its own.
+  bool spieltMitAnderen() const override;
   virtual void wennExekutionsTakt() = 0;
   virtual void wennWeiterTakt() = 0;
   virtual void beendeInitialisierung() = 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class ABefehlsVermittlerNetzwerk;
 class CApplicationDescription;
@@ -44,6 +45,8 @@ public:
   static HRESULT close();
   static HRESULT terminateSession();
   static int getAnzahlNetzwerkSpieler();
+  // What the server list calls the session: the host's game, by his name.
+  static std::string getServerName(const CPlayerInfo & host);
 
   static ABefehlsVermittlerNetzwerk & getBefehlsVermittlerNetzwerk();
   static bool existiertBefehlsVermittlerNetzwerk();

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """A loaded game is the game that was saved, whatever the game was: plays games drawn from a seed
-(map, seed, computer opponents 0-3, a random resort or none, guests landed every day or none, one to
+(map, seed, computer opponents 0-3, on the network maps network seats before and after the local
+player's, a random resort or none, guests landed every day or none, one to
 three reload steps) once straight and once through saves and loads on the way (--neu-laden), and
 fails unless both saves at the end are the same bytes. Every few games one more case goes through a
 save that a second runner carries on with --spielstand (only games whose runner keeps no state of
@@ -17,7 +18,8 @@ import random
 import subprocess
 import sys
 
-KARTEN = ["freiesspiel_strand", "freiesspiel_safari", "freiesspiel_tiefsee"]
+KARTEN = ["freiesspiel_strand", "freiesspiel_safari", "freiesspiel_tiefsee",
+          "multiplayer_strand", "multiplayer_safari", "multiplayer_tiefsee"]
 SCHRITTE_PRO_TAG = 1500
 
 
@@ -26,18 +28,28 @@ def ziehe_spiel(zufall, nummer, laengste):
     karte = zufall.choice(KARTEN)
     saat = zufall.randrange(1, 10000)
     argumente = ["--szenario", f"%Szenarien%{karte}.dat", "--saat", str(saat), "--startgeld", "100000"]
-    computer = zufall.randrange(0, 4)
+    if karte.startswith("multiplayer"):
+        # A network map with its seats as the runner fills them: network seats nobody sends for (the
+        # stand-ins of players at other machines) before and after the local player's, and
+        # computer seats after his.
+        spieler = zufall.randrange(2, 5)
+        sitz = zufall.randrange(1, spieler + 1)
+        computer = zufall.randrange(0, spieler - sitz + 1)
+        argumente += ["--spieler", str(spieler), "--sitz", str(sitz)]
+    else:
+        computer = zufall.randrange(0, 4)
     if computer:
         argumente += ["--computer", str(computer)]
+    andere = computer > 0 or "--spieler" in argumente
     eigenstaendig = zufall.random() < 0.5  # the runner keeps nothing of its own across the game
-    if not eigenstaendig or computer == 0:
+    if not eigenstaendig or not andere:
         argumente += ["--zufallsort", str(saat)]
         if zufall.random() < 0.7:
             argumente += ["--zustrom", str(zufall.randrange(5, 26))]
     schritte = zufall.randrange(laengste // 2, laengste + 1)
     laden = sorted(set(zufall.randrange(1, schritte) for _ in range(zufall.randrange(1, 4))))
     return {"name": f"spiel_{nummer}_{karte}", "argumente": argumente, "schritte": schritte, "laden": laden,
-            "fortsetzbar": eigenstaendig and computer > 0}
+            "fortsetzbar": eigenstaendig and andere}
 
 
 def laufe(programm, daten, argumente, speichern):

@@ -31,14 +31,19 @@ CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rec
 {
   erstelleGrafikObjekt(&mpGrafikHintergrund, "%Ingamemenue%siegbedingungen/freiesspiel_backdrop.png");
   erstelleGrafikAnzeigeObjekt(&mpHintergrund, "IM_Sieg_Multi_BackDrop", mpGrafikHintergrund, this);
-  for (std::size_t i = 0; i < 4; ++i)
-    erstelleGrafikObjekt(&mpGrafikSpieler[i], mcSiegVergleichIkonen[i]);
-  for (std::size_t i = 0; i < 4; ++i)
+  std::size_t zeilen = 0;
+  for (int nummer = 1; nummer <= 4 && zeilen < 4; ++nummer)
+    if (const ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer); spieler != nullptr && hatZeile(*spieler))
+      mSitzDerZeile[zeilen++] = nummer;
+  for (std::size_t i = 0; i < zeilen; ++i)
+  {
+    erstelleGrafikObjekt(&mpGrafikSpieler[i], mcSiegVergleichIkonen[static_cast<std::size_t>(mSitzDerZeile[i] - 1)]);
     erstelleGrafikAnzeigeObjekt(&mpSpielerFarbe[i], "IM_Sieg_Multi_Farbe" + std::to_string(i), mpGrafikSpieler[i],
                                 this);
-  for (std::size_t i = 0; i < 4; ++i)
+  }
+  for (std::size_t i = 0; i < zeilen; ++i)
   {
-    ISpieler * spieler = ASpieler::getSpielerMitDerNummer(static_cast<int>(i) + 1);
+    ISpieler * spieler = getSpielerDerZeile(i);
     if (spieler == nullptr)
       continue;
     const std::string zeile = std::to_string(i);
@@ -80,6 +85,8 @@ CSiegUnterMenueMultiPlayer::~CSiegUnterMenueMultiPlayer()
     engine->recycleGrafikObjekt(mpGrafikHintergrund);
   for (std::size_t i = 0; i < 4; ++i)
   {
+    if (mpSpielerFarbe[i] == nullptr)
+      continue;
     mpSpielerFarbe[i]->setHintergrundGrafik(nullptr);
     entferne(mpSpielerFarbe[i]);
     if (engine != nullptr)
@@ -111,6 +118,16 @@ void CSiegUnterMenueMultiPlayer::fuelleZiele()
   }
 }
 
+bool CSiegUnterMenueMultiPlayer::hatZeile(const ISpieler & spieler)
+{
+  return !spieler.istDummySpieler() || CDummySpieler::hatVerlassen(spieler);
+}
+
+ISpieler * CSiegUnterMenueMultiPlayer::getSpielerDerZeile(std::size_t zeile) const
+{
+  return zeile < 4 && mSitzDerZeile[zeile] != 0 ? ASpieler::getSpielerMitDerNummer(mSitzDerZeile[zeile]) : nullptr;
+}
+
 void CSiegUnterMenueMultiPlayer::zeigeName(CTextFeld & feld, const ISpieler & spieler)
 {
   // The mark of a player who left goes on a second line of his cell, in a size for two: on the
@@ -127,7 +144,7 @@ void CSiegUnterMenueMultiPlayer::aktualisiere()
 {
   for (std::size_t i = 0; i < 4; ++i)
   {
-    ISpieler * spieler = ASpieler::getSpielerMitDerNummer(static_cast<int>(i) + 1);
+    ISpieler * spieler = getSpielerDerZeile(i);
     // A player numbered after the page was made has no row to fill.
     if (spieler == nullptr || mpSpielerName[i] == nullptr)
       continue;

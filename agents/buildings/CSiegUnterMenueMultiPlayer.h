@@ -16,10 +16,10 @@ class CTextFeld;
 class ISpieler;
 
 // The victory window's page in a free or network game: one row per player, in the order of the
-// player numbers, with the colour icon, the name, the balance since the start of the game, the guests
-// staying in the player's hotels and the points, written in the player's colour; and the targets of
-// the bronze cup (time, balance, guests). Rows are made for the players there when the page is made;
-// the colour icons of all four rows always show. Balances, guests and points follow the GUI clock
+// player numbers, with the colour icon of his seat, the name, the balance since the start of the game,
+// the guests staying in the player's hotels and the points, written in the player's colour; and the
+// targets of the bronze cup (time, balance, guests). Rows are made for the players there when the page
+// is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
 // every 20th tick, and so does the name, which marks a player who left the game ("(verlassen)", on a
 // second line of the cell); colours and targets stay as made.
 class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
@@ -38,6 +38,11 @@ private:
   static constexpr std::uint32_t mcTaktPeriode = 20;
 
   void fuelleZiele();
+  // The player in that row, or null.
+  ISpieler * getSpielerDerZeile(std::size_t zeile) const;
+  // Whether the page gives that seat's occupant a row: every player, and one who left, but never a
+  // seat closed from the start.
+  static bool hatZeile(const ISpieler & spieler);
   // The player's name in his row's cell, a second line marking him when he left.
   static void zeigeName(CTextFeld & feld, const ISpieler & spieler);
 
@@ -58,4 +63,5 @@ private:
   IGrafikObjekt * mpGrafikHintergrund = nullptr;                  // owned
   std::array<CHintergrundGrafikDekorierer *, 4> mpSpielerFarbe{}; // child views
   std::array<IGrafikObjekt *, 4> mpGrafikSpieler{};               // owned: yellow, red, green, blue
+  std::array<int, 4> mSitzDerZeile{};                             // player number of each row, 0 for none
 };

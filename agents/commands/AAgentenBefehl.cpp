@@ -19,6 +19,7 @@
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
 
 namespace
 {
@@ -43,14 +44,7 @@ constexpr const char * mcAgentenTukanOrdner = "%Ingamemenue%tukan/";
 constexpr const char * mcAgentenSchriftSchluessel = "KNOPF_Standard_Schrift_Auf_Knopf";
 } // namespace
 
-bool AAgentenBefehl::istNetzwerkSpiel()
-{
-  if (!ASimulationsParameterKlient::existiertSimulationsParameter())
-    return false;
-  const CSzenarioBeschreibung * szenario =
-    ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
-  return szenario != nullptr && szenario->getSzenarioTyp() == "TypMultiPlayer";
-}
+bool AAgentenBefehl::istNetzwerkSpiel() { return CNetzwerkSpielStand::istNetzwerkSpiel(); }
 
 void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & befehl)
 {
@@ -77,7 +71,8 @@ void AAgentenBefehl::meldeSpeichern(const CSimulationsBefehlSpielSpeichern & bef
 
 void AAgentenBefehl::speichereBeimVerlassen()
 {
-  // Loaded later, a network game would go on as a game alone: not the game the others play on.
+  // Loaded later, a network game would go on as a game alone: not the game the others play on. A
+  // game whose others have all gone is this machine's own, and is kept as any other.
   if (istNetzwerkSpiel())
   {
     CLog::info("Netzwerkspiel verlassen: es wird nicht gespeichert");

@@ -30,8 +30,8 @@ public:
   AAgentenBefehl & operator=(const AAgentenBefehl &) = delete;
   ~AAgentenBefehl() override = default;
 
-  // Whether the running game is a network game: the scenario of the set-up parameters has the type
-  // "TypMultiPlayer"; no parameters or no scenario count as a single-player game.
+  // Whether the running game is played with others over the network right now
+  // (CNetzwerkSpielStand): a game whose others have all gone is a single-player game.
   static bool istNetzwerkSpiel();
 
 protected:

@@ -62,6 +62,7 @@
 #include "simulation/core/CEreignisKarte.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationExtern.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/factories/CMotion.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
@@ -1536,17 +1537,7 @@ void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
     zeigeHinweis(text, ueber, mcFarbeAblehnung);
 }
 
-const char * CSpielAnsicht::warumNichtGespeichertWird()
-{
-  const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::existiertSimulationsParameter()
-                                             ? ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung()
-                                             : nullptr;
-  if (szenario != nullptr && szenario->getSzenarioTyp() == "TypMultiPlayer")
-    return "Im Netzwerkspiel wird nicht gespeichert.";
-  if (CHelfer::istGlobalesFlagGesetzt("SpeichernDisablen"))
-    return "Dieses Spiel kann nicht gespeichert werden.";
-  return nullptr;
-}
+const char * CSpielAnsicht::warumNichtGespeichertWird() { return CNetzwerkSpielStand::warumNichtGespeichertWird(); }
 
 void CSpielAnsicht::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
 {

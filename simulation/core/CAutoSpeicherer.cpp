@@ -6,6 +6,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
 
 CAutoSpeicherer::CAutoSpeicherer()
   : mpTagBehandler(std::make_unique<CEreignisBehandler0<CAutoSpeicherer>>(this, &CAutoSpeicherer::wennNeuerTag))
@@ -27,7 +28,7 @@ int CAutoSpeicherer::getIntervall() const
     return 0;
   if (!existiertSimulationsParameter() || getSimulationsParameter().getSzenarioBeschreibung() == nullptr)
     return 0;
-  if (getSimulationsParameter().getSzenarioBeschreibung()->getSzenarioTyp() == "TypMultiPlayer")
+  if (CNetzwerkSpielStand::istNetzwerkSpiel())
     return 0;
   return CHelfer::getAutoSpeicherung();
 }

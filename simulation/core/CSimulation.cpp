@@ -256,17 +256,6 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   }
 }
 
-void CSimulation::spieleGeladenesNetzwerkSpielAllein()
-{
-  // A network game never starts from a save game, so a saved network game comes back as a game on
-  // this machine alone: with the speeds, saving and loading of one, and ranked as a free game.
-  CSzenarioBeschreibung * szenario = getSimulationsParameter().getSzenarioBeschreibung();
-  if (szenario == nullptr || !szenario->istMultiplayerTyp())
-    return;
-  szenario->setSzenarioTyp("TypFreiesSpiel");
-  CLog::info("Simulation: das gespeicherte Netzwerkspiel wird als Spiel auf diesem Rechner fortgesetzt");
-}
-
 CSimulation::~CSimulation()
 {
   std::optional<CVerworfenesSpiel::CAbbau> abbau;
@@ -913,8 +902,6 @@ void CSimulation::leseKopf(std::istream & ein)
   if (ein)
     ein >> ASimulationsParameterKlient::getSimulationsParameter();
   pruefeParameter(ein);
-  if (ein)
-    spieleGeladenesNetzwerkSpielAllein();
   block(ein, "Reserviert");
   ein >> mReserviert;
 }

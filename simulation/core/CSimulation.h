@@ -182,7 +182,6 @@ public:
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CSimulation & simulation);
 
 private:
-  void spieleGeladenesNetzwerkSpielAllein();
   // Parts of later subsystems that this build of the library does not contain: the caller's
   // mistake is logged and the program stops rather than act on nothing.
   [[noreturn]] static void fehlenderTeil(const char * teil);

@@ -26,4 +26,6 @@ public:
   virtual void JemandHatInitialisierungBeendet() = 0;
   // The commands of one cycle from the participant with that network player id.
   virtual void neueSimulationsBefehle(std::uint32_t spielerID, const std::list<CBefehlAlsText> & befehle) = 0;
+  // True while the game goes in step with at least one human at another machine.
+  virtual bool spieltMitAnderen() const { return false; }
 };

@@ -19,6 +19,7 @@
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
@@ -267,9 +268,12 @@ ASpieler * ASpieler::newSpieler(std::istream & ein)
     return erstelle<CLokalerSpieler>(ein);
   if (art == "ComputerSpieler")
     return erstelle<CComputerSpieler>(ein);
-  // Network players are not restored: a placeholder with the same identity keeps their buildings.
-  if (art == "DummySpieler" || art == "NetzwerkSpieler")
+  if (art == "DummySpieler")
     return erstelle<CDummySpieler>(ein);
+  // A network seat comes back as a network seat, outside any session: nobody sends for it, and it
+  // keeps the rules of its kind (its office's upkeep among them), so the game goes on as it went.
+  if (art == "NetzwerkSpieler")
+    return CNetzwerkSpieler::ladeNetzwerkSpieler(ein);
   CLog::fehler("Unbekannte Spielerart \"" + art + "\" wird uebersprungen");
   return nullptr;
 }

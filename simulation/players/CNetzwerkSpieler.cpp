@@ -1,12 +1,17 @@
 #include "simulation/players/CNetzwerkSpieler.h"
 
 #include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CSpielerID.h"
 
 #include <memory>
 #include <ostream>
 
 CNetzwerkSpieler::CNetzwerkSpieler(std::uint32_t dpnid) : mDPNID(dpnid) { setObjektID(CSpielerID(dpnid)); }
+
+// The body reads as the placeholder's and the local player's; the network id of a session is gone
+// with the session.
+CNetzwerkSpieler::CNetzwerkSpieler(std::istream & ein) : mDPNID(0) { CLokalerSpieler::ladeKoerper(*this, ein); }
 
 CNetzwerkSpieler::~CNetzwerkSpieler()
 {
@@ -42,6 +47,11 @@ CNetzwerkSpieler * CNetzwerkSpieler::newNetzwerkSpieler(std::uint32_t dpnid)
   auto * spieler = ASpieler::uebernimm(std::unique_ptr<CNetzwerkSpieler>(new CNetzwerkSpieler(dpnid)));
   netzwerkSpieler().emplace(dpnid, spieler);
   return spieler;
+}
+
+CNetzwerkSpieler * CNetzwerkSpieler::ladeNetzwerkSpieler(std::istream & ein)
+{
+  return ASpieler::uebernimm(std::unique_ptr<CNetzwerkSpieler>(new CNetzwerkSpieler(ein)));
 }
 
 void CNetzwerkSpieler::deleteNetzwerkSpieler(std::uint32_t dpnid)

@@ -12,8 +12,9 @@
 // network layer creates it when the player joins and deletes it when the player leaves; a
 // placeholder then takes over its buildings and staff.
 //
-// Saved with the kind word "NetzwerkSpieler" and read back as a placeholder with the same id:
-// network players are not restored from a save, but their buildings and staff keep their owner.
+// Saved with the kind word "NetzwerkSpieler" and read back as a network player of the same id that
+// belongs to no session (it is not in the map of the session's players): a saved game plays on
+// with its seats of the kinds they were.
 class NORVELT_API CNetzwerkSpieler : public ASpieler
 {
 public:
@@ -26,6 +27,8 @@ public:
 
   // Enters the map unless it holds the id already; the player is made and listed either way.
   static CNetzwerkSpieler * newNetzwerkSpieler(std::uint32_t dpnid);
+  // A seat read from a save game: its body as written by speichern, after the kind word.
+  static CNetzwerkSpieler * ladeNetzwerkSpieler(std::istream & ein);
   static void deleteNetzwerkSpieler(std::uint32_t dpnid);
   static CNetzwerkSpieler * getNetzwerkSpieler(std::uint32_t dpnid);
   static bool existiertNetzwerkSpieler(std::uint32_t dpnid);
@@ -39,6 +42,7 @@ public:
 protected:
   // Takes the player id "#" and the network id.
   explicit CNetzwerkSpieler(std::uint32_t dpnid);
+  explicit CNetzwerkSpieler(std::istream & ein);
 
 private:
   static CNetzwerkSpielerListe & netzwerkSpieler();

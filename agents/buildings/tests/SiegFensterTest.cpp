@@ -153,8 +153,8 @@ TEST(SiegFensterTest, FensterImSzenarioErsterReiterUndPokale)
   fenster.reset();
 }
 
-// In a free game every tab shows the comparison: rows for the players there, the colour icons of all
-// four rows, the bronze targets (the later of two time conditions wins), money and counts in the
+// In a free game every tab shows the comparison: rows for the players there with their colour icons,
+// the bronze targets (the later of two time conditions wins), money and counts in the
 // player's colour; equal points make the later player the leader; the clock refreshes every 20 ticks.
 TEST(SiegFensterTest, VergleichImFreienSpiel)
 {
@@ -162,7 +162,8 @@ TEST(SiegFensterTest, VergleichImFreienSpiel)
   ASSERT_TRUE(spiel.gestartet);
   spiel.setze("Bronze", "Spielzeit = 10 Urlauber = N 0 J 100 Hoechstzeit = 20 Bilanzsumme = 5000");
   ASSERT_EQ(spiel.satz("Bronze").getAnzahlSiegBedingungen(), 4u);
-  auto * zweiter = ASpieler::erstelle<CDummySpieler>(); // freed with the game
+  CNetzwerkSpieler * zweiter = CNetzwerkSpieler::newNetzwerkSpieler(5); // freed with the game
+  zweiter->setName("Zweiter");
   auto fenster = std::make_unique<CSiegMenue>();
   using Z = CSiegFensterTestZugang;
   ASSERT_TRUE(fenster->istMehrspielerAnsicht());
@@ -178,8 +179,9 @@ TEST(SiegFensterTest, VergleichImFreienSpiel)
   EXPECT_EQ(Z::bilanz(*seite, 3), nullptr);
   const char * ikonen[] = {"ikon_spieler_gelb.png", "ikon_spieler_rot.png", "ikon_spieler_gruen.png",
                            "ikon_spieler_blau.png"};
-  for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(gfBild(Z::farbe(*seite, i)), ikonen[i]) << i;
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(gfBild(*Z::farbe(*seite, i)), ikonen[i]) << i;
+  EXPECT_EQ(Z::farbe(*seite, 2), nullptr);
   const CSiegBedingungen & bronze = spiel.satz("Bronze");
   EXPECT_EQ(Z::maxDauer(*seite), bronze.getNtSiegBedingung(2)->getSiegBedingungBeschreibung());
   EXPECT_EQ(Z::urlauberZiel(*seite), bronze.getNtSiegBedingung(1)->getSiegBedingungBeschreibung());
@@ -202,14 +204,16 @@ TEST(SiegFensterTest, VergleichImFreienSpiel)
 }
 
 // A player who leaves a network game keeps his row, under his name marked as gone and in his colour;
-// a seat closed from the start stays "Geschlossen".
+// a seat closed from the start has no row: the players after it move up, each with his own seat's icon.
 TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
 {
   CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
   ASSERT_TRUE(spiel.gestartet);
   CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(77);
   gast->setName("Gast");
-  ASpieler::erstelle<CDummySpieler>(); // freed with the game
+  ASpieler::erstelle<CDummySpieler>(); // a closed seat, freed with the game
+  CNetzwerkSpieler * vierter = CNetzwerkSpieler::newNetzwerkSpieler(78);
+  vierter->setName("Vierter");
   auto fenster = std::make_unique<CSiegMenue>();
   using Z = CSiegFensterTestZugang;
   auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(3));
@@ -225,7 +229,12 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   EXPECT_LE(2 * static_cast<int>(Z::name(*seite, 1)->getSchriftGroesse()), Z::name(*seite, 1)->getHoehe());
   EXPECT_GT(Z::name(*seite, 0)->getSchriftGroesse(), Z::name(*seite, 1)->getSchriftGroesse());
   EXPECT_EQ(Z::name(*seite, 1)->getTextFarbe(), farbe);
-  EXPECT_EQ(Z::name(*seite, 2)->getText(), L"Geschlossen");
+  ASSERT_NE(Z::name(*seite, 2), nullptr);
+  EXPECT_EQ(Z::name(*seite, 2)->getText(), L"Vierter");
+  EXPECT_EQ(Z::name(*seite, 2)->getTextFarbe(), vierter->getFarbe());
+  EXPECT_EQ(gfBild(*Z::farbe(*seite, 2)), "ikon_spieler_blau.png");
+  EXPECT_EQ(Z::name(*seite, 3), nullptr);
+  EXPECT_EQ(Z::farbe(*seite, 3), nullptr);
   EXPECT_EQ(Z::name(*seite, 0)->getText(), CUText(spiel.lokal()->getNamen()).getText());
   fenster.reset();
 }

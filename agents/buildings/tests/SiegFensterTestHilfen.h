@@ -47,10 +47,8 @@ public:
   static CTextFeld * bilanz(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpBilanz[zeile(i)]; }
   static CTextFeld * urlauber(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpUrlauber[zeile(i)]; }
   static CTextFeld * punkte(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpPunkte[zeile(i)]; }
-  static CHintergrundGrafikDekorierer & farbe(CSiegUnterMenueMultiPlayer & s, int i)
-  {
-    return *s.mpSpielerFarbe[zeile(i)];
-  }
+  // The row's colour icon; null where the row has no player.
+  static CHintergrundGrafikDekorierer * farbe(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpSpielerFarbe[zeile(i)]; }
   static std::wstring maxDauer(CSiegUnterMenueMultiPlayer & s) { return s.mpMaxDauer->getText(); }
   static std::wstring bilanzZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpBilanzZiel->getText(); }
   static std::wstring urlauberZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpUrlauberZiel->getText(); }

@@ -20,6 +20,7 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/core/tests/CMitAnderenSpielen.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,9 @@ public:
     gestartet = CSLSimulation::initialisiere(*parameter);
     if (gestartet)
       zustand = std::make_unique<CSpielZustand>();
+    // A network game is one with others in it: the map's kind alone does not make it one.
+    if (art == EArt::Netzwerk)
+      mitAnderen = std::make_unique<CMitAnderenSpielen>();
     wurzel = std::make_unique<CTView>(CViewRechteck(CRechteck(0, 0, 800, 600), CIntvector2D(800, 600)));
     manager->getGUIFabrik()->dekoriereReal(wurzel.get(), CFloatVektor2D(1.0f, 1.0f));
     wurzel->erstelleEigeneZeichenflaeche(manager->getZeichenflaechenFabrik().getNullZeichenflaeche());
@@ -141,6 +145,7 @@ public:
   }
   ~CAgentenTestSpiel()
   {
+    mitAnderen.reset();
     fabrik.reset();
     wurzel.reset();
     zustand.reset();
@@ -192,6 +197,7 @@ public:
     return namen;
   }
 
+  std::unique_ptr<CMitAnderenSpielen> mitAnderen; // in a network game: the others playing along
   std::vector<std::string> tonProtokoll; // what the engines were told
   CAufzeichnendeGrafik grafik;
   CAgentenTestSound ton{tonProtokoll};

@@ -1,7 +1,10 @@
 // Two processes on the loopback start a network game through the lobby screens and leave it through
 // the toucan menu, as players do: the guest goes back to the main menu, the host ends the game.
 // What the save page says and what leaving writes agree: a network game is not saved, by neither.
+// Once the others have gone, the game played on alone is this machine's own: it saves, leaving
+// keeps it, and loaded again it goes on as it stood.
 
+#include "agents/commands/CAgentenBefehlSpeichern.h"
 #include "agents/commands/CAgentenBefehlSpielBeenden.h"
 #include "agents/commands/CAgentenBefehlZurueckZumMenue.h"
 #include "agents/commands/CAgentenBefehlsFabrik.h"
@@ -14,6 +17,10 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
+#include "simulation/commands/CSimulationsBefehlSpielLaden.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CZeit.h"
 
 namespace
 {
@@ -51,6 +58,92 @@ protected:
     if (!nichtsGespeichert())
       return KProzessEnde::mcVerlassenSpeichert;
     return 0;
+  }
+
+  // Every seat in order: kind, name and money, as the game holds them.
+  static std::string sitze()
+  {
+    std::ostringstream aus;
+    for (int nummer = 1; ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer); ++nummer)
+      aus << (spieler->istLokalerSpieler() ? "L" : spieler->istDummySpieler() ? "D" : "N") << ':' << spieler->getNamen()
+          << ':' << spieler->getKonto().getSaldo() << ' ';
+    return aus.str();
+  }
+  static std::string szenarioTyp()
+  {
+    const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
+    return szenario != nullptr ? szenario->getSzenarioTyp() : std::string();
+  }
+
+  // The host has gone and this machine plays on alone: the toucan saves, leaving writes "Last.sav",
+  // and loading that goes on from where it stood, the scenario and the seats as they were.
+  int spieleAllein()
+  {
+    const std::uint32_t start = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
+    if (!spieleSchritte(start + 24))
+      return KProzessEnde::mcSpieltNicht;
+    if (CNetzwerkSpielStand::istNetzwerkSpiel() || CNetzwerkSpielStand::warumNichtGespeichertWird() != nullptr)
+      return KProzessEnde::mcSpeicherSeiteFalsch;
+    CSpielZustand zustand;
+    CAgentenBefehlsFabrik fabrik;
+    {
+      CTukanMenue menue;
+      CTukanMenueSpeichern & seite = *menue.getSeiteSpeichern();
+      if (seite.getAutosaveText()->getText() != CUText("IG_Tukan_Autosave_Text").getText())
+        return KProzessEnde::mcSpeicherSeiteFalsch;
+      CKnopf * speichern = dynamic_cast<CAgentenBefehlSpeichern &>(*seite.getBefehlSpeichern()).getKnopf();
+      if (speichern->istAusgegraut())
+        return KProzessEnde::mcSpeicherSeiteFalsch;
+      klicke(seite, *speichern);
+      if (nichtsGespeichert())
+        return KProzessEnde::mcSpielstandNichtGespeichert;
+      CTukanMenueBeenden & beenden = *menue.getSeiteBeenden();
+      klicke(beenden, *dynamic_cast<CAgentenBefehlZurueckZumMenue &>(*beenden.getBefehlZurueckZumMenue()).getKnopf());
+    }
+    if (!CPavrinManager::getZurueckZumMenue() || !std::filesystem::exists(spielstaende() / "Last.sav"))
+      return KProzessEnde::mcSpielstandNichtGespeichert;
+    const std::string vorher = sitze(), typ = szenarioTyp();
+    const std::uint32_t gespeichert = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
+    if (!CSLSimulation::ladeSpielstand("Last.sav") || sitze() != vorher || szenarioTyp() != typ ||
+        CSLSimulation::getSimulationsObjekt().getZeitInSchritten() != gespeichert)
+    {
+      CLog::fehler("Test: geladen " + sitze() + szenarioTyp() + ", gespeichert " + vorher + typ);
+      return KProzessEnde::mcSpielstandNichtLadbar;
+    }
+    // And plays on, past the start of a day, at this machine alone.
+    CLog::info("Test: geladen bei Schritt " + std::to_string(gespeichert));
+    if (CSLSimulation::istPausiert())
+      CSLSimulation::getSimulation().pausiere(false);
+    const std::uint32_t tag = static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+    for (std::uint32_t i = 0; i < tag + 12; ++i)
+      CSLSimulation::getSimulation().schritt();
+    if (CSLSimulation::getSimulationsObjekt().getZeitInSchritten() != gespeichert + tag + 12)
+      return KProzessEnde::mcSpieltNicht;
+    return 0;
+  }
+
+  int bleibtAllein(std::uint16_t port, int schreibEnde)
+  {
+    CIPVerbindungsScreen * screen = nullptr;
+    if (const int fehler = gehtInsNetz("Gast1", port, schreibEnde, screen))
+      return fehler;
+    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
+    if (!warteAuf([lobby] { return sitzt(lobby, "Gast1", 1); }, 30000, 3))
+      return KProzessEnde::mcGastSitztNicht;
+    klicke(*steuerung, *lobby->getBereitSchalter());
+    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
+      return KProzessEnde::mcSpielStartetNicht;
+    // Plays until the host has gone and the session with him.
+    std::uint32_t ziel = 12;
+    while (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+    {
+      if (!spieleSchritte(ziel))
+        return KProzessEnde::mcHostAbschiedNichtGesehen;
+      ziel += 6;
+    }
+    const int code = spieleAllein();
+    gehe();
+    return code;
   }
 
   int hoste(int schreibEnde)
@@ -98,4 +191,12 @@ TEST_F(CTukanVerlassenNetzTest, WederSpeicherSeiteNochVerlassenSpeichern)
     1, [this](int schreibEnde) { return hoste(schreibEnde); },
     [this](int, std::uint16_t port, int schreibEnde) { return trittBei(port, schreibEnde); }));
   EXPECT_TRUE(nichtsGespeichert());
+}
+
+TEST_F(CTukanVerlassenNetzTest, AlleinWeitergespieltWirdGespeichertUndGeladen)
+{
+  ASSERT_NO_FATAL_FAILURE(spieleMitGaesten(
+    1, [this](int schreibEnde) { return hoste(schreibEnde); },
+    [this](int, std::uint16_t port, int schreibEnde) { return bleibtAllein(port, schreibEnde); }));
+  EXPECT_TRUE(std::filesystem::exists(spielstaende() / "Last.sav"));
 }

@@ -42,6 +42,7 @@
 #include "simulation/staff/CSpion.h"
 
 #include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
+#include "simulation/core/tests/CMitAnderenSpielen.h"
 
 #include <gtest/gtest.h>
 
@@ -263,9 +264,7 @@ TEST_F(SpielAnsichtTest, SpeicherTasteSagtImNetzwerkspielWarumNichtGespeichertWi
   // In a game that may be saved the key belongs to the save page alone.
   druecke();
   EXPECT_TRUE(texte.empty());
-  auto * netz = new CSzenarioBeschreibung();
-  netz->setSzenarioTyp("TypMultiPlayer");
-  ASimulationsParameterKlient::getSimulationsParameter().setSzenarioBeschreibung(netz);
+  CMitAnderenSpielen netz;
   druecke();
   ASSERT_EQ(texte.size(), 1u);
   EXPECT_EQ(texte.back()->getText(), L"Im Netzwerkspiel wird nicht gespeichert.");

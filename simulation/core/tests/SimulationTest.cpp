@@ -33,6 +33,8 @@
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
+#include "simulation/core/tests/CMitAnderenSpielen.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +203,8 @@ TEST_F(SimulationTest, SpielstandRahmenUndGleicherTextNachDemLaden)
   EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), 40u);
 }
 
-// A saved network game comes back as a game on this machine alone, whichever way it is loaded.
+// A saved network game comes back as the game it was, on this machine alone: the scenario keeps its
+// kind, and with nobody else playing along it is no network game.
 TEST_F(SimulationTest, GespeichertesNetzwerkspielKommtAlsEigenesSpielZurueck)
 {
   starte();
@@ -214,7 +217,8 @@ TEST_F(SimulationTest, GespeichertesNetzwerkspielKommtAlsEigenesSpielZurueck)
   ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
   const CSzenarioBeschreibung * geladen = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
   ASSERT_NE(geladen, nullptr);
-  EXPECT_EQ(geladen->getSzenarioTyp(), "TypFreiesSpiel");
+  EXPECT_EQ(geladen->getSzenarioTyp(), "TypMultiPlayer");
+  EXPECT_FALSE(CNetzwerkSpielStand::istNetzwerkSpiel());
 }
 
 TEST_F(SimulationTest, BeschaedigterOderFehlenderSpielstandLaesstDasSpielWeiterlaufen)
@@ -517,10 +521,16 @@ TEST_F(SimulationTest, AutoSpeichernNachIntervallUndNieWoEsAbgeschaltetIst)
   EXPECT_TRUE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "weekly: the new week";
   // A network game is never saved, whatever the interval: the auto-save keeps quiet.
   std::filesystem::remove(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav");
-  ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung()->setSzenarioTyp("TypMultiPlayer");
   CHelfer::setAutoSpeicherung(1);
-  laufe(2 * tag);
-  EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "network game";
+  {
+    CMitAnderenSpielen netz;
+    laufe(2 * tag);
+    EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "network game";
+    // The others gone, the game is this machine's own and saves itself again.
+    netz.mbAndere = false;
+    laufe(tag);
+    EXPECT_TRUE(std::filesystem::exists(mWurzel.pfad() / "benutzer/spielstaende/Autosave.sav")) << "played on alone";
+  }
   CHelfer::reset();
   CPfadeVerzeichnis::zuruecksetzen();
 }

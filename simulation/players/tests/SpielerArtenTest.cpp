@@ -193,11 +193,13 @@ TEST_F(SpielerArtenTest, ListenBlockSchreibenUndLesen)
   EXPECT_EQ(l->getObjektID().getText(), lokalID);
   EXPECT_TRUE(d->istDummySpieler());
   EXPECT_EQ(d->getObjektID().getText(), zuID);
-  EXPECT_TRUE(n->istDummySpieler()) << "a network player comes back as a placeholder";
+  // A network seat comes back as one, of no session: it pays and counts as it did, and a save of
+  // the loaded game is the save it was loaded from.
+  EXPECT_NE(dynamic_cast<const CNetzwerkSpieler *>(n), nullptr);
+  EXPECT_FALSE(n->istDummySpieler());
   EXPECT_EQ(n->getObjektID().getText(), "#5");
   EXPECT_EQ(n->getNamen(), "Gast");
-  EXPECT_EQ(spielerBlock(), block.substr(0, block.find("NetzwerkSpieler")) + "Dummy" +
-                              block.substr(block.find("NetzwerkSpieler") + 8));
+  EXPECT_EQ(spielerBlock(), block);
 
   // A block that breaks off keeps what was read and stops.
   std::istringstream abgebrochen(block.substr(0, block.find("DummySpieler") + 20));
