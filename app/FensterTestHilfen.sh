@@ -164,8 +164,8 @@ warteAuf() {
   return 1
 }
 
-# One key pressed and let go, held long enough for a frame to see it.
-taste() { xdo windowfocus "$fenster" sleep 0.2 keydown "$1" sleep 0.4 keyup "$1" sleep 0.4; }
+# One tap of a key: every tap reaches the game however short, and a held key would repeat under load.
+taste() { xdo windowfocus "$fenster" sleep 0.2 key "$1" sleep 0.4; }
 
 # Repeats an action until the log shows the line, at most five times.
 bis() {

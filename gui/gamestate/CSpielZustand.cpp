@@ -2,9 +2,11 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
+#include "foundation/CFloatRechteck.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CKoordinate.h"
 #include "foundation/CLog.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/input/IMausVerarbeiter.h"
@@ -179,6 +181,7 @@ void CSpielZustand::oeffneMenue(TMenue menue)
   mOffenesMenue = menue;
   CLog::info("Spielzustand: Fenster " + std::to_string(menue) + " offen");
   mAenderungMenue.feuern(MENUE_Kein, menue);
+  wennFensterDieKarteFreigibtOderVerdeckt();
 }
 
 void CSpielZustand::oeffneMenueAngestellter(CAngestellter * angestellter)
@@ -227,6 +230,7 @@ void CSpielZustand::schliesseOffenesMenue()
   const TMenue alt = mOffenesMenue;
   mOffenesMenue = MENUE_Kein;
   mAenderungMenue.feuern(alt, MENUE_Kein);
+  wennFensterDieKarteFreigibtOderVerdeckt();
   setSelektierterUrlauber(nullptr);
   setSelektierterAngestellte(nullptr);
   setSelektiertesGebaeude(nullptr);
@@ -452,12 +456,31 @@ int CSpielZustand::getMinSpielansichtsPositionY() const { return -(mcFeldHoehe /
 
 int CSpielZustand::getMaxSpielansichtsPositionX() const
 {
-  return getLetztesFeldPixel().getX() - getSichtbareGroesse().getX() + mcFeldBreite / 2;
+  return getLetztesFeldPixel().getX() - getSichtbareGroesse().getX() + mcFeldBreite / 2 + getVonFensterVerdeckteBreite();
+}
+
+int CSpielZustand::getVonFensterVerdeckteBreite() const
+{
+  if (!istMenueOffen() || !existiertSpielAnsicht())
+    return 0;
+  const CSpielAnsicht & ansicht = getSpielAnsicht();
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), ansicht.getBreite(), ansicht.getHoehe());
+  if (fenster.getBreite() <= 0)
+    return 0; // no layout for the windows: nothing is known to be covered
+  const int verdeckt = std::clamp(ansicht.getBreite() - fenster.getPositionX(), 0, ansicht.getBreite());
+  return static_cast<int>(static_cast<float>(verdeckt) * mZoomfaktor);
 }
 
 int CSpielZustand::getMaxSpielansichtsPositionY() const
 {
   return getLetztesFeldPixel().getY() - getSichtbareGroesse().getY() + mcFeldHoehe / 2;
+}
+
+void CSpielZustand::wennFensterDieKarteFreigibtOderVerdeckt()
+{
+  // A window that closes takes its room beyond the east edge with it: the view comes back to the map.
+  if (getMap() != nullptr && getGrafik() != nullptr && existiertSpielAnsicht())
+    setSpielAnsichtsPosition(getSpielansichtsPosition());
 }
 
 void CSpielZustand::begrenzeSpielAnsichtsPosition()

@@ -177,6 +177,11 @@ private:
   int getMinSpielansichtsPositionY() const;
   int getMaxSpielansichtsPositionX() const;
   int getMaxSpielansichtsPositionY() const;
+  // Flat map pixels at the right of the view that an open window covers (the windows stand on the
+  // right): while one is open the view may go that much further east, so that every field of the east
+  // edge can be brought out beside the window.
+  int getVonFensterVerdeckteBreite() const;
+  void wennFensterDieKarteFreigibtOderVerdeckt();
   void begrenzeSpielAnsichtsPosition();
   CIntvector2D berechneGroesseDesMapAusschnitts(float zoomfaktor) const;
   void bestimmeGroesseDesMapAusschnitts();

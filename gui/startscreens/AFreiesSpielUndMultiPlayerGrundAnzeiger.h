@@ -57,6 +57,9 @@ public:
   const std::string & getFarbe(int sitz) const { return mFarben[static_cast<std::size_t>(sitz)]; }
   CKnopf * getKnopfStarten() const { return mpKnopfStarten; }
   CKnopf * getKnopfZurueck() const { return mpKnopfZurueck; }
+  // Escape does what the back button does.
+  bool kannZurueck() const override { return istSichtbar() && mpBehandlerZurueck != nullptr; }
+  void geheZurueck() override { mpBehandlerZurueck->aufrufen(false); }
   const std::string & getPokalBildDatei() const { return mPokalBildDatei; }
 
 protected:

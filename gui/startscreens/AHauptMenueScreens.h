@@ -21,12 +21,19 @@ public:
   void wechsleMenue(int nummer);
   CEreignis1<int> & getEreignisMenueWechsel() { return mEreignisMenueWechsel; }
 
+  bool kannZurueck() const override { return mZurueckMenue >= 0; }
+  void geheZurueck() override { wechsleMenue(mZurueckMenue); }
+
 protected:
   explicit AHauptMenueScreens(const CViewRechteck & rechteck);
+
+  // The screen Escape goes back to, when this screen has no inner screen open that goes back first.
+  void setZurueckMenue(int nummer) { mZurueckMenue = nummer; }
 
   CEreignis1<int> mEreignisMenueWechsel;
 
 private:
+  int mZurueckMenue = -1; // none: Escape is left to the screen's own keys
   void wennMenueGewechseltWird(int nummer);
 
   std::unique_ptr<CEreignisBehandler1<AHauptMenueScreens, int>> mpBehandlerMenueWechsel;

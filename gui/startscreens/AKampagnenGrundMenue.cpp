@@ -125,8 +125,12 @@ void AKampagnenGrundMenue::aktualisiereKapitel()
   }
   mpKapitelAnzeiger->aktualisiere(&k.getAktuellesKapitel());
   mpKnopfKapitelVor->setSichtbar(k.getAktuelleKapitelNummer() + 1 != k.getAnzahlKapitel());
-  mpKnopfKapitelVor->setAusgegraut(!k.getAktuellesKapitel().sindAlleSzenarienAnwaehlbar());
+  const bool gesperrt = !k.getAktuellesKapitel().sindAlleSzenarienAnwaehlbar();
+  mpKnopfKapitelVor->setAusgegraut(gesperrt);
   mpKnopfKapitelZurueck->setSichtbar(k.getAktuelleKapitelNummer() != 0);
+  // A greyed arrow alone says nothing: the page says what opens the next chapter.
+  mpKapitelAnzeiger->setSperrHinweis(gesperrt && mpKnopfKapitelVor->istSichtbar() ? CUText("KapitelGesperrt").getText()
+                                                                                   : std::wstring());
 }
 
 void AKampagnenGrundMenue::wennKnopfKapitelVor(bool zustand)

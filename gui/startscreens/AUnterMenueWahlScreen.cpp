@@ -67,3 +67,15 @@ void AUnterMenueWahlScreen::entferneUnterMenue()
     entferne(mpUnterMenue);
   mpUnterMenue = nullptr;
 }
+
+void AUnterMenueWahlScreen::geheZurueck()
+{
+  if (mpUnterMenue == nullptr)
+  {
+    AHauptMenueScreens::geheZurueck();
+    return;
+  }
+  entferneUnterMenue();
+  wennUnterMenueErsetzt();
+  mpRadioGruppe->setAktiviertenSchalter(mpSchalterDummy);
+}

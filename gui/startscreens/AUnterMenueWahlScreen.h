@@ -23,6 +23,10 @@ public:
   CRadioSchalter * getSchalterDummy() const { return mpSchalterDummy; }
   AUnterMenue * getUnterMenue() const { return mpUnterMenue; }
 
+  // Escape closes the chosen sub-screen first, and only then leaves this screen.
+  bool kannZurueck() const override { return mpUnterMenue != nullptr || AHauptMenueScreens::kannZurueck(); }
+  void geheZurueck() override;
+
 protected:
   using TUnterMenueFabrik = AUnterMenue * (*)(const CViewRechteck & rechteck);
 

@@ -30,6 +30,7 @@ CEinzelSpielerMenue::CEinzelSpielerMenue(const CViewRechteck & rechteck) : AUnte
                                   "%Startmenue%Einzelspieler/knopf_Zurueck_an.png", mEreignisMenueWechsel,
                                   "HM_EinzelSpielerKnopfZurueck", CHauptMenueHinterGurndUndSteuerung::mcHauptMenue,
                                   CUText("Zurueck").getText(), "HM_EinzelSpielerKnopfZurueckText");
+  setZurueckMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
 
   // After a tutorial or campaign game, or for a first start straight into the tutorial, the chooser
   // opens by itself: the switch's own handler shows it.

@@ -267,3 +267,13 @@ void CKapitelAnzeiger::wennMenueSzenarioAusgewaehltWird(int nummer)
   // one text over the other.
   mpTextKapitelName->setSichtbar(mpSzenarioAnzeiger == nullptr);
 }
+
+void CKapitelAnzeiger::setSperrHinweis(const std::wstring & hinweis)
+{
+  if (mpKapitel == nullptr)
+    return;
+  std::wstring text = CUText(mpKapitel->getBeschreibungsText()).getText();
+  if (!hinweis.empty())
+    text += L"\n\n" + hinweis;
+  mpTextKapitelBeschreibung->setText(text);
+}

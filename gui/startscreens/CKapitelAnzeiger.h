@@ -44,6 +44,9 @@ public:
   // For a list without chapters: empty film strip, and the message "KapitelauswahlLeer" in place of
   // a chapter's name.
   void zeigeKeinKapitel();
+  // Under the chapter's description: why the next chapter is still locked (empty: it is not).
+  void setSperrHinweis(const std::wstring & hinweis);
+  CTextFeld * getTextKapitelBeschreibung() const { return mpTextKapitelBeschreibung; }
 
   // The positions used: the constant, held to 0 .. 5 (a larger value would run past the arrays).
   static int getAnzahlFilmStreifen() { return begrenzeFilmStreifen(mcAnzahlFilmStreifen); }

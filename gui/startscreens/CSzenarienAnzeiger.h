@@ -27,6 +27,9 @@ public:
   CSzenarienAnzeiger(const CViewRechteck & rechteck, CSzenarioBeschreibung * szenario, std::string grad);
   ~CSzenarienAnzeiger() override;
 
+  bool kannZurueck() const override { return istSichtbar(); }
+  void geheZurueck() override { wennKnopfVomSzenarioZurueck(false); }
+
   CKnopf * getKnopfStarten() const { return mpKnopfStarten; }
   CKnopf * getKnopfZurueck() const { return mpKnopfZurueck; }
   IGrafikObjekt * getPokalGrafik() const { return mpPokalGrafik; }

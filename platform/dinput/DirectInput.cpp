@@ -1,5 +1,6 @@
 #include "platform/dinput/DirectInput.h"
 
+#include "platform/dinput/CGetrennteTastenDruecke.h"
 #include "platform/windows/CProgrammFenster.h"
 
 #include <SDL.h>
@@ -83,6 +84,7 @@ struct SDirectInputZustand
 {
   std::vector<CDirectInputGeraet *> geraete;
   bool fokusVerloren = false;
+  CGetrennteTastenDruecke getrennteDruecke; // taps SDL took for the key's repeat
 };
 
 SDirectInputZustand & diZustand()
@@ -103,6 +105,7 @@ int SDLCALL diEreignisBeobachter(void *, SDL_Event * ereignis)
   }
   if (ereignis->type == SDL_WINDOWEVENT && ereignis->window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
     z.fokusVerloren = false;
+  z.getrennteDruecke.wennEreignis(*ereignis);
   for (CDirectInputGeraet * geraet : z.geraete)
     geraet->wennEreignis(*ereignis);
   return 1;
@@ -112,7 +115,10 @@ void diMeldeAn(CDirectInputGeraet * geraet)
 {
   SDirectInputZustand & z = diZustand();
   if (z.geraete.empty())
+  {
+    CGetrennteTastenDruecke::schalteRoheEreignisseEin();
     SDL_AddEventWatch(&diEreignisBeobachter, nullptr);
+  }
   z.geraete.push_back(geraet);
 }
 
@@ -341,6 +347,11 @@ void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
   if (ereignis.type == SDL_KEYDOWN || ereignis.type == SDL_KEYUP)
   {
     const BYTE taste = dikAusSDLScancode(ereignis.key.keysym.scancode);
+    // A press SDL calls a repeat although the key was let go in between is a tap of its own: its
+    // release comes first, so that every tap of a burst counts.
+    if (taste != 0 && ereignis.type == SDL_KEYDOWN && ereignis.key.repeat != 0 &&
+        diZustand().getrennteDruecke.warNeuerDruck())
+      merkeTaste(taste, false);
     if (taste != 0)
       merkeTaste(taste, ereignis.type == SDL_KEYDOWN);
   }

@@ -7,7 +7,10 @@
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/views/ASpielZustandKlient.h"
 #include "gui/framework/views/CPavrinManager.h"
+#include "gui/gamestate/CSpielZustand.h"
 
 CViewRechteck AMenueMit3UnterMenues::menueRechteck()
 {
@@ -26,6 +29,28 @@ AMenueMit3UnterMenues::AMenueMit3UnterMenues(const CDateiName & aus1, const CDat
   mpSchalter2 = erstelleSchalter(2, aus2, an2, mpVerbindung2, &AMenueMit3UnterMenues::wennButton2);
   mpSchalter3 = erstelleSchalter(3, aus3, an3, mpVerbindung3, &AMenueMit3UnterMenues::wennButton3);
   fuegeZu(mpRadioGruppe);
+  // Every window can be closed with the mouse, right of its tabs; Escape closes it through the surface.
+  mpSchliessenKnopf = new CKnopf(platziere("MenueSchliessen"), "grafik/steuerelemente/kreuz.png",
+                                 "grafik/steuerelemente/kreuz.png", mcTC_NichtBelegt, true, false);
+  mpSchliessenBehandler = std::make_unique<TBehandler>(this, &AMenueMit3UnterMenues::wennSchliessenKnopf);
+  mpSchliessenKnopf->getEreignisAenderungSchaltZustand().anmelden(mpSchliessenBehandler.get());
+  fuegeZu(mpSchliessenKnopf);
+}
+
+namespace
+{
+// The game state the windows stand in; a window made without a game (a test) closes nothing.
+struct SFensterSpielZustand : ASpielZustandKlient
+{
+  using ASpielZustandKlient::existiertSpielZustand;
+  using ASpielZustandKlient::getSpielZustand;
+};
+} // namespace
+
+void AMenueMit3UnterMenues::wennSchliessenKnopf(bool an)
+{
+  if (!an && SFensterSpielZustand::existiertSpielZustand())
+    SFensterSpielZustand::getSpielZustand().schliesseOffenesMenue();
 }
 
 AMenueMit3UnterMenues::AMenueMit3UnterMenues(const std::string & ordner, const char * reiter1, const char * reiter2,
@@ -75,6 +100,8 @@ std::string AMenueMit3UnterMenues::reiterSchluessel(const CDateiName & aus)
 
 AMenueMit3UnterMenues::~AMenueMit3UnterMenues()
 {
+  if (mpSchliessenKnopf != nullptr)
+    mpSchliessenKnopf->getEreignisAenderungSchaltZustand().abmelden(mpSchliessenBehandler.get());
   mpUnterMenue1 = nullptr;
   mpUnterMenue2 = nullptr;
   mpUnterMenue3 = nullptr;

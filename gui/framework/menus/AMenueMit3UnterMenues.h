@@ -24,6 +24,8 @@ public:
   void selektiereSchalter(int nummer);
   // The page behind tab 1, 2 or 3; null for any other number.
   IUnterView * getSeite(int tab) const;
+  // The cross at the window's top right corner: its release closes the open window.
+  CKnopf * getSchliessenKnopf() const { return mpSchliessenKnopf; }
 
 protected:
   // The off and on pictures of tabs 1, 2 and 3.
@@ -54,6 +56,10 @@ protected:
 
 private:
   using TBehandler = CEreignisBehandler1<AMenueMit3UnterMenues, bool>;
+
+  void wennSchliessenKnopf(bool an);
+  CKnopf * mpSchliessenKnopf = nullptr; // a child view
+  std::unique_ptr<TBehandler> mpSchliessenBehandler;
 
   // The layout key "Menue" on the screen: every three-tab window stands there.
   static CViewRechteck menueRechteck();

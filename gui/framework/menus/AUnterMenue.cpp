@@ -7,6 +7,7 @@
 #include "graphics/IGrafik.h"
 #include "graphics/IGrafikObjekt.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/input/CTastaturZustand.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
@@ -95,4 +96,12 @@ CKnopf * AUnterMenue::erstelleBeschriftetenKnopf(const CViewRechteck & rechteck,
   fuegeZu(knopf);
   knopf->fuegeSchattiertenTextZu(CUText(beschriftung).getText(), schrift);
   return knopf;
+}
+
+void AUnterMenue::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
+{
+  // Asked only when this menu can go back, so that the key stays for the menu above it otherwise; once
+  // taken it is latched and no menu above sees the same press.
+  if (tastatur != nullptr && kannZurueck() && tastatur->wurdeTasteGeradeGedrueckt(mcTC_ESC, true))
+    geheZurueck();
 }

@@ -25,6 +25,12 @@ public:
 
   virtual void aktualisiere();
 
+  // Escape goes back one screen: the deepest shown menu that can go back takes the key, so one press
+  // closes one screen. Menus that can go back override both.
+  virtual bool kannZurueck() const { return false; }
+  virtual void geheZurueck() {}
+  void verarbeiteTastaturEingabe(CTastaturZustand * tastatur) override;
+
 protected:
   explicit AUnterMenue(const CViewRechteck & rechteck);
 

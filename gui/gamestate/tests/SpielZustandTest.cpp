@@ -19,6 +19,10 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
 
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "gui/gamestate/TMenue.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -435,4 +439,43 @@ TEST_F(SpielZustandTest, SpielAufDerStrandKarte)
   spiel.simulation().getBauarbeiterFabrik().recycle(bauarbeiter);
   EXPECT_EQ(z().getOffenesMenue(), MENUE_Kein);
   EXPECT_EQ(z().getSelektierterAngestellter(), nullptr);
+}
+
+// Whatever window stands open on the right, the view goes far enough east for the map's last column to
+// come out left of the window; closed again, the view comes back to the map's edge.
+TEST_F(SpielZustandTest, JedesOffeneFensterLaesstDenOstrandErreichen)
+{
+  spiel.macheAnsicht();
+  const CMap & map = *spiel.simulation().getMap();
+  const CIntvector2D groesse = spiel.ansicht->getGroesse();
+  // Where the shipped layout puts the windows.
+  CRechteckeVerzeichnis().setRechteck("Menue", CFloatRechteck(58.0f, 25.0f, 41.0f, 59.0f));
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), groesse.getX(), groesse.getY());
+  ASSERT_GT(fenster.getPositionX(), 0);
+  for (float zoom : {1.0f, 2.0f})
+  {
+    z().setZoomfaktorSpielansicht(zoom);
+    ticke(20);
+    for (int menue = MENUE_Tukan; menue <= MENUE_Spion; ++menue)
+    {
+      z().oeffneMenue(static_cast<TMenue>(menue));
+      z().addiereZuSpielansichtsPosition(1000000, 1000000);
+      const CIntvector2D position = z().getSpielansichtsPosition();
+      for (const CKoordinate & feld : {CKoordinate(map.getAnzahlSpalten() - 1, map.getAnzahlZeilen() / 2),
+                                     CKoordinate(map.getAnzahlSpalten() - 1, map.getAnzahlZeilen() - 1)})
+      {
+        const CFloatVektor2D pixel = map.Koordinate2PixelFlachFloat(feld);
+        const float aufDemSchirm = (pixel.getX() - static_cast<float>(position.getX())) / z().getZoomfaktorSpielansicht();
+        EXPECT_LT(aufDemSchirm, static_cast<float>(fenster.getPositionX()))
+          << "window " << menue << ", zoom " << zoom << ": field " << feld.getSpalte() << "/" << feld.getZeile()
+          << " stays under the window";
+        EXPECT_GE(aufDemSchirm, 0.0f);
+      }
+      z().schliesseOffenesMenue();
+      const CIntvector2D geschlossen = z().getSpielansichtsPosition();
+      EXPECT_LT(geschlossen.getX(), position.getX()) << "window " << menue << " closed";
+      z().addiereZuSpielansichtsPosition(1000000, 0);
+      EXPECT_EQ(z().getSpielansichtsPosition(), geschlossen) << "window " << menue << " closed";
+    }
+  }
 }

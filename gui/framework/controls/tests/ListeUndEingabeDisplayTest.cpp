@@ -16,7 +16,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -119,48 +121,56 @@ TEST(ListeUndEingabeDisplayTest, GescrollteListeUndGetippterText)
       CEreignisBehandler1<CFokusZaehler, CTView *> behandler(&zaehler, &CFokusZaehler::wenn);
       feld->AnmeldenAnFocusGehtVerloren(&behandler);
       eingabe.setView(&haupt);
-      const auto bilder = [&](int anzahl)
+      const auto bild = [&]
       {
-        for (int i = 0; i < anzahl; ++i)
-        {
-          SDL_PumpEvents();
-          eingabe.verarbeiteDI();
-          eingabe.bearbeiteEingabe();
-          haupt.zeigeDich();
-          SDL_Delay(10);
-        }
+        SDL_PumpEvents();
+        eingabe.verarbeiteDI();
+        eingabe.bearbeiteEingabe();
+        haupt.zeigeDich();
+        SDL_Delay(10);
       };
-      const auto klicke = [&](int x, int y)
+      // Frames until the condition holds, within a deadline that a loaded machine keeps too: no step
+      // of the test counts on how many frames a machine manages while X delivers the events.
+      const auto bisZu = [&](const std::function<bool()> & bedingung)
       {
-        xdotoolListe("mousemove --window " + std::string("$(xdotool search --name PavrinListeTest | head -1) ") +
-                     std::to_string(x) + " " + std::to_string(y));
-        bilder(10);
-        xdotoolListe("click 1");
-        bilder(15);
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!bedingung() && std::chrono::steady_clock::now() < ende)
+          bild();
+        return bedingung();
       };
-      bilder(20);
-      ASSERT_EQ(xdotoolListe("search --name PavrinListeTest windowfocus %1"), 0);
-      bilder(5);
+      const std::string fensterId = "$(xdotool search --name PavrinListeTest | head -1)";
+      const auto klicke = [&](int x, int y, const std::function<bool()> & danach)
+      {
+        xdotoolListe("mousemove --sync --window " + fensterId + " " + std::to_string(x) + " " + std::to_string(y) +
+                     " click 1");
+        return bisZu(danach);
+      };
+      ASSERT_EQ(xdotoolListe("search --name PavrinListeTest windowfocus --sync %1"), 0);
+      ASSERT_TRUE(bisZu([&] { return SDL_GetKeyboardFocus() != nullptr; })) << "the window never got the keyboard";
       // The down button lies at (210, 110) to (230, 130) on the screen: two steps of one row.
-      klicke(220, 120);
-      klicke(220, 120);
+      EXPECT_TRUE(klicke(220, 120, [&] { return scroll->getVerschiebung() == -30; }));
+      EXPECT_TRUE(klicke(220, 120, [&] { return scroll->getVerschiebung() == -60; }));
       EXPECT_EQ(scroll->getVerschiebung(), -60);
       EXPECT_GT(scroll->getSchieberRahmen()->getScrollVerschiebung().getY(), 0);
       // (60, 30) on the screen is (50, 20) in the window and row 2 of the scrolled list.
-      klicke(60, 30);
+      klicke(60, 30, [&] { return box->getGewaehlteZeile() != nullptr; });
       EXPECT_EQ(box->getGewaehlteZeile(), zeilen[2]);
       EXPECT_TRUE(zeilen[2]->gewaehlt);
       // The field takes the focus on the click and the typed keys; Enter gives it back once.
-      klicke(100, 170);
-      EXPECT_TRUE(feld->hatDenFokus());
-      // The keyboard is read as a state per poll: each key is held over a few frames.
-      for (const char * taste : {"a", "b", "1", "Return"})
+      EXPECT_TRUE(klicke(100, 170, [&] { return feld->hatDenFokus(); }));
+      // Taps, never a held key: a key held past the display's key repeat types its letter again, and how
+      // long a hold lasts in frames depends on the machine's load.
+      const std::pair<const char *, std::wstring> tasten[] = {{"a", L"a"}, {"b", L"ab"}, {"1", L"ab1"}};
+      for (const auto & [taste, text] : tasten)
       {
-        xdotoolListe(std::string("keydown ") + taste);
-        bilder(5);
-        xdotoolListe(std::string("keyup ") + taste);
-        bilder(5);
+        xdotoolListe(std::string("key ") + taste);
+        EXPECT_TRUE(bisZu([&] { return feld->getEingabeText().size() >= text.size(); })) << taste;
       }
+      xdotoolListe("key Return");
+      bisZu([&] { return !feld->hatDenFokus(); });
+      // A last few frames in which a second loss of the focus would show.
+      for (int i = 0; i < 5; ++i)
+        bild();
       EXPECT_EQ(feld->getEingabeText(), L"ab1");
       EXPECT_FALSE(feld->hatDenFokus());
       EXPECT_EQ(zaehler.anzahl, 1);
