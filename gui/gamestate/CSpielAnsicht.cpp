@@ -1203,6 +1203,8 @@ void CSpielAnsicht::BeduerfnisSenkungMachen() { aendereBeduerfnis<CSimulationsBe
 void CSpielAnsicht::SchleuseBauen()
 {
   CSimulationsBefehlSchleuseBauen befehl(mFeldUnterMaus);
+  if (existiertLokalerSpieler())
+    befehl.setHandelnderSpieler(&getLokalerSpieler());
   if (const char * warum = befehl.warumNichtBaubar())
   {
     CLog::info("Spielansicht: Schleuse auf " + mFeldUnterMaus.alsString() + " nicht gebaut: " + warum);

@@ -33,6 +33,11 @@ const char * CSimulationsBefehlSchleuseBauen::warumNichtBaubar() const
     return "Hier steht schon eine Schleuse";
   if (!map->getFeldConst(mSchleusenKoordinate)->istVonStrassenArt(mcSA_Fussweg))
     return "Eine Schleuse geh\xF6rt auf einen Fu\xDFweg, am besten auf das offene Ende einer R\xF6hre";
+  // A sender that names its player learns before sending what execution would refuse.
+  const ISpieler * spieler = getHandelnderSpieler();
+  if (spieler != nullptr && !CHelfer::istGlobalesFlagGesetzt("Editieren") &&
+      !spieler->istKoordinateImEinzugsgebietDerFeriantenInformationen(mSchleusenKoordinate))
+    return "Schleusen nur im Einzugsgebiet Ihrer Informationen";
   return nullptr;
 }
 

@@ -226,6 +226,13 @@ TEST_F(StrassenBefehlTest, SchleuseNurAufFusswegOhneSchleuse)
                "Eine Schleuse geh\xF6rt auf einen Fu\xDFweg, am besten auf das offene Ende einer R\xF6hre");
   EXPECT_STREQ(CSimulationsBefehlSchleuseBauen({40, 40}).warumNichtBaubar(), "Au\xDF" "erhalb der Karte");
   EXPECT_EQ(CSimulationsBefehlSchleuseBauen({4, 4}).warumNichtBaubar(), nullptr);
+  // A sender that names its player hears before sending that the field lies outside its offices' reach.
+  CTestSpieler ohneBuero;
+  CSimulationsBefehlSchleuseBauen fremd({4, 4});
+  fremd.setHandelnderSpieler(&ohneBuero);
+  EXPECT_STREQ(fremd.warumNichtBaubar(), "Schleusen nur im Einzugsgebiet Ihrer Informationen");
+  fremd.setHandelnderSpieler(&mSpieler);
+  EXPECT_EQ(fremd.warumNichtBaubar(), nullptr);
 
   CSimulationsBefehlSchleuseBauen schleuse({4, 4});
   ASSERT_TRUE(schleuse.istAusfuehrbar());
