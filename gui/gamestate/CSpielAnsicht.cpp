@@ -1,4 +1,5 @@
 #include "gui/gamestate/CSpielAnsicht.h"
+#include "gui/gamestate/CTiefseeRoehrenHinweis.h"
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
@@ -806,11 +807,14 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   }
   else if (!anschluss)
     text += L" \u2013 ohne Anschluss an das Wegenetz";
+  const std::wstring roehre = CTiefseeRoehrenHinweis::fuerWeg(art);
+  if (!roehre.empty())
+    text += L"\n" + roehre;
   // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
-  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const int hoehe = (roehre.empty() ? 2 : 7) * mcStandardSchriftgroesse;
   const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
                          std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
-  if (mpWegeAngaben != nullptr && mpWegeAngaben->getPosition() != ort)
+  if (mpWegeAngaben != nullptr && (mpWegeAngaben->getPosition() != ort || mpWegeAngaben->getHoehe() != hoehe))
   {
     entferne(mpWegeAngaben);
     mpWegeAngaben = nullptr;
@@ -818,7 +822,7 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   if (mpWegeAngaben == nullptr)
   {
     mpWegeAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu, 0);
-    mpWegeAngaben->setTextFormat(0x20); // one line
+    mpWegeAngaben->setTextFormat(roehre.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped
     fuegeZu(mpWegeAngaben);
   }
   mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
@@ -1200,8 +1204,15 @@ void CSpielAnsicht::BeduerfnisSenkungMachen() { aendereBeduerfnis<CSimulationsBe
 void CSpielAnsicht::SchleuseBauen()
 {
   CSimulationsBefehlSchleuseBauen befehl(mFeldUnterMaus);
-  if (befehl.istAusfuehrbar())
-    befehl.schickeAb();
+  if (existiertLokalerSpieler())
+    befehl.setHandelnderSpieler(&getLokalerSpieler());
+  if (const char * warum = befehl.warumNichtBaubar())
+  {
+    CLog::info("Spielansicht: Schleuse auf " + mFeldUnterMaus.alsString() + " nicht gebaut: " + warum);
+    zeigeHinweis(CHelfer::string2wstring(warum), mAuswahlMausPosition, mcFarbeAblehnung);
+    return;
+  }
+  befehl.schickeAb();
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -20,14 +20,25 @@ const CSimulationsBefehlSchleuseBauen
 CSimulationsBefehlSchleuseBauen::CSimulationsBefehlSchleuseBauen(const CKlassenName & name) : TSimulationsBefehl(name)
 {}
 
-bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar()
+bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar() { return warumNichtBaubar() == nullptr; }
+
+const char * CSimulationsBefehlSchleuseBauen::warumNichtBaubar() const
 {
   const CMap * map = CBefehlsHilfe::getSimulationsMap();
-  if (!existiertSchleusenVerwaltung() || map == nullptr || !map->istFeldKoordinateTeilDerMap(mSchleusenKoordinate))
-    return false;
+  if (!existiertSchleusenVerwaltung() || map == nullptr)
+    return "Kein Spiel";
+  if (!map->istFeldKoordinateTeilDerMap(mSchleusenKoordinate))
+    return "Au\xDF" "erhalb der Karte";
   if (getSchleusenVerwaltung().hatSchleuse(mSchleusenKoordinate))
-    return false;
-  return map->getFeldConst(mSchleusenKoordinate)->istVonStrassenArt(mcSA_Fussweg);
+    return "Hier steht schon eine Schleuse";
+  if (!map->getFeldConst(mSchleusenKoordinate)->istVonStrassenArt(mcSA_Fussweg))
+    return "Eine Schleuse geh\xF6rt auf einen Fu\xDFweg, am besten auf das offene Ende einer R\xF6hre";
+  // A sender that names its player learns before sending what execution would refuse.
+  const ISpieler * spieler = getHandelnderSpieler();
+  if (spieler != nullptr && !CHelfer::istGlobalesFlagGesetzt("Editieren") &&
+      !spieler->istKoordinateImEinzugsgebietDerFeriantenInformationen(mSchleusenKoordinate))
+    return "Schleusen nur im Einzugsgebiet Ihrer Informationen";
+  return nullptr;
 }
 
 bool CSimulationsBefehlSchleuseBauen::darfHandelnderSpielerHierBauen() const

@@ -26,8 +26,9 @@ public:
   CSimulationsBefehlSchleuseBauen & operator=(const CSimulationsBefehlSchleuseBauen &) = default;
   ~CSimulationsBefehlSchleuseBauen() override = default;
 
-  // No text: false without a lock manager or a map, off the map, on a lock, or without footpath.
   bool istAusfuehrbar();
+  // Why the lock cannot go on its field, for the player (Windows-1252); null when it can.
+  const char * warumNichtBaubar() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

@@ -479,3 +479,64 @@ TEST_F(BildgeneratorTest, UnbrauchbareZeilenWerdenGemeldetUndDerRestGemacht)
   EXPECT_FALSE(fs::exists(msWurzel / "kaputt/unbekannt.png"));
 }
 } // namespace
+
+// The deep sea's billboards stand for something a player must tell apart: every road sign carries a
+// name on its board (a blank board, the same colour to its frame, says nothing), every lock shows its
+// gate posts and no tube does, and each rear tube part shows its own water level.
+TEST_F(BildgeneratorTest, TiefseeAufstellerSindNichtLeer)
+{
+  ASSERT_EQ(msErgebnis, 0);
+  SRgba bild;
+  ASSERT_TRUE(lesePng(msWurzel / "eins" / "tiefsee/grafik/tx_tiefsee2.png", bild));
+  auto hell = [](const std::uint8_t * q) { return (q[0] * 299 + q[1] * 587 + q[2] * 114) / 1000; };
+  // The signs: the board is the commonest opaque colour of the cut-out; inside its frame enough pixels
+  // must stand out from it to be writing.
+  for (const int x0 : {294, 588, 441, 735})
+  {
+    std::map<std::uint32_t, int> farben;
+    for (int y = 580; y < 580 + 123; ++y)
+      for (int x = x0; x < x0 + 148; ++x)
+        if (const std::uint8_t * q = bild.at(x, y); q[3] > 250)
+          ++farben[static_cast<std::uint32_t>(q[0] << 16 | q[1] << 8 | q[2])];
+    ASSERT_FALSE(farben.empty()) << x0;
+    const std::uint32_t brett =
+      std::max_element(farben.begin(), farben.end(), [](auto & a, auto & b) { return a.second < b.second; })->first;
+    int links = 1 << 20, rechts = -1, oben = 1 << 20, unten = -1;
+    for (int y = 580; y < 580 + 123; ++y)
+      for (int x = x0; x < x0 + 148; ++x)
+        if (const std::uint8_t * q = bild.at(x, y); q[3] > 250 && static_cast<std::uint32_t>(q[0] << 16 | q[1] << 8 | q[2]) == brett)
+          links = std::min(links, x), rechts = std::max(rechts, x), oben = std::min(oben, y), unten = std::max(unten, y);
+    const int brettHell = static_cast<int>((brett >> 16) * 299 + (brett >> 8 & 0xFF) * 587 + (brett & 0xFF) * 114) / 1000;
+    int schrift = 0;
+    for (int y = oben + 4; y <= unten - 4; ++y)
+      for (int x = links + 4; x <= rechts - 4; ++x)
+        schrift += std::abs(hell(bild.at(x, y)) - brettHell) > 90 ? 1 : 0;
+    EXPECT_GT(schrift, 120) << "the road sign at x " << x0 << " is a blank board";
+  }
+  // Gate posts: the yellow of the lock's picture.
+  auto torPfosten = [&](int x0, int y0, int hoehe) {
+    int n = 0;
+    for (int y = y0; y < y0 + hoehe; ++y)
+      for (int x = x0; x < x0 + 148; ++x)
+        if (const std::uint8_t * q = bild.at(x, y); q[3] > 200 && q[0] > 180 && q[1] > 140 && q[2] < 100)
+          ++n;
+    return n;
+  };
+  for (int spalte = 0; spalte < 7; ++spalte)
+  {
+    EXPECT_GT(torPfosten(spalte * 147, 440, 136), 300) << "lock, column " << spalte;
+    EXPECT_EQ(torPfosten(spalte * 147, 200, 116), 0) << "tube LU/RO, column " << spalte;
+    EXPECT_EQ(torPfosten(spalte * 147, 320, 116), 0) << "tube LO/RU, column " << spalte;
+  }
+  // The rear parts of one row differ from level to level.
+  for (const int y0 : {200, 320, 440})
+    for (int stand = 1; stand < 6; ++stand)
+    {
+      long unterschied = 0;
+      for (int y = y0; y < y0 + 116; ++y)
+        for (int x = 0; x < 148; ++x)
+          for (int k = 0; k < 4; ++k)
+            unterschied += std::abs(bild.at(147 * stand + x, y)[k] - bild.at(147 * (stand + 1) + x, y)[k]);
+      EXPECT_GT(unterschied, 1000) << "row " << y0 << ": levels " << stand - 1 << " and " << stand << " look the same";
+    }
+}

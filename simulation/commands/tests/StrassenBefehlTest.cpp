@@ -221,6 +221,18 @@ TEST_F(StrassenBefehlTest, SchleuseNurAufFusswegOhneSchleuse)
   EXPECT_FALSE(CSimulationsBefehlSchleuseBauen({6, 4}).istAusfuehrbar());
   EXPECT_FALSE(CSimulationsBefehlSchleuseBauen({40, 40}).istAusfuehrbar());
   EXPECT_EQ(fehlerText(), "von vorher");
+  // The tool tells the player why, in words; a field that takes a lock has no reason.
+  EXPECT_STREQ(CSimulationsBefehlSchleuseBauen({6, 4}).warumNichtBaubar(),
+               "Eine Schleuse geh\xF6rt auf einen Fu\xDFweg, am besten auf das offene Ende einer R\xF6hre");
+  EXPECT_STREQ(CSimulationsBefehlSchleuseBauen({40, 40}).warumNichtBaubar(), "Au\xDF" "erhalb der Karte");
+  EXPECT_EQ(CSimulationsBefehlSchleuseBauen({4, 4}).warumNichtBaubar(), nullptr);
+  // A sender that names its player hears before sending that the field lies outside its offices' reach.
+  CTestSpieler ohneBuero;
+  CSimulationsBefehlSchleuseBauen fremd({4, 4});
+  fremd.setHandelnderSpieler(&ohneBuero);
+  EXPECT_STREQ(fremd.warumNichtBaubar(), "Schleusen nur im Einzugsgebiet Ihrer Informationen");
+  fremd.setHandelnderSpieler(&mSpieler);
+  EXPECT_EQ(fremd.warumNichtBaubar(), nullptr);
 
   CSimulationsBefehlSchleuseBauen schleuse({4, 4});
   ASSERT_TRUE(schleuse.istAusfuehrbar());
@@ -228,6 +240,7 @@ TEST_F(StrassenBefehlTest, SchleuseNurAufFusswegOhneSchleuse)
   EXPECT_TRUE(verwaltung.hatSchleuse({4, 4}));
   EXPECT_EQ(schleife.mTexte.back(), "CSimulationsBefehlSchleuseBauen ().serialisiereVon(istrstream(\" (4,4)  \")) ");
   EXPECT_FALSE(schleuse.istAusfuehrbar());
+  EXPECT_STREQ(schleuse.warumNichtBaubar(), "Hier steht schon eine Schleuse");
 
   // Sent again regardless: the repeated check refuses the second lock.
   CLogMitschnitt log;

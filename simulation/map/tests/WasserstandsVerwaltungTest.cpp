@@ -1,3 +1,4 @@
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSimulationsTakt.h"
@@ -112,6 +113,42 @@ TEST_F(WasserstandsVerwaltungTest, AblaufenUndVollaufen)
   EXPECT_EQ(staende(), (std::vector<int>{2, 1, 0, 0, 0}));
   wasserTakte(14);
   EXPECT_EQ(staende(), (std::vector<int>{5, 5, 5, 5, 0}));
+}
+
+// The deep sea's cycle on a small map: a tube laid on from a lock fills at once and stays full while
+// its far end is open, whatever the water ticks; the lock command on that end closes it, it drains to
+// dry in five ticks and stays dry, and the tube behind the first lock never gets wet.
+TEST_F(WasserstandsVerwaltungTest, SchleuseAmOffenenEndeLeertDieRoehre)
+{
+  setzeWelt("TiefseeWelt");
+  mVerwaltung.initialisiere();
+  const std::vector<CKoordinate> neu{CKoordinate(3, 7), CKoordinate(2, 8)};
+  CMap::TVeraenderungsListe veraenderungen;
+  for (const CKoordinate & feld : neu)
+  {
+    const CMapIterator it(&mMap, feld);
+    const CFeldErweitert vorher(it);
+    strasse(feld).addStrasse(4, feld == neu.back() ? 0x4 : 0x5);
+    veraenderungen.emplace_back(it, vorher);
+  }
+  strasse(mWeg.front()).addStrasse(4, 0x1);
+  mSimulation.loeseEreignisAusStrasseGebaut(veraenderungen);
+  auto neueStaende = [&] { return std::vector<int>{strasse(neu[0]).getWasserStand(), strasse(neu[1]).getWasserStand()}; };
+  EXPECT_EQ(neueStaende(), (std::vector<int>{5, 5}));
+  wasserTakte(6);
+  EXPECT_EQ(neueStaende(), (std::vector<int>{5, 5})) << "an open end keeps the tube full";
+
+  CSimulationsBefehlSchleuseBauen schleuse(neu.back());
+  ASSERT_EQ(schleuse.warumNichtBaubar(), nullptr);
+  schleuse.fuehreAus();
+  ASSERT_TRUE(mSchleusen.hatSchleuse(neu.back()));
+  wasserTakte(7);
+  EXPECT_EQ(neueStaende(), (std::vector<int>{4, 4}));
+  wasserTakte(11);
+  EXPECT_EQ(neueStaende(), (std::vector<int>{0, 0})) << "a closed tube drains";
+  wasserTakte(15);
+  EXPECT_EQ(neueStaende(), (std::vector<int>{0, 0}));
+  EXPECT_EQ(staende(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 // A footpath built by a command starts full; one that was there keeps its level. A dead end
