@@ -319,7 +319,11 @@ private:
   CBauFlaeche getCursorFlaeche() const;
   // The selected staff member as that kind, or null when none is selected or it is of another kind.
   template <class TAngestellter>
-  TAngestellter * getSelektierten();
+  TAngestellter * getSelektierten()
+  {
+    return dynamic_cast<TAngestellter *>(getSelektiertenAngestellten());
+  }
+  CAngestellter * getSelektiertenAngestellten() const;
 
   // Selection and picking.
   void SelektiereAngestelltenUrlauberOderGibInfoUebersFeld();
