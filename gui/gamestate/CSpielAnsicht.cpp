@@ -325,6 +325,9 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
                                                         &S::NULLFunktion, &S::CursorNULLFunktion};
   for (auto & zeile : mSpielAnsichtFunktionen)
     zeile = standard;
+  // Only the empty mode sends nothing: the info mode's right button sends the selected staff member.
+  mOhneBefehl.fill(false);
+  mOhneBefehl[SAM_KeinModus] = true;
   auto setze = [this](int modus, TFunktion druecken, TFunktion loslassen, TFunktion cursor) {
     auto & zeile = mSpielAnsichtFunktionen[static_cast<std::size_t>(modus)];
     if (druecken != nullptr)
@@ -1283,6 +1286,11 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
   zeigeWarteHinweis();
+  if (++mTakteSeitErreichbarkeit >= mcErreichbarkeitAlleTakte)
+  {
+    mTakteSeitErreichbarkeit = 0;
+    pruefeGaesteErreichbarkeit();
+  }
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())

@@ -60,6 +60,88 @@ CAngestellter * CSpielAnsicht::getSelektiertenAngestellten() const
   return getSpielZustand().getSelektierterAngestellter();
 }
 
+// ----------------------------------------------------------------------------------------------
+// The door every tool's order leaves the view by
+
+template <class TAngestellter>
+TAngestellter * CSpielAnsicht::getAuftragnehmer(const wchar_t * art)
+{
+  auto * angestellter = getSelektierten<TAngestellter>();
+  if (angestellter == nullptr && getMap() != nullptr)
+    sagWarumNicht(std::wstring(L"Kein ") + art + L" ausgew\u00E4hlt: w\u00E4hlen Sie zuerst einen aus", nullptr);
+  return angestellter;
+}
+
+template <class TBefehl>
+bool CSpielAnsicht::schickeOderSagWarum(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz)
+{
+  // The text is the last check's: one left from an earlier refusal must not stand for this one.
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  const bool ausfuehrbar = befehl.istAusfuehrbar();
+  return schickeOderSagWarum(befehl, ausfuehrbar, wer, ersatz);
+}
+
+bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfuehrbar, const CAngestellter * wer,
+                                        const std::wstring & ersatz)
+{
+  if (ausfuehrbar)
+  {
+    befehl.schickeAb();
+    return true;
+  }
+  const std::string & grund = ASimulationsBefehl::mFehlerMeldung;
+  CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgelehnt" + (grund.empty() ? "" : ": " + grund));
+  sagWarumNicht(grund.empty() ? ersatz : CUText(grund).getText(), wer);
+  return false;
+}
+
+void CSpielAnsicht::sagWarumNicht(const std::wstring & grund, const CAngestellter * wer)
+{
+  const std::wstring text = nenneAngestellten(grund.empty() ? std::wstring(L"Hier nicht m\u00F6glich") : grund, wer);
+  CLog::info("Spielansicht: abgelehnt bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
+             std::to_string(mFeldUnterMaus.getZeile()) + ": " + CHelfer::wstring2string(text));
+  zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
+}
+
+std::wstring CSpielAnsicht::nenneAngestellten(const std::wstring & text, const CAngestellter * wer)
+{
+  // The commands speak of their staff member by kind ("Der Bauarbeiter kann …", "Der Angestellte
+  // kann …"); with several of a kind the player must know which one it is.
+  if (wer == nullptr || text.rfind(L"Der ", 0) != 0)
+    return text;
+  const std::size_t wortEnde = text.find(L' ', 4);
+  if (wortEnde == std::wstring::npos)
+    return text;
+  const std::wstring art = text.substr(4, wortEnde - 4);
+  const std::wstring name = CHelfer::string2wstring(getAnzeigeName(*wer));
+  if (art != L"Angestellte" && name.rfind(art + L" ", 0) != 0)
+    return text;
+  return name + text.substr(wortEnde);
+}
+
+std::string CSpielAnsicht::getAnzeigeName(const CAngestellter & angestellter)
+{
+  if (const auto * bauarbeiter = dynamic_cast<const CBauarbeiter *>(&angestellter))
+    return "Bauarbeiter " + bauarbeiter->getBauarbeiterID().getText();
+  if (const auto * berater = dynamic_cast<const CBerater *>(&angestellter))
+    return "Berater " + berater->getBeraterID().getText();
+  if (const auto * spion = dynamic_cast<const CSpion *>(&angestellter))
+    return "Spion " + spion->getSpionID().getText();
+  if (const auto * animateur = dynamic_cast<const CAnimateur *>(&angestellter))
+    return "Animateur " + animateur->getAnimateurID().getText();
+  return angestellter.getTypNamen();
+}
+
+template <class TBefehl>
+void CSpielAnsicht::schickeGeprueftUndInfo(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz)
+{
+  if (schickeOderSagWarum(befehl, wer, ersatz))
+    WechselInInfoModus();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Tool actions
+
 CBauFlaeche CSpielAnsicht::getCursorFlaeche() const
 {
   if (const CBauFlaeche * flaeche = mpCursor->getBauFlaeche())
@@ -80,11 +162,10 @@ void CSpielAnsicht::AktionBeenden()
     mpWegeAngaben->setSichtbar(false);
 }
 
-
 template <class TBefehl>
 void CSpielAnsicht::aendereLand()
 {
-  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
   CMap * map = getMap();
   if (bauarbeiter == nullptr || map == nullptr)
     return;
@@ -92,8 +173,7 @@ void CSpielAnsicht::aendereLand()
                                 ? CBauFlaeche(map, CKoordinate(mAktionsStart), mFeldUnterMaus)
                                 : getCursorFlaeche();
   TBefehl befehl(bauarbeiter, flaeche);
-  if (befehl.istAusfuehrbar())
-    befehl.schickeAb();
+  schickeOderSagWarum(befehl, bauarbeiter, L"Das Land kann hier nicht ver\u00E4ndert werden");
 }
 
 void CSpielAnsicht::LandHeben() { aendereLand<CSimulationsBefehlBauarbeiterHebtLand>(); }
@@ -106,12 +186,14 @@ using CSpielAnsichtBaumBefehl = CSimulationsBefehlBauarbeiterAendertBaeume;
 template <class TBefehl>
 void CSpielAnsicht::aendereFlaechenArt(unsigned int art)
 {
-  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
   if (bauarbeiter == nullptr || getMap() == nullptr)
     return;
   CBauFlaeche flaeche = getCursorFlaeche();
   TBefehl befehl(flaeche, static_cast<unsigned char>(art), bauarbeiter);
-  befehl.schickeAb();
+  // The command's execution decides field by field; its check says beforehand what the player
+  // must know at once, such as a price he cannot pay.
+  schickeOderSagWarum(befehl, bauarbeiter, L"Hier kann nichts ver\u00E4ndert werden");
 }
 
 void CSpielAnsicht::UntergrundZuGrasAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Gras); }
@@ -130,24 +212,17 @@ void CSpielAnsicht::BaumEntfernen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl
 
 void CSpielAnsicht::baueWeg(unsigned int strassenArt)
 {
-  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
   if (bauarbeiter == nullptr || getMap() == nullptr)
     return;
   CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(strassenArt),
                                               bauarbeiter);
-  if (befehl.istAusfuehrbar())
-  {
-    befehl.schickeAb();
-    return;
-  }
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  const bool baubar = befehl.istAusfuehrbar();
   // The preview said "nicht baubar"; the release says why.
-  const std::string grund = ASimulationsBefehl::mFehlerMeldung;
-  const char * warum = befehl.warumNichtBaubar();
-  const std::wstring text = !grund.empty() ? CUText(grund).getText()
-                            : warum != nullptr ? CHelfer::string2wstring(warum)
-                                               : std::wstring(L"Weg nicht baubar");
-  CLog::info("Spielansicht: Weg nicht gebaut: " + (!grund.empty() ? grund : warum != nullptr ? warum : "ohne Grund"));
-  zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
+  const char * warum = baubar ? nullptr : befehl.warumNichtBaubar();
+  schickeOderSagWarum(befehl, baubar, bauarbeiter,
+                      warum != nullptr ? CHelfer::string2wstring(warum) : std::wstring(L"Weg nicht baubar"));
 }
 
 void CSpielAnsicht::StrasseBeenden() { baueWeg(mcSA_SpielerStrasse); }
@@ -161,22 +236,21 @@ void CSpielAnsicht::GebaeudeBauen()
     return;
   if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
-    CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+    CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
     if (bauarbeiter == nullptr)
       return;
     CSimulationsBefehlBauarbeiterBautHaus befehl(*bauarbeiter, mFeldUnterMaus, typ);
-    // The player sees the answer in the cursor's colour; the log keeps it for a report.
+    // The log keeps the order for a report.
     const std::string ort = typ.getName() + " bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
                             std::to_string(mFeldUnterMaus.getZeile());
-    if (befehl.istAusfuehrbar())
-    {
-      CLog::info("Spielansicht: Bauauftrag " + ort);
-      schickeGeprueftUndInfo(befehl);
-      return;
-    }
+    ASimulationsBefehl::mFehlerMeldung.clear();
+    const bool baubar = befehl.istAusfuehrbar();
     const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+    if (baubar)
+      CLog::info("Spielansicht: Bauauftrag " + ort);
     // A place the chosen builder cannot walk to goes to a free one of the player's builders who can.
-    if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar && bauarbeiter->getArbeitgeber() != nullptr)
+    else if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar &&
+             bauarbeiter->getArbeitgeber() != nullptr)
       for (CBauarbeiter * anderer : bauarbeiter->getArbeitgeber()->getAngestelltenPool()->getBauarbeiter())
       {
         if (anderer == bauarbeiter || !anderer->istFrei())
@@ -188,68 +262,56 @@ void CSpielAnsicht::GebaeudeBauen()
                    getAnzeigeName(*bauarbeiter) + " kommt nicht hin");
         zeigeHinweis(CHelfer::string2wstring(getAnzeigeName(*anderer)) + L" \u00FCbernimmt den Auftrag",
                      mAuswahlMausPosition, mcFarbeBestaetigung);
-        schickeGeprueftUndInfo(ersatz);
+        schickeOderSagWarum(ersatz, true, anderer, {});
+        WechselInInfoModus();
         return;
       }
-    CLog::info("Spielansicht: " + ort + " nicht baubar fuer " + getAnzeigeName(*bauarbeiter) + ": " + grund);
-    if (grund.empty())
-      return;
-    // A blocked way names the builder: with several, the player must know whose way it is.
-    std::wstring text = CUText(grund).getText();
-    if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar)
-      text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": " + text;
-    zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
+    // The others' checks wrote theirs: the refusal is the chosen builder's.
+    ASimulationsBefehl::mFehlerMeldung = grund;
+    if (schickeOderSagWarum(befehl, baubar, bauarbeiter, L"Hier kann dieses Geb\u00E4ude nicht gebaut werden"))
+      WechselInInfoModus();
     return;
   }
   // A finished building is placed only by the map editor, never in a network game.
   if (!istEditierenErlaubt())
+  {
+    sagWarumNicht(L"Fertige Geb\u00E4ude setzt nur der Karteneditor, nie im Netzwerkspiel", nullptr);
     return;
+  }
   if (!typ.istFlughafen() && !typ.istNationalParkTurm())
   {
-    CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+    CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
     if (bauarbeiter == nullptr || bauarbeiter->getArbeitgeber() == nullptr)
       return;
     CSimulationsBefehlSpielerPlatziertGebaeudeTyp befehl(*bauarbeiter->getArbeitgeber(), typ, mFeldUnterMaus);
-    befehl.schickeAb();
+    schickeOderSagWarum(befehl, true, bauarbeiter, {});
   }
   else
   {
     CSimulationsBefehlPlatziereGebaeudeTyp befehl(typ, mFeldUnterMaus);
-    befehl.schickeAb();
+    schickeOderSagWarum(befehl, true, nullptr, {});
   }
-  WechselInInfoModus();
-}
-
-template <class TBefehl>
-void CSpielAnsicht::schickeGeprueftUndInfo(TBefehl & befehl)
-{
-  if (!befehl.istAusfuehrbar())
-  {
-    // A refused order says why, in the log and where the player clicked; nothing else happens.
-    const std::string grund = ASimulationsBefehl::mFehlerMeldung;
-    CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgelehnt" + (grund.empty() ? "" : ": " + grund));
-    if (!grund.empty())
-      zeigeHinweis(CUText(grund).getText(), mAuswahlMausPosition, mcFarbeAblehnung);
-    return;
-  }
-  befehl.schickeAb();
   WechselInInfoModus();
 }
 
 void CSpielAnsicht::AbreissenBeenden()
 {
-  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
   CMap * map = getMap();
   if (bauarbeiter == nullptr || map == nullptr)
     return;
   // Without a press in this mode the start is (-1, -1), off the map: nothing is cleared.
   CBauFlaeche rechteck(map, CKoordinate(mAktionsStart), mFeldUnterMaus);
   if (!rechteck.istTeilDerMap())
+  {
+    sagWarumNicht(L"Die Fl\u00E4che liegt nicht ganz auf der Karte", bauarbeiter);
     return;
+  }
   CSimulationsBefehlBauarbeiterReisstFlaecheAb befehl(*bauarbeiter, rechteck);
   // The map editor clears also what the check refuses; a network game never sends unchecked.
-  if (befehl.istAusfuehrbar() || istEditierenErlaubt())
-    befehl.schickeAb();
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  const bool ausfuehrbar = befehl.istAusfuehrbar() || istEditierenErlaubt();
+  schickeOderSagWarum(befehl, ausfuehrbar, bauarbeiter, L"Hier gibt es nichts abzurei\u00DFen");
 }
 
 void CSpielAnsicht::SabotierenBeenden()
@@ -259,36 +321,47 @@ void CSpielAnsicht::SabotierenBeenden()
     return;
   const CBauFlaeche rechteck(map, CKoordinate(mAktionsStart), mFeldUnterMaus);
   if (!rechteck.istTeilDerMap())
+  {
+    sagWarumNicht(L"Die Fl\u00E4che liegt nicht ganz auf der Karte", nullptr);
     return;
+  }
   // The command acts for no player and is not checked: the map editor's alone, never a network game's.
   if (!istEditierenErlaubt())
+  {
+    sagWarumNicht(L"Sabotage ohne Spion gibt es nur im Karteneditor", nullptr);
     return;
+  }
   CSimulationsBefehlSabotageAbreissen befehl(rechteck);
-  befehl.schickeAb();
+  schickeOderSagWarum(befehl, true, nullptr, {});
 }
 
 void CSpielAnsicht::GebaeudeWeiterBauen()
 {
-  CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>();
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
   CMap * map = getMap();
-  if (bauarbeiter == nullptr || map == nullptr || !map->getFeld(mFeldUnterMaus)->getGebaeude().istBaustelle())
+  if (bauarbeiter == nullptr || map == nullptr)
     return;
-  CBaustelle * baustelle = CBaustelle::getBaustelle(mFeldUnterMaus);
+  CBaustelle * baustelle = map->getFeld(mFeldUnterMaus)->getGebaeude().istBaustelle()
+                             ? CBaustelle::getBaustelle(mFeldUnterMaus)
+                             : nullptr;
   if (baustelle == nullptr)
+  {
+    sagWarumNicht(L"Hier steht keine Baustelle", bauarbeiter);
     return;
+  }
   CSimulationsBefehlBauarbeiterBautGebaeudeWeiter befehl(*bauarbeiter, *baustelle);
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, bauarbeiter, L"Der Bauarbeiter kann hier nicht weiterbauen");
 }
 
 template <class TBefehl>
 void CSpielAnsicht::beraterBefehl()
 {
-  CBerater * berater = getSelektierten<CBerater>();
+  CBerater * berater = getAuftragnehmer<CBerater>(L"Berater");
   CMap * map = getMap();
   if (berater == nullptr || map == nullptr)
     return;
   TBefehl befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude());
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, berater, L"Der Berater kann hier nichts tun");
 }
 
 void CSpielAnsicht::GebaeudeStillegen() { beraterBefehl<CSimulationsBefehlGebaeudeStillegen>(); }
@@ -298,7 +371,7 @@ void CSpielAnsicht::PreisNiveauSenken() { beraterBefehl<CSimulationsBefehlPreisN
 
 void CSpielAnsicht::WerbungMachen()
 {
-  CBerater * berater = getSelektierten<CBerater>();
+  CBerater * berater = getAuftragnehmer<CBerater>(L"Berater");
   CMap * map = getMap();
   if (berater == nullptr || map == nullptr)
     return;
@@ -322,7 +395,7 @@ void CSpielAnsicht::WerbungMachen()
       break;
   }
   CSimulationsBefehlWerbungAllgemein befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude(), job);
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, berater, L"Der Berater kann hier nicht werben");
 }
 
 IGebaeude * CSpielAnsicht::getFremdesGebaeudeUnterCursor() const
@@ -338,93 +411,138 @@ IGebaeude * CSpielAnsicht::getFremdesGebaeudeUnterCursor() const
 
 void CSpielAnsicht::GebaeudeAusspionieren()
 {
-  CSpion * spion = getSelektierten<CSpion>();
-  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
-  if (spion == nullptr || gebaeude == nullptr)
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
     return;
+  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
+  if (gebaeude == nullptr)
+  {
+    sagWarumNicht(L"Hier steht kein Geb\u00E4ude eines Mitspielers", spion);
+    return;
+  }
   CSimulationsBefehlSpionSpioniertGebaeudeAus befehl(*spion, *gebaeude);
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann dieses Geb\u00E4ude nicht ausspionieren");
 }
 
 void CSpielAnsicht::UrlauberVerschrecken()
 {
-  CSpion * spion = getSelektierten<CSpion>();
-  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
-  if (spion == nullptr || gebaeude == nullptr || gebaeude->istBaustelle())
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
     return;
+  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
+  if (gebaeude == nullptr || gebaeude->istBaustelle())
+  {
+    sagWarumNicht(gebaeude == nullptr ? L"Hier steht kein Geb\u00E4ude eines Mitspielers"
+                                      : L"Auf einer Baustelle sind keine G\u00E4ste",
+                  spion);
+    return;
+  }
   CSimulationsBefehlSpionVerschrecktUrlauber befehl(*spion, *gebaeude);
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann hier keine G\u00E4ste verschrecken");
 }
 
 void CSpielAnsicht::AngestelltenAusschalten()
 {
-  CSpion * spion = getSelektierten<CSpion>();
-  CAngestellter * ziel = getAngestelltenUnterCursor();
-  if (spion == nullptr || ziel == nullptr || ziel->istSpion() || !ziel->istWartend() ||
-      (ziel->getArbeitgeber() != nullptr && ziel->getArbeitgeber()->istLokalerSpieler()))
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
     return;
+  CAngestellter * ziel = getAngestelltenUnterCursor();
+  const wchar_t * warum = nullptr;
+  if (ziel == nullptr)
+    warum = L"Hier steht kein Angestellter eines Mitspielers";
+  else if (ziel->getArbeitgeber() != nullptr && ziel->getArbeitgeber()->istLokalerSpieler())
+    warum = L"Das ist Ihr eigener Angestellter";
+  else if (ziel->istSpion())
+    warum = L"Einen Spion schaltet man nicht aus, man verjagt ihn";
+  else if (!ziel->istWartend())
+    warum = L"Nur ein Angestellter, der wartet, kann ausgeschaltet werden";
+  if (warum != nullptr)
+  {
+    sagWarumNicht(warum, spion);
+    return;
+  }
   CSimulationsBefehlSpionSchaltetAngestelltenAus befehl(*spion, *ziel);
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diesen Angestellten nicht ausschalten");
 }
 
 void CSpielAnsicht::SpionVerjagen()
 {
-  CSpion * spion = getSelektierten<CSpion>();
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
+    return;
   CAngestellter * ziel = getAngestelltenUnterCursor();
-  if (spion == nullptr || ziel == nullptr || !ziel->istSpion() || !existiertLokalerSpieler() ||
-      (ziel->getArbeitgeber() != nullptr && ziel->getArbeitgeber()->istLokalerSpieler()))
+  auto * zielSpion = ziel != nullptr && ziel->istSpion() ? dynamic_cast<CSpion *>(ziel) : nullptr;
+  const wchar_t * warum = nullptr;
+  if (zielSpion == nullptr || !existiertLokalerSpieler())
+    warum = L"Hier steht kein fremder Spion";
+  else if (zielSpion->getArbeitgeber() != nullptr && zielSpion->getArbeitgeber()->istLokalerSpieler())
+    warum = L"Das ist Ihr eigener Spion";
+  else
+  {
+    const CKoordinate feld = zielSpion->getFeldKoordinateRelativZurMapKorregiert();
+    if (!getLokalerSpieler().istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
+      warum = L"Der fremde Spion steht nicht im Einzugsgebiet Ihrer Ferianteninformation";
+    // On contested ground only a spy at work may be chased away.
+    else if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld) && !zielSpion->istArbeitend())
+      warum = L"Auf umk\u00E4mpftem Gebiet kann nur ein Spion bei der Arbeit verjagt werden";
+  }
+  if (warum != nullptr)
+  {
+    sagWarumNicht(warum, spion);
     return;
-  auto * zielSpion = dynamic_cast<CSpion *>(ziel);
-  if (zielSpion == nullptr)
-    return;
-  const CKoordinate feld = zielSpion->getFeldKoordinateRelativZurMapKorregiert();
-  if (!getLokalerSpieler().istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
-    return;
-  // On contested ground only a spy at work may be chased away.
-  if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld) && !zielSpion->istArbeitend())
-    return;
+  }
   CSimulationsBefehlSpionVerjagtSpion befehl(*spion, *zielSpion);
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diesen Spion nicht verjagen");
 }
 
 void CSpielAnsicht::WanderbaustelleErrichten()
 {
-  CSpion * spion = getSelektierten<CSpion>();
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
   CMap * map = getMap();
   if (spion == nullptr || map == nullptr)
     return;
   const CStrasse & strasse = map->getFeld(mFeldUnterMaus)->getStrasseConst();
   if (strasse.istVonStrassenArt(mcSA_KartenStrasse) || !strasse.istVonStrassenArt(mcSA_SpielerStrasse | mcSA_Fussweg))
+  {
+    sagWarumNicht(L"Eine Wanderbaustelle steht nur auf einer Stra\u00DFe oder einem Fu\u00DFweg der Spieler", spion);
     return;
+  }
   CSimulationsBefehlSpionErrichtetWanderbaustelle befehl(*spion, mFeldUnterMaus);
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann hier keine Wanderbaustelle errichten");
 }
 
 void CSpielAnsicht::SabotageBeheben()
 {
-  CSpion * spion = getSelektierten<CSpion>();
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
   CMap * map = getMap();
   if (spion == nullptr || map == nullptr)
     return;
   if (!map->getFeld(mFeldUnterMaus)->hatKeinGebaeude())
   {
     CSimulationsBefehlSpionBehebtSabotage befehl(*spion, map->getFeld(mFeldUnterMaus)->getGebaeude());
-    schickeGeprueftUndInfo(befehl);
+    schickeGeprueftUndInfo(befehl, spion, L"Hier ist nichts sabotiert");
   }
   else if (istSchleuseUnterCursor())
   {
     CSimulationsBefehlSpionBehebtSabotageAnSchleuse befehl(*spion, getSchleuseUnterCursor());
-    schickeGeprueftUndInfo(befehl);
+    schickeGeprueftUndInfo(befehl, spion, L"Diese Schleuse ist nicht sabotiert");
   }
+  else
+    sagWarumNicht(L"Hier steht weder ein Geb\u00E4ude noch eine Schleuse", spion);
 }
 
 void CSpielAnsicht::SchleuseSabotieren()
 {
-  CSpion * spion = getSelektierten<CSpion>();
-  if (spion == nullptr || !istSchleuseUnterCursor())
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
     return;
+  if (!istSchleuseUnterCursor())
+  {
+    sagWarumNicht(L"Hier steht keine Schleuse", spion);
+    return;
+  }
   CSimulationsBefehlSpionSabotiertSchleuse befehl(*spion, getSchleuseUnterCursor());
-  schickeGeprueftUndInfo(befehl);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diese Schleuse nicht sabotieren");
 }
 
 template <class TBefehl>
@@ -434,18 +552,20 @@ void CSpielAnsicht::aendereBeduerfnis()
                                                        ErholungHeben, HungerSenken, SportSenken, SpassSenken,
                                                        AbenteuerSenken, ErholungSenken};
   const int modus = static_cast<int>(getModus());
-  CAnimateur * animateur = getSelektierten<CAnimateur>();
+  if (modus < SAM_HungerErhoehen || modus > SAM_ErholungSenken)
+    return;
+  CAnimateur * animateur = getAuftragnehmer<CAnimateur>(L"Animateur");
   CMap * map = getMap();
-  if (modus < SAM_HungerErhoehen || modus > SAM_ErholungSenken || animateur == nullptr || map == nullptr)
+  if (animateur == nullptr || map == nullptr)
     return;
   if (!map->getFeld(mFeldUnterMaus)->hatStrasse())
+  {
+    sagWarumNicht(L"Der Animateur arbeitet nur auf einem Weg oder einer Stra\u00DFe", animateur);
     return;
+  }
   CKoordinate feld = mFeldUnterMaus;
   TBefehl befehl(*animateur, feld, jobs[static_cast<std::size_t>(modus - SAM_HungerErhoehen)]);
-  if (!befehl.istAusfuehrbar())
-    return;
-  befehl.schickeAb();
-  WechselInInfoModus();
+  schickeGeprueftUndInfo(befehl, animateur, L"Der Animateur kann hier nicht arbeiten");
 }
 
 void CSpielAnsicht::BeduerfnisErhoehungMachen() { aendereBeduerfnis<CSimulationsBefehlBeduerfnisErhoehung>(); }
@@ -455,18 +575,24 @@ void CSpielAnsicht::BeduerfnisSenkungMachen() { aendereBeduerfnis<CSimulationsBe
 void CSpielAnsicht::SchleuseBauen()
 {
   CSimulationsBefehlSchleuseBauen befehl(mFeldUnterMaus);
-  if (befehl.istAusfuehrbar())
-    befehl.schickeAb();
+  // The lock's check gives no text of its own: the view says which of its conditions fails.
+  std::wstring warum = L"Hier kann keine Schleuse gebaut werden";
+  CMap * map = getMap();
+  if (istSchleuseUnterCursor())
+    warum = L"Hier steht schon eine Schleuse";
+  else if (map != nullptr && map->istFeldKoordinateTeilDerMap(mFeldUnterMaus) &&
+           !map->getFeld(mFeldUnterMaus)->istVonStrassenArt(mcSA_Fussweg))
+    warum = L"Eine Schleuse wird auf einen Fu\u00DFweg gebaut";
+  schickeOderSagWarum(befehl, nullptr, warum);
 }
 
 void CSpielAnsicht::schickeAngestelltenAnMausposition(CAngestellter * angestellter)
 {
+  CMap * map = getMap();
+  const bool aufWeg = map != nullptr && map->istFeldKoordinateTeilDerMap(mFeldUnterMaus) &&
+                      map->getFeld(mFeldUnterMaus)->hatStrasse();
   CSimulationsBefehlSchickeAngestelltenZuKoordinate befehl(angestellter, mFeldUnterMaus);
-  if (befehl.istAusfuehrbar())
-    befehl.schickeAb();
-}
-
-std::string CSpielAnsicht::getAnzeigeName(const CBauarbeiter & bauarbeiter)
-{
-  return "Bauarbeiter " + bauarbeiter.getBauarbeiterID().getText();
+  schickeOderSagWarum(befehl, angestellter,
+                      aufWeg ? L"Der Angestellte kann jetzt nicht dorthin gehen"
+                             : L"Der Angestellte geht nur auf Wege und Stra\u00DFen");
 }

@@ -1,0 +1,81 @@
+// The game view's word about what of the local player's is stuck on the map: a builder who finds no
+// way to his site, a hotel or attraction that no guest can reach.
+
+#include "gui/gamestate/CSpielAnsicht.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CUText.h"
+#include "gui/gamestate/CGaesteErreichbarkeit.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/map/CMap.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
+{
+  auto * bauarbeiter = dynamic_cast<CBauarbeiter *>(angestellter);
+  if (bauarbeiter == nullptr || !bauarbeiter->findetKeinenWegZurBaustelle() || !bauarbeiter->hatBaustelle() ||
+      bauarbeiter->getArbeitgeberConst() == nullptr || !bauarbeiter->getArbeitgeberConst()->istLokalerSpieler() ||
+      getMap() == nullptr)
+    return;
+  const CBaustelle & baustelle = bauarbeiter->getBaustelle();
+  std::wstring text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": ";
+  for (const CText & teil : bauarbeiter->getAktionsTextSchluessel())
+    text += CUText(teil.getText()).getText();
+  CLog::info("Spielansicht: " + getAnzeigeName(*bauarbeiter) + " findet keinen Weg zur Baustelle bei " +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getSpalte()) + "," +
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getZeile()));
+  zeigeHinweisUeberFeld(text, baustelle.getBauFlaeche().getFeldKoordinate());
+}
+
+void CSpielAnsicht::zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld)
+{
+  if (getMap() == nullptr)
+    return;
+  const CSpielZustand & zustand = getSpielZustand();
+  const CFloatVektor2D ort = getMap()->Koordinate2PixelFloat(feld);
+  const float zoom = zustand.getZoomfaktorSpielansicht();
+  const CIntvector2D ansicht = zustand.getSpielansichtsPosition();
+  const CIntvector2D ueber(static_cast<int>((ort.getX() - static_cast<float>(ansicht.getX())) / zoom),
+                           static_cast<int>((ort.getY() - static_cast<float>(ansicht.getY())) / zoom));
+  // A place off the screen still gets its word, in the middle, so that nothing is stuck unseen.
+  if (ueber.getX() < 0 || ueber.getY() < 0 || ueber.getX() >= getBreite() || ueber.getY() >= getHoehe())
+    zeigeHinweisInDerMitte(text, mcFarbeAblehnung);
+  else
+    zeigeHinweis(text, ueber, mcFarbeAblehnung);
+}
+
+void CSpielAnsicht::pruefeGaesteErreichbarkeit()
+{
+  if (!existiertLokalerSpieler() || getMap() == nullptr)
+    return;
+  std::set<std::uint32_t> unerreichbar;
+  for (const IGebaeude * gebaeude : static_cast<ISpieler &>(getLokalerSpieler()).getGebaeudeDesSpielers())
+  {
+    if (gebaeude == nullptr || !CGaesteErreichbarkeit::empfaengtGaeste(*gebaeude) ||
+        CGaesteErreichbarkeit::istErreichbar(*gebaeude))
+      continue;
+    const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
+    unerreichbar.insert(id);
+    // Once for as long as it stays cut off: the building's window says it for as long as it lasts.
+    if (mUnerreichbarGemeldet.count(id) != 0)
+      continue;
+    const CKoordinate & feld = gebaeude->getKoordinate();
+    CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
+               "," + std::to_string(feld.getZeile()) + " ist fuer keinen Gast erreichbar");
+    zeigeHinweisUeberFeld(CUText(gebaeude->getGebaeudeTyp().getName()).getText() + L": " +
+                            CUText(CGaesteErreichbarkeit::mcUnerreichbar).getText(),
+                          feld);
+  }
+  mUnerreichbarGemeldet = std::move(unerreichbar);
+}
