@@ -16,7 +16,6 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/views/KTasten.h"
-#include "gui/gamestate/CGaesteErreichbarkeit.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -27,7 +26,6 @@
 namespace
 {
 constexpr std::uint32_t mcUebersichtWeiss = 0xFFFFFFFFu;
-constexpr std::uint32_t mcUnerreichbarRot = 0xFFFF5050u; // a building cut off from the guests
 // Group names of the picture files, in demand order (fitness, family, scene, culture).
 constexpr const char * mcUebersichtGruppen[4] = {"fitness", "familie", "szene", "kultur"};
 constexpr const char * mcUebersichtWerbung[4] = {"Fitness", "Familie", "Szene", "Kultur"};
@@ -112,12 +110,6 @@ CGebaeudeInfoFensterUebersicht::CGebaeudeInfoFensterUebersicht(const CViewRechte
   erstelleGrafikObjekt(&mpGrafikTierwelt, "%Ingamemenue%gebaeude/GIF_backdrop_tierwelt.png");
   erstelleGrafikAnzeigeObjekt(&mpTierQuoteHintergrund, "GIF_backdrop_tierquote", mpGrafikTierwelt, this);
   erstelleTextAnzeigeObjekt(&mpTierQuote, "GIF_Tierquote", CUText("Tierquote").getText(), 0, mcUebersichtWeiss, 1);
-  mpUnerreichbar = new CTextFeld(ProzentToPixel(CFloatRechteck(3.0f, 43.0f, 94.0f, 10.0f), getBreite(), getHoehe()),
-                                 mcUnerreichbarRot, 0);
-  mpUnerreichbar->setTextFormat(0x10); // broken into lines
-  mpUnerreichbar->setText(CUText(CGaesteErreichbarkeit::mcUnerreichbar).getText());
-  mpUnerreichbar->setSichtbar(false);
-  fuegeZu(mpUnerreichbar);
 }
 
 CGebaeudeInfoFensterUebersicht::~CGebaeudeInfoFensterUebersicht()
@@ -203,18 +195,6 @@ void CGebaeudeInfoFensterUebersicht::aktualisiere()
   aktualisiereAuslastung();
   aktualisiereTierQuote();
   aktualisiereGewinn();
-  aktualisiereErreichbarkeit();
-}
-
-void CGebaeudeInfoFensterUebersicht::aktualisiereErreichbarkeit()
-{
-  if (mpSelektiertesGebaeude == nullptr || mpUnerreichbar == nullptr)
-    return;
-  const bool abgeschnitten = CGaesteErreichbarkeit::empfaengtGaeste(*mpSelektiertesGebaeude) &&
-                             !CGaesteErreichbarkeit::istErreichbar(*mpSelektiertesGebaeude);
-  mpUnerreichbar->setSichtbar(abgeschnitten);
-  if (mpAnspruecheBezeichner != nullptr)
-    mpAnspruecheBezeichner->setSichtbar(!abgeschnitten);
 }
 
 int CGebaeudeInfoFensterUebersicht::berechneAnspruchBildIndex(int anspruch)

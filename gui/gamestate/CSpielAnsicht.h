@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <set>
 #include <string>
 
 class ASimulationsBefehl;
@@ -242,8 +241,6 @@ private:
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
   // A notice over the field, or in the middle when the field lies off the screen.
   void zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld);
-  // A hotel or attraction of the local player that no guest can reach says so, once.
-  void pruefeGaesteErreichbarkeit();
 
   // Default entries and mode changes.
   void NULLFunktion() {}
@@ -411,9 +408,6 @@ private:
   CAufsteigenderText * mpWarteHinweis = nullptr; // while the network game waits for somebody
   std::string mWarteHinweis;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>> mpAngestelltenZustandVerbindung;
-  std::set<std::uint32_t> mUnerreichbarGemeldet; // ids of the buildings cut off from the guests, told
-  std::uint32_t mTakteSeitErreichbarkeit = 0;     // of the rising texts' clock since the last look
-  static constexpr std::uint32_t mcErreichbarkeitAlleTakte = 150; // a look now and then: paths change slowly
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;
