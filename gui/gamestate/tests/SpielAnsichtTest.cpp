@@ -81,9 +81,7 @@ protected:
   TSpielansichtsModus modus() { return s.zustand().getSpielMenueModus()->getSpielAnsichtsModus(); }
   IGebaeude * platziere(const std::string & typName, const CKoordinate & feld, ISpieler * besitzer)
   {
-    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(typName);
-    CMap::TVeraenderungsListe veraenderungen;
-    return CGebaeudePlatzierung::platziere("Test", &typ, &feld, true, besitzer, veraenderungen);
+    return s.platziere(typName, feld, besitzer);
   }
 
   CSaSpiel s;
