@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 
+class ASimulationsBefehl;
 class CAngestellter;
 class CAnimateur;
 class CAufsteigenderText;
@@ -131,6 +132,12 @@ public:
 
   // For the checks of the table and of the texts; the view's own code uses the members directly.
   const TFunktionsTabelle & getSpielAnsichtFunktionen() const { return mSpielAnsichtFunktionen; }
+  // Whether the mode's handlers may send a command; the table lists the modes that send none. Every
+  // other mode is a tool, and each of its refusals says why (schickeOderSagWarum).
+  bool schicktBefehle(int modus) const
+  {
+    return modus >= 0 && modus < mcAnzahlModi && !mOhneBefehl[static_cast<std::size_t>(modus)];
+  }
   const std::list<CAufsteigenderText *> & getAufsteigendeTexte() const { return mAufsteigendeTexte; }
   // What a dragged road or path costs and whether it joins the network; null before the first drag.
   CTextFeld * getWegeAngaben() const { return mpWegeAngaben; }
@@ -165,9 +172,12 @@ public:
   // pointer over them and ends where the button is released, wherever that is.
   void nachMausEingabe(const CMausZustand & maus);
 
-  // How the player tells his builders apart, in their windows and in the answers to their orders:
-  // "Bauarbeiter #2".
-  static std::string getAnzeigeName(const CBauarbeiter & bauarbeiter);
+  // How the player tells his staff apart, in their windows and in the answers to their orders:
+  // "Bauarbeiter #2", "Spion #1".
+  static std::string getAnzeigeName(const CAngestellter & angestellter);
+  // A refusal's text with the staff member it concerns by name: "Bauarbeiter #2 kann …" where the
+  // command says "Der Bauarbeiter kann …" (or "Der Angestellte …"); other texts stay as they are.
+  static std::wstring nenneAngestellten(const std::wstring & text, const CAngestellter * wer);
 
   // The notice for a player of a network game who leaves it, by the reason and cycle the departure
   // carries; empty for one who is no network player.
@@ -230,6 +240,8 @@ private:
   void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe);
   // A builder of the local player who finds no way to his site says so at the site.
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
+  // A notice over the field, or in the middle when the field lies off the screen.
+  void zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld);
 
   // Default entries and mode changes.
   void NULLFunktion() {}
@@ -313,14 +325,32 @@ private:
   void beraterBefehl();
   // The building under the mouse when it has an owner other than the local player, else null.
   IGebaeude * getFremdesGebaeudeUnterCursor() const;
-  // The command is sent when its check passes, and the view returns to the info mode.
+  // The one door every tool's order leaves the view by: a command whose check passes (or that may go
+  // unchecked: `ausfuehrbar` given) is sent; otherwise the reason stands where the player clicked and
+  // goes to the log, naming the staff member `wer` it concerns. `ersatz` is said when the check
+  // leaves no text of its own. True when sent.
   template <class TBefehl>
-  void schickeGeprueftUndInfo(TBefehl & befehl);
+  bool schickeOderSagWarum(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz);
+  bool schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfuehrbar, const CAngestellter * wer,
+                           const std::wstring & ersatz);
+  // An order refused before any command is built: why, at the pointer and in the log.
+  void sagWarumNicht(const std::wstring & grund, const CAngestellter * wer);
+  // Through the door, and back to the info mode when sent.
+  template <class TBefehl>
+  void schickeGeprueftUndInfo(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz);
+  // The selected staff member who is to carry out the order; null, and the player told, when none
+  // of that kind (`art`, as the player reads it) is selected.
+  template <class TAngestellter>
+  TAngestellter * getAuftragnehmer(const wchar_t * art);
   // The area the cursor function left for this mouse state, else one field under the mouse.
   CBauFlaeche getCursorFlaeche() const;
   // The selected staff member as that kind, or null when none is selected or it is of another kind.
   template <class TAngestellter>
-  TAngestellter * getSelektierten();
+  TAngestellter * getSelektierten()
+  {
+    return dynamic_cast<TAngestellter *>(getSelektiertenAngestellten());
+  }
+  CAngestellter * getSelektiertenAngestellten() const;
 
   // Selection and picking.
   void SelektiereAngestelltenUrlauberOderGibInfoUebersFeld();
@@ -344,6 +374,7 @@ private:
   bool mZeigerUeberDerKarte = false;  // the last mouse state was the view's own, not a view's above it
   CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state
   TFunktionsTabelle mSpielAnsichtFunktionen{};
+  std::array<bool, mcAnzahlModi> mOhneBefehl{}; // the modes whose handlers send no command
   CIntvector2D mAktionsStart{-1, -1}; // field where the drag began; x −1 while none runs
   CIntvector2D mAktuelleCursorPosition;
   CIntvector2D mLetzteCursorPosition;

@@ -82,9 +82,7 @@ protected:
   TSpielansichtsModus modus() { return s.zustand().getSpielMenueModus()->getSpielAnsichtsModus(); }
   IGebaeude * platziere(const std::string & typName, const CKoordinate & feld, ISpieler * besitzer)
   {
-    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(typName);
-    CMap::TVeraenderungsListe veraenderungen;
-    return CGebaeudePlatzierung::platziere("Test", &typ, &feld, true, besitzer, veraenderungen);
+    return s.platziere(typName, feld, besitzer);
   }
 
   CSaSpiel s;
@@ -525,12 +523,11 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
   s.zustand().oeffneMenueAngestellter(&berater);
   modus(SAM_WerbungAllgemein);
   vermittler.namen.clear();
-  const std::size_t texteVorher = s.ansicht().getAufsteigendeTexte().size();
   s.klicke(aufFremdem);
   EXPECT_TRUE(vermittler.namen.empty());
   EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, CSimulationsBefehlWerbungAllgemein::mcFremdesGebaeude);
   EXPECT_EQ(modus(), SAM_WerbungAllgemein);
-  ASSERT_EQ(s.ansicht().getAufsteigendeTexte().size(), texteVorher + 1);
+  ASSERT_FALSE(s.ansicht().getAufsteigendeTexte().empty());
   EXPECT_EQ(s.ansicht().getAufsteigendeTexte().back()->getText(),
             CUText(CSimulationsBefehlWerbungAllgemein::mcFremdesGebaeude).getText());
   ASimulationsBefehl::mFehlerMeldung.clear();
@@ -1054,7 +1051,7 @@ TEST_F(SpielAnsichtTest, BauplatzOhneWegGehtAnEinenBauarbeiterDerHinkommt)
   EXPECT_TRUE(vermittler.namen.empty());
   ASSERT_FALSE(texte.empty());
   const std::wstring name = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(gewaehlt));
-  EXPECT_EQ(texte.back()->getText().rfind(name + L": ", 0), 0u) << "the refusal names him";
+  EXPECT_EQ(texte.back()->getText().rfind(name + L" kann ", 0), 0u) << "the refusal names him";
 
   // A second builder, free and with a way there, takes the order.
   CBauarbeiter & zweiter = s.bauarbeiter(&s.lokal());

@@ -8,6 +8,8 @@
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/tests/SpielZustandTestHilfen.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/IBefehlsVermittler.h"
@@ -123,6 +125,14 @@ public:
   CSpion & spion(ISpieler * arbeitgeber)
   {
     return stelleEin(AWegeSystemKlient::getWegeSystem().getSpionFabrik(), arbeitgeber);
+  }
+
+  // A finished building of that type, placed at once without a builder; null where it does not fit.
+  IGebaeude * platziere(const std::string & typName, const CKoordinate & feld, ISpieler * besitzer)
+  {
+    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(typName);
+    CMap::TVeraenderungsListe veraenderungen;
+    return CGebaeudePlatzierung::platziere("Test", &typ, &feld, true, besitzer, veraenderungen);
   }
 
   // The view position and the zoom as a loaded game state would set them.

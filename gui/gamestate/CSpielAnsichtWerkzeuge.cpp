@@ -1,0 +1,595 @@
+// The game view's tool actions: what a press or release in a tool mode orders, built as a command
+// for the selected staff member and sent through the view's one door.
+
+#include "gui/gamestate/CSpielAnsicht.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "foundation/CUText.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterAendertBaeume.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterAendertUntergrund.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautGebaeudeWeiter.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterReisstFlaecheAb.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterSenktLand.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisErhoehung.h"
+#include "simulation/commands/CSimulationsBefehlBeduerfnisSenkung.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeStillegen.h"
+#include "simulation/commands/CSimulationsBefehlGebaeudeStillegenAufheben.h"
+#include "simulation/commands/CSimulationsBefehlPlatziereGebaeudeTyp.h"
+#include "simulation/commands/CSimulationsBefehlPreisNiveauHeben.h"
+#include "simulation/commands/CSimulationsBefehlPreisNiveauSenken.h"
+#include "simulation/commands/CSimulationsBefehlSabotageAbreissen.h"
+#include "simulation/commands/CSimulationsBefehlSchickeAngestelltenZuKoordinate.h"
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
+#include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
+#include "simulation/commands/CSimulationsBefehlSpionBehebtSabotage.h"
+#include "simulation/commands/CSimulationsBefehlSpionBehebtSabotageAnSchleuse.h"
+#include "simulation/commands/CSimulationsBefehlSpionErrichtetWanderbaustelle.h"
+#include "simulation/commands/CSimulationsBefehlSpionSabotiertSchleuse.h"
+#include "simulation/commands/CSimulationsBefehlSpionSchaltetAngestelltenAus.h"
+#include "simulation/commands/CSimulationsBefehlSpionSpioniertGebaeudeAus.h"
+#include "simulation/commands/CSimulationsBefehlSpionVerjagtSpion.h"
+#include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
+#include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CKonflikt.h"
+#include "simulation/map/CMap.h"
+#include "simulation/paths/CStrasse.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestelltenPool.h"
+#include "simulation/staff/CAngestellter.h"
+#include "simulation/staff/CAnimateur.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBerater.h"
+#include "simulation/staff/CSpion.h"
+
+#include <array>
+#include <string>
+
+CAngestellter * CSpielAnsicht::getSelektiertenAngestellten() const
+{
+  return getSpielZustand().getSelektierterAngestellter();
+}
+
+// ----------------------------------------------------------------------------------------------
+// The door every tool's order leaves the view by
+
+template <class TAngestellter>
+TAngestellter * CSpielAnsicht::getAuftragnehmer(const wchar_t * art)
+{
+  auto * angestellter = getSelektierten<TAngestellter>();
+  if (angestellter == nullptr && getMap() != nullptr)
+    sagWarumNicht(std::wstring(L"Kein ") + art + L" ausgew\u00E4hlt: w\u00E4hlen Sie zuerst einen aus", nullptr);
+  return angestellter;
+}
+
+template <class TBefehl>
+bool CSpielAnsicht::schickeOderSagWarum(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz)
+{
+  // The text is the last check's: one left from an earlier refusal must not stand for this one.
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  const bool ausfuehrbar = befehl.istAusfuehrbar();
+  return schickeOderSagWarum(befehl, ausfuehrbar, wer, ersatz);
+}
+
+bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfuehrbar, const CAngestellter * wer,
+                                        const std::wstring & ersatz)
+{
+  if (ausfuehrbar)
+  {
+    befehl.schickeAb();
+    return true;
+  }
+  const std::string & grund = ASimulationsBefehl::mFehlerMeldung;
+  CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgelehnt" + (grund.empty() ? "" : ": " + grund));
+  sagWarumNicht(grund.empty() ? ersatz : CUText(grund).getText(), wer);
+  return false;
+}
+
+void CSpielAnsicht::sagWarumNicht(const std::wstring & grund, const CAngestellter * wer)
+{
+  const std::wstring text = nenneAngestellten(grund.empty() ? std::wstring(L"Hier nicht m\u00F6glich") : grund, wer);
+  CLog::info("Spielansicht: abgelehnt bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
+             std::to_string(mFeldUnterMaus.getZeile()) + ": " + CHelfer::wstring2string(text));
+  zeigeHinweis(text, mAuswahlMausPosition, mcFarbeAblehnung);
+}
+
+std::wstring CSpielAnsicht::nenneAngestellten(const std::wstring & text, const CAngestellter * wer)
+{
+  // The commands speak of their staff member by kind ("Der Bauarbeiter kann …", "Der Angestellte
+  // kann …"); with several of a kind the player must know which one it is.
+  if (wer == nullptr || text.rfind(L"Der ", 0) != 0)
+    return text;
+  const std::size_t wortEnde = text.find(L' ', 4);
+  if (wortEnde == std::wstring::npos)
+    return text;
+  const std::wstring art = text.substr(4, wortEnde - 4);
+  const std::wstring name = CHelfer::string2wstring(getAnzeigeName(*wer));
+  if (art != L"Angestellte" && name.rfind(art + L" ", 0) != 0)
+    return text;
+  return name + text.substr(wortEnde);
+}
+
+std::string CSpielAnsicht::getAnzeigeName(const CAngestellter & angestellter)
+{
+  if (const auto * bauarbeiter = dynamic_cast<const CBauarbeiter *>(&angestellter))
+    return "Bauarbeiter " + bauarbeiter->getBauarbeiterID().getText();
+  if (const auto * berater = dynamic_cast<const CBerater *>(&angestellter))
+    return "Berater " + berater->getBeraterID().getText();
+  if (const auto * spion = dynamic_cast<const CSpion *>(&angestellter))
+    return "Spion " + spion->getSpionID().getText();
+  if (const auto * animateur = dynamic_cast<const CAnimateur *>(&angestellter))
+    return "Animateur " + animateur->getAnimateurID().getText();
+  return angestellter.getTypNamen();
+}
+
+template <class TBefehl>
+void CSpielAnsicht::schickeGeprueftUndInfo(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz)
+{
+  if (schickeOderSagWarum(befehl, wer, ersatz))
+    WechselInInfoModus();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Tool actions
+
+CBauFlaeche CSpielAnsicht::getCursorFlaeche() const
+{
+  if (const CBauFlaeche * flaeche = mpCursor->getBauFlaeche())
+    return *flaeche;
+  return CBauFlaeche(getMap(), mFeldUnterMaus, 1, 1);
+}
+
+void CSpielAnsicht::AktionAnfangen()
+{
+  mAktionsStart = CIntvector2D(mFeldUnterMaus);
+  getSpielZustand().setBauflaecheWirdAufgezogen(true);
+}
+
+void CSpielAnsicht::AktionBeenden()
+{
+  getSpielZustand().setBauflaecheWirdAufgezogen(false);
+  if (mpWegeAngaben != nullptr)
+    mpWegeAngaben->setSichtbar(false);
+}
+
+template <class TBefehl>
+void CSpielAnsicht::aendereLand()
+{
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr)
+    return;
+  const CBauFlaeche flaeche = CHelfer::istGlobalesFlagGesetzt("Editieren")
+                                ? CBauFlaeche(map, CKoordinate(mAktionsStart), mFeldUnterMaus)
+                                : getCursorFlaeche();
+  TBefehl befehl(bauarbeiter, flaeche);
+  schickeOderSagWarum(befehl, bauarbeiter, L"Das Land kann hier nicht ver\u00E4ndert werden");
+}
+
+void CSpielAnsicht::LandHeben() { aendereLand<CSimulationsBefehlBauarbeiterHebtLand>(); }
+
+void CSpielAnsicht::LandSenken() { aendereLand<CSimulationsBefehlBauarbeiterSenktLand>(); }
+
+using CSpielAnsichtUntergrundBefehl = CSimulationsBefehlBauarbeiterAendertUntergrund;
+using CSpielAnsichtBaumBefehl = CSimulationsBefehlBauarbeiterAendertBaeume;
+
+template <class TBefehl>
+void CSpielAnsicht::aendereFlaechenArt(unsigned int art)
+{
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
+  if (bauarbeiter == nullptr || getMap() == nullptr)
+    return;
+  CBauFlaeche flaeche = getCursorFlaeche();
+  TBefehl befehl(flaeche, static_cast<unsigned char>(art), bauarbeiter);
+  // The command's execution decides field by field; its check says beforehand what the player
+  // must know at once, such as a price he cannot pay.
+  schickeOderSagWarum(befehl, bauarbeiter, L"Hier kann nichts ver\u00E4ndert werden");
+}
+
+void CSpielAnsicht::UntergrundZuGrasAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Gras); }
+void CSpielAnsicht::UntergrundZuErdeAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Erde); }
+void CSpielAnsicht::UntergrundZuStrandAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Strand); }
+void CSpielAnsicht::UntergrundZuTopStrandAendern()
+{
+  aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_TopStrand);
+}
+void CSpielAnsicht::UntergrundZuFelsAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Fels); }
+
+void CSpielAnsicht::BaumPflanzen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Baum); }
+void CSpielAnsicht::PalmePflanzen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Palme); }
+void CSpielAnsicht::BuschPflanzen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Busch); }
+void CSpielAnsicht::BaumEntfernen() { aendereFlaechenArt<CSpielAnsichtBaumBefehl>(mcBA_Keine); }
+
+void CSpielAnsicht::baueWeg(unsigned int strassenArt)
+{
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
+  if (bauarbeiter == nullptr || getMap() == nullptr)
+    return;
+  CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(strassenArt),
+                                              bauarbeiter);
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  const bool baubar = befehl.istAusfuehrbar();
+  // The preview said "nicht baubar"; the release says why.
+  const char * warum = baubar ? nullptr : befehl.warumNichtBaubar();
+  schickeOderSagWarum(befehl, baubar, bauarbeiter,
+                      warum != nullptr ? CHelfer::string2wstring(warum) : std::wstring(L"Weg nicht baubar"));
+}
+
+void CSpielAnsicht::StrasseBeenden() { baueWeg(mcSA_SpielerStrasse); }
+void CSpielAnsicht::FusswegBeenden() { baueWeg(mcSA_Fussweg); }
+void CSpielAnsicht::KartenStrasseBeenden() { baueWeg(mcSA_KartenStrasse); }
+
+void CSpielAnsicht::GebaeudeBauen()
+{
+  const CGebaeudeTyp & typ = getSpielZustand().getAktuellerGebaeudeTyp();
+  if (typ.istNullGebaeudeTyp() || getMap() == nullptr)
+    return;
+  if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
+  {
+    CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
+    if (bauarbeiter == nullptr)
+      return;
+    CSimulationsBefehlBauarbeiterBautHaus befehl(*bauarbeiter, mFeldUnterMaus, typ);
+    // The log keeps the order for a report.
+    const std::string ort = typ.getName() + " bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
+                            std::to_string(mFeldUnterMaus.getZeile());
+    ASimulationsBefehl::mFehlerMeldung.clear();
+    const bool baubar = befehl.istAusfuehrbar();
+    const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+    if (baubar)
+      CLog::info("Spielansicht: Bauauftrag " + ort);
+    // A place the chosen builder cannot walk to goes to a free one of the player's builders who can.
+    else if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar &&
+             bauarbeiter->getArbeitgeber() != nullptr)
+      for (CBauarbeiter * anderer : bauarbeiter->getArbeitgeber()->getAngestelltenPool()->getBauarbeiter())
+      {
+        if (anderer == bauarbeiter || !anderer->istFrei())
+          continue;
+        CSimulationsBefehlBauarbeiterBautHaus ersatz(*anderer, mFeldUnterMaus, typ);
+        if (!ersatz.istAusfuehrbar())
+          continue;
+        CLog::info("Spielansicht: Bauauftrag " + ort + " an " + getAnzeigeName(*anderer) + ", " +
+                   getAnzeigeName(*bauarbeiter) + " kommt nicht hin");
+        zeigeHinweis(CHelfer::string2wstring(getAnzeigeName(*anderer)) + L" \u00FCbernimmt den Auftrag",
+                     mAuswahlMausPosition, mcFarbeBestaetigung);
+        schickeOderSagWarum(ersatz, true, anderer, {});
+        WechselInInfoModus();
+        return;
+      }
+    // The others' checks wrote theirs: the refusal is the chosen builder's.
+    ASimulationsBefehl::mFehlerMeldung = grund;
+    if (schickeOderSagWarum(befehl, baubar, bauarbeiter, L"Hier kann dieses Geb\u00E4ude nicht gebaut werden"))
+      WechselInInfoModus();
+    return;
+  }
+  // A finished building is placed only by the map editor, never in a network game.
+  if (!istEditierenErlaubt())
+  {
+    sagWarumNicht(L"Fertige Geb\u00E4ude setzt nur der Karteneditor, nie im Netzwerkspiel", nullptr);
+    return;
+  }
+  if (!typ.istFlughafen() && !typ.istNationalParkTurm())
+  {
+    CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
+    if (bauarbeiter == nullptr || bauarbeiter->getArbeitgeber() == nullptr)
+      return;
+    CSimulationsBefehlSpielerPlatziertGebaeudeTyp befehl(*bauarbeiter->getArbeitgeber(), typ, mFeldUnterMaus);
+    schickeOderSagWarum(befehl, true, bauarbeiter, {});
+  }
+  else
+  {
+    CSimulationsBefehlPlatziereGebaeudeTyp befehl(typ, mFeldUnterMaus);
+    schickeOderSagWarum(befehl, true, nullptr, {});
+  }
+  WechselInInfoModus();
+}
+
+void CSpielAnsicht::AbreissenBeenden()
+{
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr)
+    return;
+  // Without a press in this mode the start is (-1, -1), off the map: nothing is cleared.
+  CBauFlaeche rechteck(map, CKoordinate(mAktionsStart), mFeldUnterMaus);
+  if (!rechteck.istTeilDerMap())
+  {
+    sagWarumNicht(L"Die Fl\u00E4che liegt nicht ganz auf der Karte", bauarbeiter);
+    return;
+  }
+  CSimulationsBefehlBauarbeiterReisstFlaecheAb befehl(*bauarbeiter, rechteck);
+  // The map editor clears also what the check refuses; a network game never sends unchecked.
+  ASimulationsBefehl::mFehlerMeldung.clear();
+  const bool ausfuehrbar = befehl.istAusfuehrbar() || istEditierenErlaubt();
+  schickeOderSagWarum(befehl, ausfuehrbar, bauarbeiter, L"Hier gibt es nichts abzurei\u00DFen");
+}
+
+void CSpielAnsicht::SabotierenBeenden()
+{
+  CMap * map = getMap();
+  if (map == nullptr)
+    return;
+  const CBauFlaeche rechteck(map, CKoordinate(mAktionsStart), mFeldUnterMaus);
+  if (!rechteck.istTeilDerMap())
+  {
+    sagWarumNicht(L"Die Fl\u00E4che liegt nicht ganz auf der Karte", nullptr);
+    return;
+  }
+  // The command acts for no player and is not checked: the map editor's alone, never a network game's.
+  if (!istEditierenErlaubt())
+  {
+    sagWarumNicht(L"Sabotage ohne Spion gibt es nur im Karteneditor", nullptr);
+    return;
+  }
+  CSimulationsBefehlSabotageAbreissen befehl(rechteck);
+  schickeOderSagWarum(befehl, true, nullptr, {});
+}
+
+void CSpielAnsicht::GebaeudeWeiterBauen()
+{
+  CBauarbeiter * bauarbeiter = getAuftragnehmer<CBauarbeiter>(L"Bauarbeiter");
+  CMap * map = getMap();
+  if (bauarbeiter == nullptr || map == nullptr)
+    return;
+  CBaustelle * baustelle = map->getFeld(mFeldUnterMaus)->getGebaeude().istBaustelle()
+                             ? CBaustelle::getBaustelle(mFeldUnterMaus)
+                             : nullptr;
+  if (baustelle == nullptr)
+  {
+    sagWarumNicht(L"Hier steht keine Baustelle", bauarbeiter);
+    return;
+  }
+  CSimulationsBefehlBauarbeiterBautGebaeudeWeiter befehl(*bauarbeiter, *baustelle);
+  schickeGeprueftUndInfo(befehl, bauarbeiter, L"Der Bauarbeiter kann hier nicht weiterbauen");
+}
+
+template <class TBefehl>
+void CSpielAnsicht::beraterBefehl()
+{
+  CBerater * berater = getAuftragnehmer<CBerater>(L"Berater");
+  CMap * map = getMap();
+  if (berater == nullptr || map == nullptr)
+    return;
+  TBefehl befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude());
+  schickeGeprueftUndInfo(befehl, berater, L"Der Berater kann hier nichts tun");
+}
+
+void CSpielAnsicht::GebaeudeStillegen() { beraterBefehl<CSimulationsBefehlGebaeudeStillegen>(); }
+void CSpielAnsicht::GebaeudeStillegenAufheben() { beraterBefehl<CSimulationsBefehlGebaeudeStillegenAufheben>(); }
+void CSpielAnsicht::PreisNiveauHeben() { beraterBefehl<CSimulationsBefehlPreisNiveauHeben>(); }
+void CSpielAnsicht::PreisNiveauSenken() { beraterBefehl<CSimulationsBefehlPreisNiveauSenken>(); }
+
+void CSpielAnsicht::WerbungMachen()
+{
+  CBerater * berater = getAuftragnehmer<CBerater>(L"Berater");
+  CMap * map = getMap();
+  if (berater == nullptr || map == nullptr)
+    return;
+  // Reached from the info mode too, where it orders general advertising.
+  TBeraterJobs job = WerbungAllgemein;
+  switch (getModus())
+  {
+    case SAM_WerbungSzene:
+      job = WerbungSzene;
+      break;
+    case SAM_WerbungKultur:
+      job = WerbungKultur;
+      break;
+    case SAM_WerbungFamilie:
+      job = WerbungFamilie;
+      break;
+    case SAM_WerbungFitness:
+      job = WerbungFitness;
+      break;
+    default:
+      break;
+  }
+  CSimulationsBefehlWerbungAllgemein befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude(), job);
+  schickeGeprueftUndInfo(befehl, berater, L"Der Berater kann hier nicht werben");
+}
+
+IGebaeude * CSpielAnsicht::getFremdesGebaeudeUnterCursor() const
+{
+  CMap * map = getMap();
+  if (map == nullptr || map->getFeld(mFeldUnterMaus)->hatKeinGebaeude())
+    return nullptr;
+  IGebaeude & gebaeude = map->getFeld(mFeldUnterMaus)->getGebaeude();
+  if (gebaeude.getBesitzer() == nullptr || gebaeude.getBesitzer()->istLokalerSpieler())
+    return nullptr;
+  return &gebaeude;
+}
+
+void CSpielAnsicht::GebaeudeAusspionieren()
+{
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
+    return;
+  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
+  if (gebaeude == nullptr)
+  {
+    sagWarumNicht(L"Hier steht kein Geb\u00E4ude eines Mitspielers", spion);
+    return;
+  }
+  CSimulationsBefehlSpionSpioniertGebaeudeAus befehl(*spion, *gebaeude);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann dieses Geb\u00E4ude nicht ausspionieren");
+}
+
+void CSpielAnsicht::UrlauberVerschrecken()
+{
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
+    return;
+  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
+  if (gebaeude == nullptr || gebaeude->istBaustelle())
+  {
+    sagWarumNicht(gebaeude == nullptr ? L"Hier steht kein Geb\u00E4ude eines Mitspielers"
+                                      : L"Auf einer Baustelle sind keine G\u00E4ste",
+                  spion);
+    return;
+  }
+  CSimulationsBefehlSpionVerschrecktUrlauber befehl(*spion, *gebaeude);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann hier keine G\u00E4ste verschrecken");
+}
+
+void CSpielAnsicht::AngestelltenAusschalten()
+{
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
+    return;
+  CAngestellter * ziel = getAngestelltenUnterCursor();
+  const wchar_t * warum = nullptr;
+  if (ziel == nullptr)
+    warum = L"Hier steht kein Angestellter eines Mitspielers";
+  else if (ziel->getArbeitgeber() != nullptr && ziel->getArbeitgeber()->istLokalerSpieler())
+    warum = L"Das ist Ihr eigener Angestellter";
+  else if (ziel->istSpion())
+    warum = L"Einen Spion schaltet man nicht aus, man verjagt ihn";
+  else if (!ziel->istWartend())
+    warum = L"Nur ein Angestellter, der wartet, kann ausgeschaltet werden";
+  if (warum != nullptr)
+  {
+    sagWarumNicht(warum, spion);
+    return;
+  }
+  CSimulationsBefehlSpionSchaltetAngestelltenAus befehl(*spion, *ziel);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diesen Angestellten nicht ausschalten");
+}
+
+void CSpielAnsicht::SpionVerjagen()
+{
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
+    return;
+  CAngestellter * ziel = getAngestelltenUnterCursor();
+  auto * zielSpion = ziel != nullptr && ziel->istSpion() ? dynamic_cast<CSpion *>(ziel) : nullptr;
+  const wchar_t * warum = nullptr;
+  if (zielSpion == nullptr || !existiertLokalerSpieler())
+    warum = L"Hier steht kein fremder Spion";
+  else if (zielSpion->getArbeitgeber() != nullptr && zielSpion->getArbeitgeber()->istLokalerSpieler())
+    warum = L"Das ist Ihr eigener Spion";
+  else
+  {
+    const CKoordinate feld = zielSpion->getFeldKoordinateRelativZurMapKorregiert();
+    if (!getLokalerSpieler().istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
+      warum = L"Der fremde Spion steht nicht im Einzugsgebiet Ihrer Ferianteninformation";
+    // On contested ground only a spy at work may be chased away.
+    else if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld) && !zielSpion->istArbeitend())
+      warum = L"Auf umk\u00E4mpftem Gebiet kann nur ein Spion bei der Arbeit verjagt werden";
+  }
+  if (warum != nullptr)
+  {
+    sagWarumNicht(warum, spion);
+    return;
+  }
+  CSimulationsBefehlSpionVerjagtSpion befehl(*spion, *zielSpion);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diesen Spion nicht verjagen");
+}
+
+void CSpielAnsicht::WanderbaustelleErrichten()
+{
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  CMap * map = getMap();
+  if (spion == nullptr || map == nullptr)
+    return;
+  const CStrasse & strasse = map->getFeld(mFeldUnterMaus)->getStrasseConst();
+  if (strasse.istVonStrassenArt(mcSA_KartenStrasse) || !strasse.istVonStrassenArt(mcSA_SpielerStrasse | mcSA_Fussweg))
+  {
+    sagWarumNicht(L"Eine Wanderbaustelle steht nur auf einer Stra\u00DFe oder einem Fu\u00DFweg der Spieler", spion);
+    return;
+  }
+  CSimulationsBefehlSpionErrichtetWanderbaustelle befehl(*spion, mFeldUnterMaus);
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann hier keine Wanderbaustelle errichten");
+}
+
+void CSpielAnsicht::SabotageBeheben()
+{
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  CMap * map = getMap();
+  if (spion == nullptr || map == nullptr)
+    return;
+  if (!map->getFeld(mFeldUnterMaus)->hatKeinGebaeude())
+  {
+    CSimulationsBefehlSpionBehebtSabotage befehl(*spion, map->getFeld(mFeldUnterMaus)->getGebaeude());
+    schickeGeprueftUndInfo(befehl, spion, L"Hier ist nichts sabotiert");
+  }
+  else if (istSchleuseUnterCursor())
+  {
+    CSimulationsBefehlSpionBehebtSabotageAnSchleuse befehl(*spion, getSchleuseUnterCursor());
+    schickeGeprueftUndInfo(befehl, spion, L"Diese Schleuse ist nicht sabotiert");
+  }
+  else
+    sagWarumNicht(L"Hier steht weder ein Geb\u00E4ude noch eine Schleuse", spion);
+}
+
+void CSpielAnsicht::SchleuseSabotieren()
+{
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr)
+    return;
+  if (!istSchleuseUnterCursor())
+  {
+    sagWarumNicht(L"Hier steht keine Schleuse", spion);
+    return;
+  }
+  CSimulationsBefehlSpionSabotiertSchleuse befehl(*spion, getSchleuseUnterCursor());
+  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diese Schleuse nicht sabotieren");
+}
+
+template <class TBefehl>
+void CSpielAnsicht::aendereBeduerfnis()
+{
+  static constexpr std::array<TAnimateurJobs, 10> jobs{HungerHeben,  SportHeben,  SpassHeben,  AbenteuerHeben,
+                                                       ErholungHeben, HungerSenken, SportSenken, SpassSenken,
+                                                       AbenteuerSenken, ErholungSenken};
+  const int modus = static_cast<int>(getModus());
+  if (modus < SAM_HungerErhoehen || modus > SAM_ErholungSenken)
+    return;
+  CAnimateur * animateur = getAuftragnehmer<CAnimateur>(L"Animateur");
+  CMap * map = getMap();
+  if (animateur == nullptr || map == nullptr)
+    return;
+  if (!map->getFeld(mFeldUnterMaus)->hatStrasse())
+  {
+    sagWarumNicht(L"Der Animateur arbeitet nur auf einem Weg oder einer Stra\u00DFe", animateur);
+    return;
+  }
+  CKoordinate feld = mFeldUnterMaus;
+  TBefehl befehl(*animateur, feld, jobs[static_cast<std::size_t>(modus - SAM_HungerErhoehen)]);
+  schickeGeprueftUndInfo(befehl, animateur, L"Der Animateur kann hier nicht arbeiten");
+}
+
+void CSpielAnsicht::BeduerfnisErhoehungMachen() { aendereBeduerfnis<CSimulationsBefehlBeduerfnisErhoehung>(); }
+
+void CSpielAnsicht::BeduerfnisSenkungMachen() { aendereBeduerfnis<CSimulationsBefehlBeduerfnisSenkung>(); }
+
+void CSpielAnsicht::SchleuseBauen()
+{
+  CSimulationsBefehlSchleuseBauen befehl(mFeldUnterMaus);
+  // Named, the lock learns before sending what its execution would refuse (outside the offices' reach).
+  if (existiertLokalerSpieler())
+    befehl.setHandelnderSpieler(&getLokalerSpieler());
+  const char * warum = befehl.warumNichtBaubar();
+  schickeOderSagWarum(befehl, nullptr,
+                      warum != nullptr ? CHelfer::string2wstring(warum) : std::wstring(L"Hier kann keine Schleuse gebaut werden"));
+}
+
+void CSpielAnsicht::schickeAngestelltenAnMausposition(CAngestellter * angestellter)
+{
+  CMap * map = getMap();
+  const bool aufWeg = map != nullptr && map->istFeldKoordinateTeilDerMap(mFeldUnterMaus) &&
+                      map->getFeld(mFeldUnterMaus)->hatStrasse();
+  CSimulationsBefehlSchickeAngestelltenZuKoordinate befehl(angestellter, mFeldUnterMaus);
+  schickeOderSagWarum(befehl, angestellter,
+                      aufWeg ? L"Der Angestellte kann jetzt nicht dorthin gehen"
+                             : L"Der Angestellte geht nur auf Wege und Stra\u00DFen");
+}

@@ -1,0 +1,231 @@
+// Every tool of the game view says why when it refuses: the test walks the view's own mode table, and
+// for each mode that may send a command it plays one refused order with the mouse and looks for the
+// reason where the player clicked and in the log. A mode added to the table without a refused case
+// here, or a tool that refuses in silence, fails it.
+
+#include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
+#include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CGeld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+class SpielAnsichtWerkzeugTuerTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(s.spiel.gestartet);
+    CLog::setEmpfaenger([this](CLog::EStufe, const std::string & zeile) { log.push_back(zeile); });
+  }
+  void TearDown() override
+  {
+    CLog::setEmpfaenger({});
+    CHelfer::schalteGlobalesFlagAus("Editieren");
+    ASimulationsBefehl::mFehlerMeldung.clear();
+    CDummySpieler::loescheAlleDummySpieler();
+  }
+  IGebaeude * platziere(const std::string & typName, const CKoordinate & feld, ISpieler * besitzer)
+  {
+    return s.platziere(typName, feld, besitzer);
+  }
+
+  CSaSpiel s;
+  std::vector<std::string> log;
+};
+
+// How a refused order is played: who is selected, and what the mouse does where.
+enum class ETuerGeste
+{
+  Klick,   // left press and release on the field
+  Ziehen,  // left press on the field, release two fields further
+  Rechts   // right press and release on the field (the info mode's order)
+};
+
+struct STuerFall
+{
+  CAngestellter * wer; // selected before the order; null: nobody
+  CKoordinate feld;
+  ETuerGeste geste;
+  const wchar_t * erwartet; // a piece of the reason the player must read; empty: any reason
+};
+} // namespace
+
+TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleSagtWarumNicht)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  // Poor: every order that costs is refused for its price.
+  s.lokal().getKonto().setStartGeld(0);
+  ISpieler & rivale = *ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CBerater & berater = s.berater(&s.lokal());
+  CSpion & spion = s.spion(&s.lokal());
+  CAnimateur & animateur = s.animateur(&s.lokal());
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  IGebaeude * eigenes = platziere("Strandhotel", CKoordinate(30, 36), &s.lokal());
+  IGebaeude * fremdes = platziere("Strandhotel", CKoordinate(34, 26), &rivale);
+  ASSERT_NE(eigenes, nullptr);
+  ASSERT_NE(fremdes, nullptr);
+  const CKoordinate aufEigenem = saFelder(CBauFlaeche(&s.map(), *eigenes)).back();
+  const CKoordinate aufFremdem = saFelder(CBauFlaeche(&s.map(), *fremdes)).back();
+  const CKoordinate frei(44, 40), kartenStrasse(22, 38);
+  s.map().getFeld(kartenStrasse)->getStrasse().addStrasse(2, 0xA);
+  ASSERT_FALSE(s.map().getFeld(frei)->hatStrasse());
+  ASSERT_TRUE(s.map().getFeld(frei)->hatKeinGebaeude());
+  const std::wstring name = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(bauarbeiter));
+
+  // The refused case of each tool. The ground and vegetation tools cost nothing on many fields: they
+  // are refused for want of the builder who must do the work.
+  std::map<int, STuerFall> faelle{
+    {SAM_LandSenken, {&bauarbeiter, frei, ETuerGeste::Klick, L"Geld"}},
+    {SAM_LandHeben, {&bauarbeiter, frei, ETuerGeste::Klick, L"Geld"}},
+    {SAM_StrasseBauen, {&bauarbeiter, frei, ETuerGeste::Ziehen, L""}},
+    {SAM_FusswegBauen, {&bauarbeiter, frei, ETuerGeste::Ziehen, L"Geld"}},
+    {SAM_KartenStrasseBauen, {&bauarbeiter, frei, ETuerGeste::Ziehen, L""}},
+    {SAM_Abreissen, {&animateur, aufEigenem, ETuerGeste::Ziehen, L"Kein Bauarbeiter"}},
+    {SAM_GebaeudeBauen, {&bauarbeiter, CKoordinate(90, 90), ETuerGeste::Klick, L""}},
+    {SAM_Info, {&bauarbeiter, frei, ETuerGeste::Rechts, name.c_str()}},
+    {SAM_Sabotieren, {nullptr, aufFremdem, ETuerGeste::Ziehen, L"Karteneditor"}},
+    {SAM_GebaeudeWeiterBauen, {&bauarbeiter, frei, ETuerGeste::Klick, L"Baustelle"}},
+    {SAM_GebaeudeStillegen, {&berater, aufFremdem, ETuerGeste::Klick, L""}},
+    {SAM_GebaeudeStillegenAufheben, {&berater, aufEigenem, ETuerGeste::Klick, L""}},
+    {SAM_PreisNiveauHeben, {&berater, frei, ETuerGeste::Klick, L""}},
+    {SAM_PreisNiveauSenken, {&berater, frei, ETuerGeste::Klick, L""}},
+    {SAM_GebaeudeAusspionieren, {&spion, aufEigenem, ETuerGeste::Klick, L"Mitspieler"}},
+    {SAM_AngestelltenAusschalten, {&spion, frei, ETuerGeste::Klick, L"Angestellter"}},
+    {SAM_SpionVerjagen, {&spion, frei, ETuerGeste::Klick, L"Spion"}},
+    {SAM_WanderbaustelleErrichten, {&spion, kartenStrasse, ETuerGeste::Klick, L"Wanderbaustelle"}},
+    {SAM_UrlauberVerschrecken, {&spion, aufEigenem, ETuerGeste::Klick, L"Mitspieler"}},
+    {SAM_SabotageBeheben, {&spion, frei, ETuerGeste::Klick, L"Schleuse"}},
+    {SAM_SchleuseBauen, {nullptr, frei, ETuerGeste::Klick, L"Schleuse"}},
+    {SAM_SchleuseSabotieren, {&spion, frei, ETuerGeste::Klick, L"Schleuse"}},
+  };
+  for (int modus = SAM_WerbungAllgemein; modus <= SAM_WerbungSzene; ++modus)
+    faelle[modus] = {&berater, aufFremdem, ETuerGeste::Klick, L""};
+  for (int modus = SAM_HungerErhoehen; modus <= SAM_ErholungSenken; ++modus)
+    faelle[modus] = {&animateur, frei, ETuerGeste::Klick, L"Weg"};
+  for (int modus = SAM_UntergrundZuGras; modus <= SAM_BaumEntfernen; ++modus)
+    faelle[modus] = {&berater, frei, ETuerGeste::Ziehen, L"Kein Bauarbeiter"};
+
+  const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  CSaTestVermittler vermittler;
+  int werkzeuge = 0;
+  for (int modus = 0; modus < CSpielAnsicht::mcAnzahlModi; ++modus)
+  {
+    if (!s.ansicht().schicktBefehle(modus))
+      continue;
+    ++werkzeuge;
+    const auto & zeile = s.ansicht().getSpielAnsichtFunktionen()[static_cast<std::size_t>(modus)];
+    SCOPED_TRACE("Modus " + std::to_string(modus) + " (" +
+                 CSpielAnsicht::getFunktionsName(zeile[CSpielAnsicht::mcSpalteLinksGedrueckt]) + ", " +
+                 CSpielAnsicht::getFunktionsName(zeile[CSpielAnsicht::mcSpalteLinksLosgelassen]) + ")");
+    const auto fall = faelle.find(modus);
+    if (fall == faelle.end())
+    {
+      ADD_FAILURE() << "a tool of the table without a refused case here";
+      continue;
+    }
+    const STuerFall & f = fall->second;
+    if (f.wer != nullptr)
+      s.zustand().oeffneMenueAngestellter(f.wer);
+    else
+      s.zustand().schliesseOffenesMenue();
+    s.zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(modus),
+                                      modus == SAM_GebaeudeBauen ? &hotel : nullptr);
+    vermittler.namen.clear();
+    log.clear();
+    // The field in the middle of the screen, where the player clicks.
+    const CIntvector2D flach = f.feld.getAlsAbsolutePixelKoordinateFlach();
+    s.setzeAnsicht(flach.getX() - CHelfer::mAufloesungX / 2, flach.getY() - CHelfer::mAufloesungY / 2, 1.0f);
+    const CIntvector2D zeiger = s.mausUeber(f.feld);
+    CIntvector2D losgelassen = zeiger;
+    switch (f.geste)
+    {
+      case ETuerGeste::Klick:
+        s.klicke(f.feld);
+        break;
+      case ETuerGeste::Ziehen:
+        losgelassen = s.mausUeber(f.feld + CKoordinate(2, 0));
+        s.maus(zeiger, 1);
+        s.maus(losgelassen);
+        s.maus(losgelassen, 0);
+        break;
+      case ETuerGeste::Rechts:
+        s.maus(zeiger, -1, 1);
+        s.maus(zeiger, -1, 0);
+        break;
+    }
+    EXPECT_TRUE(vermittler.namen.empty()) << vermittler.namen.front();
+    // The newest notice is the reason, standing over the place the button was let go.
+    const auto & texte = s.ansicht().getAufsteigendeTexte();
+    if (texte.empty())
+    {
+      ADD_FAILURE() << "no reason shown";
+      for (const std::string & zeile : log)
+        std::printf("    %s\n", zeile.c_str());
+      continue;
+    }
+    CAufsteigenderText & hinweis = *texte.back();
+    const std::wstring text = hinweis.getText();
+    EXPECT_FALSE(text.empty());
+    EXPECT_NE(text.find(f.erwartet), std::wstring::npos) << CHelfer::wstring2string(text);
+    const int mitte = hinweis.getPositionX() + hinweis.getBreite() / 2;
+    EXPECT_LE(std::abs(mitte - losgelassen.getX()), CSpielAnsicht::mcHinweisBreite / 2) << "beside the pointer";
+    EXPECT_LE(hinweis.getPositionY(), losgelassen.getY()) << "above the pointer";
+    EXPECT_LE(losgelassen.getY() - hinweis.getPositionY(), 200) << "near the pointer";
+    const std::string imLog = CHelfer::wstring2string(text);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [&](const std::string & zeile) { return zeile.find(imLog) != std::string::npos; }))
+      << "not in the log: " << imLog;
+  }
+  EXPECT_GT(werkzeuge, 40);
+}
+
+// The modes the table lists as sending nothing stay so: whoever is selected and wherever the player
+// clicks or drags, no command leaves and no refusal is shown.
+TEST_F(SpielAnsichtWerkzeugTuerTest, ModiOhneBefehlSchickenNichts)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(1000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CSpion & spion = s.spion(&s.lokal());
+  CSaTestVermittler vermittler;
+  int ohne = 0;
+  for (int modus = 0; modus < CSpielAnsicht::mcAnzahlModi; ++modus)
+  {
+    if (s.ansicht().schicktBefehle(modus))
+      continue;
+    ++ohne;
+    SCOPED_TRACE("Modus " + std::to_string(modus));
+    for (CAngestellter * wer : std::vector<CAngestellter *>{&bauarbeiter, &spion, nullptr})
+    {
+      if (wer != nullptr)
+        s.zustand().oeffneMenueAngestellter(wer);
+      else
+        s.zustand().schliesseOffenesMenue();
+      s.zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(modus), nullptr);
+      const std::size_t texte = s.ansicht().getAufsteigendeTexte().size();
+      s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
+      s.maus(s.mausUeber(CKoordinate(38, 42)), 1);
+      s.maus(s.mausUeber(CKoordinate(38, 42)), 0);
+      EXPECT_TRUE(vermittler.namen.empty()) << vermittler.namen.front();
+      EXPECT_EQ(s.ansicht().getAufsteigendeTexte().size(), texte);
+    }
+  }
+  EXPECT_GE(ohne, 1);
+  EXPECT_FALSE(s.ansicht().schicktBefehle(SAM_KeinModus));
+}
