@@ -1,6 +1,7 @@
 #include "platform/dmusic/DirectMusic.h"
 #include "platform/dmusic/DirectShow.h"
 
+#include "foundation/CLog.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <SDL_mixer.h>
@@ -97,6 +98,20 @@ TEST_F(DMusikTest, PerformanceSpieltUndStopptSegmente)
     name = pfad(falsch);
     EXPECT_TRUE(FAILED(lader->LoadObjectFromFile(CLSID_DirectMusicSegment, IID_IDirectMusicSegment8, name.data(), &objekt)));
     EXPECT_EQ(objekt, nullptr);
+  }
+  {
+    // A broken file is reported once and not read again, however often the player asks for it.
+    int meldungen = 0;
+    CLog::setEmpfaenger([&](CLog::EStufe, const std::string & text) {
+      if (text.find("abgeschnitten.wav") != std::string::npos)
+        ++meldungen;
+    });
+    mWurzel.schreibe("abgeschnitten.wav", "RIFF\x24\x00\x00\x00WAVEfmt ");
+    name = pfad("abgeschnitten.wav");
+    for (int i = 0; i < 20; ++i)
+      EXPECT_TRUE(FAILED(lader->LoadObjectFromFile(CLSID_DirectMusicSegment, IID_IDirectMusicSegment8, name.data(), &objekt)));
+    CLog::setEmpfaenger({});
+    EXPECT_EQ(meldungen, 1);
   }
   EXPECT_EQ(lang->Download(performance), S_OK);
 
