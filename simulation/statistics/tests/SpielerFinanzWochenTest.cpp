@@ -90,13 +90,11 @@ TEST(SpielerFinanzWochenTest, SpielerMitKontenUndFinanzenDurchWochenSpeichernUnd
     EXPECT_TRUE(neuLokal->istLokalerSpieler());
     EXPECT_EQ(neuLokal->getNamen(), "Kapitaen");
     EXPECT_EQ(neuLokal->getKonto().getSaldo(), 2000 - 390);
-    EXPECT_TRUE(neuFern->istDummySpieler());
+    EXPECT_FALSE(neuFern->istDummySpieler()) << "a network seat comes back as one";
     EXPECT_EQ(neuFern->getNamen(), "Fernspieler");
     EXPECT_EQ(neuFern->getKonto().getAusgaben(), 15u);
     EXPECT_EQ(neuLokal->getAngestelltenStatistik().getBilanzSumme(2), -390);
-    std::string erwartet = block;
-    erwartet.replace(erwartet.find("NetzwerkSpieler"), 15, "DummySpieler");
-    EXPECT_EQ(finanzWochenBlock(), erwartet) << "the loaded players write the same block";
+    EXPECT_EQ(finanzWochenBlock(), block) << "the loaded players write the same block";
 
     // The loaded players go on like ones that never stopped.
     umgebung.schritte(CZeit::getSchritteProTag());
