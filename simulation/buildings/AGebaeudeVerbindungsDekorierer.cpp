@@ -1,7 +1,6 @@
 #include "simulation/buildings/AGebaeudeVerbindungsDekorierer.h"
 
 #include "foundation/CLog.h"
-#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/paths/CWegeGraph.h"
@@ -32,13 +31,7 @@ void AGebaeudeVerbindungsDekorierer::loescheVerbindung(CWegeKanteVerbindungRefer
   verbindung = nullptr;
   if (kante == nullptr)
     return;
-  // Of a refused game the edge alone goes: its mobiles and its rail stay with their factories,
-  // which free them.
-  if (CVerworfenesSpiel::wirdAbgebaut())
-  {
-    delete kante;
-    return;
-  }
+  // A game's teardown has unbound this reference already, and the path system frees the edge.
   // Like a graph edge that goes: the people on it go back to their factories, and its rail, which
   // nothing else runs on, goes back to the rail factory.
   kante->recycleAlleMobile();

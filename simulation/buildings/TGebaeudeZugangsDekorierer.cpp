@@ -6,7 +6,6 @@
 #include "foundation/KlammerListe.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSpielstandPruefung.h"
-#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/factories/CSchienenFabrik.h"
@@ -75,13 +74,12 @@ template <class TGraph>
 TGebaeudeZugangsDekorierer<TGraph>::~TGebaeudeZugangsDekorierer()
 {
   // A bound node lives in a graph that still exists: a graph that goes deletes its nodes, and that
-  // unbinds this reference. The node of a refused game stays for its graph to free: removing it
-  // would walk edges the save may have wired to anything.
+  // unbinds this reference, as does a game's teardown before anything goes. So only a building
+  // demolished in a running game takes its node away, through the graph that owns it.
   if (CWegeKnoten * knoten = mZugangsKnoten.get())
   {
     mZugangsKnoten = nullptr;
-    if (!CVerworfenesSpiel::wirdAbgebaut())
-      holeWegeGraph().entferne(*knoten);
+    holeWegeGraph().entferne(*knoten);
   }
   abmeldenVonEreignissen();
 }

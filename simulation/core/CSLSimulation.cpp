@@ -12,7 +12,6 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
-#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -22,7 +21,6 @@
 #include <filesystem>
 #include <iterator>
 #include <locale>
-#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -209,10 +207,8 @@ void CSLSimulation::beenden()
 {
   if (!istInitialisiert())
     return;
-  // The players a refused save brought go with its game, by the same rule.
-  std::optional<CVerworfenesSpiel::CAbbau> abbau;
-  if (simulation()->istVerworfen())
-    abbau.emplace();
+  // Every game, however it was made or read, ends by one path: the simulation's teardown lets go of
+  // every link between owners before anything is freed, and the players go after it.
   if (existiertLokalerSpieler())
     loescheLokalenSpieler();
   if (CNorveltManager * manager = CFassadenModulZugang::manager())

@@ -19,12 +19,13 @@
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSpielstandPruefung.h"
-#include "simulation/core/CVerworfenesSpiel.h"
+#include "simulation/core/CWeltPruefung.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/KSpieler.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/CZufallsmapGenerator.h"
+#include "simulation/core/ASchienenFabrikKlient.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CAbrissstelleID.h"
@@ -52,6 +53,7 @@
 #include "simulation/paths/CWegeSystem.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
@@ -81,7 +83,6 @@
 #include <iterator>
 #include <limits>
 #include <locale>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -256,11 +257,31 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   }
 }
 
+void CSimulation::pruefeGeladeneWelt(std::istream & ein)
+{
+  // Blocks that each read well may still describe no game together; such a save is refused like
+  // one that does not read, before the game starts.
+  if (!ein || CSpielstandPruefung::hatFehler())
+    return;
+  const std::vector<std::string> befunde = CWeltPruefung::pruefe(*this);
+  if (befunde.empty())
+    return;
+  CSpielstandPruefung::setBlock("Welt");
+  CSpielstandPruefung::fehler(ein, befunde.front());
+}
+
+void CSimulation::loeseQuerverweise()
+{
+  // Every end of a game comes here first, whatever the game held: a normal end, a refused load, a
+  // loaded game that a broken save wired wrongly, a game replaced by a load. What one object holds
+  // of another that someone else owns is let go of unvisited, in this order; afterwards each owner
+  // frees its own and no destructor finds a link to follow.
+  CBauarbeiter::loeseAlleVonIhrenStellen();
+  mpWegeSystem->loeseVerknuepfungen();
+}
+
 CSimulation::~CSimulation()
 {
-  std::optional<CVerworfenesSpiel::CAbbau> abbau;
-  if (mbVerworfen)
-    abbau.emplace();
   mpAbreiseZaehler.reset();
   mpSpielEndeBedingungen.reset();
   mpWegeSystem->AbmeldenVonSimulation();
@@ -272,12 +293,16 @@ CSimulation::~CSimulation()
   while (!mEreignisKarten.empty())
     mEreignisKarten.pop_back();
 
+  loeseQuerverweise();
   CMobil::loescheAlleMobile();
   // Demolition sites no builder holds name placeholders the factory is about to take.
   CAbrissstelle::loescheAlleAbrissstellen();
   CKonflikt::loescheAlleKonflikte();
   // Buildings stand on the map's fields: the factory goes while the map still exists.
   mpGebaeudeFabrik.reset();
+  // The buildings' connection edges, which their add-ons no longer reach, go with the path system's
+  // list of them.
+  CWegeKanteVerbindung::loescheAlleVerbindungsKanten();
   // The aircraft sources and sinks name the game's airports: they go with them.
   CLFZSenke::loescheAlle();
   CLFZQuelle::loescheAlle();
@@ -285,6 +310,10 @@ CSimulation::~CSimulation()
   // The path system's factories delete the guests and staff they still hold; their graphs may
   // name map fields, so the map outlives them too.
   mpWegeSystem.reset();
+  // The rails are the game's, though the module manager's factory holds them: the next game numbers
+  // its rails from the first identity again and must not meet these.
+  if (ASchienenFabrikKlient::existiertSchienenFabrik())
+    ASchienenFabrikKlient::getSchienenFabrik().loescheAlleProdukte();
   ASpionJob::loescheAlleSpionJobs();
   CSPJWanderBaustelleErrichten::vergissAlleStrassen();
   mpMap.reset();
@@ -1083,6 +1112,7 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     simulation.leseSpielendeUndStatistik(ein);
     simulation.leseZusatzBloecke(ein);
     simulation.leseEnde(ein);
+    simulation.pruefeGeladeneWelt(ein);
     simulation.mbVollstaendigGeladen = !CSpielstandPruefung::hatFehler() && !ein.fail();
   }
   else if (ein)
@@ -1091,7 +1121,6 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
     ein.setstate(std::ios::failbit);
   }
   CSpielstandPruefung::pruefeBlock(ein);
-  simulation.mbVerworfen = !simulation.mbVollstaendigGeladen;
   if (!simulation.mbVollstaendigGeladen)
   {
     ein.setstate(std::ios::failbit);

@@ -170,9 +170,6 @@ public:
 
   // Whether the last save-game read got through to the closing bracket with the stream intact.
   bool istVollstaendigGeladen() const { return mbVollstaendigGeladen; }
-  // Whether a save read into this game was refused: the game is only ever discarded, and its
-  // teardown frees each owner's objects without following links (CVerworfenesSpiel).
-  bool istVerworfen() const { return mbVerworfen; }
   // Puts the random generator and the identity counters back to what the loaded save held, so
   // that what set the game up after the load has taken nothing from the game's draws and numbers;
   // false (and the generator untouched) for a new game or a save that did not keep them.
@@ -187,6 +184,8 @@ private:
   [[noreturn]] static void fehlenderTeil(const char * teil);
 
   static void setzeIDZaehlerZurueck();
+  // The first step of the teardown: the links between objects of different owners are let go of.
+  void loeseQuerverweise();
   void bereiteLadenVor();
   // The save's blocks, each read by its own function (operator>> calls them in the save's order).
   void leseKopf(std::istream & ein);
@@ -201,6 +200,9 @@ private:
   void leseZufall(std::istream & ein);
   void leseIDZaehlerBlock(std::istream & ein);
   static void leseEnde(std::istream & ein);
+  // After the last block: the world read must agree with itself (CWeltPruefung), or the save is
+  // refused.
+  void pruefeGeladeneWelt(std::istream & ein);
   void arbeiteEreignisKartenAb();
   void setzeStartGeld();
 
@@ -225,7 +227,6 @@ private:
   std::unique_ptr<CMap> mpMap;
   bool mbPausiert = true;
   bool mbVollstaendigGeladen = false;
-  bool mbVerworfen = false;
   TEreignisKarten mEreignisKarten; // latest end step first: the card ending soonest is last
 
   CEreignis1<CEreignisKarte &> mEreignisKarteIstAufgedeckt;

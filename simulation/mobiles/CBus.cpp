@@ -72,6 +72,12 @@ void CBus::entferneFahrgastKante()
 
 void CBus::gibFahrgastKanteVorDemGraphenFrei() { entferneFahrgastKante(); }
 
+void CBus::vergissFahrgastKante()
+{
+  fahrgastKnoten() = nullptr;
+  fahrgastKante() = nullptr;
+}
+
 void CBus::uebernimmGeladeneFahrgastKante()
 {
   if (liste().empty() || fahrgastKnoten() != nullptr || !existiertWegeSystem())

@@ -66,6 +66,8 @@ public:
   // Before the graph of the guests' footpaths is read: that read deletes what the graph holds, so
   // the place made for the loaded buses goes first, and no pointer to it is left behind.
   static void gibFahrgastKanteVorDemGraphenFrei();
+  // A game's teardown: the buses let go of their passenger place; its graph frees it.
+  static void vergissFahrgastKante();
   // After that graph was read: the loaded buses take back the parking place read with it.
   static void uebernimmGeladeneFahrgastKante();
 

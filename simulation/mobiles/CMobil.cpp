@@ -8,7 +8,6 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/CSpielstandPruefung.h"
-#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
@@ -96,17 +95,15 @@ CMobil::~CMobil()
   loescheWegeSuchLoesung();
   if (mpAStarSucher->getZustand() == CWegeSystemAStarSucher::mcGefunden)
     mpAStarSucher->gibLoesungFrei();
-  // A mobile of a refused game lets go of its edge, loop and node unvisited: the save may have put
-  // it on an edge that never listed it, and the graph frees those itself.
-  if (!CVerworfenesSpiel::wirdAbgebaut())
-  {
-    if (hatWegeKante())
-      getWegeKante().wirdVerlassenVonMobil(*this);
-    mWegeKante = static_cast<CWegeKante *>(nullptr);
-    deleteWarteKante();
-    if (befindetSichAufTemporaerenKnoten())
-      getUrspruenglicherAufenthaltsOrt()->entferneStationaeresMobil(*this);
-  }
+  // A game's teardown has unbound the edge, loop and node references already
+  // (CWegeSystem::loeseVerknuepfungen), so this visits them only for a mobile that goes while its
+  // game runs on.
+  if (hatWegeKante())
+    getWegeKante().wirdVerlassenVonMobil(*this);
+  mWegeKante = static_cast<CWegeKante *>(nullptr);
+  deleteWarteKante();
+  if (befindetSichAufTemporaerenKnoten())
+    getUrspruenglicherAufenthaltsOrt()->entferneStationaeresMobil(*this);
   mWegeKante = static_cast<CWegeKante *>(nullptr);
   mWarteKante = static_cast<CWegeKante *>(nullptr);
   alleMobile().deregistriere(mMobilID.getText(), this);

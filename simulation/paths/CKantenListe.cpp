@@ -4,6 +4,7 @@
 
 #include "simulation/paths/TWegeListenText.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -15,11 +16,19 @@ void CKantenListe::clear()
   mListe.clear();
 }
 
-void CKantenListe::remove(CWegeKante * kante)
+bool CKantenListe::remove(CWegeKante * kante)
 {
-  // Out of the list first: after the delete the pointer may no longer be compared.
-  mListe.remove(kante);
+  const auto eintrag = std::find(mListe.begin(), mListe.end(), kante);
+  if (eintrag == mListe.end())
+    return false;
+  mListe.erase(eintrag);
   delete kante;
+  return true;
+}
+
+bool CKantenListe::enthaelt(const CWegeKante * kante) const
+{
+  return std::find(mListe.begin(), mListe.end(), kante) != mListe.end();
 }
 
 std::ostream & operator<<(std::ostream & aus, const CKantenListe & liste)

@@ -21,7 +21,10 @@ public:
   virtual ~CKantenListe() { clear(); }
 
   void clear();
-  void remove(CWegeKante * kante);
+  // Takes the edge out and frees it, only if this list holds it: a list frees what it owns and
+  // nothing another list holds. False when it did not hold it.
+  bool remove(CWegeKante * kante);
+  bool enthaelt(const CWegeKante * kante) const;
   void push_back(CWegeKante * kante) { mListe.push_back(kante); }
   const TListe & getListe() const { return mListe; }
   TListe::const_iterator begin() const { return mListe.begin(); }

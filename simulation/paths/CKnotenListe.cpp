@@ -4,6 +4,7 @@
 
 #include "simulation/paths/TWegeListenText.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -15,11 +16,19 @@ void CKnotenListe::clear()
   mListe.clear();
 }
 
-void CKnotenListe::remove(CWegeKnoten * knoten)
+bool CKnotenListe::remove(CWegeKnoten * knoten)
 {
-  // Out of the list first: after the delete the pointer may no longer be compared.
-  mListe.remove(knoten);
+  const auto eintrag = std::find(mListe.begin(), mListe.end(), knoten);
+  if (eintrag == mListe.end())
+    return false;
+  mListe.erase(eintrag);
   delete knoten;
+  return true;
+}
+
+bool CKnotenListe::enthaelt(const CWegeKnoten * knoten) const
+{
+  return std::find(mListe.begin(), mListe.end(), knoten) != mListe.end();
 }
 
 CWegeKnoten * CKnotenListe::getpKnoten(const CWegeKnotenID & id) const

@@ -22,7 +22,9 @@ public:
   // Deletes every node in list order.
   void clear();
   // Deletes the node and erases every entry of it.
-  void remove(CWegeKnoten * knoten);
+  // Takes the node out and frees it, only if this list holds it (see CKantenListe::remove).
+  bool remove(CWegeKnoten * knoten);
+  bool enthaelt(const CWegeKnoten * knoten) const;
   void push_back(CWegeKnoten * knoten) { mListe.push_back(knoten); }
   const TListe & getListe() const { return mListe; }
   TListe::const_iterator begin() const { return mListe.begin(); }

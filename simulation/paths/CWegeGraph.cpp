@@ -5,7 +5,6 @@
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "simulation/core/CSpielstandPruefung.h"
-#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapUmkreisIterator.h"
@@ -16,6 +15,7 @@
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 
 #include <cstdlib>
@@ -181,13 +181,19 @@ CWegeKante & CWegeGraph::erstelleTemporaereKante(const CWegeKnoten & knoten, con
 
 void CWegeGraph::recycleTemporaereKante(CWegeKante & kante, CKnotenListe & knotenListe, CKantenListe & kantenListe)
 {
-  // A refused game's loops stay in their lists, which free them when the graph goes.
-  if (CVerworfenesSpiel::wirdAbgebaut())
+  // A loop this graph did not make (a mobile holding another graph's edge as its loop) stays with
+  // its own list, which frees it.
+  if (!kantenListe.enthaelt(&kante))
+  {
+    CLog::fehler("CWegeGraph " + mZugangsArt + ": die Schleife " + kante.getObjektID() +
+                 " gehoert nicht zu diesem Graphen und bleibt stehen");
     return;
+  }
   CSchiene * schiene = kante.getSchiene();
-  CWegeKnoten * ziel = &kante.getZiel();
+  CWegeKnoten * ziel = kante.hatEnden() ? &kante.getZiel() : nullptr;
   kantenListe.remove(&kante);
-  knotenListe.remove(ziel);
+  if (ziel != nullptr)
+    knotenListe.remove(ziel);
   if (schiene != nullptr && ASchienenFabrikKlient::existiertSchienenFabrik())
     ASchienenFabrikKlient::getSchienenFabrik().recycle(*schiene);
 }
@@ -349,10 +355,16 @@ CKoordinate CWegeGraph::getFeldVonKante(const CWegeKante & kante)
 
 void CWegeGraph::entferne(CWegeKante & kante)
 {
-  // Removing walks the edge's rail, ends, mobiles and cross edges, any of which a refused save may
-  // have left half made: such a game's edges stay listed until the graph frees them.
-  if (CVerworfenesSpiel::wirdAbgebaut())
+  // Removing gives back the edge's rail and mobiles and frees the edge: only an edge of this graph
+  // may do that, or an edge that another graph still lists would lose its rail and be freed twice.
+  // A connection edge between two graphs goes with the node of either.
+  const bool verbindung = CWegeKanteVerbindung::istVerbindungsKante(kante);
+  if (!verbindung && !mKantenListe->enthaelt(&kante))
+  {
+    CLog::fehler("CWegeGraph " + mZugangsArt + ": die Wegekante " + kante.getObjektID() +
+                 " gehoert nicht zu diesem Graphen und bleibt stehen");
     return;
+  }
   getKantenListe(getFeldVonKante(kante)).remove(&kante);
   if (CSchiene * schiene = kante.getSchiene())
   {
@@ -368,13 +380,20 @@ void CWegeGraph::entferne(CWegeKante & kante)
   }
   kante.entferneDichVonQuerKanten();
   entferneQuerKante(kante);
-  getKantenListe().remove(&kante);
+  if (verbindung)
+    delete &kante;
+  else
+    getKantenListe().remove(&kante);
 }
 
 void CWegeGraph::entferne(CWegeKnoten & knoten)
 {
-  if (CVerworfenesSpiel::wirdAbgebaut())
+  if (!mKnotenListe->enthaelt(&knoten))
+  {
+    CLog::fehler("CWegeGraph " + mZugangsArt + ": der Wegeknoten " + knoten.getObjektID() +
+                 " gehoert nicht zu diesem Graphen und bleibt stehen");
     return;
+  }
   // Each removal changes the node's own lists, so walk copies; the incoming copy is taken after the
   // outgoing edges are gone, so that a loop is not removed twice.
   const CWegeKnoten::TKantenListe wegfuehrend = knoten.getWegfuehrendeVerbindungen();
@@ -429,6 +448,17 @@ void CWegeGraph::loescheIndizes()
   mKoordinate2KnotenListe.clear();
   mPixelKoordinate2Knoten.clear();
   mKoordinate2KantenListe.clear();
+}
+
+void CWegeGraph::loeseVerknuepfungen()
+{
+  for (const CKnotenListe * liste : {mKnotenListe.get(), mArbeitsKnotenListe.get(), mWarteKnotenListe.get()})
+    for (CWegeKnoten * knoten : liste->getListe())
+      knoten->vergissVerknuepfungen();
+  for (const CKantenListe * liste : {mKantenListe.get(), mArbeitsKantenListe.get(), mWarteKantenListe.get()})
+    for (CWegeKante * kante : liste->getListe())
+      kante->vergissVerknuepfungen();
+  loescheIndizes();
 }
 
 void CWegeGraph::leereVorDemLesen()

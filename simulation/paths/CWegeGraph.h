@@ -9,12 +9,14 @@
 #include "simulation/map/CMapIterator.h"
 #include "simulation/paths/IWegeGraph.h"
 
+#include <array>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 class CMap;
 class CSchiene;
@@ -76,6 +78,10 @@ public:
   // Every edge and node, wait and work loops too, and all indices: a save read afterwards
   // names its own identities and must not meet those of the game it replaces.
   void leereVorDemLesen();
+  // A game's teardown, before anything is freed: the nodes and edges of every list let go of each
+  // other and of mobiles and rails (see CSimulation::loeseQuerverweise), and the indices empty.
+  // The lists free them later without following a link.
+  void loeseVerknuepfungen();
 
   // A loop on a new node at the node's position, on a rail whose type name begins with this
   // network's wait prefix. Kept apart from the network; a mobile keeps it while it waits.
@@ -92,6 +98,14 @@ public:
   const CKnotenListe & getConstKnotenListe() const { return *mKnotenListe; }
   CKantenListe & getKantenListe() override { return *mKantenListe; }
   const CKantenListe & getConstKantenListe() const { return *mKantenListe; }
+  // The node and edge lists of the network, of the work loops and of the wait loops, in pairs: an
+  // edge's ends are nodes of its own pair's node list.
+  std::array<std::pair<const CKnotenListe *, const CKantenListe *>, 3> getListenPaare() const
+  {
+    return {{{mKnotenListe.get(), mKantenListe.get()},
+             {mArbeitsKnotenListe.get(), mArbeitsKantenListe.get()},
+             {mWarteKnotenListe.get(), mWarteKantenListe.get()}}};
+  }
   // Regular nodes and edges only.
   int getAnzahlKnoten() const override;
   int getAnzahlKanten() const override;

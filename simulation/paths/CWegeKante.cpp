@@ -96,6 +96,16 @@ void CWegeKante::entferneSchiene()
   markiereQuelleVeraltet();
 }
 
+void CWegeKante::vergissVerknuepfungen()
+{
+  mpQuelle = nullptr;
+  mpZiel = nullptr;
+  mpSchiene = nullptr;
+  mSchienenLaenge = 0;
+  mMobile.clear();
+  mQuerKanten.clear();
+}
+
 void CWegeKante::markiereQuelleVeraltet()
 {
   if (mpQuelle != nullptr)

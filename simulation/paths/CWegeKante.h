@@ -80,6 +80,9 @@ public:
   bool istQuerkantenFrei() const;
   // Takes this edge out of the cross-edge lists of its cross edges; its own list stays.
   void entferneDichVonQuerKanten();
+  // A game's teardown: lets go of its ends, rail, mobiles and cross edges without visiting any of
+  // them, so that whoever frees the edge later reaches nothing through it.
+  void vergissVerknuepfungen();
 
   bool hatGebaeude() const;
   // The source's building if it has one, else the target's; only after hatGebaeude.

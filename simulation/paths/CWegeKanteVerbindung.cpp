@@ -1,6 +1,5 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 
-#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/paths/CWegeKnoten.h"
 
 #include <istream>
@@ -22,8 +21,8 @@ CWegeKanteVerbindung::CWegeKanteVerbindung(std::istream & ein) : CWegeKante(ein)
 
 CWegeKanteVerbindung::~CWegeKanteVerbindung()
 {
-  // Of a refused game the ends may be gone already; their graph frees them with their lists.
-  if (hatEnden() && !CVerworfenesSpiel::wirdAbgebaut())
+  // A game's teardown has taken the ends away already (loeseAlleVerbindungsKanten).
+  if (hatEnden())
   {
     getQuelle().entferneWegfuehrend(*this);
     getZiel().entferneHinfuehrend(*this);
@@ -98,6 +97,18 @@ void CWegeKanteVerbindung::ladeAlleVerbindungsKanten(std::istream & ein)
       break;
     }
   }
+}
+
+bool CWegeKanteVerbindung::istVerbindungsKante(const CWegeKante & kante)
+{
+  const auto eintrag = alleVerbindungsKanten().find(kante.getObjektID());
+  return eintrag != alleVerbindungsKanten().end() && static_cast<const CWegeKante *>(eintrag->second) == &kante;
+}
+
+void CWegeKanteVerbindung::loeseAlleVerbindungsKanten()
+{
+  for (const auto & [id, kante] : alleVerbindungsKanten())
+    kante->vergissVerknuepfungen();
 }
 
 void CWegeKanteVerbindung::loescheAlleVerbindungsKanten()

@@ -35,6 +35,10 @@ public:
   // Reads the block until its "}" or the end of the input.
   static void ladeAlleVerbindungsKanten(std::istream & ein);
   static void loescheAlleVerbindungsKanten();
+  // The edge is this very connection edge of the registry, not another edge of its identity.
+  static bool istVerbindungsKante(const CWegeKante & kante);
+  // A game's teardown: every connection edge lets go of its ends, rail and mobiles unvisited.
+  static void loeseAlleVerbindungsKanten();
   static std::size_t getAnzahlVerbindungsKanten() { return alleVerbindungsKanten().size(); }
 
 private:

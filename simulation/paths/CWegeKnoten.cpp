@@ -31,6 +31,16 @@ CWegeKnoten::~CWegeKnoten()
   CKnotenReferenz::binde(getObjektID(), nullptr);
 }
 
+void CWegeKnoten::vergissVerknuepfungen()
+{
+  mWegfuehrendeVerbindungen.clear();
+  mHinfuehrendeVerbindungen.clear();
+  mStationaereMobile.clear();
+  mAusgaenge.clear();
+  mAusgaengeVeraltet = true;
+  mpGebaeude = nullptr;
+}
+
 void CWegeKnoten::meldeAn()
 {
   mNummer = mpKnotenID->getWert();

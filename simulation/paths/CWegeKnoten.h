@@ -123,6 +123,8 @@ public:
   const TMobilListe & getStationaereMobile() const { return mStationaereMobile; }
   // Hands every standing mobile back to the factory that made it.
   void recycleStationaereMobile();
+  // A game's teardown: lets go of its edges, standing mobiles and building without visiting any.
+  void vergissVerknuepfungen();
 
   bool operator==(const CWegeKnoten & anderer) const { return this == &anderer; }
 

@@ -112,6 +112,20 @@ void CWegeSystem::erstelleFabriken()
   leseWegeSystemFabrikDatei("%LFZFabrikDatei%", *mpLFZFabrik);
 }
 
+void CWegeSystem::loeseVerknuepfungen()
+{
+  CBus::vergissFahrgastKante();
+  for (CWegeGraph * graph : {static_cast<CWegeGraph *>(mpWegeGraphKFZ.get()),
+                             static_cast<CWegeGraph *>(mpWegeGraphUrlauber.get()),
+                             static_cast<CWegeGraph *>(mpWegeGraphAngestellte.get()),
+                             static_cast<CWegeGraph *>(mpWegeGraphLFZ.get())})
+    graph->loeseVerknuepfungen();
+  CWegeKanteVerbindung::loeseAlleVerbindungsKanten();
+  TWegeReferenz<CWegeKnoten>::loeseAlle();
+  TWegeReferenz<CWegeKante>::loeseAlle();
+  TWegeReferenz<CWegeKanteVerbindung>::loeseAlle();
+}
+
 CWegeSystem::~CWegeSystem()
 {
   if (mIstInitialisiert)

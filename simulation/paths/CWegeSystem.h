@@ -69,6 +69,12 @@ public:
   // The map's field changes and the simulation's reload event, through the current simulation.
   void AnmeldenAnSimulation();
   void AbmeldenVonSimulation();
+  // The first step of a game's teardown, before any owner frees anything: every node, edge and
+  // connection edge lets go of the others, of mobiles and of rails, every node and edge reference
+  // (of mobiles, staff, buildings' accesses) lets go of its object, and the buses of their
+  // passenger place. Afterwards each graph, list and factory frees what it owns, and no
+  // destructor finds a link to follow, whatever a save wired to what.
+  void loeseVerknuepfungen();
   // One connection on the recycle event of each of the seven factories.
   void anmeldenAnEreignisMobilRecycle(CEreignisVerbindung1<CMobil &> * verbindung);
   void abmeldenVonEreignisMobilRecycle(CEreignisVerbindung1<CMobil &> * verbindung);

@@ -40,6 +40,9 @@ struct TWegeAnker
   // Where in its text a reference read while no object had bound the identifier stood, for the
   // message when none ever does; -1 unknown.
   std::streamoff mStelle = -1;
+  // Let go by a game's teardown (loeseAlle): an object that goes leaves the references empty even
+  // while another object still holds the identifier. The next object bound under it clears it.
+  bool mGeloest = false;
 };
 
 // The base by which an object keeps its anchor, so that pointing a reference at the object needs no
@@ -136,6 +139,7 @@ public:
     {
       anker = findeAnker(id);
       anker->mStelle = -1;
+      anker->mGeloest = false;
       static_cast<TWegeVerankert<TObjekt> &>(*objekt).mpWegeAnker = anker;
       // A second object under one identifier (a broken save, refused) leaves the references with
       // the first, the one the lookup by name finds: a building's access must not take a node of
@@ -153,12 +157,26 @@ public:
         --anker->mAnzahlObjekte;
       // Another object still holds the identifier: the references follow the one the lookup finds
       // (the object that goes has left the lookup before).
-      if (anker->mAnzahlObjekte > 0)
+      if (anker->mAnzahlObjekte > 0 && !anker->mGeloest)
         objekt = TObjekt::getObjekt(id);
     }
     for (TWegeReferenz * referenz = anker->mpErste; referenz != nullptr; referenz = referenz->mpNaechste)
       referenz->mpObjekt = objekt;
     gibFreiWennUnbenutzt(anker);
+  }
+
+  // A whole game's teardown, before any owner frees what it holds: every registered reference
+  // lets go of its object and keeps its name, so that no holder freed later reaches through one
+  // into an object its owner may already have freed, or into the wrong object a broken save bound.
+  // The objects still unbind themselves when they go; the anchors are left as they are.
+  static void loeseAlle()
+  {
+    for (const auto & eintrag : alleAnker())
+    {
+      eintrag.second->mGeloest = true;
+      for (TWegeReferenz * referenz = eintrag.second->mpErste; referenz != nullptr; referenz = referenz->mpNaechste)
+        referenz->mpObjekt = nullptr;
+    }
   }
 
   static std::size_t getAnzahlRegistriert() { return msAnzahlRegistriert; }

@@ -7,7 +7,6 @@
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
-#include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CWasserstandsVerwaltung.h"
@@ -66,12 +65,8 @@ CAngestellter::~CAngestellter()
     return;
   }
   entferneAusPool();
-  // Of a refused game the graph frees the loops itself (see CMobil).
-  if (CVerworfenesSpiel::wirdAbgebaut())
-  {
-    mArbeitsKante = static_cast<CWegeKante *>(nullptr);
-    mAusserGefechtKante = static_cast<CWegeKante *>(nullptr);
-  }
+  // A game's teardown has unbound both loops already (CWegeSystem::loeseVerknuepfungen); their
+  // graph frees them.
   deleteArbeitsKante();
   if (mAusserGefechtKante.get() != nullptr && getWegeGraph() != nullptr)
   {

@@ -186,6 +186,17 @@ void CBauarbeiter::wennGebaeudeWirdRecycled(IGebaeude & gebaeude)
     mpAbzureissendesGebaeude = nullptr;
 }
 
+void CBauarbeiter::loeseAlleVonIhrenStellen()
+{
+  for (const auto & [id, bauarbeiter] : getAlle())
+  {
+    bauarbeiter->mpBaustelle = nullptr;
+    bauarbeiter->mBaustellenIDText.clear();
+    bauarbeiter->mpAbrissstelle = nullptr;
+    bauarbeiter->mpAbzureissendesGebaeude = nullptr;
+  }
+}
+
 void CBauarbeiter::vergissAuftraege()
 {
   setzeBaustelle(nullptr);

@@ -57,6 +57,9 @@ public:
   // Null when no live builder has that identity.
   static CBauarbeiter * getBauarbeiter(const CBauarbeiterID & id) { return finde(id); }
   static const TRegistrierung<CBauarbeiter> & getAlleBauarbeiter() { return getAlle(); }
+  // A game's teardown, before anything is freed: every builder lets go of his construction site,
+  // demolition site and building unvisited. The sites' and buildings' own lists free them.
+  static void loeseAlleVonIhrenStellen();
 
   // Orders. Both are ignored while he holds a demolition site; a demolition order also for the
   // building he already has, or one another builder is to demolish.

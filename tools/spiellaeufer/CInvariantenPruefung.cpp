@@ -5,6 +5,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/CSimulation.h"
+#include "simulation/core/CWeltPruefung.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/guests/AUrlauberZustand.h"
 #include "simulation/guests/CUrlauber.h"
@@ -159,6 +160,12 @@ void CInvariantenPruefung::pruefe(const CSimulation & simulation)
       melde(std::to_string(anzahl) + " Urlauber halten ein Hotel, das nicht mehr steht");
 
   pruefeBaustellen(simulation, jetzt);
+
+  // The world agrees with itself as a loaded save must: a game that drifts into a state the loader
+  // would refuse is caught the day it does. Each finding once.
+  for (const std::string & befund : CWeltPruefung::pruefe(const_cast<CSimulation &>(simulation), 10))
+    if (mGemeldet.insert("Welt " + befund).second)
+      melde("Welt: " + befund);
 
   // Money: the account moves only by what the books record.
   for (const SKonto & konto : mKonten)

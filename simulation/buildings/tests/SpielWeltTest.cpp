@@ -1,0 +1,177 @@
+#include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
+
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CWeltPruefung.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/paths/CKnotenListe.h"
+#include "simulation/paths/CWegeKanteVerbindung.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Every way a game ends goes through one teardown, which frees each owner's objects and follows no
+// link into what another owns: whatever the game held, nothing of it is left afterwards, and in the
+// sanitizer build nothing is freed twice or touched after it went.
+class SpielWeltTest : public AZugangsSpielTest
+{
+public:
+  // A small resort: a building with all three accesses, joined to a footpath and a road beside it,
+  // two builders on the player's payroll and a construction site for them to walk to.
+  IGebaeude & baueFerienort()
+  {
+    starte();
+    IGebaeude & haus = stelleAuf("FeriantenInformation", CKoordinate(10, 10), true);
+    legeWeg(CKoordinate(9, 9), 4, 0x3);
+    legeWeg(CKoordinate(14, 12), 1, 0x3);
+    legeWeg(CKoordinate(15, 12), 1, 0x3);
+    ISpieler & spieler = **ASpieler::getSpielerListe().begin();
+    CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
+    CBaustelle & baustelle = fabrik().produziereBaustelle(fabrik().getPrototyp("FeriantenInformation"), CKoordinate(4, 4), spieler);
+    for (int i = 0; i < 2; ++i)
+    {
+      CBauarbeiter * einer = bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front());
+      einer->setArbeitgeber(&spieler);
+      einer->geheZuBaustelle(baustelle);
+    }
+    for (int i = 0; i < 100; ++i)
+      simulation().schritt();
+    return haus;
+  }
+
+  std::string speichere(const std::string & name)
+  {
+    const std::string datei = (mWurzel.pfad() / "benutzer" / name).string();
+    EXPECT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
+    return datei;
+  }
+
+  // The shape of a save that loaded although a building's exit named an edge of the road graph: the
+  // guests' access node lists that road edge as its own way out, and a footpath edge starts at a road
+  // node. Made by linking the objects wrongly, as no reader may let such a save through.
+  void beschaedige(IGebaeude & haus)
+  {
+    CWegeGraph & strassen = wege().getWegeGraphKFZ();
+    CWegeGraph & fusswege = wege().getWegeGraphUrlauber();
+    ASSERT_GT(strassen.getKantenListe().size(), 0u);
+    ASSERT_GT(fusswege.getKantenListe().size(), 0u);
+    CWegeKnoten * eingang = haus.getZugangsKnoten("UrlauberZugang");
+    ASSERT_NE(eingang, nullptr);
+    CWegeKante & strassenKante = **strassen.getKantenListe().begin();
+    eingang->fuegeZuWegfuehrend(strassenKante);
+    CWegeKante & fussKante = **fusswege.getKantenListe().begin();
+    fussKante.setQuellKnoten(strassenKante.getZiel());
+  }
+
+  // Nothing of the game outlives it: no node, edge, connection edge or mobile, and no reference
+  // still names a path object.
+  static void pruefeNichtsUebrig(const std::string & fall)
+  {
+    EXPECT_FALSE(CSLSimulation::istInitialisiert()) << fall;
+    EXPECT_TRUE(CWegeKnoten::getAlleKnoten().empty()) << fall;
+    EXPECT_TRUE(CWegeKante::getKantenListe().empty()) << fall;
+    EXPECT_EQ(CWegeKanteVerbindung::getAnzahlVerbindungsKanten(), 0u) << fall;
+    EXPECT_TRUE(CMobil::getMobilListe().empty()) << fall;
+    EXPECT_EQ(TWegeReferenz<CWegeKnoten>::getAnzahlRegistriert(), 0u) << fall;
+    EXPECT_EQ(TWegeReferenz<CWegeKante>::getAnzahlRegistriert(), 0u) << fall;
+  }
+};
+} // namespace
+
+TEST_F(SpielWeltTest, JedesSpielendeGibtAllesFreiUndFolgtKeinemFremdenVerweis)
+{
+  struct CFall
+  {
+    const char * mName;
+    std::function<void(SpielWeltTest &)> mSpiel; // plays and leaves a game running
+  };
+  const CFall faelle[] = {
+    {"normal end", [](SpielWeltTest & t) { t.baueFerienort(); }},
+    {"loaded damaged game", [](SpielWeltTest & t) { t.beschaedige(t.baueFerienort()); }},
+    {"game replaced by a load",
+     [](SpielWeltTest & t) {
+       t.baueFerienort();
+       const std::string datei = t.speichere("ersetzt.sav");
+       ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+     }},
+    {"damaged game replaced by a load",
+     [](SpielWeltTest & t) {
+       IGebaeude & haus = t.baueFerienort();
+       const std::string datei = t.speichere("heil.sav");
+       t.beschaedige(haus);
+       ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+     }},
+    {"refused load",
+     [](SpielWeltTest & t) {
+       t.baueFerienort();
+       const std::string datei = t.speichere("abgelehnt.sav");
+       std::string text;
+       {
+         std::ifstream ein(datei, std::ios::binary);
+         text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+       }
+       // Cut in the middle of the path system: the refused game holds half-read graphs.
+       const auto mitte = text.find("FusswegeUrlauber");
+       ASSERT_NE(mitte, std::string::npos);
+       std::ofstream(datei, std::ios::binary | std::ios::trunc) << text.substr(0, mitte + 200);
+       EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(datei));
+       EXPECT_TRUE(CSLSimulation::istInitialisiert()) << "the game runs on";
+     }},
+  };
+  for (const CFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.mName);
+    fall.mSpiel(*this);
+    if (HasFatalFailure())
+      return;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    for (int i = 0; i < 50; ++i)
+      simulation().schritt();
+    CSLSimulation::beenden();
+    pruefeNichtsUebrig(fall.mName);
+  }
+}
+
+// A list frees only what it holds: a building whose access names an edge of another graph is
+// demolished while the game runs, and the road graph keeps its edge, alive and listed.
+TEST_F(SpielWeltTest, AbrissNimmtKeinerAnderenListeIhreKante)
+{
+  IGebaeude & haus = baueFerienort();
+  beschaedige(haus);
+  if (HasFatalFailure())
+    return;
+  CWegeGraph & strassen = wege().getWegeGraphKFZ();
+  CWegeKante * strassenKante = *strassen.getKantenListe().begin();
+  const std::size_t kanten = strassen.getKantenListe().size();
+  fabrik().recycleGebaeudeKompositum(haus.getKompositum());
+  EXPECT_TRUE(strassen.getKantenListe().enthaelt(strassenKante));
+  EXPECT_EQ(CWegeKante::getKante(strassenKante->getKantenID()), strassenKante);
+  EXPECT_GE(strassen.getKantenListe().size(), kanten - 1);
+}
+
+// The check of a loaded world finds what the readers of the single blocks cannot: a node that lists
+// an edge of another graph, an edge that starts at a node that does not list it.
+TEST_F(SpielWeltTest, WeltPruefungFindetFalschVerknuepfteObjekte)
+{
+  IGebaeude & haus = baueFerienort();
+  EXPECT_EQ(CWeltPruefung::pruefe(simulation(), 10), std::vector<std::string>()) << "the undamaged world agrees";
+  beschaedige(haus);
+  const std::vector<std::string> befunde = CWeltPruefung::pruefe(simulation(), 10);
+  const auto gefunden = [&](const std::string & teil) {
+    return std::any_of(befunde.begin(), befunde.end(),
+                       [&](const std::string & befund) { return befund.find(teil) != std::string::npos; });
+  };
+  EXPECT_TRUE(gefunden("eines anderen Graphen")) << ::testing::PrintToString(befunde);
+  EXPECT_TRUE(gefunden("steht nicht in ihrem Graphen")) << ::testing::PrintToString(befunde);
+}

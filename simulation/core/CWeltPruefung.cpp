@@ -1,0 +1,203 @@
+#include "simulation/core/CWeltPruefung.h"
+
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/TGebaeudeZugangsDekorierer.h"
+#include "simulation/core/ISimulationIntern.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/paths/CKantenListe.h"
+#include "simulation/paths/CKnotenListe.h"
+#include "simulation/paths/CWegeGraph.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeGraphLuftwege.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKanteVerbindung.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/IWegeSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+namespace
+{
+using TKnotenMenge = std::unordered_set<const CWegeKnoten *>;
+using TKantenMenge = std::unordered_set<const CWegeKante *>;
+
+class CPruefer
+{
+public:
+  CPruefer(std::vector<std::string> & befunde, std::size_t hoechstens) : mBefunde(befunde), mHoechstens(hoechstens) {}
+
+  bool istVoll() const { return mBefunde.size() >= mHoechstens; }
+  void melde(const std::string & befund)
+  {
+    if (!istVoll())
+      mBefunde.push_back(befund);
+  }
+
+  // One graph: its edges against their ends and rails, its nodes against the edges they list.
+  void pruefeGraph(const CWegeGraph & graph, const TKantenMenge & alleKanten)
+  {
+    const std::string name = "Wegegraph " + graph.getZugangsArt();
+    TKnotenMenge knoten;
+    TKantenMenge kanten;
+    for (const auto & [knotenListe, kantenListe] : graph.getListenPaare())
+    {
+      knoten.insert(knotenListe->getListe().begin(), knotenListe->getListe().end());
+      kanten.insert(kantenListe->getListe().begin(), kantenListe->getListe().end());
+    }
+    for (const auto & paar : graph.getListenPaare())
+      for (const CWegeKante * kante : paar.second->getListe())
+      {
+        if (istVoll())
+          return;
+        pruefeKante(name, *kante, &knoten);
+      }
+    for (const auto & paar : graph.getListenPaare())
+      for (const CWegeKnoten * einer : paar.first->getListe())
+      {
+        if (istVoll())
+          return;
+        pruefeKnoten(name, *einer, kanten, alleKanten);
+      }
+  }
+
+  // An edge's ends exist, are nodes of its own graph (without one: of any graph) and list it.
+  void pruefeKante(const std::string & graph, const CWegeKante & kante, const TKnotenMenge * knoten)
+  {
+    const std::string name = graph + ", Wegekante " + kante.getObjektID();
+    if (!kante.hatEnden())
+      return melde(name + ": ein Ende nennt keinen Knoten");
+    const CWegeKnoten & quelle = kante.getQuelle();
+    const CWegeKnoten & ziel = kante.getZiel();
+    for (const CWegeKnoten * ende : {&quelle, &ziel})
+      if (knoten != nullptr ? !knoten->contains(ende) : !CWegeKnoten::existiertObjekt(ende))
+        return melde(name + ": ihr Knoten " + knotenName(*ende) + " steht nicht in ihrem Graphen");
+    if (!listet(quelle.getWegfuehrendeVerbindungen(), kante))
+      return melde(name + ": ihr Quellknoten " + knotenName(quelle) + " fuehrt sie nicht unter seinen wegfuehrenden");
+    if (!listet(ziel.getHinfuehrendeVerbindungen(), kante))
+      return melde(name + ": ihr Zielknoten " + knotenName(ziel) + " fuehrt sie nicht unter seinen hinfuehrenden");
+  }
+
+  // A node lists only live edges that start (or end) at it, of its own graph or joining two graphs.
+  void pruefeKnoten(const std::string & graph, const CWegeKnoten & knoten, const TKantenMenge & eigene,
+                    const TKantenMenge & alleKanten)
+  {
+    const std::string name = graph + ", Wegeknoten " + knotenName(knoten);
+    for (const bool wegfuehrend : {true, false})
+      for (const CWegeKante * kante :
+           wegfuehrend ? knoten.getWegfuehrendeVerbindungen() : knoten.getHinfuehrendeVerbindungen())
+      {
+        const char * richtung = wegfuehrend ? "wegfuehrend" : "hinfuehrend";
+        if (!alleKanten.contains(kante))
+          return melde(name + ": fuehrt " + richtung + " eine Wegekante, die es nicht gibt");
+        if (!eigene.contains(kante) && !CWegeKanteVerbindung::istVerbindungsKante(*kante))
+          return melde(name + ": fuehrt " + richtung + " Wegekante " + kante->getObjektID() +
+                       " eines anderen Graphen");
+        const CWegeKnoten * ende =
+          !kante->hatEnden() ? nullptr : wegfuehrend ? &kante->getQuelle() : &kante->getZiel();
+        if (ende != &knoten)
+          return melde(name + ": fuehrt " + richtung + " Wegekante " + kante->getObjektID() + ", die " +
+                       (wegfuehrend ? "nicht von ihm ausgeht" : "nicht zu ihm fuehrt"));
+      }
+  }
+
+  // A building's access: its node is a node of its graph on or beside the building, and the edges
+  // it keeps per ring field are edges of its graph at that field. False for another add-on.
+  template <class TGraph>
+  bool pruefeZugang(const IGebaeudeDekorierer & addOn)
+  {
+    const auto * zugang = dynamic_cast<const TGebaeudeZugangsDekorierer<TGraph> *>(&addOn);
+    if (zugang != nullptr)
+      pruefeZugangsSchicht(*zugang);
+    return zugang != nullptr;
+  }
+
+private:
+  template <class TGraph>
+  void pruefeZugangsSchicht(const TGebaeudeZugangsDekorierer<TGraph> & zugang)
+  {
+    const CWegeGraph & graph = zugang.getWegeGraph();
+    const std::string name = "Gebaeude " + zugang.getGebaeudeID().getText() + ", Zugang " + zugang.getAddOnName();
+    std::vector<CKoordinate> felder;
+    for (const auto * liste : {&zugang.getGebaeudeFelder(), &zugang.getRandFelder()})
+      for (const CMapIterator & feld : *liste)
+        felder.push_back(feld.getKoordinate());
+    const auto naheBeimGebaeude = [&](const CKoordinate & feld) {
+      return felder.empty() || std::any_of(felder.begin(), felder.end(), [&](const CKoordinate & eigenes) {
+               return feldAbstand(eigenes, feld) <= 1;
+             });
+    };
+    if (const CWegeKnoten * knoten = zugang.getZugangsKnoten(zugang.getAddOnName()))
+    {
+      if (!graph.getConstKnotenListe().enthaelt(knoten))
+        return melde(name + ": sein Knoten " + knotenName(*knoten) + " steht nicht im Wegegraphen " +
+                     graph.getZugangsArt());
+      if (!naheBeimGebaeude(knoten->getFeldKoordinate()))
+        return melde(name + ": sein Knoten " + knotenName(*knoten) + " liegt auf Feld " +
+                     knoten->getFeldKoordinate().alsString() + ", fern vom Gebaeude");
+    }
+    for (const auto & [feld, kanten] : zugang.getVerbindungsKanten())
+      for (const CKantenReferenz & referenz : kanten)
+      {
+        const CWegeKante * kante = referenz.get();
+        if (kante == nullptr)
+          continue;
+        const std::string was = name + ": nennt am Feld " + feld.getKoordinate().alsString() + " Wegekante " +
+                                kante->getObjektID();
+        if (!graph.getConstKantenListe().enthaelt(kante))
+          return melde(was + ", die nicht im Wegegraphen " + graph.getZugangsArt() + " steht");
+        const CSchiene * schiene = kante->getSchiene();
+        if (schiene != nullptr && schiene->getMapIterator() != nullptr &&
+            feldAbstand(schiene->getMapIterator()->getKoordinate(), feld.getKoordinate()) > 1)
+          return melde(was + " von Feld " + schiene->getMapIterator()->getKoordinate().alsString());
+      }
+  }
+
+  static bool listet(const CWegeKnoten::TKantenListe & liste, const CWegeKante & kante)
+  {
+    return std::find(liste.begin(), liste.end(), &kante) != liste.end();
+  }
+  static std::string knotenName(const CWegeKnoten & knoten) { return "k" + knoten.getObjektID(); }
+  static long long feldAbstand(const CKoordinate & a, const CKoordinate & b)
+  {
+    return std::max(std::llabs(static_cast<long long>(a.getSpalte()) - b.getSpalte()),
+                    std::llabs(static_cast<long long>(a.getZeile()) - b.getZeile()));
+  }
+
+  std::vector<std::string> & mBefunde;
+  std::size_t mHoechstens;
+};
+} // namespace
+
+std::vector<std::string> CWeltPruefung::pruefe(ISimulationIntern & simulation, std::size_t hoechstens)
+{
+  std::vector<std::string> befunde;
+  CPruefer pruefer(befunde, hoechstens);
+  const TKantenMenge alleKanten(CWegeKante::getKantenListe().begin(), CWegeKante::getKantenListe().end());
+  IWegeSystem & wege = simulation.getWegeSystem();
+  for (const CWegeGraph * graph : {static_cast<const CWegeGraph *>(&wege.getWegeGraphKFZ()),
+                                   static_cast<const CWegeGraph *>(&wege.getWegeGraphUrlauber()),
+                                   static_cast<const CWegeGraph *>(&wege.getWegeGraphAngestellte()),
+                                   static_cast<const CWegeGraph *>(&wege.getWegeGraphLFZ())})
+    pruefer.pruefeGraph(*graph, alleKanten);
+  for (const CWegeKante * kante : CWegeKante::getKantenListe())
+  {
+    if (pruefer.istVoll())
+      break;
+    if (CWegeKanteVerbindung::istVerbindungsKante(*kante))
+      pruefer.pruefeKante("Verbindungskante", *kante, nullptr);
+  }
+  for (const IGebaeudeDekorierer * addOn : simulation.getGebaeudeFabrik().getInstallierteAddOnListeConst())
+  {
+    if (pruefer.istVoll())
+      break;
+    if (!pruefer.pruefeZugang<CWegeGraphFusswegeUrlauber>(*addOn) &&
+        !pruefer.pruefeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
+      pruefer.pruefeZugang<CWegeGraphFahrbahnen>(*addOn);
+  }
+  return befunde;
+}
