@@ -12,6 +12,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CVerworfenesSpiel.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
@@ -290,7 +291,7 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
     CLog::fehler("Spielstand: " + grund);
     return false;
   }
-  const std::string text = spielstandText(*simulation());
+  const std::string text = CSpielstandSiegel::versiegle(spielstandText(*simulation()));
   const std::filesystem::path ziel(pfad);
   const std::filesystem::path zwischen(pfad + ".tmp");
   std::error_code fehler;
@@ -343,6 +344,8 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
     CLog::fehler("Spielstand: " + CDatei::anzeigeName(pfad) + " nicht geladen; das Spiel laeuft weiter");
     return false;
   }
+  if (!CSpielstandSiegel::oeffneZumLesen(text, pfad))
+    return false;
   CSpielstandPruefung::beginne(pfad);
   const bool geladen = ersetzeDurch(text);
   if (geladen)

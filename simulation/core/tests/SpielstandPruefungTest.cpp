@@ -10,6 +10,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "simulation/guests/CUrlauberFabrik.h"
@@ -82,7 +83,9 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
   starteStrand();
   const std::string gut = pfad("gut.sav");
   ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(gut));
-  const std::string text = mWurzel.lies("gut.sav");
+  // Damaged without its seal, as an older save would be: the readers' own checks refuse it.
+  std::string text = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
   ASSERT_NE(text.find("( \"Flughafen\""), std::string::npos) << "the beach has its airport";
   ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(gut)) << CSpielstandPruefung::getLetzteAblehnung();
   EXPECT_EQ(CSpielstandPruefung::getLetzteAblehnung(), "");
@@ -333,7 +336,9 @@ TEST_F(SpielstandPruefungTest, BeschaedigteWegeSystemeLadenOderWerdenAbgelehnt)
   ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(gut));
   ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(gut)) << CSpielstandPruefung::getLetzteAblehnung();
   const std::string vorher = spielText();
-  const CWegeSystemSchaden schaden(mWurzel.lies("gut.sav"));
+  std::string gutText = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(gutText), CSpielstandSiegel::EBefund::Versiegelt);
+  const CWegeSystemSchaden schaden(gutText);
   ASSERT_TRUE(schaden.istBrauchbar());
 
   // FERIANT_SCHAEDEN sets the number of damaged saves (the sanitizer build's entry plays fewer).
