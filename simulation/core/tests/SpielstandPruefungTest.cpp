@@ -55,24 +55,7 @@ class SpielstandPruefungTest : public AEchtesSpielTest
 {
 protected:
   // The beach of the free game with five guests and a builder of the local player, a few steps on.
-  void starteStrand()
-  {
-    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
-    auto szenario = std::make_unique<CSzenarioBeschreibung>();
-    ASSERT_TRUE(datei >> *szenario);
-    CSimulationsParameter parameter;
-    parameter.setSzenarioBeschreibung(szenario.release());
-    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-    CUrlauberFabrik & gaeste = simulation().getUrlauberFabrik();
-    ASSERT_FALSE(gaeste.getPrototypListe().empty());
-    for (int i = 0; i < 5; ++i)
-      gaeste.produziere(*gaeste.getPrototypListe().front());
-    CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
-    ASSERT_FALSE(bauarbeiter.getPrototypListe().empty());
-    bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front())->setArbeitgeber(*ASpieler::getSpielerListe().begin());
-    for (int i = 0; i < 5; ++i)
-      simulation().schritt();
-  }
+  void starteStrand() { starteStrandMitGaesten(5, 5); }
 
   std::string pfad(const std::string & name) const { return (mWurzel.pfad() / name).string(); }
 };

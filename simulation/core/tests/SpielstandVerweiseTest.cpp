@@ -48,24 +48,7 @@ std::string verweisSpielText()
 class SpielstandVerweiseTest : public AEchtesSpielTest
 {
 protected:
-  void starteStrand()
-  {
-    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
-    auto szenario = std::make_unique<CSzenarioBeschreibung>();
-    ASSERT_TRUE(datei >> *szenario);
-    CSimulationsParameter parameter;
-    parameter.setSzenarioBeschreibung(szenario.release());
-    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-    CUrlauberFabrik & gaeste = simulation().getUrlauberFabrik();
-    ASSERT_FALSE(gaeste.getPrototypListe().empty());
-    for (int i = 0; i < 8; ++i)
-      gaeste.produziere(*gaeste.getPrototypListe().front());
-    CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
-    ASSERT_FALSE(bauarbeiter.getPrototypListe().empty());
-    bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front())->setArbeitgeber(*ASpieler::getSpielerListe().begin());
-    for (int i = 0; i < 200; ++i)
-      simulation().schritt();
-  }
+  void starteStrand() { starteStrandMitGaesten(8, 200); }
 
   static std::vector<const CWegeGraph *> graphen()
   {
