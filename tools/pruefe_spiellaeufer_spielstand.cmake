@@ -24,6 +24,12 @@ if(NOT rueckgabe EQUAL 0 OR NOT EXISTS ${ORDNER}/gut.sav)
 endif()
 # The save holds bytes CMake strings cannot (NUL): sed makes the damaged copies.
 find_program(SED sed REQUIRED)
+# Damaged without the seal, as a save of an earlier build would be: the readers' own checks are
+# what this test holds to account (a sealed copy is refused as damaged before they read a line).
+execute_process(COMMAND ${SED} -i -E "/^Siegel: [0-9a-f]{16}$/d" ${ORDNER}/gut.sav RESULT_VARIABLE rueckgabe)
+if(NOT rueckgabe EQUAL 0)
+  message(FATAL_ERROR "the seal could not be taken off the save (${rueckgabe})")
+endif()
 # The game's map follows the path system; the header before it names a map of its own.
 set(mapgroesse_ausdruck "/^WegeSystem \\[/,$ s/^\\([0-9]+,[0-9]+\\)Groundmap:/(0,0)Groundmap:/")
 # The first list after the guest factory's prototypes that opens with its count holds the guests.

@@ -1,6 +1,7 @@
 #include "simulation/buildings/AGebaeudeVerbindungsDekorierer.h"
 
 #include "foundation/CLog.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/paths/CWegeGraph.h"
@@ -93,6 +94,14 @@ void AGebaeudeVerbindungsDekorierer::ladeDekorierer(std::istream & ein)
 {
   mVerbindungZurFahrbahn.lese(ein);
   mVerbindungZumFussweg.lese(ein);
+  const std::int64_t fussweg = CSpielstandVerweise::stelle(ein);
   mFussgaengerKnoten.lese(ein);
+  const std::int64_t fahrbahn = CSpielstandVerweise::stelle(ein);
   mKfzKnoten.lese(ein);
+  if (!ein || !existiertWegeSystem())
+    return;
+  CSpielstandVerweise::merke(CSpielstandVerweise::EArt::GebaeudeVerbindungFusswegKnoten, mFussgaengerKnoten.getID(),
+                             fussweg, getFussgaengerWegeGraph().getZugangsArt());
+  CSpielstandVerweise::merke(CSpielstandVerweise::EArt::GebaeudeVerbindungFahrbahnKnoten, mKfzKnoten.getID(), fahrbahn,
+                             getKfzWegeGraph().getZugangsArt());
 }

@@ -6,6 +6,7 @@
 #include "foundation/KlammerListe.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/factories/CSchienenFabrik.h"
@@ -428,9 +429,12 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
       (!CSchienenTyp::getGelesenenSchienenTyp(ein, mZugangsSchienenTyp, "Gebaeudezugang " + getAddOnName()) ||
        !CSchienenTyp::getGelesenenSchienenTyp(ein, mAusgangsSchienenTyp, "Gebaeudezugang " + getAddOnName())))
     return;
+  const std::string & graph = TGraph::getZugangsArtText();
+  const std::int64_t zugang = CSpielstandVerweise::stelle(ein);
   mZugangsKnoten.lese(ein);
   if (!ein)
     return;
+  CSpielstandVerweise::merke(CSpielstandVerweise::EArt::GebaeudeZugangsKnoten, mZugangsKnoten.getID(), zugang, graph);
   mRandFelder.clear();
   if (leseKlammerListeAn(ein, mRandFelder) != EListenEnde::Geschlossen)
     return abbruch();
@@ -442,9 +446,11 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
       if (!(ein >> feld) || !pfeil())
         return false;
       // Carried as read (the access never fills it): what it names need not exist.
+      const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
       knoten.leseVerwaisbar(ein);
       if (!ein)
         return false;
+      CSpielstandVerweise::merke(CSpielstandVerweise::EArt::GebaeudeZugangsFeldKnoten, knoten.getID(), stelle, graph);
       mFeldKnoten.insert_or_assign(feld, knoten);
       return true;
     },
@@ -474,7 +480,10 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
       // The graph can take an access's connection edges away while the access keeps their names
       // (it asks each for its edge before use): a sound save may name edges that are gone.
       return leseKlammerListe(ein, [&]() {
+               const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
                liste.emplace_back().leseVerwaisbar(ein);
+               CSpielstandVerweise::merke(CSpielstandVerweise::EArt::GebaeudeZugangsVerbindungsKante,
+                                          liste.back().getID(), stelle, graph);
                return static_cast<bool>(ein);
              }) == EListenEnde::Geschlossen;
     },

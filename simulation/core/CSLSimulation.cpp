@@ -12,6 +12,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -278,7 +279,7 @@ bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
   // anything is written beside it.
   if (!istErsetzbaresZiel(pfad, &grund))
     return scheitertSpeichern(grund);
-  const std::string text = spielstandText(*simulation());
+  const std::string text = CSpielstandSiegel::versiegle(spielstandText(*simulation()));
   const std::filesystem::path ziel(pfad);
   const std::filesystem::path zwischen(pfad + ".tmp");
   std::error_code fehler;
@@ -344,6 +345,8 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
     CLog::fehler("Spielstand: " + CDatei::anzeigeName(pfad) + " nicht geladen; das Spiel laeuft weiter");
     return false;
   }
+  if (!CSpielstandSiegel::oeffneZumLesen(text, pfad))
+    return false;
   CSpielstandPruefung::beginne(pfad);
   const bool geladen = ersetzeDurch(text);
   if (geladen)

@@ -19,6 +19,8 @@
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/CWeltPruefung.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -248,12 +250,17 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
     std::string text;
     if (spielstand.is_open())
       text.assign(std::istreambuf_iterator<char>(spielstand), std::istreambuf_iterator<char>());
-    std::istringstream ein(text);
-    ein.imbue(std::locale::classic());
-    CSpielstandPruefung::beginne(parameter.getSpielstandDateiName().getName());
-    ein >> *this;
-    CSpielstandPruefung::setLetzteAblehnung(CSpielstandPruefung::getMeldung());
-    CSpielstandPruefung::beende();
+    // A damaged file is not read at all: the game stays as built, and is not taken as loaded.
+    const std::string & name = parameter.getSpielstandDateiName().getName();
+    if (CSpielstandSiegel::oeffneZumLesen(text, name))
+    {
+      std::istringstream ein(text);
+      ein.imbue(std::locale::classic());
+      CSpielstandPruefung::beginne(name);
+      ein >> *this;
+      CSpielstandPruefung::setLetzteAblehnung(CSpielstandPruefung::getMeldung());
+      CSpielstandPruefung::beende();
+    }
   }
 }
 
@@ -973,18 +980,8 @@ void CSimulation::leseBebauung(std::istream & ein, CNorveltManager & manager)
 void CSimulation::leseSchienen(std::istream & ein, CSchienenFabrik & schienen)
 {
   block(ein, "Schienen");
-  schienen.loescheAlleProdukte();
-  char zeichen = 0;
-  if (ein >> zeichen && zeichen != '{')
-    CSpielstandPruefung::fehler(ein, "die Schienenliste oeffnet nicht mit \"{\"");
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    auto schiene = std::make_unique<CSchiene>(ein);
-    if (!ein)
-      break;
-    schienen.fuegeProduktHinzu(schiene.release());
-  }
+  if (ein)
+    CWegeSystem::leseSchienen(ein, schienen, CWegeSystem::ESchienenKopie::Erste);
 }
 
 void CSimulation::leseBaustellenUndWege(std::istream & ein)
@@ -1100,6 +1097,7 @@ std::istream & operator>>(std::istream & ein, CSimulation & simulation)
   simulation.mbVollstaendigGeladen = false;
   simulation.mZufallAusSpielstand.clear();
   simulation.mIDZaehlerAusSpielstand.clear();
+  CSpielstandVerweise::vergiss();
   simulation.bereiteLadenVor();
   simulation.leseKopf(ein);
   simulation.leseSpielerUndZeit(ein);

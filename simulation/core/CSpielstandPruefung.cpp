@@ -38,6 +38,8 @@ bool CSpielstandPruefung::istAktiv() { return zustand().aktiv; }
 
 void CSpielstandPruefung::setBlock(const std::string & block) { zustand().block = block; }
 
+const std::string & CSpielstandPruefung::getBlock() { return zustand().block; }
+
 void CSpielstandPruefung::fehler(std::istream & ein, const std::string & grund)
 {
   SZustand & z = zustand();

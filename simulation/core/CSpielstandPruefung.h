@@ -28,6 +28,7 @@ public:
 
   // The block being read now, named in the message ("SpielerListe", "Map", ...).
   static void setBlock(const std::string & block);
+  static const std::string & getBlock();
   // Records a fault at the stream's present position (the first one only, while a save is read)
   // and fails the stream, so the readers stop.
   static void fehler(std::istream & ein, const std::string & grund);

@@ -7,6 +7,7 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/mobiles/CKFZ.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeKante.h"
@@ -272,7 +273,12 @@ std::istream & operator>>(std::istream & ein, CBus & bus)
   bus.mpStartGebaeude = const_cast<IGebaeude *>(start);
   bus.mpZielGebaeude = const_cast<IGebaeude *>(ziel);
   lade(ein, bus.mWartetAufEinsteigendeFahrgaeste);
-  ein >> bus.mpKFZ >> bus.mAnzahlFahrgaeste >> bus.mKante;
+  ein >> bus.mpKFZ >> bus.mAnzahlFahrgaeste;
+  const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
+  ein >> bus.mKante;
+  // Passengers alight onto it: a loop of the guests' paths.
+  CSpielstandVerweise::merke(CSpielstandVerweise::EArt::BusWarteKante, bus.mKante.getID(), stelle,
+                             CWegeGraphFusswegeUrlauber::getZugangsArtText());
   lade(ein, bus.mErsterTakt);
   if (!(ein >> bus.mLetzterAusstieg))
     return ein;

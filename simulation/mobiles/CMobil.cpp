@@ -8,6 +8,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
@@ -866,7 +867,17 @@ void CMobil::lese(std::istream & ein)
   mpMobilTyp = typ;
   lade(ein, mIstAusgesetzt);
   lade(ein, mIstRecycleWillig);
-  ein >> mWegeKante >> mAufenthaltsort;
+  using EArt = CSpielstandVerweise::EArt;
+  // The graph the references must be of comes last: they are held to it once it is read.
+  const auto merke = [&](EArt art, const auto & referenz, std::int64_t stelle) {
+    CSpielstandVerweise::merke(art, referenz.getID(), stelle, *this);
+  };
+  std::int64_t stelle = CSpielstandVerweise::stelle(ein);
+  ein >> mWegeKante;
+  merke(EArt::MobilKante, mWegeKante, stelle);
+  stelle = CSpielstandVerweise::stelle(ein);
+  ein >> mAufenthaltsort;
+  merke(EArt::MobilAufenthaltsort, mAufenthaltsort, stelle);
   ein >> mpMobilFabrik;
   lade(ein, mWartetAufKante);
   lade(ein, mIstGeradeProduziertWorden);
@@ -876,7 +887,15 @@ void CMobil::lese(std::istream & ein)
     mIstWartend = wartend == 'J' || wartend == '1' || wartend == 'K';
     mIstWartendWeilWegNichtGefunden = wartend == 'K';
   }
-  ein >> mGewarteteKante >> mWarteKante >> mUrspruenglicherAufenthaltsort;
+  stelle = CSpielstandVerweise::stelle(ein);
+  ein >> mGewarteteKante;
+  merke(EArt::MobilGewarteteKante, mGewarteteKante, stelle);
+  stelle = CSpielstandVerweise::stelle(ein);
+  ein >> mWarteKante;
+  merke(EArt::MobilWarteKante, mWarteKante, stelle);
+  stelle = CSpielstandVerweise::stelle(ein);
+  ein >> mUrspruenglicherAufenthaltsort;
+  merke(EArt::MobilUrspruenglicherAufenthaltsort, mUrspruenglicherAufenthaltsort, stelle);
   CWegeSuchKnoten * ziel = nullptr;
   ein >> ziel;
   mpZiel.reset(ziel);

@@ -106,6 +106,11 @@ public:
              {mArbeitsKnotenListe.get(), mArbeitsKantenListe.get()},
              {mWarteKnotenListe.get(), mWarteKantenListe.get()}}};
   }
+  // The work and wait loops, read for the check of a save's references.
+  const CKnotenListe & getConstArbeitsKnotenListe() const { return *mArbeitsKnotenListe; }
+  const CKantenListe & getConstArbeitsKantenListe() const { return *mArbeitsKantenListe; }
+  const CKnotenListe & getConstWarteKnotenListe() const { return *mWarteKnotenListe; }
+  const CKantenListe & getConstWarteKantenListe() const { return *mWarteKantenListe; }
   // Regular nodes and edges only.
   int getAnzahlKnoten() const override;
   int getAnzahlKanten() const override;

@@ -5,6 +5,7 @@
 #include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/mobiles/IMobilFabrik.h"
@@ -311,11 +312,13 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   {
     ein.putback(zeichen);
     kante.mQuerKanten.emplace_back();
+    const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
     if (!(ein >> kante.mQuerKanten.back()))
     {
       kante.mQuerKanten.pop_back();
       break;
     }
+    CSpielstandVerweise::merkeQuerKante(kante.mQuerKanten.back().getID(), stelle, kante.getObjektID());
     // An edge that is its own cross edge would edit its list while it walks it on removal.
     const std::string querKante = kante.mQuerKanten.back().getID();
     const char * regel = nullptr;

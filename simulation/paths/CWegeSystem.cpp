@@ -6,6 +6,8 @@
 #include "foundation/LeseRegel.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "simulation/core/AWegeSystemKlient.h"
+#include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/factories/CSchienenFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
@@ -44,7 +46,12 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <locale>
+#include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -306,41 +313,76 @@ bool leseWegeSystemMarke(std::istream & ein)
   return static_cast<bool>(ein >> marke);
 }
 
-void leseWegeSystemSchienen(std::istream & ein)
+// The rails of the factory as a save writes them.
+std::string schienenText(const CSchienenFabrik & fabrik)
 {
-  if (!ASchienenFabrikKlient::existiertSchienenFabrik())
-  {
-    ein.setstate(std::ios::failbit);
-    return;
-  }
-  CSchienenFabrik & fabrik = ASchienenFabrikKlient::getSchienenFabrik();
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  for (const CSchiene * schiene : fabrik.getProduktListe())
+    aus << *schiene << '\n';
+  return aus.str();
+}
+
+// What the first copy of the save being read held, for the second to be compared with; none
+// outside a save's reading, or before its first copy.
+std::optional<std::string> & ersteSchienenKopie()
+{
+  static std::optional<std::string> text;
+  return text;
+}
+} // namespace
+
+void CWegeSystem::leseSchienen(std::istream & ein, CSchienenFabrik & fabrik, ESchienenKopie kopie)
+{
+  if (kopie == ESchienenKopie::Erste)
+    ersteSchienenKopie().reset();
   fabrik.loescheAlleProdukte();
   char zeichen = 0;
   if (!(ein >> zeichen))
     return;
-  while (ein >> zeichen)
+  if (zeichen != '{')
+  {
+    verletzeLeseRegel(ein, "die Schienenliste oeffnet nicht mit \"{\"");
+    return;
+  }
+  bool geschlossen = false;
+  while (!geschlossen && ein >> zeichen)
   {
     if (zeichen == '}')
-      return;
+    {
+      geschlossen = true;
+      break;
+    }
     ein.putback(zeichen);
-    auto * schiene = new CSchiene(ein);
+    auto schiene = std::make_unique<CSchiene>(ein);
     if (!ein)
     {
-      CLog::fehler("WegeSystem: eine Schiene ist unlesbar; das Lesen endet");
-      delete schiene;
+      CLog::fehler("Schienenliste: eine Schiene ist unlesbar; das Lesen endet");
       return;
     }
-    fabrik.fuegeProduktHinzu(schiene);
+    CSchiene * neue = schiene.release();
+    fabrik.fuegeProduktHinzu(neue);
     // Edges find their rail by identity: a second rail under one would stand on the map unused.
-    if (CSchiene::getSchiene(schiene->getSchienenID()) != schiene)
+    if (CSchiene::getSchiene(neue->getSchienenID()) != neue)
     {
-      verletzeLeseRegel(ein, "die Schiene " + schiene->getSchienenID().getText() + " steht doppelt");
+      verletzeLeseRegel(ein, "die Schiene " + neue->getSchienenID().getText() + " steht doppelt");
       return;
     }
   }
-  ein.setstate(std::ios::failbit);
+  if (!geschlossen)
+  {
+    if (!ein.bad())
+      verletzeLeseRegel(ein, "die Schienenliste schliesst nicht mit \"}\"");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
+  if (!CSpielstandPruefung::istAktiv())
+    return;
+  if (kopie == ESchienenKopie::Erste)
+    ersteSchienenKopie() = schienenText(fabrik);
+  else if (ersteSchienenKopie() && *ersteSchienenKopie() != schienenText(fabrik))
+    CSpielstandPruefung::fehler(ein, "die Schienenliste des Wegesystems weicht von der ersten Schienenliste ab");
 }
-} // namespace
 
 std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
 {
@@ -348,7 +390,12 @@ std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
   char zeichen = 0;
   if (!leseWegeSystemMarke(ein) || !(ein >> zeichen))
     return ein;
-  leseWegeSystemSchienen(ein);
+  if (!ASchienenFabrikKlient::existiertSchienenFabrik())
+  {
+    ein.setstate(std::ios::failbit);
+    return ein;
+  }
+  CWegeSystem::leseSchienen(ein, ASchienenFabrikKlient::getSchienenFabrik(), CWegeSystem::ESchienenKopie::Zweite);
   if (leseWegeSystemMarke(ein) && ein >> *wegeSystem.mpKFZFabrik)
     wegeSystem.mpKFZFabrik->ladeBusse(ein);
   if (leseWegeSystemMarke(ein))
@@ -397,6 +444,8 @@ std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem)
     ein >> zeichen;
   if (!ein)
     CLog::fehler("WegeSystem: der Block ist unvollstaendig; das Lesen endet");
+  // Every node and edge reference read so far, the buildings' too, names an object of its kind.
+  CSpielstandVerweise::pruefe(ein, std::vector<const CWegeGraph *>(graphen.begin(), graphen.end()));
   // Only now can every reference of a mobile have found its edge or node; one that did not would
   // be followed later as if it were there.
   CMobil::entferneMobileMitOffenenVerweisen();

@@ -15,6 +15,7 @@
 
 class CFeldErweitert;
 class CMapIterator;
+class CSchienenFabrik;
 class CWegePlanerFahrbahnen;
 class CWegePlanerFusswegeAngestellte;
 class CWegePlanerFusswegeUrlauber;
@@ -83,6 +84,17 @@ public:
 
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const CWegeSystem & wegeSystem);
   friend NORVELT_API std::istream & operator>>(std::istream & ein, CWegeSystem & wegeSystem);
+
+  // A save holds the rail list twice: in its own block and again in the path system's. Both are read
+  // by this one reader into the rail factory (emptied first): "{", the rails, "}", no identity twice.
+  // The second copy must say what the first said, or the save is refused: each copy alone would
+  // make another game.
+  enum class ESchienenKopie
+  {
+    Erste,
+    Zweite
+  };
+  static void leseSchienen(std::istream & ein, CSchienenFabrik & fabrik, ESchienenKopie kopie);
 
 private:
   void init();

@@ -7,6 +7,7 @@
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CWasserstandsVerwaltung.h"
@@ -475,7 +476,14 @@ void CAngestellter::leseAngestellten(std::istream & ein)
   lade(ein, mHatGeradeArbeitenBeendet);
   lade(ein, mIstArbeitend);
   lade(ein, mIstFluechtend);
-  ein >> mArbeitsKante >> mAusserGefechtKante;
+  // Held to the employee's graph, which its mobile part brings after these.
+  std::int64_t stelle = CSpielstandVerweise::stelle(ein);
+  ein >> mArbeitsKante;
+  CSpielstandVerweise::merke(CSpielstandVerweise::EArt::AngestellterArbeitsKante, mArbeitsKante.getID(), stelle, *this);
+  stelle = CSpielstandVerweise::stelle(ein);
+  ein >> mAusserGefechtKante;
+  CSpielstandVerweise::merke(CSpielstandVerweise::EArt::AngestellterAusserGefechtKante, mAusserGefechtKante.getID(),
+                             stelle, *this);
   ein >> mAusserGefechtBis;
   std::string bildSchluessel;
   ein >> bildSchluessel;

@@ -34,6 +34,7 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CSchienenFabrik.h"
@@ -484,7 +485,11 @@ void pruefeSpielstand(const std::string & eingabe)
   CDateiName::setWeltenPfad("");
   setzeZurueckZufallSimu(0);
   const std::string pfad = "benutzer/spielstaende/fuzz.sav";
-  schreibeFuzzDatei(pfad, eingabe);
+  // Every second input (by its length) is sealed again after the mutation, so that what the mutation
+  // changed reaches the readers as in a sound file; the others go as they came: unsealed, as a save
+  // of an earlier build (the corpus), or with a seal that no longer matches, refused as damaged.
+  schreibeFuzzDatei(pfad, eingabe.size() % 2 == 0 ? CSpielstandSiegel::versiegle(CSpielstandSiegel::ohneSiegel(eingabe))
+                                                  : eingabe);
   // Started from the save as the load screen and the runner start it: a refused file starts no game,
   // and the half-read one is taken down before the call returns.
   CNorveltManager manager;

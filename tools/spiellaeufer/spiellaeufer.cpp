@@ -60,6 +60,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -368,7 +369,8 @@ bool richteEin(const SEinstellungen & e, SLauf & lauf)
   if (!CSLSimulation::initialisiere(parameter))
   {
     if (!e.spielstand.empty())
-      std::cerr << "Spielstand " << e.spielstand << " nicht lesbar: "
+      std::cerr << "Spielstand " << e.spielstand
+                << (CSpielstandSiegel::warLetzterBeschaedigt() ? " beschaedigt: " : " nicht lesbar: ")
                 << cp1252NachUtf8(CSpielstandPruefung::getLetzteAblehnung()) << "\n";
     return false;
   }
@@ -638,7 +640,7 @@ int laufe(const SEinstellungen & e)
     return 1;
   }
   if (!eingerichtet)
-    return 2;
+    return CSpielstandSiegel::warLetzterBeschaedigt() ? 1 : 2;
   if (!spiele(e, lauf, zaehler))
     return 1;
   berichte(e, lauf);

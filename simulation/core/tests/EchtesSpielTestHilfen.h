@@ -4,6 +4,7 @@
 // system its factory files and the building factory its types from the copy, so that a test sees the
 // game the player gets. Tests that write their own types write them into the copy.
 
+#include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CPfadeVerzeichnis.h"
@@ -14,7 +15,13 @@
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsTakt.h"
+#include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CMap.h"
@@ -68,6 +75,26 @@ protected:
     return CSLSimulation::initialisiereUndStarte(parameter);
   }
   void starte(int groesse = 24) { ASSERT_TRUE(starteSpiel(groesse)); }
+
+  // The beach of the free game with guests and a builder of the local player, some steps on.
+  static void starteStrandMitGaesten(int urlauber, int schritte)
+  {
+    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+    auto szenario = std::make_unique<CSzenarioBeschreibung>();
+    ASSERT_TRUE(datei >> *szenario);
+    CSimulationsParameter parameter;
+    parameter.setSzenarioBeschreibung(szenario.release());
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+    CUrlauberFabrik & gaeste = simulation().getUrlauberFabrik();
+    ASSERT_FALSE(gaeste.getPrototypListe().empty());
+    for (int i = 0; i < urlauber; ++i)
+      gaeste.produziere(*gaeste.getPrototypListe().front());
+    CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
+    ASSERT_FALSE(bauarbeiter.getPrototypListe().empty());
+    bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front())->setArbeitgeber(*ASpieler::getSpielerListe().begin());
+    for (int i = 0; i < schritte; ++i)
+      simulation().schritt();
+  }
 
   static ISimulationIntern & simulation() { return CSLSimulation::getSimulation(); }
   static CMap & map() { return *simulation().getMap(); }

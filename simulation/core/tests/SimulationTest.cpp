@@ -1,3 +1,4 @@
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/tests/CTestVerbindung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "foundation/tests/TestDatenWurzel.h"
@@ -193,7 +194,8 @@ TEST_F(SimulationTest, SpielstandRahmenUndGleicherTextNachDemLaden)
   ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei));
   EXPECT_EQ(mWurzel.lies("benutzer/c.sav.tmp"), "wird geschrieben");
   ::close(schreibtGerade);
-  EXPECT_EQ(mWurzel.lies("benutzer/a.sav"), text);
+  // The file carries the seal of the game's text after it.
+  EXPECT_EQ(mWurzel.lies("benutzer/a.sav"), CSpielstandSiegel::versiegle(text));
   EXPECT_FALSE(std::filesystem::exists(datei + ".tmp"));
   EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer" / "b.sav.tmp"));
   EXPECT_EQ(mWurzel.lies("benutzer/b.sav"), "ganz");
@@ -350,7 +352,7 @@ TEST_F(SimulationTest, SpeichernBringtDatenUndNamenAufDiePlatte)
                                              "oeffne Ordner " + mWurzel.pfad().filename().string(),
                                              "fsync #1",                "schliesse #1"};
   EXPECT_EQ(ohneWiederholteSchreibe, erwartet);
-  EXPECT_EQ(mWurzel.lies("a.sav"), spielstandAlsText(CSLSimulation::getSimulationsObjekt()));
+  EXPECT_EQ(mWurzel.lies("a.sav"), CSpielstandSiegel::versiegle(spielstandAlsText(CSLSimulation::getSimulationsObjekt())));
 }
 
 // Stopped at any call, by a failure or by the end of the process, a save leaves under its name the
@@ -360,7 +362,7 @@ TEST_F(SimulationTest, UnterbrochenesSpeichernLaesstEinenGanzenStand)
   starte();
   laufe(10);
   const std::string datei = (mWurzel.pfad() / "a.sav").string();
-  const std::string neu = spielstandAlsText(CSLSimulation::getSimulationsObjekt());
+  const std::string neu = CSpielstandSiegel::versiegle(spielstandAlsText(CSLSimulation::getSimulationsObjekt()));
   int aufrufeGesamt = 0;
   {
     const CProtokollierteAufrufe zaehlen;

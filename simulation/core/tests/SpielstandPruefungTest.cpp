@@ -10,6 +10,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "simulation/guests/CUrlauberFabrik.h"
@@ -54,24 +55,7 @@ class SpielstandPruefungTest : public AEchtesSpielTest
 {
 protected:
   // The beach of the free game with five guests and a builder of the local player, a few steps on.
-  void starteStrand()
-  {
-    CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
-    auto szenario = std::make_unique<CSzenarioBeschreibung>();
-    ASSERT_TRUE(datei >> *szenario);
-    CSimulationsParameter parameter;
-    parameter.setSzenarioBeschreibung(szenario.release());
-    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
-    CUrlauberFabrik & gaeste = simulation().getUrlauberFabrik();
-    ASSERT_FALSE(gaeste.getPrototypListe().empty());
-    for (int i = 0; i < 5; ++i)
-      gaeste.produziere(*gaeste.getPrototypListe().front());
-    CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
-    ASSERT_FALSE(bauarbeiter.getPrototypListe().empty());
-    bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front())->setArbeitgeber(*ASpieler::getSpielerListe().begin());
-    for (int i = 0; i < 5; ++i)
-      simulation().schritt();
-  }
+  void starteStrand() { starteStrandMitGaesten(5, 5); }
 
   std::string pfad(const std::string & name) const { return (mWurzel.pfad() / name).string(); }
 };
@@ -82,7 +66,9 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
   starteStrand();
   const std::string gut = pfad("gut.sav");
   ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(gut));
-  const std::string text = mWurzel.lies("gut.sav");
+  // Damaged without its seal, as an older save would be: the readers' own checks refuse it.
+  std::string text = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
   ASSERT_NE(text.find("( \"Flughafen\""), std::string::npos) << "the beach has its airport";
   ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(gut)) << CSpielstandPruefung::getLetzteAblehnung();
   EXPECT_EQ(CSpielstandPruefung::getLetzteAblehnung(), "");
@@ -333,7 +319,9 @@ TEST_F(SpielstandPruefungTest, BeschaedigteWegeSystemeLadenOderWerdenAbgelehnt)
   ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(gut));
   ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(gut)) << CSpielstandPruefung::getLetzteAblehnung();
   const std::string vorher = spielText();
-  const CWegeSystemSchaden schaden(mWurzel.lies("gut.sav"));
+  std::string gutText = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(gutText), CSpielstandSiegel::EBefund::Versiegelt);
+  const CWegeSystemSchaden schaden(gutText);
   ASSERT_TRUE(schaden.istBrauchbar());
 
   // FERIANT_SCHAEDEN sets the number of damaged saves (the sanitizer build's entry plays fewer).

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "simulation/NorveltAPI.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class CMobil;
+class CWegeGraph;
+
+// What the path references of a save must name. A node or edge reference is read before the graph
+// that holds its object (buildings and mobiles come before the path system) and binds by identity
+// alone, across all four graphs and their regular, work and wait lists; a building's access pointed
+// at a node of the road graph would add its edges there and delete them through its own graph. So
+// each reader notes, with the reference's kind, the identity and where it stood, and once the path
+// system is read one check holds every noted reference to the graph and lists its kind allows:
+// another kind of object, or an identity no object holds, refuses the save at the reference's
+// block and line.
+//
+// The table of kinds (getArten) is the list of every node and edge reference a save holds; a reader
+// of a new reference adds a row, and the test that points each kind at a wrong object finds it.
+// Other identities (buildings, players, sites, rails, staff, guests, mobiles) are read through
+// leseVerweis with a lookup of their own kind, which finds no object of another.
+//
+// One reading at a time, on the main thread, while CSpielstandPruefung is active.
+class NORVELT_API CSpielstandVerweise
+{
+public:
+  enum class EObjekt
+  {
+    Knoten,
+    Kante
+  };
+  // The lists of a graph (bits); a reference may name an object of any list of its mask.
+  enum EListe : unsigned
+  {
+    Regulaer = 1u,
+    Arbeit = 2u,
+    Warte = 4u,
+    Alle = 7u
+  };
+  enum class EGraph
+  {
+    DesHalters, // the holder's own: the access's, the mobile's
+    Fremder,    // any but the holder's: an edge's cross edges lie in the other graphs
+    Beliebig,   // any: a mobile's edges and nodes (a car's passenger walks off the road on a guest path)
+  };
+  enum class EArt
+  {
+    GebaeudeZugangsKnoten,
+    GebaeudeZugangsFeldKnoten,
+    GebaeudeZugangsVerbindungsKante,
+    GebaeudeVerbindungFusswegKnoten,
+    GebaeudeVerbindungFahrbahnKnoten,
+    MobilKante,
+    MobilAufenthaltsort,
+    MobilGewarteteKante,
+    MobilWarteKante,
+    MobilUrspruenglicherAufenthaltsort,
+    AngestellterArbeitsKante,
+    AngestellterAusserGefechtKante,
+    BusWarteKante,
+    QuerKante,
+  };
+  struct SArt
+  {
+    EArt mArt;
+    const char * mName; // in the message: "<name> #12 ..."
+    EObjekt mObjekt;
+    EGraph mGraph;
+    unsigned mListen;
+    bool mDarfFehlen; // the holder keeps names of objects that went (read with leseVerwaisbar)
+  };
+  static const std::vector<SArt> & getArten();
+  static const SArt & getArt(EArt art);
+
+  // One noted reference.
+  struct SEintrag
+  {
+    EArt mArt;
+    std::string mID;
+    std::int64_t mStelle = -1;  // where the identity stood in the text; -1 unknown
+    std::string mBlock;         // the save block it was read in
+    std::string mGraph;         // the access kind its graph must have; empty: any
+    const CMobil * mpHalter = nullptr; // a mobile whose graph is asked at the check (read after its references)
+    std::string mHalterKante;          // the edge holding a cross edge, whose graph is found at the check
+  };
+
+  // The position of the next word, for a reader about to read a reference; -1 while no save is read.
+  static std::int64_t stelle(std::istream & ein);
+  // Notes a reference just read, with the graph its kind must be of (an access kind, or empty for
+  // any). Nothing while no save is read; "#0" names nothing and is not noted.
+  static void merke(EArt art, const std::string & id, std::int64_t stelle, const std::string & graph = std::string());
+  static void merke(EArt art, const std::string & id, std::int64_t stelle, const CMobil & halter);
+  // A cross edge of the edge `halter` (its identity): its graph is known only once the graphs are read.
+  static void merkeQuerKante(const std::string & id, std::int64_t stelle, const std::string & halter);
+
+  // After the graphs are read: every noted reference names a live object of its kind, or the
+  // stream fails with the save check's message at the first that does not (by its place in the
+  // text).
+  static void pruefe(std::istream & ein, const std::vector<const CWegeGraph *> & graphen);
+
+  // Forgets what was noted; a save's reading begins with it. The notes of the last reading stay
+  // until then, for tests that look for a reference of each kind.
+  static void vergiss();
+  static const std::vector<SEintrag> & getEintraege();
+
+  // For tests: the identity of a live object of the same family (node or edge) that the entry's
+  // kind refuses, or empty when the graphs hold none.
+  static std::string fremdeID(const SEintrag & eintrag, const std::vector<const CWegeGraph *> & graphen);
+
+private:
+  static std::vector<SEintrag> & eintraege();
+};

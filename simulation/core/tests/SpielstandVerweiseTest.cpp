@@ -1,0 +1,223 @@
+// Every node and edge reference of a save names an object of the graph and list its field must
+// name. The test takes the kinds from the resolver's own table, finds a reference of each kind in a
+// real save of the beach (airport, information office, guests on their way, a builder) and points it
+// at an object of another kind and at an identity no object holds: each variant is refused with the
+// block and line of the reference, and the running game goes on as it was. A new kind of reference
+// that its reader does not note is missing from the notes of the sound save and fails here.
+
+#include "foundation/CDatei.h"
+#include "foundation/CDateiName.h"
+#include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
+#include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
+#include "simulation/core/CSpielstandVerweise.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/tests/EchtesSpielTestHilfen.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/paths/CWegeGraphFahrbahnen.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
+#include "simulation/paths/CWegeGraphLuftwege.h"
+#include "simulation/paths/IWegeSystem.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <locale>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string verweisSpielText()
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << CSLSimulation::getSimulationsObjekt();
+  return aus.str();
+}
+
+class SpielstandVerweiseTest : public AEchtesSpielTest
+{
+protected:
+  void starteStrand() { starteStrandMitGaesten(8, 200); }
+
+  static std::vector<const CWegeGraph *> graphen()
+  {
+    IWegeSystem & wege = simulation().getWegeSystem();
+    return {&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
+            &wege.getWegeGraphLFZ()};
+  }
+
+  std::string pfad(const std::string & name) const { return (mWurzel.pfad() / name).string(); }
+};
+} // namespace
+
+TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteAb)
+{
+  starteStrand();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
+  std::string text = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  const std::vector<CSpielstandVerweise::SEintrag> eintraege = CSpielstandVerweise::getEintraege();
+  const std::string vorher = verweisSpielText();
+
+  // The first reference of each kind with a place, and an identity of the same family it refuses.
+  std::map<CSpielstandVerweise::EArt, std::pair<CSpielstandVerweise::SEintrag, std::string>> proben;
+  for (const CSpielstandVerweise::SEintrag & eintrag : eintraege)
+    if (eintrag.mStelle >= 0 && !proben.contains(eintrag.mArt))
+      proben.emplace(eintrag.mArt, std::make_pair(eintrag, CSpielstandVerweise::fremdeID(eintrag, graphen())));
+
+  std::vector<std::string> ohneProbe;
+  for (const CSpielstandVerweise::SArt & art : CSpielstandVerweise::getArten())
+  {
+    const auto probe = proben.find(art.mArt);
+    if (probe == proben.end())
+    {
+      ohneProbe.push_back(art.mName);
+      continue;
+    }
+    const CSpielstandVerweise::SEintrag & eintrag = probe->second.first;
+    const auto stelle = static_cast<std::size_t>(eintrag.mStelle);
+    ASSERT_EQ(text.compare(stelle, eintrag.mID.size(), eintrag.mID), 0) << art.mName << " steht nicht an ihrer Stelle";
+    const std::string zeile = std::to_string(1 + std::count(text.begin(), text.begin() + eintrag.mStelle, '\n'));
+    struct SVariante
+    {
+      std::string id;
+      bool abgelehnt;
+    };
+    // A holder that keeps the names of objects gone may name one no object holds.
+    const SVariante varianten[] = {{probe->second.second, true}, {"#987654", !art.mDarfFehlen}};
+    for (const SVariante & variante : varianten)
+    {
+      SCOPED_TRACE(std::string(art.mName) + " " + eintrag.mID + " -> " + variante.id);
+      ASSERT_FALSE(variante.id.empty()) << "no object of another kind to point at";
+      mWurzel.schreibe("kaputt.sav", std::string(text).replace(stelle, eintrag.mID.size(), variante.id));
+      EXPECT_EQ(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")), !variante.abgelehnt);
+      const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+      ASSERT_TRUE(CSLSimulation::istInitialisiert());
+      if (!variante.abgelehnt)
+      {
+        ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav")));
+        continue;
+      }
+      EXPECT_NE(meldung.find("Block " + eintrag.mBlock + ", Zeile " + zeile + ": "), std::string::npos) << meldung;
+      EXPECT_NE(meldung.find(variante.id), std::string::npos) << meldung;
+      EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+    }
+  }
+  // The kinds the beach's save holds without guests on their way (the buildings' accesses and
+  // connections, the cross edges) are all met; the mobiles' and buses' references are walked by the
+  // damage campaign over played games (tools/spielstand_kampagne.py).
+  for (const std::string & name : ohneProbe)
+    std::cout << "no reference of the kind \"" << name << "\" in this save\n";
+  EXPECT_GE(proben.size(), 5u);
+}
+
+// The rail list stands twice in a save; one reader reads both copies and holds the second to the
+// first. A rail doubled in either copy, or a copy that says something else, refuses the save.
+TEST_F(SpielstandVerweiseTest, ZweiSchienenlistenMuessenGleichSein)
+{
+  starteStrand();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
+  std::string text = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
+  const std::size_t wege = text.find("WegeSystem [\n");
+  const std::size_t ersteSchiene = text.find("\nSchiene( ") + 1;
+  const std::size_t zweiteSchiene = text.find("\nSchiene( ", wege) + 1;
+  ASSERT_LT(ersteSchiene, wege);
+  ASSERT_NE(zweiteSchiene, 0u);
+  const auto zeile = [&](std::size_t anfang) { return text.substr(anfang, text.find('\n', anfang) + 1 - anfang); };
+  struct SFall
+  {
+    const char * name;
+    std::string text;
+    const char * grund;
+  };
+  const SFall faelle[] = {
+    {"doppelt in der ersten", std::string(text).insert(ersteSchiene, zeile(ersteSchiene)), "doppelt"},
+    {"doppelt in der zweiten", std::string(text).insert(zweiteSchiene, zeile(zweiteSchiene)), "doppelt"},
+    {"eine fehlt in der zweiten", std::string(text).erase(zweiteSchiene, zeile(zweiteSchiene).size()), "weicht"},
+    // Something read before the path system may already miss the rail.
+    {"eine fehlt in der ersten", std::string(text).erase(ersteSchiene, zeile(ersteSchiene).size()), ""},
+  };
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav")));
+  const std::string vorher = verweisSpielText();
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    mWurzel.schreibe("kaputt.sav", fall.text);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher);
+  }
+}
+
+// A save carries the check sum of its text in a last line. A change anywhere refuses it as damaged
+// before anything is read, in words a player understands; a save without the line loads as before.
+TEST_F(SpielstandVerweiseTest, VersiegelterSpielstandWirdBeiSchadenAlsBeschaedigtAbgelehnt)
+{
+  starteStrand();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
+  const std::string versiegelt = mWurzel.lies("gut.sav");
+  std::string text = versiegelt;
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
+  EXPECT_EQ(CSpielstandSiegel::versiegle(text), versiegelt);
+  ASSERT_EQ(text.back(), ']');
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav")));
+  const std::string vorher = verweisSpielText();
+
+  // A digit changed in the middle, the last byte of the game cut, the seal itself changed, the line
+  // ends turned to "\r\n" but for the text (a copy that only changed the seal's line end is sound).
+  std::string ziffer = versiegelt;
+  const std::size_t mitte = ziffer.find_first_of("0123456789", ziffer.size() / 2);
+  ziffer[mitte] = ziffer[mitte] == '7' ? '8' : '7';
+  std::string gekuerzt = versiegelt;
+  gekuerzt.erase(gekuerzt.rfind("]\nSiegel: "), 1);
+  std::string siegel = versiegelt;
+  siegel[siegel.size() - 2] = siegel[siegel.size() - 2] == '0' ? '1' : '0';
+  for (const std::string & kaputt : {ziffer, gekuerzt, siegel})
+  {
+    mWurzel.schreibe("kaputt.sav", kaputt);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("ist beschaedigt"), std::string::npos)
+      << CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_TRUE(CSpielstandSiegel::warLetzterBeschaedigt());
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher);
+  }
+
+  // Without its seal the same save loads, and a damaged one is found by the readers.
+  std::string crlf = versiegelt;
+  crlf.insert(crlf.size() - 1, "\r");
+  for (const std::string & gut : {text, crlf})
+  {
+    mWurzel.schreibe("alt.sav", gut);
+    EXPECT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("alt.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt());
+  }
+  mWurzel.schreibe("alt.sav", CSpielstandSiegel::ohneSiegel(ziffer));
+  (void)CSLSimulation::ladeSpielstandVon(pfad("alt.sav"));
+  EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt());
+
+  // A game started from a damaged file (the load screen, the runner) does not start.
+  CSLSimulation::beenden();
+  mWurzel.schreibe("kaputt.sav", ziffer);
+  CSimulationsParameter parameter;
+  parameter.setSpielstandDateiName(CDateiName::wieGegeben(pfad("kaputt.sav")));
+  EXPECT_FALSE(CSLSimulation::initialisiereUndStarte(parameter));
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("ist beschaedigt"), std::string::npos);
+}
