@@ -67,12 +67,12 @@ CAnwendungFeriant::CAnwendungFeriant()
     CLog::fehler("Spiel: ohne Simulation gibt es keinen Animationsmanager");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Spieloberfl\xE4" "che erstellen").getText());
   mpHauptView = new CSpieloberflaeche();
-  // A loaded game opens where its player left it; a new one at the player's own office, so that
-  // each player of a network game finds himself, not the map's corner.
-  if (CSLSimulation::getGeladenerSpielstand().empty())
-    zeigeEigenesBuero(*mpSpielZustand);
-  else
+  // A loaded game opens where its player left it; a new network game at the player's own office, so
+  // that each player finds himself, not the map's corner, where the others' offices may stand.
+  if (!CSLSimulation::getGeladenerSpielstand().empty())
     mpSpielZustand->ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
+  else if (CNetzwerkSpielStand::istNetzwerkSpiel())
+    zeigeEigenesBuero(*mpSpielZustand);
   if (CHelfer::istGlobalesFlagGesetzt("FreierVideoSpeicher"))
     mpVideoSpeicherAnzeige = erstelleDebugAnzeige(0, 185, 150, 35, 30, false);
   if (CHelfer::istGlobalesFlagGesetzt("ZufallsZahlAnzeiger"))

@@ -8,7 +8,6 @@
 #include "network/CDPAddress.h"
 #include "network/CDirectPlay.h"
 #include "network/CEnumHost.h"
-#include "network/CPlayerInfo.h"
 #include "network/CServerBeschreibung.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/core/ASimulationsBefehl.h"
@@ -99,18 +98,12 @@ void CSLNetzwerk::vergissSpielerFruehererLobbys()
   ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
 }
 
-std::string CSLNetzwerk::getServerName(const CPlayerInfo & host)
-{
-  const std::string name = host.getName();
-  return name.empty() ? std::string(mcServerName) : "Spiel von " + name;
-}
-
 HRESULT CSLNetzwerk::host(CPlayerInfo & spieler, const CSzenarioBeschreibung & szenario)
 {
   stelleSicherGestartet();
   vergissSpielerFruehererLobbys();
   const bool neu = installiereVermittler<CBefehlsVermittlerHost>();
-  const CServerBeschreibung server(getServerName(spieler), szenario.getName().getText());
+  const CServerBeschreibung server(mcServerName, szenario.getName().getText());
   appDesc().setApplicationReservedData(server.alsString());
   // The session admits no more participants than the scenario has seats for.
   appDesc().setMaxPlayers(CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 class ABefehlsVermittlerNetzwerk;
 class CApplicationDescription;
@@ -45,8 +44,6 @@ public:
   static HRESULT close();
   static HRESULT terminateSession();
   static int getAnzahlNetzwerkSpieler();
-  // What the server list calls the session: the host's game, by his name.
-  static std::string getServerName(const CPlayerInfo & host);
 
   static ABefehlsVermittlerNetzwerk & getBefehlsVermittlerNetzwerk();
   static bool existiertBefehlsVermittlerNetzwerk();

@@ -6,13 +6,10 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "graphics/IGrafik.h"
-#include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/views/CPavrinManager.h"
-#include "gui/framework/views/ASpielZustandKlient.h"
 #include "gui/framework/views/CTextFeld.h"
-#include "gui/gamestate/CSpielZustand.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/ASiegBedingung.h"
@@ -32,10 +29,6 @@ const char * const mcSiegFensterIkonen[] = {
 // the last to the lower cup.
 int siegFensterBedingungsZeilen(const std::string & kategorie) { return kategorie == "Bronze" ? 4 : 3; }
 
-struct SSiegFensterSpielZustand : ASpielZustandKlient
-{
-  using ASpielZustandKlient::getSpielZustand;
-};
 } // namespace
 
 CSiegMenue::CSiegMenue()
@@ -72,34 +65,13 @@ CSiegMenue::CSiegMenue()
   mpUeberschrift->setTextFormat(0x21);
   mpUeberschrift->setText(CUText("Missionsstatus").getText());
   fuegeZu(mpUeberschrift);
-  erstelleSchliessenKnopf();
   wennSiegBedingungenHabenSichGeandert();
-}
-
-void CSiegMenue::erstelleSchliessenKnopf()
-{
-  // No key of its own: Escape closes the window through the surface already.
-  const CViewRechteck rechteck(ProzentToPixel(getRechteck("IM_Sieg_Schliessen"), getBreite(), getHoehe()));
-  mpSchliessenKnopf =
-    new CKnopf(rechteck, "grafik/steuerelemente/kreuz.png", "grafik/steuerelemente/kreuz.png", mcTC_NichtBelegt, true, false);
-  mpSchliessenBehandler = std::make_unique<TSchalterBehandler>(this, &CSiegMenue::wennSchliessenKnopf);
-  mpSchliessenKnopf->getEreignisAenderungSchaltZustand().anmelden(mpSchliessenBehandler.get());
-  fuegeZu(mpSchliessenKnopf);
-}
-
-void CSiegMenue::wennSchliessenKnopf(bool an)
-{
-  if (!an && SSiegFensterSpielZustand::existiertSpielZustand())
-    SSiegFensterSpielZustand::getSpielZustand().schliesseOffenesMenue();
 }
 
 CSiegMenue::~CSiegMenue()
 {
   abmeldenVonSiegBedingungenAendernSichsEreignis(mpSiegBedingungenBehandler.get());
   mpSiegBedingungenBehandler.reset();
-  if (mpSchliessenKnopf != nullptr)
-    mpSchliessenKnopf->getEreignisAenderungSchaltZustand().abmelden(mpSchliessenBehandler.get());
-  mpSchliessenBehandler.reset();
   // Exactly the switches that construction made, whatever the sets hold by now.
   for (std::size_t k = 0; k < 3; ++k)
   {

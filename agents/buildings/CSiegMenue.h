@@ -14,7 +14,6 @@
 #include <string>
 
 class CHintergrundGrafikDekorierer;
-class CKnopf;
 class CSchalter;
 class CSiegBedingungen;
 class CTextFeld;
@@ -43,7 +42,6 @@ public:
 
   // True in a free or network game: the tabs show the player comparison.
   bool istMehrspielerAnsicht() const;
-  CKnopf * getSchliessenKnopf() const { return mpSchliessenKnopf; }
 
 private:
   friend class CSiegFensterTestZugang;
@@ -56,9 +54,6 @@ private:
   void wennSiegBedingungenHabenSichGeandert();
   bool aktualisiereGoldUndSilberAnzeiger(int kategorie);
   void wennSchalterWurdeAngewaehlt(bool an);
-  void erstelleSchliessenKnopf();
-  // Closes the open menu, this window, when the button is let go.
-  void wennSchliessenKnopf(bool an);
 
   // Null without end-of-game conditions or for a missing set.
   CSiegBedingungen * getSatz(const std::string & kategorie) const;
@@ -82,6 +77,4 @@ private:
   std::array<IGrafikObjekt *, 4> mpGrafikSpieler{}; // owned: yellow, red, green, blue
   IGrafikObjekt * mpGrafikPokal = nullptr;          // owned
   CHintergrundGrafikDekorierer * mpPokal = nullptr;
-  CKnopf * mpSchliessenKnopf = nullptr; // child view
-  std::unique_ptr<TSchalterBehandler> mpSchliessenBehandler;
 };

@@ -29,6 +29,7 @@
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/tests/NetzTestHilfen.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
@@ -104,7 +105,11 @@ std::string stillLies(const std::filesystem::path & datei)
 }
 
 // Each machine writes its own player as the local one; apart from that the saves must agree.
-std::string stillOhneEigenenSpieler(std::string text) { return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(std::move(text)); }
+// Compares games, not files: a save file carries its own seal line, a sum over its whole text.
+std::string stillOhneEigenenSpieler(std::string text)
+{
+  return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(CSpielstandSiegel::ohneSiegel(text));
+}
 
 // When the first guest's window loses the focus (a step) and for how long (ms of real time).
 struct SFokusVerlust

@@ -20,6 +20,7 @@
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 #include "gui/windows/CAngestelltenOberMenueFabrik.h"
+#include "simulation/core/tests/CMitAnderenSpielen.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/paths/IWegeSystem.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -28,6 +29,8 @@
 #include "simulation/staff/CBauarbeiterFabrik.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <filesystem>
 #include <string>
@@ -118,6 +121,19 @@ class TexteImNetzwerkspielDisplayTest : public TexteImSpielDisplayTest
 {
 protected:
   TexteImNetzwerkspielDisplayTest() : TexteImSpielDisplayTest("%Szenarien%multiplayer_strand.dat") {}
+
+  // A network map alone is no network game: others must be playing along, from the game's start on.
+  void SetUp() override
+  {
+    TexteImSpielDisplayTest::SetUp();
+    mAndere.emplace();
+  }
+  void TearDown() override
+  {
+    mAndere.reset();
+    TexteImSpielDisplayTest::TearDown();
+  }
+  std::optional<CMitAnderenSpielen> mAndere;
 };
 
 // The first view below `view` of that class.

@@ -17,6 +17,7 @@
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/tests/NetzTestHilfen.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/core/CBefehlAlsText.h"
 #include "simulation/core/CNorveltManager.h"
@@ -59,7 +60,11 @@ constexpr int mcGleichschrittPeers = 2;
 
 // Each machine writes its own player with the kind word of the local player, the others as
 // network players; apart from that the games must not differ by a byte.
-std::string gleichschrittOhneEigenenSpieler(std::string text) { return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(std::move(text)); }
+// Compares games, not files: a save file carries its own seal line, a sum over its whole text.
+std::string gleichschrittOhneEigenenSpieler(std::string text)
+{
+  return ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(CSpielstandSiegel::ohneSiegel(text));
+}
 
 std::string gleichschrittSpielText()
 {

@@ -32,6 +32,7 @@ AMenueMit3UnterMenues::AMenueMit3UnterMenues(const CDateiName & aus1, const CDat
   // Every window can be closed with the mouse, right of its tabs; Escape closes it through the surface.
   mpSchliessenKnopf = new CKnopf(platziere("MenueSchliessen"), "grafik/steuerelemente/kreuz.png",
                                  "grafik/steuerelemente/kreuz.png", mcTC_NichtBelegt, true, false);
+  mpSchliessenKnopf->setToolTip("MenueSchliessen");
   mpSchliessenBehandler = std::make_unique<TBehandler>(this, &AMenueMit3UnterMenues::wennSchliessenKnopf);
   mpSchliessenKnopf->getEreignisAenderungSchaltZustand().anmelden(mpSchliessenBehandler.get());
   fuegeZu(mpSchliessenKnopf);

@@ -11,6 +11,7 @@
 #include "gui/startscreens/CSpielLadenAnzeiger.h"
 #include "gui/startscreens/CSpielLadenMenue.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -250,6 +251,8 @@ TEST_F(CSpielLadenTest, BeschaedigterSpielstandWirdGanzAbgelehnt)
     std::ifstream ein(wurzel().pfad() / "benutzer/spielstaende/A_Strand.sav", std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
   }
+  // Each damaged text is sealed again, so that the readers behind the seal see it.
+  text = CSpielstandSiegel::ohneSiegel(text);
   const std::size_t map = text.find("Map:\n[\n(", text.find("WegeSystem ["));
   const std::size_t urlauberListe = text.find("}\n{ 5\n#", text.find("UrlauberFabrik"));
   const std::size_t flughafen = text.find("( \"Flughafen\"", text.find(" { \n#"));
@@ -298,7 +301,7 @@ TEST_F(CSpielLadenTest, BeschaedigterSpielstandWirdGanzAbgelehnt)
   for (const SFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
-    spielstand("B_kaputt.sav", fall.text);
+    spielstand("B_kaputt.sav", CSpielstandSiegel::versiegle(fall.text));
     s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(1));
     CLogMitschnitt log;
     const std::string zufallVorher = zufallText();

@@ -161,10 +161,11 @@ TEST(ListeUndEingabeDisplayTest, GescrollteListeUndGetippterText)
       // Taps, never a held key: a key held past the display's key repeat types its letter again, and how
       // long a hold lasts in frames depends on the machine's load.
       const std::pair<const char *, std::wstring> tasten[] = {{"a", L"a"}, {"b", L"ab"}, {"1", L"ab1"}};
-      for (const auto & [taste, text] : tasten)
+      for (const auto & tippen : tasten)
       {
-        xdotoolListe(std::string("key ") + taste);
-        EXPECT_TRUE(bisZu([&] { return feld->getEingabeText().size() >= text.size(); })) << taste;
+        const std::size_t laenge = tippen.second.size();
+        xdotoolListe(std::string("key ") + tippen.first);
+        EXPECT_TRUE(bisZu([&] { return feld->getEingabeText().size() >= laenge; })) << tippen.first;
       }
       xdotoolListe("key Return");
       bisZu([&] { return !feld->hatDenFokus(); });
