@@ -29,7 +29,7 @@ endfunction()
 # suites ending in NetzTest open sockets and carry "network". Each group is one CTest entry,
 # so a test program starts once per group rather than once per test.
 function(feriant_tests)
-  cmake_parse_arguments(A "LANGSAM" "NAME" "ORDNER;LINK" ${ARGN})
+  cmake_parse_arguments(A "LANGSAM" "NAME;OHNE" "ORDNER;LINK" ${ARGN})
   if(NOT FERIANT_TESTS)
     return()
   endif()
@@ -49,8 +49,13 @@ function(feriant_tests)
   target_link_libraries(${A_NAME} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
   feriant_pch(${A_NAME} ${FERIANT_PCH_TESTS})
   set(bericht ${CMAKE_BINARY_DIR}/testberichte)
+  # OHNE: test suites left to an entry of the caller's own (a pattern, ':'-separated).
+  set(ohne "")
+  if(A_OHNE)
+    set(ohne ":${A_OHNE}")
+  endif()
   add_test(NAME ${A_NAME}
-           COMMAND ${A_NAME} --gtest_filter=-*DisplayTest.*:*NetzTest.* --gtest_output=xml:${bericht}/${A_NAME}.xml)
+           COMMAND ${A_NAME} --gtest_filter=-*DisplayTest.*:*NetzTest.*${ohne} --gtest_output=xml:${bericht}/${A_NAME}.xml)
   add_test(NAME ${A_NAME}_display
            COMMAND ${A_NAME} --gtest_filter=*DisplayTest.* --gtest_output=xml:${bericht}/${A_NAME}_display.xml)
   set_tests_properties(${A_NAME}_display PROPERTIES LABELS display)
