@@ -1,8 +1,8 @@
 # Plays the resort command file on the beach free game for ten weeks with two seeds and checks what a
 # player would look at afterwards: every ordered building stands finished (no site left), guests
-# are on the island, and the hotels and the attractions have earned money. The save of each game is
-# read back by the runner and must show the same. Called by CTest with PROGRAMM, DATEN, BEFEHLE,
-# ORDNER.
+# are on the island, no hotel is called one that no guest can reach, and the hotels and the
+# attractions have earned money. The save of each game is read back by the runner and must show the
+# same. Called by CTest with PROGRAMM, DATEN, BEFEHLE, ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
@@ -18,6 +18,9 @@ function(pruefe_spielende ausgabe wo)
       message(FATAL_ERROR "${wo}: no finished ${typ} of the player:\n${ausgabe}")
     endif()
   endforeach()
+  if(ausgabe MATCHES "\nHotel unerreichbar: [^\n]*")
+    message(FATAL_ERROR "${wo}: a hotel beside the office's paths called unreachable (${CMAKE_MATCH_0}):\n${ausgabe}")
+  endif()
   if(NOT ausgabe MATCHES "Ende: [^\n]*\\| Urlauber ([0-9]+) ")
     message(FATAL_ERROR "${wo}: no end line:\n${ausgabe}")
   endif()

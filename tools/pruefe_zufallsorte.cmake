@@ -2,8 +2,9 @@
 # the invariant check: no game may end with a breach or a refused command, and in every game whose
 # hotel and an attraction stand on one footpath network with the hotel's office, the hotel and the
 # attractions must have earned money and the hotel taken more bookings than it has beds (guests came
-# and went). At least one game of the entry must be such a joined resort, or the entry checks the
-# invariants alone: it fails without one, and it names every joined resort at its end. Called by
+# and went), and no hotel of it may be called one that no guest can reach. At least one game of the
+# entry must be such a joined resort, or the entry checks the invariants alone: it fails without
+# one, and it names every joined resort at its end. Called by
 # CTest with PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds separated by "|")
 # and SCHRITTE.
 file(REMOVE_RECURSE ${ORDNER})
@@ -40,6 +41,12 @@ foreach(saat ${saaten})
     math(EXPR verbunden "${verbunden} + 1")
     string(APPEND verbundeneOrte "\n  seed ${saat}: ${ort}; Einnahmen Hotels ${hotels}, Attraktionen ${attraktionen}, "
                                  "Buchungen ${buchungen}")
+    # The game view would tell the player that guests cannot reach his hotel: false beside guests
+    # who walk there from the office.
+    if(ausgabe MATCHES "\nHotel unerreichbar: [^\n]*")
+      message(FATAL_ERROR "${KARTE}, seed ${saat}: a connected resort's hotel called unreachable "
+                          "(${CMAKE_MATCH_0}):\n${ausgabe}")
+    endif()
     if(hotels EQUAL 0 OR attraktionen EQUAL 0 OR buchungen LESS_EQUAL betten)
       message(FATAL_ERROR "${KARTE}, seed ${saat}: a connected resort whose hotel earned ${hotels} with "
                           "${buchungen} bookings for ${betten} beds, its attractions ${attraktionen}:\n${ausgabe}")

@@ -19,6 +19,7 @@
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/guests/CUrlauber.h"
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/players/CGeld.h"
 #include "simulation/statistics/CStatistikWertGebaeudeAuslastungEinzeln.h"
@@ -26,6 +27,7 @@
 namespace
 {
 constexpr std::uint32_t mcUebersichtWeiss = 0xFFFFFFFFu;
+constexpr std::uint32_t mcUnerreichbarRot = 0xFFFF5050u; // a building cut off from the guests
 // Group names of the picture files, in demand order (fitness, family, scene, culture).
 constexpr const char * mcUebersichtGruppen[4] = {"fitness", "familie", "szene", "kultur"};
 constexpr const char * mcUebersichtWerbung[4] = {"Fitness", "Familie", "Szene", "Kultur"};
@@ -110,6 +112,12 @@ CGebaeudeInfoFensterUebersicht::CGebaeudeInfoFensterUebersicht(const CViewRechte
   erstelleGrafikObjekt(&mpGrafikTierwelt, "%Ingamemenue%gebaeude/GIF_backdrop_tierwelt.png");
   erstelleGrafikAnzeigeObjekt(&mpTierQuoteHintergrund, "GIF_backdrop_tierquote", mpGrafikTierwelt, this);
   erstelleTextAnzeigeObjekt(&mpTierQuote, "GIF_Tierquote", CUText("Tierquote").getText(), 0, mcUebersichtWeiss, 1);
+  mpUnerreichbar = new CTextFeld(ProzentToPixel(CFloatRechteck(3.0f, 43.0f, 94.0f, 10.0f), getBreite(), getHoehe()),
+                                 mcUnerreichbarRot, 0);
+  mpUnerreichbar->setTextFormat(0x10); // broken into lines
+  mpUnerreichbar->setText(CUText(CUrlauber::mcHotelUnerreichbar).getText());
+  mpUnerreichbar->setSichtbar(false);
+  fuegeZu(mpUnerreichbar);
 }
 
 CGebaeudeInfoFensterUebersicht::~CGebaeudeInfoFensterUebersicht()
@@ -195,6 +203,17 @@ void CGebaeudeInfoFensterUebersicht::aktualisiere()
   aktualisiereAuslastung();
   aktualisiereTierQuote();
   aktualisiereGewinn();
+  aktualisiereErreichbarkeit();
+}
+
+void CGebaeudeInfoFensterUebersicht::aktualisiereErreichbarkeit()
+{
+  if (mpSelektiertesGebaeude == nullptr || mpUnerreichbar == nullptr)
+    return;
+  const bool abgeschnitten = CUrlauber::istHotelFuerKeinenGastErreichbar(*mpSelektiertesGebaeude);
+  mpUnerreichbar->setSichtbar(abgeschnitten);
+  if (mpAnspruecheBezeichner != nullptr)
+    mpAnspruecheBezeichner->setSichtbar(!abgeschnitten);
 }
 
 int CGebaeudeInfoFensterUebersicht::berechneAnspruchBildIndex(int anspruch)

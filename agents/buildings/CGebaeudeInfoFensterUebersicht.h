@@ -25,6 +25,9 @@ class CTextFeld;
 // With the global flag "Editieren" a spinner sets the utilisation of every building of the game
 // directly, for trying out the game's balance; in a network game that would split the peers, so
 // the spinner then changes nothing.
+//
+// A hotel that no guest can reach (no path leads guests there from the office the bus sets them down
+// at) says so in red in place of the heading of the demands.
 class TESSMAR_API CGebaeudeInfoFensterUebersicht : public AGebaeudeInfoUnterFenster,
                                                     public ALokalerSpielerKlient,
                                                     public ASimulationsKlientExtern
@@ -51,6 +54,8 @@ private:
   static constexpr int mcGruppen = 4; // guest groups in demand order: fitness, family, scene, culture
 
   void aktualisiereTierQuote();
+  // A hotel that no guest can reach says so where the demands' heading stands.
+  void aktualisiereErreichbarkeit();
   void aktualisiereGewinn();
   void anmeldenAnEreignisse();
   void abmeldenVonEreignissen();
@@ -70,6 +75,7 @@ private:
   CTextFeld * mpGewinnBezeichner = nullptr;
   CTextFeld * mpAnspruecheBezeichner = nullptr;
   CTextFeld * mpTierQuote = nullptr;
+  CTextFeld * mpUnerreichbar = nullptr; // shown in place of the demands' heading while cut off
   CHintergrundGrafikDekorierer * mpHintergrund = nullptr;
   std::array<CHintergrundGrafikDekorierer *, mcGruppen> mpAnspruchAnzeige{}; // by demand index
   std::array<CHintergrundGrafikDekorierer *, mcGruppen> mpWerbungAnzeige{};  // by demand index

@@ -1280,6 +1280,11 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
   zeigeWarteHinweis();
+  if (++mTakteSeitErreichbarkeit >= mcErreichbarkeitAlleTakte)
+  {
+    mTakteSeitErreichbarkeit = 0;
+    pruefeGaesteErreichbarkeit();
+  }
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())

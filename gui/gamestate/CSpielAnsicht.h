@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 
 class ASimulationsBefehl;
@@ -242,6 +243,8 @@ private:
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
   // A notice over the field, or in the middle when the field lies off the screen.
   void zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld);
+  // A hotel of the local player that no guest can reach says so, once while it stays cut off.
+  void pruefeGaesteErreichbarkeit();
 
   // Default entries and mode changes.
   void NULLFunktion() {}
@@ -323,8 +326,11 @@ private:
   // an empty field: the check refuses it).
   template <class TBefehl>
   void beraterBefehl();
-  // The building under the mouse when it has an owner other than the local player, else null.
-  IGebaeude * getFremdesGebaeudeUnterCursor() const;
+  // The selected spy's order of that kind on the target `ziel()` gives: what stands under the mouse.
+  template <class TBefehl, class FZiel>
+  void spionBefehl(FZiel ziel);
+  // The lock under the mouse, or null.
+  CSchleuse * getSchleuseOderNullUnterCursor() const;
   // The one door every tool's order leaves the view by: a command whose check passes (or that may go
   // unchecked: `ausfuehrbar` given) is sent; otherwise the reason stands where the player clicked and
   // goes to the log, naming the staff member `wer` it concerns. `ersatz` is said when the check
@@ -337,7 +343,7 @@ private:
   void sagWarumNicht(const std::wstring & grund, const CAngestellter * wer);
   // Through the door, and back to the info mode when sent.
   template <class TBefehl>
-  void schickeGeprueftUndInfo(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz);
+  void schickeGeprueftUndInfo(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz = {});
   // The selected staff member who is to carry out the order; null, and the player told, when none
   // of that kind (`art`, as the player reads it) is selected.
   template <class TAngestellter>
@@ -409,6 +415,9 @@ private:
   CAufsteigenderText * mpWarteHinweis = nullptr; // while the network game waits for somebody
   std::string mWarteHinweis;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>> mpAngestelltenZustandVerbindung;
+  std::set<std::uint32_t> mUnerreichbarGemeldet; // ids of the hotels cut off from the guests, told
+  std::uint32_t mTakteSeitErreichbarkeit = 0;     // of the rising texts' clock since the last look
+  static constexpr std::uint32_t mcErreichbarkeitAlleTakte = 150; // a look now and then: paths change slowly
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;

@@ -1,4 +1,5 @@
-// The game view's word about a builder of the local player who is stuck: he finds no way to his site.
+// The game view's word about what of the local player's is stuck on the map: a builder who finds no
+// way to his site, a hotel that no guest can reach.
 
 #include "gui/gamestate/CSpielAnsicht.h"
 
@@ -6,13 +7,20 @@
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CMap.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 
+#include <set>
 #include <string>
+#include <utility>
 
 void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
 {
@@ -46,4 +54,28 @@ void CSpielAnsicht::zeigeHinweisUeberFeld(const std::wstring & text, const CKoor
     zeigeHinweisInDerMitte(text, mcFarbeAblehnung);
   else
     zeigeHinweis(text, ueber, mcFarbeAblehnung);
+}
+
+void CSpielAnsicht::pruefeGaesteErreichbarkeit()
+{
+  if (!existiertLokalerSpieler() || getMap() == nullptr)
+    return;
+  std::set<std::uint32_t> unerreichbar;
+  for (IGebaeude * gebaeude : static_cast<ISpieler &>(getLokalerSpieler()).getGebaeudeDesSpielers())
+  {
+    if (gebaeude == nullptr || !CUrlauber::istHotelFuerKeinenGastErreichbar(*gebaeude))
+      continue;
+    const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
+    unerreichbar.insert(id);
+    // Once for as long as it stays cut off: the building's window says it for as long as it lasts.
+    if (mUnerreichbarGemeldet.count(id) != 0)
+      continue;
+    const CKoordinate & feld = gebaeude->getKoordinate();
+    CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
+               "," + std::to_string(feld.getZeile()) + " ist fuer keinen Gast erreichbar");
+    zeigeHinweisUeberFeld(CUText(gebaeude->getGebaeudeTyp().getName()).getText() + L": " +
+                            CUText(CUrlauber::mcHotelUnerreichbar).getText(),
+                          feld);
+  }
+  mUnerreichbarGemeldet = std::move(unerreichbar);
 }

@@ -36,14 +36,13 @@
 #include "simulation/commands/CSimulationsBefehlSpionSchaltetAngestelltenAus.h"
 #include "simulation/commands/CSimulationsBefehlSpionSpioniertGebaeudeAus.h"
 #include "simulation/commands/CSimulationsBefehlSpionVerjagtSpion.h"
+#include "simulation/commands/CSimulationsBefehlSpionVerschrecktUrlauber.h"
 #include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
-#include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMap.h"
-#include "simulation/paths/CStrasse.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
@@ -357,11 +356,10 @@ template <class TBefehl>
 void CSpielAnsicht::beraterBefehl()
 {
   CBerater * berater = getAuftragnehmer<CBerater>(L"Berater");
-  CMap * map = getMap();
-  if (berater == nullptr || map == nullptr)
+  if (berater == nullptr || getMap() == nullptr)
     return;
-  TBefehl befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude());
-  schickeGeprueftUndInfo(befehl, berater, L"Der Berater kann hier nichts tun");
+  TBefehl befehl(*berater, getGebaeudeUnterCursor());
+  schickeGeprueftUndInfo(befehl, berater);
 }
 
 void CSpielAnsicht::GebaeudeStillegen() { beraterBefehl<CSimulationsBefehlGebaeudeStillegen>(); }
@@ -372,8 +370,7 @@ void CSpielAnsicht::PreisNiveauSenken() { beraterBefehl<CSimulationsBefehlPreisN
 void CSpielAnsicht::WerbungMachen()
 {
   CBerater * berater = getAuftragnehmer<CBerater>(L"Berater");
-  CMap * map = getMap();
-  if (berater == nullptr || map == nullptr)
+  if (berater == nullptr || getMap() == nullptr)
     return;
   // Reached from the info mode too, where it orders general advertising.
   TBeraterJobs job = WerbungAllgemein;
@@ -394,155 +391,66 @@ void CSpielAnsicht::WerbungMachen()
     default:
       break;
   }
-  CSimulationsBefehlWerbungAllgemein befehl(*berater, map->getFeld(mFeldUnterMaus)->getGebaeude(), job);
-  schickeGeprueftUndInfo(befehl, berater, L"Der Berater kann hier nicht werben");
+  CSimulationsBefehlWerbungAllgemein befehl(*berater, getGebaeudeUnterCursor(), job);
+  schickeGeprueftUndInfo(befehl, berater);
 }
 
-IGebaeude * CSpielAnsicht::getFremdesGebaeudeUnterCursor() const
+// The target comes from what stands under the pointer (a building, the null building on an empty
+// field, an employee, a lock or nothing); whether it is one the spy may take on is the command's
+// check, so a refusal here reads as a peer's would.
+template <class TBefehl, class FZiel>
+void CSpielAnsicht::spionBefehl(FZiel ziel)
 {
-  CMap * map = getMap();
-  if (map == nullptr || map->getFeld(mFeldUnterMaus)->hatKeinGebaeude())
-    return nullptr;
-  IGebaeude & gebaeude = map->getFeld(mFeldUnterMaus)->getGebaeude();
-  if (gebaeude.getBesitzer() == nullptr || gebaeude.getBesitzer()->istLokalerSpieler())
-    return nullptr;
-  return &gebaeude;
+  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
+  if (spion == nullptr || getMap() == nullptr)
+    return;
+  TBefehl befehl(*spion, ziel());
+  schickeGeprueftUndInfo(befehl, spion);
+}
+
+CSchleuse * CSpielAnsicht::getSchleuseOderNullUnterCursor() const
+{
+  return istSchleuseUnterCursor() ? &getSchleuseUnterCursor() : nullptr;
 }
 
 void CSpielAnsicht::GebaeudeAusspionieren()
 {
-  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
-  if (spion == nullptr)
-    return;
-  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
-  if (gebaeude == nullptr)
-  {
-    sagWarumNicht(L"Hier steht kein Geb\u00E4ude eines Mitspielers", spion);
-    return;
-  }
-  CSimulationsBefehlSpionSpioniertGebaeudeAus befehl(*spion, *gebaeude);
-  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann dieses Geb\u00E4ude nicht ausspionieren");
+  spionBefehl<CSimulationsBefehlSpionSpioniertGebaeudeAus>([this]() -> IGebaeude & { return getGebaeudeUnterCursor(); });
 }
 
 void CSpielAnsicht::UrlauberVerschrecken()
 {
-  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
-  if (spion == nullptr)
-    return;
-  IGebaeude * gebaeude = getFremdesGebaeudeUnterCursor();
-  if (gebaeude == nullptr || gebaeude->istBaustelle())
-  {
-    sagWarumNicht(gebaeude == nullptr ? L"Hier steht kein Geb\u00E4ude eines Mitspielers"
-                                      : L"Auf einer Baustelle sind keine G\u00E4ste",
-                  spion);
-    return;
-  }
-  CSimulationsBefehlSpionVerschrecktUrlauber befehl(*spion, *gebaeude);
-  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann hier keine G\u00E4ste verschrecken");
+  spionBefehl<CSimulationsBefehlSpionVerschrecktUrlauber>([this]() -> IGebaeude & { return getGebaeudeUnterCursor(); });
 }
 
 void CSpielAnsicht::AngestelltenAusschalten()
 {
-  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
-  if (spion == nullptr)
-    return;
-  CAngestellter * ziel = getAngestelltenUnterCursor();
-  const wchar_t * warum = nullptr;
-  if (ziel == nullptr)
-    warum = L"Hier steht kein Angestellter eines Mitspielers";
-  else if (ziel->getArbeitgeber() != nullptr && ziel->getArbeitgeber()->istLokalerSpieler())
-    warum = L"Das ist Ihr eigener Angestellter";
-  else if (ziel->istSpion())
-    warum = L"Einen Spion schaltet man nicht aus, man verjagt ihn";
-  else if (!ziel->istWartend())
-    warum = L"Nur ein Angestellter, der wartet, kann ausgeschaltet werden";
-  if (warum != nullptr)
-  {
-    sagWarumNicht(warum, spion);
-    return;
-  }
-  CSimulationsBefehlSpionSchaltetAngestelltenAus befehl(*spion, *ziel);
-  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diesen Angestellten nicht ausschalten");
+  spionBefehl<CSimulationsBefehlSpionSchaltetAngestelltenAus>([this] { return getAngestelltenUnterCursor(); });
 }
 
 void CSpielAnsicht::SpionVerjagen()
 {
-  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
-  if (spion == nullptr)
-    return;
-  CAngestellter * ziel = getAngestelltenUnterCursor();
-  auto * zielSpion = ziel != nullptr && ziel->istSpion() ? dynamic_cast<CSpion *>(ziel) : nullptr;
-  const wchar_t * warum = nullptr;
-  if (zielSpion == nullptr || !existiertLokalerSpieler())
-    warum = L"Hier steht kein fremder Spion";
-  else if (zielSpion->getArbeitgeber() != nullptr && zielSpion->getArbeitgeber()->istLokalerSpieler())
-    warum = L"Das ist Ihr eigener Spion";
-  else
-  {
-    const CKoordinate feld = zielSpion->getFeldKoordinateRelativZurMapKorregiert();
-    if (!getLokalerSpieler().istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
-      warum = L"Der fremde Spion steht nicht im Einzugsgebiet Ihrer Ferianteninformation";
-    // On contested ground only a spy at work may be chased away.
-    else if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld) && !zielSpion->istArbeitend())
-      warum = L"Auf umk\u00E4mpftem Gebiet kann nur ein Spion bei der Arbeit verjagt werden";
-  }
-  if (warum != nullptr)
-  {
-    sagWarumNicht(warum, spion);
-    return;
-  }
-  CSimulationsBefehlSpionVerjagtSpion befehl(*spion, *zielSpion);
-  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diesen Spion nicht verjagen");
+  spionBefehl<CSimulationsBefehlSpionVerjagtSpion>([this] { return getAngestelltenUnterCursor(); });
 }
 
 void CSpielAnsicht::WanderbaustelleErrichten()
 {
-  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
-  CMap * map = getMap();
-  if (spion == nullptr || map == nullptr)
-    return;
-  const CStrasse & strasse = map->getFeld(mFeldUnterMaus)->getStrasseConst();
-  if (strasse.istVonStrassenArt(mcSA_KartenStrasse) || !strasse.istVonStrassenArt(mcSA_SpielerStrasse | mcSA_Fussweg))
-  {
-    sagWarumNicht(L"Eine Wanderbaustelle steht nur auf einer Stra\u00DFe oder einem Fu\u00DFweg der Spieler", spion);
-    return;
-  }
-  CSimulationsBefehlSpionErrichtetWanderbaustelle befehl(*spion, mFeldUnterMaus);
-  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann hier keine Wanderbaustelle errichten");
+  spionBefehl<CSimulationsBefehlSpionErrichtetWanderbaustelle>([this] { return mFeldUnterMaus; });
 }
 
 void CSpielAnsicht::SabotageBeheben()
 {
-  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
-  CMap * map = getMap();
-  if (spion == nullptr || map == nullptr)
-    return;
-  if (!map->getFeld(mFeldUnterMaus)->hatKeinGebaeude())
-  {
-    CSimulationsBefehlSpionBehebtSabotage befehl(*spion, map->getFeld(mFeldUnterMaus)->getGebaeude());
-    schickeGeprueftUndInfo(befehl, spion, L"Hier ist nichts sabotiert");
-  }
-  else if (istSchleuseUnterCursor())
-  {
-    CSimulationsBefehlSpionBehebtSabotageAnSchleuse befehl(*spion, getSchleuseUnterCursor());
-    schickeGeprueftUndInfo(befehl, spion, L"Diese Schleuse ist nicht sabotiert");
-  }
+  // A building goes first; where none stands, the lock's repair is ordered, or the building's with
+  // the null building, whose check says that there is neither.
+  if (getMap() != nullptr && !istGebaeudeUnterCursor() && istSchleuseUnterCursor())
+    spionBefehl<CSimulationsBefehlSpionBehebtSabotageAnSchleuse>([this] { return getSchleuseOderNullUnterCursor(); });
   else
-    sagWarumNicht(L"Hier steht weder ein Geb\u00E4ude noch eine Schleuse", spion);
+    spionBefehl<CSimulationsBefehlSpionBehebtSabotage>([this]() -> IGebaeude & { return getGebaeudeUnterCursor(); });
 }
 
 void CSpielAnsicht::SchleuseSabotieren()
 {
-  CSpion * spion = getAuftragnehmer<CSpion>(L"Spion");
-  if (spion == nullptr)
-    return;
-  if (!istSchleuseUnterCursor())
-  {
-    sagWarumNicht(L"Hier steht keine Schleuse", spion);
-    return;
-  }
-  CSimulationsBefehlSpionSabotiertSchleuse befehl(*spion, getSchleuseUnterCursor());
-  schickeGeprueftUndInfo(befehl, spion, L"Der Spion kann diese Schleuse nicht sabotieren");
+  spionBefehl<CSimulationsBefehlSpionSabotiertSchleuse>([this] { return getSchleuseOderNullUnterCursor(); });
 }
 
 template <class TBefehl>
@@ -555,17 +463,11 @@ void CSpielAnsicht::aendereBeduerfnis()
   if (modus < SAM_HungerErhoehen || modus > SAM_ErholungSenken)
     return;
   CAnimateur * animateur = getAuftragnehmer<CAnimateur>(L"Animateur");
-  CMap * map = getMap();
-  if (animateur == nullptr || map == nullptr)
+  if (animateur == nullptr || getMap() == nullptr)
     return;
-  if (!map->getFeld(mFeldUnterMaus)->hatStrasse())
-  {
-    sagWarumNicht(L"Der Animateur arbeitet nur auf einem Weg oder einer Stra\u00DFe", animateur);
-    return;
-  }
   CKoordinate feld = mFeldUnterMaus;
   TBefehl befehl(*animateur, feld, jobs[static_cast<std::size_t>(modus - SAM_HungerErhoehen)]);
-  schickeGeprueftUndInfo(befehl, animateur, L"Der Animateur kann hier nicht arbeiten");
+  schickeGeprueftUndInfo(befehl, animateur);
 }
 
 void CSpielAnsicht::BeduerfnisErhoehungMachen() { aendereBeduerfnis<CSimulationsBefehlBeduerfnisErhoehung>(); }

@@ -11,22 +11,23 @@ const CSimulationsBefehlGebaeudeStillegen
 
 bool CSimulationsBefehlGebaeudeStillegen::istAusfuehrbar()
 {
-  if (mpGebaeude == nullptr || mpBerater == nullptr)
-    return false;
+  if (const char * grund = warumNichtEigenesGebaeude())
+    return lehneAb(grund);
+  if (mpGebaeude->istStillgelegt())
+    return lehneAb("Das Geb\xE4ude ist schon stillgelegt");
   ISpieler * besitzer = mpGebaeude->getBesitzer();
   if (mpGebaeude->getGebaeudeTyp().istFeriantenInformation())
   {
-    if (besitzer == nullptr || besitzer->getFeriantenInformationenListe().size() <= 1 || !existiertSimulation())
-      return false;
+    if (besitzer->getFeriantenInformationenListe().size() <= 1 || !existiertSimulation())
+      return lehneAb("Ihre einzige Ferianteninformation bleibt offen");
     // Every building of the owner, this office too, must stay in the catchment of another open office.
     const auto & liste = getGebaeudeFabrik().getProduktListe();
     for (CGebaeude * haus : std::vector<CGebaeude *>(liste.begin(), liste.end()))
     {
       IGebaeude & gebaeude = haus->getKompositum();
       if (gebaeude.getBesitzer() == besitzer && gebaeude.getNaechsteTI(mpGebaeude) == nullptr)
-        return false;
+        return lehneAb("Ohne diese Ferianteninformation l\xE4ge ein Geb\xE4ude au\xDF" "erhalb jedes Einzugsgebiets");
     }
   }
-  return !mpGebaeude->istStillgelegt() && !mpGebaeude->istBaustelle() && gehoertDemArbeitgeber() &&
-         kannBeraterGebaeudeErreichen();
+  return kannBeraterGebaeudeErreichen();
 }

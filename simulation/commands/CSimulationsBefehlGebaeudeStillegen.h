@@ -18,8 +18,8 @@ public:
   CSimulationsBefehlGebaeudeStillegen(const CSimulationsBefehlGebaeudeStillegen &) = default;
   ~CSimulationsBefehlGebaeudeStillegen() override = default;
 
-  // Closed, a site, without owner or of another player than the advisor's employer: refused. Sets no
-  // error text.
+  // Without owner or of another player than the advisor's employer, a site, closed, or the office
+  // that the rule above keeps open: refused, with the reason as the error text.
   bool istAusfuehrbar();
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

@@ -7,8 +7,9 @@ const CSimulationsBefehlGebaeudeStillegenAufheben CSimulationsBefehlGebaeudeStil
 
 bool CSimulationsBefehlGebaeudeStillegenAufheben::istAusfuehrbar()
 {
-  if (mpGebaeude == nullptr || mpBerater == nullptr)
-    return false;
-  return mpGebaeude->istStillgelegt() && !mpGebaeude->istBaustelle() && gehoertDemArbeitgeber() &&
-         kannBeraterGebaeudeErreichen();
+  if (const char * grund = warumNichtEigenesGebaeude())
+    return lehneAb(grund);
+  if (!mpGebaeude->istStillgelegt())
+    return lehneAb("Das Geb\xE4ude ist nicht stillgelegt");
+  return kannBeraterGebaeudeErreichen();
 }

@@ -16,7 +16,8 @@ public:
   CSimulationsBefehlGebaeudeStillegenAufheben(const CSimulationsBefehlGebaeudeStillegenAufheben &) = default;
   ~CSimulationsBefehlGebaeudeStillegenAufheben() override = default;
 
-  // Only a closed building of the employer that is not a site. Sets no error text.
+  // Only a closed building of the employer that is not a site; a refusal leaves its reason as the
+  // error text.
   bool istAusfuehrbar();
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

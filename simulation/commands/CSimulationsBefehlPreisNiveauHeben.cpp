@@ -6,11 +6,11 @@ const CSimulationsBefehlPreisNiveauHeben
 
 bool CSimulationsBefehlPreisNiveauHeben::istAusfuehrbar()
 {
-  if (mpGebaeude == nullptr || mpBerater == nullptr)
-    return false;
-  if (mpGebaeude->istBaustelle() || !(mpGebaeude->getPreisNiveau() < PN_Hoch))
-    return false;
-  ISpieler * besitzer = mpGebaeude->getBesitzer();
-  return besitzer != nullptr && besitzer->hatGenugGeld(mcKostenFuerPreisHeben) && gehoertDemArbeitgeber() &&
-         kannBeraterGebaeudeErreichen();
+  if (const char * grund = warumNichtEigenesGebaeude())
+    return lehneAb(grund);
+  if (!(mpGebaeude->getPreisNiveau() < PN_Hoch))
+    return lehneAb("Die Preise stehen schon am h\xF6" "chsten");
+  if (!mpGebaeude->getBesitzer()->hatGenugGeld(mcKostenFuerPreisHeben))
+    return lehneAb("Nicht genug Geld");
+  return kannBeraterGebaeudeErreichen();
 }

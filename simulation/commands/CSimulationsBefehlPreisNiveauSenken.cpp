@@ -6,11 +6,11 @@ const CSimulationsBefehlPreisNiveauSenken
 
 bool CSimulationsBefehlPreisNiveauSenken::istAusfuehrbar()
 {
-  if (mpGebaeude == nullptr || mpBerater == nullptr)
-    return false;
-  if (mpGebaeude->istBaustelle() || !(mpGebaeude->getPreisNiveau() > PN_Niedrig))
-    return false;
-  ISpieler * besitzer = mpGebaeude->getBesitzer();
-  return besitzer != nullptr && besitzer->hatGenugGeld(mcKostenFuerPreisSenken) && gehoertDemArbeitgeber() &&
-         kannBeraterGebaeudeErreichen();
+  if (const char * grund = warumNichtEigenesGebaeude())
+    return lehneAb(grund);
+  if (!(mpGebaeude->getPreisNiveau() > PN_Niedrig))
+    return lehneAb("Die Preise stehen schon am niedrigsten");
+  if (!mpGebaeude->getBesitzer()->hatGenugGeld(mcKostenFuerPreisSenken))
+    return lehneAb("Nicht genug Geld");
+  return kannBeraterGebaeudeErreichen();
 }

@@ -18,8 +18,8 @@ public:
   CSimulationsBefehlPreisNiveauSenken(const CSimulationsBefehlPreisNiveauSenken &) = default;
   ~CSimulationsBefehlPreisNiveauSenken() override = default;
 
-  // Not a site, above the lowest level, the owner can pay the listed price and is the employer. Sets
-  // no error text.
+  // Not a site, above the lowest level, the owner can pay the listed price and is the employer. A refusal
+  // leaves its reason as the error text.
   bool istAusfuehrbar();
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

@@ -25,15 +25,25 @@ CSimulationsBefehlSpionBehebtSabotage::CSimulationsBefehlSpionBehebtSabotage(CSp
 
 int CSimulationsBefehlSpionBehebtSabotage::getPreis() { return mcKostenFuerSabotageBeheben; }
 
+const char * CSimulationsBefehlSpionBehebtSabotage::warumNicht() const
+{
+  // The repair tool orders this command where a building stands, else the lock's: without either
+  // there is nothing to repair.
+  if (mpGebaeude == nullptr || mpGebaeude->istNullGebaeude())
+    return "Hier steht weder ein Geb\xE4ude noch eine Schleuse";
+  return nullptr;
+}
+
 bool CSimulationsBefehlSpionBehebtSabotage::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
+  return CSpionBefehlsHilfe::istZielRecht(warumNicht()) && CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
 }
 
 void CSimulationsBefehlSpionBehebtSabotage::fuehreAus()
 {
   if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpGebaeude != nullptr) ||
-      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)) ||
+      !CSpionBefehlsHilfe::istZielRechtBeimAusfuehren(*this, warumNicht()))
     return;
   mpSpion->aktiviereJob(new CSPJSabotageBeheben(*mpSpion, *mpGebaeude));
 }

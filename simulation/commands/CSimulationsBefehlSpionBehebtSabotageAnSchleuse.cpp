@@ -19,25 +19,31 @@ CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSa
 {
 }
 
-CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSabotageAnSchleuse(CSpion & spion,
-                                                                                                 CSchleuse & schleuse)
-  : mpSpion(&spion), mpSchleuse(&schleuse)
+CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSabotageAnSchleuse(CSpion & spion, CSchleuse & schleuse) : CSimulationsBefehlSpionBehebtSabotageAnSchleuse(spion, &schleuse) {}
+
+CSimulationsBefehlSpionBehebtSabotageAnSchleuse::CSimulationsBefehlSpionBehebtSabotageAnSchleuse(CSpion & spion, CSchleuse * schleuse) : mpSpion(&spion), mpSchleuse(schleuse)
 {
   setHandelnderSpieler(spion.getArbeitgeber());
 }
 
 int CSimulationsBefehlSpionBehebtSabotageAnSchleuse::getPreis() { return mcKostenFuerSabotageAnSchleuseBeheben; }
 
+const char * CSimulationsBefehlSpionBehebtSabotageAnSchleuse::warumNicht() const
+{
+  return mpSchleuse == nullptr ? CSpionBefehlsHilfe::mcKeineSchleuse : nullptr;
+}
+
 bool CSimulationsBefehlSpionBehebtSabotageAnSchleuse::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) &&
-         (mpSchleuse == nullptr || CSpionBefehlsHilfe::kannErreichen(mpSpion, mpSchleuse->getKoordinate()));
+  return CSpionBefehlsHilfe::istZielRecht(warumNicht()) && CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) &&
+         CSpionBefehlsHilfe::kannErreichen(mpSpion, mpSchleuse->getKoordinate());
 }
 
 void CSimulationsBefehlSpionBehebtSabotageAnSchleuse::fuehreAus()
 {
   if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpSchleuse != nullptr) ||
-      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)) ||
+      !CSpionBefehlsHilfe::istZielRechtBeimAusfuehren(*this, warumNicht()))
     return;
   mpSpion->aktiviereJob(new CSPJSabotageAnSchleuseBeheben(*mpSpion, *mpSchleuse));
 }

@@ -26,14 +26,18 @@ public:
   explicit CSimulationsBefehlSpionBehebtSabotageAnSchleuse(const CKlassenName & name);
   // Acts for the spy's employer.
   CSimulationsBefehlSpionBehebtSabotageAnSchleuse(CSpion & spion, CSchleuse & schleuse);
+  // The lock under the pointer, or null where none stands.
+  CSimulationsBefehlSpionBehebtSabotageAnSchleuse(CSpion & spion, CSchleuse * schleuse);
   CSimulationsBefehlSpionBehebtSabotageAnSchleuse(const CSimulationsBefehlSpionBehebtSabotageAnSchleuse &) = default;
   CSimulationsBefehlSpionBehebtSabotageAnSchleuse &
   operator=(const CSimulationsBefehlSpionBehebtSabotageAnSchleuse &) = default;
   ~CSimulationsBefehlSpionBehebtSabotageAnSchleuse() override = default;
 
-  // The employer must afford the price (else "Nicht genug Geld"); nothing about the target or the
-  // spy's business is checked.
+  // The target's rule first (a lock), then the employer must afford the price (else "Nicht genug
+  // Geld") and a staff path must lead the spy there.
   bool istAusfuehrbar();
+  // Why the target is wrong, for the player (Windows-1252); null when it is right.
+  const char * warumNicht() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

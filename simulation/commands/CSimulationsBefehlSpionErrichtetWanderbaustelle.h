@@ -28,9 +28,11 @@ public:
   operator=(const CSimulationsBefehlSpionErrichtetWanderbaustelle &) = default;
   ~CSimulationsBefehlSpionErrichtetWanderbaustelle() override = default;
 
-  // The employer must afford the price (else "Nicht genug Geld"); nothing about the target or the
-  // spy's business is checked.
+  // The target's rule first (a player's road or footpath, never the map's road), then the employer
+  // must afford the price (else "Nicht genug Geld") and a staff path must lead the spy there.
   bool istAusfuehrbar();
+  // Why the field is wrong, for the player (Windows-1252); null when it is right.
+  const char * warumNicht() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

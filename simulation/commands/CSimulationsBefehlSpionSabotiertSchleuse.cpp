@@ -17,24 +17,31 @@ CSimulationsBefehlSpionSabotiertSchleuse::CSimulationsBefehlSpionSabotiertSchleu
 {
 }
 
-CSimulationsBefehlSpionSabotiertSchleuse::CSimulationsBefehlSpionSabotiertSchleuse(CSpion & spion, CSchleuse & schleuse)
-  : mpSpion(&spion), mpSchleuse(&schleuse)
+CSimulationsBefehlSpionSabotiertSchleuse::CSimulationsBefehlSpionSabotiertSchleuse(CSpion & spion, CSchleuse & schleuse) : CSimulationsBefehlSpionSabotiertSchleuse(spion, &schleuse) {}
+
+CSimulationsBefehlSpionSabotiertSchleuse::CSimulationsBefehlSpionSabotiertSchleuse(CSpion & spion, CSchleuse * schleuse) : mpSpion(&spion), mpSchleuse(schleuse)
 {
   setHandelnderSpieler(spion.getArbeitgeber());
 }
 
 int CSimulationsBefehlSpionSabotiertSchleuse::getPreis() { return mcKostenFuerSchleuseSabotieren; }
 
+const char * CSimulationsBefehlSpionSabotiertSchleuse::warumNicht() const
+{
+  return mpSchleuse == nullptr ? CSpionBefehlsHilfe::mcKeineSchleuse : nullptr;
+}
+
 bool CSimulationsBefehlSpionSabotiertSchleuse::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) &&
-         (mpSchleuse == nullptr || CSpionBefehlsHilfe::kannErreichen(mpSpion, mpSchleuse->getKoordinate()));
+  return CSpionBefehlsHilfe::istZielRecht(warumNicht()) && CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) &&
+         CSpionBefehlsHilfe::kannErreichen(mpSpion, mpSchleuse->getKoordinate());
 }
 
 void CSimulationsBefehlSpionSabotiertSchleuse::fuehreAus()
 {
   if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpSchleuse != nullptr) ||
-      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)) ||
+      !CSpionBefehlsHilfe::istZielRechtBeimAusfuehren(*this, warumNicht()))
     return;
   mpSpion->aktiviereJob(new CSPJSchleuseSabotieren(*mpSpion, *mpSchleuse));
 }

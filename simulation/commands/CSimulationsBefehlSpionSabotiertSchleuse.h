@@ -26,13 +26,17 @@ public:
   explicit CSimulationsBefehlSpionSabotiertSchleuse(const CKlassenName & name);
   // Acts for the spy's employer.
   CSimulationsBefehlSpionSabotiertSchleuse(CSpion & spion, CSchleuse & schleuse);
+  // The lock under the pointer, or null where none stands.
+  CSimulationsBefehlSpionSabotiertSchleuse(CSpion & spion, CSchleuse * schleuse);
   CSimulationsBefehlSpionSabotiertSchleuse(const CSimulationsBefehlSpionSabotiertSchleuse &) = default;
   CSimulationsBefehlSpionSabotiertSchleuse & operator=(const CSimulationsBefehlSpionSabotiertSchleuse &) = default;
   ~CSimulationsBefehlSpionSabotiertSchleuse() override = default;
 
-  // The employer must afford the price (else "Nicht genug Geld"); nothing about the target or the
-  // spy's business is checked.
+  // The target's rule first (a lock), then the employer must afford the price (else "Nicht genug
+  // Geld") and a staff path must lead the spy there.
   bool istAusfuehrbar();
+  // Why the target is wrong, for the player (Windows-1252); null when it is right.
+  const char * warumNicht() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

@@ -22,25 +22,42 @@ CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetA
 
 CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(
   CSpion & spion, CAngestellter & angestellter)
-  : mpSpion(&spion), mpZielAngestellter(&angestellter)
+  : CSimulationsBefehlSpionSchaltetAngestelltenAus(spion, &angestellter)
+{
+}
+
+CSimulationsBefehlSpionSchaltetAngestelltenAus::CSimulationsBefehlSpionSchaltetAngestelltenAus(
+  CSpion & spion, CAngestellter * angestellter)
+  : mpSpion(&spion), mpZielAngestellter(angestellter)
 {
   setHandelnderSpieler(spion.getArbeitgeber());
 }
 
 int CSimulationsBefehlSpionSchaltetAngestelltenAus::getPreis() { return mcKostenFuerAngestellenAusschalten; }
 
+const char * CSimulationsBefehlSpionSchaltetAngestelltenAus::warumNicht() const
+{
+  if (mpZielAngestellter == nullptr)
+    return "Hier steht kein Angestellter eines Mitspielers";
+  if (CSpionBefehlsHilfe::istEigen(mpSpion, mpZielAngestellter->getArbeitgeberConst()))
+    return "Das ist Ihr eigener Angestellter";
+  if (mpZielAngestellter->istSpion())
+    return "Einen Spion schaltet man nicht aus, man verjagt ihn";
+  if (!mpZielAngestellter->istAmWarten())
+    return "Nur ein Angestellter, der wartet, kann ausgeschaltet werden";
+  return nullptr;
+}
+
 bool CSimulationsBefehlSpionSchaltetAngestelltenAus::istAusfuehrbar()
 {
-  mFehlerMeldung = "";
-  if (mpZielAngestellter == nullptr || !mpZielAngestellter->istAmWarten())
-    return false;
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpZielAngestellter);
+  return CSpionBefehlsHilfe::istZielRecht(warumNicht()) && CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpZielAngestellter);
 }
 
 void CSimulationsBefehlSpionSchaltetAngestelltenAus::fuehreAus()
 {
   if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpZielAngestellter != nullptr) ||
-      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)) ||
+      !CSpionBefehlsHilfe::istZielRechtBeimAusfuehren(*this, warumNicht()))
     return;
   mpSpion->aktiviereJob(new CSPJAngestelltenAusschalten(*mpSpion, *mpZielAngestellter));
 }

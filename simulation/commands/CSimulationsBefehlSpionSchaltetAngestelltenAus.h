@@ -24,14 +24,18 @@ public:
   explicit CSimulationsBefehlSpionSchaltetAngestelltenAus(const CKlassenName & name);
   // Acts for the spy's employer.
   CSimulationsBefehlSpionSchaltetAngestelltenAus(CSpion & spion, CAngestellter & angestellter);
+  // The employee under the pointer, or null where none stands.
+  CSimulationsBefehlSpionSchaltetAngestelltenAus(CSpion & spion, CAngestellter * angestellter);
   CSimulationsBefehlSpionSchaltetAngestelltenAus(const CSimulationsBefehlSpionSchaltetAngestelltenAus &) = default;
   CSimulationsBefehlSpionSchaltetAngestelltenAus &
   operator=(const CSimulationsBefehlSpionSchaltetAngestelltenAus &) = default;
   ~CSimulationsBefehlSpionSchaltetAngestelltenAus() override = default;
 
-  // The target must wait (else false with an empty text), then the employer must afford the
-  // price (else "Nicht genug Geld"). Nothing else about the target is checked.
+  // The target's rules first (another player's employee, no spy, waiting), then the employer must
+  // afford the price (else "Nicht genug Geld") and a staff path must lead the spy there.
   bool istAusfuehrbar();
+  // Why the target is wrong, for the player (Windows-1252); null when it is right.
+  const char * warumNicht() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

@@ -27,15 +27,21 @@ CSimulationsBefehlSpionSpioniertGebaeudeAus::CSimulationsBefehlSpionSpioniertGeb
 
 int CSimulationsBefehlSpionSpioniertGebaeudeAus::getPreis() { return mcKostenFuerGebaeudeAusspionieren; }
 
+const char * CSimulationsBefehlSpionSpioniertGebaeudeAus::warumNicht() const
+{
+  return CSpionBefehlsHilfe::warumNichtFremdesGebaeude(mpSpion, mpGebaeude);
+}
+
 bool CSimulationsBefehlSpionSpioniertGebaeudeAus::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
+  return CSpionBefehlsHilfe::istZielRecht(warumNicht()) && CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
 }
 
 void CSimulationsBefehlSpionSpioniertGebaeudeAus::fuehreAus()
 {
   if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpGebaeude != nullptr) ||
-      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)) ||
+      !CSpionBefehlsHilfe::istZielRechtBeimAusfuehren(*this, warumNicht()))
     return;
   mpSpion->aktiviereJob(new CSPJGebaeudeAusspionieren(*mpSpion, *mpGebaeude));
 }

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 
+class CAngestellter;
 class CSpion;
 
 // Sends a spy to chase another spy away.
@@ -22,13 +23,18 @@ public:
   explicit CSimulationsBefehlSpionVerjagtSpion(const CKlassenName & name);
   // Acts for the spy's employer.
   CSimulationsBefehlSpionVerjagtSpion(CSpion & spion, CSpion & anderer);
+  // The employee under the pointer, or null where none stands; one who is no spy is no target.
+  CSimulationsBefehlSpionVerjagtSpion(CSpion & spion, CAngestellter * anderer);
   CSimulationsBefehlSpionVerjagtSpion(const CSimulationsBefehlSpionVerjagtSpion &) = default;
   CSimulationsBefehlSpionVerjagtSpion & operator=(const CSimulationsBefehlSpionVerjagtSpion &) = default;
   ~CSimulationsBefehlSpionVerjagtSpion() override = default;
 
-  // The employer must afford the price (else "Nicht genug Geld"); nothing about the target or the
-  // spy's business is checked.
+  // The target's rules first (another player's spy, standing in the catchment of the employer's
+  // information offices, and at work where the ground is contested), then the employer must afford
+  // the price (else "Nicht genug Geld") and a staff path must lead the spy there.
   bool istAusfuehrbar();
+  // Why the target is wrong, for the player (Windows-1252); null when it is right.
+  const char * warumNicht() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

@@ -27,15 +27,23 @@ CSimulationsBefehlSpionVerschrecktUrlauber::CSimulationsBefehlSpionVerschrecktUr
 
 int CSimulationsBefehlSpionVerschrecktUrlauber::getPreis() { return mcKostenFuerUrlauberVerschrecken; }
 
+const char * CSimulationsBefehlSpionVerschrecktUrlauber::warumNicht() const
+{
+  if (const char * grund = CSpionBefehlsHilfe::warumNichtFremdesGebaeude(mpSpion, mpGebaeude))
+    return grund;
+  return mpGebaeude->istBaustelle() ? "Auf einer Baustelle sind keine G\xE4ste" : nullptr;
+}
+
 bool CSimulationsBefehlSpionVerschrecktUrlauber::istAusfuehrbar()
 {
-  return CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
+  return CSpionBefehlsHilfe::istZielRecht(warumNicht()) && CSpionBefehlsHilfe::kannBezahlen(mpSpion, getPreis()) && CSpionBefehlsHilfe::kannErreichen(mpSpion, mpGebaeude);
 }
 
 void CSimulationsBefehlSpionVerschrecktUrlauber::fuehreAus()
 {
   if (!CSpionBefehlsHilfe::sindSpionUndZielDa(getBefehlsName(), mpSpion, mpGebaeude != nullptr) ||
-      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)))
+      !darfHandelnFuer(mpSpion->getArbeitgeberConst(), CSpionBefehlsHilfe::beschreibe(*mpSpion)) ||
+      !CSpionBefehlsHilfe::istZielRechtBeimAusfuehren(*this, warumNicht()))
     return;
   mpSpion->aktiviereJob(new CSPJUrlauberVerschrecken(*mpSpion, *mpGebaeude));
 }

@@ -31,9 +31,3 @@ bool CSimulationsBefehlWerbungAllgemein::istAusfuehrbar()
     return lehneAb(mcFremdesGebaeude);
   return kannBeraterGebaeudeErreichen();
 }
-
-bool CSimulationsBefehlWerbungAllgemein::lehneAb(const char * grund)
-{
-  setLetzterFehlerAlsString(grund);
-  return false;
-}

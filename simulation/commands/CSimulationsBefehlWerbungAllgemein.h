@@ -47,6 +47,4 @@ public:
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlWerbungAllgemein mRegistriereDies;
 
-private:
-  bool lehneAb(const char * grund);
 };

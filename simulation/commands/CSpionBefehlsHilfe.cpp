@@ -50,6 +50,35 @@ bool CSpionBefehlsHilfe::kannErreichen(const CSpion * spion, const CAngestellter
   return meldeErreichbar(spion == nullptr || ziel == nullptr || spion->kannZielPersonErreichen(*ziel));
 }
 
+const char * CSpionBefehlsHilfe::warumNichtFremdesGebaeude(const CSpion * spion, const IGebaeude * gebaeude)
+{
+  if (gebaeude == nullptr || gebaeude->istNullGebaeude() || gebaeude->getBesitzer() == nullptr)
+    return mcKeinFremdesGebaeude;
+  return istEigen(spion, gebaeude->getBesitzer()) ? mcKeinFremdesGebaeude : nullptr;
+}
+
+bool CSpionBefehlsHilfe::istEigen(const CSpion * spion, const ISpieler * besitzer)
+{
+  const ISpieler * arbeitgeber = spion != nullptr ? spion->getArbeitgeberConst() : nullptr;
+  return arbeitgeber != nullptr && besitzer != nullptr && besitzer->istGleicherSpielerWie(*arbeitgeber);
+}
+
+bool CSpionBefehlsHilfe::istZielRecht(const char * grund)
+{
+  if (grund == nullptr)
+    return true;
+  ASimulationsBefehl::mFehlerMeldung = grund;
+  return false;
+}
+
+bool CSpionBefehlsHilfe::istZielRechtBeimAusfuehren(const ASimulationsBefehl & befehl, const char * grund)
+{
+  if (grund == nullptr || !befehl.istAusText())
+    return true;
+  CBefehlsHilfe::melde(befehl.getBefehlsName(), grund);
+  return false;
+}
+
 bool CSpionBefehlsHilfe::sindSpionUndZielDa(const std::string & befehl, const CSpion * spion, bool zielDa)
 {
   if (spion == nullptr)

@@ -5,11 +5,13 @@
 #include <iosfwd>
 #include <string>
 
+class ASimulationsBefehl;
 class CAngestellter;
 class CKoordinate;
 class CSchleuse;
 class CSpion;
 class IGebaeude;
+class ISpieler;
 
 // What the eight spy commands share: the money check of their price, the checks before a job is
 // handed out, and the reading and writing of the acting spy and of the building or lock they aim at.
@@ -29,6 +31,21 @@ public:
   static bool kannErreichen(const CSpion * spion, const CAngestellter * ziel);
   static constexpr const char * mcNichtErreichbar =
     "Der Spion kann dieses Ziel nicht erreichen: kein Weg fuehrt von ihm dorthin";
+  // The rules about the target that the player learns when he aims a spy; each command's warumNicht
+  // names the first it breaks (Windows-1252), or null. The view shows that text as it is, and a
+  // peer that refuses the command at execution logs the same words.
+  // A building of another player: not the null building, not ownerless, not the spy's employer's.
+  static const char * warumNichtFremdesGebaeude(const CSpion * spion, const IGebaeude * gebaeude);
+  // Whether `besitzer` is the spy's own employer.
+  static bool istEigen(const CSpion * spion, const ISpieler * besitzer);
+  static constexpr const char * mcKeinFremdesGebaeude = "Hier steht kein Geb\xE4ude eines Mitspielers";
+  static constexpr const char * mcKeineSchleuse = "Hier steht keine Schleuse";
+  // The reason becomes the error text; true when there is none.
+  static bool istZielRecht(const char * grund);
+  // A command rebuilt from text (another machine's, a save's) holds to the target's rules again
+  // where it is carried out; a refusal is logged with the reason.
+  static bool istZielRechtBeimAusfuehren(const ASimulationsBefehl & befehl, const char * grund);
+
   // How the permission check names the acting spy.
   static std::string beschreibe(const CSpion & spion);
 

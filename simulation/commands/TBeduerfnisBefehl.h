@@ -30,11 +30,15 @@ public:
   TBeduerfnisBefehl & operator=(const TBeduerfnisBefehl &) = delete;
   ~TBeduerfnisBefehl() override = default;
 
-  // The employer can pay the price ("Nicht genug Geld" otherwise), the field carries no road for
-  // vehicles, a player's or the map's (a footpath or no road passes), and a staff path leads the
-  // entertainer to it (mcNichtErreichbar otherwise).
+  // The field is a footpath (warumNicht), the employer can pay the price ("Nicht genug Geld"
+  // otherwise), and a staff path leads the entertainer to it (mcNichtErreichbar otherwise).
   bool istAusfuehrbar()
   {
+    if (const char * grund = warumNicht())
+    {
+      this->setLetzterFehlerAlsString(grund);
+      return false;
+    }
     this->setLetzterFehlerAlsString("");
     ISpieler * arbeitgeber = mpAnimateur != nullptr ? mpAnimateur->getArbeitgeber() : nullptr;
     if (arbeitgeber == nullptr || !arbeitgeber->hatGenugGeld(T::getPreis()))
@@ -42,12 +46,6 @@ public:
       this->setLetzterFehlerAlsString("Nicht genug Geld");
       return false;
     }
-    const CMap * map = CBefehlsHilfe::getSimulationsMap();
-    if (map == nullptr || !map->istFeldKoordinateTeilDerMap(mKoordinate))
-      return false;
-    const CFeld * feld = map->getFeldConst(mKoordinate);
-    if (feld == nullptr || feld->istVonStrassenArt(mcSA_SpielerStrasse) || feld->istVonStrassenArt(mcSA_KartenStrasse))
-      return false;
     if (!mpAnimateur->kannZielFeldErreichen(mKoordinate))
     {
       this->setLetzterFehlerAlsString(mcNichtErreichbar);
@@ -58,6 +56,21 @@ public:
 
   static constexpr const char * mcNichtErreichbar =
     "Der Animateur kann dieses Feld nicht erreichen: kein Weg fuehrt von ihm dorthin";
+
+  // Why the entertainer cannot work on the field, for the player (Windows-1252); null when he can.
+  // He works among the guests on foot: a road for vehicles, a player's or the map's, is no place,
+  // and neither is a field without a path.
+  const char * warumNicht() const
+  {
+    const CMap * map = CBefehlsHilfe::getSimulationsMap();
+    if (map == nullptr || !map->istFeldKoordinateTeilDerMap(mKoordinate))
+      return "Das Feld liegt nicht auf der Karte";
+    const CFeld * feld = map->getFeldConst(mKoordinate);
+    if (!feld->hatStrasse() || feld->istVonStrassenArt(mcSA_SpielerStrasse) ||
+        feld->istVonStrassenArt(mcSA_KartenStrasse))
+      return "Der Animateur arbeitet nur auf einem Fu\xDFweg";
+    return nullptr;
+  }
 
   void fuehreAus() override
   {
@@ -70,9 +83,12 @@ public:
                                "Animateur " + mpAnimateur->getAnimateurID().getText()))
       return;
     const CMap * map = CBefehlsHilfe::getSimulationsMap();
-    if (map == nullptr || !map->istFeldKoordinateTeilDerMap(mKoordinate))
+    const bool aufDerKarte = map != nullptr && map->istFeldKoordinateTeilDerMap(mKoordinate);
+    // An order rebuilt from text (another machine's, a save's) holds to the field's rule here too.
+    const char * grund = warumNicht();
+    if (grund != nullptr && (!aufDerKarte || this->istAusText()))
     {
-      CBefehlsHilfe::melde(this->getBefehlsName(), "das Feld liegt nicht auf der Karte");
+      CBefehlsHilfe::melde(this->getBefehlsName(), grund);
       return;
     }
     mpAnimateur->setJob(mJob, mKoordinate);

@@ -74,6 +74,26 @@ protected:
     return besitzer != nullptr && arbeitgeber != nullptr && besitzer->istGleicherSpielerWie(*arbeitgeber);
   }
 
+  // Refuses with the reason as the error text, for the player who clicked the building.
+  bool lehneAb(const char * grund)
+  {
+    this->setLetzterFehlerAlsString(grund);
+    return false;
+  }
+  // Why the advisor cannot work on the building for his employer (Windows-1252): no building, not
+  // the employer's, a construction site; null when he can. A building of another player comes first:
+  // whatever else is true of it is none of the player's business.
+  const char * warumNichtEigenesGebaeude() const
+  {
+    if (mpGebaeude == nullptr || mpBerater == nullptr || mpGebaeude->istNullGebaeude())
+      return "Hier steht kein Geb\xE4ude";
+    if (!gehoertDemArbeitgeber())
+      return "Das Geb\xE4ude geh\xF6rt nicht Ihnen";
+    if (mpGebaeude->istBaustelle())
+      return "An einer Baustelle hat der Berater nichts zu tun";
+    return nullptr;
+  }
+
   // Whether a staff path leads the advisor to the building; else the error text says he cannot
   // get there, and the order is refused rather than leaving him searching for ever.
   bool kannBeraterGebaeudeErreichen()

@@ -588,17 +588,43 @@ int CUrlauber::entscheideDichFuerEinHotel()
 
 bool CUrlauber::kannHotelErreichen(IGebaeude & hotel)
 {
-  const CWegeKnoten * start = hatAufenthaltsort() ? &getAufenthaltsort() : nullptr;
   // From the airport the bus takes him to the hotel's office; without a bus he is put down there.
   if (mpZustand == &UZHotelSuchen::getInstanz())
-    if (IGebaeude * ti = getTIFuer(&hotel))
-      if (const CWegeKnoten * amBuero = ti->getZugangsKnoten(getZugangsArt()))
-        start = amBuero;
+    if (const std::optional<bool> vomBuero = kannHotelVomBueroErreichen(hotel))
+      return *vomBuero;
   // A guest on no path yet has no way to judge, as he is near to everything.
-  if (start == nullptr)
+  if (!hatAufenthaltsort())
     return true;
   const CWegeKnoten * zugang = hotel.getZugangsKnoten(getZugangsArt());
-  return zugang != nullptr && kannGebaeudeErreichen(*start, *zugang);
+  return zugang != nullptr && kannGebaeudeErreichen(getAufenthaltsort(), *zugang);
+}
+
+std::optional<bool> CUrlauber::kannHotelVomBueroErreichen(IGebaeude & hotel)
+{
+  IGebaeude * ti = getTIFuer(&hotel);
+  const CWegeKnoten * amBuero = ti != nullptr ? ti->getZugangsKnoten(getZugangsArt()) : nullptr;
+  if (amBuero == nullptr)
+    return std::nullopt;
+  const CWegeKnoten * zugang = hotel.getZugangsKnoten(getZugangsArt());
+  return zugang != nullptr && kannGebaeudeErreichen(*amBuero, *zugang);
+}
+
+std::optional<bool> CUrlauber::istHotelFuerGaesteErreichbar(IGebaeude & hotel)
+{
+  // Every guest walks by the same rules from the office; one who stands somewhere has a place to
+  // judge from that no edge cost treats as unknown.
+  for (const auto & eintrag : getAlleUrlauber())
+    if (eintrag.second != nullptr && eintrag.second->hatAufenthaltsort())
+      return eintrag.second->kannHotelVomBueroErreichen(hotel);
+  return std::nullopt;
+}
+
+bool CUrlauber::istHotelFuerKeinenGastErreichbar(IGebaeude & gebaeude)
+{
+  if (gebaeude.istNullGebaeude() || gebaeude.istBaustelle() || !gebaeude.getGebaeudeTyp().istHotel())
+    return false;
+  const std::optional<bool> erreichbar = istHotelFuerGaesteErreichbar(gebaeude.getKompositum());
+  return erreichbar.has_value() && !*erreichbar;
 }
 
 void CUrlauber::gibDeineBuchungAuf()

@@ -23,6 +23,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -67,6 +68,15 @@ public:
   static CUrlauber * getUrlauber(const CUrlauberID & id);
   static CUrlauber * getObjekt(const std::string & idText);
   static const TRegistrierung<CUrlauber> & getAlleUrlauber() { return alleUrlauber(); }
+  // Whether guests can reach the hotel at all, judged the way each guest judges it when he books
+  // (kannHotelVomBueroErreichen), by a guest standing on the paths; empty where nothing can be said
+  // yet: no guest on the paths to judge by, or no office for the bus.
+  static std::optional<bool> istHotelFuerGaesteErreichbar(IGebaeude & hotel);
+  // True only for a finished hotel that no guest can walk into by that rule; false for any other
+  // building and wherever nothing can be said yet. What the player is told about such a hotel:
+  static bool istHotelFuerKeinenGastErreichbar(IGebaeude & gebaeude);
+  static constexpr const char * mcHotelUnerreichbar =
+    "Kein Gast kann es erreichen: kein Weg f\xFChrt vom B\xFCro hierher";
   static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
 
   const CUrlauberTyp & getUrlauberTyp() const { return *mpUrlauberTyp; }
@@ -190,6 +200,10 @@ public:
   // stands.
   int entscheideDichFuerEinHotel();
   bool kannHotelErreichen(IGebaeude & hotel);
+  // Whether a guest who books the hotel walks into it from the office the bus sets him down at (the
+  // hotel's office, getTIFuer), over the paths guests may use; empty without an office or its
+  // guests' access, where the bus has nowhere to go.
+  std::optional<bool> kannHotelVomBueroErreichen(IGebaeude & hotel);
   // A guest who finds no way to the hotel he booked gives the booking up: its bed is free again,
   // the statistics forget him, and the hotel is black-listed so that he does not choose it again.
   void gibDeineBuchungAuf();

@@ -19,7 +19,8 @@
 // these), so that the measurement sees a grown resort; after the end line, one line a player gives
 // what its hotels and attractions earned over the game; --gebaeude lists every building at the
 // end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
-// becomes in brackets after its own. --berater hires N advisers for the local player from his staff
+// becomes in brackets after its own. A finished hotel that no guest can walk into from its office
+// gets a line "Hotel unerreichbar: <type> | <column>,<row>" at the end, whatever the options. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
 // The last line before the refusals names the best medal the local player has won, as the game
 // announces it ("Medaille: Gold", "Medaille: keine"). --invarianten checks the game every game day
@@ -564,6 +565,15 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
                 << (besitzer != nullptr ? besitzer->getNamen() : std::string("-")) << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
     }
+  }
+  // What the game view would tell a player about his hotels, so that a runner test sees it too.
+  std::set<const IGebaeude *> geprueft;
+  for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
+  {
+    IGebaeude & gebaeude = teil->getKompositum();
+    if (geprueft.insert(&gebaeude).second && CUrlauber::istHotelFuerKeinenGastErreichbar(gebaeude))
+      std::cout << "Hotel unerreichbar: " << gebaeude.getGebaeudeTyp().getName() << " | "
+                << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
   }
 }
 

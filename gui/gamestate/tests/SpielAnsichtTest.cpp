@@ -436,16 +436,8 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
 {
   s.setzeAnsicht(1500, 880, 1.0f);
   s.lokal().getKonto().setStartGeld(1000000);
-  ISpieler & rivale = *ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
-  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
-  CBerater & berater = s.berater(&s.lokal());
-  CSpion & spion = s.spion(&s.lokal());
-  IGebaeude * eigenes = platziere("Strandhotel", CKoordinate(30, 36), &s.lokal());
-  IGebaeude * fremdes = platziere("Strandhotel", CKoordinate(34, 26), &rivale);
-  ASSERT_NE(eigenes, nullptr);
-  ASSERT_NE(fremdes, nullptr);
-  const CKoordinate aufEigenem = saFelder(CBauFlaeche(&s.map(), *eigenes)).back();
-  const CKoordinate aufFremdem = saFelder(CBauFlaeche(&s.map(), *fremdes)).back();
+  const CSaSpiel::SBelegschaft b = s.stelleBelegschaftAuf();
+  ASSERT_TRUE(b.eigenes != nullptr && b.fremdes != nullptr);
   const CKoordinate frei(24, 30), schleuse(26, 34), fussweg(22, 34), kartenStrasse(22, 38);
   ASchleusenVerwaltungKlient::getSchleusenVerwaltung().erstelleSchleuse(schleuse);
   ASSERT_TRUE(ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(schleuse));
@@ -464,36 +456,36 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
     const char * argument; // a piece of the text
   };
   const SFall faelle[] = {
-    {SAM_GebaeudeStillegen, &berater, aufEigenem, "CSimulationsBefehlGebaeudeStillegen", ""},
-    {SAM_GebaeudeStillegen, &bauarbeiter, aufEigenem, "", ""},
-    {SAM_GebaeudeStillegen, &berater, aufFremdem, "", ""},
-    {SAM_GebaeudeStillegenAufheben, &berater, aufEigenem, "", ""},
-    {SAM_PreisNiveauHeben, &berater, aufEigenem, "CSimulationsBefehlPreisNiveauHeben", ""},
-    {SAM_PreisNiveauSenken, &berater, aufEigenem, "CSimulationsBefehlPreisNiveauSenken", ""},
-    {SAM_PreisNiveauSenken, &berater, frei, "", ""},
-    {SAM_WerbungAllgemein, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 4 "},
-    {SAM_WerbungSzene, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 5 "},
-    {SAM_WerbungKultur, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 6 "},
-    {SAM_WerbungFamilie, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 7 "},
-    {SAM_WerbungFitness, &berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 8 "},
-    {SAM_WerbungFitness, &spion, aufEigenem, "", ""},
-    {SAM_GebaeudeAusspionieren, &spion, aufFremdem, "CSimulationsBefehlSpionSpioniertGebaeudeAus", ""},
-    {SAM_GebaeudeAusspionieren, &spion, aufEigenem, "", ""},
-    {SAM_GebaeudeAusspionieren, &spion, frei, "", ""},
-    {SAM_UrlauberVerschrecken, &spion, aufFremdem, "CSimulationsBefehlSpionVerschrecktUrlauber", ""},
-    {SAM_UrlauberVerschrecken, &berater, aufFremdem, "", ""},
-    {SAM_SabotageBeheben, &spion, aufEigenem, "CSimulationsBefehlSpionBehebtSabotage", ""},
-    {SAM_SabotageBeheben, &spion, schleuse, "CSimulationsBefehlSpionBehebtSabotageAnSchleuse", ""},
-    {SAM_SabotageBeheben, &spion, frei, "", ""},
-    {SAM_SchleuseSabotieren, &spion, schleuse, "CSimulationsBefehlSpionSabotiertSchleuse", ""},
-    {SAM_SchleuseSabotieren, &spion, frei, "", ""},
-    {SAM_WanderbaustelleErrichten, &spion, fussweg, "CSimulationsBefehlSpionErrichtetWanderbaustelle", ""},
-    {SAM_WanderbaustelleErrichten, &spion, kartenStrasse, "", ""},
-    {SAM_WanderbaustelleErrichten, &spion, frei, "", ""},
-    {SAM_AngestelltenAusschalten, &spion, frei, "", ""},
-    {SAM_SpionVerjagen, &spion, frei, "", ""},
-    {SAM_GebaeudeWeiterBauen, &bauarbeiter, aufEigenem, "", ""},
-    {SAM_Sabotieren, nullptr, aufFremdem, "", ""},
+    {SAM_GebaeudeStillegen, b.berater, b.aufEigenem, "CSimulationsBefehlGebaeudeStillegen", ""},
+    {SAM_GebaeudeStillegen, b.bauarbeiter, b.aufEigenem, "", ""},
+    {SAM_GebaeudeStillegen, b.berater, b.aufFremdem, "", ""},
+    {SAM_GebaeudeStillegenAufheben, b.berater, b.aufEigenem, "", ""},
+    {SAM_PreisNiveauHeben, b.berater, b.aufEigenem, "CSimulationsBefehlPreisNiveauHeben", ""},
+    {SAM_PreisNiveauSenken, b.berater, b.aufEigenem, "CSimulationsBefehlPreisNiveauSenken", ""},
+    {SAM_PreisNiveauSenken, b.berater, frei, "", ""},
+    {SAM_WerbungAllgemein, b.berater, b.aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 4 "},
+    {SAM_WerbungSzene, b.berater, b.aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 5 "},
+    {SAM_WerbungKultur, b.berater, b.aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 6 "},
+    {SAM_WerbungFamilie, b.berater, b.aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 7 "},
+    {SAM_WerbungFitness, b.berater, b.aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 8 "},
+    {SAM_WerbungFitness, b.spion, b.aufEigenem, "", ""},
+    {SAM_GebaeudeAusspionieren, b.spion, b.aufFremdem, "CSimulationsBefehlSpionSpioniertGebaeudeAus", ""},
+    {SAM_GebaeudeAusspionieren, b.spion, b.aufEigenem, "", ""},
+    {SAM_GebaeudeAusspionieren, b.spion, frei, "", ""},
+    {SAM_UrlauberVerschrecken, b.spion, b.aufFremdem, "CSimulationsBefehlSpionVerschrecktUrlauber", ""},
+    {SAM_UrlauberVerschrecken, b.berater, b.aufFremdem, "", ""},
+    {SAM_SabotageBeheben, b.spion, b.aufEigenem, "CSimulationsBefehlSpionBehebtSabotage", ""},
+    {SAM_SabotageBeheben, b.spion, schleuse, "CSimulationsBefehlSpionBehebtSabotageAnSchleuse", ""},
+    {SAM_SabotageBeheben, b.spion, frei, "", ""},
+    {SAM_SchleuseSabotieren, b.spion, schleuse, "CSimulationsBefehlSpionSabotiertSchleuse", ""},
+    {SAM_SchleuseSabotieren, b.spion, frei, "", ""},
+    {SAM_WanderbaustelleErrichten, b.spion, fussweg, "CSimulationsBefehlSpionErrichtetWanderbaustelle", ""},
+    {SAM_WanderbaustelleErrichten, b.spion, kartenStrasse, "", ""},
+    {SAM_WanderbaustelleErrichten, b.spion, frei, "", ""},
+    {SAM_AngestelltenAusschalten, b.spion, frei, "", ""},
+    {SAM_SpionVerjagen, b.spion, frei, "", ""},
+    {SAM_GebaeudeWeiterBauen, b.bauarbeiter, b.aufEigenem, "", ""},
+    {SAM_Sabotieren, nullptr, b.aufFremdem, "", ""},
   };
   for (const SFall & f : faelle)
   {
@@ -520,10 +512,10 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
 
   // Advertising for a rival's building is refused with its reason, rising in words above the place
   // clicked; the tool stays.
-  s.zustand().oeffneMenueAngestellter(&berater);
+  s.zustand().oeffneMenueAngestellter(b.berater);
   modus(SAM_WerbungAllgemein);
   vermittler.namen.clear();
-  s.klicke(aufFremdem);
+  s.klicke(b.aufFremdem);
   EXPECT_TRUE(vermittler.namen.empty());
   EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, CSimulationsBefehlWerbungAllgemein::mcFremdesGebaeude);
   EXPECT_EQ(modus(), SAM_WerbungAllgemein);
@@ -533,12 +525,12 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
   ASimulationsBefehl::mFehlerMeldung.clear();
 
   // A demolition keeps its tool; a release without a press in the mode has no start on the map.
-  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  s.zustand().oeffneMenueAngestellter(b.bauarbeiter);
   modus(SAM_Abreissen);
   vermittler.namen.clear();
-  s.maus(s.mausUeber(aufEigenem), 0);
+  s.maus(s.mausUeber(b.aufEigenem), 0);
   EXPECT_TRUE(vermittler.namen.empty());
-  s.ziehe(frei, aufEigenem);
+  s.ziehe(frei, b.aufEigenem);
   EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlBauarbeiterReisstFlaecheAb"}));
   EXPECT_EQ(modus(), SAM_Abreissen);
 
@@ -552,13 +544,13 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
     const char * befehl;
     const char * argument;
   };
-  CBerater & fremderBerater = s.berater(&rivale);
+  CBerater & fremderBerater = s.berater(b.rivale);
   const SRechts rechts[] = {
-    {&berater, aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 4 "},
-    {&berater, fussweg, "CSimulationsBefehlSchickeAngestelltenZuKoordinate", ""},
-    {&bauarbeiter, fussweg, "CSimulationsBefehlSchickeAngestelltenZuKoordinate", ""},
-    {&bauarbeiter, aufEigenem, "", ""},
-    {&fremderBerater, aufEigenem, "", ""},
+    {b.berater, b.aufEigenem, "CSimulationsBefehlWerbungAllgemein", " 4 "},
+    {b.berater, fussweg, "CSimulationsBefehlSchickeAngestelltenZuKoordinate", ""},
+    {b.bauarbeiter, fussweg, "CSimulationsBefehlSchickeAngestelltenZuKoordinate", ""},
+    {b.bauarbeiter, b.aufEigenem, "", ""},
+    {&fremderBerater, b.aufEigenem, "", ""},
   };
   for (const SRechts & r : rechts)
   {
@@ -579,10 +571,10 @@ TEST_F(SpielAnsichtTest, AuftraegeVonBauarbeiternBeraternUndSpionen)
 
   // Without money a spy's check fails: its text stays, nothing is sent, the tool stays.
   s.lokal().getKonto().setStartGeld(0);
-  s.zustand().oeffneMenueAngestellter(&spion);
+  s.zustand().oeffneMenueAngestellter(b.spion);
   modus(SAM_GebaeudeAusspionieren);
   vermittler.namen.clear();
-  s.klicke(aufFremdem);
+  s.klicke(b.aufFremdem);
   EXPECT_TRUE(vermittler.namen.empty());
   EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nicht genug Geld");
   EXPECT_EQ(modus(), SAM_GebaeudeAusspionieren);

@@ -18,6 +18,7 @@
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CMap.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAnimateur.h"
@@ -127,6 +128,24 @@ public:
     return stelleEin(AWegeSystemKlient::getWegeSystem().getSpionFabrik(), arbeitgeber);
   }
 
+  // Who and what the tools act on: a builder, an advisor, a spy and an entertainer of the local
+  // player, a rival (a placeholder player; the list of all players owns it, loescheAlleDummySpieler
+  // ends it), and a beach hotel of each of the two with one of its fields. Null where a hotel did not
+  // fit, which the test asserts.
+  struct SBelegschaft
+  {
+    ISpieler * rivale = nullptr;
+    CBauarbeiter * bauarbeiter = nullptr;
+    CBerater * berater = nullptr;
+    CSpion * spion = nullptr;
+    CAnimateur * animateur = nullptr;
+    IGebaeude * eigenes = nullptr;
+    IGebaeude * fremdes = nullptr;
+    CKoordinate aufEigenem{-1, -1};
+    CKoordinate aufFremdem{-1, -1};
+  };
+  SBelegschaft stelleBelegschaftAuf();
+
   // A finished building of that type, placed at once without a builder; null where it does not fit.
   IGebaeude * platziere(const std::string & typName, const CKoordinate & feld, ISpieler * besitzer)
   {
@@ -212,4 +231,21 @@ inline std::vector<CKoordinate> saFelder(const CBauFlaeche & flaeche)
   for (CBauFlaechenIterator i = flaeche.getIterator(); !i.istFertig(); i.Weiter())
     felder.push_back(i.getAbsolutePosition());
   return felder;
+}
+
+inline CSaSpiel::SBelegschaft CSaSpiel::stelleBelegschaftAuf()
+{
+  SBelegschaft b;
+  b.rivale = ASpieler::erstelle<CDummySpieler>();
+  b.bauarbeiter = &bauarbeiter(&lokal());
+  b.berater = &berater(&lokal());
+  b.spion = &spion(&lokal());
+  b.animateur = &animateur(&lokal());
+  b.eigenes = platziere("Strandhotel", CKoordinate(30, 36), &lokal());
+  b.fremdes = platziere("Strandhotel", CKoordinate(34, 26), b.rivale);
+  if (b.eigenes != nullptr)
+    b.aufEigenem = saFelder(CBauFlaeche(&map(), *b.eigenes)).back();
+  if (b.fremdes != nullptr)
+    b.aufFremdem = saFelder(CBauFlaeche(&map(), *b.fremdes)).back();
+  return b;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -69,56 +70,47 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleSagtWarumNicht)
   s.setzeAnsicht(1500, 880, 1.0f);
   // Poor: every order that costs is refused for its price.
   s.lokal().getKonto().setStartGeld(0);
-  ISpieler & rivale = *ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
-  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
-  CBerater & berater = s.berater(&s.lokal());
-  CSpion & spion = s.spion(&s.lokal());
-  CAnimateur & animateur = s.animateur(&s.lokal());
   ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
-  IGebaeude * eigenes = platziere("Strandhotel", CKoordinate(30, 36), &s.lokal());
-  IGebaeude * fremdes = platziere("Strandhotel", CKoordinate(34, 26), &rivale);
-  ASSERT_NE(eigenes, nullptr);
-  ASSERT_NE(fremdes, nullptr);
-  const CKoordinate aufEigenem = saFelder(CBauFlaeche(&s.map(), *eigenes)).back();
-  const CKoordinate aufFremdem = saFelder(CBauFlaeche(&s.map(), *fremdes)).back();
+  const CSaSpiel::SBelegschaft b = s.stelleBelegschaftAuf();
+  ASSERT_TRUE(b.eigenes != nullptr && b.fremdes != nullptr);
   const CKoordinate frei(44, 40), kartenStrasse(22, 38);
   s.map().getFeld(kartenStrasse)->getStrasse().addStrasse(2, 0xA);
   ASSERT_FALSE(s.map().getFeld(frei)->hatStrasse());
   ASSERT_TRUE(s.map().getFeld(frei)->hatKeinGebaeude());
-  const std::wstring name = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(bauarbeiter));
+  const std::wstring name = CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(*b.bauarbeiter));
 
   // The refused case of each tool. The ground and vegetation tools cost nothing on many fields: they
   // are refused for want of the builder who must do the work.
   std::map<int, STuerFall> faelle{
-    {SAM_LandSenken, {&bauarbeiter, frei, ETuerGeste::Klick, L"Geld"}},
-    {SAM_LandHeben, {&bauarbeiter, frei, ETuerGeste::Klick, L"Geld"}},
-    {SAM_StrasseBauen, {&bauarbeiter, frei, ETuerGeste::Ziehen, L""}},
-    {SAM_FusswegBauen, {&bauarbeiter, frei, ETuerGeste::Ziehen, L"Geld"}},
-    {SAM_KartenStrasseBauen, {&bauarbeiter, frei, ETuerGeste::Ziehen, L""}},
-    {SAM_Abreissen, {&animateur, aufEigenem, ETuerGeste::Ziehen, L"Kein Bauarbeiter"}},
-    {SAM_GebaeudeBauen, {&bauarbeiter, CKoordinate(90, 90), ETuerGeste::Klick, L""}},
-    {SAM_Info, {&bauarbeiter, frei, ETuerGeste::Rechts, name.c_str()}},
-    {SAM_Sabotieren, {nullptr, aufFremdem, ETuerGeste::Ziehen, L"Karteneditor"}},
-    {SAM_GebaeudeWeiterBauen, {&bauarbeiter, frei, ETuerGeste::Klick, L"Baustelle"}},
-    {SAM_GebaeudeStillegen, {&berater, aufFremdem, ETuerGeste::Klick, L""}},
-    {SAM_GebaeudeStillegenAufheben, {&berater, aufEigenem, ETuerGeste::Klick, L""}},
-    {SAM_PreisNiveauHeben, {&berater, frei, ETuerGeste::Klick, L""}},
-    {SAM_PreisNiveauSenken, {&berater, frei, ETuerGeste::Klick, L""}},
-    {SAM_GebaeudeAusspionieren, {&spion, aufEigenem, ETuerGeste::Klick, L"Mitspieler"}},
-    {SAM_AngestelltenAusschalten, {&spion, frei, ETuerGeste::Klick, L"Angestellter"}},
-    {SAM_SpionVerjagen, {&spion, frei, ETuerGeste::Klick, L"Spion"}},
-    {SAM_WanderbaustelleErrichten, {&spion, kartenStrasse, ETuerGeste::Klick, L"Wanderbaustelle"}},
-    {SAM_UrlauberVerschrecken, {&spion, aufEigenem, ETuerGeste::Klick, L"Mitspieler"}},
-    {SAM_SabotageBeheben, {&spion, frei, ETuerGeste::Klick, L"Schleuse"}},
+    {SAM_LandSenken, {b.bauarbeiter, frei, ETuerGeste::Klick, L"Geld"}},
+    {SAM_LandHeben, {b.bauarbeiter, frei, ETuerGeste::Klick, L"Geld"}},
+    {SAM_StrasseBauen, {b.bauarbeiter, frei, ETuerGeste::Ziehen, L""}},
+    {SAM_FusswegBauen, {b.bauarbeiter, frei, ETuerGeste::Ziehen, L"Geld"}},
+    {SAM_KartenStrasseBauen, {b.bauarbeiter, frei, ETuerGeste::Ziehen, L""}},
+    {SAM_Abreissen, {b.animateur, b.aufEigenem, ETuerGeste::Ziehen, L"Kein Bauarbeiter"}},
+    {SAM_GebaeudeBauen, {b.bauarbeiter, CKoordinate(90, 90), ETuerGeste::Klick, L""}},
+    {SAM_Info, {b.bauarbeiter, frei, ETuerGeste::Rechts, name.c_str()}},
+    {SAM_Sabotieren, {nullptr, b.aufFremdem, ETuerGeste::Ziehen, L"Karteneditor"}},
+    {SAM_GebaeudeWeiterBauen, {b.bauarbeiter, frei, ETuerGeste::Klick, L"Baustelle"}},
+    {SAM_GebaeudeStillegen, {b.berater, b.aufFremdem, ETuerGeste::Klick, L"nicht Ihnen"}},
+    {SAM_GebaeudeStillegenAufheben, {b.berater, b.aufEigenem, ETuerGeste::Klick, L"nicht stillgelegt"}},
+    {SAM_PreisNiveauHeben, {b.berater, frei, ETuerGeste::Klick, L"kein Geb\u00E4ude"}},
+    {SAM_PreisNiveauSenken, {b.berater, frei, ETuerGeste::Klick, L"kein Geb\u00E4ude"}},
+    {SAM_GebaeudeAusspionieren, {b.spion, b.aufEigenem, ETuerGeste::Klick, L"Mitspieler"}},
+    {SAM_AngestelltenAusschalten, {b.spion, frei, ETuerGeste::Klick, L"Angestellter"}},
+    {SAM_SpionVerjagen, {b.spion, frei, ETuerGeste::Klick, L"Spion"}},
+    {SAM_WanderbaustelleErrichten, {b.spion, kartenStrasse, ETuerGeste::Klick, L"Wanderbaustelle"}},
+    {SAM_UrlauberVerschrecken, {b.spion, b.aufEigenem, ETuerGeste::Klick, L"Mitspieler"}},
+    {SAM_SabotageBeheben, {b.spion, frei, ETuerGeste::Klick, L"Schleuse"}},
     {SAM_SchleuseBauen, {nullptr, frei, ETuerGeste::Klick, L"Schleuse"}},
-    {SAM_SchleuseSabotieren, {&spion, frei, ETuerGeste::Klick, L"Schleuse"}},
+    {SAM_SchleuseSabotieren, {b.spion, frei, ETuerGeste::Klick, L"Schleuse"}},
   };
   for (int modus = SAM_WerbungAllgemein; modus <= SAM_WerbungSzene; ++modus)
-    faelle[modus] = {&berater, aufFremdem, ETuerGeste::Klick, L""};
+    faelle[modus] = {b.berater, b.aufFremdem, ETuerGeste::Klick, L"Geld"};
   for (int modus = SAM_HungerErhoehen; modus <= SAM_ErholungSenken; ++modus)
-    faelle[modus] = {&animateur, frei, ETuerGeste::Klick, L"Weg"};
+    faelle[modus] = {b.animateur, frei, ETuerGeste::Klick, L"Fu\u00DFweg"};
   for (int modus = SAM_UntergrundZuGras; modus <= SAM_BaumEntfernen; ++modus)
-    faelle[modus] = {&berater, frei, ETuerGeste::Ziehen, L"Kein Bauarbeiter"};
+    faelle[modus] = {b.berater, frei, ETuerGeste::Ziehen, L"Kein Bauarbeiter"};
 
   const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
   CSaTestVermittler vermittler;

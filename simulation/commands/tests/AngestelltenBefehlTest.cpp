@@ -126,8 +126,9 @@ TEST_F(AngestelltenBefehlTest, SchickeZuKoordinate)
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "nicht auf der Karte"));
 }
 
-// The need orders: the employer must hold the price of the order's kind ("Nicht genug Geld"), and
-// the field must carry no road for vehicles (an empty text then). The parameters stand without
+// The need orders: the field must be a footpath (no road for vehicles, not bare ground), and the
+// employer must hold the price of the order's kind ("Nicht genug Geld"). A command rebuilt from text
+// holds to the field's rule where it is carried out. The parameters stand without
 // separators, "(10,12)4#9 ", and read back; a job outside 1 to 10 or an unknown entertainer refuses
 // the text; the order from another seat changes nothing.
 TEST_F(AngestelltenBefehlTest, BeduerfnisBefehle)
@@ -144,6 +145,8 @@ TEST_F(AngestelltenBefehlTest, BeduerfnisBefehle)
   feld({6, 6}).getStrasse().addStrasse(KTestArten::mcSA_Fussweg, 0x5);
   feld({7, 7}).getStrasse().addStrasse(KTestArten::mcSA_SpielerStrasse, 0x5);
   feld({8, 8}).getStrasse().addStrasse(KTestArten::mcSA_KartenStrasse, 0x5);
+  feld({10, 12}).getStrasse().addStrasse(KTestArten::mcSA_Fussweg, 0x5);
+  const char * nurFussweg = "Der Animateur arbeitet nur auf einem Fu\xDFweg";
   setzeGeld(mSpieler, 999);
   struct SFall
   {
@@ -152,10 +155,10 @@ TEST_F(AngestelltenBefehlTest, BeduerfnisBefehle)
     bool erwartet;
     const char * fehler;
   };
-  for (const SFall & fall : std::vector<SFall>{{false, {5, 5}, true, ""},
+  for (const SFall & fall : std::vector<SFall>{{false, {5, 5}, false, nurFussweg},
                                                {false, {6, 6}, true, ""},
-                                               {false, {7, 7}, false, ""},
-                                               {false, {8, 8}, false, ""},
+                                               {false, {7, 7}, false, nurFussweg},
+                                               {false, {8, 8}, false, nurFussweg},
                                                {true, {6, 6}, false, "Nicht genug Geld"}})
   {
     ASimulationsBefehl::setLetzterFehlerAlsString("alt");
@@ -190,4 +193,9 @@ TEST_F(AngestelltenBefehlTest, BeduerfnisBefehle)
   ASSERT_TRUE(fremd);
   fremd->fuehreAus();
   EXPECT_EQ(animateur.getJob(), SpassHeben) << "another seat's order changes nothing";
+  auto aufDerStrasse = baueAuf(CSimulationsBefehlBeduerfnisSenkung(animateur, CKoordinate(7, 7), SpassSenken).getAlsString(), &mSpieler);
+  ASSERT_TRUE(aufDerStrasse);
+  aufDerStrasse->fuehreAus();
+  EXPECT_EQ(animateur.getJob(), SpassHeben) << "a road for vehicles is refused where the order is carried out";
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, nurFussweg));
 }

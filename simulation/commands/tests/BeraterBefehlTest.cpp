@@ -68,6 +68,7 @@ TEST_F(BeraterBefehlTest, StillegenUndAufheben)
   using CZu = CSimulationsBefehlGebaeudeStillegen;
   using CAuf = CSimulationsBefehlGebaeudeStillegenAufheben;
   EXPECT_FALSE(CZu(*mpBerater, *mpTI).istAusfuehrbar()) << "the only office";
+  EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), "Ihre einzige Ferianteninformation bleibt offen");
   EXPECT_TRUE(CZu(*mpBerater, *mpImbiss).istAusfuehrbar());
   EXPECT_FALSE(CAuf(*mpBerater, *mpImbiss).istAusfuehrbar()) << "open";
 
@@ -94,19 +95,23 @@ TEST_F(BeraterBefehlTest, StillegenUndAufheben)
   ASSERT_GE(fern.getSpalte(), 0);
   eigenes("Imbissbude", fern);
   EXPECT_FALSE(CZu(*mpBerater, *mpTI).istAusfuehrbar()) << "the snack bar would lose its office";
+  EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(),
+            "Ohne diese Ferianteninformation l\xE4ge ein Geb\xE4ude au\xDF" "erhalb jedes Einzugsgebiets");
   EXPECT_TRUE(CZu(*mpBerater, zweite).istAusfuehrbar()) << "the first covers the second";
 
   mpImbiss->Stillegen();
   EXPECT_FALSE(CZu(*mpBerater, *mpImbiss).istAusfuehrbar()) << "closed already";
+  EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), "Das Geb\xE4ude ist schon stillgelegt");
   EXPECT_TRUE(CAuf(*mpBerater, *mpImbiss).istAusfuehrbar());
   IGebaeude & herrenlos = stelleAuf("Imbissbude", CKoordinate(12, 14), true);
   EXPECT_FALSE(CZu(*mpBerater, herrenlos).istAusfuehrbar()) << "no owner";
   herrenlos.Stillegen();
   EXPECT_FALSE(CAuf(*mpBerater, herrenlos).istAusfuehrbar()) << "no owner";
+  EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), "Das Geb\xE4ude geh\xF6rt nicht Ihnen");
 }
 
 // Prices stay in 0 to 2: raising at 2 and lowering at 0 are refused, at 1 both pass; the owner must
-// hold the listed price. A refusal leaves the last error text as it was.
+// hold the listed price. A refusal says why, in the words the player reads at the pointer.
 TEST_F(BeraterBefehlTest, PreisNiveau)
 {
   using CHeben = CSimulationsBefehlPreisNiveauHeben;
@@ -114,18 +119,22 @@ TEST_F(BeraterBefehlTest, PreisNiveau)
   ASSERT_EQ(mpImbiss->getPreisNiveau(), PN_Mittel);
   EXPECT_TRUE(CHeben(*mpBerater, *mpImbiss).istAusfuehrbar());
   EXPECT_TRUE(CSenken(*mpBerater, *mpImbiss).istAusfuehrbar());
-  ASimulationsBefehl::setLetzterFehlerAlsString("alt");
+  const auto abgelehnt = [](auto && befehl, const std::string & grund) {
+    ASimulationsBefehl::setLetzterFehlerAlsString("alt");
+    EXPECT_FALSE(befehl.istAusfuehrbar()) << grund;
+    EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), grund);
+  };
   mpImbiss->erhoehePreisNiveau();
-  EXPECT_FALSE(CHeben(*mpBerater, *mpImbiss).istAusfuehrbar());
+  abgelehnt(CHeben(*mpBerater, *mpImbiss), "Die Preise stehen schon am h\xF6" "chsten");
   EXPECT_TRUE(CSenken(*mpBerater, *mpImbiss).istAusfuehrbar());
   mpImbiss->senkePreisNiveau();
   mpImbiss->senkePreisNiveau();
-  EXPECT_FALSE(CSenken(*mpBerater, *mpImbiss).istAusfuehrbar());
+  abgelehnt(CSenken(*mpBerater, *mpImbiss), "Die Preise stehen schon am niedrigsten");
   EXPECT_TRUE(CHeben(*mpBerater, *mpImbiss).istAusfuehrbar());
-  EXPECT_EQ(ASimulationsBefehl::getLetzterFehlerAlsString(), "alt");
   mpSpieler->getKonto().setStartGeld(999);
-  EXPECT_FALSE(CHeben(*mpBerater, *mpImbiss).istAusfuehrbar()) << "cannot hold the price";
-  EXPECT_FALSE(CHeben(*mpBerater, *mpFlughafen).istAusfuehrbar()) << "not the player's";
+  abgelehnt(CHeben(*mpBerater, *mpImbiss), "Nicht genug Geld");
+  abgelehnt(CHeben(*mpBerater, *mpFlughafen), "Das Geb\xE4ude geh\xF6rt nicht Ihnen");
+  abgelehnt(CSenken(*mpBerater, map().getFeld(CKoordinate(30, 30))->getGebaeude()), "Hier steht kein Geb\xE4ude");
 }
 
 // Advertising: too little money is "Nicht genug Geld" before anything else; the airport may be

@@ -11,6 +11,7 @@
 #include "simulation/commands/CSimulationsBefehlSpionSpioniertGebaeudeAus.h"
 #include "simulation/commands/CSimulationsBefehlSpionVerjagtSpion.h"
 #include "simulation/commands/CSimulationsBefehlSpionVerschrecktUrlauber.h"
+#include "simulation/commands/CSpionBefehlsHilfe.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/map/CSchleuse.h"
@@ -32,6 +33,9 @@ protected:
   void SetUp() override
   {
     ASpionSpielTest::SetUp();
+    // The first player's office, whose catchment holds the path and the airport: a spy is chased
+    // away only there.
+    stelleAuf("FeriantenInformation", CKoordinate(15, 17), true).setBesitzer(*mpSpieler);
     ASchleusenVerwaltungKlient::getSchleusenVerwaltung().erstelleSchleuse(mcSchleusenFeld);
     mpSchleuse = ASchleusenVerwaltungKlient::getSchleusenVerwaltung().getSchleuse(mcSchleusenFeld);
     ASSERT_NE(mpSchleuse, nullptr);
@@ -62,75 +66,140 @@ struct SSpionBefehlFall
 {
   const char * name;
   int preis;
-  std::function<bool(CSpion &, CSpion &, IGebaeude &, CSchleuse &)> pruefe;
+  std::function<bool(CSpion &, CSpion &, CAngestellter &, IGebaeude &, CSchleuse &)> pruefe;
 };
 } // namespace
 
 // Sabotaging a lock and repairing it cost 1000, every other action 10000; exactly the price passes,
-// one less is refused with "Nicht genug Geld". Nothing about the target is asked, not even that the
-// building is the spy's own player's.
+// one less is refused with "Nicht genug Geld". Each aims at a target its rules allow: a rival's
+// building, a rival's builder, a rival's spy in the office's catchment, a footpath, a lock.
 TEST_F(SpionBefehlTest, PreiseUndGeld)
 {
   using S = CSpion;
+  using A = CAngestellter;
   using G = IGebaeude;
   using L = CSchleuse;
   const SSpionBefehlFall faelle[] = {
     {"SpioniertGebaeudeAus", 10000,
-     [](S & s, S &, G & g, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionSpioniertGebaeudeAus>(s, g); }},
+     [](S & s, S &, A &, G & g, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionSpioniertGebaeudeAus>(s, g); }},
     {"VerschrecktUrlauber", 10000,
-     [](S & s, S &, G & g, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionVerschrecktUrlauber>(s, g); }},
+     [](S & s, S &, A &, G & g, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionVerschrecktUrlauber>(s, g); }},
     {"BehebtSabotage", 10000,
-     [](S & s, S &, G & g, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionBehebtSabotage>(s, g); }},
+     [](S & s, S &, A &, G & g, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionBehebtSabotage>(s, g); }},
     {"SabotiertSchleuse", 1000,
-     [](S & s, S &, G &, L & l) { return pruefeSpionBefehl<CSimulationsBefehlSpionSabotiertSchleuse>(s, l); }},
+     [](S & s, S &, A &, G &, L & l) { return pruefeSpionBefehl<CSimulationsBefehlSpionSabotiertSchleuse>(s, l); }},
     {"BehebtSabotageAnSchleuse", 1000,
-     [](S & s, S &, G &, L & l) { return pruefeSpionBefehl<CSimulationsBefehlSpionBehebtSabotageAnSchleuse>(s, l); }},
+     [](S & s, S &, A &, G &, L & l) { return pruefeSpionBefehl<CSimulationsBefehlSpionBehebtSabotageAnSchleuse>(s, l); }},
     {"SchaltetAngestelltenAus", 10000,
-     [](S & s, S & z, G &, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionSchaltetAngestelltenAus>(s, z); }},
+     [](S & s, S &, A & a, G &, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionSchaltetAngestelltenAus>(s, a); }},
     {"VerjagtSpion", 10000,
-     [](S & s, S & z, G &, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionVerjagtSpion>(s, z); }},
+     [](S & s, S & z, A &, G &, L &) { return pruefeSpionBefehl<CSimulationsBefehlSpionVerjagtSpion>(s, z); }},
     {"ErrichtetWanderbaustelle", 10000,
-     [](S & s, S &, G &, L &) {
+     [](S & s, S &, A &, G &, L &) {
        const CKoordinate feld(14, 14);
        return pruefeSpionBefehl<CSimulationsBefehlSpionErrichtetWanderbaustelle>(s, feld);
      }},
   };
   CSpion & spion = neuerSpion(*mpSpieler);
   CSpion & ziel = neuerSpion(*mpRivale);
-  IGebaeude & eigenes = stelleAuf("Imbissbude", CKoordinate(8, 8));
-  eigenes.setBesitzer(*mpSpieler);
+  CAngestellter * bauarbeiter = mpRivale->stelleAngestelltenEin("Bauarbeiter");
+  ASSERT_NE(bauarbeiter, nullptr);
   for (const SSpionBefehlFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
-    for (IGebaeude * gebaeude : {mpImbiss, &eigenes})
-    {
-      setzeSaldo(*mpSpieler, fall.preis);
-      ASimulationsBefehl::mFehlerMeldung = "alt";
-      const auto pruefe = [&] { return fall.pruefe(spion, ziel, *gebaeude, *mpSchleuse); };
-      EXPECT_TRUE(pruefe());
-      EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "");
-      setzeSaldo(*mpSpieler, fall.preis - 1);
-      EXPECT_FALSE(pruefe());
-      EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nicht genug Geld");
-    }
+    setzeSaldo(*mpSpieler, fall.preis);
+    ASimulationsBefehl::mFehlerMeldung = "alt";
+    const auto pruefe = [&] { return fall.pruefe(spion, ziel, *bauarbeiter, *mpImbiss, *mpSchleuse); };
+    EXPECT_TRUE(pruefe());
+    EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "");
+    setzeSaldo(*mpSpieler, fall.preis - 1);
+    EXPECT_FALSE(pruefe());
+    EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nicht genug Geld");
   }
 }
 
-// Putting out of action an employee that walks is refused with an empty text, also when the money
-// is short.
+// What is wrong with a target is the command's to say, in the words the player reads at the
+// pointer; the check stops there, before money or way. The repair takes the spy's own building.
+// Rebuilt from text (a peer's, a save's), the command holds to the same rules where it is carried out
+// and logs the same words.
+TEST_F(SpionBefehlTest, ZielRegelnSagenWarum)
+{
+  CSpion & spion = neuerSpion(*mpSpieler);
+  CSpion & eigenerSpion = neuerSpion(*mpSpieler);
+  CSpion & fremderSpion = neuerSpion(*mpRivale);
+  CAngestellter * eigener = mpSpieler->stelleAngestelltenEin("Bauarbeiter");
+  CAngestellter * fremder = mpRivale->stelleAngestelltenEin("Bauarbeiter");
+  CAngestellter * gehender = mpRivale->stelleAngestelltenEin("Berater");
+  ASSERT_TRUE(eigener != nullptr && fremder != nullptr && gehender != nullptr);
+  gehender->schickeZuKoordinate(CKoordinate(12, 12));
+  ASSERT_FALSE(gehender->istAmWarten());
+  IGebaeude & eigenes = stelleAuf("Imbissbude", CKoordinate(8, 8));
+  eigenes.setBesitzer(*mpSpieler);
+  IGebaeude & keines = map().getFeld(CKoordinate(30, 30))->getGebaeude();
+  const char * fremdesGebaeude = CSpionBefehlsHilfe::mcKeinFremdesGebaeude;
+  const char * schleuse = CSpionBefehlsHilfe::mcKeineSchleuse;
+  using CAus = CSimulationsBefehlSpionSchaltetAngestelltenAus;
+  using CJag = CSimulationsBefehlSpionVerjagtSpion;
+  const struct
+  {
+    const char * grund; // null: the target is right
+    std::function<bool()> pruefe;
+  } faelle[] = {
+    {fremdesGebaeude, [&] { return CSimulationsBefehlSpionSpioniertGebaeudeAus(spion, eigenes).istAusfuehrbar(); }},
+    {fremdesGebaeude, [&] { return CSimulationsBefehlSpionSpioniertGebaeudeAus(spion, keines).istAusfuehrbar(); }},
+    {fremdesGebaeude, [&] { return CSimulationsBefehlSpionVerschrecktUrlauber(spion, eigenes).istAusfuehrbar(); }},
+    {"Hier steht weder ein Geb\xE4ude noch eine Schleuse",
+     [&] { return CSimulationsBefehlSpionBehebtSabotage(spion, keines).istAusfuehrbar(); }},
+    {nullptr, [&] { return CSimulationsBefehlSpionBehebtSabotage(spion, eigenes).istAusfuehrbar(); }},
+    {schleuse, [&] { return CSimulationsBefehlSpionSabotiertSchleuse(spion, nullptr).istAusfuehrbar(); }},
+    {schleuse, [&] { return CSimulationsBefehlSpionBehebtSabotageAnSchleuse(spion, nullptr).istAusfuehrbar(); }},
+    {"Hier steht kein Angestellter eines Mitspielers", [&] { return CAus(spion, nullptr).istAusfuehrbar(); }},
+    {"Das ist Ihr eigener Angestellter", [&] { return CAus(spion, eigener).istAusfuehrbar(); }},
+    {"Einen Spion schaltet man nicht aus, man verjagt ihn", [&] { return CAus(spion, &fremderSpion).istAusfuehrbar(); }},
+    {"Nur ein Angestellter, der wartet, kann ausgeschaltet werden", [&] { return CAus(spion, gehender).istAusfuehrbar(); }},
+    {"Hier steht kein fremder Spion", [&] { return CJag(spion, nullptr).istAusfuehrbar(); }},
+    {"Hier steht kein fremder Spion", [&] { return CJag(spion, fremder).istAusfuehrbar(); }},
+    {"Das ist Ihr eigener Spion", [&] { return CJag(spion, &eigenerSpion).istAusfuehrbar(); }},
+    // The rival has no office: nothing stands in his catchment.
+    {"Der fremde Spion steht nicht im Einzugsgebiet Ihrer Ferianteninformation",
+     [&] { return CJag(fremderSpion, &spion).istAusfuehrbar(); }},
+    {"Eine Wanderbaustelle steht nur auf einer Stra\xDF" "e oder einem Fu\xDFweg der Spieler",
+     [&] { return CSimulationsBefehlSpionErrichtetWanderbaustelle(spion, CKoordinate(30, 30)).istAusfuehrbar(); }},
+  };
+  for (const auto & fall : faelle)
+  {
+    const std::string grund = fall.grund != nullptr ? fall.grund : "";
+    SCOPED_TRACE(grund);
+    ASimulationsBefehl::mFehlerMeldung = "alt";
+    EXPECT_EQ(fall.pruefe(), fall.grund == nullptr);
+    EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, grund);
+  }
+
+  CLogMitschnitt log;
+  const std::string text = CSimulationsBefehlSpionSpioniertGebaeudeAus(spion, eigenes).getAlsString();
+  std::unique_ptr<ISimulationsBefehl> ausText(ASimulationsBefehl::newNachricht(text, mpSpieler));
+  ASSERT_NE(ausText, nullptr);
+  ausText->fuehreAus();
+  EXPECT_FALSE(spion.hatJob());
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fremdesGebaeude));
+}
+
+// Putting out of action an employee that walks is refused for that reason, also when the money is
+// short.
 TEST_F(SpionBefehlTest, AusschaltenNurWartende)
 {
   CSpion & spion = neuerSpion(*mpSpieler);
-  CSpion & ziel = neuerSpion(*mpRivale);
-  ziel.schickeZuKoordinate(CKoordinate(12, 12));
-  ASSERT_FALSE(ziel.istAmWarten());
-  CSimulationsBefehlSpionSchaltetAngestelltenAus befehl(spion, ziel);
+  CAngestellter * ziel = mpRivale->stelleAngestelltenEin("Bauarbeiter");
+  ASSERT_NE(ziel, nullptr);
+  ziel->schickeZuKoordinate(CKoordinate(12, 12));
+  ASSERT_FALSE(ziel->istAmWarten());
+  CSimulationsBefehlSpionSchaltetAngestelltenAus befehl(spion, *ziel);
   for (int saldo : {100000, 10})
   {
     setzeSaldo(*mpSpieler, saldo);
     ASimulationsBefehl::mFehlerMeldung = "alt";
     EXPECT_FALSE(befehl.istAusfuehrbar());
-    EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "");
+    EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "Nur ein Angestellter, der wartet, kann ausgeschaltet werden");
   }
 }
 

@@ -34,6 +34,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -308,6 +309,30 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdNichtGebucht)
   EXPECT_EQ(ort.hotel->getAuslastung(), 0);
   const int schritte = laufeBis([&gastID] { return CUrlauber::getObjekt(gastID) == nullptr; }, 5000);
   EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "still on the island after " << schritte;
+}
+
+// What the player is told about a hotel is what the guests find when they book: the hotel on its
+// office's footpath is reachable, a hotel on no path is not, and neither is the first once the path
+// to it is cut. Before any guest stands on the paths nothing is claimed.
+TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdErkannt)
+{
+  const SFerienort ort = baueFerienort();
+  EXPECT_FALSE(CUrlauber::istHotelFuerGaesteErreichbar(*ort.hotel).has_value());
+  EXPECT_FALSE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel));
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.hatAufenthaltsort(); }, 200);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(CUrlauber::getObjekt(gastID)->hatAufenthaltsort());
+
+  EXPECT_EQ(CUrlauber::istHotelFuerGaesteErreichbar(*ort.hotel), std::optional<bool>(true));
+  EXPECT_FALSE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel));
+  EXPECT_FALSE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.ti)) << "an office is no hotel";
+  IGebaeude & abseits = stelleAuf("Strandhotel", CKoordinate(30, 6));
+  ASSERT_FALSE(abseits.istNullGebaeude());
+  EXPECT_TRUE(CUrlauber::istHotelFuerKeinenGastErreichbar(abseits));
+  schneideWegZumHotelAb();
+  EXPECT_TRUE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel));
 }
 
 // The way to the hotel is cut while the guest rides the bus to the office: off the bus he finds no

@@ -10,7 +10,9 @@
 #include "simulation/commands/CSimulationsBefehlSchickeAngestelltenZuKoordinate.h"
 #include "simulation/commands/CSimulationsBefehlSpionErrichtetWanderbaustelle.h"
 #include "simulation/commands/CSimulationsBefehlSpionSchaltetAngestelltenAus.h"
-#include "simulation/commands/CSimulationsBefehlSpionSpioniertGebaeudeAus.h"
+#include "simulation/commands/CSimulationsBefehlSpionBehebtSabotage.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/commands/CSpionBefehlsHilfe.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/map/CFeld.h"
@@ -48,7 +50,15 @@ TEST_F(AngestellteOhneWegTest, ZielJenseitsDesWegenetzesWirdMitGrundAbgelehnt)
   IGebaeude & bueroAmInselweg = map().getFeld(CKoordinate(31, 5))->getGebaeude();
   ASSERT_TRUE(buero.getGebaeudeTyp().istFeriantenInformation());
   ASSERT_TRUE(bueroAmInselweg.getGebaeudeTyp().istFeriantenInformation());
-  CBauarbeiter & ziel = stelleBauarbeiterEin();
+  // The knock-out aims at a rival's employee, as it must.
+  struct CRivale
+  {
+    ~CRivale() { CDummySpieler::loescheAlleDummySpieler(); }
+    ISpieler * mpSpieler = ASpieler::erstelle<CDummySpieler>();
+  } rivale;
+  auto * zielZeiger = dynamic_cast<CBauarbeiter *>(rivale.mpSpieler->stelleAngestelltenEin("Bauarbeiter"));
+  ASSERT_NE(zielZeiger, nullptr);
+  CBauarbeiter & ziel = *zielZeiger;
   const CKoordinate insel(29, 5);
   const CKoordinate amNetz(16, 16);
 
@@ -86,9 +96,9 @@ TEST_F(AngestellteOhneWegTest, ZielJenseitsDesWegenetzesWirdMitGrundAbgelehnt)
        return CSimulationsBefehlSpionSchaltetAngestelltenAus(*spion, ziel).istAusfuehrbar();
      },
      CSpionBefehlsHilfe::mcNichtErreichbar},
-    {"Spion spioniert ein Gebaeude aus",
-     [&] { return CSimulationsBefehlSpionSpioniertGebaeudeAus(*spion, buero).istAusfuehrbar(); },
-     [&] { return CSimulationsBefehlSpionSpioniertGebaeudeAus(*spion, bueroAmInselweg).istAusfuehrbar(); },
+    {"Spion behebt eine Sabotage",
+     [&] { return CSimulationsBefehlSpionBehebtSabotage(*spion, buero).istAusfuehrbar(); },
+     [&] { return CSimulationsBefehlSpionBehebtSabotage(*spion, bueroAmInselweg).istAusfuehrbar(); },
      CSpionBefehlsHilfe::mcNichtErreichbar},
   };
   for (const SFall & fall : faelle)

@@ -21,6 +21,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/mobiles/tests/MobilTestUmgebung.h"
 #include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CStrassentyp2SchienenListe.h"
@@ -161,6 +162,9 @@ TEST(AnimateurAufDerKarteTest, AuftragArbeitEinflussUndPlatzhalter)
       }
     }
     ASSERT_GT(weite, 4);
+    // The test's network is a graph of its own; the map field under it carries the footpath an
+    // entertainer works on.
+    map.getFeld(jobFeld)->getStrasse().addStrasse(KStrassen::mcSA_Fussweg, 0xA);
 
     CAnimateurZustandsBuch buch;
     CAnimateurFortschrittsBuch fortschritt;
