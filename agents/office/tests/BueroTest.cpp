@@ -17,6 +17,7 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/players/CLokalerSpieler.h"
+#include "simulation/staff/CAngestellter.h"
 #include "foundation/KKonstanten.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/input/CMausZustand.h"
@@ -25,6 +26,9 @@
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -342,4 +346,113 @@ TEST(BueroTest, JedesAgentenMenueOeffnetSichImLaufendenSpiel)
     EXPECT_EQ(buero.getAgentenMenueDekorierer(m), nullptr) << m;
   EXPECT_FALSE(buero.getUrlauberMenue()->istSichtbar());
   EXPECT_FALSE(buero.getGebaeudeMenue()->istSichtbar());
+}
+
+namespace
+{
+// The visible view of the subtree whose layout key is the close cross's, or null.
+IView * findeSchliessKreuz(IView & view)
+{
+  for (IUnterView * kind : view.getUnterViewListe())
+  {
+    if (!kind->istSichtbar())
+      continue;
+    if (kind->getViewRechteck().getName() == "MenueSchliessen")
+      return kind;
+    if (IView * kreuz = findeSchliessKreuz(*kind))
+      return kreuz;
+  }
+  return nullptr;
+}
+
+// The point of the root view over the middle of the view, through the chain of parents; false when
+// the view does not hang under the root.
+bool findeMitteImWurzelView(IView & wurzel, const IView * ziel, CIntvector2D & punkt)
+{
+  for (IUnterView * kind : wurzel.getUnterViewListe())
+  {
+    const CIntvector2D ecke = kind->getPosition();
+    if (kind == ziel)
+    {
+      punkt = ecke + CIntvector2D(kind->getBreite() / 2, kind->getHoehe() / 2);
+      return true;
+    }
+    if (findeMitteImWurzelView(*kind, ziel, punkt))
+    {
+      punkt = punkt + ecke;
+      return true;
+    }
+  }
+  return false;
+}
+} // namespace
+
+// Every in-game window has a close cross, and a click on it closes the window: the test walks the
+// open-menu values from the first on, as the office and the staff-window manager answer them, until
+// a value opens no window; a window added later without a cross fails it. The staff windows open
+// for a staff member of their kind, as the game opens them.
+TEST(BueroTest, JedesFensterHatEinKreuzDasEsSchliesst)
+{
+  CAgentenTestSpiel spiel;
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.fabrik.reset();
+  CBuero buero(*spiel.wurzel);
+  buero.erstelleUrlauberFenster();
+  buero.erstelleGebaeudeInfoFenster();
+  ISpieler & lokal = ALokalerSpielerKlient::getLokalerSpieler();
+  std::vector<CAngestellter *> angestellte;
+  for (const char * art : {"Bauarbeiter", "Animateur", "Berater", "Spion"})
+  {
+    angestellte.push_back(lokal.stelleAngestelltenEin(art));
+    ASSERT_NE(angestellte.back(), nullptr) << art;
+  }
+  spiel.zustand->schliesseOffenesMenue();
+  std::set<const IUnterView *> sichtbarOhneMenue;
+  for (const IUnterView * kind : spiel.wurzel->getUnterViewListe())
+    if (kind->istSichtbar())
+      sichtbarOhneMenue.insert(kind);
+
+  int fenster = 0;
+  for (int wert = MENUE_Kein + 1; wert < 64; ++wert)
+  {
+    SCOPED_TRACE("Menue " + std::to_string(wert));
+    const TMenue menue = static_cast<TMenue>(wert);
+    spiel.zustand->schliesseOffenesMenue();
+    for (CAngestellter * angestellter : angestellte)
+      if (spiel.zustand->getOffenesMenue() != menue)
+        spiel.zustand->oeffneMenueAngestellter(angestellter);
+    if (spiel.zustand->getOffenesMenue() != menue)
+      spiel.zustand->oeffneMenue(menue);
+    IView * offen = nullptr;
+    for (IUnterView * kind : spiel.wurzel->getUnterViewListe())
+      if (kind->istSichtbar() && sichtbarOhneMenue.count(kind) == 0)
+        offen = kind;
+    if (offen == nullptr)
+      break; // past the last window
+    ++fenster;
+    IView * kreuz = findeSchliessKreuz(*offen);
+    if (kreuz == nullptr)
+    {
+      ADD_FAILURE() << "a window without a close cross";
+      continue;
+    }
+    CIntvector2D punkt;
+    ASSERT_TRUE(findeMitteImWurzelView(*spiel.wurzel, kreuz, punkt));
+    for (const bool gedrueckt : {true, false})
+    {
+      CMausZustand maus(&spiel.tastatur);
+      maus.setRelativeMausPosition(punkt);
+      maus.setX(punkt.getX());
+      maus.setY(punkt.getY());
+      maus.setLinks(gedrueckt);
+      maus.setLinksGeradeGeaendert(true);
+      spiel.wurzel->verteileMausEingabe(&maus);
+    }
+    EXPECT_EQ(spiel.zustand->getOffenesMenue(), MENUE_Kein) << "the cross did not close it";
+    bool nochSichtbar = false;
+    for (IUnterView * kind : spiel.wurzel->getUnterViewListe())
+      nochSichtbar = nochSichtbar || (kind->istSichtbar() && sichtbarOhneMenue.count(kind) == 0);
+    EXPECT_FALSE(nochSichtbar) << "the window still shows";
+  }
+  EXPECT_GE(fenster, static_cast<int>(MENUE_Spion)) << "every open-menu value up to the staff windows opens one";
 }

@@ -12,6 +12,8 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielZustand.h"
 
+#include <list>
+
 CViewRechteck AMenueMit3UnterMenues::menueRechteck()
 {
   IGrafik * grafik = getPavrinManager().getGrafikEngine();
@@ -36,6 +38,17 @@ AMenueMit3UnterMenues::AMenueMit3UnterMenues(const CDateiName & aus1, const CDat
   mpSchliessenBehandler = std::make_unique<TBehandler>(this, &AMenueMit3UnterMenues::wennSchliessenKnopf);
   mpSchliessenKnopf->getEreignisAenderungSchaltZustand().anmelden(mpSchliessenBehandler.get());
   fuegeZu(mpSchliessenKnopf);
+}
+
+void AMenueMit3UnterMenues::fuegeZu(IUnterView * view)
+{
+  AUnterMenue::fuegeZu(view);
+  if (mpSchliessenKnopf == nullptr || view == mpSchliessenKnopf)
+    return;
+  // The click walk asks the last child first, and the drawing paints it last.
+  std::list<IUnterView *> & kinder = getUnterViewListe();
+  kinder.remove(mpSchliessenKnopf);
+  kinder.push_back(mpSchliessenKnopf);
 }
 
 namespace

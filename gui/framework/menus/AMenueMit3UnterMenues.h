@@ -26,6 +26,9 @@ public:
   IUnterView * getSeite(int tab) const;
   // The cross at the window's top right corner: its release closes the open window.
   CKnopf * getSchliessenKnopf() const { return mpSchliessenKnopf; }
+  // Adds as every view does, and keeps the cross the last child: a backdrop or a panel a window adds
+  // later would otherwise lie over it and take its clicks.
+  void fuegeZu(IUnterView * view) override;
 
 protected:
   // The off and on pictures of tabs 1, 2 and 3.
