@@ -155,8 +155,8 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&bereitVerbindung);
   // The session's own: short enough for a test, long enough that an ordinary slow pass of the
   // sanitizer build is no stall.
-  const std::uint32_t warteFrist = static_cast<std::uint32_t>(frist(3000));
-  auto kurzeFristen = [warteFrist] {
+  constexpr std::uint32_t warteFrist = static_cast<std::uint32_t>(frist(3000));
+  auto kurzeFristen = [] {
     CSLNetzwerk::getBefehlsVermittlerNetzwerk().setWarteFristMs(warteFrist);
     CSLNetzwerk::getBefehlsVermittlerNetzwerk().setPruefAbstand(5);
   };
