@@ -31,12 +31,6 @@ std::uint32_t ABefehlsVermittlerNetzwerk::mHostDPNID = 0;
 std::atomic<int> ABefehlsVermittlerNetzwerk::msAnzahlAufnehmende{0};
 bool ABefehlsVermittlerNetzwerk::msEmpfangLaeuft = false;
 std::uint32_t ABefehlsVermittlerNetzwerk::msEmpfangsAbsender = 0;
-std::uint32_t ABefehlsVermittlerNetzwerk::msWarteFristMs = ABefehlsVermittlerNetzwerk::mcWarteFristMs;
-int ABefehlsVermittlerNetzwerk::msPruefAbstand = ABefehlsVermittlerNetzwerk::mcPruefAbstand;
-int ABefehlsVermittlerNetzwerk::msLetzterPruefZyklus = 0;
-std::string ABefehlsVermittlerNetzwerk::msWarteHinweis;
-std::chrono::steady_clock::time_point ABefehlsVermittlerNetzwerk::msHostHinweisZeit;
-std::map<std::uint32_t, std::chrono::steady_clock::time_point> ABefehlsVermittlerNetzwerk::msLebenszeichen;
 
 namespace
 {
@@ -74,14 +68,7 @@ private:
 
 } // namespace
 
-ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand)
-{
-  ++msAnzahlAufnehmende;
-  // A new session hands out the same ids again: nothing heard in an earlier one counts.
-  msLebenszeichen.clear();
-  msHostHinweisZeit = {};
-  msWarteHinweis.clear();
-}
+ABefehlsVermittlerNetzwerk::ABefehlsVermittlerNetzwerk() : mpEmpfaenger(&mcVermittlerNiemand) { ++msAnzahlAufnehmende; }
 
 ABefehlsVermittlerNetzwerk::~ABefehlsVermittlerNetzwerk()
 {
@@ -457,8 +444,8 @@ void ABefehlsVermittlerNetzwerk::schrittNichtBlockierend()
     CSLNetzwerk::getBefehlsVermittlerNetzwerk().pruefeLebenszeichen();
     CSLNetzwerk::getBefehlsVermittlerNetzwerk().pruefeWarten();
   }
-  else if (!msWarteHinweis.empty())
-    setWarteHinweis({});
+  else if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().setWarteHinweis({});
 }
 
 void ABefehlsVermittlerNetzwerk::teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t)
@@ -500,12 +487,12 @@ std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme()
 
 void ABefehlsVermittlerNetzwerk::pruefsummeWennFaellig()
 {
-  if (mZyklusNummer % msPruefAbstand != 0 || !CSLSimulation::istInitialisiert())
+  if (mZyklusNummer % mPruefAbstand != 0 || !CSLSimulation::istInitialisiert())
     return;
   const std::uint32_t schritt = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
   const std::uint64_t summe = berechnePruefsumme();
   mEigeneSummen[schritt] = {mZyklusNummer, summe};
-  msLetzterPruefZyklus = mZyklusNummer;
+  mLetzterPruefZyklus = mZyklusNummer;
   // A handful is enough: the others answer within a few cycles or are dropped.
   while (mEigeneSummen.size() > 32)
     mEigeneSummen.erase(mEigeneSummen.begin());
@@ -538,8 +525,8 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(luecke).count()) + " ms still");
     auto verschiebe = [&](std::chrono::steady_clock::time_point & zeit) { zeit = std::min(zeit + luecke, jetzt); };
     verschiebe(mWarteBeginn);
-    verschiebe(msHostHinweisZeit);
-    for (auto & eintrag : msLebenszeichen)
+    verschiebe(mHostHinweisZeit);
+    for (auto & eintrag : mLebenszeichen)
       verschiebe(eintrag.second);
   }
   if (jetzt - mLetztesLebenszeichen < std::chrono::milliseconds(mcLebenszeichenAbstandMs))
@@ -548,12 +535,34 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
   versende(getEmpfaenger(), CSimulationsBefehlLebenszeichen().getAlsString());
 }
 
-void ABefehlsVermittlerNetzwerk::lebenszeichenVon(std::uint32_t dpnid) { msLebenszeichen[dpnid] = std::chrono::steady_clock::now(); }
+ABefehlsVermittlerNetzwerk * ABefehlsVermittlerNetzwerk::derSitzung()
+{
+  return CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() ? &CSLNetzwerk::getBefehlsVermittlerNetzwerk() : nullptr;
+}
+
+void ABefehlsVermittlerNetzwerk::lebenszeichenVon(std::uint32_t dpnid)
+{
+  if (ABefehlsVermittlerNetzwerk * sitzung = derSitzung())
+    sitzung->mLebenszeichen[dpnid] = std::chrono::steady_clock::now();
+}
+
+int ABefehlsVermittlerNetzwerk::getLetzterPruefZyklus()
+{
+  const ABefehlsVermittlerNetzwerk * sitzung = derSitzung();
+  return sitzung != nullptr ? sitzung->mLetzterPruefZyklus : 0;
+}
+
+const std::string & ABefehlsVermittlerNetzwerk::getWarteHinweis()
+{
+  static const std::string keiner;
+  const ABefehlsVermittlerNetzwerk * sitzung = derSitzung();
+  return sitzung != nullptr ? sitzung->mWarteHinweis : keiner;
+}
 
 std::uint32_t ABefehlsVermittlerNetzwerk::stilleVon(std::uint32_t dpnid, std::uint32_t warteMillisekunden) const
 {
-  const auto zeichen = msLebenszeichen.find(dpnid);
-  if (zeichen == msLebenszeichen.end())
+  const auto zeichen = mLebenszeichen.find(dpnid);
+  if (zeichen == mLebenszeichen.end())
     return warteMillisekunden;
   const auto seit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - zeichen->second).count();
   return static_cast<std::uint32_t>(std::clamp<long long>(seit, 0, warteMillisekunden));
@@ -575,8 +584,6 @@ std::uint32_t ABefehlsVermittlerNetzwerk::warteMillisekunden(bool wartet)
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(jetzt - mWarteBeginn).count());
 }
 
-void ABefehlsVermittlerNetzwerk::setWarteHinweis(const std::string & hinweis) { msWarteHinweis = hinweis; }
-
 std::string ABefehlsVermittlerNetzwerk::warteText(const std::vector<std::uint32_t> & wartetAuf, std::uint32_t sekunden)
 {
   std::string namen;
@@ -585,16 +592,19 @@ std::string ABefehlsVermittlerNetzwerk::warteText(const std::vector<std::uint32_
   return "Warte auf " + namen + " seit " + std::to_string(sekunden) + " s";
 }
 
-std::uint32_t ABefehlsVermittlerNetzwerk::getMillisekundenSeitHostHinweis()
+std::uint32_t ABefehlsVermittlerNetzwerk::getMillisekundenSeitHostHinweis() const
 {
-  const auto seit = std::chrono::steady_clock::now() - msHostHinweisZeit;
+  const auto seit = std::chrono::steady_clock::now() - mHostHinweisZeit;
   return static_cast<std::uint32_t>(std::clamp<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(seit).count(), 0, 0xFFFFFFFFll));
 }
 
 void ABefehlsVermittlerNetzwerk::wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf)
 {
-  msHostHinweisZeit = std::chrono::steady_clock::now();
-  setWarteHinweis(wartetAuf.empty() ? std::string() : warteText(wartetAuf, sekunden));
+  ABefehlsVermittlerNetzwerk * sitzung = derSitzung();
+  if (sitzung == nullptr)
+    return;
+  sitzung->mHostHinweisZeit = std::chrono::steady_clock::now();
+  sitzung->setWarteHinweis(wartetAuf.empty() ? std::string() : warteText(wartetAuf, sekunden));
 }
 
 void ABefehlsVermittlerNetzwerk::fuehreAlleNachrichtenAus()

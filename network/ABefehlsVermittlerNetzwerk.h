@@ -155,12 +155,13 @@ public:
   static constexpr std::uint32_t mcWarteFristMs = 60000;
   // Waits shorter than this are the lock-step's ordinary rhythm and show nothing.
   static constexpr std::uint32_t mcWarteHinweisAbMs = 2000;
-  static void setWarteFristMs(std::uint32_t frist) { msWarteFristMs = frist; }
-  static std::uint32_t getWarteFristMs() { return msWarteFristMs; }
+  // Each session starts with the defaults; a test on the loopback shortens them for its own.
+  void setWarteFristMs(std::uint32_t frist) { mWarteFristMs = frist; }
+  std::uint32_t getWarteFristMs() const { return mWarteFristMs; }
   // Every this many cycles every machine computes the check sum of its game.
   static constexpr int mcPruefAbstand = 25;
-  static void setPruefAbstand(int zyklen) { msPruefAbstand = zyklen > 0 ? zyklen : 1; }
-  static int getPruefAbstand() { return msPruefAbstand; }
+  void setPruefAbstand(int zyklen) { mPruefAbstand = zyklen > 0 ? zyklen : 1; }
+  int getPruefAbstand() const { return mPruefAbstand; }
   // The check sum of the game as its save holds it (money, buildings, guests, staff, random streams),
   // with this machine's own player written as the others write it: the FNV-1a sum of
   // ohneEigenenSpieler(text), taken while the text is written (CPruefsummenPuffer).
@@ -168,13 +169,14 @@ public:
   // A game's text (a save) with this machine's own player written as the others write him: the
   // kind word is all in which the machines of one game differ.
   static std::string ohneEigenenSpieler(std::string text);
-  // The notice every screen shows while the game waits for somebody; empty while it does not.
-  static const std::string & getWarteHinweis() { return msWarteHinweis; }
-  // The host's word on whom the game waits for (a peer's broker shows it).
+  // The notice every screen shows while the game of this session waits for somebody; empty while
+  // it does not, and without a session.
+  static const std::string & getWarteHinweis();
+  // The host's word on whom the game waits for (a peer's broker shows it); nothing without a session.
   static void wartetAufLautHost(std::uint32_t sekunden, const std::vector<std::uint32_t> & wartetAuf);
-  // The cycle of the last check sum this machine computed (0: none yet).
-  static int getLetzterPruefZyklus() { return msLetzterPruefZyklus; }
-  // A sign of life of that participant arrived.
+  // The cycle of the last check sum this session computed (0: none yet, or no session).
+  static int getLetzterPruefZyklus();
+  // A sign of life of that participant of this session arrived.
   static void lebenszeichenVon(std::uint32_t dpnid);
   // A participant's name for the notices and the log.
   static std::string nameVon(std::uint32_t dpnid);
@@ -212,9 +214,10 @@ protected:
   std::uint32_t stilleVon(std::uint32_t dpnid, std::uint32_t warteMillisekunden) const;
   // Measures a wait: the milliseconds since it began (0 when it did not wait).
   std::uint32_t warteMillisekunden(bool wartet);
-  static void setWarteHinweis(const std::string & hinweis);
+  void setWarteHinweis(const std::string & hinweis) { mWarteHinweis = hinweis; }
+  const std::string & getEigenenWarteHinweis() const { return mWarteHinweis; }
   // Since the host's last word on whom the game waits for.
-  static std::uint32_t getMillisekundenSeitHostHinweis();
+  std::uint32_t getMillisekundenSeitHostHinweis() const;
   static std::string warteText(const std::vector<std::uint32_t> & wartetAuf, std::uint32_t sekunden);
 
   std::set<std::uint32_t> mAusgeschieden;
@@ -227,6 +230,8 @@ protected:
   static void loescheAlleNachrichten();
 
 private:
+  // The broker of the session there is, if any.
+  static ABefehlsVermittlerNetzwerk * derSitzung();
   static CEreignis0 & startAbgelehnt();
   void wennGrundTakt();
   void wennSchrittBeginnt();
@@ -255,16 +260,18 @@ private:
   std::chrono::steady_clock::time_point mLetzterWarteBlick = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point mLetztesLebenszeichen;
   bool mbLebenszeichenBegonnen = false;
-  static std::map<std::uint32_t, std::chrono::steady_clock::time_point> msLebenszeichen;
+  // What one session heard and showed goes with its broker: the next session hands out the same
+  // ids again, and nothing of an earlier one may count in it.
+  std::map<std::uint32_t, std::chrono::steady_clock::time_point> mLebenszeichen; // by session id: the last sign of life
+  std::string mWarteHinweis;
+  std::chrono::steady_clock::time_point mHostHinweisZeit;
+  int mLetzterPruefZyklus = 0;
+  std::uint32_t mWarteFristMs = mcWarteFristMs;
+  int mPruefAbstand = mcPruefAbstand;
   // A gap this long between two looks of the main loop means this machine itself stood still.
   static constexpr int mcEigeneLueckeMs = 1000;
   static constexpr int mcLebenszeichenAbstandMs = 1000;
 
-  static std::uint32_t msWarteFristMs;
-  static int msPruefAbstand;
-  static int msLetzterPruefZyklus;
-  static std::string msWarteHinweis;
-  static std::chrono::steady_clock::time_point msHostHinweisZeit;
   static std::uint32_t mLocalPlayerDPNID;
   static std::uint32_t mHostDPNID;
   static std::atomic<int> msAnzahlAufnehmende;

@@ -30,7 +30,7 @@ void CBefehlsVermittlerPeer::wennExekutionsTakt()
 void CBefehlsVermittlerPeer::neueSimulationsBefehle(std::uint32_t, const std::list<CBefehlAlsText> & befehle)
 {
   mbListeErhalten = true;
-  if (!getWarteHinweis().empty())
+  if (!getEigenenWarteHinweis().empty())
     CLog::info("Netzwerk: die Liste des Hosts ist da, es geht weiter (Zyklus " + std::to_string(getZyklusNummer()) + ")");
   setWarteHinweis({});
   mbEigenerHinweis = false;

@@ -10,6 +10,10 @@
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "network/ABefehlsVermittlerDX.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CPlayerInfo.h"
+#include "network/CSLNetzwerk.h"
+#include "network/tests/NetzTestHilfen.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +28,18 @@ class NetzwerkHinweiseDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
   NetzwerkHinweiseDisplayTest() : CSpielFensterDisplayTestBasis("NetzwerkHinweise", "%Szenarien%freiesspiel_strand.dat", 1024, 768) {}
+  ~NetzwerkHinweiseDisplayTest() override { CSLNetzwerk::beenden(); }
+
+  // The notices belong to a session: this machine joins one whose host is the test.
+  void trittBei()
+  {
+    auto * dp = new CNetzTestDirectPlay();
+    dp->mPeers[0x80000001u] = {L"Hanna", DPNPLAYER_HOST};
+    CSLNetzwerk::starten(*dp);
+    CPlayerInfo ich("Gast1");
+    CDPAddress adresse("127.0.0.1", 1);
+    ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
+  }
 
   // A few ticks of the user interface's clock, on which the view takes up the notices.
   void ticke()
@@ -53,6 +69,7 @@ protected:
 
 TEST_F(NetzwerkHinweiseDisplayTest, WartenUndAusDemSpielGenommen)
 {
+  trittBei();
   const std::uint32_t gast = 0x80000003u;
   CNetzwerkSpieler::newNetzwerkSpieler(gast)->setName("Gast2");
   // The host's word, second by second.

@@ -140,9 +140,6 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   CPfadeVerzeichnis::zuruecksetzen();
   CDateiName::setWeltenPfad("");
   setzeZurueckZufallSimu(7);
-  // Short enough for a test, long enough that an ordinary slow pass of the sanitizer build is no stall.
-  ABefehlsVermittlerNetzwerk::setWarteFristMs(static_cast<std::uint32_t>(frist(3000)));
-  ABefehlsVermittlerNetzwerk::setPruefAbstand(5);
   CNorveltManager manager;
   CDirectPlay * dp = &starteLoopbackSitzung();
   CSzenarioBeschreibung szenario;
@@ -156,10 +153,18 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   int bereit = 0;
   CNetzTestVerbindung2<bool, const ISpieler *> bereitVerbindung([&bereit](bool b, const ISpieler *) { bereit += b ? 1 : 0; });
   CSimulationsBefehlBereitMeldung::anmeldenAnBereit(&bereitVerbindung);
+  // The session's own: short enough for a test, long enough that an ordinary slow pass of the
+  // sanitizer build is no stall.
+  constexpr std::uint32_t warteFrist = static_cast<std::uint32_t>(frist(3000));
+  auto kurzeFristen = [] {
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().setWarteFristMs(warteFrist);
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().setPruefAbstand(5);
+  };
   if (host)
   {
     if (CSLNetzwerk::host(ich, szenario) != S_OK)
       return KProzessEnde::mcHostSitzungScheitert;
+    kurzeFristen();
     const std::uint16_t eigenerPort = dp->getLokalerPort();
     if (write(schreibEnde, &eigenerPort, sizeof(eigenerPort)) != sizeof(eigenerPort))
       return KProzessEnde::mcHostPortNichtGemeldet;
@@ -171,6 +176,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   {
     if (const int fehler = trittLoopbackBei(port, ich))
       return fehler;
+    kurzeFristen();
     CSimulationsBefehlBereitMeldung(true).schickeAb();
   }
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
@@ -268,7 +274,7 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
       if (stoerung == EStoerung::Pause && !pausiert && zeit >= mcStillHaltSchritt)
       {
         pausiert = true;
-        pauseBis = jetzt + std::chrono::milliseconds(ABefehlsVermittlerNetzwerk::getWarteFristMs() + 3000);
+        pauseBis = jetzt + std::chrono::milliseconds(warteFrist + 3000);
       }
       if (pausiert && jetzt < pauseBis)
       {

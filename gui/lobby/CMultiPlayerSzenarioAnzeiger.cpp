@@ -32,6 +32,8 @@
 #include "simulation/players/CSpielerListe.h"
 #include "simulation/players/ISpieler.h"
 
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,10 +66,14 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
   mpSpielerInfo = std::make_unique<CPlayerInfo>(name);
   const HRESULT ergebnis = CSLNetzwerk::host(*mpSpielerInfo, *mpSzenarioBeschreibung);
   melde(ergebnis == 0 ? "Game created." : "Fehler!");
+  mbSitzungOffen = ergebnis == 0;
   if (ergebnis != 0)
   {
+    // Another game on this machine may hold the port, for example.
+    std::ostringstream code;
+    code << std::hex << std::uppercase << static_cast<std::uint32_t>(ergebnis);
     CLog::fehler("Netzwerk: das Spiel \"" + mpSzenarioBeschreibung->getName().getText() +
-                 "\" konnte nicht eroeffnet werden");
+                 "\" konnte nicht eroeffnet werden (Ergebnis 0x" + code.str() + ", Port " + std::to_string(CSLNetzwerk::mSLPort) + ")");
     // Without a session nobody can join: the host must see that, not an empty lobby.
     mpTextAufgabe->setText(CUText("Das Netzwerkspiel konnte nicht eroeffnet werden.").getText());
     mpAufgabenText->setText(L"");
@@ -75,6 +81,7 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
   if (mpSpinSpieler[0] != nullptr)
     mpSpinSpieler[0]->setBeschriftungsText(CUText(mpSpielerInfo->getName()).getText());
   AktualisiereSpielerAnzeige();
+  aktualisiereStartKnopf();
   CMultiPlayerMenue::zeigeChatEinerNeuenLobby();
 
   mpBereitVerbindung = std::make_unique<CEreignisBehandler2<CMultiPlayerSzenarioAnzeiger, bool, const ISpieler *>>(
@@ -146,7 +153,7 @@ int CMultiPlayerSzenarioAnzeiger::getSitzplatz(const ISpieler * spieler) const
 void CMultiPlayerSzenarioAnzeiger::aktualisiereStartKnopf()
 {
   if (mpKnopfStarten != nullptr)
-    mpKnopfStarten->setAusgegraut(!alleSpielerBereit());
+    mpKnopfStarten->setAusgegraut(!mbSitzungOffen || !alleSpielerBereit());
 }
 
 void CMultiPlayerSzenarioAnzeiger::wennSpielerGeandertWird(int) { AktualisiereSpielerAnzeige(); }
@@ -379,6 +386,13 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
   // A second release in the same input pass (mouse and key) must not start twice.
   if (an || mGestartet)
     return;
+  if (!mbSitzungOffen)
+  {
+    // The lobby said the game could not be opened: starting would make a game nobody can join.
+    CLog::warnung("Netzwerk: ohne eroeffnete Sitzung kein Start");
+    aktualisiereStartKnopf();
+    return;
+  }
   if (!alleSpielerBereit() || !sindEinstellungenGueltig())
   {
     CLog::warnung("Netzwerk: nicht jeder Sitz ist bereit oder die Einstellungen nennen nicht jeden Wert; kein Start");

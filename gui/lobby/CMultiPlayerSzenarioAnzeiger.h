@@ -99,4 +99,5 @@ private:
   std::unique_ptr<TBehandlerSpieler> mpSpielerVerlaesstSpielVerbindung;
   std::string mStatus;
   bool mGestartet = false;
+  bool mbSitzungOffen = false; // the session came about: only then can anybody be started with
 };

@@ -12,6 +12,7 @@
 #include "network/CBefehlsVermittlerPeer.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlBereitMeldung.h"
+#include "network/CSimulationsBefehlGleichschritt.h"
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/CSimulationsBefehlSpielerAusschliessen.h"
 #include "network/CSimulationsBefehlSpielerNamen.h"
@@ -297,7 +298,8 @@ protected:
   // The free game's beach, started by the host's lobby command, with the test as the others.
   void starteSpiel()
   {
-    mVorher = std::filesystem::current_path();
+    if (mVorher.empty())
+      mVorher = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
@@ -638,6 +640,63 @@ TEST_F(NetzwerkBefehleTest, HostAlleinWartetNie)
   }
   EXPECT_EQ(zyklenAn(DPNID_ALL_PLAYERS_GROUP).size(), 5u);
   EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"allein"});
+}
+
+// What a guest's player meets in one session: what his screen shows and what the session holds
+// when it begins, and after the host named somebody the game waits for and a few cycles ran with
+// check sums, after the test shortened the deadline.
+struct SSitzungsBlick
+{
+  std::string hinweisAnfangs;
+  int pruefZyklusAnfangs = -1;
+  std::uint32_t fristAnfangs = 0;
+  int abstandAnfangs = 0;
+  std::string hinweisLautHost;
+  int pruefZyklusZuletzt = -1;
+  bool operator==(const SSitzungsBlick &) const = default;
+};
+
+// A second session in the same process begins as the first did: nothing the first one heard,
+// showed or was set to is left in it.
+TEST_F(NetzwerkBefehleTest, ZweiteSitzungBeginntWieDieErste)
+{
+  auto spieleEineSitzung = [this] {
+    SSitzungsBlick blick;
+    sitzung(false, {mcBefehleGast, mcBefehleGast2});
+    starteSpiel();
+    EXPECT_TRUE(CSLSimulation::istInitialisiert());
+    ABefehlsVermittlerNetzwerk & vermittler = CSLNetzwerk::getBefehlsVermittlerNetzwerk();
+    blick.hinweisAnfangs = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+    blick.pruefZyklusAnfangs = ABefehlsVermittlerNetzwerk::getLetzterPruefZyklus();
+    blick.fristAnfangs = vermittler.getWarteFristMs();
+    blick.abstandAnfangs = vermittler.getPruefAbstand();
+    vermittler.setWarteFristMs(1234);
+    vermittler.setPruefAbstand(1);
+    for (int zyklus = 0; zyklus < 3; ++zyklus)
+    {
+      schritteBis([] { return CSLSimulation::istPausiert(); });
+      empfange(mcBefehleHost, zyklusVon(mcBefehleHost, {}));
+      CSLSimulation::getSimulation().schritt();
+    }
+    empfange(mcBefehleHost, CSimulationsBefehlWarteAuf(12, {mcBefehleGast2}).getAlsString());
+    blick.hinweisLautHost = ABefehlsVermittlerNetzwerk::getWarteHinweis();
+    blick.pruefZyklusZuletzt = ABefehlsVermittlerNetzwerk::getLetzterPruefZyklus();
+    aufraeumen();
+    // The session is gone, and with it its notice.
+    EXPECT_EQ(ABefehlsVermittlerNetzwerk::getWarteHinweis(), "");
+    return blick;
+  };
+  const SSitzungsBlick erste = spieleEineSitzung();
+  EXPECT_EQ(erste.hinweisAnfangs, "");
+  EXPECT_EQ(erste.pruefZyklusAnfangs, 0);
+  EXPECT_EQ(erste.fristAnfangs, ABefehlsVermittlerNetzwerk::mcWarteFristMs);
+  EXPECT_EQ(erste.abstandAnfangs, ABefehlsVermittlerNetzwerk::mcPruefAbstand);
+  EXPECT_EQ(erste.hinweisLautHost, "Warte auf Gast2 seit 12 s");
+  EXPECT_GT(erste.pruefZyklusZuletzt, 0);
+  const SSitzungsBlick zweite = spieleEineSitzung();
+  EXPECT_TRUE(zweite == erste) << "second: notice \"" << zweite.hinweisAnfangs << "\", check cycle " << zweite.pruefZyklusAnfangs
+                               << ", deadline " << zweite.fristAnfangs << " ms, check every " << zweite.abstandAnfangs
+                               << " cycles; then \"" << zweite.hinweisLautHost << "\", check cycle " << zweite.pruefZyklusZuletzt;
 }
 
 // A guest starts from the host's command with the host's seats, reports to the host, and pauses

@@ -124,15 +124,8 @@ protected:
 
   int bleibtAllein(std::uint16_t port, int schreibEnde)
   {
-    CIPVerbindungsScreen * screen = nullptr;
-    if (const int fehler = gehtInsNetz("Gast1", port, schreibEnde, screen))
+    if (const int fehler = trittBeiBisZumSpiel("Gast1", port, schreibEnde, 1))
       return fehler;
-    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
-    if (!warteAuf([lobby] { return sitzt(lobby, "Gast1", 1); }, 30000, 3))
-      return KProzessEnde::mcGastSitztNicht;
-    klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return KProzessEnde::mcSpielStartetNicht;
     // Plays until the host has gone and the session with him.
     std::uint32_t ziel = 12;
     while (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
@@ -169,15 +162,8 @@ protected:
 
   int trittBei(std::uint16_t port, int schreibEnde)
   {
-    CIPVerbindungsScreen * screen = nullptr;
-    if (const int fehler = gehtInsNetz("Gast1", port, schreibEnde, screen))
+    if (const int fehler = trittBeiBisZumSpiel("Gast1", port, schreibEnde, 1))
       return fehler;
-    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
-    if (!warteAuf([lobby] { return sitzt(lobby, "Gast1", 1); }, 30000, 3))
-      return KProzessEnde::mcGastSitztNicht;
-    klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return KProzessEnde::mcSpielStartetNicht;
     const int code = verlasseUeberTukan(false);
     gehe();
     return code;

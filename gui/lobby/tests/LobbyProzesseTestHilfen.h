@@ -131,6 +131,23 @@ protected:
     return meldeBeigetreten(schreibEnde) ? 0 : KProzessEnde::mcGastBeitrittNichtGemeldet;
   }
 
+  // A guest named `name` joins the host at `port`, waits until the host's record shows him on a
+  // seat of `gaeste`, reports ready and waits until the host's start has made the game. 0, or the
+  // exit code (KProzessEnde) of the step that failed.
+  int trittBeiBisZumSpiel(const std::string & name, std::uint16_t port, int schreibEnde, int gaeste)
+  {
+    CIPVerbindungsScreen * screen = nullptr;
+    if (const int fehler = gehtInsNetz(name, port, schreibEnde, screen))
+      return fehler;
+    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
+    if (!warteAuf([lobby, &name, gaeste] { return sitzt(lobby, name, gaeste); }, 30000, 3))
+      return KProzessEnde::mcGastSitztNicht;
+    klicke(*steuerung, *lobby->getBereitSchalter());
+    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
+      return KProzessEnde::mcSpielStartetNicht;
+    return 0;
+  }
+
   // The host "Hanna" creates a game on the first scenario, sends its port through `schreibEnde`
   // and waits until `gaeste` guests sit. 0 and the lobby, or the exit code (KProzessEnde) of the failed step.
   int hosteBisAlleSitzen(int gaeste, int schreibEnde, CMultiPlayerSzenarioAnzeiger *& lobby)

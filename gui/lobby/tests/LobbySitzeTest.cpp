@@ -294,10 +294,11 @@ TEST_F(CHostLobbyTest, RauswurfNachRueckfrage)
   EXPECT_TRUE(lobby.istSpielerBereit(0));
 }
 
-// A session that cannot be hosted says so in the lobby.
+// A session that cannot be hosted says so in the lobby, and offers no start.
 TEST_F(CHostLobbyTest, FehlgeschlagenesHostenZeigtSich)
 {
   CLogMitschnitt log;
+  baueSteuerung();
   dp->mAntwort = DPNERR_UNINITIALIZED;
   CMultiPlayerSzenarioAnzeiger & lobby = oeffne(4, false);
   EXPECT_EQ(lobby.getStatus(), "Fehler!");
@@ -306,6 +307,11 @@ TEST_F(CHostLobbyTest, FehlgeschlagenesHostenZeigtSich)
   EXPECT_NE(lobby.getBeschreibung()->getText(), L"");
   EXPECT_NE(CHelfer::wstring2string(lobby.getSpinSpieler(0)->getBeschriftungsText()), "");
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "nicht eroeffnet"));
+  // Nothing to start with: the button is grey, and its release starts no game either.
+  EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
+  lobby.getKnopfStarten()->getEreignisAenderungSchaltZustand().feuern(false);
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "ohne eroeffnete Sitzung kein Start"));
 }
 
 // The start: placeholders that existed go first; seats make their players in seat order ("Host" and

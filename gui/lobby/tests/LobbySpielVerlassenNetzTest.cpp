@@ -170,16 +170,8 @@ protected:
 
   int trittBei(int nummer, std::uint16_t port, int schreibEnde)
   {
-    const std::string name = "Gast" + std::to_string(nummer);
-    CIPVerbindungsScreen * screen = nullptr;
-    if (const int fehler = gehtInsNetz(name, port, schreibEnde, screen))
+    if (const int fehler = trittBeiBisZumSpiel("Gast" + std::to_string(nummer), port, schreibEnde, 2))
       return fehler;
-    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
-    if (!warteAuf([lobby, &name] { return sitzt(lobby, name, 2); }, 30000, 3))
-      return KProzessEnde::mcGastSitztNicht;
-    klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return KProzessEnde::mcSpielStartetNicht;
     if (!spieleSchritte(12))
       return KProzessEnde::mcSpieltNicht;
     zeigeSpiel();
