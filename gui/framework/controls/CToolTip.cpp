@@ -32,6 +32,9 @@ CToolTip::CToolTip(const CViewRechteck & rechteck) : CTView(rechteck), mBasisRec
   fuegeZu(mpHintergrund);
   mpVerbindung = std::make_unique<CEreignisBehandler1<CToolTip, CTView *>>(this, &CToolTip::wennViewToolTipHabenWill);
   anmeldenAnToolTipAnzeigen(mpVerbindung.get());
+  // Hidden until a view under the pointer asks for it: until the first mouse state the placeholder
+  // text stood in the corner of a game whose player had not yet moved the mouse.
+  setSichtbar(false);
 }
 
 CToolTip::~CToolTip() { abmeldenVonToolTipAnzeigen(mpVerbindung.get()); }

@@ -69,7 +69,8 @@ protected:
 TEST_F(ToolTipTest, AufbauTextRechteckImFenster)
 {
   EXPECT_FALSE(tip->getWillDieEingabeHaben());
-  EXPECT_TRUE(tip->istSichtbar());
+  // Nothing stands in the corner before the pointer has touched a view.
+  EXPECT_FALSE(tip->istSichtbar());
   EXPECT_EQ(tip->getTextFeld().getText(), L"Test");
   EXPECT_EQ(tip->getTextVersatz(), CIntvector2D(15, 10));
   // The framed box covers the whole window; the text field lies in it at the text rectangle.
