@@ -1,5 +1,8 @@
 #include "simulation/core/CWeltPruefung.h"
 
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/KFeld.h"
+
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/TGebaeudeZugangsDekorierer.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -18,24 +21,33 @@
 #include "simulation/paths/IWegeSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
 {
 using TKnotenMenge = std::unordered_set<const CWegeKnoten *>;
 using TKantenMenge = std::unordered_set<const CWegeKante *>;
+// A building access's entry node and the connection edges the access keeps at it.
+using TZugangsKnoten = std::unordered_map<const CWegeKnoten *, TKantenMenge>;
 
 class CPruefer
 {
 public:
-  CPruefer(std::vector<std::string> & befunde, std::size_t hoechstens) : mBefunde(befunde), mHoechstens(hoechstens) {}
+  CPruefer(std::vector<CWeltPruefung::SBefund> & befunde, std::size_t hoechstens)
+    : mBefunde(befunde), mHoechstens(hoechstens)
+  {
+  }
 
   bool istVoll() const { return mBefunde.size() >= mHoechstens; }
-  void melde(const std::string & befund)
+  void melde(const std::string & befund) { melde(befund, mObjekt); }
+  void melde(const std::string & befund, const std::string & objekt)
   {
     if (!istVoll())
-      mBefunde.push_back(befund);
+      mBefunde.push_back({befund, objekt});
   }
 
   // One graph: its edges against their ends and rails, its nodes against the edges they list.
@@ -65,10 +77,12 @@ public:
       }
   }
 
-  // An edge's ends exist, are nodes of its own graph (without one: of any graph) and list it.
+  // An edge's ends exist, are nodes of its own graph (without one: of any graph), list it and lie at
+  // its rail.
   void pruefeKante(const std::string & graph, const CWegeKante & kante, const TKnotenMenge * knoten)
   {
     const std::string name = graph + ", Wegekante " + kante.getObjektID();
+    mObjekt = "Wegekante " + kante.getObjektID();
     if (!kante.hatEnden())
       return melde(name + ": ein Ende nennt keinen Knoten");
     const CWegeKnoten & quelle = kante.getQuelle();
@@ -80,6 +94,61 @@ public:
       return melde(name + ": ihr Quellknoten " + knotenName(quelle) + " fuehrt sie nicht unter seinen wegfuehrenden");
     if (!listet(ziel.getHinfuehrendeVerbindungen(), kante))
       return melde(name + ": ihr Zielknoten " + knotenName(ziel) + " fuehrt sie nicht unter seinen hinfuehrenden");
+    pruefeSchienenNaehe(name, kante);
+  }
+
+  // A rail is laid on one field between two points of that field's border, so both ends of its edge
+  // lie on the field: nearer its middle than half a field each way (sound games put them a quarter
+  // field from it). The one exception is a building's entrance: the access joins its entry node,
+  // which lies where the building stands, to each path node beside the building over a rail on that
+  // node's field, so the entry end of such an edge lies as far from the rail as the building is wide.
+  // That end is allowed only for an edge the building's access itself keeps; an edge bent to a node
+  // anywhere else, or to a stranger's entrance, is not.
+  void pruefeSchienenNaehe(const std::string & name, const CWegeKante & kante)
+  {
+    const CSchiene * schiene = kante.getSchiene();
+    if (schiene == nullptr || schiene->getMapIterator() == nullptr)
+      return;
+    const CKoordinate feld = schiene->getMapIterator()->getKoordinate();
+    const CFloatVektor2D mitte =
+      CFloatVektor2D(feld.getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(KFeld::mcFeldBreite / 2, KFeld::mcFeldHoehe / 2);
+    for (const bool quelle : {true, false})
+    {
+      const CWegeKnoten & ende = quelle ? kante.getQuelle() : kante.getZiel();
+      const CFloatVektor2D versatz = ende.getAbsolutePixelKoordinate() - mitte;
+      // In fields: how far the end lies from the rail's field's middle, the larger of the two axes.
+      const double felder = std::max(std::fabs(static_cast<double>(versatz.getX())) / KFeld::mcFeldBreite,
+                                     std::fabs(static_cast<double>(versatz.getY())) / KFeld::mcFeldHoehe);
+      if (felder <= 0.5)
+        continue;
+      if (const auto zugang = mZugangsKnoten.find(&ende);
+          zugang != mZugangsKnoten.end() && zugang->second.contains(&kante))
+        continue;
+      char weite[32];
+      std::snprintf(weite, sizeof weite, "%.1f", felder);
+      return melde(name + ": ihr " + (quelle ? "Quellknoten " : "Zielknoten ") + knotenName(ende) + " liegt " +
+                   weite + " Felder neben ihrer Schiene " + schiene->getSchienenID().getText() + " (" +
+                   (schiene->hatSchienenTyp() ? schiene->getName() : std::string("ohne Typ")) + ") auf Feld " +
+                   feld.alsString());
+    }
+  }
+
+  // Notes a building access's entry node with the edges it keeps; false for another add-on.
+  template <class TGraph>
+  bool merkeZugang(const IGebaeudeDekorierer & addOn)
+  {
+    const auto * zugang = dynamic_cast<const TGebaeudeZugangsDekorierer<TGraph> *>(&addOn);
+    if (zugang == nullptr)
+      return false;
+    if (const CWegeKnoten * knoten = zugang->getZugangsKnoten(zugang->getAddOnName()))
+    {
+      TKantenMenge & kanten = mZugangsKnoten[knoten];
+      for (const auto & [feld, referenzen] : zugang->getVerbindungsKanten())
+        for (const CKantenReferenz & referenz : referenzen)
+          if (referenz.get() != nullptr)
+            kanten.insert(referenz.get());
+    }
+    return true;
   }
 
   // A node lists only live edges that start (or end) at it, of its own graph or joining two graphs.
@@ -87,6 +156,7 @@ public:
                     const TKantenMenge & alleKanten)
   {
     const std::string name = graph + ", Wegeknoten " + knotenName(knoten);
+    mObjekt = "Wegeknoten " + knoten.getObjektID();
     for (const bool wegfuehrend : {true, false})
       for (const CWegeKante * kante :
            wegfuehrend ? knoten.getWegfuehrendeVerbindungen() : knoten.getHinfuehrendeVerbindungen())
@@ -122,6 +192,7 @@ private:
   {
     const CWegeGraph & graph = zugang.getWegeGraph();
     const std::string name = "Gebaeude " + zugang.getGebaeudeID().getText() + ", Zugang " + zugang.getAddOnName();
+    mObjekt = "Gebaeude " + zugang.getGebaeudeID().getText();
     std::vector<CKoordinate> felder;
     for (const auto * liste : {&zugang.getGebaeudeFelder(), &zugang.getRandFelder()})
       for (const CMapIterator & feld : *liste)
@@ -168,17 +239,32 @@ private:
                     std::llabs(static_cast<long long>(a.getZeile()) - b.getZeile()));
   }
 
-  std::vector<std::string> & mBefunde;
+  std::vector<CWeltPruefung::SBefund> & mBefunde;
   std::size_t mHoechstens;
+  std::string mObjekt; // whose record the finding at hand is about
+  TZugangsKnoten mZugangsKnoten;
 };
 } // namespace
 
 std::vector<std::string> CWeltPruefung::pruefe(ISimulationIntern & simulation, std::size_t hoechstens)
 {
-  std::vector<std::string> befunde;
+  std::vector<std::string> texte;
+  for (SBefund & befund : befunde(simulation, hoechstens))
+    texte.push_back(std::move(befund.mText));
+  return texte;
+}
+
+std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & simulation, std::size_t hoechstens)
+{
+  std::vector<SBefund> befunde;
   CPruefer pruefer(befunde, hoechstens);
   const TKantenMenge alleKanten(CWegeKante::getKantenListe().begin(), CWegeKante::getKantenListe().end());
   IWegeSystem & wege = simulation.getWegeSystem();
+  const auto & addOns = simulation.getGebaeudeFabrik().getInstallierteAddOnListeConst();
+  for (const IGebaeudeDekorierer * addOn : addOns)
+    if (!pruefer.merkeZugang<CWegeGraphFusswegeUrlauber>(*addOn) &&
+        !pruefer.merkeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
+      pruefer.merkeZugang<CWegeGraphFahrbahnen>(*addOn);
   for (const CWegeGraph * graph : {static_cast<const CWegeGraph *>(&wege.getWegeGraphKFZ()),
                                    static_cast<const CWegeGraph *>(&wege.getWegeGraphUrlauber()),
                                    static_cast<const CWegeGraph *>(&wege.getWegeGraphAngestellte()),
@@ -191,7 +277,7 @@ std::vector<std::string> CWeltPruefung::pruefe(ISimulationIntern & simulation, s
     if (CWegeKanteVerbindung::istVerbindungsKante(*kante))
       pruefer.pruefeKante("Verbindungskante", *kante, nullptr);
   }
-  for (const IGebaeudeDekorierer * addOn : simulation.getGebaeudeFabrik().getInstallierteAddOnListeConst())
+  for (const IGebaeudeDekorierer * addOn : addOns)
   {
     if (pruefer.istVoll())
       break;
