@@ -6,6 +6,8 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/TGebaeudeZugangsDekorierer.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/map/CAbrissstelle.h"
+#include "simulation/map/CBaustelle.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/paths/CKantenListe.h"
@@ -19,6 +21,7 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/staff/CBauarbeiter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +189,52 @@ public:
     return zugang != nullptr;
   }
 
+  // Sites and builders name each other: a builder's sites are live; a construction site is worked
+  // (not idle) exactly while a builder at it works, and a demolition site is held (not abandoned)
+  // exactly while one builder holds it. A site that says otherwise is never finished or never
+  // cleared, or is cleared under the builder who still walks to it.
+  void pruefeBaustellen()
+  {
+    std::unordered_map<const CAbrissstelle *, std::string> abrissstellen; // the site and who holds it
+    for (const auto & [id, stelle] : CAbrissstelle::getAlleAbrissstellen())
+      abrissstellen.emplace(stelle, std::string());
+    std::unordered_map<const CBaustelle *, std::string> arbeitende;
+    for (const auto & [id, bauarbeiter] : CBauarbeiter::getAlleBauarbeiter())
+    {
+      mObjekt = "Bauarbeiter " + id;
+      const std::string name = "Bauarbeiter " + id;
+      if (bauarbeiter->hatBaustelle() && bauarbeiter->istArbeitend())
+        arbeitende.emplace(&bauarbeiter->getBaustelle(), id);
+      if (!bauarbeiter->hatAbrissstelle())
+        continue;
+      const auto stelle = abrissstellen.find(&bauarbeiter->getAbrissstelle());
+      if (stelle == abrissstellen.end())
+        return melde(name + ": seine Abrissstelle gibt es nicht");
+      if (!stelle->second.empty())
+        return melde(name + ": seine Abrissstelle " + stelle->first->getObjektID().getText() +
+                     " haelt schon Bauarbeiter " + stelle->second);
+      stelle->second = id;
+    }
+    for (const CBaustelle * stelle : CBaustelle::getBaustellenListe())
+    {
+      mObjekt = "Baustelle " + stelle->getObjektID().getText();
+      const auto bauarbeiter = arbeitende.find(stelle);
+      if (!stelle->liegtBrach() && bauarbeiter == arbeitende.end())
+        return melde(mObjekt + ": wird bebaut, doch kein Bauarbeiter arbeitet dort");
+      if (stelle->liegtBrach() && bauarbeiter != arbeitende.end())
+        return melde(mObjekt + ": liegt brach, doch Bauarbeiter " + bauarbeiter->second + " arbeitet dort");
+    }
+    for (const auto & [id, stelle] : CAbrissstelle::getAlleAbrissstellen())
+    {
+      const std::string & bauarbeiter = abrissstellen[stelle];
+      mObjekt = "Abrissstelle " + stelle->getObjektID().getText();
+      if (!stelle->istVerlassen() && bauarbeiter.empty())
+        return melde(mObjekt + ": ist nicht verlassen, doch kein Bauarbeiter haelt sie");
+      if (stelle->istVerlassen() && !bauarbeiter.empty())
+        return melde(mObjekt + ": ist verlassen, doch Bauarbeiter " + bauarbeiter + " haelt sie");
+    }
+  }
+
 private:
   template <class TGraph>
   void pruefeZugangsSchicht(const TGebaeudeZugangsDekorierer<TGraph> & zugang)
@@ -285,5 +334,7 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
         !pruefer.pruefeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
       pruefer.pruefeZugang<CWegeGraphFahrbahnen>(*addOn);
   }
+  if (!pruefer.istVoll())
+    pruefer.pruefeBaustellen();
   return befunde;
 }
