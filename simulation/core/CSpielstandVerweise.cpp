@@ -168,7 +168,7 @@ std::unordered_map<std::string, CSpielstandVerweise::SDefinition> & CSpielstandV
 void CSpielstandVerweise::merkeDefinition(const std::string & objekt, std::int64_t stelle)
 {
   if (CSpielstandPruefung::istAktiv() && stelle >= 0)
-    definitionen().try_emplace(objekt, SDefinition{stelle, CSpielstandPruefung::getBlock()});
+    definitionen().insert_or_assign(objekt, SDefinition{stelle, CSpielstandPruefung::getBlock()});
 }
 
 CSpielstandVerweise::SDefinition CSpielstandVerweise::findeDefinition(const std::string & objekt)

@@ -104,7 +104,9 @@ public:
   static void pruefe(std::istream & ein, const std::vector<const CWegeGraph *> & graphen);
 
   // Where an object's own record began (an edge's "v#12 ..."), named as the world check names it
-  // ("Wegekante #12"): a finding about the loaded world is refused at that block and line.
+  // ("Wegekante #12"): a finding about the loaded world is refused at that block and line. Of two
+  // records of one name the later is kept: the registries keep the first, so the later is the one a
+  // finding about an unregistered twin is about.
   static void merkeDefinition(const std::string & objekt, std::int64_t stelle);
   struct SDefinition
   {

@@ -21,7 +21,11 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,6 +239,18 @@ public:
     }
   }
 
+  // Each staff member a factory holds is the one registered under his identity: one read under an
+  // identity another already holds is found by no one who names it, and the saves name staff by it.
+  template <class TFabrik>
+  void pruefeAngestellte(const TFabrik & fabrik)
+  {
+    for (const CAngestellter * angestellter : fabrik.getProduktListe())
+      if (CAngestellter::getAngestelltenListe().finde(angestellter->getAngestelltenID()) != angestellter)
+        return melde("Angestellter " + angestellter->getAngestelltenID().getText() +
+                       ": seine Kennung traegt schon ein anderer Angestellter",
+                     "Angestellter " + angestellter->getAngestelltenID().getText());
+  }
+
 private:
   template <class TGraph>
   void pruefeZugangsSchicht(const TGebaeudeZugangsDekorierer<TGraph> & zugang)
@@ -336,5 +352,9 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
   }
   if (!pruefer.istVoll())
     pruefer.pruefeBaustellen();
+  pruefer.pruefeAngestellte(simulation.getBauarbeiterFabrik());
+  pruefer.pruefeAngestellte(simulation.getBeraterFabrik());
+  pruefer.pruefeAngestellte(simulation.getAnimateurFabrik());
+  pruefer.pruefeAngestellte(simulation.getSpionFabrik());
   return befunde;
 }

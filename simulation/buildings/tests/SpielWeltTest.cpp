@@ -219,3 +219,42 @@ TEST_F(SpielWeltTest, BaustelleUndBauarbeiterNennenEinander)
     EXPECT_EQ(CBaustelle::getBaustellenListe().front()->liegtBrach(), brach) << "the running game stays as it was";
   }
 }
+
+// Staff are named by their identity (a builder's orders, a site's worker, the saves). A builder read
+// under the identity of another is registered under none, and nothing that names him finds him: the
+// save is refused at his record, and the running game goes on.
+TEST_F(SpielWeltTest, ZweiAngestellteMitEinerKennungWerdenAbgelehnt)
+{
+  baueFerienort();
+  const std::string datei = speichere("heil.sav");
+  std::string text;
+  {
+    std::ifstream ein(datei, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  CSpielstandSiegel::oeffne(text);
+  // The staff identity follows the access the record names: "... AngestelltenZugang #2 \"einer ...".
+  const std::string marke = "AngestelltenZugang #";
+  const std::size_t liste = text.find("\nBauarbeiter { ");
+  const std::size_t erster = text.find(marke, liste);
+  const std::size_t zweiter = text.find(marke, text.find('\n', erster));
+  ASSERT_TRUE(liste != std::string::npos && erster != std::string::npos && zweiter != std::string::npos);
+  const auto kennung = [&](std::size_t stelle) {
+    const std::size_t anfang = stelle + marke.size() - 1;
+    return text.substr(anfang, text.find(' ', anfang) - anfang);
+  };
+  const std::string doppelt = kennung(erster);
+  std::string kaputt = text;
+  kaputt.replace(zweiter + marke.size() - 1, kennung(zweiter).size(), doppelt);
+  const std::string falsch = (mWurzel.pfad() / "benutzer" / "doppelt.sav").string();
+  std::ofstream(falsch, std::ios::binary | std::ios::trunc) << CSpielstandSiegel::versiegle(kaputt);
+  const std::size_t angestellte = CAngestellter::getAngestelltenListe().size();
+
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(falsch));
+  const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+  const auto zeile = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(zweiter), '\n');
+  EXPECT_NE(meldung.find(", Zeile " + std::to_string(zeile) + ": Angestellter " + doppelt + ": "), std::string::npos)
+    << meldung;
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(CAngestellter::getAngestelltenListe().size(), angestellte) << "the running game goes on as it was";
+}
