@@ -9,6 +9,7 @@
 #include "simulation/buildings/CGebaeudeFeriantInfoDekorierer.h"
 #include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -200,6 +201,7 @@ bool CGebaeudeFabrik::ladeGebaeude(std::istream & ein)
     if (zeichen == '}')
       break;
     ein.putback(zeichen);
+    const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
     auto * gebaeude = new CGebaeude(ein);
     if (!ein)
     {
@@ -207,6 +209,7 @@ bool CGebaeudeFabrik::ladeGebaeude(std::istream & ein)
       delete gebaeude;
       return false;
     }
+    CSpielstandVerweise::merkeDefinition("Gebaeude " + gebaeude->getGebaeudeID().getText(), anfang);
     fuegeProduktHinzu(gebaeude);
     trageGebaeudeInNachZeilenSortierterMapEin(gebaeude);
     ein >> zeichen; // the "[" before the add-ons

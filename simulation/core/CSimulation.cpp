@@ -270,11 +270,13 @@ void CSimulation::pruefeGeladeneWelt(std::istream & ein)
   // one that does not read, before the game starts.
   if (!ein || CSpielstandPruefung::hatFehler())
     return;
-  const std::vector<std::string> befunde = CWeltPruefung::pruefe(*this);
+  const std::vector<CWeltPruefung::SBefund> befunde = CWeltPruefung::befunde(*this);
   if (befunde.empty())
     return;
-  CSpielstandPruefung::setBlock("Welt");
-  CSpielstandPruefung::fehler(ein, befunde.front());
+  // Refused at the record of the object the finding is about, where the reader noted one.
+  const CSpielstandVerweise::SDefinition ort = CSpielstandVerweise::findeDefinition(befunde.front().mObjekt);
+  CSpielstandPruefung::setBlock(ort.mStelle >= 0 ? ort.mBlock : std::string("Welt"));
+  CSpielstandPruefung::fehler(ein, befunde.front().mText, ort.mStelle);
 }
 
 void CSimulation::loeseQuerverweise()

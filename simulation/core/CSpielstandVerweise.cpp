@@ -153,7 +153,29 @@ std::vector<CSpielstandVerweise::SEintrag> & CSpielstandVerweise::eintraege()
 
 const std::vector<CSpielstandVerweise::SEintrag> & CSpielstandVerweise::getEintraege() { return eintraege(); }
 
-void CSpielstandVerweise::vergiss() { eintraege().clear(); }
+void CSpielstandVerweise::vergiss()
+{
+  eintraege().clear();
+  definitionen().clear();
+}
+
+std::unordered_map<std::string, CSpielstandVerweise::SDefinition> & CSpielstandVerweise::definitionen()
+{
+  static std::unordered_map<std::string, SDefinition> alle;
+  return alle;
+}
+
+void CSpielstandVerweise::merkeDefinition(const std::string & objekt, std::int64_t stelle)
+{
+  if (CSpielstandPruefung::istAktiv() && stelle >= 0)
+    definitionen().insert_or_assign(objekt, SDefinition{stelle, CSpielstandPruefung::getBlock()});
+}
+
+CSpielstandVerweise::SDefinition CSpielstandVerweise::findeDefinition(const std::string & objekt)
+{
+  const auto treffer = definitionen().find(objekt);
+  return treffer != definitionen().end() ? treffer->second : SDefinition{};
+}
 
 std::int64_t CSpielstandVerweise::stelle(std::istream & ein)
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CMobil;
@@ -102,6 +103,19 @@ public:
   // text).
   static void pruefe(std::istream & ein, const std::vector<const CWegeGraph *> & graphen);
 
+  // Where an object's own record began (an edge's "v#12 ..."), named as the world check names it
+  // ("Wegekante #12"): a finding about the loaded world is refused at that block and line. Of two
+  // records of one name the later is kept: the registries keep the first, so the later is the one a
+  // finding about an unregistered twin is about.
+  static void merkeDefinition(const std::string & objekt, std::int64_t stelle);
+  struct SDefinition
+  {
+    std::int64_t mStelle = -1;
+    std::string mBlock;
+  };
+  // The record of that name in the save read last; mStelle -1 when none was noted.
+  static SDefinition findeDefinition(const std::string & objekt);
+
   // Forgets what was noted; a save's reading begins with it. The notes of the last reading stay
   // until then, for tests that look for a reference of each kind.
   static void vergiss();
@@ -113,4 +127,5 @@ public:
 
 private:
   static std::vector<SEintrag> & eintraege();
+  static std::unordered_map<std::string, SDefinition> & definitionen();
 };

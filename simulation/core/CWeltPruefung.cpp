@@ -1,8 +1,13 @@
 #include "simulation/core/CWeltPruefung.h"
 
+#include "foundation/CFloatVektor2D.h"
+#include "foundation/KFeld.h"
+
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/TGebaeudeZugangsDekorierer.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/map/CAbrissstelle.h"
+#include "simulation/map/CBaustelle.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/paths/CKantenListe.h"
@@ -16,26 +21,40 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/staff/CAnimateurFabrik.h"
+#include "simulation/staff/CBauarbeiter.h"
+#include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CBeraterFabrik.h"
+#include "simulation/staff/CSpionFabrik.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
 {
 using TKnotenMenge = std::unordered_set<const CWegeKnoten *>;
 using TKantenMenge = std::unordered_set<const CWegeKante *>;
+// A building access's entry node and the connection edges the access keeps at it.
+using TZugangsKnoten = std::unordered_map<const CWegeKnoten *, TKantenMenge>;
 
 class CPruefer
 {
 public:
-  CPruefer(std::vector<std::string> & befunde, std::size_t hoechstens) : mBefunde(befunde), mHoechstens(hoechstens) {}
+  CPruefer(std::vector<CWeltPruefung::SBefund> & befunde, std::size_t hoechstens)
+    : mBefunde(befunde), mHoechstens(hoechstens)
+  {
+  }
 
   bool istVoll() const { return mBefunde.size() >= mHoechstens; }
-  void melde(const std::string & befund)
+  void melde(const std::string & befund) { melde(befund, mObjekt); }
+  void melde(const std::string & befund, const std::string & objekt)
   {
     if (!istVoll())
-      mBefunde.push_back(befund);
+      mBefunde.push_back({befund, objekt});
   }
 
   // One graph: its edges against their ends and rails, its nodes against the edges they list.
@@ -65,10 +84,12 @@ public:
       }
   }
 
-  // An edge's ends exist, are nodes of its own graph (without one: of any graph) and list it.
+  // An edge's ends exist, are nodes of its own graph (without one: of any graph), list it and lie at
+  // its rail.
   void pruefeKante(const std::string & graph, const CWegeKante & kante, const TKnotenMenge * knoten)
   {
     const std::string name = graph + ", Wegekante " + kante.getObjektID();
+    mObjekt = "Wegekante " + kante.getObjektID();
     if (!kante.hatEnden())
       return melde(name + ": ein Ende nennt keinen Knoten");
     const CWegeKnoten & quelle = kante.getQuelle();
@@ -80,6 +101,61 @@ public:
       return melde(name + ": ihr Quellknoten " + knotenName(quelle) + " fuehrt sie nicht unter seinen wegfuehrenden");
     if (!listet(ziel.getHinfuehrendeVerbindungen(), kante))
       return melde(name + ": ihr Zielknoten " + knotenName(ziel) + " fuehrt sie nicht unter seinen hinfuehrenden");
+    pruefeSchienenNaehe(name, kante);
+  }
+
+  // A rail is laid on one field between two points of that field's border, so both ends of its edge
+  // lie on the field: nearer its middle than half a field each way (sound games put them a quarter
+  // field from it). The one exception is a building's entrance: the access joins its entry node,
+  // which lies where the building stands, to each path node beside the building over a rail on that
+  // node's field, so the entry end of such an edge lies as far from the rail as the building is wide.
+  // That end is allowed only for an edge the building's access itself keeps; an edge bent to a node
+  // anywhere else, or to a stranger's entrance, is not.
+  void pruefeSchienenNaehe(const std::string & name, const CWegeKante & kante)
+  {
+    const CSchiene * schiene = kante.getSchiene();
+    if (schiene == nullptr || schiene->getMapIterator() == nullptr)
+      return;
+    const CKoordinate feld = schiene->getMapIterator()->getKoordinate();
+    const CFloatVektor2D mitte =
+      CFloatVektor2D(feld.getAlsAbsolutePixelKoordinateFlach()) + CFloatVektor2D(KFeld::mcFeldBreite / 2, KFeld::mcFeldHoehe / 2);
+    for (const bool quelle : {true, false})
+    {
+      const CWegeKnoten & ende = quelle ? kante.getQuelle() : kante.getZiel();
+      const CFloatVektor2D versatz = ende.getAbsolutePixelKoordinate() - mitte;
+      // In fields: how far the end lies from the rail's field's middle, the larger of the two axes.
+      const double felder = std::max(std::fabs(static_cast<double>(versatz.getX())) / KFeld::mcFeldBreite,
+                                     std::fabs(static_cast<double>(versatz.getY())) / KFeld::mcFeldHoehe);
+      if (felder <= 0.5)
+        continue;
+      if (const auto zugang = mZugangsKnoten.find(&ende);
+          zugang != mZugangsKnoten.end() && zugang->second.contains(&kante))
+        continue;
+      char weite[32];
+      std::snprintf(weite, sizeof weite, "%.1f", felder);
+      return melde(name + ": ihr " + (quelle ? "Quellknoten " : "Zielknoten ") + knotenName(ende) + " liegt " +
+                   weite + " Felder neben ihrer Schiene " + schiene->getSchienenID().getText() + " (" +
+                   (schiene->hatSchienenTyp() ? schiene->getName() : std::string("ohne Typ")) + ") auf Feld " +
+                   feld.alsString());
+    }
+  }
+
+  // Notes a building access's entry node with the edges it keeps; false for another add-on.
+  template <class TGraph>
+  bool merkeZugang(const IGebaeudeDekorierer & addOn)
+  {
+    const auto * zugang = dynamic_cast<const TGebaeudeZugangsDekorierer<TGraph> *>(&addOn);
+    if (zugang == nullptr)
+      return false;
+    if (const CWegeKnoten * knoten = zugang->getZugangsKnoten(zugang->getAddOnName()))
+    {
+      TKantenMenge & kanten = mZugangsKnoten[knoten];
+      for (const auto & [feld, referenzen] : zugang->getVerbindungsKanten())
+        for (const CKantenReferenz & referenz : referenzen)
+          if (referenz.get() != nullptr)
+            kanten.insert(referenz.get());
+    }
+    return true;
   }
 
   // A node lists only live edges that start (or end) at it, of its own graph or joining two graphs.
@@ -87,6 +163,7 @@ public:
                     const TKantenMenge & alleKanten)
   {
     const std::string name = graph + ", Wegeknoten " + knotenName(knoten);
+    mObjekt = "Wegeknoten " + knoten.getObjektID();
     for (const bool wegfuehrend : {true, false})
       for (const CWegeKante * kante :
            wegfuehrend ? knoten.getWegfuehrendeVerbindungen() : knoten.getHinfuehrendeVerbindungen())
@@ -116,12 +193,71 @@ public:
     return zugang != nullptr;
   }
 
+  // Sites and builders name each other: a builder's sites are live; a construction site is worked
+  // (not idle) exactly while a builder at it works, and a demolition site is held (not abandoned)
+  // exactly while one builder holds it. A site that says otherwise is never finished or never
+  // cleared, or is cleared under the builder who still walks to it.
+  void pruefeBaustellen()
+  {
+    std::unordered_map<const CAbrissstelle *, std::string> abrissstellen; // the site and who holds it
+    for (const auto & [id, stelle] : CAbrissstelle::getAlleAbrissstellen())
+      abrissstellen.emplace(stelle, std::string());
+    std::unordered_map<const CBaustelle *, std::string> arbeitende;
+    for (const auto & [id, bauarbeiter] : CBauarbeiter::getAlleBauarbeiter())
+    {
+      mObjekt = "Bauarbeiter " + id;
+      const std::string name = "Bauarbeiter " + id;
+      if (bauarbeiter->hatBaustelle() && bauarbeiter->istArbeitend())
+        arbeitende.emplace(&bauarbeiter->getBaustelle(), id);
+      if (!bauarbeiter->hatAbrissstelle())
+        continue;
+      const auto stelle = abrissstellen.find(&bauarbeiter->getAbrissstelle());
+      if (stelle == abrissstellen.end())
+        return melde(name + ": seine Abrissstelle gibt es nicht");
+      if (!stelle->second.empty())
+        return melde(name + ": seine Abrissstelle " + stelle->first->getObjektID().getText() +
+                     " haelt schon Bauarbeiter " + stelle->second);
+      stelle->second = id;
+    }
+    for (const CBaustelle * stelle : CBaustelle::getBaustellenListe())
+    {
+      mObjekt = "Baustelle " + stelle->getObjektID().getText();
+      const auto bauarbeiter = arbeitende.find(stelle);
+      if (!stelle->liegtBrach() && bauarbeiter == arbeitende.end())
+        return melde(mObjekt + ": wird bebaut, doch kein Bauarbeiter arbeitet dort");
+      if (stelle->liegtBrach() && bauarbeiter != arbeitende.end())
+        return melde(mObjekt + ": liegt brach, doch Bauarbeiter " + bauarbeiter->second + " arbeitet dort");
+    }
+    for (const auto & [id, stelle] : CAbrissstelle::getAlleAbrissstellen())
+    {
+      const std::string & bauarbeiter = abrissstellen[stelle];
+      mObjekt = "Abrissstelle " + stelle->getObjektID().getText();
+      if (!stelle->istVerlassen() && bauarbeiter.empty())
+        return melde(mObjekt + ": ist nicht verlassen, doch kein Bauarbeiter haelt sie");
+      if (stelle->istVerlassen() && !bauarbeiter.empty())
+        return melde(mObjekt + ": ist verlassen, doch Bauarbeiter " + bauarbeiter + " haelt sie");
+    }
+  }
+
+  // Each staff member a factory holds is the one registered under his identity: one read under an
+  // identity another already holds is found by no one who names it, and the saves name staff by it.
+  template <class TFabrik>
+  void pruefeAngestellte(const TFabrik & fabrik)
+  {
+    for (const CAngestellter * angestellter : fabrik.getProduktListe())
+      if (CAngestellter::getAngestelltenListe().finde(angestellter->getAngestelltenID()) != angestellter)
+        return melde("Angestellter " + angestellter->getAngestelltenID().getText() +
+                       ": seine Kennung traegt schon ein anderer Angestellter",
+                     "Angestellter " + angestellter->getAngestelltenID().getText());
+  }
+
 private:
   template <class TGraph>
   void pruefeZugangsSchicht(const TGebaeudeZugangsDekorierer<TGraph> & zugang)
   {
     const CWegeGraph & graph = zugang.getWegeGraph();
     const std::string name = "Gebaeude " + zugang.getGebaeudeID().getText() + ", Zugang " + zugang.getAddOnName();
+    mObjekt = "Gebaeude " + zugang.getGebaeudeID().getText();
     std::vector<CKoordinate> felder;
     for (const auto * liste : {&zugang.getGebaeudeFelder(), &zugang.getRandFelder()})
       for (const CMapIterator & feld : *liste)
@@ -168,17 +304,32 @@ private:
                     std::llabs(static_cast<long long>(a.getZeile()) - b.getZeile()));
   }
 
-  std::vector<std::string> & mBefunde;
+  std::vector<CWeltPruefung::SBefund> & mBefunde;
   std::size_t mHoechstens;
+  std::string mObjekt; // whose record the finding at hand is about
+  TZugangsKnoten mZugangsKnoten;
 };
 } // namespace
 
 std::vector<std::string> CWeltPruefung::pruefe(ISimulationIntern & simulation, std::size_t hoechstens)
 {
-  std::vector<std::string> befunde;
+  std::vector<std::string> texte;
+  for (SBefund & befund : befunde(simulation, hoechstens))
+    texte.push_back(std::move(befund.mText));
+  return texte;
+}
+
+std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & simulation, std::size_t hoechstens)
+{
+  std::vector<SBefund> befunde;
   CPruefer pruefer(befunde, hoechstens);
   const TKantenMenge alleKanten(CWegeKante::getKantenListe().begin(), CWegeKante::getKantenListe().end());
   IWegeSystem & wege = simulation.getWegeSystem();
+  const auto & addOns = simulation.getGebaeudeFabrik().getInstallierteAddOnListeConst();
+  for (const IGebaeudeDekorierer * addOn : addOns)
+    if (!pruefer.merkeZugang<CWegeGraphFusswegeUrlauber>(*addOn) &&
+        !pruefer.merkeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
+      pruefer.merkeZugang<CWegeGraphFahrbahnen>(*addOn);
   for (const CWegeGraph * graph : {static_cast<const CWegeGraph *>(&wege.getWegeGraphKFZ()),
                                    static_cast<const CWegeGraph *>(&wege.getWegeGraphUrlauber()),
                                    static_cast<const CWegeGraph *>(&wege.getWegeGraphAngestellte()),
@@ -191,7 +342,7 @@ std::vector<std::string> CWeltPruefung::pruefe(ISimulationIntern & simulation, s
     if (CWegeKanteVerbindung::istVerbindungsKante(*kante))
       pruefer.pruefeKante("Verbindungskante", *kante, nullptr);
   }
-  for (const IGebaeudeDekorierer * addOn : simulation.getGebaeudeFabrik().getInstallierteAddOnListeConst())
+  for (const IGebaeudeDekorierer * addOn : addOns)
   {
     if (pruefer.istVoll())
       break;
@@ -199,5 +350,11 @@ std::vector<std::string> CWeltPruefung::pruefe(ISimulationIntern & simulation, s
         !pruefer.pruefeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
       pruefer.pruefeZugang<CWegeGraphFahrbahnen>(*addOn);
   }
+  if (!pruefer.istVoll())
+    pruefer.pruefeBaustellen();
+  pruefer.pruefeAngestellte(simulation.getBauarbeiterFabrik());
+  pruefer.pruefeAngestellte(simulation.getBeraterFabrik());
+  pruefer.pruefeAngestellte(simulation.getAnimateurFabrik());
+  pruefer.pruefeAngestellte(simulation.getSpionFabrik());
   return befunde;
 }

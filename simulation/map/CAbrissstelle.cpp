@@ -7,6 +7,7 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/AGebaeudeFabrikKlient.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include <istream>
 #include <ostream>
@@ -89,9 +90,11 @@ bool CAbrissstelle::ladeAlleAbrissstellen(std::istream & ein)
     if (zeichen == '}')
       return true;
     ein.putback(zeichen);
+    const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
     auto * stelle = new CAbrissstelle();
     bool verlassen = false;
     ein >> *stelle;
+    CSpielstandVerweise::merkeDefinition("Abrissstelle " + stelle->getObjektID().getText(), anfang);
     lade(ein, verlassen);
     if (!ein || stelle->mpGebaeude == nullptr || stelle->mpGebaeudeTyp == nullptr)
     {

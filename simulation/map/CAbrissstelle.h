@@ -45,6 +45,7 @@ public:
   // Null when no live site has that identifier.
   static CAbrissstelle * getAbrissstelle(const CID & id);
   static int getAnzahlAbrissstellen() { return static_cast<int>(alleAbrissstellen().size()); }
+  static const TRegistrierung<CAbrissstelle> & getAlleAbrissstellen() { return alleAbrissstellen(); }
   // Deletes every site, leaving the placeholders to the building factory (a game is emptied).
   static void loescheAlleAbrissstellen();
   // "Abrissstellen {", per site its text form and whether it is given up ("J "/"N "), "}".

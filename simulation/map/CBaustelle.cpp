@@ -6,6 +6,7 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/map/CBauFlaecheSpieler.h"
 #include "simulation/map/CMap.h"
 #include "simulation/players/ISpieler.h"
@@ -154,7 +155,10 @@ bool CBaustelle::ladeAlleBaustellen(std::istream & ein)
     if (zeichen == '}')
       return true;
     ein.putback(zeichen);
+    const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
     auto * baustelle = new CBaustelle(ein);
+    if (ein)
+      CSpielstandVerweise::merkeDefinition("Baustelle " + baustelle->getObjektID().getText(), anfang);
     if (!ein)
     {
       CLog::fehler("Baustellen: eine Baustelle ist unlesbar, der Block endet hier");

@@ -275,10 +275,12 @@ std::ostream & operator<<(std::ostream & aus, const CWegeKante & kante)
 
 std::istream & operator>>(std::istream & ein, CWegeKante & kante)
 {
+  const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
   char zeichen = 0;
   if (!(ein >> zeichen))
     return ein;
   ein >> kante.mKantenID;
+  CSpielstandVerweise::merkeDefinition("Wegekante " + kante.getObjektID(), anfang);
   ein >> zeichen;
   CWegeKnoten * quelle = nullptr;
   CWegeKnoten * ziel = nullptr;

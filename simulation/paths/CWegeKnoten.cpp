@@ -6,6 +6,7 @@
 #include "foundation/TVerweisLeser.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/mobiles/CSchienenTyp.h"
@@ -252,10 +253,12 @@ std::ostream & operator<<(std::ostream & aus, const CWegeKnoten & knoten)
 
 std::istream & operator>>(std::istream & ein, CWegeKnoten & knoten)
 {
+  const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
   char zeichen = 0;
   if (!(ein >> zeichen))
     return ein;
   knoten.mpKnotenID = std::make_unique<CWegeKnotenID>(ein);
+  CSpielstandVerweise::merkeDefinition("Wegeknoten " + knoten.mpKnotenID->getText(), anfang);
   // A node lies on the map, whose pixels go to a few tens of thousands.
   if (ein >> knoten.mAbsolutePixelKoordinate)
     for (const float wert : {knoten.mAbsolutePixelKoordinate.getX(), knoten.mAbsolutePixelKoordinate.getY()})

@@ -1,6 +1,8 @@
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CWeltPruefung.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/mobiles/CMobil.h"
@@ -174,4 +176,85 @@ TEST_F(SpielWeltTest, WeltPruefungFindetFalschVerknuepfteObjekte)
   };
   EXPECT_TRUE(gefunden("eines anderen Graphen")) << ::testing::PrintToString(befunde);
   EXPECT_TRUE(gefunden("steht nicht in ihrem Graphen")) << ::testing::PrintToString(befunde);
+}
+
+// A site and its builders name each other: a site that says it is being built while no builder works
+// there is never finished, one that says it lies idle under a working builder is taken by the next.
+// The site's record is flipped, sealed again and loaded: refused at the site's record, and the running
+// game goes on. (Runner saves taken mid-build, with a builder at work, load as they are.)
+TEST_F(SpielWeltTest, BaustelleUndBauarbeiterNennenEinander)
+{
+  baueFerienort();
+  const auto lies = [](const std::string & datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    CSpielstandSiegel::oeffne(text);
+    return text;
+  };
+  const std::vector<std::string> texte = {lies(speichere("baustelle.sav"))};
+  const std::string heil = speichere("heil.sav");
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(heil)) << CSpielstandPruefung::getLetzteAblehnung();
+  const bool brach = CBaustelle::getBaustellenListe().front()->liegtBrach();
+
+  for (const std::string & text : texte)
+  {
+    // The site's flag stands after its remaining steps, before its placeholder: "... 60 J #4 ...".
+    const std::size_t anfang = text.find("\n#", text.find("Baustellen {\n")) + 1;
+    const std::size_t ende = text.find('\n', anfang);
+    std::size_t flagge = text.rfind(" J #", ende);
+    if (flagge == std::string::npos || flagge < anfang)
+      flagge = text.rfind(" N #", ende);
+    ASSERT_TRUE(flagge != std::string::npos && flagge > anfang) << text.substr(anfang, ende - anfang);
+    std::string kaputt = text;
+    kaputt[flagge + 1] = kaputt[flagge + 1] == 'J' ? 'N' : 'J';
+    SCOPED_TRACE(kaputt.substr(anfang, ende - anfang));
+    const std::string datei = (mWurzel.pfad() / "benutzer" / "kaputt.sav").string();
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << CSpielstandSiegel::versiegle(kaputt);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(datei));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    const auto zeile = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n');
+    EXPECT_NE(meldung.find(", Zeile " + std::to_string(zeile) + ": Baustelle #"), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    ASSERT_EQ(CBaustelle::getAnzahlBaustellen(), 1);
+    EXPECT_EQ(CBaustelle::getBaustellenListe().front()->liegtBrach(), brach) << "the running game stays as it was";
+  }
+}
+
+// Staff are named by their identity (a builder's orders, a site's worker, the saves). A builder read
+// under the identity of another is registered under none, and nothing that names him finds him: the
+// save is refused at his record, and the running game goes on.
+TEST_F(SpielWeltTest, ZweiAngestellteMitEinerKennungWerdenAbgelehnt)
+{
+  baueFerienort();
+  const std::string datei = speichere("heil.sav");
+  std::string text;
+  {
+    std::ifstream ein(datei, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  CSpielstandSiegel::oeffne(text);
+  // The staff identity follows the access the record names: "... AngestelltenZugang #2 \"einer ...".
+  const std::string marke = "AngestelltenZugang #";
+  const std::size_t liste = text.find("\nBauarbeiter { ");
+  const std::size_t erster = text.find(marke, liste);
+  const std::size_t zweiter = text.find(marke, text.find('\n', erster));
+  ASSERT_TRUE(liste != std::string::npos && erster != std::string::npos && zweiter != std::string::npos);
+  const auto kennung = [&](std::size_t stelle) {
+    const std::size_t anfang = stelle + marke.size() - 1;
+    return text.substr(anfang, text.find(' ', anfang) - anfang);
+  };
+  const std::string doppelt = kennung(erster);
+  std::string kaputt = text;
+  kaputt.replace(zweiter + marke.size() - 1, kennung(zweiter).size(), doppelt);
+  const std::string falsch = (mWurzel.pfad() / "benutzer" / "doppelt.sav").string();
+  std::ofstream(falsch, std::ios::binary | std::ios::trunc) << CSpielstandSiegel::versiegle(kaputt);
+  const std::size_t angestellte = CAngestellter::getAngestelltenListe().size();
+
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(falsch));
+  const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+  const auto zeile = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(zweiter), '\n');
+  EXPECT_NE(meldung.find(", Zeile " + std::to_string(zeile) + ": Angestellter " + doppelt + ": "), std::string::npos)
+    << meldung;
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_EQ(CAngestellter::getAngestelltenListe().size(), angestellte) << "the running game goes on as it was";
 }

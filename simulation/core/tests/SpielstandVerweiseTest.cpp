@@ -16,6 +16,13 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/mobiles/CSchienenTyp.h"
+#include "simulation/paths/CKantenListe.h"
+#include "simulation/paths/CKnotenListe.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
@@ -28,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <locale>
 #include <map>
@@ -121,6 +129,106 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
   for (const std::string & name : ohneProbe)
     std::cout << "no reference of the kind \"" << name << "\" in this save\n";
   EXPECT_GE(proben.size(), 5u);
+}
+
+// An edge runs along its rail, and a rail lies on one field: an edge whose end was moved to another
+// node of its graph far away links up with that node as a sound one does, and only where its ends lie
+// shows it. The building's entrance is the one end that lies away from the rail (the entry node stands
+// in the building, the rail beside it on the path's field), and only for an edge its own building
+// keeps. Each case moves one end of an edge of a real save to a node far off, seals the save again and
+// loads it: refused at the edge's record, and the running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, WegekanteEndetBeiIhrerSchiene)
+{
+  starteStrand();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
+  std::string text = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  const std::string vorher = verweisSpielText();
+
+  const auto schienenFeld = [](const CWegeKante & kante) { return kante.getSchiene()->getMapIterator()->getKoordinate(); };
+  const auto abstand = [](const CKoordinate & a, const CKoordinate & b) {
+    return std::max(std::abs(a.getSpalte() - b.getSpalte()), std::abs(a.getZeile() - b.getZeile()));
+  };
+  const auto schienenTyp = [](const CWegeKante & kante) {
+    return kante.getSchiene() != nullptr && kante.getSchiene()->hatSchienenTyp() ? kante.getSchiene()->getName() : "";
+  };
+  // The node of the graph farthest from the edge's rail that is no building's entrance.
+  const auto fernsterKnoten = [&](const CWegeGraph & graph, const CWegeKante & kante) {
+    const CWegeKnoten * fernster = nullptr;
+    for (const CWegeKnoten * knoten : graph.getConstKnotenListe().getListe())
+      if (knoten->getGebaeude() == nullptr &&
+          (fernster == nullptr || abstand(knoten->getFeldKoordinate(), schienenFeld(kante)) >
+                                    abstand(fernster->getFeldKoordinate(), schienenFeld(kante))))
+        fernster = knoten;
+    return fernster;
+  };
+  struct SFall
+  {
+    const char * name;
+    const CWegeKante * kante = nullptr;
+    bool quelle = false; // which end moves
+    const CWegeKnoten * nach = nullptr;
+  };
+  std::vector<SFall> faelle;
+  const CWegeGraph & fahrbahnen = simulation().getWegeSystem().getWegeGraphKFZ();
+  const CWegeGraph & fusswege = simulation().getWegeSystem().getWegeGraphUrlauber();
+  for (const CWegeKante * kante : fahrbahnen.getConstKantenListe().getListe())
+    if (schienenTyp(*kante).starts_with("Strasse"))
+    {
+      faelle.push_back({"the end of a road edge moved across the map", kante, false, fernsterKnoten(fahrbahnen, *kante)});
+      break;
+    }
+  const CWegeKante * zugang = nullptr;
+  const CWegeKante * fremderZugang = nullptr;
+  for (const CWegeKante * kante : fusswege.getConstKantenListe().getListe())
+    if (schienenTyp(*kante) == "GebaeudeZugang")
+    {
+      if (zugang == nullptr)
+        zugang = kante;
+      else if (&kante->getZiel() != &zugang->getZiel())
+        fremderZugang = kante;
+    }
+  ASSERT_NE(zugang, nullptr) << "the beach's buildings are joined to the footpaths";
+  faelle.push_back({"the path end of an entrance moved across the map", zugang, true, fernsterKnoten(fusswege, *zugang)});
+  ASSERT_NE(fremderZugang, nullptr) << "two buildings are joined to the footpaths";
+  faelle.push_back({"an entrance led to another building's entry", zugang, false, &fremderZugang->getZiel()});
+
+  // Written down first: each load below replaces the objects.
+  struct STextFall
+  {
+    std::string name, kante, text;
+    std::size_t zeile;
+  };
+  std::vector<STextFall> textFaelle;
+  for (const SFall & fall : faelle)
+  {
+    ASSERT_NE(fall.nach, nullptr) << fall.name;
+    ASSERT_GT(abstand(fall.nach->getFeldKoordinate(), schienenFeld(*fall.kante)), 1) << fall.name;
+    const std::string kante = fall.kante->getObjektID();
+    const CWegeKnoten & alt = fall.quelle ? fall.kante->getQuelle() : fall.kante->getZiel();
+    const std::size_t anfang = text.find("\nv" + kante + " (") + 1;
+    ASSERT_NE(anfang, 0u) << fall.name;
+    const std::string vor = fall.quelle ? "(k" : "-> k";
+    const std::size_t ende = text.find(vor + alt.getObjektID() + " ", anfang);
+    ASSERT_LT(ende, text.find('\n', anfang)) << fall.name;
+    std::string kaputt = text;
+    kaputt.replace(ende + vor.size(), alt.getObjektID().size(), fall.nach->getObjektID());
+    textFaelle.push_back({fall.name, kante, CSpielstandSiegel::versiegle(kaputt),
+                          1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + anfang, '\n'))});
+  }
+  for (const STextFall & fall : textFaelle)
+  {
+    SCOPED_TRACE(fall.name);
+    mWurzel.schreibe("kaputt.sav", fall.text);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_NE(meldung.find(", Zeile " + std::to_string(fall.zeile) + ": "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Wegekante " + fall.kante + ": "), std::string::npos) << meldung;
+    EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt()) << "sealed again, it reaches the deeper checks";
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+  }
 }
 
 // The rail list stands twice in a save; one reader reads both copies and holds the second to the
