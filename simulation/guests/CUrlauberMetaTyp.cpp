@@ -23,6 +23,26 @@ struct CSpielKomfortKlassen : KUrlauber
   static constexpr int mcKleinste = mcUrlauberKomfortKlassePauschal;
   static constexpr int mcGroesste = mcUrlauberKomfortKlasseExklusiv;
 };
+
+// Whether an entry of a braced list comes next: false at the closing brace, which is taken, and at the
+// end of the input, which breaks the rule (the list is not closed).
+bool stehtEintrag(std::istream & ein, const std::string & was)
+{
+  const int naechstes = schaueNaechstesZeichen(ein);
+  if (naechstes == '}')
+  {
+    ein.get();
+    return false;
+  }
+  if (naechstes != std::char_traits<char>::eof())
+    return true;
+  if (!ein.bad())
+  {
+    ein.clear(ein.rdstate() & ~std::ios::failbit);
+    verletzeLeseRegel(ein, was + ": \"}\" fehlt, die Datei ist zu Ende");
+  }
+  return false;
+}
 } // namespace
 
 CUrlauberMetaTyp::TMap & CUrlauberMetaTyp::exemplare()
@@ -45,21 +65,8 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein,
   CZeilenZaehler zeilen;
   for (;;)
   {
-    const int naechstes = schaueNaechstesZeichen(ein);
-    if (naechstes == '}')
-    {
-      ein.get();
+    if (!stehtEintrag(ein, "die Urlauber-Metatypen"))
       return angenommen;
-    }
-    if (naechstes == std::char_traits<char>::eof())
-    {
-      if (!ein.bad())
-      {
-        ein.clear(ein.rdstate() & ~std::ios::failbit);
-        verletzeLeseRegel(ein, "die Urlauber-Metatypen: \"}\" fehlt, die Datei ist zu Ende");
-      }
-      return angenommen;
-    }
     auto metaTyp = std::unique_ptr<CUrlauberMetaTyp>(new CUrlauberMetaTyp);
     metaTyp->mZeile = zeilen.zeile(ein);
     // A broken record has named its fault and line; what follows it would be read askew.
@@ -238,21 +245,8 @@ std::istream & operator>>(std::istream & ein, CUrlauberMetaTyp & metaTyp)
     return ein;
   for (;;)
   {
-    const int naechstes = schaueNaechstesZeichen(ein);
-    if (naechstes == '}')
-    {
-      ein.get();
+    if (!stehtEintrag(ein, was))
       return ein;
-    }
-    if (naechstes == std::char_traits<char>::eof())
-    {
-      if (!ein.bad())
-      {
-        ein.clear(ein.rdstate() & ~std::ios::failbit);
-        verletzeLeseRegel(ein, was + ": \"}\" fehlt, die Datei ist zu Ende");
-      }
-      return ein;
-    }
     std::string typ;
     if (!(ein >> typ))
       return ein;
