@@ -5,6 +5,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 
+#include <atomic>
 #include <cmath>
 #include <istream>
 #include <sstream>
@@ -25,19 +26,52 @@ TLeseRegelBehandler & leseRegelBehandler()
   return behandler;
 }
 
+namespace
+{
+// "Datei <datei>: Block <block>, Zeile <zeile>: <grund>", with what is known of the place.
+void logMitOrt(std::int64_t zeile, const std::string & grund)
+{
+  std::string ort = CLeseQuelle::getText();
+  if (zeile > 0)
+    ort += (ort.empty() ? "Zeile " : ", Zeile ") + std::to_string(zeile);
+  CLog::fehler((ort.empty() ? std::string() : ort + ": ") + grund);
+}
+} // namespace
+
+namespace
+{
+// Data files are read on the main thread, saves also by the network's worker: counted atomically.
+std::atomic<std::uint64_t> & anzahlVerstoesse()
+{
+  static std::atomic<std::uint64_t> anzahl{0};
+  return anzahl;
+}
+} // namespace
+
+CStummerFehlerWaechter::CStummerFehlerWaechter(const std::istream & ein) : mVorher(anzahlVerstoesse()), mWarGut(!ein.fail()) {}
+
+void CStummerFehlerWaechter::pruefe(std::istream & ein, const std::string & was) const
+{
+  if (mWarGut && ein.fail() && anzahlVerstoesse() == mVorher)
+    verletzeLeseRegel(ein, was + " ist ab hier nicht lesbar");
+}
+
 void verletzeLeseRegel(std::istream & ein, const std::string & grund)
 {
+  ++anzahlVerstoesse();
   if (const TLeseRegelBehandler & behandler = leseRegelBehandler())
   {
     behandler(ein, grund);
     ein.setstate(std::ios::failbit);
     return;
   }
-  std::string ort = CLeseQuelle::getText();
-  if (const std::int64_t zeile = zeileImStrom(ein); zeile > 0)
-    ort += (ort.empty() ? "Zeile " : ", Zeile ") + std::to_string(zeile);
-  CLog::fehler((ort.empty() ? std::string() : ort + ": ") + grund);
+  logMitOrt(zeileImStrom(ein), grund);
   ein.setstate(std::ios::failbit);
+}
+
+void meldeEintragsFehler(std::istream & ein, const std::string & grund, std::int64_t zeile)
+{
+  logMitOrt(zeile > 0 ? zeile : zeileImStrom(ein), grund);
 }
 
 std::string leseBereichsVerstoss(long long wert, long long minimum, long long maximum, const std::string & was)
@@ -163,6 +197,40 @@ bool leseNameInAnfuehrungszeichen(std::istream & ein, std::string & name, const 
   return true;
 }
 
+bool leseTextInAnfuehrungszeichen(std::istream & ein, std::string & text, const std::string & was)
+{
+  if (!ein)
+    return false;
+  if (!(ein >> std::ws) || ein.peek() != '"')
+  {
+    if (ein.bad())
+      return false;
+    ein.clear(ein.rdstate() & ~std::ios::failbit);
+    verletzeLeseRegel(ein, was + (ein.peek() == std::istream::traits_type::eof()
+                                    ? " fehlt, die Datei ist zu Ende"
+                                    : ": das oeffnende Anfuehrungszeichen fehlt"));
+    return false;
+  }
+  ein.get();
+  std::string gelesen;
+  char zeichen = 0;
+  while (ein.get(zeichen))
+  {
+    if (zeichen == '"')
+    {
+      text = gelesen;
+      return true;
+    }
+    gelesen.push_back(zeichen);
+  }
+  if (!ein.bad())
+  {
+    ein.clear(ein.rdstate() & ~std::ios::failbit);
+    verletzeLeseRegel(ein, was + " \"" + gelesen.substr(0, 40) + ": das schliessende Anfuehrungszeichen fehlt");
+  }
+  return false;
+}
+
 bool leseMarke(std::istream & ein, char marke, const std::string & was)
 {
   char zeichen = 0;
@@ -180,6 +248,26 @@ bool leseMarke(std::istream & ein, char marke, const std::string & was)
   ein.putback(zeichen);
   verletzeLeseRegel(ein, was + ": \"" + std::string(1, marke) + "\" erwartet, \"" + std::string(1, zeichen) +
                            "\" gefunden");
+  return false;
+}
+
+bool leseSchluesselwort(std::istream & ein, const std::string & wort, const std::string & was)
+{
+  std::string gelesen;
+  if (!ein)
+    return false;
+  if (!(ein >> gelesen))
+  {
+    if (!ein.bad())
+    {
+      ein.clear(ein.rdstate() & ~std::ios::failbit);
+      verletzeLeseRegel(ein, was + ": \"" + wort + "\" fehlt, die Datei ist zu Ende");
+    }
+    return false;
+  }
+  if (gelesen == wort)
+    return true;
+  verletzeLeseRegel(ein, was + ": \"" + wort + "\" erwartet, \"" + gelesen.substr(0, 40) + "\" gefunden");
   return false;
 }
 
@@ -207,6 +295,12 @@ void meldePflichtDateiFehler(const std::string & datei, const std::string & grun
   const std::string text = "Die Datei " + CDatei::anzeigeName(datei) + " wird gebraucht: " + grund;
   CLog::fehler(text);
   pflichtDateiFehler().push_back(text);
+}
+
+void meldePflichtDateiFehlerErneut(const std::string & satz)
+{
+  CLog::fehler(satz);
+  pflichtDateiFehler().push_back(satz);
 }
 
 std::vector<std::string> getPflichtDateiFehler() { return pflichtDateiFehler(); }

@@ -26,6 +26,22 @@ BRODMIN_API TLeseRegelBehandler & leseRegelBehandler();
 // Reports the broken rule and fails the stream.
 BRODMIN_API void verletzeLeseRegel(std::istream & ein, const std::string & grund);
 
+// Watches one reader's stream for a failure no rule has named (a part read by a reader of its own
+// that fails the stream without a word): the reader asks at its end, and such a failure is named then
+// with the line where the reading stopped.
+class BRODMIN_API CStummerFehlerWaechter
+{
+public:
+  explicit CStummerFehlerWaechter(const std::istream & ein);
+  // When the stream, good at construction, has failed and no rule was reported since: "<was> ist ab
+  // hier nicht lesbar" through the rule.
+  void pruefe(std::istream & ein, const std::string & was) const;
+
+private:
+  std::uint64_t mVorher;
+  bool mWarGut;
+};
+
 // The broken rule's words, "<was> <wert> liegt nicht zwischen <minimum> und <maximum>"; empty when the
 // value keeps it (for readers that hold a value to its range after the file is read, without a stream).
 BRODMIN_API std::string leseBereichsVerstoss(long long wert, long long minimum, long long maximum, const std::string & was);
@@ -77,9 +93,23 @@ bool leseZahlImBereich(std::istream & ein, T & wert, std::type_identity_t<T> min
 // whose closing quote is not on its line, breaks the rule.
 BRODMIN_API bool leseNameInAnfuehrungszeichen(std::istream & ein, std::string & name, const std::string & was);
 
+// Reads a text in double quotes that may run over several lines (a description, a task). A text
+// without its opening quote, or whose closing quote the input never brings, breaks the rule: read
+// as written, the first letter would open it, or the text would take the rest of the file.
+BRODMIN_API bool leseTextInAnfuehrungszeichen(std::istream & ein, std::string & text, const std::string & was);
+
 // Takes the next non-blank character when it is the mark the grammar puts there ('{' before a list,
 // '}' after it); another character, or the end of the input, breaks the rule.
 BRODMIN_API bool leseMarke(std::istream & ein, char marke, const std::string & was);
+
+// An entry a reader leaves out, or takes otherwise than written, and goes on after (a name that
+// matches nothing, a value no rule of the game allows): logs the reason with the file and block being
+// read and the entry's line (the stream's present line when none is given); the stream stays as it is.
+BRODMIN_API void meldeEintragsFehler(std::istream & ein, const std::string & grund, std::int64_t zeile = 0);
+
+// Reads one word that must be the keyword the grammar puts there ("Groundmap:", "Feld("); another
+// word, or the end of the input, breaks the rule.
+BRODMIN_API bool leseSchluesselwort(std::istream & ein, const std::string & wort, const std::string & was);
 
 // For a check made after the file is read, when the stream is gone: logs the reason with the file and
 // the line it noted.
@@ -94,6 +124,9 @@ BRODMIN_API void verletzeNamensRegel(std::istream & ein, const std::string & nam
 // cannot open one, or finds nothing in it, reports it here. The log names the file and why; the runner
 // and the start of a game ask afterwards, so that no game is played without them.
 BRODMIN_API void meldePflichtDateiFehler(const std::string & datei, const std::string & grund);
+// A report of a file read once for the program (before the reports of a game are forgotten), given
+// again when a game starts without it.
+BRODMIN_API void meldePflichtDateiFehlerErneut(const std::string & satz);
 // The reports since the last forget, one sentence each, in the order they came.
 BRODMIN_API std::vector<std::string> getPflichtDateiFehler();
 BRODMIN_API void vergissPflichtDateiFehler();

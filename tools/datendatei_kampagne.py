@@ -8,7 +8,8 @@ of blanks only, the file missing and the file unreadable (a folder in its place)
     spiellaeufer --daten KOPIE --szenario S --saat 3 --schritte N --speichern X
 where S is the free game of the file's setting, and is sorted into:
   gemeldet  - the error output names the file (and a line, where the file exists)
-  gleich    - the game ends as the undamaged one did, byte for byte
+  gleich    - the game ends as the undamaged one did, byte for byte (or differs only where a
+              misspelt free text, such as a scenario's name, is carried into the save as written)
   stumm     - another game without a word about the file
   fehler    - a signal, a sanitizer report or a timeout
 Exit code 1 when any case was a fault (fehler); the counts of all four are printed.
@@ -62,31 +63,45 @@ def szenarioFuer(pfad):
 
 
 def beschaedige(inhalt, art, zufall):
-    """The damaged text, or None when the file holds nothing of that kind."""
+    """The damaged text (None when the file holds nothing of that kind) and, for a misspelt name,
+    the name before and after (else None)."""
     def eine(treffer):
         return zufall.choice(treffer) if treffer else None
     if art == "anfuehrung_fehlt":
         t = eine([m.start() for m in re.finditer(rb'"', inhalt)])
-        return None if t is None else inhalt[:t] + inhalt[t + 1:]
+        return (None if t is None else inhalt[:t] + inhalt[t + 1:]), None
     if art == "klammer_fehlt":
         t = eine([m.start() for m in re.finditer(rb"[{}]", inhalt)])
-        return None if t is None else inhalt[:t] + inhalt[t + 1:]
+        return (None if t is None else inhalt[:t] + inhalt[t + 1:]), None
     if art == "name_falsch":
         t = eine(list(NAME.finditer(inhalt)) or list(WORT.finditer(inhalt)))
         if t is None:
-            return None
+            return None, None
         name = bytearray(t.group(1))
         name[-1] = ord("X") if name[-1] != ord("X") else ord("Y")
-        return inhalt[:t.start(1)] + bytes(name) + inhalt[t.end(1):]
+        return inhalt[:t.start(1)] + bytes(name) + inhalt[t.end(1):], (t.group(1), bytes(name))
     if art == "zahl_ausserhalb":
         t = eine(list(ZAHL.finditer(inhalt)))
         if t is None:
-            return None
-        return inhalt[:t.start()] + zufall.choice([b"2147483648", b"-2147483649", b"1e30", b"99999999"]) + inhalt[t.end():]
+            return None, None
+        neu = zufall.choice([b"2147483648", b"-2147483649", b"1e30", b"99999999"])
+        return inhalt[:t.start()] + neu + inhalt[t.end():], None
     if art == "nur_leerzeichen":
         t = eine([m.start() for m in re.finditer(rb" ", inhalt)])
-        return None if t is None else inhalt[:t] + b"  " + inhalt[t + 1:]
-    return None
+        return (None if t is None else inhalt[:t] + b"  " + inhalt[t + 1:]), None
+    return None, None
+
+
+SIEGEL = re.compile(rb"\r?\nSiegel: [0-9a-f]{16}\r?\n?$")
+
+
+def nurDerText(gespeichert, grund, getauscht):
+    """True when a misspelt name shows in the save only as itself: a free text (a scenario's name)
+    carried into the game as written, the game the same."""
+    if not getauscht or not gespeichert:
+        return False
+    alt, neu = getauscht
+    return SIEGEL.sub(b"", gespeichert).replace(neu, alt) == SIEGEL.sub(b"", grund)
 
 
 def spiele(programm, daten, szenario, ziel, schritte):
@@ -105,6 +120,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
         original = f.read()
     zufall = random.Random(f"{args.saat}:{pfad}:{art}:{nummer}")
     ziel = os.path.join(arbeit, "..", "fall.sav")
+    getauscht = None
     try:
         if art == "fehlt":
             os.remove(datei)
@@ -112,7 +128,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
             os.remove(datei)
             os.mkdir(datei)
         else:
-            text = beschaedige(original, art, zufall)
+            text, getauscht = beschaedige(original, art, zufall)
             if text is None or text == original:
                 return None
             with open(datei, "wb") as f:
@@ -136,6 +152,8 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
     gespeichert = open(ziel, "rb").read() if os.path.isfile(ziel) else b""
     if rueck == grundstand[szenario][0] and gespeichert == grundstand[szenario][1]:
         return "gleich", ""
+    if rueck == grundstand[szenario][0] and nurDerText(gespeichert, grundstand[szenario][1], getauscht):
+        return "gleich", "nur der Text"
     return "stumm", text[-400:]
 
 
@@ -152,11 +170,14 @@ def main():
     teiler.add_argument("--ein-fall-je-datei", action="store_true",
                         help="one damage per file, the kinds taken in turn (the bounded run of the tests)")
     teiler.add_argument("--nur-jede", type=int, default=1, help="every n-th file only, from a seeded start")
+    teiler.add_argument("--nur-dateien", help="only the files whose path matches this regular expression")
     args = teiler.parse_args()
     args.programm = os.path.abspath(args.programm)
     shutil.rmtree(args.ordner, ignore_errors=True)
     os.makedirs(args.ordner)
     dateien = datenDateien(args.daten)
+    if args.nur_dateien:
+        dateien = [p for p in dateien if re.search(args.nur_dateien, p)]
     if args.nur_jede > 1:
         start = random.Random(args.saat).randrange(args.nur_jede)
         dateien = dateien[start::args.nur_jede]
@@ -204,8 +225,10 @@ def main():
         zaehler[urteil] += 1
         if urteil in ("stumm", "fehler"):
             print(f"{urteil}: {pfad} {art} {nummer}: {text.strip().splitlines()[-1] if text.strip() else ''}")
+    nurText = sum(1 for befund in befunde if befund[3] == "gleich" and befund[4] == "nur der Text")
     print(f"{len(dateien)} Dateien, {sum(zaehler.values())} Faelle: " +
-          ", ".join(f"{k} {v}" for k, v in zaehler.items()))
+          ", ".join(f"{k} {v}" for k, v in zaehler.items()) +
+          f" (davon gleich, nur ein Name als Text im Spielstand: {nurText})")
     return 1 if zaehler["fehler"] or (args.stumm_ist_fehler and zaehler["stumm"]) else 0
 
 

@@ -2,19 +2,21 @@
 """Damages copies of saves by mutation and plays each with the runner, to find saves that crash it.
 
 Each case is made by one seeded mutation of one save, so that a case number and the seed make the
-same damaged file again (--nur N writes that one file and plays it). The mutations: a line doubled,
+same damaged file again (--nur N writes that one file and plays it). Case N of the i-th save (from 0,
+in the order given, the made ones last) is of kind (N + i * --faelle) modulo the number of kinds. The mutations: a line doubled,
 a line removed, two neighbouring lines swapped, a number replaced by an extreme, a word changed in
 one letter, a bracket removed or doubled, an identity reference pointed at another object of the
 same kind and at an object of another kind (kinds are told apart by where their objects are
 defined: the records "#12 ...", "k#12 ..." and "v#12 ..." of each block and list of the save).
 
 A save carries a seal (its last line, the check sum of the text before it). The seal of each save
-given is taken off, and every second case is sealed again after its damage: those reach the deep
+given is taken off, and every second case (alternating with the save and each round of kinds) is
+sealed again after its damage: those reach the deep
 readers' checks exactly as a sound save does, the others are read as saves of an earlier build
 (which also reach them). A copy whose seal does not match is refused as damaged with exit 1.
 
 Every case is played with
-    spiellaeufer --daten DATEN --spielstand FALL --schritte 200 --invarianten
+    spiellaeufer --daten DATEN --spielstand FALL --schritte 200 --saat 5 --invarianten --speichern ENDE
 under a timeout and sorted into: accepted (exit 0, or 4 with an invariant breach), refused (exit 2
 with the "nicht lesbar" message, or exit 1 with the "beschaedigt" one) and fault (a signal, a sanitizer report, a timeout, or any other
 exit). The damaged file and the runner's error output of every fault are kept in the output folder.
@@ -24,12 +26,23 @@ Exit code: 0 when no case was a fault, 1 when any was, 2 for a call that cannot 
     tools/spielstand_kampagne.py --programm build/asan/bin/spiellaeufer --daten data \\
         --ausgabe /tmp/kampagne --saat 98 --faelle 500 gut.sav computer.sav bus.sav
 
+Blocks are damaged whole as well: a block (from one label line, such as "UrlauberFabrik", to the
+next) removed, doubled, or swapped with the next.
+
+Every case that loads is played on to a save of its own and compared with the undamaged save played
+the same way (texts without their seals): the same game, a tolerated change (blanks only, a number
+written another way, or a free text such as a name carried into the game as written), or a real miss
+(another game from a damage the readers should have refused), listed by kind of damage with the
+change, so that each can be taken to the check that should refuse it.
+
 --freie-karten makes the saves first: each of the three free-game maps played by the runner with
-two computer opponents, builders and guests landing daily, and saved. The CTest entry runs one case
-of each kind of damage on each (--faelle 9); a larger run is the same call with more cases:
+two computer opponents, builders and guests landing daily, and saved; --netzkarten the same for the
+three network maps, each with stand-in seats of players at other machines and computer seats. The
+CTest entry runs a few cases of each kind of damage over all six; a larger run is the same call
+with more cases:
 
     tools/spielstand_kampagne.py --programm build/asan/bin/spiellaeufer --daten data \\
-        --ausgabe /tmp/kampagne --freie-karten --faelle 450 --parallel 8
+        --ausgabe /tmp/kampagne --freie-karten --netzkarten --faelle 240 --parallel 2
 """
 import argparse
 import collections
@@ -42,7 +55,8 @@ import sys
 
 EXTREME = [b"-2147483648", b"2147483647", b"4294967296", b"1e20", b"nan", b"-1", b"0"]
 ARTEN = ["zeile_doppelt", "zeile_fehlt", "zeilen_getauscht", "zahl_extrem", "wort_buchstabe",
-         "klammer_fehlt", "klammer_doppelt", "id_gleiche_art", "id_andere_art"]
+         "klammer_fehlt", "klammer_doppelt", "id_gleiche_art", "id_andere_art", "block_fehlt",
+         "block_doppelt", "bloecke_getauscht"]
 SIEGEL = re.compile(rb"\r?\nSiegel: [0-9a-f]{16}\r?\n?$")
 KENNUNG = re.compile(rb"(?<![A-Za-z0-9_#])#[1-9][0-9]*(?![0-9])")
 DEFINITION = re.compile(rb"^([a-z]?)#([1-9][0-9]*) ")
@@ -134,10 +148,48 @@ def bereich(zeilen, von, bis):
     return erste, letzte
 
 
+def bloecke(zeilen, erste, letzte):
+    """The blocks [anfang, ende) within the lines [erste, letzte): each from a label line to the next,
+    and each list of lines from a line that opens a brace to the line that closes it."""
+    marken = [i for i in range(erste, letzte) if ABSCHNITT.match(zeilen[i])]
+    liste = set(zip(marken, marken[1:] + [letzte]))
+    offen = []
+    for i in range(erste, letzte):
+        for zeichen in zeilen[i]:
+            if zeichen == ord("{"):
+                offen.append(i)
+            elif zeichen == ord("}") and offen:
+                anfang = offen.pop()
+                if i > anfang:
+                    liste.add((anfang, i + 1))
+    return sorted(liste)
+
+
+def mutiere_block(zeilen, art, rng, erste, letzte):
+    liste = bloecke(zeilen, erste, letzte)
+    if art == "bloecke_getauscht":
+        anfaenge = {a: (a, b) for a, b in liste}
+        paare = [(x, anfaenge[x[1]]) for x in liste if x[1] in anfaenge]
+        if not paare:
+            raise LeererBereich("keine zwei Bloecke nacheinander im Bereich")
+        (a, b), (_, c) = paare[rng.randrange(len(paare))]
+        return (b"\n".join(zeilen[:a] + zeilen[b:c] + zeilen[a:b] + zeilen[c:]),
+                f"Bloecke ab Zeile {a + 1} und {b + 1} (bis {c}) getauscht")
+    if not liste:
+        raise LeererBereich(f"kein Block im Bereich fuer {art}")
+    a, b = liste[rng.randrange(len(liste))]
+    name = zeilen[a].strip()[:30].decode(errors="replace")
+    if art == "block_fehlt":
+        return b"\n".join(zeilen[:a] + zeilen[b:]), f"Block {name!r} (Zeilen {a + 1} bis {b}) entfernt"
+    return b"\n".join(zeilen[:b] + zeilen[a:b] + zeilen[b:]), f"Block {name!r} (Zeilen {a + 1} bis {b}) doppelt"
+
+
 def mutiere(text, art, rng, von=None, bis=None):
     """Returns the damaged text and a short description of the change (line numbers from 1)."""
     zeilen = text.split(b"\n")
     erste, letzte = bereich(zeilen, von, bis)
+    if art.startswith("block") or art.startswith("bloecke"):
+        return mutiere_block(zeilen, art, rng, erste, letzte)
     # Swapping needs two lines, every other kind one.
     if letzte - erste < (2 if art == "zeilen_getauscht" else 1):
         raise LeererBereich(f"{letzte - erste} Zeilen im Bereich, zu wenige fuer {art}")
@@ -178,11 +230,47 @@ def mutiere(text, art, rng, von=None, bis=None):
     return text[:m.start()] + neu + text[m.end():], beschreibung
 
 
-def spiele(programm, daten, datei, zeitlimit):
+def geduldet(text, kaputt, art, ende, grund):
+    """Why a damage that loaded and ended as another game is one the readers are meant to tolerate,
+    or None: blanks only, a number written another way, or a word carried into the game as written
+    (the game's end differs from the undamaged one's only where that word stands)."""
+    if re.sub(rb"\s+", b" ", text).strip() == re.sub(rb"\s+", b" ", kaputt).strip():
+        return "nur Leerzeichen"
+    if art == "zahl_extrem":
+        alt, neu = unterschied_wort(text, kaputt)
+        try:
+            if alt is not None and float(alt) == float(neu):
+                return "Zahl anders geschrieben"
+        except ValueError:
+            pass
+    if art == "wort_buchstabe" and ende and grund:
+        alt, neu = unterschied_wort(text, kaputt)
+        if alt and neu and ende.replace(neu, alt) == grund:
+            return "Text wie geschrieben"
+    return None
+
+
+def unterschied_wort(text, kaputt):
+    """The token of the text replaced by another in kaputt (one replacement), or (None, None)."""
+    anfang = 0
+    while anfang < min(len(text), len(kaputt)) and text[anfang] == kaputt[anfang]:
+        anfang += 1
+    ende = 0
+    while (ende < min(len(text), len(kaputt)) - anfang and text[len(text) - 1 - ende] == kaputt[len(kaputt) - 1 - ende]):
+        ende += 1
+    wortzeichen = b"0123456789.-+eEabcdfghijklmnopqrstuvwxyzABCDFGHIJKLMNOPQRSTUVWXYZ%_"
+    while anfang > 0 and text[anfang - 1] in wortzeichen:
+        anfang -= 1
+    while ende > 0 and text[len(text) - ende] in wortzeichen:
+        ende -= 1
+    return text[anfang:len(text) - ende], kaputt[anfang:len(kaputt) - ende]
+
+
+def spiele(programm, daten, datei, zeitlimit, speichern=None):
     try:
-        lauf = subprocess.run([programm, "--daten", daten, "--spielstand", datei, "--schritte", "200",
-                               "--invarianten"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                              timeout=zeitlimit)
+        lauf = subprocess.run([programm, "--daten", daten, "--spielstand", datei, "--schritte", "200", "--saat", "5",
+                               "--invarianten"] + (["--speichern", speichern] if speichern else []),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=zeitlimit)
     except subprocess.TimeoutExpired as e:
         return "fault", "timeout", (e.stderr or b"")
     fehler = lauf.stderr
@@ -199,17 +287,23 @@ def spiele(programm, daten, datei, zeitlimit):
     return "fault", f"exit {lauf.returncode}", fehler
 
 
-FREIE_KARTEN = ["freiesspiel_strand", "freiesspiel_tiefsee", "freiesspiel_safari"]
+FREIE_KARTEN = {"freiesspiel_strand": ["--computer", "2"], "freiesspiel_tiefsee": ["--computer", "2"],
+                "freiesspiel_safari": ["--computer", "2"]}
+# Each network map with stand-ins of players at other machines (the seats before the local one's and
+# after the computers') and computer seats.
+NETZ_KARTEN = {"multiplayer_strand": ["--spieler", "4", "--sitz", "2", "--computer", "1"],
+               "multiplayer_tiefsee": ["--spieler", "4", "--sitz", "1", "--computer", "2"],
+               "multiplayer_safari": ["--spieler", "4", "--sitz", "3", "--computer", "1"]}
 
 
-def mache_spielstaende(programm, daten, ordner, zeitlimit):
-    """Plays each free-game map for a while and saves it; returns the saves' paths."""
+def mache_spielstaende(programm, daten, ordner, zeitlimit, karten):
+    """Plays each map for a while, guests landing daily, and saves it; returns the saves' paths."""
     dateien = []
-    for karte in FREIE_KARTEN:
+    for karte, sitze in karten.items():
         datei = os.path.join(ordner, f"{karte}.sav")
         lauf = subprocess.run([programm, "--daten", daten, "--szenario", f"%Szenarien%{karte}.dat", "--saat", "5",
-                               "--startgeld", "100000", "--computer", "2", "--bauarbeiter", "2", "--urlauber", "40",
-                               "--zustrom", "10", "--schritte", "2500", "--speichern", datei],
+                               "--startgeld", "100000", "--bauarbeiter", "2", "--urlauber", "40",
+                               "--zustrom", "10", "--schritte", "2500", "--speichern", datei] + sitze,
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=zeitlimit * 4)
         if lauf.returncode != 0 or not os.path.exists(datei):
             raise RuntimeError(f"{karte}: kein Spielstand (exit {lauf.returncode}): "
@@ -231,17 +325,31 @@ def main():
     p.add_argument("--von", help="mutate only from the first line that begins with this text ...")
     p.add_argument("--bis", help="... to the next line that begins with this one")
     p.add_argument("--freie-karten", action="store_true", help="damage saves of the three free-game maps, made first")
+    p.add_argument("--netzkarten", action="store_true", help="damage saves of the three network maps, made first")
     p.add_argument("spielstaende", nargs="*")
     a = p.parse_args()
     os.makedirs(a.ausgabe, exist_ok=True)
-    if a.freie_karten:
+    karten = {**(FREIE_KARTEN if a.freie_karten else {}), **(NETZ_KARTEN if a.netzkarten else {})}
+    if karten:
         try:
-            a.spielstaende += mache_spielstaende(a.programm, a.daten, a.ausgabe, a.zeitlimit)
+            a.spielstaende += mache_spielstaende(a.programm, a.daten, a.ausgabe, a.zeitlimit, karten)
         except (RuntimeError, subprocess.TimeoutExpired) as grund:
             print(grund, file=sys.stderr)
             return 2
     if not a.spielstaende:
-        p.error("no save to damage: name saves or give --freie-karten")
+        p.error("no save to damage: name saves or give --freie-karten or --netzkarten")
+
+    # Each undamaged save played as the cases are: the game a loaded case is compared with.
+    grundspiele = {}
+    for datei in a.spielstaende:
+        ziel = os.path.join(a.ausgabe, os.path.splitext(os.path.basename(datei))[0] + "_grund.sav")
+        klasse, wie, fehler = spiele(a.programm, a.daten, datei, a.zeitlimit, ziel)
+        if klasse != "accepted" or not os.path.exists(ziel):
+            print(f"{datei}: das unbeschaedigte Spiel laedt nicht ({wie}): "
+                  f"{fehler.decode(errors='replace')[-400:]}", file=sys.stderr)
+            return 2
+        with open(ziel, "rb") as f:
+            grundspiele[datei] = ohne_siegel(f.read())
 
     # A range that leaves a save nothing to damage is a wrong call, said before any case is played.
     von, bis = (x.encode() if x else None for x in (a.von, a.bis))
@@ -255,47 +363,82 @@ def main():
             return 2
 
     def fall(datei, nummer):
+        # Each save starts the kinds elsewhere, and the sealed half alternates, so that a few cases
+        # on each of several saves still meet every kind, sealed and not.
+        versatz = a.spielstaende.index(datei)
         with open(datei, "rb") as f:
             text = ohne_siegel(f.read())
-        art = ARTEN[nummer % len(ARTEN)]
+        art = ARTEN[(nummer + versatz * max(1, a.faelle)) % len(ARTEN)]
         try:
             kaputt, beschreibung = mutiere(text, art, zufall(a.saat, datei, nummer), von, bis)
         except LeererBereich as grund:
-            return datei, art, str(grund), "skipped", "nichts zu mutieren", ""
+            return datei, art, str(grund), "skipped", "nichts zu mutieren", "", ""
         # Every second case of a kind sealed again, so that it passes the seal and meets the readers.
-        if (nummer // len(ARTEN)) % 2 == 0:
+        if (nummer + nummer // len(ARTEN) + versatz) % 2 == 0:
             kaputt = versiegle(kaputt)
             beschreibung += ", versiegelt"
         name = os.path.join(a.ausgabe, f"{os.path.splitext(os.path.basename(datei))[0]}_{nummer}.sav")
+        ende = name + ".ende.sav"
         with open(name, "wb") as f:
             f.write(kaputt)
-        klasse, wie, fehler = spiele(a.programm, a.daten, name, a.zeitlimit)
+        klasse, wie, fehler = spiele(a.programm, a.daten, name, a.zeitlimit, ende)
+        spiel = ""
+        if klasse == "accepted":
+            gespielt = b""
+            if os.path.exists(ende):
+                with open(ende, "rb") as f:
+                    gespielt = ohne_siegel(f.read())
+            if gespielt == grundspiele[datei]:
+                spiel = "gleich"
+            else:
+                spiel = geduldet(text, ohne_siegel(kaputt), art, gespielt, grundspiele[datei]) or "anders"
         if klasse == "fault":
             with open(name + ".err", "wb") as f:
                 f.write(fehler)
-        elif a.nur is None:
+        elif a.nur is None and spiel != "anders":
             os.remove(name)
+        if os.path.exists(ende):
+            os.remove(ende)
         letzte = fehler.decode(errors="replace").strip().splitlines()[-1:] if fehler else []
-        return name, art, beschreibung, klasse, wie, (letzte[0][:200] if letzte else "")
+        return name, art, beschreibung, klasse, wie, (letzte[0][:200] if letzte else ""), spiel
 
     nummern = [a.nur] if a.nur is not None else range(a.faelle)
     auftraege = [(d, n) for d in a.spielstaende for n in nummern]
     zaehler = {}
     absturz = sanitizer = 0
+    spiele_zaehler = collections.Counter()  # (sealed?, how the loaded game ended)
+    luecken = []
     with open(os.path.join(a.ausgabe, "ergebnis.tsv"), "w") as tabelle, \
             concurrent.futures.ThreadPoolExecutor(a.parallel) as pool:
-        for name, art, beschreibung, klasse, wie, letzte in pool.map(lambda x: fall(*x), auftraege):
+        for name, art, beschreibung, klasse, wie, letzte, spiel in pool.map(lambda x: fall(*x), auftraege):
             zaehler[(klasse, art)] = zaehler.get((klasse, art), 0) + 1
             absturz += wie.startswith("signal")
             sanitizer += wie.startswith("sanitizer")
-            tabelle.write(f"{os.path.basename(name)}\t{art}\t{klasse}\t{wie}\t{beschreibung}\t{letzte}\n")
+            versiegelt = beschreibung.endswith(", versiegelt")
+            if spiel:
+                spiele_zaehler[(versiegelt, spiel)] += 1
+            if spiel == "anders":
+                luecken.append((art, os.path.basename(name), beschreibung))
+            tabelle.write(f"{os.path.basename(name)}\t{art}\t{klasse}\t{wie}\t{spiel}\t{beschreibung}\t{letzte}\n")
             if klasse == "fault":
                 print(f"FAULT {os.path.basename(name)} {wie}: {beschreibung}", flush=True)
+    print(f"variants: {len(auftraege)}")
     for klasse in ("accepted", "refused", "fault", "skipped"):
         teile = {art: zaehler.get((klasse, art), 0) for art in ARTEN}
         if klasse != "skipped" or sum(teile.values()):
             print(f"{klasse}: {sum(teile.values())}  " + " ".join(f"{k}={v}" for k, v in teile.items()))
     print(f"crashes: {absturz}  sanitizer reports: {sanitizer}")
+    for versiegelt, wort in ((True, "sealed again"), (False, "without a seal")):
+        teile = {k: v for (s, k), v in spiele_zaehler.items() if s == versiegelt}
+        print(f"loaded, {wort}: {sum(teile.values())}  " + " ".join(f"{k}={v}" for k, v in sorted(teile.items())))
+    if luecken:
+        print("another game without a word (kept in the output folder):")
+        for art in ARTEN:
+            faelle = [l for l in luecken if l[0] == art]
+            if faelle:
+                print(f"  {art}: {len(faelle)}")
+                for _, datei, beschreibung in faelle:
+                    print(f"    {datei}: {beschreibung}")
     fehler = sum(zaehler.get(("fault", art), 0) for art in ARTEN)
     return 1 if fehler else 0
 

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CVolleGenauigkeit.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/AWerbung.h"
@@ -60,6 +61,7 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/players/ASpieler.h"
@@ -182,16 +184,30 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   CDatei szenarioDatei;
   CSzenarioBeschreibung * szenario =
     existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
+  // The guest meta types were read when the program started; a game without them has no guests.
+  CUrlauberMetaTyp::meldeDateiFehlerErneut();
+  // A scenario's map file is one the game needs: missing, or read only in part, the game would be
+  // another one (LeseRegel.h); a description that names no map file gets the empty map below.
+  const std::string karte = szenario != nullptr ? szenario->getMapDateiName().getName() : std::string();
+  // Each part of the map file is read with the file and block named in its faults.
+  const auto leseKartenTeil = [&](const char * block, auto lesen) {
+    if (!szenarioDatei.is_open())
+      return;
+    const CLeseQuelle quelle(karte, block);
+    const CStummerFehlerWaechter waechter(szenarioDatei);
+    lesen();
+    waechter.pruefe(szenarioDatei, std::string("die Szenariokarte (") + block + ")");
+  };
   if (szenario != nullptr)
   {
-    szenarioDatei.open(szenario->getMapDateiName());
-    if (!szenarioDatei.is_open())
-      CLog::fehler("Simulation: die Szenariokarte \"" + szenario->getMapDateiName().getName() +
-                   "\" laesst sich nicht oeffnen");
+    if (!karte.empty())
+      oeffnePflichtDatei(szenarioDatei, szenario->getMapDateiName());
+    else
+      CLog::fehler("Simulation: das Szenario nennt keine Szenariokarte");
     mpUrlauberPool = szenario->getUrlauberMixtur() != nullptr
                        ? std::make_unique<CUrlauberPool>(*szenario->getUrlauberMixtur())
                        : std::make_unique<CUrlauberPool>();
-    ladeSzenarioMap(szenarioDatei);
+    leseKartenTeil("Map", [&] { ladeSzenarioMap(szenarioDatei); });
     // The game's own copy is made last, so it is the one that checks the medals every day.
     mpSpielEndeBedingungen = szenario->getSpielEndeBedingungen() != nullptr
                                ? std::make_unique<CSpielEndeBedingungen>(*szenario->getSpielEndeBedingungen())
@@ -230,10 +246,13 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   if (szenario != nullptr)
   {
     mpWegeSystem->bauAuf(mpMap.get());
-    ladeSzenarioGebaeude(szenarioDatei);
+    leseKartenTeil("Gebaeude", [&] { ladeSzenarioGebaeude(szenarioDatei); });
     if (existiertNorveltManager())
       getNorveltManager().getSchleusenVerwaltung().bauAuf();
-    ladeSzenarioAngestellte(szenarioDatei);
+    leseKartenTeil("Personal", [&] { ladeSzenarioAngestellte(szenarioDatei); });
+    if (szenarioDatei.is_open() && !szenarioDatei)
+      meldePflichtDateiFehler(karte, "sie ist ab Zeile " + std::to_string(zeileImStrom(szenarioDatei)) +
+                                       " nicht lesbar (die Zeile davor im Protokoll sagt, warum)");
   }
 
   starteTakt();
@@ -579,9 +598,12 @@ void CSimulation::speichereSzenarioMap(std::ostream & aus)
 
 void CSimulation::ladeSzenarioMap(std::istream & ein)
 {
+  // The setting and the number of players were taken by the scenario description; here they are
+  // only passed over.
   std::string welt;
   int spielerAnzahl = 0;
-  ein >> welt >> spielerAnzahl;
+  if (!(ein >> welt >> spielerAnzahl) && !ein.bad())
+    verletzeLeseRegel(ein, "der Kopf der Szenariokarte (Welt und Spielerzahl) ist nicht lesbar");
   CSzenarienMap szenarienMap(ein);
   mpMap = std::make_unique<CMap>(szenarienMap);
 }
@@ -613,27 +635,77 @@ void CSimulation::speichereSzenarioAngestellte(std::ostream & aus)
   aus << " } " << '\n';
 }
 
-// Every read checks the stream: a file cut short ends the block, whatever it held so far stands.
+// The lists of buildings and staff of a scenario map, in braces. A brace lost or a number outside its
+// rule breaks the grammar: it is named with its line and the list ends there (the caller refuses the
+// map). An entry that names what the game does not know (a building type, a kind of staff) or a
+// field off the map is left out with a log line, and the reading goes on.
+namespace
+{
+// Calls liesEintrag for each entry up to the closing brace; false when the grammar broke.
+template <typename TLeser> bool leseSzenarioListe(std::istream & ein, char schluss, const std::string & was, TLeser liesEintrag)
+{
+  for (;;)
+  {
+    const int naechstes = schaueNaechstesZeichen(ein);
+    if (naechstes == schluss)
+    {
+      ein.get();
+      return true;
+    }
+    if (naechstes == std::char_traits<char>::eof())
+    {
+      if (!ein.bad())
+      {
+        ein.clear(ein.rdstate() & ~std::ios::failbit);
+        verletzeLeseRegel(ein, was + ": \"" + std::string(1, schluss) + "\" fehlt, die Datei ist zu Ende");
+      }
+      return false;
+    }
+    // Another list's mark where an entry begins: a brace of this list was lost.
+    if (naechstes == '{' || naechstes == '}' || naechstes == ']')
+    {
+      verletzeLeseRegel(ein, was + ": \"" + std::string(1, schluss) + "\" erwartet, \"" +
+                               std::string(1, static_cast<char>(naechstes)) + "\" gefunden");
+      return false;
+    }
+    if (!liesEintrag())
+      return false;
+  }
+}
+
+bool leseSzenarioFeld(std::istream & ein, CKoordinate & feld, const std::string & was)
+{
+  if (ein >> feld)
+    return true;
+  if (!ein.bad())
+    verletzeLeseRegel(ein, was + ": das Feld ist nicht lesbar");
+  return false;
+}
+} // namespace
+
 void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
+  if (!ein || !leseMarke(ein, '{', "die Gebaeude der Szenariokarte"))
     return;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
+  leseSzenarioListe(ein, '}', "die Gebaeude der Szenariokarte", [&]() {
     std::string typName;
     CKoordinate feld;
     int nummer = 0;
-    if (!(ein >> typName >> feld >> nummer))
-    {
-      CLog::fehler("Szenariokarte: ein Gebaeudeeintrag ist unvollstaendig; die Gebaeude enden hier");
-      return;
-    }
+    const std::int64_t zeile = zeileImStrom(ein);
+    if (!(ein >> typName) || !leseSzenarioFeld(ein, feld, "das Gebaeude " + typName.substr(0, 40)) ||
+        !leseZahlImBereich(ein, nummer, 0, CSimulationsSpielerPlaetze::anzahl(),
+                           "der Besitzer des Gebaeudes " + typName.substr(0, 40)))
+      return false;
     if (!CGebaeudeFabrik::istGueltigerPrototypName(typName))
     {
-      CLog::fehler("Szenariokarte: Gebaeudetyp \"" + typName + "\" uebersprungen");
-      continue;
+      meldeEintragsFehler(ein, "den Gebaeudetyp \"" + typName.substr(0, 80) + "\" gibt es nicht; das Gebaeude entfaellt",
+                                zeile);
+      return true;
+    }
+    if (!mpMap->istFeldKoordinateTeilDerMap(feld))
+    {
+      meldeEintragsFehler(ein, "das Feld des Gebaeudes " + typName + " liegt nicht auf der Karte; es entfaellt", zeile);
+      return true;
     }
     ISpieler * besitzer = ASpieler::getSpielerMitDerNummer(nummer);
     const CGebaeudeTyp & typ = mpGebaeudeFabrik->getPrototyp(typName);
@@ -648,40 +720,35 @@ void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
       CSimulationsBefehlPlatziereGebaeudeTyp(typ, feld).fuehreAus();
       CSimulationsBefehlPlatziereGebaeudeTyp::msBeimLadenEineSzenarios = false;
     }
-  }
+    return true;
+  });
 }
 
 void CSimulation::ladeSzenarioAngestellte(std::istream & ein)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
+  if (!ein || !leseMarke(ein, '{', "das Personal der Szenariokarte"))
     return;
-  while (ein >> zeichen && zeichen != '}')
-  {
+  leseSzenarioListe(ein, '}', "das Personal der Szenariokarte", [&]() {
     int nummer = 0;
-    if (zeichen != '[' || !(ein >> nummer))
-    {
-      CLog::fehler("Szenariokarte: der Personalblock ist beschaedigt; das Personal endet hier");
-      return;
-    }
+    if (!leseMarke(ein, '[', "das Personal der Szenariokarte") ||
+        !leseZahlImBereich(ein, nummer, 0, CSimulationsSpielerPlaetze::anzahl(), "die Spielernummer des Personals"))
+      return false;
     ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer);
-    while (ein >> zeichen && zeichen != ']')
-    {
-      ein.putback(zeichen);
+    return leseSzenarioListe(ein, ']', "das Personal des Spielers " + std::to_string(nummer), [&]() {
       std::string art;
       CKoordinate feld;
-      if (!(ein >> art >> feld))
-      {
-        CLog::fehler("Szenariokarte: ein Personaleintrag ist unvollstaendig; das Personal endet hier");
-        return;
-      }
+      const std::int64_t zeile = zeileImStrom(ein);
+      if (!(ein >> art) || !leseSzenarioFeld(ein, feld, "das Personal " + art.substr(0, 40)))
+        return false;
       if (spieler == nullptr || spieler->istDummySpieler())
-        continue;
+        return true;
       if (!CSzenarioPersonal::stelleEin(*this, *spieler, art, feld))
-        CLog::fehler("Szenariokarte: Personal der Art \"" + art + "\" gibt es nicht; uebersprungen");
-    }
-  }
+        meldeEintragsFehler(ein, "Personal der Art \"" + art.substr(0, 80) + "\" gibt es nicht; es entfaellt", zeile);
+      return true;
+    });
+  });
 }
+
 CWegeGraphFusswegeAngestellte & CSimulation::getWegeGraphAngestellte() { return mpWegeSystem->getWegeGraphAngestellte(); }
 CBauarbeiterFabrik & CSimulation::getBauarbeiterFabrik() { return mpWegeSystem->getBauarbeiterFabrik(); }
 IWegeSystem & CSimulation::getWegeSystem() { return *mpWegeSystem; }

@@ -138,8 +138,8 @@ void CSzenarioBeschreibung::leseSzenarioDateiNamen(std::istream & ein, std::stri
     return;
   if (!getReinenSzenarioDateiNamen(wort, rein))
   {
-    CLog::fehler("Szenario " + szenario + ": " + was + " \"" + wort + "\" abgelehnt; erlaubt ist nur ein Dateiname im Ordner " +
-                 mcSzenarioOrdner);
+    meldeEintragsFehler(ein, "Szenario " + szenario + ": " + was + " \"" + wort.substr(0, 80) +
+                                     "\" abgelehnt; erlaubt ist nur ein Dateiname im Ordner " + mcSzenarioOrdner);
     rein.clear();
   }
 }
@@ -208,29 +208,46 @@ void CSzenarioBeschreibung::setStartGeld(std::uint32_t nummer, int betrag)
 
 std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
 {
-  if (!lese(ein, b.mSzenarioTyp) || !lese(ein, b.mName) || !lese(ein, b.mBeschreibung) || !lese(ein, b.mAufgabenText))
+  // The mixtures and the end conditions are read by readers of their own: a failure none of them
+  // named is named here, with the line where the reading stopped.
+  const CStummerFehlerWaechter waechter(ein);
+  const auto ende = [&]() -> std::istream & {
+    waechter.pruefe(ein, "die Szenariobeschreibung");
     return ein;
+  };
+  if (!lese(ein, b.mSzenarioTyp))
+    return ende();
+  // Read as CText reads, any first character would open a text: a lost quote would shift every
+  // text after it and the game would be read askew without a word.
+  const std::pair<CText *, const char *> texte[] = {
+    {&b.mName, "der Name des Szenarios"}, {&b.mBeschreibung, "die Beschreibung"}, {&b.mAufgabenText, "die Aufgabe"}};
+  for (const auto & [feld, was] : texte)
+  {
+    std::string text;
+    if (!leseTextInAnfuehrungszeichen(ein, text, was))
+      return ende();
+    feld->set(text);
+  }
   const std::string szenario = b.mName.getText();
   CSzenarioBeschreibung::leseSzenarioDateiNamen(ein, b.mMapDateiName, "Mapdatei", szenario);
   CSzenarioBeschreibung::leseSzenarioDateiNamen(ein, b.mMapBildDateiName, "Mapbild", szenario);
   b.loeseDateiNamenAuf();
   if (!ein)
-    return ein;
+    return ende();
   auto mixtur = std::make_unique<CUrlauberMixtur>();
   if (!(ein >> *mixtur))
-    return ein;
+    return ende();
   b.mpUrlauberMixtur = std::move(mixtur);
   auto bedingungen = std::make_unique<CSpielEndeBedingungen>();
   if (!(ein >> *bedingungen))
-    return ein;
+    return ende();
   // The result screen lays out three rows per medal; a fourth gold or silver row would land on the
   // next medal's first row. Bronze, shown last, may have four.
   for (const char * kategorie : {"Gold", "Silber"})
     if (bedingungen->getSiegBedingungen(kategorie)->getAnzahlSiegBedingungen() > 3)
     {
-      CLog::fehler("Szenario " + szenario + ": " + kategorie + " hat mehr als drei Siegbedingungen; Szenario abgelehnt");
-      ein.setstate(std::ios::failbit);
-      return ein;
+      verletzeLeseRegel(ein, "Szenario " + szenario + ": " + kategorie + " hat mehr als drei Siegbedingungen");
+      return ende();
     }
   b.mpSpielEndeBedingungen = std::move(bedingungen);
 
@@ -238,7 +255,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   // gives every seat without money the amount; otherwise the word's last digit names the seat.
   char zeichen = 0;
   if (!leseMarke(ein, '{', "Szenario " + szenario + ": das Startgeld"))
-    return ein;
+    return ende();
   while (ein >> zeichen && zeichen != '}')
   {
     ein.putback(zeichen);
@@ -246,7 +263,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
     int betrag = 0;
     if (!(ein >> wort) ||
         !leseZahlImBereich(ein, betrag, 0, mcMaxStartGeld, "Szenario " + szenario + ": " + wort.substr(0, 40)))
-      return ein;
+      return ende();
     if (wort.back() == 't')
     {
       for (int & geld : b.mStartGeld)
@@ -254,10 +271,17 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
           geld = betrag;
     }
     else
+    {
+      // A letter is read as the number 0, the first seat: a misspelt "StartGeldGesamt" would give
+      // its money to that seat alone, so it is said.
+      if (wort.back() < '0' || wort.back() > '9')
+        meldeEintragsFehler(ein, "Szenario " + szenario + ": \"" + wort.substr(0, 40) +
+                                   "\" nennt weder alle Spieler (\"t\" am Ende) noch einen Sitz; es gilt fuer Sitz 0");
       b.setStartGeld(static_cast<std::uint32_t>(String2Int(wort.substr(wort.size() - 1))), betrag);
+    }
   }
   if (!ein)
-    return ein;
+    return ende();
 
   // Optional settings, each after a "#".
   while (ein >> zeichen)
@@ -269,7 +293,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
     }
     std::string schluessel;
     if (!(ein >> schluessel))
-      return ein;
+      return ende();
     if (schluessel == "DateiName")
     {
       if (lese(ein, b.mDateiName) && b.mDateiName == CSzenarioBeschreibung::mcLeererDateiName)
@@ -304,8 +328,14 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
           b.mpWeitereUrlauberMixtur = std::move(weitere);
       }
     }
+    else
+    {
+      // Its values, if any, end the settings: a misspelt key would drop every setting after it.
+      meldeEintragsFehler(ein, "Szenario " + szenario + ": die Einstellung \"# " + schluessel.substr(0, 40) +
+                                       "\" gibt es nicht");
+    }
     if (!ein)
-      return ein;
+      return ende();
   }
   if (ein.eof())
     ein.clear(std::ios::eofbit);
@@ -315,20 +345,20 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   // then names no setting, and nothing can be played in one.
   CDatei map(b.getMapDateiName());
   if (!map.is_open())
-    return ein;
+    return ende();
   std::string welt;
   int spieler = 0;
   if (!CUrlaubsWelt::leseWeltName(map, welt))
   {
     b.mUrlaubsWelt.clear();
-    return ein;
+    return ende();
   }
   if (map >> spieler)
   {
     b.mUrlaubsWelt = welt;
     b.mMaximaleSpielerAnzahl = spieler;
   }
-  return ein;
+  return ende();
 }
 
 std::ostream & operator<<(std::ostream & aus, const CSzenarioBeschreibung & b)

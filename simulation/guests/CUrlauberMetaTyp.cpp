@@ -6,6 +6,7 @@
 #include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
+#include "simulation/core/KUrlauber.h"
 
 #include <algorithm>
 #include <istream>
@@ -13,6 +14,36 @@
 #include <memory>
 #include <ostream>
 #include <string>
+
+namespace
+{
+// The comfort classes the game's guests come in.
+struct CSpielKomfortKlassen : KUrlauber
+{
+  static constexpr int mcKleinste = mcUrlauberKomfortKlassePauschal;
+  static constexpr int mcGroesste = mcUrlauberKomfortKlasseExklusiv;
+};
+
+// Whether an entry of a braced list comes next: false at the closing brace, which is taken, and at the
+// end of the input, which breaks the rule (the list is not closed).
+bool stehtEintrag(std::istream & ein, const std::string & was)
+{
+  const int naechstes = schaueNaechstesZeichen(ein);
+  if (naechstes == '}')
+  {
+    ein.get();
+    return false;
+  }
+  if (naechstes != std::char_traits<char>::eof())
+    return true;
+  if (!ein.bad())
+  {
+    ein.clear(ein.rdstate() & ~std::ios::failbit);
+    verletzeLeseRegel(ein, was + ": \"}\" fehlt, die Datei ist zu Ende");
+  }
+  return false;
+}
+} // namespace
 
 CUrlauberMetaTyp::TMap & CUrlauberMetaTyp::exemplare()
 {
@@ -22,20 +53,36 @@ CUrlauberMetaTyp::TMap & CUrlauberMetaTyp::exemplare()
 
 int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein)
 {
+  return leseUrlauberMetaTypenEin(ein, [](const CUrlauberMetaTyp &) { return std::string(); });
+}
+
+int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein,
+                                              const std::function<std::string(const CUrlauberMetaTyp &)> & warumNicht)
+{
   int angenommen = 0;
+  if (!leseMarke(ein, '{', "die Urlauber-Metatypen"))
+    return 0;
   CZeilenZaehler zeilen;
-  leseKlammerListe(ein, [&]() {
+  for (;;)
+  {
+    if (!stehtEintrag(ein, "die Urlauber-Metatypen"))
+      return angenommen;
     auto metaTyp = std::unique_ptr<CUrlauberMetaTyp>(new CUrlauberMetaTyp);
     metaTyp->mZeile = zeilen.zeile(ein);
+    // A broken record has named its fault and line; what follows it would be read askew.
     if (!(ein >> *metaTyp))
+      return angenommen;
+    // The comfort class is the name's last digit.
+    const int klasse = metaTyp->getKomfortKlasse();
+    const std::string grund = metaTyp->mUrlauberTypNamen.empty() ? std::string("nennt keinen Urlaubertyp")
+                              : klasse > 5 ? "hat die Komfortklasse " + std::to_string(klasse) + ", es gibt nur 0 bis 5"
+                                           : warumNicht(*metaTyp);
+    if (!grund.empty())
     {
-      CLog::fehler("Urlauber-Metatypen: Eintrag " + metaTyp->mName + " unvollstaendig; das Lesen endet hier");
-      return false;
-    }
-    if (metaTyp->mUrlauberTypNamen.empty())
-    {
-      CLog::fehler("Urlauber-Metatyp " + metaTyp->mName + " nennt keinen Urlaubertyp und wird nicht aufgenommen");
-      return true;
+      meldeEintragsFehler(ein, "der Urlauber-Metatyp " + metaTyp->mName.substr(0, 80) + " " + grund +
+                                       " und wird nicht aufgenommen",
+                                metaTyp->mZeile);
+      continue;
     }
     TMap & karte = exemplare();
     auto eintrag = karte.find(metaTyp->mName);
@@ -50,23 +97,49 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein)
       karte.emplace(name, metaTyp.release());
     }
     ++angenommen;
-    return true;
-  });
-  return angenommen;
+  }
 }
 
 int CUrlauberMetaTyp::leseUrlauberMetaTypenDatei()
 {
   const CDateiName name("%Data%UrlauberMetaTypen.dat");
-  CDatei datei(name);
-  if (!datei.is_open())
+  dateiFehler().clear();
+  CDatei datei;
+  // Without its meta types no guest would ever come: the game is not the one its data describe.
+  if (!oeffnePflichtDatei(datei, name))
   {
-    CLog::fehler("Urlauber-Metatypen: " + CDatei::zustandsText(name.getName()));
+    dateiFehler() = getPflichtDateiFehler().empty() ? name.getName() : getPflichtDateiFehler().back();
     return 0;
   }
   dateiName() = name.getName();
   const CLeseQuelle quelle(name.getName(), "UrlauberMetaTypen");
-  return leseUrlauberMetaTypenEin(datei);
+  // The game's guests come in the comfort classes 3 to 5: a meta type of another class would never
+  // be drawn for a class's guests, yet would count in every mixture's sum.
+  const int angenommen = leseUrlauberMetaTypenEin(datei, [](const CUrlauberMetaTyp & metaTyp) {
+    const int klasse = metaTyp.getKomfortKlasse();
+    return klasse >= CSpielKomfortKlassen::mcKleinste && klasse <= CSpielKomfortKlassen::mcGroesste
+             ? std::string()
+             : "nennt keine Komfortklasse des Spiels (" + std::to_string(CSpielKomfortKlassen::mcKleinste) + " bis " +
+                 std::to_string(CSpielKomfortKlassen::mcGroesste) + ")";
+  });
+  if (angenommen == 0)
+  {
+    meldePflichtDateiFehler(name.getName(), "sie nennt keinen lesbaren Urlauber-Metatyp");
+    dateiFehler() = getPflichtDateiFehler().back();
+  }
+  return angenommen;
+}
+
+std::string & CUrlauberMetaTyp::dateiFehler()
+{
+  static std::string fehler;
+  return fehler;
+}
+
+void CUrlauberMetaTyp::meldeDateiFehlerErneut()
+{
+  if (!dateiFehler().empty())
+    meldePflichtDateiFehlerErneut(dateiFehler());
 }
 
 std::string & CUrlauberMetaTyp::dateiName()
@@ -93,6 +166,7 @@ void CUrlauberMetaTyp::loechsAlleMataTypen()
   for (auto & [name, metaTyp] : exemplare())
     delete metaTyp;
   exemplare().clear();
+  dateiFehler().clear();
 }
 
 const CUrlauberMetaTyp & CUrlauberMetaTyp::getNullMetaTyp()
@@ -160,14 +234,30 @@ std::istream & operator>>(std::istream & ein, CUrlauberMetaTyp & metaTyp)
   metaTyp.mUrlauberTypNamen.clear();
   if (!(ein >> metaTyp.mName))
     return ein;
-  // The comfort class is the name's last digit.
-  if (const int klasse = metaTyp.getKomfortKlasse();
-      !pruefeLeseBereich(ein, klasse, 0, 5, "Urlauber-Metatyp " + metaTyp.mName + ": die Komfortklasse"))
+  const std::string was = "der Urlauber-Metatyp " + metaTyp.mName.substr(0, 80);
+  // A brace where the name stands: a record lost its name or the list before it its closing brace.
+  if (metaTyp.mName.find_first_of("{}") != std::string::npos)
+  {
+    verletzeLeseRegel(ein, was + ": eine Klammer steht, wo ein Name stehen muss");
     return ein;
-  const EListenEnde ende = leseKlammerListeAn(ein, metaTyp.mUrlauberTypNamen);
-  if (ende != EListenEnde::Geschlossen)
-    ein.setstate(std::ios::failbit);
-  return ein;
+  }
+  if (!leseMarke(ein, '{', was + ": die Liste seiner Urlaubertypen"))
+    return ein;
+  for (;;)
+  {
+    if (!stehtEintrag(ein, was))
+      return ein;
+    std::string typ;
+    if (!(ein >> typ))
+      return ein;
+    // Read as a name, an opening brace would swallow the next record into this one's list.
+    if (typ.find('{') != std::string::npos)
+    {
+      verletzeLeseRegel(ein, was + ": \"}\" fehlt vor \"" + typ.substr(0, 40) + "\"");
+      return ein;
+    }
+    metaTyp.mUrlauberTypNamen.push_back(typ);
+  }
 }
 
 std::ostream & operator<<(std::ostream & aus, const CUrlauberMetaTyp & metaTyp)

@@ -26,12 +26,21 @@ public:
   ~CUrlauberMetaTyp() = default;
 
   // Reads the braced list of records into the set; a later record of a known name replaces the
-  // earlier one. A record without type names is refused with a log line (nothing could be drawn
-  // from it). Stops at the closing brace, at the end of the input or at a broken record; the set
-  // then holds every record read completely. Returns the number of records taken in.
+  // earlier one. A record without type names is refused with a log line naming its line (nothing
+  // could be drawn from it), and so is one warumNicht gives a reason for; reading goes on after
+  // it. A brace missing or in a name's place breaks the grammar: that is named with its line and
+  // the reading stops there, the set then holding every record read completely. Returns the number
+  // of records taken in.
   static int leseUrlauberMetaTypenEin(std::istream & ein);
-  // Reads the set from "%Data%UrlauberMetaTypen.dat"; a missing file is logged and leaves the set empty.
+  static int leseUrlauberMetaTypenEin(std::istream & ein,
+                                      const std::function<std::string(const CUrlauberMetaTyp &)> & warumNicht);
+  // Reads the set from "%Data%UrlauberMetaTypen.dat", a file the game needs: missing, unreadable or
+  // without one meta type of the comfort classes 3 to 5, it is reported as such (LeseRegel.h), and
+  // remembered until the set is deleted.
   static int leseUrlauberMetaTypenDatei();
+  // The set is read once for the program, long before a game starts: the start of each game asks
+  // here, so that a game without guests is not played.
+  static void meldeDateiFehlerErneut();
   // Drops from every meta type of the set the guest type names `gibtEs` does not know, each logged
   // with the file, the record and its line: the pool would otherwise ask a guest factory for a type
   // it does not make. Asked when a game's guest factory has read its types.
@@ -69,6 +78,8 @@ private:
 
   // The file the set was read from, for the log.
   static std::string & dateiName();
+  // Why the set's file could not be read; empty when it could, or was not read.
+  static std::string & dateiFehler();
 
   std::string mName;
   std::list<std::string> mUrlauberTypNamen; // in file order

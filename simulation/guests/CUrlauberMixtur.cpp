@@ -199,13 +199,19 @@ void CUrlauberMixtur::leseFlugtage(std::istream & ein)
     std::string tag;
     if (!(ein >> tag))
       return;
-    for (int i = 0; i < mcAnzahlWochenTage; ++i)
-      if (tag == mcMixturWochenTage[i])
-      {
-        leseZahlImBereich(ein, mAnreiseAnteilProWochenTag[static_cast<std::size_t>(i)], 0.0f, mcMaxFlugtagAnteil,
-                          std::string("Urlaubermixtur: der Flugtag ") + mcMixturWochenTage[i]);
-        break;
-      }
+    int i = 0;
+    while (i < mcAnzahlWochenTage && tag != mcMixturWochenTage[i])
+      ++i;
+    if (i < mcAnzahlWochenTage)
+      leseZahlImBereich(ein, mAnreiseAnteilProWochenTag[static_cast<std::size_t>(i)], 0.0f, mcMaxFlugtagAnteil,
+                        std::string("Urlaubermixtur: der Flugtag ") + mcMixturWochenTage[i]);
+    else
+    {
+      // Its share is read and dropped: taken as the next day's name it would hide that day.
+      float anteil = 0.0f;
+      meldeEintragsFehler(ein, "Urlaubermixtur: den Flugtag \"" + tag.substr(0, 40) + "\" gibt es nicht");
+      leseZahlImBereich(ein, anteil, 0.0f, mcMaxFlugtagAnteil, "Urlaubermixtur: der Flugtag " + tag.substr(0, 40));
+    }
     if (!ein)
       return;
   }
@@ -251,11 +257,13 @@ std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
       if (CUrlauberMetaTyp::existiertExemplar(schluessel))
         m.mUrlauberMetaTyp2Anteil[CUrlauberMetaTyp::getExemplar(schluessel)] = anteil;
       else if (CUrlauberMetaTyp::getMap().empty())
-        // Read before the meta types were: every share would be lost, not only a misspelt one.
-        CLog::fehler("Urlaubermixtur: Metatyp \"" + schluessel +
+        // Read before the meta types were: every share would be lost, not only a misspelt one. That
+        // is no fault of the file.
+        CLog::fehler("Urlaubermixtur: Metatyp \"" + schluessel.substr(0, 80) +
                      "\" unbekannt, da noch keine Urlauber-Metatypen gelesen sind; sein Anteil bleibt unbeachtet");
       else
-        CLog::fehler("Urlaubermixtur: Metatyp \"" + schluessel + "\" gibt es nicht; sein Anteil bleibt unbeachtet");
+        meldeEintragsFehler(ein, "Urlaubermixtur: den Metatyp \"" + schluessel.substr(0, 80) +
+                                         "\" gibt es nicht; sein Anteil bleibt unbeachtet");
     }
     if (!ein)
       break;

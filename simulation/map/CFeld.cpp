@@ -2,7 +2,7 @@
 
 #include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/buildings/IGebaeude.h"
-#include "simulation/map/Textzahl.h"
+#include "foundation/LeseRegel.h"
 
 #include <istream>
 #include <ostream>
@@ -95,19 +95,24 @@ namespace
 {
 // Ground kind and variation, the first two numbers of both text forms. Other code indexes tables
 // with the ground kind.
+// Every mark is checked: a lost comma would otherwise let the next number's digits take its place.
 bool leseUntergrund(std::istream & ein, std::uint8_t & untergrund, std::uint8_t & variation, unsigned int anzahlArten)
 {
-  std::string wort;
-  char zeichen = 0;
-  ein >> wort;
-  return leseZahlImBereich(ein, untergrund, 0, static_cast<int>(anzahlArten) - 1, "Untergrund") &&
-         ein >> zeichen && leseZahlImBereich(ein, variation, 0, 254, "Untergrundvariation") && ein >> zeichen;
+  return leseSchluesselwort(ein, "Feld(", "das Feld") &&
+         leseZahlImBereich(ein, untergrund, 0, static_cast<int>(anzahlArten) - 1, "Untergrund") &&
+         leseMarke(ein, ',', "das Feld") && leseZahlImBereich(ein, variation, 0, 254, "Untergrundvariation") &&
+         leseMarke(ein, ',', "das Feld");
 }
 
 bool leseStrasseUndBaum(std::istream & ein, CStrasse & strasse, std::uint8_t & baum)
 {
-  char zeichen = 0;
-  return ein >> strasse >> zeichen && leseZahlImBereich(ein, baum, 0, 255, "Baum") && ein >> zeichen;
+  if (!(ein >> strasse))
+  {
+    if (!ein.bad())
+      verletzeLeseRegel(ein, "das Feld: die Strasse ist nicht lesbar");
+    return false;
+  }
+  return leseMarke(ein, ',', "das Feld") && leseZahlImBereich(ein, baum, 0, 255, "Baum") && leseMarke(ein, ')', "das Feld");
 }
 } // namespace
 
@@ -136,10 +141,9 @@ std::istream & operator>>(std::istream & ein, CFeld & feld)
 {
   CFeld gelesen(feld);
   const IGebaeude * gebaeude = nullptr;
-  char zeichen = 0;
-  if (!leseUntergrund(ein, gelesen.mUntergrund, gelesen.mUntergrundVariation, CFeld::mcUA_Anzahl) || !(ein >> gebaeude >> zeichen) ||
-      !leseZahlImBereich(ein, gelesen.mGebaeudeteil, 0, 255, "Gebaeudeteil") || !(ein >> zeichen) ||
-      !leseStrasseUndBaum(ein, gelesen.mStrasse, gelesen.mBaum))
+  if (!leseUntergrund(ein, gelesen.mUntergrund, gelesen.mUntergrundVariation, CFeld::mcUA_Anzahl) || !(ein >> gebaeude) ||
+      !leseMarke(ein, ',', "das Feld") || !leseZahlImBereich(ein, gelesen.mGebaeudeteil, 0, 255, "Gebaeudeteil") ||
+      !leseMarke(ein, ',', "das Feld") || !leseStrasseUndBaum(ein, gelesen.mStrasse, gelesen.mBaum))
     return ein;
   // Buildings belong to the factory and change; the reference form is const only because reading
   // a reference must not change the building.

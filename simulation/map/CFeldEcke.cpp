@@ -1,7 +1,7 @@
 #include "simulation/map/CFeldEcke.h"
 
 #include "simulation/map/KLogischeHoehe.h"
-#include "simulation/map/Textzahl.h"
+#include "foundation/LeseRegel.h"
 
 #include <istream>
 #include <ostream>
@@ -14,12 +14,11 @@ std::ostream & operator<<(std::ostream & aus, const CFeldEcke & ecke)
 
 std::istream & operator>>(std::istream & ein, CFeldEcke & ecke)
 {
-  std::string wort;
-  char zeichen = 0;
   CFeldEcke gelesen;
-  ein >> wort;
-  if (leseZahlImBereich(ein, gelesen.mHoehe, 0, KLogischeHoehe::mcMaximaleHoehe, "Hoehe") && ein >> zeichen &&
-      leseZahlImBereich(ein, gelesen.mWasserSpiegel, 0, 255, "Wasserspiegel") && ein >> zeichen)
+  if (leseSchluesselwort(ein, "FeldEcke(", "die Feldecke") &&
+      leseZahlImBereich(ein, gelesen.mHoehe, 0, KLogischeHoehe::mcMaximaleHoehe, "Hoehe") &&
+      leseMarke(ein, ',', "die Feldecke") && leseZahlImBereich(ein, gelesen.mWasserSpiegel, 0, 255, "Wasserspiegel") &&
+      leseMarke(ein, ')', "die Feldecke"))
     ecke = gelesen;
   return ein;
 }

@@ -3,7 +3,7 @@
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CNullGebaeude.h"
-#include "simulation/core/CSpielstandPruefung.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
@@ -314,26 +314,24 @@ void CMap::schreibe(std::ostream & aus, bool szenarioForm) const
   aus << '}' << '\n' << ']';
 }
 
+// Map texts come from saves and from scenario map files alike: each broken rule goes to the shared
+// reading rule, which names the save's block or the map file with the line.
 bool CMap::leseGroesseUndErstelleMaps(std::istream & ein)
 {
-  std::string wort;
-  char zeichen = 0;
   CIntvector2D groesse(0, 0);
-  if (!(ein >> wort >> zeichen >> groesse))
-  {
-    CLog::fehler("Map: Groesse nicht lesbar");
+  if (!leseSchluesselwort(ein, "Map:", "die Map") || !leseMarke(ein, '[', "die Map"))
     return false;
-  }
-  if (wort != "Map:" || zeichen != '[')
+  if (!(ein >> groesse))
   {
-    CSpielstandPruefung::fehler(ein, "Map: der Block beginnt nicht mit \"Map:\" und \"[\"");
+    if (!ein.bad())
+      verletzeLeseRegel(ein, "Map: die Groesse ist nicht lesbar");
     return false;
   }
   if (!istGueltigeGroesse(groesse))
   {
-    CLog::fehler("Map: gelesene Groesse (" + std::to_string(groesse.getX()) + "," + std::to_string(groesse.getY()) +
-                 ") liegt nicht zwischen 0 und " + std::to_string(mcMaximaleMapGroesse) + "; die Map bleibt, wie sie war");
-    ein.setstate(std::ios::failbit);
+    verletzeLeseRegel(ein, "Map: die Groesse (" + std::to_string(groesse.getX()) + "," + std::to_string(groesse.getY()) +
+                             ") liegt nicht zwischen 0 und " + std::to_string(mcMaximaleMapGroesse) +
+                             "; die Map bleibt, wie sie war");
     return false;
   }
   loescheMaps();
@@ -343,45 +341,41 @@ bool CMap::leseGroesseUndErstelleMaps(std::istream & ein)
 
 void CMap::leseTabellen(std::istream & ein, bool szenarioForm)
 {
-  std::string wort;
-  char zeichen = 0;
-  long long nummer = 0;
   // Each table's marks and each entry's number are compared: a field lost or a brace missing would
   // shift every field after it.
-  auto erwarte = [&ein](bool stimmt, const std::string & was)
-  {
-    if (ein && !stimmt)
-      CSpielstandPruefung::fehler(ein, "Map: " + was);
+  auto nummer = [&ein](long long soll, const char * was) {
+    long long gelesen = -1;
+    if (!(ein >> gelesen) || gelesen != soll)
+    {
+      if (!ein.bad())
+        verletzeLeseRegel(ein, "Map: " + std::string(was) + " " + std::to_string(soll) + " fehlt");
+      return false;
+    }
+    return leseMarke(ein, ':', "Map: " + std::string(was) + " " + std::to_string(soll));
   };
-  ein >> wort >> zeichen;
-  erwarte(wort == "Groundmap:" && zeichen == '{', "die Feldtabelle oeffnet nicht mit \"Groundmap: {\"");
-  for (unsigned int i = 0; i < mAnzahlFelder && ein; ++i)
+  if (!leseSchluesselwort(ein, "Groundmap:", "Map: die Feldtabelle") || !leseMarke(ein, '{', "Map: die Feldtabelle"))
+    return;
+  for (unsigned int i = 0; i < mAnzahlFelder; ++i)
   {
-    ein >> nummer >> zeichen;
-    erwarte(nummer == static_cast<long long>(i) && zeichen == ':', "Feld " + std::to_string(i) + " fehlt");
-    if (!ein)
-      break;
+    if (!nummer(i, "Feld"))
+      return;
     if (szenarioForm)
       mpFelder[i]->ladeSzenarioMap(ein);
     else
       ein >> *mpFelder[i];
+    if (!ein)
+      return;
   }
-  ein >> zeichen >> wort;
-  erwarte(zeichen == '}', "die Feldtabelle schliesst nicht nach " + std::to_string(mAnzahlFelder) + " Feldern");
-  ein >> zeichen;
-  erwarte(wort == "HoehenMap:" && zeichen == '{', "die Hoehentabelle oeffnet nicht mit \"HoehenMap: {\"");
-  for (std::size_t j = 0; j < mpFeldEcken.size() && ein; ++j)
+  if (!leseMarke(ein, '}', "Map: die Feldtabelle nach " + std::to_string(mAnzahlFelder) + " Feldern") ||
+      !leseSchluesselwort(ein, "HoehenMap:", "Map: die Hoehentabelle") || !leseMarke(ein, '{', "Map: die Hoehentabelle"))
+    return;
+  for (std::size_t j = 0; j < mpFeldEcken.size(); ++j)
   {
-    ein >> nummer >> zeichen;
-    erwarte(nummer == static_cast<long long>(j) && zeichen == ':', "Ecke " + std::to_string(j) + " fehlt");
-    if (ein)
-      ein >> mpFeldEcken[j];
+    if (!nummer(static_cast<long long>(j), "Ecke") || !(ein >> mpFeldEcken[j]))
+      return;
   }
-  char ende = 0;
-  ein >> zeichen >> ende;
-  erwarte(zeichen == '}' && ende == ']', "die Map schliesst nicht mit \"}\" und \"]\"");
-  if (!ein)
-    CLog::fehler("Map: Text bricht ab oder ist fehlerhaft; das Gelesene bleibt");
+  if (leseMarke(ein, '}', "Map: die Hoehentabelle nach " + std::to_string(mpFeldEcken.size()) + " Ecken"))
+    leseMarke(ein, ']', "die Map");
 }
 
 void CMap::speicherSzenarioMap(std::ostream & aus) const { schreibe(aus, true); }

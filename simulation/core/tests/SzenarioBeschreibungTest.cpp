@@ -1,4 +1,5 @@
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -202,3 +203,62 @@ TEST_F(SzenarioBeschreibungTest, DateinamenNurImSzenarioOrdner)
   }
 }
 } // namespace
+
+// A free game's file with one fault at a time: each is named with the file and its line. A quote or
+// brace lost refuses the file (read on, every text after it would shift); a name that matches
+// nothing is left out, or for a start money word taken as the Part's rule takes it, and the rest of
+// the file is read.
+TEST_F(SzenarioBeschreibungTest, FehlerDerDateiNennenDateiUndZeile)
+{
+  const std::string gut = "TypFreiesSpiel \"Insel\" \"Eine Insel\" \"Baue ein Hotel\"\n"
+                          "insel.map %Szenarien%insel.png\n"
+                          "{ UrlauberKomfort3 40 Flugtage { Mo 1 Fr 1 } Familie3 75 }\n"
+                          "Gold Siegbedingungen: { } Silber Siegbedingungen: { } Bronze Siegbedingungen: { }\n"
+                          "{ StartGeldGesamt 700 }\n"
+                          "# AnzahlBerater 1 2\n"
+                          "# NeueUrlauberMixtur 3 { UrlauberKomfort3 8 Flugtage { Mo 1 } }\n";
+  struct SFall
+  {
+    const char * alt;
+    const char * neu;
+    bool gelesen;
+    const char * meldung; // after "Datei insel.dat: Block Szenario, Zeile "
+    int wechselWoche;     // when read
+  } const faelle[] = {
+    {"\"Insel\"", "Insel\"", false, "1: der Name des Szenarios: das oeffnende Anfuehrungszeichen fehlt", 0},
+    {"\"Eine Insel\"", "\"Eine Insel", false, "1: die Aufgabe: das oeffnende Anfuehrungszeichen fehlt", 0},
+    {"\"Baue ein Hotel\"", "\"Baue ein Hotel", false, "8: die Aufgabe \"Baue ein Hotel", 0},
+    {"Flugtage { Mo 1 Fr", "Flugtage Mo 1 Fr", false, "3: Urlaubermixtur: die Flugtage: \"{\" erwartet", 0},
+    {"{ StartGeld", "StartGeld", false, "5: Szenario Insel: das Startgeld: \"{\" erwartet", 0},
+    {"Familie3 75", "FamiliX3 75", true, "3: Urlaubermixtur: den Metatyp \"FamiliX3\" gibt es nicht", 3},
+    {"Fr 1 }", "Xy 1 }", true, "3: Urlaubermixtur: den Flugtag \"Xy\" gibt es nicht", 3},
+    {"StartGeldGesamt", "StartGeldGesamX", true, "5: Szenario Insel: \"StartGeldGesamX\" nennt weder alle Spieler", 3},
+    {"# NeueUrlauberMixtur", "# NeueUrlauberMixtuX", true,
+     "7: Szenario Insel: die Einstellung \"# NeueUrlauberMixtuX\" gibt es nicht", 0},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.neu);
+    std::string text = gut;
+    text.replace(text.find(fall.alt), std::string(fall.alt).size(), fall.neu);
+    CLogMitschnitt log;
+    const CLeseQuelle quelle("insel.dat", "Szenario");
+    std::istringstream ein(text);
+    CSzenarioBeschreibung b;
+    ein >> b;
+    EXPECT_EQ(!ein.fail(), fall.gelesen);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("Datei insel.dat: Block Szenario, Zeile ") + fall.meldung))
+      << log.zeile(CLog::EStufe::Fehler, "");
+    if (fall.gelesen)
+    {
+      EXPECT_EQ(b.getUrlauberMixturWechselWoche(), fall.wechselWoche);
+      EXPECT_EQ(b.getAnzahlBeraterMax(), 2);
+    }
+  }
+  CLogMitschnitt log;
+  std::istringstream ein(gut);
+  CSzenarioBeschreibung b;
+  EXPECT_TRUE(ein >> b);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+  EXPECT_EQ(b.getStartGeld(3), 700);
+}

@@ -1,9 +1,13 @@
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/guests/tests/UrlauberTestHilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,19 +86,85 @@ TEST_F(UrlauberMetaTypTest, KaputteDatenWerdenAbgewiesenUndGemeldet)
   EXPECT_EQ(leseMetaTypen(""), 0);
   EXPECT_EQ(leseMetaTypen("{"), 0);
 }
-// A name whose comfort digit lies above 5 ends the reading with the rule and its line; guest type
-// names the game's guest factory does not make are dropped, each named with its record and line.
+// A name whose comfort digit lies above 5 is left out with the rule and its line, and the reading
+// goes on; guest type names the game's guest factory does not make are dropped, each named with its
+// record and line.
 TEST_F(UrlauberMetaTypTest, KomfortklasseUndUnbekannteUrlauberTypenWerdenGemeldet)
 {
   CLogMitschnitt log;
-  EXPECT_EQ(leseMetaTypen("{\nGut3 { A Quatschwort }\nFamilien2147483647 { A }\nSpaet4 { A }\n}"), 1);
+  EXPECT_EQ(leseMetaTypen("{\nGut3 { A Quatschwort }\nFamilien2147483647 { A }\nSpaet4 { A }\n}"), 2);
   EXPECT_FALSE(CUrlauberMetaTyp::existiertExemplar("Familien2147483647"));
-  EXPECT_FALSE(CUrlauberMetaTyp::existiertExemplar("Spaet4"));
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 3: Urlauber-Metatyp Familien2147483647: die Komfortklasse 7 "
-                                                 "liegt nicht zwischen 0 und 5"));
+  EXPECT_TRUE(CUrlauberMetaTyp::existiertExemplar("Spaet4"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 3: der Urlauber-Metatyp Familien2147483647 hat die Komfortklasse 7, "
+                                                 "es gibt nur 0 bis 5"));
 
   CUrlauberMetaTyp::entferneUnbekannteUrlauberTypen([](const std::string & name) { return name == "A"; });
   EXPECT_EQ(metaTypNamenVon(CUrlauberMetaTyp::getExemplar("Gut3")), (std::vector<std::string>{"A"}));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Block Gut3, Zeile 2: den Urlaubertyp \"Quatschwort\" gibt es nicht"));
+}
+
+// The game's own file: a brace lost or standing where a name must, and a meta type of a comfort
+// class the game has no guests of, are each named with the file and the line. A broken brace ends
+// the reading (what follows would be read askew); a refused meta type is left out and the reading
+// goes on. A file that is missing, a folder, or holds no meta type at all is one the game cannot
+// start without.
+TEST_F(UrlauberMetaTypTest, DieDateiDesSpielsNenntDateiUndZeile)
+{
+  struct SFall
+  {
+    const char * text; // nullptr: no file; "/": a folder in its place
+    int angenommen;
+    const char * meldung; // part of the error line; nullptr: none
+    bool pflicht;         // the game does not start
+  } const faelle[] = {
+    {"{\nFamilien3 { Familie }\nJugend3 { Rucksack Party }\n}\n", 2, nullptr, false},
+    {"\nFamilien3 { Familie }\n}\n", 0, "Zeile 2: die Urlauber-Metatypen: \"{\" erwartet", true},
+    {"{\nFamilien3 Familie }\nJugend3 { Rucksack }\n}\n", 0,
+     "Zeile 2: der Urlauber-Metatyp Familien3: die Liste seiner Urlaubertypen: \"{\" erwartet", true},
+    {"{\nFamilien3 { Familie }\nJugend3 { Rucksack\nAktive4 { Sportler }\n}\n", 1,
+     "Zeile 4: der Urlauber-Metatyp Jugend3: \"}\" fehlt vor \"{\"", false},
+    {"{\nFamilien3 { Familie }\n{ Rucksack }\n}\n", 1, "Zeile 3: der Urlauber-Metatyp {: eine Klammer steht", false},
+    {"{\nFamilienX { Familie }\nJugend3 { Rucksack }\n}\n", 1,
+     "Zeile 2: der Urlauber-Metatyp FamilienX nennt keine Komfortklasse des Spiels (3 bis 5)", false},
+    {"{\nFamilien3 { Familie }\nJugend3 { Rucksack }\n", 2, "die Urlauber-Metatypen: \"}\" fehlt, die Datei ist zu Ende",
+     false},
+    {"{\nFamilien1 { Familie }\n}\n", 0, "Familien1 nennt keine Komfortklasse des Spiels", true},
+    {nullptr, 0, "UrlauberMetaTypen.dat wird gebraucht", true},
+    {"/", 0, "UrlauberMetaTypen.dat wird gebraucht", true},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.text != nullptr ? fall.text : "(keine Datei)");
+    CTestDatenWurzel wurzel;
+    wurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%Data% = daten/\n}\n");
+    if (fall.text != nullptr && std::string(fall.text) == "/")
+      std::filesystem::create_directories(wurzel.pfad() / "daten/UrlauberMetaTypen.dat");
+    else if (fall.text != nullptr)
+      wurzel.schreibe("daten/UrlauberMetaTypen.dat", fall.text);
+    CPfadeVerzeichnis::zuruecksetzen();
+    vergissPflichtDateiFehler();
+    CUrlauberMetaTyp::loechsAlleMataTypen();
+    CLogMitschnitt log;
+    EXPECT_EQ(CUrlauberMetaTyp::leseUrlauberMetaTypenDatei(), fall.angenommen);
+    EXPECT_EQ(static_cast<int>(CUrlauberMetaTyp::getMap().size()), fall.angenommen);
+    if (fall.meldung == nullptr)
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+    else
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.meldung)) << log.zeile(CLog::EStufe::Fehler, "");
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "UrlauberMetaTypen.dat")) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    EXPECT_EQ(!getPflichtDateiFehler().empty(), fall.pflicht);
+    // Read once for the program, the fault is told again to every game that starts, until the set
+    // is read anew.
+    vergissPflichtDateiFehler();
+    CUrlauberMetaTyp::meldeDateiFehlerErneut();
+    EXPECT_EQ(!getPflichtDateiFehler().empty(), fall.pflicht);
+    CUrlauberMetaTyp::loechsAlleMataTypen();
+    vergissPflichtDateiFehler();
+    CUrlauberMetaTyp::meldeDateiFehlerErneut();
+    EXPECT_TRUE(getPflichtDateiFehler().empty());
+  }
+  CPfadeVerzeichnis::zuruecksetzen();
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "simulation/map/tests/MapTestHilfen.h"
 
 #include "foundation/CEreignisBehandler1.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/CGebaeude.h"
@@ -254,6 +255,53 @@ TEST_F(CMapTextTest, SzenarioFormOhneGebaeude)
   EXPECT_EQ(gelesen.getFeld({3, 1})->getBaumByte(), 250);
   EXPECT_EQ(gelesen.getHoehe({-1, 0}), 3);
   EXPECT_EQ(gelesen.getWasserSpiegel({7, 4}), 2);
+}
+
+// A scenario's map file with one mark, word or number damaged: each is named with the file and the
+// line where it shows, and the read fails (every field after it would shift). Before, a lost comma let
+// the next number's digits stand in for it and the map read askew without a word.
+TEST_F(CMapTextTest, SzenarioKarteMitFehlerNenntDateiUndZeile)
+{
+  std::ostringstream aus;
+  mMap.speicherSzenarioMap(aus);
+  const std::string gut = aus.str();
+  struct SFall
+  {
+    std::string suche; // the damage is made at the first character of the first match of this
+    std::size_t versatz;
+    std::size_t laenge; // characters replaced
+    std::string neu;
+    int spaeter; // lines after the damage's own where the fault shows
+    const char * meldung;
+  } const faelle[] = {
+    {"\n3: Feld( 0,", 11, 1, "", 0, "das Feld: \",\" erwartet"},
+    {"\n3: Feld( 0,", 11, 1, " 7", 0, "das Feld: \",\" erwartet, \"7\" gefunden"},
+    {"0)\n4: ", 1, 1, "", 1, "das Feld: \")\" erwartet, \"4\" gefunden"},
+    {"Feld( 5,", 6, 1, "99", 0, "Untergrund 99 liegt nicht zwischen 0 und"},
+    {"\n4: ", 1, 3, "", 0, "Map: Feld 4 fehlt"},
+    {"Groundmap: {", 11, 1, "", 0, "Map: die Feldtabelle: \"{\" erwartet"},
+    {"HoehenMap:", 0, 10, "HoehenMaX:", 0, "Map: die Hoehentabelle: \"HoehenMap:\" erwartet, \"HoehenMaX:\" gefunden"},
+    {"1: FeldEcke(", 3, 8, "FeldEckX", 0, "die Feldecke: \"FeldEcke(\" erwartet"},
+    {"}\n]", 2, 1, "", 0, "die Map: \"]\" fehlt, die Datei ist zu Ende"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.suche + " -> " + fall.neu);
+    const std::size_t stelle = gut.find(fall.suche);
+    ASSERT_NE(stelle, std::string::npos);
+    std::string kaputt = gut;
+    kaputt.replace(stelle + fall.versatz, fall.laenge, fall.neu);
+    const auto zeile = std::count(kaputt.begin(), kaputt.begin() + static_cast<long>(stelle + fall.versatz), '\n') + 1 + fall.spaeter;
+    CLogMitschnitt log;
+    const CLeseQuelle quelle("insel.map", "Map");
+    std::istringstream ein(kaputt);
+    CSzenarienMap szenario(ein);
+    CMap gelesen(szenario);
+    EXPECT_FALSE(ein);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei insel.map: Block Map, Zeile " + std::to_string(zeile) + ": " +
+                                                     fall.meldung))
+      << log.zeile(CLog::EStufe::Fehler, "");
+  }
 }
 
 TEST_F(CMapTextTest, MapZeiger)
