@@ -1,5 +1,6 @@
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CTiefseeRoehrenHinweis.h"
+#include "gui/gamestate/CTiefseeRoehrenTreffer.h"
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
@@ -63,6 +64,7 @@
 #include "simulation/core/CEreignisKarte.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationExtern.h"
+#include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/factories/CMotion.h"
 #include "simulation/guests/CUrlauber.h"
@@ -407,7 +409,17 @@ CKoordinate CSpielAnsicht::berechneFeldKoordinaten(const CIntvector2D & relative
   CMap * map = getMap();
   if (map == nullptr)
     return CKoordinate(0, 0);
-  return map->Pixel2FeldKoordinaten(berechneMapPixel(relativeMausPosition));
+  const CIntvector2D pixel = berechneMapPixel(relativeMausPosition);
+  const CKoordinate gelaende = map->Pixel2FeldKoordinaten(pixel);
+  // The deep sea's tubes stand above their fields and hide what lies behind them.
+  const IUrlaubsWelt * welt =
+    ASimulationsParameterKlient::existiertSimulationsParameter() ? ASimulationsParameterKlient::getUrlaubsWelt() : nullptr;
+  if (welt == nullptr || welt->getTyp() != UW_TiefseeWelt)
+    return gelaende;
+  return CTiefseeRoehrenTreffer::feldUnter(*map, pixel, gelaende, [](const CKoordinate & feld) {
+    return ASchleusenVerwaltungKlient::existiertSchleusenVerwaltung() &&
+           ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(feld);
+  });
 }
 
 CKoordinate CSpielAnsicht::berechneFeldKoordinaten(const CMausZustand * maus) const

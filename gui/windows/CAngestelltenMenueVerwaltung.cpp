@@ -72,10 +72,11 @@ void CAngestelltenMenueVerwaltung::wennAngestellterZerstoertSich(CAngestellter *
 
 void CAngestelltenMenueVerwaltung::wennAenderungSpielModus(int modus)
 {
-  // The window steps aside while its tool works on the map: a building is placed, or a road or
-  // footpath drawn, wherever the window stood.
+  // The window steps aside while its tool works on the map: a building is placed, a road or footpath
+  // drawn, or a lock set on the end of a tube just laid, wherever the window stood.
   const bool werkzeugAufDerKarte = modus == SAM_GebaeudeBauen || modus == SAM_StrasseBauen ||
-                                   modus == SAM_FusswegBauen || modus == SAM_KartenStrasseBauen;
+                                   modus == SAM_FusswegBauen || modus == SAM_KartenStrasseBauen ||
+                                   modus == SAM_SchleuseBauen;
   for (const auto & eintrag : mpOberMenueFabrik->getEintraege())
     if (eintrag->mpOberMenue != nullptr)
       eintrag->mpOberMenue->setSichtbar(!werkzeugAufDerKarte); // its background follows it
