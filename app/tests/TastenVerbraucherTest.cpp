@@ -15,10 +15,10 @@
 #include "gui/framework/input/CDITastaturVerarbeiter.h"
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/input/CTastenVerbraucher.h"
-#include "gui/framework/input/IMausVerarbeiter.h"
 #include "gui/framework/menus/AUnterMenue.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielMenueModus.h"
+#include "gui/gamestate/tests/SpielZustandTestHilfen.h"
 #include "simulation/core/ISimulationIntern.h"
 
 #include <SDL.h>
@@ -137,24 +137,6 @@ TEST(TastenVerbraucherVerzeichnisTest, JedeDateiDieNachTastenFragtIstVerzeichnet
 
 namespace
 {
-// Keeps the permitted area; hands on no mouse state.
-class CVerbraucherTestMaus : public IMausVerarbeiter
-{
-public:
-  void verarbeiteWndMausMsg(unsigned int, unsigned int, long) override {}
-  void verarbeiteDIMaus() override {}
-  CMausZustand * getErstenMausZustand() override { return nullptr; }
-  void loescheErstenMausZustand() override {}
-  void setViewDieEingabeHat(IView *) override {}
-  void setZulaessigerMausBereich(const CRechteck & bereich) override { mBereich = bereich; }
-  const CRechteck & getZulaessigerMausBereich() const override { return mBereich; }
-  void aquiriereMaus() override {}
-  void klickeLinks(CIntvector2D) override {}
-  void klickeRechts(CIntvector2D) override {}
-
-  CRechteck mBereich{0, 0, 800, 600};
-};
-
 // Counts the times a menu was asked to go back.
 class CZaehlMenue : public AUnterMenue
 {
@@ -194,7 +176,7 @@ protected:
     ASSERT_TRUE(gestartet);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     mpTastatur = new CDITastaturVerarbeiter(mpDirectInput, nullptr, nullptr);
-    mpEingabe = std::make_unique<CEingabe>(new CVerbraucherTestMaus, mpTastatur);
+    mpEingabe = std::make_unique<CEingabe>(new CSzTestMaus, mpTastatur);
     mpEingabe->setView(&oberflaeche());
     CLog::setEmpfaenger([this](CLog::EStufe, const std::string & zeile) { mLog.push_back(zeile); });
     CPfadeVerzeichnis::setzeUm("%Spielstaende%", mSpeicher.pfad().string() + "/");
