@@ -482,11 +482,7 @@ void CMain::verarbeiteNachrichten()
     DispatchMessageA(&mNachricht);
   }
   if (msAktiv && mpEingabe)
-  {
     mpEingabe->verarbeiteDI();
-    if (mpEingabe->getTastaturZustand()->istTasteGedrueckt(mcTC_SofortBeenden))
-      CPavrinManager::setSpielZuende(true);
-  }
   CTonEngineStart::waehleNaechsteTracks();
 }
 

@@ -44,11 +44,12 @@ for _ in 1 2 3 4 5; do
 done
 erwarteSauberesEnde "den Knopf Spiel beenden"
 
-# So does the immediate-quit combination (left Ctrl, left Alt, End).
+# So does the immediate-quit combination (left Ctrl, left Alt, End), tapped: however short, a tap
+# reaches the game.
 starte
 # Repeated while the program runs: a combination pressed before the window had the focus is lost.
 for _ in 1 2 3 4 5; do
-  xdo windowfocus "$fenster" sleep 0.5 keydown Control_L keydown Alt_L keydown End sleep 1 keyup End keyup Alt_L keyup Control_L
+  xdo windowfocus "$fenster" sleep 0.5 key Control_L+Alt_L+End
   for _ in $(seq 1 30); do
     kill -0 "$pid" 2>/dev/null || break 2
     sleep 0.1

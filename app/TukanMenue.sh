@@ -50,9 +50,13 @@ ls "$SPIELSTAENDE"/*.sav >/dev/null 2>&1 || scheitere "Kein Spielstand im Spiels
 bis "Tukanmenue: Geschwindigkeit 2" klick $(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck IG_Tukan_Tempo_Gruppe)" \
   "$(rechteck IG_Tukan_Tempo_Schnell)") || scheitere "Die Geschwindigkeit aenderte sich nicht"
 # The options tab, then the left arrow of the music volume (at that place of the window): one tenth
-# less, stored at once.
-klick $(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton2)")
-bis "Tukanmenue: Musiklautstaerke" klick $(punktIn 0.53 0.584 "$(rechteck Menue)") || scheitere "Die Musiklautstaerke aenderte sich nicht"
+# less, stored at once. Both again until the log shows the volume: a tab click that a loaded machine
+# took too late leaves the arrow's click to the page before, and the tab shown stays shown.
+optionenPfeil() {
+  klick $(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton2)")
+  klick $(punktIn 0.53 0.584 "$(rechteck Menue)")
+}
+bis "Tukanmenue: Musiklautstaerke" optionenPfeil || scheitere "Die Musiklautstaerke aenderte sich nicht"
 laut=$(grep -o "Tukanmenue: Musiklautstaerke [0-9]*" "$AUSGABE" | tail -1 | awk '{print $3}')
 grep -q "^LAUTSTAERKEMUSIK $laut\$" "$ORDNER/daten/benutzer/config/konfiguration.ini" ||
   scheitere "Die Musiklautstaerke $laut steht nicht in konfiguration.ini"

@@ -1122,10 +1122,13 @@ const char * CSpielAnsicht::warumNichtGespeichertWird() { return CNetzwerkSpielS
 
 void CSpielAnsicht::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
 {
-  if (tastatur == nullptr || !tastatur->wurdeTasteGeradeGedrueckt(mcTC_Tukan_Speichern, false))
+  // Asked only where saving is forbidden, and then once per press: where it is allowed the surface
+  // above saves on the same press.
+  const char * grund = warumNichtGespeichertWird();
+  if (tastatur == nullptr || grund == nullptr || !tastatur->wurdeTasteGeradeGedrueckt(mcTC_Tukan_Speichern, true))
     return;
-  if (const char * grund = warumNichtGespeichertWird())
-    zeigeHinweisInDerMitte(CUText(grund).getText(), mcFarbeAblehnung);
+  CLog::info(std::string("Speichern abgelehnt: ") + grund);
+  zeigeHinweisInDerMitte(CUText(grund).getText(), mcFarbeAblehnung);
 }
 
 std::string CSpielAnsicht::getAbschiedsText(const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg)

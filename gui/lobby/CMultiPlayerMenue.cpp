@@ -37,6 +37,7 @@ CMultiPlayerMenue::CMultiPlayerMenue(const CViewRechteck & rechteck) : AUnterMen
                                   ordner + "knopf_Zurueck.png", ordner + "knopf_Zurueck_an.png", mEreignisMenueWechsel,
                                   "HM_MultiPlayerKnopfZurueck", CHauptMenueHinterGurndUndSteuerung::mcHauptMenue,
                                   CUText("Zurueck").getText(), "HM_EinzelSpielerKnopfZurueckText");
+  setZurueckMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
 
   auto * chat = new CChatFenster(platziere("HM_MultiPlayerChatFenster"));
   mpChatFenster = chat;

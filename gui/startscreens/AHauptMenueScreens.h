@@ -21,6 +21,8 @@ public:
   void wechsleMenue(int nummer);
   CEreignis1<int> & getEreignisMenueWechsel() { return mEreignisMenueWechsel; }
 
+  // The menu Escape and the back button lead to; -1 for the main menu, which has none.
+  int getZurueckMenue() const { return mZurueckMenue; }
   bool kannZurueck() const override { return mZurueckMenue >= 0; }
   void geheZurueck() override { wechsleMenue(mZurueckMenue); }
 

@@ -50,6 +50,15 @@ void AUnterMenueWahlScreen::CWahlBehandler::aufrufen(bool an)
     mScreen.waehleMenueAn(mFabrik(CViewRechteck(mScreen.getRechteck("HM_Kampagne"), mScreen.getGroesse())));
 }
 
+std::vector<CRadioSchalter *> AUnterMenueWahlScreen::getWahlSchalter() const
+{
+  std::vector<CRadioSchalter *> schalter;
+  for (const auto & [knopf, behandler] : mSchalter)
+    if (knopf != mpSchalterDummy)
+      schalter.push_back(knopf);
+  return schalter;
+}
+
 void AUnterMenueWahlScreen::waehleMenueAn(AUnterMenue * menue)
 {
   if (mpUnterMenue != nullptr)

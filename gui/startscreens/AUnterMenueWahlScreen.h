@@ -22,6 +22,8 @@ public:
   CRadioGruppe * getRadioGruppe() const { return mpRadioGruppe; }
   CRadioSchalter * getSchalterDummy() const { return mpSchalterDummy; }
   AUnterMenue * getUnterMenue() const { return mpUnterMenue; }
+  // The members that choose a sub-screen, in their order, without the placeholder.
+  std::vector<CRadioSchalter *> getWahlSchalter() const;
 
   // Escape closes the chosen sub-screen first, and only then leaves this screen.
   bool kannZurueck() const override { return mpUnterMenue != nullptr || AHauptMenueScreens::kannZurueck(); }

@@ -14,11 +14,13 @@
 COptionenMenue::COptionenMenue(const CViewRechteck & rechteck) : AHauptMenueScreens(rechteck)
 {
   AOptionenMenueKlient::setOptionenMenue(this);
-  erstelleBefehlEreignisAusloesen(&mpKnopfAbbrechen, "HM_EinzelSpielerKnopfZurueck", mcTC_ESC,
+  // Escape goes back as every start screen does, through the screen rather than the button's key.
+  erstelleBefehlEreignisAusloesen(&mpKnopfAbbrechen, "HM_EinzelSpielerKnopfZurueck", mcTC_NichtBelegt,
                                   "%Startmenue%Einzelspieler/knopf_Zurueck.png",
                                   "%Startmenue%Einzelspieler/knopf_Zurueck_an.png", mEreignisMenueWechsel,
                                   "HM_EinzelSpielerKnopfZurueck", CHauptMenueHinterGurndUndSteuerung::mcHauptMenue,
                                   CUText("Abbrechen").getText(), "HM_EinzelSpielerKnopfZurueckText");
+  setZurueckMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
   mpAnzeiger = new COptionenAnzeiger(CViewRechteck(getRechteck("HM_Optionen"), getGroesse()));
   IGrafikObjekt & bild = getPavrinManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
     CDateiName("%Startmenue%allgemein/fenster_einfach.png"), 0, true, nullptr);

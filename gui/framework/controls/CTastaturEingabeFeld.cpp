@@ -163,6 +163,16 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
     verliereDenFokus();
     return;
   }
+  // Escape ends the typing as a right click does, telling nobody: the keyboard goes back to the menus
+  // at once, and the next Escape goes back a screen.
+  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_ESC, true))
+  {
+    mFokusWurdeGegeben = false;
+    verliereDenFokus();
+    if (tastatur->getExklusiverNutzer() == this)
+      tastatur->setTastaturSollExklusivGenutztWerden(nullptr);
+    return;
+  }
   tastatur->setTastaturSollExklusivGenutztWerden(this);
   setSollGezeigtWerden(true);
   if (tastatur->liefertGetippterText())

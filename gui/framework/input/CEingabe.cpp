@@ -8,7 +8,17 @@
 #include "gui/framework/input/IMausVerarbeiter.h"
 #include "gui/framework/input/ITastaturVerarbeiter.h"
 #include "gui/framework/views/AEingabeKlient.h"
+#include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTView.h"
+#include "gui/framework/views/KTasten.h"
+
+namespace
+{
+struct SProgrammTasten : KTasten
+{
+  using KTasten::mcTC_SofortBeenden;
+};
+} // namespace
 
 IMausVerarbeiter * CEingabe::mpMausVerarbeiter = nullptr;
 ITastaturVerarbeiter * CEingabe::mpTastaturVerarbeiter = nullptr;
@@ -53,6 +63,9 @@ void CEingabe::bearbeiteEingabe()
   // than the frames are seen one by one; at most mcTastaturGaengeProFrame, the rest in the next frames.
   for (int gaenge = 1; mpView != nullptr; ++gaenge)
   {
+    // Asked in every walk, so that a tap that comes and goes between two frames ends the program too.
+    if (mpTastaturZustand->wurdeTasteGeradeGedrueckt(SProgrammTasten::mcTC_SofortBeenden, true))
+      CPavrinManager::setSpielZuende(true);
     mpView->verteileExklusiveTastaturEingabe(mpTastaturZustand.get());
     if (mpView != nullptr && mpTastaturZustand->getExklusiverNutzer() == nullptr)
       mpView->verteileTastaturEingabe(mpTastaturZustand.get());

@@ -20,6 +20,7 @@
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/tests/BildBis.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielAnsichtsEngine.h"
@@ -252,26 +253,27 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
           if ((sp + z) % 2 == 0)
             umgebung.emplace_back(CKoordinate(sp, z), saFeldMitte(engine, pixel, CKoordinate(sp, z), breite, hoehe));
 
-      auto pumpe = [&](int runden) {
-        for (int i = 0; i < runden; ++i)
-        {
-          SDL_PumpEvents();
-          eingabe.verarbeiteDI();
-          eingabe.bearbeiteEingabe();
-          menue->zeigeDich();
-          SDL_Delay(10);
-        }
+      const auto durchlauf = [&] {
+        SDL_PumpEvents();
+        eingabe.verarbeiteDI();
+        eingabe.bearbeiteEingabe();
+        menue->zeigeDich();
+        SDL_Delay(10);
       };
-      const std::string fensterSuche = "search --name SpielAnsichtDisplayTest windowfocus %1 ";
-      const auto klicke = [&](CTView & ziel) {
-        const CIntvector2D p = saMitte(wurzel, ziel);
+      const std::string fensterSuche = "search --name SpielAnsichtDisplayTest ";
+      // The pointer to a point of the window, and frames until the window has seen it there.
+      const auto zeigeAuf = [&](const CIntvector2D & p) {
         EXPECT_EQ(saXdotool(fensterSuche + "mousemove --window %1 " + std::to_string(p.getX()) + " " +
                             std::to_string(p.getY())),
                   0);
-        pumpe(30);
+        EXPECT_TRUE(bildBis(durchlauf, [&] { return maus->getAktuellerZustand().getMausPosition() == p; })) << p;
+      };
+      const auto klicke = [&](CTView & ziel) {
+        zeigeAuf(saMitte(wurzel, ziel));
         EXPECT_EQ(saXdotool("click 1"), 0);
       };
-      pumpe(20);
+      ASSERT_TRUE(bildBis(durchlauf, [&] { return saXdotool(fensterSuche + "windowfocus %1") == 0; }));
+      ASSERT_TRUE(bildBis(durchlauf, [] { return SDL_GetKeyboardFocus() != nullptr; }));
 
       // The footpath tool through the builder's infrastructure page.
       CAngestelltenBefehlEreignisFeuern * infrastruktur = nullptr;
@@ -280,8 +282,7 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
           infrastruktur = k;
       ASSERT_NE(infrastruktur, nullptr);
       klicke(*infrastruktur->getKnopf());
-      for (int i = 0; i < 300 && menue->getAktuelleSeite() != 7; ++i)
-        pumpe(1);
+      bildBis(durchlauf, [&] { return menue->getAktuelleSeite() == 7; });
       ASSERT_EQ(menue->getAktuelleSeite(), 7) << "the infrastructure page opened";
       CAngestelltenBefehlFusswegBauen * fussweg = nullptr;
       for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
@@ -290,21 +291,16 @@ TEST(SpielAnsichtDisplayTest, FusswegMitDerMausGezogen)
       ASSERT_NE(fussweg, nullptr);
       ASSERT_NE(zustand->getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen);
       klicke(*fussweg->getRadioSchalter());
-      for (int i = 0; i < 300 && zustand->getSpielMenueModus()->getSpielAnsichtsModus() != SAM_FusswegBauen; ++i)
-        pumpe(1);
+      bildBis(durchlauf, [&] { return zustand->getSpielMenueModus()->getSpielAnsichtsModus() == SAM_FusswegBauen; });
       ASSERT_EQ(zustand->getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen) << "the button chose the tool";
 
-      EXPECT_EQ(saXdotool(fensterSuche + "mousemove --window %1 " + std::to_string(a.getX()) + " " +
-                          std::to_string(a.getY()) + " sleep 0.2 mousedown 1"),
-                0);
-      for (int i = 0; i < 200 && ansicht->getAktionsStart() == CIntvector2D(-1, -1); ++i)
-        pumpe(1);
+      zeigeAuf(a);
+      EXPECT_EQ(saXdotool("mousedown 1"), 0);
+      bildBis(durchlauf, [&] { return ansicht->getAktionsStart() != CIntvector2D(-1, -1); });
       EXPECT_EQ(ansicht->getAktionsStart(), CIntvector2D(von)) << "the press started the drag on the first field";
-      EXPECT_EQ(saXdotool(fensterSuche + "mousemove --window %1 " + std::to_string(b.getX()) + " " +
-                          std::to_string(b.getY()) + " sleep 0.2 mouseup 1"),
-                0);
-      for (int i = 0; i < 300 && !karte.getFeld(bis)->istVonStrassenArt(KStrassen::mcSA_Fussweg); ++i)
-        pumpe(1);
+      zeigeAuf(b);
+      EXPECT_EQ(saXdotool("mouseup 1"), 0);
+      bildBis(durchlauf, [&] { return karte.getFeld(bis)->istVonStrassenArt(KStrassen::mcSA_Fussweg); });
 
       EXPECT_EQ(ansicht->getFeldUnterMaus(), bis) << b;
       EXPECT_TRUE(karte.getFeld(von)->istVonStrassenArt(KStrassen::mcSA_Fussweg)) << "the footpath starts at the press";

@@ -11,6 +11,7 @@
 #include "gui/framework/input/CDITastaturVerarbeiter.h"
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/tests/BildBis.h"
 #include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielZustand.h"
@@ -116,15 +117,15 @@ TEST(BauarbeiterMenueDisplayTest, HotelKnopfPerMausWaehltDasBauwerkzeug)
       };
       const auto klicke = [&](CTView & ziel) {
         const CIntvector2D p = bmMitte(haupt, ziel);
-        EXPECT_EQ(bmXdotool("search --name BauarbeiterMenueDisplayTest windowfocus %1 mousemove --window %1 " +
+        EXPECT_EQ(bmXdotool("search --name BauarbeiterMenueDisplayTest mousemove --window %1 " +
                             std::to_string(p.getX()) + " " + std::to_string(p.getY())),
                   0);
-        for (int i = 0; i < 30; ++i)
-          bild();
+        // The click comes once the window has seen the pointer over the button.
+        EXPECT_TRUE(bildBis(bild, [&] { return maus->getAktuellerZustand().getMausPosition() == p; }));
         EXPECT_EQ(bmXdotool("click 1"), 0);
       };
-      for (int i = 0; i < 20; ++i)
-        bild();
+      ASSERT_TRUE(bildBis(bild, [] { return bmXdotool("search --name BauarbeiterMenueDisplayTest windowfocus %1") == 0; }));
+      ASSERT_TRUE(bildBis(bild, [] { return SDL_GetKeyboardFocus() != nullptr; }));
 
       // A page button of the current page is clicked; the page it leads to must open.
       const auto blaettere = [&](int ziel) {
@@ -137,8 +138,7 @@ TEST(BauarbeiterMenueDisplayTest, HotelKnopfPerMausWaehltDasBauwerkzeug)
         for (int versuch = 0; versuch < 3 && menue->getAktuelleSeite() != ziel; ++versuch)
         {
           klicke(*knopf->getKnopf());
-          for (int i = 0; i < 300 && menue->getAktuelleSeite() != ziel; ++i)
-            bild();
+          bildBis(bild, [&] { return menue->getAktuelleSeite() == ziel; }, std::chrono::seconds(20));
         }
         ASSERT_EQ(menue->getAktuelleSeite(), ziel);
       };
@@ -154,8 +154,7 @@ TEST(BauarbeiterMenueDisplayTest, HotelKnopfPerMausWaehltDasBauwerkzeug)
       ASSERT_NE(hotel, nullptr) << "a hotel the player can afford";
       ASSERT_TRUE(hotel->getGebaeudeTyp().istHotel());
       klicke(*hotel->getRadioSchalter());
-      for (int i = 0; i < 300 && zustand->getSpielMenueModus()->getSpielAnsichtsModus() != SAM_GebaeudeBauen; ++i)
-        bild();
+      bildBis(bild, [&] { return zustand->getSpielMenueModus()->getSpielAnsichtsModus() == SAM_GebaeudeBauen; });
       EXPECT_EQ(zustand->getSpielMenueModus()->getSpielAnsichtsModus(), SAM_GebaeudeBauen);
       EXPECT_EQ(&zustand->getAktuellerGebaeudeTyp(), &hotel->getGebaeudeTyp());
       EXPECT_TRUE(hotel->getRadioSchalter()->getSchaltZustand());

@@ -9,6 +9,7 @@
 #include "gui/framework/input/CDITastaturVerarbeiter.h"
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/tests/BildBis.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "gui/framework/views/AHauptView.h"
 #include "gui/framework/views/CTextFeld.h"
@@ -129,20 +130,15 @@ TEST(ListeUndEingabeDisplayTest, GescrollteListeUndGetippterText)
         haupt.zeigeDich();
         SDL_Delay(10);
       };
-      // Frames until the condition holds, within a deadline that a loaded machine keeps too: no step
-      // of the test counts on how many frames a machine manages while X delivers the events.
-      const auto bisZu = [&](const std::function<bool()> & bedingung)
-      {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!bedingung() && std::chrono::steady_clock::now() < ende)
-          bild();
-        return bedingung();
-      };
+      const auto bisZu = [&](const std::function<bool()> & bedingung) { return bildBis(bild, bedingung); };
       const std::string fensterId = "$(xdotool search --name PavrinListeTest | head -1)";
+      // The click comes once the window has seen the pointer there. (A move that waits for the pointer
+      // to move would wait in vain when it is there already.)
       const auto klicke = [&](int x, int y, const std::function<bool()> & danach)
       {
-        xdotoolListe("mousemove --sync --window " + fensterId + " " + std::to_string(x) + " " + std::to_string(y) +
-                     " click 1");
+        xdotoolListe("mousemove --window " + fensterId + " " + std::to_string(x) + " " + std::to_string(y));
+        EXPECT_TRUE(bisZu([&] { return maus->getAktuellerZustand().getMausPosition() == CIntvector2D(x, y); }));
+        xdotoolListe("click 1");
         return bisZu(danach);
       };
       ASSERT_EQ(xdotoolListe("search --name PavrinListeTest windowfocus --sync %1"), 0);
@@ -169,9 +165,11 @@ TEST(ListeUndEingabeDisplayTest, GescrollteListeUndGetippterText)
       }
       xdotoolListe("key Return");
       bisZu([&] { return !feld->hatDenFokus(); });
-      // A last few frames in which a second loss of the focus would show.
-      for (int i = 0; i < 5; ++i)
-        bild();
+      // A last move of the pointer, seen only after the Return before it: a second loss of the focus
+      // would have shown by then.
+      const CIntvector2D vorher = maus->getAktuellerZustand().getMausPosition();
+      xdotoolListe("mousemove --window " + fensterId + " 300 220");
+      EXPECT_TRUE(bisZu([&] { return maus->getAktuellerZustand().getMausPosition() != vorher; }));
       EXPECT_EQ(feld->getEingabeText(), L"ab1");
       EXPECT_FALSE(feld->hatDenFokus());
       EXPECT_EQ(zaehler.anzahl, 1);

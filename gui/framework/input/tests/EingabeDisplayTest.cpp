@@ -6,6 +6,7 @@
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/tests/BildBis.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "platform/windows/CProgrammFenster.h"
 
@@ -67,20 +68,25 @@ TEST(EingabeDisplayTest, EinKlickUndEineTasteErreichenEineView)
       auto * zeuge = new CEingabeZeuge(CRechteck(90, 90, 20, 20));
       wurzelView.fuegeZu(zeuge);
       eingabe.setView(&wurzelView);
-      for (int i = 0; i < 20; ++i)
-      {
-        SDL_PumpEvents();
-        SDL_Delay(10);
-      }
-      EXPECT_EQ(xdotool("search --name PavrinEingabeTest windowfocus %1 mousemove --window %1 200 200 click 1 keydown a"), 0);
-      for (int i = 0; i < 300 && (zeuge->klicks == 0 || zeuge->tasten == 0); ++i)
-      {
+      const auto bild = [&] {
         SDL_PumpEvents();
         eingabe.verarbeiteDI();
         eingabe.bearbeiteEingabe();
         SDL_Delay(10);
-      }
-      xdotool("keyup a");
+      };
+      // The window takes the focus once it is on the display; a tap, so that no key repeat can come.
+      ASSERT_TRUE(bildBis(bild, [] { return xdotool("search --name PavrinEingabeTest windowfocus %1") == 0; }));
+      ASSERT_TRUE(bildBis(bild, [] { return SDL_GetKeyboardFocus() != nullptr; }));
+      // The click comes once the window has seen the pointer arrive.
+      const CIntvector2D ecke = maus->getAktuellerZustand().getMausPosition();
+      EXPECT_EQ(xdotool("search --name PavrinEingabeTest mousemove --window %1 200 200"), 0);
+      ASSERT_TRUE(bildBis(bild, [&] { return maus->getAktuellerZustand().getMausPosition() != ecke; }));
+      EXPECT_EQ(xdotool("click 1 key a"), 0);
+      EXPECT_TRUE(bildBis(bild, [&] { return zeuge->klicks > 0 && zeuge->tasten > 0; }));
+      // A last move of the pointer, seen only after everything sent before it: nothing counts twice.
+      const CIntvector2D vorher = maus->getAktuellerZustand().getMausPosition();
+      EXPECT_EQ(xdotool("search --name PavrinEingabeTest mousemove --window %1 20 20"), 0);
+      EXPECT_TRUE(bildBis(bild, [&] { return maus->getAktuellerZustand().getMausPosition() != vorher; }));
       EXPECT_EQ(zeuge->klicks, 1);
       EXPECT_EQ(zeuge->tasten, 1);
       wurzelView.entferne(zeuge);

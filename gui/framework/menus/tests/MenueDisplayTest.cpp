@@ -9,6 +9,7 @@
 #include "gui/framework/menus/AUnterMenue.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/framework/surfaces/CZeichenflaechenFabrik.h"
+#include "gui/framework/tests/BildBis.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "gui/framework/views/AHauptView.h"
 #include "platform/windows/CProgrammFenster.h"
@@ -109,17 +110,20 @@ TEST(MenueDisplayTest, EinKlickAufEinenMenueKnopfLoestSeinenBefehlEinmalAus)
         haupt.zeigeDich();
         SDL_Delay(10);
       };
-      for (int i = 0; i < 20; ++i)
-        bild();
+      // The pointer is somewhere the window never reports, so that its arrival shows.
+      xdotoolMenue("mousemove 1000 1000");
+      ASSERT_TRUE(bildBis(bild, [] { return xdotoolMenue("search --name PavrinMenueTest windowfocus %1") == 0; }));
       // The second button covers (32, 120) to (224, 168); the mouse rests on it before the click.
-      EXPECT_EQ(xdotoolMenue("search --name PavrinMenueTest windowfocus %1 mousemove --window %1 120 140"), 0);
-      for (int i = 0; i < 30; ++i)
-        bild();
+      const auto zeigerBei = [&](int x, int y) {
+        return maus->getAktuellerZustand().getMausPosition() == CIntvector2D(x, y);
+      };
+      EXPECT_EQ(xdotoolMenue("search --name PavrinMenueTest mousemove --window %1 120 140"), 0);
+      ASSERT_TRUE(bildBis(bild, [&] { return zeigerBei(120, 140); }));
       EXPECT_EQ(xdotoolMenue("click 1"), 0);
-      for (int i = 0; i < 300 && menue->befehle.empty(); ++i)
-        bild();
-      for (int i = 0; i < 20; ++i)
-        bild();
+      EXPECT_TRUE(bildBis(bild, [&] { return !menue->befehle.empty(); }));
+      // A last move, seen only after the click's release: by then a second command would have come.
+      EXPECT_EQ(xdotoolMenue("search --name PavrinMenueTest mousemove --window %1 300 20"), 0);
+      EXPECT_TRUE(bildBis(bild, [&] { return zeigerBei(300, 20); }));
       EXPECT_EQ(menue->befehle, (std::vector<int>{2}));
       haupt.entferne(menue);
     }
