@@ -541,6 +541,8 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
     verschiebe(msHostHinweisZeit);
     for (auto & eintrag : msLebenszeichen)
       verschiebe(eintrag.second);
+    if (luecke > std::chrono::milliseconds(msWarteFristMs))
+      mbSelbstUeberDieFristGestanden = true;
   }
   if (jetzt - mLetztesLebenszeichen < std::chrono::milliseconds(mcLebenszeichenAbstandMs))
     return;

@@ -150,6 +150,8 @@ public:
   virtual void teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied);
   // Whether the running game still waits for that participant's cycles.
   bool istAusgeschieden(std::uint32_t dpnid) const { return mAusgeschieden.count(dpnid) != 0; }
+  // Whether this machine itself stood still longer than the others wait: they have gone on without it.
+  bool standSelbstUeberDieFrist() const { return mbSelbstUeberDieFristGestanden; }
 
   // How long a running game waits for a participant who sends nothing before it takes him out.
   static constexpr std::uint32_t mcWarteFristMs = 60000;
@@ -255,6 +257,7 @@ private:
   std::chrono::steady_clock::time_point mLetzterWarteBlick = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point mLetztesLebenszeichen;
   bool mbLebenszeichenBegonnen = false;
+  bool mbSelbstUeberDieFristGestanden = false;
   static std::map<std::uint32_t, std::chrono::steady_clock::time_point> msLebenszeichen;
   // A gap this long between two looks of the main loop means this machine itself stood still.
   static constexpr int mcEigeneLueckeMs = 1000;
