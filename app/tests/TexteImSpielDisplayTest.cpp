@@ -158,7 +158,7 @@ TEST_F(TexteImNetzwerkspielDisplayTest, SpeicherSeiteSagtGanzWarumNichtGespeiche
   auto * seite = findeView<CTukanMenueSpeichern>(*anwendung->getHauptView());
   ASSERT_NE(seite, nullptr);
   ASSERT_TRUE(seite->istSichtbar());
-  EXPECT_EQ(seite->getAutosaveText()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
+  EXPECT_EQ(seite->getSpeichernGrund()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
   pruefe("tukan_netzwerkspiel");
 }
 
