@@ -71,17 +71,8 @@ protected:
     CMultiPlayerSzenarioAnzeiger * lobby = nullptr;
     if (const int fehler = hosteBisAlleSitzen(1, schreibEnde, lobby))
       return fehler;
-    for (const auto & [sitz, wert] : {std::pair{2, mcWerteComputer}, std::pair{3, mcWerteGeschlossen}})
-      if (TSpinButton<CText> * spin = lobby->getSpinSpieler(sitz))
-      {
-        spin->setWert(wert);
-        spin->getEreignisAenderungWert().feuern(wert);
-      }
-    if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
-      return KProzessEnde::mcNichtAlleBereit;
-    klicke(*steuerung, *lobby->getKnopfStarten());
-    if (!steuerung->istFertig())
-      return KProzessEnde::mcSpielStartetNicht;
+    if (const int fehler = starteMitSitzen(lobby, {{2, mcWerteComputer}, {3, mcWerteGeschlossen}}))
+      return fehler;
     const int code = pruefeVergleich(0);
     gehe(alleGeschrieben(2));
     return code;
@@ -89,15 +80,8 @@ protected:
 
   int trittBei(std::uint16_t port, int schreibEnde)
   {
-    CIPVerbindungsScreen * screen = nullptr;
-    if (const int fehler = gehtInsNetz("Gast1", port, schreibEnde, screen))
+    if (const int fehler = spieltAlsGast("Gast1", port, schreibEnde))
       return fehler;
-    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
-    if (!warteAuf([lobby] { return sitzt(lobby, "Gast1", 1); }, 30000, 3))
-      return KProzessEnde::mcGastSitztNicht;
-    klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return KProzessEnde::mcSpielStartetNicht;
     const int code = pruefeVergleich(1);
     gehe(alleGeschrieben(2));
     return code;
