@@ -1250,9 +1250,9 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
 
 CRechteck CSpielAnsicht::platzInDerMitte()
 {
-  const int hoehe = 2 * mcStandardSchriftgroesse;
+  constexpr int hoehe = 2 * mcStandardSchriftgroesse;
   // Above the point, as a notice answering a click stands, and inside the view's edges.
-  const auto umDiePosition = [this, hoehe](int mitte) {
+  const auto umDiePosition = [this](int mitte) {
     const int x = std::clamp(mitte - mcHinweisBreite / 2, 0, std::max(0, getBreite() - mcHinweisBreite));
     return CRechteck(x, std::max(0, getHoehe() / 2 - 3 * hoehe), mcHinweisBreite, hoehe);
   };
