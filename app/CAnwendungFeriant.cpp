@@ -67,12 +67,7 @@ CAnwendungFeriant::CAnwendungFeriant()
     CLog::fehler("Spiel: ohne Simulation gibt es keinen Animationsmanager");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Spieloberfl\xE4" "che erstellen").getText());
   mpHauptView = new CSpieloberflaeche();
-  // A loaded game opens where its player left it; a new network game at the player's own office, so
-  // that each player finds himself, not the map's corner, where the others' offices may stand.
-  if (!CSLSimulation::getGeladenerSpielstand().empty())
-    mpSpielZustand->ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
-  else if (CNetzwerkSpielStand::istNetzwerkSpiel())
-    zeigeEigenesBuero(*mpSpielZustand);
+  stelleErsteAnsichtEin(*mpSpielZustand);
   if (CHelfer::istGlobalesFlagGesetzt("FreierVideoSpeicher"))
     mpVideoSpeicherAnzeige = erstelleDebugAnzeige(0, 185, 150, 35, 30, false);
   if (CHelfer::istGlobalesFlagGesetzt("ZufallsZahlAnzeiger"))
@@ -150,6 +145,16 @@ CTextFeld * CAnwendungFeriant::erstelleDebugAnzeige(int x, int y, int breite, in
     feld->setTextFormat(0x10);
   mpHauptView->fuegeZu(getPavrinManager().getGUIFabrik()->dekoriereRealARGB(feld, CFloatVektor2D(1.0f, 1.0f)));
   return feld;
+}
+
+void CAnwendungFeriant::stelleErsteAnsichtEin(CSpielZustand & zustand)
+{
+  // A loaded game opens where its player left it; a new network game at the player's own office, so
+  // that each player finds himself, not the map's corner, where the others' offices may stand.
+  if (!CSLSimulation::getGeladenerSpielstand().empty())
+    zustand.ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
+  else if (CNetzwerkSpielStand::istNetzwerkSpiel())
+    zeigeEigenesBuero(zustand);
 }
 
 void CAnwendungFeriant::zeigeEigenesBuero(CSpielZustand & zustand)

@@ -58,6 +58,9 @@ public:
   static int getSchritteProFrame(int geschwindigkeit, std::uint32_t dt, bool netzwerkSpiel, bool festerMausAblauf);
   // Brings the local player's first office into view; nothing when he has none.
   static void zeigeEigenesBuero(CSpielZustand & zustand);
+  // Where the view of a game that begins stands: where its player left a loaded game, at his own
+  // office in a new network game, else where the game state puts it.
+  static void stelleErsteAnsichtEin(CSpielZustand & zustand);
 
 private:
   void aktualisiereDebugAnzeigen(std::uint32_t dt);

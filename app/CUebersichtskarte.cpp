@@ -154,11 +154,26 @@ void CUebersichtskarte::faerbeFeld(const CMapIterator & feld)
 {
   const CFeld & f = *feld.getElement();
   if (!f.hatKeinGebaeude())
-    zeichneAufFeld(mpGebaeudeGrafik, feld);
+    zeichneAufFeld(getGebaeudeGrafik(f.getGebaeude()), feld);
   else if (const unsigned int strasse = f.getStrasseConst().getStrassenArt(); strasse > 0)
     zeichneAufFeld(mVerkehrssystemGrafiken[strasse], feld);
   else
     zeichneAufFeld(mUntergrundGrafiken[f.getUntergrund()], feld);
+}
+
+IGrafikObjekt * CUebersichtskarte::getGebaeudeGrafik(const IGebaeude & gebaeude)
+{
+  // An information office shows whose it is, so that a player finds his own among the others': his
+  // own in the colour of his own staff, another's in that player's colour, as his spies.
+  ISpieler * besitzer = gebaeude.hatBesitzer() ? gebaeude.getBesitzer() : nullptr;
+  if (besitzer == nullptr || !ukIstFeriantenInformation(gebaeude))
+    return mpGebaeudeGrafik;
+  if (existiertLokalerSpieler() && besitzer->istGleicherSpielerWie(getLokalerSpieler()))
+    return mpEigeneAngestellteGrafik;
+  const int nummer = besitzer->getSpielerNummer();
+  if (nummer < 0 || nummer >= static_cast<int>(mBesitzerGrafiken.size()))
+    return mpGebaeudeGrafik;
+  return mBesitzerGrafiken[static_cast<std::size_t>(nummer)];
 }
 
 void CUebersichtskarte::zeichneAufFeld(IGrafikObjekt * grafik, const CMapIterator & feld)

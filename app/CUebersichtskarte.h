@@ -99,6 +99,9 @@ private:
   void abmeldenVonEreignissen();
 
   void faerbeFeld(const CMapIterator & feld);
+  // What a building's fields show: an information office its owner's mark, any other building the
+  // building picture.
+  IGrafikObjekt * getGebaeudeGrafik(const IGebaeude & gebaeude);
   void zeichneAufFeld(IGrafikObjekt * grafik, const CMapIterator & feld);
   void malenAufKarte(IGrafikObjekt * grafik, const CIntvector2D & position, std::uint32_t farbe);
   bool sollFeldAbgedunkeltWerden(const CKoordinate & feld) const;

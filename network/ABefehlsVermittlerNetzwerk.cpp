@@ -528,6 +528,8 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
     verschiebe(mHostHinweisZeit);
     for (auto & eintrag : mLebenszeichen)
       verschiebe(eintrag.second);
+    if (luecke > std::chrono::milliseconds(mWarteFristMs))
+      mbSelbstUeberDieFristGestanden = true;
   }
   if (jetzt - mLetztesLebenszeichen < std::chrono::milliseconds(mcLebenszeichenAbstandMs))
     return;

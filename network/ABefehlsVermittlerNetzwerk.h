@@ -150,6 +150,8 @@ public:
   virtual void teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied);
   // Whether the running game still waits for that participant's cycles.
   bool istAusgeschieden(std::uint32_t dpnid) const { return mAusgeschieden.count(dpnid) != 0; }
+  // Whether this machine itself stood still longer than the others wait: they have gone on without it.
+  bool standSelbstUeberDieFrist() const { return mbSelbstUeberDieFristGestanden; }
 
   // How long a running game waits for a participant who sends nothing before it takes him out.
   static constexpr std::uint32_t mcWarteFristMs = 60000;
@@ -268,6 +270,7 @@ private:
   int mLetzterPruefZyklus = 0;
   std::uint32_t mWarteFristMs = mcWarteFristMs;
   int mPruefAbstand = mcPruefAbstand;
+  bool mbSelbstUeberDieFristGestanden = false;
   // A gap this long between two looks of the main loop means this machine itself stood still.
   static constexpr int mcEigeneLueckeMs = 1000;
   static constexpr int mcLebenszeichenAbstandMs = 1000;

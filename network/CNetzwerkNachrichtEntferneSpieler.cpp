@@ -104,6 +104,8 @@ void CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(std::uint32_t dpnid,
   weg.mSitzungsGrund = sitzungsGrund;
   weg.mAbschied = abschied;
   weg.mZyklus = zyklus;
+  weg.mOhneDiesenRechner = CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() &&
+                           CSLNetzwerk::getBefehlsVermittlerNetzwerk().standSelbstUeberDieFrist();
   CNetzwerkNachrichtEntferneSpieler::abschied().feuern(weg);
   irgendeinGrund().feuern(spieler);
   if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())

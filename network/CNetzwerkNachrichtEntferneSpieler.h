@@ -28,6 +28,9 @@ public:
     std::uint32_t mSitzungsGrund = 0; // DPNDESTROYPLAYERREASON_...
     std::uint16_t mAbschied = 0;
     int mZyklus = 0;
+    // This machine itself had stood still past the deadline: he did not leave, the others went on
+    // without this machine.
+    bool mOhneDiesenRechner = false;
   };
   using TAbschiedsVerbindung = CEreignisVerbindung1<const CAbschied &>;
 

@@ -6,6 +6,7 @@
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "simulation/commands/CSimulationsBefehlSpielSpeichern.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 
@@ -25,7 +26,7 @@ void CAgentenBefehlSpeichern::erstelleKnopf(CViewRechteck & rechteck)
     this, &CAgentenBefehlSpeichern::wennKnopfGedrueckt);
   mpKnopf = erstelleTukanKnopf(rechteck, "knopf_orange", mcTC_Tukan_Speichern, "IG_Tukan_Speichern_Text",
                                mpBehandler.get());
-  if (istGlobalesFlagGesetzt("SpeichernDisablen") || istNetzwerkSpiel())
+  if (CNetzwerkSpielStand::warumNichtGespeichertWird() != nullptr)
     mpKnopf->setAusgegraut(true);
 }
 

@@ -9,7 +9,9 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/TSpinButton.h"
+#include "gui/gamestate/CSpielAnsicht.h"
 #include "simulation/core/CAutoSpeicherer.h"
+#include "simulation/core/CNetzwerkSpielStand.h"
 
 CTukanMenueSpeichern::CTukanMenueSpeichern(const CViewRechteck & rechteck) : AAgentenUnterMenue(rechteck)
 {
@@ -36,14 +38,13 @@ CTukanMenueSpeichern::CTukanMenueSpeichern(const CViewRechteck & rechteck) : AAg
   const bool gesperrt = istSpeichernGesperrt() || !existiertAutoSpeicherer();
   mpAutosaveSpinButton->setDefaultWert(gesperrt ? 0 : getAutoSpeicherer().getIntervall());
   fuegeZu(mpAutosaveSpinButton);
-  // A greyed button and a spinner stuck at 0 must not leave the player guessing why.
-  // The reason is longer than the label's one line: it is broken into two, right-aligned as the label.
-  if (AAgentenBefehl::istNetzwerkSpiel())
-    erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text",
-                              CUText("Im Netzwerkspiel wird nicht gespeichert.").getText(), 0x12, 0xFFFFFFFFu, 2);
-  else
-    erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText("IG_Tukan_Autosave_Text").getText(),
-                              0x22, 0xFFFFFFFFu, 1);
+  erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText("IG_Tukan_Autosave_Text").getText(), 0x22,
+                            0xFFFFFFFFu, 1);
+  // A greyed button and a spinner stuck at 0 must not leave the player guessing why: the reason
+  // stands under the button, in the words Ctrl+F2 shows, on two lines at most.
+  const char * grund = CNetzwerkSpielStand::warumNichtGespeichertWird();
+  erstelleTextAnzeigeObjekt(&mpSpeichernGrund, "IG_Tukan_Speichern_Grund", grund != nullptr ? CUText(grund).getText() : L"",
+                            0x11, CSpielAnsicht::mcFarbeAblehnung, 2);
 }
 
 CTukanMenueSpeichern::~CTukanMenueSpeichern()
@@ -57,10 +58,7 @@ CTukanMenueSpeichern::~CTukanMenueSpeichern()
     getAgentenBefehlsFabrik()->recycleBefehl(mpBefehlSpeichern);
 }
 
-bool CTukanMenueSpeichern::istSpeichernGesperrt()
-{
-  return istGlobalesFlagGesetzt("SpeichernDisablen") || AAgentenBefehl::istNetzwerkSpiel();
-}
+bool CTukanMenueSpeichern::istSpeichernGesperrt() { return CNetzwerkSpielStand::warumNichtGespeichertWird() != nullptr; }
 
 void CTukanMenueSpeichern::wennAutosaveVeraendert(int wert)
 {

@@ -16,8 +16,9 @@ class TSpinButton;
 
 // The first page of the toucan menu: the save button with its icon and the auto-save selector
 // (0 off, 1 every day, 2 every week, 3 every second week). While saving is disabled (the flag
-// "SpeichernDisablen" or a network game) the selector shows 0 and snaps back to 0, and the stored
-// setting stays as it is; otherwise every step is stored in the configuration at once.
+// "SpeichernDisablen" or a network game) the button is greyed with the reason under it, the
+// selector shows 0 and snaps back to 0, and the stored setting stays as it is; otherwise every step
+// is stored in the configuration at once.
 class TESSMAR_API CTukanMenueSpeichern : public AAgentenUnterMenue,
                                          public AAutoSpeichererKlient,
                                          public ASimulationsParameterKlient
@@ -30,6 +31,8 @@ public:
   TSpinButton<int> * getAutosaveSpinButton() const { return mpAutosaveSpinButton; }
   IAgentenBefehl * getBefehlSpeichern() const { return mpBefehlSpeichern; }
   CTextFeld * getAutosaveText() const { return mpAutosaveText; }
+  // Why the game cannot be saved now, under the greyed button; empty while it can.
+  CTextFeld * getSpeichernGrund() const { return mpSpeichernGrund; }
 
 private:
   void wennAutosaveVeraendert(int wert);
@@ -41,6 +44,7 @@ private:
   TSpinButton<int> * mpAutosaveSpinButton = nullptr;
   std::unique_ptr<CEreignisBehandler1<CTukanMenueSpeichern, int>> mpBehandlerAutosave;
   CTextFeld * mpAutosaveText = nullptr;
+  CTextFeld * mpSpeichernGrund = nullptr;
   IGrafikObjekt * mpSpeichernGrafik = nullptr; // owned, given back at the end
   CHintergrundGrafikDekorierer * mpSpeichernAnzeige = nullptr;
 };

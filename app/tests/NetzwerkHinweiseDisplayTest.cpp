@@ -1,7 +1,8 @@
 // What a player of a network game sees when the game waits for somebody and when his own machine
 // was taken out, drawn by the real engine in a window of 1024x768 on the shipped beach map: the
 // waiting notice names the one waited for and counts the seconds and goes when the waiting ends;
-// the machine taken out says so, never that the host left. Each screen is kept as a picture in the
+// the machine taken out says so, never that the host left; every notice of the network game stands
+// whole on a dark ground, beside an open window or above it. Each screen is kept as a picture in the
 // build's test output ("netzwerk").
 
 #include "app/tests/SpielFensterTestHilfen.h"
@@ -10,6 +11,7 @@
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "network/ABefehlsVermittlerDX.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
 #include "network/CPlayerInfo.h"
 #include "network/CSLNetzwerk.h"
 #include "network/tests/NetzTestHilfen.h"
@@ -47,14 +49,52 @@ protected:
     for (int i = 0; i < 4; ++i)
       manager->schritt();
   }
-  bool zeigt(const std::string & text)
+  bool zeigt(const std::string & text) { return finde(text) != nullptr; }
+  CAufsteigenderText * finde(const std::string & text)
   {
     const std::wstring gesucht = CUText(text).getText();
     for (CAufsteigenderText * hinweis : spielAnsicht().getAufsteigendeTexte())
       if (hinweis->getText() == gesucht)
-        return true;
-    return false;
+        return hinweis;
+    return nullptr;
   }
+  static CRechteck platz(const CTView & view)
+  {
+    return CRechteck(view.getPositionX(), view.getPositionY(), view.getBreite(), view.getHoehe());
+  }
+  static bool ueberlappen(const CRechteck & a, const CRechteck & b)
+  {
+    return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
+           a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+  }
+  // The notice can be read whole where it stands: its lines fit its field, the field lies on the
+  // screen, its ground is dark, and no window covers it (it stands beside the window, or is drawn
+  // after every window).
+  void pruefeLesbar(CAufsteigenderText & hinweis, const std::vector<D3DCOLOR> & pixel)
+  {
+    const std::string text = CHelfer::wstring2string(hinweis.getText());
+    const CRechteck r = platz(hinweis);
+    EXPECT_LE(hinweis.getHoeheDesDargestelltenTextes(), hinweis.getHoehe()) << text;
+    const RECT ausmass = hinweis.getTatsaechlicheTextAusmasse();
+    EXPECT_LE(ausmass.right - ausmass.left, hinweis.getBreite()) << text;
+    EXPECT_TRUE(r.getPositionX() >= 0 && r.getPositionY() >= 0 && r.getPositionX() + r.getBreite() <= 1024 &&
+                r.getPositionY() + r.getHoehe() <= 768)
+      << text;
+    int dunkel = 0, alle = 0;
+    for (int y = r.getPositionY(); y < r.getPositionY() + r.getHoehe(); ++y)
+      for (int x = r.getPositionX(); x < r.getPositionX() + r.getBreite(); ++x, ++alle)
+      {
+        const D3DCOLOR c = pixel[static_cast<std::size_t>(y * 1024 + x)];
+        dunkel += ((c >> 16) & 0xFF) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50 ? 1 : 0;
+      }
+    EXPECT_GT(dunkel * 10, alle * 6) << text << ": on a dark ground";
+    if (zustand().istMenueOffen() && ueberlappen(r, fenster()))
+    {
+      const std::list<IUnterView *> & kinder = spielAnsicht().getUnterViewListe();
+      EXPECT_EQ(kinder.back(), &hinweis) << text << ": over the window, not under it";
+    }
+  }
+  CRechteck fenster() { return ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), 1024, 768); }
   void zeige(const std::string & name)
   {
     anwendung->getHauptView()->zeigeDich();
@@ -102,3 +142,33 @@ TEST_F(NetzwerkHinweiseDisplayTest, WartenUndAusDemSpielGenommen)
   zeige("genommen");
 }
 } // namespace
+
+// With the victory window open, as at the start of a game: the waiting notice stands whole on its dark
+// ground above the window; the host's departure stands beside the window, whole; a window opened
+// after it does not cover it.
+TEST_F(NetzwerkHinweiseDisplayTest, HinweiseStehenNebenOderUeberDenFenstern)
+{
+  mBerichtsOrdner = "netzwerk";
+  const std::uint32_t host = 0x80000001u;
+  CNetzwerkSpieler::newNetzwerkSpieler(host)->setName("Hanna");
+  ABefehlsVermittlerNetzwerk::setHostDPNID(host);
+  zustand().oeffneMenue(MENUE_Sieg);
+  ABefehlsVermittlerNetzwerk::wartetAufLautHost(7, {host});
+  ticke();
+  CAufsteigenderText * warten = finde("Warte auf Hanna seit 7 s");
+  ASSERT_NE(warten, nullptr);
+  pruefeLesbar(*warten, bild("warten_ueber_dem_siegfenster_1024x768"));
+  ABefehlsVermittlerNetzwerk::wartetAufLautHost(0, {});
+
+  CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(host, DPNDESTROYPLAYERREASON_CONNECTIONLOST, 0, 0);
+  ticke();
+  CAufsteigenderText * weg = finde("Der Host Hanna antwortet nicht mehr. Sie spielen allein weiter.");
+  ASSERT_NE(weg, nullptr);
+  EXPECT_FALSE(ueberlappen(platz(*weg), fenster())) << "beside the window";
+  pruefeLesbar(*weg, bild("host_weg_neben_dem_siegfenster_1024x768"));
+  zustand().schliesseOffenesMenue();
+  zustand().oeffneMenue(MENUE_Tukan);
+  ticke();
+  pruefeLesbar(*weg, bild("host_weg_tukan_danach_1024x768"));
+  ABefehlsVermittlerNetzwerk::setHostDPNID(0);
+}

@@ -10,6 +10,7 @@
 // names him while waiting, then tells its player that the host no longer answers and plays on alone,
 // and what it saves at the end loads; the host, woken, plays on alone too.
 
+#include "app/CAnwendungFeriant.h"
 #include "app/CMain.h"
 #include "app/tests/CMainPruefer.h"
 #include "foundation/CDatei.h"
@@ -18,6 +19,10 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/ZufallSimu.h"
 #include "gui/gamestate/CSpielAnsicht.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CDPAddress.h"
 #include "network/CDirectPlay.h"
@@ -48,6 +53,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -181,6 +188,19 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   }
   if (!warteAuf([] { return CSLSimulation::istInitialisiert(); }, 30000, 2))
     return KProzessEnde::mcSpielStartetNicht;
+  {
+    // The view the game opens with: its player's own office, where the screen shows it.
+    CSpielZustand zustand;
+    CAnwendungFeriant::stelleErsteAnsichtEin(zustand);
+    const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+    if (!bueros.empty())
+    {
+      const CKoordinate buero = bueros.front()->getKoordinate();
+      const CIntvector2D aufDemSchirm = CIntvector2D(buero.getAlsAbsolutePixelKoordinateFlach()) - zustand.getSpielansichtsPosition();
+      stillSchreibe(stillDatei(ordner, nummer, ".ansicht"), std::to_string(buero.getSpalte()) + "," + std::to_string(buero.getZeile()) + " " + std::to_string(aufDemSchirm.getX()) + " " +
+                                                              std::to_string(aufDemSchirm.getY()));
+    }
+  }
 
   // What each machine hears: who left the game, at which step and why, and what its player is told;
   // whether it was taken out.
@@ -501,7 +521,8 @@ TEST_F(NetzwerkStillstandNetzTest, PauseUeberDieFristWirdAbgewartet)
 
 // The host stands past the deadline: each guest names him while it waits, then tells its player
 // that he no longer answers and plays on alone, at its own pace; what it saves at the end loads
-// (the participants check that themselves). The host, woken, finds both gone and plays on alone.
+// (the participants check that themselves). The host, woken, finds both gone, is told that they went
+// on without him, and plays on alone.
 TEST_F(NetzwerkStillstandNetzTest, StehenderHostWirdVerlassen)
 {
   ASSERT_NO_FATAL_FAILURE(spiele(EStoerung::HostStillstand));
@@ -518,6 +539,37 @@ TEST_F(NetzwerkStillstandNetzTest, StehenderHostWirdVerlassen)
     EXPECT_NE(stillLies(datei(nummer, ".log")).find("Netzwerk: der Host Hanna antwortet seit "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(datei(nummer, ".genommen")));
   }
+  // The host, woken, is told what happened: nobody left him, each guest went on without him, and
+  // with the last of them he plays on alone; never that a guest left or stopped answering.
+  const std::string hostAbschied = stillLies(datei(0, ".abschied"));
+  for (int nummer : {1, 2})
+    EXPECT_NE(hostAbschied.find(stillName(nummer) + " "), std::string::npos) << hostAbschied;
+  std::size_t zeilen = 0;
+  for (std::size_t anfang = 0; anfang < hostAbschied.size(); ++zeilen)
+  {
+    const std::size_t ende = hostAbschied.find('\n', anfang);
+    const std::string zeile = hostAbschied.substr(anfang, ende - anfang);
+    const std::string wer = zeile.substr(0, zeile.find(' '));
+    const std::string text = zeile.substr(zeile.find(": ") + 2);
+    const bool letzte = ende == std::string::npos || ende + 1 >= hostAbschied.size();
+    EXPECT_EQ(text, "Ihr Rechner stand zu lange still: " + wer + " spielt ohne Sie weiter." +
+                      std::string(letzte ? " Sie spielen allein weiter." : ""))
+      << hostAbschied;
+    anfang = ende == std::string::npos ? hostAbschied.size() : ende + 1;
+  }
+  EXPECT_EQ(zeilen, 2u) << hostAbschied;
+  // Each player's view opened at his own office, in the middle part of a screen of 1024x768.
+  std::set<std::string> bueros;
+  for (int nummer : {0, 1, 2})
+  {
+    std::istringstream ansicht(stillLies(datei(nummer, ".ansicht")));
+    std::string buero;
+    int x = -1, y = -1;
+    ASSERT_TRUE(ansicht >> buero >> x >> y) << stillName(nummer) << ": " << ansicht.str();
+    bueros.insert(buero);
+    EXPECT_TRUE(x >= 0 && x < 1024 && y >= 0 && y < 768) << stillName(nummer) << ": " << ansicht.str();
+  }
+  EXPECT_EQ(bueros.size(), 3u) << "every player has an office of his own";
   if (!HasFailure())
     std::filesystem::remove_all(ordner);
   else

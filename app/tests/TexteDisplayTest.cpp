@@ -26,7 +26,10 @@
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/COptionenMenue.h"
+#include "network/CSimulationsBefehlStartScreenChat.h"
+#include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/players/ASpieler.h"
 
 #include <gtest/gtest.h>
 
@@ -213,12 +216,19 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
   }
   ASSERT_NO_FATAL_FAILURE(waehleErstesSzenario(*mehr, "spiel_erstellen_einstellungen"));
   pruefeScreen("spiel_erstellen_einstellungen");
-  // The host's lobby chat with a guest who joined and greets in German: the lines fit the chat.
+  // The host's lobby chat with a guest who joined and greets in German: the lines fit the chat, the
+  // greeting in the colour of her seat, the lobby's own lines in white.
   if (CChatFenster * chat = CMultiPlayerMenue::getChatFenster(); chat != nullptr && chat->istSichtbar())
   {
+    CMultiPlayerSynchronisationsDatenTyp sitze;
+    sitze.mSpielerNamen = {CText("Hanna"), CText("Greta"), CText(""), CText("")};
+    sitze.mFarbReihenfolge = {"Gelb", "Rot", "Gruen", "Blau"};
+    CSimulationsBefehlStartScreenSynchronisation(sitze).schickeAb();
     chat->zeigeHinweis(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Greta"));
-    chat->zeigeHinweis(L"Greta: Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja! \u201eStra\u00dfe\u201c \u2013 5 \u20ac?");
+    CSimulationsBefehlStartScreenChat(CWText(L"Greta: Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja! \u201eStra\u00dfe\u201c \u2013 5 \u20ac?")).schickeAb();
     chat->zeigeHinweis(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler gegangen", "Greta"));
+    EXPECT_EQ(chat->getGezeigteFarben(),
+              (std::vector<std::uint32_t>{CChatFenster::mcOhneSitzFarbe, ASpieler::getFarbeDerNummer(1), CChatFenster::mcOhneSitzFarbe}));
     ASSERT_NO_FATAL_FAILURE(bild("lobby_chat"));
     pruefeScreen("lobby_chat");
   }

@@ -8,6 +8,8 @@
 #include "app/CStatusLeisteZeitAnzeiger.h"
 #include "app/CUebersichtskarte.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/input/CTastaturZustand.h"
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "app/tests/TextPassPruefer.h"
 #include "agents/toucan/CTukanMenueSpeichern.h"
@@ -136,6 +138,11 @@ protected:
   std::optional<CMitAnderenSpielen> mAndere;
 };
 
+struct STexteSpeicherTaste : KTasten
+{
+  static constexpr int speichern = mcTC_Tukan_Speichern; // Ctrl+F2
+};
+
 // The first view below `view` of that class.
 template <class T> T * findeView(IView & view)
 {
@@ -158,7 +165,20 @@ TEST_F(TexteImNetzwerkspielDisplayTest, SpeicherSeiteSagtGanzWarumNichtGespeiche
   auto * seite = findeView<CTukanMenueSpeichern>(*anwendung->getHauptView());
   ASSERT_NE(seite, nullptr);
   ASSERT_TRUE(seite->istSichtbar());
-  EXPECT_EQ(seite->getAutosaveText()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
+  EXPECT_EQ(seite->getSpeichernGrund()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
+  // The save key with the page open says the same, beside the window, where the player reads it.
+  CKnopfTestTastatur tastatur;
+  CTastaturZustand tastaturZustand(&tastatur);
+  tastatur.gerade = tastatur.gehalten = {STexteSpeicherTaste::speichern};
+  anwendung->getHauptView()->verteileTastaturEingabe(&tastaturZustand);
+  tastatur.reset();
+  anwendung->getHauptView()->verteileTastaturEingabe(&tastaturZustand);
+  const auto & hinweise = spielAnsicht().getAufsteigendeTexte();
+  ASSERT_EQ(hinweise.size(), 1u);
+  EXPECT_EQ(hinweise.back()->getText(), seite->getSpeichernGrund()->getText());
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), spielAnsicht().getBreite(),
+                                           spielAnsicht().getHoehe());
+  EXPECT_LE(hinweise.back()->getPositionX() + hinweise.back()->getBreite(), fenster.getPositionX()) << "beside the window";
   pruefe("tukan_netzwerkspiel");
 }
 

@@ -117,11 +117,19 @@ protected:
       s.map().ausloesenEreignisAenderungFelder(veraenderungen);
     return gebaeude;
   }
-  // The picture that a field shows, before darkening and markers.
+  // The picture that a field shows, before darkening and markers: an information office its owner's
+  // mark (the own one that of the own staff), any other building the building picture.
   const IGrafikObjekt * bildFuer(const CFeld & feld) const
   {
     if (!feld.hatKeinGebaeude())
-      return karte->mpGebaeudeGrafik;
+    {
+      const IGebaeude & gebaeude = feld.getGebaeude();
+      if (gebaeude.getGebaeudeTyp().getName() != "FeriantenInformation" || gebaeude.getBesitzer() == nullptr)
+        return karte->mpGebaeudeGrafik;
+      if (gebaeude.getBesitzer()->istLokalerSpieler())
+        return karte->mpEigeneAngestellteGrafik;
+      return karte->mBesitzerGrafiken.at(static_cast<std::size_t>(gebaeude.getBesitzer()->getSpielerNummer()));
+    }
     if (const unsigned int strasse = feld.getStrasseConst().getStrassenArt(); strasse > 0)
       return karte->mVerkehrssystemGrafiken.at(strasse);
     return karte->mUntergrundGrafiken.at(feld.getUntergrund());
@@ -166,8 +174,12 @@ TEST_F(UebersichtskarteTest, BildEinPixelJeFeldUndSchattiertNachHoehe)
   for (const auto & [hoehe, farbe] : stufen)
     EXPECT_EQ(CUebersichtskarte::getHoehenFarbe(hoehe), farbe) << hoehe;
 
-  // A building on a road-free spot, so that the map holds one of each kind the minimap shows.
+  // Buildings on road-free spots, so that the map holds one of each kind the minimap shows: the own
+  // office, another player's office and a hotel.
+  ISpieler * anderer = ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
   ASSERT_NE(platziere("FeriantenInformation", CKoordinate(30, 30), &s.lokal()), nullptr);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 20), anderer), nullptr);
+  ASSERT_NE(platziere("Strandhotel", CKoordinate(40, 40), &s.lokal()), nullptr);
   gemalt();
   ASSERT_TRUE(karte->getSollGezeigtWerden()) << "a new minimap draws everything first";
   zeichne();
@@ -175,7 +187,7 @@ TEST_F(UebersichtskarteTest, BildEinPixelJeFeldUndSchattiertNachHoehe)
   for (const SUkMalen & m : gemalt())
     jeFeld.emplace(m.feld, m); // the first drawing of a field is its colour
   EXPECT_EQ(static_cast<int>(jeFeld.size()), anzahlFelder());
-  int gebaeude = 0;
+  std::map<const IGrafikObjekt *, int> gebaeude;
   CMapIterator it = s.map().getIterator();
   for (it.Anfang(); !it.istFertig(); it.Weiter())
   {
@@ -183,9 +195,14 @@ TEST_F(UebersichtskarteTest, BildEinPixelJeFeldUndSchattiertNachHoehe)
     ASSERT_NE(m, jeFeld.end());
     ASSERT_EQ(m->second.bild, bildFuer(*it.getElement())) << it.getAbsoluteSpalte() << "," << it.getAbsoluteZeile();
     ASSERT_EQ(m->second.farbe, CUebersichtskarte::getHoehenFarbe(it.getMaxHoehe()));
-    gebaeude += m->second.bild == karte->mpGebaeudeGrafik ? 1 : 0;
+    if (!it.getElement()->hatKeinGebaeude())
+      ++gebaeude[m->second.bild];
   }
-  EXPECT_GT(gebaeude, 0);
+  // Each a mark of its own: the player finds his office among the others'.
+  EXPECT_GT(gebaeude[karte->mpGebaeudeGrafik], 0);
+  EXPECT_GT(gebaeude[karte->mpEigeneAngestellteGrafik], 0);
+  EXPECT_GT(gebaeude[karte->mBesitzerGrafiken.at(static_cast<std::size_t>(anderer->getSpielerNummer()))], 0);
+  EXPECT_EQ(gebaeude.size(), 3u);
   EXPECT_FALSE(karte->istTeilweiseNeuzeichnen());
 }
 
@@ -483,6 +500,6 @@ TEST_F(UebersichtskarteTest, ErdbebenReisstGebaeudeAbWaehrendAlleZuhoeren)
   {
     const auto m = jeFeld.find({feld.getSpalte(), feld.getZeile()});
     ASSERT_NE(m, jeFeld.end()) << feld.alsString();
-    EXPECT_NE(m->second, karte->mpGebaeudeGrafik) << feld.alsString() << ": the minimap shows the ground again";
+    EXPECT_EQ(m->second, bildFuer(*s.map().getFeld(feld))) << feld.alsString() << ": the minimap shows the ground again";
   }
 }

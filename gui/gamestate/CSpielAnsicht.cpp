@@ -10,6 +10,7 @@
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafikObjekt.h"
+#include "graphics/IGrafik.h"
 #include "gui/drawing/CGebaeudeTypGrafik.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/drawing/IAufsteller.h"
@@ -142,6 +143,7 @@ CSpielAnsicht::~CSpielAnsicht()
   ASpielAnsichtKlient::setSpielAnsicht(nullptr);
   // The texts die with the children of the view.
   mAufsteigendeTexte.clear();
+  mObenauf.clear();
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -1085,15 +1087,9 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
   CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, true);
   if (neu == nullptr)
     return;
-  // On a dark ground over whatever the map shows, in a size that reads, and as high as its lines
-  // need, so that none is cut.
-  neu->setTextGroesse(mcHinweisSchrift);
-  neu->setHintergrundFarbe(mcHinweisGrund);
-  if (const int hoehe = neu->getHoeheDesDargestelltenTextes() + mcHinweisRand; hoehe > neu->getHoehe())
-    neu->setHoehe(hoehe);
+  gibHinweisGrund(*neu);
   // Centred in its field over the point it answers; its place is what it covers, so that a short
   // notice beside another leaves that one standing.
-  neu->setTextFormat(1);
   const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
   const int breite = ausmass.right > ausmass.left
                        ? std::min(static_cast<int>(ausmass.right - ausmass.left), platz.getBreite())
@@ -1116,6 +1112,49 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
     hinweis = mHinweise.erase(hinweis);
   }
   mHinweise.push_back({neu, bedeckt});
+}
+
+void CSpielAnsicht::gibHinweisGrund(CAufsteigenderText & hinweis)
+{
+  // On a dark ground over whatever the map or a window shows, in a size that reads, centred, and as
+  // high as its lines need, so that none is cut.
+  hinweis.setTextGroesse(mcHinweisSchrift);
+  hinweis.setHintergrundFarbe(mcHinweisGrund);
+  hinweis.setTextFormat(1);
+  if (const int hoehe = hinweis.getHoeheDesDargestelltenTextes() + mcHinweisRand; hoehe > hinweis.getHoehe())
+    hinweis.setHoehe(hoehe);
+}
+
+CAufsteigenderText * CSpielAnsicht::zeigeNetzHinweis(const CRechteck & platz, const std::wstring & text, std::int32_t stehen)
+{
+  // The ground as wide as the line and a margin, on the middle of its place: a strip as wide as the
+  // longest notice would cover the map for a short one.
+  CRechteck ort = platz;
+  if (IGrafik * grafik = existiertPavrinManager() ? getGrafikEngine() : nullptr)
+  {
+    const RECT ausmass = grafik->getTextAusmasse(text, mcHinweisSchrift);
+    const int breite = static_cast<int>(ausmass.right - ausmass.left) + 4 * mcHinweisRand;
+    if (ausmass.right > ausmass.left && breite < platz.getBreite())
+      ort = CRechteck(platz.getPositionX() + (platz.getBreite() - breite) / 2, platz.getPositionY(), breite, platz.getHoehe());
+  }
+  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(ort, text, mcFarbeAbschied, stehen);
+  if (neu == nullptr)
+    return nullptr;
+  gibHinweisGrund(*neu);
+  mObenauf.push_back(neu);
+  return neu;
+}
+
+void CSpielAnsicht::halteNetzHinweiseObenauf()
+{
+  // The view draws its children in their order: a window opened after the notice came later in the
+  // list and would cover it.
+  std::list<IUnterView *> & kinder = getUnterViewListe();
+  for (CAufsteigenderText * hinweis : mObenauf)
+  {
+    kinder.remove(hinweis);
+    kinder.push_back(hinweis);
+  }
 }
 
 const char * CSpielAnsicht::warumNichtGespeichertWird() { return CNetzwerkSpielStand::warumNichtGespeichertWird(); }
@@ -1145,6 +1184,14 @@ std::string CSpielAnsicht::getAbschiedsText(const CNetzwerkNachrichtEntferneSpie
     return "Der Host " + spieler.getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
   if (host)
     return "Der Host " + spieler.getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
+  if (weg.mOhneDiesenRechner)
+  {
+    // Nobody left here: this machine stood too long, and each of the others went on without it.
+    // He is still counted here; with him the last other human goes.
+    const bool allein = CNetzwerkSpieler::getAnzahlNetzwerkSpieler() <= 1;
+    return "Ihr Rechner stand zu lange still: " + spieler.getNamen() + " spielt ohne Sie weiter." +
+           (allein ? " Sie spielen allein weiter." : "");
+  }
   if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAntwortetNicht)
     return spieler.getNamen() + " antwortete nicht mehr und wurde aus dem Spiel genommen.";
   if (abschied == ABefehlsVermittlerNetzwerk::mcAbschiedAbweichung)
@@ -1159,10 +1206,12 @@ void CSpielAnsicht::wennSpielerGeht(const CNetzwerkNachrichtEntferneSpieler::CAb
   if (text.empty())
     return;
   CLog::info("Netzwerk: " + text);
-  // Several players can go in one pass: their notices stand one below the other.
-  const int zeile = mAbschiedsZeile++ % mcAbschiedsZeilen;
-  zeigeHinweis(CUText(text).getText(), CIntvector2D(getBreite() / 2, getHoehe() / 2 + zeile * mcAbschiedsZeilenAbstand),
-               mcFarbeAbschied);
+  // Several players can go in one pass: each notice stands below the one before while that is shown.
+  CRechteck platz = platzInDerMitte();
+  if (mpLetzterAbschied != nullptr &&
+      std::find(mAufsteigendeTexte.begin(), mAufsteigendeTexte.end(), mpLetzterAbschied) != mAufsteigendeTexte.end())
+    platz.setPositionY(mpLetzterAbschied->getPositionY() + mpLetzterAbschied->getHoehe() + 2);
+  mpLetzterAbschied = zeigeNetzHinweis(platz, CUText(text).getText(), mcAbschiedSteht * mcHinweisStehtSchritte);
 }
 
 CRechteck CSpielAnsicht::netzHinweisStreifen(int zeile)
@@ -1183,10 +1232,8 @@ void CSpielAnsicht::wennAusDemSpielGenommen(int grund)
                                            : "Sie wurden aus dem Spiel genommen: Ihr Rechner antwortete zu lange nicht.",
                                 abgewichen ? "Das Netzwerkspiel ist hier beendet." : "Sie spielen allein weiter."};
   CLog::info("Netzwerk: " + texte[0] + " " + texte[1]);
-  fuegeAufsteigendenTextZu(netzHinweisStreifen(1), CUText(texte[0]).getText(), mcFarbeAbschied,
-                           mcAbschiedSteht * mcHinweisStehtSchritte);
-  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(texte[1]).getText(), mcFarbeAbschied,
-                           mcAbschiedSteht * mcHinweisStehtSchritte);
+  zeigeNetzHinweis(netzHinweisStreifen(1), CUText(texte[0]).getText(), mcAbschiedSteht * mcHinweisStehtSchritte);
+  zeigeNetzHinweis(netzHinweisStreifen(0), CUText(texte[1]).getText(), mcAbschiedSteht * mcHinweisStehtSchritte);
 }
 
 void CSpielAnsicht::zeigeWarteHinweis()
@@ -1200,25 +1247,32 @@ void CSpielAnsicht::zeigeWarteHinweis()
     if (std::find(mAufsteigendeTexte.begin(), mAufsteigendeTexte.end(), mpWarteHinweis) != mAufsteigendeTexte.end())
     {
       mAufsteigendeTexte.remove(mpWarteHinweis);
+      mObenauf.remove(mpWarteHinweis);
       entferne(mpWarteHinweis);
     }
     mpWarteHinweis = nullptr;
   }
   if (hinweis.empty())
     return;
-  fuegeAufsteigendenTextZu(netzHinweisStreifen(0), CUText(hinweis).getText(), mcFarbeAbschied, mcWarteHinweisSteht);
-  mpWarteHinweis = mAufsteigendeTexte.empty() ? nullptr : mAufsteigendeTexte.back();
+  mpWarteHinweis = zeigeNetzHinweis(netzHinweisStreifen(0), CUText(hinweis).getText(), mcWarteHinweisSteht);
 }
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
 {
-  if (text.empty())
-    return;
+  if (!text.empty())
+    fuegeHinweisZu(platzInDerMitte(), text, farbe);
+}
+
+CRechteck CSpielAnsicht::platzInDerMitte()
+{
+  constexpr int hoehe = 2 * mcStandardSchriftgroesse;
+  // Above the point, as a notice answering a click stands, and inside the view's edges.
+  const auto umDiePosition = [this](int mitte) {
+    const int x = std::clamp(mitte - mcHinweisBreite / 2, 0, std::max(0, getBreite() - mcHinweisBreite));
+    return CRechteck(x, std::max(0, getHoehe() / 2 - 3 * hoehe), mcHinweisBreite, hoehe);
+  };
   if (!getSpielZustand().istMenueOffen())
-  {
-    zeigeHinweis(text, CIntvector2D(getBreite() / 2, getHoehe() / 2), farbe);
-    return;
-  }
+    return umDiePosition(getBreite() / 2);
   // A window is open (the toucan menu that saved, say): the notice goes in the middle of the map
   // beside the window, on its wider side, so that it covers the window no more than the minimap
   // and the status bar cover it; only where neither side is wide enough, in the strip above it.
@@ -1226,16 +1280,10 @@ void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint3
   const int links = fenster.getPositionX();
   const int rechts = getBreite() - (fenster.getPositionX() + fenster.getBreite());
   if (std::max(links, rechts) >= mcHinweisBreite)
-  {
-    const int mitte = links >= rechts ? links / 2 : getBreite() - rechts / 2;
-    zeigeHinweis(text, CIntvector2D(mitte, getHoehe() / 2), farbe);
-    return;
-  }
+    return umDiePosition(links >= rechts ? links / 2 : getBreite() - rechts / 2);
   const int breite = std::min(mcHinweisBreite, fenster.getBreite());
-  const int hoehe = 2 * mcStandardSchriftgroesse;
-  fuegeHinweisZu(CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2,
-                           std::max(0, fenster.getPositionY() - hoehe), breite, hoehe),
-                 text, farbe);
+  return CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2, std::max(0, fenster.getPositionY() - hoehe),
+                   breite, hoehe);
 }
 
 CAufsteigenderText * CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt,
@@ -1295,6 +1343,7 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
   zeigeWarteHinweis();
+  halteNetzHinweiseObenauf();
   if (++mTakteSeitErreichbarkeit >= mcErreichbarkeitAlleTakte)
   {
     mTakteSeitErreichbarkeit = 0;
@@ -1307,6 +1356,7 @@ void CSpielAnsicht::SchriftEinWenigHoeherTakt()
   for (CAufsteigenderText * text : fertig)
   {
     mHinweise.remove_if([text](const SHinweis & hinweis) { return hinweis.text == text; });
+    mObenauf.remove(text);
     entferne(text);
     mAufsteigendeTexte.remove(text);
   }

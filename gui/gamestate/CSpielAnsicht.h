@@ -235,6 +235,15 @@ private:
   CAufsteigenderText * fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & text,
                                                 std::uint32_t farbe, std::int32_t stehenBleiben = 0,
                                                 bool unterDenFenstern = false);
+  // A notice of the network game, about the game itself: on the notices' dark ground, as wide as its
+  // text, and kept above every window, one opened after it too. Null when the place lies off screen.
+  CAufsteigenderText * zeigeNetzHinweis(const CRechteck & platz, const std::wstring & text, std::int32_t stehen);
+  void halteNetzHinweiseObenauf();
+  // The notices' ground, size and height.
+  static void gibHinweisGrund(CAufsteigenderText & hinweis);
+  // Where a notice for the whole screen stands: the middle of the map, beside an open window on its
+  // wider side, or where neither side is wide enough, in the strip just above it.
+  CRechteck platzInDerMitte();
   // A notice on its place: it takes the place of every notice it would overlap (the newest answer is
   // the one to read, a stack of them reads as none) and lies beneath the windows, as the map does; on a
   // dark ground, in a size that reads, as high as its lines need.
@@ -421,9 +430,8 @@ private:
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;
-  static constexpr int mcAbschiedsZeilen = 4;          // departure notices stacked before the first place is used again
-  static constexpr int mcAbschiedsZeilenAbstand = 30;  // pixels between two of them
-  int mAbschiedsZeile = 0;                             // where the next departure notice stands
+  CAufsteigenderText * mpLetzterAbschied = nullptr; // the newest departure notice; the next stands below it
+  std::list<CAufsteigenderText *> mObenauf;         // network notices, kept above every window
   static constexpr int mcWarteHinweisSteht = 1 << 30;  // the waiting notice stands until it is taken away
   static constexpr int mcAbschiedSteht = 8;
   static constexpr int mcNetzHinweisBreite = 760; // pixels: one line for the longest network notice

@@ -321,11 +321,12 @@ int ASpieler::getSpielerNummer()
   return 0;
 }
 
-std::uint32_t ASpieler::getFarbe()
+std::uint32_t ASpieler::getFarbe() { return getFarbeDerNummer(getSpielerNummer()); }
+
+std::uint32_t ASpieler::getFarbeDerNummer(int nummer)
 {
   static constexpr std::uint32_t ckFarben[] = {0xFFFFFF00u, 0xFFFF0000u, 0xFF00FF00u, 0xFF5195FFu,
                                                0xFFFF00FFu, 0xFF00FFFFu, 0xFF446688u, 0xFF886644u};
-  const int nummer = getSpielerNummer();
   return nummer >= 0 && nummer < 8 ? ckFarben[nummer] : 0x80FFFFFFu;
 }
 

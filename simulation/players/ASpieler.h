@@ -53,6 +53,8 @@ public:
   int getSpielerNummer() override;
   // Yellow, red, green and blue for the first four seats.
   std::uint32_t getFarbe() override;
+  // The text colour of a player number (from 0): yellow, red, green, blue for the four seats.
+  static std::uint32_t getFarbeDerNummer(int nummer);
   const std::string & getNamen() const override { return mName.getText(); }
   void setName(const std::string & name) override;
   // The body of the player's text: account, name, identity, the towers' radius, the statistics

@@ -151,8 +151,10 @@ TEST(TukanMenueTest, SpeicherSeiteImNetzwerkspielBleibtAufNull)
   CTukanMenue menue;
   TSpinButton<int> & spin = *menue.getSeiteSpeichern()->getAutosaveSpinButton();
   EXPECT_EQ(spin.getWert(), 0);
-  // The page says why.
-  EXPECT_EQ(menue.getSeiteSpeichern()->getAutosaveText()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
+  // The page says why, under the greyed button.
+  CTukanMenueSpeichern & seite = *menue.getSeiteSpeichern();
+  EXPECT_EQ(seite.getSpeichernGrund()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
+  EXPECT_TRUE(dynamic_cast<CAgentenBefehlSpeichern &>(*seite.getBefehlSpeichern()).getKnopf()->istAusgegraut());
   tukanSchritt(spiel, spin, true);
   EXPECT_EQ(spin.getWert(), 0);
   EXPECT_EQ(CHelfer::getAutoSpeicherung(), 2);

@@ -45,7 +45,7 @@ protected:
     CSpielZustand zustand;
     CAgentenBefehlsFabrik fabrik;
     CTukanMenue menue;
-    if (menue.getSeiteSpeichern()->getAutosaveText()->getText() !=
+    if (menue.getSeiteSpeichern()->getSpeichernGrund()->getText() !=
         CUText("Im Netzwerkspiel wird nicht gespeichert.").getText())
       return KProzessEnde::mcSpeicherSeiteFalsch;
     CTukanMenueBeenden & seite = *menue.getSeiteBeenden();
@@ -89,7 +89,7 @@ protected:
     {
       CTukanMenue menue;
       CTukanMenueSpeichern & seite = *menue.getSeiteSpeichern();
-      if (seite.getAutosaveText()->getText() != CUText("IG_Tukan_Autosave_Text").getText())
+      if (!seite.getSpeichernGrund()->getText().empty())
         return KProzessEnde::mcSpeicherSeiteFalsch;
       CKnopf * speichern = dynamic_cast<CAgentenBefehlSpeichern &>(*seite.getBefehlSpeichern()).getKnopf();
       if (speichern->istAusgegraut())

@@ -35,6 +35,8 @@
 #include <iterator>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class CLobbyProzesseTestBasis : public CLobbyLoopbackTestBasis
 {
@@ -166,6 +168,37 @@ protected:
     CMultiPlayerSzenarioAnzeiger * offen = lobby;
     if (!warteAuf([offen, gaeste] { return alleSitzen(offen, gaeste); }, 30000, 3))
       return KProzessEnde::mcGaesteSitzenNicht;
+    return 0;
+  }
+
+  // The host gives the seats `sitze` (seat index, value of the lobby's list) their values, waits until
+  // everybody is ready and starts the game. 0, or the exit code (KProzessEnde) of the failed step.
+  int starteMitSitzen(CMultiPlayerSzenarioAnzeiger * lobby, const std::vector<std::pair<int, int>> & sitze)
+  {
+    for (const auto & eintrag : sitze)
+      if (TSpinButton<CText> * spin = lobby->getSpinSpieler(eintrag.first))
+      {
+        spin->setWert(eintrag.second);
+        spin->getEreignisAenderungWert().feuern(eintrag.second);
+      }
+    if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
+      return KProzessEnde::mcNichtAlleBereit;
+    klicke(*steuerung, *lobby->getKnopfStarten());
+    return steuerung->istFertig() ? 0 : KProzessEnde::mcSpielStartetNicht;
+  }
+  // The only guest, named `name`, joins the host at `port`, takes its seat, reports ready and waits
+  // for the game the host starts. 0, or the exit code (KProzessEnde) of the failed step.
+  int spieltAlsGast(const std::string & name, std::uint16_t port, int schreibEnde)
+  {
+    CIPVerbindungsScreen * screen = nullptr;
+    if (const int fehler = gehtInsNetz(name, port, schreibEnde, screen))
+      return fehler;
+    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
+    if (!warteAuf([lobby, &name] { return sitzt(lobby, name, 1); }, 30000, 3))
+      return KProzessEnde::mcGastSitztNicht;
+    klicke(*steuerung, *lobby->getBereitSchalter());
+    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
+      return KProzessEnde::mcSpielStartetNicht;
     return 0;
   }
 

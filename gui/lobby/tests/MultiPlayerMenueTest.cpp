@@ -1,3 +1,4 @@
+#include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioGruppe.h"
@@ -13,6 +14,8 @@
 #include "gui/lobby/tests/LobbyTestHilfen.h"
 #include "gui/startscreens/CKapitelAnzeiger.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
+#include "network/CSimulationsBefehlStartScreenSynchronisation.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/core/CKampagne.h"
 
 namespace
@@ -152,4 +155,31 @@ TEST_F(CMultiPlayerMenueTest, ChatZeilenUndEingabe)
   // Gone with the menu, and unsubscribed: a later line finds nobody.
   steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
   chatZeile(L"spaet");
+}
+
+// Each line stands in its sender's seat colour as the host's seat list names them, whatever the
+// seats' colour order; a name that begins another ("Otto", "Otto (2)") finds its own seat; the
+// lobby's own lines and a name on no seat stand in white.
+TEST_F(CMultiPlayerMenueTest, ChatZeilenInDerFarbeDesSitzes)
+{
+  oeffneMenue();
+  CChatFenster & chat = *CMultiPlayerMenue::getChatFenster();
+  CMultiPlayerSynchronisationsDatenTyp sitze;
+  sitze.mSpielerNamen = {CText("Hanna"), CText("Otto"), CText("Otto (2)"), CText("")};
+  sitze.mFarbReihenfolge = {"Blau", "Gelb", "Rot", "Gruen"};
+  CSimulationsBefehlStartScreenSynchronisation(sitze).schickeAb();
+  const std::uint32_t blau = ASpieler::getFarbeDerNummer(3), gelb = ASpieler::getFarbeDerNummer(0),
+                      rot = ASpieler::getFarbeDerNummer(1), weiss = CChatFenster::mcOhneSitzFarbe;
+  const std::pair<std::wstring, std::uint32_t> faelle[] = {
+    {L"Hanna: hallo", blau},   {L"Otto (2): ich auch", rot}, {L"Otto: und ich", gelb},
+    {L"Fremder: wer?", weiss}, {L"Hannah: fast", weiss},      {L"Otto (2) ohne Doppelpunkt", weiss}};
+  for (const auto & [zeile, farbe] : faelle)
+  {
+    chatZeile(zeile);
+    ASSERT_FALSE(chat.getGezeigteFarben().empty());
+    EXPECT_EQ(chat.getGezeigteFarben().back(), farbe) << CHelfer::wstring2string(zeile);
+  }
+  chat.zeigeHinweis(L"Otto: hat die Lobby verlassen");
+  EXPECT_EQ(chat.getGezeigteFarben().back(), weiss) << "the lobby's own line";
+  EXPECT_EQ(chat.getGezeigteFarben().size(), std::size(faelle) + 1);
 }
