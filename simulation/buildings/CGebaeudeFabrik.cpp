@@ -4,12 +4,14 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "simulation/buildings/AGebaeudeDekorierer.h"
 #include "simulation/buildings/CGebaeudeFeriantInfoDekorierer.h"
 #include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/buildings/CNullGebaeudeTyp.h"
 #include "simulation/core/CSpielstandVerweise.h"
+#include "simulation/core/ISimulationIntern.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -209,7 +211,8 @@ bool CGebaeudeFabrik::ladeGebaeude(std::istream & ein)
       delete gebaeude;
       return false;
     }
-    CSpielstandVerweise::merkeDefinition("Gebaeude " + gebaeude->getGebaeudeID().getText(), anfang);
+    CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Gebaeude,
+                                         gebaeude->getGebaeudeID().getText(), anfang);
     fuegeProduktHinzu(gebaeude);
     trageGebaeudeInNachZeilenSortierterMapEin(gebaeude);
     ein >> zeichen; // the "[" before the add-ons

@@ -157,6 +157,7 @@ void CSpielstandVerweise::vergiss()
 {
   eintraege().clear();
   definitionen().clear();
+  definitionsFolge().clear();
 }
 
 std::unordered_map<std::string, CSpielstandVerweise::SDefinition> & CSpielstandVerweise::definitionen()
@@ -165,10 +166,46 @@ std::unordered_map<std::string, CSpielstandVerweise::SDefinition> & CSpielstandV
   return alle;
 }
 
-void CSpielstandVerweise::merkeDefinition(const std::string & objekt, std::int64_t stelle)
+const std::vector<CSpielstandVerweise::SDefinitionsArt> & CSpielstandVerweise::getDefinitionsArten()
 {
-  if (CSpielstandPruefung::istAktiv() && stelle >= 0)
-    definitionen().insert_or_assign(objekt, SDefinition{stelle, CSpielstandPruefung::getBlock()});
+  using E = EDefinition;
+  static const std::vector<SDefinitionsArt> arten = {
+    {E::Wegeknoten, "Wegeknoten"},     {E::Wegekante, "Wegekante"},         {E::Gebaeude, "Gebaeude"},
+    {E::Angestellter, "Angestellter"}, {E::Baustelle, "Baustelle"},         {E::Abrissstelle, "Abrissstelle"},
+    {E::Spieler, "Spieler"},
+  };
+  return arten;
+}
+
+std::vector<CSpielstandVerweise::SDefinition> & CSpielstandVerweise::definitionsFolge()
+{
+  static std::vector<SDefinition> alle;
+  return alle;
+}
+
+const std::vector<CSpielstandVerweise::SDefinition> & CSpielstandVerweise::getDefinitionen()
+{
+  return definitionsFolge();
+}
+
+void CSpielstandVerweise::merkeDefinition(std::istream & ein, EDefinition art, const std::string & id,
+                                          std::int64_t stelle)
+{
+  if (!CSpielstandPruefung::istAktiv() || stelle < 0 || !ein)
+    return;
+  const auto & arten = getDefinitionsArten();
+  const auto zeile =
+    std::find_if(arten.begin(), arten.end(), [art](const SDefinitionsArt & a) { return a.mArt == art; });
+  const std::string name = std::string(zeile->mName) + " " + id;
+  const SDefinition definition{stelle, CSpielstandPruefung::getBlock(), art, id};
+  const auto [frueher, neu] = definitionen().try_emplace(name, definition);
+  if (!neu)
+  {
+    CSpielstandPruefung::fehler(
+      ein, name + ": diese Kennung traegt schon ein Satz davor im Block " + frueher->second.mBlock, stelle);
+    return;
+  }
+  definitionsFolge().push_back(definition);
 }
 
 CSpielstandVerweise::SDefinition CSpielstandVerweise::findeDefinition(const std::string & objekt)

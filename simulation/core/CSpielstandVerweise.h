@@ -103,19 +103,44 @@ public:
   // text).
   static void pruefe(std::istream & ein, const std::vector<const CWegeGraph *> & graphen);
 
+  // The kinds of record that carry an object's own identity, each registered under it. A record
+  // renumbered to an identity another record of its kind already holds leaves one of the two
+  // unregistered: what names that identity finds the other, and the first is found by nothing. So
+  // each reader notes where its record began, and a second record of one name refuses the save at
+  // the second's block and line. A reader of a new kind of record adds a row, and the test that
+  // renumbers a record of each kind finds it.
+  enum class EDefinition
+  {
+    Wegeknoten,
+    Wegekante,
+    Gebaeude,
+    Angestellter,
+    Baustelle,
+    Abrissstelle,
+    Spieler,
+  };
+  struct SDefinitionsArt
+  {
+    EDefinition mArt;
+    const char * mName; // the world check's name of such an object: "<name> #12"
+  };
+  static const std::vector<SDefinitionsArt> & getDefinitionsArten();
+
   // Where an object's own record began (an edge's "v#12 ..."), named as the world check names it
-  // ("Wegekante #12"): a finding about the loaded world is refused at that block and line. Of two
-  // records of one name the later is kept: the registries keep the first, so the later is the one a
-  // finding about an unregistered twin is about.
-  static void merkeDefinition(const std::string & objekt, std::int64_t stelle);
+  // ("Wegekante #12"): a finding about the loaded world is refused at that block and line. A second
+  // record of a name already noted fails the stream at once, at its own block and line.
+  static void merkeDefinition(std::istream & ein, EDefinition art, const std::string & id, std::int64_t stelle);
   struct SDefinition
   {
     std::int64_t mStelle = -1;
     std::string mBlock;
+    EDefinition mArt = EDefinition::Wegeknoten;
+    std::string mID;
   };
   // The record of that name in the save read last; mStelle -1 when none was noted.
   static SDefinition findeDefinition(const std::string & objekt);
-
+  // Every record noted in the save read last, in the order read (for tests).
+  static const std::vector<SDefinition> & getDefinitionen();
   // Forgets what was noted; a save's reading begins with it. The notes of the last reading stay
   // until then, for tests that look for a reference of each kind.
   static void vergiss();
@@ -128,4 +153,5 @@ public:
 private:
   static std::vector<SEintrag> & eintraege();
   static std::unordered_map<std::string, SDefinition> & definitionen();
+  static std::vector<SDefinition> & definitionsFolge();
 };

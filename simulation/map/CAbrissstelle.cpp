@@ -94,7 +94,8 @@ bool CAbrissstelle::ladeAlleAbrissstellen(std::istream & ein)
     auto * stelle = new CAbrissstelle();
     bool verlassen = false;
     ein >> *stelle;
-    CSpielstandVerweise::merkeDefinition("Abrissstelle " + stelle->getObjektID().getText(), anfang);
+    CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Abrissstelle,
+                                         stelle->getObjektID().getText(), anfang);
     lade(ein, verlassen);
     if (!ein || stelle->mpGebaeude == nullptr || stelle->mpGebaeudeTyp == nullptr)
     {

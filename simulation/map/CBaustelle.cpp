@@ -158,7 +158,8 @@ bool CBaustelle::ladeAlleBaustellen(std::istream & ein)
     const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
     auto * baustelle = new CBaustelle(ein);
     if (ein)
-      CSpielstandVerweise::merkeDefinition("Baustelle " + baustelle->getObjektID().getText(), anfang);
+      CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Baustelle,
+                                           baustelle->getObjektID().getText(), anfang);
     if (!ein)
     {
       CLog::fehler("Baustellen: eine Baustelle ist unlesbar, der Block endet hier");

@@ -280,7 +280,7 @@ std::istream & operator>>(std::istream & ein, CWegeKante & kante)
   if (!(ein >> zeichen))
     return ein;
   ein >> kante.mKantenID;
-  CSpielstandVerweise::merkeDefinition("Wegekante " + kante.getObjektID(), anfang);
+  CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Wegekante, kante.getObjektID(), anfang);
   ein >> zeichen;
   CWegeKnoten * quelle = nullptr;
   CWegeKnoten * ziel = nullptr;

@@ -258,7 +258,8 @@ std::istream & operator>>(std::istream & ein, CWegeKnoten & knoten)
   if (!(ein >> zeichen))
     return ein;
   knoten.mpKnotenID = std::make_unique<CWegeKnotenID>(ein);
-  CSpielstandVerweise::merkeDefinition("Wegeknoten " + knoten.mpKnotenID->getText(), anfang);
+  CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Wegeknoten, knoten.mpKnotenID->getText(),
+                                       anfang);
   // A node lies on the map, whose pixels go to a few tens of thousands.
   if (ein >> knoten.mAbsolutePixelKoordinate)
     for (const float wert : {knoten.mAbsolutePixelKoordinate.getX(), knoten.mAbsolutePixelKoordinate.getY()})

@@ -14,6 +14,7 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -237,12 +238,14 @@ void ASpieler::speichern(std::ostream & aus) const
 void ASpieler::laden(std::istream & ein)
 {
   CText name;
+  const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
   if (!(ein >> mKonto >> name))
     return;
   setName(name.getText());
   const CSpielerID id(ein);
   if (!ein)
     return;
+  CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Spieler, id.getText(), anfang);
   mSpielerID = id;
   int radius = 0;
   if (!(ein >> radius) ||

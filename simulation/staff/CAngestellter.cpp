@@ -467,7 +467,8 @@ void CAngestellter::leseAngestellten(std::istream & ein)
   // The identity read raises the employee counter, so staff hired after a load never reuse it.
   const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
   mAngestelltenID = CAngestelltenID(ein);
-  CSpielstandVerweise::merkeDefinition("Angestellter " + mAngestelltenID.getText(), anfang);
+  CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Angestellter, mAngestelltenID.getText(),
+                                       anfang);
   ein >> mName;
   const CAngestellterTyp * typ = nullptr;
   ein >> typ;

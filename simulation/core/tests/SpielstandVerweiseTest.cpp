@@ -66,16 +66,24 @@ protected:
   }
 
   std::string pfad(const std::string & name) const { return (mWurzel.pfad() / name).string(); }
+
+  // The running game saved as "gut.sav" and loaded again, so that the notes of the reading are of
+  // it; `text` is the save without its seal.
+  void speichereUndLadeNeu(std::string & text)
+  {
+    ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
+    text = mWurzel.lies("gut.sav");
+    ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
+    ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  }
 };
 } // namespace
 
 TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteAb)
 {
   starteStrand();
-  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
-  std::string text = mWurzel.lies("gut.sav");
-  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
-  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
   const std::vector<CSpielstandVerweise::SEintrag> eintraege = CSpielstandVerweise::getEintraege();
   const std::string vorher = verweisSpielText();
 
@@ -140,10 +148,8 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
 TEST_F(SpielstandVerweiseTest, WegekanteEndetBeiIhrerSchiene)
 {
   starteStrand();
-  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
-  std::string text = mWurzel.lies("gut.sav");
-  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
-  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
   const std::string vorher = verweisSpielText();
 
   const auto schienenFeld = [](const CWegeKante & kante) { return kante.getSchiene()->getMapIterator()->getKoordinate(); };
@@ -328,4 +334,73 @@ TEST_F(SpielstandVerweiseTest, VersiegelterSpielstandWirdBeiSchadenAlsBeschaedig
   EXPECT_FALSE(CSLSimulation::initialisiereUndStarte(parameter));
   EXPECT_FALSE(CSLSimulation::istInitialisiert());
   EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("ist beschaedigt"), std::string::npos);
+}
+
+// Each record that carries an object's own identity is registered under it, and the rest of the save
+// names the object by it; a record renumbered to an identity another record of its kind holds leaves
+// one of the two found by nothing. The test takes the kinds of record from the resolver's own table,
+// finds two records of each in a real save of the beach (two builders at work) and renumbers the
+// second to the first one's identity (of the one player, a copy of his record stands after it). Each
+// damaged save is sealed again, so that the deeper checks read it: refused at the second record's
+// block and line, and the running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, JedeArtVonSatzLehntEineSchonVergebeneKennungAb)
+{
+  starteStrand();
+  CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
+  bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front())->setArbeitgeber(*ASpieler::getSpielerListe().begin());
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
+  const std::vector<CSpielstandVerweise::SDefinition> saetze = CSpielstandVerweise::getDefinitionen();
+  const std::string vorher = verweisSpielText();
+  const auto zeileBei = [&](std::size_t stelle) {
+    const auto bis = text.begin() + static_cast<std::ptrdiff_t>(stelle);
+    return static_cast<std::size_t>(1 + std::count(text.begin(), bis, '\n'));
+  };
+
+  using EDefinition = CSpielstandVerweise::EDefinition;
+  for (const CSpielstandVerweise::SDefinitionsArt & art : CSpielstandVerweise::getDefinitionsArten())
+  {
+    SCOPED_TRACE(art.mName);
+    std::vector<const CSpielstandVerweise::SDefinition *> vonArt;
+    for (const CSpielstandVerweise::SDefinition & satz : saetze)
+      if (satz.mArt == art.mArt)
+        vonArt.push_back(&satz);
+    // A beach played for a few steps has no site; the world check's tests build them.
+    if (vonArt.empty() && (art.mArt == EDefinition::Baustelle || art.mArt == EDefinition::Abrissstelle))
+    {
+      EXPECT_EQ(text.find(std::string(art.mArt == EDefinition::Baustelle ? "Baustellen" : "Abrissstellen") + " {\n#"),
+                std::string::npos);
+      continue;
+    }
+    ASSERT_FALSE(vonArt.empty()) << "the save holds a record of every other kind";
+    std::string kaputt = text;
+    std::size_t zeile = 0;
+    const std::string & id = vonArt.front()->mID;
+    if (vonArt.size() >= 2)
+    {
+      const CSpielstandVerweise::SDefinition & zweiter = *vonArt[1];
+      const auto anfang = static_cast<std::size_t>(zweiter.mStelle);
+      const std::size_t stelle = text.find(zweiter.mID, anfang);
+      ASSERT_LT(stelle, text.find('\n', anfang)) << "the identity stands in its record";
+      kaputt.replace(stelle, zweiter.mID.size(), id);
+      zeile = zeileBei(anfang);
+    }
+    else
+    {
+      // One record on a line of its own: its copy follows it.
+      ASSERT_EQ(art.mArt, EDefinition::Spieler) << "two records of every other kind";
+      const std::size_t anfang = text.rfind('\n', static_cast<std::size_t>(vonArt.front()->mStelle)) + 1;
+      const std::size_t ende = text.find('\n', anfang) + 1;
+      kaputt.insert(ende, text.substr(anfang, ende - anfang));
+      zeile = zeileBei(anfang) + 1;
+    }
+    mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(kaputt));
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt()) << "sealed again, it reaches the deeper checks";
+    EXPECT_NE(meldung.find(", Zeile " + std::to_string(zeile) + ": " + art.mName + " " + id + ": "), std::string::npos)
+      << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+  }
 }
