@@ -13,6 +13,7 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUebersetzer.h"
+#include "foundation/KKonstanten.h"
 #include "graphics/CGrafik3D.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
 #include "gui/framework/input/CMausZustand.h"
@@ -33,6 +34,7 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/core/ISimulationsBefehl.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -114,6 +116,11 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     CRechteckeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
+    if (mMitgelieferteKonstanten)
+    {
+      KKonstanten::zuruecksetzen();
+      KKonstanten::ladeListen();
+    }
     CTonEngine::setSoundEngine(&ton);
     CHelfer::setDetailStufe(2); // as the shipped settings have it: pictures drawn whole
     // Layout and dictionary as shipped, read where the program reads its copies.
@@ -131,6 +138,8 @@ protected:
     CDatei datei{CDateiName(mSzenario)};
     ASSERT_TRUE(datei.is_open());
     parameter = std::make_unique<CSimulationsParameter>();
+    if (mWelt != nullptr)
+      parameter->setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt(mWelt));
     parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
     ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(*parameter));
     anwendung = std::make_unique<CAnwendungFeriant>();
@@ -149,6 +158,12 @@ protected:
     CDateiName::setWeltenPfad("");
     CPfadeVerzeichnis::zuruecksetzen();
     std::filesystem::current_path(mVorher);
+    if (mMitgelieferteKonstanten)
+    {
+      // The tests after it play with the constants of the folder they run in again.
+      KKonstanten::zuruecksetzen();
+      KKonstanten::ladeListen();
+    }
   }
 
   // One frame of the whole surface, read back from the back buffer; kept as a picture named `name`
@@ -300,6 +315,11 @@ protected:
   std::unique_ptr<CAnwendungFeriant> anwendung;
   // A folder of the test reports that every frame read back is also kept in, for a person to look at.
   const char * mBerichtsOrdner = nullptr;
+  // The setting the game plays in, as the start screen chooses it for its map; the default one when null.
+  const char * mWelt = nullptr;
+  // Whether the game plays with the shipped tuning constants and menu layout, as the program reads them
+  // from its data root, rather than the built-in defaults the test programs keep.
+  bool mMitgelieferteKonstanten = false;
 
   // Adds up the positions on the way from `von` down to `ziel`; false when `ziel` is not below it.
   static bool sucheWeg(IView & von, IView * ziel, CIntvector2D & position)
