@@ -149,6 +149,7 @@ TEST_F(NetzwerkHinweiseDisplayTest, WartenUndAusDemSpielGenommen)
 TEST_F(NetzwerkHinweiseDisplayTest, HinweiseStehenNebenOderUeberDenFenstern)
 {
   mBerichtsOrdner = "netzwerk";
+  trittBei(); // the notices belong to a session
   const std::uint32_t host = 0x80000001u;
   CNetzwerkSpieler::newNetzwerkSpieler(host)->setName("Hanna");
   ABefehlsVermittlerNetzwerk::setHostDPNID(host);
