@@ -106,19 +106,7 @@ protected:
       return;
     breite = GetParam().breite;
     hoehe = GetParam().hoehe;
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    tastatur = new CDITastaturVerarbeiter(di, nullptr, nullptr);
-    mausVerarbeiter = new CDIMausVerarbeiter(di, nullptr, nullptr, grafik, tastatur);
-    eingabe = std::make_unique<CEingabe>(mausVerarbeiter, tastatur);
-    eingabe->setView(anwendung->getSpieloberflaeche());
-  }
-  void TearDown() override
-  {
-    eingabe.reset();
-    if (di != nullptr)
-      di->Release();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    CSpielFensterDisplayTestBasis::TearDown();
+    stelleSdlEingabeEin();
   }
 
   // ---- the timings ----
@@ -266,10 +254,6 @@ protected:
     return neu;
   }
 
-  IDirectInput8A * di = nullptr;
-  CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
-  CDIMausVerarbeiter * mausVerarbeiter = nullptr; // owned by the facade
-  std::unique_ptr<CEingabe> eingabe;
   std::mt19937 zufall;
   int breite = 0;
   int hoehe = 0;

@@ -16,6 +16,9 @@
 #include "foundation/KKonstanten.h"
 #include "graphics/CGrafik3D.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/input/CDIMausVerarbeiter.h"
+#include "gui/framework/input/CDITastaturVerarbeiter.h"
+#include "gui/framework/input/CEingabe.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielAnsicht.h"
@@ -58,6 +61,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <SDL.h>
+
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -146,6 +151,11 @@ protected:
   }
   void TearDown() override
   {
+    if (eingabe)
+    {
+      eingabe.reset();
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
     anwendung.reset();
     CSLSimulation::beenden();
     parameter.reset();
@@ -164,6 +174,17 @@ protected:
       KKonstanten::zuruecksetzen();
       KKonstanten::ladeListen();
     }
+  }
+
+  // The game's own input path fed from SDL's queue, for tests that push SDL events and hand them to
+  // the views frame by frame as the main loop does.
+  void stelleSdlEingabeEin()
+  {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    tastatur = new CDITastaturVerarbeiter(di, nullptr, nullptr);
+    mausVerarbeiter = new CDIMausVerarbeiter(di, nullptr, nullptr, grafik, tastatur);
+    eingabe = std::make_unique<CEingabe>(mausVerarbeiter, tastatur);
+    eingabe->setView(anwendung->getSpieloberflaeche());
   }
 
   // One frame of the whole surface, read back from the back buffer; kept as a picture named `name`
@@ -311,6 +332,10 @@ protected:
   CKnopfTestSoundEngine ton;
   std::unique_ptr<CPavrinManager> manager;
   CGrafik3D * grafik = nullptr;
+  IDirectInput8A * di = nullptr;                  // the devices come from SDL; no interface is made
+  CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
+  CDIMausVerarbeiter * mausVerarbeiter = nullptr; // owned by the facade
+  std::unique_ptr<CEingabe> eingabe;              // set by stelleSdlEingabeEin
   std::unique_ptr<CSimulationsParameter> parameter;
   std::unique_ptr<CAnwendungFeriant> anwendung;
   // A folder of the test reports that every frame read back is also kept in, for a person to look at.

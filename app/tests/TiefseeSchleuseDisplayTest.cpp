@@ -80,17 +80,7 @@ protected:
     if (HasFatalFailure())
       return;
     setzeZurueckZufallSimu(GetParam().saat);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    tastatur = new CDITastaturVerarbeiter(di, nullptr, nullptr);
-    mausVerarbeiter = new CDIMausVerarbeiter(di, nullptr, nullptr, grafik, tastatur);
-    eingabe = std::make_unique<CEingabe>(mausVerarbeiter, tastatur);
-    eingabe->setView(anwendung->getSpieloberflaeche());
-  }
-  void TearDown() override
-  {
-    eingabe.reset();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    CSpielFensterDisplayTestBasis::TearDown();
+    stelleSdlEingabeEin();
   }
 
   // ---- the mouse, through SDL's queue ----
@@ -264,10 +254,6 @@ protected:
     return bedingung();
   }
 
-  IDirectInput8A * di = nullptr;
-  CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
-  CDIMausVerarbeiter * mausVerarbeiter = nullptr; // owned by the facade
-  std::unique_ptr<CEingabe> eingabe;
   CIntvector2D zeiger;
   AAngestelltenOberMenue * mpFenster = nullptr;
   CBauarbeiter * mpBauarbeiter = nullptr;
