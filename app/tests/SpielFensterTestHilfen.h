@@ -187,6 +187,28 @@ protected:
     eingabe->setView(anwendung->getSpieloberflaeche());
   }
 
+  void schiebe(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+  // The pointer's move and the left button, queued as the window system queues them; the button
+  // goes down or up where the pointer was last moved to.
+  void schiebeMausBewegung(const CIntvector2D & p)
+  {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = p.getX();
+    e.motion.y = p.getY();
+    schiebe(e);
+    zeiger = p;
+  }
+  void schiebeMausKnopf(bool unten)
+  {
+    SDL_Event e{};
+    e.type = unten ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = zeiger.getX();
+    e.button.y = zeiger.getY();
+    schiebe(e);
+  }
+
   // One frame of the whole surface, read back from the back buffer; kept as a picture named `name`
   // when FERIANT_TESTBILDER names a folder.
   std::vector<D3DCOLOR> bild(const char * name)
@@ -336,6 +358,7 @@ protected:
   CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
   CDIMausVerarbeiter * mausVerarbeiter = nullptr; // owned by the facade
   std::unique_ptr<CEingabe> eingabe;              // set by stelleSdlEingabeEin
+  CIntvector2D zeiger;                            // where the queued pointer was last moved to
   std::unique_ptr<CSimulationsParameter> parameter;
   std::unique_ptr<CAnwendungFeriant> anwendung;
   // A folder of the test reports that every frame read back is also kept in, for a person to look at.
