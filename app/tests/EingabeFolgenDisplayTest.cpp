@@ -106,24 +106,11 @@ protected:
       return;
     breite = GetParam().breite;
     hoehe = GetParam().hoehe;
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    tastatur = new CDITastaturVerarbeiter(di, nullptr, nullptr);
-    mausVerarbeiter = new CDIMausVerarbeiter(di, nullptr, nullptr, grafik, tastatur);
-    eingabe = std::make_unique<CEingabe>(mausVerarbeiter, tastatur);
-    eingabe->setView(anwendung->getSpieloberflaeche());
-  }
-  void TearDown() override
-  {
-    eingabe.reset();
-    if (di != nullptr)
-      di->Release();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    CSpielFensterDisplayTestBasis::TearDown();
+    stelleSdlEingabeEin();
   }
 
   // ---- the timings ----
 
-  void schiebe(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
   void poll() { eingabe->verarbeiteDI(); }
   // A due frame: the simulation's step, the input handed to the views, and what the frame draws.
   void frame()
@@ -146,21 +133,11 @@ protected:
   }
   void bewege(const CIntvector2D & p)
   {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = p.getX();
-    e.motion.y = p.getY();
-    schiebe(e);
-    zeiger = p;
+    schiebeMausBewegung(p);
   }
   void knopf(bool unten)
   {
-    SDL_Event e{};
-    e.type = unten ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = zeiger.getX();
-    e.button.y = zeiger.getY();
-    schiebe(e);
+    schiebeMausKnopf(unten);
   }
   void taste(SDL_Scancode code, bool unten)
   {
@@ -266,14 +243,9 @@ protected:
     return neu;
   }
 
-  IDirectInput8A * di = nullptr;
-  CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
-  CDIMausVerarbeiter * mausVerarbeiter = nullptr; // owned by the facade
-  std::unique_ptr<CEingabe> eingabe;
   std::mt19937 zufall;
   int breite = 0;
   int hoehe = 0;
-  CIntvector2D zeiger;
   std::optional<std::pair<CKoordinate, CKoordinate>> vorschau; // the path preview the last frame drew
   AAngestelltenOberMenue * mpFenster = nullptr;
 };

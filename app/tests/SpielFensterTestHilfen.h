@@ -16,6 +16,9 @@
 #include "foundation/KKonstanten.h"
 #include "graphics/CGrafik3D.h"
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
+#include "gui/framework/input/CDIMausVerarbeiter.h"
+#include "gui/framework/input/CDITastaturVerarbeiter.h"
+#include "gui/framework/input/CEingabe.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielAnsicht.h"
@@ -58,6 +61,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <SDL.h>
+
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -146,6 +151,11 @@ protected:
   }
   void TearDown() override
   {
+    if (eingabe)
+    {
+      eingabe.reset();
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
     anwendung.reset();
     CSLSimulation::beenden();
     parameter.reset();
@@ -164,6 +174,39 @@ protected:
       KKonstanten::zuruecksetzen();
       KKonstanten::ladeListen();
     }
+  }
+
+  // The game's own input path fed from SDL's queue, for tests that push SDL events and hand them to
+  // the views frame by frame as the main loop does.
+  void stelleSdlEingabeEin()
+  {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    tastatur = new CDITastaturVerarbeiter(di, nullptr, nullptr);
+    mausVerarbeiter = new CDIMausVerarbeiter(di, nullptr, nullptr, grafik, tastatur);
+    eingabe = std::make_unique<CEingabe>(mausVerarbeiter, tastatur);
+    eingabe->setView(anwendung->getSpieloberflaeche());
+  }
+
+  void schiebe(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+  // The pointer's move and the left button, queued as the window system queues them; the button
+  // goes down or up where the pointer was last moved to.
+  void schiebeMausBewegung(const CIntvector2D & p)
+  {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = p.getX();
+    e.motion.y = p.getY();
+    schiebe(e);
+    zeiger = p;
+  }
+  void schiebeMausKnopf(bool unten)
+  {
+    SDL_Event e{};
+    e.type = unten ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = zeiger.getX();
+    e.button.y = zeiger.getY();
+    schiebe(e);
   }
 
   // One frame of the whole surface, read back from the back buffer; kept as a picture named `name`
@@ -311,6 +354,11 @@ protected:
   CKnopfTestSoundEngine ton;
   std::unique_ptr<CPavrinManager> manager;
   CGrafik3D * grafik = nullptr;
+  IDirectInput8A * di = nullptr;                  // the devices come from SDL; no interface is made
+  CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
+  CDIMausVerarbeiter * mausVerarbeiter = nullptr; // owned by the facade
+  std::unique_ptr<CEingabe> eingabe;              // set by stelleSdlEingabeEin
+  CIntvector2D zeiger;                            // where the queued pointer was last moved to
   std::unique_ptr<CSimulationsParameter> parameter;
   std::unique_ptr<CAnwendungFeriant> anwendung;
   // A folder of the test reports that every frame read back is also kept in, for a person to look at.

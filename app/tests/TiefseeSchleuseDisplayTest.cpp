@@ -80,22 +80,11 @@ protected:
     if (HasFatalFailure())
       return;
     setzeZurueckZufallSimu(GetParam().saat);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    tastatur = new CDITastaturVerarbeiter(di, nullptr, nullptr);
-    mausVerarbeiter = new CDIMausVerarbeiter(di, nullptr, nullptr, grafik, tastatur);
-    eingabe = std::make_unique<CEingabe>(mausVerarbeiter, tastatur);
-    eingabe->setView(anwendung->getSpieloberflaeche());
-  }
-  void TearDown() override
-  {
-    eingabe.reset();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    CSpielFensterDisplayTestBasis::TearDown();
+    stelleSdlEingabeEin();
   }
 
   // ---- the mouse, through SDL's queue ----
 
-  void schiebe(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
   // A frame: the devices polled, a step of the game, the input handed to the views.
   void frame()
   {
@@ -110,22 +99,12 @@ protected:
   }
   void bewege(const CIntvector2D & p)
   {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = p.getX();
-    e.motion.y = p.getY();
-    schiebe(e);
-    zeiger = p;
+    schiebeMausBewegung(p);
     ruhe(1);
   }
   void knopf(bool unten)
   {
-    SDL_Event e{};
-    e.type = unten ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = zeiger.getX();
-    e.button.y = zeiger.getY();
-    schiebe(e);
+    schiebeMausKnopf(unten);
     ruhe(1);
   }
   void klickeBei(const CIntvector2D & p)
@@ -264,11 +243,6 @@ protected:
     return bedingung();
   }
 
-  IDirectInput8A * di = nullptr;
-  CDITastaturVerarbeiter * tastatur = nullptr;   // owned by the facade
-  CDIMausVerarbeiter * mausVerarbeiter = nullptr; // owned by the facade
-  std::unique_ptr<CEingabe> eingabe;
-  CIntvector2D zeiger;
   AAngestelltenOberMenue * mpFenster = nullptr;
   CBauarbeiter * mpBauarbeiter = nullptr;
 };
