@@ -4,9 +4,9 @@
 // the upper wall of the new tube's open end (where the terrain alone would find the water beyond
 // it), the tube left to drain, then a dome hotel and a deep-sea bath placed beyond it with the mouse.
 // The game runs on until the player would look: the tube is dry, both buildings stand finished,
-// guests have stayed in the hotel and both buildings have earned money. Each layout lays its tube in
-// its own direction from the office or window size, with the tube's end at another place of the
-// screen (under the window's place, too) and another seed. The frames are kept in the test
+// guests have stayed in the hotel and both buildings have earned money. The layouts lay their tubes
+// in all four directions from the office, at several window sizes, with the tube's end at another
+// place of the screen (under the window's place, too) and another seed. The frames are kept in the test
 // reports' folder "tiefsee_schleuse".
 
 #include "app/tests/SpielFensterTestHilfen.h"
@@ -31,6 +31,9 @@
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/paths/CStrassenBauFlaeche.h"
+#include "simulation/paths/CStrassenBauFlaechenIterator.h"
 #include "simulation/paths/KStrassen.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/guests/CUrlauberStatistik.h"
@@ -39,19 +42,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace
 {
-// A layout: the tube's direction from the office (a step in fields), the window's size, where on the
-// screen the tube's end shows (in hundredths of the window), and the seed of the game's chances.
+// A layout: the tube's direction from the office (a step in fields) and how many fields of open water
+// it crosses, the window's size, where on the screen the tube's end shows (in hundredths of the
+// window), and the seed of the game's chances.
 struct STiefseeLayout
 {
   const char * name;
   int schrittSpalte;
   int schrittZeile;
+  int laenge;
   int breite;
   int hoehe;
   int endeX;
@@ -248,9 +254,11 @@ protected:
 };
 
 const STiefseeLayout cTiefseeLayouts[] = {
-  {"nordwest_800x600_unter_dem_fenster", -1, -1, 800, 600, 70, 45, 3},
-  {"nordwest_1024x768", -1, -1, 1024, 768, 40, 40, 8},
-  {"suedost_1280x1024", 1, 1, 1280, 1024, 55, 35, 11},
+  {"nordwest_800x600_unter_dem_fenster", -1, -1, 5, 800, 600, 70, 45, 3},
+  {"nordwest_1024x768", -1, -1, 5, 1024, 768, 40, 40, 8},
+  {"suedost_1280x1024", 1, 1, 5, 1280, 1024, 55, 35, 11},
+  {"nordost_1024x768", 1, -1, 5, 1024, 768, 60, 40, 8},
+  {"suedwest_800x600", -1, 1, 5, 800, 600, 40, 60, 3},
 };
 } // namespace
 
@@ -262,33 +270,44 @@ TEST_P(TiefseeSchleuseDisplayTest, RoehreSchleuseHotelUndGaesteMitDerMaus)
   ASSERT_FALSE(lokal.getFeriantenInformationenListe().empty());
   const CKoordinate buero = lokal.getFeriantenInformationenListe().front()->getKoordinate();
 
-  // The tube starts on the office's dry footpath, at the field nearest to the office from which five
-  // fields in the layout's direction are open water.
+  // The tube starts where a player would start it: on the office's own dry footpath, nearest to the
+  // office's door along it, or on open water right beside it (the new tube joins the footpath there),
+  // at the first such field from which the layout's fields in its direction are open water.
   const auto istWeg = [&](const CKoordinate & k) {
     return map.istFeldKoordinateTeilDerMap(k) && map.getFeldConst(k)->istVonStrassenArt(KStrassen::mcSA_Fussweg);
   };
   const auto istFrei = [&](const CKoordinate & k) {
     return map.istFeldKoordinateTeilDerMap(k) && !map.getFeldConst(k)->hatStrasse() && map.getFeldConst(k)->hatKeinGebaeude();
   };
-  std::vector<CKoordinate> roehre;
-  for (int abstand = 1; abstand <= 12 && roehre.empty(); ++abstand)
-    for (int ds = -abstand; ds <= abstand && roehre.empty(); ++ds)
-      for (int dz = -abstand; dz <= abstand && roehre.empty(); ++dz)
-      {
-        const CKoordinate start(buero.getSpalte() + ds, buero.getZeile() + dz);
-        if (((ds + dz) & 1) != 0 || !istWeg(start))
-          continue;
-        std::vector<CKoordinate> felder{start};
-        for (int i = 1; i <= 5; ++i)
-          felder.emplace_back(start.getSpalte() + i * lage.schrittSpalte, start.getZeile() + i * lage.schrittZeile);
-        bool frei = true;
-        for (std::size_t i = 1; i < felder.size(); ++i)
-          frei = frei && istFrei(felder[i]);
-        if (frei)
-          roehre = felder;
-      }
-  ASSERT_FALSE(roehre.empty()) << "open water beside the office's footpath";
-  const CKoordinate ende = roehre.back();
+  const auto nachbarn = [](const CKoordinate & k) {
+    std::vector<CKoordinate> n;
+    for (int ds : {-1, 1})
+      for (int dz : {-1, 1})
+        n.emplace_back(k.getSpalte() + ds, k.getZeile() + dz);
+    return n;
+  };
+  // The office's footpath network, walked outward from the fields at its walls.
+  const IGebaeude * bueroGebaeude = &map.getFeldConst(buero)->getGebaeude();
+  std::vector<CKoordinate> netz;
+  for (int ds = -3; ds <= 3; ++ds)
+    for (int dz = -3; dz <= 3; ++dz)
+    {
+      const CKoordinate k(buero.getSpalte() + ds, buero.getZeile() + dz);
+      if (!istWeg(k) || std::find(netz.begin(), netz.end(), k) != netz.end())
+        continue;
+      for (const CKoordinate & n : nachbarn(k))
+        if (map.istFeldKoordinateTeilDerMap(n) && !map.getFeldConst(n)->hatKeinGebaeude() &&
+            &map.getFeldConst(n)->getGebaeude() == bueroGebaeude)
+        {
+          netz.push_back(k);
+          break;
+        }
+    }
+  for (std::size_t i = 0; i < netz.size() && netz.size() < 40; ++i)
+    for (const CKoordinate & n : nachbarn(netz[i]))
+      if (istWeg(n) && std::find(netz.begin(), netz.end(), n) == netz.end())
+        netz.push_back(n);
+  ASSERT_FALSE(netz.empty()) << "a footpath at the office's door";
 
   // Hired as the staff window hires him: he comes in at the staff's arrival place and walks to his sites.
   lokal.getKonto().setStartGeld(100000);
@@ -299,6 +318,57 @@ TEST_P(TiefseeSchleuseDisplayTest, RoehreSchleuseHotelUndGaesteMitDerMaus)
   mpFenster = anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege().front()->mpOberMenue;
   ASSERT_EQ(mpFenster->getAngestellter(), mpBauarbeiter);
   ruhe();
+
+  // The route the player drags: from the start, perhaps a step or two aside to clear the footpath,
+  // then straight on in the layout's direction over open water. The game takes the same route from
+  // the drag's two ends. Only a tube whose end stays open to the water counts: its new fields touch
+  // no other footpath, and its end no building (either would set a lock there by itself).
+  CMap * karte = CSLSimulation::getSimulation().getMap();
+  const auto alsTube = [&](const CKoordinate & start, const CKoordinate & ziel) {
+    CStrassenBauFlaeche flaeche(karte, start, ziel);
+    const CStrassenBauFlaechenIterator * weg = flaeche.getStrassenBauIterator();
+    std::vector<CKoordinate> felder = weg != nullptr ? weg->getRoute() : std::vector<CKoordinate>{};
+    if (felder.size() < static_cast<std::size_t>(lage.laenge) + 1 ||
+        !std::all_of(felder.begin() + 1, felder.end(), istFrei))
+      return std::vector<CKoordinate>{};
+    for (int j = 1; j <= lage.laenge; ++j)
+    {
+      const CKoordinate & vorher = felder[felder.size() - static_cast<std::size_t>(j) - 1];
+      const CKoordinate & feld = felder[felder.size() - static_cast<std::size_t>(j)];
+      if (feld.getSpalte() - vorher.getSpalte() != lage.schrittSpalte ||
+          feld.getZeile() - vorher.getZeile() != lage.schrittZeile)
+        return std::vector<CKoordinate>{};
+    }
+    for (std::size_t i = 2; i < felder.size(); ++i)
+      for (const CKoordinate & n : nachbarn(felder[i]))
+        if (std::find(felder.begin(), felder.end(), n) == felder.end() && map.istFeldKoordinateTeilDerMap(n) &&
+            (istWeg(n) || (i + 1 == felder.size() && !map.getFeldConst(n)->hatKeinGebaeude())))
+          return std::vector<CKoordinate>{};
+    CSimulationsBefehlBauarbeiterBautWeg befehl(CIntvector2D(start), ziel, KStrassen::mcSA_Fussweg, mpBauarbeiter);
+    if (!befehl.istAusfuehrbar())
+      return std::vector<CKoordinate>{};
+    return felder;
+  };
+  std::vector<CKoordinate> roehre;
+  for (int seite = 0; seite <= 2 && roehre.empty(); ++seite)
+    for (std::size_t i = 0; i < netz.size() && roehre.empty(); ++i)
+    {
+      std::vector<CKoordinate> starts{netz[i]};
+      for (const CKoordinate & n : nachbarn(netz[i]))
+        if (istFrei(n))
+          starts.push_back(n);
+      for (const CKoordinate & start : starts)
+        for (int quer : {1, -1})
+          if (roehre.empty() && (seite > 0 || quer > 0))
+            roehre = alsTube(start, CKoordinate(start.getSpalte() + seite * quer * -lage.schrittZeile +
+                                                  lage.laenge * lage.schrittSpalte,
+                                                start.getZeile() + seite * quer * lage.schrittSpalte +
+                                                  lage.laenge * lage.schrittZeile));
+    }
+  ASSERT_FALSE(roehre.empty()) << "open water beside the office's footpath";
+  const CKoordinate ende = roehre.back();
+  SCOPED_TRACE("tube " + std::to_string(roehre.front().getSpalte()) + "," + std::to_string(roehre.front().getZeile()) +
+               " to " + std::to_string(ende.getSpalte()) + "," + std::to_string(ende.getZeile()));
 
   // The footpath tool, and a drag from the office's footpath out into the water: the tube floods.
   blaettere(7);
@@ -320,6 +390,7 @@ TEST_P(TiefseeSchleuseDisplayTest, RoehreSchleuseHotelUndGaesteMitDerMaus)
   zeige(mitte(ende), lage.endeX, lage.endeY);
   const CIntvector2D wand = mitte(ende) + CIntvector2D(lage.schrittSpalte * 20, -55);
   EXPECT_NE(map.Pixel2FeldKoordinaten(wand), ende) << "the wall stands over another field's ground";
+  EXPECT_FALSE(ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(ende)) << "the tube's end is open";
   klickeBei(aufDemSchirm(wand));
   ASSERT_TRUE(ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(ende))
     << "the click on the tube's end set the lock there";
