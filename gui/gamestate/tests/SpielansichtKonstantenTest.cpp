@@ -73,12 +73,12 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueLandHebenZeile", 1, true},
     {"AngestelltenMenueLandSenkenSpalte", 8, true},
     {"AngestelltenMenueLandSenkenZeile", 1, true},
-    {"AngestelltenMenueZuGrasAendernSpalte", 8, true},
-    {"AngestelltenMenueZuGrasAendernZeile", 1, true},
-    {"AngestelltenMenueZuErdeAendernSpalte", 8, true},
-    {"AngestelltenMenueZuErdeAendernZeile", 1, true},
-    {"AngestelltenMenueZuStrandAendernSpalte", 8, true},
-    {"AngestelltenMenueZuStrandAendernZeile", 1, true},
+    {"AngestelltenMenueZuGrasAendernSpalte", 0, true},
+    {"AngestelltenMenueZuGrasAendernZeile", 0, true},
+    {"AngestelltenMenueZuErdeAendernSpalte", 1, true},
+    {"AngestelltenMenueZuErdeAendernZeile", 0, true},
+    {"AngestelltenMenueZuStrandAendernSpalte", 2, true},
+    {"AngestelltenMenueZuStrandAendernZeile", 0, true},
     {"AngestelltenMenueBaumPflanzenSpalte", 0, true},
     {"AngestelltenMenueBaumPflanzenZeile", 1, true},
     {"AngestelltenMenuePalmePflanzenSpalte", 1, true},
@@ -91,16 +91,16 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueStrasseBauenZeile", 2, true},
     {"AngestelltenMenueFusswegBauenSpalte", 8, true},
     {"AngestelltenMenueFusswegBauenZeile", 2, true},
-    {"AngestelltenMenueKartenStrasseBauenSpalte", 9, true},
-    {"AngestelltenMenueKartenStrasseBauenZeile", 2, true},
+    {"AngestelltenMenueKartenStrasseBauenSpalte", 7, true},
+    {"AngestelltenMenueKartenStrasseBauenZeile", 1, true},
     {"AngestelltenMenueFeriantenInformationBauenSpalte", 6, true},
     {"AngestelltenMenueFeriantenInformationBauenZeile", 2, true},
-    {"AngestelltenMenueSchleuseBauenSpalte", 7, true},
-    {"AngestelltenMenueSchleuseBauenZeile", 2, true},
-    {"AngestelltenMenueFlughafenBauenSpalte", 7, true},
-    {"AngestelltenMenueFlughafenBauenZeile", 2, true},
-    {"AngestelltenMenueNationalParkTurmBauenSpalte", 7, true},
-    {"AngestelltenMenueNationalParkTurmBauenZeile", 2, true},
+    {"AngestelltenMenueSchleuseBauenSpalte", 6, true},
+    {"AngestelltenMenueSchleuseBauenZeile", 1, true},
+    {"AngestelltenMenueFlughafenBauenSpalte", 0, true},
+    {"AngestelltenMenueFlughafenBauenZeile", 0, true},
+    {"AngestelltenMenueNationalParkTurmBauenSpalte", 1, true},
+    {"AngestelltenMenueNationalParkTurmBauenZeile", 0, true},
     {"AngestelltenMenueGebaeudeWeiterBauenSpalte", 7, true},
     {"AngestelltenMenueGebaeudeWeiterBauenZeile", 0, true},
     {"AngestelltenMenueHotelSpalte", 0, true},
@@ -168,16 +168,16 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueGebaeudeStilllegenSpalte", 4, true},
     {"AngestelltenMenueGebaeudeStilllegenZeile", 1, true},
     {"AngestelltenMenueGebaeudeAusspionierenSpalte", 1, true},
-    {"AngestelltenMenueGebaeudeAusspionierenZeile", 1, true},
-    {"AngestelltenMenueAngestelltenAusschaltenSpalte", 1, true},
-    {"AngestelltenMenueAngestelltenAusschaltenZeile", 1, true},
-    {"AngestelltenMenueSpionVerjagenSpalte", 1, true},
-    {"AngestelltenMenueSpionVerjagenZeile", 1, true},
+    {"AngestelltenMenueGebaeudeAusspionierenZeile", 0, true},
+    {"AngestelltenMenueAngestelltenAusschaltenSpalte", 2, true},
+    {"AngestelltenMenueAngestelltenAusschaltenZeile", 0, true},
+    {"AngestelltenMenueSpionVerjagenSpalte", 3, true},
+    {"AngestelltenMenueSpionVerjagenZeile", 0, true},
     {"AngestelltenMenueWanderbaustelleErrichtenSpalte", 1, true},
     {"AngestelltenMenueWanderbaustelleErrichtenZeile", 1, true},
-    {"AngestelltenMenueUrlauberVerschreckenSpalte", 1, true},
+    {"AngestelltenMenueUrlauberVerschreckenSpalte", 2, true},
     {"AngestelltenMenueUrlauberVerschreckenZeile", 1, true},
-    {"AngestelltenMenueSabotageBehebenSpalte", 1, true},
+    {"AngestelltenMenueSabotageBehebenSpalte", 3, true},
     {"AngestelltenMenueSabotageBehebenZeile", 1, true},
     {"AngestelltenMenueSchleuseSabotierenSpalte", 1, true},
     {"AngestelltenMenueSchleuseSabotierenZeile", 1, true},
@@ -206,31 +206,6 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueButtonFeldBreite", 80.0, false},
     {"AngestelltenMenueButtonFeldHoehe", 80.0, false},
 };
-// The shipped layout of the staff menus parts from the defaults where they put several buttons of one
-// page in one cell: the ground kinds, the lock, the airport, the park tower, the map road and the spy's
-// commands get cells of their own.
-const SSaKonstante gSaMitgeliefertesLayout[] = {
-    {"AngestelltenMenueZuGrasAendernSpalte", 0, true},         {"AngestelltenMenueZuGrasAendernZeile", 0, true},
-    {"AngestelltenMenueZuErdeAendernSpalte", 1, true},         {"AngestelltenMenueZuErdeAendernZeile", 0, true},
-    {"AngestelltenMenueZuStrandAendernSpalte", 2, true},       {"AngestelltenMenueZuStrandAendernZeile", 0, true},
-    {"AngestelltenMenueSchleuseBauenSpalte", 6, true},         {"AngestelltenMenueSchleuseBauenZeile", 1, true},
-    {"AngestelltenMenueFlughafenBauenSpalte", 0, true},        {"AngestelltenMenueFlughafenBauenZeile", 0, true},
-    {"AngestelltenMenueNationalParkTurmBauenSpalte", 1, true}, {"AngestelltenMenueNationalParkTurmBauenZeile", 0, true},
-    {"AngestelltenMenueKartenStrasseBauenSpalte", 7, true},    {"AngestelltenMenueKartenStrasseBauenZeile", 1, true},
-    {"AngestelltenMenueGebaeudeAusspionierenSpalte", 1, true}, {"AngestelltenMenueGebaeudeAusspionierenZeile", 0, true},
-    {"AngestelltenMenueAngestelltenAusschaltenSpalte", 2, true}, {"AngestelltenMenueAngestelltenAusschaltenZeile", 0, true},
-    {"AngestelltenMenueSpionVerjagenSpalte", 3, true},         {"AngestelltenMenueSpionVerjagenZeile", 0, true},
-    {"AngestelltenMenueUrlauberVerschreckenSpalte", 2, true},  {"AngestelltenMenueUrlauberVerschreckenZeile", 1, true},
-    {"AngestelltenMenueSabotageBehebenSpalte", 3, true},       {"AngestelltenMenueSabotageBehebenZeile", 1, true},
-};
-
-double saMitgeliefert(const SSaKonstante & k)
-{
-  for (const SSaKonstante & l : gSaMitgeliefertesLayout)
-    if (std::string(l.name) == k.name)
-      return l.wert;
-  return k.wert;
-}
 } // namespace
 
 // The test program loads without a constants file, so every constant holds its default.
@@ -247,7 +222,7 @@ TEST(SpielansichtKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechnet
   EXPECT_FLOAT_EQ(KSaEngine::mcFelderLicht2B, 0.6f);
   EXPECT_EQ(KSaMenue::mcAnzahlSpalten, 9);
   EXPECT_EQ(KSaMenue::mcAnzahlZeilen, 4);
-  EXPECT_EQ(KSaMenue::mcKartenStrasseBauenSpalte, 9) << "one past the last column: right of the grid";
+  EXPECT_EQ(KSaMenue::mcKartenStrasseBauenSpalte, 7);
   EXPECT_EQ(KSaMenue::mcFusswegBauenSpalteJedesMenue, 2);
   EXPECT_EQ(KSaMenue::mcSchleuseSabotierenZeile, 1);
 
@@ -273,8 +248,8 @@ TEST(SpielansichtKonstantenTest, NamenSindAbschnittUndSchluessel)
   KKonstanten::zuruecksetzen();
 }
 
-// The shipped file names every key of the three sections, at its default except for the staff menus'
-// own layout, and nothing else of them.
+// The shipped file names every key of the three sections, each at its built-in default, and nothing
+// else of them: a game without the file lays out the staff menus as the shipped game does.
 TEST(SpielansichtKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
   const std::filesystem::path vorher = std::filesystem::current_path();
@@ -284,7 +259,7 @@ TEST(SpielansichtKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
   for (const SSaKonstante & k : gSaKonstanten)
   {
     if (k.ganz)
-      EXPECT_EQ(KSaFrage::getInt(k.name, -12345), static_cast<int>(saMitgeliefert(k))) << k.name;
+      EXPECT_EQ(KSaFrage::getInt(k.name, -12345), static_cast<int>(k.wert)) << k.name;
     else
       EXPECT_FLOAT_EQ(KSaFrage::getFloat(k.name, -12345.0f), static_cast<float>(k.wert)) << k.name;
   }

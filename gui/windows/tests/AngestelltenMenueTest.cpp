@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,10 +143,10 @@ TEST_F(AngestelltenMenueTest, BefehlsSeitenDerAnimateureBeraterUndSpione)
             (K{{"AnBef_PreisNiveauHeben", 0, 1}, {"AnBef_PreisNiveauSenken", 1, 1}, {"AnBef_GebaeudeStillegen", 4, 1},
                {"AnBef_StillegenAufheben", 3, 1}, {"AnBef_WerbungAllgemein", 0, 0}, {"AnBef_WerbungFamilie", 1, 0},
                {"AnBef_WerbungKultur", 2, 0}, {"AnBef_WerbungSzene", 3, 0}, {"AnBef_WerbungFitness", 4, 0}}));
-  const K spionStrand{{"AnBef_GebaeudeWegbomben", 0, 0},       {"AnBef_GebaeudeAusspionieren", 1, 1},
-                      {"AnBef_AngestelltenAusschalten", 1, 1},  {"AnBef_SpionVerjagen", 1, 1},
-                      {"AnBef_WanderbaustelleErrichten", 1, 1}, {"AnBef_UrlauberVerschrecken", 1, 1},
-                      {"AnBef_SabotageBeheben", 1, 1}};
+  const K spionStrand{{"AnBef_GebaeudeWegbomben", 0, 0},       {"AnBef_GebaeudeAusspionieren", 1, 0},
+                      {"AnBef_AngestelltenAusschalten", 2, 0},  {"AnBef_SpionVerjagen", 3, 0},
+                      {"AnBef_WanderbaustelleErrichten", 1, 1}, {"AnBef_UrlauberVerschrecken", 2, 1},
+                      {"AnBef_SabotageBeheben", 3, 1}};
   auto * spion = spiel.neueSeite<CSpionMenueBefehle>(spiel.spion());
   EXPECT_EQ(amKnoepfe(spion->getHauptBefehlsSammlung()), spionStrand);
 
@@ -352,8 +353,8 @@ TEST_F(AngestelltenMenueTest, BauarbeiterSeitenInhalt)
     EXPECT_EQ(infra[infra.size() - 3], "AnBef_KartenStrassenBauen");
     gehe("AnBef_MenueVor");
     const std::vector<SAmKnopf> terrain = amKnoepfe(menue->getAktuelleSeitenSammlung());
-    EXPECT_EQ(terrain[9], (SAmKnopf{"AnBef_UntergrundZuTopStrandAendern", 3, 1}));
-    EXPECT_EQ(terrain[10], (SAmKnopf{"AnBef_UntergrundZuFelsAendern", 4, 1}));
+    EXPECT_EQ(terrain[9], (SAmKnopf{"AnBef_UntergrundZuTopStrandAendern", 3, 0}));
+    EXPECT_EQ(terrain[10], (SAmKnopf{"AnBef_UntergrundZuFelsAendern", 4, 0}));
     EXPECT_EQ(terrain.back(), (SAmKnopf{"AnBef_BuschPflanzen", 3, 1}));
   }
   tiefsee();
@@ -388,6 +389,66 @@ TEST_F(AngestelltenMenueTest, BauarbeiterSeitenInhalt)
     }
   }
   entferne(menue);
+}
+
+// No two commands of a page of the builder's window share a cell, in the editor or not, in the deep
+// sea or not, and on the built-in constants as on the shipped constants file: a command in another's
+// cell would hide it from the player.
+TEST_F(AngestelltenMenueTest, BauarbeiterSeitenOhneGeteilteZellen)
+{
+  const auto pruefeSeiten = [&](const std::string & wie) {
+    auto * menue = spiel.neueSeite<CBauarbeiterMenueBefehle>(spiel.bauarbeiter());
+    const auto ohneGeteilteZellen = [&](const std::string & seite) {
+      std::map<std::pair<int, int>, std::string> belegt;
+      for (const SAmKnopf & k : amKnoepfe(menue->getAktuelleSeitenSammlung()))
+      {
+        const auto eintrag = belegt.emplace(std::make_pair(k.spalte, k.zeile), k.schluessel);
+        EXPECT_TRUE(eintrag.second) << wie << ", page " << seite << ": " << k << " in the cell of "
+                                    << eintrag.first->second;
+      }
+    };
+    const auto druecke = [&](const char * schluessel) {
+      CAngestelltenBefehlEreignisFeuern * knopf = amSeitenKnopf(menue->getAktuelleSeitenSammlung(), schluessel);
+      ASSERT_NE(knopf, nullptr) << wie << ": " << schluessel;
+      spiel.druecke(*knopf->getKnopf());
+    };
+    ohneGeteilteZellen("main");
+    for (const char * seite : {"AnBef_Hotels", "AnBef_Restaurantes", "AnBef_Sport", "AnBef_Erholung", "AnBef_Spass",
+                               "AnBef_Abenteuer", "AnBef_Infrastruktur", "AnBef_Terrain"})
+    {
+      druecke(seite);
+      ohneGeteilteZellen(seite);
+      druecke("AnBef_Verlassen");
+    }
+    entferne(menue);
+  };
+  const auto inJederWelt = [&](const std::string & konstanten) {
+    pruefeSeiten(konstanten);
+    {
+      CAbEditor editor;
+      pruefeSeiten(konstanten + ", editor");
+    }
+  };
+
+  ASSERT_FALSE(KKonstanten::istDateiGelesen()) << "the test program runs on the built-in constants";
+  inJederWelt("built-in");
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  KKonstanten::zuruecksetzen();
+  const bool gelesen = KKonstanten::istDateiGelesen();
+  if (gelesen)
+    inJederWelt("shipped");
+  std::filesystem::current_path(vorher);
+  KKonstanten::zuruecksetzen();
+  ASSERT_TRUE(gelesen) << "the shipped constants file";
+
+  tiefsee();
+  inJederWelt("built-in, deep sea");
+  std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
+  KKonstanten::zuruecksetzen();
+  inJederWelt("shipped, deep sea");
+  std::filesystem::current_path(vorher);
+  KKonstanten::zuruecksetzen();
 }
 
 // A page closed after the factory has gone deletes its collections itself.
