@@ -120,12 +120,14 @@ protected:
     knopf(false);
     ruhe();
   }
-  void ziehe(const CIntvector2D & von, const CIntvector2D & bis)
+  // A drag; the frame before the release, with the tool's preview, is kept under the name given.
+  void ziehe(const CIntvector2D & von, const CIntvector2D & bis, const std::string & vorschau)
   {
     bewege(von);
     knopf(true);
     for (int i = 1; i <= 4; ++i)
       bewege(von + (bis - von) * i / 4);
+    bild(vorschau.c_str());
     knopf(false);
     ruhe();
   }
@@ -375,7 +377,7 @@ TEST_P(TiefseeSchleuseDisplayTest, RoehreSchleuseHotelUndGaesteMitDerMaus)
   waehle([](IAngestelltenBefehl * b) { return dynamic_cast<CAngestelltenBefehlFusswegBauen *>(b) != nullptr; },
          SAM_FusswegBauen);
   zeige(mitte(roehre[roehre.size() / 2]), 45, 50);
-  ziehe(ueber(roehre.front()), ueber(ende));
+  ziehe(ueber(roehre.front()), ueber(ende), std::string(lage.name) + "_vorschau");
   ASSERT_TRUE(istWeg(ende)) << "the tube was laid";
   ASSERT_TRUE(spieleBis([&] { return map.getFeldConst(ende)->getStrasseConst().getWasserStand() > 0; }, 2000))
     << "the open tube fills with water";

@@ -814,6 +814,13 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   {
     mpWegeAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu, 0);
     mpWegeAngaben->setTextFormat(roehre.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped
+    // The tube's lines in the one line's size, over a dark ground that keeps them legible on the reef;
+    // left alone the field would take a size from its height that cuts them off.
+    if (!roehre.empty())
+    {
+      mpWegeAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
+      mpWegeAngaben->setHintergrundFarbe(0xA0000000u);
+    }
     fuegeZu(mpWegeAngaben);
   }
   mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
