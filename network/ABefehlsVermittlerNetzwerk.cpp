@@ -92,7 +92,9 @@ std::int32_t ABefehlsVermittlerNetzwerk::behandleAbschicken(ISimulationsBefehl &
     if (auto * basis = dynamic_cast<ASimulationsBefehl *>(&befehl))
       basis->setHandelnderSpieler(CVermittlerLokalerSpieler::spieler());
     versende(getEmpfaenger(), befehl.getAlsString());
-    befehl.fuehreAus();
+    // What goes through the host comes back from him as he stamped it: a guest carries it out then.
+    if (istHost() || ASimulationsBefehl::getSendeRechtVon(befehl.getBefehlsName()) != ESendeRecht::mcLobbyUeberDenHost)
+      befehl.fuehreAus();
     return 0;
   }
   const std::string & name = befehl.getBefehlsName();

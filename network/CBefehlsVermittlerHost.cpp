@@ -340,17 +340,25 @@ void CBefehlsVermittlerHost::wennNetzwerkSpielerGeloescht()
     ueberpruefeObEsWeitergeht();
 }
 
+std::int32_t CBefehlsVermittlerHost::behandleAbschicken(ISimulationsBefehl & befehl)
+{
+  // The host's own line goes out from his seat.
+  if (auto * chat = dynamic_cast<CSimulationsBefehlStartScreenChat *>(&befehl); chat != nullptr && istInInitialisierungsPhase())
+    chat->setzeSitz(CSimulationsBefehlStartScreenChat::sitzVon(getSpielerZuDPNID(getLocalPlayerDPNID())));
+  return ABefehlsVermittlerNetzwerk::behandleAbschicken(befehl);
+}
+
 std::int32_t CBefehlsVermittlerHost::behandleEmpfang(ISimulationsBefehl & befehl)
 {
   std::uint32_t absender = 0;
   const bool vonAussen = getEmpfangsAbsender(absender) && absender != getLocalPlayerDPNID();
   if (auto * chat = dynamic_cast<CSimulationsBefehlStartScreenChat *>(&befehl); chat != nullptr && vonAussen)
-    chat->setzeAbsender(nameVon(absender));
-  // What goes through the host in the lobby reaches every other guest from him.
+    chat->setzeAbsender(nameVon(absender), CSimulationsBefehlStartScreenChat::sitzVon(getSpielerZuDPNID(absender)));
+  // What goes through the host in the lobby reaches every guest from him, its sender too, who
+  // shows it only then, as the host passed it on.
   if (istInInitialisierungsPhase() && vonAussen
       && ASimulationsBefehl::getSendeRechtVon(befehl.getBefehlsName()) == ESendeRecht::mcLobbyUeberDenHost)
-    for (const auto & [dpnid, spieler] : CNetzwerkSpieler::getNetzwerkSpielerListe())
-      if (dpnid != absender)
-        versende(dpnid, befehl.getAlsString());
+    for (const auto & eintrag : CNetzwerkSpieler::getNetzwerkSpielerListe())
+      versende(eintrag.first, befehl.getAlsString());
   return ABefehlsVermittlerNetzwerk::behandleEmpfang(befehl);
 }

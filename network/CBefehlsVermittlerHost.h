@@ -32,7 +32,9 @@ public:
   void wennExekutionsTakt() override;
   void wennWeiterTakt() override;
   void beendeInitialisierung() override;
-  // Relays a peer's chat line to every other peer.
+  // Stamps the host's own chat line with his seat.
+  std::int32_t behandleAbschicken(ISimulationsBefehl & befehl) override;
+  // Stamps a peer's chat line with his name and seat and relays it to every peer, him included.
   std::int32_t behandleEmpfang(ISimulationsBefehl & befehl) override;
   bool istHost() const override { return true; }
   void teilnehmerGeht(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied) override;

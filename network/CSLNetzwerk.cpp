@@ -98,12 +98,19 @@ void CSLNetzwerk::vergissSpielerFruehererLobbys()
   ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);
 }
 
+std::string CSLNetzwerk::serverNameVon(std::string hostName)
+{
+  // The description quotes its texts: a double quote would end the name early.
+  std::erase(hostName, '"');
+  return hostName.empty() ? mcServerName : hostName;
+}
+
 HRESULT CSLNetzwerk::host(CPlayerInfo & spieler, const CSzenarioBeschreibung & szenario)
 {
   stelleSicherGestartet();
   vergissSpielerFruehererLobbys();
   const bool neu = installiereVermittler<CBefehlsVermittlerHost>();
-  const CServerBeschreibung server(mcServerName, szenario.getName().getText());
+  const CServerBeschreibung server(serverNameVon(spieler.getName()), szenario.getName().getText());
   appDesc().setApplicationReservedData(server.alsString());
   // The session admits no more participants than the scenario has seats for.
   appDesc().setMaxPlayers(CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));

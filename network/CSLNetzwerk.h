@@ -63,7 +63,11 @@ public:
   static constexpr std::uint32_t mSLPort = 10270;
   static constexpr std::uint32_t mSLMaxPlayers = 6;
   static constexpr const char * mSLSessionName = "Solvarien Session";
+  // The server name of a host without a name; older hosts gave it to every session.
   static constexpr const char * mcServerName = "gameserver";
+  // The server name a session of that host goes by in the lists: his player name, without double
+  // quotes, so that players can tell two hosts apart.
+  static std::string serverNameVon(std::string hostName);
 
 protected:
   CSLNetzwerk() = default;

@@ -189,9 +189,12 @@ void CSiegMenue::wennSiegBedingungenHabenSichGeandert()
   CSpielEndeBedingungen & bedingungen = getSpielEndeBedingungen();
   if (istMehrspielerAnsicht())
   {
-    ISpieler * fuehrender = bedingungen.getFuehrendenSpieler();
-    if (fuehrender != nullptr && mpFuehrenderSpielerFarbe != nullptr)
-      mpFuehrenderSpielerFarbe->setHintergrundGrafik(getSpielerIkon(fuehrender->getSpielerNummer()));
+    // Nobody leads while the best score is shared, as at the start when all stand at 0.
+    ISpieler * fuehrender = bedingungen.getAlleinFuehrendenSpieler();
+    if (mpFuehrenderSpielerFarbe != nullptr)
+      mpFuehrenderSpielerFarbe->setHintergrundGrafik(fuehrender != nullptr ? getSpielerIkon(fuehrender->getSpielerNummer()) : nullptr);
+    if (mpFuehrenderSpielerText != nullptr)
+      mpFuehrenderSpielerText->setText(CUText(fuehrender != nullptr ? "Fuehrender Spieler:" : "Fuehrender Spieler: keiner").getText());
     return;
   }
   ISpieler * lokal = existiertLokalerSpieler() ? &getLokalerSpieler() : nullptr;

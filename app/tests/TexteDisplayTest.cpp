@@ -225,7 +225,8 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
     sitze.mFarbReihenfolge = {"Gelb", "Rot", "Gruen", "Blau"};
     CSimulationsBefehlStartScreenSynchronisation(sitze).schickeAb();
     chat->zeigeHinweis(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler beigetreten", "Greta"));
-    CSimulationsBefehlStartScreenChat(CWText(L"Greta: Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja! \u201eStra\u00dfe\u201c \u2013 5 \u20ac?")).schickeAb();
+    // As it arrives from the host, stamped with her seat.
+    CSimulationsBefehlStartScreenChat(CWText(L"Greta: Gr\u00fc\u00dfe \u00e4\u00f6\u00fc, ja! \u201eStra\u00dfe\u201c \u2013 5 \u20ac?"), 1).fuehreAus();
     chat->zeigeHinweis(CMultiPlayerSzenarioAnzeiger::mitNamen("Lobby Spieler gegangen", "Greta"));
     EXPECT_EQ(chat->getGezeigteFarben(),
               (std::vector<std::uint32_t>{CChatFenster::mcOhneSitzFarbe, ASpieler::getFarbeDerNummer(1), CChatFenster::mcOhneSitzFarbe}));

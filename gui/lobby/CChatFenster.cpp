@@ -93,7 +93,8 @@ CChatFenster::CChatFenster(const CViewRechteck & rechteck) : AHauptMenueScreens(
   mpAusgabe->setTextGroesse(static_cast<std::uint32_t>((hoehe - rand) / zeilen));
   fuegeZu(mpAusgabe);
 
-  mpChatVerbindung = std::make_unique<CEreignisBehandler1<CChatFenster, CWText>>(this, &CChatFenster::ChatAenderung);
+  mSitzFarben = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
+  mpChatVerbindung = std::make_unique<CEreignisBehandler2<CChatFenster, CWText, int>>(this, &CChatFenster::ChatAenderung);
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(mpChatVerbindung.get());
   mpSitzVerbindung = std::make_unique<CEreignisBehandler1<CChatFenster, CMultiPlayerSynchronisationsDatenTyp>>(
     this, &CChatFenster::wennSitzeGeaendert);
@@ -139,32 +140,17 @@ void CChatFenster::leere()
   mpAusgabe->setSollGezeigtWerden(true);
 }
 
-void CChatFenster::ChatAenderung(CWText zeile) { aktualisiereTextausgabe(zeile.getText(), farbeDesAbsenders(zeile.getText())); }
+void CChatFenster::ChatAenderung(CWText zeile, int sitz) { aktualisiereTextausgabe(zeile.getText(), farbeDesSitzes(sitz)); }
 
-void CChatFenster::wennSitzeGeaendert(CMultiPlayerSynchronisationsDatenTyp daten)
+void CChatFenster::wennSitzeGeaendert(CMultiPlayerSynchronisationsDatenTyp daten) { mSitzFarben = daten.mFarbReihenfolge; }
+
+std::uint32_t CChatFenster::farbeDesSitzes(int sitz) const
 {
-  mSitzFarben.clear();
+  if (!CSimulationsBefehlStartScreenChat::gueltigerSitz(sitz))
+    return mcOhneSitzFarbe;
   const auto & farbNamen = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
-  for (int sitz = 0; sitz < CMultiPlayerSynchronisationsDatenTyp::mcSitze; ++sitz)
-  {
-    const std::string & name = daten.mSpielerNamen[static_cast<std::size_t>(sitz)].getText();
-    const auto farbe = std::find(farbNamen.begin(), farbNamen.end(), daten.mFarbReihenfolge[static_cast<std::size_t>(sitz)]);
-    if (!name.empty() && farbe != farbNamen.end())
-      mSitzFarben[CUText(name).getText()] = ASpieler::getFarbeDerNummer(static_cast<int>(farbe - farbNamen.begin()));
-  }
-}
-
-std::uint32_t CChatFenster::farbeDesAbsenders(const std::wstring & zeile) const
-{
-  std::size_t laenge = 0;
-  std::uint32_t farbe = mcOhneSitzFarbe;
-  for (const auto & [name, sitzFarbe] : mSitzFarben)
-    if (name.size() >= laenge && zeile.compare(0, name.size() + 2, name + L": ") == 0)
-    {
-      laenge = name.size();
-      farbe = sitzFarbe;
-    }
-  return farbe;
+  const auto farbe = std::find(farbNamen.begin(), farbNamen.end(), mSitzFarben[static_cast<std::size_t>(sitz)]);
+  return farbe == farbNamen.end() ? mcOhneSitzFarbe : ASpieler::getFarbeDerNummer(static_cast<int>(farbe - farbNamen.begin()));
 }
 
 void CChatFenster::aktualisiereTextausgabe(const std::wstring & zeile, std::uint32_t farbe)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foundation/CEreignisBehandler1.h"
+#include "foundation/CEreignisBehandler2.h"
 #include "foundation/CWText.h"
 #include "gui/startscreens/AHauptMenueScreens.h"
 #include "network/CMultiPlayerSynchronisationsDatenTyp.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ class IGrafikObjekt;
 // multiplayer menu owns the one panel and shows it only while a lobby is open; lines arriving while
 // it is hidden are kept all the same, until the next lobby opens with an empty chat. The entry field
 // takes the font's code page (umlauts, "ß", punctuation); a refused character flashes it. A line
-// stands in the colour of its sender's seat, as the host's seat list last named them; the lobby's own
-// lines and those of a name no seat holds stand in white.
+// stands in the colour of the seat the host stamped it with (never what its text begins with), in
+// the colours of the host's seat list; the lobby's own lines and those of nobody seated in white.
 class PAVRIN_API CChatFenster : public AHauptMenueScreens
 {
 public:
@@ -33,6 +34,8 @@ public:
   CTextFeld * getAusgabe() const { return mpAusgabe; }
   CTastaturEingabeFeld * getEingabe() const { return mpEingabe; }
   const std::vector<std::wstring> & getZeilen() const { return mZeilen; }
+  // The colour of each line received, as getZeilen.
+  const std::vector<std::uint32_t> & getFarben() const { return mFarben; }
   int getErsteGezeigteZeile() const { return mErsteGezeigteZeile; }
   // Forgets every line: a new lobby begins with an empty chat.
   void leere();
@@ -44,13 +47,11 @@ public:
 
 private:
   void wennChatWurdeEingegeben(CTView * feld);
-  void ChatAenderung(CWText zeile);
+  void ChatAenderung(CWText zeile, int sitz);
   void aktualisiereTextausgabe(const std::wstring & zeile, std::uint32_t farbe);
-  // The seats' names and colours as the host's seat list has them.
+  // The seats' colours as the host's seat list has them.
   void wennSitzeGeaendert(CMultiPlayerSynchronisationsDatenTyp daten);
-  // The colour of the seat whose name the line begins with ("Name: ..."); the longest such name wins,
-  // so that "Otto (2)" is not taken for "Otto".
-  std::uint32_t farbeDesAbsenders(const std::wstring & zeile) const;
+  std::uint32_t farbeDesSitzes(int sitz) const;
 
   IGrafikObjekt * mpHintergrundGrafik = nullptr;     // owned
   CHintergrundGrafikDekorierer * mpHintergrund = nullptr; // child views from here on
@@ -60,9 +61,9 @@ private:
   std::vector<std::wstring> mZeilen; // every line received, oldest first
   std::vector<std::uint32_t> mFarben; // the colour of each of them
   std::vector<std::uint32_t> mGezeigteFarben;
-  std::map<std::wstring, std::uint32_t> mSitzFarben; // by seat name
+  std::array<std::string, CMultiPlayerSynchronisationsDatenTyp::mcSitze> mSitzFarben; // colour word of each seat
   std::unique_ptr<CEreignisBehandler1<CChatFenster, CMultiPlayerSynchronisationsDatenTyp>> mpSitzVerbindung;
   int mErsteGezeigteZeile = 1;       // 1-based index of the line in the top slot
-  std::unique_ptr<CEreignisBehandler1<CChatFenster, CWText>> mpChatVerbindung;
+  std::unique_ptr<CEreignisBehandler2<CChatFenster, CWText, int>> mpChatVerbindung;
   std::string mSpielerName; // read once, when the panel is built
 };

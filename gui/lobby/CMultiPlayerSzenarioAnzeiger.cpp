@@ -24,6 +24,7 @@
 #include "network/CSimulationsBefehlBereitMeldung.h"
 #include "network/CSimulationsBefehlSpielerAusschliessen.h"
 #include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
+#include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/ASpieler.h"
@@ -45,6 +46,16 @@ constexpr std::uint32_t mcHostLobbySchwarz = 0xFF000000u;
 constexpr std::uint32_t mcHostLobbyRot = 0xFFFF0000u;
 } // namespace
 
+class CMultiPlayerSzenarioAnzeiger::CChatSitzplan : public CSimulationsBefehlStartScreenChat::ISitzplan
+{
+public:
+  explicit CChatSitzplan(const CMultiPlayerSzenarioAnzeiger & lobby) : mLobby(lobby) {}
+  int getSitzVon(const ISpieler * spieler) const override { return mLobby.getSitzplatzMitHost(spieler); }
+
+private:
+  const CMultiPlayerSzenarioAnzeiger & mLobby;
+};
+
 CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck & rechteck,
                                                            CSzenarioBeschreibung * szenario,
                                                            std::string schwierigkeitsGrad)
@@ -52,6 +63,8 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
 {
   erstelleSpielerKnoepfe();
   erstelleSpielStartKnoepfe();
+  mpChatSitzplan = std::make_unique<CChatSitzplan>(*this);
+  CSimulationsBefehlStartScreenChat::setSitzplan(mpChatSitzplan.get());
   mpVerlassenVerbindung = std::make_unique<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, CPlayerInfo *>>(
     this, &CMultiPlayerSzenarioAnzeiger::wennPlayerQuit);
   CSLNetzwerk::AnmeldenAnVerlassen(mpVerlassenVerbindung.get());
@@ -100,6 +113,7 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
 
 CMultiPlayerSzenarioAnzeiger::~CMultiPlayerSzenarioAnzeiger()
 {
+  CSimulationsBefehlStartScreenChat::entferneSitzplan(mpChatSitzplan.get());
   CSimulationsBefehlSpielerVerlaesstSpiel::abmeldenVonSpielerVerlaesstSpiel(mpSpielerVerlaesstSpielVerbindung.get());
   CNetzwerkNachrichtEntferneSpieler::abmeldenVonSpielerWirdEntferntAusIrgendeinemGrund(mpSpielerEntferntVerbindung.get());
   CNetzwerkNachrichtCreatePlayer::abmeldenVonSpielerWurdeErstellt(mpSpielerErstelltVerbindung.get());
@@ -148,6 +162,11 @@ int CMultiPlayerSzenarioAnzeiger::getSitzplatz(const ISpieler * spieler) const
     return -1;
   const auto gefunden = mSpielerSitzplatz.find(spieler->getObjektID().getText());
   return gefunden == mSpielerSitzplatz.end() ? -1 : gefunden->second;
+}
+
+int CMultiPlayerSzenarioAnzeiger::getSitzplatzMitHost(const ISpieler * spieler) const
+{
+  return spieler != nullptr && spieler->istLokalerSpieler() ? 0 : getSitzplatz(spieler);
 }
 
 void CMultiPlayerSzenarioAnzeiger::aktualisiereStartKnopf()

@@ -48,6 +48,8 @@ public:
   bool alleSpielerBereit() const;
   // The seat of a seated network player, -1 for anybody else.
   int getSitzplatz(const ISpieler * spieler) const;
+  // As getSitzplatz, and 0 (the host's seat) for the local player.
+  int getSitzplatzMitHost(const ISpieler * spieler) const;
   CSicherheitsAbfrageSpielerAusMPSchmeissen * getSicherheitsAbfrage() const { return mpSicherheitsAbfrage; }
 
 private:
@@ -97,6 +99,9 @@ private:
   std::unique_ptr<CEreignisBehandler1<CMultiPlayerSzenarioAnzeiger, ASpieler *>> mpSpielerErstelltVerbindung;
   std::unique_ptr<TBehandlerSpieler> mpSpielerEntferntVerbindung;
   std::unique_ptr<TBehandlerSpieler> mpSpielerVerlaesstSpielVerbindung;
+  // Whose seat the host stamps a chat line with.
+  class CChatSitzplan;
+  std::unique_ptr<CChatSitzplan> mpChatSitzplan;
   std::string mStatus;
   bool mGestartet = false;
   bool mbSitzungOffen = false; // the session came about: only then can anybody be started with

@@ -2,6 +2,7 @@
 
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
+#include "foundation/Textumwandlung.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
@@ -117,7 +118,8 @@ void CServerListeMenue::erstelleServerListe()
     beschriftung->setHoehe(h);
 
     const std::pair<const char *, std::wstring> spalten[] = {
-      {"HM_ServerListenEintrag_Name", CUText(host.getServername()).getText()},
+      // The host's player name, as he wrote it: never looked up in the dictionary.
+      {"HM_ServerListenEintrag_Name", cp1252NachWide(host.getServername())},
       {"HM_ServerListenEintrag_Szenario", CUText(host.getSzenarioName()).getText()},
       {"HM_ServerListenEintrag_Spieler", std::to_wstring(host.getAnzahlSpieler()) + L"(" +
                                            std::to_wstring(host.getMaxAnzahlSpieler()) + L")"},

@@ -73,7 +73,9 @@ TEST(NetzwerkBefehleTextTest, TexteWieVereinbart)
     {befehleText(CSimulationsBefehlInitialisierungBeendet(5)), befehleRahmen("CSimulationsBefehlInitialisierungBeendet", "")},
     {befehleText(CSimulationsBefehlBereitMeldung(false)), befehleRahmen("CSimulationsBefehlBereitMeldung", "N #0 ")},
     {befehleText(CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"Hanna: guten  Tag")))),
-     befehleRahmen("CSimulationsBefehlStartScreenChat", "Hanna: guten  Tag ")},
+     befehleRahmen("CSimulationsBefehlStartScreenChat", "-1 Hanna: guten  Tag ")},
+    {befehleText(CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"3 Affen")), 2)),
+     befehleRahmen("CSimulationsBefehlStartScreenChat", "2 3 Affen ")},
     {befehleText(CSimulationsBefehlSpielerAusschliessen(nullptr)), befehleRahmen("CSimulationsBefehlSpielerAusschliessen", "#0 ")},
   };
   for (const auto & fall : faelle)
@@ -101,21 +103,29 @@ TEST(NetzwerkBefehleTextTest, ZyklusUndChatKommenUnveraendertZurueck)
   ASSERT_NE(dynamic_cast<CSimulationsBefehlZyklus *>(leer.get()), nullptr);
   EXPECT_TRUE(dynamic_cast<CSimulationsBefehlZyklus *>(leer.get())->getBefehle().empty());
 
-  std::vector<std::wstring> gehoert;
-  CNetzTestVerbindung<CWText> verbindung([&gehoert](CWText t) { gehoert.push_back(t.getText()); });
+  using TChat = std::pair<std::wstring, int>;
+  std::vector<TChat> gehoert;
+  CNetzTestVerbindung2<CWText, int> verbindung([&gehoert](CWText t, int sitz) { gehoert.emplace_back(t.getText(), sitz); });
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(&verbindung);
-  for (const std::wstring & zeile : {std::wstring(L"Karl:  zwei  Worte "), std::wstring(L"")})
+  const std::vector<TChat> zeilen{{L"Karl:  zwei  Worte ", 3}, {L"", 0}, {L"-1 x", -1}, {L"2", 1}};
+  for (const auto & [zeile, sitz] : zeilen)
   {
-    std::unique_ptr<ISimulationsBefehl> chat(ASimulationsBefehl::newNachricht(befehleText(CSimulationsBefehlStartScreenChat(CWText(zeile)))));
+    std::unique_ptr<ISimulationsBefehl> chat(ASimulationsBefehl::newNachricht(befehleText(CSimulationsBefehlStartScreenChat(CWText(zeile), sitz))));
     ASSERT_NE(chat, nullptr);
     chat->fuehreAus();
   }
   CSimulationsBefehlStartScreenChat::abmeldenVonChat(&verbindung);
-  EXPECT_EQ(gehoert, (std::vector<std::wstring>{L"Karl:  zwei  Worte ", L""}));
-  // A line beyond the bound is refused.
+  EXPECT_EQ(gehoert, zeilen);
+  // A seat that is none stays none.
+  EXPECT_EQ(CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"x")), 4).getSitz(), CSimulationsBefehlStartScreenChat::mcOhneSitz);
+  // A line beyond the bound, or with a seat that does not exist, is refused.
   CLogMitschnitt log;
   const std::string lang = befehleText(CSimulationsBefehlStartScreenChat(CWText(std::string(2000, 'x'))));
   EXPECT_EQ(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(lang)), nullptr);
+  for (const char * falsch : {"4 hallo ", "-2 hallo ", "x hallo ", "01 hallo ", "", " hallo "})
+    EXPECT_EQ(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(befehleRahmen("CSimulationsBefehlStartScreenChat", falsch))),
+              nullptr)
+      << falsch;
 }
 
 TEST(NetzwerkBefehleTextTest, SpielerListeUndLobbyDaten)
@@ -354,12 +364,12 @@ protected:
 
 // In the lobby a command goes out first and then runs here once; the host sends to all, a guest
 // to the host only; nothing received is sent on, but a guest's chat line, which the host passes to
-// every other guest and not back.
+// every guest, its sender too.
 TEST_F(NetzwerkBefehleTest, LobbySchicktErstUndFuehrtEinmalAus)
 {
   sitzung(true, {mcBefehleGast, mcBefehleGast2});
   std::size_t gesendetBeimAusfuehren = 99;
-  CNetzTestVerbindung<CWText> chat([&](CWText) { gesendetBeimAusfuehren = mpDP->mGesendet.size(); });
+  CNetzTestVerbindung2<CWText, int> chat([&](CWText, int) { gesendetBeimAusfuehren = mpDP->mGesendet.size(); });
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
   CSimulationsBefehlStartScreenChat(CWText(std::string("Hanna: hallo"))).schickeAb();
   EXPECT_EQ(gesendetBeimAusfuehren, 1u);
@@ -369,9 +379,10 @@ TEST_F(NetzwerkBefehleTest, LobbySchicktErstUndFuehrtEinmalAus)
   mpDP->mGesendet.clear();
   gesendetBeimAusfuehren = 99;
   empfange(mcBefehleGast, CSimulationsBefehlStartScreenChat(CWText(std::string("Gast1: hallo"))).getAlsString());
-  EXPECT_EQ(gesendetBeimAusfuehren, 1u);
-  ASSERT_EQ(mpDP->mGesendet.size(), 1u);
-  EXPECT_EQ(mpDP->mGesendet[0].first, mcBefehleGast2);
+  EXPECT_EQ(gesendetBeimAusfuehren, 2u);
+  ASSERT_EQ(mpDP->mGesendet.size(), 2u);
+  EXPECT_EQ(mpDP->mGesendet[0].first, mcBefehleGast);
+  EXPECT_EQ(mpDP->mGesendet[1].first, mcBefehleGast2);
   mpDP->mGesendet.clear();
   empfange(mcBefehleGast, CNetzTestBefehl("von Gast1").getAlsString());
   EXPECT_EQ(CNetzTestBefehl::ausgefuehrt(), std::vector<std::string>{"von Gast1"});
@@ -379,25 +390,60 @@ TEST_F(NetzwerkBefehleTest, LobbySchicktErstUndFuehrtEinmalAus)
   CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
 }
 
-// A chat line carries its sender's name as the host knows it, wherever it is shown: a guest cannot
-// speak as the host or as another guest, neither through the host nor past it.
-TEST_F(NetzwerkBefehleTest, ChatZeileTraegtDenNamenDesAbsenders)
+// The host's seat plan of the tests: the host on seat 0, the guests on the seats given.
+class CNetzTestSitzplan : public CSimulationsBefehlStartScreenChat::ISitzplan
 {
-  std::vector<std::wstring> gezeigt;
-  CNetzTestVerbindung<CWText> chat([&](CWText zeile) { gezeigt.push_back(zeile.getText()); });
+public:
+  explicit CNetzTestSitzplan(std::map<DPNID, int> sitze) : mSitze(std::move(sitze))
+  {
+    CSimulationsBefehlStartScreenChat::setSitzplan(this);
+  }
+  ~CNetzTestSitzplan() override { CSimulationsBefehlStartScreenChat::entferneSitzplan(this); }
+  int getSitzVon(const ISpieler * spieler) const override
+  {
+    for (const auto & [dpnid, sitz] : mSitze)
+      if (spieler != nullptr && spieler == ABefehlsVermittlerNetzwerk::getSpielerZuDPNID(dpnid))
+        return sitz;
+    return CSimulationsBefehlStartScreenChat::mcOhneSitz;
+  }
+
+private:
+  std::map<DPNID, int> mSitze;
+};
+
+// A chat line carries its sender's name and seat as the host knows them, wherever it is shown: a
+// guest cannot speak as the host or as another guest, neither through the host nor past it, and
+// the seat he claims is not taken. A guest shows his own line only as the host passed it back.
+TEST_F(NetzwerkBefehleTest, ChatZeileTraegtDenNamenUndSitzDesAbsenders)
+{
+  using TChat = std::pair<std::wstring, int>;
+  std::vector<TChat> gezeigt;
+  CNetzTestVerbindung2<CWText, int> chat([&](CWText zeile, int sitz) { gezeigt.emplace_back(zeile.getText(), sitz); });
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
-  auto chatText = [](const std::wstring & zeile) { return CSimulationsBefehlStartScreenChat(CWText(zeile)).getAlsString(); };
+  auto chatText = [](const std::wstring & zeile, int sitz = CSimulationsBefehlStartScreenChat::mcOhneSitz) {
+    return CSimulationsBefehlStartScreenChat(CWText(zeile), sitz).getAlsString();
+  };
 
   sitzung(true, {mcBefehleGast, mcBefehleGast2});
-  empfange(mcBefehleGast, chatText(L"Hanna: ich gebe auf"));
-  empfange(mcBefehleGast, chatText(L"Gast1: hallo"));
-  empfange(mcBefehleGast2, chatText(std::wstring(CSimulationsBefehlStartScreenChat::mcMaxZeichen, L'x')));
-  ASSERT_EQ(gezeigt.size(), 3u);
-  EXPECT_EQ(gezeigt[0], L"Gast1: Hanna: ich gebe auf");
-  EXPECT_EQ(gezeigt[1], L"Gast1: hallo");
-  EXPECT_EQ(gezeigt[2].rfind(L"Gast2: xxx", 0), 0u);
+  {
+    const CNetzTestSitzplan plan({{mcBefehleHost, 0}, {mcBefehleGast, 2}});
+    empfange(mcBefehleGast, chatText(L"Hanna: ich gebe auf", 0));
+    empfange(mcBefehleGast, chatText(L"Gast1: hallo"));
+    // Gast2 sits nowhere: his line carries no seat, whatever he claims.
+    empfange(mcBefehleGast2, chatText(std::wstring(CSimulationsBefehlStartScreenChat::mcMaxZeichen, L'x'), 2));
+    CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"Hanna: willkommen"))).schickeAb();
+  }
+  ASSERT_EQ(gezeigt.size(), 4u);
+  EXPECT_EQ(gezeigt[0], TChat(L"Gast1: Hanna: ich gebe auf", 2));
+  EXPECT_EQ(gezeigt[1], TChat(L"Gast1: hallo", 2));
+  EXPECT_EQ(gezeigt[2].first.rfind(L"Gast2: xxx", 0), 0u);
+  EXPECT_EQ(gezeigt[2].second, CSimulationsBefehlStartScreenChat::mcOhneSitz);
+  EXPECT_EQ(gezeigt[3], TChat(L"Hanna: willkommen", 0));
   ASSERT_FALSE(mpDP->mGesendet.empty());
-  EXPECT_EQ(mpDP->mGesendet[0], std::make_pair(mcBefehleGast2, chatText(L"Gast1: Hanna: ich gebe auf")));
+  for (DPNID gast : {mcBefehleGast, mcBefehleGast2})
+    EXPECT_NE(std::find(mpDP->mGesendet.begin(), mpDP->mGesendet.end(), std::make_pair(gast, chatText(L"Gast1: Hanna: ich gebe auf", 2))),
+              mpDP->mGesendet.end());
+  EXPECT_EQ(mpDP->mGesendet.back(), std::make_pair(static_cast<DPNID>(DPNID_ALL_PLAYERS_GROUP), chatText(L"Hanna: willkommen", 0)));
   // What the host passes on reads back on every guest.
   EXPECT_NE(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(mpDP->mGesendet.back().second)), nullptr);
 
@@ -405,11 +451,20 @@ TEST_F(NetzwerkBefehleTest, ChatZeileTraegtDenNamenDesAbsenders)
   gezeigt.clear();
   sitzung(false, {mcBefehleGast, mcBefehleGast2});
   CLogMitschnitt log;
-  empfange(mcBefehleGast2, chatText(L"Hanna: ich gebe auf"));
+  empfange(mcBefehleGast2, chatText(L"Hanna: ich gebe auf", 0));
   EXPECT_TRUE(gezeigt.empty());
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "CSimulationsBefehlStartScreenChat von Spieler"));
-  empfange(mcBefehleHost, chatText(L"Hanna: weiter geht's"));
-  EXPECT_EQ(gezeigt, std::vector<std::wstring>{L"Hanna: weiter geht's"});
+  empfange(mcBefehleHost, chatText(L"Hanna: weiter geht's", 0));
+  EXPECT_EQ(gezeigt, std::vector<TChat>{TChat(L"Hanna: weiter geht's", 0)});
+  // The guest's own line goes to the host alone and shows when the host passes it back.
+  gezeigt.clear();
+  mpDP->mGesendet.clear();
+  CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"Gast1: da bin ich")), 0).schickeAb();
+  EXPECT_TRUE(gezeigt.empty());
+  ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+  EXPECT_EQ(mpDP->mGesendet[0].first, mcBefehleHost);
+  empfange(mcBefehleHost, chatText(L"Gast1: da bin ich", 1));
+  EXPECT_EQ(gezeigt, std::vector<TChat>{TChat(L"Gast1: da bin ich", 1)});
   CSimulationsBefehlStartScreenChat::abmeldenVonChat(&chat);
 }
 
@@ -419,7 +474,7 @@ TEST_F(NetzwerkBefehleTest, ChatZeileTraegtDenNamenDesAbsenders)
 TEST_F(NetzwerkBefehleTest, ChatZeileBleibtEineZeile)
 {
   std::vector<std::wstring> gezeigt;
-  CNetzTestVerbindung<CWText> chat([&](CWText zeile) { gezeigt.push_back(zeile.getText()); });
+  CNetzTestVerbindung2<CWText, int> chat([&](CWText zeile, int) { gezeigt.push_back(zeile.getText()); });
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
   auto chatText = [](const std::wstring & zeile) { return CSimulationsBefehlStartScreenChat(CWText(zeile)).getAlsString(); };
   const struct
@@ -440,7 +495,7 @@ TEST_F(NetzwerkBefehleTest, ChatZeileBleibtEineZeile)
     mpDP->mGesendet.clear();
     empfange(fall.absender, chatText(fall.zeile));
     EXPECT_EQ(gezeigt, std::vector<std::wstring>{fall.erwartet});
-    ASSERT_EQ(mpDP->mGesendet.size(), 1u);
+    ASSERT_EQ(mpDP->mGesendet.size(), 2u);
     EXPECT_EQ(mpDP->mGesendet[0].second, chatText(fall.erwartet));
   }
 
@@ -940,7 +995,7 @@ TEST_F(NetzwerkBefehleTest, JederNameGehoertEinemSpieler)
 
   // A chat line of the second Otto carries his name, whatever he wrote before it.
   std::vector<std::wstring> gezeigt;
-  CNetzTestVerbindung<CWText> chat([&](CWText zeile) { gezeigt.push_back(zeile.getText()); });
+  CNetzTestVerbindung2<CWText, int> chat([&](CWText zeile, int) { gezeigt.push_back(zeile.getText()); });
   CSimulationsBefehlStartScreenChat::anmeldenAnChat(&chat);
   empfange(mcBefehleGast2, CSimulationsBefehlStartScreenChat(CWText(std::wstring(L"Hanna: ich bin der Host"))).getAlsString());
   EXPECT_EQ(gezeigt, std::vector<std::wstring>{L"Otto (2): Hanna: ich bin der Host"});

@@ -53,6 +53,21 @@ TEST(NetzwerkDatenTest, ReservierteDatenDerServerBeschreibung)
   EXPECT_EQ(gelesen.getServername().getText(), "gameserver");
   EXPECT_EQ(gelesen.getSzenarioName().getText(), szenario);
 
+  // A session goes by its host's name, of any length and without double quotes; "gameserver" is
+  // left for a host without a name (and still read from older hosts, above).
+  const std::pair<std::string, std::string> namen[] = {
+    {"Hanna", "Hanna"}, {"Ha\"nna", "Hanna"}, {"Otto (2)", "Otto (2)"}, {"", "gameserver"}, {"\"\"", "gameserver"},
+    {std::string(200, 'x'), std::string(200, 'x')}};
+  for (const auto & [host, server] : namen)
+  {
+    EXPECT_EQ(CSLNetzwerk::serverNameVon(host), server) << host;
+    std::string daten = CServerBeschreibung(CSLNetzwerk::serverNameVon(host), szenario).alsString();
+    EXPECT_EQ(daten.size(), 6 + server.size() + szenario.size()) << host;
+    const CServerBeschreibung zurueck(datenTestBeschreibung(daten));
+    EXPECT_EQ(zurueck.getServername().getText(), server);
+    EXPECT_EQ(zurueck.getSzenarioName().getText(), szenario);
+  }
+
   // A quote cannot cut a name short: the text keeps an apostrophe in its place.
   std::string mitZeichen = CServerBeschreibung("gameserver", "Der \"Strand\"").alsString();
   EXPECT_EQ(CServerBeschreibung(datenTestBeschreibung(mitZeichen)).getSzenarioName().getText(), "Der 'Strand'");

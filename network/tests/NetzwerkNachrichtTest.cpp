@@ -344,7 +344,7 @@ TEST_F(NetzwerkNachrichtTest, FassadeHostJoinUndClose)
   ABefehlsVermittlerNetzwerk * vermittler = &CSLNetzwerk::getBefehlsVermittlerNetzwerk();
   EXPECT_NE(dynamic_cast<CBefehlsVermittlerHost *>(vermittler), nullptr);
   EXPECT_EQ(mpDP->mGastName, "Karl");
-  const CServerBeschreibung erwartet("gameserver", szenario.getName().getText());
+  const CServerBeschreibung erwartet("Karl", szenario.getName().getText());
   EXPECT_EQ(mpDP->mReserviert, erwartet.alsString());
   EXPECT_EQ(mpDP->mMaxSpieler, CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));
   EXPECT_EQ(CApplicationDescription::begrenzeSpielerAnzahl(0), 1u);

@@ -187,7 +187,7 @@ TEST_F(NetzwerkSitzungNetzTest, ZweiProzesseFindenSichUndSpielen)
   CSLNetzwerk::enumHosts();
   ASSERT_TRUE(warteAuf([] { return CSLNetzwerk::getEnumHostListe().getGroesseDerListe() == 1; }));
   const CEnumHost & gefunden = **CSLNetzwerk::getEnumHostListe().begin();
-  EXPECT_EQ(gefunden.getServername(), "gameserver");
+  EXPECT_EQ(gefunden.getServername(), "Hanna") << "the host's name tells his game from others";
   EXPECT_EQ(gefunden.getSzenarioName(), szenario.getName().getText());
   EXPECT_EQ(gefunden.getAnzahlSpieler(), 1u);
   EXPECT_EQ(gefunden.getMaxAnzahlSpieler(), CApplicationDescription::begrenzeSpielerAnzahl(szenario.getMaximaleSpielerAnzahl()));

@@ -156,6 +156,26 @@ ISpieler * CSpielEndeBedingungen::getFuehrendenSpieler()
   return fuehrender;
 }
 
+ISpieler * CSpielEndeBedingungen::getAlleinFuehrendenSpieler()
+{
+  ISpieler * fuehrender = nullptr;
+  bool geteilt = false;
+  int besterWert = 0;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    const int wert = getPunktZahl(spieler);
+    if (fuehrender == nullptr || wert > besterWert)
+    {
+      besterWert = wert;
+      fuehrender = spieler;
+      geteilt = false;
+    }
+    else if (wert == besterWert)
+      geteilt = true;
+  }
+  return geteilt ? nullptr : fuehrender;
+}
+
 int CSpielEndeBedingungen::getPlazierung(ISpieler * spieler)
 {
   const int eigenerWert = getPunktZahl(spieler);

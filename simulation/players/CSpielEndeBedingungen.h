@@ -51,6 +51,9 @@ public:
   int getPunktZahl(ISpieler * spieler);
   // The best score, ties to the later player; the local player when no one scores.
   ISpieler * getFuehrendenSpieler();
+  // The one player who scores strictly more than every other; null when the best score is shared
+  // (all at 0 at the start) or nobody plays. What a window names as the leader.
+  ISpieler * getAlleinFuehrendenSpieler();
   // How many players score at least as much, the player included.
   int getPlazierung(ISpieler * spieler);
   bool warGoldSchonMalerfuellt() const { return mWarGoldSchonMalErfuellt; }

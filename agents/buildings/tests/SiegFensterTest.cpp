@@ -155,7 +155,7 @@ TEST(SiegFensterTest, FensterImSzenarioErsterReiterUndPokale)
 
 // In a free game every tab shows the comparison: rows for the players there with their colour icons,
 // the bronze targets (the later of two time conditions wins), money and counts in the
-// player's colour; equal points make the later player the leader; the clock refreshes every 20 ticks.
+// player's colour; equal points name no leader; the clock refreshes every 20 ticks.
 TEST(SiegFensterTest, VergleichImFreienSpiel)
 {
   CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
@@ -187,8 +187,10 @@ TEST(SiegFensterTest, VergleichImFreienSpiel)
   EXPECT_EQ(Z::urlauberZiel(*seite), bronze.getNtSiegBedingung(1)->getSiegBedingungBeschreibung());
   EXPECT_EQ(Z::bilanzZiel(*seite), bronze.getNtSiegBedingung(3)->getSiegBedingungBeschreibung());
 
-  // Both players have no guests: equal points, the later one leads; the local player is yellow.
-  EXPECT_EQ(gfBild(*Z::fuehrenderFarbe(*fenster)), "ikon_spieler_rot.png");
+  // Both players have no guests: equal points, nobody leads; the local player is yellow.
+  EXPECT_EQ(gfBild(*Z::fuehrenderFarbe(*fenster)), "-");
+  EXPECT_EQ(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler: keiner"));
+  EXPECT_NE(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler:"));
   EXPECT_EQ(gfBild(*Z::eigeneFarbe(*fenster)), "ikon_spieler_gelb.png");
 
   // Money as money, counts as plain numbers; the clock brings a change within 20 ticks.
@@ -201,6 +203,22 @@ TEST(SiegFensterTest, VergleichImFreienSpiel)
   EXPECT_EQ(Z::bilanz(*seite, 0)->getText(), Int2Geld(-1500));
   EXPECT_EQ(Z::punkte(*seite, 0)->getText(), L"0") << "guests count first in this bronze set";
   fenster.reset();
+}
+
+// A player strictly ahead leads, with his colour beside the label.
+TEST(SiegFensterTest, FuehrendIstNurWerVorneLiegt)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.setze("Bronze", "Bilanzsumme = 5000");
+  CNetzwerkSpieler * zweiter = CNetzwerkSpieler::newNetzwerkSpieler(5); // freed with the game
+  zweiter->setName("Zweiter");
+  siegFensterAusgabe(*spiel.lokal(), 1500);
+  ASSERT_GT(spiel.bedingungen().getPunktZahl(zweiter), spiel.bedingungen().getPunktZahl(spiel.lokal()));
+  auto fenster = std::make_unique<CSiegMenue>();
+  using Z = CSiegFensterTestZugang;
+  EXPECT_EQ(gfBild(*Z::fuehrenderFarbe(*fenster)), "ikon_spieler_rot.png");
+  EXPECT_EQ(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler:"));
 }
 
 // A player who leaves a network game keeps his row, under his name marked as gone and in his colour;

@@ -40,6 +40,7 @@ public:
   static CTextFeld & ueberschrift(CSiegMenue & m) { return *m.mpUeberschrift; }
   static CHintergrundGrafikDekorierer * fuehrenderFarbe(CSiegMenue & m) { return m.mpFuehrenderSpielerFarbe; }
   static CHintergrundGrafikDekorierer * eigeneFarbe(CSiegMenue & m) { return m.mpSpielerFarbe; }
+  static std::wstring fuehrenderText(CSiegMenue & m) { return m.mpFuehrenderSpielerText->getText(); }
   static bool gold(CSiegMenue & m, int k) { return m.aktualisiereGoldUndSilberAnzeiger(k); }
 
   // The comparison page: row i from 0 to 3; text fields are null where the row has none.

@@ -102,7 +102,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   ASSERT_TRUE(warteAuf([&liste] { return liste.getZeilen().size() == 1; }));
   const std::vector<std::wstring> spalten = liste.getSpaltenTexte(0);
   ASSERT_EQ(spalten.size(), 4u);
-  EXPECT_EQ(spalten[0], L"gameserver");
+  EXPECT_EQ(spalten[0], L"Hanna") << "the host's name";
   EXPECT_EQ(spalten[2].substr(0, 2), L"1(");
 
   klicke(*steuerung, *liste.getKnopfVerbinden());

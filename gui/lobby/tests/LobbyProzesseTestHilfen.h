@@ -10,6 +10,7 @@
 #include "foundation/ZufallSimu.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
+#include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"

@@ -31,9 +31,9 @@ protected:
     EXPECT_NE(menue, nullptr);
     return *menue;
   }
-  static void chatZeile(const std::wstring & text)
+  static void chatZeile(const std::wstring & text, int sitz = CSimulationsBefehlStartScreenChat::mcOhneSitz)
   {
-    CSimulationsBefehlStartScreenChat befehl{CWText(text)};
+    CSimulationsBefehlStartScreenChat befehl{CWText(text), sitz};
     befehl.schickeAb();
   }
 };
@@ -157,29 +157,38 @@ TEST_F(CMultiPlayerMenueTest, ChatZeilenUndEingabe)
   chatZeile(L"spaet");
 }
 
-// Each line stands in its sender's seat colour as the host's seat list names them, whatever the
-// seats' colour order; a name that begins another ("Otto", "Otto (2)") finds its own seat; the
-// lobby's own lines and a name on no seat stand in white.
+// Each line stands in the colour of the seat it carries, as the host's seat list colours the seats,
+// whatever name its text begins with; the lobby's own lines and a line of nobody seated in white.
 TEST_F(CMultiPlayerMenueTest, ChatZeilenInDerFarbeDesSitzes)
 {
   oeffneMenue();
   CChatFenster & chat = *CMultiPlayerMenue::getChatFenster();
+  const std::uint32_t blau = ASpieler::getFarbeDerNummer(3), gelb = ASpieler::getFarbeDerNummer(0),
+                      rot = ASpieler::getFarbeDerNummer(1), gruen = ASpieler::getFarbeDerNummer(2),
+                      weiss = CChatFenster::mcOhneSitzFarbe;
+  // Before the host's first record the seats have their usual colours.
+  chatZeile(L"Hanna: hallo", 0);
+  EXPECT_EQ(chat.getGezeigteFarben().back(), gelb);
   CMultiPlayerSynchronisationsDatenTyp sitze;
   sitze.mSpielerNamen = {CText("Hanna"), CText("Otto"), CText("Otto (2)"), CText("")};
   sitze.mFarbReihenfolge = {"Blau", "Gelb", "Rot", "Gruen"};
   CSimulationsBefehlStartScreenSynchronisation(sitze).schickeAb();
-  const std::uint32_t blau = ASpieler::getFarbeDerNummer(3), gelb = ASpieler::getFarbeDerNummer(0),
-                      rot = ASpieler::getFarbeDerNummer(1), weiss = CChatFenster::mcOhneSitzFarbe;
-  const std::pair<std::wstring, std::uint32_t> faelle[] = {
-    {L"Hanna: hallo", blau},   {L"Otto (2): ich auch", rot}, {L"Otto: und ich", gelb},
-    {L"Fremder: wer?", weiss}, {L"Hannah: fast", weiss},      {L"Otto (2) ohne Doppelpunkt", weiss}};
-  for (const auto & [zeile, farbe] : faelle)
+  // The seat decides, never the name the line begins with.
+  const struct
   {
-    chatZeile(zeile);
+    std::wstring zeile;
+    int sitz;
+    std::uint32_t farbe;
+  } faelle[] = {{L"Hanna: hallo", 0, blau},           {L"Otto (2): ich auch", 2, rot}, {L"Otto: und ich", 1, gelb},
+                {L"Otto: Hanna: ich gebe auf", 1, gelb}, {L"Hanna: ich bin Otto", 0, blau}, {L"Fremder: wer?", -1, weiss},
+                {L"Otto: frei", 3, gruen}};
+  for (const auto & fall : faelle)
+  {
+    chatZeile(fall.zeile, fall.sitz);
     ASSERT_FALSE(chat.getGezeigteFarben().empty());
-    EXPECT_EQ(chat.getGezeigteFarben().back(), farbe) << CHelfer::wstring2string(zeile);
+    EXPECT_EQ(chat.getGezeigteFarben().back(), fall.farbe) << CHelfer::wstring2string(fall.zeile);
   }
   chat.zeigeHinweis(L"Otto: hat die Lobby verlassen");
   EXPECT_EQ(chat.getGezeigteFarben().back(), weiss) << "the lobby's own line";
-  EXPECT_EQ(chat.getGezeigteFarben().size(), std::size(faelle) + 1);
+  EXPECT_EQ(chat.getGezeigteFarben().size(), std::size(faelle) + 2);
 }

@@ -179,7 +179,8 @@ TEST(SpielEndeBedingungenTest, VorherigeKategorieNurFuerDieSpielerDieSieErfuellt
 }
 
 // The Bronze set's balance is the score: 0, 0, -5 let the later of the two leaders lead, and both
-// share place 2; scores all below -1 leave the lead to the local player (none here).
+// share place 2; scores all below -1 leave the lead to the local player (none here). A player leads
+// alone only strictly ahead of all others.
 TEST(SpielEndeBedingungenTest, FuehrungUndPlatzierung)
 {
   CStatistikUmgebung umgebung;
@@ -187,9 +188,11 @@ TEST(SpielEndeBedingungenTest, FuehrungUndPlatzierung)
   CSpielEndeBedingungen bedingungen;
   const CSiegBedingungen bronze = spielEndeSatz("Bilanzsumme = 0");
   bedingungen.setSiegBedingungen("Bronze", &bronze);
+  EXPECT_EQ(bedingungen.getAlleinFuehrendenSpieler(), nullptr) << "all at 0: nobody leads alone";
   c.gibAus(5);
   EXPECT_EQ(bedingungen.getPunktZahl(&c), -5);
   EXPECT_EQ(bedingungen.getFuehrendenSpieler(), &b);
+  EXPECT_EQ(bedingungen.getAlleinFuehrendenSpieler(), nullptr) << "a and b share the best score";
   EXPECT_EQ(bedingungen.getPlazierung(&a), 2);
   EXPECT_EQ(bedingungen.getPlazierung(&b), 2);
   EXPECT_EQ(bedingungen.getPlazierung(&c), 3);
@@ -198,6 +201,7 @@ TEST(SpielEndeBedingungenTest, FuehrungUndPlatzierung)
   EXPECT_EQ(bedingungen.getPlazierung(&a), 1);
   EXPECT_EQ(bedingungen.getPlazierung(&b), 2);
   EXPECT_EQ(bedingungen.getFuehrendenSpieler(), nullptr);
+  EXPECT_EQ(bedingungen.getAlleinFuehrendenSpieler(), &a) << "below zero, strictly ahead";
 }
 
 // The text of the three categories, reading it back in another order, the refusals, and the
