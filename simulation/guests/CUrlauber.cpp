@@ -1386,10 +1386,11 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
   for (int i = 0; i < TAnsprueche<float>::mcAnzahl; ++i)
     if (!pruefeLeseKommazahl(ein, u.mAnspruchGewichtungen.get(i), 0.0, 1e6, wer + "ein Gewicht"))
       return ein;
-  // Satisfactions are percentages; the times are steps of the game clock.
+  // Satisfactions are ratings that may pass 100 (a hotel rated above its class): held finite and
+  // within what the ratings' arithmetic keeps; the times are steps of the game clock.
   for (float * zufriedenheit : {&u.mHotelZufriedenheit, &u.mAnspruchZufriedenheit, &u.mWeltenZufriedenheit,
                                 &u.mQualitaetsZufriedenheit})
-    if (!ein || !leseZahlImBereich(ein, *zufriedenheit, 0.0f, 100.0f, wer + "eine Zufriedenheit"))
+    if (!ein || !leseZahlImBereich(ein, *zufriedenheit, -1e6f, 1e6f, wer + "eine Zufriedenheit"))
       return ein;
   leseUrlauberGebaeude(ein, u.mpHotel);
   leseUrlauberGebaeude(ein, u.mpFlughafen);
