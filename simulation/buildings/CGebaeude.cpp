@@ -732,9 +732,10 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
     g.mAuslastung = std::clamp(auslastung, 0, std::max(0, g.getKapazitaet()));
   if (ein >> g.mKoordinate && CSpielstandPruefung::istAktiv())
     CSpielstandPruefung::pruefeFeld(ein, g.mKoordinate, "Gebaeude " + g.mGebaeudeID.getText());
+  const std::string wer = "Gebaeude " + g.mGebaeudeID.getText() + ": ";
   float ruf = 0.0f;
-  if (ein >> ruf)
-    g.mRuf = std::clamp(ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum);
+  if (ein && leseZahlImBereich(ein, ruf, ckGebaeudeRufMinimum, ckGebaeudeRufMaximum, wer + "der Ruf"))
+    g.mRuf = ruf;
   // Read into the building's own value, which keeps sampling where the saved week left off. A building
   // made from the save has none yet: it gets its sampling value here, as a placed one has, or the
   // saved history would be dropped and the building would never be sampled again.
@@ -749,24 +750,23 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   CGebaeude::leseSpielerMenge(ein, g.mAusspionierendeSpieler);
   CGebaeude::leseSpielerMenge(ein, g.mVerschreckendeSpieler);
   float quote = 0.0f;
-  if (ein >> quote)
-    g.mTierQuote = std::clamp(quote, 0.0f, 100.0f);
-  ein >> g.mGebaeudeKonto >> g.mGebaeudeKontoLetzteWoche >> g.mGebaeudeKontoSeitEroeffnung >> g.mEintrittsPreis;
+  if (ein && leseZahlImBereich(ein, quote, 0.0f, 100.0f, wer + "die Tierquote"))
+    g.mTierQuote = quote;
+  ein >> g.mGebaeudeKonto >> g.mGebaeudeKontoLetzteWoche >> g.mGebaeudeKontoSeitEroeffnung;
+  if (ein)
+    leseZahlImBereich(ein, g.mEintrittsPreis, 0, std::numeric_limits<std::int32_t>::max(), wer + "der Eintrittspreis");
   lade(ein, g.mHatLokaleWerbung);
   lade(ein, g.mStillgelegt);
-  ein >> g.mUnterhalt;
+  if (ein)
+    leseZahlImBereich(ein, g.mUnterhalt, 0, std::numeric_limits<std::int32_t>::max(), wer + "der Unterhalt");
   CGebaeude::leseWerbungsListe(ein, g.mSpezielleWerbungen);
   CGebaeude::leseWerbungsListe(ein, g.mAllgemeineWerbungen);
   int niveau = 0, beraterJob = 0, spionJob = 0;
-  if (!(ein >> niveau >> beraterJob >> spionJob >> marke))
+  if (!ein || !leseZahlImBereich(ein, niveau, PN_Niedrig, PN_Hoch, wer + "das Preisniveau") ||
+      !leseZahlImBereich(ein, beraterJob, Stilllegung, KeinBeraterJob, wer + "der Auftrag des Beraters") ||
+      !leseZahlImBereich(ein, spionJob, SJ_Ausspionieren, SJ_KeinSpionJob, wer + "der Auftrag des Spions") ||
+      !(ein >> marke))
     return ein;
-  if (niveau < PN_Niedrig || niveau > PN_Hoch || beraterJob < Stilllegung || beraterJob > KeinBeraterJob ||
-      spionJob < SJ_Ausspionieren || spionJob > SJ_KeinSpionJob)
-  {
-    CLog::fehler("Gebaeude " + g.mGebaeudeID.getText() + ": Preisniveau oder Auftrag ausserhalb der Grenzen");
-    ein.setstate(std::ios::failbit);
-    return ein;
-  }
   g.mPreisNiveau = static_cast<TPreisniveau>(niveau);
   g.mBeraterJob = static_cast<TBeraterJobs>(beraterJob);
   g.mSpionJob = static_cast<TSpionJobs>(spionJob);

@@ -4,6 +4,8 @@
 #include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/map/CMap.h"
 
 #include <istream>
@@ -82,6 +84,27 @@ std::ostream & operator<<(std::ostream & aus, const ASimulationsParameter & para
   return aus;
 }
 
+namespace
+{
+// A save's header carries the prepared map, which only a game without a scenario starts from and
+// which no loaded game reads again; a height changed there would travel on into every later save of
+// the game unseen, so the header must hold the map the program makes.
+void pruefeVorbereiteteMap(std::istream & ein, const CMap & map)
+{
+  const int index = CZufallsmapGenerator::findeFremdeEcke(map);
+  if (index < 0)
+    return;
+  const CFeldEcke & ecke = map.getFeldEcken()[static_cast<std::size_t>(index)];
+  const std::string grund = "die vorbereitete Map ist keine des Kartengenerators: die Ecke " + std::to_string(index) +
+                            " hat die Hoehe " + std::to_string(ecke.mHoehe) + " und den Wasserspiegel " +
+                            std::to_string(ecke.mWasserSpiegel);
+  // The map's text ends with its corner table, "}", a line break and "]": the line named is the
+  // table's.
+  const std::streampos ende = ein.tellg();
+  CSpielstandPruefung::fehler(ein, grund, ende == std::streampos(-1) ? -1 : std::streamoff(ende) - 3);
+}
+} // namespace
+
 std::istream & operator>>(std::istream & ein, ASimulationsParameter & parameter)
 {
   // Everything is read into new objects first: parameters that a broken text cannot fully
@@ -103,6 +126,8 @@ std::istream & operator>>(std::istream & ein, ASimulationsParameter & parameter)
   CMap * gelesenMap = nullptr;
   ein >> gelesenMap;
   std::unique_ptr<CMap> map(gelesenMap);
+  if (ein && map && CSpielstandPruefung::istAktiv())
+    pruefeVorbereiteteMap(ein, *map);
   std::unique_ptr<CSzenarioBeschreibung> szenario;
   if (ein)
     ein >> szenario;

@@ -1008,7 +1008,9 @@ void CSimulation::leseKopf(std::istream & ein)
     ein >> ASimulationsParameterKlient::getSimulationsParameter();
   pruefeParameter(ein);
   block(ein, "Reserviert");
-  ein >> mReserviert;
+  if (ein)
+    leseZahlImBereich(ein, mReserviert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                      "der Reservewert");
 }
 
 void CSimulation::leseSpielerUndZeit(std::istream & ein)

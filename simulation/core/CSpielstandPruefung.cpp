@@ -99,8 +99,9 @@ void CSpielstandPruefung::schreibeAnzahl(std::ostream & aus, std::size_t anzahl)
     aus << ' ' << anzahl;
 }
 
-long long CSpielstandPruefung::leseAnzahl(std::istream & ein)
+long long CSpielstandPruefung::leseAnzahl(std::istream & ein, std::int64_t & stelle)
 {
+  stelle = ein ? static_cast<std::int64_t>(ein.tellg()) : -1;
   ein >> std::ws;
   if (!ein || !std::isdigit(ein.peek()))
   {
@@ -118,11 +119,11 @@ long long CSpielstandPruefung::leseAnzahl(std::istream & ein)
 }
 
 void CSpielstandPruefung::pruefeAnzahl(std::istream & ein, long long angekuendigt, std::size_t gelesen,
-                                      const std::string & liste)
+                                      const std::string & liste, std::int64_t stelle)
 {
   if (ein && angekuendigt >= 0 && static_cast<unsigned long long>(angekuendigt) != gelesen)
     fehler(ein, liste + ": " + std::to_string(gelesen) + " Eintraege gelesen, angekuendigt sind " +
-                  std::to_string(angekuendigt));
+                  std::to_string(angekuendigt), stelle);
 }
 
 bool CSpielstandPruefung::pruefeFeld(std::istream & ein, const CKoordinate & feld, const std::string & was)

@@ -42,10 +42,13 @@ public:
   // earlier builds carry no count: records begin with "#", so a number after the opening is the
   // count. The count is what shows a record lost from a list nothing else refers to.
   static void schreibeAnzahl(std::ostream & aus, std::size_t anzahl);
-  // Reads the count when one stands there; -1 without.
-  static long long leseAnzahl(std::istream & ein);
-  // At the closing: a list whose count disagrees with the records read is a fault.
-  static void pruefeAnzahl(std::istream & ein, long long angekuendigt, std::size_t gelesen, const std::string & liste);
+  // Reads the count when one stands there; -1 without. `stelle` takes the position of the list's
+  // opening, where the count stands.
+  static long long leseAnzahl(std::istream & ein, std::int64_t & stelle);
+  // At the closing: a list whose count disagrees with the records read is a fault, named at the
+  // line of the count.
+  static void pruefeAnzahl(std::istream & ein, long long angekuendigt, std::size_t gelesen, const std::string & liste,
+                           std::int64_t stelle);
 
   // A field of a map or of its border ring: columns and rows from -1 to the largest map's size; a
   // field outside breaks a reading rule (foundation/LeseRegel.h) naming `was`. True when inside.

@@ -4,12 +4,15 @@
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
 #include "foundation/ZufallSimu.h"
+#include "simulation/map/CFeldEcke.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapAusschnittIterator.h"
 #include "simulation/map/CMapHoehenIterator.h"
 #include "simulation/map/CMapIterator.h"
 
 #include <cmath>
+
+#include <vector>
 
 namespace
 {
@@ -39,6 +42,25 @@ void CZufallsmapGenerator::erstelleEinfacheEbeneDerHoeheEins() const
   CMapHoehenIterator punkt(mpMap);
   for (punkt.Anfang(); !punkt.istFertig(); punkt.Weiter())
     punkt.hebeOhneUmgebungOhneTest();
+}
+
+int CZufallsmapGenerator::findeFremdeEcke(const CMap & map)
+{
+  // The plain as erstelleEinfacheEbeneDerHoeheEins raises it, walked on a copy of the corner
+  // heights: each inner corner once, the map's edge not at all.
+  const std::vector<CFeldEcke> & ecken = map.getFeldEcken();
+  std::vector<int> erwartet(ecken.size(), 0);
+  CMapHoehenIterator punkt(const_cast<CMap *>(&map)); // only reads
+  for (punkt.Anfang(); !punkt.istFertig(); punkt.Weiter())
+  {
+    const CFeldEcke * ecke = &map.getFeldEckeConst(punkt.getKoordinate());
+    if (!map.istRandHoehe(punkt.getKoordinate()) && ecke >= ecken.data() && ecke < ecken.data() + ecken.size())
+      ++erwartet[static_cast<std::size_t>(ecke - ecken.data())];
+  }
+  for (std::size_t j = 0; j < ecken.size(); ++j)
+    if (ecken[j].mHoehe != erwartet[j] || ecken[j].mWasserSpiegel != 0)
+      return static_cast<int>(j);
+  return -1;
 }
 
 void CZufallsmapGenerator::UntergrundBestimmung() const

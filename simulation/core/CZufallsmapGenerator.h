@@ -44,6 +44,13 @@ public:
   // Heights, ground, then trees. Without a map it logs and does nothing.
   void generiereZufallsmap() const;
 
+  // The set-up parameters' prepared map is always one this generator made, and its heights follow
+  // from its size alone (the draws only place ground and trees). A save carries that map in its
+  // header, where the game never looks at it again: a height changed there would be carried on
+  // unseen. The index of the first corner in the order of the text form whose height or water level
+  // the generator would not have made, or -1 when there is none.
+  static int findeFremdeEcke(const CMap & map);
+
 private:
   void HoehenstufenFestlegen(CMapHoehenIterator & iterator) const;
   void erstelleEinfacheEbeneDerHoeheEins() const;

@@ -127,13 +127,14 @@ public:
     char zeichen = 0;
     if (ein >> zeichen && zeichen != '{')
       CSpielstandPruefung::fehler(ein, mName + ": die Liste oeffnet nicht mit \"{\"");
-    const long long angekuendigt = ein ? CSpielstandPruefung::leseAnzahl(ein) : -1;
+    std::int64_t stelleAnzahl = -1;
+    const long long angekuendigt = ein ? CSpielstandPruefung::leseAnzahl(ein, stelleAnzahl) : -1;
     std::size_t gelesen = 0;
     while (ein >> zeichen)
     {
       if (zeichen == '}')
       {
-        CSpielstandPruefung::pruefeAnzahl(ein, angekuendigt, gelesen, mName);
+        CSpielstandPruefung::pruefeAnzahl(ein, angekuendigt, gelesen, mName, stelleAnzahl);
         return;
       }
       ein.putback(zeichen);

@@ -23,6 +23,7 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "foundation/CFloatVektor2D.h"
 
+#include <limits>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -1385,17 +1386,24 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
   for (int i = 0; i < TAnsprueche<float>::mcAnzahl; ++i)
     if (!pruefeLeseKommazahl(ein, u.mAnspruchGewichtungen.get(i), 0.0, 1e6, wer + "ein Gewicht"))
       return ein;
-  ein >> u.mHotelZufriedenheit >> u.mAnspruchZufriedenheit >> u.mWeltenZufriedenheit >> u.mQualitaetsZufriedenheit;
+  // Satisfactions are ratings that may pass 100 (a hotel rated above its class): held finite and
+  // within what the ratings' arithmetic keeps; the times are steps of the game clock.
+  for (float * zufriedenheit : {&u.mHotelZufriedenheit, &u.mAnspruchZufriedenheit, &u.mWeltenZufriedenheit,
+                                &u.mQualitaetsZufriedenheit})
+    if (!ein || !leseZahlImBereich(ein, *zufriedenheit, -1e6f, 1e6f, wer + "eine Zufriedenheit"))
+      return ein;
   leseUrlauberGebaeude(ein, u.mpHotel);
   leseUrlauberGebaeude(ein, u.mpFlughafen);
   leseUrlauberGebaeude(ein, u.mpAktuellesZielGebaeude);
   leseUrlauberBus(ein, u.mpBus);
-  ein >> u.mAufenthaltsEndeImGebaeude >> u.mZeitpunktInsHotel >> u.mUrlaubsEnde >> u.mLetzteBeduerfnisAktualisierung >>
-    u.mAnkunftsZeit;
+  for (std::uint32_t * zeit : {&u.mAufenthaltsEndeImGebaeude, &u.mZeitpunktInsHotel, &u.mUrlaubsEnde,
+                               &u.mLetzteBeduerfnisAktualisierung, &u.mAnkunftsZeit})
+    if (!ein || !leseZahlImBereich(ein, *zeit, 0u, std::numeric_limits<std::uint32_t>::max(), wer + "ein Zeitpunkt"))
+      return ein;
   leseUrlauberSchalter(ein, u.mEingecheckt);
   leseUrlauberSchalter(ein, u.mUnterwegs);
   int verlaesst = 0;
-  if (ein >> verlaesst)
+  if (ein && leseZahlImBereich(ein, verlaesst, 0, 1, wer + "der Abschied"))
     u.mVerlaesstDasUrlaubsgebiet = verlaesst != 0;
   AUrlauberZustand * zustand = nullptr;
   if (ein >> zustand)

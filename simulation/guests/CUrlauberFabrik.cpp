@@ -111,7 +111,8 @@ std::istream & operator>>(std::istream & ein, CUrlauberFabrik & fabrik)
     CSpielstandPruefung::fehler(ein, "Urlauberfabrik: die Urlauberliste oeffnet nicht mit \"{\"");
     return ein;
   }
-  const long long angekuendigt = CSpielstandPruefung::leseAnzahl(ein);
+  std::int64_t stelleAnzahl = -1;
+  const long long angekuendigt = CSpielstandPruefung::leseAnzahl(ein, stelleAnzahl);
   std::size_t gelesen = 0;
   const bool geschlossen = ein && leseUrlauberFabrikBlock(ein, "Urlauber", [&]() {
     auto urlauber = std::make_unique<CUrlauber>(ein);
@@ -124,6 +125,6 @@ std::istream & operator>>(std::istream & ein, CUrlauberFabrik & fabrik)
   });
   if (!geschlossen)
     ein.setstate(std::ios::failbit);
-  CSpielstandPruefung::pruefeAnzahl(ein, angekuendigt, gelesen, "Urlauberliste");
+  CSpielstandPruefung::pruefeAnzahl(ein, angekuendigt, gelesen, "Urlauberliste", stelleAnzahl);
   return ein;
 }

@@ -90,6 +90,8 @@ public:
   void setWasserSpiegel(const CKoordinate & ecke, std::uint8_t wasserSpiegel);
   // The stored corner record, or the border corner.
   const CFeldEcke & getFeldEckeConst(const CKoordinate & ecke) const;
+  // All stored corners in the order of the text form.
+  const std::vector<CFeldEcke> & getFeldEcken() const { return mpFeldEcken; }
 
   // Screen pixels of the flat, unscrolled landscape.
   CIntvector2D Koordinate2PixelFlach(const CKoordinate & position) const;

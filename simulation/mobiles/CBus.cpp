@@ -1,5 +1,6 @@
 #include "simulation/mobiles/CBus.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
@@ -14,6 +15,7 @@
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
 
+#include <limits>
 #include <algorithm>
 #include <cctype>
 #include <istream>
@@ -273,14 +275,17 @@ std::istream & operator>>(std::istream & ein, CBus & bus)
   bus.mpStartGebaeude = const_cast<IGebaeude *>(start);
   bus.mpZielGebaeude = const_cast<IGebaeude *>(ziel);
   lade(ein, bus.mWartetAufEinsteigendeFahrgaeste);
-  ein >> bus.mpKFZ >> bus.mAnzahlFahrgaeste;
+  if (ein >> bus.mpKFZ)
+    leseZahlImBereich(ein, bus.mAnzahlFahrgaeste, 0, std::numeric_limits<std::int32_t>::max(),
+                      "Bus " + bus.mBusID.getText() + ": die Fahrgaeste");
   const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
   ein >> bus.mKante;
   // Passengers alight onto it: a loop of the guests' paths.
   CSpielstandVerweise::merke(CSpielstandVerweise::EArt::BusWarteKante, bus.mKante.getID(), stelle,
                              CWegeGraphFusswegeUrlauber::getZugangsArtText());
   lade(ein, bus.mErsterTakt);
-  if (!(ein >> bus.mLetzterAusstieg))
+  if (!ein || !leseZahlImBereich(ein, bus.mLetzterAusstieg, 0u, std::numeric_limits<std::uint32_t>::max(),
+                                 "Bus " + bus.mBusID.getText() + ": der letzte Ausstieg"))
     return ein;
   // What follows an older record is the next bus's identity or the end of the list.
   std::uint32_t naechsterTakt = 0;

@@ -110,12 +110,11 @@ std::ostream & operator<<(std::ostream & aus, const CGeld & geld)
 
 std::istream & operator>>(std::istream & ein, CGeld & geld)
 {
-  // Read wider than the sums: an unsigned read would take "-5" as a sum near the limit.
+  // The rule reads wider than the sums: an unsigned read would take "-5" as a sum near the limit.
   const auto lies = [&ein](std::uint32_t & summe, const char * was) {
     char marke = 0;
-    long long wert = 0;
-    if (ein >> marke >> wert && pruefeLeseBereich(ein, wert, 0, ckHoechsterBetrag, was))
-      summe = static_cast<std::uint32_t>(wert);
+    if (ein >> marke)
+      leseZahlImBereich(ein, summe, 0, ckHoechsterBetrag, was);
   };
   lies(geld.mEinnahmen, "Geld: die Einnahmen");
   lies(geld.mAusgaben, "Geld: die Ausgaben");

@@ -1,5 +1,6 @@
 #include "simulation/staff/CAngestelltenPool.h"
 
+#include "foundation/LeseRegel.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "simulation/paths/IWegeSystem.h"
@@ -16,6 +17,7 @@
 #include "simulation/staff/CSpionFabrik.h"
 #include "simulation/staff/CSpionQuelle.h"
 
+#include <limits>
 #include <istream>
 #include <ostream>
 
@@ -489,8 +491,10 @@ std::istream & operator>>(std::istream & ein, CAngestelltenPool & pool)
       !leseRingPool<CBerater>(ein, pool.mBerater, &leseArtReferenzPool<CBerater, CBeraterID>) ||
       !leseRingPool<CSpion>(ein, pool.mSpione, &leseArtReferenzPool<CSpion, CSpionID>))
     return ein;
-  ein >> pool.mMaximaleAnzahlAngestellte >> pool.mMaximaleAnzahlBauarbeiter >> pool.mMaximaleAnzahlAnimateure >>
-    pool.mMaximaleAnzahlBerater >> pool.mMaximaleAnzahlSpione;
+  for (int * hoechstens : {&pool.mMaximaleAnzahlAngestellte, &pool.mMaximaleAnzahlBauarbeiter,
+                           &pool.mMaximaleAnzahlAnimateure, &pool.mMaximaleAnzahlBerater, &pool.mMaximaleAnzahlSpione})
+    if (!ein || !leseZahlImBereich(ein, *hoechstens, 0, std::numeric_limits<int>::max(), "Angestelltenpool: eine Hoechstzahl"))
+      return ein;
   if (ein)
     lade(ein, pool.mWirdZerstoert);
   return ein;

@@ -3,6 +3,7 @@
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -135,7 +137,9 @@ protected:
       return ein;
     if (!leseStichprobenSchritt(ein, letzteStichprobe, ersteStichprobe))
       return ein;
-    if (!(ein >> anzahlKategorien >> takt))
+    if (!leseZahlImBereich(ein, anzahlKategorien, 0, std::numeric_limits<std::int32_t>::max(),
+                           "Statistik: die Anzahl der Kategorien") ||
+        !leseZahlImBereich(ein, takt, 1, std::numeric_limits<std::int32_t>::max(), "Statistik: der Takt"))
       return ein;
     std::vector<TZeile> tabelle;
     if (!leseTabelle(ein, tabelle))
@@ -143,20 +147,18 @@ protected:
       ein.setstate(std::ios::failbit);
       return ein;
     }
-    if (anzahlKategorien < 0 || tabelle.size() != static_cast<std::size_t>(anzahlKategorien) || takt < 1)
+    // The count announces the rows that follow: a row lost or doubled is refused, not sampled askew.
+    if (tabelle.size() != static_cast<std::size_t>(anzahlKategorien))
     {
-      CLog::fehler("Statistik: " + std::to_string(tabelle.size()) + " Zeilen fuer " +
-                   std::to_string(anzahlKategorien) + " Kategorien mit Takt " + std::to_string(takt) +
-                   " passen nicht; die Werte werden nicht uebernommen");
-      ein.setstate(std::ios::failbit);
+      verletzeLeseRegel(ein, "Statistik: " + std::to_string(tabelle.size()) + " Zeilen gelesen, angekuendigt sind " +
+                               std::to_string(anzahlKategorien) + " Kategorien; die Werte werden nicht uebernommen");
       return ein;
     }
     for (const TZeile & zeile : tabelle)
       if (zeile.size() != mcWochen)
       {
-        CLog::fehler("Statistik: eine Zeile hat " + std::to_string(zeile.size()) +
-                     " Wochen statt 4; die Werte werden nicht uebernommen");
-        ein.setstate(std::ios::failbit);
+        verletzeLeseRegel(ein, "Statistik: eine Zeile hat " + std::to_string(zeile.size()) +
+                                 " Wochen statt 4; die Werte werden nicht uebernommen");
         return ein;
       }
     mBisherigeTakteDieserWoche = zaehler;

@@ -130,11 +130,11 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
     EXPECT_TRUE(spielText() == vorher) << "the running game goes on as it was";
   }
 
-  // The line named is the damaged one: the builder's list closes one record early.
+  // The line named is the one of the count that announced the record lost.
   mWurzel.schreibe("kaputt.sav", faelle[7].text);
   EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
   const std::size_t zeile = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + bauarbeiterListe, '\n'));
-  EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("Zeile " + std::to_string(zeile + 1) + ":"),
+  EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("Zeile " + std::to_string(zeile) + ":"),
             std::string::npos)
     << CSpielstandPruefung::getLetzteAblehnung();
 }
@@ -355,4 +355,63 @@ TEST_F(SpielstandPruefungTest, BeschaedigteWegeSystemeLadenOderWerdenAbgelehnt)
     ASSERT_TRUE(spielText() == vorher);
   }
   EXPECT_GT(abgelehnt, anzahl / 2) << "the damage reaches the path system's rules";
+}
+
+// The numbers a save announces or holds, each damaged in one real save and sealed again, so that
+// only the readers' own rules stand between it and the game: a count that disagrees with the records
+// after it, a number that is no number, one beyond what its rule allows, and a corner of the
+// header's prepared map that the program never makes. Each is refused naming its block and the
+// line of the damage.
+TEST_F(SpielstandPruefungTest, ZahlenAusserhalbIhrerRegelWerdenAbgelehnt)
+{
+  starteStrand();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
+  const std::string text = CSpielstandSiegel::ohneSiegel(mWurzel.lies("gut.sav"));
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  const std::string vorher = spielText();
+
+  struct SFall
+  {
+    std::string name;
+    std::string suche; // the text damaged, found after `nach`
+    std::string nach;
+    std::string ersatz;
+    std::string block;
+  };
+  const std::size_t kopfEcken = text.find("HoehenMap: {");
+  const std::size_t ersteErhobene = text.find("FeldEcke( 1, 0)", kopfEcken);
+  ASSERT_LT(ersteErhobene, text.find('\n', kopfEcken)) << "the header's prepared map rises from the sea";
+  const SFall faelle[] = {
+    {"Urlauberliste einer zu viel", "}\n{ 5\n#", "UrlauberFabrik", "}\n{ 6\n#", "WegeSystem"},
+    {"Urlauberliste einer zu wenig", "}\n{ 5\n#", "UrlauberFabrik", "}\n{ 4\n#", "WegeSystem"},
+    {"Urlauberliste negativ", "}\n{ 5\n#", "UrlauberFabrik", "}\n{ -5\n#", "WegeSystem"},
+    {"Bauarbeiterliste einer zu viel", "Bauarbeiter { 1\n", "", "Bauarbeiter { 2\n", "WegeSystem"},
+    {"Bauarbeiterliste leer angekuendigt", "Bauarbeiter { 1\n", "", "Bauarbeiter { 0\n", "WegeSystem"},
+    {"Geld NaN", "($", "LokalerSpieler", "($nan", "SpielerListe"},
+    {"Geld unendlich", "($", "LokalerSpieler", "($inf", "SpielerListe"},
+    {"Geld 1e300", "($", "LokalerSpieler", "($1e300", "SpielerListe"},
+    {"Hoehe der vorbereiteten Map", "FeldEcke( 1, 0)", "HoehenMap: {", "FeldEcke( 0, 0)", "Simulationsparameter"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    const std::size_t stelle = text.find(fall.suche, fall.nach.empty() ? 0 : text.find(fall.nach));
+    ASSERT_NE(stelle, std::string::npos);
+    const std::string kaputt = std::string(text).replace(stelle, fall.suche.size(), fall.ersatz);
+    mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(kaputt));
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_EQ(meldung.rfind("Spielstand " + pfad("kaputt.sav") + ": Block " + fall.block + ", Zeile ", 0), 0u) << meldung;
+    // The line of the damage, or the line after it where the damage shows at the next record.
+    const auto zeile = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(stelle) +
+                                                      static_cast<std::ptrdiff_t>(fall.suche.find_first_not_of("}\n")),
+                                      '\n');
+    const std::regex zeileNr(", Zeile ([0-9]+):");
+    std::smatch treffer;
+    ASSERT_TRUE(std::regex_search(meldung, treffer, zeileNr)) << meldung;
+    const long gemeldet = std::stol(treffer[1]);
+    EXPECT_TRUE(gemeldet == zeile || gemeldet == zeile + 1) << meldung << " (damaged line " << zeile << ")";
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(spielText() == vorher) << "the running game goes on as it was";
+  }
 }
