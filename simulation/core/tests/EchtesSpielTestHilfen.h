@@ -14,6 +14,7 @@
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTakt.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
@@ -56,6 +57,9 @@ protected:
   ~AEchtesSpielTest() override
   {
     CSLSimulation::beenden();
+    // The game's calendar is process-wide and stays where the game left it; a test that counts
+    // clock phases from the first step (the water ticks) would find them shifted.
+    CSimulation::getSpielZeit().reset();
     // An object still connected to the process-wide clock once its game has ended is called in a
     // later test's step or teardown after it is gone: the test that leaves it fails here, not the one
     // that meets it. Connections an earlier test left are not this test's, and ending a game may

@@ -47,9 +47,6 @@ class WasserstandsVerwaltungTest : public CWeltTestUmgebung
 protected:
   WasserstandsVerwaltungTest()
   {
-    // The water ticks' phases count from the game's first step: a calendar an earlier test left
-    // running would shift them.
-    CSimulation::getSpielZeit().reset();
     mSimulation.mpMap = &mMap;
     for (const CKoordinate & feld : mWeg)
       strasse(feld).addStrasse(4, feld == mWeg.front() ? 0x4 : feld == mWeg.back() ? 0x1 : 0x5);
