@@ -253,10 +253,10 @@ public:
                      "Angestellter " + angestellter->getAngestelltenID().getText());
   }
 
-  // A mobile and the edge it stands on name each other, and a loop belongs to whom it is made for.
-  // A loop (of a graph's work or wait lists) runs from its own node back to it, so one who stands on
-  // a loop stands at its node; a work loop is made for one staff member, who alone holds it (as his
-  // work or his out-of-action loop) and alone stands on it. A mobile whose edge was bent to another
+  // A mobile and the edge it stands on name each other, and a loop belongs to whom it is made for:
+  // a work loop is made for one staff member, who alone holds it (as his work or his out-of-action
+  // loop) and alone stands on it. (Where a mobile stands while on a loop is no check: staff sent on
+  // keep a loop they are taken off.) A mobile whose edge was bent to another
   // edge of its graph is a sound reference of the right kind; only the other side shows it.
   void pruefeMobile(const std::vector<const CWegeGraph *> & graphen)
   {
@@ -307,8 +307,6 @@ public:
         return melde(was + ", die ihn nicht fuehrt");
       if (!schleifen.contains(&kante))
         continue;
-      if (kante.hatEnden() && (!mobil->hatAufenthaltsort() || &mobil->getTatsaechlichenAufenthaltsort() != &kante.getZiel()))
-        return melde(was + ", doch nicht an ihrem Knoten " + knotenName(kante.getZiel()));
       if (arbeitsKanten.contains(&kante))
         if (const auto eigner = halter.find(&kante); eigner == halter.end() || eigner->second != angestellter)
           return melde(was + ", der Arbeitskante " +

@@ -502,10 +502,9 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonSatzLehntEineSchonVergebeneKennungAb)
   }
 }
 
-// A staff member's loops are his alone and he stands where his loop is: a reference bent to another
-// loop of his own graph and list is of the right kind, and only the other side shows it. Each case
-// points one reference of the builder of a real save (at work on a loop of his own, out of action on
-// another) at the other loop or its node, seals the save again and loads it: refused at the builder's
+// A staff member's loops are his alone: a reference bent to another loop of his own graph and list
+// is of the right kind, and only the other side shows it. Each case points one loop reference of the
+// builder of a real save (holding a work loop, out of action on another) at the other loop, seals the save again and loads it: refused at the builder's
 // record, and the running game goes on as it was.
 TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
 {
@@ -515,7 +514,6 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
   ASSERT_NE(bauarbeiter.findeAusserGefechtKante(), nullptr);
   const std::string name = "Angestellter " + bauarbeiter.getAngestelltenID().getText();
   const std::string arbeit = bauarbeiter.findeArbeitsKante()->getObjektID();
-  const std::string arbeitsKnoten = bauarbeiter.findeArbeitsKante()->getZiel().getObjektID();
   const std::string ausserGefecht = bauarbeiter.findeAusserGefechtKante()->getObjektID();
   const CID id = bauarbeiter.getAngestelltenID();
   std::string text;
@@ -535,7 +533,6 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
   const SFall faelle[] = {
     {EArt::AngestellterArbeitsKante, ausserGefecht, "haelt schon er selbst"},
     {EArt::AngestellterAusserGefechtKante, arbeit, "haelt schon er selbst"},
-    {EArt::MobilAufenthaltsort, arbeitsKnoten, "doch nicht an ihrem Knoten"},
   };
   std::vector<std::pair<std::string, const SFall *>> kaputte;
   // The builder as loaded: the references noted are his.
