@@ -130,8 +130,9 @@ const std::vector<CSpielstandVerweise::SArt> & CSpielstandVerweise::getArten()
     {E::MobilWarteKante, "Wartekante eines Mobils", EObjekt::Kante, EGraph::Beliebig, Warte | Arbeit, false},
     {E::MobilUrspruenglicherAufenthaltsort, "urspruenglicher Aufenthaltsort eines Mobils", EObjekt::Knoten,
      EGraph::Beliebig, Alle, false},
-    {E::AngestellterArbeitsKante, "Arbeitskante eines Angestellten", EObjekt::Kante, EGraph::Beliebig, Arbeit, false},
-    {E::AngestellterAusserGefechtKante, "Ausser-Gefecht-Kante eines Angestellten", EObjekt::Kante, EGraph::Beliebig,
+    // A staff member's loops are made by his own graph and handed back to it.
+    {E::AngestellterArbeitsKante, "Arbeitskante eines Angestellten", EObjekt::Kante, EGraph::DesHalters, Arbeit, false},
+    {E::AngestellterAusserGefechtKante, "Ausser-Gefecht-Kante eines Angestellten", EObjekt::Kante, EGraph::DesHalters,
      Arbeit, false},
     {E::BusWarteKante, "Wartekante eines Busses", EObjekt::Kante, EGraph::DesHalters, Warte, false},
     {E::QuerKante, "Querkante einer Wegekante", EObjekt::Kante, EGraph::Fremder, Regulaer, false},

@@ -21,6 +21,8 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/mobiles/CMobil.h"
+#include "simulation/staff/CAngestellter.h"
 #include "simulation/staff/CAnimateurFabrik.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
@@ -251,6 +253,68 @@ public:
                      "Angestellter " + angestellter->getAngestelltenID().getText());
   }
 
+  // A mobile and the edge it stands on name each other, and a loop belongs to whom it is made for:
+  // a work loop is made for one staff member, who alone holds it (as his work or his out-of-action
+  // loop) and alone stands on it. (Where a mobile stands while on a loop is no check: staff sent on
+  // keep a loop they are taken off.) A mobile whose edge was bent to another
+  // edge of its graph is a sound reference of the right kind; only the other side shows it.
+  void pruefeMobile(const std::vector<const CWegeGraph *> & graphen)
+  {
+    std::unordered_map<const CWegeKante *, const CWegeGraph *> arbeitsKanten;
+    TKantenMenge schleifen;
+    for (const CWegeGraph * graph : graphen)
+    {
+      for (const CWegeKante * kante : graph->getConstArbeitsKantenListe().getListe())
+      {
+        arbeitsKanten.emplace(kante, graph);
+        schleifen.insert(kante);
+      }
+      schleifen.insert(graph->getConstWarteKantenListe().getListe().begin(),
+                       graph->getConstWarteKantenListe().getListe().end());
+    }
+    // Each work loop and who holds it.
+    std::unordered_map<const CWegeKante *, const CAngestellter *> halter;
+    for (const auto & [id, angestellter] : CAngestellter::getAngestelltenListe())
+    {
+      mObjekt = "Angestellter " + id.getText();
+      for (const CWegeKante * schleife : {angestellter->findeArbeitsKante(), angestellter->findeAusserGefechtKante()})
+      {
+        if (schleife == nullptr)
+          continue;
+        const std::string was = mObjekt + ": seine Arbeitskante " + schleife->getObjektID();
+        const auto graph = arbeitsKanten.find(schleife);
+        if (graph == arbeitsKanten.end())
+          return melde(was + " ist keine Arbeitskante eines Wegegraphen");
+        if (graph->second != angestellter->getWegeGraph())
+          return melde(was + " liegt im Wegegraph " + graph->second->getZugangsArt() + ", nicht in seinem");
+        const auto [frueher, neu] = halter.emplace(schleife, angestellter);
+        if (!neu)
+          return melde(was + " haelt schon " +
+                       (frueher->second == angestellter ? std::string("er selbst")
+                                                        : "Angestellter " + frueher->second->getAngestelltenID().getText()));
+      }
+    }
+    for (const auto & [name, mobil] : CMobil::getMobilListe())
+    {
+      if (!mobil->hatWegeKante())
+        continue;
+      const CWegeKante & kante = mobil->getWegeKante();
+      const auto * angestellter = dynamic_cast<const CAngestellter *>(mobil);
+      mObjekt = angestellter != nullptr ? "Angestellter " + angestellter->getAngestelltenID().getText()
+                                        : "Mobil " + mobil->getMobilID().getText();
+      const std::string was = mObjekt + ": steht auf Wegekante " + kante.getObjektID();
+      if (!kante.istAufKante(*mobil))
+        return melde(was + ", die ihn nicht fuehrt");
+      if (!schleifen.contains(&kante))
+        continue;
+      if (arbeitsKanten.contains(&kante))
+        if (const auto eigner = halter.find(&kante); eigner == halter.end() || eigner->second != angestellter)
+          return melde(was + ", der Arbeitskante " +
+                       (eigner == halter.end() ? std::string("keines Angestellten")
+                                               : "von Angestellter " + eigner->second->getAngestelltenID().getText()));
+    }
+  }
+
 private:
   template <class TGraph>
   void pruefeZugangsSchicht(const TGebaeudeZugangsDekorierer<TGraph> & zugang)
@@ -352,6 +416,9 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
   }
   if (!pruefer.istVoll())
     pruefer.pruefeBaustellen();
+  if (!pruefer.istVoll())
+    pruefer.pruefeMobile({&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
+                          &wege.getWegeGraphLFZ()});
   pruefer.pruefeAngestellte(simulation.getBauarbeiterFabrik());
   pruefer.pruefeAngestellte(simulation.getBeraterFabrik());
   pruefer.pruefeAngestellte(simulation.getAnimateurFabrik());

@@ -55,6 +55,9 @@ public:
   static CAngestellter * getAngestellter(const CID & id);
   // The first employee in registry order that stands on the field, or null.
   static CAngestellter * getAngestellter(const CKoordinate & feld);
+  // The two loops he holds (null for none); each is his alone, in an Arbeit list of his graph.
+  const CWegeKante * findeArbeitsKante() const { return mArbeitsKante.get(); }
+  const CWegeKante * findeAusserGefechtKante() const { return mAusserGefechtKante.get(); }
   static const TIDMap<CAngestellter> & getAngestelltenListe() { return alleAngestellten(); }
   static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
   static IFabrik & getFabrik() { return *fabrikZeiger(); }

@@ -53,10 +53,94 @@ std::string verweisSpielText()
   return aus.str();
 }
 
+// The builder's loops are set as his own work would set them.
+struct SSchleifenZugriff : CBauarbeiter
+{
+  static void setzeArbeitsKante(CAngestellter & angestellter, CWegeKante & kante)
+  {
+    (angestellter.*(&SSchleifenZugriff::setArbeitsKante))(&kante);
+  }
+  static void geheAusserGefecht(CAngestellter & angestellter)
+  {
+    (angestellter.*(&SSchleifenZugriff::geheAufAusserGefechtKante))();
+  }
+};
+
 class SpielstandVerweiseTest : public AEchtesSpielTest
 {
 protected:
   void starteStrand() { starteStrandMitGaesten(8, 200); }
+
+  // The beach with the builder standing on the staff paths, holding a work loop and out of action
+  // on a loop of his own, and one loop of the road graph that no one holds: every staff reference
+  // has an object of its own list in another graph to be pointed at.
+  void starteStrandMitSchleifen()
+  {
+    starteStrand();
+    CWegeGraph & angestellte = simulation().getWegeSystem().getWegeGraphAngestellte();
+    CWegeGraph & strassen = simulation().getWegeSystem().getWegeGraphKFZ();
+    ASSERT_FALSE(angestellte.getConstKnotenListe().getListe().empty());
+    ASSERT_FALSE(strassen.getConstKnotenListe().getListe().empty());
+    ASSERT_FALSE(CBauarbeiter::getAlleBauarbeiter().empty());
+    CBauarbeiter & bauarbeiter = *CBauarbeiter::getAlleBauarbeiter().begin()->second;
+    CWegeKnoten & ort = *angestellte.getConstKnotenListe().getListe().front();
+    bauarbeiter.teleportiereNach(ort);
+    if (bauarbeiter.findeArbeitsKante() == nullptr)
+      SSchleifenZugriff::setzeArbeitsKante(bauarbeiter, angestellte.erstelleArbeitsKante(ort, "FAusserGefecht"));
+    SSchleifenZugriff::geheAusserGefecht(bauarbeiter);
+    strassen.erstelleArbeitsKante(*strassen.getConstKnotenListe().getListe().front(), "FAusserGefecht");
+  }
+
+  // An identity the entry's kind refuses: an object of its family it may not name, or for a kind that
+  // may name any of its family, an object of the other family (a node for an edge) that no object of
+  // its own family shares.
+  static std::string fremdeID(const CSpielstandVerweise::SEintrag & eintrag)
+  {
+    if (std::string id = CSpielstandVerweise::fremdeID(eintrag, graphen()); !id.empty())
+      return id;
+    const bool knoten = CSpielstandVerweise::getArt(eintrag.mArt).mObjekt == CSpielstandVerweise::EObjekt::Knoten;
+    for (const CWegeGraph * graph : graphen())
+      for (const auto & [knotenListe, kantenListe] : graph->getListenPaare())
+      {
+        if (knoten)
+        {
+          for (const CWegeKante * kante : kantenListe->getListe())
+            if (CWegeKnoten::getObjekt(kante->getObjektID()) == nullptr)
+              return kante->getObjektID();
+        }
+        else
+          for (const CWegeKnoten * einer : knotenListe->getListe())
+            if (CWegeKante::getObjekt(einer->getObjektID()) == nullptr)
+              return einer->getObjektID();
+      }
+    return {};
+  }
+
+  // An object of the list the entry names, in another graph than its own; empty when none.
+  static std::string gleicheListeAndererGraph(const CSpielstandVerweise::SEintrag & eintrag)
+  {
+    const bool knoten = CSpielstandVerweise::getArt(eintrag.mArt).mObjekt == CSpielstandVerweise::EObjekt::Knoten;
+    for (const CWegeGraph * eigener : graphen())
+      for (std::size_t liste = 0; liste < 3; ++liste)
+      {
+        const auto paare = eigener->getListenPaare();
+        const bool hier = knoten ? paare[liste].first->enthaelt(CWegeKnoten::getObjekt(eintrag.mID))
+                                 : paare[liste].second->enthaelt(CWegeKante::getObjekt(eintrag.mID));
+        if (!hier)
+          continue;
+        for (const CWegeGraph * anderer : graphen())
+        {
+          const auto paar = anderer->getListenPaare()[liste];
+          if (anderer == eigener)
+            continue;
+          if (knoten && !paar.first->getListe().empty())
+            return paar.first->getListe().front()->getObjektID();
+          if (!knoten && !paar.second->getListe().empty())
+            return paar.second->getListe().front()->getObjektID();
+        }
+      }
+    return {};
+  }
 
   static std::vector<const CWegeGraph *> graphen()
   {
@@ -81,7 +165,7 @@ protected:
 
 TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteAb)
 {
-  starteStrand();
+  ASSERT_NO_FATAL_FAILURE(starteStrandMitSchleifen());
   std::string text;
   ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
   const std::vector<CSpielstandVerweise::SEintrag> eintraege = CSpielstandVerweise::getEintraege();
@@ -91,7 +175,7 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
   std::map<CSpielstandVerweise::EArt, std::pair<CSpielstandVerweise::SEintrag, std::string>> proben;
   for (const CSpielstandVerweise::SEintrag & eintrag : eintraege)
     if (eintrag.mStelle >= 0 && !proben.contains(eintrag.mArt))
-      proben.emplace(eintrag.mArt, std::make_pair(eintrag, CSpielstandVerweise::fremdeID(eintrag, graphen())));
+      proben.emplace(eintrag.mArt, std::make_pair(eintrag, fremdeID(eintrag)));
 
   std::vector<std::string> ohneProbe;
   for (const CSpielstandVerweise::SArt & art : CSpielstandVerweise::getArten())
@@ -111,8 +195,11 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
       std::string id;
       bool abgelehnt;
     };
-    // A holder that keeps the names of objects gone may name one no object holds.
-    const SVariante varianten[] = {{probe->second.second, true}, {"#987654", !art.mDarfFehlen}};
+    // A holder that keeps the names of objects gone may name one no object holds. A kind held to
+    // the holder's graph refuses the same list of another graph too.
+    std::vector<SVariante> varianten = {{probe->second.second, true}, {"#987654", !art.mDarfFehlen}};
+    if (art.mGraph == CSpielstandVerweise::EGraph::DesHalters)
+      varianten.push_back({gleicheListeAndererGraph(eintrag), true});
     for (const SVariante & variante : varianten)
     {
       SCOPED_TRACE(std::string(art.mName) + " " + eintrag.mID + " -> " + variante.id);
@@ -126,17 +213,27 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
         ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav")));
         continue;
       }
-      EXPECT_NE(meldung.find("Block " + eintrag.mBlock + ", Zeile " + zeile + ": "), std::string::npos) << meldung;
+      // A mobile on an edge is listed by that edge too, whose record finds the bent reference first.
+      const bool amVerweis = meldung.find("Block " + eintrag.mBlock + ", Zeile " + zeile + ": ") != std::string::npos;
+      const bool anDerKante = meldung.find(", Zeile ") != std::string::npos &&
+                              meldung.find("steht auf Wegekante " + variante.id) != std::string::npos;
+      EXPECT_TRUE(amVerweis || (art.mArt == CSpielstandVerweise::EArt::MobilKante && anDerKante)) << meldung;
       EXPECT_NE(meldung.find(variante.id), std::string::npos) << meldung;
       EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
     }
   }
-  // The kinds the beach's save holds without guests on their way (the buildings' accesses and
-  // connections, the cross edges) are all met; the mobiles' and buses' references are walked by the
-  // damage campaign over played games (tools/spielstand_kampagne.py).
+  // Every kind is met in this save but those a beach a few steps on cannot hold (a bus waiting at
+  // its stop, a mobile waiting on its own loop or for an edge to become free, an access's field
+  // nodes, which only saves of earlier builds carry); the damage campaign walks them over played
+  // games (tools/spielstand_kampagne.py). A kind added to the table is met here or named.
+  using EArt = CSpielstandVerweise::EArt;
+  std::vector<std::string> nichtImStrand;
+  for (const EArt art : {EArt::BusWarteKante, EArt::MobilGewarteteKante, EArt::MobilWarteKante,
+                         EArt::GebaeudeZugangsFeldKnoten})
+    nichtImStrand.push_back(CSpielstandVerweise::getArt(art).mName);
   for (const std::string & name : ohneProbe)
-    std::cout << "no reference of the kind \"" << name << "\" in this save\n";
-  EXPECT_GE(proben.size(), 5u);
+    EXPECT_NE(std::find(nichtImStrand.begin(), nichtImStrand.end(), name), nichtImStrand.end())
+      << "no reference of the kind \"" << name << "\" in this save";
 }
 
 // An edge runs along its rail, and a rail lies on one field: an edge whose end was moved to another
@@ -400,6 +497,67 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonSatzLehntEineSchonVergebeneKennungAb)
     EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt()) << "sealed again, it reaches the deeper checks";
     EXPECT_NE(meldung.find(", Zeile " + std::to_string(zeile) + ": " + art.mName + " " + id + ": "), std::string::npos)
       << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+  }
+}
+
+// A staff member's loops are his alone: a reference bent to another loop of his own graph and list
+// is of the right kind, and only the other side shows it. Each case points one loop reference of the
+// builder of a real save (holding a work loop, out of action on another) at the other loop, seals the save again and loads it: refused at the builder's
+// record, and the running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
+{
+  ASSERT_NO_FATAL_FAILURE(starteStrandMitSchleifen());
+  const CBauarbeiter & bauarbeiter = *CBauarbeiter::getAlleBauarbeiter().begin()->second;
+  ASSERT_NE(bauarbeiter.findeArbeitsKante(), nullptr);
+  ASSERT_NE(bauarbeiter.findeAusserGefechtKante(), nullptr);
+  const std::string name = "Angestellter " + bauarbeiter.getAngestelltenID().getText();
+  const std::string arbeit = bauarbeiter.findeArbeitsKante()->getObjektID();
+  const std::string ausserGefecht = bauarbeiter.findeAusserGefechtKante()->getObjektID();
+  const CID id = bauarbeiter.getAngestelltenID();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
+  const std::string vorher = verweisSpielText();
+  const CSpielstandVerweise::SDefinition satz = CSpielstandVerweise::findeDefinition(name);
+  ASSERT_GE(satz.mStelle, 0);
+  const std::string zeile = std::to_string(1 + std::count(text.begin(), text.begin() + satz.mStelle, '\n'));
+
+  using EArt = CSpielstandVerweise::EArt;
+  struct SFall
+  {
+    EArt art;
+    std::string neu;
+    const char * grund;
+  };
+  const SFall faelle[] = {
+    {EArt::AngestellterArbeitsKante, ausserGefecht, "haelt schon er selbst"},
+    {EArt::AngestellterAusserGefechtKante, arbeit, "haelt schon er selbst"},
+  };
+  std::vector<std::pair<std::string, const SFall *>> kaputte;
+  // The builder as loaded: the references noted are his.
+  const CMobil * geladen = CAngestellter::getAngestelltenListe().finde(id);
+  ASSERT_NE(geladen, nullptr);
+  const auto eintraege = CSpielstandVerweise::getEintraege();
+  for (const SFall & fall : faelle)
+  {
+    const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(), [&](const CSpielstandVerweise::SEintrag & e) {
+      return e.mArt == fall.art && e.mpHalter == geladen && e.mStelle >= 0;
+    });
+    ASSERT_NE(eintrag, eintraege.end()) << CSpielstandVerweise::getArt(fall.art).mName;
+    std::string kaputt = text;
+    kaputt.replace(static_cast<std::size_t>(eintrag->mStelle), eintrag->mID.size(), fall.neu);
+    kaputte.emplace_back(CSpielstandSiegel::versiegle(kaputt), &fall);
+  }
+  for (const auto & [kaputt, fall] : kaputte)
+  {
+    SCOPED_TRACE(CSpielstandVerweise::getArt(fall->art).mName);
+    mWurzel.schreibe("kaputt.sav", kaputt);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt()) << "sealed again, it reaches the deeper checks";
+    EXPECT_NE(meldung.find(", Zeile " + zeile + ": " + name + ": "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(fall->grund), std::string::npos) << meldung;
     ASSERT_TRUE(CSLSimulation::istInitialisiert());
     EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
   }
