@@ -1145,8 +1145,41 @@ CAufsteigenderText * CSpielAnsicht::zeigeNetzHinweis(const CRechteck & platz, co
   return neu;
 }
 
+void CSpielAnsicht::fuegeZu(IUnterView * view)
+{
+  CTView::fuegeZu(view);
+  // The walk steps through the children in place: their order must hold until it ends.
+  if (mInVerteilung)
+    mNetzHinweiseHeben = true;
+  else
+    halteNetzHinweiseObenauf();
+}
+
+void CSpielAnsicht::verteileMausEingabe(CMausZustand * maus)
+{
+  waehrendDerVerteilung([&] { CTView::verteileMausEingabe(maus); });
+}
+
+void CSpielAnsicht::verteileTastaturEingabe(CTastaturZustand * tastatur)
+{
+  waehrendDerVerteilung([&] { CTView::verteileTastaturEingabe(tastatur); });
+}
+
+void CSpielAnsicht::waehrendDerVerteilung(const std::function<void()> & verteile)
+{
+  const bool aussen = !mInVerteilung;
+  mInVerteilung = true;
+  verteile();
+  if (!aussen)
+    return;
+  mInVerteilung = false;
+  if (mNetzHinweiseHeben)
+    halteNetzHinweiseObenauf();
+}
+
 void CSpielAnsicht::halteNetzHinweiseObenauf()
 {
+  mNetzHinweiseHeben = false;
   // The view draws its children in their order: a window opened after the notice came later in the
   // list and would cover it.
   std::list<IUnterView *> & kinder = getUnterViewListe();
@@ -1343,7 +1376,6 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
   zeigeWarteHinweis();
-  halteNetzHinweiseObenauf();
   if (++mTakteSeitErreichbarkeit >= mcErreichbarkeitAlleTakte)
   {
     mTakteSeitErreichbarkeit = 0;
