@@ -169,6 +169,7 @@ TEST_F(NetzwerkHinweiseDisplayTest, HinweiseStehenNebenOderUeberDenFenstern)
   pruefeLesbar(*weg, bild("host_weg_neben_dem_siegfenster_1024x768"));
   zustand().schliesseOffenesMenue();
   zustand().oeffneMenue(MENUE_Tukan);
+  EXPECT_EQ(spielAnsicht().getUnterViewListe().back(), weg) << "raised as the window came, before any tick";
   ticke();
   pruefeLesbar(*weg, bild("host_weg_tukan_danach_1024x768"));
   ABefehlsVermittlerNetzwerk::setHostDPNID(0);

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <set>
@@ -103,6 +104,12 @@ public:
   // The engine makes its parts and drawers; once, after the view joined the view tree.
   void initialisiere();
   void zeigeDich() override;
+  // Every view that comes onto the game view, a window above all, comes through here: it is drawn
+  // after everything before it, so the network notices are raised above it, at once or, while an
+  // input walk hands a state to the children (a click that opens a window), right after the walk.
+  void fuegeZu(IUnterView * view) override;
+  void verteileMausEingabe(CMausZustand * maus) override;
+  void verteileTastaturEingabe(CTastaturZustand * tastatur) override;
   CSpielAnsichtsEngine * getEngine() const { return mpEngine.get(); }
   const CSpielAnsichtsCursor * getCursor() const { return mpCursor.get(); }
   CIntvector2D getAktuelleCursorPosition() const { return mAktuelleCursorPosition; }
@@ -239,6 +246,7 @@ private:
   // text, and kept above every window, one opened after it too. Null when the place lies off screen.
   CAufsteigenderText * zeigeNetzHinweis(const CRechteck & platz, const std::wstring & text, std::int32_t stehen);
   void halteNetzHinweiseObenauf();
+  void waehrendDerVerteilung(const std::function<void()> & verteile);
   // The notices' ground, size and height.
   static void gibHinweisGrund(CAufsteigenderText & hinweis);
   // Where a notice for the whole screen stands: the middle of the map, beside an open window on its
@@ -252,7 +260,8 @@ private:
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
   // A notice over the field, or in the middle when the field lies off the screen.
   void zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld);
-  // A hotel of the local player that no guest can reach says so, once while it stays cut off.
+  // A hotel of the local player that no guest can reach says so, once while it stays cut off. It
+  // reads the simulation's word per hotel (CUrlauber::istHotelFuerKeinenGastErreichbar).
   void pruefeGaesteErreichbarkeit();
 
   // Default entries and mode changes.
@@ -426,12 +435,17 @@ private:
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>> mpAngestelltenZustandVerbindung;
   std::set<std::uint32_t> mUnerreichbarGemeldet; // ids of the hotels cut off from the guests, told
   std::uint32_t mTakteSeitErreichbarkeit = 0;     // of the rising texts' clock since the last look
-  static constexpr std::uint32_t mcErreichbarkeitAlleTakte = 150; // a look now and then: paths change slowly
+  // A look now and then at what the simulation keeps per hotel: the look searches no way, the
+  // simulation searches again only after the paths changed, and while the player lays a path that
+  // is every few steps.
+  static constexpr std::uint32_t mcErreichbarkeitAlleTakte = 150;
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;
   CAufsteigenderText * mpLetzterAbschied = nullptr; // the newest departure notice; the next stands below it
   std::list<CAufsteigenderText *> mObenauf;         // network notices, kept above every window
+  bool mInVerteilung = false;      // an input walk is handing a state to the children: keep their order
+  bool mNetzHinweiseHeben = false; // a view came during the walk: the notices rise when it ends
   static constexpr int mcWarteHinweisSteht = 1 << 30;  // the waiting notice stands until it is taken away
   static constexpr int mcAbschiedSteht = 8;
   static constexpr int mcNetzHinweisBreite = 760; // pixels: one line for the longest network notice

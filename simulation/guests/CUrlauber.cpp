@@ -11,6 +11,7 @@
 #include "simulation/core/AGebaeudeFabrikKlient.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/guests/AUrlauberZustand.h"
+#include "simulation/guests/CHotelErreichbarkeit.h"
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/guests/CUrlauberReferenz.h"
 #include "simulation/guests/CUrlauberTyp.h"
@@ -614,10 +615,19 @@ std::optional<bool> CUrlauber::istHotelFuerGaesteErreichbar(IGebaeude & hotel)
 {
   // Every guest walks by the same rules from the office; one who stands somewhere has a place to
   // judge from that no edge cost treats as unknown.
+  CUrlauber * richter = nullptr;
   for (const auto & eintrag : getAlleUrlauber())
     if (eintrag.second != nullptr && eintrag.second->hatAufenthaltsort())
-      return eintrag.second->kannHotelVomBueroErreichen(hotel);
-  return std::nullopt;
+    {
+      richter = eintrag.second;
+      break;
+    }
+  if (richter == nullptr || !existiertWegeSystem())
+    return std::nullopt;
+  // The way from the office changes only with the networks, so the answer is kept until they do.
+  return CHotelErreichbarkeit::getInstanz().erreichbar(
+    hotel.getGebaeudeID().getWert(), getWegeSystem().getGenerationDerUrlauberWege(),
+    [&] { return richter->kannHotelVomBueroErreichen(hotel); });
 }
 
 bool CUrlauber::istHotelFuerKeinenGastErreichbar(IGebaeude & gebaeude)

@@ -70,7 +70,8 @@ public:
   static const TRegistrierung<CUrlauber> & getAlleUrlauber() { return alleUrlauber(); }
   // Whether guests can reach the hotel at all, judged the way each guest judges it when he books
   // (kannHotelVomBueroErreichen), by a guest standing on the paths; empty where nothing can be said
-  // yet: no guest on the paths to judge by, or no office for the bus.
+  // yet: no guest on the paths to judge by, or no office for the bus. The answer is kept per hotel
+  // (CHotelErreichbarkeit) and searched again only once the guests' networks changed.
   static std::optional<bool> istHotelFuerGaesteErreichbar(IGebaeude & hotel);
   // True only for a finished hotel that no guest can walk into by that rule; false for any other
   // building and wherever nothing can be said yet. What the player is told about such a hotel:

@@ -197,10 +197,14 @@ void CWasserstandsVerwaltung::wennWegeKantenSperrenTakt()
     for (CWegeGraph * graph : graphen)
       for (CWegeKante * kante : graph->getKantenListe(feld.getKoordinate()))
       {
+        const bool vorher = kante->istGeflutet();
         if (!nass)
           kante->setGeflutet(false);
         else if (kante->getSchiene() == nullptr || kante->getSchiene()->getName().compare(0, 6, "FWende") != 0)
           kante->setGeflutet(true);
+        // A flooded path is no way for most: what was worked out on the network no longer holds.
+        if (kante->istGeflutet() != vorher)
+          graph->zaehleVeraenderung();
       }
   }
 }

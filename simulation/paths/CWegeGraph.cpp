@@ -18,6 +18,7 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -60,6 +61,13 @@ CWegeKnoten * CWegeGraph::getWegeKnotenAusAllenWegeGraphen(const CWegeKnotenID &
 
 CMap * CWegeGraph::getMap() { return CMap::getSimulationsMap(); }
 
+std::uint64_t CWegeGraph::naechsteGeneration()
+{
+  // Never reset: its whole worth is that no number comes twice.
+  static std::atomic<std::uint64_t> zaehler{0};
+  return ++zaehler;
+}
+
 const std::string & CWegeGraph::getWarteKantenAnfangsString() const
 {
   static const std::string anfang = "FWarten";
@@ -91,6 +99,7 @@ void CWegeGraph::fuegeKnotenInKoordinate2KnotenListeEin(CWegeKnoten & knoten, co
 
 void CWegeGraph::fuegeZu(CWegeKnoten & knoten)
 {
+  zaehleVeraenderung();
   getKnotenListe().push_back(&knoten);
   const CKoordinate feld = knoten.getFeldKoordinate();
   if (knoten.istAufFeldKoordinate(feld))
@@ -111,6 +120,7 @@ CWegeKante & CWegeGraph::erstelleKante(CWegeKnoten & quelle, CWegeKnoten & ziel,
 
 void CWegeGraph::fuegeZu(CWegeKante & kante)
 {
+  zaehleVeraenderung();
   getKantenListe().push_back(&kante);
   const CMapIterator * feld = kante.getSchiene() != nullptr ? kante.getSchiene()->getMapIterator() : nullptr;
   getKantenListe(feld != nullptr ? feld->getKoordinate() : CKoordinate()).push_back(&kante);
@@ -365,6 +375,7 @@ void CWegeGraph::entferne(CWegeKante & kante)
                  " gehoert nicht zu diesem Graphen und bleibt stehen");
     return;
   }
+  zaehleVeraenderung();
   getKantenListe(getFeldVonKante(kante)).remove(&kante);
   if (CSchiene * schiene = kante.getSchiene())
   {
@@ -394,6 +405,7 @@ void CWegeGraph::entferne(CWegeKnoten & knoten)
                  " gehoert nicht zu diesem Graphen und bleibt stehen");
     return;
   }
+  zaehleVeraenderung();
   // Each removal changes the node's own lists, so walk copies; the incoming copy is taken after the
   // outgoing edges are gone, so that a loop is not removed twice.
   const CWegeKnoten::TKantenListe wegfuehrend = knoten.getWegfuehrendeVerbindungen();
@@ -472,6 +484,7 @@ void CWegeGraph::leereVorDemLesen()
 
 void CWegeGraph::loescheAlles()
 {
+  zaehleVeraenderung();
   mKantenListe->clear();
   mKnotenListe->clear();
   // No index entry may outlive its object; the cross-edge index is emptied with the others.
@@ -559,6 +572,7 @@ std::istream & operator>>(std::istream & ein, CWegeGraph & graph)
 {
   char zeichen = 0;
   ein >> zeichen;
+  graph.zaehleVeraenderung();
   graph.loescheIndizes();
   // Nodes before edges, so that an edge finds its ends by identity.
   ein >> *graph.mKnotenListe >> *graph.mArbeitsKnotenListe >> *graph.mWarteKnotenListe;

@@ -10,6 +10,7 @@
 #include "simulation/paths/IWegeGraph.h"
 
 #include <array>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -111,6 +112,15 @@ public:
   const CKantenListe & getConstArbeitsKantenListe() const { return *mArbeitsKantenListe; }
   const CKnotenListe & getConstWarteKnotenListe() const { return *mWarteKnotenListe; }
   const CKantenListe & getConstWarteKantenListe() const { return *mWarteKantenListe; }
+  // Changes whenever a regular node or edge of the network comes or goes, the graph is read or
+  // emptied, or the flooding of its edges changes: an answer worked out on the network (can guests
+  // walk from here to there?) holds for as long as the generation it was worked out on. The wait and
+  // work loops of standing mobiles leave it alone, as no way leads over them. The numbers come from
+  // one sequence for every graph and connection edge of the process, so a number kept from another
+  // graph or an earlier game never matches.
+  std::uint64_t getGeneration() const { return mGeneration; }
+  void zaehleVeraenderung() { mGeneration = naechsteGeneration(); }
+  static std::uint64_t naechsteGeneration();
   // Regular nodes and edges only.
   int getAnzahlKnoten() const override;
   int getAnzahlKanten() const override;
@@ -206,6 +216,7 @@ private:
   std::map<CKoordinate, TKnotenFeldListe> mKoordinate2KnotenListe;
   std::map<CFloatVektor2D, CWegeKnoten *> mPixelKoordinate2Knoten;
   std::map<CKoordinate, TKantenFeldListe> mKoordinate2KantenListe;
+  std::uint64_t mGeneration = naechsteGeneration();
 };
 
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CWegeGraph & graph);

@@ -1,5 +1,6 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 
+#include "simulation/paths/CWegeGraph.h"
 #include "simulation/paths/CWegeKnoten.h"
 
 #include <istream>
@@ -30,13 +31,21 @@ CWegeKanteVerbindung::~CWegeKanteVerbindung()
   auto eintrag = alleVerbindungsKanten().find(getObjektID());
   if (eintrag != alleVerbindungsKanten().end() && eintrag->second == this)
     alleVerbindungsKanten().erase(eintrag);
+  generation() = CWegeGraph::naechsteGeneration();
   TWegeReferenz<CWegeKanteVerbindung>::binde(getObjektID(), nullptr);
 }
 
 void CWegeKanteVerbindung::meldeVerbindungAn()
 {
+  generation() = CWegeGraph::naechsteGeneration();
   alleVerbindungsKanten().emplace(getObjektID(), this);
   TWegeReferenz<CWegeKanteVerbindung>::binde(getObjektID(), this);
+}
+
+std::uint64_t & CWegeKanteVerbindung::generation()
+{
+  static std::uint64_t stand = CWegeGraph::naechsteGeneration();
+  return stand;
 }
 
 std::map<std::string, CWegeKanteVerbindung *> & CWegeKanteVerbindung::alleVerbindungsKanten()

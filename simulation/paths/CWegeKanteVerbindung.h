@@ -5,6 +5,7 @@
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/TWegeReferenz.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -40,8 +41,14 @@ public:
   // A game's teardown: every connection edge lets go of its ends, rail and mobiles unvisited.
   static void loeseAlleVerbindungsKanten();
   static std::size_t getAnzahlVerbindungsKanten() { return alleVerbindungsKanten().size(); }
+  // Changes whenever a connection edge is made or freed, from the sequence of the graphs'
+  // generations (CWegeGraph::getGeneration): a way over a building's connection is a way of two
+  // networks that neither graph's generation sees.
+  static std::uint64_t getGeneration() { return generation(); }
 
 private:
+  static std::uint64_t & generation();
+
   static std::map<std::string, CWegeKanteVerbindung *> & alleVerbindungsKanten();
   static CEreignis1<CMobil &> & ereignisBetreten();
   void meldeVerbindungAn();

@@ -243,6 +243,14 @@ void CWegeSystem::loeseEreignisAusMobilWurdeGesetzt(CMobil & mobil, CWegeKante &
   mEreignisMobilGesetzt.feuern(mobil, kante);
 }
 
+std::uint64_t IWegeSystem::getGenerationDerUrlauberWege()
+{
+  // Every generation is a fresh number of one sequence, so the newest of the three changes with
+  // each of them.
+  return std::max({getWegeGraphUrlauber().getGeneration(), getWegeGraphKFZ().getGeneration(),
+                   CWegeKanteVerbindung::getGeneration()});
+}
+
 void CWegeSystem::bauAuf(CMap * map)
 {
   mpWegePlanerFahrbahnen->bauAuf(map);

@@ -56,6 +56,10 @@ public:
   virtual CWegeGraphLuftwege & getWegeGraphLFZ() = 0;
   // Builds all four graphs from the map's road records.
   virtual void bauAuf(CMap * map) = 0;
+  // The generation of every network a guest may walk (his footpaths, the roads, the buildings'
+  // connections between them): it stays the same for as long as no way of his came or went, so an
+  // answer about where guests can walk, kept with it, holds until it differs.
+  std::uint64_t getGenerationDerUrlauberWege();
 
 protected:
   IWegeSystem() = default;

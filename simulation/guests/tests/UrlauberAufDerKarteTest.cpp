@@ -17,6 +17,7 @@
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/guests/AUrlauberZustand.h"
+#include "simulation/guests/CHotelErreichbarkeit.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberQuelle.h"
@@ -179,6 +180,15 @@ protected:
     CBefehlsHilfe::meldeStrassenAbgerissen(&map(), {CMapVeraenderung(feld, vorher)});
   }
 
+  // The piece cut above laid again, joined to both neighbours as before.
+  void legeWegZumHotelWiederHin()
+  {
+    const CMapIterator feld(&map(), feldIm(mEcke, 0, cHotelReihe - 1));
+    const CFeldErweitert vorher(feld);
+    map().getFeld(feld.getKoordinate())->getStrasse().addStrasse(4, 8 | 2);
+    CBefehlsHilfe::meldeStrassenGebaut(&map(), {CMapVeraenderung(feld, vorher)});
+  }
+
   // A guest of the hotel's comfort class lands with the next aircraft's load; his identity, or
   // empty when none came.
   std::string landeGast(const IGebaeude & hotel)
@@ -333,6 +343,48 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdErkannt)
   EXPECT_TRUE(CUrlauber::istHotelFuerKeinenGastErreichbar(abseits));
   schneideWegZumHotelAb();
   EXPECT_TRUE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel));
+}
+
+// The simulation keeps its word per hotel with the paths it was found on: asking again while they
+// stand costs no search, and steps in which only the guests and vehicles move change nothing; a
+// path cut flips the word, the same path laid again flips it back, each with one search, and no
+// view takes part.
+TEST_F(UrlauberAufDerKarteTest, ErreichbarkeitFolgtDenWegenOhneNeueSuche)
+{
+  const SFerienort ort = baueFerienort();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
+  IWegeSystem & wege = simulation().getWegeSystem();
+  const std::uint64_t generation = wege.getGenerationDerUrlauberWege();
+  laufeBisGast(gastID, [](const CUrlauber & u) { return u.hatAufenthaltsort(); }, 200);
+  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+  ASSERT_TRUE(CUrlauber::getObjekt(gastID)->hatAufenthaltsort());
+  EXPECT_EQ(wege.getGenerationDerUrlauberWege(), generation) << "aircraft, bus and guest moved, no path changed";
+
+  CHotelErreichbarkeit & erreichbarkeit = CHotelErreichbarkeit::getInstanz();
+  const auto wortUndSuchen = [&] {
+    const bool abgeschnitten = CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel);
+    const std::uint64_t vorher = erreichbarkeit.getAnzahlSuchen();
+    for (int mal = 0; mal < 3; ++mal)
+      EXPECT_EQ(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel), abgeschnitten);
+    EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), vorher) << "asked again, the paths as they were";
+    return abgeschnitten;
+  };
+  std::uint64_t suchen = erreichbarkeit.getAnzahlSuchen();
+  EXPECT_FALSE(wortUndSuchen());
+  EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), suchen + 1);
+
+  schneideWegZumHotelAb();
+  EXPECT_NE(wege.getGenerationDerUrlauberWege(), generation);
+  suchen = erreichbarkeit.getAnzahlSuchen();
+  EXPECT_TRUE(wortUndSuchen());
+  EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), suchen + 1);
+
+  legeWegZumHotelWiederHin();
+  suchen = erreichbarkeit.getAnzahlSuchen();
+  EXPECT_FALSE(wortUndSuchen()) << "the path laid again";
+  EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), suchen + 1);
+  erreichbarkeit.vergissAlles();
 }
 
 // The way to the hotel is cut while the guest rides the bus to the office: off the bus he finds no

@@ -1,0 +1,206 @@
+// The game view's words on the map: money that rises from where it was spent or earned, and the
+// notices (a refused order's reason, a saved game) on their dark ground, which rise and fade.
+
+#include "gui/gamestate/CSpielAnsicht.h"
+
+#include "foundation/CHelfer.h"
+#include "foundation/CRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
+#include "graphics/IGrafikObjekt.h"
+#include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielZustand.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/map/CMap.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CAngestellter.h"
+
+#include <algorithm>
+#include <vector>
+
+// ----------------------------------------------------------------------------------------------
+// Money texts
+
+void CSpielAnsicht::erstelleAufsteigendenText(const CFloatVektor2D & position, int betrag)
+{
+  if (betrag == 0)
+    return;
+  const CSpielZustand & zustand = getSpielZustand();
+  const float zoom = zustand.getZoomfaktorSpielansicht();
+  const CIntvector2D ansicht = zustand.getSpielansichtsPosition();
+  const CRechteck rechteck(static_cast<int>((position.getX() - static_cast<float>(ansicht.getX())) / zoom),
+                           static_cast<int>((position.getY() - static_cast<float>(ansicht.getY())) / zoom), 200,
+                           static_cast<int>(static_cast<float>(2 * mcStandardSchriftgroesse) / zoom));
+  // Money belongs to a place on the map: its text lies under the windows, as the map does.
+  fuegeAufsteigendenTextZu(rechteck, Int2WString(betrag), betrag >= 0 ? 0xFF00FF00u : 0xFFFF0000u, 0, true);
+}
+
+void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D & ueber, std::uint32_t farbe)
+{
+  if (text.empty())
+    return;
+  // Above the point, so that what lies under the cursor stays visible; wide enough for the longest
+  // reason, and kept inside the view's left and right edges.
+  const int breite = mcHinweisBreite;
+  const int hoehe = 2 * mcStandardSchriftgroesse;
+  const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
+  const int y = std::max(0, ueber.getY() - 3 * hoehe);
+  fuegeHinweisZu(CRechteck(x, y, breite, hoehe), text, farbe);
+}
+
+void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe)
+{
+  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, true);
+  if (neu == nullptr)
+    return;
+  gibHinweisGrund(*neu);
+  // Centred in its field over the point it answers; its place is what it covers, so that a short
+  // notice beside another leaves that one standing.
+  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
+  const int breite = ausmass.right > ausmass.left
+                       ? std::min(static_cast<int>(ausmass.right - ausmass.left), platz.getBreite())
+                       : platz.getBreite();
+  const CRechteck bedeckt(platz.getPositionX() + (platz.getBreite() - breite) / 2, platz.getPositionY(), breite,
+                          std::max(platz.getHoehe(), neu->getHoehe()));
+  const auto ueberlappen = [](const CRechteck & a, const CRechteck & b) {
+    return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
+           a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+  };
+  for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
+  {
+    if (!ueberlappen(hinweis->platz, bedeckt))
+    {
+      ++hinweis;
+      continue;
+    }
+    mAufsteigendeTexte.remove(hinweis->text);
+    entferne(hinweis->text);
+    hinweis = mHinweise.erase(hinweis);
+  }
+  mHinweise.push_back({neu, bedeckt});
+}
+
+void CSpielAnsicht::gibHinweisGrund(CAufsteigenderText & hinweis)
+{
+  // On a dark ground over whatever the map or a window shows, in a size that reads, centred, and as
+  // high as its lines need, so that none is cut.
+  hinweis.setTextGroesse(mcHinweisSchrift);
+  hinweis.setHintergrundFarbe(mcHinweisGrund);
+  hinweis.setTextFormat(1);
+  if (const int hoehe = hinweis.getHoeheDesDargestelltenTextes() + mcHinweisRand; hoehe > hinweis.getHoehe())
+    hinweis.setHoehe(hoehe);
+}
+
+void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
+{
+  if (!text.empty())
+    fuegeHinweisZu(platzInDerMitte(), text, farbe);
+}
+
+CRechteck CSpielAnsicht::platzInDerMitte()
+{
+  constexpr int hoehe = 2 * mcStandardSchriftgroesse;
+  // Above the point, as a notice answering a click stands, and inside the view's edges.
+  const auto umDiePosition = [this](int mitte) {
+    const int x = std::clamp(mitte - mcHinweisBreite / 2, 0, std::max(0, getBreite() - mcHinweisBreite));
+    return CRechteck(x, std::max(0, getHoehe() / 2 - 3 * hoehe), mcHinweisBreite, hoehe);
+  };
+  if (!getSpielZustand().istMenueOffen())
+    return umDiePosition(getBreite() / 2);
+  // A window is open (the toucan menu that saved, say): the notice goes in the middle of the map
+  // beside the window, on its wider side, so that it covers the window no more than the minimap
+  // and the status bar cover it; only where neither side is wide enough, in the strip above it.
+  const CRechteck fenster = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), getBreite(), getHoehe());
+  const int links = fenster.getPositionX();
+  const int rechts = getBreite() - (fenster.getPositionX() + fenster.getBreite());
+  if (std::max(links, rechts) >= mcHinweisBreite)
+    return umDiePosition(links >= rechts ? links / 2 : getBreite() - rechts / 2);
+  const int breite = std::min(mcHinweisBreite, fenster.getBreite());
+  return CRechteck(fenster.getPositionX() + (fenster.getBreite() - breite) / 2, std::max(0, fenster.getPositionY() - hoehe),
+                   breite, hoehe);
+}
+
+CAufsteigenderText * CSpielAnsicht::fuegeAufsteigendenTextZu(const CRechteck & rechteck, const std::wstring & inhalt,
+                                                             std::uint32_t farbe, std::int32_t stehenBleiben,
+                                                             bool unterDenFenstern)
+{
+  const CRechteck bildschirm(0, 0, CHelfer::mAufloesungX, CHelfer::mAufloesungY);
+  if (!bildschirm.schneidetRechteck(rechteck))
+    return nullptr;
+  auto * text = new CAufsteigenderText(rechteck, stehenBleiben);
+  text->setSichtbar(true);
+  text->setSollGezeigtWerden(true);
+  text->setText(inhalt);
+  text->setTextFarbe(farbe);
+  fuegeZu(text);
+  if (unterDenFenstern)
+  {
+    // The view's children are drawn in their order: first in the list is beneath all the others.
+    std::list<IUnterView *> & kinder = getUnterViewListe();
+    kinder.remove(text);
+    kinder.push_front(text);
+  }
+  mAufsteigendeTexte.push_back(text);
+  return text;
+}
+
+void CSpielAnsicht::wennGeldWurdeFuerGebaeudeAusgegeben(const IGebaeude & gebaeude, int betrag)
+{
+  CMap * map = getMap();
+  if (map == nullptr || !gebaeude.hatBesitzer() || gebaeude.getBesitzer() == nullptr ||
+      !gebaeude.getBesitzer()->istLokalerSpieler())
+    return;
+  CFloatVektor2D position = map->Koordinate2PixelFloat(gebaeude.getKoordinate());
+  if (const IGrafikObjekt * bild = getGrundGrafik(gebaeude.getGebaeudeTyp()))
+    position -= CFloatVektor2D(0.0f, static_cast<float>(bild->getHoehe() / 2));
+  erstelleAufsteigendenText(position, -betrag);
+}
+
+void CSpielAnsicht::wennGeldDurchGebaeudeEingenommenWurde(const IGebaeude & gebaeude, int betrag)
+{
+  if (!gebaeude.hatBesitzer() || gebaeude.getBesitzer() == nullptr || !gebaeude.getBesitzer()->istLokalerSpieler())
+    return;
+  erstelleAufsteigendenText(CFloatVektor2D(gebaeude.getKoordinate().getAlsAbsolutePixelKoordinateFlach()), betrag);
+}
+
+void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter & angestellter, std::uint32_t betrag)
+{
+  // A staff member that stands nowhere yet has no place for a text.
+  if (!angestellter.hatArbeitgeber() || !angestellter.getArbeitgeberConst()->istLokalerSpieler() ||
+      angestellter.getTypNamen() == "Bauarbeiter" || !angestellter.hatAufenthaltsort())
+    return;
+  CFloatVektor2D position = angestellter.getAbsolutePixelKoordinate();
+  position -= CFloatVektor2D(0.0f, static_cast<float>(mcKoorekturGeldAusgabeAngestellterY));
+  erstelleAufsteigendenText(position, -static_cast<int>(betrag));
+}
+
+void CSpielAnsicht::SchriftEinWenigHoeherTakt()
+{
+  zeigeWarteHinweis();
+  if (++mTakteSeitErreichbarkeit >= mcErreichbarkeitAlleTakte)
+  {
+    mTakteSeitErreichbarkeit = 0;
+    pruefeGaesteErreichbarkeit();
+  }
+  std::vector<CAufsteigenderText *> fertig;
+  for (CAufsteigenderText * text : mAufsteigendeTexte)
+    if (!text->steigeAuf())
+      fertig.push_back(text);
+  for (CAufsteigenderText * text : fertig)
+  {
+    mHinweise.remove_if([text](const SHinweis & hinweis) { return hinweis.text == text; });
+    mObenauf.remove(text);
+    entferne(text);
+    mAufsteigendeTexte.remove(text);
+  }
+}
+
+void CSpielAnsicht::sagAuchDenAufsteigendenTextenBescheid(const CIntvector2D & verschiebung)
+{
+  const float zoom = getSpielZustand().getZoomfaktorSpielansicht();
+  const CIntvector2D schritt = verschiebung / (zoom * -1.0f);
+  for (CAufsteigenderText * text : mAufsteigendeTexte)
+    text->setzeDieScrollVerschiebungDerViewUm(schritt);
+  for (SHinweis & hinweis : mHinweise)
+    hinweis.platz = CRechteck(hinweis.platz.getPositionX() + schritt.getX(), hinweis.platz.getPositionY() + schritt.getY(),
+                              hinweis.platz.getBreite(), hinweis.platz.getHoehe());
+}
