@@ -11,6 +11,7 @@
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 
 #include <locale>
@@ -59,8 +60,9 @@ std::string spielerArt(const ISpieler & spieler)
     return "Mensch";
   if (spieler.istComputerSpieler())
     return "Computer";
+  // The heir of a seat that left the game is told from a seat closed from the start.
   if (spieler.istDummySpieler())
-    return "Geschlossen";
+    return CDummySpieler::hatVerlassen(spieler) ? "Verlassen" : "Geschlossen";
   return "Netzwerk";
 }
 

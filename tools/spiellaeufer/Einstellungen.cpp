@@ -9,7 +9,7 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
-         "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--hilfe]\n";
+         "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--verlassen N] [--hilfe]\n";
 }
 
 namespace
@@ -83,6 +83,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.karteSpeichern = wert;
     else if (name == "--neu-laden" && leseZahl(wert, zahl))
       e.neuLaden.insert(zahl);
+    else if (name == "--verlassen" && leseZahl(wert, zahl))
+      e.verlassen = zahl;
     else
       return false;
   }

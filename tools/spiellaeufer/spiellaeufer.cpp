@@ -31,7 +31,10 @@
 // as a runner started with --spielstand would, with the random generator and the identity
 // counters back at a fresh program's state: a save that holds everything that decides what happens
 // next plays on to the same game as one played straight; each load prints "Neu geladen: Schritt N
-// | Fahrgaeste M", with M the guests it put back on board a bus.
+// | Fahrgaeste M", with M the guests it put back on board a bus. --verlassen N lets every network
+// seat leave the game before step N, as the other humans of a network game leave it: a placeholder
+// takes over each one's resort under its name, and a line "Verlassen: Platz <seat> <name> | Geld <money>"
+// names each.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -210,6 +213,23 @@ void setzeNetzwerkSitz(int n)
   while (vergeben(kennung))
     ++kennung;
   CNetzwerkSpieler::newNetzwerkSpieler(kennung);
+}
+
+// Every network seat leaves the game, as the other humans of a network game do one after the other:
+// each seat's placeholder takes over its resort under its name, and the local player plays on
+// alone. A seat read from a save belongs to no session, so the seats are found in the player list.
+void lasseNetzwerkSitzeGehen()
+{
+  std::vector<ISpieler *> gehende;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (dynamic_cast<CNetzwerkSpieler *>(spieler) != nullptr)
+      gehende.push_back(spieler);
+  for (ISpieler * spieler : gehende)
+  {
+    std::cout << "Verlassen: Platz " << spieler->getSpielerNummer() + 1 << " " << spieler->getNamen() << " | Geld "
+              << spieler->getKonto().getSaldo() << "\n";
+    ASpieler::loescheSpieler(spieler);
+  }
 }
 
 // What the phases of a run hand on to each other.
@@ -468,6 +488,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
         fahrgaeste += bus->getAnzahlFahrgaeste();
       std::cout << "Neu geladen: Schritt " << n << " | Fahrgaeste " << fahrgaeste << "\n";
     }
+    if (n == e.verlassen)
+      lasseNetzwerkSitzeGehen();
     if (n == e.vorlauf)
     {
       // The extra guests arrive when the resort has grown, so that they find its hotels.

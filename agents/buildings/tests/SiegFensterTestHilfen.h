@@ -14,6 +14,7 @@
 #include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -53,6 +54,21 @@ public:
   static std::wstring maxDauer(CSiegUnterMenueMultiPlayer & s) { return s.mpMaxDauer->getText(); }
   static std::wstring bilanzZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpBilanzZiel->getText(); }
   static std::wstring urlauberZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpUrlauberZiel->getText(); }
+  // The names of the comparison page's rows as the player reads them, each line of a cell after a
+  // "|", top to bottom; empty when the window shows no comparison.
+  static std::wstring vergleichsNamen(CSiegMenue & m)
+  {
+    auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(m.getSeite(3));
+    std::wstring text;
+    for (int i = 0; seite != nullptr && i < 4; ++i)
+      if (CTextFeld * feld = name(*seite, i))
+      {
+        std::wstring zelle = feld->getText();
+        std::replace(zelle.begin(), zelle.end(), L'\n', L'|');
+        text += zelle + L" ";
+      }
+    return text;
+  }
 
 private:
   static std::size_t zeile(int i) { return static_cast<std::size_t>(i); }

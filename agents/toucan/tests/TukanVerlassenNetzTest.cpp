@@ -4,6 +4,7 @@
 // Once the others have gone, the game played on alone is this machine's own: it saves, leaving
 // keeps it, and loaded again it goes on as it stood.
 
+#include "agents/buildings/tests/SiegFensterTestHilfen.h"
 #include "agents/commands/CAgentenBefehlSpeichern.h"
 #include "agents/commands/CAgentenBefehlSpielBeenden.h"
 #include "agents/commands/CAgentenBefehlZurueckZumMenue.h"
@@ -21,6 +22,7 @@
 #include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
+#include "simulation/players/CDummySpieler.h"
 
 namespace
 {
@@ -60,14 +62,21 @@ protected:
     return 0;
   }
 
-  // Every seat in order: kind, name and money, as the game holds them.
+  // Every seat in order: kind, name, money and whether the comparison page marks it as left, as the
+  // game holds them.
   static std::string sitze()
   {
     std::ostringstream aus;
     for (int nummer = 1; ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer); ++nummer)
       aus << (spieler->istLokalerSpieler() ? "L" : spieler->istDummySpieler() ? "D" : "N") << ':' << spieler->getNamen()
-          << ':' << spieler->getKonto().getSaldo() << ' ';
+          << ':' << spieler->getKonto().getSaldo() << (CDummySpieler::hatVerlassen(*spieler) ? ":verlassen" : "") << ' ';
     return aus.str();
+  }
+  static std::wstring vergleichsNamen()
+  {
+    CSpielZustand zustand;
+    CSiegMenue fenster;
+    return CSiegFensterTestZugang::vergleichsNamen(fenster);
   }
   static std::string szenarioTyp()
   {
@@ -103,11 +112,22 @@ protected:
     if (!CPavrinManager::getZurueckZumMenue() || !std::filesystem::exists(spielstaende() / "Last.sav"))
       return KProzessEnde::mcSpielstandNichtGespeichert;
     const std::string vorher = sitze(), typ = szenarioTyp();
+    // The host who left is marked as gone on the comparison page of the game played on, as he is on
+    // that of the game loaded again.
+    const std::wstring seiteVorher = vergleichsNamen();
+    if (vorher.rfind("D:Hanna:", 0) != 0 || seiteVorher.rfind(L"Hanna|(verlassen) Gast1 ", 0) != 0)
+    {
+      CLog::fehler("Test: der gegangene Host ist nicht als verlassen vermerkt: " + vorher + "| " +
+                   CHelfer::wstring2string(seiteVorher));
+      return KProzessEnde::mcHostAbschiedNichtGesehen;
+    }
     const std::uint32_t gespeichert = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
-    if (!CSLSimulation::ladeSpielstand("Last.sav") || sitze() != vorher || szenarioTyp() != typ ||
+    if (!CSLSimulation::ladeSpielstand("Last.sav") || sitze() != vorher || vergleichsNamen() != seiteVorher ||
+        szenarioTyp() != typ ||
         CSLSimulation::getSimulationsObjekt().getZeitInSchritten() != gespeichert)
     {
-      CLog::fehler("Test: geladen " + sitze() + szenarioTyp() + ", gespeichert " + vorher + typ);
+      CLog::fehler("Test: geladen " + sitze() + szenarioTyp() + CHelfer::wstring2string(vergleichsNamen()) +
+                   ", gespeichert " + vorher + typ + CHelfer::wstring2string(seiteVorher));
       return KProzessEnde::mcSpielstandNichtLadbar;
     }
     // And plays on, past the start of a day, at this machine alone.
