@@ -65,6 +65,8 @@ protected:
   ~UrlauberAufDerKarteTest() override
   {
     CSLSimulation::beenden();
+    // The calendar is process-wide and stays where the game left it.
+    CSimulation::getSpielZeit().reset();
     CUrlauberKartenTakt::setzeFort();
     mpManager.reset();
     CStrassentyp2SchienenListe::zuruecksetzen();

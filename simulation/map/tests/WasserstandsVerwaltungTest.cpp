@@ -47,6 +47,10 @@ class WasserstandsVerwaltungTest : public CWeltTestUmgebung
 protected:
   WasserstandsVerwaltungTest()
   {
+    // The water ticks' phases count from the game's first step. Tests that end a real game put the
+    // calendar back; this one sets it itself, so that it does not depend on every earlier fixture
+    // doing so.
+    CSimulation::getSpielZeit().reset();
     mSimulation.mpMap = &mMap;
     for (const CKoordinate & feld : mWeg)
       strasse(feld).addStrasse(4, feld == mWeg.front() ? 0x4 : feld == mWeg.back() ? 0x1 : 0x5);
