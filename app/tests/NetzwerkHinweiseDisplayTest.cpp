@@ -172,5 +172,15 @@ TEST_F(NetzwerkHinweiseDisplayTest, HinweiseStehenNebenOderUeberDenFenstern)
   EXPECT_EQ(spielAnsicht().getUnterViewListe().back(), weg) << "raised as the window came, before any tick";
   ticke();
   pruefeLesbar(*weg, bild("host_weg_tukan_danach_1024x768"));
+
+  // Alone now, the player saves from the toucan: the confirmation takes the departure's place in the
+  // middle, and must stand clear of it, not under it.
+  spielAnsicht().zeigeHinweisInDerMitte(CUText("Hinweis_SpielstandGespeichert").getText(),
+                                        CSpielAnsicht::mcFarbeBestaetigung);
+  ticke();
+  CAufsteigenderText * bestaetigt = finde("Hinweis_SpielstandGespeichert");
+  ASSERT_NE(bestaetigt, nullptr);
+  EXPECT_FALSE(ueberlappen(platz(*bestaetigt), platz(*weg))) << "the confirmation beside the departure, not under it";
+  pruefeLesbar(*bestaetigt, bild("gespeichert_unter_dem_abschied_1024x768"));
   ABefehlsVermittlerNetzwerk::setHostDPNID(0);
 }

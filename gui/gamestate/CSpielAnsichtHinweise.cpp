@@ -92,8 +92,27 @@ void CSpielAnsicht::gibHinweisGrund(CAufsteigenderText & hinweis)
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)
 {
-  if (!text.empty())
-    fuegeHinweisZu(platzInDerMitte(), text, farbe);
+  if (text.empty())
+    return;
+  // A network notice stands for minutes above every window, and a departure takes this same place:
+  // what answers the player now goes below those it would meet, not under them.
+  CRechteck platz = platzInDerMitte();
+  for (bool verschoben = true; verschoben;)
+  {
+    verschoben = false;
+    for (const CAufsteigenderText * netz : mObenauf)
+    {
+      const int unten = netz->getPositionY() + netz->getHoehe();
+      if (platz.getPositionX() < netz->getPositionX() + netz->getBreite() &&
+          netz->getPositionX() < platz.getPositionX() + platz.getBreite() &&
+          platz.getPositionY() < unten && netz->getPositionY() < platz.getPositionY() + platz.getHoehe())
+      {
+        platz.setPositionY(unten + 2);
+        verschoben = true;
+      }
+    }
+  }
+  fuegeHinweisZu(platz, text, farbe);
 }
 
 CRechteck CSpielAnsicht::platzInDerMitte()
