@@ -216,7 +216,15 @@ void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZusta
     mUntereGrenzeErreichbar = false;
   else if (position.getY() < unten - 1)
     mUntereGrenzeErreichbar = true;
-  if (!(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
+  if (!maus->istZeigerImFenster())
+  {
+    mRandGesperrt = true;
+    return;
+  }
+  const bool amRand = position.getX() <= bereich.getPositionX() || position.getX() >= rechts - 1 ||
+                      position.getY() <= bereich.getPositionY() || position.getY() >= unten - 1;
+  mRandGesperrt = mRandGesperrt && amRand;
+  if (mRandGesperrt || !(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
     return;
   if (position.getX() <= bereich.getPositionX())
     verschiebeSpielAnsicht(-1, 0);

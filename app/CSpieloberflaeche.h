@@ -91,6 +91,9 @@ private:
   // began down there stands at that limit from its first state on; the limit scrolls the view only
   // once the pointer has been above it in this drag, so that only a push against it counts.
   bool mUntereGrenzeErreichbar = false;
+  // The pointer went out of the window: the edges scroll again only once it has been inside away from
+  // them, so that a pointer coming back across an edge (from the window beside) does not scroll at once.
+  bool mRandGesperrt = false;
   // The minimap in its frame, and the strip of its two zoom buttons; all in the view tree.
   CUebersichtskarte * mpUebersichtskarte = nullptr;
   CRadioGruppe * mpKartenSteuerung = nullptr;

@@ -66,8 +66,9 @@ bild() {
 }
 
 kopiereDaten
-# The player plays as "Spieler", the name the runner's lines are read by below; without the name
-# file the game would name him after the login.
+# The player plays as "Spieler", the name the runner's lines are read by below. Without a name file
+# the game names him so as well; the file says it outright, so that the lines below do not hang on
+# that default.
 mkdir -p "$ORDNER/daten/benutzer/config"
 printf 'Spieler' > "$ORDNER/daten/benutzer/config/SpielerName.Dat"
 mkdir -p "$BILDER"

@@ -1,6 +1,7 @@
 #include "agents/toucan/CTukanMenueSpeichern.h"
 
 #include "agents/commands/AAgentenBefehl.h"
+#include "agents/commands/CAgentenBefehlSpeichern.h"
 #include "agents/commands/CAgentenBefehlsFabrik.h"
 #include "agents/toucan/TukanSeitenHilfe.h"
 #include "foundation/CHelfer.h"
@@ -35,16 +36,36 @@ CTukanMenueSpeichern::CTukanMenueSpeichern(const CViewRechteck & rechteck) : AAg
   mpBehandlerAutosave = std::make_unique<CEreignisBehandler1<CTukanMenueSpeichern, int>>(
     this, &CTukanMenueSpeichern::wennAutosaveVeraendert);
   mpAutosaveSpinButton->getEreignisAenderungWert().anmelden(mpBehandlerAutosave.get());
-  const bool gesperrt = istSpeichernGesperrt() || !existiertAutoSpeicherer();
-  mpAutosaveSpinButton->setDefaultWert(gesperrt ? 0 : getAutoSpeicherer().getIntervall());
   fuegeZu(mpAutosaveSpinButton);
   erstelleTextAnzeigeObjekt(&mpAutosaveText, "IG_Tukan_Autosave_Text", CUText("IG_Tukan_Autosave_Text").getText(), 0x22,
                             0xFFFFFFFFu, 1);
   // A greyed button and a spinner stuck at 0 must not leave the player guessing why: the reason
   // stands under the button, in the words Ctrl+F2 shows, on two lines at most.
+  erstelleTextAnzeigeObjekt(&mpSpeichernGrund, "IG_Tukan_Speichern_Grund", L"", 0x11, CSpielAnsicht::mcFarbeAblehnung, 2);
+  zeigeSpeicherbarkeit();
+}
+
+void CTukanMenueSpeichern::zeigeSpeicherbarkeit()
+{
   const char * grund = CNetzwerkSpielStand::warumNichtGespeichertWird();
-  erstelleTextAnzeigeObjekt(&mpSpeichernGrund, "IG_Tukan_Speichern_Grund", grund != nullptr ? CUText(grund).getText() : L"",
-                            0x11, CSpielAnsicht::mcFarbeAblehnung, 2);
+  const bool autosaveGesperrt = grund != nullptr || !existiertAutoSpeicherer();
+  if (mGezeigt && grund == mpGezeigterGrund && autosaveGesperrt == mAutosaveGesperrt)
+    return;
+  mGezeigt = true;
+  mpGezeigterGrund = grund;
+  mAutosaveGesperrt = autosaveGesperrt;
+  if (auto * speichern = dynamic_cast<CAgentenBefehlSpeichern *>(mpBefehlSpeichern); speichern != nullptr)
+    speichern->getKnopf()->setAusgegraut(grund != nullptr);
+  // Arrows that cannot change the setting look like it.
+  mpAutosaveSpinButton->setAusgegraut(autosaveGesperrt);
+  mpAutosaveSpinButton->setDefaultWert(autosaveGesperrt ? 0 : getAutoSpeicherer().getIntervall());
+  mpSpeichernGrund->setText(grund != nullptr ? CUText(grund).getText() : L"");
+}
+
+void CTukanMenueSpeichern::zeigeDich()
+{
+  zeigeSpeicherbarkeit();
+  AAgentenUnterMenue::zeigeDich();
 }
 
 CTukanMenueSpeichern::~CTukanMenueSpeichern()

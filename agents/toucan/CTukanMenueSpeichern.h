@@ -16,9 +16,10 @@ class TSpinButton;
 
 // The first page of the toucan menu: the save button with its icon and the auto-save selector
 // (0 off, 1 every day, 2 every week, 3 every second week). While saving is disabled (the flag
-// "SpeichernDisablen" or a network game) the button is greyed with the reason under it, the
-// selector shows 0 and snaps back to 0, and the stored setting stays as it is; otherwise every step
-// is stored in the configuration at once.
+// "SpeichernDisablen" or a network game) the button and the selector's arrows are greyed with the
+// reason under them, the selector shows 0 and snaps back to 0, and the stored setting stays as it is;
+// otherwise every step is stored in the configuration at once. The page follows the game while it is
+// shown: when the others have gone, the player alone can save and set the auto-save again.
 class TESSMAR_API CTukanMenueSpeichern : public AAgentenUnterMenue,
                                          public AAutoSpeichererKlient,
                                          public ASimulationsParameterKlient
@@ -33,9 +34,13 @@ public:
   CTextFeld * getAutosaveText() const { return mpAutosaveText; }
   // Why the game cannot be saved now, under the greyed button; empty while it can.
   CTextFeld * getSpeichernGrund() const { return mpSpeichernGrund; }
+  void zeigeDich() override;
 
 private:
   void wennAutosaveVeraendert(int wert);
+  // Greys or frees the button and the arrows, sets the selector and the reason, when whether the
+  // game can be saved has changed since the page last showed it.
+  void zeigeSpeicherbarkeit();
 
   CTextFeld * mpReiterUeberschrift = nullptr;           // child views
   IGrafikObjekt * mpReiterUeberschriftGrafik = nullptr; // owned, given back at the end
@@ -47,4 +52,7 @@ private:
   CTextFeld * mpSpeichernGrund = nullptr;
   IGrafikObjekt * mpSpeichernGrafik = nullptr; // owned, given back at the end
   CHintergrundGrafikDekorierer * mpSpeichernAnzeige = nullptr;
+  bool mGezeigt = false; // the two below hold what the page shows
+  bool mAutosaveGesperrt = false;
+  const char * mpGezeigterGrund = nullptr;
 };

@@ -30,6 +30,11 @@ public:
   void meldeZeigerPosition(DWORD zeit);
   // A client pixel mapped onto the axis's range (unchanged without a window or a range).
   LONG aufBereich(int pixel, bool istX) const;
+  // Records whether the pointer stands in the window, when that changed.
+  void meldeZeigerImFenster(bool drinnen, DWORD zeit);
+  void wennMausEreignis(const SDL_Event & ereignis);
+  bool istUnserFenster(std::uint32_t fensterKennung) const;
+  bool liegtImFenster(int x, int y) const;
 
   bool mIstMaus;
   bool mErworben = false;
@@ -61,6 +66,8 @@ public:
   LONG mBereich[2][2] = {{0, -1}, {0, -1}}; // per axis minimum and maximum; none while max < min
   int mZeigerX = 0; // the pointer's last client position seen
   int mZeigerY = 0;
+  bool mZeigerImFenster = true; // as the last event said, also while the device is not acquired
+  bool mZeigerImFensterGemeldet = true; // as the records last told the reader
   std::wstring mTextGelesen; // typed before the changes the last read took, not yet fetched
 
   // The keyboard state for one read: the changes since the last read in the order they happened, up to
@@ -290,21 +297,51 @@ void CDirectInputGeraet::meldeZeigerPosition(DWORD zeit)
   merke(DIMOFS_Y, static_cast<DWORD>(aufBereich(mZeigerY, false)), zeit);
 }
 
-void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
+bool CDirectInputGeraet::istUnserFenster(std::uint32_t fensterKennung) const
 {
-  if (mIstMaus && ereignis.type == SDL_MOUSEMOTION)
+  return mpFenster == nullptr || SDL_GetWindowFromID(fensterKennung) == mpFenster;
+}
+
+bool CDirectInputGeraet::liegtImFenster(int x, int y) const
+{
+  int breite = 0, hoehe = 0;
+  if (mpFenster != nullptr)
+    SDL_GetWindowSize(mpFenster, &breite, &hoehe);
+  if (breite <= 0 || hoehe <= 0)
+    return true;
+  return x >= 0 && y >= 0 && x < breite && y < hoehe;
+}
+
+void CDirectInputGeraet::meldeZeigerImFenster(bool drinnen, DWORD zeit)
+{
+  mZeigerImFenster = drinnen;
+  // A reader hears of every change, also of one that happened while the device was not acquired.
+  if (!mErworben || drinnen == mZeigerImFensterGemeldet)
+    return;
+  mZeigerImFensterGemeldet = drinnen;
+  merke(DIMOFS_ZEIGER_IM_FENSTER, drinnen ? 1 : 0, zeit);
+}
+
+void CDirectInputGeraet::wennMausEreignis(const SDL_Event & ereignis)
+{
+  const bool bewegung = ereignis.type == SDL_MOUSEMOTION;
+  const bool fenster = ereignis.type == SDL_WINDOWEVENT && istUnserFenster(ereignis.window.windowID);
+  const bool drinnen = !bewegung || liegtImFenster(ereignis.motion.x, ereignis.motion.y);
+  if (bewegung)
   {
     mZeigerX = ereignis.motion.x;
     mZeigerY = ereignis.motion.y;
   }
-  if (!mErworben)
-    return;
-  if (mIstMaus)
+  // Leaving goes before the position that comes with it (held on the window's edge), entering after
+  // the first position inside: no reader takes the edge for where the pointer rests.
+  if ((fenster && ereignis.window.event == SDL_WINDOWEVENT_LEAVE) || !drinnen)
+    meldeZeigerImFenster(false, bewegung ? ereignis.motion.timestamp : ereignis.window.timestamp);
+  if (mErworben)
   {
     switch (ereignis.type)
     {
     case SDL_WINDOWEVENT:
-      if (ereignis.window.event == SDL_WINDOWEVENT_ENTER)
+      if (fenster && ereignis.window.event == SDL_WINDOWEVENT_ENTER)
         meldeZeigerPosition(ereignis.window.timestamp);
       break;
     case SDL_MOUSEMOTION:
@@ -342,8 +379,21 @@ void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
     }
     default: break;
     }
+  }
+  // A move inside is the pointer's way back, also where the window system sent no entering.
+  if ((fenster && ereignis.window.event == SDL_WINDOWEVENT_ENTER) || (bewegung && drinnen))
+    meldeZeigerImFenster(true, bewegung ? ereignis.motion.timestamp : ereignis.window.timestamp);
+}
+
+void CDirectInputGeraet::wennEreignis(const SDL_Event & ereignis)
+{
+  if (mIstMaus)
+  {
+    wennMausEreignis(ereignis);
     return;
   }
+  if (!mErworben)
+    return;
   if (ereignis.type == SDL_KEYDOWN || ereignis.type == SDL_KEYUP)
   {
     const BYTE taste = dikAusSDLScancode(ereignis.key.keysym.scancode);
@@ -436,6 +486,8 @@ HRESULT IDirectInputDevice8::Acquire()
   if (mpGeraet->mIstMaus && (mpGeraet->mStufe & DISCL_EXCLUSIVE) != 0 && mpGeraet->mpFenster != nullptr)
     SDL_SetWindowGrab(mpGeraet->mpFenster, SDL_TRUE);
   mpGeraet->meldeZeigerPosition(SDL_GetTicks());
+  if (mpGeraet->mIstMaus)
+    mpGeraet->meldeZeigerImFenster(mpGeraet->mZeigerImFenster, SDL_GetTicks());
   return DI_OK;
 }
 

@@ -60,6 +60,11 @@ constexpr DWORD DIMOFS_BUTTON0 = 12;
 constexpr DWORD DIMOFS_BUTTON1 = 13;
 constexpr DWORD DIMOFS_BUTTON2 = 14;
 constexpr DWORD DIMOFS_BUTTON7 = 19;
+// Our own record beside the platform's: whether the pointer stands in the window (dwData 1) or has
+// left it (0). Sent when that changes, in order with the motion: the last position a mouse reports
+// before it leaves lies on the window's edge, and a reader that knows no better would take the
+// pointer for resting there. A motion that a held button carries beyond the window counts as leaving.
+constexpr DWORD DIMOFS_ZEIGER_IM_FENSTER = 20;
 
 // The wheel's units per notch.
 constexpr LONG WHEEL_DELTA = 120;

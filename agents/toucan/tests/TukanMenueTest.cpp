@@ -154,11 +154,39 @@ TEST(TukanMenueTest, SpeicherSeiteImNetzwerkspielBleibtAufNull)
   // The page says why, under the greyed button.
   CTukanMenueSpeichern & seite = *menue.getSeiteSpeichern();
   EXPECT_EQ(seite.getSpeichernGrund()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
-  EXPECT_TRUE(dynamic_cast<CAgentenBefehlSpeichern &>(*seite.getBefehlSpeichern()).getKnopf()->istAusgegraut());
+  CKnopf & speichern = *dynamic_cast<CAgentenBefehlSpeichern &>(*seite.getBefehlSpeichern()).getKnopf();
+  // Greyed like the button, the arrows show that they cannot change the setting.
+  const auto gesperrt = [&] {
+    EXPECT_TRUE(speichern.istAusgegraut());
+    EXPECT_TRUE(spin.getKnopfHoch()->istAusgegraut());
+    EXPECT_TRUE(spin.getKnopfRunter()->istAusgegraut());
+  };
+  gesperrt();
   tukanSchritt(spiel, spin, true);
   EXPECT_EQ(spin.getWert(), 0);
   EXPECT_EQ(CHelfer::getAutoSpeicherung(), 2);
   EXPECT_FALSE(std::filesystem::exists(spiel.pfad() / "benutzer/config/konfiguration.ini"));
+
+  // The others leave while the page is open: alone, the player can save and set the auto-save, as
+  // the page shows from its next frame on.
+  spiel.mitAnderen->mbAndere = false;
+  seite.zeigeDich();
+  EXPECT_FALSE(speichern.istAusgegraut());
+  EXPECT_FALSE(spin.getKnopfHoch()->istAusgegraut());
+  EXPECT_FALSE(spin.getKnopfRunter()->istAusgegraut());
+  EXPECT_EQ(seite.getSpeichernGrund()->getText(), L"");
+  EXPECT_EQ(spin.getWert(), 2);
+  tukanSchritt(spiel, spin, true);
+  EXPECT_EQ(spin.getWert(), 3);
+  EXPECT_EQ(CHelfer::getAutoSpeicherung(), 3);
+
+  // Someone joins again: locked once more, the stored setting kept.
+  spiel.mitAnderen->mbAndere = true;
+  seite.zeigeDich();
+  gesperrt();
+  EXPECT_EQ(spin.getWert(), 0);
+  EXPECT_EQ(seite.getSpeichernGrund()->getText(), CUText("Im Netzwerkspiel wird nicht gespeichert.").getText());
+  EXPECT_EQ(CHelfer::getAutoSpeicherung(), 3);
 }
 
 TEST(TukanMenueTest, OptionenSeiteSteuertLautstaerkenUndSchreibtSie)

@@ -216,6 +216,7 @@ void CDIMausVerarbeiter::verarbeiteMausObjektDatensatz(const DIDEVICEOBJECTDATA 
     mAktuell.setRad(begrenzeMaus(mAktuell.getMausRadPosition() + wert / KMaus::mcMausRadEinzelSchrittLaenge,
                                  KMaus::mcMinMausRad, KMaus::mcMaxMausRad));
     break;
+  case DIMOFS_ZEIGER_IM_FENSTER: mAktuell.setZeigerImFenster(satz.dwData != 0); break;
   case DIMOFS_BUTTON0:
     mAktuell.setLinksGeradeGeaendert(true);
     mAktuell.setLinks(unten);

@@ -15,8 +15,8 @@ CMausZustand::CMausZustand(const CMausZustand & vorlage)
   : KTasten(vorlage), AGUIFabrikKlient(vorlage), mLinks(vorlage.mLinks), mMitte(vorlage.mMitte),
     mRechts(vorlage.mRechts), mLinksGeaendert(vorlage.mLinksGeaendert), mMitteGeaendert(vorlage.mMitteGeaendert),
     mRechtsGeaendert(vorlage.mRechtsGeaendert), mLinkerDoppelKlick(vorlage.mLinkerDoppelKlick), mX(vorlage.mX),
-    mY(vorlage.mY), mRad(vorlage.mRad), mRelativ(vorlage.mRelativ), mpViewDieEingabeHat(vorlage.mpViewDieEingabeHat),
-    mpViewLetzterKlick(vorlage.mpViewLetzterKlick), mpTastatur(vorlage.mpTastatur)
+    mY(vorlage.mY), mRad(vorlage.mRad), mZeigerImFenster(vorlage.mZeigerImFenster), mRelativ(vorlage.mRelativ),
+    mpViewDieEingabeHat(vorlage.mpViewDieEingabeHat), mpViewLetzterKlick(vorlage.mpViewLetzterKlick), mpTastatur(vorlage.mpTastatur)
 {
   verbinde();
 }
@@ -35,6 +35,7 @@ CMausZustand & CMausZustand::operator=(const CMausZustand & vorlage)
   mX = vorlage.mX;
   mY = vorlage.mY;
   mRad = vorlage.mRad;
+  mZeigerImFenster = vorlage.mZeigerImFenster;
   mRelativ = vorlage.mRelativ;
   mpViewDieEingabeHat = vorlage.mpViewDieEingabeHat;
   mpViewLetzterKlick = vorlage.mpViewLetzterKlick;

@@ -46,6 +46,11 @@ public:
   int getMausPositionX() const { return mX; }
   int getMausPositionY() const { return mY; }
   int getMausRadPosition() const { return mRad; }
+  // Whether the pointer stands in the program's window. Outside it the position is the last one
+  // inside, on the window's edge, where the pointer does not rest: nothing may take it for a push
+  // against the edge.
+  bool istZeigerImFenster() const { return mZeigerImFenster; }
+  void setZeigerImFenster(bool drinnen) { mZeigerImFenster = drinnen; }
   const CIntvector2D & getRelativeMausPosition() const { return mRelativ; }
   void setRelativeMausPosition(const CIntvector2D & position) { mRelativ = position; }
   IView * getViewDieEingabeHat() const { return mpViewDieEingabeHat; }
@@ -93,6 +98,7 @@ private:
   std::int32_t mX = 0; // screen pixels
   std::int32_t mY = 0;
   std::int32_t mRad = 0; // notches, -13..13
+  bool mZeigerImFenster = true;
   CIntvector2D mRelativ; // relative to the view being served
   IView * mpViewDieEingabeHat = nullptr; // not owned, never dereferenced here
   IView * mpViewLetzterKlick = nullptr; // not owned, never dereferenced here

@@ -359,3 +359,66 @@ TEST(DirectInputTest, TastenUndTextInDerReihenfolgeIhrerEreignisse)
   EXPECT_EQ(lesungen, erwartet);
   tastatur->Release();
 }
+
+// The pointer's going out of the window and coming back are records of their own, in order with the
+// positions: the leaving before the edge position that comes with it, the entering after the first
+// position inside. One that happened while the device was not acquired is told when it is acquired again.
+TEST(DirectInputTest, ZeigerVerlaesstDasFensterUndKommtZurueck)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * maus = u.maus(16);
+  DIPROPDWORD modus;
+  modus.dwData = DIPROPAXISMODE_ABS;
+  ASSERT_EQ(maus->SetProperty(DIPROP_AXISMODE, &modus.diph), DI_OK);
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  const auto fensterEreignis = [](SDL_WindowEventID art) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<std::uint8_t>(art);
+    return e;
+  };
+  const auto bewegung = [](int x, int y) {
+    SDL_Event e = mausBewegung(0, 0);
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+  };
+  const auto saetze = [&] {
+    std::vector<std::pair<DWORD, LONG>> aus;
+    DIDEVICEOBJECTDATA daten[16];
+    DWORD anzahl = 16;
+    EXPECT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), daten, &anzahl, 0), DI_OK);
+    for (DWORD i = 0; i < anzahl; ++i)
+      aus.emplace_back(daten[i].dwOfs, static_cast<LONG>(daten[i].dwData));
+    return aus;
+  };
+  using TSaetze = std::vector<std::pair<DWORD, LONG>>;
+  schiebeEreignis(bewegung(639, 200));
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_LEAVE));
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_LEAVE)); // told once
+  EXPECT_EQ(saetze(), (TSaetze{{DIMOFS_X, 639}, {DIMOFS_Y, 200}, {DIMOFS_ZEIGER_IM_FENSTER, 0}}));
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_ENTER));
+  schiebeEreignis(bewegung(637, 201));
+  EXPECT_EQ(saetze(), (TSaetze{{DIMOFS_ZEIGER_IM_FENSTER, 1}, {DIMOFS_X, 637}, {DIMOFS_Y, 201}}));
+  // Without an entering, the first move inside brings the pointer back, after its position.
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_LEAVE));
+  schiebeEreignis(bewegung(630, 190));
+  EXPECT_EQ(saetze(),
+            (TSaetze{{DIMOFS_ZEIGER_IM_FENSTER, 0}, {DIMOFS_X, 630}, {DIMOFS_Y, 190}, {DIMOFS_ZEIGER_IM_FENSTER, 1}}));
+
+  // Left while another window had the foreground: the reader learns it when the device is back.
+  schiebeEreignis(fensterFokus(false));
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_LEAVE));
+  schiebeEreignis(fensterFokus(true));
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  EXPECT_EQ(saetze(), (TSaetze{{DIMOFS_ZEIGER_IM_FENSTER, 0}}));
+  // Came back while it was away, as the reader last heard: one entering record on acquiring.
+  schiebeEreignis(fensterFokus(false));
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_ENTER));
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_LEAVE));
+  schiebeEreignis(fensterEreignis(SDL_WINDOWEVENT_ENTER));
+  schiebeEreignis(fensterFokus(true));
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  EXPECT_EQ(saetze(), (TSaetze{{DIMOFS_ZEIGER_IM_FENSTER, 1}}));
+  maus->Release();
+}

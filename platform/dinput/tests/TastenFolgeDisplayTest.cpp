@@ -1,5 +1,7 @@
-// Taps sent through the X server in a burst, with no pause between them, each reach the keyboard as a
-// press of its own; a key held past the display's key repeat stays one press.
+// Input sent through the X server. Taps in a burst, with no pause between them, each reach the keyboard
+// as a press of its own; a key held past the display's key repeat stays one press. The pointer moved out
+// of the window and back: the mouse tells its leaving and its coming back, and a move that goes beyond
+// the window counts as leaving although its position is held on the window's edge.
 
 #include "platform/dinput/CGetrennteTastenDruecke.h"
 #include "platform/dinput/DirectInput.h"
@@ -12,12 +14,26 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace
 {
 int xdotool(const std::string & befehl) { return std::system(("xdotool " + befehl + " >/dev/null 2>&1").c_str()); }
+
+// Reads until the condition holds, or a deadline a loaded machine keeps; whether it holds.
+template <class TLies, class TBedingung>
+bool liesBis(TLies lies, TBedingung bedingung)
+{
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!bedingung() && std::chrono::steady_clock::now() < ende)
+  {
+    lies();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return bedingung();
+}
 
 // Reads the keyboard as the game's poll does, each read one state, and counts presses of one key.
 struct SDruckZaehler
@@ -44,13 +60,34 @@ struct SDruckZaehler
   // Reads until `anzahl` presses were let go again, or a deadline a loaded machine keeps.
   bool bisLosgelassen(int anzahl)
   {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (loslassen < anzahl && std::chrono::steady_clock::now() < ende)
+    return liesBis([&] { lies(); }, [&] { return loslassen >= anzahl; });
+  }
+};
+
+// Reads the mouse as the game's poll does and keeps whether the pointer was last told to be in the window.
+struct SZeigerLeser
+{
+  IDirectInputDevice8 * geraet;
+  int drinnen = -1; // not told yet
+  LONG x = -1;
+  void lies()
+  {
+    SDL_PumpEvents();
+    DIDEVICEOBJECTDATA saetze[32];
+    DWORD anzahl = 32;
+    ASSERT_TRUE(SUCCEEDED(geraet->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0)));
+    for (DWORD i = 0; i < anzahl; ++i)
     {
-      lies();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (saetze[i].dwOfs == DIMOFS_ZEIGER_IM_FENSTER)
+        drinnen = static_cast<int>(saetze[i].dwData);
+      if (saetze[i].dwOfs == DIMOFS_X)
+        x = static_cast<LONG>(saetze[i].dwData);
     }
-    return loslassen >= anzahl;
+  }
+  // Reads until the pointer was told to be in (1) or out of (0) the window.
+  bool bis(int erwartet)
+  {
+    return liesBis([&] { lies(); }, [&] { return drinnen == erwartet; });
   }
 };
 } // namespace
@@ -109,6 +146,68 @@ TEST(TastenFolgeDisplayTest, JederTippEinesSchwallsIstEinDruck)
 
   tastatur->Unacquire();
   tastatur->Release();
+  di->Release();
+  fenster.reset();
+}
+
+TEST(ZeigerImFensterDisplayTest, ZeigerHinausUndWiederHinein)
+{
+  if (xdotool("version") != 0)
+    FAIL() << "xdotool fehlt (tools/install-deps.sh installiert es): ohne es prueft dieser Test nichts";
+  std::string fehler;
+  std::unique_ptr<CProgrammFenster> fenster =
+    CProgrammFenster::erstelle("DInputZeigerImFenster", 200, 150, true, fehler);
+  ASSERT_TRUE(fenster) << fehler;
+  fenster->zeige();
+  IDirectInput8A * di = nullptr;
+  ASSERT_EQ(DirectInput8Create(nullptr, DIRECTINPUT_VERSION, IID_IDirectInput8A, reinterpret_cast<void **>(&di), nullptr),
+            DI_OK);
+  IDirectInputDevice8 * maus = nullptr;
+  ASSERT_EQ(di->CreateDevice(GUID_SysMouse, &maus, nullptr), DI_OK);
+  maus->SetDataFormat(&c_dfDIMouse2);
+  // Not exclusive: an exclusive mouse holds the pointer in the window.
+  maus->SetCooperativeLevel(fenster->getHandle(), DISCL_NONEXCLUSIVE | DISCL_BACKGROUND);
+  DIPROPDWORD wert;
+  wert.dwData = 32;
+  maus->SetProperty(DIPROP_BUFFERSIZE, &wert.diph);
+  wert.dwData = DIPROPAXISMODE_ABS;
+  ASSERT_EQ(maus->SetProperty(DIPROP_AXISMODE, &wert.diph), DI_OK);
+  DIPROPRANGE bereich;
+  bereich.diph.dwHow = DIPH_BYOFFSET;
+  bereich.diph.dwObj = DIMOFS_X;
+  bereich.lMax = 199;
+  ASSERT_EQ(maus->SetProperty(DIPROP_RANGE, &bereich.diph), DI_OK);
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  SZeigerLeser leser{maus};
+
+  const std::string suche = "search --name DInputZeigerImFenster ";
+  for (int runde = 0; runde < 2; ++runde)
+  {
+    ASSERT_EQ(xdotool(suche + "mousemove --window %1 --sync 100 70"), 0);
+    leser.drinnen = -1;
+    // Moves inside tell nothing new until the pointer was out; then they bring it back.
+    ASSERT_TRUE(liesBis([&] { leser.lies(); }, [&] { return leser.x == 100; }))
+      << "the pointer's move never reached the window";
+    EXPECT_NE(leser.drinnen, 0) << runde;
+    ASSERT_EQ(xdotool(suche + "mousemove --window %1 --sync 600 70"), 0);
+    EXPECT_TRUE(leser.bis(0)) << "the pointer left unnoticed, round " << runde;
+    ASSERT_EQ(xdotool(suche + "mousemove --window %1 --sync 150 70"), 0);
+    EXPECT_TRUE(leser.bis(1)) << "the pointer's coming back went unnoticed, round " << runde;
+  }
+
+  // A move beyond the window, as a held button carries the pointer: out, although its position is
+  // held on the edge.
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(fenster->getSDLFenster());
+  e.motion.x = 260;
+  e.motion.y = 70;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  EXPECT_TRUE(leser.bis(0));
+  EXPECT_EQ(leser.x, 199);
+
+  maus->Unacquire();
+  maus->Release();
   di->Release();
   fenster.reset();
 }
