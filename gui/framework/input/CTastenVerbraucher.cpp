@@ -20,7 +20,7 @@ const std::vector<STastenVerbraucher> & CTastenVerbraucher::alle()
     {"EingabeFeld.Loeschen", "gui/framework/controls/CTastaturEingabeFeld.cpp", {mcTC_Backspace}, R::EinmalProDruck},
     {"EingabeFeld.Escape", "gui/framework/controls/CTastaturEingabeFeld.cpp", {mcTC_ESC}, R::EinmalProDruck},
     {"EingabeFeld.Enter", "gui/framework/controls/CTastaturEingabeFeld.cpp", {mcTC_Enter}, R::BeimLoslassen},
-    {"SpielAnsicht.SpeichernVerboten", "gui/gamestate/CSpielAnsicht.cpp", {mcTC_Tukan_Speichern}, R::EinmalProDruck},
+    {"SpielAnsicht.SpeichernVerboten", "gui/gamestate/CSpielAnsichtNetzHinweise.cpp", {mcTC_Tukan_Speichern}, R::EinmalProDruck},
     {"Spieloberflaeche.Escape", "app/CSpieloberflaeche.cpp", {mcTC_ESC}, R::EinmalProDruck},
     {"Spieloberflaeche.Speichern", "app/CSpieloberflaeche.cpp", {mcTC_Tukan_Speichern}, R::EinmalProDruck},
     {"Spieloberflaeche.Zoom", "app/CSpieloberflaeche.cpp", {mcTC_ZoomIn, mcTC_ZoomOut}, R::EinmalProDruck},
