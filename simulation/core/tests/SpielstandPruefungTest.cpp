@@ -391,6 +391,19 @@ TEST_F(SpielstandPruefungTest, ZahlenAusserhalbIhrerRegelWerdenAbgelehnt)
     {"Geld unendlich", "($", "LokalerSpieler", "($inf", "SpielerListe"},
     {"Geld 1e300", "($", "LokalerSpieler", "($1e300", "SpielerListe"},
     {"Hoehe der vorbereiteten Map", "FeldEcke( 1, 0)", "HoehenMap: {", "FeldEcke( 0, 0)", "Simulationsparameter"},
+    // A step read unsigned would take "-11" as a step near the limit.
+    {"Stichprobe negativ", "0;11 ", "LokalerSpieler", "0;-11 ", "SpielerListe"},
+    {"Statistik Mittelwert NaN", "[ [ 0 ", "LokalerSpieler", "[ [ nan ", "SpielerListe"},
+    {"Statistik Mittelwert 1e300", "[ [ 0 ", "LokalerSpieler", "[ [ 1e300 ", "SpielerListe"},
+    {"Gewicht eines Urlaubers unendlich", "{ 3 1 3 1  } 8 7", "UrlauberFabrik", "{ 3 1 3 inf  } 8 7", "WegeSystem"},
+    {"Gewichtssumme eines Urlaubers 1e300", "} 8 7 {", "UrlauberFabrik", "} 1e300 7 {", "WegeSystem"},
+    {"Bauarbeiter ausser Gefecht bis -1", " 0 - #1 ", "Bauarbeiter { 1", " -1 - #1 ", "WegeSystem"},
+    {"Abrissende des Bauarbeiters -1", "  0 \"Warten\"", "Bauarbeiter { 1", "  -1 \"Warten\"", "WegeSystem"},
+    {"Quelle mit negativ vielen Erzeugten", "Quelle 0", "LfzQuellen {", "Quelle -1", "WegeSystem"},
+    {"Abreisen negativ", "[  ]\n[  ]\n[  ]\n[  ]\n\nKonflikte", "",
+     "[ Familie -> -3  ]\n[  ]\n[  ]\n[  ]\n\nKonflikte", "Flughafenstatistik"},
+    {"ID-Zaehler einer zu viel", "IDZaehler: 22 ", "", "IDZaehler: 23 ", "IDZaehler"},
+    {"ID-Zaehler NaN", "Bus 0 ", "IDZaehler: ", "Bus nan ", "IDZaehler"},
   };
   for (const SFall & fall : faelle)
   {
