@@ -141,6 +141,20 @@ bool leseWerteInKlammern(std::istream & ein, std::array<T, N> & werte, std::type
   return true;
 }
 
+// The same into a record of `TSatz::mcAnzahl` values of type T that `set(index, wert)` takes (a
+// guest's needs, the demand levels); the record is changed only when all keep the rule.
+template <typename T, typename TSatz>
+bool leseSatzInKlammern(std::istream & ein, TSatz & satz, std::type_identity_t<T> minimum,
+                        std::type_identity_t<T> maximum, const std::string & was, EKlammern klammern)
+{
+  std::array<T, TSatz::mcAnzahl> werte{};
+  if (!leseWerteInKlammern(ein, werte, minimum, maximum, was, klammern))
+    return false;
+  for (int i = 0; i < TSatz::mcAnzahl; ++i)
+    satz.set(i, werte[static_cast<std::size_t>(i)]);
+  return true;
+}
+
 // Reads one word that must be the keyword the grammar puts there ("Groundmap:", "Feld("); another
 // word, or the end of the input, breaks the rule.
 BRODMIN_API bool leseSchluesselwort(std::istream & ein, const std::string & wort, const std::string & was);

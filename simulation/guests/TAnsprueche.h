@@ -52,12 +52,7 @@ bool leseAnspruchsWerte(std::istream & ein, TAnsprueche<T> & ansprueche, std::ty
                         std::type_identity_t<T> maximum, const std::string & was,
                         EKlammern klammern = EKlammern::Beliebig)
 {
-  std::array<T, TAnsprueche<T>::mcAnzahl> werte{};
-  if (!leseWerteInKlammern(ein, werte, minimum, maximum, was, klammern))
-    return false;
-  for (int i = 0; i < TAnsprueche<T>::mcAnzahl; ++i)
-    ansprueche.set(i, werte[static_cast<std::size_t>(i)]);
-  return true;
+  return leseSatzInKlammern<T>(ein, ansprueche, minimum, maximum, was, klammern);
 }
 
 // The same for a reader that knows no tighter range than the type's.

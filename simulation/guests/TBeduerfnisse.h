@@ -86,12 +86,7 @@ bool leseBeduerfnisWerte(std::istream & ein, TBeduerfnisse<T> & beduerfnisse, st
                          std::type_identity_t<T> maximum, const std::string & was,
                          EKlammern klammern = EKlammern::Beliebig)
 {
-  std::array<T, TBeduerfnisse<T>::mcAnzahl> werte{};
-  if (!leseWerteInKlammern(ein, werte, minimum, maximum, was, klammern))
-    return false;
-  for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
-    beduerfnisse.set(i, werte[static_cast<std::size_t>(i)]);
-  return true;
+  return leseSatzInKlammern<T>(ein, beduerfnisse, minimum, maximum, was, klammern);
 }
 
 // The same for a reader that knows no tighter range than the type's.
