@@ -300,8 +300,7 @@ public:
         continue;
       const CWegeKante & kante = mobil->getWegeKante();
       const auto * angestellter = dynamic_cast<const CAngestellter *>(mobil);
-      mObjekt = angestellter != nullptr ? "Angestellter " + angestellter->getAngestelltenID().getText()
-                                        : "Mobil " + mobil->getMobilID().getText();
+      mObjekt = mobilName(*mobil);
       const std::string was = mObjekt + ": steht auf Wegekante " + kante.getObjektID();
       if (!kante.istAufKante(*mobil))
         return melde(was + ", die ihn nicht fuehrt");
@@ -315,7 +314,49 @@ public:
     }
   }
 
+  // A mobile sent off its stay node for a while (a loop, a job, a wait) remembers that node, and the
+  // node lists it among the mobiles standing at it: the node's owners take them up or away when the
+  // field is rebuilt (a sink recycles them), and the mobile leaves the list when it returns. A node
+  // bent to another existing one would leave the mobile to be taken up with a field it never stood on,
+  // and the node it did stand on holding one that is no longer there.
+  void pruefeStandorte(const std::vector<const CWegeGraph *> & graphen)
+  {
+    for (const auto & [id, mobil] : CMobil::getMobilListe())
+    {
+      const CWegeKnoten * ort = mobil->getUrspruenglicherAufenthaltsOrt();
+      if (ort == nullptr)
+        continue;
+      mObjekt = mobilName(*mobil);
+      if (!CWegeKnoten::existiertObjekt(ort))
+        return melde(mObjekt + ": sein gemerkter Aufenthaltsort " + ort->getObjektID() + " ist kein Wegeknoten");
+      if (!ort->hatStationaeresMobil(*mobil))
+        return melde(mObjekt + ": sein gemerkter Aufenthaltsort " + knotenName(*ort) + " fuehrt ihn nicht");
+    }
+    std::unordered_set<const CMobil *> lebende;
+    for (const auto & [id, mobil] : CMobil::getMobilListe())
+      lebende.insert(mobil);
+    for (const CWegeGraph * graph : graphen)
+      for (const auto & paar : graph->getListenPaare())
+        for (const CWegeKnoten * knoten : paar.first->getListe())
+          for (const CMobil * mobil : knoten->getStationaereMobile())
+          {
+            mObjekt = "Wegeknoten " + knoten->getObjektID();
+            const std::string name = "Wegegraph " + graph->getZugangsArt() + ", Wegeknoten " + knotenName(*knoten);
+            if (!lebende.contains(mobil))
+              return melde(name + ": fuehrt ein Mobil, das es nicht gibt");
+            if (mobil->getUrspruenglicherAufenthaltsOrt() != knoten)
+              return melde(name + ": fuehrt " + mobilName(*mobil) + ", das sich einen anderen Aufenthaltsort merkt");
+          }
+  }
+
 private:
+  static std::string mobilName(const CMobil & mobil)
+  {
+    const auto * angestellter = dynamic_cast<const CAngestellter *>(&mobil);
+    return angestellter != nullptr ? "Angestellter " + angestellter->getAngestelltenID().getText()
+                                   : "Mobil " + mobil.getMobilID().getText();
+  }
+
   template <class TGraph>
   void pruefeZugangsSchicht(const TGebaeudeZugangsDekorierer<TGraph> & zugang)
   {
@@ -419,6 +460,9 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
   if (!pruefer.istVoll())
     pruefer.pruefeMobile({&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
                           &wege.getWegeGraphLFZ()});
+  if (!pruefer.istVoll())
+    pruefer.pruefeStandorte({&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
+                             &wege.getWegeGraphLFZ()});
   pruefer.pruefeAngestellte(simulation.getBauarbeiterFabrik());
   pruefer.pruefeAngestellte(simulation.getBeraterFabrik());
   pruefer.pruefeAngestellte(simulation.getAnimateurFabrik());

@@ -502,10 +502,11 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonSatzLehntEineSchonVergebeneKennungAb)
   }
 }
 
-// A staff member's loops are his alone: a reference bent to another loop of his own graph and list
-// is of the right kind, and only the other side shows it. Each case points one loop reference of the
-// builder of a real save (holding a work loop, out of action on another) at the other loop, seals the save again and loads it: refused at the builder's
-// record, and the running game goes on as it was.
+// A staff member's loops are his alone, and the node he remembers while off it lists him: a reference
+// bent to another loop or node of his own graph and list is of the right kind, and only the other side
+// shows it. Each case points one reference of the builder of a real save (holding a work loop, out of
+// action on another) at another object of its list, seals the save again and loads it: refused at the
+// builder's record, and the running game goes on as it was.
 TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
 {
   ASSERT_NO_FATAL_FAILURE(starteStrandMitSchleifen());
@@ -516,6 +517,15 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
   const std::string arbeit = bauarbeiter.findeArbeitsKante()->getObjektID();
   const std::string ausserGefecht = bauarbeiter.findeAusserGefechtKante()->getObjektID();
   const CID id = bauarbeiter.getAngestelltenID();
+  // Out of action he remembers the node he stood at; another node of his paths is a sound node of
+  // the right kind, and only the node, which does not list him, shows it.
+  ASSERT_NE(bauarbeiter.getUrspruenglicherAufenthaltsOrt(), nullptr);
+  std::string andererKnoten;
+  for (const CWegeKnoten * knoten :
+       simulation().getWegeSystem().getWegeGraphAngestellte().getConstKnotenListe().getListe())
+    if (knoten != bauarbeiter.getUrspruenglicherAufenthaltsOrt() && andererKnoten.empty())
+      andererKnoten = knoten->getObjektID();
+  ASSERT_FALSE(andererKnoten.empty());
   std::string text;
   ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
   const std::string vorher = verweisSpielText();
@@ -533,6 +543,7 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
   const SFall faelle[] = {
     {EArt::AngestellterArbeitsKante, ausserGefecht, "haelt schon er selbst"},
     {EArt::AngestellterAusserGefechtKante, arbeit, "haelt schon er selbst"},
+    {EArt::MobilUrspruenglicherAufenthaltsort, andererKnoten, "fuehrt ihn nicht"},
   };
   std::vector<std::pair<std::string, const SFall *>> kaputte;
   // The builder as loaded: the references noted are his.
