@@ -1,9 +1,12 @@
-// Every node and edge reference of a save names an object of the graph and list its field must
-// name. The test takes the kinds from the resolver's own table, finds a reference of each kind in a
-// real save of the beach (airport, information office, guests on their way, a builder) and points it
-// at an object of another kind and at an identity no object holds: each variant is refused with the
-// block and line of the reference, and the running game goes on as it was. A new kind of reference
-// that its reader does not note is missing from the notes of the sound save and fails here.
+// Every reference of a save names an object of the kind its field must name: a node or edge of the
+// graph and list it may name, a building, player, rail, mobile or guest state of its own registry,
+// and where the field asks for one kind of building (a guest's airport, an information office's
+// catchment list) that kind. The test takes the kinds from the resolver's own table, finds a
+// reference of each kind in a real save of the beach (airport, information office, guests on their
+// way, a builder) and points it at an object of another kind and at an identity no object holds:
+// each variant is refused with the block and line of the reference, and the running game goes on as
+// it was. A new kind of reference that its reader does not note is missing from the notes of the
+// sound save and fails here.
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
@@ -224,12 +227,14 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
   }
   // Every kind is met in this save but those a beach a few steps on cannot hold (a bus waiting at
   // its stop, a mobile waiting on its own loop or for an edge to become free, an access's field
-  // nodes, which only saves of earlier builds carry); the damage campaign walks them over played
-  // games (tools/spielstand_kampagne.py). A kind added to the table is met here or named.
+  // nodes, which only saves of earlier builds carry; a beach without hotels has no guest booked
+  // in, no bus and its car, no plane home yet, no builder at a site); the damage campaign walks them
+  // over played games (tools/spielstand_kampagne.py). A kind added to the table is met here or named.
   using EArt = CSpielstandVerweise::EArt;
   std::vector<std::string> nichtImStrand;
   for (const EArt art : {EArt::BusWarteKante, EArt::MobilGewarteteKante, EArt::MobilWarteKante,
-                         EArt::GebaeudeZugangsFeldKnoten})
+                         EArt::GebaeudeZugangsFeldKnoten, EArt::UrlauberHotel, EArt::UrlauberReferenz, EArt::Bus,
+                         EArt::KFZ, EArt::FlugzeugHeimatFlughafen, EArt::Baustelle, EArt::Abrissstelle})
     nichtImStrand.push_back(CSpielstandVerweise::getArt(art).mName);
   for (const std::string & name : ohneProbe)
     EXPECT_NE(std::find(nichtImStrand.begin(), nichtImStrand.end(), name), nichtImStrand.end())
