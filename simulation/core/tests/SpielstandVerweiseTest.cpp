@@ -18,7 +18,10 @@
 #include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
+#include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberID.h"
+#include "simulation/guests/CUrlauberReferenz.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/mobiles/CSchienenTyp.h"
@@ -577,4 +580,41 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
     ASSERT_TRUE(CSLSimulation::istInitialisiert());
     EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
   }
+}
+
+// A guest reference is read before the guests (in a player's statistics) and waits for its guest:
+// once the guests are read, the resolver holds it to one, and a reference that names none refuses
+// the save at its own block and line.
+TEST_F(SpielstandVerweiseTest, UrlauberVerweisNenntEinenGeladenenUrlauber)
+{
+  starteStrand();
+  ASSERT_FALSE(CUrlauber::getAlleUrlauber().empty());
+  const std::string lebt = CUrlauber::getAlleUrlauber().begin()->second->getObjektID();
+  const std::uint32_t zaehler = CUrlauberID::getTopper().getTopID();
+  const std::pair<std::string, bool> faelle[] = {{lebt, true}, {"#987654", false}};
+  for (const auto & [id, gut] : faelle)
+  {
+    SCOPED_TRACE(id);
+    CSpielstandPruefung::beginne("verweis.sav");
+    CSpielstandVerweise::vergiss();
+    CSpielstandPruefung::setBlock("SpielerListe");
+    std::istringstream ein("{ \n" + id + " }");
+    ein.imbue(std::locale::classic());
+    std::string klammer;
+    ein >> klammer;
+    CUrlauberReferenz referenz;
+    ASSERT_TRUE(ein >> referenz);
+    CSpielstandVerweise::pruefe(ein, {});
+    EXPECT_EQ(CSpielstandPruefung::hatFehler(), !gut) << CSpielstandPruefung::getMeldung();
+    if (!gut)
+    {
+      EXPECT_NE(CSpielstandPruefung::getMeldung().find("Block SpielerListe, Zeile 2: Urlauber " + id + " gibt es nicht"),
+                std::string::npos)
+        << CSpielstandPruefung::getMeldung();
+    }
+    CSpielstandPruefung::beende();
+  }
+  CSpielstandVerweise::vergiss();
+  CUrlauberID::getTopper().reset();
+  CUrlauberID::getTopper().maximiere(zaehler);
 }
