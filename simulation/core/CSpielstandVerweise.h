@@ -20,7 +20,7 @@ class CWegeGraph;
 class IGebaeude;
 class ISpieler;
 
-// What the path references of a save must name. A node or edge reference is read before the graph
+// What the references of a save must name. A node or edge reference is read before the graph
 // that holds its object (buildings and mobiles come before the path system) and binds by identity
 // alone, across all four graphs and their regular, work and wait lists; a building's access pointed
 // at a node of the road graph would add its edges there and delete them through its own graph. So
@@ -39,7 +39,8 @@ class ISpieler;
 // The table of kinds (getArten) is the list of every reference a save holds; a reader of a new
 // reference adds a row, and the test that points each kind at a wrong object finds it.
 //
-// One reading at a time, on the main thread, while CSpielstandPruefung is active.
+// One reading at a time, on the main thread. Notes are taken while CSpielstandPruefung is active;
+// lese serves command texts too, where a refused reference refuses the command.
 class NORVELT_API CSpielstandVerweise
 {
 public:
