@@ -3,6 +3,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/KFeld.h"
 
+#include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/TGebaeudeZugangsDekorierer.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -151,6 +152,7 @@ public:
       return false;
     if (const CWegeKnoten * knoten = zugang->getZugangsKnoten(zugang->getAddOnName()))
     {
+      mZugangsGebaeude[knoten].insert(zugang->getGebaeudeID().getText());
       TKantenMenge & kanten = mZugangsKnoten[knoten];
       for (const auto & [feld, referenzen] : zugang->getVerbindungsKanten())
         for (const CKantenReferenz & referenz : referenzen)
@@ -166,6 +168,17 @@ public:
   {
     const std::string name = graph + ", Wegeknoten " + knotenName(knoten);
     mObjekt = "Wegeknoten " + knoten.getObjektID();
+    // A node names the building whose access made it its entry; bent to another building it would
+    // take that one's guests in and out.
+    if (const IGebaeude * gebaeude = knoten.getGebaeude())
+    {
+      const auto lebt = mGebaeude.find(gebaeude);
+      if (lebt == mGebaeude.end())
+        return melde(name + ": nennt ein Gebaeude, das es nicht gibt");
+      const auto zugang = mZugangsGebaeude.find(&knoten);
+      if (zugang == mZugangsGebaeude.end() || !zugang->second.contains(lebt->second))
+        return melde(name + ": nennt Gebaeude " + lebt->second + ", dessen Zugang ihn nicht fuehrt");
+    }
     for (const bool wegfuehrend : {true, false})
       for (const CWegeKante * kante :
            wegfuehrend ? knoten.getWegfuehrendeVerbindungen() : knoten.getHinfuehrendeVerbindungen())
@@ -409,8 +422,19 @@ private:
                     std::llabs(static_cast<long long>(a.getZeile()) - b.getZeile()));
   }
 
+public:
+  // The live buildings, by the address their nodes hold.
+  void merkeGebaeude()
+  {
+    for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+      mGebaeude.emplace(&gebaeude->getKompositum(), id.getText());
+  }
+
+private:
   std::vector<CWeltPruefung::SBefund> & mBefunde;
   std::size_t mHoechstens;
+  std::unordered_map<const IGebaeude *, std::string> mGebaeude;
+  std::unordered_map<const CWegeKnoten *, std::unordered_set<std::string>> mZugangsGebaeude; // entry node: buildings
   std::string mObjekt; // whose record the finding at hand is about
   TZugangsKnoten mZugangsKnoten;
 };
@@ -431,6 +455,7 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
   const TKantenMenge alleKanten(CWegeKante::getKantenListe().begin(), CWegeKante::getKantenListe().end());
   IWegeSystem & wege = simulation.getWegeSystem();
   const auto & addOns = simulation.getGebaeudeFabrik().getInstallierteAddOnListeConst();
+  pruefer.merkeGebaeude();
   for (const IGebaeudeDekorierer * addOn : addOns)
     if (!pruefer.merkeZugang<CWegeGraphFusswegeUrlauber>(*addOn) &&
         !pruefer.merkeZugang<CWegeGraphFusswegeAngestellte>(*addOn))

@@ -10,6 +10,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
+#include "simulation/buildings/CGebaeude.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
@@ -617,4 +618,41 @@ TEST_F(SpielstandVerweiseTest, UrlauberVerweisNenntEinenGeladenenUrlauber)
   CSpielstandVerweise::vergiss();
   CUrlauberID::getTopper().reset();
   CUrlauberID::getTopper().maximiere(zaehler);
+}
+
+// A building's entry node names the building whose access made it: a node bent to another building
+// names a sound building, and only the access, which does not lead to it, shows it. Refused at the
+// node's record, and the running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, EingangsknotenNenntSeinGebaeude)
+{
+  starteStrand();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
+  const std::string vorher = verweisSpielText();
+  const CWegeKnoten * eingang = nullptr;
+  for (const CWegeGraph * graph : graphen())
+    for (const CWegeKnoten * knoten : graph->getConstKnotenListe().getListe())
+      if (eingang == nullptr && knoten->getGebaeude() != nullptr)
+        eingang = knoten;
+  ASSERT_NE(eingang, nullptr) << "the beach's buildings have entries";
+  const std::string eigenes = eingang->getGebaeude()->getGebaeudeID().getText();
+  std::string fremdes;
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    if (id.getText() != eigenes && fremdes.empty())
+      fremdes = id.getText();
+  ASSERT_FALSE(fremdes.empty());
+  const std::size_t anfang = text.find("\nk" + eingang->getObjektID() + " (") + 1;
+  ASSERT_NE(anfang, 0u);
+  const std::size_t stelle = text.find(") " + eigenes + " ", anfang);
+  ASSERT_LT(stelle, text.find('\n', anfang)) << "the node's record names its building";
+  std::string kaputt = text;
+  kaputt.replace(stelle + 2, eigenes.size(), fremdes);
+  mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(kaputt));
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+  const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+  const std::string zeile = std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
+  EXPECT_NE(meldung.find(", Zeile " + zeile + ": "), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("nennt Gebaeude " + fremdes + ", dessen Zugang ihn nicht fuehrt"), std::string::npos) << meldung;
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
 }
