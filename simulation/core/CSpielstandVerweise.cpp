@@ -421,6 +421,14 @@ void CSpielstandVerweise::merkeDefinition(std::istream & ein, EDefinition art, c
   definitionsFolge().push_back(definition);
 }
 
+void CSpielstandVerweise::merkeFeld(std::size_t nummer, std::int64_t stelle)
+{
+  if (!CSpielstandPruefung::istAktiv() || stelle < 0)
+    return;
+  definitionen().insert_or_assign("Feld " + std::to_string(nummer),
+                                  SDefinition{stelle, CSpielstandPruefung::getBlock(), EDefinition::Gebaeude, std::string()});
+}
+
 CSpielstandVerweise::SDefinition CSpielstandVerweise::findeDefinition(const std::string & objekt)
 {
   const auto treffer = definitionen().find(objekt);

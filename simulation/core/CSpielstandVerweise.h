@@ -198,6 +198,9 @@ public:
   // ("Wegekante #12"): a finding about the loaded world is refused at that block and line. A second
   // record of a name already noted fails the stream at once, at its own block and line.
   static void merkeDefinition(std::istream & ein, EDefinition art, const std::string & id, std::int64_t stelle);
+  // Where a map field's record began, under the world check's name "Feld <number in the table>". A
+  // field holds no identity of its own, so it is no kind of record above and no other record names it.
+  static void merkeFeld(std::size_t nummer, std::int64_t stelle);
   struct SDefinition
   {
     std::int64_t mStelle = -1;

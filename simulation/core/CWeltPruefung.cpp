@@ -9,6 +9,9 @@
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBaustelle.h"
+#include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/paths/CKantenListe.h"
@@ -362,6 +365,57 @@ public:
           }
   }
 
+  // A field and a building agree both ways: a field that names a building lies on that building's
+  // own area, and each field of a building's area names it. Bent either way, the map would show,
+  // clear or demolish another building than the one the game keeps there.
+  void pruefeFelder(CMap & map)
+  {
+    const auto feldName = [](const CKoordinate & k) {
+      return "Feld (" + std::to_string(k.getSpalte()) + "," + std::to_string(k.getZeile()) + ")";
+    };
+    std::unordered_map<int, const IGebaeude *> flaechen; // field number: the building whose area holds it
+    for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    {
+      const IGebaeude & kompositum = gebaeude->getKompositum();
+      if (kompositum.istNullGebaeude())
+        continue;
+      CBauFlaechenIterator it(&map, kompositum);
+      for (it.Anfang(); !it.istFertig(); it.Weiter())
+      {
+        const CKoordinate feld = it.getKoordinate();
+        if (!map.istFeldKoordinateTeilDerMap(feld))
+          continue;
+        flaechen.emplace(map.getFeldNummer(feld), &kompositum);
+        if (&it.getFeld().getGebaeude() != &kompositum)
+        {
+          mObjekt = it.getFeld().hatKeinGebaeude() ? "Gebaeude " + id.getText()
+                                                    : "Feld " + std::to_string(map.getFeldNummer(feld));
+          const auto anderes = mGebaeude.find(&it.getFeld().getGebaeude());
+          return melde(feldName(feld) + ": liegt auf der Flaeche von Gebaeude " + id.getText() + ", nennt aber " +
+                       (it.getFeld().hatKeinGebaeude() ? std::string("kein Gebaeude")
+                        : anderes != mGebaeude.end() ? "Gebaeude " + anderes->second
+                                                      : std::string("ein Gebaeude, das es nicht gibt")));
+        }
+      }
+    }
+    CMapIterator it = map.getIterator();
+    for (it.Anfang(); !it.istFertig(); it.Weiter())
+    {
+      const CFeld & feld = it.getFeld();
+      if (feld.hatKeinGebaeude())
+        continue;
+      const int nummer = map.getFeldNummer(it.getKoordinate());
+      mObjekt = "Feld " + std::to_string(nummer);
+      const auto lebt = mGebaeude.find(&feld.getGebaeude());
+      if (lebt == mGebaeude.end())
+        return melde(feldName(it.getKoordinate()) + ": nennt ein Gebaeude, das es nicht gibt");
+      const auto flaeche = flaechen.find(nummer);
+      if (flaeche == flaechen.end() || flaeche->second != &feld.getGebaeude())
+        return melde(feldName(it.getKoordinate()) + ": nennt Gebaeude " + lebt->second +
+                     ", auf dessen Flaeche es nicht liegt");
+    }
+  }
+
 private:
   static std::string mobilName(const CMobil & mobil)
   {
@@ -480,6 +534,8 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
         !pruefer.pruefeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
       pruefer.pruefeZugang<CWegeGraphFahrbahnen>(*addOn);
   }
+  if (!pruefer.istVoll() && simulation.getMap() != nullptr)
+    pruefer.pruefeFelder(*simulation.getMap());
   if (!pruefer.istVoll())
     pruefer.pruefeBaustellen();
   if (!pruefer.istVoll())

@@ -4,6 +4,7 @@
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CWeltPruefung.h"
+#include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CKnotenListe.h"
@@ -41,6 +42,8 @@ public:
     ISpieler & spieler = **ASpieler::getSpielerListe().begin();
     CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
     CBaustelle & baustelle = fabrik().produziereBaustelle(fabrik().getPrototyp("FeriantenInformation"), CKoordinate(4, 4), spieler);
+    // The site's placeholder stands on its fields from the start, as a builder's order puts it.
+    CBauFlaeche(simulation().getMap(), *baustelle.getGebaeude()).GebaeudeBauenOhneSicherheitsabfrage(*baustelle.getGebaeude());
     for (int i = 0; i < 2; ++i)
     {
       CBauarbeiter * einer = bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front());

@@ -656,3 +656,78 @@ TEST_F(SpielstandVerweiseTest, EingangsknotenNenntSeinGebaeude)
   ASSERT_TRUE(CSLSimulation::istInitialisiert());
   EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
 }
+
+// A map field and the building it names agree both ways. Each case bends one field of a real save: a
+// field of a building's area named to another sound building (which only the first building's area
+// shows), and a free field named to a building. Refused at the field's line, and the
+// running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, FeldUndGebaeudeNennenEinander)
+{
+  starteStrand();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
+  const std::string vorher = verweisSpielText();
+  CMap & map = *simulation().getMap();
+  // A field of a building, and a free field, each after the first, whose record shares its line.
+  const IGebaeude * eigenes = nullptr;
+  std::size_t bebautes = 0, freies = 0;
+  CMapIterator it = map.getIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+  {
+    const auto nummer = static_cast<std::size_t>(map.getFeldNummer(it.getKoordinate()));
+    if (nummer == 0)
+      continue;
+    if (it.getFeld().hatKeinGebaeude())
+      freies = freies == 0 ? nummer : freies;
+    else if (eigenes == nullptr)
+    {
+      eigenes = &it.getFeld().getGebaeude();
+      bebautes = nummer;
+    }
+  }
+  ASSERT_NE(eigenes, nullptr) << "the beach has buildings";
+  ASSERT_NE(freies, 0u);
+  const std::string eigenesID = eigenes->getGebaeudeID().getText();
+  std::string fremdesID;
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    if (&gebaeude->getKompositum() != eigenes && !gebaeude->istNullGebaeude() && fremdesID.empty())
+      fremdesID = id.getText();
+  ASSERT_FALSE(fremdesID.empty());
+  struct SFall
+  {
+    const char * mWas;
+    std::size_t mFeld;
+    std::string mAlt, mNeu, mMeldung; // mAlt empty: whatever the free field names
+  };
+  const SFall faelle[] = {
+    {"a field of the building names another", bebautes,
+     eigenesID, fremdesID, ": liegt auf der Flaeche von Gebaeude " + eigenesID + ", nennt aber Gebaeude " + fremdesID},
+    {"a free field names a building", freies, "", eigenesID,
+     ": nennt Gebaeude " + eigenesID + ", auf dessen Flaeche es nicht liegt"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.mWas);
+    const std::size_t anfang = text.find("\n" + std::to_string(fall.mFeld) + ": Feld( ", text.find("\nMap:\n")) + 1;
+    ASSERT_NE(anfang, 0u) << fall.mFeld;
+    // "Feld( ground, variation, building , part , ...": the building stands after the second comma.
+    const std::size_t stelle = text.find(", ", text.find(", ", anfang) + 2) + 2;
+    const std::size_t ende = text.find(' ', stelle);
+    ASSERT_LT(ende, text.find('\n', anfang));
+    if (!fall.mAlt.empty())
+    {
+      ASSERT_EQ(text.substr(stelle, ende - stelle), fall.mAlt) << "the field's record names its building";
+    }
+    std::string kaputt = text;
+    kaputt.replace(stelle, ende - stelle, fall.mNeu);
+    mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(kaputt));
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    const std::string zeile =
+      std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
+    EXPECT_NE(meldung.find(", Zeile " + zeile + ": Feld ("), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(fall.mMeldung), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+  }
+}
