@@ -57,6 +57,7 @@
   X(ChatOhneBeitritt, 78)       /* the host's chat does not name who joined */                               \
   X(ChatOhneAbgang, 79)         /* ... nor who left */                                                       \
   X(ChatFarbeFalsch, 59)        /* a chat line stands in another colour than its sender's seat */             \
+  X(ChatEingabeBleibt, 58)      /* the chat's entry field kept a line after it was sent */                   \
   /* in the game */                                                                                          \
   X(SpielStartetNicht, 80)      /* the game did not start */                                                 \
   X(SpielerZahlFalsch, 81)      /* the game holds another number of players */                               \

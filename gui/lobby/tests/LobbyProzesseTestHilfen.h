@@ -11,6 +11,7 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/controls/CSchalter.h"
+#include "gui/framework/controls/CTastaturEingabeFeld.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
@@ -271,11 +272,14 @@ protected:
     tastatur.getippt = text;
     bild({}, {});
   }
-  // Clicks into the chat field, types the line and sends it with Enter.
-  void chatte(const std::wstring & text)
+  // Clicks into the chat field, types the line and sends it with Enter; whether the field is empty
+  // again then, ready for the next line.
+  bool chatte(const std::wstring & text)
   {
-    tippe(*CMultiPlayerMenue::getChatFenster()->getEingabe(), text);
+    CTastaturEingabeFeld & feld = *CMultiPlayerMenue::getChatFenster()->getEingabe();
+    tippe(feld, text);
     druecke(SLobbyTasten::enter);
+    return feld.getEingabeText().empty() && feld.getText().empty() && !feld.hatDenFokus();
   }
   static bool chatHat(const std::vector<std::wstring> & zeilen)
   {
