@@ -16,9 +16,12 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/views/IUnterView.h"
+#include "gui/framework/controls/CKnopf.h"
 #include "gui/lobby/CChatFenster.h"
+#include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
+#include "gui/lobby/CServerListeMenue.h"
 #include "gui/startscreens/AKampagnenGrundMenue.h"
 #include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
@@ -26,9 +29,14 @@
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/COptionenMenue.h"
+#include "network/CEnumHost.h"
+#include "network/CServerBeschreibung.h"
+#include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "platform/dplay/IDirectPlay8Address.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/players/ASpieler.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +95,32 @@ protected:
       CMainPruefer::zerstoereFenster(*mHaupt);
     mHaupt.reset();
     CPavrinManager::setStarteZumSzenarioDurch("Nein");
+    setzeDirectPlay8EinstellungenZurueck();
     setzeZurueck();
+  }
+
+  // A search's answer from a game on the loopback: its host, map and players.
+  static void antwort(const std::string & host, const std::string & karte, DWORD spieler, DWORD maximal,
+                      std::uint16_t port)
+  {
+    std::string reserviert = CServerBeschreibung(host, karte).alsString();
+    DPN_APPLICATION_DESC beschreibung;
+    beschreibung.dwSize = sizeof(beschreibung);
+    beschreibung.dwMaxPlayers = maximal;
+    beschreibung.dwCurrentPlayers = spieler;
+    beschreibung.pvApplicationReservedData = reserviert.data();
+    beschreibung.dwApplicationReservedDataSize = static_cast<DWORD>(reserviert.size());
+    IDirectPlay8Address * adresse = erzeugeDirectPlay8Address();
+    adresse->BuildFromURLA(("x-directplay:/provider=%7BEBFE7BA0-628D-11D2-AE0F-006097B01411%7D;hostname=127.0.0.1;port=" +
+                            std::to_string(port))
+                             .c_str());
+    DPNMSG_ENUM_HOSTS_RESPONSE nachricht;
+    nachricht.dwSize = sizeof(nachricht);
+    nachricht.pApplicationDescription = &beschreibung;
+    nachricht.dwRoundTripLatencyMS = 3;
+    nachricht.pAddressSender = adresse;
+    CSLNetzwerk::fuegeZuHost(CEnumHost(nachricht));
+    adresse->Release();
   }
 
   static void setzeZurueck()
@@ -206,6 +239,23 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
   CMultiPlayerMenue * mehr = screen<CMultiPlayerMenue>();
   ASSERT_NE(mehr, nullptr);
   pruefeScreen("mehrspieler");
+  // The server list with a full game and an open one (the search asks the loopback alone), and what
+  // joining the full one says.
+  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
+  ASSERT_NO_FATAL_FAILURE(klick(*mehr->getSchalterServerListe(), "serverliste_leer"));
+  auto * liste = dynamic_cast<CServerListeMenue *>(mehr->getUnterMenue());
+  ASSERT_NE(liste, nullptr);
+  antwort("Hanna", "Wettstreit im Riff", 4, 4, 41001);
+  antwort("Otto", "Wettstreit am Strand", 2, 4, 41002);
+  ASSERT_EQ(liste->getZeilen().size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(bild("serverliste"));
+  pruefeScreen("serverliste");
+  ASSERT_NO_FATAL_FAILURE(klick(*liste->getKnopfVerbinden(), "serverliste_verbinden"));
+  ASSERT_NE(liste->getVerbindungsScreen(), nullptr);
+  liste->getVerbindungsScreen()->getNachricht()->setText(CIPVerbindungsScreen::getFehlerText(DPNERR_SESSIONFULL));
+  // A picture only: the list's title lies under the connection screen, which covers the list.
+  ASSERT_NO_FATAL_FAILURE(bild("spiel_voll"));
+  EXPECT_EQ(textpass::ueberlaeufe(*liste->getVerbindungsScreen()), "");
   const std::pair<CRadioSchalter * (CMultiPlayerMenue::*)() const, const char *> mehrSeiten[] = {
     {&CMultiPlayerMenue::getSchalterIPAdresse, "ip_adresse"},
     {&CMultiPlayerMenue::getSchalterSpielErstellen, "spiel_erstellen"}};

@@ -55,14 +55,34 @@ CIPVerbindungsScreen::~CIPVerbindungsScreen()
   entferneLobby();
 }
 
+// The texts once had the address between their two halves; the halves now name the game, so one
+// blank joins them.
 std::wstring CIPVerbindungsScreen::getWarteText()
 {
-  return CUText("Verbindung zu").getText() + L" " + L" " + CUText("wird versucht. Bitte warten").getText();
+  return CUText("Verbindung zu").getText() + L" " + CUText("wird versucht. Bitte warten").getText();
 }
 
-std::wstring CIPVerbindungsScreen::getFehlerText()
+std::wstring CIPVerbindungsScreen::getGrund(HRESULT ergebnis)
 {
-  return CUText("Es konnte keine Verbindung zu").getText() + L" " + L" " +
+  switch (ergebnis)
+  {
+  case DPNERR_SESSIONFULL:
+    return CUText("Verbindung Spiel voll").getText();
+  case DPNERR_HOSTREJECTEDCONNECTION:
+    return CUText("Verbindung abgelehnt").getText();
+  case DPNERR_NORESPONSE:
+  case DPNERR_NOCONNECTION:
+  case DPNERR_CONNECTIONLOST:
+    return CUText("Verbindung ohne Antwort").getText();
+  default:
+    return L"";
+  }
+}
+
+std::wstring CIPVerbindungsScreen::getFehlerText(HRESULT ergebnis)
+{
+  const std::wstring grund = getGrund(ergebnis);
+  return (grund.empty() ? L"" : grund + L" ") + CUText("Es konnte keine Verbindung zu").getText() + L" " +
          CUText("hergestellt werden. Soll es erneut versucht werden?").getText();
 }
 
@@ -107,7 +127,8 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
   const HRESULT ergebnis = CSLNetzwerk::join(mAdresse, mSpielerInfo);
   if (ergebnis < 0)
   {
-    zeigeFehlerNachricht();
+    CLog::warnung("Netzwerk: Beitritt gescheitert, Code " + std::to_string(static_cast<std::uint32_t>(ergebnis)));
+    zeigeFehlerNachricht(ergebnis);
     return;
   }
   CLog::info("Netzwerk: dem Spiel beigetreten als \"" + name + "\"");
@@ -125,9 +146,9 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
   mpNachricht->setSichtbar(false);
 }
 
-void CIPVerbindungsScreen::zeigeFehlerNachricht()
+void CIPVerbindungsScreen::zeigeFehlerNachricht(HRESULT ergebnis)
 {
-  mpNachricht->setText(getFehlerText());
+  mpNachricht->setText(getFehlerText(ergebnis));
   entferneKnoepfe();
   struct SKnopf
   {

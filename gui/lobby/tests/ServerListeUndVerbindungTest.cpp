@@ -179,7 +179,9 @@ TEST_F(CVerbindungsScreenTest, VersuchNachEinerSekundeAuchUeberDenUeberlauf)
     EXPECT_EQ(s.getKnopfErneutVersuchen() != nullptr, schritt.frage) << schritt.tick;
     EXPECT_EQ(s.getNaechsterVersuch(), schritt.naechster) << schritt.tick;
   }
-  EXPECT_EQ(s.getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText());
+  EXPECT_EQ(s.getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText(DPNERR_NOCONNECTION));
+  for (const std::wstring & text : {CIPVerbindungsScreen::getWarteText(), s.getNachricht()->getText()})
+    EXPECT_EQ(text.find(L"  "), std::wstring::npos) << "no blank left where the address once stood";
   // The counter wrapped: the waiting text again, the next attempt 1000 ms on.
   s.tick(10);
   EXPECT_EQ(s.getNachricht()->getText(), CIPVerbindungsScreen::getWarteText());
