@@ -22,6 +22,11 @@
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/lobby/CServerListeMenue.h"
+#include "gui/lobby/CSpielJoinenAnzeiger.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "foundation/CDatei.h"
+#include "foundation/CFloatRechteck.h"
+#include "gui/framework/controls/CSchalter.h"
 #include "gui/startscreens/AKampagnenGrundMenue.h"
 #include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
@@ -282,6 +287,42 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
               (std::vector<std::uint32_t>{CChatFenster::mcOhneSitzFarbe, ASpieler::getFarbeDerNummer(1), CChatFenster::mcOhneSitzFarbe}));
     ASSERT_NO_FATAL_FAILURE(bild("lobby_chat"));
     pruefeScreen("lobby_chat");
+  }
+  // A guest's lobby where the connection screen puts it, in place of the host's, filled by a record
+  // as the host sends it: the host, Otto who is ready, and Greta who is not yet. Its text is as large
+  // as the host's.
+  if (auto * seite = dynamic_cast<AKampagnenGrundMenue *>(mehr->getUnterMenue()))
+  {
+    auto * host = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(seite->getKapitelAnzeiger()->getSzenarioAnzeiger());
+    ASSERT_NE(host, nullptr);
+    CDatei datei{CDateiName(std::string("%Szenarien%mapvorlage-klein71_multiplayer.sze"))};
+    CSzenarioBeschreibung szenario;
+    ASSERT_TRUE(static_cast<bool>(datei >> szenario));
+    auto * gast = new CSpielJoinenAnzeiger(
+      CViewRechteck(ProzentToPixel(CRechteckeVerzeichnis().getRechteck("HM_Hintergrund_Kampagne_Szenario"), seite->getBreite(),
+                                   seite->getHoehe())),
+      &szenario, "Gold");
+    host->setSichtbar(false);
+    seite->fuegeZu(gast);
+    EXPECT_EQ(gast->getAufgabenText()->getSchriftGroesse(), host->getAufgabenText()->getSchriftGroesse());
+    CMultiPlayerSynchronisationsDatenTyp daten;
+    daten.mSpielerWerte = {0, 3, 3, 0};
+    daten.mFarbReihenfolge = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
+    daten.mSpielerNamen = {CText("Hanna"), CText("Otto"), CText("Greta"), CText("Spieler4")};
+    daten.mSpielerBereit = {true, true, false, false};
+    daten.mMapBildDateiName = CText("karte_tiefsee.png");
+    daten.mSzenarioName = CText("Wettstreit im Riff");
+    daten.mSchwierigkeitsGrad = "Gold";
+    daten.mMaximaleSpielerAnzahl = 4;
+    daten.mAufgabenText = CText("Bauen Sie den beliebtesten Ferienort.");
+    CSimulationsBefehlStartScreenSynchronisation(daten).schickeAb();
+    ASSERT_NO_FATAL_FAILURE(bild("gast_lobby"));
+    pruefeScreen("gast_lobby");
+    ASSERT_NO_FATAL_FAILURE(klick(*gast->getBereitSchalter(), "gast_lobby_bereit"));
+    EXPECT_TRUE(gast->getBereitSchalter()->getSchaltZustand());
+    pruefeScreen("gast_lobby_bereit");
+    seite->entferne(gast);
+    host->setSichtbar(true);
   }
   ASSERT_NO_FATAL_FAILURE(klick(*mehr->getKnopfZurueck(), "hauptmenue"));
 }

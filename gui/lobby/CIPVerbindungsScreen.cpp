@@ -18,6 +18,8 @@
 #include "network/CSLNetzwerk.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 
+#include <cstdio>
+
 void abmeldenUndLoescheVerbindung(CKnopf *& knopf, CEreignisVerbindung1<bool> *& verbindung)
 {
   if (knopf != nullptr && verbindung != nullptr)
@@ -127,7 +129,9 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
   const HRESULT ergebnis = CSLNetzwerk::join(mAdresse, mSpielerInfo);
   if (ergebnis < 0)
   {
-    CLog::warnung("Netzwerk: Beitritt gescheitert, Code " + std::to_string(static_cast<std::uint32_t>(ergebnis)));
+    char code[16];
+    std::snprintf(code, sizeof(code), "0x%08X", static_cast<unsigned>(ergebnis));
+    CLog::warnung(std::string("Netzwerk: Beitritt gescheitert, Code ") + code);
     zeigeFehlerNachricht(ergebnis);
     return;
   }
@@ -138,11 +142,11 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
     CLog::fehler("Netzwerk: die Szenariovorlage mapvorlage-klein71_multiplayer.sze ist nicht lesbar");
   entferneLobby();
   mpLobbySzenario = std::move(szenario);
-  mpSpielJoinenAnzeiger =
-    new CSpielJoinenAnzeiger(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())), mpLobbySzenario.get(), "Gold");
+  // Where the host's chapter page puts the host's lobby, so that both lobbies have one size and so
+  // one size of text; this screen's heading stands above it as the create-game menu's does.
+  mpSpielJoinenAnzeiger = new CSpielJoinenAnzeiger(platziere("HM_Hintergrund_Kampagne_Szenario"), mpLobbySzenario.get(), "Gold");
   fuegeZu(mpSpielJoinenAnzeiger);
-  // The lobby covers this screen: its heading and message would show through the lobby's own.
-  mpUeberschrift->setSichtbar(false);
+  mpUeberschrift->setText(CUText("Spiel beitreten").getText());
   mpNachricht->setSichtbar(false);
 }
 

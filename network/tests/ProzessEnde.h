@@ -23,6 +23,7 @@
   X(NichtAlleBereit, 21)        /* not everybody reported ready, or the start stayed locked */               \
   X(AlteSpielerBleiben, 22)     /* players of a closed lobby are still known */                              \
   X(GaesteNichtInformiert, 23)  /* not every guest was told that the lobby closed */                         \
+  X(BereitNichtGezeigt, 24)     /* a ready player's seat did not show it */                                 \
   /* a guest's way in */                                                                                     \
   X(GastOhneServerliste, 40)    /* the server list did not open or found not exactly one game */             \
   X(GastOhneAdressMenue, 41)    /* the address menu did not open */                                          \

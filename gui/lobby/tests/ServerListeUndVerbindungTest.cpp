@@ -1,3 +1,5 @@
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioGruppe.h"
@@ -218,8 +220,8 @@ TEST_F(CVerbindungsScreenTest, FrageJaUndNein)
   EXPECT_EQ(s.getNaechsterVersuch(), CIPVerbindungsScreen::mcKeinVersuch);
 }
 
-// A join under an empty saved name goes out as "einSpieler" and opens the client lobby over the whole
-// screen with the chat; leaving reports it, closes the network and hides chat and lobby; the next tick
+// A join under an empty saved name goes out as "einSpieler" and opens the client lobby where the host
+// has his, with the chat; leaving reports it, closes the network and hides chat and lobby; the next tick
 // deletes the lobby and hides the screen.
 TEST_F(CVerbindungsScreenTest, BeitrittLobbyUndVerlassen)
 {
@@ -232,15 +234,26 @@ TEST_F(CVerbindungsScreenTest, BeitrittLobbyUndVerlassen)
   EXPECT_EQ(s.getSpielerInfo().getName(), "einSpieler");
   CSpielJoinenAnzeiger * lobby = s.getSpielJoinenAnzeiger();
   ASSERT_NE(lobby, nullptr);
-  EXPECT_EQ(lobby->getBreite(), s.getBreite());
-  EXPECT_EQ(lobby->getHoehe(), s.getHoehe());
+  // Where the host's chapter page puts the host's lobby, so that both show text of one size.
+  const CRechteck platz = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("HM_Hintergrund_Kampagne_Szenario"),
+                                         s.getBreite(), s.getHoehe());
+  EXPECT_EQ(lobby->getBreite(), platz.getBreite());
+  EXPECT_EQ(lobby->getHoehe(), platz.getHoehe());
   EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
   EXPECT_TRUE(lobby->getSpinStartGeld()->getKnopfHoch()->istAusgegraut());
 
-  // Ready on and off: two reports.
+  // Why the greyed controls are not this player's stands in the lobby.
+  ASSERT_NE(lobby->getNurGastgeberText(), nullptr);
+  EXPECT_EQ(lobby->getNurGastgeberText()->getText(), CUText("Lobby nur Gastgeber").getText());
+  EXPECT_TRUE(lobby->getNurGastgeberText()->istSichtbar());
+
+  // Ready on and off: two reports, and the switch says each state.
   const std::size_t gesendet = dp->mGesendet.size();
+  EXPECT_EQ(lobby->getBereitSchalter()->getSchattiertenText(), CUText("Bereit").getText());
   klicke(s, *lobby->getBereitSchalter());
+  EXPECT_EQ(lobby->getBereitSchalter()->getSchattiertenText(), CUText("Lobby bereit an").getText());
   klicke(s, *lobby->getBereitSchalter());
+  EXPECT_EQ(lobby->getBereitSchalter()->getSchattiertenText(), CUText("Bereit").getText());
   EXPECT_EQ(dp->mGesendet.size(), gesendet + 2);
 
   lobby->getKnopfZurueck()->getEreignisAenderungSchaltZustand().feuern(true);
