@@ -8,6 +8,7 @@
 #include "agents/buildings/CSiegMenue.h"
 #include "agents/office/CBuero.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +144,41 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, SchliessenKnopfSchliesstDasFenster)
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein);
   EXPECT_EQ(anwendung->getSpieloberflaeche()->getBuero()->getSiegMenue(), nullptr);
   EXPECT_EQ(zustand().getSelektiertesGebaeude(), nullptr);
+}
+
+// A player who left a network game keeps his row, and the mark that he left reads as well as the
+// rest of the page: in its text size and in white, whatever his colour, on the page's dark ground.
+TEST_F(SiegFensterFreiesSpielDisplayTest, VerlassenIstLesbar)
+{
+  mBerichtsOrdner = "siegfenster";
+  CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(77);
+  ASSERT_NE(gast, nullptr);
+  gast->setName("Gast");
+  CSiegMenue * fenster = oeffne();
+  ASSERT_NE(fenster, nullptr);
+  auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(3));
+  ASSERT_NE(seite, nullptr);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(77);
+  seite->aktualisiere();
+  using Z = CSiegFensterTestZugang;
+  ASSERT_NE(Z::name(*seite, 1), nullptr);
+  ASSERT_NE(Z::verlassen(*seite, 1), nullptr);
+  // Drawn: the mark's cell shows white pixels of its text, as large as those of the name above.
+  const std::vector<D3DCOLOR> mit = bild("siegvergleich_verlassen");
+  Z::verlassen(*seite, 1)->setSichtbar(false);
+  const std::vector<D3DCOLOR> ohne = bild("siegvergleich_verlassen_ohne");
+  CTextFeld & marke = *Z::verlassen(*seite, 1);
+  const CIntvector2D mitte = mitteAufDemSchirm(marke);
+  const CRechteck r(mitte.getX() - marke.getBreite() / 2, mitte.getY() - marke.getHoehe() / 2, marke.getBreite(),
+                    marke.getHoehe());
+  int weiss = 0;
+  for (int y = r.getPositionY(); y < r.getPositionY() + r.getHoehe(); ++y)
+    for (int x = r.getPositionX(); x < r.getPositionX() + r.getBreite(); ++x)
+    {
+      const auto stelle = static_cast<std::size_t>(y * fensterBreite + x);
+      if (stelle < mit.size() && mit[stelle] != ohne[stelle] && (mit[stelle] & 0xF0F0F0u) == 0xF0F0F0u)
+        ++weiss;
+    }
+  EXPECT_GT(weiss, 20) << "the mark is drawn in white";
+  schliesse();
 }
