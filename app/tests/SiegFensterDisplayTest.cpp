@@ -7,6 +7,9 @@
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "agents/buildings/CSiegMenue.h"
 #include "agents/office/CBuero.h"
+#include "foundation/Textumwandlung.h"
+#include "gui/windows/CSpielErgebnisAnzeiger.h"
+#include "gui/windows/tests/SpielErgebnisTestHilfen.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
@@ -181,4 +184,24 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, VerlassenIstLesbar)
     }
   EXPECT_GT(weiss, 20) << "the mark is drawn in white";
   schliesse();
+}
+
+// The end-of-game screen of a game whose players stand level names no winner but the tie, with every
+// tied player, on its line.
+TEST_F(SiegFensterFreiesSpielDisplayTest, ErgebnisNenntDenGleichstand)
+{
+  mBerichtsOrdner = "siegfenster";
+  CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(77);
+  ASSERT_NE(gast, nullptr);
+  gast->setName("Gast");
+  CSpielErgebnisAnzeiger * ergebnis = anwendung->getSpieloberflaeche()->getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  ergebnis->setSichtbar(true);
+  ergebnis->aktualisiere();
+  bild("spielergebnis_gleichstand");
+  EXPECT_EQ(CSpielErgebnisTestZugang::gewinner(*ergebnis)->getText(),
+            CUText("Spielergebnis Unentschieden").getText() + L": " +
+              cp1252NachWide(ALokalerSpielerKlient::getLokalerSpieler().getNamen()) + L", Gast");
+  ergebnis->setSichtbar(false);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(77);
 }
