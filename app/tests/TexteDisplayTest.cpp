@@ -23,6 +23,7 @@
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/lobby/CServerListeMenue.h"
 #include "gui/lobby/CSpielJoinenAnzeiger.h"
+#include "gui/lobby/tests/ServerAntwortTestHilfe.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "foundation/CDatei.h"
 #include "foundation/CFloatRechteck.h"
@@ -34,13 +35,10 @@
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/COptionenMenue.h"
-#include "network/CEnumHost.h"
-#include "network/CServerBeschreibung.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/CSimulationsParameter.h"
-#include "platform/dplay/IDirectPlay8Address.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/players/ASpieler.h"
 
@@ -102,30 +100,6 @@ protected:
     CPavrinManager::setStarteZumSzenarioDurch("Nein");
     setzeDirectPlay8EinstellungenZurueck();
     setzeZurueck();
-  }
-
-  // A search's answer from a game on the loopback: its host, map and players.
-  static void antwort(const std::string & host, const std::string & karte, DWORD spieler, DWORD maximal,
-                      std::uint16_t port)
-  {
-    std::string reserviert = CServerBeschreibung(host, karte).alsString();
-    DPN_APPLICATION_DESC beschreibung;
-    beschreibung.dwSize = sizeof(beschreibung);
-    beschreibung.dwMaxPlayers = maximal;
-    beschreibung.dwCurrentPlayers = spieler;
-    beschreibung.pvApplicationReservedData = reserviert.data();
-    beschreibung.dwApplicationReservedDataSize = static_cast<DWORD>(reserviert.size());
-    IDirectPlay8Address * adresse = erzeugeDirectPlay8Address();
-    adresse->BuildFromURLA(("x-directplay:/provider=%7BEBFE7BA0-628D-11D2-AE0F-006097B01411%7D;hostname=127.0.0.1;port=" +
-                            std::to_string(port))
-                             .c_str());
-    DPNMSG_ENUM_HOSTS_RESPONSE nachricht;
-    nachricht.dwSize = sizeof(nachricht);
-    nachricht.pApplicationDescription = &beschreibung;
-    nachricht.dwRoundTripLatencyMS = 3;
-    nachricht.pAddressSender = adresse;
-    CSLNetzwerk::fuegeZuHost(CEnumHost(nachricht));
-    adresse->Release();
   }
 
   static void setzeZurueck()
@@ -250,8 +224,8 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
   ASSERT_NO_FATAL_FAILURE(klick(*mehr->getSchalterServerListe(), "serverliste_leer"));
   auto * liste = dynamic_cast<CServerListeMenue *>(mehr->getUnterMenue());
   ASSERT_NE(liste, nullptr);
-  antwort("Hanna", "Wettstreit im Riff", 4, 4, 41001);
-  antwort("Otto", "Wettstreit am Strand", 2, 4, 41002);
+  fuegeServerAntwortHinzu("Hanna", "Wettstreit im Riff", 4, 4, "127.0.0.1", 41001, 3);
+  fuegeServerAntwortHinzu("Otto", "Wettstreit am Strand", 2, 4, "127.0.0.1", 41002, 3);
   ASSERT_EQ(liste->getZeilen().size(), 2u);
   ASSERT_NO_FATAL_FAILURE(bild("serverliste"));
   pruefeScreen("serverliste");

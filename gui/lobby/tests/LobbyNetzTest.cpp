@@ -46,6 +46,17 @@ protected:
     return dynamic_cast<CMultiPlayerMenue &>(*steuerung->getAktuellerScreen());
   }
 
+  // This process, as "Karl", opens the server list, which searches for the host at that port.
+  CServerListeMenue & sucheAlsKarl(std::uint16_t port)
+  {
+    wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
+    directPlay8Einstellungen().suchPort = port;
+    starteSitzung();
+    CMultiPlayerMenue & menue = oeffneMenue();
+    klicke(*steuerung, *menue.getSchalterServerListe());
+    return dynamic_cast<CServerListeMenue &>(*menue.getUnterMenue());
+  }
+
   // The hosting process: creates the game through the create-game menu, tells its port, waits for
   // the guest to join and to leave. Its exit code says what went wrong (0: nothing).
   int hoste(int schreibEnde)
@@ -116,12 +127,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   const SHostProzess prozess = starteHostProzess([this](int schreibEnde) { return hoste(schreibEnde); }, 15000);
   ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(prozess.code);
 
-  wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
-  directPlay8Einstellungen().suchPort = prozess.port;
-  starteSitzung();
-  CMultiPlayerMenue & menue = oeffneMenue();
-  klicke(*steuerung, *menue.getSchalterServerListe());
-  auto & liste = dynamic_cast<CServerListeMenue &>(*menue.getUnterMenue());
+  CServerListeMenue & liste = sucheAlsKarl(prozess.port);
   ASSERT_TRUE(warteAuf([&liste] { return liste.getZeilen().size() == 1; }));
   const std::vector<std::wstring> spalten = liste.getSpaltenTexte(0);
   ASSERT_EQ(spalten.size(), 4u);
@@ -156,12 +162,7 @@ TEST_F(LobbyNetzTest, VollesSpielIstMarkiertUndNenntDenGrund)
   const SHostProzess prozess = starteHostProzess([this](int schreibEnde) { return hosteVolles(schreibEnde); }, 15000);
   ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(prozess.code);
 
-  wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
-  directPlay8Einstellungen().suchPort = prozess.port;
-  starteSitzung();
-  CMultiPlayerMenue & menue = oeffneMenue();
-  klicke(*steuerung, *menue.getSchalterServerListe());
-  auto & liste = dynamic_cast<CServerListeMenue &>(*menue.getUnterMenue());
+  CServerListeMenue & liste = sucheAlsKarl(prozess.port);
   EXPECT_TRUE(warteAuf([&liste] { return liste.getZeilen().size() == 1; }));
   if (liste.getZeilen().size() == 1)
   {

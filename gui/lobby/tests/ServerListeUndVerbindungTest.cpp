@@ -13,6 +13,7 @@
 #include "gui/lobby/CServerListeMenue.h"
 #include "gui/lobby/CSpielJoinenAnzeiger.h"
 #include "gui/lobby/tests/LobbyTestHilfen.h"
+#include "gui/lobby/tests/ServerAntwortTestHilfe.h"
 #include "network/CEnumHost.h"
 #include "network/CServerBeschreibung.h"
 #include "platform/dplay/IDirectPlay8Address.h"
@@ -25,27 +26,8 @@ protected:
   // Answers from hosts 10.0.0.<erster> .. <erster + anzahl - 1>, 2 of 4 players, 12 ms.
   static void antworten(int erster, int anzahl)
   {
-    std::string reserviert = CServerBeschreibung("gameserver", "Safari").alsString();
-    DPN_APPLICATION_DESC beschreibung;
-    beschreibung.dwSize = sizeof(beschreibung);
-    beschreibung.dwMaxPlayers = 4;
-    beschreibung.dwCurrentPlayers = 2;
-    beschreibung.pvApplicationReservedData = reserviert.data();
-    beschreibung.dwApplicationReservedDataSize = static_cast<DWORD>(reserviert.size());
     for (int i = erster; i < erster + anzahl; ++i)
-    {
-      IDirectPlay8Address * adresse = erzeugeDirectPlay8Address();
-      adresse->BuildFromURLA(("x-directplay:/provider=%7BEBFE7BA0-628D-11D2-AE0F-006097B01411%7D;hostname=10.0.0." +
-                              std::to_string(i) + ";port=10270")
-                               .c_str());
-      DPNMSG_ENUM_HOSTS_RESPONSE antwort;
-      antwort.dwSize = sizeof(antwort);
-      antwort.pApplicationDescription = &beschreibung;
-      antwort.dwRoundTripLatencyMS = 12;
-      antwort.pAddressSender = adresse;
-      CSLNetzwerk::fuegeZuHost(CEnumHost(antwort));
-      adresse->Release();
-    }
+      fuegeServerAntwortHinzu("gameserver", "Safari", 2, 4, "10.0.0." + std::to_string(i), 10270, 12);
   }
   // The shading pictures the rows were built with since the mark, in row order.
   std::vector<std::string> zeilenBilder(std::size_t ab) const
