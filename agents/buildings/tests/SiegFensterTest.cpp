@@ -222,8 +222,8 @@ TEST(SiegFensterTest, FuehrendIstNurWerVorneLiegt)
 }
 
 // A player who leaves a network game keeps his row and his colour, marked as gone in the page's text
-// size and in white;
-// a seat closed from the start has no row: the players after it move up, each with his own seat's icon.
+// size and in white; a seat closed from the start has no row: the players after it move up, each with
+// his own seat's icon.
 TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
 {
   CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
