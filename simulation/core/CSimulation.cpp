@@ -60,6 +60,7 @@
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
+#include "simulation/guests/CHotelErreichbarkeit.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/guests/CUrlauberPool.h"
@@ -170,6 +171,8 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   CSimulationsAnmeldung::setze(this);
   CKonflikt::loescheAlleKonflikte();
   CSPJWanderBaustelleErrichten::vergissAlleStrassen();
+  // Before any building exists: every demolition of this game takes its hotel's answer along.
+  mpHotelErreichbarkeit = std::make_unique<CHotelErreichbarkeit>();
 
   // The path system comes first: the map does not exist yet, so it connects to the map's changes
   // only once the map is there (AnmeldenAnSimulation below).
@@ -351,6 +354,8 @@ CSimulation::~CSimulation()
   mpBehandlerKarteIstAufgedeckt.reset();
   mpBehandlerKarteWurdeGeradeAufgedeckt.reset();
   mpBehandlerKarteWirdWeggelegt.reset();
+  // Last of the parts: a guest taken down with the buildings may still ask about his hotel.
+  mpHotelErreichbarkeit.reset();
 
   CSimulationsAnmeldung::setze(nullptr);
   setzeIDZaehlerZurueck();

@@ -24,6 +24,7 @@
 class ASimulationsParameter;
 class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
+class CHotelErreichbarkeit;
 class CMap;
 class CNorveltManager;
 class CSchienenFabrik;
@@ -154,6 +155,7 @@ public:
   // The guests present in the game: the guest factory's products, on holiday or on their way.
   int getAnzahlUrlauber() override;
   CZeit & getZeit() override { return getSpielZeit(); }
+  CHotelErreichbarkeit & getHotelErreichbarkeit() override { return *mpHotelErreichbarkeit; }
 
   TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
   // Every message the game spreads; nothing on screen listens yet.
@@ -225,6 +227,7 @@ private:
   std::unique_ptr<CAbreiseZaehler> mpAbreiseZaehler; // keeps mpStatistikFlughafen counting
   std::unique_ptr<CUrlauberPool> mpUrlauberPool;
   std::unique_ptr<CMap> mpMap;
+  std::unique_ptr<CHotelErreichbarkeit> mpHotelErreichbarkeit;
   bool mbPausiert = true;
   bool mbVollstaendigGeladen = false;
   TEreignisKarten mEreignisKarten; // latest end step first: the card ending soonest is last

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 
+class CHotelErreichbarkeit;
 class CNachrichtenFabrik;
 class CUrlauberPool;
 class CWegeGraphFusswegeAngestellte;
@@ -46,4 +47,6 @@ public:
   virtual CUrlauberPool * getUrlauberPool() = 0;
   virtual int getAnzahlUrlauber() = 0;
   virtual CZeit & getZeit() = 0;
+  // What the game knows of whether guests can walk into each hotel; it lives as long as the game.
+  virtual CHotelErreichbarkeit & getHotelErreichbarkeit() = 0;
 };

@@ -1,5 +1,21 @@
 #include "simulation/guests/CHotelErreichbarkeit.h"
 
+#include "foundation/CEreignisBehandler1.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/IGebaeude.h"
+
+CHotelErreichbarkeit::CHotelErreichbarkeit()
+  : mpBehandlerRecycled(std::make_unique<CEreignisBehandler1<CHotelErreichbarkeit, IGebaeude &>>(
+      this, &CHotelErreichbarkeit::wennGebaeudeWirdRecycled))
+{
+  CGebaeudeFabrik::anmeldenAnEreignisGebaeudeWirdRecycled(mpBehandlerRecycled.get());
+}
+
+CHotelErreichbarkeit::~CHotelErreichbarkeit()
+{
+  CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWirdRecycled(mpBehandlerRecycled.get());
+}
+
 std::optional<bool> CHotelErreichbarkeit::erreichbar(std::uint32_t hotelID, std::uint64_t generation,
                                                      const std::function<std::optional<bool>()> & suche)
 {
@@ -12,8 +28,7 @@ std::optional<bool> CHotelErreichbarkeit::erreichbar(std::uint32_t hotelID, std:
   return antwort;
 }
 
-CHotelErreichbarkeit & CHotelErreichbarkeit::getInstanz()
+void CHotelErreichbarkeit::wennGebaeudeWirdRecycled(IGebaeude & gebaeude)
 {
-  static CHotelErreichbarkeit instanz;
-  return instanz;
+  mAntworten.erase(gebaeude.getGebaeudeID().getWert());
 }

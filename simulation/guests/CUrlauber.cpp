@@ -622,10 +622,10 @@ std::optional<bool> CUrlauber::istHotelFuerGaesteErreichbar(IGebaeude & hotel)
       richter = eintrag.second;
       break;
     }
-  if (richter == nullptr || !existiertWegeSystem())
+  if (richter == nullptr || !existiertWegeSystem() || !ASimulationsKlientIntern::existiertSimulation())
     return std::nullopt;
   // The way from the office changes only with the networks, so the answer is kept until they do.
-  return CHotelErreichbarkeit::getInstanz().erreichbar(
+  return ASimulationsKlientIntern::getSimulation().getHotelErreichbarkeit().erreichbar(
     hotel.getGebaeudeID().getWert(), getWegeSystem().getGenerationDerUrlauberWege(),
     [&] { return richter->kannHotelVomBueroErreichen(hotel); });
 }

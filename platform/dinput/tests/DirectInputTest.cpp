@@ -22,6 +22,15 @@ SDL_Event mausBewegung(int dx, int dy)
   return e;
 }
 
+// A motion that leaves the pointer at (x, y), as an absolute-axis mouse reports it.
+SDL_Event mausZeiger(int x, int y, int dx, int dy)
+{
+  SDL_Event e = mausBewegung(dx, dy);
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
 SDL_Event mausKnopf(std::uint8_t knopf, bool unten)
 {
   SDL_Event e{};
@@ -71,6 +80,15 @@ struct SDirectInputUmgebung
     geraet->SetProperty(DIPROP_BUFFERSIZE, &groesse.diph);
     return geraet;
   }
+  // The mouse, its axes switched to report where the pointer stands; not yet acquired.
+  IDirectInputDevice8 * absoluteMaus(DWORD puffer)
+  {
+    IDirectInputDevice8 * geraet = maus(puffer);
+    DIPROPDWORD modus;
+    modus.dwData = DIPROPAXISMODE_ABS;
+    EXPECT_EQ(geraet->SetProperty(DIPROP_AXISMODE, &modus.diph), DI_OK);
+    return geraet;
+  }
   IDirectInput8A * di = nullptr;
 };
 } // namespace
@@ -109,10 +127,7 @@ TEST(DirectInputTest, MausSaetzeInDerReihenfolgeDerEreignisse)
 TEST(DirectInputTest, AbsoluteAchsenMeldenDieZeigerPosition)
 {
   SDirectInputUmgebung u;
-  IDirectInputDevice8 * maus = u.maus(8);
-  DIPROPDWORD modus;
-  modus.dwData = DIPROPAXISMODE_ABS;
-  ASSERT_EQ(maus->SetProperty(DIPROP_AXISMODE, &modus.diph), DI_OK);
+  IDirectInputDevice8 * maus = u.absoluteMaus(8);
   DIPROPRANGE bereich;
   bereich.diph.dwHow = DIPH_BYOFFSET;
   bereich.diph.dwObj = DIMOFS_Z;
@@ -123,10 +138,7 @@ TEST(DirectInputTest, AbsoluteAchsenMeldenDieZeigerPosition)
   bereich.lMax = 4;
   EXPECT_EQ(maus->SetProperty(DIPROP_RANGE, &bereich.diph), DIERR_INVALIDPARAM);
   ASSERT_EQ(maus->Acquire(), DI_OK);
-  SDL_Event bewegung = mausBewegung(-30, 4);
-  bewegung.motion.x = 120;
-  bewegung.motion.y = 77;
-  schiebeEreignis(bewegung);
+  schiebeEreignis(mausZeiger(120, 77, -30, 4));
   SDL_Event rad{};
   rad.type = SDL_MOUSEWHEEL;
   rad.wheel.y = -1;
@@ -145,6 +157,7 @@ TEST(DirectInputTest, AbsoluteAchsenMeldenDieZeigerPosition)
   ASSERT_EQ(maus->GetDeviceState(sizeof(zustand), &zustand), DI_OK);
   EXPECT_EQ(zustand.lX, 120);
   EXPECT_EQ(zustand.lY, 77);
+  DIPROPDWORD modus;
   modus.dwData = 7;
   EXPECT_EQ(maus->SetProperty(DIPROP_AXISMODE, &modus.diph), DIERR_INVALIDPARAM);
   maus->Release();
@@ -204,18 +217,10 @@ TEST(DirectInputTest, KlickDerDasFensterZurueckholtKommtAn)
 TEST(DirectInputTest, KlickHinterVollemPufferGehtNichtVerloren)
 {
   SDirectInputUmgebung u;
-  IDirectInputDevice8 * maus = u.maus(4);
-  DIPROPDWORD modus;
-  modus.dwData = DIPROPAXISMODE_ABS;
-  ASSERT_EQ(maus->SetProperty(DIPROP_AXISMODE, &modus.diph), DI_OK);
+  IDirectInputDevice8 * maus = u.absoluteMaus(4);
   ASSERT_EQ(maus->Acquire(), DI_OK);
   for (int i = 0; i < 10; ++i)
-  {
-    SDL_Event bewegung = mausBewegung(1, 1);
-    bewegung.motion.x = 100 + i;
-    bewegung.motion.y = 50 + i;
-    schiebeEreignis(bewegung);
-  }
+    schiebeEreignis(mausZeiger(100 + i, 50 + i, 1, 1));
   schiebeEreignis(mausKnopf(SDL_BUTTON_LEFT, true));
   schiebeEreignis(mausKnopf(SDL_BUTTON_LEFT, false));
   DIDEVICEOBJECTDATA saetze[4];

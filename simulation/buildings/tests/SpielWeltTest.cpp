@@ -1,23 +1,36 @@
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 
+#include "foundation/CDateiName.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+
 #include "simulation/core/CSLSimulation.h"
+#include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CWeltPruefung.h"
+#include "simulation/core/CZeit.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberQuelle.h"
+#include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/staff/CAngestellter.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -76,10 +89,123 @@ public:
     fussKante.setQuellKnoten(strassenKante.getZiel());
   }
 
-  // Nothing of the game outlives it: no node, edge, connection edge or mobile, and no reference
-  // still names a path object.
+  // One way a game ends: what happens to the running game before it is ended, given a building
+  // whose guests' access stands on the paths.
+  struct CSpielende
+  {
+    const char * mName;
+    std::function<void(SpielWeltTest &, IGebaeude &)> mVorDemEnde;
+  };
+
+  static const std::vector<CSpielende> & spielenden()
+  {
+    static const std::vector<CSpielende> enden = {
+      {"normal end", [](SpielWeltTest &, IGebaeude &) {}},
+      {"loaded damaged game", [](SpielWeltTest & t, IGebaeude & haus) { t.beschaedige(haus); }},
+      {"game replaced by a load",
+       [](SpielWeltTest & t, IGebaeude &) { ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(t.speichere("ersetzt.sav"))); }},
+      {"damaged game replaced by a load",
+       [](SpielWeltTest & t, IGebaeude & haus) {
+         const std::string datei = t.speichere("heil.sav");
+         t.beschaedige(haus);
+         ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+       }},
+      {"refused load",
+       [](SpielWeltTest & t, IGebaeude &) {
+         const std::string datei = t.speichere("abgelehnt.sav");
+         std::string text;
+         {
+           std::ifstream ein(datei, std::ios::binary);
+           text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+         }
+         // Cut in the middle of the path system: the refused game holds half-read graphs.
+         const auto mitte = text.find("FusswegeUrlauber");
+         ASSERT_NE(mitte, std::string::npos);
+         std::ofstream(datei, std::ios::binary | std::ios::trunc) << text.substr(0, mitte + 200);
+         EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(datei));
+         EXPECT_TRUE(CSLSimulation::istInitialisiert()) << "the game runs on";
+       }},
+    };
+    return enden;
+  }
+
+  // The running game goes that way, plays on a little and is ended; nothing of it is left.
+  void beende(const CSpielende & ende, IGebaeude & haus)
+  {
+    ende.mVorDemEnde(*this, haus);
+    if (HasFatalFailure())
+      return;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    for (int i = 0; i < 50; ++i)
+      simulation().schritt();
+    CSLSimulation::beenden();
+    pruefeNichtsUebrig(ende.mName);
+  }
+
+  // A building every player's game has: an information office, whose guests' access leads onto
+  // the footpaths.
+  static IGebaeude & gebaeudeMitGaesteZugang()
+  {
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      for (IGebaeude * buero : spieler->getFeriantenInformationenListe())
+        if (buero->getZugangsKnoten("UrlauberZugang") != nullptr)
+          return *buero;
+    ADD_FAILURE() << "no office with a guests' access";
+    return **(*ASpieler::getSpielerListe().begin())->getFeriantenInformationenListe().begin();
+  }
+
+  // The computer opponents built, and guests came: the resort is more than the map.
+  static void pruefeGewachsen()
+  {
+    EXPECT_GT(simulation().getAnzahlUrlauber(), 0);
+    int bestellt = 0;
+    for (CComputerSpieler * spieler : CComputerSpieler::getComputerSpielerListe())
+      for (IGebaeude * gebaeude : spieler->getGebaeudeDesSpielers())
+        bestellt += gebaeude->getGebaeudeTyp().istFeriantenInformation() ? 0 : 1;
+    EXPECT_GT(bestellt, 0) << "the computer opponents ordered no building";
+    EXPECT_GT(CMobil::getMobilListe().size(), 0u);
+  }
+
+  // Guests land as an aircraft's passengers do, of the guest types in turn, so that hotels of every
+  // comfort class fill; a map without an airport has none.
+  static void landeGaeste(int anzahl)
+  {
+    const auto & typen = simulation().getUrlauberFabrik().getPrototypListe();
+    if (typen.empty() || CUrlauberQuelle::getListe().empty())
+      return;
+    std::list<std::string> namen;
+    for (int i = 0; i < anzahl; ++i)
+      namen.push_back((*std::next(typen.begin(), static_cast<long>(static_cast<std::size_t>(i) % typen.size())))->getName());
+    CUrlauberQuelle::getListe().front()->nimmFuhreAuf(namen);
+  }
+
+  static void lasseNetzwerkSitzGehen()
+  {
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      if (dynamic_cast<CNetzwerkSpieler *>(spieler) != nullptr)
+      {
+        ASpieler::loescheSpieler(spieler);
+        return;
+      }
+  }
+
+  static constexpr int mcGaesteProTag = 30;
+  // After a load, long enough for the loaded people to take up their ways again.
+  static constexpr int mcWeiterGespielt = 300;
+
+  static long zahlAusUmgebung(const char * name, long vorgabe)
+  {
+    const char * text = std::getenv(name);
+    return text != nullptr && std::atol(text) > 0 ? std::atol(text) : vorgabe;
+  }
+
+  // Nothing of the game outlives it: no player (nor a placeholder a leaving one left), site,
+  // employee, node, edge, connection edge or mobile, and no reference still names a path object.
   static void pruefeNichtsUebrig(const std::string & fall)
   {
+    EXPECT_EQ(ASpieler::getSpielerListe().size(), 0u) << fall;
+    EXPECT_TRUE(CBaustelle::getBaustellenListe().empty()) << fall;
+    EXPECT_TRUE(CAngestellter::getAngestelltenListe().empty()) << fall;
     EXPECT_FALSE(CSLSimulation::istInitialisiert()) << fall;
     EXPECT_TRUE(CWegeKnoten::getAlleKnoten().empty()) << fall;
     EXPECT_TRUE(CWegeKante::getKantenListe().empty()) << fall;
@@ -93,55 +219,74 @@ public:
 
 TEST_F(SpielWeltTest, JedesSpielendeGibtAllesFreiUndFolgtKeinemFremdenVerweis)
 {
-  struct CFall
+  for (const CSpielende & ende : spielenden())
   {
-    const char * mName;
-    std::function<void(SpielWeltTest &)> mSpiel; // plays and leaves a game running
-  };
-  const CFall faelle[] = {
-    {"normal end", [](SpielWeltTest & t) { t.baueFerienort(); }},
-    {"loaded damaged game", [](SpielWeltTest & t) { t.beschaedige(t.baueFerienort()); }},
-    {"game replaced by a load",
-     [](SpielWeltTest & t) {
-       t.baueFerienort();
-       const std::string datei = t.speichere("ersetzt.sav");
-       ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
-     }},
-    {"damaged game replaced by a load",
-     [](SpielWeltTest & t) {
-       IGebaeude & haus = t.baueFerienort();
-       const std::string datei = t.speichere("heil.sav");
-       t.beschaedige(haus);
-       ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
-     }},
-    {"refused load",
-     [](SpielWeltTest & t) {
-       t.baueFerienort();
-       const std::string datei = t.speichere("abgelehnt.sav");
-       std::string text;
-       {
-         std::ifstream ein(datei, std::ios::binary);
-         text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-       }
-       // Cut in the middle of the path system: the refused game holds half-read graphs.
-       const auto mitte = text.find("FusswegeUrlauber");
-       ASSERT_NE(mitte, std::string::npos);
-       std::ofstream(datei, std::ios::binary | std::ios::trunc) << text.substr(0, mitte + 200);
-       EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(datei));
-       EXPECT_TRUE(CSLSimulation::istInitialisiert()) << "the game runs on";
-     }},
-  };
-  for (const CFall & fall : faelle)
-  {
-    SCOPED_TRACE(fall.mName);
-    fall.mSpiel(*this);
+    SCOPED_TRACE(ende.mName);
+    beende(ende, baueFerienort());
     if (HasFatalFailure())
       return;
-    ASSERT_TRUE(CSLSimulation::istInitialisiert());
-    for (int i = 0; i < 50; ++i)
+  }
+}
+
+// The same ends for resorts the game's own players built: computer opponents on the free-game and
+// the network maps, beside stand-ins for network seats, some days of play with guests arriving. Each
+// game meets one end as played; the others meet the game loaded from its save and played on a while.
+// FERIANT_ZUFALLSORTE sets the number of games (the sanitizer build's entry plays fewer; beyond the
+// table the maps come round again with other seeds), FERIANT_ZUFALLSORT_SCHRITTE the steps of play.
+TEST_F(SpielWeltTest, JedesSpielendeGibtSelbstGebauteFerienorteFrei)
+{
+  struct CZufallsSpiel
+  {
+    const char * mKarte;
+    int mSaat;
+    SSitze mSitze;
+  };
+  const CZufallsSpiel spiele[] = {
+    {"freiesspiel_strand.dat", 5, {3, 0, 0, false}},
+    {"multiplayer_safari.dat", 7, {2, 0, 1, false}},
+    {"freiesspiel_tiefsee.dat", 23, {1, 1, 1, false}},
+    {"multiplayer_strand.dat", 3, {1, 1, 1, false}},
+    {"freiesspiel_safari.dat", 14, {2, 0, 0, true}},
+    {"multiplayer_tiefsee.dat", 19, {1, 2, 0, false}},
+  };
+  const std::vector<CSpielende> & enden = spielenden();
+  const long anzahl = zahlAusUmgebung("FERIANT_ZUFALLSORTE", static_cast<long>(std::size(spiele)));
+  const long schritte = zahlAusUmgebung("FERIANT_ZUFALLSORT_SCHRITTE", 12000);
+  for (long nummer = 0; nummer < anzahl; ++nummer)
+  {
+    const CZufallsSpiel & spiel = spiele[static_cast<std::size_t>(nummer) % std::size(spiele)];
+    const int saat = spiel.mSaat + 100 * static_cast<int>(nummer / static_cast<long>(std::size(spiele)));
+    SCOPED_TRACE(std::string(spiel.mKarte) + ", seed " + std::to_string(saat));
+    starteSzenario(spiel.mKarte, saat, spiel.mSitze);
+    if (HasFatalFailure())
+      return;
+    for (long i = 0; i < schritte; ++i)
+    {
+      if (i % CZeit::getSchritteProTag() == 0)
+        landeGaeste(mcGaesteProTag);
+      // Halfway, a network seat's human leaves: a placeholder takes over his resort.
+      if (i == schritte / 2)
+        lasseNetzwerkSitzGehen();
       simulation().schritt();
-    CSLSimulation::beenden();
-    pruefeNichtsUebrig(fall.mName);
+    }
+    pruefeGewachsen();
+    const std::string gespielt = speichere("gespielt.sav");
+    for (std::size_t k = 0; k < enden.size(); ++k)
+    {
+      const CSpielende & ende = enden[(static_cast<std::size_t>(nummer) + k) % enden.size()];
+      SCOPED_TRACE(std::string(ende.mName) + (k == 0 ? ", as played" : ", loaded"));
+      if (k > 0)
+      {
+        CSimulationsParameter parameter;
+        parameter.setSpielstandDateiName(CDateiName::wieGegeben(gespielt));
+        ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter)) << CSpielstandPruefung::getLetzteAblehnung();
+        for (int i = 0; i < mcWeiterGespielt; ++i)
+          simulation().schritt();
+      }
+      beende(ende, gebaeudeMitGaesteZugang());
+      if (HasFatalFailure())
+        return;
+    }
   }
 }
 

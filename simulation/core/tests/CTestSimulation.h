@@ -130,6 +130,7 @@ public:
   CUrlauberPool * getUrlauberPool() override { return mpUrlauberPool; }
   int getAnzahlUrlauber() override { return mAnzahlUrlauber; }
   CZeit & getZeit() override { return mZeit; }
+  CHotelErreichbarkeit & getHotelErreichbarkeit() override { return fehlt<CHotelErreichbarkeit>(); }
 
 private:
   // Sets both service pointers, as the simulation object does.

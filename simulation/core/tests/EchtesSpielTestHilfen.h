@@ -8,6 +8,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/ZufallSimu.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -19,8 +20,13 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -30,8 +36,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 class AEchtesSpielTest : public ::testing::Test
@@ -98,6 +107,47 @@ protected:
     bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front())->setArbeitgeber(*ASpieler::getSpielerListe().begin());
     for (int i = 0; i < schritte; ++i)
       simulation().schritt();
+  }
+
+  // Who sits where in a game of a shipped scenario: stand-ins for the network players on the seats
+  // before the local player's, the local player (unless ohneMensch), the computer opponents, then
+  // stand-ins on the seats after them.
+  struct SSitze
+  {
+    int computer = 0;
+    int netzwerkDavor = 0;
+    int netzwerkDanach = 0;
+    bool ohneMensch = false;
+  };
+
+  // The scenario in its own setting as the start screens and the lobby start it, the seats taken
+  // before the game is built (the map gives each seat its office by its place in the player list),
+  // each computer opponent with the scenario's staff limits.
+  static void starteSzenario(const std::string & datei, int saat, const SSitze & sitze)
+  {
+    setzeZurueckZufallSimu(saat);
+    CDatei ein(CDateiName("%Szenarien%" + datei));
+    ASSERT_TRUE(ein.is_open()) << datei;
+    std::istringstream szenarioText(std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>()));
+    auto szenario = std::make_unique<CSzenarioBeschreibung>(szenarioText);
+    // The network ids of the seats after lie above those the local and computer players draw.
+    for (int n = 0; n < sitze.netzwerkDavor; ++n)
+      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(101 + n));
+    if (!sitze.ohneMensch)
+      ASpieler::erstelle<CLokalerSpieler>();
+    for (int i = 0; i < sitze.computer; ++i)
+    {
+      CComputerSpieler::erstelleEinen();
+      CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
+    }
+    for (int n = 0; n < sitze.netzwerkDanach; ++n)
+      CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(201 + n));
+    IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
+    ASSERT_NE(welt, nullptr) << szenario->getUrlaubsWelt();
+    CSimulationsParameter parameter;
+    parameter.setUrlaubsWelt(welt);
+    parameter.setSzenarioBeschreibung(szenario.release());
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
   }
 
   static ISimulationIntern & simulation() { return CSLSimulation::getSimulation(); }

@@ -2,6 +2,7 @@
 #include "simulation/core/ASimulationsTaktKlient.h"
 #include "simulation/core/CSimulationsTakt.h"
 #include "simulation/core/tests/CTestVerbindung.h"
+#include "simulation/core/tests/OhneSimulationsTakt.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,9 @@ TEST_F(SimulationsTaktTest, AngehaltenerTaktTutNichts)
 
 TEST(SimulationsTaktOhneTaktTest, AnmeldungOhneTaktWirdVerworfen)
 {
-  EXPECT_FALSE(CTaktKlient::existiertTaktManager());
+  // A connection taken by a clock that outlives the test would be called after it is gone.
+  entferneSimulationsTakt();
+  ASSERT_FALSE(CTaktKlient::existiertTaktManager());
   CTestVerbindung verbindung([] { ADD_FAILURE(); });
   CLogMitschnitt log;
   CTaktKlient::anmeldenAnTakt(&verbindung, 1, 0);

@@ -363,7 +363,7 @@ TEST_F(UrlauberAufDerKarteTest, ErreichbarkeitFolgtDenWegenOhneNeueSuche)
   ASSERT_TRUE(CUrlauber::getObjekt(gastID)->hatAufenthaltsort());
   EXPECT_EQ(wege.getGenerationDerUrlauberWege(), generation) << "aircraft, bus and guest moved, no path changed";
 
-  CHotelErreichbarkeit & erreichbarkeit = CHotelErreichbarkeit::getInstanz();
+  CHotelErreichbarkeit & erreichbarkeit = simulation().getHotelErreichbarkeit();
   const auto wortUndSuchen = [&] {
     const bool abgeschnitten = CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel);
     const std::uint64_t vorher = erreichbarkeit.getAnzahlSuchen();
@@ -386,7 +386,44 @@ TEST_F(UrlauberAufDerKarteTest, ErreichbarkeitFolgtDenWegenOhneNeueSuche)
   suchen = erreichbarkeit.getAnzahlSuchen();
   EXPECT_FALSE(wortUndSuchen()) << "the path laid again";
   EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), suchen + 1);
-  erreichbarkeit.vergissAlles();
+}
+
+// The word belongs to the game: the game begun after one ends knows nothing of that one's, though its
+// hotel stands where the other stood under the same identity (cut off in the first game, it is
+// reachable in the second); and a demolished hotel's word goes with it.
+TEST_F(UrlauberAufDerKarteTest, ErreichbarkeitGehtMitHotelUndSpiel)
+{
+  std::uint32_t hotelID = 0;
+  for (const bool abgeschnitten : {true, false})
+  {
+    SCOPED_TRACE(abgeschnitten ? "first game, path cut" : "second game, path whole");
+    const SFerienort ort = baueFerienort();
+    CHotelErreichbarkeit & erreichbarkeit = simulation().getHotelErreichbarkeit();
+    EXPECT_EQ(erreichbarkeit.getAnzahlAntworten(), 0u) << "a new game has asked nothing yet";
+    EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), 0u);
+    if (hotelID != 0)
+    {
+      EXPECT_EQ(ort.hotel->getGebaeudeID().getWert(), hotelID);
+    }
+    hotelID = ort.hotel->getGebaeudeID().getWert();
+    const std::string gastID = landeGast(*ort.hotel);
+    ASSERT_FALSE(gastID.empty());
+    laufeBisGast(gastID, [](const CUrlauber & u) { return u.hatAufenthaltsort(); }, 200);
+    ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+    if (abgeschnitten)
+      schneideWegZumHotelAb();
+    EXPECT_EQ(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel), abgeschnitten);
+    EXPECT_TRUE(erreichbarkeit.hatAntwort(hotelID));
+    if (abgeschnitten)
+    {
+      CSLSimulation::beenden();
+      CUrlauberKartenTakt::setzeFort();
+      continue;
+    }
+    fabrik().recycleGebaeudeKompositum(*ort.hotel);
+    EXPECT_FALSE(erreichbarkeit.hatAntwort(hotelID)) << "the demolished hotel's word stays behind";
+    EXPECT_EQ(erreichbarkeit.getAnzahlAntworten(), 0u);
+  }
 }
 
 // The way to the hotel is cut while the guest rides the bus to the office: off the bus he finds no

@@ -145,6 +145,11 @@ TEST_F(ComputerSpielerAufDerKarteTest, SpielenWochenlangAufDerStrandKarte)
 
 TEST_F(ComputerSpielerAufDerKarteTest, GleicheSaatGleichesSpiel)
 {
+  // Both games number their objects from where an ended game leaves the counters, whatever the
+  // tests before raised them to.
+  starte();
+  CSLSimulation::beenden();
+  CEchtesSpielTaktWiederAn::starte();
   std::string stand[2];
   for (std::string & text : stand)
   {

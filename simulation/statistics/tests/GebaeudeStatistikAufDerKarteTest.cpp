@@ -3,6 +3,7 @@
 // game. The guests go on choosing and leaving on their own, so the hotel's occupancy is watched at
 // each statistic's own samples.
 
+#include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
@@ -32,6 +33,10 @@ namespace
 {
 class GebaeudeStatistikAufDerKarteTest : public AEchtesSpielTest
 {
+protected:
+  // The generator as the process starts: whether the later guests leave at once or stay a while
+  // must not depend on what the tests before drew.
+  GebaeudeStatistikAufDerKarteTest() { setzeZufallSimuAufAnfang(); }
 };
 } // namespace
 

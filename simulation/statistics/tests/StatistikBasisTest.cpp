@@ -1,6 +1,7 @@
 #include "simulation/statistics/AStatistikWertDurchschnittlicherAnteil.h"
 
 #include "foundation/tests/CLogMitschnitt.h"
+#include "simulation/core/tests/OhneSimulationsTakt.h"
 #include "simulation/statistics/tests/StatistikTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,8 @@ TEST(StatistikBasisTest, NeuGezogenePhasenHaengenNurVonDerReihenfolgeDesZiehensA
 
 TEST(StatistikBasisTest, TextformUndAbgelehnteTabellen)
 {
+  // Without a clock the value knows no step it is first due in, and its text names none.
+  entferneSimulationsTakt();
   CTestAnteil wert(1);
   wert.mWochenDurchschnitte[0] = {45.5f, 40.0f, 0.0f, 0.0f};
   wert.setzeZaehler(3);
