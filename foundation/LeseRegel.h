@@ -1,7 +1,10 @@
 #pragma once
 
 #include "foundation/BrodminAPI.h"
+#include "foundation/LeseRegel.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -106,6 +109,51 @@ BRODMIN_API bool leseMarke(std::istream & ein, char marke, const std::string & w
 // matches nothing, a value no rule of the game allows): logs the reason with the file and block being
 // read and the entry's line (the stream's present line when none is given); the stream stays as it is.
 BRODMIN_API void meldeEintragsFehler(std::istream & ein, const std::string & grund, std::int64_t zeile = 0);
+
+// Values in brackets, "{ a b c }", each read and held to one range as leseZahlImBereich does. The
+// values are taken only when all keep the rule. Where a grammar demands braces, a brace lost in an
+// edit breaks the rule (it would shift every value after it); where a format takes any one character
+// on either side ("< a b >"), the characters are not examined.
+enum class EKlammern
+{
+  Geschweift,
+  Beliebig,
+};
+
+template <typename T, std::size_t N>
+bool leseWerteInKlammern(std::istream & ein, std::array<T, N> & werte, std::type_identity_t<T> minimum,
+                         std::type_identity_t<T> maximum, const std::string & was,
+                         EKlammern klammern = EKlammern::Geschweift)
+{
+  const auto klammer = [&](char marke) {
+    char zeichen = 0;
+    return klammern == EKlammern::Geschweift ? leseMarke(ein, marke, was) : static_cast<bool>(ein >> zeichen);
+  };
+  std::array<T, N> gelesen{};
+  if (!klammer('{'))
+    return false;
+  for (T & wert : gelesen)
+    if (!leseZahlImBereich(ein, wert, minimum, maximum, was))
+      return false;
+  if (!klammer('}'))
+    return false;
+  werte = gelesen;
+  return true;
+}
+
+// The same into a record of `TSatz::mcAnzahl` values of type T that `set(index, wert)` takes (a
+// guest's needs, the demand levels); the record is changed only when all keep the rule.
+template <typename T, typename TSatz>
+bool leseSatzInKlammern(std::istream & ein, TSatz & satz, std::type_identity_t<T> minimum,
+                        std::type_identity_t<T> maximum, const std::string & was, EKlammern klammern)
+{
+  std::array<T, TSatz::mcAnzahl> werte{};
+  if (!leseWerteInKlammern(ein, werte, minimum, maximum, was, klammern))
+    return false;
+  for (int i = 0; i < TSatz::mcAnzahl; ++i)
+    satz.set(i, werte[static_cast<std::size_t>(i)]);
+  return true;
+}
 
 // Reads one word that must be the keyword the grammar puts there ("Groundmap:", "Feld("); another
 // word, or the end of the input, breaks the rule.

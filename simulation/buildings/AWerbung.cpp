@@ -1,6 +1,7 @@
 #include "simulation/buildings/AWerbung.h"
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 
 #include <istream>
 #include <limits>
@@ -50,20 +51,17 @@ void AWerbung::speicher(std::ostream & aus) const
 void AWerbung::lade(std::istream & ein)
 {
   std::string id;
-  long long dauer = 0, start = 0;
+  constexpr std::uint32_t ckGroesste = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t dauer = 0, start = 0;
   int art = 0;
-  if (!(ein >> id >> dauer >> start >> art))
+  if (!(ein >> id) || !leseZahlImBereich(ein, dauer, 0u, ckGroesste, "Werbung " + id + ": die Dauer") ||
+      !leseZahlImBereich(ein, start, 0u, ckGroesste, "Werbung " + id + ": der Startschritt") ||
+      !leseZahlImBereich(ein, art, 0, static_cast<int>(WA_Werbetraeger), "Werbung " + id + ": die Art"))
     return;
-  constexpr long long ckGroesste = std::numeric_limits<std::uint32_t>::max();
-  if (dauer < 0 || dauer > ckGroesste || start < 0 || start > ckGroesste || art < 0 || art > WA_Werbetraeger)
-  {
-    ein.setstate(std::ios::failbit);
-    return;
-  }
   // Raises the counter past the number read, so new advertisements never take it.
   static_cast<CID &>(mID) = CID(CWerbungID::getTopper(), id);
-  mDauer = static_cast<std::uint32_t>(dauer);
-  mStart = static_cast<std::uint32_t>(start);
+  mDauer = dauer;
+  mStart = start;
   mArt = static_cast<TWerbeArten>(art);
 }
 

@@ -727,8 +727,8 @@ std::istream & operator>>(std::istream & ein, CGebaeude & g)
   if (ein >> besitzer)
     g.mpBesitzer = const_cast<ISpieler *>(besitzer);
   std::int32_t auslastung = 0;
-  if (ein >> auslastung && pruefeLeseBereich(ein, auslastung, 0, std::numeric_limits<std::int32_t>::max(),
-                                             "Gebaeude " + g.mGebaeudeID.getText() + ": die Auslastung"))
+  if (ein && leseZahlImBereich(ein, auslastung, 0, std::numeric_limits<std::int32_t>::max(),
+                               "Gebaeude " + g.mGebaeudeID.getText() + ": die Auslastung"))
     g.mAuslastung = std::clamp(auslastung, 0, std::max(0, g.getKapazitaet()));
   if (ein >> g.mKoordinate && CSpielstandPruefung::istAktiv())
     CSpielstandPruefung::pruefeFeld(ein, g.mKoordinate, "Gebaeude " + g.mGebaeudeID.getText());

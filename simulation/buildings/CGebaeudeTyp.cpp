@@ -267,30 +267,11 @@ namespace
 constexpr long long mcGroessterGebaeudePreis = 100'000'000;
 // A visit raises each need by ten times its satisfaction, up to the need's top: far more only
 // tells of a broken number.
-constexpr double mcGroessteBefriedigung = 1'000'000.0;
+constexpr float mcGroessteBefriedigung = 1'000'000.0f;
 } // namespace
 
 namespace
 {
-// Values in braces, "{ a b c }": a brace lost in an edit would shift every value after it.
-template <typename T, std::size_t N>
-bool leseWerteInKlammern(std::istream & ein, std::array<T, N> & werte, const std::string & was)
-{
-  if (!leseMarke(ein, '{', was))
-    return false;
-  for (T & wert : werte)
-    if (!(ein >> wert))
-    {
-      if (!ein.bad())
-      {
-        ein.clear(ein.rdstate() & ~std::ios::failbit);
-        verletzeLeseRegel(ein, was + ": ein Wert ist keine Zahl");
-      }
-      return false;
-    }
-  return leseMarke(ein, '}', was);
-}
-
 // A list in braces whose entries liesEintrag reads. An opening brace where an entry should stand
 // tells of a lost closing brace: the next list would be read as this one's entries.
 template <typename TLeser>
@@ -339,23 +320,16 @@ std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
   int untergrund = 0;
   if (gelesen && leseZahlImBereich(ein, untergrund, 0, 1, name + "ob Untergrund gebraucht wird"))
     typ.mUntergrundWirdBenoetigt = untergrund == 1;
-  std::array<int, TAnsprueche<int>::mcAnzahl> ansprueche{};
-  std::array<float, TBeduerfnisse<float>::mcAnzahl> befriedigung{};
-  if (ein && leseWerteInKlammern(ein, ansprueche, name + "die Ansprueche") &&
-      leseWerteInKlammern(ein, befriedigung, name + "die Befriedigung"))
-  {
-    for (int i = 0; i < TAnsprueche<int>::mcAnzahl; ++i)
-      typ.mAnsprueche.set(i, ansprueche[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < TBeduerfnisse<float>::mcAnzahl; ++i)
-      typ.mBefriedigung.set(i, befriedigung[static_cast<std::size_t>(i)]);
-    if (pruefeAnspruchsStufen(ein, typ.mAnsprueche, name + "ein Anspruch"))
-      pruefeBeduerfnisWerte(ein, typ.mBefriedigung, 0.0, mcGroessteBefriedigung, name + "eine Befriedigung");
-  }
+  // A brace lost in an edit would shift every value after it.
+  if (ein && leseAnspruchsWerte(ein, typ.mAnsprueche, 0, 5, name + "ein Anspruch", EKlammern::Geschweift))
+    leseBeduerfnisWerte(ein, typ.mBefriedigung, 0.0f, mcGroessteBefriedigung, name + "eine Befriedigung",
+                        EKlammern::Geschweift);
   gelesen = ein && lies(typ.mKapazitaet, 0, 1'000'000, "die Kapazitaet") &&
             lies(typ.mBauPreis, 0, mcGroessterGebaeudePreis, "der Baupreis") &&
             lies(typ.mUnterhalt, 0, mcGroessterGebaeudePreis, "der Unterhalt") &&
             lies(typ.mEintrittsPreis, 0, mcGroessterGebaeudePreis, "der Eintrittspreis") &&
-            lies(typ.mBauzeit, 0, 100'000'000, "die Bauzeit") && lies(typ.mKomfortKlasse, 0, 5, "die Komfortklasse");
+            lies(typ.mBauzeit, 0, CGebaeudeTyp::mcGroessteBauzeit, "die Bauzeit") &&
+            lies(typ.mKomfortKlasse, 0, 5, "die Komfortklasse");
   if (gelesen)
     leseZahlImBereich(ein, typ.mAufenthaltszeit, 0u, std::numeric_limits<std::uint32_t>::max(),
                       name + "die Aufenthaltszeit");

@@ -40,6 +40,7 @@ class IFabrik;
 class NORVELT_API CGebaeudeTyp : public CPrototyp, public KUntergrund, public ANorveltManagerKlient
 {
 public:
+  static constexpr std::int32_t mcGroessteBauzeit = 100'000'000; // steps; what a type file or save may hold
   using TAddOnNamenListe = std::list<std::string>;
   using TTypNamenListe = std::list<CText>;
 

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/mobiles/CMobil.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <list>
 #include <memory>
 #include <ostream>
@@ -152,7 +154,8 @@ public:
   {
     std::string name;
     std::int32_t anzahl = 0;
-    if (!this->leseEndpunkt(ein, mitGebaeude) || !(ein >> name >> anzahl))
+    if (!this->leseEndpunkt(ein, mitGebaeude) || !(ein >> name) ||
+        !leseZahlImBereich(ein, anzahl, 0, std::numeric_limits<std::int32_t>::max(), name + ": die Zahl der Erzeugten"))
       return false;
     mName = name;
     mAnzahlProduziert = anzahl;

@@ -1,8 +1,10 @@
 #include "simulation/commands/CSimulationsBefehlEinebnen.h"
 
+#include "foundation/LeseRegel.h"
 #include "simulation/commands/CBefehlsHilfe.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 const CKlassenName CSimulationsBefehlEinebnen::mBefehlsName("CSimulationsBefehlEinebnen");
@@ -44,7 +46,8 @@ void CSimulationsBefehlEinebnen::serialisiereNach(std::ostream & aus) const
 void CSimulationsBefehlEinebnen::serialisiereVon(std::istream & ein)
 {
   std::int32_t zielHoehe = 1;
-  if (!(ein >> zielHoehe))
+  // The height of a corner is a byte: a higher target only raises the area as often as it may.
+  if (!leseZahlImBereich(ein, zielHoehe, 0, std::numeric_limits<std::uint8_t>::max(), "Einebnen: die Zielhoehe"))
     return;
   std::unique_ptr<CBauFlaeche> flaeche = CBefehlsHilfe::leseFlaeche(ein);
   if (!flaeche)

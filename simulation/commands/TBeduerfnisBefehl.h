@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CKoordinate.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/commands/TSimulationsBefehl.h"
@@ -123,7 +124,8 @@ private:
   {
     CKoordinate feld;
     int job = 0;
-    if (!(ein >> feld >> job))
+    if (!(ein >> feld) ||
+        !leseZahlImBereich(ein, job, KeinAnimateurJob, AbenteuerSenken, this->getBefehlsName() + ": der Auftrag"))
       return;
     if (!CAnimateur::istGueltigerJob(static_cast<TAnimateurJobs>(job)))
     {

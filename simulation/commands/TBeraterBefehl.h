@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -128,7 +129,7 @@ private:
     int job = T::mcJob;
     if constexpr (T::mcJobImText)
     {
-      if (!(ein >> job))
+      if (!leseZahlImBereich(ein, job, Stilllegung, KeinBeraterJob, this->getBefehlsName() + ": der Auftrag"))
         return;
       if (!T::istErlaubterJob(job))
       {

@@ -447,23 +447,20 @@ void schreibeIDZaehler(std::ostream & aus)
 void leseIDZaehler(std::istream & ein, std::vector<std::pair<std::size_t, std::uint32_t>> & werte)
 {
   werte.clear();
-  std::int64_t anzahl = 0;
-  if (!(ein >> anzahl) || anzahl < 0 || anzahl > static_cast<std::int64_t>(std::size(ckIDZaehler)))
-  {
-    CSpielstandPruefung::fehler(ein, "die Zahl der ID-Zaehler fehlt oder liegt nicht zwischen 0 und " +
-                                       std::to_string(std::size(ckIDZaehler)));
+  std::size_t anzahl = 0;
+  if (!leseZahlImBereich(ein, anzahl, 0, std::size(ckIDZaehler), "die Zahl der ID-Zaehler"))
     return;
-  }
-  for (std::int64_t i = 0; i < anzahl; ++i)
+  for (std::size_t i = 0; i < anzahl; ++i)
   {
     std::string name;
-    std::int64_t wert = -1;
-    if (!(ein >> name >> wert) || wert < 0 || wert > std::numeric_limits<std::uint32_t>::max())
+    std::uint32_t wert = 0;
+    if (!(ein >> name))
     {
-      CSpielstandPruefung::fehler(ein, "ID-Zaehler " + name + " ist keine Zahl von 0 bis " +
-                                         std::to_string(std::numeric_limits<std::uint32_t>::max()));
+      CSpielstandPruefung::fehler(ein, "der Name eines ID-Zaehlers fehlt");
       return;
     }
+    if (!leseZahlImBereich(ein, wert, 0u, std::numeric_limits<std::uint32_t>::max(), "ID-Zaehler " + name))
+      return;
     const auto * zaehler = std::find_if(std::begin(ckIDZaehler), std::end(ckIDZaehler),
                                         [&](const SIDZaehler & z) { return name == z.name; });
     if (zaehler == std::end(ckIDZaehler))
@@ -607,8 +604,10 @@ void CSimulation::ladeSzenarioMap(std::istream & ein)
   // only passed over.
   std::string welt;
   int spielerAnzahl = 0;
-  if (!(ein >> welt >> spielerAnzahl) && !ein.bad())
+  if (!(ein >> welt) && !ein.bad())
     verletzeLeseRegel(ein, "der Kopf der Szenariokarte (Welt und Spielerzahl) ist nicht lesbar");
+  else if (ein)
+    leseZahlImBereich(ein, spielerAnzahl, 0, std::numeric_limits<int>::max(), "die Spielerzahl der Szenariokarte");
   CSzenarienMap szenarienMap(ein);
   mpMap = std::make_unique<CMap>(szenarienMap);
 }

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 CSpielstandPruefung::SZustand & CSpielstandPruefung::zustand()
@@ -110,11 +111,8 @@ long long CSpielstandPruefung::leseAnzahl(std::istream & ein, std::int64_t & ste
     return -1;
   }
   long long anzahl = -1;
-  if (!(ein >> anzahl) || anzahl < 0)
-  {
-    fehler(ein, "die Anzahl der Liste ist unlesbar");
+  if (!leseZahlImBereich(ein, anzahl, 0, std::numeric_limits<std::int32_t>::max(), "die Anzahl der Liste"))
     return -1;
-  }
   return anzahl;
 }
 

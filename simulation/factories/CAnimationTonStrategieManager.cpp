@@ -2,12 +2,14 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "graphics/CAnimationTonAbspielStrategieTueNichts.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieImmer.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieRegelmaessig.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieZufall.h"
 
 #include <istream>
+#include <limits>
 
 CAnimationTonStrategieManager::CAnimationTonStrategieManager()
 {
@@ -82,7 +84,10 @@ void CAnimationTonStrategieManager::ladeListe(std::istream & ein, const std::str
     ein.unget();
     std::string art;
     int wert = 0;
-    if (!(ein >> art >> wert))
+    // A chance is a percentage; an interval any count of steps.
+    if (!(ein >> art) ||
+        !leseZahlImBereich(ein, wert, 0, art == "ATS_Wahrscheinlichkeit" ? 100 : std::numeric_limits<int>::max(),
+                           "Animationstonstrategie " + art))
       break;
     fuegeStrategieZu(art, wert);
   }

@@ -69,13 +69,6 @@ std::ostream & schreibeUrlauberBeduerfnisse(std::ostream & aus, const TBeduerfni
   return aus << "} ";
 }
 
-// Values only: the bounds stay those of the record.
-void leseUrlauberBeduerfnisse(std::istream & ein, TBeduerfnisse<float> & werte)
-{
-  TBeduerfnisse<float> gelesen(werte.getUntereGrenze(), werte.getObereGrenze());
-  if (ein >> gelesen)
-    werte = gelesen;
-}
 } // namespace
 
 TRegistrierung<CUrlauber> & CUrlauber::alleUrlauber()
@@ -1379,23 +1372,17 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
     return ein;
   u.mpUrlauberTyp = typ;
   leseUrlauberGebaeude(ein, u.mpLeeresGebaeude);
-  ein >> u.mKonto >> u.mAnsprueche;
-  leseUrlauberBeduerfnisse(ein, u.mBeduerfnisse);
-  leseUrlauberBeduerfnisse(ein, u.mBeduerfnisWerte);
-  ein >> u.mAnspruchGewichtungen >> u.mAnspruchGewichtungsSumme >> u.mBeduerfnisGewichtungsSumme;
-  leseUrlauberBeduerfnisse(ein, u.mBeduerfnisGewichtungen);
+  ein >> u.mKonto;
   // The levels a guest compares buildings with, and the sums his ratings divide by.
   const std::string wer = "Urlauber " + u.mUrlauberID.getText() + ": ";
-  if (ein && !(pruefeAnspruchsStufen(ein, u.mAnsprueche, wer + "ein Anspruch") &&
-               pruefeBeduerfnisWerte(ein, u.mBeduerfnisse, 0.0, 100.0, wer + "ein Beduerfnis") &&
-               pruefeBeduerfnisWerte(ein, u.mBeduerfnisWerte, 0.0, 100.0, wer + "ein Beduerfniswert") &&
-               pruefeLeseKommazahl(ein, u.mAnspruchGewichtungsSumme, 0.0, 1e6, wer + "die Summe der Gewichte") &&
-               pruefeLeseKommazahl(ein, u.mBeduerfnisGewichtungsSumme, 0.0, 1e6, wer + "die Summe der Gewichte") &&
-               pruefeBeduerfnisWerte(ein, u.mBeduerfnisGewichtungen, 0.0, 1e6, wer + "ein Gewicht")))
+  if (!ein || !leseAnspruchsWerte(ein, u.mAnsprueche, 0, 5, wer + "ein Anspruch") ||
+      !leseBeduerfnisWerte(ein, u.mBeduerfnisse, 0.0f, 100.0f, wer + "ein Beduerfnis") ||
+      !leseBeduerfnisWerte(ein, u.mBeduerfnisWerte, 0.0f, 100.0f, wer + "ein Beduerfniswert") ||
+      !leseAnspruchsWerte(ein, u.mAnspruchGewichtungen, 0.0f, 1e6f, wer + "ein Gewicht") ||
+      !leseZahlImBereich(ein, u.mAnspruchGewichtungsSumme, 0.0f, 1e6f, wer + "die Summe der Gewichte") ||
+      !leseZahlImBereich(ein, u.mBeduerfnisGewichtungsSumme, 0.0f, 1e6f, wer + "die Summe der Gewichte") ||
+      !leseBeduerfnisWerte(ein, u.mBeduerfnisGewichtungen, 0.0f, 1e6f, wer + "ein Gewicht"))
     return ein;
-  for (int i = 0; i < TAnsprueche<float>::mcAnzahl; ++i)
-    if (!pruefeLeseKommazahl(ein, u.mAnspruchGewichtungen.get(i), 0.0, 1e6, wer + "ein Gewicht"))
-      return ein;
   // Satisfactions are ratings that may pass 100 (a hotel rated above its class): held finite and
   // within what the ratings' arithmetic keeps; the times are steps of the game clock.
   for (float * zufriedenheit : {&u.mHotelZufriedenheit, &u.mAnspruchZufriedenheit, &u.mWeltenZufriedenheit,
@@ -1431,7 +1418,8 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
   const EListenEnde ende = leseKlammerListe(ein, [&]() {
     IGebaeude * gebaeude = nullptr;
     std::uint32_t bis = 0;
-    if (!leseUrlauberGebaeude(ein, gebaeude) || !(ein >> bis))
+    if (!leseUrlauberGebaeude(ein, gebaeude) ||
+        !leseZahlImBereich(ein, bis, 0u, std::numeric_limits<std::uint32_t>::max(), wer + "ein Ende der Sperre"))
       return false;
     if (gebaeude != nullptr)
       schwarz.emplace(&gebaeude->getKompositum(), bis);

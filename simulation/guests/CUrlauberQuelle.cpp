@@ -2,11 +2,13 @@
 
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/paths/IWegeSystem.h"
 
 #include <cctype>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 CUrlauberQuelle::CUrlauberQuelle(IGebaeude * gebaeude)
@@ -42,7 +44,9 @@ bool CUrlauberQuelle::leseQuelle(std::istream & ein, bool mitGebaeude)
     return true;
   std::int32_t fuhre = 0;
   std::list<std::string> namen;
-  if (!(ein >> fuhre) || fuhre < 0 || leseKlammerListeAn(ein, namen) != EListenEnde::Geschlossen)
+  if (!leseZahlImBereich(ein, fuhre, 0, std::numeric_limits<std::int32_t>::max(), "Urlauberquelle: die Fuhre"))
+    return false;
+  if (leseKlammerListeAn(ein, namen) != EListenEnde::Geschlossen)
   {
     CLog::fehler("Urlauberquelle: die Fuhre oder die wartenden Urlauber sind unlesbar");
     ein.setstate(std::ios::failbit);

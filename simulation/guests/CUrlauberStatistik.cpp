@@ -309,7 +309,7 @@ std::istream & operator>>(std::istream & ein, CUrlauberStatistik & s)
       ein,
       [&]() {
         auto eintrag = neu();
-        if (!(ein >> eintrag) || !AStatistik::pruefeMittelwert(ein, eintrag))
+        if (!AStatistik::leseMittelwert(ein, eintrag))
           return false;
         liste.push_back(eintrag);
         return true;

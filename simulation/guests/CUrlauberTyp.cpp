@@ -77,14 +77,12 @@ std::istream & operator>>(std::istream & ein, CUrlauberTyp & typ)
   char zeichen = 0;
   std::int32_t startGeld = 0, komfortKlasse = 0;
   std::string kfzAussehen;
-  if (!(ein >> ansprueche >> beduerfnisse >> zeichen >> startGeld >> komfortKlasse >> kfzAussehen))
-    return ein;
   const std::string name = "Urlaubertyp " + typ.getAussehen().getName() + ": ";
-  if (!pruefeAnspruchsStufen(ein, ansprueche, name + "ein Anspruch") ||
-      !pruefeBeduerfnisWerte(ein, beduerfnisse, beduerfnisse.getUntereGrenze(), beduerfnisse.getObereGrenze(),
-                             name + "ein Beduerfnis") ||
-      !pruefeLeseBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
-      !pruefeLeseBereich(ein, komfortKlasse, 0, 5, name + "die Komfortklasse"))
+  if (!leseAnspruchsWerte(ein, ansprueche, 0, 5, name + "ein Anspruch") ||
+      !leseBeduerfnisWerte(ein, beduerfnisse, beduerfnisse.getUntereGrenze(), beduerfnisse.getObereGrenze(),
+                           name + "ein Beduerfnis") ||
+      !(ein >> zeichen) || !leseZahlImBereich(ein, startGeld, 0, 100'000'000, name + "das Startgeld") ||
+      !leseZahlImBereich(ein, komfortKlasse, 0, 5, name + "die Komfortklasse") || !(ein >> kfzAussehen))
     return ein;
   typ.mGrundAnsprueche = ansprueche;
   typ.mGrundBeduerfnisse = beduerfnisse;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -43,29 +44,21 @@ std::ostream & operator<<(std::ostream & aus, const TAnsprueche<T> & ansprueche)
   return aus << " }";
 }
 
-// One character, four values, one character; the braces are not checked. A failed read leaves the
-// levels as they were.
+// One character, four values, one character (braces where `klammern` asks for them), each held to
+// `minimum` .. `maximum` (a value outside breaks a reading rule naming `was`). A failed read leaves
+// the levels as they were.
+template <typename T>
+bool leseAnspruchsWerte(std::istream & ein, TAnsprueche<T> & ansprueche, std::type_identity_t<T> minimum,
+                        std::type_identity_t<T> maximum, const std::string & was,
+                        EKlammern klammern = EKlammern::Beliebig)
+{
+  return leseSatzInKlammern<T>(ein, ansprueche, minimum, maximum, was, klammern);
+}
+
+// The same for a reader that knows no tighter range than the type's.
 template <typename T>
 std::istream & operator>>(std::istream & ein, TAnsprueche<T> & ansprueche)
 {
-  char klammer = 0;
-  std::array<T, TAnsprueche<T>::mcAnzahl> werte{};
-  ein >> klammer;
-  for (T & wert : werte)
-    ein >> wert;
-  ein >> klammer;
-  if (ein)
-    for (int i = 0; i < TAnsprueche<T>::mcAnzahl; ++i)
-      ansprueche.set(i, werte[static_cast<std::size_t>(i)]);
+  leseAnspruchsWerte(ein, ansprueche, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), "ein Anspruch");
   return ein;
-}
-
-// For a reader of a data file or save: each level from 0 to 5; a level outside breaks a reading rule
-// naming `was` ("Gebaeudetyp Hotel: die Ansprueche").
-inline bool pruefeAnspruchsStufen(std::istream & ein, const TAnsprueche<int> & ansprueche, const std::string & was)
-{
-  for (int i = 0; i < TAnsprueche<int>::mcAnzahl; ++i)
-    if (!pruefeLeseBereich(ein, ansprueche.get(i), 0, 5, was))
-      return false;
-  return true;
 }

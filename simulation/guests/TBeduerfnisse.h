@@ -6,6 +6,7 @@
 #include <cmath>
 #include <istream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
@@ -77,31 +78,22 @@ std::ostream & operator<<(std::ostream & aus, const TBeduerfnisse<T> & beduerfni
   return aus << '}';
 }
 
-// One character, five values stored as read (the bounds are not applied), one character. A failed
-// read leaves the values as they were.
+// One character, five values, one character (braces where `klammern` asks for them), each value
+// held to `minimum` .. `maximum` (a value outside, or not finite, breaks a reading rule naming
+// `was`); the bounds of the needs are not applied. A failed read leaves the values as they were.
+template <typename T>
+bool leseBeduerfnisWerte(std::istream & ein, TBeduerfnisse<T> & beduerfnisse, std::type_identity_t<T> minimum,
+                         std::type_identity_t<T> maximum, const std::string & was,
+                         EKlammern klammern = EKlammern::Beliebig)
+{
+  return leseSatzInKlammern<T>(ein, beduerfnisse, minimum, maximum, was, klammern);
+}
+
+// The same for a reader that knows no tighter range than the type's.
 template <typename T>
 std::istream & operator>>(std::istream & ein, TBeduerfnisse<T> & beduerfnisse)
 {
-  char klammer = 0;
-  std::array<T, TBeduerfnisse<T>::mcAnzahl> werte{};
-  ein >> klammer;
-  for (T & wert : werte)
-    ein >> wert;
-  ein >> klammer;
-  if (ein)
-    for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
-      beduerfnisse.set(i, werte[static_cast<std::size_t>(i)]);
+  leseBeduerfnisWerte(ein, beduerfnisse, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(),
+                      "ein Beduerfnis");
   return ein;
-}
-
-// For a reader of a data file or save: each need between `minimum` and `maximum`; a need outside
-// (or not finite) breaks a reading rule naming `was`.
-template <typename T>
-bool pruefeBeduerfnisWerte(std::istream & ein, const TBeduerfnisse<T> & beduerfnisse, double minimum, double maximum,
-                           const std::string & was)
-{
-  for (int i = 0; i < TBeduerfnisse<T>::mcAnzahl; ++i)
-    if (!pruefeLeseKommazahl(ein, static_cast<double>(beduerfnisse.get(i)), minimum, maximum, was))
-      return false;
-  return true;
 }

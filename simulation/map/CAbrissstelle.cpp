@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -135,7 +136,9 @@ std::istream & operator>>(std::istream & ein, CAbrissstelle & abrissstelle)
   const IGebaeude * gebaeude = nullptr;
   const CGebaeudeTyp * typ = nullptr;
   std::int32_t zeit = 0;
-  if (!leseGebaeudeVerweis(ein, gebaeude, EVerweisOhneZiel::Ablehnen) || !(ein >> typ >> zeit))
+  if (!leseGebaeudeVerweis(ein, gebaeude, EVerweisOhneZiel::Ablehnen) || !(ein >> typ) ||
+      !leseZahlImBereich(ein, zeit, 0, CAbrissstelle::mcAbrissZeit,
+                         "Abrissstelle " + id.getText() + ": die verbleibende Zeit"))
     return ein;
   if (gebaeude == nullptr)
   {

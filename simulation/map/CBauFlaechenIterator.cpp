@@ -1,6 +1,7 @@
 #include "simulation/map/CBauFlaechenIterator.h"
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
@@ -8,6 +9,7 @@
 #include "simulation/map/CMap.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -143,16 +145,20 @@ std::istream & operator>>(std::istream & ein, CBauFlaechenIterator & iterator)
 {
   std::int32_t zaehler = 0, ausdehnungNO = 0, ausdehnungSO = 0;
   CKoordinate anfang, ende;
-  ein >> static_cast<CMapIterator &>(iterator) >> zaehler >> anfang >> ausdehnungNO >> ausdehnungSO >> ende;
   CMap * map = getLeseMap();
+  // A command text comes from a peer: whatever it says must not let a walk run away.
+  const std::int32_t grenze = CBauFlaechenIterator::getGroessteAusdehnung(map);
+  if (ein >> static_cast<CMapIterator &>(iterator) &&
+      leseZahlImBereich(ein, zaehler, 0, std::numeric_limits<std::int32_t>::max(), "Bauflaeche: der Zaehler") &&
+      ein >> anfang && leseZahlImBereich(ein, ausdehnungNO, 0, grenze, "Bauflaeche: die Ausdehnung nach NO") &&
+      leseZahlImBereich(ein, ausdehnungSO, 0, grenze, "Bauflaeche: die Ausdehnung nach SO"))
+    ein >> ende;
   iterator.mpMap = map;
   const CKoordinate position = iterator.mPosition;
   iterator.setzeGeometrie(CKoordinate(0, 0), 0, 0);
   if (!ein)
     return ein;
 
-  // A command text comes from a peer: whatever it says must not let a walk run away.
-  const std::int64_t grenze = CBauFlaechenIterator::getGroessteAusdehnung(map);
   const std::int64_t spalten = map != nullptr ? map->getAnzahlSpalten() : CMap::mcMaximaleMapGroesse;
   const std::int64_t zeilen = map != nullptr ? map->getAnzahlZeilen() : CMap::mcMaximaleMapGroesse;
   auto nahDerKarte = [&](const CKoordinate & k) {

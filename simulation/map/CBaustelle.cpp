@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -41,7 +42,10 @@ void CBaustelle::lese(std::istream & ein)
   if (!ein)
     return;
   mpFlaeche = std::move(flaeche);
-  ein >> mVerbleibendeSchritte;
+  // Never more than a building type may take to build.
+  if (!leseZahlImBereich(ein, mVerbleibendeSchritte, 0, CGebaeudeTyp::mcGroessteBauzeit,
+                         "Baustelle " + mID.getText() + ": die verbleibenden Schritte"))
+    return;
   lade(ein, mLiegtBrach);
   const IGebaeude * gebaeude = nullptr;
   if (!leseGebaeudeVerweis(ein, gebaeude, EVerweisOhneZiel::LeerLassen))

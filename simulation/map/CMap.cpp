@@ -10,6 +10,7 @@
 #include "simulation/map/CRandFeld.h"
 #include "simulation/map/CSzenarienMap.h"
 
+#include <cctype>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -344,13 +345,16 @@ void CMap::leseTabellen(std::istream & ein, bool szenarioForm)
   // Each table's marks and each entry's number are compared: a field lost or a brace missing would
   // shift every field after it.
   auto nummer = [&ein](long long soll, const char * was) {
-    long long gelesen = -1;
-    if (!(ein >> gelesen) || gelesen != soll)
+    const std::string wer = "Map: " + std::string(was) + " " + std::to_string(soll);
+    ein >> std::ws;
+    if (ein.good() && !std::isdigit(ein.peek()) && ein.peek() != '-')
     {
-      if (!ein.bad())
-        verletzeLeseRegel(ein, "Map: " + std::string(was) + " " + std::to_string(soll) + " fehlt");
+      verletzeLeseRegel(ein, wer + " fehlt");
       return false;
     }
+    long long gelesen = -1;
+    if (!leseZahlImBereich(ein, gelesen, soll, soll, wer + ": die Nummer"))
+      return false;
     return leseMarke(ein, ':', "Map: " + std::string(was) + " " + std::to_string(soll));
   };
   if (!leseSchluesselwort(ein, "Groundmap:", "Map: die Feldtabelle") || !leseMarke(ein, '{', "Map: die Feldtabelle"))

@@ -290,7 +290,9 @@ std::istream & operator>>(std::istream & ein, CBus & bus)
   // What follows an older record is the next bus's identity or the end of the list.
   std::uint32_t naechsterTakt = 0;
   const int naechstes = schaueNaechstesZeichen(ein);
-  if (naechstes != std::char_traits<char>::eof() && std::isdigit(naechstes) && !(ein >> naechsterTakt))
+  if (naechstes != std::char_traits<char>::eof() && std::isdigit(naechstes) &&
+      !leseZahlImBereich(ein, naechsterTakt, 0u, std::numeric_limits<std::uint32_t>::max(),
+                         "Bus " + bus.mBusID.getText() + ": der naechste Takt"))
     return ein;
   bus.mNaechsterTakt = naechsterTakt;
   return ein;

@@ -4,6 +4,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
@@ -23,6 +24,7 @@
 #include <cctype>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <list>
 #include <ostream>
 
@@ -251,13 +253,15 @@ std::istream & operator>>(std::istream & ein, CLFZ & lfz)
   lfz.mpHeimatFlughafen = const_cast<IGebaeude *>(flughafen);
   lade(ein, lfz.mImAnflug);
   std::int32_t passagiere = 0;
-  if (!(ein >> passagiere))
+  if (!leseZahlImBereich(ein, passagiere, 0, std::numeric_limits<std::int32_t>::max(), "Luftfahrzeug: die Passagiere"))
     return ein;
   lfz.mAnzahlPassagiere = passagiere;
   // What follows an older record is the next aircraft's identity or the end of the list.
   std::uint32_t naechsterTakt = 0;
   const int naechstes = schaueNaechstesZeichen(ein);
-  if (naechstes != std::char_traits<char>::eof() && std::isdigit(naechstes) && !(ein >> naechsterTakt))
+  if (naechstes != std::char_traits<char>::eof() && std::isdigit(naechstes) &&
+      !leseZahlImBereich(ein, naechsterTakt, 0u, std::numeric_limits<std::uint32_t>::max(),
+                         "Luftfahrzeug: der naechste Takt"))
     return ein;
   lfz.mNaechsterTakt = naechsterTakt;
   return ein;

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CWegeKante.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -207,7 +209,9 @@ std::istream & operator>>(std::istream & ein, CMobilQueue & queue)
     int index = 0;
     char trenner = 0;
     CMobilQueue::CMobilQueueEintrag eintrag;
-    if (!(ein >> wort >> index >> trenner))
+    if (!(ein >> wort) ||
+        !leseZahlImBereich(ein, index, 0, std::numeric_limits<std::int32_t>::max(), "MobilQueueEintrag: die Stelle") ||
+        !(ein >> trenner))
       break;
     // In a save the entries stand in their order, each numbered by its place: a line standing twice
     // or missing would shift every arrival after it by a step.

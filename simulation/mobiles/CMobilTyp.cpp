@@ -97,11 +97,12 @@ std::ostream & operator<<(std::ostream & aus, const CMobilTyp & typ)
 namespace
 {
 // One "( name => cost )" of the cost table; false when it cannot be read.
-bool leseMobilTypKostenEintrag(std::istream & ein, std::string & name, float & kosten)
+// -1 forbids the rail type; a cost is summed over a whole route.
+bool leseMobilTypKostenEintrag(std::istream & ein, std::string & name, float & kosten, const std::string & was)
 {
   std::string klammer, pfeil, zu;
-  return static_cast<bool>(ein >> klammer >> name >> pfeil >> kosten >> zu) && klammer == "(" && pfeil == "=>" &&
-         zu == ")";
+  return static_cast<bool>(ein >> klammer >> name >> pfeil) && klammer == "(" && pfeil == "=>" &&
+         leseZahlImBereich(ein, kosten, -1.0f, 1e6f, was + name) && ein >> zu && zu == ")";
 }
 } // namespace
 
@@ -115,13 +116,8 @@ std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
   lade(ein, fussgaenger);
   lade(ein, kraftfahrzeug);
   lade(ein, luftfahrzeug);
-  if (!(ein >> geschwindigkeit))
-  {
-    CLog::fehler("Mobiltyp " + aussehen.getName() + ": Geschwindigkeit unlesbar");
-    return ein;
-  }
   // Pixels a step: a mobile must not jump over a field.
-  if (!pruefeLeseBereich(ein, geschwindigkeit, 0, 64, "Mobiltyp " + aussehen.getName() + ": die Geschwindigkeit"))
+  if (!leseZahlImBereich(ein, geschwindigkeit, 0, 64, "Mobiltyp " + aussehen.getName() + ": die Geschwindigkeit"))
     return ein;
   typ.mAussehen = aussehen;
   typ.mIstFussgaenger = fussgaenger;
@@ -142,16 +138,10 @@ std::istream & operator>>(std::istream & ein, CMobilTyp & typ)
     ein.putback(zeichen);
     std::string name;
     float kosten = 0.0f;
-    if (!leseMobilTypKostenEintrag(ein, name, kosten))
+    if (!leseMobilTypKostenEintrag(ein, name, kosten, "Mobiltyp " + aussehen.getName() + ": die Kosten von "))
     {
       CLog::fehler("Mobiltyp " + aussehen.getName() + ": Kosteneintrag unlesbar");
       ein.setstate(std::ios::failbit);
-      eintragUnlesbar = true;
-      break;
-    }
-    // -1 forbids the rail type; a cost is summed over a whole route.
-    if (!pruefeLeseKommazahl(ein, kosten, -1.0, 1e6, "Mobiltyp " + aussehen.getName() + ": die Kosten von " + name))
-    {
       eintragUnlesbar = true;
       break;
     }

@@ -125,24 +125,25 @@ std::ostream & operator<<(std::ostream & aus, const CStrasse & strasse)
 std::istream & operator>>(std::istream & ein, CStrasse & strasse)
 {
   char zeichen = 0;
-  char art = 0;
+  char artZeichen = 0;
   char wasser = 0;
-  // Wider than the word: an unsigned read would take "-7" as pieces near the limit.
-  long long stueck = 0;
-  ein >> zeichen >> art >> zeichen >> stueck >> zeichen;
-  if (ein && zeichen == ',')
+  std::uint32_t stueck = 0;
+  // Other code indexes tables with the two bytes; the pieces are one nibble a road kind.
+  if (!(ein >> zeichen >> artZeichen >> zeichen) ||
+      !pruefeLeseBereich(ein, static_cast<unsigned char>(artZeichen), 0, KStrassen::mcSA_Anzahl - 1,
+                         "Strasse: die Strassenart") ||
+      !leseZahlImBereich(ein, stueck, 0u, 0xFFFFu, "Strasse: die Stuecke") || !(ein >> zeichen))
+    return ein;
+  if (zeichen == ',')
     ein >> wasser >> zeichen;
   if (!ein)
     return ein;
-  const auto artByte = static_cast<unsigned char>(art);
+  const auto artByte = static_cast<unsigned char>(artZeichen);
   const auto wasserByte = static_cast<unsigned char>(wasser);
-  // Other code indexes tables with these bytes; the pieces are one nibble a road kind.
-  if (!pruefeLeseBereich(ein, artByte, 0, KStrassen::mcSA_Anzahl - 1, "Strasse: die Strassenart") ||
-      !pruefeLeseBereich(ein, wasserByte, 0, KStrassen::mcMaximalerWasserStand, "Strasse: der Wasserstand") ||
-      !pruefeLeseBereich(ein, stueck, 0, 0xFFFF, "Strasse: die Stuecke"))
+  if (!pruefeLeseBereich(ein, wasserByte, 0, KStrassen::mcMaximalerWasserStand, "Strasse: der Wasserstand"))
     return ein;
   strasse.mStrassenArt = artByte;
-  strasse.mStrassenStueck = static_cast<std::uint32_t>(stueck);
+  strasse.mStrassenStueck = stueck;
   strasse.mWasserStand = wasserByte;
   return ein;
 }

@@ -1,6 +1,7 @@
 #include "simulation/paths/CStrassenBauFlaechenIterator.h"
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -237,7 +239,12 @@ std::istream & operator>>(std::istream & ein, CStrassenBauFlaechenIterator & ite
   }
   std::int32_t summe = 0, differenz = 0;
   CKoordinate achseA, achseB;
-  ein >> summe >> differenz >> achseA >> achseB >> iterator.mReserveKoordinate;
+  // Sum and difference of the end are only passed over: the walk takes them from its ends.
+  constexpr std::int32_t ckKleinste = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t ckGroesste = std::numeric_limits<std::int32_t>::max();
+  if (ein && leseZahlImBereich(ein, summe, ckKleinste, ckGroesste, "Strassenweg: die Summe des Endes") &&
+      leseZahlImBereich(ein, differenz, ckKleinste, ckGroesste, "Strassenweg: die Differenz des Endes"))
+    ein >> achseA >> achseB >> iterator.mReserveKoordinate;
   if (!ein)
   {
     CLog::fehler("Strassenweg: Text bricht ab oder ist fehlerhaft; kein Weg gelesen");

@@ -3,6 +3,8 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
+#include "simulation/paths/KStrassen.h"
 
 #include <iomanip>
 #include <istream>
@@ -28,10 +30,13 @@ bool leseEintrag(std::istream & ein, std::map<CStrassentyp2SchienenListe::TSchlu
   unsigned int art = 0;
   std::uint32_t stueck = 0;
   char zeichen = 0;
-  ein >> std::dec >> art >> zeichen;
-  ein >> std::resetiosflags(std::ios::basefield) >> stueck;
-  ein >> std::dec >> zeichen >> zeichen >> zeichen;
-  if (!ein)
+  // The kind is a road kind's bit, the pieces one nibble a kind, written in hex ("0x000B").
+  const bool gelesen =
+    leseZahlImBereich(ein >> std::dec, art, 0u, KStrassen::mcSA_Anzahl - 1, "Strassentyp: die Strassenart") &&
+    ein >> zeichen &&
+    leseZahlImBereich(ein >> std::resetiosflags(std::ios::basefield), stueck, 0u, 0xFFFFu, "Strassentyp: die Stuecke");
+  ein >> std::dec;
+  if (!gelesen || !(ein >> zeichen >> zeichen >> zeichen))
     return false;
   CStrassentyp2SchienenListe::TNamenListe namen;
   while (ein >> zeichen && zeichen != '}')

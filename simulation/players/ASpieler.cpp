@@ -248,8 +248,7 @@ void ASpieler::laden(std::istream & ein)
   CSpielstandVerweise::merkeDefinition(ein, CSpielstandVerweise::EDefinition::Spieler, id.getText(), anfang);
   mSpielerID = id;
   int radius = 0;
-  if (!(ein >> radius) ||
-      !pruefeLeseBereich(ein, radius, 0, CMap::mcMaximaleMapGroesse, "Spieler: der Radius der Tuerme"))
+  if (!leseZahlImBereich(ein, radius, 0, CMap::mcMaximaleMapGroesse, "Spieler: der Radius der Tuerme"))
     return;
   nationalParkTurmEinzugsGebiet() = radius;
   const auto leseWert = [&ein](auto & wert) { return static_cast<bool>(wert.leseWerte(ein)); };

@@ -58,11 +58,14 @@ bool leseComputerSpielerTabelle(std::istream & ein, std::map<std::string, TWert>
     ein.putback(zeichen);
     std::string art, pfeil;
     TWert wert{};
-    if (!(ein >> art >> pfeil >> wert) || pfeil != "->")
+    if (!(ein >> art >> pfeil) || pfeil != "->")
     {
       ein.setstate(std::ios::failbit);
       return false;
     }
+    // Pauses, counts of employees and steps of decisions: none below 0.
+    if (!leseZahlImBereich(ein, wert, 0, std::numeric_limits<TWert>::max(), "Computerspieler: der Wert von " + art))
+      return false;
     tabelle.emplace(art, wert);
   }
   return false;
@@ -146,9 +149,9 @@ bool CComputerSpieler::leseLogik(std::istream & ein)
   std::string wort;
   SGeladeneLogik logik;
   // The plan has the phases 0 to 5.
-  if (!(ein >> wort >> logik.phase >> logik.fehlschlaege) || wort != "Logik" ||
-      !pruefeLeseBereich(ein, logik.phase, 0, 5, "Computerspieler: die Phase des Bauplans") ||
-      !pruefeLeseBereich(ein, logik.fehlschlaege, 0, std::numeric_limits<int>::max(),
+  if (!(ein >> wort) || wort != "Logik" ||
+      !leseZahlImBereich(ein, logik.phase, 0, 5, "Computerspieler: die Phase des Bauplans") ||
+      !leseZahlImBereich(ein, logik.fehlschlaege, 0, std::numeric_limits<int>::max(),
                          "Computerspieler: die Fehlschlaege des Bauplans") ||
       leseKlammerListeAn(ein, logik.suchFelder) != EListenEnde::Geschlossen)
   {
@@ -430,7 +433,9 @@ void CComputerSpieler::laden(std::istream & ein)
   {
     ASpieler::laden(ein);
     if (ein && leseComputerSpielerTabelle(ein, mPausenZeiten) && leseComputerSpielerTabelle(ein, mAngestelltenMinimalZahl) &&
-        leseComputerSpielerTabelle(ein, mAngestelltenMaximalZahl) && (ein >> mMaximaleAnzahlAngestellteInsgesamt) &&
+        leseComputerSpielerTabelle(ein, mAngestelltenMaximalZahl) && 
+        leseZahlImBereich(ein, mMaximaleAnzahlAngestellteInsgesamt, 0, std::numeric_limits<int>::max(),
+                          "Computerspieler: die Hoechstzahl der Angestellten") &&
         (schaueNaechstesZeichen(ein) != '[' || leseComputerSpielerTabelle(ein, mGeladeneEntscheidungen.emplace())) &&
         (schaueNaechstesZeichen(ein) != 'L' || leseLogik(ein)))
       ein >> klammer;

@@ -3,11 +3,13 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CText.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/factories/TRegistrierung.h"
 #include "simulation/staff/CSpion.h"
 #include "simulation/staff/CSpionJobs.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -177,7 +179,12 @@ bool ASpionJob::leseBasis(std::istream & ein)
   const CSpionJobID id(ein);
   std::uint32_t dauer = 0, auswirkung = 0, ende = 0;
   std::int32_t kosten = 0;
-  if (!(ein >> dauer >> auswirkung >> ende >> kosten))
+  const std::string wer = "Spionjob " + id.getText() + ": ";
+  constexpr std::uint32_t ckLetzterSchritt = std::numeric_limits<std::uint32_t>::max();
+  if (!ein || !leseZahlImBereich(ein, dauer, 0u, ckLetzterSchritt, wer + "die Dauer") ||
+      !leseZahlImBereich(ein, auswirkung, 0u, ckLetzterSchritt, wer + "die Dauer der Auswirkung") ||
+      !leseZahlImBereich(ein, ende, 0u, ckLetzterSchritt, wer + "das Ende") ||
+      !leseZahlImBereich(ein, kosten, 0, std::numeric_limits<std::int32_t>::max(), wer + "die Kosten"))
     return false;
   // The started flag is a single letter; anything else fails the record.
   char zeichen = 0;

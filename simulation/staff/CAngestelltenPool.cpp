@@ -96,7 +96,8 @@ bool leseRingPool(std::istream & ein, TListenIterator<T> & ring, T * (*finde)(st
   bool fertig = ring.istFertig();
   lade(ein, fertig);
   std::size_t position = 0;
-  if (!(ein >> position))
+  if (!leseZahlImBereich(ein, position, 0, std::numeric_limits<std::int32_t>::max(),
+                         "Angestelltenpool: die Stelle in der Reihe"))
     return false;
   ring.setFertig(fertig);
   ring.setPosition(position);

@@ -4,6 +4,7 @@
 #include "foundation/CLog.h"
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CUText.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -487,7 +489,9 @@ void CAngestellter::leseAngestellten(std::istream & ein)
   ein >> mAusserGefechtKante;
   CSpielstandVerweise::merke(CSpielstandVerweise::EArt::AngestellterAusserGefechtKante, mAusserGefechtKante.getID(),
                              stelle, *this);
-  ein >> mAusserGefechtBis;
+  if (ein)
+    leseZahlImBereich(ein, mAusserGefechtBis, 0u, std::numeric_limits<std::uint32_t>::max(),
+                      "Angestellter " + mAngestelltenID.getText() + ": das Ende der Ausserdienstzeit");
   std::string bildSchluessel;
   ein >> bildSchluessel;
   mAktionsBildDateiName = CText("");

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/TBeduerfnisse.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -367,7 +369,11 @@ void CAnimateur::leseAnimateur(std::istream & ein)
   AAnimateurZustand * zustand = nullptr;
   int job = 0;
   std::uint32_t dauer = 0;
-  if (!(ein >> feld >> endZeit >> zustand >> job >> dauer))
+  const std::string wer = "Animateur " + getAnimateurID().getText() + ": ";
+  constexpr std::uint32_t ckLetzterSchritt = std::numeric_limits<std::uint32_t>::max();
+  if (!(ein >> feld) || !leseZahlImBereich(ein, endZeit, 0u, ckLetzterSchritt, wer + "das Ende der Arbeit") ||
+      !(ein >> zustand) || !leseZahlImBereich(ein, job, KeinAnimateurJob, AbenteuerSenken, wer + "der Auftrag") ||
+      !leseZahlImBereich(ein, dauer, 0u, ckLetzterSchritt, wer + "die Dauer der Arbeit"))
     return;
   if (zustand == nullptr)
   {

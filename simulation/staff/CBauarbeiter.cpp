@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -26,6 +27,7 @@
 #include "simulation/staff/CBauarbeiterSenke.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -660,7 +662,12 @@ void CBauarbeiter::leseBauarbeiter(std::istream & ein)
   ein >> baustelle >> abrissstelle;
   if (!ein || !leseGebaeudeVerweis(ein, gebaeude, EVerweisOhneZiel::LeerLassen))
     return;
-  if (!(ein >> abrissEnde >> zustand >> reserviert))
+  const std::string wer = "Bauarbeiter " + getBauarbeiterID().getText() + ": ";
+  // The reserved number is only carried through the save: any it holds is sound.
+  if (!leseZahlImBereich(ein, abrissEnde, 0u, std::numeric_limits<std::uint32_t>::max(), wer + "das Ende des Abrisses") ||
+      !(ein >> zustand) ||
+      !leseZahlImBereich(ein, reserviert, std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max(), wer + "der Vorbehalt"))
     return;
   if (zustand == nullptr)
   {

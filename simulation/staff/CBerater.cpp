@@ -4,6 +4,7 @@
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CHimmelsRichtung.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -21,6 +22,7 @@
 #include "simulation/staff/TBeeinflussteUrlauberListe.h"
 
 #include <istream>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -669,7 +671,10 @@ void CBerater::leseBerater(std::istream & ein)
   ABeraterZustand * zustand = nullptr;
   int job = 0;
   std::int32_t dauer = 0;
-  if (!ein || !(ein >> endZeit >> zustand))
+  const std::string wer = "Berater " + getBeraterID().getText() + ": ";
+  if (!ein ||
+      !leseZahlImBereich(ein, endZeit, 0u, std::numeric_limits<std::uint32_t>::max(), wer + "das Ende der Arbeit") ||
+      !(ein >> zustand))
     return;
   if (zustand == nullptr)
   {
@@ -677,7 +682,8 @@ void CBerater::leseBerater(std::istream & ein)
     ein.setstate(std::ios::failbit);
     return;
   }
-  if (!(ein >> job >> dauer))
+  if (!leseZahlImBereich(ein, job, Stilllegung, KeinBeraterJob, wer + "der Auftrag") ||
+      !leseZahlImBereich(ein, dauer, 0, std::numeric_limits<std::int32_t>::max(), wer + "die Dauer der Arbeit"))
     return;
   if (!istGueltigerJob(job) && job != KeinBeraterJob)
   {

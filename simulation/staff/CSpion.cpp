@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
@@ -14,6 +15,7 @@
 #include "simulation/staff/CSpionSenke.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -308,7 +310,9 @@ bool CSpion::leseSpion(std::istream & ein)
   }
   char flagge = 0;
   std::uint32_t ende = 0;
-  if (!(ein >> flagge >> ende) || (flagge != 'J' && flagge != 'N' && flagge != '1' && flagge != '0'))
+  if (!(ein >> flagge) || (flagge != 'J' && flagge != 'N' && flagge != '1' && flagge != '0') ||
+      !leseZahlImBereich(ein, ende, 0u, std::numeric_limits<std::uint32_t>::max(),
+                         "Spion " + getSpionID().getText() + ": das Ende der Ausserdienstzeit"))
   {
     mpJob = std::move(job);
     mpJob->setSpion(*this);

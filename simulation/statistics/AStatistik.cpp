@@ -19,23 +19,19 @@ namespace
 constexpr double mcGroessterMittelwert = 1e9;
 } // namespace
 
-bool AStatistik::pruefeMittelwert(std::istream & ein, float wert)
+bool AStatistik::leseMittelwert(std::istream & ein, float & wert)
 {
-  return pruefeLeseKommazahl(ein, wert, 0.0, mcGroessterMittelwert, "Statistik: der Mittelwert");
+  return leseZahlImBereich(ein, wert, 0.0f, static_cast<float>(mcGroessterMittelwert), "Statistik: der Mittelwert");
 }
 
-bool AStatistik::pruefeMittelwert(std::istream & ein, const TBeduerfnisse<float> & wert)
+bool AStatistik::leseMittelwert(std::istream & ein, TBeduerfnisse<float> & wert)
 {
-  for (int beduerfnis = 0; beduerfnis < TBeduerfnisse<float>::mcAnzahl; ++beduerfnis)
-    if (!pruefeMittelwert(ein, wert.get(beduerfnis)))
-      return false;
-  return true;
+  return leseBeduerfnisWerte(ein, wert, 0.0f, static_cast<float>(mcGroessterMittelwert), "Statistik: der Mittelwert");
 }
 
-bool AStatistik::pruefeTakteDerWoche(std::istream & ein, std::int32_t takte)
+bool AStatistik::leseTakteDerWoche(std::istream & ein, std::int32_t & takte)
 {
-  return pruefeLeseBereich(ein, takte, 0, std::numeric_limits<std::int32_t>::max() - 1,
-                           "Statistik: die Takte der Woche");
+  return leseZahlImBereich(ein, takte, 0, std::numeric_limits<std::int32_t>::max() - 1, "Statistik: die Takte der Woche");
 }
 
 void AStatistik::anmeldenAnTaktUndWoche(CEreignisVerbindung0 * takt, std::uint32_t periode,
@@ -163,7 +159,8 @@ std::istream & AStatistik::leseIntListe(std::istream & ein, std::vector<int> & l
       return ein;
     ein.putback(zeichen);
     int wert = 0;
-    if (!(ein >> wert))
+    if (!leseZahlImBereich(ein, wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                           "Statistik: ein Wert"))
       return ein;
     liste.push_back(wert);
   }
@@ -183,7 +180,7 @@ std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik)
 std::istream & operator>>(std::istream & ein, AStatistik & statistik)
 {
   std::int32_t anzahl = 0;
-  if (!(ein >> anzahl) || !AStatistik::pruefeTakteDerWoche(ein, anzahl))
+  if (!AStatistik::leseTakteDerWoche(ein, anzahl))
     return ein;
   statistik.mBisherigeTakteDieserWoche = anzahl;
   std::uint32_t letzte = 0;
@@ -199,9 +196,10 @@ bool AStatistik::leseStichprobenSchritt(std::istream & ein, std::uint32_t & letz
 {
   letzte = 0;
   erste = 0;
+  constexpr std::uint32_t ckLetzterSchritt = std::numeric_limits<std::uint32_t>::max();
   if (ein.peek() == ':')
-    return static_cast<bool>(ein.ignore() >> letzte);
+    return leseZahlImBereich(ein.ignore(), letzte, 0u, ckLetzterSchritt, "Statistik: der Schritt der letzten Stichprobe");
   if (ein.peek() == ';')
-    return static_cast<bool>(ein.ignore() >> erste);
+    return leseZahlImBereich(ein.ignore(), erste, 0u, ckLetzterSchritt, "Statistik: der Schritt der ersten Stichprobe");
   return true;
 }

@@ -46,12 +46,13 @@ public:
   // Replaces the list by the values of the text.
   static std::istream & leseIntListe(std::istream & ein, std::vector<int> & liste);
 
-  // What a save may hold, checked as it is read (a value outside breaks a reading rule,
+  // What a save may hold, held to it as it is read (a value outside breaks a reading rule,
   // foundation/LeseRegel.h): a mean of shares or counts, which views cut to a whole number, lies
-  // between 0 and what the cut holds; the samples of a week are not below 0.
-  static bool pruefeMittelwert(std::istream & ein, float wert);
-  static bool pruefeMittelwert(std::istream & ein, const TBeduerfnisse<float> & wert);
-  static bool pruefeTakteDerWoche(std::istream & ein, std::int32_t takte);
+  // between 0 and what the cut holds; the samples of a week are not below 0. A value is taken only
+  // when it keeps the rule.
+  static bool leseMittelwert(std::istream & ein, float & wert);
+  static bool leseMittelwert(std::istream & ein, TBeduerfnisse<float> & wert);
+  static bool leseTakteDerWoche(std::istream & ein, std::int32_t & takte);
 
   friend NORVELT_API std::ostream & operator<<(std::ostream & aus, const AStatistik & statistik);
   friend NORVELT_API std::istream & operator>>(std::istream & ein, AStatistik & statistik);

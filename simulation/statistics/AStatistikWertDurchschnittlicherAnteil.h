@@ -133,7 +133,7 @@ protected:
     std::int32_t zaehler = 0, anzahlKategorien = 0, takt = 0;
     std::uint32_t letzteStichprobe = 0; // older saves leave both out
     std::uint32_t ersteStichprobe = 0;
-    if (!(ein >> zaehler) || !pruefeTakteDerWoche(ein, zaehler))
+    if (!leseTakteDerWoche(ein, zaehler))
       return ein;
     if (!leseStichprobenSchritt(ein, letzteStichprobe, ersteStichprobe))
       return ein;
@@ -209,7 +209,7 @@ private:
       TZeile zeile;
       const auto liesWert = [&]() {
         TDurchschnitt wert{};
-        if (!(ein >> wert) || !pruefeMittelwert(ein, wert))
+        if (!leseMittelwert(ein, wert))
           return false;
         zeile.push_back(wert);
         return true;

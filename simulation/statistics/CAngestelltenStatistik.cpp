@@ -29,19 +29,15 @@ bool leseFinanzListe(std::istream & ein, TLeser liesEintrag)
   return leseKlammerListe(ein, liesEintrag, ']') == EListenEnde::Geschlossen;
 }
 
+// The sums wrap as the money of the game does (an expense is booked as its two's complement): any
+// whole number the sums hold is sound.
+constexpr int ckKleinsteSumme = std::numeric_limits<int>::min();
+constexpr int ckGroessteSumme = std::numeric_limits<int>::max();
+
 bool leseFinanzBedarf(std::istream & ein, TBeduerfnisse<int> & bedarf)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-    return false;
-  for (int beduerfnis = 0; beduerfnis < TBeduerfnisse<int>::mcAnzahl; ++beduerfnis)
-  {
-    int wert = 0;
-    if (!(ein >> wert))
-      return false;
-    bedarf.set(beduerfnis, wert);
-  }
-  return static_cast<bool>(ein >> zeichen);
+  return leseBeduerfnisWerte(ein, bedarf, ckKleinsteSumme, ckGroessteSumme,
+                             "Finanzstatistik: eine Bilanz der Attraktionen");
 }
 } // namespace
 
@@ -373,7 +369,7 @@ std::istream & operator>>(std::istream & ein, CAngestelltenStatistik & s)
     TPeriodenListe & liste = werte[i];
     const bool gelesen = leseFinanzListe(ein, [&]() {
       int wert = 0;
-      if (!(ein >> wert))
+      if (!leseZahlImBereich(ein, wert, ckKleinsteSumme, ckGroessteSumme, "Finanzstatistik: eine Summe"))
         return false;
       liste.push_back(wert);
       return true;
@@ -418,20 +414,19 @@ std::istream & operator>>(std::istream & ein, CAngestelltenStatistik & s)
   if (!ein || schaueNaechstesZeichen(ein) != 'A')
     return ein;
   std::string wort;
-  long long abgerissen[3] = {};
+  std::uint32_t abgerissen[3] = {};
   if (!(ein >> wort) || wort != "Abgerissen")
   {
     CLog::fehler("Finanzstatistik: \"Abgerissen\" erwartet, \"" + wort + "\" gelesen");
     ein.setstate(std::ios::failbit);
     return ein;
   }
-  // Read wider than the sums: an unsigned read would take "-5" as a sum near the limit.
-  for (long long & summe : abgerissen)
-    if (!(ein >> summe) || !pruefeLeseBereich(ein, summe, 0, std::numeric_limits<std::uint32_t>::max(),
-                                               "Finanzstatistik: eine Summe der abgerissenen Gebaeude"))
+  for (std::uint32_t & summe : abgerissen)
+    if (!leseZahlImBereich(ein, summe, 0u, std::numeric_limits<std::uint32_t>::max(),
+                           "Finanzstatistik: eine Summe der abgerissenen Gebaeude"))
       return ein;
-  s.mWocheAbgerissenEinnahmenHotels = static_cast<std::uint32_t>(abgerissen[0]);
-  s.mWocheAbgerissenEinnahmenAttraktionen = static_cast<std::uint32_t>(abgerissen[1]);
-  s.mWocheAbgerissenAusgabenUnterhalt = static_cast<std::uint32_t>(abgerissen[2]);
+  s.mWocheAbgerissenEinnahmenHotels = abgerissen[0];
+  s.mWocheAbgerissenEinnahmenAttraktionen = abgerissen[1];
+  s.mWocheAbgerissenAusgabenUnterhalt = abgerissen[2];
   return ein;
 }

@@ -1,12 +1,14 @@
 #include "simulation/statistics/CStatistikFlughafen.h"
 
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberTyp.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 CStatistikFlughafen::CStatistikFlughafen(std::istream & ein) { ein >> *this; }
@@ -44,7 +46,9 @@ bool leseAbreiseKarte(std::istream & ein, CStatistikFlughafen::TKarte & karte)
     [&]() {
       std::string typ, pfeil;
       std::int32_t anzahl = 0;
-      if (!(ein >> typ >> pfeil >> anzahl))
+      if (!(ein >> typ >> pfeil) ||
+          !leseZahlImBereich(ein, anzahl, 0, std::numeric_limits<std::int32_t>::max(),
+                             "Flughafenstatistik: eine Anzahl Abreisen"))
         return false;
       karte.emplace(typ, anzahl);
       return true;

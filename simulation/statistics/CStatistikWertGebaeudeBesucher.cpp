@@ -147,13 +147,13 @@ void leseBesucherKarte(std::istream & ein, TKarte & karte, FSchluessel leseSchlu
     std::string pfeil;
     std::int32_t wert = 0;
     auto key = leseSchluessel(ein);
-    if (!ein || !(ein >> pfeil >> wert))
+    if (!ein || !(ein >> pfeil))
     {
       ein.setstate(std::ios::failbit);
       return;
     }
     // Sums of what visitors paid.
-    if (!pruefeLeseBereich(ein, wert, 0, std::numeric_limits<std::int32_t>::max(), "Besucherstatistik: ein Betrag"))
+    if (!leseZahlImBereich(ein, wert, 0, std::numeric_limits<std::int32_t>::max(), "Besucherstatistik: ein Betrag"))
       return;
     // "#0" names no player: a visit without player is never booked.
     if constexpr (std::is_same_v<typename TKarte::key_type, CSpielerID>)

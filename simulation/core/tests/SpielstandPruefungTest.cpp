@@ -381,6 +381,14 @@ TEST_F(SpielstandPruefungTest, ZahlenAusserhalbIhrerRegelWerdenAbgelehnt)
   const std::size_t kopfEcken = text.find("HoehenMap: {");
   const std::size_t ersteErhobene = text.find("FeldEcke( 1, 0)", kopfEcken);
   ASSERT_LT(ersteErhobene, text.find('\n', kopfEcken)) << "the header's prepared map rises from the sea";
+  // A statistic's count of the week and the step of its sample (":<step>" or ";<step>"), which the
+  // save leaves out while the statistic has none.
+  const std::size_t spieler = text.find("LokalerSpieler");
+  const std::size_t takte = text.find("#1 20 ", spieler) + 6;
+  ASSERT_LT(takte, text.find('\n', spieler)) << "the player's tower radius and first statistic";
+  const std::string wochenTakte = text.substr(takte, text.find(' ', takte) - takte);
+  const std::string stichprobe = "#1 20 " + wochenTakte + " ";
+  const std::string stichprobeNegativ = "#1 20 " + wochenTakte.substr(0, wochenTakte.find_first_of(";:")) + ";-11 ";
   const SFall faelle[] = {
     {"Urlauberliste einer zu viel", "}\n{ 5\n#", "UrlauberFabrik", "}\n{ 6\n#", "WegeSystem"},
     {"Urlauberliste einer zu wenig", "}\n{ 5\n#", "UrlauberFabrik", "}\n{ 4\n#", "WegeSystem"},
@@ -391,6 +399,19 @@ TEST_F(SpielstandPruefungTest, ZahlenAusserhalbIhrerRegelWerdenAbgelehnt)
     {"Geld unendlich", "($", "LokalerSpieler", "($inf", "SpielerListe"},
     {"Geld 1e300", "($", "LokalerSpieler", "($1e300", "SpielerListe"},
     {"Hoehe der vorbereiteten Map", "FeldEcke( 1, 0)", "HoehenMap: {", "FeldEcke( 0, 0)", "Simulationsparameter"},
+    // A step read unsigned would take "-11" as a step near the limit.
+    {"Stichprobe negativ", stichprobe, "LokalerSpieler", stichprobeNegativ, "SpielerListe"},
+    {"Statistik Mittelwert NaN", "[ [ 0 ", "LokalerSpieler", "[ [ nan ", "SpielerListe"},
+    {"Statistik Mittelwert 1e300", "[ [ 0 ", "LokalerSpieler", "[ [ 1e300 ", "SpielerListe"},
+    {"Gewicht eines Urlaubers unendlich", "{ 3 1 3 1  } 8 7", "UrlauberFabrik", "{ 3 1 3 inf  } 8 7", "WegeSystem"},
+    {"Gewichtssumme eines Urlaubers 1e300", "} 8 7 {", "UrlauberFabrik", "} 1e300 7 {", "WegeSystem"},
+    {"Bauarbeiter ausser Gefecht bis -1", " 0 - #1 ", "Bauarbeiter { 1", " -1 - #1 ", "WegeSystem"},
+    {"Abrissende des Bauarbeiters -1", "  0 \"Warten\"", "Bauarbeiter { 1", "  -1 \"Warten\"", "WegeSystem"},
+    {"Quelle mit negativ vielen Erzeugten", "Quelle 0", "LfzQuellen {", "Quelle -1", "WegeSystem"},
+    {"Abreisen negativ", "[  ]\n[  ]\n[  ]\n[  ]\n\nKonflikte", "",
+     "[ Familie -> -3  ]\n[  ]\n[  ]\n[  ]\n\nKonflikte", "Flughafenstatistik"},
+    {"ID-Zaehler einer zu viel", "IDZaehler: 22 ", "", "IDZaehler: 23 ", "IDZaehler"},
+    {"ID-Zaehler NaN", "Bus 0 ", "IDZaehler: ", "Bus nan ", "IDZaehler"},
   };
   for (const SFall & fall : faelle)
   {

@@ -3,15 +3,13 @@
 // ">>" or a C conversion passes NaN's neighbours, negative counts and values beyond the game into
 // it. This scan walks the readers' sources (the files of the simulation that read from a stream)
 // and finds such raw reads: a ">>" into a variable or member declared with a number type in the
-// file or its header, and the C and C++ text-to-number conversions. The readers that still read
-// raw are listed below with their count; a raw read added later, in these files or any other,
-// fails the test until it goes through the rule, and a reader moved onto the rule leaves the list.
+// file or its header, and the C and C++ text-to-number conversions. A raw read added later, in
+// these files or any other, fails the test until it goes through the rule.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -39,21 +37,14 @@ std::set<std::string> zahlNamen(const std::string & text)
   return namen;
 }
 
-// The raw number reads of one reader's source, one line each ("datei:zeile: text").
-std::vector<std::string> roheZahlLesungen(const fs::path & datei, const std::string & relativ)
+// The raw number reads of one source text, one line each ("datei:zeile: text"); `namen` are the
+// names declared with a number type in it and its partner.
+std::vector<std::string> roheZahlLesungenIm(const std::string & text, const std::set<std::string> & namen,
+                                            const std::string & relativ)
 {
   static const std::regex ziel(R"(>>\s*\(?\s*(?:\w+(?:\.|->))*(\w+))");
   static const std::regex umwandlung(
     R"(\b(?:std::)?(?:atoi|atol|atoll|atof|strtod|strtof|strtold|strtol|strtoll|strtoul|strtoull|stoi|stol|stoll|stoul|stoull|stod|stof|stold|sscanf)\s*\()");
-  const std::string text = lies(datei);
-  std::set<std::string> namen = zahlNamen(text);
-  for (const char * endung : {".h", ".cpp"})
-  {
-    fs::path partner = datei;
-    partner.replace_extension(endung);
-    if (partner != datei && fs::exists(partner))
-      namen.merge(zahlNamen(lies(partner)));
-  }
   std::vector<std::string> funde;
   std::istringstream zeilen(text);
   std::string zeile;
@@ -72,59 +63,27 @@ std::vector<std::string> roheZahlLesungen(const fs::path & datei, const std::str
   return funde;
 }
 
-// The readers that still read numbers raw, and how many such reads each holds.
-const std::map<std::string, int> & nochRoh()
+// The same for one reader's source file, with the names of its header or source beside it.
+std::vector<std::string> roheZahlLesungen(const fs::path & datei, const std::string & relativ)
 {
-  static const std::map<std::string, int> liste = {
-    {"simulation/buildings/AWerbung.cpp", 3},
-    {"simulation/buildings/CGebaeude.cpp", 1},
-    {"simulation/buildings/CGebaeudeTyp.cpp", 1},
-    {"simulation/buildings/TMobilEndpunkt.h", 1},
-    {"simulation/commands/CSimulationsBefehlEinebnen.cpp", 1},
-    {"simulation/commands/TBeduerfnisBefehl.h", 1},
-    {"simulation/commands/TBeraterBefehl.h", 1},
-    {"simulation/core/CEreignisKartenInitDaten.cpp", 2},
-    {"simulation/core/CSimulation.cpp", 3},
-    {"simulation/core/CSpielstandPruefung.cpp", 1},
-    {"simulation/factories/CAnimationTonStrategieManager.cpp", 1},
-    {"simulation/guests/CUrlauber.cpp", 3},
-    {"simulation/guests/CUrlauberQuelle.cpp", 1},
-    {"simulation/guests/CUrlauberTyp.cpp", 2},
-    {"simulation/guests/TBeduerfnisse.h", 1},
-    {"simulation/map/CAbrissstelle.cpp", 1},
-    {"simulation/map/CBauFlaechenIterator.cpp", 3},
-    {"simulation/map/CBaustelle.cpp", 1},
-    {"simulation/map/CMap.cpp", 1},
-    {"simulation/mobiles/CBus.cpp", 1},
-    {"simulation/mobiles/CLFZ.cpp", 2},
-    {"simulation/mobiles/CMobilQueue.cpp", 1},
-    {"simulation/mobiles/CMobilTyp.cpp", 2},
-    {"simulation/paths/CStrasse.cpp", 2},
-    {"simulation/paths/CStrassenBauFlaechenIterator.cpp", 1},
-    {"simulation/paths/CStrassentyp2SchienenListe.cpp", 2},
-    {"simulation/players/ASpieler.cpp", 1},
-    {"simulation/players/CComputerSpieler.cpp", 3},
-    {"simulation/staff/ASpionJob.cpp", 3},
-    {"simulation/staff/CAngestelltenPool.cpp", 1},
-    {"simulation/staff/CAngestellter.cpp", 1},
-    {"simulation/staff/CAnimateur.cpp", 3},
-    {"simulation/staff/CBauarbeiter.cpp", 2},
-    {"simulation/staff/CBerater.cpp", 3},
-    {"simulation/staff/CSpion.cpp", 1},
-    {"simulation/statistics/AStatistik.cpp", 4},
-    {"simulation/statistics/AStatistikWertDurchschnittlicherAnteil.h", 2},
-    {"simulation/statistics/CAngestelltenStatistik.cpp", 3},
-    {"simulation/statistics/CStatistikFlughafen.cpp", 1},
-    {"simulation/statistics/CStatistikWertGebaeudeBesucher.cpp", 1},
-  };
-  return liste;
+  const std::string text = lies(datei);
+  std::set<std::string> namen = zahlNamen(text);
+  for (const char * endung : {".h", ".cpp"})
+  {
+    fs::path partner = datei;
+    partner.replace_extension(endung);
+    if (partner != datei && fs::exists(partner))
+      namen.merge(zahlNamen(lies(partner)));
+  }
+  return roheZahlLesungenIm(text, namen, relativ);
 }
 } // namespace
 
 TEST(SpielstandZahlenQuellenTest, SpielstandLeserLesenZahlenNurUeberDieLeseRegel)
 {
   const fs::path wurzel = fs::path(FERIANT_QUELLVERZEICHNIS);
-  std::map<std::string, std::vector<std::string>> gefunden;
+  int leser = 0;
+  std::string neu;
   for (const auto & eintrag : fs::recursive_directory_iterator(wurzel / "simulation"))
   {
     const fs::path & datei = eintrag.path();
@@ -134,28 +93,23 @@ TEST(SpielstandZahlenQuellenTest, SpielstandLeserLesenZahlenNurUeberDieLeseRegel
       continue;
     if (lies(datei).find("istream") == std::string::npos)
       continue;
-    std::vector<std::string> funde = roheZahlLesungen(datei, relativ);
-    if (!funde.empty())
-      gefunden[relativ] = std::move(funde);
+    ++leser;
+    for (const std::string & fund : roheZahlLesungen(datei, relativ))
+      neu += "  " + fund + "\n";
   }
-  ASSERT_FALSE(gefunden.empty() && nochRoh().empty()) << "the scan found no reader at " << wurzel;
-  std::string neu;
-  std::string liste;
-  for (const auto & [datei, funde] : gefunden)
-  {
-    liste += "    {\"" + datei + "\", " + std::to_string(funde.size()) + "},\n";
-    const auto erlaubt = nochRoh().find(datei);
-    if (erlaubt == nochRoh().end() || static_cast<int>(funde.size()) > erlaubt->second)
-      for (const std::string & fund : funde)
-        neu += "  " + fund + "\n";
-  }
+  ASSERT_GT(leser, 100) << "the scan found the readers at " << wurzel;
   EXPECT_TRUE(neu.empty()) << "numbers read without the shared reading rule (read them with leseZahlImBereich):\n"
                            << neu;
-  for (const auto & [datei, anzahl] : nochRoh())
-  {
-    const auto funde = gefunden.find(datei);
-    const int jetzt = funde == gefunden.end() ? 0 : static_cast<int>(funde->second.size());
-    EXPECT_LE(anzahl, jetzt) << datei << " reads fewer numbers raw than listed: the list shrinks with it. Now:\n"
-                             << liste;
-  }
+}
+
+// The scan itself still sees a raw read, so that an empty finding means the readers are clean.
+TEST(SpielstandZahlenQuellenTest, DieSucheFindetRoheLesungen)
+{
+  const std::string text = "void lese(std::istream & ein)\n{\n  std::int32_t anzahl = 0;\n  ein >> anzahl;\n"
+                           "  // ein >> anzahl;\n  const double d = std::stod(\"1\");\n"
+                           "  leseZahlImBereich(ein, anzahl, 0, 5, \"x\");\n}\n";
+  const std::vector<std::string> funde = roheZahlLesungenIm(text, zahlNamen(text), "roh.cpp");
+  ASSERT_EQ(funde.size(), 2u);
+  EXPECT_EQ(funde[0], "roh.cpp:4: ein >> anzahl;");
+  EXPECT_EQ(funde[1], "roh.cpp:6: const double d = std::stod(\"1\");");
 }

@@ -81,7 +81,9 @@ TEST_F(CStrassentyp2SchienenListeTest, AbgebrocheneOderFehlendeDateiEndetDasLade
     CLogMitschnitt log;
     EXPECT_EQ(strasse(1, 3).getSchienenTypNamenListe(1), TListe{"A"}) << inhalt;
     EXPECT_EQ(strasse(5, 0x303).getSchienenTypNamenListe(5), TListe{"A"}) << inhalt;
-    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << inhalt;
+    // The list's own report, and the reading rule's where a number breaks off.
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "ist fehlerhaft")) << inhalt;
+    EXPECT_LE(log.anzahl(CLog::EStufe::Fehler), 2u) << inhalt;
   }
   CStrassentyp2SchienenListe::zuruecksetzen();
   std::filesystem::remove(mWurzel.pfad() / "global/data/strassen/liste.dat");
