@@ -37,12 +37,15 @@ BRODMIN_API TVerweisOhneZielBehandler & verweisOhneZielBehandler();
 // identity to the object or to null; `nomen` names the kind in the log line ("Gebaeude").
 // Result: a failed read of the identity leaves `ziel` untouched and the stream failed; "#0" gives
 // null; an identity without object gives null, logged, and fails the stream for `Ablehnen`.
+// `idText`, when given, takes the identity read ("#0" included).
+// A save's readers do not call this directly: they read through the resolver of their kind
+// (CSpielstandVerweise::lese), which also holds the object to the kind the field must name.
 // A refused identity does not raise its kind's counter (where the kind has one, `getTopper`): a
 // forged number near the 32-bit limit would otherwise make the next new object's number wrap to
 // "#0", which means none.
 template <typename TID, typename TObjekt, typename TSuche>
 std::istream & leseVerweis(std::istream & ein, TObjekt *& ziel, TSuche && suche, const std::string & nomen,
-                           EVerweisOhneZiel ohneZiel)
+                           EVerweisOhneZiel ohneZiel, std::string * idText = nullptr)
 {
   constexpr bool hatZaehler = requires { TID::getTopper().getTopID(); };
   std::uint32_t zaehlerVorher = 0;
@@ -51,6 +54,8 @@ std::istream & leseVerweis(std::istream & ein, TObjekt *& ziel, TSuche && suche,
   const TID id(ein);
   if (!ein)
     return ein;
+  if (idText != nullptr)
+    *idText = id.getText();
   ziel = nullptr;
   if (id.getText() == "#0")
     return ein;

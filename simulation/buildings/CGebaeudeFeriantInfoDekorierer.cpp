@@ -1,4 +1,5 @@
 #include "simulation/buildings/CGebaeudeFeriantInfoDekorierer.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
@@ -235,8 +236,9 @@ void CGebaeudeFeriantInfoDekorierer::ladeAlleGebaeudeImUmkreisListen(std::istrea
   const EListenEnde ende = leseKlammerListe(
     ein,
     [&ein]() {
-      std::string schluessel, pfeil;
-      if (!(ein >> schluessel >> pfeil))
+      const IGebaeude * ti = nullptr;
+      std::string pfeil;
+      if (!CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::UmkreisInformation, ti) || !(ein >> pfeil))
         return false;
       TGebaeudeListe liste;
       const EListenEnde listenEnde = leseKlammerListe(ein, [&ein, &liste]() {
@@ -249,14 +251,10 @@ void CGebaeudeFeriantInfoDekorierer::ladeAlleGebaeudeImUmkreisListen(std::istrea
       });
       if (listenEnde != EListenEnde::Geschlossen)
         return false;
-      std::istringstream schluesselText(schluessel);
-      const IGebaeude * ti = nullptr;
-      leseGebaeudeVerweis(schluesselText, ti, EVerweisOhneZiel::LeerLassen);
-      if (ti == nullptr || !ti->getGebaeudeTyp().istFeriantenInformation())
-        CLog::fehler("Die Umkreisliste von \"" + schluessel +
-                     "\" gehoert zu keiner FeriantenInformation und wird uebergangen");
+      if (ti == nullptr)
+        CLog::fehler("Eine Umkreisliste gehoert zu keiner FeriantenInformation und wird uebergangen");
       else
-        mGebaeudeImUmkreis().try_emplace(schluessel, std::move(liste));
+        mGebaeudeImUmkreis().try_emplace(ti->getGebaeudeID().getText(), std::move(liste));
       return true;
     },
     ']');

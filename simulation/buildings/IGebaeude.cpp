@@ -1,4 +1,5 @@
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeID.h"
@@ -22,8 +23,7 @@ std::ostream & operator<<(std::ostream & aus, const IGebaeude * gebaeude)
 
 std::istream & leseGebaeudeVerweis(std::istream & ein, const IGebaeude *& gebaeude, EVerweisOhneZiel ohneZiel)
 {
-  return leseVerweis<CGebaeudeID>(
-    ein, gebaeude, [](const CGebaeudeID & id) { return CGebaeude::getKompositum(id); }, "Gebaeude", ohneZiel);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::Gebaeude, gebaeude, ohneZiel);
 }
 
 std::istream & operator>>(std::istream & ein, const IGebaeude *& gebaeude)

@@ -1,15 +1,39 @@
 #include "simulation/core/CSpielstandVerweise.h"
 
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/CGebaeudeID.h"
+#include "simulation/guests/CUrlauberZustandID.h"
+#include "simulation/map/CAbrissstelleID.h"
+#include "simulation/map/CBaustelleID.h"
+#include "simulation/mobiles/CBusID.h"
+#include "simulation/mobiles/CKFZID.h"
+#include "simulation/mobiles/CMobilID.h"
+#include "simulation/mobiles/CSchienenID.h"
+#include "simulation/players/CSpielerID.h"
+#include "simulation/core/ASchienenFabrikKlient.h"
 #include "simulation/core/CSpielstandPruefung.h"
+#include "simulation/guests/AUrlauberZustand.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/map/CAbrissstelle.h"
+#include "simulation/map/CBaustelle.h"
+#include "simulation/mobiles/CBus.h"
+#include "simulation/mobiles/CKFZ.h"
 #include "simulation/mobiles/CMobil.h"
+#include "simulation/mobiles/CSchiene.h"
+#include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/paths/CKantenListe.h"
 #include "simulation/paths/CKnotenListe.h"
 #include "simulation/paths/CWegeGraph.h"
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
 
+#include "foundation/CLog.h"
+
 #include <algorithm>
 #include <istream>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -109,33 +133,221 @@ const SOrt * findeOrt(const SOrte & orte, CSpielstandVerweise::EObjekt objekt, c
   const auto treffer = orte.mKanten.find(kante);
   return treffer != orte.mKanten.end() ? &treffer->second : nullptr;
 }
+// The kind of its family an object is, for a row that asks for one; only buildings have kinds here.
+std::string artVonObjekt(const IGebaeude & gebaeude) { return CSpielstandVerweise::artVon(gebaeude); }
+template <typename TObjekt>
+std::string artVonObjekt(const TObjekt &)
+{
+  return {};
+}
+
+// One identity reference read through its family's registry (`suche`) and held to the row's kind.
+template <typename TID, typename TObjekt, typename TSuche>
+std::istream & loese(std::istream & ein, CSpielstandVerweise::EArt art, TObjekt *& ziel, TSuche && suche,
+                     EVerweisOhneZiel ohneZiel)
+{
+  const CSpielstandVerweise::SArt & zeile = CSpielstandVerweise::getArt(art);
+  const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
+  std::string id;
+  if (!leseVerweis<TID>(ein, ziel, suche, zeile.mName, ohneZiel, &id) || ziel == nullptr)
+    return ein;
+  if (zeile.mVerlangt != nullptr)
+    if (const std::string ist = artVonObjekt(*ziel); ist != zeile.mVerlangt)
+    {
+      ziel = nullptr;
+      const std::string grund = std::string(zeile.mName) + " " + id + " ist " + (ist.empty() ? "anderer Art" : ist) +
+                                ", verlangt ist " + zeile.mVerlangt;
+      if (CSpielstandPruefung::istAktiv())
+        CSpielstandPruefung::fehler(ein, grund, stelle);
+      else if (ohneZiel == EVerweisOhneZiel::Ablehnen)
+      {
+        CLog::fehler(grund + "; der Verweis wird abgelehnt");
+        ein.setstate(std::ios::failbit);
+      }
+      else
+        CLog::fehler(grund + "; der Verweis bleibt leer");
+      return ein;
+    }
+  CSpielstandVerweise::merke(art, id, stelle);
+  return ein;
+}
+
+// Every live object of an identity family: its identity and its kind (artVon; empty where the
+// family has no kinds). Nodes and edges are taken from the graphs.
+std::vector<std::pair<std::string, std::string>> lebende(CSpielstandVerweise::EObjekt familie,
+                                                         const std::vector<const CWegeGraph *> & graphen)
+{
+  using EObjekt = CSpielstandVerweise::EObjekt;
+  std::vector<std::pair<std::string, std::string>> alle;
+  const auto neu = [&alle](const std::string & id, std::string art = {}) { alle.emplace_back(id, std::move(art)); };
+  switch (familie)
+  {
+  case EObjekt::Knoten:
+  case EObjekt::Kante:
+    for (const CWegeGraph * graph : graphen)
+      for (const auto & [knoten, kanten] : graph->getListenPaare())
+      {
+        if (familie == EObjekt::Knoten)
+          for (const CWegeKnoten * k : knoten->getListe())
+            neu(k->getObjektID());
+        else
+          for (const CWegeKante * k : kanten->getListe())
+            neu(k->getObjektID());
+      }
+    break;
+  case EObjekt::Gebaeude:
+    for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+      neu(id.getText(), CSpielstandVerweise::artVon(gebaeude->getKompositum()));
+    break;
+  case EObjekt::Spieler:
+    for (const ISpieler * spieler : ASpieler::getSpielerListe())
+      neu(spieler->getObjektID().getText());
+    break;
+  case EObjekt::Baustelle:
+    for (const CBaustelle * stelle : CBaustelle::getBaustellenListe())
+      neu(stelle->getObjektID().getText());
+    break;
+  case EObjekt::Abrissstelle:
+    for (const auto & [id, stelle] : CAbrissstelle::getAlleAbrissstellen())
+      neu(stelle->getObjektID().getText());
+    break;
+  case EObjekt::Schiene:
+    if (ASchienenFabrikKlient::existiertSchienenFabrik())
+      for (const CSchiene * schiene : ASchienenFabrikKlient::getSchienenFabrik().getProduktListe())
+        neu(schiene->getSchienenID().getText());
+    break;
+  case EObjekt::Mobil:
+  case EObjekt::KFZ:
+    for (const auto & [id, mobil] : CMobil::getMobilListe())
+      if (familie == EObjekt::Mobil)
+        neu(mobil->getMobilID().getText());
+      else if (const auto * kfz = dynamic_cast<const CKFZ *>(mobil))
+        neu(kfz->getKFZID().getText());
+    break;
+  case EObjekt::Bus:
+    for (const CBus * bus : CBus::getListe())
+      neu(bus->getBusID().getText());
+    break;
+  case EObjekt::Urlauber:
+    for (const auto & [id, urlauber] : CUrlauber::getAlleUrlauber())
+      neu(urlauber->getObjektID());
+    break;
+  case EObjekt::Urlauberzustand:
+    for (const AUrlauberZustand * zustand : AUrlauberZustand::getAlleZustaende())
+      neu(zustand->getID().getText());
+    break;
+  }
+  return alle;
+}
 } // namespace
+
+std::string CSpielstandVerweise::artVon(const IGebaeude & gebaeude)
+{
+  const CGebaeudeTyp & typ = gebaeude.getGebaeudeTyp();
+  if (typ.istFlughafen())
+    return "Flughafen";
+  if (typ.istHotel())
+    return "Hotel";
+  if (typ.istFeriantenInformation())
+    return "FeriantenInformation";
+  return "Gebaeude";
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, const IGebaeude *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CGebaeudeID>(
+    ein, art, ziel, [](const CGebaeudeID & id) -> const IGebaeude * { return CGebaeude::getKompositum(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, const ISpieler *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CSpielerID>(
+    ein, art, ziel, [](const CSpielerID & id) -> const ISpieler * { return ASpieler::getSpieler(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, CBaustelle *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CBaustelleID>(ein, art, ziel, [](const CID & id) { return CBaustelle::getBaustelle(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, CAbrissstelle *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CAbrissstelleID>(
+    ein, art, ziel, [](const CID & id) { return CAbrissstelle::getAbrissstelle(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, const CSchiene *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CSchienenID>(
+    ein, art, ziel, [](const CSchienenID & id) -> const CSchiene * { return CSchiene::getSchiene(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, const CMobil *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CMobilID>(
+    ein, art, ziel, [](const CMobilID & id) -> const CMobil * { return CMobil::getMobil(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, CKFZ *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CKFZID>(ein, art, ziel, [](const CKFZID & id) { return CKFZ::getKFZ(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, CBus *& ziel, EVerweisOhneZiel ohneZiel)
+{
+  return loese<CBusID>(ein, art, ziel, [](const CBusID & id) { return CBus::getBus(id); }, ohneZiel);
+}
+
+std::istream & CSpielstandVerweise::lese(std::istream & ein, EArt art, AUrlauberZustand *& ziel,
+                                         EVerweisOhneZiel ohneZiel)
+{
+  return loese<CUrlauberZustandID>(
+    ein, art, ziel, [](const CUrlauberZustandID & id) { return AUrlauberZustand::getZustand(id); }, ohneZiel);
+}
 
 const std::vector<CSpielstandVerweise::SArt> & CSpielstandVerweise::getArten()
 {
   using E = EArt;
   static const std::vector<SArt> arten = {
-    {E::GebaeudeZugangsKnoten, "Zugangsknoten eines Gebaeudes", EObjekt::Knoten, EGraph::DesHalters, Regulaer, false},
-    {E::GebaeudeZugangsFeldKnoten, "Feldknoten eines Gebaeudezugangs", EObjekt::Knoten, EGraph::DesHalters, Regulaer,
-     true},
+    {E::GebaeudeZugangsKnoten, "Zugangsknoten eines Gebaeudes", EObjekt::Knoten, EGraph::DesHalters, Regulaer, false, nullptr},
+    {E::GebaeudeZugangsFeldKnoten, "Feldknoten eines Gebaeudezugangs", EObjekt::Knoten, EGraph::DesHalters, Regulaer, true, nullptr},
     {E::GebaeudeZugangsVerbindungsKante, "Verbindungskante eines Gebaeudezugangs", EObjekt::Kante, EGraph::DesHalters,
-     Regulaer, true},
+     Regulaer, true, nullptr},
     {E::GebaeudeVerbindungFusswegKnoten, "Fusswegknoten einer Gebaeudeverbindung", EObjekt::Knoten, EGraph::DesHalters,
-     Regulaer, false},
+     Regulaer, false, nullptr},
     {E::GebaeudeVerbindungFahrbahnKnoten, "Fahrbahnknoten einer Gebaeudeverbindung", EObjekt::Knoten,
-     EGraph::DesHalters, Regulaer, false},
-    {E::MobilKante, "Wegekante eines Mobils", EObjekt::Kante, EGraph::Beliebig, Alle, false},
-    {E::MobilAufenthaltsort, "Aufenthaltsort eines Mobils", EObjekt::Knoten, EGraph::Beliebig, Alle, false},
-    {E::MobilGewarteteKante, "gewartete Kante eines Mobils", EObjekt::Kante, EGraph::Beliebig, Alle, false},
-    {E::MobilWarteKante, "Wartekante eines Mobils", EObjekt::Kante, EGraph::Beliebig, Warte | Arbeit, false},
+     EGraph::DesHalters, Regulaer, false, nullptr},
+    {E::MobilKante, "Wegekante eines Mobils", EObjekt::Kante, EGraph::Beliebig, Alle, false, nullptr},
+    {E::MobilAufenthaltsort, "Aufenthaltsort eines Mobils", EObjekt::Knoten, EGraph::Beliebig, Alle, false, nullptr},
+    {E::MobilGewarteteKante, "gewartete Kante eines Mobils", EObjekt::Kante, EGraph::Beliebig, Alle, false, nullptr},
+    {E::MobilWarteKante, "Wartekante eines Mobils", EObjekt::Kante, EGraph::Beliebig, Warte | Arbeit, false, nullptr},
     {E::MobilUrspruenglicherAufenthaltsort, "urspruenglicher Aufenthaltsort eines Mobils", EObjekt::Knoten,
-     EGraph::Beliebig, Alle, false},
+     EGraph::Beliebig, Alle, false, nullptr},
     // A staff member's loops are made by his own graph and handed back to it.
-    {E::AngestellterArbeitsKante, "Arbeitskante eines Angestellten", EObjekt::Kante, EGraph::DesHalters, Arbeit, false},
+    {E::AngestellterArbeitsKante, "Arbeitskante eines Angestellten", EObjekt::Kante, EGraph::DesHalters, Arbeit, false, nullptr},
     {E::AngestellterAusserGefechtKante, "Ausser-Gefecht-Kante eines Angestellten", EObjekt::Kante, EGraph::DesHalters,
-     Arbeit, false},
-    {E::BusWarteKante, "Wartekante eines Busses", EObjekt::Kante, EGraph::DesHalters, Warte, false},
-    {E::QuerKante, "Querkante einer Wegekante", EObjekt::Kante, EGraph::Fremder, Regulaer, false},
+     Arbeit, false, nullptr},
+    {E::BusWarteKante, "Wartekante eines Busses", EObjekt::Kante, EGraph::DesHalters, Warte, false, nullptr},
+    {E::QuerKante, "Querkante einer Wegekante", EObjekt::Kante, EGraph::Fremder, Regulaer, false, nullptr},
+    // Identities: resolved at once through their family's registry, read before them.
+    {E::Gebaeude, "Gebaeude", EObjekt::Gebaeude, EGraph::Beliebig, 0, false, nullptr},
+    {E::UrlauberHotel, "Hotel eines Urlaubers", EObjekt::Gebaeude, EGraph::Beliebig, 0, false, "Hotel"},
+    {E::UrlauberFlughafen, "Flughafen eines Urlaubers", EObjekt::Gebaeude, EGraph::Beliebig, 0, false, "Flughafen"},
+    {E::FlugzeugHeimatFlughafen, "Heimatflughafen eines Flugzeugs", EObjekt::Gebaeude, EGraph::Beliebig, 0, false,
+     "Flughafen"},
+    // The information office a catchment list belongs to.
+    {E::UmkreisInformation, "Informationsbuero einer Umkreisliste", EObjekt::Gebaeude, EGraph::Beliebig, 0, false,
+     "FeriantenInformation"},
+    {E::Spieler, "Spieler", EObjekt::Spieler, EGraph::Beliebig, 0, false, nullptr},
+    {E::Baustelle, "Baustelle", EObjekt::Baustelle, EGraph::Beliebig, 0, false, nullptr},
+    {E::Abrissstelle, "Abrissstelle", EObjekt::Abrissstelle, EGraph::Beliebig, 0, false, nullptr},
+    {E::Schiene, "Schiene", EObjekt::Schiene, EGraph::Beliebig, 0, false, nullptr},
+    {E::Mobil, "Mobil", EObjekt::Mobil, EGraph::Beliebig, 0, false, nullptr},
+    {E::KFZ, "KFZ", EObjekt::KFZ, EGraph::Beliebig, 0, false, nullptr},
+    {E::Bus, "Bus", EObjekt::Bus, EGraph::Beliebig, 0, false, nullptr},
+    {E::UrlauberZustand, "Urlauberzustand", EObjekt::Urlauberzustand, EGraph::Beliebig, 0, false, nullptr},
+    // Binds to a guest read after it (the statistics come before the guests): checked with the paths.
+    {E::UrlauberReferenz, "Urlauber", EObjekt::Urlauber, EGraph::Beliebig, 0, false, nullptr},
   };
   return arten;
 }
@@ -209,6 +421,14 @@ void CSpielstandVerweise::merkeDefinition(std::istream & ein, EDefinition art, c
   definitionsFolge().push_back(definition);
 }
 
+void CSpielstandVerweise::merkeFeld(std::size_t nummer, std::int64_t stelle)
+{
+  if (!CSpielstandPruefung::istAktiv() || stelle < 0)
+    return;
+  definitionen().insert_or_assign("Feld " + std::to_string(nummer),
+                                  SDefinition{stelle, CSpielstandPruefung::getBlock(), EDefinition::Gebaeude, std::string()});
+}
+
 CSpielstandVerweise::SDefinition CSpielstandVerweise::findeDefinition(const std::string & objekt)
 {
   const auto treffer = definitionen().find(objekt);
@@ -264,9 +484,15 @@ void CSpielstandVerweise::pruefe(std::istream & ein, const std::vector<const CWe
     if (erster != nullptr && (eintrag.mStelle < 0 || (erster->mStelle >= 0 && eintrag.mStelle >= erster->mStelle)))
       continue;
     const SArt & art = getArt(eintrag.mArt);
-    const SOrt * ort = findeOrt(orte, art.mObjekt, eintrag.mID);
     std::string warum;
-    if (ort == nullptr)
+    if (istIdentitaet(art))
+    {
+      // Resolved when read, but for a guest reference, which waits for its guest.
+      if (art.mObjekt != EObjekt::Urlauber || CUrlauber::getObjekt(eintrag.mID) != nullptr)
+        continue;
+      warum = "gibt es nicht";
+    }
+    else if (const SOrt * ort = findeOrt(orte, art.mObjekt, eintrag.mID); ort == nullptr)
     {
       // A name kept after its object went is no fault; an object of no graph is.
       const bool lebt = art.mObjekt == EObjekt::Knoten ? CWegeKnoten::getObjekt(eintrag.mID) != nullptr
@@ -295,8 +521,30 @@ void CSpielstandVerweise::pruefe(std::istream & ein, const std::vector<const CWe
 
 std::string CSpielstandVerweise::fremdeID(const SEintrag & eintrag, const std::vector<const CWegeGraph *> & graphen)
 {
-  const SOrte orte = sammleOrte(graphen);
   const SArt & art = getArt(eintrag.mArt);
+  if (istIdentitaet(art))
+  {
+    const auto eigene = lebende(art.mObjekt, graphen);
+    std::set<std::string> fremde;
+    for (const auto & [id, objektArt] : eigene)
+      if (art.mVerlangt != nullptr && objektArt != art.mVerlangt)
+        fremde.insert(id);
+    if (!fremde.empty())
+      return *fremde.begin();
+    std::set<std::string> eigeneIDs;
+    for (const auto & [id, objektArt] : eigene)
+      eigeneIDs.insert(id);
+    for (const EObjekt familie :
+         {EObjekt::Knoten, EObjekt::Kante, EObjekt::Gebaeude, EObjekt::Spieler, EObjekt::Baustelle,
+          EObjekt::Abrissstelle, EObjekt::Schiene, EObjekt::Mobil, EObjekt::KFZ, EObjekt::Bus, EObjekt::Urlauber,
+          EObjekt::Urlauberzustand})
+      if (familie != art.mObjekt)
+        for (const auto & [id, objektArt] : lebende(familie, graphen))
+          if (!eigeneIDs.contains(id))
+            fremde.insert(id);
+    return fremde.empty() ? std::string() : *fremde.begin();
+  }
+  const SOrte orte = sammleOrte(graphen);
   std::string beste;
   const auto pruefe = [&](const auto & objekte) {
     for (const auto & [objekt, ort] : objekte)

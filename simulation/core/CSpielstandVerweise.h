@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/TVerweisLeser.h"
 #include "simulation/NorveltAPI.h"
 
 #include <cstdint>
@@ -8,10 +9,18 @@
 #include <unordered_map>
 #include <vector>
 
+class AUrlauberZustand;
+class CAbrissstelle;
+class CBaustelle;
+class CBus;
+class CKFZ;
 class CMobil;
+class CSchiene;
 class CWegeGraph;
+class IGebaeude;
+class ISpieler;
 
-// What the path references of a save must name. A node or edge reference is read before the graph
+// What the references of a save must name. A node or edge reference is read before the graph
 // that holds its object (buildings and mobiles come before the path system) and binds by identity
 // alone, across all four graphs and their regular, work and wait lists; a building's access pointed
 // at a node of the road graph would add its edges there and delete them through its own graph. So
@@ -20,19 +29,36 @@ class CWegeGraph;
 // another kind of object, or an identity no object holds, refuses the save at the reference's
 // block and line.
 //
-// The table of kinds (getArten) is the list of every node and edge reference a save holds; a reader
-// of a new reference adds a row, and the test that points each kind at a wrong object finds it.
-// Other identities (buildings, players, sites, rails, staff, guests, mobiles) are read through
-// leseVerweis with a lookup of their own kind, which finds no object of another.
+// Identity references (buildings, players, sites, rails, mobiles, guest states) name an object of a
+// registry that is read before them, and are resolved at once through lese: the registry of the
+// row's family, and where the field must name one kind of that family (a guest's hotel, an
+// airport), the kind the resolver tells its objects by. An unknown identity or an object of another
+// kind refuses the save at the reference's block and line; no reader casts what a registry returns.
+// A guest reference binds to a guest read after it and is checked with the path references.
 //
-// One reading at a time, on the main thread, while CSpielstandPruefung is active.
+// The table of kinds (getArten) is the list of every reference a save holds; a reader of a new
+// reference adds a row, and the test that points each kind at a wrong object finds it.
+//
+// One reading at a time, on the main thread. Notes are taken while CSpielstandPruefung is active;
+// lese serves command texts too, where a refused reference refuses the command.
 class NORVELT_API CSpielstandVerweise
 {
 public:
+  // The family of object a reference names: the registry it is resolved through.
   enum class EObjekt
   {
     Knoten,
-    Kante
+    Kante,
+    Gebaeude,
+    Spieler,
+    Baustelle,
+    Abrissstelle,
+    Schiene,
+    Mobil,
+    KFZ,
+    Bus,
+    Urlauber,
+    Urlauberzustand,
   };
   // The lists of a graph (bits); a reference may name an object of any list of its mask.
   enum EListe : unsigned
@@ -64,6 +90,20 @@ public:
     AngestellterAusserGefechtKante,
     BusWarteKante,
     QuerKante,
+    Gebaeude,
+    UrlauberHotel,
+    UrlauberFlughafen,
+    FlugzeugHeimatFlughafen,
+    UmkreisInformation,
+    Spieler,
+    Baustelle,
+    Abrissstelle,
+    Schiene,
+    Mobil,
+    KFZ,
+    Bus,
+    UrlauberZustand,
+    UrlauberReferenz,
   };
   struct SArt
   {
@@ -73,9 +113,37 @@ public:
     EGraph mGraph;
     unsigned mListen;
     bool mDarfFehlen; // the holder keeps names of objects that went (read with leseVerwaisbar)
+    const char * mVerlangt; // the kind of its family the object must be (artVon); null: any
   };
   static const std::vector<SArt> & getArten();
   static const SArt & getArt(EArt art);
+  static bool istIdentitaet(const SArt & art) { return art.mObjekt != EObjekt::Knoten && art.mObjekt != EObjekt::Kante; }
+
+  // Identity references: reads one identity and resolves it through the registry of the row's
+  // family. "#0" gives null. An identity without object, or an object of another kind than the row
+  // asks for, gives null and is logged; while a save is read it refuses the save at the reference's
+  // block and line, and otherwise `Ablehnen` fails the stream (a command naming it is refused).
+  static std::istream & lese(std::istream & ein, EArt art, const IGebaeude *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, const ISpieler *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, CBaustelle *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, CAbrissstelle *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, const CSchiene *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, const CMobil *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, CKFZ *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, CBus *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  static std::istream & lese(std::istream & ein, EArt art, AUrlauberZustand *& ziel,
+                             EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  // The kind the resolver tells a building by: "Flughafen", "Hotel", "FeriantenInformation" or
+  // "Gebaeude".
+  static std::string artVon(const IGebaeude & gebaeude);
 
   // One noted reference.
   struct SEintrag
@@ -130,6 +198,9 @@ public:
   // ("Wegekante #12"): a finding about the loaded world is refused at that block and line. A second
   // record of a name already noted fails the stream at once, at its own block and line.
   static void merkeDefinition(std::istream & ein, EDefinition art, const std::string & id, std::int64_t stelle);
+  // Where a map field's record began, under the world check's name "Feld <number in the table>". A
+  // field holds no identity of its own, so it is no kind of record above and no other record names it.
+  static void merkeFeld(std::size_t nummer, std::int64_t stelle);
   struct SDefinition
   {
     std::int64_t mStelle = -1;
@@ -146,8 +217,9 @@ public:
   static void vergiss();
   static const std::vector<SEintrag> & getEintraege();
 
-  // For tests: the identity of a live object of the same family (node or edge) that the entry's
-  // kind refuses, or empty when the graphs hold none.
+  // For tests: the identity of a live object the entry's kind refuses: of its family (node or edge)
+  // and list or graph it may not name; for an identity kind, one of its family of another kind, else
+  // one of another family that its own does not hold. Empty when there is none.
   static std::string fremdeID(const SEintrag & eintrag, const std::vector<const CWegeGraph *> & graphen);
 
 private:

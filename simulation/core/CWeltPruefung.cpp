@@ -3,11 +3,15 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/KFeld.h"
 
+#include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/TGebaeudeZugangsDekorierer.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBaustelle.h"
+#include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/paths/CKantenListe.h"
@@ -151,6 +155,7 @@ public:
       return false;
     if (const CWegeKnoten * knoten = zugang->getZugangsKnoten(zugang->getAddOnName()))
     {
+      mZugangsGebaeude[knoten].insert(zugang->getGebaeudeID().getText());
       TKantenMenge & kanten = mZugangsKnoten[knoten];
       for (const auto & [feld, referenzen] : zugang->getVerbindungsKanten())
         for (const CKantenReferenz & referenz : referenzen)
@@ -166,6 +171,17 @@ public:
   {
     const std::string name = graph + ", Wegeknoten " + knotenName(knoten);
     mObjekt = "Wegeknoten " + knoten.getObjektID();
+    // A node names the building whose access made it its entry; bent to another building it would
+    // take that one's guests in and out.
+    if (const IGebaeude * gebaeude = knoten.getGebaeude())
+    {
+      const auto lebt = mGebaeude.find(gebaeude);
+      if (lebt == mGebaeude.end())
+        return melde(name + ": nennt ein Gebaeude, das es nicht gibt");
+      const auto zugang = mZugangsGebaeude.find(&knoten);
+      if (zugang == mZugangsGebaeude.end() || !zugang->second.contains(lebt->second))
+        return melde(name + ": nennt Gebaeude " + lebt->second + ", dessen Zugang ihn nicht fuehrt");
+    }
     for (const bool wegfuehrend : {true, false})
       for (const CWegeKante * kante :
            wegfuehrend ? knoten.getWegfuehrendeVerbindungen() : knoten.getHinfuehrendeVerbindungen())
@@ -300,8 +316,7 @@ public:
         continue;
       const CWegeKante & kante = mobil->getWegeKante();
       const auto * angestellter = dynamic_cast<const CAngestellter *>(mobil);
-      mObjekt = angestellter != nullptr ? "Angestellter " + angestellter->getAngestelltenID().getText()
-                                        : "Mobil " + mobil->getMobilID().getText();
+      mObjekt = mobilName(*mobil);
       const std::string was = mObjekt + ": steht auf Wegekante " + kante.getObjektID();
       if (!kante.istAufKante(*mobil))
         return melde(was + ", die ihn nicht fuehrt");
@@ -315,7 +330,100 @@ public:
     }
   }
 
+  // A mobile sent off its stay node for a while (a loop, a job, a wait) remembers that node, and the
+  // node lists it among the mobiles standing at it: the node's owners take them up or away when the
+  // field is rebuilt (a sink recycles them), and the mobile leaves the list when it returns. A node
+  // bent to another existing one would leave the mobile to be taken up with a field it never stood on,
+  // and the node it did stand on holding one that is no longer there.
+  void pruefeStandorte(const std::vector<const CWegeGraph *> & graphen)
+  {
+    for (const auto & [id, mobil] : CMobil::getMobilListe())
+    {
+      const CWegeKnoten * ort = mobil->getUrspruenglicherAufenthaltsOrt();
+      if (ort == nullptr)
+        continue;
+      mObjekt = mobilName(*mobil);
+      if (!CWegeKnoten::existiertObjekt(ort))
+        return melde(mObjekt + ": sein gemerkter Aufenthaltsort " + ort->getObjektID() + " ist kein Wegeknoten");
+      if (!ort->hatStationaeresMobil(*mobil))
+        return melde(mObjekt + ": sein gemerkter Aufenthaltsort " + knotenName(*ort) + " fuehrt ihn nicht");
+    }
+    std::unordered_set<const CMobil *> lebende;
+    for (const auto & [id, mobil] : CMobil::getMobilListe())
+      lebende.insert(mobil);
+    for (const CWegeGraph * graph : graphen)
+      for (const auto & paar : graph->getListenPaare())
+        for (const CWegeKnoten * knoten : paar.first->getListe())
+          for (const CMobil * mobil : knoten->getStationaereMobile())
+          {
+            mObjekt = "Wegeknoten " + knoten->getObjektID();
+            const std::string name = "Wegegraph " + graph->getZugangsArt() + ", Wegeknoten " + knotenName(*knoten);
+            if (!lebende.contains(mobil))
+              return melde(name + ": fuehrt ein Mobil, das es nicht gibt");
+            if (mobil->getUrspruenglicherAufenthaltsOrt() != knoten)
+              return melde(name + ": fuehrt " + mobilName(*mobil) + ", das sich einen anderen Aufenthaltsort merkt");
+          }
+  }
+
+  // A field and a building agree both ways: a field that names a building lies on that building's
+  // own area, and each field of a building's area names it. Bent either way, the map would show,
+  // clear or demolish another building than the one the game keeps there.
+  void pruefeFelder(CMap & map)
+  {
+    const auto feldName = [](const CKoordinate & k) {
+      return "Feld (" + std::to_string(k.getSpalte()) + "," + std::to_string(k.getZeile()) + ")";
+    };
+    std::unordered_map<int, const IGebaeude *> flaechen; // field number: the building whose area holds it
+    for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    {
+      const IGebaeude & kompositum = gebaeude->getKompositum();
+      if (kompositum.istNullGebaeude())
+        continue;
+      CBauFlaechenIterator it(&map, kompositum);
+      for (it.Anfang(); !it.istFertig(); it.Weiter())
+      {
+        const CKoordinate feld = it.getKoordinate();
+        if (!map.istFeldKoordinateTeilDerMap(feld))
+          continue;
+        flaechen.emplace(map.getFeldNummer(feld), &kompositum);
+        if (&it.getFeld().getGebaeude() != &kompositum)
+        {
+          mObjekt = it.getFeld().hatKeinGebaeude() ? "Gebaeude " + id.getText()
+                                                    : "Feld " + std::to_string(map.getFeldNummer(feld));
+          const auto anderes = mGebaeude.find(&it.getFeld().getGebaeude());
+          return melde(feldName(feld) + ": liegt auf der Flaeche von Gebaeude " + id.getText() + ", nennt aber " +
+                       (it.getFeld().hatKeinGebaeude() ? std::string("kein Gebaeude")
+                        : anderes != mGebaeude.end() ? "Gebaeude " + anderes->second
+                                                      : std::string("ein Gebaeude, das es nicht gibt")));
+        }
+      }
+    }
+    CMapIterator it = map.getIterator();
+    for (it.Anfang(); !it.istFertig(); it.Weiter())
+    {
+      const CFeld & feld = it.getFeld();
+      if (feld.hatKeinGebaeude())
+        continue;
+      const int nummer = map.getFeldNummer(it.getKoordinate());
+      mObjekt = "Feld " + std::to_string(nummer);
+      const auto lebt = mGebaeude.find(&feld.getGebaeude());
+      if (lebt == mGebaeude.end())
+        return melde(feldName(it.getKoordinate()) + ": nennt ein Gebaeude, das es nicht gibt");
+      const auto flaeche = flaechen.find(nummer);
+      if (flaeche == flaechen.end() || flaeche->second != &feld.getGebaeude())
+        return melde(feldName(it.getKoordinate()) + ": nennt Gebaeude " + lebt->second +
+                     ", auf dessen Flaeche es nicht liegt");
+    }
+  }
+
 private:
+  static std::string mobilName(const CMobil & mobil)
+  {
+    const auto * angestellter = dynamic_cast<const CAngestellter *>(&mobil);
+    return angestellter != nullptr ? "Angestellter " + angestellter->getAngestelltenID().getText()
+                                   : "Mobil " + mobil.getMobilID().getText();
+  }
+
   template <class TGraph>
   void pruefeZugangsSchicht(const TGebaeudeZugangsDekorierer<TGraph> & zugang)
   {
@@ -368,8 +476,19 @@ private:
                     std::llabs(static_cast<long long>(a.getZeile()) - b.getZeile()));
   }
 
+public:
+  // The live buildings, by the address their nodes hold.
+  void merkeGebaeude()
+  {
+    for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+      mGebaeude.emplace(&gebaeude->getKompositum(), id.getText());
+  }
+
+private:
   std::vector<CWeltPruefung::SBefund> & mBefunde;
   std::size_t mHoechstens;
+  std::unordered_map<const IGebaeude *, std::string> mGebaeude;
+  std::unordered_map<const CWegeKnoten *, std::unordered_set<std::string>> mZugangsGebaeude; // entry node: buildings
   std::string mObjekt; // whose record the finding at hand is about
   TZugangsKnoten mZugangsKnoten;
 };
@@ -390,6 +509,7 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
   const TKantenMenge alleKanten(CWegeKante::getKantenListe().begin(), CWegeKante::getKantenListe().end());
   IWegeSystem & wege = simulation.getWegeSystem();
   const auto & addOns = simulation.getGebaeudeFabrik().getInstallierteAddOnListeConst();
+  pruefer.merkeGebaeude();
   for (const IGebaeudeDekorierer * addOn : addOns)
     if (!pruefer.merkeZugang<CWegeGraphFusswegeUrlauber>(*addOn) &&
         !pruefer.merkeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
@@ -414,11 +534,16 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
         !pruefer.pruefeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
       pruefer.pruefeZugang<CWegeGraphFahrbahnen>(*addOn);
   }
+  if (!pruefer.istVoll() && simulation.getMap() != nullptr)
+    pruefer.pruefeFelder(*simulation.getMap());
   if (!pruefer.istVoll())
     pruefer.pruefeBaustellen();
   if (!pruefer.istVoll())
     pruefer.pruefeMobile({&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
                           &wege.getWegeGraphLFZ()});
+  if (!pruefer.istVoll())
+    pruefer.pruefeStandorte({&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
+                             &wege.getWegeGraphLFZ()});
   pruefer.pruefeAngestellte(simulation.getBauarbeiterFabrik());
   pruefer.pruefeAngestellte(simulation.getBeraterFabrik());
   pruefer.pruefeAngestellte(simulation.getAnimateurFabrik());

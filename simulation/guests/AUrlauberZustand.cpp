@@ -1,4 +1,5 @@
 #include "simulation/guests/AUrlauberZustand.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "foundation/TVerweisLeser.h"
 
@@ -125,9 +126,7 @@ std::ostream & operator<<(std::ostream & aus, const AUrlauberZustand * zustand)
 
 std::istream & operator>>(std::istream & ein, AUrlauberZustand *& zustand)
 {
-  return leseVerweis<CUrlauberZustandID>(
-    ein, zustand, [](const CUrlauberZustandID & id) { return AUrlauberZustand::getZustand(id); }, "Urlauberzustand",
-    EVerweisOhneZiel::LeerLassen);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::UrlauberZustand, zustand);
 }
 
 // The steps. "Arrived": no path target left or standing at it; "no path": waiting because the search

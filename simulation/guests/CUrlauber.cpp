@@ -1,4 +1,5 @@
 #include "simulation/guests/CUrlauber.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
@@ -1317,10 +1318,11 @@ void schreibeUrlauberBus(std::ostream & aus, const CBus * bus)
 // guest then leaves his bus state by its fallback.
 void leseUrlauberBus(std::istream & ein, CBus *& bus) { ein >> bus; }
 
-std::istream & leseUrlauberGebaeude(std::istream & ein, IGebaeude *& gebaeude)
+std::istream & leseUrlauberGebaeude(std::istream & ein, IGebaeude *& gebaeude,
+                                    CSpielstandVerweise::EArt art = CSpielstandVerweise::EArt::Gebaeude)
 {
   const IGebaeude * gelesen = nullptr;
-  if (ein >> gelesen)
+  if (CSpielstandVerweise::lese(ein, art, gelesen))
     gebaeude = const_cast<IGebaeude *>(gelesen);
   return ein;
 }
@@ -1389,8 +1391,8 @@ std::istream & operator>>(std::istream & ein, CUrlauber & u)
                                 &u.mQualitaetsZufriedenheit})
     if (!ein || !leseZahlImBereich(ein, *zufriedenheit, -1e6f, 1e6f, wer + "eine Zufriedenheit"))
       return ein;
-  leseUrlauberGebaeude(ein, u.mpHotel);
-  leseUrlauberGebaeude(ein, u.mpFlughafen);
+  leseUrlauberGebaeude(ein, u.mpHotel, CSpielstandVerweise::EArt::UrlauberHotel);
+  leseUrlauberGebaeude(ein, u.mpFlughafen, CSpielstandVerweise::EArt::UrlauberFlughafen);
   leseUrlauberGebaeude(ein, u.mpAktuellesZielGebaeude);
   leseUrlauberBus(ein, u.mpBus);
   for (std::uint32_t * zeit : {&u.mAufenthaltsEndeImGebaeude, &u.mZeitpunktInsHotel, &u.mUrlaubsEnde,

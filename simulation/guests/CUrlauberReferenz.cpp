@@ -1,4 +1,5 @@
 #include "simulation/guests/CUrlauberReferenz.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberID.h"
@@ -79,6 +80,8 @@ void CUrlauberReferenz::loeseReferenzen(const std::string & idText, const CUrlau
 
 std::istream & operator>>(std::istream & ein, CUrlauberReferenz & referenz)
 {
+  // Its guest is read after it: the resolver holds it to a guest once all are read.
+  const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
   const CUrlauberID id(ein);
   if (!ein)
     return ein;
@@ -89,6 +92,7 @@ std::istream & operator>>(std::istream & ein, CUrlauberReferenz & referenz)
   referenz.mUrlauberIDText = id.getText();
   referenz.mpUrlauber = CUrlauber::getObjekt(id.getText());
   referenz.registriere();
+  CSpielstandVerweise::merke(CSpielstandVerweise::EArt::UrlauberReferenz, id.getText(), stelle);
   return ein;
 }
 

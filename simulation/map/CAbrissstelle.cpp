@@ -165,7 +165,5 @@ std::ostream & operator<<(std::ostream & aus, const CAbrissstelle * abrissstelle
 
 std::istream & operator>>(std::istream & ein, CAbrissstelle *& abrissstelle)
 {
-  return leseVerweis<CAbrissstelleID>(
-    ein, abrissstelle, [](const CID & id) { return CAbrissstelle::getAbrissstelle(id); }, "Abrissstelle",
-    EVerweisOhneZiel::LeerLassen);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::Abrissstelle, abrissstelle);
 }

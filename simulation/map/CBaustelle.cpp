@@ -200,7 +200,5 @@ std::ostream & operator<<(std::ostream & aus, const CBaustelle * baustelle)
 
 std::istream & operator>>(std::istream & ein, CBaustelle *& baustelle)
 {
-  return leseVerweis<CBaustelleID>(
-    ein, baustelle, [](const CID & id) { return CBaustelle::getBaustelle(id); }, "Baustelle",
-    EVerweisOhneZiel::LeerLassen);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::Baustelle, baustelle);
 }

@@ -4,6 +4,7 @@
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CNullGebaeude.h"
 #include "foundation/LeseRegel.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
@@ -366,7 +367,13 @@ void CMap::leseTabellen(std::istream & ein, bool szenarioForm)
     if (szenarioForm)
       mpFelder[i]->ladeSzenarioMap(ein);
     else
+    {
+      const std::int64_t anfang = CSpielstandVerweise::stelle(ein);
       ein >> *mpFelder[i];
+      // Only a field that names a building can disagree with it; the world check refuses it here.
+      if (ein && !mpFelder[i]->hatKeinGebaeude())
+        CSpielstandVerweise::merkeFeld(i, anfang);
+    }
     if (!ein)
       return;
   }

@@ -308,6 +308,5 @@ std::ostream & operator<<(std::ostream & aus, const CBus * bus)
 std::istream & operator>>(std::istream & ein, CBus *& bus)
 {
   bus = nullptr;
-  return leseVerweis<CBusID>(
-    ein, bus, [](const CBusID & id) { return CBus::getBus(id); }, "Bus", EVerweisOhneZiel::LeerLassen);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::Bus, bus);
 }

@@ -1,4 +1,5 @@
 #include "simulation/mobiles/CKFZ.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "foundation/CLog.h"
 #include "foundation/TVerweisLeser.h"
@@ -63,6 +64,5 @@ std::ostream & operator<<(std::ostream & aus, const CKFZ * kfz)
 std::istream & operator>>(std::istream & ein, CKFZ *& kfz)
 {
   kfz = nullptr;
-  return leseVerweis<CKFZID>(
-    ein, kfz, [](const CKFZID & id) { return CKFZ::getKFZ(id); }, "KFZ", EVerweisOhneZiel::LeerLassen);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::KFZ, kfz);
 }

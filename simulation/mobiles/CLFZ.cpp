@@ -1,4 +1,5 @@
 #include "simulation/mobiles/CLFZ.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
@@ -248,7 +249,7 @@ std::ostream & operator<<(std::ostream & aus, const CLFZ & lfz)
 std::istream & operator>>(std::istream & ein, CLFZ & lfz)
 {
   const IGebaeude * flughafen = nullptr;
-  if (!(ein >> flughafen))
+  if (!CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::FlugzeugHeimatFlughafen, flughafen))
     return ein;
   lfz.mpHeimatFlughafen = const_cast<IGebaeude *>(flughafen);
   lade(ein, lfz.mImAnflug);

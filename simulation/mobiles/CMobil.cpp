@@ -934,9 +934,7 @@ std::ostream & operator<<(std::ostream & aus, const CMobil * mobil)
 std::istream & operator>>(std::istream & ein, const CMobil *& mobil)
 {
   mobil = nullptr;
-  return leseVerweis<CMobilID>(
-    ein, mobil, [](const CMobilID & id) -> const CMobil * { return CMobil::getMobil(id); }, "Mobil",
-    EVerweisOhneZiel::LeerLassen);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::Mobil, mobil);
 }
 
 void schreibeMobilListe(std::ostream & aus, const std::list<CMobil *> & mobile)

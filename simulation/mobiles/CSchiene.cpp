@@ -1,4 +1,5 @@
 #include "simulation/mobiles/CSchiene.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "foundation/LeseRegel.h"
 #include "foundation/TVerweisLeser.h"
@@ -98,7 +99,5 @@ std::ostream & operator<<(std::ostream & aus, const CSchiene * schiene)
 std::istream & operator>>(std::istream & ein, const CSchiene *& schiene)
 {
   schiene = nullptr;
-  return leseVerweis<CSchienenID>(
-    ein, schiene, [](const CSchienenID & id) -> const CSchiene * { return CSchiene::getSchiene(id); }, "Schiene",
-    EVerweisOhneZiel::LeerLassen);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::Schiene, schiene);
 }

@@ -1,4 +1,5 @@
 #include "simulation/players/ISpieler.h"
+#include "simulation/core/CSpielstandVerweise.h"
 
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
@@ -15,8 +16,7 @@ std::ostream & operator<<(std::ostream & aus, const ISpieler * const & spieler)
 
 std::istream & leseSpielerVerweis(std::istream & ein, const ISpieler *& spieler, EVerweisOhneZiel ohneZiel)
 {
-  return leseVerweis<CSpielerID>(
-    ein, spieler, [](const CSpielerID & id) { return ASpieler::getSpieler(id); }, "Spieler", ohneZiel);
+  return CSpielstandVerweise::lese(ein, CSpielstandVerweise::EArt::Spieler, spieler, ohneZiel);
 }
 
 std::istream & operator>>(std::istream & ein, const ISpieler *& spieler)

@@ -12,6 +12,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberQuelle.h"
 #include "simulation/guests/CUrlauberTyp.h"
+#include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CKnotenListe.h"
@@ -54,6 +55,8 @@ public:
     ISpieler & spieler = **ASpieler::getSpielerListe().begin();
     CBauarbeiterFabrik & bauarbeiter = simulation().getBauarbeiterFabrik();
     CBaustelle & baustelle = fabrik().produziereBaustelle(fabrik().getPrototyp("FeriantenInformation"), CKoordinate(4, 4), spieler);
+    // The site's placeholder stands on its fields from the start, as a builder's order puts it.
+    CBauFlaeche(simulation().getMap(), *baustelle.getGebaeude()).GebaeudeBauenOhneSicherheitsabfrage(*baustelle.getGebaeude());
     for (int i = 0; i < 2; ++i)
     {
       CBauarbeiter * einer = bauarbeiter.produziere(*bauarbeiter.getPrototypListe().front());

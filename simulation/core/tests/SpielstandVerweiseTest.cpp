@@ -1,12 +1,16 @@
-// Every node and edge reference of a save names an object of the graph and list its field must
-// name. The test takes the kinds from the resolver's own table, finds a reference of each kind in a
-// real save of the beach (airport, information office, guests on their way, a builder) and points it
-// at an object of another kind and at an identity no object holds: each variant is refused with the
-// block and line of the reference, and the running game goes on as it was. A new kind of reference
-// that its reader does not note is missing from the notes of the sound save and fails here.
+// Every reference of a save names an object of the kind its field must name: a node or edge of the
+// graph and list it may name, a building, player, rail, mobile or guest state of its own registry,
+// and where the field asks for one kind of building (a guest's airport, an information office's
+// catchment list) that kind. The test takes the kinds from the resolver's own table, finds a
+// reference of each kind in a real save of the beach (airport, information office, guests on their
+// way, a builder) and points it at an object of another kind and at an identity no object holds:
+// each variant is refused with the block and line of the reference, and the running game goes on as
+// it was. A new kind of reference that its reader does not note is missing from the notes of the
+// sound save and fails here.
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
+#include "simulation/buildings/CGebaeude.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
@@ -15,7 +19,10 @@
 #include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
+#include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberID.h"
+#include "simulation/guests/CUrlauberReferenz.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/mobiles/CSchiene.h"
 #include "simulation/mobiles/CSchienenTyp.h"
@@ -224,12 +231,14 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
   }
   // Every kind is met in this save but those a beach a few steps on cannot hold (a bus waiting at
   // its stop, a mobile waiting on its own loop or for an edge to become free, an access's field
-  // nodes, which only saves of earlier builds carry); the damage campaign walks them over played
-  // games (tools/spielstand_kampagne.py). A kind added to the table is met here or named.
+  // nodes, which only saves of earlier builds carry; a beach without hotels has no guest booked
+  // in, no bus and its car, no plane home yet, no builder at a site); the damage campaign walks them
+  // over played games (tools/spielstand_kampagne.py). A kind added to the table is met here or named.
   using EArt = CSpielstandVerweise::EArt;
   std::vector<std::string> nichtImStrand;
   for (const EArt art : {EArt::BusWarteKante, EArt::MobilGewarteteKante, EArt::MobilWarteKante,
-                         EArt::GebaeudeZugangsFeldKnoten})
+                         EArt::GebaeudeZugangsFeldKnoten, EArt::UrlauberHotel, EArt::UrlauberReferenz, EArt::Bus,
+                         EArt::KFZ, EArt::FlugzeugHeimatFlughafen, EArt::Baustelle, EArt::Abrissstelle})
     nichtImStrand.push_back(CSpielstandVerweise::getArt(art).mName);
   for (const std::string & name : ohneProbe)
     EXPECT_NE(std::find(nichtImStrand.begin(), nichtImStrand.end(), name), nichtImStrand.end())
@@ -502,10 +511,11 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonSatzLehntEineSchonVergebeneKennungAb)
   }
 }
 
-// A staff member's loops are his alone: a reference bent to another loop of his own graph and list
-// is of the right kind, and only the other side shows it. Each case points one loop reference of the
-// builder of a real save (holding a work loop, out of action on another) at the other loop, seals the save again and loads it: refused at the builder's
-// record, and the running game goes on as it was.
+// A staff member's loops are his alone, and the node he remembers while off it lists him: a reference
+// bent to another loop or node of his own graph and list is of the right kind, and only the other side
+// shows it. Each case points one reference of the builder of a real save (holding a work loop, out of
+// action on another) at another object of its list, seals the save again and loads it: refused at the
+// builder's record, and the running game goes on as it was.
 TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
 {
   ASSERT_NO_FATAL_FAILURE(starteStrandMitSchleifen());
@@ -516,6 +526,15 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
   const std::string arbeit = bauarbeiter.findeArbeitsKante()->getObjektID();
   const std::string ausserGefecht = bauarbeiter.findeAusserGefechtKante()->getObjektID();
   const CID id = bauarbeiter.getAngestelltenID();
+  // Out of action he remembers the node he stood at; another node of his paths is a sound node of
+  // the right kind, and only the node, which does not list him, shows it.
+  ASSERT_NE(bauarbeiter.getUrspruenglicherAufenthaltsOrt(), nullptr);
+  std::string andererKnoten;
+  for (const CWegeKnoten * knoten :
+       simulation().getWegeSystem().getWegeGraphAngestellte().getConstKnotenListe().getListe())
+    if (knoten != bauarbeiter.getUrspruenglicherAufenthaltsOrt() && andererKnoten.empty())
+      andererKnoten = knoten->getObjektID();
+  ASSERT_FALSE(andererKnoten.empty());
   std::string text;
   ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
   const std::string vorher = verweisSpielText();
@@ -533,6 +552,7 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
   const SFall faelle[] = {
     {EArt::AngestellterArbeitsKante, ausserGefecht, "haelt schon er selbst"},
     {EArt::AngestellterAusserGefechtKante, arbeit, "haelt schon er selbst"},
+    {EArt::MobilUrspruenglicherAufenthaltsort, andererKnoten, "fuehrt ihn nicht"},
   };
   std::vector<std::pair<std::string, const SFall *>> kaputte;
   // The builder as loaded: the references noted are his.
@@ -558,6 +578,155 @@ TEST_F(SpielstandVerweiseTest, SchleifenEinesAngestelltenGehoerenIhmAllein)
     EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt()) << "sealed again, it reaches the deeper checks";
     EXPECT_NE(meldung.find(", Zeile " + zeile + ": " + name + ": "), std::string::npos) << meldung;
     EXPECT_NE(meldung.find(fall->grund), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+  }
+}
+
+// A guest reference is read before the guests (in a player's statistics) and waits for its guest:
+// once the guests are read, the resolver holds it to one, and a reference that names none refuses
+// the save at its own block and line.
+TEST_F(SpielstandVerweiseTest, UrlauberVerweisNenntEinenGeladenenUrlauber)
+{
+  starteStrand();
+  ASSERT_FALSE(CUrlauber::getAlleUrlauber().empty());
+  const std::string lebt = CUrlauber::getAlleUrlauber().begin()->second->getObjektID();
+  const std::uint32_t zaehler = CUrlauberID::getTopper().getTopID();
+  const std::pair<std::string, bool> faelle[] = {{lebt, true}, {"#987654", false}};
+  for (const auto & [id, gut] : faelle)
+  {
+    SCOPED_TRACE(id);
+    CSpielstandPruefung::beginne("verweis.sav");
+    CSpielstandVerweise::vergiss();
+    CSpielstandPruefung::setBlock("SpielerListe");
+    std::istringstream ein("{ \n" + id + " }");
+    ein.imbue(std::locale::classic());
+    std::string klammer;
+    ein >> klammer;
+    CUrlauberReferenz referenz;
+    ASSERT_TRUE(ein >> referenz);
+    CSpielstandVerweise::pruefe(ein, {});
+    EXPECT_EQ(CSpielstandPruefung::hatFehler(), !gut) << CSpielstandPruefung::getMeldung();
+    if (!gut)
+    {
+      EXPECT_NE(CSpielstandPruefung::getMeldung().find("Block SpielerListe, Zeile 2: Urlauber " + id + " gibt es nicht"),
+                std::string::npos)
+        << CSpielstandPruefung::getMeldung();
+    }
+    CSpielstandPruefung::beende();
+  }
+  CSpielstandVerweise::vergiss();
+  CUrlauberID::getTopper().reset();
+  CUrlauberID::getTopper().maximiere(zaehler);
+}
+
+// A building's entry node names the building whose access made it: a node bent to another building
+// names a sound building, and only the access, which does not lead to it, shows it. Refused at the
+// node's record, and the running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, EingangsknotenNenntSeinGebaeude)
+{
+  starteStrand();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
+  const std::string vorher = verweisSpielText();
+  const CWegeKnoten * eingang = nullptr;
+  for (const CWegeGraph * graph : graphen())
+    for (const CWegeKnoten * knoten : graph->getConstKnotenListe().getListe())
+      if (eingang == nullptr && knoten->getGebaeude() != nullptr)
+        eingang = knoten;
+  ASSERT_NE(eingang, nullptr) << "the beach's buildings have entries";
+  const std::string eigenes = eingang->getGebaeude()->getGebaeudeID().getText();
+  std::string fremdes;
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    if (id.getText() != eigenes && fremdes.empty())
+      fremdes = id.getText();
+  ASSERT_FALSE(fremdes.empty());
+  const std::size_t anfang = text.find("\nk" + eingang->getObjektID() + " (") + 1;
+  ASSERT_NE(anfang, 0u);
+  const std::size_t stelle = text.find(") " + eigenes + " ", anfang);
+  ASSERT_LT(stelle, text.find('\n', anfang)) << "the node's record names its building";
+  std::string kaputt = text;
+  kaputt.replace(stelle + 2, eigenes.size(), fremdes);
+  mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(kaputt));
+  EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+  const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+  const std::string zeile = std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
+  EXPECT_NE(meldung.find(", Zeile " + zeile + ": "), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("nennt Gebaeude " + fremdes + ", dessen Zugang ihn nicht fuehrt"), std::string::npos) << meldung;
+  ASSERT_TRUE(CSLSimulation::istInitialisiert());
+  EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+}
+
+// A map field and the building it names agree both ways. Each case bends one field of a real save: a
+// field of a building's area named to another sound building (which only the first building's area
+// shows), and a free field named to a building. Refused at the field's line, and the
+// running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, FeldUndGebaeudeNennenEinander)
+{
+  starteStrand();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
+  const std::string vorher = verweisSpielText();
+  CMap & map = *simulation().getMap();
+  // A field of a building, and a free field, each after the first, whose record shares its line.
+  const IGebaeude * eigenes = nullptr;
+  std::size_t bebautes = 0, freies = 0;
+  CMapIterator it = map.getIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+  {
+    const auto nummer = static_cast<std::size_t>(map.getFeldNummer(it.getKoordinate()));
+    if (nummer == 0)
+      continue;
+    if (it.getFeld().hatKeinGebaeude())
+      freies = freies == 0 ? nummer : freies;
+    else if (eigenes == nullptr)
+    {
+      eigenes = &it.getFeld().getGebaeude();
+      bebautes = nummer;
+    }
+  }
+  ASSERT_NE(eigenes, nullptr) << "the beach has buildings";
+  ASSERT_NE(freies, 0u);
+  const std::string eigenesID = eigenes->getGebaeudeID().getText();
+  std::string fremdesID;
+  for (const auto & [id, gebaeude] : CGebaeude::getGebaeudeListe())
+    if (&gebaeude->getKompositum() != eigenes && !gebaeude->istNullGebaeude() && fremdesID.empty())
+      fremdesID = id.getText();
+  ASSERT_FALSE(fremdesID.empty());
+  struct SFall
+  {
+    const char * mWas;
+    std::size_t mFeld;
+    std::string mAlt, mNeu, mMeldung; // mAlt empty: whatever the free field names
+  };
+  const SFall faelle[] = {
+    {"a field of the building names another", bebautes,
+     eigenesID, fremdesID, ": liegt auf der Flaeche von Gebaeude " + eigenesID + ", nennt aber Gebaeude " + fremdesID},
+    {"a free field names a building", freies, "", eigenesID,
+     ": nennt Gebaeude " + eigenesID + ", auf dessen Flaeche es nicht liegt"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.mWas);
+    const std::size_t anfang = text.find("\n" + std::to_string(fall.mFeld) + ": Feld( ", text.find("\nMap:\n")) + 1;
+    ASSERT_NE(anfang, 0u) << fall.mFeld;
+    // "Feld( ground, variation, building , part , ...": the building stands after the second comma.
+    const std::size_t stelle = text.find(", ", text.find(", ", anfang) + 2) + 2;
+    const std::size_t ende = text.find(' ', stelle);
+    ASSERT_LT(ende, text.find('\n', anfang));
+    if (!fall.mAlt.empty())
+    {
+      ASSERT_EQ(text.substr(stelle, ende - stelle), fall.mAlt) << "the field's record names its building";
+    }
+    std::string kaputt = text;
+    kaputt.replace(stelle, ende - stelle, fall.mNeu);
+    mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(kaputt));
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    const std::string zeile =
+      std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
+    EXPECT_NE(meldung.find(", Zeile " + zeile + ": Feld ("), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(fall.mMeldung), std::string::npos) << meldung;
     ASSERT_TRUE(CSLSimulation::istInitialisiert());
     EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
   }

@@ -3,6 +3,7 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTypStrategieTypHotel.h"
 #include "simulation/buildings/tests/GebaeudeTestHilfen.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/guests/CUrlauberMixtur.h"
@@ -71,6 +72,8 @@ TEST_F(UrlauberDatenTest, SzenarioMixturPoolUrlauberBezahlenSpeichernLaden)
   const std::vector<std::pair<std::string, std::string>> szenarien = {
     {"freiesspiel_strand.dat", "StrandWelt"}, {"freiesspiel_safari.dat", "SafariWelt"}, {"freiesspiel_tiefsee.dat", "TiefseeWelt"}};
   CGebaeudeTestTyp hotelTyp("TestHotel", 50, 0, 60, 4);
+  // A guest's hotel is one by its type: the save names it, and a reader holds it to a hotel.
+  hotelTyp.setStrategie(CGebaeudeTypStrategieTypHotel());
   CGebaeude hotel(hotelTyp);
   std::size_t gelesen = 0;
   for (const auto & [datei, welt] : szenarien)
