@@ -56,6 +56,18 @@ class SiegFensterFreiesSpielDisplayTest : public SiegFensterDisplayTest
 protected:
   SiegFensterFreiesSpielDisplayTest() : SiegFensterDisplayTest("%Szenarien%freiesspiel_strand.dat") {}
 };
+
+// The end-of-game screen of the free game at a window size of the parameter.
+class SpielErgebnisGroesseDisplayTest : public CSpielFensterDisplayTestBasis,
+                                        public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+  SpielErgebnisGroesseDisplayTest()
+    : CSpielFensterDisplayTestBasis("SpielErgebnis", "%Szenarien%freiesspiel_strand.dat", GetParam().first,
+                                    GetParam().second)
+  {
+  }
+};
 } // namespace
 
 TEST_F(SiegFensterDisplayTest, SzenarioFensterZeigtBronzeSeitePokaleUndKaestchen)
@@ -205,3 +217,38 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, ErgebnisNenntDenGleichstand)
   ergebnis->setSichtbar(false);
   CNetzwerkSpieler::deleteNetzwerkSpieler(77);
 }
+
+// Four players level at the top, each with a name of the longest kind a player can give: the line
+// names them all, within its place under the cup and above the player's rank, in type that is still
+// read, at the smallest and a large window size.
+TEST_P(SpielErgebnisGroesseDisplayTest, LangerGleichstandPasstAufDasFeld)
+{
+  mBerichtsOrdner = "siegfenster";
+  const std::string namen[] = {"Maximiliane Sonnenschein-Weber", "Friedrich Wilhelm von Hohenberg",
+                               "Bartholomaeus Zimmermann-Krause", "AlexandraKatharinaVonUndZuStein"};
+  ALokalerSpielerKlient::getLokalerSpieler().setName(namen[0]);
+  for (int i = 1; i < 4; ++i)
+  {
+    CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(76 + i));
+    ASSERT_NE(gast, nullptr);
+    gast->setName(namen[i]);
+  }
+  CSpielErgebnisAnzeiger * ergebnis = anwendung->getSpieloberflaeche()->getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  ergebnis->setSichtbar(true);
+  ergebnis->aktualisiere();
+  const std::string bildName = "spielergebnis_gleichstand_lang_" + std::to_string(GetParam().first);
+  bild(bildName.c_str());
+  CTextFeld & gewinner = *CSpielErgebnisTestZugang::gewinner(*ergebnis);
+  CTextFeld & platz = *CSpielErgebnisTestZugang::platz(*ergebnis);
+  for (const std::string & name : namen)
+    EXPECT_NE(gewinner.getText().find(cp1252NachWide(name)), std::wstring::npos) << name;
+  EXPECT_LE(gewinner.getHoeheDesDargestelltenTextes(), gewinner.getHoehe()) << "every line within the field";
+  EXPECT_LE(gewinner.getPosition().getY() + gewinner.getHoehe(), platz.getPosition().getY()) << "above the rank";
+  EXPECT_GE(gewinner.getSchriftGroesse(), static_cast<std::uint32_t>(GetParam().second / 75)) << "large enough to read";
+  ergebnis->setSichtbar(false);
+  for (int i = 1; i < 4; ++i)
+    CNetzwerkSpieler::deleteNetzwerkSpieler(static_cast<std::uint32_t>(76 + i));
+}
+INSTANTIATE_TEST_SUITE_P(Fenster, SpielErgebnisGroesseDisplayTest,
+                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1280, 1024)));

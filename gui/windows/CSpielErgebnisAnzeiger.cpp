@@ -345,7 +345,11 @@ void CSpielErgebnisAnzeiger::erstelleMultiPlayerErgebins()
   erstelleGrafikObjekt(&mpMultiPokalGrafik, kErgebnisPokale[0]);
   erstelleGrafikAnzeigeObjekt(&mpMultiPokal, "HM_Spielergebnis_Multi_Pokal", mpMultiPokalGrafik, nullptr);
 
-  erstelleTextAnzeigeObjekt(&mpGewinnerText, "HM_Spielergebnis_Multi_GewinnerText", L"", 1, kErgebnisWeiss, 1);
+  // A tie names every tied player, up to four names of up to 32 letters each: the line wraps under
+  // the cup, with room for four lines, in smaller type where it needs more (the text field shrinks a
+  // wrapped text until all its lines fit), instead of running past the panel. Black, as the other
+  // texts on the panel: white does not stand out from its light ground.
+  erstelleTextAnzeigeObjekt(&mpGewinnerText, "HM_Spielergebnis_Multi_GewinnerText", L"", 1 | 16, kErgebnisSchwarz, 4);
   erstelleTextAnzeigeObjekt(&mpSpielerplatz, "HM_Spielergebnis_Multi_Spielerplatz", L"", 1, kErgebnisSchwarz, 1);
   erstelleTextAnzeigeObjekt(&mpBeschreibung, "HM_Spielergebnis_Textblock", L"", 16, kErgebnisSchwarz,
                             mcAnzahlZeilenSpielErgebnisBeschreibung);
