@@ -26,6 +26,9 @@ public:
   std::string getSzenarioName() const;
   std::uint32_t getAnzahlSpieler() const;
   std::uint32_t getMaxAnzahlSpieler() const;
+  // The session admits nobody more: the host would refuse a join. A session without a limit is
+  // never full.
+  bool istVoll() const { return getMaxAnzahlSpieler() != 0 && getAnzahlSpieler() >= getMaxAnzahlSpieler(); }
   std::uint32_t getPing() const { return mAntwort.dwRoundTripLatencyMS; }
   CDPAddress getDPAdresse() const { return CDPAddress(*mAntwort.pAddressSender); }
   std::string getUrl() const;

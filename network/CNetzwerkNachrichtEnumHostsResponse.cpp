@@ -44,6 +44,10 @@ std::int32_t CNetzwerkNachrichtEnumHostsResponse::fuehreAus()
 {
   if (mNachricht.pAddressSender == nullptr)
     return 0;
+  // An answer still queued when its search was cancelled or replaced (the player refreshed the
+  // list, left it, or the network ended) names a host that may be long gone.
+  if (!CSLNetzwerk::istVonLaufenderSuche(mNachricht.pvUserContext))
+    return 0;
   const CEnumHost host(mNachricht);
   CSLNetzwerk::fuegeZuHost(host);
   return 0;

@@ -19,7 +19,7 @@ public:
 
   void serialisiereVon(void * nachricht) override;
   INetzwerkNachricht * clone() const override { return new CNetzwerkNachrichtEnumHostsResponse(); }
-  // Enters the found session in the facade's list.
+  // Enters the found session in the facade's list, if the search that found it still runs.
   std::int32_t fuehreAus() override;
   std::uint32_t getMsgTypeID() const override { return mMessageTypeID; }
   virtual void serialisiereNach(CDPBuffer &) const {}

@@ -18,6 +18,8 @@
 #include "simulation/players/CSpielerListe.h"
 
 DPNHANDLE CSLNetzwerk::mEnumAsynchHandle = 0;
+std::uintptr_t CSLNetzwerk::msLetzteSuche = 0;
+std::uintptr_t CSLNetzwerk::msLaufendeSuche = 0;
 std::unique_ptr<IDirectPlayAbstraktion> CSLNetzwerk::mpDP;
 std::unique_ptr<ABefehlsVermittlerNetzwerk> CSLNetzwerk::mpBefehlsVermittler;
 IBefehlsVermittler * CSLNetzwerk::mpVorherigerVermittler = nullptr;
@@ -60,6 +62,7 @@ void CSLNetzwerk::beenden()
 {
   entferneVermittler();
   mEnumAsynchHandle = 0;
+  msLaufendeSuche = 0;
   mpDP.reset();
 }
 
@@ -142,7 +145,10 @@ void CSLNetzwerk::enumHosts()
   DPN_APPLICATION_DESC gesucht;
   gesucht.dwSize = sizeof(DPN_APPLICATION_DESC);
   gesucht.guidApplication = mSolvarienGUID;
-  mpDP->EnumHosts(&gesucht, nullptr, 0, 0, 0, 0, nullptr, &mEnumAsynchHandle, 0);
+  msLaufendeSuche = ++msLetzteSuche;
+  // The context is a number, never read through.
+  void * kontext = reinterpret_cast<void *>(msLaufendeSuche);
+  mpDP->EnumHosts(&gesucht, nullptr, 0, 0, 0, 0, kontext, &mEnumAsynchHandle, 0);
 }
 
 void CSLNetzwerk::cancelEnumHosts()
@@ -150,12 +156,19 @@ void CSLNetzwerk::cancelEnumHosts()
   if (mpDP && mEnumAsynchHandle != 0)
     mpDP->CancelAsyncOperation(mEnumAsynchHandle);
   mEnumAsynchHandle = 0;
+  msLaufendeSuche = 0;
+}
+
+bool CSLNetzwerk::istVonLaufenderSuche(const void * kontext)
+{
+  return msLaufendeSuche != 0 && reinterpret_cast<std::uintptr_t>(kontext) == msLaufendeSuche;
 }
 
 HRESULT CSLNetzwerk::close()
 {
   stelleSicherGestartet();
   mEnumAsynchHandle = 0;
+  msLaufendeSuche = 0;
   const HRESULT ergebnis = mpDP->close();
   mpDP->initialize();
   entferneVermittler();

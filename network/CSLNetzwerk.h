@@ -27,7 +27,8 @@ public:
   static void starten();
   // Takes over the caller's session object (it must have been made with new).
   static void starten(IDirectPlayAbstraktion & dp);
-  // Destroys the broker (putting back the one there was before) and the session object.
+  // Destroys the broker (putting back the one there was before) and the session object. What the
+  // session object reported while it closed (players leaving) stays queued for the main loop.
   static void beenden();
   static bool istGestartet();
 
@@ -37,8 +38,11 @@ public:
   static HRESULT host(CPlayerInfo & spieler, const CSzenarioBeschreibung & szenario);
   // Blocks until the host answered, refused, or the connect time-out ran out.
   static HRESULT join(CDPAddress & adresse, CPlayerInfo & spieler);
+  // Starts a new search; answers of an earlier one that are still queued no longer count.
   static void enumHosts();
   static void cancelEnumHosts();
+  // Whether an answer with that user context belongs to the search running now.
+  static bool istVonLaufenderSuche(const void * kontext);
   // Leaves the session; the object can host or join again, and the broker of the session gives
   // way to the one there was before it.
   static HRESULT close();
@@ -85,6 +89,10 @@ private:
   static CEnumHostListe & enumHostListe();
 
   static DPNHANDLE mEnumAsynchHandle;
+  // Each search is numbered process-wide and gives its number as the user context of its answers:
+  // the session's handles start anew with each session object, the numbers do not.
+  static std::uintptr_t msLetzteSuche;
+  static std::uintptr_t msLaufendeSuche; // 0: none
   static std::unique_ptr<IDirectPlayAbstraktion> mpDP;
   static std::unique_ptr<ABefehlsVermittlerNetzwerk> mpBefehlsVermittler;
   static IBefehlsVermittler * mpVorherigerVermittler;

@@ -48,13 +48,13 @@ CSiegUnterMenueMultiPlayer::CSiegUnterMenueMultiPlayer(const CViewRechteck & rec
       continue;
     const std::string zeile = std::to_string(i);
     erstelleTextAnzeigeObjekt(&mpSpielerName[i], "IM_Sieg_Multi_Spieler" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
-    zeigeName(*mpSpielerName[i], *spieler);
     erstelleTextAnzeigeObjekt(&mpBilanz[i], "IM_Sieg_Multi_Bilanz" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpUrlauber[i], "IM_Sieg_Multi_Urlauber" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     erstelleTextAnzeigeObjekt(&mpPunkte[i], "IM_Sieg_Multi_Punkte" + zeile, L"", 0, mcSiegVergleichWeiss, 1);
     const std::uint32_t farbe = spieler->getFarbe();
     for (CTextFeld * feld : {mpSpielerName[i], mpBilanz[i], mpUrlauber[i], mpPunkte[i]})
       feld->setTextFarbe(farbe);
+    zeigeName(i, *spieler);
   }
   erstelleTextAnzeigeObjekt(&mpUeberschrift, "IM_Sieg_Multi_Ueberschrift", CUText("Spielervergleich").getText(), 1,
                             mcSiegVergleichWeiss, 1);
@@ -128,16 +128,19 @@ ISpieler * CSiegUnterMenueMultiPlayer::getSpielerDerZeile(std::size_t zeile) con
   return zeile < 4 && mSitzDerZeile[zeile] != 0 ? ASpieler::getSpielerMitDerNummer(mSitzDerZeile[zeile]) : nullptr;
 }
 
-void CSiegUnterMenueMultiPlayer::zeigeName(CTextFeld & feld, const ISpieler & spieler)
+void CSiegUnterMenueMultiPlayer::zeigeName(std::size_t zeile, const ISpieler & spieler)
 {
-  // The mark of a player who left goes on a second line of his cell, in a size for two: on the
-  // name's line it would run into the balance beside it.
-  const bool weg = CDummySpieler::hatVerlassen(spieler);
-  const int zeilen = weg ? 2 : 1;
-  const int h = feld.getHoehe();
-  const int rand = static_cast<int>(static_cast<double>(h) * (0.25 / zeilen));
-  feld.setTextGroesse(static_cast<std::uint32_t>(std::max((h - rand) / zeilen, 1)));
-  feld.setText(CUText(spieler.getNamen()).getText() + (weg ? L"\n(verlassen)" : L""));
+  mpSpielerName[zeile]->setText(CUText(spieler.getNamen()).getText());
+  if (!CDummySpieler::hatVerlassen(spieler))
+    return;
+  // Beside the name it would run into the balance, under it it would need half the size: the mark
+  // takes the balance's and the guests' place, which the player who left no longer plays for. White,
+  // as the page's headings: a player's colour such as red hardly reads on the page's dark ground.
+  if (mpVerlassen[zeile] == nullptr)
+    erstelleTextAnzeigeObjekt(&mpVerlassen[zeile], "IM_Sieg_Multi_Verlassen" + std::to_string(zeile), L"(verlassen)", 0,
+                              mcSiegVergleichWeiss, 1);
+  mpBilanz[zeile]->setSichtbar(false);
+  mpUrlauber[zeile]->setSichtbar(false);
 }
 
 void CSiegUnterMenueMultiPlayer::aktualisiere()
@@ -149,7 +152,7 @@ void CSiegUnterMenueMultiPlayer::aktualisiere()
     if (spieler == nullptr || mpSpielerName[i] == nullptr)
       continue;
     // A player who left keeps his row, under his name, marked as gone.
-    zeigeName(*mpSpielerName[i], *spieler);
+    zeigeName(i, *spieler);
     mpBilanz[i]->setText(Int2Geld(spieler->getAngestelltenStatistik().getBilanzSumme(mcBilanzZeitraumGesamt)));
     mpUrlauber[i]->setText(Int2WString(spieler->getUrlauberStatistik().getAktuellEingecheckteUrlauber()));
     if (existiertSpielEndeBedingungen())

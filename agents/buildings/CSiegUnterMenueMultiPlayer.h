@@ -20,8 +20,8 @@ class ISpieler;
 // the guests staying in the player's hotels and the points, written in the player's colour; and the
 // targets of the bronze cup (time, balance, guests). Rows are made for the players there when the page
 // is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
-// every 20th tick, and so does the name, which marks a player who left the game ("(verlassen)", on a
-// second line of the cell); colours and targets stay as made.
+// every 20th tick, and so does the mark of a player who left the game: "(verlassen)" in white, in the
+// page's text size, over his balance and guests; colours and targets stay as made.
 class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
                                                public KStatistik,
                                                public ASpielEndeBedingungenKlient
@@ -43,8 +43,8 @@ private:
   // Whether the page gives that seat's occupant a row: every player, and one who left, but never a
   // seat closed from the start.
   static bool hatZeile(const ISpieler & spieler);
-  // The player's name in his row's cell, a second line marking him when he left.
-  static void zeigeName(CTextFeld & feld, const ISpieler & spieler);
+  // The player's name in his row's cell, and the mark over the row's balance and guests once he left.
+  void zeigeName(std::size_t zeile, const ISpieler & spieler);
 
   CTextFeld * mpUeberschrift = nullptr; // child views, as are all text fields
   CTextFeld * mpSpielerUeberschrift = nullptr;
@@ -54,6 +54,7 @@ private:
   std::array<CTextFeld *, 4> mpBilanz{};
   std::array<CTextFeld *, 4> mpUrlauber{};
   std::array<CTextFeld *, 4> mpPunkte{};
+  std::array<CTextFeld *, 4> mpVerlassen{}; // the mark of a player who left; null until he does
   CTextFeld * mpPunkteUeberschrift = nullptr;
   CTextFeld * mpMaxDauer = nullptr;    // playing time or maximum time of the bronze cup
   CTextFeld * mpUrlauberZiel = nullptr;

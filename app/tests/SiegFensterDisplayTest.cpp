@@ -7,7 +7,11 @@
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "agents/buildings/CSiegMenue.h"
 #include "agents/office/CBuero.h"
+#include "foundation/Textumwandlung.h"
+#include "gui/windows/CSpielErgebnisAnzeiger.h"
+#include "gui/windows/tests/SpielErgebnisTestHilfen.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,18 @@ class SiegFensterFreiesSpielDisplayTest : public SiegFensterDisplayTest
 {
 protected:
   SiegFensterFreiesSpielDisplayTest() : SiegFensterDisplayTest("%Szenarien%freiesspiel_strand.dat") {}
+};
+
+// The end-of-game screen of the free game at a window size of the parameter.
+class SpielErgebnisGroesseDisplayTest : public CSpielFensterDisplayTestBasis,
+                                        public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+  SpielErgebnisGroesseDisplayTest()
+    : CSpielFensterDisplayTestBasis("SpielErgebnis", "%Szenarien%freiesspiel_strand.dat", GetParam().first,
+                                    GetParam().second)
+  {
+  }
 };
 } // namespace
 
@@ -144,3 +160,95 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, SchliessenKnopfSchliesstDasFenster)
   EXPECT_EQ(anwendung->getSpieloberflaeche()->getBuero()->getSiegMenue(), nullptr);
   EXPECT_EQ(zustand().getSelektiertesGebaeude(), nullptr);
 }
+
+// A player who left a network game keeps his row, and the mark that he left reads as well as the
+// rest of the page: in its text size and in white, whatever his colour, on the page's dark ground.
+TEST_F(SiegFensterFreiesSpielDisplayTest, VerlassenIstLesbar)
+{
+  mBerichtsOrdner = "siegfenster";
+  CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(77);
+  ASSERT_NE(gast, nullptr);
+  gast->setName("Gast");
+  CSiegMenue * fenster = oeffne();
+  ASSERT_NE(fenster, nullptr);
+  auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(fenster->getSeite(3));
+  ASSERT_NE(seite, nullptr);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(77);
+  seite->aktualisiere();
+  using Z = CSiegFensterTestZugang;
+  ASSERT_NE(Z::name(*seite, 1), nullptr);
+  ASSERT_NE(Z::verlassen(*seite, 1), nullptr);
+  // Drawn: the mark's cell shows white pixels of its text, as large as those of the name above.
+  const std::vector<D3DCOLOR> mit = bild("siegvergleich_verlassen");
+  Z::verlassen(*seite, 1)->setSichtbar(false);
+  const std::vector<D3DCOLOR> ohne = bild("siegvergleich_verlassen_ohne");
+  CTextFeld & marke = *Z::verlassen(*seite, 1);
+  const CIntvector2D mitte = mitteAufDemSchirm(marke);
+  const CRechteck r(mitte.getX() - marke.getBreite() / 2, mitte.getY() - marke.getHoehe() / 2, marke.getBreite(),
+                    marke.getHoehe());
+  int weiss = 0;
+  for (int y = r.getPositionY(); y < r.getPositionY() + r.getHoehe(); ++y)
+    for (int x = r.getPositionX(); x < r.getPositionX() + r.getBreite(); ++x)
+    {
+      const auto stelle = static_cast<std::size_t>(y * fensterBreite + x);
+      if (stelle < mit.size() && mit[stelle] != ohne[stelle] && (mit[stelle] & 0xF0F0F0u) == 0xF0F0F0u)
+        ++weiss;
+    }
+  EXPECT_GT(weiss, 20) << "the mark is drawn in white";
+  schliesse();
+}
+
+// The end-of-game screen of a game whose players stand level names no winner but the tie, with every
+// tied player, on its line.
+TEST_F(SiegFensterFreiesSpielDisplayTest, ErgebnisNenntDenGleichstand)
+{
+  mBerichtsOrdner = "siegfenster";
+  CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(77);
+  ASSERT_NE(gast, nullptr);
+  gast->setName("Gast");
+  CSpielErgebnisAnzeiger * ergebnis = anwendung->getSpieloberflaeche()->getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  ergebnis->setSichtbar(true);
+  ergebnis->aktualisiere();
+  bild("spielergebnis_gleichstand");
+  EXPECT_EQ(CSpielErgebnisTestZugang::gewinner(*ergebnis)->getText(),
+            CUText("Spielergebnis Unentschieden").getText() + L": " +
+              cp1252NachWide(ALokalerSpielerKlient::getLokalerSpieler().getNamen()) + L", Gast");
+  ergebnis->setSichtbar(false);
+  CNetzwerkSpieler::deleteNetzwerkSpieler(77);
+}
+
+// Four players level at the top, each with a name of the longest kind a player can give: the line
+// names them all, within its place under the cup and above the player's rank, in type that is still
+// read, at the smallest and a large window size.
+TEST_P(SpielErgebnisGroesseDisplayTest, LangerGleichstandPasstAufDasFeld)
+{
+  mBerichtsOrdner = "siegfenster";
+  const std::string namen[] = {"Maximiliane Sonnenschein-Weber", "Friedrich Wilhelm von Hohenberg",
+                               "Bartholomaeus Zimmermann-Krause", "AlexandraKatharinaVonUndZuStein"};
+  ALokalerSpielerKlient::getLokalerSpieler().setName(namen[0]);
+  for (int i = 1; i < 4; ++i)
+  {
+    CNetzwerkSpieler * gast = CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(76 + i));
+    ASSERT_NE(gast, nullptr);
+    gast->setName(namen[i]);
+  }
+  CSpielErgebnisAnzeiger * ergebnis = anwendung->getSpieloberflaeche()->getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  ergebnis->setSichtbar(true);
+  ergebnis->aktualisiere();
+  const std::string bildName = "spielergebnis_gleichstand_lang_" + std::to_string(GetParam().first);
+  bild(bildName.c_str());
+  CTextFeld & gewinner = *CSpielErgebnisTestZugang::gewinner(*ergebnis);
+  CTextFeld & platz = *CSpielErgebnisTestZugang::platz(*ergebnis);
+  for (const std::string & name : namen)
+    EXPECT_NE(gewinner.getText().find(cp1252NachWide(name)), std::wstring::npos) << name;
+  EXPECT_LE(gewinner.getHoeheDesDargestelltenTextes(), gewinner.getHoehe()) << "every line within the field";
+  EXPECT_LE(gewinner.getPosition().getY() + gewinner.getHoehe(), platz.getPosition().getY()) << "above the rank";
+  EXPECT_GE(gewinner.getSchriftGroesse(), static_cast<std::uint32_t>(GetParam().second / 75)) << "large enough to read";
+  ergebnis->setSichtbar(false);
+  for (int i = 1; i < 4; ++i)
+    CNetzwerkSpieler::deleteNetzwerkSpieler(static_cast<std::uint32_t>(76 + i));
+}
+INSTANTIATE_TEST_SUITE_P(Fenster, SpielErgebnisGroesseDisplayTest,
+                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1280, 1024)));

@@ -16,9 +16,18 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/views/IUnterView.h"
+#include "gui/framework/controls/CKnopf.h"
 #include "gui/lobby/CChatFenster.h"
+#include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
+#include "gui/lobby/CServerListeMenue.h"
+#include "gui/lobby/CSpielJoinenAnzeiger.h"
+#include "gui/lobby/tests/ServerAntwortTestHilfe.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
+#include "foundation/CDatei.h"
+#include "foundation/CFloatRechteck.h"
+#include "gui/framework/controls/CSchalter.h"
 #include "gui/startscreens/AKampagnenGrundMenue.h"
 #include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
@@ -26,9 +35,11 @@
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/COptionenMenue.h"
+#include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/players/ASpieler.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +98,7 @@ protected:
       CMainPruefer::zerstoereFenster(*mHaupt);
     mHaupt.reset();
     CPavrinManager::setStarteZumSzenarioDurch("Nein");
+    setzeDirectPlay8EinstellungenZurueck();
     setzeZurueck();
   }
 
@@ -206,6 +218,23 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
   CMultiPlayerMenue * mehr = screen<CMultiPlayerMenue>();
   ASSERT_NE(mehr, nullptr);
   pruefeScreen("mehrspieler");
+  // The server list with a full game and an open one (the search asks the loopback alone), and what
+  // joining the full one says.
+  directPlay8Einstellungen().suchZiele = {"127.0.0.1"};
+  ASSERT_NO_FATAL_FAILURE(klick(*mehr->getSchalterServerListe(), "serverliste_leer"));
+  auto * liste = dynamic_cast<CServerListeMenue *>(mehr->getUnterMenue());
+  ASSERT_NE(liste, nullptr);
+  fuegeServerAntwortHinzu("Hanna", "Wettstreit im Riff", 4, 4, "127.0.0.1", 41001, 3);
+  fuegeServerAntwortHinzu("Otto", "Wettstreit am Strand", 2, 4, "127.0.0.1", 41002, 3);
+  ASSERT_EQ(liste->getZeilen().size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(bild("serverliste"));
+  pruefeScreen("serverliste");
+  ASSERT_NO_FATAL_FAILURE(klick(*liste->getKnopfVerbinden(), "serverliste_verbinden"));
+  ASSERT_NE(liste->getVerbindungsScreen(), nullptr);
+  liste->getVerbindungsScreen()->getNachricht()->setText(CIPVerbindungsScreen::getFehlerText(DPNERR_SESSIONFULL));
+  // A picture only: the list's title lies under the connection screen, which covers the list.
+  ASSERT_NO_FATAL_FAILURE(bild("spiel_voll"));
+  EXPECT_EQ(textpass::ueberlaeufe(*liste->getVerbindungsScreen()), "");
   const std::pair<CRadioSchalter * (CMultiPlayerMenue::*)() const, const char *> mehrSeiten[] = {
     {&CMultiPlayerMenue::getSchalterIPAdresse, "ip_adresse"},
     {&CMultiPlayerMenue::getSchalterSpielErstellen, "spiel_erstellen"}};
@@ -232,6 +261,42 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
               (std::vector<std::uint32_t>{CChatFenster::mcOhneSitzFarbe, ASpieler::getFarbeDerNummer(1), CChatFenster::mcOhneSitzFarbe}));
     ASSERT_NO_FATAL_FAILURE(bild("lobby_chat"));
     pruefeScreen("lobby_chat");
+  }
+  // A guest's lobby where the connection screen puts it, in place of the host's, filled by a record
+  // as the host sends it: the host, Otto who is ready, and Greta who is not yet. Its text is as large
+  // as the host's.
+  if (auto * seite = dynamic_cast<AKampagnenGrundMenue *>(mehr->getUnterMenue()))
+  {
+    auto * host = dynamic_cast<CMultiPlayerSzenarioAnzeiger *>(seite->getKapitelAnzeiger()->getSzenarioAnzeiger());
+    ASSERT_NE(host, nullptr);
+    CDatei datei{CDateiName(std::string("%Szenarien%mapvorlage-klein71_multiplayer.sze"))};
+    CSzenarioBeschreibung szenario;
+    ASSERT_TRUE(static_cast<bool>(datei >> szenario));
+    auto * gast = new CSpielJoinenAnzeiger(
+      CViewRechteck(ProzentToPixel(CRechteckeVerzeichnis().getRechteck("HM_Hintergrund_Kampagne_Szenario"), seite->getBreite(),
+                                   seite->getHoehe())),
+      &szenario, "Gold");
+    host->setSichtbar(false);
+    seite->fuegeZu(gast);
+    EXPECT_EQ(gast->getAufgabenText()->getSchriftGroesse(), host->getAufgabenText()->getSchriftGroesse());
+    CMultiPlayerSynchronisationsDatenTyp daten;
+    daten.mSpielerWerte = {0, 3, 3, 0};
+    daten.mFarbReihenfolge = CMultiPlayerSynchronisationsDatenTyp::getFarbNamen();
+    daten.mSpielerNamen = {CText("Hanna"), CText("Otto"), CText("Greta"), CText("Spieler4")};
+    daten.mSpielerBereit = {true, true, false, false};
+    daten.mMapBildDateiName = CText("karte_tiefsee.png");
+    daten.mSzenarioName = CText("Wettstreit im Riff");
+    daten.mSchwierigkeitsGrad = "Gold";
+    daten.mMaximaleSpielerAnzahl = 4;
+    daten.mAufgabenText = CText("Bauen Sie den beliebtesten Ferienort.");
+    CSimulationsBefehlStartScreenSynchronisation(daten).schickeAb();
+    ASSERT_NO_FATAL_FAILURE(bild("gast_lobby"));
+    pruefeScreen("gast_lobby");
+    ASSERT_NO_FATAL_FAILURE(klick(*gast->getBereitSchalter(), "gast_lobby_bereit"));
+    EXPECT_TRUE(gast->getBereitSchalter()->getSchaltZustand());
+    pruefeScreen("gast_lobby_bereit");
+    seite->entferne(gast);
+    host->setSichtbar(true);
   }
   ASSERT_NO_FATAL_FAILURE(klick(*mehr->getKnopfZurueck(), "hauptmenue"));
 }

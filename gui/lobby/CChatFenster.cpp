@@ -124,9 +124,11 @@ void CChatFenster::wennChatWurdeEingegeben(CTView *)
   std::string name = mSpielerName;
   if (const ISpieler * ich = CChatLokalerSpieler::spieler(); ich != nullptr && !ich->getNamen().empty())
     name = ich->getNamen();
-  const std::wstring zeile = CUText(name).getText() + L": " + mpEingabe->getText();
+  const std::wstring zeile = CUText(name).getText() + L": " + mpEingabe->getEingabeText();
   CSimulationsBefehlStartScreenChat befehl{CWText(zeile)};
   befehl.schickeAb();
+  // The line now stands in the output; left in the field it would read as not sent yet.
+  mpEingabe->setText(L"");
 }
 
 void CChatFenster::leere()

@@ -18,6 +18,8 @@
 #include "network/CSLNetzwerk.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 
+#include <cstdio>
+
 void abmeldenUndLoescheVerbindung(CKnopf *& knopf, CEreignisVerbindung1<bool> *& verbindung)
 {
   if (knopf != nullptr && verbindung != nullptr)
@@ -55,14 +57,34 @@ CIPVerbindungsScreen::~CIPVerbindungsScreen()
   entferneLobby();
 }
 
+// The texts once had the address between their two halves; the halves now name the game, so one
+// blank joins them.
 std::wstring CIPVerbindungsScreen::getWarteText()
 {
-  return CUText("Verbindung zu").getText() + L" " + L" " + CUText("wird versucht. Bitte warten").getText();
+  return CUText("Verbindung zu").getText() + L" " + CUText("wird versucht. Bitte warten").getText();
 }
 
-std::wstring CIPVerbindungsScreen::getFehlerText()
+std::wstring CIPVerbindungsScreen::getGrund(HRESULT ergebnis)
 {
-  return CUText("Es konnte keine Verbindung zu").getText() + L" " + L" " +
+  switch (ergebnis)
+  {
+  case DPNERR_SESSIONFULL:
+    return CUText("Verbindung Spiel voll").getText();
+  case DPNERR_HOSTREJECTEDCONNECTION:
+    return CUText("Verbindung abgelehnt").getText();
+  case DPNERR_NORESPONSE:
+  case DPNERR_NOCONNECTION:
+  case DPNERR_CONNECTIONLOST:
+    return CUText("Verbindung ohne Antwort").getText();
+  default:
+    return L"";
+  }
+}
+
+std::wstring CIPVerbindungsScreen::getFehlerText(HRESULT ergebnis)
+{
+  const std::wstring grund = getGrund(ergebnis);
+  return (grund.empty() ? L"" : grund + L" ") + CUText("Es konnte keine Verbindung zu").getText() + L" " +
          CUText("hergestellt werden. Soll es erneut versucht werden?").getText();
 }
 
@@ -107,7 +129,10 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
   const HRESULT ergebnis = CSLNetzwerk::join(mAdresse, mSpielerInfo);
   if (ergebnis < 0)
   {
-    zeigeFehlerNachricht();
+    char code[16];
+    std::snprintf(code, sizeof(code), "0x%08X", static_cast<unsigned>(ergebnis));
+    CLog::warnung(std::string("Netzwerk: Beitritt gescheitert, Code ") + code);
+    zeigeFehlerNachricht(ergebnis);
     return;
   }
   CLog::info("Netzwerk: dem Spiel beigetreten als \"" + name + "\"");
@@ -117,17 +142,17 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
     CLog::fehler("Netzwerk: die Szenariovorlage mapvorlage-klein71_multiplayer.sze ist nicht lesbar");
   entferneLobby();
   mpLobbySzenario = std::move(szenario);
-  mpSpielJoinenAnzeiger =
-    new CSpielJoinenAnzeiger(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())), mpLobbySzenario.get(), "Gold");
+  // Where the host's chapter page puts the host's lobby, so that both lobbies have one size and so
+  // one size of text; this screen's heading stands above it as the create-game menu's does.
+  mpSpielJoinenAnzeiger = new CSpielJoinenAnzeiger(platziere("HM_Hintergrund_Kampagne_Szenario"), mpLobbySzenario.get(), "Gold");
   fuegeZu(mpSpielJoinenAnzeiger);
-  // The lobby covers this screen: its heading and message would show through the lobby's own.
-  mpUeberschrift->setSichtbar(false);
+  mpUeberschrift->setText(CUText("Spiel beitreten").getText());
   mpNachricht->setSichtbar(false);
 }
 
-void CIPVerbindungsScreen::zeigeFehlerNachricht()
+void CIPVerbindungsScreen::zeigeFehlerNachricht(HRESULT ergebnis)
 {
-  mpNachricht->setText(getFehlerText());
+  mpNachricht->setText(getFehlerText(ergebnis));
   entferneKnoepfe();
   struct SKnopf
   {

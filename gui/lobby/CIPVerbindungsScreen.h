@@ -4,6 +4,7 @@
 #include "gui/startscreens/AHauptMenueScreens.h"
 #include "network/CDPAddress.h"
 #include "network/CPlayerInfo.h"
+#include "platform/dplay/DPlayTypen.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,8 @@ PAVRIN_API void abmeldenUndLoescheVerbindung(CKnopf *& knopf, CEreignisVerbindun
 // The screen that joins a game whose host address is known (typed, or found in the server list). It
 // shows a waiting text and, one second after its first tick, makes one blocking attempt under the
 // saved player name ("einSpieler" when that is empty). Success opens the client lobby over the whole
-// screen; failure asks whether to try again ("Ja": one second later, "Nein": the screen hides). The
+// screen; failure says why where the result tells (a full game, one that admits nobody more, no
+// answer) and asks whether to try again ("Ja": one second later, "Nein": the screen hides). The
 // start-screen controller's tick-count event drives it; a tick lower than the last one (the
 // millisecond counter wrapped) starts the wait again. When the lobby hides itself (the player left
 // or was excluded), the next tick deletes it and hides this screen too; its creator deletes it.
@@ -43,7 +45,10 @@ public:
   const CDPAddress & getAdresse() const { return mAdresse; }
   const CPlayerInfo & getSpielerInfo() const { return mSpielerInfo; }
   static std::wstring getWarteText();
-  static std::wstring getFehlerText();
+  // The failure question, after the reason the join's result gives where the player can act on it.
+  static std::wstring getFehlerText(HRESULT ergebnis = DPNERR_GENERIC);
+  // Why a join with that result failed, as one sentence; empty for a result that names no reason.
+  static std::wstring getGrund(HRESULT ergebnis);
 
   // For tests: the tick handler as the controller calls it.
   void tick(std::uint32_t tickCount) { wennTickCountVeraendert(tickCount); }
@@ -51,7 +56,7 @@ public:
 private:
   void versucheVerbindungHerzustellen();
   void wennTickCountVeraendert(std::uint32_t tickCount);
-  void zeigeFehlerNachricht();
+  void zeigeFehlerNachricht(HRESULT ergebnis);
   void erneutVersuchen(bool an);
   void abbrechen(bool an);
   void entferneKnoepfe();

@@ -43,7 +43,6 @@ namespace
 const char * const mcHostLobbyFrei = "Frei";
 const char * const mcHostLobbyNetz = "Netz";
 constexpr std::uint32_t mcHostLobbySchwarz = 0xFF000000u;
-constexpr std::uint32_t mcHostLobbyRot = 0xFFFF0000u;
 } // namespace
 
 class CMultiPlayerSzenarioAnzeiger::CChatSitzplan : public CSimulationsBefehlStartScreenChat::ISitzplan
@@ -297,7 +296,7 @@ void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler *
   const int sitz = getSitzplatz(spieler);
   if (sitz > 0 && mpSpinSpieler[static_cast<std::size_t>(sitz)] != nullptr)
   {
-    mpSpinSpieler[static_cast<std::size_t>(sitz)]->setAnzeigeTextFarbe(bereit ? mcHostLobbySchwarz : mcHostLobbyRot);
+    mpSpinSpieler[static_cast<std::size_t>(sitz)]->setAnzeigeTextFarbe(getFarbeDerBereitschaft(bereit));
     mSpielerBereit[static_cast<std::size_t>(sitz)] = bereit;
     AktualisiereSpielerAnzeige();
   }
@@ -325,7 +324,7 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt(ASpieler * spieler)
       continue;
     mSpielerSitzplatz[spieler->getObjektID().getText()] = i;
     mSpielerBereit[sitz] = false;
-    spin->setAnzeigeTextFarbe(mcHostLobbyRot);
+    spin->setAnzeigeTextFarbe(getFarbeDerBereitschaft(false));
     spin->macheAlleAnwaehlbar();
     spin->setWert(spin->getObereGrenze());
     spin->setBeschriftungsText(CUText(spieler->getNamen()).getText());

@@ -35,6 +35,12 @@ public:
                                std::string schwierigkeitsGrad);
   ~CMultiPlayerSzenarioAnzeiger() override;
 
+  // How a seat's name shows whether its player is ready, in the host's lobby and in every guest's:
+  // light on the dark seat rows, where black would vanish, and apart from red in brightness too.
+  static constexpr std::uint32_t mcFarbeBereit = 0xFF8CE08Cu;
+  static constexpr std::uint32_t mcFarbeNichtBereit = 0xFFFF0000u;
+  static constexpr std::uint32_t getFarbeDerBereitschaft(bool bereit) { return bereit ? mcFarbeBereit : mcFarbeNichtBereit; }
+
   bool istMultiplayerScreen() const override { return true; }
   void synchronisiereImNetzWerk() override;
 

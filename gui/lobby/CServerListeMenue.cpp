@@ -121,8 +121,10 @@ void CServerListeMenue::erstelleServerListe()
       // The host's player name, as he wrote it: never looked up in the dictionary.
       {"HM_ServerListenEintrag_Name", cp1252NachWide(host.getServername())},
       {"HM_ServerListenEintrag_Szenario", CUText(host.getSzenarioName()).getText()},
+      // A full game stays listed (a seat may come free), but says so before anybody tries to join.
       {"HM_ServerListenEintrag_Spieler", std::to_wstring(host.getAnzahlSpieler()) + L"(" +
-                                           std::to_wstring(host.getMaxAnzahlSpieler()) + L")"},
+                                           std::to_wstring(host.getMaxAnzahlSpieler()) + L")" +
+                                           (host.istVoll() ? L" " + CUText("Server voll").getText() : L"")},
       {"HM_ServerListenEintrag_Ping", std::to_wstring(host.getPing())},
     };
     mSpalten.emplace_back();

@@ -17,7 +17,8 @@ class CTextFeld;
 class IGrafikObjekt;
 
 // The sub-screen of the multiplayer menu that searches the local network for games of the program and
-// lists them, one row per session (server name, scenario, players as "2(6)", ping), dark and light
+// lists them, one row per session (server name, scenario, players as "2(6)", or "4(4) voll" for a
+// game that admits nobody more, ping), dark and light
 // rows in turn, inside a scroll decorator when there are more than the list area shows. A search
 // starts when the screen opens and on "Aktualisieren"; the rows are rebuilt from scratch whenever
 // the found-session list changes, so a selection does not survive a new answer. "Verbinden" opens

@@ -17,6 +17,7 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/CSpielStarter.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
@@ -131,12 +132,16 @@ void CSpielJoinenAnzeiger::erstelleSpielStartKnoepfe()
   mpBereitSchalter->fuegeZu(new CKnopfUnterschrift(unterschrift, 0xFF000000u, 0, L""));
   fuegeZu(mpBereitSchalter);
   mpBereitSchalter->fuegeSchattiertenTextZu(CUText("Bereit").getText(), mcKnopfSchrift);
+  // The switch's pressed picture alone hardly differs: its label says the state.
+  erstelleTextAnzeigeObjekt(&mpNurGastgeberText, "HM_MultiPlayer_NurGastgeber", CUText("Lobby nur Gastgeber").getText(),
+                            0x11, mcGrundFarbe, 2);
 }
 
 void CSpielJoinenAnzeiger::wennKnopfBereit(bool bereit)
 {
   if (mVerlassen)
     return;
+  mpBereitSchalter->setSchattiertenText(CUText(bereit ? "Lobby bereit an" : "Bereit").getText());
   CSimulationsBefehlBereitMeldung meldung(bereit);
   meldung.schickeAb();
 }
@@ -209,7 +214,7 @@ void CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung(CMultiPlayerSync
     if (existiertSimulationsParameter())
       getSimulationsParameter().setSchalter(i, computer);
     spin->setBeschriftungsText(CUText(daten.mSpielerNamen[i]).getText());
-    spin->setAnzeigeTextFarbe(daten.mSpielerBereit[i] ? 0xFF000000u : 0xFFFF0000u);
+    spin->setAnzeigeTextFarbe(CMultiPlayerSzenarioAnzeiger::getFarbeDerBereitschaft(daten.mSpielerBereit[i]));
   }
   if (mpSpinSiegBedingungenAuswahl != nullptr && daten.mSiegBedingungsArt != -1)
   {

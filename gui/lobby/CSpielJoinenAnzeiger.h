@@ -15,7 +15,8 @@ class ISpieler;
 // seats and settings are greyed), with a ready switch, a cancel button and the chat panel. Every
 // record of the host's panel replaces what it shows: seats with their names and ready colours, the
 // computer seats in the game's parameters, the settings, the scenario's name, task and pictures.
-// Every change of the ready switch reports the new state; releasing cancel reports the leave,
+// The switch's label says whether the player is ready, and a line under the seats says why the
+// greyed controls and the start are the host's. Every change of the ready switch reports the new state; releasing cancel reports the leave,
 // closes the network and hides the chat and the lobby, which the connection screen then deletes.
 // Being thrown out by the host leaves the same way; the host's start ends the start screens. When
 // the session ends under the lobby (the host closed it or is gone) or the host's start cannot be
@@ -28,6 +29,10 @@ public:
   ~CSpielJoinenAnzeiger() override;
 
   CSchalter * getBereitSchalter() const { return mpBereitSchalter; }
+  // Why the greyed settings, seats and the missing start are not this player's to use.
+  CTextFeld * getNurGastgeberText() const { return mpNurGastgeberText; }
+  // Reasons stand out as the game's refusals do, darker for the light ground of the lobby.
+  static constexpr std::uint32_t mcGrundFarbe = 0xFFA01818u;
   CTextFeld * getAufgabenText() const { return mpAufgabenText; }
   CTextFeld * getSzenarioName() const { return mpTextName; }
   // Why the lobby left on its own; empty while it is open or when the player cancelled.
@@ -57,6 +62,7 @@ private:
   void zeigeBilder(const std::string & mapBild, const std::string & grad);
 
   CTextFeld * mpAufgabenText = nullptr; // child views
+  CTextFeld * mpNurGastgeberText = nullptr;
   std::unique_ptr<CEreignisBehandler1<CSpielJoinenAnzeiger, CMultiPlayerSynchronisationsDatenTyp>> mpSynchronisationsVerbindung;
   std::unique_ptr<CEreignisBehandler0<CSpielJoinenAnzeiger>> mpSimulationsStartVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielJoinenAnzeiger, ISpieler *>> mpAusschlussVerbindung;

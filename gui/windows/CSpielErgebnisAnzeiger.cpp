@@ -17,12 +17,14 @@
 #include "simulation/guests/CUrlauberStatistik.h"
 #include "simulation/players/ASiegBedingung.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CSpielEndeBedingungen.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -343,7 +345,11 @@ void CSpielErgebnisAnzeiger::erstelleMultiPlayerErgebins()
   erstelleGrafikObjekt(&mpMultiPokalGrafik, kErgebnisPokale[0]);
   erstelleGrafikAnzeigeObjekt(&mpMultiPokal, "HM_Spielergebnis_Multi_Pokal", mpMultiPokalGrafik, nullptr);
 
-  erstelleTextAnzeigeObjekt(&mpGewinnerText, "HM_Spielergebnis_Multi_GewinnerText", L"", 1, kErgebnisWeiss, 1);
+  // A tie names every tied player, up to four names of up to 32 letters each: the line wraps under
+  // the cup, with room for four lines, in smaller type where it needs more (the text field shrinks a
+  // wrapped text until all its lines fit), instead of running past the panel. Black, as the other
+  // texts on the panel: white does not stand out from its light ground.
+  erstelleTextAnzeigeObjekt(&mpGewinnerText, "HM_Spielergebnis_Multi_GewinnerText", L"", 1 | 16, kErgebnisSchwarz, 4);
   erstelleTextAnzeigeObjekt(&mpSpielerplatz, "HM_Spielergebnis_Multi_Spielerplatz", L"", 1, kErgebnisSchwarz, 1);
   erstelleTextAnzeigeObjekt(&mpBeschreibung, "HM_Spielergebnis_Textblock", L"", 16, kErgebnisSchwarz,
                             mcAnzahlZeilenSpielErgebnisBeschreibung);
@@ -397,6 +403,36 @@ void CSpielErgebnisAnzeiger::erstelleMultiPlayerErgebins()
   aktualisiereMultiplayer();
 }
 
+std::wstring CSpielErgebnisAnzeiger::getGewinnerText()
+{
+  // The conditions' leader is the last of the tied players: naming him would hand one of them a
+  // win the points do not give.
+  CSpielEndeBedingungen & bedingungen = getSpielEndeBedingungen();
+  std::vector<const ISpieler *> vorne;
+  int beste = 0;
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+  {
+    // A seat closed from the start holds a placeholder, nobody who could win.
+    if (spieler->istDummySpieler() && !CDummySpieler::hatVerlassen(*spieler))
+      continue;
+    const int punkte = bedingungen.getPunktZahl(spieler);
+    if (vorne.empty() || punkte > beste)
+    {
+      vorne.clear();
+      beste = punkte;
+    }
+    if (punkte == beste)
+      vorne.push_back(spieler);
+  }
+  if (vorne.size() == 1)
+    return cp1252NachWide(vorne.front()->getNamen());
+  std::wstring text;
+  for (const ISpieler * spieler : vorne)
+    text += (text.empty() ? CUText("Spielergebnis Unentschieden").getText() + L": " : std::wstring(L", ")) +
+            cp1252NachWide(spieler->getNamen());
+  return text;
+}
+
 void CSpielErgebnisAnzeiger::aktualisiereMultiplayer()
 {
   if (!existiertSpielEndeBedingungen())
@@ -414,8 +450,7 @@ void CSpielErgebnisAnzeiger::aktualisiereMultiplayer()
     mpSpielerBilanz[r]->setText(Int2Geld(spieler->getAngestelltenStatistik().getBilanzSumme(mcBilanzZeitraumGesamt)));
     mpSpielerUrlauber[r]->setText(Int2WString(spieler->getUrlauberStatistik().getAktuellEingecheckteUrlauber()));
   }
-  ISpieler * fuehrend = bedingungen.getFuehrendenSpieler();
-  mpGewinnerText->setText(fuehrend != nullptr ? cp1252NachWide(fuehrend->getNamen()) : std::wstring());
+  mpGewinnerText->setText(getGewinnerText());
   if (existiertLokalerSpieler())
     mpSpielerplatz->setText(CUText("Sie haben den").getText() + L" " +
                             Int2WString(bedingungen.getPlazierung(&getLokalerSpieler())) + L" " +

@@ -87,6 +87,9 @@ private:
   void speicherErgebnis();
   void erstelleMultiPlayerErgebins();
   void aktualisiereMultiplayer();
+  // Who won: the one player with the most points, or, on a tie at the top, that it is a tie and
+  // every tied player; empty without players.
+  std::wstring getGewinnerText();
   void zeigeBeschreibung(const char * schluessel);
   // Clears the display's picture, removes the display and hands the picture back; nulls both.
   void gibFrei(CHintergrundGrafikDekorierer *& anzeige, IGrafikObjekt *& bild);

@@ -255,6 +255,7 @@ class CNetzTestVermittler : public ABefehlsVermittlerNetzwerk
 {
 public:
   using ABefehlsVermittlerNetzwerk::fuehreAlleNachrichtenAus;
+  using ABefehlsVermittlerNetzwerk::loescheAlleNachrichten;
   using ABefehlsVermittlerNetzwerk::pushNachricht;
   using ABefehlsVermittlerNetzwerk::setEmpfaenger;
 
@@ -353,9 +354,10 @@ public:
     return info;
   }
   HRESULT getPlayerContext(DPNID, void ** const &) override { return S_OK; }
-  HRESULT EnumHosts(DPN_APPLICATION_DESC *, void *, DWORD, DWORD, DWORD, DWORD, void *, DPNHANDLE * handle,
+  HRESULT EnumHosts(DPN_APPLICATION_DESC *, void *, DWORD, DWORD, DWORD, DWORD, void * kontext, DPNHANDLE * handle,
                     DWORD) override
   {
+    mSuchKontext = kontext;
     *handle = ++mSuchen;
     return DPNSUCCESS_PENDING;
   }
@@ -377,6 +379,7 @@ public:
   int mInitialisiert = 0;
   int mGeschlossen = 0;
   DPNHANDLE mSuchen = 0;
+  void * mSuchKontext = nullptr; // the user context of the last search
   DPN_SP_CAPS mCaps;
 };
 

@@ -280,4 +280,59 @@ TEST(NetzwerkDatenTest, SpielDiesesRechnersNurEinmal)
     EXPECT_EQ(liste.getGroesseDerListe(), fall.eintraege) << fall.absender.front() << " .. " << fall.absender.back();
   }
 }
+// A search's answers count while it runs, and no longer: one still queued when the player refreshed
+// the list, left it, or left the network names a host that may be gone, and a later list must not
+// show it (a new session object hands out the same search handles again).
+TEST(NetzwerkDatenTest, AntwortenZaehlenNurFuerDieLaufendeSuche)
+{
+  std::string reserviert = CServerBeschreibung("Hanna", "Strand").alsString();
+  const DPN_APPLICATION_DESC beschreibung = datenTestBeschreibung(reserviert);
+  IDirectPlay8Address * hanna = datenTestAdresse("192.0.2.7");
+  IDirectPlay8Address * otto = datenTestAdresse("192.0.2.8");
+  auto antworte = [&beschreibung](IDirectPlay8Address * von, void * kontext) {
+    DPNMSG_ENUM_HOSTS_RESPONSE antwort;
+    antwort.dwSize = sizeof(antwort);
+    antwort.pApplicationDescription = &beschreibung;
+    antwort.pAddressSender = von;
+    antwort.pvUserContext = kontext;
+    meldeNetz(DPN_MSGID_ENUM_HOSTS_RESPONSE, &antwort);
+  };
+  auto gefunden = [] {
+    ABefehlsVermittlerNetzwerk::schrittNichtBlockierend();
+    return CSLNetzwerk::getEnumHostListe().getGroesseDerListe();
+  };
+  CSLNetzwerk::beenden();
+  auto * dp = new CNetzTestDirectPlay();
+  CSLNetzwerk::starten(*dp);
+
+  CSLNetzwerk::enumHosts();
+  void * erste = dp->mSuchKontext;
+  antworte(hanna, erste);
+  EXPECT_EQ(gefunden(), 1u);
+  // Refreshed in the pass the answer came in.
+  antworte(hanna, erste);
+  CSLNetzwerk::enumHosts();
+  EXPECT_NE(dp->mSuchKontext, erste);
+  EXPECT_EQ(gefunden(), 0u);
+  antworte(hanna, dp->mSuchKontext);
+  EXPECT_EQ(gefunden(), 1u);
+  // The list left: its search is cancelled.
+  antworte(otto, dp->mSuchKontext);
+  CSLNetzwerk::cancelEnumHosts();
+  EXPECT_EQ(gefunden(), 1u);
+  antworte(otto, nullptr);
+  EXPECT_EQ(gefunden(), 1u);
+
+  // The network ends with an answer queued; the next session object's search starts.
+  CSLNetzwerk::enumHosts();
+  antworte(otto, dp->mSuchKontext);
+  CSLNetzwerk::beenden();
+  dp = new CNetzTestDirectPlay();
+  CSLNetzwerk::starten(*dp);
+  CSLNetzwerk::enumHosts();
+  EXPECT_EQ(gefunden(), 0u);
+  CSLNetzwerk::beenden();
+  EXPECT_EQ(hanna->Release(), 0u);
+  EXPECT_EQ(otto->Release(), 0u);
+}
 } // namespace

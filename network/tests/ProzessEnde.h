@@ -23,6 +23,7 @@
   X(NichtAlleBereit, 21)        /* not everybody reported ready, or the start stayed locked */               \
   X(AlteSpielerBleiben, 22)     /* players of a closed lobby are still known */                              \
   X(GaesteNichtInformiert, 23)  /* not every guest was told that the lobby closed */                         \
+  X(BereitNichtGezeigt, 24)     /* a ready player's seat did not show it */                                 \
   /* a guest's way in */                                                                                     \
   X(GastOhneServerliste, 40)    /* the server list did not open or found not exactly one game */             \
   X(GastOhneAdressMenue, 41)    /* the address menu did not open */                                          \
@@ -57,6 +58,7 @@
   X(ChatOhneBeitritt, 78)       /* the host's chat does not name who joined */                               \
   X(ChatOhneAbgang, 79)         /* ... nor who left */                                                       \
   X(ChatFarbeFalsch, 59)        /* a chat line stands in another colour than its sender's seat */             \
+  X(ChatEingabeBleibt, 58)      /* the chat's entry field kept a line after it was sent */                   \
   /* in the game */                                                                                          \
   X(SpielStartetNicht, 80)      /* the game did not start */                                                 \
   X(SpielerZahlFalsch, 81)      /* the game holds another number of players */                               \

@@ -336,7 +336,16 @@ void CDirectInputGeraet::wennMausEreignis(const SDL_Event & ereignis)
   // the first position inside: no reader takes the edge for where the pointer rests.
   if ((fenster && ereignis.window.event == SDL_WINDOWEVENT_LEAVE) || !drinnen)
     meldeZeigerImFenster(false, bewegung ? ereignis.motion.timestamp : ereignis.window.timestamp);
-  if (mErworben)
+  // The click that brings the window back comes before the game has acquired the mouse again, which
+  // it does only once a read reports the loss: kept for that acquire, where it was made, the first
+  // click after switching windows reaches the game.
+  const bool knopf = ereignis.type == SDL_MOUSEBUTTONDOWN || ereignis.type == SDL_MOUSEBUTTONUP;
+  if (!mErworben && mVerloren && !diZustand().fokusVerloren && knopf && mAbsolut)
+  {
+    merke(DIMOFS_X, static_cast<DWORD>(aufBereich(ereignis.button.x, true)), ereignis.button.timestamp);
+    merke(DIMOFS_Y, static_cast<DWORD>(aufBereich(ereignis.button.y, false)), ereignis.button.timestamp);
+  }
+  if (mErworben || (mVerloren && !diZustand().fokusVerloren && knopf))
   {
     switch (ereignis.type)
     {

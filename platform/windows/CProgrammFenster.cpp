@@ -71,6 +71,9 @@ std::unique_ptr<CProgrammFenster> CProgrammFenster::erstelle(const std::string &
       *systemText = SDL_GetError();
     return nullptr;
   }
+  // The click that gives the window the focus is the player's first click on what it shows: by
+  // default SDL drops it.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   flags |= fenstermodus ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
   SDL_Window * fenster = SDL_CreateWindow(titelUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED,

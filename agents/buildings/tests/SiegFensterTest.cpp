@@ -221,8 +221,9 @@ TEST(SiegFensterTest, FuehrendIstNurWerVorneLiegt)
   EXPECT_EQ(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler:"));
 }
 
-// A player who leaves a network game keeps his row, under his name marked as gone and in his colour;
-// a seat closed from the start has no row: the players after it move up, each with his own seat's icon.
+// A player who leaves a network game keeps his row and his colour, marked as gone in the page's text
+// size and in white; a seat closed from the start has no row: the players after it move up, each with
+// his own seat's icon.
 TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
 {
   CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Einzelspieler);
@@ -242,11 +243,19 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   for (int i = 0; i < 20; ++i)
     takt.schritt();
   ASSERT_NE(Z::name(*seite, 1), nullptr);
-  EXPECT_EQ(Z::name(*seite, 1)->getText(), L"Gast\n(verlassen)");
-  // Two lines in the cell's height, not one running into the balance beside it.
-  EXPECT_LE(2 * static_cast<int>(Z::name(*seite, 1)->getSchriftGroesse()), Z::name(*seite, 1)->getHoehe());
-  EXPECT_GT(Z::name(*seite, 0)->getSchriftGroesse(), Z::name(*seite, 1)->getSchriftGroesse());
+  EXPECT_EQ(Z::name(*seite, 1)->getText(), L"Gast");
   EXPECT_EQ(Z::name(*seite, 1)->getTextFarbe(), farbe);
+  // The mark reads as the page does: in its text size, in white whatever the player's colour, in
+  // place of the balance and guests it would otherwise run into.
+  ASSERT_NE(Z::verlassen(*seite, 1), nullptr);
+  EXPECT_TRUE(Z::verlassen(*seite, 1)->istSichtbar());
+  EXPECT_EQ(Z::verlassen(*seite, 1)->getText(), L"(verlassen)");
+  EXPECT_EQ(Z::verlassen(*seite, 1)->getSchriftGroesse(), Z::name(*seite, 0)->getSchriftGroesse());
+  EXPECT_EQ(Z::verlassen(*seite, 1)->getTextFarbe(), 0xFFFFFFFFu);
+  EXPECT_FALSE(Z::bilanz(*seite, 1)->istSichtbar());
+  EXPECT_FALSE(Z::urlauber(*seite, 1)->istSichtbar());
+  EXPECT_TRUE(Z::punkte(*seite, 1)->istSichtbar());
+  EXPECT_EQ(Z::verlassen(*seite, 0), nullptr);
   ASSERT_NE(Z::name(*seite, 2), nullptr);
   EXPECT_EQ(Z::name(*seite, 2)->getText(), L"Vierter");
   EXPECT_EQ(Z::name(*seite, 2)->getTextFarbe(), vierter->getFarbe());

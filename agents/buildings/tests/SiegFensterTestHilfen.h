@@ -49,13 +49,14 @@ public:
   static CTextFeld * bilanz(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpBilanz[zeile(i)]; }
   static CTextFeld * urlauber(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpUrlauber[zeile(i)]; }
   static CTextFeld * punkte(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpPunkte[zeile(i)]; }
+  static CTextFeld * verlassen(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpVerlassen[zeile(i)]; }
   // The row's colour icon; null where the row has no player.
   static CHintergrundGrafikDekorierer * farbe(CSiegUnterMenueMultiPlayer & s, int i) { return s.mpSpielerFarbe[zeile(i)]; }
   static std::wstring maxDauer(CSiegUnterMenueMultiPlayer & s) { return s.mpMaxDauer->getText(); }
   static std::wstring bilanzZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpBilanzZiel->getText(); }
   static std::wstring urlauberZiel(CSiegUnterMenueMultiPlayer & s) { return s.mpUrlauberZiel->getText(); }
-  // The names of the comparison page's rows as the player reads them, each line of a cell after a
-  // "|", top to bottom; empty when the window shows no comparison.
+  // The names of the comparison page's rows as the player reads them, each line of a cell, and the
+  // mark of a player who left, after a "|", top to bottom; empty when the window shows no comparison.
   static std::wstring vergleichsNamen(CSiegMenue & m)
   {
     auto * seite = dynamic_cast<CSiegUnterMenueMultiPlayer *>(m.getSeite(3));
@@ -64,6 +65,8 @@ public:
       if (CTextFeld * feld = name(*seite, i))
       {
         std::wstring zelle = feld->getText();
+        if (CTextFeld * weg = verlassen(*seite, i); weg != nullptr && weg->istSichtbar())
+          zelle += L"\n" + weg->getText();
         std::replace(zelle.begin(), zelle.end(), L'\n', L'|');
         text += zelle + L" ";
       }

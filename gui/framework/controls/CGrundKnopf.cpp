@@ -152,6 +152,21 @@ void CGrundKnopf::fuegeSchattiertenTextZu(const std::wstring & text, std::string
     feld->setText(text);
     fuegeZu(feld);
   }
+  mpSchattenText = schatten;
+  mpSchattierterText = schrift;
+}
+
+void CGrundKnopf::setSchattiertenText(const std::wstring & text)
+{
+  for (CTextFeld * feld : {mpSchattenText, mpSchattierterText})
+    if (feld != nullptr)
+      feld->setText(text);
+  setSollGezeigtWerden(true);
+}
+
+std::wstring CGrundKnopf::getSchattiertenText() const
+{
+  return mpSchattierterText != nullptr ? mpSchattierterText->getText() : std::wstring();
 }
 
 void CGrundKnopf::fuegeHighLightGrafikZu(std::string bild)

@@ -52,6 +52,10 @@ public:
   virtual void setGeHighLighted(bool an);
   // White text with a black shadow one pixel down and right, at a layout key relative to the button.
   virtual void fuegeSchattiertenTextZu(const std::wstring & text, std::string schluessel);
+  // The text of the last shaded caption, for a label that follows the button's state; nothing
+  // before the first.
+  void setSchattiertenText(const std::wstring & text);
+  std::wstring getSchattiertenText() const;
   // Gives back the highlight picture held before.
   virtual void fuegeHighLightGrafikZu(std::string bild);
 
@@ -87,4 +91,6 @@ private:
   std::uint32_t mSelektionsFarbe = mcHighlightFarbeBeiKnoepfenOhneExtraAnGrafik;
   bool mGrafikenSelbstGeladen;
   CTextFeld * mpTextFeld = nullptr; // a child view
+  CTextFeld * mpSchattenText = nullptr; // child views of the last shaded caption
+  CTextFeld * mpSchattierterText = nullptr;
 };

@@ -1,6 +1,7 @@
 // Three processes on the loopback chat in a lobby: the guests "Ott" and "Otto", one's name the
 // beginning of the other's, and "Ott" begins his line with "Otto: ". Every line stands in the colour
-// of its sender's seat on every machine, his own included, whatever its text begins with.
+// of its sender's seat on every machine, his own included, whatever its text begins with, and the
+// sender's entry field is empty again once his line went out.
 
 #include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
 #include "simulation/players/ASpieler.h"
@@ -51,7 +52,8 @@ protected:
     CMultiPlayerSzenarioAnzeiger * lobby = nullptr;
     if (const int fehler = hosteBisAlleSitzen(mcSitzGaeste, schreibEnde, lobby))
       return fehler;
-    chatte(L"Willkommen");
+    if (!chatte(L"Willkommen"))
+      return KProzessEnde::mcChatEingabeBleibt;
     if (const int fehler = farbenStimmen())
       return fehler;
     if (!warteAuf([this] { return std::filesystem::exists(marke(1)) && std::filesystem::exists(marke(2)); }, 60000, 3))
@@ -72,7 +74,8 @@ protected:
     // The host greets once both sit.
     if (!warteAuf([] { return chatHat({alleZeilen()[0].first}); }, 30000, 3))
       return KProzessEnde::mcHostGruesstNicht;
-    chatte(nummer == 1 ? L"Otto: ich bin Otto" : L"und ich Ott");
+    if (!chatte(nummer == 1 ? L"Otto: ich bin Otto" : L"und ich Ott"))
+      return KProzessEnde::mcChatEingabeBleibt;
     if (const int fehler = farbenStimmen())
       return fehler;
     std::ofstream(marke(nummer)) << 1;

@@ -1,3 +1,4 @@
+#include "foundation/CHelfer.h"
 #include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
@@ -11,7 +12,10 @@
 #include "gui/lobby/CSpielJoinenAnzeiger.h"
 #include "gui/lobby/tests/LobbyTestHilfen.h"
 #include "gui/startscreens/CKapitelAnzeiger.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "network/CDirectPlay.h"
+#include "network/CPlayerInfo.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/core/CKapitel.h"
 #include "simulation/players/CNetzwerkSpieler.h"
@@ -40,6 +44,17 @@ protected:
     baueSteuerung();
     steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue);
     return dynamic_cast<CMultiPlayerMenue &>(*steuerung->getAktuellerScreen());
+  }
+
+  // This process, as "Karl", opens the server list, which searches for the host at that port.
+  CServerListeMenue & sucheAlsKarl(std::uint16_t port)
+  {
+    wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
+    directPlay8Einstellungen().suchPort = port;
+    starteSitzung();
+    CMultiPlayerMenue & menue = oeffneMenue();
+    klicke(*steuerung, *menue.getSchalterServerListe());
+    return dynamic_cast<CServerListeMenue &>(*menue.getUnterMenue());
   }
 
   // The hosting process: creates the game through the create-game menu, tells its port, waits for
@@ -83,6 +98,25 @@ protected:
     CSLNetzwerk::beenden();
     return 0;
   }
+
+  // Hosts a session with room for the host alone, tells its port and keeps it open until the guest
+  // is done with it.
+  int hosteVolles(int schreibEnde)
+  {
+    CDirectPlay & sitzung = starteSitzung();
+    CPlayerInfo ich("Hanna");
+    CSzenarioBeschreibung szenario;
+    szenario.setMaximaleSpielerAnzahl(1);
+    if (CSLNetzwerk::host(ich, szenario) < 0)
+      return KProzessEnde::mcHostSitzungScheitert;
+    const std::uint16_t port = sitzung.getLokalerPort();
+    if (write(schreibEnde, &port, sizeof(port)) != sizeof(port))
+      return KProzessEnde::mcHostPortNichtGemeldet;
+    if (!warteAuf([this] { return std::filesystem::exists(gastGesehen()); }, 60000, 3))
+      return KProzessEnde::mcMarkeFehlt;
+    CSLNetzwerk::beenden();
+    return 0;
+  }
 };
 } // namespace
 
@@ -93,12 +127,7 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   const SHostProzess prozess = starteHostProzess([this](int schreibEnde) { return hoste(schreibEnde); }, 15000);
   ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(prozess.code);
 
-  wurzel().schreibe("benutzer/config/SpielerName.Dat", "Karl");
-  directPlay8Einstellungen().suchPort = prozess.port;
-  starteSitzung();
-  CMultiPlayerMenue & menue = oeffneMenue();
-  klicke(*steuerung, *menue.getSchalterServerListe());
-  auto & liste = dynamic_cast<CServerListeMenue &>(*menue.getUnterMenue());
+  CServerListeMenue & liste = sucheAlsKarl(prozess.port);
   ASSERT_TRUE(warteAuf([&liste] { return liste.getZeilen().size() == 1; }));
   const std::vector<std::wstring> spalten = liste.getSpaltenTexte(0);
   ASSERT_EQ(spalten.size(), 4u);
@@ -122,6 +151,42 @@ TEST_F(LobbyNetzTest, SpielErstellenFindenUndBeitreten)
   EXPECT_EQ(screen->getSpielJoinenAnzeiger(), nullptr);
   EXPECT_FALSE(screen->istSichtbar());
 
+  const int code = warteAufProzessEnde(prozess.kind);
+  EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << KProzessEnde::text(code);
+}
+
+// A game with no seat left is listed as full, and joining it says why it failed, in one sentence
+// each, with single blanks between the words.
+TEST_F(LobbyNetzTest, VollesSpielIstMarkiertUndNenntDenGrund)
+{
+  const SHostProzess prozess = starteHostProzess([this](int schreibEnde) { return hosteVolles(schreibEnde); }, 15000);
+  ASSERT_NE(prozess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(prozess.code);
+
+  CServerListeMenue & liste = sucheAlsKarl(prozess.port);
+  EXPECT_TRUE(warteAuf([&liste] { return liste.getZeilen().size() == 1; }));
+  if (liste.getZeilen().size() == 1)
+  {
+    EXPECT_EQ(liste.getSpaltenTexte(0)[2], L"1(1) " + CUText("Server voll").getText());
+    if (!liste.getZeilen()[0]->getSchaltZustand())
+      klicke(*steuerung, *liste.getZeilen()[0]);
+    klicke(*steuerung, *liste.getKnopfVerbinden());
+  }
+  CIPVerbindungsScreen * screen = liste.getVerbindungsScreen();
+  if (screen != nullptr)
+  {
+    screen->tick(1);
+    screen->tick(1001);
+    EXPECT_EQ(screen->getSpielJoinenAnzeiger(), nullptr);
+    const std::wstring text = screen->getNachricht()->getText();
+    const std::wstring voll = CIPVerbindungsScreen::getGrund(DPNERR_SESSIONFULL);
+    EXPECT_FALSE(voll.empty());
+    EXPECT_EQ(text.rfind(voll + L" ", 0), 0u) << CHelfer::wstring2string(text);
+    EXPECT_EQ(text.find(L"  "), std::wstring::npos) << CHelfer::wstring2string(text);
+    EXPECT_NE(screen->getKnopfErneutVersuchen(), nullptr);
+  }
+  else
+    ADD_FAILURE() << "kein Verbindungsaufbau";
+  std::ofstream(gastGesehen()) << 1;
   const int code = warteAufProzessEnde(prozess.kind);
   EXPECT_EQ(code, 0) << "Abbruch des Hosts mit Code " << KProzessEnde::text(code);
 }

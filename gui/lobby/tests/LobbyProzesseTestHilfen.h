@@ -11,6 +11,7 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/controls/CSchalter.h"
+#include "gui/framework/controls/CTastaturEingabeFeld.h"
 #include "gui/framework/menus/CMenueBefehlEreignisAusloesen.h"
 #include "gui/lobby/CChatFenster.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
@@ -22,6 +23,7 @@
 #include "gui/lobby/tests/LobbyTestHilfen.h"
 #include "gui/startscreens/CKapitelAnzeiger.h"
 #include "network/CDirectPlay.h"
+#include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 
@@ -134,9 +136,26 @@ protected:
     return meldeBeigetreten(schreibEnde) ? 0 : KProzessEnde::mcGastBeitrittNichtGemeldet;
   }
 
+  // Follows the host's records in a guest's lobby: whether one of them, once the lobby applied it,
+  // showed the seat named `name` in the ready colour.
+  struct SBereitGesehen
+  {
+    CSpielJoinenAnzeiger * lobby;
+    std::string name;
+    bool gesehen = false;
+    void wennRecord(CMultiPlayerSynchronisationsDatenTyp)
+    {
+      for (int i = 0; i < CMultiPlayerSynchronisationsDatenTyp::mcSitze; ++i)
+        if (TSpinButton<CText> * spin = lobby->getSpinSpieler(i);
+            spin != nullptr && CHelfer::wstring2string(spin->getBeschriftungsText()) == name &&
+            spin->getBeschriftungsAnzeige()->getTextFarbe() == CMultiPlayerSzenarioAnzeiger::mcFarbeBereit)
+          gesehen = true;
+    }
+  };
+
   // A guest named `name` joins the host at `port`, waits until the host's record shows him on a
-  // seat of `gaeste`, reports ready and waits until the host's start has made the game. 0, or the
-  // exit code (KProzessEnde) of the step that failed.
+  // seat of `gaeste`, reports ready and waits until the host's start has made the game, his lobby
+  // having shown him ready before. 0, or the exit code (KProzessEnde) of the step that failed.
   int trittBeiBisZumSpiel(const std::string & name, std::uint16_t port, int schreibEnde, int gaeste)
   {
     CIPVerbindungsScreen * screen = nullptr;
@@ -145,10 +164,16 @@ protected:
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby, &name, gaeste] { return sitzt(lobby, name, gaeste); }, 30000, 3))
       return KProzessEnde::mcGastSitztNicht;
+    SBereitGesehen bereit{lobby, name};
+    CEreignisBehandler1<SBereitGesehen, CMultiPlayerSynchronisationsDatenTyp> beobachter(&bereit, &SBereitGesehen::wennRecord);
+    CSimulationsBefehlStartScreenSynchronisation::anmeldenAnSychnronisation(&beobachter);
     klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
+    const bool gestartet =
+      warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3);
+    CSimulationsBefehlStartScreenSynchronisation::abmeldenVonSychnronisation(&beobachter);
+    if (!gestartet)
       return KProzessEnde::mcSpielStartetNicht;
-    return 0;
+    return bereit.gesehen ? 0 : KProzessEnde::mcBereitNichtGezeigt;
   }
 
   // The host "Hanna" creates a game on the first scenario, sends its port through `schreibEnde`
@@ -184,6 +209,12 @@ protected:
       }
     if (!warteAuf([lobby] { return lobby->alleSpielerBereit() && !lobby->getKnopfStarten()->istAusgegraut(); }, 30000, 3))
       return KProzessEnde::mcNichtAlleBereit;
+    // Every guest's seat says that he is ready.
+    for (int i = 1; i < CMultiPlayerSynchronisationsDatenTyp::mcSitze; ++i)
+      if (TSpinButton<CText> * spin = lobby->getSpinSpieler(i); spin != nullptr && spin->getAktuellenWert().getText() == "Netz" &&
+                                                               spin->getBeschriftungsAnzeige()->getTextFarbe() !=
+                                                                 CMultiPlayerSzenarioAnzeiger::mcFarbeBereit)
+        return KProzessEnde::mcBereitNichtGezeigt;
     klicke(*steuerung, *lobby->getKnopfStarten());
     return steuerung->istFertig() ? 0 : KProzessEnde::mcSpielStartetNicht;
   }
@@ -191,16 +222,7 @@ protected:
   // for the game the host starts. 0, or the exit code (KProzessEnde) of the failed step.
   int spieltAlsGast(const std::string & name, std::uint16_t port, int schreibEnde)
   {
-    CIPVerbindungsScreen * screen = nullptr;
-    if (const int fehler = gehtInsNetz(name, port, schreibEnde, screen))
-      return fehler;
-    CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
-    if (!warteAuf([lobby, &name] { return sitzt(lobby, name, 1); }, 30000, 3))
-      return KProzessEnde::mcGastSitztNicht;
-    klicke(*steuerung, *lobby->getBereitSchalter());
-    if (!warteAuf([this] { return CSLSimulation::istInitialisiert() && steuerung->istFertig(); }, 30000, 3))
-      return KProzessEnde::mcSpielStartetNicht;
-    return 0;
+    return trittBeiBisZumSpiel(name, port, schreibEnde, 1);
   }
 
   // The host's lobby has the guests on seats 2 and on, each as a network player.
@@ -271,11 +293,14 @@ protected:
     tastatur.getippt = text;
     bild({}, {});
   }
-  // Clicks into the chat field, types the line and sends it with Enter.
-  void chatte(const std::wstring & text)
+  // Clicks into the chat field, types the line and sends it with Enter; whether the field is empty
+  // again then, ready for the next line.
+  bool chatte(const std::wstring & text)
   {
-    tippe(*CMultiPlayerMenue::getChatFenster()->getEingabe(), text);
+    CTastaturEingabeFeld & feld = *CMultiPlayerMenue::getChatFenster()->getEingabe();
+    tippe(feld, text);
     druecke(SLobbyTasten::enter);
+    return feld.getEingabeText().empty() && feld.getText().empty() && !feld.hatDenFokus();
   }
   static bool chatHat(const std::vector<std::wstring> & zeilen)
   {

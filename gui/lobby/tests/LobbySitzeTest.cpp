@@ -37,7 +37,8 @@ constexpr DPNID mcSitzLena = 0x308;
 constexpr DPNID mcSitzOtto = 0x409;
 
 constexpr std::uint32_t mcSitzSchwarz = 0xFF000000u;
-constexpr std::uint32_t mcSitzRot = 0xFFFF0000u;
+constexpr std::uint32_t mcSitzRot = CMultiPlayerSzenarioAnzeiger::mcFarbeNichtBereit;
+constexpr std::uint32_t mcSitzBereit = CMultiPlayerSzenarioAnzeiger::mcFarbeBereit;
 
 // Fires the events a release of the button (after its press) fires.
 void sitzLoslassen(CKnopf & knopf)
@@ -184,7 +185,7 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
   EXPECT_EQ(lobby.getSitzplatz(spielerVon(mcSitzOtto)), -1);
 
   empfange(mcSitzKarl, bereitText(mcSitzKarl, true));
-  EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzSchwarz);
+  EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzBereit);
   EXPECT_TRUE(lobby.istSpielerBereit(1));
   EXPECT_TRUE(mRecord.mSpielerBereit[1]);
   EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
@@ -477,7 +478,7 @@ TEST_F(CGastLobbyTest, RecordWirdUebernommen)
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Netz");
   EXPECT_EQ(sitz(2).getAktuellenWert().getText(), "Computer");
   EXPECT_EQ(sitzBeschriftung(sitz(1)), "Karl");
-  EXPECT_EQ(sitzFarbe(sitz(0)), mcSitzSchwarz);
+  EXPECT_EQ(sitzFarbe(sitz(0)), mcSitzBereit);
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzRot);
   EXPECT_TRUE(sitz(1).getKnopfHoch()->istAusgegraut());
   EXPECT_FALSE(parameter->getSchalter(1));

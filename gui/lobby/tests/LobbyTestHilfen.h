@@ -53,6 +53,9 @@ protected:
   static void raeumeNetzAuf()
   {
     CSLNetzwerk::beenden();
+    // What the session reported and no loop carried out (a search's end, a last answer) would be
+    // carried out in the next test, and in every process it forks.
+    CNetzTestVermittler::loescheAlleNachrichten();
     ASimulationsBefehl::zuruecksetzen();
     ABefehlsVermittlerNetzwerk::setHostDPNID(0);
     ABefehlsVermittlerNetzwerk::setLocalPlayerDPNID(0);

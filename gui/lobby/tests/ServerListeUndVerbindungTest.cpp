@@ -1,3 +1,5 @@
+#include "foundation/CFloatRechteck.h"
+#include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioGruppe.h"
@@ -11,6 +13,7 @@
 #include "gui/lobby/CServerListeMenue.h"
 #include "gui/lobby/CSpielJoinenAnzeiger.h"
 #include "gui/lobby/tests/LobbyTestHilfen.h"
+#include "gui/lobby/tests/ServerAntwortTestHilfe.h"
 #include "network/CEnumHost.h"
 #include "network/CServerBeschreibung.h"
 #include "platform/dplay/IDirectPlay8Address.h"
@@ -23,27 +26,8 @@ protected:
   // Answers from hosts 10.0.0.<erster> .. <erster + anzahl - 1>, 2 of 4 players, 12 ms.
   static void antworten(int erster, int anzahl)
   {
-    std::string reserviert = CServerBeschreibung("gameserver", "Safari").alsString();
-    DPN_APPLICATION_DESC beschreibung;
-    beschreibung.dwSize = sizeof(beschreibung);
-    beschreibung.dwMaxPlayers = 4;
-    beschreibung.dwCurrentPlayers = 2;
-    beschreibung.pvApplicationReservedData = reserviert.data();
-    beschreibung.dwApplicationReservedDataSize = static_cast<DWORD>(reserviert.size());
     for (int i = erster; i < erster + anzahl; ++i)
-    {
-      IDirectPlay8Address * adresse = erzeugeDirectPlay8Address();
-      adresse->BuildFromURLA(("x-directplay:/provider=%7BEBFE7BA0-628D-11D2-AE0F-006097B01411%7D;hostname=10.0.0." +
-                              std::to_string(i) + ";port=10270")
-                               .c_str());
-      DPNMSG_ENUM_HOSTS_RESPONSE antwort;
-      antwort.dwSize = sizeof(antwort);
-      antwort.pApplicationDescription = &beschreibung;
-      antwort.dwRoundTripLatencyMS = 12;
-      antwort.pAddressSender = adresse;
-      CSLNetzwerk::fuegeZuHost(CEnumHost(antwort));
-      adresse->Release();
-    }
+      fuegeServerAntwortHinzu("gameserver", "Safari", 2, 4, "10.0.0." + std::to_string(i), 10270, 12);
   }
   // The shading pictures the rows were built with since the mark, in row order.
   std::vector<std::string> zeilenBilder(std::size_t ab) const
@@ -179,7 +163,9 @@ TEST_F(CVerbindungsScreenTest, VersuchNachEinerSekundeAuchUeberDenUeberlauf)
     EXPECT_EQ(s.getKnopfErneutVersuchen() != nullptr, schritt.frage) << schritt.tick;
     EXPECT_EQ(s.getNaechsterVersuch(), schritt.naechster) << schritt.tick;
   }
-  EXPECT_EQ(s.getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText());
+  EXPECT_EQ(s.getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText(DPNERR_NOCONNECTION));
+  for (const std::wstring & text : {CIPVerbindungsScreen::getWarteText(), s.getNachricht()->getText()})
+    EXPECT_EQ(text.find(L"  "), std::wstring::npos) << "no blank left where the address once stood";
   // The counter wrapped: the waiting text again, the next attempt 1000 ms on.
   s.tick(10);
   EXPECT_EQ(s.getNachricht()->getText(), CIPVerbindungsScreen::getWarteText());
@@ -216,8 +202,8 @@ TEST_F(CVerbindungsScreenTest, FrageJaUndNein)
   EXPECT_EQ(s.getNaechsterVersuch(), CIPVerbindungsScreen::mcKeinVersuch);
 }
 
-// A join under an empty saved name goes out as "einSpieler" and opens the client lobby over the whole
-// screen with the chat; leaving reports it, closes the network and hides chat and lobby; the next tick
+// A join under an empty saved name goes out as "einSpieler" and opens the client lobby where the host
+// has his, with the chat; leaving reports it, closes the network and hides chat and lobby; the next tick
 // deletes the lobby and hides the screen.
 TEST_F(CVerbindungsScreenTest, BeitrittLobbyUndVerlassen)
 {
@@ -230,15 +216,26 @@ TEST_F(CVerbindungsScreenTest, BeitrittLobbyUndVerlassen)
   EXPECT_EQ(s.getSpielerInfo().getName(), "einSpieler");
   CSpielJoinenAnzeiger * lobby = s.getSpielJoinenAnzeiger();
   ASSERT_NE(lobby, nullptr);
-  EXPECT_EQ(lobby->getBreite(), s.getBreite());
-  EXPECT_EQ(lobby->getHoehe(), s.getHoehe());
+  // Where the host's chapter page puts the host's lobby, so that both show text of one size.
+  const CRechteck platz = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("HM_Hintergrund_Kampagne_Szenario"),
+                                         s.getBreite(), s.getHoehe());
+  EXPECT_EQ(lobby->getBreite(), platz.getBreite());
+  EXPECT_EQ(lobby->getHoehe(), platz.getHoehe());
   EXPECT_TRUE(CMultiPlayerMenue::getChatFenster()->istSichtbar());
   EXPECT_TRUE(lobby->getSpinStartGeld()->getKnopfHoch()->istAusgegraut());
 
-  // Ready on and off: two reports.
+  // Why the greyed controls are not this player's stands in the lobby.
+  ASSERT_NE(lobby->getNurGastgeberText(), nullptr);
+  EXPECT_EQ(lobby->getNurGastgeberText()->getText(), CUText("Lobby nur Gastgeber").getText());
+  EXPECT_TRUE(lobby->getNurGastgeberText()->istSichtbar());
+
+  // Ready on and off: two reports, and the switch says each state.
   const std::size_t gesendet = dp->mGesendet.size();
+  EXPECT_EQ(lobby->getBereitSchalter()->getSchattiertenText(), CUText("Bereit").getText());
   klicke(s, *lobby->getBereitSchalter());
+  EXPECT_EQ(lobby->getBereitSchalter()->getSchattiertenText(), CUText("Lobby bereit an").getText());
   klicke(s, *lobby->getBereitSchalter());
+  EXPECT_EQ(lobby->getBereitSchalter()->getSchattiertenText(), CUText("Bereit").getText());
   EXPECT_EQ(dp->mGesendet.size(), gesendet + 2);
 
   lobby->getKnopfZurueck()->getEreignisAenderungSchaltZustand().feuern(true);

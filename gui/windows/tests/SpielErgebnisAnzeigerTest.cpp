@@ -3,8 +3,11 @@
 
 #include "gui/framework/controls/tests/KnopfTestHilfen.h"
 #include "gui/framework/views/CPavrinManager.h"
+#include "foundation/Textumwandlung.h"
 #include "gui/windows/tests/SpielErgebnisTestHilfen.h"
 #include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <gtest/gtest.h>
 
@@ -242,8 +245,8 @@ TEST_F(SpielErgebnisAnzeigerTest, MedailleEinesAnderenSpielersZaehltNicht)
   ASpieler::loescheSpieler(gegner);
 }
 
-// A free game of two players: rows 0 and 1, names as written, ties to the later player, goals by
-// kind from the first four bronze conditions.
+// A free game of two players: rows 0 and 1, names as written, a tie names both, goals by kind from
+// the first four bronze conditions.
 TEST_F(SpielErgebnisAnzeigerTest, RanglisteMitGleichstandUndZielen)
 {
   CErgebnisSpiel spiel(ergebnisSzenario("TypFreiesSpiel", "Gold\nSiegbedingungen:\n{ }\nSilber\nSiegbedingungen:\n{ }\n"
@@ -261,7 +264,8 @@ TEST_F(SpielErgebnisAnzeigerTest, RanglisteMitGleichstandUndZielen)
   EXPECT_EQ(Z::name(*s, 3), nullptr);
   EXPECT_EQ(Z::name(*s, 1)->getText(), L"Hauptmenue");
   EXPECT_EQ(Z::name(*s, 1)->getTextFarbe(), gegner->getFarbe());
-  EXPECT_EQ(Z::gewinner(*s)->getText(), L"Hauptmenue");
+  EXPECT_EQ(Z::gewinner(*s)->getText(),
+            ufText("Spielergebnis Unentschieden") + L": " + cp1252NachWide(spiel.lokal().getNamen()) + L", Hauptmenue");
   EXPECT_EQ(Z::platz(*s)->getText(), ufText("Sie haben den") + L" 2 " + ufText("Platz erreicht."));
   EXPECT_EQ(Z::punkte(*s, 0)->getText(), Z::punkte(*s, 1)->getText());
   EXPECT_EQ(Z::urlauber(*s, 0)->getText(), L"0");
@@ -296,4 +300,42 @@ TEST_F(SpielErgebnisAnzeigerTest, BedingungenEinesBeendetenSpielsHoerenNichtMehr
   EXPECT_GT(hoerer[0], 0);
   EXPECT_EQ(hoerer[1], hoerer[0]);
   EXPECT_EQ(hoerer[2], hoerer[0]);
+}
+
+// The winner is named only when ahead alone; on a tie at the top the screen says so and names every
+// tied player, never just the last of them.
+TEST_F(SpielErgebnisAnzeigerTest, GewinnerNurMitVorsprungSonstGleichstand)
+{
+  CErgebnisSpiel spiel(ergebnisSzenario("TypMultiPlayer", "Gold\nSiegbedingungen:\n{ }\nSilber\nSiegbedingungen:\n{ }\n"
+                                                          "Bronze\nSiegbedingungen:\n{ Bilanzsumme = 5000 }\n"));
+  ASSERT_TRUE(spiel.gestartet);
+  CNetzwerkSpieler * otto = CNetzwerkSpieler::newNetzwerkSpieler(5); // freed with the game
+  otto->setName("Otto");
+  CNetzwerkSpieler * greta = CNetzwerkSpieler::newNetzwerkSpieler(6);
+  greta->setName("Greta");
+  auto * geschlossen = ASpieler::erstelle<CDummySpieler>(); // a closed seat: nobody who could win
+  const std::wstring ich = cp1252NachWide(spiel.lokal().getNamen());
+  const std::wstring gleich = ufText("Spielergebnis Unentschieden") + L": ";
+  struct SFall
+  {
+    ISpieler * ausgabe; // books an expense: falls behind
+    std::wstring gewinner;
+  };
+  const SFall faelle[] = {
+    {nullptr, gleich + ich + L", Otto, Greta"},
+    {&spiel.lokal(), gleich + L"Otto, Greta"},
+    {otto, L"Greta"},
+  };
+  auto s = anzeiger();
+  using Z = CSpielErgebnisTestZugang;
+  for (const SFall & fall : faelle)
+  {
+    if (fall.ausgabe != nullptr)
+      const_cast<CAngestelltenStatistik &>(fall.ausgabe->getAngestelltenStatistik())
+        .bucheAusgabeAngestellter(fall.ausgabe, "Berater", 1000);
+    s->aktualisiere();
+    EXPECT_EQ(Z::gewinner(*s)->getText(), fall.gewinner);
+  }
+  s.reset();
+  ASpieler::loescheSpieler(geschlossen);
 }

@@ -185,6 +185,33 @@ TEST(DirectInputTest, UeberlaufUndVerloreneEingabe)
   maus->Release();
 }
 
+// The click that brings the window back to the front arrives before the game acquires the mouse
+// again: it waits for that acquire. Clicks while another window has the focus never reach the game.
+TEST(DirectInputTest, KlickDerDasFensterZurueckholtKommtAn)
+{
+  SDirectInputUmgebung u;
+  IDirectInputDevice8 * maus = u.maus(8);
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  schiebeEreignis(fensterFokus(false));
+  schiebeEreignis(mausKnopf(SDL_BUTTON_RIGHT, true)); // in the other window
+  schiebeEreignis(mausKnopf(SDL_BUTTON_RIGHT, false));
+  schiebeEreignis(fensterFokus(true));
+  schiebeEreignis(mausKnopf(SDL_BUTTON_LEFT, true));
+  schiebeEreignis(mausKnopf(SDL_BUTTON_LEFT, false));
+  DIDEVICEOBJECTDATA saetze[8];
+  DWORD anzahl = 8;
+  EXPECT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DIERR_INPUTLOST);
+  ASSERT_EQ(maus->Acquire(), DI_OK);
+  anzahl = 8;
+  ASSERT_EQ(maus->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), saetze, &anzahl, 0), DI_OK);
+  ASSERT_EQ(anzahl, 2u);
+  EXPECT_EQ(saetze[0].dwOfs, DIMOFS_BUTTON0);
+  EXPECT_EQ(saetze[0].dwData, 0x80u);
+  EXPECT_EQ(saetze[1].dwOfs, DIMOFS_BUTTON0);
+  EXPECT_EQ(saetze[1].dwData, 0u);
+  maus->Release();
+}
+
 // With absolute axes a full buffer gives up its oldest position for a newer record: a quick click
 // behind a long frame's worth of pointer moves still arrives whole, after the latest position.
 TEST(DirectInputTest, KlickHinterVollemPufferGehtNichtVerloren)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 TEST(CProgrammFensterTest, UngueltigeGroesseOderKeineAnzeigeGibtFehlertext)
@@ -35,6 +37,8 @@ TEST(CProgrammFensterDisplayTest, FensterHatDieVerlangteClientGroesse)
   EXPECT_TRUE(fenster->istFenstermodus());
   EXPECT_FALSE(fenster->istVollbild());
   EXPECT_EQ(CProgrammFenster::ausHandle(fenster->getHandle()), fenster.get());
+  // The click that gives the window the focus is delivered, not dropped by SDL.
+  EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
   fenster->setTitel("Feriant - Build 1");
   fenster->zeige();
   fenster->verberge();
