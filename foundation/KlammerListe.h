@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CListenText.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TRegister.h"
 
 #include <istream>
@@ -22,19 +23,59 @@ inline int schaueNaechstesZeichen(std::istream & ein)
   return ein.peek();
 }
 
-// Reads a list in braces: one character (the opening brace, not checked), then items until the next
-// non-blank character is the closing one ('}' unless given). liesEintrag reads one item and says
+// The opening brace that belongs to a closing one; 0 for a closing character without a partner.
+constexpr char oeffnendeKlammer(char schluss)
+{
+  switch (schluss)
+  {
+  case '}': return '{';
+  case ']': return '[';
+  case ')': return '(';
+  case '>': return '<';
+  default: return 0;
+  }
+}
+
+// What a list's items begin with: most never with the list's own opening brace, so a brace doubled
+// in an edit is told from an item; the rows of a table ("[ [ 1 2 ] [ 3 4 ] ]") are lists themselves.
+enum class EListenEintraege
+{
+  Einzeln,
+  Listen,
+};
+
+// Reads a list in braces: the opening brace that belongs to the closing one ('}' unless given), then
+// items until the next non-blank character is the closing one. liesEintrag reads one item and says
 // whether it could. Reading stops at the end of the input or at the first unreadable item; it never
 // waits for a closing brace.
+//
+// A brace lost or doubled in an edit would shift every item after it and the text would read as
+// something else: another character where the list opens, or the opening brace again where an item
+// of a list of single items begins, breaks the reading rule (the save's check names block and line).
 template <typename TLeser>
-EListenEnde leseKlammerListe(std::istream & ein, TLeser liesEintrag, char schluss = '}')
+EListenEnde leseKlammerListe(std::istream & ein, TLeser liesEintrag, char schluss = '}',
+                             EListenEintraege eintraege = EListenEintraege::Einzeln)
 {
+  const char oeffnung = oeffnendeKlammer(schluss);
   char zeichen = 0;
-  ein >> zeichen;
+  if (!(ein >> zeichen))
+    return EListenEnde::EingabeZuEnde;
+  if (oeffnung != 0 && zeichen != oeffnung)
+  {
+    verletzeLeseRegel(ein, std::string("eine Liste beginnt mit \"") + zeichen + "\" statt mit \"" + oeffnung + "\"");
+    return EListenEnde::EintragUnlesbar;
+  }
+  bool erstes = true;
   while (ein >> zeichen)
   {
     if (zeichen == schluss)
       return EListenEnde::Geschlossen;
+    if (erstes && zeichen == oeffnung && eintraege == EListenEintraege::Einzeln)
+    {
+      verletzeLeseRegel(ein, std::string("die Klammer \"") + oeffnung + "\" einer Liste steht doppelt");
+      return EListenEnde::EintragUnlesbar;
+    }
+    erstes = false;
     ein.putback(zeichen);
     if (!liesEintrag())
       return EListenEnde::EintragUnlesbar;

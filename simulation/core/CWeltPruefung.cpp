@@ -342,11 +342,17 @@ public:
       const CWegeKnoten * ort = mobil->getUrspruenglicherAufenthaltsOrt();
       if (ort == nullptr)
         continue;
-      mObjekt = mobilName(*mobil);
+      // The names are built only for a finding: the walk runs periodically over every mobile.
       if (!CWegeKnoten::existiertObjekt(ort))
+      {
+        mObjekt = mobilName(*mobil);
         return melde(mObjekt + ": sein gemerkter Aufenthaltsort " + ort->getObjektID() + " ist kein Wegeknoten");
+      }
       if (!ort->hatStationaeresMobil(*mobil))
+      {
+        mObjekt = mobilName(*mobil);
         return melde(mObjekt + ": sein gemerkter Aufenthaltsort " + knotenName(*ort) + " fuehrt ihn nicht");
+      }
     }
     std::unordered_set<const CMobil *> lebende;
     for (const auto & [id, mobil] : CMobil::getMobilListe())
@@ -356,12 +362,14 @@ public:
         for (const CWegeKnoten * knoten : paar.first->getListe())
           for (const CMobil * mobil : knoten->getStationaereMobile())
           {
+            const bool lebt = lebende.contains(mobil);
+            if (lebt && mobil->getUrspruenglicherAufenthaltsOrt() == knoten)
+              continue;
             mObjekt = "Wegeknoten " + knoten->getObjektID();
             const std::string name = "Wegegraph " + graph->getZugangsArt() + ", Wegeknoten " + knotenName(*knoten);
-            if (!lebende.contains(mobil))
+            if (!lebt)
               return melde(name + ": fuehrt ein Mobil, das es nicht gibt");
-            if (mobil->getUrspruenglicherAufenthaltsOrt() != knoten)
-              return melde(name + ": fuehrt " + mobilName(*mobil) + ", das sich einen anderen Aufenthaltsort merkt");
+            return melde(name + ": fuehrt " + mobilName(*mobil) + ", das sich einen anderen Aufenthaltsort merkt");
           }
   }
 

@@ -219,7 +219,7 @@ private:
       tabelle.push_back(std::move(zeile));
       return true;
     };
-    return leseKlammerListe(ein, liesZeile, ']') == EListenEnde::Geschlossen;
+    return leseKlammerListe(ein, liesZeile, ']', EListenEintraege::Listen) == EListenEnde::Geschlossen;
   }
 
   std::int32_t mAnzahlKategorien = 0;

@@ -94,12 +94,23 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
   ASSERT_EQ(fussKnoten.rfind("k#", 0), 0u) << fussKnoten;
   auto ersetzt = [&text](std::size_t stelle, std::size_t laenge, const std::string & neu)
   { return std::string(text).replace(stelle, laenge, neu); };
+  // The opening brace of the first list `klammer` after `nach`, doubled as an edit would double it.
+  auto doppelteKlammer = [&text](const std::string & nach, const std::string & klammer) {
+    const std::size_t anker = text.find(nach);
+    const std::size_t stelle = anker == std::string::npos ? anker : text.find(klammer, anker + nach.size());
+    if (stelle == std::string::npos)
+      return text;
+    const std::size_t oeffnung = stelle + klammer.find_first_of("{[");
+    return std::string(text).insert(oeffnung, 1, text[oeffnung]);
+  };
   struct SFall
   {
     std::string name;
     std::string text;
     std::string block;
+    std::string grund = {}; // in the message, where one reason alone fits
   };
+  const std::string doppelt = "einer Liste steht doppelt";
   const SFall faelle[] = {
     {"Kopfgroesse (0,0)", ersetzt(kopf, kopfGroesse.size(), "(0,0)"), "Simulationsparameter"},
     {"Kopfgroesse 100000", ersetzt(kopf, kopfGroesse.size(), "(100000,100000)"), "Simulationsparameter"},
@@ -114,17 +125,26 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
     {"Text nach dem Ende", text + "\n]", "Ende"},
     // A node of the guests' footpaths stands in the roads' graph as well.
     {"Knoten in zwei Graphen", ersetzt(text.find("KnotenListe {\n", text.find("Fahrbahnen\n{")) + 14, 0, fussKnoten), "WegeSystem"},
+    // A brace doubled in a list of each block whose lists share one reader: the list would read the
+    // brace as its first item and every item after it askew.
+    {"Strategien eines Typs mit {{", doppelteKlammer("\"Flughafen\"", "\n{ StrassenAnschluss"), "Gebaeudetypen", doppelt},
+    {"Randfelder eines Zugangs mit {{", doppelteKlammer("GebaeudeAusgang #", " { ("), "Gebaeude", doppelt},
+    {"Verbindungskanten eines Zugangs mit {{", doppelteKlammer("GebaeudeAusgang #", " -> { #"), "Gebaeude", doppelt},
+    {"Gaesteliste eines Spielers mit {{", doppelteKlammer("LokalerSpieler", " {  } "), "SpielerListe", doppelt},
+    {"Querkanten eines Wegegraphen mit [[", doppelteKlammer("FusswegeUrlauber\n{", "\n[ ("), "WegeSystem", doppelt},
+    {"Abreisen mit [[", ersetzt(text.find("[  ]\n\nKonflikte {"), 1, "[["), "Flughafenstatistik", doppelt},
   };
   for (const SFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
-    ASSERT_NE(fall.text, text);
+    ASSERT_TRUE(fall.text != text) << "the damage's place is in the save";
     mWurzel.schreibe("kaputt.sav", fall.text);
     CLogMitschnitt log;
     EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
     const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
     EXPECT_EQ(meldung.rfind("Spielstand " + pfad("kaputt.sav") + ": Block " + fall.block, 0), 0u) << meldung;
     EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
     EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, meldung));
     ASSERT_TRUE(CSLSimulation::istInitialisiert());
     EXPECT_TRUE(spielText() == vorher) << "the running game goes on as it was";

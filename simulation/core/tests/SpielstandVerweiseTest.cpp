@@ -43,7 +43,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <locale>
 #include <map>
 #include <sstream>
@@ -229,17 +231,18 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
       EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
     }
   }
-  // Every kind is met in this save but those a beach a few steps on cannot hold (a bus waiting at
-  // its stop, a mobile waiting on its own loop or for an edge to become free, an access's field
-  // nodes, which only saves of earlier builds carry; a beach without hotels has no guest booked
-  // in, no bus and its car, no plane home yet, no builder at a site); the damage campaign walks them
-  // over played games (tools/spielstand_kampagne.py). A kind added to the table is met here or named.
+  // Every kind is met in this save but those a beach a few steps on cannot hold: a bus waiting at
+  // its stop, a mobile waiting on its own loop or for an edge to become free, an access's field nodes
+  // (which only saves of earlier builds carry), and identities of what a played resort holds, which
+  // JedeArtVonVerweisImGespieltenFerienort meets. A kind added to the table is met here or there.
   using EArt = CSpielstandVerweise::EArt;
   std::vector<std::string> nichtImStrand;
   for (const EArt art : {EArt::BusWarteKante, EArt::MobilGewarteteKante, EArt::MobilWarteKante,
-                         EArt::GebaeudeZugangsFeldKnoten, EArt::UrlauberHotel, EArt::UrlauberReferenz, EArt::Bus,
-                         EArt::KFZ, EArt::FlugzeugHeimatFlughafen, EArt::Baustelle, EArt::Abrissstelle})
+                         EArt::GebaeudeZugangsFeldKnoten})
     nichtImStrand.push_back(CSpielstandVerweise::getArt(art).mName);
+  for (const CSpielstandVerweise::SArt & art : CSpielstandVerweise::getArten())
+    if (CSpielstandVerweise::istIdentitaet(art))
+      nichtImStrand.push_back(art.mName);
   for (const std::string & name : ohneProbe)
     EXPECT_NE(std::find(nichtImStrand.begin(), nichtImStrand.end(), name), nichtImStrand.end())
       << "no reference of the kind \"" << name << "\" in this save";
@@ -727,6 +730,76 @@ TEST_F(SpielstandVerweiseTest, FeldUndGebaeudeNennenEinander)
       std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(anfang), '\n'));
     EXPECT_NE(meldung.find(", Zeile " + zeile + ": Feld ("), std::string::npos) << meldung;
     EXPECT_NE(meldung.find(fall.mMeldung), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
+  }
+}
+
+// The identity kinds a beach a few steps on cannot hold (a guest booked into a hotel and named in
+// the statistics, a plane's home airport) are met in the resort of the tutorial chapter "Die ersten
+// Gaeste" played by the headless runner: the CTest entry "spielstand_verweise_gespielt" makes that
+// save and names it in FERIANT_GESPIELTER_SPIELSTAND. Every identity kind of the table is met there
+// (or named below), pointed at an object of another kind and at an identity no object holds, sealed
+// again and loaded: refused at the reference's block and line, named by its row.
+TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisImGespieltenFerienort)
+{
+  const char * gespielt = std::getenv("FERIANT_GESPIELTER_SPIELSTAND");
+  if (gespielt == nullptr)
+    GTEST_SKIP() << "made and named by the CTest entry spielstand_verweise_gespielt";
+  std::string text;
+  {
+    std::ifstream ein(gespielt, std::ios::binary);
+    ASSERT_TRUE(ein.is_open()) << gespielt;
+    text.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
+  starteStrandMitGaesten(0, 0); // a save is loaded into a running game
+  mWurzel.schreibe("gut.sav", CSpielstandSiegel::versiegle(text));
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  const std::vector<CSpielstandVerweise::SEintrag> eintraege = CSpielstandVerweise::getEintraege();
+
+  struct SFall
+  {
+    const CSpielstandVerweise::SArt * art;
+    std::string zeile, kaputt;
+  };
+  std::vector<SFall> faelle;
+  // What the tutorial's resort does not hold at its end: the campaign walks these over games with
+  // computer opponents (tools/spielstand_kampagne.py).
+  using EArt = CSpielstandVerweise::EArt;
+  const EArt nichtImFerienort[] = {EArt::Bus, EArt::KFZ, EArt::Baustelle, EArt::Abrissstelle};
+  for (const CSpielstandVerweise::SArt & art : CSpielstandVerweise::getArten())
+  {
+    // Node and edge references are bent in the beach's save.
+    if (!CSpielstandVerweise::istIdentitaet(art) ||
+        std::find(std::begin(nichtImFerienort), std::end(nichtImFerienort), art.mArt) != std::end(nichtImFerienort))
+      continue;
+    const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(), [&](const CSpielstandVerweise::SEintrag & e) {
+      return e.mArt == art.mArt && e.mStelle >= 0;
+    });
+    if (eintrag == eintraege.end())
+    {
+      ADD_FAILURE() << "no reference of the kind \"" << art.mName << "\" in the played resort";
+      continue;
+    }
+    const auto stelle = static_cast<std::size_t>(eintrag->mStelle);
+    ASSERT_EQ(text.compare(stelle, eintrag->mID.size(), eintrag->mID), 0) << art.mName;
+    const std::string zeile = std::to_string(1 + std::count(text.begin(), text.begin() + eintrag->mStelle, '\n'));
+    const std::string fremde = fremdeID(*eintrag);
+    ASSERT_FALSE(fremde.empty()) << "no object of another kind for " << art.mName;
+    for (const std::string & neu : {fremde, std::string("#987654")})
+      faelle.push_back({&art, zeile,
+                        CSpielstandSiegel::versiegle(std::string(text).replace(stelle, eintrag->mID.size(), neu))});
+  }
+  const std::string vorher = verweisSpielText();
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.art->mName);
+    mWurzel.schreibe("kaputt.sav", fall.kaputt);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt()) << "sealed again, it reaches the deeper checks";
+    EXPECT_NE(meldung.find(", Zeile " + fall.zeile + ": " + fall.art->mName + " #"), std::string::npos) << meldung;
     ASSERT_TRUE(CSLSimulation::istInitialisiert());
     EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
   }

@@ -1,0 +1,18 @@
+# Plays the resort of the tutorial chapter "Die ersten Gaeste" with the headless runner, saves it,
+# and hands the save to the test that bends each identity reference of it
+# (SpielstandVerweiseTest.JedeArtVonVerweisImGespieltenFerienort).
+file(REMOVE_RECURSE "${ORDNER}")
+file(MAKE_DIRECTORY "${ORDNER}")
+set(spielstand "${ORDNER}/gespielt.sav")
+execute_process(COMMAND "${PROGRAMM}" --daten "${DATEN}" --szenario %Szenarien%tutorial_02.dat --bauarbeiter 2
+                        --befehle "${BEFEHLE}" --schritte 84000 --speichern "${spielstand}"
+                RESULT_VARIABLE rueckgabe OUTPUT_VARIABLE bericht ERROR_VARIABLE fehler)
+if(NOT rueckgabe EQUAL 0 OR NOT EXISTS "${spielstand}")
+  message(FATAL_ERROR "the runner made no save (exit ${rueckgabe}):\n${bericht}\n${fehler}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "FERIANT_GESPIELTER_SPIELSTAND=${spielstand}" "${TESTS}"
+                        --gtest_filter=SpielstandVerweiseTest.JedeArtVonVerweisImGespieltenFerienort
+                RESULT_VARIABLE rueckgabe OUTPUT_VARIABLE bericht ERROR_VARIABLE fehler)
+if(NOT rueckgabe EQUAL 0 OR NOT bericht MATCHES "\\[  PASSED  \\] 1 test")
+  message(FATAL_ERROR "the played resort's references (exit ${rueckgabe}):\n${bericht}")
+endif()
