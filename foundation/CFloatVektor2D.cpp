@@ -113,9 +113,12 @@ std::ostream & operator<<(std::ostream & aus, const CFloatVektor2D & vektor)
 
 std::istream & operator>>(std::istream & ein, CFloatVektor2D & vektor)
 {
-  char zeichen = 0;
+  // Checked separators, as for the whole-number vector: a lost "(" must not shift the digits.
+  char auf = 0, trenner = 0, zu = 0;
   float x = 0.0f, y = 0.0f;
-  ein >> zeichen >> x >> zeichen >> y >> zeichen;
+  ein >> auf >> x >> trenner >> y >> zu;
+  if (ein && (auf != '(' || trenner != ',' || zu != ')'))
+    ein.setstate(std::ios::failbit);
   if (ein)
   {
     vektor.setX(x);

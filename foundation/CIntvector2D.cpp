@@ -71,9 +71,13 @@ std::ostream & operator<<(std::ostream & aus, const CIntvector2D & vektor)
 
 std::istream & operator>>(std::istream & ein, CIntvector2D & vektor)
 {
-  char zeichen = 0;
+  // The separators are checked: without them a lost "(" shifts the digits, and "42,32)" would read
+  // as (2,32), another field, where it must be refused.
+  char auf = 0, trenner = 0, zu = 0;
   std::int32_t x = 0, y = 0;
-  ein >> zeichen >> x >> zeichen >> y >> zeichen;
+  ein >> auf >> x >> trenner >> y >> zu;
+  if (ein && (auf != '(' || trenner != ',' || zu != ')'))
+    ein.setstate(std::ios::failbit);
   if (ein)
     vektor = CIntvector2D(x, y);
   return ein;

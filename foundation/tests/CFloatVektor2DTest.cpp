@@ -65,6 +65,14 @@ TEST(CFloatVektor2DTest, TextformHinUndZurueck)
   CFloatVektor2D v;
   ein >> v;
   EXPECT_EQ(v, CFloatVektor2D(-2.25f, 4.0f));
+  for (const char * text : {"2.25,4)", "(2.25 4)", "(2.25;4)"})
+  {
+    std::istringstream falsch(text);
+    CFloatVektor2D w(9.0f, 9.0f);
+    falsch >> w;
+    EXPECT_TRUE(falsch.fail()) << text;
+    EXPECT_EQ(w, CFloatVektor2D(9.0f, 9.0f)) << text;
+  }
 }
 
 TEST(CFloatVektor3DTest, Komponentenweise)

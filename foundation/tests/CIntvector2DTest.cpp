@@ -42,11 +42,22 @@ TEST(CIntvector2DTest, TextformHinUndZurueck)
   aus << CIntvector2D(12, -3);
   EXPECT_EQ(aus.str(), "(12,-3)");
 
-  std::istringstream ein("(  4 , 5 ) [7;8]");
-  CIntvector2D a(ein), b;
-  ein >> b;
+  std::istringstream ein("(  4 , 5 )");
+  CIntvector2D a(ein);
   EXPECT_EQ(a, CIntvector2D(4, 5));
-  EXPECT_EQ(b, CIntvector2D(7, 8)); // separators are not checked
+}
+
+// A damaged separator would otherwise shift the digits into another vector without a word.
+TEST(CIntvector2DTest, FalscheTrennzeichenWerdenAbgelehnt)
+{
+  for (const char * text : {"42,32)", "(42,32", "(42 32)", "[7;8]", "(7;8)", "(4,5("})
+  {
+    std::istringstream ein(text);
+    CIntvector2D v(9, 9);
+    ein >> v;
+    EXPECT_TRUE(ein.fail()) << text;
+    EXPECT_EQ(v, CIntvector2D(9, 9)) << text;
+  }
 }
 
 TEST(CIntvector2DTest, ListeHinUndZurueck)
