@@ -59,6 +59,9 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
     CStrassentyp2SchienenListe::zuruecksetzen();
+    // A game's objects are numbered from the first, as after the last game ended; players and staff
+    // an earlier test made without a game leave the numbering raised, and saves would name others.
+    CSimulation::setzeIDZaehlerZurueck();
     // Only now: the module manager reads its rail types from the copied data.
     mpManager = std::make_unique<CNorveltManager>();
     mVerbindungenVorher = CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten();
