@@ -58,9 +58,6 @@ public:
 
   // The game time, one for the library; every new simulation resets it.
   static CZeit & getSpielZeit();
-  // Every identity counter of a game's objects and types back to its start, as a game leaves them
-  // when it ends.
-  static void setzeIDZaehlerZurueck();
 
   bool istPausiert() override { return mbPausiert; }
   std::uint32_t getZeitInSchritten() override;
@@ -188,6 +185,7 @@ private:
   // mistake is logged and the program stops rather than act on nothing.
   [[noreturn]] static void fehlenderTeil(const char * teil);
 
+  static void setzeIDZaehlerZurueck();
   // The first step of the teardown: the links between objects of different owners are let go of.
   void loeseQuerverweise();
   void bereiteLadenVor();
