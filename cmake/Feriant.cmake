@@ -21,15 +21,19 @@ function(feriant_bibliothek)
   feriant_pch(${A_NAME} ${FERIANT_PCH_STANDARD})
 endfunction()
 
-# feriant_tests(NAME name ORDNER dir... LINK lib... [LANGSAM])
+# feriant_tests(NAME name ORDNER dir... LINK lib... [LANGSAM] [TEILE n] [UMGEBUNG VAR=wert...])
 # One GoogleTest program for a library, from every tests/*.cpp below the named folders. Every
 # program but those marked LANGSAM also runs its unit tests twice at once (the entry
 # einheitstests_zweimal_zugleich in tools/), so that a test writing a fixed file name fails.
 # Suites whose names end in DisplayTest need a display and carry the label "display";
 # suites ending in NetzTest open sockets and carry "network". Each group is one CTest entry,
 # so a test program starts once per group rather than once per test.
+# TEILE splits the unit tests into n entries NAME_1ofn .. NAME_nofn, each running every n-th test
+# (GoogleTest's sharding), so that a long program runs on several cores and each entry keeps well
+# inside the timeout on a busy machine. Every test must therefore pass without the ones before it.
+# UMGEBUNG is the environment of the unit entries.
 function(feriant_tests)
-  cmake_parse_arguments(A "LANGSAM" "NAME;OHNE" "ORDNER;LINK" ${ARGN})
+  cmake_parse_arguments(A "LANGSAM" "NAME;OHNE;TEILE" "ORDNER;LINK;UMGEBUNG" ${ARGN})
   if(NOT FERIANT_TESTS)
     return()
   endif()
@@ -54,8 +58,24 @@ function(feriant_tests)
   if(A_OHNE)
     set(ohne ":${A_OHNE}")
   endif()
-  add_test(NAME ${A_NAME}
-           COMMAND ${A_NAME} --gtest_filter=-*DisplayTest.*:*NetzTest.*${ohne} --gtest_output=xml:${bericht}/${A_NAME}.xml)
+  # ./test counts each entry's cases from the report named after the entry.
+  if(NOT A_TEILE OR A_TEILE LESS_EQUAL 1)
+    add_test(NAME ${A_NAME}
+             COMMAND ${A_NAME} --gtest_filter=-*DisplayTest.*:*NetzTest.*${ohne} --gtest_output=xml:${bericht}/${A_NAME}.xml)
+    if(A_UMGEBUNG)
+      set_tests_properties(${A_NAME} PROPERTIES ENVIRONMENT "${A_UMGEBUNG}")
+    endif()
+  else()
+    math(EXPR letzter "${A_TEILE} - 1")
+    foreach(teil RANGE ${letzter})
+      math(EXPR nummer "${teil} + 1")
+      set(eintrag ${A_NAME}_${nummer}of${A_TEILE})
+      add_test(NAME ${eintrag}
+               COMMAND ${A_NAME} --gtest_filter=-*DisplayTest.*:*NetzTest.*${ohne} --gtest_output=xml:${bericht}/${eintrag}.xml)
+      set(umgebung GTEST_TOTAL_SHARDS=${A_TEILE} GTEST_SHARD_INDEX=${teil} ${A_UMGEBUNG})
+      set_tests_properties(${eintrag} PROPERTIES ENVIRONMENT "${umgebung}")
+    endforeach()
+  endif()
   add_test(NAME ${A_NAME}_display
            COMMAND ${A_NAME} --gtest_filter=*DisplayTest.* --gtest_output=xml:${bericht}/${A_NAME}_display.xml)
   set_tests_properties(${A_NAME}_display PROPERTIES LABELS display)

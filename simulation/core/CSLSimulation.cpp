@@ -220,6 +220,10 @@ void CSLSimulation::beenden()
   CDummySpieler::loescheAlleDummySpieler();
   parameterDesSpiels().reset();
   geladenerSpielstand().clear();
+  // The calendar is process-wide, and the next game's players are made before their game: they would
+  // count their first samples from where this game stopped, and a save of the next game would move
+  // its statistics' phases on loading.
+  CSimulation::getSpielZeit().reset();
 }
 
 void CSLSimulation::pausiere(bool pausiert) { simulation()->pausiere(pausiert); }

@@ -27,6 +27,12 @@
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
+#include "simulation/players/CSpielerID.h"
+#include "simulation/staff/CAngestelltenID.h"
+#include "simulation/staff/CAnimateurID.h"
+#include "simulation/staff/CBauarbeiterID.h"
+#include "simulation/staff/CBeraterID.h"
+#include "simulation/staff/CSpionID.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -59,6 +65,15 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
     CStrassentyp2SchienenListe::zuruecksetzen();
+    // A game's players and staff are numbered from the first, as after the last game ended; those an
+    // earlier test made without a game leave the numbering raised, and saves would name others. (The
+    // path nodes and edges keep theirs: a path system starts them afresh once none is left.)
+    CSpielerID::reset();
+    CAngestelltenID::reset();
+    CAnimateurID::reset();
+    CBauarbeiterID::reset();
+    CBeraterID::reset();
+    CSpionID::reset();
     // Only now: the module manager reads its rail types from the copied data.
     mpManager = std::make_unique<CNorveltManager>();
     mVerbindungenVorher = CNorveltManager::getTaktManager().getAnzahlVerbindungenZuTakten();

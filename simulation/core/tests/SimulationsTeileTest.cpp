@@ -15,12 +15,18 @@
 
 // A game owns its guest pool and its working copy of the end-of-game conditions. The conditions
 // stand in the save between the map and the conflicts, and after a reload the game's copy is again
-// the one that checks the medals, not the scenario's that came with the parameters.
+// the one that checks the medals, not the scenario's that came with the parameters. A game played
+// and ended before it changes nothing: its players are made before the game and would count their
+// statistics' first samples from where the earlier game stopped, and the reload would move them.
 TEST(SimulationsTeileTest, SpielEndeBedingungenImSpielstandUndWiederAktuell)
 {
   CTestDatenWurzel wurzel;
   CNorveltManager manager;
   CSimulationsTestStandardParameter parameter(CIntvector2D(10, 10));
+  ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+  for (int i = 0; i < 20; ++i)
+    CSLSimulation::getSimulationsObjekt().schritt();
+  CSLSimulation::beenden();
   ASSERT_TRUE(CSLSimulation::initialisiere(parameter));
   CSimulation & simulation = CSLSimulation::getSimulationsObjekt();
   ASSERT_NE(simulation.getUrlauberPool(), nullptr);

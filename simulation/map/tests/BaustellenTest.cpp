@@ -47,6 +47,10 @@ protected:
   }
   const CGebaeudeTyp & prototyp(const std::string & name) { return mpFabrik->getPrototyp(name); }
 
+  // First made, last gone: the player's statistics and the sites connect to this clock and leave it
+  // before it goes. A clock of the test body would take the process clock's place only for a while,
+  // and once it went they would find no clock to leave and stay on the process clock after their end.
+  CSimulationsTakt mTakt;
   CGebaeudeFabrikTestWurzel mWurzel;
   CMap mMap{CIntvector2D(20, 20)};
   CTestSimulation mSimulation;
@@ -171,7 +175,7 @@ TEST_F(BaustellenTest, SpeicherBlockHinUndZurueck)
 // entries go with it; a reference read back finds it while it lives.
 TEST_F(BaustellenTest, AbrissZaehltHerunter)
 {
-  CSimulationsTakt takt;
+  CSimulationsTakt & takt = mTakt;
   CAbrissstelle & abriss = mpFabrik->produziereAbrissstelle(prototyp("Haus4"), CKoordinate(8, 8), mSpieler);
   EXPECT_EQ(abriss.getAbrissGebaeude().getGebaeudeTyp().getName(), "abriss_2x2");
   EXPECT_EQ(abriss.getAbzureissenderGebaeudeTyp().getName(), "Haus4");

@@ -25,7 +25,9 @@
 #include "simulation/paths/CWegeGraphFusswegeUrlauber.h"
 #include "simulation/paths/CWegeGraphLuftwege.h"
 #include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKanteID.h"
 #include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/CWegeKnotenID.h"
 #include "simulation/paths/CWegeSystem.h"
 #include "simulation/paths/tests/FusswegMitKnick.h"
 #include "simulation/staff/CAnimateurFabrik.h"
@@ -64,6 +66,10 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
     CStrassentyp2SchienenListe::zuruecksetzen();
+    // A game starts its numbering afresh; nodes and edges an earlier test made without a path
+    // system leave the counters where they stopped.
+    CWegeKnotenID::reset();
+    CWegeKanteID::reset();
   }
   ~WegeSystemTest() override
   {

@@ -101,10 +101,14 @@ TEST(AngestelltenStatistikTest, KontoMeldetNurDieStatistikSeinesSpielers)
 
 TEST(AngestelltenStatistikTest, TextformUndFalscheLaengen)
 {
+  // A clock of its own: whether the player's statistics take a first sample step depends on it.
+  CStatistikUmgebung umgebung;
   CDummySpieler spieler;
+  // Nothing sampled yet; the first sample is due in the clock's first step.
+  constexpr const char * ckStichproben = "Stichproben 0;1 ";
   CAngestelltenStatistik & statistik = const_cast<CAngestelltenStatistik &>(spieler.getAngestelltenStatistik());
   // The sample count closes the text; a text without it, as older saves hold, reads as well.
-  EXPECT_EQ(finanzText(statistik), std::string(ckLeereFinanzen) + "Stichproben 0 ");
+  EXPECT_EQ(finanzText(statistik), std::string(ckLeereFinanzen) + ckStichproben);
 
   std::string text = ckLeereFinanzen;
   text.replace(0, 10, "[ 10 20 300  ]");
@@ -115,7 +119,7 @@ TEST(AngestelltenStatistikTest, TextformUndFalscheLaengen)
     ASSERT_TRUE(ein >> statistik);
   }
   EXPECT_TRUE(horcher.mAufrufe.empty()) << "reading fires nothing";
-  EXPECT_EQ(finanzText(statistik), text + "Stichproben 0 ");
+  EXPECT_EQ(finanzText(statistik), text + ckStichproben);
   EXPECT_EQ(statistik.getEinnahmenHotels(1), 20);
   EXPECT_EQ(statistik.getEinnahmenHotels(2), 310);
   EXPECT_EQ(statistik.getBilanzAttraktionenKomfort5(3).get(4), 5);
@@ -131,7 +135,7 @@ TEST(AngestelltenStatistikTest, TextformUndFalscheLaengen)
     CLogMitschnitt log;
     std::istringstream ein(kaputt);
     EXPECT_FALSE(ein >> statistik) << kaputt;
-    EXPECT_EQ(finanzText(statistik), text + "Stichproben 0 ") << "a refused text changes nothing";
+    EXPECT_EQ(finanzText(statistik), text + ckStichproben) << "a refused text changes nothing";
     EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u);
   }
 }

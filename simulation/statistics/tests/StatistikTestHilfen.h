@@ -2,6 +2,7 @@
 
 #include "foundation/ZufallSimu.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsTakt.h"
 #include "simulation/core/tests/CTestSimulation.h"
 
@@ -10,7 +11,13 @@
 class CStatistikUmgebung : public ASimulationsTaktKlient
 {
 public:
-  CStatistikUmgebung() { setzeZufallSimuAufAnfang(); }
+  // The calendar is process-wide: a game starts at its first step, and the next test finds it there.
+  CStatistikUmgebung()
+  {
+    setzeZufallSimuAufAnfang();
+    CSimulation::getSpielZeit().reset();
+  }
+  ~CStatistikUmgebung() override { CSimulation::getSpielZeit().reset(); }
 
   void schritte(int anzahl)
   {
