@@ -30,8 +30,9 @@ CSpielerNameMenue::CSpielerNameMenue(const CViewRechteck & rechteck) : AHauptMen
                                             CTastaturEingabeFeld::mcPunktUndLeerzeichen);
   mpNamensFeld->setMaximaleLaenge(mcMaximaleNamensLaenge);
   fuegeZu(mpNamensFeld);
+  // The field opens without the focus (an entry field takes it when clicked); it must still take
+  // the mouse, or the click that gives it the focus never reaches it and no name can be typed.
   mpNamensFeld->setText(CUText(CHelfer::ladeNamen()).getText());
-  mpNamensFeld->setWillDieEingabeHaben(false);
   mpFokusVerbindung = std::make_unique<CEreignisBehandler1<CSpielerNameMenue, CTView *>>(
     this, &CSpielerNameMenue::wennNamenWurdeEingegeben);
   mpNamensFeld->AnmeldenAnFocusGehtVerloren(mpFokusVerbindung.get());

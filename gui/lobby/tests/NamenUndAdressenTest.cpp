@@ -55,6 +55,32 @@ TEST_F(CNamenUndAdressenTest, NamensDatei)
   EXPECT_EQ(neu.getNamensFeld()->getEingabeText().size(), static_cast<std::size_t>(CSpielerNameMenue::mcMaximaleNamensLaenge));
 }
 
+// As a player sets his name: the field opens without the focus, takes it when clicked, and what is
+// typed there is stored at Enter.
+TEST_F(CNamenUndAdressenTest, NameWirdGeklicktUndGetippt)
+{
+  auto & m = menue<CSpielerNameMenue>();
+  ASSERT_FALSE(m.getNamensFeld()->hatDenFokus());
+  klicke(m, *m.getNamensFeld());
+  ASSERT_TRUE(m.getNamensFeld()->hatDenFokus());
+  m.getNamensFeld()->setText(L"");
+  tastatur.mitText = true;
+  tastatur.getippt = L"Hanna";
+  m.verteileExklusiveTastaturEingabe(&tastaturZustand);
+  tastatur.getippt.clear();
+  EXPECT_EQ(m.getNamensFeld()->getEingabeText(), L"Hanna");
+  tastatur.gehalten = {SLobbyTasten::enter};
+  tastatur.gerade = {SLobbyTasten::enter};
+  m.verteileExklusiveTastaturEingabe(&tastaturZustand);
+  tastatur.gehalten.clear();
+  tastatur.gerade.clear();
+  tastatur.losgelassen = {SLobbyTasten::enter};
+  m.verteileExklusiveTastaturEingabe(&tastaturZustand);
+  tastatur.losgelassen.clear();
+  EXPECT_FALSE(m.getNamensFeld()->hatDenFokus());
+  EXPECT_EQ(benutzerDatei("SpielerName.Dat"), "Hanna");
+}
+
 // The address file: its exact bytes, the oldest entry dropped after ten, a re-entry moved to the
 // front (a case difference is another address); a row copies its address and changes nothing.
 TEST_F(CNamenUndAdressenTest, AdressDatei)
