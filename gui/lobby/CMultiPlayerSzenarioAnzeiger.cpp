@@ -443,9 +443,8 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
     aktualisiereStartKnopf();
     return;
   }
-  CDummySpieler::loescheAlleDummySpieler();
   // Only seated players go into the game's player list: a connection without a seat must not break
-  // the start for the guests who have one.
+  // the start for the guests who have one. He goes first, so that the stand-in he leaves goes too.
   std::vector<std::uint32_t> ohneSitz;
   for (const auto & [dpnid, netzSpieler] : CNetzwerkSpieler::getNetzwerkSpielerListe())
     if (netzSpieler != nullptr && getSitzplatz(netzSpieler) < 0)
@@ -455,6 +454,7 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
     schliesseAusOhneSitz(CNetzwerkSpieler::getNetzwerkSpieler(dpnid));
     CNetzwerkSpieler::deleteNetzwerkSpieler(dpnid);
   }
+  CDummySpieler::loescheAlleDummySpieler();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);
   mGestartet = CSpielStarter::starte(erstelleStartSzenario(), mpSzenarioBeschreibung->getUrlaubsWelt(),
                                      [this]() { erstelleSpielerInFarbReihenfolge(); }, true);
