@@ -19,6 +19,11 @@ HRESULT ABefehlsVermittlerDX::DXMsgHandler(void * kontext, DWORD id, void * nach
     CLog::warnung("Netzwerk: Verbindung abgelehnt, die Sitzung nimmt niemanden mehr auf");
     return DPNERR_HOSTREJECTEDCONNECTION;
   }
+  if (id == DPN_MSGID_INDICATE_CONNECT && istOhneFreienSitz())
+  {
+    CLog::warnung("Netzwerk: Verbindung abgelehnt, kein Sitz ist mehr frei");
+    return DPNERR_SESSIONFULL;
+  }
   kaMsgHandler().betrete();
   INetzwerkNachricht * neu = ANetzwerkNachricht::newNachricht(kontext, id, nachricht);
   pushNachricht(neu);

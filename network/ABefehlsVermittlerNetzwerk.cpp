@@ -29,6 +29,7 @@
 std::uint32_t ABefehlsVermittlerNetzwerk::mLocalPlayerDPNID = 0;
 std::uint32_t ABefehlsVermittlerNetzwerk::mHostDPNID = 0;
 std::atomic<int> ABefehlsVermittlerNetzwerk::msAnzahlAufnehmende{0};
+std::atomic<bool> ABefehlsVermittlerNetzwerk::msOhneFreienSitz{false};
 bool ABefehlsVermittlerNetzwerk::msEmpfangLaeuft = false;
 std::uint32_t ABefehlsVermittlerNetzwerk::msEmpfangsAbsender = 0;
 

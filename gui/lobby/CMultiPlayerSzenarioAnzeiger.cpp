@@ -17,6 +17,7 @@
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CSicherheitsAbfrageSpielerAusMPSchmeissen.h"
 #include "gui/startscreens/CSpielStarter.h"
+#include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CMultiPlayerSynchronisationsDatenTyp.h"
 #include "network/CNetzwerkNachrichtCreatePlayer.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
@@ -29,6 +30,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CDummySpieler.h"
+#include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "simulation/players/CSpielerListe.h"
 #include "simulation/players/ISpieler.h"
@@ -122,6 +124,8 @@ CMultiPlayerSzenarioAnzeiger::~CMultiPlayerSzenarioAnzeiger()
     mpSicherheitsAbfrage->abmeldenVonEreignisAenderungErgebnis(mpSicherheitsAbfrageVerbindung.get());
   for (std::size_t i = 0; i < mcSitze; ++i)
     entferneSitzReihe(i);
+  // The next session opens with no lobby of ours saying anything about its seats.
+  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(false);
 }
 
 
@@ -203,6 +207,7 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
     mLetzteAuswahl[sitz] = wert;
     mLetzterAuswahlIndex[sitz] = spin->getWert();
   }
+  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(!hatFreienSitz());
   aktualisiereStartKnopf();
   synchronisiereImNetzWerk();
 }
@@ -305,6 +310,25 @@ void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler *
   aktualisiereStartKnopf();
 }
 
+bool CMultiPlayerSzenarioAnzeiger::hatFreienSitz() const
+{
+  for (int i = 1; i < getSitze(); ++i)
+  {
+    const TSpinButton<CText> * spin = mpSpinSpieler[static_cast<std::size_t>(i)];
+    if (spin != nullptr && spin->getAktuellenWert().getText() == mcHostLobbyFrei)
+      return true;
+  }
+  return false;
+}
+
+void CMultiPlayerSzenarioAnzeiger::schliesseAusOhneSitz(ISpieler * spieler)
+{
+  CLog::warnung("Netzwerk: " + spieler->getNamen() + " (" + spieler->getObjektID().getText() +
+                ") hat keinen Sitz; er wird ausgeschlossen");
+  CSimulationsBefehlSpielerAusschliessen ausschluss(spieler);
+  ausschluss.schickeAb();
+}
+
 void CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt(ASpieler * spieler)
 {
   if (spieler == nullptr)
@@ -333,7 +357,9 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt(ASpieler * spieler)
     AktualisiereSpielerAnzeige();
     return;
   }
+  // He came in while the last seat was being closed: a player without a seat has no place in the game.
   melde("alles belegt");
+  schliesseAusOhneSitz(spieler);
 }
 
 void CMultiPlayerSzenarioAnzeiger::SpielerWurdeEntfernt(ISpieler * spieler)
@@ -416,6 +442,17 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
     CLog::warnung("Netzwerk: nicht jeder Sitz ist bereit oder die Einstellungen nennen nicht jeden Wert; kein Start");
     aktualisiereStartKnopf();
     return;
+  }
+  // Only seated players go into the game's player list: a connection without a seat must not break
+  // the start for the guests who have one. He goes first, so that the stand-in he leaves goes too.
+  std::vector<std::uint32_t> ohneSitz;
+  for (const auto & [dpnid, netzSpieler] : CNetzwerkSpieler::getNetzwerkSpielerListe())
+    if (netzSpieler != nullptr && getSitzplatz(netzSpieler) < 0)
+      ohneSitz.push_back(dpnid);
+  for (const std::uint32_t dpnid : ohneSitz)
+  {
+    schliesseAusOhneSitz(CNetzwerkSpieler::getNetzwerkSpieler(dpnid));
+    CNetzwerkSpieler::deleteNetzwerkSpieler(dpnid);
   }
   CDummySpieler::loescheAlleDummySpieler();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);

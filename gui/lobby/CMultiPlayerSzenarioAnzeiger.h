@@ -82,6 +82,8 @@ private:
   void oeffneSicherheitsAbfrage(int sitz);
   // Puts the seat back on its first entry ("Frei") with its own caption.
   void setzeSitzZurueck(int sitz);
+  bool hatFreienSitz() const;
+  static void schliesseAusOhneSitz(ISpieler * spieler);
   void melde(const std::string & text) { mStatus = text; }
   // A line in the host's chat naming the player: KEY is the text's key, "%1" in it his name.
   static void meldeImChat(const char * schluessel, const std::string & name);

@@ -36,6 +36,7 @@
   X(GastNichtWiederVerbunden, 48) /* the guest did not reach the host's second lobby */                      \
   X(GastSitztNichtWieder, 49)   /* ... or does not sit in it */                                              \
   X(ZweiterPortFehlt, 50)       /* the host's second port never came */                                      \
+  X(GastNichtAbgewiesen, 51)    /* a guest came in, or was refused without the full game's reason */         \
   /* in the lobby */                                                                                         \
   X(HostGruesstNicht, 60)       /* the host's greeting did not come */                                       \
   X(ChatUnvollstaendig, 61)     /* not every greeting reached this chat */                                   \

@@ -682,8 +682,9 @@ void CDPlaySitzung::nimmAuf(ENetPeer * verbindung, CDPlayLeser & leser)
     DPNMSG_INDICATE_CONNECT anzeige;
     anzeige.dwSize = sizeof(anzeige);
     anzeige.pAddressPlayer = spielerAdresse;
-    if (melde(DPN_MSGID_INDICATE_CONNECT, &anzeige) != S_OK)
-      ablehnung = DPNERR_HOSTREJECTEDCONNECTION;
+    // A handler that names its reason (the game is full) has it passed on to the one refused.
+    if (const HRESULT antwort = melde(DPN_MSGID_INDICATE_CONNECT, &anzeige); antwort != S_OK)
+      ablehnung = antwort == DPNERR_SESSIONFULL ? antwort : DPNERR_HOSTREJECTEDCONNECTION;
     spielerAdresse->Release();
   }
   DPNID neu = 0;

@@ -25,6 +25,7 @@
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -120,19 +121,27 @@ void TGebaeudeZugangsDekorierer<TGraph>::setKoordinaten(const CKoordinate & koor
 }
 
 template <class TGraph>
-void TGebaeudeZugangsDekorierer<TGraph>::erstelleRandFelder()
+std::vector<CKoordinate> TGebaeudeZugangsDekorierer<TGraph>::getRandKoordinaten() const
 {
-  CMap * map = getMap();
   const int x = getKoordinate().getSpalte(), y = getKoordinate().getZeile();
   const int no = getAusdehnungNO(), so = getAusdehnungSO();
+  std::vector<CKoordinate> ring;
   for (int i = 0; i < no; ++i)
-    mRandFelder.emplace_back(map, CKoordinate(x - 1 + i, y - 1 - i));
+    ring.emplace_back(x - 1 + i, y - 1 - i);
   for (int j = 0; j < so; ++j)
-    mRandFelder.emplace_back(map, CKoordinate(x - 1 + j, y + 1 + j));
+    ring.emplace_back(x - 1 + j, y + 1 + j);
   for (int k = 0; k < so; ++k)
-    mRandFelder.emplace_back(map, CKoordinate(x + no + k, y - no + k));
+    ring.emplace_back(x + no + k, y - no + k);
   for (int k = 0; k < no; ++k)
-    mRandFelder.emplace_back(map, CKoordinate(x + so + k, y + so - k));
+    ring.emplace_back(x + so + k, y + so - k);
+  return ring;
+}
+
+template <class TGraph>
+void TGebaeudeZugangsDekorierer<TGraph>::erstelleRandFelder()
+{
+  for (const CKoordinate & feld : getRandKoordinaten())
+    mRandFelder.emplace_back(getMap(), feld);
 }
 
 template <class TGraph>
@@ -422,12 +431,13 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
     std::string wort;
     return static_cast<bool>(ein >> wort);
   };
+  const std::string wer = "Gebaeudezugang " + getAddOnName();
   if (!(ein >> mZugangsSchienenTyp >> mAusgangsSchienenTyp))
     return;
   // The rail types are looked up only when the access is joined to the graph, after the load.
   if (CSpielstandPruefung::istAktiv() &&
-      (!CSchienenTyp::getGelesenenSchienenTyp(ein, mZugangsSchienenTyp, "Gebaeudezugang " + getAddOnName()) ||
-       !CSchienenTyp::getGelesenenSchienenTyp(ein, mAusgangsSchienenTyp, "Gebaeudezugang " + getAddOnName())))
+      (!CSchienenTyp::getGelesenenSchienenTyp(ein, mZugangsSchienenTyp, wer) ||
+       !CSchienenTyp::getGelesenenSchienenTyp(ein, mAusgangsSchienenTyp, wer)))
     return;
   const std::string & graph = TGraph::getZugangsArtText();
   const std::int64_t zugang = CSpielstandVerweise::stelle(ein);
@@ -462,7 +472,22 @@ void TGebaeudeZugangsDekorierer<TGraph>::ladeDekorierer(std::istream & ein)
     [&]() {
       CKoordinate koordinate;
       CMapIterator feld;
-      if (!(ein >> koordinate) || !pfeil() || !(ein >> feld))
+      if (!(ein >> koordinate))
+        return false;
+      if (CSpielstandPruefung::istAktiv())
+      {
+        if (!CSpielstandPruefung::pruefeFeld(ein, koordinate, wer))
+          return false;
+        // Keyed by the border ring read just above: another field is never looked up.
+        if (std::none_of(mRandFelder.begin(), mRandFelder.end(),
+                         [&](const CMapIterator & rand) { return rand.getKoordinate() == koordinate; }))
+        {
+          CSpielstandPruefung::fehler(ein, wer + ": das Feld " + koordinate.alsString() +
+                                             " vor dem Pfeil ist kein Randfeld des Gebaeudes");
+          return false;
+        }
+      }
+      if (!pfeil() || !(ein >> feld))
         return false;
       mRandFeldZuGebaeudeFeld.insert_or_assign(koordinate, feld);
       return true;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMapVeraenderung;
 class CSchleuse;
@@ -68,8 +69,12 @@ public:
   const std::string & getAusgangsSchienenTyp() const { return mAusgangsSchienenTyp; }
 
   const TFeldListe & getRandFelder() const { return mRandFelder; }
+  // The ring along the four sides of the building where it stands now, in the order the access keeps it.
+  std::vector<CKoordinate> getRandKoordinaten() const;
   const TFeldListe & getGebaeudeFelder() const { return mGebaeudeFelder; }
   const std::map<CMapIterator, TKantenListe> & getVerbindungsKanten() const { return mVerbindungsKanten; }
+  const std::map<CMapIterator, CKnotenReferenz> & getFeldKnoten() const { return mFeldKnoten; }
+  const std::map<CKoordinate, CMapIterator> & getRandFeldZuGebaeudeFeld() const { return mRandFeldZuGebaeudeFeld; }
   bool istAngemeldet() const { return mpVerbindungMapVeraenderung != nullptr; }
   bool istAnSchleusenAngemeldet() const { return mpVerbindungSchleuseErstellt != nullptr; }
 

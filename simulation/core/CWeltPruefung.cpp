@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -456,6 +457,8 @@ private:
         return melde(name + ": sein Knoten " + knotenName(*knoten) + " liegt auf Feld " +
                      knoten->getFeldKoordinate().alsString() + ", fern vom Gebaeude");
     }
+    if (!pruefeZugangsFelder(zugang, name))
+      return;
     for (const auto & [feld, kanten] : zugang.getVerbindungsKanten())
       for (const CKantenReferenz & referenz : kanten)
       {
@@ -471,6 +474,66 @@ private:
             feldAbstand(schiene->getMapIterator()->getKoordinate(), feld.getKoordinate()) > 1)
           return melde(was + " von Feld " + schiene->getMapIterator()->getKoordinate().alsString());
       }
+  }
+
+  // The access joins only nodes on its border ring or, while pedestrians walk into the houses, on
+  // the building's own fields, and keeps the edges and nodes by those fields; the field behind each
+  // border field lies on the building. A key bent to any other field, on the map or off it, would
+  // tie edges to a place the access never watches: built or demolished paths there would join or
+  // part the building in another game than the saved one. False after a finding.
+  template <class TGraph>
+  bool pruefeZugangsFelder(const TGebaeudeZugangsDekorierer<TGraph> & zugang, const std::string & name)
+  {
+    CMap * map = CMap::getSimulationsMap();
+    if (map == nullptr)
+      return true;
+    // The ring is made once, where the building stands, and kept as made.
+    const std::vector<CKoordinate> ring = zugang.getRandKoordinaten();
+    std::size_t nummer = 0;
+    for (const CMapIterator & feld : zugang.getRandFelder())
+    {
+      if (nummer >= ring.size() || feld.getKoordinate() != ring[nummer])
+      {
+        melde(name + ": nennt als " + std::to_string(nummer + 1) + ". Randfeld " + feld.getKoordinate().alsString() +
+              (nummer < ring.size() ? ", wo " + ring[nummer].alsString() + " liegt" : ", das das Gebaeude nicht hat"));
+        return false;
+      }
+      ++nummer;
+    }
+    if (nummer != ring.size() && (nummer != 0 || zugang.getZugangsKnoten(zugang.getAddOnName()) != nullptr))
+    {
+      melde(name + ": nennt nur " + std::to_string(nummer) + " seiner " + std::to_string(ring.size()) + " Randfelder");
+      return false;
+    }
+    const std::set<CKoordinate> rand(ring.begin(), ring.end());
+    std::set<CKoordinate> flaeche;
+    CBauFlaechenIterator it(map, zugang.getKoordinate(), zugang.getAusdehnungNO(), zugang.getAusdehnungSO());
+    for (it.Anfang(); !it.istFertig(); it.Weiter())
+      flaeche.insert(it.getKoordinate());
+    const auto istEigenes = [&](const CKoordinate & feld) {
+      return map->istFeldKoordinateTeilDerMap(feld) && (rand.contains(feld) || flaeche.contains(feld));
+    };
+    const std::string fremd = ", das weder an seinem Rand noch auf dem Gebaeude liegt";
+    for (const auto & eintrag : zugang.getVerbindungsKanten())
+      if (!istEigenes(eintrag.first.getKoordinate()))
+      {
+        melde(name + ": nennt Verbindungskanten am Feld " + eintrag.first.getKoordinate().alsString() + fremd);
+        return false;
+      }
+    for (const auto & eintrag : zugang.getFeldKnoten())
+      if (!istEigenes(eintrag.first.getKoordinate()))
+      {
+        melde(name + ": nennt einen Knoten am Feld " + eintrag.first.getKoordinate().alsString() + fremd);
+        return false;
+      }
+    for (const auto & [randFeld, dahinter] : zugang.getRandFeldZuGebaeudeFeld())
+      if (!flaeche.contains(dahinter.getKoordinate()))
+      {
+        melde(name + ": nennt hinter dem Randfeld " + randFeld.alsString() + " das Feld " +
+              dahinter.getKoordinate().alsString() + ", das nicht auf dem Gebaeude liegt");
+        return false;
+      }
+    return true;
   }
 
   static bool listet(const CWegeKnoten::TKantenListe & liste, const CWegeKante & kante)

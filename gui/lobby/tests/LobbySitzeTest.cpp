@@ -328,6 +328,12 @@ TEST_F(CHostLobbyTest, StartMitEinemInitialisierungsBefehl)
   sitzWaehle(sitz(2), 2);
   sitzWaehle(sitz(3), 2);
   sitzWaehle(*lobby.getSpinStartGeld(), 1);
+  // No seat is open any more: the session refuses newcomers, and one who slipped in all the same is
+  // excluded and kept out of the game's players.
+  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  spielerKommt(mcSitzOtto);
+  EXPECT_EQ(lobby.getSitzplatz(spielerVon(mcSitzOtto)), -1);
+  EXPECT_FALSE(gesendetAn(DPNID_ALL_PLAYERS_GROUP, "CSimulationsBefehlSpielerAusschliessen").empty());
   ASSERT_FALSE(lobby.getKnopfStarten()->istAusgegraut());
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
 

@@ -5,6 +5,7 @@
 #include "foundation/CHelfer.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
 #include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/core/CWeltPruefung.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/players/ASpieler.h"
@@ -233,6 +234,8 @@ TEST_F(GebaeudeZugangTest, MitFlagWerdenDieEigenenFelderVerbunden)
   for (const CWegeKante * kante : eingang.getWegfuehrendeVerbindungen())
     EXPECT_NE(std::find(eigeneFelder.begin(), eigeneFelder.end(), kante->getZiel().getFeldKoordinate()),
               eigeneFelder.end());
+  // The loaded-world check accepts edges kept by the building's own fields.
+  EXPECT_EQ(CWeltPruefung::pruefe(simulation(), 10), std::vector<std::string>());
 
   // Without the flag a building at the same place would join nothing on its own fields.
   CHelfer::schalteGlobalesFlagAus("FussgaengerLaufenInDieHaeuser");

@@ -103,6 +103,19 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
     const std::size_t oeffnung = stelle + klammer.find_first_of("{[");
     return std::string(text).insert(oeffnung, 1, text[oeffnung]);
   };
+  // A building's access: its border ring, then its maps by field (field to node, border field to the
+  // building field behind it, field to connection edges).
+  const std::size_t zugang = text.find("GebaeudeAusgang #");
+  const std::size_t ring = text.find(" { (", zugang) + 3;
+  const std::string randFeld = text.substr(ring, text.find(')', ring) + 1 - ring);
+  const std::string eingang = text.substr(zugang + 16, text.find(' ', zugang + 16) - zugang - 16);
+  const std::size_t karten = text.find("} [  ][  ][", zugang);
+  const std::size_t kantenFeld = text.find(" -> { #", zugang);
+  const std::size_t kantenFeldAnfang = text.rfind('(', kantenFeld);
+  ASSERT_NE(zugang, std::string::npos);
+  ASSERT_NE(karten, std::string::npos);
+  ASSERT_NE(kantenFeld, std::string::npos);
+  ASSERT_EQ(eingang.rfind('#', 0), 0u) << eingang;
   struct SFall
   {
     std::string name;
@@ -130,6 +143,20 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
     {"Strategien eines Typs mit {{", doppelteKlammer("\"Flughafen\"", "\n{ StrassenAnschluss"), "Gebaeudetypen", doppelt},
     {"Randfelder eines Zugangs mit {{", doppelteKlammer("GebaeudeAusgang #", " { ("), "Gebaeude", doppelt},
     {"Verbindungskanten eines Zugangs mit {{", doppelteKlammer("GebaeudeAusgang #", " -> { #"), "Gebaeude", doppelt},
+    // The access's fields are its own: its ring where the building stands, the fields of that ring or
+    // of the building as keys. A field bent elsewhere, on the map or off it, would join or part the
+    // building by paths far from it.
+    {"Randfeld eines Zugangs neben der Karte", ersetzt(ring, randFeld.size(), "(-1,18)"), "Gebaeude",
+     "Randfeld (-1,18)"},
+    {"Randfeld eines Zugangs fern vom Gebaeude", ersetzt(ring, randFeld.size(), "(0,0)"), "Gebaeude", "Randfeld (0,0)"},
+    {"Verbindungskanten eines Zugangs an fremdem Feld",
+     ersetzt(kantenFeldAnfang, kantenFeld - kantenFeldAnfang, "(0,0) "), "Gebaeude", "Verbindungskanten am Feld (0,0)"},
+    {"Knoten eines Zugangs an fremdem Feld", ersetzt(karten + 2, 4, "[ (0,0) -> " + eingang + " ]"), "Gebaeude",
+     "Knoten am Feld (0,0)"},
+    {"Feld hinter einem fremden Randfeld", ersetzt(karten + 6, 4, "[ (0,0) -> (0,0) ]"), "Gebaeude",
+     "(0,0) vor dem Pfeil ist kein Randfeld"},
+    {"Feld hinter dem Randfeld neben dem Gebaeude", ersetzt(karten + 6, 4, "[ " + randFeld + " -> (0,0) ]"),
+     "Gebaeude", "das Feld (0,0), das nicht auf dem Gebaeude liegt"},
     {"Gaesteliste eines Spielers mit {{", doppelteKlammer("LokalerSpieler", " {  } "), "SpielerListe", doppelt},
     {"Querkanten eines Wegegraphen mit [[", doppelteKlammer("FusswegeUrlauber\n{", "\n[ ("), "WegeSystem", doppelt},
     {"Abreisen mit [[", ersetzt(text.find("[  ]\n\nKonflikte {"), 1, "[["), "Flughafenstatistik", doppelt},
