@@ -365,6 +365,9 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
 bool CSLSimulation::ersetzeDurch(const std::string & text)
 {
   const std::string bisher = spielstandText(*simulation());
+  // A game is made paused; the one that replaces the running game, loaded or put back after a
+  // refusal, runs on as that game did, or the player would find it standing still.
+  const bool warPausiert = simulation()->istPausiert();
   auto liesEin = [](const std::string & quelle)
   {
     simulation().reset();
@@ -393,6 +396,7 @@ bool CSLSimulation::ersetzeDurch(const std::string & text)
   }
   if (manager != nullptr)
     manager->initialisiere();
+  simulation()->pausiere(warPausiert);
   simulationInitialisieren().feuern();
   simulation()->setzeAufGeladenenStand();
   return geladen;

@@ -177,6 +177,15 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
     EXPECT_TRUE(spielText() == vorher) << "the running game goes on as it was";
   }
 
+  // The game the refusals put back plays on, saves and loads its own save.
+  const std::uint32_t zeit = CSimulation::getSpielZeit().getSchritte();
+  for (int i = 0; i < 200; ++i)
+    simulation().schritt();
+  EXPECT_EQ(CSimulation::getSpielZeit().getSchritte(), zeit + 200) << "it does not stand still";
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("weiter.sav")));
+  EXPECT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("weiter.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  EXPECT_FALSE(CSLSimulation::istPausiert());
+
   // The line named is the one of the count that announced the record lost.
   mWurzel.schreibe("kaputt.sav", faelle[7].text);
   EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));

@@ -246,10 +246,11 @@ TEST_F(UrlauberAufDerKarteTest, VonDerLandungBisZumAbflug)
   EXPECT_NE(gast().getBus(), nullptr);
   EXPECT_EQ(gast().getHotel(), &hotel);
   EXPECT_EQ(hotel.getAuslastung(), 1);
-  // Saves cut off in the bus block, in the guests' graph, after it and in the mobile queue: each
-  // load is refused with a log line, the game runs on and the next load clears it up.
+  // Saves cut off in the bus block, in the guests' graph, after it and in the mobile queue, loaded as
+  // the player loads a file: each is refused, the game goes on as it was and runs on.
   {
     const std::string ganz = spielstand(simulation());
+    const std::string datei = (mWurzel.pfad() / "kaputt.sav").string();
     for (const auto & [marke, weiter] : {std::pair<const char *, std::size_t>{"BusListe", 12},
                                           {"FusswegeUrlauber", 300},
                                           {"FusswegeAngestellte", 0},
@@ -257,11 +258,15 @@ TEST_F(UrlauberAufDerKarteTest, VonDerLandungBisZumAbflug)
     {
       const std::size_t schnitt = ganz.find(marke);
       ASSERT_NE(schnitt, std::string::npos) << marke;
-      std::istringstream kaputt(ganz.substr(0, schnitt + weiter));
-      kaputt >> static_cast<CSimulation &>(simulation());
-      EXPECT_TRUE(kaputt.fail()) << marke;
+      const std::string vorher = spielstand(simulation());
+      mWurzel.schreibe("kaputt.sav", ganz.substr(0, schnitt + weiter));
+      EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(datei)) << marke;
+      ASSERT_TRUE(CSLSimulation::istInitialisiert()) << marke;
+      EXPECT_TRUE(spielstand(simulation()) == vorher) << marke << ": the running game is the one before";
+      ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr) << marke;
       laufeBis([] { return false; }, 50);
     }
+    // Back to the ride, which the steps above may have ended.
     std::istringstream heil(ganz);
     heil >> static_cast<CSimulation &>(simulation());
     EXPECT_FALSE(heil.fail());
