@@ -38,9 +38,14 @@ protected:
     return std::filesystem::is_empty(spielstaende(), fehler) || !std::filesystem::exists(spielstaende(), fehler);
   }
 
+  // Written by the guest once he has read his save page. The host ends the game for everybody, and
+  // a guest slower than him would otherwise read it in a game he plays alone.
+  std::filesystem::path seiteGelesen() const { return ordner() / "speicherseite_gelesen"; }
+
   // Plays the first cycles, opens the toucan menu over the game and reads its save page; then leaves
-  // by the quit page's button. A code for what went wrong, 0 when leaving wrote nothing.
-  int verlasseUeberTukan(bool beenden)
+  // by the quit page's button, the host once the guest has read his (`gastLiest`). A code for what
+  // went wrong, 0 when leaving wrote nothing.
+  int verlasseUeberTukan(bool beenden, bool gastLiest = false)
   {
     if (!spieleSchritte(12))
       return KProzessEnde::mcSpieltNicht;
@@ -50,6 +55,10 @@ protected:
     if (menue.getSeiteSpeichern()->getSpeichernGrund()->getText() !=
         CUText("Im Netzwerkspiel wird nicht gespeichert.").getText())
       return KProzessEnde::mcSpeicherSeiteFalsch;
+    if (!beenden)
+      std::ofstream(seiteGelesen()) << "gelesen\n";
+    else if (gastLiest && !warteAuf([this] { return std::filesystem::exists(seiteGelesen()); }, 60000, 3))
+      return KProzessEnde::mcAndereNichtFertig;
     CTukanMenueBeenden & seite = *menue.getSeiteBeenden();
     CKnopf * knopf =
       beenden ? dynamic_cast<CAgentenBefehlSpielBeenden &>(*seite.getBefehlSpielBeenden()).getKnopf()
@@ -159,7 +168,7 @@ protected:
     return code;
   }
 
-  int hoste(int schreibEnde)
+  int hoste(int schreibEnde, bool gastLiest)
   {
     CMultiPlayerSzenarioAnzeiger * lobby = nullptr;
     if (const int fehler = hosteBisAlleSitzen(1, schreibEnde, lobby))
@@ -175,7 +184,7 @@ protected:
     klicke(*steuerung, *lobby->getKnopfStarten());
     if (!steuerung->istFertig())
       return KProzessEnde::mcSpielStartetNicht;
-    const int code = verlasseUeberTukan(true);
+    const int code = verlasseUeberTukan(true, gastLiest);
     gehe();
     return code;
   }
@@ -194,7 +203,7 @@ protected:
 TEST_F(CTukanVerlassenNetzTest, WederSpeicherSeiteNochVerlassenSpeichern)
 {
   ASSERT_NO_FATAL_FAILURE(spieleMitGaesten(
-    1, [this](int schreibEnde) { return hoste(schreibEnde); },
+    1, [this](int schreibEnde) { return hoste(schreibEnde, true); },
     [this](int, std::uint16_t port, int schreibEnde) { return trittBei(port, schreibEnde); }));
   EXPECT_TRUE(nichtsGespeichert());
 }
@@ -202,7 +211,7 @@ TEST_F(CTukanVerlassenNetzTest, WederSpeicherSeiteNochVerlassenSpeichern)
 TEST_F(CTukanVerlassenNetzTest, AlleinWeitergespieltWirdGespeichertUndGeladen)
 {
   ASSERT_NO_FATAL_FAILURE(spieleMitGaesten(
-    1, [this](int schreibEnde) { return hoste(schreibEnde); },
+    1, [this](int schreibEnde) { return hoste(schreibEnde, false); },
     [this](int, std::uint16_t port, int schreibEnde) { return bleibtAllein(port, schreibEnde); }));
   EXPECT_TRUE(std::filesystem::exists(spielstaende() / "Last.sav"));
 }
