@@ -401,7 +401,7 @@ private:
   void selektiereDiesesGebaeude(IGebaeude * gebaeude);
   void InfoUeberFeld();
   void schickeAngestelltenAnMausposition(CAngestellter * angestellter);
-  // The building the builder was just ordered to place: its fields, until the next order.
+  // The building the builder was just ordered to place: its fields, until the next right click.
   void merkeBauauftrag(const CBauarbeiter & bauarbeiter, const CGebaeudeTyp & typ);
   // Whether the staff member's order to build on the field under the mouse has left and its site not
   // yet come (in a network game the order comes back to every machine a moment later).

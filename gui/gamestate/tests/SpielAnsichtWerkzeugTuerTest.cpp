@@ -11,7 +11,6 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
-#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/players/CDummySpieler.h"
@@ -22,7 +21,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,16 +245,12 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleLaesstSichStillVerla
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
   CSaTestVermittler vermittler;
   vermittler.weiterreichen = true;
-  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
-  s.zustand().setSpielAnsichtsModus(SAM_FusswegBauen, nullptr);
-  s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
   const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
-  std::optional<CKoordinate> anker;
-  for (int x = 34; x <= 44 && !anker; ++x)
-    for (int y = 38; y <= 46 && !anker; ++y)
-      if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, CKoordinate(x, y), restaurant).istAusfuehrbar())
-        anker = CKoordinate(x, y);
+  const std::optional<CKoordinate> anker = s.bauplatzAmNeuenFussweg(bauarbeiter, restaurant);
   ASSERT_TRUE(anker.has_value()) << ASimulationsBefehl::mFehlerMeldung;
+  // The site in the middle of the screen, where a notice would rise.
+  const CIntvector2D flach = anker->getAlsAbsolutePixelKoordinateFlach();
+  s.setzeAnsicht(flach.getX() - CHelfer::mAufloesungX / 2, flach.getY() - CHelfer::mAufloesungY / 2, 1.0f);
   const CIntvector2D zeiger = s.mausUeber(*anker);
 
   for (const bool sofort : {false, true})
@@ -294,6 +288,19 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleLaesstSichStillVerla
   ASSERT_TRUE(bauarbeiter.hatBaustelle());
   CBaustelle & baustelle = bauarbeiter.getBaustelle();
   ASSERT_EQ(CBaustelle::getBaustelle(*anker), &baustelle);
+
+  // Another builder sent to go on with that site hears who builds there.
+  CBauarbeiter & zweiter = s.bauarbeiter(&s.lokal());
+  s.zustand().oeffneMenueAngestellter(&zweiter);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeWeiterBauen, nullptr);
+  vermittler.namen.clear();
+  s.klicke(*anker);
+  EXPECT_TRUE(vermittler.namen.empty()) << vermittler.namen.front();
+  ASSERT_FALSE(s.ansicht().getAufsteigendeTexte().empty());
+  EXPECT_EQ(s.ansicht().getAufsteigendeTexte().back()->getText(),
+            L"Hier baut schon " + CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(bauarbeiter)));
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  s.zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
 
   // In the info mode the right button over the site he builds gives him nothing to do; over the site
   // he left it sends him back to it.
