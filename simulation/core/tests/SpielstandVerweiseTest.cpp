@@ -203,17 +203,23 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
     {
       std::string id;
       bool abgelehnt;
+      bool daneben = false; // written beside the name instead of over it
     };
-    // A holder that keeps the names of objects gone may name one no object holds. A kind held to
-    // the holder's graph refuses the same list of another graph too.
-    std::vector<SVariante> varianten = {{probe->second.second, true}, {"#987654", !art.mDarfFehlen}};
+    // A holder that keeps the names of objects gone may name one no object holds; it is written
+    // beside the live name, since the live object left unnamed is a finding of its own (an edge at
+    // a building's entrance that no access keeps). A kind held to the holder's graph refuses the
+    // same list of another graph too.
+    std::vector<SVariante> varianten = {{probe->second.second, true},
+                                        {"#987654", !art.mDarfFehlen, art.mDarfFehlen}};
     if (art.mGraph == CSpielstandVerweise::EGraph::DesHalters)
       varianten.push_back({gleicheListeAndererGraph(eintrag), true});
     for (const SVariante & variante : varianten)
     {
       SCOPED_TRACE(std::string(art.mName) + " " + eintrag.mID + " -> " + variante.id);
       ASSERT_FALSE(variante.id.empty()) << "no object of another kind to point at";
-      mWurzel.schreibe("kaputt.sav", std::string(text).replace(stelle, eintrag.mID.size(), variante.id));
+      mWurzel.schreibe("kaputt.sav", variante.daneben
+                                       ? std::string(text).insert(stelle, variante.id + "  ")
+                                       : std::string(text).replace(stelle, eintrag.mID.size(), variante.id));
       EXPECT_EQ(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")), !variante.abgelehnt);
       const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
       ASSERT_TRUE(CSLSimulation::istInitialisiert());
