@@ -736,11 +736,13 @@ TEST_F(SpielstandVerweiseTest, FeldUndGebaeudeNennenEinander)
 }
 
 // The identity kinds a beach a few steps on cannot hold (a guest booked into a hotel and named in
-// the statistics, a plane's home airport) are met in the resort of the tutorial chapter "Die ersten
-// Gaeste" played by the headless runner: the CTest entry "spielstand_verweise_gespielt" makes that
-// save and names it in FERIANT_GESPIELTER_SPIELSTAND. Every identity kind of the table is met there
-// (or named below), pointed at an object of another kind and at an identity no object holds, sealed
-// again and loaded: refused at the reference's block and line, named by its row.
+// the statistics, a plane's home airport, a guest on a bus and the bus's car, a builder's building
+// and demolition sites) are met in the resort of the tutorial chapter "Die ersten Gaeste" played by
+// the headless runner until it holds a bus on the road and both kinds of site at once: the CTest
+// entry "spielstand_verweise_gespielt" makes that save and names it in FERIANT_GESPIELTER_SPIELSTAND.
+// Every identity kind of the table is met there, pointed at an object of another kind and at an
+// identity no object holds, sealed again and loaded: refused at the reference's block and line,
+// named by its row.
 TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisImGespieltenFerienort)
 {
   const char * gespielt = std::getenv("FERIANT_GESPIELTER_SPIELSTAND");
@@ -764,15 +766,10 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisImGespieltenFerienort)
     std::string zeile, kaputt;
   };
   std::vector<SFall> faelle;
-  // What the tutorial's resort does not hold at its end: the campaign walks these over games with
-  // computer opponents (tools/spielstand_kampagne.py).
-  using EArt = CSpielstandVerweise::EArt;
-  const EArt nichtImFerienort[] = {EArt::Bus, EArt::KFZ, EArt::Baustelle, EArt::Abrissstelle};
   for (const CSpielstandVerweise::SArt & art : CSpielstandVerweise::getArten())
   {
     // Node and edge references are bent in the beach's save.
-    if (!CSpielstandVerweise::istIdentitaet(art) ||
-        std::find(std::begin(nichtImFerienort), std::end(nichtImFerienort), art.mArt) != std::end(nichtImFerienort))
+    if (!CSpielstandVerweise::istIdentitaet(art))
       continue;
     const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(), [&](const CSpielstandVerweise::SEintrag & e) {
       return e.mArt == art.mArt && e.mStelle >= 0;
