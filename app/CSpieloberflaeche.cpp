@@ -286,14 +286,16 @@ void CSpieloberflaeche::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
 void CSpieloberflaeche::wennEscGedrueckt()
 {
   CSpielZustand & zustand = getSpielZustand();
-  if (zustand.istMenueOffen())
+  // Escape leaves a tool first, by the game view's door as the right button does: silently, and
+  // with the click or drag begun in it.
+  if (CSpielAnsicht::istWerkzeug(zustand.getSpielMenueModus()->getSpielAnsichtsModus()))
   {
-    const TSpielansichtsModus modus = zustand.getSpielMenueModus()->getSpielAnsichtsModus();
-    if (modus != SAM_KeinModus && modus != SAM_Info)
+    if (mpSpielAnsicht == nullptr || !mpSpielAnsicht->verlasseWerkzeug())
       zustand.setSpielAnsichtsModus(SAM_Info, nullptr);
-    else
-      zustand.schliesseOffenesMenue();
     return;
   }
-  zustand.oeffneMenue(MENUE_Tukan);
+  if (zustand.istMenueOffen())
+    zustand.schliesseOffenesMenue();
+  else
+    zustand.oeffneMenue(MENUE_Tukan);
 }

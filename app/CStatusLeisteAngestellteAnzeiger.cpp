@@ -42,6 +42,6 @@ void CStatusLeisteAngestellteAnzeiger::aktualisiere()
   if (!existiertLokalerSpieler() || getLokalerSpieler().getAngestelltenPool() == nullptr)
     return;
   const int anzahl = getLokalerSpieler().getAngestelltenPool()->getAnzahlAllerAngestellter();
-  mpTextFeld->setText(Int2WString(anzahl) + L" " + CUText("Angestellte").getText());
+  mpTextFeld->setText(Int2WString(anzahl) + L" " + CUText(anzahl == 1 ? "Angestellter" : "Angestellte").getText());
   setSollGezeigtWerden(true);
 }

@@ -24,6 +24,7 @@
 #include "gui/framework/views/IUnterView.h"
 #include "gui/lobby/CIPAdresseMenue.h"
 #include "gui/lobby/CMultiPlayerMenue.h"
+#include "gui/startscreens/AUnterMenueWahlScreen.h"
 #include "gui/startscreens/CEinzelSpielerMenue.h"
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
@@ -533,5 +534,37 @@ TEST_F(CStartBildschirmeDisplayTest, GemerkteAdressenSindLesbar)
     EXPECT_GE(hoehen[i], vergleich) << "Zeile " << i << ": " << hoehen[i] << " Pixel hoch, die Spielstaende "
                                     << vergleich;
     EXPECT_LE(hoehen[i], zeilen[i]->getHoehe()) << "Zeile " << i;
+  }
+}
+
+// The single-player and the multiplayer menu show nothing left of their first button: where the
+// switch that is on while nothing is chosen lies, each looks as the main menu does there.
+TEST_F(CStartBildschirmeDisplayTest, WahlMenuesOhneMarkeVorDemErstenKnopf)
+{
+  ASSERT_TRUE(mFensterDa);
+  ASSERT_TRUE(starteStartBildschirme());
+  ASSERT_NE(screen<CHauptMenue>(), nullptr);
+  const std::vector<D3DCOLOR> haupt = liesBild("hauptmenue");
+  const int breite = bildBreite();
+  for (const int menue : {CHauptMenueHinterGurndUndSteuerung::mcEinzelSpielerMenue,
+                          CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue})
+  {
+    SCOPED_TRACE("Menue " + std::to_string(menue));
+    steuerung().aendereMenue(menue);
+    auto * wahl = dynamic_cast<AUnterMenueWahlScreen *>(steuerung().getAktuellerScreen());
+    ASSERT_NE(wahl, nullptr);
+    const std::vector<D3DCOLOR> bild = liesBild("wahlmenue_" + std::to_string(menue));
+    CRadioSchalter & keiner = *wahl->getSchalterDummy();
+    CIntvector2D ecke;
+    ASSERT_TRUE(findeViewPosition(steuerung(), &keiner, ecke));
+    int anders = 0;
+    for (int y = std::max(0, ecke.getY() - 2); y < ecke.getY() + keiner.getHoehe() + 2; ++y)
+      for (int x = std::max(0, ecke.getX() - 2); x < ecke.getX() + keiner.getBreite() + 2; ++x)
+      {
+        const auto stelle = static_cast<std::size_t>(y * breite + x);
+        anders += stelle < bild.size() && stelle < haupt.size() && bild[stelle] != haupt[stelle] ? 1 : 0;
+      }
+    EXPECT_EQ(anders, 0) << "a mark at " << ecke.getX() << "," << ecke.getY();
+    steuerung().aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
   }
 }

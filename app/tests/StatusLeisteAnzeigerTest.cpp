@@ -29,6 +29,7 @@
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <functional>
+#include <list>
 #include <sstream>
 #include <string>
 
@@ -189,7 +190,7 @@ TEST_F(StatusLeisteAnzeigerTest, AngestellteZaehlenDenGanzenPool)
   CStatusLeisteAngestellteAnzeiger anzeiger(anzeigeRechteck());
   CAngestelltenPool & pool = *lokal().getAngestelltenPool();
   const int vorher = pool.getAnzahlAllerAngestellter();
-  auto text = [&](int n) { return Int2WString(n) + L" " + uebersetzt("Angestellte"); };
+  auto text = [&](int n) { return Int2WString(n) + L" " + uebersetzt(n == 1 ? "Angestellter" : "Angestellte"); };
   EXPECT_EQ(anzeiger.getTextFeld()->getText(), text(vorher));
   CBauarbeiterFabrik & bauarbeiter = AWegeSystemKlient::getWegeSystem().getBauarbeiterFabrik();
   CSpionFabrik & spione = AWegeSystemKlient::getWegeSystem().getSpionFabrik();
@@ -203,6 +204,15 @@ TEST_F(StatusLeisteAnzeigerTest, AngestellteZaehlenDenGanzenPool)
   EXPECT_EQ(anzeiger.getTextFeld()->getText(), text(vorher + 2)) << "a spy counts as much as a builder";
   pool.entferneAngestellten(a);
   EXPECT_EQ(anzeiger.getTextFeld()->getText(), text(vorher + 1));
+  // One staff member is one "Angestellter"; none and several are "Angestellte".
+  const std::list<CAngestellter *> alle = pool.getAlleAngestellten();
+  for (CAngestellter * angestellter : alle)
+    if (angestellter != b)
+      pool.entferneAngestellten(angestellter);
+  ASSERT_EQ(pool.getAnzahlAllerAngestellter(), 1);
+  EXPECT_EQ(anzeiger.getTextFeld()->getText(), L"1 Angestellter");
+  pool.entferneAngestellten(b);
+  EXPECT_EQ(anzeiger.getTextFeld()->getText(), L"0 Angestellte");
 }
 
 TEST_F(StatusLeisteAnzeigerTest, KalenderAendertSichEinmalAmTag)

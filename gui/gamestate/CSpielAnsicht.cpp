@@ -252,6 +252,7 @@ void CSpielAnsicht::wennSimulationNeuGeladen()
   mpEngine->berechneGesamtListen();
   mpEngine->setzeZeichenflaeche(getZeichenflaeche().getGrafikObjekt());
   setSollGezeigtWerden(true);
+  mBauauftragFelder.clear(); // an order of the game left behind
 }
 
 void CSpielAnsicht::wennEreignisKarteIstAufgedeckt(CEreignisKarte & karte) { karte.SpielAnsichtsAenderung(*this); }
@@ -455,7 +456,10 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
   if (mitteGedrueckt)
     rufeAuf(mcSpalteMitteGedrueckt);
   if (rechtsGedrueckt)
+  {
+    mRechtsHierGedruecktIm = static_cast<int>(getModus());
     rufeAuf(mcSpalteRechtsGedrueckt);
+  }
   if (doppelKlick)
     rufeAuf(mcSpalteDoppelKlick);
   if (linksLosgelassen)
@@ -465,7 +469,7 @@ void CSpielAnsicht::verarbeiteMausEingabe(CMausZustand * maus)
     beendeKlick();
   }
   if (rechtsLosgelassen)
-    rufeAuf(mcSpalteRechtsLosgelassen);
+    beendeRechtsKlick();
 }
 
 void CSpielAnsicht::folgeDerMaus(const CIntvector2D & position)
@@ -492,12 +496,26 @@ void CSpielAnsicht::beendeKlick()
   AktionBeenden();
 }
 
+void CSpielAnsicht::beendeRechtsKlick()
+{
+  const int gedruecktIm = mRechtsHierGedruecktIm;
+  mRechtsHierGedruecktIm = -1;
+  // A tool placed or ended by a left click, Escape or a window while the right button was held is
+  // gone: the release that was to leave it finds the info mode, and a builder who is to go on
+  // building there must not hear an order the player never gave.
+  if (istWerkzeug(static_cast<int>(getModus())) || gedruecktIm == static_cast<int>(getModus()))
+    rufeAuf(mcSpalteRechtsLosgelassen);
+}
+
 void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
 {
   const bool selbst = mSelbstVerarbeitet;
   mSelbstVerarbeitet = false;
   if (selbst)
     return;
+  // A right press here whose release a window took is over.
+  if (maus.wurdeRechteMausTasteLosgelassen())
+    mRechtsHierGedruecktIm = -1;
   mZeigerUeberDerKarte = false;
   if (!laeuftAufziehen())
   {
@@ -522,7 +540,25 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
 
 void CSpielAnsicht::WechselInInfoModus() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
 
-void CSpielAnsicht::WechselInInfoModusAberFensterOffenHalten() { getSpielZustand().setSpielAnsichtsModus(SAM_Info, nullptr); }
+void CSpielAnsicht::WechselInInfoModusAberFensterOffenHalten()
+{
+  // The press of a click or drag begun in the tool belongs to it: its release is no click in the info
+  // mode, and a dragged area ends with the tool.
+  mLinksHierGedrueckt = false;
+  mAktionsStart = CIntvector2D(-1, -1);
+  AktionBeenden();
+  if (getModus() != SAM_Info)
+    CLog::info("Spielansicht: Werkzeug " + std::to_string(static_cast<int>(getModus())) + " verlassen");
+  WechselInInfoModus();
+}
+
+bool CSpielAnsicht::verlasseWerkzeug()
+{
+  if (!istWerkzeug(static_cast<int>(getModus())))
+    return false;
+  WechselInInfoModusAberFensterOffenHalten();
+  return true;
+}
 
 std::string CSpielAnsicht::getFunktionsName(TFunktion funktion)
 {
@@ -1021,6 +1057,9 @@ void CSpielAnsicht::InfoUeberFeld()
 void CSpielAnsicht::rechteMaustastenFunktionImInfomodus()
 {
   CAngestellter * angestellter = getSpielZustand().getSelektierterAngestellter();
+  // Only the first right click after a building order can be the player's way of leaving its tool.
+  const bool bauauftragUnterwegs = angestellter != nullptr && istBauauftragUnterwegs(*angestellter);
+  mBauauftragFelder.clear();
   CMap * map = getMap();
   if (angestellter == nullptr || map == nullptr || !existiertLokalerSpieler() ||
       angestellter->getArbeitgeber() != &static_cast<ISpieler &>(getLokalerSpieler()))
@@ -1029,8 +1068,16 @@ void CSpielAnsicht::rechteMaustastenFunktionImInfomodus()
   // The kind shows in the name a staff member carries; the actions cast with a test of their own.
   if (angestellter->getName() == "einer von den Bauarbeiter")
   {
+    if (bauauftragUnterwegs)
+      return;
     if (gebaeude.istBaustelle())
     {
+      // He builds there already, most often the site his order just opened: nothing to order.
+      const auto * bauarbeiter = dynamic_cast<const CBauarbeiter *>(angestellter);
+      const CBaustelle * baustelle = CBaustelle::getBaustelle(mFeldUnterMaus);
+      if (bauarbeiter != nullptr && baustelle != nullptr &&
+          getBauarbeiterDerBaustelle(*bauarbeiter, *baustelle) == bauarbeiter)
+        return;
       GebaeudeWeiterBauen();
       return;
     }
@@ -1044,17 +1091,4 @@ void CSpielAnsicht::rechteMaustastenFunktionImInfomodus()
     }
   }
   schickeAngestelltenAnMausposition(angestellter);
-}
-
-void CSpielAnsicht::rechteMaustastenFunktionImBaumodus()
-{
-  CAngestellter * angestellter = getSpielZustand().getSelektierterAngestellter();
-  CMap * map = getMap();
-  if (angestellter == nullptr || map == nullptr || !existiertLokalerSpieler() ||
-      angestellter->getArbeitgeber() != &static_cast<ISpieler &>(getLokalerSpieler()))
-    return;
-  if (map->getFeld(mFeldUnterMaus)->getGebaeude().istBaustelle())
-    GebaeudeWeiterBauen();
-  else
-    schickeAngestelltenAnMausposition(angestellter);
 }

@@ -30,6 +30,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class ASimulationsBefehl;
 class CAngestellter;
@@ -37,6 +38,8 @@ class CAnimateur;
 class CAufsteigenderText;
 class CBauarbeiter;
 class CBauFlaeche;
+class CBaustelle;
+class CGebaeudeTyp;
 class CEreignisKarte;
 class CMausZustand;
 class CMotion;
@@ -170,6 +173,12 @@ public:
   CFloatVektor2D berechneMapPositionDerMotionMitHoehe(const CMotion * motion) const;
   CAngestellter * sucheNaechstGelegenenAngestellten();
   CUrlauber * sucheNaechstGelegenenUrlauber();
+  // The player leaves the tool (right button, Escape): the view is back in the info mode, and a click
+  // or drag begun in the tool ends with it. Silent: leaving sends nothing and refuses nothing. False,
+  // and nothing changes, when no tool was active.
+  bool verlasseWerkzeug();
+  // Whether a tool is active in that mode: every mode but the info mode and the empty one.
+  static bool istWerkzeug(int modus) { return modus != SAM_Info && modus != SAM_KeinModus; }
   // Whether the editing flag's unchecked commands may be sent: the flag is set and no network game runs.
   static bool istEditierenErlaubt();
   // Why the running game cannot be saved (a dictionary key or the German text), null when it can.
@@ -208,6 +217,10 @@ private:
   void folgeDerMaus(const CIntvector2D & position);
   // The left button's release: the mode's release handler when the press came here, then the drag ends.
   void beendeKlick();
+  // The right button's release: in a tool it leaves the tool; in the info mode it gives the selected
+  // staff member an order, but only when the press came here in that mode: the release of a right click
+  // that left a tool, or that began on a window, orders nothing.
+  void beendeRechtsKlick();
   TSpielansichtsModus getModus();
   CMap * getMap() const;
 
@@ -388,12 +401,21 @@ private:
   void selektiereDiesesGebaeude(IGebaeude * gebaeude);
   void InfoUeberFeld();
   void schickeAngestelltenAnMausposition(CAngestellter * angestellter);
-  void rechteMaustastenFunktionImBaumodus();
+  // The building the builder was just ordered to place: its fields, until the next right click.
+  void merkeBauauftrag(const CBauarbeiter & bauarbeiter, const CGebaeudeTyp & typ);
+  // Whether the staff member's order to build on the field under the mouse has left and its site not
+  // yet come (in a network game the order comes back to every machine a moment later).
+  bool istBauauftragUnterwegs(const CAngestellter & angestellter) const;
+  // The builder of the colleague's employer who works at the site; null when none does.
+  static const CBauarbeiter * getBauarbeiterDerBaustelle(const CBauarbeiter & kollege, const CBaustelle & baustelle);
   CFloatVektor2D getMausPositionAufDerMap() const;
   static void spieleSound(const std::string & name);
 
   bool mHatMausEingabe = false;       // a mouse state has reached the view
   bool mLinksHierGedrueckt = false;   // the left button's last press came to the view, not to a window
+  int mRechtsHierGedruecktIm = -1;    // the mode the right button's press on the view came in; -1: none
+  std::string mBauauftragVon;                 // who got the last building order ("Bauarbeiter #2")
+  std::vector<CKoordinate> mBauauftragFelder; // its building's fields, until the next right click
   bool mSelbstVerarbeitet = false;    // the view's own handlers took the mouse state now being walked
   bool mZeigerUeberDerKarte = false;  // the last mouse state was the view's own, not a view's above it
   CIntvector2D mAuswahlMausPosition;  // relative to the view, copied from the last mouse state

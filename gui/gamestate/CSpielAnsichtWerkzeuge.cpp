@@ -40,6 +40,7 @@
 #include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
@@ -51,6 +52,7 @@
 #include "simulation/staff/CBerater.h"
 #include "simulation/staff/CSpion.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -262,13 +264,16 @@ void CSpielAnsicht::GebaeudeBauen()
         zeigeHinweis(CHelfer::string2wstring(getAnzeigeName(*anderer)) + L" \u00FCbernimmt den Auftrag",
                      mAuswahlMausPosition, mcFarbeBestaetigung);
         schickeOderSagWarum(ersatz, true, anderer, {});
+        merkeBauauftrag(*anderer, typ);
         WechselInInfoModus();
         return;
       }
     // The others' checks wrote theirs: the refusal is the chosen builder's.
     ASimulationsBefehl::mFehlerMeldung = grund;
-    if (schickeOderSagWarum(befehl, baubar, bauarbeiter, L"Hier kann dieses Geb\u00E4ude nicht gebaut werden"))
-      WechselInInfoModus();
+    if (!schickeOderSagWarum(befehl, baubar, bauarbeiter, L"Hier kann dieses Geb\u00E4ude nicht gebaut werden"))
+      return;
+    merkeBauauftrag(*bauarbeiter, typ);
+    WechselInInfoModus();
     return;
   }
   // A finished building is placed only by the map editor, never in a network game.
@@ -291,6 +296,23 @@ void CSpielAnsicht::GebaeudeBauen()
     schickeOderSagWarum(befehl, true, nullptr, {});
   }
   WechselInInfoModus();
+}
+
+void CSpielAnsicht::merkeBauauftrag(const CBauarbeiter & bauarbeiter, const CGebaeudeTyp & typ)
+{
+  mBauauftragVon = getAnzeigeName(bauarbeiter);
+  mBauauftragFelder.clear();
+  for (CBauFlaechenIterator i = CBauFlaeche(getMap(), mFeldUnterMaus, typ).getIterator(); !i.istFertig(); i.Weiter())
+    mBauauftragFelder.push_back(i.getAbsolutePosition());
+}
+
+bool CSpielAnsicht::istBauauftragUnterwegs(const CAngestellter & angestellter) const
+{
+  // In a network game the order comes back to every machine a moment later: until then the field
+  // is empty, and the builder has it all the same.
+  return !mBauauftragFelder.empty() && getAnzeigeName(angestellter) == mBauauftragVon &&
+         getGebaeudeUnterCursor().istNullGebaeude() &&
+         std::find(mBauauftragFelder.begin(), mBauauftragFelder.end(), mFeldUnterMaus) != mBauauftragFelder.end();
 }
 
 void CSpielAnsicht::AbreissenBeenden()
@@ -349,7 +371,23 @@ void CSpielAnsicht::GebaeudeWeiterBauen()
     return;
   }
   CSimulationsBefehlBauarbeiterBautGebaeudeWeiter befehl(*bauarbeiter, *baustelle);
-  schickeGeprueftUndInfo(befehl, bauarbeiter, L"Der Bauarbeiter kann hier nicht weiterbauen");
+  // The command refuses a site one of the player's builders already works at without a text of its own.
+  std::wstring ersatz = L"Der Bauarbeiter kann hier nicht weiterbauen";
+  if (const CBauarbeiter * schon = getBauarbeiterDerBaustelle(*bauarbeiter, *baustelle))
+    ersatz = schon == bauarbeiter ? std::wstring(L"Der Bauarbeiter baut hier schon")
+                                  : L"Hier baut schon " + CHelfer::string2wstring(getAnzeigeName(*schon));
+  schickeGeprueftUndInfo(befehl, bauarbeiter, ersatz);
+}
+
+const CBauarbeiter * CSpielAnsicht::getBauarbeiterDerBaustelle(const CBauarbeiter & kollege, const CBaustelle & baustelle)
+{
+  const ISpieler * arbeitgeber = kollege.getArbeitgeberConst();
+  if (arbeitgeber == nullptr || arbeitgeber->getAngestelltenPoolConst() == nullptr)
+    return nullptr;
+  for (const CBauarbeiter * bauarbeiter : arbeitgeber->getAngestelltenPoolConst()->getBauarbeiter())
+    if (bauarbeiter != nullptr && bauarbeiter->hatBaustelle() && &bauarbeiter->getBaustelle() == &baustelle)
+      return bauarbeiter;
+  return nullptr;
 }
 
 template <class TBefehl>

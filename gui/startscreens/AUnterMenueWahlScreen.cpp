@@ -26,6 +26,9 @@ void AUnterMenueWahlScreen::erstelleWahlGruppe(const std::string & ordner,
 {
   mpRadioGruppe = new CRadioGruppe(platziere("HM_RadioGruppe"), "grafik/leer.png", true);
   erstelleSchalter(ordner, {&mpSchalterDummy, "HM_DummyKnopf", nullptr, mcTC_NichtBelegt, nullptr, nullptr, nullptr});
+  // The switch that is on while nothing is chosen is no button: a switch whose on picture is its normal
+  // one shows its on state by a fill, which stood as a mark left of the first button.
+  mpSchalterDummy->setSichtbar(false);
   for (const SWahlSchalter & s : schalter)
     erstelleSchalter(ordner, s);
   fuegeZu(mpRadioGruppe);

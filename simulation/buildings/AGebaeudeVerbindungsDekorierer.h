@@ -43,6 +43,9 @@ public:
 
   CWegeKanteVerbindung * getVerbindungZurFahrbahn() const { return mVerbindungZurFahrbahn.get(); }
   CWegeKanteVerbindung * getVerbindungZumFussweg() const { return mVerbindungZumFussweg.get(); }
+  // The two entrances as joined (or read); empty while the building was never joined.
+  const CKnotenReferenz & getFussgaengerKnoten() const { return mFussgaengerKnoten; }
+  const CKnotenReferenz & getKfzKnoten() const { return mKfzKnoten; }
 
 protected:
   explicit AGebaeudeVerbindungsDekorierer(const std::string & addOnName);

@@ -3,6 +3,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/KFeld.h"
 
+#include "simulation/buildings/AGebaeudeVerbindungsDekorierer.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/TGebaeudeZugangsDekorierer.h"
@@ -456,6 +457,8 @@ private:
       if (!naheBeimGebaeude(knoten->getFeldKoordinate()))
         return melde(name + ": sein Knoten " + knotenName(*knoten) + " liegt auf Feld " +
                      knoten->getFeldKoordinate().alsString() + ", fern vom Gebaeude");
+      if (!pruefeEigeneKanten(zugang, *knoten, graph, name))
+        return;
     }
     if (!pruefeZugangsFelder(zugang, name))
       return;
@@ -476,6 +479,82 @@ private:
       }
   }
 
+  // Only the access joins its entry node to the paths of its graph, and it keeps each edge it makes
+  // under the field of the path node (a change point's edges join two graphs and are the change
+  // point's; a staff member's loops are not in the graph's list of path edges). The graph may take
+  // such an edge away while the access keeps its name, but an edge at the entry node that the access
+  // does not name is one it would never part when the path beside it is demolished. False after a
+  // finding.
+  template <class TGraph>
+  bool pruefeEigeneKanten(const TGebaeudeZugangsDekorierer<TGraph> & zugang, const CWegeKnoten & knoten,
+                          const CWegeGraph & graph, const std::string & name)
+  {
+    TKantenMenge eigene;
+    for (const auto & eintrag : zugang.getVerbindungsKanten())
+      for (const CKantenReferenz & referenz : eintrag.second)
+        if (referenz.get() != nullptr)
+          eigene.insert(referenz.get());
+    for (const bool wegfuehrend : {true, false})
+      for (const CWegeKante * kante :
+           wegfuehrend ? knoten.getWegfuehrendeVerbindungen() : knoten.getHinfuehrendeVerbindungen())
+        if (!eigene.contains(kante) && !CWegeKanteVerbindung::istVerbindungsKante(*kante) &&
+            graph.getConstKantenListe().enthaelt(kante))
+        {
+          melde(name + ": nennt Wegekante " + kante->getObjektID() + " an seinem Knoten " + knotenName(knoten) +
+                " nicht unter seinen Verbindungskanten");
+          return false;
+        }
+    return true;
+  }
+
+public:
+  // A change point joins its own building's two entrances, the ones the access add-ons inside its
+  // chain made, by one edge each way. Bent to another node of the same graph, the people it carries
+  // would get in or out somewhere else than at the building. False for another add-on.
+  bool pruefeUmsteigepunkt(const IGebaeudeDekorierer & addOn)
+  {
+    const auto * punkt = dynamic_cast<const AGebaeudeVerbindungsDekorierer *>(&addOn);
+    if (punkt == nullptr)
+      return false;
+    const std::string name = "Gebaeude " + punkt->getGebaeudeID().getText() + ", Umsteigepunkt " + punkt->getAddOnName();
+    mObjekt = "Gebaeude " + punkt->getGebaeudeID().getText();
+    const CWegeKnoten * fussweg = nullptr;
+    const CWegeKnoten * fahrbahn = nullptr;
+    for (const bool istFussweg : {true, false})
+    {
+      const CKnotenReferenz & referenz = istFussweg ? punkt->getFussgaengerKnoten() : punkt->getKfzKnoten();
+      const CWegeGraph & graph = istFussweg ? punkt->getFussgaengerWegeGraph() : punkt->getKfzWegeGraph();
+      if (referenz.istLeer())
+        continue;
+      const CWegeKnoten * eingang = punkt->getZugangsKnoten(graph.getZugangsArt());
+      if (referenz.get() != eingang)
+      {
+        melde(name + ": nennt als Knoten des Wegegraphen " + graph.getZugangsArt() + " k" + referenz.getID() +
+              ", der Eingang seines Gebaeudes ist " + (eingang != nullptr ? knotenName(*eingang) : std::string("keiner")));
+        return true;
+      }
+      (istFussweg ? fussweg : fahrbahn) = eingang;
+    }
+    for (const bool zurFahrbahn : {true, false})
+    {
+      const CWegeKante * kante = zurFahrbahn ? static_cast<const CWegeKante *>(punkt->getVerbindungZurFahrbahn())
+                                             : static_cast<const CWegeKante *>(punkt->getVerbindungZumFussweg());
+      if (kante == nullptr)
+        continue;
+      const CWegeKnoten * von = zurFahrbahn ? fussweg : fahrbahn;
+      const CWegeKnoten * nach = zurFahrbahn ? fahrbahn : fussweg;
+      if (!kante->hatEnden() || &kante->getQuelle() != von || &kante->getZiel() != nach)
+      {
+        melde(name + ": seine Verbindungskante " + kante->getObjektID() + " verbindet nicht die Eingaenge " +
+              (von != nullptr ? knotenName(*von) : std::string("k#0")) + " und " +
+              (nach != nullptr ? knotenName(*nach) : std::string("k#0")) + " seines Gebaeudes");
+        return true;
+      }
+    }
+    return true;
+  }
+
+private:
   // The access joins only nodes on its border ring or, while pedestrians walk into the houses, on
   // the building's own fields, and keeps the edges and nodes by those fields; the field behind each
   // border field lies on the building. A key bent to any other field, on the map or off it, would
@@ -602,8 +681,9 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
     if (pruefer.istVoll())
       break;
     if (!pruefer.pruefeZugang<CWegeGraphFusswegeUrlauber>(*addOn) &&
-        !pruefer.pruefeZugang<CWegeGraphFusswegeAngestellte>(*addOn))
-      pruefer.pruefeZugang<CWegeGraphFahrbahnen>(*addOn);
+        !pruefer.pruefeZugang<CWegeGraphFusswegeAngestellte>(*addOn) &&
+        !pruefer.pruefeZugang<CWegeGraphFahrbahnen>(*addOn))
+      pruefer.pruefeUmsteigepunkt(*addOn);
   }
   if (!pruefer.istVoll() && simulation.getMap() != nullptr)
     pruefer.pruefeFelder(*simulation.getMap());

@@ -44,6 +44,8 @@ public:
   ~CWegeGraph() override;
 
   static IWegeGraph * getWegeGraphDurchZugangsArt(const std::string & zugangsArt);
+  // Every registered graph by access kind; empty between two games.
+  static const TRegistrierung<IWegeGraph> & getAlleWegeGraphen() { return alleWegeGraphen(); }
   static CWegeKnoten * getWegeKnotenAusAllenWegeGraphen(const CWegeKnotenID & id);
   static CMap * getMap();
   static constexpr int mcAbstandNeuenKnotenSuchen = 1;

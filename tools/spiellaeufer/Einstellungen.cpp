@@ -1,5 +1,6 @@
 #include "tools/spiellaeufer/Einstellungen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
@@ -9,7 +10,8 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
-         "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--verlassen N] [--hilfe]\n";
+         "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--verlassen N]\n"
+         "                    [--bis Bus,Baustelle,Abrissstelle] [--hilfe]\n";
 }
 
 namespace
@@ -21,6 +23,20 @@ bool leseZahl(const std::string & text, long & zahl)
   return !text.empty() && ende != nullptr && *ende == '\0' && zahl >= 0;
 }
 
+// "Bus,Baustelle": each name once, of those the runner can wait for.
+bool leseBis(const std::string & text, std::set<std::string> & bis)
+{
+  std::size_t anfang = 0;
+  while (anfang <= text.size())
+  {
+    const std::size_t ende = std::min(text.find(',', anfang), text.size());
+    const std::string name = text.substr(anfang, ende - anfang);
+    if ((name != "Bus" && name != "Baustelle" && name != "Abrissstelle") || !bis.insert(name).second)
+      return false;
+    anfang = ende + 1;
+  }
+  return true;
+}
 } // namespace
 
 bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
@@ -85,6 +101,11 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.neuLaden.insert(zahl);
     else if (name == "--verlassen" && leseZahl(wert, zahl))
       e.verlassen = zahl;
+    else if (name == "--bis")
+    {
+      if (!e.bis.empty() || !leseBis(wert, e.bis))
+        return false;
+    }
     else
       return false;
   }

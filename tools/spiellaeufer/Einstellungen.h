@@ -35,6 +35,7 @@ struct SEinstellungen
   std::set<long> neuLaden; // steps after which the game is saved and loaded again
   long verlassen = -1;     // the step at which every network seat leaves the game; -1: none leaves
   bool hilfe = false;      // --hilfe: the usage text and nothing else
+  std::set<std::string> bis; // --bis: what the game must hold at once for the run to end before --schritte
 };
 
 // The usage text, printed by --hilfe on the standard output and after a wrong option on the error output.

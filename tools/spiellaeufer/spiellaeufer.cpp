@@ -34,7 +34,11 @@
 // | Fahrgaeste M", with M the guests it put back on board a bus. --verlassen N lets every network
 // seat leave the game before step N, as the other humans of a network game leave it: a placeholder
 // takes over each one's resort under its name, and a line "Verlassen: Platz <seat> <name> | Geld <money>"
-// names each.
+// names each. --bis Bus,Baustelle,Abrissstelle (any of them) ends the run at the first step at which
+// the game holds all of them at once (a bus on the roads with a passenger, a construction site, a
+// demolition site), so that a save catches what lasts only a short while, whatever its timing; it
+// prints "Bis erreicht: Schritt N", or, when --schritte ends the run first, "Bis nicht erreicht, es
+// fehlt: <names>" and exits with code 5.
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -77,6 +81,7 @@
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberQuelle.h"
 #include "simulation/mobiles/CBus.h"
+#include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
@@ -96,6 +101,7 @@
 #include "tools/spiellaeufer/CInvariantenPruefung.h"
 #include "tools/spiellaeufer/CZufallsFerienort.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
@@ -232,6 +238,22 @@ void lasseNetzwerkSitzeGehen()
   }
 }
 
+// What of --bis the game does not hold now: a bus on the roads with a passenger on board (so that
+// both the bus and its car are named), a construction site, a demolition site.
+std::string fehlendeBis(const std::set<std::string> & bis)
+{
+  const bool bus = std::any_of(CBus::getListe().begin(), CBus::getListe().end(),
+                               [](const CBus * b) { return b->getKFZ() != nullptr && b->getAnzahlFahrgaeste() > 0; });
+  const std::map<std::string, bool> haelt = {{"Bus", bus},
+                                             {"Baustelle", !CBaustelle::getBaustellenListe().empty()},
+                                             {"Abrissstelle", !CAbrissstelle::getAlleAbrissstellen().empty()}};
+  std::string fehlend;
+  for (const std::string & name : bis)
+    if (!haelt.at(name))
+      fehlend += (fehlend.empty() ? "" : ",") + name;
+  return fehlend;
+}
+
 // What the phases of a run hand on to each other.
 struct SLauf
 {
@@ -241,6 +263,7 @@ struct SLauf
   std::unique_ptr<CZufallsFerienort> zufallsort;
   CInvariantenPruefung invarianten;
   double sekunden = 0; // real time of the steps after the lead-in
+  bool bisErreicht = false;
 };
 
 // Files and constants are found relative to the data root, as the game finds them from its folder.
@@ -503,6 +526,12 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
     naechster = fuehreBefehleAus(lauf, naechster, jetzt, zaehler);
     if (lauf.zufallsort)
       lauf.zufallsort->schritt(*simulation, jetzt);
+    if (!e.bis.empty() && fehlendeBis(e.bis).empty())
+    {
+      lauf.bisErreicht = true;
+      std::cout << "Bis erreicht: Schritt " << jetzt << "\n";
+      break;
+    }
     if (n == alleSchritte)
       break;
     CSLSimulation::getSimulation().schritt();
@@ -618,6 +647,11 @@ int speichereUndBewerte(const SEinstellungen & e, const SLauf & lauf)
   if (e.editor)
     CHelfer::schalteGlobalesFlagAus("Editieren");
   int ergebnis = lauf.abgelehnt.empty() ? 0 : 3;
+  if (!e.bis.empty() && !lauf.bisErreicht)
+  {
+    std::cout << "Bis nicht erreicht, es fehlt: " << fehlendeBis(e.bis) << "\n";
+    ergebnis = 5;
+  }
   if (e.invarianten && lauf.invarianten.getAnzahlVerstoesse() > 0)
     ergebnis = 4;
   if (!karteGeschrieben)

@@ -623,15 +623,9 @@ TEST_F(SpielAnsichtTest, AuftraegeAufDerStrandKarteAusgefuehrt)
 
   // A footpath by the tool, then a restaurant beside it: the site stands, paid, the builder is on it.
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
-  waehle(bauarbeiter, SAM_FusswegBauen);
-  s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
-  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
   const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
-  std::optional<CKoordinate> anker;
-  for (int x = 34; x <= 44 && !anker; ++x)
-    for (int y = 38; y <= 46 && !anker; ++y)
-      if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, CKoordinate(x, y), restaurant).istAusfuehrbar())
-        anker = CKoordinate(x, y);
+  const std::optional<CKoordinate> anker = s.bauplatzAmNeuenFussweg(bauarbeiter, restaurant);
+  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
   ASSERT_TRUE(anker.has_value()) << ASimulationsBefehl::mFehlerMeldung;
   const int saldo = s.lokal().getKonto().getSaldo();
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);
@@ -1011,15 +1005,8 @@ TEST_F(SpielAnsichtTest, BauplatzOhneWegGehtAnEinenBauarbeiterDerHinkommt)
   CSaTestVermittler vermittler;
   vermittler.weiterreichen = true;
   CBauarbeiter & gewaehlt = s.bauarbeiter(&s.lokal());
-  s.zustand().oeffneMenueAngestellter(&gewaehlt);
-  modus(SAM_FusswegBauen);
-  s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
   const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
-  std::optional<CKoordinate> anker;
-  for (int x = 34; x <= 44 && !anker; ++x)
-    for (int y = 38; y <= 46 && !anker; ++y)
-      if (CSimulationsBefehlBauarbeiterBautHaus(gewaehlt, CKoordinate(x, y), restaurant).istAusfuehrbar())
-        anker = CKoordinate(x, y);
+  const std::optional<CKoordinate> anker = s.bauplatzAmNeuenFussweg(gewaehlt, restaurant);
   ASSERT_TRUE(anker.has_value()) << ASimulationsBefehl::mFehlerMeldung;
   // The place in the middle of the view, where the answers rise.
   const CIntvector2D platz = anker->getAlsAbsolutePixelKoordinateFlach();

@@ -10,6 +10,7 @@
 #include "gui/gamestate/tests/SpielZustandTestHilfen.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CNorveltManager.h"
 #include "simulation/core/IBefehlsVermittler.h"
@@ -35,6 +36,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,20 @@ public:
     const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(typName);
     CMap::TVeraenderungsListe veraenderungen;
     return CGebaeudePlatzierung::platziere("Test", &typ, &feld, true, besitzer, veraenderungen);
+  }
+
+  // The builder lays a footpath from (36, 40) to (40, 44) with his tool (the broker must run it), and
+  // the first place beside it where he may build the type; none when there is none.
+  std::optional<CKoordinate> bauplatzAmNeuenFussweg(CBauarbeiter & bauarbeiter, const CGebaeudeTyp & typ)
+  {
+    zustand().oeffneMenueAngestellter(&bauarbeiter);
+    zustand().setSpielAnsichtsModus(SAM_FusswegBauen, nullptr);
+    ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
+    for (int x = 34; x <= 44; ++x)
+      for (int y = 38; y <= 46; ++y)
+        if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, CKoordinate(x, y), typ).istAusfuehrbar())
+          return CKoordinate(x, y);
+    return std::nullopt;
   }
 
   // The view position and the zoom as a loaded game state would set them.

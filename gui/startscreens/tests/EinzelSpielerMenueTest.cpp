@@ -39,6 +39,7 @@ TEST_F(CEinzelSpielerMenueTest, SchalterZeigenIhreAuswahl)
   CEinzelSpielerMenue & m = einzel();
   EXPECT_EQ(m.getUnterMenue(), nullptr);
   EXPECT_TRUE(m.getSchalterDummy()->getSchaltZustand());
+  EXPECT_FALSE(m.getSchalterDummy()->istSichtbar()) << "its on state would show as a mark";
   for (CRadioSchalter * s : {m.getSchalterTutorial(), m.getSchalterKampagne(), m.getSchalterFreiesSpiel(),
                              m.getSchalterSpielLaden()})
   {

@@ -16,6 +16,7 @@
 #include "simulation/map/CBaustelle.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CKnotenListe.h"
+#include "simulation/paths/CWegeGraph.h"
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CComputerSpieler.h"
@@ -203,13 +204,14 @@ public:
   }
 
   // Nothing of the game outlives it: no player (nor a placeholder a leaving one left), site,
-  // employee, node, edge, connection edge or mobile, and no reference still names a path object.
+  // employee, path graph, node, edge, connection edge or mobile, and no reference still names a path object.
   static void pruefeNichtsUebrig(const std::string & fall)
   {
     EXPECT_EQ(ASpieler::getSpielerListe().size(), 0u) << fall;
     EXPECT_TRUE(CBaustelle::getBaustellenListe().empty()) << fall;
     EXPECT_TRUE(CAngestellter::getAngestelltenListe().empty()) << fall;
     EXPECT_FALSE(CSLSimulation::istInitialisiert()) << fall;
+    EXPECT_TRUE(CWegeGraph::getAlleWegeGraphen().empty()) << fall;
     EXPECT_TRUE(CWegeKnoten::getAlleKnoten().empty()) << fall;
     EXPECT_TRUE(CWegeKante::getKantenListe().empty()) << fall;
     EXPECT_EQ(CWegeKanteVerbindung::getAnzahlVerbindungsKanten(), 0u) << fall;

@@ -116,6 +116,20 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
   ASSERT_NE(karten, std::string::npos);
   ASSERT_NE(kantenFeld, std::string::npos);
   ASSERT_EQ(eingang.rfind('#', 0), 0u) << eingang;
+  // The information office's change point: its two edges, then its footpath and road entrances.
+  const std::size_t umsteigepunkt = text.find("UrlauberMotorisierer #");
+  std::size_t kfzEingang = umsteigepunkt;
+  for (int i = 0; i < 4 && kfzEingang != std::string::npos; ++i)
+    kfzEingang = text.find('#', kfzEingang + 1);
+  ASSERT_NE(kfzEingang, std::string::npos);
+  const std::string kfzEingangName = text.substr(kfzEingang, text.find(' ', kfzEingang) - kfzEingang);
+  // Another node of the roads.
+  std::size_t fahrbahnKnoten = text.find("KnotenListe {\nk#", text.find("Fahrbahnen\n{")) + 15;
+  if (text.compare(fahrbahnKnoten, kfzEingangName.size() + 1, kfzEingangName + " ") == 0)
+    fahrbahnKnoten = text.find("\nk#", fahrbahnKnoten) + 3;
+  const std::string fremderKfzKnoten = text.substr(fahrbahnKnoten, text.find(' ', fahrbahnKnoten) - fahrbahnKnoten);
+  ASSERT_EQ(fremderKfzKnoten.rfind('#', 0), 0u) << fremderKfzKnoten;
+  ASSERT_NE(fremderKfzKnoten, kfzEingangName);
   struct SFall
   {
     std::string name;
@@ -157,6 +171,14 @@ TEST_F(SpielstandPruefungTest, BeschaedigteSpielstaendeWerdenGanzAbgelehnt)
      "(0,0) vor dem Pfeil ist kein Randfeld"},
     {"Feld hinter dem Randfeld neben dem Gebaeude", ersetzt(karten + 6, 4, "[ " + randFeld + " -> (0,0) ]"),
      "Gebaeude", "das Feld (0,0), das nicht auf dem Gebaeude liegt"},
+    // An access keeps every edge at its entrance under the field it joins; one renamed to an edge no
+    // save holds leaves the live edge to no one, and the access would never part it.
+    {"Verbindungskante eines Zugangs umbenannt",
+     ersetzt(kantenFeld + 6, text.find(' ', kantenFeld + 6) - kantenFeld - 6, "#2147483647"), "Gebaeude",
+     "nicht unter seinen Verbindungskanten"},
+    // A change point's entrance bent to another node of the roads.
+    {"Umsteigepunkt an fremdem Fahrbahnknoten", ersetzt(kfzEingang, kfzEingangName.size(), fremderKfzKnoten),
+     "Gebaeude", "Umsteigepunkt UrlauberMotorisierer: nennt als Knoten des Wegegraphen KfzZugang"},
     {"Gaesteliste eines Spielers mit {{", doppelteKlammer("LokalerSpieler", " {  } "), "SpielerListe", doppelt},
     {"Querkanten eines Wegegraphen mit [[", doppelteKlammer("FusswegeUrlauber\n{", "\n[ ("), "WegeSystem", doppelt},
     {"Abreisen mit [[", ersetzt(text.find("[  ]\n\nKonflikte {"), 1, "[["), "Flughafenstatistik", doppelt},

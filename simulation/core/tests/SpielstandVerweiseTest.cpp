@@ -203,17 +203,23 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
     {
       std::string id;
       bool abgelehnt;
+      bool daneben = false; // written beside the name instead of over it
     };
-    // A holder that keeps the names of objects gone may name one no object holds. A kind held to
-    // the holder's graph refuses the same list of another graph too.
-    std::vector<SVariante> varianten = {{probe->second.second, true}, {"#987654", !art.mDarfFehlen}};
+    // A holder that keeps the names of objects gone may name one no object holds; it is written
+    // beside the live name, since the live object left unnamed is a finding of its own (an edge at
+    // a building's entrance that no access keeps). A kind held to the holder's graph refuses the
+    // same list of another graph too.
+    std::vector<SVariante> varianten = {{probe->second.second, true},
+                                        {"#987654", !art.mDarfFehlen, art.mDarfFehlen}};
     if (art.mGraph == CSpielstandVerweise::EGraph::DesHalters)
       varianten.push_back({gleicheListeAndererGraph(eintrag), true});
     for (const SVariante & variante : varianten)
     {
       SCOPED_TRACE(std::string(art.mName) + " " + eintrag.mID + " -> " + variante.id);
       ASSERT_FALSE(variante.id.empty()) << "no object of another kind to point at";
-      mWurzel.schreibe("kaputt.sav", std::string(text).replace(stelle, eintrag.mID.size(), variante.id));
+      mWurzel.schreibe("kaputt.sav", variante.daneben
+                                       ? std::string(text).insert(stelle, variante.id + "  ")
+                                       : std::string(text).replace(stelle, eintrag.mID.size(), variante.id));
       EXPECT_EQ(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")), !variante.abgelehnt);
       const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
       ASSERT_TRUE(CSLSimulation::istInitialisiert());
@@ -736,11 +742,13 @@ TEST_F(SpielstandVerweiseTest, FeldUndGebaeudeNennenEinander)
 }
 
 // The identity kinds a beach a few steps on cannot hold (a guest booked into a hotel and named in
-// the statistics, a plane's home airport) are met in the resort of the tutorial chapter "Die ersten
-// Gaeste" played by the headless runner: the CTest entry "spielstand_verweise_gespielt" makes that
-// save and names it in FERIANT_GESPIELTER_SPIELSTAND. Every identity kind of the table is met there
-// (or named below), pointed at an object of another kind and at an identity no object holds, sealed
-// again and loaded: refused at the reference's block and line, named by its row.
+// the statistics, a plane's home airport, a guest on a bus and the bus's car, a builder's building
+// and demolition sites) are met in the resort of the tutorial chapter "Die ersten Gaeste" played by
+// the headless runner until it holds a bus on the road and both kinds of site at once: the CTest
+// entry "spielstand_verweise_gespielt" makes that save and names it in FERIANT_GESPIELTER_SPIELSTAND.
+// Every identity kind of the table is met there, pointed at an object of another kind and at an
+// identity no object holds, sealed again and loaded: refused at the reference's block and line,
+// named by its row.
 TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisImGespieltenFerienort)
 {
   const char * gespielt = std::getenv("FERIANT_GESPIELTER_SPIELSTAND");
@@ -764,15 +772,10 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisImGespieltenFerienort)
     std::string zeile, kaputt;
   };
   std::vector<SFall> faelle;
-  // What the tutorial's resort does not hold at its end: the campaign walks these over games with
-  // computer opponents (tools/spielstand_kampagne.py).
-  using EArt = CSpielstandVerweise::EArt;
-  const EArt nichtImFerienort[] = {EArt::Bus, EArt::KFZ, EArt::Baustelle, EArt::Abrissstelle};
   for (const CSpielstandVerweise::SArt & art : CSpielstandVerweise::getArten())
   {
     // Node and edge references are bent in the beach's save.
-    if (!CSpielstandVerweise::istIdentitaet(art) ||
-        std::find(std::begin(nichtImFerienort), std::end(nichtImFerienort), art.mArt) != std::end(nichtImFerienort))
+    if (!CSpielstandVerweise::istIdentitaet(art))
       continue;
     const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(), [&](const CSpielstandVerweise::SEintrag & e) {
       return e.mArt == art.mArt && e.mStelle >= 0;

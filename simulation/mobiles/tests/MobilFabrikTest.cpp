@@ -23,19 +23,23 @@ std::vector<std::string> & fabrikTestProtokoll()
   return protokoll;
 }
 
-// A mobile of a factory under test, on a graph all of them share.
+// The graph the mobiles of the factories under test stand on. The fixture owns it: a graph that
+// outlived the test would keep the guests' registry entry, and the next game's guests would wait
+// on its loops, which no game ever frees.
+CWegeGraphFusswegeUrlauber *& fabrikTestGraph()
+{
+  static CWegeGraphFusswegeUrlauber * graph = nullptr;
+  return graph;
+}
+
+// A mobile of a factory under test.
 class CFabrikTestMobil : public CMobil
 {
 public:
-  explicit CFabrikTestMobil(const CMobilTyp & typ) : CMobil(typ, graph()) {}
+  explicit CFabrikTestMobil(const CMobilTyp & typ) : CMobil(typ, *fabrikTestGraph()) {}
   ~CFabrikTestMobil() override { fabrikTestProtokoll().push_back("geloescht " + getMobilID().getText()); }
   void teleportiereBewegendesMobilInSicherheit() override {}
   static void setFabrik(IFabrik *) {}
-  static CWegeGraphFusswegeUrlauber & graph()
-  {
-    static CWegeGraphFusswegeUrlauber g;
-    return g;
-  }
 
 protected:
   void aendereZustandZuWarten() override {}
@@ -60,8 +64,15 @@ protected:
   {
     setzeZaehlerZurueck();
     fabrikTestProtokoll().clear();
+    fabrikTestGraph() = &mGraph;
   }
-  ~MobilFabrikTest() override { CMobilFabrikRegistratur::zuruecksetzen(); }
+  ~MobilFabrikTest() override
+  {
+    fabrikTestGraph() = nullptr;
+    CMobilFabrikRegistratur::zuruecksetzen();
+  }
+
+  CWegeGraphFusswegeUrlauber mGraph;
 };
 } // namespace
 
