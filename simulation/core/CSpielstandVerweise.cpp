@@ -311,6 +311,8 @@ bool CSpielstandVerweise::leseName(std::istream & ein, EArt art, std::string & i
   }
   if (!ein || !istIDText(text))
   {
+    // Refused at the reference's block and line (a save) or as a whole (any other text).
+    CSpielstandPruefung::fehler(ein, std::string(getArt(art).mName) + ": keine Kennung", stelle);
     ein.setstate(std::ios::failbit);
     return false;
   }

@@ -228,17 +228,24 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
     {
       std::string id;
       bool abgelehnt;
+      std::string inMeldung; // what the refusal names
     };
     // A holder that keeps the names of objects gone may name one no object holds. A kind held to
     // the holder's graph refuses the same list of another graph too. A spy job's target may have
     // gone, and the families count apart, so a number only another family holds names one gone of
     // its own: it loads, and so does one nothing holds; one of its family of a kind it may not
     // name would be refused.
-    std::vector<SVariante> varianten = {{"#987654", !art.mDarfFehlen}};
+    // Such a name that is no identity at all is refused where it stands.
+    std::vector<SVariante> varianten = {{"#987654", !art.mDarfFehlen, "#987654"}};
     if (!probe->second.second.empty() || !CSpielstandVerweise::istIdentitaet(art) || !art.mDarfFehlen)
-      varianten.push_back({probe->second.second, true});
+      varianten.push_back({probe->second.second, true, probe->second.second});
+    else
+      varianten.push_back({"Kennung", true, art.mName});
     if (art.mGraph == CSpielstandVerweise::EGraph::DesHalters)
-      varianten.push_back({gleicheListeAndererGraph(eintrag), true});
+    {
+      const std::string andere = gleicheListeAndererGraph(eintrag);
+      varianten.push_back({andere, true, andere});
+    }
     for (const SVariante & variante : varianten)
     {
       SCOPED_TRACE(std::string(art.mName) + " " + eintrag.mID + " -> " + variante.id);
@@ -257,7 +264,7 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
       const bool anDerKante = meldung.find(", Zeile ") != std::string::npos &&
                               meldung.find("steht auf Wegekante " + variante.id) != std::string::npos;
       EXPECT_TRUE(amVerweis || (art.mArt == CSpielstandVerweise::EArt::MobilKante && anDerKante)) << meldung;
-      EXPECT_NE(meldung.find(variante.id), std::string::npos) << meldung;
+      EXPECT_NE(meldung.find(variante.inMeldung), std::string::npos) << meldung;
       EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
     }
   }
