@@ -299,14 +299,13 @@ std::string CSpielstandVerweise::artVon(CAngestellter & angestellter)
 bool CSpielstandVerweise::leseName(std::istream & ein, EArt art, std::string & id)
 {
   const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
-  const auto lies = [&ein]<typename TID>() { return TID(ein).getText(); };
   std::string text;
   switch (getArt(art).mObjekt)
   {
-  case EObjekt::Gebaeude: text = lies.operator()<CGebaeudeID>(); break;
-  case EObjekt::Baustelle: text = lies.operator()<CBaustelleID>(); break;
-  case EObjekt::Angestellter: text = lies.operator()<CAngestelltenID>(); break;
-  case EObjekt::Spion: text = lies.operator()<CSpionID>(); break;
+  case EObjekt::Gebaeude: text = CGebaeudeID(ein).getText(); break;
+  case EObjekt::Baustelle: text = CBaustelleID(ein).getText(); break;
+  case EObjekt::Angestellter: text = CAngestelltenID(ein).getText(); break;
+  case EObjekt::Spion: text = CSpionID(ein).getText(); break;
   default: ein.setstate(std::ios::failbit); break;
   }
   if (!ein || !istIDText(text))
