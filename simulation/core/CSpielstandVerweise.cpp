@@ -11,6 +11,10 @@
 #include "simulation/mobiles/CMobilID.h"
 #include "simulation/mobiles/CSchienenID.h"
 #include "simulation/players/CSpielerID.h"
+#include "simulation/staff/CAngestelltenID.h"
+#include "simulation/staff/CAngestellter.h"
+#include "simulation/staff/CSpion.h"
+#include "simulation/staff/CSpionID.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/guests/AUrlauberZustand.h"
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -236,10 +241,84 @@ std::vector<std::pair<std::string, std::string>> lebende(CSpielstandVerweise::EO
     for (const AUrlauberZustand * zustand : AUrlauberZustand::getAlleZustaende())
       neu(zustand->getID().getText());
     break;
+  case EObjekt::Angestellter:
+    for (const auto & [id, angestellter] : CAngestellter::getAngestelltenListe())
+      neu(id.getText(), CSpielstandVerweise::artVon(*angestellter));
+    break;
+  case EObjekt::Spion:
+    for (const auto & [id, spion] : CSpion::getAlleSpion())
+      neu(id);
+    break;
   }
   return alle;
 }
+
+// An identity text as a save or a command carries it: "#" and digits.
+bool istIDText(const std::string & text)
+{
+  if (text.size() < 2 || text.front() != '#')
+    return false;
+  return std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The kind of the object a name kept by its holder stands for, checked once all is read: empty when
+// no object of the family holds it.
+std::optional<std::string> artDesBenannten(CSpielstandVerweise::EObjekt familie, const std::string & id)
+{
+  using EObjekt = CSpielstandVerweise::EObjekt;
+  const auto art = [](const auto * objekt, std::string name = {}) -> std::optional<std::string> {
+    if (objekt == nullptr)
+      return std::nullopt;
+    return name;
+  };
+  switch (familie)
+  {
+  case EObjekt::Urlauber: return art(CUrlauber::getObjekt(id));
+  case EObjekt::Gebaeude:
+  {
+    const IGebaeude * gebaeude = CGebaeude::getKompositum(CID(CGebaeudeID::getTopper(), id));
+    return gebaeude != nullptr ? art(gebaeude, CSpielstandVerweise::artVon(*gebaeude)) : std::nullopt;
+  }
+  case EObjekt::Baustelle: return art(CBaustelle::getBaustelle(CID(CBaustelleID::getTopper(), id)));
+  case EObjekt::Angestellter:
+  {
+    CAngestellter * angestellter = CAngestellter::getAngestellter(CID(CAngestelltenID::getTopper(), id));
+    return angestellter != nullptr ? art(angestellter, CSpielstandVerweise::artVon(*angestellter)) : std::nullopt;
+  }
+  case EObjekt::Spion: return art(CSpion::getAlleSpion().finde(id));
+  default: return std::string(); // resolved when read
+  }
+}
 } // namespace
+
+std::string CSpielstandVerweise::artVon(CAngestellter & angestellter)
+{
+  return angestellter.istSpion() ? "Spion" : "Angestellter";
+}
+
+bool CSpielstandVerweise::leseName(std::istream & ein, EArt art, std::string & id)
+{
+  const std::int64_t stelle = CSpielstandVerweise::stelle(ein);
+  std::string text;
+  switch (getArt(art).mObjekt)
+  {
+  case EObjekt::Gebaeude: text = CGebaeudeID(ein).getText(); break;
+  case EObjekt::Baustelle: text = CBaustelleID(ein).getText(); break;
+  case EObjekt::Angestellter: text = CAngestelltenID(ein).getText(); break;
+  case EObjekt::Spion: text = CSpionID(ein).getText(); break;
+  default: ein.setstate(std::ios::failbit); break;
+  }
+  if (!ein || !istIDText(text))
+  {
+    // Refused at the reference's block and line (a save) or as a whole (any other text).
+    CSpielstandPruefung::fehler(ein, std::string(getArt(art).mName) + ": keine Kennung", stelle);
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
+  id = text;
+  merke(art, id, stelle);
+  return true;
+}
 
 std::string CSpielstandVerweise::artVon(const IGebaeude & gebaeude)
 {
@@ -348,6 +427,14 @@ const std::vector<CSpielstandVerweise::SArt> & CSpielstandVerweise::getArten()
     {E::UrlauberZustand, "Urlauberzustand", EObjekt::Urlauberzustand, EGraph::Beliebig, 0, false, nullptr},
     // Binds to a guest read after it (the statistics come before the guests): checked with the paths.
     {E::UrlauberReferenz, "Urlauber", EObjekt::Urlauber, EGraph::Beliebig, 0, false, nullptr},
+    // A spy job keeps its target's name and looks it up when it acts; nothing tells it when the
+    // building is torn down, the employee leaves or the site goes, so a sound save may name one gone.
+    // Checked with the paths: an employee or a spy may be read after the spy whose job names it.
+    {E::SpionJobGebaeude, "Gebaeude eines Spionauftrags", EObjekt::Gebaeude, EGraph::Beliebig, 0, true, nullptr},
+    {E::SpionJobAngestellter, "Angestellter eines Spionauftrags", EObjekt::Angestellter, EGraph::Beliebig, 0, true,
+     nullptr},
+    {E::SpionJobSpion, "Spion eines Spionauftrags", EObjekt::Spion, EGraph::Beliebig, 0, true, nullptr},
+    {E::SpionJobBaustelle, "Baustelle eines Spionauftrags", EObjekt::Baustelle, EGraph::Beliebig, 0, true, nullptr},
   };
   return arten;
 }
@@ -487,10 +574,15 @@ void CSpielstandVerweise::pruefe(std::istream & ein, const std::vector<const CWe
     std::string warum;
     if (istIdentitaet(art))
     {
-      // Resolved when read, but for a guest reference, which waits for its guest.
-      if (art.mObjekt != EObjekt::Urlauber || CUrlauber::getObjekt(eintrag.mID) != nullptr)
+      // Resolved when read, but for a guest reference, which waits for its guest, and the names a
+      // holder keeps (leseName), the identity rows that may name one gone.
+      if (art.mObjekt != EObjekt::Urlauber && !art.mDarfFehlen)
         continue;
-      warum = "gibt es nicht";
+      const std::optional<std::string> ist = artDesBenannten(art.mObjekt, eintrag.mID);
+      if (!ist)
+        warum = art.mDarfFehlen ? std::string() : "gibt es nicht";
+      else if (art.mVerlangt != nullptr && *ist != art.mVerlangt)
+        warum = "ist " + *ist + ", verlangt ist " + art.mVerlangt;
     }
     else if (const SOrt * ort = findeOrt(orte, art.mObjekt, eintrag.mID); ort == nullptr)
     {
@@ -531,13 +623,17 @@ std::string CSpielstandVerweise::fremdeID(const SEintrag & eintrag, const std::v
         fremde.insert(id);
     if (!fremde.empty())
       return *fremde.begin();
+    // A name that may outlive its object stands for one gone when no object of its family holds it,
+    // whatever else holds that number (each family counts its own).
+    if (art.mDarfFehlen)
+      return {};
     std::set<std::string> eigeneIDs;
     for (const auto & [id, objektArt] : eigene)
       eigeneIDs.insert(id);
     for (const EObjekt familie :
          {EObjekt::Knoten, EObjekt::Kante, EObjekt::Gebaeude, EObjekt::Spieler, EObjekt::Baustelle,
           EObjekt::Abrissstelle, EObjekt::Schiene, EObjekt::Mobil, EObjekt::KFZ, EObjekt::Bus, EObjekt::Urlauber,
-          EObjekt::Urlauberzustand})
+          EObjekt::Urlauberzustand, EObjekt::Angestellter, EObjekt::Spion})
       if (familie != art.mObjekt)
         for (const auto & [id, objektArt] : lebende(familie, graphen))
           if (!eigeneIDs.contains(id))

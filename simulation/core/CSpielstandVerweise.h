@@ -11,6 +11,7 @@
 
 class AUrlauberZustand;
 class CAbrissstelle;
+class CAngestellter;
 class CBaustelle;
 class CBus;
 class CKFZ;
@@ -34,7 +35,8 @@ class ISpieler;
 // row's family, and where the field must name one kind of that family (a guest's hotel, an
 // airport), the kind the resolver tells its objects by. An unknown identity or an object of another
 // kind refuses the save at the reference's block and line; no reader casts what a registry returns.
-// A guest reference binds to a guest read after it and is checked with the path references.
+// A guest reference binds to a guest read after it and is checked with the path references, and so
+// are the names a spy job keeps of its target (leseName).
 //
 // The table of kinds (getArten) is the list of every reference a save holds; a reader of a new
 // reference adds a row, and the test that points each kind at a wrong object finds it.
@@ -59,6 +61,8 @@ public:
     Bus,
     Urlauber,
     Urlauberzustand,
+    Angestellter,
+    Spion,
   };
   // The lists of a graph (bits); a reference may name an object of any list of its mask.
   enum EListe : unsigned
@@ -104,6 +108,10 @@ public:
     Bus,
     UrlauberZustand,
     UrlauberReferenz,
+    SpionJobGebaeude,
+    SpionJobAngestellter,
+    SpionJobSpion,
+    SpionJobBaustelle,
   };
   struct SArt
   {
@@ -141,9 +149,18 @@ public:
                              EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
   static std::istream & lese(std::istream & ein, EArt art, AUrlauberZustand *& ziel,
                              EVerweisOhneZiel ohneZiel = EVerweisOhneZiel::LeerLassen);
+  // Identity references a holder keeps by name and looks up each time it acts (a spy job's target):
+  // reads an identity of the row's family into `id` ("#0" for none) and notes it. What it names may
+  // be read after it (an employee, a spy), so the check after the mobiles holds it to the row: an
+  // object of another kind refuses the save at the reference's block and line; an identity no
+  // object holds stays where the row lets it (the target went before the job acted). False, with
+  // the stream failed, when the text is no identity.
+  static bool leseName(std::istream & ein, EArt art, std::string & id);
   // The kind the resolver tells a building by: "Flughafen", "Hotel", "FeriantenInformation" or
   // "Gebaeude".
   static std::string artVon(const IGebaeude & gebaeude);
+  // The kind the resolver tells an employee by: "Spion" or "Angestellter".
+  static std::string artVon(CAngestellter & angestellter);
 
   // One noted reference.
   struct SEintrag

@@ -8,6 +8,7 @@
 #include "simulation/commands/CSimulationsBefehlWegAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlWegBauen.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
+#include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CBaustelleID.h"
@@ -26,32 +27,6 @@
 namespace
 {
 std::uint32_t spionJobDauer(int dauer) { return static_cast<std::uint32_t>(dauer < 0 ? 0 : dauer); }
-
-// An identity text as a save or a command carries it: "#" and digits.
-bool istSpionJobIDText(const std::string & text)
-{
-  if (text.size() < 2 || text.front() != '#')
-    return false;
-  for (std::size_t i = 1; i < text.size(); ++i)
-    if (text[i] < '0' || text[i] > '9')
-      return false;
-  return true;
-}
-
-// Reads an identity of the kind TID (raising its counter, as every identity read does) and keeps
-// its text; the object behind it is looked up only when the job acts.
-template <class TID>
-bool leseSpionJobZiel(std::istream & ein, std::string & ziel)
-{
-  const TID id(ein);
-  if (!ein || !istSpionJobIDText(id.getText()))
-  {
-    ein.setstate(std::ios::failbit);
-    return false;
-  }
-  ziel = id.getText();
-  return true;
-}
 
 CMap * spionJobMap() { return CBefehlsHilfe::getSimulationsMap(); }
 } // namespace
@@ -116,7 +91,7 @@ void ASpionGebaeudeJob::serialisiereNach(std::ostream & aus) const
 void ASpionGebaeudeJob::serialisiereVon(std::istream & ein)
 {
   if (leseBasis(ein))
-    leseSpionJobZiel<CGebaeudeID>(ein, mGebaeude);
+    CSpielstandVerweise::leseName(ein, CSpielstandVerweise::EArt::SpionJobGebaeude, mGebaeude);
 }
 
 CSPJGebaeudeAusspionieren::CSPJGebaeudeAusspionieren()
@@ -408,7 +383,7 @@ void CSPJAngestelltenAusschalten::serialisiereNach(std::ostream & aus) const
 void CSPJAngestelltenAusschalten::serialisiereVon(std::istream & ein)
 {
   if (leseBasis(ein))
-    leseSpionJobZiel<CAngestelltenID>(ein, mZiel);
+    CSpielstandVerweise::leseName(ein, CSpielstandVerweise::EArt::SpionJobAngestellter, mZiel);
 }
 
 // ---- chasing a spy away ----
@@ -456,7 +431,7 @@ void CSPJSpionVerjagen::serialisiereNach(std::ostream & aus) const
 void CSPJSpionVerjagen::serialisiereVon(std::istream & ein)
 {
   if (leseBasis(ein))
-    leseSpionJobZiel<CSpionID>(ein, mZiel);
+    CSpielstandVerweise::leseName(ein, CSpielstandVerweise::EArt::SpionJobSpion, mZiel);
 }
 
 // ---- the wandering building site ----
@@ -644,5 +619,5 @@ void CSPJWanderBaustelleErrichten::serialisiereVon(std::istream & ein)
   if (!leseBasis(ein) || !(ein >> feld))
     return;
   mFeld = feld;
-  leseSpionJobZiel<CBaustelleID>(ein, mBaustelle);
+  CSpielstandVerweise::leseName(ein, CSpielstandVerweise::EArt::SpionJobBaustelle, mBaustelle);
 }

@@ -38,6 +38,8 @@
 #include "simulation/players/ASpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
+#include "simulation/staff/CSpion.h"
+#include "simulation/staff/CSpionJobs.h"
 
 #include <gtest/gtest.h>
 
@@ -100,12 +102,34 @@ protected:
     strassen.erstelleArbeitsKante(*strassen.getConstKnotenListe().getListe().front(), "FAusserGefecht");
   }
 
+  // Three spies of the player on their way to work: at a building, at the builder and at the first
+  // spy, so the save holds a spy job's name of each kind but the site (which its job makes when it
+  // begins).
+  void stelleSpioneAn()
+  {
+    ISpieler & spieler = **ASpieler::getSpielerListe().begin();
+    spieler.getKonto().Einnehmen(100000);
+    std::vector<CSpion *> spione;
+    for (int i = 0; i < 3; ++i)
+    {
+      spione.push_back(dynamic_cast<CSpion *>(spieler.stelleAngestelltenEin("Spion")));
+      ASSERT_NE(spione.back(), nullptr) << "the beach's information office hires spies";
+    }
+    ASSERT_FALSE(CGebaeude::getGebaeudeListe().empty());
+    ASSERT_FALSE(CBauarbeiter::getAlleBauarbeiter().empty());
+    const IGebaeude & gebaeude = CGebaeude::getGebaeudeListe().begin()->second->getKompositum();
+    spione[0]->aktiviereJob(new CSPJGebaeudeAusspionieren(*spione[0], gebaeude));
+    spione[1]->aktiviereJob(new CSPJAngestelltenAusschalten(*spione[1], *CBauarbeiter::getAlleBauarbeiter().begin()->second));
+    spione[2]->aktiviereJob(new CSPJSpionVerjagen(*spione[2], *spione[0]));
+  }
+
   // An identity the entry's kind refuses: an object of its family it may not name, or for a kind that
   // may name any of its family, an object of the other family (a node for an edge) that no object of
   // its own family shares.
   static std::string fremdeID(const CSpielstandVerweise::SEintrag & eintrag)
   {
-    if (std::string id = CSpielstandVerweise::fremdeID(eintrag, graphen()); !id.empty())
+    if (std::string id = CSpielstandVerweise::fremdeID(eintrag, graphen());
+        !id.empty() || CSpielstandVerweise::istIdentitaet(CSpielstandVerweise::getArt(eintrag.mArt)))
       return id;
     const bool knoten = CSpielstandVerweise::getArt(eintrag.mArt).mObjekt == CSpielstandVerweise::EObjekt::Knoten;
     for (const CWegeGraph * graph : graphen())
@@ -175,6 +199,7 @@ protected:
 TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteAb)
 {
   ASSERT_NO_FATAL_FAILURE(starteStrandMitSchleifen());
+  ASSERT_NO_FATAL_FAILURE(stelleSpioneAn());
   std::string text;
   ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
   const std::vector<CSpielstandVerweise::SEintrag> eintraege = CSpielstandVerweise::getEintraege();
@@ -203,16 +228,27 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
     {
       std::string id;
       bool abgelehnt;
-      bool daneben = false; // written beside the name instead of over it
+      std::string inMeldung; // what the refusal names
+      bool daneben = false;  // written beside the name instead of over it
     };
-    // A holder that keeps the names of objects gone may name one no object holds; it is written
-    // beside the live name, since the live object left unnamed is a finding of its own (an edge at
-    // a building's entrance that no access keeps). A kind held to the holder's graph refuses the
-    // same list of another graph too.
-    std::vector<SVariante> varianten = {{probe->second.second, true},
-                                        {"#987654", !art.mDarfFehlen, art.mDarfFehlen}};
+    // A holder that keeps the names of objects gone may name one no object holds. In a list of
+    // names it is written beside the live name, since the live object left unnamed is a finding of
+    // its own (an edge at a building's entrance that no access keeps). A kind held to the holder's
+    // graph refuses the same list of another graph too. A spy job's target may have gone, and the
+    // families count apart, so a number only another family holds names one gone of its own: it
+    // loads, and so does one nothing holds; one of its family of a kind it may not name would be
+    // refused. Such a name that is no identity at all is refused where it stands.
+    const bool daneben = art.mDarfFehlen && art.mObjekt == CSpielstandVerweise::EObjekt::Kante;
+    std::vector<SVariante> varianten = {{"#987654", !art.mDarfFehlen, "#987654", daneben}};
+    if (!probe->second.second.empty() || !CSpielstandVerweise::istIdentitaet(art) || !art.mDarfFehlen)
+      varianten.push_back({probe->second.second, true, probe->second.second});
+    else
+      varianten.push_back({"Kennung", true, art.mName});
     if (art.mGraph == CSpielstandVerweise::EGraph::DesHalters)
-      varianten.push_back({gleicheListeAndererGraph(eintrag), true});
+    {
+      const std::string andere = gleicheListeAndererGraph(eintrag);
+      varianten.push_back({andere, true, andere});
+    }
     for (const SVariante & variante : varianten)
     {
       SCOPED_TRACE(std::string(art.mName) + " " + eintrag.mID + " -> " + variante.id);
@@ -233,7 +269,7 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
       const bool anDerKante = meldung.find(", Zeile ") != std::string::npos &&
                               meldung.find("steht auf Wegekante " + variante.id) != std::string::npos;
       EXPECT_TRUE(amVerweis || (art.mArt == CSpielstandVerweise::EArt::MobilKante && anDerKante)) << meldung;
-      EXPECT_NE(meldung.find(variante.id), std::string::npos) << meldung;
+      EXPECT_NE(meldung.find(variante.inMeldung), std::string::npos) << meldung;
       EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
     }
   }
@@ -252,6 +288,10 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisLehntFremdeUndUnbekannteObjekteA
   for (const std::string & name : ohneProbe)
     EXPECT_NE(std::find(nichtImStrand.begin(), nichtImStrand.end(), name), nichtImStrand.end())
       << "no reference of the kind \"" << name << "\" in this save";
+  // The spies' jobs are met here, as the tutorial's resort has no spy; the site a spy job names
+  // exists only while its job runs and is met in neither save.
+  for (const EArt art : {EArt::SpionJobGebaeude, EArt::SpionJobAngestellter, EArt::SpionJobSpion})
+    EXPECT_TRUE(proben.contains(art)) << CSpielstandVerweise::getArt(art).mName;
 }
 
 // An edge runs along its rail, and a rail lies on one field: an edge whose end was moved to another
@@ -746,7 +786,8 @@ TEST_F(SpielstandVerweiseTest, FeldUndGebaeudeNennenEinander)
 // and demolition sites) are met in the resort of the tutorial chapter "Die ersten Gaeste" played by
 // the headless runner until it holds a bus on the road and both kinds of site at once: the CTest
 // entry "spielstand_verweise_gespielt" makes that save and names it in FERIANT_GESPIELTER_SPIELSTAND.
-// Every identity kind of the table is met there, pointed at an object of another kind and at an
+// Every identity kind of the table but a spy job's target (the resort has no spy; the beach's save
+// holds them) is met there, pointed at an object of another kind and at an
 // identity no object holds, sealed again and loaded: refused at the reference's block and line,
 // named by its row.
 TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisImGespieltenFerienort)
@@ -774,8 +815,9 @@ TEST_F(SpielstandVerweiseTest, JedeArtVonVerweisImGespieltenFerienort)
   std::vector<SFall> faelle;
   for (const CSpielstandVerweise::SArt & art : CSpielstandVerweise::getArten())
   {
-    // Node and edge references are bent in the beach's save.
-    if (!CSpielstandVerweise::istIdentitaet(art))
+    // Node and edge references are bent in the beach's save, and so are the names a spy job keeps
+    // (the tutorial's resort has no spy): the identity kinds that may name one gone.
+    if (!CSpielstandVerweise::istIdentitaet(art) || art.mDarfFehlen)
       continue;
     const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(), [&](const CSpielstandVerweise::SEintrag & e) {
       return e.mArt == art.mArt && e.mStelle >= 0;
