@@ -44,7 +44,6 @@ namespace
 {
 const char * const mcHostLobbyFrei = "Frei";
 const char * const mcHostLobbyNetz = "Netz";
-constexpr std::uint32_t mcHostLobbySchwarz = 0xFF000000u;
 } // namespace
 
 class CMultiPlayerSzenarioAnzeiger::CChatSitzplan : public CSimulationsBefehlStartScreenChat::ISitzplan
@@ -140,7 +139,20 @@ void CMultiPlayerSzenarioAnzeiger::erstelleSpielerKnoepfe()
     // "Netz" only comes with a player.
     if (i > 0)
       mpSpinSpieler[sitz]->fuegeNichtAnwaehlbarkeitZu(mpSpinSpieler[sitz]->getObereGrenze());
+    faerbeSitz(sitz);
   }
+}
+
+std::uint32_t CMultiPlayerSzenarioAnzeiger::getFarbeDesSitzes(const std::string & wert, bool bereit)
+{
+  // Only a seated network player reports whether he is ready; every other seat is as it stands.
+  return wert == mcHostLobbyNetz ? getFarbeDerBereitschaft(bereit) : mcFarbeNeutral;
+}
+
+void CMultiPlayerSzenarioAnzeiger::faerbeSitz(std::size_t sitz)
+{
+  if (TSpinButton<CText> * spin = mpSpinSpieler[sitz])
+    spin->setAnzeigeTextFarbe(getFarbeDesSitzes(spin->getAktuellenWert().getText(), mSpielerBereit[sitz]));
 }
 
 void CMultiPlayerSzenarioAnzeiger::erstelleSpielStartKnoepfe()
@@ -206,6 +218,7 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
     }
     mLetzteAuswahl[sitz] = wert;
     mLetzterAuswahlIndex[sitz] = spin->getWert();
+    faerbeSitz(sitz);
   }
   ABefehlsVermittlerNetzwerk::setOhneFreienSitz(!hatFreienSitz());
   aktualisiereStartKnopf();
@@ -292,7 +305,7 @@ void CMultiPlayerSzenarioAnzeiger::setzeSitzZurueck(int sitz)
   mLetzteAuswahl[i] = spin->getAktuellenWert().getText();
   mSpielerBereit[i] = false;
   spin->setBeschriftungsText(sitzName(sitz));
-  spin->setAnzeigeTextFarbe(mcHostLobbySchwarz);
+  faerbeSitz(i);
   spin->erneuereTextAnzeige();
 }
 
@@ -301,8 +314,8 @@ void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler *
   const int sitz = getSitzplatz(spieler);
   if (sitz > 0 && mpSpinSpieler[static_cast<std::size_t>(sitz)] != nullptr)
   {
-    mpSpinSpieler[static_cast<std::size_t>(sitz)]->setAnzeigeTextFarbe(getFarbeDerBereitschaft(bereit));
     mSpielerBereit[static_cast<std::size_t>(sitz)] = bereit;
+    faerbeSitz(static_cast<std::size_t>(sitz));
     AktualisiereSpielerAnzeige();
   }
   else if (spieler != nullptr)
@@ -348,9 +361,9 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt(ASpieler * spieler)
       continue;
     mSpielerSitzplatz[spieler->getObjektID().getText()] = i;
     mSpielerBereit[sitz] = false;
-    spin->setAnzeigeTextFarbe(getFarbeDerBereitschaft(false));
     spin->macheAlleAnwaehlbar();
     spin->setWert(spin->getObereGrenze());
+    faerbeSitz(sitz);
     spin->setBeschriftungsText(CUText(spieler->getNamen()).getText());
     melde(spieler->getNamen() + " Joined");
     meldeImChat("Lobby Spieler beigetreten", spieler->getNamen());
