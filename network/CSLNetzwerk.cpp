@@ -87,6 +87,13 @@ void CSLNetzwerk::setOhneFreienSitz(bool voll)
     zustand->ohneFreienSitz.store(voll);
 }
 
+void CSLNetzwerk::setTeilnehmerPlaetze(int anzahl)
+{
+  appDesc().setMaxPlayers(CApplicationDescription::begrenzeSpielerAnzahl(anzahl));
+  if (mpDP)
+    mpDP->setMaxPlayers(appDesc().getBeschreibung().dwMaxPlayers);
+}
+
 bool CSLNetzwerk::istOhneFreienSitz()
 {
   const SSitzungsZustand * zustand = mpZustand.load();

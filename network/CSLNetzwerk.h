@@ -49,6 +49,9 @@ public:
   // without a started network nothing is kept. Read by the session's worker thread.
   static void setOhneFreienSitz(bool voll);
   static bool istOhneFreienSitz();
+  // The host's lobby says how many participants its seats take now (the host, the seated players and
+  // the free seats): the session admits no more, and a search shows it full once they are all in.
+  static void setTeilnehmerPlaetze(int anzahl);
   // Leaves the session; the object can host or join again, and the broker of the session gives
   // way to the one there was before it.
   static HRESULT close();

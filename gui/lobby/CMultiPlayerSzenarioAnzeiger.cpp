@@ -220,7 +220,7 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
     mLetzterAuswahlIndex[sitz] = spin->getWert();
     faerbeSitz(sitz);
   }
-  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(!hatFreienSitz());
+  meldeSitzeDerSitzung();
   aktualisiereStartKnopf();
   synchronisiereImNetzWerk();
 }
@@ -307,6 +307,8 @@ void CMultiPlayerSzenarioAnzeiger::setzeSitzZurueck(int sitz)
   spin->setBeschriftungsText(sitzName(sitz));
   faerbeSitz(i);
   spin->erneuereTextAnzeige();
+  // No refresh follows a departure: the freed seat is open to newcomers at once.
+  meldeSitzeDerSitzung();
 }
 
 void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler * spieler)
@@ -323,15 +325,20 @@ void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler *
   aktualisiereStartKnopf();
 }
 
-bool CMultiPlayerSzenarioAnzeiger::hatFreienSitz() const
+void CMultiPlayerSzenarioAnzeiger::meldeSitzeDerSitzung() const
 {
+  int frei = 0;
+  int besetzt = 0;
   for (int i = 1; i < getSitze(); ++i)
-  {
-    const TSpinButton<CText> * spin = mpSpinSpieler[static_cast<std::size_t>(i)];
-    if (spin != nullptr && spin->getAktuellenWert().getText() == mcHostLobbyFrei)
-      return true;
-  }
-  return false;
+    if (const TSpinButton<CText> * spin = mpSpinSpieler[static_cast<std::size_t>(i)])
+    {
+      const std::string wert = spin->getAktuellenWert().getText();
+      frei += wert == mcHostLobbyFrei ? 1 : 0;
+      besetzt += wert == mcHostLobbyNetz ? 1 : 0;
+    }
+  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(frei == 0);
+  // The host's own seat, the seated players' and the free ones.
+  CSLNetzwerk::setTeilnehmerPlaetze(1 + besetzt + frei);
 }
 
 void CMultiPlayerSzenarioAnzeiger::schliesseAusOhneSitz(ISpieler * spieler)

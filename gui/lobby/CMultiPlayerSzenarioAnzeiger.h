@@ -90,7 +90,10 @@ private:
   void setzeSitzZurueck(int sitz);
   // Colours the seat's name by its entry and ready flag (getFarbeDesSitzes).
   void faerbeSitz(std::size_t sitz);
-  bool hatFreienSitz() const;
+  // Tells the session which seats are open to the network: a participant who comes while none is free
+  // is refused, and the server list shows the game full once every seat is taken, by a player, a
+  // computer opponent or closed.
+  void meldeSitzeDerSitzung() const;
   static void schliesseAusOhneSitz(ISpieler * spieler);
   void melde(const std::string & text) { mStatus = text; }
   // A line in the host's chat naming the player: KEY is the text's key, "%1" in it his name.

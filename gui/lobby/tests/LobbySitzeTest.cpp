@@ -142,15 +142,21 @@ TEST_F(CHostLobbyTest, SitzeUndBereitschaft)
   sitzWaehle(sitz(2), 2);
   EXPECT_TRUE(lobby.istSpielerBereit(1));
   EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
+  EXPECT_EQ(dp->mMaxSpieler, 2u) << "the host and the one free seat";
   sitzWaehle(sitz(3), 1);
   EXPECT_FALSE(lobby.getKnopfStarten()->istAusgegraut());
   EXPECT_EQ(mRecords, 4);
   EXPECT_EQ(mRecord.mSpielerWerte, (std::array<std::int32_t, 4>{0, 1, 2, 1}));
+  // Computer and closed seats take nobody from the network: the session is full with the host alone.
+  EXPECT_EQ(dp->mMaxSpieler, 1u);
+  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
   for (int i = 1; i < 4; ++i)
     EXPECT_EQ(sitzFarbe(sitz(i)), mcSitzNeutral) << "computer and closed seats " << i;
   sitzWaehle(sitz(3), 0);
   EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
   EXPECT_EQ(mRecords, 5);
+  EXPECT_EQ(dp->mMaxSpieler, 2u);
+  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
   // A setting of the shared panel goes out too.
   sitzWaehle(*lobby.getSpinStartGeld(), 1);
   EXPECT_EQ(mRecords, 6);
@@ -188,6 +194,8 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
   spielerKommt(mcSitzOtto);
   EXPECT_EQ(lobby.getStatus(), "alles belegt");
   EXPECT_EQ(lobby.getSitzplatz(spielerVon(mcSitzOtto)), -1);
+  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_EQ(dp->mMaxSpieler, 3u);
 
   empfange(mcSitzKarl, bereitText(mcSitzKarl, true));
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzBereit);
@@ -209,6 +217,9 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
 
   spielerGeht(mcSitzKarl);
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Frei");
+  // The seat he left is open to the next one at once.
+  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_EQ(dp->mMaxSpieler, 3u);
   EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler2").getText()));
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzNeutral);
   EXPECT_FALSE(lobby.istSpielerBereit(1));

@@ -332,6 +332,34 @@ TEST_F(DPlayNetzTest, AbgelehnteVerbindungen)
   einsam->Release();
 }
 
+// The host narrows his session while it runs: searches name the new maximum, and a connection
+// beyond it is refused as to a full session; only the host may change it.
+TEST_F(DPlayNetzTest, HostAendertDieSpielerzahl)
+{
+  ASSERT_EQ(hoste(4), S_OK);
+  const std::uint16_t port = mpHost->getLokalerPort();
+  DPN_APPLICATION_DESC neu;
+  neu.dwSize = sizeof(neu);
+  neu.dwMaxPlayers = 1;
+  EXPECT_EQ(mpKlient->SetApplicationDesc(&neu, 0), DPNERR_NOTHOST);
+  ASSERT_EQ(mpHost->SetApplicationDesc(&neu, 0), S_OK);
+
+  directPlay8Einstellungen().suchPort = port;
+  DPN_APPLICATION_DESC gesucht;
+  gesucht.dwSize = sizeof(gesucht);
+  gesucht.guidApplication = mcDPlayTestAnwendung;
+  DPNHANDLE handle = 0;
+  EXPECT_GE(mpKlient->EnumHosts(&gesucht, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, &handle, 0), 0);
+  CDPlayMitschrift::CEintrag eintrag;
+  ASSERT_TRUE(mKlient.warteAufID(DPN_MSGID_ENUM_HOSTS_RESPONSE, &eintrag));
+  EXPECT_EQ(eintrag.mMaxSpieler, 1u);
+  EXPECT_EQ(eintrag.mDaten, "\"gameserver\" \"Strand\" ") << "the rest stays as hosted";
+  EXPECT_EQ(verbinde(*mpKlient, port), DPNERR_SESSIONFULL);
+  neu.dwMaxPlayers = 2;
+  ASSERT_EQ(mpHost->SetApplicationDesc(&neu, 0), S_OK);
+  EXPECT_EQ(verbinde(*mpKlient, port), S_OK);
+}
+
 // The host ends the session for everybody; a client cannot.
 TEST_F(DPlayNetzTest, TerminateSessionBeendetAlle)
 {
