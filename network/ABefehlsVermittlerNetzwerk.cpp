@@ -29,7 +29,6 @@
 std::uint32_t ABefehlsVermittlerNetzwerk::mLocalPlayerDPNID = 0;
 std::uint32_t ABefehlsVermittlerNetzwerk::mHostDPNID = 0;
 std::atomic<int> ABefehlsVermittlerNetzwerk::msAnzahlAufnehmende{0};
-std::atomic<bool> ABefehlsVermittlerNetzwerk::msOhneFreienSitz{false};
 bool ABefehlsVermittlerNetzwerk::msEmpfangLaeuft = false;
 std::uint32_t ABefehlsVermittlerNetzwerk::msEmpfangsAbsender = 0;
 
@@ -539,6 +538,10 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
   mLetztesLebenszeichen = jetzt;
   versende(getEmpfaenger(), CSimulationsBefehlLebenszeichen().getAlsString());
 }
+
+void ABefehlsVermittlerNetzwerk::setOhneFreienSitz(bool voll) { CSLNetzwerk::setOhneFreienSitz(voll); }
+
+bool ABefehlsVermittlerNetzwerk::istOhneFreienSitz() { return CSLNetzwerk::istOhneFreienSitz(); }
 
 ABefehlsVermittlerNetzwerk * ABefehlsVermittlerNetzwerk::derSitzung()
 {

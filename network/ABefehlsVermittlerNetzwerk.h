@@ -128,8 +128,9 @@ public:
   static bool nimmtTeilnehmerAuf() { return msAnzahlAufnehmende.load() > 0; }
   // The host's lobby says whether it still has a seat open to a network player; a participant who
   // comes while none is open is refused as to a full game. Read by the session's worker thread.
-  static void setOhneFreienSitz(bool voll) { msOhneFreienSitz.store(voll); }
-  static bool istOhneFreienSitz() { return msOhneFreienSitz.load(); }
+  // The word goes with the session (CSLNetzwerk keeps it): a later one begins with its seats open.
+  static void setOhneFreienSitz(bool voll);
+  static bool istOhneFreienSitz();
 
   // The host's start command arrived and could not be taken (its player list does not fit this
   // machine's): the lobby must not wait for a game that will not come.
@@ -282,7 +283,6 @@ private:
   static std::uint32_t mLocalPlayerDPNID;
   static std::uint32_t mHostDPNID;
   static std::atomic<int> msAnzahlAufnehmende;
-  static std::atomic<bool> msOhneFreienSitz;
   static bool msEmpfangLaeuft;
   static std::uint32_t msEmpfangsAbsender;
 };

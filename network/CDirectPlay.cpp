@@ -120,6 +120,16 @@ HRESULT CDirectPlay::close()
   return ergebnis;
 }
 
+HRESULT CDirectPlay::setMaxPlayers(std::uint32_t anzahl)
+{
+  if (mpDP == nullptr)
+    return DPNERR_UNINITIALIZED;
+  DPN_APPLICATION_DESC beschreibung;
+  beschreibung.dwSize = sizeof(beschreibung);
+  beschreibung.dwMaxPlayers = anzahl;
+  return mpDP->SetApplicationDesc(&beschreibung, 0);
+}
+
 HRESULT CDirectPlay::terminateSession()
 {
   return mpDP != nullptr ? mpDP->TerminateSession(nullptr, 0, 0) : DPNERR_UNINITIALIZED;

@@ -19,7 +19,7 @@
 
 DPNHANDLE CSLNetzwerk::mEnumAsynchHandle = 0;
 std::uintptr_t CSLNetzwerk::msLetzteSuche = 0;
-std::uintptr_t CSLNetzwerk::msLaufendeSuche = 0;
+std::atomic<CSLNetzwerk::SSitzungsZustand *> CSLNetzwerk::mpZustand{nullptr};
 std::unique_ptr<IDirectPlayAbstraktion> CSLNetzwerk::mpDP;
 std::unique_ptr<ABefehlsVermittlerNetzwerk> CSLNetzwerk::mpBefehlsVermittler;
 IBefehlsVermittler * CSLNetzwerk::mpVorherigerVermittler = nullptr;
@@ -40,6 +40,8 @@ void CSLNetzwerk::starten()
 {
   if (mpDP)
     return;
+  // The state comes before the object whose worker thread reads it.
+  mpZustand.store(new SSitzungsZustand());
   mpDP = std::make_unique<CDirectPlay>(mSolvarienGUID, mSLPort);
 }
 
@@ -47,6 +49,9 @@ void CSLNetzwerk::starten(IDirectPlayAbstraktion & dp)
 {
   if (mpDP.get() == &dp)
     return;
+  // The object replaced, and with it its worker thread, goes before its state does.
+  mpDP.reset();
+  delete mpZustand.exchange(new SSitzungsZustand());
   mpDP.reset(&dp);
 }
 
@@ -62,8 +67,37 @@ void CSLNetzwerk::beenden()
 {
   entferneVermittler();
   mEnumAsynchHandle = 0;
-  msLaufendeSuche = 0;
   mpDP.reset();
+  // Only once no worker thread of the object can read it any more.
+  delete mpZustand.exchange(nullptr);
+}
+
+void CSLNetzwerk::beginneSitzung()
+{
+  if (SSitzungsZustand * zustand = mpZustand.load())
+  {
+    zustand->laufendeSuche = 0;
+    zustand->ohneFreienSitz.store(false);
+  }
+}
+
+void CSLNetzwerk::setOhneFreienSitz(bool voll)
+{
+  if (SSitzungsZustand * zustand = mpZustand.load())
+    zustand->ohneFreienSitz.store(voll);
+}
+
+void CSLNetzwerk::setTeilnehmerPlaetze(int anzahl)
+{
+  appDesc().setMaxPlayers(CApplicationDescription::begrenzeSpielerAnzahl(anzahl));
+  if (mpDP)
+    mpDP->setMaxPlayers(appDesc().getBeschreibung().dwMaxPlayers);
+}
+
+bool CSLNetzwerk::istOhneFreienSitz()
+{
+  const SSitzungsZustand * zustand = mpZustand.load();
+  return zustand != nullptr && zustand->ohneFreienSitz.load();
 }
 
 template <class TVermittler>
@@ -112,6 +146,7 @@ HRESULT CSLNetzwerk::host(CPlayerInfo & spieler, const CSzenarioBeschreibung & s
 {
   stelleSicherGestartet();
   vergissSpielerFruehererLobbys();
+  beginneSitzung();
   const bool neu = installiereVermittler<CBefehlsVermittlerHost>();
   const CServerBeschreibung server(serverNameVon(spieler.getName()), szenario.getName().getText());
   appDesc().setApplicationReservedData(server.alsString());
@@ -128,6 +163,7 @@ HRESULT CSLNetzwerk::join(CDPAddress & adresse, CPlayerInfo & spieler)
 {
   stelleSicherGestartet();
   vergissSpielerFruehererLobbys();
+  beginneSitzung();
   const bool neu = installiereVermittler<CBefehlsVermittlerPeer>();
   // The port hosts are asked on: the game's own, unless a test on the loopback moved it.
   adresse.setPort(directPlay8Einstellungen().suchPort);
@@ -145,9 +181,9 @@ void CSLNetzwerk::enumHosts()
   DPN_APPLICATION_DESC gesucht;
   gesucht.dwSize = sizeof(DPN_APPLICATION_DESC);
   gesucht.guidApplication = mSolvarienGUID;
-  msLaufendeSuche = ++msLetzteSuche;
+  mpZustand.load()->laufendeSuche = ++msLetzteSuche;
   // The context is a number, never read through.
-  void * kontext = reinterpret_cast<void *>(msLaufendeSuche);
+  void * kontext = reinterpret_cast<void *>(msLetzteSuche);
   mpDP->EnumHosts(&gesucht, nullptr, 0, 0, 0, 0, kontext, &mEnumAsynchHandle, 0);
 }
 
@@ -156,22 +192,25 @@ void CSLNetzwerk::cancelEnumHosts()
   if (mpDP && mEnumAsynchHandle != 0)
     mpDP->CancelAsyncOperation(mEnumAsynchHandle);
   mEnumAsynchHandle = 0;
-  msLaufendeSuche = 0;
+  if (SSitzungsZustand * zustand = mpZustand.load())
+    zustand->laufendeSuche = 0;
 }
 
 bool CSLNetzwerk::istVonLaufenderSuche(const void * kontext)
 {
-  return msLaufendeSuche != 0 && reinterpret_cast<std::uintptr_t>(kontext) == msLaufendeSuche;
+  const SSitzungsZustand * zustand = mpZustand.load();
+  return zustand != nullptr && zustand->laufendeSuche != 0 &&
+         reinterpret_cast<std::uintptr_t>(kontext) == zustand->laufendeSuche;
 }
 
 HRESULT CSLNetzwerk::close()
 {
   stelleSicherGestartet();
   mEnumAsynchHandle = 0;
-  msLaufendeSuche = 0;
   const HRESULT ergebnis = mpDP->close();
   mpDP->initialize();
   entferneVermittler();
+  beginneSitzung();
   return ergebnis;
 }
 

@@ -5,6 +5,7 @@
 #include "network/ZeltrupAPI.h"
 #include "platform/dplay/DPlayTypen.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -43,6 +44,14 @@ public:
   static void cancelEnumHosts();
   // Whether an answer with that user context belongs to the search running now.
   static bool istVonLaufenderSuche(const void * kontext);
+  // The host's lobby says whether it still has a seat open to a network player; a participant who
+  // comes while none is open is refused as to a full game. Each session begins with its seats open;
+  // without a started network nothing is kept. Read by the session's worker thread.
+  static void setOhneFreienSitz(bool voll);
+  static bool istOhneFreienSitz();
+  // The host's lobby says how many participants its seats take now (the host, the seated players and
+  // the free seats): the session admits no more, and a search shows it full once they are all in.
+  static void setTeilnehmerPlaetze(int anzahl);
   // Leaves the session; the object can host or join again, and the broker of the session gives
   // way to the one there was before it.
   static HRESULT close();
@@ -88,11 +97,24 @@ private:
   static CApplicationDescription & appDesc();
   static CEnumHostListe & enumHostListe();
 
+  // What belongs to the session object and its sessions: made with the object and dropped after it,
+  // so that a later one in the same process (tests make many) sees nothing of an earlier one's.
+  struct SSitzungsZustand
+  {
+    // Written on the main thread, read by the session's worker thread.
+    std::atomic<bool> ohneFreienSitz{false};
+    std::uintptr_t laufendeSuche = 0; // 0: none
+  };
+  // A new session on the session object: no search runs, and every seat is open.
+  static void beginneSitzung();
+
   static DPNHANDLE mEnumAsynchHandle;
   // Each search is numbered process-wide and gives its number as the user context of its answers:
-  // the session's handles start anew with each session object, the numbers do not.
+  // the session's handles start anew with each session object, the numbers must not, or an answer
+  // an earlier object left queued would count for the search of a later one.
   static std::uintptr_t msLetzteSuche;
-  static std::uintptr_t msLaufendeSuche; // 0: none
+  // Set only while no worker thread of a session object runs (before one is made, after it is gone).
+  static std::atomic<SSitzungsZustand *> mpZustand;
   static std::unique_ptr<IDirectPlayAbstraktion> mpDP;
   static std::unique_ptr<ABefehlsVermittlerNetzwerk> mpBefehlsVermittler;
   static IBefehlsVermittler * mpVorherigerVermittler;

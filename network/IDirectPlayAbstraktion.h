@@ -28,6 +28,8 @@ public:
   // Host only: takes that participant out of the session with the reason (EAbschied of the broker).
   virtual HRESULT destroyPeer(DPNID dpnid, std::uint16_t grund) = 0;
   virtual HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) = 0;
+  // Host only: how many participants the session admits from now on; answers to searches name it.
+  virtual HRESULT setMaxPlayers(std::uint32_t anzahl) = 0;
   virtual void AnmeldenAnBeigetreten(TVerbindungSpieler * verbindung) = 0;
   virtual void AbmeldenVonBeigetreten(TVerbindungSpieler * verbindung) = 0;
   virtual void AnmeldenAnVerlassen(TVerbindungSpieler * verbindung) = 0;

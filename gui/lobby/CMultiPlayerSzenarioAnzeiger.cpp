@@ -44,7 +44,6 @@ namespace
 {
 const char * const mcHostLobbyFrei = "Frei";
 const char * const mcHostLobbyNetz = "Netz";
-constexpr std::uint32_t mcHostLobbySchwarz = 0xFF000000u;
 } // namespace
 
 class CMultiPlayerSzenarioAnzeiger::CChatSitzplan : public CSimulationsBefehlStartScreenChat::ISitzplan
@@ -140,7 +139,20 @@ void CMultiPlayerSzenarioAnzeiger::erstelleSpielerKnoepfe()
     // "Netz" only comes with a player.
     if (i > 0)
       mpSpinSpieler[sitz]->fuegeNichtAnwaehlbarkeitZu(mpSpinSpieler[sitz]->getObereGrenze());
+    faerbeSitz(sitz);
   }
+}
+
+std::uint32_t CMultiPlayerSzenarioAnzeiger::getFarbeDesSitzes(const std::string & wert, bool bereit)
+{
+  // Only a seated network player reports whether he is ready; every other seat is as it stands.
+  return wert == mcHostLobbyNetz ? getFarbeDerBereitschaft(bereit) : mcFarbeNeutral;
+}
+
+void CMultiPlayerSzenarioAnzeiger::faerbeSitz(std::size_t sitz)
+{
+  if (TSpinButton<CText> * spin = mpSpinSpieler[sitz])
+    spin->setAnzeigeTextFarbe(getFarbeDesSitzes(spin->getAktuellenWert().getText(), mSpielerBereit[sitz]));
 }
 
 void CMultiPlayerSzenarioAnzeiger::erstelleSpielStartKnoepfe()
@@ -206,8 +218,9 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
     }
     mLetzteAuswahl[sitz] = wert;
     mLetzterAuswahlIndex[sitz] = spin->getWert();
+    faerbeSitz(sitz);
   }
-  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(!hatFreienSitz());
+  meldeSitzeDerSitzung();
   aktualisiereStartKnopf();
   synchronisiereImNetzWerk();
 }
@@ -292,8 +305,10 @@ void CMultiPlayerSzenarioAnzeiger::setzeSitzZurueck(int sitz)
   mLetzteAuswahl[i] = spin->getAktuellenWert().getText();
   mSpielerBereit[i] = false;
   spin->setBeschriftungsText(sitzName(sitz));
-  spin->setAnzeigeTextFarbe(mcHostLobbySchwarz);
+  faerbeSitz(i);
   spin->erneuereTextAnzeige();
+  // No refresh follows a departure: the freed seat is open to newcomers at once.
+  meldeSitzeDerSitzung();
 }
 
 void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler * spieler)
@@ -301,8 +316,8 @@ void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler *
   const int sitz = getSitzplatz(spieler);
   if (sitz > 0 && mpSpinSpieler[static_cast<std::size_t>(sitz)] != nullptr)
   {
-    mpSpinSpieler[static_cast<std::size_t>(sitz)]->setAnzeigeTextFarbe(getFarbeDerBereitschaft(bereit));
     mSpielerBereit[static_cast<std::size_t>(sitz)] = bereit;
+    faerbeSitz(static_cast<std::size_t>(sitz));
     AktualisiereSpielerAnzeige();
   }
   else if (spieler != nullptr)
@@ -310,15 +325,20 @@ void CMultiPlayerSzenarioAnzeiger::BereitAenderung(bool bereit, const ISpieler *
   aktualisiereStartKnopf();
 }
 
-bool CMultiPlayerSzenarioAnzeiger::hatFreienSitz() const
+void CMultiPlayerSzenarioAnzeiger::meldeSitzeDerSitzung() const
 {
+  int frei = 0;
+  int besetzt = 0;
   for (int i = 1; i < getSitze(); ++i)
-  {
-    const TSpinButton<CText> * spin = mpSpinSpieler[static_cast<std::size_t>(i)];
-    if (spin != nullptr && spin->getAktuellenWert().getText() == mcHostLobbyFrei)
-      return true;
-  }
-  return false;
+    if (const TSpinButton<CText> * spin = mpSpinSpieler[static_cast<std::size_t>(i)])
+    {
+      const std::string wert = spin->getAktuellenWert().getText();
+      frei += wert == mcHostLobbyFrei ? 1 : 0;
+      besetzt += wert == mcHostLobbyNetz ? 1 : 0;
+    }
+  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(frei == 0);
+  // The host's own seat, the seated players' and the free ones.
+  CSLNetzwerk::setTeilnehmerPlaetze(1 + besetzt + frei);
 }
 
 void CMultiPlayerSzenarioAnzeiger::schliesseAusOhneSitz(ISpieler * spieler)
@@ -348,9 +368,9 @@ void CMultiPlayerSzenarioAnzeiger::SpielerWurdeErstellt(ASpieler * spieler)
       continue;
     mSpielerSitzplatz[spieler->getObjektID().getText()] = i;
     mSpielerBereit[sitz] = false;
-    spin->setAnzeigeTextFarbe(getFarbeDerBereitschaft(false));
     spin->macheAlleAnwaehlbar();
     spin->setWert(spin->getObereGrenze());
+    faerbeSitz(sitz);
     spin->setBeschriftungsText(CUText(spieler->getNamen()).getText());
     melde(spieler->getNamen() + " Joined");
     meldeImChat("Lobby Spieler beigetreten", spieler->getNamen());

@@ -40,6 +40,12 @@ public:
   static constexpr std::uint32_t mcFarbeBereit = 0xFF8CE08Cu;
   static constexpr std::uint32_t mcFarbeNichtBereit = 0xFFFF0000u;
   static constexpr std::uint32_t getFarbeDerBereitschaft(bool bereit) { return bereit ? mcFarbeBereit : mcFarbeNichtBereit; }
+  // Every other seat's name (the host's, a free, computer or closed seat) stands in the lobby's plain
+  // text colour, readable on the dark rows and apart from both readiness colours.
+  static constexpr std::uint32_t mcFarbeNeutral = 0xFFFFFFFFu;
+  // The colour of a seat's name by the key of its entry ("Netz" for a seated network player) and its
+  // ready flag, alike in the host's lobby and in every guest's.
+  static std::uint32_t getFarbeDesSitzes(const std::string & wert, bool bereit);
 
   bool istMultiplayerScreen() const override { return true; }
   void synchronisiereImNetzWerk() override;
@@ -82,7 +88,12 @@ private:
   void oeffneSicherheitsAbfrage(int sitz);
   // Puts the seat back on its first entry ("Frei") with its own caption.
   void setzeSitzZurueck(int sitz);
-  bool hatFreienSitz() const;
+  // Colours the seat's name by its entry and ready flag (getFarbeDesSitzes).
+  void faerbeSitz(std::size_t sitz);
+  // Tells the session which seats are open to the network: a participant who comes while none is free
+  // is refused, and the server list shows the game full once every seat is taken, by a player, a
+  // computer opponent or closed.
+  void meldeSitzeDerSitzung() const;
   static void schliesseAusOhneSitz(ISpieler * spieler);
   void melde(const std::string & text) { mStatus = text; }
   // A line in the host's chat naming the player: KEY is the text's key, "%1" in it his name.

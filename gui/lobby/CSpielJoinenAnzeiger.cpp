@@ -106,6 +106,7 @@ void CSpielJoinenAnzeiger::erstelleSpielerKnoepfe()
     // The host sets the seats; here they only show.
     mpSpinSpieler[sitz]->setAusgegraut(true);
     mpFarbSchalter[sitz]->setAusgegraut(true);
+    mpSpinSpieler[sitz]->setAnzeigeTextFarbe(CMultiPlayerSzenarioAnzeiger::mcFarbeNeutral);
   }
 }
 
@@ -214,7 +215,8 @@ void CSpielJoinenAnzeiger::StartBildschirmEinstellungsAenderung(CMultiPlayerSync
     if (existiertSimulationsParameter())
       getSimulationsParameter().setSchalter(i, computer);
     spin->setBeschriftungsText(CUText(daten.mSpielerNamen[i]).getText());
-    spin->setAnzeigeTextFarbe(CMultiPlayerSzenarioAnzeiger::getFarbeDerBereitschaft(daten.mSpielerBereit[i]));
+    spin->setAnzeigeTextFarbe(CMultiPlayerSzenarioAnzeiger::getFarbeDesSitzes(spin->getAktuellenWert().getText(),
+                                                                             daten.mSpielerBereit[i]));
   }
   if (mpSpinSiegBedingungenAuswahl != nullptr && daten.mSiegBedingungsArt != -1)
   {

@@ -308,6 +308,11 @@ public:
     mMaxSpieler = beschreibung.getBeschreibung().dwMaxPlayers;
     return mAntwort;
   }
+  HRESULT setMaxPlayers(std::uint32_t anzahl) override
+  {
+    mMaxSpieler = anzahl;
+    return S_OK;
+  }
   void AnmeldenAnBeigetreten(TVerbindungSpieler *) override {}
   void AbmeldenVonBeigetreten(TVerbindungSpieler *) override {}
   void AnmeldenAnVerlassen(TVerbindungSpieler *) override {}

@@ -336,3 +336,34 @@ TEST(NetzwerkDatenTest, AntwortenZaehlenNurFuerDieLaufendeSuche)
   EXPECT_EQ(otto->Release(), 0u);
 }
 } // namespace
+
+namespace
+{
+// The lobby's word that no seat is open holds for its own session only: neither a later session on
+// the same object nor a later object in the same process refuses anybody for it.
+TEST(NetzwerkDatenTest, OhneFreienSitzGiltNurFuerDieEigeneSitzung)
+{
+  CSLNetzwerk::beenden();
+  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(true);
+  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz()) << "kept without a network";
+  CSLNetzwerk::starten(*new CNetzTestDirectPlay());
+  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(true);
+  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  CSLNetzwerk::close();
+  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  for (bool ersetzt : {false, true})
+  {
+    ABefehlsVermittlerNetzwerk::setOhneFreienSitz(true);
+    if (ersetzt)
+      CSLNetzwerk::starten(*new CNetzTestDirectPlay());
+    else
+    {
+      CSLNetzwerk::beenden();
+      CSLNetzwerk::starten(*new CNetzTestDirectPlay());
+    }
+    EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz()) << ersetzt;
+  }
+  CSLNetzwerk::beenden();
+}
+} // namespace

@@ -1381,6 +1381,18 @@ HRESULT IDirectPlay8Peer::SetPeerInfo(const DPN_PLAYER_INFO * pdpnPlayerInfo, vo
   return S_OK;
 }
 
+HRESULT IDirectPlay8Peer::SetApplicationDesc(const DPN_APPLICATION_DESC * pad, DWORD)
+{
+  if (pad == nullptr)
+    return DPNERR_INVALIDPARAM;
+  CDPlaySitzung & s = *mpSitzung;
+  std::lock_guard<std::recursive_mutex> sperre(s.mSperre);
+  if (s.mRolle != EDPlayRolle::Host)
+    return DPNERR_NOTHOST;
+  s.mMaxSpieler = pad->dwMaxPlayers;
+  return S_OK;
+}
+
 HRESULT IDirectPlay8Peer::TerminateSession(void *, DWORD, DWORD)
 {
   CDPlaySitzung & s = *mpSitzung;

@@ -45,6 +45,9 @@ public:
   HRESULT SetPeerInfo(const DPN_PLAYER_INFO * pdpnPlayerInfo, void * pvAsyncContext, DPNHANDLE * phAsyncHandle,
                       DWORD dwFlags);
   HRESULT TerminateSession(void * pvTerminateData, DWORD dwTerminateDataSize, DWORD dwFlags);
+  // Host only: from now on the session admits, and its answers to searches name, the description's
+  // maximum of players; the rest of the description stays as hosted.
+  HRESULT SetApplicationDesc(const DPN_APPLICATION_DESC * pad, DWORD dwFlags);
   // Host only: takes a participant out of the session. The others hear him destroyed by the host;
   // he himself hears the session terminated by the host, with the data (at most 2 bytes, read as a
   // number) as the terminate data, as soon as he runs again, also after a long stall.

@@ -57,7 +57,10 @@ void CTastaturEingabeFeld::bekommeDenFokus()
   mFokusWurdeGegeben = true;
   mCursorPhase = 0;
   mAblehnungsGrund.clear();
-  mEingabeText = mClearTextOnFocus ? std::wstring() : getText().substr(0, static_cast<std::size_t>(mMaximaleLaenge));
+  // The kept input, not the shown text: that may carry the cursor mark or a refusal's reason when the
+  // field is given the focus while it already holds it.
+  if (mClearTextOnFocus)
+    mEingabeText.clear();
   setHatDieExklusiveEingabe(true);
   setSollGezeigtWerden(true);
 }

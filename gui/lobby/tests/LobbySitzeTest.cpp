@@ -36,7 +36,7 @@ constexpr DPNID mcSitzKarl = 0x207;
 constexpr DPNID mcSitzLena = 0x308;
 constexpr DPNID mcSitzOtto = 0x409;
 
-constexpr std::uint32_t mcSitzSchwarz = 0xFF000000u;
+constexpr std::uint32_t mcSitzNeutral = CMultiPlayerSzenarioAnzeiger::mcFarbeNeutral;
 constexpr std::uint32_t mcSitzRot = CMultiPlayerSzenarioAnzeiger::mcFarbeNichtBereit;
 constexpr std::uint32_t mcSitzBereit = CMultiPlayerSzenarioAnzeiger::mcFarbeBereit;
 
@@ -126,6 +126,9 @@ TEST_F(CHostLobbyTest, SitzeUndBereitschaft)
     EXPECT_EQ(sitz(i).istWertErlaubt(3), 0) << "Netz only with a player";
   }
   EXPECT_TRUE(lobby.istSpielerBereit(0));
+  // The host's name and the free seats stand in the plain text colour, never black on the dark rows.
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(sitzFarbe(sitz(i)), mcSitzNeutral) << i;
   EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
   ASSERT_EQ(mRecords, 1);
   EXPECT_EQ(mRecord.mSpielerWerte, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
@@ -139,13 +142,21 @@ TEST_F(CHostLobbyTest, SitzeUndBereitschaft)
   sitzWaehle(sitz(2), 2);
   EXPECT_TRUE(lobby.istSpielerBereit(1));
   EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
+  EXPECT_EQ(dp->mMaxSpieler, 2u) << "the host and the one free seat";
   sitzWaehle(sitz(3), 1);
   EXPECT_FALSE(lobby.getKnopfStarten()->istAusgegraut());
   EXPECT_EQ(mRecords, 4);
   EXPECT_EQ(mRecord.mSpielerWerte, (std::array<std::int32_t, 4>{0, 1, 2, 1}));
+  // Computer and closed seats take nobody from the network: the session is full with the host alone.
+  EXPECT_EQ(dp->mMaxSpieler, 1u);
+  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(sitzFarbe(sitz(i)), mcSitzNeutral) << "computer and closed seats " << i;
   sitzWaehle(sitz(3), 0);
   EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
   EXPECT_EQ(mRecords, 5);
+  EXPECT_EQ(dp->mMaxSpieler, 2u);
+  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
   // A setting of the shared panel goes out too.
   sitzWaehle(*lobby.getSpinStartGeld(), 1);
   EXPECT_EQ(mRecords, 6);
@@ -183,6 +194,8 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
   spielerKommt(mcSitzOtto);
   EXPECT_EQ(lobby.getStatus(), "alles belegt");
   EXPECT_EQ(lobby.getSitzplatz(spielerVon(mcSitzOtto)), -1);
+  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_EQ(dp->mMaxSpieler, 3u);
 
   empfange(mcSitzKarl, bereitText(mcSitzKarl, true));
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzBereit);
@@ -204,8 +217,11 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
 
   spielerGeht(mcSitzKarl);
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Frei");
+  // The seat he left is open to the next one at once.
+  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_EQ(dp->mMaxSpieler, 3u);
   EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler2").getText()));
-  EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzSchwarz);
+  EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzNeutral);
   EXPECT_FALSE(lobby.istSpielerBereit(1));
   // The last record the guests get shows the seat free, not the one who left.
   EXPECT_EQ(mRecord.mSpielerNamen[1].getText(), CHelfer::wstring2string(CUText("Spieler2").getText()));
@@ -484,8 +500,12 @@ TEST_F(CGastLobbyTest, RecordWirdUebernommen)
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Netz");
   EXPECT_EQ(sitz(2).getAktuellenWert().getText(), "Computer");
   EXPECT_EQ(sitzBeschriftung(sitz(1)), "Karl");
-  EXPECT_EQ(sitzFarbe(sitz(0)), mcSitzBereit);
+  // Red only for a seated player not ready yet: the host, computer and closed seats stand as the
+  // host shows them, and so does a free seat.
+  EXPECT_EQ(sitzFarbe(sitz(0)), mcSitzNeutral);
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzRot);
+  EXPECT_EQ(sitzFarbe(sitz(2)), mcSitzNeutral);
+  EXPECT_EQ(sitzFarbe(sitz(3)), mcSitzNeutral);
   EXPECT_TRUE(sitz(1).getKnopfHoch()->istAusgegraut());
   EXPECT_FALSE(parameter->getSchalter(1));
   EXPECT_TRUE(parameter->getSchalter(2));
@@ -511,6 +531,7 @@ TEST_F(CGastLobbyTest, RecordWirdUebernommen)
   EXPECT_EQ(mLobby->getFarbSchalter(0)->getPosition(), stand[1]);
   EXPECT_EQ(mLobby->getFarbSchalter(2)->getPosition(), stand[3]);
   schicke(record({0, 0, 1, 0}));
+  EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzNeutral) << "a free seat is not a player not ready";
   EXPECT_EQ(mLobby->getFarbe(0), "Gelb");
   EXPECT_EQ(mLobby->getFarbSchalter(0)->getPosition(), stand[0]);
   EXPECT_EQ(mLobby->getFarbSchalter(3)->getPosition(), stand[3]);

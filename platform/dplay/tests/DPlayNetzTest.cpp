@@ -175,6 +175,18 @@ protected:
     return ergebnis;
   }
 
+  // The client searches the host at that port; the host's first answer, if one came.
+  bool sucheHost(std::uint16_t port, CDPlayMitschrift::CEintrag & antwort)
+  {
+    directPlay8Einstellungen().suchPort = port;
+    DPN_APPLICATION_DESC gesucht;
+    gesucht.dwSize = sizeof(gesucht);
+    gesucht.guidApplication = mcDPlayTestAnwendung;
+    DPNHANDLE handle = 0;
+    EXPECT_GE(mpKlient->EnumHosts(&gesucht, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, &handle, 0), 0);
+    return mKlient.warteAufID(DPN_MSGID_ENUM_HOSTS_RESPONSE, &antwort);
+  }
+
   static HRESULT sende(IDirectPlay8Peer & peer, DPNID an, const std::string & text, DWORD flags = DPNSEND_SYNC | DPNSEND_NOLOOPBACK)
   {
     DPN_BUFFER_DESC puffer;
@@ -226,13 +238,7 @@ TEST_F(DPlayNetzTest, SucheBeitrittUndNachrichten)
   ASSERT_TRUE(mHost.warteAufID(DPN_MSGID_CREATE_PLAYER, &eintrag));
   const DPNID hostID = eintrag.mSpieler;
 
-  directPlay8Einstellungen().suchPort = port;
-  DPN_APPLICATION_DESC gesucht;
-  gesucht.dwSize = sizeof(gesucht);
-  gesucht.guidApplication = mcDPlayTestAnwendung;
-  DPNHANDLE handle = 0;
-  EXPECT_GE(mpKlient->EnumHosts(&gesucht, nullptr, nullptr, nullptr, 0, 0, 0, 0, nullptr, &handle, 0), 0);
-  ASSERT_TRUE(mKlient.warteAufID(DPN_MSGID_ENUM_HOSTS_RESPONSE, &eintrag));
+  ASSERT_TRUE(sucheHost(port, eintrag));
   EXPECT_EQ(eintrag.mAdresse.find("hostname=127.0.0.1;port=" + std::to_string(port)) != std::string::npos, true)
     << eintrag.mAdresse;
   EXPECT_EQ(eintrag.mMaxSpieler, 4u);
@@ -330,6 +336,28 @@ TEST_F(DPlayNetzTest, AbgelehnteVerbindungen)
   // Bounded, not fast: without the bound a connection to nobody would wait for ever.
   EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(12));
   einsam->Release();
+}
+
+// The host narrows his session while it runs: searches name the new maximum, and a connection
+// beyond it is refused as to a full session; only the host may change it.
+TEST_F(DPlayNetzTest, HostAendertDieSpielerzahl)
+{
+  ASSERT_EQ(hoste(4), S_OK);
+  const std::uint16_t port = mpHost->getLokalerPort();
+  DPN_APPLICATION_DESC neu;
+  neu.dwSize = sizeof(neu);
+  neu.dwMaxPlayers = 1;
+  EXPECT_EQ(mpKlient->SetApplicationDesc(&neu, 0), DPNERR_NOTHOST);
+  ASSERT_EQ(mpHost->SetApplicationDesc(&neu, 0), S_OK);
+
+  CDPlayMitschrift::CEintrag eintrag;
+  ASSERT_TRUE(sucheHost(port, eintrag));
+  EXPECT_EQ(eintrag.mMaxSpieler, 1u);
+  EXPECT_EQ(eintrag.mDaten, "\"gameserver\" \"Strand\" ") << "the rest stays as hosted";
+  EXPECT_EQ(verbinde(*mpKlient, port), DPNERR_SESSIONFULL);
+  neu.dwMaxPlayers = 2;
+  ASSERT_EQ(mpHost->SetApplicationDesc(&neu, 0), S_OK);
+  EXPECT_EQ(verbinde(*mpKlient, port), S_OK);
 }
 
 // The host ends the session for everybody; a client cannot.

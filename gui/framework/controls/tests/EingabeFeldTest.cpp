@@ -136,6 +136,28 @@ TEST_F(CEingabeFeldTest, MaskeRechtsklickLeerenUndLaengenGrenze)
   EXPECT_EQ(f.getEingabeText(), L"999");
 }
 
+// The focus given again to a field that holds it (a second click from its owner, a screen shown
+// again) keeps what was typed, never the cursor mark or a refusal's reason shown after it.
+TEST_F(CEingabeFeldTest, FokusNochmalGebenNimmtNurDasGetippte)
+{
+  CTastaturEingabeFeld & f = feld(CTastaturEingabeFeld::mcKleinbuchstaben);
+  f.setText(L"ab");
+  f.bekommeDenFokus();
+  tastatur.mitText = true;
+  tastatur.getippt = L"c!";
+  tippe({});
+  ASSERT_EQ(f.getText().substr(0, 4), L"abc|");
+  f.bekommeDenFokus();
+  f.bekommeDenFokus();
+  tastatur.getippt = L"d";
+  tippe({});
+  EXPECT_EQ(f.getEingabeText(), L"abcd");
+  tastatur.gehalten.clear();
+  tastatur.getippt.clear();
+  tippe({}, {SEingabeTasten::enter});
+  EXPECT_EQ(f.getText(), L"abcd");
+}
+
 TEST_F(CEingabeFeldTest, IPEingabeFelderTabUndAdresse)
 {
   CRechteck r(0, 0, 203, 20);
