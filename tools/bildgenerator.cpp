@@ -4205,8 +4205,9 @@ void landschaft(cairo_t * cr, const SEintrag & e)
     einsetzen("pflanze", b * 0.9, h * 0.82, b * 0.18, h * 0.22, "busch");
     return;
   }
-  // Sea with a sandy beach and palms.
-  verlauf(h * 0.5, h * 0.72, rgb(40, 140, 190), rgb(70, 190, 200));
+  // Sea with a sandy beach and palms. The sea reaches down past the beach's lowest edge (h * 0.74 at
+  // the left border): a band that stopped above it left the picture transparent there, shown black.
+  verlauf(h * 0.5, h * 0.76, rgb(40, 140, 190), rgb(70, 190, 200));
   quelle(cr, rgb(255, 255, 255).alpha(0.45));
   cairo_set_line_width(cr, 1);
   for (int i = 0; i < 30; ++i)

@@ -538,7 +538,8 @@ TEST_F(CStartBildschirmeDisplayTest, GemerkteAdressenSindLesbar)
 }
 
 // The single-player and the multiplayer menu show nothing left of their first button: where the
-// switch that is on while nothing is chosen lies, each looks as the main menu does there.
+// switch that is on while nothing is chosen lies, each looks as the main menu does there. Along the
+// left edge, where the background's sea meets its beach, no menu shows black between them.
 TEST_F(CStartBildschirmeDisplayTest, WahlMenuesOhneMarkeVorDemErstenKnopf)
 {
   ASSERT_TRUE(mFensterDa);
@@ -546,6 +547,20 @@ TEST_F(CStartBildschirmeDisplayTest, WahlMenuesOhneMarkeVorDemErstenKnopf)
   ASSERT_NE(screen<CHauptMenue>(), nullptr);
   const std::vector<D3DCOLOR> haupt = liesBild("hauptmenue");
   const int breite = bildBreite();
+  const int hoehe = CMain::mspPavrinManager->getGrafikEngine()->getAufloesungY();
+  const auto schwarzAmStrand = [&](const std::vector<D3DCOLOR> & bild) {
+    int schwarz = 0;
+    for (int y = hoehe * 68 / 100; y < hoehe * 78 / 100; ++y)
+      for (int x = 0; x < breite / 12; ++x)
+      {
+        const auto stelle = static_cast<std::size_t>(y * breite + x);
+        const D3DCOLOR c = stelle < bild.size() ? bild[stelle] : 0xFFFFFFFFu;
+        schwarz += ((c >> 16) & 0xFF) < 16 && ((c >> 8) & 0xFF) < 16 && (c & 0xFF) < 16 ? 1 : 0;
+      }
+    return schwarz;
+  };
+  EXPECT_FALSE(haupt.empty());
+  EXPECT_EQ(schwarzAmStrand(haupt), 0) << "black between sea and beach in the main menu";
   for (const int menue : {CHauptMenueHinterGurndUndSteuerung::mcEinzelSpielerMenue,
                           CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue})
   {
@@ -565,6 +580,7 @@ TEST_F(CStartBildschirmeDisplayTest, WahlMenuesOhneMarkeVorDemErstenKnopf)
         anders += stelle < bild.size() && stelle < haupt.size() && bild[stelle] != haupt[stelle] ? 1 : 0;
       }
     EXPECT_EQ(anders, 0) << "a mark at " << ecke.getX() << "," << ecke.getY();
+    EXPECT_EQ(schwarzAmStrand(bild), 0) << "black between sea and beach";
     steuerung().aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);
   }
 }
