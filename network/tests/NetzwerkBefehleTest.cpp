@@ -812,11 +812,7 @@ TEST_F(NetzwerkBefehleTest, SitzungsEndeNimmtDenAnderenGastInJederReihenfolge)
       geht(mcBefehleGast2);
       EXPECT_NE(CNetzwerkSpieler::getNetzwerkSpieler(mcBefehleGast2), nullptr) << "waits for the host's list";
     }
-    meldeSpielerGeht(mcBefehleHost, DPNDESTROYPLAYERREASON_CONNECTIONLOST);
-    DPNMSG_TERMINATE_SESSION ende;
-    ende.dwSize = sizeof(ende);
-    ende.hResultCode = DPNERR_CONNECTIONLOST;
-    meldeNetz(DPN_MSGID_TERMINATE_SESSION, &ende);
+    meldeHostVerloren(mcBefehleHost);
     schritt();
     if (!vorher)
       geht(mcBefehleGast2);

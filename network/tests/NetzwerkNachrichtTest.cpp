@@ -352,11 +352,7 @@ TEST_F(NetzwerkNachrichtTest, SitzungsEndeNimmtJedenAnderenAusDemSpiel)
     CTestSimulation simulation;
     if (gastMeldetSichVorher)
       meldeSpielerGeht(mcGast + 1);
-    meldeSpielerGeht(mcHost, DPNDESTROYPLAYERREASON_CONNECTIONLOST);
-    DPNMSG_TERMINATE_SESSION ende;
-    ende.dwSize = sizeof(ende);
-    ende.hResultCode = DPNERR_CONNECTIONLOST;
-    meldeNetz(DPN_MSGID_TERMINATE_SESSION, &ende);
+    meldeHostVerloren(mcHost);
     schritt();
     CNetzwerkNachrichtEntferneSpieler::abmeldenVonAbschied(&abschied);
     EXPECT_FALSE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
