@@ -8,6 +8,8 @@
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 
+#include <vector>
+
 const CNetzwerkNachrichtEntferneSpieler CNetzwerkNachrichtEntferneSpieler::mRegistriereDies(DPN_MSGID_DESTROY_PLAYER);
 
 CEreignis1<ISpieler *> & CNetzwerkNachrichtEntferneSpieler::normal()
@@ -66,6 +68,19 @@ std::int32_t CNetzwerkNachrichtEntferneSpieler::fuehreAus()
   }
   entferneAusDemSpiel(dpnid, mNachricht.dwReason, ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen, 0);
   return 0;
+}
+
+void CNetzwerkNachrichtEntferneSpieler::entferneAlleAnderen(std::uint32_t sitzungsGrund)
+{
+  // A guest whose leaving this machine heard while the game ran waits for the host's cycle list to
+  // take him out; with the session gone that list never comes, and the closing session names only
+  // those it still knows.
+  std::vector<std::uint32_t> andere;
+  for (const auto & eintrag : CNetzwerkSpieler::getNetzwerkSpielerListe())
+    if (eintrag.second != nullptr && !eintrag.second->istLokalerSpieler())
+      andere.push_back(eintrag.first);
+  for (std::uint32_t dpnid : andere)
+    entferneAusDemSpiel(dpnid, sitzungsGrund, ABefehlsVermittlerNetzwerk::mcAbschiedVerlassen, 0);
 }
 
 void CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(std::uint32_t dpnid, std::uint32_t sitzungsGrund,

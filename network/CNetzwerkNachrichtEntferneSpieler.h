@@ -60,6 +60,9 @@ public:
 
   // Takes the player of that participant out of the game, with the events of the session's reason.
   static void entferneAusDemSpiel(std::uint32_t dpnid, std::uint32_t sitzungsGrund, std::uint16_t abschied, int zyklus);
+  // The session ended here: every remote player still in the game goes from it now, whether or not
+  // his own departure reached this machine first.
+  static void entferneAlleAnderen(std::uint32_t sitzungsGrund);
 
   static const std::uint32_t mMessageTypeID = DPN_MSGID_DESTROY_PLAYER;
   static const CNetzwerkNachrichtEntferneSpieler mRegistriereDies;

@@ -2,6 +2,7 @@
 
 #include "foundation/CLog.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
 #include "network/CSLNetzwerk.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -36,6 +37,11 @@ std::int32_t CNetzwerkNachrichtTerminateSession::fuehreAus()
   {
     // Ending the network puts back the broker that was installed before the session: the local one.
     CSLNetzwerk::beenden();
+    // Whoever still sits in this game leaves it with the session, in this step, however the
+    // departures and the session's end were ordered; a machine taken out keeps its game as it
+    // stands.
+    if (!entfernt)
+      CNetzwerkNachrichtEntferneSpieler::entferneAlleAnderen(DPNDESTROYPLAYERREASON_SESSIONTERMINATED);
     if (ASimulationsKlientIntern::getSimulation().istPausiert() && !abgewichen)
       ASimulationsKlientIntern::getSimulation().pausiere(false);
     else if (abgewichen)

@@ -117,6 +117,15 @@ inline void meldeSpielerGeht(DPNID dpnid, DWORD grund = DPNDESTROYPLAYERREASON_N
   weg.dwReason = grund;
   meldeNetz(DPN_MSGID_DESTROY_PLAYER, &weg);
 }
+// The host is gone as the session reports a lost connection: his player first, then the session.
+inline void meldeHostVerloren(DPNID host)
+{
+  meldeSpielerGeht(host, DPNDESTROYPLAYERREASON_CONNECTIONLOST);
+  DPNMSG_TERMINATE_SESSION ende;
+  ende.dwSize = sizeof(ende);
+  ende.hResultCode = DPNERR_CONNECTIONLOST;
+  meldeNetz(DPN_MSGID_TERMINATE_SESSION, &ende);
+}
 inline void meldeEmpfang(DPNID absender, const std::string & text)
 {
   // The session's buffer is gone right after the handler returns.

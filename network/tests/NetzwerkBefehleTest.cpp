@@ -10,6 +10,7 @@
 #include "network/ABefehlsVermittlerDX.h"
 #include "network/CBefehlsVermittlerHost.h"
 #include "network/CBefehlsVermittlerPeer.h"
+#include "network/CNetzwerkNachrichtEntferneSpieler.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlBereitMeldung.h"
 #include "network/CSimulationsBefehlGleichschritt.h"
@@ -788,6 +789,38 @@ TEST_F(NetzwerkBefehleTest, GastWartetAufDieListeDesHosts)
   const std::vector<std::string> gesendet = zyklenAn(mcBefehleHost);
   ASSERT_EQ(gesendet.size(), 1u);
   EXPECT_NE(gesendet[0].find(CNetzTestBefehl("vom Gast").getAlsString()), std::string::npos);
+}
+
+// A guest whose session ends during the game takes every other player out of it in that step, the
+// host first, whether the other guest's departure came while the game ran (and waited for the
+// host's list) or only after the session had ended.
+TEST_F(NetzwerkBefehleTest, SitzungsEndeNimmtDenAnderenGastInJederReihenfolge)
+{
+  for (const bool vorher : {true, false})
+  {
+    SCOPED_TRACE(vorher ? "Gast2 geht im laufenden Spiel" : "Gast2 geht nach dem Ende");
+    aufraeumen();
+    sitzung(false, {mcBefehleGast, mcBefehleGast2});
+    starteSpiel();
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    std::vector<std::string> gegangen;
+    CNetzTestVerbindung<const CNetzwerkNachrichtEntferneSpieler::CAbschied &> abschied(
+      [&gegangen](const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg) { gegangen.push_back(weg.mpSpieler->getNamen()); });
+    CNetzwerkNachrichtEntferneSpieler::anmeldenAnAbschied(&abschied);
+    if (vorher)
+    {
+      geht(mcBefehleGast2);
+      EXPECT_NE(CNetzwerkSpieler::getNetzwerkSpieler(mcBefehleGast2), nullptr) << "waits for the host's list";
+    }
+    meldeHostVerloren(mcBefehleHost);
+    schritt();
+    if (!vorher)
+      geht(mcBefehleGast2);
+    CNetzwerkNachrichtEntferneSpieler::abmeldenVonAbschied(&abschied);
+    EXPECT_FALSE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
+    EXPECT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 0);
+    EXPECT_EQ(gegangen, (std::vector<std::string>{"Hanna", "Gast2"}));
+  }
 }
 } // namespace
 

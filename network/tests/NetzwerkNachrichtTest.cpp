@@ -323,6 +323,45 @@ TEST_F(NetzwerkNachrichtTest, SitzungsEndeImSpielFuehrtZurueckZumEinzelspiel)
   EXPECT_TRUE(CSLNetzwerk::istGestartet());
 }
 
+// When the session ends during a game, every remote player still in it goes with it, in both
+// orders: whether the other guest's departure came first or the session closed before anyone
+// reported him. The host goes first, with the notice of his own.
+TEST_F(NetzwerkNachrichtTest, SitzungsEndeNimmtJedenAnderenAusDemSpiel)
+{
+  for (const bool gastMeldetSichVorher : {true, false})
+  {
+    SCOPED_TRACE(gastMeldetSichVorher ? "Lena geht vor dem Ende" : "niemand meldet Lena");
+    aufraeumen();
+    mpDP = new CNetzTestDirectPlay();
+    mpDP->mPeers[mcHost] = {L"Hanna", DPNPLAYER_HOST};
+    mpDP->mPeers[mcGast] = {L"Karl", DPNPLAYER_LOCAL};
+    mpDP->mPeers[mcGast + 1] = {L"Lena", 0};
+    CSLNetzwerk::starten(*mpDP);
+    CPlayerInfo ich("Karl");
+    CDPAddress adresse("127.0.0.1", 1);
+    ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
+    for (DPNID dpnid : {mcGast, mcHost, mcGast + 1})
+      meldeSpielerKommt(dpnid);
+    schritt();
+    ASSERT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 2);
+
+    std::vector<std::string> gegangen;
+    CNetzTestVerbindung<const CNetzwerkNachrichtEntferneSpieler::CAbschied &> abschied(
+      [&gegangen](const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg) { gegangen.push_back(weg.mpSpieler->getNamen()); });
+    CNetzwerkNachrichtEntferneSpieler::anmeldenAnAbschied(&abschied);
+    CTestSimulation simulation;
+    if (gastMeldetSichVorher)
+      meldeSpielerGeht(mcGast + 1);
+    meldeHostVerloren(mcHost);
+    schritt();
+    CNetzwerkNachrichtEntferneSpieler::abmeldenVonAbschied(&abschied);
+    EXPECT_FALSE(CSLNetzwerk::existiertBefehlsVermittlerNetzwerk());
+    EXPECT_EQ(CNetzwerkSpieler::getAnzahlNetzwerkSpieler(), 0);
+    EXPECT_EQ(gegangen, gastMeldetSichVorher ? (std::vector<std::string>{"Lena", "Hanna"})
+                                             : (std::vector<std::string>{"Hanna", "Lena"}));
+  }
+}
+
 // A failed host or join leaves the broker there was; leaving the lobby puts it back; a second
 // host keeps its broker and overwrites the description; the lobby sends at once and carries out.
 TEST_F(NetzwerkNachrichtTest, FassadeHostJoinUndClose)
