@@ -3,6 +3,7 @@
 #include "foundation/CKritischerAbschnitt.h"
 #include "foundation/CLog.h"
 #include "network/ANetzwerkNachricht.h"
+#include "network/CSLNetzwerk.h"
 
 CKritischerAbschnitt & ABefehlsVermittlerDX::kaMsgHandler()
 {
@@ -19,7 +20,7 @@ HRESULT ABefehlsVermittlerDX::DXMsgHandler(void * kontext, DWORD id, void * nach
     CLog::warnung("Netzwerk: Verbindung abgelehnt, die Sitzung nimmt niemanden mehr auf");
     return DPNERR_HOSTREJECTEDCONNECTION;
   }
-  if (id == DPN_MSGID_INDICATE_CONNECT && istOhneFreienSitz())
+  if (id == DPN_MSGID_INDICATE_CONNECT && CSLNetzwerk::istOhneFreienSitz())
   {
     CLog::warnung("Netzwerk: Verbindung abgelehnt, kein Sitz ist mehr frei");
     return DPNERR_SESSIONFULL;

@@ -539,10 +539,6 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
   versende(getEmpfaenger(), CSimulationsBefehlLebenszeichen().getAlsString());
 }
 
-void ABefehlsVermittlerNetzwerk::setOhneFreienSitz(bool voll) { CSLNetzwerk::setOhneFreienSitz(voll); }
-
-bool ABefehlsVermittlerNetzwerk::istOhneFreienSitz() { return CSLNetzwerk::istOhneFreienSitz(); }
-
 ABefehlsVermittlerNetzwerk * ABefehlsVermittlerNetzwerk::derSitzung()
 {
   return CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() ? &CSLNetzwerk::getBefehlsVermittlerNetzwerk() : nullptr;

@@ -126,11 +126,6 @@ public:
   // Whether a broker in its initialisation phase exists: only then are new participants admitted.
   // Read by the session's worker thread.
   static bool nimmtTeilnehmerAuf() { return msAnzahlAufnehmende.load() > 0; }
-  // The host's lobby says whether it still has a seat open to a network player; a participant who
-  // comes while none is open is refused as to a full game. Read by the session's worker thread.
-  // The word goes with the session (CSLNetzwerk keeps it): a later one begins with its seats open.
-  static void setOhneFreienSitz(bool voll);
-  static bool istOhneFreienSitz();
 
   // The host's start command arrived and could not be taken (its player list does not fit this
   // machine's): the lobby must not wait for a game that will not come.

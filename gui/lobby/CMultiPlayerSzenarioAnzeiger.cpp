@@ -17,7 +17,6 @@
 #include "gui/lobby/CMultiPlayerMenue.h"
 #include "gui/lobby/CSicherheitsAbfrageSpielerAusMPSchmeissen.h"
 #include "gui/startscreens/CSpielStarter.h"
-#include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CMultiPlayerSynchronisationsDatenTyp.h"
 #include "network/CNetzwerkNachrichtCreatePlayer.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
@@ -124,7 +123,7 @@ CMultiPlayerSzenarioAnzeiger::~CMultiPlayerSzenarioAnzeiger()
   for (std::size_t i = 0; i < mcSitze; ++i)
     entferneSitzReihe(i);
   // The next session opens with no lobby of ours saying anything about its seats.
-  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(false);
+  CSLNetzwerk::setOhneFreienSitz(false);
 }
 
 
@@ -336,7 +335,7 @@ void CMultiPlayerSzenarioAnzeiger::meldeSitzeDerSitzung() const
       frei += wert == mcHostLobbyFrei ? 1 : 0;
       besetzt += wert == mcHostLobbyNetz ? 1 : 0;
     }
-  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(frei == 0);
+  CSLNetzwerk::setOhneFreienSitz(frei == 0);
   // The host's own seat, the seated players' and the free ones.
   CSLNetzwerk::setTeilnehmerPlaetze(1 + besetzt + frei);
 }

@@ -344,17 +344,17 @@ namespace
 TEST(NetzwerkDatenTest, OhneFreienSitzGiltNurFuerDieEigeneSitzung)
 {
   CSLNetzwerk::beenden();
-  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(true);
-  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz()) << "kept without a network";
+  CSLNetzwerk::setOhneFreienSitz(true);
+  EXPECT_FALSE(CSLNetzwerk::istOhneFreienSitz()) << "kept without a network";
   CSLNetzwerk::starten(*new CNetzTestDirectPlay());
-  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
-  ABefehlsVermittlerNetzwerk::setOhneFreienSitz(true);
-  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_FALSE(CSLNetzwerk::istOhneFreienSitz());
+  CSLNetzwerk::setOhneFreienSitz(true);
+  EXPECT_TRUE(CSLNetzwerk::istOhneFreienSitz());
   CSLNetzwerk::close();
-  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_FALSE(CSLNetzwerk::istOhneFreienSitz());
   for (bool ersetzt : {false, true})
   {
-    ABefehlsVermittlerNetzwerk::setOhneFreienSitz(true);
+    CSLNetzwerk::setOhneFreienSitz(true);
     if (ersetzt)
       CSLNetzwerk::starten(*new CNetzTestDirectPlay());
     else
@@ -362,7 +362,7 @@ TEST(NetzwerkDatenTest, OhneFreienSitzGiltNurFuerDieEigeneSitzung)
       CSLNetzwerk::beenden();
       CSLNetzwerk::starten(*new CNetzTestDirectPlay());
     }
-    EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz()) << ersetzt;
+    EXPECT_FALSE(CSLNetzwerk::istOhneFreienSitz()) << ersetzt;
   }
   CSLNetzwerk::beenden();
 }

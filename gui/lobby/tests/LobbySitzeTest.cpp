@@ -19,6 +19,7 @@
 #include "network/CSimulationsBefehlSpielerVerlaesstSpiel.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "network/CSimulationsBefehlInitialisierung.h"
+#include "network/CSLNetzwerk.h"
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/players/CDummySpieler.h"
@@ -149,14 +150,14 @@ TEST_F(CHostLobbyTest, SitzeUndBereitschaft)
   EXPECT_EQ(mRecord.mSpielerWerte, (std::array<std::int32_t, 4>{0, 1, 2, 1}));
   // Computer and closed seats take nobody from the network: the session is full with the host alone.
   EXPECT_EQ(dp->mMaxSpieler, 1u);
-  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_TRUE(CSLNetzwerk::istOhneFreienSitz());
   for (int i = 1; i < 4; ++i)
     EXPECT_EQ(sitzFarbe(sitz(i)), mcSitzNeutral) << "computer and closed seats " << i;
   sitzWaehle(sitz(3), 0);
   EXPECT_TRUE(lobby.getKnopfStarten()->istAusgegraut());
   EXPECT_EQ(mRecords, 5);
   EXPECT_EQ(dp->mMaxSpieler, 2u);
-  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_FALSE(CSLNetzwerk::istOhneFreienSitz());
   // A setting of the shared panel goes out too.
   sitzWaehle(*lobby.getSpinStartGeld(), 1);
   EXPECT_EQ(mRecords, 6);
@@ -194,7 +195,7 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
   spielerKommt(mcSitzOtto);
   EXPECT_EQ(lobby.getStatus(), "alles belegt");
   EXPECT_EQ(lobby.getSitzplatz(spielerVon(mcSitzOtto)), -1);
-  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_TRUE(CSLNetzwerk::istOhneFreienSitz());
   EXPECT_EQ(dp->mMaxSpieler, 3u);
 
   empfange(mcSitzKarl, bereitText(mcSitzKarl, true));
@@ -218,7 +219,7 @@ TEST_F(CHostLobbyTest, BeitretenBereitUndGehen)
   spielerGeht(mcSitzKarl);
   EXPECT_EQ(sitz(1).getAktuellenWert().getText(), "Frei");
   // The seat he left is open to the next one at once.
-  EXPECT_FALSE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_FALSE(CSLNetzwerk::istOhneFreienSitz());
   EXPECT_EQ(dp->mMaxSpieler, 3u);
   EXPECT_EQ(sitzBeschriftung(sitz(1)), CHelfer::wstring2string(CUText("Spieler2").getText()));
   EXPECT_EQ(sitzFarbe(sitz(1)), mcSitzNeutral);
@@ -346,7 +347,7 @@ TEST_F(CHostLobbyTest, StartMitEinemInitialisierungsBefehl)
   sitzWaehle(*lobby.getSpinStartGeld(), 1);
   // No seat is open any more: the session refuses newcomers, and one who slipped in all the same is
   // excluded and kept out of the game's players.
-  EXPECT_TRUE(ABefehlsVermittlerNetzwerk::istOhneFreienSitz());
+  EXPECT_TRUE(CSLNetzwerk::istOhneFreienSitz());
   spielerKommt(mcSitzOtto);
   EXPECT_EQ(lobby.getSitzplatz(spielerVon(mcSitzOtto)), -1);
   EXPECT_FALSE(gesendetAn(DPNID_ALL_PLAYERS_GROUP, "CSimulationsBefehlSpielerAusschliessen").empty());
