@@ -253,14 +253,6 @@ std::vector<std::pair<std::string, std::string>> lebende(CSpielstandVerweise::EO
   return alle;
 }
 
-// An identity text as a save or a command carries it: "#" and digits.
-bool istIDText(const std::string & text)
-{
-  if (text.size() < 2 || text.front() != '#')
-    return false;
-  return std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The kind of the object a name kept by its holder stands for, checked once all is read: empty when
 // no object of the family holds it.
 std::optional<std::string> artDesBenannten(CSpielstandVerweise::EObjekt familie, const std::string & id)
@@ -308,7 +300,7 @@ bool CSpielstandVerweise::leseName(std::istream & ein, EArt art, std::string & i
   case EObjekt::Spion: text = CSpionID(ein).getText(); break;
   default: ein.setstate(std::ios::failbit); break;
   }
-  if (!ein || !istIDText(text))
+  if (!ein || !CID::istKennungsText(text))
   {
     // Refused at the reference's block and line (a save) or as a whole (any other text).
     CSpielstandPruefung::fehler(ein, std::string(getArt(art).mName) + ": keine Kennung", stelle);

@@ -11,7 +11,15 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
          "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--verlassen N]\n"
-         "                    [--bis Bus,Baustelle,Abrissstelle] [--hilfe]\n";
+         "                    [--bis ";
+  for (std::size_t i = 0; i < mcBisNamen.size(); ++i)
+    aus << (i > 0 ? "," : "") << mcBisNamen[i];
+  aus << "] [--hilfe]\n";
+}
+
+std::size_t bisNummer(std::string_view name)
+{
+  return static_cast<std::size_t>(std::find(mcBisNamen.begin(), mcBisNamen.end(), name) - mcBisNamen.begin());
 }
 
 namespace
@@ -31,7 +39,7 @@ bool leseBis(const std::string & text, std::set<std::string> & bis)
   {
     const std::size_t ende = std::min(text.find(',', anfang), text.size());
     const std::string name = text.substr(anfang, ende - anfang);
-    if ((name != "Bus" && name != "Baustelle" && name != "Abrissstelle") || !bis.insert(name).second)
+    if (bisNummer(name) == mcBisNamen.size() || !bis.insert(name).second)
       return false;
     anfang = ende + 1;
   }

@@ -2,9 +2,19 @@
 
 // The runner's command line: what it reads and the one usage text it prints.
 
+#include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <set>
 #include <string>
+#include <string_view>
+
+// What --bis can wait for: the usage text, the reader of the option and the runner's check of what
+// the game holds all go by this one list.
+inline constexpr std::array<std::string_view, 3> mcBisNamen = {"Bus", "Baustelle", "Abrissstelle"};
+
+// The place of a name in mcBisNamen; mcBisNamen.size() when it is none of them.
+std::size_t bisNummer(std::string_view name);
 
 struct SEinstellungen
 {

@@ -102,6 +102,7 @@
 #include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
@@ -110,7 +111,6 @@
 #include <fstream>
 #include <iostream>
 #include <locale>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -244,12 +244,12 @@ std::string fehlendeBis(const std::set<std::string> & bis)
 {
   const bool bus = std::any_of(CBus::getListe().begin(), CBus::getListe().end(),
                                [](const CBus * b) { return b->getKFZ() != nullptr && b->getAnzahlFahrgaeste() > 0; });
-  const std::map<std::string, bool> haelt = {{"Bus", bus},
-                                             {"Baustelle", !CBaustelle::getBaustellenListe().empty()},
-                                             {"Abrissstelle", !CAbrissstelle::getAlleAbrissstellen().empty()}};
+  // In the order of mcBisNamen.
+  const std::array<bool, mcBisNamen.size()> haelt = {bus, !CBaustelle::getBaustellenListe().empty(),
+                                                     !CAbrissstelle::getAlleAbrissstellen().empty()};
   std::string fehlend;
   for (const std::string & name : bis)
-    if (!haelt.at(name))
+    if (!haelt.at(bisNummer(name)))
       fehlend += (fehlend.empty() ? "" : ",") + name;
   return fehlend;
 }
