@@ -109,16 +109,23 @@ TEST_F(CKapitelAuswahlTest, StartKapitelAusDenGraden)
 }
 
 // The paging buttons: hidden at the ends, the next one greyed while the chapter holds a locked entry,
-// nothing on the press, a step on the release.
+// and then the page says what opens the next chapter; nothing on the press, a step on the release.
 TEST_F(CKapitelAuswahlTest, BlaetternAnDenEnden)
 {
-  liste("Liste.dat", {{"Freigespielt", "Nicht"}, {"Gold"}, {"Silber"}});
+  liste("Liste.dat", {{"Freigespielt", "Nicht"}, {"Gold"}, {"Silber", "Nicht"}});
   CTestKapitelAuswahl auswahl("Liste.dat", true);
   CKnopf & vor = *auswahl.getKnopfKapitelVor();
   CKnopf & zurueck = *auswahl.getKnopfKapitelZurueck();
+  const std::wstring sperrHinweis = CUText("KapitelGesperrt").getText();
+  ASSERT_FALSE(sperrHinweis.empty());
+  const auto nenntDieSperre = [&auswahl, &sperrHinweis] {
+    return auswahl.getKapitelAnzeiger()->getTextKapitelBeschreibung()->getText().find(sperrHinweis) !=
+           std::wstring::npos;
+  };
   EXPECT_FALSE(zurueck.istSichtbar());
   EXPECT_TRUE(vor.istSichtbar());
   EXPECT_TRUE(vor.istAusgegraut());
+  EXPECT_TRUE(nenntDieSperre()) << "a greyed arrow alone does not say why";
 
   vor.getEreignisAenderungSchaltZustand().feuern(true);
   EXPECT_EQ(auswahl.getKampagne().getAktuelleKapitelNummer(), 0u) << "pressing pages nothing";
@@ -126,14 +133,17 @@ TEST_F(CKapitelAuswahlTest, BlaetternAnDenEnden)
   EXPECT_EQ(auswahl.getKampagne().getAktuelleKapitelNummer(), 1u);
   EXPECT_TRUE(zurueck.istSichtbar());
   EXPECT_FALSE(vor.istAusgegraut());
+  EXPECT_FALSE(nenntDieSperre()) << "an open chapter names no lock";
   EXPECT_EQ(auswahl.getKapitelAnzeiger()->getTextKapitelName()->getText(), L"Kapitel1");
 
   loslassen(vor);
   EXPECT_FALSE(vor.istSichtbar());
+  EXPECT_FALSE(nenntDieSperre()) << "the last chapter has no next one to lock";
   loslassen(zurueck);
   loslassen(zurueck);
   EXPECT_EQ(auswahl.getKampagne().getAktuelleKapitelNummer(), 0u);
   EXPECT_FALSE(zurueck.istSichtbar());
+  EXPECT_TRUE(nenntDieSperre()) << "paging back names the lock again";
 
   liste("Eins.dat", {{"Gold"}});
   CTestKapitelAuswahl eins("Eins.dat", false);
