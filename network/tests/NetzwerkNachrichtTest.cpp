@@ -76,13 +76,21 @@ protected:
   NetzwerkNachrichtTest()
   {
     CNetzTestBefehl::registriere();
+    neueSitzung();
+  }
+  ~NetzwerkNachrichtTest() override { aufraeumen(); }
+
+  // A fresh session as the guest Karl sees it: the host Hanna and, when named, a second guest.
+  void neueSitzung(const wchar_t * zweiterGast = nullptr)
+  {
     aufraeumen();
     mpDP = new CNetzTestDirectPlay();
     mpDP->mPeers[mcHost] = {L"Hanna", DPNPLAYER_HOST};
     mpDP->mPeers[mcGast] = {L"Karl", DPNPLAYER_LOCAL};
+    if (zweiterGast != nullptr)
+      mpDP->mPeers[mcGast + 1] = {zweiterGast, 0};
     CSLNetzwerk::starten(*mpDP);
   }
-  ~NetzwerkNachrichtTest() override { aufraeumen(); }
 
   static void aufraeumen()
   {
@@ -231,12 +239,7 @@ TEST_F(NetzwerkNachrichtTest, SpielerErstellenBeimHostenUndBeitreten)
   EXPECT_EQ(CSLNetzwerk::getAnzahlNetzwerkSpieler(), 1);
 
   // The joining side: the host is a remote player; the name travels, control characters do not.
-  aufraeumen();
-  mpDP = new CNetzTestDirectPlay();
-  mpDP->mPeers[mcHost] = {L"Hanna", DPNPLAYER_HOST};
-  mpDP->mPeers[mcGast] = {L"Karl", DPNPLAYER_LOCAL};
-  mpDP->mPeers[mcGast + 1] = {L"B\x01se", 0};
-  CSLNetzwerk::starten(*mpDP);
+  neueSitzung(L"B\x01se");
   meldeSpielerKommt(mcGast);
   meldeSpielerKommt(mcHost);
   meldeSpielerKommt(mcHost); // a second report of the same player makes no second player
@@ -324,19 +327,14 @@ TEST_F(NetzwerkNachrichtTest, SitzungsEndeImSpielFuehrtZurueckZumEinzelspiel)
 }
 
 // When the session ends during a game, every remote player still in it goes with it, in both
-// orders: whether the other guest's departure came first or the session closed before anyone
-// reported him. The host goes first, with the notice of his own.
+// orders: whether the other guest's departure came first (he goes at once) or the session closed
+// before anyone reported him (then the host goes first, with the notice of his own).
 TEST_F(NetzwerkNachrichtTest, SitzungsEndeNimmtJedenAnderenAusDemSpiel)
 {
   for (const bool gastMeldetSichVorher : {true, false})
   {
     SCOPED_TRACE(gastMeldetSichVorher ? "Lena geht vor dem Ende" : "niemand meldet Lena");
-    aufraeumen();
-    mpDP = new CNetzTestDirectPlay();
-    mpDP->mPeers[mcHost] = {L"Hanna", DPNPLAYER_HOST};
-    mpDP->mPeers[mcGast] = {L"Karl", DPNPLAYER_LOCAL};
-    mpDP->mPeers[mcGast + 1] = {L"Lena", 0};
-    CSLNetzwerk::starten(*mpDP);
+    neueSitzung(L"Lena");
     CPlayerInfo ich("Karl");
     CDPAddress adresse("127.0.0.1", 1);
     ASSERT_EQ(CSLNetzwerk::join(adresse, ich), S_OK);
