@@ -530,7 +530,9 @@ void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()
     verschiebe(mHostHinweisZeit);
     for (auto & eintrag : mLebenszeichen)
       verschiebe(eintrag.second);
-    if (luecke > std::chrono::milliseconds(mWarteFristMs))
+    // The others count this machine's silence from the last life sign it sent, which lies before
+    // the pass this gap starts at: a gap just short of the deadline can still be past theirs.
+    if (jetzt - mLetztesLebenszeichen >= std::chrono::milliseconds(mWarteFristMs))
       mbSelbstUeberDieFristGestanden = true;
   }
   if (jetzt - mLetztesLebenszeichen < std::chrono::milliseconds(mcLebenszeichenAbstandMs))
