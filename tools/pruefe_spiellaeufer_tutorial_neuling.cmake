@@ -1,9 +1,9 @@
 # A tutorial chapter played by newcomers who do what its pages say (the runner's --neuling), one game
 # per seed and fault, each with the invariant check. A newcomer who lays his path out of the
 # office's footpath network and builds beside it must have guests booked by the end of week 2, the
-# game must never call his hotel unreachable, and by the end he must have won a medal (the box of the
-# chapter's second page: 30 guests lodged in the second chapter, a week's profit of 500 EUR in the
-# third). A newcomer gone wrong (FEHLER "strasse": a path off the airport's car road; "ecke": a path
+# game must never call his hotel unreachable, and by the end he must have won a medal (the first box
+# the chapter's pages turn green: 30 guests lodged in the second chapter, a week's profit of 500 EUR
+# in the third). A newcomer gone wrong (FEHLER "strasse": a path off the airport's car road; "ecke": a path
 # that touches the office's network only at a corner) must get no guest. With WORT, the game must
 # also have said so when he ordered the hotel: it refused the order with its reason, or called the
 # hotel unreachable within 150 steps (the game view's round) of the order.
@@ -45,7 +45,7 @@ foreach(fehler ${fehlerarten})
         message(FATAL_ERROR "${wo}: no guest booked within two weeks:\n${neuling}\n${ausgabe}")
       endif()
       if(NOT medaille MATCHES "Bronze|Silber|Gold")
-        message(FATAL_ERROR "${wo}: the box of the chapter's second page never turned green (${medaille}):\n"
+        message(FATAL_ERROR "${wo}: the chapter's first box never turned green (${medaille}):\n"
                             "${neuling}\n${ausgabe}")
       endif()
     else()
