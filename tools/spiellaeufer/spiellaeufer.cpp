@@ -20,7 +20,10 @@
 // what its hotels and attractions earned over the game; --gebaeude lists every building at the
 // end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
 // becomes in brackets after its own. A finished hotel that no guest can walk into from its office
-// gets a line "Hotel unerreichbar: <type> | <column>,<row>" at the end, whatever the options. --berater hires N advisers for the local player from his staff
+// gets a line "Hotel unerreichbar: <type> | <column>,<row>" at the end, whatever the options. --neuling
+// plays a newcomer who does what the second tutorial chapter's pages say (CNeulingsFerienort), drawn
+// for the seed N, and --neuling-fehler makes him go wrong as newcomers do; his line "Neuling: ..." at
+// the end says what he built and when the game called his hotel unreachable. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
 // The last line before the refusals names the best medal the local player has won, as the game
 // announces it ("Medaille: Gold", "Medaille: keine"). --invarianten checks the game every game day
