@@ -32,6 +32,8 @@ namespace
 // Fields that share an edge with a field, and those that touch it only at a corner.
 constexpr std::array<std::array<int, 2>, 4> ckKanten = {{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 constexpr std::array<std::array<int, 2>, 4> ckEcken = {{{2, 0}, {-2, 0}, {0, 2}, {0, -2}}};
+constexpr unsigned int ckJedeStrasse =
+  KStrassen::mcSA_SpielerStrasse | KStrassen::mcSA_KartenStrasse | KStrassen::mcSA_Fussweg;
 
 CKoordinate versetzt(const CKoordinate & feld, const std::array<int, 2> & um, int mal = 1)
 {
@@ -59,14 +61,6 @@ bool einNachbar(const CKoordinate & feld, const std::array<std::array<int, 2>, 4
       return true;
   return false;
 }
-
-IGebaeude * gebaeudeAuf(CSimulation & simulation, const CKoordinate & feld)
-{
-  for (CGebaeude * teil : simulation.getGebaeudeFabrik().getProduktListe())
-    if (teil->getKompositum().getKoordinate() == feld)
-      return &teil->getKompositum();
-  return nullptr;
-}
 } // namespace
 
 bool CNeulingsFerienort::leseFehler(const std::string & name, EFehler & fehler)
@@ -89,7 +83,7 @@ bool CNeulingsFerienort::passtRoute(const CMap & map, const std::vector<CKoordin
     if (!map.istFeldKoordinateTeilDerMap(feld))
       return false;
     // Out into new ground: beyond its first field the path runs on no road.
-    if (i > 0 && hat(map, feld, KStrassen::mcSA_Anzahl - 1))
+    if (i > 0 && hat(map, feld, ckJedeStrasse))
       return false;
     if (art == EFehler::Keiner)
       continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CKoordinate.h"
+#include "tools/spiellaeufer/OrtsHilfen.h"
 
 #include <cstdint>
 #include <random>
@@ -71,7 +72,7 @@ private:
   // Orders one building of the kind beside the new path; false when none fits or the game refused
   // a hotel at every place beside it (mHotelAbgelehnt then holds why).
   bool bestelle(CSimulation & simulation, CBauarbeiter & bauarbeiter, EArt art, CAblehnungsZaehler & zaehler);
-  std::size_t ziehe(std::size_t anzahl) { return anzahl == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, anzahl - 1)(mZufall); }
+  std::size_t ziehe(std::size_t anzahl) { return zieheAus(mZufall, anzahl); }
 
   std::mt19937 mZufall;
   EFehler mFehler;

@@ -56,14 +56,17 @@ bool gehbar(const CMobilTyp & gast, const IGebaeude & von, const IGebaeude & nac
   return start != nullptr && ziel != nullptr && gastErreichbareKnoten(gast, *start).count(ziel) != 0;
 }
 
-IGebaeude * fertigesGebaeude(CSimulation & simulation, const CKoordinate & feld)
+IGebaeude * gebaeudeAuf(CSimulation & simulation, const CKoordinate & feld)
 {
-  if (CBaustelle::getBaustelle(feld) != nullptr)
-    return nullptr;
   for (CGebaeude * teil : simulation.getGebaeudeFabrik().getProduktListe())
     if (teil->getKompositum().getKoordinate() == feld)
       return &teil->getKompositum();
   return nullptr;
+}
+
+IGebaeude * fertigesGebaeude(CSimulation & simulation, const CKoordinate & feld)
+{
+  return CBaustelle::getBaustelle(feld) != nullptr ? nullptr : gebaeudeAuf(simulation, feld);
 }
 
 std::vector<CBauarbeiter *> freieBauarbeiter(CSimulation & simulation)
