@@ -4,9 +4,9 @@
 # game must never call his hotel unreachable, and by the end he must have won a medal (the first box
 # the chapter's pages turn green: 30 guests lodged in the second chapter, a week's profit of 500 EUR
 # in the third). A newcomer gone wrong (FEHLER "strasse": a path off the airport's car road; "ecke": a path
-# that touches the office's network only at a corner) must get no guest. With WORT, the game must
-# also have said so when he ordered the hotel: it refused the order with its reason, or called the
-# hotel unreachable within 150 steps (the game view's round) of the order.
+# that touches the office's network only at a corner) must get no guest, and the game must say so: it
+# refuses the hotel with its reason, or calls the hotel unreachable; with WORT, within 150 steps (the
+# game view's round) of the order.
 # Called by CTest with PROGRAMM, DATEN, ORDNER, SZENARIO (the scenario's name), SAATEN and FEHLER
 # (separated by "|"; "keiner" for the newcomer who does it right), WOCHEN and WORT (ON or OFF).
 file(REMOVE_RECURSE ${ORDNER})
@@ -52,18 +52,17 @@ foreach(fehler ${fehlerarten})
       if(NOT neuling MATCHES "verbunden nein|Hotel abgelehnt" OR NOT buchungen EQUAL 0)
         message(FATAL_ERROR "${wo}: the wrong path was not wrong: ${buchungen} bookings:\n${neuling}\n${ausgabe}")
       endif()
-      if(WORT)
-        if(neuling MATCHES "Hotel abgelehnt Schritt [0-9]+: [^:]+: .")
-          # Refused when ordered, with its reason.
-        elseif(neuling MATCHES "bestellt Schritt ([0-9]+) .*unerreichbar gemeldet Schritt ([0-9]+)$")
-          math(EXPR spaeter "${CMAKE_MATCH_2} - ${CMAKE_MATCH_1}")
-          if(spaeter GREATER 150)
-            message(FATAL_ERROR "${wo}: the game called the hotel unreachable ${spaeter} steps after it was "
-                                "ordered:\n${neuling}")
-          endif()
-        else()
-          message(FATAL_ERROR "${wo}: the game never said that no guest can reach the hotel:\n${neuling}\n${ausgabe}")
+      # The game says so: it refuses the hotel with its reason, or calls it unreachable; with WORT,
+      # within the game view's round of the order.
+      if(neuling MATCHES "Hotel abgelehnt Schritt [0-9]+: [^:]+: .")
+      elseif(neuling MATCHES "bestellt Schritt ([0-9]+) .*unerreichbar gemeldet Schritt ([0-9]+)$")
+        math(EXPR spaeter "${CMAKE_MATCH_2} - ${CMAKE_MATCH_1}")
+        if(WORT AND spaeter GREATER 150)
+          message(FATAL_ERROR "${wo}: the game called the hotel unreachable ${spaeter} steps after it was "
+                              "ordered:\n${neuling}")
         endif()
+      else()
+        message(FATAL_ERROR "${wo}: the game never said that no guest can reach the hotel:\n${neuling}\n${ausgabe}")
       endif()
     endif()
     message(STATUS "${wo}: ${buchungen} bookings, ${medaille}; ${neuling}")
