@@ -7,7 +7,8 @@ if(NOT rueckgabe EQUAL 0 OR NOT hilfe MATCHES "^Aufruf: spiellaeufer ")
   message(FATAL_ERROR "--hilfe ended with ${rueckgabe}:\n${hilfe}\n${fehler}")
 endif()
 # An unknown option, an option without its value, a value out of range, options that exclude each other.
-foreach(falsch "--gibt-es-nicht" "--schritte" "--sitz|5" "--bis|Bus,Zug" "--szenario|a|--spielstand|b" "--computer|3|--sitz|2")
+foreach(falsch "--gibt-es-nicht" "--schritte" "--sitz|5" "--bis|Bus,Zug" "--szenario|a|--spielstand|b" "--computer|3|--sitz|2"
+        "--neuling-fehler|ecke" "--neuling|1|--neuling-fehler|quer" "--neuling|1|--zufallsort|1")
   string(REPLACE "|" ";" argumente "${falsch}")
   execute_process(COMMAND ${PROGRAMM} ${argumente} OUTPUT_VARIABLE ausgabe ERROR_VARIABLE fehler
                   RESULT_VARIABLE rueckgabe)

@@ -1,5 +1,7 @@
 #include "tools/spiellaeufer/CZufallsFerienort.h"
 
+#include "tools/spiellaeufer/OrtsHilfen.h"
+
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -23,66 +25,6 @@
 #include <locale>
 #include <set>
 #include <sstream>
-
-namespace
-{
-// Every field of the map: rows, and in each the columns of its parity.
-std::vector<CKoordinate> alleFelder(const CMap & map)
-{
-  std::vector<CKoordinate> felder;
-  for (int zeile = 0; zeile < map.getAnzahlZeilen(); ++zeile)
-    for (int spalte = zeile % 2; spalte < map.getAnzahlSpalten(); spalte += 2)
-      felder.emplace_back(spalte, zeile);
-  return felder;
-}
-
-// The finished building whose anchor is that field, or null (also for a site).
-IGebaeude * fertigesGebaeude(CSimulation & simulation, const CKoordinate & feld)
-{
-  if (CBaustelle::getBaustelle(feld) != nullptr)
-    return nullptr;
-  for (CGebaeude * teil : simulation.getGebaeudeFabrik().getProduktListe())
-    if (teil->getKompositum().getKoordinate() == feld)
-      return &teil->getKompositum();
-  return nullptr;
-}
-
-// Whether a guest of the type could walk from the building `von` into the building `nach` over the
-// guests' footpaths: over rails his type may use, through information offices, but into no other
-// building on the way.
-bool gehbar(const CMobilTyp & gast, const IGebaeude & von, const IGebaeude & nach)
-{
-  const std::string & art = CUrlauberTyp::getZugangsArtStatic();
-  const CWegeKnoten * start = von.getZugangsKnoten(art);
-  const CWegeKnoten * ziel = nach.getZugangsKnoten(art);
-  if (start == nullptr || ziel == nullptr)
-    return false;
-  std::set<const CWegeKnoten *> gesehen{start};
-  std::vector<const CWegeKnoten *> offen{start};
-  while (!offen.empty())
-  {
-    const CWegeKnoten * knoten = offen.back();
-    offen.pop_back();
-    for (const CWegeKante * kante : knoten->getWegfuehrendeVerbindungen())
-    {
-      const CSchiene * schiene = kante->getSchiene();
-      if (kante->istGeflutet() || (schiene != nullptr && schiene->hatSchienenTyp() &&
-                                   gast.getKostenFuerSchienenTyp(schiene->getSchienenTyp()) < 0.0f))
-        continue;
-      const CWegeKnoten * weiter = &kante->getZiel();
-      if (weiter == ziel)
-        return true;
-      if (
-          (weiter->hatGebaeude() && !weiter->getGebaeude()->getGebaeudeTyp().istFeriantenInformation()))
-        continue;
-      if (gesehen.insert(weiter).second)
-        offen.push_back(weiter);
-    }
-  }
-  return false;
-}
-
-} // namespace
 
 std::vector<const CGebaeudeTyp *> CZufallsFerienort::typenDerArt(CSimulation & simulation, EArt art) const
 {
@@ -172,12 +114,7 @@ void CZufallsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt)
   if (jetzt < mNaechsterVersuch || (mWegeGelegt && mOffen.empty()))
     return;
   mNaechsterVersuch = jetzt + 100;
-  std::vector<CBauarbeiter *> frei;
-  for (CBauarbeiter * bauarbeiter : simulation.getBauarbeiterFabrik().getProduktListe())
-    if (bauarbeiter != nullptr && bauarbeiter->getArbeitgeber() != nullptr &&
-        bauarbeiter->getArbeitgeber()->istLokalerSpieler() && !bauarbeiter->hatBaustelle() &&
-        !bauarbeiter->hatAbrissstelle() && !bauarbeiter->istEntlassen())
-      frei.push_back(bauarbeiter);
+  const std::vector<CBauarbeiter *> frei = freieBauarbeiter(simulation);
   if (frei.empty())
     return;
   if (!mWegeGelegt)

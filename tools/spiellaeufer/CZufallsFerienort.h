@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CKoordinate.h"
+#include "tools/spiellaeufer/OrtsHilfen.h"
 
 #include <cstdint>
 #include <random>
@@ -52,7 +53,7 @@ private:
   // Orders one building of the kind; false when no type of it fits anywhere.
   bool bestelle(CSimulation & simulation, CBauarbeiter & bauarbeiter, EArt art);
   std::vector<const CGebaeudeTyp *> typenDerArt(CSimulation & simulation, EArt art) const;
-  std::size_t ziehe(std::size_t anzahl) { return anzahl == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, anzahl - 1)(mZufall); }
+  std::size_t ziehe(std::size_t anzahl) { return zieheAus(mZufall, anzahl); }
 
   std::mt19937 mZufall;
   bool mWegeGelegt = false;

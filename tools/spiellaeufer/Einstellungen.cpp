@@ -1,5 +1,7 @@
 #include "tools/spiellaeufer/Einstellungen.h"
 
+#include "tools/spiellaeufer/CNeulingsFerienort.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
@@ -10,7 +12,8 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
-         "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--verlassen N]\n"
+         "                    [--invarianten] [--zufallsort N] [--neuling N] [--neuling-fehler strasse|ecke]\n"
+         "                    [--neu-laden N]... [--verlassen N]\n"
          "                    [--bis ";
   for (std::size_t i = 0; i < mcBisNamen.size(); ++i)
     aus << (i > 0 ? "," : "") << mcBisNamen[i];
@@ -103,6 +106,10 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.zustrom = static_cast<int>(zahl);
     else if (name == "--zufallsort" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
       e.zufallsort = zahl;
+    else if (name == "--neuling" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
+      e.neuling = zahl;
+    else if (CNeulingsFerienort::EFehler fehler{}; name == "--neuling-fehler" && CNeulingsFerienort::leseFehler(wert, fehler))
+      e.neulingFehler = wert;
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
     else if (name == "--neu-laden" && leseZahl(wert, zahl))
@@ -118,6 +125,7 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       return false;
   }
   // A save brings its own players.
-  return (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || (e.computer == 0 && e.sitz == 1)) &&
+  return (e.neulingFehler.empty() || e.neuling >= 0) && (e.neuling < 0 || e.zufallsort < 0) &&
+         (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || (e.computer == 0 && e.sitz == 1)) &&
          e.computer + e.sitz <= 4;
 }

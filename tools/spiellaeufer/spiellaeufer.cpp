@@ -20,7 +20,10 @@
 // what its hotels and attractions earned over the game; --gebaeude lists every building at the
 // end, one line each: "Gebaeude: <type> | <owner or -> | <column>,<row>"; a site names the type it
 // becomes in brackets after its own. A finished hotel that no guest can walk into from its office
-// gets a line "Hotel unerreichbar: <type> | <column>,<row>" at the end, whatever the options. --berater hires N advisers for the local player from his staff
+// gets a line "Hotel unerreichbar: <type> | <column>,<row>" at the end, whatever the options. --neuling
+// plays a newcomer who does what the second tutorial chapter's pages say (CNeulingsFerienort), drawn
+// for the seed N, and --neuling-fehler makes him go wrong as newcomers do; his line "Neuling: ..." at
+// the end says what he built and when the game called his hotel unreachable. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
 // The last line before the refusals names the best medal the local player has won, as the game
 // announces it ("Medaille: Gold", "Medaille: keine"). --invarianten checks the game every game day
@@ -99,6 +102,7 @@
 #include "tools/spiellaeufer/CAblehnungsZaehler.h"
 #include "tools/spiellaeufer/Einstellungen.h"
 #include "tools/spiellaeufer/CInvariantenPruefung.h"
+#include "tools/spiellaeufer/CNeulingsFerienort.h"
 #include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include <algorithm>
@@ -261,6 +265,7 @@ struct SLauf
   CSimulation * simulation = nullptr; // a reload replaces the game object
   std::vector<SAblehnung> abgelehnt;
   std::unique_ptr<CZufallsFerienort> zufallsort;
+  std::unique_ptr<CNeulingsFerienort> neuling;
   CInvariantenPruefung invarianten;
   double sekunden = 0; // real time of the steps after the lead-in
   bool bisErreicht = false;
@@ -352,7 +357,7 @@ void besetzeSitze(const SEinstellungen & e, const CSzenarioBeschreibung & szenar
 bool stelleEin(const SEinstellungen & e, CSimulation & simulation)
 {
   // A drawn resort needs hands: two builders unless the command line names how many.
-  const int bauarbeiter = e.zufallsort >= 0 && e.bauarbeiter == 0 ? 2 : e.bauarbeiter;
+  const int bauarbeiter = (e.zufallsort >= 0 || e.neuling >= 0) && e.bauarbeiter == 0 ? 2 : e.bauarbeiter;
   // Builders come from the game's builder factory: it saves them with the path system and deletes
   // them with the game.
   // The local player's builders first, then those of each network seat in seat order: a command
@@ -490,6 +495,10 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
   std::size_t zustromTyp = 0;
   if (e.zufallsort >= 0)
     lauf.zufallsort = std::make_unique<CZufallsFerienort>(static_cast<unsigned int>(e.zufallsort));
+  // The option's reader has let only a fault of the newcomer's names through.
+  if (CNeulingsFerienort::EFehler fehler = CNeulingsFerienort::EFehler::Keiner; e.neuling >= 0)
+    if (e.neulingFehler.empty() || CNeulingsFerienort::leseFehler(e.neulingFehler, fehler))
+      lauf.neuling = std::make_unique<CNeulingsFerienort>(static_cast<unsigned int>(e.neuling), fehler);
   lauf.invarianten.beginne();
   std::uint32_t letzterPruefTag = simulation->getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
   for (long n = 0; n <= alleSchritte; ++n)
@@ -526,6 +535,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
     naechster = fuehreBefehleAus(lauf, naechster, jetzt, zaehler);
     if (lauf.zufallsort)
       lauf.zufallsort->schritt(*simulation, jetzt);
+    if (lauf.neuling)
+      lauf.neuling->schritt(*simulation, jetzt, zaehler);
     if (!e.bis.empty() && fehlendeBis(e.bis).empty())
     {
       lauf.bisErreicht = true;
@@ -578,6 +589,8 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
   std::cout << "Medaille: " << medaille() << "\n";
   if (lauf.zufallsort)
     std::cout << lauf.zufallsort->beschreibung(*simulation) << "\n";
+  if (lauf.neuling)
+    std::cout << lauf.neuling->beschreibung(*simulation) << "\n";
   if (e.invarianten)
   {
     lauf.invarianten.pruefe(*simulation);

@@ -1,0 +1,307 @@
+#include "tools/spiellaeufer/CNeulingsFerienort.h"
+
+#include "tools/spiellaeufer/CAblehnungsZaehler.h"
+#include "tools/spiellaeufer/OrtsHilfen.h"
+
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/core/CSimulation.h"
+#include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CUrlauberTyp.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/map/CBauFlaechenIterator.h"
+#include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/KStrassen.h"
+#include "simulation/players/ISpieler.h"
+#include "simulation/staff/CBauarbeiter.h"
+
+#include <array>
+#include <locale>
+#include <sstream>
+
+namespace
+{
+// Fields that share an edge with a field, and those that touch it only at a corner.
+constexpr std::array<std::array<int, 2>, 4> ckKanten = {{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+constexpr std::array<std::array<int, 2>, 4> ckEcken = {{{2, 0}, {-2, 0}, {0, 2}, {0, -2}}};
+constexpr unsigned int ckJedeStrasse =
+  KStrassen::mcSA_SpielerStrasse | KStrassen::mcSA_KartenStrasse | KStrassen::mcSA_Fussweg;
+
+CKoordinate versetzt(const CKoordinate & feld, const std::array<int, 2> & um, int mal = 1)
+{
+  return {feld.getSpalte() + um[0] * mal, feld.getZeile() + um[1] * mal};
+}
+
+bool hat(const CMap & map, const CKoordinate & feld, unsigned int arten)
+{
+  return map.istFeldKoordinateTeilDerMap(feld) && map.getFeldConst(feld)->istVonStrassenArt(arten);
+}
+
+bool istFussweg(const CMap & map, const CKoordinate & feld) { return hat(map, feld, KStrassen::mcSA_Fussweg); }
+
+bool istAutostrasse(const CMap & map, const CKoordinate & feld)
+{
+  return hat(map, feld, KStrassen::mcSA_KartenStrasse | KStrassen::mcSA_SpielerStrasse);
+}
+
+// A neighbour of the field, on the given side list, for which the test holds.
+template <typename TTest>
+bool einNachbar(const CKoordinate & feld, const std::array<std::array<int, 2>, 4> & seiten, TTest test)
+{
+  for (const auto & seite : seiten)
+    if (test(versetzt(feld, seite)))
+      return true;
+  return false;
+}
+} // namespace
+
+bool CNeulingsFerienort::leseFehler(const std::string & name, EFehler & fehler)
+{
+  if (name == "strasse")
+    fehler = EFehler::Strasse;
+  else if (name == "ecke")
+    fehler = EFehler::Ecke;
+  else
+    return false;
+  return true;
+}
+
+bool CNeulingsFerienort::passtRoute(const CMap & map, const std::vector<CKoordinate> & route, EFehler art) const
+{
+  auto amNetz = [&](const CKoordinate & k) { return mBueroNetz.count(k) != 0 || mBueroFelder.count(k) != 0; };
+  for (std::size_t i = 0; i < route.size(); ++i)
+  {
+    const CKoordinate & feld = route[i];
+    if (!map.istFeldKoordinateTeilDerMap(feld))
+      return false;
+    // Out into new ground: beyond its first field the path runs on no road.
+    if (i > 0 && hat(map, feld, ckJedeStrasse))
+      return false;
+    if (art == EFehler::Keiner)
+      continue;
+    // A wrong path comes near the office's network (or the office, which guests walk through) at
+    // no edge, and at a corner only where the newcomer missed it by one.
+    if (amNetz(feld) || einNachbar(feld, ckKanten, amNetz))
+      return false;
+    if (einNachbar(feld, ckEcken, amNetz) && (art == EFehler::Strasse || i > 0))
+      return false;
+    // The corner is his only touch: the path meets no other footpath either.
+    if (art == EFehler::Ecke && einNachbar(feld, ckKanten, [&](const CKoordinate & k) { return istFussweg(map, k); }))
+      return false;
+  }
+  return true;
+}
+
+bool CNeulingsFerienort::legeWeg(CSimulation & simulation, CBauarbeiter & bauarbeiter, EFehler art)
+{
+  const CMap & map = *simulation.getMap();
+  ISpieler & spieler = *bauarbeiter.getArbeitgeber();
+  auto autostrasse = [&](const CKoordinate & k) { return istAutostrasse(map, k); };
+  auto amNetz = [&](const CKoordinate & k) { return mBueroNetz.count(k) != 0; };
+  // Where the newcomer starts his drag: a field of the office's network, or, gone wrong, a field
+  // on or beside the airport's car road, or one that the office's network touches only at a corner.
+  std::vector<CKoordinate> anfaenge;
+  for (const CKoordinate & feld : alleFelder(map))
+  {
+    if (!spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
+      continue;
+    const bool passt = art == EFehler::Keiner    ? amNetz(feld)
+                       : art == EFehler::Strasse ? autostrasse(feld) || einNachbar(feld, ckKanten, autostrasse)
+                                                 : einNachbar(feld, ckEcken, amNetz);
+    if (passt && (art == EFehler::Keiner || !istFussweg(map, feld)))
+      anfaenge.push_back(feld);
+  }
+  for (int versuch = 0; versuch < 500 && !anfaenge.empty(); ++versuch)
+  {
+    const CKoordinate start = anfaenge[ziehe(anfaenge.size())];
+    const auto & richtung = ckKanten[ziehe(ckKanten.size())];
+    const int laenge = 3 + static_cast<int>(ziehe(6));
+    std::vector<CKoordinate> route;
+    for (int i = 0; i <= laenge; ++i)
+      route.push_back(versetzt(start, richtung, i));
+    if (!passtRoute(map, route, art))
+      continue;
+    CSimulationsBefehlBauarbeiterBautWeg befehl(CIntvector2D(start.getSpalte(), start.getZeile()), route.back(),
+                                                 static_cast<unsigned char>(KStrassen::mcSA_Fussweg), &bauarbeiter);
+    if (!befehl.istAusfuehrbar())
+      continue;
+    std::set<CKoordinate> vorher;
+    for (const CKoordinate & feld : alleFelder(map))
+      if (istFussweg(map, feld))
+        vorher.insert(feld);
+    befehl.fuehreAus();
+    mNeuerWeg.clear();
+    for (const CKoordinate & feld : alleFelder(map))
+      if (istFussweg(map, feld) && vorher.count(feld) == 0)
+        mNeuerWeg.insert(feld);
+    mWege.push_back(start.alsString() + "-" + route.back().alsString());
+    return !mNeuerWeg.empty();
+  }
+  return false;
+}
+
+bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauarbeiter, EArt art,
+                                  CAblehnungsZaehler & zaehler)
+{
+  CMap & map = *simulation.getMap();
+  const ISpieler & spieler = *bauarbeiter.getArbeitgeber();
+  std::vector<const CGebaeudeTyp *> typen;
+  for (const CGebaeudeTyp * typ : simulation.getGebaeudeFabrik().getPrototypListe())
+    // The chapter's guests are of comfort classes 3 and 4: its page offers no luxury.
+    if (typ->getKomfortKlasse() <= 4 &&
+        (art == EArt::Hotel        ? typ->istHotel()
+         : art == EArt::Restaurant ? typ->istGaststaette()
+                                   : typ->istAttraktion() && !typ->istGaststaette()))
+      typen.push_back(typ);
+  while (!typen.empty())
+  {
+    const std::size_t wahl = ziehe(typen.size());
+    const CGebaeudeTyp & typ = *typen[wahl];
+    typen.erase(typen.begin() + static_cast<long>(wahl));
+    // Beside the new path: a field of it along a side, and no other footpath there but the
+    // office's network (for the right path) or none (for a wrong one).
+    std::vector<CKoordinate> plaetze;
+    std::vector<CKoordinate> freiAmWeg; // beside the path on free ground of the catchment area
+    for (const CKoordinate & feld : alleFelder(map))
+    {
+      CBauFlaeche flaeche(&map, feld, typ);
+      if (!flaeche.istGebaeudeBauenMoeglich(typ) || !flaeche.istStrassenAnschlussDa(typ))
+        continue;
+      bool imGebiet = true;
+      CBauFlaechenIterator teil = flaeche.getIterator();
+      for (teil.Anfang(); !teil.istFertig(); teil.Weiter())
+        imGebiet = imGebiet && spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(teil.getKoordinate());
+      bool amWeg = false;
+      bool fremd = false;
+      CBauFlaecheNachbarIterator nachbar(&map, flaeche);
+      for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+      {
+        const CKoordinate k = nachbar.getKoordinate();
+        amWeg = amWeg || mNeuerWeg.count(k) != 0;
+        fremd = fremd || (mFehler == EFehler::Keiner ? istFussweg(map, k) && mNeuerWeg.count(k) == 0 &&
+                                                         mBueroNetz.count(k) == 0
+                                                     : mBueroNetz.count(k) != 0 || mBueroFelder.count(k) != 0);
+      }
+      if (!imGebiet || !amWeg || fremd)
+        continue;
+      freiAmWeg.push_back(feld);
+      if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).istAusfuehrbar())
+        plaetze.push_back(feld);
+    }
+    // A hotel the game refuses at every such place: the newcomer clicks on one all the same and is
+    // told why.
+    if (plaetze.empty() && art == EArt::Hotel && !freiAmWeg.empty() && mFehler != EFehler::Keiner)
+    {
+      const CKoordinate feld = freiAmWeg[ziehe(freiAmWeg.size())];
+      zaehler.beginne();
+      CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).fuehreAus();
+      mHotelAbgelehnt = typ.getName() + " " + feld.alsString() + ": " + zaehler.beende();
+      return false;
+    }
+    if (plaetze.empty())
+      continue;
+    const CKoordinate feld = plaetze[ziehe(plaetze.size())];
+    CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).fuehreAus();
+    if (art == EArt::Hotel)
+    {
+      mHotelTyp = typ.getName();
+      mHotelFeld = feld;
+    }
+    else
+      mWeitere.push_back(typ.getName() + " " + feld.alsString());
+    return true;
+  }
+  return false;
+}
+
+void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, CAblehnungsZaehler & zaehler)
+{
+  if (mHotelBestellt && mGemeldetSchritt < 0)
+    if (IGebaeude * hotel = gebaeudeAuf(simulation, mHotelFeld);
+        hotel != nullptr && CUrlauber::istHotelFuerKeinenGastErreichbar(*hotel))
+      mGemeldetSchritt = jetzt;
+  if (mAufgegeben || jetzt < mNaechsterVersuch || (mHotelBestellt && mOffen.empty()))
+    return;
+  mNaechsterVersuch = jetzt + 100;
+  const std::vector<CBauarbeiter *> frei = freieBauarbeiter(simulation);
+  if (frei.empty())
+    return;
+  if (mBueroNetz.empty())
+  {
+    // The network the page means: the footpaths guests walk to from the player's office.
+    const auto & gastTypen = simulation.getUrlauberFabrik().getPrototypListe();
+    for (IGebaeude * gebaeude : frei.front()->getArbeitgeber()->getGebaeudeDesSpielers())
+      if (gebaeude != nullptr && gebaeude->getGebaeudeTyp().istFeriantenInformation() && !gastTypen.empty())
+      {
+        CBauFlaechenIterator feld = CBauFlaeche(simulation.getMap(), *gebaeude).getIterator();
+        for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+          mBueroFelder.insert(feld.getKoordinate());
+        if (const CWegeKnoten * tuer = gebaeude->getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()))
+          for (const CWegeKnoten * knoten : gastErreichbareKnoten(*gastTypen.front(), *tuer))
+            if (istFussweg(*simulation.getMap(), knoten->getFeldKoordinate()))
+              mBueroNetz.insert(knoten->getFeldKoordinate());
+      }
+    // Missing by a corner happens where a path ends: he first lays a right path out of the
+    // network, then the one that misses its end.
+    if (mFehler == EFehler::Ecke && legeWeg(simulation, *frei.front(), EFehler::Keiner))
+      mBueroNetz.insert(mNeuerWeg.begin(), mNeuerWeg.end());
+  }
+  std::size_t naechster = 0;
+  // A newcomer who finds no place for his hotel beside his path lays another one.
+  while (!mHotelBestellt)
+  {
+    if (mWegVersuche == 10 || !mHotelAbgelehnt.empty() || !legeWeg(simulation, *frei.front(), mFehler))
+    {
+      mAufgegeben = true;
+      return;
+    }
+    ++mWegVersuche;
+    mHotelSchritt = jetzt;
+    if (bestelle(simulation, *frei.front(), EArt::Hotel, zaehler))
+    {
+      mHotelBestellt = true;
+      naechster = 1;
+    }
+  }
+  for (; naechster < frei.size() && !mOffen.empty(); ++naechster)
+  {
+    bestelle(simulation, *frei[naechster], mOffen.front(), zaehler);
+    mOffen.erase(mOffen.begin());
+  }
+}
+
+std::string CNeulingsFerienort::beschreibung(CSimulation & simulation) const
+{
+  std::ostringstream aus;
+  aus.imbue(std::locale::classic());
+  aus << "Neuling: Fehler "
+      << (mFehler == EFehler::Keiner ? "keiner" : mFehler == EFehler::Strasse ? "strasse" : "ecke");
+  for (const std::string & weg : mWege)
+    aus << " | Fussweg " << weg;
+  if (!mHotelAbgelehnt.empty())
+    return aus.str() + " | Hotel abgelehnt Schritt " + std::to_string(mHotelSchritt) + ": " + mHotelAbgelehnt;
+  if (!mHotelBestellt)
+    return aus.str() + " | kein Platz fuer ein Hotel";
+  aus << " | Hotel " << mHotelTyp << " " << mHotelFeld.alsString() << " bestellt Schritt " << mHotelSchritt;
+  for (const std::string & weiteres : mWeitere)
+    aus << " | " << weiteres;
+  bool verbunden = false;
+  const auto & gastTypen = simulation.getUrlauberFabrik().getPrototypListe();
+  if (IGebaeude * hotel = fertigesGebaeude(simulation, mHotelFeld); hotel != nullptr && !gastTypen.empty())
+    if (const IGebaeude * buero = hotel->getNaechsteTI())
+      verbunden = gehbar(*gastTypen.front(), *buero, *hotel);
+  aus << " | verbunden " << (verbunden ? "ja" : "nein") << " | unerreichbar gemeldet ";
+  if (mGemeldetSchritt < 0)
+    aus << "nie";
+  else
+    aus << "Schritt " << mGemeldetSchritt;
+  return aus.str();
+}
