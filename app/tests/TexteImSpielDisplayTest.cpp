@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace
 {
@@ -321,9 +322,19 @@ TEST_P(TexteImSpielAufloesungDisplayTest, JederTextPasstInSeinFeld)
   buero->selektiereSchalter(2);
   pruefe("buero_urlauber");
   zustand().schliesseOffenesMenue();
-  zustand().oeffneMenue(MENUE_Manager);
-  pruefe("manager");
-  zustand().schliesseOffenesMenue();
+  // The windows of the agent office, and the toucan's menu.
+  const std::pair<TMenue, const char *> fenster[] = {{MENUE_Manager, "manager"},
+                                                     {MENUE_Tukan, "tukan"},
+                                                     {MENUE_Architekt, "architekt"},
+                                                     {MENUE_AngestelltenUebersicht, "personal"},
+                                                     {MENUE_Reiseleiter, "reiseleiter"},
+                                                     {MENUE_Sieg, "sieg"}};
+  for (const auto & [menue, name] : fenster)
+  {
+    zustand().oeffneMenue(menue);
+    pruefe(name);
+    zustand().schliesseOffenesMenue();
+  }
 
   // The tooltip of the status bar's first button that has one, with the mouse resting on it.
   CStatusLeiste * leiste = anwendung->getSpieloberflaeche()->getStatusLeiste();
