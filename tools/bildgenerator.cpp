@@ -3686,6 +3686,26 @@ void symbol(cairo_t * cr, const std::string & art, double x, double y, double r,
     cairo_curve_to(cr, x + r * 0.7, y - r * 0.3, x + r * 0.9, y - r * 0.2, x + r, y);
     cairo_stroke(cr);
   }
+  else if (art == "schleuse")
+  {
+    // A lock from the side: the basin, its gate in the middle and the water standing lower on one
+    // side of the gate than on the other.
+    quelle(cr, f.alpha(0.6));
+    cairo_rectangle(cr, x - r * 0.85, y + r * 0.2, r * 0.85, r * 0.6);
+    cairo_rectangle(cr, x, y - r * 0.35, r * 0.85, r * 1.15);
+    cairo_fill(cr);
+    quelle(cr, f);
+    cairo_set_line_width(cr, std::max(1.2, r * 0.16));
+    cairo_move_to(cr, x - r * 0.9, y - r * 0.75);
+    cairo_line_to(cr, x - r * 0.9, y + r * 0.85);
+    cairo_line_to(cr, x + r * 0.9, y + r * 0.85);
+    cairo_line_to(cr, x + r * 0.9, y - r * 0.75);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, std::max(2.0, r * 0.3));
+    cairo_move_to(cr, x, y - r * 0.95);
+    cairo_line_to(cr, x, y + r * 0.85);
+    cairo_stroke(cr);
+  }
   else if (art == "blitz")
   {
     vieleck(cr, {{x + r * 0.2, y - r}, {x - r * 0.5, y + r * 0.1}, {x, y + r * 0.1}, {x - r * 0.2, y + r},

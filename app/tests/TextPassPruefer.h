@@ -19,6 +19,7 @@ namespace textpass
 {
 constexpr std::uint32_t cEinzeilig = 0x20; // DT_SINGLELINE
 constexpr std::uint32_t cUmbruch = 0x10;   // DT_WORDBREAK
+constexpr std::uint32_t cInWoertern = 0x2000; // DT_EDITCONTROL: a word wider than the field is broken too
 
 // The part of a view that its ancestors leave visible, in the coordinates of the tree's root.
 struct SSichtbar
@@ -39,10 +40,11 @@ inline void pruefeFeld(CTextFeld & feld, const SSichtbar & sichtbar, std::vector
   int hoehe = ausmass.bottom - ausmass.top;
   if (feld.getSchriftGroesse() > 0 && (feld.getTextFormat() & cUmbruch) != 0 && (feld.getTextFormat() & cEinzeilig) == 0)
   {
-    // Wrapped: the lines must fit the height, and no single word may be wider than the field.
+    // Wrapped: the lines must fit the height, and no single word may be wider than the field unless
+    // the field breaks words too.
     hoehe = feld.getHoeheDesDargestelltenTextes();
     breite = 0;
-    std::wistringstream woerter(text);
+    std::wistringstream woerter((feld.getTextFormat() & cInWoertern) != 0 ? std::wstring() : text);
     std::wstring wort;
     while (woerter >> wort)
     {

@@ -35,6 +35,9 @@
 #include "gui/startscreens/CHauptMenue.h"
 #include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "gui/startscreens/COptionenMenue.h"
+#include "gui/startscreens/CSpielLadenAnzeiger.h"
+#include "gui/startscreens/CSpielLadenMenue.h"
+#include "foundation/CUText.h"
 #include "network/CSLNetzwerk.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
@@ -45,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -169,6 +173,9 @@ protected:
 TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
 {
   ASSERT_TRUE(mModuleDa);
+  // A save the load page refuses.
+  std::filesystem::create_directories(mWurzel.pfad() / "benutzer" / "spielstaende");
+  std::ofstream(mWurzel.pfad() / "benutzer" / "spielstaende" / "Insel.sav") << "kein Spielstand";
   bild("hauptmenue");
   ASSERT_NE(screen<CHauptMenue>(), nullptr);
   pruefeScreen("Hauptmenue");
@@ -192,6 +199,23 @@ TEST_P(TexteDisplayTest, JederTextPasstInSeinFeld)
     ASSERT_NO_FATAL_FAILURE(klick(*(einzel->*schalter)(), name));
     pruefeScreen(name);
   }
+  // The load page says in full why it refuses a save, a long refusal too, on as many lines as it takes
+  // (the last page shown is the load page).
+  auto * laden = dynamic_cast<CSpielLadenMenue *>(einzel->getUnterMenue());
+  ASSERT_NE(laden, nullptr);
+  CSpielLadenAnzeiger & ladeSeite = *laden->getSpielLadenAnzeiger();
+  ASSERT_EQ(ladeSeite.getAnzahlZeilen(), 1);
+  ASSERT_NO_FATAL_FAILURE(klick(*ladeSeite.getZeile(0), "spiel_laden_gewaehlt"));
+  ASSERT_NO_FATAL_FAILURE(klick(*ladeSeite.getKnopfStarten(), "spiel_laden_abgelehnt"));
+  EXPECT_NE(ladeSeite.getTextBeschreibung()->getText(), CUText("SpielLaden_Beschreibung").getText());
+  pruefeScreen("spiel_laden_abgelehnt");
+  ladeSeite.getTextBeschreibung()->setText(
+    L"Der Spielstand " +
+    (mWurzel.pfad() / "benutzer" / "spielstaende" / "Insel_mit_einem_recht_langen_Namen.sav").wstring() +
+    L" l\u00E4sst sich nicht laden: das Strandhotel Nr. 17 steht auf dem Feld (2000,2000), das Feld (2000,2000) "
+    L"liegt au\u00DFerhalb der Karte (64 x 64 Felder)");
+  ASSERT_NO_FATAL_FAILURE(bild("spiel_laden_lange_ablehnung"));
+  pruefeScreen("spiel_laden_lange_ablehnung");
   // The first tutorial and campaign chapters' pages: the description beside the tasks, the medal
   // steps under "Trophäen:". The page alone: the chapter list it covers keeps its own labels beneath it.
   const std::pair<CRadioSchalter * (CEinzelSpielerMenue::*)() const, const char *> kapitel[] = {

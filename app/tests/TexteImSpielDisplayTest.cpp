@@ -1,8 +1,8 @@
-// The texts of the running game, drawn by the real engine in a window of 1024x768 on the shipped beach
-// map: the status bar, the calendar on the toucan's branch, the victory window the game starts with,
-// a builder's window with his status line and the tooltip of the status bar's buttons. Every text is
-// measured with its font against the part of its field that is shown, and each screen is kept as a
-// picture in the build's test output.
+// The texts of the running game, drawn by the real engine in a window of 800x600 and of 1024x768 on the
+// shipped beach map: the status bar, the calendar on the toucan's branch, the victory window the game
+// starts with, a builder's window with his status line and the tooltip of the status bar's buttons, and
+// every text of the dictionary as a notice of the game view. Every text is measured with its font against
+// the part of its field that is shown, and each screen is kept as a picture in the build's test output.
 
 #include "app/CStatusLeiste.h"
 #include "app/CStatusLeisteZeitAnzeiger.h"
@@ -13,6 +13,8 @@
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "app/tests/TextPassPruefer.h"
 #include "agents/toucan/CTukanMenueSpeichern.h"
+#include "foundation/DauerhaftSchreiben.h"
+#include "foundation/tests/TestOrdner.h"
 #include "foundation/CUText.h"
 #include "gui/gamestate/TMenue.h"
 #include "gui/framework/controls/CToolTip.h"
@@ -32,33 +34,48 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
 #include <optional>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace
 {
+struct SSpielAufloesung
+{
+  int breite;
+  int hoehe;
+};
+
+// The smallest resolution the options offer and the shipped one.
+const SSpielAufloesung cSpielAufloesungen[] = {{800, 600}, {1024, 768}};
+
 class TexteImSpielDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
-  static constexpr int breite = 1024;
-  static constexpr int hoehe = 768;
+  const int breite;
+  const int hoehe;
 
-  explicit TexteImSpielDisplayTest(const char * szenario = "%Szenarien%freiesspiel_strand.dat")
-    : CSpielFensterDisplayTestBasis("TexteImSpiel", szenario, breite, hoehe)
+  explicit TexteImSpielDisplayTest(const char * szenario = "%Szenarien%freiesspiel_strand.dat",
+                                   SSpielAufloesung aufloesung = {1024, 768})
+    : CSpielFensterDisplayTestBasis("TexteImSpiel", szenario, aufloesung.breite, aufloesung.hoehe),
+      breite(aufloesung.breite), hoehe(aufloesung.hoehe)
   {
   }
 
-  // One frame, kept as "spiel_<name>_1024x768.png" beside the start screens' pictures.
+  // One frame, kept as "spiel_<name>_<width>x<height>.png" beside the start screens' pictures.
   void zeige(const std::string & name)
   {
     anwendung->getHauptView()->zeigeDich();
     const std::filesystem::path ordner = std::filesystem::path(FERIANT_TESTAUSGABE) / "texte";
     std::error_code fehler;
     std::filesystem::create_directories(ordner, fehler);
-    const std::string datei = (ordner / ("spiel_" + name + "_1024x768.png")).string();
+    const std::string datei =
+      (ordner / ("spiel_" + name + "_" + std::to_string(breite) + "x" + std::to_string(hoehe) + ".png")).string();
     EXPECT_TRUE(grafik->speichereBackbufferAlsPNG(datei, fehler)) << datei << ": " << fehler.message();
     grafik->refresh();
   }
@@ -115,6 +132,52 @@ protected:
         return tiefer;
     }
     return nullptr;
+  }
+};
+
+// The same at each resolution the texts are checked at.
+class TexteImSpielAufloesungDisplayTest : public TexteImSpielDisplayTest,
+                                          public ::testing::WithParamInterface<SSpielAufloesung>
+{
+protected:
+  TexteImSpielAufloesungDisplayTest() : TexteImSpielDisplayTest("%Szenarien%freiesspiel_strand.dat", GetParam()) {}
+
+  // The screen the notices are kept on is the game's, as the program sets it from its settings.
+  void SetUp() override
+  {
+    mVorherigeAufloesung = {CHelfer::mAufloesungX, CHelfer::mAufloesungY};
+    CHelfer::mAufloesungX = breite;
+    CHelfer::mAufloesungY = hoehe;
+    TexteImSpielDisplayTest::SetUp();
+  }
+  void TearDown() override
+  {
+    TexteImSpielDisplayTest::TearDown();
+    CHelfer::mAufloesungX = mVorherigeAufloesung.breite;
+    CHelfer::mAufloesungY = mVorherigeAufloesung.hoehe;
+  }
+  SSpielAufloesung mVorherigeAufloesung{};
+
+  // The notices of the game view that stand whole on screen, and a line for each one that does not.
+  std::string hinweisUeberlaeufe(const std::wstring & text)
+  {
+    std::string liste;
+    for (IUnterView * kind : spielAnsicht().getUnterViewListe())
+    {
+      auto * hinweis = dynamic_cast<CAufsteigenderText *>(kind);
+      if (hinweis == nullptr || hinweis->getText() != text)
+        continue;
+      std::vector<std::string> ueber;
+      // What the screen shows of it: the notice stays inside the view, never under its edges.
+      const textpass::SSichtbar sichtbar{std::max(0, hinweis->getPositionX()), std::max(0, hinweis->getPositionY()),
+                                         std::min(breite, hinweis->getPositionX() + hinweis->getBreite()),
+                                         std::min(hoehe, hinweis->getPositionY() + hinweis->getHoehe())};
+      textpass::pruefeFeld(*hinweis, sichtbar, ueber);
+      for (const std::string & zeile : ueber)
+        liste += "\n  " + zeile;
+      return liste;
+    }
+    return "\n  \"" + CHelfer::wstring2string(text) + "\" wird nicht gezeigt";
   }
 };
 
@@ -204,7 +267,7 @@ TEST_F(TexteImNetzwerkspielDisplayTest, HinweiseStehenGanzUndLesbar)
   pruefe("hinweise_netzwerkspiel");
 }
 
-TEST_F(TexteImSpielDisplayTest, JederTextPasstInSeinFeld)
+TEST_P(TexteImSpielAufloesungDisplayTest, JederTextPasstInSeinFeld)
 {
   // As the game starts: the victory window over the game view, the status bar and the calendar.
   pruefe("start");
@@ -259,9 +322,19 @@ TEST_F(TexteImSpielDisplayTest, JederTextPasstInSeinFeld)
   buero->selektiereSchalter(2);
   pruefe("buero_urlauber");
   zustand().schliesseOffenesMenue();
-  zustand().oeffneMenue(MENUE_Manager);
-  pruefe("manager");
-  zustand().schliesseOffenesMenue();
+  // The windows of the agent office, and the toucan's menu.
+  const std::pair<TMenue, const char *> fenster[] = {{MENUE_Manager, "manager"},
+                                                     {MENUE_Tukan, "tukan"},
+                                                     {MENUE_Architekt, "architekt"},
+                                                     {MENUE_AngestelltenUebersicht, "personal"},
+                                                     {MENUE_Reiseleiter, "reiseleiter"},
+                                                     {MENUE_Sieg, "sieg"}};
+  for (const auto & [menue, name] : fenster)
+  {
+    zustand().oeffneMenue(menue);
+    pruefe(name);
+    zustand().schliesseOffenesMenue();
+  }
 
   // The tooltip of the status bar's first button that has one, with the mouse resting on it.
   CStatusLeiste * leiste = anwendung->getSpieloberflaeche()->getStatusLeiste();
@@ -285,3 +358,94 @@ TEST_F(TexteImSpielDisplayTest, JederTextPasstInSeinFeld)
     pruefe("tooltip");
   }
 }
+
+namespace
+{
+// Opening a file to write fails as for a folder the player may not write: the save is refused for
+// the system's reason.
+int oeffneVerweigert(const char *, int, mode_t)
+{
+  errno = EACCES;
+  return -1;
+}
+const SDauerhaftAufrufe cVerweigert{&oeffneVerweigert, [](int, const void *, std::size_t) -> ssize_t { return -1; },
+                                    [](int) { return -1; }, [](int) { return -1; },
+                                    [](const char *, const char *) { return -1; }};
+} // namespace
+
+// Whatever the game tells in a notice stands whole on the view: a save the system refused, with the
+// path of the save folder and the cause at its end, and every text of the dictionary (the reasons of
+// refused orders and the game's other words are looked up there), as the answer to a click beside each
+// edge of the view and in the middle of it.
+TEST_P(TexteImSpielAufloesungDisplayTest, JederHinweisStehtGanz)
+{
+  zustand().schliesseOffenesMenue();
+  CSpielAnsicht & ansicht = spielAnsicht();
+  CTestOrdner ordner("feriant-hinweise");
+  const std::filesystem::path spielstaende = ordner.pfad() / "ein Ordner mit einem recht langen Namen" / "spielstaende";
+  std::filesystem::create_directories(spielstaende);
+  CPfadeVerzeichnis::setzeUm("%Spielstaende%", spielstaende.string() + "/");
+  // Saved with Ctrl+F2, as the player saves.
+  CKnopfTestTastatur tastatur;
+  CTastaturZustand tastaturZustand(&tastatur);
+  setzeDauerhaftAufrufe(&cVerweigert);
+  tastatur.gerade = tastatur.gehalten = {STexteSpeicherTaste::speichern};
+  anwendung->getHauptView()->verteileTastaturEingabe(&tastaturZustand);
+  tastatur.reset();
+  anwendung->getHauptView()->verteileTastaturEingabe(&tastaturZustand);
+  setzeDauerhaftAufrufe(nullptr);
+  CPfadeVerzeichnis::zuruecksetzen();
+  ASSERT_FALSE(ansicht.getAufsteigendeTexte().empty());
+  CAufsteigenderText & notiz = *ansicht.getAufsteigendeTexte().back();
+  const std::wstring gespeichert = notiz.getText();
+  EXPECT_NE(gespeichert.find(L"Zugriff verweigert"), std::wstring::npos) << CHelfer::wstring2string(gespeichert);
+  zeige("speichern_verweigert");
+  EXPECT_EQ(hinweisUeberlaeufe(gespeichert), "");
+  // On screen: the dark ground reaches the notice's bottom edge, and its last line shows in red.
+  const std::vector<D3DCOLOR> pixel = bild("speichern_verweigert");
+  const CRechteck platz = aufDemBildschirm(notiz);
+  const auto farbe = [&](int x, int y) { return pixel.at(static_cast<std::size_t>(y * breite + x)); };
+  const auto dunkel = [](D3DCOLOR c) { return ((c >> 16) & 0xFF) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50; };
+  const int unten = platz.getPositionY() + platz.getHoehe() - 2;
+  EXPECT_TRUE(dunkel(farbe(platz.getPositionX() + 2, unten))) << std::hex << farbe(platz.getPositionX() + 2, unten);
+  int rot = 0;
+  const int zeilenHoehe = 2 * CSpielAnsicht::mcHinweisSchrift / 3;
+  for (int y = unten - CSpielAnsicht::mcHinweisRand - zeilenHoehe; y < unten; ++y)
+    for (int x = platz.getPositionX(); x < platz.getPositionX() + platz.getBreite(); ++x)
+    {
+      const D3DCOLOR c = farbe(x, y);
+      rot += ((c >> 16) & 0xFF) > 0xB0 && ((c >> 8) & 0xFF) < 0x80 ? 1 : 0;
+    }
+  EXPECT_GT(rot, 20) << "the last line of the notice in red";
+
+  // Every text of the dictionary, its placeholders filled with a long name.
+  std::ifstream quelle(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/TexteDeutsch.quelle.txt");
+  ASSERT_TRUE(quelle.is_open());
+  const CIntvector2D orte[] = {{4, hoehe / 2}, {breite - 4, hoehe / 2}, {breite / 2, 4}, {breite / 2, hoehe - 4}};
+  std::string zeile;
+  int gezeigt = 0;
+  while (std::getline(quelle, zeile))
+  {
+    const std::size_t tab = zeile.find('\t');
+    if (zeile.empty() || zeile[0] == '#' || tab == std::string::npos)
+      continue;
+    std::wstring text = CUText(zeile.substr(0, tab)).getText();
+    for (std::size_t stelle; (stelle = text.find(L"%1")) != std::wstring::npos || (stelle = text.find(L"%2")) != std::wstring::npos;)
+      text.replace(stelle, 2, L"Hans-J\u00FCrgen Bauarbeiter (12)");
+    // Line breaks of the dictionary's own stand as they are; blank texts say nothing.
+    if (text.find_first_not_of(L" \t") == std::wstring::npos)
+      continue;
+    const CIntvector2D & ort = orte[static_cast<std::size_t>(gezeigt) % std::size(orte)];
+    ansicht.zeigeHinweis(text, ort, CSpielAnsicht::mcFarbeAblehnung);
+    EXPECT_EQ(hinweisUeberlaeufe(text), "") << zeile.substr(0, tab) << " ueber " << ort.getX() << "," << ort.getY();
+    ansicht.zeigeHinweisInDerMitte(text, CSpielAnsicht::mcFarbeAblehnung);
+    EXPECT_EQ(hinweisUeberlaeufe(text), "") << zeile.substr(0, tab) << " in der Mitte";
+    ++gezeigt;
+  }
+  EXPECT_GT(gezeigt, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aufloesungen, TexteImSpielAufloesungDisplayTest, ::testing::ValuesIn(cSpielAufloesungen),
+                         [](const ::testing::TestParamInfo<SSpielAufloesung> & info) {
+                           return std::to_string(info.param.breite) + "x" + std::to_string(info.param.hoehe);
+                         });

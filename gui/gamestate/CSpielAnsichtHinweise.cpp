@@ -9,6 +9,7 @@
 #include "graphics/IGrafikObjekt.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
+#include "platform/windows/WindowsTypen.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/map/CMap.h"
 #include "simulation/players/ISpieler.h"
@@ -53,13 +54,16 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
   if (neu == nullptr)
     return;
   gibHinweisGrund(*neu);
+  // The lines it grew by go upwards where they would run below the view.
+  if (const int darunter = neu->getPositionY() + neu->getHoehe() - getHoehe(); darunter > 0)
+    neu->verschiebeUm(CIntvector2D(0, -std::min(darunter, neu->getPositionY())));
   // Centred in its field over the point it answers; its place is what it covers, so that a short
   // notice beside another leaves that one standing.
   const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
   const int breite = ausmass.right > ausmass.left
                        ? std::min(static_cast<int>(ausmass.right - ausmass.left), platz.getBreite())
                        : platz.getBreite();
-  const CRechteck bedeckt(platz.getPositionX() + (platz.getBreite() - breite) / 2, platz.getPositionY(), breite,
+  const CRechteck bedeckt(platz.getPositionX() + (platz.getBreite() - breite) / 2, neu->getPositionY(), breite,
                           std::max(platz.getHoehe(), neu->getHoehe()));
   const auto ueberlappen = [](const CRechteck & a, const CRechteck & b) {
     return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
@@ -81,13 +85,20 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
 
 void CSpielAnsicht::gibHinweisGrund(CAufsteigenderText & hinweis)
 {
-  // On a dark ground over whatever the map or a window shows, in a size that reads, centred, and as
-  // high as its lines need, so that none is cut.
+  // On a dark ground over whatever the map or a window shows, in a size that reads, centred, broken
+  // into lines of the notice's width (a long path too, where it must), and as high as its lines need,
+  // so that none is cut. Measured in a field as high as the screen: in the low field of one line the
+  // text would be made smaller to fit instead of taller.
   hinweis.setTextGroesse(mcHinweisSchrift);
   hinweis.setHintergrundFarbe(mcHinweisGrund);
-  hinweis.setTextFormat(1);
-  if (const int hoehe = hinweis.getHoeheDesDargestelltenTextes() + mcHinweisRand; hoehe > hinweis.getHoehe())
-    hinweis.setHoehe(hoehe);
+  hinweis.setTextFormat(DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL);
+  // A text taller than the screen is made smaller in the screen's height.
+  // Its surface grows with it: what lies outside the surface is not drawn.
+  const int einzeilig = hinweis.getHoehe();
+  hinweis.setNeueGroesse(CIntvector2D(hinweis.getBreite(), std::max(einzeilig, CHelfer::mAufloesungY)));
+  const int hoehe = hinweis.getHoeheDesDargestelltenTextes() + mcHinweisRand;
+  hinweis.setNeueGroesse(
+    CIntvector2D(hinweis.getBreite(), std::clamp(hoehe, einzeilig, std::max(einzeilig, CHelfer::mAufloesungY))));
 }
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)

@@ -19,6 +19,7 @@
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/startscreens/CSpielStarter.h"
+#include "platform/windows/WindowsTypen.h"
 #include "simulation/core/CSpielstandPruefung.h"
 
 #include <algorithm>
@@ -108,8 +109,10 @@ CKnopf * CSpielLadenAnzeiger::erstelleKnopf(const char * schluessel, int taste, 
 
 void CSpielLadenAnzeiger::erstelleSteuerung()
 {
+  // A refusal names the save and its fault, often with a long path: its lines break at the field's
+  // edge, inside a word where one is wider than the field.
   erstelleTextAnzeigeObjekt(&mpTextBeschreibung, "HM_SpielLaden_Beschreibung",
-                            CUText("SpielLaden_Beschreibung").getText(), 0, 0xFF000000u, 4);
+                            CUText("SpielLaden_Beschreibung").getText(), DT_WORDBREAK | DT_EDITCONTROL, 0xFF000000u, 4);
   erstelleGrafikObjekt(&mpListBoxHintergrundGrafik, "%Startmenue%spielladen/listboxhintergrund.png");
   erstelleGrafikAnzeigeObjekt(&mpListBoxHintergrund, "HM_SpielLaden_ListBoxHintergrund", mpListBoxHintergrundGrafik,
                               nullptr);

@@ -92,8 +92,10 @@ public:
         x += breiteBei(absatz[k].zeichen, x);
       if (x <= grenze || !hatWort || wortAnfang == i)
       {
-        for (std::size_t k = trennerAnfang; k < i; ++k)
+        for (std::size_t k = trennerAnfang; k < wortAnfang; ++k)
           haengeAn(zeile, absatz[k]);
+        for (std::size_t k = wortAnfang; k < i; ++k)
+          haengeAnUndBrichWortUm(zeile, absatz[k], grenze, zeilen);
         hatWort = hatWort || wortAnfang < i;
         continue;
       }
@@ -101,9 +103,21 @@ public:
       zeilen.push_back(std::move(zeile));
       zeile = SZeile();
       for (std::size_t k = wortAnfang; k < i; ++k)
-        haengeAn(zeile, absatz[k]);
+        haengeAnUndBrichWortUm(zeile, absatz[k], grenze, zeilen);
     }
     zeilen.push_back(std::move(zeile));
+  }
+
+  // A word that starts a line: with DT_EDITCONTROL the part that does not fit goes on to the next
+  // line, at least one character per line.
+  void haengeAnUndBrichWortUm(SZeile & zeile, const SZeichen & z, int grenze, std::vector<SZeile> & zeilen) const
+  {
+    if ((mFormat & DT_EDITCONTROL) && !zeile.zeichen.empty() && zeile.breite + breiteBei(z.zeichen, zeile.breite) > grenze)
+    {
+      zeilen.push_back(std::move(zeile));
+      zeile = SZeile();
+    }
+    haengeAn(zeile, z);
   }
 
 private:

@@ -7,7 +7,8 @@
 // Flags honoured: DT_LEFT/DT_CENTER/DT_RIGHT; DT_TOP/DT_VCENTER/DT_BOTTOM (the vertical ones only
 // with DT_SINGLELINE, as the text output does); DT_SINGLELINE (line breaks of the text are ignored);
 // DT_WORDBREAK (lines break between words at the right edge; a word longer than the line stays
-// whole); DT_EXPANDTABS (tab stops every eight average characters); DT_NOPREFIX ("&x" otherwise
+// whole, unless DT_EDITCONTROL is set too: then it is broken after the last character that fits, so
+// that a long path or name stays readable in a narrow field); DT_EXPANDTABS (tab stops every eight average characters); DT_NOPREFIX ("&x" otherwise
 // underlines x and "&&" shows one "&"); DT_CALCRECT; DT_NOCLIP (the font clips to the rectangle
 // unless it is set).
 

@@ -78,3 +78,4 @@ constexpr std::uint32_t DT_EXPANDTABS = 0x00000040;
 constexpr std::uint32_t DT_NOCLIP = 0x00000100;
 constexpr std::uint32_t DT_CALCRECT = 0x00000400;
 constexpr std::uint32_t DT_NOPREFIX = 0x00000800;
+constexpr std::uint32_t DT_EDITCONTROL = 0x00002000;

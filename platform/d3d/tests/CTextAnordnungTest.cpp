@@ -98,6 +98,23 @@ TEST(CTextAnordnungTest, WortumbruchAnDerRechtenKante)
   EXPECT_EQ(lang.umriss.right, 80);
   EXPECT_EQ(lang.umriss.bottom, 60);
 
+  // With DT_EDITCONTROL a word longer than the line is broken where the line ends; the words after
+  // it follow on its last line as far as they fit.
+  STextSatz gebrochen = setze(L"ab abcdefgh c", RECT{0, 0, 30, 200}, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT);
+  EXPECT_EQ(sichtbar(gebrochen), U"ababcdefghc"); // the blank at the last break vanishes
+  EXPECT_EQ(gebrochen.umriss.right, 30);
+  EXPECT_EQ(gebrochen.umriss.bottom, 100); // "ab", "abc", "def", "gh", "c"
+  EXPECT_EQ(gebrochen.zeichen[5].y, 40);
+  EXPECT_EQ(gebrochen.zeichen[5].x, 0);
+  STextSatz ersteZeile = setze(L"/pfad/zur/datei.sav ist gesperrt", RECT{0, 0, 60, 400},
+                               DT_WORDBREAK | DT_EDITCONTROL | DT_CENTER | DT_CALCRECT);
+  EXPECT_LE(ersteZeile.umriss.right, 60);
+  for (const SGesetztesZeichen & z : ersteZeile.zeichen)
+    EXPECT_LE(z.x + z.vorschub, 60) << static_cast<char>(z.zeichen);
+  // A line too narrow for one character still takes one per line.
+  STextSatz eng = setze(L"abc", RECT{0, 0, 5, 200}, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT);
+  EXPECT_EQ(eng.hoehe, 60);
+
   // Without DT_WORDBREAK nothing breaks at the edge.
   STextSatz ohne = setze(L"aa bb cc", RECT{0, 0, 50, 100}, DT_CALCRECT);
   EXPECT_EQ(ohne.umriss.right, 80);
