@@ -316,12 +316,22 @@ bool CGestrueppZeichner::traegtGestruepp(const CFeldErweitert & vorher)
   return vorher.hatKeinGebaeude() && !vorher.hatStrasse();
 }
 
+namespace
+{
+// The fields behind a field on screen, which its pictures stand up over (column, row steps); the
+// fields in front of it are the same steps the other way.
+constexpr int gcDahinter[3][2] = {{-1, -1}, {1, -1}, {0, -2}};
+
+CKoordinate nachbar(const CKoordinate & feld, const int (&schritt)[2], int richtung)
+{
+  return {feld.getSpalte() + richtung * schritt[0], feld.getZeile() + richtung * schritt[1]};
+}
+} // namespace
+
 bool CGestrueppZeichner::stehtVorStrasse(const CMap & map, const CKoordinate & feld)
 {
-  const int s = feld.getSpalte();
-  const int z = feld.getZeile();
-  for (const CKoordinate & dahinter : {CKoordinate(s - 1, z - 1), CKoordinate(s + 1, z - 1), CKoordinate(s, z - 2)})
-    if (map.getFeldConst(dahinter)->hatStrasse())
+  for (const auto & schritt : gcDahinter)
+    if (map.getFeldConst(nachbar(feld, schritt, 1))->hatStrasse())
       return true;
   return false;
 }
@@ -332,11 +342,9 @@ bool CGestrueppZeichner::hatGestrueppDavor(const CKoordinate & feld) const
   const CMap * map = existiertSimulation() ? getMapConst() : nullptr;
   if (map == nullptr)
     return false;
-  const int s = feld.getSpalte();
-  const int z = feld.getZeile();
-  for (const CKoordinate & davor : {CKoordinate(s - 1, z + 1), CKoordinate(s + 1, z + 1), CKoordinate(s, z + 2)})
+  for (const auto & schritt : gcDahinter)
   {
-    const CFeld & f = *map->getFeldConst(davor);
+    const CFeld & f = *map->getFeldConst(nachbar(feld, schritt, -1));
     if (f.getBaumArt() != mcBA_Keine && traegtGestruepp(f))
       return true;
   }

@@ -100,6 +100,14 @@ protected:
         orte.push_back(p.getAbsolutePosition());
     return orte;
   }
+  // How many tree pictures a drawer shows on the field.
+  static std::size_t baeumeAuf(const CGestrueppZeichner & z, const CKoordinate & feld)
+  {
+    std::size_t n = 0;
+    for (const auto & g : z.getBaeume())
+      n += stehtAuf(*g, feld).size();
+    return n;
+  }
   // Frames until the pending rebuild has run (0 when none was pending).
   static int malenBisNeuBerechnet(CGestrueppZeichner & z)
   {
@@ -349,12 +357,7 @@ TEST_F(GestrueppZeichnerTest, StrasseFusswegUndGebaeudeBleibenFrei)
   ASSERT_GE(feld.getSpalte(), 0);
   CGestrueppZeichner z;
   z.berechneNeu();
-  auto anzahl = [&](const CKoordinate & k) {
-    std::size_t n = 0;
-    for (const auto & g : z.getBaeume())
-      n += stehtAuf(*g, k).size();
-    return n;
-  };
+  auto anzahl = [&](const CKoordinate & k) { return baeumeAuf(z, k); };
   z.wennAenderungFelder(aendere(feld, [](CFeld & f) { f.setBaumArt(CGzArt::baum); }));
   malenBisNeuBerechnet(z);
   ASSERT_GT(anzahl(feld), 0u);
@@ -416,12 +419,7 @@ TEST_F(GestrueppZeichnerTest, VorEinemWegStehtKeinBildUeberIhm)
   map().getFeld(weg)->setBaumArt(CGzArt::keine);
   CGestrueppZeichner z;
   z.berechneNeu();
-  auto anzahl = [&](const CKoordinate & k) {
-    std::size_t n = 0;
-    for (const auto & g : z.getBaeume())
-      n += stehtAuf(*g, k).size();
-    return n;
-  };
+  auto anzahl = [&](const CKoordinate & k) { return baeumeAuf(z, k); };
   for (const CKoordinate & k : davor)
     ASSERT_GT(anzahl(k), 0u) << k.getSpalte() << "," << k.getZeile();
 
