@@ -9,6 +9,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/CLog.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
@@ -219,11 +220,13 @@ void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZusta
   if (!maus->istZeigerImFenster())
   {
     mRandGesperrt = true;
+    meldeRandScrollen(true, false);
     return;
   }
   const bool amRand = position.getX() <= bereich.getPositionX() || position.getX() >= rechts - 1 ||
                       position.getY() <= bereich.getPositionY() || position.getY() >= unten - 1;
   mRandGesperrt = mRandGesperrt && amRand;
+  meldeRandScrollen(false, amRand && !mRandGesperrt);
   if (mRandGesperrt || !(mLetzterScrollSchritt < getSimulation().getZeitInSchritten()))
     return;
   if (position.getX() <= bereich.getPositionX())
@@ -234,6 +237,21 @@ void CSpieloberflaeche::verarbeiteMausEingabeUnabhaengigVonUnterviews(CMausZusta
     verschiebeSpielAnsicht(0, -1);
   else if (position.getY() >= unten - 1 && (!eingeschraenkt || mUntereGrenzeErreichbar))
     verschiebeSpielAnsicht(0, 1);
+}
+
+void CSpieloberflaeche::meldeRandScrollen(bool zeigerDraussen, bool rollt)
+{
+  if (zeigerDraussen == mZeigerDraussen && rollt == mRandRollt)
+    return;
+  const CIntvector2D ansicht = getSpielZustand().getSpielansichtsPosition();
+  const std::string wo = " bei " + std::to_string(ansicht.getX()) + "," + std::to_string(ansicht.getY()) +
+                         " (Schritt " + std::to_string(getSimulation().getZeitInSchritten()) + ")";
+  if (zeigerDraussen != mZeigerDraussen)
+    CLog::info(std::string("Spieloberflaeche: Zeiger ") + (zeigerDraussen ? "draussen" : "drinnen") + ", Ansicht" + wo);
+  if (rollt != mRandRollt)
+    CLog::info(std::string("Spieloberflaeche: Randscrollen ") + (rollt ? "an" : "aus") + ", Ansicht" + wo);
+  mZeigerDraussen = zeigerDraussen;
+  mRandRollt = rollt;
 }
 
 void CSpieloberflaeche::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)

@@ -94,6 +94,11 @@ private:
   // The pointer went out of the window: the edges scroll again only once it has been inside away from
   // them, so that a pointer coming back across an edge (from the window beside) does not scroll at once.
   bool mRandGesperrt = false;
+  // What the log last said of the pointer and of the edge scroll: each change is logged once, with
+  // where the view stands, so that a tester of the running program can follow the view.
+  bool mZeigerDraussen = false;
+  bool mRandRollt = false;
+  void meldeRandScrollen(bool zeigerDraussen, bool rollt);
   // The minimap in its frame, and the strip of its two zoom buttons; all in the view tree.
   CUebersichtskarte * mpUebersichtskarte = nullptr;
   CRadioGruppe * mpKartenSteuerung = nullptr;

@@ -286,7 +286,7 @@ void CGestrueppZeichner::berechneGesamtListen()
   CMapIterator it = map->getIterator();
   for (it.Anfang(); !it.istFertig(); it.Weiter())
   {
-    if (!traegtGestruepp(*it.getElement()))
+    if (!traegtGestruepp(*it.getElement()) || stehtVorStrasse(*map, it.getKoordinate()))
       continue;
     switch (it.getElement()->getBaumArt())
     {
@@ -314,6 +314,41 @@ bool CGestrueppZeichner::traegtGestruepp(const CFeldErweitert & vorher)
 {
   // The copy's own answer: the building it names may be recycled already.
   return vorher.hatKeinGebaeude() && !vorher.hatStrasse();
+}
+
+namespace
+{
+// The fields behind a field on screen, which its pictures stand up over (column, row steps); the
+// fields in front of it are the same steps the other way.
+constexpr int gcDahinter[3][2] = {{-1, -1}, {1, -1}, {0, -2}};
+
+CKoordinate nachbar(const CKoordinate & feld, const int (&schritt)[2], int richtung)
+{
+  return {feld.getSpalte() + richtung * schritt[0], feld.getZeile() + richtung * schritt[1]};
+}
+} // namespace
+
+bool CGestrueppZeichner::stehtVorStrasse(const CMap & map, const CKoordinate & feld)
+{
+  for (const auto & schritt : gcDahinter)
+    if (map.getFeldConst(nachbar(feld, schritt, 1))->hatStrasse())
+      return true;
+  return false;
+}
+
+bool CGestrueppZeichner::hatGestrueppDavor(const CKoordinate & feld) const
+{
+  // A road that comes or goes frees or covers these fields as well.
+  const CMap * map = existiertSimulation() ? getMapConst() : nullptr;
+  if (map == nullptr)
+    return false;
+  for (const auto & schritt : gcDahinter)
+  {
+    const CFeld & f = *map->getFeldConst(nachbar(feld, schritt, -1));
+    if (f.getBaumArt() != mcBA_Keine && traegtGestruepp(f))
+      return true;
+  }
+  return false;
 }
 
 void CGestrueppZeichner::platziereGestruepp(const CMapIterator & it, TGruppen & gruppen,
@@ -392,11 +427,12 @@ void CGestrueppZeichner::pruefeVeraenderung(const CMapVeraenderung & veraenderun
 {
   const CFeld & jetzt = *veraenderung.mIterator.getElement();
   const CFeldErweitert & vorher = veraenderung.mFeldVorher;
+  const CKoordinate feld = veraenderung.mIterator.getKoordinate();
   if (jetzt.getBaumArt() == vorher.getBaumArt() && jetzt.getBaumVariation() == vorher.getBaumVariation() &&
-      (jetzt.getBaumArt() == mcBA_Keine || traegtGestruepp(jetzt) == traegtGestruepp(vorher)))
+      (jetzt.getBaumArt() == mcBA_Keine || traegtGestruepp(jetzt) == traegtGestruepp(vorher)) &&
+      (jetzt.hatStrasse() == vorher.hatStrasse() || !hatGestrueppDavor(feld)))
     return;
   mNeuBerechnen = true;
-  const CKoordinate feld = veraenderung.mIterator.getKoordinate();
   if (mVerzoegerung >= 0 && getMapAusschnitt().istIntvector2DInRechteck(CIntvector2D(feld.getSpalte(), feld.getZeile())))
     mVerzoegerung = -1;
 }

@@ -23,6 +23,7 @@ class CAufstellerGruppe;
 class CFeld;
 class CFeldErweitert;
 class CKoordinate;
+class CMap;
 class CMapIterator;
 class CMapVeraenderung;
 class IGrafikObjekt;
@@ -92,6 +93,10 @@ public:
   // kind stays in the field (it grows back when the road goes), but nothing is drawn through a road.
   static bool traegtGestruepp(const CFeld & feld);
   static bool traegtGestruepp(const CFeldErweitert & vorher);
+  // The pictures of a field stand up over the fields behind it on screen (the two above it to the
+  // left and right and the one straight above): a field in front of a road, footpath or tube shows
+  // none, so that a path through a forest or a reef is seen along its whole way. Its kind stays.
+  static bool stehtVorStrasse(const CMap & map, const CKoordinate & feld);
 
 private:
   void ladeGestruepp();
@@ -99,6 +104,8 @@ private:
   void ladeAufstellerGruppen(TGruppen & gruppen, const std::string & art, const TReferenzPunkte & referenzPunkte);
   void platziereGestruepp(const CMapIterator & it, TGruppen & gruppen, const std::vector<TVariation> & variationen);
   void pruefeVeraenderung(const CMapVeraenderung & veraenderung);
+  // Whether a field in front of this one on screen shows vegetation.
+  bool hatGestrueppDavor(const CKoordinate & feld) const;
 
   TGruppen mBaeume;  // the pictures "baum0.png", "baum1.png", ...: the group at i shows picture i
   TGruppen mPalmen;

@@ -32,6 +32,9 @@ public:
   LONG aufBereich(int pixel, bool istX) const;
   // Records whether the pointer stands in the window, when that changed.
   void meldeZeigerImFenster(bool drinnen, DWORD zeit);
+  // Holds the pointer in the window while an exclusive mouse is acquired there and the window fills
+  // the screen, and lets it go otherwise.
+  void halteZeiger();
   void wennMausEreignis(const SDL_Event & ereignis);
   bool istUnserFenster(std::uint32_t fensterKennung) const;
   bool liegtImFenster(int x, int y) const;
@@ -270,8 +273,20 @@ void CDirectInputGeraet::verliere()
   mTastenFolge.clear();
   mKnoepfe.fill(0);
   mTextGelesen.clear();
-  if (mIstMaus && mpFenster != nullptr)
-    SDL_SetWindowGrab(mpFenster, SDL_FALSE);
+  halteZeiger();
+}
+
+void CDirectInputGeraet::halteZeiger()
+{
+  if (!mIstMaus || mpFenster == nullptr)
+    return;
+  // Only a full screen holds the pointer, as the platform's exclusive mouse does. A window beside
+  // others lets it go: held at the window's edge, a pointer pushed past it would stand on that edge,
+  // never leave the window, and scroll the view on to the end of the map.
+  const bool vollbild = (SDL_GetWindowFlags(mpFenster) & SDL_WINDOW_FULLSCREEN) != 0;
+  const bool halten = mErworben && (mStufe & DISCL_EXCLUSIVE) != 0 && vollbild;
+  if ((SDL_GetWindowGrab(mpFenster) == SDL_TRUE) != halten)
+    SDL_SetWindowGrab(mpFenster, halten ? SDL_TRUE : SDL_FALSE);
 }
 
 LONG CDirectInputGeraet::aufBereich(int pixel, bool istX) const
@@ -327,6 +342,9 @@ void CDirectInputGeraet::wennMausEreignis(const SDL_Event & ereignis)
   const bool bewegung = ereignis.type == SDL_MOUSEMOTION;
   const bool fenster = ereignis.type == SDL_WINDOWEVENT && istUnserFenster(ereignis.window.windowID);
   const bool drinnen = !bewegung || liegtImFenster(ereignis.motion.x, ereignis.motion.y);
+  // The window went into full screen or out of it.
+  if (fenster && ereignis.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    halteZeiger();
   if (bewegung)
   {
     mZeigerX = ereignis.motion.x;
@@ -491,9 +509,7 @@ HRESULT IDirectInputDevice8::Acquire()
     return DI_OK;
   mpGeraet->mErworben = true;
   mpGeraet->mVerloren = false;
-  // An exclusive mouse keeps the pointer inside the window, as the platform's would.
-  if (mpGeraet->mIstMaus && (mpGeraet->mStufe & DISCL_EXCLUSIVE) != 0 && mpGeraet->mpFenster != nullptr)
-    SDL_SetWindowGrab(mpGeraet->mpFenster, SDL_TRUE);
+  mpGeraet->halteZeiger();
   mpGeraet->meldeZeigerPosition(SDL_GetTicks());
   if (mpGeraet->mIstMaus)
     mpGeraet->meldeZeigerImFenster(mpGeraet->mZeigerImFenster, SDL_GetTicks());
@@ -502,9 +518,10 @@ HRESULT IDirectInputDevice8::Acquire()
 
 HRESULT IDirectInputDevice8::Unacquire()
 {
-  if (mpGeraet->mErworben && mpGeraet->mIstMaus && mpGeraet->mpFenster != nullptr)
-    SDL_SetWindowGrab(mpGeraet->mpFenster, SDL_FALSE);
+  const bool erworben = mpGeraet->mErworben;
   mpGeraet->mErworben = false;
+  if (erworben)
+    mpGeraet->halteZeiger();
   return DI_OK;
 }
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -98,6 +99,14 @@ protected:
       if (p.getKoordinate() == feld)
         orte.push_back(p.getAbsolutePosition());
     return orte;
+  }
+  // How many tree pictures a drawer shows on the field.
+  static std::size_t baeumeAuf(const CGestrueppZeichner & z, const CKoordinate & feld)
+  {
+    std::size_t n = 0;
+    for (const auto & g : z.getBaeume())
+      n += stehtAuf(*g, feld).size();
+    return n;
   }
   // Frames until the pending rebuild has run (0 when none was pending).
   static int malenBisNeuBerechnet(CGestrueppZeichner & z)
@@ -288,7 +297,12 @@ TEST_F(GestrueppZeichnerTest, NeuberechnungGestaffeltImBlickSofort)
   a.wennAenderungHoehen({CKoordinate(1, 1)});
   EXPECT_EQ(malenBisNeuBerechnet(a), 1);
 
-  // A road on the field leaves its vegetation as it was: nothing to do.
+  // A road on a field with no vegetation, neither its own nor on the fields in front of it whose
+  // pictures would stand over the road: nothing to do.
+  for (const CKoordinate & davor : {CKoordinate(drinnen.getSpalte() - 1, drinnen.getZeile() + 1),
+                                    CKoordinate(drinnen.getSpalte() + 1, drinnen.getZeile() + 1),
+                                    CKoordinate(drinnen.getSpalte(), drinnen.getZeile() + 2)})
+    map().getFeld(davor)->setBaumArt(CGzArt::keine);
   a.wennAenderungFelder(aendere(drinnen, [](CFeld & f) { f.getStrasse().addStrasse(KStrassen::mcSA_Fussweg, 0); }));
   EXPECT_FALSE(a.istNeuBerechnungVorgemerkt());
 }
@@ -343,12 +357,7 @@ TEST_F(GestrueppZeichnerTest, StrasseFusswegUndGebaeudeBleibenFrei)
   ASSERT_GE(feld.getSpalte(), 0);
   CGestrueppZeichner z;
   z.berechneNeu();
-  auto anzahl = [&](const CKoordinate & k) {
-    std::size_t n = 0;
-    for (const auto & g : z.getBaeume())
-      n += stehtAuf(*g, k).size();
-    return n;
-  };
+  auto anzahl = [&](const CKoordinate & k) { return baeumeAuf(z, k); };
   z.wennAenderungFelder(aendere(feld, [](CFeld & f) { f.setBaumArt(CGzArt::baum); }));
   malenBisNeuBerechnet(z);
   ASSERT_GT(anzahl(feld), 0u);
@@ -390,4 +399,43 @@ TEST_F(GestrueppZeichnerTest, StrasseFusswegUndGebaeudeBleibenFrei)
   z.berechneNeu();
   for (const CKoordinate & k : gebaeude)
     EXPECT_EQ(anzahl(k), 0u) << "a tree on the building at " << k.getSpalte() << "," << k.getZeile();
+}
+
+TEST_F(GestrueppZeichnerTest, VorEinemWegStehtKeinBildUeberIhm)
+{
+  // A field in the view with trees all around; the footpath comes onto the field in the middle,
+  // which has none of its own.
+  const CKoordinate weg(20, 20);
+  const std::vector<CKoordinate> davor = {{19, 21}, {21, 21}, {20, 22}};
+  const std::vector<CKoordinate> sonst = {{19, 19}, {21, 19}, {20, 18}, {18, 20}, {22, 20}, {20, 24}};
+  ASSERT_TRUE(imBlick(weg));
+  for (const std::vector<CKoordinate> * felder : {&davor, &sonst})
+    for (const CKoordinate & k : *felder)
+    {
+      CFeld & f = *map().getFeld(k);
+      ASSERT_TRUE(f.hatKeinGebaeude() && !f.hatStrasse()) << k.getSpalte() << "," << k.getZeile();
+      f.setBaumArt(CGzArt::baum);
+    }
+  map().getFeld(weg)->setBaumArt(CGzArt::keine);
+  CGestrueppZeichner z;
+  z.berechneNeu();
+  auto anzahl = [&](const CKoordinate & k) { return baeumeAuf(z, k); };
+  for (const CKoordinate & k : davor)
+    ASSERT_GT(anzahl(k), 0u) << k.getSpalte() << "," << k.getZeile();
+
+  // Laid, the footpath frees the fields in front of it on screen, whose trees would stand over it;
+  // those behind and beside it keep theirs, and every field keeps its kind. Gone, it gives them back.
+  z.wennAenderungFelder(aendere(weg, [](CFeld & f) { f.getStrasse().addStrasse(KStrassen::mcSA_Fussweg, 1); }));
+  EXPECT_EQ(malenBisNeuBerechnet(z), 1);
+  for (const CKoordinate & k : davor)
+  {
+    EXPECT_EQ(anzahl(k), 0u) << k.getSpalte() << "," << k.getZeile();
+    EXPECT_EQ(map().getFeldConst(k)->getBaumArt(), CGzArt::baum);
+  }
+  for (const CKoordinate & k : sonst)
+    EXPECT_GT(anzahl(k), 0u) << k.getSpalte() << "," << k.getZeile();
+  z.wennAenderungFelder(aendere(weg, [](CFeld & f) { f.getStrasse().abreissen(); }));
+  EXPECT_EQ(malenBisNeuBerechnet(z), 1);
+  for (const CKoordinate & k : davor)
+    EXPECT_GT(anzahl(k), 0u) << k.getSpalte() << "," << k.getZeile();
 }
