@@ -184,6 +184,19 @@ protected:
 
   std::string pfad(const std::string & name) const { return (mWurzel.pfad() / name).string(); }
 
+  // The file loaded into the running game is refused at a line, for the reason, and the game that
+  // ran before (`vorher`, its text) goes on as it was.
+  void erwarteAbgelehnt(const std::string & datei, const char * grund, const std::string & vorher)
+  {
+    mWurzel.schreibe("kaputt.sav", datei);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(grund), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher);
+  }
+
   // The running game saved as "gut.sav" and loaded again, so that the notes of the reading are of
   // it; `text` is the save without its seal.
   void speichereUndLadeNeu(std::string & text)
@@ -424,13 +437,7 @@ TEST_F(SpielstandVerweiseTest, ZweiSchienenlistenMuessenGleichSein)
   for (const SFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
-    mWurzel.schreibe("kaputt.sav", fall.text);
-    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
-    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
-    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
-    EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
-    ASSERT_TRUE(CSLSimulation::istInitialisiert());
-    EXPECT_TRUE(verweisSpielText() == vorher);
+    erwarteAbgelehnt(fall.text, fall.grund, vorher);
   }
 }
 
@@ -484,13 +491,7 @@ TEST_F(SpielstandVerweiseTest, ListenOhneVerweisVerlierenKeineZeileOhneWort)
   for (const SFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
-    mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(fall.text));
-    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
-    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
-    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
-    EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
-    ASSERT_TRUE(CSLSimulation::istInitialisiert());
-    EXPECT_TRUE(verweisSpielText() == vorher);
+    erwarteAbgelehnt(CSpielstandSiegel::versiegle(fall.text), fall.grund, vorher);
   }
 }
 
