@@ -275,37 +275,44 @@ std::string CDatei::findeSchreibweise(const std::string & name)
   return ergebnis;
 }
 
-bool leseGanzeDatei(const std::string & pfad, std::size_t hoechstBytes, std::string & text, std::string * fehler)
+bool leseGanzeDatei(const std::string & pfad, std::size_t hoechstBytes, std::string & text, std::string * fehler,
+                    std::string * grund)
 {
   text.clear();
-  auto scheitert = [&](const std::string & grund) {
+  const std::string echt = CDatei::findeSchreibweise(pfad);
+  // The sentence names the file and says what is wrong with it; the reason alone is the part after
+  // the name, or the system's own words where the sentence puts it otherwise.
+  auto scheitert = [&](const std::string & satz, const std::string & ursache) {
     if (fehler)
-      *fehler = grund;
+      *fehler = echt + " " + satz;
+    if (grund)
+      *grund = ursache;
     text.clear();
     return false;
   };
-  const std::string echt = CDatei::findeSchreibweise(pfad);
   // Opened without waiting (a pipe would block the open itself) and judged by what was opened, not
   // by the name, so a name swapped for a pipe between a look and the open changes nothing.
   const int datei = ::open(echt.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (datei < 0)
   {
     const int nummer = errno;
-    return scheitert(nummer == ENOENT ? echt + " fehlt" : echt + " ist nicht lesbar: " + CDatei::systemFehlerText(nummer));
+    const std::string ursache = CDatei::systemFehlerText(nummer);
+    return scheitert(nummer == ENOENT ? "fehlt" : "ist nicht lesbar: " + ursache, ursache);
   }
   struct stat angaben = {};
   if (::fstat(datei, &angaben) != 0 || !S_ISREG(angaben.st_mode))
   {
     const bool verzeichnis = S_ISDIR(angaben.st_mode);
     ::close(datei);
-    return scheitert(verzeichnis ? echt + " ist ein Verzeichnis, keine Datei"
-                                 : echt + " ist keine gewoehnliche Datei (Geraet, Pipe oder Socket) und wird nicht gelesen");
+    return verzeichnis ? scheitert("ist ein Verzeichnis, keine Datei", CDatei::systemFehlerText(EISDIR))
+                       : scheitert("ist keine gewoehnliche Datei (Geraet, Pipe oder Socket) und wird nicht gelesen",
+                                   "keine gewoehnliche Datei (Geraet, Pipe oder Socket)");
   }
-  const std::string zuGross = echt + " ist groesser als " + std::to_string(hoechstBytes) + " Bytes und wird nicht gelesen";
+  const std::string zuGross = "groesser als " + std::to_string(hoechstBytes) + " Bytes";
   if (static_cast<std::uint64_t>(angaben.st_size) > hoechstBytes)
   {
     ::close(datei);
-    return scheitert(zuGross);
+    return scheitert("ist " + zuGross + " und wird nicht gelesen", zuGross);
   }
   text.reserve(static_cast<std::size_t>(angaben.st_size));
   char block[64 * 1024];
@@ -320,13 +327,13 @@ bool leseGanzeDatei(const std::string & pfad, std::size_t hoechstBytes, std::str
         continue;
       const int nummer = errno;
       ::close(datei);
-      return scheitert(echt + " ist nicht lesbar: " + CDatei::systemFehlerText(nummer));
+      return scheitert("ist nicht lesbar: " + CDatei::systemFehlerText(nummer), CDatei::systemFehlerText(nummer));
     }
     // A file that grows while it is read is held to the same limit.
     if (text.size() + static_cast<std::size_t>(gelesen) > hoechstBytes)
     {
       ::close(datei);
-      return scheitert(zuGross);
+      return scheitert("ist " + zuGross + " und wird nicht gelesen", zuGross);
     }
     text.append(block, static_cast<std::size_t>(gelesen));
   }

@@ -1,5 +1,6 @@
 # The runner's input files that are not files: a folder, an endless device and a pipe without a
-# writer, given as save, scenario and command file. Each must end the runner at once with an error
+# writer, given as save, scenario and command file (a save, and one without read permission, names
+# the system's reason in the last line). Each must end the runner at once with an error
 # that names the input and a non-zero exit code: no hang, no crash, no growing without bound. An
 # empty folder given as the data root is refused the same way, with exit code 2, before any game.
 # Then the outputs: a save (--speichern) and a scenario map (--karte-speichern) aimed at a folder, at
@@ -42,6 +43,39 @@ foreach(option --spielstand --szenario --befehle)
     pruefe_nennt("${option} ${eingabe}" ${eingabe} "${fehler}")
   endforeach()
 endforeach()
+
+# A save that cannot be opened says so in the runner's last line, with the system's reason, and the
+# runner ends with exit code 2: name|reason. A file without read permission is only such a save for
+# a user the permission holds back (root reads it): for root the row is left out, and said so.
+file(WRITE ${ORDNER}/gesperrt.sav "Simulation:\n[\n")
+execute_process(COMMAND chmod 000 ${ORDNER}/gesperrt.sav)
+set(unlesbar "${ORDNER}/ordner|ist ein Verzeichnis" "/dev/zero|keine gewoehnliche Datei"
+             "${ORDNER}/rohr|keine gewoehnliche Datei")
+execute_process(COMMAND test -r ${ORDNER}/gesperrt.sav RESULT_VARIABLE gesperrt)
+if(gesperrt EQUAL 0)
+  message(STATUS "a save without read permission: not tested, this user reads it all the same")
+else()
+  list(APPEND unlesbar "${ORDNER}/gesperrt.sav|Zugriff verweigert")
+endif()
+foreach(zeile ${unlesbar})
+  string(REPLACE "|" ";" teile "${zeile}")
+  list(GET teile 0 eingabe)
+  list(GET teile 1 grund)
+  execute_process(
+    COMMAND ${PROGRAMM} --daten ${DATEN} --spielstand ${eingabe} --schritte 10
+    OUTPUT_VARIABLE ausgabe
+    ERROR_VARIABLE fehler
+    RESULT_VARIABLE rueckgabe
+    TIMEOUT 30)
+  string(STRIP "${fehler}" fehler)
+  string(REGEX REPLACE "^.*\n" "" letzte "${fehler}")
+  if(NOT rueckgabe EQUAL 2 OR NOT letzte MATCHES "l(ä|ae)sst sich nicht (ö|oe)ffnen: ${grund}")
+    message(FATAL_ERROR "--spielstand ${eingabe}: exit \"${rueckgabe}\" and the last line \"${letzte}\"; expected 2 and "
+                        "\"... sich nicht oeffnen: ${grund}\"\n${fehler}")
+  endif()
+  pruefe_nennt("--spielstand ${eingabe}" ${eingabe} "${letzte}")
+endforeach()
+execute_process(COMMAND chmod 600 ${ORDNER}/gesperrt.sav)
 
 execute_process(
   COMMAND ${PROGRAMM} --daten ${ORDNER}/ordner --szenario %Szenarien%freiesspiel_strand.dat --schritte 10

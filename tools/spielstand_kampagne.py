@@ -165,6 +165,37 @@ def bloecke(zeilen, erste, letzte):
     return sorted(liste)
 
 
+def listen(zeilen):
+    """Every list of a save: each "{" whose "}" stands on a later line, with the lines between that
+    are its own (a list inside it holds its lines; its opening line is one of the outer list's).
+    Returns [(name, [line indices])] in the order of the save, lists without a line of their own left
+    out; the name is the block's label line before it, the list's opening words and its line."""
+    marke, marken = b"", {}
+    for i, zeile in enumerate(zeilen):
+        if ABSCHNITT.match(zeile):
+            marke = zeile.strip()
+        marken[i] = marke
+    offen, gefunden = [], []
+    for i, zeile in enumerate(zeilen):
+        for zeichen in zeile:
+            if zeichen == ord("{"):
+                offen.append(i)
+            elif zeichen == ord("}") and offen:
+                anfang = offen.pop()
+                if i > anfang + 1:
+                    gefunden.append((anfang, i))
+    ergebnis = []
+    for anfang, ende in sorted(gefunden):
+        innere = [(a, e) for a, e in gefunden if anfang < a and e < ende]
+        eigene = [i for i in range(anfang + 1, ende)
+                  if zeilen[i].strip() and not any(a < i <= e for a, e in innere)]
+        if eigene:
+            oeffnung = zeilen[anfang].strip()[:24].decode(errors="replace")
+            name = f"{marken[anfang].decode(errors='replace') or 'Kopf'} / {oeffnung!r} (Zeile {anfang + 1})"
+            ergebnis.append((name, eigene))
+    return ergebnis
+
+
 def mutiere_block(zeilen, art, rng, erste, letzte):
     liste = bloecke(zeilen, erste, letzte)
     if art == "bloecke_getauscht":
@@ -326,6 +357,11 @@ def main():
     p.add_argument("--bis", help="... to the next line that begins with this one")
     p.add_argument("--freie-karten", action="store_true", help="damage saves of the three free-game maps, made first")
     p.add_argument("--netzkarten", action="store_true", help="damage saves of the three network maps, made first")
+    p.add_argument("--listenzeilen", type=int, default=0,
+                   help="besides the cases: delete this many lines (a seeded sample) of every list of each save, "
+                        "one case each, sealed again; any that loads as another game fails the call")
+    p.add_argument("--listen-hoechstens", type=int,
+                   help="... from at most this many lists of each save (a seeded choice), to bound the run")
     p.add_argument("spielstaende", nargs="*")
     a = p.parse_args()
     os.makedirs(a.ausgabe, exist_ok=True)
@@ -378,6 +414,9 @@ def main():
             kaputt = versiegle(kaputt)
             beschreibung += ", versiegelt"
         name = os.path.join(a.ausgabe, f"{os.path.splitext(os.path.basename(datei))[0]}_{nummer}.sav")
+        return spiele_fall(datei, text, kaputt, name, art, beschreibung)
+
+    def spiele_fall(datei, text, kaputt, name, art, beschreibung):
         ende = name + ".ende.sav"
         with open(name, "wb") as f:
             f.write(kaputt)
@@ -402,26 +441,56 @@ def main():
         letzte = fehler.decode(errors="replace").strip().splitlines()[-1:] if fehler else []
         return name, art, beschreibung, klasse, wie, (letzte[0][:200] if letzte else ""), spiel
 
+    def listen_fall(datei, nummer, zeile, liste):
+        with open(datei, "rb") as f:
+            text = ohne_siegel(f.read())
+        zeilen = text.split(b"\n")
+        del zeilen[zeile]
+        # Sealed, as a save that lost the line on its way would be after a hand sealed it again: the
+        # readers and the loaded-world check must see the loss.
+        name = os.path.join(a.ausgabe, f"{os.path.splitext(os.path.basename(datei))[0]}_liste_{nummer}.sav")
+        return spiele_fall(datei, text, versiegle(b"\n".join(zeilen)), name, "listenzeile_fehlt",
+                           f"Zeile {zeile + 1} entfernt aus {liste}, versiegelt")
+
     nummern = [a.nur] if a.nur is not None else range(a.faelle)
-    auftraege = [(d, n) for d in a.spielstaende for n in nummern]
+    auftraege = [lambda d=d, n=n: fall(d, n) for d in a.spielstaende for n in nummern]
+    # Each list of each save loses lines of its own, one a case: no list may lose a record without a
+    # word, whether something else names the record or not.
+    listen_faelle = []  # (save, line, list)
+    listen_anzahl = {}  # save: (its lists, those damaged)
+    if a.listenzeilen > 0 and a.nur is None:
+        for datei in a.spielstaende:
+            with open(datei, "rb") as f:
+                alle = listen(ohne_siegel(f.read()).split(b"\n"))
+            rng = zufall(a.saat, datei, "listen")
+            gewaehlt = sorted(rng.sample(range(len(alle)), min(len(alle), a.listen_hoechstens or len(alle))))
+            listen_anzahl[datei] = (len(alle), len(gewaehlt))
+            for nummer in gewaehlt:
+                name, eigene = alle[nummer]
+                listen_faelle += [(datei, zeile, name) for zeile in sorted(rng.sample(eigene, min(a.listenzeilen, len(eigene))))]
+    listen_auftraege = [lambda n=n, d=d, z=z, l=l: listen_fall(d, n, z, l) for n, (d, z, l) in enumerate(listen_faelle)]
     zaehler = {}
     absturz = sanitizer = 0
     spiele_zaehler = collections.Counter()  # (sealed?, how the loaded game ended)
     luecken = []
+    listen_ergebnis = collections.Counter()
     with open(os.path.join(a.ausgabe, "ergebnis.tsv"), "w") as tabelle, \
             concurrent.futures.ThreadPoolExecutor(a.parallel) as pool:
-        for name, art, beschreibung, klasse, wie, letzte, spiel in pool.map(lambda x: fall(*x), auftraege):
-            zaehler[(klasse, art)] = zaehler.get((klasse, art), 0) + 1
+        for name, art, beschreibung, klasse, wie, letzte, spiel in pool.map(lambda f: f(), auftraege + listen_auftraege):
             absturz += wie.startswith("signal")
             sanitizer += wie.startswith("sanitizer")
-            versiegelt = beschreibung.endswith(", versiegelt")
-            if spiel:
-                spiele_zaehler[(versiegelt, spiel)] += 1
-            if spiel == "anders":
-                luecken.append((art, os.path.basename(name), beschreibung))
             tabelle.write(f"{os.path.basename(name)}\t{art}\t{klasse}\t{wie}\t{spiel}\t{beschreibung}\t{letzte}\n")
             if klasse == "fault":
                 print(f"FAULT {os.path.basename(name)} {wie}: {beschreibung}", flush=True)
+            if spiel == "anders":
+                luecken.append((art, os.path.basename(name), beschreibung))
+            if art == "listenzeile_fehlt":
+                listen_ergebnis[spiel or klasse] += 1
+                continue
+            zaehler[(klasse, art)] = zaehler.get((klasse, art), 0) + 1
+            versiegelt = beschreibung.endswith(", versiegelt")
+            if spiel:
+                spiele_zaehler[(versiegelt, spiel)] += 1
     print(f"variants: {len(auftraege)}")
     for klasse in ("accepted", "refused", "fault", "skipped"):
         teile = {art: zaehler.get((klasse, art), 0) for art in ARTEN}
@@ -431,17 +500,24 @@ def main():
     for versiegelt, wort in ((True, "sealed again"), (False, "without a seal")):
         teile = {k: v for (s, k), v in spiele_zaehler.items() if s == versiegelt}
         print(f"loaded, {wort}: {sum(teile.values())}  " + " ".join(f"{k}={v}" for k, v in sorted(teile.items())))
+    if listen_auftraege:
+        listen_gesamt = sum(n for n, _ in listen_anzahl.values())
+        listen_gewaehlt = sum(n for _, n in listen_anzahl.values())
+        print(f"list lines deleted: {len(listen_auftraege)} cases from {listen_gewaehlt} of the {listen_gesamt} lists "
+              f"of {len(listen_anzahl)} saves: refused={listen_ergebnis['refused']} "
+              f"same game={listen_ergebnis['gleich']} "
+              f"tolerated={sum(v for k, v in listen_ergebnis.items() if k not in ('refused', 'gleich', 'anders', 'fault'))} "
+              f"another game={listen_ergebnis['anders']} faults={listen_ergebnis['fault']}")
     if luecken:
         print("another game without a word (kept in the output folder):")
-        for art in ARTEN:
+        for art in ARTEN + ["listenzeile_fehlt"]:
             faelle = [l for l in luecken if l[0] == art]
             if faelle:
                 print(f"  {art}: {len(faelle)}")
                 for _, datei, beschreibung in faelle:
                     print(f"    {datei}: {beschreibung}")
-    fehler = sum(zaehler.get(("fault", art), 0) for art in ARTEN)
-    return 1 if fehler else 0
-
+    fehler = sum(zaehler.get(("fault", art), 0) for art in ARTEN) + listen_ergebnis["fault"]
+    return 1 if fehler or listen_ergebnis["anders"] else 0
 
 if __name__ == "__main__":
     sys.exit(main())

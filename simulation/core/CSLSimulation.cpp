@@ -38,14 +38,10 @@ struct CFassadenModulZugang : ANorveltManagerKlient
   static CNorveltManager * manager() { return existiertNorveltManager() ? &getNorveltManager() : nullptr; }
 };
 
-// A save of the largest map (1024 x 1024 fields, each a line of a few dozen bytes) with every guest
-// the game allows stays far below this; anything larger is not a save of ours.
-constexpr std::size_t mcMaxSpielstandBytes = 512u * 1024u * 1024u;
-
 bool leseGanzeDateiFuerSpielstand(const std::string & pfad, std::string & text)
 {
   std::string fehler;
-  if (leseGanzeDatei(pfad, mcMaxSpielstandBytes, text, &fehler))
+  if (leseGanzeDatei(pfad, CSpielstandSiegel::mcMaxBytes, text, &fehler))
     return true;
   CLog::fehler("Spielstand: " + fehler);
   return false;
@@ -344,7 +340,7 @@ bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
     return false;
   }
   std::string text;
-  if (!leseGanzeDateiFuerSpielstand(pfad, text))
+  if (!CSpielstandSiegel::leseDatei(pfad, text))
   {
     CLog::fehler("Spielstand: " + CDatei::anzeigeName(pfad) + " nicht geladen; das Spiel laeuft weiter");
     return false;

@@ -262,19 +262,12 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
 
   if (parameter.gibtSpielstand())
   {
-    CDatei spielstand;
-    spielstand.open(parameter.getSpielstandDateiName());
-    if (!spielstand.is_open())
-      CLog::fehler("Simulation: der Spielstand \"" + parameter.getSpielstandDateiName().getName() +
-                   "\" laesst sich nicht oeffnen");
-    // Read whole first, within the file's reading limits: the message of a fault names its line,
-    // which the file stream cannot count back to.
-    std::string text;
-    if (spielstand.is_open())
-      text.assign(std::istreambuf_iterator<char>(spielstand), std::istreambuf_iterator<char>());
-    // A damaged file is not read at all: the game stays as built, and is not taken as loaded.
+    // Read whole first, within the saves' limit: the message of a fault names its line. A file
+    // that cannot be opened, or a damaged one, is not read at all: the game stays as built, and is
+    // not taken as loaded.
     const std::string & name = parameter.getSpielstandDateiName().getName();
-    if (CSpielstandSiegel::oeffneZumLesen(text, name))
+    std::string text;
+    if (CSpielstandSiegel::leseDatei(name, text) && CSpielstandSiegel::oeffneZumLesen(text, name))
     {
       std::istringstream ein(text);
       ein.imbue(std::locale::classic());

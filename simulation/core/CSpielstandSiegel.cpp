@@ -2,6 +2,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "foundation/GanzeDatei.h"
 #include "simulation/core/CSpielstandPruefung.h"
 
 #include <cstdio>
@@ -17,6 +18,14 @@ std::string alsHex(std::uint64_t wert)
   char text[mcZiffern + 1] = {};
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(wert));
   return text;
+}
+
+// How the writer ends the game's text, before the seal line; blanks and line ends after it are a
+// copy's.
+bool endetWieGeschrieben(const std::string & text)
+{
+  const std::size_t letztes = text.find_last_not_of(" \t\r\n");
+  return letztes != std::string::npos && text[letztes] == ']';
 }
 } // namespace
 
@@ -77,12 +86,25 @@ bool CSpielstandSiegel::warLetzterBeschaedigt() { return letzterBeschaedigt(); }
 
 bool CSpielstandSiegel::oeffneZumLesen(std::string & text, const std::string & datei)
 {
-  letzterBeschaedigt() = oeffne(text) == EBefund::Beschaedigt;
+  const EBefund befund = oeffne(text);
+  letzterBeschaedigt() = befund == EBefund::Beschaedigt || (befund == EBefund::Unversiegelt && !endetWieGeschrieben(text));
   if (!letzterBeschaedigt())
     return true;
   const std::string meldung = "Der Spielstand " + CDatei::anzeigeName(datei) +
                               " ist beschaedigt: die Datei wurde nach dem Speichern veraendert oder nur zum Teil "
                               "geschrieben. Er wird nicht geladen.";
+  CLog::fehler(meldung);
+  CSpielstandPruefung::setLetzteAblehnung(meldung);
+  return false;
+}
+
+bool CSpielstandSiegel::leseDatei(const std::string & datei, std::string & text)
+{
+  letzterBeschaedigt() = false;
+  std::string grund;
+  if (leseGanzeDatei(datei, mcMaxBytes, text, nullptr, &grund))
+    return true;
+  const std::string meldung = "Der Spielstand " + CDatei::anzeigeName(datei) + " l\xE4sst sich nicht \xF6" "ffnen: " + grund;
   CLog::fehler(meldung);
   CSpielstandPruefung::setLetzteAblehnung(meldung);
   return false;

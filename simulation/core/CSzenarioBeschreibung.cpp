@@ -5,6 +5,7 @@
 #include "foundation/CLog.h"
 #include "foundation/LeseRegel.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -256,6 +257,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   char zeichen = 0;
   if (!leseMarke(ein, '{', "Szenario " + szenario + ": das Startgeld"))
     return ende();
+  std::vector<bool> sitzGenannt(b.mStartGeld.size(), false);
   while (ein >> zeichen && zeichen != '}')
   {
     ein.putback(zeichen);
@@ -269,6 +271,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
       for (int & geld : b.mStartGeld)
         if (geld == 0)
           geld = betrag;
+      sitzGenannt.assign(sitzGenannt.size(), true);
     }
     else
     {
@@ -277,11 +280,22 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
       if (wort.back() < '0' || wort.back() > '9')
         meldeEintragsFehler(ein, "Szenario " + szenario + ": \"" + wort.substr(0, 40) +
                                    "\" nennt weder alle Spieler (\"t\" am Ende) noch einen Sitz; es gilt fuer Sitz 0");
-      b.setStartGeld(static_cast<std::uint32_t>(String2Int(wort.substr(wort.size() - 1))), betrag);
+      const auto sitz = static_cast<std::uint32_t>(String2Int(wort.substr(wort.size() - 1)));
+      b.setStartGeld(sitz, betrag);
+      if (sitz < sitzGenannt.size())
+        sitzGenannt[sitz] = true;
     }
   }
   if (!ein)
     return ende();
+  // A save writes the money of every seat, one a line; a seat it does not name lost its line.
+  if (CSpielstandPruefung::istAktiv())
+    for (std::size_t sitz = 0; sitz < sitzGenannt.size(); ++sitz)
+      if (!sitzGenannt[sitz])
+      {
+        verletzeLeseRegel(ein, "Szenario " + szenario + ": das Startgeld nennt Sitz " + std::to_string(sitz) + " nicht");
+        return ende();
+      }
 
   // Optional settings, each after a "#".
   while (ein >> zeichen)

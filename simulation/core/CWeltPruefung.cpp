@@ -26,6 +26,8 @@
 #include "simulation/paths/CWegeKanteVerbindung.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeSystem.h"
+#include "simulation/mobiles/CLFZQuelle.h"
+#include "simulation/mobiles/CLFZSenke.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/staff/CAngestellter.h"
 #include "simulation/staff/CAnimateurFabrik.h"
@@ -375,6 +377,52 @@ public:
           }
   }
 
+  // The air routes' ends: an airport lays its route and makes an aircraft source at each of its
+  // nodes that nothing leads to and a sink at each that leads nowhere, and the lists keep them. A
+  // source or sink lost from its list leaves a route end where no aircraft appears or where none
+  // ever lands (every aircraft flies to the first sink); one too many, or one at another node, sends
+  // them elsewhere. So each end of the air graph has exactly one of its kind, at a live airport,
+  // and none stands anywhere else.
+  void pruefeLuftwegEnden(const CWegeGraph & luftwege)
+  {
+    TKnotenMenge knoten;
+    for (const auto & paar : luftwege.getListenPaare())
+      knoten.insert(paar.first->getListe().begin(), paar.first->getListe().end());
+    const auto pruefeEnden = [&](const auto & liste, const char * was, bool senke)
+    {
+      std::unordered_map<const CWegeKnoten *, int> anzahl;
+      for (const auto * ende : liste)
+      {
+        const CWegeKnoten * ort = ende->getKnoten();
+        if (ort == nullptr || !knoten.contains(ort))
+        {
+          mObjekt.clear();
+          return melde(std::string(was) + (ort == nullptr ? " ohne Knoten" : " an einem Knoten, der nicht in den Luftwegen steht"));
+        }
+        mObjekt = "Wegeknoten " + ort->getObjektID();
+        if (ende->getGebaeude() == nullptr || !mGebaeude.contains(ende->getGebaeude()))
+          return melde(std::string(was) + " an " + knotenName(*ort) + ": nennt keinen Flughafen, den es gibt");
+        if (++anzahl[ort] > 1)
+          return melde(std::string(was) + " an " + knotenName(*ort) + ": steht dort zweimal");
+      }
+      for (const auto & paar : luftwege.getListenPaare())
+        for (const CWegeKnoten * einer : paar.first->getListe())
+        {
+          const bool istEnde = (senke ? einer->getAnzahlWegfuehrendeVerbindungen()
+                                      : einer->getAnzahlHinfuehrendeVerbindungen()) == 0;
+          if (istEnde == anzahl.contains(einer))
+            continue;
+          mObjekt = "Wegeknoten " + einer->getObjektID();
+          return melde("Wegegraph " + luftwege.getZugangsArt() + ", Wegeknoten " + knotenName(*einer) +
+                       (istEnde ? std::string(senke ? ": fuehrt nirgends hin, doch keine " : ": zu ihm fuehrt nichts, doch keine ") + was + " steht dort"
+                                : std::string(": ist kein Routenende, doch eine ") + was + " steht dort"));
+        }
+    };
+    pruefeEnden(CLFZSenke::getListe(), "Flugzeugsenke", true);
+    if (!istVoll())
+      pruefeEnden(CLFZQuelle::getListe(), "Flugzeugquelle", false);
+  }
+
   // A field and a building agree both ways: a field that names a building lies on that building's
   // own area, and each field of a building's area names it. Bent either way, the map would show,
   // clear or demolish another building than the one the game keeps there.
@@ -689,6 +737,8 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
     pruefer.pruefeFelder(*simulation.getMap());
   if (!pruefer.istVoll())
     pruefer.pruefeBaustellen();
+  if (!pruefer.istVoll())
+    pruefer.pruefeLuftwegEnden(wege.getWegeGraphLFZ());
   if (!pruefer.istVoll())
     pruefer.pruefeMobile({&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
                           &wege.getWegeGraphLFZ()});

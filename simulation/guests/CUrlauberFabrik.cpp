@@ -77,7 +77,10 @@ bool CUrlauberFabrik::leseUrlauberTypen(std::istream & ein)
 
 std::ostream & operator<<(std::ostream & aus, const CUrlauberFabrik & fabrik)
 {
-  aus << "UrlauberFabrik " << std::endl << "{" << std::endl;
+  // The types stand one a line and nothing names them by a line of their own: the count shows one lost.
+  aus << "UrlauberFabrik " << std::endl << "{";
+  CSpielstandPruefung::schreibeAnzahl(aus, fabrik.getPrototypListe().size());
+  aus << std::endl;
   for (const CUrlauberTyp * typ : fabrik.getPrototypListe())
     aus << *typ << std::endl;
   aus << "}" << std::endl << "{";
@@ -98,11 +101,14 @@ std::istream & operator>>(std::istream & ein, CUrlauberFabrik & fabrik)
   char klammer = 0;
   if (ein >> klammer && klammer != '{')
     CSpielstandPruefung::fehler(ein, "Urlauberfabrik: die Typenliste oeffnet nicht mit \"{\"");
+  std::int64_t stelleTypen = -1;
+  const long long typen = ein ? CSpielstandPruefung::leseAnzahl(ein, stelleTypen) : -1;
   if (!ein || !leseUrlauberTypenBlock(ein, fabrik))
   {
     ein.setstate(std::ios::failbit);
     return ein;
   }
+  CSpielstandPruefung::pruefeAnzahl(ein, typen, fabrik.getPrototypListe().size(), "Urlaubertypen", stelleTypen);
   fabrik.loescheAlleProdukte();
   if (!(ein >> klammer))
     return ein;

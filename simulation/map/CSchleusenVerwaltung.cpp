@@ -3,6 +3,7 @@
 #include "foundation/CEreignisBehandler1.h"
 #include "foundation/CLog.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
+#include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
@@ -129,7 +130,10 @@ void CSchleusenVerwaltung::fuegeSchleuseHinzu(std::unique_ptr<CSchleuse> schleus
 
 std::ostream & operator<<(std::ostream & aus, const CSchleusenVerwaltung & verwaltung)
 {
-  aus << "\n{\n";
+  // All locks stand on one line: only the count shows the line lost.
+  aus << "\n{";
+  CSpielstandPruefung::schreibeAnzahl(aus, verwaltung.mSchleusen.size());
+  aus << "\n";
   for (const auto & [koordinate, schleuse] : verwaltung.mSchleusen)
     aus << *schleuse << ' ';
   return aus << "\n}\n";
@@ -139,7 +143,12 @@ std::istream & operator>>(std::istream & ein, CSchleusenVerwaltung & verwaltung)
 {
   verwaltung.loescheAlleSchleusen();
   char zeichen = 0;
+  std::int64_t stelleAnzahl = -1;
+  long long angekuendigt = -1;
+  std::size_t gelesen = 0;
   if (ein >> zeichen)
+  {
+    angekuendigt = CSpielstandPruefung::leseAnzahl(ein, stelleAnzahl);
     while (ein >> zeichen && zeichen != '}')
     {
       ein.putback(zeichen);
@@ -147,12 +156,15 @@ std::istream & operator>>(std::istream & ein, CSchleusenVerwaltung & verwaltung)
       if (!ein)
         break;
       verwaltung.fuegeSchleuseHinzu(std::move(schleuse));
+      ++gelesen;
     }
+  }
   if (!ein || zeichen != '}')
   {
     CLog::fehler("Schleusenblock bricht vor seinem Ende ab; " + std::to_string(verwaltung.mSchleusen.size()) +
                  " Schleusen gelesen");
     ein.setstate(std::ios::failbit);
   }
+  CSpielstandPruefung::pruefeAnzahl(ein, angekuendigt, gelesen, "Schleusen", stelleAnzahl);
   return ein;
 }

@@ -63,10 +63,11 @@ private:
   CMap * mpVerbundeneMap = nullptr; // the map the connection is registered with
 };
 
-// A line break, "{", a line break, every lock in field order followed by " ", a line break, "}" and
-// a line break.
+// A line break, "{", the count of locks when there are any (" N"), a line break, every lock in field
+// order followed by " ", a line break, "}" and a line break.
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CSchleusenVerwaltung & verwaltung);
 // Replaces the table by the locks of the block, without events. Two locks on one field keep the
-// first. A block that ends or breaks before its "}" keeps the locks read so far, is logged and
+// first. A count that disagrees with the locks read is a fault of the save (files of earlier builds
+// carry none). A block that ends or breaks before its "}" keeps the locks read so far, is logged and
 // leaves the stream failed.
 NORVELT_API std::istream & operator>>(std::istream & ein, CSchleusenVerwaltung & verwaltung);

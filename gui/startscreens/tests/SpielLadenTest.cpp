@@ -20,12 +20,15 @@
 #include "simulation/paths/CWegeKnoten.h"
 
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <iterator>
 #include <locale>
 #include <regex>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -221,6 +224,57 @@ TEST_F(CSpielLadenTest, KaputterSpielstandStartetNichts)
   EXPECT_FALSE(CSLSimulation::istInitialisiert());
   EXPECT_FALSE(s->istGestartet());
   EXPECT_FALSE(steuerung->istFertig());
+}
+
+// A row whose file cannot be opened, or a save cut short, starts nothing: the page says why, with
+// the system's reason, and never waits on a pipe or reads a device without end. A file without read
+// permission only stands in the table where the permission holds this user back (not for root).
+TEST_F(CSpielLadenTest, UnoeffenbarerSpielstandSagtWarum)
+{
+  namespace fs = std::filesystem;
+  const fs::path ordner = wurzel().pfad() / "benutzer/spielstaende";
+  spielstand("E_gekuerzt.sav", "Simulation:\n[\n");
+  fs::create_directories(ordner / "A_ordner.sav");
+  ASSERT_EQ(::mkfifo((ordner / "B_rohr.sav").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", ordner / "C_null.sav");
+  struct SFall
+  {
+    const char * datei;
+    std::string grund;
+  };
+  std::vector<SFall> faelle = {
+    {"A_ordner.sav", "l\xE4sst sich nicht \xF6" "ffnen: ist ein Verzeichnis"},
+    {"B_rohr.sav", "l\xE4sst sich nicht \xF6" "ffnen: keine gewoehnliche Datei"},
+    {"C_null.sav", "l\xE4sst sich nicht \xF6" "ffnen: keine gewoehnliche Datei"},
+    {"E_gekuerzt.sav", "ist beschaedigt"},
+  };
+  spielstand("D_gesperrt.sav", "Simulation:\n[\n");
+  fs::permissions(ordner / "D_gesperrt.sav", fs::perms::none);
+  if (std::ifstream(ordner / "D_gesperrt.sav").is_open())
+    std::cout << "[ INFO     ] a save without read permission: not tested, this user reads it all the same\n";
+  else
+    faelle.push_back({"D_gesperrt.sav", "l\xE4sst sich nicht \xF6" "ffnen: Zugriff verweigert"});
+
+  baueSteuerung();
+  auto s = seite();
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.datei);
+    int zeile = 0;
+    while (zeile < s->getAnzahlZeilen() && s->getZeilenDatei(zeile).getDateiName() != fall.datei)
+      ++zeile;
+    ASSERT_LT(zeile, s->getAnzahlZeilen()) << "the page lists every name on .sav";
+    s->getSpielstandsGruppe()->setAktiviertenSchalter(s->getZeile(zeile));
+    loslassen(*s->getKnopfStarten());
+    EXPECT_FALSE(CSLSimulation::istInitialisiert());
+    EXPECT_FALSE(s->istGestartet());
+    EXPECT_FALSE(steuerung->istFertig());
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_NE(meldung.find(fall.datei), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
+    EXPECT_EQ(s->getTextBeschreibung()->getText(), cp1252NachWide(meldung));
+  }
+  fs::permissions(ordner / "D_gesperrt.sav", fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A real save damaged in one place is refused whole on the road the page takes into a game: no game

@@ -184,6 +184,19 @@ protected:
 
   std::string pfad(const std::string & name) const { return (mWurzel.pfad() / name).string(); }
 
+  // The file loaded into the running game is refused at a line, for the reason, and the game that
+  // ran before (`vorher`, its text) goes on as it was.
+  void erwarteAbgelehnt(const std::string & datei, const char * grund, const std::string & vorher)
+  {
+    mWurzel.schreibe("kaputt.sav", datei);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find(grund), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher);
+  }
+
   // The running game saved as "gut.sav" and loaded again, so that the notes of the reading are of
   // it; `text` is the save without its seal.
   void speichereUndLadeNeu(std::string & text)
@@ -424,13 +437,61 @@ TEST_F(SpielstandVerweiseTest, ZweiSchienenlistenMuessenGleichSein)
   for (const SFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
-    mWurzel.schreibe("kaputt.sav", fall.text);
-    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
-    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
-    EXPECT_NE(meldung.find(", Zeile "), std::string::npos) << meldung;
-    EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
-    ASSERT_TRUE(CSLSimulation::istInitialisiert());
-    EXPECT_TRUE(verweisSpielText() == vorher);
+    erwarteAbgelehnt(fall.text, fall.grund, vorher);
+  }
+}
+
+// Some lists of a save hold records that nothing else names: the aircraft sinks and sources at the
+// air routes' ends, the locks (all on one line), the guest types, each seat's start money. A line of
+// one lost, or a sink doubled, and the save sealed again, is refused with its block and line; it
+// would otherwise load and play another game without a word.
+TEST_F(SpielstandVerweiseTest, ListenOhneVerweisVerlierenKeineZeileOhneWort)
+{
+  starteStrand();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad("gut.sav")));
+  std::string text = mWurzel.lies("gut.sav");
+  ASSERT_EQ(CSpielstandSiegel::oeffne(text), CSpielstandSiegel::EBefund::Versiegelt);
+  // The line after the first that begins with `marke`.
+  const auto danach = [&](const std::string & marke) {
+    const std::size_t stelle = text.find("\n" + marke);
+    return stelle == std::string::npos ? std::string::npos : text.find('\n', stelle + 1) + 1;
+  };
+  const auto ohne = [&](std::size_t anfang) { return std::string(text).erase(anfang, text.find('\n', anfang) + 1 - anfang); };
+  const std::size_t senke = danach("LfzSenken {");
+  const std::size_t quelle = danach("LfzQuellen {");
+  // The types' list opens on the line after its label.
+  const std::size_t typ = text.find('\n', danach("UrlauberFabrik \n{")) + 1;
+  const std::size_t startGeld = text.find("\nStartGeldSpieler1 ") + 1;
+  ASSERT_NE(senke, std::string::npos);
+  ASSERT_NE(quelle, std::string::npos);
+  ASSERT_EQ(text.compare(senke, 1, "#"), 0) << "the beach's airport has a sink";
+  ASSERT_EQ(text.compare(quelle, 1, "#"), 0) << "and a source";
+  ASSERT_NE(typ, 0u);
+  ASSERT_NE(startGeld, 0u);
+  struct SFall
+  {
+    const char * name;
+    std::string text;
+    const char * grund;
+  };
+  std::vector<SFall> faelle = {
+    {"eine Flugzeugsenke fehlt", ohne(senke), "keine Flugzeugsenke"},
+    {"eine Flugzeugsenke doppelt", std::string(text).insert(senke, text.substr(senke, text.find('\n', senke) + 1 - senke)),
+     "Flugzeugsenke an k#"},
+    {"eine Flugzeugquelle fehlt", ohne(quelle), "keine Flugzeugquelle"},
+    {"ein Urlaubertyp fehlt", ohne(typ), "Urlaubertypen: "},
+    {"das Startgeld eines Sitzes fehlt", ohne(startGeld), "nennt Sitz 1 nicht"},
+  };
+  // The locks' line, where the beach has one (the block's count stands after its "{").
+  std::smatch schleusen;
+  if (std::regex_search(text, schleusen, std::regex("\n\\{ [1-9][0-9]*\n(\\([0-9]+,[0-9]+\\) [NJ] )")))
+    faelle.push_back({"die Schleusen fehlen", ohne(static_cast<std::size_t>(schleusen.position(1))), "Schleusen: "});
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("gut.sav")));
+  const std::string vorher = verweisSpielText();
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    erwarteAbgelehnt(CSpielstandSiegel::versiegle(fall.text), fall.grund, vorher);
   }
 }
 
@@ -480,6 +541,22 @@ TEST_F(SpielstandVerweiseTest, VersiegelterSpielstandWirdBeiSchadenAlsBeschaedig
   mWurzel.schreibe("alt.sav", CSpielstandSiegel::ohneSiegel(ziffer));
   (void)CSLSimulation::ladeSpielstandVon(pfad("alt.sav"));
   EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt());
+
+  // A cut takes the seal line first: a text without it that does not end as the writer ends the
+  // game's text ("]") was cut, in the middle of a block, of a line, before the last "]", or within
+  // the seal line itself, and is refused as damaged, not read as an earlier build's save.
+  const std::string gekappt[] = {text.substr(0, text.size() / 2), text.substr(0, text.rfind('\n')),
+                                 text.substr(0, text.size() - 1), versiegelt.substr(0, versiegelt.rfind(':')),
+                                 std::string()};
+  for (const std::string & kaputt : gekappt)
+  {
+    mWurzel.schreibe("gekappt.sav", kaputt);
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("gekappt.sav"))) << kaputt.size();
+    EXPECT_TRUE(CSpielstandSiegel::warLetzterBeschaedigt()) << kaputt.size();
+    EXPECT_NE(CSpielstandPruefung::getLetzteAblehnung().find("ist beschaedigt"), std::string::npos);
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher);
+  }
 
   // A game started from a damaged file (the load screen, the runner) does not start.
   CSLSimulation::beenden();

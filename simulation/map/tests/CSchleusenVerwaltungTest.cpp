@@ -151,8 +151,9 @@ TEST_F(CSchleusenTest, BlockSchreibenUndLesen)
   verwaltung.erstelleSchleuse({2, 2});
   verwaltung.getSchleuse({5, 3})->setSabotiert(true);
   const std::string block = text(verwaltung);
-  // In the coordinates' own order (the larger row first); each record ends in a blank of its own.
-  EXPECT_EQ(block, "\n{\n(5,3) N N N N J  (2,2) N N N N N  \n}\n");
+  // The count after the opening, then the locks in the coordinates' own order (the larger row
+  // first); each record ends in a blank of its own.
+  EXPECT_EQ(block, "\n{ 2\n(5,3) N N N N J  (2,2) N N N N N  \n}\n");
 
   CSchleusenZaehler zaehler;
   std::istringstream ein(block + "weiter");
@@ -173,6 +174,14 @@ TEST_F(CSchleusenTest, BlockSchreibenUndLesen)
   ASSERT_EQ(gelesen.getSchleusen().size(), 1u);
   EXPECT_TRUE(gelesen.getSchleuse({1, 1})->getTorOffenLO());
   EXPECT_FALSE(gelesen.getSchleuse({1, 1})->getSabotiert());
+
+  // All locks stand on one line: a block that lost it, or a lock of it, disagrees with its count.
+  for (const char * kaputt : {"{ 2\n\n}", "{ 2 (1,1) N N N N N }", "{ 1 (1,1) N N N N N (2,2) N N N N N }"})
+  {
+    std::istringstream falsch(kaputt);
+    falsch >> gelesen;
+    EXPECT_FALSE(falsch) << kaputt;
+  }
 }
 
 TEST_F(CSchleusenTest, AbgebrochenerBlockEndetUndWirdGemeldet)
