@@ -2,11 +2,12 @@
 // for each mode that may send a command it plays one refused order with the mouse and looks for the
 // reason where the player clicked and in the log. A mode added to the table without a refused case
 // here, or a tool that refuses in silence, fails it. The other half of the door: leaving any tool of
-// the table, by the right button or Escape, sends nothing and refuses nothing.
+// the table, by the right button or Escape, sends nothing and refuses nothing. Then each cause a
+// check can name, over generated situations: land, clearing, and the deep sea's tubes and locks.
 
+#include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
-#include "foundation/CDateiName.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"

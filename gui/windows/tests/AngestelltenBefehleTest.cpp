@@ -2,9 +2,9 @@
 // and rectangles of the grid cells, pages with and without background, the table of tool commands
 // (mode, price, picture), the dismiss button, the page switches and the building buttons.
 
-#include "foundation/CDateiName.h"
 #include "gui/windows/tests/AngestelltenBefehleTestHilfen.h"
 
+#include "foundation/CDateiName.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/windows/AAngestelltenBefehlWerkzeug.h"
 #include "gui/windows/CAngestelltenBefehlEntlassen.h"
@@ -504,6 +504,8 @@ TEST_F(AngestelltenBefehleTest, GebaeudeKnopfSagtWennNurImNationalparkBaubar)
       spiel.fabrik->recycleBefehl(s);
     }
     if (savanne)
+    {
       EXPECT_GE(markiert, 3) << "Jeep-Safari, Reitstall and Aussichtsplattform at least";
+    }
   }
 }
