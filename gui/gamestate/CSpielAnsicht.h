@@ -19,6 +19,7 @@
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "network/CNetzwerkNachrichtEntferneSpieler.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
+#include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 #include "simulation/paths/KStrassen.h"
@@ -32,7 +33,6 @@
 #include <string>
 #include <vector>
 
-class ASimulationsBefehl;
 class CAngestellter;
 class CAnimateur;
 class CAufsteigenderText;
@@ -79,7 +79,7 @@ public:
   using TFehlerFeldVerbindung = CEreignisVerbindung1<const CKoordinate &>;
   using TBauflaecheVerbindung = CEreignisVerbindung1<const CBauFlaeche &>;
   using TFunktion = void (CSpielAnsicht::*)();
-  static constexpr int mcAnzahlModi = 47;
+  static constexpr int mcAnzahlModi = gAnzahlSpielansichtsModi;
   static constexpr int mcAnzahlSpalten = 8;
   // The columns of a mode's row in the function table: the mouse event each entry answers.
   static constexpr int mcSpalteLinksGedrueckt = 0;
@@ -366,10 +366,14 @@ private:
   // unchecked: `ausfuehrbar` given) is sent; otherwise the reason stands where the player clicked and
   // goes to the log, naming the staff member `wer` it concerns. `ersatz` is said when the check
   // leaves no text of its own. True when sent.
+  // The reason is the one the command's check gives back, with whom it concerns when it names one.
   template <class TBefehl>
   bool schickeOderSagWarum(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz);
-  bool schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfuehrbar, const CAngestellter * wer,
-                           const std::wstring & ersatz);
+  bool schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfuehrbar, const ASimulationsBefehl::SAblehnung & warum,
+                           const CAngestellter * wer, const std::wstring & ersatz);
+  // The command's check, and why it refused.
+  template <class TBefehl>
+  static bool pruefe(TBefehl & befehl, ASimulationsBefehl::SAblehnung & warum);
   // An order refused before any command is built: why, at the pointer and in the log.
   void sagWarumNicht(const std::wstring & grund, const CAngestellter * wer);
   // Through the door, and back to the info mode when sent.

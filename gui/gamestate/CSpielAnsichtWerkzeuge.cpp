@@ -39,6 +39,8 @@
 #include "simulation/commands/CSimulationsBefehlSpionVerschrecktUrlauber.h"
 #include "simulation/commands/CSimulationsBefehlWerbungAllgemein.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CBaustelle.h"
@@ -76,13 +78,19 @@ TAngestellter * CSpielAnsicht::getAuftragnehmer(const wchar_t * art)
 template <class TBefehl>
 bool CSpielAnsicht::schickeOderSagWarum(TBefehl & befehl, const CAngestellter * wer, const std::wstring & ersatz)
 {
-  // The text is the last check's: one left from an earlier refusal must not stand for this one.
-  ASimulationsBefehl::mFehlerMeldung.clear();
-  const bool ausfuehrbar = befehl.istAusfuehrbar();
-  return schickeOderSagWarum(befehl, ausfuehrbar, wer, ersatz);
+  ASimulationsBefehl::SAblehnung warum;
+  const bool ausfuehrbar = pruefe(befehl, warum);
+  return schickeOderSagWarum(befehl, ausfuehrbar, warum, wer, ersatz);
 }
 
-bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfuehrbar, const CAngestellter * wer,
+template <class TBefehl>
+bool CSpielAnsicht::pruefe(TBefehl & befehl, ASimulationsBefehl::SAblehnung & warum)
+{
+  return ASimulationsBefehl::pruefe([&befehl] { return befehl.istAusfuehrbar(); }, warum);
+}
+
+bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfuehrbar,
+                                        const ASimulationsBefehl::SAblehnung & warum, const CAngestellter * wer,
                                         const std::wstring & ersatz)
 {
   if (ausfuehrbar)
@@ -90,9 +98,10 @@ bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfue
     befehl.schickeAb();
     return true;
   }
-  const std::string & grund = ASimulationsBefehl::mFehlerMeldung;
+  const std::string & grund = warum.grund;
   CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgelehnt" + (grund.empty() ? "" : ": " + grund));
-  sagWarumNicht(grund.empty() ? ersatz : CUText(grund).getText(), wer);
+  // The check knows best whom its refusal concerns.
+  sagWarumNicht(grund.empty() ? ersatz : CUText(grund).getText(), warum.wer != nullptr ? warum.wer : wer);
   return false;
 }
 
@@ -218,12 +227,12 @@ void CSpielAnsicht::baueWeg(unsigned int strassenArt)
     return;
   CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(strassenArt),
                                               bauarbeiter);
-  ASimulationsBefehl::mFehlerMeldung.clear();
-  const bool baubar = befehl.istAusfuehrbar();
+  ASimulationsBefehl::SAblehnung warum;
+  const bool baubar = pruefe(befehl, warum);
   // The preview said "nicht baubar"; the release says why.
-  const char * warum = baubar ? nullptr : befehl.warumNichtBaubar();
-  schickeOderSagWarum(befehl, baubar, bauarbeiter,
-                      warum != nullptr ? CHelfer::string2wstring(warum) : std::wstring(L"Weg nicht baubar"));
+  const char * wegGrund = baubar ? nullptr : befehl.warumNichtBaubar();
+  schickeOderSagWarum(befehl, baubar, warum, bauarbeiter,
+                      wegGrund != nullptr ? CHelfer::string2wstring(wegGrund) : std::wstring(L"Weg nicht baubar"));
 }
 
 void CSpielAnsicht::StrasseBeenden() { baueWeg(mcSA_SpielerStrasse); }
@@ -244,33 +253,33 @@ void CSpielAnsicht::GebaeudeBauen()
     // The log keeps the order for a report.
     const std::string ort = typ.getName() + " bei " + std::to_string(mFeldUnterMaus.getSpalte()) + "," +
                             std::to_string(mFeldUnterMaus.getZeile());
-    ASimulationsBefehl::mFehlerMeldung.clear();
-    const bool baubar = befehl.istAusfuehrbar();
-    const std::string grund = ASimulationsBefehl::mFehlerMeldung;
+    ASimulationsBefehl::SAblehnung warum;
+    const bool baubar = pruefe(befehl, warum);
     if (baubar)
       CLog::info("Spielansicht: Bauauftrag " + ort);
     // A place the chosen builder cannot walk to goes to a free one of the player's builders who can.
-    else if (grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar &&
+    else if ((warum.grund == CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar ||
+              warum.grund == CSimulationsBefehlBauarbeiterBautHaus::mcGeflutet) &&
              bauarbeiter->getArbeitgeber() != nullptr)
       for (CBauarbeiter * anderer : bauarbeiter->getArbeitgeber()->getAngestelltenPool()->getBauarbeiter())
       {
         if (anderer == bauarbeiter || !anderer->istFrei())
           continue;
         CSimulationsBefehlBauarbeiterBautHaus ersatz(*anderer, mFeldUnterMaus, typ);
-        if (!ersatz.istAusfuehrbar())
+        ASimulationsBefehl::SAblehnung seinGrund;
+        if (!pruefe(ersatz, seinGrund))
           continue;
         CLog::info("Spielansicht: Bauauftrag " + ort + " an " + getAnzeigeName(*anderer) + ", " +
                    getAnzeigeName(*bauarbeiter) + " kommt nicht hin");
         zeigeHinweis(CHelfer::string2wstring(getAnzeigeName(*anderer)) + L" \u00FCbernimmt den Auftrag",
                      mAuswahlMausPosition, mcFarbeBestaetigung);
-        schickeOderSagWarum(ersatz, true, anderer, {});
+        schickeOderSagWarum(ersatz, true, seinGrund, anderer, {});
         merkeBauauftrag(*anderer, typ);
         WechselInInfoModus();
         return;
       }
-    // The others' checks wrote theirs: the refusal is the chosen builder's.
-    ASimulationsBefehl::mFehlerMeldung = grund;
-    if (!schickeOderSagWarum(befehl, baubar, bauarbeiter, L"Hier kann dieses Geb\u00E4ude nicht gebaut werden"))
+    // The others' checks kept theirs: the refusal is the chosen builder's.
+    if (!schickeOderSagWarum(befehl, baubar, warum, bauarbeiter, L"Hier kann dieses Geb\u00E4ude nicht gebaut werden"))
       return;
     merkeBauauftrag(*bauarbeiter, typ);
     WechselInInfoModus();
@@ -288,12 +297,12 @@ void CSpielAnsicht::GebaeudeBauen()
     if (bauarbeiter == nullptr || bauarbeiter->getArbeitgeber() == nullptr)
       return;
     CSimulationsBefehlSpielerPlatziertGebaeudeTyp befehl(*bauarbeiter->getArbeitgeber(), typ, mFeldUnterMaus);
-    schickeOderSagWarum(befehl, true, bauarbeiter, {});
+    schickeOderSagWarum(befehl, true, {}, bauarbeiter, {});
   }
   else
   {
     CSimulationsBefehlPlatziereGebaeudeTyp befehl(typ, mFeldUnterMaus);
-    schickeOderSagWarum(befehl, true, nullptr, {});
+    schickeOderSagWarum(befehl, true, {}, nullptr, {});
   }
   WechselInInfoModus();
 }
@@ -330,9 +339,9 @@ void CSpielAnsicht::AbreissenBeenden()
   }
   CSimulationsBefehlBauarbeiterReisstFlaecheAb befehl(*bauarbeiter, rechteck);
   // The map editor clears also what the check refuses; a network game never sends unchecked.
-  ASimulationsBefehl::mFehlerMeldung.clear();
-  const bool ausfuehrbar = befehl.istAusfuehrbar() || istEditierenErlaubt();
-  schickeOderSagWarum(befehl, ausfuehrbar, bauarbeiter, L"Hier gibt es nichts abzurei\u00DFen");
+  ASimulationsBefehl::SAblehnung warum;
+  const bool ausfuehrbar = pruefe(befehl, warum) || istEditierenErlaubt();
+  schickeOderSagWarum(befehl, ausfuehrbar, warum, bauarbeiter, L"Hier gibt es nichts abzurei\u00DFen");
 }
 
 void CSpielAnsicht::SabotierenBeenden()
@@ -353,7 +362,7 @@ void CSpielAnsicht::SabotierenBeenden()
     return;
   }
   CSimulationsBefehlSabotageAbreissen befehl(rechteck);
-  schickeOderSagWarum(befehl, true, nullptr, {});
+  schickeOderSagWarum(befehl, true, {}, nullptr, {});
 }
 
 void CSpielAnsicht::GebaeudeWeiterBauen()
@@ -518,9 +527,18 @@ void CSpielAnsicht::SchleuseBauen()
   // Named, the lock learns before sending what its execution would refuse (outside the offices' reach).
   if (existiertLokalerSpieler())
     befehl.setHandelnderSpieler(&getLokalerSpieler());
-  const char * warum = befehl.warumNichtBaubar();
-  schickeOderSagWarum(befehl, nullptr,
-                      warum != nullptr ? CHelfer::string2wstring(warum) : std::wstring(L"Hier kann keine Schleuse gebaut werden"));
+  const bool amEnde = befehl.stehtAmRoehrenEnde();
+  if (!schickeOderSagWarum(befehl, nullptr, L"Hier kann keine Schleuse gebaut werden"))
+    return;
+  // Taken, for a lock parts the tubes wherever it stands; but the player who meant to stop the water
+  // must learn that it still comes in at the open end.
+  const IUrlaubsWelt * welt =
+    ASimulationsParameterKlient::existiertSimulationsParameter() ? ASimulationsParameterKlient::getUrlaubsWelt() : nullptr;
+  if (amEnde || welt == nullptr || welt->getTyp() != UW_TiefseeWelt)
+    return;
+  const std::wstring wort = L"Schleuse gebaut, doch hier endet keine R\u00F6hre: Am offenen Ende dringt weiter Wasser ein";
+  CLog::info("Spielansicht: Schleuse bei " + mFeldUnterMaus.alsString() + ": " + CHelfer::wstring2string(wort));
+  zeigeHinweis(wort, mAuswahlMausPosition, mcFarbeBestaetigung);
 }
 
 void CSpielAnsicht::schickeAngestelltenAnMausposition(CAngestellter * angestellter)

@@ -15,6 +15,8 @@ std::wstring CTiefseeRoehrenHinweis::fuerWeg(unsigned int strassenArt, int weltT
 {
   if (weltTyp != UW_TiefseeWelt || strassenArt != KStrassen::mcSA_Fussweg)
     return {};
-  return L"Die R\u00F6hre l\u00E4uft voll Wasser. Setzen Sie mit dem Bauarbeiter eine Schleuse "
-         L"auf ihr offenes Ende: dann l\u00E4uft sie leer und daneben kann gebaut werden.";
+  // A rule of the tubes, true of the drag whether or not it can be built: it promises nothing of
+  // this place, which the preview's first line judges.
+  return L"Eine R\u00F6hre l\u00E4uft voll Wasser, solange ein Ende offen ist. Setzen Sie mit dem "
+         L"Bauarbeiter eine Schleuse auf das offene Ende: Dann l\u00E4uft sie leer.";
 }

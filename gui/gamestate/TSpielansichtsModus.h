@@ -1,7 +1,8 @@
 #pragma once
 
 // The tool modes of the game view: what a click on the landscape does. The game view keeps one row
-// of input handlers per value, so the values are dense, 0 to 46, and there is no 47th.
+// of input handlers per value, so the values are dense from 0, and the last entry counts them: a new
+// mode goes above it, and every table over the modes grows with it.
 enum TSpielansichtsModus
 {
   SAM_KeinModus = 0,
@@ -50,8 +51,9 @@ enum TSpielansichtsModus
   SAM_UrlauberVerschrecken = 43,
   SAM_SabotageBeheben = 44,
   SAM_SchleuseBauen = 45,
-  SAM_SchleuseSabotieren = 46
+  SAM_SchleuseSabotieren = 46,
+  SAM_AnzahlModi // not a mode: how many there are
 };
 
 // Number of tool modes, the rows of the game view's handler table.
-inline constexpr int gAnzahlSpielansichtsModi = 47;
+inline constexpr int gAnzahlSpielansichtsModi = SAM_AnzahlModi;

@@ -7,6 +7,7 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -91,9 +92,13 @@ void CAngestelltenBefehlGebaeudeBauen::aktualisiereVoraussetzungsText()
 {
   CRadioSchalter & schalter = *getRadioSchalter();
   const CGebaeudeTyp & typ = *mpGebaeudeTyp;
+  // Said before the player picks it: the placement would refuse it anywhere else.
+  const std::wstring park = CSimulationsBefehlBauarbeiterBautHaus::brauchtNationalpark(typ)
+                              ? CUText("Nur im Nationalpark baubar").getText() + L". "
+                              : std::wstring();
   if (darfBauen())
   {
-    schalter.setToolTipParameter4(CUText("Sie besitzen").getText() + L" " +
+    schalter.setToolTipParameter4(park + CUText("Sie besitzen").getText() + L" " +
                                   Int2WString(getLokalerSpieler().AnzahlDerGebaeudeDiesesTyps(typ)) + L" " +
                                   CUText("Gebaeude dieser Art.").getText());
     return;
@@ -102,10 +107,10 @@ void CAngestelltenBefehlGebaeudeBauen::aktualisiereVoraussetzungsText()
     return;
   const CGebaeudeTyp::TTypNamenListe & voraussetzungen = typ.getErstBaubarWennGebaeudeVorhandenListe();
   if (!voraussetzungen.empty())
-    schalter.setToolTipParameter4(CUText("Sie benoetigen zunaechst:").getText() + L" " +
+    schalter.setToolTipParameter4(park + CUText("Sie benoetigen zunaechst:").getText() + L" " +
                                   CUText(voraussetzungen.front()).getText());
   else
-    schalter.setToolTipParameter4(CUText("Sie benoetigen zunaechst mehr Geld!").getText());
+    schalter.setToolTipParameter4(park + CUText("Sie benoetigen zunaechst mehr Geld!").getText());
 }
 
 void CAngestelltenBefehlGebaeudeBauen::wennNeuesGebaeude(const IGebaeude & gebaeude)

@@ -75,6 +75,14 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istTiefseeWelt()
   return welt != nullptr && welt->getTyp() == UW_TiefseeWelt;
 }
 
+bool CSimulationsBefehlBauarbeiterBautHaus::brauchtNationalpark(const CGebaeudeTyp & typ)
+{
+  if (!typ.istWeltenSpezifisch() || !existiertSimulationsParameter())
+    return false;
+  const IUrlaubsWelt * welt = getUrlaubsWelt();
+  return welt != nullptr && welt->getTyp() == UW_SafariWelt;
+}
+
 bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
 {
   if (mpBauarbeiter == nullptr || !mpKoordinate || mpGebaeudeTyp == nullptr)
@@ -83,15 +91,14 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
   CMap * map = CBefehlsHilfe::getSimulationsMap();
   if (arbeitgeber == nullptr || map == nullptr)
     return false;
-  if (existiertLokalerSpieler() && arbeitgeber->istGleicherSpielerWie(getLokalerSpieler()))
-    mFehlerMeldung = "";
+  nenneBetroffenen(mpBauarbeiter);
   if (!arbeitgeber->darfGebaeudeBauen(*mpGebaeudeTyp))
     return false;
   // A builder who holds a demolition site does not take a construction job until it is cleared:
   // the site would be laid and paid for with nobody to build it.
   if (mpBauarbeiter->hatAbrissstelle())
   {
-    mFehlerMeldung = mcReisstAb;
+    setLetzterFehlerAlsString(mcReisstAb);
     return false;
   }
   CBauFlaeche flaeche(map, *mpKoordinate, *mpGebaeudeTyp);
@@ -99,34 +106,34 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
     return false;
   if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
-    const IUrlaubsWelt * welt = getUrlaubsWelt();
-    const bool nurImNationalpark =
-      mpGebaeudeTyp->istWeltenSpezifisch() && welt != nullptr && welt->getTyp() == UW_SafariWelt;
+    const bool nurImNationalpark = brauchtNationalpark(*mpGebaeudeTyp);
     CBauFlaechenIterator feld = flaeche.getIterator();
     for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
     {
       if (nurImNationalpark && !ASpieler::istKoordinateImEinzugsgebietDerNationalParkTuerme(feld.getKoordinate()))
       {
-        mFehlerMeldung = "Nur im Nationalpark baubar";
+        setLetzterFehlerAlsString("Nur im Nationalpark baubar");
         return false;
       }
       if (!nurImNationalpark && !arbeitgeber->istKoordinateImEinzugsgebietDerFeriantenInformationen(feld.getKoordinate()))
       {
-        mFehlerMeldung = "Nicht im Einzugsgebiet einer Ferianteninformation";
+        setLetzterFehlerAlsString("Nicht im Einzugsgebiet einer Ferianteninformation");
         return false;
       }
     }
   }
   if (!flaeche.istStrassenAnschlussDa(*mpGebaeudeTyp))
   {
-    mFehlerMeldung = mpGebaeudeTyp->getWegAnschlussFehlermeldung();
+    setLetzterFehlerAlsString(mpGebaeudeTyp->getWegAnschlussFehlermeldung());
     return false;
   }
   // A path beside the site that is not joined to the builder's network would leave him searching
   // for ever and the money spent: refused, and the player is told why.
   if (!mpBauarbeiter->kannBauFlaecheErreichen(flaeche))
   {
-    mFehlerMeldung = mcNichtErreichbar;
+    // In the deep sea a tube that was dry a moment ago may be full: the player must learn it is the
+    // water, which a lock on the open end lets drain, not a missing path.
+    setLetzterFehlerAlsString(mpBauarbeiter->wirdVonFlutAbgeschnitten(flaeche) ? mcGeflutet : mcNichtErreichbar);
     return false;
   }
   if (CKonflikt::istSpielerAnKonfliktBeteiligt(arbeitgeber))
@@ -135,7 +142,7 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
     for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
       if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld.getKoordinate()))
       {
-        mFehlerMeldung = "Liegt innerhalb eines Konfliktgebietes";
+        setLetzterFehlerAlsString("Liegt innerhalb eines Konfliktgebietes");
         return false;
       }
   }
@@ -154,15 +161,11 @@ void CSimulationsBefehlBauarbeiterBautHaus::fuehreAus()
     return;
   // An order dropped here would leave the player waiting for a site that never appears: it is
   // reported with its reason (a type whose required building the player lacks has none of its own).
-  std::string grund;
-  if (!pruefeErneut([this, &grund] {
-        mFehlerMeldung.clear();
-        const bool moeglich = istAusfuehrbar();
-        grund = mFehlerMeldung;
-        return moeglich;
-      }))
+  SAblehnung warum;
+  if (!pruefeErneut([this, &warum] { return pruefe([this] { return istAusfuehrbar(); }, warum); }))
   {
-    CBefehlsHilfe::melde(getBefehlsName(), grund.empty() ? "der Bau ist hier nicht moeglich oder noch nicht erlaubt" : grund);
+    CBefehlsHilfe::melde(getBefehlsName(),
+                         warum.grund.empty() ? "der Bau ist hier nicht moeglich oder noch nicht erlaubt" : warum.grund);
     return;
   }
   ISpieler & arbeitgeber = *mpBauarbeiter->getArbeitgeber();

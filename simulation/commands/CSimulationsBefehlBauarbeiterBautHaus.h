@@ -19,8 +19,7 @@ class CBaustelle;
 class CGebaeudeTyp;
 
 // A builder's order to build a building of a type with its anchor on a field. The check tests the
-// place for the builder's employer (error texts in mFehlerMeldung, cleared only for the local
-// player); carrying it out puts locks on the footpaths around the building, has the building
+// place for the builder's employer; carrying it out puts locks on the footpaths around the building, has the building
 // factory produce a construction site there, charges the type's building price once through the
 // builder and sends him to the site. The construction itself is the builder's.
 //
@@ -43,7 +42,7 @@ public:
   CSimulationsBefehlBauarbeiterBautHaus & operator=(const CSimulationsBefehlBauarbeiterBautHaus &) = delete;
   ~CSimulationsBefehlBauarbeiterBautHaus() override;
 
-  // Writes mFehlerMeldung where a step names a text.
+  // Gives its reason where a step names a text (ASimulationsBefehl::pruefe), and the builder it concerns.
   bool istAusfuehrbar();
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mBefehlsName.getName(); }
@@ -55,6 +54,13 @@ public:
   // The reason when the builder cannot walk to the place.
   static constexpr const char * mcNichtErreichbar =
     "Der Bauarbeiter kann diesen Bauplatz nicht erreichen: kein Weg fuehrt von ihm dorthin";
+  // The reason when only flooded tubes keep the builder from the place: water that an open tube end
+  // or a sabotaged lock lets in (Windows-1252).
+  static constexpr const char * mcGeflutet =
+    "Der Bauarbeiter kann diesen Bauplatz nicht erreichen: Die R\xF6hre dorthin ist geflutet. Setzen Sie eine "
+    "Schleuse auf ihr offenes Ende";
+  // Whether the type may go only into a national park in this setting (its safari buildings).
+  static bool brauchtNationalpark(const CGebaeudeTyp & typ);
   // The reason while the builder still clears a demolition site.
   static constexpr const char * mcReisstAb = "Der Bauarbeiter raeumt noch eine Abrissstelle";
 

@@ -6,8 +6,10 @@
 #include "simulation/commands/CSimulationsBefehlWegAbreissen.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
+#include "simulation/paths/KStrassen.h"
 #include "simulation/staff/CBauarbeiter.h"
 
 #include <istream>
@@ -41,7 +43,40 @@ CSimulationsBefehlBauarbeiterReisstFlaecheAb::~CSimulationsBefehlBauarbeiterReis
 
 bool CSimulationsBefehlBauarbeiterReisstFlaecheAb::istAusfuehrbar() const
 {
-  return mpBauarbeiter != nullptr && mpBauarbeiter->hatArbeitgeber();
+  if (mpBauarbeiter == nullptr || !mpBauarbeiter->hatArbeitgeber() || !mpBauFlaeche || mpBauFlaeche->getMap() == nullptr)
+    return false;
+  // What the execution does, asked beforehand: the first building decides; without one, the roads go.
+  CMap * map = mpBauFlaeche->getMap();
+  if (const std::optional<CKoordinate> gebaeude = findeErstesGebaeude())
+    return CSimulationsBefehlBauarbeiterReisstGebaeudeAb(*mpBauarbeiter, CMapIterator(map, *gebaeude)).istAusfuehrbar();
+  bool kartenStrasse = false;
+  CBauFlaechenIterator feld = mpBauFlaeche->getIterator();
+  for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+  {
+    const CKoordinate k = feld.getKoordinate();
+    if (!map->istFeldKoordinateTeilDerMap(k) || CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(k))
+      continue;
+    const CFeld & f = *map->getFeld(k);
+    if (f.istVonStrassenArt(KStrassen::mcSA_Fussweg) || f.istVonStrassenArt(KStrassen::mcSA_SpielerStrasse))
+      return true;
+    kartenStrasse = kartenStrasse || f.istVonStrassenArt(KStrassen::mcSA_KartenStrasse);
+  }
+  setLetzterFehlerAlsString(kartenStrasse ? "Hier gibt es nichts abzurei\xDF" "en: Die Stra\xDF" "en der Karte bleiben liegen"
+                                          : "Hier gibt es nichts abzurei\xDF" "en");
+  return false;
+}
+
+std::optional<CKoordinate> CSimulationsBefehlBauarbeiterReisstFlaecheAb::findeErstesGebaeude() const
+{
+  CMap * map = mpBauFlaeche->getMap();
+  CBauFlaechenIterator feld = mpBauFlaeche->getIterator();
+  for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
+  {
+    const CKoordinate k = feld.getKoordinate();
+    if (map->istFeldKoordinateTeilDerMap(k) && !map->getFeld(k)->hatKeinGebaeude())
+      return k;
+  }
+  return std::nullopt;
 }
 
 void CSimulationsBefehlBauarbeiterReisstFlaecheAb::fuehreAus()
@@ -56,19 +91,13 @@ void CSimulationsBefehlBauarbeiterReisstFlaecheAb::fuehreAus()
                                   "Bauarbeiter " + mpBauarbeiter->getBauarbeiterID().getText()))
     return;
   CMap * map = mpBauFlaeche->getMap();
-  bool gebaeudeBehandelt = false;
-  CBauFlaechenIterator feld = mpBauFlaeche->getIterator();
-  for (feld.Anfang(); !feld.istFertig() && !gebaeudeBehandelt; feld.Weiter())
+  if (const std::optional<CKoordinate> k = findeErstesGebaeude())
   {
-    const CKoordinate k = feld.getKoordinate();
-    if (!map->istFeldKoordinateTeilDerMap(k) || map->getFeld(k)->hatKeinGebaeude())
-      continue;
-    CSimulationsBefehlBauarbeiterReisstGebaeudeAb abriss(*mpBauarbeiter, CMapIterator(map, k));
+    CSimulationsBefehlBauarbeiterReisstGebaeudeAb abriss(*mpBauarbeiter, CMapIterator(map, *k));
     if (editor || abriss.istAusfuehrbar())
       abriss.fuehreAus();
-    gebaeudeBehandelt = true;
   }
-  if (!gebaeudeBehandelt)
+  else
     CSimulationsBefehlWegAbreissen(*mpBauFlaeche).fuehreAus();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/CKoordinate.h"
 #include "simulation/NorveltAPI.h"
 #include "simulation/commands/TSimulationsBefehl.h"
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 class CBauarbeiter;
 class CBauFlaeche;
@@ -24,7 +26,9 @@ public:
   CSimulationsBefehlBauarbeiterReisstFlaecheAb & operator=(const CSimulationsBefehlBauarbeiterReisstFlaecheAb &) = delete;
   ~CSimulationsBefehlBauarbeiterReisstFlaecheAb() override;
 
-  // A builder with an employer.
+  // A builder with an employer, and something for him to clear: the first building's own check (its
+  // reason given, ASimulationsBefehl::pruefe), or else a footpath or player road outside a conflict
+  // area. Nothing there, or only the map's roads, is refused with its reason.
   bool istAusfuehrbar() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
@@ -37,6 +41,8 @@ private:
   // The area, then the builder.
   void serialisiereNach(std::ostream & aus) const override;
   void serialisiereVon(std::istream & ein) override;
+  // The first field of the area, in its order, on which a building stands.
+  std::optional<CKoordinate> findeErstesGebaeude() const;
 
   CBauarbeiter * mpBauarbeiter = nullptr; // not owned
   std::unique_ptr<CBauFlaeche> mpBauFlaeche;

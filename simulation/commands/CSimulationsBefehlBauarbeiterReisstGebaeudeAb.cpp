@@ -53,28 +53,41 @@ IGebaeude * CSimulationsBefehlBauarbeiterReisstGebaeudeAb::getGebaeude() const
 bool CSimulationsBefehlBauarbeiterReisstGebaeudeAb::istAusfuehrbar()
 {
   IGebaeude * gebaeude = getGebaeude();
-  if (mpBauarbeiter == nullptr || gebaeude == nullptr)
+  if (mpBauarbeiter == nullptr)
     return false;
+  if (gebaeude == nullptr)
+    return lehneAb("Hier steht kein Geb\xE4ude");
+  const CGebaeudeTyp & typ = gebaeude->getGebaeudeTyp();
+  if (typ.istFlughafen())
+    return lehneAb("Den Flughafen kann niemand abrei\xDF" "en");
+  if (typ.istNationalParkTurm())
+    return lehneAb("Den Nationalparkturm kann niemand abrei\xDF" "en");
   ISpieler * besitzer = gebaeude->getBesitzer();
   if (besitzer == nullptr || besitzer != mpBauarbeiter->getArbeitgeber())
-    return false;
+    return lehneAb("Das Geb\xE4ude geh\xF6rt nicht Ihnen");
   if (!mpBauarbeiter->keinAndererBauarbeiterReisstDiesesGebaeudeAb(*gebaeude))
-    return false;
+    return lehneAb("Ein anderer Bauarbeiter rei\xDFt dieses Geb\xE4ude schon ab");
   if (gebaeude->istBaustelle() && !mpBauarbeiter->keinAndererBauarbeiterBautAnDerBaustelle(*gebaeude))
-    return false;
-  if (gebaeude->getGebaeudeTyp().istFeriantenInformation())
+    return lehneAb("An dieser Baustelle baut ein anderer Bauarbeiter");
+  if (typ.istFeriantenInformation())
   {
     if (besitzer->getFeriantenInformationenListe().size() < 2)
-      return false;
+      return lehneAb("Ihre letzte Ferianteninformation bleibt stehen");
     // Every building of the owner must keep another office whose catchment holds it.
     for (CGebaeude * produkt : getGebaeudeFabrik().getProduktListe())
     {
       IGebaeude & kompositum = produkt->getKompositum();
       if (kompositum.getBesitzer() == besitzer && kompositum.getNaechsteTI(gebaeude) == nullptr)
-        return false;
+        return lehneAb("Ohne diese Ferianteninformation st\xFCnden Geb\xE4ude au\xDF" "erhalb jedes Einzugsgebiets");
     }
   }
   return true;
+}
+
+bool CSimulationsBefehlBauarbeiterReisstGebaeudeAb::lehneAb(const char * grund)
+{
+  setLetzterFehlerAlsString(grund);
+  return false;
 }
 
 void CSimulationsBefehlBauarbeiterReisstGebaeudeAb::fuehreAus()

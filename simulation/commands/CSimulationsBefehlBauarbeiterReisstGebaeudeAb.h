@@ -10,8 +10,8 @@ class CBauarbeiter;
 class CMapIterator;
 class IGebaeude;
 
-// A builder's order to demolish the building standing on a field. The check (no error text) asks
-// for a building of the builder's employer that no other builder demolishes or builds, and keeps
+// A builder's order to demolish the building standing on a field. The check names its reason
+// (ASimulationsBefehl::pruefe): it asks for a building of the builder's employer that no other builder demolishes or builds, and keeps
 // every player at least one information office and every building inside some office's catchment.
 // In the map editor the building goes at once, without builder; airports and national-park towers
 // are never given to a builder.
@@ -43,6 +43,8 @@ private:
 
   // The building on the field; null off the map or on a field without building.
   IGebaeude * getGebaeude() const;
+  // Refuses for the reason (German, Windows-1252).
+  bool lehneAb(const char * grund);
 
   CBauarbeiter * mpBauarbeiter = nullptr; // not owned
   std::unique_ptr<CMapIterator> mpMapIterator;

@@ -10,6 +10,7 @@
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/players/ISpieler.h"
 
+#include <bitset>
 #include <istream>
 #include <ostream>
 
@@ -20,7 +21,23 @@ const CSimulationsBefehlSchleuseBauen
 CSimulationsBefehlSchleuseBauen::CSimulationsBefehlSchleuseBauen(const CKlassenName & name) : TSimulationsBefehl(name)
 {}
 
-bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar() { return warumNichtBaubar() == nullptr; }
+bool CSimulationsBefehlSchleuseBauen::istAusfuehrbar()
+{
+  const char * warum = warumNichtBaubar();
+  if (warum != nullptr)
+    setLetzterFehlerAlsString(warum);
+  return warum == nullptr;
+}
+
+bool CSimulationsBefehlSchleuseBauen::stehtAmRoehrenEnde() const
+{
+  const CMap * map = CBefehlsHilfe::getSimulationsMap();
+  if (map == nullptr || !map->istFeldKoordinateTeilDerMap(mSchleusenKoordinate))
+    return false;
+  // A footpath ends on a field with one piece, or with none; with two or more it goes on.
+  const unsigned int stuecke = map->getFeldConst(mSchleusenKoordinate)->getStrassenStueck(mcSA_Fussweg);
+  return std::bitset<4>(stuecke).count() <= 1;
+}
 
 const char * CSimulationsBefehlSchleuseBauen::warumNichtBaubar() const
 {

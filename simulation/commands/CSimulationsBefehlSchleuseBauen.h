@@ -26,9 +26,13 @@ public:
   CSimulationsBefehlSchleuseBauen & operator=(const CSimulationsBefehlSchleuseBauen &) = default;
   ~CSimulationsBefehlSchleuseBauen() override = default;
 
+  // Gives warumNichtBaubar's reason (ASimulationsBefehl::pruefe).
   bool istAusfuehrbar();
   // Why the lock cannot go on its field, for the player (Windows-1252); null when it can.
   const char * warumNichtBaubar() const;
+  // Whether the footpath ends on the field, where a lock closes the tube's open end. Elsewhere a lock
+  // is allowed, and parts the tube, yet the water still comes in at the open end.
+  bool stehtAmRoehrenEnde() const;
   void fuehreAus() override;
   const std::string & getBefehlsName() const override { return mKlassenName.getName(); }
   ESendeRecht getSendeRecht() const override { return ESendeRecht::mcSpielzug; }

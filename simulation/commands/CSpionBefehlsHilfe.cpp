@@ -17,11 +17,11 @@
 
 bool CSpionBefehlsHilfe::kannBezahlen(CSpion * spion, int preis)
 {
-  ASimulationsBefehl::mFehlerMeldung = "";
+  ASimulationsBefehl::setLetzterFehlerAlsString("");
   ISpieler * arbeitgeber = spion != nullptr ? spion->getArbeitgeber() : nullptr;
   if (arbeitgeber != nullptr && arbeitgeber->hatGenugGeld(preis))
     return true;
-  ASimulationsBefehl::mFehlerMeldung = "Nicht genug Geld";
+  ASimulationsBefehl::setLetzterFehlerAlsString("Nicht genug Geld");
   return false;
 }
 
@@ -30,7 +30,7 @@ namespace
 bool meldeErreichbar(bool erreichbar)
 {
   if (!erreichbar)
-    ASimulationsBefehl::mFehlerMeldung = CSpionBefehlsHilfe::mcNichtErreichbar;
+    ASimulationsBefehl::setLetzterFehlerAlsString(CSpionBefehlsHilfe::mcNichtErreichbar);
   return erreichbar;
 }
 } // namespace
@@ -67,7 +67,7 @@ bool CSpionBefehlsHilfe::istZielRecht(const char * grund)
 {
   if (grund == nullptr)
     return true;
-  ASimulationsBefehl::mFehlerMeldung = grund;
+  ASimulationsBefehl::setLetzterFehlerAlsString(grund);
   return false;
 }
 

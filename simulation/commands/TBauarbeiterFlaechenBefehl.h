@@ -116,7 +116,7 @@ class TBauarbeiterLandBefehl : public TBauarbeiterFlaechenBefehl<T>, public ASim
 {
 public:
   // Money first ("Nicht genug Geld", the area untouched), then the area, which is left prepared on
-  // success. A builder without employer is refused without a text.
+  // success and otherwise names the rule that refused. A builder without employer is refused without a text.
   bool istAusfuehrbar()
   {
     ISpieler * arbeitgeber = this->beginnePruefung();
@@ -124,7 +124,9 @@ public:
       return false;
     if (!T::istMoeglich(*this->mpBauFlaeche))
     {
-      this->setLetzterFehlerAlsString(T::mcNichtMoeglich);
+      // The rule that refused, as the area's preparation names it.
+      const char * grund = this->mpBauFlaeche->getHoehenGrund();
+      this->setLetzterFehlerAlsString(grund != nullptr ? grund : T::mcNichtMoeglich);
       return false;
     }
     return true;

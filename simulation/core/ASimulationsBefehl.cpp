@@ -21,6 +21,7 @@ std::uint32_t ASimulationsBefehl::mBefehlsZaehler = 0;
 IBefehlsVermittler * ASimulationsBefehl::mpBefehlsVermittler = nullptr;
 int ASimulationsBefehl::msLetzterFehler = 0;
 std::string ASimulationsBefehl::mFehlerMeldung;
+ASimulationsBefehl::SAblehnung * ASimulationsBefehl::mspAblehnung = nullptr;
 
 namespace
 {
@@ -312,7 +313,40 @@ void ASimulationsBefehl::setLetzterFehler(int fehler) { msLetzterFehler = fehler
 
 int ASimulationsBefehl::getLetzterFehler() { return msLetzterFehler; }
 
-void ASimulationsBefehl::setLetzterFehlerAlsString(const std::string & text) { mFehlerMeldung = text; }
+void ASimulationsBefehl::setLetzterFehlerAlsString(const std::string & text)
+{
+  mFehlerMeldung = text;
+  if (mspAblehnung != nullptr)
+    mspAblehnung->grund = text;
+}
+
+bool ASimulationsBefehl::sammleAblehnung(SAblehnung * ablehnung, const std::function<bool()> & pruefung)
+{
+  // Put back however the check ends: a pointer left behind would outlive the caller's record.
+  struct SZurueck
+  {
+    SAblehnung * aussen;
+    ~SZurueck() { mspAblehnung = aussen; }
+  } zurueck{mspAblehnung};
+  mspAblehnung = ablehnung;
+  return pruefung();
+}
+
+void ASimulationsBefehl::nenneBetroffenen(const CAngestellter * wer)
+{
+  if (mspAblehnung != nullptr)
+    mspAblehnung->wer = wer;
+}
+
+bool ASimulationsBefehl::pruefe(const std::function<bool()> & pruefung, SAblehnung & warum)
+{
+  warum = SAblehnung{};
+  mFehlerMeldung.clear();
+  const bool ergebnis = sammleAblehnung(&warum, pruefung);
+  if (ergebnis)
+    warum = SAblehnung{};
+  return ergebnis;
+}
 
 std::string & ASimulationsBefehl::getLetzterFehlerAlsString() { return mFehlerMeldung; }
 
@@ -337,7 +371,8 @@ bool ASimulationsBefehl::pruefeErneut(const std::function<bool()> & pruefung)
 {
   const std::string text = mFehlerMeldung;
   const int nummer = msLetzterFehler;
-  const bool ergebnis = pruefung();
+  // A repeat at execution answers nobody's question.
+  const bool ergebnis = sammleAblehnung(nullptr, pruefung);
   mFehlerMeldung = text;
   msLetzterFehler = nummer;
   return ergebnis;

@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <string>
 
+class CAngestellter;
 class IBefehlsVermittler;
 class ISpieler;
 
@@ -94,8 +95,24 @@ public:
   // The installed broker or null; the network layer puts it back when its session ends.
   static IBefehlsVermittler * getInstalliertenBefehlsVermittler() { return mpBefehlsVermittler; }
 
-  // Why the last check refused an action; nothing clears them by itself. The user interface reads
-  // the text directly.
+  // What a check refused for: the reason as the player reads it (a dictionary key, or a German text
+  // in Windows-1252) and the staff member it concerns when the check names one (null: the one the
+  // order went to). Empty when the check passed or gave no reason.
+  struct SAblehnung
+  {
+    std::string grund;
+    const CAngestellter * wer = nullptr; // not owned
+  };
+  // Runs a command's check (`pruefung`: its istAusfuehrbar) and hands its refusal back to the one
+  // caller who asked: every reason the check and what it calls give (setLetzterFehlerAlsString,
+  // nenneBetroffenen) lands in `warum`, whatever an earlier check left behind. Checks may nest; each
+  // caller gets its own. The shared text below gets the same reason for its older readers.
+  static bool pruefe(const std::function<bool()> & pruefung, SAblehnung & warum);
+  // Inside a check: the staff member its refusal concerns.
+  static void nenneBetroffenen(const CAngestellter * wer);
+
+  // Why the last check refused an action; nothing clears them by itself. Only the spoken and
+  // animated hints read it: an order's door asks pruefe.
   static std::string mFehlerMeldung;
   static void setLetzterFehler(int fehler);
   static int getLetzterFehler();
@@ -157,5 +174,9 @@ private:
 
   static std::uint32_t mBefehlsZaehler;
   static IBefehlsVermittler * mpBefehlsVermittler;
+  // Runs the check with its reasons going to `ablehnung` (null: to no caller).
+  static bool sammleAblehnung(SAblehnung * ablehnung, const std::function<bool()> & pruefung);
+
   static int msLetzterFehler;
+  static SAblehnung * mspAblehnung; // the refusal the running pruefe collects; null outside one
 };

@@ -71,7 +71,8 @@ ABauFlaeche::ABauFlaeche(const ABauFlaeche & andere)
     mFlaechenIterator(std::make_unique<CBauFlaechenIterator>(*andere.mFlaechenIterator)),
     mZuHebendeEcken(andere.mZuHebendeEcken), mBetroffeneFelderHeben(andere.mBetroffeneFelderHeben),
     mHebenGeprueft(andere.mHebenGeprueft), mZuSenkendeEcken(andere.mZuSenkendeEcken),
-    mBetroffeneFelderSenken(andere.mBetroffeneFelderSenken), mSenkenGeprueft(andere.mSenkenGeprueft)
+    mBetroffeneFelderSenken(andere.mBetroffeneFelderSenken), mSenkenGeprueft(andere.mSenkenGeprueft),
+    mpHoehenGrund(andere.mpHoehenGrund)
 {
 }
 
@@ -303,11 +304,13 @@ bool ABauFlaeche::bereiteHoehenAenderungVor(int richtung, TKoordinatenMenge & ec
   geprueft = false;
   CMap * map = getMap();
 
+  mpHoehenGrund = nullptr;
   TKoordinatenMenge arbeit;
   fuerAlleFelder([&arbeit](const CBauFlaechenIterator & it) {
     fuegeEckenDesFeldesHinzu(it.getKoordinate(), arbeit);
     return true;
   });
+  const TKoordinatenMenge eigeneEcken = arbeit;
 
   // The threshold walks away from the area's extreme height one step per pass: a corner moves when
   // it lies beyond the threshold, and drags its edge neighbours into the next pass. Heights lie
@@ -337,30 +340,71 @@ bool ABauFlaeche::bereiteHoehenAenderungVor(int richtung, TKoordinatenMenge & ec
 
   // Nothing to move would be a change that changes nothing.
   if (ecken.empty())
-    return false;
-  CMapHoehenIterator eckenIterator(map);
-  for (const CKoordinate & ecke : ecken)
   {
-    eckenIterator.setPosition(ecke);
-    if (!(richtung > 0 ? eckenIterator.istHebbar() : eckenIterator.istSenkbar()))
-      return false;
+    mpHoehenGrund = "Hier bewegt sich kein Land";
+    return false;
   }
   for (const CKoordinate & ecke : ecken)
     for (const CKoordinate & schritt : {CKoordinate(-1, 0), CKoordinate(1, 0), CKoordinate(0, 1), CKoordinate(0, -1)})
       if (map->istFeldKoordinateTeilDerMap(ecke + schritt))
         felder.insert(ecke + schritt);
-  for (const CKoordinate & feld : felder)
+  mpHoehenGrund = findeHoehenGrund(richtung, ecken, felder, eigeneEcken);
+  geprueft = mpHoehenGrund == nullptr;
+  return geprueft;
+}
+
+const char * ABauFlaeche::findeHoehenGrund(int richtung, const TKoordinatenMenge & ecken,
+                                           const TKoordinatenMenge & felder,
+                                           const TKoordinatenMenge & eigeneEcken) const
+{
+  CMap * map = getMap();
+  // The area's own corners and fields first: what stands where the player clicked is his answer,
+  // before what the slope meets.
+  for (const bool eigen : {true, false})
   {
-    if (istAusserhalbDesEinflussgebiets(feld))
-      return false;
-    if (mSpieler != nullptr && !istEditierModus() && CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld))
-      return false;
-    const CMapIterator feldIterator(map, feld);
-    if (!(richtung > 0 ? feldIterator.istHebbar() : feldIterator.istSenkbar()))
-      return false;
+    CMapHoehenIterator eckenIterator(map);
+    for (const CKoordinate & ecke : ecken)
+    {
+      if ((eigeneEcken.count(ecke) > 0) != eigen)
+        continue;
+      eckenIterator.setPosition(ecke);
+      if (richtung > 0 ? eckenIterator.istHebbar() : eckenIterator.istSenkbar())
+        continue;
+      // Only the sea lies at the bottom step: raising stops at it, lowering one step above it.
+      if (richtung < 0)
+        return eigen ? "Tiefer l\xE4sst sich das Land nicht senken: Es l\xE4ge im Meer"
+                     : "Der Hang reichte bis ans Meer: Tiefer l\xE4sst sich das Land dort nicht senken";
+      if (eckenIterator.getHoehe() > 0)
+        return "H\xF6her l\xE4sst sich das Land nicht heben";
+      return eigen ? "Aus dem Meer l\xE4sst sich kein Land heben"
+                   : "Der Hang reichte bis ins Meer: Aus dem Meer l\xE4sst sich kein Land heben";
+    }
   }
-  geprueft = true;
-  return true;
+  for (const bool eigen : {true, false})
+    for (const CKoordinate & feld : felder)
+    {
+      if (istKoordinateTeilDerBauflaeche(feld) != eigen)
+        continue;
+      if (istAusserhalbDesEinflussgebiets(feld))
+        return eigen ? "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen"
+                     : "Der Hang reichte \xFC" "ber das Einzugsgebiet Ihrer Ferianteninformationen hinaus";
+      if (mSpieler != nullptr && !istEditierModus() && CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld))
+        return eigen ? "Das Land liegt in einem Konfliktgebiet" : "Der Hang reichte in ein Konfliktgebiet";
+      const CMapIterator feldIterator(map, feld);
+      if (richtung > 0 ? feldIterator.istHebbar() : feldIterator.istSenkbar())
+        continue;
+      // The field test's own order: a building, a road, then rock.
+      const CFeld & f = feldIterator.getFeld();
+      if (!f.hatKeinGebaeude())
+        return eigen ? "Unter einem Geb\xE4ude l\xE4sst sich das Land nicht heben oder senken"
+                     : "Der Hang reichte bis unter ein Geb\xE4ude: Dort bleibt das Land, wie es ist";
+      if (f.hatStrasse())
+        return eigen ? "Unter einem Weg oder einer Stra\xDF" "e l\xE4sst sich das Land nicht heben oder senken"
+                     : "Der Hang reichte bis unter einen Weg: Dort bleibt das Land, wie es ist";
+      return eigen ? "Fels l\xE4sst sich nicht heben oder senken"
+                   : "Der Hang reichte bis in den Fels: Fels l\xE4sst sich nicht heben oder senken";
+    }
+  return nullptr;
 }
 
 bool ABauFlaeche::fuehreHoehenAenderungAus(int richtung, TKoordinatenMenge & ecken, TKoordinatenMenge & felder,

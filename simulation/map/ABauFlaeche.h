@@ -98,6 +98,10 @@ public:
   // an affected field refuses, or when nothing would move.
   bool istHebbar();
   bool istSenkbar();
+  // The rule by which the last of these two preparations refused, as the player reads it (German,
+  // Windows-1252): the catchment area, a building, a path, rock, the sea, the height's bound, a
+  // conflict, each on the area itself or on the slope it would drag along. Null after one that passed.
+  const char * getHoehenGrund() const { return mpHoehenGrund; }
 
   // Each field the ground rule allows gets the kind, or its next picture of the kind when it has it
   // already; each is recorded. The result counts the fields whose kind changed: the paid ones.
@@ -151,6 +155,10 @@ private:
 
   // What raising and lowering share: the direction is +1 or -1.
   bool bereiteHoehenAenderungVor(int richtung, TKoordinatenMenge & ecken, TKoordinatenMenge & felder, bool & geprueft);
+  // The first rule a prepared height change breaks, or null: the corners first, then the fields.
+  // A corner or field of the area itself has its own text; one that only the slope reaches, the slope's.
+  const char * findeHoehenGrund(int richtung, const TKoordinatenMenge & ecken, const TKoordinatenMenge & felder,
+                                const TKoordinatenMenge & eigeneEcken) const;
   bool fuehreHoehenAenderungAus(int richtung, TKoordinatenMenge & ecken, TKoordinatenMenge & felder, bool & geprueft);
   // What ground and tree changes share.
   int aendereFelder(const TFeldTest & erlaubt, const std::function<bool(const CMapIterator &)> & hatArt,
@@ -165,6 +173,7 @@ private:
   TKoordinatenMenge mZuSenkendeEcken;
   TKoordinatenMenge mBetroffeneFelderSenken;
   bool mSenkenGeprueft = false;
+  const char * mpHoehenGrund = nullptr; // a static text; see getHoehenGrund
   ISpieler * mSpieler = nullptr;
   // Made on the first lift, reused by later ones; a copy of the area starts without.
   std::unique_ptr<CHochgenommeneMobile> mHochgenommeneMobile;

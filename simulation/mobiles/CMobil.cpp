@@ -693,13 +693,18 @@ bool CMobil::kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) 
   return hatAufenthaltsort() && erreichtEinen(getAufenthaltsort(), ziele, false);
 }
 
+bool CMobil::kannEinenOhneFlutErreichen(const std::vector<const CWegeKnoten *> & ziele) const
+{
+  return hatAufenthaltsort() && erreichtEinen(getAufenthaltsort(), ziele, false, false);
+}
+
 bool CMobil::kannGebaeudeErreichen(const CWegeKnoten & start, const CWegeKnoten & zugang) const
 {
   return erreichtEinen(start, {&zugang}, true);
 }
 
 bool CMobil::erreichtEinen(const CWegeKnoten & start, const std::vector<const CWegeKnoten *> & ziele,
-                           bool zugangOffen) const
+                           bool zugangOffen, bool flutSperrt) const
 {
   if (ziele.empty())
     return false;
@@ -718,7 +723,7 @@ bool CMobil::erreichtEinen(const CWegeKnoten & start, const std::vector<const CW
       const CWegeKnoten * ziel = &kante->getZiel();
       if (zugangOffen && gesucht.count(ziel) != 0 && (!kante->istGeflutet() || istMobilImunGegenFluten()))
         return true;
-      if (getKostenFuerWegeKante(*kante) >= 0.0f && gesehen.insert(ziel).second)
+      if (getKostenFuerWegeKante(*kante, flutSperrt) >= 0.0f && gesehen.insert(ziel).second)
         offen.push_back(ziel);
     }
   }
@@ -775,7 +780,7 @@ void CMobil::aktualisiereSchwarzeListe() { mpSchwarzeListe->aktualisiere(getJetz
 
 // ---- edge costs ----
 
-float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
+float CMobil::getKostenFuerWegeKante(const CWegeKante & kante, bool flutSperrt) const
 {
   const CSchiene * schiene = kante.getSchiene();
   static const std::string keinName;
@@ -786,7 +791,7 @@ float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
   if (tabellenKosten == 0.0f)
     tabellenKosten = static_cast<float>(kante.getLaenge());
 
-  if (kante.istGeflutet() && !istMobilImunGegenFluten())
+  if (flutSperrt && kante.istGeflutet() && !istMobilImunGegenFluten())
     return -1.0f;
   if (schienenTyp != nullptr && schienenTyp->istFName())
     return 2.0f * tabellenKosten;

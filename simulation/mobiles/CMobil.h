@@ -165,7 +165,9 @@ public:
   // Target and route.
   bool istAmZiel() const;
   // The cost of an edge for this object in the route search; negative forbids the edge.
-  float getKostenFuerWegeKante(const CWegeKante & kante) const;
+  float getKostenFuerWegeKante(const CWegeKante & kante) const { return getKostenFuerWegeKante(kante, true); }
+  // The same as if the water had gone (flutSperrt false): whether the flood alone forbids the edge.
+  float getKostenFuerWegeKante(const CWegeKante & kante, bool flutSperrt) const;
   // The target as a search state, or null.
   CWegeSuchKnoten * getZielSuchKnoten() const { return mpZiel.get(); }
   CWegeSystemAStarSucher & getAStarSucher() const { return *mpAStarSucher; }
@@ -227,6 +229,8 @@ protected:
   // Only a yes or no: unlike a route search it neither keeps a route nor black-lists anything. An
   // object that stands nowhere reaches nothing.
   bool kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) const;
+  // Whether he could, were no tube flooded: tells a way cut by water from no way at all.
+  bool kannEinenOhneFlutErreichen(const std::vector<const CWegeKnoten *> & ziele) const;
   // Whether the object, once standing at start, could walk into the building whose access node
   // that is: the way in counts as open, as it is for the building the object heads for.
   bool kannGebaeudeErreichen(const CWegeKnoten & start, const CWegeKnoten & zugang) const;
@@ -247,7 +251,8 @@ private:
   bool existiertKante(CWegeKante * kante) const;
   // The walk behind both reachability questions; zugangOffen lets the object over any edge that
   // ends at one of the nodes sought.
-  bool erreichtEinen(const CWegeKnoten & start, const std::vector<const CWegeKnoten *> & ziele, bool zugangOffen) const;
+  bool erreichtEinen(const CWegeKnoten & start, const std::vector<const CWegeKnoten *> & ziele, bool zugangOffen,
+                     bool flutSperrt = true) const;
   void setzeZielAufSchwarzeListe(const CWegeSuchKnoten & ziel);
   bool istZielAufSchwarzerListe(const CWegeSuchKnoten & ziel) const;
   void aktualisiereSchwarzeListe();

@@ -710,10 +710,8 @@ std::istream & leseBauarbeiterVerweis(std::istream & ein, CBauarbeiter *& bauarb
     EVerweisOhneZiel::Ablehnen);
 }
 
-bool CBauarbeiter::kannBauFlaecheErreichen(const CBauFlaeche & flaeche) const
+std::vector<const CWegeKnoten *> CBauarbeiter::getKnotenAmRand(const CBauFlaeche & flaeche) const
 {
-  if (!hatAufenthaltsort() || !existiertWegeSystem() || flaeche.getMap() == nullptr)
-    return true;
   // The site's staff entrance is joined to the staff path nodes on the fields along its sides.
   std::vector<const CWegeKnoten *> amRand;
   IWegeGraph & graph = getWegeSystem().getWegeGraphAngestellte();
@@ -721,5 +719,19 @@ bool CBauarbeiter::kannBauFlaecheErreichen(const CBauFlaeche & flaeche) const
   for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
     if (const std::list<CWegeKnoten *> * knoten = graph.getKnotenListeConst(nachbar.getKoordinate()))
       amRand.insert(amRand.end(), knoten->begin(), knoten->end());
-  return kannEinenErreichen(amRand);
+  return amRand;
+}
+
+bool CBauarbeiter::kannBauFlaecheErreichen(const CBauFlaeche & flaeche) const
+{
+  if (!hatAufenthaltsort() || !existiertWegeSystem() || flaeche.getMap() == nullptr)
+    return true;
+  return kannEinenErreichen(getKnotenAmRand(flaeche));
+}
+
+bool CBauarbeiter::wirdVonFlutAbgeschnitten(const CBauFlaeche & flaeche) const
+{
+  if (kannBauFlaecheErreichen(flaeche))
+    return false;
+  return kannEinenOhneFlutErreichen(getKnotenAmRand(flaeche));
 }

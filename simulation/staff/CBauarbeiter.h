@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ABauarbeiterZustand;
 class CAbrissstelle;
@@ -17,6 +18,7 @@ class CAngestellterTyp;
 class CBauFlaeche;
 class CBaustelle;
 class CKonflikt;
+class CWegeKnoten;
 class IGebaeude;
 template <class T>
 class CEreignisVerbindung1;
@@ -94,6 +96,8 @@ public:
   // Whether he can walk from where he stands to a path beside the area, where a site there would
   // have its entrance. A builder who stands on no path node yet is not judged (true).
   bool kannBauFlaecheErreichen(const CBauFlaeche & flaeche) const;
+  // Whether flooded tubes alone keep him from it: he could walk there were they dry.
+  bool wirdVonFlutAbgeschnitten(const CBauFlaeche & flaeche) const;
   // On the way to his site, but no route leads there: he stands and waits.
   bool findetKeinenWegZurBaustelle() const;
 
@@ -157,6 +161,8 @@ private:
   void aendereBauarbeiterZustand(ABauarbeiterZustand * neu, const std::list<CText> & aktionsText,
                                  const CText & bildName);
   void entscheideDich();
+  // The staff path nodes on the fields along the area's sides, where a site there has its entrance.
+  std::vector<const CWegeKnoten *> getKnotenAmRand(const CBauFlaeche & flaeche) const;
   // On the way to a site without a route there, the action text says so, and again when a route
   // is found; the walk itself keeps trying (an unreachable target is black-listed only a while).
   void meldeWegZurBaustelle();

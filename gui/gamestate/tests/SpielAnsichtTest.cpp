@@ -375,7 +375,8 @@ TEST_F(SpielAnsichtTest, AktionenSendenIhreBefehle)
     {SAM_SpassErhoehen, &animateur, {46, 46}, {46, 46}, "", "", SAM_SpassErhoehen},
     {SAM_SpassErhoehen, &bauarbeiter, {38, 42}, {38, 42}, "", "", SAM_SpassErhoehen},
     {SAM_SchleuseBauen, nullptr, {46, 46}, {46, 46}, "", "", SAM_SchleuseBauen},
-    {SAM_Abreissen, &bauarbeiter, {44, 40}, {45, 41}, "CSimulationsBefehlBauarbeiterReisstFlaecheAb", "", SAM_Abreissen},
+    // Rock and palms only: nothing there is for clearing.
+    {SAM_Abreissen, &bauarbeiter, {44, 40}, {45, 41}, "", "", SAM_Abreissen},
     {SAM_Abreissen, &animateur, {44, 40}, {45, 41}, "", "", SAM_Abreissen},
     {SAM_Sabotieren, &bauarbeiter, {44, 40}, {45, 41}, "", "", SAM_Sabotieren},
     {SAM_GebaeudeWeiterBauen, &bauarbeiter, {44, 40}, {44, 40}, "", "", SAM_GebaeudeWeiterBauen},

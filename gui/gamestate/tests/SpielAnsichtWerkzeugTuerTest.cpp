@@ -2,8 +2,10 @@
 // for each mode that may send a command it plays one refused order with the mouse and looks for the
 // reason where the player clicked and in the log. A mode added to the table without a refused case
 // here, or a tool that refuses in silence, fails it. The other half of the door: leaving any tool of
-// the table, by the right button or Escape, sends nothing and refuses nothing.
+// the table, by the right button or Escape, sends nothing and refuses nothing. Then each cause a
+// check can name, over generated situations: land, clearing, and the deep sea's tubes and locks.
 
+#include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "gui/framework/views/CTextFeld.h"
@@ -11,21 +13,68 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/core/ASchleusenVerwaltungKlient.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/ASimulationsTaktKlient.h"
+#include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CUrlaubsWelt.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/map/CMap.h"
+#include "simulation/map/CMapIterator.h"
+#include "simulation/map/CSchleusenVerwaltung.h"
+#include "simulation/map/CWasserstandsVerwaltung.h"
+#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
+#include "simulation/paths/CWegeKante.h"
+#include "simulation/paths/CWegeKnoten.h"
+#include "simulation/paths/IWegeSystem.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CGeld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace
 {
+// The game's clock, step by step: the water's ticks run on it.
+struct CTuerTakt : ASimulationsTaktKlient
+{
+  using ASimulationsTaktKlient::schritt;
+};
+
+// The kinds are protected in their constants classes.
+struct KTuerArten : KUntergrund, KStrassen
+{
+  using KStrassen::mcSA_Fussweg;
+  using KUntergrund::mcUA_Fels;
+};
+
+// How a refused order is played: who is selected, and what the mouse does where.
+enum class ETuerGeste
+{
+  Klick,   // left press and release on the field
+  Ziehen,  // left press on the field, release two fields further
+  Rechts   // right press and release on the field (the info mode's order)
+};
+
+struct STuerFall
+{
+  CAngestellter * wer; // selected before the order; null: nobody
+  CKoordinate feld;
+  ETuerGeste geste;
+  const wchar_t * erwartet; // a piece of the reason the player must read; empty: any reason
+};
+
 class SpielAnsichtWerkzeugTuerTest : public ::testing::Test
 {
 protected:
@@ -52,25 +101,67 @@ protected:
                        [](const std::string & zeile) { return zeile.find("abgelehnt") != std::string::npos; });
   }
 
+  // How many modes the view's table has, from the table itself: a mode added to it is walked here
+  // and fails until it has its case.
+  int anzahlModi() { return static_cast<int>(s.ansicht().getSpielAnsichtFunktionen().size()); }
+
+  // Plays the case's order in the mode with the field in the middle of the screen, and hands back
+  // the newest notice: it must stand over the place the button was let go and be in the log. Empty,
+  // and a failure, when none rose.
+  std::wstring spiele(int modus, const STuerFall & f, const CGebaeudeTyp * typ = nullptr)
+  {
+    if (f.wer != nullptr)
+      s.zustand().oeffneMenueAngestellter(f.wer);
+    else
+      s.zustand().schliesseOffenesMenue();
+    s.zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(modus), typ);
+    log.clear();
+    const CIntvector2D flach = f.feld.getAlsAbsolutePixelKoordinateFlach();
+    s.setzeAnsicht(flach.getX() - CHelfer::mAufloesungX / 2, flach.getY() - CHelfer::mAufloesungY / 2, 1.0f);
+    const CIntvector2D zeiger = s.mausUeber(f.feld);
+    CIntvector2D losgelassen = zeiger;
+    switch (f.geste)
+    {
+      case ETuerGeste::Klick:
+        s.klicke(f.feld);
+        break;
+      case ETuerGeste::Ziehen:
+        losgelassen = s.mausUeber(f.feld + CKoordinate(2, 0));
+        s.maus(zeiger, 1);
+        s.maus(losgelassen);
+        s.maus(losgelassen, 0);
+        break;
+      case ETuerGeste::Rechts:
+        s.maus(zeiger, -1, 1);
+        s.maus(zeiger, -1, 0);
+        break;
+    }
+    const auto & texte = s.ansicht().getAufsteigendeTexte();
+    if (texte.empty())
+    {
+      ADD_FAILURE() << "no word shown";
+      for (const std::string & zeile : log)
+        std::printf("    %s\n", zeile.c_str());
+      return {};
+    }
+    CAufsteigenderText & hinweis = *texte.back();
+    const std::wstring text = hinweis.getText();
+    EXPECT_FALSE(text.empty());
+    const int mitte = hinweis.getPositionX() + hinweis.getBreite() / 2;
+    EXPECT_LE(std::abs(mitte - losgelassen.getX()), CSpielAnsicht::mcHinweisBreite / 2) << "beside the pointer";
+    EXPECT_LE(hinweis.getPositionY(), losgelassen.getY()) << "above the pointer";
+    EXPECT_LE(losgelassen.getY() - hinweis.getPositionY(), 200) << "near the pointer";
+    const std::string imLog = CHelfer::wstring2string(text);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [&](const std::string & zeile) { return zeile.find(imLog) != std::string::npos; }))
+      << "not in the log: " << imLog;
+    return text;
+  }
+
   CSaSpiel s;
   std::vector<std::string> log;
 };
 
-// How a refused order is played: who is selected, and what the mouse does where.
-enum class ETuerGeste
-{
-  Klick,   // left press and release on the field
-  Ziehen,  // left press on the field, release two fields further
-  Rechts   // right press and release on the field (the info mode's order)
-};
-
-struct STuerFall
-{
-  CAngestellter * wer; // selected before the order; null: nobody
-  CKoordinate feld;
-  ETuerGeste geste;
-  const wchar_t * erwartet; // a piece of the reason the player must read; empty: any reason
-};
 } // namespace
 
 TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleSagtWarumNicht)
@@ -123,7 +214,7 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleSagtWarumNicht)
   const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
   CSaTestVermittler vermittler;
   int werkzeuge = 0;
-  for (int modus = 0; modus < CSpielAnsicht::mcAnzahlModi; ++modus)
+  for (int modus = 0; modus < anzahlModi(); ++modus)
   {
     if (!s.ansicht().schicktBefehle(modus))
       continue;
@@ -138,58 +229,10 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleSagtWarumNicht)
       ADD_FAILURE() << "a tool of the table without a refused case here";
       continue;
     }
-    const STuerFall & f = fall->second;
-    if (f.wer != nullptr)
-      s.zustand().oeffneMenueAngestellter(f.wer);
-    else
-      s.zustand().schliesseOffenesMenue();
-    s.zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(modus),
-                                      modus == SAM_GebaeudeBauen ? &hotel : nullptr);
     vermittler.namen.clear();
-    log.clear();
-    // The field in the middle of the screen, where the player clicks.
-    const CIntvector2D flach = f.feld.getAlsAbsolutePixelKoordinateFlach();
-    s.setzeAnsicht(flach.getX() - CHelfer::mAufloesungX / 2, flach.getY() - CHelfer::mAufloesungY / 2, 1.0f);
-    const CIntvector2D zeiger = s.mausUeber(f.feld);
-    CIntvector2D losgelassen = zeiger;
-    switch (f.geste)
-    {
-      case ETuerGeste::Klick:
-        s.klicke(f.feld);
-        break;
-      case ETuerGeste::Ziehen:
-        losgelassen = s.mausUeber(f.feld + CKoordinate(2, 0));
-        s.maus(zeiger, 1);
-        s.maus(losgelassen);
-        s.maus(losgelassen, 0);
-        break;
-      case ETuerGeste::Rechts:
-        s.maus(zeiger, -1, 1);
-        s.maus(zeiger, -1, 0);
-        break;
-    }
+    const std::wstring text = spiele(modus, fall->second, modus == SAM_GebaeudeBauen ? &hotel : nullptr);
     EXPECT_TRUE(vermittler.namen.empty()) << vermittler.namen.front();
-    // The newest notice is the reason, standing over the place the button was let go.
-    const auto & texte = s.ansicht().getAufsteigendeTexte();
-    if (texte.empty())
-    {
-      ADD_FAILURE() << "no reason shown";
-      for (const std::string & zeile : log)
-        std::printf("    %s\n", zeile.c_str());
-      continue;
-    }
-    CAufsteigenderText & hinweis = *texte.back();
-    const std::wstring text = hinweis.getText();
-    EXPECT_FALSE(text.empty());
-    EXPECT_NE(text.find(f.erwartet), std::wstring::npos) << CHelfer::wstring2string(text);
-    const int mitte = hinweis.getPositionX() + hinweis.getBreite() / 2;
-    EXPECT_LE(std::abs(mitte - losgelassen.getX()), CSpielAnsicht::mcHinweisBreite / 2) << "beside the pointer";
-    EXPECT_LE(hinweis.getPositionY(), losgelassen.getY()) << "above the pointer";
-    EXPECT_LE(losgelassen.getY() - hinweis.getPositionY(), 200) << "near the pointer";
-    const std::string imLog = CHelfer::wstring2string(text);
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                            [&](const std::string & zeile) { return zeile.find(imLog) != std::string::npos; }))
-      << "not in the log: " << imLog;
+    EXPECT_NE(text.find(fall->second.erwartet), std::wstring::npos) << CHelfer::wstring2string(text);
   }
   EXPECT_GT(werkzeuge, 40);
 }
@@ -205,7 +248,7 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, ModiOhneBefehlSchickenNichts)
   CSpion & spion = s.spion(&s.lokal());
   CSaTestVermittler vermittler;
   int ohne = 0;
-  for (int modus = 0; modus < CSpielAnsicht::mcAnzahlModi; ++modus)
+  for (int modus = 0; modus < anzahlModi(); ++modus)
   {
     if (s.ansicht().schicktBefehle(modus))
       continue;
@@ -326,7 +369,7 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleLaesstSichStillVerla
   };
   const CIntvector2D daneben = s.mausUeber(*anker + CKoordinate(2, 0));
   int werkzeuge = 0;
-  for (int m = 0; m < CSpielAnsicht::mcAnzahlModi; ++m)
+  for (int m = 0; m < anzahlModi(); ++m)
   {
     if (!CSpielAnsicht::istWerkzeug(m))
       continue;
@@ -378,6 +421,272 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesWerkzeugDerTabelleLaesstSichStillVerla
       EXPECT_EQ(s.zustand().getSelektierterAngestellter(), &bauarbeiter);
     }
   }
-  EXPECT_GE(werkzeuge, CSpielAnsicht::mcAnzahlModi - 2);
+  EXPECT_GE(werkzeuge, anzahlModi() - 2);
   EXPECT_FALSE(s.ansicht().verlasseWerkzeug()) << "in the info mode there is no tool to leave";
+}
+
+// Each refusal says its cause as the command's own check found it, where the player clicked, drawn
+// over the player's situations: raising and lowering on random fields under a building, on a path,
+// beside a path, outside the catchment and at the sea; clearing empty ground, the airport and a
+// rival's hotel. No command leaves for any of them.
+TEST_F(SpielAnsichtWerkzeugTuerTest, JederGrundKommtAusDerPruefungDesBefehls)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(10000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  const CSaSpiel::SBelegschaft b = s.stelleBelegschaftAuf();
+  ASSERT_TRUE(b.eigenes != nullptr && b.fremdes != nullptr);
+  CMap & map = s.map();
+  auto imGebiet = [&](const CKoordinate & k) { return s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(k); };
+  // Free land fields: no building, no road, no rock, no corner in the sea.
+  auto frei = [&](const CKoordinate & k) {
+    if (!map.istFeldKoordinateTeilDerMap(k))
+      return false;
+    const CFeld & feld = *map.getFeld(k);
+    const CMapIterator it(&map, k);
+    return feld.hatKeinGebaeude() && !feld.hatStrasse() && feld.getUntergrund() != KTuerArten::mcUA_Fels &&
+           it.getMinHoehe() >= 1;
+  };
+  const std::array<CKoordinate, 8> nachbarn{CKoordinate(2, 0),  CKoordinate(-2, 0), CKoordinate(0, 2),
+                                            CKoordinate(0, -2), CKoordinate(1, 1),  CKoordinate(1, -1),
+                                            CKoordinate(-1, 1), CKoordinate(-1, -1)};
+  auto freiMitNachbarn = [&](const CKoordinate & k) {
+    return frei(k) && std::all_of(nachbarn.begin(), nachbarn.end(), [&](const CKoordinate & d) { return frei(k + d); });
+  };
+  std::vector<CKoordinate> drinnen, draussen, amMeer;
+  CMapIterator it = map.getIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+  {
+    const CKoordinate k = it.getKoordinate();
+    if (k.getSpalte() < 4 || k.getZeile() < 4 || k.getSpalte() > map.getAnzahlSpalten() - 5 ||
+        k.getZeile() > map.getAnzahlZeilen() - 5)
+      continue;
+    if (imGebiet(k) && freiMitNachbarn(k) &&
+        std::all_of(nachbarn.begin(), nachbarn.end(), [&](const CKoordinate & d) { return imGebiet(k + d); }))
+      drinnen.push_back(k);
+    else if (!imGebiet(k) && freiMitNachbarn(k))
+      draussen.push_back(k);
+    // Land whose corners lie one step above the sea: lowering would sink it into the sea.
+    if (imGebiet(k) && it.getMaxHoehe() == 1 && it.getFeld().hatKeinGebaeude() && !it.getFeld().hatStrasse())
+      amMeer.push_back(k);
+  }
+  ASSERT_GT(drinnen.size(), 10u);
+  ASSERT_FALSE(draussen.empty());
+  // Two free fields side by side, each with free surroundings.
+  std::vector<std::pair<CKoordinate, CKoordinate>> paare;
+  for (const CKoordinate & k : drinnen)
+    for (const CKoordinate & d : nachbarn)
+      if (std::find(drinnen.begin(), drinnen.end(), k + d) != drinnen.end())
+        paare.emplace_back(k, k + d);
+  ASSERT_FALSE(paare.empty());
+
+  CSaTestVermittler vermittler;
+  std::mt19937 zufall(121);
+  auto ziehe = [&zufall](const auto & liste) {
+    return liste[std::uniform_int_distribution<std::size_t>(0, liste.size() - 1)(zufall)];
+  };
+  // The hotel's fields whose surroundings hold nothing else to refuse for.
+  std::vector<CKoordinate> hotelFelder;
+  for (const CKoordinate & k : saFelder(CBauFlaeche(&map, *b.eigenes)))
+    if (std::all_of(nachbarn.begin(), nachbarn.end(), [&](const CKoordinate & d) {
+          const CKoordinate n = k + d;
+          return imGebiet(n) && (frei(n) || &map.getFeld(n)->getGebaeude() == b.eigenes);
+        }))
+      hotelFelder.push_back(k);
+  ASSERT_FALSE(hotelFelder.empty());
+  struct SLandFall
+  {
+    CKoordinate feld;
+    const wchar_t * wort;
+    int modus;
+  };
+  for (int runde = 0; runde < 4; ++runde)
+  {
+    // A footpath on a free field beside another, taken away after the round.
+    const auto [daneben, weg] = ziehe(paare);
+    map.getFeld(weg)->addStrasse(KTuerArten::mcSA_Fussweg, 0x5);
+    // Raised, since the corners come first and low land refuses lowering for the sea; lowered,
+    // land one step above the sea.
+    std::vector<SLandFall> faelle{
+      {ziehe(hotelFelder), L"Unter einem Geb\u00E4ude", SAM_LandHeben},
+      {weg, L"Unter einem Weg", SAM_LandHeben},
+      {daneben, L"bis unter einen Weg", SAM_LandHeben},
+      {ziehe(draussen), L"au\u00DFerhalb des Einzugsgebiets", SAM_LandHeben},
+    };
+    if (!amMeer.empty())
+      faelle.push_back({ziehe(amMeer), L"im Meer", SAM_LandSenken});
+    for (const SLandFall & fall : faelle)
+    {
+      SCOPED_TRACE("Runde " + std::to_string(runde) + ", " + fall.feld.alsString() + ", Modus " +
+                   std::to_string(fall.modus));
+      vermittler.namen.clear();
+      const std::wstring text = spiele(fall.modus, {b.bauarbeiter, fall.feld, ETuerGeste::Klick, fall.wort});
+      EXPECT_NE(text.find(fall.wort), std::wstring::npos) << CHelfer::wstring2string(text);
+      EXPECT_TRUE(vermittler.namen.empty()) << vermittler.namen.front();
+    }
+    map.getFeld(weg)->abreissenStrasse();
+  }
+
+  // Clearing: empty ground says there is nothing, the airport that nobody tears it down, a rival's
+  // hotel whose it is.
+  IGebaeude * flughafen = nullptr;
+  for (int versuch = 0; flughafen == nullptr && versuch < 40; ++versuch)
+    flughafen = platziere("Flughafen", ziehe(draussen), nullptr);
+  ASSERT_NE(flughafen, nullptr);
+  const std::vector<std::pair<CKoordinate, const wchar_t *>> abrisse{
+    {ziehe(drinnen), L"nichts abzurei\u00DFen"},
+    {saFelder(CBauFlaeche(&map, *flughafen)).front(), L"Flughafen"},
+    {b.aufFremdem, L"nicht Ihnen"},
+  };
+  for (const auto & [feld, wort] : abrisse)
+  {
+    SCOPED_TRACE("Abriss bei " + feld.alsString());
+    vermittler.namen.clear();
+    const std::wstring text = spiele(SAM_Abreissen, {b.bauarbeiter, feld, ETuerGeste::Ziehen, wort});
+    EXPECT_NE(text.find(wort), std::wstring::npos) << CHelfer::wstring2string(text);
+    EXPECT_TRUE(vermittler.namen.empty()) << vermittler.namen.front();
+  }
+}
+
+// In the deep sea every footpath is a tube that fills while one of its ends is open. Over straight
+// tubes of several lengths and directions laid from the office: the builder stands in a part closed
+// by locks at both ends, which drains; beyond the second lock the tube stays full up to its open end.
+// A site beside the full part is refused for the water, never for a missing way; a lock set mid-way
+// there is taken, with the word that the open end still lets the water in; a lock on the end closes
+// it, the tube drains, and the same site is taken: it was the water.
+TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(10000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
+  CWasserstandsVerwaltung & wasser = s.spiel.manager->getNorveltManager().getWasserstandsVerwaltung();
+  struct SZurueck
+  {
+    ASimulationsParameter & parameter;
+    IUrlaubsWelt * welt;
+    CWasserstandsVerwaltung & wasser;
+    ~SZurueck()
+    {
+      wasser.deinitialisiere();
+      parameter.setUrlaubsWelt(welt);
+      CDateiName::setWeltenPfad("");
+    }
+  } zurueck{parameter, parameter.getUrlaubsWelt()->clone(), wasser};
+  parameter.setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt("TiefseeWelt"));
+  wasser.initialisiere();
+  ASSERT_TRUE(wasser.istAktiv());
+
+  CMap & map = s.map();
+  CSchleusenVerwaltung & schleusen = ASchleusenVerwaltungKlient::getSchleusenVerwaltung();
+  const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
+  CSaTestVermittler vermittler;
+  vermittler.weiterreichen = true;
+  std::mt19937 zufall(4157);
+  auto nass = [&](const CKoordinate & k) {
+    if (const auto * knoten = AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte().getKnotenListeConst(k))
+      for (const CWegeKnoten * n : *knoten)
+        for (const CWegeKante * kante : n->getWegfuehrendeVerbindungen())
+          if (kante->istGeflutet())
+            return true;
+    return false;
+  };
+  auto schleuse = [&](const CKoordinate & k) {
+    if (!schleusen.hatSchleuse(k))
+      CSimulationsBefehlSchleuseBauen(k).fuehreAus();
+  };
+  int roehren = 0;
+  // Out from each side of the office.
+  const std::array<std::pair<CKoordinate, CKoordinate>, 4> anfaenge{
+    std::pair{CKoordinate(36, 40), CKoordinate(-1, 1)}, std::pair{CKoordinate(40, 36), CKoordinate(-1, -1)},
+    std::pair{CKoordinate(44, 40), CKoordinate(1, -1)}, std::pair{CKoordinate(40, 44), CKoordinate(1, 1)}};
+  for (const auto & [anfang, richtung] : anfaenge)
+  {
+    const int laenge = 6 + static_cast<int>(zufall() % 3);
+    std::vector<CKoordinate> roehre;
+    for (int i = 0; i <= laenge; ++i)
+      roehre.push_back(anfang + richtung * i);
+    SCOPED_TRACE("Roehre bis " + roehre.back().alsString());
+    if (!std::all_of(roehre.begin(), roehre.end(), [&](const CKoordinate & k) {
+          return map.getFeld(k)->hatKeinGebaeude() && !map.getFeld(k)->istVonStrassenArt(KTuerArten::mcSA_Fussweg);
+        }))
+      continue;
+    s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+    s.zustand().setSpielAnsichtsModus(SAM_FusswegBauen, nullptr);
+    s.ziehe(roehre.front(), roehre.back());
+    if (!std::all_of(roehre.begin(), roehre.end(),
+                     [&](const CKoordinate & k) { return map.getFeld(k)->istVonStrassenArt(KTuerArten::mcSA_Fussweg); }))
+      continue;
+    ++roehren;
+    // The builder's part: from the first field to the lock on the third.
+    schleuse(roehre[0]);
+    schleuse(roehre[2]);
+    bauarbeiter.teleportiereNach(roehre[1]);
+    ASSERT_TRUE(bauarbeiter.hatAufenthaltsort());
+    for (int schritt = 0; schritt < 600 && (nass(roehre[1]) || !nass(roehre.back())); ++schritt)
+      CTuerTakt::schritt();
+    ASSERT_FALSE(nass(roehre[1]));
+    ASSERT_TRUE(nass(roehre.back()));
+
+    // Every site whose only way lies on the tube, refused for the way, is refused for the water.
+    std::optional<CKoordinate> bauplatz;
+    for (int dy = -5; dy <= 5; ++dy)
+      for (int dx = -5; dx <= 5; ++dx)
+      {
+        const CKoordinate platz = roehre[roehre.size() - 2] + CKoordinate(dx, dy);
+        if (!platz.istGueltig())
+          continue;
+        const CBauFlaeche flaeche(&map, platz, restaurant);
+        bool nurDieRoehre = true, anDerRoehre = false;
+        CBauFlaecheNachbarIterator nachbar(&map, flaeche);
+        for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+        {
+          const CKoordinate k = nachbar.getKoordinate();
+          const bool inRoehre = std::find(roehre.begin(), roehre.end(), k) != roehre.end();
+          anDerRoehre = anDerRoehre || inRoehre;
+          nurDieRoehre = nurDieRoehre && (inRoehre || !map.istFeldKoordinateTeilDerMap(k) || !map.getFeld(k)->hatStrasse());
+        }
+        if (!anDerRoehre || !nurDieRoehre)
+          continue;
+        CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, platz, restaurant);
+        ASimulationsBefehl::SAblehnung warum;
+        if (ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum))
+          continue;
+        EXPECT_NE(warum.grund, CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar) << platz.alsString();
+        if (!bauplatz && warum.grund == CSimulationsBefehlBauarbeiterBautHaus::mcGeflutet)
+          bauplatz = platz;
+      }
+    ASSERT_TRUE(bauplatz.has_value());
+    // The player places it: he reads the builder by name, and the water.
+    vermittler.namen.clear();
+    const std::wstring text =
+      spiele(SAM_GebaeudeBauen, {&bauarbeiter, *bauplatz, ETuerGeste::Klick, L""}, &restaurant);
+    EXPECT_TRUE(vermittler.namen.empty()) << vermittler.namen.front();
+    EXPECT_EQ(text.rfind(CHelfer::string2wstring(CSpielAnsicht::getAnzeigeName(bauarbeiter)), 0), 0u)
+      << CHelfer::wstring2string(text);
+    EXPECT_NE(text.find(L"geflutet"), std::wstring::npos) << CHelfer::wstring2string(text);
+    EXPECT_NE(text.find(L"Schleuse"), std::wstring::npos) << CHelfer::wstring2string(text);
+
+    // A lock mid-way in the full part is taken, with the word that the end stays open.
+    vermittler.namen.clear();
+    const std::wstring mittig = spiele(SAM_SchleuseBauen, {nullptr, roehre[4], ETuerGeste::Klick, L""});
+    EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlSchleuseBauen"}));
+    EXPECT_NE(mittig.find(L"endet keine R\u00F6hre"), std::wstring::npos) << CHelfer::wstring2string(mittig);
+    // On the open end there is nothing more to say.
+    vermittler.namen.clear();
+    s.zustand().schliesseOffenesMenue();
+    s.zustand().setSpielAnsichtsModus(SAM_SchleuseBauen, nullptr);
+    log.clear();
+    s.klicke(roehre.back());
+    EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlSchleuseBauen"}));
+    EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string & zeile) {
+      return zeile.find("endet keine") != std::string::npos;
+    }));
+    CSimulationsBefehlBauarbeiterBautHaus danach(bauarbeiter, *bauplatz, restaurant);
+    for (int schritt = 0; schritt < 600 && !danach.istAusfuehrbar(); ++schritt)
+      CTuerTakt::schritt();
+    EXPECT_TRUE(danach.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
+  }
+  EXPECT_GE(roehren, 2);
 }

@@ -11,7 +11,9 @@ TEST(TiefseeRoehrenHinweisTest, NurFusswegeInDerTiefseeLaufenVoll)
   const std::wstring roehre = CTiefseeRoehrenHinweis::fuerWeg(KStrassen::mcSA_Fussweg, UW_TiefseeWelt);
   EXPECT_NE(roehre.find(L"voll Wasser"), std::wstring::npos);
   EXPECT_NE(roehre.find(L"Schleuse"), std::wstring::npos);
-  EXPECT_NE(roehre.find(L"offenes Ende"), std::wstring::npos);
+  EXPECT_NE(roehre.find(L"offene Ende"), std::wstring::npos);
+  // Shown under a refused drag too, it promises no place to build.
+  EXPECT_EQ(roehre.find(L"gebaut"), std::wstring::npos);
   for (const unsigned int art : {KStrassen::mcSA_SpielerStrasse, KStrassen::mcSA_KartenStrasse})
     EXPECT_EQ(CTiefseeRoehrenHinweis::fuerWeg(art, UW_TiefseeWelt), L"") << art;
   for (const int welt : {0, 1, 3})

@@ -4,6 +4,7 @@
 
 #include "gui/windows/tests/AngestelltenBefehleTestHilfen.h"
 
+#include "foundation/CDateiName.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/windows/AAngestelltenBefehlWerkzeug.h"
 #include "gui/windows/CAngestelltenBefehlEntlassen.h"
@@ -15,6 +16,7 @@
 #include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/map/CMap.h"
 #include "simulation/players/CDummySpieler.h"
@@ -465,4 +467,45 @@ TEST_F(AngestelltenBefehleTest, GebaeudeKnopfKommtZurueckWennDieVoraussetzungSte
   EXPECT_FALSE(knopf.istAusgegraut());
   EXPECT_EQ(knopf.getToolTipParameter4(), ufText("Sie besitzen") + L" 0 " + ufText("Gebaeude dieser Art."));
   spiel.fabrik->recycleBefehl(s);
+}
+
+// In the savanna the safari buildings go only into a national park, and their buttons say so before
+// the player picks one; on the beach no button says it. Every type of the factory, in both settings.
+TEST_F(AngestelltenBefehleTest, GebaeudeKnopfSagtWennNurImNationalparkBaubar)
+{
+  ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
+  struct SZurueck
+  {
+    ASimulationsParameter & parameter;
+    IUrlaubsWelt * welt;
+    ~SZurueck()
+    {
+      parameter.setUrlaubsWelt(welt);
+      CDateiName::setWeltenPfad("");
+    }
+  } zurueck{parameter, parameter.getUrlaubsWelt()->clone()};
+  spiel.lokal().getKonto().setStartGeld(100000000);
+  const std::wstring wort = CUText("Nur im Nationalpark baubar").getText();
+  for (const char * welt : {"SafariWelt", "StrandWelt"})
+  {
+    parameter.setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt(welt));
+    ASSERT_NE(ASimulationsParameterKlient::getUrlaubsWelt(), nullptr) << welt;
+    const bool savanne = std::string(welt) == "SafariWelt";
+    int markiert = 0;
+    for (const CGebaeudeTyp * typ : ASimulationsKlientExtern::getGebaeudeFabrikConst().getPrototypListe())
+    {
+      CAngestelltenBefehlsSammlung * s = seite();
+      auto & knopf =
+        *dynamic_cast<CAngestelltenBefehlGebaeudeBauen &>(*spiel.fabrik->produziereBefehlGebaeudeBauen(s, 0, 0, *typ))
+           .getRadioSchalter();
+      const bool sagtEs = knopf.getToolTipParameter4().rfind(wort, 0) == 0;
+      EXPECT_EQ(sagtEs, savanne && typ->istWeltenSpezifisch()) << welt << ": " << typ->getName();
+      markiert += sagtEs ? 1 : 0;
+      spiel.fabrik->recycleBefehl(s);
+    }
+    if (savanne)
+    {
+      EXPECT_GE(markiert, 3) << "Jeep-Safari, Reitstall and Aussichtsplattform at least";
+    }
+  }
 }

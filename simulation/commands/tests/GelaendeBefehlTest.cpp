@@ -4,12 +4,18 @@
 #include "simulation/commands/CSimulationsBefehlBauarbeiterHebtLand.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterSenktLand.h"
 #include "simulation/commands/CSimulationsBefehlEinebnen.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CNullGebaeude.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -124,7 +130,7 @@ TEST_F(GelaendeBefehlTest, SenkenNurWoEsGeht)
   CBauFlaeche flaeche(&mMap, CKoordinate(8, 8), 2, 2);
   CSimulationsBefehlBauarbeiterSenktLand senken(&mBauarbeiter, flaeche);
   EXPECT_FALSE(senken.istAusfuehrbar());
-  EXPECT_EQ(fehlerText(), "Nicht senkbar");
+  EXPECT_EQ(fehlerText(), "Tiefer l\xE4sst sich das Land nicht senken: Es l\xE4ge im Meer");
 
   CTestBefehlsVermittlerSchleife schleife(&mSpieler);
   CSimulationsBefehlBauarbeiterHebtLand(&mBauarbeiter, flaeche).schickeAb();
@@ -160,4 +166,118 @@ TEST_F(GelaendeBefehlTest, EinebnenHebtZumZielUndEbnetEin)
   EXPECT_EQ(ungleich.getMaxHoehe(), ungleich.getMinHoehe());
   EXPECT_LE(ungleich.getMaxHoehe(), 2);
   EXPECT_EQ(geld(mSpieler), 0);
+}
+
+// Every rule that refuses raising or lowering names itself, for the field the player clicked and for
+// the slope the change drags along. The situations are drawn: a random field of the map, one cause
+// put on it or on a random neighbour (a building, a path, rock, the sea, the catchment's border), a
+// random direction where both refuse alike. The reason comes back from the check to the one who asked
+// it, whatever text an earlier check left; with the cause taken away the same order passes.
+TEST_F(GelaendeBefehlTest, JedeHoehenRegelNenntSichSelbst)
+{
+  // A player whose office stands off the map's west edge: the map holds land in and out of its reach.
+  CTestSpieler fern;
+  fern.stelleInformationAuf({-10, 10});
+  setzeGeld(fern, 1000000);
+  CBauarbeiter bauarbeiter{mBauarbeiterTyp};
+  bauarbeiter.setArbeitgeber(&fern);
+  CTestTyp typ("Haus", 1, 1);
+  CGebaeude haus(typ);
+  enum EUrsache { GebaeudeDarauf, GebaeudeAmHang, WegDarauf, WegAmHang, FelsDarauf, FelsAmHang, Draussen,
+                  DraussenAmHang, ImMeer, MeerAmHang, TiefsteStufe, AnzahlUrsachen };
+  const std::array<const char *, AnzahlUrsachen> worte{
+    "Unter einem Geb\xE4ude", "bis unter ein Geb\xE4ude", "Unter einem Weg", "bis unter einen Weg",
+    "Fels l\xE4sst sich", "bis in den Fels", "au\xDF" "erhalb des Einzugsgebiets",
+    "\xFC" "ber das Einzugsgebiet", "Aus dem Meer", "bis ins Meer", "Tiefer l\xE4sst sich"};
+  // The eight fields around a field, whose corners move with it, and the corners a step beyond its own.
+  const std::array<CKoordinate, 8> nachbarn{CKoordinate(2, 0),  CKoordinate(-2, 0), CKoordinate(0, 2),
+                                            CKoordinate(0, -2), CKoordinate(1, 1),  CKoordinate(1, -1),
+                                            CKoordinate(-1, 1), CKoordinate(-1, -1)};
+  const std::array<CKoordinate, 4> ecken{CKoordinate(-1, 0), CKoordinate(1, 0), CKoordinate(0, 1), CKoordinate(0, -1)};
+  const std::array<CKoordinate, 8> jenseits{CKoordinate(-2, 1), CKoordinate(-2, -1), CKoordinate(2, 1),
+                                            CKoordinate(2, -1), CKoordinate(1, 2),   CKoordinate(-1, 2),
+                                            CKoordinate(1, -2), CKoordinate(-1, -2)};
+  auto imGebiet = [&](const CKoordinate & k) { return fern.istKoordinateImEinzugsgebietDerFeriantenInformationen(k); };
+  // Fields whose neighbours lie on the map: outside the catchment, and inside it beside its border.
+  std::vector<CKoordinate> draussen, amRand, drinnen;
+  for (int y = 3; y <= 16; ++y)
+    for (int x = 3; x <= 16; ++x)
+    {
+      const CKoordinate f(x, y);
+      if (!f.istGueltig())
+        continue;
+      if (!imGebiet(f))
+        draussen.push_back(f);
+      else if (std::any_of(nachbarn.begin(), nachbarn.end(), [&](const CKoordinate & d) { return !imGebiet(f + d); }))
+        amRand.push_back(f);
+      else
+        drinnen.push_back(f);
+    }
+  ASSERT_FALSE(draussen.empty());
+  ASSERT_FALSE(amRand.empty());
+  ASSERT_FALSE(drinnen.empty());
+
+  std::mt19937 zufall(20261217);
+  auto ziehe = [&zufall](const auto & liste) { return liste[std::uniform_int_distribution<std::size_t>(0, liste.size() - 1)(zufall)]; };
+  for (int fall = 0; fall < 3 * AnzahlUrsachen; ++fall)
+  {
+    const auto ursache = static_cast<EUrsache>(fall % AnzahlUrsachen);
+    const CKoordinate f = ursache == Draussen ? ziehe(draussen) : ursache == DraussenAmHang ? ziehe(amRand) : ziehe(drinnen);
+    const CKoordinate nachbar = f + ziehe(nachbarn);
+    // Rock and the catchment refuse both ways; the sea only its own direction.
+    const bool heben = ursache == ImMeer || ursache == MeerAmHang || (ursache != TiefsteStufe && zufall() % 2 == 0);
+    SCOPED_TRACE("Fall " + std::to_string(fall) + " bei " + f.alsString() + (heben ? " heben" : " senken"));
+    setzeAlleHoehen(mMap, ursache == ImMeer || ursache == MeerAmHang || ursache == TiefsteStufe ? 1 : 5);
+    auto raeume = [&] {
+      CMapIterator it = mMap.getIterator();
+      for (it.Anfang(); !it.istFertig(); it.Weiter())
+      {
+        it.getFeldNichtConst().setGebaeude(CNullGebaeude::getExemplar(), 0);
+        it.getFeldNichtConst().abreissenStrasse();
+        it.getFeldNichtConst().setUntergrund(KTestArten::mcUA_Erde);
+      }
+    };
+    raeume();
+    switch (ursache)
+    {
+      case GebaeudeDarauf: feld(f).setGebaeude(haus, 0); break;
+      case GebaeudeAmHang: feld(nachbar).setGebaeude(haus, 0); break;
+      case WegDarauf: feld(f).addStrasse(KTestArten::mcSA_Fussweg, 5); break;
+      case WegAmHang: feld(nachbar).addStrasse(KTestArten::mcSA_Fussweg, 5); break;
+      case FelsDarauf: feld(f).setUntergrund(KTestArten::mcUA_Fels); break;
+      case FelsAmHang: feld(nachbar).setUntergrund(KTestArten::mcUA_Fels); break;
+      case ImMeer:
+        for (const CKoordinate & e : ecken)
+          mMap.setHoehe(f + e, 0);
+        break;
+      case MeerAmHang: mMap.setHoehe(f + ziehe(jenseits), 0); break;
+      default: break;
+    }
+    // What an earlier check left must not stand for this one.
+    ASimulationsBefehl::setLetzterFehlerAlsString("ein alter Grund");
+    const CBauFlaeche flaeche(&mMap, f, 1, 1);
+    ASimulationsBefehl::SAblehnung warum;
+    const auto pruefe = [&] {
+      if (heben)
+      {
+        CSimulationsBefehlBauarbeiterHebtLand befehl(&bauarbeiter, flaeche);
+        return ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum);
+      }
+      CSimulationsBefehlBauarbeiterSenktLand befehl(&bauarbeiter, flaeche);
+      return ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum);
+    };
+    EXPECT_FALSE(pruefe());
+    EXPECT_NE(warum.grund.find(worte[ursache]), std::string::npos) << warum.grund;
+    // The field's own rule says so without the slope, the slope's with it.
+    const bool amHang = ursache == GebaeudeAmHang || ursache == WegAmHang || ursache == FelsAmHang ||
+                        ursache == DraussenAmHang || ursache == MeerAmHang;
+    EXPECT_EQ(warum.grund.find("Hang") != std::string::npos, amHang) << warum.grund;
+    // Without the cause (on land a step up, inside the catchment) the same click passes.
+    if (ursache == Draussen || ursache == DraussenAmHang)
+      continue;
+    raeume();
+    setzeAlleHoehen(mMap, 5);
+    EXPECT_TRUE(pruefe()) << warum.grund;
+    EXPECT_TRUE(warum.grund.empty());
+  }
 }

@@ -217,10 +217,15 @@ TEST_F(StrassenBefehlTest, SchleuseNurAufFusswegOhneSchleuse)
   feld({4, 4}).addStrasse(ckBefehlSpielerStrasse, ckBefehlLU | ckBefehlRO);
   feld({6, 4}).addStrasse(ckBefehlSpielerStrasse, ckBefehlLU | ckBefehlRO);
 
+  // The check gives its reason to the one who asks, whatever stood before.
   ASimulationsBefehl::setLetzterFehlerAlsString("von vorher");
-  EXPECT_FALSE(CSimulationsBefehlSchleuseBauen({6, 4}).istAusfuehrbar());
-  EXPECT_FALSE(CSimulationsBefehlSchleuseBauen({40, 40}).istAusfuehrbar());
-  EXPECT_EQ(fehlerText(), "von vorher");
+  for (const CKoordinate & k : {CKoordinate(6, 4), CKoordinate(40, 40)})
+  {
+    CSimulationsBefehlSchleuseBauen befehl(k);
+    ASimulationsBefehl::SAblehnung warum;
+    EXPECT_FALSE(ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum));
+    EXPECT_EQ(warum.grund, befehl.warumNichtBaubar());
+  }
   // The tool tells the player why, in words; a field that takes a lock has no reason.
   EXPECT_STREQ(CSimulationsBefehlSchleuseBauen({6, 4}).warumNichtBaubar(),
                "Eine Schleuse geh\xF6rt auf einen Fu\xDFweg, am besten auf das offene Ende einer R\xF6hre");

@@ -103,8 +103,8 @@ TEST(BauarbeiterZustandTest, NamenAbbruchUndTextform)
   EXPECT_EQ(gelesen, nullptr) << "another kind's state is no builder state";
 }
 
-// The check's texts; the text is cleared only for the local player, and a builder without employer
-// leaves it alone.
+// The check's texts come back to the one who asks, with the builder they concern; whatever an
+// earlier check left does not stand for them, and a builder without employer is refused without one.
 TEST_F(BauarbeiterTest, BauPruefungFehlerTexte)
 {
   baueWelt();
@@ -124,8 +124,10 @@ TEST_F(BauarbeiterTest, BauPruefungFehlerTexte)
     SCOPED_TRACE(fall.mText);
     ASimulationsBefehl::mFehlerMeldung = "alt";
     CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, fall.mAnker, hotel());
-    EXPECT_EQ(befehl.istAusfuehrbar(), std::string(fall.mText).empty());
-    EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, fall.mText);
+    ASimulationsBefehl::SAblehnung warum;
+    EXPECT_EQ(ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum), std::string(fall.mText).empty());
+    EXPECT_EQ(warum.grund, fall.mText);
+    EXPECT_EQ(warum.wer, std::string(fall.mText).empty() ? nullptr : &bauarbeiter);
   }
   {
     // Away from every footpath the type's own message names the missing connection.
@@ -136,8 +138,9 @@ TEST_F(BauarbeiterTest, BauPruefungFehlerTexte)
   bauarbeiter.entferneAusPool();
   ASimulationsBefehl::mFehlerMeldung = "alt";
   CSimulationsBefehlBauarbeiterBautHaus ohneArbeitgeber(bauarbeiter, hotelAnker(), hotel());
-  EXPECT_FALSE(ohneArbeitgeber.istAusfuehrbar());
-  EXPECT_EQ(ASimulationsBefehl::mFehlerMeldung, "alt");
+  ASimulationsBefehl::SAblehnung warum;
+  EXPECT_FALSE(ASimulationsBefehl::pruefe([&] { return ohneArbeitgeber.istAusfuehrbar(); }, warum));
+  EXPECT_EQ(warum.grund, "");
   ASimulationsBefehl::mFehlerMeldung.clear();
 }
 
