@@ -75,9 +75,12 @@ bool CSchienenFabrik::ladePrototypen(std::istream & ein, const std::string & que
   loescheAllePrototypen();
   const CLeseQuelle leseQuelle(quelle, "Schienentypen");
   const bool ganz = leseGanzeKlammerListe(ein, "die Schienentypen", [&]() {
+    // A brace lost in a record fails its points' reader without a word: its line is named then.
+    const CStummerFehlerWaechter waechter(ein);
     auto typ = std::make_unique<CSchienenTyp>(ein);
     if (ein.fail() || typ->getName().empty())
     {
+      waechter.pruefe(ein, "der Schienentyp " + typ->getName().substr(0, 80));
       CLog::fehler("Schienentypen " + quelle + ": Eintrag \"" + typ->getName() + "\" bricht ab; Lesen beendet");
       return false;
     }
