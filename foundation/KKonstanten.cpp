@@ -21,8 +21,12 @@ struct KKonstanten::SListen
   std::set<std::string> mNamenDieNichtBenutztWurden;
   // The line each name was last given on, for the log lines of values out of range and unknown names.
   std::map<std::string, int> mZeilen;
+  // Each constant asked for whose built-in value is not the file's: "<name>: eingebaut <x>, in der Datei <y>".
+  std::map<std::string, std::string> mAbweichungen;
   bool mGeladen = false;
   bool mDateiGelesen = false;
+  // The report of a file that is missing or cannot be read; empty when it was read.
+  std::string mDateiFehler;
 };
 
 KKonstanten::SListen & KKonstanten::listen()
@@ -52,16 +56,24 @@ void KKonstanten::ladeListen()
     return;
   l.mGeladen = true;
   // Taken as written, relative to the working directory: no path variables for the constants.
-  // A missing file is no error (the defaults hold); one that cannot be read is reported.
-  if (!existiertDatei(getDateiName()))
+  // Without the file the game would play its built-in numbers, not the ones its data describe: a
+  // file that is missing or cannot be read is reported as a required one, and again at each game's
+  // start (the constants are read once, often before the reports of a game are forgotten).
+  if (CDatei::pruefe(getDateiName()) != CDatei::EZustand::Lesbar)
   {
-    if (CDatei::pruefe(getDateiName()) != CDatei::EZustand::Fehlt)
-      CLog::fehler(CDatei::zustandsText(getDateiName()) + "; es gelten die eingebauten Konstanten");
+    meldePflichtDateiFehler(getDateiName(), CDatei::zustandsText(getDateiName()));
+    l.mDateiFehler = getLetztenPflichtDateiFehler();
     return;
   }
   CDatei datei;
   datei.oeffneLesend(getDateiName());
   l.mDateiGelesen = datei.is_open();
+  if (!l.mDateiGelesen)
+  {
+    meldePflichtDateiFehler(getDateiName(), "sie laesst sich nicht oeffnen");
+    l.mDateiFehler = getLetztenPflichtDateiFehler();
+    return;
+  }
   CListenText text = CListenText::ausStrom(datei, CDatei::anzeigeName(getDateiName()));
   if (!leseKonstantenBlock(text, l.mIntListe, l.mZeilen) || !leseKonstantenBlock(text, l.mFloatListe, l.mZeilen))
     CLog::schreibeBeimLaden(CLog::EStufe::Fehler, text.getName() + ": fehlerhafter Block; gelesen wurden " + std::to_string(l.mIntListe.size()) +
@@ -82,6 +94,13 @@ int KKonstanten::getAnzahlFloatKonstanten()
 {
   ladeListen();
   return listen().mFloatListe.size();
+}
+
+void KKonstanten::meldeDateiFehlerErneut()
+{
+  ladeListen();
+  if (!listen().mDateiFehler.empty())
+    meldePflichtDateiFehlerErneut(listen().mDateiFehler);
 }
 
 bool KKonstanten::istDateiGelesen()
@@ -122,13 +141,19 @@ template <typename TWert> std::pair<TWert, TWert> vorgabeBereich(TWert standard)
 // built-in value holds.
 template <typename TWert>
 TWert frageImBereich(TRegister<std::string, TWert> & liste, std::set<std::string> & unbenutzt,
-                     const std::map<std::string, int> & zeilen, const std::string & name, TWert standard, TWert minimum,
-                     TWert maximum)
+                     const std::map<std::string, int> & zeilen, std::map<std::string, std::string> & abweichungen,
+                     const std::string & name, TWert standard, TWert minimum, TWert maximum)
 {
   if (!liste.existiert(name))
     return standard;
   unbenutzt.erase(name);
   const TWert wert = liste.get(name);
+  if (wert != standard && abweichungen.find(name) == abweichungen.end())
+  {
+    std::ostringstream text;
+    text << name << ": eingebaut " << standard << ", in der Datei " << wert;
+    abweichungen.emplace(name, text.str());
+  }
   const std::string verstoss =
     std::is_floating_point_v<TWert>
       ? leseKommazahlVerstoss(static_cast<double>(wert), static_cast<double>(minimum), static_cast<double>(maximum), name)
@@ -165,19 +190,27 @@ int KKonstanten::getIntImBereich(const std::string & name, int standard, int min
 {
   ladeListen();
   SListen & l = listen();
-  return frageImBereich(l.mIntListe, l.mNamenDieNichtBenutztWurden, l.mZeilen, name, standard, minimum, maximum);
+  return frageImBereich(l.mIntListe, l.mNamenDieNichtBenutztWurden, l.mZeilen, l.mAbweichungen, name, standard, minimum, maximum);
 }
 
 float KKonstanten::getFloatImBereich(const std::string & name, float standard, float minimum, float maximum)
 {
   ladeListen();
   SListen & l = listen();
-  return frageImBereich(l.mFloatListe, l.mNamenDieNichtBenutztWurden, l.mZeilen, name, standard, minimum, maximum);
+  return frageImBereich(l.mFloatListe, l.mNamenDieNichtBenutztWurden, l.mZeilen, l.mAbweichungen, name, standard, minimum, maximum);
 }
 
 int KKonstanten::getIntMindestens(const std::string & name, int standard, int minimum)
 {
   return getIntImBereich(name, standard, minimum, static_cast<int>(mcKonstantenGrenze));
+}
+
+std::vector<std::string> KKonstanten::getAbweichendeEingebauteWerte()
+{
+  std::vector<std::string> abweichungen;
+  for (const auto & [name, text] : listen().mAbweichungen)
+    abweichungen.push_back(text);
+  return abweichungen;
 }
 
 const std::set<std::string> & KKonstanten::getNamenDieNichtBenutztWurden()

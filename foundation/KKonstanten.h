@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 // Base of every constants class. The game-balance numbers are read by name from the constants file,
 // one block of integers and one of floats; every constant has a built-in default for names the
@@ -25,6 +26,8 @@ public:
   static int getAnzahlFloatKonstanten();
   // Whether the file was there when the constants were loaded.
   static bool istDateiGelesen();
+  // Reports again that the file is missing or cannot be read, for a game about to start without it.
+  static void meldeDateiFehlerErneut();
   static const char * getDateiName() { return "global/data/config/konstanten.cfg"; }
 
   // Forgets what was read so that the next question reads the file again, and every constant with it
@@ -39,6 +42,9 @@ public:
   // number of such unknown names. Only a program with all its libraries knows all names.
   static void registriere(const void * konstante, void (*lies)(const void *));
   static int pruefeAlle();
+  // Every constant asked for since the file was read whose built-in value is not the file's, one
+  // sentence each: the built-in values are what the game plays where the file does not reach.
+  static std::vector<std::string> getAbweichendeEingebauteWerte();
 
 protected:
   // Reads nothing: a constants object may be made while the libraries load, before the program has

@@ -7,6 +7,7 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <string_view>
 
 // The next non-blank character without taking it, for a reader that reads a part only where it
 // stands (a part later versions added to a text). The end of the input gives EOF and leaves the
@@ -81,6 +82,65 @@ EListenEnde leseKlammerListe(std::istream & ein, TLeser liesEintrag, char schlus
       return EListenEnde::EintragUnlesbar;
   }
   return EListenEnde::EingabeZuEnde;
+}
+
+// Reads the entries of a list whose opening mark is already taken, up to its closing mark, which is
+// taken too; liesEintrag reads one entry and says whether the list goes on. Unlike leseKlammerListe
+// this waits for the closing mark, for the lists of data files, whose text must be whole: the end of
+// the input before it, or a mark of another list where an entry begins (one of fremdeMarken, a brace
+// lost or doubled), breaks the reading rule with "<was>" and the line. False when the list did not close.
+template <typename TLeser>
+bool leseEintraegeBisSchluss(std::istream & ein, const std::string & was, TLeser liesEintrag, char schluss = '}',
+                             std::string_view fremdeMarken = "{")
+{
+  for (;;)
+  {
+    const int naechstes = schaueNaechstesZeichen(ein);
+    if (naechstes == schluss)
+    {
+      ein.get();
+      return true;
+    }
+    if (naechstes == std::char_traits<char>::eof())
+    {
+      if (!ein.bad())
+      {
+        ein.clear(ein.rdstate() & ~std::ios::failbit);
+        verletzeLeseRegel(ein, was + ": \"" + std::string(1, schluss) + "\" fehlt, die Datei ist zu Ende");
+      }
+      return false;
+    }
+    if (fremdeMarken.find(static_cast<char>(naechstes)) != std::string_view::npos)
+    {
+      verletzeLeseRegel(ein, was + ": \"" + std::string(1, schluss) + "\" erwartet, \"" +
+                               std::string(1, static_cast<char>(naechstes)) + "\" gefunden");
+      return false;
+    }
+    if (!liesEintrag())
+      return false;
+  }
+}
+
+// The same for a list whose opening mark is read here: "{" for "}", as oeffnendeKlammer pairs them.
+template <typename TLeser>
+bool leseGanzeKlammerListe(std::istream & ein, const std::string & was, TLeser liesEintrag, char schluss = '}',
+                           std::string_view fremdeMarken = "{")
+{
+  return leseMarke(ein, oeffnendeKlammer(schluss), was) &&
+         leseEintraegeBisSchluss(ein, was, liesEintrag, schluss, fremdeMarken);
+}
+
+// After the last list of a data file nothing but blanks may follow: a closing brace doubled in an edit
+// ends the file's list early, and what stands after it would be lost without a word. Breaks the rule
+// with "<was>" and the line of the text that follows; true at the end of the input.
+inline bool pruefeDateiEnde(std::istream & ein, const std::string & was)
+{
+  const int naechstes = schaueNaechstesZeichen(ein);
+  if (naechstes == std::char_traits<char>::eof())
+    return true;
+  verletzeLeseRegel(ein, was + ": nach dem Ende der Liste steht noch \"" + std::string(1, static_cast<char>(naechstes)) +
+                           "\"");
+  return false;
 }
 
 // Reads a list in braces whose items are read with their own operator>>, appending them to the

@@ -5,6 +5,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <istream>
@@ -290,20 +291,37 @@ std::vector<std::string> & pflichtDateiFehler()
 }
 } // namespace
 
+namespace
+{
+// A file read again and again by a program that is never started anew (a test, a fuzz run) reports
+// the same sentence each time: the list keeps it once, so that it stays as long as the files that fail.
+void merkePflichtDateiFehler(const std::string & satz)
+{
+  std::vector<std::string> & fehler = pflichtDateiFehler();
+  if (std::find(fehler.begin(), fehler.end(), satz) == fehler.end())
+    fehler.push_back(satz);
+}
+} // namespace
+
 void meldePflichtDateiFehler(const std::string & datei, const std::string & grund)
 {
   const std::string text = "Die Datei " + CDatei::anzeigeName(datei) + " wird gebraucht: " + grund;
   CLog::fehler(text);
-  pflichtDateiFehler().push_back(text);
+  merkePflichtDateiFehler(text);
 }
 
 void meldePflichtDateiFehlerErneut(const std::string & satz)
 {
   CLog::fehler(satz);
-  pflichtDateiFehler().push_back(satz);
+  merkePflichtDateiFehler(satz);
 }
 
 std::vector<std::string> getPflichtDateiFehler() { return pflichtDateiFehler(); }
+
+std::string getLetztenPflichtDateiFehler()
+{
+  return pflichtDateiFehler().empty() ? std::string() : pflichtDateiFehler().back();
+}
 
 void vergissPflichtDateiFehler() { pflichtDateiFehler().clear(); }
 

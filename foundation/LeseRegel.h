@@ -177,6 +177,8 @@ BRODMIN_API void meldePflichtDateiFehler(const std::string & datei, const std::s
 BRODMIN_API void meldePflichtDateiFehlerErneut(const std::string & satz);
 // The reports since the last forget, one sentence each, in the order they came.
 BRODMIN_API std::vector<std::string> getPflichtDateiFehler();
+// The last of them, without a copy of the list; empty without one.
+BRODMIN_API std::string getLetztenPflichtDateiFehler();
 BRODMIN_API void vergissPflichtDateiFehler();
 // Opens a required file for reading; a file that is missing, a folder or unreadable is reported
 // with why, and false returned.

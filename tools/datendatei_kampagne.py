@@ -3,8 +3,9 @@
 
 The files are listed from the data root itself (every text file below it but the pictures, sounds,
 the player's own folder and the documentation), so a file added later is damaged too. For each file
-the damages are: a quote removed, a brace removed, a name misspelt, a number out of range, a change
-of blanks only, the file missing and the file unreadable (a folder in its place). Each case plays
+the damages are: a quote removed or doubled, a bracket of any kind removed or doubled, a name misspelt
+(its last or an inner letter), a number beyond every limit, a line deleted, a change of blanks only,
+the file missing and the file unreadable (a folder in its place). Each case plays
     spiellaeufer --daten KOPIE --szenario S --saat 3 --schritte N --speichern X
 where S is the free game of the file's setting, and is sorted into:
   gemeldet  - the error output names the file (and a line, where the file exists)
@@ -15,7 +16,8 @@ where S is the free game of the file's setting, and is sorted into:
 Exit code 1 when any case was a fault (fehler); the counts of all four are printed.
 
     tools/datendatei_kampagne.py --programm build/test/bin/spiellaeufer --daten data --ordner /tmp/dk
-    (--alle for every damage of every file; without it one seeded damage per file and kind group)
+    (--alle for every damage of every file; --faelle-je-datei N for N damages of each file, the kinds
+    taken in turn over all files and the places drawn from the seed: the bounded run of the tests)
 """
 import argparse
 import concurrent.futures
@@ -27,8 +29,13 @@ import subprocess
 import sys
 
 NICHT_GELESEN = (".png", ".bmp", ".jpg", ".wav", ".ogg", ".md", ".gitattributes", ".cache", ".sav", ".log")
-ARTEN = ["anfuehrung_fehlt", "klammer_fehlt", "name_falsch", "zahl_ausserhalb", "nur_leerzeichen", "fehlt",
-         "unlesbar"]
+ARTEN = ["anfuehrung_fehlt", "klammer_fehlt", "name_falsch", "zahl_ausserhalb", "zeile_fehlt", "anfuehrung_doppelt",
+         "klammer_doppelt", "nur_leerzeichen", "fehlt", "unlesbar"]
+# The kinds that damage the text; the others take the whole file away.
+TEXT_ARTEN = ARTEN[:8]
+KLAMMER = re.compile(rb"[{}\[\]()<>]")
+# Beyond every rule of the data: past the 32-bit integers, past the floats' billion, not a number.
+AUSSERHALB = [b"2147483648", b"-2147483649", b"1e30", b"nan", b"-1e30"]
 ZAHL = re.compile(rb"(?<![A-Za-z_0-9.%])-?[0-9]+(?:\.[0-9]+)?(?![A-Za-z_0-9%])")
 NAME = re.compile(rb'"([A-Za-z][A-Za-z_0-9]{3,})"')
 WORT = re.compile(rb"(?<![%/.A-Za-z_0-9])([A-Z][A-Za-z_0-9]{4,})(?![A-Za-z_0-9.%/])")
@@ -67,25 +74,30 @@ def beschaedige(inhalt, art, zufall):
     the name before and after (else None)."""
     def eine(treffer):
         return zufall.choice(treffer) if treffer else None
-    if art == "anfuehrung_fehlt":
-        t = eine([m.start() for m in re.finditer(rb'"', inhalt)])
-        return (None if t is None else inhalt[:t] + inhalt[t + 1:]), None
-    if art == "klammer_fehlt":
-        t = eine([m.start() for m in re.finditer(rb"[{}]", inhalt)])
-        return (None if t is None else inhalt[:t] + inhalt[t + 1:]), None
+    if art in ("anfuehrung_fehlt", "anfuehrung_doppelt", "klammer_fehlt", "klammer_doppelt"):
+        muster = re.compile(rb'"') if art.startswith("anfuehrung") else KLAMMER
+        t = eine([m.start() for m in muster.finditer(inhalt)])
+        if t is None:
+            return None, None
+        return (inhalt[:t] + inhalt[t + 1:] if art.endswith("fehlt") else inhalt[:t + 1] + inhalt[t:]), None
     if art == "name_falsch":
         t = eine(list(NAME.finditer(inhalt)) or list(WORT.finditer(inhalt)))
         if t is None:
             return None, None
         name = bytearray(t.group(1))
-        name[-1] = ord("X") if name[-1] != ord("X") else ord("Y")
+        # The last letter, or one inside the name ("Weg_RU_LO" as "Weg_RUqLO").
+        stelle = zufall.choice([len(name) - 1, zufall.randrange(1, len(name))])
+        name[stelle] = ord("q") if name[stelle] != ord("q") else ord("X")
         return inhalt[:t.start(1)] + bytes(name) + inhalt[t.end(1):], (t.group(1), bytes(name))
     if art == "zahl_ausserhalb":
         t = eine(list(ZAHL.finditer(inhalt)))
         if t is None:
             return None, None
-        neu = zufall.choice([b"2147483648", b"-2147483649", b"1e30", b"99999999"])
-        return inhalt[:t.start()] + neu + inhalt[t.end():], None
+        return inhalt[:t.start()] + zufall.choice(AUSSERHALB) + inhalt[t.end():], None
+    if art == "zeile_fehlt":
+        zeilen = inhalt.splitlines(keepends=True)
+        t = eine([i for i, zeile in enumerate(zeilen) if zeile.strip()])
+        return (None if t is None else b"".join(zeilen[:t] + zeilen[t + 1:])), None
     if art == "nur_leerzeichen":
         t = eine([m.start() for m in re.finditer(rb" ", inhalt)])
         return (None if t is None else inhalt[:t] + b"  " + inhalt[t + 1:]), None
@@ -167,8 +179,8 @@ def main():
     teiler.add_argument("--jobs", type=int, default=2)
     teiler.add_argument("--alle", action="store_true", help="every damage kind of every file, three of each")
     teiler.add_argument("--stumm-ist-fehler", action="store_true")
-    teiler.add_argument("--ein-fall-je-datei", action="store_true",
-                        help="one damage per file, the kinds taken in turn (the bounded run of the tests)")
+    teiler.add_argument("--faelle-je-datei", type=int, default=0,
+                        help="n damages per file, the kinds taken in turn over all files (the bounded run of the tests)")
     teiler.add_argument("--nur-jede", type=int, default=1, help="every n-th file only, from a seeded start")
     teiler.add_argument("--nur-dateien", help="only the files whose path matches this regular expression")
     args = teiler.parse_args()
@@ -202,12 +214,12 @@ def main():
     for pfad in dateien:
         if args.alle:
             arten = ARTEN
-        elif args.ein_fall_je_datei:
-            arten = [ARTEN[len(faelle) % len(ARTEN)]]
+        elif args.faelle_je_datei:
+            arten = [ARTEN[(len(faelle) + i) % len(ARTEN)] for i in range(args.faelle_je_datei)]
         else:
-            arten = [zufall.choice(ARTEN[:5]), zufall.choice(ARTEN[5:])]
+            arten = [zufall.choice(TEXT_ARTEN), zufall.choice(ARTEN[len(TEXT_ARTEN):])]
         for art in arten:
-            for nummer in range(3 if args.alle and art not in ("fehlt", "unlesbar") else 1):
+            for nummer in range(3 if args.alle and art in TEXT_ARTEN else 1):
                 faelle.append((pfad, art, nummer))
     zaehler = {"gemeldet": 0, "gleich": 0, "stumm": 0, "fehler": 0}
     befunde = []
@@ -225,6 +237,10 @@ def main():
         zaehler[urteil] += 1
         if urteil in ("stumm", "fehler"):
             print(f"{urteil}: {pfad} {art} {nummer}: {text.strip().splitlines()[-1] if text.strip() else ''}")
+    for art in ARTEN:
+        jeArt = [befund[3] for befund in befunde if befund[1] == art]
+        if jeArt:
+            print(f"  {art}: {len(jeArt)} Faelle, " + ", ".join(f"{k} {jeArt.count(k)}" for k in zaehler))
     nurText = sum(1 for befund in befunde if befund[3] == "gleich" and befund[4] == "nur der Text")
     print(f"{len(dateien)} Dateien, {sum(zaehler.values())} Faelle: " +
           ", ".join(f"{k} {v}" for k, v in zaehler.items()) +

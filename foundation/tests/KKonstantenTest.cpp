@@ -1,5 +1,6 @@
 #include "foundation/KKonstanten.h"
 #include "foundation/KUntergrund.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "foundation/tests/CLogMitschnitt.h"
 
@@ -50,15 +51,31 @@ TEST_F(KKonstantenTest, DateiErsetztVorgabenBloeckeGetrenntSpaetererGewinnt)
   EXPECT_TRUE(KTestKonstanten::getNamenDieNichtBenutztWurden().empty());
 }
 
+// A missing file leaves the defaults and is reported as a file the game needs, again for each game
+// that would start without it (the reports of a game are forgotten before it starts).
 TEST_F(KKonstantenTest, FehlendeDateiLaesstDieVorgabenUndWirdNurEinmalGesucht)
 {
-  EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 500);
+  vergissPflichtDateiFehler();
+  {
+    CLogMitschnitt log;
+    EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 500);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konstanten.cfg wird gebraucht"));
+  }
   EXPECT_FALSE(KKonstanten::istDateiGelesen());
+  ASSERT_EQ(getPflichtDateiFehler().size(), 1u);
+  vergissPflichtDateiFehler();
+  KKonstanten::meldeDateiFehlerErneut();
+  KKonstanten::meldeDateiFehlerErneut();
+  ASSERT_EQ(getPflichtDateiFehler().size(), 1u) << "the same report is kept once";
+  EXPECT_NE(getPflichtDateiFehler()[0].find("konstanten.cfg fehlt"), std::string::npos) << getPflichtDateiFehler()[0];
+  vergissPflichtDateiFehler();
   // Loaded (or found missing) once per process: a file that appears later is not read.
   schreibeKonstanten("int { UntergrundPreisBaum = 700 } float { }");
   EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 500);
   KKonstanten::zuruecksetzen();
   EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 700);
+  KKonstanten::meldeDateiFehlerErneut();
+  EXPECT_TRUE(getPflichtDateiFehler().empty()) << "read, the file is no longer reported";
 }
 
 TEST_F(KKonstantenTest, KaputteDateiBehaeltDasGeleseneUndEndet)

@@ -38,7 +38,9 @@ CGebaeudeFabrik::CGebaeudeFabrik()
   if (CDatei ein; oeffnePflichtDatei(ein, datei))
   {
     const CLeseQuelle quelle(datei.getName(), "Gebaeudetypen");
-    ladePrototypListe(ein);
+    // The file holds the list alone (a save holds more after it).
+    if (ladePrototypListe(ein))
+      pruefeDateiEnde(ein, "die Gebaeudetypen");
     if (getPrototypListe().empty())
       meldePflichtDateiFehler(datei.getName(), "sie nennt keinen lesbaren Gebaeudetyp");
   }

@@ -4,6 +4,7 @@
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
+#include "simulation/buildings/AGebaeudeDekorierer.h"
 #include "simulation/buildings/AGebaeudeTypStrategie.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTypStrategieFusswegAnschluss.h"
@@ -270,40 +271,6 @@ constexpr long long mcGroessterGebaeudePreis = 100'000'000;
 constexpr float mcGroessteBefriedigung = 1'000'000.0f;
 } // namespace
 
-namespace
-{
-// A list in braces whose entries liesEintrag reads. An opening brace where an entry should stand
-// tells of a lost closing brace: the next list would be read as this one's entries.
-template <typename TLeser>
-bool leseEintragsListe(std::istream & ein, const std::string & was, TLeser liesEintrag)
-{
-  if (!leseMarke(ein, '{', was))
-    return false;
-  for (;;)
-  {
-    const int naechstes = schaueNaechstesZeichen(ein);
-    if (naechstes == std::char_traits<char>::eof())
-    {
-      if (!ein.bad())
-        verletzeLeseRegel(ein, was + ": \"}\" fehlt, die Datei ist zu Ende");
-      return false;
-    }
-    if (naechstes == '}')
-    {
-      ein.get();
-      return true;
-    }
-    if (naechstes == '{')
-    {
-      verletzeLeseRegel(ein, was + ": \"}\" erwartet, \"{\" gefunden");
-      return false;
-    }
-    if (!liesEintrag())
-      return false;
-  }
-}
-} // namespace
-
 std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
 {
   std::string typName;
@@ -344,7 +311,7 @@ std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
   typ.mAddOnNamenListe.clear();
   typ.mErstBaubarWennGebaeudeVorhandenListe.clear();
   const bool listen =
-    leseEintragsListe(ein, name + "die AddOns",
+    leseGanzeKlammerListe(ein, name + "die AddOns",
                       [&]() {
                         std::string addOn;
                         if (!(ein >> addOn))
@@ -355,10 +322,17 @@ std::istream & operator>>(std::istream & ein, CGebaeudeTyp & typ)
                           verletzeNamensRegel(ein, addOn, name + "das AddOn");
                           return false;
                         }
+                        // Named here, with its line, and left out: the buildings are built without it.
+                        if (!AGebaeudeDekorierer::istRegistriert(addOn))
+                        {
+                          meldeEintragsFehler(ein, name + "das AddOn \"" + addOn.substr(0, 80) +
+                                                     "\" gibt es nicht; Gebaeude werden ohne es gebaut");
+                          return true;
+                        }
                         typ.mAddOnNamenListe.push_back(addOn);
                         return true;
                       }) &&
-    leseEintragsListe(ein, name + "die Voraussetzungen", [&]() {
+    leseGanzeKlammerListe(ein, name + "die Voraussetzungen", [&]() {
       std::string voraussetzung;
       if (!leseNameInAnfuehrungszeichen(ein, voraussetzung, name + "eine Voraussetzung"))
         return false;

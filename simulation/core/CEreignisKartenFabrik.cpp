@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/core/CEreignisKarteTyp0.h"
@@ -23,17 +24,11 @@ constexpr std::uint32_t mcSpaetesterSchritt = 100'000'000;
 void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
 {
   const CDateiName name(dateiName);
-  // A deck file that does not exist means a game without cards; one that is there and cannot be
-  // read (a folder, no permission) is a fault of the data and says so.
-  if (const CDatei::EZustand zustand = CDatei::pruefe(name.getName());
-      zustand != CDatei::EZustand::Lesbar)
-  {
-    if (zustand != CDatei::EZustand::Fehlt)
-      CLog::fehler("Ereigniskartenstapel: " + CDatei::zustandsText(name.getName()) + "; das Spiel hat keine Karten");
-    return;
-  }
+  // The deck draws from the game's random stream as it is read: without it the game would be another
+  // one, so a deck file that is missing or cannot be read is a required file's fault.
   CDatei ein;
-  ein.open(name);
+  if (!oeffnePflichtDatei(ein, name))
+    return;
   const CLeseQuelle quelle(name.getName(), "Ereigniskarten");
   static const char * const stromName = "CEreignisKartenFabrik::initialisiereStapel";
   // The kind is read as a number with the end mark -1 among its values; a kind no card has is
@@ -56,7 +51,7 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
   };
   if (!leseArt())
   {
-    CLog::fehler("Ereigniskartenstapel " + dateiName + ": leer oder unlesbar");
+    meldePflichtDateiFehler(name.getName(), "sie nennt keine lesbare Karte");
     return;
   }
   while (art != -1 && gelesen < mcMaxKarten)
@@ -72,8 +67,7 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
         !leseZahlImBereich(ein, wahrscheinlichkeit, 0.0f, 100.0f, was + "die Wahrscheinlichkeit") ||
         !leseZahlImBereich(ein, dauer, 0u, mcSpaetesterSchritt, was + "die Dauer") || !(ein >> datei))
     {
-      CLog::fehler("Ereigniskartenstapel " + dateiName + ": Eintrag " + std::to_string(gelesen) +
-                   " unvollstaendig; die Liste endet dort");
+      meldeEintragsFehler(ein, "Ereigniskarte " + std::to_string(gelesen) + " ist unvollstaendig; die Liste endet dort");
       return;
     }
     const std::string nachrichtenDatei = CDateiName(datei).getName();
@@ -93,10 +87,13 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
     }
     if (!leseArt())
     {
-      CLog::fehler("Ereigniskartenstapel " + dateiName + ": das Endezeichen -1 fehlt");
+      meldeEintragsFehler(ein, "das Endezeichen -1 fehlt");
       return;
     }
   }
+  // Cards after the end mark would be lost without a word.
+  if (art == -1)
+    pruefeDateiEnde(ein, "der Ereigniskartenstapel");
 }
 
 void CEreignisKartenFabrik::fuegeKarteEin(CBasisEreignisKarte * karte)

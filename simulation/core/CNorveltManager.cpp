@@ -1,5 +1,6 @@
 #include "simulation/core/CNorveltManager.h"
 
+#include "foundation/LeseRegel.h"
 #include "graphics/CQuilbeckManager.h"
 #include "simulation/core/ANorveltManagerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
@@ -54,6 +55,9 @@ CNorveltManager::~CNorveltManager()
   mpAutoSpeicherer.reset();
   mpWasserstandsVerwaltung.reset();
   CUrlauberMetaTyp::loechsAlleMataTypen();
+  // The reports of the files it read go with them: a program that makes one manager after another
+  // (a test, a fuzz run) would otherwise keep every report of every one.
+  vergissPflichtDateiFehler();
   mpBefehlsVermittler.reset();
   ASimulationsBefehl::setBefehlsVermittler(nullptr);
   mpAnimationsFabrik.reset();

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/KKonstanten.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/CVolleGenauigkeit.h"
 #include "foundation/ZufallSimu.h"
@@ -189,6 +190,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
     existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
   // The guest meta types were read when the program started; a game without them has no guests.
   CUrlauberMetaTyp::meldeDateiFehlerErneut();
+  KKonstanten::meldeDateiFehlerErneut();
   // A scenario's map file is one the game needs: missing, or read only in part, the game would be
   // another one (LeseRegel.h); a description that names no map file gets the empty map below.
   const std::string karte = szenario != nullptr ? szenario->getMapDateiName().getName() : std::string();
@@ -638,38 +640,6 @@ void CSimulation::speichereSzenarioAngestellte(std::ostream & aus)
 // field off the map is left out with a log line, and the reading goes on.
 namespace
 {
-// Calls liesEintrag for each entry up to the closing brace; false when the grammar broke.
-template <typename TLeser> bool leseSzenarioListe(std::istream & ein, char schluss, const std::string & was, TLeser liesEintrag)
-{
-  for (;;)
-  {
-    const int naechstes = schaueNaechstesZeichen(ein);
-    if (naechstes == schluss)
-    {
-      ein.get();
-      return true;
-    }
-    if (naechstes == std::char_traits<char>::eof())
-    {
-      if (!ein.bad())
-      {
-        ein.clear(ein.rdstate() & ~std::ios::failbit);
-        verletzeLeseRegel(ein, was + ": \"" + std::string(1, schluss) + "\" fehlt, die Datei ist zu Ende");
-      }
-      return false;
-    }
-    // Another list's mark where an entry begins: a brace of this list was lost.
-    if (naechstes == '{' || naechstes == '}' || naechstes == ']')
-    {
-      verletzeLeseRegel(ein, was + ": \"" + std::string(1, schluss) + "\" erwartet, \"" +
-                               std::string(1, static_cast<char>(naechstes)) + "\" gefunden");
-      return false;
-    }
-    if (!liesEintrag())
-      return false;
-  }
-}
-
 bool leseSzenarioFeld(std::istream & ein, CKoordinate & feld, const std::string & was)
 {
   if (ein >> feld)
@@ -682,9 +652,9 @@ bool leseSzenarioFeld(std::istream & ein, CKoordinate & feld, const std::string 
 
 void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
 {
-  if (!ein || !leseMarke(ein, '{', "die Gebaeude der Szenariokarte"))
+  if (!ein)
     return;
-  leseSzenarioListe(ein, '}', "die Gebaeude der Szenariokarte", [&]() {
+  leseGanzeKlammerListe(ein, "die Gebaeude der Szenariokarte", [&]() {
     std::string typName;
     CKoordinate feld;
     int nummer = 0;
@@ -718,20 +688,20 @@ void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
       CSimulationsBefehlPlatziereGebaeudeTyp::msBeimLadenEineSzenarios = false;
     }
     return true;
-  });
+  }, '}', "{]");
 }
 
 void CSimulation::ladeSzenarioAngestellte(std::istream & ein)
 {
-  if (!ein || !leseMarke(ein, '{', "das Personal der Szenariokarte"))
+  if (!ein)
     return;
-  leseSzenarioListe(ein, '}', "das Personal der Szenariokarte", [&]() {
+  leseGanzeKlammerListe(ein, "das Personal der Szenariokarte", [&]() {
     int nummer = 0;
     if (!leseMarke(ein, '[', "das Personal der Szenariokarte") ||
         !leseZahlImBereich(ein, nummer, 0, CSimulationsSpielerPlaetze::anzahl(), "die Spielernummer des Personals"))
       return false;
     ISpieler * spieler = ASpieler::getSpielerMitDerNummer(nummer);
-    return leseSzenarioListe(ein, ']', "das Personal des Spielers " + std::to_string(nummer), [&]() {
+    return leseEintraegeBisSchluss(ein, "das Personal des Spielers " + std::to_string(nummer), [&]() {
       std::string art;
       CKoordinate feld;
       const std::int64_t zeile = zeileImStrom(ein);
@@ -742,8 +712,8 @@ void CSimulation::ladeSzenarioAngestellte(std::istream & ein)
       if (!CSzenarioPersonal::stelleEin(*this, *spieler, art, feld))
         meldeEintragsFehler(ein, "Personal der Art \"" + art.substr(0, 80) + "\" gibt es nicht; es entfaellt", zeile);
       return true;
-    });
-  });
+    }, ']', "{}");
+  }, '}', "{]");
 }
 
 CWegeGraphFusswegeAngestellte & CSimulation::getWegeGraphAngestellte() { return mpWegeSystem->getWegeGraphAngestellte(); }

@@ -55,26 +55,16 @@ void CUrlaubsWelt::ladeDaten(const CDateiName & datenDatei)
 void CUrlaubsWelt::leseStreamEin(std::istream & ein)
 {
   CZeilenZaehler zaehler;
-  const bool geschlossen = leseMarke(ein, '{', "die Gebaeudeliste") && [&]() {
-    for (;;)
-    {
-      const int naechstes = schaueNaechstesZeichen(ein);
-      if (naechstes == '}')
-        return true;
-      if (naechstes == std::char_traits<char>::eof())
-      {
-        if (!ein.bad())
-          verletzeLeseRegel(ein, "die Gebaeudeliste: \"}\" fehlt, die Datei ist zu Ende");
-        return false;
-      }
-      const std::int64_t zeile = zaehler.zeile(ein);
-      std::string name;
-      if (!leseNameInAnfuehrungszeichen(ein, name, "ein Gebaeudetyp der Liste"))
-        return false;
-      mProduzierbareGebaeude.emplace_back(name);
-      mZeileJeName.push_back(zeile);
-    }
-  }();
+  const bool geschlossen = leseGanzeKlammerListe(ein, "die Gebaeudeliste", [&]() {
+                             const std::int64_t zeile = zaehler.zeile(ein);
+                             std::string name;
+                             if (!leseNameInAnfuehrungszeichen(ein, name, "ein Gebaeudetyp der Liste"))
+                               return false;
+                             mProduzierbareGebaeude.emplace_back(name);
+                             mZeileJeName.push_back(zeile);
+                             return true;
+                           }) &&
+                           pruefeDateiEnde(ein, "die Gebaeudeliste");
   if (!geschlossen)
     CLog::fehler("Urlaubswelt: Gebaeudeliste in \"" + mDatenDatei.getName() +
                  "\" ist unvollstaendig; es gelten die " + std::to_string(mProduzierbareGebaeude.size()) +

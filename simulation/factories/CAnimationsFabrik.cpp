@@ -14,6 +14,7 @@
 #include "simulation/factories/CMotionMaker.h"
 #include "simulation/factories/CMotionTyp.h"
 #include "simulation/mobiles/CSchiene.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -106,7 +107,12 @@ bool CAnimationsFabrik::ladeSchienenFabrikKonfiguration()
 {
   const CDateiName datei(std::string(istNeu() ? "%SchienenTypenDateiNeu%" : "%SchienenTypenDatei%"));
   CDatei ein(datei);
-  return mSchienenFabrik.ladePrototypen(ein, datei.getName());
+  if (!mSchienenFabrik.ladePrototypen(ein, datei.getName()))
+    return false;
+  // The roads name the rail types they carry: a name no rail type has is named with its line.
+  CStrassentyp2SchienenListe::pruefeSchienenTypNamen(
+    [&](const std::string & name) { return mSchienenFabrik.getPrototyp(name) != nullptr; });
+  return true;
 }
 
 const IAnimationTonAbspielStrategie & CAnimationsFabrik::getTonAbspielStrategie(std::string name)

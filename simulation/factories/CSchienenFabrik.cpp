@@ -3,6 +3,7 @@
 #include "foundation/LeseRegel.h"
 
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/map/CMapIterator.h"
 
@@ -73,22 +74,22 @@ bool CSchienenFabrik::ladePrototypen(std::istream & ein, const std::string & que
   loescheAlleProdukte();
   loescheAllePrototypen();
   const CLeseQuelle leseQuelle(quelle, "Schienentypen");
-  char zeichen = 0;
-  ein >> zeichen; // the opening brace, not examined
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.unget();
+  const bool ganz = leseGanzeKlammerListe(ein, "die Schienentypen", [&]() {
+    // A brace lost in a record fails its points' reader without a word: its line is named then.
+    const CStummerFehlerWaechter waechter(ein);
     auto typ = std::make_unique<CSchienenTyp>(ein);
     if (ein.fail() || typ->getName().empty())
     {
+      waechter.pruefe(ein, "der Schienentyp " + typ->getName().substr(0, 80));
       CLog::fehler("Schienentypen " + quelle + ": Eintrag \"" + typ->getName() + "\" bricht ab; Lesen beendet");
       return false;
     }
     fuegePrototypHinzu(std::move(typ));
-  }
-  if (zeichen != '}')
+    return true;
+  }) && pruefeDateiEnde(ein, "die Schienentypen");
+  if (!ganz)
   {
-    CLog::fehler("Schienentypen " + quelle + ": fehlt oder endet vor \"}\"; " +
+    CLog::fehler("Schienentypen " + quelle + ": fehlt oder ist fehlerhaft; " +
                  std::to_string(getPrototypListe().size()) + " Schienentypen gelesen");
     return false;
   }

@@ -3,6 +3,7 @@
 #include "foundation/CEreignis1.h"
 #include "foundation/CID.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/factories/TAbstrakteFabrik.h"
@@ -82,24 +83,20 @@ public:
   {
     TBasis::loescheAlleProdukte();
     TBasis::loescheAllePrototypen();
-    char zeichen = 0;
-    ein >> zeichen;
-    while (ein >> zeichen)
-    {
-      if (zeichen == '}')
-        return true;
-      ein.putback(zeichen);
+    return leseGanzeKlammerListe(ein, mName + ": der Typenblock", [&]() {
+      // A record's own reader may fail the stream without a word: its line is named then.
+      const CStummerFehlerWaechter waechter(ein);
       auto * typ = new Typ(ein);
       if (!ein)
       {
+        waechter.pruefe(ein, mName + ": der Typ " + typ->getName().substr(0, 80));
         CLog::fehler(mName + ": Typ " + typ->getName() + " unlesbar; der Block endet hier");
         delete typ;
         return false;
       }
       TBasis::fuegePrototypHinzu(typ);
-    }
-    CLog::fehler(mName + ": Typenblock endet vor der schliessenden Klammer");
-    return false;
+      return true;
+    });
   }
 
   // The factory's save block: the kind's tag, then "{" and the count when there are products, each

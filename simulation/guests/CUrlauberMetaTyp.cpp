@@ -23,26 +23,6 @@ struct CSpielKomfortKlassen : KUrlauber
   static constexpr int mcKleinste = mcUrlauberKomfortKlassePauschal;
   static constexpr int mcGroesste = mcUrlauberKomfortKlasseExklusiv;
 };
-
-// Whether an entry of a braced list comes next: false at the closing brace, which is taken, and at the
-// end of the input, which breaks the rule (the list is not closed).
-bool stehtEintrag(std::istream & ein, const std::string & was)
-{
-  const int naechstes = schaueNaechstesZeichen(ein);
-  if (naechstes == '}')
-  {
-    ein.get();
-    return false;
-  }
-  if (naechstes != std::char_traits<char>::eof())
-    return true;
-  if (!ein.bad())
-  {
-    ein.clear(ein.rdstate() & ~std::ios::failbit);
-    verletzeLeseRegel(ein, was + ": \"}\" fehlt, die Datei ist zu Ende");
-  }
-  return false;
-}
 } // namespace
 
 CUrlauberMetaTyp::TMap & CUrlauberMetaTyp::exemplare()
@@ -60,18 +40,13 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein,
                                               const std::function<std::string(const CUrlauberMetaTyp &)> & warumNicht)
 {
   int angenommen = 0;
-  if (!leseMarke(ein, '{', "die Urlauber-Metatypen"))
-    return 0;
   CZeilenZaehler zeilen;
-  for (;;)
-  {
-    if (!stehtEintrag(ein, "die Urlauber-Metatypen"))
-      return angenommen;
+  // A broken record has named its fault and line; what follows it would be read askew.
+  const bool ganz = leseGanzeKlammerListe(ein, "die Urlauber-Metatypen", [&]() {
     auto metaTyp = std::unique_ptr<CUrlauberMetaTyp>(new CUrlauberMetaTyp);
     metaTyp->mZeile = zeilen.zeile(ein);
-    // A broken record has named its fault and line; what follows it would be read askew.
     if (!(ein >> *metaTyp))
-      return angenommen;
+      return false;
     // The comfort class is the name's last digit.
     const int klasse = metaTyp->getKomfortKlasse();
     const std::string grund = metaTyp->mUrlauberTypNamen.empty() ? std::string("nennt keinen Urlaubertyp")
@@ -82,7 +57,7 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein,
       meldeEintragsFehler(ein, "der Urlauber-Metatyp " + metaTyp->mName.substr(0, 80) + " " + grund +
                                        " und wird nicht aufgenommen",
                                 metaTyp->mZeile);
-      continue;
+      return true;
     }
     TMap & karte = exemplare();
     auto eintrag = karte.find(metaTyp->mName);
@@ -97,7 +72,11 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenEin(std::istream & ein,
       karte.emplace(name, metaTyp.release());
     }
     ++angenommen;
-  }
+    return true;
+  });
+  if (ganz)
+    pruefeDateiEnde(ein, "die Urlauber-Metatypen");
+  return angenommen;
 }
 
 int CUrlauberMetaTyp::leseUrlauberMetaTypenDatei()
@@ -108,7 +87,7 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenDatei()
   // Without its meta types no guest would ever come: the game is not the one its data describe.
   if (!oeffnePflichtDatei(datei, name))
   {
-    dateiFehler() = getPflichtDateiFehler().empty() ? name.getName() : getPflichtDateiFehler().back();
+    dateiFehler() = getLetztenPflichtDateiFehler().empty() ? name.getName() : getLetztenPflichtDateiFehler();
     return 0;
   }
   dateiName() = name.getName();
@@ -125,7 +104,7 @@ int CUrlauberMetaTyp::leseUrlauberMetaTypenDatei()
   if (angenommen == 0)
   {
     meldePflichtDateiFehler(name.getName(), "sie nennt keinen lesbaren Urlauber-Metatyp");
-    dateiFehler() = getPflichtDateiFehler().back();
+    dateiFehler() = getLetztenPflichtDateiFehler();
   }
   return angenommen;
 }
@@ -241,23 +220,20 @@ std::istream & operator>>(std::istream & ein, CUrlauberMetaTyp & metaTyp)
     verletzeLeseRegel(ein, was + ": eine Klammer steht, wo ein Name stehen muss");
     return ein;
   }
-  if (!leseMarke(ein, '{', was + ": die Liste seiner Urlaubertypen"))
-    return ein;
-  for (;;)
-  {
-    if (!stehtEintrag(ein, was))
-      return ein;
+  leseGanzeKlammerListe(ein, was + ": die Liste seiner Urlaubertypen", [&]() {
     std::string typ;
     if (!(ein >> typ))
-      return ein;
+      return false;
     // Read as a name, an opening brace would swallow the next record into this one's list.
     if (typ.find('{') != std::string::npos)
     {
       verletzeLeseRegel(ein, was + ": \"}\" fehlt vor \"" + typ.substr(0, 40) + "\"");
-      return ein;
+      return false;
     }
     metaTyp.mUrlauberTypNamen.push_back(typ);
-  }
+    return true;
+  });
+  return ein;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CUrlauberMetaTyp & metaTyp)

@@ -48,6 +48,8 @@ public:
   // Deletes every meta type of the set.
   static void loechsAlleMataTypen();
   static const TMap & getMap() { return exemplare(); }
+  // The file the set was read from, for the log lines of those who name a meta type.
+  static const std::string & getDateiName() { return dateiName(); }
   // The meta type of that name; for a name outside the set the null meta type (no name, no type
   // names, comfort class 0), logged.
   static const CUrlauberMetaTyp & getExemplar(const std::string & name);

@@ -1,5 +1,6 @@
 #include "simulation/guests/CUrlauberMixtur.h"
 
+#include "foundation/CDatei.h"
 #include "foundation/CLog.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
@@ -262,8 +263,8 @@ std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
         CLog::fehler("Urlaubermixtur: Metatyp \"" + schluessel.substr(0, 80) +
                      "\" unbekannt, da noch keine Urlauber-Metatypen gelesen sind; sein Anteil bleibt unbeachtet");
       else
-        meldeEintragsFehler(ein, "Urlaubermixtur: den Metatyp \"" + schluessel.substr(0, 80) +
-                                         "\" gibt es nicht; sein Anteil bleibt unbeachtet");
+        meldeEintragsFehler(ein, "Urlaubermixtur: den Metatyp \"" + schluessel.substr(0, 80) + "\" gibt es nicht in " +
+                                   CDatei::anzeigeName(CUrlauberMetaTyp::getDateiName()) + "; sein Anteil bleibt unbeachtet");
     }
     if (!ein)
       break;

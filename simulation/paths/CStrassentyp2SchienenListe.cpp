@@ -3,12 +3,14 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "simulation/paths/KStrassen.h"
 
 #include <iomanip>
 #include <istream>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -23,33 +25,49 @@ CStrassentyp2SchienenListe::TNamenListe vereinige(const CStrassentyp2SchienenLis
   return {namen.begin(), namen.end()};
 }
 
-// One entry after its opening character; false when the file breaks off or is damaged.
-bool leseEintrag(std::istream & ein, std::map<CStrassentyp2SchienenListe::TSchluessel,
-                                              CStrassentyp2SchienenListe::TNamenListe> & listen)
+// One entry, "(" kind "," pieces ")" ":" and the list of rail-type names in braces; false when the
+// grammar broke (named with its line). Each name is noted with its line, for the check against the
+// rail types once they are read.
+bool leseEintrag(std::istream & ein, CZeilenZaehler & zeilen,
+                 std::map<CStrassentyp2SchienenListe::TSchluessel, CStrassentyp2SchienenListe::TNamenListe> & listen,
+                 std::vector<std::pair<std::string, std::int64_t>> & namenZeilen)
 {
   unsigned int art = 0;
   std::uint32_t stueck = 0;
-  char zeichen = 0;
   // The kind is a road kind's bit, the pieces one nibble a kind, written in hex ("0x000B").
   const bool gelesen =
+    leseMarke(ein, '(', "Strassentyp") &&
     leseZahlImBereich(ein >> std::dec, art, 0u, KStrassen::mcSA_Anzahl - 1, "Strassentyp: die Strassenart") &&
-    ein >> zeichen &&
+    leseMarke(ein, ',', "Strassentyp") &&
     leseZahlImBereich(ein >> std::resetiosflags(std::ios::basefield), stueck, 0u, 0xFFFFu, "Strassentyp: die Stuecke");
   ein >> std::dec;
-  if (!gelesen || !(ein >> zeichen >> zeichen >> zeichen))
+  if (!gelesen || !leseMarke(ein, ')', "Strassentyp") || !leseMarke(ein, ':', "Strassentyp"))
     return false;
   CStrassentyp2SchienenListe::TNamenListe namen;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    std::string name;
-    if (!(ein >> name))
-      return false;
-    namen.push_back(name);
-  }
-  if (!ein)
+  const std::int64_t zeile = zeilen.zeile(ein);
+  if (!leseGanzeKlammerListe(
+        ein, "die Schienentypen des Strassentyps",
+        [&]() {
+          std::string name;
+          if (!(ein >> name))
+            return false;
+          // A word that holds a mark swallowed it: the list around it is not what it says.
+          if (name.find_first_of("{}():") != std::string::npos)
+          {
+            verletzeNamensRegel(ein, name, "der Schienentyp");
+            return false;
+          }
+          namen.push_back(name);
+          namenZeilen.emplace_back(name, zeile);
+          return true;
+        },
+        '}', "{("))
     return false;
-  listen[{art, stueck}] = namen;
+  auto & liste = listen[{art, stueck}];
+  if (!liste.empty())
+    meldeEintragsFehler(ein, "der Strassentyp (" + std::to_string(art) + "," + std::to_string(stueck) +
+                               ") steht zweimal; es gilt der letzte", zeile);
+  liste = namen;
   return true;
 }
 } // namespace
@@ -83,25 +101,39 @@ CStrassentyp2SchienenListe::getSchienenTypNamenListe(unsigned int arten, std::ui
 void CStrassentyp2SchienenListe::lade(STabelle & t)
 {
   t.mGeladen = true;
-  CDateiName name(ckDatei);
-  CDatei datei(name);
-  char zeichen = 0;
-  bool vollstaendig = false;
-  if (datei >> zeichen >> zeichen)
-  {
-    while (zeichen != '}')
-    {
-      if (!leseEintrag(datei, t.mListen) || !(datei >> zeichen))
-        break;
-    }
-    vollstaendig = zeichen == '}' && !datei.fail();
-  }
-  if (!vollstaendig)
-    CLog::fehler("Strassentypen-Schienenliste: " +
-                 (name.existiertDatei() ? CDatei::anzeigeName(name.getName()) + " ist fehlerhaft"
-                                        : CDatei::zustandsText(name.getName())) +
-                 "; gelesen wurden " + std::to_string(t.mListen.size()) + " Eintraege");
+  const CDateiName name(ckDatei);
+  t.mDatei = name.getName();
+  // Without its table no road carries a rail: no car would ever drive.
+  CDatei datei;
+  if (!oeffnePflichtDatei(datei, name))
+    return;
+  const CLeseQuelle quelle(name.getName(), "Strassentypen");
+  CZeilenZaehler zeilen;
+  const bool ganz =
+    leseGanzeKlammerListe(datei, "die Strassentypen", [&]() { return leseEintrag(datei, zeilen, t.mListen, t.mNamenZeilen); },
+                          '}', "{") &&
+    pruefeDateiEnde(datei, "die Strassentypen");
+  if (!ganz)
+    meldePflichtDateiFehler(name.getName(), "sie ist fehlerhaft; gelesen wurden " + std::to_string(t.mListen.size()) +
+                                              " Eintraege");
   leiteKombinationenAb(t.mListen);
+}
+
+void CStrassentyp2SchienenListe::pruefeSchienenTypNamen(const std::function<bool(const std::string &)> & gibtEs)
+{
+  const CStrassentyp2SchienenListe laden;
+  STabelle & t = tabelle();
+  std::set<std::string> unbekannt;
+  for (const auto & [name, zeile] : t.mNamenZeilen)
+    if (!gibtEs(name))
+    {
+      if (unbekannt.insert(name).second)
+        meldeLeseVerstoss(t.mDatei, zeile, "den Schienentyp \"" + name.substr(0, 80) + "\" gibt es nicht; er wird nicht gelegt");
+    }
+  if (unbekannt.empty())
+    return;
+  for (auto & [schluessel, namen] : t.mListen)
+    namen.remove_if([&](const std::string & name) { return unbekannt.count(name) != 0; });
 }
 
 void CStrassentyp2SchienenListe::leiteKombinationenAb(std::map<TSchluessel, TNamenListe> & listen)

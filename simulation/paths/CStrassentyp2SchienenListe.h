@@ -3,10 +3,12 @@
 #include "simulation/NorveltAPI.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The table from a field's roads (kind set and piece word) to the rail types that the path
 // planners lay on the field. Read once from "%Strassentyp2SchienenListeDatei%", which lists the
@@ -29,6 +31,9 @@ public:
   const TNamenListe & getSchienenTypNamenListe(unsigned int arten, std::uint32_t stueck) const;
 
   static bool istGeladen();
+  // Names every rail-type name of the file that gibtEs does not know, with its line, and takes it out
+  // of the lists: the file is read once, the rail types may be read again for each game.
+  static void pruefeSchienenTypNamen(const std::function<bool(const std::string &)> & gibtEs);
   // Forgets the table; the next use reads the file again (tests).
   static void zuruecksetzen();
 
@@ -36,6 +41,9 @@ private:
   struct STabelle
   {
     std::map<TSchluessel, TNamenListe> mListen;
+    // Each name as the file gives it, with its line, for pruefeSchienenTypNamen.
+    std::vector<std::pair<std::string, std::int64_t>> mNamenZeilen;
+    std::string mDatei;
     bool mGeladen = false;
   };
   static STabelle & tabelle();

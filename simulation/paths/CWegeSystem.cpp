@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "simulation/core/AWegeSystemKlient.h"
@@ -55,17 +56,19 @@
 
 namespace
 {
-// One factory file of one block; a file that cannot be read leaves the factory without types.
+// One factory file of one block. Without its types no guest, car or aircraft would come: the game is
+// not the one its data describe, so a file that cannot be read is a required one's fault.
 template <class TFabrik>
 void leseWegeSystemFabrikDatei(const std::string & variable, TFabrik & fabrik)
 {
   const CDateiName name(variable);
-  CDatei datei(name);
-  if (!datei.is_open())
-    CLog::fehler(variable + " kann nicht gelesen werden: " + CDatei::zustandsText(name.getName()));
+  CDatei datei;
+  if (!oeffnePflichtDatei(datei, name))
+    return;
   // The block is the factory's: "%UrlauberFabrikDatei%" reads the block of the UrlauberFabrik.
   const CLeseQuelle quelle(name.getName(), variable.substr(1, variable.size() - std::string("%Datei%").size()));
-  fabrik.ladePrototypBlock(datei);
+  if (fabrik.ladePrototypBlock(datei))
+    pruefeDateiEnde(datei, name.getName());
 }
 } // namespace
 

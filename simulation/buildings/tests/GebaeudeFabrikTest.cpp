@@ -190,18 +190,24 @@ TEST_F(GebaeudeFabrikTest, AddOnsEreignisseUndRecycling)
   CGebaeudeFabrik::abmeldenVonEreignisGebaeudeWirdRecycled(&recycelt);
 }
 
-// An add-on name no class registered is logged once and the building is made without it; the
-// prototype lookup by add-on ignores case.
+// An add-on name no class registered is logged with the file and its line as the types are read, and
+// the building is made without it; the prototype lookup by add-on ignores case.
 TEST_F(GebaeudeFabrikTest, UnbekanntesAddOn)
 {
   CTestAddOn prototyp("TestAddOnA", nullptr);
   mWurzel.schreibeTypen("{\n" + CGebaeudeFabrikTestWurzel::record("Hotel", 2, "Unbekannt TestAddOnA Unbekannt") + "}\n");
-  auto fabrik = neueFabrik();
+  std::unique_ptr<CGebaeudeFabrik> fabrik;
+  {
+    CLogMitschnitt gelesen;
+    fabrik = neueFabrik();
+    EXPECT_TRUE(gelesen.enthaelt(CLog::EStufe::Fehler, "Gebaeudetyp Hotel: das AddOn \"Unbekannt\" gibt es nicht"))
+      << gelesen.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_TRUE(gelesen.enthaelt(CLog::EStufe::Fehler, ", Zeile 2: ")) << gelesen.zeile(CLog::EStufe::Fehler, "");
+  }
   CLogMitschnitt log;
   IGebaeude & hotel = fabrik->produziereMitAddons(fabrik->getPrototyp("Hotel"));
   fabrik->produziereMitAddons(fabrik->getPrototyp("Hotel"));
-  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Unbekannt"));
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
   ASSERT_NE(dynamic_cast<CTestAddOn *>(&hotel), nullptr);
   EXPECT_EQ(&fabrik->getPrototypMitAddOn("testaddona"), &fabrik->getPrototyp("Hotel"));
   EXPECT_TRUE(fabrik->getPrototypMitAddOn("KfzZugang").istNullGebaeudeTyp());

@@ -457,7 +457,7 @@ TEST(GebaeudeKonfliktAufschlagTest, FaktorAusDerKonstantenDatei)
 {
   CTestDatenWurzel wurzel;
   for (const auto & [faktor, aufschlag] : std::vector<std::pair<std::string, int>>{
-         {"0.05", 100}, {"100000000000", 100}, {"-100000000000", 100}, {"0.1", 200}})
+         {"0.05", 100}, {"100000000000", 10}, {"-100000000000", 10}, {"0.1", 200}})
   {
     wurzel.schreibe(KKonstanten::getDateiName(), "int\n{\n}\nfloat\n{\nGebaeudeKonfliktFelderUnterhaltsWert = " + faktor +
                                                    "\n}\n");

@@ -8,6 +8,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CIntvector2D.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/KKonstanten.h"
 #include "foundation/ZufallSimu.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -65,6 +66,8 @@ protected:
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
     CStrassentyp2SchienenListe::zuruecksetzen();
+    // The game's constants are the copied data's, not what an earlier test found (or missed).
+    KKonstanten::zuruecksetzen();
     // A game's players and staff are numbered from the first, as after the last game ended; those an
     // earlier test made without a game leave the numbering raised, and saves would name others. (The
     // path nodes and edges keep theirs: a path system starts them afresh once none is left.)
@@ -81,6 +84,7 @@ protected:
   ~AEchtesSpielTest() override
   {
     CSLSimulation::beenden();
+    KKonstanten::zuruecksetzen();
     // The game's calendar is process-wide and stays where the game left it; a test that counts
     // clock phases from the first step (the water ticks) would find them shifted.
     CSimulation::getSpielZeit().reset();

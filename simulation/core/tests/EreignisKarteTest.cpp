@@ -1,3 +1,4 @@
+#include "foundation/LeseRegel.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,4 +187,50 @@ TEST(CEreignisKarteTest, StapelLehntZahlenAusserhalbIhrerRegelMitZeileAb)
     EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "stapel.dat: Block Ereigniskarten, Zeile 2: " + std::string(fall.regel)))
       << log.zeile(CLog::EStufe::Fehler, "");
   }
+}
+
+// The deck draws from the game's random stream as it is read: a deck that is missing, unreadable or
+// names no card is reported as a file the game needs, so that no other game is played without a word;
+// a card after the end mark, or a record cut short, is named with its line.
+TEST(CEreignisKarteTest, StapelDerFehltOderKaputtIstWirdGemeldet)
+{
+  CTestDatenWurzel wurzel;
+  const std::string datei = (wurzel.pfad() / "stapel.dat").string();
+  vergissPflichtDateiFehler();
+  for (const char * inhalt : {static_cast<const char *>(nullptr), "", "Sonne"})
+  {
+    SCOPED_TRACE(inhalt != nullptr ? inhalt : "(fehlt)");
+    std::filesystem::remove(datei);
+    if (inhalt != nullptr)
+      wurzel.schreibe("stapel.dat", inhalt);
+    CLogMitschnitt log;
+    CEreignisKartenFabrik stapel;
+    stapel.initialisiereStapel(datei);
+    EXPECT_TRUE(stapel.getStapel().empty());
+    EXPECT_EQ(getPflichtDateiFehler().size(), 1u);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "stapel.dat wird gebraucht")) << log.zeile(CLog::EStufe::Fehler, "");
+    vergissPflichtDateiFehler();
+  }
+  struct SFall
+  {
+    const char * inhalt;
+    const char * meldung;
+  };
+  const SFall faelle[] = {
+    {"0 Sonne 10 11 100 7 n.txt\n-1\n0 Regen 10 11 100 7 n.txt\n", "Zeile 3: der Ereigniskartenstapel: nach dem Ende"},
+    {"0 Sonne 10 11 100 7 n.txt\n0 Regen 10 11\n", "Ereigniskarte 2 ist unvollstaendig"},
+    {"0 Sonne 10 11 100 7 n.txt\n", "Zeile 2: das Endezeichen -1 fehlt"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.inhalt);
+    wurzel.schreibe("stapel.dat", fall.inhalt);
+    CLogMitschnitt log;
+    CEreignisKartenFabrik stapel;
+    stapel.initialisiereStapel(datei);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("stapel.dat: Block Ereigniskarten, ")))
+      << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.meldung)) << log.zeile(CLog::EStufe::Fehler, "");
+  }
+  EXPECT_TRUE(getPflichtDateiFehler().empty());
 }

@@ -185,7 +185,7 @@ public:
          &mcBeduerfnisTierQuotenBeduerfnisMittlererFaktor, 0.5},
         {"GebaeudeBeduerfnisTierQuotenBeduerfnisHoherFaktor", nullptr, &mcBeduerfnisTierQuotenBeduerfnisHoherFaktor,
          1.0},
-        {"GebaeudeKonfliktFelderUnterhaltsWert", nullptr, &mcKonfliktFelderUnterhaltsWert, 0.05},
+        {"GebaeudeKonfliktFelderUnterhaltsWert", nullptr, &mcKonfliktFelderUnterhaltsWert, 0.005},
       });
   }
 };
@@ -386,12 +386,9 @@ TEST(SimulationsKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechnete
 }
 
 // The shipped file holds every key of the simulation's sections at its built-in default, each in its own
-// block, and no name of these sections that no constant asks for. The keys the game is tuned by keep
-// their tuned value: the conflict surcharge at a tenth of the default, so that a conflict costs both
-// offices about their upkeep instead of ruining them.
+// block, and no name of these sections that no constant asks for.
 TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
-  const std::map<std::string, double> abgestimmt{{"GebaeudeKonfliktFelderUnterhaltsWert", 0.005}};
   const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   KKonstanten::zuruecksetzen();
@@ -401,8 +398,7 @@ TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
     {
       if (!ausDerDatei(konstante))
         continue;
-      const auto wert = abgestimmt.find(konstante.name);
-      const double erwartet = wert != abgestimmt.end() ? wert->second : konstante.vorgabe;
+      const double erwartet = konstante.vorgabe;
       if (konstante.ganz)
         EXPECT_EQ(SFrage::getInt(konstante.name, -12345), static_cast<int>(erwartet)) << konstante.name;
       else

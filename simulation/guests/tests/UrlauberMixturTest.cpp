@@ -106,7 +106,7 @@ TEST_F(UrlauberMixturTest, DatenfehlerWerdenBeimLesenGemeldet)
   CLogMitschnitt log;
   const CUrlauberMixtur ohneTage = mixtur("{ UrlauberKomfort3 30 Flugtage { Mo 0 } Niemand3 20 }");
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 2u);
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Metatyp \"Niemand3\" gibt es nicht; sein Anteil bleibt unbeachtet"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Metatyp \"Niemand3\" gibt es nicht in "));
   EXPECT_FLOAT_EQ(ohneTage.getProzentAmWochenTag(0), 0.0f);
   EXPECT_TRUE(ohneTage.getAnteile().empty());
 
@@ -133,7 +133,7 @@ TEST_F(UrlauberMixturTest, UnbekannterMetaTypWirdMitNamenGemeldet)
     CLogMitschnitt log;
     const CUrlauberMixtur m = mixtur(kopf + "C4 50 F6 30 F5 60 }");
     EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Metatyp \"F6\" gibt es nicht; sein Anteil bleibt unbeachtet"));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Metatyp \"F6\" gibt es nicht in "));
     EXPECT_EQ(anzahl(m, "C4"), 10);
     EXPECT_EQ(anzahl(m, "F5"), 6);
   }

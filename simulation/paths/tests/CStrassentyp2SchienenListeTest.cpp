@@ -93,6 +93,44 @@ TEST_F(CStrassentyp2SchienenListeTest, AbgebrocheneOderFehlendeDateiEndetDasLade
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
 }
 
+// A bracket lost or doubled, or a text after the list, breaks the grammar with the file and the line
+// instead of reading the next entry as rail-type names; a name no rail type has is named with its
+// line once the rail types are known, and no road lays it.
+TEST_F(CStrassentyp2SchienenListeTest, KlammernUndNamenWerdenMitZeileGeprueft)
+{
+  struct SFall
+  {
+    const char * inhalt;
+    const char * meldung;
+  };
+  const SFall faelle[] = {
+    {"{\n(1,5) : { B }\n(1,3) : { A }\n(1,5) : { B \n(1,6) : { C }\n}", "Zeile 5: die Schienentypen des Strassentyps: \"}\" erwartet, \"(\" gefunden"},
+    {"{\n(1,3) : { A }\n(1,5 : { B }\n}", "Zeile 3: Strassentyp: "},
+    {"{\n(1,3) : { A }\n(1,5) : { { B }\n}", "Zeile 3: die Schienentypen des Strassentyps: \"}\" erwartet, \"{\" gefunden"},
+    {"{\n(1,3) : { A } }\n(1,5) : { B }\n}", "Zeile 3: die Strassentypen: nach dem Ende der Liste steht noch \"(\""},
+    {"{\n(1,3) : { A }\n(1,5) : { B }\n", "die Strassentypen: \"}\" fehlt, die Datei ist zu Ende"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.inhalt);
+    CStrassentyp2SchienenListe::zuruecksetzen();
+    schreibeListe(fall.inhalt);
+    CLogMitschnitt log;
+    EXPECT_EQ(strasse(1, 3).getSchienenTypNamenListe(1), TListe{"A"});
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "liste.dat: Block Strassentypen, ")) << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.meldung)) << log.zeile(CLog::EStufe::Fehler, "");
+  }
+
+  CStrassentyp2SchienenListe::zuruecksetzen();
+  schreibeListe("{\n(1,3) : { A Aq }\n(1,5) : { A }\n}");
+  CLogMitschnitt log;
+  CStrassentyp2SchienenListe::pruefeSchienenTypNamen([](const std::string & name) { return name == "A"; });
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "liste.dat, Zeile 2: den Schienentyp \"Aq\" gibt es nicht"))
+    << log.zeile(CLog::EStufe::Fehler, "");
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
+  EXPECT_EQ(strasse(1, 3).getSchienenTypNamenListe(1), TListe{"A"});
+}
+
 // The shipped list: every field that carries roads gets rails, both ways along every pair of edges.
 TEST(CStrassentyp2SchienenListeDatenTest, MitgelieferteListe)
 {
