@@ -7,11 +7,13 @@
 #include "agents/toucan/CTukanMenueBeenden.h"
 #include "agents/toucan/CTukanMenueOptionen.h"
 #include "agents/toucan/CTukanMenueSpeichern.h"
+#include "foundation/CEreignisBehandler1.h"
 #include "foundation/CUText.h"
 #include "graphics/CGrafikObjekt.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/TSpinButton.h"
 
@@ -90,6 +92,27 @@ TEST(TukanMenueTest, ImNetzwerkspielNurNormaleGeschwindigkeit)
   spiel.druecke(*menue.getSchalterSchnell());
   spiel.druecke(*menue.getSchalterPause());
   EXPECT_EQ(spiel.zustand->getSpielGeschwindigkeit(), 1);
+  // The pointer resting on a greyed switch, as the menu hands it on, shows why it is greyed.
+  struct SZeiger
+  {
+    CTView * view = nullptr;
+    void wennTipGewuenscht(CTView * gewuenscht) { view = gewuenscht; }
+  } zeiger;
+  CEreignisBehandler1<SZeiger, CTView *> tip(&zeiger, &SZeiger::wennTipGewuenscht);
+  CTView::anmeldenAnToolTipAnzeigen(&tip);
+  for (CRadioSchalter * schalter : {menue.getSchalterPause(), menue.getSchalterSchnell()})
+  {
+    CIntvector2D ort(0, 0);
+    ASSERT_TRUE(findeViewPosition(menue, schalter, ort));
+    zeiger.view = nullptr;
+    CMausZustand maus(&spiel.tastatur);
+    maus.setRelativeMausPosition(ort + CIntvector2D(schalter->getBreite() / 2, schalter->getHoehe() / 2));
+    menue.verteileMausEingabe(&maus);
+    EXPECT_EQ(zeiger.view, schalter);
+    const std::wstring grund = schalter->getToolTipText();
+    EXPECT_NE(grund.find(L"im Netzwerkspiel nicht"), std::wstring::npos) << CHelfer::wstring2string(grund);
+  }
+  CTView::abmeldenVonToolTipAnzeigen(&tip);
 }
 
 TEST(TukanMenueTest, EntwicklerKnoepfeNurImEditorUndNieImNetzwerkspiel)
