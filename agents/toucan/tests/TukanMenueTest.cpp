@@ -100,7 +100,9 @@ TEST(TukanMenueTest, ImNetzwerkspielNurNormaleGeschwindigkeit)
   } zeiger;
   CEreignisBehandler1<SZeiger, CTView *> tip(&zeiger, &SZeiger::wennTipGewuenscht);
   CTView::anmeldenAnToolTipAnzeigen(&tip);
-  for (CRadioSchalter * schalter : {menue.getSchalterPause(), menue.getSchalterSchnell()})
+  const std::pair<CRadioSchalter *, const char *> gegraut[] = {{menue.getSchalterPause(), CTukanMenue::mcTipPauseImNetz},
+                                                              {menue.getSchalterSchnell(), CTukanMenue::mcTipSchnellImNetz}};
+  for (const auto & [schalter, schluessel] : gegraut)
   {
     CIntvector2D ort(0, 0);
     ASSERT_TRUE(findeViewPosition(menue, schalter, ort));
@@ -109,8 +111,8 @@ TEST(TukanMenueTest, ImNetzwerkspielNurNormaleGeschwindigkeit)
     maus.setRelativeMausPosition(ort + CIntvector2D(schalter->getBreite() / 2, schalter->getHoehe() / 2));
     menue.verteileMausEingabe(&maus);
     EXPECT_EQ(zeiger.view, schalter);
-    const std::wstring grund = schalter->getToolTipText();
-    EXPECT_NE(grund.find(L"im Netzwerkspiel nicht"), std::wstring::npos) << CHelfer::wstring2string(grund);
+    EXPECT_EQ(schalter->getToolTipText(), CUText(schluessel).getText());
+    EXPECT_FALSE(schalter->getToolTipText().empty());
   }
   CTView::abmeldenVonToolTipAnzeigen(&tip);
 }
