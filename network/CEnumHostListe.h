@@ -23,7 +23,8 @@ public:
   CEnumHostListe & operator=(const CEnumHostListe &) = delete;
   virtual ~CEnumHostListe() = default;
 
-  // A copy enters at its place unless an entry of the same address text exists.
+  // A copy enters at its place unless an entry of the same game exists; that one is replaced when
+  // the new answer says something else of the game (players, seats, names).
   void fuegeZu(const CEnumHost & host);
   bool existiert(const CEnumHost & host) const;
   // Fires the change event also when the list was empty.
@@ -36,6 +37,9 @@ public:
   void AbmeldenVonVeraenderung(TVerbindung * verbindung) { mVeraenderung.abmelden(verbindung); }
 
 private:
+  // The entry of the same game, or the list's size when there is none.
+  std::size_t finde(const CEnumHost & host) const;
+
   TEintraege mEintraege;
   CEreignis1<const CEnumHostListe &> mVeraenderung;
 };

@@ -137,7 +137,7 @@ void CSiegUnterMenueMultiPlayer::zeigeName(std::size_t zeile, const ISpieler & s
   // takes the balance's and the guests' place, which the player who left no longer plays for. White,
   // as the page's headings: a player's colour such as red hardly reads on the page's dark ground.
   if (mpVerlassen[zeile] == nullptr)
-    erstelleTextAnzeigeObjekt(&mpVerlassen[zeile], "IM_Sieg_Multi_Verlassen" + std::to_string(zeile), L"(verlassen)", 0,
+    erstelleTextAnzeigeObjekt(&mpVerlassen[zeile], "IM_Sieg_Multi_Verlassen" + std::to_string(zeile), mcOhneSpielerMarke, 0,
                               mcSiegVergleichWeiss, 1);
   mpBilanz[zeile]->setSichtbar(false);
   mpUrlauber[zeile]->setSichtbar(false);

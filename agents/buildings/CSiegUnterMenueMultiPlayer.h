@@ -20,8 +20,10 @@ class ISpieler;
 // the guests staying in the player's hotels and the points, written in the player's colour; and the
 // targets of the bronze cup (time, balance, guests). Rows are made for the players there when the page
 // is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
-// every 20th tick, and so does the mark of a player who left the game: "(verlassen)" in white, in the
-// page's text size, over his balance and guests; colours and targets stay as made.
+// every 20th tick, and so does the mark of a player no longer in the game (he left, or the network
+// game ended): mcOhneSpielerMarke in white, in the page's text size, over his balance and guests.
+// His resort stays with its guests, who go on counting for his points: the mark says so, or the
+// points rising after he went would read as a fault. Colours and targets stay as made.
 class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
                                                public KStatistik,
                                                public ASpielEndeBedingungenKlient
@@ -31,6 +33,8 @@ public:
   ~CSiegUnterMenueMultiPlayer() override;
 
   void aktualisiere() override;
+
+  static constexpr const wchar_t * mcOhneSpielerMarke = L"(ohne Spieler: G\u00e4ste z\u00e4hlen)";
 
 private:
   friend class CSiegFensterTestZugang;

@@ -104,8 +104,12 @@ void CTukanMenue::erstelleRadioGruppeGeschwindigkeit()
     if (zustand)
       getSpielZustand().setSpielGeschwindigkeit(1);
     mpSchalterNormal->setSchaltZustand(true);
+    // Every machine steps the game in the same beat: nobody can hurry it or stop it alone. The
+    // pointer on a greyed switch says so.
     mpSchalterSchnell->setAusgegraut(true);
     mpSchalterPause->setAusgegraut(true);
+    mpSchalterSchnell->setToolTip(mcTipSchnellImNetz);
+    mpSchalterPause->setToolTip(mcTipPauseImNetz);
   }
   else if (zustand)
   {

@@ -23,7 +23,8 @@ class IGrafikObjekt;
 // The game menu of a running game: three tabs (save page, sound options, quit page) under a logo,
 // the heading "Spielgeschwindigkeit" and the speed selector with the switches pause (0), normal (1)
 // and fast (2), which set the game state's speed at once. It opens around the current speed; in a
-// network game it resets the speed to normal and greys pause and fast out. With the flag "Editieren"
+// network game it resets the speed to normal and greys pause and fast out, each saying why at the
+// pointer (its tooltip). With the flag "Editieren"
 // set, outside network games, it also carries two developers' buttons (next player, save map).
 // Built afresh at every opening and deleted at every change of the open menu.
 class TESSMAR_API CTukanMenue : public AMenueMit3UnterMenues,
@@ -34,6 +35,10 @@ class TESSMAR_API CTukanMenue : public AMenueMit3UnterMenues,
 public:
   CTukanMenue();
   ~CTukanMenue() override;
+
+  // The tooltips' keys of the speeds a network game takes away.
+  static constexpr const char * mcTipPauseImNetz = "IG_Tukan_Pause_ImNetzwerkspiel";
+  static constexpr const char * mcTipSchnellImNetz = "IG_Tukan_Schnell_ImNetzwerkspiel";
 
   CRadioSchalter * getSchalterPause() const { return mpSchalterPause; }
   CRadioSchalter * getSchalterNormal() const { return mpSchalterNormal; }

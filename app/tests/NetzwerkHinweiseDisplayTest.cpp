@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace
 {
@@ -163,8 +165,20 @@ TEST_F(NetzwerkHinweiseDisplayTest, HinweiseStehenNebenOderUeberDenFenstern)
 
   CNetzwerkNachrichtEntferneSpieler::entferneAusDemSpiel(host, DPNDESTROYPLAYERREASON_CONNECTIONLOST, 0, 0);
   ticke();
-  CAufsteigenderText * weg = finde("Der Host Hanna antwortet nicht mehr. Sie spielen allein weiter.");
-  ASSERT_NE(weg, nullptr);
+  // One sentence a line, each below the one before, the first where a departure stands.
+  std::istringstream zeilen(CSpielAnsicht::getHostWegText("Hanna", true));
+  std::vector<CAufsteigenderText *> block;
+  for (std::string zeile; std::getline(zeilen, zeile);)
+  {
+    block.push_back(finde(zeile));
+    ASSERT_NE(block.back(), nullptr) << zeile;
+    if (block.size() > 1)
+    {
+      EXPECT_GT(block.back()->getPositionY(), block[block.size() - 2]->getPositionY()) << zeile;
+    }
+  }
+  ASSERT_EQ(block.size(), 4u);
+  CAufsteigenderText * weg = block.front();
   EXPECT_FALSE(ueberlappen(platz(*weg), fenster())) << "beside the window";
   pruefeLesbar(*weg, bild("host_weg_neben_dem_siegfenster_1024x768"));
   zustand().schliesseOffenesMenue();

@@ -41,6 +41,7 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,14 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
     if (stoerung == EStoerung::HostStillstand && !host &&
         (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() || CSLSimulation::istPausiert()))
       return KProzessEnde::mcNetzBleibtNachAbschied;
+    {
+      // Who the comparison page marks as no longer playing: every row but this machine's own.
+      std::string vergleich;
+      for (const ISpieler * spieler : ASpieler::getSpielerListe())
+        if (!spieler->istLokalerSpieler() && (!spieler->istDummySpieler() || CDummySpieler::hatVerlassen(*spieler)))
+          vergleich += spieler->getNamen() + (CDummySpieler::hatVerlassen(*spieler) ? " ohne Spieler, " : " spielt, ");
+      stillSchreibe(stillDatei(ordner, nummer, ".vergleich"), vergleich);
+    }
     if (!CSLSimulation::speichereSpielstandUnter(stillDatei(ordner, nummer, ".sav").string()))
       return KProzessEnde::mcSpielstandNichtGespeichert;
     // A game that went on alone is a game of its own: what it saved loads, at the step it was saved.
@@ -531,11 +540,19 @@ TEST_F(NetzwerkStillstandNetzTest, StehenderHostWirdVerlassen)
     SCOPED_TRACE(stillName(nummer));
     EXPECT_NE(stillLies(datei(nummer, ".hinweis")).find("Warte auf Hanna seit "), std::string::npos);
     const std::string abschied = stillLies(datei(nummer, ".abschied"));
-    // The host first, with the notice its player reads; the session ends with him, and so the other
-    // guest goes from this game in the same step.
+    // The host first, with the one notice its player reads: what became of the whole game. The
+    // session ends with him, and so the other guest goes from this game in the same step, without a
+    // word: he left nothing.
     const std::string schritt = abschied.substr(0, abschied.find(':')).substr(abschied.rfind(' ', abschied.find(':')) + 1);
-    EXPECT_EQ(abschied, "Hanna 0 " + schritt + ": Der Host Hanna antwortet nicht mehr. Sie spielen allein weiter.\n" +
-                          stillName(3 - nummer) + " 0 " + schritt + ": " + stillName(3 - nummer) + " hat das Spiel verlassen.\n");
+    EXPECT_EQ(abschied, "Hanna 0 " + schritt +
+                          ": Der Host Hanna antwortet nicht mehr.\nDas Netzwerkspiel ist damit f\xFCr alle beendet.\n"
+                          "Sie spielen allein weiter.\nDie Ferienorte der anderen bleiben, wie sie sind.\n" +
+                          stillName(3 - nummer) + " 0 " + schritt + ": \n");
+    EXPECT_EQ(stillLies(datei(nummer, ".log")).find("hat das Spiel verlassen"), std::string::npos);
+    // On the comparison page host and other guest keep their rows, marked as playing no more, with
+    // their resorts as they stood.
+    EXPECT_EQ(stillLies(datei(nummer, ".vergleich")), "Hanna ohne Spieler, " + stillName(3 - nummer) + " ohne Spieler, \n")
+      << stillLies(datei(nummer, ".vergleich"));
     EXPECT_NE(stillLies(datei(nummer, ".log")).find("Netzwerk: der Host Hanna antwortet seit "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(datei(nummer, ".genommen")));
   }

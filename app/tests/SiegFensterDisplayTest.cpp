@@ -7,6 +7,7 @@
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "agents/buildings/CSiegMenue.h"
 #include "agents/office/CBuero.h"
+#include "foundation/CHelfer.h"
 #include "foundation/Textumwandlung.h"
 #include "gui/windows/CSpielErgebnisAnzeiger.h"
 #include "gui/windows/tests/SpielErgebnisTestHilfen.h"
@@ -161,8 +162,9 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, SchliessenKnopfSchliesstDasFenster)
   EXPECT_EQ(zustand().getSelektiertesGebaeude(), nullptr);
 }
 
-// A player who left a network game keeps his row, and the mark that he left reads as well as the
-// rest of the page: in its text size and in white, whatever his colour, on the page's dark ground.
+// A player who left a network game keeps his row, and the mark that he plays no more reads as well as
+// the rest of the page: whole, in its text size and in white, whatever his colour, on the page's dark
+// ground.
 TEST_F(SiegFensterFreiesSpielDisplayTest, VerlassenIstLesbar)
 {
   mBerichtsOrdner = "siegfenster";
@@ -195,6 +197,9 @@ TEST_F(SiegFensterFreiesSpielDisplayTest, VerlassenIstLesbar)
         ++weiss;
     }
   EXPECT_GT(weiss, 20) << "the mark is drawn in white";
+  // Whole in its cell: it says why his points still grow, and a cut word would not.
+  const RECT ausmass = marke.getTatsaechlicheTextAusmasse();
+  EXPECT_LE(ausmass.right - ausmass.left, marke.getBreite()) << CHelfer::wstring2string(marke.getText());
   schliesse();
 }
 

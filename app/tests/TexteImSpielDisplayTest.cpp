@@ -39,6 +39,7 @@
 #include <optional>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -254,8 +255,13 @@ TEST_F(TexteImNetzwerkspielDisplayTest, HinweiseStehenGanzUndLesbar)
   const char * grund = CSpielAnsicht::warumNichtGespeichertWird();
   ASSERT_NE(grund, nullptr);
   ansicht.zeigeHinweisInDerMitte(CUText(grund).getText(), CSpielAnsicht::mcFarbeAblehnung);
-  ansicht.zeigeHinweis(CUText("Der Host Hanna hat das Spiel verlassen. Sie spielen allein weiter.").getText(),
-                       CIntvector2D(ansicht.getBreite() / 2, ansicht.getHoehe() / 2 + 90), CSpielAnsicht::mcFarbeAbschied);
+  // The departure's longest line: the notice stands a line each.
+  std::istringstream abschied(CSpielAnsicht::getHostWegText("Hanna", false));
+  std::string laengste;
+  for (std::string zeile; std::getline(abschied, zeile);)
+    laengste = zeile.size() > laengste.size() ? zeile : laengste;
+  ansicht.zeigeHinweis(CUText(laengste).getText(), CIntvector2D(ansicht.getBreite() / 2, ansicht.getHoehe() / 2 + 90),
+                       CSpielAnsicht::mcFarbeAbschied);
   int hinweise = 0;
   for (IUnterView * kind : ansicht.getUnterViewListe())
     if (auto * text = dynamic_cast<CAufsteigenderText *>(kind))

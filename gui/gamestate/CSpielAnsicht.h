@@ -199,6 +199,8 @@ public:
   // The notice for a player of a network game who leaves it, by the reason and cycle the departure
   // carries; empty for one who is no network player.
   static std::string getAbschiedsText(const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg);
+  // What a guest reads when the host goes: the session, and with it the network game, ends for all.
+  static std::string getHostWegText(const std::string & host, bool antwortetNicht);
 
   // Names of the handlers, for the table's checks: "LandHeben", "CursorWegeBauen" ...
   static std::string getFunktionsName(TFunktion funktion);

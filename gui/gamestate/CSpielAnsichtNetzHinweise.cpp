@@ -102,14 +102,15 @@ std::string CSpielAnsicht::getAbschiedsText(const CNetzwerkNachrichtEntferneSpie
   if (netzSpieler == nullptr)
     return {};
   const ISpieler & spieler = *netzSpieler;
-  // When the host goes the session ends with him: the others go at the same moment, and this
-  // machine plays on alone. A guest the host took out is named with the reason.
+  // When the host goes the session ends with him, for everybody: there is no other host to take it
+  // on. One notice says so whole; the others go from this game in the same step, and none of them
+  // left, so their going says nothing. A guest the host took out is named with the reason.
   const bool host = netzSpieler->getDPNID() == ABefehlsVermittlerNetzwerk::getHostDPNID();
   const std::uint16_t abschied = weg.mAbschied;
-  if (host && weg.mSitzungsGrund == DPNDESTROYPLAYERREASON_CONNECTIONLOST)
-    return "Der Host " + spieler.getNamen() + " antwortet nicht mehr. Sie spielen allein weiter.";
   if (host)
-    return "Der Host " + spieler.getNamen() + " hat das Spiel verlassen. Sie spielen allein weiter.";
+    return getHostWegText(spieler.getNamen(), weg.mSitzungsGrund == DPNDESTROYPLAYERREASON_CONNECTIONLOST);
+  if (weg.mSitzungsGrund == DPNDESTROYPLAYERREASON_SESSIONTERMINATED && !weg.mOhneDiesenRechner)
+    return {};
   if (weg.mOhneDiesenRechner)
   {
     // Nobody left here: this machine stood too long, and each of the others went on without it.
@@ -126,6 +127,14 @@ std::string CSpielAnsicht::getAbschiedsText(const CNetzwerkNachrichtEntferneSpie
   return spieler.getNamen() + " hat das Spiel verlassen.";
 }
 
+std::string CSpielAnsicht::getHostWegText(const std::string & host, bool antwortetNicht)
+{
+  // One sentence a line: a notice is one line wide.
+  return "Der Host " + host + (antwortetNicht ? " antwortet nicht mehr." : " hat das Spiel verlassen.") +
+         "\nDas Netzwerkspiel ist damit f\xFCr alle beendet.\nSie spielen allein weiter."
+         "\nDie Ferienorte der anderen bleiben, wie sie sind.";
+}
+
 void CSpielAnsicht::wennSpielerGeht(const CNetzwerkNachrichtEntferneSpieler::CAbschied & weg)
 {
   const std::string text = getAbschiedsText(weg);
@@ -133,11 +142,18 @@ void CSpielAnsicht::wennSpielerGeht(const CNetzwerkNachrichtEntferneSpieler::CAb
     return;
   CLog::info("Netzwerk: " + text);
   // Several players can go in one pass: each notice stands below the one before while that is shown.
-  CRechteck platz = platzInDerMitte();
-  if (mpLetzterAbschied != nullptr &&
-      std::find(mAufsteigendeTexte.begin(), mAufsteigendeTexte.end(), mpLetzterAbschied) != mAufsteigendeTexte.end())
-    platz.setPositionY(mpLetzterAbschied->getPositionY() + mpLetzterAbschied->getHoehe() + 2);
-  mpLetzterAbschied = zeigeNetzHinweis(platz, CUText(text).getText(), mcAbschiedSteht * mcHinweisStehtSchritte);
+  // A notice of several sentences stands the same way, a line each, as one block.
+  for (std::size_t anfang = 0; anfang < text.size();)
+  {
+    const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+    CRechteck platz = platzInDerMitte();
+    if (mpLetzterAbschied != nullptr &&
+        std::find(mAufsteigendeTexte.begin(), mAufsteigendeTexte.end(), mpLetzterAbschied) != mAufsteigendeTexte.end())
+      platz.setPositionY(mpLetzterAbschied->getPositionY() + mpLetzterAbschied->getHoehe() + 2);
+    mpLetzterAbschied = zeigeNetzHinweis(platz, CUText(text.substr(anfang, ende - anfang)).getText(),
+                                         mcAbschiedSteht * mcHinweisStehtSchritte);
+    anfang = ende + 1;
+  }
 }
 
 CRechteck CSpielAnsicht::netzHinweisStreifen(int zeile)

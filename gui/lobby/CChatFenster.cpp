@@ -43,8 +43,9 @@ public:
       zeilen.push_back(getText().substr(anfang, ende - anfang));
       anfang = ende + 1;
     }
+    // Also one colour alone is drawn in its own colour: the field's own is white, which no seat has.
     const std::set<std::uint32_t> farben(mFarben.begin(), mFarben.end());
-    if (farben.size() <= 1 || zeilen.size() != mFarben.size() + 1)
+    if (farben.empty() || zeilen.size() != mFarben.size() + 1)
     {
       CTextFeld::zeigeDich();
       return;

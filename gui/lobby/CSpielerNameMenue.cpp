@@ -9,6 +9,7 @@
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CTastaturEingabeFeld.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 
@@ -35,12 +36,16 @@ CSpielerNameMenue::CSpielerNameMenue(const CViewRechteck & rechteck) : AHauptMen
   mpNamensFeld->setText(CUText(CHelfer::ladeNamen()).getText());
   mpFokusVerbindung = std::make_unique<CEreignisBehandler1<CSpielerNameMenue, CTView *>>(
     this, &CSpielerNameMenue::wennNamenWurdeEingegeben);
-  mpNamensFeld->AnmeldenAnFocusGehtVerloren(mpFokusVerbindung.get());
+  // Not only Enter: a name typed and left by Escape or by another button is the player's name too.
+  mpNamensFeld->AnmeldenAnTippenBeendet(mpFokusVerbindung.get());
 }
 
 CSpielerNameMenue::~CSpielerNameMenue()
 {
-  mpNamensFeld->AbmeldenVonFocusGehtVerloren(mpFokusVerbindung.get());
+  // Left while typing ("Zurueck", another sub-screen, the main menu): the typed name is kept.
+  if (mpNamensFeld->hatDenFokus())
+    mpNamensFeld->verliereDenFokus();
+  mpNamensFeld->AbmeldenVonTippenBeendet(mpFokusVerbindung.get());
   mpFokusVerbindung.reset();
   for (CHintergrundGrafikDekorierer ** view : {&mpHintergrund, &mpNamensBox})
   {
@@ -55,6 +60,16 @@ CSpielerNameMenue::~CSpielerNameMenue()
       if (bild != nullptr)
         grafik->recycleGrafikObjekt(bild);
   }
+}
+
+void CSpielerNameMenue::verteileMausEingabe(CMausZustand * maus)
+{
+  const bool tippt = mpNamensFeld->hatDenFokus();
+  const CIntvector2D punkt = maus->getRelativeMausPosition();
+  AHauptMenueScreens::verteileMausEingabe(maus);
+  if (tippt && maus->wurdeLinkeMausTasteGedrueckt() && !mpNamensFeld->istIntvector2DInRechteck(punkt) &&
+      mpNamensFeld->hatDenFokus())
+    mpNamensFeld->verliereDenFokus();
 }
 
 void CSpielerNameMenue::wennNamenWurdeEingegeben(CTView *) { speicherNamen(); }

@@ -7,13 +7,15 @@
 #include <string>
 
 class CHintergrundGrafikDekorierer;
+class CMausZustand;
 class CTastaturEingabeFeld;
 class CTextFeld;
 class IGrafikObjekt;
 
 // The sub-screen of the multiplayer menu on which the player types the name he is shown under in
-// network play. The field shows the saved name; each loss of its focus writes the field's text, and
-// nothing else, to "%ConfigDir%SpielerName.Dat" (the foundation's name reader takes its first word).
+// network play. The field shows the saved name; every end of the typing writes the field's text, and
+// nothing else, to "%ConfigDir%SpielerName.Dat" (the foundation's name reader takes its first word):
+// Enter, Escape, a click beside the field, and leaving the screen while typing, whichever way.
 // The field takes letters, digits, point and blank, and no more than a network name can carry.
 class PAVRIN_API CSpielerNameMenue : public AHauptMenueScreens
 {
@@ -27,6 +29,9 @@ public:
   CTastaturEingabeFeld * getNamensFeld() const { return mpNamensFeld; }
   // Writes the name file; false (with a log line) when it cannot be written.
   static bool speicherNamen(const std::string & name);
+
+  // A left press beside the field ends the typing there, as Enter does.
+  void verteileMausEingabe(CMausZustand * maus) override;
 
 private:
   void wennNamenWurdeEingegeben(CTView * feld);

@@ -249,7 +249,7 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   // place of the balance and guests it would otherwise run into.
   ASSERT_NE(Z::verlassen(*seite, 1), nullptr);
   EXPECT_TRUE(Z::verlassen(*seite, 1)->istSichtbar());
-  EXPECT_EQ(Z::verlassen(*seite, 1)->getText(), L"(verlassen)");
+  EXPECT_EQ(Z::verlassen(*seite, 1)->getText(), CSiegUnterMenueMultiPlayer::mcOhneSpielerMarke);
   EXPECT_EQ(Z::verlassen(*seite, 1)->getSchriftGroesse(), Z::name(*seite, 0)->getSchriftGroesse());
   EXPECT_EQ(Z::verlassen(*seite, 1)->getTextFarbe(), 0xFFFFFFFFu);
   EXPECT_FALSE(Z::bilanz(*seite, 1)->istSichtbar());

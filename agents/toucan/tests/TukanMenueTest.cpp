@@ -7,11 +7,13 @@
 #include "agents/toucan/CTukanMenueBeenden.h"
 #include "agents/toucan/CTukanMenueOptionen.h"
 #include "agents/toucan/CTukanMenueSpeichern.h"
+#include "foundation/CEreignisBehandler1.h"
 #include "foundation/CUText.h"
 #include "graphics/CGrafikObjekt.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/TSpinButton.h"
 
@@ -90,6 +92,29 @@ TEST(TukanMenueTest, ImNetzwerkspielNurNormaleGeschwindigkeit)
   spiel.druecke(*menue.getSchalterSchnell());
   spiel.druecke(*menue.getSchalterPause());
   EXPECT_EQ(spiel.zustand->getSpielGeschwindigkeit(), 1);
+  // The pointer resting on a greyed switch, as the menu hands it on, shows why it is greyed.
+  struct SZeiger
+  {
+    CTView * view = nullptr;
+    void wennTipGewuenscht(CTView * gewuenscht) { view = gewuenscht; }
+  } zeiger;
+  CEreignisBehandler1<SZeiger, CTView *> tip(&zeiger, &SZeiger::wennTipGewuenscht);
+  CTView::anmeldenAnToolTipAnzeigen(&tip);
+  const std::pair<CRadioSchalter *, const char *> gegraut[] = {{menue.getSchalterPause(), CTukanMenue::mcTipPauseImNetz},
+                                                              {menue.getSchalterSchnell(), CTukanMenue::mcTipSchnellImNetz}};
+  for (const auto & [schalter, schluessel] : gegraut)
+  {
+    CIntvector2D ort(0, 0);
+    ASSERT_TRUE(findeViewPosition(menue, schalter, ort));
+    zeiger.view = nullptr;
+    CMausZustand maus(&spiel.tastatur);
+    maus.setRelativeMausPosition(ort + CIntvector2D(schalter->getBreite() / 2, schalter->getHoehe() / 2));
+    menue.verteileMausEingabe(&maus);
+    EXPECT_EQ(zeiger.view, schalter);
+    EXPECT_EQ(schalter->getToolTipText(), CUText(schluessel).getText());
+    EXPECT_FALSE(schalter->getToolTipText().empty());
+  }
+  CTView::abmeldenVonToolTipAnzeigen(&tip);
 }
 
 TEST(TukanMenueTest, EntwicklerKnoepfeNurImEditorUndNieImNetzwerkspiel)

@@ -124,7 +124,7 @@ protected:
     // The host who left is marked as gone on the comparison page of the game played on, as he is on
     // that of the game loaded again.
     const std::wstring seiteVorher = vergleichsNamen();
-    if (vorher.rfind("D:Hanna:", 0) != 0 || seiteVorher.rfind(L"Hanna|(verlassen) Gast1 ", 0) != 0)
+    if (vorher.rfind("D:Hanna:", 0) != 0 || seiteVorher.rfind(L"Hanna|" + std::wstring(CSiegUnterMenueMultiPlayer::mcOhneSpielerMarke) + L" Gast1 ", 0) != 0)
     {
       CLog::fehler("Test: der gegangene Host ist nicht als verlassen vermerkt: " + vorher + "| " +
                    CHelfer::wstring2string(seiteVorher));

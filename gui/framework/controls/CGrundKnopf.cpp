@@ -81,9 +81,7 @@ void CGrundKnopf::zeigeDich()
     maleNachHalbierungsRegel(anGrafik(), 0xFFFFFFFFu);
     return;
   }
-  maleNachHalbierungsRegel(getGrafikObjekt(), 0xFFFFFFFFu);
-  if (mAusgegraut)
-    maleNachHalbierungsRegel(getGrafikObjekt(), 0xFF888888u);
+  maleNachHalbierungsRegel(getGrafikObjekt(), mAusgegraut ? mcAusgegrautFarbe : 0xFFFFFFFFu);
 }
 
 void CGrundKnopf::maleNachHalbierungsRegel(IGrafikObjekt & grafik, std::uint32_t farbe)

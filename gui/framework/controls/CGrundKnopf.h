@@ -61,6 +61,9 @@ public:
 
   void setAusgegraut(bool ausgegraut);
   bool istAusgegraut() const { return mAusgegraut; }
+  // A greyed button's picture: dark and half see-through, so that it cannot pass for one at rest
+  // (only darkened, it read as a button in shadow).
+  static constexpr std::uint32_t mcAusgegrautFarbe = 0x80606060u;
   bool istGeHighLighted() const { return mGeHighLighted; }
   void setSelektionsFarbe(std::uint32_t farbe) { mSelektionsFarbe = farbe; }
   // Replacing a picture never gives back the one replaced; both draw at once.

@@ -67,6 +67,7 @@ void CTastaturEingabeFeld::bekommeDenFokus()
 
 void CTastaturEingabeFeld::verliereDenFokus()
 {
+  const bool hatteIhn = mHatDieExklusiveEingabe;
   if (feldMitFokus() == this)
     feldMitFokus() = nullptr;
   mAblehnungsPhase = 0;
@@ -75,6 +76,8 @@ void CTastaturEingabeFeld::verliereDenFokus()
   setHatDieExklusiveEingabe(false);
   setHintergrundFarbe(0);
   setSollGezeigtWerden(true);
+  if (hatteIhn)
+    mTippenBeendet.feuern(this);
 }
 
 void CTastaturEingabeFeld::setText(const std::wstring & text)

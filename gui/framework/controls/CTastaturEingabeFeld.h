@@ -42,7 +42,8 @@ public:
   ~CTastaturEingabeFeld() override;
 
   void bekommeDenFokus();
-  // Neither fires the event nor touches the keyboard state.
+  // Fires only the end of the typing (when the field had the focus), never the focus-lost event, and
+  // leaves the keyboard state alone.
   void verliereDenFokus();
   // Both the typed and the shown text, cut to the length cap.
   void setText(const std::wstring & text) override;
@@ -50,6 +51,10 @@ public:
 
   void AnmeldenAnFocusGehtVerloren(CEreignisVerbindung1<CTView *> * verbindung);
   void AbmeldenVonFocusGehtVerloren(CEreignisVerbindung1<CTView *> * verbindung);
+  // Every end of the typing, however it came (Enter, Escape, a right click, another field's claim,
+  // verliereDenFokus): for a field whose text is kept, not sent.
+  void AnmeldenAnTippenBeendet(CEreignisVerbindung1<CTView *> * verbindung) { mTippenBeendet.anmelden(verbindung); }
+  void AbmeldenVonTippenBeendet(CEreignisVerbindung1<CTView *> * verbindung) { mTippenBeendet.abmelden(verbindung); }
   void setClearTextOnFocus(bool leeren) { mClearTextOnFocus = leeren; }
   bool getClearTextOnFocus() const { return mClearTextOnFocus; }
   void setWodurchDenFokusVerlieren(int taste) { mWodurchDenFokusVerlieren = taste; }
@@ -91,6 +96,7 @@ private:
   bool mClearTextOnFocus = false;
   int mWodurchDenFokusVerlieren = mcTC_AnzahlTastencodes; // none
   CEreignis1<CTView *> mFokusGehtVerloren;
+  CEreignis1<CTView *> mTippenBeendet;
   bool mFokusWurdeGegeben = false;
   bool mZiffern;
   bool mKleinbuchstaben;

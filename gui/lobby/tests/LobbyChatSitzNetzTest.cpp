@@ -1,7 +1,9 @@
 // Three processes on the loopback chat in a lobby: the guests "Ott" and "Otto", one's name the
 // beginning of the other's, and "Ott" begins his line with "Otto: ". Every line stands in the colour
 // of its sender's seat on every machine, his own included, whatever its text begins with, and the
-// sender's entry field is empty again once his line went out.
+// sender's entry field is empty again once his line went out. The host's greeting, the first line
+// a guest's chat holds, is drawn in the host's colour while it stands alone, before a second line
+// gives the output a second colour.
 
 #include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
 #include "simulation/players/ASpieler.h"
@@ -46,6 +48,22 @@ protected:
     return 0;
   }
   std::filesystem::path marke(int nummer) const { return ordner() / ("fertig" + std::to_string(nummer)); }
+  std::filesystem::path gruss(int nummer) const { return ordner() / ("gruss" + std::to_string(nummer)); }
+
+  // 0 when the chat's output draws the greeting, its only line, in the colour of the host's seat.
+  int ersteZeileGezeichnet()
+  {
+    const CChatFenster & chat = *CMultiPlayerMenue::getChatFenster();
+    if (chat.getZeilen().size() != 1)
+    {
+      CLog::fehler("Test: der Gruss steht nicht allein im Chat");
+      return KProzessEnde::mcChatUnvollstaendig;
+    }
+    if (gezeichneteFarben(*chat.getAusgabe(), alleZeilen()[0].first) == std::vector<std::uint32_t>{ASpieler::getFarbeDerNummer(0)})
+      return 0;
+    CLog::fehler("Test: die erste Zeile ist nicht in der Farbe ihres Sitzes gezeichnet");
+    return KProzessEnde::mcChatFarbeFalsch;
+  }
 
   int hoste(int schreibEnde)
   {
@@ -74,6 +92,12 @@ protected:
     // The host greets once both sit.
     if (!warteAuf([] { return chatHat({alleZeilen()[0].first}); }, 30000, 3))
       return KProzessEnde::mcHostGruesstNicht;
+    if (const int fehler = ersteZeileGezeichnet())
+      return fehler;
+    // Nobody writes before both guests have seen the greeting alone.
+    std::ofstream(gruss(nummer)) << 1;
+    if (!warteAuf([this] { return std::filesystem::exists(gruss(1)) && std::filesystem::exists(gruss(2)); }, 30000, 3))
+      return KProzessEnde::mcMarkeFehlt;
     if (!chatte(nummer == 1 ? L"Otto: ich bin Otto" : L"und ich Ott"))
       return KProzessEnde::mcChatEingabeBleibt;
     if (const int fehler = farbenStimmen())

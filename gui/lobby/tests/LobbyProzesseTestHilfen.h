@@ -264,35 +264,6 @@ protected:
     return CSLSimulation::istInitialisiert();
   }
 
-  // One frame of keyboard input as the main view hands it on: the field that claims the keyboard
-  // first, everybody else only when nobody claims it.
-  void bild(std::set<int> gerade, std::set<int> los)
-  {
-    tastatur.gerade = std::move(gerade);
-    tastatur.losgelassen = std::move(los);
-    steuerung->verteileExklusiveTastaturEingabe(&tastaturZustand);
-    if (tastaturZustand.getExklusiverNutzer() == nullptr)
-      steuerung->verteileTastaturEingabe(&tastaturZustand);
-    tastatur.gerade.clear();
-    tastatur.losgelassen.clear();
-    tastatur.getippt.clear();
-  }
-  void druecke(int taste)
-  {
-    tastatur.gehalten = {taste};
-    bild({taste}, {});
-    tastatur.gehalten.clear();
-    bild({}, {taste});
-    bild({}, {});
-  }
-  // Clicks into the field and types the text in one frame as the keyboard's text.
-  void tippe(IUnterView & feld, const std::wstring & text)
-  {
-    klicke(*steuerung, feld);
-    tastatur.mitText = true;
-    tastatur.getippt = text;
-    bild({}, {});
-  }
   // Clicks into the chat field, types the line and sends it with Enter; whether the field is empty
   // again then, ready for the next line.
   bool chatte(const std::wstring & text)

@@ -3,6 +3,7 @@
 // keeps his own colour, sees the one who left in his old seat under his name, with a balance that no
 // longer changes, and plays on; once the host is gone, alone.
 
+#include "foundation/CUText.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
@@ -79,12 +80,20 @@ protected:
     zustand.reset();
     gehe();
   }
+  // Each line of the text as a notice of its own: the view shows a notice of several sentences a
+  // line each.
   bool angezeigt(const std::wstring & text) const
   {
-    for (CAufsteigenderText * hinweis : ansicht->getAufsteigendeTexte())
-      if (hinweis->getText() == text)
-        return true;
-    return false;
+    for (std::size_t anfang = 0; anfang < text.size();)
+    {
+      const std::size_t ende = std::min(text.find(L'\n', anfang), text.size());
+      const std::wstring zeile = text.substr(anfang, ende - anfang);
+      const auto & texte = ansicht->getAufsteigendeTexte();
+      if (std::none_of(texte.begin(), texte.end(), [&zeile](CAufsteigenderText * hinweis) { return hinweis->getText() == zeile; }))
+        return false;
+      anfang = ende + 1;
+    }
+    return true;
   }
   // Plays until the view shows the notice.
   bool spieleBisAngezeigt(const std::wstring & text) const
@@ -189,7 +198,7 @@ protected:
       return KProzessEnde::mcAbschiedNichtGesehen;
     setzeMarke("gesehen1");
     if (!pruefeAbschied(2, alsVerlassen(vorher, "Gast2"), "Hanna",
-                        L"Der Host Hanna hat das Spiel verlassen. Sie spielen allein weiter."))
+                        CUText(CSpielAnsicht::getHostWegText("Hanna", false)).getText()))
       return KProzessEnde::mcHostAbschiedNichtGesehen;
     // Alone now: the game no longer waits for anybody.
     if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() || CSLSimulation::istPausiert())

@@ -7,6 +7,8 @@
 #include "gui/framework/controls/CTastaturEingabeFeld.h"
 #include "gui/framework/input/CMausZustand.h"
 #include "gui/framework/input/CTastaturZustand.h"
+#include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/views/CPavrinManager.h"
 #include "gui/startscreens/tests/StartBildschirmTestHilfen.h"
 #include "network/ABefehlsVermittlerDX.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
@@ -22,6 +24,8 @@
 struct SLobbyTasten : KTasten
 {
   static constexpr int enter = mcTC_Enter;
+  static constexpr int escape = mcTC_ESC;
+  static constexpr int zurueck = mcTC_Backspace;
 };
 
 // The set-up screens' value lists and the seat lists of the two lobbies.
@@ -136,6 +140,49 @@ protected:
     bild({}, {});
   }
 
+  // One frame of keyboard input as the main view hands it on: the field that claims the keyboard
+  // first, everybody else only when nobody claims it.
+  void bild(std::set<int> gerade, std::set<int> los)
+  {
+    tastatur.gerade = std::move(gerade);
+    tastatur.losgelassen = std::move(los);
+    steuerung->verteileExklusiveTastaturEingabe(&tastaturZustand);
+    if (tastaturZustand.getExklusiverNutzer() == nullptr)
+      steuerung->verteileTastaturEingabe(&tastaturZustand);
+    tastatur.gerade.clear();
+    tastatur.losgelassen.clear();
+    tastatur.getippt.clear();
+  }
+  void druecke(int taste)
+  {
+    tastatur.gehalten = {taste};
+    bild({taste}, {});
+    tastatur.gehalten.clear();
+    bild({}, {taste});
+    bild({}, {});
+  }
+  // Clicks into the field and types the text in one frame as the keyboard's text.
+  void tippe(IUnterView & feld, const std::wstring & text)
+  {
+    klicke(*steuerung, feld);
+    tastatur.mitText = true;
+    tastatur.getippt = text;
+    bild({}, {});
+  }
+  // The colours the view draws the text in (its own lines among them), measuring left out. The view
+  // draws into a surface of its own for this: the test's root has none to draw into.
+  std::vector<std::uint32_t> gezeichneteFarben(CTView & view, const std::wstring & text)
+  {
+    manager->getGUIFabrik()->dekoriereReal(&view, CFloatVektor2D(1.0f, 1.0f));
+    view.erstelleEigeneZeichenflaeche(manager->getZeichenflaechenFabrik().getNullZeichenflaeche());
+    grafik.aufrufe.clear();
+    view.zeigeDich();
+    std::vector<std::uint32_t> farben;
+    for (const SZeichenAufruf & aufruf : grafik.aufrufe)
+      if (aufruf.art == SZeichenAufruf::EArt::Text && aufruf.farbe != 0 && aufruf.text.find(text) != std::wstring::npos)
+        farben.push_back(aufruf.farbe);
+    return farben;
+  }
   // The bytes of a file of the user folder; empty when it is missing.
   std::string benutzerDatei(const std::string & name) const
   {

@@ -1,6 +1,6 @@
 // Three processes on the loopback: the host "Hanna" seats the guest "Gast1", then gives the seats
-// still free to the computer. The guest "Otto" who connects after that is refused with the full
-// game's reason and never sees a lobby; the host's lobby knows nothing of him, and the seated guest's
+// still free to the computer. The guest "Otto" who searches after that sees the game listed as full;
+// connecting all the same, he is refused with the full game's reason and never sees a lobby; the host's lobby knows nothing of him, and the seated guest's
 // game starts with the same players (the host, the guest and two computers) on both machines.
 
 #include "gui/lobby/tests/LobbyProzesseTestHilfen.h"
@@ -71,6 +71,11 @@ protected:
       return KProzessEnde::mcMarkeFehlt;
     // The attempt fails: the connection screen stays, without a lobby, and says why.
     if (verbinde(*liste, port) != nullptr)
+      return KProzessEnde::mcGastNichtAbgewiesen;
+    // The list said so before he tried: the seats given to the computer closed the game.
+    const std::wstring spieler = liste->getSpaltenTexte(0).at(2);
+    CLog::info("Test: Serverliste zeigt \"" + CHelfer::wstring2string(spieler) + "\"");
+    if (spieler.find(CUText("Server voll").getText()) == std::wstring::npos)
       return KProzessEnde::mcGastNichtAbgewiesen;
     CIPVerbindungsScreen * screen = liste->getVerbindungsScreen();
     if (screen == nullptr)

@@ -11,6 +11,7 @@
 #include "gui/lobby/CMultiPlayerSzenarioAnzeiger.h"
 #include "gui/lobby/CServerListeMenue.h"
 #include "gui/lobby/CSpielErstellenMenue.h"
+#include "gui/lobby/CSpielerNameMenue.h"
 #include "gui/lobby/tests/LobbyTestHilfen.h"
 #include "gui/startscreens/CKapitelAnzeiger.h"
 #include "network/CSimulationsBefehlStartScreenChat.h"
@@ -166,9 +167,11 @@ TEST_F(CMultiPlayerMenueTest, ChatZeilenInDerFarbeDesSitzes)
   const std::uint32_t blau = ASpieler::getFarbeDerNummer(3), gelb = ASpieler::getFarbeDerNummer(0),
                       rot = ASpieler::getFarbeDerNummer(1), gruen = ASpieler::getFarbeDerNummer(2),
                       weiss = CChatFenster::mcOhneSitzFarbe;
-  // Before the host's first record the seats have their usual colours.
+  // Before the host's first record the seats have their usual colours. The first line is drawn in
+  // its colour as it stands alone, not in the field's white.
   chatZeile(L"Hanna: hallo", 0);
   EXPECT_EQ(chat.getGezeigteFarben().back(), gelb);
+  EXPECT_EQ(gezeichneteFarben(*chat.getAusgabe(), L"Hanna: hallo"), std::vector<std::uint32_t>{gelb});
   CMultiPlayerSynchronisationsDatenTyp sitze;
   sitze.mSpielerNamen = {CText("Hanna"), CText("Otto"), CText("Otto (2)"), CText("")};
   sitze.mFarbReihenfolge = {"Blau", "Gelb", "Rot", "Gruen"};
@@ -191,4 +194,60 @@ TEST_F(CMultiPlayerMenueTest, ChatZeilenInDerFarbeDesSitzes)
   chat.zeigeHinweis(L"Otto: hat die Lobby verlassen");
   EXPECT_EQ(chat.getGezeigteFarben().back(), weiss) << "the lobby's own line";
   EXPECT_EQ(chat.getGezeigteFarben().size(), std::size(faelle) + 2);
+}
+
+// The name the player typed is his, whichever way he leaves the field or the screen: Enter, Escape,
+// a click beside the field, another button of the menu, "Zurueck". The file holds what the field
+// took, by the field's own rules (a refused "-" left out, "ü" kept), and the screen opens with it.
+TEST_F(CMultiPlayerMenueTest, GetippterNameBleibtAufJedemWegHinaus)
+{
+  const struct
+  {
+    const char * weg;
+    std::function<void(CMultiPlayerMenue &, CSpielerNameMenue &)> verlasse;
+  } wege[] = {
+    {"Enter", [this](CMultiPlayerMenue &, CSpielerNameMenue &) { druecke(SLobbyTasten::enter); }},
+    {"Escape", [this](CMultiPlayerMenue &, CSpielerNameMenue &) { druecke(SLobbyTasten::escape); }},
+    {"daneben",
+     [this](CMultiPlayerMenue &, CSpielerNameMenue & namen) {
+       CIntvector2D ecke(0, 0);
+       ASSERT_TRUE(findePosition(*steuerung, namen, ecke));
+       klickeBei(*steuerung, ecke + CIntvector2D(namen.getBreite() / 2, 4));
+     }},
+    {"IP-Adresse", [this](CMultiPlayerMenue & menue, CSpielerNameMenue &) { klicke(*steuerung, *menue.getSchalterIPAdresse()); }},
+    {"Serverliste", [this](CMultiPlayerMenue & menue, CSpielerNameMenue &) { klicke(*steuerung, *menue.getSchalterServerListe()); }},
+    {"Zurueck", [this](CMultiPlayerMenue & menue, CSpielerNameMenue &) { klicke(*steuerung, *menue.getKnopfZurueck()); }},
+  };
+  int nummer = 0;
+  for (const auto & weg : wege)
+  {
+    SCOPED_TRACE(weg.weg);
+    wurzel().schreibe("benutzer/config/SpielerName.Dat", "Anna");
+    CMultiPlayerMenue & menue = oeffneMenue();
+    klicke(*steuerung, *menue.getSchalterSpielerName());
+    auto * namen = dynamic_cast<CSpielerNameMenue *>(menue.getUnterMenue());
+    ASSERT_NE(namen, nullptr);
+    CTastaturEingabeFeld & feld = *namen->getNamensFeld();
+    ASSERT_EQ(feld.getEingabeText(), L"Anna");
+    klicke(*steuerung, feld);
+    ASSERT_TRUE(feld.hatDenFokus());
+    for (int i = 0; i < 4; ++i)
+      bild({SLobbyTasten::zurueck}, {});
+    tastatur.mitText = true;
+    const std::wstring getippt = L"Otto M\u00fcller-" + std::to_wstring(++nummer);
+    tastatur.getippt = getippt;
+    bild({}, {});
+    const std::wstring genommen = L"Otto M\u00fcller" + std::to_wstring(nummer);
+    ASSERT_EQ(feld.getEingabeText(), genommen);
+    weg.verlasse(menue, *namen);
+    EXPECT_EQ(benutzerDatei("SpielerName.Dat"), CHelfer::wstring2string(genommen));
+    EXPECT_EQ(CHelfer::ladeNamen(), "Otto");
+    // Once more on the screen, it shows the name kept.
+    CMultiPlayerMenue & wieder = oeffneMenue();
+    klicke(*steuerung, *wieder.getSchalterSpielerName());
+    auto * neu = dynamic_cast<CSpielerNameMenue *>(wieder.getUnterMenue());
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->getNamensFeld()->getEingabeText(), L"Otto");
+    steuerung.reset();
+  }
 }

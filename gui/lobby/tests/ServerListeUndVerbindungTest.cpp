@@ -98,6 +98,29 @@ TEST_F(CServerListeTest, KeinerEinerUndMehrAlsPlatz)
   EXPECT_TRUE(l.getKnopfVerbinden()->istAusgegraut());
 }
 
+// A game answers the search again while the list is open: a seat taken, then the open seats given to
+// the computer, or a seat opened again; its row says it at once, "voll" whatever closed the game,
+// and an answer that says nothing new leaves the row alone.
+TEST_F(CServerListeTest, ZeileFolgtDenAntwortenDesSpiels)
+{
+  CServerListeMenue & l = liste();
+  const std::wstring voll = L" " + CUText("Server voll").getText();
+  const struct
+  {
+    DWORD spieler, maximal;
+    std::wstring zeigt;
+  } antwortenDesSpiels[] = {{1, 4, L"1(4)"}, {2, 4, L"2(4)"}, {2, 2, L"2(2)" + voll}, {1, 1, L"1(1)" + voll}, {1, 3, L"1(3)"}};
+  for (const auto & antwort : antwortenDesSpiels)
+  {
+    fuegeServerAntwortHinzu("Hanna", "Strand", antwort.spieler, antwort.maximal, "10.0.0.7", 10270, 12);
+    ASSERT_EQ(l.getZeilen().size(), 1u);
+    EXPECT_EQ(l.getSpaltenTexte(0).at(2), antwort.zeigt);
+  }
+  klicke(l, *l.getZeilen()[0]);
+  fuegeServerAntwortHinzu("Hanna", "Strand", 1, 3, "10.0.0.7", 10270, 12);
+  EXPECT_TRUE(l.getZeilen()[0]->getSchaltZustand()) << "nothing new: the row stays as it is, chosen";
+}
+
 // "Verbinden" opens the connection screen for the selected row's address and replaces an open one;
 // a new answer rebuilds the rows, so the selection goes back to the first row.
 TEST_F(CServerListeTest, VerbindenMitDerGewaehltenZeile)

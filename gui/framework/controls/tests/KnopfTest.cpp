@@ -48,13 +48,13 @@ TEST_F(CKnopfTest, ZustaendeWerdenGezeichnetWieVerlangt)
   z = zeichne(anders);
   ASSERT_EQ(z.size(), 1u);
   EXPECT_EQ(z[0].quelle, anders.getGrafikObjektAn());
-  // Greyed and on draws as on; greyed and off draws the normal picture twice, the second darkened.
+  // Greyed and on draws as on; greyed and off draws the normal picture once, dark and faded.
   anders.setAusgegraut(true);
   EXPECT_EQ(zeichne(anders).size(), 1u);
   anders.setGrundZustand(false);
   z = zeichne(anders);
-  ASSERT_EQ(z.size(), 2u);
-  EXPECT_EQ(z[1].farbe, 0xFF888888u);
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_EQ(z[0].farbe, CGrundKnopf::mcAusgegrautFarbe);
   // The highlight wins over every state; without a highlight picture the normal one stands in.
   anders.setGeHighLighted(true);
   z = zeichne(anders);
