@@ -195,11 +195,7 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
   zeigeWarteHinweis();
-  if (++mTakteSeitErreichbarkeit >= mcErreichbarkeitAlleTakte)
-  {
-    mTakteSeitErreichbarkeit = 0;
-    pruefeGaesteErreichbarkeit();
-  }
+  pruefeGaesteErreichbarkeit();
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())

@@ -166,6 +166,18 @@ public:
   bool istAmZiel() const;
   // The cost of an edge for this object in the route search; negative forbids the edge.
   float getKostenFuerWegeKante(const CWegeKante & kante) const;
+  // Where the edge rule stands: whose type's table, whether water harms him, the node he stands on
+  // and the target he heads for (either may be null). The route search fills it from the object;
+  // who asks for no object in particular (what guests can reach from an office) fills it himself,
+  // so that both walk by the one rule.
+  struct SKantenRegel
+  {
+    const CMobilTyp & mTyp;
+    bool mImunGegenFluten = false;
+    const CWegeKnoten * mpEigenerKnoten = nullptr;
+    const CWegeSuchKnoten * mpZiel = nullptr;
+  };
+  static float getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRegel & regel);
   // The target as a search state, or null.
   CWegeSuchKnoten * getZielSuchKnoten() const { return mpZiel.get(); }
   CWegeSystemAStarSucher & getAStarSucher() const { return *mpAStarSucher; }
@@ -258,7 +270,8 @@ private:
   // A reference of the object names something that does not exist.
   bool hatOffenenVerweis() const;
   // Rules of the cost function for exits and accesses of buildings; negative forbids.
-  float getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp::EGebaeudeKante art, float tabellenKosten) const;
+  static float getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp::EGebaeudeKante art,
+                                         float tabellenKosten, const SKantenRegel & regel);
 
   CMobilID mMobilID;
   IMobilFabrik * mpMobilFabrik = nullptr; // not owned

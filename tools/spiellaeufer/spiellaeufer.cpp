@@ -622,7 +622,7 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
   for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
   {
     IGebaeude & gebaeude = teil->getKompositum();
-    if (geprueft.insert(&gebaeude).second && CUrlauber::istHotelFuerKeinenGastErreichbar(gebaeude))
+    if (geprueft.insert(&gebaeude).second && CUrlauber::istFuerKeinenGastErreichbar(gebaeude))
       std::cout << "Hotel unerreichbar: " << gebaeude.getGebaeudeTyp().getName() << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
   }
