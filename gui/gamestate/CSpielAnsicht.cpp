@@ -799,6 +799,42 @@ void CSpielAnsicht::CursorGebaeudeBauen()
   const CBauFlaeche flaeche(map, berechneFeldKoordinaten(mAuswahlMausPosition), typ);
   mpCursor->setzeBauFlaeche(flaeche);
   mEreignisAenderungBauflaeche.feuern(flaeche);
+  zeigeBauplatzAngaben(flaeche, typ);
+}
+
+void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ)
+{
+  // Where guests go, a place no guest could walk to says so before it is ordered, by the same answer
+  // the notice and the building's window give once it stands.
+  std::optional<bool> erreichbar;
+  if (typ.istHotel() || typ.istAttraktion())
+    if (const CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>())
+      if (const ISpieler * arbeitgeber = bauarbeiter->getArbeitgeberConst())
+        erreichbar = CUrlauber::istBauplatzFuerGaesteErreichbar(arbeitgeber, flaeche);
+  if (!erreichbar.has_value() || *erreichbar)
+  {
+    if (mpBauplatzAngaben != nullptr)
+      mpBauplatzAngaben->setSichtbar(false);
+    return;
+  }
+  const int hoehe = 4 * mcStandardSchriftgroesse;
+  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
+                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  if (mpBauplatzAngaben != nullptr && mpBauplatzAngaben->getPosition() != ort)
+  {
+    entferne(mpBauplatzAngaben);
+    mpBauplatzAngaben = nullptr;
+  }
+  if (mpBauplatzAngaben == nullptr)
+  {
+    mpBauplatzAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u, 0);
+    mpBauplatzAngaben->setTextFormat(0x10);
+    mpBauplatzAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
+    mpBauplatzAngaben->setHintergrundFarbe(0xA0000000u);
+    fuegeZu(mpBauplatzAngaben);
+  }
+  mpBauplatzAngaben->setText(CUText(typ.getName()).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText());
+  mpBauplatzAngaben->setSichtbar(true);
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -920,6 +956,8 @@ void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld)
 
 void CSpielAnsicht::verbergeWegeAngaben()
 {
+  if (mpBauplatzAngaben != nullptr)
+    mpBauplatzAngaben->setSichtbar(false);
   if (mpWegeAngaben != nullptr)
     mpWegeAngaben->setSichtbar(false);
   if (mpAnschlussMarke != nullptr)

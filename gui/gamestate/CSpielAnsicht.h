@@ -153,6 +153,7 @@ public:
   // What a dragged road or path costs and whether it joins the network; null before the first drag.
   CTextFeld * getWegeAngaben() const { return mpWegeAngaben; }
   CTextFeld * getAnschlussMarke() const { return mpAnschlussMarke; }
+  CTextFeld * getBauplatzAngaben() const { return mpBauplatzAngaben; }
   // A short message that rises and fades above a point of the view (view pixels): a refused order's
   // reason where the player clicked, a saved game's confirmation in the middle. The log alone is not
   // where a player looks.
@@ -318,7 +319,9 @@ private:
   // A mark over the field where the guests' network lies nearest to a drag that joins nothing;
   // hidden for a field off the map's coordinates or off the screen.
   void zeigeAnschlussMarke(const CKoordinate & feld);
-  // The drag's figures and the mark go when the drag ends.
+  // Beside the pointer while a hotel or attraction is placed: that no guest could reach the place.
+  void zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ);
+  // The drag's figures, the mark and the place's word go when the drag or the click ends.
   void verbergeWegeAngaben();
   // Where the field's middle lies in the view's pixels; false when off the screen.
   bool getSchirmOrtVonFeld(const CKoordinate & feld, CIntvector2D & ort) const;
@@ -447,6 +450,7 @@ private:
   std::list<SHinweis> mHinweise;
   CTextFeld * mpWegeAngaben = nullptr; // a child of the view, made with the first dragged path
   CTextFeld * mpAnschlussMarke = nullptr; // a child of the view: where the guests' network is nearest
+  CTextFeld * mpBauplatzAngaben = nullptr; // a child of the view: a building's place no guest reaches
 
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionsVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionUmVerbindung;

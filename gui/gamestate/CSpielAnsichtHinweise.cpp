@@ -196,6 +196,9 @@ void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
   zeigeWarteHinweis();
   pruefeGaesteErreichbarkeit();
+  // The place's word belongs to the building tool alone.
+  if (mpBauplatzAngaben != nullptr && getModus() != SAM_GebaeudeBauen)
+    mpBauplatzAngaben->setSichtbar(false);
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())

@@ -10,7 +10,8 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
-         "                    [--invarianten] [--zufallsort N] [--neu-laden N]... [--verlassen N]\n"
+         "                    [--invarianten] [--zufallsort N] [--anschlussprobe N] [--neu-laden N]...\n"
+         "                    [--verlassen N]\n"
          "                    [--bis ";
   for (std::size_t i = 0; i < mcBisNamen.size(); ++i)
     aus << (i > 0 ? "," : "") << mcBisNamen[i];
@@ -103,6 +104,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.zustrom = static_cast<int>(zahl);
     else if (name == "--zufallsort" && leseZahl(wert, zahl) && zahl <= 0x7fffffff)
       e.zufallsort = zahl;
+    else if (name == "--anschlussprobe" && leseZahl(wert, zahl) && zahl <= 40)
+      e.anschlussprobe = static_cast<int>(zahl);
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
     else if (name == "--neu-laden" && leseZahl(wert, zahl))

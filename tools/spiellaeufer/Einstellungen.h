@@ -42,6 +42,7 @@ struct SEinstellungen
   bool gebaeude = false;
   bool invarianten = false;
   long zufallsort = -1; // the seed of a drawn resort; -1 draws none
+  int anschlussprobe = 0; // drags drawn beside the guests' network for the seed (--saat), each with a hotel
   std::set<long> neuLaden; // steps after which the game is saved and loaded again
   long verlassen = -1;     // the step at which every network seat leaves the game; -1: none leaves
   bool hilfe = false;      // --hilfe: the usage text and nothing else

@@ -99,6 +99,7 @@
 #include "tools/spiellaeufer/CAblehnungsZaehler.h"
 #include "tools/spiellaeufer/Einstellungen.h"
 #include "tools/spiellaeufer/CInvariantenPruefung.h"
+#include "tools/spiellaeufer/CAnschlussProbe.h"
 #include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include <algorithm>
@@ -261,6 +262,7 @@ struct SLauf
   CSimulation * simulation = nullptr; // a reload replaces the game object
   std::vector<SAblehnung> abgelehnt;
   std::unique_ptr<CZufallsFerienort> zufallsort;
+  std::unique_ptr<CAnschlussProbe> anschlussprobe;
   CInvariantenPruefung invarianten;
   double sekunden = 0; // real time of the steps after the lead-in
   bool bisErreicht = false;
@@ -490,6 +492,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
   std::size_t zustromTyp = 0;
   if (e.zufallsort >= 0)
     lauf.zufallsort = std::make_unique<CZufallsFerienort>(static_cast<unsigned int>(e.zufallsort));
+  if (e.anschlussprobe > 0)
+    lauf.anschlussprobe = std::make_unique<CAnschlussProbe>(static_cast<unsigned int>(e.saat), e.anschlussprobe);
   lauf.invarianten.beginne();
   std::uint32_t letzterPruefTag = simulation->getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
   for (long n = 0; n <= alleSchritte; ++n)
@@ -526,6 +530,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
     naechster = fuehreBefehleAus(lauf, naechster, jetzt, zaehler);
     if (lauf.zufallsort)
       lauf.zufallsort->schritt(*simulation, jetzt);
+    if (lauf.anschlussprobe)
+      lauf.anschlussprobe->schritt(*simulation);
     if (!e.bis.empty() && fehlendeBis(e.bis).empty())
     {
       lauf.bisErreicht = true;
@@ -578,6 +584,8 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
   std::cout << "Medaille: " << medaille() << "\n";
   if (lauf.zufallsort)
     std::cout << lauf.zufallsort->beschreibung(*simulation) << "\n";
+  if (lauf.anschlussprobe)
+    std::cout << lauf.anschlussprobe->beschreibung();
   if (e.invarianten)
   {
     lauf.invarianten.pruefe(*simulation);
@@ -617,13 +625,15 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
     }
   }
-  // What the game view would tell a player about his hotels, so that a runner test sees it too.
+  // What the game view would tell a player about his hotels and attractions, so that a runner test
+  // sees it too.
   std::set<const IGebaeude *> geprueft;
   for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
   {
     IGebaeude & gebaeude = teil->getKompositum();
     if (geprueft.insert(&gebaeude).second && CUrlauber::istFuerKeinenGastErreichbar(gebaeude))
-      std::cout << "Hotel unerreichbar: " << gebaeude.getGebaeudeTyp().getName() << " | "
+      std::cout << (gebaeude.getGebaeudeTyp().istHotel() ? "Hotel" : "Ziel") << " unerreichbar: "
+                << gebaeude.getGebaeudeTyp().getName() << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
   }
 }
