@@ -820,18 +820,11 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   const int hoehe = 4 * mcStandardSchriftgroesse;
   const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
                          std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
-  if (mpBauplatzAngaben != nullptr && mpBauplatzAngaben->getPosition() != ort)
+  if (stelleTextFeldHin(mpBauplatzAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u))
   {
-    entferne(mpBauplatzAngaben);
-    mpBauplatzAngaben = nullptr;
-  }
-  if (mpBauplatzAngaben == nullptr)
-  {
-    mpBauplatzAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u, 0);
     mpBauplatzAngaben->setTextFormat(0x10);
     mpBauplatzAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
     mpBauplatzAngaben->setHintergrundFarbe(0xA0000000u);
-    fuegeZu(mpBauplatzAngaben);
   }
   mpBauplatzAngaben->setText(CUText(typ.getName()).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText());
   mpBauplatzAngaben->setSichtbar(true);
@@ -897,23 +890,17 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   const int hoehe = (weitere.empty() ? 2 : 7) * mcStandardSchriftgroesse;
   const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
                          std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
-  if (mpWegeAngaben != nullptr && (mpWegeAngaben->getPosition() != ort || mpWegeAngaben->getHoehe() != hoehe))
+  if (stelleTextFeldHin(mpWegeAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu))
   {
-    entferne(mpWegeAngaben);
-    mpWegeAngaben = nullptr;
-  }
-  if (mpWegeAngaben == nullptr)
-  {
-    mpWegeAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu, 0);
     mpWegeAngaben->setTextFormat(weitere.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped
-    // The tube's lines in the one line's size, over a dark ground that keeps them legible on the reef;
+    // The second lines (the tube's, the way to the network) in the one line's size, over a dark ground
+    // that keeps them legible on the reef;
     // left alone the field would take a size from its height that cuts them off.
     if (!weitere.empty())
     {
       mpWegeAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
       mpWegeAngaben->setHintergrundFarbe(0xA0000000u);
     }
-    fuegeZu(mpWegeAngaben);
   }
   mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
   mpWegeAngaben->setText(text);
@@ -938,20 +925,28 @@ void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld)
     pfeil = ort.getX() < 0 ? L"\u2190" : ort.getX() >= getBreite() ? L"\u2192" : ort.getY() < 0 ? L"\u2191" : L"\u2193";
   const CIntvector2D links(std::clamp(ort.getX() - breite / 2, 0, std::max(0, getBreite() - breite)),
                            std::clamp(ort.getY() - hoehe, 0, std::max(0, getHoehe() - hoehe)));
-  if (mpAnschlussMarke != nullptr && mpAnschlussMarke->getPosition() != links)
+  if (stelleTextFeldHin(mpAnschlussMarke, CRechteck(links.getX(), links.getY(), breite, hoehe), 0xFF40E0FFu))
   {
-    entferne(mpAnschlussMarke);
-    mpAnschlussMarke = nullptr;
-  }
-  if (mpAnschlussMarke == nullptr)
-  {
-    mpAnschlussMarke = new CTextFeld(CRechteck(links.getX(), links.getY(), breite, hoehe), 0xFF40E0FFu, 0);
     mpAnschlussMarke->setTextFormat(0x20);
     mpAnschlussMarke->setHintergrundFarbe(0xA0000000u);
-    fuegeZu(mpAnschlussMarke);
   }
   mpAnschlussMarke->setText(L"Wegenetz " + pfeil);
   mpAnschlussMarke->setSichtbar(true);
+}
+
+bool CSpielAnsicht::stelleTextFeldHin(CTextFeld *& feld, const CRechteck & platz, std::uint32_t farbe)
+{
+  const CIntvector2D ort(platz.getPositionX(), platz.getPositionY());
+  if (feld != nullptr && (feld->getPosition() != ort || feld->getHoehe() != platz.getHoehe()))
+  {
+    entferne(feld);
+    feld = nullptr;
+  }
+  if (feld != nullptr)
+    return false;
+  feld = new CTextFeld(platz, farbe, 0);
+  fuegeZu(feld);
+  return true;
 }
 
 void CSpielAnsicht::verbergeWegeAngaben()

@@ -321,6 +321,9 @@ private:
   void zeigeAnschlussMarke(const CKoordinate & feld);
   // Beside the pointer while a hotel or attraction is placed: that no guest could reach the place.
   void zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ);
+  // A text field of the view on that place: one that moved is made anew (a text field draws where it
+  // was made); true when made now, so that the caller gives it its looks.
+  bool stelleTextFeldHin(CTextFeld *& feld, const CRechteck & platz, std::uint32_t farbe);
   // The drag's figures, the mark and the place's word go when the drag or the click ends.
   void verbergeWegeAngaben();
   // Where the field's middle lies in the view's pixels; false when off the screen.

@@ -1124,4 +1124,27 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
     EXPECT_FALSE(marke != nullptr && marke->istSichtbar());
   }
+
+  // Placing a hotel: far from every footpath the place says no guest could reach it; the view's word
+  // is the simulation's for that place.
+  const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  for (const CKoordinate & platz : {feld(2, 8), feld(7, 1)})
+  {
+    s.maus(s.mausUeber(platz));
+    const CBauFlaeche * flaeche = s.ansicht().getCursor()->getBauFlaeche();
+    ASSERT_NE(flaeche, nullptr);
+    const std::optional<bool> erreichbar = CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), *flaeche);
+    ASSERT_TRUE(erreichbar.has_value());
+    CTextFeld * wort = s.ansicht().getBauplatzAngaben();
+    EXPECT_EQ(wort != nullptr && wort->istSichtbar(), !*erreichbar) << platz.alsString();
+    if (!*erreichbar)
+    {
+      ASSERT_NE(wort, nullptr);
+      EXPECT_NE(wort->getText().find(L"Kein Gast kann es erreichen"), std::wstring::npos);
+    }
+  }
+  EXPECT_FALSE(*CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), CBauFlaeche(&s.map(), feld(2, 8), hotel)))
+    << "four fields aside lies no footpath";
 }
