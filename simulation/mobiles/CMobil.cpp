@@ -777,10 +777,7 @@ void CMobil::aktualisiereSchwarzeListe() { mpSchwarzeListe->aktualisiere(getJetz
 
 float CMobil::getKostenFuerWegeKante(const CWegeKante & kante) const
 {
-  // Water harms only on a flooded edge, so only there is it asked.
-  return getKostenFuerWegeKante(kante, SKantenRegel{*mpMobilTyp, kante.istGeflutet() && istMobilImunGegenFluten(),
-                                                    mIstWartend ? findeAufenthaltsort() : mAufenthaltsort.get(),
-                                                    mpZiel.get()});
+  return getKostenFuerWegeKante(kante, SKantenRegel{*mpMobilTyp, false, nullptr, mpZiel.get(), this});
 }
 
 float CMobil::getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRegel & regel)
@@ -794,7 +791,8 @@ float CMobil::getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRege
   if (tabellenKosten == 0.0f)
     tabellenKosten = static_cast<float>(kante.getLaenge());
 
-  if (kante.istGeflutet() && !regel.mImunGegenFluten)
+  if (kante.istGeflutet() &&
+      !(regel.mpMobil != nullptr ? regel.mpMobil->istMobilImunGegenFluten() : regel.mImunGegenFluten))
     return -1.0f;
   if (schienenTyp != nullptr && schienenTyp->istFName())
     return 2.0f * tabellenKosten;
@@ -810,7 +808,10 @@ float CMobil::getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp:
   if (art == CSchienenTyp::EGebaeudeKante::Ausgang && kante.getQuelle().hatGebaeude())
   {
     const IGebaeude & gebaeude = *kante.getQuelle().getGebaeude();
-    const CWegeKnoten * eigenerKnoten = regel.mpEigenerKnoten;
+    const CMobil * mobil = regel.mpMobil;
+    const CWegeKnoten * eigenerKnoten =
+      mobil == nullptr ? regel.mpEigenerKnoten
+                       : (mobil->mIstWartend ? &mobil->getAufenthaltsort() : mobil->mAufenthaltsort.get());
     if (eigenerKnoten != nullptr && eigenerKnoten->hatGebaeude() && *eigenerKnoten->getGebaeude() == gebaeude)
       return cDurchgang;
     if (gebaeude.getGebaeudeTyp().istFeriantenInformation())

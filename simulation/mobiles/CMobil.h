@@ -176,6 +176,9 @@ public:
     bool mImunGegenFluten = false;
     const CWegeKnoten * mpEigenerKnoten = nullptr;
     const CWegeSuchKnoten * mpZiel = nullptr;
+    // The object the rule is asked for, if any: then its own node and its immunity are read from it,
+    // and only on the edges that need them (the route search asks for every edge it looks at).
+    const CMobil * mpMobil = nullptr;
   };
   static float getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRegel & regel);
   // The target as a search state, or null.
