@@ -210,7 +210,7 @@ void CGebaeudeInfoFensterUebersicht::aktualisiereErreichbarkeit()
 {
   if (mpSelektiertesGebaeude == nullptr || mpUnerreichbar == nullptr)
     return;
-  const bool abgeschnitten = CUrlauber::istHotelFuerKeinenGastErreichbar(*mpSelektiertesGebaeude);
+  const bool abgeschnitten = CUrlauber::istFuerKeinenGastErreichbar(*mpSelektiertesGebaeude);
   mpUnerreichbar->setSichtbar(abgeschnitten);
   if (mpAnspruecheBezeichner != nullptr)
     mpAnspruecheBezeichner->setSichtbar(!abgeschnitten);

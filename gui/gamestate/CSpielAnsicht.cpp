@@ -68,6 +68,7 @@
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/factories/CMotion.h"
+#include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -528,8 +529,7 @@ void CSpielAnsicht::nachMausEingabe(const CMausZustand & maus)
   // hidden there, so the drag shows nothing to do, and letting go there does nothing and says so.
   // Back on the map, the drag goes on where the pointer is.
   mpCursor->setzeAktiv(false);
-  if (mpWegeAngaben != nullptr)
-    mpWegeAngaben->setSichtbar(false);
+  verbergeWegeAngaben();
   if (!maus.wurdeLinkeMausTasteLosgelassen())
     return;
   CLog::info("Spielansicht: Ziehen ausserhalb der Karte losgelassen, abgebrochen");
@@ -799,6 +799,35 @@ void CSpielAnsicht::CursorGebaeudeBauen()
   const CBauFlaeche flaeche(map, berechneFeldKoordinaten(mAuswahlMausPosition), typ);
   mpCursor->setzeBauFlaeche(flaeche);
   mEreignisAenderungBauflaeche.feuern(flaeche);
+  zeigeBauplatzAngaben(flaeche, typ);
+}
+
+void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ)
+{
+  // Where guests go, a place no guest could walk to says so before it is ordered, by the same answer
+  // the notice and the building's window give once it stands.
+  std::optional<bool> erreichbar;
+  if (typ.istHotel() || typ.istAttraktion())
+    if (const CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>())
+      if (const ISpieler * arbeitgeber = bauarbeiter->getArbeitgeberConst())
+        erreichbar = CUrlauber::istBauplatzFuerGaesteErreichbar(arbeitgeber, flaeche);
+  if (!erreichbar.has_value() || *erreichbar)
+  {
+    if (mpBauplatzAngaben != nullptr)
+      mpBauplatzAngaben->setSichtbar(false);
+    return;
+  }
+  const int hoehe = 4 * mcStandardSchriftgroesse;
+  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
+                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  if (stelleTextFeldHin(mpBauplatzAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u))
+  {
+    mpBauplatzAngaben->setTextFormat(0x10);
+    mpBauplatzAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
+    mpBauplatzAngaben->setHintergrundFarbe(0xA0000000u);
+  }
+  mpBauplatzAngaben->setText(CUText(typ.getName()).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText());
+  mpBauplatzAngaben->setSichtbar(true);
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -819,13 +848,29 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
     return;
   CSimulationsBefehlBauarbeiterBautWeg befehl(mAktionsStart, mFeldUnterMaus, static_cast<unsigned char>(art), bauarbeiter);
   const bool baubar = befehl.istAusfuehrbar();
-  // A path joins the network when one of its fields, or a field beside them, has a road or path already.
   bool anschluss = false;
-  CBauFlaeche umgebung(flaeche);
-  umgebung.RundherumErweitern(1);
-  CBauFlaechenIterator feld = umgebung.getIterator();
-  for (feld.Anfang(); !anschluss && !feld.istFertig(); feld.Weiter())
-    anschluss = feld.getElement() != nullptr && feld.getElement()->hatStrasse();
+  CKoordinate naechstes(-1000, -1000);
+  if (art == mcSA_Fussweg)
+  {
+    // Guests walk the footpaths from an office: a path joins only where a field of its route meets
+    // what they reach there, edge to edge. While the player has no office nothing is said.
+    const ISpieler * arbeitgeber = bauarbeiter->getArbeitgeberConst();
+    const std::optional<bool> amNetz =
+      arbeitgeber != nullptr ? CUrlauber::istWegAmGaesteNetz(*arbeitgeber, befehl.getRoutenFelder(), &naechstes)
+                             : std::nullopt;
+    anschluss = !amNetz.has_value() || *amNetz;
+    if (anschluss)
+      naechstes = CKoordinate(-1000, -1000);
+  }
+  else
+  {
+    // A road joins the roads when one of its fields, or a field beside them, has a road or path already.
+    CBauFlaeche umgebung(flaeche);
+    umgebung.RundherumErweitern(1);
+    CBauFlaechenIterator feld = umgebung.getIterator();
+    for (feld.Anfang(); !anschluss && !feld.istFertig(); feld.Weiter())
+      anschluss = feld.getElement() != nullptr && feld.getElement()->hatStrasse();
+  }
   std::wstring text = name + L": " + Int2Geld(befehl.getPreis());
   if (!baubar)
   {
@@ -834,34 +879,84 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   }
   else if (!anschluss)
     text += L" \u2013 ohne Anschluss an das Wegenetz";
-  const std::wstring roehre = CTiefseeRoehrenHinweis::fuerWeg(art);
-  if (!roehre.empty())
-    text += L"\n" + roehre;
+  std::wstring weitere = CTiefseeRoehrenHinweis::fuerWeg(art);
+  // Where the guests' network is nearest, in words and marked on the map.
+  if (baubar && !anschluss && naechstes.getSpalte() > -1000)
+    weitere = L"G\u00E4ste gehen nur auf Fu\u00DFwegen, die mit dem B\u00FCro verbunden sind; der n\u00E4chste liegt " +
+             std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, mFeldUnterMaus)) + L" Felder entfernt (markiert)." +
+             (weitere.empty() ? std::wstring() : L"\n" + weitere);
+  zeigeAnschlussMarke(naechstes);
   // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
-  const int hoehe = (roehre.empty() ? 2 : 7) * mcStandardSchriftgroesse;
+  const int hoehe = (weitere.empty() ? 2 : 7) * mcStandardSchriftgroesse;
   const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
                          std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
-  if (mpWegeAngaben != nullptr && (mpWegeAngaben->getPosition() != ort || mpWegeAngaben->getHoehe() != hoehe))
+  if (stelleTextFeldHin(mpWegeAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu))
   {
-    entferne(mpWegeAngaben);
-    mpWegeAngaben = nullptr;
-  }
-  if (mpWegeAngaben == nullptr)
-  {
-    mpWegeAngaben = new CTextFeld(CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu, 0);
-    mpWegeAngaben->setTextFormat(roehre.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped
-    // The tube's lines in the one line's size, over a dark ground that keeps them legible on the reef;
+    mpWegeAngaben->setTextFormat(weitere.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped
+    // The second lines (the tube's, the way to the network) in the one line's size, over a dark ground
+    // that keeps them legible on the reef;
     // left alone the field would take a size from its height that cuts them off.
-    if (!roehre.empty())
+    if (!weitere.empty())
     {
       mpWegeAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
       mpWegeAngaben->setHintergrundFarbe(0xA0000000u);
     }
-    fuegeZu(mpWegeAngaben);
   }
   mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
   mpWegeAngaben->setText(text);
   mpWegeAngaben->setSichtbar(true);
+}
+
+void CSpielAnsicht::zeigeAnschlussMarke(const CKoordinate & feld)
+{
+  CIntvector2D ort;
+  if (feld.getSpalte() <= -1000 || getMap() == nullptr)
+  {
+    if (mpAnschlussMarke != nullptr)
+      mpAnschlussMarke->setSichtbar(false);
+    return;
+  }
+  // Above the field, so that the arrow points down at it; a field off the screen is marked at the
+  // view's edge, the arrow pointing its way.
+  const bool aufDemSchirm = getSchirmOrtVonFeld(feld, ort);
+  const int breite = 8 * mcStandardSchriftgroesse, hoehe = 2 * mcStandardSchriftgroesse;
+  std::wstring pfeil = L"\u2193";
+  if (!aufDemSchirm)
+    pfeil = ort.getX() < 0 ? L"\u2190" : ort.getX() >= getBreite() ? L"\u2192" : ort.getY() < 0 ? L"\u2191" : L"\u2193";
+  const CIntvector2D links(std::clamp(ort.getX() - breite / 2, 0, std::max(0, getBreite() - breite)),
+                           std::clamp(ort.getY() - hoehe, 0, std::max(0, getHoehe() - hoehe)));
+  if (stelleTextFeldHin(mpAnschlussMarke, CRechteck(links.getX(), links.getY(), breite, hoehe), 0xFF40E0FFu))
+  {
+    mpAnschlussMarke->setTextFormat(0x20);
+    mpAnschlussMarke->setHintergrundFarbe(0xA0000000u);
+  }
+  mpAnschlussMarke->setText(L"Wegenetz " + pfeil);
+  mpAnschlussMarke->setSichtbar(true);
+}
+
+bool CSpielAnsicht::stelleTextFeldHin(CTextFeld *& feld, const CRechteck & platz, std::uint32_t farbe)
+{
+  const CIntvector2D ort(platz.getPositionX(), platz.getPositionY());
+  if (feld != nullptr && (feld->getPosition() != ort || feld->getHoehe() != platz.getHoehe()))
+  {
+    entferne(feld);
+    feld = nullptr;
+  }
+  if (feld != nullptr)
+    return false;
+  feld = new CTextFeld(platz, farbe, 0);
+  fuegeZu(feld);
+  return true;
+}
+
+void CSpielAnsicht::verbergeWegeAngaben()
+{
+  if (mpBauplatzAngaben != nullptr)
+    mpBauplatzAngaben->setSichtbar(false);
+  if (mpWegeAngaben != nullptr)
+    mpWegeAngaben->setSichtbar(false);
+  if (mpAnschlussMarke != nullptr)
+    mpAnschlussMarke->setSichtbar(false);
 }
 
 // ----------------------------------------------------------------------------------------------

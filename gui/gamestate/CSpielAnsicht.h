@@ -152,6 +152,8 @@ public:
   const std::list<CAufsteigenderText *> & getAufsteigendeTexte() const { return mAufsteigendeTexte; }
   // What a dragged road or path costs and whether it joins the network; null before the first drag.
   CTextFeld * getWegeAngaben() const { return mpWegeAngaben; }
+  CTextFeld * getAnschlussMarke() const { return mpAnschlussMarke; }
+  CTextFeld * getBauplatzAngaben() const { return mpBauplatzAngaben; }
   // A short message that rises and fades above a point of the view (view pixels): a refused order's
   // reason where the player clicked, a saved game's confirmation in the middle. The log alone is not
   // where a player looks.
@@ -275,8 +277,10 @@ private:
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
   // A notice over the field, or in the middle when the field lies off the screen.
   void zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld);
-  // A hotel of the local player that no guest can reach says so, once while it stays cut off. It
-  // reads the simulation's word per hotel (CUrlauber::istHotelFuerKeinenGastErreichbar).
+  // A hotel or attraction of the local player (a site of one included) that no guest can reach says
+  // so, once while it stays cut off. It reads the simulation's one answer
+  // (CUrlauber::istFuerKeinenGastErreichbar), and only when the networks or the player's buildings
+  // changed, so a frame in which nothing changed asks nothing.
   void pruefeGaesteErreichbarkeit();
 
   // Default entries and mode changes.
@@ -314,6 +318,18 @@ private:
   // While a road or path is dragged: beside the pointer what it costs, and whether it joins the roads
   // and paths already there or cannot be built.
   void zeigeWegeAngaben(const CBauFlaeche & flaeche);
+  // A mark over the field where the guests' network lies nearest to a drag that joins nothing;
+  // hidden for a field off the map's coordinates or off the screen.
+  void zeigeAnschlussMarke(const CKoordinate & feld);
+  // Beside the pointer while a hotel or attraction is placed: that no guest could reach the place.
+  void zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ);
+  // A text field of the view on that place: one that moved is made anew (a text field draws where it
+  // was made); true when made now, so that the caller gives it its looks.
+  bool stelleTextFeldHin(CTextFeld *& feld, const CRechteck & platz, std::uint32_t farbe);
+  // The drag's figures, the mark and the place's word go when the drag or the click ends.
+  void verbergeWegeAngaben();
+  // Where the field's middle lies in the view's pixels; false when off the screen.
+  bool getSchirmOrtVonFeld(const CKoordinate & feld, CIntvector2D & ort) const;
   void LandHeben();
   void LandSenken();
   void UntergrundZuGrasAendern();
@@ -442,6 +458,8 @@ private:
   };
   std::list<SHinweis> mHinweise;
   CTextFeld * mpWegeAngaben = nullptr; // a child of the view, made with the first dragged path
+  CTextFeld * mpAnschlussMarke = nullptr; // a child of the view: where the guests' network is nearest
+  CTextFeld * mpBauplatzAngaben = nullptr; // a child of the view: a building's place no guest reaches
 
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionsVerbindung;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, const CIntvector2D &>> mpPositionUmVerbindung;
@@ -461,12 +479,9 @@ private:
   CAufsteigenderText * mpWarteHinweis = nullptr; // while the network game waits for somebody
   std::string mWarteHinweis;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>> mpAngestelltenZustandVerbindung;
-  std::set<std::uint32_t> mUnerreichbarGemeldet; // ids of the hotels cut off from the guests, told
-  std::uint32_t mTakteSeitErreichbarkeit = 0;     // of the rising texts' clock since the last look
-  // A look now and then at what the simulation keeps per hotel: the look searches no way, the
-  // simulation searches again only after the paths changed, and while the player lays a path that
-  // is every few steps.
-  static constexpr std::uint32_t mcErreichbarkeitAlleTakte = 150;
+  std::set<std::uint32_t> mUnerreichbarGemeldet; // ids of the buildings cut off from the guests, told
+  // The networks' generation and the player's buildings the last look was made on.
+  std::pair<std::uint64_t, std::uint64_t> mErreichbarkeitGeprueft{0, 0};
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it
   // rises: about three times as long on screen as an amount.
   static constexpr std::int32_t mcHinweisStehtSchritte = 60;

@@ -18,6 +18,7 @@
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 
+#include <list>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,18 +40,26 @@ void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
   zeigeHinweisUeberFeld(text, baustelle.getBauFlaeche().getFeldKoordinate());
 }
 
-void CSpielAnsicht::zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld)
+bool CSpielAnsicht::getSchirmOrtVonFeld(const CKoordinate & feld, CIntvector2D & ueber) const
 {
   if (getMap() == nullptr)
-    return;
+    return false;
   const CSpielZustand & zustand = getSpielZustand();
   const CFloatVektor2D ort = getMap()->Koordinate2PixelFloat(feld);
   const float zoom = zustand.getZoomfaktorSpielansicht();
   const CIntvector2D ansicht = zustand.getSpielansichtsPosition();
-  const CIntvector2D ueber(static_cast<int>((ort.getX() - static_cast<float>(ansicht.getX())) / zoom),
-                           static_cast<int>((ort.getY() - static_cast<float>(ansicht.getY())) / zoom));
+  ueber = CIntvector2D(static_cast<int>((ort.getX() - static_cast<float>(ansicht.getX())) / zoom),
+                       static_cast<int>((ort.getY() - static_cast<float>(ansicht.getY())) / zoom));
+  return ueber.getX() >= 0 && ueber.getY() >= 0 && ueber.getX() < getBreite() && ueber.getY() < getHoehe();
+}
+
+void CSpielAnsicht::zeigeHinweisUeberFeld(const std::wstring & text, const CKoordinate & feld)
+{
+  if (getMap() == nullptr)
+    return;
   // A place off the screen still gets its word, in the middle, so that nothing is stuck unseen.
-  if (ueber.getX() < 0 || ueber.getY() < 0 || ueber.getX() >= getBreite() || ueber.getY() >= getHoehe())
+  CIntvector2D ueber;
+  if (!getSchirmOrtVonFeld(feld, ueber))
     zeigeHinweisInDerMitte(text, mcFarbeAblehnung);
   else
     zeigeHinweis(text, ueber, mcFarbeAblehnung);
@@ -60,22 +69,35 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
 {
   if (!existiertLokalerSpieler() || getMap() == nullptr)
     return;
+  const std::list<IGebaeude *> & gebaeudeListe = static_cast<ISpieler &>(getLokalerSpieler()).getGebaeudeDesSpielers();
+  // A site that becomes its building keeps the place but not the identity, so the identities say
+  // when the buildings changed; the generation says when a way came, went or flooded.
+  std::uint64_t gebaeudeStand = gebaeudeListe.size();
+  for (const IGebaeude * gebaeude : gebaeudeListe)
+    if (gebaeude != nullptr)
+      gebaeudeStand = gebaeudeStand * 1000003u + gebaeude->getGebaeudeID().getWert();
+  const std::pair<std::uint64_t, std::uint64_t> stand{CUrlauber::getStandDerGaesteWege(), gebaeudeStand};
+  if (stand == mErreichbarkeitGeprueft)
+    return;
+  mErreichbarkeitGeprueft = stand;
   std::set<std::uint32_t> unerreichbar;
-  for (IGebaeude * gebaeude : static_cast<ISpieler &>(getLokalerSpieler()).getGebaeudeDesSpielers())
+  for (IGebaeude * gebaeude : gebaeudeListe)
   {
-    if (gebaeude == nullptr || !CUrlauber::istHotelFuerKeinenGastErreichbar(*gebaeude))
+    if (gebaeude == nullptr || !CUrlauber::istFuerKeinenGastErreichbar(*gebaeude))
       continue;
     const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
     unerreichbar.insert(id);
     // Once for as long as it stays cut off: the building's window says it for as long as it lasts.
     if (mUnerreichbarGemeldet.count(id) != 0)
       continue;
+    std::string name = gebaeude->getGebaeudeTyp().getName();
+    if (const CBaustelle * baustelle = CBaustelle::getBaustelle(gebaeude->getKoordinate());
+        gebaeude->istBaustelle() && baustelle != nullptr && baustelle->getGebaeudeTyp() != nullptr)
+      name = baustelle->getGebaeudeTyp()->getName();
     const CKoordinate & feld = gebaeude->getKoordinate();
-    CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
-               "," + std::to_string(feld.getZeile()) + " ist fuer keinen Gast erreichbar");
-    zeigeHinweisUeberFeld(CUText(gebaeude->getGebaeudeTyp().getName()).getText() + L": " +
-                            CUText(CUrlauber::mcHotelUnerreichbar).getText(),
-                          feld);
+    CLog::info("Spielansicht: " + name + " bei " + std::to_string(feld.getSpalte()) + "," +
+               std::to_string(feld.getZeile()) + " ist fuer keinen Gast erreichbar");
+    zeigeHinweisUeberFeld(CUText(name).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText(), feld);
   }
   mUnerreichbarGemeldet = std::move(unerreichbar);
 }

@@ -206,11 +206,10 @@ void CSpielAnsicht::wennGeldWurdeFuerAngestelltenAusgegeben(const CAngestellter 
 void CSpielAnsicht::SchriftEinWenigHoeherTakt()
 {
   zeigeWarteHinweis();
-  if (++mTakteSeitErreichbarkeit >= mcErreichbarkeitAlleTakte)
-  {
-    mTakteSeitErreichbarkeit = 0;
-    pruefeGaesteErreichbarkeit();
-  }
+  pruefeGaesteErreichbarkeit();
+  // The place's word belongs to the building tool alone.
+  if (mpBauplatzAngaben != nullptr && getModus() != SAM_GebaeudeBauen)
+    mpBauplatzAngaben->setSichtbar(false);
   std::vector<CAufsteigenderText *> fertig;
   for (CAufsteigenderText * text : mAufsteigendeTexte)
     if (!text->steigeAuf())

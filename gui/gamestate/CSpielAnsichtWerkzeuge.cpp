@@ -168,8 +168,7 @@ void CSpielAnsicht::AktionAnfangen()
 void CSpielAnsicht::AktionBeenden()
 {
   getSpielZustand().setBauflaecheWirdAufgezogen(false);
-  if (mpWegeAngaben != nullptr)
-    mpWegeAngaben->setSichtbar(false);
+  verbergeWegeAngaben();
 }
 
 template <class TBefehl>

@@ -213,14 +213,19 @@ IGebaeude * CGebaeude::getNaechsteTI(IGebaeude * auszulassen)
 {
   if (mpBesitzer == nullptr)
     return nullptr;
-  const CFloatVektor2D hier{CIntvector2D(mKoordinate)};
+  return getNaechsteTI(*mpBesitzer, mKoordinate, auszulassen);
+}
+
+IGebaeude * CGebaeude::getNaechsteTI(const ISpieler & besitzer, const CKoordinate & feld, const IGebaeude * auszulassen)
+{
+  const CFloatVektor2D hier{CIntvector2D(feld)};
   IGebaeude * beste = nullptr;
   float besterAbstand = 100000000.0f;
-  for (IGebaeude * ti : mpBesitzer->getFeriantenInformationenListe())
+  for (IGebaeude * ti : besitzer.getFeriantenInformationenListe())
   {
     if (ti == nullptr || ti == auszulassen)
       continue;
-    if (!mpBesitzer->istKoordinateImEinzugsgebietDieserFeriantenInformation(mKoordinate, ti->getKoordinate()))
+    if (!besitzer.istKoordinateImEinzugsgebietDieserFeriantenInformation(feld, ti->getKoordinate()))
       continue;
     if (ti->istStillgelegt())
       continue;

@@ -83,6 +83,9 @@ public:
   CGebaeude * getGrundGebaeude() override { return this; }
   IGebaeude * getNaechsteTI(IGebaeude * auszulassen) override;
   IGebaeude * getNaechsteTI() override { return getNaechsteTI(nullptr); }
+  // The owner's nearest office whose catchment holds the field, not shut down; also for a building
+  // not placed yet.
+  static IGebaeude * getNaechsteTI(const ISpieler & besitzer, const CKoordinate & feld, const IGebaeude * auszulassen);
   CGeld & getGebaeudeKonto() override { return mGebaeudeKonto; }
   const CGeld & getGebaeudeKontoConst() const { return mGebaeudeKonto; }
   CGeld & getGebaeudeKontoLetzteWoche() override { return mGebaeudeKontoLetzteWoche; }

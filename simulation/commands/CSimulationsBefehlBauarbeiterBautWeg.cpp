@@ -1,4 +1,5 @@
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/paths/CStrassenBauFlaechenIterator.h"
 
 #include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/map/CMap.h"
@@ -67,6 +68,13 @@ int CSimulationsBefehlBauarbeiterBautWeg::getPreisProFeld(unsigned char strassen
 int CSimulationsBefehlBauarbeiterBautWeg::getPreis() const
 {
   return mpStrassenBauFlaeche->getAnzahlNeuerStrassenFelder(mStrassenArt) * getPreisProFeld(mStrassenArt);
+}
+
+std::vector<CKoordinate> CSimulationsBefehlBauarbeiterBautWeg::getRoutenFelder() const
+{
+  const CStrassenBauFlaechenIterator * route =
+    mpStrassenBauFlaeche ? mpStrassenBauFlaeche->getStrassenBauIterator() : nullptr;
+  return route != nullptr ? route->getRoute() : std::vector<CKoordinate>();
 }
 
 bool CSimulationsBefehlBauarbeiterBautWeg::legtKeinNeuesFeld() const

@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 class CBauarbeiter;
 
@@ -51,6 +52,8 @@ public:
   // What the route costs: the fields it will lay (those that lack this kind of road and that the
   // building does not skip), each at the kind's price.
   int getPreis() const;
+  // The fields of the route from start to end; empty for a route no variant can take.
+  std::vector<CKoordinate> getRoutenFelder() const;
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlBauarbeiterBautWeg mRegistriereDies;

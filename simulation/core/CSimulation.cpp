@@ -61,7 +61,7 @@
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
-#include "simulation/guests/CHotelErreichbarkeit.h"
+#include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberMetaTyp.h"
 #include "simulation/guests/CUrlauberPool.h"
@@ -173,7 +173,7 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   CKonflikt::loescheAlleKonflikte();
   CSPJWanderBaustelleErrichten::vergissAlleStrassen();
   // Before any building exists: every demolition of this game takes its hotel's answer along.
-  mpHotelErreichbarkeit = std::make_unique<CHotelErreichbarkeit>();
+  mpGaesteErreichbarkeit = std::make_unique<CGaesteErreichbarkeit>();
 
   // The path system comes first: the map does not exist yet, so it connects to the map's changes
   // only once the map is there (AnmeldenAnSimulation below).
@@ -350,7 +350,7 @@ CSimulation::~CSimulation()
   mpBehandlerKarteWurdeGeradeAufgedeckt.reset();
   mpBehandlerKarteWirdWeggelegt.reset();
   // Last of the parts: a guest taken down with the buildings may still ask about his hotel.
-  mpHotelErreichbarkeit.reset();
+  mpGaesteErreichbarkeit.reset();
 
   CSimulationsAnmeldung::setze(nullptr);
   setzeIDZaehlerZurueck();

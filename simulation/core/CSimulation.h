@@ -24,7 +24,7 @@
 class ASimulationsParameter;
 class CEreignisKartenFabrik;
 class CGebaeudeFabrik;
-class CHotelErreichbarkeit;
+class CGaesteErreichbarkeit;
 class CMap;
 class CNorveltManager;
 class CSchienenFabrik;
@@ -155,7 +155,7 @@ public:
   // The guests present in the game: the guest factory's products, on holiday or on their way.
   int getAnzahlUrlauber() override;
   CZeit & getZeit() override { return getSpielZeit(); }
-  CHotelErreichbarkeit & getHotelErreichbarkeit() override { return *mpHotelErreichbarkeit; }
+  CGaesteErreichbarkeit & getGaesteErreichbarkeit() override { return *mpGaesteErreichbarkeit; }
 
   TEreignisKarten & getEreignisKarten() { return mEreignisKarten; }
   // Every message the game spreads; nothing on screen listens yet.
@@ -227,7 +227,7 @@ private:
   std::unique_ptr<CAbreiseZaehler> mpAbreiseZaehler; // keeps mpStatistikFlughafen counting
   std::unique_ptr<CUrlauberPool> mpUrlauberPool;
   std::unique_ptr<CMap> mpMap;
-  std::unique_ptr<CHotelErreichbarkeit> mpHotelErreichbarkeit;
+  std::unique_ptr<CGaesteErreichbarkeit> mpGaesteErreichbarkeit;
   bool mbPausiert = true;
   bool mbVollstaendigGeladen = false;
   TEreignisKarten mEreignisKarten; // latest end step first: the card ending soonest is last

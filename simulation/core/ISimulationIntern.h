@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-class CHotelErreichbarkeit;
+class CGaesteErreichbarkeit;
 class CNachrichtenFabrik;
 class CUrlauberPool;
 class CWegeGraphFusswegeAngestellte;
@@ -48,5 +48,5 @@ public:
   virtual int getAnzahlUrlauber() = 0;
   virtual CZeit & getZeit() = 0;
   // What the game knows of whether guests can walk into each hotel; it lives as long as the game.
-  virtual CHotelErreichbarkeit & getHotelErreichbarkeit() = 0;
+  virtual CGaesteErreichbarkeit & getGaesteErreichbarkeit() = 0;
 };

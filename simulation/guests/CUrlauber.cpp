@@ -11,11 +11,16 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/core/AGebaeudeFabrikKlient.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/guests/AUrlauberFabrikKlient.h"
 #include "simulation/guests/AUrlauberZustand.h"
-#include "simulation/guests/CHotelErreichbarkeit.h"
+#include "simulation/guests/CUrlauberFabrik.h"
+#include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauberPool.h"
 #include "simulation/guests/CUrlauberReferenz.h"
 #include "simulation/guests/CUrlauberTyp.h"
+#include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/map/CBaustelle.h"
 #include "simulation/mobiles/CBus.h"
 #include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/paths/CWegeGraph.h"
@@ -33,6 +38,7 @@
 #include <map>
 #include <ostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -605,31 +611,140 @@ std::optional<bool> CUrlauber::kannHotelVomBueroErreichen(IGebaeude & hotel)
   return zugang != nullptr && kannGebaeudeErreichen(*amBuero, *zugang);
 }
 
-std::optional<bool> CUrlauber::istHotelFuerGaesteErreichbar(IGebaeude & hotel)
+IGebaeude * CUrlauber::getBueroFuer(const ISpieler * besitzer, const CKoordinate & feld, const IGebaeude * auszulassen)
 {
-  // Every guest walks by the same rules from the office; one who stands somewhere has a place to
-  // judge from that no edge cost treats as unknown.
-  CUrlauber * richter = nullptr;
-  for (const auto & eintrag : getAlleUrlauber())
-    if (eintrag.second != nullptr && eintrag.second->hatAufenthaltsort())
-    {
-      richter = eintrag.second;
-      break;
-    }
-  if (richter == nullptr || !existiertWegeSystem() || !ASimulationsKlientIntern::existiertSimulation())
-    return std::nullopt;
-  // The way from the office changes only with the networks, so the answer is kept until they do.
-  return ASimulationsKlientIntern::getSimulation().getHotelErreichbarkeit().erreichbar(
-    hotel.getGebaeudeID().getWert(), getWegeSystem().getGenerationDerUrlauberWege(),
-    [&] { return richter->kannHotelVomBueroErreichen(hotel); });
+  if (besitzer != nullptr)
+    if (IGebaeude * ti = CGebaeude::getNaechsteTI(*besitzer, feld, nullptr))
+      if (&ti->getKompositum() != auszulassen)
+        return &ti->getKompositum();
+  if (!AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    return nullptr;
+  for (CGebaeude * kern : AGebaeudeFabrikKlient::getGebaeudeFabrik().getProduktListe())
+  {
+    IGebaeude * gebaeude = kern != nullptr ? &kern->getKompositum() : nullptr;
+    if (gebaeude != nullptr && gebaeude != auszulassen && gebaeude->getGebaeudeTyp().istFeriantenInformation() &&
+        !gebaeude->istStillgelegt())
+      return gebaeude;
+  }
+  return nullptr;
 }
 
-bool CUrlauber::istHotelFuerKeinenGastErreichbar(IGebaeude & gebaeude)
+const CGaesteErreichbarkeit::SNetz * CUrlauber::getGaesteNetz(const IGebaeude & buero)
 {
-  if (gebaeude.istNullGebaeude() || gebaeude.istBaustelle() || !gebaeude.getGebaeudeTyp().istHotel())
+  if (!existiertWegeSystem() || !ASimulationsKlientIntern::existiertSimulation() ||
+      CWegeGraph::getWegeGraphDurchZugangsArt(CUrlauberTyp::getZugangsArtStatic()) == nullptr)
+    return nullptr;
+  IWegeSystem & wege = getWegeSystem();
+  // The rule is the guests' own: the first type's table (every type has the same ways), or a plain
+  // guest's where no type is loaded.
+  static const CUrlauberTyp schlichterGast;
+  const CUrlauberFabrik * fabrik = AUrlauberFabrikKlient::getUrlauberFabrik();
+  const CUrlauberTyp * erster =
+    fabrik != nullptr && !fabrik->getPrototypListe().empty() ? fabrik->getPrototypListe().front() : nullptr;
+  const CUrlauberTyp & gast = erster != nullptr ? *erster : schlichterGast;
+  return ASimulationsKlientIntern::getSimulation().getGaesteErreichbarkeit().getNetz(
+    buero, urlauberWegeGraph(), wege.getGenerationDerUrlauberWege(), gast);
+}
+
+std::uint64_t CUrlauber::getStandDerGaesteWege()
+{
+  return existiertWegeSystem() ? getWegeSystem().getGenerationDerUrlauberWege() : 0;
+}
+
+std::optional<bool> CUrlauber::istBauplatzFuerGaesteErreichbar(const ISpieler * besitzer, const CBauFlaeche & flaeche)
+{
+  const IGebaeude * buero = getBueroFuer(besitzer, flaeche.getFeldKoordinate(), nullptr);
+  const CGaesteErreichbarkeit::SNetz * netz = buero != nullptr ? getGaesteNetz(*buero) : nullptr;
+  if (netz == nullptr)
+    return std::nullopt;
+  return CGaesteErreichbarkeit::istFlaecheAmNetz(*netz, urlauberWegeGraph(), flaeche.getMap(), flaeche);
+}
+
+std::optional<bool> CUrlauber::istWegAmGaesteNetz(const ISpieler & spieler, const std::vector<CKoordinate> & route,
+                                                  CKoordinate * naechstes)
+{
+  CMap * map = ASimulationsKlientIntern::getMap();
+  if (map == nullptr || route.empty())
+    return std::nullopt;
+  std::vector<const CGaesteErreichbarkeit::SNetz *> netze;
+  // A path laid beside an office, edge to edge, becomes one of its ways out.
+  std::set<CKoordinate> amBuero;
+  for (IGebaeude * buero : spieler.getFeriantenInformationenListe())
+    if (buero != nullptr && !buero->istStillgelegt())
+      if (const CGaesteErreichbarkeit::SNetz * netz = getGaesteNetz(buero->getKompositum()))
+      {
+        netze.push_back(netz);
+        CBauFlaecheNachbarIterator nachbar(map, CBauFlaeche(map, buero->getKompositum()));
+        for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+          amBuero.insert(nachbar.getKoordinate());
+      }
+  if (netze.empty())
+    return std::nullopt;
+  IWegeGraph & graph = urlauberWegeGraph();
+  for (const CKoordinate & feld : route)
+  {
+    if (amBuero.count(feld) != 0)
+      return true;
+    for (const CGaesteErreichbarkeit::SNetz * netz : netze)
+      if (CGaesteErreichbarkeit::istFeldImNetz(*netz, graph, feld) ||
+          CGaesteErreichbarkeit::istFlaecheAmNetz(*netz, graph, map, CBauFlaeche(map, feld, 1, 1)))
+        return true;
+  }
+  if (naechstes != nullptr)
+  {
+    bool gefunden = false;
+    CKoordinate kandidat;
+    for (const CGaesteErreichbarkeit::SNetz * netz : netze)
+      if (CGaesteErreichbarkeit::findeNaechstesFeld(*netz, graph, *map, route.back(), kandidat) &&
+          (!gefunden || CGaesteErreichbarkeit::getSchritte(kandidat, route.back()) <
+                          CGaesteErreichbarkeit::getSchritte(*naechstes, route.back())))
+      {
+        *naechstes = kandidat;
+        gefunden = true;
+      }
+  }
+  return false;
+}
+
+std::optional<bool> CUrlauber::istFuerGaesteErreichbar(IGebaeude & gebaeude)
+{
+  // From the airport the bus takes every guest to the building's office, and he walks from there.
+  const IGebaeude * buero = getBueroFuer(gebaeude.getBesitzer(), gebaeude.getKoordinate(), nullptr);
+  const CGaesteErreichbarkeit::SNetz * netz = buero != nullptr ? getGaesteNetz(*buero) : nullptr;
+  if (netz == nullptr)
+    return std::nullopt;
+  if (&gebaeude == buero)
+    return true;
+  // A site has no way in yet: the ways it will be joined to lie on the fields beside it.
+  if (gebaeude.istBaustelle())
+    return CGaesteErreichbarkeit::istFlaecheAmNetz(*netz, urlauberWegeGraph(), ASimulationsKlientIntern::getMap(),
+                                                   CBauFlaeche(ASimulationsKlientIntern::getMap(), gebaeude));
+  const CWegeKnoten * zugang = gebaeude.getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic());
+  if (zugang == nullptr)
+    return std::nullopt;
+  return netz->mZugaenge.count(zugang) != 0 || netz->mKnoten.count(zugang) != 0;
+}
+
+bool CUrlauber::istFuerKeinenGastErreichbar(IGebaeude & gebaeude)
+{
+  if (gebaeude.istNullGebaeude())
     return false;
-  const std::optional<bool> erreichbar = istHotelFuerGaesteErreichbar(gebaeude.getKompositum());
+  IGebaeude & ganzes = gebaeude.getKompositum();
+  if (!istZielDerGaeste(ganzes))
+    return false;
+  const std::optional<bool> erreichbar = istFuerGaesteErreichbar(ganzes);
   return erreichbar.has_value() && !*erreichbar;
+}
+
+bool CUrlauber::istZielDerGaeste(const IGebaeude & gebaeude)
+{
+  const CGebaeudeTyp * typ = &gebaeude.getGebaeudeTyp();
+  if (gebaeude.istBaustelle())
+  {
+    const CBaustelle * baustelle = CBaustelle::getBaustelle(gebaeude.getKoordinate());
+    typ = baustelle != nullptr ? baustelle->getGebaeudeTyp() : nullptr;
+  }
+  return typ != nullptr && (typ->istHotel() || typ->istAttraktion());
 }
 
 void CUrlauber::gibDeineBuchungAuf()
@@ -846,16 +961,8 @@ IGebaeude * CUrlauber::getTI() { return getTIFuer(existiertHotel() ? mpHotel : n
 
 IGebaeude * CUrlauber::getTIFuer(IGebaeude * hotel)
 {
-  if (hotel != nullptr)
-    if (IGebaeude * ti = hotel->getNaechsteTI())
-      if (!istVerschwindend(&ti->getKompositum()))
-        return &ti->getKompositum();
-  IGebaeude * ti = nullptr;
-  fuerAlleGebaeude([&](IGebaeude & gebaeude) {
-    if (ti == nullptr && gebaeude.getGebaeudeTyp().istFeriantenInformation() && !gebaeude.istStillgelegt())
-      ti = &gebaeude;
-  });
-  return ti;
+  return getBueroFuer(hotel != nullptr ? hotel->getBesitzer() : nullptr,
+                      hotel != nullptr ? hotel->getKoordinate() : CKoordinate(), mpVerschwindendesGebaeude);
 }
 
 void CUrlauber::geheZurTI()

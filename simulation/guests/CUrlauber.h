@@ -10,6 +10,7 @@
 #include "simulation/core/KUrlauber.h"
 #include "foundation/KUntergrund.h"
 #include "simulation/factories/TRegistrierung.h"
+#include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauberID.h"
 #include "simulation/guests/TAnsprueche.h"
 #include "simulation/guests/TBeduerfnisse.h"
@@ -26,8 +27,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class AUrlauberZustand;
+class CBauFlaeche;
 class CBus;
 class CUrlauberTyp;
 class IFabrik;
@@ -68,16 +71,33 @@ public:
   static CUrlauber * getUrlauber(const CUrlauberID & id);
   static CUrlauber * getObjekt(const std::string & idText);
   static const TRegistrierung<CUrlauber> & getAlleUrlauber() { return alleUrlauber(); }
-  // Whether guests can reach the hotel at all, judged the way each guest judges it when he books
-  // (kannHotelVomBueroErreichen), by a guest standing on the paths; empty where nothing can be said
-  // yet: no guest on the paths to judge by, or no office for the bus. The answer is kept per hotel
-  // (CHotelErreichbarkeit) and searched again only once the guests' networks changed.
-  static std::optional<bool> istHotelFuerGaesteErreichbar(IGebaeude & hotel);
-  // True only for a finished hotel that no guest can walk into by that rule; false for any other
-  // building and wherever nothing can be said yet. What the player is told about such a hotel:
-  static bool istHotelFuerKeinenGastErreichbar(IGebaeude & gebaeude);
+  // The office whose bus brings guests to a building of that owner on that field: his nearest whose
+  // catchment holds it, else the first office open on the map; null without.
+  static IGebaeude * getBueroFuer(const ISpieler * besitzer, const CKoordinate & feld, const IGebaeude * auszulassen);
+  // What guests put down at the office can walk to, by their own rules; walked again only once the
+  // networks changed (CGaesteErreichbarkeit). Null outside a game or for an office with no node.
+  static const CGaesteErreichbarkeit::SNetz * getGaesteNetz(const IGebaeude & buero);
+  // The generation of the guests' networks (IWegeSystem::getGenerationDerUrlauberWege): a new one
+  // each time a way came, went or flooded; 0 outside a game.
+  static std::uint64_t getStandDerGaesteWege();
+  // Whether guests could walk into a building of the owner on the area: a field beside it, edge to
+  // edge, is on its office's walk. Empty without an office.
+  static std::optional<bool> istBauplatzFuerGaesteErreichbar(const ISpieler * besitzer, const CBauFlaeche & flaeche);
+  // Whether a footpath laid on the route would join what guests walk to from one of the player's
+  // offices: a field of the route itself, or a field beside one edge to edge, holds a node of an
+  // office's walk (a corner is no joint, a car road no way). Empty while he has no office. With
+  // `naechstes`, a route that joins nothing gets there the walks' field nearest to its end.
+  static std::optional<bool> istWegAmGaesteNetz(const ISpieler & spieler, const std::vector<CKoordinate> & route,
+                                                CKoordinate * naechstes = nullptr);
+  // Whether guests brought to its office could walk into the building (into its site's place while it
+  // is built); empty without an office or for a building guests have no way into.
+  static std::optional<bool> istFuerGaesteErreichbar(IGebaeude & gebaeude);
+  // Hotels and attractions (and their sites) are where guests go; true for one that none could reach.
+  // What the player is told about such a building:
+  static bool istFuerKeinenGastErreichbar(IGebaeude & gebaeude);
+  static bool istZielDerGaeste(const IGebaeude & gebaeude);
   static constexpr const char * mcHotelUnerreichbar =
-    "Kein Gast kann es erreichen: kein Weg f\xFChrt vom B\xFCro hierher";
+    "Kein Gast kann es erreichen: kein Fu\xDFweg f\xFChrt vom B\xFCro hierher";
   static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
 
   const CUrlauberTyp & getUrlauberTyp() const { return *mpUrlauberTyp; }

@@ -782,32 +782,41 @@ void CMobil::aktualisiereSchwarzeListe() { mpSchwarzeListe->aktualisiere(getJetz
 
 float CMobil::getKostenFuerWegeKante(const CWegeKante & kante, bool flutSperrt) const
 {
+  return getKostenFuerWegeKante(kante, SKantenRegel{*mpMobilTyp, false, nullptr, mpZiel.get(), this, flutSperrt});
+}
+
+float CMobil::getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRegel & regel)
+{
   const CSchiene * schiene = kante.getSchiene();
   static const std::string keinName;
   const CSchienenTyp * schienenTyp =
     schiene != nullptr && schiene->hatSchienenTyp() ? &schiene->getSchienenTyp() : nullptr;
-  float tabellenKosten = schienenTyp != nullptr ? mpMobilTyp->getKostenFuerSchienenTyp(*schienenTyp)
-                                                : mpMobilTyp->getKostenFuerSchienenTyp(keinName);
+  float tabellenKosten = schienenTyp != nullptr ? regel.mTyp.getKostenFuerSchienenTyp(*schienenTyp)
+                                                : regel.mTyp.getKostenFuerSchienenTyp(keinName);
   if (tabellenKosten == 0.0f)
     tabellenKosten = static_cast<float>(kante.getLaenge());
 
-  if (flutSperrt && kante.istGeflutet() && !istMobilImunGegenFluten())
+  if (regel.mFlutSperrt && kante.istGeflutet() &&
+      !(regel.mpMobil != nullptr ? regel.mpMobil->istMobilImunGegenFluten() : regel.mImunGegenFluten))
     return -1.0f;
   if (schienenTyp != nullptr && schienenTyp->istFName())
     return 2.0f * tabellenKosten;
   return getKostenFuerGebaeudeKante(
     kante, schienenTyp != nullptr ? schienenTyp->getGebaeudeKante() : CSchienenTyp::EGebaeudeKante::Keine,
-    tabellenKosten);
+    tabellenKosten, regel);
 }
 
 float CMobil::getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp::EGebaeudeKante art,
-                                         float tabellenKosten) const
+                                         float tabellenKosten, const SKantenRegel & regel)
 {
   constexpr float cDurchgang = 120.0f;
   if (art == CSchienenTyp::EGebaeudeKante::Ausgang && kante.getQuelle().hatGebaeude())
   {
     const IGebaeude & gebaeude = *kante.getQuelle().getGebaeude();
-    const CWegeKnoten * eigenerKnoten = mIstWartend ? &getAufenthaltsort() : mAufenthaltsort.get();
+    const CMobil * mobil = regel.mpMobil;
+    const CWegeKnoten * eigenerKnoten =
+      mobil == nullptr ? regel.mpEigenerKnoten
+                       : (mobil->mIstWartend ? &mobil->getAufenthaltsort() : mobil->mAufenthaltsort.get());
     if (eigenerKnoten != nullptr && eigenerKnoten->hatGebaeude() && *eigenerKnoten->getGebaeude() == gebaeude)
       return cDurchgang;
     if (gebaeude.getGebaeudeTyp().istFeriantenInformation())
@@ -822,7 +831,7 @@ float CMobil::getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp:
     const IGebaeude & gebaeude = *kante.getZiel().getGebaeude();
     if (gebaeude.getGebaeudeTyp().istFeriantenInformation())
       return cDurchgang;
-    if (mpZiel != nullptr && mpZiel->hatGebaeude() && mpZiel->getGebaeude() == gebaeude)
+    if (regel.mpZiel != nullptr && regel.mpZiel->hatGebaeude() && regel.mpZiel->getGebaeude() == gebaeude)
       return 0.0f;
     return -1.0f;
   }

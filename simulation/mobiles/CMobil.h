@@ -168,6 +168,23 @@ public:
   float getKostenFuerWegeKante(const CWegeKante & kante) const { return getKostenFuerWegeKante(kante, true); }
   // The same as if the water had gone (flutSperrt false): whether the flood alone forbids the edge.
   float getKostenFuerWegeKante(const CWegeKante & kante, bool flutSperrt) const;
+  // Where the edge rule stands: whose type's table, whether water harms him, the node he stands on
+  // and the target he heads for (either may be null). The route search fills it from the object;
+  // who asks for no object in particular (what guests can reach from an office) fills it himself,
+  // so that both walk by the one rule.
+  struct SKantenRegel
+  {
+    const CMobilTyp & mTyp;
+    bool mImunGegenFluten = false;
+    const CWegeKnoten * mpEigenerKnoten = nullptr;
+    const CWegeSuchKnoten * mpZiel = nullptr;
+    // The object the rule is asked for, if any: then its own node and its immunity are read from it,
+    // and only on the edges that need them (the route search asks for every edge it looks at).
+    const CMobil * mpMobil = nullptr;
+    // False asks as if the water had gone: whether the flood alone forbids the edge.
+    bool mFlutSperrt = true;
+  };
+  static float getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRegel & regel);
   // The target as a search state, or null.
   CWegeSuchKnoten * getZielSuchKnoten() const { return mpZiel.get(); }
   CWegeSystemAStarSucher & getAStarSucher() const { return *mpAStarSucher; }
@@ -263,7 +280,8 @@ private:
   // A reference of the object names something that does not exist.
   bool hatOffenenVerweis() const;
   // Rules of the cost function for exits and accesses of buildings; negative forbids.
-  float getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp::EGebaeudeKante art, float tabellenKosten) const;
+  static float getKostenFuerGebaeudeKante(const CWegeKante & kante, CSchienenTyp::EGebaeudeKante art,
+                                         float tabellenKosten, const SKantenRegel & regel);
 
   CMobilID mMobilID;
   IMobilFabrik * mpMobilFabrik = nullptr; // not owned

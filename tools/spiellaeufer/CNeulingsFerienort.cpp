@@ -226,7 +226,7 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
 {
   if (mHotelBestellt && mGemeldetSchritt < 0)
     if (IGebaeude * hotel = gebaeudeAuf(simulation, mHotelFeld);
-        hotel != nullptr && CUrlauber::istHotelFuerKeinenGastErreichbar(*hotel))
+        hotel != nullptr && CUrlauber::istFuerKeinenGastErreichbar(*hotel))
       mGemeldetSchritt = jetzt;
   if (mAufgegeben || jetzt < mNaechsterVersuch || (mHotelBestellt && mOffen.empty()))
     return;

@@ -28,7 +28,7 @@ class CSimulation;
 // own, so the game's own random stream sees the same calls as without it.
 //
 // He watches his hotel from the step it is ordered: the first step at which the game calls it one
-// that no guest can reach (CUrlauber::istHotelFuerKeinenGastErreichbar, the answer the game view
+// that no guest can reach (CUrlauber::istFuerKeinenGastErreichbar, the answer the game view
 // tells the player) is noted, so that a test can check that the word came when the fault was made.
 class CNeulingsFerienort
 {

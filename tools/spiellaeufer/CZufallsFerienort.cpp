@@ -19,6 +19,7 @@
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/KStrassen.h"
 #include "simulation/players/ISpieler.h"
+#include "simulation/guests/CUrlauber.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 
@@ -171,8 +172,7 @@ std::string CZufallsFerienort::beschreibung(CSimulation & simulation) const
   {
     const CMobilTyp & gast = *gastTypen.front();
     aus << " Hotel " << hotel->getGebaeudeTyp().getName() << " Betten " << hotel->getKapazitaet() << " |";
-    const IGebaeude * buero = hotel->getNaechsteTI();
-    if (buero != nullptr && gehbar(gast, *buero, *hotel))
+    if (CUrlauber::istFuerGaesteErreichbar(*hotel).value_or(false))
       for (const IGebaeude * attraktion : attraktionen)
         verbunden = verbunden || gehbar(gast, *hotel, *attraktion);
   }

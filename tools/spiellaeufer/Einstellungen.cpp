@@ -13,7 +13,7 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
          "                    [--invarianten] [--zufallsort N] [--neuling N] [--neuling-fehler strasse|ecke]\n"
-         "                    [--neu-laden N]... [--verlassen N]\n"
+         "                    [--anschlussprobe N] [--neu-laden N]... [--verlassen N]\n"
          "                    [--bis ";
   for (std::size_t i = 0; i < mcBisNamen.size(); ++i)
     aus << (i > 0 ? "," : "") << mcBisNamen[i];
@@ -110,6 +110,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.neuling = zahl;
     else if (CNeulingsFerienort::EFehler fehler{}; name == "--neuling-fehler" && CNeulingsFerienort::leseFehler(wert, fehler))
       e.neulingFehler = wert;
+    else if (name == "--anschlussprobe" && leseZahl(wert, zahl) && zahl <= 40)
+      e.anschlussprobe = static_cast<int>(zahl);
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
     else if (name == "--neu-laden" && leseZahl(wert, zahl))

@@ -103,6 +103,7 @@
 #include "tools/spiellaeufer/Einstellungen.h"
 #include "tools/spiellaeufer/CInvariantenPruefung.h"
 #include "tools/spiellaeufer/CNeulingsFerienort.h"
+#include "tools/spiellaeufer/CAnschlussProbe.h"
 #include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include <algorithm>
@@ -266,6 +267,7 @@ struct SLauf
   std::vector<SAblehnung> abgelehnt;
   std::unique_ptr<CZufallsFerienort> zufallsort;
   std::unique_ptr<CNeulingsFerienort> neuling;
+  std::unique_ptr<CAnschlussProbe> anschlussprobe;
   CInvariantenPruefung invarianten;
   double sekunden = 0; // real time of the steps after the lead-in
   bool bisErreicht = false;
@@ -499,6 +501,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
   if (CNeulingsFerienort::EFehler fehler = CNeulingsFerienort::EFehler::Keiner; e.neuling >= 0)
     if (e.neulingFehler.empty() || CNeulingsFerienort::leseFehler(e.neulingFehler, fehler))
       lauf.neuling = std::make_unique<CNeulingsFerienort>(static_cast<unsigned int>(e.neuling), fehler);
+  if (e.anschlussprobe > 0)
+    lauf.anschlussprobe = std::make_unique<CAnschlussProbe>(static_cast<unsigned int>(e.saat), e.anschlussprobe);
   lauf.invarianten.beginne();
   std::uint32_t letzterPruefTag = simulation->getZeitInSchritten() / static_cast<std::uint32_t>(CZeit::getSchritteProTag());
   for (long n = 0; n <= alleSchritte; ++n)
@@ -537,6 +541,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
       lauf.zufallsort->schritt(*simulation, jetzt);
     if (lauf.neuling)
       lauf.neuling->schritt(*simulation, jetzt, zaehler);
+    if (lauf.anschlussprobe)
+      lauf.anschlussprobe->schritt(*simulation);
     if (!e.bis.empty() && fehlendeBis(e.bis).empty())
     {
       lauf.bisErreicht = true;
@@ -591,6 +597,8 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
     std::cout << lauf.zufallsort->beschreibung(*simulation) << "\n";
   if (lauf.neuling)
     std::cout << lauf.neuling->beschreibung(*simulation) << "\n";
+  if (lauf.anschlussprobe)
+    std::cout << lauf.anschlussprobe->beschreibung();
   if (e.invarianten)
   {
     lauf.invarianten.pruefe(*simulation);
@@ -630,13 +638,15 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
     }
   }
-  // What the game view would tell a player about his hotels, so that a runner test sees it too.
+  // What the game view would tell a player about his hotels and attractions, so that a runner test
+  // sees it too.
   std::set<const IGebaeude *> geprueft;
   for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
   {
     IGebaeude & gebaeude = teil->getKompositum();
-    if (geprueft.insert(&gebaeude).second && CUrlauber::istHotelFuerKeinenGastErreichbar(gebaeude))
-      std::cout << "Hotel unerreichbar: " << gebaeude.getGebaeudeTyp().getName() << " | "
+    if (geprueft.insert(&gebaeude).second && CUrlauber::istFuerKeinenGastErreichbar(gebaeude))
+      std::cout << (gebaeude.getGebaeudeTyp().istHotel() ? "Hotel" : "Ziel") << " unerreichbar: "
+                << gebaeude.getGebaeudeTyp().getName() << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
   }
 }

@@ -39,6 +39,7 @@ class CGebaeudeFensterTestZugang
 {
 public:
   // The window's fixed area.
+  static CTextFeld & unerreichbar(CGebaeudeInfoFensterUebersicht & u) { return *u.mpUnerreichbar; }
   static CTextFeld & auslastung(CGebaeudeMenue & m) { return *m.mpAuslastungText; }
   static CTextFeld & ruf(CGebaeudeMenue & m) { return *m.mpRufText; }
   static CTextFeld & ueberschrift(CGebaeudeMenue & m) { return *m.mpUeberschrift; }

@@ -106,6 +106,20 @@ TEST_F(GebaeudeSeitenTest, UebersichtAnspruchPreisWerbungUndBeduerfnisse)
   EXPECT_NE(Z::gewinnDieseWoche(uebersicht).getText(), Int2Geld(hotel->getGebaeudeKonto().getSaldo()));
 }
 
+// The hotel and the attraction stand on no footpath: no guest brought to the office could walk to
+// them, and their overview page says so for as long as it lasts; the office is no place guests head for.
+TEST_F(GebaeudeSeitenTest, UebersichtSagtWennKeinGastHinkommt)
+{
+  CGebaeudeInfoFensterUebersicht uebersicht(seite());
+  for (IGebaeude * gebaeude : {hotel, attraktion, ti})
+  {
+    spiel.zustand->oeffneMenueGebaeudeInfo(gebaeude);
+    uebersicht.aktualisiere();
+    EXPECT_EQ(Z::unerreichbar(uebersicht).istSichtbar(), gebaeude != ti) << gebaeude->getGebaeudeTyp().getName();
+    EXPECT_EQ(CUrlauber::istFuerKeinenGastErreichbar(*gebaeude), gebaeude != ti);
+  }
+}
+
 TEST_F(GebaeudeSeitenTest, UebersichtSpinnerSetztAlleGebaeudeNurImEditor)
 {
   CHelfer::schalteGlobalesFlagEin("Editieren");

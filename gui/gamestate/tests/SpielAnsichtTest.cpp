@@ -18,6 +18,7 @@
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationExtern.h"
 #include "simulation/map/CBauFlaeche.h"
+#include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CFeld.h"
 #include "gui/drawing/CMobilMotionDaten.h"
 #include "gui/drawing/CMobilZeichner.h"
@@ -1048,35 +1049,103 @@ TEST_F(SpielAnsichtTest, BauplatzOhneWegGehtAnEinenBauarbeiterDerHinkommt)
   EXPECT_EQ(modus(), SAM_Info);
 }
 
-// While a footpath is dragged its cost stands beside the pointer, and whether it joins the roads and
-// paths already there; the figures go when the button is let go.
+// While a footpath is dragged its cost stands beside the pointer, and whether it joins what guests
+// walk to from the office: a path laid out of the office's side joins, and so does one that goes on
+// from its end edge to edge; one that touches its end only at a corner, or lies loose, says it joins
+// nothing and marks where the network is nearest. The figures and the mark go when the button is
+// let go.
 TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
 {
   s.setzeAnsicht(1500, 880, 1.0f);
   s.lokal().getKonto().setStartGeld(1000000);
-  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  IGebaeude * buero = platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal());
+  ASSERT_NE(buero, nullptr);
+  // A field beside the office's side and the axis that leads away from it.
+  CKoordinate rand, achse;
+  {
+    const CBauFlaeche flaeche(&s.map(), *buero);
+    CBauFlaecheNachbarIterator nachbar(&s.map(), flaeche);
+    for (nachbar.Anfang(); !nachbar.istFertig() && achse.getSpalte() == 0; nachbar.Weiter())
+      for (const CKoordinate & d : {CKoordinate(1, 1), CKoordinate(1, -1), CKoordinate(-1, 1), CKoordinate(-1, -1)})
+      {
+        const CKoordinate k = nachbar.getKoordinate();
+        const CKoordinate innen(k.getSpalte() - d.getSpalte(), k.getZeile() - d.getZeile());
+        if (achse.getSpalte() == 0 && s.map().getFeld(innen) != nullptr && !s.map().getFeld(innen)->hatKeinGebaeude())
+        {
+          rand = k;
+          achse = d;
+        }
+      }
+  }
+  ASSERT_NE(achse.getSpalte(), 0);
+  const auto feld = [&](int entlang, int quer) {
+    return CKoordinate(rand.getSpalte() + entlang * achse.getSpalte() + quer * achse.getSpalte(),
+                       rand.getZeile() + entlang * achse.getZeile() - quer * achse.getZeile());
+  };
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);
   modus(SAM_FusswegBauen);
-  s.ziehe(CKoordinate(36, 40), CKoordinate(40, 44));
-  ASSERT_TRUE(s.map().getFeld(CKoordinate(38, 42))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
-  // Three fields on from the end of that path: joined, three fields' price.
-  s.maus(s.mausUeber(CKoordinate(41, 45)), 1);
-  s.maus(s.mausUeber(CKoordinate(43, 47)));
-  CTextFeld * angaben = s.ansicht().getWegeAngaben();
-  ASSERT_NE(angaben, nullptr);
-  EXPECT_TRUE(angaben->istSichtbar());
-  const std::wstring angeschlossen = angaben->getText();
-  EXPECT_NE(angeschlossen.find(Int2Geld(3 * KStrassen::mcPreisFussweg)), std::wstring::npos) << angeschlossen;
-  EXPECT_EQ(angeschlossen.find(L"ohne Anschluss"), std::wstring::npos) << angeschlossen;
-  s.maus(s.mausUeber(CKoordinate(43, 47)), 0);
-  EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
-  // Three loose fields away from every path: said so.
-  s.maus(s.mausUeber(CKoordinate(36, 44)), 1);
-  s.maus(s.mausUeber(CKoordinate(38, 46)));
-  angaben = s.ansicht().getWegeAngaben(); // made anew where the pointer went
-  ASSERT_NE(angaben, nullptr);
-  const std::wstring lose = angaben->getText();
-  EXPECT_NE(lose.find(L"ohne Anschluss"), std::wstring::npos) << lose;
-  s.maus(s.mausUeber(CKoordinate(38, 46)), 0);
+  s.ziehe(feld(0, 0), feld(3, 0));
+  ASSERT_TRUE(s.map().getFeld(feld(2, 0))->istVonStrassenArt(KStrassen::mcSA_Fussweg));
+  ASSERT_EQ(CUrlauber::istWegAmGaesteNetz(s.lokal(), {feld(3, 0)}), std::optional<bool>(true));
+
+  struct SFall
+  {
+    const char * name;
+    CKoordinate von, bis;
+    int felder;
+    bool angeschlossen;
+  };
+  // Along the path's axis a step changes both numbers; the field two along the axis's first number
+  // only meets the path's end at a corner. Letting go where the drag began lays that one field, so
+  // the joined case comes last.
+  const CKoordinate ende = feld(3, 0);
+  const CKoordinate ecke(ende.getSpalte() + 2 * achse.getSpalte(), ende.getZeile());
+  const CKoordinate eckeWeiter(ecke.getSpalte() + 2 * achse.getSpalte(), ecke.getZeile() + 2 * achse.getZeile());
+  const SFall faelle[] = {
+    {"a corner only", ecke, eckeWeiter, 3, false},
+    {"loose, three fields aside", feld(1, 4), feld(3, 4), 3, false},
+    {"on from the end", feld(4, 0), feld(6, 0), 3, true},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    s.maus(s.mausUeber(fall.von), 1);
+    s.maus(s.mausUeber(fall.bis));
+    CTextFeld * angaben = s.ansicht().getWegeAngaben();
+    ASSERT_NE(angaben, nullptr);
+    EXPECT_TRUE(angaben->istSichtbar());
+    const std::wstring text = angaben->getText();
+    EXPECT_NE(text.find(Int2Geld(fall.felder * KStrassen::mcPreisFussweg)), std::wstring::npos) << text;
+    EXPECT_EQ(text.find(L"ohne Anschluss an das Wegenetz") == std::wstring::npos, fall.angeschlossen)
+      << CHelfer::wstring2string(text);
+    CTextFeld * marke = s.ansicht().getAnschlussMarke();
+    EXPECT_EQ(marke != nullptr && marke->istSichtbar(), !fall.angeschlossen) << "the nearest network is marked";
+    s.maus(s.mausUeber(fall.von), 0);
+    EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
+    EXPECT_FALSE(marke != nullptr && marke->istSichtbar());
+  }
+
+  // Placing a hotel: far from every footpath the place says no guest could reach it; the view's word
+  // is the simulation's for that place.
+  const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  for (const CKoordinate & platz : {feld(2, 8), feld(7, 1)})
+  {
+    s.maus(s.mausUeber(platz));
+    const CBauFlaeche * flaeche = s.ansicht().getCursor()->getBauFlaeche();
+    ASSERT_NE(flaeche, nullptr);
+    const std::optional<bool> erreichbar = CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), *flaeche);
+    ASSERT_TRUE(erreichbar.has_value());
+    CTextFeld * wort = s.ansicht().getBauplatzAngaben();
+    EXPECT_EQ(wort != nullptr && wort->istSichtbar(), !*erreichbar) << platz.alsString();
+    if (!*erreichbar)
+    {
+      ASSERT_NE(wort, nullptr);
+      EXPECT_NE(wort->getText().find(L"Kein Gast kann es erreichen"), std::wstring::npos);
+    }
+  }
+  EXPECT_FALSE(*CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), CBauFlaeche(&s.map(), feld(2, 8), hotel)))
+    << "four fields aside lies no footpath";
 }

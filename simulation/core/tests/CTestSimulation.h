@@ -8,10 +8,12 @@
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/guests/CGaesteErreichbarkeit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 // Stands in for the simulation object in tests: a calendar, a message factory, the message
@@ -130,7 +132,12 @@ public:
   CUrlauberPool * getUrlauberPool() override { return mpUrlauberPool; }
   int getAnzahlUrlauber() override { return mAnzahlUrlauber; }
   CZeit & getZeit() override { return mZeit; }
-  CHotelErreichbarkeit & getHotelErreichbarkeit() override { return fehlt<CHotelErreichbarkeit>(); }
+  CGaesteErreichbarkeit & getGaesteErreichbarkeit() override
+  {
+    if (!mpGaesteErreichbarkeit)
+      mpGaesteErreichbarkeit = std::make_unique<CGaesteErreichbarkeit>();
+    return *mpGaesteErreichbarkeit;
+  }
 
 private:
   // Sets both service pointers, as the simulation object does.
@@ -152,5 +159,6 @@ private:
 
   CZeit mZeit;
   CNachrichtenFabrik mNachrichtenFabrik;
+  std::unique_ptr<CGaesteErreichbarkeit> mpGaesteErreichbarkeit; // made when first asked
   CEreignis1<const TMapVeraenderungen &> mStrasseGebaut;
 };

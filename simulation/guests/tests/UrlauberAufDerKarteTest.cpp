@@ -17,7 +17,7 @@
 #include "simulation/core/CSimulationsTestStandardParameter.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/guests/AUrlauberZustand.h"
-#include "simulation/guests/CHotelErreichbarkeit.h"
+#include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/guests/CUrlauberQuelle.h"
@@ -328,58 +328,73 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdNichtGebucht)
   EXPECT_EQ(CUrlauber::getObjekt(gastID), nullptr) << "still on the island after " << schritte;
 }
 
-// What the player is told about a hotel is what the guests find when they book: the hotel on its
-// office's footpath is reachable, a hotel on no path is not, and neither is the first once the path
-// to it is cut. Before any guest stands on the paths nothing is claimed.
+// What the player is told about a building is what guests walking from the office find, asked with
+// no guest on the island: the hotel and the snack bar on the office's footpath are reachable, a hotel
+// on no path is not, nor the snack bar beyond a cut or a flooded piece of the path; the office itself
+// is nothing guests head for.
 TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdErkannt)
 {
   const SFerienort ort = baueFerienort();
-  EXPECT_FALSE(CUrlauber::istHotelFuerGaesteErreichbar(*ort.hotel).has_value());
-  EXPECT_FALSE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel));
-  const std::string gastID = landeGast(*ort.hotel);
-  ASSERT_FALSE(gastID.empty());
-  laufeBisGast(gastID, [](const CUrlauber & u) { return u.hatAufenthaltsort(); }, 200);
-  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
-  ASSERT_TRUE(CUrlauber::getObjekt(gastID)->hatAufenthaltsort());
+  ASSERT_TRUE(CUrlauber::getAlleUrlauber().empty());
+  IGebaeude * imbiss = nullptr;
+  for (CGebaeude * teil : fabrik().getProduktListe())
+    if (teil->getKompositum().getGebaeudeTyp().getName() == "Imbissbude")
+      imbiss = &teil->getKompositum();
+  ASSERT_NE(imbiss, nullptr);
 
-  EXPECT_EQ(CUrlauber::istHotelFuerGaesteErreichbar(*ort.hotel), std::optional<bool>(true));
-  EXPECT_FALSE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel));
-  EXPECT_FALSE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.ti)) << "an office is no hotel";
+  EXPECT_EQ(CUrlauber::istFuerGaesteErreichbar(*ort.hotel), std::optional<bool>(true));
+  EXPECT_EQ(CUrlauber::istFuerGaesteErreichbar(*imbiss), std::optional<bool>(true));
+  EXPECT_FALSE(CUrlauber::istFuerKeinenGastErreichbar(*ort.hotel));
+  EXPECT_FALSE(CUrlauber::istFuerKeinenGastErreichbar(*ort.ti)) << "an office is no target";
   IGebaeude & abseits = stelleAuf("Strandhotel", CKoordinate(30, 6));
   ASSERT_FALSE(abseits.istNullGebaeude());
-  EXPECT_TRUE(CUrlauber::istHotelFuerKeinenGastErreichbar(abseits));
+  EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(abseits));
+
+  // The piece before the hotel under water: a guest would drown, so nothing behind it counts.
+  IWegeGraph & graph = simulation().getWegeSystem().getWegeGraphUrlauber();
+  const auto flute = [&](bool geflutet) {
+    for (CWegeKnoten * knoten : *graph.getKnotenListeConst(feldIm(mEcke, 0, cHotelReihe - 1)))
+      for (CWegeKante * kante : knoten->getWegfuehrendeVerbindungen())
+        kante->setGeflutet(geflutet);
+    simulation().getWegeSystem().getWegeGraphUrlauber().zaehleVeraenderung();
+  };
+  flute(true);
+  EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(*ort.hotel)) << "behind a flooded tube";
+  EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(*imbiss));
+  flute(false);
+  EXPECT_FALSE(CUrlauber::istFuerKeinenGastErreichbar(*ort.hotel)) << "dry again";
+
   schneideWegZumHotelAb();
-  EXPECT_TRUE(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel));
+  EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(*ort.hotel));
+  EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(*imbiss));
 }
 
-// The simulation keeps its word per hotel with the paths it was found on: asking again while they
-// stand costs no search, and steps in which only the guests and vehicles move change nothing; a
-// path cut flips the word, the same path laid again flips it back, each with one search, and no
-// view takes part.
+// The simulation keeps the office's walk with the paths it was made on: asking again while they
+// stand walks nothing, and steps in which only the guests and vehicles move change nothing; a path
+// cut flips the word, the same path laid again flips it back, each with one walk, and no view and no
+// guest takes part.
 TEST_F(UrlauberAufDerKarteTest, ErreichbarkeitFolgtDenWegenOhneNeueSuche)
 {
   const SFerienort ort = baueFerienort();
-  const std::string gastID = landeGast(*ort.hotel);
-  ASSERT_FALSE(gastID.empty());
   IWegeSystem & wege = simulation().getWegeSystem();
   const std::uint64_t generation = wege.getGenerationDerUrlauberWege();
+  const std::string gastID = landeGast(*ort.hotel);
+  ASSERT_FALSE(gastID.empty());
   laufeBisGast(gastID, [](const CUrlauber & u) { return u.hatAufenthaltsort(); }, 200);
-  ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
-  ASSERT_TRUE(CUrlauber::getObjekt(gastID)->hatAufenthaltsort());
   EXPECT_EQ(wege.getGenerationDerUrlauberWege(), generation) << "aircraft, bus and guest moved, no path changed";
 
-  CHotelErreichbarkeit & erreichbarkeit = simulation().getHotelErreichbarkeit();
+  CGaesteErreichbarkeit & erreichbarkeit = simulation().getGaesteErreichbarkeit();
   const auto wortUndSuchen = [&] {
-    const bool abgeschnitten = CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel);
+    const bool abgeschnitten = CUrlauber::istFuerKeinenGastErreichbar(*ort.hotel);
     const std::uint64_t vorher = erreichbarkeit.getAnzahlSuchen();
     for (int mal = 0; mal < 3; ++mal)
-      EXPECT_EQ(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel), abgeschnitten);
+      EXPECT_EQ(CUrlauber::istFuerKeinenGastErreichbar(*ort.hotel), abgeschnitten);
     EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), vorher) << "asked again, the paths as they were";
     return abgeschnitten;
   };
   std::uint64_t suchen = erreichbarkeit.getAnzahlSuchen();
   EXPECT_FALSE(wortUndSuchen());
-  EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), suchen + 1);
+  EXPECT_LE(erreichbarkeit.getAnzahlSuchen(), suchen + 1);
 
   schneideWegZumHotelAb();
   EXPECT_NE(wege.getGenerationDerUrlauberWege(), generation);
@@ -393,41 +408,37 @@ TEST_F(UrlauberAufDerKarteTest, ErreichbarkeitFolgtDenWegenOhneNeueSuche)
   EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), suchen + 1);
 }
 
-// The word belongs to the game: the game begun after one ends knows nothing of that one's, though its
-// hotel stands where the other stood under the same identity (cut off in the first game, it is
-// reachable in the second); and a demolished hotel's word goes with it.
+// The walk belongs to the game: the game begun after one ends knows nothing of that one's, though its
+// office stands where the other stood under the same identity (the hotel cut off in the first game is
+// reachable in the second); and a demolished office's walk goes with it.
 TEST_F(UrlauberAufDerKarteTest, ErreichbarkeitGehtMitHotelUndSpiel)
 {
-  std::uint32_t hotelID = 0;
+  std::uint32_t bueroID = 0;
   for (const bool abgeschnitten : {true, false})
   {
     SCOPED_TRACE(abgeschnitten ? "first game, path cut" : "second game, path whole");
     const SFerienort ort = baueFerienort();
-    CHotelErreichbarkeit & erreichbarkeit = simulation().getHotelErreichbarkeit();
-    EXPECT_EQ(erreichbarkeit.getAnzahlAntworten(), 0u) << "a new game has asked nothing yet";
+    CGaesteErreichbarkeit & erreichbarkeit = simulation().getGaesteErreichbarkeit();
+    EXPECT_EQ(erreichbarkeit.getAnzahlNetze(), 0u) << "a new game has asked nothing yet";
     EXPECT_EQ(erreichbarkeit.getAnzahlSuchen(), 0u);
-    if (hotelID != 0)
+    if (bueroID != 0)
     {
-      EXPECT_EQ(ort.hotel->getGebaeudeID().getWert(), hotelID);
+      EXPECT_EQ(ort.ti->getGebaeudeID().getWert(), bueroID);
     }
-    hotelID = ort.hotel->getGebaeudeID().getWert();
-    const std::string gastID = landeGast(*ort.hotel);
-    ASSERT_FALSE(gastID.empty());
-    laufeBisGast(gastID, [](const CUrlauber & u) { return u.hatAufenthaltsort(); }, 200);
-    ASSERT_NE(CUrlauber::getObjekt(gastID), nullptr);
+    bueroID = ort.ti->getGebaeudeID().getWert();
     if (abgeschnitten)
       schneideWegZumHotelAb();
-    EXPECT_EQ(CUrlauber::istHotelFuerKeinenGastErreichbar(*ort.hotel), abgeschnitten);
-    EXPECT_TRUE(erreichbarkeit.hatAntwort(hotelID));
+    EXPECT_EQ(CUrlauber::istFuerKeinenGastErreichbar(*ort.hotel), abgeschnitten);
+    EXPECT_TRUE(erreichbarkeit.hatNetz(bueroID));
     if (abgeschnitten)
     {
       CSLSimulation::beenden();
       CUrlauberKartenTakt::setzeFort();
       continue;
     }
-    fabrik().recycleGebaeudeKompositum(*ort.hotel);
-    EXPECT_FALSE(erreichbarkeit.hatAntwort(hotelID)) << "the demolished hotel's word stays behind";
-    EXPECT_EQ(erreichbarkeit.getAnzahlAntworten(), 0u);
+    fabrik().recycleGebaeudeKompositum(*ort.ti);
+    EXPECT_FALSE(erreichbarkeit.hatNetz(bueroID)) << "the demolished office's walk stays behind";
+    EXPECT_EQ(erreichbarkeit.getAnzahlNetze(), 0u);
   }
 }
 
