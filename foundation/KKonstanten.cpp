@@ -99,8 +99,13 @@ int KKonstanten::getAnzahlFloatKonstanten()
 void KKonstanten::meldeDateiFehlerErneut()
 {
   ladeListen();
+  // The file may be there by now (put back, or a game of another data root): a game starts without
+  // it only after a second look, which reports it again when it is still missing.
   if (!listen().mDateiFehler.empty())
-    meldePflichtDateiFehlerErneut(listen().mDateiFehler);
+  {
+    zuruecksetzen();
+    ladeListen();
+  }
 }
 
 bool KKonstanten::istDateiGelesen()

@@ -26,7 +26,8 @@ public:
   static int getAnzahlFloatKonstanten();
   // Whether the file was there when the constants were loaded.
   static bool istDateiGelesen();
-  // Reports again that the file is missing or cannot be read, for a game about to start without it.
+  // For a game about to start: reads the file again if it was missing or unreadable, and reports it
+  // again if it still is.
   static void meldeDateiFehlerErneut();
   static const char * getDateiName() { return "global/data/config/konstanten.cfg"; }
 
