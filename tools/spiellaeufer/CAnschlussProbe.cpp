@@ -202,7 +202,7 @@ void CAnschlussProbe::lege(CSimulation & simulation)
       if (!passt)
         continue;
       // The word the view shows while the path is dragged; the builder walks the new path to the site.
-      const bool wegAngeschlossen = CUrlauber::istWegAmGaesteNetz(*spieler, route).value_or(false);
+      const bool wegAngeschlossen = CUrlauber::istWegAmGaesteNetz(*spieler, weg.getWegFelder()).value_or(false);
       weg.fuehreAus();
       const CGebaeudeTyp * hotelTyp = nullptr;
       const CKoordinate platz = suchePlatz(route, ende, *frei.back(), hotelTyp);
