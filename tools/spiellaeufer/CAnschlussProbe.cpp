@@ -161,6 +161,24 @@ void CAnschlussProbe::lege(CSimulation & simulation)
     return CKoordinate(-1, -1);
   };
 
+  // The fields that meet the network at a corner and nowhere edge to edge.
+  std::vector<CKoordinate> ecken;
+  {
+    std::set<CKoordinate> gesehen;
+    for (const CKoordinate & basis : netzListe)
+      for (const CKoordinate & ecke : cEcken)
+      {
+        const CKoordinate feld = plus(basis, ecke);
+        if (netz.count(feld) != 0 || !gesehen.insert(feld).second || !map.istFeldKoordinateTeilDerMap(feld))
+          continue;
+        bool nurEcke = true;
+        for (const CKoordinate & nachbar : rand(map, CBauFlaeche(&map, feld, 1, 1)))
+          nurEcke = nurEcke && netz.count(nachbar) == 0;
+        if (nurEcke)
+          ecken.push_back(feld);
+      }
+  }
+
   // The joining kinds first, while the network is still clear of the probes' paths.
   const char * arten[4] = {"Anschluss", "Kurz", "Ecke", "Autostrasse"};
   for (int n = 0; n < mAnzahl && !frei.empty(); ++n)
@@ -176,10 +194,17 @@ void CAnschlussProbe::lege(CSimulation & simulation)
           break;
         start = plus(strassen[static_cast<std::size_t>(ziehe(static_cast<int>(strassen.size())))], achse);
       }
+      else if (art == "Ecke")
+      {
+        // Few fields of a network's side touch it only at a corner: drawn from those.
+        if (ecken.empty())
+          break;
+        start = ecken[static_cast<std::size_t>(ziehe(static_cast<int>(ecken.size())))];
+      }
       else
       {
         const CKoordinate basis = netzListe[static_cast<std::size_t>(ziehe(static_cast<int>(netzListe.size())))];
-        start = art == "Ecke" ? plus(basis, cEcken[ziehe(4)]) : plus(basis, achse, art == "Kurz" ? 2 : 1);
+        start = plus(basis, achse, art == "Kurz" ? 2 : 1);
       }
       // Away from where it starts, or across it.
       const CKoordinate richtung = ziehe(2) == 0 ? achse : cAchsen[ziehe(4)];
