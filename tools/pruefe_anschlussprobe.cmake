@@ -6,7 +6,8 @@
 # its order; the path's word is the place's (in the deep sea a joined tube may still be flooded, so
 # there a joined path may lead to a cut-off place, never the other way round). Called by CTest with
 # PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds separated by "|"), ANZAHL (drags
-# a game) and SCHRITTE.
+# a game), SCHRITTE and ARTEN (the kinds, separated by "|", each of which must be drawn at least once
+# over the seeds, so that the drawer cannot quietly stop drawing one).
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 string(REPLACE "|" ";" saaten "${SAATEN}")
@@ -58,4 +59,11 @@ if(gezaehlt EQUAL 0)
   message(FATAL_ERROR "${KARTE}: no drag could be drawn")
 endif()
 list(REMOVE_DUPLICATES arten)
+string(REPLACE "|" ";" verlangt "${ARTEN}")
+foreach(art ${verlangt})
+  list(FIND arten ${art} stelle)
+  if(stelle EQUAL -1)
+    message(FATAL_ERROR "${KARTE}: no drag of the kind ${art} was drawn over the seeds ${SAATEN} (drawn: ${arten})")
+  endif()
+endforeach()
 message(STATUS "${KARTE}: ${gezaehlt} drags checked, kinds: ${arten}")

@@ -852,11 +852,11 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   CKoordinate naechstes(-1000, -1000);
   if (art == mcSA_Fussweg)
   {
-    // Guests walk the footpaths from an office: a path joins only where a field of its route meets
-    // what they reach there, edge to edge. While the player has no office nothing is said.
+    // Guests walk the footpaths from an office: a path joins only where a field it lays or keeps
+    // meets what they reach there, edge to edge (a car road it crosses stays a car road). While the player has no office nothing is said.
     const ISpieler * arbeitgeber = bauarbeiter->getArbeitgeberConst();
     const std::optional<bool> amNetz =
-      arbeitgeber != nullptr ? CUrlauber::istWegAmGaesteNetz(*arbeitgeber, befehl.getRoutenFelder(), &naechstes)
+      arbeitgeber != nullptr ? CUrlauber::istWegAmGaesteNetz(*arbeitgeber, befehl.getWegFelder(), &naechstes)
                              : std::nullopt;
     anschluss = !amNetz.has_value() || *amNetz;
     if (anschluss)

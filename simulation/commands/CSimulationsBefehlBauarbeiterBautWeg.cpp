@@ -77,6 +77,11 @@ std::vector<CKoordinate> CSimulationsBefehlBauarbeiterBautWeg::getRoutenFelder()
   return route != nullptr ? route->getRoute() : std::vector<CKoordinate>();
 }
 
+std::vector<CKoordinate> CSimulationsBefehlBauarbeiterBautWeg::getWegFelder() const
+{
+  return mpStrassenBauFlaeche ? mpStrassenBauFlaeche->getFelderDerStrassenArt(mStrassenArt) : std::vector<CKoordinate>();
+}
+
 bool CSimulationsBefehlBauarbeiterBautWeg::legtKeinNeuesFeld() const
 {
   return mpStrassenBauFlaeche->getAnzahlNeuerStrassenFelder(mStrassenArt) == 0

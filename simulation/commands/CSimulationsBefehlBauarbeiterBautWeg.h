@@ -54,6 +54,9 @@ public:
   int getPreis() const;
   // The fields of the route from start to end; empty for a route no variant can take.
   std::vector<CKoordinate> getRoutenFelder() const;
+  // The route's fields that carry the road once it is built: what it can join others by. A field of
+  // another kind in its way (a car road's under a footpath) is passed over and joins nothing.
+  std::vector<CKoordinate> getWegFelder() const;
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlBauarbeiterBautWeg mRegistriereDies;

@@ -165,6 +165,16 @@ int AStrassenBauFlaeche::getAnzahlNeuerStrassenFelder(unsigned int strassenArt) 
   return anzahl;
 }
 
+std::vector<CKoordinate> AStrassenBauFlaeche::getFelderDerStrassenArt(unsigned int strassenArt) const
+{
+  std::vector<CKoordinate> felder;
+  CBauFlaechenIterator & it = getFlaechenIterator();
+  for (it.Anfang(); !it.istFertig(); it.Weiter())
+    if (it.istTeilDerMap() && (it.getFeld().istVonStrassenArt(strassenArt) || !wirdBeimBauenUebersprungen(strassenArt)))
+      felder.push_back(it.getKoordinate());
+  return felder;
+}
+
 void AStrassenBauFlaeche::StrasseBauenOhneSicherheitsabfrage(unsigned int strassenArt)
 {
   CBauFlaechenIterator & it = getFlaechenIterator();

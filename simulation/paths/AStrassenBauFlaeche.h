@@ -6,6 +6,7 @@
 #include "simulation/map/ABauFlaeche.h"
 
 #include <iosfwd>
+#include <vector>
 
 class CMap;
 class CStrassenBauFlaechenIterator;
@@ -42,6 +43,9 @@ public:
   // the kind yet. Laying one field never changes whether another is skipped, so this is known
   // before building.
   int getAnzahlNeuerStrassenFelder(unsigned int strassenArt) const;
+  // The walked fields that carry the kind once built: those it lays and those that carry it already
+  // (not those it skips, such as a car road's field in a footpath's way).
+  std::vector<CKoordinate> getFelderDerStrassenArt(unsigned int strassenArt) const;
 
   // The route walk, or null for a ring area.
   const CStrassenBauFlaechenIterator * getStrassenBauIterator() const;

@@ -22,6 +22,8 @@
 #include "simulation/staff/CBauarbeiter.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <locale>
 #include <set>
 #include <sstream>
@@ -107,21 +109,82 @@ void CAnschlussProbe::lege(CSimulation & simulation)
   const std::vector<CKoordinate> netzListe(netz.begin(), netz.end());
   if (netzListe.empty())
     return;
-  const CGebaeudeTyp * hotelTyp = nullptr;
+  // The hotels he may build, smallest first: where a big one finds no room beside the drag, a small one may.
+  std::vector<std::pair<int, const CGebaeudeTyp *>> hotelTypen;
   for (const CGebaeudeTyp * typ : simulation.getGebaeudeFabrik().getPrototypListe())
-    if (typ->istHotel() && (hotelTyp == nullptr || typ->getKapazitaet() < hotelTyp->getKapazitaet()))
-      hotelTyp = typ;
-  if (hotelTyp == nullptr)
+    if (typ->istHotel() && spieler->darfGebaeudeBauen(*typ))
+    {
+      int felder = 0;
+      CBauFlaechenIterator teil = CBauFlaeche(&map, netzListe.front(), *typ).getIterator();
+      for (teil.Anfang(); !teil.istFertig(); teil.Weiter())
+        ++felder;
+      hotelTypen.emplace_back(felder, typ);
+    }
+  std::stable_sort(hotelTypen.begin(), hotelTypen.end(),
+                   [](const auto & a, const auto & b) { return a.first < b.first; });
+  if (hotelTypen.empty())
     return;
 
   // Every probe keeps clear of the others, so that each hotel has its own path alone.
   std::set<CKoordinate> belegt;
+  const auto beiRoute = [](const std::vector<CKoordinate> & route, const CKoordinate & feld) {
+    return std::find(route.begin(), route.end(), feld) != route.end();
+  };
+  // A place beside the drag's far end that the building's own check takes, touching neither the
+  // network nor another probe, nearest first.
+  const auto suchePlatz = [&](const std::vector<CKoordinate> & route, const CKoordinate & ende,
+                              CBauarbeiter & bauarbeiter, const CGebaeudeTyp *& typ) {
+    for (const auto & [felder, kandidat] : hotelTypen)
+      for (int weite = 0; weite <= 6; ++weite)
+        for (int ds = -weite; ds <= weite; ++ds)
+          for (int dz = -weite; dz <= weite; ++dz)
+          {
+            if (std::max(std::abs(ds), std::abs(dz)) != weite)
+              continue;
+            const CKoordinate feld = plus(ende, CKoordinate(ds, dz));
+            if (!map.istFeldKoordinateTeilDerMap(feld))
+              continue;
+            const CBauFlaeche flaeche(&map, feld, *kandidat);
+            const std::set<CKoordinate> ring = rand(map, flaeche);
+            bool allein = ring.count(ende) != 0;
+            for (const CKoordinate & r : ring)
+              allein = allein && netz.count(r) == 0 && (beiRoute(route, r) || belegt.count(r) == 0);
+            CBauFlaechenIterator teil = flaeche.getIterator();
+            for (teil.Anfang(); !teil.istFertig(); teil.Weiter())
+              allein = allein && !beiRoute(route, teil.getKoordinate()) && belegt.count(teil.getKoordinate()) == 0;
+            if (allein && CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, *kandidat).istAusfuehrbar())
+            {
+              typ = kandidat;
+              return feld;
+            }
+          }
+    return CKoordinate(-1, -1);
+  };
+
+  // The fields that meet the network at a corner and nowhere edge to edge.
+  std::vector<CKoordinate> ecken;
+  {
+    std::set<CKoordinate> gesehen;
+    for (const CKoordinate & basis : netzListe)
+      for (const CKoordinate & ecke : cEcken)
+      {
+        const CKoordinate feld = plus(basis, ecke);
+        if (netz.count(feld) != 0 || !gesehen.insert(feld).second || !map.istFeldKoordinateTeilDerMap(feld))
+          continue;
+        bool nurEcke = true;
+        for (const CKoordinate & nachbar : rand(map, CBauFlaeche(&map, feld, 1, 1)))
+          nurEcke = nurEcke && netz.count(nachbar) == 0;
+        if (nurEcke)
+          ecken.push_back(feld);
+      }
+  }
+
   // The joining kinds first, while the network is still clear of the probes' paths.
   const char * arten[4] = {"Anschluss", "Kurz", "Ecke", "Autostrasse"};
   for (int n = 0; n < mAnzahl && !frei.empty(); ++n)
   {
     const std::string art = arten[n % 4];
-    for (int versuch = 0; versuch < 2000; ++versuch)
+    for (int versuch = 0; versuch < 3000; ++versuch)
     {
       const CKoordinate achse = cAchsen[ziehe(4)];
       CKoordinate start;
@@ -131,12 +194,21 @@ void CAnschlussProbe::lege(CSimulation & simulation)
           break;
         start = plus(strassen[static_cast<std::size_t>(ziehe(static_cast<int>(strassen.size())))], achse);
       }
+      else if (art == "Ecke")
+      {
+        // Few fields of a network's side touch it only at a corner: drawn from those.
+        if (ecken.empty())
+          break;
+        start = ecken[static_cast<std::size_t>(ziehe(static_cast<int>(ecken.size())))];
+      }
       else
       {
         const CKoordinate basis = netzListe[static_cast<std::size_t>(ziehe(static_cast<int>(netzListe.size())))];
-        start = art == "Ecke" ? plus(basis, cEcken[ziehe(4)]) : plus(basis, achse, art == "Kurz" ? 2 : 1);
+        start = plus(basis, achse, art == "Kurz" ? 2 : 1);
       }
-      const CKoordinate ende = plus(start, achse, 1 + ziehe(3));
+      // Away from where it starts, or across it.
+      const CKoordinate richtung = ziehe(2) == 0 ? achse : cAchsen[ziehe(4)];
+      const CKoordinate ende = plus(start, richtung, 1 + ziehe(3));
       if (!map.istFeldKoordinateTeilDerMap(start) || !map.istFeldKoordinateTeilDerMap(ende))
         continue;
       CSimulationsBefehlBauarbeiterBautWeg weg(CIntvector2D(start.getSpalte(), start.getZeile()), ende,
@@ -148,44 +220,22 @@ void CAnschlussProbe::lege(CSimulation & simulation)
       bool passt = true;
       for (const CKoordinate & feld : route)
       {
-        const std::set<CKoordinate> nachbarn = rand(map, CBauFlaeche(&map, feld, 1, 1));
         passt = passt && netz.count(feld) == 0 && belegt.count(feld) == 0;
-        for (const CKoordinate & nachbar : nachbarn)
-          passt = passt && belegt.count(nachbar) == 0 &&
-                  (art == "Anschluss" ? true : netz.count(nachbar) == 0);
+        for (const CKoordinate & nachbar : rand(map, CBauFlaeche(&map, feld, 1, 1)))
+          passt = passt && belegt.count(nachbar) == 0 && (art == "Anschluss" || netz.count(nachbar) == 0);
       }
       if (!passt)
         continue;
-      const std::set<CKoordinate> belegtVorher = belegt;
       // The word the view shows while the path is dragged; the builder walks the new path to the site.
-      const bool wegAngeschlossen = CUrlauber::istWegAmGaesteNetz(*spieler, route).value_or(false);
+      const bool wegAngeschlossen = CUrlauber::istWegAmGaesteNetz(*spieler, weg.getWegFelder()).value_or(false);
       weg.fuehreAus();
+      const CGebaeudeTyp * hotelTyp = nullptr;
+      const CKoordinate platz = suchePlatz(route, ende, *frei.back(), hotelTyp);
       for (const CKoordinate & k : route)
         for (const CKoordinate & r : rand(map, CBauFlaeche(&map, k, 1, 1)))
           belegt.insert(r);
       belegt.insert(route.begin(), route.end());
-      // A place for the hotel beside the far end, touching neither the network nor another probe.
-      CKoordinate platz(-1, -1);
-      for (int ds = -4; ds <= 4 && platz.getSpalte() < 0; ++ds)
-        for (int dz = -4; dz <= 4 && platz.getSpalte() < 0; ++dz)
-        {
-          const CKoordinate feld = plus(ende, CKoordinate(ds, dz));
-          if (!map.istFeldKoordinateTeilDerMap(feld) ||
-              !CSimulationsBefehlBauarbeiterBautHaus(*frei.back(), feld, *hotelTyp).istAusfuehrbar())
-            continue;
-          const CBauFlaeche flaeche(&map, feld, *hotelTyp);
-          const std::set<CKoordinate> ring = rand(map, flaeche);
-          bool allein = ring.count(ende) != 0;
-          for (const CKoordinate & r : ring)
-            allein = allein && netz.count(r) == 0 &&
-                     (std::find(route.begin(), route.end(), r) != route.end() || belegtVorher.count(r) == 0);
-          CBauFlaechenIterator teil = flaeche.getIterator();
-          for (teil.Anfang(); !teil.istFertig(); teil.Weiter())
-            allein = allein && std::find(route.begin(), route.end(), teil.getKoordinate()) == route.end();
-          if (allein)
-            platz = feld;
-        }
-      if (platz.getSpalte() < 0)
+      if (hotelTyp == nullptr)
         continue;
       SProbe probe;
       probe.art = art;

@@ -10,9 +10,8 @@
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
 #include "simulation/core/CSimulation.h"
+#include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauber.h"
-#include "simulation/guests/CUrlauberFabrik.h"
-#include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CBauFlaechenIterator.h"
@@ -236,16 +235,16 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
     return;
   if (mBueroNetz.empty())
   {
-    // The network the page means: the footpaths guests walk to from the player's office.
-    const auto & gastTypen = simulation.getUrlauberFabrik().getPrototypListe();
+    // The network the page means: the footpaths guests walk to from the player's office, as the
+    // game itself answers it.
     for (IGebaeude * gebaeude : frei.front()->getArbeitgeber()->getGebaeudeDesSpielers())
-      if (gebaeude != nullptr && gebaeude->getGebaeudeTyp().istFeriantenInformation() && !gastTypen.empty())
+      if (gebaeude != nullptr && gebaeude->getGebaeudeTyp().istFeriantenInformation())
       {
         CBauFlaechenIterator feld = CBauFlaeche(simulation.getMap(), *gebaeude).getIterator();
         for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
           mBueroFelder.insert(feld.getKoordinate());
-        if (const CWegeKnoten * tuer = gebaeude->getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()))
-          for (const CWegeKnoten * knoten : gastErreichbareKnoten(*gastTypen.front(), *tuer))
+        if (const CGaesteErreichbarkeit::SNetz * netz = CUrlauber::getGaesteNetz(gebaeude->getKompositum()))
+          for (const CWegeKnoten * knoten : netz->mKnoten)
             if (istFussweg(*simulation.getMap(), knoten->getFeldKoordinate()))
               mBueroNetz.insert(knoten->getFeldKoordinate());
       }
@@ -294,10 +293,8 @@ std::string CNeulingsFerienort::beschreibung(CSimulation & simulation) const
   for (const std::string & weiteres : mWeitere)
     aus << " | " << weiteres;
   bool verbunden = false;
-  const auto & gastTypen = simulation.getUrlauberFabrik().getPrototypListe();
-  if (IGebaeude * hotel = fertigesGebaeude(simulation, mHotelFeld); hotel != nullptr && !gastTypen.empty())
-    if (const IGebaeude * buero = hotel->getNaechsteTI())
-      verbunden = gehbar(*gastTypen.front(), *buero, *hotel);
+  if (IGebaeude * hotel = fertigesGebaeude(simulation, mHotelFeld))
+    verbunden = CUrlauber::istFuerGaesteErreichbar(*hotel).value_or(false);
   aus << " | verbunden " << (verbunden ? "ja" : "nein") << " | unerreichbar gemeldet ";
   if (mGemeldetSchritt < 0)
     aus << "nie";

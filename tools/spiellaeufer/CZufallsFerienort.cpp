@@ -9,14 +9,9 @@
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
 #include "simulation/core/CSimulation.h"
-#include "simulation/guests/CUrlauberFabrik.h"
-#include "simulation/guests/CUrlauberTyp.h"
-#include "simulation/mobiles/CSchiene.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
-#include "simulation/paths/CWegeKante.h"
-#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/KStrassen.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/guests/CUrlauber.h"
@@ -165,16 +160,15 @@ std::string CZufallsFerienort::beschreibung(CSimulation & simulation) const
   }
   for (const std::string & art : mNichtGebaut)
     aus << " kein Platz fuer " << art << " |";
-  // Guests come off the bus at the hotel's office and walk from there.
+  // Guests come off the bus at the hotel's office and walk from there: to the hotel, and from it
+  // back over the office's walk to an attraction.
   bool verbunden = false;
-  const auto & gastTypen = simulation.getUrlauberFabrik().getPrototypListe();
-  if (hotel != nullptr && !gastTypen.empty())
+  if (hotel != nullptr)
   {
-    const CMobilTyp & gast = *gastTypen.front();
     aus << " Hotel " << hotel->getGebaeudeTyp().getName() << " Betten " << hotel->getKapazitaet() << " |";
     if (CUrlauber::istFuerGaesteErreichbar(*hotel).value_or(false))
-      for (const IGebaeude * attraktion : attraktionen)
-        verbunden = verbunden || gehbar(gast, *hotel, *attraktion);
+      for (IGebaeude * attraktion : attraktionen)
+        verbunden = verbunden || CUrlauber::istFuerGaesteErreichbar(*attraktion).value_or(false);
   }
   aus << " verbunden " << (verbunden ? "ja" : "nein");
   return aus.str();

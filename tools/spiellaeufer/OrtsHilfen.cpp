@@ -4,13 +4,9 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
-#include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CMap.h"
-#include "simulation/mobiles/CSchiene.h"
-#include "simulation/paths/CWegeKante.h"
-#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
@@ -22,38 +18,6 @@ std::vector<CKoordinate> alleFelder(const CMap & map)
     for (int spalte = zeile % 2; spalte < map.getAnzahlSpalten(); spalte += 2)
       felder.emplace_back(spalte, zeile);
   return felder;
-}
-
-std::set<const CWegeKnoten *> gastErreichbareKnoten(const CMobilTyp & gast, const CWegeKnoten & start)
-{
-  std::set<const CWegeKnoten *> gesehen{&start};
-  std::vector<const CWegeKnoten *> offen{&start};
-  while (!offen.empty())
-  {
-    const CWegeKnoten * knoten = offen.back();
-    offen.pop_back();
-    for (const CWegeKante * kante : knoten->getWegfuehrendeVerbindungen())
-    {
-      const CSchiene * schiene = kante->getSchiene();
-      if (kante->istGeflutet() || (schiene != nullptr && schiene->hatSchienenTyp() &&
-                                   gast.getKostenFuerSchienenTyp(schiene->getSchienenTyp()) < 0.0f))
-        continue;
-      const CWegeKnoten * weiter = &kante->getZiel();
-      if (!gesehen.insert(weiter).second)
-        continue;
-      if (!weiter->hatGebaeude() || weiter->getGebaeude()->getGebaeudeTyp().istFeriantenInformation())
-        offen.push_back(weiter);
-    }
-  }
-  return gesehen;
-}
-
-bool gehbar(const CMobilTyp & gast, const IGebaeude & von, const IGebaeude & nach)
-{
-  const std::string & art = CUrlauberTyp::getZugangsArtStatic();
-  const CWegeKnoten * start = von.getZugangsKnoten(art);
-  const CWegeKnoten * ziel = nach.getZugangsKnoten(art);
-  return start != nullptr && ziel != nullptr && gastErreichbareKnoten(gast, *start).count(ziel) != 0;
 }
 
 IGebaeude * gebaeudeAuf(CSimulation & simulation, const CKoordinate & feld)

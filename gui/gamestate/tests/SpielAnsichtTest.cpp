@@ -27,6 +27,7 @@
 #include "simulation/core/CSimulation.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CMotion.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/guests/CUrlauberFabrik.h"
 #include "simulation/mobiles/CSchiene.h"
@@ -1124,6 +1125,29 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     s.maus(s.mausUeber(fall.von), 0);
     EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
     EXPECT_FALSE(marke != nullptr && marke->istSichtbar());
+  }
+  // A car road bending beside the path, and a footpath dragged from its bend away: a footpath may
+  // cross a straight car road but not a bend, so the bend's field stays a car road, the path meets
+  // the guests' network nowhere and says so.
+  {
+    SCOPED_TRACE("from a car road's bend beside the path");
+    const auto lege = [&](const CKoordinate & von, const CKoordinate & bis, unsigned int art) {
+      CSimulationsBefehlBauarbeiterBautWeg befehl(CIntvector2D(von.getSpalte(), von.getZeile()), bis,
+                                                  static_cast<unsigned char>(art), &bauarbeiter);
+      return befehl;
+    };
+    lege(feld(1, 1), feld(2, 1), KStrassen::mcSA_KartenStrasse).fuehreAus();
+    lege(feld(2, 1), feld(2, 2), KStrassen::mcSA_KartenStrasse).fuehreAus();
+    ASSERT_TRUE(s.map().getFeld(feld(2, 1))->istVonStrassenArt(KStrassen::mcSA_KartenStrasse));
+    const std::vector<CKoordinate> gelegt = lege(feld(2, 1), feld(2, 4), KStrassen::mcSA_Fussweg).getWegFelder();
+    ASSERT_FALSE(gelegt.empty());
+    EXPECT_EQ(std::count(gelegt.begin(), gelegt.end(), feld(2, 1)), 0) << "the bend's field is passed over";
+    EXPECT_EQ(CUrlauber::istWegAmGaesteNetz(s.lokal(), gelegt), std::optional<bool>(false));
+    s.maus(s.mausUeber(feld(2, 1)), 1);
+    s.maus(s.mausUeber(feld(2, 4)));
+    const std::wstring text = s.ansicht().getWegeAngaben()->getText();
+    EXPECT_NE(text.find(L"ohne Anschluss an das Wegenetz"), std::wstring::npos) << CHelfer::wstring2string(text);
+    s.maus(s.mausUeber(feld(2, 1)), 0);
   }
 
   // Placing a hotel: far from every footpath the place says no guest could reach it; the view's word
