@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace
 {
@@ -44,12 +45,9 @@ protected:
     ASpieler::erstelle<CLokalerSpieler>();
     CComputerSpieler::erstelleEinen();
     CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*szenario);
-    IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
-    ASSERT_NE(welt, nullptr) << szenario->getUrlaubsWelt();
-    CSimulationsParameter parameter;
-    parameter.setUrlaubsWelt(welt);
-    parameter.setSzenarioBeschreibung(szenario.release());
-    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(parameter));
+    starteInSeinerWelt(std::move(szenario));
+    if (HasFatalFailure())
+      return;
     for (int i = 0; i < 3 * CZeit::getSchritteProTag(); ++i)
       simulation().schritt();
   }
