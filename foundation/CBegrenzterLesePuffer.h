@@ -37,6 +37,9 @@ public:
 
   // Whether a limit ended the input.
   bool istGekappt() const { return mGekappt; }
+  // The path of the file read, for a reader that records which files it read; empty when not given.
+  void setPfad(const std::string & pfad) { mPfad = pfad; }
+  const std::string & getPfad() const { return mPfad; }
   // The line (from 1) of the next byte the reader gets: a reader that refuses a value names its line
   // by it, though this buffer cannot seek.
   std::size_t getZeile() const;
@@ -53,6 +56,7 @@ private:
 
   std::streambuf * mpQuelle = nullptr;
   std::string mName;
+  std::string mPfad;
   SLeseGrenzen mGrenzen;
   std::size_t mGelesen = 0;  // bytes handed out so far
   std::size_t mZeile = 1;    // line of the next byte, from 1

@@ -3,6 +3,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/GanzeDatei.h"
+#include "foundation/LeseRegel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -129,7 +130,9 @@ void CDatei::oeffneDateiLesend(const std::string & pfad)
   if (!is_open())
     return;
   mLesePuffer.beginne(std::fstream::rdbuf(), anzeigeName(pfad), mGrenzen);
+  mLesePuffer.setPfad(pfad);
   std::ios::rdbuf(&mLesePuffer);
+  merkeGeoeffneteDatei(pfad);
 }
 
 void CDatei::openForWrite(const CDateiName & name)

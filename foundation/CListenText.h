@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 
 #include <cctype>
 #include <istream>
@@ -36,6 +37,7 @@ public:
   // Everything that is left in the stream.
   static CListenText ausStrom(std::istream & ein, std::string name)
   {
+    merkeLesenNachRegel(ein);
     std::ostringstream inhalt;
     if (ein.rdbuf() && ein.good())
       inhalt << ein.rdbuf();

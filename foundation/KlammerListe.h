@@ -57,6 +57,7 @@ template <typename TLeser>
 EListenEnde leseKlammerListe(std::istream & ein, TLeser liesEintrag, char schluss = '}',
                              EListenEintraege eintraege = EListenEintraege::Einzeln)
 {
+  merkeLesenNachRegel(ein);
   const char oeffnung = oeffnendeKlammer(schluss);
   char zeichen = 0;
   if (!(ein >> zeichen))
@@ -93,6 +94,7 @@ template <typename TLeser>
 bool leseEintraegeBisSchluss(std::istream & ein, const std::string & was, TLeser liesEintrag, char schluss = '}',
                              std::string_view fremdeMarken = "{")
 {
+  merkeLesenNachRegel(ein);
   for (;;)
   {
     const int naechstes = schaueNaechstesZeichen(ein);

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <istream>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
@@ -57,8 +59,72 @@ void CStummerFehlerWaechter::pruefe(std::istream & ein, const std::string & was)
     verletzeLeseRegel(ein, was + " ist ab hier nicht lesbar");
 }
 
+namespace
+{
+// Switched on by a test only; the flag is read on every shared read, the record taken under the lock
+// (saves are also read by the network's worker).
+std::atomic<bool> & protokollLaeuft()
+{
+  static std::atomic<bool> laeuft{false};
+  return laeuft;
+}
+std::mutex & protokollSperre()
+{
+  static std::mutex sperre;
+  return sperre;
+}
+SDateiLeseProtokoll & protokoll()
+{
+  static SDateiLeseProtokoll inhalt;
+  return inhalt;
+}
+// One spelling of a path for both records, whichever way the reader named the file.
+std::string einheitlicherPfad(const std::string & pfad)
+{
+  std::error_code fehler;
+  const std::filesystem::path voll = std::filesystem::weakly_canonical(pfad, fehler);
+  return fehler ? pfad : voll.string();
+}
+} // namespace
+
+void starteDateiLeseProtokoll()
+{
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  protokoll() = SDateiLeseProtokoll{};
+  protokollLaeuft() = true;
+}
+
+SDateiLeseProtokoll beendeDateiLeseProtokoll()
+{
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  protokollLaeuft() = false;
+  return std::exchange(protokoll(), SDateiLeseProtokoll{});
+}
+
+void merkeGeoeffneteDatei(const std::string & pfad)
+{
+  if (!protokollLaeuft())
+    return;
+  const std::string einheitlich = einheitlicherPfad(pfad);
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  protokoll().mGeoeffnet.insert(einheitlich);
+}
+
+void merkeLesenNachRegel(const std::istream & ein)
+{
+  if (!protokollLaeuft())
+    return;
+  const auto * puffer = dynamic_cast<const CBegrenzterLesePuffer *>(ein.rdbuf());
+  if (puffer == nullptr || puffer->getPfad().empty())
+    return;
+  const std::string einheitlich = einheitlicherPfad(puffer->getPfad());
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  protokoll().mNachRegel.insert(einheitlich);
+}
+
 void verletzeLeseRegel(std::istream & ein, const std::string & grund)
 {
+  merkeLesenNachRegel(ein);
   ++anzahlVerstoesse();
   if (const TLeseRegelBehandler & behandler = leseRegelBehandler())
   {
@@ -163,6 +229,7 @@ std::string CLeseQuelle::getText()
 
 bool leseNameInAnfuehrungszeichen(std::istream & ein, std::string & name, const std::string & was)
 {
+  merkeLesenNachRegel(ein);
   char oeffnend = 0;
   if (!(ein >> oeffnend))
   {
@@ -200,6 +267,7 @@ bool leseNameInAnfuehrungszeichen(std::istream & ein, std::string & name, const 
 
 bool leseTextInAnfuehrungszeichen(std::istream & ein, std::string & text, const std::string & was)
 {
+  merkeLesenNachRegel(ein);
   if (!ein)
     return false;
   if (!(ein >> std::ws) || ein.peek() != '"')
@@ -234,6 +302,7 @@ bool leseTextInAnfuehrungszeichen(std::istream & ein, std::string & text, const 
 
 bool leseMarke(std::istream & ein, char marke, const std::string & was)
 {
+  merkeLesenNachRegel(ein);
   char zeichen = 0;
   if (!(ein >> zeichen))
   {
@@ -252,8 +321,24 @@ bool leseMarke(std::istream & ein, char marke, const std::string & was)
   return false;
 }
 
+bool lesePflichtWort(std::istream & ein, std::string & wort, const std::string & was)
+{
+  merkeLesenNachRegel(ein);
+  if (!ein)
+    return false;
+  if (ein >> wort)
+    return true;
+  if (!ein.bad())
+  {
+    ein.clear(ein.rdstate() & ~std::ios::failbit);
+    verletzeLeseRegel(ein, was + " fehlt, die Datei ist zu Ende");
+  }
+  return false;
+}
+
 bool leseSchluesselwort(std::istream & ein, const std::string & wort, const std::string & was)
 {
+  merkeLesenNachRegel(ein);
   std::string gelesen;
   if (!ein)
     return false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,6 +29,26 @@ BRODMIN_API TLeseRegelBehandler & leseRegelBehandler();
 
 // Reports the broken rule and fails the stream.
 BRODMIN_API void verletzeLeseRegel(std::istream & ein, const std::string & grund);
+
+// --- Which files the grammar reads ---------------------------------------------------------------
+// A data file read by a reader of its own (a loop of its own over words, a text copied out of the
+// stream) gets none of the rules here: a bracket lost in it goes unnoticed. While the record runs,
+// every file opened for reading is noted, and so is every file whose stream one of the shared readers
+// here (and the list readers built on them) reads, so that a test can name the files read past them. Off unless started: it costs nothing
+// in a game.
+struct SDateiLeseProtokoll
+{
+  std::set<std::string> mGeoeffnet;  // the paths of the files opened for reading
+  std::set<std::string> mNachRegel;  // those of them a shared reader read
+};
+// Starts the record afresh.
+BRODMIN_API void starteDateiLeseProtokoll();
+// Ends the record and gives what it holds.
+BRODMIN_API SDateiLeseProtokoll beendeDateiLeseProtokoll();
+// A file opened for reading (by the file stream).
+BRODMIN_API void merkeGeoeffneteDatei(const std::string & pfad);
+// The shared readers say they read the stream's file.
+BRODMIN_API void merkeLesenNachRegel(const std::istream & ein);
 
 // Watches one reader's stream for a failure no rule has named (a part read by a reader of its own
 // that fails the stream without a word): the reader asks at its end, and such a failure is named then
@@ -68,6 +89,7 @@ bool leseZahlImBereich(std::istream & ein, T & wert, std::type_identity_t<T> min
                        const std::string & was)
 {
   static_assert(std::is_arithmetic_v<T>);
+  merkeLesenNachRegel(ein);
   using TGelesen = std::conditional_t<std::is_floating_point_v<T>, double, long long>;
   TGelesen gelesen{};
   if (!(ein >> gelesen))
@@ -154,6 +176,10 @@ bool leseSatzInKlammern(std::istream & ein, TSatz & satz, std::type_identity_t<T
     satz.set(i, werte[static_cast<std::size_t>(i)]);
   return true;
 }
+
+// Reads one word (a run of characters without blanks) where the grammar puts one; the end of the
+// input there breaks the rule ("<was> fehlt, die Datei ist zu Ende").
+BRODMIN_API bool lesePflichtWort(std::istream & ein, std::string & wort, const std::string & was);
 
 // Reads one word that must be the keyword the grammar puts there ("Groundmap:", "Feld("); another
 // word, or the end of the input, breaks the rule.

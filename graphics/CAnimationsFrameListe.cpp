@@ -1,6 +1,8 @@
 #include "graphics/CAnimationsFrameListe.h"
 
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 
 #include <istream>
 #include <limits>
@@ -70,94 +72,104 @@ bool CAnimationsFrameListe::istBewegungsTypEnthalten(const std::string & bewegun
 
 std::istream & operator>>(std::istream & ein, CAnimationsFrameListe & liste)
 {
-  char zeichen = 0;
-  ein >> liste.mName;
-  ein >> zeichen; // the list's opening brace
-  ein >> zeichen;
-  while (ein && zeichen != '}')
+  // A part read by a reader of its own (a picture name, a point) that fails is named where it stopped.
+  const CStummerFehlerWaechter waechter(ein);
+  if (!(ein >> liste.mName))
   {
-    ein.unget();
-    liste.liesGruppe(ein);
-    ein >> zeichen;
+    if (!ein.bad())
+      verletzeLeseRegel(ein, "die Animationsdefinition: der Name fehlt, die Datei ist zu Ende");
+    return ein;
   }
-  if (!ein)
-    CLog::fehler("Animationsdefinition \"" + liste.mName +
-                 "\": der Text endet oder bricht vor der schliessenden Klammer ab; " +
+  const std::string was = "Animationsdefinition \"" + liste.mName.substr(0, 40) + "\"";
+  // A bracket lost or doubled would read the next group's frames as this one's, or end the definition
+  // early: named with its line.
+  const bool ganz = leseGanzeKlammerListe(ein, was, [&]() { return liste.liesGruppe(ein, was); });
+  waechter.pruefe(ein, was);
+  if (!ganz)
+    CLog::fehler(was + ": der Text endet oder bricht vor der schliessenden Klammer ab; " +
                  std::to_string(liste.mFrames.size()) + " Frames gelesen");
   return ein;
 }
 
-void CAnimationsFrameListe::liesGruppe(std::istream & ein)
+bool CAnimationsFrameListe::liesGruppe(std::istream & ein, const std::string & was)
 {
   CDateiName datei;
   std::uint32_t frequenz = 0;
   CFloatVektor2D referenzPunkt;
-  char zeichen = 0;
-  ein >> datei >> frequenz >> referenzPunkt;
-  ein >> zeichen; // the group's opening brace
-  ein >> zeichen;
-  while (ein && zeichen != '}')
-  {
-    if (zeichen == '@')
-      generiereTeilBewegung(ein, frequenz, datei, referenzPunkt);
-    else
+  if (!(ein >> datei) ||
+      !leseZahlImBereich(ein, frequenz, 0, std::numeric_limits<std::uint32_t>::max(), was + ": die Frequenz") ||
+      !(ein >> referenzPunkt))
+    return false;
+  return leseGanzeKlammerListe(ein, was + ": die Gruppe " + datei.getName().substr(0, 80), [&]() {
+    if (schaueNaechstesZeichen(ein) == '@')
     {
-      ein.unget();
-      auto frame = std::make_unique<CAnimationsFrame>(ein);
-      if (!ein)
-        return;
-      fuegeFrameHinzu(std::move(frame), frequenz, datei, referenzPunkt);
+      ein.get();
+      return generiereTeilBewegung(ein, frequenz, datei, referenzPunkt, was);
     }
-    ein >> zeichen;
-  }
+    auto frame = std::make_unique<CAnimationsFrame>(ein);
+    if (!ein)
+      return false;
+    fuegeFrameHinzu(std::move(frame), frequenz, datei, referenzPunkt);
+    return true;
+  });
 }
 
-void CAnimationsFrameListe::generiereTeilBewegung(std::istream & ein, std::uint32_t frequenz,
-                                                  const CDateiName & datei, const CFloatVektor2D & referenzPunkt)
+bool CAnimationsFrameListe::generiereTeilBewegung(std::istream & ein, std::uint32_t frequenz,
+                                                  const CDateiName & datei, const CFloatVektor2D & referenzPunkt,
+                                                  const std::string & was)
 {
   std::int32_t breite = 0, hoehe = 0, wiederholungen = 0, ersteNummer = 0;
   std::uint32_t spalten = 0, zeilen = 0;
-  char zeichen = 0;
-  ein >> breite >> zeichen >> hoehe >> zeichen >> spalten >> zeichen >> zeilen;
-  ein >> zeichen; // the opening bracket of the directions
+  const auto ganzeZahl = [&](std::int32_t & wert, const char * name) {
+    return leseZahlImBereich(ein, wert, std::numeric_limits<std::int32_t>::min(),
+                             std::numeric_limits<std::int32_t>::max(), was + ": " + name);
+  };
+  const auto anzahl = [&](std::uint32_t & wert, const char * name) {
+    return leseZahlImBereich(ein, wert, 0, std::numeric_limits<std::uint32_t>::max(), was + ": " + name);
+  };
+  if (!ganzeZahl(breite, "die Breite") || !leseMarke(ein, ',', was) || !ganzeZahl(hoehe, "die Hoehe") ||
+      !leseMarke(ein, ',', was) || !anzahl(spalten, "die Spalten") || !leseMarke(ein, ',', was) ||
+      !anzahl(zeilen, "die Zeilen") || !leseMarke(ein, '[', was))
+    return false;
   std::vector<CGrad> richtungen;
-  ein >> zeichen;
-  while (ein && zeichen != ']')
-  {
-    ein.unget();
-    CGrad richtung;
-    if (!(ein >> richtung))
-      break;
-    richtungen.push_back(richtung);
-    ein >> zeichen;
-  }
+  if (!leseEintraegeBisSchluss(
+        ein, was + ": die Richtungen",
+        [&]() {
+          CGrad richtung;
+          if (!(ein >> richtung))
+            return false;
+          richtungen.push_back(richtung);
+          return true;
+        },
+        ']', "[{}"))
+    return false;
   std::string bewegungsTyp;
-  ein >> bewegungsTyp >> wiederholungen >> zeichen >> ersteNummer;
-  if (!ein)
-    return;
+  if (!(ein >> bewegungsTyp) || !ganzeZahl(wiederholungen, "die Wiederholungen") || !leseMarke(ein, ',', was) ||
+      !ganzeZahl(ersteNummer, "die erste Nummer"))
+    return false;
 
   const std::string eintrag = "Animationsdefinition \"" + mName + "\", Bewegung \"" + bewegungsTyp + "\": ";
   if (spalten == 0 || zeilen == 0 || wiederholungen <= 0)
-    return;
+    return true;
   // Every row shows the direction at its own position in the bracket list.
   if (zeilen > richtungen.size())
   {
     CLog::fehler(eintrag + std::to_string(zeilen) + " Zeilen, aber nur " + std::to_string(richtungen.size()) +
                  " Richtungen; Eintrag verworfen");
-    return;
+    return true;
   }
   const std::int64_t proZeile = static_cast<std::int64_t>(spalten) * wiederholungen;
   if (proZeile > cMaximaleFramesProGenerator || proZeile * zeilen > cMaximaleFramesProGenerator)
   {
     CLog::fehler(eintrag + std::to_string(spalten) + " Spalten, " + std::to_string(zeilen) + " Zeilen und " +
                  std::to_string(wiederholungen) + " Wiederholungen sind zu viele Frames; Eintrag verworfen");
-    return;
+    return true;
   }
   if (!passtIn32Bit(ersteNummer + proZeile) || !passtIn32Bit(static_cast<std::int64_t>(spalten - 1) * breite) ||
       !passtIn32Bit(static_cast<std::int64_t>(zeilen - 1) * hoehe))
   {
     CLog::fehler(eintrag + "Ausschnitte oder Sequenznummern liegen ausserhalb des Zahlenbereichs; Eintrag verworfen");
-    return;
+    return true;
   }
 
   for (std::uint32_t zeile = 0; zeile < zeilen; ++zeile)
@@ -174,6 +186,7 @@ void CAnimationsFrameListe::generiereTeilBewegung(std::istream & ein, std::uint3
         fuegeFrameHinzu(std::move(frame), frequenz, datei, referenzPunkt);
       }
   }
+  return true;
 }
 
 void CAnimationsFrameListe::fuegeFrameHinzu(std::unique_ptr<CAnimationsFrame> frame, std::uint32_t frequenz,

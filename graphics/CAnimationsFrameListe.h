@@ -43,10 +43,12 @@ public:
   friend QUILBECK_API std::istream & operator>>(std::istream & ein, CAnimationsFrameListe & liste);
 
 private:
-  void liesGruppe(std::istream & ein);
-  // Expands one generator entry (after its "@"): a grid of cells, one row per direction.
-  void generiereTeilBewegung(std::istream & ein, std::uint32_t frequenz, const CDateiName & datei,
-                             const CFloatVektor2D & referenzPunkt);
+  // One group of frames of a picture file; false when its text broke (named with its line).
+  bool liesGruppe(std::istream & ein, const std::string & was);
+  // Expands one generator entry (after its "@"): a grid of cells, one row per direction. False when
+  // its text broke; an entry read whole but not to be made is logged and left out.
+  bool generiereTeilBewegung(std::istream & ein, std::uint32_t frequenz, const CDateiName & datei,
+                             const CFloatVektor2D & referenzPunkt, const std::string & was);
   void fuegeFrameHinzu(std::unique_ptr<CAnimationsFrame> frame, std::uint32_t frequenz, const CDateiName & datei,
                        const CFloatVektor2D & referenzPunkt);
 

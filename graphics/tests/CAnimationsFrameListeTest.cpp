@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -174,8 +175,8 @@ TEST(CAnimationsFrameListeTest, KaputteDefinitionenWerdenGemeldetUndNieUeberDasE
   const SFall faelle[] = {
     // More rows than directions: the entry is refused, the rest of the text is read.
     {"K { a.png 1 (0,0) { @ 8,8,2,3 [0° 90°] laufen 1,0 (0,0,8,8) 0° stehen 0 } }", true, 1},
-    // A negative column count arrives as a huge unsigned number.
-    {"K { a.png 1 (0,0) { @ 8,8,-1,1 [0°] laufen 1,0 } }", true, 0},
+    // A negative column count breaks the rule of counts (it would arrive as a huge unsigned number).
+    {"K { a.png 1 (0,0) { @ 8,8,-1,1 [0°] laufen 1,0 } }", false, 0},
     {"K { a.png 1 (0,0) { @ 8,8,2,1 [0°] laufen 1,2147483647 } }", true, 0},
     {"K { a.png 1 (0,0) { @ 2000000000,8,3,1 [0°] laufen 1,0 } }", true, 0},
     // Texts that end before their closing marks.
@@ -192,6 +193,32 @@ TEST(CAnimationsFrameListeTest, KaputteDefinitionenWerdenGemeldetUndNieUeberDasE
     const CAnimationsFrameListe liste = lies(fall.text, &gelungen);
     EXPECT_EQ(gelungen, fall.gelungen) << fall.text;
     EXPECT_EQ(liste.getAnzahlFrames(), fall.frames) << fall.text;
-    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << fall.text;
+    if (fall.gelungen)
+    {
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << fall.text;
+    }
+    else
+    {
+      // A broken text is named with the line where it broke.
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 1: ")) << fall.text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+    }
+  }
+}
+
+// A bracket doubled or lost in an edit would read one group's frames into another or end the
+// definition early: named with the line where it stands.
+TEST(CAnimationsFrameListeTest, KlammerDoppeltOderVerlorenWirdMitZeileGenannt)
+{
+  const std::string kopf = "K\n{\n  a.png 1 (0,0)\n";
+  for (const auto & [text, grund] : std::vector<std::pair<std::string, std::string>>{
+         {kopf + "  { {\n    @ 8,8,1,1 [0°] laufen 1,0\n  }\n}\n", "Zeile 4: Animationsdefinition \"K\": die Gruppe a.png: \"}\" erwartet, \"{\" gefunden"},
+         {kopf + "  {\n    @ 8,8,1,1 [0° laufen 1,0\n  }\n}\n", "Zeile 5: Animationsdefinition \"K\""},
+         {kopf + "  {\n    @ 8,8,1,1 [0°] laufen 1,0\n", "Zeile 6: Animationsdefinition \"K\": die Gruppe a.png: \"}\" fehlt"}})
+  {
+    CLogMitschnitt log;
+    bool gelungen = true;
+    lies(text, &gelungen);
+    EXPECT_FALSE(gelungen) << text;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, grund)) << text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
   }
 }

@@ -3,6 +3,7 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/ISimulationIntern.h"
 
 #include <istream>
@@ -21,11 +22,12 @@ bool leseZeile(std::istream & ein, std::string & zeile)
 
 bool istKopf(const std::string & zeile) { return !zeile.empty() && zeile.front() == '#'; }
 
-// One word; the marker of its place becomes the empty name. Empty at the end of the file.
-std::string leseName(std::istream & ein, const char * keiner)
+// One word; the marker of its place becomes the empty name. Empty at the end of the file, which is
+// named with its line: the message's words are cut off.
+std::string leseName(std::istream & ein, const char * keiner, const std::string & was)
 {
   std::string wort;
-  if (!(ein >> wort) || wort == keiner)
+  if (!lesePflichtWort(ein, wort, was) || wort == keiner)
     return std::string();
   return wort;
 }
@@ -45,6 +47,7 @@ std::vector<CNachricht> CNachrichtenFabrik::erstelleNachrichten(std::string date
   }
 
   CDatei datei(name);
+  const CLeseQuelle quelle(name.getName(), "Nachrichten");
   std::string zeile;
   bool ende = !leseZeile(datei, zeile);
   while (nachrichten.size() < anzahl && !ende)
@@ -58,9 +61,10 @@ std::vector<CNachricht> CNachrichtenFabrik::erstelleNachrichten(std::string date
       ende = true;
       break;
     }
-    std::string sound = leseName(datei, mcKeinSound);
-    std::string bild = leseName(datei, mcKeinBild);
-    std::string video = leseName(datei, mcKeinFilm);
+    const std::string nummer = "Nachricht " + std::to_string(nachrichten.size()) + ": ";
+    std::string sound = leseName(datei, mcKeinSound, nummer + "der Klang");
+    std::string bild = leseName(datei, mcKeinBild, nummer + "das Bild");
+    std::string video = leseName(datei, mcKeinFilm, nummer + "der Film");
     nachrichten.emplace_back(zeile, sound, bild, video);
   }
 

@@ -5,6 +5,8 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/DauerhaftSchreiben.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "graphics/CAnimationTonAbspielStrategieTueNichts.h"
 #include "graphics/CAnimationsFrameListe.h"
 #include "graphics/IGrafikObjekt.h"
@@ -57,19 +59,23 @@ void mischeDateiEin(std::uint64_t & wert, const std::string & pfad)
 template <typename TFuerJede>
 std::istream & liesAnimationsListe(std::istream & ein, TFuerJede fuerJede)
 {
+  // A bracket lost or doubled would take a definition for the heading, or the list's end for a file:
+  // named with its line, and the list is not whole.
   std::string ueberschrift;
-  char zeichen = 0;
-  ein >> ueberschrift >> zeichen;
-  while (ein >> zeichen && zeichen != '}')
+  if (!(ein >> ueberschrift))
   {
-    ein.unget();
-    CDateiName datei;
-    if (!(ein >> datei))
-      break;
-    fuerJede(datei);
+    if (!ein.bad())
+      verletzeLeseRegel(ein, "die Animationsliste fehlt, die Datei ist zu Ende");
+    return ein;
   }
-  if (ein && zeichen != '}')
-    ein.setstate(std::ios::failbit);
+  if (leseGanzeKlammerListe(ein, "die Animationsliste", [&]() {
+        CDateiName datei;
+        if (!(ein >> datei))
+          return false;
+        fuerJede(datei);
+        return true;
+      }))
+    pruefeDateiEnde(ein, "die Animationsliste");
   return ein;
 }
 } // namespace
@@ -280,6 +286,7 @@ bool CAnimationsFabrik::baueAnimationsTypenAusListe()
 {
   const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
   CDatei ein(liste);
+  const CLeseQuelle quelle(liste.getName(), "Animationsliste");
   ein >> *this;
   if (!ein)
   {
@@ -298,6 +305,7 @@ std::istream & operator>>(std::istream & ein, CAnimationsFabrik & fabrik)
 void CAnimationsFabrik::erstelleAnimationsTyp(const CDateiName & datei)
 {
   CDatei ein(datei);
+  const CLeseQuelle quelle(datei.getName(), "Animationsdefinition");
   CAnimationsFrameListe frames;
   ein >> frames;
   if (!ein)

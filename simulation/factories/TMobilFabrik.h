@@ -11,6 +11,8 @@
 #include "simulation/mobiles/CMobilFabrikRegistratur.h"
 #include "simulation/mobiles/IMobilFabrik.h"
 
+#include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -78,12 +80,16 @@ public:
   // One block of a factory file, "{" type records "}": the products and prototypes go first, then
   // each record becomes a prototype (Typ's stream constructor). A record that cannot be read is
   // logged and dropped, and the block ends there, as it does at the end of the input. False when
-  // the block did not end at its closing brace.
-  bool ladePrototypBlock(std::istream & ein)
+  // the block did not end at its closing brace. pruefeTyp, where given, says why a record read whole
+  // is no type this factory may make (empty when it is): such a record is named with its line and
+  // left out, and the block goes on.
+  bool ladePrototypBlock(std::istream & ein, const std::function<std::string(const Typ &)> & pruefeTyp = {})
   {
     TBasis::loescheAlleProdukte();
     TBasis::loescheAllePrototypen();
+    CZeilenZaehler zeilen;
     return leseGanzeKlammerListe(ein, mName + ": der Typenblock", [&]() {
+      const std::int64_t zeile = pruefeTyp ? zeilen.zeile(ein) : 0;
       // A record's own reader may fail the stream without a word: its line is named then.
       const CStummerFehlerWaechter waechter(ein);
       auto * typ = new Typ(ein);
@@ -93,6 +99,12 @@ public:
         CLog::fehler(mName + ": Typ " + typ->getName() + " unlesbar; der Block endet hier");
         delete typ;
         return false;
+      }
+      if (const std::string grund = pruefeTyp ? pruefeTyp(*typ) : std::string(); !grund.empty())
+      {
+        meldeEintragsFehler(ein, mName + ": " + grund, zeile);
+        delete typ;
+        return true;
       }
       TBasis::fuegePrototypHinzu(typ);
       return true;

@@ -2,6 +2,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -191,44 +192,31 @@ void CUrlauberMixtur::leseFlugtage(std::istream & ein)
 {
   // Without its brace the days would be read as the mixture's own entries, and its closing brace
   // would end the mixture early: another game.
-  if (!leseMarke(ein, '{', "Urlaubermixtur: die Flugtage"))
-    return;
-  char zeichen = 0;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
+  leseGanzeKlammerListe(ein, "Urlaubermixtur: die Flugtage", [&]() {
     std::string tag;
     if (!(ein >> tag))
-      return;
+      return false;
     int i = 0;
     while (i < mcAnzahlWochenTage && tag != mcMixturWochenTage[i])
       ++i;
     if (i < mcAnzahlWochenTage)
-      leseZahlImBereich(ein, mAnreiseAnteilProWochenTag[static_cast<std::size_t>(i)], 0.0f, mcMaxFlugtagAnteil,
-                        std::string("Urlaubermixtur: der Flugtag ") + mcMixturWochenTage[i]);
-    else
-    {
-      // Its share is read and dropped: taken as the next day's name it would hide that day.
-      float anteil = 0.0f;
-      meldeEintragsFehler(ein, "Urlaubermixtur: den Flugtag \"" + tag.substr(0, 40) + "\" gibt es nicht");
-      leseZahlImBereich(ein, anteil, 0.0f, mcMaxFlugtagAnteil, "Urlaubermixtur: der Flugtag " + tag.substr(0, 40));
-    }
-    if (!ein)
-      return;
-  }
+      return leseZahlImBereich(ein, mAnreiseAnteilProWochenTag[static_cast<std::size_t>(i)], 0.0f, mcMaxFlugtagAnteil,
+                               std::string("Urlaubermixtur: der Flugtag ") + mcMixturWochenTage[i]);
+    // Its share is read and dropped: taken as the next day's name it would hide that day.
+    float anteil = 0.0f;
+    meldeEintragsFehler(ein, "Urlaubermixtur: den Flugtag \"" + tag.substr(0, 40) + "\" gibt es nicht");
+    return leseZahlImBereich(ein, anteil, 0.0f, mcMaxFlugtagAnteil, "Urlaubermixtur: der Flugtag " + tag.substr(0, 40));
+  });
 }
 
 std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
 {
-  if (!leseMarke(ein, '{', "die Urlaubermixtur"))
-    return ein;
-  char zeichen = 0;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
+  // A bracket lost or doubled would read the mixture's entries into the next part of the text, or
+  // that part into the mixture: named with its line.
+  leseGanzeKlammerListe(ein, "die Urlaubermixtur", [&]() {
     std::string schluessel;
     if (!(ein >> schluessel))
-      break;
+      return false;
     const std::string was = "Urlaubermixtur: " + schluessel.substr(0, 40);
     const std::pair<const char *, float *> klassen[] = {
       {"UrlauberKomfort3", &m.mUrlauberKomfort3}, {"UrlauberKomfort4", &m.mUrlauberKomfort4},
@@ -254,7 +242,7 @@ std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
       // A share of its class, in percent.
       float anteil = 0.0f;
       if (!leseZahlImBereich(ein, anteil, 0.0f, 100.0f, was))
-        break;
+        return false;
       if (CUrlauberMetaTyp::existiertExemplar(schluessel))
         m.mUrlauberMetaTyp2Anteil[CUrlauberMetaTyp::getExemplar(schluessel)] = anteil;
       else if (CUrlauberMetaTyp::getMap().empty())
@@ -266,9 +254,8 @@ std::istream & operator>>(std::istream & ein, CUrlauberMixtur & m)
         meldeEintragsFehler(ein, "Urlaubermixtur: den Metatyp \"" + schluessel.substr(0, 80) + "\" gibt es nicht in " +
                                    CDatei::anzeigeName(CUrlauberMetaTyp::getDateiName()) + "; sein Anteil bleibt unbeachtet");
     }
-    if (!ein)
-      break;
-  }
+    return static_cast<bool>(ein);
+  });
   const bool hatUrlauber = m.mUrlauberKomfort3 > 0.0f || m.mUrlauberKomfort4 > 0.0f || m.mUrlauberKomfort5 > 0.0f;
   if (!m.berechneAnreiseAnteilProWochenTag() && hatUrlauber)
     CLog::fehler("Urlaubermixtur: die Flugtage ergeben zusammen 0; an keinem Tag reisen Urlauber an");

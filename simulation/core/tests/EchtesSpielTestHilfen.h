@@ -49,6 +49,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 class AEchtesSpielTest : public ::testing::Test
 {
@@ -161,6 +162,12 @@ protected:
     }
     for (int n = 0; n < sitze.netzwerkDanach; ++n)
       CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(201 + n));
+    starteInSeinerWelt(std::move(szenario));
+  }
+
+  // The game of the scenario in the world it names, the players already seated.
+  static void starteInSeinerWelt(std::unique_ptr<CSzenarioBeschreibung> szenario)
+  {
     IUrlaubsWelt * welt = CUrlaubsWelt::newUrlaubsWelt(szenario->getUrlaubsWelt());
     ASSERT_NE(welt, nullptr) << szenario->getUrlaubsWelt();
     CSimulationsParameter parameter;

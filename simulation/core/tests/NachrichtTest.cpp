@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -61,14 +62,23 @@ TEST_F(NachrichtTest, TextMitRauteIstDerKopfDerNaechsten)
 
 TEST_F(NachrichtTest, ZuWenigeNachrichtenWerdenLeerAufgefuellt)
 {
-  for (const char * inhalt : {"# a\nNur eine\nS B V\n", "", "nur Kommentar\nohne Kopf\n", "# a\nText ohne Namen",
-                              "# a\nText\nS"})
+  // A file cut off inside a message's words is named with the line where it ends, too.
+  for (const auto & [inhalt, abgeschnitten] : std::vector<std::pair<std::string, std::string>>{
+         {"# a\nNur eine\nS B V\n", ""},
+         {"", ""},
+         {"nur Kommentar\nohne Kopf\n", ""},
+         {"# a\nText ohne Namen", "Zeile 2: Nachricht 0: der Klang fehlt, die Datei ist zu Ende"},
+         {"# a\nText\nS", "Zeile 3: Nachricht 0: das Bild fehlt, die Datei ist zu Ende"}})
   {
     CLogMitschnitt log;
     const auto nachrichten = lies(inhalt, 3);
     ASSERT_EQ(nachrichten.size(), 3u) << inhalt;
     EXPECT_EQ(nachrichten[2], CNachricht()) << inhalt;
-    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << inhalt;
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), abgeschnitten.empty() ? 1u : 2u) << inhalt;
+    if (!abgeschnitten.empty())
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, abgeschnitten)) << log.zeile(CLog::EStufe::Fehler, "");
+    }
   }
   EXPECT_EQ(lies("# a\nNur eine\nS B V\n", 3)[0], CNachricht("Nur eine", "S", "B", "V"));
   EXPECT_EQ(lies("# a\nText\nS", 1)[0], CNachricht("Text", "S", "", ""));

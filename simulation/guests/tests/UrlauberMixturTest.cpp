@@ -147,4 +147,33 @@ TEST_F(UrlauberMixturTest, UnbekannterMetaTypWirdMitNamenGemeldet)
       << name;
   EXPECT_TRUE(ohneMetaTypen.getAnteile().empty());
 }
+// A bracket lost or doubled in a mixture would read the next part of its text as the mixture's shares,
+// or end the mixture early: it is named with its line, and the stream is failed for the reader around it.
+TEST_F(UrlauberMixturTest, KlammerVerlorenOderDoppeltWirdMitZeileGenannt)
+{
+  struct SFall
+  {
+    const char * text;
+    const char * grund;
+  };
+  for (const SFall & fall : {
+         SFall{"{\nUrlauberKomfort4 20\nFlugtage { Mo 1 }\nC4 50\n", "Zeile 5: die Urlaubermixtur: \"}\" fehlt, die Datei ist zu Ende"},
+         SFall{"{\n{ UrlauberKomfort4 20\nC4 50 }\n", "Zeile 2: die Urlaubermixtur: \"}\" erwartet, \"{\" gefunden"},
+         SFall{"{\nUrlauberKomfort4 20\nFlugtage Mo 1 }\nC4 50 }\n",
+               "Zeile 3: Urlaubermixtur: die Flugtage: \"{\" erwartet, \"M\" gefunden"},
+         SFall{"{\nUrlauberKomfort4 20\nFlugtage { Mo 1\nC4 50 }\n",
+               "Zeile 4: Urlaubermixtur: den Flugtag \"C4\" gibt es nicht"},
+         SFall{"{\nUrlauberKomfort4 20\nFlugtage { { Mo 1 }\nC4 50 }\n",
+               "Zeile 3: Urlaubermixtur: die Flugtage: \"}\" erwartet, \"{\" gefunden"},
+       })
+  {
+    SCOPED_TRACE(fall.text);
+    CLogMitschnitt log;
+    std::istringstream ein(fall.text);
+    CUrlauberMixtur m;
+    ein >> m;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.grund)) << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_TRUE(ein.fail()) << "the reader of the text around the mixture sees it broken";
+  }
+}
 } // namespace

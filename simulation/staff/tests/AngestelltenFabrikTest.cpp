@@ -57,8 +57,7 @@ protected:
 
 const char * const cAngestelltenTestDatei = "{ Bauarbeiter J N N 2  { }  Bauarbeiter 5 Bus_Pauschal }\n"
                                             "{ }\n"
-                                            "{ Animateur J N N 2  { }  Animateur 1 Bus_Pauschal\n"
-                                            "  Tanzlehrer J N N 3  { }  Tanzlehrer 2 Bus_Pauschal }\n"
+                                            "{ Animateur J N N 3  { }  Animateur 2 Bus_Pauschal }\n"
                                             "{ Spion J N N 3  { }  Spion 1 Bus_Pauschal }\n";
 } // namespace
 
@@ -98,8 +97,8 @@ TEST_F(AngestelltenFabrikTest, BloeckeNachPosition)
   EXPECT_EQ(mBauarbeiter.getAnzahlPrototypen(), 1);
   EXPECT_EQ(mBauarbeiter.getBauarbeiterTyp("Bauarbeiter").getEffektivitaet(), 5);
   EXPECT_EQ(mBerater.getAnzahlPrototypen(), 0);
-  EXPECT_EQ(mAnimateure.getAnzahlPrototypen(), 2);
-  EXPECT_EQ(mAnimateure.getAnimateurTyp("Tanzlehrer").getGeschwindigkeit(), 3);
+  EXPECT_EQ(mAnimateure.getAnzahlPrototypen(), 1);
+  EXPECT_EQ(mAnimateure.getAnimateurTyp("Animateur").getGeschwindigkeit(), 3);
 
   CLogMitschnitt log;
   std::istringstream abgeschnitten("{ Bauarbeiter J N N 2  { }  Bauarbeiter 5 Bus_Pauschal ");
@@ -270,6 +269,42 @@ TEST_F(AngestelltenFabrikTest, ZahlenAusserhalbIhrerRegelWerdenMitDateiUndZeileA
     EXPECT_EQ(bauarbeiterFabrik.getAnzahlPrototypen(), 0);
     EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler,
                              "Datei global/data/angestellte/angestelltenfabrik.dat: Block Angestelltentypen, " + regel))
+      << log.zeile(CLog::EStufe::Fehler, "");
+  }
+  CPfadeVerzeichnis::zuruecksetzen();
+}
+
+// Hiring asks each factory for the type of its kind's name, and the pools sort a member of staff by it:
+// a type name misspelt in an edit ("Anqmateur"), or a type of another kind's block, is refused with the
+// file and its line and left out, and the types beside it are taken.
+TEST_F(AngestelltenFabrikTest, FalscheTypNamenWerdenMitZeileAusgelassen)
+{
+  CTestDatenWurzel wurzel;
+  wurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg",
+                  "{\n%AngestelltenFabrikDatei% = data/angestellte/angestelltenfabrik.dat\n}\n");
+  CPfadeVerzeichnis::zuruecksetzen();
+  CDateiName::setWeltenPfad("");
+  for (const auto & [animateure, typ] : std::vector<std::pair<std::string, std::string>>{
+         {"Animateur J N N 2  { }  Anqmateur 1 Bus_Pauschal", "Anqmateur"},
+         {"Animateur J N N 2  { }  Spion 1 Bus_Pauschal", "Spion"}})
+  {
+    SCOPED_TRACE(animateure);
+    wurzel.schreibe("global/data/angestellte/angestelltenfabrik.dat",
+                    "{ Bauarbeiter J N N 2  { }  Bauarbeiter 1 Bus_Pauschal }\n{ }\n{\n"
+                    "Animateur J N N 2  { }  Animateur 1 Bus_Pauschal\n" +
+                      animateure + "\n}\n{ Spion J N N 3  { }  Spion 1 Bus_Pauschal }\n");
+    CBauarbeiterFabrik bauarbeiter;
+    CBeraterFabrik berater;
+    CAnimateurFabrik animateurFabrik;
+    CSpionFabrik spione;
+    CLogMitschnitt log;
+    EXPECT_TRUE(CAngestelltenFabrikDatei::lade(bauarbeiter, berater, animateurFabrik, spione));
+    EXPECT_EQ(animateurFabrik.getAnzahlPrototypen(), 1);
+    EXPECT_EQ(animateurFabrik.getAnimateurTyp("Animateur").getEffektivitaet(), 1);
+    EXPECT_EQ(spione.getAnzahlPrototypen(), 1) << "the blocks after it are read";
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler,
+                             "Datei global/data/angestellte/angestelltenfabrik.dat: Block Angestelltentypen, Zeile 5: "
+                             "AnimateurFabrik: den Angestelltentyp \"" + typ + "\" gibt es nicht"))
       << log.zeile(CLog::EStufe::Fehler, "");
   }
   CPfadeVerzeichnis::zuruecksetzen();

@@ -26,8 +26,7 @@ namespace
 {
 const char * const cPoolTestTypen = "{ Bauarbeiter J N N 2  { }  Bauarbeiter 5 Bus_Pauschal }\n"
                                     "{ Berater J N N 2  { }  Berater 1 Bus_Pauschal }\n"
-                                    "{ Animateur J N N 2  { }  Animateur 1 Bus_Pauschal\n"
-                                    "  Tanzlehrer J N N 3  { }  Tanzlehrer 2 Bus_Pauschal }\n"
+                                    "{ Animateur J N N 2  { }  Animateur 1 Bus_Pauschal }\n"
                                     "{ Spion J N N 3  { }  Spion 1 Bus_Pauschal }\n";
 
 // Records every count event of every kind as "kind:count" or "frei kind:count".
@@ -219,6 +218,9 @@ TEST_F(AngestelltenPoolTest, ReihenfolgeDerEreignisse)
   EXPECT_EQ(protokoll.mZeugen.front()->mPool, &pool);
 
   protokoll.mEintraege.clear();
+  // The staff file leaves such a type out; one made otherwise is still refused by the pool.
+  std::istringstream tanzlehrer("Tanzlehrer J N N 3  { }  Tanzlehrer 2 Bus_Pauschal");
+  mAnimateurFabrik.fuegePrototypHinzu(new CAngestellterTyp(tanzlehrer));
   EXPECT_FALSE(pool.fuegeAngestelltenZu(animateur("Tanzlehrer")));
   EXPECT_TRUE(protokoll.mEintraege.empty());
   EXPECT_EQ(pool.getAnzahlAllerAngestellter(), 1);
