@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <list>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -183,7 +185,13 @@ TEST_F(NetzwerkHinweiseDisplayTest, HinweiseStehenNebenOderUeberDenFenstern)
   pruefeLesbar(*weg, bild("host_weg_neben_dem_siegfenster_1024x768"));
   zustand().schliesseOffenesMenue();
   zustand().oeffneMenue(MENUE_Tukan);
-  EXPECT_EQ(spielAnsicht().getUnterViewListe().back(), weg) << "raised as the window came, before any tick";
+  {
+    // Every line of the block, in its order, above the window that came after it.
+    const std::list<IUnterView *> & kinder = spielAnsicht().getUnterViewListe();
+    ASSERT_GE(kinder.size(), block.size());
+    const std::vector<IUnterView *> oben(std::prev(kinder.end(), static_cast<std::ptrdiff_t>(block.size())), kinder.end());
+    EXPECT_EQ(oben, std::vector<IUnterView *>(block.begin(), block.end())) << "raised as the window came, before any tick";
+  }
   ticke();
   pruefeLesbar(*weg, bild("host_weg_tukan_danach_1024x768"));
 
