@@ -4,6 +4,7 @@
 
 #include "gui/windows/tests/AngestelltenBefehleTestHilfen.h"
 
+#include "foundation/tests/TestOrdner.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/windows/AAngestelltenBefehlWerkzeug.h"
 #include "gui/windows/CAngestelltenBefehlEreignisFeuern.h"
@@ -23,6 +24,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -430,15 +432,23 @@ TEST_F(AngestelltenMenueTest, BauarbeiterSeitenOhneGeteilteZellen)
     }
   };
 
+  // The built-in constants are read in a folder without a constants file: a game of an earlier test
+  // may have read a data root's.
+  const CTestOrdner ohneDatei;
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  // Back where it was however the test ends, before the folder goes.
+  const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path *)> zurueck(
+    &vorher, [](const std::filesystem::path * p) { std::filesystem::current_path(*p); });
+  std::filesystem::current_path(ohneDatei.pfad());
+  KKonstanten::zuruecksetzen();
   ASSERT_FALSE(KKonstanten::istDateiGelesen()) << "the test program runs on the built-in constants";
   inJederWelt("built-in");
-  const std::filesystem::path vorher = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
   KKonstanten::zuruecksetzen();
   const bool gelesen = KKonstanten::istDateiGelesen();
   if (gelesen)
     inJederWelt("shipped");
-  std::filesystem::current_path(vorher);
+  std::filesystem::current_path(ohneDatei.pfad());
   KKonstanten::zuruecksetzen();
   ASSERT_TRUE(gelesen) << "the shipped constants file";
 
