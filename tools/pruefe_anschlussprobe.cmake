@@ -8,21 +8,17 @@
 # PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds separated by "|"), ANZAHL (drags
 # a game), SCHRITTE and ARTEN (the kinds, separated by "|", each of which must be drawn at least once
 # over the seeds, so that the drawer cannot quietly stop drawing one).
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 string(REPLACE "|" ";" saaten "${SAATEN}")
 set(gezaehlt 0)
 set(arten "")
 foreach(saat ${saaten})
-  execute_process(
-    COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%${KARTE}.dat --startgeld 1000000 --saat ${saat}
-            --bauarbeiter ${ANZAHL} --anschlussprobe ${ANZAHL} --zustrom 60 --schritte ${SCHRITTE} --invarianten
-    OUTPUT_VARIABLE ausgabe
-    ERROR_VARIABLE fehler
-    RESULT_VARIABLE rueckgabe)
-  if(NOT rueckgabe EQUAL 0)
-    message(FATAL_ERROR "${KARTE}, seed ${saat}: spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
-  endif()
+  message(STATUS "${KARTE}, seed ${saat}")
+  spiele_spiellaeufer("Ende: "
+    --daten ${DATEN} --szenario %Szenarien%${KARTE}.dat --startgeld 1000000 --saat ${saat}
+    --bauarbeiter ${ANZAHL} --anschlussprobe ${ANZAHL} --zustrom 60 --schritte ${SCHRITTE})
   string(REGEX MATCHALL "Anschlussprobe: [^\n]*" zeilen "${ausgabe}")
   foreach(zeile ${zeilen})
     if(zeile STREQUAL "Anschlussprobe: keine")

@@ -7,21 +7,17 @@
 # one, and it names every joined resort at its end. Called by
 # CTest with PROGRAMM, DATEN, ORDNER, KARTE (the scenario's name), SAATEN (seeds separated by "|")
 # and SCHRITTE.
+include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 string(REPLACE "|" ";" saaten "${SAATEN}")
 set(verbunden 0)
 set(verbundeneOrte "")
 foreach(saat ${saaten})
-  execute_process(
-    COMMAND ${PROGRAMM} --daten ${DATEN} --szenario %Szenarien%${KARTE}.dat --startgeld 100000 --saat ${saat}
-            --zufallsort ${saat} --schritte ${SCHRITTE} --invarianten --speichern ${ORDNER}/zufallsort_${saat}.sav
-    OUTPUT_VARIABLE ausgabe
-    ERROR_VARIABLE fehler
-    RESULT_VARIABLE rueckgabe)
-  if(NOT rueckgabe EQUAL 0)
-    message(FATAL_ERROR "${KARTE}, seed ${saat}: spiellaeufer ended with ${rueckgabe}:\n${ausgabe}\n${fehler}")
-  endif()
+  message(STATUS "${KARTE}, seed ${saat}")
+  spiele_spiellaeufer("Ende: "
+    --daten ${DATEN} --szenario %Szenarien%${KARTE}.dat --startgeld 100000 --saat ${saat}
+    --zufallsort ${saat} --schritte ${SCHRITTE} --speichern ${ORDNER}/zufallsort_${saat}.sav)
   if(NOT ausgabe MATCHES "\nZufallsort: [^\n]* verbunden (ja|nein)")
     message(FATAL_ERROR "${KARTE}, seed ${saat}: no resort line:\n${ausgabe}")
   endif()
