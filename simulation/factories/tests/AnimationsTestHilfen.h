@@ -53,6 +53,7 @@ inline std::string schienenTypText(const std::string & name, const std::string &
 #include "foundation/tests/TestDatenWurzel.h"
 #include "graphics/CAnimationsTaktVerbindung.h"
 #include "graphics/CQuilbeckManager.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
 
 namespace animationstest
 {
@@ -73,11 +74,15 @@ public:
                                                        "%AnimationsFabrikDatei% = data/animation/liste.dat\n"
                                                        "%AnimationsTypenCache% = benutzer/cache/typen.cache\n"
                                                        "%AnimationsTypenCacheNeu% = benutzer/cache/typen_neu.cache\n"
+                                                       "%Strassentyp2SchienenListeDatei% = data/strassen/strassentyp2schienenliste.dat\n"
                                                        "}\n");
+    // The road list is required and read once per process: this root's own, read here, names no road.
+    mWurzel.schreibe("global/data/strassen/strassentyp2schienenliste.dat", "{\n}\n");
     mWurzel.schreibe("global/data/config/vorgaben/animationtonstrategien.cfg",
                      "{ ATS_Immer 0 ATS_Regelmaessig 2 ATS_Wahrscheinlichkeit 100 }\n");
     CPfadeVerzeichnis::zuruecksetzen();
     CDateiName::setWeltenPfad("");
+    CStrassentyp2SchienenListe::zuruecksetzen();
     CAnimationsTaktVerbindung::vergesseEntlassene();
   }
   ~CAnimationsUmgebung()
@@ -85,6 +90,7 @@ public:
     mpQuilbeck.reset();
     CAnimationsTaktVerbindung::vergesseEntlassene();
     CPfadeVerzeichnis::zuruecksetzen();
+    CStrassentyp2SchienenListe::zuruecksetzen();
   }
   CAnimationsUmgebung(const CAnimationsUmgebung &) = delete;
   CAnimationsUmgebung & operator=(const CAnimationsUmgebung &) = delete;
