@@ -26,6 +26,11 @@ Exit code: 0 when no case was a fault, 1 when any was, 2 for a call that cannot 
     tools/spielstand_kampagne.py --programm build/asan/bin/spiellaeufer --daten data \\
         --ausgabe /tmp/kampagne --saat 98 --faelle 500 gut.sav computer.sav bus.sav
 
+--querkanten N adds N cases per save of each damage to what ties crossing edges together, sealed
+again: an entry of an edge's cross-edge list deleted or pointed at another cross edge, and an entry
+of a graph's index of crossings pointed at another edge of that index. Each names a live edge, so
+only the loaded-world check can tell; any that loads as another game fails the call.
+
 Blocks are damaged whole as well: a block (from one label line, such as "UrlauberFabrik", to the
 next) removed, doubled, or swapped with the next.
 
@@ -130,6 +135,53 @@ def zeige_auf_andere(text, rng, gleiche_art, anfang, ende):
             return (text[:m.start()] + neu + text[m.end():],
                     f"Zeile {zeile}: {m.group().decode()} -> {neu.decode()} ({art[0].decode()} {art[1]} {art[2].decode()})")
     raise LeererBereich("keine Kennung mit einem anderen Objekt")
+
+
+QUERLISTE = re.compile(rb"^ \{ ((?:#[1-9][0-9]* +)+) \}")
+QUERINDEX = re.compile(rb"^\[ (?:\([0-9]+,[0-9]+\) +-> +#[1-9][0-9]* +)+")
+QUERINDEX_EINTRAG = re.compile(rb"\([0-9]+,[0-9]+\) +-> +(#[1-9][0-9]*)")
+QUERKANTEN_ARTEN = ["querkante_fehlt", "querkante_verbogen", "querkanten_eintrag_verbogen"]
+
+
+def mutiere_querkanten(text, art, rng):
+    """Damages what ties crossing edges together: an entry of an edge's cross-edge list (the line
+    " { #13  #14  } N  )" of an edge record "v#12 ...") deleted or pointed at another cross edge of
+    the save, or an entry of a graph's index of cross edges ("[ (43,35)  -> #29 ...") pointed at
+    another edge of that index. Every target is a live edge, so only the loaded-world check can
+    tell. Returns the damaged text and a description."""
+    zeilen = text.split(b"\n")
+    listen = [(i, list(KENNUNG.finditer(z))) for i, z in enumerate(zeilen)
+              if i > 0 and zeilen[i - 1].startswith(b"v#") and QUERLISTE.match(z)]
+    if art == "querkanten_eintrag_verbogen":
+        # The cross-edge index is the first of the graph's indexes on that line, up to its "]".
+        indizes = [(i, list(QUERINDEX_EINTRAG.finditer(z, 0, z.find(b"]")))) for i, z in enumerate(zeilen)
+                   if QUERINDEX.match(z)]
+        indizes = [(i, e) for i, e in indizes if len({m.group(1) for m in e}) > 1]
+        if not indizes:
+            raise LeererBereich("kein Querkanten-Eintrag mit einem anderen")
+        i, eintraege = indizes[rng.randrange(len(indizes))]
+        alt = eintraege[rng.randrange(len(eintraege))]
+        andere = sorted({m.group(1) for m in eintraege} - {alt.group(1)})
+        neu = andere[rng.randrange(len(andere))]
+        zeilen[i] = zeilen[i][:alt.start(1)] + neu + zeilen[i][alt.end(1):]
+        return b"\n".join(zeilen), f"Zeile {i + 1}: Querkanten-Eintrag {alt.group(1).decode()} -> {neu.decode()}"
+    if not listen:
+        raise LeererBereich("keine Querkantenliste")
+    i, eintraege = listen[rng.randrange(len(listen))]
+    alt = eintraege[rng.randrange(len(eintraege))]
+    if art == "querkante_fehlt":
+        ende = alt.end()
+        while ende < len(zeilen[i]) and zeilen[i][ende:ende + 1] == b" ":
+            ende += 1
+        zeilen[i] = zeilen[i][:alt.start()] + zeilen[i][ende:]
+        return b"\n".join(zeilen), f"Zeile {i + 1}: Querkante {alt.group().decode()} entfernt"
+    eigene = {m.group() for m in eintraege}
+    andere = sorted({m.group() for _, e in listen for m in e} - eigene)
+    if not andere:
+        raise LeererBereich("keine andere Querkante")
+    neu = andere[rng.randrange(len(andere))]
+    zeilen[i] = zeilen[i][:alt.start()] + neu + zeilen[i][alt.end():]
+    return b"\n".join(zeilen), f"Zeile {i + 1}: Querkante {alt.group().decode()} -> {neu.decode()}"
 
 
 def zufall(saat, datei, nummer):
@@ -360,6 +412,10 @@ def main():
     p.add_argument("--listenzeilen", type=int, default=0,
                    help="besides the cases: delete this many lines (a seeded sample) of every list of each save, "
                         "one case each, sealed again; any that loads as another game fails the call")
+    p.add_argument("--querkanten", type=int, default=0,
+                   help="besides the cases: this many cases per save of each damage to the cross-edge lists "
+                        "(an entry deleted, an entry or an index entry pointed at another edge), sealed again; "
+                        "any that loads as another game fails the call")
     p.add_argument("--listen-hoechstens", type=int,
                    help="... from at most this many lists of each save (a seeded choice), to bound the run")
     p.add_argument("spielstaende", nargs="*")
@@ -452,6 +508,17 @@ def main():
         return spiele_fall(datei, text, versiegle(b"\n".join(zeilen)), name, "listenzeile_fehlt",
                            f"Zeile {zeile + 1} entfernt aus {liste}, versiegelt")
 
+    def querkanten_fall(datei, art, nummer):
+        with open(datei, "rb") as f:
+            text = ohne_siegel(f.read())
+        name = os.path.join(a.ausgabe, f"{os.path.splitext(os.path.basename(datei))[0]}_{art}_{nummer}.sav")
+        try:
+            kaputt, beschreibung = mutiere_querkanten(text, art, zufall(a.saat, datei, f"{art}:{nummer}"))
+        except LeererBereich as grund:
+            return name, art, str(grund), "skipped", "nichts zu mutieren", "", ""
+        # Sealed again: the readers and the loaded-world check must see it.
+        return spiele_fall(datei, text, versiegle(kaputt), name, art, beschreibung + ", versiegelt")
+
     nummern = [a.nur] if a.nur is not None else range(a.faelle)
     auftraege = [lambda d=d, n=n: fall(d, n) for d in a.spielstaende for n in nummern]
     # Each list of each save loses lines of its own, one a case: no list may lose a record without a
@@ -469,6 +536,9 @@ def main():
                 name, eigene = alle[nummer]
                 listen_faelle += [(datei, zeile, name) for zeile in sorted(rng.sample(eigene, min(a.listenzeilen, len(eigene))))]
     listen_auftraege = [lambda n=n, d=d, z=z, l=l: listen_fall(d, n, z, l) for n, (d, z, l) in enumerate(listen_faelle)]
+    querkanten_auftraege = [lambda d=d, q=q, n=n: querkanten_fall(d, q, n) for d in a.spielstaende
+                            for q in QUERKANTEN_ARTEN for n in range(a.querkanten if a.nur is None else 0)]
+    querkanten_ergebnis = collections.Counter()
     zaehler = {}
     absturz = sanitizer = 0
     spiele_zaehler = collections.Counter()  # (sealed?, how the loaded game ended)
@@ -476,7 +546,7 @@ def main():
     listen_ergebnis = collections.Counter()
     with open(os.path.join(a.ausgabe, "ergebnis.tsv"), "w") as tabelle, \
             concurrent.futures.ThreadPoolExecutor(a.parallel) as pool:
-        for name, art, beschreibung, klasse, wie, letzte, spiel in pool.map(lambda f: f(), auftraege + listen_auftraege):
+        for name, art, beschreibung, klasse, wie, letzte, spiel in pool.map(lambda f: f(), auftraege + listen_auftraege + querkanten_auftraege):
             absturz += wie.startswith("signal")
             sanitizer += wie.startswith("sanitizer")
             tabelle.write(f"{os.path.basename(name)}\t{art}\t{klasse}\t{wie}\t{spiel}\t{beschreibung}\t{letzte}\n")
@@ -486,6 +556,9 @@ def main():
                 luecken.append((art, os.path.basename(name), beschreibung))
             if art == "listenzeile_fehlt":
                 listen_ergebnis[spiel or klasse] += 1
+                continue
+            if art in QUERKANTEN_ARTEN:
+                querkanten_ergebnis[(art, spiel or klasse)] += 1
                 continue
             zaehler[(klasse, art)] = zaehler.get((klasse, art), 0) + 1
             versiegelt = beschreibung.endswith(", versiegelt")
@@ -508,16 +581,25 @@ def main():
               f"same game={listen_ergebnis['gleich']} "
               f"tolerated={sum(v for k, v in listen_ergebnis.items() if k not in ('refused', 'gleich', 'anders', 'fault'))} "
               f"another game={listen_ergebnis['anders']} faults={listen_ergebnis['fault']}")
+    if querkanten_auftraege:
+        print(f"cross-edge lists: {len(querkanten_auftraege)} cases of {len(a.spielstaende)} saves, sealed again:")
+        for art in QUERKANTEN_ARTEN:
+            z = {k: v for (q, k), v in querkanten_ergebnis.items() if q == art}
+            print(f"  {art}: refused={z.get('refused', 0)} same game={z.get('gleich', 0)} "
+                  f"tolerated={sum(v for k, v in z.items() if k not in ('refused', 'gleich', 'anders', 'fault', 'skipped'))} "
+                  f"another game={z.get('anders', 0)} faults={z.get('fault', 0)} skipped={z.get('skipped', 0)}")
     if luecken:
         print("another game without a word (kept in the output folder):")
-        for art in ARTEN + ["listenzeile_fehlt"]:
+        for art in ARTEN + ["listenzeile_fehlt"] + QUERKANTEN_ARTEN:
             faelle = [l for l in luecken if l[0] == art]
             if faelle:
                 print(f"  {art}: {len(faelle)}")
                 for _, datei, beschreibung in faelle:
                     print(f"    {datei}: {beschreibung}")
-    fehler = sum(zaehler.get(("fault", art), 0) for art in ARTEN) + listen_ergebnis["fault"]
-    return 1 if fehler or listen_ergebnis["anders"] else 0
+    fehler = (sum(zaehler.get(("fault", art), 0) for art in ARTEN) + listen_ergebnis["fault"] +
+              sum(v for (_, k), v in querkanten_ergebnis.items() if k == "fault"))
+    querkanten_anders = sum(v for (_, k), v in querkanten_ergebnis.items() if k == "anders")
+    return 1 if fehler or listen_ergebnis["anders"] or querkanten_anders else 0
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -204,6 +204,99 @@ public:
       }
   }
 
+  // Where a road crosses a path, the planner makes each edge there with the edges the other graphs
+  // keep for that field as cross edges, and each of those with it (erstelleQuerKante); removing an
+  // edge takes it out of both. So every cross edge an edge lists is a live edge of another graph,
+  // kept under the same field, listed once, and lists it back. A list bent to another edge lets a
+  // mobile wait for traffic elsewhere and cross into the traffic it should wait for, and a lost
+  // entry lets one side cross without looking: another game in either case. The first pass finds
+  // the record that names a wrong edge; only then does a missing answer name the edge that lost it.
+  void pruefeQuerKanten(const std::vector<const CWegeGraph *> & graphen, const TKantenMenge & alleKanten)
+  {
+    struct SQuerOrt
+    {
+      const CWegeGraph * mpGraph;
+      CKoordinate mFeld;
+    };
+    const auto befund = [this](const std::string & text) {
+      melde(text);
+      return false;
+    };
+    // The graph keeps each such edge once, under the field its rail was laid on.
+    std::unordered_map<const CWegeKante *, SQuerOrt> orte;
+    for (const CWegeGraph * graph : graphen)
+      for (const auto & [feld, kante] : graph->getQuerKantenIndex())
+      {
+        const std::string name = "Wegegraph " + graph->getZugangsArt() + ": der Querkanten-Eintrag " +
+                                 feld.getKoordinate().alsString() + " nennt Wegekante ";
+        mObjekt.clear();
+        if (!alleKanten.contains(kante))
+          return (void)befund(name + "die es nicht gibt");
+        mObjekt = "Wegekante " + kante->getObjektID();
+        if (!orte.emplace(kante, SQuerOrt{graph, feld.getKoordinate()}).second)
+          return (void)befund(name + kante->getObjektID() + ", die schon unter Feld " +
+                              orte.at(kante).mFeld.alsString() + " steht");
+        const CSchiene * schiene = kante->getSchiene();
+        if (schiene != nullptr && schiene->getMapIterator() != nullptr &&
+            schiene->getMapIterator()->getKoordinate() != feld.getKoordinate())
+          return (void)befund(name + kante->getObjektID() + ", deren Schiene auf Feld " +
+                              schiene->getMapIterator()->getKoordinate().alsString() + " liegt");
+      }
+    const auto jedeKante = [&](const auto & pruefe) {
+      for (const CWegeGraph * graph : graphen)
+        for (const auto & paar : graph->getListenPaare())
+          for (const CWegeKante * kante : paar.second->getListe())
+            if (!kante->getQuerKanten().empty() && !pruefe(*graph, *kante))
+              return;
+    };
+    jedeKante([&](const CWegeGraph & graph, const CWegeKante & kante) {
+      const std::string name = "Wegegraph " + graph.getZugangsArt() + ", Wegekante " + kante.getObjektID();
+      mObjekt = "Wegekante " + kante.getObjektID();
+      const auto eigener = orte.find(&kante);
+      if (eigener == orte.end())
+        return befund(name + ": fuehrt Querkanten, steht aber unter keinem Feld als Querkante");
+      TKantenMenge gesehen;
+      for (const CKantenReferenz & referenz : kante.getQuerKanten())
+      {
+        // A name without an edge is refused by the check of the save's references.
+        const CWegeKante * quer = referenz.get();
+        if (quer == nullptr)
+          continue;
+        const std::string was = name + ": nennt Querkante " + referenz.getID();
+        if (!alleKanten.contains(quer))
+          return befund(was + ", die es nicht gibt");
+        if (!gesehen.insert(quer).second)
+          return befund(was + " zweimal");
+        const auto ort = orte.find(quer);
+        if (ort == orte.end())
+          return befund(was + ", die unter keinem Feld als Querkante steht");
+        if (ort->second.mpGraph == &graph)
+          return befund(was + " ihres eigenen Graphen");
+        if (ort->second.mFeld != eigener->second.mFeld)
+          return befund(was + " von Feld " + ort->second.mFeld.alsString() + ", sie selbst kreuzt auf Feld " +
+                        eigener->second.mFeld.alsString());
+      }
+      return !istVoll();
+    });
+    if (istVoll())
+      return;
+    jedeKante([&](const CWegeGraph &, const CWegeKante & kante) {
+      for (const CKantenReferenz & referenz : kante.getQuerKanten())
+      {
+        const CWegeKante * quer = referenz.get();
+        if (quer == nullptr)
+          continue;
+        const auto & seine = quer->getQuerKanten();
+        if (std::any_of(seine.begin(), seine.end(), [&](const CKantenReferenz & r) { return r.get() == &kante; }))
+          continue;
+        mObjekt = "Wegekante " + quer->getObjektID();
+        return befund("Wegegraph " + orte.at(quer).mpGraph->getZugangsArt() + ", Wegekante " + quer->getObjektID() +
+                      ": fuehrt Wegekante " + kante.getObjektID() + " nicht unter ihren Querkanten, die sie fuehrt");
+      }
+      return true;
+    });
+  }
+
   // A building's access: its node is a node of its graph on or beside the building, and the edges
   // it keeps per ring field are edges of its graph at that field. False for another add-on.
   template <class TGraph>
@@ -724,6 +817,10 @@ std::vector<CWeltPruefung::SBefund> CWeltPruefung::befunde(ISimulationIntern & s
     if (CWegeKanteVerbindung::istVerbindungsKante(*kante))
       pruefer.pruefeKante("Verbindungskante", *kante, nullptr);
   }
+  if (!pruefer.istVoll())
+    pruefer.pruefeQuerKanten({&wege.getWegeGraphKFZ(), &wege.getWegeGraphUrlauber(), &wege.getWegeGraphAngestellte(),
+                              &wege.getWegeGraphLFZ()},
+                             alleKanten);
   for (const IGebaeudeDekorierer * addOn : addOns)
   {
     if (pruefer.istVoll())

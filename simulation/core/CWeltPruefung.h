@@ -27,7 +27,7 @@ class NORVELT_API CWeltPruefung
 public:
   // What disagrees, at most `hoechstens` findings, each naming the object by its identity and what
   // disagrees; empty for a world that agrees. Graphs in a fixed order, then the connection edges,
-  // then the buildings' accesses.
+  // then the edges that cross each other, then the buildings' accesses.
   static std::vector<std::string> pruefe(ISimulationIntern & simulation, std::size_t hoechstens = 1);
 
   // A finding with the object whose own record a save would mend: "Wegekante #12", "Gebaeude #3";

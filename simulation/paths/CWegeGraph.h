@@ -60,6 +60,8 @@ public:
   CWegeKante & erstelleQuerKante(const std::list<IWegeGraph *> & andereGraphen, const CMapIterator & feld,
                                  CWegeKnoten & quelle, CWegeKnoten & ziel, CSchiene & schiene);
   void getQuerKanten(const CMapIterator & feld, std::list<CWegeKante *> & ergebnis) override;
+  // Every edge made as a cross edge, under the field of its rail, read for the world check.
+  const std::multimap<CMapIterator, CWegeKante *> & getQuerKantenIndex() const { return mQuerKanten; }
   void entferneQuerKante(const CWegeKante & kante);
 
   // Removal. Each removed edge lets its rail go back to the rail factory, hands the mobiles still

@@ -50,6 +50,7 @@
 #include <iterator>
 #include <locale>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -492,6 +493,114 @@ TEST_F(SpielstandVerweiseTest, ListenOhneVerweisVerlierenKeineZeileOhneWort)
   {
     SCOPED_TRACE(fall.name);
     erwarteAbgelehnt(CSpielstandSiegel::versiegle(fall.text), fall.grund, vorher);
+  }
+}
+
+// Where a road crosses a path, each edge there lists the edges of the other graphs that cross it on
+// that field, and each of those lists it: a mobile waits for them to be free before it crosses. Every
+// entry names a live edge of another graph, so the check of the save's references lets a bent one
+// through; the loaded-world check holds each list to the crossing the planner made. For the first
+// crossing edge of each graph of the beach, generated bends (an entry lost; pointed at a crossing
+// edge of another field, at one it lists already, at an edge that crosses nothing; the graph's index
+// of crossings pointed at another edge of it), each sealed again: refused at the edge's record, and
+// the running game goes on as it was.
+TEST_F(SpielstandVerweiseTest, QuerkantenNennenNurDieKantenIhrerKreuzung)
+{
+  starteStrand();
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(speichereUndLadeNeu(text));
+  const std::string vorher = verweisSpielText();
+
+  // Where each crossing edge is kept, in the order of the graphs and their lists.
+  std::vector<std::pair<const CWegeKante *, const CWegeGraph *>> kanten;
+  std::map<const CWegeKante *, CKoordinate> kreuzung;
+  for (const CWegeGraph * graph : graphen())
+  {
+    for (const CWegeKante * kante : graph->getConstKantenListe().getListe())
+      kanten.emplace_back(kante, graph);
+    for (const auto & [feld, kante] : graph->getQuerKantenIndex())
+      kreuzung.emplace(kante, feld.getKoordinate());
+  }
+  const auto zeileVon = [&](std::size_t stelle) {
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(stelle), '\n'));
+  };
+  struct SFall
+  {
+    std::string name, text, grund;
+    std::size_t zeile = 0; // 0: any line
+  };
+  std::vector<SFall> faelle;
+  for (const CWegeGraph * graph : graphen())
+  {
+    const auto gefunden = std::find_if(kanten.begin(), kanten.end(), [&](const auto & paar) {
+      return paar.second == graph && !paar.first->getQuerKanten().empty();
+    });
+    if (gefunden == kanten.end())
+      continue;
+    const CWegeKante & kante = *gefunden->first;
+    const std::string id = kante.getObjektID();
+    const std::string erste = kante.getQuerKanten().front().getID();
+    const std::size_t anfang = text.find("\nv" + id + " (") + 1;
+    ASSERT_NE(anfang, 0u) << id;
+    // The record's second line: " { #13  #14   } N  )".
+    const std::size_t liste = text.find('\n', anfang) + 1;
+    const std::size_t stelle = text.find(" " + erste + " ", liste) + 1;
+    ASSERT_EQ(text.compare(liste, 3, " { "), 0) << id;
+    ASSERT_LT(stelle, text.find('\n', liste)) << id;
+    const auto ersetzt = [&](const std::string & neu) { return std::string(text).replace(stelle, erste.size(), neu); };
+    const std::string name = graph->getZugangsArt() + " " + id + ": ";
+    const std::size_t zeile = zeileVon(anfang);
+    faelle.push_back({name + "eine Querkante fehlt", ersetzt(""), "Wegekante " + id + ": fuehrt Wegekante " + erste + " nicht", zeile});
+    if (kante.getQuerKanten().size() > 1)
+    {
+      const std::string zweite = std::next(kante.getQuerKanten().begin())->getID();
+      faelle.push_back({name + "auf eine, die sie schon fuehrt", ersetzt(zweite), "Querkante " + zweite + " zweimal", zeile});
+    }
+    const CWegeKante * fremdesFeld = nullptr;
+    const CWegeKante * ohneKreuzung = nullptr;
+    for (const auto & [andere, ihrGraph] : kanten)
+    {
+      if (ihrGraph == graph)
+        continue;
+      const auto ort = kreuzung.find(andere);
+      if (ort == kreuzung.end() && ohneKreuzung == nullptr)
+        ohneKreuzung = andere;
+      else if (ort != kreuzung.end() && ort->second != kreuzung.at(&kante) && fremdesFeld == nullptr)
+        fremdesFeld = andere;
+    }
+    ASSERT_NE(fremdesFeld, nullptr) << "the beach's roads cross its paths on several fields";
+    ASSERT_NE(ohneKreuzung, nullptr);
+    faelle.push_back({name + "auf die Kreuzung eines anderen Feldes", ersetzt(fremdesFeld->getObjektID()),
+                      "Querkante " + fremdesFeld->getObjektID() + " von Feld", zeile});
+    faelle.push_back({name + "auf eine Kante ohne Kreuzung", ersetzt(ohneKreuzung->getObjektID()),
+                      "Querkante " + ohneKreuzung->getObjektID() + ", die unter keinem Feld", zeile});
+  }
+  ASSERT_GE(faelle.size(), 6u) << "crossings of at least two graphs";
+  // The graph's index of crossings, its first entry pointed at another edge of the same index.
+  const std::size_t index = text.find("\n[ (") + 1;
+  ASSERT_NE(index, 0u);
+  std::smatch eintraege;
+  const std::string indexZeile = text.substr(index, text.find(']', index) - index);
+  ASSERT_TRUE(std::regex_search(indexZeile, eintraege, std::regex("^\\[ \\([0-9]+,[0-9]+\\) +-> +(#[0-9]+) .*-> +(#[0-9]+) ")));
+  ASSERT_NE(eintraege.str(1), eintraege.str(2));
+  faelle.push_back({"der Querkanten-Eintrag auf eine andere Kante",
+                    std::string(text).replace(index + static_cast<std::size_t>(eintraege.position(1)),
+                                              eintraege.length(1), eintraege.str(2)),
+                    "Querkanten-Eintrag", 0});
+
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    mWurzel.schreibe("kaputt.sav", CSpielstandSiegel::versiegle(fall.text));
+    EXPECT_FALSE(CSLSimulation::ladeSpielstandVon(pfad("kaputt.sav")));
+    const std::string meldung = CSpielstandPruefung::getLetzteAblehnung();
+    EXPECT_FALSE(CSpielstandSiegel::warLetzterBeschaedigt()) << "sealed again, it reaches the deeper checks";
+    EXPECT_NE(meldung.find(fall.zeile > 0 ? ", Zeile " + std::to_string(fall.zeile) + ": " : std::string(", Zeile ")),
+              std::string::npos)
+      << meldung;
+    EXPECT_NE(meldung.find(fall.grund), std::string::npos) << meldung;
+    ASSERT_TRUE(CSLSimulation::istInitialisiert());
+    EXPECT_TRUE(verweisSpielText() == vorher) << "the running game goes on as it was";
   }
 }
 
