@@ -690,21 +690,25 @@ float CMobil::bestimmeWeglaenge(const IGebaeude & gebaeude)
 
 bool CMobil::kannEinenErreichen(const std::vector<const CWegeKnoten *> & ziele) const
 {
-  return hatAufenthaltsort() && erreichtEinen(getAufenthaltsort(), ziele, false);
+  return hatAufenthaltsort() && erreichtEinen(getAufenthaltsort(), ziele, false, getKantenRegel());
 }
 
 bool CMobil::kannEinenOhneFlutErreichen(const std::vector<const CWegeKnoten *> & ziele) const
 {
-  return hatAufenthaltsort() && erreichtEinen(getAufenthaltsort(), ziele, false, false);
+  if (!hatAufenthaltsort())
+    return false;
+  SKantenRegel ohneFlut = getKantenRegel();
+  ohneFlut.mFlutSperrt = false;
+  return erreichtEinen(getAufenthaltsort(), ziele, false, ohneFlut);
 }
 
 bool CMobil::kannGebaeudeErreichen(const CWegeKnoten & start, const CWegeKnoten & zugang) const
 {
-  return erreichtEinen(start, {&zugang}, true);
+  return erreichtEinen(start, {&zugang}, true, getKantenRegel());
 }
 
 bool CMobil::erreichtEinen(const CWegeKnoten & start, const std::vector<const CWegeKnoten *> & ziele,
-                           bool zugangOffen, bool flutSperrt) const
+                           bool zugangOffen, const SKantenRegel & regel) const
 {
   if (ziele.empty())
     return false;
@@ -723,7 +727,7 @@ bool CMobil::erreichtEinen(const CWegeKnoten & start, const std::vector<const CW
       const CWegeKnoten * ziel = &kante->getZiel();
       if (zugangOffen && gesucht.count(ziel) != 0 && (!kante->istGeflutet() || istMobilImunGegenFluten()))
         return true;
-      if (getKostenFuerWegeKante(*kante, flutSperrt) >= 0.0f && gesehen.insert(ziel).second)
+      if (getKostenFuerWegeKante(*kante, regel) >= 0.0f && gesehen.insert(ziel).second)
         offen.push_back(ziel);
     }
   }
@@ -779,11 +783,6 @@ bool CMobil::istZielAufSchwarzerListe(const CWegeSuchKnoten & ziel) const
 void CMobil::aktualisiereSchwarzeListe() { mpSchwarzeListe->aktualisiere(getJetzt()); }
 
 // ---- edge costs ----
-
-float CMobil::getKostenFuerWegeKante(const CWegeKante & kante, bool flutSperrt) const
-{
-  return getKostenFuerWegeKante(kante, SKantenRegel{*mpMobilTyp, false, nullptr, mpZiel.get(), this, flutSperrt});
-}
 
 float CMobil::getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRegel & regel)
 {

@@ -165,9 +165,7 @@ public:
   // Target and route.
   bool istAmZiel() const;
   // The cost of an edge for this object in the route search; negative forbids the edge.
-  float getKostenFuerWegeKante(const CWegeKante & kante) const { return getKostenFuerWegeKante(kante, true); }
-  // The same as if the water had gone (flutSperrt false): whether the flood alone forbids the edge.
-  float getKostenFuerWegeKante(const CWegeKante & kante, bool flutSperrt) const;
+  float getKostenFuerWegeKante(const CWegeKante & kante) const { return getKostenFuerWegeKante(kante, getKantenRegel()); }
   // Where the edge rule stands: whose type's table, whether water harms him, the node he stands on
   // and the target he heads for (either may be null). The route search fills it from the object;
   // who asks for no object in particular (what guests can reach from an office) fills it himself,
@@ -185,6 +183,8 @@ public:
     bool mFlutSperrt = true;
   };
   static float getKostenFuerWegeKante(const CWegeKante & kante, const SKantenRegel & regel);
+  // The rule as this object walks by it now.
+  SKantenRegel getKantenRegel() const { return SKantenRegel{*mpMobilTyp, false, nullptr, mpZiel.get(), this}; }
   // The target as a search state, or null.
   CWegeSuchKnoten * getZielSuchKnoten() const { return mpZiel.get(); }
   CWegeSystemAStarSucher & getAStarSucher() const { return *mpAStarSucher; }
@@ -269,7 +269,7 @@ private:
   // The walk behind both reachability questions; zugangOffen lets the object over any edge that
   // ends at one of the nodes sought.
   bool erreichtEinen(const CWegeKnoten & start, const std::vector<const CWegeKnoten *> & ziele, bool zugangOffen,
-                     bool flutSperrt = true) const;
+                     const SKantenRegel & regel) const;
   void setzeZielAufSchwarzeListe(const CWegeSuchKnoten & ziel);
   bool istZielAufSchwarzerListe(const CWegeSuchKnoten & ziel) const;
   void aktualisiereSchwarzeListe();
