@@ -9,6 +9,7 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauber.h"
@@ -21,6 +22,8 @@
 #include "simulation/paths/KStrassen.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
+
+#include "foundation/Textumwandlung.h"
 
 #include <array>
 #include <locale>
@@ -196,13 +199,19 @@ bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauar
         plaetze.push_back(feld);
     }
     // A hotel the game refuses at every such place: the newcomer clicks on one all the same and is
-    // told why.
+    // told why, in the words the game view shows him: the reason its door to the order's check gives,
+    // not the game's log line (which only a refusal without a reason of its own falls back on).
     if (plaetze.empty() && art == EArt::Hotel && !freiAmWeg.empty() && mFehler != EFehler::Keiner)
     {
       const CKoordinate feld = freiAmWeg[ziehe(freiAmWeg.size())];
+      CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, feld, typ);
+      ASimulationsBefehl::SAblehnung warum;
+      ASimulationsBefehl::pruefe([&befehl] { return befehl.istAusfuehrbar(); }, warum);
       zaehler.beginne();
-      CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).fuehreAus();
-      mHotelAbgelehnt = typ.getName() + " " + feld.alsString() + ": " + zaehler.beende();
+      befehl.fuehreAus();
+      const std::string logZeile = zaehler.beende();
+      mHotelAbgelehnt = typ.getName() + " " + feld.alsString() + ": " +
+                        cp1252NachUtf8(warum.grund.empty() ? logZeile : warum.grund);
       return false;
     }
     if (plaetze.empty())

@@ -473,9 +473,9 @@ std::size_t fuehreBefehleAus(SLauf & lauf, std::size_t naechster, std::uint32_t 
       befehl->fuehreAus();
     else if (befehl)
       befehl->schickeAb();
+    // A text that builds no command logs why; the shared text of the last check belongs to whatever
+    // was checked before and says nothing about this one.
     std::string grund = zaehler.beende();
-    if (!befehl && grund.empty())
-      grund = ASimulationsBefehl::mFehlerMeldung;
     if (!befehl && grund.empty())
       grund = "der Befehlstext ist nicht lesbar";
     if (!grund.empty())
