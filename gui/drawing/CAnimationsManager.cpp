@@ -96,7 +96,8 @@ CMotionSet & CAnimationsManager::fuegeMotionSetZu(const std::string & name, cons
 
 std::istream & operator>>(std::istream & ein, CAnimationsManager & manager)
 {
-  if (!leseSchluesselwort(ein, "MotionSetListe", "die Liste der Bewegungssaetze"))
+  std::string ueberschrift; // any word, as the file has always been read
+  if (!lesePflichtWort(ein, ueberschrift, "die Ueberschrift der Bewegungssaetze"))
     return ein;
   if (leseGanzeKlammerListe(ein, "die Liste der Bewegungssaetze", [&]() {
         std::string wort;

@@ -111,8 +111,9 @@ void CMobilZeichner::ladeMetaAussehen()
            CDateiName("data/MotionSets/MS_" + teil + ".txt").existiertDatei();
   };
   TMetaAussehen gelesen;
+  std::string ueberschrift; // any word, as the file has always been read
   const bool ganz =
-    leseSchluesselwort(datei, "MetaAussehen", "die Gruppenliste") &&
+    lesePflichtWort(datei, ueberschrift, "die Ueberschrift") &&
     leseGanzeKlammerListe(datei, "die Gruppenliste",
                           [&]() {
                             std::string meta;
