@@ -7,6 +7,7 @@
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CSchienenFabrik.h"
 
+#include <cstdint>
 #include <istream>
 #include <utility>
 #include <vector>
@@ -67,6 +68,7 @@ std::istream & operator>>(std::istream & ein, CMotionSet & set)
                             std::string strategie = CAnimationTonStrategieManager::getTueNichtsName();
                             if (!lesePflichtWort(ein, schienenTyp, was + ": der Schienentyp"))
                               return false;
+                            const std::int64_t zeile = zeileImStrom(ein); // before a look for "[" passes the line end
                             if (schaueNaechstesZeichen(ein) == '[' &&
                                 !(leseMarke(ein, '[', was) && lesePflichtWort(ein, strategie, was + ": die Tonstrategie") &&
                                   leseMarke(ein, ']', was)))
@@ -74,14 +76,16 @@ std::istream & operator>>(std::istream & ein, CMotionSet & set)
                             if (set.mSchienenFabrik.getPrototyp(schienenTyp) == nullptr)
                             {
                               meldeEintragsFehler(ein, was + ": keinen Schienentyp \"" + schienenTyp.substr(0, 80) +
-                                                         "\"; der Eintrag wird uebergangen");
+                                                         "\"; der Eintrag wird uebergangen",
+                                                  zeile);
                               return true;
                             }
                             if (strategie != CAnimationTonStrategieManager::getTueNichtsName() &&
                                 !set.mAnimationsFabrik.getTonStrategieManager().hatStrategie(strategie))
                             {
                               meldeEintragsFehler(ein, was + ": Tonstrategie \"" + strategie.substr(0, 80) +
-                                                         "\" ist nicht eingerichtet; " + schienenTyp + " bleibt still");
+                                                         "\" ist nicht eingerichtet; " + schienenTyp + " bleibt still",
+                                                  zeile);
                               strategie = CAnimationTonStrategieManager::getTueNichtsName();
                             }
                             eintraege.emplace_back(schienenTyp, strategie);
