@@ -193,28 +193,33 @@ TEST_F(GrafikDatenSchadenTest, GebaeudeGrafikListe)
          "gebaeudegrafik.dat");
 }
 
-// The indicators over buildings (price level, closing, advertising), as the animation factory reads them.
-TEST_F(GrafikDatenSchadenTest, AnzeigerAnimationen)
+// The indicators over buildings (price level, closing, advertising) and the tools' animated cursors,
+// as the animation factory reads them.
+TEST_F(GrafikDatenSchadenTest, AnzeigerUndCursorAnimationen)
 {
   CAnimationsFabrik & fabrik = u.manager->getNorveltManager().getAnimationsFabrik();
   int fall = 0;
-  int dateien = 0;
-  for (const auto & eintrag : fs::directory_iterator(gsDaten / "global/grafik/gebaeude"))
-  {
-    const std::string name = eintrag.path().filename().string();
-    if (eintrag.path().extension() != ".txt" || (name.rfind("Anzeiger", 0) != 0 && name.rfind("anzeiger", 0) != 0))
-      continue;
-    ++dateien;
-    pruefe(pruefeSchaeden(name, gsText(eintrag.path()), {"GrafikObjekte"},
-                          [&](const std::string & inhalt) {
-                            // A name of its own each time: the factory keeps what it read once.
-                            const std::string datei = "grafik/gebaeude/" + std::to_string(++fall) + "_" + name;
-                            u.wurzel().schreibe("global/" + datei, inhalt);
-                            return gsTyp(fabrik.getPrototyp(CDateiName(datei)));
-                          }),
-           name);
-  }
-  EXPECT_EQ(dateien, 4);
+  int anzeiger = 0;
+  int cursor = 0;
+  for (const char * ordner : {"grafik/gebaeude", "grafik/cursor"})
+    for (const auto & eintrag : fs::directory_iterator(gsDaten / "global" / ordner))
+    {
+      const std::string name = eintrag.path().filename().string();
+      const bool istAnzeiger = name.rfind("Anzeiger", 0) == 0 || name.rfind("anzeiger", 0) == 0;
+      if (eintrag.path().extension() != ".txt" || (std::string(ordner) == "grafik/gebaeude" && !istAnzeiger))
+        continue;
+      ++(istAnzeiger ? anzeiger : cursor);
+      pruefe(pruefeSchaeden(name, gsText(eintrag.path()), {"GrafikObjekte"},
+                            [&](const std::string & inhalt) {
+                              // A name of its own each time: the factory keeps what it read once.
+                              const std::string datei = std::string(ordner) + "/" + std::to_string(++fall) + "_" + name;
+                              u.wurzel().schreibe("global/" + datei, inhalt);
+                              return gsTyp(fabrik.getPrototyp(CDateiName(datei)));
+                            }),
+             name);
+    }
+  EXPECT_EQ(anzeiger, 4);
+  EXPECT_GE(cursor, 30);
 }
 
 TEST_F(GrafikDatenSchadenTest, GestrueppDaten)
