@@ -12,12 +12,14 @@
 #include <string>
 
 // What the game and the runner write with --leseprotokoll: every file opened, each marked by whether
-// a shared reader read it; a text read whole and parsed from memory counts as its file.
+// the shared readers read it, each time it was read; a text read whole and parsed from memory counts
+// as its file.
 TEST(DateiLeseProtokollTest, NenntJedeGeoeffneteDateiMitIhremLeser)
 {
   CTestDatenWurzel wurzel;
   wurzel.schreibe("nach_regel.dat", "{ 1 2 }\n");
   wurzel.schreibe("vorbei.dat", "{ 1 2 }\n");
+  wurzel.schreibe("gemischt.dat", "{ 1 2 }\n");
   wurzel.schreibe("ganz.dat", "Liste\n{ 1\n x }\n");
   const std::string pfad = (wurzel.pfad() / "ganz.dat").string();
 
@@ -27,12 +29,19 @@ TEST(DateiLeseProtokollTest, NenntJedeGeoeffneteDateiMitIhremLeser)
     EXPECT_EQ(leseKlammerListe(datei, [&] { int zahl = 0; return leseZahlImBereich(datei, zahl, 0, 9, "die Zahl"); }),
               EListenEnde::Geschlossen);
   }
+  // Read past the grammar, once, or once of two openings: each opening is judged on its own.
+  for (const char * name : {"vorbei.dat", "gemischt.dat"})
   {
-    CDatei datei(CDateiName(std::string("vorbei.dat")));
+    CDatei datei{CDateiName(std::string(name))};
     std::string wort;
     while (datei >> wort)
     {
     }
+  }
+  {
+    CDatei datei(CDateiName(std::string("gemischt.dat")));
+    int zahl = 0;
+    leseKlammerListe(datei, [&] { return leseZahlImBereich(datei, zahl, 0, 9, "die Zahl"); });
   }
   {
     std::string text;
@@ -49,7 +58,8 @@ TEST(DateiLeseProtokollTest, NenntJedeGeoeffneteDateiMitIhremLeser)
   EXPECT_EQ(schreibeDateiLeseProtokoll((wurzel.pfad() / "protokoll.txt").string()), "");
   const std::string wo = std::filesystem::weakly_canonical(wurzel.pfad()).string() + "/";
   EXPECT_EQ(wurzel.lies("protokoll.txt"),
-            "Regel " + wo + "ganz.dat\nRegel " + wo + "nach_regel.dat\nvorbei " + wo + "vorbei.dat\n");
+            "Regel " + wo + "ganz.dat\nvorbei " + wo + "gemischt.dat\nRegel " + wo + "nach_regel.dat\nvorbei " + wo +
+              "vorbei.dat\n");
   EXPECT_NE(schreibeDateiLeseProtokoll((wurzel.pfad() / "fehlt" / "protokoll.txt").string()), "")
     << "a record that cannot be written says so";
 }
