@@ -15,6 +15,8 @@ CStartParameter::CStartParameter(const std::vector<std::string> & worte, const s
       lesePfad(worte, i, aufrufOrdner, mDatenWurzel);
     else if (wort == "--pruefbild")
       lesePfad(worte, i, aufrufOrdner, mPruefbild);
+    else if (wort == "--leseprotokoll")
+      lesePfad(worte, i, aufrufOrdner, mLeseProtokoll);
     else
     {
       mErgebnis = EErgebnis::Fehler;
@@ -40,10 +42,11 @@ bool CStartParameter::lesePfad(const std::vector<std::string> & worte, std::size
 
 std::string CStartParameter::getAufruf()
 {
-  return "Aufruf: Feriant_d [--daten VERZEICHNIS] [--pruefbild DATEI]\n"
-         "  --daten VERZEICHNIS  das Datenverzeichnis, in dem das Spiel laeuft (sonst der aktuelle Ordner)\n"
-         "  --pruefbild DATEI    zeichnet das Startbild einmal in die PNG-Datei DATEI und endet\n"
-         "  -h, --help           zeigt diese Hilfe\n";
+  return "Aufruf: Feriant_d [--daten VERZEICHNIS] [--pruefbild DATEI] [--leseprotokoll DATEI]\n"
+         "  --daten VERZEICHNIS    das Datenverzeichnis, in dem das Spiel laeuft (sonst der aktuelle Ordner)\n"
+         "  --pruefbild DATEI      zeichnet das Startbild einmal in die PNG-Datei DATEI und endet\n"
+         "  --leseprotokoll DATEI  schreibt am Ende in DATEI, welche Dateien gelesen wurden und ob nach den Leseregeln\n"
+         "  -h, --help             zeigt diese Hilfe\n";
 }
 
 std::string CStartParameter::pruefeDatenWurzel(const std::filesystem::path & ordner, bool genannt)

@@ -28,6 +28,9 @@ public:
   const std::string & getDatenWurzel() const { return mDatenWurzel; }
   // Absolute; empty without the option.
   const std::string & getPruefbild() const { return mPruefbild; }
+  // Absolute; empty without the option. Where the program writes at its end which files it read
+  // and whether through the shared readers (a developer's check of the data files).
+  const std::string & getLeseProtokoll() const { return mLeseProtokoll; }
 
   // The usage: one line for the call, one for each option.
   static std::string getAufruf();
@@ -44,4 +47,5 @@ private:
   std::string mFehler;
   std::string mDatenWurzel;
   std::string mPruefbild;
+  std::string mLeseProtokoll;
 };

@@ -50,13 +50,14 @@ klickBei() {
     sleep 0.4 mousedown 1 sleep 0.4 mouseup 1 sleep 0.6
 }
 
-# Starts the program in the background; sets pid. The pointer stays wherever it is: the program's own
+# Starts the program in the background (with the options of the array ZUSATZ, where a script sets
+# it); sets pid. The pointer stays wherever it is: the program's own
 # cursor takes the pointer's position from the start. The log of the start before is emptied here,
 # before the program starts: the redirection of a background start happens in the started process,
 # so without this a search right after the start could still read the last start's window and lines.
 starteProgramm() {
   : >"$AUSGABE"
-  "$PROGRAMM" --daten "$ORDNER/daten" >"$AUSGABE" 2>&1 &
+  "$PROGRAMM" --daten "$ORDNER/daten" ${ZUSATZ[@]+"${ZUSATZ[@]}"} >"$AUSGABE" 2>&1 &
   pid=$!
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/DateiLeseProtokoll.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 #include "simulation/core/CAutoSpeicherer.h"
@@ -144,6 +146,9 @@ int main(int argc, char ** argv)
                                   std::filesystem::current_path(ohneOrdner));
   if (const int ende = werteAufrufAus(parameter); ende >= 0)
     return ende;
+  // Before the first file of the game is read, the path register included.
+  if (!parameter.getLeseProtokoll().empty())
+    starteDateiLeseProtokoll();
   if (const int ende = betrittDatenverzeichnis(parameter); ende >= 0)
     return ende;
 
@@ -170,6 +175,14 @@ int main(int argc, char ** argv)
     if (!parameter.getPruefbild().empty())
       hauptObjekt.setPruefbild(parameter.getPruefbild());
     ende = hauptObjekt.run();
+  }
+  if (!parameter.getLeseProtokoll().empty())
+  {
+    const std::string fehler = schreibeDateiLeseProtokoll(parameter.getLeseProtokoll());
+    if (fehler.empty())
+      CLog::info("Leseprotokoll: " + logText(parameter.getLeseProtokoll()) + " geschrieben");
+    else
+      CLog::fehler("Leseprotokoll: " + utf8NachCp1252(fehler));
   }
   CLog::info("Feriant endet (" + std::to_string(ende) + ")");
   return ende;

@@ -2,6 +2,7 @@
 
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/DateiLeseProtokoll.h"
 #include "foundation/GanzeDatei.h"
 #include "foundation/LeseRegel.h"
 
@@ -78,8 +79,27 @@ CDatei::CDatei() { imbue(std::locale::classic()); }
 
 CDatei::CDatei(const CDateiName & name) : CDatei() { open(name); }
 
+namespace
+{
+// Ends the record's opening of the file open for reading (DateiLeseProtokoll.h). Whether the reader
+// took bytes: the file's position, where it is still open; a file closed before counts as read.
+void beendeOeffnung(CDatei & datei)
+{
+  if (!laeuftDateiLeseProtokoll())
+    return;
+  std::fstream & basis = datei;
+  const std::streamoff stelle =
+    basis.is_open() ? static_cast<std::streamoff>(basis.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in)) : -1;
+  beendeDateiOeffnung(datei.rdbuf(), stelle != 0);
+}
+} // namespace
+
 // The stream must not point at the bounded buffer while the base class goes away.
-CDatei::~CDatei() { std::ios::rdbuf(std::fstream::rdbuf()); }
+CDatei::~CDatei()
+{
+  beendeOeffnung(*this);
+  std::ios::rdbuf(std::fstream::rdbuf());
+}
 
 void CDatei::setGrenzen(const SLeseGrenzen & grenzen)
 {
@@ -89,6 +109,7 @@ void CDatei::setGrenzen(const SLeseGrenzen & grenzen)
 
 void CDatei::open(const CDateiName & name)
 {
+  beendeOeffnung(*this);
   if (is_open())
     close();
   // Missing, a folder, a device or unreadable: the caller says what that means for it
@@ -100,6 +121,7 @@ void CDatei::open(const CDateiName & name)
 
 void CDatei::oeffneLesend(const std::string & pfad)
 {
+  beendeOeffnung(*this);
   if (is_open())
     close();
   std::ios::rdbuf(std::fstream::rdbuf());
@@ -133,10 +155,12 @@ void CDatei::oeffneDateiLesend(const std::string & pfad)
   mLesePuffer.setPfad(pfad);
   std::ios::rdbuf(&mLesePuffer);
   merkeGeoeffneteDatei(pfad);
+  beginneDateiOeffnung(&mLesePuffer, pfad);
 }
 
 void CDatei::openForWrite(const CDateiName & name)
 {
+  beendeOeffnung(*this);
   if (is_open())
     close();
   std::ios::rdbuf(std::fstream::rdbuf());

@@ -4,12 +4,15 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/DateiLeseProtokoll.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <istream>
+#include <map>
+#include <set>
 #include <mutex>
 #include <sstream>
 #include <utility>
@@ -87,10 +90,26 @@ std::string einheitlicherPfad(const std::string & pfad)
 }
 } // namespace
 
+namespace
+{
+// The openings being read, by their buffer: the file and whether a shared reader read it.
+struct SDateiOeffnungen
+{
+  std::map<const std::streambuf *, std::pair<std::string, bool>> mOffen;
+  std::set<std::string> mVorbei;
+};
+SDateiOeffnungen & oeffnungen()
+{
+  static SDateiOeffnungen inhalt;
+  return inhalt;
+}
+} // namespace
+
 void starteDateiLeseProtokoll()
 {
   const std::lock_guard<std::mutex> sperre(protokollSperre());
   protokoll() = SDateiLeseProtokoll{};
+  oeffnungen() = SDateiOeffnungen{};
   protokollLaeuft() = true;
 }
 
@@ -118,8 +137,49 @@ void merkeLesenNachRegel(const std::istream & ein)
   if (puffer == nullptr || puffer->getPfad().empty())
     return;
   const std::string einheitlich = einheitlicherPfad(puffer->getPfad());
+  merkeDateiOeffnungNachRegel(ein.rdbuf());
   const std::lock_guard<std::mutex> sperre(protokollSperre());
   protokoll().mNachRegel.insert(einheitlich);
+}
+
+
+bool laeuftDateiLeseProtokoll() { return protokollLaeuft(); }
+
+void beginneDateiOeffnung(const std::streambuf * puffer, const std::string & pfad)
+{
+  if (!protokollLaeuft())
+    return;
+  const std::string einheitlich = einheitlicherPfad(pfad);
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  oeffnungen().mOffen[puffer] = {einheitlich, false};
+}
+
+void merkeDateiOeffnungNachRegel(const std::streambuf * puffer)
+{
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  const auto offen = oeffnungen().mOffen.find(puffer);
+  if (offen != oeffnungen().mOffen.end())
+    offen->second.second = true;
+}
+
+void beendeDateiOeffnung(const std::streambuf * puffer, bool gelesen)
+{
+  if (!protokollLaeuft())
+    return;
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  const auto offen = oeffnungen().mOffen.find(puffer);
+  if (offen == oeffnungen().mOffen.end())
+    return;
+  if (gelesen && !offen->second.second)
+    oeffnungen().mVorbei.insert(offen->second.first);
+  oeffnungen().mOffen.erase(offen);
+}
+
+std::set<std::string> nimmVorbeiGeleseneDateien()
+{
+  const std::lock_guard<std::mutex> sperre(protokollSperre());
+  oeffnungen().mOffen.clear();
+  return std::exchange(oeffnungen().mVorbei, {});
 }
 
 void verletzeLeseRegel(std::istream & ein, const std::string & grund)

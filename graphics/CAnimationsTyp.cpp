@@ -3,11 +3,14 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/ZahlenTupel.h"
 #include "graphics/IGrafik.h"
 #include "graphics/IGrafikObjekt.h"
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 // Constant-initialised: no constructor runs at load time.
@@ -56,17 +59,22 @@ void CAnimationsTyp::schreibeKopf(std::ostream & aus) const
   aus << mName << std::endl << '{' << std::endl << mFrequenz << std::endl << mReferenzPunkt << std::endl;
 }
 
-void CAnimationsTyp::liesKopf(std::istream & ein)
+bool CAnimationsTyp::liesKopf(std::istream & ein)
 {
-  char zeichen = 0;
-  if (ein >> zeichen)
-  {
-    ein.unget();
-    if (zeichen != '{')
-      ein >> mName;
-  }
-  ein >> zeichen; // the opening brace
-  ein >> mFrequenz >> mReferenzPunkt;
+  // The name stands before the brace where a list holds several types; a file of one type may leave
+  // it out.
+  if (const int naechstes = schaueNaechstesZeichen(ein); naechstes != '{' && naechstes != std::char_traits<char>::eof() &&
+                                                          !lesePflichtWort(ein, mName, "der Name der Animation"))
+    return false;
+  std::uint32_t frequenz = 0;
+  CFloatVektor2D referenzPunkt;
+  if (!leseMarke(ein, '{', "die Animation") ||
+      !leseZahlImBereich(ein, frequenz, 0, std::numeric_limits<std::uint32_t>::max(), "die Frequenz der Animation") ||
+      !leseBildPunkt(ein, referenzPunkt, "der Bezugspunkt der Animation"))
+    return false;
+  mFrequenz = frequenz;
+  mReferenzPunkt = referenzPunkt;
+  return true;
 }
 
 CAnimationsTyp::TBildIndex CAnimationsTyp::bildIndex(const CGrafikObjektVector & gemeinsam)
@@ -105,28 +113,24 @@ bool CAnimationsTyp::speicher(std::ostream & aus, const TBildIndex & gemeinsam) 
 bool CAnimationsTyp::lade(std::istream & ein, const CGrafikObjektVector & gemeinsam)
 {
   const std::size_t vorher = mSchritte.size();
-  liesKopf(ein);
-  char zeichen = 0;
-  ein >> zeichen; // the opening bracket
-  ein >> zeichen;
-  while (ein && zeichen != ']')
-  {
-    ein.unget();
-    std::int32_t index = -1;
-    if (!(ein >> index))
-      break;
-    if (index < 0 || static_cast<std::size_t>(index) >= gemeinsam.size() || gemeinsam[static_cast<std::size_t>(index)] == nullptr)
+  const auto bild = [&]() {
+    std::size_t index = 0;
+    if (gemeinsam.empty() || !leseZahlImBereich(ein, index, 0, gemeinsam.size() - 1, "das Bild der Animation"))
     {
-      CLog::fehler("Animationstyp \"" + mName + "\": Bild " + std::to_string(index) + " gibt es nicht (" +
-                   std::to_string(gemeinsam.size()) + " Bilder)");
-      ein.setstate(std::ios::failbit);
-      break;
+      if (gemeinsam.empty())
+        verletzeLeseRegel(ein, "das Bild der Animation: der gemeinsame Bildervektor ist leer");
+      return false;
     }
-    mSchritte.push_back(gemeinsam[static_cast<std::size_t>(index)]);
-    ein >> zeichen;
-  }
-  ein >> zeichen; // the closing brace
-  if (ein)
+    if (gemeinsam[index] == nullptr)
+    {
+      verletzeLeseRegel(ein, "das Bild " + std::to_string(index) + " der Animation gibt es nicht");
+      return false;
+    }
+    mSchritte.push_back(gemeinsam[index]);
+    return true;
+  };
+  if (liesKopf(ein) && leseGanzeKlammerListe(ein, "die Bilder der Animation", bild, ']', "[{}") &&
+      leseMarke(ein, '}', "die Animation"))
     return true;
   CLog::fehler("Animationstyp \"" + mName + "\": Eintrag unvollstaendig oder beschaedigt");
   mSchritte.resize(vorher);
@@ -153,31 +157,30 @@ std::ostream & operator<<(std::ostream & aus, const CAnimationsTyp::CGrafikObjek
 
 std::istream & operator>>(std::istream & ein, CAnimationsTyp::CGrafikObjektVector & vektor)
 {
-  std::string bezeichnung;
-  char zeichen = 0;
-  ein >> bezeichnung;
-  ein >> zeichen; // the opening bracket
-  while (ein >> zeichen && zeichen != ']')
-  {
-    ein.unget();
-    CDateiName datei;
-    CRechteck ausschnitt;
-    if (!(ein >> datei >> ausschnitt))
-      break;
-    if (vektor.getGrafikEngine() == nullptr)
-    {
-      CLog::fehler("Bildervektor: ohne Grafikmodul lassen sich keine Bilder machen");
-      ein.setstate(std::ios::failbit);
-      break;
-    }
-    IGrafikObjekt & objekt = vektor.getGrafikEngine()->produziereGrafikObjektAusDatei(datei, 0, false, &ausschnitt);
-    objekt.setOriginalBreite(ausschnitt.getBreite());
-    objekt.setOriginalHoehe(ausschnitt.getHoehe());
-    vektor.push_back(&objekt);
-  }
-  if (!ein)
-    CLog::fehler("Bildervektor: der Text endet oder bricht vor \"]\" ab; " + std::to_string(vektor.size()) +
-                 " Bilder gelesen");
+  if (!leseSchluesselwort(ein, "GrafikObjekte", "die Bilderliste"))
+    return ein;
+  const bool ganz = leseGanzeKlammerListe(
+    ein, "die Bilderliste",
+    [&]() {
+      CDateiName datei;
+      CRechteck ausschnitt;
+      if (!(ein >> datei) || !leseBildAusschnitt(ein, ausschnitt, "der Bildausschnitt"))
+        return false;
+      if (vektor.getGrafikEngine() == nullptr)
+      {
+        CLog::fehler("Bildervektor: ohne Grafikmodul lassen sich keine Bilder machen");
+        ein.setstate(std::ios::failbit);
+        return false;
+      }
+      IGrafikObjekt & objekt = vektor.getGrafikEngine()->produziereGrafikObjektAusDatei(datei, 0, false, &ausschnitt);
+      objekt.setOriginalBreite(ausschnitt.getBreite());
+      objekt.setOriginalHoehe(ausschnitt.getHoehe());
+      vektor.push_back(&objekt);
+      return true;
+    },
+    ']', "[{}");
+  if (!ganz)
+    ein.setstate(std::ios::failbit);
   return ein;
 }
 
@@ -190,9 +193,7 @@ std::ostream & operator<<(std::ostream & aus, const CAnimationsTyp & typ)
 
 std::istream & operator>>(std::istream & ein, CAnimationsTyp & typ)
 {
-  typ.liesKopf(ein);
-  ein >> typ.mSchritte;
-  char zeichen = 0;
-  ein >> zeichen; // the closing brace
+  if (typ.liesKopf(ein) && ein >> typ.mSchritte)
+    leseMarke(ein, '}', "die Animation");
   return ein;
 }

@@ -78,8 +78,8 @@ public:
 
 private:
   // Reads the name unless the text starts with the opening brace, then the brace, the period and
-  // the reference point.
-  void liesKopf(std::istream & ein);
+  // the reference point; false, the stream failed with the line, when one breaks the rule.
+  bool liesKopf(std::istream & ein);
   void schreibeKopf(std::ostream & aus) const;
 
   CFloatVektor2D mReferenzPunkt;

@@ -35,6 +35,7 @@ TEST(CStartParameterTest, AufrufeUndIhrErgebnis)
     {{"--daten"}, E::Fehler, "", "", "--daten verlangt ein Verzeichnis"},
     {{"--pruefbild", ""}, E::Fehler, "", "", "--pruefbild verlangt einen Dateinamen"},
     {{"-h", "--gibtsnicht"}, E::Hilfe, "", "", ""},
+    {{"--leseprotokoll"}, E::Fehler, "", "", "--leseprotokoll verlangt einen Dateinamen"},
   };
   for (const SAufrufFall & fall : faelle)
   {
@@ -45,6 +46,7 @@ TEST(CStartParameterTest, AufrufeUndIhrErgebnis)
     EXPECT_EQ(parameter.getErgebnis(), fall.ergebnis) << zeile;
     EXPECT_EQ(parameter.getDatenWurzel(), fall.datenWurzel) << zeile;
     EXPECT_EQ(parameter.getPruefbild(), fall.pruefbild) << zeile;
+    EXPECT_EQ(parameter.getLeseProtokoll(), "") << zeile;
     if (fall.fehlerEnthaelt.empty())
       EXPECT_EQ(parameter.getFehler(), "") << zeile;
     else
@@ -52,10 +54,17 @@ TEST(CStartParameterTest, AufrufeUndIhrErgebnis)
   }
 }
 
+TEST(CStartParameterTest, LeseprotokollNimmtSeinenPfadVomAufrufOrdner)
+{
+  const CStartParameter parameter({"--leseprotokoll", "aus/gelesen.txt", "--daten", "d"}, "/home/spieler/spiele");
+  EXPECT_EQ(parameter.getErgebnis(), CStartParameter::EErgebnis::Starten);
+  EXPECT_EQ(parameter.getLeseProtokoll(), "/home/spieler/spiele/aus/gelesen.txt");
+}
+
 TEST(CStartParameterTest, AufrufErklaertJedeOptionInEinerZeile)
 {
   const std::string aufruf = CStartParameter::getAufruf();
-  for (const char * option : {"--daten VERZEICHNIS  ", "--pruefbild DATEI  ", "-h, --help  "})
+  for (const char * option : {"--daten VERZEICHNIS  ", "--pruefbild DATEI  ", "--leseprotokoll DATEI  ", "-h, --help  "})
     EXPECT_NE(aufruf.find(std::string("\n  ") + option), std::string::npos) << option;
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CMotionSet.h"
 #include "simulation/mobiles/CAussehen.h"
@@ -51,7 +53,9 @@ bool CAnimationsManager::ladeKonfiguration()
 {
   const CDateiName name(std::string("%AnimationsManagerKonfiguration%"));
   CDatei datei(name);
-  datei >> *this;
+  const CLeseQuelle quelle(name.getName(), "MotionSetListe");
+  if (datei.is_open())
+    datei >> *this;
   return name.existiertDatei();
 }
 
@@ -69,8 +73,13 @@ CMotionSet & CAnimationsManager::ladeMotionSet(const std::string & name)
   CMotionSet set(*mpAnimationsFabrik, *mpSchienenFabrik);
   if (istSchlichterAussehensName(name))
   {
-    CDatei datei(CDateiName("data/MotionSets/MS_" + name + ".txt"));
-    datei >> set;
+    const CDateiName dateiName("data/MotionSets/MS_" + name + ".txt");
+    CDatei datei(dateiName);
+    const CLeseQuelle quelle(dateiName.getName(), "Motionset");
+    if (datei.is_open())
+      datei >> set;
+    else
+      CLog::fehler("Motionset \"" + name + "\": " + CDatei::zustandsText(dateiName.getName()));
   }
   else
     CLog::fehler("Aussehen \"" + name + "\" abgelehnt: nur Buchstaben, Ziffern und _ sind erlaubt");
@@ -87,35 +96,34 @@ CMotionSet & CAnimationsManager::fuegeMotionSetZu(const std::string & name, cons
 
 std::istream & operator>>(std::istream & ein, CAnimationsManager & manager)
 {
-  std::string kopf;
-  char zeichen = 0;
-  if (!(ein >> kopf >> zeichen))
+  std::string ueberschrift; // any word, as the file has always been read
+  if (!lesePflichtWort(ein, ueberschrift, "die Ueberschrift der Bewegungssaetze"))
     return ein;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.unget();
-    std::string wort;
-    if (!(ein >> wort >> zeichen)) // the file word and its block's opening brace
-      break;
-    const CDateiName datei("data/MotionSets/" + wort);
-    const bool lesbar = istSchlichterDateiName(wort) && datei.existiertDatei();
-    if (!lesbar)
-      CLog::fehler("Bewegungssatz " + wort + " fehlt oder liegt ausserhalb der Daten; sein Block wird uebersprungen");
-    while (ein >> zeichen && zeichen != '}')
-    {
-      ein.unget();
-      CAussehen aussehen;
-      if (!(ein >> aussehen))
-        break;
-      if (!lesbar)
-        continue;
-      CDatei quelle(datei);
-      CMotionSet set(*manager.mpAnimationsFabrik, *manager.mpSchienenFabrik);
-      set.setName(aussehen.getName());
-      quelle >> set;
-      manager.fuegeMotionSetZu(aussehen.getName(), set);
-    }
-  }
+  if (leseGanzeKlammerListe(ein, "die Liste der Bewegungssaetze", [&]() {
+        std::string wort;
+        if (!lesePflichtWort(ein, wort, "der Bewegungssatz"))
+          return false;
+        const CDateiName datei("data/MotionSets/" + wort);
+        const bool lesbar = istSchlichterDateiName(wort) && datei.existiertDatei();
+        if (!lesbar)
+          meldeEintragsFehler(ein, "Bewegungssatz " + wort.substr(0, 80) +
+                                     " fehlt oder liegt ausserhalb der Daten; sein Block wird uebersprungen");
+        return leseGanzeKlammerListe(ein, "der Bewegungssatz " + wort.substr(0, 80), [&]() {
+          CAussehen aussehen;
+          if (!(ein >> aussehen))
+            return false;
+          if (!lesbar)
+            return true;
+          CDatei quelle(datei);
+          const CLeseQuelle ort(datei.getName(), "Motionset");
+          CMotionSet set(*manager.mpAnimationsFabrik, *manager.mpSchienenFabrik);
+          set.setName(aussehen.getName());
+          quelle >> set;
+          manager.fuegeMotionSetZu(aussehen.getName(), set);
+          return true;
+        });
+      }))
+    pruefeDateiEnde(ein, "die Liste der Bewegungssaetze");
   return ein;
 }
 

@@ -1,7 +1,9 @@
 #include "gui/drawing/CGebaeudeGrafikDaten.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
+#include "foundation/ZahlenTupel.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
@@ -85,7 +87,7 @@ void CGebaeudeGrafikDaten::ladeGrundGrafik()
     return;
   if (istGGDDatei())
   {
-    leseGrundGrafik();
+    leseGGD();
     return;
   }
   mGrundGrafikGelesen = true;
@@ -102,72 +104,65 @@ void CGebaeudeGrafikDaten::ladeAnimationen()
   if (mAnimationenGelesen)
     return;
   if (istGGDDatei())
-    leseAnimationen();
+    leseGGD();
   else
     mAnimationenGelesen = true;
 }
 
-void CGebaeudeGrafikDaten::leseGrundGrafik()
+void CGebaeudeGrafikDaten::leseGGD()
 {
   mGrundGrafikGelesen = true;
-  if (istDateiNameImDatenBaum(mDateiName.getName()))
-  {
-    CDatei datei(mDateiName);
-    char klammer = 0;
-    std::string wort;
-    if (datei >> klammer)
-      while (datei >> wort)
-      {
-        if (wort != "GrundGrafik:")
-          continue;
-        std::string bild;
-        CRechteck ausschnitt;
-        if (!(datei >> bild >> ausschnitt))
-          break;
-        if (!istDateiNameImDatenBaum(bild))
-        {
-          CLog::fehler(mDateiName.getName() + ": das Bild " + bild + " liegt ausserhalb der Daten");
-          continue;
-        }
-        IGrafik * grafik = getNorveltManager().getGrafikEngine();
-        if (mpGrundGrafik != nullptr)
-          grafik->recycleGrafikObjekt(mpGrundGrafik);
-        mpGrundGrafik = &grafik->produziereGrafikObjektAusDatei(CDateiName(bild), 0xFF000000u, true, &ausschnitt);
-        mpGrundGrafik->setOriginalBreite(ausschnitt.getBreite());
-        mpGrundGrafik->setOriginalHoehe(ausschnitt.getHoehe());
-      }
-  }
-  else
-    CLog::fehler("Gebaeudegrafik " + mDateiName.getName() + " liegt ausserhalb der Daten und wird nicht gelesen");
-  if (!mAnimationenGelesen)
-    leseAnimationen();
-}
-
-void CGebaeudeGrafikDaten::leseAnimationen()
-{
   mAnimationenGelesen = true;
   if (!istDateiNameImDatenBaum(mDateiName.getName()))
-    return;
-  CDatei datei(mDateiName);
-  const CLeseQuelle quelle(mDateiName.getName(), "Animationen");
-  char zeichen = 0;
-  if (!(datei >> zeichen)) // the opening brace
-    return;
-  while (datei >> zeichen && zeichen != '}')
   {
-    datei.unget();
-    std::string wort;
-    if (!(datei >> wort))
-      break;
-    if (wort == "GrundGrafik:")
-    {
-      // The picture's name only: its rectangle comes back as the next word and is passed over.
-      datei >> wort;
-      continue;
-    }
-    if (!leseEintrag(wort, datei))
-      break;
+    CLog::fehler("Gebaeudegrafik " + mDateiName.getName() + " liegt ausserhalb der Daten und wird nicht gelesen");
+    return;
   }
+  CDatei datei(mDateiName);
+  if (!datei.is_open())
+  {
+    CLog::fehler("Gebaeudegrafik: " + CDatei::zustandsText(mDateiName.getName()));
+    return;
+  }
+  const CLeseQuelle quelle(mDateiName.getName(), "Gebaeudegrafik");
+  // Each entry stands for itself: those before a broken one are kept, the broken one is named with
+  // its line and the rest of the file is not read.
+  bool ohneAnimationen = false;
+  if (leseGanzeKlammerListe(datei, "die Gebaeudegrafik", [&]() {
+        std::string wort;
+        if (!lesePflichtWort(datei, wort, "der Eintrag der Gebaeudegrafik"))
+          return false;
+        if (wort == "GrundGrafik:")
+          return leseGrundGrafikEintrag(datei);
+        if (wort != "SpezialAnimation:" && wort != "Animation:" && wort != "Animationskette:")
+        {
+          verletzeLeseRegel(datei, "\"" + wort.substr(0, 80) + "\" ist kein Eintrag einer Gebaeudegrafik");
+          return false;
+        }
+        ohneAnimationen = wort != "SpezialAnimation:" && istGlobalesFlagGesetzt("KeineGebaeudeAnimationen");
+        return !ohneAnimationen && leseEintrag(wort, datei);
+      }))
+    pruefeDateiEnde(datei, "die Gebaeudegrafik");
+}
+
+bool CGebaeudeGrafikDaten::leseGrundGrafikEintrag(std::istream & ein)
+{
+  CDateiName bild;
+  CRechteck ausschnitt;
+  if (!(ein >> bild) || !leseBildAusschnitt(ein, ausschnitt, "der Ausschnitt der Grundgrafik"))
+    return false;
+  if (!istDateiNameImDatenBaum(bild.getName()))
+  {
+    meldeEintragsFehler(ein, "das Bild " + bild.getName() + " liegt ausserhalb der Daten");
+    return true;
+  }
+  IGrafik * grafik = getNorveltManager().getGrafikEngine();
+  if (mpGrundGrafik != nullptr)
+    grafik->recycleGrafikObjekt(mpGrundGrafik);
+  mpGrundGrafik = &grafik->produziereGrafikObjektAusDatei(bild, 0xFF000000u, true, &ausschnitt);
+  mpGrundGrafik->setOriginalBreite(ausschnitt.getBreite());
+  mpGrundGrafik->setOriginalHoehe(ausschnitt.getHoehe());
+  return true;
 }
 
 bool CGebaeudeGrafikDaten::leseEintrag(const std::string & wort, std::istream & ein)
@@ -175,12 +170,8 @@ bool CGebaeudeGrafikDaten::leseEintrag(const std::string & wort, std::istream & 
   if (wort == "SpezialAnimation:")
   {
     leseSpezialAnimation(ein);
-    return true;
+    return static_cast<bool>(ein);
   }
-  if (istGlobalesFlagGesetzt("KeineGebaeudeAnimationen"))
-    return false;
-  if (wort != "Animation:" && wort != "Animationskette:")
-    return true;
   auto * animation = new CGebaeudeTypAnimation(
     ein, wort == "Animation:" ? CGebaeudeTypAnimation::EForm::Einzeln : CGebaeudeTypAnimation::EForm::Kette);
   if (animation->istGueltig())
@@ -188,7 +179,7 @@ bool CGebaeudeGrafikDaten::leseEintrag(const std::string & wort, std::istream & 
     mAnimationen.push_back(animation);
     return true;
   }
-  CLog::fehler(mDateiName.getName() + ": eine Gebaeudeanimation wurde abgelehnt");
+  meldeEintragsFehler(ein, "eine Gebaeudeanimation wurde abgelehnt");
   delete animation;
   return static_cast<bool>(ein);
 }
@@ -197,10 +188,14 @@ void CGebaeudeGrafikDaten::leseSpezialAnimation(std::istream & ein)
 {
   CAnimationsTyp typ;
   typ.setName(mDateiName.getName() + "SpezialAnimation:");
-  ein >> typ;
-  if (!ein || typ.getAnzahlAnimationen() == 0 || typ.getFrequenz() == 0)
+  if (!(ein >> typ))
   {
-    CLog::fehler(mDateiName.getName() + ": die Spezialanimation bricht ab, hat keine Bilder oder die Frequenz 0");
+    CLog::fehler(mDateiName.getName() + ": die Spezialanimation bricht ab");
+    return;
+  }
+  if (typ.getAnzahlAnimationen() == 0 || typ.getFrequenz() == 0)
+  {
+    meldeEintragsFehler(ein, "die Spezialanimation hat keine Bilder oder die Frequenz 0");
     return;
   }
   CAnimationsFabrik & fabrik = getNorveltManager().getAnimationsFabrik();

@@ -43,11 +43,12 @@ public:
 private:
   void ladeGrundGrafik();
   void ladeAnimationen();
-  // The ".ggd" pass that takes the last "GrundGrafik:" item; it ends at the end of the file.
-  void leseGrundGrafik();
-  // The ".ggd" pass of the animations; it ends at the closing brace or the end of the input.
-  void leseAnimationen();
-  // One item word of the animation pass; false when the pass is to end after it.
+  // Reads the ".ggd" file once through the data-file grammar: its list of items in braces, the last
+  // "GrundGrafik:" item giving the picture, the animation items their animations.
+  void leseGGD();
+  // The picture and cut-out after "GrundGrafik:"; false when they break the rule.
+  bool leseGrundGrafikEintrag(std::istream & ein);
+  // One animation item after its word; false when the pass is to end after it.
   bool leseEintrag(const std::string & wort, std::istream & ein);
   void leseSpezialAnimation(std::istream & ein);
 

@@ -3,21 +3,16 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
-#include "foundation/CText.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "graphics/IGrafik.h"
 #include "gui/drawing/CGebaeudeGrafikDaten.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/core/CNorveltManager.h"
 
-namespace
-{
-// "LeererDateiname" stands for no file.
-CDateiName leseGebaeudeGrafikDateiName(const std::string & wort)
-{
-  return CDateiName(wort == "LeererDateiname" ? std::string() : wort);
-}
-} // namespace
+#include <string>
+
 
 CGebaeudeGrafikDatenSammlung::CGebaeudeGrafikDatenSammlung()
 {
@@ -47,36 +42,37 @@ void CGebaeudeGrafikDatenSammlung::lade()
 {
   const CDateiName name{std::string(getDateiName())};
   CDatei datei(name);
-  std::string titel;
-  char zeichen = 0;
-  if (!(datei >> titel) || !(datei >> zeichen))
+  if (!datei.is_open())
   {
     CLog::warnung(name.getName() + " fehlt oder ist leer; Gebaeude erscheinen ohne Grafik");
     return;
   }
-  while (datei >> zeichen && zeichen != '}')
-  {
-    datei.unget();
-    CText typ;
-    std::string grafikDatei;
-    std::string ikonDatei;
-    if (!(datei >> typ >> grafikDatei >> ikonDatei))
-      break;
-    if (!CGebaeudeGrafikDaten::istDateiNameImDatenBaum(grafikDatei) ||
-        !CGebaeudeGrafikDaten::istDateiNameImDatenBaum(ikonDatei))
-    {
-      CLog::fehler(name.getName() + ": die Dateien von \"" + typ.getText() + "\" liegen ausserhalb der Daten");
-      continue;
-    }
-    if (mDaten.find(typ.getText()) == mDaten.end())
-      mDaten.emplace(typ.getText(), std::make_unique<CGebaeudeGrafikDaten>(leseGebaeudeGrafikDateiName(grafikDatei)));
-    if (mIkonen.find(typ.getText()) == mIkonen.end())
-      mIkonen.emplace(typ.getText(), &getNorveltManager().getGrafikEngine()->produziereGrafikObjektAusDatei(
-                             leseGebaeudeGrafikDateiName(ikonDatei), 0, true, nullptr));
-  }
-  if (zeichen != '}')
-    CLog::fehler(name.getName() + " endet vor der schliessenden Klammer; es gelten die ersten " +
-                 std::to_string(mDaten.size()) + " Eintraege");
+  const CLeseQuelle quelle(name.getName(), "Gebaeudegrafik");
+  std::string ueberschrift; // any word, as the file has always been read
+  const bool ganz =
+    lesePflichtWort(datei, ueberschrift, "die Ueberschrift") &&
+    leseGanzeKlammerListe(datei, "die Gebaeudegrafikliste", [&]() {
+      std::string typ;
+      CDateiName grafikDatei;
+      CDateiName ikonDatei;
+      if (!leseNameInAnfuehrungszeichen(datei, typ, "der Gebaeudetyp") || !(datei >> grafikDatei >> ikonDatei))
+        return false;
+      if (!CGebaeudeGrafikDaten::istDateiNameImDatenBaum(grafikDatei.getName()) ||
+          !CGebaeudeGrafikDaten::istDateiNameImDatenBaum(ikonDatei.getName()))
+      {
+        meldeEintragsFehler(datei, "die Dateien von \"" + typ.substr(0, 80) + "\" liegen ausserhalb der Daten");
+        return true;
+      }
+      if (mDaten.find(typ) == mDaten.end())
+        mDaten.emplace(typ, std::make_unique<CGebaeudeGrafikDaten>(grafikDatei));
+      if (mIkonen.find(typ) == mIkonen.end())
+        mIkonen.emplace(typ, &getNorveltManager().getGrafikEngine()->produziereGrafikObjektAusDatei(ikonDatei, 0, true, nullptr));
+      return true;
+    }) &&
+    pruefeDateiEnde(datei, "die Gebaeudegrafikliste");
+  if (!ganz)
+    CLog::fehler(name.getName() + " ist nicht ganz lesbar; es gelten die ersten " + std::to_string(mDaten.size()) +
+                 " Eintraege");
 }
 
 CGebaeudeGrafikDaten * CGebaeudeGrafikDatenSammlung::getGebaeudeGrafikDaten(const std::string & typName) const

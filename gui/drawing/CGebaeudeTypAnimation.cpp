@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "graphics/CAnimation.h"
 #include "graphics/CAnimationsTyp.h"
@@ -56,23 +57,26 @@ bool CGebaeudeTypAnimation::istJa(const std::string & wort) { return wort == "ja
 template <class F>
 void CGebaeudeTypAnimation::leseOptionen(std::istream & ein, F behandle)
 {
-  char zeichen = 0;
-  if (!(ein >> zeichen))
+  if (schaueNaechstesZeichen(ein) != '<')
     return;
-  if (zeichen != '<')
-  {
-    ein.unget();
-    return;
-  }
-  while (ein >> zeichen && zeichen != '>')
-  {
-    ein.unget();
-    std::string schluessel;
-    char trenner = 0;
-    if (!(ein >> schluessel >> trenner))
-      return;
-    behandle(schluessel);
-  }
+  ein.get();
+  // An option misspelt would be passed over and the animation shown at other times: refused with its
+  // line, as a lost bracket is.
+  leseEintraegeBisSchluss(
+    ein, "Gebaeudeanimation: die Optionen",
+    [&]() {
+      std::string schluessel;
+      if (!lesePflichtWort(ein, schluessel, "Gebaeudeanimation: die Option") ||
+          !leseMarke(ein, '=', "Gebaeudeanimation: die Option " + schluessel.substr(0, 80)))
+        return false;
+      if (!behandle(schluessel))
+      {
+        verletzeLeseRegel(ein, "Gebaeudeanimation: die Option \"" + schluessel.substr(0, 80) + "\" gibt es nicht");
+        return false;
+      }
+      return static_cast<bool>(ein);
+    },
+    '>', "<{}");
 }
 
 void CGebaeudeTypAnimation::leseEinzeln(std::istream & ein)
@@ -80,10 +84,10 @@ void CGebaeudeTypAnimation::leseEinzeln(std::istream & ein)
   mGlieder.push_back(std::make_unique<CAnimationsKettenGlied>());
   CAnimationsKettenGlied & glied = *mGlieder.back();
   leseOptionen(ein, [&](const std::string & schluessel) {
-    if (schluessel == "Sound")
-      leseSound(glied, ein);
-    else
-      setzeOption(schluessel, ein);
+    if (schluessel != "Sound")
+      return setzeOption(schluessel, ein);
+    leseSound(glied, ein);
+    return true;
   });
   // The one link stands for the whole animation: while it waits for its run it shows the first
   // picture exactly when the animation asks for it.
@@ -93,20 +97,18 @@ void CGebaeudeTypAnimation::leseEinzeln(std::istream & ein)
 
 void CGebaeudeTypAnimation::leseKette(std::istream & ein)
 {
-  leseOptionen(ein, [&](const std::string & schluessel) { setzeOption(schluessel, ein); });
-  char zeichen = 0;
-  if (!(ein >> zeichen)) // the opening brace of the links
+  leseOptionen(ein, [&](const std::string & schluessel) { return setzeOption(schluessel, ein); });
+  if (!ein)
     return;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.unget();
+  // A link begins with its options or its type's brace.
+  leseGanzeKlammerListe(ein, "Gebaeudeanimation: die Kette", [&]() {
     mGlieder.push_back(std::make_unique<CAnimationsKettenGlied>());
     CAnimationsKettenGlied & glied = *mGlieder.back();
-    leseOptionen(ein, [&](const std::string & schluessel) { setzeGliedOption(glied, schluessel, ein); });
-    leseAnimationsTyp(ein);
-    if (!ein)
-      return;
-  }
+    leseOptionen(ein, [&](const std::string & schluessel) { return setzeGliedOption(glied, schluessel, ein); });
+    if (ein)
+      leseAnimationsTyp(ein);
+    return static_cast<bool>(ein);
+  }, '}', "");
 }
 
 void CGebaeudeTypAnimation::leseSound(CAnimationsKettenGlied & glied, std::istream & ein)
@@ -119,23 +121,41 @@ void CGebaeudeTypAnimation::leseSound(CAnimationsKettenGlied & glied, std::istre
     glied.setzeSound(frame, name);
 }
 
-void CGebaeudeTypAnimation::setzeGliedOption(CAnimationsKettenGlied & glied, const std::string & schluessel,
+bool CGebaeudeTypAnimation::setzeGliedOption(CAnimationsKettenGlied & glied, const std::string & schluessel,
                                              std::istream & ein)
 {
   int frames = 0;
   std::string wort;
-  if (schluessel == "MinPause" && leseSekunden(ein, frames, schluessel))
-    glied.setMinimalePause(frames);
-  else if (schluessel == "MaxPause" && leseSekunden(ein, frames, schluessel))
-    glied.setMaximalePause(frames);
-  else if (schluessel == "MinPauseFrames" && leseFrames(ein, frames, schluessel))
-    glied.setMinimalePause(frames);
-  else if (schluessel == "MaxPauseFrames" && leseFrames(ein, frames, schluessel))
-    glied.setMaximalePause(frames);
-  else if (schluessel == "BasisBild" && ein >> wort)
-    glied.setBasisBild(istJa(wort));
+  if (schluessel == "MinPause")
+  {
+    if (leseSekunden(ein, frames, schluessel))
+      glied.setMinimalePause(frames);
+  }
+  else if (schluessel == "MaxPause")
+  {
+    if (leseSekunden(ein, frames, schluessel))
+      glied.setMaximalePause(frames);
+  }
+  else if (schluessel == "MinPauseFrames")
+  {
+    if (leseFrames(ein, frames, schluessel))
+      glied.setMinimalePause(frames);
+  }
+  else if (schluessel == "MaxPauseFrames")
+  {
+    if (leseFrames(ein, frames, schluessel))
+      glied.setMaximalePause(frames);
+  }
+  else if (schluessel == "BasisBild")
+  {
+    if (lesePflichtWort(ein, wort, "Gebaeudeanimation: " + schluessel))
+      glied.setBasisBild(istJa(wort));
+  }
   else if (schluessel == "Sound")
     leseSound(glied, ein);
+  else
+    return false;
+  return true;
 }
 
 bool CGebaeudeTypAnimation::setzeOption(const std::string & schluesselText, std::istream & ein)

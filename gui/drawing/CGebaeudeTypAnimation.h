@@ -104,7 +104,8 @@ private:
   static void leseOptionen(std::istream & ein, F behandle);
   // A key of the animation itself; false when the key is unknown (no value was read).
   bool setzeOption(const std::string & schluessel, std::istream & ein);
-  void setzeGliedOption(CAnimationsKettenGlied & glied, const std::string & schluessel, std::istream & ein);
+  // False for a name that is no option of a link.
+  bool setzeGliedOption(CAnimationsKettenGlied & glied, const std::string & schluessel, std::istream & ein);
   static void leseSound(CAnimationsKettenGlied & glied, std::istream & ein);
   // Reads the link's animation type, registers it with the animation factory and lets the factory
   // produce the link's animation.

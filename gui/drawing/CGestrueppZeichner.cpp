@@ -6,6 +6,9 @@
 #include "foundation/CIntvector2D.h"
 #include "foundation/CKoordinate.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
+#include "foundation/ZahlenTupel.h"
 #include "graphics/IGrafik.h"
 #include "gui/drawing/CAufstellerGruppe.h"
 #include "simulation/map/CFeld.h"
@@ -15,6 +18,8 @@
 #include "simulation/map/CMapPosition.h"
 #include "simulation/map/CMapVeraenderung.h"
 
+#include <algorithm>
+#include <array>
 #include <istream>
 
 namespace
@@ -103,110 +108,119 @@ bool CGestrueppZeichner::istImDatenBaum(const std::string & name)
   return true;
 }
 
+namespace
+{
+// The kinds the drawer draws, in the order of their groups.
+const std::array<std::string, 3> gcGestrueppArten = {"baum", "palme", "busch"};
+
+bool istGestrueppArt(const std::string & art)
+{
+  return std::find(gcGestrueppArten.begin(), gcGestrueppArten.end(), art) != gcGestrueppArten.end();
+}
+
+// "<kind><number>.png", the names the drawer looks its pictures up by: another name (misspelt) would
+// never be asked for, and its picture would be drawn without what the entry says.
+bool istGestrueppBildName(const std::string & name)
+{
+  static const std::string endung = ".png";
+  for (const std::string & art : gcGestrueppArten)
+  {
+    if (name.size() <= art.size() + endung.size() || name.compare(0, art.size(), art) != 0 ||
+        name.compare(name.size() - endung.size(), endung.size(), endung) != 0)
+      continue;
+    const std::string nummer = name.substr(art.size(), name.size() - art.size() - endung.size());
+    return nummer.size() <= 3 && std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+  return false;
+}
+} // namespace
+
 void CGestrueppZeichner::leseTexturTabelle(std::istream & ein, TTexturTabelle & tabelle, const std::string & quelle)
 {
+  const CLeseQuelle ort(quelle, "Texturtabelle");
   for (int i = 0; i < mcMaxEintraege; ++i)
   {
     std::string name;
-    if (!(ein >> name))
+    if (!lesePflichtWort(ein, name, "die Texturtabelle: \"Ende:\""))
+      return;
+    if (name == "Ende:")
     {
-      CLog::warnung(quelle + " endet ohne \"Ende:\"");
+      pruefeDateiEnde(ein, "die Texturtabelle");
       return;
     }
-    if (name == "Ende:")
-      return;
     std::string datei;
     CRechteck ausschnitt;
-    if (!(ein >> datei >> ausschnitt))
-    {
-      CLog::fehler(quelle + ": der Eintrag \"" + name + "\" ist unvollstaendig; die Tabelle endet dort");
+    if (!lesePflichtWort(ein, datei, "die Textur von \"" + name.substr(0, 80) + "\"") ||
+        !leseBildAusschnitt(ein, ausschnitt, "der Ausschnitt von \"" + name.substr(0, 80) + "\""))
       return;
-    }
-    if (!istImDatenBaum(datei))
-    {
-      CLog::fehler(quelle + ": die Textur \"" + datei + "\" von \"" + name +
-                   "\" liegt ausserhalb der Daten und wird nicht verwendet");
-      continue;
-    }
-    if (ausschnitt.getBreite() <= 0 || ausschnitt.getHoehe() <= 0)
-    {
-      CLog::fehler(quelle + ": der Ausschnitt von \"" + name + "\" ist leer; das Bild wird ganz geladen");
-      continue;
-    }
-    tabelle[name] = {datei, ausschnitt};
+    if (!istGestrueppBildName(name))
+      meldeEintragsFehler(ein, "\"" + name.substr(0, 80) + "\" ist kein Bild des Gestruepps; der Eintrag wird uebergangen");
+    else if (!istImDatenBaum(datei))
+      meldeEintragsFehler(ein, "die Textur \"" + datei.substr(0, 80) + "\" von \"" + name +
+                                 "\" liegt ausserhalb der Daten und wird nicht verwendet");
+    else if (ausschnitt.getBreite() <= 0 || ausschnitt.getHoehe() <= 0)
+      meldeEintragsFehler(ein, "der Ausschnitt von \"" + name + "\" ist leer; das Bild wird ganz geladen");
+    else
+      tabelle[name] = {datei, ausschnitt};
   }
 }
-
-namespace
-{
-// One "{ n (x,y) ... }" after its opening brace was put back; false at a failed read.
-bool leseGestrueppVariation(std::istream & ein, CGestrueppZeichner::TVariation & variation)
-{
-  char zeichen = 0;
-  if (!(ein >> zeichen)) // the opening brace, "{" by convention
-    return false;
-  if (!(ein >> zeichen))
-    return false;
-  while (zeichen != '}')
-  {
-    ein.putback(zeichen);
-    int nummer = 0;
-    CFloatVektor2D versatz;
-    if (!(ein >> nummer >> versatz))
-      return false;
-    variation.emplace_back(nummer, versatz);
-    if (!(ein >> zeichen))
-      return false;
-  }
-  return true;
-}
-} // namespace
 
 void CGestrueppZeichner::leseGestrueppDaten(std::istream & ein, TReferenzPunkte & referenzPunkte,
                                             TVariationen & variationen, const std::string & quelle)
 {
+  // What was read in full before a broken part stays; the broken part is named with its line.
+  const CLeseQuelle ort(quelle, "Gestruepp");
   for (int i = 0; i < mcMaxEintraege; ++i)
   {
     std::string name;
-    if (!(ein >> name))
-    {
-      CLog::fehler(quelle + " endet vor \"Variationen:\"; keine Variationen");
+    if (!lesePflichtWort(ein, name, "die Bezugspunkte: \"Variationen:\""))
       return;
-    }
     if (name == "Variationen:")
       break;
     CFloatVektor2D punkt;
-    if (!(ein >> punkt))
-    {
-      CLog::fehler(quelle + ": der Bezugspunkt von \"" + name + "\" ist unlesbar; die Datei endet dort");
+    if (!leseBildPunkt(ein, punkt, "der Bezugspunkt von \"" + name.substr(0, 80) + "\""))
       return;
-    }
-    referenzPunkte[name] = punkt;
+    if (istGestrueppBildName(name))
+      referenzPunkte[name] = punkt;
+    else
+      meldeEintragsFehler(ein, "\"" + name.substr(0, 80) + "\" ist kein Bild des Gestruepps; der Eintrag wird uebergangen");
   }
-  std::string art;
-  while (ein >> art && art != "eof")
+  for (;;)
   {
-    std::vector<TVariation> & liste = variationen[art];
-    char zeichen = 0;
-    ein >> zeichen; // the opening bracket, "[" by convention
-    if (!(ein >> zeichen))
-      break;
-    while (zeichen != ']')
-    {
-      ein.putback(zeichen);
-      TVariation variation;
-      if (!leseGestrueppVariation(ein, variation))
-        break;
-      liste.push_back(std::move(variation));
-      if (!(ein >> zeichen))
-        break;
-    }
-    if (!ein)
-      break;
+    std::string art;
+    if (!lesePflichtWort(ein, art, "die Variationen: \"eof\""))
+      return;
+    if (art == "eof")
+      return;
+    const bool bekannt = istGestrueppArt(art);
+    if (!bekannt)
+      meldeEintragsFehler(ein, "die Art \"" + art.substr(0, 80) + "\" gibt es nicht; ihre Variationen werden uebergangen");
+    std::vector<TVariation> uebergangen;
+    std::vector<TVariation> & liste = bekannt ? variationen[art] : uebergangen;
+    const std::string was = "die Variationen von \"" + art.substr(0, 80) + "\"";
+    // Each variation is a list in braces: a bracket doubled there is told from a variation.
+    if (!leseGanzeKlammerListe(
+          ein, was,
+          [&]() {
+            TVariation variation;
+            if (!leseGanzeKlammerListe(
+                  ein, was, [&]() {
+                    int nummer = 0;
+                    CFloatVektor2D versatz;
+                    if (!leseZahlImBereich(ein, nummer, 0, mcMaxBildNummer, was + ": die Bildnummer") ||
+                        !leseBildPunkt(ein, versatz, was + ": der Versatz"))
+                      return false;
+                    variation.emplace_back(nummer, versatz);
+                    return true;
+                  },
+                  '}', "{[]"))
+              return false;
+            liste.push_back(std::move(variation));
+            return true;
+          },
+          ']', "[}"))
+      return;
   }
-  if (!ein)
-    CLog::fehler(quelle + " endet vor \"eof\"" + (art.empty() ? std::string() : " (in \"" + art + "\")") +
-                 "; was bis dahin ganz gelesen war, gilt");
 }
 
 void CGestrueppZeichner::ladeGestruepp()
@@ -263,6 +277,9 @@ void CGestrueppZeichner::ladeAufstellerGruppen(TGruppen & gruppen, const std::st
     }
     gruppe->setGrafik(bild);
     const auto punkt = referenzPunkte.find(name);
+    // Every picture has its line in the list: one lost would stand the picture on its corner.
+    if (punkt == referenzPunkte.end() && !referenzPunkte.empty())
+      CLog::fehler(std::string(gcGestrueppDatenDatei) + ": \"" + name + "\" hat keinen Bezugspunkt; es gilt (0,0)");
     gruppe->setReferenzPunkt(punkt != referenzPunkte.end() ? punkt->second : CFloatVektor2D(0.0f, 0.0f));
     gruppen.push_back(std::move(gruppe));
   }

@@ -3,6 +3,8 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "graphics/IAnimationTonAbspielStrategie.h"
 #include "gui/drawing/CAnimationsManager.h"
 #include "simulation/core/ISimulationExtern.h"
@@ -96,29 +98,55 @@ void CMobilZeichner::ladeMetaAussehen()
 {
   const CDateiName name(std::string("%MetaAussehenDatei%"));
   CDatei datei(name);
-  std::string wort;
-  char zeichen = 0;
-  if (!(datei >> wort >> zeichen))
+  if (!datei.is_open())
   {
     CLog::warnung(name.getName() + " fehlt oder ist leer; es gibt keine Gruppen");
     return;
   }
-  while (datei >> zeichen && zeichen != '}')
+  const CLeseQuelle quelle(name.getName(), "MetaAussehen");
+  // A part is a look with motion sets of its own: known to the manager or with its file.
+  const CAnimationsManager * manager = getAnimationsManager();
+  const auto istAussehen = [&](const std::string & teil) {
+    return (manager != nullptr && manager->getMotionSets().count(teil) != 0) ||
+           CDateiName("data/MotionSets/MS_" + teil + ".txt").existiertDatei();
+  };
+  TMetaAussehen gelesen;
+  std::string ueberschrift; // any word, as the file has always been read
+  const bool ganz =
+    lesePflichtWort(datei, ueberschrift, "die Ueberschrift") &&
+    leseGanzeKlammerListe(datei, "die Gruppenliste",
+                          [&]() {
+                            std::string meta;
+                            std::list<std::string> teile;
+                            bool bekannt = true;
+                            if (!lesePflichtWort(datei, meta, "die Gruppe") ||
+                                !leseGanzeKlammerListe(datei, "die Gruppe " + meta.substr(0, 80), [&]() {
+                                  std::string teil;
+                                  if (!lesePflichtWort(datei, teil, "ein Aussehen der Gruppe"))
+                                    return false;
+                                  if (!istAussehen(teil))
+                                  {
+                                    // A group short of one look would draw another crowd: left out whole.
+                                    meldeEintragsFehler(datei, "Gruppe \"" + meta.substr(0, 80) + "\": das Aussehen \"" +
+                                                                 teil.substr(0, 80) + "\" gibt es nicht; die Gruppe wird uebergangen");
+                                    bekannt = false;
+                                  }
+                                  teile.push_back(teil);
+                                  return true;
+                                }))
+                              return false;
+                            if (bekannt)
+                              gelesen[meta] = std::move(teile);
+                            return true;
+                          }) &&
+    pruefeDateiEnde(datei, "die Gruppenliste");
+  if (!ganz)
   {
-    datei.unget();
-    std::string meta;
-    if (!(datei >> meta >> zeichen))
-      return;
-    std::list<std::string> & teile = mMetaAussehen[meta];
-    teile.clear();
-    while (datei >> zeichen && zeichen != '}')
-    {
-      datei.unget();
-      if (!(datei >> wort))
-        return;
-      teile.push_back(wort);
-    }
+    // Read askew the groups would draw other crowds: each look stays alone, as without the file.
+    CLog::fehler(name.getName() + " ist nicht lesbar; es gibt keine Gruppen");
+    return;
   }
+  mMetaAussehen = std::move(gelesen);
 }
 
 CMobilMotionDaten & CMobilZeichner::getMotionDaten(CMobil * mobil) { return mMotionDaten[mobil]; }

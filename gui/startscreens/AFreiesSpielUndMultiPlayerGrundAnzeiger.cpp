@@ -6,6 +6,7 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
@@ -22,6 +23,7 @@
 #include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CLokalerSpieler.h"
 
+#include <limits>
 #include <utility>
 
 namespace
@@ -206,9 +208,13 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::bestimmeAnzahlDerSpieler()
 {
   const int grenze = mcMaximaleSpielerAnzahl < mcSitze ? mcMaximaleSpielerAnzahl : mcSitze;
   CDatei datei(mpSzenarioBeschreibung->getMapDateiName());
+  const CLeseQuelle quelle(mpSzenarioBeschreibung->getMapDateiName().getName(), "Kartenkopf");
   std::string welt;
   int anzahl = 0;
-  if (!(datei >> welt >> anzahl))
+  // The count is held to its seats below; here only a word where it belongs is refused.
+  if (!datei.is_open() || !lesePflichtWort(datei, welt, "die Welt der Karte") ||
+      !leseZahlImBereich(datei, anzahl, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                         "die Spielerzahl der Karte"))
   {
     // Without a readable count the scenario keeps its own, within the seats there are.
     anzahl = mpSzenarioBeschreibung->getMaximaleSpielerAnzahl();

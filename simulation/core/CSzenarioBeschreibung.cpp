@@ -13,6 +13,7 @@
 #include "simulation/players/CSpielEndeBedingungen.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -360,6 +361,7 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   CDatei map(b.getMapDateiName());
   if (!map.is_open())
     return ende();
+  const CLeseQuelle kopf(b.getMapDateiName().getName(), "Kartenkopf");
   std::string welt;
   int spieler = 0;
   if (!CUrlaubsWelt::leseWeltName(map, welt))
@@ -367,7 +369,9 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
     b.mUrlaubsWelt.clear();
     return ende();
   }
-  if (map >> spieler)
+  // The count is held to the seats where a game is set up; here only a word in its place is refused.
+  if (leseZahlImBereich(map, spieler, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                        "die Spielerzahl der Karte"))
   {
     b.mUrlaubsWelt = welt;
     b.mMaximaleSpielerAnzahl = spieler;

@@ -171,11 +171,11 @@ IUrlaubsWelt * CUrlaubsWelt::newUrlaubsWelt(std::istream & ein)
 bool CUrlaubsWelt::leseWeltName(std::istream & ein, std::string & name)
 {
   std::string gelesen;
-  if (!liesNamen(ein, gelesen))
+  if (!lesePflichtWort(ein, gelesen, "der Name der Urlaubswelt"))
     return false;
-  if (!pruefeWeltName(gelesen))
+  if (!istWeltName(gelesen))
   {
-    ein.setstate(std::ios::failbit);
+    verletzeNamensRegel(ein, gelesen, "die Urlaubswelt");
     return false;
   }
   name = gelesen;

@@ -150,9 +150,15 @@ const CAnimationsTyp & CAnimationsFabrik::getPrototyp(const CDateiName & datei)
     return TBasis::getPrototyp(name); // refused and logged there
   CAnimationsTyp typ;
   CDatei ein(datei);
-  ein >> typ;
+  const CLeseQuelle quelle(name, "Animation");
+  if (ein >> typ)
+    pruefeDateiEnde(ein, "die Animation");
   if (ein.fail())
+  {
+    // Refused whole, as a missing file is: a part of it would show pictures the file does not mean.
     CLog::fehler("Animationsdatei " + name + " fehlt oder ist unvollstaendig");
+    typ = CAnimationsTyp();
+  }
   typ.setName(name);
   return *fuegePrototypHinzu(new CAnimationsTyp(typ));
 }
@@ -210,6 +216,7 @@ void CAnimationsFabrik::erstelleAnimationsTypen()
     if (aktuell)
     {
       CDatei ein(cache);
+      const CLeseQuelle quelle(cache.getName(), "Animationstypen-Cache");
       if (ladeAnimationsTypenListe(ein))
         return;
       // A damaged cache would be trusted for ever: it is built anew and replaced.
@@ -231,6 +238,7 @@ void CAnimationsFabrik::erstelleAnimationsTypen()
       loescheAlleProdukte();
       loescheAllePrototypen();
       CDatei ein(cache);
+      const CLeseQuelle quelle(cache.getName(), "Animationstypen-Cache");
       if (!ladeAnimationsTypenListe(ein))
         CLog::fehler("Animationstypen-Cache " + cache.getName() + " ist beschaedigt");
     }
@@ -321,30 +329,26 @@ void CAnimationsFabrik::erstelleAnimationsTyp(const CDateiName & datei)
 
 bool CAnimationsFabrik::ladeAnimationsTypenListe(std::istream & ein)
 {
-  std::string ueberschrift;
-  ein >> ueberschrift;
+  if (!leseSchluesselwort(ein, "AnimationsTypenListe", "der Animationstypen-Cache"))
+    return false;
   CAnimationsTyp::CGrafikObjektVector gemeinsam(getGrafikEngine());
   ein >> gemeinsam;
   if (!ein)
     return false;
-  return ladePrototypListe(ein, gemeinsam);
+  return ladePrototypListe(ein, gemeinsam) && pruefeDateiEnde(ein, "der Animationstypen-Cache");
 }
 
 bool CAnimationsFabrik::ladePrototypListe(std::istream & ein, const CAnimationsTyp::CGrafikObjektVector & gemeinsam)
 {
   loescheAlleProdukte();
   loescheAllePrototypen();
-  char zeichen = 0;
-  ein >> zeichen; // the opening brace, not examined
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.unget();
+  return leseGanzeKlammerListe(ein, "die Animationstypen", [&]() {
     CAnimationsTyp typ = newPrototyp();
     if (!typ.lade(ein, gemeinsam))
       return false;
     fuegePrototypHinzu(new CAnimationsTyp(typ));
-  }
-  return zeichen == '}' && !ein.fail();
+    return true;
+  });
 }
 
 void CAnimationsFabrik::speicherAnimationsTypenCache()

@@ -1,11 +1,16 @@
 #include "simulation/factories/CMotionSet.h"
 
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/factories/CAnimationTonStrategieManager.h"
 #include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/factories/CSchienenFabrik.h"
 
+#include <cstdint>
 #include <istream>
+#include <utility>
+#include <vector>
 
 CMotionSet::CMotionSet(CAnimationsFabrik & animationsFabrik, CSchienenFabrik & schienenFabrik)
   : mAnimationsFabrik(animationsFabrik), mSchienenFabrik(schienenFabrik)
@@ -49,40 +54,50 @@ std::istream & operator>>(std::istream & ein, CMotionSet & set)
   if (set.mName == CMotionSet::getUnbenanntName())
   {
     std::string name;
-    if (ein >> name)
-      set.setName(name);
+    if (!lesePflichtWort(ein, name, "der Name des Motionsets"))
+      return ein;
+    set.setName(name);
   }
-  char zeichen = 0;
-  ein >> zeichen; // the opening brace, not examined
-  if (!(ein >> zeichen))
-    zeichen = 0;
-  while (ein && zeichen != '}')
+  // Taken only once the whole list has read: read askew, a look would move on other rails.
+  std::vector<std::pair<std::string, std::string>> eintraege; // rail type, sound strategy
+  const std::string was = "Motionset \"" + set.mName.substr(0, 80) + "\"";
+  const bool ganz =
+    leseGanzeKlammerListe(ein, was,
+                          [&]() {
+                            std::string schienenTyp;
+                            std::string strategie = CAnimationTonStrategieManager::getTueNichtsName();
+                            if (!lesePflichtWort(ein, schienenTyp, was + ": der Schienentyp"))
+                              return false;
+                            const std::int64_t zeile = zeileImStrom(ein); // before a look for "[" passes the line end
+                            if (schaueNaechstesZeichen(ein) == '[' &&
+                                !(leseMarke(ein, '[', was) && lesePflichtWort(ein, strategie, was + ": die Tonstrategie") &&
+                                  leseMarke(ein, ']', was)))
+                              return false;
+                            if (set.mSchienenFabrik.getPrototyp(schienenTyp) == nullptr)
+                            {
+                              meldeEintragsFehler(ein, was + ": keinen Schienentyp \"" + schienenTyp.substr(0, 80) +
+                                                         "\"; der Eintrag wird uebergangen",
+                                                  zeile);
+                              return true;
+                            }
+                            if (strategie != CAnimationTonStrategieManager::getTueNichtsName() &&
+                                !set.mAnimationsFabrik.getTonStrategieManager().hatStrategie(strategie))
+                            {
+                              meldeEintragsFehler(ein, was + ": Tonstrategie \"" + strategie.substr(0, 80) +
+                                                         "\" ist nicht eingerichtet; " + schienenTyp + " bleibt still",
+                                                  zeile);
+                              strategie = CAnimationTonStrategieManager::getTueNichtsName();
+                            }
+                            eintraege.emplace_back(schienenTyp, strategie);
+                            return true;
+                          }) &&
+    pruefeDateiEnde(ein, was);
+  if (!ganz)
   {
-    ein.unget();
-    std::string schienenTyp;
-    char danach = 0;
-    if (!(ein >> schienenTyp >> danach))
-      break;
-    std::string strategie = CAnimationTonStrategieManager::getTueNichtsName();
-    if (danach == '[')
-    {
-      char schliessend = 0;
-      if (!(ein >> strategie >> schliessend >> zeichen))
-        break;
-    }
-    else
-      zeichen = danach;
-    if (strategie != CAnimationTonStrategieManager::getTueNichtsName() &&
-        !set.mAnimationsFabrik.getTonStrategieManager().hatStrategie(strategie))
-    {
-      CLog::fehler("Motionset \"" + set.mName + "\": Tonstrategie \"" + strategie + "\" ist nicht eingerichtet; " +
-                   schienenTyp + " bleibt still");
-      strategie = CAnimationTonStrategieManager::getTueNichtsName();
-    }
-    const CAnimationsTyp * typ = set.fuegeZu(schienenTyp, CDateiName(set.mName + "_" + schienenTyp));
-    set.setAnimationsTonStrategie(typ, strategie);
+    CLog::fehler(was + ": nicht lesbar; der Satz bleibt ohne Bewegungen");
+    return ein;
   }
-  if (!ein || zeichen != '}')
-    CLog::fehler("Motionset \"" + set.mName + "\": Text endet oder bricht vor \"}\" ab");
+  for (const auto & [schienenTyp, strategie] : eintraege)
+    set.setAnimationsTonStrategie(set.fuegeZu(schienenTyp, CDateiName(set.mName + "_" + schienenTyp)), strategie);
   return ein;
 }

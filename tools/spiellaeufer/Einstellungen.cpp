@@ -13,7 +13,7 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
          "                    [--invarianten] [--zufallsort N] [--neuling N] [--neuling-fehler strasse|ecke]\n"
-         "                    [--anschlussprobe N] [--neu-laden N]... [--verlassen N]\n"
+         "                    [--anschlussprobe N] [--neu-laden N]... [--verlassen N] [--leseprotokoll DATEI]\n"
          "                    [--bis ";
   for (std::size_t i = 0; i < mcBisNamen.size(); ++i)
     aus << (i > 0 ? "," : "") << mcBisNamen[i];
@@ -114,6 +114,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.anschlussprobe = static_cast<int>(zahl);
     else if (name == "--karte-speichern")
       e.karteSpeichern = wert;
+    else if (name == "--leseprotokoll")
+      e.leseProtokoll = wert;
     else if (name == "--neu-laden" && leseZahl(wert, zahl))
       e.neuLaden.insert(zahl);
     else if (name == "--verlassen" && leseZahl(wert, zahl))

@@ -37,6 +37,7 @@ struct SEinstellungen
   int zustrom = 0; // extra guests at the start of every day
   bool editor = false;
   std::string karteSpeichern;
+  std::string leseProtokoll; // --leseprotokoll: where the record of the files read is written at the end
   bool zeitmessung = false;
   long vorlauf = 0;
   bool gebaeude = false;

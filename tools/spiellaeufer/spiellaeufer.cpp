@@ -41,7 +41,9 @@
 // the game holds all of them at once (a bus on the roads with a passenger, a construction site, a
 // demolition site), so that a save catches what lasts only a short while, whatever its timing; it
 // prints "Bis erreicht: Schritt N", or, when --schritte ends the run first, "Bis nicht erreicht, es
-// fehlt: <names>" and exits with code 5.
+// fehlt: <names>" and exits with code 5. --leseprotokoll DATEI writes at the end, whatever the exit,
+// which files the run opened for reading and whether the shared readers read them ("Regel <path>"
+// or "vorbei <path>", one a line).
 //
 // Command file: one command per line, "<step> <command in its text form>"; empty lines and lines
 // beginning with "#" are skipped. A command runs before the step of that number, for the local
@@ -50,6 +52,7 @@
 // every refusal that way); each refusal is named at the end, and the exit code is then 3.
 
 #include "foundation/CDatei.h"
+#include "foundation/DateiLeseProtokoll.h"
 #include "foundation/GanzeDatei.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CID.h"
@@ -305,14 +308,13 @@ bool leseSzenario(const std::string & name, CSimulationsParameter & parameter, C
 {
   std::string inhalt;
   std::string fehler;
-  if (!leseGanzeDatei(CDatei::findeSchreibweise(szenarioDatei(name).getName()), mcMaxSzenarioBytes, inhalt,
-                      &fehler))
+  const std::string pfad = CDatei::findeSchreibweise(szenarioDatei(name).getName());
+  if (!leseGanzeDatei(pfad, mcMaxSzenarioBytes, inhalt, &fehler))
   {
     std::cerr << "Szenario: " << fehler << "\n";
     return false;
   }
-  std::istringstream ein(inhalt);
-  ein.imbue(std::locale::classic());
+  CDateiTextStrom ein(std::move(inhalt), pfad);
   const CLeseQuelle quelle(szenarioDatei(name).getName(), "Szenario");
   if (!(ein >> szenario))
   {
@@ -753,11 +755,21 @@ int main(int argc, char ** argv)
     return 0;
   }
   // Paths given relative to where the runner was started, before it moves into the data root.
-  for (std::string * pfad :
-       {&einstellungen.befehle, &einstellungen.speichern, &einstellungen.spielstand, &einstellungen.karteSpeichern})
+  for (std::string * pfad : {&einstellungen.befehle, &einstellungen.speichern, &einstellungen.spielstand,
+                             &einstellungen.karteSpeichern, &einstellungen.leseProtokoll})
     if (!pfad->empty())
       *pfad = std::filesystem::absolute(*pfad).string();
   if (!einstellungen.szenario.empty() && istSzenarioPfad(einstellungen.szenario))
     einstellungen.szenario = std::filesystem::absolute(einstellungen.szenario).string();
-  return laufe(einstellungen);
+  if (einstellungen.leseProtokoll.empty())
+    return laufe(einstellungen);
+  // Whatever the run's end, the record says what it read up to there.
+  starteDateiLeseProtokoll();
+  const int ergebnis = laufe(einstellungen);
+  if (const std::string fehler = schreibeDateiLeseProtokoll(einstellungen.leseProtokoll); !fehler.empty())
+  {
+    std::cerr << "Leseprotokoll: " << fehler << "\n";
+    return ergebnis == 0 ? 1 : ergebnis;
+  }
+  return ergebnis;
 }

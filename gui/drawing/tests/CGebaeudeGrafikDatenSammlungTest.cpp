@@ -36,8 +36,7 @@ TEST(CGebaeudeGrafikDatenSammlungTest, ErsterEintragGewinntUndBilderKommenBeimEr
                       "  \"Eisdiele\" %Grafiken%anders.png %Grafiken%ikon_anders.png\n"
                       "}\n");
   u.wurzel().schreibe("global/data/welt/hotel.ggd",
-                      "{GrundGrafik: %Grafiken%a.png (0,0,10,10) Animation: x y z GrundGrafik: %Grafiken%hotel.png "
-                      "(4,8,64,32) }\n");
+                      "{GrundGrafik: %Grafiken%a.png (0,0,10,10) GrundGrafik: %Grafiken%hotel.png (4,8,64,32) }\n");
   SGebaeudeGrafikBlick blick;
   EXPECT_EQ(blick.getGrundGrafik(gebaeudeTypNamens("Eisdiele")), nullptr); // no game yet
   u.manager->initialisiere();

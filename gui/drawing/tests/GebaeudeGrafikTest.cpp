@@ -1,4 +1,4 @@
-// The building graphics records with their two passes, the billboards of a type, the drawer's
+// The building graphics records read in one pass, the billboards of a type, the drawer's
 // placement arithmetic and the placement picture, on the recording engine.
 
 #include "foundation/CHelfer.h"
@@ -108,8 +108,8 @@ TEST_F(GebaeudeGrafikTest, JedeDateiWirdHoechstensEinmalGelesen)
   EXPECT_EQ(CGebaeudeTypAnimation::msAnimationsZaehler, 3) << "the still-picture pass does not read the animations again";
 }
 
-// With the flag the animation pass stops at the first word that is neither a still picture nor a
-// special animation, which may be the rectangle of a still picture written as its own word.
+// With the flag the pass stops at the first animation: the still picture and the special animation
+// stay, wherever they stand before it.
 TEST_F(GebaeudeGrafikTest, OhneGebaeudeAnimationenBleibenNurGrundGrafikOderSpezialAnimation)
 {
   CHelfer::schalteGlobalesFlagEin("KeineGebaeudeAnimationen");
@@ -120,7 +120,7 @@ TEST_F(GebaeudeGrafikTest, OhneGebaeudeAnimationenBleibenNurGrundGrafikOderSpezi
   EXPECT_NE(s.getSpezialAnimation(), nullptr);
   EXPECT_TRUE(s.getAnimationen().empty());
   CGebaeudeGrafikDaten & g = daten("G");
-  EXPECT_EQ(g.getSpezialAnimation(), nullptr);
+  EXPECT_NE(g.getSpezialAnimation(), nullptr);
   EXPECT_TRUE(g.getAnimationen().empty());
   ASSERT_NE(g.getGrundGrafik(), nullptr);
   EXPECT_EQ(g.getGrundGrafik()->getAusschnitt(), CRechteck(0, 0, 8, 8));

@@ -1,4 +1,5 @@
 #include "foundation/CHelfer.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "graphics/CAnimation.h"
 #include "graphics/CAnimationsTyp.h"
 #include "gui/drawing/CAnimationsKettenGlied.h"
@@ -95,14 +96,31 @@ TEST_F(GebaeudeTypAnimationTest, OptionenSetzenIhreFelder)
     {"ISTNURBEIPREISAENDERUNGAKTIV = hoch", [](const A & a) { return a.getPreisHoch() && !a.getPreisNormal(); }},
     {"ISTNURBEISTILLLEGENAKTIV = StillGelegt",
      [](const A & a) { return a.getStillegungsBedingung() && a.getStillgelegt() && !a.getStillegenBerater(); }},
-    // An unknown key takes no value: its value is read as the next key.
-    {"UNBEKANNT = BASISBILD = ja", [](const A & a) { return a.getBasisBild(); }},
   };
   for (const SFall & f : faelle)
   {
     const auto a = gtaLies(std::string("< ") + f.optionen + " > " + gtaTyp());
     ASSERT_TRUE(a->istGueltig()) << f.optionen;
     EXPECT_TRUE(f.pruefe(*a)) << f.optionen;
+  }
+  // A key no option has (misspelt, or "sound" in lower case, which is no animation key) or a lost
+  // separator: passed over, the animation would run at other times than its file says. Refused with
+  // the line and the key.
+  const struct
+  {
+    const char * optionen;
+    const char * grund;
+  } falsche[] = {
+    {"\nUNBEKANNT = BASISBILD = ja", "Zeile 2: Gebaeudeanimation: die Option \"UNBEKANNT\" gibt es nicht"},
+    {"sound = Glocke 1", "die Option \"sound\" gibt es nicht"},
+    {"BASISBILD ja", "\"=\" erwartet, \"j\" gefunden"},
+  };
+  for (const auto & f : falsche)
+  {
+    CLogMitschnitt log;
+    const auto a = gtaLies(std::string("< ") + f.optionen + " > " + gtaTyp());
+    EXPECT_FALSE(a->istGueltig()) << f.optionen;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, f.grund)) << f.optionen;
   }
 }
 
@@ -122,16 +140,11 @@ TEST_F(GebaeudeTypAnimationTest, EinzelformMitTonUndNamenDerTypen)
   EXPECT_EQ(glied.getAnimation()->getFrequenz(), 3u);
   EXPECT_EQ(glied.getAnimation()->getLaenge(), 2);
   EXPECT_EQ(fabrik().getPrototypListe().size(), vorher + 1) << "the type is registered with the factory";
-  // "sound" in lower case is an animation key, unknown: its value is read as the next key.
-  const auto klein = gtaLies("< sound = BASISBILD = ja > " + gtaTyp());
-  EXPECT_TRUE(klein->getGlieder().front()->getSounds().empty());
-  EXPECT_TRUE(klein->getBasisBild());
-
   // A type that names itself keeps its own name; no options block at all is fine.
   const auto b = gtaLies("Eigen " + gtaTyp());
   ASSERT_TRUE(b->istGueltig());
   EXPECT_EQ(b->getGlieder().front()->getAnimation()->getAnimationsTyp().getName(), "Eigen");
-  EXPECT_EQ(CGebaeudeTypAnimation::msAnimationsZaehler, 3);
+  EXPECT_EQ(CGebaeudeTypAnimation::msAnimationsZaehler, 2);
 }
 
 TEST_F(GebaeudeTypAnimationTest, KetteMitGliedOptionen)

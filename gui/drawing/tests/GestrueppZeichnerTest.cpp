@@ -153,8 +153,8 @@ TEST(GestrueppListenTest, VariationsdateiNachGrammatikUndEndeDerEingabe)
     {"baum0.png (1,2) palme3.png (4.5,-6)\nVariationen: baum [ { 0 (40,30) 2 (90,75) } { 1 (75,60) } ] busch [ { 0 (70,70) } ] eof",
      "baum0.png(1,2) palme3.png(4.5,-6)", "baum:[0(40,30)2(90,75)][1(75,60)] busch:[0(70,70)]"},
     {"Variationen:\nbaum [{0(40,30)}]palme []baum\n[\n{}{0(1,1)0\n(2,2)}]eof", "", "baum:[0(40,30)][][0(1,1)0(2,2)] palme:"},
-    // Other words are kept, though no kind uses them; what follows "eof" is not read.
-    {"Variationen: kaktus [ { 0 (1,1) } ] eof baum [ { 0 (1,1) } ]", "", "kaktus:[0(1,1)]"},
+    // A kind the drawer does not draw is left out with its line; what follows "eof" is not read.
+    {"Variationen: kaktus [ { 0 (1,1) } ] baum [ { 0 (1,1) } ] eof", "", "baum:[0(1,1)]"},
     // The input ends early: what was read in full stays, nothing waits for the end word.
     {"Variationen: baum [ { 0 (1,1) } { 1 (2,2)", "", "baum:[0(1,1)]"},
     {"Variationen: baum [ { 0 (1,1) } ]", "", "baum:[0(1,1)]"},

@@ -1,6 +1,7 @@
 // The motions of moving objects, their drawing heights and the walkers' offsets in a game on the
 // shipped data: motion sets and meta looks as the data set has them, rails of the real rail types.
 
+#include "foundation/tests/CLogMitschnitt.h"
 #include "gui/drawing/CAnimationsManager.h"
 #include "gui/drawing/CMobilZeichner.h"
 #include "gui/drawing/CMotionHoehenNachfuehrer.h"
@@ -123,21 +124,43 @@ TEST_F(MobilZeichnerTest, EreignisseDesWegesystemsUndDerFabrik)
   EXPECT_EQ(fabrik().getMotionListe().size(), mitGast - motions);
 }
 
-// The reader stops at the end of the input and keeps what it read; a later block of a name replaces
-// the earlier one; names are ordered byte-wise, the shorter first.
+// A later block of a name replaces the earlier one; names are ordered byte-wise, the shorter first.
+// A group that names a look without motion sets is left out with its line; a file cut short or with a
+// brace lost gives no groups at all (each look drawn alone, as without the file), named with its line.
 TEST(MobilZeichnerMetaTest, MetaDateiLeseregeln)
 {
   CPavrinTestUmgebung u;
   u.wurzel().schreibe("global/data/config/PfadeVerzeichnis.cfg", "{\n%MetaAussehenDatei% = data/meta.dat\n}\n");
-  u.wurzel().schreibe("global/data/meta.dat", "Meta {\n  Autobus { x y }\n  Leer { }\n  Autobus { z }\n  Auto { q r");
-  CPfadeVerzeichnis::zuruecksetzen();
-  CMobilZeichner zeichner;
-  const CMobilZeichner::TMetaAussehen erwartet{
-    {"Auto", {"q", "r"}}, {"Autobus", {"z"}}, {"Leer", {}}};
-  EXPECT_EQ(zeichner.getMetaAussehen(), erwartet);
-  EXPECT_EQ(zeichner.getMetaAussehen().begin()->first, "Auto");
-  // Without a path system the drawer still hands out empty records.
-  EXPECT_EQ(zeichner.getMotionDaten(nullptr).getErsteMotion(), nullptr);
+  for (const char * aussehen : {"q", "r", "x", "y", "z"})
+    u.wurzel().schreibe(std::string("global/data/MotionSets/MS_") + aussehen + ".txt", "{\n}\n");
+  const std::string ganz = "Meta {\n  Autobus { x y }\n  Leer { }\n  Autobus { z }\n  Auto { q r }\n  Fremd { q w }\n}\n";
+  const struct
+  {
+    std::string text;
+    CMobilZeichner::TMetaAussehen erwartet;
+    const char * grund; // part of the error line; empty for none
+  } faelle[] = {
+    {ganz, {{"Auto", {"q", "r"}}, {"Autobus", {"z"}}, {"Leer", {}}}, "Zeile 6: Gruppe \"Fremd\": das Aussehen \"w\" gibt es nicht"},
+    {ganz.substr(0, ganz.find("}\n  Fremd")), {}, "Zeile 5: die Gruppe Auto: \"}\" fehlt, die Datei ist zu Ende"},
+    {"Meta {\n  Auto { q r }\n  Auto { x }\n}\n}\n", {}, "Zeile 5: die Gruppenliste: nach dem Ende der Liste steht noch \"}\""},
+    {"Meta {\n  { Auto { q r }\n}\n", {}, "Zeile 2: die Gruppenliste: \"}\" erwartet, \"{\" gefunden"},
+  };
+  for (const auto & fall : faelle)
+  {
+    u.wurzel().schreibe("global/data/meta.dat", fall.text);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CLogMitschnitt log;
+    CMobilZeichner zeichner;
+    EXPECT_EQ(zeichner.getMetaAussehen(), fall.erwartet) << fall.text;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("meta.dat: Block MetaAussehen, ") + fall.grund))
+      << fall.text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+    if (!fall.erwartet.empty())
+    {
+      EXPECT_EQ(zeichner.getMetaAussehen().begin()->first, "Auto");
+    }
+    // Without a path system the drawer still hands out empty records.
+    EXPECT_EQ(zeichner.getMotionDaten(nullptr).getErsteMotion(), nullptr);
+  }
 }
 
 TEST_F(MobilZeichnerTest, HoeheMitHangKorrekturUndJeSchrittGemerkt)

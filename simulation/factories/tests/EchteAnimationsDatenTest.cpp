@@ -1,7 +1,9 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenSchaeden.h"
 #include "foundation/tests/TestOrdner.h"
 #include "graphics/CAnimationsTaktVerbindung.h"
 #include "graphics/CAnimationsTyp.h"
@@ -230,4 +232,56 @@ TEST_F(EchteAnimationsDatenTest, MotionsVonGastUndAutoLaufenMitGeneriertenBilder
   zweite.initialisiereAnimationsTypen();
   EXPECT_EQ(zweite.getPrototypListe().size(), fabrik.getPrototypListe().size());
   EXPECT_EQ(zweiterLog.anzahl(), 0u);
+}
+
+// Every shipped motion set damaged as an edit damages it (a bracket lost or doubled, a rail type or
+// sound strategy misspelt): a set that reads as something else than the whole one is named in the
+// log with its file and line.
+TEST_F(EchteAnimationsDatenTest, JederBeschaedigteMotionSetWirdMitZeileGenannt)
+{
+  CAnimationsFabrik fabrik;
+  fabrik.initialisiereAnimationsTypen();
+  CSchienenFabrik & schienen = fabrik.getSchienenFabrik();
+  std::set<std::string> namen;
+  for (const CSchienenTyp * typ : schienen.getPrototypListe())
+    namen.insert(typ->getName());
+  const auto lies = [&](const std::string & datei, const std::string & text) {
+    std::istringstream ein(text);
+    const CLeseQuelle quelle(datei, "Motionset");
+    CMotionSet set(fabrik, schienen);
+    ein >> set;
+    std::string gelesen = set.getName();
+    for (const CSchienenTyp * typ : schienen.getPrototypListe())
+      if (const CAnimationsTyp * animation = set.getAnimationsTyp(*typ))
+        gelesen += " " + typ->getName() + "=" + animation->getName() + "/" + set.getAnimationsTonStrategie(*animation);
+    return gelesen;
+  };
+  int gemeldet = 0;
+  for (const auto & eintrag : std::filesystem::directory_iterator("global/data/MotionSets"))
+  {
+    const std::string datei = eintrag.path().filename().string();
+    std::ifstream ein(eintrag.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    std::set<std::string> bekannt = namen;
+    std::istringstream woerter(text);
+    for (std::string wort; woerter >> wort;)
+      if (fabrik.getTonStrategieManager().hatStrategie(wort))
+        bekannt.insert(wort);
+    std::string ganz;
+    {
+      CLogMitschnitt log;
+      ganz = lies(datei, text);
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << datei << ": " << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    for (const SDatenSchaden & schaden : erzeugeDatenSchaeden(text, bekannt, 10))
+    {
+      CLogMitschnitt log;
+      if (lies(datei, schaden.text) == ganz)
+        continue;
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei " + datei + ": Block Motionset, Zeile "))
+        << datei << ": " << schaden.art << " in Zeile " << schaden.zeile << " changes the set without a word";
+      ++gemeldet;
+    }
+  }
+  EXPECT_GT(gemeldet, 100);
 }
