@@ -1,4 +1,5 @@
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "graphics/IAnimationTonAbspielStrategie.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieImmer.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieRegelmaessig.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -107,4 +111,23 @@ TEST(TonStrategieTest, UnbekannteNamenUndAbgebrocheneListen)
     EXPECT_FALSE(teil->hatStrategie("ATS_Regelmaessig")) << text;
     EXPECT_TRUE(abbruch.enthaelt(CLog::EStufe::Fehler, "bricht")) << text;
   }
+}
+
+// The shipped list damaged line by line as an edit does it: every damage sets up the same kinds with
+// the same values or is named with its line.
+TEST(TonStrategieTest, SchaedenDerMitgeliefertenListeWerdenMitZeileGenannt)
+{
+  std::ifstream datei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/animationtonstrategien.cfg",
+                      std::ios::binary);
+  const std::string ausgeliefert((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(ausgeliefert.empty());
+  pruefeDatenDateiSchaeden(ausgeliefert, "(Text)", [](const std::string & text) {
+    auto manager = tonManager(text);
+    std::ostringstream aus;
+    for (const char * art : {"ATS_Immer", "ATS_Regelmaessig", "ATS_Wahrscheinlichkeit"})
+      aus << art << ' '
+          << (manager->hatStrategie(art) ? std::to_string(manager->getStrategie(art)->getBeiWelchemSchrittAusloesen()) : "-")
+          << '\n';
+    return aus.str();
+  });
 }
