@@ -1,9 +1,14 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
+#include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 // The shipped register defines every variable the game uses; what the game writes lies under
 // benutzer/, which git ignores, and the media values leave global/ to the redirection.
@@ -39,4 +44,37 @@ TEST(CPfadeVerzeichnisDatenTest, MitgeliefertesRegisterDefiniertJedeVariable)
 
   CPfadeVerzeichnis::zuruecksetzen();
   std::filesystem::current_path(vorher);
+}
+
+// The shipped register damaged line by line as an edit does it: every damage reads the same paths or
+// is named with file and line. A variable misspelt or deleted, or a folder misspelt, is named where a
+// file name asks for it ("das Pfadverzeichnis fehlt oder nennt ihn nicht", or the file that is not
+// there), so those kinds are left out here.
+TEST(CPfadeVerzeichnisDatenTest, SchaedenDesMitgeliefertenRegistersWerdenMitZeileGenannt)
+{
+  std::ifstream datei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/PfadeVerzeichnis.cfg",
+                      std::ios::binary);
+  const std::string ausgeliefert((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
+  CTestDatenWurzel wurzel;
+  const auto lies = [&](const std::string & text) {
+    wurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", text);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CPfadeVerzeichnis pfade;
+    std::ostringstream aus;
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+    {
+      std::istringstream woerter(zeilen[i]);
+      std::string variable;
+      if (woerter >> variable && variable != "{" && variable != "}")
+        aus << i + 1 << ' ' << variable << ' ' << pfade.expandiere(variable) << '\n';
+    }
+    return aus.str();
+  };
+  const std::string ganz = lies(ausgeliefert);
+  pruefeDatenDateiSchaeden(
+    ausgeliefert, "PfadeVerzeichnis.cfg", lies,
+    [&](const std::string & gelesen, int vorher) { return gleicheEintraegeBis(ganz, gelesen, vorher); },
+    {"Name verschrieben", "letzter Name verschrieben", "Zeile geloescht"});
+  CPfadeVerzeichnis::zuruecksetzen();
 }

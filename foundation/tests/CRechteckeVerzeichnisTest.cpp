@@ -5,11 +5,14 @@
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CViewRechteck.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -184,4 +187,37 @@ TEST_F(CRechteckeVerzeichnisTest, MitgelieferteAusmasseKommenInsBenutzerverzeich
   EXPECT_TRUE(CRechteckeVerzeichnis::istGeladen());
   EXPECT_EQ(verzeichnis.getRechteck("IG_Eigen"), CFloatRechteck(1, 2, 3, 4));
   EXPECT_EQ(verzeichnis.getRechteck("Veraltet"), CFloatRechteck());
+}
+
+// The shipped layout damaged line by line as an edit does it: every damage reads the same rectangles
+// or is named with file and line, and the rectangles above it stay. A rectangle's name is a free key
+// (one misspelt or deleted is a rectangle no view finds, which keeps its own size), so those kinds
+// are left out. Its seven hundred lines are alike: every twelfth is damaged.
+TEST_F(CRechteckeVerzeichnisTest, SchaedenDerMitgeliefertenDateiWerdenMitZeileGenannt)
+{
+  std::ifstream datei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/Ausmasse_Auto.cfg",
+                      std::ios::binary);
+  const std::string ausgeliefert((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
+  ASSERT_GT(zeilen.size(), 100u);
+  const auto lies = [&](const std::string & text) {
+    CRechteckeVerzeichnis::zuruecksetzen();
+    autoDatei(text);
+    CRechteckeVerzeichnis verzeichnis;
+    // One line a rectangle of the shipped file, headed by its line there.
+    std::ostringstream aus;
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+    {
+      std::istringstream woerter(zeilen[i]);
+      std::string name;
+      if (woerter >> name && name != "{" && name != "}")
+        aus << i + 1 << ' ' << name << ' ' << verzeichnis.getRechteck(name) << '\n';
+    }
+    return aus.str();
+  };
+  const std::string ganz = lies(ausgeliefert);
+  pruefeDatenDateiSchaeden(
+    ausgeliefert, "Ausmasse_Auto.cfg", lies,
+    [&](const std::string & gelesen, int vorher) { return gleicheEintraegeBis(ganz, gelesen, vorher); },
+    {"Name verschrieben", "letzter Name verschrieben", "Zeile geloescht"}, 12);
 }

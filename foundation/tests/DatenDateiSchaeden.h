@@ -34,7 +34,9 @@ inline std::vector<std::string> teileInZeilen(const std::string & text)
   return zeilen;
 }
 
-inline std::vector<SDatenDateiSchaden> erzeugeDatenDateiSchaeden(const std::string & text)
+// A long file of lines alike can be damaged on every n-th line (its first and last lines always), to
+// keep the run short; the kinds stay all.
+inline std::vector<SDatenDateiSchaden> erzeugeDatenDateiSchaeden(const std::string & text, std::size_t jedeNte = 1)
 {
   const std::vector<std::string> zeilen = teileInZeilen(text);
   std::vector<SDatenDateiSchaden> schaeden;
@@ -51,7 +53,8 @@ inline std::vector<SDatenDateiSchaden> erzeugeDatenDateiSchaeden(const std::stri
   for (std::size_t i = 0; i < zeilen.size(); ++i)
   {
     const std::string & zeile = zeilen[i];
-    if (zeile.find_first_not_of(" \t\r") == std::string::npos)
+    if (zeile.find_first_not_of(" \t\r") == std::string::npos ||
+        (i % jedeNte != 0 && i > 1 && i + 2 < zeilen.size()))
       continue;
     mitZeile(i, "Zeile geloescht", nullptr);
     // The first and the last mark of each kind on the line, lost and doubled.
@@ -106,17 +109,29 @@ inline std::vector<SDatenDateiSchaden> erzeugeDatenDateiSchaeden(const std::stri
   return schaeden;
 }
 
+// For readers whose result is written one line an entry, each headed by the entry's line in the
+// shipped file and in its order: whether the entries of the first n lines read as in the whole file.
+inline bool gleicheEintraegeBis(const std::string & ganz, const std::string & gelesen, int zeilen)
+{
+  std::istringstream a(ganz), b(gelesen);
+  std::string ausGanz, ausGelesen;
+  while (std::getline(a, ausGanz) && std::stoi(ausGanz) <= zeilen)
+    if (!std::getline(b, ausGelesen) || ausGelesen != ausGanz)
+      return false;
+  return true;
+}
+
 // Reads every damaged form of a shipped text with lies (which gives what was read, as a text to
 // compare) and checks that none changes what is read without a word: either the values are those of
 // the whole text, or an error names the file and a line. A reader that leaves out an entry or stops
 // at the damage keeps what stands before it: the lines above the damage read as in the whole text
 // (vorher(gelesen, n) says whether what was read holds what the first n lines give; empty to leave
 // that check out). ohne names the kinds of damage the file's grammar allows (a free list whose line
-// may go). Counts the cases that were named, for the message.
+// may go); jedeNte as for erzeugeDatenDateiSchaeden. Counts the cases that were named, for the message.
 inline void pruefeDatenDateiSchaeden(const std::string & text, const std::string & datei,
                                      const std::function<std::string(const std::string &)> & lies,
                                      const std::function<bool(const std::string & gelesen, int zeilen)> & vorher = {},
-                                     const std::set<std::string> & ohne = {})
+                                     const std::set<std::string> & ohne = {}, std::size_t jedeNte = 1)
 {
   std::string ganz;
   {
@@ -126,7 +141,7 @@ inline void pruefeDatenDateiSchaeden(const std::string & text, const std::string
   }
   int gemeldet = 0;
   int gleich = 0;
-  for (const SDatenDateiSchaden & schaden : erzeugeDatenDateiSchaeden(text))
+  for (const SDatenDateiSchaden & schaden : erzeugeDatenDateiSchaeden(text, jedeNte))
   {
     if (ohne.count(schaden.mArt) != 0)
       continue;

@@ -286,12 +286,7 @@ TEST_F(EchteKlaengeTest, SchaedenDerSoundlistenWerdenMitZeileGenannt)
     const std::string ganz = lies(ausgeliefert);
     pruefeDatenDateiSchaeden(
       ausgeliefert, "soundliste.cfg", lies,
-      [&](const std::string & gelesen, int vorher) {
-        for (const std::string & klang : teileInZeilen(ganz))
-          if (std::stoi(klang) <= vorher && gelesen.find(klang + "\n") == std::string::npos)
-            return false;
-        return true;
-      },
+      [&](const std::string & gelesen, int vorher) { return gleicheEintraegeBis(ganz, gelesen, vorher); },
       {"Name verschrieben", "Zeile geloescht"});
   }
 }
