@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 // The shipped register defines every variable the game uses; what the game writes lies under
 // benutzer/, which git ignores, and the media values leave global/ to the redirection.
@@ -52,24 +49,14 @@ TEST(CPfadeVerzeichnisDatenTest, MitgeliefertesRegisterDefiniertJedeVariable)
 // there), so those kinds are left out here.
 TEST(CPfadeVerzeichnisDatenTest, SchaedenDesMitgeliefertenRegistersWerdenMitZeileGenannt)
 {
-  std::ifstream datei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/PfadeVerzeichnis.cfg",
-                      std::ios::binary);
-  const std::string ausgeliefert((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/PfadeVerzeichnis.cfg");
   const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
   CTestDatenWurzel wurzel;
   const auto lies = [&](const std::string & text) {
     wurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", text);
     CPfadeVerzeichnis::zuruecksetzen();
     CPfadeVerzeichnis pfade;
-    std::ostringstream aus;
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-    {
-      std::istringstream woerter(zeilen[i]);
-      std::string variable;
-      if (woerter >> variable && variable != "{" && variable != "}")
-        aus << i + 1 << ' ' << variable << ' ' << pfade.expandiere(variable) << '\n';
-    }
-    return aus.str();
+    return eintraegeJeZeile(zeilen, [&](const std::string & variable) { return pfade.expandiere(variable); });
   };
   const std::string ganz = lies(ausgeliefert);
   pruefeDatenDateiSchaeden(

@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace
@@ -195,25 +193,18 @@ TEST_F(CRechteckeVerzeichnisTest, MitgelieferteAusmasseKommenInsBenutzerverzeich
 // are left out. Its seven hundred lines are alike: every twelfth is damaged.
 TEST_F(CRechteckeVerzeichnisTest, SchaedenDerMitgeliefertenDateiWerdenMitZeileGenannt)
 {
-  std::ifstream datei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/Ausmasse_Auto.cfg",
-                      std::ios::binary);
-  const std::string ausgeliefert((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/Ausmasse_Auto.cfg");
   const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
   ASSERT_GT(zeilen.size(), 100u);
   const auto lies = [&](const std::string & text) {
     CRechteckeVerzeichnis::zuruecksetzen();
     autoDatei(text);
     CRechteckeVerzeichnis verzeichnis;
-    // One line a rectangle of the shipped file, headed by its line there.
-    std::ostringstream aus;
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-    {
-      std::istringstream woerter(zeilen[i]);
-      std::string name;
-      if (woerter >> name && name != "{" && name != "}")
-        aus << i + 1 << ' ' << name << ' ' << verzeichnis.getRechteck(name) << '\n';
-    }
-    return aus.str();
+    return eintraegeJeZeile(zeilen, [&](const std::string & name) {
+      std::ostringstream rechteck;
+      rechteck << verzeichnis.getRechteck(name);
+      return rechteck.str();
+    });
   };
   const std::string ganz = lies(ausgeliefert);
   pruefeDatenDateiSchaeden(

@@ -4,9 +4,12 @@
 
 #include <cctype>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -107,6 +110,30 @@ inline std::vector<SDatenDateiSchaden> erzeugeDatenDateiSchaeden(const std::stri
     }
   }
   return schaeden;
+}
+
+// The text of a shipped data file, by its path below data/ of the source tree.
+inline std::string mitgelieferteDatei(const std::string & relativ)
+{
+  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data" / relativ, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+}
+
+// What a reader took of each entry of a shipped list of one entry a line: one line an entry, headed by
+// its line in the shipped file and its first word (the braces of the list are no entries); wert gives
+// what was read for that word.
+inline std::string eintraegeJeZeile(const std::vector<std::string> & zeilen,
+                                    const std::function<std::string(const std::string &)> & wert)
+{
+  std::ostringstream aus;
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+  {
+    std::istringstream woerter(zeilen[i]);
+    std::string name;
+    if (woerter >> name && name != "{" && name != "}")
+      aus << i + 1 << ' ' << name << ' ' << wert(name) << '\n';
+  }
+  return aus.str();
 }
 
 // For readers whose result is written one line an entry, each headed by the entry's line in the

@@ -304,9 +304,7 @@ TEST_F(KonfigurationTest, UnschreibbarerOrdnerNenntDieUrsacheStattEinerFehlenden
 // font's names are free names, looked for where they are used; their misspelling is left out here.
 TEST_F(KonfigurationTest, SchaedenDerMitgeliefertenEinstellungenWerdenMitZeileGenannt)
 {
-  std::ifstream datei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/konfiguration.ini",
-                      std::ios::binary);
-  const std::string ausgeliefert((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/konfiguration.ini");
   ASSERT_FALSE(ausgeliefert.empty());
   mWurzel.schreibe("vorgaben/konfiguration.ini", ausgeliefert);
   pruefeDatenDateiSchaeden(

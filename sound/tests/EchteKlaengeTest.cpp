@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -243,15 +242,6 @@ TEST_F(EchteKlaengeTest, VolleMischungBleibtUnterVollausschlagUndIstStereo)
   EXPECT_GT(unterschied, 0.02 * summe) << "left and right are (nearly) the same";
 }
 
-namespace
-{
-std::string dateiInhalt(const std::string & datei)
-{
-  std::ifstream ein(datei, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-}
-} // namespace
-
 // The shipped sound lists damaged line by line as an edit does it: every damage reads the same
 // sounds or is named with file and line, and the sounds above it stay. A sound's name is a free key
 // and the list a free list: a name misspelt or a line deleted is a sound the list lacks, which the
@@ -263,25 +253,15 @@ TEST_F(EchteKlaengeTest, SchaedenDerSoundlistenWerdenMitZeileGenannt)
                                   "strand/data/welt/soundliste.cfg"})
   {
     CDateiName::setWeltenPfad(datei.rfind("strand/", 0) == 0 ? "strand/" : "");
-    const std::string ausgeliefert = dateiInhalt(datei);
+    const std::string ausgeliefert = mitgelieferteDatei(datei);
     const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
     const auto lies = [&](const std::string & text) {
       mWurzel.schreibe("schaden/soundliste.cfg", text);
       engine.ladeNeueSoundListe(CDateiName(std::string("schaden/soundliste.cfg")));
-      // One line a sound of the shipped list, headed by its line there.
-      std::ostringstream aus;
-      for (std::size_t i = 0; i < zeilen.size(); ++i)
-      {
-        std::istringstream woerter(zeilen[i]);
-        std::string name;
-        if (!(woerter >> name) || name == "{" || name == "}")
-          continue;
+      return eintraegeJeZeile(zeilen, [&](const std::string & name) {
         CSound * sound = engine.getSound(name);
-        aus << i + 1 << ' ' << name << ' '
-            << (sound == nullptr ? std::string("-") : sound->getDateiName().getName() + (sound->istSoundImRam() ? " RAM" : ""))
-            << '\n';
-      }
-      return aus.str();
+        return sound == nullptr ? std::string("-") : sound->getDateiName().getName() + (sound->istSoundImRam() ? " RAM" : "");
+      });
     };
     const std::string ganz = lies(ausgeliefert);
     pruefeDatenDateiSchaeden(
@@ -311,7 +291,7 @@ TEST_F(EchteKlaengeTest, SchaedenDerMusiklistenWerdenMitZeileGenannt)
           << musik.getAnzahlAthmos();
       return aus.str();
     };
-    pruefeDatenDateiSchaeden(dateiInhalt(datei), athmo ? "Athmo_main.cfg" : "musiken_main.cfg", lies, {},
+    pruefeDatenDateiSchaeden(mitgelieferteDatei(datei), athmo ? "Athmo_main.cfg" : "musiken_main.cfg", lies, {},
                              {"Zeile geloescht"});
   }
 }

@@ -10,18 +10,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace
 {
-std::string dateiText(const std::filesystem::path & datei)
-{
-  std::ifstream ein(datei, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-}
-
 std::vector<CTutorialAbschnitt> tutorialAus(const std::string & text)
 {
   std::istringstream ein(text);
@@ -134,14 +126,14 @@ TEST_F(TutorialBeschreibungDateiTest, SchaedenDerMitgeliefertenTutorialsWerdenMi
   CTestDatenWurzel wurzel;
   std::filesystem::create_directory_symlink(daten / "global", wurzel.pfad() / "global");
   for (const char * datei : {"TexteDeutsch_code_auto.txt", "TexteDeutsch_uni_auto.txt"})
-    wurzel.schreibe(std::string("benutzer/config/") + datei, dateiText(daten / "global/data/config/vorgaben" / datei));
+    wurzel.schreibe(std::string("benutzer/config/") + datei, mitgelieferteDatei(std::string("global/data/config/vorgaben/") + datei));
   zuruecksetzen();
   CUebersetzer::reset();
   CUebersetzer woerterbuch("TexteDeutsch");
   ASSERT_GT(CUebersetzer::getAnzahlEintraege(), 0);
   for (const char * name : {"tutorial_01.tut", "tutorial_02.tut", "tutorial_03.tut"})
   {
-    const std::string ausgeliefert = dateiText(daten / "global/data/szenarien" / name);
+    const std::string ausgeliefert = mitgelieferteDatei(std::string("global/data/szenarien/") + name);
     // The line on which each section ends.
     std::vector<int> enden;
     const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);

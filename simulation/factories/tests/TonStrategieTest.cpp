@@ -10,9 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -117,9 +114,7 @@ TEST(TonStrategieTest, UnbekannteNamenUndAbgebrocheneListen)
 // the same values or is named with its line.
 TEST(TonStrategieTest, SchaedenDerMitgeliefertenListeWerdenMitZeileGenannt)
 {
-  std::ifstream datei(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/animationtonstrategien.cfg",
-                      std::ios::binary);
-  const std::string ausgeliefert((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/animationtonstrategien.cfg");
   ASSERT_FALSE(ausgeliefert.empty());
   pruefeDatenDateiSchaeden(ausgeliefert, "(Text)", [](const std::string & text) {
     auto manager = tonManager(text);

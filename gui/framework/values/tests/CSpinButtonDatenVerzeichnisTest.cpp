@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -230,20 +228,14 @@ std::string spinButtonListen(const std::string & ausgeliefert)
 // lists or is named with file and line, and the lists above it are offered as before.
 TEST(CSpinButtonDatenVerzeichnisTest, SchaedenDerMitgeliefertenDateiWerdenMitZeileGenannt)
 {
-  std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben/SpinButtonDaten.cfg",
-                    std::ios::binary);
-  const std::string ausgeliefert((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/SpinButtonDaten.cfg");
   ASSERT_FALSE(ausgeliefert.empty());
   CPavrinTestUmgebung u;
   u.manager.reset();
   // With the shipped dictionary, so that a key misspelt shows.
   for (const char * datei : {"TexteDeutsch_code_auto.txt", "TexteDeutsch_uni_auto.txt"})
-  {
-    std::ifstream woerterbuch(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/config/vorgaben" / datei,
-                              std::ios::binary);
     u.wurzel().schreibe(std::string("benutzer/config/") + datei,
-                        std::string((std::istreambuf_iterator<char>(woerterbuch)), std::istreambuf_iterator<char>()));
-  }
+                        mitgelieferteDatei(std::string("global/data/config/vorgaben/") + datei));
   CUebersetzer::reset();
   CUebersetzer geladen("TexteDeutsch");
   ASSERT_GT(CUebersetzer::getAnzahlEintraege(), 0);
