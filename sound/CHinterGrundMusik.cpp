@@ -17,6 +17,7 @@
 #include <istream>
 #include <limits>
 #include <locale>
+#include <utility>
 
 namespace
 {
@@ -108,46 +109,45 @@ void CHinterGrundMusik::leseTrackWoerter(std::istream & ein, std::vector<std::st
   }
 }
 
+CHinterGrundMusik::SMusikListe CHinterGrundMusik::leseMusikListe(const std::string & name)
+{
+  SMusikListe liste;
+  CDatei ein{CDateiName(name)};
+  ein.imbue(std::locale::classic());
+  const CLeseQuelle quelle(CDatei::anzeigeName(CDateiName(name).getName()), "Musikliste");
+  const auto lesePause = [&](std::uint32_t & wert, const char * was) {
+    const int naechstes = schaueNaechstesZeichen(ein);
+    const bool zahl = std::isdigit(naechstes) != 0 || naechstes == '-' || naechstes == '+';
+    if (leseZahlImBereich(ein, wert, 0, std::numeric_limits<std::uint32_t>::max(), was))
+      return true;
+    if (zahl && !ein.bad())
+      ein.clear();
+    return false;
+  };
+  if (!ein.is_open() || schaueNaechstesZeichen(ein) == std::char_traits<char>::eof())
+    return liste;
+  const bool kuerzeste = lesePause(liste.mMinPause, "die kuerzeste Pause");
+  const bool laengste = ein && lesePause(liste.mMaxPause, "die laengste Pause");
+  liste.mPausenGelesen = kuerzeste && laengste && liste.mMinPause <= liste.mMaxPause;
+  if (kuerzeste && laengste && !liste.mPausenGelesen)
+    meldeEintragsFehler(ein, "die Pausen " + std::to_string(liste.mMinPause) + " bis " + std::to_string(liste.mMaxPause) +
+                               " sind verkehrt herum; es bleiben die Pausen davor");
+  if (ein)
+    leseTrackWoerter(ein, liste.mTitel);
+  return liste;
+}
+
 void CHinterGrundMusik::LadeTrackListen(std::string praefix)
 {
   beendeMusik();
 
-  mMusiken.clear();
-  const std::string musikName = praefix + "musiken" + mSuffix + ".cfg";
+  SMusikListe musik = leseMusikListe(praefix + "musiken" + mSuffix + ".cfg");
+  if (musik.mPausenGelesen)
   {
-    CDatei ein{CDateiName(musikName)};
-    ein.imbue(std::locale::classic());
-    const CLeseQuelle quelle(CDatei::anzeigeName(CDateiName(musikName).getName()), "Musikliste");
-    // The pauses between tracks, in milliseconds. A number out of range, or a pair out of order, is
-    // named and the pauses stay as they were; the tracks after it are read. A list that does not begin
-    // with numbers ends there.
-    const auto lesePause = [&](std::uint32_t & wert, const char * was) {
-      const int naechstes = schaueNaechstesZeichen(ein);
-      const bool zahl = std::isdigit(naechstes) != 0 || naechstes == '-' || naechstes == '+';
-      if (leseZahlImBereich(ein, wert, 0, std::numeric_limits<std::uint32_t>::max(), was))
-        return true;
-      if (zahl && !ein.bad())
-        ein.clear();
-      return false;
-    };
-    if (ein.is_open() && schaueNaechstesZeichen(ein) != std::char_traits<char>::eof())
-    {
-      std::uint32_t minimum = 0, maximum = 0;
-      const bool kuerzeste = lesePause(minimum, "die kuerzeste Pause");
-      const bool laengste = ein && lesePause(maximum, "die laengste Pause");
-      if (kuerzeste && laengste && minimum > maximum)
-        meldeEintragsFehler(ein, "die Pausen " + std::to_string(minimum) + " bis " + std::to_string(maximum) +
-                                   " sind verkehrt herum; es bleiben " + std::to_string(mMinPause) + " bis " +
-                                   std::to_string(mMaxPause));
-      else if (kuerzeste && laengste)
-      {
-        mMinPause = minimum;
-        mMaxPause = maximum;
-      }
-      if (ein)
-        leseTrackWoerter(ein, mMusiken);
-    }
+    mMinPause = musik.mMinPause;
+    mMaxPause = musik.mMaxPause;
   }
+  mMusiken = std::move(musik.mTitel);
   mMusikIndex = -1;
   mAnzahlMusiken = static_cast<int>(mMusiken.size());
 
