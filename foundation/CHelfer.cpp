@@ -7,6 +7,7 @@
 #include "foundation/CText.h"
 #include "foundation/CUText.h"
 #include "foundation/CWindowsRegistry.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/Textumwandlung.h"
 #include "platform/windows/Meldungsfenster.h"
 
@@ -198,12 +199,22 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   if (gross == "DETAILSTUFE" || gross == "LAUTSTAERKEMUSIK" || gross == "LAUTSTAERKESOUND" ||
       gross == "AUTOSPEICHERUNG" || gross == "DOPPELKLICKZEIT")
   {
-    int wert = 0;
-    if (!(zeile >> wert))
+    // Read wide and held to what the setting can mean: a digit lost or added in an edit is refused
+    // with its line (the value before it holds) instead of taken as the nearest bound.
+    long long gelesen = 0;
+    if (!(zeile >> gelesen))
     {
       grund = "keine ganze Zahl";
       return false;
     }
+    const auto [minimum, maximum] = gross == "DETAILSTUFE"       ? std::pair{0, 2}
+                                    : gross == "AUTOSPEICHERUNG" ? std::pair{0, 3}
+                                    : gross == "DOPPELKLICKZEIT" ? std::pair{100, 5000}
+                                                                 : std::pair{0, 100};
+    grund = leseBereichsVerstoss(gelesen, minimum, maximum, "der Wert");
+    if (!grund.empty())
+      return false;
+    const int wert = static_cast<int>(gelesen);
     if (gross == "DETAILSTUFE")
       setDetailStufe(wert);
     else if (gross == "LAUTSTAERKEMUSIK")
@@ -229,8 +240,9 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   }
   if (gross == "FONT")
   {
+    // Without its opening quote the first letter would open the name and be lost.
     CText font;
-    if (!(zeile >> font))
+    if (!(zeile >> std::ws) || zeile.peek() != '"' || !(zeile >> font))
     {
       grund = "kein Schriftname in Anfuehrungszeichen";
       return false;

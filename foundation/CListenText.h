@@ -3,6 +3,7 @@
 #include "foundation/CLog.h"
 #include "foundation/LeseRegel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <istream>
 #include <locale>
@@ -52,6 +53,17 @@ public:
     return mPos >= mInhalt.size();
   }
 
+  // After a file's last list nothing but blanks may follow (a closing mark doubled in an edit ends the
+  // list early, and what stands after it would be lost without a word): named with its line.
+  bool pruefeEnde()
+  {
+    if (istZuEnde())
+      return true;
+    CLog::fehler(mName + ", Zeile " + std::to_string(mZeile) + ": nach dem Ende der Liste steht noch \"" +
+                 mInhalt.substr(mPos, std::min<std::size_t>(mInhalt.find_first_of("\r\n", mPos) - mPos, 40)) + "\"");
+    return false;
+  }
+
   // The next word (up to a blank); false at the end of the text.
   bool leseWort(std::string & wort)
   {
@@ -63,7 +75,10 @@ public:
     return !wort.empty();
   }
 
-  // A list: one character (its opening mark, taken as it comes), then entries up to the closing mark.
+  // A list: its opening mark ("{" before "}"), then entries up to the closing mark. Another character
+  // where the list opens (the mark lost in an edit) is named with its line and left as the first
+  // entry's, so that the entry keeps its first letter; a list that never closes is named with the line
+  // where the text ends.
   // lies(zeile, schluessel) reads one entry from the stream over the rest of its line and says whether
   // it could; schluessel names it for the log. An entry must end at a blank, the line end or the
   // closing mark; only then uebernimm() takes it. A bad entry is logged and the rest of its line
@@ -78,7 +93,12 @@ public:
       CLog::fehler(mName + ": die Liste fehlt, die Eingabe ist zu Ende");
       return bericht;
     }
-    ++mPos; // the opening mark
+    const char oeffnend = schliessend == '}' ? '{' : schliessend == ')' ? '(' : schliessend == ']' ? '[' : '<';
+    if (mInhalt[mPos] == oeffnend)
+      ++mPos;
+    else
+      CLog::fehler(mName + ", Zeile " + std::to_string(mZeile) + ": die Liste beginnt mit \"" +
+                   std::string(1, mInhalt[mPos]) + "\" statt mit \"" + std::string(1, oeffnend) + "\"");
     while (mPos < mInhalt.size())
     {
       const std::size_t zeilenEnde = std::min(mInhalt.find('\n', mPos), mInhalt.size());
@@ -119,7 +139,7 @@ public:
         ++mZeile;
       }
     }
-    CLog::fehler(mName + ": endet vor der schliessenden Klammer");
+    CLog::fehler(mName + ", Zeile " + std::to_string(mZeile) + ": endet vor der schliessenden Klammer");
     return bericht;
   }
 

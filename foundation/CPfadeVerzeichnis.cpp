@@ -60,7 +60,8 @@ void CPfadeVerzeichnis::lade()
   datei.oeffneLesend(getDateiName());
   TRegister<std::string, std::string> & pfade = getPfadeRegister();
   CListenText text = CListenText::ausStrom(datei, CDatei::anzeigeName(getDateiName()));
-  // Each bad entry and a missing closing brace are logged where they are found.
-  leseZuordnungsListe(text, pfade);
+  // Each bad entry, a missing brace and text after the list are logged with their lines.
+  if (leseZuordnungsListe(text, pfade).mEnde == EListenEnde::Geschlossen)
+    text.pruefeEnde();
   schonGeladen() = true;
 }

@@ -4,6 +4,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/TRegister.h"
 
 namespace
@@ -48,17 +49,29 @@ void CRechteckeVerzeichnis::lade(const CDateiName & datei)
   CListenText text = CListenText::ausStrom(ein, "Ausmasse: " + CDatei::anzeigeName(datei.getName()));
   std::string name;
   CFloatRechteck rechteck;
-  // A bad entry is logged with its line and name and skipped; the others are kept.
-  text.leseListe(
+  // A bad entry is logged with its line and name and skipped; the others are kept. The rectangles are
+  // shares of the screen in percent: a value far beyond it is a digit lost or added in an edit.
+  const auto imBereich = [](float wert) { return leseKommazahlVerstoss(wert, -1000.0, 1000.0, "").empty(); };
+  const SListenBericht bericht = text.leseListe(
     '}',
     [&](std::istream & zeile, std::string & schluessel) {
       char gleich = 0;
       rechteck = CFloatRechteck();
       const bool gelesen = static_cast<bool>(zeile >> name);
       schluessel = name;
-      return gelesen && static_cast<bool>(zeile >> gleich >> rechteck);
+      // "(links,oben,breite,hoehe)" with its marks checked: without them a lost "(" would take the
+      // first digit for the mark and read another rectangle.
+      char auf = 0, t1 = 0, t2 = 0, t3 = 0, zu = 0;
+      float links = 0.0f, oben = 0.0f, breite = 0.0f, hoehe = 0.0f;
+      if (!gelesen || !(zeile >> gleich >> auf >> links >> t1 >> oben >> t2 >> breite >> t3 >> hoehe >> zu) ||
+          gleich != '=' || auf != '(' || t1 != ',' || t2 != ',' || t3 != ',' || zu != ')')
+        return false;
+      rechteck = CFloatRechteck(links, oben, breite, hoehe);
+      return imBereich(links) && imBereich(oben) && imBereich(breite) && imBereich(hoehe);
     },
     [&]() { v.mRechteckeRegister.set(name, rechteck); });
+  if (bericht.mEnde == EListenEnde::Geschlossen)
+    text.pruefeEnde();
 }
 
 bool CRechteckeVerzeichnis::speicher(const CDateiName & datei) const

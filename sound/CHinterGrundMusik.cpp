@@ -4,16 +4,20 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/Textumwandlung.h"
 #include "platform/dmusic/DirectShow.h"
 #include "platform/windows/Zeitgeber.h"
 #include "sound/CLautstaerkeTabelle.h"
 #include "sound/CTonEngine.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <istream>
 #include <limits>
 #include <locale>
+#include <utility>
 
 namespace
 {
@@ -91,48 +95,69 @@ void CHinterGrundMusik::beendeMusik()
 
 void CHinterGrundMusik::leseTrackWoerter(std::istream & ein, std::vector<std::string> & liste)
 {
+  // A track whose file is not there (a name misspelt, a file not shipped) is left out with its line.
+  merkeLesenNachRegel(ein);
   std::string wort;
   while (ein >> wort)
-    if (CDateiName("%Musik%" + wort).existiertDatei())
+  {
+    const CDateiName datei("%Musik%" + wort);
+    if (datei.existiertDatei())
       liste.push_back(wort);
+    else
+      meldeEintragsFehler(ein, "der Titel \"" + wort.substr(0, 60) + "\": " + CDatei::zustandsText(datei.getName()) +
+                                 "; er wird nicht gespielt");
+  }
+}
+
+CHinterGrundMusik::SMusikListe CHinterGrundMusik::leseMusikListe(const std::string & name)
+{
+  SMusikListe liste;
+  CDatei ein{CDateiName(name)};
+  ein.imbue(std::locale::classic());
+  const CLeseQuelle quelle(CDatei::anzeigeName(CDateiName(name).getName()), "Musikliste");
+  const auto lesePause = [&](std::uint32_t & wert, const char * was) {
+    const int naechstes = schaueNaechstesZeichen(ein);
+    const bool zahl = std::isdigit(naechstes) != 0 || naechstes == '-' || naechstes == '+';
+    if (leseZahlImBereich(ein, wert, 0, std::numeric_limits<std::uint32_t>::max(), was))
+      return true;
+    if (zahl && !ein.bad())
+      ein.clear();
+    return false;
+  };
+  if (!ein.is_open() || schaueNaechstesZeichen(ein) == std::char_traits<char>::eof())
+    return liste;
+  const bool kuerzeste = lesePause(liste.mMinPause, "die kuerzeste Pause");
+  const bool laengste = ein && lesePause(liste.mMaxPause, "die laengste Pause");
+  liste.mPausenGelesen = kuerzeste && laengste && liste.mMinPause <= liste.mMaxPause;
+  if (kuerzeste && laengste && !liste.mPausenGelesen)
+    meldeEintragsFehler(ein, "die Pausen " + std::to_string(liste.mMinPause) + " bis " + std::to_string(liste.mMaxPause) +
+                               " sind verkehrt herum; es bleiben die Pausen davor");
+  if (ein)
+    leseTrackWoerter(ein, liste.mTitel);
+  return liste;
 }
 
 void CHinterGrundMusik::LadeTrackListen(std::string praefix)
 {
   beendeMusik();
 
-  mMusiken.clear();
-  const std::string musikName = praefix + "musiken" + mSuffix + ".cfg";
+  SMusikListe musik = leseMusikListe(praefix + "musiken" + mSuffix + ".cfg");
+  if (musik.mPausenGelesen)
   {
-    CDatei ein{CDateiName(musikName)};
-    ein.imbue(std::locale::classic());
-    // Read wide, so that a negative or oversized number is refused rather than wrapped.
-    std::int64_t minimum = 0, maximum = 0;
-    const bool zahlenGelesen = static_cast<bool>(ein >> minimum >> maximum);
-    if (zahlenGelesen)
-    {
-      if (minimum >= 0 && minimum <= maximum && maximum <= std::numeric_limits<std::uint32_t>::max())
-      {
-        mMinPause = static_cast<std::uint32_t>(minimum);
-        mMaxPause = static_cast<std::uint32_t>(maximum);
-      }
-      else
-        CLog::fehler("Musikliste " + musikName + ": Pausen " + std::to_string(minimum) + " bis " +
-                     std::to_string(maximum) + " ungueltig, es bleiben " + std::to_string(mMinPause) + " bis " +
-                     std::to_string(mMaxPause));
-      leseTrackWoerter(ein, mMusiken);
-    }
-    else if (ein.is_open() && !ein.eof())
-      CLog::fehler("Musikliste " + musikName + " beginnt nicht mit zwei Zahlen, die Liste endet dort");
+    mMinPause = musik.mMinPause;
+    mMaxPause = musik.mMaxPause;
   }
+  mMusiken = std::move(musik.mTitel);
   mMusikIndex = -1;
   mAnzahlMusiken = static_cast<int>(mMusiken.size());
 
   mAthmos.clear();
   mAnzahlAthmos = 0;
   {
-    CDatei ein{CDateiName(praefix + "Athmo" + mSuffix + ".cfg")};
+    const std::string athmoName = praefix + "Athmo" + mSuffix + ".cfg";
+    CDatei ein{CDateiName(athmoName)};
     ein.imbue(std::locale::classic());
+    const CLeseQuelle quelle(CDatei::anzeigeName(CDateiName(athmoName).getName()), "Atmosphaere");
     leseTrackWoerter(ein, mAthmos);
   }
   mAthmoIndex = 0;

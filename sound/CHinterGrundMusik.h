@@ -40,6 +40,19 @@ public:
 
   void beendeMusik();
 
+  // A music list as the players and the film read it: the shortest and the longest pause between
+  // tracks (milliseconds), then the tracks, files under %Musik%. A pause out of range or a pair out of
+  // order is named with file and line and not taken (the tracks after it are read); a list that does
+  // not begin with numbers ends there; a track whose file is not there is left out with its line.
+  struct SMusikListe
+  {
+    bool mPausenGelesen = false; // both pauses read and in order
+    std::uint32_t mMinPause = 0;
+    std::uint32_t mMaxPause = 0;
+    std::vector<std::string> mTitel;
+  };
+  static SMusikListe leseMusikListe(const std::string & name);
+
   // The state of the choice, for the options screens' and the tests' eyes.
   int getMusikIndex() const { return mMusikIndex; }
   int getAthmoIndex() const { return mAthmoIndex; }
@@ -57,7 +70,7 @@ protected:
 
 private:
   // Reads the words of a track list until the end of the stream; words without a file are dropped.
-  void leseTrackWoerter(std::istream & ein, std::vector<std::string> & liste);
+  static void leseTrackWoerter(std::istream & ein, std::vector<std::string> & liste);
   void gibQuelleFrei(IBaseFilter *& quelle);
 
   std::vector<std::string> mMusiken;

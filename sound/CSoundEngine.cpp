@@ -4,6 +4,8 @@
 #include "foundation/CEreignis0.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/Textumwandlung.h"
 #include "platform/dmusic/DirectMusic.h"
 #include "platform/windows/Meldungsfenster.h"
@@ -72,7 +74,12 @@ void CSoundEngine::playSound(const std::string & name)
     return;
   auto eintrag = mSounds.find(name);
   if (eintrag == mSounds.end())
+  {
+    // A name misspelt in a list, or its line lost, leaves the sound silent: said once a name.
+    if (mFehlendeKlaenge.insert(name).second)
+      CLog::warnung("Klang \"" + name.substr(0, 60) + "\" steht in keiner geladenen Soundliste");
     return;
+  }
   mAbgespielt.push_back(name);
   mUngehoert.erase(name);
   CSound & sound = eintrag->second;
@@ -316,27 +323,28 @@ void CSoundEngine::ergaenzeSoundListe(CDateiName datei)
 
 void CSoundEngine::leseSoundListe(std::istream & ein, const std::string & dateiName)
 {
-  char zeichen = 0;
-  // The opening brace, whatever character stands there.
-  if (!(ein >> zeichen))
+  // Entries "Name = Datei MODUS" in braces. A bracket lost or doubled, an entry cut short, a mode that
+  // is none or a sound file that is not there is named with file and line; the entries read before a
+  // broken one are kept, as are those with an unknown mode or a missing file (they sound as far as
+  // they can: an unknown mode loads at once, a missing file stays silent).
+  const CLeseQuelle quelle(CDatei::anzeigeName(dateiName), "Soundliste");
+  if (schaueNaechstesZeichen(ein) == std::char_traits<char>::eof())
     return;
-  bool geschlossen = false;
-  while (ein >> zeichen)
-  {
-    if (zeichen == '}')
-    {
-      geschlossen = true;
-      break;
-    }
-    ein.putback(zeichen);
+  const bool ganz = leseGanzeKlammerListe(ein, "die Soundliste", [&]() {
     std::string name, dateiWort, modus;
-    char trenner = 0;
-    if (!(ein >> name >> trenner >> dateiWort >> modus))
-    {
-      CLog::fehler("Soundliste " + dateiName + ": unvollstaendiger Eintrag \"" + name + "\", Rest uebergangen");
-      return;
-    }
+    if (!lesePflichtWort(ein, name, "der Name eines Klangs"))
+      return false;
+    const std::string was = "der Klang " + name.substr(0, 60);
+    if (!leseMarke(ein, '=', was) || !lesePflichtWort(ein, dateiWort, was + ": die Datei") ||
+        !lesePflichtWort(ein, modus, was + ": die Art des Ladens"))
+      return false;
+    if (modus != "NACHLADEN" && modus != "SOFORT")
+      meldeEintragsFehler(ein, was + ": die Art des Ladens \"" + modus.substr(0, 40) +
+                                 "\" gibt es nicht (NACHLADEN oder SOFORT); er wird sofort geladen");
     CDateiName soundDatei(dateiWort);
+    const bool vorhanden = soundDatei.existiertDatei();
+    if (!vorhanden)
+      meldeEintragsFehler(ein, was + ": " + CDatei::zustandsText(soundDatei.getName()));
     CSound neu;
     neu.setDateiName(soundDatei);
     neu.setWarVorherSchonAmSpielen(false);
@@ -345,7 +353,8 @@ void CSoundEngine::leseSoundListe(std::istream & ein, const std::string & dateiN
     else
     {
       neu.setIstSoundImRam(true);
-      neu.setDatenZeiger(ladeSound(soundDatei));
+      if (vorhanden)
+        neu.setDatenZeiger(ladeSound(soundDatei));
     }
     auto alt = mSounds.find(name);
     if (alt != mSounds.end())
@@ -356,9 +365,12 @@ void CSoundEngine::leseSoundListe(std::istream & ein, const std::string & dateiN
       mSounds.erase(alt);
     }
     mSounds.emplace(name, neu);
-  }
-  if (!geschlossen)
-    CLog::warnung("Soundliste " + dateiName + " endet ohne schliessende Klammer");
+    return true;
+  });
+  if (ganz)
+    pruefeDateiEnde(ein, "die Soundliste");
+  else
+    CLog::fehler("Soundliste " + CDatei::anzeigeName(dateiName) + ": es gelten die Klaenge bis zum Fehler");
 }
 
 void CSoundEngine::setSoundZustand(bool an)

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ private:
   IDirectMusicAudioPath8 * mpAudioPfad = nullptr;
   std::vector<std::string> mAbgespielt;
   std::map<std::string, CSound> mSounds;
+  std::set<std::string> mFehlendeKlaenge; // names played that no list holds, each said once
   std::unique_ptr<CEreignisBehandler0<CSoundEngine>> mpTaktVerbindung;
   // Per started name: clean-ups that found it silent before it was ever heard.
   std::map<std::string, int> mUngehoert;

@@ -12,6 +12,7 @@
 #include "platform/d3d/IDirect3DTexture8.h"
 #include "platform/dmusic/DirectShow.h"
 #include "platform/windows/CProgrammFenster.h"
+#include "sound/CHinterGrundMusik.h"
 
 #include <SDL.h>
 
@@ -19,8 +20,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <locale>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -73,14 +74,9 @@ bool CFilmBuehne::erstelle(const std::string & titelUtf8, std::string & fehler)
 
 void CFilmBuehne::spieleMusik()
 {
-  std::string track;
-  {
-    CDatei liste{CDateiName(std::string(mcMusikListe))};
-    liste.imbue(std::locale::classic());
-    long minimum = 0, maximum = 0;
-    if (!(liste >> minimum >> maximum >> track))
-      track.clear();
-  }
+  // The first track of the start screen's music, read as the music player reads its list.
+  const std::vector<std::string> titel = CHinterGrundMusik::leseMusikListe(mcMusikListe).mTitel;
+  const std::string track = titel.empty() ? std::string() : titel.front();
   if (track.empty())
   {
     CLog::warnung(std::string("Film: keine Musik in ") + mcMusikListe + "; der Film bleibt still");

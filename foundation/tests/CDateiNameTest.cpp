@@ -174,6 +174,6 @@ TEST_F(CDateiNameTest, KaputtesRegisterEndetAmDateiende)
     CPfadeVerzeichnis pfade;
     EXPECT_EQ(pfade.expandiere("%A%"), "a/") << fall.inhalt;
     EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), fall.fehler) << fall.inhalt;
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "PfadeVerzeichnis.cfg: endet vor der schliessenden Klammer"));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "PfadeVerzeichnis.cfg, Zeile 1: endet vor der schliessenden Klammer"));
   }
 }

@@ -1,5 +1,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
+#include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
 
@@ -39,4 +41,27 @@ TEST(CPfadeVerzeichnisDatenTest, MitgeliefertesRegisterDefiniertJedeVariable)
 
   CPfadeVerzeichnis::zuruecksetzen();
   std::filesystem::current_path(vorher);
+}
+
+// The shipped register damaged line by line as an edit does it: every damage reads the same paths or
+// is named with file and line. A variable misspelt or deleted, or a folder misspelt, is named where a
+// file name asks for it ("das Pfadverzeichnis fehlt oder nennt ihn nicht", or the file that is not
+// there), so those kinds are left out here.
+TEST(CPfadeVerzeichnisDatenTest, SchaedenDesMitgeliefertenRegistersWerdenMitZeileGenannt)
+{
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/PfadeVerzeichnis.cfg");
+  const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
+  CTestDatenWurzel wurzel;
+  const auto lies = [&](const std::string & text) {
+    wurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", text);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CPfadeVerzeichnis pfade;
+    return eintraegeJeZeile(zeilen, [&](const std::string & variable) { return pfade.expandiere(variable); });
+  };
+  const std::string ganz = lies(ausgeliefert);
+  pruefeDatenDateiSchaeden(
+    ausgeliefert, "PfadeVerzeichnis.cfg", lies,
+    [&](const std::string & gelesen, int vorher) { return gleicheEintraegeBis(ganz, gelesen, vorher); },
+    {"Name verschrieben", "letzter Name verschrieben", "Zeile geloescht"});
+  CPfadeVerzeichnis::zuruecksetzen();
 }

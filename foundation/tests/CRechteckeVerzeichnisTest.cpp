@@ -5,6 +5,7 @@
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "foundation/CViewRechteck.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +185,30 @@ TEST_F(CRechteckeVerzeichnisTest, MitgelieferteAusmasseKommenInsBenutzerverzeich
   EXPECT_TRUE(CRechteckeVerzeichnis::istGeladen());
   EXPECT_EQ(verzeichnis.getRechteck("IG_Eigen"), CFloatRechteck(1, 2, 3, 4));
   EXPECT_EQ(verzeichnis.getRechteck("Veraltet"), CFloatRechteck());
+}
+
+// The shipped layout damaged line by line as an edit does it: every damage reads the same rectangles
+// or is named with file and line, and the rectangles above it stay. A rectangle's name is a free key
+// (one misspelt or deleted is a rectangle no view finds, which keeps its own size), so those kinds
+// are left out. Its seven hundred lines are alike: every twelfth is damaged.
+TEST_F(CRechteckeVerzeichnisTest, SchaedenDerMitgeliefertenDateiWerdenMitZeileGenannt)
+{
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/Ausmasse_Auto.cfg");
+  const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
+  ASSERT_GT(zeilen.size(), 100u);
+  const auto lies = [&](const std::string & text) {
+    CRechteckeVerzeichnis::zuruecksetzen();
+    autoDatei(text);
+    CRechteckeVerzeichnis verzeichnis;
+    return eintraegeJeZeile(zeilen, [&](const std::string & name) {
+      std::ostringstream rechteck;
+      rechteck << verzeichnis.getRechteck(name);
+      return rechteck.str();
+    });
+  };
+  const std::string ganz = lies(ausgeliefert);
+  pruefeDatenDateiSchaeden(
+    ausgeliefert, "Ausmasse_Auto.cfg", lies,
+    [&](const std::string & gelesen, int vorher) { return gleicheEintraegeBis(ganz, gelesen, vorher); },
+    {"Name verschrieben", "letzter Name verschrieben", "Zeile geloescht"}, 12);
 }

@@ -4,6 +4,7 @@
 #include "foundation/CUebersetzer.h"
 #include "foundation/Textumwandlung.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/GrundlagenZustand.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -49,7 +51,7 @@ TEST_F(KonfigurationTest, SchluesselUndFlagsWieGelesen)
   for (const char * aus : {"Musik", "Zufall", "Vorspann", "NieGesetzt"})
     EXPECT_FALSE(CHelfer::istGlobalesFlagGesetzt(aus)) << aus;
   EXPECT_EQ(CHelfer::getDetailStufe(), 1) << "a key given twice takes its last value";
-  EXPECT_EQ(CHelfer::getLautstaerkeMusik(), 0);
+  EXPECT_EQ(CHelfer::getLautstaerkeMusik(), 100) << "a value out of range is refused, the one before holds";
   EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
   EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 768);
   EXPECT_EQ(CHelfer::getTextDatei(), "Andere");
@@ -295,4 +297,35 @@ TEST_F(KonfigurationTest, UnschreibbarerOrdnerNenntDieUrsacheStattEinerFehlenden
   CHelfer::speicherKonfiguration();
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "laesst sich nicht anlegen"));
   EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "nicht vorhanden"));
+}
+
+// The shipped settings damaged line by line as an edit does it, as the player's copy over the shipped
+// one: every damage reads the same settings or is named with file and line. The dictionary's and the
+// font's names are free names, looked for where they are used; their misspelling is left out here.
+TEST_F(KonfigurationTest, SchaedenDerMitgeliefertenEinstellungenWerdenMitZeileGenannt)
+{
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/konfiguration.ini");
+  ASSERT_FALSE(ausgeliefert.empty());
+  mWurzel.schreibe("vorgaben/konfiguration.ini", ausgeliefert);
+  pruefeDatenDateiSchaeden(
+    ausgeliefert, "konfiguration.ini",
+    [&](const std::string & text) {
+      CHelfer::reset();
+      mWurzel.schreibe("benutzer/config/konfiguration.ini", text);
+      CHelfer::ladeKonfiguration();
+      std::ostringstream aus;
+      aus << CHelfer::getBildschirmAufloesungX() << 'x' << CHelfer::getBildschirmAufloesungY() << ' '
+          << CHelfer::getDetailStufe() << ' ' << CHelfer::getLautstaerkeMusik() << ' ' << CHelfer::getLautstaerkeSound()
+          << ' ' << CHelfer::getAutoSpeicherung() << ' ' << CHelfer::getDoppelklickZeit() << ' '
+          << CHelfer::getTextDatei() << ' ' << CHelfer::getFont();
+      for (const std::string & zeile : teileInZeilen(ausgeliefert))
+      {
+        std::istringstream woerter(zeile);
+        std::string schluessel;
+        if (woerter >> schluessel)
+          aus << ' ' << schluessel << '=' << CHelfer::istGlobalesFlagGesetzt(schluessel);
+      }
+      return aus.str();
+    },
+    {}, {"letzter Name verschrieben"});
 }

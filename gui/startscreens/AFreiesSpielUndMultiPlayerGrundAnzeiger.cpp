@@ -6,9 +6,9 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
-#include "foundation/LeseRegel.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
+#include "foundation/LeseRegel.h"
 #include "graphics/IGrafik.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CKnopfUnterschrift.h"
@@ -23,6 +23,7 @@
 #include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/CLokalerSpieler.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -207,25 +208,27 @@ void AFreiesSpielUndMultiPlayerGrundAnzeiger::setMaximaleAnzahlSpieler(int anzah
 void AFreiesSpielUndMultiPlayerGrundAnzeiger::bestimmeAnzahlDerSpieler()
 {
   const int grenze = mcMaximaleSpielerAnzahl < mcSitze ? mcMaximaleSpielerAnzahl : mcSitze;
-  CDatei datei(mpSzenarioBeschreibung->getMapDateiName());
-  const CLeseQuelle quelle(mpSzenarioBeschreibung->getMapDateiName().getName(), "Kartenkopf");
+  // The map's head names its setting and its player count: a word for the count or a head cut short
+  // is named with file and line and the scenario keeps its own count; a count beyond the seats is named
+  // with its line and bounded. Either stays within the seats there are.
+  const CDateiName karte = mpSzenarioBeschreibung->getMapDateiName();
+  CDatei datei(karte);
+  const CLeseQuelle quelle(CDatei::anzeigeName(karte.getName()), "Kartenkopf");
   std::string welt;
   int anzahl = 0;
-  // The count is held to its seats below; here only a word where it belongs is refused.
   if (!datei.is_open() || !lesePflichtWort(datei, welt, "die Welt der Karte") ||
       !leseZahlImBereich(datei, anzahl, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                          "die Spielerzahl der Karte"))
   {
-    // Without a readable count the scenario keeps its own, within the seats there are.
-    anzahl = mpSzenarioBeschreibung->getMaximaleSpielerAnzahl();
-    CLog::fehler("Spieleinstellungen: die Karte " + mpSzenarioBeschreibung->getMapDateiName().getName() +
-                 " nennt keine Spielerzahl");
+    anzahl = std::clamp(mpSzenarioBeschreibung->getMaximaleSpielerAnzahl(), 1, grenze);
+    CLog::fehler("Spieleinstellungen: die Karte " + karte.getName() + " nennt keine Spielerzahl; es gilt " +
+                 std::to_string(anzahl));
   }
-  if (anzahl < 1 || anzahl > grenze)
+  else if (anzahl < 1 || anzahl > grenze)
   {
-    const int begrenzt = anzahl < 1 ? 1 : grenze;
-    CLog::warnung("Spieleinstellungen: Spielerzahl " + std::to_string(anzahl) + " ausserhalb 1.." +
-                  std::to_string(grenze) + ", es gilt " + std::to_string(begrenzt));
+    const int begrenzt = std::clamp(anzahl, 1, grenze);
+    meldeEintragsFehler(datei, "die Spielerzahl " + std::to_string(anzahl) + " liegt nicht zwischen 1 und " +
+                                 std::to_string(grenze) + "; es gilt " + std::to_string(begrenzt));
     anzahl = begrenzt;
   }
   setMaximaleAnzahlSpieler(anzahl);

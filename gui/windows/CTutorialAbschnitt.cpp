@@ -3,6 +3,9 @@
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CUebersetzer.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/players/CSiegBedingungen.h"
 
 #include <istream>
@@ -44,30 +47,44 @@ bool CTutorialAbschnitt::istBildImDatenBaum(const std::string & name)
 
 std::vector<CTutorialAbschnitt> CTutorialAbschnitt::lies(std::istream & ein, const std::string & quelle)
 {
+  // Sections "{ "Text" "Bild" Siegbedingungen: { ... } "Sprache" }" up to the end of the file. A brace
+  // or quote lost or doubled would read one section's parts into the next: named with file and line,
+  // and the sections read before it are the tutorial.
+  const CLeseQuelle ort(quelle, "Tutorial");
   std::vector<CTutorialAbschnitt> abschnitte;
-  char zeichen = 0;
-  while (ein >> zeichen && zeichen == '{')
+  while (schaueNaechstesZeichen(ein) != std::char_traits<char>::eof())
   {
+    const std::string was = "Abschnitt " + std::to_string(abschnitte.size() + 1);
     CTutorialAbschnitt abschnitt;
-    CText bild;
-    ein >> abschnitt.mTextSchluessel >> bild;
+    std::string text, bild, sprache;
     abschnitt.mpSiegBedingungen = std::make_shared<CSiegBedingungen>();
-    if (ein)
-      ein >> *abschnitt.mpSiegBedingungen;
-    char ende = 0;
-    if (ein)
-      ein >> abschnitt.mSprache >> ende;
-    if (!ein)
+    const CStummerFehlerWaechter waechter(ein);
+    bool ganz = leseMarke(ein, '{', was) && leseTextInAnfuehrungszeichen(ein, text, was + ": der Text") &&
+                leseNameInAnfuehrungszeichen(ein, bild, was + ": das Bild");
+    if (ganz)
     {
-      CLog::fehler("Tutorialbeschreibung " + quelle + ": Abschnitt " + std::to_string(abschnitte.size() + 1) +
-                   " bricht ab, verworfen");
+      ein >> *abschnitt.mpSiegBedingungen;
+      waechter.pruefe(ein, was + ": die Siegbedingungen");
+      ganz = ein && leseNameInAnfuehrungszeichen(ein, sprache, was + ": die Sprache") && leseMarke(ein, '}', was);
+    }
+    if (!ganz)
+    {
+      CLog::fehler("Tutorialbeschreibung " + quelle + ": " + was + " bricht ab, verworfen");
       break;
     }
-    if (istBildImDatenBaum(bild.getText()))
-      abschnitt.mBild = CDateiName(bild.getText());
+    abschnitt.mTextSchluessel = CText(text);
+    abschnitt.mSprache = CText(sprache);
+    // A key or picture misspelt would show the key, or no picture: named with the line.
+    if (CUebersetzer::getAnzahlEintraege() > 0 && !CUebersetzer::kennt(abschnitt.mTextSchluessel))
+      meldeEintragsFehler(ein, was + ": den Text \"" + text.substr(0, 80) + "\" gibt es im Woerterbuch nicht");
+    if (!istBildImDatenBaum(bild))
+      meldeEintragsFehler(ein, was + ": das Bild \"" + bild.substr(0, 80) + "\" liegt nicht im Datenbaum; ohne Bild");
     else
-      CLog::fehler("Tutorialbeschreibung " + quelle + ": Bild \"" + bild.getText() +
-                   "\" liegt nicht im Datenbaum, Abschnitt ohne Bild");
+    {
+      abschnitt.mBild = CDateiName(bild);
+      if (!bild.empty() && !abschnitt.mBild.existiertDatei())
+        meldeEintragsFehler(ein, was + ": " + CDatei::zustandsText(abschnitt.mBild.getName()));
+    }
     abschnitte.push_back(abschnitt);
   }
   return abschnitte;
@@ -81,5 +98,5 @@ std::vector<CTutorialAbschnitt> CTutorialAbschnitt::ladeTutorialBeschreibung(con
     CLog::fehler("Tutorialbeschreibung: " + CDatei::zustandsText(datei.getName()));
     return {};
   }
-  return lies(ein, datei.getName());
+  return lies(ein, CDatei::anzeigeName(datei.getName()));
 }

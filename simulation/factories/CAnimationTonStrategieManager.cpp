@@ -2,6 +2,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "graphics/CAnimationTonAbspielStrategieTueNichts.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieImmer.h"
@@ -44,10 +45,7 @@ bool CAnimationTonStrategieManager::fuegeStrategieZu(const std::string & art, in
   else if (art == "ATS_Immer")
     strategie = std::make_unique<CAnimationTonAbspielStrategieImmer>("KnopfLoslassen");
   else
-  {
-    CLog::fehler("Animationstonstrategien: unbekannte Art \"" + art + "\" verworfen");
     return false;
-  }
   mStrategien[art] = std::move(strategie);
   return true;
 }
@@ -71,27 +69,36 @@ void CAnimationTonStrategieManager::ladeCfgDatei(const CDateiName & datei)
     CLog::fehler("Animationstonstrategien: " + datei.getName() + " fehlt; keine Tonstrategien");
     return;
   }
-  ladeListe(ein, datei.getName());
+  ladeListe(ein, CDatei::anzeigeName(datei.getName()));
   ein.close();
 }
 
 void CAnimationTonStrategieManager::ladeListe(std::istream & ein, const std::string & quelle)
 {
-  char zeichen = 0;
-  ein >> zeichen; // the opening brace, not examined
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.unget();
+  // Entries "Art Wert" in braces. A bracket lost or doubled or a value out of range breaks the list with
+  // file and line; a kind misspelt is left out with its line, as is a kind the list lacks (its
+  // animations stay silent).
+  const CLeseQuelle ort(quelle, "Animationstonstrategien");
+  const bool ganz = leseGanzeKlammerListe(ein, "die Animationstonstrategien", [&]() {
     std::string art;
     int wert = 0;
+    if (!lesePflichtWort(ein, art, "die Art einer Animationstonstrategie"))
+      return false;
     // A chance is a percentage; an interval any count of steps.
-    if (!(ein >> art) ||
-        !leseZahlImBereich(ein, wert, 0, art == "ATS_Wahrscheinlichkeit" ? 100 : std::numeric_limits<int>::max(),
-                           "Animationstonstrategie " + art))
-      break;
-    fuegeStrategieZu(art, wert);
-  }
-  if (!ein || zeichen != '}')
+    if (!leseZahlImBereich(ein, wert, 0, art == "ATS_Wahrscheinlichkeit" ? 100 : std::numeric_limits<int>::max(),
+                           "Animationstonstrategie " + art.substr(0, 40)))
+      return false;
+    if (!fuegeStrategieZu(art, wert))
+      meldeEintragsFehler(ein, "die Animationstonstrategie \"" + art.substr(0, 40) + "\" gibt es nicht; verworfen");
+    return true;
+  });
+  if (!ganz || !pruefeDateiEnde(ein, "die Animationstonstrategien"))
+  {
     CLog::fehler("Animationstonstrategien " + quelle + ": endet oder bricht vor \"}\" ab; " +
                  std::to_string(mStrategien.size()) + " Arten gelesen");
+    return;
+  }
+  for (const char * art : {"ATS_Immer", "ATS_Regelmaessig", "ATS_Wahrscheinlichkeit"})
+    if (mStrategien.count(art) == 0)
+      meldeEintragsFehler(ein, std::string("die Animationstonstrategie ") + art + " fehlt; ihre Animationen bleiben still");
 }

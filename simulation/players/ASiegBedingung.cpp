@@ -2,6 +2,7 @@
 
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/buildings/CGebaeude.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
@@ -77,6 +78,6 @@ std::istream & operator>>(std::istream & ein, ASiegBedingung *& bedingung)
   else if (name == "Mindestausgabenanimateur")
     bedingung = new CSiegBedingungMindestAusgabenAnimateur(ein);
   else
-    CLog::fehler("Siegbedingung: unbekannte Art \"" + name + "\" verworfen");
+    meldeEintragsFehler(ein, "Siegbedingung: die Art \"" + name.substr(0, 40) + "\" gibt es nicht; verworfen");
   return ein;
 }

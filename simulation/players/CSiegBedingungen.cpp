@@ -3,6 +3,8 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/commands/CSimulationsBefehlMapSpeichern.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -184,31 +186,31 @@ bool ueberspringeSiegBedingungsBlock(std::istream & ein)
 
 std::istream & operator>>(std::istream & ein, CSiegBedingungen & bedingungen)
 {
-  std::string ueberschrift;
-  char zeichen = 0;
-  if (!(ein >> ueberschrift >> zeichen))
+  // A heading or brace lost or doubled would read the next category's conditions into this one, or
+  // end the set early: named with its line.
+  if (!leseSchluesselwort(ein, "Siegbedingungen:", "die Siegbedingungen") || !leseMarke(ein, '{', "die Siegbedingungen"))
     return ein;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
+  leseEintraegeBisSchluss(ein, "die Siegbedingungen", [&]() {
     ASiegBedingung * bedingung = nullptr;
     ein >> bedingung;
     if (bedingung == nullptr)
     {
       if (!ein)
-        return ein;
-      // Unknown kind, logged by the reader of the condition.
+        return false;
+      // Unknown kind, logged with its line by the reader of the condition; the rest of the set is
+      // passed over as before, up to the set's closing brace.
       if (!ueberspringeSiegBedingungsBlock(ein))
         ein.setstate(std::ios::failbit);
-      return ein;
+      return false;
     }
     if (!ein)
     {
       CLog::fehler("Siegbedingungen: Werte von \"" + bedingung->getName() + "\" nicht lesbar, Bedingung verworfen");
       delete bedingung;
-      return ein;
+      return false;
     }
     bedingungen.mBedingungen.push_back(bedingung);
-  }
+    return true;
+  });
   return ein;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/CLog.h"
+#include "foundation/LeseRegel.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
@@ -320,7 +321,7 @@ std::istream & operator>>(std::istream & ein, CSpielEndeBedingungen & bedingunge
       break;
     auto gelesen = std::make_unique<CSiegBedingungen>(ein);
     if (!CSpielEndeBedingungen::istKategorie(kategorie))
-      CLog::fehler("Spielende: unbekannte Kategorie \"" + kategorie + "\" verworfen");
+      meldeEintragsFehler(ein, "Spielende: die Kategorie \"" + kategorie.substr(0, 40) + "\" gibt es nicht; verworfen");
     else
       bedingungen.mSiegBedingungen[kategorie] = std::move(gelesen);
     if (!ein)

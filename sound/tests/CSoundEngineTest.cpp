@@ -96,27 +96,39 @@ TEST_F(CSoundEngineTest, ListenLadenErgaenzenUndErsetzen)
   EXPECT_NE(mpEngine->getSound("Allein"), nullptr);
 }
 
-// Broken lists end at the end of the file with a log line; what was read before stays.
+// Broken lists end where they break, named with file and line; what was read before stays.
 TEST_F(CSoundEngineTest, KaputteListenEndenAmDateiende)
 {
   struct SFall
   {
     const char * inhalt;
-    const char * erwartetDa;
-    CLog::EStufe stufe;
+    const char * grund;
   } const faelle[] = {
-    {"{ Eins = sound/kurz.wav NACHLADEN", "Eins", CLog::EStufe::Warnung},
-    {"{ Eins = sound/kurz.wav NACHLADEN Zwei = sound/", "Eins", CLog::EStufe::Fehler},
-    {"{ Eins = sound/kurz.wav NACHLADEN Zwei", "Eins", CLog::EStufe::Fehler},
+    {"{ Eins = sound/kurz.wav NACHLADEN", "die Soundliste: \"}\" fehlt, die Datei ist zu Ende"},
+    {"{ Eins = sound/kurz.wav NACHLADEN Zwei = sound/", "der Klang Zwei: die Art des Ladens fehlt"},
+    {"{ Eins = sound/kurz.wav NACHLADEN Zwei", "der Klang Zwei: \"=\" fehlt"},
+    {"{ Eins = sound/kurz.wav NACHLADEN { Zwei = sound/kurz.wav NACHLADEN }", "die Soundliste: \"}\" erwartet, \"{\" gefunden"},
   };
   for (const SFall & fall : faelle)
   {
     CLogMitschnitt log;
     schreibeListe(fall.inhalt, "kaputt.cfg");
     mpEngine->ladeNeueSoundListe(liste("kaputt.cfg"));
-    EXPECT_NE(mpEngine->getSound(fall.erwartetDa), nullptr) << fall.inhalt;
+    EXPECT_NE(mpEngine->getSound("Eins"), nullptr) << fall.inhalt;
     EXPECT_EQ(mpEngine->getSound("Zwei"), nullptr) << fall.inhalt;
-    EXPECT_EQ(log.anzahl(fall.stufe), 1u) << fall.inhalt;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei global/data/welt/kaputt.cfg: Block Soundliste, Zeile 1: " +
+                                                     std::string(fall.grund)))
+      << fall.inhalt << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+  }
+  // An unknown mode or a missing sound file is named with its line, and the entry kept.
+  {
+    CLogMitschnitt log;
+    schreibeListe("{\nEins = sound/kurz.wav NACHLADN\nZwei = sound/fehlt.wav NACHLADEN\n}\n", "kaputt.cfg");
+    mpEngine->ladeNeueSoundListe(liste("kaputt.cfg"));
+    EXPECT_NE(mpEngine->getSound("Eins"), nullptr);
+    EXPECT_NE(mpEngine->getSound("Zwei"), nullptr);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 2: der Klang Eins: die Art des Ladens \"NACHLADN\""));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 3: der Klang Zwei: ")) << log.zeile(CLog::EStufe::Fehler, "");
   }
   // An empty file and a lone brace give an empty table without a hang.
   for (const char * inhalt : {"", "{", "{ }"})

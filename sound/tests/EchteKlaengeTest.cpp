@@ -2,6 +2,7 @@
 #include "foundation/CGrundTakt.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "sound/CHinterGrundMusik.h"
 #include "sound/CSoundEngine.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -238,4 +240,58 @@ TEST_F(EchteKlaengeTest, VolleMischungBleibtUnterVollausschlagUndIstStereo)
   EXPECT_GT(spitze, 0.2f) << "the mix is nearly silent";
   EXPECT_LT(spitze, 1.0f);
   EXPECT_GT(unterschied, 0.02 * summe) << "left and right are (nearly) the same";
+}
+
+// The shipped sound lists damaged line by line as an edit does it: every damage reads the same
+// sounds or is named with file and line, and the sounds above it stay. A sound's name is a free key
+// and the list a free list: a name misspelt or a line deleted is a sound the list lacks, which the
+// engine names when it is played.
+TEST_F(EchteKlaengeTest, SchaedenDerSoundlistenWerdenMitZeileGenannt)
+{
+  CSoundEngine engine;
+  for (const std::string datei : {"global/data/welt/soundliste_global.cfg", "global/data/welt/soundliste_startscreen.cfg",
+                                  "strand/data/welt/soundliste.cfg"})
+  {
+    CDateiName::setWeltenPfad(datei.rfind("strand/", 0) == 0 ? "strand/" : "");
+    const std::string ausgeliefert = mitgelieferteDatei(datei);
+    const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
+    const auto lies = [&](const std::string & text) {
+      mWurzel.schreibe("schaden/soundliste.cfg", text);
+      engine.ladeNeueSoundListe(CDateiName(std::string("schaden/soundliste.cfg")));
+      return eintraegeJeZeile(zeilen, [&](const std::string & name) {
+        CSound * sound = engine.getSound(name);
+        return sound == nullptr ? std::string("-") : sound->getDateiName().getName() + (sound->istSoundImRam() ? " RAM" : "");
+      });
+    };
+    const std::string ganz = lies(ausgeliefert);
+    pruefeDatenDateiSchaeden(
+      ausgeliefert, "soundliste.cfg", lies,
+      [&](const std::string & gelesen, int vorher) { return gleicheEintraegeBis(ganz, gelesen, vorher); },
+      {"Name verschrieben", "Zeile geloescht"});
+  }
+}
+
+// The same for the music and ambience lists of the start screen and a setting: the pauses and the
+// tracks. A track line deleted is one track fewer, which the list allows.
+TEST_F(EchteKlaengeTest, SchaedenDerMusiklistenWerdenMitZeileGenannt)
+{
+  CHinterGrundMusik musik("_main");
+  musik.setMusikZustand(false);
+  for (const std::string datei : {"global/data/welt/musiken_main.cfg", "strand/data/welt/musiken_main.cfg",
+                                  "strand/data/welt/Athmo_sub.cfg"})
+  {
+    CDateiName::setWeltenPfad(datei.rfind("strand/", 0) == 0 ? "strand/" : "");
+    const bool athmo = datei.find("Athmo") != std::string::npos;
+    const auto lies = [&](const std::string & text) {
+      mWurzel.schreibe(athmo ? "schaden/Athmo_main.cfg" : "schaden/musiken_main.cfg", text);
+      mWurzel.schreibe(athmo ? "schaden/musiken_main.cfg" : "schaden/Athmo_main.cfg", "");
+      musik.LadeTrackListen("schaden/");
+      std::ostringstream aus;
+      aus << musik.getMinPause() << ' ' << musik.getMaxPause() << ' ' << musik.getAnzahlMusiken() << ' '
+          << musik.getAnzahlAthmos();
+      return aus.str();
+    };
+    pruefeDatenDateiSchaeden(mitgelieferteDatei(datei), athmo ? "Athmo_main.cfg" : "musiken_main.cfg", lies, {},
+                             {"Zeile geloescht"});
+  }
 }

@@ -3,8 +3,14 @@
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -20,20 +26,72 @@ constexpr std::uint8_t cNieUnten = 0xFE;
 constexpr std::uint8_t cImmerUnten = 0xFF;
 const char * const cEndeDerLogischenTasten = "ENDEDERLOGISCHENTASTEN";
 
-// Reads "hex-number name" pairs up to the FF pair, the end of the file or a failed read.
+// The logical keys by their codes from 1 on, as the views ask for them and as the key file lists
+// them: the file's names place each line's keys, so that a line lost or misspelt leaves that one key
+// without keys (named with its line) instead of shifting every key after it.
+const char * const cLogischeTasten[] = {
+  "SofortBeenden", "LangsamesLinksScrollen", "LangsamesRechtsScrollen", "LangsamesHochScrollen",
+  "LangsamesRunterScrollen", "Debug_View", "ZoomOut", "ZoomIn", "BauMenue", "InfoMenue", "LandMenue", "DummyMenue",
+  "RueckKnopf", "StrasseBauen", "SpielansichtZentrieren", "MusikTrackZurueck", "MusikTrackVor", "MusikAusAn",
+  "SoundAusAn", "ShiftLinks", "ShiftRechts", "ShiftOben", "ShiftUnten", "ShiftS", "Shift", "StrgLinks", "StrgRechts",
+  "StrgOben", "StrgUnten", "Strg", "ShiftPlus", "ShiftMinus", "StrgPlus", "StrgMinus", "Alt", "ShiftAlt",
+  "ShiftStrg", "AusmasseSpeichern", "StartScreen_Tutorial", "StartScreen_Kampagne", "StartScreen_FreiesSpiel",
+  "StartScreen_Multiplayer", "StartScreen_SpielLaden", "StartScreen_Beenden", "FreiesSpielScreen_Sonnenwelt",
+  "FreiesSpielScreen_Funwelt", "FreiesSpielScreen_Winterwelt", "FreiesSpielScreen_Unterwasserwelt",
+  "FreiesSpielScreen_Starten", "FreiesSpielScreen_Zurueck", "FreiesSpielScreen_Vorschau", "Tukan_Laden",
+  "Tukan_Speichern", "Tukan_Musik", "Tukan_Sound", "AgentenMenue_Schliessen", "Tukan", "AgentenSlot1",
+  "AgentenSlot2", "AgentenSlot3", "AgentenSlot4", "AgentenSlot5", "AgentenSlot6", "AgentenSlot7",
+  "Scrollbalken_Hoch", "Scrollbalken_Runter", "BauarbeiterUmschalten", "ReiseleiterUmschalten", "BeraterUmschalten",
+  "SpioneUmschalten", "BauarbeiterEinstellen", "ReiseleiterEinstellen", "BeraterEinstellen", "SpioneEinstellen",
+  "VorspannWeiter", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "G", "H", "I",
+  "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "a", "b", "c", "d", "e", "f",
+  "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "Backspace",
+  "Enter", "Tab", "Punkt", "MenueMatrix0x0", "MenueMatrix0x1", "MenueMatrix0x2", "MenueMatrix0x3", "MenueMatrix0x4",
+  "MenueMatrix0x5", "MenueMatrix0x6", "MenueMatrix1x0", "MenueMatrix1x1", "MenueMatrix1x2", "MenueMatrix1x3",
+  "MenueMatrix1x4", "MenueMatrix1x5", "MenueMatrix1x6", "MenueMatrix2x0", "MenueMatrix2x1", "MenueMatrix2x2",
+  "MenueMatrix2x3", "MenueMatrix2x4", "MenueMatrix2x5", "MenueMatrix2x6", "GeldCheat",
+  "BauarbeiterZenrtierenUmschalten", "ReiseleiterZenrtierenUmschalten", "BeraterZenrtierenUmschalten",
+  "SpioneZenrtierenUmschalten", "LeerZeichen", "ESC"};
+
+// Reads "hex-number name" pairs, one a line, up to the FF pair. A number beyond FF, a pair cut short or
+// a name given twice is named with file and line and left out; the pairs after it are read.
 std::map<std::string, std::uint8_t> leseScanCodeNamen(const CDateiName & datei)
 {
   std::map<std::string, std::uint8_t> namen;
   CDatei ein(datei);
-  unsigned int zahl = 0;
-  std::string name;
-  while (ein >> std::hex >> zahl >> name)
+  const std::string anzeige = CDatei::anzeigeName(datei.getName());
+  const CLeseQuelle quelle(anzeige, "Tastencodes");
+  std::map<std::string, std::int64_t> zeilen;
+  while (schaueNaechstesZeichen(ein) != std::char_traits<char>::eof())
   {
-    namen[name] = static_cast<std::uint8_t>(zahl & 0xFF);
+    unsigned int zahl = 0;
+    std::string name;
+    ein >> std::hex;
+    const bool gelesen = leseZahlImBereich(ein, zahl, 0u, 0xFFu, "der Tastencode") &&
+                         lesePflichtWort(ein, name, "der Name des Tastencodes");
+    ein >> std::dec;
+    if (!gelesen)
+    {
+      if (ein.bad())
+        break;
+      ein.clear();
+      ein.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      continue;
+    }
+    const std::int64_t zeile = zeileImStrom(ein);
+    if (const auto vorher = zeilen.find(name); vorher != zeilen.end())
+      meldeEintragsFehler(ein, "der Name \"" + name.substr(0, 40) + "\" steht schon in Zeile " +
+                                 std::to_string(vorher->second) + "; es gilt der erste");
+    else
+    {
+      namen[name] = static_cast<std::uint8_t>(zahl);
+      zeilen[name] = zeile;
+    }
     if (zahl == 0xFF)
       return namen;
   }
-  CLog::warnung(datei.getName() + ": endet ohne das Paar FF; es gelten " + std::to_string(namen.size()) + " Namen");
+  ein.clear(ein.rdstate() & std::ios::badbit);
+  meldeEintragsFehler(ein, "die Datei endet ohne das Paar FF; es gelten " + std::to_string(namen.size()) + " Namen");
   return namen;
 }
 } // namespace
@@ -83,16 +141,52 @@ CDITastaturVerarbeiter::~CDITastaturVerarbeiter()
 
 int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeNamen, const CDateiName & logischeTasten)
 {
+  // One logical key a line: its name, then its alternatives of up to four keys each, separated by
+  // ",", ended by ";". The name places the line's keys; a name that is no logical key, a key name the
+  // scan codes lack, a line without its ";" or a logical key without its line is named with file and
+  // line, and every other key keeps working.
   std::map<std::string, std::uint8_t> namen = leseScanCodeNamen(scanCodeNamen);
   auto & zeilen = tabelle();
+  constexpr int anzahlTasten = static_cast<int>(std::size(cLogischeTasten));
+  for (int taste = 1; taste <= anzahlTasten; ++taste)
+    zeilen[static_cast<std::size_t>(taste)] = TZeile{};
   CDatei ein(logischeTasten);
-  int letzte = 0;
-  std::string wort;
-  for (int taste = 1; taste < mcAnzahlZeilen && ein >> wort && wort != cEndeDerLogischenTasten; ++taste)
+  const std::string anzeige = CDatei::anzeigeName(logischeTasten.getName());
+  const CLeseQuelle quelle(anzeige, "Tastaturbelegung");
+  const std::string scanCodeAnzeige = CDatei::anzeigeName(scanCodeNamen.getName());
+  merkeLesenNachRegel(ein);
+  std::map<int, std::int64_t> gesehen; // the line of each logical key
+  std::int64_t nummer = 0;
+  bool ende = false;
+  std::string text;
+  while (!ende && std::getline(ein, text))
   {
+    ++nummer;
+    std::istringstream woerter(text);
+    std::string wort;
+    if (!(woerter >> wort))
+      continue;
+    if (wort == cEndeDerLogischenTasten)
+    {
+      ende = true;
+      break;
+    }
+    const auto * gefunden = std::find(std::begin(cLogischeTasten), std::end(cLogischeTasten), wort);
+    if (gefunden == std::end(cLogischeTasten))
+    {
+      meldeEintragsFehler(ein, "die logische Taste \"" + wort.substr(0, 40) + "\" gibt es nicht; die Zeile gilt nicht", nummer);
+      continue;
+    }
+    const int taste = static_cast<int>(gefunden - std::begin(cLogischeTasten)) + 1;
+    if (const auto vorher = gesehen.find(taste); vorher != gesehen.end())
+    {
+      meldeEintragsFehler(ein, "die logische Taste " + wort + " steht schon in Zeile " + std::to_string(vorher->second) +
+                                 "; es gilt die erste",
+                          nummer);
+      continue;
+    }
+    gesehen[taste] = nummer;
     TZeile & zeile = zeilen[static_cast<std::size_t>(taste)];
-    zeile = TZeile{};
-    letzte = taste;
     int alternative = 0;
     int stelle = 0;
     // Closes the current alternative: an empty one reads as never down, unused places as always down.
@@ -105,8 +199,16 @@ int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeName
       ++alternative;
       stelle = 0;
     };
-    while (alternative < mcAnzahlAlternativen && ein >> wort)
+    bool geschlossen = false;
+    while (!geschlossen && woerter >> wort)
     {
+      if (alternative >= mcAnzahlAlternativen)
+      {
+        meldeEintragsFehler(ein, "die logische Taste " + std::string(*gefunden) + " hat mehr als " +
+                                   std::to_string(mcAnzahlAlternativen) + " Alternativen; der Rest gilt nicht",
+                            nummer);
+        break;
+      }
       if (wort == ",")
         schliesse();
       else if (wort == ";")
@@ -114,12 +216,18 @@ int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeName
         schliesse();
         for (; alternative < mcAnzahlAlternativen; ++alternative)
           zeile[static_cast<std::size_t>(alternative)] = TAlternative{cNieUnten, cImmerUnten, cImmerUnten, cImmerUnten, 0};
-        break;
+        geschlossen = true;
       }
       else
       {
         // An unknown name stays 0, so its combination never matches.
-        zeile[static_cast<std::size_t>(alternative)][static_cast<std::size_t>(stelle)] = namen[wort];
+        const auto code = namen.find(wort);
+        if (code == namen.end())
+          meldeEintragsFehler(ein, "die Taste \"" + wort.substr(0, 40) + "\" nennt " + scanCodeAnzeige +
+                                     " nicht; die Alternative gilt nicht",
+                              nummer);
+        zeile[static_cast<std::size_t>(alternative)][static_cast<std::size_t>(stelle)] =
+          code == namen.end() ? 0 : code->second;
         if (++stelle == 4)
         {
           ++alternative;
@@ -127,13 +235,28 @@ int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeName
         }
       }
     }
+    if (!geschlossen)
+      meldeEintragsFehler(ein, "die logische Taste " + std::string(*gefunden) + ": das \";\" fehlt", nummer);
+    else if (woerter >> wort)
+      meldeEintragsFehler(ein, "nach dem \";\" steht noch \"" + wort.substr(0, 40) + "\"", nummer);
   }
-  for (int taste = 1; taste <= letzte; ++taste)
+  if (!ende)
+    meldeEintragsFehler(ein, std::string("das Ende ") + cEndeDerLogischenTasten + " fehlt", nummer);
+  std::string fehlende;
+  int anzahlFehlende = 0;
+  for (int taste = 1; taste <= anzahlTasten; ++taste)
+    if (gesehen.count(taste) == 0 && ++anzahlFehlende <= 8)
+      fehlende += std::string(fehlende.empty() ? "" : ", ") + cLogischeTasten[taste - 1];
+  if (anzahlFehlende > 0)
+    meldeEintragsFehler(ein, std::to_string(anzahlFehlende) + " logische Tasten fehlen und haben keine Tasten: " +
+                               fehlende + (anzahlFehlende > 8 ? ", ..." : ""),
+                        nummer);
+  for (int taste = 1; taste <= anzahlTasten; ++taste)
     for (TAlternative & a : zeilen[static_cast<std::size_t>(taste)])
       a[4] = maskeVon(a);
-  if (letzte == 0)
-    CLog::warnung(logischeTasten.getName() + ": keine logischen Tasten gelesen; keine Taste wirkt");
-  return letzte;
+  if (gesehen.empty())
+    CLog::warnung(anzeige + ": keine logischen Tasten gelesen; keine Taste wirkt");
+  return static_cast<int>(gesehen.size());
 }
 
 std::uint8_t CDITastaturVerarbeiter::maskeVon(const TAlternative & alternative)

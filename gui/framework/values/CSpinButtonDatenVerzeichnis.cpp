@@ -4,8 +4,16 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
+#include "foundation/CUebersetzer.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 
+#include <algorithm>
 #include <istream>
+#include <iterator>
+#include <type_traits>
+#include <limits>
+#include <set>
 
 struct CSpinButtonDatenVerzeichnis::STabellen
 {
@@ -16,43 +24,119 @@ struct CSpinButtonDatenVerzeichnis::STabellen
   TSpinButtonDatenTypMap<CText> mStringListe;
   TSpinButtonDatenTypMap<CUrlauberMixtur> mUrlauberTypenMixtur;
   TSpinButtonDatenTypMap<CSpielEndeBedingungen> mSiegBedingungen;
+  std::string mDatei; // the file the tables were read from, for the log
+  std::map<const void *, std::string> mOrte; // each table's section and its lines, for the log
 };
 
 namespace
 {
-// One section: a title, an opening character, then named lists "Name = { entries }" up to the closing
-// brace. A list is stored only when it was read whole. False at the end of input or on a read error.
-template <class T>
-bool leseSpinButtonAbschnitt(std::istream & ein, TSpinButtonDatenTypMap<T> & tabelle)
+// The value of one entry in its own text form; whole numbers and percentages are held to what a
+// screen can offer, so that a digit lost or added in an edit is named instead of offered.
+bool leseSpinButtonWert(std::istream & ein, int & wert, const std::string & was)
 {
-  std::string titel;
-  char zeichen = 0;
-  if (!(ein >> titel) || !(ein >> zeichen) || !(ein >> zeichen))
+  return leseZahlImBereich(ein, wert, 0, std::numeric_limits<int>::max(), was);
+}
+
+bool leseSpinButtonWert(std::istream & ein, CProzentWert & wert, const std::string & was)
+{
+  double prozent = 0.0;
+  if (!leseZahlImBereich(ein, prozent, 0.0, 100.0, was) || !leseMarke(ein, '%', was))
     return false;
-  while (zeichen != '}')
-  {
-    ein.unget();
-    std::string name;
-    char trenner = 0;
-    char oeffnung = 0;
-    if (!(ein >> name) || !(ein >> trenner) || !(ein >> oeffnung) || !(ein >> zeichen))
-      return false;
-    std::vector<TSpinButtonDatenTyp<T>> liste;
-    while (zeichen != '}')
-    {
-      ein.unget();
-      TSpinButtonDatenTyp<T> eintrag;
-      if (!eintrag.ladeVon(ein))
-        return false;
-      liste.push_back(eintrag);
-      if (!(ein >> zeichen))
-        return false;
-    }
-    tabelle[name] = std::move(liste);
-    if (!(ein >> zeichen))
-      return false;
-  }
+  wert.setWert(prozent / 100.0);
   return true;
+}
+
+bool leseSpinButtonWert(std::istream & ein, CText & wert, const std::string & was)
+{
+  std::string text;
+  if (!leseNameInAnfuehrungszeichen(ein, text, was))
+    return false;
+  wert = CText(text);
+  return true;
+}
+
+// Vectors, guest mixtures and end-of-game conditions have readers of their own; one that fails the
+// stream without a word is named where it stopped.
+template <class T>
+bool leseSpinButtonWert(std::istream & ein, T & wert, const std::string & was)
+{
+  const CStummerFehlerWaechter waechter(ein);
+  ein >> wert;
+  waechter.pruefe(ein, was);
+  return static_cast<bool>(ein);
+}
+
+// The texts of the "Texte" section are not free: a seat list offers the kinds of seat the set-up
+// screens know, and the list of victory choices names lists of end-of-game conditions, which stand
+// further down the file and are checked once it is read.
+const char * const cSitzArten[] = {"Mensch", "Frei", "Computer", "Geschlossen", "Netz", "Host"};
+const char * const cSiegAuswahl = "SiegBedingungenAuswahl";
+const char * const cKeinSieg = "Keine";
+
+struct SSiegVerweis
+{
+  std::int64_t mZeile = 0;
+  std::string mName;
+};
+
+template <class T>
+void pruefeTextWert(std::istream & ein, const std::string & liste, const T & wert, const std::string & was,
+                    std::vector<SSiegVerweis> & siegVerweise)
+{
+  if constexpr (std::is_same_v<T, CText>)
+  {
+    const std::string & text = wert.getText();
+    if (liste == cSiegAuswahl)
+      siegVerweise.push_back({zeileImStrom(ein), text});
+    else if (liste.rfind("SpielerAuswahl", 0) == 0 &&
+             std::find(std::begin(cSitzArten), std::end(cSitzArten), text) == std::end(cSitzArten))
+      meldeEintragsFehler(ein, was + ": die Art des Sitzes \"" + text.substr(0, 40) +
+                                 "\" gibt es nicht (Mensch, Frei, Computer, Geschlossen, Netz oder Host)");
+  }
+}
+
+// One section: its title (the one the section's place asks for), then in braces named lists
+// "Name = { "Schluessel"=Wert ... }". A list is stored only when it was read whole; a bracket, quote
+// or title lost or misspelt breaks the grammar with the line, and the lists read before it are kept.
+template <class T>
+bool leseSpinButtonAbschnitt(std::istream & ein, const char * titel, TSpinButtonDatenTypMap<T> & tabelle,
+                             std::map<const void *, std::string> & orte, std::vector<SSiegVerweis> & siegVerweise)
+{
+  const std::string abschnitt = std::string("der Abschnitt ") + titel;
+  ein >> std::ws;
+  const std::int64_t erste = zeileImStrom(ein);
+  ein.clear(ein.rdstate() & ~std::ios::eofbit);
+  if (!leseSchluesselwort(ein, titel, "SpinButtonDaten"))
+    return false;
+  const bool ganz = leseGanzeKlammerListe(ein, abschnitt, [&]() {
+    std::string name;
+    if (!lesePflichtWort(ein, name, abschnitt + ": der Name einer Liste") || !leseMarke(ein, '=', abschnitt))
+      return false;
+    const std::string was = "die Liste " + name.substr(0, 60);
+    std::vector<TSpinButtonDatenTyp<T>> liste;
+    if (!leseGanzeKlammerListe(ein, was, [&]() {
+          std::string schluessel;
+          T wert{};
+          if (!leseNameInAnfuehrungszeichen(ein, schluessel, was + ": der Schluessel") ||
+              !leseMarke(ein, '=', was) || !leseSpinButtonWert(ein, wert, was + ": \"" + schluessel.substr(0, 60) + "\""))
+            return false;
+          // A key misspelt would show itself instead of its text: named while a dictionary is loaded.
+          if (CUebersetzer::getAnzahlEintraege() > 0 && !CUebersetzer::kennt(CText(schluessel)))
+            meldeEintragsFehler(ein, was + ": den Schluessel \"" + schluessel.substr(0, 60) + "\" gibt es im Woerterbuch nicht");
+          pruefeTextWert(ein, name, wert, was + ": \"" + schluessel.substr(0, 60) + "\"", siegVerweise);
+          liste.emplace_back(CUText(CText(schluessel)), wert);
+          return true;
+        }))
+      return false;
+    if (tabelle.count(name) != 0)
+      meldeEintragsFehler(ein, abschnitt + ": die Liste " + name.substr(0, 60) + " steht zweimal; es gilt die letzte");
+    tabelle[name] = std::move(liste);
+    return true;
+  });
+  if (ganz)
+    orte[&tabelle] = std::string("Abschnitt ") + titel + ", Zeile " + std::to_string(erste) + " bis " +
+                     std::to_string(zeileImStrom(ein));
+  return ganz;
 }
 } // namespace
 
@@ -81,32 +165,57 @@ void CSpinButtonDatenVerzeichnis::lade()
 {
   const CDateiName name{std::string(getDateiName())};
   if (!name.existiertDatei())
+  {
+    if (CDatei::pruefe(name.getName()) != CDatei::EZustand::Fehlt)
+      CLog::fehler(CDatei::zustandsText(name.getName()) + "; die Auswahllisten bleiben leer");
     return;
+  }
   CDatei datei(name);
   STabellen & t = tabellen();
-  const char * abschnitt = nullptr;
-  if (!leseSpinButtonAbschnitt(datei, t.mIntListe))
-    abschnitt = "Ganzzahlen";
-  else if (!leseSpinButtonAbschnitt(datei, t.mIntVectorListe))
-    abschnitt = "Vektoren";
-  else if (!leseSpinButtonAbschnitt(datei, t.mProzentWertListe))
-    abschnitt = "Prozentwerte";
-  else if (!leseSpinButtonAbschnitt(datei, t.mStringListe))
-    abschnitt = "Texte";
-  else if (!leseSpinButtonAbschnitt(datei, t.mUrlauberTypenMixtur))
-    abschnitt = "Urlaubermixturen";
-  else
+  t.mDatei = CDatei::anzeigeName(name.getName());
+  const CLeseQuelle quelle(t.mDatei, "SpinButtonDaten");
+  std::vector<SSiegVerweis> siegVerweise;
+  bool ganz = leseSpinButtonAbschnitt(datei, "Ganzzahlen", t.mIntListe, t.mOrte, siegVerweise) &&
+              leseSpinButtonAbschnitt(datei, "Vektoren", t.mIntVectorListe, t.mOrte, siegVerweise) &&
+              leseSpinButtonAbschnitt(datei, "Prozentwerte", t.mProzentWertListe, t.mOrte, siegVerweise) &&
+              leseSpinButtonAbschnitt(datei, "Texte", t.mStringListe, t.mOrte, siegVerweise) &&
+              leseSpinButtonAbschnitt(datei, "UrlauberMixturen", t.mUrlauberTypenMixtur, t.mOrte, siegVerweise);
+  if (ganz)
   {
     // Every end-of-game conditions object makes itself the current one when it is made, and so do
     // the presets and their copies while the list grows: the game's own conditions stay current.
     CSpielEndeBedingungen * const aktuelle = CSpielEndeBedingungen::getAktuelle();
-    if (!leseSpinButtonAbschnitt(datei, t.mSiegBedingungen))
-      abschnitt = "Spielendebedingungen";
+    ganz = leseSpinButtonAbschnitt(datei, "SpielEndeBedingungen", t.mSiegBedingungen, t.mOrte, siegVerweise) &&
+           pruefeDateiEnde(datei, "SpinButtonDaten");
     CSpielEndeBedingungen::stelleAktuelleWiederHer(aktuelle);
   }
-  if (abschnitt != nullptr)
-    CLog::fehler(name.getName() + ": Abschnitt " + abschnitt +
-                 " endet vor seiner schliessenden Klammer; es gelten die bis dahin ganz gelesenen Listen");
+  if (!ganz)
+    CLog::fehler(t.mDatei + ": es gelten die bis zum Fehler ganz gelesenen Listen");
+  else
+    for (const SSiegVerweis & verweis : siegVerweise)
+      if (verweis.mName != cKeinSieg && t.mSiegBedingungen.count(verweis.mName) == 0)
+        meldeLeseVerstoss(t.mDatei, verweis.mZeile,
+                          std::string("die Liste ") + cSiegAuswahl + ": die Spielendebedingungen \"" +
+                            verweis.mName.substr(0, 60) + "\" gibt es nicht");
+}
+
+template <class T>
+std::vector<TSpinButtonDatenTyp<T>> & CSpinButtonDatenVerzeichnis::liste(TSpinButtonDatenTypMap<T> & tabelle,
+                                                                       const std::string & name)
+{
+  // A screen that asks for a list the file does not hold (a name misspelt there, a line deleted)
+  // offers no choice: said once, with the file.
+  const auto gefunden = tabelle.find(name);
+  if (gefunden != tabelle.end())
+    return gefunden->second;
+  const STabellen & t = tabellen();
+  if (!t.mDatei.empty())
+  {
+    const auto ort = t.mOrte.find(&tabelle);
+    CLog::fehler(t.mDatei + (ort == t.mOrte.end() ? std::string() : ", " + ort->second) + ": die Liste \"" +
+                 name.substr(0, 60) + "\" fehlt; sie bleibt leer");
+  }
+  return tabelle[name];
 }
 
 void CSpinButtonDatenVerzeichnis::loescheDaten()
@@ -118,38 +227,40 @@ void CSpinButtonDatenVerzeichnis::loescheDaten()
   t.mStringListe.clear();
   t.mUrlauberTypenMixtur.clear();
   t.mSiegBedingungen.clear();
+  t.mDatei.clear();
+  t.mOrte.clear();
 }
 
 std::vector<TSpinButtonDatenTyp<int>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name, int *)
 {
-  return tabellen().mIntListe[name];
+  return liste(tabellen().mIntListe, name);
 }
 
 std::vector<TSpinButtonDatenTyp<CIntvector2D>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name,
                                                                                          CIntvector2D *)
 {
-  return tabellen().mIntVectorListe[name];
+  return liste(tabellen().mIntVectorListe, name);
 }
 
 std::vector<TSpinButtonDatenTyp<CProzentWert>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name,
                                                                                          CProzentWert *)
 {
-  return tabellen().mProzentWertListe[name];
+  return liste(tabellen().mProzentWertListe, name);
 }
 
 std::vector<TSpinButtonDatenTyp<CText>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name, CText *)
 {
-  return tabellen().mStringListe[name];
+  return liste(tabellen().mStringListe, name);
 }
 
 std::vector<TSpinButtonDatenTyp<CUrlauberMixtur>> & CSpinButtonDatenVerzeichnis::getVector(const std::string & name,
                                                                                             CUrlauberMixtur *)
 {
-  return tabellen().mUrlauberTypenMixtur[name];
+  return liste(tabellen().mUrlauberTypenMixtur, name);
 }
 
 std::vector<TSpinButtonDatenTyp<CSpielEndeBedingungen>> &
 CSpinButtonDatenVerzeichnis::getVector(const std::string & name, CSpielEndeBedingungen *)
 {
-  return tabellen().mSiegBedingungen[name];
+  return liste(tabellen().mSiegBedingungen, name);
 }

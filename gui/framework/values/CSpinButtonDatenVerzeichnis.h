@@ -23,9 +23,10 @@ using TSpinButtonDatenTypMap = std::map<std::string, std::vector<TSpinButtonDate
 // its list alive.
 //
 // The file holds its sections in a fixed order (whole numbers, vectors, percentages, texts, guest
-// mixtures, end-of-game conditions); the position of a section decides its type. A missing file
-// leaves every list empty. A file broken in the middle keeps every list read whole before the fault
-// and says where it stopped in the log. Reading the end-of-game conditions leaves the running game's
+// mixtures, end-of-game conditions), each under its title; the position of a section decides its type.
+// A missing file leaves every list empty. A file broken in the middle (a bracket or quote lost or
+// doubled, a title misspelt, a value out of range) keeps every list read whole before the fault and
+// names file and line in the log; a list a screen asks for that the file lacks is named too. Reading the end-of-game conditions leaves the running game's
 // conditions the current ones: the presets are values to choose from, never the game's.
 class PAVRIN_API CSpinButtonDatenVerzeichnis
 {
@@ -36,7 +37,7 @@ public:
   CSpinButtonDatenVerzeichnis & operator=(const CSpinButtonDatenVerzeichnis &) = delete;
 
   // The list of that name in the table of the pointer's type (the pointer only chooses the table). A
-  // name the file does not define gets an empty list, which later calls return again. The reference
+  // name the file does not define gets an empty list (logged the first time), which later calls return again. The reference
   // holds until the tables are emptied.
   std::vector<TSpinButtonDatenTyp<int>> & getVector(const std::string & name, int * typ);
   std::vector<TSpinButtonDatenTyp<CIntvector2D>> & getVector(const std::string & name, CIntvector2D * typ);
@@ -54,4 +55,6 @@ private:
   static STabellen & tabellen();
   static void lade();
   static void loescheDaten();
+  template <class T>
+  static std::vector<TSpinButtonDatenTyp<T>> & liste(TSpinButtonDatenTypMap<T> & tabelle, const std::string & name);
 };

@@ -1,3 +1,4 @@
+#include "foundation/tests/CLogMitschnitt.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
@@ -116,17 +117,28 @@ TEST_F(CSpielEinstellungenTest, SpielerZahlAusDerKarte)
   {
     const char * anfang;
     int erwartet;
+    const char * imLog; // what the log names with the map's file and line; empty for none
   };
   // The scenario reads 3 from the map; then the map is changed before the panel reads it again.
-  const SFall faelle[] = {{"StrandWelt 2\n", 2}, {"StrandWelt 7\n", 4}, {"StrandWelt 0\n", 1},
-                          {"StrandWelt -3\n", 1}, {"StrandWelt zwei\n", 3}, {"", 3}};
+  const SFall faelle[] = {{"StrandWelt 2\n", 2, ""},
+                          {"StrandWelt 7\n", 4, "die Spielerzahl 7 liegt nicht zwischen 1 und 4"},
+                          {"StrandWelt 0\n", 1, "die Spielerzahl 0 liegt nicht zwischen 1 und 4"},
+                          {"StrandWelt -3\n", 1, "die Spielerzahl -3 liegt nicht zwischen 1 und 4"},
+                          {"StrandWelt zwei\n", 3, "die Spielerzahl der Karte ist keine Zahl"},
+                          {"", 3, "die Welt der Karte fehlt"}};
   for (const SFall & f : faelle)
   {
     karte("test.map", "StrandWelt 3\n");
     auto s = szenario("test.map");
     karte("test.map", f.anfang);
+    CLogMitschnitt log;
     CTestGrundAnzeiger p(s.get());
     EXPECT_EQ(p.getMaximaleAnzahlSpieler(), f.erwartet) << f.anfang;
+    if (*f.imLog != '\0')
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("test.map: Block Kartenkopf, Zeile 1: ") + f.imLog))
+        << f.anfang << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+    }
   }
   // A missing map: the scenario's own count, bounded.
   karte("weg.map", "StrandWelt 9\n");

@@ -1,4 +1,6 @@
+#include "foundation/CUebersetzer.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/GrundlagenZustand.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "gui/windows/CTutorialAbschnitt.h"
@@ -6,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -22,13 +26,13 @@ TEST(TutorialBeschreibungTest, AbschnitteInDateiReihenfolge)
   const auto abschnitte = tutorialAus(
     "{ \"TutText1\" \"global/data/ingame/tutorial/bild1.png\"\n"
     "  Siegbedingungen: { Spielzeit = 10 Bilanzsumme = 500 } \"tut_1\" }\n"
-    "{ \"Zwei\nZeilen\" \"\" Siegbedingungen: { } \"\" ]\n");
+    "{ \"Zwei\nZeilen\" \"\" Siegbedingungen: { } \"\" }\n");
   ASSERT_EQ(abschnitte.size(), 2u);
   EXPECT_EQ(abschnitte[0].mTextSchluessel.getText(), "TutText1");
   EXPECT_EQ(abschnitte[0].mBild.getName(), "global/data/ingame/tutorial/bild1.png");
   EXPECT_EQ(abschnitte[0].mpSiegBedingungen->getAnzahlSiegBedingungen(), 2u);
   EXPECT_EQ(abschnitte[0].mSprache.getText(), "tut_1");
-  // Empty picture and speech, no condition, a text over two lines, a block end that is no brace.
+  // Empty picture and speech, no condition, a text over two lines.
   EXPECT_EQ(abschnitte[1].mTextSchluessel.getText(), "Zwei\nZeilen");
   EXPECT_TRUE(abschnitte[1].mBild.getName().empty());
   ASSERT_NE(abschnitte[1].mpSiegBedingungen, nullptr);
@@ -39,16 +43,35 @@ TEST(TutorialBeschreibungTest, AbschnitteInDateiReihenfolge)
 TEST(TutorialBeschreibungTest, FalscherAnfangUndAbgebrocheneBloecke)
 {
   EXPECT_TRUE(tutorialAus("").empty());
-  EXPECT_TRUE(tutorialAus("  x { \"A\" \"\" S: { } \"\" }").empty());
-  // Whatever follows the first block start that is not a brace is ignored.
-  EXPECT_EQ(tutorialAus("{ \"A\" \"\" S: { } \"\" } ; { \"B\" \"\" S: { } \"\" }").size(), 1u);
-
-  CLogMitschnitt log;
-  for (const char * kurz : {"{ \"A\" \"\" S: { } \"\" } { \"B\" \"\" S: { Spielzeit",
-                            "{ \"A\" \"\" S: { } \"\" } { \"B\" \"\" S: { } \"offen",
-                            "{ \"A\" \"\" S: { } \"\" } { \"B\" \"\" S: { } \"\""})
-    EXPECT_EQ(tutorialAus(kurz).size(), 1u) << kurz;
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "bricht ab"));
+  // A section that does not begin with its brace, or a brace doubled or lost, a quote lost, a heading
+  // misspelt: named with its line; the sections before it stay.
+  struct SFall
+  {
+    const char * text;
+    std::size_t abschnitte;
+    const char * grund;
+  } const faelle[] = {
+    {"  x { \"A\" \"\" Siegbedingungen: { } \"\" }", 0, "Zeile 1: Abschnitt 1: \"{\" erwartet, \"x\" gefunden"},
+    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n;\n{ \"B\" \"\" Siegbedingungen: { } \"\" }", 1,
+     "Zeile 2: Abschnitt 2: \"{\" erwartet, \";\" gefunden"},
+    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungen: { Spielzeit", 1, "Zeile 2: "},
+    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungen: { } \"offen", 1,
+     "Zeile 2: Abschnitt 2: die Sprache \"offen: das schliessende Anfuehrungszeichen fehlt"},
+    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungen: { } \"\"", 1,
+     "Zeile 2: Abschnitt 2: \"}\" fehlt, die Datei ist zu Ende"},
+    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ { \"B\" \"\" Siegbedingungen: { } \"\" }", 1,
+     "Zeile 2: Abschnitt 2: der Text: das oeffnende Anfuehrungszeichen fehlt"},
+    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungn: { } \"\" }", 1,
+     "Zeile 2: die Siegbedingungen: \"Siegbedingungen:\" erwartet"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    CLogMitschnitt log;
+    EXPECT_EQ(tutorialAus(fall.text).size(), fall.abschnitte) << fall.text;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("Datei test: Block Tutorial, ") + fall.grund))
+      << fall.text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "bricht ab")) << fall.text;
+  }
 }
 
 class TutorialBeschreibungDateiTest : public AGrundlagenZustandTest
@@ -83,12 +106,62 @@ TEST_F(TutorialBeschreibungDateiTest, BilderNurImDatenBaum)
     EXPECT_EQ(CTutorialAbschnitt::istBildImDatenBaum(fall.name), fall.erlaubt) << fall.name;
 
   CLogMitschnitt log;
-  const auto abschnitte = tutorialAus("{ \"A\" \"../a.png\" S: { } \"\" }");
+  const auto abschnitte = tutorialAus("{ \"A\" \"../a.png\" Siegbedingungen: { } \"\" }");
   ASSERT_EQ(abschnitte.size(), 1u);
   EXPECT_TRUE(abschnitte[0].mBild.getName().empty());
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datenbaum"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei test: Block Tutorial, Zeile 1: Abschnitt 1: das Bild \"../a.png\" liegt nicht im Datenbaum"));
 
-  mWurzel.schreibe("global/data/ingame/tutorial/t.tut", "{ \"A\" \"\" S: { } \"\" }");
+  mWurzel.schreibe("global/data/ingame/tutorial/t.tut", "{ \"A\" \"\" Siegbedingungen: { } \"\" }");
   EXPECT_EQ(CTutorialAbschnitt::ladeTutorialBeschreibung(CDateiName("%Ingamemenue%tutorial/t.tut")).size(), 1u);
   EXPECT_TRUE(CTutorialAbschnitt::ladeTutorialBeschreibung(CDateiName("%Ingamemenue%fehlt.tut")).empty());
+}
+
+// The shipped tutorials damaged line by line as an edit does it, read in the shipped data root with
+// its dictionary: every damage reads the same sections or is named with file and line, and the
+// sections above it stay. The speech of a section is the name of a sound, which the sound engine
+// names when it is played; it is left out of what is compared.
+TEST_F(TutorialBeschreibungDateiTest, SchaedenDerMitgeliefertenTutorialsWerdenMitZeileGenannt)
+{
+  const std::filesystem::path daten = std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data";
+  CTestDatenWurzel wurzel;
+  std::filesystem::create_directory_symlink(daten / "global", wurzel.pfad() / "global");
+  for (const char * datei : {"TexteDeutsch_code_auto.txt", "TexteDeutsch_uni_auto.txt"})
+    wurzel.schreibe(std::string("benutzer/config/") + datei, mitgelieferteDatei(std::string("global/data/config/vorgaben/") + datei));
+  zuruecksetzen();
+  CUebersetzer::reset();
+  CUebersetzer woerterbuch("TexteDeutsch");
+  ASSERT_GT(CUebersetzer::getAnzahlEintraege(), 0);
+  for (const char * name : {"tutorial_01.tut", "tutorial_02.tut", "tutorial_03.tut"})
+  {
+    const std::string ausgeliefert = mitgelieferteDatei(std::string("global/data/szenarien/") + name);
+    // The line on which each section ends.
+    std::vector<int> enden;
+    const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+      if (zeilen[i].rfind("}", 0) == 0)
+        enden.push_back(static_cast<int>(i) + 1);
+    const auto lies = [&](const std::string & text) {
+      wurzel.schreibe("schaden.tut", text);
+      std::ostringstream aus;
+      for (const CTutorialAbschnitt & abschnitt : CTutorialAbschnitt::ladeTutorialBeschreibung(CDateiName(std::string("schaden.tut"))))
+      {
+        std::ostringstream bedingungen;
+        bedingungen << *abschnitt.mpSiegBedingungen;
+        std::string zeile = bedingungen.str();
+        std::replace(zeile.begin(), zeile.end(), '\n', ' ');
+        aus << abschnitt.mTextSchluessel.getText() << ' ' << abschnitt.mBild.getName() << ' ' << zeile << '\n';
+      }
+      return aus.str();
+    };
+    const std::vector<std::string> ganz = teileInZeilen(lies(ausgeliefert));
+    ASSERT_EQ(ganz.size(), enden.size()) << name;
+    pruefeDatenDateiSchaeden(ausgeliefert, "schaden.tut", lies, [&](const std::string & gelesen, int vorher) {
+      const std::vector<std::string> abschnitte = teileInZeilen(gelesen);
+      for (std::size_t i = 0; i < enden.size() && enden[i] < vorher; ++i)
+        if (i >= abschnitte.size() || abschnitte[i] != ganz[i])
+          return false;
+      return true;
+    });
+  }
+  CUebersetzer::reset();
 }

@@ -211,7 +211,7 @@ TEST_F(BefehleAufDerStrandKarteTest, BauarbeiterArbeitetMitBefehlstexten)
 TEST_F(BefehleAufDerStrandKarteTest, ImNetzwerkspielPrueftHebenErneut)
 {
   std::istringstream szenario("TypMultiPlayer \"N\" \"B\" \"A\" %Szenarien%karte.map LeererDateiname { } "
-                              "G x { } S x { } B x { } { }");
+                              "Gold Siegbedingungen: { } Silber Siegbedingungen: { } Bronze Siegbedingungen: { } { }");
   mParameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
   ASSERT_TRUE(mParameter->getSzenarioBeschreibung()->istMultiplayerTyp());
   const std::optional<CKoordinate> ecke = findeBaugrund();

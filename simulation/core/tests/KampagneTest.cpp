@@ -283,7 +283,7 @@ TEST_F(KampagneTest, SzenarioBeschreibungSchreibenUndLesen)
   EXPECT_EQ(beschreibung.getAnzahlBeraterMin(), -1);
 
   // A numbered seat after "...t" overrides one seat; "...t" fills only the seats still at 0.
-  std::istringstream geld("TypSzenario \"N\" \"B\" \"A\" %Szenarien%b.map LeererDateiname { } G x { } S x { } B x { } "
+  std::istringstream geld("TypSzenario \"N\" \"B\" \"A\" %Szenarien%b.map LeererDateiname { } Gold Siegbedingungen: { } Silber Siegbedingungen: { } Bronze Siegbedingungen: { } "
                           "{ StartGeldSpieler2 100 StartGeldGesamt 7 StartGeldSpieler3 9 }");
   CSzenarioBeschreibung mitGeld(geld);
   EXPECT_EQ(mitGeld.getStartGeld(0), 7);

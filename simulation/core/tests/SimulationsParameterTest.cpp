@@ -59,7 +59,7 @@ TEST_F(SimulationsParameterTest, TextformHinUndZurueck)
     if (std::string(welt) == "SafariWelt")
     {
       std::istringstream szenario("TypFreiesSpiel \"Insel\" \"B\" \"A\" LeererDateiname LeererDateiname { } "
-                                  "G x { } S x { } B x { } { StartGeldGesamt 7 }");
+                                  "Gold Siegbedingungen: { } Silber Siegbedingungen: { } Bronze Siegbedingungen: { } { StartGeldGesamt 7 }");
       original->setSzenarioBeschreibung(new CSzenarioBeschreibung(szenario));
     }
     const std::string geschrieben = text(*original);

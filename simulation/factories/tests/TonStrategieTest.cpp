@@ -1,4 +1,5 @@
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "graphics/IAnimationTonAbspielStrategie.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieImmer.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieRegelmaessig.h"
@@ -107,4 +108,21 @@ TEST(TonStrategieTest, UnbekannteNamenUndAbgebrocheneListen)
     EXPECT_FALSE(teil->hatStrategie("ATS_Regelmaessig")) << text;
     EXPECT_TRUE(abbruch.enthaelt(CLog::EStufe::Fehler, "bricht")) << text;
   }
+}
+
+// The shipped list damaged line by line as an edit does it: every damage sets up the same kinds with
+// the same values or is named with its line.
+TEST(TonStrategieTest, SchaedenDerMitgeliefertenListeWerdenMitZeileGenannt)
+{
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/animationtonstrategien.cfg");
+  ASSERT_FALSE(ausgeliefert.empty());
+  pruefeDatenDateiSchaeden(ausgeliefert, "(Text)", [](const std::string & text) {
+    auto manager = tonManager(text);
+    std::ostringstream aus;
+    for (const char * art : {"ATS_Immer", "ATS_Regelmaessig", "ATS_Wahrscheinlichkeit"})
+      aus << art << ' '
+          << (manager->hatStrategie(art) ? std::to_string(manager->getStrategie(art)->getBeiWelchemSchrittAusloesen()) : "-")
+          << '\n';
+    return aus.str();
+  });
 }

@@ -1,5 +1,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "gui/framework/input/CDITastaturVerarbeiter.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
@@ -7,6 +9,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -133,7 +136,7 @@ TEST_F(CDITastaturVerarbeiterTest, PlusHolsNaeherMinusZiehtWeg)
 
 TEST_F(CDITastaturVerarbeiterTest, NurGenauDieModifikatorenDerKombination)
 {
-  lade("1E A 2A SL 36 SR 1D CL FF X", "Eins A ;\nZwei SL A ;\nDrei UNBEKANNT ;\nVier ;\nENDEDERLOGISCHENTASTEN\n");
+  lade("1E A 2A SL 36 SR 1D CL FF X", "SofortBeenden A ;\nLangsamesLinksScrollen SL A ;\nLangsamesRechtsScrollen UNBEKANNT ;\nLangsamesHochScrollen ;\nENDEDERLOGISCHENTASTEN\n");
   const auto & vier = CDITastaturVerarbeiter::getZeile(4);
   EXPECT_EQ(vier[0][0], 0xFE);
   const auto & eins = CDITastaturVerarbeiter::getZeile(1);
@@ -170,7 +173,7 @@ TEST_F(CDITastaturVerarbeiterTest, NurGenauDieModifikatorenDerKombination)
 
 TEST_F(CDITastaturVerarbeiterTest, RiegelMeldenEinmalProDruckUndLoslassen)
 {
-  lade("1C ENTER FF X", "Enter ENTER ;\nENDEDERLOGISCHENTASTEN\n");
+  lade("1C ENTER FF X", "SofortBeenden ENTER ;\nENDEDERLOGISCHENTASTEN\n");
   druecke(SDL_SCANCODE_RETURN, true);
   poll();
   EXPECT_TRUE(tastatur->wurdeTasteGeradeGedrueckt(1, true));
@@ -196,7 +199,7 @@ TEST_F(CDITastaturVerarbeiterTest, RiegelMeldenEinmalProDruckUndLoslassen)
 // seen once, and a chord tapped that way as well.
 TEST_F(CDITastaturVerarbeiterTest, EinKurzerDruckZwischenZweiAbfragenZaehltEinmal)
 {
-  lade("01 ESC 3C F2 1D CL FF X", "Esc ESC ;\nSpeichern CL F2 ;\nENDEDERLOGISCHENTASTEN\n");
+  lade("01 ESC 3C F2 1D CL FF X", "SofortBeenden ESC ;\nLangsamesLinksScrollen CL F2 ;\nENDEDERLOGISCHENTASTEN\n");
   int gesehen = 0;
   druecke(SDL_SCANCODE_ESCAPE, true);
   druecke(SDL_SCANCODE_ESCAPE, false);
@@ -223,7 +226,7 @@ TEST_F(CDITastaturVerarbeiterTest, EinKurzerDruckZwischenZweiAbfragenZaehltEinma
 // saves; F2 alone must not open a menu then), however the chord was asked for.
 TEST_F(CDITastaturVerarbeiterTest, LoslassenDesModifikatorsIstKeinNeuerDruck)
 {
-  lade("3C F2 1D CL FF X", "Speichern CL F2 ;\nSlot F2 ;\nENDEDERLOGISCHENTASTEN\n");
+  lade("3C F2 1D CL FF X", "SofortBeenden CL F2 ;\nLangsamesLinksScrollen F2 ;\nENDEDERLOGISCHENTASTEN\n");
   druecke(SDL_SCANCODE_LCTRL, true);
   druecke(SDL_SCANCODE_F2, true);
   poll();
@@ -243,13 +246,25 @@ TEST_F(CDITastaturVerarbeiterTest, LoslassenDesModifikatorsIstKeinNeuerDruck)
 
 TEST_F(CDITastaturVerarbeiterTest, KaputteDateienEndenOhneSchleife)
 {
-  // No FF pair, no end word: the readers stop at the end of the files.
+  // No FF pair, no end word: the readers stop at the end of the files and say so; a logical key given
+  // again is named and the first one holds.
   std::string viele;
   for (int i = 0; i < 1100; ++i)
-    viele += "T A ;\n";
-  EXPECT_EQ(lade("1E A", viele), 1023);
+    viele += "SofortBeenden A ;\n";
+  {
+    CLogMitschnitt log;
+    EXPECT_EQ(lade("1E A", viele), 1);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "n.txt: Block Tastencodes, Zeile 1: die Datei endet ohne das Paar FF"));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 2: die logische Taste SofortBeenden steht schon in Zeile 1"));
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 1100: das Ende ENDEDERLOGISCHENTASTEN fehlt"));
+  }
   EXPECT_EQ(lade("", ""), 0);
-  EXPECT_EQ(lade("zz", "Eins A"), 1);
+  CLogMitschnitt log;
+  EXPECT_EQ(lade("zz", "SofortBeenden A"), 1);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Block Tastencodes, Zeile 1: der Tastencode ist keine Zahl"))
+    << log.zeile(CLog::EStufe::Fehler, "");
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Block Tastaturbelegung, Zeile 1: die Taste \"A\" nennt n.txt nicht"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 1: die logische Taste SofortBeenden: das \";\" fehlt"));
 }
 
 // Taps faster than the frames, several keys one after the other and a burst of one key, polled between
@@ -257,7 +272,7 @@ TEST_F(CDITastaturVerarbeiterTest, KaputteDateienEndenOhneSchleife)
 // see each press once, in order, and never two keys tapped one after the other down together.
 TEST_F(CDITastaturVerarbeiterTest, TapsSchnellerAlsDieFramesZaehlenEinzeln)
 {
-  lade("01 ESC 1E A 1F S 1D CL FF X", "A A ;\nS S ;\nStrgS CL S ;\nENDEDERLOGISCHENTASTEN\n");
+  lade("01 ESC 1E A 1F S 1D CL FF X", "SofortBeenden A ;\nLangsamesLinksScrollen S ;\nLangsamesRechtsScrollen CL S ;\nENDEDERLOGISCHENTASTEN\n");
   for (int polls = 1; polls <= 3; ++polls)
   {
     tastatur->reset();
@@ -287,4 +302,50 @@ TEST_F(CDITastaturVerarbeiterTest, TapsSchnellerAlsDieFramesZaehlenEinzeln)
       } while (tastatur->naechsterZustand());
     EXPECT_EQ(gesehen, std::string(13, 'a') + "ssS") << polls << " polls";
   }
+}
+
+// The shipped key files damaged line by line as an edit does it: every damage places the same keys or
+// is named with file and line, and the keys of the lines above it stay. A key line deleted or misspelt
+// leaves that one logical key without keys, never shifts the others.
+TEST_F(CDITastaturVerarbeiterTest, SchaedenDerMitgeliefertenDateienWerdenMitZeileGenannt)
+{
+  const std::string codes = mWurzel.lies("global/data/tastaturbelegung_ger.txt");
+  const std::string tasten = mWurzel.lies("global/data/ScanCodeDolmetscher_ger.txt");
+  // The table, one line a logical key, headed by the line of the key file that gives it.
+  const auto tabelle = [&]() {
+    std::ostringstream aus;
+    for (int taste = 1; taste < 170; ++taste)
+    {
+      aus << taste;
+      for (const auto & alternative : CDITastaturVerarbeiter::getZeile(taste))
+        for (const std::uint8_t code : alternative)
+          aus << ' ' << static_cast<int>(code);
+      aus << '\n';
+    }
+    return aus.str();
+  };
+  const auto gleicheZeilen = [](int bis) {
+    return [bis](const std::string & ganz, const std::string & gelesen) {
+      const std::vector<std::string> a = teileInZeilen(ganz), b = teileInZeilen(gelesen);
+      for (int i = 0; i < bis && i < static_cast<int>(a.size()); ++i)
+        if (i >= static_cast<int>(b.size()) || a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)])
+          return false;
+      return true;
+    };
+  };
+  // The logical keys: the keys of every line above the damage stay.
+  lade(codes, tasten);
+  const std::string ganzTasten = tabelle();
+  pruefeDatenDateiSchaeden(
+    tasten, "t.txt",
+    [&](const std::string & text) {
+      lade(codes, text);
+      return tabelle();
+    },
+    [&](const std::string & gelesen, int vorher) { return gleicheZeilen(vorher)(ganzTasten, gelesen); });
+  // The scan codes: a damaged pair is left out, so only the keys that use it change.
+  pruefeDatenDateiSchaeden(codes, "n.txt", [&](const std::string & text) {
+    lade(text, tasten);
+    return tabelle();
+  });
 }

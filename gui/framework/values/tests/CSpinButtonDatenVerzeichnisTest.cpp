@@ -1,8 +1,11 @@
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "gui/framework/values/CSpinButtonDatenVerzeichnis.h"
 #include "simulation/players/CSiegBedingungen.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@ const char * const cSpinButtonBeispiel = "Ganzzahlen\n{\n"
                                          "  Leer = { }\n"
                                          "}\n"
                                          "Vektoren { Groessen = { \"Klein\"=(61,61) } }\n"
-                                         "Prozente { Land = { \"Viertel\"=25% } }\n"
+                                         "Prozentwerte { Land = { \"Viertel\"=25% } }\n"
                                          "Texte { Wahl = { \"Mensch\"=\"Spieler\" } }\n"
                                          "UrlauberMixturen { Mixe = { \"Wenige\"={ UrlauberKomfort3 20 "
                                          "UrlauberKomfort4 5 Flugtage { Mo 1 Di 1 Mi 1 Do 1 Fr 1 Sa 1 So 4 } } } }\n"
@@ -167,5 +170,86 @@ TEST(CSpinButtonDatenVerzeichnisTest, DieMitgelieferteDateiHatDieListenDerBildsc
       EXPECT_EQ(eintrag.getText().getText().find(L"SB_"), std::wstring::npos);
     EXPECT_EQ(v.getVector("Startgelder", static_cast<int *>(nullptr))[0].getText().getText(), L"100.000 \u20ac");
   }
+  CUebersetzer::reset();
+}
+
+namespace
+{
+// What the screens get of every list the shipped file names, one line a list, headed by the line the
+// list stands on in the shipped file.
+std::string spinButtonListen(const std::string & ausgeliefert)
+{
+  CSpinButtonDatenVerzeichnis v;
+  std::ostringstream aus;
+  std::string abschnitt;
+  int nummer = 0;
+  for (const std::string & zeile : teileInZeilen(ausgeliefert))
+  {
+    ++nummer;
+    std::istringstream woerter(zeile);
+    std::string name, gleich;
+    woerter >> name >> gleich;
+    if (gleich != "=")
+    {
+      if (!name.empty() && name != "{" && name != "}")
+        abschnitt = name;
+      continue;
+    }
+    aus << nummer << ' ' << name << ':';
+    const auto schreibe = [&](const auto & liste) {
+      for (const auto & eintrag : liste)
+      {
+        std::ostringstream wert;
+        wert << eintrag.getWert();
+        std::string text = wert.str();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        aus << " [" << eintrag.getText() << "=" << text << "]";
+      }
+    };
+    if (abschnitt == "Ganzzahlen")
+      schreibe(v.getVector(name, static_cast<int *>(nullptr)));
+    else if (abschnitt == "Vektoren")
+      schreibe(v.getVector(name, static_cast<CIntvector2D *>(nullptr)));
+    else if (abschnitt == "Prozentwerte")
+      schreibe(v.getVector(name, static_cast<CProzentWert *>(nullptr)));
+    else if (abschnitt == "Texte")
+      schreibe(v.getVector(name, static_cast<CText *>(nullptr)));
+    else if (abschnitt == "UrlauberMixturen")
+      schreibe(v.getVector(name, static_cast<CUrlauberMixtur *>(nullptr)));
+    else
+      schreibe(v.getVector(name, static_cast<CSpielEndeBedingungen *>(nullptr)));
+    aus << '\n';
+  }
+  return aus.str();
+}
+} // namespace
+
+// The shipped file damaged line by line as an edit does it: every damage either reads the same
+// lists or is named with file and line, and the lists above it are offered as before.
+TEST(CSpinButtonDatenVerzeichnisTest, SchaedenDerMitgeliefertenDateiWerdenMitZeileGenannt)
+{
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/SpinButtonDaten.cfg");
+  ASSERT_FALSE(ausgeliefert.empty());
+  CPavrinTestUmgebung u;
+  u.manager.reset();
+  // With the shipped dictionary, so that a key misspelt shows.
+  for (const char * datei : {"TexteDeutsch_code_auto.txt", "TexteDeutsch_uni_auto.txt"})
+    u.wurzel().schreibe(std::string("benutzer/config/") + datei,
+                        mitgelieferteDatei(std::string("global/data/config/vorgaben/") + datei));
+  CUebersetzer::reset();
+  CUebersetzer geladen("TexteDeutsch");
+  ASSERT_GT(CUebersetzer::getAnzahlEintraege(), 0);
+  const auto lies = [&](const std::string & text) {
+    u.wurzel().schreibe("benutzer/config/SpinButtonDaten.cfg", text);
+    return spinButtonListen(ausgeliefert);
+  };
+  const std::string ganz = lies(ausgeliefert);
+  pruefeDatenDateiSchaeden(ausgeliefert, "SpinButtonDaten.cfg", lies, [&](const std::string & gelesen, int zeilen) {
+    // Every list above the damaged line reads as in the whole file.
+    for (const std::string & liste : teileInZeilen(ganz))
+      if (std::stoi(liste) <= zeilen && gelesen.find(liste + "\n") == std::string::npos)
+        return false;
+    return true;
+  });
   CUebersetzer::reset();
 }
