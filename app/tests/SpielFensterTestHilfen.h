@@ -20,6 +20,7 @@
 #include "gui/framework/input/CDITastaturVerarbeiter.h"
 #include "gui/framework/input/CEingabe.h"
 #include "gui/framework/input/CMausZustand.h"
+#include "gui/framework/values/CSpinButtonDatenVerzeichnis.h"
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/gamestate/CSpielZustand.h"
@@ -64,6 +65,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <list>
 #include <memory>
 #include <string>
@@ -133,6 +135,9 @@ protected:
     CUebersetzer::reset();
     CUebersetzer("TexteDeutsch");
     CRechteckeVerzeichnis().lade(CDateiName(std::string(CRechteckeVerzeichnis::getAutoDateiName())));
+    // The spinners' value lists too: they stay loaded while one directory lives, so the menus opened
+    // later show the shipped words between their arrows.
+    mSpinDaten.emplace();
     CPfadeVerzeichnis::zuruecksetzen();
     std::string fehler;
     mFenster = CProgrammFenster::erstelle(mFensterName, mBreite, mHoehe, true, fehler);
@@ -163,6 +168,7 @@ protected:
     mFenster.reset();
     CTonEngine::setSoundEngine(nullptr);
     CHelfer::setDetailStufe(0);
+    mSpinDaten.reset();
     CRechteckeVerzeichnis::zuruecksetzen();
     CUebersetzer::reset();
     CDateiName::setWeltenPfad("");
@@ -388,5 +394,6 @@ private:
   int mBreite;
   int mHoehe;
   std::filesystem::path mVorher;
+  std::optional<CSpinButtonDatenVerzeichnis> mSpinDaten;
   std::unique_ptr<CProgrammFenster> mFenster;
 };

@@ -20,6 +20,7 @@
 #include "gui/framework/controls/CToolTip.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/startscreens/TSpinButton.h"
 #include "gui/gamestate/TMenue.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
@@ -244,6 +245,50 @@ TEST_F(TexteImNetzwerkspielDisplayTest, SpeicherSeiteSagtGanzWarumNichtGespeiche
                                            spielAnsicht().getHoehe());
   EXPECT_LE(hinweise.back()->getPositionX() + hinweise.back()->getBreite(), fenster.getPositionX()) << "beside the window";
   pruefe("tukan_netzwerkspiel");
+}
+
+// The auto-save setting stands between its arrows, in the words of its list, for every setting.
+TEST_F(TexteImSpielDisplayTest, AutosaveEinstellungStehtZwischenDenPfeilen)
+{
+  zustand().schliesseOffenesMenue();
+  zustand().oeffneMenue(MENUE_Tukan);
+  auto * seite = findeView<CTukanMenueSpeichern>(*anwendung->getHauptView());
+  ASSERT_NE(seite, nullptr);
+  TSpinButton<int> & spin = *seite->getAutosaveSpinButton();
+  CTextFeld & wert = *spin.getAuswahlTextAnzeige();
+  // Each setting the game stores has its words in the list.
+  ASSERT_EQ(spin.getAnzahlWerte(), 4);
+  // What the field's place shows without its text, to tell the letters from the page behind them.
+  const CRechteck platz = aufDemBildschirm(wert);
+  const auto feldPixel = [&](const char * name) {
+    const std::vector<D3DCOLOR> pixel = bild(name);
+    std::vector<D3DCOLOR> feld;
+    for (int y = platz.getPositionY(); y < platz.getPositionY() + platz.getHoehe(); ++y)
+      for (int x = platz.getPositionX(); x < platz.getPositionX() + platz.getBreite(); ++x)
+        feld.push_back(pixel.at(static_cast<std::size_t>(y * breite + x)));
+    return feld;
+  };
+  for (int einstellung = 0; einstellung <= spin.getObereGrenze(); ++einstellung)
+  {
+    SCOPED_TRACE(einstellung);
+    spin.setDefaultWert(einstellung);
+    const std::wstring text = wert.getText();
+    EXPECT_EQ(text, CUText("SB_Autosave_" + std::to_string(einstellung)).getText());
+    const std::vector<D3DCOLOR> mitText = feldPixel("autosave");
+    wert.setText(L"");
+    const std::vector<D3DCOLOR> ohneText = feldPixel("autosave_leer");
+    wert.setText(text);
+    std::size_t anders = 0;
+    for (std::size_t i = 0; i < mitText.size(); ++i)
+      anders += mitText[i] != ohneText[i];
+    const RECT ausmasse = wert.getTatsaechlicheTextAusmasse();
+    EXPECT_GT(anders, 20u) << "the letters of the setting, at " << platz.getPositionX() << "," << platz.getPositionY()
+                           << " " << platz.getBreite() << "x" << platz.getHoehe() << ", text "
+                           << ausmasse.right - ausmasse.left << "x" << ausmasse.bottom - ausmasse.top << ", size "
+                           << wert.getSchriftGroesse() << ", visible " << wert.istSichtbar() << ", colour " << std::hex
+                           << wert.getTextFarbe();
+  }
+  pruefe("tukan_autosave");
 }
 
 // The notices of a network game read over the landscape: the one Ctrl+F2 gives and a departure
