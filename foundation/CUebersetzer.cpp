@@ -4,6 +4,10 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
+#include "foundation/DateiLeseProtokoll.h"
+#include "foundation/GanzeDatei.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/Textumwandlung.h"
 
 #include <algorithm>
@@ -12,7 +16,8 @@
 #include <vector>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <istream>
+#include <string>
 
 namespace
 {
@@ -59,89 +64,101 @@ SLeseGrenzen woerterbuchGrenzen()
   return grenzen;
 }
 
-std::string woerterbuchDateiInhalt(const CDateiName & name)
+// One entry place of a list: its text, or none where the entry is broken, and its line.
+struct SWoerterbuchEintrag
 {
-  CDatei datei;
-  datei.setGrenzen(woerterbuchGrenzen());
-  datei.open(name);
-  std::ostringstream puffer;
-  if (datei.is_open())
-    puffer << datei.rdbuf();
-  return puffer.str();
+  std::optional<std::string> mText;
+  std::int64_t mZeile = 0;
+};
+
+struct SWoerterbuchListe
+{
+  std::vector<SWoerterbuchEintrag> mEintraege;
+  std::int64_t mEndZeile = 0; // where the list ended (its closing mark, or the end of the input)
+};
+
+bool istLeer(int zeichen) { return zeichen == ' ' || zeichen == '\t' || zeichen == '\r' || zeichen == '\n'; }
+
+// The rest of the entry's line, taken (its line end too).
+std::string nimmRestDerZeile(std::istream & ein)
+{
+  ein.clear(ein.rdstate() & ~std::ios::failbit);
+  std::string rest;
+  std::getline(ein, rest);
+  ein.clear(ein.rdstate() & ~std::ios::failbit);
+  if (!rest.empty() && rest.back() == '\r')
+    rest.pop_back();
+  return rest;
 }
 
-std::string woerterbuchAuszug(const std::string & text) { return text.substr(0, 40); }
-std::string woerterbuchAuszug(const std::wstring & text) { return wideNachCp1252(text.substr(0, 40)); }
-
-// One of the two parallel lists: "{", quoted entries separated by blanks and line ends, "}". What
-// stands between the entries and is not a quoted entry is logged with its line and skipped up to
-// the end of its line, so that one stray line cannot move every later entry to its neighbour's
-// key. Keys must close on their own line; texts may span lines. An entry that opens its quote but
-// does not close it keeps its place, empty, so that it takes its partner in the other list with it.
-template <typename TZeichen>
-std::vector<std::optional<std::basic_string<TZeichen>>> leseWoerterbuchListe(const std::basic_string<TZeichen> & inhalt,
-                                                             const std::string & dateiName, bool eineZeile)
+// One of the two parallel lists, by the data files' grammar: "{", quoted entries separated by blanks
+// and line ends (the shipped lists hold one a line), "}". The n-th key takes the n-th text, so one
+// fault must not move every later entry to its neighbour's partner: an entry whose quote is lost or
+// doubled, or that closes not on its own line, keeps its place, empty, and the rest of its line is
+// skipped; a line without any quote is no entry and is skipped without a place. Each is named with
+// file and line and the list read on.
+// inUtf8: the list is read as UTF-8 (the texts), and what the log shows of it is turned back.
+SWoerterbuchListe leseWoerterbuchListe(std::istream & ein, const std::string & datei, const std::string & was,
+                                       bool inUtf8)
 {
-  constexpr int cMaxMeldungen = 10;
-  std::vector<std::optional<std::basic_string<TZeichen>>> eintraege;
-  std::size_t i = 0;
-  int zeile = 1;
-  int meldungen = 0;
-  auto melde = [&](const std::string & text) {
-    if (++meldungen <= cMaxMeldungen)
-      CLog::fehler(dateiName + ", Zeile " + std::to_string(zeile) + ": " + text);
+  const CLeseQuelle quelle(datei, "");
+  const auto auszug = [inUtf8](const std::string & text) {
+    return inUtf8 ? wideNachCp1252(utf8NachWide(text).substr(0, 40)) : text.substr(0, 40);
   };
-  auto ueberspringeLeeres = [&]() {
-    while (i < inhalt.size() && (inhalt[i] == ' ' || inhalt[i] == '\t' || inhalt[i] == '\r' ||
-                                 inhalt[i] == '\n' || static_cast<std::uint32_t>(inhalt[i]) == 0xFEFF))
-      zeile += inhalt[i++] == '\n' ? 1 : 0;
-  };
-  auto ueberspringeZeile = [&]() {
-    while (i < inhalt.size() && inhalt[i] != '\n')
-      ++i;
-  };
-
-  ueberspringeLeeres();
-  if (i < inhalt.size() && inhalt[i] == '{')
-    ++i;
-  else
-    melde("die oeffnende Klammer fehlt");
-  for (;;)
+  SWoerterbuchListe liste;
+  if (!leseMarke(ein, '{', was))
+    ein.clear(ein.rdstate() & ~std::ios::failbit); // the entries after it still read
+  else if (schaueNaechstesZeichen(ein) == '{')
   {
-    ueberspringeLeeres();
-    if (i >= inhalt.size())
-    {
-      melde("die Liste endet vor ihrer schliessenden Klammer");
-      break;
-    }
-    if (inhalt[i] == '}')
-      break;
-    if (inhalt[i] != '"')
-    {
-      const std::size_t zeilenEnde = inhalt.find('\n', i);
-      melde("kein Eintrag in Anfuehrungszeichen, uebergangen: " +
-            woerterbuchAuszug(inhalt.substr(i, zeilenEnde == std::string::npos ? zeilenEnde : zeilenEnde - i)));
-      ueberspringeZeile();
-      continue;
-    }
-    const std::size_t ende = inhalt.find('"', i + 1);
-    const std::size_t zeilenEnde = inhalt.find('\n', i + 1);
-    if (ende == std::string::npos || (eineZeile && zeilenEnde < ende))
-    {
-      melde("Anfuehrungszeichen nicht geschlossen, Eintrag uebergangen");
-      eintraege.push_back(std::nullopt);
-      ueberspringeZeile();
-      continue;
-    }
-    eintraege.push_back(inhalt.substr(i + 1, ende - i - 1));
-    for (std::size_t k = i + 1; k < ende; ++k)
-      zeile += inhalt[k] == '\n' ? 1 : 0;
-    i = ende + 1;
+    meldeEintragsFehler(ein, was + ": die Klammer \"{\" steht doppelt");
+    ein.get();
   }
-  if (meldungen > cMaxMeldungen)
-    CLog::fehler(dateiName + ": " + std::to_string(meldungen - cMaxMeldungen) + " weitere fehlerhafte Stellen");
-  return eintraege;
+  const bool geschlossen = leseEintraegeBisSchluss(
+    ein, was,
+    [&]() {
+      const std::int64_t zeile = zeileImStrom(ein);
+      if (ein.peek() != '"')
+      {
+        // A line with a quote further on is an entry that lost its opening quote and keeps its place;
+        // one without any is no entry (a line put in by hand) and takes none.
+        const std::string rest = nimmRestDerZeile(ein);
+        const bool eintrag = rest.find('"') != std::string::npos;
+        meldeEintragsFehler(ein, (eintrag ? was + ": das oeffnende Anfuehrungszeichen fehlt, Eintrag uebergangen: "
+                                          : std::string("kein Eintrag in Anfuehrungszeichen, uebergangen: ")) +
+                                   auszug(rest),
+                            zeile);
+        if (eintrag)
+          liste.mEintraege.push_back({std::nullopt, zeile});
+        return true;
+      }
+      std::string eintrag;
+      if (!leseNameInAnfuehrungszeichen(ein, eintrag, was))
+      {
+        nimmRestDerZeile(ein);
+        liste.mEintraege.push_back({std::nullopt, zeile});
+        return true;
+      }
+      const int danach = ein.peek();
+      if (danach != std::istream::traits_type::eof() && !istLeer(danach) && danach != '}')
+      {
+        meldeEintragsFehler(ein, was + " \"" + auszug(eintrag) + "\": danach steht noch \"" +
+                                   auszug(nimmRestDerZeile(ein)) + "\", Eintrag uebergangen",
+                            zeile);
+        liste.mEintraege.push_back({std::nullopt, zeile});
+        return true;
+      }
+      ein.clear(ein.rdstate() & ~std::ios::eofbit);
+      liste.mEintraege.push_back({std::move(eintrag), zeile});
+      return true;
+    },
+    '}', "");
+  liste.mEndZeile = zeileImStrom(ein);
+  if (geschlossen)
+    pruefeDateiEnde(ein, was);
+  return liste;
 }
+
+std::string lesbarerPfad(const CDateiName & name) { return CDatei::findeSchreibweise(name.getName()); }
 } // namespace
 
 void CUebersetzer::lade(const CDateiName & schluesselDatei, const CDateiName & textDatei)
@@ -159,23 +176,51 @@ void CUebersetzer::lade(const CDateiName & schluesselDatei, const CDateiName & t
   }
   const std::string schluesselName = CDatei::anzeigeName(schluesselDatei.getName());
   const std::string textName = CDatei::anzeigeName(textDatei.getName());
-  const auto schluessel = leseWoerterbuchListe(woerterbuchDateiInhalt(schluesselDatei), schluesselName, true);
-  const auto texte = leseWoerterbuchListe(utf16leNachWide(woerterbuchDateiInhalt(textDatei)), textName, false);
+
+  SWoerterbuchListe schluessel;
+  {
+    CDatei datei;
+    datei.setGrenzen(woerterbuchGrenzen());
+    datei.open(schluesselDatei);
+    schluessel = leseWoerterbuchListe(datei, schluesselName, "Schluessel", false);
+  }
+  // The texts are UTF-16, which no reader of the grammar reads: they are read as UTF-8, which keeps
+  // every character, puts no quote, blank or line end inside another character and keeps the lines.
+  SWoerterbuchListe texte;
+  {
+    std::string bytes;
+    std::string fehler;
+    if (!leseGanzeDatei(lesbarerPfad(textDatei), woerterbuchGrenzen().mMaxDatei, bytes, &fehler))
+      CLog::fehler("Woerterbuch: " + fehler);
+    // The file's size is held above; a word or a line of the text is held as in the key file.
+    SLeseGrenzen grenzen = woerterbuchGrenzen();
+    grenzen.mMaxDatei = SLeseGrenzen{}.mMaxDatei;
+    CDateiTextStrom ein(wideNachUtf8(utf16leNachWide(bytes)), lesbarerPfad(textDatei), grenzen);
+    texte = leseWoerterbuchListe(ein, textName, "Text", true);
+  }
 
   // The n-th key gets the n-th text; the shorter list ends the dictionary.
-  const std::size_t anzahl = std::min(schluessel.size(), texte.size());
+  const std::size_t anzahl = std::min(schluessel.mEintraege.size(), texte.mEintraege.size());
   std::string letzter;
   for (std::size_t n = 0; n < anzahl; ++n)
-    if (schluessel[n] && texte[n])
+    if (schluessel.mEintraege[n].mText && texte.mEintraege[n].mText)
     {
-      z.woerterbuch[CText(*schluessel[n])] = CWText(*texte[n]);
-      letzter = *schluessel[n];
+      z.woerterbuch[CText(*schluessel.mEintraege[n].mText)] = CWText(utf8NachWide(*texte.mEintraege[n].mText));
+      letzter = *schluessel.mEintraege[n].mText;
     }
-  if (schluessel.size() != texte.size())
-    CLog::fehler("Woerterbuch: " + schluesselName + " hat " + std::to_string(schluessel.size()) + " Schluessel, " +
-                 textName + " " + std::to_string(texte.size()) + " Texte; " +
-                 (letzter.empty() ? std::string("kein Schluessel hat einen Text")
-                                  : "der letzte Schluessel mit Text ist \"" + letzter + "\""));
+  if (schluessel.mEintraege.size() != texte.mEintraege.size())
+  {
+    // Named where the shorter list ends; the longer one's first entry without a partner is named too.
+    const bool wenigerTexte = texte.mEintraege.size() < schluessel.mEintraege.size();
+    const SWoerterbuchListe & laenger = wenigerTexte ? schluessel : texte;
+    meldeLeseVerstoss(wenigerTexte ? textName : schluesselName, (wenigerTexte ? texte : schluessel).mEndZeile,
+                      schluesselName + " hat " + std::to_string(schluessel.mEintraege.size()) + " Schluessel, " +
+                        textName + " " + std::to_string(texte.mEintraege.size()) + " Texte; " +
+                        (letzter.empty() ? std::string("kein Schluessel hat einen Text")
+                                         : "der letzte Schluessel mit Text ist \"" + letzter + "\"") +
+                        "; ohne Partner ab Zeile " + std::to_string(laenger.mEintraege[anzahl].mZeile) + " von " +
+                        (wenigerTexte ? schluesselName : textName));
+  }
   z.dateiName = schluesselDatei;
 }
 

@@ -23,10 +23,10 @@ std::string schreibeDateiLeseProtokoll(const std::string & datei)
   return {};
 }
 
-CDateiTextStrom::CDateiTextStrom(std::string text, const std::string & pfad)
+CDateiTextStrom::CDateiTextStrom(std::string text, const std::string & pfad, const SLeseGrenzen & grenzen)
   : std::istream(nullptr), mText(std::move(text), std::ios::in)
 {
-  mPuffer.beginne(&mText, pfad, SLeseGrenzen{});
+  mPuffer.beginne(&mText, pfad, grenzen);
   mPuffer.setPfad(pfad);
   rdbuf(&mPuffer);
   imbue(std::locale::classic());

@@ -30,11 +30,11 @@ std::set<std::string> nimmVorbeiGeleseneDateien();
 
 // A text read whole from a file (leseGanzeDatei) and read from memory as if from the file: the line
 // of a refused value is the file's, and the record counts it as the file opened (and, where a shared
-// reader reads it, read by the grammar).
+// reader reads it, read by the grammar). grenzen hold for the text as they would for the file.
 class BRODMIN_API CDateiTextStrom : public std::istream
 {
 public:
-  CDateiTextStrom(std::string text, const std::string & pfad);
+  CDateiTextStrom(std::string text, const std::string & pfad, const SLeseGrenzen & grenzen = SLeseGrenzen{});
   ~CDateiTextStrom() override;
   CDateiTextStrom(const CDateiTextStrom &) = delete;
   CDateiTextStrom & operator=(const CDateiTextStrom &) = delete;

@@ -79,10 +79,13 @@ std::string cp1252NachUtf8(const std::string & text)
   return aus;
 }
 
-std::string utf8NachCp1252(const std::string & text)
+namespace
 {
-  std::string aus;
-  aus.reserve(text.size());
+// Calls zeichen with each character of a UTF-8 text; an invalid sequence gives U+003F ('?') for its
+// first byte.
+template <typename TZeichen>
+void zerlegeUtf8(const std::string & text, TZeichen zeichen)
+{
   std::size_t i = 0;
   while (i < text.size())
   {
@@ -90,7 +93,7 @@ std::string utf8NachCp1252(const std::string & text)
     int folge = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
     if (folge < 0 || i + static_cast<std::size_t>(folge) >= text.size())
     {
-      aus.push_back('?');
+      zeichen(U'?');
       ++i;
       continue;
     }
@@ -108,13 +111,38 @@ std::string utf8NachCp1252(const std::string & text)
     }
     if (!gueltig)
     {
-      aus.push_back('?');
+      zeichen(U'?');
       ++i;
       continue;
     }
-    aus.push_back(unicodeNachCp1252(static_cast<wchar_t>(z)));
+    zeichen(z);
     i += static_cast<std::size_t>(folge) + 1;
   }
+}
+} // namespace
+
+std::string utf8NachCp1252(const std::string & text)
+{
+  std::string aus;
+  aus.reserve(text.size());
+  zerlegeUtf8(text, [&aus](char32_t z) { aus.push_back(unicodeNachCp1252(static_cast<wchar_t>(z))); });
+  return aus;
+}
+
+std::string wideNachUtf8(const std::wstring & text)
+{
+  std::string aus;
+  aus.reserve(text.size());
+  for (wchar_t c : text)
+    haengeUtf8An(aus, static_cast<char32_t>(c));
+  return aus;
+}
+
+std::wstring utf8NachWide(const std::string & text)
+{
+  std::wstring aus;
+  aus.reserve(text.size());
+  zerlegeUtf8(text, [&aus](char32_t z) { aus.push_back(static_cast<wchar_t>(z)); });
   return aus;
 }
 

@@ -20,6 +20,10 @@ BRODMIN_API std::string wideNachCp1252(const std::wstring & text);
 BRODMIN_API std::string cp1252NachUtf8(const std::string & text);
 // Invalid UTF-8 sequences become '?'.
 BRODMIN_API std::string utf8NachCp1252(const std::string & text);
+// Every wide character and back (a reader of char streams reads wide text in between); invalid
+// UTF-8 sequences become '?'.
+BRODMIN_API std::string wideNachUtf8(const std::wstring & text);
+BRODMIN_API std::wstring utf8NachWide(const std::string & text);
 
 // UTF-16 little-endian, as the dictionary's text file holds it. Reading accepts a byte-order mark
 // and joins surrogate pairs; a trailing odd byte is dropped.

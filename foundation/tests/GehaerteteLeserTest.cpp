@@ -14,13 +14,16 @@
 #include "foundation/KKonstanten.h"
 #include "foundation/Textumwandlung.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/GrundlagenZustand.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -108,7 +111,7 @@ std::vector<SKaputt> kaputteDateien()
        std::ofstream(p) << "{\n";
        std::filesystem::resize_file(p, 200u << 20);
      },
-     "ist zu gross"},
+     "wird nicht gelesen"},
   };
 }
 } // namespace
@@ -139,6 +142,12 @@ TEST_F(GehaerteteLeserTest, EndloseUndUnsinnigeDateienEndenMitLogZeile)
       mWurzel.schreibe("benutzer/config/TexteDeutsch_code_auto.txt", "{\n\"A\"\n}\n");
       mWurzel.schreibe("benutzer/config/TexteDeutsch_uni_auto.txt", wideNachUtf16le(L"{\r\n\"a\"\r\n}\r\n", true));
       ersetze(l.datei, k.mache);
+      // The dictionary's texts are UTF-16: a word or line of the text is what is too long there.
+      const std::filesystem::path ziel = mWurzel.pfad() / l.datei;
+      std::error_code fehler;
+      if (ziel.string().ends_with("_uni_auto.txt") && std::filesystem::is_regular_file(ziel, fehler) &&
+          std::filesystem::file_size(ziel, fehler) < (16u << 20))
+        mWurzel.schreibe(l.datei, wideNachUtf16le(cp1252NachWide(mWurzel.lies(l.datei)), true));
       CPfadeVerzeichnis::zuruecksetzen();
       CLogMitschnitt log;
       l.lies();
@@ -234,7 +243,7 @@ TEST_F(GehaerteteLeserTest, WoerterbuchVerschiebtKeineTexte)
      wideNachUtf16le(L"{\r\n\"Text1\"\r\nzuviel\r\n\"Text2\"\r\n\"Text3\"\r\n\"Text4\"\r\n}\r\n", true), 4,
      "TexteDeutsch_uni_auto.txt, Zeile 3: kein Eintrag"},
     {"offenes Anfuehrungszeichen", "{\n\"K1\"\n\"K2\n\"K3\"\n\"K4\"\n}\n", wideNachUtf16le(texte, true), 3,
-     "Zeile 3: Anfuehrungszeichen nicht geschlossen"},
+     "Zeile 3: Schluessel \"K2: das schliessende Anfuehrungszeichen fehlt"},
     {"Zeile von einem Megabyte", "{\n\"K1\"\n\"" + std::string(1 << 20, 'x') + "\"\n\"K3\"\n\"K4\"\n}\n",
      wideNachUtf16le(texte, true), 1, "ist laenger als 65536"},
     {"Texte in falscher Kodierung", schluessel, wideNachCp1252(texte), 0, "hat 4 Schluessel"},
@@ -269,6 +278,85 @@ TEST_F(GehaerteteLeserTest, WoerterbuchMitUngleichenListenNenntBeideZahlenUndDen
   EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), 2);
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "hat 3 Schluessel"));
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "2 Texte; der letzte Schluessel mit Text ist \"K2\""));
+}
+
+// The shipped dictionary damaged line by line, in either list, as an edit damages it: every quote lost
+// or doubled, every line deleted, a brace lost or doubled is named with the file and a line, and
+// every other key still shows its own text (the entries above a deleted line at least, since a list a
+// line shorter cannot tell which entry went). A key or text misspelt is a key or text like another.
+TEST_F(GehaerteteLeserTest, MitgeliefertesWoerterbuchNenntJedenSchadenUndLiestDieAnderenTexte)
+{
+  const std::string schluessel = mitgelieferteDatei("global/data/config/vorgaben/TexteDeutsch_code_auto.txt");
+  const std::string texteUtf16 = mitgelieferteDatei("global/data/config/vorgaben/TexteDeutsch_uni_auto.txt");
+  const std::string texte = wideNachUtf8(utf16leNachWide(texteUtf16));
+  const std::vector<std::string> schluesselZeilen = teileInZeilen(schluessel);
+  ASSERT_GT(schluesselZeilen.size(), 100u);
+  ASSERT_EQ(teileInZeilen(texte).size(), schluesselZeilen.size());
+
+  // What each shipped key shows, one line each: "<line> <text>", "-" for a key without its text.
+  const auto lies = [&](const std::string & schluesselText, const std::string & texteText) {
+    woerterbuch(schluesselText, texteText);
+    CUebersetzer::reset();
+    CUebersetzer("TexteDeutsch");
+    std::vector<std::string> gelesen;
+    for (const std::string & zeile : schluesselZeilen)
+    {
+      const std::size_t anfang = zeile.find('"');
+      const std::string name = anfang == std::string::npos ? std::string() : zeile.substr(anfang + 1, zeile.rfind('"') - anfang - 1);
+      gelesen.push_back(CUebersetzer::kennt(CText(name)) ? wideNachUtf8(CUText(name).getText()) : "-");
+    }
+    CUebersetzer::reset();
+    return gelesen;
+  };
+  std::vector<std::string> ganz;
+  {
+    CLogMitschnitt log;
+    ganz = lies(schluessel, texteUtf16);
+    ASSERT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+  }
+  ASSERT_EQ(std::count(ganz.begin(), ganz.end(), "-"), 2) << "every key but the braces has its text";
+
+  // Inside the quotes every character is text: a name, a number or a bracket of a text changed there.
+  std::set<std::string> freierText = {"Name verschrieben", "letzter Name verschrieben", "Zahl zu gross"};
+  for (const char * klammer : {"(", ")", "[", "]"})
+    for (const char * art : {"\" verloren", "\" doppelt"})
+      freierText.insert("\"" + std::string(klammer) + art);
+  struct SListe
+  {
+    const char * datei;
+    const std::string & text;
+    bool utf16;
+  };
+  for (const SListe & liste : {SListe{"TexteDeutsch_code_auto.txt", schluessel, false},
+                               SListe{"TexteDeutsch_uni_auto.txt", texte, true}})
+  {
+    int gemeldet = 0;
+    for (const SDatenDateiSchaden & schaden : erzeugeDatenDateiSchaeden(liste.text, 25))
+    {
+      const std::size_t beschaedigt = static_cast<std::size_t>(schaden.mZeile - 1);
+      SCOPED_TRACE(std::string(liste.datei) + ", Zeile " + std::to_string(schaden.mZeile) + ": " + schaden.mArt);
+      CLogMitschnitt log;
+      const std::vector<std::string> gelesen =
+        liste.utf16 ? lies(schluessel, wideNachUtf16le(utf8NachWide(schaden.mText), true)) : lies(schaden.mText, texteUtf16);
+      const std::string meldung = log.zeile(CLog::EStufe::Fehler, liste.datei);
+      if (freierText.count(schaden.mArt) == 0)
+      {
+        EXPECT_NE(meldung.find(", Zeile "), std::string::npos)
+          << "not named with file and line: " << log.zeile(CLog::EStufe::Fehler, "");
+        gemeldet += meldung.empty() ? 0 : 1;
+      }
+      const std::size_t bis = schaden.mArt == "Zeile geloescht" ? beschaedigt : gelesen.size();
+      for (std::size_t i = 0; i < bis; ++i)
+      {
+        if (i != beschaedigt)
+        {
+          EXPECT_EQ(gelesen[i], ganz[i]) << "the key of line " << i + 1 << " reads otherwise";
+        }
+      }
+    }
+    EXPECT_GT(gemeldet, 100) << liste.datei;
+    std::cout << liste.datei << ": " << gemeldet << " Schaeden mit Datei und Zeile gemeldet\n";
+  }
 }
 
 // Broken settings files: reported, each refused value named, the good settings around it kept.

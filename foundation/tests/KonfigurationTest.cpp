@@ -141,7 +141,7 @@ TEST_F(KonfigurationTest, AbgebrocheneListeEndetOhneHaengen)
   CLogMitschnitt log;
   CUebersetzer lader("TexteDeutsch");
   EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), 1);
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Anfuehrungszeichen nicht geschlossen"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "das schliessende Anfuehrungszeichen fehlt"));
 }
 
 TEST_F(KonfigurationTest, FehleintraegeNurMitFlagBeimLaden)
