@@ -331,7 +331,7 @@ TEST_F(GehaerteteLeserTest, MitgeliefertesWoerterbuchNenntJedenSchadenUndLiestDi
                                SListe{"TexteDeutsch_uni_auto.txt", texte, true}})
   {
     int gemeldet = 0;
-    for (const SDatenDateiSchaden & schaden : erzeugeDatenDateiSchaeden(liste.text, 25))
+    for (const SDatenDateiSchaden & schaden : erzeugeDatenDateiSchaeden(liste.text, 40))
     {
       const std::size_t beschaedigt = static_cast<std::size_t>(schaden.mZeile - 1);
       SCOPED_TRACE(std::string(liste.datei) + ", Zeile " + std::to_string(schaden.mZeile) + ": " + schaden.mArt);
