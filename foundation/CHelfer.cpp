@@ -176,26 +176,13 @@ void CHelfer::setAnzeigeGroesse(int breite, int hoehe)
   }
 }
 
-namespace
-{
-// A setting's value stands on its key's line: a key left without one must not take the next line's
-// key as its value.
-bool wertFolgtAufDerZeile(std::istream & ein)
-{
-  while (ein.peek() == ' ' || ein.peek() == '\t')
-    ein.get();
-  const int zeichen = ein.peek();
-  return zeichen != std::istream::traits_type::eof() && zeichen != '\n' && zeichen != '\r';
-}
-} // namespace
-
 bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string & gross, std::string & grund)
 {
   if (gross == "AUFLOESUNG")
   {
     int x = 0, y = 0;
     char mal = 0;
-    if (!wertFolgtAufDerZeile(zeile) || !leseZahlImBereich(zeile, x, 0, 1 << 20, "die Breite") ||
+    if (!folgtAufDerZeile(zeile) || !leseZahlImBereich(zeile, x, 0, 1 << 20, "die Breite") ||
         !zeile.get(mal) || (mal != 'x' && mal != 'X') || !leseZahlImBereich(zeile, y, 0, 1 << 20, "die Hoehe"))
     {
       grund = "keine Aufloesung der Form 1024x768";
@@ -222,7 +209,7 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
                                     : gross == "DOPPELKLICKZEIT" ? std::pair{100, 5000}
                                                                  : std::pair{0, 100};
     int wert = 0;
-    if (!wertFolgtAufDerZeile(zeile))
+    if (!folgtAufDerZeile(zeile))
     {
       grund = "der Wert fehlt";
       return false;
@@ -244,7 +231,7 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   std::string wert;
   if (gross == "TEXTDATEI")
   {
-    if (!wertFolgtAufDerZeile(zeile) || !lesePflichtWort(zeile, wert, "der Dateiname") ||
+    if (!folgtAufDerZeile(zeile) || !lesePflichtWort(zeile, wert, "der Dateiname") ||
         !istKonfigurationsSchluessel(wert))
     {
       grund = "kein Dateiname aus Buchstaben, Ziffern und _";
@@ -256,7 +243,7 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   if (gross == "FONT")
   {
     // Without its opening quote the first letter would open the name and be lost.
-    if (!wertFolgtAufDerZeile(zeile) || !leseNameInAnfuehrungszeichen(zeile, wert, "der Schriftname"))
+    if (!folgtAufDerZeile(zeile) || !leseNameInAnfuehrungszeichen(zeile, wert, "der Schriftname"))
     {
       grund = "kein Schriftname in Anfuehrungszeichen";
       return false;
@@ -270,7 +257,7 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
     return false;
   }
   const std::string grossWert =
-    wertFolgtAufDerZeile(zeile) && lesePflichtWort(zeile, wert, "der Schalter") ? UpperCaseString(wert) : std::string();
+    folgtAufDerZeile(zeile) && lesePflichtWort(zeile, wert, "der Schalter") ? UpperCaseString(wert) : std::string();
   if (grossWert != "AN" && grossWert != "AUS")
   {
     grund = "ein Schalter ist an oder aus";

@@ -52,6 +52,8 @@ public:
   // Whether a scenario file name of a campaign file may be opened: the scenario folder's variable
   // followed by a plain file name, nothing that leads out of the folder.
   static bool istErlaubterSzenarioDateiName(const std::string & name);
+  // The words a chapter list may give a scenario: locked, open, or a medal won.
+  static bool istErfuellungsWort(const std::string & wort);
   // The same for a preview picture, in the folder of the scenario pictures.
   static bool istErlaubterVorschauBildName(const std::string & name);
 
