@@ -17,10 +17,12 @@
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <limits>
 #include <locale>
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 int CHelfer::mAufloesungX = 640;
 int CHelfer::mAufloesungY = 480;
@@ -180,7 +182,8 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   {
     int x = 0, y = 0;
     char mal = 0;
-    if (!(zeile >> x >> mal >> y) || (mal != 'x' && mal != 'X'))
+    if (!folgtAufDerZeile(zeile) || !leseZahlImBereich(zeile, x, 0, 1 << 20, "die Breite") ||
+        !zeile.get(mal) || (mal != 'x' && mal != 'X') || !leseZahlImBereich(zeile, y, 0, 1 << 20, "die Hoehe"))
     {
       grund = "keine Aufloesung der Form 1024x768";
       return false;
@@ -199,22 +202,20 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   if (gross == "DETAILSTUFE" || gross == "LAUTSTAERKEMUSIK" || gross == "LAUTSTAERKESOUND" ||
       gross == "AUTOSPEICHERUNG" || gross == "DOPPELKLICKZEIT")
   {
-    // Read wide and held to what the setting can mean: a digit lost or added in an edit is refused
-    // with its line (the value before it holds) instead of taken as the nearest bound.
-    long long gelesen = 0;
-    if (!(zeile >> gelesen))
-    {
-      grund = "keine ganze Zahl";
-      return false;
-    }
+    // Held to what the setting can mean: a digit lost or added in an edit is refused with its line
+    // (the value before it holds) instead of taken as the nearest bound.
     const auto [minimum, maximum] = gross == "DETAILSTUFE"       ? std::pair{0, 2}
                                     : gross == "AUTOSPEICHERUNG" ? std::pair{0, 3}
                                     : gross == "DOPPELKLICKZEIT" ? std::pair{100, 5000}
                                                                  : std::pair{0, 100};
-    grund = leseBereichsVerstoss(gelesen, minimum, maximum, "der Wert");
-    if (!grund.empty())
+    int wert = 0;
+    if (!folgtAufDerZeile(zeile))
+    {
+      grund = "der Wert fehlt";
       return false;
-    const int wert = static_cast<int>(gelesen);
+    }
+    if (!leseZahlImBereich(zeile, wert, minimum, maximum, "der Wert"))
+      return false;
     if (gross == "DETAILSTUFE")
       setDetailStufe(wert);
     else if (gross == "LAUTSTAERKEMUSIK")
@@ -230,7 +231,8 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   std::string wert;
   if (gross == "TEXTDATEI")
   {
-    if (!(zeile >> wert) || !istKonfigurationsSchluessel(wert))
+    if (!folgtAufDerZeile(zeile) || !lesePflichtWort(zeile, wert, "der Dateiname") ||
+        !istKonfigurationsSchluessel(wert))
     {
       grund = "kein Dateiname aus Buchstaben, Ziffern und _";
       return false;
@@ -241,13 +243,12 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
   if (gross == "FONT")
   {
     // Without its opening quote the first letter would open the name and be lost.
-    CText font;
-    if (!(zeile >> std::ws) || zeile.peek() != '"' || !(zeile >> font))
+    if (!folgtAufDerZeile(zeile) || !leseNameInAnfuehrungszeichen(zeile, wert, "der Schriftname"))
     {
       grund = "kein Schriftname in Anfuehrungszeichen";
       return false;
     }
-    setFont(font.getText());
+    setFont(wert);
     return true;
   }
   if (!istBekanntesFlag(gross))
@@ -255,7 +256,8 @@ bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string 
     grund = "unbekannte Einstellung";
     return false;
   }
-  const std::string grossWert = (zeile >> wert) ? UpperCaseString(wert) : std::string();
+  const std::string grossWert =
+    folgtAufDerZeile(zeile) && lesePflichtWort(zeile, wert, "der Schalter") ? UpperCaseString(wert) : std::string();
   if (grossWert != "AN" && grossWert != "AUS")
   {
     grund = "ein Schalter ist an oder aus";
@@ -325,54 +327,71 @@ int CHelfer::leseKonfigurationsDatei(const CDateiName & name, bool * aufloesungA
 {
   CDatei datei(name);
   const std::string anzeige = CDatei::anzeigeName(name.getName());
-  std::ostringstream puffer;
-  if (datei.is_open())
-    puffer << datei.rdbuf();
-  const std::string inhalt = puffer.str();
+  if (!datei.is_open())
+    return 0;
+  datei.imbue(std::locale::classic());
 
-  // Line by line, so that a value that cannot be taken is reported with its line and key and the
-  // settings around it still hold. Several settings may share a line, as the file's words allow.
+  // The shared readers read the values on the file's own stream; the reason a rule gives is taken
+  // here, so that it is logged once, with the key and its line, and the settings around it still hold.
+  std::string regelGrund;
+  TLeseRegelBehandler & behandler = leseRegelBehandler();
+  TLeseRegelBehandler vorher = std::exchange(behandler, [&regelGrund](std::istream &, const std::string & grund) {
+    regelGrund = grund;
+  });
+  struct SZurueck
+  {
+    TLeseRegelBehandler & behandler;
+    TLeseRegelBehandler & vorher;
+    ~SZurueck() { behandler = std::move(vorher); }
+  } zurueck{behandler, vorher};
+
   constexpr int cMaxMeldungen = 10;
   int meldungen = 0;
   int eintraege = 0;
   std::map<std::string, int> zeileJeSchluessel;
-  std::size_t anfang = 0;
-  for (int nummer = 1; anfang < inhalt.size(); ++nummer)
+  CZeilenZaehler zaehler;
+  // Several settings may share a line, as the file's words allow.
+  while (datei >> std::ws && datei.peek() != std::istream::traits_type::eof())
   {
-    const std::size_t ende = std::min(inhalt.find('\n', anfang), inhalt.size());
-    std::istringstream zeile(inhalt.substr(anfang, ende - anfang));
-    zeile.imbue(std::locale::classic());
-    anfang = ende + 1;
+    const int nummer = static_cast<int>(zaehler.zeile(datei));
     std::string schluessel;
-    while (zeile >> schluessel)
-    {
-      std::string grund;
-      const std::string gross = UpperCaseString(schluessel);
-      bool gut = istKonfigurationsSchluessel(schluessel);
-      if (!gut)
-        grund = "kein gueltiger Schluessel";
-      else
-        gut = leseKonfigurationsEintrag(zeile, gross, grund);
-      if (gut)
-      {
-        ++eintraege;
-        // A key given twice keeps its last value; the player may have meant the first.
-        const auto [stelle, neu] = zeileJeSchluessel.emplace(gross, nummer);
-        if (!neu)
-        {
-          CLog::warnung(anzeige + ", Zeilen " + std::to_string(stelle->second) + " und " + std::to_string(nummer) +
-                        ": \"" + schluessel.substr(0, 40) + "\" steht zweimal; es gilt Zeile " + std::to_string(nummer));
-          stelle->second = nummer;
-        }
-        continue;
-      }
-      if (gross == "AUFLOESUNG" && aufloesungAbgelehnt != nullptr)
-        *aufloesungAbgelehnt = true;
-      if (++meldungen <= cMaxMeldungen)
-        CLog::fehler(anzeige + ", Zeile " + std::to_string(nummer) + ": \"" + schluessel.substr(0, 40) +
-                     "\" abgelehnt (" + grund + "); der Rest der Zeile wird uebergangen");
+    if (!lesePflichtWort(datei, schluessel, "die Einstellung"))
       break;
+    regelGrund.clear();
+    std::string grund;
+    const std::string gross = UpperCaseString(schluessel);
+    bool gut = istKonfigurationsSchluessel(schluessel);
+    if (!gut)
+      grund = "kein gueltiger Schluessel";
+    else
+      gut = leseKonfigurationsEintrag(datei, gross, grund);
+    if (gut)
+    {
+      ++eintraege;
+      // A key given twice keeps its last value; the player may have meant the first.
+      const auto [stelle, neu] = zeileJeSchluessel.emplace(gross, nummer);
+      if (!neu)
+      {
+        CLog::warnung(anzeige + ", Zeilen " + std::to_string(stelle->second) + " und " + std::to_string(nummer) +
+                      ": \"" + schluessel.substr(0, 40) + "\" steht zweimal; es gilt Zeile " + std::to_string(nummer));
+        stelle->second = nummer;
+      }
+      continue;
     }
+    if (grund.empty())
+      grund = regelGrund;
+    if (gross == "AUFLOESUNG" && aufloesungAbgelehnt != nullptr)
+      *aufloesungAbgelehnt = true;
+    if (++meldungen <= cMaxMeldungen)
+      CLog::fehler(anzeige + ", Zeile " + std::to_string(nummer) + ": \"" + schluessel.substr(0, 40) +
+                   "\" abgelehnt (" + grund + "); der Rest der Zeile wird uebergangen");
+    if (datei.bad())
+      break;
+    datei.clear();
+    // A reader that stopped on the key's line leaves the rest of it; one that stopped on a later line
+    // (a resolution cut after its "x") already stands at the next setting.
+    if (zaehler.zeile(datei) == nummer)
+      datei.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
   if (meldungen > cMaxMeldungen)
     CLog::fehler(anzeige + ": " + std::to_string(meldungen - cMaxMeldungen) + " weitere Zeilen abgelehnt");

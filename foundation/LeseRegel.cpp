@@ -396,6 +396,15 @@ bool lesePflichtWort(std::istream & ein, std::string & wort, const std::string &
   return false;
 }
 
+bool folgtAufDerZeile(std::istream & ein)
+{
+  merkeLesenNachRegel(ein);
+  while (ein.peek() == ' ' || ein.peek() == '\t')
+    ein.get();
+  const int zeichen = ein.peek();
+  return zeichen != std::istream::traits_type::eof() && zeichen != '\n' && zeichen != '\r';
+}
+
 bool leseSchluesselwort(std::istream & ein, const std::string & wort, const std::string & was)
 {
   merkeLesenNachRegel(ein);

@@ -181,6 +181,10 @@ bool leseSatzInKlammern(std::istream & ein, TSatz & satz, std::type_identity_t<T
 // input there breaks the rule ("<was> fehlt, die Datei ist zu Ende").
 BRODMIN_API bool lesePflichtWort(std::istream & ein, std::string & wort, const std::string & was);
 
+// For a grammar of one entry a line: skips blanks and tabs and says whether the line holds more, so
+// that a value left out is not taken from the next line.
+BRODMIN_API bool folgtAufDerZeile(std::istream & ein);
+
 // Reads one word that must be the keyword the grammar puts there ("Groundmap:", "Feld("); another
 // word, or the end of the input, breaks the rule.
 BRODMIN_API bool leseSchluesselwort(std::istream & ein, const std::string & wort, const std::string & was);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -328,4 +329,85 @@ TEST_F(KonfigurationTest, SchaedenDerMitgeliefertenEinstellungenWerdenMitZeileGe
       return aus.str();
     },
     {}, {"letzter Name verschrieben"});
+}
+
+// The player's own settings, each unlike the shipped one, damaged line by line over the shipped
+// settings: a broken line is named with file and line and keeps the shipped value, and every other
+// line of the player's file still applies, above the damage and below it.
+TEST_F(KonfigurationTest, EinBeschaedigterEintragLaesstDieUebrigenEinstellungenDesSpielers)
+{
+  const std::string ausgeliefert = mitgelieferteDatei("global/data/config/vorgaben/konfiguration.ini");
+  ASSERT_FALSE(ausgeliefert.empty());
+  mWurzel.schreibe("vorgaben/konfiguration.ini", ausgeliefert);
+  const std::map<std::string, std::string> eigene = {
+    {"AUFLOESUNG", "800x600"},       {"DETAILSTUFE", "1"},          {"LAUTSTAERKEMUSIK", "35"},
+    {"LAUTSTAERKESOUND", "60"},      {"AUTOSPEICHERUNG", "3"},      {"DOPPELKLICKZEIT", "700"},
+    {"TEXTDATEI", "TexteSpieler"},   {"FONT", "\"Liberation Sans\""}};
+  std::string spieler;
+  for (const std::string & zeile : teileInZeilen(ausgeliefert))
+  {
+    std::istringstream woerter(zeile);
+    std::string schluessel, wert;
+    woerter >> schluessel >> wert;
+    const auto eigen = eigene.find(schluessel);
+    spieler += schluessel + " " + (eigen != eigene.end() ? eigen->second : wert == "an" ? "aus" : "an") + "\n";
+  }
+  const auto wert = [](const std::string & schluessel) -> std::string {
+    if (schluessel == "AUFLOESUNG")
+      return std::to_string(CHelfer::getBildschirmAufloesungX()) + "x" +
+             std::to_string(CHelfer::getBildschirmAufloesungY());
+    const std::map<std::string, int> zahlen = {
+      {"DETAILSTUFE", CHelfer::getDetailStufe()},           {"LAUTSTAERKEMUSIK", CHelfer::getLautstaerkeMusik()},
+      {"LAUTSTAERKESOUND", CHelfer::getLautstaerkeSound()}, {"AUTOSPEICHERUNG", CHelfer::getAutoSpeicherung()},
+      {"DOPPELKLICKZEIT", CHelfer::getDoppelklickZeit()}};
+    if (const auto zahl = zahlen.find(schluessel); zahl != zahlen.end())
+      return std::to_string(zahl->second);
+    if (schluessel == "TEXTDATEI")
+      return CHelfer::getTextDatei();
+    if (schluessel == "FONT")
+      return CHelfer::getFont();
+    return CHelfer::istGlobalesFlagGesetzt(schluessel) ? "an" : "aus";
+  };
+  const std::vector<std::string> zeilen = teileInZeilen(spieler);
+  const auto lies = [&](const std::string & text) {
+    CHelfer::reset();
+    mWurzel.schreibe("benutzer/config/konfiguration.ini", text);
+    CHelfer::ladeKonfiguration();
+    return eintraegeJeZeile(zeilen, wert);
+  };
+  const std::string ganz = lies(spieler);
+  ASSERT_EQ(ganz, lies(spieler));
+  ASSERT_NE(ganz, lies(ausgeliefert)) << "the player's settings differ from the shipped ones";
+  int gemeldet = 0;
+  for (const SDatenDateiSchaden & schaden : erzeugeDatenDateiSchaeden(spieler))
+  {
+    // The dictionary's and the font's names are free names, looked for where they are used.
+    if (schaden.mArt == "letzter Name verschrieben")
+      continue;
+    SCOPED_TRACE(schaden.mArt + ", Zeile " + std::to_string(schaden.mZeile));
+    CLogMitschnitt log;
+    const std::vector<std::string> gelesen = teileInZeilen(lies(schaden.mText));
+    const std::vector<std::string> erwartet = teileInZeilen(ganz);
+    ASSERT_EQ(gelesen.size(), erwartet.size());
+    const std::string meldung = log.zeile(CLog::EStufe::Fehler, "konfiguration.ini");
+    for (std::size_t i = 0; i < erwartet.size(); ++i)
+    {
+      // A resolution refused says nothing about the display: the shipped size in a window holds.
+      const bool fensterNachAufloesung =
+        zeilen[static_cast<std::size_t>(schaden.mZeile - 1)].starts_with("AUFLOESUNG") &&
+        zeilen[i].starts_with("FENSTERMODUS") && !meldung.empty();
+      if (static_cast<int>(i) + 1 != schaden.mZeile && !fensterNachAufloesung)
+      {
+        EXPECT_EQ(gelesen[i], erwartet[i]) << "a broken line took another setting with it";
+      }
+      else if (gelesen[i] != erwartet[i] && schaden.mArt != "Zeile geloescht")
+      {
+        EXPECT_NE(meldung.find("Zeile " + std::to_string(schaden.mZeile) + ":"), std::string::npos)
+          << "changed without naming its line: " << meldung;
+      }
+    }
+    if (!meldung.empty())
+      ++gemeldet;
+  }
+  EXPECT_GT(gemeldet, 0);
 }

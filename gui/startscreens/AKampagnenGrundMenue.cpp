@@ -4,6 +4,8 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
 #include "graphics/IGrafik.h"
@@ -69,7 +71,12 @@ void AKampagnenGrundMenue::leseKampagne(const std::string & dateiName)
     mpKampagne = std::make_unique<CKampagne>();
   }
   else
+  {
+    const CLeseQuelle quelle(CDatei::anzeigeName(name.getName()), "Kampagne");
     mpKampagne = std::make_unique<CKampagne>(datei);
+    if (datei)
+      pruefeDateiEnde(datei, "Kampagne");
+  }
   const std::uint32_t leer = mpKampagne->entferneLeereKapitel();
   if (leer > 0)
     CLog::warnung("Kapitelauswahl: " + std::to_string(leer) + " Kapitel ohne Eintraege in " + gelesen +

@@ -1,6 +1,8 @@
 #include "simulation/core/CKampagne.h"
 
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
+#include "foundation/LeseRegel.h"
 
 #include <algorithm>
 #include <istream>
@@ -49,25 +51,25 @@ std::uint32_t CKampagne::entferneLeereKapitel()
 
 std::istream & operator>>(std::istream & ein, CKampagne & kampagne)
 {
-  char zeichen = 0;
-  ein >> zeichen; // the "{"
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    if (!(ein >> kampagne.mName >> zeichen)) // the name and the "["
-      break;
-    while (ein >> zeichen && zeichen != ']')
-    {
-      ein.putback(zeichen);
-      CKapitel kapitel(ein);
-      if (!ein)
-        break;
-      kampagne.mKapitel.push_back(kapitel);
-    }
-    if (!ein)
-      break;
-  }
-  if (!ein)
+  // A bracket lost or doubled is named with its line; the chapters read before it still show.
+  const bool geschlossen = leseGanzeKlammerListe(
+    ein, "Kampagne",
+    [&]() {
+      if (!lesePflichtWort(ein, kampagne.mName, "Kampagnenname"))
+        return false;
+      return leseGanzeKlammerListe(
+        ein, "Kampagne " + kampagne.mName,
+        [&]() {
+          // A chapter whose list broke keeps the scenarios read before the damage.
+          CKapitel kapitel(ein);
+          if (ein || kapitel.getAnzahlSzenarien() > 0)
+            kampagne.mKapitel.push_back(kapitel);
+          return static_cast<bool>(ein);
+        },
+        ']', "{[}");
+    },
+    '}', "{[]\"");
+  if (!geschlossen)
     CLog::fehler("Kampagne " + kampagne.mName + ": endet vor ihrer schliessenden Klammer; gelesen wurden " +
                  std::to_string(kampagne.mKapitel.size()) + " Kapitel");
   else if (kampagne.mName.empty())

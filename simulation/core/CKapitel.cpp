@@ -2,6 +2,7 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CLog.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CUrlaubsWelt.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <set>
 
 namespace
 {
@@ -117,14 +119,24 @@ bool CKapitel::istErlaubterVorschauBildName(const std::string & name)
   return true;
 }
 
+bool CKapitel::istErfuellungsWort(const std::string & wort)
+{
+  static const std::set<std::string> worte = {"Nicht",  "Freigespielt", "Gold",      "Silber",
+                                              "Bronze", "GoldNuss",     "SilberNuss", "BronzeNuss"};
+  return worte.count(wort) != 0;
+}
+
 std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
 {
-  std::string bild;
-  if (!(ein >> kapitel.mName >> kapitel.mBeschreibung >> bild))
+  std::string name, beschreibung, bild;
+  if (!leseNameInAnfuehrungszeichen(ein, name, "Kapitelname") ||
+      !leseNameInAnfuehrungszeichen(ein, beschreibung, "Kapiteltext") || !lesePflichtWort(ein, bild, "Vorschaubild"))
   {
-    CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Kopf unvollstaendig");
+    CLog::fehler("Kapitel " + name + ": Kopf unvollstaendig");
     return ein;
   }
+  kapitel.mName.set(name);
+  kapitel.mBeschreibung.set(beschreibung);
   if (bild == CSzenarioBeschreibung::mcLeererDateiName)
     bild.clear();
   if (CKapitel::istErlaubterVorschauBildName(bild))
@@ -137,55 +149,69 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
 
   kapitel.mSzenarien.clear();
   kapitel.mErfuellung.clear();
-  char zeichen = 0;
-  ein >> zeichen; // the "{"
+  const std::string was = "Kapitel " + kapitel.mName.getText();
   std::int32_t nummer = 0;
-  while (ein >> zeichen && zeichen != '}')
-  {
-    ein.putback(zeichen);
-    std::string datei, erfuellung;
-    if (!(ein >> datei))
-      break;
-    const bool erlaubt = CKapitel::istErlaubterSzenarioDateiName(datei);
-    CSzenarioBeschreibung beschreibung;
-    bool gelesen = false;
-    if (erlaubt)
-    {
+  CZeilenZaehler zaehler;
+  // One scenario a line. A line that names a scenario the game cannot play is left out with its line
+  // and the others still show; a bracket or quote where a line begins means the list lost its end.
+  const bool geschlossen = leseGanzeKlammerListe(
+    ein, was,
+    [&]() {
+      const std::int64_t zeile = zaehler.zeile(ein);
+      std::string datei, erfuellung;
+      if (!lesePflichtWort(ein, datei, was + ": Szenariodatei"))
+        return false;
+      if (!folgtAufDerZeile(ein))
+      {
+        meldeEintragsFehler(ein, was + ": Szenario " + datei + " ohne Freischaltwort (Freigespielt oder Nicht) uebergangen",
+                            zeile);
+        return true;
+      }
+      if (!lesePflichtWort(ein, erfuellung, was + ": Freischaltwort"))
+        return false;
+      if (!CKapitel::istErlaubterSzenarioDateiName(datei))
+      {
+        meldeEintragsFehler(ein, was + ": Szenariodatei " + datei + " abgelehnt; erlaubt ist nur ein Dateiname im Ordner " +
+                                   mcSzenarioOrdner, zeile);
+        return true;
+      }
+      if (!CKapitel::istErfuellungsWort(erfuellung))
+      {
+        meldeEintragsFehler(ein, was + ": Szenario " + datei + " abgelehnt; das Freischaltwort \"" +
+                                   erfuellung.substr(0, 40) + "\" gibt es nicht (Freigespielt oder Nicht)", zeile);
+        return true;
+      }
       const CDateiName name(datei);
+      CSzenarioBeschreibung beschreibung;
+      // A missing file keeps its place in the chapter, as it always did; the list names it.
       if (!name.existiertDatei())
-        CLog::warnung("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + CDatei::zustandsText(name.getName()));
-      CDatei szenario(name);
-      const CLeseQuelle quelle(name.getName(), "Szenario");
-      // A missing file was reported above and keeps its place in the chapter, as it always did.
-      gelesen = static_cast<bool>(szenario >> beschreibung) || !name.existiertDatei();
+        meldeEintragsFehler(ein, was + ": Szenariodatei " + CDatei::zustandsText(name.getName()), zeile);
+      else
+      {
+        CDatei szenario(name);
+        const CLeseQuelle quelle(name.getName(), "Szenario");
+        if (!(szenario >> beschreibung))
+        {
+          // The broken rule is logged with its file and line; a scenario read in part is not played.
+          meldeEintragsFehler(ein, was + ": Szenario " + datei + " abgelehnt; es ist nicht ganz lesbar", zeile);
+          return true;
+        }
+      }
+      if (!CUrlaubsWelt::istWeltName(beschreibung.getUrlaubsWelt()))
+      {
+        meldeEintragsFehler(ein, was + ": Szenario " + datei + " abgelehnt; unbekannte Welt \"" +
+                                   beschreibung.getUrlaubsWelt() + "\"", zeile);
+        return true;
+      }
       beschreibung.setDateiName(datei);
-    }
-    if (!(ein >> erfuellung))
-      break;
-    if (!erlaubt)
-    {
-      CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenariodatei " + datei +
-                   " abgelehnt; erlaubt ist nur ein Dateiname im Ordner " + mcSzenarioOrdner);
-      continue;
-    }
-    if (!gelesen)
-    {
-      // The broken rule is logged with its file and line; a scenario read in part is not played.
-      CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenario " + datei + " abgelehnt; es ist nicht ganz lesbar");
-      continue;
-    }
-    if (!CUrlaubsWelt::istWeltName(beschreibung.getUrlaubsWelt()))
-    {
-      CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenario " + datei + " abgelehnt; unbekannte Welt \"" +
-                   beschreibung.getUrlaubsWelt() + "\"");
-      continue;
-    }
-    kapitel.mSzenarien[nummer] = beschreibung;
-    kapitel.mErfuellung[nummer] = erfuellung;
-    ++nummer;
-  }
-  if (!ein)
-    CLog::fehler("Kapitel " + kapitel.mName.getText() + ": Szenarioliste endet vor ihrer schliessenden Klammer");
+      kapitel.mSzenarien[nummer] = beschreibung;
+      kapitel.mErfuellung[nummer] = erfuellung;
+      ++nummer;
+      return true;
+    },
+    '}', "{[]\"");
+  if (!geschlossen)
+    CLog::fehler(was + ": Szenarioliste endet vor ihrer schliessenden Klammer");
   return ein;
 }
 

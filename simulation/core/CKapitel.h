@@ -12,7 +12,7 @@
 
 // One chapter of a campaign: a title, a text, a preview picture and its scenarios, numbered 0, 1, 2 ...
 // in file order, each with its description and a fulfilment word: "Nicht" (locked), "Freigespielt"
-// (open, not yet completed) or, once completed, any other word (the medal, "Gold", "SilberNuss", ...).
+// (open, not yet completed) or, once completed, the medal ("Gold", "SilberNuss", ...).
 class NORVELT_API CKapitel
 {
 public:
@@ -52,6 +52,8 @@ public:
   // Whether a scenario file name of a campaign file may be opened: the scenario folder's variable
   // followed by a plain file name, nothing that leads out of the folder.
   static bool istErlaubterSzenarioDateiName(const std::string & name);
+  // The words a chapter list may give a scenario: locked, open, or a medal won.
+  static bool istErfuellungsWort(const std::string & wort);
   // The same for a preview picture, in the folder of the scenario pictures.
   static bool istErlaubterVorschauBildName(const std::string & name);
 
@@ -70,8 +72,9 @@ private:
 };
 
 // The chapter text form: name, text, preview picture, then in braces one line per scenario with its
-// file name and its fulfilment word. The reader opens every scenario file it lists. It refuses, with a
-// log line, a file name outside the scenario folder and a scenario whose setting does not exist; it
-// stops at the end of the input.
+// file name and its fulfilment word. The reader opens every scenario file it lists. It leaves out, with
+// the list's file and line, a file name outside the scenario folder, a fulfilment word it does not know
+// and a scenario whose setting does not exist; a bracket or quote lost or doubled breaks the reading
+// rule and ends the list after the scenarios read before it.
 NORVELT_API std::istream & operator>>(std::istream & ein, CKapitel & kapitel);
 NORVELT_API std::ostream & operator<<(std::ostream & aus, const CKapitel & kapitel);

@@ -1,6 +1,9 @@
 #include "foundation/CDatei.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/LeseRegel.h"
+#include "foundation/KlammerListe.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/DatenDateiSchaeden.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "simulation/core/CKampagne.h"
 #include "simulation/core/CKapitel.h"
@@ -13,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -490,4 +494,91 @@ TEST(UrlauberMixturWachstumTest, WachstumBleibtUnterDerGrenzeEinerKlasse)
     ASSERT_LE(mixtur.getUrlauberKomfort5(), CUrlauberMixtur::mcMaxUrlauberJeKlasse) << woche;
   }
   EXPECT_EQ(mixtur.getUrlauberKomfort3(), CUrlauberMixtur::mcMaxUrlauberJeKlasse);
+}
+
+// The shipped chapter lists damaged line by line: each damage names the list's file and line or reads
+// the same scenarios, and the entries above it still show; a line whose scenario or unlock word
+// cannot be taken leaves out that scenario alone. The chapters' keys and pictures are free names,
+// looked up where they are shown.
+TEST_F(KampagneTest, SchaedenDerMitgeliefertenKapitellistenWerdenMitZeileGenannt)
+{
+  for (const std::string datei : {"Freiesspiel.dat", "Tutorial.dat", "Kampagne.dat"})
+  {
+    const std::string ausgeliefert = mitgelieferteDatei("global/data/szenarien/" + datei);
+    ASSERT_FALSE(ausgeliefert.empty()) << datei;
+    const std::vector<std::string> zeilen = teileInZeilen(ausgeliefert);
+    std::map<std::string, int> zeileJeSzenario;
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+    {
+      std::istringstream woerter(zeilen[i]);
+      std::string wort;
+      if (woerter >> wort && wort.starts_with("%Szenarien%"))
+      {
+        const std::string szenario = wort.substr(std::string("%Szenarien%").size());
+        zeileJeSzenario[wort] = static_cast<int>(i) + 1;
+        schreibeSzenario(szenario, szenario, "StrandWelt");
+      }
+    }
+    ASSERT_FALSE(zeileJeSzenario.empty()) << datei;
+    // One line a scenario read, headed by its line in the shipped list, in the list's order.
+    const auto lies = [&](const std::string & text) {
+      mWurzel.schreibe("global/data/szenarien/" + datei, text);
+      CDatei ein{CDateiName("%Szenarien%" + datei)};
+      const CLeseQuelle quelle(datei, "Kampagne");
+      CKampagne kampagne(ein);
+      if (ein)
+        pruefeDateiEnde(ein, "Kampagne");
+      std::map<int, std::string> gelesen;
+      for (std::uint32_t k = 0; k < kampagne.getAnzahlKapitel(); ++k)
+      {
+        CKapitel & kapitel = kampagne.getAktuellesKapitel();
+        for (std::uint32_t s = 0; s < kapitel.getAnzahlSzenarien(); ++s)
+        {
+          const std::string name = kapitel.getSzenarioBeschreibung(static_cast<int>(s)).getDateiName();
+          const auto zeile = zeileJeSzenario.find(name);
+          gelesen[zeile == zeileJeSzenario.end() ? 0 : zeile->second] +=
+            name + " " + kapitel.getWieGutIstSzenarioErfuellt(static_cast<int>(s)) + " " + std::to_string(k) + " ";
+        }
+        kampagne.schalteZumNaechstenKapitel();
+      }
+      std::string aus;
+      for (const auto & [zeile, eintrag] : gelesen)
+        aus += std::to_string(zeile) + " " + eintrag + "\n";
+      return aus;
+    };
+    const std::string ganz = lies(ausgeliefert);
+    pruefeDatenDateiSchaeden(ausgeliefert, datei, lies, [&](const std::string & gelesen, int bis) {
+      return gleicheEintraegeBis(ganz, gelesen, bis);
+    }, {"Zeile geloescht"});
+    // A scenario line spoilt in its words, not its marks, or deleted: the other scenarios all show, and
+    // a spoilt one is named. A deleted line of the structure is named like any lost mark.
+    for (const SDatenDateiSchaden & schaden : erzeugeDatenDateiSchaeden(ausgeliefert))
+    {
+      const std::string & zeile = zeilen[static_cast<std::size_t>(schaden.mZeile - 1)];
+      const bool geloescht = schaden.mArt == "Zeile geloescht";
+      if (!geloescht && (!zeile.starts_with("%Szenarien%") || schaden.mArt.find("Name verschrieben") == std::string::npos))
+        continue;
+      SCOPED_TRACE(datei + ", Zeile " + std::to_string(schaden.mZeile) + ": " + schaden.mArt);
+      CLogMitschnitt log;
+      const std::string gelesen = lies(schaden.mText);
+      if (!zeile.starts_with("%Szenarien%"))
+      {
+        if (gelesen != ganz)
+        {
+          EXPECT_NE(log.zeile(CLog::EStufe::Fehler, datei + ": Block Kampagne, Zeile "), "");
+        }
+        continue;
+      }
+      std::string ohneZeile;
+      for (const std::string & eintrag : teileInZeilen(ganz))
+        if (!eintrag.starts_with(std::to_string(schaden.mZeile) + " "))
+          ohneZeile += eintrag + "\n";
+      EXPECT_EQ(gelesen, ohneZeile);
+      if (!geloescht)
+      {
+        EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, datei + ": Block Kampagne, Zeile " + std::to_string(schaden.mZeile)))
+          << log.zeile(CLog::EStufe::Fehler, "");
+      }
+    }
+  }
 }
