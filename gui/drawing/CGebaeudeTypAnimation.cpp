@@ -114,7 +114,8 @@ void CGebaeudeTypAnimation::leseKette(std::istream & ein)
 void CGebaeudeTypAnimation::leseSound(CAnimationsKettenGlied & glied, std::istream & ein)
 {
   std::string name;
-  if (!(ein >> name) || name == "Nein" || name == "nein")
+  // A file cut after the key is named like any other value missing at the end, not left to fail unheard.
+  if (!lesePflichtWort(ein, name, "Gebaeudeanimation: der Sound") || name == "Nein" || name == "nein")
     return;
   int frame = 0;
   if (leseZahlImBereich(ein, frame, 0, mcLetzterSoundFrame, "Gebaeudeanimation: das Bild des Sounds " + name))
