@@ -475,6 +475,7 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
   }
   CDummySpieler::loescheAlleDummySpieler();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);
+  CSLNetzwerk::setSpielLaeuft();
   mGestartet = CSpielStarter::starte(erstelleStartSzenario(), mpSzenarioBeschreibung->getUrlaubsWelt(),
                                      [this]() { erstelleSpielerInFarbReihenfolge(); }, true);
 }
