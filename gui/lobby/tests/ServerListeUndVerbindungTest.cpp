@@ -296,6 +296,8 @@ TEST_F(CServerListeTest, ErneutVersuchenNachVollemSpielTrittBei)
   ASSERT_NE(s->getKnopfErneutVersuchen(), nullptr);
   EXPECT_EQ(s->getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText(DPNERR_SESSIONFULL));
   s->tick(1200);
+  // The game answers a search while the question shows: its row is rebuilt beneath the screen.
+  fuegeServerAntwortHinzu("Hanna", "Strand", 3, 4, "10.0.0.7", 10270, 12);
   dp->mAntwort = S_OK;
   klicke(*steuerung, *s->getKnopfErneutVersuchen());
   EXPECT_EQ(s->getKnopfErneutVersuchen(), nullptr);
