@@ -39,18 +39,8 @@ protected:
     CSpielJoinenAnzeiger * lobby = screen->getSpielJoinenAnzeiger();
     if (!warteAuf([lobby] { return sitzt(lobby, "Gast1", 1); }, 30000, 3))
       return KProzessEnde::mcGastSitztNicht;
-    std::uint32_t takt = 2000;
-    const std::wstring grund = CUText("Lobby Sie wurden rausgeworfen").getText();
-    auto gesagt = [screen, &takt, &grund] {
-      screen->tick(takt += 10);
-      return screen->getSpielJoinenAnzeiger() == nullptr && screen->istSichtbar() &&
-             screen->getNachricht()->istSichtbar() && screen->getNachricht()->getText() == grund;
-    };
-    if (!warteAuf(gesagt, 30000, 3))
-    {
-      CLog::fehler("Test: der Gast liest \"" + CHelfer::wstring2string(screen->getNachricht()->getText()) + "\"");
+    if (!liestAbschied(screen, CUText("Lobby Sie wurden rausgeworfen").getText()))
       return KProzessEnde::mcAbschiedNichtGesehen;
-    }
     if (CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
       return KProzessEnde::mcNetzBleibtNachAbschied;
     gehe();

@@ -466,6 +466,12 @@ struct CStummeVerbindungen
         enet_peer_send(&mpRoh->peers[i], 0, enet_packet_create(gruss.data(), gruss.size(), ENET_PACKET_FLAG_RELIABLE));
     enet_host_flush(mpRoh);
   }
+  // Greets and services until the host counts that many players created.
+  bool werdenSpieler(CDPlayMitschrift & host, std::size_t spielerDanach)
+  {
+    gruesse();
+    return bediene([&] { return host.anzahl(DPN_MSGID_CREATE_PLAYER) == spielerDanach; }, 20000);
+  }
   // Services the raw connections until the condition holds or the time is up (long enough for the
   // sanitizer build on a busy machine; it ends as soon as the condition holds).
   bool bediene(const std::function<bool()> & bedingung, int millisekunden)
@@ -568,8 +574,7 @@ TEST_F(DPlayNetzTest, VerschwundeneGaesteGebenImLobbyIhrenPlatzFrei)
   {
     CStummeVerbindungen verschwunden(port, 3);
     ASSERT_EQ(verschwunden.mVerbunden, 3);
-    verschwunden.gruesse();
-    ASSERT_TRUE(verschwunden.bediene([&] { return mHost.anzahl(DPN_MSGID_CREATE_PLAYER) == 4; }, 20000));
+    ASSERT_TRUE(verschwunden.werdenSpieler(mHost, 4));
     EXPECT_EQ(verbinde(*mpKlient, port), DPNERR_SESSIONFULL);
     // From here on the three answer nothing; their socket stays open until the host has let them go.
     EXPECT_TRUE(mHost.warteAuf([&](const CDPlayMitschrift::CEintrag &) {
@@ -584,8 +589,7 @@ TEST_F(DPlayNetzTest, VerschwundeneGaesteGebenImLobbyIhrenPlatzFrei)
   // The game runs: a guest who is away three lobby deadlines long is still a player when he answers again.
   CStummeVerbindungen weg(port, 1);
   ASSERT_EQ(weg.mVerbunden, 1);
-  weg.gruesse();
-  ASSERT_TRUE(weg.bediene([&] { return mHost.anzahl(DPN_MSGID_CREATE_PLAYER) == 6; }, 20000));
+  ASSERT_TRUE(weg.werdenSpieler(mHost, 6));
   EXPECT_EQ(mpKlient->setSpielLaeuft(true), DPNERR_NOTHOST);
   ASSERT_EQ(mpHost->setSpielLaeuft(true), S_OK);
   std::this_thread::sleep_for(std::chrono::milliseconds(3 * directPlay8Einstellungen().lobbyFristMs));
@@ -605,8 +609,7 @@ TEST_F(DPlayNetzTest, GegruessteVerbindungenZaehlenFuerIhreAdresse)
   const std::uint16_t port = mpHost->getLokalerPort();
   CStummeVerbindungen zwei(port, 2);
   ASSERT_EQ(zwei.mVerbunden, 2);
-  zwei.gruesse();
-  ASSERT_TRUE(zwei.bediene([&] { return mHost.anzahl(DPN_MSGID_CREATE_PLAYER) == 3; }, 20000));
+  ASSERT_TRUE(zwei.werdenSpieler(mHost, 3));
 
   CStummeVerbindungen dritte(port, 1);
   EXPECT_TRUE(dritte.bediene([&] { return dritte.mGetrennt == 1; }, 20000)) << "the third of one address is refused";
