@@ -94,10 +94,10 @@ void CSLNetzwerk::setTeilnehmerPlaetze(int anzahl)
     mpDP->setMaxPlayers(appDesc().getBeschreibung().dwMaxPlayers);
 }
 
-void CSLNetzwerk::setSpielLaeuft()
+void CSLNetzwerk::setSpielLaeuft(bool laeuft)
 {
   if (mpDP)
-    mpDP->setSpielLaeuft(true);
+    mpDP->setSpielLaeuft(laeuft);
 }
 
 bool CSLNetzwerk::istOhneFreienSitz()

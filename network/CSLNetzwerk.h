@@ -56,8 +56,9 @@ public:
   // the free seats): the session admits no more, and a search shows it full once they are all in.
   static void setTeilnehmerPlaetze(int anzahl);
   // The host's lobby starts the game: from now on a participant whose connection goes silent keeps
-  // his place for the long deadline (a player who looks away), not the lobby's few seconds.
-  static void setSpielLaeuft();
+  // his place for the long deadline (a player who looks away), not the lobby's few seconds. A start
+  // that did not come about gives the lobby its short deadline back.
+  static void setSpielLaeuft(bool laeuft);
   // Leaves the session; the object can host or join again, and the broker of the session gives
   // way to the one there was before it.
   static HRESULT close();
