@@ -130,6 +130,11 @@ HRESULT CDirectPlay::setMaxPlayers(std::uint32_t anzahl)
   return mpDP->SetApplicationDesc(&beschreibung, 0);
 }
 
+HRESULT CDirectPlay::setSpielLaeuft(bool laeuft)
+{
+  return mpDP != nullptr ? mpDP->setSpielLaeuft(laeuft) : DPNERR_UNINITIALIZED;
+}
+
 HRESULT CDirectPlay::terminateSession()
 {
   return mpDP != nullptr ? mpDP->TerminateSession(nullptr, 0, 0) : DPNERR_UNINITIALIZED;

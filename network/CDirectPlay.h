@@ -33,6 +33,7 @@ public:
   HRESULT destroyPeer(DPNID dpnid, std::uint16_t grund) override;
   HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) override;
   HRESULT setMaxPlayers(std::uint32_t anzahl) override;
+  HRESULT setSpielLaeuft(bool laeuft) override;
   void AnmeldenAnBeigetreten(TVerbindungSpieler * verbindung) override { mPlayerBeigetreten().anmelden(verbindung); }
   void AbmeldenVonBeigetreten(TVerbindungSpieler * verbindung) override { mPlayerBeigetreten().abmelden(verbindung); }
   void AnmeldenAnVerlassen(TVerbindungSpieler * verbindung) override { mPlayerVerlassen().anmelden(verbindung); }

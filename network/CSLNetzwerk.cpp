@@ -94,6 +94,12 @@ void CSLNetzwerk::setTeilnehmerPlaetze(int anzahl)
     mpDP->setMaxPlayers(appDesc().getBeschreibung().dwMaxPlayers);
 }
 
+void CSLNetzwerk::setSpielLaeuft(bool laeuft)
+{
+  if (mpDP)
+    mpDP->setSpielLaeuft(laeuft);
+}
+
 bool CSLNetzwerk::istOhneFreienSitz()
 {
   const SSitzungsZustand * zustand = mpZustand.load();
@@ -178,6 +184,18 @@ void CSLNetzwerk::enumHosts()
   stelleSicherGestartet();
   cancelEnumHosts();
   enumHostListe().entferneAlle();
+  starteSuche();
+}
+
+void CSLNetzwerk::sucheErneut()
+{
+  stelleSicherGestartet();
+  cancelEnumHosts();
+  starteSuche();
+}
+
+void CSLNetzwerk::starteSuche()
+{
   DPN_APPLICATION_DESC gesucht;
   gesucht.dwSize = sizeof(DPN_APPLICATION_DESC);
   gesucht.guidApplication = mSolvarienGUID;

@@ -41,6 +41,9 @@ public:
   static HRESULT join(CDPAddress & adresse, CPlayerInfo & spieler);
   // Starts a new search; answers of an earlier one that are still queued no longer count.
   static void enumHosts();
+  // Searches again and keeps the sessions found: a session that answers anew has its entry
+  // replaced (seats taken or opened since), one that does not answer stays as it was.
+  static void sucheErneut();
   static void cancelEnumHosts();
   // Whether an answer with that user context belongs to the search running now.
   static bool istVonLaufenderSuche(const void * kontext);
@@ -52,6 +55,10 @@ public:
   // The host's lobby says how many participants its seats take now (the host, the seated players and
   // the free seats): the session admits no more, and a search shows it full once they are all in.
   static void setTeilnehmerPlaetze(int anzahl);
+  // The host's lobby starts the game: from now on a participant whose connection goes silent keeps
+  // his place for the long deadline (a player who looks away), not the lobby's few seconds. A start
+  // that did not come about gives the lobby its short deadline back.
+  static void setSpielLaeuft(bool laeuft);
   // Leaves the session; the object can host or join again, and the broker of the session gives
   // way to the one there was before it.
   static HRESULT close();
@@ -107,6 +114,7 @@ private:
   };
   // A new session on the session object: no search runs, and every seat is open.
   static void beginneSitzung();
+  static void starteSuche();
 
   static DPNHANDLE mEnumAsynchHandle;
   // Each search is numbered process-wide and gives its number as the user context of its answers:

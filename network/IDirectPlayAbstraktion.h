@@ -30,6 +30,9 @@ public:
   virtual HRESULT hostGame(CPlayerInfo & spieler, CApplicationDescription & beschreibung) = 0;
   // Host only: how many participants the session admits from now on; answers to searches name it.
   virtual HRESULT setMaxPlayers(std::uint32_t anzahl) = 0;
+  // Host only: the game runs, so participants are held for the connection's long deadline; in the
+  // lobby one whose connection went silent frees his seat within seconds.
+  virtual HRESULT setSpielLaeuft(bool laeuft) = 0;
   virtual void AnmeldenAnBeigetreten(TVerbindungSpieler * verbindung) = 0;
   virtual void AbmeldenVonBeigetreten(TVerbindungSpieler * verbindung) = 0;
   virtual void AnmeldenAnVerlassen(TVerbindungSpieler * verbindung) = 0;

@@ -133,14 +133,12 @@ void CSiegUnterMenueMultiPlayer::zeigeName(std::size_t zeile, const ISpieler & s
   mpSpielerName[zeile]->setText(CUText(spieler.getNamen()).getText());
   if (!CDummySpieler::hatVerlassen(spieler))
     return;
-  // Beside the name it would run into the balance, under it it would need half the size: the mark
-  // takes the balance's and the guests' place, which the player who left no longer plays for. White,
-  // as the page's headings: a player's colour such as red hardly reads on the page's dark ground.
+  // In a column of its own after the points: his balance and guests stay readable, since his resort
+  // goes on counting for his points. White, as the page's headings: a player's colour such as red
+  // hardly reads on the page's dark ground.
   if (mpVerlassen[zeile] == nullptr)
     erstelleTextAnzeigeObjekt(&mpVerlassen[zeile], "IM_Sieg_Multi_Verlassen" + std::to_string(zeile), mcOhneSpielerMarke, 0,
                               mcSiegVergleichWeiss, 1);
-  mpBilanz[zeile]->setSichtbar(false);
-  mpUrlauber[zeile]->setSichtbar(false);
 }
 
 void CSiegUnterMenueMultiPlayer::aktualisiere()

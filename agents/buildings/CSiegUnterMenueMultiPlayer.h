@@ -21,7 +21,8 @@ class ISpieler;
 // targets of the bronze cup (time, balance, guests). Rows are made for the players there when the page
 // is made, from the top: a seat closed from the start holds no player and gets no row, nor an icon. Balances, guests and points follow the GUI clock
 // every 20th tick, and so does the mark of a player no longer in the game (he left, or the network
-// game ended): mcOhneSpielerMarke in white, in the page's text size, over his balance and guests.
+// game ended): mcOhneSpielerMarke in white, in the page's text size, in a column of its own after the
+// points, beside his balance and guests.
 // His resort stays with its guests, who go on counting for his points: the mark says so, or the
 // points rising after he went would read as a fault. Colours and targets stay as made.
 class TESSMAR_API CSiegUnterMenueMultiPlayer : public AUnterMenue,
@@ -47,7 +48,7 @@ private:
   // Whether the page gives that seat's occupant a row: every player, and one who left, but never a
   // seat closed from the start.
   static bool hatZeile(const ISpieler & spieler);
-  // The player's name in his row's cell, and the mark over the row's balance and guests once he left.
+  // The player's name in his row's cell, and the mark in its own column once he left.
   void zeigeName(std::size_t zeile, const ISpieler & spieler);
 
   CTextFeld * mpUeberschrift = nullptr; // child views, as are all text fields

@@ -121,11 +121,18 @@ CChatFenster::~CChatFenster()
 
 void CChatFenster::wennChatWurdeEingegeben(CTView *)
 {
+  // Enter in an empty field says nothing: a line of the name alone would only interrupt the others.
+  const std::wstring & eingabe = mpEingabe->getEingabeText();
+  if (eingabe.find_first_not_of(L' ') == std::wstring::npos)
+  {
+    mpEingabe->setText(L"");
+    return;
+  }
   // The name the host gave this player, which every other machine shows before his lines.
   std::string name = mSpielerName;
   if (const ISpieler * ich = CChatLokalerSpieler::spieler(); ich != nullptr && !ich->getNamen().empty())
     name = ich->getNamen();
-  const std::wstring zeile = CUText(name).getText() + L": " + mpEingabe->getEingabeText();
+  const std::wstring zeile = CUText(name).getText() + L": " + eingabe;
   CSimulationsBefehlStartScreenChat befehl{CWText(zeile)};
   befehl.schickeAb();
   // The line now stands in the output; left in the field it would read as not sent yet.

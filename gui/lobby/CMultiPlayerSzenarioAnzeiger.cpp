@@ -475,8 +475,11 @@ void CMultiPlayerSzenarioAnzeiger::wennKnopfMultiPlayerStarten(bool an)
   }
   CDummySpieler::loescheAlleDummySpieler();
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(false);
+  CSLNetzwerk::setSpielLaeuft(true);
   mGestartet = CSpielStarter::starte(erstelleStartSzenario(), mpSzenarioBeschreibung->getUrlaubsWelt(),
                                      [this]() { erstelleSpielerInFarbReihenfolge(); }, true);
+  if (!mGestartet)
+    CSLNetzwerk::setSpielLaeuft(false);
 }
 
 void CMultiPlayerSzenarioAnzeiger::wennKnopfVomMultiPlayerSzenarioZurueck(bool an)

@@ -15,6 +15,7 @@
 #include "gui/framework/views/CPavrinManager.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/lobby/CIPVerbindungsScreen.h"
+#include "gui/startscreens/CHauptMenueHinterGurndUndSteuerung.h"
 #include "network/CDPAddress.h"
 #include "network/CEnumHost.h"
 #include "network/CSLNetzwerk.h"
@@ -40,10 +41,15 @@ CServerListeMenue::CServerListeMenue(const CViewRechteck & rechteck) : AHauptMen
                                        &CServerListeMenue::wennKnopfAktualisieren, "Aktualisieren");
   erstelleServerListe();
   CSLNetzwerk::enumHosts();
+  mpTickVerbindung = std::make_unique<CEreignisBehandler1<CServerListeMenue, std::uint32_t>>(
+    this, &CServerListeMenue::wennTickCountVeraendert);
+  CHauptMenueHinterGurndUndSteuerung::anmeldenAnTickcountEreignbis(mpTickVerbindung.get());
 }
 
 CServerListeMenue::~CServerListeMenue()
 {
+  CHauptMenueHinterGurndUndSteuerung::abmeldenVonTickcountEreignbis(mpTickVerbindung.get());
+  mpTickVerbindung.reset();
   CSLNetzwerk::AbmeldenVonHostListeHatSichVeraendert(mpHostListenVerbindung.get());
   mpHostListenVerbindung.reset();
   // A search still running would keep answering into a list nobody shows.
@@ -213,4 +219,21 @@ void CServerListeMenue::wennKnopfAktualisieren(bool an)
     return;
   mpKnopfVerbinden->setAusgegraut(false);
   CSLNetzwerk::enumHosts();
+}
+
+void CServerListeMenue::wennTickCountVeraendert(std::uint32_t tickCount)
+{
+  // While a connection screen covers the list the player is joining or in a lobby: a search then
+  // would only disturb the session.
+  const bool verdeckt = mpVerbindungsScreen != nullptr && mpVerbindungsScreen->istSichtbar();
+  if (!mbTickGesehen || verdeckt || !istSichtbar())
+  {
+    mbTickGesehen = true;
+    mLetzteSuche = tickCount;
+    return;
+  }
+  if (tickCount - mLetzteSuche < mcNachsuchPeriode)
+    return;
+  mLetzteSuche = tickCount;
+  CSLNetzwerk::sucheErneut();
 }

@@ -4,6 +4,7 @@
 #include "gui/startscreens/AHauptMenueScreens.h"
 #include "network/CEnumHostListe.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ class IGrafikObjekt;
 // rows in turn, inside a scroll decorator when there are more than the list area shows. A search
 // starts when the screen opens and on "Aktualisieren"; the rows are rebuilt from scratch whenever
 // the found-session list changes, so a selection does not survive a new answer. "Verbinden" opens
-// the connection screen for the selected row's address.
+// the connection screen for the selected row's address. While the list shows (no connection screen
+// over it), it searches again every few seconds without emptying the list, so that a game whose seat
+// came free reads as open again without "Aktualisieren".
 class PAVRIN_API CServerListeMenue : public AHauptMenueScreens
 {
 public:
@@ -38,6 +41,10 @@ public:
   CIPVerbindungsScreen * getVerbindungsScreen() const { return mpVerbindungsScreen; }
   // The four column texts of a row: name, scenario, players, ping.
   std::vector<std::wstring> getSpaltenTexte(std::size_t zeile) const;
+  // For tests: the tick handler as the start-screen controller calls it.
+  void tick(std::uint32_t tickCount) { wennTickCountVeraendert(tickCount); }
+
+  static constexpr std::uint32_t mcNachsuchPeriode = 3000; // ms between searches while the list shows
 
 private:
   using TBehandlerBool = CEreignisBehandler1<CServerListeMenue, bool>;
@@ -46,6 +53,7 @@ private:
   void wennServerAusgewaehltWurde(bool) {}
   void wennKnopfVerbindenStarten(bool an);
   void wennKnopfAktualisieren(bool an);
+  void wennTickCountVeraendert(std::uint32_t tickCount);
   void erstelleServerListe();
   void loescheServerListe();
   CKnopf * erstelleKnopf(const char * schluessel, std::unique_ptr<TBehandlerBool> & behandler,
@@ -69,4 +77,7 @@ private:
   std::unique_ptr<TBehandlerBool> mpAktualisierenVerbindung;
   CIPVerbindungsScreen * mpVerbindungsScreen = nullptr; // a child view
   const CEnumHostListe * mpLetzteListe = nullptr;        // the network's
+  std::unique_ptr<CEreignisBehandler1<CServerListeMenue, std::uint32_t>> mpTickVerbindung;
+  bool mbTickGesehen = false;
+  std::uint32_t mLetzteSuche = 0; // tick count of the last search, once a tick was seen
 };

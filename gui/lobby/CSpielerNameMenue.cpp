@@ -34,6 +34,9 @@ CSpielerNameMenue::CSpielerNameMenue(const CViewRechteck & rechteck) : AHauptMen
   // The field opens without the focus (an entry field takes it when clicked); it must still take
   // the mouse, or the click that gives it the focus never reaches it and no name can be typed.
   mpNamensFeld->setText(CUText(CHelfer::ladeNamen()).getText());
+  // The name shown is a suggestion ("Spieler" for a newcomer): clicked, it is marked, and the name
+  // typed replaces it instead of being added to it.
+  mpNamensFeld->setMarkiereTextBeimFokus(true);
   mpFokusVerbindung = std::make_unique<CEreignisBehandler1<CSpielerNameMenue, CTView *>>(
     this, &CSpielerNameMenue::wennNamenWurdeEingegeben);
   // Not only Enter: a name typed and left by Escape or by another button is the player's name too.

@@ -322,6 +322,11 @@ public:
     mMaxSpieler = anzahl;
     return S_OK;
   }
+  HRESULT setSpielLaeuft(bool laeuft) override
+  {
+    mSpielLaeuft = laeuft;
+    return S_OK;
+  }
   void AnmeldenAnBeigetreten(TVerbindungSpieler *) override {}
   void AbmeldenVonBeigetreten(TVerbindungSpieler *) override {}
   void AnmeldenAnVerlassen(TVerbindungSpieler *) override {}
@@ -387,6 +392,7 @@ public:
   std::string mGastName;
   std::string mReserviert;
   DWORD mMaxSpieler = 0;
+  bool mSpielLaeuft = false; // what the host lobby said last
   DWORD mSendeFlags = 0;
   std::vector<std::pair<DPNID, std::string>> mGesendet;
   std::vector<std::pair<DPNID, std::uint16_t>> mEntfernt;

@@ -266,6 +266,7 @@ struct CDPlaySitzung
 
   GUID mAnwendung;
   DWORD mMaxSpieler = 0;
+  bool mbSpielLaeuft = false; // host: the lobby is over, connections get the long deadline
   std::wstring mSitzungsName;
   std::string mReserviert;
 
@@ -404,19 +405,47 @@ struct CDPlaySitzung
     verbindung->data = nullptr;
     enet_peer_disconnect_now(verbindung, 0);
   }
+  // How long a host's connection may confirm nothing before it is taken for lost.
+  std::uint32_t verbindungsFrist() const
+  {
+    const DirectPlay8Einstellungen & einstellungen = directPlay8Einstellungen();
+    return std::max<std::uint32_t>(mbSpielLaeuft ? einstellungen.verbindungsFristMs : einstellungen.lobbyFristMs, 500);
+  }
+  void setzeFristAllen()
+  {
+    const std::uint32_t frist = verbindungsFrist();
+    for (const auto & [id, spieler] : mSpieler)
+      if (spieler.mpVerbindung != nullptr)
+        enet_peer_timeout(spieler.mpVerbindung, 0, frist, frist);
+    for (const auto & [verbindung, seit] : mHalbOffen)
+      enet_peer_timeout(verbindung, 0, frist, frist);
+  }
+  // A player counts against his address as much as a connection that has not greeted: greeting and
+  // then keeping quiet must not take more of the session than one address is given.
   void neueVerbindung(ENetPeer * verbindung)
   {
-    const std::size_t hoechstens = std::max<std::size_t>(directPlay8Einstellungen().maxHalbOffenJeAdresse, 1);
-    std::size_t vonDort = 0;
+    const std::size_t hoechstens = std::max<std::size_t>(directPlay8Einstellungen().maxVerbindungenJeAdresse, 1);
+    const auto vonDort = [verbindung](const ENetPeer * andere) {
+      return andere != nullptr && andere != verbindung && andere->address.host == verbindung->address.host;
+    };
+    std::size_t anzahl = 0;
     for (const auto & [andere, seit] : mHalbOffen)
-      vonDort += andere->address.host == verbindung->address.host ? 1 : 0;
-    if (vonDort >= hoechstens)
-      for (const auto & [andere, seit] : mHalbOffen)
-        if (andere->address.host == verbindung->address.host)
-        {
-          verwerfeHalbOffen(andere, "zu viele Verbindungen ohne Anmeldung von derselben Adresse");
-          break;
-        }
+      anzahl += vonDort(andere) ? 1 : 0;
+    for (const auto & [id, spieler] : mSpieler)
+      anzahl += vonDort(spieler.mpVerbindung) ? 1 : 0;
+    if (anzahl >= hoechstens)
+    {
+      const auto stumm = std::find_if(mHalbOffen.begin(), mHalbOffen.end(), [&](const auto & eintrag) { return vonDort(eintrag.first); });
+      if (stumm == mHalbOffen.end())
+      {
+        CLog::warnung("DirectPlay: Verbindung von " + dplayAdressText(verbindung->address)
+                      + " abgewiesen: diese Adresse hat schon " + std::to_string(anzahl) + " Verbindungen");
+        verbindung->data = nullptr;
+        enet_peer_disconnect_now(verbindung, 0);
+        return;
+      }
+      verwerfeHalbOffen(stumm->first, "zu viele Verbindungen von derselben Adresse");
+    }
     mHalbOffen.emplace_back(verbindung, dplayMillisekunden());
   }
   void pruefeHalbOffene()
@@ -509,14 +538,13 @@ void CDPlaySitzung::arbeite()
             vergissHalbOffen(ereignis.peer);
             eingang.mTrennDaten = ereignis.data;
           }
-          else if (ereignis.type == ENET_EVENT_TYPE_CONNECT)
+          else if (ereignis.type == ENET_EVENT_TYPE_CONNECT && mRolle == EDPlayRolle::Host)
           {
-            const std::uint32_t frist = std::max<std::uint32_t>(directPlay8Einstellungen().verbindungsFristMs, 1000);
-            if (mRolle == EDPlayRolle::Host)
-            {
-              enet_peer_timeout(ereignis.peer, 0, frist, frist);
-              neueVerbindung(ereignis.peer);
-            }
+            enet_peer_timeout(ereignis.peer, 0, verbindungsFrist(), verbindungsFrist());
+            neueVerbindung(ereignis.peer);
+            // Refused at once: nothing of it reaches the session.
+            if (ereignis.peer->state == ENET_PEER_STATE_DISCONNECTED)
+              continue;
           }
           if (ereignis.type == ENET_EVENT_TYPE_RECEIVE)
           {
@@ -1168,6 +1196,7 @@ HRESULT IDirectPlay8Peer::Host(const DPN_APPLICATION_DESC * pdnAppDesc, IDirectP
     s.mSpieler.clear();
     s.mSpieler[ich] = CDPlaySpieler{s.mLokalerName, DPNPLAYER_LOCAL | DPNPLAYER_HOST, nullptr};
     s.mRolle = EDPlayRolle::Host;
+    s.mbSpielLaeuft = false;
   }
   s.meldeNeu(ich);
   return S_OK;
@@ -1390,6 +1419,17 @@ HRESULT IDirectPlay8Peer::SetApplicationDesc(const DPN_APPLICATION_DESC * pad, D
   if (s.mRolle != EDPlayRolle::Host)
     return DPNERR_NOTHOST;
   s.mMaxSpieler = pad->dwMaxPlayers;
+  return S_OK;
+}
+
+HRESULT IDirectPlay8Peer::setSpielLaeuft(bool laeuft)
+{
+  CDPlaySitzung & s = *mpSitzung;
+  std::lock_guard<std::recursive_mutex> sperre(s.mSperre);
+  if (s.mRolle != EDPlayRolle::Host)
+    return DPNERR_NOTHOST;
+  s.mbSpielLaeuft = laeuft;
+  s.setzeFristAllen();
   return S_OK;
 }
 

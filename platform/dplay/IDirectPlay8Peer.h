@@ -62,6 +62,9 @@ public:
 
   // The UDP port the hosted session listens on; 0 while not hosting.
   std::uint16_t getLokalerPort() const;
+  // Host only: whether the game runs, so that the participants' connections are held for the long
+  // deadline instead of the lobby's short one. Every hosted session begins in its lobby.
+  HRESULT setSpielLaeuft(bool laeuft);
 
 private:
   friend IDirectPlay8Peer * erzeugeDirectPlay8Peer();
@@ -95,14 +98,18 @@ struct DirectPlay8Einstellungen
   // A connection to a host that has not greeted within this time is dropped: a real client greets
   // as soon as it is connected, and a silent connection would hold a slot of the session forever.
   std::uint32_t halloFristMs = 5000;
-  // Connections of one address that have not become players yet; a new one beyond this drops the
-  // oldest of them, so silent connections from one address cannot fill the host's slots and a
-  // real player from that address still gets in.
-  std::size_t maxHalbOffenJeAdresse = 4;
-  // A participant whose connection confirms nothing for this long is taken for lost. Longer than
-  // the game's own wait for a participant who stalls, so that the game, not the connection, decides
-  // when he is dropped and tells everybody why.
+  // Connections one address may hold, players and connections that have not greeted yet alike. A
+  // new one beyond this drops the oldest of that address that has not greeted, so silent connections
+  // cannot fill the host's slots and a real player from that address still gets in; when all of
+  // them are players, the new one is refused.
+  std::size_t maxVerbindungenJeAdresse = 4;
+  // While the game runs, a participant whose connection confirms nothing for this long is taken for
+  // lost. Longer than the game's own wait for a participant who stalls, so that the game, not the
+  // connection, decides when he is dropped and tells everybody why.
   std::uint32_t verbindungsFristMs = 180000;
+  // The same before the host says the game runs (setSpielLaeuft): in the lobby a participant who
+  // vanished would otherwise hold his seat for the whole connection deadline.
+  std::uint32_t lobbyFristMs = 8000;
 };
 
 DirectPlay8Einstellungen & directPlay8Einstellungen();

@@ -1,4 +1,5 @@
 #include "agents/buildings/tests/SiegFensterTestHilfen.h"
+#include "foundation/CHelfer.h"
 #include "gui/framework/views/CGUITakt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
@@ -245,16 +246,22 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   ASSERT_NE(Z::name(*seite, 1), nullptr);
   EXPECT_EQ(Z::name(*seite, 1)->getText(), L"Gast");
   EXPECT_EQ(Z::name(*seite, 1)->getTextFarbe(), farbe);
-  // The mark reads as the page does: in its text size, in white whatever the player's colour, in
-  // place of the balance and guests it would otherwise run into.
+  // The mark reads as the page does: in its text size, in white whatever the player's colour, in a
+  // column of its own; his name, balance, guests and points stay to be read beside it.
   ASSERT_NE(Z::verlassen(*seite, 1), nullptr);
   EXPECT_TRUE(Z::verlassen(*seite, 1)->istSichtbar());
   EXPECT_EQ(Z::verlassen(*seite, 1)->getText(), CSiegUnterMenueMultiPlayer::mcOhneSpielerMarke);
   EXPECT_EQ(Z::verlassen(*seite, 1)->getSchriftGroesse(), Z::name(*seite, 0)->getSchriftGroesse());
   EXPECT_EQ(Z::verlassen(*seite, 1)->getTextFarbe(), 0xFFFFFFFFu);
-  EXPECT_FALSE(Z::bilanz(*seite, 1)->istSichtbar());
-  EXPECT_FALSE(Z::urlauber(*seite, 1)->istSichtbar());
-  EXPECT_TRUE(Z::punkte(*seite, 1)->istSichtbar());
+  const CTextFeld & marke = *Z::verlassen(*seite, 1);
+  for (CTextFeld * feld : {Z::name(*seite, 1), Z::bilanz(*seite, 1), Z::urlauber(*seite, 1), Z::punkte(*seite, 1)})
+  {
+    EXPECT_TRUE(feld->istSichtbar());
+    EXPECT_FALSE(feld->getText().empty());
+    const bool getrennt = feld->getPositionX() + feld->getBreite() <= marke.getPositionX() ||
+                          marke.getPositionX() + marke.getBreite() <= feld->getPositionX();
+    EXPECT_TRUE(getrennt) << CHelfer::wstring2string(feld->getText()) << " lies under the mark";
+  }
   EXPECT_EQ(Z::verlassen(*seite, 0), nullptr);
   ASSERT_NE(Z::name(*seite, 2), nullptr);
   EXPECT_EQ(Z::name(*seite, 2)->getText(), L"Vierter");

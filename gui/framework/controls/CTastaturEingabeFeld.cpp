@@ -61,6 +61,8 @@ void CTastaturEingabeFeld::bekommeDenFokus()
   // field is given the focus while it already holds it.
   if (mClearTextOnFocus)
     mEingabeText.clear();
+  mTextMarkiert = mMarkiereTextBeimFokus && !mEingabeText.empty();
+  setHintergrundFarbe(mTextMarkiert ? mcMarkierungsFarbe : 0);
   setHatDieExklusiveEingabe(true);
   setSollGezeigtWerden(true);
 }
@@ -72,6 +74,7 @@ void CTastaturEingabeFeld::verliereDenFokus()
     feldMitFokus() = nullptr;
   mAblehnungsPhase = 0;
   mAblehnungsGrund.clear();
+  mTextMarkiert = false;
   CTextFeld::setText(mEingabeText);
   setHatDieExklusiveEingabe(false);
   setHintergrundFarbe(0);
@@ -114,8 +117,24 @@ void CTastaturEingabeFeld::verarbeiteMausEingabe(CMausZustand * maus)
     verliereDenFokus();
 }
 
+void CTastaturEingabeFeld::nimmMarkierteTextWeg()
+{
+  if (!mTextMarkiert)
+    return;
+  mEingabeText.clear();
+  beendeMarkierung();
+}
+
+void CTastaturEingabeFeld::beendeMarkierung()
+{
+  mTextMarkiert = false;
+  if (mAblehnungsPhase == 0)
+    setHintergrundFarbe(0);
+}
+
 void CTastaturEingabeFeld::haengeAn(wchar_t zeichen)
 {
+  nimmMarkierteTextWeg();
   if (mEingabeText.size() < static_cast<std::size_t>(mMaximaleLaenge))
     mEingabeText.push_back(zeichen);
 }
@@ -194,8 +213,13 @@ void CTastaturEingabeFeld::verarbeiteExklusiveTastaturEingabe(CTastaturZustand *
     }
   else
     nimmTastenAlsText(tastatur);
-  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_Backspace, true) && !mEingabeText.empty())
-    mEingabeText.pop_back();
+  if (tastatur->wurdeTasteGeradeGedrueckt(mcTC_Backspace, true))
+  {
+    if (mTextMarkiert)
+      nimmMarkierteTextWeg();
+    else if (!mEingabeText.empty())
+      mEingabeText.pop_back();
+  }
   if (tastatur->wurdeTasteGeradeLosgelassen(mcTC_Enter))
     gibDenFokusZurueck(tastatur);
   else if (mWodurchDenFokusVerlieren != mcTC_AnzahlTastencodes &&
@@ -258,7 +282,7 @@ void CTastaturEingabeFeld::zeige(bool mitCursor)
 void CTastaturEingabeFeld::aktualisiereCursor()
 {
   if (mAblehnungsPhase > 0 && --mAblehnungsPhase == 0)
-    setHintergrundFarbe(0);
+    setHintergrundFarbe(mTextMarkiert ? mcMarkierungsFarbe : 0);
   ++mCursorPhase;
   if (mCursorPhase < 10)
     zeige(true);

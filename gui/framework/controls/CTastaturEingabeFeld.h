@@ -24,7 +24,9 @@ class CTastaturZustand;
 // field flashes red for a few frames and says after the text why, until the next key.
 //
 // Text only grows at the end, up to the field's length cap; what is typed (getEingabeText) never holds
-// the cursor mark, which lives only in the shown text.
+// the cursor mark, which lives only in the shown text. A field that marks its text on focus shows the
+// text it holds on a highlight when it gets the focus: the first character typed replaces it, and
+// Backspace takes it away whole, so a player need not delete a suggested text first.
 class PAVRIN_API CTastaturEingabeFeld : public CTextFeld
 {
 public:
@@ -57,6 +59,9 @@ public:
   void AbmeldenVonTippenBeendet(CEreignisVerbindung1<CTView *> * verbindung) { mTippenBeendet.abmelden(verbindung); }
   void setClearTextOnFocus(bool leeren) { mClearTextOnFocus = leeren; }
   bool getClearTextOnFocus() const { return mClearTextOnFocus; }
+  void setMarkiereTextBeimFokus(bool markieren) { mMarkiereTextBeimFokus = markieren; }
+  // Whether the text is marked now, to be replaced by what is typed.
+  bool istTextMarkiert() const { return mTextMarkiert; }
   void setWodurchDenFokusVerlieren(int taste) { mWodurchDenFokusVerlieren = taste; }
   // At least 1; longer text is cut.
   void setMaximaleLaenge(int laenge);
@@ -72,6 +77,7 @@ public:
   wchar_t alsEingabe(wchar_t zeichen) const;
 
   static constexpr std::uint32_t mcAblehnungsFarbe = 0xC0C02020u;
+  static constexpr std::uint32_t mcMarkierungsFarbe = 0xC02050A0u;
   static constexpr std::int32_t mcAblehnungsPhasen = 12; // exclusive passes the flash lasts
 
 private:
@@ -84,6 +90,9 @@ private:
   void nimmTastenAlsText(CTastaturZustand * tastatur);
   void gibDenFokusZurueck(CTastaturZustand * tastatur);
   void aktualisiereCursor();
+  // A key that changes the text takes the marked text away first.
+  void nimmMarkierteTextWeg();
+  void beendeMarkierung();
   void lehneAb(wchar_t zeichen);
   // The shown text: what was typed, the cursor mark when it shows, and why a character was refused.
   void zeige(bool mitCursor);
@@ -94,6 +103,8 @@ private:
   std::int32_t mCursorPhase = 0; // exclusive passes while focused
   std::wstring mEingabeText;
   bool mClearTextOnFocus = false;
+  bool mMarkiereTextBeimFokus = false;
+  bool mTextMarkiert = false; // the first key replaces the text
   int mWodurchDenFokusVerlieren = mcTC_AnzahlTastencodes; // none
   CEreignis1<CTView *> mFokusGehtVerloren;
   CEreignis1<CTView *> mTippenBeendet;

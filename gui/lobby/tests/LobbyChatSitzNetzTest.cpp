@@ -1,7 +1,7 @@
 // Three processes on the loopback chat in a lobby: the guests "Ott" and "Otto", one's name the
 // beginning of the other's, and "Ott" begins his line with "Otto: ". Every line stands in the colour
 // of its sender's seat on every machine, his own included, whatever its text begins with, and the
-// sender's entry field is empty again once his line went out. The host's greeting, the first line
+// sender's entry field is empty again once his line went out; Enter in an empty field sends nothing. The host's greeting, the first line
 // a guest's chat holds, is drawn in the host's colour while it stands alone, before a second line
 // gives the output a second colour.
 
@@ -30,12 +30,17 @@ protected:
       zeilen.push_back(zeile.first);
     return chatHat(zeilen);
   }
-  // 0 when every line stands in its seat's colour, else the exit code.
+  // 0 when every line stands in its seat's colour and no empty line came, else the exit code.
   static int farbenStimmen()
   {
     if (!warteAuf(alleDa, 30000, 3))
       return KProzessEnde::mcChatUnvollstaendig;
     const CChatFenster & chat = *CMultiPlayerMenue::getChatFenster();
+    if (std::find(chat.getZeilen().begin(), chat.getZeilen().end(), L"Ott: ") != chat.getZeilen().end())
+    {
+      CLog::fehler("Test: eine leere Zeile wurde gesendet");
+      return KProzessEnde::mcNachrichtFehlt;
+    }
     for (const auto & [text, sitz] : alleZeilen())
     {
       const auto stelle = std::find(chat.getZeilen().begin(), chat.getZeilen().end(), text) - chat.getZeilen().begin();
@@ -98,6 +103,9 @@ protected:
     std::ofstream(gruss(nummer)) << 1;
     if (!warteAuf([this] { return std::filesystem::exists(gruss(1)) && std::filesystem::exists(gruss(2)); }, 30000, 3))
       return KProzessEnde::mcMarkeFehlt;
+    // Enter in the empty field first: nobody gets a line of his name alone.
+    if (nummer == 1 && !chatte(L""))
+      return KProzessEnde::mcChatEingabeBleibt;
     if (!chatte(nummer == 1 ? L"Otto: ich bin Otto" : L"und ich Ott"))
       return KProzessEnde::mcChatEingabeBleibt;
     if (const int fehler = farbenStimmen())

@@ -110,6 +110,21 @@ protected:
     screen->tick(1001);
     return screen->getSpielJoinenAnzeiger() != nullptr ? screen : nullptr;
   }
+  // Ticks the connection screen until its lobby is gone and it tells the player `text`; whether it
+  // did, well before a connection would time out.
+  static bool liestAbschied(CIPVerbindungsScreen * screen, const std::wstring & text)
+  {
+    std::uint32_t takt = 2000;
+    auto gesagt = [screen, &takt, &text] {
+      screen->tick(takt += 10);
+      return screen->getSpielJoinenAnzeiger() == nullptr && screen->istSichtbar() &&
+             screen->getNachricht()->istSichtbar() && screen->getNachricht()->getText() == text;
+    };
+    if (warteAuf(gesagt, 15000, 3))
+      return true;
+    CLog::fehler("Test: der Gast liest \"" + CHelfer::wstring2string(screen->getNachricht()->getText()) + "\"");
+    return false;
+  }
   // Tells the parent through `schreibEnde` (closed after) that the next guest may write its own
   // name file.
   static bool meldeBeigetreten(int schreibEnde)

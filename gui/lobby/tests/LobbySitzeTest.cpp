@@ -356,9 +356,11 @@ TEST_F(CHostLobbyTest, StartMitEinemInitialisierungsBefehl)
 
   lobby.getKnopfStarten()->getEreignisAenderungSchaltZustand().feuern(true);
   EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(dp->mSpielLaeuft) << "in the lobby a silent guest frees his seat soon";
   sitzLoslassen(*lobby.getKnopfStarten());
   ASSERT_TRUE(CSLSimulation::istInitialisiert());
   EXPECT_TRUE(steuerung->istFertig());
+  EXPECT_TRUE(dp->mSpielLaeuft) << "the game holds a silent player for the long deadline";
 
   std::vector<std::string> typen;
   for (ISpieler * s : ASpieler::getSpielerListe())

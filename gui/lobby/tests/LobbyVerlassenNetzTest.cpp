@@ -93,14 +93,7 @@ protected:
       gehe();
       return 0;
     }
-    // Well before the connection would time out.
-    std::uint32_t takt = 2000;
-    auto gesagt = [screen, &takt] {
-      screen->tick(takt += 10);
-      return screen->getSpielJoinenAnzeiger() == nullptr &&
-             screen->getNachricht()->getText() == L"Der Host hat das Spiel geschlossen.";
-    };
-    if (!warteAuf(gesagt, 15000, 3))
+    if (!liestAbschied(screen, L"Der Host hat das Spiel geschlossen."))
       return KProzessEnde::mcSchliessenNichtGemeldet;
     gehe();
     return 0;

@@ -128,7 +128,7 @@ TEST_F(CMultiPlayerMenueTest, SpielErstellenHostetUndZurueck)
 }
 
 // The chat: lines arrive through the chat command, also while hidden; the newest N show, oldest on
-// top, each after a line break; a confirmed entry goes out under the saved name, an empty one too.
+// top, each after a line break; a confirmed entry goes out under the saved name, an empty one not at all.
 TEST_F(CMultiPlayerMenueTest, ChatZeilenUndEingabe)
 {
   wurzel().schreibe("benutzer/config/SpielerName.Dat", "Anna");
@@ -150,8 +150,15 @@ TEST_F(CMultiPlayerMenueTest, ChatZeilenUndEingabe)
   CMultiPlayerMenue::setSichbarkeitDesChatFensters(true);
   bestaetige(menue, *chat.getEingabe(), L"hallo");
   EXPECT_EQ(chat.getZeilen().back(), L"Anna: hallo");
-  bestaetige(menue, *chat.getEingabe(), L"");
-  EXPECT_EQ(chat.getZeilen().back(), L"Anna: ");
+  // Enter in an empty field, or one of blanks only, sends nothing: no line of the name alone.
+  const std::size_t zeilen = chat.getZeilen().size();
+  for (const std::wstring leer : {L"", L"   "})
+  {
+    bestaetige(menue, *chat.getEingabe(), leer);
+    EXPECT_EQ(chat.getZeilen().size(), zeilen);
+    EXPECT_EQ(chat.getZeilen().back(), L"Anna: hallo");
+    EXPECT_EQ(chat.getEingabe()->getEingabeText(), L"");
+  }
 
   // Gone with the menu, and unsubscribed: a later line finds nobody.
   steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcHauptMenue);

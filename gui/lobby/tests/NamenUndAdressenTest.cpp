@@ -9,7 +9,9 @@
 #include "gui/lobby/CSpielerNameMenue.h"
 #include "gui/lobby/tests/LobbyTestHilfen.h"
 
+#include <set>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -55,30 +57,60 @@ TEST_F(CNamenUndAdressenTest, NamensDatei)
   EXPECT_EQ(neu.getNamensFeld()->getEingabeText().size(), static_cast<std::size_t>(CSpielerNameMenue::mcMaximaleNamensLaenge));
 }
 
-// As a player sets his name: the field opens without the focus, takes it when clicked, and what is
-// typed there is stored at Enter.
+// As a player sets his name: the field opens without the focus and takes it when clicked, with the
+// name it shows marked. What he types replaces that name, Backspace takes it away whole, Enter keeps
+// it; the name stored at Enter is what the field shows.
 TEST_F(CNamenUndAdressenTest, NameWirdGeklicktUndGetippt)
 {
-  auto & m = menue<CSpielerNameMenue>();
-  ASSERT_FALSE(m.getNamensFeld()->hatDenFokus());
-  klicke(m, *m.getNamensFeld());
-  ASSERT_TRUE(m.getNamensFeld()->hatDenFokus());
-  m.getNamensFeld()->setText(L"");
-  tastatur.mitText = true;
-  tastatur.getippt = L"Hanna";
-  m.verteileExklusiveTastaturEingabe(&tastaturZustand);
-  tastatur.getippt.clear();
-  EXPECT_EQ(m.getNamensFeld()->getEingabeText(), L"Hanna");
-  tastatur.gehalten = {SLobbyTasten::enter};
-  tastatur.gerade = {SLobbyTasten::enter};
-  m.verteileExklusiveTastaturEingabe(&tastaturZustand);
-  tastatur.gehalten.clear();
-  tastatur.gerade.clear();
-  tastatur.losgelassen = {SLobbyTasten::enter};
-  m.verteileExklusiveTastaturEingabe(&tastaturZustand);
-  tastatur.losgelassen.clear();
-  EXPECT_FALSE(m.getNamensFeld()->hatDenFokus());
-  EXPECT_EQ(benutzerDatei("SpielerName.Dat"), "Hanna");
+  const std::wstring spieler = CUText("Spieler").getText();
+  const struct
+  {
+    std::vector<int> tasten; // pressed after the click, before the typing
+    std::wstring getippt;
+    std::wstring name;
+  } faelle[] = {
+    {{}, L"Hanna", L"Hanna"},
+    {{}, L"", spieler},
+    {{SLobbyTasten::zurueck}, L"", L""},
+    {{SLobbyTasten::zurueck}, L"Karl", L"Karl"},
+  };
+  for (const auto & fall : faelle)
+  {
+    SCOPED_TRACE(CHelfer::wstring2string(fall.getippt));
+    std::filesystem::remove(wurzel().pfad() / "benutzer/config/SpielerName.Dat");
+    auto & m = menue<CSpielerNameMenue>();
+    CTastaturEingabeFeld & feld = *m.getNamensFeld();
+    // One key pressed and released, as the screen hands the keyboard on.
+    const auto druecke = [&](int taste) {
+      for (const auto & [gerade, los] : {std::pair<std::set<int>, std::set<int>>{{taste}, {}}, {{}, {taste}}})
+      {
+        tastatur.gehalten = gerade;
+        tastatur.gerade = gerade;
+        tastatur.losgelassen = los;
+        m.verteileExklusiveTastaturEingabe(&tastaturZustand);
+      }
+      tastatur.gehalten.clear();
+      tastatur.gerade.clear();
+      tastatur.losgelassen.clear();
+    };
+    ASSERT_FALSE(feld.hatDenFokus());
+    EXPECT_FALSE(feld.istTextMarkiert());
+    klicke(m, feld);
+    ASSERT_TRUE(feld.hatDenFokus());
+    EXPECT_TRUE(feld.istTextMarkiert());
+    for (int taste : fall.tasten)
+      druecke(taste);
+    tastatur.mitText = true;
+    tastatur.getippt = fall.getippt;
+    m.verteileExklusiveTastaturEingabe(&tastaturZustand);
+    tastatur.getippt.clear();
+    EXPECT_EQ(feld.getEingabeText(), fall.name);
+    druecke(SLobbyTasten::enter);
+    EXPECT_FALSE(feld.hatDenFokus());
+    EXPECT_EQ(feld.getText(), fall.name);
+    EXPECT_FALSE(feld.istTextMarkiert());
+    EXPECT_EQ(benutzerDatei("SpielerName.Dat"), CHelfer::wstring2string(fall.name));
+  }
 }
 
 // The address file: its exact bytes, the oldest entry dropped after ten, a re-entry moved to the

@@ -272,3 +272,73 @@ TEST_F(CVerbindungsScreenTest, BeitrittLobbyUndVerlassen)
   EXPECT_EQ(s.getSpielJoinenAnzeiger(), nullptr);
   EXPECT_FALSE(s.istSichtbar());
 }
+
+// A full game refuses the join: "Ja" under the question, clicked as a player clicks it in the
+// multiplayer menu, tries again a second later, and gets in once a seat is open.
+TEST_F(CServerListeTest, ErneutVersuchenNachVollemSpielTrittBei)
+{
+  baueSteuerung();
+  steuerung->aendereMenue(CHauptMenueHinterGurndUndSteuerung::mcMultiPlayerMenue);
+  auto * menue = dynamic_cast<CMultiPlayerMenue *>(steuerung->getAktuellerScreen());
+  ASSERT_NE(menue, nullptr);
+  klicke(*steuerung, *menue->getSchalterServerListe());
+  auto * l = dynamic_cast<CServerListeMenue *>(menue->getUnterMenue());
+  ASSERT_NE(l, nullptr);
+  fuegeServerAntwortHinzu("Hanna", "Strand", 4, 4, "10.0.0.7", 10270, 12);
+  ASSERT_EQ(l->getZeilen().size(), 1u);
+  klicke(*steuerung, *l->getZeilen()[0]);
+  klicke(*steuerung, *l->getKnopfVerbinden());
+  CIPVerbindungsScreen * s = l->getVerbindungsScreen();
+  ASSERT_NE(s, nullptr);
+  dp->mAntwort = DPNERR_SESSIONFULL;
+  s->tick(100);
+  s->tick(1100);
+  ASSERT_NE(s->getKnopfErneutVersuchen(), nullptr);
+  EXPECT_EQ(s->getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText(DPNERR_SESSIONFULL));
+  s->tick(1200);
+  // The game answers a search while the question shows: its row is rebuilt beneath the screen.
+  fuegeServerAntwortHinzu("Hanna", "Strand", 3, 4, "10.0.0.7", 10270, 12);
+  dp->mAntwort = S_OK;
+  klicke(*steuerung, *s->getKnopfErneutVersuchen());
+  EXPECT_EQ(s->getKnopfErneutVersuchen(), nullptr);
+  EXPECT_EQ(s->getNachricht()->getText(), CIPVerbindungsScreen::getWarteText());
+  s->tick(2199);
+  EXPECT_EQ(s->getSpielJoinenAnzeiger(), nullptr);
+  s->tick(2200);
+  EXPECT_NE(s->getSpielJoinenAnzeiger(), nullptr);
+}
+
+// While the list shows, it searches again every few seconds and keeps its rows meanwhile, so the
+// answer of a game whose seat came free turns its "voll" row open without "Aktualisieren"; no search
+// runs while a connection screen covers the list.
+TEST_F(CServerListeTest, SuchtWeiterUndZeigtEinenFreienSitz)
+{
+  CServerListeMenue & l = liste();
+  const std::wstring voll = L" " + CUText("Server voll").getText();
+  fuegeServerAntwortHinzu("Hanna", "Strand", 2, 2, "10.0.0.7", 10270, 12);
+  ASSERT_EQ(l.getSpaltenTexte(0).at(2), L"2(2)" + voll);
+  const DPNHANDLE suchen = dp->mSuchen;
+  const std::uint32_t p = CServerListeMenue::mcNachsuchPeriode;
+  for (const std::uint32_t anfang : {5000u, 0xFFFFFFFFu - p / 2}) // also across the counter's wrap
+  {
+    l.tick(anfang);
+    const DPNHANDLE vorher = dp->mSuchen;
+    l.tick(anfang + p - 1);
+    EXPECT_EQ(dp->mSuchen, vorher);
+    l.tick(anfang + p);
+    EXPECT_EQ(dp->mSuchen, vorher + 1);
+    ASSERT_EQ(l.getZeilen().size(), 1u) << "a search again keeps the rows";
+  }
+  EXPECT_EQ(l.getSpaltenTexte(0).at(2), L"2(2)" + voll);
+  fuegeServerAntwortHinzu("Hanna", "Strand", 1, 2, "10.0.0.7", 10270, 12);
+  EXPECT_EQ(l.getSpaltenTexte(0).at(2), L"1(2)");
+
+  klicke(l, *l.getZeilen()[0]);
+  klicke(l, *l.getKnopfVerbinden());
+  ASSERT_NE(l.getVerbindungsScreen(), nullptr);
+  const DPNHANDLE verbunden = dp->mSuchen;
+  for (std::uint32_t t = 1; t <= 4; ++t)
+    l.tick(20000 + t * p);
+  EXPECT_EQ(dp->mSuchen, verbunden) << "no search while the connection screen covers the list";
+  EXPECT_GT(verbunden, suchen);
+}

@@ -454,6 +454,24 @@ struct CStummeVerbindungen
     if (mpRoh != nullptr)
       enet_host_destroy(mpRoh);
   }
+  // Every raw connection greets as a client of the test's application named "Bot" would.
+  void gruesse()
+  {
+    // Kind, the application's GUID (little-endian fields), the name in 16-bit units.
+    static const std::string gruss("H\x78\x56\x34\x12\x11\x11\x22\x22\x01\x02\x03\x04\x05\x06\x07\x08\x03\x00"
+                                   "B\x00o\x00t\x00",
+                                   1 + 16 + 2 + 6);
+    for (std::size_t i = 0; i < mpRoh->peerCount; ++i)
+      if (mpRoh->peers[i].state == ENET_PEER_STATE_CONNECTED)
+        enet_peer_send(&mpRoh->peers[i], 0, enet_packet_create(gruss.data(), gruss.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(mpRoh);
+  }
+  // Greets and services until the host counts that many players created.
+  bool werdenSpieler(CDPlayMitschrift & host, std::size_t spielerDanach)
+  {
+    gruesse();
+    return bediene([&] { return host.anzahl(DPN_MSGID_CREATE_PLAYER) == spielerDanach; }, 20000);
+  }
   // Services the raw connections until the condition holds or the time is up (long enough for the
   // sanitizer build on a busy machine; it ends as soon as the condition holds).
   bool bediene(const std::function<bool()> & bedingung, int millisekunden)
@@ -485,7 +503,7 @@ TEST_F(DPlayNetzTest, StummeVerbindungenBlockierenKeinenBeitritt)
   ASSERT_NE(stumm.mpRoh, nullptr);
   EXPECT_EQ(stumm.mVerbunden, 32);
   stumm.bediene([&] { return stumm.mGetrennt >= 28; }, 20000);
-  EXPECT_EQ(stumm.mGetrennt, 32 - static_cast<int>(directPlay8Einstellungen().maxHalbOffenJeAdresse));
+  EXPECT_EQ(stumm.mGetrennt, 32 - static_cast<int>(directPlay8Einstellungen().maxVerbindungenJeAdresse));
 
   ASSERT_EQ(verbinde(*mpKlient, mpHost->getLokalerPort()), S_OK);
   EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) {
@@ -521,17 +539,11 @@ TEST_F(DPlayNetzTest, GrussUndDatenInEinemZugHaltenKeinenPlatz)
   CStummeVerbindungen roh(port, 3);
   ASSERT_NE(roh.mpRoh, nullptr);
   ASSERT_EQ(roh.mVerbunden, 3);
-  // Greeting: kind, the application's GUID (little-endian fields), the name in 16-bit units.
-  const std::string gruss("H\x78\x56\x34\x12\x11\x11\x22\x22\x01\x02\x03\x04\x05\x06\x07\x08\x03\x00"
-                          "B\x00o\x00t\x00",
-                          1 + 16 + 2 + 6);
+  roh.gruesse();
   const std::string daten("D\x00\x00\x00\x00gleich hinterher", 5 + 16);
   for (std::size_t i = 0; i < roh.mpRoh->peerCount; ++i)
-  {
-    for (const std::string * paket : {&gruss, &daten})
-      enet_peer_send(&roh.mpRoh->peers[i], 0, enet_packet_create(paket->data(), paket->size(), ENET_PACKET_FLAG_RELIABLE));
-    enet_host_flush(roh.mpRoh);
-  }
+    enet_peer_send(&roh.mpRoh->peers[i], 0, enet_packet_create(daten.data(), daten.size(), ENET_PACKET_FLAG_RELIABLE));
+  enet_host_flush(roh.mpRoh);
   ASSERT_TRUE(roh.bediene([&] { return mHost.anzahl(DPN_MSGID_CREATE_PLAYER) == 4; }, 5000));
 
   for (std::size_t i = 0; i < roh.mpRoh->peerCount; ++i)
@@ -549,4 +561,62 @@ TEST_F(DPlayNetzTest, GrussUndDatenInEinemZugHaltenKeinenPlatz)
   EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) { return e.mID == DPN_MSGID_RECEIVE && e.mDaten == "da bin ich"; }));
   // The data sent before admission reached nobody.
   EXPECT_EQ(mHost.anzahl(DPN_MSGID_RECEIVE), 1u);
+}
+
+// Three clients greet and then vanish without a word (their machines stopped): in the lobby their
+// seats come free within the lobby's deadline and a real guest gets in. Once the game runs, a player
+// who stops answering for longer than that keeps his place and is heard again when he comes back.
+TEST_F(DPlayNetzTest, VerschwundeneGaesteGebenImLobbyIhrenPlatzFrei)
+{
+  directPlay8Einstellungen().lobbyFristMs = 1000;
+  ASSERT_EQ(hoste(4), S_OK);
+  const std::uint16_t port = mpHost->getLokalerPort();
+  {
+    CStummeVerbindungen verschwunden(port, 3);
+    ASSERT_EQ(verschwunden.mVerbunden, 3);
+    ASSERT_TRUE(verschwunden.werdenSpieler(mHost, 4));
+    EXPECT_EQ(verbinde(*mpKlient, port), DPNERR_SESSIONFULL);
+    // From here on the three answer nothing; their socket stays open until the host has let them go.
+    EXPECT_TRUE(mHost.warteAuf([&](const CDPlayMitschrift::CEintrag &) {
+      return mHost.anzahlOhneSperre(DPN_MSGID_DESTROY_PLAYER) == 3;
+    }));
+  }
+  setzeName(*mpKlient, L"Karl");
+  ASSERT_EQ(verbinde(*mpKlient, port), S_OK);
+  EXPECT_EQ(sende(*mpKlient, DPNID_ALL_PLAYERS_GROUP, "da bin ich"), S_OK);
+  EXPECT_TRUE(mHost.warteAuf([](const CDPlayMitschrift::CEintrag & e) { return e.mID == DPN_MSGID_RECEIVE && e.mDaten == "da bin ich"; }));
+
+  // The game runs: a guest who is away three lobby deadlines long is still a player when he answers again.
+  CStummeVerbindungen weg(port, 1);
+  ASSERT_EQ(weg.mVerbunden, 1);
+  ASSERT_TRUE(weg.werdenSpieler(mHost, 6));
+  EXPECT_EQ(mpKlient->setSpielLaeuft(true), DPNERR_NOTHOST);
+  ASSERT_EQ(mpHost->setSpielLaeuft(true), S_OK);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3 * directPlay8Einstellungen().lobbyFristMs));
+  const std::string zurueck("D\x00\x00\x00\x00wieder da", 5 + 9);
+  enet_peer_send(&weg.mpRoh->peers[0], 0, enet_packet_create(zurueck.data(), zurueck.size(), ENET_PACKET_FLAG_RELIABLE));
+  EXPECT_TRUE(weg.bediene([&] { return mHost.anzahl(DPN_MSGID_RECEIVE) == 2; }, 20000));
+  EXPECT_EQ(mHost.anzahl(DPN_MSGID_DESTROY_PLAYER), 3u);
+  EXPECT_EQ(weg.mGetrennt, 0);
+}
+
+// A greeted connection counts against its address: an address that holds as many players as it may
+// gets no further connection, whether raw or a real client; once one of them leaves, the next gets in.
+TEST_F(DPlayNetzTest, GegruessteVerbindungenZaehlenFuerIhreAdresse)
+{
+  directPlay8Einstellungen().maxVerbindungenJeAdresse = 2;
+  ASSERT_EQ(hoste(4), S_OK);
+  const std::uint16_t port = mpHost->getLokalerPort();
+  CStummeVerbindungen zwei(port, 2);
+  ASSERT_EQ(zwei.mVerbunden, 2);
+  ASSERT_TRUE(zwei.werdenSpieler(mHost, 3));
+
+  CStummeVerbindungen dritte(port, 1);
+  EXPECT_TRUE(dritte.bediene([&] { return dritte.mGetrennt == 1; }, 20000)) << "the third of one address is refused";
+  EXPECT_NE(verbinde(*mpKlient, port), S_OK);
+  EXPECT_EQ(mHost.anzahl(DPN_MSGID_INDICATE_CONNECT), 2u);
+
+  enet_peer_disconnect(&zwei.mpRoh->peers[0], 0);
+  ASSERT_TRUE(zwei.bediene([&] { return mHost.anzahl(DPN_MSGID_DESTROY_PLAYER) == 1; }, 20000));
+  EXPECT_EQ(verbinde(*mpKlient, port), S_OK);
 }
