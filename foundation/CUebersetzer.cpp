@@ -4,20 +4,17 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
-#include "foundation/DateiLeseProtokoll.h"
 #include "foundation/GanzeDatei.h"
-#include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 #include "foundation/Textumwandlung.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
-#include <vector>
 #include <memory>
-#include <optional>
-#include <istream>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -54,109 +51,91 @@ CUebersetzer::CUebersetzer(const std::string & woerterbuchName)
 
 namespace
 {
-// The dictionary files are small; a line this long or a word without blanks this long is no entry.
-SLeseGrenzen woerterbuchGrenzen()
-{
-  SLeseGrenzen grenzen;
-  grenzen.mMaxWort = 64 * 1024;
-  grenzen.mMaxZeile = 64 * 1024;
-  grenzen.mMaxDatei = 16 * 1024 * 1024;
-  return grenzen;
-}
+// The dictionary files are small; a larger one is no dictionary.
+constexpr std::size_t cHoechstensBytes = 16 * 1024 * 1024;
 
-// One entry place of a list: its text, or none where the entry is broken, and its line.
-struct SWoerterbuchEintrag
+// One of the two parallel lists, held whole and walked as the stream forms of the two text kinds read
+// them: a character after blanks, a text from any opening character up to the next double quote.
+// The key list (narrow) skips every blank, the text list (16-bit) only carriage returns, line feeds
+// and spaces. What a reader takes without looking at it is named with file and line when it is not
+// the usual character.
+template <typename TZeichen>
+class CWoerterbuchListe
 {
-  std::optional<std::string> mText;
-  std::int64_t mZeile = 0;
-};
-
-struct SWoerterbuchListe
-{
-  std::vector<SWoerterbuchEintrag> mEintraege;
-  std::int64_t mEndZeile = 0; // where the list ended (its closing mark, or the end of the input)
-};
-
-bool istLeer(int zeichen) { return zeichen == ' ' || zeichen == '\t' || zeichen == '\r' || zeichen == '\n'; }
-
-// The rest of the entry's line, taken (its line end too).
-std::string nimmRestDerZeile(std::istream & ein)
-{
-  ein.clear(ein.rdstate() & ~std::ios::failbit);
-  std::string rest;
-  std::getline(ein, rest);
-  ein.clear(ein.rdstate() & ~std::ios::failbit);
-  if (!rest.empty() && rest.back() == '\r')
-    rest.pop_back();
-  return rest;
-}
-
-// One of the two parallel lists, by the data files' grammar: "{", quoted entries separated by blanks
-// and line ends (the shipped lists hold one a line), "}". The n-th key takes the n-th text, so one
-// fault must not move every later entry to its neighbour's partner: an entry whose quote is lost or
-// doubled, or that closes not on its own line, keeps its place, empty, and the rest of its line is
-// skipped; a line without any quote is no entry and is skipped without a place. Each is named with
-// file and line and the list read on.
-// inUtf8: the list is read as UTF-8 (the texts), and what the log shows of it is turned back.
-SWoerterbuchListe leseWoerterbuchListe(std::istream & ein, const std::string & datei, const std::string & was,
-                                       bool inUtf8)
-{
-  const CLeseQuelle quelle(datei, "");
-  const auto auszug = [inUtf8](const std::string & text) {
-    return inUtf8 ? wideNachCp1252(utf8NachWide(text).substr(0, 40)) : text.substr(0, 40);
-  };
-  SWoerterbuchListe liste;
-  if (!leseMarke(ein, '{', was))
-    ein.clear(ein.rdstate() & ~std::ios::failbit); // the entries after it still read
-  else if (schaueNaechstesZeichen(ein) == '{')
+public:
+  CWoerterbuchListe(std::basic_string<TZeichen> inhalt, std::string datei)
+    : mInhalt(std::move(inhalt)), mDatei(std::move(datei))
   {
-    meldeEintragsFehler(ein, was + ": die Klammer \"{\" steht doppelt");
-    ein.get();
   }
-  const bool geschlossen = leseEintraegeBisSchluss(
-    ein, was,
-    [&]() {
-      const std::int64_t zeile = zeileImStrom(ein);
-      if (ein.peek() != '"')
-      {
-        // A line with a quote further on is an entry that lost its opening quote and keeps its place;
-        // one without any is no entry (a line put in by hand) and takes none.
-        const std::string rest = nimmRestDerZeile(ein);
-        const bool eintrag = rest.find('"') != std::string::npos;
-        meldeEintragsFehler(ein, (eintrag ? was + ": das oeffnende Anfuehrungszeichen fehlt, Eintrag uebergangen: "
-                                          : std::string("kein Eintrag in Anfuehrungszeichen, uebergangen: ")) +
-                                   auszug(rest),
-                            zeile);
-        if (eintrag)
-          liste.mEintraege.push_back({std::nullopt, zeile});
-        return true;
-      }
-      std::string eintrag;
-      if (!leseNameInAnfuehrungszeichen(ein, eintrag, was))
-      {
-        nimmRestDerZeile(ein);
-        liste.mEintraege.push_back({std::nullopt, zeile});
-        return true;
-      }
-      const int danach = ein.peek();
-      if (danach != std::istream::traits_type::eof() && !istLeer(danach) && danach != '}')
-      {
-        meldeEintragsFehler(ein, was + " \"" + auszug(eintrag) + "\": danach steht noch \"" +
-                                   auszug(nimmRestDerZeile(ein)) + "\", Eintrag uebergangen",
-                            zeile);
-        liste.mEintraege.push_back({std::nullopt, zeile});
-        return true;
-      }
-      ein.clear(ein.rdstate() & ~std::ios::eofbit);
-      liste.mEintraege.push_back({std::move(eintrag), zeile});
-      return true;
-    },
-    '}', "");
-  liste.mEndZeile = zeileImStrom(ein);
-  if (geschlossen)
-    pruefeDateiEnde(ein, was);
-  return liste;
-}
+
+  const std::string & getDatei() const { return mDatei; }
+  std::int64_t getZeile() const { return mZeile; }
+
+  // The next character after blanks; false at the end of the list.
+  bool naechstes(TZeichen & zeichen)
+  {
+    while (mPos < mInhalt.size() && istLeer(mInhalt[mPos]))
+      mZeile += mInhalt[mPos++] == '\n' ? 1 : 0;
+    if (mPos >= mInhalt.size())
+      return false;
+    zeichen = mInhalt[mPos++];
+    return true;
+  }
+
+  // Gives back the character naechstes took (never a blank, so the line stays).
+  void zurueck() { --mPos; }
+
+  // A character read where the format puts a mark: another than the usual one is named.
+  void pruefeMarke(TZeichen zeichen, char ueblich, std::int64_t zeile, const std::string & was) const
+  {
+    if (zeichen != static_cast<TZeichen>(ueblich))
+      meldeLeseVerstoss(mDatei, zeile, was + ": \"" + std::string(1, ueblich) + "\" erwartet, \"" + alsText(zeichen) +
+                                         "\" gelesen und an seiner Stelle genommen");
+  }
+
+  // A text: its opening character, whatever it is, then everything up to the next double quote, line
+  // ends included. A text the list ends in is named and not taken.
+  bool leseText(std::basic_string<TZeichen> & text)
+  {
+    TZeichen oeffnend{};
+    if (!naechstes(oeffnend))
+      return false;
+    const std::int64_t anfang = mZeile;
+    pruefeMarke(oeffnend, '"', anfang, "ein Eintrag");
+    const std::size_t ende = mInhalt.find(static_cast<TZeichen>('"'), mPos);
+    if (ende == std::basic_string<TZeichen>::npos)
+    {
+      meldeLeseVerstoss(mDatei, anfang, "die Datei endet vor dem schliessenden Anfuehrungszeichen dieses Eintrags; er gilt nicht");
+      mPos = mInhalt.size();
+      return false;
+    }
+    text = mInhalt.substr(mPos, ende - mPos);
+    mZeile += std::count(text.begin(), text.end(), static_cast<TZeichen>('\n'));
+    mPos = ende + 1;
+    return true;
+  }
+
+private:
+  static bool istLeer(TZeichen zeichen)
+  {
+    if constexpr (sizeof(TZeichen) == 1)
+      return std::isspace(static_cast<unsigned char>(zeichen)) != 0;
+    else
+      return zeichen == 13 || zeichen == 10 || zeichen == 32;
+  }
+  static std::string alsText(TZeichen zeichen)
+  {
+    if constexpr (sizeof(TZeichen) == 1)
+      return std::string(1, zeichen);
+    else
+      return wideNachCp1252(std::wstring(1, zeichen));
+  }
+
+  std::basic_string<TZeichen> mInhalt;
+  std::string mDatei;
+  std::size_t mPos = 0;
+  std::int64_t mZeile = 1;
+};
 
 std::string lesbarerPfad(const CDateiName & name) { return CDatei::findeSchreibweise(name.getName()); }
 } // namespace
@@ -174,54 +153,75 @@ void CUebersetzer::lade(const CDateiName & schluesselDatei, const CDateiName & t
         CLog::fehler("Woerterbuch: " + CDatei::zustandsText(name->getName()));
     return;
   }
-  const std::string schluesselName = CDatei::anzeigeName(schluesselDatei.getName());
-  const std::string textName = CDatei::anzeigeName(textDatei.getName());
-
-  SWoerterbuchListe schluessel;
-  {
-    CDatei datei;
-    datei.setGrenzen(woerterbuchGrenzen());
-    datei.open(schluesselDatei);
-    schluessel = leseWoerterbuchListe(datei, schluesselName, "Schluessel", false);
-  }
-  // The texts are UTF-16, which no reader of the grammar reads: they are read as UTF-8, which keeps
-  // every character, puts no quote, blank or line end inside another character and keeps the lines.
-  SWoerterbuchListe texte;
-  {
-    std::string bytes;
-    std::string fehler;
-    if (!leseGanzeDatei(lesbarerPfad(textDatei), woerterbuchGrenzen().mMaxDatei, bytes, &fehler))
-      CLog::fehler("Woerterbuch: " + fehler);
-    // The file's size is held above; a word or a line of the text is held as in the key file.
-    SLeseGrenzen grenzen = woerterbuchGrenzen();
-    grenzen.mMaxDatei = SLeseGrenzen{}.mMaxDatei;
-    CDateiTextStrom ein(wideNachUtf8(utf16leNachWide(bytes)), lesbarerPfad(textDatei), grenzen);
-    texte = leseWoerterbuchListe(ein, textName, "Text", true);
-  }
-
-  // The n-th key gets the n-th text; the shorter list ends the dictionary.
-  const std::size_t anzahl = std::min(schluessel.mEintraege.size(), texte.mEintraege.size());
-  std::string letzter;
-  for (std::size_t n = 0; n < anzahl; ++n)
-    if (schluessel.mEintraege[n].mText && texte.mEintraege[n].mText)
+  std::string schluesselBytes;
+  std::string texteBytes;
+  std::string fehler;
+  for (auto [name, bytes] : {std::pair{&schluesselDatei, &schluesselBytes}, std::pair{&textDatei, &texteBytes}})
+    if (!leseGanzeDatei(lesbarerPfad(*name), cHoechstensBytes, *bytes, &fehler))
     {
-      z.woerterbuch[CText(*schluessel.mEintraege[n].mText)] = CWText(utf8NachWide(*texte.mEintraege[n].mText));
-      letzter = *schluessel.mEintraege[n].mText;
+      CLog::fehler("Woerterbuch: " + fehler);
+      return;
     }
-  if (schluessel.mEintraege.size() != texte.mEintraege.size())
-  {
-    // Named where the shorter list ends; the longer one's first entry without a partner is named too.
-    const bool wenigerTexte = texte.mEintraege.size() < schluessel.mEintraege.size();
-    const SWoerterbuchListe & laenger = wenigerTexte ? schluessel : texte;
-    meldeLeseVerstoss(wenigerTexte ? textName : schluesselName, (wenigerTexte ? texte : schluessel).mEndZeile,
-                      schluesselName + " hat " + std::to_string(schluessel.mEintraege.size()) + " Schluessel, " +
-                        textName + " " + std::to_string(texte.mEintraege.size()) + " Texte; " +
-                        (letzter.empty() ? std::string("kein Schluessel hat einen Text")
-                                         : "der letzte Schluessel mit Text ist \"" + letzter + "\"") +
-                        "; ohne Partner ab Zeile " + std::to_string(laenger.mEintraege[anzahl].mZeile) + " von " +
-                        (wenigerTexte ? schluesselName : textName));
-  }
   z.dateiName = schluesselDatei;
+  merkeGeoeffneteDatei(lesbarerPfad(schluesselDatei));
+  merkeGeoeffneteDatei(lesbarerPfad(textDatei));
+  // The texts are UTF-16; a byte-order mark is skipped wherever it stands.
+  std::wstring texteInhalt = utf16leNachWide(texteBytes);
+  std::erase(texteInhalt, static_cast<wchar_t>(0xFEFF));
+  CWoerterbuchListe<char> schluessel(std::move(schluesselBytes), CDatei::anzeigeName(schluesselDatei.getName()));
+  CWoerterbuchListe<wchar_t> texte(std::move(texteInhalt), CDatei::anzeigeName(textDatei.getName()));
+
+  // Both lists open with one character each, the brace; then the n-th key gets the n-th text until
+  // either list reaches its closing brace.
+  char k = 0;
+  wchar_t t = 0;
+  bool weiter = schluessel.naechstes(k) && texte.naechstes(t);
+  if (weiter)
+  {
+    schluessel.pruefeMarke(k, '{', schluessel.getZeile(), "die Liste");
+    texte.pruefeMarke(t, '{', texte.getZeile(), "die Liste");
+    weiter = schluessel.naechstes(k) && texte.naechstes(t);
+  }
+  int anzahl = 0;
+  std::string letzter;
+  while (weiter && k != '}' && t != L'}')
+  {
+    schluessel.zurueck();
+    texte.zurueck();
+    std::string text;
+    std::wstring uebersetzung;
+    const bool schluesselGelesen = schluessel.leseText(text);
+    if (!schluesselGelesen || !texte.leseText(uebersetzung))
+      return;
+    z.woerterbuch[CText(text)] = CWText(uebersetzung);
+    ++anzahl;
+    letzter = text;
+    weiter = schluessel.naechstes(k) && texte.naechstes(t);
+  }
+  const std::string bisher = "; es gelten " + std::to_string(anzahl) + " Eintraege" +
+                             (letzter.empty() ? std::string() : ", der letzte ist \"" + letzter.substr(0, 40) + "\"");
+  if (!weiter)
+  {
+    // One list ended before its closing brace (the key list is asked first, as it is read first).
+    const std::string grund = "die Datei endet vor der schliessenden Klammer" + bisher;
+    if (!schluessel.naechstes(k))
+      meldeLeseVerstoss(schluessel.getDatei(), schluessel.getZeile(), grund);
+    else
+      meldeLeseVerstoss(texte.getDatei(), texte.getZeile(), grund);
+  }
+  else if ((k == '}') != (t == L'}'))
+  {
+    // The n-th key gets the n-th text: the shorter list ends the dictionary.
+    const bool wenigerTexte = t == L'}';
+    meldeLeseVerstoss(wenigerTexte ? texte.getDatei() : schluessel.getDatei(),
+                      wenigerTexte ? texte.getZeile() : schluessel.getZeile(),
+                      std::string(wenigerTexte ? "die Texte" : "die Schluessel") + " enden hier, " +
+                        (wenigerTexte ? schluessel.getDatei() + " hat ab Zeile " + std::to_string(schluessel.getZeile()) +
+                                          " weitere Schluessel"
+                                      : texte.getDatei() + " hat ab Zeile " + std::to_string(texte.getZeile()) +
+                                          " weitere Texte") +
+                        bisher);
+  }
 }
 
 CWText CUebersetzer::uebersetze(const CText & schluessel) const

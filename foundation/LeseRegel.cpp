@@ -495,3 +495,33 @@ bool oeffnePflichtDatei(CDatei & datei, const CDateiName & name)
   }
   return true;
 }
+
+bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was)
+{
+  merkeLesenNachRegel(ein);
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+    return false;
+  if (zeichen != ueblich)
+    meldeEintragsFehler(ein, was + ": \"" + std::string(1, ueblich) + "\" erwartet, \"" + std::string(1, zeichen) +
+                               "\" gelesen und an seiner Stelle genommen");
+  return true;
+}
+
+bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was)
+{
+  text.clear();
+  const std::int64_t anfang = zeileImStrom(ein >> std::ws);
+  if (!leseUngepruefteMarke(ein, '"', was + ": das oeffnende Anfuehrungszeichen"))
+    return false;
+  std::istream::int_type zeichen;
+  while ((zeichen = ein.rdbuf()->sbumpc()) != std::istream::traits_type::eof())
+  {
+    if (zeichen == '"')
+      return true;
+    text.push_back(static_cast<char>(zeichen));
+  }
+  ein.setstate(std::ios::eofbit | std::ios::failbit);
+  meldeEintragsFehler(ein, was + ": die Datei endet vor dem schliessenden Anfuehrungszeichen", anfang);
+  return false;
+}

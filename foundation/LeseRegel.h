@@ -247,3 +247,16 @@ private:
   std::string mBlock;
   const CLeseQuelle * mpAeussere;
 };
+
+// --- Marks a format takes without looking at them ---------------------------------------------------
+// Where a format reads one character and goes on whatever it is (a block's opening brace, the closing
+// bracket after a name), another character than the usual one is taken all the same: named once with
+// "<was>", the file and the line, and the reading goes on as with the usual one. False only at the
+// end of the input, where nothing is read and nothing named.
+BRODMIN_API bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was);
+
+// A text in double quotes read as the stream form of a text reads it: the first non-blank character
+// opens it and is taken whatever it is (another than '"' is named as above), then every character,
+// line ends included, up to the next '"', which is taken too. A text the input ends in is named with
+// the line where it began and the stream failed; text holds what was read.
+BRODMIN_API bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was);

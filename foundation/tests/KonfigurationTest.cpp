@@ -142,7 +142,64 @@ TEST_F(KonfigurationTest, AbgebrocheneListeEndetOhneHaengen)
   CLogMitschnitt log;
   CUebersetzer lader("TexteDeutsch");
   EXPECT_EQ(CUebersetzer::getAnzahlEintraege(), 1);
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "das schliessende Anfuehrungszeichen fehlt"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Datei benutzer/config/TexteDeutsch_code_auto.txt, Zeile 1: die Datei endet vor "
+                                                 "dem schliessenden Anfuehrungszeichen"))
+    << log.zeile(CLog::EStufe::Fehler, "");
+}
+
+// Both lists read as the text forms read: a text runs from its opening character, whatever it is, to
+// the next double quote, line ends included, and the n-th key gets the n-th text. The usual form
+// reads without a word; a brace or an opening quote of another character reads the same and is named
+// with file and line.
+TEST_F(KonfigurationTest, WoerterbuchLiestTexteWieSieStehen)
+{
+  struct SFall
+  {
+    const char * name;
+    std::string schluessel;
+    std::wstring texte;
+    std::wstring ja, nein;
+    const char * imLog; // nullptr: nothing named
+  } const faelle[] = {
+    {"ueblich", "{\n\"Ja\"\n\"Nein\"\n}\n", L"{\r\n\"Yes\"\r\n\"No\"\r\n}\r\n", L"Yes", L"No", nullptr},
+    {"Text ueber zwei Zeilen", "{\n\"Ja\"\n\"Nein\"\n}\n", L"{\r\n\"Ja,\r\ngerne\"\r\n\"No\"\r\n}\r\n", L"Ja,\r\ngerne",
+     L"No", nullptr},
+    {"Schluessel ueber zwei Zeilen", "{ \"Ja\" \"Nein\nnicht\" \"Nein\" }", L"{ \"Yes\" \"Zwei\" \"No\" }", L"Yes", L"No", nullptr},
+    {"ohne Abstand", "{\"Ja\"\"Nein\"}", L"{\"Yes\"\"No\"}", L"Yes", L"No", nullptr},
+    {"Byte-Order-Mark mittendrin", "{ \"Ja\" \"Nein\" }", L"{ \uFEFF\"Yes\" \"No\uFEFF\" }", L"Yes", L"No", nullptr},
+    {"andere Klammer", "[\n\"Ja\"\n\"Nein\"\n}\n", L"{ \"Yes\" \"No\" }", L"Yes", L"No",
+     "TexteDeutsch_code_auto.txt, Zeile 1: die Liste: \"{\" erwartet, \"[\" gelesen"},
+    {"andere Klammer im Text", "{ \"Ja\" \"Nein\" }", L"\r\n(\r\n\"Yes\" \"No\" }", L"Yes", L"No",
+     "TexteDeutsch_uni_auto.txt, Zeile 2: die Liste: \"{\" erwartet, \"(\" gelesen"},
+    {"anderes Anfuehrungszeichen", "{\n\"Ja\"\n'Nein\"\n}\n", L"{ \"Yes\" \"No\" }", L"Yes", L"No",
+     "TexteDeutsch_code_auto.txt, Zeile 3: ein Eintrag: \"\"\" erwartet, \"'\" gelesen"},
+    {"anderes Anfuehrungszeichen im Text", "{ \"Ja\" \"Nein\" }", L"{\r\n\u00BBYes\"\r\n\"No\" }", L"Yes", L"No",
+     "TexteDeutsch_uni_auto.txt, Zeile 2: ein Eintrag: \"\"\" erwartet, \"\xBB\" gelesen"},
+    {"ein Schluessel mehr", "{ \"Ja\" \"Nein\" \"Vielleicht\" }", L"{ \"Yes\" \"No\" }", L"Yes", L"No",
+     "TexteDeutsch_uni_auto.txt, Zeile 1: die Texte enden hier"},
+    {"ohne schliessende Klammer", "{ \"Ja\" \"Nein\"", L"{ \"Yes\" \"No\" }", L"Yes", L"No",
+     "TexteDeutsch_code_auto.txt, Zeile 1: die Datei endet vor der schliessenden Klammer"},
+    {"vertauschte Texte bleiben vertauscht", "{ \"Nein\" \"Ja\" }", L"{ \"No\" \"Yes\" }", L"Yes", L"No", nullptr},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    CUebersetzer::reset();
+    woerterbuch(fall.schluessel, fall.texte, true);
+    CLogMitschnitt log;
+    CUebersetzer lader("TexteDeutsch");
+    EXPECT_EQ(CUText("Ja").getText(), fall.ja);
+    EXPECT_EQ(CUText("Nein").getText(), fall.nein);
+    if (fall.imLog == nullptr)
+    {
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    else
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog)) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+  }
+  CUebersetzer::reset();
 }
 
 TEST_F(KonfigurationTest, FehleintraegeNurMitFlagBeimLaden)

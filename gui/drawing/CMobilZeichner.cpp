@@ -24,6 +24,10 @@
 #include "simulation/staff/CBeraterFabrik.h"
 #include "simulation/staff/CSpionFabrik.h"
 
+#include <list>
+#include <set>
+#include <string>
+
 template <class TFabrik>
 struct CMobilZeichner::TRecycleVerbindung : IRecycleVerbindung,
                                             CEreignisVerbindung1<typename TFabrik::TProduktListe::value_type>
@@ -110,43 +114,65 @@ void CMobilZeichner::ladeMetaAussehen()
     return (manager != nullptr && manager->getMotionSets().count(teil) != 0) ||
            CDateiName("data/MotionSets/MS_" + teil + ".txt").existiertDatei();
   };
-  TMetaAussehen gelesen;
-  std::string ueberschrift; // any word, as the file has always been read
-  const bool ganz =
-    lesePflichtWort(datei, ueberschrift, "die Ueberschrift") &&
-    leseGanzeKlammerListe(datei, "die Gruppenliste",
-                          [&]() {
-                            std::string meta;
-                            std::list<std::string> teile;
-                            bool bekannt = true;
-                            if (!lesePflichtWort(datei, meta, "die Gruppe") ||
-                                !leseGanzeKlammerListe(datei, "die Gruppe " + meta.substr(0, 80), [&]() {
-                                  std::string teil;
-                                  if (!lesePflichtWort(datei, teil, "ein Aussehen der Gruppe"))
-                                    return false;
-                                  if (!istAussehen(teil))
-                                  {
-                                    // A group short of one look would draw another crowd: left out whole.
-                                    meldeEintragsFehler(datei, "Gruppe \"" + meta.substr(0, 80) + "\": das Aussehen \"" +
-                                                                 teil.substr(0, 80) + "\" gibt es nicht; die Gruppe wird uebergangen");
-                                    bekannt = false;
-                                  }
-                                  teile.push_back(teil);
-                                  return true;
-                                }))
-                              return false;
-                            if (bekannt)
-                              gelesen[meta] = std::move(teile);
-                            return true;
-                          }) &&
-    pruefeDateiEnde(datei, "die Gruppenliste");
-  if (!ganz)
+  // A heading word (any), then the groups "name { look look ... }" up to the closing brace. The
+  // braces that open the list and each group are taken whatever they are (another character is named
+  // with its line); a file cut short keeps the groups read before the cut, the cut one with the looks
+  // it got. Nothing after the list's closing brace is read (it is named).
+  std::string ueberschrift;
+  const auto abgeschnitten = [&]() {
+    datei.clear(datei.rdstate() & std::ios::badbit);
+    meldeEintragsFehler(datei, "die Datei endet vor \"}\"; es gelten die Gruppen davor");
+    datei.setstate(std::ios::failbit);
+  };
+  // The next word of a list, false at its closing brace or at the end of the input (then named).
+  const auto naechstesWort = [&](std::string & wort) {
+    char zeichen = 0;
+    if (!(datei >> zeichen))
+    {
+      abgeschnitten();
+      return false;
+    }
+    if (zeichen == '}')
+      return false;
+    datei.putback(zeichen);
+    return static_cast<bool>(datei >> wort);
+  };
+  if (!(datei >> ueberschrift) || !leseUngepruefteMarke(datei, '{', "die Gruppenliste"))
+    abgeschnitten();
+  else
   {
-    // Read askew the groups would draw other crowds: each look stays alone, as without the file.
-    CLog::fehler(name.getName() + " ist nicht lesbar; es gibt keine Gruppen");
-    return;
+    std::string meta;
+    std::set<std::string> unbekannt; // groups with a look that has no motion set
+    while (naechstesWort(meta))
+    {
+      std::list<std::string> & teile = mMetaAussehen[meta];
+      teile.clear();
+      unbekannt.erase(meta);
+      if (!leseUngepruefteMarke(datei, '{', "die Gruppe " + meta.substr(0, 80)))
+      {
+        abgeschnitten();
+        break;
+      }
+      std::string teil;
+      while (naechstesWort(teil))
+      {
+        if (!istAussehen(teil) && unbekannt.insert(meta).second)
+          // A group short of one look would draw another crowd: left out whole.
+          meldeEintragsFehler(datei, "Gruppe \"" + meta.substr(0, 80) + "\": das Aussehen \"" + teil.substr(0, 80) +
+                                       "\" gibt es nicht; die Gruppe wird uebergangen");
+        teile.push_back(teil);
+      }
+      if (!datei)
+        break;
+    }
+    for (const std::string & gruppe : unbekannt)
+      mMetaAussehen.erase(gruppe);
+    // What stands after the list is not read; a brace doubled in an edit may have ended it early.
+    if (const int danach = datei ? schaueNaechstesZeichen(datei) : std::char_traits<char>::eof();
+        danach != std::char_traits<char>::eof())
+      meldeEintragsFehler(datei, "nach dem Ende der Gruppenliste steht noch \"" + std::string(1, static_cast<char>(danach)) +
+                                   "\"; es wird nicht gelesen");
   }
-  mMetaAussehen = std::move(gelesen);
 }
 
 CMobilMotionDaten & CMobilZeichner::getMotionDaten(CMobil * mobil) { return mMotionDaten[mobil]; }

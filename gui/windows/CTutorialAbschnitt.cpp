@@ -47,29 +47,36 @@ bool CTutorialAbschnitt::istBildImDatenBaum(const std::string & name)
 
 std::vector<CTutorialAbschnitt> CTutorialAbschnitt::lies(std::istream & ein, const std::string & quelle)
 {
-  // Sections "{ "Text" "Bild" Siegbedingungen: { ... } "Sprache" }" up to the end of the file. A brace
-  // or quote lost or doubled would read one section's parts into the next: named with file and line,
-  // and the sections read before it are the tutorial.
+  // Sections "{ "Text" "Bild" Siegbedingungen: { ... } "Sprache" }" as long as a section begins with
+  // "{". The quotes, the heading and the section's end are taken whatever they are (another character
+  // is named with its line); a section the file ends in is named and left out.
   const CLeseQuelle ort(quelle, "Tutorial");
   std::vector<CTutorialAbschnitt> abschnitte;
-  while (schaueNaechstesZeichen(ein) != std::char_traits<char>::eof())
+  char anfang = 0;
+  while (ein >> anfang)
   {
     const std::string was = "Abschnitt " + std::to_string(abschnitte.size() + 1);
+    if (anfang != '{')
+    {
+      meldeEintragsFehler(ein, was + " beginnt mit \"" + std::string(1, anfang) + "\" statt mit \"{\"; hier endet das Tutorial");
+      break;
+    }
     CTutorialAbschnitt abschnitt;
     std::string text, bild, sprache;
     abschnitt.mpSiegBedingungen = std::make_shared<CSiegBedingungen>();
     const CStummerFehlerWaechter waechter(ein);
-    bool ganz = leseMarke(ein, '{', was) && leseTextInAnfuehrungszeichen(ein, text, was + ": der Text") &&
-                leseNameInAnfuehrungszeichen(ein, bild, was + ": das Bild");
+    bool ganz = leseUngeprueftenText(ein, text, was + ": der Text") && leseUngeprueftenText(ein, bild, was + ": das Bild");
     if (ganz)
     {
       ein >> *abschnitt.mpSiegBedingungen;
       waechter.pruefe(ein, was + ": die Siegbedingungen");
-      ganz = ein && leseNameInAnfuehrungszeichen(ein, sprache, was + ": die Sprache") && leseMarke(ein, '}', was);
+      ganz = ein && leseUngeprueftenText(ein, sprache, was + ": die Sprache") &&
+             leseUngepruefteMarke(ein, '}', was + ": das Ende");
     }
     if (!ganz)
     {
-      CLog::fehler("Tutorialbeschreibung " + quelle + ": " + was + " bricht ab, verworfen");
+      ein.clear(ein.rdstate() & std::ios::badbit);
+      meldeEintragsFehler(ein, was + " bricht ab, verworfen");
       break;
     }
     abschnitt.mTextSchluessel = CText(text);

@@ -58,46 +58,49 @@ std::istream & operator>>(std::istream & ein, CMotionSet & set)
       return ein;
     set.setName(name);
   }
-  // Taken only once the whole list has read: read askew, a look would move on other rails.
-  std::vector<std::pair<std::string, std::string>> eintraege; // rail type, sound strategy
+  // The braces and the bracket after a strategy are taken whatever they are (another character is
+  // named with its line); each entry counts as soon as it is read, so a set the input ends in keeps
+  // the entries before the cut. Nothing after the closing brace belongs to the set.
   const std::string was = "Motionset \"" + set.mName.substr(0, 80) + "\"";
-  const bool ganz =
-    leseGanzeKlammerListe(ein, was,
-                          [&]() {
-                            std::string schienenTyp;
-                            std::string strategie = CAnimationTonStrategieManager::getTueNichtsName();
-                            if (!lesePflichtWort(ein, schienenTyp, was + ": der Schienentyp"))
-                              return false;
-                            const std::int64_t zeile = zeileImStrom(ein); // before a look for "[" passes the line end
-                            if (schaueNaechstesZeichen(ein) == '[' &&
-                                !(leseMarke(ein, '[', was) && lesePflichtWort(ein, strategie, was + ": die Tonstrategie") &&
-                                  leseMarke(ein, ']', was)))
-                              return false;
-                            if (set.mSchienenFabrik.getPrototyp(schienenTyp) == nullptr)
-                            {
-                              meldeEintragsFehler(ein, was + ": keinen Schienentyp \"" + schienenTyp.substr(0, 80) +
-                                                         "\"; der Eintrag wird uebergangen",
-                                                  zeile);
-                              return true;
-                            }
-                            if (strategie != CAnimationTonStrategieManager::getTueNichtsName() &&
-                                !set.mAnimationsFabrik.getTonStrategieManager().hatStrategie(strategie))
-                            {
-                              meldeEintragsFehler(ein, was + ": Tonstrategie \"" + strategie.substr(0, 80) +
-                                                         "\" ist nicht eingerichtet; " + schienenTyp + " bleibt still",
-                                                  zeile);
-                              strategie = CAnimationTonStrategieManager::getTueNichtsName();
-                            }
-                            eintraege.emplace_back(schienenTyp, strategie);
-                            return true;
-                          }) &&
-    pruefeDateiEnde(ein, was);
-  if (!ganz)
-  {
-    CLog::fehler(was + ": nicht lesbar; der Satz bleibt ohne Bewegungen");
+  const auto abgeschnitten = [&]() -> std::istream & {
+    ein.clear(ein.rdstate() & std::ios::badbit);
+    meldeEintragsFehler(ein, was + ": die Datei endet vor \"}\"; es gelten die Eintraege davor");
+    ein.setstate(std::ios::eofbit | std::ios::failbit);
     return ein;
-  }
-  for (const auto & [schienenTyp, strategie] : eintraege)
+  };
+  if (!leseUngepruefteMarke(ein, '{', was))
+    return abgeschnitten();
+  char zeichen = 0;
+  while (ein >> zeichen)
+  {
+    if (zeichen == '}')
+      return ein;
+    ein.putback(zeichen);
+    const std::int64_t zeile = zeileImStrom(ein);
+    std::string schienenTyp;
+    std::string strategie = CAnimationTonStrategieManager::getTueNichtsName();
+    ein >> schienenTyp;
+    if (schaueNaechstesZeichen(ein) == '[')
+    {
+      ein.get();
+      if (!(ein >> strategie) || !leseUngepruefteMarke(ein, ']', was + ": nach der Tonstrategie"))
+        return abgeschnitten();
+    }
+    if (set.mSchienenFabrik.getPrototyp(schienenTyp) == nullptr)
+    {
+      meldeEintragsFehler(ein, was + ": keinen Schienentyp \"" + schienenTyp.substr(0, 80) + "\"; der Eintrag wird uebergangen",
+                          zeile);
+      continue;
+    }
+    if (strategie != CAnimationTonStrategieManager::getTueNichtsName() &&
+        !set.mAnimationsFabrik.getTonStrategieManager().hatStrategie(strategie))
+    {
+      meldeEintragsFehler(ein, was + ": Tonstrategie \"" + strategie.substr(0, 80) + "\" ist nicht eingerichtet; " +
+                                 schienenTyp + " bleibt still",
+                          zeile);
+      strategie = CAnimationTonStrategieManager::getTueNichtsName();
+    }
     set.setAnimationsTonStrategie(set.fuegeZu(schienenTyp, CDateiName(set.mName + "_" + schienenTyp)), strategie);
-  return ein;
+  }
+  return abgeschnitten();
 }

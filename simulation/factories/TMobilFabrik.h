@@ -82,13 +82,30 @@ public:
   // logged and dropped, and the block ends there, as it does at the end of the input. False when
   // the block did not end at its closing brace. pruefeTyp, where given, says why a record read whole
   // is no type this factory may make (empty when it is): such a record is named with its line and
-  // left out, and the block goes on.
-  bool ladePrototypBlock(std::istream & ein, const std::function<std::string(const Typ &)> & pruefeTyp = {})
+  // left out, and the block goes on. With beliebigeOeffnung the block's first character is taken
+  // whatever it is (another than "{" is named with its line).
+  bool ladePrototypBlock(std::istream & ein, const std::function<std::string(const Typ &)> & pruefeTyp = {},
+                         bool beliebigeOeffnung = false)
   {
     TBasis::loescheAlleProdukte();
     TBasis::loescheAllePrototypen();
     CZeilenZaehler zeilen;
-    return leseGanzeKlammerListe(ein, mName + ": der Typenblock", [&]() {
+    const std::string was = mName + ": der Typenblock";
+    if (!beliebigeOeffnung)
+    {
+      if (!leseMarke(ein, '{', was))
+        return false;
+    }
+    else if (!leseUngepruefteMarke(ein, '{', was))
+    {
+      if (!ein.bad())
+      {
+        ein.clear(ein.rdstate() & ~std::ios::failbit);
+        verletzeLeseRegel(ein, was + ": \"{\" fehlt, die Datei ist zu Ende");
+      }
+      return false;
+    }
+    return leseEintraegeBisSchluss(ein, was, [&]() {
       const std::int64_t zeile = pruefeTyp ? zeilen.zeile(ein) : 0;
       // A record's own reader may fail the stream without a word: its line is named then.
       const CStummerFehlerWaechter waechter(ein);

@@ -186,10 +186,20 @@ bool ueberspringeSiegBedingungsBlock(std::istream & ein)
 
 std::istream & operator>>(std::istream & ein, CSiegBedingungen & bedingungen)
 {
-  // A heading or brace lost or doubled would read the next category's conditions into this one, or
-  // end the set early: named with its line.
-  if (!leseSchluesselwort(ein, "Siegbedingungen:", "die Siegbedingungen") || !leseMarke(ein, '{', "die Siegbedingungen"))
+  // The heading word and the opening brace are taken whatever they are; another than the usual one is
+  // named with its line.
+  std::string ueberschrift;
+  if (!lesePflichtWort(ein, ueberschrift, "die Ueberschrift der Siegbedingungen"))
     return ein;
+  if (ueberschrift != "Siegbedingungen:")
+    meldeEintragsFehler(ein, "die Siegbedingungen: \"Siegbedingungen:\" erwartet, \"" + ueberschrift.substr(0, 40) +
+                               "\" gelesen und an seiner Stelle genommen");
+  if (!leseUngepruefteMarke(ein, '{', "die Siegbedingungen"))
+  {
+    ein.clear(ein.rdstate() & ~std::ios::failbit);
+    verletzeLeseRegel(ein, "die Siegbedingungen: \"{\" fehlt, die Datei ist zu Ende");
+    return ein;
+  }
   leseEintraegeBisSchluss(ein, "die Siegbedingungen", [&]() {
     ASiegBedingung * bedingung = nullptr;
     ein >> bedingung;

@@ -33,10 +33,10 @@ std::function<std::string(const CAngestellterTyp &)> nurArt(const std::string & 
 bool CAngestelltenFabrikDatei::lade(std::istream & ein, CBauarbeiterFabrik & bauarbeiter, CBeraterFabrik & berater,
                                    CAnimateurFabrik & animateure, CSpionFabrik & spione)
 {
-  bool vollstaendig = bauarbeiter.ladePrototypBlock(ein, nurArt("Bauarbeiter"));
-  vollstaendig = berater.ladePrototypBlock(ein, nurArt("Berater")) && vollstaendig;
-  vollstaendig = animateure.ladePrototypBlock(ein, nurArt("Animateur")) && vollstaendig;
-  vollstaendig = spione.ladePrototypBlock(ein, nurArt("Spion")) && vollstaendig;
+  bool vollstaendig = bauarbeiter.ladePrototypBlock(ein, nurArt("Bauarbeiter"), true);
+  vollstaendig = berater.ladePrototypBlock(ein, nurArt("Berater"), true) && vollstaendig;
+  vollstaendig = animateure.ladePrototypBlock(ein, nurArt("Animateur"), true) && vollstaendig;
+  vollstaendig = spione.ladePrototypBlock(ein, nurArt("Spion"), true) && vollstaendig;
   return vollstaendig && pruefeDateiEnde(ein, "die Angestelltentypen");
 }
 

@@ -125,8 +125,9 @@ TEST_F(MobilZeichnerTest, EreignisseDesWegesystemsUndDerFabrik)
 }
 
 // A later block of a name replaces the earlier one; names are ordered byte-wise, the shorter first.
-// A group that names a look without motion sets is left out with its line; a file cut short or with a
-// brace lost gives no groups at all (each look drawn alone, as without the file), named with its line.
+// A group that names a look without motion sets is left out with its line. The braces that open the
+// list and a group are taken whatever they are; what follows the list's end is named, not read; a file cut
+// short keeps the groups before the cut. Every form but the usual one is named with its line.
 TEST(MobilZeichnerMetaTest, MetaDateiLeseregeln)
 {
   CPavrinTestUmgebung u;
@@ -134,16 +135,21 @@ TEST(MobilZeichnerMetaTest, MetaDateiLeseregeln)
   for (const char * aussehen : {"q", "r", "x", "y", "z"})
     u.wurzel().schreibe(std::string("global/data/MotionSets/MS_") + aussehen + ".txt", "{\n}\n");
   const std::string ganz = "Meta {\n  Autobus { x y }\n  Leer { }\n  Autobus { z }\n  Auto { q r }\n  Fremd { q w }\n}\n";
+  const CMobilZeichner::TMetaAussehen drei = {{"Auto", {"q", "r"}}, {"Autobus", {"z"}}, {"Leer", {}}};
+  const CMobilZeichner::TMetaAussehen auto_ = {{"Auto", {"q", "r"}}};
   const struct
   {
     std::string text;
     CMobilZeichner::TMetaAussehen erwartet;
     const char * grund; // part of the error line; empty for none
   } faelle[] = {
-    {ganz, {{"Auto", {"q", "r"}}, {"Autobus", {"z"}}, {"Leer", {}}}, "Zeile 6: Gruppe \"Fremd\": das Aussehen \"w\" gibt es nicht"},
-    {ganz.substr(0, ganz.find("}\n  Fremd")), {}, "Zeile 5: die Gruppe Auto: \"}\" fehlt, die Datei ist zu Ende"},
-    {"Meta {\n  Auto { q r }\n  Auto { x }\n}\n}\n", {}, "Zeile 5: die Gruppenliste: nach dem Ende der Liste steht noch \"}\""},
-    {"Meta {\n  { Auto { q r }\n}\n", {}, "Zeile 2: die Gruppenliste: \"}\" erwartet, \"{\" gefunden"},
+    {ganz, drei, "Zeile 6: Gruppe \"Fremd\": das Aussehen \"w\" gibt es nicht"},
+    {"Meta {\n  Auto { q r }\n}\nStreu }\n", auto_, "Zeile 4: nach dem Ende der Gruppenliste steht noch \"S\""},
+    {"Meta [\n  Auto ( q r }\n}\n", auto_, "Zeile 1: die Gruppenliste: \"{\" erwartet, \"[\" gelesen"},
+    {"Meta [\n  Auto ( q r }\n}\n", auto_, "Zeile 2: die Gruppe Auto: \"{\" erwartet, \"(\" gelesen"},
+    {ganz.substr(0, ganz.find("}\n  Fremd")), drei, "Zeile 5: die Datei endet vor \"}\""},
+    {"Meta {\n  Auto { x }\n  Auto { q r }\n}\n", auto_, ""},
+    {"Meta {\n  { Auto { q r }\n}\n", {}, "Zeile 2: die Gruppe {: \"{\" erwartet, \"A\" gelesen"},
   };
   for (const auto & fall : faelle)
   {
@@ -152,8 +158,15 @@ TEST(MobilZeichnerMetaTest, MetaDateiLeseregeln)
     CLogMitschnitt log;
     CMobilZeichner zeichner;
     EXPECT_EQ(zeichner.getMetaAussehen(), fall.erwartet) << fall.text;
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("meta.dat: Block MetaAussehen, ") + fall.grund))
-      << fall.text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+    if (*fall.grund == 0)
+    {
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << fall.text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    else
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("meta.dat: Block MetaAussehen, ") + fall.grund))
+        << fall.text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
+    }
     if (!fall.erwartet.empty())
     {
       EXPECT_EQ(zeichner.getMetaAussehen().begin()->first, "Auto");

@@ -26,9 +26,9 @@ constexpr std::uint8_t cNieUnten = 0xFE;
 constexpr std::uint8_t cImmerUnten = 0xFF;
 const char * const cEndeDerLogischenTasten = "ENDEDERLOGISCHENTASTEN";
 
-// The logical keys by their codes from 1 on, as the views ask for them and as the key file lists
-// them: the file's names place each line's keys, so that a line lost or misspelt leaves that one key
-// without keys (named with its line) instead of shifting every key after it.
+// The logical keys by their codes from 1 on, as the views ask for them: the n-th definition of the
+// key file defines code n, and its name word should be the n-th name here. A definition under
+// another name is named in the log (a line lost or put in shifts every key after it).
 const char * const cLogischeTasten[] = {
   "SofortBeenden", "LangsamesLinksScrollen", "LangsamesRechtsScrollen", "LangsamesHochScrollen",
   "LangsamesRunterScrollen", "Debug_View", "ZoomOut", "ZoomIn", "BauMenue", "InfoMenue", "LandMenue", "DummyMenue",
@@ -53,45 +53,30 @@ const char * const cLogischeTasten[] = {
   "BauarbeiterZenrtierenUmschalten", "ReiseleiterZenrtierenUmschalten", "BeraterZenrtierenUmschalten",
   "SpioneZenrtierenUmschalten", "LeerZeichen", "ESC"};
 
-// Reads "hex-number name" pairs, one a line, up to the FF pair. A number beyond FF, a pair cut short or
-// a name given twice is named with file and line and left out; the pairs after it are read.
+// Reads "hex-number name" pairs up to the pair whose number is FF (its name is defined too). A name
+// stands for the low byte of its number; a later pair of the same name replaces the earlier one. A
+// file without the FF pair ends at its end, one with a word where a number belongs there: both named
+// with file and line, and the names read before stay.
 std::map<std::string, std::uint8_t> leseScanCodeNamen(const CDateiName & datei)
 {
   std::map<std::string, std::uint8_t> namen;
   CDatei ein(datei);
-  const std::string anzeige = CDatei::anzeigeName(datei.getName());
-  const CLeseQuelle quelle(anzeige, "Tastencodes");
-  std::map<std::string, std::int64_t> zeilen;
-  while (schaueNaechstesZeichen(ein) != std::char_traits<char>::eof())
+  const CLeseQuelle quelle(CDatei::anzeigeName(datei.getName()), "Tastencodes");
+  merkeLesenNachRegel(ein);
+  unsigned long long zahl = 0;
+  std::string name;
+  while (ein >> std::hex >> zahl >> std::dec >> name)
   {
-    unsigned int zahl = 0;
-    std::string name;
-    ein >> std::hex;
-    const bool gelesen = leseZahlImBereich(ein, zahl, 0u, 0xFFu, "der Tastencode") &&
-                         lesePflichtWort(ein, name, "der Name des Tastencodes");
-    ein >> std::dec;
-    if (!gelesen)
-    {
-      if (ein.bad())
-        break;
-      ein.clear();
-      ein.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-      continue;
-    }
-    const std::int64_t zeile = zeileImStrom(ein);
-    if (const auto vorher = zeilen.find(name); vorher != zeilen.end())
-      meldeEintragsFehler(ein, "der Name \"" + name.substr(0, 40) + "\" steht schon in Zeile " +
-                                 std::to_string(vorher->second) + "; es gilt der erste");
-    else
-    {
-      namen[name] = static_cast<std::uint8_t>(zahl);
-      zeilen[name] = zeile;
-    }
+    if (zahl > 0xFF)
+      meldeEintragsFehler(ein, "der Tastencode " + name.substr(0, 40) + " ist groesser als FF; es gilt sein unteres Byte");
+    namen[name] = static_cast<std::uint8_t>(zahl & 0xFF);
     if (zahl == 0xFF)
       return namen;
   }
+  const bool zuEnde = ein.eof();
   ein.clear(ein.rdstate() & std::ios::badbit);
-  meldeEintragsFehler(ein, "die Datei endet ohne das Paar FF; es gelten " + std::to_string(namen.size()) + " Namen");
+  meldeEintragsFehler(ein, std::string(zuEnde ? "die Datei endet ohne das Paar FF" : "hier steht kein Paar aus Tastencode und Name") +
+                             "; es gelten die " + std::to_string(namen.size()) + " Namen davor");
   return namen;
 }
 } // namespace
@@ -141,51 +126,39 @@ CDITastaturVerarbeiter::~CDITastaturVerarbeiter()
 
 int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeNamen, const CDateiName & logischeTasten)
 {
-  // One logical key a line: its name, then its alternatives of up to four keys each, separated by
-  // ",", ended by ";". The name places the line's keys; a name that is no logical key, a key name the
-  // scan codes lack, a line without its ";" or a logical key without its line is named with file and
-  // line, and every other key keeps working.
+  // Word by word: the n-th definition, its name word and then up to five alternatives of up to four
+  // key names each, closed by "," or ";", defines logical key n. A name the scan codes lack stands for
+  // 0, so its alternative never matches.
   std::map<std::string, std::uint8_t> namen = leseScanCodeNamen(scanCodeNamen);
   auto & zeilen = tabelle();
-  constexpr int anzahlTasten = static_cast<int>(std::size(cLogischeTasten));
-  for (int taste = 1; taste <= anzahlTasten; ++taste)
-    zeilen[static_cast<std::size_t>(taste)] = TZeile{};
+  for (TZeile & zeile : zeilen)
+    zeile = TZeile{};
   CDatei ein(logischeTasten);
   const std::string anzeige = CDatei::anzeigeName(logischeTasten.getName());
   const CLeseQuelle quelle(anzeige, "Tastaturbelegung");
   const std::string scanCodeAnzeige = CDatei::anzeigeName(scanCodeNamen.getName());
   merkeLesenNachRegel(ein);
-  std::map<int, std::int64_t> gesehen; // the line of each logical key
-  std::int64_t nummer = 0;
+  constexpr int anzahlBenannt = static_cast<int>(std::size(cLogischeTasten));
+  int taste = 0; // the code of the last definition read
+  int verschoben = 0;
+  std::int64_t ersteVerschobene = 0;
   bool ende = false;
-  std::string text;
-  while (!ende && std::getline(ein, text))
+  std::string wort;
+  while (taste + 1 < mcAnzahlZeilen && ein >> wort)
   {
-    ++nummer;
-    std::istringstream woerter(text);
-    std::string wort;
-    if (!(woerter >> wort))
-      continue;
     if (wort == cEndeDerLogischenTasten)
     {
       ende = true;
       break;
     }
-    const auto * gefunden = std::find(std::begin(cLogischeTasten), std::end(cLogischeTasten), wort);
-    if (gefunden == std::end(cLogischeTasten))
+    ++taste;
+    if (taste <= anzahlBenannt && wort != cLogischeTasten[taste - 1] && verschoben++ == 0)
     {
-      meldeEintragsFehler(ein, "die logische Taste \"" + wort.substr(0, 40) + "\" gibt es nicht; die Zeile gilt nicht", nummer);
-      continue;
+      ersteVerschobene = zeileImStrom(ein);
+      meldeEintragsFehler(ein, "die " + std::to_string(taste) + ". Definition heisst \"" + wort.substr(0, 40) +
+                                 "\" statt \"" + cLogischeTasten[taste - 1] + "\"; sie gilt fuer " +
+                                 cLogischeTasten[taste - 1]);
     }
-    const int taste = static_cast<int>(gefunden - std::begin(cLogischeTasten)) + 1;
-    if (const auto vorher = gesehen.find(taste); vorher != gesehen.end())
-    {
-      meldeEintragsFehler(ein, "die logische Taste " + wort + " steht schon in Zeile " + std::to_string(vorher->second) +
-                                 "; es gilt die erste",
-                          nummer);
-      continue;
-    }
-    gesehen[taste] = nummer;
     TZeile & zeile = zeilen[static_cast<std::size_t>(taste)];
     int alternative = 0;
     int stelle = 0;
@@ -199,16 +172,8 @@ int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeName
       ++alternative;
       stelle = 0;
     };
-    bool geschlossen = false;
-    while (!geschlossen && woerter >> wort)
+    while (alternative < mcAnzahlAlternativen && ein >> wort)
     {
-      if (alternative >= mcAnzahlAlternativen)
-      {
-        meldeEintragsFehler(ein, "die logische Taste " + std::string(*gefunden) + " hat mehr als " +
-                                   std::to_string(mcAnzahlAlternativen) + " Alternativen; der Rest gilt nicht",
-                            nummer);
-        break;
-      }
       if (wort == ",")
         schliesse();
       else if (wort == ";")
@@ -216,16 +181,16 @@ int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeName
         schliesse();
         for (; alternative < mcAnzahlAlternativen; ++alternative)
           zeile[static_cast<std::size_t>(alternative)] = TAlternative{cNieUnten, cImmerUnten, cImmerUnten, cImmerUnten, 0};
-        geschlossen = true;
       }
       else
       {
-        // An unknown name stays 0, so its combination never matches.
         const auto code = namen.find(wort);
         if (code == namen.end())
+        {
           meldeEintragsFehler(ein, "die Taste \"" + wort.substr(0, 40) + "\" nennt " + scanCodeAnzeige +
-                                     " nicht; die Alternative gilt nicht",
-                              nummer);
+                                     " nicht; die Alternative gilt nicht");
+          namen[wort] = 0;
+        }
         zeile[static_cast<std::size_t>(alternative)][static_cast<std::size_t>(stelle)] =
           code == namen.end() ? 0 : code->second;
         if (++stelle == 4)
@@ -235,28 +200,23 @@ int CDITastaturVerarbeiter::ladeTastaturbelegung(const CDateiName & scanCodeName
         }
       }
     }
-    if (!geschlossen)
-      meldeEintragsFehler(ein, "die logische Taste " + std::string(*gefunden) + ": das \";\" fehlt", nummer);
-    else if (woerter >> wort)
-      meldeEintragsFehler(ein, "nach dem \";\" steht noch \"" + wort.substr(0, 40) + "\"", nummer);
   }
-  if (!ende)
-    meldeEintragsFehler(ein, std::string("das Ende ") + cEndeDerLogischenTasten + " fehlt", nummer);
-  std::string fehlende;
-  int anzahlFehlende = 0;
-  for (int taste = 1; taste <= anzahlTasten; ++taste)
-    if (gesehen.count(taste) == 0 && ++anzahlFehlende <= 8)
-      fehlende += std::string(fehlende.empty() ? "" : ", ") + cLogischeTasten[taste - 1];
-  if (anzahlFehlende > 0)
-    meldeEintragsFehler(ein, std::to_string(anzahlFehlende) + " logische Tasten fehlen und haben keine Tasten: " +
-                               fehlende + (anzahlFehlende > 8 ? ", ..." : ""),
-                        nummer);
-  for (int taste = 1; taste <= anzahlTasten; ++taste)
-    for (TAlternative & a : zeilen[static_cast<std::size_t>(taste)])
+  ein.clear(ein.rdstate() & std::ios::badbit);
+  if (verschoben > 1)
+    meldeEintragsFehler(ein, "ab Zeile " + std::to_string(ersteVerschobene) + " stehen " + std::to_string(verschoben) +
+                               " Definitionen nicht unter ihrem Namen");
+  if (!ende && taste + 1 < mcAnzahlZeilen)
+    meldeEintragsFehler(ein, std::string("das Ende ") + cEndeDerLogischenTasten + " fehlt");
+  if (taste < anzahlBenannt)
+    meldeEintragsFehler(ein, "die Datei definiert " + std::to_string(taste) + " logische Tasten; " +
+                               std::to_string(anzahlBenannt - taste) + " ab " + cLogischeTasten[taste] +
+                               " haben keine Tasten");
+  for (TZeile & zeile : zeilen)
+    for (TAlternative & a : zeile)
       a[4] = maskeVon(a);
-  if (gesehen.empty())
+  if (taste == 0)
     CLog::warnung(anzeige + ": keine logischen Tasten gelesen; keine Taste wirkt");
-  return static_cast<int>(gesehen.size());
+  return taste;
 }
 
 std::uint8_t CDITastaturVerarbeiter::maskeVon(const TAlternative & alternative)

@@ -40,37 +40,54 @@ TEST(TutorialBeschreibungTest, AbschnitteInDateiReihenfolge)
   EXPECT_TRUE(abschnitte[1].mSprache.getText().empty());
 }
 
-TEST(TutorialBeschreibungTest, FalscherAnfangUndAbgebrocheneBloecke)
+TEST(TutorialBeschreibungTest, MarkenWerdenGenommenWieSieStehen)
 {
   EXPECT_TRUE(tutorialAus("").empty());
-  // A section that does not begin with its brace, or a brace doubled or lost, a quote lost, a heading
-  // misspelt: named with its line; the sections before it stay.
+  // The quotes, the heading, the braces of the conditions and the section's end are taken whatever
+  // they are: the usual form and another read the same sections, the other named with its line.
+  // A section beginning otherwise than with "{" ends the tutorial; one the file ends in is left out.
+  const std::string erster = "{ \"A\" \"\" Siegbedingungen: { } \"\" }\n";
   struct SFall
   {
-    const char * text;
+    std::string text;
     std::size_t abschnitte;
-    const char * grund;
+    const char * grund; // nullptr: nothing named
+    std::string zweiterText;
   } const faelle[] = {
-    {"  x { \"A\" \"\" Siegbedingungen: { } \"\" }", 0, "Zeile 1: Abschnitt 1: \"{\" erwartet, \"x\" gefunden"},
-    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n;\n{ \"B\" \"\" Siegbedingungen: { } \"\" }", 1,
-     "Zeile 2: Abschnitt 2: \"{\" erwartet, \";\" gefunden"},
-    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungen: { Spielzeit", 1, "Zeile 2: "},
-    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungen: { } \"offen", 1,
-     "Zeile 2: Abschnitt 2: die Sprache \"offen: das schliessende Anfuehrungszeichen fehlt"},
-    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungen: { } \"\"", 1,
-     "Zeile 2: Abschnitt 2: \"}\" fehlt, die Datei ist zu Ende"},
-    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ { \"B\" \"\" Siegbedingungen: { } \"\" }", 1,
-     "Zeile 2: Abschnitt 2: der Text: das oeffnende Anfuehrungszeichen fehlt"},
-    {"{ \"A\" \"\" Siegbedingungen: { } \"\" }\n{ \"B\" \"\" Siegbedingungn: { } \"\" }", 1,
-     "Zeile 2: die Siegbedingungen: \"Siegbedingungen:\" erwartet"},
+    {erster + "{ \"B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" }", 2, nullptr, "B"},
+    {erster + "{ \"B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" ]", 2, "Zeile 2: Abschnitt 2: das Ende: \"}\" erwartet, \"]\" gelesen", "B"},
+    {erster + "{ \"B\" \"\" Ziele: { Spielzeit = 3 } \"s\" }", 2, "Zeile 2: die Siegbedingungen: \"Siegbedingungen:\" erwartet, \"Ziele:\" gelesen", "B"},
+    {erster + "{ \"B\" \"\" Siegbedingungen: [ Spielzeit = 3 } \"s\" }", 2, "Zeile 2: die Siegbedingungen: \"{\" erwartet, \"[\" gelesen", "B"},
+    {erster + "{ 'B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" }", 2, "Zeile 2: Abschnitt 2: der Text: das oeffnende Anfuehrungszeichen: \"\"\" erwartet, \"'\" gelesen", "B"},
+    {erster + "{ \"B\" '\" Siegbedingungen: { Spielzeit = 3 } 's\" }", 2, "Zeile 2: Abschnitt 2: die Sprache: das oeffnende", "B"},
+    {erster + "{ \"Zwei\nZeilen\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" }", 2, nullptr, "Zwei\nZeilen"},
+    {"  x " + erster, 0, "Zeile 1: Abschnitt 1 beginnt mit \"x\" statt mit \"{\"", ""},
+    {erster + ";\n" + erster, 1, "Zeile 2: Abschnitt 2 beginnt mit \";\" statt mit \"{\"", ""},
+    {erster + "{ \"B\" \"\" Siegbedingungen: { Spielzeit", 1, "Zeile 2: Abschnitt 2 bricht ab", ""},
+    {erster + "{ \"B\" \"\" Siegbedingungen: { } \"offen", 1, "Zeile 2: Abschnitt 2: die Sprache: die Datei endet vor dem schliessenden", ""},
+    {erster + "{ \"B\" \"\" Siegbedingungen: { } \"\"", 1, "Zeile 2: Abschnitt 2 bricht ab", ""},
   };
   for (const SFall & fall : faelle)
   {
+    SCOPED_TRACE(fall.text);
     CLogMitschnitt log;
-    EXPECT_EQ(tutorialAus(fall.text).size(), fall.abschnitte) << fall.text;
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("Datei test: Block Tutorial, ") + fall.grund))
-      << fall.text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "bricht ab")) << fall.text;
+    const auto abschnitte = tutorialAus(fall.text);
+    ASSERT_EQ(abschnitte.size(), fall.abschnitte);
+    if (fall.abschnitte == 2)
+    {
+      EXPECT_EQ(abschnitte[1].mTextSchluessel.getText(), fall.zweiterText);
+      EXPECT_EQ(abschnitte[1].mSprache.getText(), "s");
+      EXPECT_EQ(abschnitte[1].mpSiegBedingungen->getAnzahlSiegBedingungen(), 1u);
+    }
+    if (fall.grund == nullptr)
+    {
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    else
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, std::string("Datei test: Block Tutorial, ") + fall.grund))
+        << log.zeile(CLog::EStufe::Fehler, "");
+    }
   }
 }
 

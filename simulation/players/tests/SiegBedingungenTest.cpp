@@ -276,6 +276,44 @@ TEST(SiegBedingungenTest, SatzAlsText)
   EXPECT_EQ(abgebrochen.getAnzahlSiegBedingungen(), 1u);
 }
 
+// The heading word and the opening brace are taken whatever they are: the usual form and another read
+// the same set, the other named with its line.
+TEST(SiegBedingungenTest, UeberschriftUndKlammerWerdenGenommenWieSieStehen)
+{
+  struct SFall
+  {
+    const char * text;
+    const char * imLog; // nullptr: nothing named
+  } const faelle[] = {
+    {"Siegbedingungen: { Urlauber = N 0 J 500 }", nullptr},
+    {"Ziele: { Urlauber = N 0 J 500 }", "Zeile 1: die Siegbedingungen: \"Siegbedingungen:\" erwartet, \"Ziele:\" gelesen"},
+    {"Siegbedingungen:\n[ Urlauber = N 0 J 500 }", "Zeile 2: die Siegbedingungen: \"{\" erwartet, \"[\" gelesen"},
+    {"Siegbedingungen:\nUrlauber = N 0 J 500 }", "Zeile 2: die Siegbedingungen: \"{\" erwartet, \"U\" gelesen"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.text);
+    CLogMitschnitt log;
+    std::istringstream ein(fall.text);
+    CSiegBedingungen satz(ein);
+    if (fall.imLog == nullptr)
+    {
+      ASSERT_EQ(satz.getAnzahlSiegBedingungen(), 1u);
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    else
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog)) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    if (std::string(fall.text).find("\nUrlauber") == std::string::npos)
+    {
+      ASSERT_EQ(satz.getAnzahlSiegBedingungen(), 1u);
+      EXPECT_EQ(satz.getNtSiegBedingung(0)->getName(), "Urlauber");
+      EXPECT_FALSE(ein.fail());
+    }
+  }
+}
+
 // Every condition is tested for every player; the first player of the list who meets all wins, the
 // counts show how many each met.
 TEST(SiegBedingungenTest, AuswertungUndFuehrung)

@@ -100,6 +100,25 @@ TEST_F(AngestelltenFabrikTest, BloeckeNachPosition)
   EXPECT_EQ(mAnimateure.getAnzahlPrototypen(), 1);
   EXPECT_EQ(mAnimateure.getAnimateurTyp("Animateur").getGeschwindigkeit(), 3);
 
+  // A block may open with any character: the usual "{" reads without a word, another is named with
+  // its line, and the blocks after it read all the same.
+  for (const char oeffnung : {'{', '[', '<'})
+  {
+    SCOPED_TRACE(oeffnung);
+    std::string text = cAngestelltenTestDatei;
+    text[text.find("{ Spion")] = oeffnung;
+    text[text.find("{ Animateur")] = oeffnung;
+    std::istringstream andere(text);
+    CLogMitschnitt log;
+    EXPECT_TRUE(CAngestelltenFabrikDatei::lade(andere, mBauarbeiter, mBerater, mAnimateure, mSpione));
+    EXPECT_EQ(mAnimateure.getAnimateurTyp("Animateur").getGeschwindigkeit(), 3);
+    EXPECT_EQ(mSpione.getAnzahlPrototypen(), 1);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), oeffnung == '{' ? 0u : 2u) << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_EQ(log.enthaelt(CLog::EStufe::Fehler, std::string("Zeile 3: AnimateurFabrik: der Typenblock: \"{\" erwartet, \"") +
+                                                   oeffnung + "\" gelesen"),
+              oeffnung != '{');
+  }
+
   CLogMitschnitt log;
   std::istringstream abgeschnitten("{ Bauarbeiter J N N 2  { }  Bauarbeiter 5 Bus_Pauschal ");
   EXPECT_FALSE(CAngestelltenFabrikDatei::lade(abgeschnitten, mBauarbeiter, mBerater, mAnimateure, mSpione));

@@ -244,27 +244,90 @@ TEST_F(CDITastaturVerarbeiterTest, LoslassenDesModifikatorsIstKeinNeuerDruck)
   EXPECT_TRUE(tastatur->wurdeTasteGeradeGedrueckt(2, true)) << "pressed alone after letting go";
 }
 
-TEST_F(CDITastaturVerarbeiterTest, KaputteDateienEndenOhneSchleife)
+// Both files are read word by word: the n-th definition defines logical key n whatever its name word
+// says, and a later scan-code pair of the same name replaces the earlier one. What differs from the
+// usual form is named with file and line; the table is the one the words give.
+TEST_F(CDITastaturVerarbeiterTest, DefinitionenGeltenNachIhrerStelle)
 {
-  // No FF pair, no end word: the readers stop at the end of the files and say so; a logical key given
-  // again is named and the first one holds.
+  const auto alternative = [](int taste, int n) { return CDITastaturVerarbeiter::getZeile(taste)[static_cast<std::size_t>(n)]; };
+  using A = CDITastaturVerarbeiter::TAlternative;
+  const A leer{0xFE, 0xFF, 0xFF, 0xFF, 0};
+  struct SFall
+  {
+    const char * name;
+    std::string namen, tasten;
+    int gelesen;
+    A eins, zwei;
+    const char * imLog; // nullptr: nothing named
+  } const faelle[] = {
+    {"ueblich", "1E A 2A SL FF X", "SofortBeenden A ;\nLangsamesLinksScrollen SL A ;\nENDEDERLOGISCHENTASTEN", 2,
+     {0x1E, 0xFF, 0xFF, 0xFF, 0}, {0x2A, 0x1E, 0xFF, 0xFF, 0x01}, nullptr},
+    {"frei benannt", "1E A 2A SL FF X", "Beenden A ;\nLinks SL A ;\nENDEDERLOGISCHENTASTEN", 2,
+     {0x1E, 0xFF, 0xFF, 0xFF, 0}, {0x2A, 0x1E, 0xFF, 0xFF, 0x01},
+     "t.txt: Block Tastaturbelegung, Zeile 1: die 1. Definition heisst \"Beenden\" statt \"SofortBeenden\""},
+    {"alle auf einer Zeile", "1E A 2A SL FF X", "SofortBeenden A ; LangsamesLinksScrollen SL A ; ENDEDERLOGISCHENTASTEN", 2,
+     {0x1E, 0xFF, 0xFF, 0xFF, 0}, {0x2A, 0x1E, 0xFF, 0xFF, 0x01}, nullptr},
+    {"der spaetere Name gilt", "1E A 2A A FF X", "SofortBeenden A ;\nENDEDERLOGISCHENTASTEN", 1,
+     {0x2A, 0xFF, 0xFF, 0xFF, 0x01}, {}, nullptr},
+    {"nur das untere Byte", "11E A FF X", "SofortBeenden A ;\nENDEDERLOGISCHENTASTEN", 1, {0x1E, 0xFF, 0xFF, 0xFF, 0}, {},
+     "n.txt: Block Tastencodes, Zeile 1: der Tastencode A ist groesser als FF"},
+    {"ohne Paar FF", "1E A", "SofortBeenden A ;\nENDEDERLOGISCHENTASTEN", 1, {0x1E, 0xFF, 0xFF, 0xFF, 0}, {},
+     "n.txt: Block Tastencodes, Zeile 1: die Datei endet ohne das Paar FF"},
+    {"kein Tastencode", "1E A zz B 30 C FF X", "SofortBeenden A ;\nLangsamesLinksScrollen B , C ;\nENDEDERLOGISCHENTASTEN", 2,
+     {0x1E, 0xFF, 0xFF, 0xFF, 0}, {0, 0xFF, 0xFF, 0xFF, 0},
+     "n.txt: Block Tastencodes, Zeile 1: hier steht kein Paar aus Tastencode und Name"},
+    {"unbekannte Taste", "1E A FF X", "SofortBeenden Q ;\nENDEDERLOGISCHENTASTEN", 1, {0, 0xFF, 0xFF, 0xFF, 0}, {},
+     "Block Tastaturbelegung, Zeile 1: die Taste \"Q\" nennt n.txt nicht"},
+    // Without its ";" a definition takes the next one's words as long as it has alternatives left.
+    {"ohne Semikolon", "1E A 2A SL FF X", "SofortBeenden A\nLangsamesLinksScrollen SL ;\nLangsamesRechtsScrollen A ;\nENDEDERLOGISCHENTASTEN", 2,
+     {0x1E, 0, 0x2A, 0xFF, 0x01}, {0x1E, 0xFF, 0xFF, 0xFF, 0},
+     "die 2. Definition heisst \"LangsamesRechtsScrollen\" statt \"LangsamesLinksScrollen\""},
+    {"ohne Endwort", "1E A FF X", "SofortBeenden A ;", 1, {0x1E, 0xFF, 0xFF, 0xFF, 0}, {},
+     "Zeile 1: das Ende ENDEDERLOGISCHENTASTEN fehlt"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    CLogMitschnitt log;
+    EXPECT_EQ(lade(fall.namen, fall.tasten), fall.gelesen);
+    EXPECT_EQ(alternative(1, 0), fall.eins);
+    if (fall.gelesen > 1)
+    {
+      EXPECT_EQ(alternative(2, 0), fall.zwei);
+    }
+    if (fall.imLog == nullptr)
+    {
+      // Two definitions of 169: the rest have no keys, which is named; nothing else is.
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << log.zeile(CLog::EStufe::Fehler, "");
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "logische Tasten;"));
+    }
+    else
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog)) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+  }
+  // Four names close an alternative: a fifth opens the next one, a "," directly after them gives an
+  // empty one.
+  lade("1E A 2A SL FF X", "SofortBeenden A A A A SL ;\nENDEDERLOGISCHENTASTEN");
+  EXPECT_EQ(alternative(1, 0), (A{0x1E, 0x1E, 0x1E, 0x1E, 0}));
+  EXPECT_EQ(alternative(1, 1), (A{0x2A, 0xFF, 0xFF, 0xFF, 0x01}));
+  EXPECT_EQ(alternative(1, 2), leer);
+  lade("1E A 2A SL FF X", "SofortBeenden A A A A , SL ;\nENDEDERLOGISCHENTASTEN");
+  EXPECT_EQ(alternative(1, 1), leer);
+  EXPECT_EQ(alternative(1, 2), (A{0x2A, 0xFF, 0xFF, 0xFF, 0x01}));
+  EXPECT_EQ(alternative(1, 4), leer);
+
+  // Without the end word reading stops after the definition of code 1023.
   std::string viele;
   for (int i = 0; i < 1100; ++i)
     viele += "SofortBeenden A ;\n";
-  {
-    CLogMitschnitt log;
-    EXPECT_EQ(lade("1E A", viele), 1);
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "n.txt: Block Tastencodes, Zeile 1: die Datei endet ohne das Paar FF"));
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 2: die logische Taste SofortBeenden steht schon in Zeile 1"));
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 1100: das Ende ENDEDERLOGISCHENTASTEN fehlt"));
-  }
-  EXPECT_EQ(lade("", ""), 0);
   CLogMitschnitt log;
-  EXPECT_EQ(lade("zz", "SofortBeenden A"), 1);
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Block Tastencodes, Zeile 1: der Tastencode ist keine Zahl"))
+  EXPECT_EQ(lade("1E A FF X", viele), 1023);
+  EXPECT_EQ(alternative(1023, 0), (A{0x1E, 0xFF, 0xFF, 0xFF, 0}));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "ab Zeile 2 stehen 168 Definitionen nicht unter ihrem Namen"))
     << log.zeile(CLog::EStufe::Fehler, "");
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Block Tastaturbelegung, Zeile 1: die Taste \"A\" nennt n.txt nicht"));
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 1: die logische Taste SofortBeenden: das \";\" fehlt"));
+  EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "ENDEDERLOGISCHENTASTEN fehlt"));
+  EXPECT_EQ(lade("", ""), 0);
 }
 
 // Taps faster than the frames, several keys one after the other and a burst of one key, polled between
@@ -305,8 +368,7 @@ TEST_F(CDITastaturVerarbeiterTest, TapsSchnellerAlsDieFramesZaehlenEinzeln)
 }
 
 // The shipped key files damaged line by line as an edit does it: every damage places the same keys or
-// is named with file and line, and the keys of the lines above it stay. A key line deleted or misspelt
-// leaves that one logical key without keys, never shifts the others.
+// is named with file and line, and the keys of the lines above it stay.
 TEST_F(CDITastaturVerarbeiterTest, SchaedenDerMitgeliefertenDateienWerdenMitZeileGenannt)
 {
   const std::string codes = mWurzel.lies("global/data/tastaturbelegung_ger.txt");
