@@ -495,3 +495,37 @@ bool oeffnePflichtDatei(CDatei & datei, const CDateiName & name)
   }
   return true;
 }
+
+bool leseUngeprueftesZeichen(std::istream & ein, char ueblich, const std::string & was, char * gelesen)
+{
+  merkeLesenNachRegel(ein);
+  char zeichen = 0;
+  if (!(ein >> std::ws).get(zeichen))
+    return false;
+  if (gelesen != nullptr)
+    *gelesen = zeichen;
+  if (zeichen != ueblich)
+  {
+    const auto b = static_cast<unsigned char>(zeichen);
+    const std::string text = b >= 0x20 && b < 0x7f ? "\"" + std::string(1, zeichen) + "\"" : "Byte " + std::to_string(b);
+    meldeEintragsFehler(ein, was + ": " + text + " statt \"" + std::string(1, ueblich) + "\", gelesen wie geschrieben");
+  }
+  return true;
+}
+
+bool leseZitatMitHinweis(std::istream & ein, std::string & text, const std::string & was)
+{
+  if (!leseUngeprueftesZeichen(ein, '"', was))
+    return false;
+  const std::int64_t zeile = zeileImStrom(ein);
+  text.clear();
+  std::getline(ein, text, '"');
+  if (ein.eof())
+  {
+    meldeEintragsFehler(ein, was + ": das schliessende Anfuehrungszeichen fehlt; der Text reicht bis zum Ende der Datei",
+                        zeile);
+    ein.clear(ein.rdstate() & ~std::ios::failbit);
+  }
+  ein >> std::skipws;
+  return true;
+}

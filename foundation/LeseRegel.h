@@ -247,3 +247,17 @@ private:
   std::string mBlock;
   const CLeseQuelle * mpAeussere;
 };
+
+// --- Characters a format steps over without examining them ------------------------------------------
+// Takes the next non-blank character where a format only steps over one (an opening quote, the "x" of
+// a size, the "=" of an entry, a bracket): one that is not the conventional character is named once in
+// the log with the file and line, and the reading goes on as written. gelesen (where given) gets the
+// character. False only when the input ends there.
+BRODMIN_API bool leseUngeprueftesZeichen(std::istream & ein, char ueblich, const std::string & was,
+                                         char * gelesen = nullptr);
+
+// A text in its quoted form, as the text value reads it: the opening character stepped over as above,
+// then every character, line ends included, up to the next double quote, which is taken. A text whose
+// closing quote the input never brings runs to its end, named in the log. False only when the input
+// ends before the opening character.
+BRODMIN_API bool leseZitatMitHinweis(std::istream & ein, std::string & text, const std::string & was);
