@@ -2,6 +2,7 @@
 // under, the values derived from them, and the shipped constants file.
 
 #include "foundation/tests/TestDatenWurzel.h"
+#include "foundation/tests/TestOrdner.h"
 #include "gui/gamestate/KAngestelltenMenue.h"
 #include "gui/gamestate/KSpielAnsichtEngine.h"
 #include "gui/gamestate/KSpielansicht.h"
@@ -208,9 +209,14 @@ const SSaKonstante gSaKonstanten[] = {
 };
 } // namespace
 
-// The test program loads without a constants file, so every constant holds its default.
+// Read in a folder without a constants file (a test before may have read a data root's), every
+// constant holds its default.
 TEST(SpielansichtKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechneten)
 {
+  const CTestOrdner ohneDatei;
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ohneDatei.pfad());
+  KKonstanten::zuruecksetzen();
   EXPECT_EQ(KSaAnsicht::mcAnzahlRandfelderX, 5);
   EXPECT_EQ(KSaAnsicht::mcAnzahlRandfelderY, 17);
   EXPECT_EQ(KSaAnsicht::mcEinschraenkungDesMausBereichs, 70);
@@ -230,6 +236,8 @@ TEST(SpielansichtKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechnet
   EXPECT_NEAR(KSaEngine::mcVerhaeltnisFeldBreiteZuHoehe, 1.70455f, 1e-5f);
   EXPECT_NEAR(KSaEngine::mcRealeHoehenStufe, 30.6818f, 1e-4f);
   EXPECT_NEAR(KSpielAnsichtEngine::berechneRealeHoehenStufe(10.0f), 15.3409f, 1e-4f) << "a height step of 10 halves it";
+  std::filesystem::current_path(vorher);
+  KKonstanten::zuruecksetzen();
 }
 
 // A constant is found under its section name followed directly by its key, never under the key alone.
