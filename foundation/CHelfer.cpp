@@ -22,7 +22,6 @@
 #include <map>
 #include <ostream>
 #include <sstream>
-#include <utility>
 
 int CHelfer::mAufloesungX = 640;
 int CHelfer::mAufloesungY = 480;
@@ -46,8 +45,8 @@ std::map<std::string, bool> & flags()
 
 int begrenze(int wert, int min, int max) { return std::clamp(wert, min, max); }
 
-// The switches the program asks for. Only these are read from the settings file and written back: any
-// other word there is a typing error or garbage, and kept as a switch it would come back on every write.
+// The switches the program asks for. The settings file may name others (every key it holds names a
+// switch); those are kept and written back, and the log names them, since they are mostly typing errors.
 constexpr const char * mcBekannteFlags[] = {
   "ABSPANN", "CURSORAUSBLENDEN", "DEBUGGEBAEUDETXT", "DEBUGOUT", "EDITIEREN", "ERSTETUTORIALSOFORTSTARTEN",
   "FENSTERMODUS", "FESTERMAUSABLAUF", "FRAMESANZEIGE", "FRAMESLOGGEN", "FREIERVIDEOSPEICHER",
@@ -176,111 +175,15 @@ void CHelfer::setAnzeigeGroesse(int breite, int hoehe)
   }
 }
 
-bool CHelfer::leseKonfigurationsEintrag(std::istream & zeile, const std::string & gross, std::string & grund)
-{
-  if (gross == "AUFLOESUNG")
-  {
-    int x = 0, y = 0;
-    char mal = 0;
-    if (!folgtAufDerZeile(zeile) || !leseZahlImBereich(zeile, x, 0, 1 << 20, "die Breite") ||
-        !zeile.get(mal) || (mal != 'x' && mal != 'X') || !leseZahlImBereich(zeile, y, 0, 1 << 20, "die Hoehe"))
-    {
-      grund = "keine Aufloesung der Form 1024x768";
-      return false;
-    }
-    if (!istAufloesungErlaubt(x, y))
-    {
-      grund = std::to_string(x) + "x" + std::to_string(y) + " liegt ausserhalb von " +
-              std::to_string(mcMinAufloesungX) + "x" + std::to_string(mcMinAufloesungY) + " bis " +
-              std::to_string(mcMaxAufloesungX) + "x" + std::to_string(mcMaxAufloesungY);
-      return false;
-    }
-    mAufloesungX = x;
-    mAufloesungY = y;
-    return true;
-  }
-  if (gross == "DETAILSTUFE" || gross == "LAUTSTAERKEMUSIK" || gross == "LAUTSTAERKESOUND" ||
-      gross == "AUTOSPEICHERUNG" || gross == "DOPPELKLICKZEIT")
-  {
-    // Held to what the setting can mean: a digit lost or added in an edit is refused with its line
-    // (the value before it holds) instead of taken as the nearest bound.
-    const auto [minimum, maximum] = gross == "DETAILSTUFE"       ? std::pair{0, 2}
-                                    : gross == "AUTOSPEICHERUNG" ? std::pair{0, 3}
-                                    : gross == "DOPPELKLICKZEIT" ? std::pair{100, 5000}
-                                                                 : std::pair{0, 100};
-    int wert = 0;
-    if (!folgtAufDerZeile(zeile))
-    {
-      grund = "der Wert fehlt";
-      return false;
-    }
-    if (!leseZahlImBereich(zeile, wert, minimum, maximum, "der Wert"))
-      return false;
-    if (gross == "DETAILSTUFE")
-      setDetailStufe(wert);
-    else if (gross == "LAUTSTAERKEMUSIK")
-      setLautstaerkeMusik(wert);
-    else if (gross == "LAUTSTAERKESOUND")
-      setLautstaerkeSound(wert);
-    else if (gross == "AUTOSPEICHERUNG")
-      setAutoSpeicherung(wert);
-    else
-      setDoppelklickZeit(wert);
-    return true;
-  }
-  std::string wert;
-  if (gross == "TEXTDATEI")
-  {
-    if (!folgtAufDerZeile(zeile) || !lesePflichtWort(zeile, wert, "der Dateiname") ||
-        !istKonfigurationsSchluessel(wert))
-    {
-      grund = "kein Dateiname aus Buchstaben, Ziffern und _";
-      return false;
-    }
-    setTextDatei(wert);
-    return true;
-  }
-  if (gross == "FONT")
-  {
-    // Without its opening quote the first letter would open the name and be lost.
-    if (!folgtAufDerZeile(zeile) || !leseNameInAnfuehrungszeichen(zeile, wert, "der Schriftname"))
-    {
-      grund = "kein Schriftname in Anfuehrungszeichen";
-      return false;
-    }
-    setFont(wert);
-    return true;
-  }
-  if (!istBekanntesFlag(gross))
-  {
-    grund = "unbekannte Einstellung";
-    return false;
-  }
-  const std::string grossWert =
-    folgtAufDerZeile(zeile) && lesePflichtWort(zeile, wert, "der Schalter") ? UpperCaseString(wert) : std::string();
-  if (grossWert != "AN" && grossWert != "AUS")
-  {
-    grund = "ein Schalter ist an oder aus";
-    return false;
-  }
-  if (grossWert == "AN")
-    schalteGlobalesFlagEin(gross);
-  else
-    schalteGlobalesFlagAus(gross);
-  return true;
-}
-
 void CHelfer::ladeKonfiguration()
 {
-  // The shipped settings first, the user's over them: a setting the user's file lacks or holds broken
-  // keeps its shipped value, so that no damaged file leaves the game silent or full screen.
+  // The shipped settings first, the user's over them: a setting the user's file lacks keeps its
+  // shipped value, so that a file cut short leaves the game neither silent nor full screen.
   const CDateiName vorgaben(std::string("%DefaultsDir%konfiguration.ini"));
   const std::string vorgabenAnzeige = CDatei::anzeigeName(vorgaben.getName());
-  bool vorgabenGelesen = false;
   if (vorgaben.existiertDatei())
   {
-    vorgabenGelesen = leseKonfigurationsDatei(vorgaben, nullptr) > 0;
-    if (!vorgabenGelesen)
+    if (leseKonfigurationsDatei(vorgaben, nullptr) == 0)
       CLog::fehler(vorgabenAnzeige + " enthaelt keine Einstellung; es gelten die eingebauten Werte");
   }
   else if (CDatei::pruefe(vorgaben.getName()) != CDatei::EZustand::Fehlt)
@@ -294,107 +197,167 @@ void CHelfer::ladeKonfiguration()
       CLog::fehler(CDatei::zustandsText(name.getName()) + "; es gelten die Vorgaben");
     return;
   }
-  const std::string anzeige = CDatei::anzeigeName(name.getName());
+  // The player's file stays where it is whatever it holds: what it names oddly is in the log.
   bool aufloesungAbgelehnt = false;
-  const int eintraege = leseKonfigurationsDatei(name, &aufloesungAbgelehnt);
+  leseKonfigurationsDatei(name, &aufloesungAbgelehnt);
   if (aufloesungAbgelehnt)
   {
-    // A resolution the game cannot make says nothing about the display either: the shipped size in a
+    // A resolution no window can have says nothing about the display either: the shipped size in a
     // window, which the player can always see and change.
     mAufloesungX = vorgabeAnzeige().x;
     mAufloesungY = vorgabeAnzeige().y;
     schalteGlobalesFlagEin("FensterModus");
-    CLog::fehler(anzeige + ": es gilt die mitgelieferte Aufloesung " + std::to_string(mAufloesungX) + "x" +
-                 std::to_string(mAufloesungY) + " im Fenster");
+    CLog::fehler(CDatei::anzeigeName(name.getName()) + ": es gilt die mitgelieferte Aufloesung " +
+                 std::to_string(mAufloesungX) + "x" + std::to_string(mAufloesungY) + " im Fenster");
   }
-  if (eintraege > 0)
-    return;
-  // An empty or garbled file of the user's counts as none: the shipped settings hold, as for a
-  // missing one, and the broken file stays beside them for whoever wants to see what went wrong.
-  const std::string defekt = name.getName() + ".defekt";
-  std::error_code fehler;
-  std::filesystem::rename(name.getName(), defekt, fehler);
-  const std::string folge = vorgabenGelesen ? "es gelten die Vorgaben" : "es gelten die eingebauten Werte";
-  if (fehler)
-    CLog::fehler(anzeige + " enthaelt keine Einstellung und laesst sich nicht beiseitelegen (" +
-                 CDatei::systemFehlerText(fehler.value()) + "); " + folge);
-  else
-    CLog::fehler(anzeige + " enthaelt keine Einstellung; sie liegt nun als " + CDatei::anzeigeName(defekt) +
-                 " daneben, " + folge);
 }
+
+namespace
+{
+// The settings that are whole numbers, each set through its setter.
+struct SZahlenEinstellung
+{
+  const char * schluessel;
+  void (*setze)(int);
+  const int * wert;
+};
+const SZahlenEinstellung mcZahlenEinstellungen[] = {
+  {"DETAILSTUFE", &CHelfer::setDetailStufe, &CHelfer::mDetailStufe},
+  {"LAUTSTAERKEMUSIK", &CHelfer::setLautstaerkeMusik, &CHelfer::mLautstaerkeMusik},
+  {"LAUTSTAERKESOUND", &CHelfer::setLautstaerkeSound, &CHelfer::mLautstaerkeSound},
+  {"AUTOSPEICHERUNG", &CHelfer::setAutoSpeicherung, &CHelfer::mAutoSpeicherung},
+  {"DOPPELKLICKZEIT", &CHelfer::setDoppelklickZeit, &CHelfer::mDoppelklickZeit},
+};
+} // namespace
 
 int CHelfer::leseKonfigurationsDatei(const CDateiName & name, bool * aufloesungAbgelehnt)
 {
   CDatei datei(name);
-  const std::string anzeige = CDatei::anzeigeName(name.getName());
   if (!datei.is_open())
     return 0;
   datei.imbue(std::locale::classic());
+  const std::string anzeige = CDatei::anzeigeName(name.getName());
+  const CLeseQuelle quelle(anzeige, "");
 
-  // The shared readers read the values on the file's own stream; the reason a rule gives is taken
-  // here, so that it is logged once, with the key and its line, and the settings around it still hold.
-  std::string regelGrund;
-  TLeseRegelBehandler & behandler = leseRegelBehandler();
-  TLeseRegelBehandler vorher = std::exchange(behandler, [&regelGrund](std::istream &, const std::string & grund) {
-    regelGrund = grund;
-  });
-  struct SZurueck
+  // An editor saving in UTF-8 puts its mark in front of the first key.
+  if (datei.peek() == 0xEF)
   {
-    TLeseRegelBehandler & behandler;
-    TLeseRegelBehandler & vorher;
-    ~SZurueck() { behandler = std::move(vorher); }
-  } zurueck{behandler, vorher};
+    char marke[3] = {};
+    if (!datei.read(marke, 3) || std::string(marke, 3) != "\xEF\xBB\xBF")
+    {
+      datei.clear();
+      datei.seekg(0);
+    }
+  }
 
+  // Word by word, wherever the lines end; an odd value is named with its line and read as written.
   constexpr int cMaxMeldungen = 10;
   int meldungen = 0;
   int eintraege = 0;
-  std::map<std::string, int> zeileJeSchluessel;
   CZeilenZaehler zaehler;
-  // Several settings may share a line, as the file's words allow.
-  while (datei >> std::ws && datei.peek() != std::istream::traits_type::eof())
-  {
-    const int nummer = static_cast<int>(zaehler.zeile(datei));
-    std::string schluessel;
-    if (!lesePflichtWort(datei, schluessel, "die Einstellung"))
-      break;
-    regelGrund.clear();
-    std::string grund;
-    const std::string gross = UpperCaseString(schluessel);
-    bool gut = istKonfigurationsSchluessel(schluessel);
-    if (!gut)
-      grund = "kein gueltiger Schluessel";
-    else
-      gut = leseKonfigurationsEintrag(datei, gross, grund);
-    if (gut)
-    {
-      ++eintraege;
-      // A key given twice keeps its last value; the player may have meant the first.
-      const auto [stelle, neu] = zeileJeSchluessel.emplace(gross, nummer);
-      if (!neu)
-      {
-        CLog::warnung(anzeige + ", Zeilen " + std::to_string(stelle->second) + " und " + std::to_string(nummer) +
-                      ": \"" + schluessel.substr(0, 40) + "\" steht zweimal; es gilt Zeile " + std::to_string(nummer));
-        stelle->second = nummer;
-      }
-      continue;
-    }
-    if (grund.empty())
-      grund = regelGrund;
-    if (gross == "AUFLOESUNG" && aufloesungAbgelehnt != nullptr)
-      *aufloesungAbgelehnt = true;
+  std::int64_t zeile = 0;
+  std::string schluessel;
+  const auto melde = [&](std::int64_t hier, const std::string & grund) {
     if (++meldungen <= cMaxMeldungen)
-      CLog::fehler(anzeige + ", Zeile " + std::to_string(nummer) + ": \"" + schluessel.substr(0, 40) +
-                   "\" abgelehnt (" + grund + "); der Rest der Zeile wird uebergangen");
+      meldeEintragsFehler(datei, "\"" + schluessel.substr(0, 40) + "\": " + grund, hier);
+  };
+  // A whole number as the stream reads it. One it cannot read is named; when it stood on the key's
+  // line the rest of that line goes with it, else (the value left out) its word is the next key.
+  const auto leseZahl = [&](long long & wert) {
+    if (datei >> wert)
+      return true;
     if (datei.bad())
-      break;
+      return false;
+    const bool ende = datei.eof();
     datei.clear();
-    // A reader that stopped on the key's line leaves the rest of it; one that stopped on a later line
-    // (a resolution cut after its "x") already stands at the next setting.
-    if (zaehler.zeile(datei) == nummer)
+    const std::int64_t hier = zaehler.zeile(datei);
+    if (ende)
+    {
+      melde(zeile, "der Wert fehlt, die Datei ist zu Ende");
+      datei.setstate(std::ios::eofbit);
+      return false;
+    }
+    melde(hier, hier == zeile ? "der Wert ist keine Zahl; der Rest der Zeile wird uebergangen"
+                              : "der Wert fehlt; das naechste Wort gilt als naechste Einstellung");
+    if (hier == zeile)
       datei.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    return false;
+  };
+
+  while (datei >> schluessel)
+  {
+    zeile = zaehler.zeile(datei);
+    ++eintraege;
+    const std::string gross = UpperCaseString(schluessel);
+    if (gross == "AUFLOESUNG")
+    {
+      long long x = 0, y = 0;
+      if (!leseZahl(x) || !leseUngepruefteMarke(datei, 'x', "\"AUFLOESUNG\"") || !leseZahl(y))
+        continue;
+      if (!istAufloesungErlaubt(static_cast<int>(std::clamp<long long>(x, -1, 1 << 20)),
+                                static_cast<int>(std::clamp<long long>(y, -1, 1 << 20))))
+      {
+        melde(zeile, std::to_string(x) + "x" + std::to_string(y) + " liegt ausserhalb von " +
+                       std::to_string(mcMinAufloesungX) + "x" + std::to_string(mcMinAufloesungY) + " bis " +
+                       std::to_string(mcMaxAufloesungX) + "x" + std::to_string(mcMaxAufloesungY));
+        if (aufloesungAbgelehnt != nullptr)
+          *aufloesungAbgelehnt = true;
+        continue;
+      }
+      mAufloesungX = static_cast<int>(x);
+      mAufloesungY = static_cast<int>(y);
+    }
+    else if (const auto zahl = std::find_if(std::begin(mcZahlenEinstellungen), std::end(mcZahlenEinstellungen),
+                                            [&](const SZahlenEinstellung & e) { return gross == e.schluessel; });
+             zahl != std::end(mcZahlenEinstellungen))
+    {
+      long long wert = 0;
+      if (!leseZahl(wert))
+        continue;
+      // Through the setters, which hold each value to what it can mean.
+      zahl->setze(static_cast<int>(
+        std::clamp<long long>(wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+      if (*zahl->wert != wert)
+        melde(zeile, "der Wert " + std::to_string(wert) + " liegt ausserhalb; es gilt " + std::to_string(*zahl->wert));
+    }
+    else if (gross == "TEXTDATEI")
+    {
+      std::string wert;
+      if (!(datei >> wert))
+        continue;
+      // The name becomes part of two file names: it must stay inside the configuration folder.
+      if (istKonfigurationsSchluessel(wert))
+        setTextDatei(wert);
+      else
+        melde(zeile, "\"" + wert.substr(0, 40) + "\" abgelehnt: nur Buchstaben, Ziffern und _ sind erlaubt");
+    }
+    else if (gross == "FONT")
+    {
+      // A text in quotes, which may hold blanks; its opening character is stepped over as it stands.
+      std::string schrift;
+      if (!leseUngeprueftenText(datei, schrift, "\"FONT\"", EOffenerText::BisZumEnde))
+        continue;
+      setFont(schrift);
+    }
+    else
+    {
+      // Every other key names a switch: on for "an", off for any other value.
+      std::string wert;
+      datei >> wert;
+      const std::string grossWert = UpperCaseString(wert);
+      if (grossWert == "AN")
+        schalteGlobalesFlagEin(gross);
+      else
+        schalteGlobalesFlagAus(gross);
+      if (!istBekanntesFlag(gross))
+        melde(zeile, std::string("kein Schalter, den das Spiel kennt; er gilt als Schalter, ") +
+                       (grossWert == "AN" ? "an" : "aus"));
+      else if (grossWert != "AN" && grossWert != "AUS")
+        melde(zaehler.zeile(datei), "\"" + wert.substr(0, 40) + "\" ist weder an noch aus; der Schalter ist aus");
+    }
   }
   if (meldungen > cMaxMeldungen)
-    CLog::fehler(anzeige + ": " + std::to_string(meldungen - cMaxMeldungen) + " weitere Zeilen abgelehnt");
+    CLog::fehler(anzeige + ": " + std::to_string(meldungen - cMaxMeldungen) + " weitere Meldungen uebergangen");
   return eintraege;
 }
 
@@ -409,8 +372,7 @@ void CHelfer::speicherKonfiguration()
   }
   datei.imbue(std::locale::classic());
   for (const auto & [name, an] : flags())
-    if (istBekanntesFlag(name))
-      datei << name << (an ? " an" : " aus") << '\n';
+    datei << name << (an ? " an" : " aus") << '\n';
   datei << "AUFLOESUNG " << mAufloesungX << 'x' << mAufloesungY << '\n';
   datei << "DETAILSTUFE " << mDetailStufe << '\n';
   datei << "LAUTSTAERKEMUSIK " << mLautstaerkeMusik << '\n';

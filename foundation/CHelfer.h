@@ -64,12 +64,12 @@ public:
   static bool istGlobalesFlagGesetzt(const std::string & name);
   static int getAnzahlGlobalerFlags();
 
-  // The shipped "konfiguration.ini", then the user's over it: what the user's file lacks or holds broken
-  // keeps its shipped value. Unknown words are logged with their line and left out; a resolution the
-  // game cannot make gives the shipped one in a window. A user file that holds no setting at all
-  // (empty, garbage) is moved aside as "konfiguration.ini.defekt".
+  // The shipped "konfiguration.ini", then the user's over it: what the user's file lacks keeps its
+  // shipped value. Read word by word; an odd value is named in the log with its line and read as
+  // written (numbers through the setters, any other key a switch); a resolution no window can have
+  // gives the shipped one in a window. The user's file is never moved or changed by reading it.
   static void ladeKonfiguration();
-  // Writes every setting and the known switches: what the program does not know is never written back.
+  // Writes every setting and every switch, also those the program does not ask for.
   static void speicherKonfiguration();
   static std::string ladeNamen();
 
@@ -80,11 +80,8 @@ public:
   static void reset();
 
 private:
-  // One setting whose upper-cased key is gross, read from the rest of its line; false with the
-  // reason when its value is refused.
-  static bool leseKonfigurationsEintrag(std::istream & zeile, const std::string & gross, std::string & grund);
-  // Reads every setting of the file it can and reports the rest, each with its line; returns how many
-  // it took. Sets *aufloesungAbgelehnt (where given) when a resolution was refused.
+  // Reads every setting of the file, naming odd values with their line; returns how many keys it read.
+  // Sets *aufloesungAbgelehnt (where given) when a resolution was refused.
   static int leseKonfigurationsDatei(const CDateiName & name, bool * aufloesungAbgelehnt);
 
   static int mAnzeigeBreite;

@@ -55,23 +55,20 @@ void KKonstanten::ladeListen()
   if (l.mGeladen)
     return;
   l.mGeladen = true;
-  // Taken as written, relative to the working directory: no path variables for the constants.
-  // Without the file the game would play its built-in numbers, not the ones its data describe: a
-  // file that is missing or cannot be read is reported as a required one, and again at each game's
-  // start (the constants are read once, often before the reports of a game are forgotten).
-  if (CDatei::pruefe(getDateiName()) != CDatei::EZustand::Lesbar)
-  {
-    meldePflichtDateiFehler(getDateiName(), CDatei::zustandsText(getDateiName()));
-    l.mDateiFehler = getLetztenPflichtDateiFehler();
-    return;
-  }
+  // Taken as written, relative to the working directory: no path variables for the constants. A
+  // file that is missing or cannot be read leaves every constant at its built-in value; the log says
+  // so once.
   CDatei datei;
-  datei.oeffneLesend(getDateiName());
+  if (CDatei::pruefe(getDateiName()) == CDatei::EZustand::Lesbar)
+    datei.oeffneLesend(getDateiName());
   l.mDateiGelesen = datei.is_open();
   if (!l.mDateiGelesen)
   {
-    meldePflichtDateiFehler(getDateiName(), "sie laesst sich nicht oeffnen");
-    l.mDateiFehler = getLetztenPflichtDateiFehler();
+    l.mDateiFehler = CDatei::zustandsText(getDateiName());
+    // A file that is there but cannot be read (a folder, a device) is more than a missing one.
+    const bool fehlt = CDatei::pruefe(getDateiName()) == CDatei::EZustand::Fehlt;
+    CLog::schreibeBeimLaden(fehlt ? CLog::EStufe::Warnung : CLog::EStufe::Fehler,
+                            l.mDateiFehler + "; es gelten die eingebauten Konstanten");
     return;
   }
   CListenText text = CListenText::ausStrom(datei, CDatei::anzeigeName(getDateiName()));
@@ -99,9 +96,8 @@ int KKonstanten::getAnzahlFloatKonstanten()
 void KKonstanten::meldeDateiFehlerErneut()
 {
   ladeListen();
-  // The file may be there by now (put back, or a game of another data root): a game starts without
-  // it only after a second look, which reports it again when it is still missing.
-  if (!listen().mDateiFehler.empty())
+  // The file may be there by now (put back, or a game of another data root): read it then.
+  if (!listen().mDateiFehler.empty() && CDatei::pruefe(getDateiName()) == CDatei::EZustand::Lesbar)
   {
     zuruecksetzen();
     ladeListen();
@@ -133,15 +129,6 @@ unsigned KKonstanten::getStand() { return stand(); }
 
 namespace
 {
-// Where a constant names no range of its own: a count, price or duration (a default not below 0) is
-// never negative, and no constant is so large that sums or products of it leave the arithmetic.
-constexpr long long mcKonstantenGrenze = 1'000'000'000;
-
-template <typename TWert> std::pair<TWert, TWert> vorgabeBereich(TWert standard)
-{
-  return {standard < TWert{} ? static_cast<TWert>(-mcKonstantenGrenze) : TWert{}, static_cast<TWert>(mcKonstantenGrenze)};
-}
-
 // The file's value where it keeps its range; else the log names file, line and rule, and the
 // built-in value holds.
 template <typename TWert>
@@ -179,16 +166,15 @@ TWert frageImBereich(TRegister<std::string, TWert> & liste, std::set<std::string
 }
 } // namespace
 
+// A constant without a range of its own takes the file's value unchanged, negative values and zero too.
 int KKonstanten::getInt(const std::string & name, int standard)
 {
-  const auto [minimum, maximum] = vorgabeBereich(standard);
-  return getIntImBereich(name, standard, minimum, maximum);
+  return getIntImBereich(name, standard, std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max());
 }
 
 float KKonstanten::getFloat(const std::string & name, float standard)
 {
-  const auto [minimum, maximum] = vorgabeBereich(standard);
-  return getFloatImBereich(name, standard, minimum, maximum);
+  return getFloatImBereich(name, standard, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
 }
 
 int KKonstanten::getIntImBereich(const std::string & name, int standard, int minimum, int maximum)
@@ -207,7 +193,7 @@ float KKonstanten::getFloatImBereich(const std::string & name, float standard, f
 
 int KKonstanten::getIntMindestens(const std::string & name, int standard, int minimum)
 {
-  return getIntImBereich(name, standard, minimum, static_cast<int>(mcKonstantenGrenze));
+  return getIntImBereich(name, standard, minimum, std::numeric_limits<int>::max());
 }
 
 std::vector<std::string> KKonstanten::getAbweichendeEingebauteWerte()

@@ -26,8 +26,7 @@ public:
   static int getAnzahlFloatKonstanten();
   // Whether the file was there when the constants were loaded.
   static bool istDateiGelesen();
-  // For a game about to start: reads the file again if it was missing or unreadable, and reports it
-  // again if it still is.
+  // For a game about to start: reads the file if it was missing or unreadable before and is there now.
   static void meldeDateiFehlerErneut();
   static const char * getDateiName() { return "global/data/config/konstanten.cfg"; }
 
@@ -52,9 +51,9 @@ protected:
   // entered its data root.
   KKonstanten() = default;
 
-  // Every value of the file is held to a range: a value outside is logged with the file's line and the
-  // rule, and the built-in value holds. Without a range of its own a constant whose built-in value
-  // is not negative must not be negative either, and none lies beyond a billion either way.
+  // getInt and getFloat take the file's value unchanged. The ranges are for constants whose value
+  // outside them would stop or crash the game (a divisor, a clock period, a percentage that indexes):
+  // such a value is logged with the file's line and the rule, and the built-in value holds.
   static int getInt(const std::string & name, int standard);
   static float getFloat(const std::string & name, float standard);
   static int getIntImBereich(const std::string & name, int standard, int minimum, int maximum);

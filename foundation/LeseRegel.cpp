@@ -496,19 +496,24 @@ bool oeffnePflichtDatei(CDatei & datei, const CDateiName & name)
   return true;
 }
 
-bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was)
+bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was, char * gelesen)
 {
   merkeLesenNachRegel(ein);
   char zeichen = 0;
-  if (!(ein >> zeichen))
+  if (!(ein >> std::ws).get(zeichen))
     return false;
+  if (gelesen != nullptr)
+    *gelesen = zeichen;
   if (zeichen != ueblich)
-    meldeEintragsFehler(ein, was + ": \"" + std::string(1, ueblich) + "\" erwartet, \"" + std::string(1, zeichen) +
-                               "\" gelesen und an seiner Stelle genommen");
+  {
+    const auto b = static_cast<unsigned char>(zeichen);
+    const std::string text = b >= 0x20 && b < 0x7f ? "\"" + std::string(1, zeichen) + "\"" : "Byte " + std::to_string(b);
+    meldeEintragsFehler(ein, was + ": " + text + " statt \"" + std::string(1, ueblich) + "\", gelesen wie geschrieben");
+  }
   return true;
 }
 
-bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was)
+bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was, EOffenerText offen)
 {
   text.clear();
   const std::int64_t anfang = zeileImStrom(ein >> std::ws);
@@ -520,6 +525,13 @@ bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::str
     if (zeichen == '"')
       return true;
     text.push_back(static_cast<char>(zeichen));
+  }
+  if (offen == EOffenerText::BisZumEnde)
+  {
+    ein.setstate(std::ios::eofbit);
+    meldeEintragsFehler(ein, was + ": die Datei endet vor dem schliessenden Anfuehrungszeichen; der Text reicht bis zu ihrem Ende",
+                        anfang);
+    return true;
   }
   ein.setstate(std::ios::eofbit | std::ios::failbit);
   meldeEintragsFehler(ein, was + ": die Datei endet vor dem schliessenden Anfuehrungszeichen", anfang);

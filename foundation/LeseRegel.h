@@ -248,15 +248,23 @@ private:
   const CLeseQuelle * mpAeussere;
 };
 
-// --- Marks a format takes without looking at them ---------------------------------------------------
-// Where a format reads one character and goes on whatever it is (a block's opening brace, the closing
-// bracket after a name), another character than the usual one is taken all the same: named once with
-// "<was>", the file and the line, and the reading goes on as with the usual one. False only at the
-// end of the input, where nothing is read and nothing named.
-BRODMIN_API bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was);
+// --- Characters a format steps over without examining them ------------------------------------------
+// Takes the next non-blank character where a format only steps over one (a block's opening brace, an
+// opening quote, the "x" of a size, the "=" of an entry): one that is not the conventional character is
+// named once in the log with "<was>", the file and the line, and the reading goes on as written.
+// gelesen (where given) gets the character. False only when the input ends there, with nothing named.
+BRODMIN_API bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was,
+                                      char * gelesen = nullptr);
 
-// A text in double quotes read as the stream form of a text reads it: the first non-blank character
-// opens it and is taken whatever it is (another than '"' is named as above), then every character,
-// line ends included, up to the next '"', which is taken too. A text the input ends in is named with
-// the line where it began and the stream failed; text holds what was read.
-BRODMIN_API bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was);
+// What a quoted text does that the input ends in before its closing quote.
+enum class EOffenerText
+{
+  Verwerfen, // named with the line where it began; the stream fails
+  BisZumEnde // named likewise, but the text runs to the end of the input and counts
+};
+
+// A text in its quoted form, as the text value reads it: the opening character stepped over as above,
+// then every character, line ends included, up to the next double quote, which is taken. False when the
+// input ends before the opening character, or (Verwerfen) before the closing one.
+BRODMIN_API bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was,
+                                      EOffenerText offen = EOffenerText::Verwerfen);

@@ -12,6 +12,7 @@ PAKETE=(
   libglm-dev libenet-dev
   xvfb xauth xdotool imagemagick
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
+  python3
 )
 
 fehlend=()

@@ -370,27 +370,28 @@ TEST_F(GehaerteteLeserTest, MitgeliefertesWoerterbuchNenntJedenSchadenUndLiestDi
   }
 }
 
-// Broken settings files: reported, each refused value named, the good settings around it kept.
+// Broken settings files: each odd value named with its line and read as written, the good settings
+// around it kept.
 TEST_F(GehaerteteLeserTest, KonfigurationMeldetWasSieAblehnt)
 {
   struct SFall
   {
     const char * name;
     std::string inhalt;
-    const char * imLog;
-    int detail; // expected detail level afterwards
+    const char * imLog; // empty: nothing named
+    int detail;         // expected detail level afterwards
   };
   const std::vector<SFall> faelle = {
-    {"abgeschnitten", "DETAILSTUFE 2\nAUFLOESUNG 1024x", "Zeile 2: \"AUFLOESUNG\" abgelehnt", 2},
-    {"leer", "", "enthaelt keine Einstellung", 0},
-    {"Zufallsbytes", std::string("\x8f\x01\xfe\x22 7\n\x13\x9a=\x80 an\nDETAILSTUFE 1\n"),
-     "Zeile 1:", 1},
-    {"UTF-16", wideNachUtf16le(L"DETAILSTUFE 2\r\nFENSTERMODUS an\r\n", true), "kein gueltiger Schluessel", 0},
+    {"abgeschnitten", "DETAILSTUFE 2\nAUFLOESUNG 1024x", "\"AUFLOESUNG\": der Wert fehlt, die Datei ist zu Ende", 2},
+    {"leer", "", "", 0},
+    {"Zufallsbytes", std::string("\x8f\x01\xfe\x22 7\n\x13\x9a=\x80 an\nDETAILSTUFE 1\n"), "Zeile 1:", 1},
+    {"UTF-16", wideNachUtf16le(L"DETAILSTUFE 2\r\nFENSTERMODUS an\r\n", true), "kein Schalter", 0},
     {"zu grosse Aufloesung", "AUFLOESUNG 16384x16384\nDETAILSTUFE 1\n", "16384x16384 liegt ausserhalb", 1},
     {"Aufloesung null", "AUFLOESUNG 0x0\nDETAILSTUFE 1\n", "0x0 liegt ausserhalb", 1},
-    {"Zahl zu gross", "DETAILSTUFE 99999999999\nFENSTERMODUS an\n", "\"DETAILSTUFE\" abgelehnt", 0},
-    {"Textdatei mit Pfad", "TEXTDATEI ../../etc/passwd\nDETAILSTUFE 2\n", "\"TEXTDATEI\" abgelehnt", 2},
-    {"Schrift ohne Anfuehrungszeichen", "FONT Arial Black\nDETAILSTUFE 2\n", "\"FONT\" abgelehnt", 2},
+    {"Zahl zu gross", "DETAILSTUFE 99999999999\nFENSTERMODUS an\n", "der Wert 99999999999 liegt ausserhalb; es gilt 2",
+     2},
+    {"Textdatei mit Pfad", "TEXTDATEI ../../etc/passwd\nDETAILSTUFE 2\n", "\"../../etc/passwd\" abgelehnt", 2},
+    {"Schrift ohne Anfuehrungszeichen", "FONT Arial Black\nDETAILSTUFE 2\n", "\"FONT\": \"A\" statt", 0},
   };
   for (const SFall & fall : faelle)
   {
@@ -399,12 +400,17 @@ TEST_F(GehaerteteLeserTest, KonfigurationMeldetWasSieAblehnt)
     mWurzel.schreibe("benutzer/config/konfiguration.ini", fall.inhalt);
     CLogMitschnitt log;
     CHelfer::ladeKonfiguration();
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog));
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini"));
+    if (*fall.imLog == '\0')
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+    else
+    {
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog)) << log.zeile(CLog::EStufe::Fehler, "");
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini"));
+    }
     EXPECT_EQ(CHelfer::getDetailStufe(), fall.detail);
     EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 640);
     EXPECT_EQ(CHelfer::getTextDatei(), "TexteDeutsch");
-    EXPECT_LE(CHelfer::getAnzahlGlobalerFlags(), 1);
+    EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini"), fall.inhalt);
   }
 }
 

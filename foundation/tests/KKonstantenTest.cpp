@@ -51,31 +51,29 @@ TEST_F(KKonstantenTest, DateiErsetztVorgabenBloeckeGetrenntSpaetererGewinnt)
   EXPECT_TRUE(KTestKonstanten::getNamenDieNichtBenutztWurden().empty());
 }
 
-// A missing file leaves the defaults and is reported as a file the game needs, again for each game
-// that would start without it (the reports of a game are forgotten before it starts).
+// A missing file leaves every constant at its built-in value, says so once in the log as a warning and
+// stops no game: nothing is reported as a file the game needs.
 TEST_F(KKonstantenTest, FehlendeDateiLaesstDieVorgabenUndWirdNurEinmalGesucht)
 {
   vergissPflichtDateiFehler();
   {
     CLogMitschnitt log;
     EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 500);
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konstanten.cfg wird gebraucht"));
+    EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisPalme", 200), 200);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Warnung), 1u);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "konstanten.cfg"));
   }
   EXPECT_FALSE(KKonstanten::istDateiGelesen());
-  ASSERT_EQ(getPflichtDateiFehler().size(), 1u);
-  vergissPflichtDateiFehler();
   KKonstanten::meldeDateiFehlerErneut();
-  KKonstanten::meldeDateiFehlerErneut();
-  ASSERT_EQ(getPflichtDateiFehler().size(), 1u) << "the same report is kept once";
-  EXPECT_NE(getPflichtDateiFehler()[0].find("konstanten.cfg fehlt"), std::string::npos) << getPflichtDateiFehler()[0];
-  vergissPflichtDateiFehler();
+  EXPECT_TRUE(getPflichtDateiFehler().empty());
   // Loaded (or found missing) once per process: a file that appears later is not read.
   schreibeKonstanten("int { UntergrundPreisBaum = 700 } float { }");
   EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 500);
   KKonstanten::zuruecksetzen();
   EXPECT_EQ(KTestKonstanten::getInt("UntergrundPreisBaum", 500), 700);
   KKonstanten::meldeDateiFehlerErneut();
-  EXPECT_TRUE(getPflichtDateiFehler().empty()) << "read, the file is no longer reported";
+  EXPECT_TRUE(getPflichtDateiFehler().empty());
 }
 
 TEST_F(KKonstantenTest, KaputteDateiBehaeltDasGeleseneUndEndet)
@@ -133,8 +131,8 @@ TEST_F(KKonstantenTest, WerteAusserhalbIhresBereichsGebenDenEingebautenWertMitZe
     {"GebaeudeAuslastungKategorieSchwelleOrange", "-99999", true, 30, "-99999 liegt nicht zwischen 0 und 100"},
     {"ComputerSpielerAngestelltenPauseZeitAnimateur", "-99999", true, 250, "-99999 liegt nicht zwischen 0 und"},
     {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", "99999999999", false, 3, "1e+11 liegt nicht zwischen 0.01 und 10000"},
-    {"OhneBereichNegativ", "-1", true, 7, "-1 liegt nicht zwischen 0 und 1000000000"},
-    {"OhneBereichRiesig", "1e30", false, 0.5, "1e+30 liegt nicht zwischen 0 und 1e+09"},
+    {"OhneBereichNegativ", "-1", true, -1, ""},
+    {"OhneBereichRiesig", "3e9", false, 3e9, ""},
     {"OhneBereichNegativErlaubt", "-40", true, -40, ""},
     {"ImBereich", "60", true, 60, ""},
   };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,7 +53,7 @@ TEST_F(KonfigurationTest, SchluesselUndFlagsWieGelesen)
   for (const char * aus : {"Musik", "Zufall", "Vorspann", "NieGesetzt"})
     EXPECT_FALSE(CHelfer::istGlobalesFlagGesetzt(aus)) << aus;
   EXPECT_EQ(CHelfer::getDetailStufe(), 1) << "a key given twice takes its last value";
-  EXPECT_EQ(CHelfer::getLautstaerkeMusik(), 100) << "a value out of range is refused, the one before holds";
+  EXPECT_EQ(CHelfer::getLautstaerkeMusik(), 0) << "a value out of range is held to its bound by the setter";
   EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
   EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 768);
   EXPECT_EQ(CHelfer::getTextDatei(), "Andere");
@@ -75,7 +76,7 @@ TEST_F(KonfigurationTest, UnlesbarerWertWirdGemeldetUndDerRestGelesen)
   CLogMitschnitt log;
   CHelfer::ladeKonfiguration();
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u);
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini, Zeile 1: \"DETAILSTUFE\" abgelehnt"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini, Zeile 1: \"DETAILSTUFE\": der Wert ist keine Zahl"));
   EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
 }
 
@@ -224,43 +225,73 @@ TEST_F(KonfigurationTest, GeldText)
   EXPECT_EQ(Int2Geld(-2147483647 - 1), L"-2.147.483.648 \u20AC");
 }
 
-// An empty or garbled settings file of the user's counts as none: the shipped settings hold, as they
-// do when the file is missing, and the broken file stays beside for a look (an older one replaced).
-TEST_F(KonfigurationTest, KaputteBenutzerDateiGibtDieVorgabenUndBleibtDaneben)
+// Each setting read as the file's words give it, wherever the lines end: the conventional form and an
+// odd one read to the same settings, the odd one named once in the log with its line.
+TEST_F(KonfigurationTest, JedeEinstellungWieIhreWoerterSieGeben)
 {
-  const std::string vorgaben = "AUFLOESUNG 1024x768\nFENSTERMODUS an\nLAUTSTAERKEMUSIK 80\nDETAILSTUFE 1\n";
-  mWurzel.schreibe("vorgaben/konfiguration.ini", vorgaben);
-  CHelfer::ladeKonfiguration();
-  const int breiteOhneDatei = CHelfer::getBildschirmAufloesungX();
-  const int musikOhneDatei = CHelfer::getLautstaerkeMusik();
-  ASSERT_EQ(breiteOhneDatei, 1024);
-  for (const std::string & kaputt : {std::string(), std::string("\x8f\x01\xfe\"\n=\x80 7\n", 10), std::string(" \n\n")})
+  mWurzel.schreibe("vorgaben/konfiguration.ini", "AUFLOESUNG 1024x768\nFENSTERMODUS an\nLAUTSTAERKEMUSIK 80\n");
+  struct SFall
   {
+    const char * zeilen;
+    const char * gelesen;  // resolution, detail, music, sound, auto-save, font, the switches
+    const char * imLog;    // empty: nothing named
+  };
+  const SFall faelle[] = {
+    {"AUFLOESUNG 800x600", "800x600 0 80 100 0 Arial FENSTERMODUS=1 MUSIK=0", ""},
+    {"AUFLOESUNG 800 x 600", "800x600 0 80 100 0 Arial FENSTERMODUS=1 MUSIK=0", ""},
+    {"AUFLOESUNG 800*600", "800x600 0 80 100 0 Arial FENSTERMODUS=1 MUSIK=0", "Zeile 1: \"AUFLOESUNG\": \"*\" statt \"x\""},
+    {"AUFLOESUNG\n800x600", "800x600 0 80 100 0 Arial FENSTERMODUS=1 MUSIK=0", ""},
+    {"DETAILSTUFE 7", "1024x768 2 80 100 0 Arial FENSTERMODUS=1 MUSIK=0",
+     "Zeile 1: \"DETAILSTUFE\": der Wert 7 liegt ausserhalb; es gilt 2"},
+    {"\nLAUTSTAERKEMUSIK -5", "1024x768 0 0 100 0 Arial FENSTERMODUS=1 MUSIK=0",
+     "Zeile 2: \"LAUTSTAERKEMUSIK\": der Wert -5 liegt ausserhalb; es gilt 0"},
+    {"AUTOSPEICHERUNG 9 LAUTSTAERKESOUND\n55", "1024x768 0 80 55 3 Arial FENSTERMODUS=1 MUSIK=0",
+     "\"AUTOSPEICHERUNG\": der Wert 9 liegt ausserhalb; es gilt 3"},
+    {"FONT \"Liberation Sans\"", "1024x768 0 80 100 0 Liberation Sans FENSTERMODUS=1 MUSIK=0", ""},
+    {"FONT 'Liberation Sans\"", "1024x768 0 80 100 0 Liberation Sans FENSTERMODUS=1 MUSIK=0",
+     "Zeile 1: \"FONT\": \"'\" statt"},
+    {"FONT \"Liberation\nSans\"", "1024x768 0 80 100 0 Liberation\nSans FENSTERMODUS=1 MUSIK=0", ""},
+    {"fenstermodus aus\nMusik An", "1024x768 0 80 100 0 Arial FENSTERMODUS=0 MUSIK=1", ""},
+    {"fenstermodus off\nMusik AN", "1024x768 0 80 100 0 Arial FENSTERMODUS=0 MUSIK=1",
+     "Zeile 1: \"fenstermodus\": \"off\" ist weder an noch aus"},
+    {"FENSTERMODUS 0", "1024x768 0 80 100 0 Arial FENSTERMODUS=0 MUSIK=0", "\"0\" ist weder an noch aus"},
+    {"FENSTERMODUS\naus", "1024x768 0 80 100 0 Arial FENSTERMODUS=0 MUSIK=0", ""},
+    {"Musik an\nHupe an", "1024x768 0 80 100 0 Arial FENSTERMODUS=1 MUSIK=1 HUPE=1",
+     "Zeile 2: \"Hupe\": kein Schalter, den das Spiel kennt"},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.zeilen);
     CHelfer::reset();
-    mWurzel.schreibe("benutzer/config/konfiguration.ini.defekt", "alt");
-    mWurzel.schreibe("benutzer/config/konfiguration.ini", kaputt);
+    mWurzel.schreibe("benutzer/config/konfiguration.ini", fall.zeilen);
     CLogMitschnitt log;
     CHelfer::ladeKonfiguration();
-    EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), breiteOhneDatei);
-    EXPECT_EQ(CHelfer::getLautstaerkeMusik(), musikOhneDatei);
-    EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
-    EXPECT_EQ(CHelfer::getDetailStufe(), 1);
-    EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/config/konfiguration.ini"));
-    EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini.defekt"), kaputt);
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "konfiguration.ini.defekt")) << "the log says where it went";
+    std::ostringstream gelesen;
+    gelesen << CHelfer::getBildschirmAufloesungX() << 'x' << CHelfer::getBildschirmAufloesungY() << ' '
+            << CHelfer::getDetailStufe() << ' ' << CHelfer::getLautstaerkeMusik() << ' '
+            << CHelfer::getLautstaerkeSound() << ' ' << CHelfer::getAutoSpeicherung() << ' ' << CHelfer::getFont()
+            << " FENSTERMODUS=" << CHelfer::istGlobalesFlagGesetzt("FensterModus")
+            << " MUSIK=" << CHelfer::istGlobalesFlagGesetzt("Musik");
+    if (CHelfer::istGlobalesFlagGesetzt("Hupe"))
+      gelesen << " HUPE=1";
+    EXPECT_EQ(gelesen.str(), fall.gelesen);
+    if (*fall.imLog == '\0')
+    {
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    else
+    {
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 1u) << log.zeile(CLog::EStufe::Fehler, "");
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog)) << log.zeile(CLog::EStufe::Fehler, "");
+    }
+    EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini"), fall.zeilen) << "reading never changes the file";
   }
-  // A settings file of the user's that the game writes afterwards holds the shipped values.
-  CHelfer::speicherKonfiguration();
-  CHelfer::reset();
-  CHelfer::ladeKonfiguration();
-  EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
-  EXPECT_EQ(mWurzel.lies("vorgaben/konfiguration.ini"), vorgaben) << "the shipped file is never written";
 }
 
-// Damaged settings files of the user's over the shipped one: whatever the damage, the game opens as
-// shipped where the file gives no good value (1024x768 in a window, music on), each refused word is
-// logged with its line, and what the game writes back holds only settings it knows.
-TEST_F(KonfigurationTest, KaputteEinstellungenGebenDieMitgeliefertenUndWerdenSauberZurueckgeschrieben)
+// Damaged settings files of the user's over the shipped one: the file stays where it is, unchanged, its
+// odd words are named with their lines, what it does not set keeps its shipped value, and what the game
+// writes back loses no word the player's file held as a key and reads again to the same settings.
+TEST_F(KonfigurationTest, KaputteEinstellungenBleibenLiegenUndLesenSichZurueckGleich)
 {
   std::ifstream mitgeliefert(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) /
                              "data/global/data/config/vorgaben/konfiguration.ini", std::ios::binary);
@@ -276,38 +307,46 @@ TEST_F(KonfigurationTest, KaputteEinstellungenGebenDieMitgeliefertenUndWerdenSau
   {
     const char * name;
     std::string inhalt;
-    const char * imLog;
+    const char * imLog;  // empty: nothing named
     int lautstaerkeMusik;
+    bool fensterModus;
+    bool musik;
   };
   const char binaer[] = "\x7f" "ELF\x02\x01\x01\0\0\0\x03\x00>\x00\x01\n\xff\xfe MUSIK\x00 aus\nFENSTERMODUS\x00aus\n";
   const std::vector<SFall> faelle = {
     {"fremde Woerter", "hello world\nthis is not a settings file\nAUFLOESUNG gross\n",
-     "konfiguration.ini, Zeile 2: \"this\" abgelehnt (unbekannte Einstellung)", 80},
+     "konfiguration.ini, Zeile 2: \"this\": kein Schalter", 80, true, true},
     {"Aufloesung ausserhalb in vollstaendiger Datei",
      ersetze("FENSTERMODUS an", "FENSTERMODUS aus") + "\nAUFLOESUNG 99999x3\nLAUTSTAERKEMUSIK 40\n",
-     "es gilt die mitgelieferte Aufloesung 1024x768 im Fenster", 40},
-    {"leer", "", "enthaelt keine Einstellung", 80},
-    {"Binaerdaten", std::string(binaer, sizeof binaer - 1), "Zeile 1:", 80},
+     "es gilt die mitgelieferte Aufloesung 1024x768 im Fenster", 40, true, true},
+    {"leer", "", "", 80, true, true},
+    {"nur Leerzeichen", " \n\n", "", 80, true, true},
+    // The last line's "\x00a" is a line feed: FENSTERMODUS is followed by the word "us".
+    {"Binaerdaten", std::string(binaer, sizeof binaer - 1), "Zeile 1:", 80, false, true},
     {"vollstaendig mit einer schlechten Zeile", ersetze("MUSIK an", "MUSIK vielleicht\nHELLO aus\nTHIS aus") +
-     "\nLAUTSTAERKEMUSIK 40\n", "Zeile 5: \"MUSIK\" abgelehnt (ein Schalter ist an oder aus)", 40},
-    {"Schalter ohne Wert und Zahl als Schluessel", "FENSTERMODUS\n1024x768 an\nLAUTSTAERKEMUSIK 40\n",
-     "Zeile 2: \"1024x768\" abgelehnt (kein gueltiger Schluessel)", 40},
+     "\nLAUTSTAERKEMUSIK 40\n", "Zeile 5: \"MUSIK\": \"vielleicht\" ist weder an noch aus", 40, true, false},
+    {"Schalter ohne Wert vor einer Zahl", "FENSTERMODUS\n1024x768 an\nLAUTSTAERKEMUSIK 40\n",
+     "Zeile 2: \"FENSTERMODUS\": \"1024x768\" ist weder an noch aus", 80, false, true},
   };
   for (const SFall & fall : faelle)
   {
     SCOPED_TRACE(fall.name);
     CHelfer::reset();
-    std::filesystem::remove(mWurzel.pfad() / "benutzer/config/konfiguration.ini.defekt");
     mWurzel.schreibe("benutzer/config/konfiguration.ini", fall.inhalt);
     CLogMitschnitt log;
     CHelfer::ladeKonfiguration();
     EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
     EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 768);
-    EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("FensterModus"));
-    EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("Musik"));
+    EXPECT_EQ(CHelfer::istGlobalesFlagGesetzt("FensterModus"), fall.fensterModus);
+    EXPECT_EQ(CHelfer::istGlobalesFlagGesetzt("Musik"), fall.musik);
     EXPECT_TRUE(CHelfer::istGlobalesFlagGesetzt("Sound"));
     EXPECT_EQ(CHelfer::getLautstaerkeMusik(), fall.lautstaerkeMusik);
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog));
+    if (*fall.imLog == '\0')
+      EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+    else
+      EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, fall.imLog)) << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini"), fall.inhalt) << "the player's file stays as it was";
+    EXPECT_FALSE(std::filesystem::exists(mWurzel.pfad() / "benutzer/config/konfiguration.ini.defekt"));
 
     CHelfer::speicherKonfiguration();
     const std::string geschrieben = mWurzel.lies("benutzer/config/konfiguration.ini");
@@ -317,23 +356,22 @@ TEST_F(KonfigurationTest, KaputteEinstellungenGebenDieMitgeliefertenUndWerdenSau
     while (std::getline(zeilen, zeile))
       schluessel.insert(zeile.substr(0, zeile.find(' ')));
     std::istringstream mitgelieferteZeilen(vorgaben);
-    std::set<std::string> bekannt;
     while (std::getline(mitgelieferteZeilen, zeile))
-      bekannt.insert(zeile.substr(0, zeile.find(' ')));
-    EXPECT_EQ(schluessel, bekannt) << geschrieben;
-    for (const char * muss : {"FENSTERMODUS an\n", "MUSIK an\n", "AUFLOESUNG 1024x768\n"})
-      EXPECT_NE(geschrieben.find(muss), std::string::npos) << muss << " in\n" << geschrieben;
+      EXPECT_EQ(schluessel.count(zeile.substr(0, zeile.find(' '))), 1u) << zeile << " in\n" << geschrieben;
 
-    // The file written back reads again without a word of complaint.
+    // The file written back reads again to the same settings.
     CHelfer::reset();
-    CLogMitschnitt wieder;
     CHelfer::ladeKonfiguration();
-    EXPECT_EQ(wieder.anzahl(CLog::EStufe::Fehler), 0u);
     EXPECT_EQ(CHelfer::getBildschirmAufloesungX(), 1024);
+    EXPECT_EQ(CHelfer::istGlobalesFlagGesetzt("FensterModus"), fall.fensterModus);
+    EXPECT_EQ(CHelfer::istGlobalesFlagGesetzt("Musik"), fall.musik);
+    EXPECT_EQ(CHelfer::getLautstaerkeMusik(), fall.lautstaerkeMusik);
+    CHelfer::speicherKonfiguration();
+    EXPECT_EQ(mWurzel.lies("benutzer/config/konfiguration.ini"), geschrieben);
   }
 }
 
-TEST_F(KonfigurationTest, ByteOrderMarkLiestSichWieOhneUndDoppelterSchluesselNenntBeideZeilen)
+TEST_F(KonfigurationTest, ByteOrderMarkLiestSichWieOhneUndDoppelterSchluesselGiltZuletzt)
 {
   // An editor saving in UTF-8 puts the mark in front of the first key.
   mWurzel.schreibe("benutzer/config/konfiguration.ini", "\xEF\xBB\xBF" "AUFLOESUNG 1024x768\nDETAILSTUFE 2\n"
@@ -344,7 +382,6 @@ TEST_F(KonfigurationTest, ByteOrderMarkLiestSichWieOhneUndDoppelterSchluesselNen
   EXPECT_EQ(CHelfer::getBildschirmAufloesungY(), 768);
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
   EXPECT_EQ(CHelfer::getDetailStufe(), 1);
-  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "konfiguration.ini, Zeilen 2 und 4: \"DETAILSTUFE\" steht zweimal"));
 }
 
 TEST_F(KonfigurationTest, UnschreibbarerOrdnerNenntDieUrsacheStattEinerFehlendenDatei)
@@ -422,7 +459,12 @@ TEST_F(KonfigurationTest, EinBeschaedigterEintragLaesstDieUebrigenEinstellungenD
     if (schluessel == "TEXTDATEI")
       return CHelfer::getTextDatei();
     if (schluessel == "FONT")
-      return CHelfer::getFont();
+    {
+      // A name whose closing quote is lost runs over the lines after it: kept on one line here.
+      std::string schrift = CHelfer::getFont();
+      std::replace(schrift.begin(), schrift.end(), '\n', '|');
+      return schrift;
+    }
     return CHelfer::istGlobalesFlagGesetzt(schluessel) ? "an" : "aus";
   };
   const std::vector<std::string> zeilen = teileInZeilen(spieler);

@@ -56,6 +56,8 @@ public:
   TSpinButton<CText> * getSpinSpieler(int sitz) const { return mpSpinSpieler[static_cast<std::size_t>(sitz)]; }
   const std::string & getFarbe(int sitz) const { return mFarben[static_cast<std::size_t>(sitz)]; }
   CKnopf * getKnopfStarten() const { return mpKnopfStarten; }
+  // The scenario's task; it says why a start did not come about.
+  CTextFeld * getTextAufgabe() const { return mpTextAufgabe; }
   CKnopf * getKnopfZurueck() const { return mpKnopfZurueck; }
   // Escape does what the back button does.
   bool kannZurueck() const override { return istSichtbar() && mpBehandlerZurueck != nullptr; }

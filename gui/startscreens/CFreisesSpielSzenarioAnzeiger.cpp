@@ -12,6 +12,7 @@
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
 #include "gui/framework/surfaces/CGUIFabrik.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/startscreens/CSpielStarter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/players/CSiegBedingungen.h"
@@ -140,4 +141,7 @@ void CFreisesSpielSzenarioAnzeiger::starte()
 
   auto erstelleAlle = [this]() { erstelleSpielerInFarbReihenfolge(); };
   mGestartet = CSpielStarter::starte(std::move(kopie), mpSzenarioBeschreibung->getUrlaubsWelt(), erstelleAlle);
+  // A file every game needs is missing: the page says which, where the scenario's task stood.
+  if (!mGestartet && !CSpielStarter::getLetzterStartFehler().empty())
+    mpTextAufgabe->setText(CSpielStarter::getLetzterStartFehler());
 }

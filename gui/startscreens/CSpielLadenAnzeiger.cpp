@@ -240,6 +240,9 @@ void CSpielLadenAnzeiger::wennKnopfSpielstandStarten(bool zustand)
   // A refused save leaves the player here: the screen says what is wrong with it and where.
   if (!mGestartet && !CSpielstandPruefung::getLetzteAblehnung().empty())
     mpTextBeschreibung->setText(cp1252NachWide(CSpielstandPruefung::getLetzteAblehnung()));
+  // So does a file every game needs that is missing.
+  if (!mGestartet && !CSpielStarter::getLetzterStartFehler().empty())
+    mpTextBeschreibung->setText(CSpielStarter::getLetzterStartFehler());
 }
 
 void CSpielLadenAnzeiger::wennKnopfSpielstandLoeschen(bool zustand)

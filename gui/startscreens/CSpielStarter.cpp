@@ -34,7 +34,34 @@ std::vector<ISpieler *> neueSpielerSeit(const CSpielerListe & vorher)
       neu.push_back(spieler);
   return neu;
 }
+
+std::wstring & letzterStartFehler()
+{
+  static std::wstring text;
+  return text;
+}
+
+// After the initialisation command: a file every game needs that was missing or broken ends the
+// game it made. The player is told which file and why, in a box and on the page that stays; the
+// headless runner asks the same reports. True when there was none.
+bool pruefePflichtDateien()
+{
+  const std::vector<std::string> fehlend = getPflichtDateiFehler();
+  if (fehlend.empty())
+    return true;
+  if (CSLSimulation::istInitialisiert())
+    CSLSimulation::beenden();
+  std::string text = "Das Spiel kann nicht beginnen:";
+  for (const std::string & zeile : fehlend)
+    text += "\n" + zeile;
+  CLog::fehler("Spielstart: " + text);
+  letzterStartFehler() = cp1252NachWide(text);
+  MessageBoxA(nullptr, cp1252NachUtf8(text).c_str(), "Feriant", MB_OK | MB_ICONERROR);
+  return false;
+}
 } // namespace
+
+const std::wstring & CSpielStarter::getLetzterStartFehler() { return letzterStartFehler(); }
 
 bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, const std::string & weltName,
                            const TSpielerErstellung & erstelleSpieler, bool mitSpielerListe)
@@ -45,6 +72,7 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
     return false;
   }
   vergissPflichtDateiFehler();
+  letzterStartFehler().clear();
   std::unique_ptr<IUrlaubsWelt> welt(CUrlaubsWelt::newUrlaubsWelt(weltName));
   if (!welt)
   {
@@ -66,18 +94,7 @@ bool CSpielStarter::starte(std::unique_ptr<CSzenarioBeschreibung> szenario, cons
     CSimulationsBefehlInitialisierung befehl(parameter, mitSpielerListe ? &ASpieler::getSpielerListe() : nullptr);
     befehl.schickeAb();
   }
-  if (const std::vector<std::string> fehlend = getPflichtDateiFehler(); !fehlend.empty())
-  {
-    // Without a file it needs the game would be another one; the player is told which file and why.
-    if (CSLSimulation::istInitialisiert())
-      CSLSimulation::beenden();
-    std::string text = "Das Spiel kann nicht beginnen:";
-    for (const std::string & zeile : fehlend)
-      text += "\n" + zeile;
-    CLog::fehler("Spielstart: " + text);
-    MessageBoxA(nullptr, cp1252NachUtf8(text).c_str(), "Feriant", MB_OK | MB_ICONERROR);
-  }
-  else if (CSLSimulation::istInitialisiert())
+  if (pruefePflichtDateien() && CSLSimulation::istInitialisiert())
   {
     CLog::info("Spielstart: die Simulation laeuft, " + std::to_string(ASpieler::getSpielerListe().size()) + " Spieler");
     return true;
@@ -98,6 +115,8 @@ bool CSpielStarter::starteSpielstand(const CDateiName & datei)
     CLog::fehler("Spielstart: keine Simulationsparameter oder kein Spielstand; das Spiel beginnt nicht");
     return false;
   }
+  vergissPflichtDateiFehler();
+  letzterStartFehler().clear();
   ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
   parameter.setSpielstandDateiName(datei);
 
@@ -111,7 +130,7 @@ bool CSpielStarter::starteSpielstand(const CDateiName & datei)
   }
   // The parameters outlive this start: a later new game must not load this file.
   parameter.setSpielstandDateiName(CDateiName());
-  if (CSLSimulation::istInitialisiert())
+  if (pruefePflichtDateien() && CSLSimulation::istInitialisiert())
   {
     CLog::info("Spielstart: die Simulation laeuft, Spielstand " + datei.getName());
     return true;

@@ -42,6 +42,10 @@ public:
   // scenario's staff limits; the computer seats of a network game come from the network layer.
   static void erstelleComputerGegner(const CSzenarioBeschreibung & szenario, bool netzwerkSpiel);
 
+  // Why the last start did not come about when a file every game needs is missing or broken: the page
+  // that stays shows it; empty after a start that came about or failed otherwise.
+  static const std::wstring & getLetzterStartFehler();
+
   // The two texts the trophy pictures are named by, mapped from the grades a chapter records; any
   // other grade names no picture (empty).
   static std::string getPokalBildName(const std::string & praefix, const std::string & grad);

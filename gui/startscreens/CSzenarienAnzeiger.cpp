@@ -120,6 +120,9 @@ void CSzenarienAnzeiger::wennKnopfSzenarioStarten(bool an)
   };
   mGestartet = CSpielStarter::starte(std::make_unique<CSzenarioBeschreibung>(szenario), szenario.getUrlaubsWelt(),
                                      erstelleAlle);
+  // A file every game needs is missing: the page says which, in place of the description.
+  if (!mGestartet && !CSpielStarter::getLetzterStartFehler().empty())
+    mpTextBeschreibung->setText(CSpielStarter::getLetzterStartFehler());
 }
 
 void CSzenarienAnzeiger::wennKnopfVomSzenarioZurueck(bool an)

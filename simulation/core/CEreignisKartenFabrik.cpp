@@ -24,36 +24,44 @@ constexpr std::uint32_t mcSpaetesterSchritt = 100'000'000;
 void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
 {
   const CDateiName name(dateiName);
-  // The deck draws from the game's random stream as it is read: without it the game would be another
-  // one, so a deck file that is missing or cannot be read is a required file's fault.
-  CDatei ein;
-  if (!oeffnePflichtDatei(ein, name))
+  // Without a deck file no card happens: the deck stays empty, and the log says so once.
+  if (!name.existiertDatei())
+  {
+    CLog::warnung(CDatei::zustandsText(name.getName()) + "; der Ereigniskartenstapel bleibt leer");
     return;
+  }
+  CDatei ein(name);
+  if (!ein.is_open())
+  {
+    CLog::fehler(CDatei::zustandsText(name.getName()) + "; der Ereigniskartenstapel bleibt leer");
+    return;
+  }
   const CLeseQuelle quelle(name.getName(), "Ereigniskarten");
   static const char * const stromName = "CEreignisKartenFabrik::initialisiereStapel";
-  // The kind is read as a number with the end mark -1 among its values; a kind no card has is
-  // refused with its line and its record left out, as a misspelt kind would otherwise play another
-  // deck.
+  // The kind is read as a number with the end mark -1 among its values; a kind no card has still
+  // makes its record's draws and gives no card. A kind that is no number is named with its line and
+  // the rest of that line left out.
   std::int32_t art = 0;
   int gelesen = 0;
   auto leseArt = [&ein, &art] {
     for (;;)
     {
-      if (leseZahlImBereich(ein, art, -1, 2, "die Kartenart"))
+      if (leseZahlImBereich(ein, art, std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max(), "die Kartenart"))
         return true;
       if (ein.bad() || ein.eof())
         return false;
-      // The rest of the refused record's line goes with it.
       ein.clear();
       std::string rest;
       std::getline(ein, rest);
+      // The file ends after the refused line: named once, by the rule above.
+      if ((ein >> std::ws).eof())
+        return false;
     }
   };
+  // A deck without a readable kind stays empty; the reading rule has named the line.
   if (!leseArt())
-  {
-    meldePflichtDateiFehler(name.getName(), "sie nennt keine lesbare Karte");
     return;
-  }
   while (art != -1 && gelesen < mcMaxKarten)
   {
     ++gelesen;
@@ -64,7 +72,8 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
     if (!(ein >> bezeichnung) ||
         !leseZahlImBereich(ein, von, 0u, mcSpaetesterSchritt, was + "der frueheste Schritt") ||
         !leseZahlImBereich(ein, bis, 0u, mcSpaetesterSchritt, was + "der spaeteste Schritt") ||
-        !leseZahlImBereich(ein, wahrscheinlichkeit, 0.0f, 100.0f, was + "die Wahrscheinlichkeit") ||
+        !leseZahlImBereich(ein, wahrscheinlichkeit, std::numeric_limits<float>::lowest(),
+                           std::numeric_limits<float>::max(), was + "die Wahrscheinlichkeit") ||
         !leseZahlImBereich(ein, dauer, 0u, mcSpaetesterSchritt, was + "die Dauer") || !(ein >> datei))
     {
       meldeEintragsFehler(ein, "Ereigniskarte " + std::to_string(gelesen) + " ist unvollstaendig; die Liste endet dort");
@@ -82,7 +91,7 @@ void CEreignisKartenFabrik::initialisiereStapel(const std::string & dateiName)
         fuegeKarteEin(new CEreignisKarteTyp0(daten));
       else if (art == 1)
         fuegeKarteEin(new CErdBebenEreignisKarte(daten));
-      else
+      else if (art == 2)
         fuegeKarteEin(new CEreignisKarteTyp2(daten));
     }
     if (!leseArt())

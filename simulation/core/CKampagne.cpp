@@ -51,24 +51,28 @@ std::uint32_t CKampagne::entferneLeereKapitel()
 
 std::istream & operator>>(std::istream & ein, CKampagne & kampagne)
 {
-  // A bracket lost or doubled is named with its line; the chapters read before it still show.
-  const bool geschlossen = leseGanzeKlammerListe(
-    ein, "Kampagne",
-    [&]() {
-      if (!lesePflichtWort(ein, kampagne.mName, "Kampagnenname"))
-        return false;
-      return leseGanzeKlammerListe(
-        ein, "Kampagne " + kampagne.mName,
-        [&]() {
-          // A chapter whose list broke keeps the scenarios read before the damage.
-          CKapitel kapitel(ein);
-          if (ein || kapitel.getAnzahlSzenarien() > 0)
-            kampagne.mKapitel.push_back(kapitel);
-          return static_cast<bool>(ein);
-        },
-        ']', "{[}");
-    },
-    '}', "{[]\"");
+  // The opening brackets are stepped over as they stand; a closing one lost or doubled is named with
+  // its line, and the chapters read before it still show.
+  const bool geschlossen =
+    leseUngepruefteMarke(ein, '{', "Kampagne") &&
+    leseEintraegeBisSchluss(
+      ein, "Kampagne",
+      [&]() {
+        if (!lesePflichtWort(ein, kampagne.mName, "Kampagnenname") ||
+            !leseUngepruefteMarke(ein, '[', "Kampagne " + kampagne.mName))
+          return false;
+        return leseEintraegeBisSchluss(
+          ein, "Kampagne " + kampagne.mName,
+          [&]() {
+            // A chapter whose list broke keeps the scenarios read before the damage.
+            CKapitel kapitel(ein);
+            if (ein || kapitel.getAnzahlSzenarien() > 0)
+              kampagne.mKapitel.push_back(kapitel);
+            return static_cast<bool>(ein);
+          },
+          ']', "{[}");
+      },
+      '}', "{[]\"");
   if (!geschlossen)
     CLog::fehler("Kampagne " + kampagne.mName + ": endet vor ihrer schliessenden Klammer; gelesen wurden " +
                  std::to_string(kampagne.mKapitel.size()) + " Kapitel");

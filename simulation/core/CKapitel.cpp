@@ -129,8 +129,9 @@ bool CKapitel::istErfuellungsWort(const std::string & wort)
 std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
 {
   std::string name, beschreibung, bild;
-  if (!leseNameInAnfuehrungszeichen(ein, name, "Kapitelname") ||
-      !leseNameInAnfuehrungszeichen(ein, beschreibung, "Kapiteltext") || !lesePflichtWort(ein, bild, "Vorschaubild"))
+  if (!leseUngeprueftenText(ein, name, "Kapitelname", EOffenerText::BisZumEnde) ||
+      !leseUngeprueftenText(ein, beschreibung, "Kapiteltext", EOffenerText::BisZumEnde) ||
+      !lesePflichtWort(ein, bild, "Vorschaubild"))
   {
     CLog::fehler("Kapitel " + name + ": Kopf unvollstaendig");
     return ein;
@@ -152,18 +153,25 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
   const std::string was = "Kapitel " + kapitel.mName.getText();
   std::int32_t nummer = 0;
   CZeilenZaehler zaehler;
-  // One scenario a line. A line that names a scenario the game cannot play is left out with its line
-  // and the others still show; a bracket or quote where a line begins means the list lost its end.
-  const bool geschlossen = leseGanzeKlammerListe(
+  // The list's opening bracket is stepped over as it stands.
+  if (!leseUngepruefteMarke(ein, '{', was + ": Szenarioliste"))
+  {
+    CLog::fehler(was + ": Szenarioliste endet vor ihrer schliessenden Klammer");
+    return ein;
+  }
+  // Each scenario is its file word and then its fulfilment word, wherever the line ends fall. A
+  // scenario the game cannot play is left out with its line and the others still show; a bracket or
+  // quote where a file word begins means the list lost its end.
+  const bool geschlossen = leseEintraegeBisSchluss(
     ein, was,
     [&]() {
       const std::int64_t zeile = zaehler.zeile(ein);
       std::string datei, erfuellung;
       if (!lesePflichtWort(ein, datei, was + ": Szenariodatei"))
         return false;
-      if (!folgtAufDerZeile(ein))
+      if (schaueNaechstesZeichen(ein) == '}')
       {
-        meldeEintragsFehler(ein, was + ": Szenario " + datei + " ohne Freischaltwort (Freigespielt oder Nicht) uebergangen",
+        meldeEintragsFehler(ein, was + ": Szenario " + datei + " ohne Freischaltwort vor dem Ende der Liste uebergangen",
                             zeile);
         return true;
       }
@@ -175,12 +183,10 @@ std::istream & operator>>(std::istream & ein, CKapitel & kapitel)
                                    mcSzenarioOrdner, zeile);
         return true;
       }
+      // Any word but "Nicht" and "Freigespielt" means completed; one the screens do not use is named.
       if (!CKapitel::istErfuellungsWort(erfuellung))
-      {
-        meldeEintragsFehler(ein, was + ": Szenario " + datei + " abgelehnt; das Freischaltwort \"" +
-                                   erfuellung.substr(0, 40) + "\" gibt es nicht (Freigespielt oder Nicht)", zeile);
-        return true;
-      }
+        meldeEintragsFehler(ein, was + ": Szenario " + datei + ": das Freischaltwort \"" + erfuellung.substr(0, 40) +
+                                   "\" ist keines der bekannten; es gilt als erledigt", zeile);
       const CDateiName name(datei);
       CSzenarioBeschreibung beschreibung;
       // A missing file keeps its place in the chapter, as it always did; the list names it.

@@ -31,6 +31,8 @@
 #include "simulation/core/CZufallsmapGenerator.h"
 #include "simulation/core/ASchienenFabrikKlient.h"
 #include "simulation/factories/CSchienenFabrik.h"
+#include "simulation/paths/CStrassentyp2SchienenListe.h"
+#include "simulation/factories/CAnimationsFabrik.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CAbrissstelleID.h"
 #include "simulation/map/CBaustelle.h"
@@ -189,7 +191,10 @@ CSimulation::CSimulation(ASimulationsParameter & parameter)
   CSzenarioBeschreibung * szenario =
     existiertSimulationsParameter() ? getSimulationsParameter().getSzenarioBeschreibung() : nullptr;
   // The guest meta types were read when the program started; a game without them has no guests.
+  // So are the rail types and the roads' rail table; without any of them no game is played.
   CUrlauberMetaTyp::meldeDateiFehlerErneut();
+  CAnimationsFabrik::meldeSchienenDateiFehlerErneut();
+  CStrassentyp2SchienenListe::meldeDateiFehlerErneut();
   KKonstanten::meldeDateiFehlerErneut();
   // A scenario's map file is one the game needs: missing, or read only in part, the game would be
   // another one (LeseRegel.h); a description that names no map file gets the empty map below.

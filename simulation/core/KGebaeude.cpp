@@ -22,6 +22,6 @@ const TKonstante<float> KGebaeude::mcBeduerfnisTierQuotenBeduerfnisObereGrenze([
 const TKonstante<float> KGebaeude::mcBeduerfnisTierQuotenBeduerfnisNiedrigerFaktor([]() -> float { return KGebaeude::getFloat("BeduerfnisTierQuotenBeduerfnisNiedrigerFaktor", 0.0f); });
 const TKonstante<float> KGebaeude::mcBeduerfnisTierQuotenBeduerfnisMittlererFaktor([]() -> float { return KGebaeude::getFloat("BeduerfnisTierQuotenBeduerfnisMittlererFaktor", 0.5f); });
 const TKonstante<float> KGebaeude::mcBeduerfnisTierQuotenBeduerfnisHoherFaktor([]() -> float { return KGebaeude::getFloat("BeduerfnisTierQuotenBeduerfnisHoherFaktor", 1.0f); });
-const TKonstante<float> KGebaeude::mcKonfliktFelderUnterhaltsWert([]() -> float { return KGebaeude::getFloat("KonfliktFelderUnterhaltsWert", 0.005f); });
+const TKonstante<float> KGebaeude::mcKonfliktFelderUnterhaltsWert([]() -> float { return KGebaeude::getFloat("KonfliktFelderUnterhaltsWert", 0.05f); });
 
 const CKoordinate KGebaeude::mcDefaultKoordinate(0, 0);

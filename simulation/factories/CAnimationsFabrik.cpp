@@ -109,16 +109,39 @@ CDateiName CAnimationsFabrik::getCacheName()
 
 const std::list<CMotion *> & CAnimationsFabrik::getMotionListe() const { return mpMotionFabrik->getProduktListe(); }
 
+namespace
+{
+// The report of a rail-type file that could not be read; the factory reads it once for the program.
+std::string & schienenDateiFehler()
+{
+  static std::string fehler;
+  return fehler;
+}
+} // namespace
+
 bool CAnimationsFabrik::ladeSchienenFabrikKonfiguration()
 {
   const CDateiName datei(std::string(istNeu() ? "%SchienenTypenDateiNeu%" : "%SchienenTypenDatei%"));
-  CDatei ein(datei);
+  // Without its rail types no road, path or air route carries anything: a file every game needs.
+  schienenDateiFehler().clear();
+  CDatei ein;
+  if (!oeffnePflichtDatei(ein, datei))
+  {
+    schienenDateiFehler() = getLetztenPflichtDateiFehler();
+    return false;
+  }
   if (!mSchienenFabrik.ladePrototypen(ein, datei.getName()))
     return false;
   // The roads name the rail types they carry: a name no rail type has is named with its line.
   CStrassentyp2SchienenListe::pruefeSchienenTypNamen(
     [&](const std::string & name) { return mSchienenFabrik.getPrototyp(name) != nullptr; });
   return true;
+}
+
+void CAnimationsFabrik::meldeSchienenDateiFehlerErneut()
+{
+  if (!schienenDateiFehler().empty())
+    meldePflichtDateiFehlerErneut(schienenDateiFehler());
 }
 
 const IAnimationTonAbspielStrategie & CAnimationsFabrik::getTonAbspielStrategie(std::string name)

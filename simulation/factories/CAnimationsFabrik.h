@@ -61,6 +61,8 @@ public:
   // Empties the rail factory and reads the rail configuration into it; false (logged) when the file
   // is missing or ends before its closing brace.
   bool ladeSchienenFabrikKonfiguration();
+  // For a game about to start: a rail-type file that could not be read is reported again.
+  static void meldeSchienenDateiFehlerErneut();
 
   // The strategy of that name; "TueNichts" and names that are not configured give the do-nothing
   // strategy.

@@ -89,6 +89,13 @@ bool CStrassentyp2SchienenListe::istGeladen() { return tabelle().mGeladen; }
 
 void CStrassentyp2SchienenListe::zuruecksetzen() { tabelle() = STabelle(); }
 
+void CStrassentyp2SchienenListe::meldeDateiFehlerErneut()
+{
+  const CStrassentyp2SchienenListe laden;
+  if (!tabelle().mDateiFehler.empty())
+    meldePflichtDateiFehlerErneut(tabelle().mDateiFehler);
+}
+
 const CStrassentyp2SchienenListe::TNamenListe &
 CStrassentyp2SchienenListe::getSchienenTypNamenListe(unsigned int arten, std::uint32_t stueck) const
 {
@@ -106,7 +113,10 @@ void CStrassentyp2SchienenListe::lade(STabelle & t)
   // Without its table no road carries a rail: no car would ever drive.
   CDatei datei;
   if (!oeffnePflichtDatei(datei, name))
+  {
+    t.mDateiFehler = getLetztenPflichtDateiFehler();
     return;
+  }
   const CLeseQuelle quelle(name.getName(), "Strassentypen");
   CZeilenZaehler zeilen;
   const bool ganz =
@@ -114,8 +124,11 @@ void CStrassentyp2SchienenListe::lade(STabelle & t)
                           '}', "{") &&
     pruefeDateiEnde(datei, "die Strassentypen");
   if (!ganz)
+  {
     meldePflichtDateiFehler(name.getName(), "sie ist fehlerhaft; gelesen wurden " + std::to_string(t.mListen.size()) +
                                               " Eintraege");
+    t.mDateiFehler = getLetztenPflichtDateiFehler();
+  }
   leiteKombinationenAb(t.mListen);
 }
 

@@ -36,6 +36,8 @@ public:
   static void pruefeSchienenTypNamen(const std::function<bool(const std::string &)> & gibtEs);
   // Forgets the table; the next use reads the file again (tests).
   static void zuruecksetzen();
+  // For a game about to start: a table that could not be read is reported again.
+  static void meldeDateiFehlerErneut();
 
 private:
   struct STabelle
@@ -44,6 +46,7 @@ private:
     // Each name as the file gives it, with its line, for pruefeSchienenTypNamen.
     std::vector<std::pair<std::string, std::int64_t>> mNamenZeilen;
     std::string mDatei;
+    std::string mDateiFehler; // the report of a file that is missing or broken
     bool mGeladen = false;
   };
   static STabelle & tabelle();

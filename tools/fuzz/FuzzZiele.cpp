@@ -350,15 +350,6 @@ void pruefeKonfiguration(const std::string & eingabe)
   // What was taken is written and must read back to the same file.
   CHelfer::speicherKonfiguration();
   const std::string erster = liesFuzzDatei("benutzer/config/konfiguration.ini");
-  // Written back are only the settings and switches the game knows, never a word of the input.
-  std::istringstream bekannteZeilen(quellDatei("global/data/config/vorgaben/konfiguration.ini"));
-  std::set<std::string> bekannt;
-  for (std::string zeile; std::getline(bekannteZeilen, zeile);)
-    bekannt.insert(zeile.substr(0, zeile.find(' ')));
-  std::istringstream geschrieben(erster);
-  for (std::string zeile; std::getline(geschrieben, zeile);)
-    if (bekannt.count(zeile.substr(0, zeile.find(' '))) == 0)
-      fuzzFehler("konfiguration", "unbekannte Einstellung zurueckgeschrieben: " + zeile.substr(0, 80), eingabe);
   CHelfer::reset();
   CHelfer::ladeKonfiguration();
   CHelfer::speicherKonfiguration();

@@ -30,18 +30,23 @@ struct CSpinButtonDatenVerzeichnis::STabellen
 
 namespace
 {
-// The value of one entry in its own text form; whole numbers and percentages are held to what a
-// screen can offer, so that a digit lost or added in an edit is named instead of offered.
+// The value of one entry in its own text form: a whole number as the stream reads it, a percentage a
+// number and the one character after it (normally "%"), a text in quotes.
 bool leseSpinButtonWert(std::istream & ein, int & wert, const std::string & was)
 {
-  return leseZahlImBereich(ein, wert, 0, std::numeric_limits<int>::max(), was);
+  return leseZahlImBereich(ein, wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), was);
 }
 
 bool leseSpinButtonWert(std::istream & ein, CProzentWert & wert, const std::string & was)
 {
   double prozent = 0.0;
-  if (!leseZahlImBereich(ein, prozent, 0.0, 100.0, was) || !leseMarke(ein, '%', was))
+  if (!leseZahlImBereich(ein, prozent, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), was) ||
+      !leseUngepruefteMarke(ein, '%', was))
     return false;
+  // A share beyond the whole is read as written; it is named, as a digit added in an edit would be.
+  if (prozent < 0.0 || prozent > 100.0)
+    meldeEintragsFehler(ein, was + ": " + leseKommazahlVerstoss(prozent, 0.0, 100.0, "der Anteil") +
+                               "; gelesen wie geschrieben");
   wert.setWert(prozent / 100.0);
   return true;
 }
@@ -49,7 +54,7 @@ bool leseSpinButtonWert(std::istream & ein, CProzentWert & wert, const std::stri
 bool leseSpinButtonWert(std::istream & ein, CText & wert, const std::string & was)
 {
   std::string text;
-  if (!leseNameInAnfuehrungszeichen(ein, text, was))
+  if (!leseUngeprueftenText(ein, text, was, EOffenerText::BisZumEnde))
     return false;
   wert = CText(text);
   return true;
@@ -95,9 +100,17 @@ void pruefeTextWert(std::istream & ein, const std::string & liste, const T & wer
   }
 }
 
-// One section: its title (the one the section's place asks for), then in braces named lists
-// "Name = { "Schluessel"=Wert ... }". A list is stored only when it was read whole; a bracket, quote
-// or title lost or misspelt breaks the grammar with the line, and the lists read before it are kept.
+// The next non-blank character without taking it; end of input included.
+int schaueNachLeerem(std::istream & ein)
+{
+  ein >> std::ws;
+  return ein.peek();
+}
+
+// One section: its title word, its opening character, then named lists "Name = { "Schluessel"=Wert ... }"
+// up to a closing brace. The title, the list's separator and the opening characters are stepped over
+// as they stand (an odd one is named with its line); only a closing brace is looked for. A reading that
+// fails keeps the lists read before it, and the entries of its own list read so far; false then.
 template <class T>
 bool leseSpinButtonAbschnitt(std::istream & ein, const char * titel, TSpinButtonDatenTypMap<T> & tabelle,
                              std::map<const void *, std::string> & orte, std::vector<SSiegVerweis> & siegVerweise)
@@ -106,32 +119,62 @@ bool leseSpinButtonAbschnitt(std::istream & ein, const char * titel, TSpinButton
   ein >> std::ws;
   const std::int64_t erste = zeileImStrom(ein);
   ein.clear(ein.rdstate() & ~std::ios::eofbit);
-  if (!leseSchluesselwort(ein, titel, "SpinButtonDaten"))
+  std::string gelesenerTitel;
+  if (!lesePflichtWort(ein, gelesenerTitel, abschnitt))
     return false;
-  const bool ganz = leseGanzeKlammerListe(ein, abschnitt, [&]() {
+  if (gelesenerTitel != titel)
+    meldeEintragsFehler(ein, abschnitt + ": der Titel heisst \"" + gelesenerTitel.substr(0, 40) +
+                               "\"; gelesen wird nach der Stelle des Abschnitts");
+  if (!leseUngepruefteMarke(ein, '{', abschnitt))
+    return false;
+  const auto bisSchluss = [&](const std::string & was, auto liesEintrag) {
+    for (;;)
+    {
+      const int naechstes = schaueNachLeerem(ein);
+      if (naechstes == '}')
+      {
+        ein.get();
+        return true;
+      }
+      if (naechstes == std::char_traits<char>::eof())
+      {
+        if (!ein.bad())
+        {
+          ein.clear(ein.rdstate() & ~std::ios::failbit);
+          verletzeLeseRegel(ein, was + ": \"}\" fehlt, die Datei ist zu Ende");
+        }
+        return false;
+      }
+      if (!liesEintrag())
+        return false;
+    }
+  };
+  const bool ganz = bisSchluss(abschnitt, [&]() {
     std::string name;
-    if (!lesePflichtWort(ein, name, abschnitt + ": der Name einer Liste") || !leseMarke(ein, '=', abschnitt))
+    if (!lesePflichtWort(ein, name, abschnitt + ": der Name einer Liste") ||
+        !leseUngepruefteMarke(ein, '=', abschnitt + ": die Liste " + name.substr(0, 60)) ||
+        !leseUngepruefteMarke(ein, '{', abschnitt + ": die Liste " + name.substr(0, 60)))
       return false;
     const std::string was = "die Liste " + name.substr(0, 60);
     std::vector<TSpinButtonDatenTyp<T>> liste;
-    if (!leseGanzeKlammerListe(ein, was, [&]() {
-          std::string schluessel;
-          T wert{};
-          if (!leseNameInAnfuehrungszeichen(ein, schluessel, was + ": der Schluessel") ||
-              !leseMarke(ein, '=', was) || !leseSpinButtonWert(ein, wert, was + ": \"" + schluessel.substr(0, 60) + "\""))
-            return false;
-          // A key misspelt would show itself instead of its text: named while a dictionary is loaded.
-          if (CUebersetzer::getAnzahlEintraege() > 0 && !CUebersetzer::kennt(CText(schluessel)))
-            meldeEintragsFehler(ein, was + ": den Schluessel \"" + schluessel.substr(0, 60) + "\" gibt es im Woerterbuch nicht");
-          pruefeTextWert(ein, name, wert, was + ": \"" + schluessel.substr(0, 60) + "\"", siegVerweise);
-          liste.emplace_back(CUText(CText(schluessel)), wert);
-          return true;
-        }))
-      return false;
+    const bool listeGanz = bisSchluss(was, [&]() {
+      std::string schluessel;
+      T wert{};
+      if (!leseUngeprueftenText(ein, schluessel, was + ": der Schluessel", EOffenerText::BisZumEnde) ||
+          !leseUngepruefteMarke(ein, '=', was + ": \"" + schluessel.substr(0, 60) + "\"") ||
+          !leseSpinButtonWert(ein, wert, was + ": \"" + schluessel.substr(0, 60) + "\""))
+        return false;
+      // A key misspelt would show itself instead of its text: named while a dictionary is loaded.
+      if (CUebersetzer::getAnzahlEintraege() > 0 && !CUebersetzer::kennt(CText(schluessel)))
+        meldeEintragsFehler(ein, was + ": den Schluessel \"" + schluessel.substr(0, 60) + "\" gibt es im Woerterbuch nicht");
+      pruefeTextWert(ein, name, wert, was + ": \"" + schluessel.substr(0, 60) + "\"", siegVerweise);
+      liste.emplace_back(CUText(CText(schluessel)), wert);
+      return true;
+    });
     if (tabelle.count(name) != 0)
       meldeEintragsFehler(ein, abschnitt + ": die Liste " + name.substr(0, 60) + " steht zweimal; es gilt die letzte");
     tabelle[name] = std::move(liste);
-    return true;
+    return listeGanz;
   });
   if (ganz)
     orte[&tabelle] = std::string("Abschnitt ") + titel + ", Zeile " + std::to_string(erste) + " bis " +
@@ -168,6 +211,8 @@ void CSpinButtonDatenVerzeichnis::lade()
   {
     if (CDatei::pruefe(name.getName()) != CDatei::EZustand::Fehlt)
       CLog::fehler(CDatei::zustandsText(name.getName()) + "; die Auswahllisten bleiben leer");
+    else
+      CLog::warnung(CDatei::zustandsText(name.getName()) + "; die Auswahllisten bleiben leer");
     return;
   }
   CDatei datei(name);
@@ -190,7 +235,7 @@ void CSpinButtonDatenVerzeichnis::lade()
     CSpielEndeBedingungen::stelleAktuelleWiederHer(aktuelle);
   }
   if (!ganz)
-    CLog::fehler(t.mDatei + ": es gelten die bis zum Fehler ganz gelesenen Listen");
+    CLog::fehler(t.mDatei + ": es gelten die bis zum Fehler gelesenen Listen");
   else
     for (const SSiegVerweis & verweis : siegVerweise)
       if (verweis.mName != cKeinSieg && t.mSiegBedingungen.count(verweis.mName) == 0)

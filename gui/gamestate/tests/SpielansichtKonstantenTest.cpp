@@ -2,6 +2,7 @@
 // under, the values derived from them, and the shipped constants file.
 
 #include "foundation/tests/TestDatenWurzel.h"
+#include "foundation/tests/TestOrdner.h"
 #include "gui/gamestate/KAngestelltenMenue.h"
 #include "gui/gamestate/KSpielAnsichtEngine.h"
 #include "gui/gamestate/KSpielansicht.h"
@@ -73,12 +74,12 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueLandHebenZeile", 1, true},
     {"AngestelltenMenueLandSenkenSpalte", 8, true},
     {"AngestelltenMenueLandSenkenZeile", 1, true},
-    {"AngestelltenMenueZuGrasAendernSpalte", 0, true},
-    {"AngestelltenMenueZuGrasAendernZeile", 0, true},
-    {"AngestelltenMenueZuErdeAendernSpalte", 1, true},
-    {"AngestelltenMenueZuErdeAendernZeile", 0, true},
-    {"AngestelltenMenueZuStrandAendernSpalte", 2, true},
-    {"AngestelltenMenueZuStrandAendernZeile", 0, true},
+    {"AngestelltenMenueZuGrasAendernSpalte", 8, true},
+    {"AngestelltenMenueZuGrasAendernZeile", 1, true},
+    {"AngestelltenMenueZuErdeAendernSpalte", 8, true},
+    {"AngestelltenMenueZuErdeAendernZeile", 1, true},
+    {"AngestelltenMenueZuStrandAendernSpalte", 8, true},
+    {"AngestelltenMenueZuStrandAendernZeile", 1, true},
     {"AngestelltenMenueBaumPflanzenSpalte", 0, true},
     {"AngestelltenMenueBaumPflanzenZeile", 1, true},
     {"AngestelltenMenuePalmePflanzenSpalte", 1, true},
@@ -91,16 +92,16 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueStrasseBauenZeile", 2, true},
     {"AngestelltenMenueFusswegBauenSpalte", 8, true},
     {"AngestelltenMenueFusswegBauenZeile", 2, true},
-    {"AngestelltenMenueKartenStrasseBauenSpalte", 7, true},
-    {"AngestelltenMenueKartenStrasseBauenZeile", 1, true},
+    {"AngestelltenMenueKartenStrasseBauenSpalte", 9, true},
+    {"AngestelltenMenueKartenStrasseBauenZeile", 2, true},
     {"AngestelltenMenueFeriantenInformationBauenSpalte", 6, true},
     {"AngestelltenMenueFeriantenInformationBauenZeile", 2, true},
-    {"AngestelltenMenueSchleuseBauenSpalte", 6, true},
-    {"AngestelltenMenueSchleuseBauenZeile", 1, true},
-    {"AngestelltenMenueFlughafenBauenSpalte", 0, true},
-    {"AngestelltenMenueFlughafenBauenZeile", 0, true},
-    {"AngestelltenMenueNationalParkTurmBauenSpalte", 1, true},
-    {"AngestelltenMenueNationalParkTurmBauenZeile", 0, true},
+    {"AngestelltenMenueSchleuseBauenSpalte", 7, true},
+    {"AngestelltenMenueSchleuseBauenZeile", 2, true},
+    {"AngestelltenMenueFlughafenBauenSpalte", 7, true},
+    {"AngestelltenMenueFlughafenBauenZeile", 2, true},
+    {"AngestelltenMenueNationalParkTurmBauenSpalte", 7, true},
+    {"AngestelltenMenueNationalParkTurmBauenZeile", 2, true},
     {"AngestelltenMenueGebaeudeWeiterBauenSpalte", 7, true},
     {"AngestelltenMenueGebaeudeWeiterBauenZeile", 0, true},
     {"AngestelltenMenueHotelSpalte", 0, true},
@@ -168,16 +169,16 @@ const SSaKonstante gSaKonstanten[] = {
     {"AngestelltenMenueGebaeudeStilllegenSpalte", 4, true},
     {"AngestelltenMenueGebaeudeStilllegenZeile", 1, true},
     {"AngestelltenMenueGebaeudeAusspionierenSpalte", 1, true},
-    {"AngestelltenMenueGebaeudeAusspionierenZeile", 0, true},
-    {"AngestelltenMenueAngestelltenAusschaltenSpalte", 2, true},
-    {"AngestelltenMenueAngestelltenAusschaltenZeile", 0, true},
-    {"AngestelltenMenueSpionVerjagenSpalte", 3, true},
-    {"AngestelltenMenueSpionVerjagenZeile", 0, true},
+    {"AngestelltenMenueGebaeudeAusspionierenZeile", 1, true},
+    {"AngestelltenMenueAngestelltenAusschaltenSpalte", 1, true},
+    {"AngestelltenMenueAngestelltenAusschaltenZeile", 1, true},
+    {"AngestelltenMenueSpionVerjagenSpalte", 1, true},
+    {"AngestelltenMenueSpionVerjagenZeile", 1, true},
     {"AngestelltenMenueWanderbaustelleErrichtenSpalte", 1, true},
     {"AngestelltenMenueWanderbaustelleErrichtenZeile", 1, true},
-    {"AngestelltenMenueUrlauberVerschreckenSpalte", 2, true},
+    {"AngestelltenMenueUrlauberVerschreckenSpalte", 1, true},
     {"AngestelltenMenueUrlauberVerschreckenZeile", 1, true},
-    {"AngestelltenMenueSabotageBehebenSpalte", 3, true},
+    {"AngestelltenMenueSabotageBehebenSpalte", 1, true},
     {"AngestelltenMenueSabotageBehebenZeile", 1, true},
     {"AngestelltenMenueSchleuseSabotierenSpalte", 1, true},
     {"AngestelltenMenueSchleuseSabotierenZeile", 1, true},
@@ -208,9 +209,14 @@ const SSaKonstante gSaKonstanten[] = {
 };
 } // namespace
 
-// The test program loads without a constants file, so every constant holds its default.
+// Read in a folder without a constants file (a test before may have read a data root's), every
+// constant holds its default.
 TEST(SpielansichtKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechneten)
 {
+  const CTestOrdner ohneDatei;
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ohneDatei.pfad());
+  KKonstanten::zuruecksetzen();
   EXPECT_EQ(KSaAnsicht::mcAnzahlRandfelderX, 5);
   EXPECT_EQ(KSaAnsicht::mcAnzahlRandfelderY, 17);
   EXPECT_EQ(KSaAnsicht::mcEinschraenkungDesMausBereichs, 70);
@@ -222,7 +228,7 @@ TEST(SpielansichtKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechnet
   EXPECT_FLOAT_EQ(KSaEngine::mcFelderLicht2B, 0.6f);
   EXPECT_EQ(KSaMenue::mcAnzahlSpalten, 9);
   EXPECT_EQ(KSaMenue::mcAnzahlZeilen, 4);
-  EXPECT_EQ(KSaMenue::mcKartenStrasseBauenSpalte, 7);
+  EXPECT_EQ(KSaMenue::mcKartenStrasseBauenSpalte, 9);
   EXPECT_EQ(KSaMenue::mcFusswegBauenSpalteJedesMenue, 2);
   EXPECT_EQ(KSaMenue::mcSchleuseSabotierenZeile, 1);
 
@@ -230,6 +236,8 @@ TEST(SpielansichtKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechnet
   EXPECT_NEAR(KSaEngine::mcVerhaeltnisFeldBreiteZuHoehe, 1.70455f, 1e-5f);
   EXPECT_NEAR(KSaEngine::mcRealeHoehenStufe, 30.6818f, 1e-4f);
   EXPECT_NEAR(KSpielAnsichtEngine::berechneRealeHoehenStufe(10.0f), 15.3409f, 1e-4f) << "a height step of 10 halves it";
+  std::filesystem::current_path(vorher);
+  KKonstanten::zuruecksetzen();
 }
 
 // A constant is found under its section name followed directly by its key, never under the key alone.
@@ -248,8 +256,32 @@ TEST(SpielansichtKonstantenTest, NamenSindAbschnittUndSchluessel)
   KKonstanten::zuruecksetzen();
 }
 
-// The shipped file names every key of the three sections, each at its built-in default, and nothing
-// else of them: a game without the file lays out the staff menus as the shipped game does.
+// The shipped data's own layout of the staff menus, where it differs from the built-in values.
+const std::map<std::string, double> gMitgelieferteEigeneWahl = {
+    {"AngestelltenMenueZuGrasAendernSpalte", 0},
+    {"AngestelltenMenueZuGrasAendernZeile", 0},
+    {"AngestelltenMenueZuErdeAendernSpalte", 1},
+    {"AngestelltenMenueZuErdeAendernZeile", 0},
+    {"AngestelltenMenueZuStrandAendernSpalte", 2},
+    {"AngestelltenMenueZuStrandAendernZeile", 0},
+    {"AngestelltenMenueKartenStrasseBauenSpalte", 7},
+    {"AngestelltenMenueKartenStrasseBauenZeile", 1},
+    {"AngestelltenMenueSchleuseBauenSpalte", 6},
+    {"AngestelltenMenueSchleuseBauenZeile", 1},
+    {"AngestelltenMenueFlughafenBauenSpalte", 0},
+    {"AngestelltenMenueFlughafenBauenZeile", 0},
+    {"AngestelltenMenueNationalParkTurmBauenSpalte", 1},
+    {"AngestelltenMenueNationalParkTurmBauenZeile", 0},
+    {"AngestelltenMenueGebaeudeAusspionierenZeile", 0},
+    {"AngestelltenMenueAngestelltenAusschaltenSpalte", 2},
+    {"AngestelltenMenueAngestelltenAusschaltenZeile", 0},
+    {"AngestelltenMenueSpionVerjagenSpalte", 3},
+    {"AngestelltenMenueSpionVerjagenZeile", 0},
+    {"AngestelltenMenueUrlauberVerschreckenSpalte", 2},
+    {"AngestelltenMenueSabotageBehebenSpalte", 3}};
+
+// The shipped file names every key of the three sections, each at its built-in default or at the
+// shipped data's own choice, and nothing else of them.
 TEST(SpielansichtKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
   const std::filesystem::path vorher = std::filesystem::current_path();
@@ -258,10 +290,12 @@ TEST(SpielansichtKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
   ASSERT_TRUE(KKonstanten::istDateiGelesen());
   for (const SSaKonstante & k : gSaKonstanten)
   {
+    const auto eigen = gMitgelieferteEigeneWahl.find(k.name);
+    const double erwartet = eigen != gMitgelieferteEigeneWahl.end() ? eigen->second : k.wert;
     if (k.ganz)
-      EXPECT_EQ(KSaFrage::getInt(k.name, -12345), static_cast<int>(k.wert)) << k.name;
+      EXPECT_EQ(KSaFrage::getInt(k.name, -12345), static_cast<int>(erwartet)) << k.name;
     else
-      EXPECT_FLOAT_EQ(KSaFrage::getFloat(k.name, -12345.0f), static_cast<float>(k.wert)) << k.name;
+      EXPECT_FLOAT_EQ(KSaFrage::getFloat(k.name, -12345.0f), static_cast<float>(erwartet)) << k.name;
   }
   for (const std::string & name : KSaFrage::getNamenDieNichtBenutztWurden())
     for (const char * abschnitt : {"Spielansicht", "SpielAnsichtEngine", "AngestelltenMenue"})

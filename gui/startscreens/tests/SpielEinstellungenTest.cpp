@@ -11,6 +11,7 @@
 #include "simulation/players/CSiegBedingungen.h"
 #include "simulation/players/ISpieler.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -305,6 +306,27 @@ TEST_F(CSpielEinstellungenTest, FreiesSpielStarten)
   // Mouse and key release in the same pass: no second set of players, no second game.
   starte(*p->getKnopfStarten());
   EXPECT_EQ(ASpieler::getSpielerListe().size(), 2u);
+}
+
+// Without a file every game needs "Starten" plays no game: the page stays and says on screen which
+// file is missing, with the same words the log and the headless runner give.
+TEST_F(CSpielEinstellungenTest, OhneGebaeudeTypenSagtDieSeiteWarum)
+{
+  auto s = szenario("freiesspiel_strand.map");
+  baueSteuerung();
+  const std::filesystem::path gebaeude = wurzel().pfad() / "global/data/gebaeude";
+  std::filesystem::remove(gebaeude);
+  std::filesystem::create_directory(gebaeude);
+  auto p = panel(*s);
+  CLogMitschnitt log;
+  starte(*p->getKnopfStarten());
+  EXPECT_FALSE(CSLSimulation::istInitialisiert());
+  EXPECT_FALSE(p->istGestartet());
+  EXPECT_FALSE(steuerung->istFertig()) << "the start screens stay";
+  const std::wstring & text = p->getTextAufgabe()->getText();
+  EXPECT_NE(text.find(L"Das Spiel kann nicht beginnen"), std::wstring::npos);
+  EXPECT_NE(text.find(L"gebaeude.dat"), std::wstring::npos);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "gebaeude.dat"));
 }
 
 TEST_F(CSpielEinstellungenTest, GewaehlteSiegBedingungenBekommenHoechstZeit)

@@ -450,14 +450,14 @@ TEST_F(GebaeudeTest, StrandQuoteAusserhalbDesStrandes)
   EXPECT_FLOAT_EQ(welt.getStrandGebaeudeZufriedenheitsQuote(), 20.0f); // no setting at all
 }
 
-// The conflict surcharge with the factor of the constants file: an ordinary factor gives the
-// surcharge it always gave; one far beyond reason, or below 0, is refused by the constants' rule and
-// the built-in factor holds (never a negative surcharge, paid out).
+// The conflict surcharge with the factor of the constants file, taken as written: an ordinary factor
+// gives the surcharge it always gave; one far beyond reason is cut where an int ends, one below 0
+// gives no surcharge (never a negative one, paid out).
 TEST(GebaeudeKonfliktAufschlagTest, FaktorAusDerKonstantenDatei)
 {
   CTestDatenWurzel wurzel;
   for (const auto & [faktor, aufschlag] : std::vector<std::pair<std::string, int>>{
-         {"0.05", 100}, {"100000000000", 10}, {"-100000000000", 10}, {"0.1", 200}})
+         {"0.05", 100}, {"100000000000", std::numeric_limits<int>::max()}, {"-100000000000", 0}, {"0.1", 200}})
   {
     wurzel.schreibe(KKonstanten::getDateiName(), "int\n{\n}\nfloat\n{\nGebaeudeKonfliktFelderUnterhaltsWert = " + faktor +
                                                    "\n}\n");

@@ -172,7 +172,6 @@ TEST(CEreignisKarteTest, StapelLehntZahlenAusserhalbIhrerRegelMitZeileAb)
     {"0 Regen -5 60000 60 9000 n.txt", "Ereigniskarte 2: der frueheste Schritt -5 liegt nicht zwischen 0 und 100000000"},
     {"0 Regen 10 99999999999 60 9000 n.txt",
      "Ereigniskarte 2: der spaeteste Schritt 99999999999 liegt nicht zwischen 0 und 100000000"},
-    {"0 Regen 10 20 250 9000 n.txt", "Ereigniskarte 2: die Wahrscheinlichkeit 250 liegt nicht zwischen 0 und 100"},
     {"0 Regen 10 20 60 4294967295 n.txt", "Ereigniskarte 2: die Dauer 4294967295 liegt nicht zwischen 0 und 100000000"},
   };
   CTestDatenWurzel wurzel;
@@ -189,9 +188,9 @@ TEST(CEreignisKarteTest, StapelLehntZahlenAusserhalbIhrerRegelMitZeileAb)
   }
 }
 
-// The deck draws from the game's random stream as it is read: a deck that is missing, unreadable or
-// names no card is reported as a file the game needs, so that no other game is played without a word;
-// a card after the end mark, or a record cut short, is named with its line.
+// A deck file that is missing leaves the deck empty with one warning; one that names no card leaves it
+// empty with its line named; neither stops a game. A card after the end mark, or a record cut short, is
+// named with its line.
 TEST(CEreignisKarteTest, StapelDerFehltOderKaputtIstWirdGemeldet)
 {
   CTestDatenWurzel wurzel;
@@ -207,9 +206,10 @@ TEST(CEreignisKarteTest, StapelDerFehltOderKaputtIstWirdGemeldet)
     CEreignisKartenFabrik stapel;
     stapel.initialisiereStapel(datei);
     EXPECT_TRUE(stapel.getStapel().empty());
-    EXPECT_EQ(getPflichtDateiFehler().size(), 1u);
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "stapel.dat wird gebraucht")) << log.zeile(CLog::EStufe::Fehler, "");
-    vergissPflichtDateiFehler();
+    EXPECT_TRUE(getPflichtDateiFehler().empty());
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler) + log.anzahl(CLog::EStufe::Warnung), 1u);
+    EXPECT_TRUE(log.enthaelt(inhalt == nullptr ? CLog::EStufe::Warnung : CLog::EStufe::Fehler, "stapel.dat"))
+      << log.zeile(CLog::EStufe::Fehler, "");
   }
   struct SFall
   {

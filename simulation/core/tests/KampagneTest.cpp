@@ -245,6 +245,58 @@ TEST_F(KampagneTest, KampagneSchreibenLesenUndBlaettern)
   EXPECT_EQ(kopie.getAnzahlKapitel(), 0u);
 }
 
+// The lists read word by word as written: the fulfilment word follows its file word wherever the line
+// ends fall, any word but "Nicht" and "Freigespielt" means completed, and the opening brackets are
+// stepped over whatever they are. The conventional form and an odd one read alike; each odd token is
+// named once in the log.
+TEST_F(KampagneTest, KapitellistenLesenSichWortFuerWort)
+{
+  schreibeSzenario("a.dat", "Erstes", "StrandWelt");
+  schreibeSzenario("b.dat", "Zweites", "SafariWelt");
+  schreibeSzenario("c.dat", "Drittes", "StrandWelt");
+  struct SFall
+  {
+    const char * text;
+    const char * gelesen;
+    std::size_t meldungen;
+  };
+  const char * const ueblich = "a Gold b Freigespielt c Nicht | offen: 1 1 1";
+  const SFall faelle[] = {
+    {"{ K [ \"Eins\" \"T\" LeererDateiname {\n%Szenarien%a.dat Gold\n%Szenarien%b.dat Freigespielt\n"
+     "%Szenarien%c.dat Nicht\n}\n ] }", ueblich, 0},
+    {"{ K [ \"Eins\" \"T\" LeererDateiname {\n%Szenarien%a.dat\nGold %Szenarien%b.dat\nFreigespielt\n"
+     "%Szenarien%c.dat\n\nNicht }\n ] }", ueblich, 0},
+    {"( K < \"Eins\" \"T\" LeererDateiname [ %Szenarien%a.dat Gold %Szenarien%b.dat Freigespielt "
+     "%Szenarien%c.dat Nicht } ] }", ueblich, 3},
+    {"{ K [ 'Eins\" \"T\" LeererDateiname { %Szenarien%a.dat Gold %Szenarien%b.dat Freigespielt "
+     "%Szenarien%c.dat Nicht } ] }", ueblich, 1},
+    {"{ K [ \"Eins\" \"T\" LeererDateiname { %Szenarien%a.dat Erledigt %Szenarien%b.dat Nicht "
+     "%Szenarien%c.dat Freigespielt } ] }", "a Erledigt b Nicht c Freigespielt | offen: 1 1 0", 1},
+    {"{ K [ \"Eins\" \"T\" LeererDateiname { %Szenarien%a.dat Freigespielt %Szenarien%b.dat Nicht "
+     "%Szenarien%c.dat } ] }", "a Freigespielt b Nicht | offen: 1 1", 1},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.text);
+    std::istringstream ein(fall.text);
+    CLogMitschnitt log;
+    CKampagne kampagne(ein);
+    ASSERT_EQ(kampagne.getAnzahlKapitel(), 1u);
+    CKapitel & kapitel = kampagne.getAktuellesKapitel();
+    EXPECT_EQ(kapitel.getNamen().getText(), "Eins");
+    std::string gelesen, offen;
+    for (int i = 0; i < static_cast<int>(kapitel.getAnzahlSzenarien()); ++i)
+    {
+      const std::string datei = kapitel.getSzenarioBeschreibung(i).getDateiName();
+      gelesen += datei.substr(datei.size() - 5, 1) + " " + kapitel.getWieGutIstSzenarioErfuellt(i) + " ";
+      offen += std::string(" ") + (kapitel.istSzenarioAnwaehlbar(i) ? "1" : "0");
+    }
+    EXPECT_EQ(gelesen + "| offen:" + offen, fall.gelesen);
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), fall.meldungen) << log.zeile(CLog::EStufe::Fehler, "");
+    EXPECT_EQ(kampagne.getName(), "K");
+  }
+}
+
 TEST_F(KampagneTest, KampagneOhneKapitelUndAbgebrocheneDatei)
 {
   CKampagne leer;
@@ -569,11 +621,16 @@ TEST_F(KampagneTest, SchaedenDerMitgeliefertenKapitellistenWerdenMitZeileGenannt
         }
         continue;
       }
-      std::string ohneZeile;
-      for (const std::string & eintrag : teileInZeilen(ganz))
-        if (!eintrag.starts_with(std::to_string(schaden.mZeile) + " "))
-          ohneZeile += eintrag + "\n";
-      EXPECT_EQ(gelesen, ohneZeile);
+      // A spoilt fulfilment word still reads (any word but the two of the unlocking means completed):
+      // the scenario's own line is left out of the comparison, the others must be as before.
+      const auto ohneZeile = [&](const std::string & text) {
+        std::string rest;
+        for (const std::string & eintrag : teileInZeilen(text))
+          if (!eintrag.starts_with(std::to_string(schaden.mZeile) + " "))
+            rest += eintrag + "\n";
+        return rest;
+      };
+      EXPECT_EQ(ohneZeile(gelesen), ohneZeile(ganz));
       if (!geloescht)
       {
         EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, datei + ": Block Kampagne, Zeile " + std::to_string(schaden.mZeile)))

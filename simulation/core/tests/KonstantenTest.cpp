@@ -185,7 +185,7 @@ public:
          &mcBeduerfnisTierQuotenBeduerfnisMittlererFaktor, 0.5},
         {"GebaeudeBeduerfnisTierQuotenBeduerfnisHoherFaktor", nullptr, &mcBeduerfnisTierQuotenBeduerfnisHoherFaktor,
          1.0},
-        {"GebaeudeKonfliktFelderUnterhaltsWert", nullptr, &mcKonfliktFelderUnterhaltsWert, 0.005},
+        {"GebaeudeKonfliktFelderUnterhaltsWert", nullptr, &mcKonfliktFelderUnterhaltsWert, 0.05},
       });
   }
 };
@@ -385,8 +385,9 @@ TEST(SimulationsKonstantenTest, OhneDateiGeltenDieVorgabenUndDieDarausBerechnete
   EXPECT_EQ(T::mcSS_LULORURO, 15u);
 }
 
-// The shipped file holds every key of the simulation's sections at its built-in default, each in its own
-// block, and no name of these sections that no constant asks for.
+// The shipped file holds every key of the simulation's sections, each in its own block, at its built-in
+// default or at the shipped data's own choice listed here, and no name of these sections that no
+// constant asks for.
 TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
 {
   const std::filesystem::path vorher = std::filesystem::current_path();
@@ -398,7 +399,10 @@ TEST(SimulationsKonstantenTest, MitgelieferteDateiHaeltDieVorgaben)
     {
       if (!ausDerDatei(konstante))
         continue;
-      const double erwartet = konstante.vorgabe;
+      // The shipped balance's own choices, where it differs from the built-in values.
+      const std::map<std::string, double> eigeneWahl = {{"GebaeudeKonfliktFelderUnterhaltsWert", 0.005}};
+      const auto eigen = eigeneWahl.find(konstante.name);
+      const double erwartet = eigen != eigeneWahl.end() ? eigen->second : konstante.vorgabe;
       if (konstante.ganz)
         EXPECT_EQ(SFrage::getInt(konstante.name, -12345), static_cast<int>(erwartet)) << konstante.name;
       else
@@ -450,6 +454,27 @@ TEST(SimulationsKonstantenTest, DateiErsetztJedeVorgabeUndDieBerechnetenFolgen)
 
   pruefeNeuGelesen(erwartet);
   // The next use reads again, in the folder the test program runs in once the root is gone.
+  KKonstanten::zuruecksetzen();
+}
+
+// The staff's constants take the file's values unchanged, zero and negative ones too, without a word.
+TEST(SimulationsKonstantenTest, PersonalKonstantenNehmenJedenWertDerDatei)
+{
+  CTestDatenWurzel wurzel;
+  wurzel.schreibe(KKonstanten::getDateiName(),
+                  "int\n{\nAngestellteKostenFuerBeduerfnisHeben = -250\nAngestellteDauerVonBeduerfnisHeben = 0\n"
+                  "AngestellteDauerVonDenkblasenAnzeige = 2000000000\n}\nfloat\n{\n"
+                  "AngestellteBeduerfnisErhoehungsSchranke = -1.5\n}\n");
+  std::map<std::string, double> erwartet;
+  for (const SKonstante & konstante : alleKonstanten())
+    erwartet[konstante.name] = konstante.vorgabe;
+  erwartet["AngestellteKostenFuerBeduerfnisHeben"] = -250;
+  erwartet["AngestellteDauerVonBeduerfnisHeben"] = 0;
+  erwartet["AngestellteDauerVonDenkblasenAnzeige"] = 2000000000;
+  erwartet["AngestellteBeduerfnisErhoehungsSchranke"] = -1.5;
+  CLogMitschnitt log;
+  pruefeNeuGelesen(erwartet);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
   KKonstanten::zuruecksetzen();
 }
 

@@ -473,6 +473,23 @@ TEST(EreignisKartenStapelTest, EndezeichenHoechstzahlUndAusloeseschritt)
     viele += sicher;
   EXPECT_EQ(stapelAus(viele + "-1")->getStapel().size(), 100u);
   EXPECT_TRUE(stapelAus("0 K 10 10 100 5 KEINEDATEI\n-1")->getStapel().empty()) << "from must lie below to";
+
+  // A probability of 99 or more always takes part, a negative one never; a kind no card has gives no
+  // card but makes its draws as a card does, so the cards after it are drawn alike.
+  EXPECT_EQ(stapelAus("0 K 10 11 250 5 KEINEDATEI\n-1")->getStapel().size(), 1u);
+  EXPECT_TRUE(stapelAus("0 K 10 11 -1 5 KEINEDATEI\n-1")->getStapel().empty());
+  const std::string zweite = "0 Z 100 1000 100 5 KEINEDATEI\n-1";
+  setzeZurueckZufallSimu(1);
+  const auto mitKarte = stapelAus("2 K 10 500 100 5 KEINEDATEI\n" + zweite);
+  setzeZurueckZufallSimu(1);
+  const auto mitFremderArt = stapelAus("7 K 10 500 100 5 KEINEDATEI\n" + zweite);
+  ASSERT_EQ(mitKarte->getStapel().size(), 2u);
+  ASSERT_EQ(mitFremderArt->getStapel().size(), 1u);
+  std::uint32_t zweiterSchritt = 0;
+  for (const CEreignisKarte & karte : mitKarte->getStapel())
+    if (karte.getKarte()->getAusloeseDatum() >= 100)
+      zweiterSchritt = karte.getKarte()->getAusloeseDatum();
+  EXPECT_EQ(mitFremderArt->getStapel().back().getKarte()->getAusloeseDatum(), zweiterSchritt);
 }
 
 TEST_F(SimulationTest, StapelGibtFaelligeKartenAbUndNachDemLadenKeineVergangenen)

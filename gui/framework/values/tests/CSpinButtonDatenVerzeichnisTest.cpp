@@ -1,3 +1,4 @@
+#include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/DatenDateiSchaeden.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "gui/framework/values/CSpinButtonDatenVerzeichnis.h"
@@ -101,24 +102,83 @@ TEST(CSpinButtonDatenVerzeichnisTest, DieTabellenLebenSolangeEinVerzeichnisLebt)
   EXPECT_EQ(c.getVector("Startgelder", static_cast<int *>(nullptr)).size(), 1u);
 }
 
-TEST(CSpinButtonDatenVerzeichnisTest, EineAbgebrocheneDateiBehaeltDieGanzGelesenenListen)
+TEST(CSpinButtonDatenVerzeichnisTest, EineAbgebrocheneDateiBehaeltDieGelesenenListen)
 {
-  const char * const faelle[] = {
-    "Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C\"=3",
-    "Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C\"=x } }",
-    "Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C",
-  };
-  for (const char * text : faelle)
+  struct SFall
   {
-    CPavrinTestUmgebung u(text);
+    const char * text;
+    std::size_t spielzeit;  // the entries of the list the file breaks in that are kept
+  };
+  const SFall faelle[] = {
+    {"Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C\"=3", 1},
+    {"Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C\"=x } }", 0},
+    {"Ganzzahlen { Startgelder = { \"A\"=1 \"B\"=2 } Spielzeit = { \"C", 0},
+  };
+  for (const SFall & fall : faelle)
+  {
+    CPavrinTestUmgebung u(fall.text);
     CSpinButtonDatenVerzeichnis v;
-    EXPECT_EQ(v.getVector("Startgelder", static_cast<int *>(nullptr)).size(), 2u) << text;
-    EXPECT_TRUE(v.getVector("Spielzeit", static_cast<int *>(nullptr)).empty()) << text;
+    EXPECT_EQ(v.getVector("Startgelder", static_cast<int *>(nullptr)).size(), 2u) << fall.text;
+    EXPECT_EQ(v.getVector("Spielzeit", static_cast<int *>(nullptr)).size(), fall.spielzeit) << fall.text;
   }
   // No file: every list empty.
   CPavrinTestUmgebung ohne;
   CSpinButtonDatenVerzeichnis v;
   EXPECT_TRUE(v.getVector("Startgelder", static_cast<int *>(nullptr)).empty());
+}
+
+// The file read by position: a section's title and the characters between the words are stepped over
+// as they stand, a whole number is any the stream reads and a percentage any number with one
+// character after it. The conventional form and another read to the same lists; the other is named,
+// and so is a share beyond the whole.
+TEST(CSpinButtonDatenVerzeichnisTest, TitelUndZeichenWerdenUebergangenUndZahlenWieGeschrieben)
+{
+  const auto datei = [](const std::string & ganz, const std::string & prozent) {
+    return "Ganzzahlen { Detail = { " + ganz + " } }\nVektoren { Groessen = { \"Klein\"=(61,61) } }\n" +
+           "Prozentwerte { Land = { " + prozent + " } }\nTexte { }\nUrlauberMixturen { }\n" +
+           "SpielEndeBedingungen { }\n";
+  };
+  struct SFall
+  {
+    std::string text;
+    const char * gelesen;
+    bool gemeldet;
+  };
+  const SFall faelle[] = {
+    {datei("\"SB_Detail_0\"=0 \"SB_Detail_2\"=2", "\"Viertel\"=25%"), "0 2 | 0.25", false},
+    {datei("\"SB_Detail_0\":0 \"SB_Detail_2\"=2", "\"Viertel\"=25%"), "0 2 | 0.25", true},
+    {datei("'SB_Detail_0\"=0 \"SB_Detail_2\"=2", "\"Viertel\"=25%"), "0 2 | 0.25", true},
+    {datei("\"SB_Detail_0\"=-1 \"SB_Detail_2\"=2", "\"Viertel\"=150%"), "-1 2 | 1.5", true},
+    {datei("\"SB_Detail_0\"=0 \"SB_Detail_2\"=2", "\"Viertel\"=25 %"), "0 2 | 0.25", false},
+    {datei("\"SB_Detail_0\"=0 \"SB_Detail_2\"=2", "\"Viertel\"=25p"), "0 2 | 0.25", true},
+  };
+  for (SFall fall : faelle)
+  {
+    SCOPED_TRACE(fall.text);
+    CLogMitschnitt log;
+    CPavrinTestUmgebung u(fall.text);
+    CSpinButtonDatenVerzeichnis v;
+    std::ostringstream gelesen;
+    for (const auto & eintrag : v.getVector("Detail", static_cast<int *>(nullptr)))
+      gelesen << eintrag.getWert() << ' ';
+    gelesen << '|';
+    for (const auto & eintrag : v.getVector("Land", static_cast<CProzentWert *>(nullptr)))
+      gelesen << ' ' << eintrag.getWert().getWert();
+    EXPECT_EQ(gelesen.str(), fall.gelesen);
+    EXPECT_EQ(v.getVector("Groessen", static_cast<CIntvector2D *>(nullptr)).size(), 1u);
+    // The test's data root lacks other files too: only the lines that name this file count.
+    EXPECT_EQ(log.enthaelt(CLog::EStufe::Fehler, "SpinButtonDaten.cfg"), fall.gemeldet)
+      << log.zeile(CLog::EStufe::Fehler, "SpinButtonDaten.cfg");
+  }
+  // A section title of another language names the section by its place.
+  std::string vectors = datei("\"SB_Detail_0\"=0", "\"Viertel\"=25%");
+  vectors.replace(vectors.find("Vektoren"), 8, "Vectors");
+  CLogMitschnitt log;
+  CPavrinTestUmgebung u(vectors);
+  CSpinButtonDatenVerzeichnis v;
+  EXPECT_EQ(v.getVector("Groessen", static_cast<CIntvector2D *>(nullptr)).size(), 1u);
+  EXPECT_EQ(v.getVector("Land", static_cast<CProzentWert *>(nullptr)).size(), 1u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Vectors")) << log.zeile(CLog::EStufe::Fehler, "");
 }
 
 TEST(CSpinButtonDatenVerzeichnisTest, DieMitgelieferteDateiHatDieListenDerBildschirme)
