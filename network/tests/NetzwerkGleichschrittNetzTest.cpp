@@ -259,6 +259,7 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
       menschen.at(eigenerPlatz)->getKonto().Einnehmen(1);
     if (zuege)
     {
+      zuege->ansicht();
       // As the player's screen sends them: through this machine's broker, acting for its player.
       for (const std::string & text : zuege->vorDemSchritt(schritt))
         if (std::unique_ptr<ISimulationsBefehl> b{ASimulationsBefehl::newNachricht(text)})
@@ -353,33 +354,55 @@ std::string gleichschrittLies(const std::filesystem::path & pfad)
   return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
 }
 
-TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
+// A fresh folder of the temporary directory for one game's files.
+std::filesystem::path gleichschrittOrdner(const std::string & name)
 {
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_" + std::to_string(getpid()));
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(ordner);
   std::filesystem::create_directories(ordner);
-  const std::uint32_t woche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+  return ordner;
+}
 
-  const SHostProzess hostProzess = starteHostProzess(
-    [&ordner, woche](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), woche); },
-    20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
+// The host and the guests, each in a process of its own, played to their end: `teilnehmer(host,
+// port, schreibEnde)` is one participant. The ids, the host's first; none when the host reported no
+// port. Each participant that did not end well is a failure of the test.
+std::vector<pid_t> gleichschrittMitAllen(const std::function<int(bool, std::uint16_t, int)> & teilnehmer, int warteMs = 60000)
+{
+  const SHostProzess hostProzess = starteHostProzess([&](int schreibEnde) { return teilnehmer(true, 0, schreibEnde); }, 20000);
+  if (hostProzess.port == 0)
+  {
+    ADD_FAILURE() << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
+    return {};
+  }
   std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
     const pid_t peer = fork();
-    ASSERT_GE(peer, 0);
     if (peer == 0)
-      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), woche));
-    kinder.push_back(peer);
+      _exit(teilnehmer(false, hostProzess.port, -1));
+    EXPECT_GE(peer, 0);
+    if (peer > 0)
+      kinder.push_back(peer);
   }
   for (pid_t kind : kinder)
   {
-    const int code = warteAufProzessEnde(kind);
+    const int code = warteAufProzessEnde(kind, warteMs);
     EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
   }
-  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".sav"));
-  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
+  return kinder;
+}
+
+TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
+{
+  const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt");
+  const std::uint32_t woche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+
+  const std::vector<pid_t> kinder = gleichschrittMitAllen(
+    [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), woche); });
+  ASSERT_FALSE(kinder.empty());
+  const pid_t hostKind = kinder.front();
+  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostKind) + ".sav"));
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostKind) + ".hash"));
   ASSERT_FALSE(hostSpiel.empty());
   // The last line: the players' money in seat order. The footpaths of the host and the first guest
   // were paid for, the second guest's command for the host's builder changed nothing; every player
@@ -425,30 +448,14 @@ namespace
 // and buildings of the computer player.
 TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
 {
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_computer_" + std::to_string(getpid()));
-  std::filesystem::remove_all(ordner);
-  std::filesystem::create_directories(ordner);
+  const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt_computer");
   const std::uint32_t wochen = 14u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
 
-  const SHostProzess hostProzess = starteHostProzess(
-    [&ordner, wochen](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), wochen, true); },
-    20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
-  std::vector<pid_t> kinder{hostProzess.kind};
-  for (int i = 0; i < mcGleichschrittPeers; ++i)
-  {
-    const pid_t peer = fork();
-    ASSERT_GE(peer, 0);
-    if (peer == 0)
-      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), wochen, true));
-    kinder.push_back(peer);
-  }
-  for (pid_t kind : kinder)
-  {
-    const int code = warteAufProzessEnde(kind);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
-  }
-  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
+  const std::vector<pid_t> kinder = gleichschrittMitAllen(
+    [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), wochen, true); });
+  ASSERT_FALSE(kinder.empty());
+  const pid_t hostKind = kinder.front();
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostKind) + ".hash"));
   const std::size_t stelle = hostHashes.find("Computer ");
   ASSERT_NE(stelle, std::string::npos) << hostHashes;
   std::istringstream computer(hostHashes.substr(stelle + 9));
@@ -490,30 +497,13 @@ TEST(NetzwerkGleichschrittNetzTest, JederSitzBautUndAlleBleibenGleich)
   {
     const SJederSpielt spiel{karte, gleichschrittSaat()};
     SCOPED_TRACE(std::string(karte) + ", Saat " + std::to_string(spiel.saat) + " (FERIANT_GLEICHSCHRITT_SAAT)");
-    const std::filesystem::path ordner =
-      std::filesystem::temp_directory_path() / ("gleichschritt_jeder_" + std::to_string(getpid()) + "_" + std::to_string(spiel.saat));
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
-    const SHostProzess hostProzess = starteHostProzess(
-      [&](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), wochen, true, &spiel); },
-      20000);
-    ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
-    std::vector<pid_t> kinder{hostProzess.kind};
-    for (int i = 0; i < mcGleichschrittPeers; ++i)
-    {
-      const pid_t peer = fork();
-      ASSERT_GE(peer, 0);
-      if (peer == 0)
-        _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), wochen, true, &spiel));
-      kinder.push_back(peer);
-    }
-    for (pid_t kind : kinder)
-    {
-      const int code = warteAufProzessEnde(kind, 900000);
-      EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
-    }
-    const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
-    const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".sav"));
+    const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt_jeder_" + std::to_string(spiel.saat));
+    const std::vector<pid_t> kinder = gleichschrittMitAllen(
+      [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), wochen, true, &spiel); }, 900000);
+    ASSERT_FALSE(kinder.empty());
+    const pid_t hostKind = kinder.front();
+    const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostKind) + ".hash"));
+    const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostKind) + ".sav"));
     ASSERT_FALSE(hostSpiel.empty());
     for (std::size_t i = 1; i < kinder.size(); ++i)
     {
@@ -551,30 +541,14 @@ namespace
 // of the two texts lying in that block.
 TEST(NetzwerkGleichschrittNetzTest, AbweichungNenntIhrenBlock)
 {
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_abweichung_" + std::to_string(getpid()));
-  std::filesystem::remove_all(ordner);
-  std::filesystem::create_directories(ordner);
+  const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt_abweichung");
   const std::uint32_t schritte = 1200;
   const std::uint32_t verfaelscht = 400;
-  const SHostProzess hostProzess = starteHostProzess(
-    [&](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), schritte, false, nullptr, verfaelscht); },
-    20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
-  std::vector<pid_t> kinder{hostProzess.kind};
-  for (int i = 0; i < mcGleichschrittPeers; ++i)
-  {
-    const pid_t peer = fork();
-    ASSERT_GE(peer, 0);
-    if (peer == 0)
-      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), schritte, false, nullptr, verfaelscht));
-    kinder.push_back(peer);
-  }
-  for (pid_t kind : kinder)
-  {
-    const int code = warteAufProzessEnde(kind);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
-  }
-  const std::string hostLog = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".log"));
+  const std::vector<pid_t> kinder = gleichschrittMitAllen(
+    [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), schritte, false, nullptr, verfaelscht); });
+  ASSERT_FALSE(kinder.empty());
+  const pid_t hostKind = kinder.front();
+  const std::string hostLog = gleichschrittLies(ordner / (std::to_string(hostKind) + ".log"));
   EXPECT_NE(hostLog.find(" weicht in Zyklus "), std::string::npos) << hostLog;
   EXPECT_NE(hostLog.find("zuerst im Block SpielerListe"), std::string::npos) << hostLog;
   // The texts of that step: the host's and the split guest's, both named after the step.

@@ -120,6 +120,7 @@ int spieleAlsSitz(int eigenerSitz, const std::string & karte, unsigned int saat,
       if (befehl)
         befehl->fuehreAus();
     }
+    zuege[static_cast<std::size_t>(eigenerSitz)].ansicht();
     for (int sitz = 0; sitz < mcMenschenSitze; ++sitz)
       for (const std::string & text : zuege[static_cast<std::size_t>(sitz)].vorDemSchritt(schritt))
         faellig.emplace(schritt + mcVerzoegerung, std::make_pair(sitz, text));

@@ -91,6 +91,46 @@ public:
     }
   }
 
+  // What the screen of the seat played here asks between two steps while its player points at places
+  // and drags paths: the order's check under the cursor, whether guests would reach the place or the
+  // path, and which of the seat's buildings no guest reaches. Draws of its own, so that it changes
+  // nothing of the play; and it must change nothing of the game.
+  void ansicht()
+  {
+    if (!mbAlsAnsicht)
+      return;
+    CMap & map = karte();
+    const CKoordinate feld(static_cast<int>(mAnsichtZufall() % static_cast<unsigned int>(map.getAnzahlSpalten())),
+                           static_cast<int>(mAnsichtZufall() % static_cast<unsigned int>(map.getAnzahlZeilen())));
+    if (!map.istFeldKoordinateTeilDerMap(feld))
+      return;
+    const std::vector<CKoordinate> wege = eigeneWege();
+    const CKoordinate nahe = wege.empty() ? feld : wege[mAnsichtZufall() % wege.size()];
+    for (const CGebaeudeTyp * typ : CSLSimulation::getSimulationsObjekt().getGebaeudeFabrik().getPrototypListe())
+    {
+      if (!typ->istHotel() && !typ->istAttraktion())
+        continue;
+      CUrlauber::istBauplatzFuerGaesteErreichbar(mpSpieler, CBauFlaeche(&map, nahe, *typ));
+      if (CBauarbeiter * bauarbeiter = ersterBauarbeiter())
+      {
+        CSimulationsBefehlBauarbeiterBautHaus(*bauarbeiter, nahe, *typ).istAusfuehrbar();
+        CSimulationsBefehlBauarbeiterBautHaus(*bauarbeiter, feld, *typ).istAusfuehrbar();
+      }
+      break;
+    }
+    if (CBauarbeiter * bauarbeiter = ersterBauarbeiter())
+    {
+      CSimulationsBefehlBauarbeiterBautWeg weg(CIntvector2D(nahe.getSpalte(), nahe.getZeile()), feld,
+                                              static_cast<unsigned char>(KStrassen::mcSA_Fussweg), bauarbeiter);
+      weg.istAusfuehrbar();
+      CKoordinate naechstes;
+      CUrlauber::istWegAmGaesteNetz(*mpSpieler, weg.getWegFelder(), &naechstes);
+    }
+    for (IGebaeude * gebaeude : mpSpieler->getGebaeudeDesSpielers())
+      if (gebaeude != nullptr)
+        CUrlauber::istFuerKeinenGastErreichbar(*gebaeude);
+  }
+
 private:
   enum class EArt
   {
@@ -245,6 +285,7 @@ private:
 
   ISpieler * mpSpieler; // not owned
   std::mt19937 mZufall;
+  std::mt19937 mAnsichtZufall{4711};
   bool mbAlsAnsicht;
   std::uint32_t mNaechsterZug = 0;
   int mZug = 0;
