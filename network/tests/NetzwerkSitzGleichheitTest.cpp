@@ -36,6 +36,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <locale>
@@ -109,6 +110,7 @@ int spieleAlsSitz(int eigenerSitz, const std::string & karte, unsigned int saat,
                        sitz == eigenerSitz);
   // By step of execution: the sender's seat and the text.
   std::multimap<std::uint32_t, std::pair<int, std::string>> faellig;
+  std::string pruefungen;
   ISimulationIntern & simulation = CSLSimulation::getSimulation();
   for (std::uint32_t schritt = 0; schritt < schritte; ++schritt)
   {
@@ -120,6 +122,9 @@ int spieleAlsSitz(int eigenerSitz, const std::string & karte, unsigned int saat,
       if (befehl)
         befehl->fuehreAus();
     }
+    // As the lock-step's checks: the game as every machine sums it, every 25 cycles.
+    if (schritt % 150 == 0)
+      pruefungen += std::to_string(schritt) + ' ' + std::to_string(std::hash<std::string>{}(sitzSpielText())) + '\n';
     zuege[static_cast<std::size_t>(eigenerSitz)].ansicht();
     for (int sitz = 0; sitz < mcMenschenSitze; ++sitz)
       for (const std::string & text : zuege[static_cast<std::size_t>(sitz)].vorDemSchritt(schritt))
@@ -137,7 +142,7 @@ int spieleAlsSitz(int eigenerSitz, const std::string & karte, unsigned int saat,
       return KProzessEnde::mcSitzOhneBauten;
   }
   std::ofstream aus(datei, std::ios::binary);
-  aus << sitzSpielText();
+  aus << pruefungen << sitzSpielText();
   aus.close();
   CSLSimulation::beenden();
   CLog::setEmpfaenger({});
