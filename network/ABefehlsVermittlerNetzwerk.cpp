@@ -11,6 +11,8 @@
 #include "network/CSimulationsBefehlGleichschritt.h"
 #include "network/CSimulationsBefehlSpielerNamen.h"
 #include "network/CSimulationsBefehlZyklus.h"
+#include "foundation/CDateiName.h"
+#include "simulation/core/CSpielstandBloecke.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ASimulationsBefehl.h"
 #include "simulation/core/CSLSimulation.h"
@@ -22,6 +24,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -487,18 +492,58 @@ std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme()
   return puffer.getSumme();
 }
 
+std::uint64_t ABefehlsVermittlerNetzwerk::berechnePruefsumme(TBlockSummen & bloecke, std::vector<std::uint32_t> & ersteZeilen,
+                                                             std::string & text)
+{
+  bloecke.clear();
+  ersteZeilen.clear();
+  text.clear();
+  if (!CSLSimulation::istInitialisiert())
+    return 0;
+  CPruefsummenPuffer puffer(&text);
+  std::ostream aus(&puffer);
+  aus.imbue(std::locale::classic());
+  CSpielstandBloecke::beobachte(aus, &puffer);
+  aus << CSLSimulation::getSimulationsObjekt();
+  CSpielstandBloecke::beobachte(aus, nullptr);
+  puffer.beende();
+  const std::uint64_t summe = puffer.getSumme();
+  for (const CPruefsummenPuffer::SBlock & block : puffer.getBloecke())
+  {
+    bloecke.emplace_back(block.name, block.summe);
+    ersteZeilen.push_back(block.ersteZeile);
+  }
+  return summe;
+}
+
+std::string & ABefehlsVermittlerNetzwerk::pruefOrdner()
+{
+  static std::string ordner;
+  return ordner;
+}
+
+std::string ABefehlsVermittlerNetzwerk::getPruefOrdner()
+{
+  return pruefOrdner().empty() ? CDateiName(std::string("%LogDir%")).getName() : pruefOrdner();
+}
+
 void ABefehlsVermittlerNetzwerk::pruefsummeWennFaellig()
 {
   if (mZyklusNummer % mPruefAbstand != 0 || !CSLSimulation::istInitialisiert())
     return;
   const std::uint32_t schritt = CSLSimulation::getSimulationsObjekt().getZeitInSchritten();
-  const std::uint64_t summe = berechnePruefsumme();
-  mEigeneSummen[schritt] = {mZyklusNummer, summe};
+  SEigenePruefung & pruefung = mEigeneSummen[schritt];
+  pruefung.zyklus = mZyklusNummer;
+  pruefung.gemeldet = false;
+  pruefung.summe = berechnePruefsumme(pruefung.bloecke, pruefung.ersteZeilen, pruefung.text);
   mLetzterPruefZyklus = mZyklusNummer;
-  // A handful is enough: the others answer within a few cycles or are dropped.
+  // A handful is enough: the others answer within a few cycles or are dropped. The texts, which
+  // run to megabytes, only of the last two checks.
   while (mEigeneSummen.size() > 32)
     mEigeneSummen.erase(mEigeneSummen.begin());
-  const CSimulationsBefehlZyklusPruefsumme eintrag(mZyklusNummer, schritt, summe);
+  for (auto eintrag = mEigeneSummen.begin(); mEigeneSummen.size() > 2 && eintrag != std::prev(mEigeneSummen.end(), 2); ++eintrag)
+    std::string().swap(eintrag->second.text);
+  const CSimulationsBefehlZyklusPruefsumme eintrag(mZyklusNummer, schritt, pruefung.summe, pruefung.bloecke);
   fuegeAbzuschickendenBefehlHinzu(CBefehlAlsText(eintrag.getAlsString()));
 }
 
@@ -507,8 +552,53 @@ bool ABefehlsVermittlerNetzwerk::getEigenePruefsumme(std::uint32_t schritt, std:
   const auto eintrag = mEigeneSummen.find(schritt);
   if (eintrag == mEigeneSummen.end())
     return false;
-  summe = eintrag->second.second;
+  summe = eintrag->second.summe;
   return true;
+}
+
+ABefehlsVermittlerNetzwerk::TBlockSummen ABefehlsVermittlerNetzwerk::getEigeneBlockSummen(std::uint32_t schritt) const
+{
+  const auto eintrag = mEigeneSummen.find(schritt);
+  return eintrag != mEigeneSummen.end() ? eintrag->second.bloecke : TBlockSummen{};
+}
+
+void ABefehlsVermittlerNetzwerk::schreibeLetztenPruefText()
+{
+  if (!mEigeneSummen.empty())
+    meldeAbweichendenBlock(mEigeneSummen.rbegin()->first, {}, "Netzwerk: " + nameVon(getLocalPlayerDPNID()));
+}
+
+std::string ABefehlsVermittlerNetzwerk::meldeAbweichendenBlock(std::uint32_t schritt, const TBlockSummen & gegen,
+                                                               const std::string & wer)
+{
+  const auto eintrag = mEigeneSummen.find(schritt);
+  if (eintrag == mEigeneSummen.end())
+    return {};
+  SEigenePruefung & pruefung = eintrag->second;
+  const std::string block = CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(pruefung.bloecke, gegen);
+  if (pruefung.gemeldet)
+    return block;
+  pruefung.gemeldet = true;
+  std::string zeile;
+  for (std::size_t i = 0; i < pruefung.bloecke.size() && i < pruefung.ersteZeilen.size(); ++i)
+    if (pruefung.bloecke[i].first == block)
+      zeile = " (ab Zeile " + std::to_string(pruefung.ersteZeilen[i]) + ")";
+  std::string datei;
+  if (!pruefung.text.empty())
+  {
+    // Named after the step and this machine, so that the texts of all machines can lie side by side.
+    const std::filesystem::path pfad =
+      std::filesystem::path(getPruefOrdner()) / ("pruefung_" + std::to_string(schritt) + "_" + std::to_string(getLocalPlayerDPNID()) + ".txt");
+    std::error_code fehler;
+    std::filesystem::create_directories(pfad.parent_path(), fehler);
+    std::ofstream aus(pfad, std::ios::binary);
+    aus << pruefung.text;
+    aus.close();
+    datei = aus ? "; der Text dieses Rechners steht in " + pfad.string() : "; der Text liess sich nicht nach " + pfad.string() + " schreiben";
+  }
+  CLog::fehler(wer + ": erster abweichender Block in Schritt " + std::to_string(schritt) + ": " +
+               (block.empty() ? std::string("unbekannt") : block + zeile) + datei);
+  return block;
 }
 
 void ABefehlsVermittlerNetzwerk::pruefeLebenszeichen()

@@ -17,6 +17,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ASimulationsBefehl;
@@ -168,6 +169,13 @@ public:
   // with this machine's own player written as the others write it: the FNV-1a sum of
   // ohneEigenenSpieler(text), taken while the text is written (CPruefsummenPuffer).
   static std::uint64_t berechnePruefsumme();
+  // The sums of the save blocks (name, sum), in the order of the text.
+  using TBlockSummen = std::vector<std::pair<std::string, std::uint64_t>>;
+  // The same sum, with the sum of each save block, the line each block begins at, and the text summed.
+  static std::uint64_t berechnePruefsumme(TBlockSummen & bloecke, std::vector<std::uint32_t> & ersteZeilen, std::string & text);
+  // Where a machine writes the text it summed at a step its game split in (default: the log folder).
+  static void setPruefOrdner(const std::string & ordner) { pruefOrdner() = ordner; }
+  static std::string getPruefOrdner();
   // A game's text (a save) with this machine's own player written as the others write him: the
   // kind word is all in which the machines of one game differ.
   static std::string ohneEigenenSpieler(std::string text);
@@ -204,6 +212,19 @@ protected:
   void pruefsummeWennFaellig();
   // The sum this machine computed at that step, if it still knows it.
   bool getEigenePruefsumme(std::uint32_t schritt, std::uint64_t & summe) const;
+public:
+  // The host took this machine out for a split game: the text it summed at its last check goes to
+  // the check folder, for a look beside the host's.
+  void schreibeLetztenPruefText();
+
+protected:
+  // The block sums this machine computed at that step; none when it no longer knows them.
+  TBlockSummen getEigeneBlockSummen(std::uint32_t schritt) const;
+  // The games split at that step, as `gegen` (another machine's block sums) shows: names the first
+  // block in which this machine's game differs from theirs and the line of this machine's text it
+  // begins at, and writes that text to the check folder, once per step. The log line begins with
+  // `wer`. Returns the block's name (empty: not known).
+  std::string meldeAbweichendenBlock(std::uint32_t schritt, const TBlockSummen & gegen, const std::string & wer);
   // The host's sum, found in its list: compared with this machine's own.
   virtual void wennPruefsummeDesHosts(const CSimulationsBefehlZyklusPruefsumme &) {}
   // Once per pass while the game runs.
@@ -256,7 +277,17 @@ private:
   std::unique_ptr<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>> mpTaktVerbindung;
   std::unique_ptr<CEreignisBehandler0<ABefehlsVermittlerNetzwerk>> mpSchrittVerbindung;
 
-  std::map<std::uint32_t, std::pair<int, std::uint64_t>> mEigeneSummen; // by step: cycle, sum
+  struct SEigenePruefung
+  {
+    int zyklus = 0;
+    std::uint64_t summe = 0;
+    TBlockSummen bloecke;
+    std::vector<std::uint32_t> ersteZeilen; // by block
+    std::string text;                       // kept for the last few checks only
+    bool gemeldet = false;
+  };
+  std::map<std::uint32_t, SEigenePruefung> mEigeneSummen; // by step
+  static std::string & pruefOrdner();
   bool mbWartetGemessen = false;
   std::chrono::steady_clock::time_point mWarteBeginn;
   std::chrono::steady_clock::time_point mLetzterWarteBlick = std::chrono::steady_clock::now();

@@ -113,6 +113,7 @@ void CBefehlsVermittlerHost::wennAusfuehrungFaellig()
     pruefung.zyklus = getZyklusNummer();
     pruefung.eigene = true;
     pruefung.eigeneSumme = summe;
+    pruefung.eigeneBloecke = getEigeneBlockSummen(schritt);
     vergleichePruefsummen();
   }
 }
@@ -128,6 +129,7 @@ void CBefehlsVermittlerHost::nimmPruefsummeAn(std::uint32_t sender, const std::s
   }
   SPruefung & pruefung = mPruefungen[summe->getSchritt()];
   pruefung.peers[sender] = summe->getSumme();
+  pruefung.peerBloecke[sender] = summe->getBloecke();
   if (!pruefung.eigene)
     pruefung.zyklus = summe->getZyklus();
   // One that never completes (a sum the host never made) must not pile up.
@@ -163,16 +165,32 @@ void CBefehlsVermittlerHost::vergleichePruefsummen()
       if (anzahl > stimmen[gilt])
         gilt = wert;
     const std::string wo = " in Zyklus " + std::to_string(pruefung.zyklus) + " (Schritt " + std::to_string(schritt) + ")";
+    // The blocks of a machine that holds the game that stands.
+    const TBlockSummen * geltende = &pruefung.eigeneBloecke;
+    for (std::uint32_t dpnid : peers)
+      if (pruefung.eigeneSumme != gilt && pruefung.peers.at(dpnid) == gilt)
+        if (const auto seine = pruefung.peerBloecke.find(dpnid); seine != pruefung.peerBloecke.end())
+          geltende = &seine->second;
     for (std::uint32_t dpnid : peers)
       if (pruefung.peers.at(dpnid) != gilt)
       {
+        static const TBlockSummen keine;
+        const auto eintragSeine = pruefung.peerBloecke.find(dpnid);
+        const TBlockSummen & seine = eintragSeine != pruefung.peerBloecke.end() ? eintragSeine->second : keine;
+        const std::string block = CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(seine, *geltende);
         CLog::fehler("Netzwerk: das Spiel von " + nameVon(dpnid) + " weicht" + wo + " ab (Pruefsumme " +
-                     std::to_string(pruefung.peers.at(dpnid)) + " statt " + std::to_string(gilt) + ")");
+                     std::to_string(pruefung.peers.at(dpnid)) + " statt " + std::to_string(gilt) + ")" +
+                     (block.empty() ? std::string() : ", zuerst im Block " + block));
         abweichende.insert(dpnid);
+        // This machine's text of that step, for a look at the lines beside his.
+        meldeAbweichendenBlock(schritt, seine, "Netzwerk: Host gegen " + nameVon(dpnid));
       }
     if (pruefung.eigeneSumme != gilt)
     {
-      CLog::fehler("Netzwerk: das Spiel dieses Rechners (Host) weicht" + wo + " von dem der anderen ab; die Sitzung endet");
+      const std::string block = CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(pruefung.eigeneBloecke, *geltende);
+      CLog::fehler("Netzwerk: das Spiel dieses Rechners (Host) weicht" + wo + " von dem der anderen ab" +
+                   (block.empty() ? std::string() : ", zuerst im Block " + block) + "; die Sitzung endet");
+      meldeAbweichendenBlock(schritt, *geltende, "Netzwerk: Host");
       hostWeichtAb = true;
     }
     eintrag = mPruefungen.erase(eintrag);

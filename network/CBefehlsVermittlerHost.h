@@ -73,7 +73,9 @@ private:
     int zyklus = 0;
     bool eigene = false;
     std::uint64_t eigeneSumme = 0;
+    TBlockSummen eigeneBloecke;
     std::map<std::uint32_t, std::uint64_t> peers;
+    std::map<std::uint32_t, TBlockSummen> peerBloecke;
   };
   std::map<std::uint32_t, SPruefung> mPruefungen; // by step
   std::map<std::uint32_t, std::uint16_t> mEntfernGrund;

@@ -56,9 +56,12 @@ void CBefehlsVermittlerPeer::wennPruefsummeDesHosts(const CSimulationsBefehlZykl
   std::uint64_t eigene = 0;
   if (!getEigenePruefsumme(summe.getSchritt(), eigene) || eigene == summe.getSumme())
     return;
+  const std::string block =
+    CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(getEigeneBlockSummen(summe.getSchritt()), summe.getBloecke());
   CLog::fehler("Netzwerk: das Spiel dieses Rechners weicht in Zyklus " + std::to_string(summe.getZyklus()) + " (Schritt " +
                std::to_string(summe.getSchritt()) + ") von dem des Hosts ab (Pruefsumme " + std::to_string(eigene) + " statt " +
-               std::to_string(summe.getSumme()) + ")");
+               std::to_string(summe.getSumme()) + ")" + (block.empty() ? std::string() : ", zuerst im Block " + block));
+  meldeAbweichendenBlock(summe.getSchritt(), summe.getBloecke(), "Netzwerk: " + nameVon(getLocalPlayerDPNID()));
 }
 
 void CBefehlsVermittlerPeer::pruefeWarten()

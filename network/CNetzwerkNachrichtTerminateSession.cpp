@@ -33,6 +33,8 @@ std::int32_t CNetzwerkNachrichtTerminateSession::fuehreAus()
                              : "Netzwerk: der Host hat diesen Rechner aus dem Spiel genommen: er antwortete zu lange nicht");
   else
     CLog::warnung("Netzwerk: die Sitzung wurde beendet");
+  if (abgewichen && CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+    CSLNetzwerk::getBefehlsVermittlerNetzwerk().schreibeLetztenPruefText();
   if (ASimulationsKlientIntern::existiertSimulation())
   {
     // Ending the network puts back the broker that was installed before the session: the local one.

@@ -14,7 +14,10 @@ constexpr std::size_t mcLokalLaenge = sizeof(mcLokal) - 1;
 constexpr std::size_t mcNetzLaenge = sizeof(mcNetz) - 1;
 } // namespace
 
-CPruefsummenPuffer::CPruefsummenPuffer() : mSumme(mcFnvAnfang) { setp(mPuffer.data(), mPuffer.data() + mPuffer.size()); }
+CPruefsummenPuffer::CPruefsummenPuffer(std::string * text) : mSumme(mcFnvAnfang), mBlockSumme(mcFnvAnfang), mpText(text)
+{
+  setp(mPuffer.data(), mPuffer.data() + mPuffer.size());
+}
 
 std::uint64_t CPruefsummenPuffer::haenge(std::uint64_t summe, const char * text, std::size_t anzahl)
 {
@@ -24,6 +27,18 @@ std::uint64_t CPruefsummenPuffer::haenge(std::uint64_t summe, const char * text,
     summe *= mcFnvFaktor;
   }
   return summe;
+}
+
+void CPruefsummenPuffer::haenge(const char * text, std::size_t anzahl)
+{
+  mSumme = haenge(mSumme, text, anzahl);
+  if (mBloecke.empty() && mpText == nullptr)
+    return;
+  mBlockSumme = haenge(mBlockSumme, text, anzahl);
+  for (std::size_t i = 0; i < anzahl; ++i)
+    mZeilen += text[i] == '\n' ? 1u : 0u;
+  if (mpText != nullptr)
+    mpText->append(text, anzahl);
 }
 
 void CPruefsummenPuffer::nimm(const char * text, std::size_t anzahl)
@@ -36,7 +51,7 @@ void CPruefsummenPuffer::nimm(const char * text, std::size_t anzahl)
       // Most of the text: up to the next line break in one run.
       const auto * umbruch = static_cast<const char *>(std::memchr(text, '\n', static_cast<std::size_t>(ende - text)));
       const char * bis = umbruch != nullptr ? umbruch : ende;
-      mSumme = haenge(mSumme, text, static_cast<std::size_t>(bis - text));
+      haenge(text, static_cast<std::size_t>(bis - text));
       text = bis;
       if (text == ende)
         return;
@@ -49,14 +64,14 @@ void CPruefsummenPuffer::nimm(const char * text, std::size_t anzahl)
       ++text;
       if (++mTreffer == mcLokalLaenge)
       {
-        mSumme = haenge(mSumme, mcNetz, mcNetzLaenge);
+        haenge(mcNetz, mcNetzLaenge);
         mTreffer = 0;
       }
       continue;
     }
     // Not the word: what looked like its start counts as it stands, and the byte that broke it is
     // looked at afresh.
-    mSumme = haenge(mSumme, mcLokal, mTreffer);
+    haenge(mcLokal, mTreffer);
     mTreffer = 0;
   }
 }
@@ -102,6 +117,34 @@ std::uint64_t CPruefsummenPuffer::getSumme()
   leere();
   // A text that ends inside the word ends with those bytes as they stand.
   return haenge(mSumme, mcLokal, mTreffer);
+}
+
+std::vector<CPruefsummenPuffer::SBlock> CPruefsummenPuffer::getBloecke()
+{
+  leere();
+  std::vector<SBlock> bloecke = mBloecke;
+  if (!bloecke.empty())
+    bloecke.back().summe = haenge(mBlockSumme, mcLokal, mTreffer);
+  return bloecke;
+}
+
+void CPruefsummenPuffer::beende()
+{
+  leere();
+  haenge(mcLokal, mTreffer);
+  mTreffer = 0;
+}
+
+void CPruefsummenPuffer::blockBeginnt(const char * name)
+{
+  leere();
+  if (!mBloecke.empty())
+    mBloecke.back().summe = mBlockSumme;
+  mBlockSumme = mcFnvAnfang;
+  // Bytes held back as a possible start of the player word are counted when it is clear which: they
+  // fall into the new block on every machine alike, since no block begins with that word. They
+  // begin with the line break that ends the block before.
+  mBloecke.push_back({name, 0, mZeilen + (mTreffer > 0 ? 2u : 1u)});
 }
 
 std::uint64_t CPruefsummenPuffer::summeVon(const std::string & text)

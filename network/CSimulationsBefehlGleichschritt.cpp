@@ -1,7 +1,10 @@
 #include "network/CSimulationsBefehlGleichschritt.h"
 
+#include "foundation/CLog.h"
+#include "foundation/LogZitat.h"
 #include "network/ABefehlsVermittlerNetzwerk.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -35,9 +38,63 @@ void CSimulationsBefehlZyklusAbschied::serialisiereVon(std::istream & ein)
 void CSimulationsBefehlZyklusPruefsumme::serialisiereNach(std::ostream & aus) const
 {
   aus << mZyklus << ' ' << mSchritt << ' ' << mSumme;
+  if (mBloecke.empty())
+    return;
+  aus << " {";
+  for (const auto & [name, summe] : mBloecke)
+    aus << ' ' << name << ' ' << summe;
+  aus << " }";
 }
 
-void CSimulationsBefehlZyklusPruefsumme::serialisiereVon(std::istream & ein) { ein >> mZyklus >> mSchritt >> mSumme; }
+namespace
+{
+// A block's name as the save's reader gives it: letters only.
+bool istBlockName(const std::string & name)
+{
+  return !name.empty() && name.size() <= 40 &&
+         std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+} // namespace
+
+void CSimulationsBefehlZyklusPruefsumme::serialisiereVon(std::istream & ein)
+{
+  ein >> mZyklus >> mSchritt >> mSumme;
+  mBloecke.clear();
+  // The sums of the blocks may be missing; the whole sum alone still counts.
+  if (!ein || ein.eof())
+    return;
+  ein >> std::ws;
+  if (ein.eof() || ein.peek() != '{')
+    return;
+  ein.get();
+  std::string wort;
+  while (ein >> wort && wort != "}")
+  {
+    std::uint64_t summe = 0;
+    if (mBloecke.size() >= mcMaxBloecke || !istBlockName(wort) || !(ein >> summe))
+    {
+      CLog::fehler("Netzwerk: Pruefsumme mit unlesbarer Blockliste bei \"" + logZitat(wort) + "\"; verworfen");
+      ein.setstate(std::ios::failbit);
+      return;
+    }
+    mBloecke.emplace_back(wort, summe);
+  }
+  if (wort != "}")
+  {
+    CLog::fehler("Netzwerk: die Blockliste einer Pruefsumme endet nicht; verworfen");
+    ein.setstate(std::ios::failbit);
+  }
+}
+
+std::string CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(const TBloecke & unsere, const TBloecke & ihre)
+{
+  if (unsere.empty() || ihre.empty())
+    return {};
+  for (std::size_t i = 0; i < unsere.size(); ++i)
+    if (i >= ihre.size() || unsere[i] != ihre[i])
+      return unsere[i].first;
+  return {};
+}
 
 void CSimulationsBefehlWarteAuf::fuehreAus() { ABefehlsVermittlerNetzwerk::wartetAufLautHost(mSekunden, mWartetAuf); }
 

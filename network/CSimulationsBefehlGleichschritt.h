@@ -4,7 +4,10 @@
 #include "network/ZeltrupAPI.h"
 #include "simulation/core/ASimulationsBefehl.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 // The entries of the lock-step that concern the session rather than the game: they travel inside the
@@ -50,15 +53,20 @@ private:
 };
 
 // In a participant's cycle message and in the host's list: the check sum of the whole game right
-// after the commands of cycle `zyklus` ran at step `schritt`. Every machine computes it at the same
-// point; the host compares the peers' sums with its own, each peer the host's with its own.
+// after the commands of cycle `zyklus` ran at step `schritt`, and the sum of each of its save blocks.
+// Every machine computes it at the same point; the host compares the peers' sums with its own, each
+// peer the host's with its own, and where they differ the blocks name the first one that does.
+// Text: "zyklus schritt summe", then " { name summe ... }" for the blocks; an entry without that
+// list is read as one without blocks.
 class ZELTRUP_API CSimulationsBefehlZyklusPruefsumme : public ASimulationsBefehl
 {
 public:
+  using TBloecke = std::vector<std::pair<std::string, std::uint64_t>>;
+
   CSimulationsBefehlZyklusPruefsumme() = default;
   explicit CSimulationsBefehlZyklusPruefsumme(const CKlassenName & name) : ASimulationsBefehl(name) {}
-  CSimulationsBefehlZyklusPruefsumme(int zyklus, std::uint32_t schritt, std::uint64_t summe)
-    : mZyklus(zyklus), mSchritt(schritt), mSumme(summe)
+  CSimulationsBefehlZyklusPruefsumme(int zyklus, std::uint32_t schritt, std::uint64_t summe, TBloecke bloecke = {})
+    : mZyklus(zyklus), mSchritt(schritt), mSumme(summe), mBloecke(std::move(bloecke))
   {
   }
 
@@ -67,6 +75,13 @@ public:
   int getZyklus() const { return mZyklus; }
   std::uint32_t getSchritt() const { return mSchritt; }
   std::uint64_t getSumme() const { return mSumme; }
+  const TBloecke & getBloecke() const { return mBloecke; }
+  // The first block of `unsere` whose sum `ihre` does not hold alike (a block missing there counts
+  // as differing); empty when none differs or either side names no blocks.
+  static std::string ersterAbweichenderBlock(const TBloecke & unsere, const TBloecke & ihre);
+
+  // More blocks than a game's text has; a longer list fails the stream.
+  static constexpr std::size_t mcMaxBloecke = 64;
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlZyklusPruefsumme mRegistriereDies;
@@ -82,6 +97,7 @@ private:
   int mZyklus = 0;
   std::uint32_t mSchritt = 0;
   std::uint64_t mSumme = 0;
+  TBloecke mBloecke;
 };
 
 // From the host to the peers while the game waits for somebody: whom it waits for and for how many

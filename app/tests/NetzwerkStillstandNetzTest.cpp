@@ -148,6 +148,8 @@ int stillTeilnehmer(int nummer, std::uint16_t port, int schreibEnde, const std::
   CPfadeVerzeichnis::zuruecksetzen();
   CDateiName::setWeltenPfad("");
   setzeZurueckZufallSimu(7);
+  // A split game's texts go beside the test's logs, never into the data tree.
+  ABefehlsVermittlerNetzwerk::setPruefOrdner(ordner);
   CNorveltManager manager;
   CDirectPlay * dp = &starteLoopbackSitzung();
   CSzenarioBeschreibung szenario;

@@ -129,6 +129,39 @@ TEST(NetzwerkBefehleTextTest, ZyklusUndChatKommenUnveraendertZurueck)
       << falsch;
 }
 
+TEST(NetzwerkBefehleTextTest, PruefsummeTraegtIhreBloecke)
+{
+  // The sums of the blocks come back as sent, an entry without them reads as one without blocks, and
+  // a broken block list is refused with a line in the log, never taken in part.
+  const CSimulationsBefehlZyklusPruefsumme::TBloecke bloecke{{"Kopf", 1u}, {"SpielerListe", 18446744073709551615ull}, {"Map", 0u}};
+  std::unique_ptr<ISimulationsBefehl> gelesen(
+    ASimulationsBefehl::newNachricht(befehleText(CSimulationsBefehlZyklusPruefsumme(25, 150u, 77u, bloecke))));
+  const auto * summe = dynamic_cast<const CSimulationsBefehlZyklusPruefsumme *>(gelesen.get());
+  ASSERT_NE(summe, nullptr);
+  EXPECT_EQ(summe->getZyklus(), 25);
+  EXPECT_EQ(summe->getSchritt(), 150u);
+  EXPECT_EQ(summe->getSumme(), 77u);
+  EXPECT_EQ(summe->getBloecke(), bloecke);
+  std::unique_ptr<ISimulationsBefehl> ohne(ASimulationsBefehl::newNachricht(befehleRahmen("CSimulationsBefehlZyklusPruefsumme", "25 150 77")));
+  ASSERT_NE(dynamic_cast<const CSimulationsBefehlZyklusPruefsumme *>(ohne.get()), nullptr);
+  EXPECT_TRUE(dynamic_cast<const CSimulationsBefehlZyklusPruefsumme *>(ohne.get())->getBloecke().empty());
+  CLogMitschnitt log;
+  std::string zuViele = "25 150 77 {";
+  for (std::size_t i = 0; i <= CSimulationsBefehlZyklusPruefsumme::mcMaxBloecke; ++i)
+    zuViele += " Block 1";
+  for (const std::string & falsch : {std::string("25 150 77 { Kopf }"), std::string("25 150 77 { Kopf 1"),
+                                     std::string("25 150 77 { K\"x 1 }"), std::string("25 150 77 { Kopf x }"),
+                                     std::string("25 150 77 { Kopf 1 } 3"), zuViele + " }"})
+    EXPECT_EQ(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(befehleRahmen("CSimulationsBefehlZyklusPruefsumme", falsch))),
+              nullptr)
+      << falsch;
+  // The first block whose sum differs; none when the lists agree or one side has none.
+  const CSimulationsBefehlZyklusPruefsumme::TBloecke andere{{"Kopf", 1u}, {"SpielerListe", 5u}, {"Map", 1u}};
+  EXPECT_EQ(CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(andere, bloecke), "SpielerListe");
+  EXPECT_EQ(CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(bloecke, bloecke), "");
+  EXPECT_EQ(CSimulationsBefehlZyklusPruefsumme::ersterAbweichenderBlock(bloecke, {}), "");
+}
+
 TEST(NetzwerkBefehleTextTest, SpielerListeUndLobbyDaten)
 {
   CSpielerListenSynchronisation leer{CSpielerListe()};

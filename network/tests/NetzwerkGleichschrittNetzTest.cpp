@@ -16,6 +16,7 @@
 #include "network/CSimulationsBefehlBereitMeldung.h"
 #include "network/CSimulationsBefehlInitialisierung.h"
 #include "network/tests/NetzTestHilfen.h"
+#include "network/tests/SitzZuege.h"
 #include "platform/dplay/IDirectPlay8Peer.h"
 #include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -42,12 +43,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <locale>
+#include <random>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -95,6 +99,9 @@ bool gleichschrittSpiele(std::uint32_t schritte, std::ostream & protokoll,
     }
     if (CSLSimulation::istPausiert())
     {
+      // Taken out of the session, the game stays paused for good.
+      if (!CSLNetzwerk::existiertBefehlsVermittlerNetzwerk())
+        return false;
       std::this_thread::sleep_for(std::chrono::microseconds(200));
       continue;
     }
@@ -106,14 +113,22 @@ bool gleichschrittSpiele(std::uint32_t schritte, std::ostream & protokoll,
   return false;
 }
 
-// The beach of the free game, with its map file.
-CSzenarioBeschreibung gleichschrittSzenario()
+// The beach of the free game, with its map file, or the scenario named.
+CSzenarioBeschreibung gleichschrittSzenario(const std::string & name = "%Szenarien%freiesspiel_strand.dat")
 {
   CSzenarioBeschreibung szenario;
-  CDatei datei{CDateiName("%Szenarien%freiesspiel_strand.dat")};
+  CDatei datei{CDateiName(name)};
   datei >> szenario;
   return szenario;
 }
+
+// A game in which every human seat plays (CSitzZuege) on a network map, each from the seed and its
+// seat; none: the seats issue the fixed commands below.
+struct SJederSpielt
+{
+  std::string karte;
+  unsigned int saat = 0;
+};
 
 // A builder lays a footpath of five fields diagonally from (x,y), in the command's own text form.
 std::string gleichschrittWeg(int x, int y, const std::string & bauarbeiter)
@@ -140,14 +155,16 @@ void gleichschrittDatenWurzel()
 // With a computer seat the host seats a computer player after the guests; the guests learn from
 // the host's list which player it is.
 int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, const std::string & ordner, std::uint32_t schritte,
-                            bool mitComputer = false)
+                            bool mitComputer = false, const SJederSpielt * jederSpielt = nullptr, std::uint32_t verfaelscheBei = 0)
 {
   std::ofstream logDatei(ordner + "/" + std::to_string(getpid()) + ".log");
-  CLog::setEmpfaenger([&logDatei](CLog::EStufe, const std::string & text) { logDatei << text << '\n'; });
+  CLog::setEmpfaenger([&logDatei](CLog::EStufe, const std::string & text) { logDatei << text << '\n' << std::flush; });
   gleichschrittDatenWurzel();
+  ABefehlsVermittlerNetzwerk::setPruefOrdner(ordner);
   CNorveltManager manager;
   CDirectPlay & dp = starteLoopbackSitzung();
-  const CSzenarioBeschreibung szenario = gleichschrittSzenario();
+  const CSzenarioBeschreibung szenario =
+    jederSpielt != nullptr ? gleichschrittSzenario(jederSpielt->karte) : gleichschrittSzenario();
   CPlayerInfo ich(host ? "Hanna" : "Gast");
   int bereit = 0;
   CNetzTestVerbindung2<bool, const ISpieler *> bereitVerbindung([&bereit](bool b, const ISpieler *) { bereit += b ? 1 : 0; });
@@ -200,10 +217,19 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     return KProzessEnde::mcKeinBauarbeiterTyp;
   std::vector<std::string> bauarbeiter;
   std::size_t eigenerPlatz = 0;
+  std::vector<ISpieler *> menschen;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
   {
     if (spieler->istComputerSpieler())
       continue;
+    menschen.push_back(spieler);
+    if (jederSpielt != nullptr)
+    {
+      // The seat hires its own builder, with the money the map gives it.
+      if (spieler->istLokalerSpieler())
+        eigenerPlatz = menschen.size() - 1;
+      continue;
+    }
     spieler->getKonto().setStartGeld(100000);
     CBauarbeiter * neu = fabrik.produziere(*fabrik.getPrototypListe().front());
     neu->setArbeitgeber(spieler);
@@ -217,12 +243,29 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
   // Each path lies in the area of the office the map gives the sender's seat (the host's at (30,10),
   // the first guest's at (9,13)): a path outside it would be refused and cost nothing.
   const std::uint32_t wann = 100 + 100 * static_cast<std::uint32_t>(eigenerPlatz);
-  const std::string befehl = eigenerPlatz == 0 ? gleichschrittWeg(28, 14, bauarbeiter[0])
-                                               : gleichschrittWeg(2, 10 + 10 * static_cast<int>(eigenerPlatz),
-                                                                  bauarbeiter[eigenerPlatz == 2 ? 0 : eigenerPlatz]);
+  const std::string befehl = jederSpielt != nullptr ? std::string()
+                             : eigenerPlatz == 0    ? gleichschrittWeg(28, 14, bauarbeiter[0])
+                                                    : gleichschrittWeg(2, 10 + 10 * static_cast<int>(eigenerPlatz),
+                                                                       bauarbeiter[eigenerPlatz == 2 ? 0 : eigenerPlatz]);
   const std::size_t gebaeudeAmAnfang = CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size();
+  std::unique_ptr<CSitzZuege> zuege;
+  if (jederSpielt != nullptr)
+    zuege = std::make_unique<CSitzZuege>(*menschen.at(eigenerPlatz),
+                                         jederSpielt->saat * 31u + static_cast<unsigned int>(eigenerPlatz), true);
   auto vorDemSchritt = [&](std::uint32_t schritt)
   {
+    // The second guest's game goes its own way: one more coin in his own account, at his machine only.
+    if (verfaelscheBei != 0 && schritt == verfaelscheBei && eigenerPlatz == 2)
+      menschen.at(eigenerPlatz)->getKonto().Einnehmen(1);
+    if (zuege)
+    {
+      zuege->ansicht();
+      // As the player's screen sends them: through this machine's broker, acting for its player.
+      for (const std::string & text : zuege->vorDemSchritt(schritt))
+        if (std::unique_ptr<ISimulationsBefehl> b{ASimulationsBefehl::newNachricht(text)})
+          b->schickeAb();
+      return;
+    }
     std::string text;
     if (schritt == wann)
       text = befehl;
@@ -243,11 +286,31 @@ int gleichschrittTeilnehmer(bool host, std::uint16_t port, int schreibEnde, cons
     }
   };
   std::ofstream protokoll(ordner + "/" + std::to_string(getpid()) + ".hash");
-  if (!gleichschrittSpiele(schritte, protokoll, vorDemSchritt))
+  // The machine whose game was made to split is taken out of it and stops where it was: it writes
+  // what it has like the others.
+  if (!gleichschrittSpiele(schritte, protokoll, vorDemSchritt) &&
+      (verfaelscheBei == 0 || CSLNetzwerk::existiertBefehlsVermittlerNetzwerk() || !CSLSimulation::istInitialisiert()))
     return KProzessEnde::mcSpieltNicht;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
     protokoll << spieler->getKonto().getSaldo() << ' ';
   protokoll << '\n';
+  // What each human seat has standing or in building besides its offices: hotels and attractions.
+  if (jederSpielt != nullptr)
+  {
+    protokoll << "Bauten";
+    for (const ISpieler * spieler : menschen)
+    {
+      std::set<const IGebaeude *> bauten;
+      for (CGebaeude * produkt : CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe())
+      {
+        const IGebaeude & haus = produkt->getKompositum();
+        if (haus.getBesitzer() == spieler && !haus.getGebaeudeTyp().istFeriantenInformation())
+          bauten.insert(&haus);
+      }
+      protokoll << ' ' << bauten.size();
+    }
+    protokoll << '\n';
+  }
   if (CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe().size() < gebaeudeAmAnfang)
     return KProzessEnde::mcGebaeudeVerschwunden;
   // The computer player's staff and the finished buildings it owns besides its information office.
@@ -291,33 +354,55 @@ std::string gleichschrittLies(const std::filesystem::path & pfad)
   return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
 }
 
-TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
+// A fresh folder of the temporary directory for one game's files.
+std::filesystem::path gleichschrittOrdner(const std::string & name)
 {
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_" + std::to_string(getpid()));
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(ordner);
   std::filesystem::create_directories(ordner);
-  const std::uint32_t woche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+  return ordner;
+}
 
-  const SHostProzess hostProzess = starteHostProzess(
-    [&ordner, woche](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), woche); },
-    20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
+// The host and the guests, each in a process of its own, played to their end: `teilnehmer(host,
+// port, schreibEnde)` is one participant. The ids, the host's first; none when the host reported no
+// port. Each participant that did not end well is a failure of the test.
+std::vector<pid_t> gleichschrittMitAllen(const std::function<int(bool, std::uint16_t, int)> & teilnehmer, int warteMs = 60000)
+{
+  const SHostProzess hostProzess = starteHostProzess([&](int schreibEnde) { return teilnehmer(true, 0, schreibEnde); }, 20000);
+  if (hostProzess.port == 0)
+  {
+    ADD_FAILURE() << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
+    return {};
+  }
   std::vector<pid_t> kinder{hostProzess.kind};
   for (int i = 0; i < mcGleichschrittPeers; ++i)
   {
     const pid_t peer = fork();
-    ASSERT_GE(peer, 0);
     if (peer == 0)
-      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), woche));
-    kinder.push_back(peer);
+      _exit(teilnehmer(false, hostProzess.port, -1));
+    EXPECT_GE(peer, 0);
+    if (peer > 0)
+      kinder.push_back(peer);
   }
   for (pid_t kind : kinder)
   {
-    const int code = warteAufProzessEnde(kind);
+    const int code = warteAufProzessEnde(kind, warteMs);
     EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
   }
-  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".sav"));
-  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
+  return kinder;
+}
+
+TEST(NetzwerkGleichschrittNetzTest, DreiProzesseSpielenEineWocheGleich)
+{
+  const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt");
+  const std::uint32_t woche = 7u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+
+  const std::vector<pid_t> kinder = gleichschrittMitAllen(
+    [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), woche); });
+  ASSERT_FALSE(kinder.empty());
+  const pid_t hostKind = kinder.front();
+  const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostKind) + ".sav"));
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostKind) + ".hash"));
   ASSERT_FALSE(hostSpiel.empty());
   // The last line: the players' money in seat order. The footpaths of the host and the first guest
   // were paid for, the second guest's command for the host's builder changed nothing; every player
@@ -363,30 +448,14 @@ namespace
 // and buildings of the computer player.
 TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
 {
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("gleichschritt_computer_" + std::to_string(getpid()));
-  std::filesystem::remove_all(ordner);
-  std::filesystem::create_directories(ordner);
+  const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt_computer");
   const std::uint32_t wochen = 14u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
 
-  const SHostProzess hostProzess = starteHostProzess(
-    [&ordner, wochen](int schreibEnde) { return gleichschrittTeilnehmer(true, 0, schreibEnde, ordner.string(), wochen, true); },
-    20000);
-  ASSERT_NE(hostProzess.port, 0) << "der Host meldet keinen Port, Code " << KProzessEnde::text(hostProzess.code);
-  std::vector<pid_t> kinder{hostProzess.kind};
-  for (int i = 0; i < mcGleichschrittPeers; ++i)
-  {
-    const pid_t peer = fork();
-    ASSERT_GE(peer, 0);
-    if (peer == 0)
-      _exit(gleichschrittTeilnehmer(false, hostProzess.port, -1, ordner.string(), wochen, true));
-    kinder.push_back(peer);
-  }
-  for (pid_t kind : kinder)
-  {
-    const int code = warteAufProzessEnde(kind);
-    EXPECT_EQ(code, 0) << "Teilnehmer " << kind << " brach mit Code " << KProzessEnde::text(code) << " ab";
-  }
-  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostProzess.kind) + ".hash"));
+  const std::vector<pid_t> kinder = gleichschrittMitAllen(
+    [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), wochen, true); });
+  ASSERT_FALSE(kinder.empty());
+  const pid_t hostKind = kinder.front();
+  const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostKind) + ".hash"));
   const std::size_t stelle = hostHashes.find("Computer ");
   ASSERT_NE(stelle, std::string::npos) << hostHashes;
   std::istringstream computer(hostHashes.substr(stelle + 9));
@@ -401,5 +470,110 @@ TEST(NetzwerkGleichschrittNetzTest, ComputerSitzSpieltAufAllenGleich)
     std::filesystem::remove_all(ordner);
   else
     ADD_FAILURE() << "Spielstaende und Hashes liegen in " << ordner;
+}
+} // namespace
+
+namespace
+{
+// The seed of a game where every seat plays: drawn anew for each run, named in every failure, and
+// set by FERIANT_GLEICHSCHRITT_SAAT to play a failed run again.
+unsigned int gleichschrittSaat()
+{
+  if (const char * gesetzt = std::getenv("FERIANT_GLEICHSCHRITT_SAAT"))
+    return static_cast<unsigned int>(std::strtoul(gesetzt, nullptr, 10));
+  return std::random_device{}() % 100000u;
+}
+
+// A host, two guests and a computer seat on each network map, two weeks: every human seat hires a
+// builder, lays paths, orders a hotel, a restaurant and an attraction beside them, one building where
+// no path joins (refused on every machine) and tears his first building down again. Every machine
+// holds the same game at every check and at the end, no machine reports a split, and each human
+// seat has something standing or in building.
+TEST(NetzwerkGleichschrittNetzTest, JederSitzBautUndAlleBleibenGleich)
+{
+  const std::uint32_t wochen = 14u * static_cast<std::uint32_t>(CZeit::getSchritteProTag());
+  for (const char * karte :
+       {"%Szenarien%multiplayer_strand.dat", "%Szenarien%multiplayer_safari.dat", "%Szenarien%multiplayer_tiefsee.dat"})
+  {
+    const SJederSpielt spiel{karte, gleichschrittSaat()};
+    SCOPED_TRACE(std::string(karte) + ", Saat " + std::to_string(spiel.saat) + " (FERIANT_GLEICHSCHRITT_SAAT)");
+    const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt_jeder_" + std::to_string(spiel.saat));
+    const std::vector<pid_t> kinder = gleichschrittMitAllen(
+      [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), wochen, true, &spiel); }, 900000);
+    ASSERT_FALSE(kinder.empty());
+    const pid_t hostKind = kinder.front();
+    const std::string hostHashes = gleichschrittLies(ordner / (std::to_string(hostKind) + ".hash"));
+    const std::string hostSpiel = gleichschrittLies(ordner / (std::to_string(hostKind) + ".sav"));
+    ASSERT_FALSE(hostSpiel.empty());
+    for (std::size_t i = 1; i < kinder.size(); ++i)
+    {
+      EXPECT_EQ(gleichschrittLies(ordner / (std::to_string(kinder[i]) + ".hash")), hostHashes) << "Teilnehmer " << kinder[i];
+      EXPECT_TRUE(gleichschrittOhneEigenenSpieler(gleichschrittLies(ordner / (std::to_string(kinder[i]) + ".sav"))) ==
+                  gleichschrittOhneEigenenSpieler(hostSpiel))
+        << "Teilnehmer " << kinder[i];
+    }
+    for (pid_t kind : kinder)
+    {
+      const std::string log = gleichschrittLies(ordner / (std::to_string(kind) + ".log"));
+      EXPECT_EQ(log.find(" weicht "), std::string::npos) << "Teilnehmer " << kind << " meldet ein geteiltes Spiel";
+    }
+    const std::size_t stelle = hostHashes.find("Bauten");
+    ASSERT_NE(stelle, std::string::npos) << hostHashes;
+    std::istringstream bauten(hostHashes.substr(stelle + 6));
+    for (int sitz = 0; sitz < 1 + mcGleichschrittPeers; ++sitz)
+    {
+      int anzahl = 0;
+      ASSERT_TRUE(bauten >> anzahl);
+      EXPECT_GT(anzahl, 0) << "Sitz " << sitz + 1 << " hat nichts gebaut";
+    }
+    if (!HasFailure())
+      std::filesystem::remove_all(ordner);
+    else
+      ADD_FAILURE() << "Spielstaende, Hashes und Protokolle liegen in " << ordner;
+  }
+}
+} // namespace
+
+namespace
+{
+// One field of one machine's game changed on purpose: the host names the block the games split in,
+// and each machine writes the text it summed at that step beside its log, the first differing line
+// of the two texts lying in that block.
+TEST(NetzwerkGleichschrittNetzTest, AbweichungNenntIhrenBlock)
+{
+  const std::filesystem::path ordner = gleichschrittOrdner("gleichschritt_abweichung");
+  const std::uint32_t schritte = 1200;
+  const std::uint32_t verfaelscht = 400;
+  const std::vector<pid_t> kinder = gleichschrittMitAllen(
+    [&](bool host, std::uint16_t port, int schreibEnde) { return gleichschrittTeilnehmer(host, port, schreibEnde, ordner.string(), schritte, false, nullptr, verfaelscht); });
+  ASSERT_FALSE(kinder.empty());
+  const pid_t hostKind = kinder.front();
+  const std::string hostLog = gleichschrittLies(ordner / (std::to_string(hostKind) + ".log"));
+  EXPECT_NE(hostLog.find(" weicht in Zyklus "), std::string::npos) << hostLog;
+  EXPECT_NE(hostLog.find("zuerst im Block SpielerListe"), std::string::npos) << hostLog;
+  // The texts of that step: the host's and the split guest's, both named after the step.
+  std::vector<std::filesystem::path> texte;
+  for (const auto & eintrag : std::filesystem::directory_iterator(ordner))
+    if (eintrag.path().filename().string().rfind("pruefung_", 0) == 0)
+      texte.push_back(eintrag.path());
+  ASSERT_EQ(texte.size(), 2u) << "je ein Text des Hosts und des abweichenden Gastes";
+  std::istringstream a(gleichschrittLies(texte[0]));
+  std::istringstream b(gleichschrittLies(texte[1]));
+  std::string za;
+  std::string zb;
+  int zeile = 0;
+  while (std::getline(a, za) && std::getline(b, zb) && za == zb)
+    ++zeile;
+  // The line the log names for the block, and the first line that differs at or after it.
+  const std::string marke = "SpielerListe (ab Zeile ";
+  const std::size_t stelle = hostLog.find(marke);
+  ASSERT_NE(stelle, std::string::npos) << hostLog;
+  const int blockAnfang = std::atoi(hostLog.c_str() + stelle + marke.size());
+  EXPECT_GE(zeile + 1, blockAnfang);
+  EXPECT_NE(za.find("Spieler"), std::string::npos) << "erste abweichende Zeile " << zeile + 1 << ": " << za.substr(0, 200);
+  if (!HasFailure())
+    std::filesystem::remove_all(ordner);
+  else
+    ADD_FAILURE() << "Protokolle und Texte liegen in " << ordner;
 }
 } // namespace

@@ -77,6 +77,7 @@
   X(FokusVerlustWirktNicht, 93) /* the window's focus loss did not reach the main loop */                    \
   X(EndeNichtAmZiel, 94)        /* at the end the game stands at another step than it played to */           \
   X(SpielstandNichtLadbar, 95)  /* the game saved at the end does not load again */                          \
+  X(SitzOhneBauten, 96)         /* a human seat has no hotel or attraction standing or in building */        \
   /* the toucan menu over a network game */                                                                  \
   X(SpeicherSeiteFalsch, 100)   /* the save page does not say that network games are not saved */            \
   X(VerlassenOhneWirkung, 101)  /* the quit page's button did not end or leave the game */                   \

@@ -5,6 +5,7 @@
 
 #include "network/ABefehlsVermittlerNetzwerk.h"
 #include "network/CPruefsummenPuffer.h"
+#include "simulation/core/CSpielstandBloecke.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,85 @@ TEST(PruefsummenPufferTest, SummeZwischendurchAendertNichts)
   aus << "Spieler (1)";
   EXPECT_EQ(puffer.getSumme(), fnv1a("a\nNetzwerkSpieler (1)"));
   EXPECT_EQ(CPruefsummenPuffer::summeVon(""), fnv1a(""));
+}
+
+namespace
+{
+struct SGeschrieben
+{
+  std::uint64_t summe;
+  std::vector<CPruefsummenPuffer::SBlock> bloecke;
+  std::string text;
+};
+
+// The blocks written through a watched stream in drawn pieces.
+SGeschrieben schreibeBloecke(const std::vector<std::string> & bloecke, std::mt19937 & zufall)
+{
+  static const char * const namen[] = {"Kopf", "SpielerListe", "Zeit", "Gebaeude", "Map", "Ende"};
+  SGeschrieben ergebnis;
+  CPruefsummenPuffer puffer(&ergebnis.text);
+  std::ostream aus(&puffer);
+  CSpielstandBloecke::beobachte(aus, &puffer);
+  for (std::size_t i = 0; i < bloecke.size(); ++i)
+  {
+    CSpielstandBloecke::beginne(aus, namen[i]);
+    for (std::size_t stelle = 0; stelle < bloecke[i].size();)
+    {
+      const std::size_t laenge = std::min<std::size_t>(bloecke[i].size() - stelle, 1 + zufall() % 300);
+      aus.write(bloecke[i].data() + stelle, static_cast<std::streamsize>(laenge));
+      stelle += laenge;
+    }
+  }
+  ergebnis.summe = puffer.getSumme();
+  puffer.beende();
+  EXPECT_EQ(puffer.getSumme(), ergebnis.summe);
+  ergebnis.bloecke = puffer.getBloecke();
+  return ergebnis;
+}
+} // namespace
+
+TEST(PruefsummenPufferTest, BlockSummenNennenDenErstenAbweichendenBlock)
+{
+  // Blocks of drawn texts written in drawn pieces: the whole sum stays the one without marks, each
+  // block names the line its text begins at, the own player's kind word changes no block's sum, and
+  // one byte changed in a block changes that block's sum and none before it.
+  std::mt19937 zufall(815);
+  for (int lauf = 0; lauf < 300; ++lauf)
+  {
+    SCOPED_TRACE("Lauf " + std::to_string(lauf));
+    std::vector<std::string> bloecke(1 + zufall() % 6);
+    std::string ganz;
+    for (std::string & block : bloecke)
+    {
+      block = "Block " + zufallsText(zufall) + "\n";
+      ganz += block;
+    }
+    const SGeschrieben lokal = schreibeBloecke(bloecke, zufall);
+    const std::string ohne = ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(ganz);
+    EXPECT_EQ(lokal.summe, fnv1a(ohne));
+    EXPECT_EQ(lokal.text, ohne);
+    ASSERT_EQ(lokal.bloecke.size(), bloecke.size());
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < bloecke.size(); ++i)
+    {
+      EXPECT_EQ(lokal.bloecke[i].ersteZeile, 1 + std::count(ohne.begin(), ohne.begin() + static_cast<long>(anfang), '\n'));
+      anfang += ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(bloecke[i]).size();
+    }
+    // Another machine: its own player is written as the others write him.
+    std::vector<std::string> dort = bloecke;
+    for (std::string & block : dort)
+      block = ABefehlsVermittlerNetzwerk::ohneEigenenSpieler(block);
+    const SGeschrieben netz = schreibeBloecke(dort, zufall);
+    EXPECT_TRUE(netz.bloecke.size() == lokal.bloecke.size() &&
+                std::equal(netz.bloecke.begin(), netz.bloecke.end(), lokal.bloecke.begin(),
+                           [](const auto & a, const auto & b) { return a.summe == b.summe && a.name == b.name; }));
+    // One byte more inside one block, after its first word.
+    const std::size_t geaendert = zufall() % dort.size();
+    dort[geaendert].insert(5, "#");
+    const SGeschrieben anders = schreibeBloecke(dort, zufall);
+    ASSERT_EQ(anders.bloecke.size(), lokal.bloecke.size());
+    for (std::size_t i = 0; i < geaendert; ++i)
+      EXPECT_EQ(anders.bloecke[i].summe, lokal.bloecke[i].summe) << "Block " << i;
+    EXPECT_NE(anders.bloecke[geaendert].summe, lokal.bloecke[geaendert].summe);
+  }
 }

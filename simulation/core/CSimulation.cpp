@@ -20,6 +20,7 @@
 #include "simulation/core/CEreignisKartenFabrik.h"
 #include "simulation/core/CNachrichtenFabrik.h"
 #include "simulation/core/CNorveltManager.h"
+#include "simulation/core/CSpielstandBloecke.h"
 #include "simulation/core/CSpielstandPruefung.h"
 #include "simulation/core/CSpielstandSiegel.h"
 #include "simulation/core/CSpielstandVerweise.h"
@@ -846,10 +847,16 @@ void CSimulation::abmeldenVonEreignisAnfangDerWoche(CEreignisVerbindung0 * v)
 std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
 {
   const CVolleGenauigkeit genauigkeit(aus);
+  using B = CSpielstandBloecke;
+  B::beginne(aus, "Kopf");
   aus << "Simulation:" << '\n' << '[' << '\n';
+  B::beginne(aus, "Simulationsparameter");
   aus << ASimulationsParameterKlient::getSimulationsParameter();
+  B::beginne(aus, "Reserviert");
   aus << simulation.mReserviert << '\n';
+  B::beginne(aus, "SpielerListe");
   aus << ASpieler::getSpielerListe() << '\n';
+  B::beginne(aus, "Zeit");
   aus << CSimulation::getSpielZeit() << '\n';
   if (!ANorveltManagerKlient::existiertNorveltManager())
   {
@@ -858,29 +865,45 @@ std::ostream & operator<<(std::ostream & aus, const CSimulation & simulation)
     return aus;
   }
   CNorveltManager & manager = ANorveltManagerKlient::getNorveltManager();
+  B::beginne(aus, "Schleusen");
   aus << manager.getSchleusenVerwaltung();
+  B::beginne(aus, "Werbung");
   AWerbung::speicherAlleWerbungen(aus);
+  B::beginne(aus, "Gebaeudetypen");
   simulation.mpGebaeudeFabrik->speicherGebaeudeTypen(aus);
+  B::beginne(aus, "Gebaeude");
   simulation.mpGebaeudeFabrik->speicherGebaeude(aus);
+  B::beginne(aus, "Schienen");
   aus << '{' << std::endl;
   for (const CSchiene * schiene : manager.getSchienenFabrik().getProduktListe())
     aus << *schiene << std::endl;
   aus << '}' << std::endl;
+  B::beginne(aus, "Baustellen");
   CBaustelle::speicherAlleBaustellen(aus);
+  B::beginne(aus, "Abrissstellen");
   CAbrissstelle::speicherAlleAbrissstellen(aus);
+  B::beginne(aus, "WegeSystem");
   aus << *simulation.mpWegeSystem << '\n';
+  B::beginne(aus, "Map");
   aus << *simulation.mpMap << '\n';
+  B::beginne(aus, "Spielende");
   aus << *simulation.mpSpielEndeBedingungen << '\n';
+  B::beginne(aus, "Flughafenstatistik");
   aus << *simulation.mpStatistikFlughafen << '\n';
+  B::beginne(aus, "Konflikte");
   CKonflikt::speicherAlleKonflikte(aus);
   // Not in older saves: the guests waiting to fly in, and what decides the next draws and the next
   // identities.
+  B::beginne(aus, "Urlauberpool");
   if (simulation.mpUrlauberPool)
     aus << "Urlauberpool: " << *simulation.mpUrlauberPool << '\n';
+  B::beginne(aus, "Zufall");
   aus << "Zufall: ";
   schreibeZufallSimu(aus);
   aus << '\n';
+  B::beginne(aus, "IDZaehler");
   schreibeIDZaehler(aus);
+  B::beginne(aus, "Ende");
   aus << ']';
   return aus;
 }

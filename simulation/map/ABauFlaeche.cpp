@@ -98,11 +98,15 @@ void ABauFlaeche::setzeMobileAb()
 
 bool ABauFlaeche::fuerAlleFelder(const TFeldTest & test) const
 {
+  // The walk leaves the cursor at the start, wherever it stopped: the cursor is written with the
+  // area (a construction site in every save and check sum), and a question one machine's screen
+  // asks about a site must not change what that machine writes.
   CBauFlaechenIterator & it = *mFlaechenIterator;
-  for (it.Anfang(); !it.istFertig(); it.Weiter())
-    if (!test(it))
-      return false;
-  return true;
+  bool alle = true;
+  for (it.Anfang(); alle && !it.istFertig(); it.Weiter())
+    alle = test(it);
+  it.Anfang();
+  return alle;
 }
 
 bool ABauFlaeche::fuerEinFeld(const TFeldTest & test) const

@@ -3,6 +3,7 @@
 #include "foundation/LeseRegel.h"
 
 #include "simulation/core/CZeit.h"
+#include "simulation/core/ISimulationIntern.h"
 
 #include "foundation/CHelfer.h"
 #include "simulation/players/ISpieler.h"
