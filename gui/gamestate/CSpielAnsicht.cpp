@@ -807,17 +807,30 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   // Where guests go, a place no guest could walk to says so before it is ordered, by the same answer
   // the notice and the building's window give once it stands.
   std::optional<bool> erreichbar;
+  const ISpieler * besitzer = nullptr;
   if (typ.istHotel() || typ.istAttraktion())
     if (const CBauarbeiter * bauarbeiter = getSelektierten<CBauarbeiter>())
-      if (const ISpieler * arbeitgeber = bauarbeiter->getArbeitgeberConst())
-        erreichbar = CUrlauber::istBauplatzFuerGaesteErreichbar(arbeitgeber, flaeche);
+      if ((besitzer = bauarbeiter->getArbeitgeberConst()) != nullptr)
+        erreichbar = CUrlauber::istBauplatzFuerGaesteErreichbar(besitzer, flaeche);
   if (!erreichbar.has_value() || *erreichbar)
   {
     if (mpBauplatzAngaben != nullptr)
       mpBauplatzAngaben->setSichtbar(false);
+    zeigeAnschlussMarke(CKoordinate(-1000, -1000));
     return;
   }
-  const int hoehe = 4 * mcStandardSchriftgroesse;
+  // Why, and where the nearest place beside the guests' network lies, marked as for a path.
+  CKoordinate naechstes(-1000, -1000);
+  const char * grund = CUrlauber::warumBauplatzUnerreichbar(besitzer, flaeche, &naechstes);
+  std::wstring text = CUText(typ.getName()).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText();
+  if (grund != nullptr)
+    text = CUText(typ.getName()).getText() + L": Kein Gast kann es erreichen. " + CUText(grund).getText();
+  if (naechstes.getSpalte() > -1000)
+    text += L". Der n\u00E4chste Platz am Wegenetz liegt " +
+            std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, flaeche.getFeldKoordinate())) +
+            L" Felder entfernt (markiert)";
+  zeigeAnschlussMarke(naechstes);
+  const int hoehe = 7 * mcStandardSchriftgroesse;
   const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
                          std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
   if (stelleTextFeldHin(mpBauplatzAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u))
@@ -826,7 +839,7 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
     mpBauplatzAngaben->setTextGroesse(3 * mcStandardSchriftgroesse / 2);
     mpBauplatzAngaben->setHintergrundFarbe(0xA0000000u);
   }
-  mpBauplatzAngaben->setText(CUText(typ.getName()).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText());
+  mpBauplatzAngaben->setText(text);
   mpBauplatzAngaben->setSichtbar(true);
 }
 

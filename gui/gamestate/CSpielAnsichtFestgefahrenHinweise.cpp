@@ -9,6 +9,7 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/guests/CUrlauber.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -34,9 +35,21 @@ void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
   std::wstring text = CHelfer::string2wstring(getAnzeigeName(*bauarbeiter)) + L": ";
   for (const CText & teil : bauarbeiter->getAktionsTextSchluessel())
     text += CUText(teil.getText()).getText();
+  // The cause as the order's refusal at the pointer names it, for a site that lost its way after
+  // the order: a tube flooded since, or a link that is missing.
+  std::string ursache;
+  if (!bauarbeiter->kannBauFlaecheErreichen(baustelle.getBauFlaeche()))
+  {
+    ursache = bauarbeiter->wirdVonFlutAbgeschnitten(baustelle.getBauFlaeche())
+                ? CSimulationsBefehlBauarbeiterBautHaus::mcGeflutet
+                : CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar;
+    ursache = ursache.substr(ursache.find(": ") + 2);
+    text += L" \u2013 " + CUText(ursache).getText();
+  }
   CLog::info("Spielansicht: " + getAnzeigeName(*bauarbeiter) + " findet keinen Weg zur Baustelle bei " +
              std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getSpalte()) + "," +
-             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getZeile()));
+             std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getZeile()) +
+             (ursache.empty() ? std::string() : ": " + ursache));
   zeigeHinweisUeberFeld(text, baustelle.getBauFlaeche().getFeldKoordinate());
 }
 
@@ -95,9 +108,16 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
         gebaeude->istBaustelle() && baustelle != nullptr && baustelle->getGebaeudeTyp() != nullptr)
       name = baustelle->getGebaeudeTyp()->getName();
     const CKoordinate & feld = gebaeude->getKoordinate();
+    // The cause as the place's preview named it: a flooded tube, a path not joined, no path.
+    const ISpieler & spieler = getLokalerSpieler();
+    const char * grund = CUrlauber::warumBauplatzUnerreichbar(&spieler, CBauFlaeche(getMap(), *gebaeude), nullptr);
     CLog::info("Spielansicht: " + name + " bei " + std::to_string(feld.getSpalte()) + "," +
-               std::to_string(feld.getZeile()) + " ist fuer keinen Gast erreichbar");
-    zeigeHinweisUeberFeld(CUText(name).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText(), feld);
+               std::to_string(feld.getZeile()) + " ist fuer keinen Gast erreichbar" +
+               (grund != nullptr ? std::string(": ") + grund : std::string()));
+    zeigeHinweisUeberFeld(CUText(name).getText() + L": " +
+                            (grund != nullptr ? L"Kein Gast kann es erreichen. " + CUText(grund).getText()
+                                              : CUText(CUrlauber::mcHotelUnerreichbar).getText()),
+                          feld);
   }
   mUnerreichbarGemeldet = std::move(unerreichbar);
 }

@@ -201,8 +201,16 @@ void CSpielAnsicht::aendereFlaechenArt(unsigned int art)
   CBauFlaeche flaeche = getCursorFlaeche();
   TBefehl befehl(flaeche, static_cast<unsigned char>(art), bauarbeiter);
   // The command's execution decides field by field; its check says beforehand what the player
-  // must know at once, such as a price he cannot pay.
-  schickeOderSagWarum(befehl, bauarbeiter, L"Hier kann nichts ver\u00E4ndert werden");
+  // must know at once, such as a price he cannot pay. An order that would touch no field is not
+  // sent: the player learns by the field's own rule why nothing changes (the sea, rock, water).
+  ASimulationsBefehl::SAblehnung warum;
+  bool ausfuehrbar = pruefe(befehl, warum);
+  if (const char * nichts = ausfuehrbar ? befehl.warumOhneWirkung() : nullptr)
+  {
+    ausfuehrbar = false;
+    warum.grund = nichts;
+  }
+  schickeOderSagWarum(befehl, ausfuehrbar, warum, bauarbeiter, L"Hier kann nichts ver\u00E4ndert werden");
 }
 
 void CSpielAnsicht::UntergrundZuGrasAendern() { aendereFlaechenArt<CSpielAnsichtUntergrundBefehl>(mcUA_Gras); }

@@ -26,6 +26,10 @@ public:
     return flaeche.getAnzahlFelderAufDenenDieBaumArtAenderungWasKostet(baumArt);
   }
   static void setzeArt(CBauFlaeche & flaeche, unsigned char baumArt) { flaeche.setBaumArt(baumArt); }
+  static const char * warumKeineAenderung(const CBauFlaeche & flaeche, unsigned char baumArt)
+  {
+    return flaeche.warumKeineBaumArtAenderung(baumArt);
+  }
   static bool istArt(unsigned int wert) { return wert < mcBA_Anzahl; }
   static constexpr const char * mcArtName = "Baumart";
 

@@ -28,6 +28,10 @@ public:
     return flaeche.getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(untergrund);
   }
   static void setzeArt(CBauFlaeche & flaeche, unsigned char untergrund) { flaeche.setUntergrund(untergrund); }
+  static const char * warumKeineAenderung(const CBauFlaeche & flaeche, unsigned char untergrund)
+  {
+    return flaeche.warumKeineUntergrundAenderung(untergrund);
+  }
   static bool istArt(unsigned int wert) { return wert < mcUA_Anzahl; }
   static constexpr const char * mcArtName = "Untergrund";
 

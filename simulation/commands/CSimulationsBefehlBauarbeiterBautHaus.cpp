@@ -6,6 +6,7 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CBefehlsHilfe.h"
+#include "simulation/commands/CBodenAnforderung.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 #include "simulation/core/IUrlaubsWelt.h"
@@ -103,7 +104,13 @@ bool CSimulationsBefehlBauarbeiterBautHaus::istAusfuehrbar()
   }
   CBauFlaeche flaeche(map, *mpKoordinate, *mpGebaeudeTyp);
   if (!flaeche.istGebaeudeBauenMoeglich(*mpGebaeudeTyp))
+  {
+    // Ground, slope and height say what the place lacks and which tool makes it.
+    const std::string boden = CBodenAnforderung::beschreibe(mFehlerMeldung, flaeche, *mpGebaeudeTyp);
+    if (!boden.empty())
+      setLetzterFehlerAlsString(boden);
     return false;
+  }
   if (!CHelfer::istGlobalesFlagGesetzt("Editieren"))
   {
     const bool nurImNationalpark = brauchtNationalpark(*mpGebaeudeTyp);

@@ -174,9 +174,9 @@ private:
 
 // Planting and changing the ground differ only in the kind they set and its price per field, which T
 // gives as statics: getPreisProFeld(kind), getAnzahlKostenpflichtig(area, kind), setzeArt(area, kind),
-// istArt(value) and mcArtName. The employer pays per field that changes kind (fields that have it
-// already only change their look, for nothing); the check of money runs again at execution on every
-// machine.
+// warumKeineAenderung(area, kind), istArt(value) and mcArtName. The employer pays per field that
+// changes kind (fields that have it already only change their look, for nothing); the check of money
+// runs again at execution on every machine.
 template <class T>
 class TBauarbeiterArtBefehl : public TBauarbeiterFlaechenBefehl<T>
 {
@@ -201,6 +201,13 @@ public:
     CBefehlsHilfe::bezahle(*this->mpBauarbeiter, getPreis());
     T::setzeArt(*this->mpBauFlaeche, mArt);
     this->meldeUndVergiss(this->mpBauFlaeche->getMap());
+  }
+
+  // Why the order would touch no field, as the player reads it (Windows-1252), or null: what the
+  // tool says at the pointer in place of sending an order that changes nothing.
+  const char * warumOhneWirkung() const
+  {
+    return this->mpBauFlaeche ? T::warumKeineAenderung(*this->mpBauFlaeche, mArt) : nullptr;
   }
 
   // The price of the fields that change, before the change.

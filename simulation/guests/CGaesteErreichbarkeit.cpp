@@ -6,6 +6,7 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
+#include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
 #include "simulation/mobiles/CMobil.h"
 #include "simulation/paths/CWegeKante.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <list>
 #include <vector>
 
 CGaesteErreichbarkeit::CGaesteErreichbarkeit()
@@ -81,6 +83,36 @@ bool CGaesteErreichbarkeit::istFlaecheAmNetz(const SNetz & netz, IWegeGraph & gr
     if (istFeldImNetz(netz, graph, nachbar.getKoordinate()))
       return true;
   return false;
+}
+
+const char * CGaesteErreichbarkeit::getGrundOhneAnschluss(const SNetz & netz, IWegeGraph & graph, CMap * map,
+                                                          const CBauFlaeche & flaeche)
+{
+  bool fussweg = false, geflutet = false, strasse = false;
+  CBauFlaecheNachbarIterator nachbar(map, flaeche);
+  for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+  {
+    const CKoordinate feld = nachbar.getKoordinate();
+    if (istFeldImNetz(netz, graph, feld))
+      return nullptr;
+    if (map != nullptr && map->istFeldKoordinateTeilDerMap(feld) && map->getFeld(feld)->hatStrasse())
+      strasse = true;
+    if (const std::list<CWegeKnoten *> * knoten = graph.getKnotenListeConst(feld))
+      for (const CWegeKnoten * k : *knoten)
+      {
+        fussweg = true;
+        for (const CWegeKante * kante : k->getWegfuehrendeVerbindungen())
+          geflutet = geflutet || kante->istGeflutet();
+      }
+  }
+  if (geflutet)
+    return "Der Fu\xDFweg hier ist geflutet: Schlie\xDF" "en Sie das offene Ende seiner R\xF6hre mit einer Schleuse "
+           "des Bauarbeiters";
+  if (fussweg)
+    return "Der Fu\xDFweg hier ist nicht mit dem Wegenetz Ihres B\xFCros verbunden";
+  if (strasse)
+    return "G\xE4ste gehen nicht auf Stra\xDF" "en, nur auf Fu\xDFwegen";
+  return "Kein Fu\xDFweg f\xFChrt an diesen Platz";
 }
 
 int CGaesteErreichbarkeit::getSchritte(const CKoordinate & a, const CKoordinate & b)

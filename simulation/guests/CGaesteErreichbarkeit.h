@@ -59,6 +59,12 @@ public:
   // there is joined to the nodes of those fields.
   static bool istFlaecheAmNetz(const SNetz & netz, IWegeGraph & graph, CMap * map, const CBauFlaeche & flaeche);
 
+  // Why a building on the area would not be joined to the walk, as the player reads it (German,
+  // Windows-1252), judged by the fields beside it edge to edge: a footpath there that water floods, a
+  // footpath not joined to the office's, only a car road, or no way at all.
+  static const char * getGrundOhneAnschluss(const SNetz & netz, IWegeGraph & graph, CMap * map,
+                                            const CBauFlaeche & flaeche);
+
   // Steps from field to field along the map's axes.
   static int getSchritte(const CKoordinate & a, const CKoordinate & b);
   // The walk's field nearest to the field (the fewest steps along the map's axes), or false when the

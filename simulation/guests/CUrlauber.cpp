@@ -660,6 +660,21 @@ std::optional<bool> CUrlauber::istBauplatzFuerGaesteErreichbar(const ISpieler * 
   return CGaesteErreichbarkeit::istFlaecheAmNetz(*netz, urlauberWegeGraph(), flaeche.getMap(), flaeche);
 }
 
+const char * CUrlauber::warumBauplatzUnerreichbar(const ISpieler * besitzer, const CBauFlaeche & flaeche,
+                                                  CKoordinate * naechstes)
+{
+  const IGebaeude * buero = getBueroFuer(besitzer, flaeche.getFeldKoordinate(), nullptr);
+  const CGaesteErreichbarkeit::SNetz * netz = buero != nullptr ? getGaesteNetz(*buero) : nullptr;
+  if (netz == nullptr || flaeche.getMap() == nullptr)
+    return nullptr;
+  const char * grund = CGaesteErreichbarkeit::getGrundOhneAnschluss(*netz, urlauberWegeGraph(), flaeche.getMap(), flaeche);
+  if (grund != nullptr && naechstes != nullptr &&
+      !CGaesteErreichbarkeit::findeNaechstesFeld(*netz, urlauberWegeGraph(), *flaeche.getMap(),
+                                                 flaeche.getFeldKoordinate(), *naechstes))
+    *naechstes = CKoordinate(-1000, -1000);
+  return grund;
+}
+
 std::optional<bool> CUrlauber::istWegAmGaesteNetz(const ISpieler & spieler, const std::vector<CKoordinate> & route,
                                                   CKoordinate * naechstes)
 {

@@ -83,6 +83,11 @@ public:
   // Whether guests could walk into a building of the owner on the area: a field beside it, edge to
   // edge, is on its office's walk. Empty without an office.
   static std::optional<bool> istBauplatzFuerGaesteErreichbar(const ISpieler * besitzer, const CBauFlaeche & flaeche);
+  // Why guests of that office could not walk into a building on the area (CGaesteErreichbarkeit::
+  // getGrundOhneAnschluss), with the field of their walk nearest to the area's anchor; null when
+  // they could, or without an office.
+  static const char * warumBauplatzUnerreichbar(const ISpieler * besitzer, const CBauFlaeche & flaeche,
+                                                CKoordinate * naechstes = nullptr);
   // Whether a footpath laid on the route would join what guests walk to from one of the player's
   // offices: a field of the route itself, or a field beside one edge to edge, holds a node of an
   // office's walk (a corner is no joint, a car road no way). Empty while he has no office. With

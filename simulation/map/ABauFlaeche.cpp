@@ -513,30 +513,84 @@ bool ABauFlaeche::istMeerInDerNaehe(const CKoordinate & feld) const
 
 bool ABauFlaeche::istUntergrundAenderungErlaubt(const CBauFlaechenIterator * iterator, unsigned int untergrund) const
 {
+  return getUntergrundAenderungsGrund(iterator, untergrund) == nullptr;
+}
+
+const char * ABauFlaeche::getUntergrundAenderungsGrund(const CBauFlaechenIterator * iterator, unsigned int untergrund) const
+{
   const CFeld & feld = iterator->getFeld();
   const bool editieren = istEditierModus();
-  if (!iterator->istTeilDerMap() || feld.getUntergrund() == mcUA_Meer || !feld.hatKeinGebaeude())
-    return false;
-  if (!editieren && (feld.getUntergrund() == mcUA_TopStrand || feld.getUntergrund() == mcUA_Fels))
-    return false;
+  if (!iterator->istTeilDerMap())
+    return "Hier ist kein Land der Karte";
+  if (feld.getUntergrund() == mcUA_Meer)
+    return "Hier ist Meer: Auf dem Meer l\xE4sst sich kein Boden aufsch\xFCtten";
+  if (!feld.hatKeinGebaeude())
+    return "Unter einem Geb\xE4ude l\xE4sst sich der Boden nicht \xE4ndern";
+  if (!editieren && feld.getUntergrund() == mcUA_TopStrand)
+    return "Hier ist feiner Sand: Er l\xE4sst sich nicht mehr \xE4ndern";
+  if (!editieren && feld.getUntergrund() == mcUA_Fels)
+    return "Hier ist Fels: Fels l\xE4sst sich nicht \xE4ndern";
   if (istAusserhalbDesEinflussgebiets(iterator->getKoordinate()))
-    return false;
+    return "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen";
   if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(iterator->getKoordinate()))
-    return false;
+    return "Das Land liegt in einem Konfliktgebiet";
   if (untergrund == mcUA_Strand && existiertSimulationsParameter() && getUrlaubsWelt() != nullptr &&
-      getUrlaubsWelt()->getTyp() == UW_StrandWelt)
-    return istMeerInDerNaehe(iterator->getKoordinate());
-  return true;
+      getUrlaubsWelt()->getTyp() == UW_StrandWelt && !istMeerInDerNaehe(iterator->getKoordinate()))
+    return "Sand l\xE4sst sich nur nahe am Meer aufsch\xFCtten";
+  return nullptr;
 }
 
 bool ABauFlaeche::istBaumArtAenderungErlaubt(const CBauFlaechenIterator * iterator) const
 {
+  return getBaumArtAenderungsGrund(iterator) == nullptr;
+}
+
+const char * ABauFlaeche::getBaumArtAenderungsGrund(const CBauFlaechenIterator * iterator) const
+{
   const CFeld & feld = iterator->getFeld();
-  if (!iterator->istTeilDerMap() || iterator->hatWasser() || feld.hatStrasse() || !feld.hatKeinGebaeude())
-    return false;
+  if (!iterator->istTeilDerMap())
+    return "Hier ist kein Land der Karte";
+  if (iterator->hatWasser())
+    return "Hier steht Wasser: Im Wasser w\xE4" "chst und f\xE4llt man keine B\xE4ume";
+  if (feld.hatStrasse())
+    return "Auf einem Weg oder einer Stra\xDF" "e w\xE4" "chst kein Baum";
+  if (!feld.hatKeinGebaeude())
+    return "Auf einem Geb\xE4ude w\xE4" "chst kein Baum";
   if (istAusserhalbDesEinflussgebiets(iterator->getKoordinate()))
-    return false;
-  return !CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(iterator->getKoordinate());
+    return "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen";
+  if (CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(iterator->getKoordinate()))
+    return "Das Land liegt in einem Konfliktgebiet";
+  return nullptr;
+}
+
+const char * ABauFlaeche::getGrundFuerKeinFeld(const std::function<const char *(const CBauFlaechenIterator &)> & grund) const
+{
+  const char * erster = nullptr;
+  bool keinFeld = true;
+  fuerAlleFelder([&](const CBauFlaechenIterator & it) {
+    const char * dieser = grund(it);
+    if (erster == nullptr)
+      erster = dieser;
+    keinFeld = dieser != nullptr;
+    return keinFeld;
+  });
+  return keinFeld ? erster : nullptr;
+}
+
+const char * ABauFlaeche::warumKeineUntergrundAenderung(unsigned char untergrund) const
+{
+  return getGrundFuerKeinFeld(
+    [this, untergrund](const CBauFlaechenIterator & it) { return getUntergrundAenderungsGrund(&it, untergrund); });
+}
+
+const char * ABauFlaeche::warumKeineBaumArtAenderung(unsigned char baumArt) const
+{
+  if (const char * grund = getGrundFuerKeinFeld([this](const CBauFlaechenIterator & it) { return getBaumArtAenderungsGrund(&it); }))
+    return grund;
+  // Clearing where no tree stands changes nothing the player could see.
+  if (baumArt == mcBA_Keine && getAnzahlFelderAufDenenDieBaumArtAenderungWasKostet(baumArt) == 0)
+    return "Hier steht kein Baum";
+  return nullptr;
 }
 
 int ABauFlaeche::aendereFelder(const TFeldTest & erlaubt, const std::function<bool(const CMapIterator &)> & hatArt,

@@ -111,6 +111,11 @@ public:
   // The fields the rule allows and whose kind differs: the fields a change costs money for.
   int getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(unsigned char untergrund) const;
   int getAnzahlFelderAufDenenDieBaumArtAenderungWasKostet(unsigned char baumArt) const;
+  // Why the change would touch no field of the area, as the player reads it (German, Windows-1252):
+  // the rule that refused the first field, or for clearing an area without trees that there are
+  // none. Null when a field takes the change.
+  const char * warumKeineUntergrundAenderung(unsigned char untergrund) const;
+  const char * warumKeineBaumArtAenderung(unsigned char baumArt) const;
 
   // Writes the building into every field, numbering its parts in walking order, and records the
   // changes; the building's anchor becomes the area's. No test and no event: callers test first
@@ -150,6 +155,11 @@ private:
   bool istAusserhalbDesEinflussgebiets(const CKoordinate & feld) const;
   bool istUntergrundAenderungErlaubt(const CBauFlaechenIterator * iterator, unsigned int untergrund) const;
   bool istBaumArtAenderungErlaubt(const CBauFlaechenIterator * iterator) const;
+  // The rule that refuses the field, as the player reads it; null where the change is allowed.
+  const char * getUntergrundAenderungsGrund(const CBauFlaechenIterator * iterator, unsigned int untergrund) const;
+  const char * getBaumArtAenderungsGrund(const CBauFlaechenIterator * iterator) const;
+  // The first field's reason when every field has one, else null.
+  const char * getGrundFuerKeinFeld(const std::function<const char *(const CBauFlaechenIterator &)> & grund) const;
   // Whether sea lies within five rings of the field.
   bool istMeerInDerNaehe(const CKoordinate & feld) const;
 

@@ -20,6 +20,7 @@
 #include "simulation/map/CMap.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/KStrassen.h"
+#include "simulation/players/CGeld.h"
 #include "simulation/players/ISpieler.h"
 #include "simulation/staff/CBauarbeiter.h"
 
@@ -195,8 +196,18 @@ bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauar
       if (!imGebiet || !amWeg || fremd)
         continue;
       freiAmWeg.push_back(feld);
-      if (CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).istAusfuehrbar())
+      CSimulationsBefehlBauarbeiterBautHaus pruefling(bauarbeiter, feld, typ);
+      ASimulationsBefehl::SAblehnung warum;
+      const bool baubar = ASimulationsBefehl::pruefe([&pruefling] { return pruefling.istAusfuehrbar(); }, warum);
+      if (baubar)
         plaetze.push_back(feld);
+      if (art != EArt::Hotel)
+        continue;
+      ++mPlaetze;
+      mPlaetzeBaubar += baubar ? 1 : 0;
+      mPlaetzeErreichbar += CUrlauber::istBauplatzFuerGaesteErreichbar(&spieler, flaeche).value_or(false) ? 1 : 0;
+      if (!baubar && mErsterGrund.empty())
+        mErsterGrund = typ.getName() + " " + feld.alsString() + ": " + cp1252NachUtf8(warum.grund);
     }
     // A hotel the game refuses at every such place: the newcomer clicks on one all the same and is
     // told why, in the words the game view shows him: the reason its door to the order's check gives,
@@ -218,7 +229,7 @@ bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauar
       continue;
     const CKoordinate feld = plaetze[ziehe(plaetze.size())];
     CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).fuehreAus();
-    if (art == EArt::Hotel)
+    if (art == EArt::Hotel && !mHotelBestellt)
     {
       mHotelTyp = typ.getName();
       mHotelFeld = feld;
@@ -236,6 +247,12 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
     if (IGebaeude * hotel = gebaeudeAuf(simulation, mHotelFeld);
         hotel != nullptr && CUrlauber::istFuerKeinenGastErreichbar(*hotel))
       mGemeldetSchritt = jetzt;
+  // The campaign's newcomer goes on as the page says, hotels and attractions beside the ways, one
+  // order at a time while his money lasts for one more.
+  if (mAmNetz && mHotelBestellt && mOffen.empty() && mWeitere.size() < 5 && jetzt >= mNaechsterVersuch &&
+      !freieBauarbeiter(simulation).empty() &&
+      freieBauarbeiter(simulation).front()->getArbeitgeber()->getKonto().getSaldo() > 30000)
+    mOffen.push_back(mWeitere.size() % 2 == 0 ? EArt::Hotel : EArt::Attraktion);
   if (mAufgegeben || jetzt < mNaechsterVersuch || (mHotelBestellt && mOffen.empty()))
     return;
   mNaechsterVersuch = jetzt + 100;
@@ -263,6 +280,17 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
       mBueroNetz.insert(mNeuerWeg.begin(), mNeuerWeg.end());
   }
   std::size_t naechster = 0;
+  // The campaign's newcomer builds beside what the office has: its network is his path.
+  if (mAmNetz && !mHotelBestellt)
+  {
+    mNeuerWeg = mBueroNetz;
+    mHotelSchritt = jetzt;
+    mHotelBestellt = bestelle(simulation, *frei.front(), EArt::Hotel, zaehler);
+    mAufgegeben = !mHotelBestellt;
+    if (mAufgegeben)
+      return;
+    naechster = 1;
+  }
   // A newcomer who finds no place for his hotel beside his path lays another one.
   while (!mHotelBestellt)
   {
@@ -294,6 +322,9 @@ std::string CNeulingsFerienort::beschreibung(CSimulation & simulation) const
       << (mFehler == EFehler::Keiner ? "keiner" : mFehler == EFehler::Strasse ? "strasse" : "ecke");
   for (const std::string & weg : mWege)
     aus << " | Fussweg " << weg;
+  aus << " | Plaetze " << mPlaetze << " baubar " << mPlaetzeBaubar << " erreichbar " << mPlaetzeErreichbar;
+  if (!mErsterGrund.empty())
+    aus << " | Grund " << mErsterGrund;
   if (!mHotelAbgelehnt.empty())
     return aus.str() + " | Hotel abgelehnt Schritt " + std::to_string(mHotelSchritt) + ": " + mHotelAbgelehnt;
   if (!mHotelBestellt)

@@ -40,7 +40,11 @@ public:
     Ecke
   };
 
-  CNeulingsFerienort(unsigned int saat, EFehler fehler) : mZufall(saat), mFehler(fehler) {}
+  // `amNetz`: the campaign's newcomer, who lays no path of his own and builds beside the office's
+  // footpaths (in the deep sea its dry tubes), as the chapters' pages say.
+  CNeulingsFerienort(unsigned int saat, EFehler fehler, bool amNetz = false)
+    : mZufall(saat), mFehler(fehler), mAmNetz(amNetz)
+  {}
 
   // The fault's name on the command line ("strasse", "ecke"); false for another name.
   static bool leseFehler(const std::string & name, EFehler & fehler);
@@ -54,7 +58,10 @@ public:
   // Schritt N | <type> (c,r) | ... | verbunden ja|nein | unerreichbar gemeldet Schritt N|nie": what was
   // laid and ordered, whether the finished hotel stands on the office's footpath network by the
   // guests' own rules, and when the game first called the hotel unreachable. In place of the hotel:
-  // "Hotel abgelehnt Schritt N: <type> (c,r): <reason>" or "kein Platz fuer ein Hotel".
+  // "Hotel abgelehnt Schritt N: <type> (c,r): <reason>" or "kein Platz fuer ein Hotel". Before the
+  // end, "Plaetze N baubar M erreichbar K": of the places beside the ways where the hotel's ground
+  // took it, how many the order's check took and how many guests would reach; and the reason the
+  // game gave at the first refused one ("Grund <type> (c,r): <reason>").
   std::string beschreibung(CSimulation & simulation) const;
 
 private:
@@ -76,6 +83,9 @@ private:
 
   std::mt19937 mZufall;
   EFehler mFehler;
+  bool mAmNetz = false;
+  int mPlaetze = 0, mPlaetzeBaubar = 0, mPlaetzeErreichbar = 0; // of the hotel's places, summed over the types tried
+  std::string mErsterGrund;           // "<type> (c,r): <reason>" of the first place the order's check refused
   std::set<CKoordinate> mBueroNetz;   // the footpath fields guests walk to from the office, at the start
   std::set<CKoordinate> mBueroFelder; // the fields of the player's offices, which guests walk through
   std::set<CKoordinate> mNeuerWeg;    // the fields the newcomer's last path laid

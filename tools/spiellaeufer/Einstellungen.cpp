@@ -13,6 +13,7 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
          "                    [--invarianten] [--zufallsort N] [--neuling N] [--neuling-fehler strasse|ecke]\n"
+         "                    [--neuling-ort netz|weg]\n"
          "                    [--anschlussprobe N] [--neu-laden N]... [--verlassen N] [--leseprotokoll DATEI]\n"
          "                    [--bis ";
   for (std::size_t i = 0; i < mcBisNamen.size(); ++i)
@@ -110,6 +111,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.neuling = zahl;
     else if (CNeulingsFerienort::EFehler fehler{}; name == "--neuling-fehler" && CNeulingsFerienort::leseFehler(wert, fehler))
       e.neulingFehler = wert;
+    else if (name == "--neuling-ort" && (wert == "netz" || wert == "weg"))
+      e.neulingAmNetz = wert == "netz";
     else if (name == "--anschlussprobe" && leseZahl(wert, zahl) && zahl <= 40)
       e.anschlussprobe = static_cast<int>(zahl);
     else if (name == "--karte-speichern")
@@ -128,8 +131,9 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
     else
       return false;
   }
-  // A save brings its own players.
-  return (e.neulingFehler.empty() || e.neuling >= 0) && (e.neuling < 0 || e.zufallsort < 0) &&
+  // A save brings its own players; the campaign's newcomer goes wrong in no way.
+  return (e.neulingFehler.empty() || e.neuling >= 0) &&
+         (!e.neulingAmNetz || (e.neuling >= 0 && e.neulingFehler.empty())) && (e.neuling < 0 || e.zufallsort < 0) &&
          (e.szenario.empty() || e.spielstand.empty()) && (e.spielstand.empty() || (e.computer == 0 && e.sitz == 1)) &&
          e.computer + e.sitz <= 4;
 }

@@ -23,7 +23,9 @@
 // gets a line "Hotel unerreichbar: <type> | <column>,<row>" at the end, whatever the options. --neuling
 // plays a newcomer who does what the second tutorial chapter's pages say (CNeulingsFerienort), drawn
 // for the seed N, and --neuling-fehler makes him go wrong as newcomers do; his line "Neuling: ..." at
-// the end says what he built and when the game called his hotel unreachable. --berater hires N advisers for the local player from his staff
+// the end says what he built and when the game called his hotel unreachable; with --neuling-ort netz
+// he follows a campaign chapter's page instead: he lays no path and builds beside the office's own
+// footpaths (the tubes, in the deep sea), and his line says how many such places guests reach. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
 // The last line before the refusals names the best medal the local player has won, as the game
 // announces it ("Medaille: Gold", "Medaille: keine"). --invarianten checks the game every game day
@@ -502,7 +504,7 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
   // The option's reader has let only a fault of the newcomer's names through.
   if (CNeulingsFerienort::EFehler fehler = CNeulingsFerienort::EFehler::Keiner; e.neuling >= 0)
     if (e.neulingFehler.empty() || CNeulingsFerienort::leseFehler(e.neulingFehler, fehler))
-      lauf.neuling = std::make_unique<CNeulingsFerienort>(static_cast<unsigned int>(e.neuling), fehler);
+      lauf.neuling = std::make_unique<CNeulingsFerienort>(static_cast<unsigned int>(e.neuling), fehler, e.neulingAmNetz);
   if (e.anschlussprobe > 0)
     lauf.anschlussprobe = std::make_unique<CAnschlussProbe>(static_cast<unsigned int>(e.saat), e.anschlussprobe);
   lauf.invarianten.beginne();

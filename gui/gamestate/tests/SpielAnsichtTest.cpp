@@ -1164,10 +1164,19 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     ASSERT_TRUE(erreichbar.has_value());
     CTextFeld * wort = s.ansicht().getBauplatzAngaben();
     EXPECT_EQ(wort != nullptr && wort->istSichtbar(), !*erreichbar) << platz.alsString();
+    // Why, and where the guests' network is nearest, marked as for a path.
+    CTextFeld * marke = s.ansicht().getAnschlussMarke();
+    EXPECT_EQ(marke != nullptr && marke->istSichtbar(), !*erreichbar) << platz.alsString();
     if (!*erreichbar)
     {
       ASSERT_NE(wort, nullptr);
       EXPECT_NE(wort->getText().find(L"Kein Gast kann es erreichen"), std::wstring::npos);
+      CKoordinate naechstes;
+      const char * grund = CUrlauber::warumBauplatzUnerreichbar(&s.lokal(), *flaeche, &naechstes);
+      ASSERT_NE(grund, nullptr);
+      EXPECT_NE(wort->getText().find(CUText(grund).getText()), std::wstring::npos) << CHelfer::wstring2string(wort->getText());
+      EXPECT_NE(wort->getText().find(L"Felder entfernt (markiert)"), std::wstring::npos);
+      EXPECT_TRUE(CUrlauber::istWegAmGaesteNetz(s.lokal(), {naechstes}).value_or(false)) << "the mark is on the network";
     }
   }
   EXPECT_FALSE(*CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), CBauFlaeche(&s.map(), feld(2, 8), hotel)))

@@ -8,11 +8,13 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "foundation/CUText.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
+#include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -57,6 +60,7 @@ struct KTuerArten : KUntergrund, KStrassen
 {
   using KStrassen::mcSA_Fussweg;
   using KUntergrund::mcUA_Fels;
+  using KUntergrund::mcUA_Meer;
 };
 
 // How a refused order is played: who is selected, and what the mouse does where.
@@ -689,4 +693,182 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
     EXPECT_TRUE(danach.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
   }
   EXPECT_GE(roehren, 2);
+}
+
+// Every ground and vegetation tool answers wherever the player clicks: over fields drawn around and
+// beyond the office (the sea, rock, beach, water, trees, a path, outside the catchment), each click
+// either changes the field to the tool's kind, its price paid, or sends nothing, leaves the field as
+// it was and says at the pointer why, by the field's own rule: the sea for the ground, the water for
+// the trees (as everywhere in the deep sea), or that no tree stands where one is to be felled.
+TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(10000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CMap & map = s.map();
+  struct SWerkzeug
+  {
+    int modus;
+    unsigned int art;
+    bool baum;
+  };
+  const std::array<SWerkzeug, 8> werkzeuge{{{SAM_UntergrundZuGras, 2, false},
+                                            {SAM_UntergrundZuErde, 0, false},
+                                            {SAM_UntergrundZuStrand, 1, false},
+                                            {SAM_UntergrundZuFels, 5, false},
+                                            {SAM_BaumPflanzen, 1, true},
+                                            {SAM_PalmePflanzen, 2, true},
+                                            {SAM_BuschPflanzen, 3, true},
+                                            {SAM_BaumEntfernen, 0, true}}};
+  // Fields without a building (one stands in the way of the pointer); the first one in the
+  // catchment gets a footpath.
+  std::vector<CKoordinate> felder;
+  std::mt19937 zufall(1523);
+  std::optional<CKoordinate> weg;
+  for (int i = 0; i < 40; ++i)
+  {
+    const int weite = i < 30 ? 12 : 30;
+    const CKoordinate k(40 + static_cast<int>(zufall() % (2 * weite + 1)) - weite,
+                        40 + static_cast<int>(zufall() % (2 * weite + 1)) - weite);
+    if (!map.istFeldKoordinateTeilDerMap(k) || k.getSpalte() <= 2 || k.getZeile() <= 2 ||
+        k.getSpalte() >= map.getAnzahlSpalten() - 3 || k.getZeile() >= map.getAnzahlZeilen() - 3 ||
+        !map.getFeld(k)->hatKeinGebaeude())
+      continue;
+    felder.push_back(k);
+    if (!weg && s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(k) && !CMapIterator(&map, k).hatWasser())
+    {
+      weg = k;
+      map.getFeld(k)->addStrasse(KTuerArten::mcSA_Fussweg, 0x5);
+    }
+  }
+  ASSERT_TRUE(weg.has_value());
+  CSaTestVermittler vermittler;
+  vermittler.ausfuehren = true;
+  int geaendert = 0, abgelehnt = 0;
+  std::map<std::string, int> worte;
+  for (const CKoordinate & feld : felder)
+    for (const SWerkzeug & w : werkzeuge)
+    {
+      SCOPED_TRACE(feld.alsString() + ", Modus " + std::to_string(w.modus));
+      const CFeld & f = *map.getFeld(feld);
+      const unsigned int vorher = w.baum ? f.getBaumArt() : f.getUntergrund();
+      const bool meer = f.getUntergrund() == KTuerArten::mcUA_Meer;
+      const bool wasser = CMapIterator(&map, feld).hatWasser();
+      const std::int64_t geld = s.lokal().getKonto().getSaldo();
+      s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+      s.zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(w.modus), nullptr);
+      const CIntvector2D flach = feld.getAlsAbsolutePixelKoordinateFlach();
+      s.setzeAnsicht(flach.getX() - CHelfer::mAufloesungX / 2, flach.getY() - CHelfer::mAufloesungY / 2, 1.0f);
+      vermittler.namen.clear();
+      log.clear();
+      s.klicke(feld);
+      const unsigned int nachher = w.baum ? f.getBaumArt() : f.getUntergrund();
+      if (!vermittler.namen.empty())
+      {
+        ++geaendert;
+        EXPECT_EQ(vermittler.namen.size(), 1u);
+        EXPECT_EQ(nachher, w.art) << "the order went out, and the field kept its kind";
+        if (vorher != w.art && w.art != KTuerArten::mcUA_Fels)
+        {
+          EXPECT_LT(s.lokal().getKonto().getSaldo(), geld) << "a change of kind is paid";
+        }
+        EXPECT_FALSE(abgelehntImLog());
+        continue;
+      }
+      ++abgelehnt;
+      EXPECT_EQ(nachher, vorher);
+      // The word rises at the pointer (the same word at the same place again replaces the last one).
+      const auto & aufsteigend = s.ansicht().getAufsteigendeTexte();
+      ASSERT_TRUE(abgelehntImLog()) << "nothing changed and nothing was said";
+      ASSERT_FALSE(aufsteigend.empty());
+      const std::wstring text = aufsteigend.back()->getText();
+      ++worte[CHelfer::wstring2string(text)];
+      if (meer && !w.baum)
+      {
+        EXPECT_NE(text.find(L"Meer"), std::wstring::npos) << CHelfer::wstring2string(text);
+      }
+      if (wasser && w.baum)
+      {
+        EXPECT_NE(text.find(L"Wasser"), std::wstring::npos) << CHelfer::wstring2string(text);
+      }
+      if (w.baum && w.art == 0 && vorher == 0 && feld != *weg && !wasser)
+      {
+        EXPECT_TRUE(text.find(L"kein Baum") != std::wstring::npos || text.find(L"Einzugsgebiet") != std::wstring::npos ||
+                    text.find(L"Geb\u00E4ude") != std::wstring::npos)
+          << CHelfer::wstring2string(text);
+      }
+    }
+  // The draw holds both answers and several reasons.
+  EXPECT_GT(geaendert, 10);
+  EXPECT_GT(abgelehnt, 10);
+  EXPECT_GE(worte.size(), 3u);
+}
+
+// A place refused for its ground or slope says what lies there, what the building needs and the
+// builder's tool that makes it. Over places drawn around the office for a beach bar (beach or fine
+// sand) and a hotel (earth, grass or sand): where the word names a tool, that tool's ground laid over
+// the place lifts the ground refusal; where it names none, the ground there is one no tool changes.
+TEST_F(SpielAnsichtWerkzeugTuerTest, BodenWortNenntBedarfUndWerkzeug)
+{
+  s.lokal().getKonto().setStartGeld(10000000);
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CMap & map = s.map();
+  const std::vector<std::pair<std::wstring, unsigned int>> werkzeuge{
+    {L"\u201EErde aufsch\u00FCtten\u201C", 0}, {L"\u201ESand aufsch\u00FCtten\u201C", 1}, {L"\u201EGras s\u00E4en\u201C", 2}};
+  std::mt19937 zufall(4121);
+  std::map<std::string, int> gesehen;
+  for (const char * name : {"Strandbar", "Strandhotel"})
+  {
+    const CGebaeudeTyp & typ = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp(name);
+    for (int versuch = 0; versuch < 300; ++versuch)
+    {
+      const CKoordinate platz(4 + static_cast<int>(zufall() % static_cast<unsigned>(map.getAnzahlSpalten() - 10)),
+                              4 + static_cast<int>(zufall() % static_cast<unsigned>(map.getAnzahlZeilen() - 10)));
+      CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, platz, typ);
+      ASimulationsBefehl::SAblehnung warum;
+      if (ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum))
+        continue;
+      const std::wstring text = CUText(warum.grund).getText();
+      SCOPED_TRACE(std::string(name) + " bei " + platz.alsString() + ": " + CHelfer::wstring2string(text));
+      if (text.find(L"Untergrund") != std::wstring::npos)
+      {
+        ++gesehen["Untergrund"];
+        EXPECT_NE(text.find(L"Hier ist "), std::wstring::npos);
+        EXPECT_NE(text.find(std::wstring(CHelfer::string2wstring(name)) + L" braucht"), std::wstring::npos);
+        const auto werkzeug = std::find_if(werkzeuge.begin(), werkzeuge.end(),
+                                           [&](const auto & w) { return text.find(w.first) != std::wstring::npos; });
+        if (werkzeug == werkzeuge.end())
+        {
+          EXPECT_NE(text.find(L"nicht \u00E4ndern"), std::wstring::npos);
+          continue;
+        }
+        // Laid onto the place (by the ground rule, wherever the catchment), it was the ground: where
+        // every field of the place takes it.
+        CBauFlaeche flaeche(&map, platz, typ);
+        const auto art = static_cast<unsigned char>(werkzeug->second);
+        if (flaeche.getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(art) +
+              flaeche.getAnzahlFelderMitUntergrund(art) != flaeche.getAnzahlFelder())
+          continue;
+        flaeche.setUntergrund(art);
+        CSimulationsBefehlBauarbeiterBautHaus danach(bauarbeiter, platz, typ);
+        ASimulationsBefehl::SAblehnung jetzt;
+        if (!ASimulationsBefehl::pruefe([&] { return danach.istAusfuehrbar(); }, jetzt) &&
+            CUText(jetzt.grund).getText().find(L"Untergrund") != std::wstring::npos)
+          ++gesehen["Untergrund bleibt"];
+        else
+          ++gesehen["Werkzeug half"];
+      }
+      else if (text.find(L"nicht eben genug") != std::wstring::npos)
+      {
+        ++gesehen["eben"];
+        EXPECT_NE(text.find(L"\u201ELand heben\u201C"), std::wstring::npos);
+        EXPECT_NE(text.find(L"\u201ELand senken\u201C"), std::wstring::npos);
+      }
+    }
+  }
+  EXPECT_GT(gesehen["Untergrund"], 0);
+  EXPECT_GT(gesehen["Werkzeug half"], 0);
+  EXPECT_EQ(gesehen["Untergrund bleibt"], 0) << "a tool named that does not make the ground";
 }
