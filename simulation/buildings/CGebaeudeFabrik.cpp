@@ -23,6 +23,7 @@
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapVeraenderung.h"
+#include "simulation/mobiles/CBus.h"
 #include "simulation/players/ISpieler.h"
 
 #include <algorithm>
@@ -384,14 +385,15 @@ void CGebaeudeFabrik::recycleGebaeudeKompositum(IGebaeude & kompositum)
 
 // Every way a building goes (a builder's demolition, a demolition command or sabotage, a site
 // given up or finished, a departing game) ends here, and so does everything that names it: its
-// conflicts end and its listeners hear of it while it is whole, and a construction or demolition
-// site on it goes with it.
+// conflicts end and its listeners hear of it while it is whole, a construction or demolition site
+// on it goes with it, and buses forget it.
 void CGebaeudeFabrik::recycleGebaeudeKompositumOhneMobilHochnehmen(IGebaeude & kompositum)
 {
   CKonflikt::beendeEventuellKonflikt(kompositum);
   msEreignisGebaeudeWirdRecycled().feuern(kompositum);
   CBaustelle::loescheBaustelleDesGebaeudes(kompositum);
   CAbrissstelle::loescheAbrissstelleDesGebaeudes(kompositum);
+  CBus::vergissGebaeude(kompositum);
   recycleGebaeudeKompositumRekursiv(kompositum);
 }
 
