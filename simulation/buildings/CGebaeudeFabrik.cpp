@@ -20,8 +20,10 @@
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CFeldErweitert.h"
+#include "simulation/map/CKonflikt.h"
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapVeraenderung.h"
+#include "simulation/mobiles/CBus.h"
 #include "simulation/players/ISpieler.h"
 
 #include <algorithm>
@@ -381,9 +383,17 @@ void CGebaeudeFabrik::recycleGebaeudeKompositum(IGebaeude & kompositum)
   flaeche.setzeMobileAb();
 }
 
+// Every way a building goes (a builder's demolition, a demolition command or sabotage, a site
+// given up or finished, a departing game) ends here, and so does everything that names it: its
+// conflicts end and its listeners hear of it while it is whole, a construction or demolition site
+// on it goes with it, and buses forget it.
 void CGebaeudeFabrik::recycleGebaeudeKompositumOhneMobilHochnehmen(IGebaeude & kompositum)
 {
+  CKonflikt::beendeEventuellKonflikt(kompositum);
   msEreignisGebaeudeWirdRecycled().feuern(kompositum);
+  CBaustelle::loescheBaustelleDesGebaeudes(kompositum);
+  CAbrissstelle::loescheAbrissstelleDesGebaeudes(kompositum);
+  CBus::vergissGebaeude(kompositum);
   recycleGebaeudeKompositumRekursiv(kompositum);
 }
 
@@ -596,8 +606,9 @@ void CGebaeudeFabrik::recycleAbrissstelle(CAbrissstelle & abrissstelle)
         map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
     }
   }
-  recycleGebaeudeKompositum(platzhalter);
+  // The site leaves its lists before its placeholder goes; it never touches the placeholder again.
   delete &abrissstelle;
+  recycleGebaeudeKompositum(platzhalter);
   entferneZugaengeAufAnschlussfeldern(abrissTyp, koordinate);
 }
 

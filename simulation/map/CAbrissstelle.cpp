@@ -13,6 +13,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 CAbrissstelle::CAbrissstelle(IGebaeude & gebaeude, const CBauFlaecheSpieler &, const CGebaeudeTyp & typ)
   : mpGebaeude(&gebaeude), mpGebaeudeTyp(&typ)
@@ -108,6 +109,19 @@ bool CAbrissstelle::ladeAlleAbrissstellen(std::istream & ein)
   }
   CLog::fehler("Abrissstellen: die Eingabe endet vor der schliessenden Klammer");
   return false;
+}
+
+void CAbrissstelle::loescheAbrissstelleDesGebaeudes(const IGebaeude & gebaeude)
+{
+  std::vector<CAbrissstelle *> beendet;
+  for (const auto & [id, stelle] : alleAbrissstellen())
+    if (stelle->mpGebaeude == &gebaeude)
+      beendet.push_back(stelle);
+  for (CAbrissstelle * stelle : beendet)
+  {
+    CLog::info("Abrissstelle " + stelle->mID.getText() + " endet mit ihrem Platzhalter");
+    delete stelle;
+  }
 }
 
 void CAbrissstelle::loescheAlleAbrissstellen()

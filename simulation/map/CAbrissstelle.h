@@ -46,6 +46,9 @@ public:
   static CAbrissstelle * getAbrissstelle(const CID & id);
   static int getAnzahlAbrissstellen() { return static_cast<int>(alleAbrissstellen().size()); }
   static const TRegistrierung<CAbrissstelle> & getAlleAbrissstellen() { return alleAbrissstellen(); }
+  // The factory calls this for every building it recycles: a site whose placeholder goes is
+  // deleted with it (its builder has let go of it on the factory's recycling event).
+  static void loescheAbrissstelleDesGebaeudes(const IGebaeude & gebaeude);
   // Deletes every site, leaving the placeholders to the building factory (a game is emptied).
   static void loescheAlleAbrissstellen();
   // "Abrissstellen {", per site its text form and whether it is given up ("J "/"N "), "}".

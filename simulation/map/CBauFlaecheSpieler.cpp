@@ -15,6 +15,19 @@ CBauFlaecheSpieler::CBauFlaecheSpieler(CMap * map, CKoordinate anfang, const CGe
 
 CBauFlaecheSpieler::CBauFlaecheSpieler(std::istream & ein) : CBauFlaeche(ein) { ein >> *this; }
 
+bool CBauFlaecheSpieler::nenntSpieler(const ISpieler & spieler) const
+{
+  return mBesitzer == &spieler || getFlaechenSpieler() == &spieler;
+}
+
+void CBauFlaecheSpieler::uebergebe(const ISpieler & gehender, ISpieler & erbe)
+{
+  if (mBesitzer == &gehender)
+    mBesitzer = &erbe;
+  if (getFlaechenSpieler() == &gehender)
+    setSpieler(&erbe);
+}
+
 bool CBauFlaecheSpieler::istGebaeudeBauenMoeglich(const CGebaeudeTyp & typ) const
 {
   const bool flaecheGeht = CBauFlaeche::istGebaeudeBauenMoeglich(typ);

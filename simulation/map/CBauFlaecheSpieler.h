@@ -26,6 +26,10 @@ public:
   // Only an area read from a broken text has none.
   bool hatBesitzer() const { return mBesitzer != nullptr; }
   ISpieler & getSpieler() const { return *mBesitzer; }
+  // Whether the area names the player, as its owner or as the base's player.
+  bool nenntSpieler(const ISpieler & spieler) const;
+  // A departing player's heir takes the area over wherever it names him.
+  void uebergebe(const ISpieler & gehender, ISpieler & erbe);
 
   // The build area's own tests, then the catchment test of the anchor (passed in edit mode). Both
   // run; when both fail, the catchment's reason is the one left.

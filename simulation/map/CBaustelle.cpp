@@ -91,8 +91,11 @@ void CBaustelle::wechselGebaeudeAus(ISpieler & spieler)
   flaeche.GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
   if (CMap * map = flaeche.getMap(); map != nullptr && !flaeche.getMapVeraenderungen().empty())
     map->ausloesenEreignisAenderungFelder(flaeche.getMapVeraenderungen());
-  AGebaeudeFabrikKlient::getGebaeudeFabrik().recycleGebaeudeKompositum(*mpGebaeude);
+  // Let go of first: the factory ends any site that still holds a building it recycles, and this
+  // one is its builder's to delete.
+  IGebaeude & platzhalter = *mpGebaeude;
   mpGebaeude = nullptr;
+  AGebaeudeFabrikKlient::getGebaeudeFabrik().recycleGebaeudeKompositum(platzhalter);
   spieler.platziereGebaude(*mpGebaeudeTyp, koordinate);
   flaeche.setzeMobileAb();
 }
@@ -130,6 +133,44 @@ bool CBaustelle::existiertBaustelle(const CBaustelle * baustelle)
 }
 
 void CBaustelle::loescheBaustelleAnStelle(const CKoordinate & koordinate) { delete getBaustelle(koordinate); }
+
+void CBaustelle::loescheBaustelleDesGebaeudes(const IGebaeude & gebaeude)
+{
+  std::vector<CBaustelle *> beendet;
+  for (CBaustelle * baustelle : baustellenListe())
+    if (baustelle->mpGebaeude == &gebaeude)
+      beendet.push_back(baustelle);
+  for (CBaustelle * baustelle : beendet)
+  {
+    CLog::info("Baustelle " + baustelle->mID.getText() + " endet mit ihrem Gebaeude");
+    delete baustelle;
+  }
+}
+
+bool CBaustelle::nenntSpieler(const ISpieler & spieler) const
+{
+  return mpFlaeche != nullptr && mpFlaeche->nenntSpieler(spieler);
+}
+
+void CBaustelle::uebergebeBaustellen(const ISpieler & gehender, ISpieler & erbe)
+{
+  for (CBaustelle * baustelle : baustellenListe())
+    if (baustelle->nenntSpieler(gehender))
+      baustelle->mpFlaeche->uebergebe(gehender, erbe);
+}
+
+void CBaustelle::loescheBaustellenDesSpielers(const ISpieler & spieler)
+{
+  std::vector<CBaustelle *> beendet;
+  for (CBaustelle * baustelle : baustellenListe())
+    if (baustelle->nenntSpieler(spieler))
+      beendet.push_back(baustelle);
+  for (CBaustelle * baustelle : beendet)
+  {
+    CLog::info("Baustelle " + baustelle->mID.getText() + " endet mit ihrem Spieler, den niemand beerbt");
+    delete baustelle;
+  }
+}
 
 void CBaustelle::loescheAlleBaustellen()
 {

@@ -67,6 +67,13 @@ public:
   static const TBaustellenListe & getBaustellenListe() { return baustellenListe(); }
   static int getAnzahlBaustellen() { return static_cast<int>(baustellenListe().size()); }
   static void loescheBaustelleAnStelle(const CKoordinate & koordinate);
+  // The factory calls this for every building it recycles: a site whose placeholder goes ends with
+  // it, so that no site, builder or save game is left naming a freed building.
+  static void loescheBaustelleDesGebaeudes(const IGebaeude & gebaeude);
+  // The sites whose area names the departing player are his heir's from now on.
+  static void uebergebeBaustellen(const ISpieler & gehender, ISpieler & erbe);
+  // A player who goes without an heir takes the sites that still name him along.
+  static void loescheBaustellenDesSpielers(const ISpieler & spieler);
   static void loescheAlleBaustellen();
   // "Baustellen {", each site's text form and a blank, "}".
   static void speicherAlleBaustellen(std::ostream & aus);
@@ -80,6 +87,7 @@ public:
 private:
   static TBaustellenListe & baustellenListe();
   void lese(std::istream & ein);
+  bool nenntSpieler(const ISpieler & spieler) const;
 
   bool mLiegtBrach = true;
   CBaustelleID mID;

@@ -219,6 +219,22 @@ bool CBus::keinBusFaehrtDiesesGebaeudeAn(const IGebaeude & gebaeude)
   return true;
 }
 
+void CBus::vergissGebaeude(const IGebaeude & gebaeude)
+{
+  const auto istEs = [&gebaeude](IGebaeude * g)
+  { return g != nullptr && (g == &gebaeude || &g->getKompositum() == &gebaeude); };
+  for (CBus * bus : liste())
+  {
+    if (istEs(bus->mpStartGebaeude))
+      bus->mpStartGebaeude = nullptr;
+    if (istEs(bus->mpZielGebaeude))
+    {
+      CLog::info("Bus " + bus->mBusID.getText() + ": sein Ziel ist abgerissen");
+      bus->mpZielGebaeude = nullptr;
+    }
+  }
+}
+
 void CBus::SpeicherAlleBusse(std::ostream & aus)
 {
   aus << "BusListe {";

@@ -80,6 +80,10 @@ public:
   static CBus * getBus(const CBusID & id);
   // No bus of the list has a destination whose outermost add-on is this building.
   static bool keinBusFaehrtDiesesGebaeudeAn(const IGebaeude & gebaeude);
+  // The building factory calls this for every building it recycles: a bus whose start or
+  // destination it is forgets it (a demolition that no builder does, such as an earthquake, does
+  // not ask whether a bus goes there), so that it never drives to, or saves, a freed building.
+  static void vergissGebaeude(const IGebaeude & gebaeude);
   // The parking place of riding passengers; null while no bus needs it.
   static CWegeKante * getFahrgastKante() { return fahrgastKante(); }
 

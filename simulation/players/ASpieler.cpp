@@ -16,6 +16,7 @@
 #include "simulation/commands/CSimulationsBefehlSpielerPlatziertGebaeudeTyp.h"
 #include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/map/CBaustelle.h"
 #include "simulation/map/CKonflikt.h"
 #include "simulation/players/CComputerSpieler.h"
 #include "simulation/players/CDummySpieler.h"
@@ -72,6 +73,8 @@ ASpieler::~ASpieler()
   mpAttraktionenAuslastung.reset();
   mpHotelAuslastung.reset();
   spielerListe().entferne(this);
+  // An heir has taken his sites over by now; any left would name him after he is gone.
+  CBaustelle::loescheBaustellenDesSpielers(*this);
   // The pool deletes the employees still hired; their destructors leave this pool while it lives.
   mpAngestelltenPool.reset();
   // An employee that names this player outside its pool must not keep a dangling employer.

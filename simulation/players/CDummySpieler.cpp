@@ -1,6 +1,7 @@
 #include "simulation/players/CDummySpieler.h"
 
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/map/CBaustelle.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CSpielerListe.h"
 #include "simulation/staff/CAngestelltenPool.h"
@@ -45,6 +46,8 @@ CDummySpieler * CDummySpieler::newDummySpieler(ISpieler & gehender)
   auto * erbe = ASpieler::erstelle<CDummySpieler>();
   erbe->uebernehmeGebaeudeVonSpieler(gehender);
   erbe->uebernehmeAngestellteVonSpieler(gehender);
+  // His sites go on under the placeholder as his buildings do: their builders stay with him too.
+  CBaustelle::uebergebeBaustellen(gehender, *erbe);
   // The placeholder stands where the departing player stood, with the money he had: the players
   // after him keep their numbers and so their colours, and the table shows his seat as he left it.
   erbe->getKonto() = gehender.getKonto();

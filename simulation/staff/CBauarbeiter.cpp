@@ -182,10 +182,12 @@ void CBauarbeiter::setzeBaustelle(CBaustelle * baustelle)
 
 void CBauarbeiter::wennGebaeudeWirdRecycled(IGebaeude & gebaeude)
 {
-  if (mpAbzureissendesGebaeude == nullptr)
-    return;
-  if (mpAbzureissendesGebaeude == &gebaeude || mpAbzureissendesGebaeude == &gebaeude.getKompositum())
+  const auto istEs = [&gebaeude](const IGebaeude * g) { return g == &gebaeude || g == &gebaeude.getKompositum(); };
+  if (mpAbzureissendesGebaeude != nullptr && istEs(mpAbzureissendesGebaeude))
     mpAbzureissendesGebaeude = nullptr;
+  // The factory deletes a demolition site with its placeholder, whoever demolishes that.
+  if (mpAbrissstelle != nullptr && istEs(&mpAbrissstelle->getAbrissGebaeude()))
+    mpAbrissstelle = nullptr;
 }
 
 void CBauarbeiter::loeseAlleVonIhrenStellen()
@@ -306,7 +308,6 @@ bool CBauarbeiter::raeumeBaustelleOhneWeg(IGebaeude & gebaeude)
   CLog::info("Bauarbeiter " + getBauarbeiterID().getText() + " raeumt die Baustelle bei " +
              std::to_string(koordinate.getSpalte()) + "," + std::to_string(koordinate.getZeile()) +
              " ab, zu der kein Weg fuehrt");
-  CKonflikt::beendeEventuellKonflikt(gebaeude);
   CBauFlaeche flaeche(map, gebaeude);
   flaeche.GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
   CBaustelle::loescheBaustelleAnStelle(koordinate);

@@ -587,6 +587,10 @@ void CSPJWanderBaustelleErrichten::beiJobUnterbrechung()
   CMap * map = spionJobMap();
   CFeld * feld = map != nullptr ? map->getFeld(mFeld) : nullptr;
   IGebaeude * platzhalter = baustelle != nullptr ? baustelle->getGebaeude() : nullptr;
+  // The site goes in either case (one left in the list would be found by builders and saved), and
+  // first: it never touches its placeholder again, and the factory ends a site whose placeholder
+  // it recycles.
+  delete baustelle;
   if (feld != nullptr && !feld->getGebaeude().istNullGebaeude())
   {
     IGebaeude & gebaeude = feld->getGebaeude();
@@ -601,10 +605,8 @@ void CSPJWanderBaustelleErrichten::beiJobUnterbrechung()
   }
   else
     stelleStrasseWiederHer(mFeld);
-  // The site goes in either case: one left in the list would be found by builders and saved.
   if (platzhalter != nullptr)
     getGebaeudeFabrik().recycleGebaeudeKompositum(*platzhalter);
-  delete baustelle;
 }
 
 void CSPJWanderBaustelleErrichten::serialisiereNach(std::ostream & aus) const
