@@ -1,3 +1,6 @@
+// The answers of the game view (a refused order's reason) stand where the player reads them: above
+// every window, also one opened after them, clear of the minimap, and never one over another.
+//
 // A click on a window's own buttons belongs to the window: with any tool of the game view chosen, the
 // player opens each window, clicks its tabs and then its close cross through the game's real input
 // (SDL's mouse events, frame by frame), and afterwards the map, the money and the game view's notices
@@ -23,7 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <list>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,13 +49,15 @@ protected:
   }
   // A player's click on the middle of a view: the pointer moves there, the button goes down in one
   // frame and up in the next, and the pointer rests a frame after it.
-  void klickeMitSdl(CTView & view)
+  // With `schnell`, down and up fall into one frame, as a quick click does.
+  void klickeMitSdl(CTView & view, bool schnell = false)
   {
     const CIntvector2D p = mitteAufDemSchirm(view);
     schiebeMausBewegung(p);
     frame();
     schiebeMausKnopf(true);
-    frame();
+    if (!schnell)
+      frame();
     schiebeMausKnopf(false);
     frame();
     frame();
@@ -72,6 +81,13 @@ protected:
     if (text.empty())
       text = stand();
     return text.substr(text.find(':'));
+  }
+  static bool enthaelt(CTView & view, const CTView * gesucht)
+  {
+    for (IUnterView * kind : view.getUnterViewListe())
+      if (auto * k = dynamic_cast<CTView *>(kind); k != nullptr && (k == gesucht || enthaelt(*k, gesucht)))
+        return true;
+    return false;
   }
   // The visible three-tab window of the surface, if one shows.
   static AMenueMit3UnterMenues * sichtbaresFenster(CTView & view)
@@ -168,7 +184,7 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
       for (CRadioSchalter * schalter : reiter(*offen))
         klickeMitSdl(*schalter);
       ASSERT_EQ(sichtbaresFenster(*anwendung->getSpieloberflaeche()), offen) << "a tab keeps its window open";
-      klickeMitSdl(*offen->getSchliessenKnopf());
+      klickeMitSdl(*offen->getSchliessenKnopf(), modus % 2 == 1);
       EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein) << "the cross closed the window";
       EXPECT_TRUE(vermittler.namen.empty()) << "ordered: " << vermittler.namen.front();
       EXPECT_EQ(stand(), vorher) << "the map and the money are as they were";
@@ -182,4 +198,55 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
         return;
     }
   EXPECT_GT(kreuzMitWerkzeug, 0) << "the cross was clicked with a tool still chosen";
+}
+
+TEST_F(FensterKreuzDisplayTest, HinweiseUeberDenFensternNebenDerKarteUndNichtGestapelt)
+{
+  CTView & karte = *anwendung->getSpieloberflaeche()->getUebersichtskarte();
+  const CIntvector2D mitte = mitteAufDemSchirm(karte);
+  // The map with its frame and the zoom buttons below it.
+  const CRechteck kartenPlatz(mitte.getX() - karte.getBreite() / 2 - 3, mitte.getY() - karte.getHoehe() / 2 - 3,
+                              karte.getBreite() + 6, karte.getHoehe() + 6 + karte.getHoehe() / 4);
+  const auto ueberlappen = [](const CRechteck & a, const CRechteck & b) {
+    return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
+           a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+  };
+  const auto ort = [](const CAufsteigenderText & t) {
+    return CRechteck(t.getPositionX(), t.getPositionY(), t.getBreite(), t.getHoehe());
+  };
+  CSpielAnsicht & ansicht = spielAnsicht();
+  for (const unsigned int saat : {3u, 17u, 2024u})
+  {
+    SCOPED_TRACE("Saat " + std::to_string(saat));
+    std::mt19937 zufall(saat);
+    for (int i = 0; i < 40; ++i)
+    {
+      // Some by the minimap, some twice on one spot, the rest anywhere.
+      const CIntvector2D punkt =
+        i % 4 == 0 ? CIntvector2D(kartenPlatz.getPositionX() + static_cast<int>(zufall() % 60) - 30,
+                                  kartenPlatz.getPositionY() + static_cast<int>(zufall() % static_cast<unsigned>(kartenPlatz.getHoehe() + 80)))
+                   : CIntvector2D(static_cast<int>(zufall() % fensterBreite), static_cast<int>(zufall() % fensterHoehe));
+      for (int mal = 0; mal < 1 + i % 2; ++mal)
+        ansicht.zeigeHinweis(L"Hier kann nichts gebaut werden: Der Platz ist zu klein", punkt, 0xFFFF6060u);
+      const std::list<CAufsteigenderText *> & texte = ansicht.getAufsteigendeTexte();
+      ASSERT_FALSE(texte.empty());
+      EXPECT_FALSE(ueberlappen(ort(*texte.back()), kartenPlatz)) << "by " << punkt.getX() << "," << punkt.getY();
+      for (auto a = texte.begin(); a != texte.end(); ++a)
+        for (auto b = std::next(a); b != texte.end(); ++b)
+          EXPECT_FALSE(ueberlappen(ort(**a), ort(**b))) << "two notices on one spot, by " << punkt.getX() << "," << punkt.getY();
+    }
+    // A window opened now does not cover them: the view draws its children in their order.
+    zustand().oeffneMenue(saat == 3u ? MENUE_Tukan : saat == 17u ? MENUE_Manager : MENUE_Architekt);
+    AMenueMit3UnterMenues * fenster = sichtbaresFenster(*anwendung->getSpieloberflaeche());
+    ASSERT_NE(fenster, nullptr);
+    const std::list<IUnterView *> & kinder = ansicht.getUnterViewListe();
+    auto fensterStelle = kinder.end();
+    for (auto kind = kinder.begin(); kind != kinder.end(); ++kind)
+      if (auto * v = dynamic_cast<CTView *>(*kind); v != nullptr && (v == fenster || enthaelt(*v, fenster)))
+        fensterStelle = kind;
+    ASSERT_NE(fensterStelle, kinder.end()) << "the window is the view's";
+    for (CAufsteigenderText * text : ansicht.getAufsteigendeTexte())
+      EXPECT_NE(std::find(std::next(fensterStelle), kinder.end(), text), kinder.end()) << "a notice under the window";
+    zustand().schliesseOffenesMenue();
+  }
 }
