@@ -50,9 +50,9 @@ protected:
   // A player's click on the middle of a view: the pointer moves there, the button goes down in one
   // frame and up in the next, and the pointer rests a frame after it.
   // With `schnell`, down and up fall into one frame, as a quick click does.
-  void klickeMitSdl(CTView & view, bool schnell = false)
+  void klickeMitSdl(CTView & view, bool schnell = false) { klickeMitSdl(mitteAufDemSchirm(view), schnell); }
+  void klickeMitSdl(const CIntvector2D & p, bool schnell = false)
   {
-    const CIntvector2D p = mitteAufDemSchirm(view);
     schiebeMausBewegung(p);
     frame();
     schiebeMausKnopf(true);
@@ -184,7 +184,12 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
       for (CRadioSchalter * schalter : reiter(*offen))
         klickeMitSdl(*schalter);
       ASSERT_EQ(sichtbaresFenster(*anwendung->getSpieloberflaeche()), offen) << "a tab keeps its window open";
-      klickeMitSdl(*offen->getSchliessenKnopf(), modus % 2 == 1);
+      // Once, quickly or slowly, or twice as a double click: the second press of a double click
+      // belongs to the cross that took the first, though the window has gone from above the map.
+      const CIntvector2D kreuz = mitteAufDemSchirm(*offen->getSchliessenKnopf());
+      klickeMitSdl(kreuz, modus % 2 == 1);
+      if (modus % 3 == 0)
+        klickeMitSdl(kreuz);
       EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein) << "the cross closed the window";
       EXPECT_TRUE(vermittler.namen.empty()) << "ordered: " << vermittler.namen.front();
       EXPECT_EQ(stand(), vorher) << "the map and the money are as they were";
