@@ -1,10 +1,8 @@
 #include "foundation/DateiLeseProtokoll.h"
 
+#include "foundation/DauerhaftSchreiben.h"
 #include "foundation/LeseRegel.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <locale>
 #include <utility>
 
@@ -12,14 +10,14 @@ std::string schreibeDateiLeseProtokoll(const std::string & datei)
 {
   const std::set<std::string> vorbei = nimmVorbeiGeleseneDateien();
   const SDateiLeseProtokoll protokoll = beendeDateiLeseProtokoll();
-  std::ofstream aus(datei, std::ios::out | std::ios::trunc);
-  if (!aus)
-    return datei + " laesst sich nicht schreiben: " + std::strerror(errno);
+  std::string text;
   for (const std::string & pfad : protokoll.mGeoeffnet)
-    aus << (protokoll.mNachRegel.count(pfad) > 0 && vorbei.count(pfad) == 0 ? "Regel " : "vorbei ") << pfad << "\n";
-  aus.flush();
-  if (!aus)
-    return datei + " liess sich nicht ganz schreiben";
+    text += (protokoll.mNachRegel.count(pfad) > 0 && vorbei.count(pfad) == 0 ? "Regel " : "vorbei ") + pfad + "\n";
+  // Checked like a save's target: a FIFO or a device under the name is refused at once instead of
+  // waiting for a reader that never comes.
+  std::string fehler;
+  if (!istErsetzbaresZiel(datei, &fehler) || !schreibeDateiDauerhaft(datei, text, &fehler))
+    return fehler;
   return {};
 }
 

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 // What the game and the runner write with --leseprotokoll: every file opened, each marked by whether
 // the shared readers read it, each time it was read; a text read whole and parsed from memory counts
 // as its file.
@@ -62,4 +64,9 @@ TEST(DateiLeseProtokollTest, NenntJedeGeoeffneteDateiMitIhremLeser)
               "vorbei.dat\n");
   EXPECT_NE(schreibeDateiLeseProtokoll((wurzel.pfad() / "fehlt" / "protokoll.txt").string()), "")
     << "a record that cannot be written says so";
+  // Nobody reads a FIFO or a device named for the record: it is refused at once, never waited on.
+  const std::string rohr = (wurzel.pfad() / "rohr").string();
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0644), 0);
+  for (const std::string & ziel : {rohr, std::string("/dev/null")})
+    EXPECT_NE(schreibeDateiLeseProtokoll(ziel).find("keine gewoehnliche Datei"), std::string::npos) << ziel;
 }

@@ -41,11 +41,12 @@ void CGebaeudeBauenCursor::malen()
   }
   mFarbe = moeglich ? mcFarbeMoeglich : mcFarbeUnmoeglich;
   mpGebaeudeCursor->setFarbe(mFarbe);
-  const std::string warnung = moeglich ? getKonfliktWarnung(flaeche->getFeldKoordinate()) : std::string();
-  if (warnung.empty())
+  // A check that passed leaves the text of an earlier failure behind: a white preview says nothing
+  // of it, only a conflict it would enter.
+  if (!moeglich)
     CAudioMeldungsGenerator::erstelleMeldung();
   else
-    CAudioMeldungsGenerator::zeigeMeldung(warnung);
+    CAudioMeldungsGenerator::zeigeMeldung(getKonfliktWarnung(flaeche->getFeldKoordinate()));
   setzeTextur(*mpGebaeudeCursor);
   zeigeWennErlaubt(*mpGebaeudeCursor, it);
 }

@@ -916,7 +916,8 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
     }
   }
   mpWegeAngaben->setTextFarbe(baubar && anschluss ? 0xFFFFFFFFu : 0xFFFF6060u);
-  mpWegeAngaben->setText(text);
+  // The box was sized for the second lines: they go into it below the first.
+  mpWegeAngaben->setText(weitere.empty() ? text : text + L"\n" + weitere);
   mpWegeAngaben->setSichtbar(true);
 }
 

@@ -269,10 +269,13 @@ private:
   // Where a notice for the whole screen stands: the middle of the map, beside an open window on its
   // wider side, or where neither side is wide enough, in the strip just above it.
   CRechteck platzInDerMitte();
-  // A notice on its place: it takes the place of every notice it would overlap (the newest answer is
-  // the one to read, a stack of them reads as none) and lies beneath the windows, as the map does; on a
-  // dark ground, in a size that reads, as high as its lines need.
+  // A notice on its place: it takes the place of every notice it would overlap, where that one stands
+  // now (the newest answer is the one to read, a stack of them reads as none), and lies above the
+  // windows, clear of the minimap; on a dark ground, in a size that reads, as high as its lines need.
   void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe);
+  // The minimap with its frame and buttons, in the view's pixels; empty without a layout for it.
+  CRechteck getUebersichtskartenPlatz() const;
+  void weicheDerUebersichtskarteAus(CAufsteigenderText & hinweis);
   // A builder of the local player who finds no way to his site says so at the site.
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
   // A notice over the field, or in the middle when the field lies off the screen.

@@ -18,6 +18,16 @@
 #include <algorithm>
 #include <vector>
 
+namespace
+{
+// Whether two rectangles share a pixel.
+bool ueberlappen(const CRechteck & a, const CRechteck & b)
+{
+  return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
+         a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+}
+} // namespace
+
 // ----------------------------------------------------------------------------------------------
 // Money texts
 
@@ -50,28 +60,35 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
 
 void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe)
 {
-  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, true);
+  // Above the windows, which are the view's children too: an answer to the player is read before
+  // the window that opens again over it (the network notices stay above it still).
+  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, false);
   if (neu == nullptr)
     return;
   gibHinweisGrund(*neu);
+  // The ground as wide as the lines and a margin, on the middle of its place: a strip as wide as the
+  // longest reason would cover the map, and a short notice beside this one, for nothing.
+  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
+  const int breite = std::min(static_cast<int>(ausmass.right - ausmass.left) + 4 * mcHinweisRand, neu->getBreite());
+  if (ausmass.right > ausmass.left && breite < neu->getBreite())
+  {
+    neu->verschiebeUm(CIntvector2D((neu->getBreite() - breite) / 2, 0));
+    neu->setNeueGroesse(CIntvector2D(breite, neu->getHoehe()));
+    gibHinweisGrund(*neu);
+  }
   // The lines it grew by go upwards where they would run below the view.
   if (const int darunter = neu->getPositionY() + neu->getHoehe() - getHoehe(); darunter > 0)
     neu->verschiebeUm(CIntvector2D(0, -std::min(darunter, neu->getPositionY())));
-  // Centred in its field over the point it answers; its place is what it covers, so that a short
-  // notice beside another leaves that one standing.
-  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
-  const int breite = ausmass.right > ausmass.left
-                       ? std::min(static_cast<int>(ausmass.right - ausmass.left), platz.getBreite())
-                       : platz.getBreite();
-  const CRechteck bedeckt(platz.getPositionX() + (platz.getBreite() - breite) / 2, neu->getPositionY(), breite,
-                          std::max(platz.getHoehe(), neu->getHoehe()));
-  const auto ueberlappen = [](const CRechteck & a, const CRechteck & b) {
-    return a.getPositionX() < b.getPositionX() + b.getBreite() && b.getPositionX() < a.getPositionX() + a.getBreite() &&
-           a.getPositionY() < b.getPositionY() + b.getHoehe() && b.getPositionY() < a.getPositionY() + a.getHoehe();
+  weicheDerUebersichtskarteAus(*neu);
+  // What it covers is its ground. An older notice is met where it stands now, risen or not: the new
+  // one takes its place.
+  const auto ort = [](const CAufsteigenderText & text) {
+    return CRechteck(text.getPositionX(), text.getPositionY(), text.getBreite(), text.getHoehe());
   };
+  const CRechteck bedeckt = ort(*neu);
   for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
   {
-    if (!ueberlappen(hinweis->platz, bedeckt))
+    if (!ueberlappen(ort(*hinweis->text), bedeckt))
     {
       ++hinweis;
       continue;
@@ -81,6 +98,43 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
     hinweis = mHinweise.erase(hinweis);
   }
   mHinweise.push_back({neu, bedeckt});
+}
+
+CRechteck CSpielAnsicht::getUebersichtskartenPlatz() const
+{
+  // The minimap and its buttons belong to the surface above the view and are drawn over it. The
+  // frame around the map is a few pixels wide.
+  constexpr int rahmen = 4;
+  const CRechteck karte = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("UebersichtsKarte"), getBreite(), getHoehe());
+  const CRechteck knoepfe =
+    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("UebersichtsKartenSteuerung"), getBreite(), getHoehe());
+  if (karte.getBreite() <= 0 || karte.getHoehe() <= 0)
+    return CRechteck(0, 0, 0, 0);
+  int links = karte.getPositionX(), oben = karte.getPositionY(), rechts = karte.getPositionX() + karte.getBreite(),
+      unten = karte.getPositionY() + karte.getHoehe();
+  if (knoepfe.getBreite() > 0 && knoepfe.getHoehe() > 0)
+  {
+    links = std::min(links, knoepfe.getPositionX());
+    oben = std::min(oben, knoepfe.getPositionY());
+    rechts = std::max(rechts, knoepfe.getPositionX() + knoepfe.getBreite());
+    unten = std::max(unten, knoepfe.getPositionY() + knoepfe.getHoehe());
+  }
+  return CRechteck(links - rahmen, oben - rahmen, rechts - links + 2 * rahmen, unten - oben + 2 * rahmen);
+}
+
+void CSpielAnsicht::weicheDerUebersichtskarteAus(CAufsteigenderText & hinweis)
+{
+  const CRechteck karte = getUebersichtskartenPlatz();
+  const CRechteck ort(hinweis.getPositionX(), hinweis.getPositionY(), hinweis.getBreite(), hinweis.getHoehe());
+  if (karte.getBreite() <= 0 || !ueberlappen(karte, ort))
+    return;
+  // Beside it, towards the middle of the screen, where the notice rises clear of it; where the
+  // view is too narrow for that, below it.
+  const int links = karte.getPositionX() - hinweis.getBreite();
+  if (links >= 0)
+    hinweis.verschiebeUm(CIntvector2D(links - ort.getPositionX(), 0));
+  else
+    hinweis.verschiebeUm(CIntvector2D(0, karte.getPositionY() + karte.getHoehe() - ort.getPositionY()));
 }
 
 void CSpielAnsicht::gibHinweisGrund(CAufsteigenderText & hinweis)

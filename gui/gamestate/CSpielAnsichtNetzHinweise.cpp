@@ -74,8 +74,14 @@ void CSpielAnsicht::halteNetzHinweiseObenauf()
 {
   mNetzHinweiseHeben = false;
   // The view draws its children in their order: a window opened after the notice came later in the
-  // list and would cover it.
+  // list and would cover it. The answers to the player's clicks go above the windows, the network
+  // notices above those.
   std::list<IUnterView *> & kinder = getUnterViewListe();
+  for (const SHinweis & hinweis : mHinweise)
+  {
+    kinder.remove(hinweis.text);
+    kinder.push_back(hinweis.text);
+  }
   for (CAufsteigenderText * hinweis : mObenauf)
   {
     kinder.remove(hinweis);

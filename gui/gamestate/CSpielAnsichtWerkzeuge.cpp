@@ -46,6 +46,7 @@
 #include "simulation/map/CBaustelle.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
+#include "simulation/map/CWasserstandsVerwaltung.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
 #include "simulation/staff/CAngestellter.h"
@@ -535,15 +536,21 @@ void CSpielAnsicht::SchleuseBauen()
   if (existiertLokalerSpieler())
     befehl.setHandelnderSpieler(&getLokalerSpieler());
   const bool amEnde = befehl.stehtAmRoehrenEnde();
+  // Asked before the lock stands: whether water comes along the tube to this field at all.
+  CMap * map = getMap();
+  const bool wasserKommt = map != nullptr && map->istFeldKoordinateTeilDerMap(mFeldUnterMaus) &&
+                           CWasserstandsVerwaltung::kommtWasserEntlangDerRoehre(*map, mFeldUnterMaus);
   if (!schickeOderSagWarum(befehl, nullptr, L"Hier kann keine Schleuse gebaut werden"))
     return;
   // Taken, for a lock parts the tubes wherever it stands; but the player who meant to stop the water
-  // must learn that it still comes in at the open end.
+  // must learn whether it still comes in at an open end, or whether this tube was closed already.
   const IUrlaubsWelt * welt =
     ASimulationsParameterKlient::existiertSimulationsParameter() ? ASimulationsParameterKlient::getUrlaubsWelt() : nullptr;
   if (amEnde || welt == nullptr || welt->getTyp() != UW_TiefseeWelt)
     return;
-  const std::wstring wort = L"Schleuse gebaut, doch hier endet keine R\u00F6hre: Am offenen Ende dringt weiter Wasser ein";
+  const std::wstring wort =
+    wasserKommt ? L"Schleuse gebaut, doch hier endet keine R\u00F6hre: Am offenen Ende dringt weiter Wasser ein"
+                : L"Schleuse gebaut, doch hier nicht n\u00F6tig: Diese R\u00F6hre ist an ihren Enden schon geschlossen";
   CLog::info("Spielansicht: Schleuse bei " + mFeldUnterMaus.alsString() + ": " + CHelfer::wstring2string(wort));
   zeigeHinweis(wort, mAuswahlMausPosition, mcFarbeBestaetigung);
 }

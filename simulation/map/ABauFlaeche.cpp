@@ -362,6 +362,11 @@ const char * ABauFlaeche::findeHoehenGrund(int richtung, const TKoordinatenMenge
                                            const TKoordinatenMenge & eigeneEcken) const
 {
   CMap * map = getMap();
+  static constexpr const char * ausserhalb = "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen";
+  // Land beyond the player's reach is no land of his to shape, whatever it would meet.
+  for (const CKoordinate & feld : felder)
+    if (istKoordinateTeilDerBauflaeche(feld) && istAusserhalbDesEinflussgebiets(feld))
+      return ausserhalb;
   // The area's own corners and fields first: what stands where the player clicked is his answer,
   // before what the slope meets.
   for (const bool eigen : {true, false})
@@ -390,7 +395,7 @@ const char * ABauFlaeche::findeHoehenGrund(int richtung, const TKoordinatenMenge
       if (istKoordinateTeilDerBauflaeche(feld) != eigen)
         continue;
       if (istAusserhalbDesEinflussgebiets(feld))
-        return eigen ? "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen"
+        return eigen ? ausserhalb
                      : "Der Hang reichte \xFC" "ber das Einzugsgebiet Ihrer Ferianteninformationen hinaus";
       if (mSpieler != nullptr && !istEditierModus() && CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld))
         return eigen ? "Das Land liegt in einem Konfliktgebiet" : "Der Hang reichte in ein Konfliktgebiet";

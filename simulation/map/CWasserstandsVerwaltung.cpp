@@ -130,6 +130,15 @@ bool CWasserstandsVerwaltung::istRoehreOffen(const CMapIterator & feld, std::uin
     zufluss = mcMaximalerWasserStand;
     return true;
   }
+  const std::set<CKoordinate> richtungen = getRoehrenRichtungen(stueck);
+  if (!kommtWasserEntlangDerRoehre(*feld.getMap(), c))
+    return false;
+  zufluss = berechneMaxWasserstand(c, richtungen);
+  return true;
+}
+
+std::set<CKoordinate> CWasserstandsVerwaltung::getRoehrenRichtungen(unsigned int stueck)
+{
   std::set<CKoordinate> richtungen;
   if ((stueck & mcSS_LURO) != 0)
   {
@@ -141,8 +150,14 @@ bool CWasserstandsVerwaltung::istRoehreOffen(const CMapIterator & feld, std::uin
     richtungen.insert(CKoordinate(-1, -1));
     richtungen.insert(CKoordinate(1, 1));
   }
-  CMap * map = feld.getMap();
-  for (const CKoordinate & d : richtungen)
+  return richtungen;
+}
+
+bool CWasserstandsVerwaltung::kommtWasserEntlangDerRoehre(const CMap & map, const CKoordinate & c)
+{
+  const bool mitSchleusen = existiertSchleusenVerwaltung();
+  const unsigned int stueck = map.getFeld(c)->getStrasseConst().getStrassenStueck(mcSA_Fussweg);
+  for (const CKoordinate & d : getRoehrenRichtungen(stueck))
   {
     // Off the map the fields answer as fields without a road, so every walk ends.
     for (CKoordinate p = c + d;; p += d)
@@ -150,17 +165,11 @@ bool CWasserstandsVerwaltung::istRoehreOffen(const CMapIterator & feld, std::uin
       if (mitSchleusen && getSchleusenVerwaltung().hatSchleuse(p))
       {
         if (getSchleusenVerwaltung().getSchleuse(p)->getSabotiert())
-        {
-          zufluss = berechneMaxWasserstand(c, richtungen);
           return true;
-        }
         break;
       }
-      if (!map->getFeld(p)->getStrasseConst().istVonStrassenArt(mcSA_Fussweg))
-      {
-        zufluss = berechneMaxWasserstand(c, richtungen);
+      if (!map.getFeld(p)->getStrasseConst().istVonStrassenArt(mcSA_Fussweg))
         return true;
-      }
     }
   }
   return false;

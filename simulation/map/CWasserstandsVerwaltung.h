@@ -51,7 +51,13 @@ public:
   static void anmeldenAnAenderungWasserstand(TVerbindungWasserstand * verbindung);
   static void abmeldenVonAenderungWasserstand(TVerbindungWasserstand * verbindung);
 
+  // Whether water comes along the tube to the footpath field: walking the axes of its pieces, one
+  // meets the tube's end without a lock, or a sabotaged lock, before an intact lock. A lock on the
+  // field itself is not asked, so that this tells whether one set there holds water back.
+  static bool kommtWasserEntlangDerRoehre(const CMap & map, const CKoordinate & feld);
+
 private:
+  static std::set<CKoordinate> getRoehrenRichtungen(unsigned int stueck);
   void wennWasserstandAenderungsTakt();
   void wennWegeKantenSperrenTakt();
   void wennStrasseGebaut(const CMap::TVeraenderungsListe & veraenderungen);

@@ -1120,6 +1120,10 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     EXPECT_NE(text.find(Int2Geld(fall.felder * KStrassen::mcPreisFussweg)), std::wstring::npos) << text;
     EXPECT_EQ(text.find(L"ohne Anschluss an das Wegenetz") == std::wstring::npos, fall.angeschlossen)
       << CHelfer::wstring2string(text);
+    // The second lines the box was made tall for are in it, and its lines fit in it.
+    EXPECT_EQ(text.find(L"der n\u00E4chste liegt") == std::wstring::npos, fall.angeschlossen)
+      << CHelfer::wstring2string(text);
+    EXPECT_LE(angaben->getHoeheDesDargestelltenTextes(), angaben->getHoehe()) << CHelfer::wstring2string(text);
     CTextFeld * marke = s.ansicht().getAnschlussMarke();
     EXPECT_EQ(marke != nullptr && marke->istSichtbar(), !fall.angeschlossen) << "the nearest network is marked";
     s.maus(s.mausUeber(fall.von), 0);

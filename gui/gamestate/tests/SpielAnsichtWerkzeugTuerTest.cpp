@@ -457,7 +457,7 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JederGrundKommtAusDerPruefungDesBefehls)
   auto freiMitNachbarn = [&](const CKoordinate & k) {
     return frei(k) && std::all_of(nachbarn.begin(), nachbarn.end(), [&](const CKoordinate & d) { return frei(k + d); });
   };
-  std::vector<CKoordinate> drinnen, draussen, amMeer;
+  std::vector<CKoordinate> drinnen, draussen, amMeer, draussenAmMeer;
   CMapIterator it = map.getIterator();
   for (it.Anfang(); !it.istFertig(); it.Weiter())
   {
@@ -471,8 +471,8 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JederGrundKommtAusDerPruefungDesBefehls)
     else if (!imGebiet(k) && freiMitNachbarn(k))
       draussen.push_back(k);
     // Land whose corners lie one step above the sea: lowering would sink it into the sea.
-    if (imGebiet(k) && it.getMaxHoehe() == 1 && it.getFeld().hatKeinGebaeude() && !it.getFeld().hatStrasse())
-      amMeer.push_back(k);
+    if (it.getMaxHoehe() == 1 && it.getFeld().hatKeinGebaeude() && !it.getFeld().hatStrasse())
+      (imGebiet(k) ? amMeer : draussenAmMeer).push_back(k);
   }
   ASSERT_GT(drinnen.size(), 10u);
   ASSERT_FALSE(draussen.empty());
@@ -519,6 +519,9 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JederGrundKommtAusDerPruefungDesBefehls)
     };
     if (!amMeer.empty())
       faelle.push_back({ziehe(amMeer), L"im Meer", SAM_LandSenken});
+    // Beyond the area the area's rule answers, whatever the land would sink into.
+    if (!draussenAmMeer.empty())
+      faelle.push_back({ziehe(draussenAmMeer), L"au\u00DFerhalb des Einzugsgebiets", SAM_LandSenken});
     for (const SLandFall & fall : faelle)
     {
       SCOPED_TRACE("Runde " + std::to_string(runde) + ", " + fall.feld.alsString() + ", Modus " +
@@ -691,6 +694,13 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
     for (int schritt = 0; schritt < 600 && !danach.istAusfuehrbar(); ++schritt)
       CTuerTakt::schritt();
     EXPECT_TRUE(danach.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
+    // Between two locks the tube stays dry: a third there is taken, and the player reads that it was
+    // not needed, not that water comes in.
+    vermittler.namen.clear();
+    const std::wstring trocken = spiele(SAM_SchleuseBauen, {nullptr, roehre[1], ETuerGeste::Klick, L""});
+    EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlSchleuseBauen"}));
+    EXPECT_NE(trocken.find(L"nicht n\u00F6tig"), std::wstring::npos) << CHelfer::wstring2string(trocken);
+    EXPECT_EQ(trocken.find(L"Wasser ein"), std::wstring::npos) << CHelfer::wstring2string(trocken);
   }
   EXPECT_GE(roehren, 2);
 }

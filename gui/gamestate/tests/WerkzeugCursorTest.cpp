@@ -182,8 +182,14 @@ TEST_F(WerkzeugCursorTest, GebaeudeCursorWeissWoGebautWerdenKannSonstRot)
   cursor.malen();
   EXPECT_EQ(cursor.getFarbe(), 0x90FF0000u);
   ASSERT_EQ(tooltips.size(), 2u);
+  EXPECT_TRUE(tooltips.front().empty()) << tooltips.front();
   EXPECT_FALSE(tooltips.back().empty());
   EXPECT_EQ(tooltips.back(), ASimulationsBefehl::mFehlerMeldung);
+  // Back where it can be built, the refusal of the field before is gone with the red.
+  flaeche(CBauFlaeche(&s.map(), geht, typ));
+  cursor.malen();
+  EXPECT_EQ(cursor.getFarbe(), 0x80FFFFFFu);
+  EXPECT_EQ(tooltips.back(), "") << "a white preview under the refusal of another place";
 }
 
 // An information office that could be built where it would overlap another player's catchment

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace
 {
@@ -127,6 +128,17 @@ TEST_F(GUIFensterDatenTest, TexteUndKlaengeSindMitgeliefert)
   for (const std::string & s : schluessel)
     EXPECT_NE(CUText(s).getText(), CWText(s).getText()) << s << " has no entry";
   EXPECT_EQ(CUText(". Woche").getText(), L". Woche");
+  // The groups of guest types that a building's balance page names, each by a word, not its label.
+  std::ifstream metaTypen(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/UrlauberMetaTypen.dat");
+  std::string name, rest;
+  int gruppen = 0;
+  while (metaTypen >> name && std::getline(metaTypen, rest))
+    if (rest.find('{') != std::string::npos)
+    {
+      ++gruppen;
+      EXPECT_NE(CUText(name).getText(), CWText(name).getText()) << name << " has no entry";
+    }
+  EXPECT_GT(gruppen, 0) << "the shipped groups were read";
 
   std::ifstream ein(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data/global/data/welt/soundliste_global.cfg");
   const std::string liste((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
