@@ -9,6 +9,7 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/core/ISimulationIntern.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CSiegBedingungen.h"
 
@@ -164,6 +165,10 @@ ISpieler * CSpielEndeBedingungen::getAlleinFuehrendenSpieler()
   int besterWert = 0;
   for (ISpieler * spieler : ASpieler::getSpielerListe())
   {
+    // A seat closed from the start holds a placeholder that nobody plays: with every real player's
+    // balance below zero its untouched 0 would lead.
+    if (spieler->istDummySpieler() && !CDummySpieler::hatVerlassen(*spieler))
+      continue;
     const int wert = getPunktZahl(spieler);
     if (fuehrender == nullptr || wert > besterWert)
     {

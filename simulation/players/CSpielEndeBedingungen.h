@@ -52,7 +52,8 @@ public:
   // The best score, ties to the later player; the local player when no one scores.
   ISpieler * getFuehrendenSpieler();
   // The one player who scores strictly more than every other; null when the best score is shared
-  // (all at 0 at the start) or nobody plays. What a window names as the leader.
+  // (all at 0 at the start) or nobody plays; a seat closed from the start never leads. What a window
+  // names as the leader.
   ISpieler * getAlleinFuehrendenSpieler();
   // How many players score at least as much, the player included.
   int getPlazierung(ISpieler * spieler);

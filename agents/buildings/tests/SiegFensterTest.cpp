@@ -272,3 +272,57 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
   EXPECT_EQ(Z::name(*seite, 0)->getText(), CUText(spiel.lokal()->getNamen()).getText());
   fenster.reset();
 }
+
+// A game saved while a player other than the first leads, and loaded again from that file: the window
+// names the same player, by his seat's colour, and he is the one with the most points. All real players
+// stand below zero, so a seat closed from the start, untouched at 0, must not pass for the leader.
+TEST(SiegFensterTest, NachDemLadenFuehrtDerselbeSpieler)
+{
+  const char * ikonen[] = {"ikon_spieler_gelb.png", "ikon_spieler_rot.png", "ikon_spieler_gruen.png",
+                           "ikon_spieler_blau.png"};
+  struct SFall
+  {
+    int spieler;     // seats, the local player's first
+    int vorne;       // the leader's seat, from 0
+    int geschlossen; // a seat closed from the start, or -1
+    bool netzwerk;   // the map of a network game, else of a free game
+  };
+  for (const SFall fall : {SFall{2, 1, -1, false}, SFall{3, 2, -1, false}, SFall{3, 1, 2, true},
+                           SFall{4, 3, 1, true}, SFall{4, 2, 3, false}})
+  {
+    SCOPED_TRACE(std::to_string(fall.spieler) + " seats, seat " + std::to_string(fall.vorne) + " leads, seat " +
+                 std::to_string(fall.geschlossen) + " closed");
+    CSiegFensterSpiel spiel(fall.netzwerk ? CSiegFensterSpiel::EArt::Netzwerk : CSiegFensterSpiel::EArt::Einzelspieler);
+    ASSERT_TRUE(spiel.gestartet);
+    spiel.setze("Bronze", "Bilanzsumme = 5000");
+    // Seats beyond the local player's, freed with the game.
+    for (int sitz = 1; sitz < fall.spieler; ++sitz)
+      if (sitz == fall.geschlossen)
+        ASpieler::erstelle<CDummySpieler>();
+      else
+        CNetzwerkSpieler::newNetzwerkSpieler(static_cast<std::uint32_t>(40 + sitz))->setName("Sitz" + std::to_string(sitz));
+    // Every real player spends, the leader least, the others each a different sum.
+    for (int sitz = 0; sitz < fall.spieler; ++sitz)
+      if (sitz != fall.geschlossen)
+        siegFensterAusgabe(*ASpieler::getSpielerMitDerNummer(sitz + 1),
+                           static_cast<std::uint32_t>(sitz == fall.vorne ? 500 : 1000 + 300 * sitz));
+    const std::string pfad = (std::filesystem::current_path() / "fuehrend.sav").string();
+    ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad));
+    ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad));
+
+    ASSERT_EQ(ASpieler::getSpielerListe().size(), static_cast<std::size_t>(fall.spieler));
+    ISpieler * bester = nullptr;
+    for (ISpieler * spieler : ASpieler::getSpielerListe())
+      if (!spieler->istDummySpieler() &&
+          (bester == nullptr || spiel.bedingungen().getPunktZahl(spieler) > spiel.bedingungen().getPunktZahl(bester)))
+        bester = spieler;
+    ASSERT_NE(bester, nullptr);
+    EXPECT_EQ(bester->getSpielerNummer(), fall.vorne);
+    auto fenster = std::make_unique<CSiegMenue>();
+    using Z = CSiegFensterTestZugang;
+    EXPECT_EQ(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler:"));
+    EXPECT_EQ(gfBild(*Z::fuehrenderFarbe(*fenster)), ikonen[fall.vorne]);
+    EXPECT_EQ(gfBild(*Z::eigeneFarbe(*fenster)), ikonen[0]);
+    fenster.reset();
+  }
+}
