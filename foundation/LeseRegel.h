@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CDatei;
@@ -247,3 +248,79 @@ private:
   std::string mBlock;
   const CLeseQuelle * mpAeussere;
 };
+
+// --- Marks a reader takes without looking at them ------------------------------------------------------
+// Takes the next non-blank character where the grammar conventionally puts `ueblich` (the '{' that
+// opens a list) but the reader takes whatever character stands there. Another character is named once
+// with file and line ("<was>: \"x\" statt \"{\"") and taken all the same, so the file reads as before.
+// False only at the end of the input, which breaks the rule as leseMarke's does.
+inline bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was)
+{
+  merkeLesenNachRegel(ein);
+  char zeichen = 0;
+  if (!(ein >> zeichen))
+  {
+    if (!ein.bad())
+    {
+      ein.clear(ein.rdstate() & ~std::ios::failbit);
+      verletzeLeseRegel(ein, was + ": \"" + std::string(1, ueblich) + "\" fehlt, die Datei ist zu Ende");
+    }
+    return false;
+  }
+  if (zeichen != ueblich)
+    meldeEintragsFehler(ein, was + ": \"" + std::string(1, zeichen) + "\" statt \"" + std::string(1, ueblich) +
+                               "\"; gelesen wie \"" + std::string(1, ueblich) + "\"");
+  return true;
+}
+
+// Reads one word where the grammar conventionally puts `ueblich` (a heading) but the reader takes any
+// word: another word is named once with file and line and taken all the same. False only at the end of
+// the input, which breaks the rule.
+inline bool leseUngeprueftesWort(std::istream & ein, const std::string & ueblich, const std::string & was)
+{
+  std::string wort;
+  if (!lesePflichtWort(ein, wort, was))
+    return false;
+  if (wort != ueblich)
+    meldeEintragsFehler(ein, was + ": \"" + wort.substr(0, 40) + "\" statt \"" + ueblich + "\"; gelesen wie \"" +
+                               ueblich + "\"");
+  return true;
+}
+
+// After the closing mark of a file's list the reader reads nothing more; text that stands there (a
+// closing mark doubled in an edit ends the list early) is named once with its line and left unread.
+// The stream stays as it is.
+inline void meldeUngelesenenRest(std::istream & ein, const std::string & was)
+{
+  if (!ein)
+    return;
+  if (!(ein >> std::ws) || ein.eof())
+  {
+    if (!ein.bad())
+      ein.clear(ein.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
+    return;
+  }
+  meldeEintragsFehler(ein, was + ": nach dem Ende der Liste steht noch \"" +
+                             std::string(1, static_cast<char>(ein.peek())) + "\"; es wird nicht gelesen");
+}
+
+// A text in its stream form: one character that opens it, whatever it is (a double quote by
+// convention; another is named with its line), then every character, blanks and line ends included,
+// up to the next double quote, which is taken too. A text the input ends in breaks the rule.
+inline bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was)
+{
+  if (!leseUngepruefteMarke(ein, '"', was))
+    return false;
+  std::string gelesen;
+  if (!std::getline(ein, gelesen, '"') || ein.eof())
+  {
+    if (!ein.bad())
+    {
+      ein.clear(ein.rdstate() & ~std::ios::failbit);
+      verletzeLeseRegel(ein, was + ": das schliessende \" fehlt, die Datei ist zu Ende");
+    }
+    return false;
+  }
+  text = std::move(gelesen);
+  return true;
+}
