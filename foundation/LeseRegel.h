@@ -256,20 +256,13 @@ private:
 // False only at the end of the input, which breaks the rule as leseMarke's does.
 inline bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was)
 {
+  // The usual mark, and the end of the input, as leseMarke takes and names them.
+  if (!(ein >> std::ws) || ein.peek() == std::char_traits<char>::eof() || ein.peek() == ueblich)
+    return leseMarke(ein, ueblich, was);
   merkeLesenNachRegel(ein);
-  char zeichen = 0;
-  if (!(ein >> zeichen))
-  {
-    if (!ein.bad())
-    {
-      ein.clear(ein.rdstate() & ~std::ios::failbit);
-      verletzeLeseRegel(ein, was + ": \"" + std::string(1, ueblich) + "\" fehlt, die Datei ist zu Ende");
-    }
-    return false;
-  }
-  if (zeichen != ueblich)
-    meldeEintragsFehler(ein, was + ": \"" + std::string(1, zeichen) + "\" statt \"" + std::string(1, ueblich) +
-                               "\"; gelesen wie \"" + std::string(1, ueblich) + "\"");
+  const char zeichen = static_cast<char>(ein.get());
+  meldeEintragsFehler(ein, was + ": \"" + std::string(1, zeichen) + "\" statt \"" + std::string(1, ueblich) +
+                             "\"; gelesen wie \"" + std::string(1, ueblich) + "\"");
   return true;
 }
 
