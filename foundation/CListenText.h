@@ -75,10 +75,10 @@ public:
     return !wort.empty();
   }
 
-  // A list: its opening mark ("{" before "}"), then entries up to the closing mark. Another character
-  // where the list opens (the mark lost in an edit) is named with its line and left as the first
-  // entry's, so that the entry keeps its first letter; a list that never closes is named with the line
-  // where the text ends.
+  // A list: its opening mark ("{" before "}"), then entries up to the closing mark. The opening mark is
+  // taken whatever character stands there; another one is named with its line (a list that lost its
+  // mark in an edit loses the first letter of its first entry with it). A list that never closes is
+  // named with the line where the text ends.
   // lies(zeile, schluessel) reads one entry from the stream over the rest of its line and says whether
   // it could; schluessel names it for the log. An entry must end at a blank, the line end or the
   // closing mark; only then uebernimm() takes it. A bad entry is logged and the rest of its line
@@ -94,11 +94,11 @@ public:
       return bericht;
     }
     const char oeffnend = schliessend == '}' ? '{' : schliessend == ')' ? '(' : schliessend == ']' ? '[' : '<';
-    if (mInhalt[mPos] == oeffnend)
-      ++mPos;
-    else
+    if (mInhalt[mPos] != oeffnend)
       CLog::fehler(mName + ", Zeile " + std::to_string(mZeile) + ": die Liste beginnt mit \"" +
-                   std::string(1, mInhalt[mPos]) + "\" statt mit \"" + std::string(1, oeffnend) + "\"");
+                    std::string(1, mInhalt[mPos]) + "\" statt mit \"" + std::string(1, oeffnend) + "\"; gelesen wie \"" +
+                    std::string(1, oeffnend) + "\"");
+    ++mPos;
     while (mPos < mInhalt.size())
     {
       const std::size_t zeilenEnde = std::min(mInhalt.find('\n', mPos), mInhalt.size());

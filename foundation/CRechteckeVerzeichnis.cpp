@@ -59,13 +59,16 @@ void CRechteckeVerzeichnis::lade(const CDateiName & datei)
       rechteck = CFloatRechteck();
       const bool gelesen = static_cast<bool>(zeile >> name);
       schluessel = name;
-      // "(links,oben,breite,hoehe)" with its marks checked: without them a lost "(" would take the
-      // first digit for the mark and read another rectangle.
+      // "= (links,oben,breite,hoehe)": the marks are taken whatever they are; one other than the
+      // conventional character is named with its line.
       char auf = 0, t1 = 0, t2 = 0, t3 = 0, zu = 0;
       float links = 0.0f, oben = 0.0f, breite = 0.0f, hoehe = 0.0f;
-      if (!gelesen || !(zeile >> gleich >> auf >> links >> t1 >> oben >> t2 >> breite >> t3 >> hoehe >> zu) ||
-          gleich != '=' || auf != '(' || t1 != ',' || t2 != ',' || t3 != ',' || zu != ')')
+      if (!gelesen || !(zeile >> gleich >> auf >> links >> t1 >> oben >> t2 >> breite >> t3 >> hoehe >> zu))
         return false;
+      if (std::string{gleich, auf, t1, t2, t3, zu} != "=(,,,)")
+        CLog::fehler(text.getName() + ", Zeile " + std::to_string(text.getZeile()) + ": \"" + name.substr(0, 80) +
+                     "\" hat die Zeichen \"" + std::string{gleich, auf, t1, t2, t3, zu} +
+                      "\" statt \"=(,,,)\"; gelesen wie diese");
       rechteck = CFloatRechteck(links, oben, breite, hoehe);
       return imBereich(links) && imBereich(oben) && imBereich(breite) && imBereich(hoehe);
     },

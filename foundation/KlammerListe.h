@@ -160,7 +160,7 @@ EListenEnde leseKlammerListeAn(std::istream & ein, TListe & liste)
 }
 
 // Reads a list in braces of entries "name = value" into a register (the separator is one character,
-// not checked); a later entry of the same name replaces the earlier one. A bad entry is logged with
+// taken whatever it is; another than "=" is named with its line); a later entry of the same name replaces the earlier one. A bad entry is logged with
 // its line and name and skipped; the others are kept; a name given twice is logged with both lines. zeilen, where given, takes each name's line.
 template <typename TWert>
 SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TWert> & liste,
@@ -168,17 +168,21 @@ SListenBericht leseZuordnungsListe(CListenText & text, TRegister<std::string, TW
 {
   std::string name;
   TWert wert{};
+  char trenner = 0;
   std::map<std::string, int> gesehen; // the line of each name, so that a second one names both
   return text.leseListe(
     '}',
     [&](std::istream & zeile, std::string & schluessel) {
-      char trenner = 0;
+      trenner = 0;
       wert = TWert{};
       const bool gelesen = static_cast<bool>(zeile >> name);
       schluessel = name;
       return gelesen && static_cast<bool>(zeile >> trenner >> wert);
     },
     [&]() {
+      if (trenner != '=')
+        CLog::fehler(text.getName() + ", Zeile " + std::to_string(text.getZeile()) + ": \"" + name.substr(0, 80) +
+                      "\" hat den Trenner \"" + std::string(1, trenner) + "\" statt \"=\"; gelesen wie \"=\"");
       liste.set(name, wert);
       const auto [stelle, neu] = gesehen.emplace(name, text.getZeile());
       if (!neu)

@@ -498,10 +498,14 @@ bool oeffnePflichtDatei(CDatei & datei, const CDateiName & name)
 
 bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was, char * gelesen)
 {
+  if (!ein)
+    return false;
+  // The end of the input is named as leseMarke names it.
+  if (!(ein >> std::ws) || ein.peek() == std::char_traits<char>::eof())
+    return leseMarke(ein, ueblich, was);
   merkeLesenNachRegel(ein);
   char zeichen = 0;
-  if (!(ein >> std::ws).get(zeichen))
-    return false;
+  ein.get(zeichen);
   if (gelesen != nullptr)
     *gelesen = zeichen;
   if (zeichen != ueblich)

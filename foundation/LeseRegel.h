@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CDatei;
@@ -252,7 +253,8 @@ private:
 // Takes the next non-blank character where a format only steps over one (a block's opening brace, an
 // opening quote, the "x" of a size, the "=" of an entry): one that is not the conventional character is
 // named once in the log with "<was>", the file and the line, and the reading goes on as written.
-// gelesen (where given) gets the character. False only when the input ends there, with nothing named.
+// gelesen (where given) gets the character. False only when the input ends there, which breaks the rule
+// as leseMarke's end does.
 BRODMIN_API bool leseUngepruefteMarke(std::istream & ein, char ueblich, const std::string & was,
                                       char * gelesen = nullptr);
 
@@ -268,3 +270,34 @@ enum class EOffenerText
 // input ends before the opening character, or (Verwerfen) before the closing one.
 BRODMIN_API bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::string & was,
                                       EOffenerText offen = EOffenerText::Verwerfen);
+
+// Reads one word where the grammar conventionally puts `ueblich` (a heading) but the reader takes any
+// word: another word is named once with file and line and taken all the same. False only at the end of
+// the input, which breaks the rule.
+inline bool leseUngeprueftesWort(std::istream & ein, const std::string & ueblich, const std::string & was)
+{
+  std::string wort;
+  if (!lesePflichtWort(ein, wort, was))
+    return false;
+  if (wort != ueblich)
+    meldeEintragsFehler(ein, was + ": \"" + wort.substr(0, 40) + "\" statt \"" + ueblich + "\"; gelesen wie \"" +
+                               ueblich + "\"");
+  return true;
+}
+
+// After the closing mark of a file's list the reader reads nothing more; text that stands there (a
+// closing mark doubled in an edit ends the list early) is named once with its line and left unread.
+// The stream stays as it is.
+inline void meldeUngelesenenRest(std::istream & ein, const std::string & was)
+{
+  if (!ein)
+    return;
+  if (!(ein >> std::ws) || ein.eof())
+  {
+    if (!ein.bad())
+      ein.clear(ein.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
+    return;
+  }
+  meldeEintragsFehler(ein, was + ": nach dem Ende der Liste steht noch \"" +
+                             std::string(1, static_cast<char>(ein.peek())) + "\"; es wird nicht gelesen");
+}

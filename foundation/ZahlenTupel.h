@@ -12,20 +12,20 @@
 #include <type_traits>
 
 // Numbers in round brackets, separated by commas, as the graphics data write a point "(16,32)" or a
-// picture's cut-out "(0,0,32,32)". A bracket or comma lost in an edit would shift every number after
-// it: each mark is asked where the grammar puts it, each number held to its range; the values are
+// picture's cut-out "(0,0,32,32)". The marks are taken whatever character stands there (another than
+// the conventional one is named with its line); each number is held to its range, and the values are
 // taken only when all keep the rule.
 template <typename T, std::size_t N>
 bool leseZahlenTupel(std::istream & ein, std::array<T, N> & werte, std::type_identity_t<T> minimum,
                      std::type_identity_t<T> maximum, const std::string & was)
 {
   std::array<T, N> gelesen{};
-  if (!leseMarke(ein, '(', was))
+  if (!leseUngepruefteMarke(ein, '(', was))
     return false;
   for (std::size_t i = 0; i < N; ++i)
-    if ((i > 0 && !leseMarke(ein, ',', was)) || !leseZahlImBereich(ein, gelesen[i], minimum, maximum, was))
+    if ((i > 0 && !leseUngepruefteMarke(ein, ',', was)) || !leseZahlImBereich(ein, gelesen[i], minimum, maximum, was))
       return false;
-  if (!leseMarke(ein, ')', was))
+  if (!leseUngepruefteMarke(ein, ')', was))
     return false;
   werte = gelesen;
   return true;

@@ -81,9 +81,11 @@ std::istream & operator>>(std::istream & ein, CAnimationsFrameListe & liste)
     return ein;
   }
   const std::string was = "Animationsdefinition \"" + liste.mName.substr(0, 40) + "\"";
-  // A bracket lost or doubled would read the next group's frames as this one's, or end the definition
-  // early: named with its line.
-  const bool ganz = leseGanzeKlammerListe(ein, was, [&]() { return liste.liesGruppe(ein, was); });
+  // The characters at bracket and separator places are taken whatever they are (another than the
+  // conventional one is named with its line); a bracket lost or doubled would read the next group's
+  // frames as this one's, or end the definition early: named with its line.
+  const bool ganz = leseUngepruefteMarke(ein, '{', was) &&
+                    leseEintraegeBisSchluss(ein, was, [&]() { return liste.liesGruppe(ein, was); });
   waechter.pruefe(ein, was);
   if (!ganz)
     CLog::fehler(was + ": der Text endet oder bricht vor der schliessenden Klammer ab; " +
@@ -100,7 +102,8 @@ bool CAnimationsFrameListe::liesGruppe(std::istream & ein, const std::string & w
       !leseZahlImBereich(ein, frequenz, 0, std::numeric_limits<std::uint32_t>::max(), was + ": die Frequenz") ||
       !(ein >> referenzPunkt))
     return false;
-  return leseGanzeKlammerListe(ein, was + ": die Gruppe " + datei.getName().substr(0, 80), [&]() {
+  const std::string gruppe = was + ": die Gruppe " + datei.getName().substr(0, 80);
+  return leseUngepruefteMarke(ein, '{', gruppe) && leseEintraegeBisSchluss(ein, gruppe, [&]() {
     if (schaueNaechstesZeichen(ein) == '@')
     {
       ein.get();
@@ -127,9 +130,9 @@ bool CAnimationsFrameListe::generiereTeilBewegung(std::istream & ein, std::uint3
   const auto anzahl = [&](std::uint32_t & wert, const char * name) {
     return leseZahlImBereich(ein, wert, 0, std::numeric_limits<std::uint32_t>::max(), was + ": " + name);
   };
-  if (!ganzeZahl(breite, "die Breite") || !leseMarke(ein, ',', was) || !ganzeZahl(hoehe, "die Hoehe") ||
-      !leseMarke(ein, ',', was) || !anzahl(spalten, "die Spalten") || !leseMarke(ein, ',', was) ||
-      !anzahl(zeilen, "die Zeilen") || !leseMarke(ein, '[', was))
+  if (!ganzeZahl(breite, "die Breite") || !leseUngepruefteMarke(ein, ',', was) || !ganzeZahl(hoehe, "die Hoehe") ||
+      !leseUngepruefteMarke(ein, ',', was) || !anzahl(spalten, "die Spalten") || !leseUngepruefteMarke(ein, ',', was) ||
+      !anzahl(zeilen, "die Zeilen") || !leseUngepruefteMarke(ein, '[', was))
     return false;
   std::vector<CGrad> richtungen;
   if (!leseEintraegeBisSchluss(
@@ -144,7 +147,7 @@ bool CAnimationsFrameListe::generiereTeilBewegung(std::istream & ein, std::uint3
         ']', "[{}"))
     return false;
   std::string bewegungsTyp;
-  if (!(ein >> bewegungsTyp) || !ganzeZahl(wiederholungen, "die Wiederholungen") || !leseMarke(ein, ',', was) ||
+  if (!(ein >> bewegungsTyp) || !ganzeZahl(wiederholungen, "die Wiederholungen") || !leseUngepruefteMarke(ein, ',', was) ||
       !ganzeZahl(ersteNummer, "die erste Nummer"))
     return false;
 

@@ -68,7 +68,7 @@ bool CAnimationsTyp::liesKopf(std::istream & ein)
     return false;
   std::uint32_t frequenz = 0;
   CFloatVektor2D referenzPunkt;
-  if (!leseMarke(ein, '{', "die Animation") ||
+  if (!leseUngepruefteMarke(ein, '{', "die Animation") ||
       !leseZahlImBereich(ein, frequenz, 0, std::numeric_limits<std::uint32_t>::max(), "die Frequenz der Animation") ||
       !leseBildPunkt(ein, referenzPunkt, "der Bezugspunkt der Animation"))
     return false;
@@ -129,8 +129,11 @@ bool CAnimationsTyp::lade(std::istream & ein, const CGrafikObjektVector & gemein
     mSchritte.push_back(gemeinsam[index]);
     return true;
   };
-  if (liesKopf(ein) && leseGanzeKlammerListe(ein, "die Bilder der Animation", bild, ']', "[{}") &&
-      leseMarke(ein, '}', "die Animation"))
+  // The characters at bracket places are taken whatever they are; another than the conventional one
+  // is named with its line.
+  if (liesKopf(ein) && leseUngepruefteMarke(ein, '[', "die Bilder der Animation") &&
+      leseEintraegeBisSchluss(ein, "die Bilder der Animation", bild, ']', "[{}") &&
+      leseUngepruefteMarke(ein, '}', "die Animation"))
     return true;
   CLog::fehler("Animationstyp \"" + mName + "\": Eintrag unvollstaendig oder beschaedigt");
   mSchritte.resize(vorher);
@@ -157,9 +160,11 @@ std::ostream & operator<<(std::ostream & aus, const CAnimationsTyp::CGrafikObjek
 
 std::istream & operator>>(std::istream & ein, CAnimationsTyp::CGrafikObjektVector & vektor)
 {
-  if (!leseSchluesselwort(ein, "GrafikObjekte", "die Bilderliste"))
+  // The label is any word and the opening bracket any character; others than the conventional ones
+  // are named with their line.
+  if (!leseUngeprueftesWort(ein, "GrafikObjekte", "die Bilderliste"))
     return ein;
-  const bool ganz = leseGanzeKlammerListe(
+  const bool ganz = leseUngepruefteMarke(ein, '[', "die Bilderliste") && leseEintraegeBisSchluss(
     ein, "die Bilderliste",
     [&]() {
       CDateiName datei;
@@ -194,6 +199,6 @@ std::ostream & operator<<(std::ostream & aus, const CAnimationsTyp & typ)
 std::istream & operator>>(std::istream & ein, CAnimationsTyp & typ)
 {
   if (typ.liesKopf(ein) && ein >> typ.mSchritte)
-    leseMarke(ein, '}', "die Animation");
+    leseUngepruefteMarke(ein, '}', "die Animation");
   return ein;
 }

@@ -323,19 +323,20 @@ void CSoundEngine::ergaenzeSoundListe(CDateiName datei)
 
 void CSoundEngine::leseSoundListe(std::istream & ein, const std::string & dateiName)
 {
-  // Entries "Name = Datei MODUS" in braces. A bracket lost or doubled, an entry cut short, a mode that
-  // is none or a sound file that is not there is named with file and line; the entries read before a
+  // Entries "Name = Datei MODUS" in braces. The opening brace and the separator are taken whatever
+  // they are (another character is named with its line; a list without its brace loses the first
+  // letter of its first name). An entry cut short, a list that never closes, a mode that is none or a sound file that is not there is named with file and line; the entries read before a
   // broken one are kept, as are those with an unknown mode or a missing file (they sound as far as
   // they can: an unknown mode loads at once, a missing file stays silent).
   const CLeseQuelle quelle(CDatei::anzeigeName(dateiName), "Soundliste");
   if (schaueNaechstesZeichen(ein) == std::char_traits<char>::eof())
     return;
-  const bool ganz = leseGanzeKlammerListe(ein, "die Soundliste", [&]() {
+  const bool ganz = leseUngepruefteMarke(ein, '{', "die Soundliste") && leseEintraegeBisSchluss(ein, "die Soundliste", [&]() {
     std::string name, dateiWort, modus;
     if (!lesePflichtWort(ein, name, "der Name eines Klangs"))
       return false;
     const std::string was = "der Klang " + name.substr(0, 60);
-    if (!leseMarke(ein, '=', was) || !lesePflichtWort(ein, dateiWort, was + ": die Datei") ||
+    if (!leseUngepruefteMarke(ein, '=', was) || !lesePflichtWort(ein, dateiWort, was + ": die Datei") ||
         !lesePflichtWort(ein, modus, was + ": die Art des Ladens"))
       return false;
     if (modus != "NACHLADEN" && modus != "SOFORT")
@@ -368,7 +369,7 @@ void CSoundEngine::leseSoundListe(std::istream & ein, const std::string & dateiN
     return true;
   });
   if (ganz)
-    pruefeDateiEnde(ein, "die Soundliste");
+    meldeUngelesenenRest(ein, "die Soundliste");
   else
     CLog::fehler("Soundliste " + CDatei::anzeigeName(dateiName) + ": es gelten die Klaenge bis zum Fehler");
 }

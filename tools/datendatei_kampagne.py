@@ -5,7 +5,9 @@ The files are listed from the data root itself (every text file below it but the
 the player's own folder and the documentation), so a file added later is damaged too. For each file
 the damages are: a quote removed or doubled, a bracket of any kind removed or doubled, a name misspelt
 (its last or an inner letter), a number beyond every limit, a line deleted, a change of blanks only,
-the file missing and the file unreadable (a folder in its place). Each case plays
+the file missing and the file unreadable (a folder in its place); besides, where a file's reader takes a
+character without examining it (the brace that opens a list, the "=" after a key, the marks of a cut-out),
+that character replaced by another. Each case plays
     spiellaeufer --daten KOPIE --szenario S --saat 3 --schritte N --speichern X
 where S is the free game of the file's setting, and is sorted into:
   gemeldet  - the error output names the file (and a line, where the file exists)
@@ -13,7 +15,10 @@ where S is the free game of the file's setting, and is sorted into:
               misspelt free text, such as a scenario's name, is carried into the save as written)
   stumm     - another game without a word about the file
   fehler    - a signal, a sanitizer report or a timeout
-Exit code 1 when any case was a fault (fehler); the counts of all four are printed.
+A replaced character that the reader does not examine is read as before, so such a case is counted apart:
+  wie_gelesen - the same game (a warning naming file and line is welcome)
+  verweigert  - another game: the reader refused or shifted what it should have read as before
+Exit code 1 when any case was a fault (fehler or verweigert); the counts of all are printed.
 
     tools/datendatei_kampagne.py --programm build/test/bin/spiellaeufer --daten data --ordner /tmp/dk
     (--alle for every damage of every file; --faelle-je-datei N for N damages of each file, the kinds
@@ -30,9 +35,30 @@ import sys
 
 NICHT_GELESEN = (".png", ".bmp", ".jpg", ".wav", ".ogg", ".md", ".gitattributes", ".cache", ".sav", ".log")
 ARTEN = ["anfuehrung_fehlt", "klammer_fehlt", "name_falsch", "zahl_ausserhalb", "zeile_fehlt", "anfuehrung_doppelt",
-         "klammer_doppelt", "nur_leerzeichen", "fehlt", "unlesbar"]
-# The kinds that damage the text; the others take the whole file away.
+         "klammer_doppelt", "nur_leerzeichen", "fehlt", "unlesbar", "zeichen_ersetzt"]
+# The kinds that damage the text; "fehlt" and "unlesbar" take the whole file away.
 TEXT_ARTEN = ARTEN[:8]
+# The kinds the readers read as before: the game must stay the same.
+GLEICH_ARTEN = ("zeichen_ersetzt",)
+# Where the readers take a character without examining it: the files (a pattern of their path) and the
+# places (every group of the pattern is one). Replaced by one of ERSATZ, they must read as before.
+UNGEPRUEFT = [
+    (r"animationtonstrategien\.cfg$", [rb"\A\s*(\{)"]),
+    (r"soundliste[^/]*\.cfg$", [rb"\A\s*(\{)", rb"\S (=) "]),
+    (r"Ausmasse[^/]*\.cfg$", [rb"\A\s*(\{)", rb"\S (=) ", rb"(\()-?[0-9.]+(,)-?[0-9.]+(,)-?[0-9.]+(,)-?[0-9.]+(\))"]),
+    (r"PfadeVerzeichnis\.cfg$", [rb"\A\s*(\{)", rb"\S (=) "]),
+    (r"konstanten\.cfg$", [rb"(?:int|float)\s*(\{)", rb"\S (=) "]),
+    (r"animationsfabrik\.dat$", [rb"\A\s*\S+\s*(\{)"]),
+    (r"strassen/schienentypen[^/]*\.dat$", [rb"\A\s*(\{)"]),
+    (r"data/animation/[^/]*\.txt$", [rb"\A\s*\S+\s*(\{)", rb"\)\s*(\{)",
+                                      rb"@\s*-?[0-9]+(,)-?[0-9]+(,)[0-9]+(,)[0-9]+\s*(\[)", rb"[A-Za-z] -?[0-9]+(,)-?[0-9]"]),
+    (r"welt/gebaeudegrafik\.dat$", [rb"\A\s*\S+\s*(\{)", rb"(?m)^\s*(\")"]),
+    (r"welt/gebaeude/[^/]*\.ggd$", [rb"\A\s*(\{)", rb"GrundGrafik: \S+ (\()[0-9]+(,)[0-9]+(,)[0-9]+(,)[0-9]+(\))",
+                                     rb"[A-Za-z] (=) ", rb"GrafikObjekte\s*(\[)",
+                                     rb"\((?:[0-9]+,){3}[0-9]+\)\s*\]\s*(\})"]),
+    (r"szenarien/[^/]*\.dat$", [rb"(\{)\s*StartGeld"]),
+]
+ERSATZ = [b"|", b";", b"!"]
 KLAMMER = re.compile(rb"[{}\[\]()<>]")
 # Beyond every rule of the data: past the 32-bit integers, past the floats' billion, not a number.
 AUSSERHALB = [b"2147483648", b"-2147483649", b"1e30", b"nan", b"-1e30"]
@@ -69,7 +95,7 @@ def szenarioFuer(pfad):
     return "%Szenarien%freiesspiel_strand.dat"
 
 
-def beschaedige(inhalt, art, zufall):
+def beschaedige(inhalt, art, zufall, ungeprueft=()):
     """The damaged text (None when the file holds nothing of that kind) and, for a misspelt name,
     the name before and after (else None)."""
     def eine(treffer):
@@ -98,6 +124,11 @@ def beschaedige(inhalt, art, zufall):
         zeilen = inhalt.splitlines(keepends=True)
         t = eine([i for i, zeile in enumerate(zeilen) if zeile.strip()])
         return (None if t is None else b"".join(zeilen[:t] + zeilen[t + 1:])), None
+    if art == "zeichen_ersetzt":
+        stellen = [m.start(g) for muster in ungeprueft for m in re.finditer(muster, inhalt)
+                   for g in range(1, (m.re.groups or 0) + 1) if m.start(g) >= 0]
+        t = eine(stellen)
+        return (None if t is None else inhalt[:t] + zufall.choice(ERSATZ) + inhalt[t + 1:]), None
     if art == "nur_leerzeichen":
         t = eine([m.start() for m in re.finditer(rb" ", inhalt)])
         return (None if t is None else inhalt[:t] + b"  " + inhalt[t + 1:]), None
@@ -114,6 +145,12 @@ def nurDerText(gespeichert, grund, getauscht):
         return False
     alt, neu = getauscht
     return SIEGEL.sub(b"", gespeichert).replace(neu, alt) == SIEGEL.sub(b"", grund)
+
+
+def ungeprueftIn(pfad):
+    """The places of a file where its reader does not examine the character."""
+    pfad = pfad.replace(os.sep, "/")
+    return [muster for datei, liste in UNGEPRUEFT if re.search(datei, pfad) for muster in liste]
 
 
 def spiele(programm, daten, szenario, ziel, schritte):
@@ -140,7 +177,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
             os.remove(datei)
             os.mkdir(datei)
         else:
-            text, getauscht = beschaedige(original, art, zufall)
+            text, getauscht = beschaedige(original, art, zufall, ungeprueftIn(pfad))
             if text is None or text == original:
                 return None
             with open(datei, "wb") as f:
@@ -158,10 +195,14 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
     if rueck is None or rueck < 0 or "Sanitizer" in text or "runtime error:" in text:
         return "fehler", text
     name = os.path.basename(pfad)
+    gespeichert = open(ziel, "rb").read() if os.path.isfile(ziel) else b""
+    if art in GLEICH_ARTEN:
+        if rueck == grundstand[szenario][0] and gespeichert == grundstand[szenario][1]:
+            return "wie_gelesen", ""
+        return "verweigert", text[-400:]
     zeilen = [z for z in text.splitlines() if name in z or name.lower() in z.lower()]
     if zeilen and (art in ("fehlt", "unlesbar") or any("Zeile" in z for z in zeilen)):
         return "gemeldet", zeilen[0]
-    gespeichert = open(ziel, "rb").read() if os.path.isfile(ziel) else b""
     if rueck == grundstand[szenario][0] and gespeichert == grundstand[szenario][1]:
         return "gleich", ""
     if rueck == grundstand[szenario][0] and nurDerText(gespeichert, grundstand[szenario][1], getauscht):
@@ -211,17 +252,21 @@ def main():
         grundstand[szenario] = (rueck, open(ziel, "rb").read() if os.path.isfile(ziel) else b"")
     faelle = []
     zufall = random.Random(args.saat)
+    schaden = [a for a in ARTEN if a not in GLEICH_ARTEN]
     for pfad in dateien:
         if args.alle:
-            arten = ARTEN
+            arten = list(schaden)
         elif args.faelle_je_datei:
-            arten = [ARTEN[(len(faelle) + i) % len(ARTEN)] for i in range(args.faelle_je_datei)]
+            arten = [schaden[(len(faelle) + i) % len(schaden)] for i in range(args.faelle_je_datei)]
         else:
-            arten = [zufall.choice(TEXT_ARTEN), zufall.choice(ARTEN[len(TEXT_ARTEN):])]
+            arten = [zufall.choice(TEXT_ARTEN), zufall.choice(schaden[len(TEXT_ARTEN):])]
+        # Every file with characters its reader does not examine gets such a case besides.
+        if ungeprueftIn(pfad):
+            arten += list(GLEICH_ARTEN)
         for art in arten:
-            for nummer in range(3 if args.alle and art in TEXT_ARTEN else 1):
+            for nummer in range(3 if args.alle and (art in TEXT_ARTEN or art in GLEICH_ARTEN) else 1):
                 faelle.append((pfad, art, nummer))
-    zaehler = {"gemeldet": 0, "gleich": 0, "stumm": 0, "fehler": 0}
+    zaehler = {"gemeldet": 0, "gleich": 0, "stumm": 0, "fehler": 0, "wie_gelesen": 0, "verweigert": 0}
     befunde = []
 
     def arbeiter(j):
@@ -235,7 +280,7 @@ def main():
         list(pool.map(arbeiter, range(args.jobs)))
     for pfad, art, nummer, urteil, text in sorted(befunde):
         zaehler[urteil] += 1
-        if urteil in ("stumm", "fehler"):
+        if urteil in ("stumm", "fehler", "verweigert"):
             print(f"{urteil}: {pfad} {art} {nummer}: {text.strip().splitlines()[-1] if text.strip() else ''}")
     for art in ARTEN:
         jeArt = [befund[3] for befund in befunde if befund[1] == art]
@@ -245,7 +290,9 @@ def main():
     print(f"{len(dateien)} Dateien, {sum(zaehler.values())} Faelle: " +
           ", ".join(f"{k} {v}" for k, v in zaehler.items()) +
           f" (davon gleich, nur ein Name als Text im Spielstand: {nurText})")
-    return 1 if zaehler["fehler"] or (args.stumm_ist_fehler and zaehler["stumm"]) else 0
+    print(f"gelesen wie vorgesehen: {zaehler['wie_gelesen']} von {zaehler['wie_gelesen'] + zaehler['verweigert']} "
+          f"Faellen mit einem ersetzten, nicht geprueften Zeichen; verweigert oder verschoben: {zaehler['verweigert']}")
+    return 1 if zaehler["fehler"] or zaehler["verweigert"] or (args.stumm_ist_fehler and zaehler["stumm"]) else 0
 
 
 if __name__ == "__main__":

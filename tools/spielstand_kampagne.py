@@ -34,6 +34,11 @@ only the loaded-world check can tell; any that loads as another game fails the c
 Blocks are damaged whole as well: a block (from one label line, such as "UrlauberFabrik", to the
 next) removed, doubled, or swapped with the next.
 
+--zeichen N adds N cases per save where a character that the reader takes without examining it (the
+brace that opens the scenario's start money) is replaced by another, every second one sealed again.
+Such a save reads as before: it must load and play the same game, and is counted apart; one that is
+refused or plays another game fails the call.
+
 Every case that loads is played on to a save of its own and compared with the undamaged save played
 the same way (texts without their seals): the same game, a tolerated change (blanks only, a number
 written another way, or a free text such as a name carried into the game as written), or a real miss
@@ -135,6 +140,24 @@ def zeige_auf_andere(text, rng, gleiche_art, anfang, ende):
             return (text[:m.start()] + neu + text[m.end():],
                     f"Zeile {zeile}: {m.group().decode()} -> {neu.decode()} ({art[0].decode()} {art[1]} {art[2].decode()})")
     raise LeererBereich("keine Kennung mit einem anderen Objekt")
+
+
+# Characters of a save that the reader takes whatever they are: the group is the place.
+UNGEPRUEFT = [rb"\n(\{)\nStartGeldSpieler0 "]
+ERSATZ = [b"|", b";", b"!", b"("]
+
+
+def ersetze_ungeprueft(text, rng):
+    """One character the reader does not examine, replaced by another. Returns the text and a
+    description."""
+    stellen = [m.start(1) for muster in UNGEPRUEFT for m in re.finditer(muster, text)]
+    if not stellen:
+        raise LeererBereich("kein nicht gepruefter Zeichen")
+    stelle = stellen[rng.randrange(len(stellen))]
+    neu = rng.choice(ERSATZ)
+    zeile = text.count(b"\n", 0, stelle) + 1
+    return (text[:stelle] + neu + text[stelle + 1:],
+            f"Zeile {zeile}: {text[stelle:stelle + 1].decode()!r} -> {neu.decode()!r}")
 
 
 QUERLISTE = re.compile(rb"^ \{ ((?:#[1-9][0-9]* +)+) \}")
@@ -349,6 +372,11 @@ def unterschied_wort(text, kaputt):
     return text[anfang:len(text) - ende], kaputt[anfang:len(kaputt) - ende]
 
 
+def zeilen_meldungen(fehler):
+    """The lines of a run's error output that name a line of a file, the saves' names left out."""
+    return {re.sub(rb"\S+\.sav", b"DATEI", z) for z in fehler.splitlines() if b"Zeile" in z}
+
+
 def spiele(programm, daten, datei, zeitlimit, speichern=None):
     try:
         lauf = subprocess.run([programm, "--daten", daten, "--spielstand", datei, "--schritte", "200", "--saat", "5",
@@ -416,6 +444,9 @@ def main():
                    help="besides the cases: this many cases per save of each damage to the cross-edge lists "
                         "(an entry deleted, an entry or an index entry pointed at another edge), sealed again; "
                         "any that loads as another game fails the call")
+    p.add_argument("--zeichen", type=int, default=0,
+                   help="besides the cases: this many cases per save with a character the reader does not examine "
+                        "replaced; each must load and play the same game")
     p.add_argument("--listen-hoechstens", type=int,
                    help="... from at most this many lists of each save (a seeded choice), to bound the run")
     p.add_argument("spielstaende", nargs="*")
@@ -433,6 +464,7 @@ def main():
 
     # Each undamaged save played as the cases are: the game a loaded case is compared with.
     grundspiele = {}
+    grundmeldungen = {}  # the lines naming a line that the undamaged save's run writes anyway
     for datei in a.spielstaende:
         ziel = os.path.join(a.ausgabe, os.path.splitext(os.path.basename(datei))[0] + "_grund.sav")
         klasse, wie, fehler = spiele(a.programm, a.daten, datei, a.zeitlimit, ziel)
@@ -442,6 +474,7 @@ def main():
             return 2
         with open(ziel, "rb") as f:
             grundspiele[datei] = ohne_siegel(f.read())
+        grundmeldungen[datei] = zeilen_meldungen(fehler)
 
     # A range that leaves a save nothing to damage is a wrong call, said before any case is played.
     von, bis = (x.encode() if x else None for x in (a.von, a.bis))
@@ -487,6 +520,9 @@ def main():
                 spiel = "gleich"
             else:
                 spiel = geduldet(text, ohne_siegel(kaputt), art, gespielt, grundspiele[datei]) or "anders"
+            # Another game whose change the readers named with its line: read as written and said.
+            if spiel == "anders" and zeilen_meldungen(fehler) - grundmeldungen[datei]:
+                spiel = "gemeldet"
         if klasse == "fault":
             with open(name + ".err", "wb") as f:
                 f.write(fehler)
@@ -519,6 +555,18 @@ def main():
         # Sealed again: the readers and the loaded-world check must see it.
         return spiele_fall(datei, text, versiegle(kaputt), name, art, beschreibung + ", versiegelt")
 
+    def zeichen_fall(datei, nummer):
+        with open(datei, "rb") as f:
+            text = ohne_siegel(f.read())
+        name = os.path.join(a.ausgabe, f"{os.path.splitext(os.path.basename(datei))[0]}_zeichen_{nummer}.sav")
+        try:
+            kaputt, beschreibung = ersetze_ungeprueft(text, zufall(a.saat, datei, f"zeichen:{nummer}"))
+        except LeererBereich as grund:
+            return name, "zeichen_ersetzt", str(grund), "skipped", "nichts zu mutieren", "", ""
+        if nummer % 2 == 0:
+            kaputt, beschreibung = versiegle(kaputt), beschreibung + ", versiegelt"
+        return spiele_fall(datei, text, kaputt, name, "zeichen_ersetzt", beschreibung)
+
     nummern = [a.nur] if a.nur is not None else range(a.faelle)
     auftraege = [lambda d=d, n=n: fall(d, n) for d in a.spielstaende for n in nummern]
     # Each list of each save loses lines of its own, one a case: no list may lose a record without a
@@ -538,6 +586,9 @@ def main():
     listen_auftraege = [lambda n=n, d=d, z=z, l=l: listen_fall(d, n, z, l) for n, (d, z, l) in enumerate(listen_faelle)]
     querkanten_auftraege = [lambda d=d, q=q, n=n: querkanten_fall(d, q, n) for d in a.spielstaende
                             for q in QUERKANTEN_ARTEN for n in range(a.querkanten if a.nur is None else 0)]
+    zeichen_auftraege = [lambda d=d, n=n: zeichen_fall(d, n) for d in a.spielstaende
+                         for n in range(a.zeichen if a.nur is None else 0)]
+    zeichen_ergebnis = collections.Counter()
     querkanten_ergebnis = collections.Counter()
     zaehler = {}
     absturz = sanitizer = 0
@@ -546,7 +597,7 @@ def main():
     listen_ergebnis = collections.Counter()
     with open(os.path.join(a.ausgabe, "ergebnis.tsv"), "w") as tabelle, \
             concurrent.futures.ThreadPoolExecutor(a.parallel) as pool:
-        for name, art, beschreibung, klasse, wie, letzte, spiel in pool.map(lambda f: f(), auftraege + listen_auftraege + querkanten_auftraege):
+        for name, art, beschreibung, klasse, wie, letzte, spiel in pool.map(lambda f: f(), auftraege + listen_auftraege + querkanten_auftraege + zeichen_auftraege):
             absturz += wie.startswith("signal")
             sanitizer += wie.startswith("sanitizer")
             tabelle.write(f"{os.path.basename(name)}\t{art}\t{klasse}\t{wie}\t{spiel}\t{beschreibung}\t{letzte}\n")
@@ -556,6 +607,12 @@ def main():
                 luecken.append((art, os.path.basename(name), beschreibung))
             if art == "listenzeile_fehlt":
                 listen_ergebnis[spiel or klasse] += 1
+                continue
+            if art == "zeichen_ersetzt":
+                zeichen_ergebnis["wie_gelesen" if spiel == "gleich" else
+                                 "skipped" if klasse == "skipped" else "verweigert"] += 1
+                if spiel != "gleich" and klasse != "skipped":
+                    print(f"VERWEIGERT {os.path.basename(name)} {klasse} {wie} {spiel}: {beschreibung}", flush=True)
                 continue
             if art in QUERKANTEN_ARTEN:
                 querkanten_ergebnis[(art, spiel or klasse)] += 1
@@ -578,8 +635,8 @@ def main():
         listen_gewaehlt = sum(n for _, n in listen_anzahl.values())
         print(f"list lines deleted: {len(listen_auftraege)} cases from {listen_gewaehlt} of the {listen_gesamt} lists "
               f"of {len(listen_anzahl)} saves: refused={listen_ergebnis['refused']} "
-              f"same game={listen_ergebnis['gleich']} "
-              f"tolerated={sum(v for k, v in listen_ergebnis.items() if k not in ('refused', 'gleich', 'anders', 'fault'))} "
+              f"same game={listen_ergebnis['gleich']} named={listen_ergebnis['gemeldet']} "
+              f"tolerated={sum(v for k, v in listen_ergebnis.items() if k not in ('refused', 'gleich', 'gemeldet', 'anders', 'fault'))} "
               f"another game={listen_ergebnis['anders']} faults={listen_ergebnis['fault']}")
     if querkanten_auftraege:
         print(f"cross-edge lists: {len(querkanten_auftraege)} cases of {len(a.spielstaende)} saves, sealed again:")
@@ -588,6 +645,10 @@ def main():
             print(f"  {art}: refused={z.get('refused', 0)} same game={z.get('gleich', 0)} "
                   f"tolerated={sum(v for k, v in z.items() if k not in ('refused', 'gleich', 'anders', 'fault', 'skipped'))} "
                   f"another game={z.get('anders', 0)} faults={z.get('fault', 0)} skipped={z.get('skipped', 0)}")
+    if zeichen_auftraege:
+        print(f"read as before (a character the reader does not examine replaced): {len(zeichen_auftraege)} cases: "
+              f"same game={zeichen_ergebnis['wie_gelesen']} refused or another game={zeichen_ergebnis['verweigert']} "
+              f"skipped={zeichen_ergebnis['skipped']}")
     if luecken:
         print("another game without a word (kept in the output folder):")
         for art in ARTEN + ["listenzeile_fehlt"] + QUERKANTEN_ARTEN:
@@ -599,7 +660,7 @@ def main():
     fehler = (sum(zaehler.get(("fault", art), 0) for art in ARTEN) + listen_ergebnis["fault"] +
               sum(v for (_, k), v in querkanten_ergebnis.items() if k == "fault"))
     querkanten_anders = sum(v for (_, k), v in querkanten_ergebnis.items() if k == "anders")
-    return 1 if fehler or listen_ergebnis["anders"] or querkanten_anders else 0
+    return 1 if fehler or listen_ergebnis["anders"] or querkanten_anders or zeichen_ergebnis["verweigert"] else 0
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,6 +1,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/tests/DatenDateiSchaeden.h"
+#include "foundation/tests/GleichGelesen.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
@@ -63,5 +64,24 @@ TEST(CPfadeVerzeichnisDatenTest, SchaedenDesMitgeliefertenRegistersWerdenMitZeil
     ausgeliefert, "PfadeVerzeichnis.cfg", lies,
     [&](const std::string & gelesen, int vorher) { return gleicheEintraegeBis(ganz, gelesen, vorher); },
     {"Name verschrieben", "letzter Name verschrieben", "Zeile geloescht"});
+  CPfadeVerzeichnis::zuruecksetzen();
+}
+
+// The register's opening brace and the separator after a variable are taken whatever they are: the
+// same paths, and the other character named with its line.
+TEST(CPfadeVerzeichnisDatenTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  CTestDatenWurzel wurzel;
+  const auto lies = [&](const std::string & text) {
+    wurzel.schreibe("global/data/config/PfadeVerzeichnis.cfg", text);
+    CPfadeVerzeichnis::zuruecksetzen();
+    CPfadeVerzeichnis pfade;
+    return std::to_string(pfade.size()) + ' ' + CDateiName(std::string("%A%x")).getName() + ' ' +
+           CDateiName(std::string("%B%y")).getName();
+  };
+  pruefeGleichGelesen({{"die oeffnende Klammer", "{\n%A% = a/\n%B% = b/\n}\n", "(\n%A% = a/\n%B% = b/\n}\n", 1},
+                       {"der Trenner", "{\n%A% = a/\n%B% = b/\n}\n", "{\n%A% = a/\n%B% : b/\n}\n", 3}},
+                      lies);
+  EXPECT_EQ(lies("{\n%A% = a/\n%B% = b/\n}\n"), "2 a/x b/y");
   CPfadeVerzeichnis::zuruecksetzen();
 }

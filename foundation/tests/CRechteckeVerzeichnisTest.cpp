@@ -6,6 +6,7 @@
 #include "foundation/CViewRechteck.h"
 #include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/DatenDateiSchaeden.h"
+#include "foundation/tests/GleichGelesen.h"
 #include "foundation/tests/TestDatenWurzel.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,27 @@ TEST_F(CRechteckeVerzeichnisTest, KaputteDateienEndenAmEndeDerEingabe)
     EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), fall.fehler) << fall.inhalt;
     EXPECT_EQ(verzeichnis.getRechteck("IG_A"), fall.anzahl > 0 ? CFloatRechteck(1, 2, 3, 4) : CFloatRechteck());
   }
+}
+
+// The opening brace, the "=" and the marks of a rectangle are taken whatever they are: another
+// character there reads the same rectangles and is named with its line.
+TEST_F(CRechteckeVerzeichnisTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  const auto lies = [&](const std::string & text) {
+    CRechteckeVerzeichnis::zuruecksetzen();
+    autoDatei(text);
+    CRechteckeVerzeichnis verzeichnis;
+    std::ostringstream aus;
+    aus << verzeichnis.size() << ' ' << verzeichnis.getRechteck("IG_A") << ' ' << verzeichnis.getRechteck("IG_B");
+    return aus.str();
+  };
+  const std::string a = "IG_A = (1,2,3,4)\n", b = "IG_B = (5,6.5,7,8)\n";
+  pruefeGleichGelesen({{"die oeffnende Klammer", "\n{\n" + a + b + "}\n", "\n[\n" + a + b + "}\n", 2},
+                       {"das Gleichheitszeichen", "{\n" + a + b + "}\n", "{\n" + a + "IG_B : (5,6.5,7,8)\n}\n", 3},
+                       {"die Klammern des Rechtecks", "{\n" + a + b + "}\n", "{\nIG_A = [1,2,3,4]\n" + b + "}\n", 2},
+                       {"die Trenner des Rechtecks", "{\n" + a + b + "}\n", "{\n" + a + "IG_B = (5;6.5;7;8)\n}\n", 3}},
+                      lies);
+  EXPECT_EQ(lies("{\n" + a + b + "}\n"), "2 (1,2,3,4) (5,6.5,7,8)");
 }
 
 TEST_F(CRechteckeVerzeichnisTest, SpeichernLegtDieDateiAnUndLiestSichZurueck)

@@ -3,6 +3,7 @@
 #include "foundation/LeseRegel.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GleichGelesen.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,24 @@ TEST_F(KKonstantenTest, KaputteDateiBehaeltDasGeleseneUndEndet)
     EXPECT_FLOAT_EQ(KTestKonstanten::getFloat("F", -1.0f), fall.f) << fall.inhalt;
     EXPECT_GE(log.anzahl(CLog::EStufe::Fehler), 1u) << fall.inhalt;
   }
+}
+
+// The opening brace of each block and the separator after a name are taken whatever they are: the
+// same constants, and the other character named with its line.
+TEST_F(KKonstantenTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  const auto lies = [&](const std::string & text) {
+    KKonstanten::zuruecksetzen();
+    schreibeKonstanten(text);
+    return std::to_string(KTestKonstanten::getInt("A", -1)) + ' ' + std::to_string(KTestKonstanten::getInt("C", -1)) +
+           ' ' + std::to_string(KTestKonstanten::getFloat("F", -1.0f));
+  };
+  const std::string ints = "int\n{\nA = 1\nC = 3\n}\n", floats = "float\n{\nF = 1.5\n}\n";
+  pruefeGleichGelesen({{"die Klammer der Ganzzahlen", ints + floats, "int\n[\nA = 1\nC = 3\n}\n" + floats, 2},
+                       {"die Klammer der Kommazahlen", ints + floats, ints + "float\n<\nF = 1.5\n}\n", 7},
+                       {"der Trenner", ints + floats, "int\n{\nA = 1\nC : 3\n}\n" + floats, 4}},
+                      lies);
+  EXPECT_EQ(lies(ints + floats), "1 3 1.500000");
 }
 
 TEST_F(KKonstantenTest, MindestwertFaelltAufDieVorgabeZurueck)

@@ -1,6 +1,7 @@
 #include "graphics/CAnimationsFrameListe.h"
 
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GleichGelesen.h"
 
 #include <gtest/gtest.h>
 
@@ -221,4 +222,31 @@ TEST(CAnimationsFrameListeTest, KlammerDoppeltOderVerlorenWirdMitZeileGenannt)
     EXPECT_FALSE(gelungen) << text;
     EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, grund)) << text << "\n" << log.zeile(CLog::EStufe::Fehler, "");
   }
+}
+
+// The characters at bracket and separator places are taken whatever they are: another one there
+// reads the same frames and is named with its line.
+TEST(CAnimationsFrameListeTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  const auto text = [](const char * liste, const char * gruppe, const char * generator) {
+    return cp1252(std::string("K\n") + liste + "\n  a.png 3 (16,40)\n  " + gruppe + "\n    " + generator +
+                  "\n  }\n}\n");
+  };
+  const auto inhalt = [](const std::string & definition) {
+    const CAnimationsFrameListe liste = lies(definition);
+    std::ostringstream aus;
+    for (int i = 0; i < liste.getAnzahlFrames(); ++i)
+      aus << liste.getFrameNachIndex(i) << ' ' << liste.getFrameNachIndex(i).getFrequenz() << '\n';
+    return aus.str();
+  };
+  const char * generator = "@ 32,48,3,2 [0° 90°] laufen 2,5";
+  const std::string ueblich = text("{", "{", generator);
+  pruefeGleichGelesen({{"die Klammer der Liste", ueblich, text("<", "{", generator), 2},
+                       {"die Klammer der Gruppe", ueblich, text("{", "(", generator), 4},
+                       {"der erste Trenner", ueblich, text("{", "{", "@ 32;48,3,2 [0° 90°] laufen 2,5"), 5},
+                       {"der dritte Trenner", ueblich, text("{", "{", "@ 32,48,3|2 [0° 90°] laufen 2,5"), 5},
+                       {"die Klammer der Richtungen", ueblich, text("{", "{", "@ 32,48,3,2 <0° 90°] laufen 2,5"), 5},
+                       {"der Trenner der Nummern", ueblich, text("{", "{", "@ 32,48,3,2 [0° 90°] laufen 2;5"), 5}},
+                      inhalt);
+  EXPECT_EQ(lies(ueblich).getAnzahlFrames(), 12);
 }

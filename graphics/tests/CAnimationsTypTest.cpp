@@ -3,6 +3,7 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CRechteck.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GleichGelesen.h"
 #include "graphics/CQuilbeckManager.h"
 #include "graphics/CTestGrafik.h"
 #include "graphics/IGrafikObjekt.h"
@@ -122,6 +123,54 @@ TEST_F(CAnimationsTypTest, VolleFormUeberDasGrafikmodul)
   ASSERT_EQ(gelesen.getAnzahlAnimationen(), 2);
   EXPECT_EQ(gelesen.getGrafikObjekt(0)->getAusschnitt(), CRechteck(64, 0, 32, 48));
   EXPECT_EQ(gelesen.getGrafikObjekt(1)->getAusschnitt(), CRechteck(0, 0, 32, 48));
+}
+
+// Every reader takes the character at a bracket place whatever it is, and the picture list's label
+// whatever word it is: another one there reads the same type and is named with its line.
+TEST_F(CAnimationsTypTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  CQuilbeckManager manager;
+  const auto beschreibe = [](const CAnimationsTyp & typ) {
+    std::ostringstream aus;
+    aus << typ.getName() << ' ' << typ.getFrequenz() << ' ' << typ.getReferenzPunkt();
+    for (int i = 0; i < typ.getAnzahlAnimationen(); ++i)
+      aus << ' ' << typ.getGrafikObjekt(i)->getAusschnitt();
+    return aus.str();
+  };
+  const auto indiziert = [&](const std::string & text) {
+    std::istringstream ein(text);
+    CAnimationsTyp typ;
+    const bool gelesen = typ.lade(ein, gemeinsam);
+    return std::string(gelesen ? "gelesen " : "abgelehnt ") + beschreibe(typ);
+  };
+  const auto voll = [&](const std::string & text) {
+    std::istringstream ein(text);
+    CAnimationsTyp typ;
+    const bool gelesen = static_cast<bool>(ein >> typ);
+    return std::string(gelesen ? "gelesen " : "abgelehnt ") + beschreibe(typ);
+  };
+  const auto form = [](const char * auf, const char * punkt, const char * liste, const char * zu) {
+    return std::string("Typ1\n") + auf + "\n3\n" + punkt + "\n  " + liste + "\n4 5 4 \n  ]\n" + zu + "\n";
+  };
+  const std::string ueblich = form("{", "(16,40)", "[", "}");
+  pruefeGleichGelesen({{"die oeffnende Klammer", ueblich, form("<", "(16,40)", "[", "}"), 2},
+                       {"die Klammern des Bezugspunkts", ueblich, form("{", "[16,40)", "[", "}"), 4},
+                       {"der Trenner des Bezugspunkts", ueblich, form("{", "(16;40)", "[", "}"), 4},
+                       {"die Klammer der Bilder", ueblich, form("{", "(16,40)", "(", "}"), 5},
+                       {"die schliessende Klammer", ueblich, form("{", "(16,40)", "[", ")"), 8}},
+                      indiziert);
+  EXPECT_EQ(indiziert(ueblich), "gelesen Typ1 3 (16,40) (128,0,32,48) (160,0,32,48) (128,0,32,48)");
+
+  const auto vollForm = [](const char * etikett, const char * liste, const char * ausschnitt) {
+    return std::string("Lauf\n{\n2\n(1.5,2)\n") + etikett + "\n" + liste + "\nbild.png " + ausschnitt +
+           " bild.png (0,0,32,48) ]\n}\n";
+  };
+  const std::string vollUeblich = vollForm("GrafikObjekte", "[", "(64,0,32,48)");
+  pruefeGleichGelesen({{"das Etikett der Bilder", vollUeblich, vollForm("Bilder", "[", "(64,0,32,48)"), 5},
+                       {"die Klammer der Bilder", vollUeblich, vollForm("GrafikObjekte", "<", "(64,0,32,48)"), 6},
+                       {"die Marken eines Ausschnitts", vollUeblich, vollForm("GrafikObjekte", "[", "(64;0,32,48)"), 7}},
+                      voll);
+  EXPECT_EQ(voll(vollUeblich), "gelesen Lauf 2 (1.5,2) (64,0,32,48) (0,0,32,48)");
 }
 
 TEST_F(CAnimationsTypTest, BeschaedigteEintraegeWerdenErkanntUndFuegenNichtsHinzu)

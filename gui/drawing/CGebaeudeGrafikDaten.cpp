@@ -125,24 +125,49 @@ void CGebaeudeGrafikDaten::leseGGD()
     return;
   }
   const CLeseQuelle quelle(mDateiName.getName(), "Gebaeudegrafik");
-  // Each entry stands for itself: those before a broken one are kept, the broken one is named with
-  // its line and the rest of the file is not read.
-  bool ohneAnimationen = false;
-  if (leseGanzeKlammerListe(datei, "die Gebaeudegrafik", [&]() {
-        std::string wort;
-        if (!lesePflichtWort(datei, wort, "der Eintrag der Gebaeudegrafik"))
-          return false;
-        if (wort == "GrundGrafik:")
-          return leseGrundGrafikEintrag(datei);
-        if (wort != "SpezialAnimation:" && wort != "Animation:" && wort != "Animationskette:")
-        {
-          verletzeLeseRegel(datei, "\"" + wort.substr(0, 80) + "\" ist kein Eintrag einer Gebaeudegrafik");
-          return false;
-        }
-        ohneAnimationen = wort != "SpezialAnimation:" && istGlobalesFlagGesetzt("KeineGebaeudeAnimationen");
-        return !ohneAnimationen && leseEintrag(wort, datei);
-      }))
-    pruefeDateiEnde(datei, "die Gebaeudegrafik");
+  // The items in braces. The opening mark is taken whatever it is, and a word that is no item is passed
+  // over; either is named with its line. A broken item is named with its line, the items before it are
+  // kept. With the flag "KeineGebaeudeAnimationen" the animations end at the first word that is no
+  // base graphic and no special animation (a base graphic's cut-out among them); the base graphics
+  // are read to the end of the file all the same.
+  const bool keineAnimationen = istGlobalesFlagGesetzt("KeineGebaeudeAnimationen");
+  bool animationenZuEnde = false;
+  bool imUebergangenen = false;
+  const bool ganz = leseUngepruefteMarke(datei, '{', "die Gebaeudegrafik") &&
+                    leseEintraegeBisSchluss(datei, "die Gebaeudegrafik", [&]() {
+                      std::string wort;
+                      if (!lesePflichtWort(datei, wort, "der Eintrag der Gebaeudegrafik"))
+                        return false;
+                      if (wort == "GrundGrafik:")
+                      {
+                        imUebergangenen = false;
+                        animationenZuEnde = keineAnimationen;
+                        return leseGrundGrafikEintrag(datei) && !animationenZuEnde;
+                      }
+                      if (keineAnimationen && wort != "SpezialAnimation:")
+                      {
+                        animationenZuEnde = true;
+                        return false;
+                      }
+                      const bool eintrag =
+                        wort == "SpezialAnimation:" || wort == "Animation:" || wort == "Animationskette:";
+                      // One warning for each run of words passed over, not one for every word of it.
+                      if (!eintrag && !imUebergangenen)
+                        meldeEintragsFehler(datei, "\"" + wort.substr(0, 80) +
+                                                     "\" ist kein Eintrag einer Gebaeudegrafik; bis zum naechsten "
+                                                     "Eintrag uebergangen");
+                      imUebergangenen = !eintrag;
+                      return !eintrag || leseEintrag(wort, datei);
+                    }, '}', "");
+  if (animationenZuEnde && datei)
+  {
+    // Every later word is passed over but a base graphic's.
+    for (std::string wort; datei >> wort;)
+      if (wort == "GrundGrafik:" && !leseGrundGrafikEintrag(datei))
+        break;
+  }
+  else if (ganz)
+    meldeUngelesenenRest(datei, "die Gebaeudegrafik");
 }
 
 bool CGebaeudeGrafikDaten::leseGrundGrafikEintrag(std::istream & ein)

@@ -51,11 +51,12 @@ void CGebaeudeGrafikDatenSammlung::lade()
   std::string ueberschrift; // any word, as the file has always been read
   const bool ganz =
     lesePflichtWort(datei, ueberschrift, "die Ueberschrift") &&
-    leseGanzeKlammerListe(datei, "die Gebaeudegrafikliste", [&]() {
+    leseUngepruefteMarke(datei, '{', "die Gebaeudegrafikliste") &&
+    leseEintraegeBisSchluss(datei, "die Gebaeudegrafikliste", [&]() {
       std::string typ;
       CDateiName grafikDatei;
       CDateiName ikonDatei;
-      if (!leseNameInAnfuehrungszeichen(datei, typ, "der Gebaeudetyp") || !(datei >> grafikDatei >> ikonDatei))
+      if (!leseUngeprueftenText(datei, typ, "der Gebaeudetyp") || !(datei >> grafikDatei >> ikonDatei))
         return false;
       if (!CGebaeudeGrafikDaten::istDateiNameImDatenBaum(grafikDatei.getName()) ||
           !CGebaeudeGrafikDaten::istDateiNameImDatenBaum(ikonDatei.getName()))
@@ -68,9 +69,10 @@ void CGebaeudeGrafikDatenSammlung::lade()
       if (mIkonen.find(typ) == mIkonen.end())
         mIkonen.emplace(typ, &getNorveltManager().getGrafikEngine()->produziereGrafikObjektAusDatei(ikonDatei, 0, true, nullptr));
       return true;
-    }) &&
-    pruefeDateiEnde(datei, "die Gebaeudegrafikliste");
-  if (!ganz)
+    }, '}', "");
+  if (ganz)
+    meldeUngelesenenRest(datei, "die Gebaeudegrafikliste");
+  else
     CLog::fehler(name.getName() + " ist nicht ganz lesbar; es gelten die ersten " + std::to_string(mDaten.size()) +
                  " Eintraege");
 }

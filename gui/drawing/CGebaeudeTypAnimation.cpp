@@ -60,20 +60,18 @@ void CGebaeudeTypAnimation::leseOptionen(std::istream & ein, F behandle)
   if (schaueNaechstesZeichen(ein) != '<')
     return;
   ein.get();
-  // An option misspelt would be passed over and the animation shown at other times: refused with its
-  // line, as a lost bracket is.
+  // The separator after a key is taken whatever it is; a key no option has changes nothing and takes
+  // no value. Either is named with its line.
   leseEintraegeBisSchluss(
     ein, "Gebaeudeanimation: die Optionen",
     [&]() {
       std::string schluessel;
       if (!lesePflichtWort(ein, schluessel, "Gebaeudeanimation: die Option") ||
-          !leseMarke(ein, '=', "Gebaeudeanimation: die Option " + schluessel.substr(0, 80)))
+          !leseUngepruefteMarke(ein, '=', "Gebaeudeanimation: die Option " + schluessel.substr(0, 80)))
         return false;
       if (!behandle(schluessel))
-      {
-        verletzeLeseRegel(ein, "Gebaeudeanimation: die Option \"" + schluessel.substr(0, 80) + "\" gibt es nicht");
-        return false;
-      }
+        meldeEintragsFehler(ein, "Gebaeudeanimation: die Option \"" + schluessel.substr(0, 80) +
+                                   "\" gibt es nicht; sie aendert nichts");
       return static_cast<bool>(ein);
     },
     '>', "<{}");
@@ -101,7 +99,9 @@ void CGebaeudeTypAnimation::leseKette(std::istream & ein)
   if (!ein)
     return;
   // A link begins with its options or its type's brace.
-  leseGanzeKlammerListe(ein, "Gebaeudeanimation: die Kette", [&]() {
+  if (!leseUngepruefteMarke(ein, '{', "Gebaeudeanimation: die Kette"))
+    return;
+  leseEintraegeBisSchluss(ein, "Gebaeudeanimation: die Kette", [&]() {
     mGlieder.push_back(std::make_unique<CAnimationsKettenGlied>());
     CAnimationsKettenGlied & glied = *mGlieder.back();
     leseOptionen(ein, [&](const std::string & schluessel) { return setzeGliedOption(glied, schluessel, ein); });

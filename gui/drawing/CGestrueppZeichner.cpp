@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <istream>
+#include <limits>
 
 namespace
 {
@@ -145,7 +147,7 @@ void CGestrueppZeichner::leseTexturTabelle(std::istream & ein, TTexturTabelle & 
       return;
     if (name == "Ende:")
     {
-      pruefeDateiEnde(ein, "die Texturtabelle");
+      meldeUngelesenenRest(ein, "die Texturtabelle");
       return;
     }
     std::string datei;
@@ -198,16 +200,21 @@ void CGestrueppZeichner::leseGestrueppDaten(std::istream & ein, TReferenzPunkte 
     std::vector<TVariation> uebergangen;
     std::vector<TVariation> & liste = bekannt ? variationen[art] : uebergangen;
     const std::string was = "die Variationen von \"" + art.substr(0, 80) + "\"";
-    // Each variation is a list in braces: a bracket doubled there is told from a variation.
-    if (!leseGanzeKlammerListe(
+    // Each variation is a list in braces: a bracket doubled there is told from a variation. The opening
+    // marks are taken whatever they are (another character is named with its line); a picture number
+    // without a picture is passed over when the variation is drawn.
+    if (!leseUngepruefteMarke(ein, '[', was) ||
+        !leseEintraegeBisSchluss(
           ein, was,
           [&]() {
             TVariation variation;
-            if (!leseGanzeKlammerListe(
+            if (!leseUngepruefteMarke(ein, '{', was) ||
+                !leseEintraegeBisSchluss(
                   ein, was, [&]() {
                     int nummer = 0;
                     CFloatVektor2D versatz;
-                    if (!leseZahlImBereich(ein, nummer, 0, mcMaxBildNummer, was + ": die Bildnummer") ||
+                    if (!leseZahlImBereich(ein, nummer, std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max(), was + ": die Bildnummer") ||
                         !leseBildPunkt(ein, versatz, was + ": der Versatz"))
                       return false;
                     variation.emplace_back(nummer, versatz);

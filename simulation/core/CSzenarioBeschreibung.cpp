@@ -254,9 +254,10 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   b.mpSpielEndeBedingungen = std::move(bedingungen);
 
   // Start money: entries up to the closing brace. An entry whose word ends in "t" ("StartGeldGesamt")
-  // gives every seat without money the amount; otherwise the word's last digit names the seat.
+  // gives every seat without money the amount; otherwise the word's last digit names the seat. The
+  // opening mark is taken whatever it is (another than "{" is named with its line).
   char zeichen = 0;
-  if (!leseMarke(ein, '{', "Szenario " + szenario + ": das Startgeld"))
+  if (!leseUngepruefteMarke(ein, '{', "Szenario " + szenario + ": das Startgeld"))
     return ende();
   std::vector<bool> sitzGenannt(b.mStartGeld.size(), false);
   while (ein >> zeichen && zeichen != '}')
@@ -289,14 +290,13 @@ std::istream & operator>>(std::istream & ein, CSzenarioBeschreibung & b)
   }
   if (!ein)
     return ende();
-  // A save writes the money of every seat, one a line; a seat it does not name lost its line.
+  // A save writes the money of every seat, one a line; a seat it does not name lost its line and keeps
+  // what it had: said, and read on.
   if (CSpielstandPruefung::istAktiv())
     for (std::size_t sitz = 0; sitz < sitzGenannt.size(); ++sitz)
       if (!sitzGenannt[sitz])
-      {
-        verletzeLeseRegel(ein, "Szenario " + szenario + ": das Startgeld nennt Sitz " + std::to_string(sitz) + " nicht");
-        return ende();
-      }
+        meldeEintragsFehler(ein, "Szenario " + szenario + ": das Startgeld nennt Sitz " + std::to_string(sitz) +
+                                   " nicht; er behaelt " + std::to_string(b.mStartGeld[sitz]));
 
   // Optional settings, each after a "#".
   while (ein >> zeichen)

@@ -10,6 +10,7 @@
 #include "simulation/factories/CAnimationTonAbspielStrategieZufall.h"
 
 #include <istream>
+#include <cstdint>
 #include <limits>
 
 CAnimationTonStrategieManager::CAnimationTonStrategieManager()
@@ -75,24 +76,28 @@ void CAnimationTonStrategieManager::ladeCfgDatei(const CDateiName & datei)
 
 void CAnimationTonStrategieManager::ladeListe(std::istream & ein, const std::string & quelle)
 {
-  // Entries "Art Wert" in braces. A bracket lost or doubled or a value out of range breaks the list with
-  // file and line; a kind misspelt is left out with its line, as is a kind the list lacks (its
+  // Entries "Art Wert" in braces; the opening mark is taken whatever it is (another than "{" is named
+  // with its line). A list that never closes or a value that is no number breaks it with file and line; a kind misspelt is left out with its line, as is a kind the list lacks (its
   // animations stay silent).
   const CLeseQuelle ort(quelle, "Animationstonstrategien");
-  const bool ganz = leseGanzeKlammerListe(ein, "die Animationstonstrategien", [&]() {
+  const bool ganz = leseUngepruefteMarke(ein, '{', "die Animationstonstrategien") &&
+                    leseEintraegeBisSchluss(ein, "die Animationstonstrategien", [&]() {
     std::string art;
     int wert = 0;
     if (!lesePflichtWort(ein, art, "die Art einer Animationstonstrategie"))
       return false;
-    // A chance is a percentage; an interval any count of steps.
-    if (!leseZahlImBereich(ein, wert, 0, art == "ATS_Wahrscheinlichkeit" ? 100 : std::numeric_limits<int>::max(),
+    // The value is not limited: a chance past 100 always plays, below 0 never; an interval of 0 never
+    // plays, a negative one at every call.
+    if (!leseZahlImBereich(ein, wert, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
                            "Animationstonstrategie " + art.substr(0, 40)))
       return false;
     if (!fuegeStrategieZu(art, wert))
       meldeEintragsFehler(ein, "die Animationstonstrategie \"" + art.substr(0, 40) + "\" gibt es nicht; verworfen");
     return true;
   });
-  if (!ganz || !pruefeDateiEnde(ein, "die Animationstonstrategien"))
+  if (ganz)
+    meldeUngelesenenRest(ein, "die Animationstonstrategien");
+  if (!ganz)
   {
     CLog::fehler("Animationstonstrategien " + quelle + ": endet oder bricht vor \"}\" ab; " +
                  std::to_string(mStrategien.size()) + " Arten gelesen");

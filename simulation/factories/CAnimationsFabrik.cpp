@@ -59,8 +59,8 @@ void mischeDateiEin(std::uint64_t & wert, const std::string & pfad)
 template <typename TFuerJede>
 std::istream & liesAnimationsListe(std::istream & ein, TFuerJede fuerJede)
 {
-  // A bracket lost or doubled would take a definition for the heading, or the list's end for a file:
-  // named with its line, and the list is not whole.
+  // The heading is any word and the opening mark any character (another than "{" is named with its
+  // line); a list that never closes is named, and the names before its end are kept.
   std::string ueberschrift;
   if (!(ein >> ueberschrift))
   {
@@ -68,14 +68,14 @@ std::istream & liesAnimationsListe(std::istream & ein, TFuerJede fuerJede)
       verletzeLeseRegel(ein, "die Animationsliste fehlt, die Datei ist zu Ende");
     return ein;
   }
-  if (leseGanzeKlammerListe(ein, "die Animationsliste", [&]() {
+  if (leseUngepruefteMarke(ein, '{', "die Animationsliste") && leseEintraegeBisSchluss(ein, "die Animationsliste", [&]() {
         CDateiName datei;
         if (!(ein >> datei))
           return false;
         fuerJede(datei);
         return true;
       }))
-    pruefeDateiEnde(ein, "die Animationsliste");
+    meldeUngelesenenRest(ein, "die Animationsliste");
   return ein;
 }
 } // namespace
@@ -175,7 +175,7 @@ const CAnimationsTyp & CAnimationsFabrik::getPrototyp(const CDateiName & datei)
   CDatei ein(datei);
   const CLeseQuelle quelle(name, "Animation");
   if (ein >> typ)
-    pruefeDateiEnde(ein, "die Animation");
+    meldeUngelesenenRest(ein, "die Animation");
   if (ein.fail())
   {
     // Refused whole, as a missing file is: a part of it would show pictures the file does not mean.
@@ -281,8 +281,14 @@ std::string CAnimationsFabrik::getQuellenStempel()
   mischeDateiEin(wert, CDateiName(std::string(istNeu() ? "%SchienenTypenDateiNeu%" : "%SchienenTypenDatei%")).getName());
   const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
   mischeDateiEin(wert, liste.getName());
+  // The names the list holds, without a word about its damage: the reading that builds the types
+  // names that once.
   CDatei ein(liste);
-  liesAnimationsListe(ein, [&wert](const CDateiName & datei) { mischeDateiEin(wert, datei.getName()); });
+  std::string wort;
+  char oeffnung = 0;
+  if (ein >> wort >> oeffnung)
+    for (CDateiName datei; ein >> std::ws && ein.peek() != '}' && ein >> datei;)
+      mischeDateiEin(wert, datei.getName());
   char text[17] = {};
   std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(wert));
   return text;
@@ -339,11 +345,10 @@ void CAnimationsFabrik::erstelleAnimationsTyp(const CDateiName & datei)
   const CLeseQuelle quelle(datei.getName(), "Animationsdefinition");
   CAnimationsFrameListe frames;
   ein >> frames;
+  // A definition that breaks off keeps the frames read before the break, as it was read.
   if (!ein)
-  {
-    CLog::fehler("Animationsdefinition " + datei.getName() + " fehlt oder bricht ab; keine Typen daraus");
-    return;
-  }
+    CLog::fehler("Animationsdefinition " + datei.getName() + " fehlt oder bricht ab; " +
+                 std::to_string(frames.getAnzahlFrames()) + " Frames davor gelten");
   CMotionMaker macher(frames, *this);
   for (const CSchienenTyp * schienenTyp : mSchienenFabrik.getPrototypListe())
     if (macher.istAnimationsErstellungMoehlich(*schienenTyp))
@@ -352,20 +357,23 @@ void CAnimationsFabrik::erstelleAnimationsTyp(const CDateiName & datei)
 
 bool CAnimationsFabrik::ladeAnimationsTypenListe(std::istream & ein)
 {
-  if (!leseSchluesselwort(ein, "AnimationsTypenListe", "der Animationstypen-Cache"))
+  if (!leseUngeprueftesWort(ein, "AnimationsTypenListe", "der Animationstypen-Cache"))
     return false;
   CAnimationsTyp::CGrafikObjektVector gemeinsam(getGrafikEngine());
   ein >> gemeinsam;
   if (!ein)
     return false;
-  return ladePrototypListe(ein, gemeinsam) && pruefeDateiEnde(ein, "der Animationstypen-Cache");
+  if (!ladePrototypListe(ein, gemeinsam))
+    return false;
+  meldeUngelesenenRest(ein, "der Animationstypen-Cache");
+  return true;
 }
 
 bool CAnimationsFabrik::ladePrototypListe(std::istream & ein, const CAnimationsTyp::CGrafikObjektVector & gemeinsam)
 {
   loescheAlleProdukte();
   loescheAllePrototypen();
-  return leseGanzeKlammerListe(ein, "die Animationstypen", [&]() {
+  return leseUngepruefteMarke(ein, '{', "die Animationstypen") && leseEintraegeBisSchluss(ein, "die Animationstypen", [&]() {
     CAnimationsTyp typ = newPrototyp();
     if (!typ.lade(ein, gemeinsam))
       return false;

@@ -74,7 +74,8 @@ bool CSchienenFabrik::ladePrototypen(std::istream & ein, const std::string & que
   loescheAlleProdukte();
   loescheAllePrototypen();
   const CLeseQuelle leseQuelle(quelle, "Schienentypen");
-  const bool ganz = leseGanzeKlammerListe(ein, "die Schienentypen", [&]() {
+  // The opening mark is any character; another than "{" is named with its line.
+  const bool ganz = leseUngepruefteMarke(ein, '{', "die Schienentypen") && leseEintraegeBisSchluss(ein, "die Schienentypen", [&]() {
     // A brace lost in a record fails its points' reader without a word: its line is named then.
     const CStummerFehlerWaechter waechter(ein);
     auto typ = std::make_unique<CSchienenTyp>(ein);
@@ -86,7 +87,9 @@ bool CSchienenFabrik::ladePrototypen(std::istream & ein, const std::string & que
     }
     fuegePrototypHinzu(std::move(typ));
     return true;
-  }) && pruefeDateiEnde(ein, "die Schienentypen");
+  });
+  if (ganz)
+    meldeUngelesenenRest(ein, "die Schienentypen");
   if (!ganz)
   {
     CLog::fehler("Schienentypen " + quelle + ": fehlt oder ist fehlerhaft; " +

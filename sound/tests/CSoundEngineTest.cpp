@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignisBehandler0.h"
 #include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GleichGelesen.h"
 #include "sound/CEffekteEngine.h"
 #include "sound/CTonEngine.h"
 #include "sound/tests/TonTestUmgebung.h"
@@ -138,6 +139,31 @@ TEST_F(CSoundEngineTest, KaputteListenEndenAmDateiende)
     engine.ergaenzeSoundListe(liste("leer.cfg"));
     EXPECT_EQ(engine.getSound("}"), nullptr);
   }
+}
+
+// The opening brace and the separator after a name are taken whatever they are: the same sounds, and
+// the other character named with its line. A list without its brace loses its first name's first
+// letter, as it always has.
+TEST_F(CSoundEngineTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  const auto lies = [&](const std::string & text) {
+    schreibeListe(text, "zeichen.cfg");
+    CSoundEngine engine;
+    engine.ladeNeueSoundListe(liste("zeichen.cfg"));
+    std::string aus;
+    for (const char * name : {"Eins", "Zwei", "ins"})
+    {
+      CSound * klang = engine.getSound(name);
+      aus += std::string(name) + ": " + (klang ? klang->getDateiName().getName() : "-") + "\n";
+    }
+    return aus;
+  };
+  const std::string eins = "Eins = sound/kurz.wav NACHLADEN\n", zwei = "Zwei = sound/mittel.wav NACHLADEN\n";
+  pruefeGleichGelesen({{"die oeffnende Klammer", "{\n" + eins + zwei + "}\n", "[\n" + eins + zwei + "}\n", 1},
+                       {"der Trenner", "{\n" + eins + zwei + "}\n", "{\n" + eins + "Zwei : sound/mittel.wav NACHLADEN\n}\n", 3}},
+                      lies);
+  EXPECT_EQ(lies("{\n" + eins + zwei + "}\n"), "Eins: global/sound/kurz.wav\nZwei: global/sound/mittel.wav\nins: -\n");
+  EXPECT_EQ(lies(eins + zwei + "}\n"), "Eins: -\nZwei: global/sound/mittel.wav\nins: global/sound/kurz.wav\n");
 }
 
 // Two starts of one name sound together, and the end is settled once for both; a subscription is

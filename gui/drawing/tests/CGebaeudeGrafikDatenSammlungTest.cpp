@@ -2,10 +2,13 @@
 #include "graphics/IGrafikObjekt.h"
 #include "gui/drawing/CGebaeudeGrafikDaten.h"
 #include "gui/drawing/CGebaeudeGrafikDatenSammlung.h"
+#include "foundation/tests/GleichGelesen.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -64,4 +67,30 @@ TEST(CGebaeudeGrafikDatenSammlungTest, EineAbgebrocheneListeBehaeltDieGelesenenE
   u.wurzel().schreibe("global/data/welt/gebaeudegrafik.dat", "Gebaeudegrafik { \"Eisdiele\" a.png b.png \"Hotel\" c.png");
   u.manager->initialisiere();
   EXPECT_EQ(u.manager->getGebaeudeGrafikDatenSammlung().getAnzahl(), 1u);
+}
+
+// The list's opening brace and the character that opens a type's name are taken whatever they are:
+// another character there gives the same records and is named with its line.
+TEST(CGebaeudeGrafikDatenSammlungTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  const auto lies = [](const std::string & text) {
+    CPavrinTestUmgebung u;
+    u.wurzel().schreibe("global/data/welt/gebaeudegrafik.dat", text);
+    u.manager->initialisiere();
+    const CGebaeudeGrafikDatenSammlung & sammlung = u.manager->getGebaeudeGrafikDatenSammlung();
+    std::string aus = std::to_string(sammlung.getAnzahl());
+    for (const char * name : {"Strand Hotel", "Eisdiele"})
+      aus += std::string(" ") + name + ": " +
+             (sammlung.getGebaeudeGrafikDaten(name) ? sammlung.getGebaeudeGrafikDaten(name)->getDateiName().getName() : "-");
+    return aus;
+  };
+  const std::string hotel = "  \"Strand Hotel\" %Grafiken%hotel.png %Grafiken%ikon_hotel.png\n";
+  const std::string eis = "  \"Eisdiele\" %Grafiken%eis.png %Grafiken%ikon_eis.png\n";
+  pruefeGleichGelesen({{"die oeffnende Klammer", "Gebaeudegrafik\n{\n" + hotel + eis + "}\n",
+                        "Gebaeudegrafik\n(\n" + hotel + eis + "}\n", 2},
+                       {"das Zeichen vor einem Namen", "Gebaeudegrafik\n{\n" + hotel + eis + "}\n",
+                        "Gebaeudegrafik\n{\n" + hotel + "  'Eisdiele\" %Grafiken%eis.png %Grafiken%ikon_eis.png\n}\n", 4}},
+                      lies);
+  EXPECT_EQ(lies("Gebaeudegrafik\n{\n" + hotel + eis + "}\n"),
+            "2 Strand Hotel: global/grafik/hotel.png Eisdiele: global/grafik/eis.png");
 }

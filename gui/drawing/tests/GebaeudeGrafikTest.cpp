@@ -16,11 +16,13 @@
 #include "gui/drawing/CGebaeudeTypGrafik.h"
 #include "gui/drawing/CGebaeudeZeichner.h"
 #include "gui/framework/tests/PavrinTestUmgebung.h"
+#include "foundation/tests/GleichGelesen.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace
@@ -108,8 +110,9 @@ TEST_F(GebaeudeGrafikTest, JedeDateiWirdHoechstensEinmalGelesen)
   EXPECT_EQ(CGebaeudeTypAnimation::msAnimationsZaehler, 3) << "the still-picture pass does not read the animations again";
 }
 
-// With the flag the pass stops at the first animation: the still picture and the special animation
-// stay, wherever they stand before it.
+// With the flag the animations end at the first word that is neither a still picture nor a special
+// animation; a still picture's cut-out is such a word, so a special animation after a still picture
+// is not read. The still pictures are read to the end of the file all the same.
 TEST_F(GebaeudeGrafikTest, OhneGebaeudeAnimationenBleibenNurGrundGrafikOderSpezialAnimation)
 {
   CHelfer::schalteGlobalesFlagEin("KeineGebaeudeAnimationen");
@@ -120,10 +123,64 @@ TEST_F(GebaeudeGrafikTest, OhneGebaeudeAnimationenBleibenNurGrundGrafikOderSpezi
   EXPECT_NE(s.getSpezialAnimation(), nullptr);
   EXPECT_TRUE(s.getAnimationen().empty());
   CGebaeudeGrafikDaten & g = daten("G");
-  EXPECT_NE(g.getSpezialAnimation(), nullptr);
+  EXPECT_EQ(g.getSpezialAnimation(), nullptr);
   EXPECT_TRUE(g.getAnimationen().empty());
   ASSERT_NE(g.getGrundGrafik(), nullptr);
   EXPECT_EQ(g.getGrundGrafik()->getAusschnitt(), CRechteck(0, 0, 8, 8));
+  ggd("spaet", "{ Animation: " + ggTyp2 + " GrundGrafik: %Grafiken%g.png (1,1,4,4) GrundGrafik: %Grafiken%g.png (2,2,6,6) }");
+  CGebaeudeGrafikDaten spaet(CDateiName(std::string("%WeltDaten%spaet.ggd")));
+  EXPECT_TRUE(spaet.getAnimationen().empty());
+  ASSERT_NE(spaet.getGrundGrafik(), nullptr);
+  EXPECT_EQ(spaet.getGrundGrafik()->getAusschnitt(), CRechteck(2, 2, 6, 6));
+}
+
+// The brace that opens a file, the marks of a cut-out or a point, the separator after an option and
+// the marks of an animation after its first are taken whatever they are: another character there reads the same
+// graphics and is named with its line. A word that is no item is passed over; an option no
+// animation has changes nothing and takes no value; both are named with their line.
+TEST_F(GebaeudeGrafikTest, NichtGepruefteZeichenUndWoerterLesenSichWieDieUeblichen)
+{
+  int nummer = 0;
+  const auto lies = [&](const std::string & text) {
+    const std::string name = "zeichen" + std::to_string(++nummer);
+    ggd(name, text);
+    CGebaeudeGrafikDaten d(CDateiName("%WeltDaten%" + name + ".ggd"));
+    std::ostringstream aus;
+    if (const IGrafikObjekt * grund = d.getGrundGrafik(); grund != nullptr)
+      aus << "Grund " << grund->getAusschnitt();
+    aus << " Spezial " << (d.getSpezialAnimation() != nullptr);
+    for (const CGebaeudeTypAnimation * animation : d.getAnimationen())
+    {
+      aus << " | " << animation->getGlieder().size() << " Glieder, Pause " << animation->getMinimalePause() << '-'
+          << animation->getMaximalePause() << ", Basisbild " << animation->getBasisBild();
+      for (const auto & glied : animation->getGlieder())
+        aus << ", Bilder " << glied->getAnimation()->getAnimationsTyp().getAnzahlAnimationen() << " Bezug "
+            << glied->getAnimation()->getAnimationsTyp().getReferenzPunkt();
+    }
+    return aus.str();
+  };
+  const auto datei = [](const char * auf, const char * grund, const char * option, const char * typ) {
+    return std::string(auf) + "\n  GrundGrafik: %Grafiken%a.png " + grund + "\n  Animation: < BASISBILD " + option +
+           " ja MinimalFramesZwischenZweiAnimationen = 7 >\n  " + typ + "\n}\n";
+  };
+  const char * typ = "{ 2 (5,6) GrafikObjekte [ %Grafiken%f.png (0,0,10,12) %Grafiken%f.png (10,0,10,12) ] }";
+  const std::string ueblich = datei("{", "(1,2,30,40)", "=", typ);
+  pruefeGleichGelesen(
+    {{"die oeffnende Klammer", ueblich, datei("<", "(1,2,30,40)", "=", typ), 1},
+     {"die Marken der Grundgrafik", ueblich, datei("{", "(1,2;30,40)", "=", typ), 2},
+     {"der Trenner einer Option", ueblich, datei("{", "(1,2,30,40)", ":", typ), 3},
+     {"die Marken des Bezugspunkts", ueblich,
+      datei("{", "(1,2,30,40)", "=", "{ 2 [5,6) GrafikObjekte [ %Grafiken%f.png (0,0,10,12) %Grafiken%f.png (10,0,10,12) ] }"), 4},
+     {"die schliessende Klammer des Typs", ueblich,
+      datei("{", "(1,2,30,40)", "=", "{ 2 (5,6) GrafikObjekte [ %Grafiken%f.png (0,0,10,12) %Grafiken%f.png (10,0,10,12) ] )"), 4},
+     {"ein Wort zwischen den Eintraegen", ueblich,
+      "{\n  GrundGrafik: %Grafiken%a.png (1,2,30,40)\n  Ueberschrift\n  Animation: < BASISBILD = ja "
+      "MinimalFramesZwischenZweiAnimationen = 7 >\n  " + std::string(typ) + "\n}\n", 3},
+     {"eine unbekannte Option", ueblich,
+      "{\n  GrundGrafik: %Grafiken%a.png (1,2,30,40)\n  Animation: < BASISBILD = ja Farbe = "
+      "MinimalFramesZwischenZweiAnimationen = 7 >\n  " + std::string(typ) + "\n}\n", 3}},
+    lies);
+  EXPECT_EQ(lies(ueblich), "Grund (1,2,30,40) Spezial 0 | 1 Glieder, Pause 7-0, Basisbild 1, Bilder 2 Bezug (5,6)");
 }
 
 TEST_F(GebaeudeGrafikTest, DateinamenBleibenImDatenBaum)

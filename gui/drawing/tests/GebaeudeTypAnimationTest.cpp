@@ -103,24 +103,27 @@ TEST_F(GebaeudeTypAnimationTest, OptionenSetzenIhreFelder)
     ASSERT_TRUE(a->istGueltig()) << f.optionen;
     EXPECT_TRUE(f.pruefe(*a)) << f.optionen;
   }
-  // A key no option has (misspelt, or "sound" in lower case, which is no animation key) or a lost
-  // separator: passed over, the animation would run at other times than its file says. Refused with
-  // the line and the key.
+  // A key no option has (misspelt, or "sound" in lower case, which is no animation key) changes nothing
+  // and takes no value; the separator after a key is taken whatever it is. Both are read so and named
+  // with the line and the key.
   const struct
   {
     const char * optionen;
     const char * grund;
-  } falsche[] = {
-    {"\nUNBEKANNT = BASISBILD = ja", "Zeile 2: Gebaeudeanimation: die Option \"UNBEKANNT\" gibt es nicht"},
-    {"sound = Glocke 1", "die Option \"sound\" gibt es nicht"},
-    {"BASISBILD ja", "\"=\" erwartet, \"j\" gefunden"},
+    bool basisBild;
+  } andere[] = {
+    {"\nUNBEKANNT = BASISBILD = ja", "Zeile 2: Gebaeudeanimation: die Option \"UNBEKANNT\" gibt es nicht", true},
+    {"sound = Glocke 1", "die Option \"sound\" gibt es nicht", false},
+    {"BASISBILD ja", "\"j\" statt \"=\"", false},
+    {"BASISBILD : ja", "\":\" statt \"=\"", true},
   };
-  for (const auto & f : falsche)
+  for (const auto & f : andere)
   {
     CLogMitschnitt log;
     const auto a = gtaLies(std::string("< ") + f.optionen + " > " + gtaTyp());
-    EXPECT_FALSE(a->istGueltig()) << f.optionen;
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, f.grund)) << f.optionen;
+    EXPECT_TRUE(a->istGueltig()) << f.optionen;
+    EXPECT_EQ(a->getBasisBild(), f.basisBild) << f.optionen;
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, f.grund)) << f.optionen << "\n" << log.zeile(CLog::EStufe::Fehler, "");
   }
 }
 

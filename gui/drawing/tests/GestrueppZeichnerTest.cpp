@@ -16,6 +16,7 @@
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/paths/CStrasse.h"
 #include "foundation/tests/TestOrdner.h"
+#include "foundation/tests/GleichGelesen.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,43 @@ TEST(GestrueppListenTest, VariationsdateiNachGrammatikUndEndeDerEingabe)
     EXPECT_EQ(gzText(punkte), fall.punkte) << fall.text;
     EXPECT_EQ(gzText(variationen), fall.variationen) << fall.text;
   }
+}
+
+// The opening bracket of a kind and the opening brace of a variation, and the marks of a point or a
+// cut-out, are taken whatever they are: another character there reads the same and is named with its
+// line. A picture number without a picture is read like any other and passed over when drawn.
+TEST(GestrueppListenTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
+{
+  const auto variationen = [](const std::string & text) {
+    std::istringstream ein(text);
+    CGestrueppZeichner::TReferenzPunkte punkte;
+    CGestrueppZeichner::TVariationen gelesen;
+    CGestrueppZeichner::leseGestrueppDaten(ein, punkte, gelesen, "test.ggd");
+    return gzText(punkte) + " / " + gzText(gelesen);
+  };
+  const auto text = [](const char * punkt, const char * art, const char * variation) {
+    return std::string("baum0.png ") + punkt + "\nVariationen:\nbaum " + art + "\n " + variation +
+           " 0 (40,30) 1500 (9,9) }\n]\neof\n";
+  };
+  const std::string ueblich = text("(1,2)", "[", "{");
+  pruefeGleichGelesen({{"die Klammer einer Art", ueblich, text("(1,2)", "(", "{"), 3},
+                       {"die Klammer einer Variation", ueblich, text("(1,2)", "[", "<"), 4},
+                       {"die Marken eines Punkts", ueblich, text("(1;2)", "[", "{"), 1}},
+                      variationen);
+  EXPECT_EQ(variationen(ueblich), "baum0.png(1,2) / baum:[0(40,30)1500(9,9)]");
+
+  const auto tabelle = [](const std::string & text) {
+    std::istringstream ein(text);
+    CGestrueppZeichner::TTexturTabelle gelesen;
+    CGestrueppZeichner::leseTexturTabelle(ein, gelesen, "test.dat");
+    std::ostringstream aus;
+    for (const auto & [name, eintrag] : gelesen)
+      aus << name << ' ' << eintrag.first << ' ' << eintrag.second << '\n';
+    return aus.str();
+  };
+  pruefeGleichGelesen({{"die Marken eines Ausschnitts", "baum0.png %Gestruepp%b.png (0,0,64,96)\nEnde:\n",
+                        "baum0.png %Gestruepp%b.png (0,0,64,96>\nEnde:\n", 1}},
+                      tabelle);
 }
 
 TEST(GestrueppListenTest, TexturTabelleBleibtImDatenBaum)

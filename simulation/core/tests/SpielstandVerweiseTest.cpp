@@ -10,7 +10,9 @@
 
 #include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/buildings/CGebaeude.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
@@ -443,9 +445,10 @@ TEST_F(SpielstandVerweiseTest, ZweiSchienenlistenMuessenGleichSein)
 }
 
 // Some lists of a save hold records that nothing else names: the aircraft sinks and sources at the
-// air routes' ends, the locks (all on one line), the guest types, each seat's start money. A line of
-// one lost, or a sink doubled, and the save sealed again, is refused with its block and line; it
-// would otherwise load and play another game without a word.
+// air routes' ends, the locks (all on one line), the guest types. A line of one lost, or a sink
+// doubled, and the save sealed again, is refused with its block and line; it would otherwise load
+// and play another game without a word. The start money block sets the seats it names: a seat's line
+// lost leaves that seat without start money, and is named with its line.
 TEST_F(SpielstandVerweiseTest, ListenOhneVerweisVerlierenKeineZeileOhneWort)
 {
   starteStrand();
@@ -481,7 +484,6 @@ TEST_F(SpielstandVerweiseTest, ListenOhneVerweisVerlierenKeineZeileOhneWort)
      "Flugzeugsenke an k#"},
     {"eine Flugzeugquelle fehlt", ohne(quelle), "keine Flugzeugquelle"},
     {"ein Urlaubertyp fehlt", ohne(typ), "Urlaubertypen: "},
-    {"das Startgeld eines Sitzes fehlt", ohne(startGeld), "nennt Sitz 1 nicht"},
   };
   // The locks' line, where the beach has one (the block's count stands after its "{").
   std::smatch schleusen;
@@ -494,6 +496,15 @@ TEST_F(SpielstandVerweiseTest, ListenOhneVerweisVerlierenKeineZeileOhneWort)
     SCOPED_TRACE(fall.name);
     erwarteAbgelehnt(CSpielstandSiegel::versiegle(fall.text), fall.grund, vorher);
   }
+  const int andererSitz = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung()->getStartGeld(2);
+  CLogMitschnitt log;
+  mWurzel.schreibe("ohne_startgeld.sav", CSpielstandSiegel::versiegle(ohne(startGeld)));
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad("ohne_startgeld.sav"))) << CSpielstandPruefung::getLetzteAblehnung();
+  const CSzenarioBeschreibung * geladen = ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung();
+  ASSERT_NE(geladen, nullptr);
+  EXPECT_EQ(geladen->getStartGeld(1), 0);
+  EXPECT_EQ(geladen->getStartGeld(2), andererSitz);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "nennt Sitz 1 nicht")) << log.zeile(CLog::EStufe::Fehler, "");
 }
 
 // Where a road crosses a path, each edge there lists the edges of the other graphs that cross it on

@@ -229,7 +229,9 @@ TEST_F(SzenarioBeschreibungTest, FehlerDerDateiNennenDateiUndZeile)
     {"\"Eine Insel\"", "\"Eine Insel", false, "1: die Aufgabe: das oeffnende Anfuehrungszeichen fehlt", 0},
     {"\"Baue ein Hotel\"", "\"Baue ein Hotel", false, "8: die Aufgabe \"Baue ein Hotel", 0},
     {"Flugtage { Mo 1 Fr", "Flugtage Mo 1 Fr", false, "3: Urlaubermixtur: die Flugtage: \"{\" erwartet", 0},
-    {"{ StartGeld", "StartGeld", false, "5: Szenario Insel: das Startgeld: \"{\" erwartet", 0},
+    // The start money's opening mark is taken whatever it is: here the first letter of the entry.
+    {"{ StartGeld", "StartGeld", true, "5: Szenario Insel: das Startgeld: \"S\" statt \"{\"", 3},
+    {"{ StartGeld", "( StartGeld", true, "5: Szenario Insel: das Startgeld: \"(\" statt \"{\"", 3},
     {"Familie3 75", "FamiliX3 75", true, "3: Urlaubermixtur: den Metatyp \"FamiliX3\" gibt es nicht", 3},
     {"Fr 1 }", "Xy 1 }", true, "3: Urlaubermixtur: den Flugtag \"Xy\" gibt es nicht", 3},
     {"StartGeldGesamt", "StartGeldGesamX", true, "5: Szenario Insel: \"StartGeldGesamX\" nennt weder alle Spieler", 3},

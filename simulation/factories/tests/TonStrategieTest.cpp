@@ -1,5 +1,6 @@
 #include "foundation/tests/CLogMitschnitt.h"
 #include "foundation/tests/DatenDateiSchaeden.h"
+#include "foundation/tests/GleichGelesen.h"
 #include "graphics/IAnimationTonAbspielStrategie.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieImmer.h"
 #include "simulation/factories/CAnimationTonAbspielStrategieRegelmaessig.h"
@@ -125,4 +126,29 @@ TEST(TonStrategieTest, SchaedenDerMitgeliefertenListeWerdenMitZeileGenannt)
           << '\n';
     return aus.str();
   });
+}
+
+// The reader takes the opening brace without looking at it, and the values are not limited: a chance
+// past 100 always plays, a negative one never; a negative interval plays at every call.
+TEST(TonStrategieTest, GelesenWieGeschriebenOhneGrenzen)
+{
+  const auto lies = [](const std::string & text) {
+    std::srand(3);
+    auto manager = tonManager(text);
+    std::ostringstream aus;
+    for (const char * art : {"ATS_Immer", "ATS_Regelmaessig", "ATS_Wahrscheinlichkeit"})
+      aus << art << ' ' << (manager->hatStrategie(art) ? spielt(*manager->getStrategie(art), 12).size() : 99) << '\n';
+    return aus.str();
+  };
+  const std::string liste = "\n  ATS_Immer 0\n  ATS_Regelmaessig -4\n  ATS_Wahrscheinlichkeit 250\n}\n";
+  pruefeGleichGelesen({{"die oeffnende Klammer", "{" + liste, "(" + liste, 1},
+                       {"die oeffnende Klammer in der Zeile", "\n\n{" + liste, "\n\n<" + liste, 3}},
+                      lies);
+  EXPECT_EQ(lies("{" + liste), "ATS_Immer 12\nATS_Regelmaessig 12\nATS_Wahrscheinlichkeit 12\n");
+  EXPECT_EQ(lies("{ ATS_Immer 0 ATS_Regelmaessig 0 ATS_Wahrscheinlichkeit -1 }"),
+            "ATS_Immer 12\nATS_Regelmaessig 0\nATS_Wahrscheinlichkeit 0\n");
+  // Nothing after the closing brace is read; what stands there is named and changes nothing.
+  CLogMitschnitt log;
+  EXPECT_EQ(lies("{" + liste + "}\nATS_Immer 5\n"), lies("{" + liste));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Zeile 6"));
 }
