@@ -521,7 +521,7 @@ bool leseUngeprueftenText(std::istream & ein, std::string & text, const std::str
 {
   text.clear();
   const std::int64_t anfang = zeileImStrom(ein >> std::ws);
-  if (!leseUngepruefteMarke(ein, '"', was + ": das oeffnende Anfuehrungszeichen"))
+  if (!leseUngepruefteMarke(ein, '"', was))
     return false;
   std::istream::int_type zeichen;
   while ((zeichen = ein.rdbuf()->sbumpc()) != std::istream::traits_type::eof())

@@ -145,11 +145,11 @@ TEST(MobilZeichnerMetaTest, MetaDateiLeseregeln)
   } faelle[] = {
     {ganz, drei, "Zeile 6: Gruppe \"Fremd\": das Aussehen \"w\" gibt es nicht"},
     {"Meta {\n  Auto { q r }\n}\nStreu }\n", auto_, "Zeile 4: nach dem Ende der Gruppenliste steht noch \"S\""},
-    {"Meta [\n  Auto ( q r }\n}\n", auto_, "Zeile 1: die Gruppenliste: \"{\" erwartet, \"[\" gelesen"},
-    {"Meta [\n  Auto ( q r }\n}\n", auto_, "Zeile 2: die Gruppe Auto: \"{\" erwartet, \"(\" gelesen"},
+    {"Meta [\n  Auto ( q r }\n}\n", auto_, "Zeile 1: die Gruppenliste: \"[\" statt \"{\""},
+    {"Meta [\n  Auto ( q r }\n}\n", auto_, "Zeile 2: die Gruppe Auto: \"(\" statt \"{\""},
     {ganz.substr(0, ganz.find("}\n  Fremd")), drei, "Zeile 5: die Datei endet vor \"}\""},
     {"Meta {\n  Auto { x }\n  Auto { q r }\n}\n", auto_, ""},
-    {"Meta {\n  { Auto { q r }\n}\n", {}, "Zeile 2: die Gruppe {: \"{\" erwartet, \"A\" gelesen"},
+    {"Meta {\n  { Auto { q r }\n}\n", {}, "Zeile 2: die Gruppe {: \"A\" statt \"{\""},
   };
   for (const auto & fall : faelle)
   {

@@ -55,11 +55,11 @@ TEST(TutorialBeschreibungTest, MarkenWerdenGenommenWieSieStehen)
     std::string zweiterText;
   } const faelle[] = {
     {erster + "{ \"B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" }", 2, nullptr, "B"},
-    {erster + "{ \"B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" ]", 2, "Zeile 2: Abschnitt 2: das Ende: \"}\" erwartet, \"]\" gelesen", "B"},
+    {erster + "{ \"B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" ]", 2, "Zeile 2: Abschnitt 2: das Ende: \"]\" statt \"}\"", "B"},
     {erster + "{ \"B\" \"\" Ziele: { Spielzeit = 3 } \"s\" }", 2, "Zeile 2: die Siegbedingungen: \"Siegbedingungen:\" erwartet, \"Ziele:\" gelesen", "B"},
-    {erster + "{ \"B\" \"\" Siegbedingungen: [ Spielzeit = 3 } \"s\" }", 2, "Zeile 2: die Siegbedingungen: \"{\" erwartet, \"[\" gelesen", "B"},
-    {erster + "{ 'B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" }", 2, "Zeile 2: Abschnitt 2: der Text: das oeffnende Anfuehrungszeichen: \"\"\" erwartet, \"'\" gelesen", "B"},
-    {erster + "{ \"B\" '\" Siegbedingungen: { Spielzeit = 3 } 's\" }", 2, "Zeile 2: Abschnitt 2: die Sprache: das oeffnende", "B"},
+    {erster + "{ \"B\" \"\" Siegbedingungen: [ Spielzeit = 3 } \"s\" }", 2, "Zeile 2: die Siegbedingungen: \"[\" statt \"{\"", "B"},
+    {erster + "{ 'B\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" }", 2, "Zeile 2: Abschnitt 2: der Text: \"'\" statt \"\"\"", "B"},
+    {erster + "{ \"B\" '\" Siegbedingungen: { Spielzeit = 3 } 's\" }", 2, "Zeile 2: Abschnitt 2: die Sprache: \"'\" statt", "B"},
     {erster + "{ \"Zwei\nZeilen\" \"\" Siegbedingungen: { Spielzeit = 3 } \"s\" }", 2, nullptr, "Zwei\nZeilen"},
     {"  x " + erster, 0, "Zeile 1: Abschnitt 1 beginnt mit \"x\" statt mit \"{\"", ""},
     {erster + ";\n" + erster, 1, "Zeile 2: Abschnitt 2 beginnt mit \";\" statt mit \"{\"", ""},

@@ -287,8 +287,8 @@ TEST(SiegBedingungenTest, UeberschriftUndKlammerWerdenGenommenWieSieStehen)
   } const faelle[] = {
     {"Siegbedingungen: { Urlauber = N 0 J 500 }", nullptr},
     {"Ziele: { Urlauber = N 0 J 500 }", "Zeile 1: die Siegbedingungen: \"Siegbedingungen:\" erwartet, \"Ziele:\" gelesen"},
-    {"Siegbedingungen:\n[ Urlauber = N 0 J 500 }", "Zeile 2: die Siegbedingungen: \"{\" erwartet, \"[\" gelesen"},
-    {"Siegbedingungen:\nUrlauber = N 0 J 500 }", "Zeile 2: die Siegbedingungen: \"{\" erwartet, \"U\" gelesen"},
+    {"Siegbedingungen:\n[ Urlauber = N 0 J 500 }", "Zeile 2: die Siegbedingungen: \"[\" statt \"{\""},
+    {"Siegbedingungen:\nUrlauber = N 0 J 500 }", "Zeile 2: die Siegbedingungen: \"U\" statt \"{\""},
   };
   for (const SFall & fall : faelle)
   {

@@ -114,8 +114,8 @@ TEST_F(AngestelltenFabrikTest, BloeckeNachPosition)
     EXPECT_EQ(mAnimateure.getAnimateurTyp("Animateur").getGeschwindigkeit(), 3);
     EXPECT_EQ(mSpione.getAnzahlPrototypen(), 1);
     EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), oeffnung == '{' ? 0u : 2u) << log.zeile(CLog::EStufe::Fehler, "");
-    EXPECT_EQ(log.enthaelt(CLog::EStufe::Fehler, std::string("Zeile 3: AnimateurFabrik: der Typenblock: \"{\" erwartet, \"") +
-                                                   oeffnung + "\" gelesen"),
+    EXPECT_EQ(log.enthaelt(CLog::EStufe::Fehler, std::string("Zeile 3: AnimateurFabrik: der Typenblock: \"") +
+                                                   oeffnung + "\" statt \"{\""),
               oeffnung != '{');
   }
 
