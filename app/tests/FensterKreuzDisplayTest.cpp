@@ -219,6 +219,13 @@ TEST_F(FensterKreuzDisplayTest, HinweiseUeberDenFensternNebenDerKarteUndNichtGes
   const auto ort = [](const CAufsteigenderText & t) {
     return CRechteck(t.getPositionX(), t.getPositionY(), t.getBreite(), t.getHoehe());
   };
+  // Where its words stand, centred in its field: two notices whose fields touch but whose words do not
+  // are both read.
+  const auto worte = [](CAufsteigenderText & t) {
+    const RECT a = t.getTatsaechlicheTextAusmasse();
+    const int breite = a.right > a.left ? std::min(static_cast<int>(a.right - a.left), t.getBreite()) : t.getBreite();
+    return CRechteck(t.getPositionX() + (t.getBreite() - breite) / 2, t.getPositionY(), breite, t.getHoehe());
+  };
   CSpielAnsicht & ansicht = spielAnsicht();
   for (const unsigned int saat : {3u, 17u, 2024u})
   {
@@ -238,7 +245,7 @@ TEST_F(FensterKreuzDisplayTest, HinweiseUeberDenFensternNebenDerKarteUndNichtGes
       EXPECT_FALSE(ueberlappen(ort(*texte.back()), kartenPlatz)) << "by " << punkt.getX() << "," << punkt.getY();
       for (auto a = texte.begin(); a != texte.end(); ++a)
         for (auto b = std::next(a); b != texte.end(); ++b)
-          EXPECT_FALSE(ueberlappen(ort(**a), ort(**b))) << "two notices on one spot, by " << punkt.getX() << "," << punkt.getY();
+          EXPECT_FALSE(ueberlappen(worte(**a), worte(**b))) << "two notices on one spot, by " << punkt.getX() << "," << punkt.getY();
     }
     // A window opened now does not cover them: the view draws its children in their order.
     zustand().oeffneMenue(saat == 3u ? MENUE_Tukan : saat == 17u ? MENUE_Manager : MENUE_Architekt);

@@ -72,9 +72,9 @@ protected:
 } // namespace
 
 // Refusals at one place, one after the other and at many spacings: one notice stands there, the
-// newest; at places apart each stands; a window opened over them covers them whole; and every one
-// rises and goes.
-TEST_F(HinweiseDisplayTest, HinweiseStapelnSichNichtUndLiegenUnterDenFenstern)
+// newest; at places apart each stands; one given while a window is open stands over the window, where
+// the player reads it; and every one rises and goes.
+TEST_F(HinweiseDisplayTest, HinweiseStapelnSichNichtUndStehenUeberDenFenstern)
 {
   zustand().schliesseOffenesMenue();
   const CIntvector2D mitte(fensterBreite / 2, fensterHoehe / 2);
@@ -96,7 +96,7 @@ TEST_F(HinweiseDisplayTest, HinweiseStapelnSichNichtUndLiegenUnterDenFenstern)
   EXPECT_EQ(texte().size(), orte.size());
   const std::vector<D3DCOLOR> frei = bild("hinweise_an_vier_orten");
 
-  // A window opened over them: none of them is drawn over it.
+  // A window opened, then a refusal at its middle: the refusal is read over the window.
   int vorher = 0;
   for (CAufsteigenderText * text : spielAnsicht().getAufsteigendeTexte())
   {
@@ -109,8 +109,12 @@ TEST_F(HinweiseDisplayTest, HinweiseStapelnSichNichtUndLiegenUnterDenFenstern)
   const CRechteck innen(fenster.getPositionX() + 8, fenster.getPositionY() + 8, fenster.getBreite() - 16,
                         fenster.getHoehe() - 16);
   const int fensterAllein = rotePixel(bild("fenster_ohne_hinweis"), innen);
-  spielAnsicht().zeigeHinweis(L"Zu weit vom B\u00FCro", mitte, rot);
-  EXPECT_LE(rotePixel(bild("hinweise_unter_dem_fenster"), innen), fensterAllein + 4) << "the window stays whole";
+  // The notice rises from a little above the point it answers: the point lies low enough in the window
+  // for the words to stand inside it.
+  const CIntvector2D imFenster(fenster.getPositionX() + fenster.getBreite() / 2,
+                               fenster.getPositionY() + fenster.getHoehe() / 2 + 60);
+  spielAnsicht().zeigeHinweis(L"Zu weit vom B\u00FCro", imFenster, rot);
+  EXPECT_GT(rotePixel(bild("hinweis_ueber_dem_fenster"), innen), fensterAllein + 100) << "the notice stands over the window";
   zustand().schliesseOffenesMenue();
 }
 

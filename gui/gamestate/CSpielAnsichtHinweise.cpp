@@ -66,29 +66,23 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
   if (neu == nullptr)
     return;
   gibHinweisGrund(*neu);
-  // The ground as wide as the lines and a margin, on the middle of its place: a strip as wide as the
-  // longest reason would cover the map, and a short notice beside this one, for nothing.
-  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
-  const int breite = std::min(static_cast<int>(ausmass.right - ausmass.left) + 4 * mcHinweisRand, neu->getBreite());
-  if (ausmass.right > ausmass.left && breite < neu->getBreite())
-  {
-    neu->verschiebeUm(CIntvector2D((neu->getBreite() - breite) / 2, 0));
-    neu->setNeueGroesse(CIntvector2D(breite, neu->getHoehe()));
-    gibHinweisGrund(*neu);
-  }
   // The lines it grew by go upwards where they would run below the view.
   if (const int darunter = neu->getPositionY() + neu->getHoehe() - getHoehe(); darunter > 0)
     neu->verschiebeUm(CIntvector2D(0, -std::min(darunter, neu->getPositionY())));
   weicheDerUebersichtskarteAus(*neu);
-  // What it covers is its ground. An older notice is met where it stands now, risen or not: the new
-  // one takes its place.
-  const auto ort = [](const CAufsteigenderText & text) {
-    return CRechteck(text.getPositionX(), text.getPositionY(), text.getBreite(), text.getHoehe());
-  };
-  const CRechteck bedeckt = ort(*neu);
+  // Centred in its field over the point it answers; its place is what its words cover, so that a
+  // short notice beside another leaves that one standing. An older notice is met where it stands now,
+  // risen or not: the new one takes its place.
+  const RECT ausmass = neu->getTatsaechlicheTextAusmasse();
+  const int breite = ausmass.right > ausmass.left ? std::min(static_cast<int>(ausmass.right - ausmass.left), neu->getBreite())
+                                                  : neu->getBreite();
+  const CRechteck bedeckt(neu->getPositionX() + (neu->getBreite() - breite) / 2, neu->getPositionY(), breite,
+                          std::max(platz.getHoehe(), neu->getHoehe()));
   for (auto hinweis = mHinweise.begin(); hinweis != mHinweise.end();)
   {
-    if (!ueberlappen(ort(*hinweis->text), bedeckt))
+    const CRechteck jetzt(hinweis->platz.getPositionX(), hinweis->text->getPositionY(), hinweis->platz.getBreite(),
+                          hinweis->platz.getHoehe());
+    if (!ueberlappen(jetzt, bedeckt))
     {
       ++hinweis;
       continue;
