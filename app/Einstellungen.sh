@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A damaged settings file of the player's: stray words, a resolution no window can have, a file of
-# garbage. Each time the game opens as shipped, in a window of 1024x768 with music, logs the refused
-# words with their lines, and what it writes back holds only settings it knows. Needs a display (Xvfb).
+# garbage. Each time the game opens as shipped, in a window of 1024x768 with music, logs the odd
+# words with their lines, and what it writes back holds the settings it knows and the stray words only
+# as flags that are off. Needs a display (Xvfb).
 # Called by CTest with: program, data root, scratch folder, folder of this script.
 set -uo pipefail
 PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"
@@ -30,11 +31,13 @@ pruefeFall() {
     scheitere "$name: das Fenster fuellt die Anzeige"
   schliesseFenster
   erwarteSauberesEnde "$name"
-  # What was written back (if anything) holds only the shipped file's keys, with window and music on.
+  # What was written back (if anything): the shipped file's keys, with window and music on.
   local zurueck="$ORDNER/daten/$EIGENE"
   if [ -f "$zurueck" ]; then
+    # A word the game does not know is a flag of its own, off: written back so, and as nothing else.
     local fremd
-    fremd=$(cut -d' ' -f1 "$zurueck" | sort -u | comm -23 - <(cut -d' ' -f1 "$ORDNER/daten/$VORGABEN_DATEI" | sort -u))
+    fremd=$(LC_ALL=C awk 'NR == FNR { bekannt[$1] = 1; next } !($1 in bekannt) && $0 !~ / aus$/' \
+              "$ORDNER/daten/$VORGABEN_DATEI" "$zurueck" | tr -d '\0')
     [ -z "$fremd" ] || scheitere "$name: zurueckgeschrieben wurde Fremdes: $fremd"
     grep -q "^FENSTERMODUS an" "$zurueck" || scheitere "$name: zurueckgeschrieben ohne Fenstermodus"
     grep -q "^MUSIK aus" "$zurueck" && scheitere "$name: zurueckgeschrieben ohne Musik"
@@ -42,9 +45,9 @@ pruefeFall() {
   echo "$name: Fenster ${breite}x${hoehe}, \"$imLog\" im Protokoll"
 }
 
-pruefeFall "fremde Woerter" 'Zeile 1: "hello" abgelehnt (unbekannte Einstellung)' \
+pruefeFall "fremde Woerter" 'Zeile 1: "hello": kein Schalter, den das Spiel kennt' \
   'hello world\nthis is not a settings file\nAUFLOESUNG gross\n'
 pruefeFall "Aufloesung ausserhalb" "es gilt die mitgelieferte Aufloesung 1024x768 im Fenster" \
   "$(sed 's/^FENSTERMODUS .*/FENSTERMODUS aus/' "$DATEN/$VORGABEN_DATEI")\nAUFLOESUNG 99999x3\n"
-pruefeFall "Binaerdaten" "enthaelt keine Einstellung" '\x7fELF\x02\x01\x01\x00\xff\xfe MUSIK aus\n\x13\x9a=\x80 an\n'
+pruefeFall "Binaerdaten" "kein Schalter, den das Spiel kennt" '\x7fELF\x02\x01\x01\x00\xff\xfe MUSIK aus\n\x13\x9a=\x80 an\n'
 echo "Jede kaputte Einstellungsdatei gab ein Fenster von 1024x768"

@@ -1,6 +1,7 @@
 #include "foundation/CUebersetzer.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/DateiLeseProtokoll.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CUText.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <iterator>
 #include <utility>
 
 namespace
@@ -163,8 +165,17 @@ void CUebersetzer::lade(const CDateiName & schluesselDatei, const CDateiName & t
       return;
     }
   z.dateiName = schluesselDatei;
-  merkeGeoeffneteDatei(lesbarerPfad(schluesselDatei));
-  merkeGeoeffneteDatei(lesbarerPfad(textDatei));
+  // The lists are taken through the file's own stream, which the record of reads counts as the file
+  // opened and read by the grammar: the marks of both lists are judged below as the shared readers
+  // judge them, from memory, since the texts are UTF-16. Nothing is cut short of the file's own size.
+  SLeseGrenzen grenzen;
+  grenzen.mMaxWort = grenzen.mMaxZeile = grenzen.mMaxDatei = cHoechstensBytes;
+  for (auto [name, bytes] : {std::pair{&schluesselDatei, &schluesselBytes}, std::pair{&textDatei, &texteBytes}})
+  {
+    CDateiTextStrom strom(std::move(*bytes), lesbarerPfad(*name), grenzen);
+    merkeLesenNachRegel(strom);
+    bytes->assign(std::istreambuf_iterator<char>(strom), std::istreambuf_iterator<char>());
+  }
   // The texts are UTF-16; a byte-order mark is skipped wherever it stands.
   std::wstring texteInhalt = utf16leNachWide(texteBytes);
   std::erase(texteInhalt, static_cast<wchar_t>(0xFEFF));

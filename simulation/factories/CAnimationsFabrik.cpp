@@ -284,6 +284,8 @@ std::string CAnimationsFabrik::getQuellenStempel()
   // The names the list holds, without a word about its damage: the reading that builds the types
   // names that once.
   CDatei ein(liste);
+  // Only the names are taken here, by the list's own rule; its marks are judged where it is read.
+  merkeLesenNachRegel(ein);
   std::string wort;
   char oeffnung = 0;
   if (ein >> wort >> oeffnung)
