@@ -109,7 +109,7 @@ struct DirectPlay8Einstellungen
   std::uint32_t verbindungsFristMs = 180000;
   // The same before the host says the game runs (setSpielLaeuft): in the lobby a participant who
   // vanished would otherwise hold his seat for the whole connection deadline.
-  std::uint32_t lobbyFristMs = 8000;
+  std::uint32_t lobbyFristMs = 30000;
 };
 
 DirectPlay8Einstellungen & directPlay8Einstellungen();
