@@ -14,6 +14,7 @@ class CBauarbeiter;
 class CGebaeudeTyp;
 class CMap;
 class CSimulation;
+class ISpieler;
 
 // A newcomer who does what the second tutorial chapter's pages say, drawn for a seed (the runner's
 // --neuling): with his builders hired, he lays one straight footpath out of the information office's
@@ -72,14 +73,27 @@ private:
     Attraktion
   };
 
+  // The campaign's newcomer's own way out of the ways he builds beside (a tube closed by a lock at
+  // its open end, in the deep sea); it joins them once it is dry. False when no draw fitted.
+  bool legeEigenenWeg(CSimulation & simulation, CBauarbeiter & bauarbeiter);
+  // Puts a lock on the open end of the way just laid (its fields `weg`) where it holds water, as
+  // in the deep sea; whether it held any.
+  bool schliesseRoehre(CSimulation & simulation, const std::set<CKoordinate> & weg);
   // Lays one path by the newcomer's kind; false when no draw fitted.
   bool legeWeg(CSimulation & simulation, CBauarbeiter & bauarbeiter, EFehler art);
   // Whether the route's fields fit the kind of path the newcomer lays.
-  bool passtRoute(const CMap & map, const std::vector<CKoordinate> & route, EFehler art) const;
+  bool passtRoute(const CMap & map, const ISpieler & spieler, const std::vector<CKoordinate> & route, EFehler art) const;
   // Orders one building of the kind beside the new path; false when none fits or the game refused
   // a hotel at every place beside it (mHotelAbgelehnt then holds why).
   bool bestelle(CSimulation & simulation, CBauarbeiter & bauarbeiter, EArt art, CAblehnungsZaehler & zaehler);
   std::size_t ziehe(std::size_t anzahl) { return zieheAus(mZufall, anzahl); }
+  // Of the hotel types, the index of the one the campaign's newcomer takes.
+  std::size_t zieheHotel(const std::vector<const CGebaeudeTyp *> & typen);
+
+  // Of the campaign's newcomer: the orders after the first three, the money he keeps back, his own ways.
+  static constexpr std::size_t ckWeitereHoechstens = 7;
+  static constexpr long ckRuecklage = 12000;
+  static constexpr int ckEigeneWegeHoechstens = 4;
 
   std::mt19937 mZufall;
   EFehler mFehler;
@@ -89,7 +103,12 @@ private:
   std::set<CKoordinate> mBueroNetz;   // the footpath fields guests walk to from the office, at the start
   std::set<CKoordinate> mBueroFelder; // the fields of the player's offices, which guests walk through
   std::set<CKoordinate> mNeuerWeg;    // the fields the newcomer's last path laid
-  std::vector<std::string> mWege;     // "(c,r)-(c,r)" of each path laid
+  std::vector<std::string> mWege;     // "(c,r)-(c,r)" of each path laid, with its lock and when it dried
+  CKoordinate mWegEnde;               // the far end of the last path laid
+  std::set<CKoordinate> mWartenderWeg; // the campaign newcomer's new tube while it drains
+  bool mWegNass = false;              // his last way was laid full of water
+  bool mWegBereit = false;            // the tutorial newcomer's path is laid; he orders once it is dry
+  int mEigeneWege = 0;                // ways the campaign's newcomer laid for want of a place
   int mWegVersuche = 0;               // paths laid for want of a hotel place beside the last
   bool mHotelBestellt = false;
   std::string mHotelTyp;
