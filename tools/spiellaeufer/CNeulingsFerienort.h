@@ -25,8 +25,10 @@ class ISpieler;
 // though it may meet another of the airport's footpaths ("strasse"); or, after a right path out of
 // the network, his next path touches that one's end only at a corner ("ecke"). The hotel then stands
 // beside the wrong path, away from the office's network; where the game refuses it at every such
-// place, he orders it at one all the same and is told why. The draws come from a generator of its
-// own, so the game's own random stream sees the same calls as without it.
+// place, he orders it at one all the same and is told why. In the deep sea his new tube runs full:
+// he closes its open end with a lock and orders once it is dry, as the chapter "Stadt im Riff"
+// teaches. The draws come from a generator of its own, so the game's own random stream sees the same
+// calls as without it.
 //
 // He watches his hotel from the step it is ordered: the first step at which the game calls it one
 // that no guest can reach (CUrlauber::istFuerKeinenGastErreichbar, the answer the game view
@@ -41,8 +43,10 @@ public:
     Ecke
   };
 
-  // `amNetz`: the campaign's newcomer, who lays no path of his own and builds beside the office's
-  // footpaths (in the deep sea its dry tubes), as the chapters' pages say.
+  // `amNetz`: the campaign's newcomer, who builds beside the office's footpaths (in the deep sea its
+  // dry tubes), as the chapters' pages say, with a way of his own out of them beside his hotel (a
+  // tube he locks, in the deep sea), and goes on with hotels, restaurants and attractions while his
+  // money lasts, the hotels' comfort drawn by the chapter's guests.
   CNeulingsFerienort(unsigned int saat, EFehler fehler, bool amNetz = false)
     : mZufall(saat), mFehler(fehler), mAmNetz(amNetz)
   {}
