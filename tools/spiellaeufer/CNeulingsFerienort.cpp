@@ -182,7 +182,8 @@ bool CNeulingsFerienort::legeWeg(CSimulation & simulation, CBauarbeiter & bauarb
 std::size_t CNeulingsFerienort::zieheHotel(const std::vector<const CGebaeudeTyp *> & typen)
 {
   // The airport shows which guests the chapter brings: his hotel's comfort class is drawn by how
-  // many of them are of that class, each type of a class alike. Without a mixture, all alike.
+  // many of them are of that class, shared among the hotels of that class he has already ordered,
+  // each type of a class alike. Without a mixture, all alike.
   const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::existiertSimulationsParameter()
                                              ? ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung()
                                              : nullptr;
@@ -200,7 +201,9 @@ std::size_t CNeulingsFerienort::zieheHotel(const std::vector<const CGebaeudeTyp 
     std::size_t gleiche = 0;
     for (const CGebaeudeTyp * anderer : typen)
       gleiche += anderer->getKomfortKlasse() == typ->getKomfortKlasse() ? 1 : 0;
-    gewichte.push_back(std::max(0.0, gaeste(typ->getKomfortKlasse())) / static_cast<double>(gleiche));
+    const auto eigene = mHotelsJeKlasse.find(typ->getKomfortKlasse());
+    const double geteilt = 1.0 + (eigene != mHotelsJeKlasse.end() ? eigene->second : 0);
+    gewichte.push_back(std::max(0.0, gaeste(typ->getKomfortKlasse())) / geteilt / static_cast<double>(gleiche));
   }
   double summe = 0.0;
   for (double gewicht : gewichte)
@@ -288,6 +291,8 @@ bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauar
       continue;
     const CKoordinate feld = plaetze[ziehe(plaetze.size())];
     CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).fuehreAus();
+    if (art == EArt::Hotel)
+      ++mHotelsJeKlasse[typ.getKomfortKlasse()];
     if (art == EArt::Hotel && !mHotelBestellt)
     {
       mHotelTyp = typ.getName();

@@ -4,6 +4,7 @@
 #include "tools/spiellaeufer/OrtsHilfen.h"
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -113,6 +114,7 @@ private:
   bool mWegNass = false;              // his last way was laid full of water
   bool mWegBereit = false;            // the tutorial newcomer's path is laid; he orders once it is dry
   int mEigeneWege = 0;                // ways the campaign's newcomer laid for want of a place
+  std::map<int, int> mHotelsJeKlasse; // the hotels he ordered, by comfort class
   int mWegVersuche = 0;               // paths laid for want of a hotel place beside the last
   bool mHotelBestellt = false;
   std::string mHotelTyp;
