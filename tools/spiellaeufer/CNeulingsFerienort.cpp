@@ -323,15 +323,18 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
     bool trocken = true;
     for (const CKoordinate & feld : mWartenderWeg)
       trocken = trocken && istTrocken(*simulation.getMap(), feld);
-    if (!trocken)
+    if (!trocken && jetzt < mWartenSeit + ckWartenHoechstens)
     {
       mNaechsterVersuch = jetzt + 100;
       return;
     }
-    mNeuerWeg.insert(mWartenderWeg.begin(), mWartenderWeg.end());
+    // A tube that stays full (its lock could not close it) is no way: he goes on without it.
+    if (trocken)
+      mNeuerWeg.insert(mWartenderWeg.begin(), mWartenderWeg.end());
+    mWegBereit = mWegBereit && trocken;
     mWartenderWeg.clear();
     if (mWegNass)
-      mWege.back() += " trocken Schritt " + std::to_string(jetzt);
+      mWege.back() += (trocken ? " trocken Schritt " : " bleibt nass Schritt ") + std::to_string(jetzt);
   }
   if (mAufgegeben || jetzt < mNaechsterVersuch || (mHotelBestellt && mOffen.empty()))
     return;
@@ -386,6 +389,7 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
       if (schliesseRoehre(simulation, mNeuerWeg))
       {
         mWartenderWeg = mNeuerWeg;
+        mWartenSeit = jetzt;
         mWegBereit = true;
         return;
       }
@@ -406,7 +410,10 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
     {
       ++mEigeneWege;
       if (legeEigenenWeg(simulation, *frei[naechster]))
+      {
+        mWartenSeit = jetzt;
         return;
+      }
     }
     bool bestellt = bestelle(simulation, *frei[naechster], mOffen.front(), zaehler);
     // Where that kind finds no place, the campaign's newcomer takes another that fits.
@@ -419,7 +426,10 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
     {
       ++mEigeneWege;
       if (legeEigenenWeg(simulation, *frei[naechster]))
+      {
+        mWartenSeit = jetzt;
         return;
+      }
     }
     mOffen.erase(mOffen.begin());
   }

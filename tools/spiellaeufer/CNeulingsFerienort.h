@@ -99,6 +99,8 @@ private:
   static constexpr std::size_t ckWeitereHoechstens = 7;
   static constexpr long ckRuecklage = 12000;
   static constexpr int ckEigeneWegeHoechstens = 4;
+  // How long he waits for a new tube to drain, in steps (a locked one takes a few hundred).
+  static constexpr std::uint32_t ckWartenHoechstens = 3000;
 
   std::mt19937 mZufall;
   EFehler mFehler;
@@ -113,6 +115,7 @@ private:
   std::set<CKoordinate> mWartenderWeg; // the campaign newcomer's new tube while it drains
   bool mWegNass = false;              // his last way was laid full of water
   bool mWegBereit = false;            // the tutorial newcomer's path is laid; he orders once it is dry
+  std::uint32_t mWartenSeit = 0;      // the step his waiting tube was laid
   int mEigeneWege = 0;                // ways the campaign's newcomer laid for want of a place
   std::map<int, int> mHotelsJeKlasse; // the hotels he ordered, by comfort class
   int mWegVersuche = 0;               // paths laid for want of a hotel place beside the last
