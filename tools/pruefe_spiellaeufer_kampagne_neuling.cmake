@@ -1,23 +1,27 @@
-# A campaign chapter played by newcomers who do what its page says (the runner's --neuling with
-# --neuling-ort netz): with two builders and the computer players the start screen seats, each puts
-# a hotel, a restaurant and an attraction beside the information office's own footpaths (the dry
-# tubes, in the deep sea), one game per seed. Of the places beside those ways where the hotel's
-# ground takes it, a share must be one guests reach; the hotel he orders must stand joined to the
-# office's network at the end and guests must have booked; with MEDAILLE ON the chapter must give
-# him a medal on every seed (where it is OFF his few buildings do not yet earn enough: the places are
-# right, the money is not).
+# A campaign chapter played by newcomers who do what its page says (the runner's --neuling): with two
+# builders and the computer players the start screen seats, each puts a hotel, a restaurant and an
+# attraction beside the information office's own footpaths (the dry tubes, in the deep sea) and goes
+# on building as his money allows, beside a way of his own where those fill up (--neuling-ort netz);
+# or (ORT weg) he first lays his own way out of the office's, in the deep sea a tube he closes with a
+# lock at its open end, and builds beside it once it is dry. One game per seed. Of the places beside
+# those ways where the hotel's ground takes it, a share must be one guests reach; the hotel he orders
+# must stand joined to the office's network at the end and guests must have booked; with MEDAILLE ON
+# the chapter must give him a medal on every seed.
 # Called by CTest with PROGRAMM, DATEN, ORDNER, SZENARIO (the chapter's scenario name), SAATEN
-# (separated by "|"), WOCHEN and MEDAILLE.
+# (separated by "|"), WOCHEN, MEDAILLE and ORT (netz or weg; netz when not given).
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 include(${CMAKE_CURRENT_LIST_DIR}/spiellaeufer_spielen.cmake)
+if(NOT ORT)
+  set(ORT netz)
+endif()
 string(REPLACE "|" ";" saaten "${SAATEN}")
 math(EXPR schritte "${WOCHEN} * 10500")
 foreach(saat ${saaten})
   set(wo "${SZENARIO}, seed ${saat}")
   spiele_spiellaeufer("Ende: "
     --daten ${DATEN} --szenario %Szenarien%${SZENARIO}.dat --saat ${saat} --bauarbeiter 2 --computer 3
-    --neuling ${saat} --neuling-ort netz --schritte ${schritte})
+    --neuling ${saat} --neuling-ort ${ORT} --schritte ${schritte})
   if(NOT ausgabe MATCHES "\nNeuling: [^\n]*")
     message(FATAL_ERROR "${wo}: no newcomer line:\n${ausgabe}")
   endif()

@@ -9,15 +9,21 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
+#include "simulation/commands/CSimulationsBefehlSchleuseBauen.h"
 #include "simulation/core/ASimulationsBefehl.h"
+#include "simulation/core/ASimulationsParameter.h"
+#include "simulation/core/ASimulationsParameterKlient.h"
+#include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/guests/CGaesteErreichbarkeit.h"
 #include "simulation/guests/CUrlauber.h"
+#include "simulation/guests/CUrlauberMixtur.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CBauFlaechenIterator.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CMap.h"
+#include "simulation/paths/CStrasse.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/KStrassen.h"
 #include "simulation/players/CGeld.h"
@@ -50,6 +56,12 @@ bool hat(const CMap & map, const CKoordinate & feld, unsigned int arten)
 
 bool istFussweg(const CMap & map, const CKoordinate & feld) { return hat(map, feld, KStrassen::mcSA_Fussweg); }
 
+// A footpath without water: in the deep sea a tube guests and builders walk through.
+bool istTrocken(const CMap & map, const CKoordinate & feld)
+{
+  return map.istFeldKoordinateTeilDerMap(feld) && map.getFeldConst(feld)->getStrasseConst().getWasserStand() == 0;
+}
+
 bool istAutostrasse(const CMap & map, const CKoordinate & feld)
 {
   return hat(map, feld, KStrassen::mcSA_KartenStrasse | KStrassen::mcSA_SpielerStrasse);
@@ -77,13 +89,17 @@ bool CNeulingsFerienort::leseFehler(const std::string & name, EFehler & fehler)
   return true;
 }
 
-bool CNeulingsFerienort::passtRoute(const CMap & map, const std::vector<CKoordinate> & route, EFehler art) const
+bool CNeulingsFerienort::passtRoute(const CMap & map, const ISpieler & spieler, const std::vector<CKoordinate> & route,
+                                    EFehler art) const
 {
   auto amNetz = [&](const CKoordinate & k) { return mBueroNetz.count(k) != 0 || mBueroFelder.count(k) != 0; };
   for (std::size_t i = 0; i < route.size(); ++i)
   {
     const CKoordinate & feld = route[i];
     if (!map.istFeldKoordinateTeilDerMap(feld))
+      return false;
+    // The campaign's newcomer lays his ways where he may build beside them.
+    if (mAmNetz && !spieler.istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
       return false;
     // Out into new ground: beyond its first field the path runs on no road.
     if (i > 0 && hat(map, feld, ckJedeStrasse))
@@ -108,7 +124,10 @@ bool CNeulingsFerienort::legeWeg(CSimulation & simulation, CBauarbeiter & bauarb
   const CMap & map = *simulation.getMap();
   ISpieler & spieler = *bauarbeiter.getArbeitgeber();
   auto autostrasse = [&](const CKoordinate & k) { return istAutostrasse(map, k); };
-  auto amNetz = [&](const CKoordinate & k) { return mBueroNetz.count(k) != 0; };
+  // The campaign's newcomer also starts from the dry ways he laid himself.
+  auto amNetz = [&](const CKoordinate & k) {
+    return mBueroNetz.count(k) != 0 || (mAmNetz && mNeuerWeg.count(k) != 0 && istTrocken(map, k));
+  };
   // Where the newcomer starts his drag: a field of the office's network, or, gone wrong, a field
   // on or beside the airport's car road, or one that the office's network touches only at a corner.
   std::vector<CKoordinate> anfaenge;
@@ -130,12 +149,20 @@ bool CNeulingsFerienort::legeWeg(CSimulation & simulation, CBauarbeiter & bauarb
     std::vector<CKoordinate> route;
     for (int i = 0; i <= laenge; ++i)
       route.push_back(versetzt(start, richtung, i));
-    if (!passtRoute(map, route, art))
+    // The campaign's newcomer, stopped by a building or the ground, takes the path as far as it goes.
+    auto gehtNicht = [&]() {
+      if (!passtRoute(map, spieler, route, art))
+        return true;
+      CSimulationsBefehlBauarbeiterBautWeg probe(CIntvector2D(start.getSpalte(), start.getZeile()), route.back(),
+                                                 static_cast<unsigned char>(KStrassen::mcSA_Fussweg), &bauarbeiter);
+      return !probe.istAusfuehrbar();
+    };
+    while (gehtNicht() && mAmNetz && route.size() > 3)
+      route.pop_back();
+    if (gehtNicht())
       continue;
     CSimulationsBefehlBauarbeiterBautWeg befehl(CIntvector2D(start.getSpalte(), start.getZeile()), route.back(),
                                                  static_cast<unsigned char>(KStrassen::mcSA_Fussweg), &bauarbeiter);
-    if (!befehl.istAusfuehrbar())
-      continue;
     std::set<CKoordinate> vorher;
     for (const CKoordinate & feld : alleFelder(map))
       if (istFussweg(map, feld))
@@ -146,9 +173,44 @@ bool CNeulingsFerienort::legeWeg(CSimulation & simulation, CBauarbeiter & bauarb
       if (istFussweg(map, feld) && vorher.count(feld) == 0)
         mNeuerWeg.insert(feld);
     mWege.push_back(start.alsString() + "-" + route.back().alsString());
+    mWegEnde = route.back();
     return !mNeuerWeg.empty();
   }
   return false;
+}
+
+std::size_t CNeulingsFerienort::zieheHotel(const std::vector<const CGebaeudeTyp *> & typen)
+{
+  // The airport shows which guests the chapter brings: his hotel's comfort class is drawn by how
+  // many of them are of that class, shared among the hotels of that class he has already ordered,
+  // each type of a class alike. Without a mixture, all alike.
+  const CSzenarioBeschreibung * szenario = ASimulationsParameterKlient::existiertSimulationsParameter()
+                                             ? ASimulationsParameterKlient::getSimulationsParameter().getSzenarioBeschreibung()
+                                             : nullptr;
+  const CUrlauberMixtur * mixtur = szenario != nullptr ? szenario->getUrlauberMixtur() : nullptr;
+  auto gaeste = [&](int klasse) {
+    if (mixtur == nullptr)
+      return 1.0;
+    return static_cast<double>(klasse == 3   ? mixtur->getUrlauberKomfort3()
+                               : klasse == 4 ? mixtur->getUrlauberKomfort4()
+                                             : mixtur->getUrlauberKomfort5());
+  };
+  std::vector<double> gewichte;
+  for (const CGebaeudeTyp * typ : typen)
+  {
+    std::size_t gleiche = 0;
+    for (const CGebaeudeTyp * anderer : typen)
+      gleiche += anderer->getKomfortKlasse() == typ->getKomfortKlasse() ? 1 : 0;
+    const auto eigene = mHotelsJeKlasse.find(typ->getKomfortKlasse());
+    const double geteilt = 1.0 + (eigene != mHotelsJeKlasse.end() ? eigene->second : 0);
+    gewichte.push_back(std::max(0.0, gaeste(typ->getKomfortKlasse())) / geteilt / static_cast<double>(gleiche));
+  }
+  double summe = 0.0;
+  for (double gewicht : gewichte)
+    summe += gewicht;
+  if (summe <= 0.0)
+    return ziehe(typen.size());
+  return std::discrete_distribution<std::size_t>(gewichte.begin(), gewichte.end())(mZufall);
 }
 
 bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauarbeiter, EArt art,
@@ -166,7 +228,7 @@ bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauar
       typen.push_back(typ);
   while (!typen.empty())
   {
-    const std::size_t wahl = ziehe(typen.size());
+    const std::size_t wahl = art == EArt::Hotel && mAmNetz ? zieheHotel(typen) : ziehe(typen.size());
     const CGebaeudeTyp & typ = *typen[wahl];
     typen.erase(typen.begin() + static_cast<long>(wahl));
     // Beside the new path: a field of it along a side, and no other footpath there but the
@@ -188,7 +250,7 @@ bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauar
       for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
       {
         const CKoordinate k = nachbar.getKoordinate();
-        amWeg = amWeg || mNeuerWeg.count(k) != 0;
+        amWeg = amWeg || (mNeuerWeg.count(k) != 0 && istTrocken(map, k));
         fremd = fremd || (mFehler == EFehler::Keiner ? istFussweg(map, k) && mNeuerWeg.count(k) == 0 &&
                                                          mBueroNetz.count(k) == 0
                                                      : mBueroNetz.count(k) != 0 || mBueroFelder.count(k) != 0);
@@ -229,6 +291,8 @@ bool CNeulingsFerienort::bestelle(CSimulation & simulation, CBauarbeiter & bauar
       continue;
     const CKoordinate feld = plaetze[ziehe(plaetze.size())];
     CSimulationsBefehlBauarbeiterBautHaus(bauarbeiter, feld, typ).fuehreAus();
+    if (art == EArt::Hotel)
+      ++mHotelsJeKlasse[typ.getKomfortKlasse()];
     if (art == EArt::Hotel && !mHotelBestellt)
     {
       mHotelTyp = typ.getName();
@@ -249,10 +313,29 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
       mGemeldetSchritt = jetzt;
   // The campaign's newcomer goes on as the page says, hotels and attractions beside the ways, one
   // order at a time while his money lasts for one more.
-  if (mAmNetz && mHotelBestellt && mOffen.empty() && mWeitere.size() < 5 && jetzt >= mNaechsterVersuch &&
-      !freieBauarbeiter(simulation).empty() &&
-      freieBauarbeiter(simulation).front()->getArbeitgeber()->getKonto().getSaldo() > 30000)
+  if (mAmNetz && mHotelBestellt && mOffen.empty() && mWeitere.size() < ckWeitereHoechstens &&
+      jetzt >= mNaechsterVersuch && !freieBauarbeiter(simulation).empty() &&
+      freieBauarbeiter(simulation).front()->getArbeitgeber()->getKonto().getSaldo() > ckRuecklage)
     mOffen.push_back(mWeitere.size() % 2 == 0 ? EArt::Hotel : EArt::Attraktion);
+  // His new tube is his way once it has drained behind its lock.
+  if (!mWartenderWeg.empty() && jetzt >= mNaechsterVersuch)
+  {
+    bool trocken = true;
+    for (const CKoordinate & feld : mWartenderWeg)
+      trocken = trocken && istTrocken(*simulation.getMap(), feld);
+    if (!trocken && jetzt < mWartenSeit + ckWartenHoechstens)
+    {
+      mNaechsterVersuch = jetzt + 100;
+      return;
+    }
+    // A tube that stays full (its lock could not close it) is no way: he goes on without it.
+    if (trocken)
+      mNeuerWeg.insert(mWartenderWeg.begin(), mWartenderWeg.end());
+    mWegBereit = mWegBereit && trocken;
+    mWartenderWeg.clear();
+    if (mWegNass)
+      mWege.back() += (trocken ? " trocken Schritt " : " bleibt nass Schritt ") + std::to_string(jetzt);
+  }
   if (mAufgegeben || jetzt < mNaechsterVersuch || (mHotelBestellt && mOffen.empty()))
     return;
   mNaechsterVersuch = jetzt + 100;
@@ -294,12 +377,24 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
   // A newcomer who finds no place for his hotel beside his path lays another one.
   while (!mHotelBestellt)
   {
-    if (mWegVersuche == 10 || !mHotelAbgelehnt.empty() || !legeWeg(simulation, *frei.front(), mFehler))
+    if (!mWegBereit)
     {
-      mAufgegeben = true;
-      return;
+      if (mWegVersuche == 10 || !mHotelAbgelehnt.empty() || !legeWeg(simulation, *frei.front(), mFehler))
+      {
+        mAufgegeben = true;
+        return;
+      }
+      ++mWegVersuche;
+      // In the deep sea his new tube runs full: he closes it with a lock and orders once it is dry.
+      if (schliesseRoehre(simulation, mNeuerWeg))
+      {
+        mWartenderWeg = mNeuerWeg;
+        mWartenSeit = jetzt;
+        mWegBereit = true;
+        return;
+      }
     }
-    ++mWegVersuche;
+    mWegBereit = false;
     mHotelSchritt = jetzt;
     if (bestelle(simulation, *frei.front(), EArt::Hotel, zaehler))
     {
@@ -309,9 +404,66 @@ void CNeulingsFerienort::schritt(CSimulation & simulation, std::uint32_t jetzt, 
   }
   for (; naechster < frei.size() && !mOffen.empty(); ++naechster)
   {
-    bestelle(simulation, *frei[naechster], mOffen.front(), zaehler);
+    // Beside his hotel the campaign's newcomer first lays a way of his own out of the office's,
+    // before his buildings line the office's few fields on both sides and leave it no way out.
+    if (mAmNetz && mEigeneWege == 0)
+    {
+      ++mEigeneWege;
+      if (legeEigenenWeg(simulation, *frei[naechster]))
+      {
+        mWartenSeit = jetzt;
+        return;
+      }
+    }
+    bool bestellt = bestelle(simulation, *frei[naechster], mOffen.front(), zaehler);
+    // Where that kind finds no place, the campaign's newcomer takes another that fits.
+    for (EArt andere : {EArt::Hotel, EArt::Attraktion, EArt::Restaurant})
+      bestellt = bestellt || (mAmNetz && mHotelBestellt && andere != mOffen.front() &&
+                              bestelle(simulation, *frei[naechster], andere, zaehler));
+    // Where the ways hold no more place, the campaign's newcomer lays a new one out of them, as
+    // the pages say, and orders there once it is dry; after a few such ways he stops.
+    if (!bestellt && mAmNetz && mEigeneWege < ckEigeneWegeHoechstens)
+    {
+      ++mEigeneWege;
+      if (legeEigenenWeg(simulation, *frei[naechster]))
+      {
+        mWartenSeit = jetzt;
+        return;
+      }
+    }
     mOffen.erase(mOffen.begin());
   }
+}
+
+bool CNeulingsFerienort::legeEigenenWeg(CSimulation & simulation, CBauarbeiter & bauarbeiter)
+{
+  const std::set<CKoordinate> wege = mNeuerWeg;
+  if (!legeWeg(simulation, bauarbeiter, EFehler::Keiner))
+  {
+    mNeuerWeg = wege;
+    return false;
+  }
+  mWartenderWeg = mNeuerWeg;
+  mNeuerWeg = wege;
+  schliesseRoehre(simulation, mWartenderWeg);
+  return true;
+}
+
+bool CNeulingsFerienort::schliesseRoehre(CSimulation & simulation, const std::set<CKoordinate> & weg)
+{
+  // A new tube fills with water through its open end: a lock there closes it, and it drains.
+  mWegNass = false;
+  for (const CKoordinate & feld : weg)
+    mWegNass = mWegNass || !istTrocken(*simulation.getMap(), feld);
+  if (mWegNass)
+  {
+    CSimulationsBefehlSchleuseBauen schleuse(mWegEnde);
+    const bool gebaut = schleuse.istAusfuehrbar() && schleuse.stehtAmRoehrenEnde();
+    if (gebaut)
+      schleuse.fuehreAus();
+    mWege.back() += (gebaut ? " Schleuse " : " ohne Schleuse ") + mWegEnde.alsString();
+  }
+  return mWegNass;
 }
 
 std::string CNeulingsFerienort::beschreibung(CSimulation & simulation) const

@@ -4,6 +4,7 @@
 #include "tools/spiellaeufer/OrtsHilfen.h"
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@ class CBauarbeiter;
 class CGebaeudeTyp;
 class CMap;
 class CSimulation;
+class ISpieler;
 
 // A newcomer who does what the second tutorial chapter's pages say, drawn for a seed (the runner's
 // --neuling): with his builders hired, he lays one straight footpath out of the information office's
@@ -24,8 +26,10 @@ class CSimulation;
 // though it may meet another of the airport's footpaths ("strasse"); or, after a right path out of
 // the network, his next path touches that one's end only at a corner ("ecke"). The hotel then stands
 // beside the wrong path, away from the office's network; where the game refuses it at every such
-// place, he orders it at one all the same and is told why. The draws come from a generator of its
-// own, so the game's own random stream sees the same calls as without it.
+// place, he orders it at one all the same and is told why. In the deep sea his new tube runs full:
+// he closes its open end with a lock and orders once it is dry, as the chapter "Stadt im Riff"
+// teaches. The draws come from a generator of its own, so the game's own random stream sees the same
+// calls as without it.
 //
 // He watches his hotel from the step it is ordered: the first step at which the game calls it one
 // that no guest can reach (CUrlauber::istFuerKeinenGastErreichbar, the answer the game view
@@ -40,8 +44,10 @@ public:
     Ecke
   };
 
-  // `amNetz`: the campaign's newcomer, who lays no path of his own and builds beside the office's
-  // footpaths (in the deep sea its dry tubes), as the chapters' pages say.
+  // `amNetz`: the campaign's newcomer, who builds beside the office's footpaths (in the deep sea its
+  // dry tubes), as the chapters' pages say, with a way of his own out of them beside his hotel (a
+  // tube he locks, in the deep sea), and goes on with hotels, restaurants and attractions while his
+  // money lasts, the hotels' comfort drawn by the chapter's guests.
   CNeulingsFerienort(unsigned int saat, EFehler fehler, bool amNetz = false)
     : mZufall(saat), mFehler(fehler), mAmNetz(amNetz)
   {}
@@ -72,14 +78,29 @@ private:
     Attraktion
   };
 
+  // The campaign's newcomer's own way out of the ways he builds beside (a tube closed by a lock at
+  // its open end, in the deep sea); it joins them once it is dry. False when no draw fitted.
+  bool legeEigenenWeg(CSimulation & simulation, CBauarbeiter & bauarbeiter);
+  // Puts a lock on the open end of the way just laid (its fields `weg`) where it holds water, as
+  // in the deep sea; whether it held any.
+  bool schliesseRoehre(CSimulation & simulation, const std::set<CKoordinate> & weg);
   // Lays one path by the newcomer's kind; false when no draw fitted.
   bool legeWeg(CSimulation & simulation, CBauarbeiter & bauarbeiter, EFehler art);
   // Whether the route's fields fit the kind of path the newcomer lays.
-  bool passtRoute(const CMap & map, const std::vector<CKoordinate> & route, EFehler art) const;
+  bool passtRoute(const CMap & map, const ISpieler & spieler, const std::vector<CKoordinate> & route, EFehler art) const;
   // Orders one building of the kind beside the new path; false when none fits or the game refused
   // a hotel at every place beside it (mHotelAbgelehnt then holds why).
   bool bestelle(CSimulation & simulation, CBauarbeiter & bauarbeiter, EArt art, CAblehnungsZaehler & zaehler);
   std::size_t ziehe(std::size_t anzahl) { return zieheAus(mZufall, anzahl); }
+  // Of the hotel types, the index of the one the campaign's newcomer takes.
+  std::size_t zieheHotel(const std::vector<const CGebaeudeTyp *> & typen);
+
+  // Of the campaign's newcomer: the orders after the first three, the money he keeps back, his own ways.
+  static constexpr std::size_t ckWeitereHoechstens = 7;
+  static constexpr long ckRuecklage = 12000;
+  static constexpr int ckEigeneWegeHoechstens = 4;
+  // How long he waits for a new tube to drain, in steps (a locked one takes a few hundred).
+  static constexpr std::uint32_t ckWartenHoechstens = 3000;
 
   std::mt19937 mZufall;
   EFehler mFehler;
@@ -89,7 +110,14 @@ private:
   std::set<CKoordinate> mBueroNetz;   // the footpath fields guests walk to from the office, at the start
   std::set<CKoordinate> mBueroFelder; // the fields of the player's offices, which guests walk through
   std::set<CKoordinate> mNeuerWeg;    // the fields the newcomer's last path laid
-  std::vector<std::string> mWege;     // "(c,r)-(c,r)" of each path laid
+  std::vector<std::string> mWege;     // "(c,r)-(c,r)" of each path laid, with its lock and when it dried
+  CKoordinate mWegEnde;               // the far end of the last path laid
+  std::set<CKoordinate> mWartenderWeg; // the campaign newcomer's new tube while it drains
+  bool mWegNass = false;              // his last way was laid full of water
+  bool mWegBereit = false;            // the tutorial newcomer's path is laid; he orders once it is dry
+  std::uint32_t mWartenSeit = 0;      // the step his waiting tube was laid
+  int mEigeneWege = 0;                // ways the campaign's newcomer laid for want of a place
+  std::map<int, int> mHotelsJeKlasse; // the hotels he ordered, by comfort class
   int mWegVersuche = 0;               // paths laid for want of a hotel place beside the last
   bool mHotelBestellt = false;
   std::string mHotelTyp;

@@ -45,7 +45,7 @@ struct SEinstellungen
   long zufallsort = -1; // the seed of a drawn resort; -1 draws none
   long neuling = -1;    // the seed of a newcomer who follows the second tutorial chapter; -1: none
   std::string neulingFehler; // --neuling-fehler: how that newcomer goes wrong; empty: he does not
-  bool neulingAmNetz = false; // --neuling-ort netz: he builds beside the office's own ways, laying none
+  bool neulingAmNetz = false; // --neuling-ort netz: he builds beside the office's own ways first
   int anschlussprobe = 0; // drags drawn beside the guests' network for the seed (--saat), each with a hotel
   std::set<long> neuLaden; // steps after which the game is saved and loaded again
   long verlassen = -1;     // the step at which every network seat leaves the game; -1: none leaves

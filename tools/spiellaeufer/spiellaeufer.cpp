@@ -24,8 +24,9 @@
 // plays a newcomer who does what the second tutorial chapter's pages say (CNeulingsFerienort), drawn
 // for the seed N, and --neuling-fehler makes him go wrong as newcomers do; his line "Neuling: ..." at
 // the end says what he built and when the game called his hotel unreachable; with --neuling-ort netz
-// he follows a campaign chapter's page instead: he lays no path and builds beside the office's own
-// footpaths (the tubes, in the deep sea), and his line says how many such places guests reach. --berater hires N advisers for the local player from his staff
+// he follows a campaign chapter's page instead: he builds beside the office's own footpaths (the
+// tubes, in the deep sea) and a way of his own, as long as his money lasts, and his line says how
+// many such places guests reach. --berater hires N advisers for the local player from his staff
 // pool before the first step and prints "Berater: #<id>" for each, the reference command files use.
 // The last line before the refusals names the best medal the local player has won, as the game
 // announces it ("Medaille: Gold", "Medaille: keine"). --invarianten checks the game every game day
