@@ -645,6 +645,16 @@ TEST_F(UrlauberAufDerKarteTest, BusDessenZielGehtBringtSeineFahrgaesteWeiter)
           EXPECT_TRUE(u->hatAufenthaltsort()) << u->getObjektID();
         }
         EXPECT_TRUE(jederEinmalGebucht()) << "each guest counted once";
+        // None of them stands about for good: each reaches his hotel, or gives up and flies home.
+        const auto angekommenOderFort = [&]
+        {
+          for (const std::string & id : fahrgaeste)
+            if (const CUrlauber * u = CUrlauber::getObjekt(id); u != nullptr && !u->istEingecheckt())
+              return false;
+          return true;
+        };
+        const int weiter = laufeBis(angekommenOderFort, 8000);
+        EXPECT_TRUE(angekommenOderFort()) << "after " << weiter;
         speichernUndLaden();
         laufeBis([] { return false; }, 200);
         EXPECT_TRUE(jederEinmalGebucht()) << "after loading";
