@@ -1568,6 +1568,19 @@ std::uint16_t IDirectPlay8Peer::getLokalerPort() const
   return eigene.port;
 }
 
+std::uint32_t IDirectPlay8Peer::getStilleMs(DPNID dpnid) const
+{
+  std::lock_guard<std::recursive_mutex> sperre(mpSitzung->mSperre);
+  if (mpSitzung->mRolle != EDPlayRolle::Host)
+    return 0;
+  const auto spieler = mpSitzung->mSpieler.find(dpnid);
+  if (spieler == mpSitzung->mSpieler.end() || spieler->second.mpVerbindung == nullptr)
+    return 0;
+  // ENet's clock wraps; a receipt stamped just after this reading counts as no silence.
+  const std::uint32_t stille = enet_time_get() - spieler->second.mpVerbindung->lastReceiveTime;
+  return stille < 86400000u ? stille : 0;
+}
+
 DirectPlay8Einstellungen & directPlay8Einstellungen()
 {
   static DirectPlay8Einstellungen einstellungen;

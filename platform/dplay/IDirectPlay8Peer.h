@@ -65,6 +65,9 @@ public:
   // Host only: whether the game runs, so that the participants' connections are held for the long
   // deadline instead of the lobby's short one. Every hosted session begins in its lobby.
   HRESULT setSpielLaeuft(bool laeuft);
+  // Host only: milliseconds since the participant's connection last acknowledged anything the host
+  // sent, as the deadlines above measure it; 0 for the host itself or an id that is no participant.
+  std::uint32_t getStilleMs(DPNID dpnid) const;
 
 private:
   friend IDirectPlay8Peer * erzeugeDirectPlay8Peer();

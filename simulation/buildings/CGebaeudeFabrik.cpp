@@ -435,6 +435,8 @@ void CGebaeudeFabrik::recycleAddOn(IGebaeudeDekorierer & addOn)
 
 void CGebaeudeFabrik::recycleAlleKomposita()
 {
+  // The whole resort goes (a load or the game's end): no bus is sent on to another building.
+  CBus::vergissAlleGebaeude();
   while (!getProduktListe().empty())
     recycleGebaeudeKompositumOhneMobilHochnehmen(getProduktListe().front()->getKompositum());
 }

@@ -5,6 +5,9 @@
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "foundation/TVerweisLeser.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauberTyp.h"
 #include "simulation/mobiles/CKFZ.h"
@@ -21,6 +24,7 @@
 #include <istream>
 #include <ostream>
 #include <set>
+#include <string>
 
 CBus::CBus(CKFZ * kfz, IGebaeude * startGebaeude, IGebaeude * zielGebaeude)
   : mpStartGebaeude(startGebaeude), mpZielGebaeude(zielGebaeude), mpKFZ(kfz)
@@ -201,7 +205,11 @@ bool CBus::steigAus(CMobil * fahrgast)
   return true;
 }
 
-bool CBus::wartetAmZiel() const { return !mWartetAufEinsteigendeFahrgaeste && mpKFZ != nullptr && mpKFZ->istAmZiel(); }
+bool CBus::wartetAmZiel() const
+{
+  // Without any destination left the passengers get off where the bus stands.
+  return !mWartetAufEinsteigendeFahrgaeste && (mpZielGebaeude == nullptr || (mpKFZ != nullptr && mpKFZ->istAmZiel()));
+}
 
 CBus * CBus::getBus(const CBusID & id)
 {
@@ -228,11 +236,66 @@ void CBus::vergissGebaeude(const IGebaeude & gebaeude)
     if (istEs(bus->mpStartGebaeude))
       bus->mpStartGebaeude = nullptr;
     if (istEs(bus->mpZielGebaeude))
-    {
-      CLog::info("Bus " + bus->mBusID.getText() + ": sein Ziel ist abgerissen");
-      bus->mpZielGebaeude = nullptr;
-    }
+      bus->faehrtWeiterStatt(gebaeude);
   }
+}
+
+void CBus::vergissAlleGebaeude()
+{
+  for (CBus * bus : liste())
+  {
+    bus->mpStartGebaeude = nullptr;
+    bus->mpZielGebaeude = nullptr;
+  }
+}
+
+IGebaeude * CBus::sucheErsatzZiel(const IGebaeude & verloren) const
+{
+  // Passengers to an office get off at another office of the same owner; else the bus takes them
+  // back where they boarded; a bus from an office (to the airport) goes to the airport while it
+  // stands. Guests walk on from wherever they get off, as from their own stop. The building that
+  // goes is a composite, as the factory recycles them.
+  if (verloren.getGebaeudeTyp().istFeriantenInformation() && existiertSimulation())
+    for (CGebaeude * kern : getGebaeudeFabrik().getProduktListe())
+    {
+      IGebaeude & ti = kern->getKompositum();
+      if (&ti != &verloren && ti.getGebaeudeTyp().istFeriantenInformation() && !ti.istStillgelegt() &&
+          ti.getBesitzer() == verloren.getBesitzer() && ti.getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()) != nullptr)
+        return &ti;
+    }
+  if (mpStartGebaeude != nullptr && mpStartGebaeude->getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()) != nullptr)
+    return mpStartGebaeude;
+  if (CMobil::existiertFlughafen() && &CMobil::getFlughafen().getKompositum() != &verloren &&
+      CMobil::getFlughafen().getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()) != nullptr)
+    return &CMobil::getFlughafen();
+  return nullptr;
+}
+
+void CBus::faehrtWeiterStatt(const IGebaeude & verloren)
+{
+  mpZielGebaeude = sucheErsatzZiel(verloren);
+  if (mpZielGebaeude == nullptr)
+  {
+    // Its place for passengers getting off stays where the destination stood, off the bus.
+    CLog::warnung("Bus " + mBusID.getText() + ": sein Ziel ist abgerissen und es gibt kein anderes; " +
+                 std::to_string(mAnzahlFahrgaeste) + " Fahrgaeste steigen aus, wo er steht");
+    // The car's target was the building's door, which goes with it: the field it stood on stays.
+    if (!mWartetAufEinsteigendeFahrgaeste && mpKFZ != nullptr)
+      mpKFZ->setZiel(verloren.getKoordinate());
+    return;
+  }
+  // The place where passengers got off goes with the old destination; one of them still on it
+  // keeps it until the path graph frees it.
+  if (existiertWegeSystem() && mKante.get() != nullptr && mKante->istFrei())
+    getWegeSystem().getWegeGraphUrlauber().recycleWarteKante(*mKante);
+  mKante = static_cast<CWegeKante *>(nullptr);
+  if (existiertWegeSystem())
+    if (CWegeKnoten * ziel = getZielKnoten())
+      mKante = &getWegeSystem().getWegeGraphUrlauber().erstelleWarteKante(*ziel);
+  CLog::info("Bus " + mBusID.getText() + ": sein Ziel ist abgerissen; er faehrt mit " + std::to_string(mAnzahlFahrgaeste) +
+             " Fahrgaesten nach " + mpZielGebaeude->getName());
+  if (!mWartetAufEinsteigendeFahrgaeste && mpKFZ != nullptr)
+    mpKFZ->setZiel(*mpZielGebaeude);
 }
 
 void CBus::SpeicherAlleBusse(std::ostream & aus)

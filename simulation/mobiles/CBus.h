@@ -82,8 +82,12 @@ public:
   static bool keinBusFaehrtDiesesGebaeudeAn(const IGebaeude & gebaeude);
   // The building factory calls this for every building it recycles: a bus whose start or
   // destination it is forgets it (a demolition that no builder does, such as an earthquake, does
-  // not ask whether a bus goes there), so that it never drives to, or saves, a freed building.
+  // not ask whether a bus goes there), so that it never drives to, or saves, a freed building. A
+  // bus that loses its destination takes its passengers on to another office of that owner, back
+  // to where they boarded, or to the airport; with none of them left they get off where it stands.
   static void vergissGebaeude(const IGebaeude & gebaeude);
+  // Every building goes at once: every bus forgets its start and destination and goes nowhere.
+  static void vergissAlleGebaeude();
   // The parking place of riding passengers; null while no bus needs it.
   static CWegeKante * getFahrgastKante() { return fahrgastKante(); }
 
@@ -110,6 +114,9 @@ private:
   // steps it was called in before.
   void meldeAbfahrtsTaktAn(std::uint32_t phase = 0);
   CWegeKnoten * getZielKnoten() const;
+  // Where the passengers go instead of the building that is being torn down; null for nowhere.
+  IGebaeude * sucheErsatzZiel(const IGebaeude & verloren) const;
+  void faehrtWeiterStatt(const IGebaeude & verloren);
 
   CBusID mBusID;
   IGebaeude * mpStartGebaeude = nullptr; // not owned

@@ -95,6 +95,16 @@ struct CDPlayMitschrift
     std::lock_guard<std::mutex> sperre(mSperre);
     return anzahlOhneSperre(id);
   }
+  // The participant of the last player creation told; 0 before any.
+  DPNID letzterNeuerSpieler()
+  {
+    std::lock_guard<std::mutex> sperre(mSperre);
+    DPNID letzter = 0;
+    for (const CEintrag & eintrag : mEintraege)
+      if (eintrag.mID == DPN_MSGID_CREATE_PLAYER)
+        letzter = eintrag.mSpieler;
+    return letzter;
+  }
   std::size_t anzahlOhneSperre(DWORD id) const
   {
     std::size_t n = 0;
@@ -103,6 +113,20 @@ struct CDPlayMitschrift
     return n;
   }
 };
+
+// Looks at the condition every few milliseconds, without servicing anything, until it holds or the
+// time is up; whether it held.
+bool warteBis(const std::function<bool()> & bedingung, int millisekunden)
+{
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
+  while (!bedingung())
+  {
+    if (std::chrono::steady_clock::now() >= ende)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
 
 constexpr GUID mcDPlayTestAnwendung = {0x12345678, 0x1111, 0x2222, {1, 2, 3, 4, 5, 6, 7, 8}};
 
@@ -590,9 +614,14 @@ TEST_F(DPlayNetzTest, VerschwundeneGaesteGebenImLobbyIhrenPlatzFrei)
   CStummeVerbindungen weg(port, 1);
   ASSERT_EQ(weg.mVerbunden, 1);
   ASSERT_TRUE(weg.werdenSpieler(mHost, 6));
+  const DPNID stiller = mHost.letzterNeuerSpieler();
   EXPECT_EQ(mpKlient->setSpielLaeuft(true), DPNERR_NOTHOST);
   ASSERT_EQ(mpHost->setSpielLaeuft(true), S_OK);
-  std::this_thread::sleep_for(std::chrono::milliseconds(3 * directPlay8Einstellungen().lobbyFristMs));
+  // Until the host has heard nothing from him for three lobby deadlines, by its own record (or has
+  // let him go, which the checks below catch); his connection is not serviced meanwhile.
+  const std::uint32_t drei = 3 * directPlay8Einstellungen().lobbyFristMs;
+  ASSERT_TRUE(warteBis([&] { return mpHost->getStilleMs(stiller) >= drei || mHost.anzahl(DPN_MSGID_DESTROY_PLAYER) > 3; }, 60000))
+    << "silent for " << mpHost->getStilleMs(stiller) << " ms";
   const std::string zurueck("D\x00\x00\x00\x00wieder da", 5 + 9);
   enet_peer_send(&weg.mpRoh->peers[0], 0, enet_packet_create(zurueck.data(), zurueck.size(), ENET_PACKET_FLAG_RELIABLE));
   EXPECT_TRUE(weg.bediene([&] { return mHost.anzahl(DPN_MSGID_RECEIVE) == 2; }, 20000));

@@ -7,7 +7,10 @@
 #include "foundation/CPfadeVerzeichnis.h"
 #include "foundation/ZufallSimu.h"
 #include "foundation/tests/TestDatenWurzel.h"
+#include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
+#include "simulation/buildings/tests/AbrissWegeTestHilfen.h"
 #include "simulation/commands/CBefehlsHilfe.h"
 #include "simulation/commands/tests/BefehlsTestHilfen.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
@@ -26,6 +29,7 @@
 #include "simulation/map/CMap.h"
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
+#include "simulation/mobiles/CBus.h"
 #include "simulation/paths/CStrassentyp2SchienenListe.h"
 #include "simulation/paths/IWegeSystem.h"
 
@@ -39,6 +43,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -191,9 +196,9 @@ protected:
     CBefehlsHilfe::meldeStrassenGebaut(&map(), {CMapVeraenderung(feld, vorher)});
   }
 
-  // A guest of the hotel's comfort class lands with the next aircraft's load; his identity, or
-  // empty when none came.
-  std::string landeGast(const IGebaeude & hotel)
+  // Guests of the hotel's comfort class land with the next aircraft's load; their identities, or
+  // fewer when not all came.
+  std::vector<std::string> landeGaeste(const IGebaeude & hotel, std::size_t anzahl)
   {
     CUrlauberFabrik & urlauberFabrik = simulation().getWegeSystem().getUrlauberFabrik();
     std::string typName;
@@ -202,12 +207,23 @@ protected:
         typName = typ->getName();
     if (typName.empty() || CUrlauberQuelle::getListe().empty())
       return {};
-    CUrlauberQuelle::getListe().front()->nimmFuhreAuf({typName});
-    laufeBis([&] { return !urlauberFabrik.getProduktListe().empty(); }, 100);
-    if (urlauberFabrik.getProduktListe().size() != 1u)
-      return {};
-    EXPECT_EQ(urlauberFabrik.getProduktListe().front()->getTypNamen(), typName);
-    return urlauberFabrik.getProduktListe().front()->getObjektID();
+    CUrlauberQuelle::getListe().front()->nimmFuhreAuf(std::list<std::string>(anzahl, typName));
+    laufeBis([&] { return urlauberFabrik.getProduktListe().size() >= anzahl; }, 100 * static_cast<int>(anzahl));
+    std::vector<std::string> ids;
+    for (const CUrlauber * urlauber : urlauberFabrik.getProduktListe())
+    {
+      EXPECT_EQ(urlauber->getTypNamen(), typName);
+      ids.push_back(urlauber->getObjektID());
+    }
+    return ids;
+  }
+
+  // A guest of the hotel's comfort class lands with the next aircraft's load; his identity, or
+  // empty when none came.
+  std::string landeGast(const IGebaeude & hotel)
+  {
+    const std::vector<std::string> ids = landeGaeste(hotel, 1);
+    return ids.size() == 1u ? ids.front() : std::string();
   }
 
   const CKoordinate mEcke{8, 24};
@@ -525,4 +541,125 @@ TEST_F(UrlauberAufDerKarteTest, WeggenommenerGastGibtSeinBettFrei)
   EXPECT_EQ(ort.hotel->getAuslastung(), 0);
   laufeBis([] { return false; }, 100);
   EXPECT_EQ(ort.hotel->getAuslastung(), 0);
+}
+
+// The office a bus takes guests to goes while they wait in it at the airport or ride it, by every
+// way a building goes. The bus keeps them and takes them to the other office where one stands, else
+// back to the airport; there they get off one by one and go on as guests do (to their hotel, or home
+// when they cannot reach it). Nobody is left on board or counted twice, and the game saves and loads
+// on the way and after.
+TEST_F(UrlauberAufDerKarteTest, BusDessenZielGehtBringtSeineFahrgaesteWeiter)
+{
+  const auto fahrgaesteVon = [](const CBus * bus)
+  {
+    std::vector<std::string> ids;
+    for (const CUrlauber * u : CSLSimulation::getSimulation().getWegeSystem().getUrlauberFabrik().getProduktListe())
+      if (u->getBus() == bus)
+        ids.push_back(u->getObjektID());
+    return ids;
+  };
+  const auto speichernUndLaden = [this]
+  {
+    const std::string datei = (mWurzel.pfad() / "bus.sav").string();
+    ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei)) << CSLSimulation::getLetzterSpeicherFehler();
+    ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  };
+  // Every hotel holds as many guests as name it as theirs.
+  const auto jederEinmalGebucht = [this]
+  {
+    for (CGebaeude * kern : fabrik().getProduktListe())
+    {
+      const IGebaeude & haus = kern->getKompositum();
+      if (!haus.getGebaeudeTyp().istHotel())
+        continue;
+      int gebucht = 0;
+      for (const CUrlauber * u : simulation().getWegeSystem().getUrlauberFabrik().getProduktListe())
+        gebucht += u->getHotel() == &haus ? 1 : 0;
+      if (haus.getAuslastung() != gebucht)
+        return false;
+    }
+    return true;
+  };
+  for (const SAbrissWeg & weg : abrissWege())
+    for (const bool zweitesBuero : {true, false})
+      for (const bool unterwegs : {true, false})
+      {
+        SCOPED_TRACE(std::string(weg.name) + (zweitesBuero ? ", a second office" : ", the only office") +
+                     (unterwegs ? ", on the road" : ", boarding at the airport"));
+        const SFerienort ort = baueFerienort();
+        IGebaeude * zweites = zweitesBuero ? &stelleAuf("FeriantenInformation", feldIm(mEcke, 1, -1)) : nullptr;
+        if (zweites != nullptr)
+        {
+          ASSERT_NE(zweites->getZugangsKnoten("UrlauberZugang"), nullptr);
+          ASSERT_NE(zweites->getZugangsKnoten("KfzZugang"), nullptr);
+        }
+        const std::vector<std::string> gaeste = landeGaeste(*ort.hotel, 3);
+        ASSERT_EQ(gaeste.size(), 3u);
+        CBus * bus = nullptr;
+        const auto gefunden = [&]
+        {
+          for (CBus * b : CBus::getListe())
+            if (!b->istLeer() && (unterwegs ? !b->wartetAufEinsteigendeFahrgaeste() && !b->wartetAmZiel()
+                                            : b->wartetAufEinsteigendeFahrgaeste()))
+              bus = b;
+          return bus != nullptr;
+        };
+        laufeBis(gefunden, 3000);
+        ASSERT_NE(bus, nullptr);
+        IGebaeude * ziel = bus->getZielGebaeude();
+        ASSERT_NE(ziel, nullptr);
+        ASSERT_TRUE(ziel->getGebaeudeTyp().istFeriantenInformation());
+        const std::vector<std::string> fahrgaeste = fahrgaesteVon(bus);
+        ASSERT_EQ(static_cast<int>(fahrgaeste.size()), bus->getAnzahlFahrgaeste());
+        const std::string anderesZiel = zweites == nullptr ? ort.flughafen->getGebaeudeID().getText()
+                                        : ziel == ort.ti  ? zweites->getGebaeudeID().getText()
+                                                          : ort.ti->getGebaeudeID().getText();
+
+        weg.reisseAb(map(), fabrik(), *ziel);
+        ASSERT_EQ(CBus::getListe().size(), 1u) << "the bus stays";
+        bus = CBus::getListe().front();
+        const auto zielVon = [](const CBus * b)
+        { return b->getZielGebaeude() != nullptr ? b->getZielGebaeude()->getGebaeudeID().getText() : std::string("-"); };
+        EXPECT_EQ(zielVon(bus), anderesZiel);
+        EXPECT_EQ(fahrgaesteVon(bus), fahrgaeste);
+        EXPECT_EQ(bus->getAnzahlFahrgaeste(), static_cast<int>(fahrgaeste.size()));
+        speichernUndLaden();
+        ASSERT_EQ(CBus::getListe().size(), 1u) << "after loading";
+        EXPECT_EQ(zielVon(CBus::getListe().front()), anderesZiel);
+        EXPECT_EQ(fahrgaesteVon(CBus::getListe().front()), fahrgaeste);
+
+        // Off the bus, each one where a guest can be; the bus goes once it is empty.
+        const auto abgestiegen = [&]
+        {
+          for (const std::string & id : fahrgaeste)
+            if (const CUrlauber * u = CUrlauber::getObjekt(id); u != nullptr && u->istImBus())
+              return false;
+          return true;
+        };
+        const int schritte = laufeBis([&] { return abgestiegen() && CBus::getListe().empty(); }, 6000);
+        EXPECT_TRUE(abgestiegen()) << "still on board after " << schritte;
+        EXPECT_TRUE(CBus::getListe().empty()) << "the empty bus goes";
+        for (const CUrlauber * u : simulation().getWegeSystem().getUrlauberFabrik().getProduktListe())
+        {
+          EXPECT_EQ(u->getBus(), nullptr) << u->getObjektID();
+          EXPECT_TRUE(u->hatAufenthaltsort()) << u->getObjektID();
+        }
+        EXPECT_TRUE(jederEinmalGebucht()) << "each guest counted once";
+        // None of them stands about for good: each reaches his hotel, or gives up and flies home.
+        const auto angekommenOderFort = [&]
+        {
+          for (const std::string & id : fahrgaeste)
+            if (const CUrlauber * u = CUrlauber::getObjekt(id); u != nullptr && !u->istEingecheckt())
+              return false;
+          return true;
+        };
+        const int weiter = laufeBis(angekommenOderFort, 8000);
+        EXPECT_TRUE(angekommenOderFort()) << "after " << weiter;
+        speichernUndLaden();
+        laufeBis([] { return false; }, 200);
+        EXPECT_TRUE(jederEinmalGebucht()) << "after loading";
+        CSLSimulation::beenden();
+        CSimulation::getSpielZeit().reset();
+        CUrlauberKartenTakt::setzeFort();
+      }
 }

@@ -141,6 +141,54 @@ TEST_F(BusTest, AussteigenUndEntfernen)
   EXPECT_NE(CBus::getFahrgastKante(), nullptr);
 }
 
+// The destination goes while two passengers ride: the bus takes them back to where they boarded
+// and they get off there; with the start gone too, they get off where the bus stands. Either way the
+// bus is empty with the last and writes no building that went.
+TEST_F(BusTest, ZielWegFahrgaesteSteigenTrotzdemAus)
+{
+  for (const bool startAuchWeg : {false, true})
+  {
+    SCOPED_TRACE(startAuchWeg ? "start gone as well" : "start stands");
+    CBusQuelle quelle(&mFlughafen);
+    CBus * bus = fabrik().produziereBus(&mFlughafen, &mTI);
+    ASSERT_NE(bus, nullptr);
+    wegetest::CTestMobilTyp gastTyp;
+    wegetest::CTestMobil gast1(gastTyp, mWegeSystem.mUrlauber);
+    wegetest::CTestMobil gast2(gastTyp, mWegeSystem.mUrlauber);
+    for (wegetest::CTestMobil * gast : {&gast1, &gast2})
+    {
+      gast->setAufenthaltsort(*mFlughafen.mZugaenge["UrlauberZugang"]);
+      bus->steigEin(gast);
+    }
+    bus->fahrAb();
+    if (startAuchWeg)
+      CBus::vergissGebaeude(mFlughafen);
+    CBus::vergissGebaeude(mTI);
+    EXPECT_EQ(bus->getZielGebaeude(), startAuchWeg ? nullptr : &mFlughafen);
+    ASSERT_TRUE(bus->wartetAmZiel());
+    mSimulation.getZeit().setZeit(21);
+    EXPECT_TRUE(bus->steigAus(&gast1));
+    mSimulation.getZeit().setZeit(42);
+    EXPECT_TRUE(bus->steigAus(&gast2));
+    EXPECT_TRUE(bus->istLeer());
+    for (wegetest::CTestMobil * gast : {&gast1, &gast2})
+    {
+      EXPECT_NE(&gast->getWegeKante(), CBus::getFahrgastKante()) << "off the riders' place";
+      if (!startAuchWeg)
+      {
+        EXPECT_EQ(&gast->getAufenthaltsort(), mFlughafen.mZugaenge["UrlauberZugang"]);
+      }
+      gast->verlasseKante();
+    }
+    std::ostringstream text;
+    text << *bus;
+    EXPECT_EQ(text.str().find(mTI.getGebaeudeID().getText() + " "), std::string::npos) << text.str();
+    mSimulation.getZeit().setZeit(0);
+    schritte(20);
+    EXPECT_TRUE(CBus::getListe().empty()) << "the empty bus goes";
+  }
+}
+
 // Saved buses read back with identity, buildings, flags, passengers, edge and time, are listed
 // with the factory again, depart on a clock armed anew and go when the factory goes. The block
 // reads its frame alone as no bus.

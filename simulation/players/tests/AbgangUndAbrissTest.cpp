@@ -7,10 +7,9 @@
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/buildings/tests/AbrissWegeTestHilfen.h"
 #include "simulation/buildings/tests/GebaeudeZugangTestHilfen.h"
-#include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
 #include "simulation/commands/CSimulationsBefehlGebaeudeAbreissen.h"
-#include "simulation/commands/CSimulationsBefehlSabotageAbreissen.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/map/CAbrissstelle.h"
 #include "simulation/map/CBauFlaeche.h"
@@ -23,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -160,28 +158,6 @@ TEST_F(AbgangUndAbrissTest, OffeneBaustelleGehtAnDenPlatzhalterUndUeberstehtSpei
 // conflict, and the game saves and loads with the conflicts that remain.
 TEST_F(AbgangUndAbrissTest, AbgerissenesBueroBeendetSeineKonflikte)
 {
-  struct SWeg
-  {
-    const char * name;
-    std::function<void(IGebaeude &)> reisseAb;
-  };
-  const SWeg wege[] = {
-    {"Abrissbefehl", [](IGebaeude & g) { CSimulationsBefehlGebaeudeAbreissen(g).fuehreAus(); }},
-    {"Sabotage", [](IGebaeude & g) { CSimulationsBefehlSabotageAbreissen(CBauFlaeche(&map(), g)).fuehreAus(); }},
-    {"Erdbeben",
-     [](IGebaeude & g)
-     {
-       CBauFlaeche flaeche(&map(), g);
-       CSimulationsBefehlFlaecheAbreissen(flaeche).fuehreAus();
-     }},
-    {"Fabrik",
-     [](IGebaeude & g)
-     {
-       CBauFlaeche flaeche(&map(), g);
-       flaeche.GebaeudeBauenOhneSicherheitsabfrage(CGebaeudeFabrik::getNullGebaeude());
-       fabrik().recycleGebaeudeKompositum(g);
-     }},
-  };
   // Every conflict's two offices stand: each is in its owner's list (compared by address only).
   const auto alleKonflikteStehen = []
   {
@@ -203,7 +179,7 @@ TEST_F(AbgangUndAbrissTest, AbgerissenesBueroBeendetSeineKonflikte)
     starteSzenario(karten[k], 5 + k, sitze);
     ISpieler & host = *ASpieler::getSpielerMitDerNummer(1);
     ISpieler & gast = *ASpieler::getSpielerMitDerNummer(2);
-    for (const SWeg & weg : wege)
+    for (const SAbrissWeg & weg : abrissWege())
       for (const bool angreiferGeht : {true, false})
       {
         SCOPED_TRACE(std::string(weg.name) + (angreiferGeht ? ", attacker goes" : ", defender goes"));
@@ -226,7 +202,7 @@ TEST_F(AbgangUndAbrissTest, AbgerissenesBueroBeendetSeineKonflikte)
 
         IGebaeude & bleibendes = angreiferGeht ? verteidiger : angreifer;
         const std::size_t bueros = (angreiferGeht ? gast : host).getFeriantenInformationenListe().size();
-        weg.reisseAb(angreiferGeht ? angreifer : verteidiger);
+        weg.reisseAb(map(), fabrik(), angreiferGeht ? angreifer : verteidiger);
         ASSERT_EQ((angreiferGeht ? gast : host).getFeriantenInformationenListe().size(), bueros - 1)
           << "the office is gone";
         EXPECT_TRUE(alleKonflikteStehen());
