@@ -185,12 +185,7 @@ std::istream & operator>>(std::istream & ein, CRechteck & rechteck)
   // Each value is followed by one character, stepped over as it stands; another than the written one
   // is named.
   std::int32_t werte[4] = {};
-  static const char marken[] = {',', ',', ',', ')'};
-  if (!leseUngepruefteOeffnung(ein, '(', "ein Rechteck"))
-    return ein;
-  for (int i = 0; i < 4; ++i)
-    if (!(ein >> werte[i]) || !leseUngepruefteMarke(ein, marken[i], "ein Rechteck"))
-      return ein;
-  rechteck = CRechteck(werte[0], werte[1], werte[2], werte[3]);
+  if (leseVierWerteUngeprueftGetrennt(ein, werte, "ein Rechteck"))
+    rechteck = CRechteck(werte[0], werte[1], werte[2], werte[3]);
   return ein;
 }

@@ -314,3 +314,18 @@ inline bool leseUngepruefteOeffnung(std::istream & ein, char ueblich, const std:
   }
   return leseUngepruefteMarke(ein, ueblich, was);
 }
+
+// The four values of a rectangle's text form, "(" a "," b "," c "," d ")", each character stepped
+// over as leseUngepruefteMarke does (an unusual one named with "<was>"). False when the input ends or
+// a value cannot be read; werte then holds what was read before.
+template <typename T>
+bool leseVierWerteUngeprueftGetrennt(std::istream & ein, T (&werte)[4], const std::string & was)
+{
+  static constexpr char cMarken[] = {',', ',', ',', ')'};
+  if (!leseUngepruefteOeffnung(ein, '(', was))
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (!(ein >> werte[i]) || !leseUngepruefteMarke(ein, cMarken[i], was))
+      return false;
+  return true;
+}
