@@ -3,6 +3,7 @@
 #include "foundation/Abschneiden.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CRechteck.h"
+#include "foundation/LeseRegel.h"
 
 #include <algorithm>
 #include <istream>
@@ -73,10 +74,10 @@ std::ostream & operator<<(std::ostream & aus, const CFloatRechteck & rechteck)
 
 std::istream & operator>>(std::istream & ein, CFloatRechteck & rechteck)
 {
-  char zeichen = 0;
-  float links = 0.0f, oben = 0.0f, breite = 0.0f, hoehe = 0.0f;
-  ein >> zeichen >> links >> zeichen >> oben >> zeichen >> breite >> zeichen >> hoehe >> zeichen;
-  if (ein)
-    rechteck = CFloatRechteck(links, oben, breite, hoehe);
+  // Each value is followed by one character, stepped over as it stands; another than the written one
+  // is named.
+  float werte[4] = {};
+  if (leseVierWerteUngeprueftGetrennt(ein, werte, "ein Rechteck"))
+    rechteck = CFloatRechteck(werte[0], werte[1], werte[2], werte[3]);
   return ein;
 }

@@ -1,6 +1,7 @@
 #include "foundation/CFloatVektor2D.h"
 
 #include "foundation/CIntvector2D.h"
+#include "foundation/LeseRegel.h"
 #include "foundation/ZufallSimu.h"
 
 #include <algorithm>
@@ -113,13 +114,10 @@ std::ostream & operator<<(std::ostream & aus, const CFloatVektor2D & vektor)
 
 std::istream & operator>>(std::istream & ein, CFloatVektor2D & vektor)
 {
-  // Checked separators, as for the whole-number vector: a lost "(" must not shift the digits.
-  char auf = 0, trenner = 0, zu = 0;
+  // The three characters are stepped over as they stand; another than the written one is named.
   float x = 0.0f, y = 0.0f;
-  ein >> auf >> x >> trenner >> y >> zu;
-  if (ein && (auf != '(' || trenner != ',' || zu != ')'))
-    ein.setstate(std::ios::failbit);
-  if (ein)
+  if (leseUngepruefteOeffnung(ein, '(', "ein Vektor") && ein >> x && leseUngepruefteMarke(ein, ',', "ein Vektor") &&
+      ein >> y && leseUngepruefteMarke(ein, ')', "ein Vektor"))
   {
     vektor.setX(x);
     vektor.setY(y);

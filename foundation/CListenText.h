@@ -28,7 +28,7 @@ struct SListenBericht
 
 // A list file held whole in memory (read through CDatei, so under its limits) and walked entry by
 // entry with line numbers. The readers of the game's lists of "name = value" entries (path register,
-// constants, layout rectangles, picture sizes) go through it, so that one bad entry is logged with
+// layout rectangles, picture sizes) go through it, so that one bad entry is logged with
 // its line and key and skipped, and the entries before and after it are kept.
 class CListenText
 {

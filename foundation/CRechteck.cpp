@@ -4,6 +4,7 @@
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CRechteckeVerzeichnis.h"
+#include "foundation/LeseRegel.h"
 
 #include <algorithm>
 #include <istream>
@@ -181,10 +182,10 @@ std::ostream & operator<<(std::ostream & aus, const CRechteck & rechteck)
 
 std::istream & operator>>(std::istream & ein, CRechteck & rechteck)
 {
-  char zeichen = 0;
-  std::int32_t links = 0, oben = 0, breite = 0, hoehe = 0;
-  ein >> zeichen >> links >> zeichen >> oben >> zeichen >> breite >> zeichen >> hoehe >> zeichen;
-  if (ein)
-    rechteck = CRechteck(links, oben, breite, hoehe);
+  // Each value is followed by one character, stepped over as it stands; another than the written one
+  // is named.
+  std::int32_t werte[4] = {};
+  if (leseVierWerteUngeprueftGetrennt(ein, werte, "ein Rechteck"))
+    rechteck = CRechteck(werte[0], werte[1], werte[2], werte[3]);
   return ein;
 }

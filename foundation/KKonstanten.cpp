@@ -6,7 +6,9 @@
 #include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
 
+#include <cctype>
 #include <limits>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <type_traits>
@@ -37,14 +39,109 @@ KKonstanten::SListen & KKonstanten::listen()
 
 namespace
 {
-// One block: a heading word, "{", entries "name = value", "}". A bad entry is logged with its line
-// and name and skipped; the block goes on. False when the block ends before its closing brace.
-template <typename TWert>
-bool leseKonstantenBlock(CListenText & text, TRegister<std::string, TWert> & liste, std::map<std::string, int> & zeilen)
+// How a block of the file ended.
+enum class EBlockEnde
 {
-  std::string ueberschrift;
-  text.leseWort(ueberschrift);
-  return leseZuordnungsListe(text, liste, &zeilen).mEnde == EListenEnde::Geschlossen;
+  Geschlossen, // at its closing brace
+  Fehlt,       // the input ended before its heading: no such block
+  Offen,       // the input ended inside it
+};
+
+bool istLeerzeichen(int zeichen) { return zeichen != std::char_traits<char>::eof() && std::isspace(zeichen) != 0; }
+
+// Steps over what is left of a line, up to a closing brace on it, which still closes the block.
+void ueberspringeZeilenRest(std::istream & ein)
+{
+  for (int zeichen = ein.peek(); zeichen != std::char_traits<char>::eof() && zeichen != '\n' && zeichen != '}';
+       zeichen = ein.peek())
+    ein.get();
+}
+
+// One block, word by word as the file is written: a heading word, an opening mark, then entries of a
+// name, a separator and a value, apart by any blanks or line breaks (a name on one line and its value
+// on the next is one entry), up to the closing brace. The heading, the opening mark and the separator
+// are taken whatever they are; another than the usual one is named with its line. A number followed
+// by more characters counts as far as it goes; the rest of the word is named and stepped over. An
+// entry without a number where its value stands is named, and the reading goes on after its name's
+// line, so that a name left alone or a value lost does not take the next entry with it. A later entry
+// of a name replaces the earlier one. ein must be able to seek (the file's text in memory).
+template <typename TWert>
+EBlockEnde leseKonstantenBlock(std::istream & ein, CZeilenZaehler & zeilenZaehler, const std::string & ueberschrift,
+                               TRegister<std::string, TWert> & liste, std::map<std::string, int> & zeilen)
+{
+  const std::string was = "der Block \"" + ueberschrift + "\"";
+  if (schaueNaechstesZeichen(ein) == std::char_traits<char>::eof())
+    return EBlockEnde::Fehlt;
+  if (!leseUngeprueftesWort(ein, ueberschrift, was + ": die Ueberschrift") ||
+      !leseUngepruefteMarke(ein, '{', was + ": die oeffnende Klammer"))
+    return EBlockEnde::Offen;
+  std::map<std::string, int> gesehen; // the line of each name of this block, so that a second one names both
+  for (;;)
+  {
+    const int naechstes = schaueNaechstesZeichen(ein);
+    if (naechstes == std::char_traits<char>::eof())
+    {
+      meldeEintragsFehler(ein, was + " endet vor seiner schliessenden Klammer", zeilenZaehler.zeile(ein));
+      return EBlockEnde::Offen;
+    }
+    if (naechstes == '}')
+    {
+      ein.get();
+      return EBlockEnde::Geschlossen;
+    }
+    const int zeile = static_cast<int>(zeilenZaehler.zeile(ein));
+    std::string name;
+    ein >> name;
+    const std::streampos nachDemNamen = ein.tellg();
+    const std::string eintrag = "Eintrag \"" + name.substr(0, 80) + "\"";
+    char trenner = 0;
+    TWert wert{};
+    const bool getrennt = static_cast<bool>(ein >> trenner);
+    const std::int64_t trennerZeile = getrennt ? zeilenZaehler.zeile(ein) : zeile;
+    if (!getrennt || !(ein >> wert))
+    {
+      if (ein.bad())
+        return EBlockEnde::Offen;
+      const bool zuEnde = ein.eof();
+      ein.clear();
+      meldeEintragsFehler(ein, eintrag + (zuEnde ? ": der Wert fehlt, die Datei ist zu Ende"
+                                                 : ": ohne Zahl dieses Blocks als Wert; der Eintrag wird uebergangen"),
+                          zeile);
+      ein.seekg(nachDemNamen);
+      ueberspringeZeilenRest(ein);
+      continue;
+    }
+    if (trenner != '=')
+    {
+      const auto b = static_cast<unsigned char>(trenner);
+      meldeEintragsFehler(ein,
+                          eintrag + ": der Trenner: " +
+                            (b >= 0x20 && b < 0x7f ? "\"" + std::string(1, trenner) + "\"" : "Byte " + std::to_string(b)) +
+                            " statt \"=\", gelesen wie geschrieben",
+                          trennerZeile);
+    }
+    if (const int danach = ein.peek(); danach != std::char_traits<char>::eof() && !istLeerzeichen(danach) && danach != '}')
+    {
+      std::string rest;
+      for (int zeichen = ein.peek(); zeichen != std::char_traits<char>::eof() && !istLeerzeichen(zeichen) && zeichen != '}';
+           zeichen = ein.peek())
+        rest.push_back(static_cast<char>(ein.get()));
+      ein.clear(ein.rdstate() & ~std::ios::eofbit);
+      std::ostringstream text;
+      text << eintrag << ": nach dem Wert " << wert << " steht \"" << rest.substr(0, 40) << "\"; es gilt " << wert;
+      meldeEintragsFehler(ein, text.str(), zeilenZaehler.zeile(ein));
+    }
+    liste.set(name, wert);
+    zeilen[name] = zeile;
+    const auto [stelle, neu] = gesehen.emplace(name, zeile);
+    if (!neu)
+    {
+      CLog::warnung(CDatei::anzeigeName(KKonstanten::getDateiName()) + ", Zeilen " + std::to_string(stelle->second) +
+                    " und " + std::to_string(zeile) + ": \"" + name.substr(0, 80) + "\" steht zweimal; es gilt Zeile " +
+                    std::to_string(zeile));
+      stelle->second = zeile;
+    }
+  }
 }
 
 } // namespace
@@ -71,10 +168,28 @@ void KKonstanten::ladeListen()
                             l.mDateiFehler + "; es gelten die eingebauten Konstanten");
     return;
   }
-  CListenText text = CListenText::ausStrom(datei, CDatei::anzeigeName(getDateiName()));
-  if (!leseKonstantenBlock(text, l.mIntListe, l.mZeilen) || !leseKonstantenBlock(text, l.mFloatListe, l.mZeilen))
-    CLog::schreibeBeimLaden(CLog::EStufe::Fehler, text.getName() + ": fehlerhafter Block; gelesen wurden " + std::to_string(l.mIntListe.size()) +
+  const std::string anzeigeName = CDatei::anzeigeName(getDateiName());
+  const CLeseQuelle quelle(anzeigeName, "");
+  // Read whole (under the file's limits) so that an entry that cannot be read can be stepped back over.
+  merkeLesenNachRegel(datei);
+  std::ostringstream inhalt;
+  if (datei.rdbuf() != nullptr && datei.good())
+    inhalt << datei.rdbuf();
+  std::istringstream text(inhalt.str());
+  text.imbue(std::locale::classic());
+  CZeilenZaehler zeilenZaehler;
+  const EBlockEnde ganze = leseKonstantenBlock(text, zeilenZaehler, "int", l.mIntListe, l.mZeilen);
+  const EBlockEnde kommas = ganze == EBlockEnde::Offen
+                              ? EBlockEnde::Offen
+                              : leseKonstantenBlock(text, zeilenZaehler, "float", l.mFloatListe, l.mZeilen);
+  if (ganze == EBlockEnde::Offen || kommas == EBlockEnde::Offen)
+    CLog::schreibeBeimLaden(CLog::EStufe::Fehler, anzeigeName + ": fehlerhafter Block; gelesen wurden " + std::to_string(l.mIntListe.size()) +
                  " ganzzahlige und " + std::to_string(l.mFloatListe.size()) + " Fliesskomma-Konstanten");
+  else if (kommas == EBlockEnde::Fehlt)
+    CLog::schreibeBeimLaden(CLog::EStufe::Warnung, anzeigeName + (ganze == EBlockEnde::Fehlt ? ": die Datei ist leer" : ": der Block \"float\" fehlt") +
+                                                     "; es gelten die eingebauten Werte");
+  else
+    meldeUngelesenenRest(text, "nach dem Block \"float\"");
   for (const auto & [name, wert] : l.mIntListe)
     l.mNamenDieNichtBenutztWurden.insert(name);
   for (const auto & [name, wert] : l.mFloatListe)

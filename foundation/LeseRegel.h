@@ -301,3 +301,31 @@ inline void meldeUngelesenenRest(std::istream & ein, const std::string & was)
   meldeEintragsFehler(ein, was + ": nach dem Ende der Liste steht noch \"" +
                              std::string(1, static_cast<char>(ein.peek())) + "\"; es wird nicht gelesen");
 }
+
+// The opening character of a value's text form ("(" of a vector or a rectangle), stepped over as
+// leseUngepruefteMarke does; at the end of the input the stream fails without a word, as the read of
+// a character there does, for a reader that tries one more value where a list may end.
+inline bool leseUngepruefteOeffnung(std::istream & ein, char ueblich, const std::string & was)
+{
+  if (!(ein >> std::ws) || ein.peek() == std::char_traits<char>::eof())
+  {
+    ein.setstate(std::ios::failbit);
+    return false;
+  }
+  return leseUngepruefteMarke(ein, ueblich, was);
+}
+
+// The four values of a rectangle's text form, "(" a "," b "," c "," d ")", each character stepped
+// over as leseUngepruefteMarke does (an unusual one named with "<was>"). False when the input ends or
+// a value cannot be read; werte then holds what was read before.
+template <typename T>
+bool leseVierWerteUngeprueftGetrennt(std::istream & ein, T (&werte)[4], const std::string & was)
+{
+  static constexpr char cMarken[] = {',', ',', ',', ')'};
+  if (!leseUngepruefteOeffnung(ein, '(', was))
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (!(ein >> werte[i]) || !leseUngepruefteMarke(ein, cMarken[i], was))
+      return false;
+  return true;
+}

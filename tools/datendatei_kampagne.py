@@ -6,8 +6,9 @@ the player's own folder and the documentation), so a file added later is damaged
 the damages are: a quote removed or doubled, a bracket of any kind removed or doubled, a name misspelt
 (its last or an inner letter), a number beyond every limit, a line deleted, a change of blanks only,
 the file missing and the file unreadable (a folder in its place); besides, where a file's reader takes a
-character without examining it (the brace that opens a list, the "=" after a key, the marks of a cut-out),
-that character replaced by another. Each case plays
+character without examining it (the brace that opens a list, the "=" after a key, the marks of a cut-out
+or a point), that character replaced by another, and where it reads word by word, an entry split over two
+lines. Each case plays
     spiellaeufer --daten KOPIE --szenario S --saat 3 --schritte N --speichern X
 where S is the free game of the file's setting, and is sorted into:
   gemeldet  - the error output names the file (and a line, where the file exists)
@@ -15,8 +16,10 @@ where S is the free game of the file's setting, and is sorted into:
               misspelt free text, such as a scenario's name, is carried into the save as written)
   stumm     - another game without a word about the file
   fehler    - a signal, a sanitizer report or a timeout
-A replaced character that the reader does not examine is read as before, so such a case is counted apart:
-  wie_gelesen - the same game (a warning naming file and line is welcome)
+A replaced character that the reader does not examine, or an entry split over lines of a file read word by
+word, is read as before, so such a case is counted apart:
+  wie_gelesen - the same game (for a replaced character a warning naming file and line is welcome; an
+                entry split over lines must go without a word)
   verweigert  - another game: the reader refused or shifted what it should have read as before
 Exit code 1 when any case was a fault (fehler or verweigert); the counts of all are printed.
 
@@ -35,11 +38,11 @@ import sys
 
 NICHT_GELESEN = (".png", ".bmp", ".jpg", ".wav", ".ogg", ".md", ".gitattributes", ".cache", ".sav", ".log")
 ARTEN = ["anfuehrung_fehlt", "klammer_fehlt", "name_falsch", "zahl_ausserhalb", "zeile_fehlt", "anfuehrung_doppelt",
-         "klammer_doppelt", "nur_leerzeichen", "fehlt", "unlesbar", "zeichen_ersetzt"]
+         "klammer_doppelt", "nur_leerzeichen", "fehlt", "unlesbar", "zeichen_ersetzt", "zeile_umbrochen"]
 # The kinds that damage the text; "fehlt" and "unlesbar" take the whole file away.
 TEXT_ARTEN = ARTEN[:8]
 # The kinds the readers read as before: the game must stay the same.
-GLEICH_ARTEN = ("zeichen_ersetzt",)
+GLEICH_ARTEN = ("zeichen_ersetzt", "zeile_umbrochen")
 # Where the readers take a character without examining it: the files (a pattern of their path) and the
 # places (every group of the pattern is one). Replaced by one of ERSATZ, they must read as before.
 UNGEPRUEFT = [
@@ -49,8 +52,8 @@ UNGEPRUEFT = [
     (r"PfadeVerzeichnis\.cfg$", [rb"\A\s*(\{)", rb"\S (=) "]),
     (r"konstanten\.cfg$", [rb"(?:int|float)\s*(\{)", rb"\S (=) "]),
     (r"animationsfabrik\.dat$", [rb"\A\s*\S+\s*(\{)"]),
-    (r"strassen/schienentypen[^/]*\.dat$", [rb"\A\s*(\{)"]),
-    (r"data/animation/[^/]*\.txt$", [rb"\A\s*\S+\s*(\{)", rb"\)\s*(\{)",
+    (r"strassen/schienentypen[^/]*\.dat$", [rb"\A\s*(\{)", rb"(\()-?[0-9.]+(,)-?[0-9.]+(\))@"]),
+    (r"data/animation/[^/]*\.txt$", [rb"\A\s*\S+\s*(\{)", rb"\)\s*(\{)", rb" [0-9]+ (\()-?[0-9.]+(,)-?[0-9.]+(\))",
                                       rb"@\s*-?[0-9]+(,)-?[0-9]+(,)[0-9]+(,)[0-9]+\s*(\[)", rb"[A-Za-z] -?[0-9]+(,)-?[0-9]"]),
     (r"welt/gebaeudegrafik\.dat$", [rb"\A\s*\S+\s*(\{)", rb"(?m)^\s*(\")"]),
     (r"welt/gebaeude/[^/]*\.ggd$", [rb"\A\s*(\{)", rb"GrundGrafik: \S+ (\()[0-9]+(,)[0-9]+(,)[0-9]+(,)[0-9]+(\))",
@@ -59,6 +62,10 @@ UNGEPRUEFT = [
     (r"szenarien/[^/]*\.dat$", [rb"(\{)\s*StartGeld"]),
 ]
 ERSATZ = [b"|", b";", b"!"]
+# Files read word by word: where the blanks and line breaks between their words stand does not matter,
+# so an entry split over two lines (the blank after its name or before its value made a line break)
+# must read as before.
+WORT_FUER_WORT = [(r"konstanten\.cfg$", rb"[A-Za-z0-9_]( )=( )[-0-9.]")]
 KLAMMER = re.compile(rb"[{}\[\]()<>]")
 # Beyond every rule of the data: past the 32-bit integers, past the floats' billion, not a number.
 AUSSERHALB = [b"2147483648", b"-2147483649", b"1e30", b"nan", b"-1e30"]
@@ -95,7 +102,7 @@ def szenarioFuer(pfad):
     return "%Szenarien%freiesspiel_strand.dat"
 
 
-def beschaedige(inhalt, art, zufall, ungeprueft=()):
+def beschaedige(inhalt, art, zufall, ungeprueft=(), umbruch=()):
     """The damaged text (None when the file holds nothing of that kind) and, for a misspelt name,
     the name before and after (else None)."""
     def eine(treffer):
@@ -129,6 +136,11 @@ def beschaedige(inhalt, art, zufall, ungeprueft=()):
                    for g in range(1, (m.re.groups or 0) + 1) if m.start(g) >= 0]
         t = eine(stellen)
         return (None if t is None else inhalt[:t] + zufall.choice(ERSATZ) + inhalt[t + 1:]), None
+    if art == "zeile_umbrochen":
+        stellen = [m.start(g) for muster in umbruch for m in re.finditer(muster, inhalt)
+                   for g in range(1, (m.re.groups or 0) + 1) if m.start(g) >= 0]
+        t = eine(stellen)
+        return (None if t is None else inhalt[:t] + zufall.choice([b"\n", b"\r\n", b"\n\t"]) + inhalt[t + 1:]), None
     if art == "nur_leerzeichen":
         t = eine([m.start() for m in re.finditer(rb" ", inhalt)])
         return (None if t is None else inhalt[:t] + b"  " + inhalt[t + 1:]), None
@@ -151,6 +163,12 @@ def ungeprueftIn(pfad):
     """The places of a file where its reader does not examine the character."""
     pfad = pfad.replace(os.sep, "/")
     return [muster for datei, liste in UNGEPRUEFT if re.search(datei, pfad) for muster in liste]
+
+
+def umbruchIn(pfad):
+    """The places of a file read word by word where a blank may become a line break."""
+    pfad = pfad.replace(os.sep, "/")
+    return [muster for datei, muster in WORT_FUER_WORT if re.search(datei, pfad)]
 
 
 def spiele(programm, daten, szenario, ziel, schritte):
@@ -177,7 +195,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
             os.remove(datei)
             os.mkdir(datei)
         else:
-            text, getauscht = beschaedige(original, art, zufall, ungeprueftIn(pfad))
+            text, getauscht = beschaedige(original, art, zufall, ungeprueftIn(pfad), umbruchIn(pfad))
             if text is None or text == original:
                 return None
             with open(datei, "wb") as f:
@@ -197,7 +215,10 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
     name = os.path.basename(pfad)
     gespeichert = open(ziel, "rb").read() if os.path.isfile(ziel) else b""
     if art in GLEICH_ARTEN:
-        if rueck == grundstand[szenario][0] and gespeichert == grundstand[szenario][1]:
+        # An entry split over lines is as conventional as one on a line: not a word about the file. (The
+        # shipped constants hold their built-in values, so an entry lost would leave the game the same.)
+        genannt = art == "zeile_umbrochen" and any(name in z for z in text.splitlines())
+        if rueck == grundstand[szenario][0] and gespeichert == grundstand[szenario][1] and not genannt:
             return "wie_gelesen", ""
         return "verweigert", text[-400:]
     zeilen = [z for z in text.splitlines() if name in z or name.lower() in z.lower()]
@@ -262,7 +283,9 @@ def main():
             arten = [zufall.choice(TEXT_ARTEN), zufall.choice(schaden[len(TEXT_ARTEN):])]
         # Every file with characters its reader does not examine gets such a case besides.
         if ungeprueftIn(pfad):
-            arten += list(GLEICH_ARTEN)
+            arten.append("zeichen_ersetzt")
+        if umbruchIn(pfad):
+            arten.append("zeile_umbrochen")
         for art in arten:
             for nummer in range(3 if args.alle and (art in TEXT_ARTEN or art in GLEICH_ARTEN) else 1):
                 faelle.append((pfad, art, nummer))
@@ -291,7 +314,7 @@ def main():
           ", ".join(f"{k} {v}" for k, v in zaehler.items()) +
           f" (davon gleich, nur ein Name als Text im Spielstand: {nurText})")
     print(f"gelesen wie vorgesehen: {zaehler['wie_gelesen']} von {zaehler['wie_gelesen'] + zaehler['verweigert']} "
-          f"Faellen mit einem ersetzten, nicht geprueften Zeichen; verweigert oder verschoben: {zaehler['verweigert']}")
+          f"Faellen mit einem ersetzten, nicht geprueften Zeichen oder einem umbrochenen Eintrag; verweigert oder verschoben: {zaehler['verweigert']}")
     return 1 if zaehler["fehler"] or zaehler["verweigert"] or (args.stumm_ist_fehler and zaehler["stumm"]) else 0
 
 

@@ -35,7 +35,8 @@ Blocks are damaged whole as well: a block (from one label line, such as "Urlaube
 next) removed, doubled, or swapped with the next.
 
 --zeichen N adds N cases per save where a character that the reader takes without examining it (the
-brace that opens the scenario's start money) is replaced by another, every second one sealed again.
+brace that opens the scenario's start money, a mark of a point of the path graph's pixel map) is replaced
+by another, every second one sealed again.
 Such a save reads as before: it must load and play the same game, and is counted apart; one that is
 refused or plays another game fails the call.
 
@@ -143,16 +144,21 @@ def zeige_auf_andere(text, rng, gleiche_art, anfang, ende):
 
 
 # Characters of a save that the reader takes whatever they are: the group is the place.
-UNGEPRUEFT = [rb"\n(\{)\nStartGeldSpieler0 "]
+# The three marks of a float point of the path graph's pixel map are read the same way.
+UNGEPRUEFT = [rb"\n(\{)\nStartGeldSpieler0 ", rb"(\()-?[0-9.]+(,)-?[0-9.]+(\)) -> k#"]
 ERSATZ = [b"|", b";", b"!", b"("]
 
 
 def ersetze_ungeprueft(text, rng):
     """One character the reader does not examine, replaced by another. Returns the text and a
     description."""
-    stellen = [m.start(1) for muster in UNGEPRUEFT for m in re.finditer(muster, text)]
-    if not stellen:
+    # Each kind of place as often as the others, however many of one kind a save holds.
+    arten = [[m.start(g) for m in re.finditer(muster, text) for g in range(1, (m.re.groups or 0) + 1)]
+             for muster in UNGEPRUEFT]
+    arten = [stellen for stellen in arten if stellen]
+    if not arten:
         raise LeererBereich("kein nicht gepruefter Zeichen")
+    stellen = arten[rng.randrange(len(arten))]
     stelle = stellen[rng.randrange(len(stellen))]
     neu = rng.choice(ERSATZ)
     zeile = text.count(b"\n", 0, stelle) + 1

@@ -1,7 +1,10 @@
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CFloatVektor3D.h"
 #include "foundation/CIntvector2D.h"
+#include "foundation/CVolleGenauigkeit.h"
 #include "foundation/ZufallSimu.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GleichGelesen.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +68,8 @@ TEST(CFloatVektor2DTest, TextformHinUndZurueck)
   CFloatVektor2D v;
   ein >> v;
   EXPECT_EQ(v, CFloatVektor2D(-2.25f, 4.0f));
-  for (const char * text : {"2.25,4)", "(2.25 4)", "(2.25;4)"})
+  // A separator where a number stands cannot be stepped over: the vector fails and keeps its value.
+  for (const char * text : {"(2.25 4)", "(2.25,", "(,4)"})
   {
     std::istringstream falsch(text);
     CFloatVektor2D w(9.0f, 9.0f);
@@ -73,6 +77,42 @@ TEST(CFloatVektor2DTest, TextformHinUndZurueck)
     EXPECT_TRUE(falsch.fail()) << text;
     EXPECT_EQ(w, CFloatVektor2D(9.0f, 9.0f)) << text;
   }
+}
+
+// The three characters are stepped over as they stand: another one reads to the same vector and is
+// named with its line. What the game writes with full precision reads back to the same floats.
+TEST(CFloatVektor2DTest, TrennerWerdenUebergangenUndGenannt)
+{
+  const auto lies = [](const std::string & text) {
+    std::istringstream ein(text);
+    CFloatVektor2D v(9.0f, 9.0f);
+    std::ostringstream aus;
+    aus << (ein >> v ? "" : "Fehler ") << v.getX() << ' ' << v.getY();
+    return aus.str();
+  };
+  pruefeGleichGelesen({{"die oeffnende Klammer", "(2.25,-4)", "[2.25,-4)", 1},
+                       {"der Trenner", "\n(2.25,-4)", "\n(2.25;-4)", 2},
+                       {"der Trenner auf eigener Zeile", "(2.25\n,\n-4)", "(2.25\n;\n-4)", 2},
+                       {"die schliessende Klammer", "\n\n(2.25,-4)", "\n\n(2.25,-4]", 3}},
+                      lies);
+  EXPECT_EQ(lies("(2.25,-4)"), "2.25 -4");
+
+  std::ostringstream aus;
+  const std::vector<CFloatVektor2D> werte = {{1.0f / 3.0f, -7.1f}, {1e-7f, 3.4e38f}, {0.0f, -0.0f}, {123456.789f, 0.1f}};
+  {
+    CVolleGenauigkeit genau(aus);
+    for (const CFloatVektor2D & wert : werte)
+      aus << wert << ' ';
+  }
+  std::istringstream ein(aus.str());
+  CLogMitschnitt log;
+  for (const CFloatVektor2D & wert : werte)
+  {
+    CFloatVektor2D gelesen;
+    ASSERT_TRUE(ein >> gelesen) << aus.str();
+    EXPECT_EQ(gelesen, wert) << aus.str();
+  }
+  EXPECT_EQ(log.anzahl(), 0u);
 }
 
 TEST(CFloatVektor3DTest, Komponentenweise)

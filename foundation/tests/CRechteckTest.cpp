@@ -1,6 +1,8 @@
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CRechteck.h"
 #include "foundation/CRechteckDisjunktor.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "foundation/tests/GleichGelesen.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,37 @@ TEST(CRechteckTest, TextformenUndUmwandlungen)
   EXPECT_EQ(CFloatRechteck(CRechteck(10, 20, 5, 5)), CFloatRechteck(10.0f, 20.0f, 5.0f, 5.0f));
   EXPECT_EQ(ProzentToPixel(CFloatRechteck(10, 10, 20, 20), 800, 600), CRechteck(80, 60, 160, 120));
   EXPECT_EQ(PixelToProzent(CRechteck(80, 60, 160, 120), 800, 600), CFloatRechteck(10, 10, 20, 20));
+}
+
+// Each separator is stepped over as it stands: another one reads to the same rectangle and is named
+// with its line; a rectangle written by the game reads back the same.
+TEST(CRechteckTest, TrennerWerdenUebergangenUndGenannt)
+{
+  const auto lies = [](const std::string & text) {
+    std::istringstream ein(text);
+    CRechteck r(9, 9, 9, 9);
+    CFloatRechteck f(9, 9, 9, 9);
+    std::ostringstream aus;
+    aus << (ein >> r ? "" : "Fehler ") << r << ' ' << (ein >> f ? "" : "Fehler ") << f;
+    return aus.str();
+  };
+  const std::string ueblich = "(4,-5,6,7)\n(1.5,2,3,4.25)";
+  pruefeGleichGelesen({{"die oeffnende Klammer", ueblich, "<4,-5,6,7)\n(1.5,2,3,4.25)", 1},
+                       {"ein Trenner", ueblich, "(4,-5;6,7)\n(1.5,2,3,4.25)", 1},
+                       {"die schliessende Klammer", ueblich, "(4,-5,6,7]\n(1.5,2,3,4.25)", 1},
+                       {"ein Trenner der Kommazahlen", ueblich, "(4,-5,6,7)\n(1.5;2,3,4.25)", 2},
+                       {"die Klammer der Kommazahlen", ueblich, "(4,-5,6,7)\n(1.5,2,3,4.25}", 2}},
+                      lies);
+  EXPECT_EQ(lies(ueblich), "(4,-5,6,7) (1.5,2,3,4.25)");
+  for (const CRechteck & r : {CRechteck(0, 0, 0, 0), CRechteck(-2147483647, 5, 2147483647, -1)})
+  {
+    CLogMitschnitt log;
+    std::istringstream ein(alsText(r));
+    CRechteck gelesen;
+    EXPECT_TRUE(ein >> gelesen);
+    EXPECT_EQ(gelesen, r);
+    EXPECT_EQ(log.anzahl(), 0u);
+  }
 }
 
 TEST(CFloatRechteckTest, RECTGerundetUndUmschliessend)

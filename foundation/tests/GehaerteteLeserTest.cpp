@@ -180,17 +180,17 @@ TEST_F(GehaerteteLeserTest, BegrenzungNenntZeileUndSpalte)
   EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "lang.txt: Lesen in Zeile 2, Spalte 65542")) << woerter.size();
 }
 
-// One bad constant among good ones: the others are kept and the log names the line and the key.
+// One bad constant among good ones: the others are kept and the log names the line and the key. A
+// number followed by more characters counts as far as it goes, as the file is read word by word.
 TEST_F(GehaerteteLeserTest, SchlechteKonstanteWirdUebergangen)
 {
   struct SFall
   {
     const char * eintrag;
-    const char * schluessel;
+    int wert; // -1: not taken
   };
-  for (const SFall & fall : {SFall{"Kaputt = 99999999999", "Kaputt"}, SFall{"Kaputt = zwoelf", "Kaputt"},
-                             SFall{"Kaputt = 12abc", "Kaputt"}, SFall{"Kaputt =", "Kaputt"},
-                             SFall{"Kaputt", "Kaputt"}, SFall{"Kaputt = 1.5", "Kaputt"}})
+  for (const SFall & fall : {SFall{"Kaputt = 99999999999", -1}, SFall{"Kaputt = zwoelf", -1}, SFall{"Kaputt = 12abc", 12},
+                             SFall{"Kaputt =", -1}, SFall{"Kaputt", -1}, SFall{"Kaputt = 1.5", 1}})
   {
     SCOPED_TRACE(fall.eintrag);
     KKonstanten::zuruecksetzen();
@@ -200,7 +200,7 @@ TEST_F(GehaerteteLeserTest, SchlechteKonstanteWirdUebergangen)
     EXPECT_EQ(KLeserKonstanten::getInt("A", -1), 1);
     EXPECT_EQ(KLeserKonstanten::getInt("B", -1), 2);
     EXPECT_EQ(KLeserKonstanten::getInt("C", -1), 3);
-    EXPECT_EQ(KLeserKonstanten::getInt(fall.schluessel, -1), -1);
+    EXPECT_EQ(KLeserKonstanten::getInt("Kaputt", -1), fall.wert);
     EXPECT_FLOAT_EQ(KLeserKonstanten::getFloat("F", -1), 1.5f);
     EXPECT_FLOAT_EQ(KLeserKonstanten::getFloat("G", -1), -1.0f);
     EXPECT_FLOAT_EQ(KLeserKonstanten::getFloat("H", -1), 2.5f);

@@ -87,10 +87,12 @@ TEST_F(KKonstantenTest, KaputteDateiBehaeltDasGeleseneUndEndet)
   };
   for (const SFall & fall : {
          SFall{"int { A = 1 C = 3", 1, 3, -1.0f},                   // ends before its brace
-         SFall{"int { A = 1 B = x C = 3 } float { F = 1.5 }", 1, -1, -1.0f}, // not a number
+         // not a number: the rest of its line is stepped over, the block still closes on it
+         SFall{"int { A = 1 B = x C = 3 } float { F = 1.5 }", 1, -1, 1.5f},
+         SFall{"int\n{\nA = 1\nB = x\nC = 3\n}\nfloat\n{\nF = 1.5\n}\n", 1, 3, 1.5f},
+         SFall{"int { A = 1 C = 3 } float { F = 1.5 G =", 1, 3, 1.5f},
          SFall{"int { A = 1 C = 3 } float { F = 1.5", 1, 3, 1.5f},
          SFall{"int { A = 1 C = 3 } float { F = 1.5 G = }", 1, 3, 1.5f},
-         SFall{"int { A = 1 C = 3 }", 1, 3, -1.0f}, // no float block at all
        })
   {
     KKonstanten::zuruecksetzen();
@@ -119,6 +121,48 @@ TEST_F(KKonstantenTest, NichtGepruefteZeichenLesenSichWieDieUeblichen)
                        {"der Trenner", ints + floats, "int\n{\nA = 1\nC : 3\n}\n" + floats, 4}},
                       lies);
   EXPECT_EQ(lies(ints + floats), "1 3 1.500000");
+}
+
+// The file is read word by word: where its blanks and line breaks stand does not matter, so an entry
+// whose value stands on the next line, or several entries on one line, read as one entry a line does.
+// A heading other than the usual word and a number followed by more characters are named with their
+// line and read as far as the number goes; a file without its float block keeps those at their
+// built-in values with a warning.
+TEST_F(KKonstantenTest, EintraegeLesenSichWortFuerWort)
+{
+  const auto lies = [&](const std::string & text) {
+    KKonstanten::zuruecksetzen();
+    schreibeKonstanten(text);
+    return std::to_string(KTestKonstanten::getInt("A", -1)) + ' ' + std::to_string(KTestKonstanten::getInt("C", -1)) +
+           ' ' + std::to_string(KTestKonstanten::getFloat("F", -1.0f)) + ' ' +
+           std::to_string(KTestKonstanten::getFloat("G", -1.0f));
+  };
+  const std::string ueblich = "int\n{\nA = 1\nC = 3\n}\nfloat\n{\nF = 1.5\nG = 2\n}\n";
+  struct SLayout
+  {
+    const char * was;
+    std::string text;
+  };
+  for (const SLayout & layout : {
+         SLayout{"name and value on two lines", "int\n{\nA\n= 1\nC =\n3\n}\nfloat\n{\nF\n=\n1.5\nG = 2\n}\n"},
+         SLayout{"all on one line", "int { A = 1 C = 3 } float { F = 1.5 G = 2 }"},
+         SLayout{"no blanks beside the separator or the braces", "int {A =1 C =3} float {F =1.5 G =2}"},
+         SLayout{"tabs and Windows line ends", "int\r\n{\r\n\tA\t=\t1\r\n\tC = 3\r\n}\r\nfloat\r\n{\r\nF = 1.5\r\nG = 2\r\n}\r\n"},
+       })
+  {
+    CLogMitschnitt log;
+    EXPECT_EQ(lies(layout.text), "1 3 1.500000 2.000000") << layout.was;
+    EXPECT_EQ(log.anzahl(), 0u) << layout.was;
+  }
+  pruefeGleichGelesen({{"die Ueberschrift der Ganzzahlen", ueblich, "ganz\n{\nA = 1\nC = 3\n}\nfloat\n{\nF = 1.5\nG = 2\n}\n", 1},
+                       {"die Ueberschrift der Kommazahlen", ueblich, "int\n{\nA = 1\nC = 3\n}\nKomma\n{\nF = 1.5\nG = 2\n}\n", 6},
+                       {"eine Kommazahl unter den Ganzzahlen", ueblich,
+                        "int\n{\nA = 1.75\nC = 3\n}\nfloat\n{\nF = 1.5\nG = 2\n}\n", 3},
+                       {"ein Komma statt des Punkts", ueblich, "int\n{\nA = 1\nC = 3\n}\nfloat\n{\nF = 1.5\nG = 2,0\n}\n", 9}},
+                      lies);
+  CLogMitschnitt log;
+  EXPECT_EQ(lies("int\n{\nA = 1\nC = 3\n}\n"), "1 3 -1.000000 -1.000000");
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, "\"float\" fehlt"));
 }
 
 TEST_F(KKonstantenTest, MindestwertFaelltAufDieVorgabeZurueck)

@@ -27,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace
 {
@@ -232,7 +233,9 @@ void CAnimationsFabrik::initialisiereAnimationsTypen() { erstelleAnimationsTypen
 void CAnimationsFabrik::erstelleAnimationsTypen()
 {
   const CDateiName cache = getCacheName();
-  const std::string stempel = getQuellenStempel();
+  std::vector<CDateiName> namen;
+  const bool ganz = leseDefinitionsListe(namen);
+  const std::string stempel = getQuellenStempel(namen);
   if (cache.existiertDatei())
   {
     const bool aktuell = liesStempel(cache) == stempel;
@@ -249,7 +252,7 @@ void CAnimationsFabrik::erstelleAnimationsTypen()
       CLog::info("Animationstypen-Cache " + cache.getName() + " stammt von anderen Quelldateien; er wird neu erstellt");
     loescheAlleProdukte();
     loescheAllePrototypen();
-    if (baueAnimationsTypenAusListe())
+    if (baueAnimationsTypenAusListe(namen, ganz))
     {
       if (schreibeAnimationsTypenCache(cache))
         schreibeStempel(cache, stempel);
@@ -267,7 +270,7 @@ void CAnimationsFabrik::erstelleAnimationsTypen()
     }
     return;
   }
-  if (baueAnimationsTypenAusListe())
+  if (baueAnimationsTypenAusListe(namen, ganz))
   {
     speicherAnimationsTypenCache();
     if (cache.existiertDatei())
@@ -275,22 +278,22 @@ void CAnimationsFabrik::erstelleAnimationsTypen()
   }
 }
 
-std::string CAnimationsFabrik::getQuellenStempel()
+bool CAnimationsFabrik::leseDefinitionsListe(std::vector<CDateiName> & namen)
+{
+  const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
+  CDatei ein(liste);
+  const CLeseQuelle quelle(liste.getName(), "Animationsliste");
+  liesAnimationsListe(ein, [&namen](const CDateiName & datei) { namen.push_back(datei); });
+  return static_cast<bool>(ein);
+}
+
+std::string CAnimationsFabrik::getQuellenStempel(const std::vector<CDateiName> & namen)
 {
   std::uint64_t wert = 0xCBF29CE484222325ull;
   mischeDateiEin(wert, CDateiName(std::string(istNeu() ? "%SchienenTypenDateiNeu%" : "%SchienenTypenDatei%")).getName());
-  const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
-  mischeDateiEin(wert, liste.getName());
-  // The names the list holds, without a word about its damage: the reading that builds the types
-  // names that once.
-  CDatei ein(liste);
-  // Only the names are taken here, by the list's own rule; its marks are judged where it is read.
-  merkeLesenNachRegel(ein);
-  std::string wort;
-  char oeffnung = 0;
-  if (ein >> wort >> oeffnung)
-    for (CDateiName datei; ein >> std::ws && ein.peek() != '}' && ein >> datei;)
-      mischeDateiEin(wert, datei.getName());
+  mischeDateiEin(wert, CDateiName(std::string("%AnimationsFabrikDatei%")).getName());
+  for (const CDateiName & datei : namen)
+    mischeDateiEin(wert, datei.getName());
   char text[17] = {};
   std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(wert));
   return text;
@@ -321,16 +324,15 @@ void CAnimationsFabrik::schreibeStempel(const CDateiName & cache, const std::str
     CLog::fehler("Animationstypen-Cache: " + getStempelDateiName(cache) + " laesst sich nicht schreiben");
 }
 
-bool CAnimationsFabrik::baueAnimationsTypenAusListe()
+bool CAnimationsFabrik::baueAnimationsTypenAusListe(const std::vector<CDateiName> & namen, bool ganz)
 {
-  const CDateiName liste(std::string("%AnimationsFabrikDatei%"));
-  CDatei ein(liste);
-  const CLeseQuelle quelle(liste.getName(), "Animationsliste");
-  ein >> *this;
-  if (!ein)
+  for (const CDateiName & datei : namen)
+    erstelleAnimationsTyp(datei);
+  if (!ganz)
   {
     // Written now, a cache would keep the gap for every later game start.
-    CLog::fehler("Animationsliste " + liste.getName() + " fehlt oder ist unvollstaendig; kein Cache geschrieben");
+    CLog::fehler("Animationsliste " + CDateiName(std::string("%AnimationsFabrikDatei%")).getName() +
+                 " fehlt oder ist unvollstaendig; kein Cache geschrieben");
     return false;
   }
   return true;

@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAnimationTonStrategieManager;
 class CMotion;
@@ -103,14 +104,17 @@ private:
   static CDateiName getCacheName();
 
   void erstelleAnimationsTypen();
+  // The definition files the list names, read once by the list's reader, which names its damage;
+  // false when the list cannot be read whole (the names before the break are given all the same).
+  static bool leseDefinitionsListe(std::vector<CDateiName> & namen);
   // A fingerprint of everything the cache is made from: the rail-type file, the definition list
   // and every definition it names. Kept beside the cache; a cache whose sources changed is rebuilt.
-  static std::string getQuellenStempel();
+  static std::string getQuellenStempel(const std::vector<CDateiName> & namen);
   static std::string getStempelDateiName(const CDateiName & cache);
   static std::string liesStempel(const CDateiName & cache);
   static void schreibeStempel(const CDateiName & cache, const std::string & stempel);
-  // Builds the types from the definition list; false when the list cannot be read whole.
-  bool baueAnimationsTypenAusListe();
+  // Builds the types of the named definitions; false when the list was not read whole.
+  bool baueAnimationsTypenAusListe(const std::vector<CDateiName> & namen, bool ganz);
   // False when the cache is damaged or breaks off.
   bool ladeAnimationsTypenListe(std::istream & ein);
   bool ladePrototypListe(std::istream & ein, const CAnimationsTyp::CGrafikObjektVector & gemeinsam);
