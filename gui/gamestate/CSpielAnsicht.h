@@ -264,8 +264,11 @@ private:
   CAufsteigenderText * zeigeNetzHinweis(const CRechteck & platz, const std::wstring & text, std::int32_t stehen);
   void halteNetzHinweiseObenauf();
   void waehrendDerVerteilung(const std::function<void()> & verteile);
-  // The notices' ground, size and height.
+  // The notices' ground, text size and line breaking.
   static void gibHinweisGrund(CAufsteigenderText & hinweis);
+  // How high a notice on `platz` must be for all its lines, from the height of one line up to the
+  // screen's. Measured before the notice exists, so that it is created where and as it is drawn.
+  int messeHinweisHoehe(const std::wstring & text, const CRechteck & platz);
   // Where a notice for the whole screen stands: the middle of the map, beside an open window on its
   // wider side, or where neither side is wide enough, in the strip just above it.
   CRechteck platzInDerMitte();
@@ -275,7 +278,9 @@ private:
   void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe);
   // The minimap with its frame and buttons, in the view's pixels; empty without a layout for it.
   CRechteck getUebersichtskartenPlatz() const;
-  void weicheDerUebersichtskarteAus(CAufsteigenderText & hinweis);
+  // The place moved beside the minimap (or below it, where the view is too narrow) when it would
+  // cover it.
+  CRechteck nebenDerUebersichtskarte(const CRechteck & ort) const;
   // A builder of the local player who finds no way to his site says so at the site.
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
   // A notice over the field, or in the middle when the field lies off the screen.
