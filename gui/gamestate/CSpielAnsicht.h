@@ -181,6 +181,15 @@ public:
   bool verlasseWerkzeug();
   // Whether a tool is active in that mode: every mode but the info mode and the empty one.
   static bool istWerkzeug(int modus) { return modus != SAM_Info && modus != SAM_KeinModus; }
+  // The builder's land tools (land, ground, trees): the mode and its action on the map. The mode
+  // table installs them from this list, so that a land tool is one entry here.
+  struct SLandWerkzeug
+  {
+    TSpielansichtsModus modus;
+    TFunktion aktion;
+    bool einFeldBeimDruecken; // acts on the press, on the field under the pointer (a drag with the editing flag)
+  };
+  static const std::vector<SLandWerkzeug> & getLandWerkzeuge();
   // Whether the editing flag's unchecked commands may be sent: the flag is set and no network game runs.
   static bool istEditierenErlaubt();
   // Why the running game cannot be saved (a dictionary key or the German text), null when it can.
