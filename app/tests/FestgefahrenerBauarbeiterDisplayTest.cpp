@@ -8,6 +8,7 @@
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "foundation/CUText.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/tests/WegeTestHilfen.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautWeg.h"
 #include "simulation/commands/CSimulationsBefehlFlaecheAbreissen.h"
@@ -15,12 +16,8 @@
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/core/CTiefseeWelt.h"
 #include "simulation/map/CBauFlaeche.h"
-#include "simulation/map/CBauFlaecheNachbarIterator.h"
 #include "simulation/map/CFeld.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
-#include "simulation/paths/CWegeGraphFusswegeAngestellte.h"
-#include "simulation/paths/CWegeKante.h"
-#include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/KStrassen.h"
 
 #include <gtest/gtest.h>
@@ -52,29 +49,10 @@ protected:
   }
 
   CMap & map() { return *CSLSimulation::getSimulation().getMap(); }
-  // Whether the staff's ways at the field are flooded.
-  static bool nass(const CKoordinate & k)
-  {
-    if (const auto * knoten = AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte().getKnotenListeConst(k))
-      for (const CWegeKnoten * n : *knoten)
-        for (const CWegeKante * kante : n->getWegfuehrendeVerbindungen())
-          if (kante->istGeflutet())
-            return true;
-    return false;
-  }
-  // Whether the place lies beside the fields and beside no other road.
+  static bool nass(const CKoordinate & k) { return saIstGeflutet(k); }
   bool nurAmWeg(const CBauFlaeche & flaeche, const std::vector<CKoordinate> & weg)
   {
-    bool nurDerWeg = true, amWeg = false;
-    CBauFlaecheNachbarIterator nachbar(&map(), flaeche);
-    for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
-    {
-      const CKoordinate k = nachbar.getKoordinate();
-      const bool aufDemWeg = std::find(weg.begin(), weg.end(), k) != weg.end();
-      amWeg = amWeg || aufDemWeg;
-      nurDerWeg = nurDerWeg && (aufDemWeg || !map().istFeldKoordinateTeilDerMap(k) || !map().getFeld(k)->hatStrasse());
-    }
-    return amWeg && nurDerWeg;
+    return saLiegtNurAmWeg(map(), flaeche, weg);
   }
   // The newest notice about the builder that says he finds no way; empty when none shows.
   std::wstring wortUeber(const CBauarbeiter & bauarbeiter)

@@ -11,6 +11,7 @@
 #include "foundation/CUText.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
+#include "gui/gamestate/tests/WegeTestHilfen.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
@@ -212,31 +213,11 @@ protected:
       return {};
     return weg;
   }
-  // Whether the place's only way is the path: it lies beside it and beside no other road.
   bool liegtNurAmWeg(const CBauFlaeche & flaeche, const std::vector<CKoordinate> & weg)
   {
-    CMap & map = s.map();
-    bool nurDerWeg = true, amWeg = false;
-    CBauFlaecheNachbarIterator nachbar(&map, flaeche);
-    for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
-    {
-      const CKoordinate k = nachbar.getKoordinate();
-      const bool aufDemWeg = std::find(weg.begin(), weg.end(), k) != weg.end();
-      amWeg = amWeg || aufDemWeg;
-      nurDerWeg = nurDerWeg && (aufDemWeg || !map.istFeldKoordinateTeilDerMap(k) || !map.getFeld(k)->hatStrasse());
-    }
-    return amWeg && nurDerWeg;
+    return saLiegtNurAmWeg(s.map(), flaeche, weg);
   }
-  // Whether the staff's ways at the field are flooded.
-  static bool nass(const CKoordinate & k)
-  {
-    if (const auto * knoten = AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte().getKnotenListeConst(k))
-      for (const CWegeKnoten * n : *knoten)
-        for (const CWegeKante * kante : n->getWegfuehrendeVerbindungen())
-          if (kante->istGeflutet())
-            return true;
-    return false;
-  }
+  static bool nass(const CKoordinate & k) { return saIstGeflutet(k); }
   static void schleuse(const CKoordinate & k)
   {
     if (!ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(k))
