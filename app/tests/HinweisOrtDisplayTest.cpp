@@ -166,9 +166,11 @@ TEST_P(HinweisOrtDisplayTest, HinweisStehtWoErGemessenIst)
     {"karte_links", {karte.getPositionX() + 2, karte.getPositionY() + karte.getHoehe() / 3}},
     {"karte_unten", {karte.getPositionX() + karte.getBreite() / 2, karte.getPositionY() + karte.getHoehe() + 40}},
   };
-  for (const auto & [name, punkt] : beiDerKarte)
+  for (const auto & eintrag : beiDerKarte)
     for (const std::wstring * text : {&cKurz, &cLang})
     {
+      const char * name = eintrag.first;
+      const CIntvector2D punkt = eintrag.second;
       const CRechteck ort = pruefeOrt(std::string(name) + (text == &cKurz ? "_kurz" : "_lang"),
                                       [&] { ansicht.zeigeHinweis(*text, inDerAnsicht(punkt.getX(), punkt.getY()), rot); });
       EXPECT_FALSE(ueberlappen(ort, karte)) << name << ": beside the minimap";
