@@ -4,6 +4,7 @@
 // every text of the dictionary as a notice of the game view. Every text is measured with its font against
 // the part of its field that is shown, and each screen is kept as a picture in the build's test output.
 
+#include "agents/toucan/CTukanAst.h"
 #include "app/CStatusLeiste.h"
 #include "app/CStatusLeisteZeitAnzeiger.h"
 #include "app/CUebersichtskarte.h"

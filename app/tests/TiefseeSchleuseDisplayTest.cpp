@@ -10,6 +10,7 @@
 // reports' folder "tiefsee_schleuse".
 
 #include "app/tests/SpielFensterTestHilfen.h"
+#include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/input/CDIMausVerarbeiter.h"
 #include "gui/framework/input/CDITastaturVerarbeiter.h"

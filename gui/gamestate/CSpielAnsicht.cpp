@@ -345,16 +345,13 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
     if (cursor != nullptr)
       zeile[mcSpalteCursor] = cursor;
   };
-  if (CHelfer::istGlobalesFlagGesetzt("Editieren"))
-  {
-    setze(SAM_LandSenken, &S::AktionAnfangen, &S::LandSenken, &S::setzeCursorBauflaecheFlaechig);
-    setze(SAM_LandHeben, &S::AktionAnfangen, &S::LandHeben, &S::setzeCursorBauflaecheFlaechig);
-  }
-  else
-  {
-    setze(SAM_LandSenken, &S::LandSenken, nullptr, &S::setzeCursorBauflaecheEinFeld);
-    setze(SAM_LandHeben, &S::LandHeben, nullptr, &S::setzeCursorBauflaecheEinFeld);
-  }
+  // The editing flag makes the press tools of the land drag tools.
+  const bool editieren = CHelfer::istGlobalesFlagGesetzt("Editieren");
+  for (const SLandWerkzeug & werkzeug : getLandWerkzeuge())
+    if (werkzeug.einFeldBeimDruecken && !editieren)
+      setze(werkzeug.modus, werkzeug.aktion, nullptr, &S::setzeCursorBauflaecheEinFeld);
+    else
+      setze(werkzeug.modus, &S::AktionAnfangen, werkzeug.aktion, &S::setzeCursorBauflaecheFlaechig);
   setze(SAM_StrasseBauen, &S::AktionAnfangen, &S::StrasseBeenden, &S::CursorWegeBauen);
   setze(SAM_FusswegBauen, &S::AktionAnfangen, &S::FusswegBeenden, &S::CursorWegeBauen);
   setze(SAM_KartenStrasseBauen, &S::AktionAnfangen, &S::KartenStrasseBeenden, &S::CursorWegeBauen);
@@ -374,14 +371,6 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
     setze(modus, nullptr, &S::BeduerfnisErhoehungMachen, &S::CursorBeduerfnisErhoehung);
   for (int modus = SAM_HungerSenken; modus <= SAM_ErholungSenken; ++modus)
     setze(modus, nullptr, &S::BeduerfnisSenkungMachen, &S::CursorBeduerfnisSenkung);
-  const std::array<TFunktion, 9> flaechenAktionen{&S::UntergrundZuGrasAendern,      &S::UntergrundZuErdeAendern,
-                                                  &S::UntergrundZuStrandAendern,    &S::UntergrundZuTopStrandAendern,
-                                                  &S::UntergrundZuFelsAendern,      &S::BaumPflanzen,
-                                                  &S::PalmePflanzen,                &S::BuschPflanzen,
-                                                  &S::BaumEntfernen};
-  for (int i = 0; i < 9; ++i)
-    setze(SAM_UntergrundZuGras + i, &S::AktionAnfangen, flaechenAktionen[static_cast<std::size_t>(i)],
-          &S::setzeCursorBauflaecheFlaechig);
   setze(SAM_GebaeudeAusspionieren, nullptr, &S::GebaeudeAusspionieren, &S::setzeCursorBauflaecheGrossUeberGebaeude);
   setze(SAM_AngestelltenAusschalten, nullptr, &S::AngestelltenAusschalten, &S::setzeCursorBauflaecheEinFeld);
   setze(SAM_SpionVerjagen, nullptr, &S::SpionVerjagen, &S::setzeCursorBauflaecheEinFeld);
@@ -390,6 +379,25 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
   setze(SAM_SabotageBeheben, nullptr, &S::SabotageBeheben, &S::setzeCursorBauflaecheGrossUeberSabotiertesGebaeude);
   setze(SAM_SchleuseBauen, nullptr, &S::SchleuseBauen, &S::setzeCursorBauflaecheEinFeld);
   setze(SAM_SchleuseSabotieren, nullptr, &S::SchleuseSabotieren, &S::setzeCursorBauflaecheEinFeld);
+}
+
+const std::vector<CSpielAnsicht::SLandWerkzeug> & CSpielAnsicht::getLandWerkzeuge()
+{
+  using S = CSpielAnsicht;
+  static const std::vector<SLandWerkzeug> werkzeuge{
+    {SAM_LandHeben, &S::LandHeben, true},
+    {SAM_LandSenken, &S::LandSenken, true},
+    {SAM_UntergrundZuGras, &S::UntergrundZuGrasAendern, false},
+    {SAM_UntergrundZuErde, &S::UntergrundZuErdeAendern, false},
+    {SAM_UntergrundZuStrand, &S::UntergrundZuStrandAendern, false},
+    {SAM_UntergrundZuTopStrand, &S::UntergrundZuTopStrandAendern, false},
+    {SAM_UntergrundZuFels, &S::UntergrundZuFelsAendern, false},
+    {SAM_BaumPflanzen, &S::BaumPflanzen, false},
+    {SAM_PalmePflanzen, &S::PalmePflanzen, false},
+    {SAM_BuschPflanzen, &S::BuschPflanzen, false},
+    {SAM_BaumEntfernen, &S::BaumEntfernen, false},
+  };
+  return werkzeuge;
 }
 
 TSpielansichtsModus CSpielAnsicht::getModus() { return getSpielZustand().getSpielMenueModus()->getSpielAnsichtsModus(); }

@@ -181,6 +181,15 @@ public:
   bool verlasseWerkzeug();
   // Whether a tool is active in that mode: every mode but the info mode and the empty one.
   static bool istWerkzeug(int modus) { return modus != SAM_Info && modus != SAM_KeinModus; }
+  // The builder's land tools (land, ground, trees): the mode and its action on the map. The mode
+  // table installs them from this list, so that a land tool is one entry here.
+  struct SLandWerkzeug
+  {
+    TSpielansichtsModus modus;
+    TFunktion aktion;
+    bool einFeldBeimDruecken; // acts on the press, on the field under the pointer (a drag with the editing flag)
+  };
+  static const std::vector<SLandWerkzeug> & getLandWerkzeuge();
   // Whether the editing flag's unchecked commands may be sent: the flag is set and no network game runs.
   static bool istEditierenErlaubt();
   // Why the running game cannot be saved (a dictionary key or the German text), null when it can.
@@ -264,8 +273,11 @@ private:
   CAufsteigenderText * zeigeNetzHinweis(const CRechteck & platz, const std::wstring & text, std::int32_t stehen);
   void halteNetzHinweiseObenauf();
   void waehrendDerVerteilung(const std::function<void()> & verteile);
-  // The notices' ground, size and height.
+  // The notices' ground, text size and line breaking.
   static void gibHinweisGrund(CAufsteigenderText & hinweis);
+  // How high a notice on `platz` must be for all its lines, from the height of one line up to the
+  // screen's. Measured before the notice exists, so that it is created where and as it is drawn.
+  int messeHinweisHoehe(const std::wstring & text, const CRechteck & platz);
   // Where a notice for the whole screen stands: the middle of the map, beside an open window on its
   // wider side, or where neither side is wide enough, in the strip just above it.
   CRechteck platzInDerMitte();
@@ -275,7 +287,9 @@ private:
   void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe);
   // The minimap with its frame and buttons, in the view's pixels; empty without a layout for it.
   CRechteck getUebersichtskartenPlatz() const;
-  void weicheDerUebersichtskarteAus(CAufsteigenderText & hinweis);
+  // The place moved beside the minimap (or below it, where the view is too narrow) when it would
+  // cover it.
+  CRechteck nebenDerUebersichtskarte(const CRechteck & ort) const;
   // A builder of the local player who finds no way to his site says so at the site.
   void wennAngestellterAendertZustand(CAngestellter * angestellter);
   // A notice over the field, or in the middle when the field lies off the screen.

@@ -37,14 +37,19 @@ void CSpielAnsicht::wennAngestellterAendertZustand(CAngestellter * angestellter)
     text += CUText(teil.getText()).getText();
   // The cause as the order's refusal at the pointer names it, for a site that lost its way after
   // the order: a tube flooded since, or a link that is missing.
+  // The whole refusal is what the dictionary knows: its part after the builder is taken once it reads
+  // as the player's words, so that both say the same.
   std::string ursache;
   if (!bauarbeiter->kannBauFlaecheErreichen(baustelle.getBauFlaeche()))
   {
-    ursache = bauarbeiter->wirdVonFlutAbgeschnitten(baustelle.getBauFlaeche())
-                ? CSimulationsBefehlBauarbeiterBautHaus::mcGeflutet
-                : CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar;
-    ursache = ursache.substr(ursache.find(": ") + 2);
-    text += L" \u2013 " + CUText(ursache).getText();
+    const std::wstring grund = CUText(bauarbeiter->wirdVonFlutAbgeschnitten(baustelle.getBauFlaeche())
+                                        ? CSimulationsBefehlBauarbeiterBautHaus::mcGeflutet
+                                        : CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar)
+                                 .getText();
+    const std::size_t stelle = grund.find(L": ");
+    const std::wstring teil = stelle == std::wstring::npos ? grund : grund.substr(stelle + 2);
+    ursache = CHelfer::wstring2string(teil);
+    text += L" \u2013 " + teil;
   }
   CLog::info("Spielansicht: " + getAnzeigeName(*bauarbeiter) + " findet keinen Weg zur Baustelle bei " +
              std::to_string(baustelle.getBauFlaeche().getFeldKoordinate().getSpalte()) + "," +

@@ -16,6 +16,7 @@
 #include "simulation/staff/CAngestellter.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -60,16 +61,20 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
 
 void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe)
 {
+  // The place is final before the notice exists: a text view moved after it was made may still be
+  // drawn on its first place, away from where it is measured and met.
+  const int hoehe = messeHinweisHoehe(text, platz);
+  CRechteck ort(platz.getPositionX(), platz.getPositionY(), platz.getBreite(), hoehe);
+  // The lines it grew by go upwards where they would run below the view.
+  if (const int darunter = ort.getPositionY() + hoehe - getHoehe(); darunter > 0)
+    ort.setPositionY(ort.getPositionY() - std::min(darunter, ort.getPositionY()));
+  ort = nebenDerUebersichtskarte(ort);
   // Above the windows, which are the view's children too: an answer to the player is read before
   // the window that opens again over it (the network notices stay above it still).
-  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(platz, text, farbe, mcHinweisStehtSchritte, false);
+  CAufsteigenderText * neu = fuegeAufsteigendenTextZu(ort, text, farbe, mcHinweisStehtSchritte, false);
   if (neu == nullptr)
     return;
   gibHinweisGrund(*neu);
-  // The lines it grew by go upwards where they would run below the view.
-  if (const int darunter = neu->getPositionY() + neu->getHoehe() - getHoehe(); darunter > 0)
-    neu->verschiebeUm(CIntvector2D(0, -std::min(darunter, neu->getPositionY())));
-  weicheDerUebersichtskarteAus(*neu);
   // Centred in its field over the point it answers; its place is what its words cover, so that a
   // short notice beside another leaves that one standing. An older notice is met where it stands now,
   // risen or not: the new one takes its place.
@@ -116,37 +121,46 @@ CRechteck CSpielAnsicht::getUebersichtskartenPlatz() const
   return CRechteck(links - rahmen, oben - rahmen, rechts - links + 2 * rahmen, unten - oben + 2 * rahmen);
 }
 
-void CSpielAnsicht::weicheDerUebersichtskarteAus(CAufsteigenderText & hinweis)
+CRechteck CSpielAnsicht::nebenDerUebersichtskarte(const CRechteck & ort) const
 {
   const CRechteck karte = getUebersichtskartenPlatz();
-  const CRechteck ort(hinweis.getPositionX(), hinweis.getPositionY(), hinweis.getBreite(), hinweis.getHoehe());
   if (karte.getBreite() <= 0 || !ueberlappen(karte, ort))
-    return;
+    return ort;
   // Beside it, towards the middle of the screen, where the notice rises clear of it; where the
   // view is too narrow for that, below it.
-  const int links = karte.getPositionX() - hinweis.getBreite();
-  if (links >= 0)
-    hinweis.verschiebeUm(CIntvector2D(links - ort.getPositionX(), 0));
+  CRechteck neben = ort;
+  if (const int links = karte.getPositionX() - ort.getBreite(); links >= 0)
+    neben.setPositionX(links);
   else
-    hinweis.verschiebeUm(CIntvector2D(0, karte.getPositionY() + karte.getHoehe() - ort.getPositionY()));
+    neben.setPositionY(karte.getPositionY() + karte.getHoehe());
+  return neben;
 }
 
 void CSpielAnsicht::gibHinweisGrund(CAufsteigenderText & hinweis)
 {
   // On a dark ground over whatever the map or a window shows, in a size that reads, centred, broken
-  // into lines of the notice's width (a long path too, where it must), and as high as its lines need,
-  // so that none is cut. Measured in a field as high as the screen: in the low field of one line the
-  // text would be made smaller to fit instead of taller.
+  // into lines of the notice's width (a long path too, where it must).
   hinweis.setTextGroesse(mcHinweisSchrift);
   hinweis.setHintergrundFarbe(mcHinweisGrund);
   hinweis.setTextFormat(DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL);
-  // A text taller than the screen is made smaller in the screen's height.
-  // Its surface grows with it: what lies outside the surface is not drawn.
-  const int einzeilig = hinweis.getHoehe();
-  hinweis.setNeueGroesse(CIntvector2D(hinweis.getBreite(), std::max(einzeilig, CHelfer::mAufloesungY)));
-  const int hoehe = hinweis.getHoeheDesDargestelltenTextes() + mcHinweisRand;
-  hinweis.setNeueGroesse(
-    CIntvector2D(hinweis.getBreite(), std::clamp(hoehe, einzeilig, std::max(einzeilig, CHelfer::mAufloesungY))));
+}
+
+int CSpielAnsicht::messeHinweisHoehe(const std::wstring & text, const CRechteck & platz)
+{
+  // In a field as high as the screen, which is never drawn: in the low field of one line the text
+  // would be made smaller to fit instead of taller. A text taller than the screen is made smaller in
+  // the screen's height. Only a child of the view has a surface to lay the lines out on.
+  const int einzeilig = platz.getHoehe();
+  const int hoechstens = std::max(einzeilig, CHelfer::mAufloesungY);
+  auto mass = std::make_unique<CAufsteigenderText>(
+    CRechteck(platz.getPositionX(), platz.getPositionY(), platz.getBreite(), hoechstens), 0);
+  mass->setSichtbar(true);
+  mass->setText(text);
+  gibHinweisGrund(*mass);
+  CTView::fuegeZu(mass.get());
+  const int hoehe = mass->getHoeheDesDargestelltenTextes() + mcHinweisRand;
+  getUnterViewListe().remove(mass.get());
+  return std::clamp(hoehe, einzeilig, hoechstens);
 }
 
 void CSpielAnsicht::zeigeHinweisInDerMitte(const std::wstring & text, std::uint32_t farbe)

@@ -30,6 +30,7 @@ CAufsteigenderText * CSpielAnsicht::zeigeNetzHinweis(const CRechteck & platz, co
     if (ausmass.right > ausmass.left && breite < platz.getBreite())
       ort = CRechteck(platz.getPositionX() + (platz.getBreite() - breite) / 2, platz.getPositionY(), breite, platz.getHoehe());
   }
+  ort.setHoehe(messeHinweisHoehe(text, ort));
   CAufsteigenderText * neu = fuegeAufsteigendenTextZu(ort, text, mcFarbeAbschied, stehen);
   if (neu == nullptr)
     return nullptr;

@@ -11,10 +11,12 @@
 #include "foundation/CUText.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/tests/SpielAnsichtTestHilfen.h"
+#include "gui/gamestate/tests/WegeTestHilfen.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
+#include "simulation/map/CBauFlaeche.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/ASimulationsTaktKlient.h"
@@ -77,6 +79,33 @@ struct STuerFall
   CKoordinate feld;
   ETuerGeste geste;
   const wchar_t * erwartet; // a piece of the reason the player must read; empty: any reason
+};
+
+// The deep sea for one test: its setting and its water, and afterwards the setting it replaced.
+class CTuerTiefsee
+{
+public:
+  explicit CTuerTiefsee(CWasserstandsVerwaltung & wasser)
+    : mParameter(ASimulationsParameterKlient::getSimulationsParameter()), mpWelt(mParameter.getUrlaubsWelt()->clone()),
+      mWasser(wasser)
+  {
+    mParameter.setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt("TiefseeWelt"));
+    mWasser.initialisiere();
+  }
+  ~CTuerTiefsee()
+  {
+    mWasser.deinitialisiere();
+    mParameter.setUrlaubsWelt(mpWelt);
+    CDateiName::setWeltenPfad("");
+  }
+  CTuerTiefsee(const CTuerTiefsee &) = delete;
+  CTuerTiefsee & operator=(const CTuerTiefsee &) = delete;
+  bool istAktiv() const { return mWasser.istAktiv(); }
+
+private:
+  ASimulationsParameter & mParameter;
+  IUrlaubsWelt * mpWelt; // handed back to the parameters at the end
+  CWasserstandsVerwaltung & mWasser;
 };
 
 class SpielAnsichtWerkzeugTuerTest : public ::testing::Test
@@ -160,6 +189,39 @@ protected:
                             [&](const std::string & zeile) { return zeile.find(imLog) != std::string::npos; }))
       << "not in the log: " << imLog;
     return text;
+  }
+
+  // The builder lays a straight footpath with his tool (a tube in the deep sea), `laenge` fields on from
+  // `anfang` in `richtung`: its fields, or none where one was taken or the path was not laid.
+  std::vector<CKoordinate> legeWeg(CBauarbeiter & bauarbeiter, const CKoordinate & anfang, const CKoordinate & richtung,
+                                   int laenge)
+  {
+    CMap & map = s.map();
+    std::vector<CKoordinate> weg;
+    for (int i = 0; i <= laenge; ++i)
+      weg.push_back(anfang + richtung * i);
+    if (!std::all_of(weg.begin(), weg.end(), [&](const CKoordinate & k) {
+          return map.istFeldKoordinateTeilDerMap(k) && map.getFeld(k)->hatKeinGebaeude() &&
+                 !map.getFeld(k)->istVonStrassenArt(KTuerArten::mcSA_Fussweg);
+        }))
+      return {};
+    s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+    s.zustand().setSpielAnsichtsModus(SAM_FusswegBauen, nullptr);
+    s.ziehe(weg.front(), weg.back());
+    if (!std::all_of(weg.begin(), weg.end(),
+                     [&](const CKoordinate & k) { return map.getFeld(k)->istVonStrassenArt(KTuerArten::mcSA_Fussweg); }))
+      return {};
+    return weg;
+  }
+  bool liegtNurAmWeg(const CBauFlaeche & flaeche, const std::vector<CKoordinate> & weg)
+  {
+    return saLiegtNurAmWeg(s.map(), flaeche, weg);
+  }
+  static bool nass(const CKoordinate & k) { return saIstGeflutet(k); }
+  static void schleuse(const CKoordinate & k)
+  {
+    if (!ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(k))
+      CSimulationsBefehlSchleuseBauen(k).fuehreAus();
   }
 
   CSaSpiel s;
@@ -567,42 +629,14 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
   s.lokal().getKonto().setStartGeld(10000000);
   ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
-  ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
-  CWasserstandsVerwaltung & wasser = s.spiel.manager->getNorveltManager().getWasserstandsVerwaltung();
-  struct SZurueck
-  {
-    ASimulationsParameter & parameter;
-    IUrlaubsWelt * welt;
-    CWasserstandsVerwaltung & wasser;
-    ~SZurueck()
-    {
-      wasser.deinitialisiere();
-      parameter.setUrlaubsWelt(welt);
-      CDateiName::setWeltenPfad("");
-    }
-  } zurueck{parameter, parameter.getUrlaubsWelt()->clone(), wasser};
-  parameter.setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt("TiefseeWelt"));
-  wasser.initialisiere();
-  ASSERT_TRUE(wasser.istAktiv());
+  const CTuerTiefsee tiefsee(s.spiel.manager->getNorveltManager().getWasserstandsVerwaltung());
+  ASSERT_TRUE(tiefsee.istAktiv());
 
   CMap & map = s.map();
-  CSchleusenVerwaltung & schleusen = ASchleusenVerwaltungKlient::getSchleusenVerwaltung();
   const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
   CSaTestVermittler vermittler;
   vermittler.weiterreichen = true;
   std::mt19937 zufall(4157);
-  auto nass = [&](const CKoordinate & k) {
-    if (const auto * knoten = AWegeSystemKlient::getWegeSystem().getWegeGraphAngestellte().getKnotenListeConst(k))
-      for (const CWegeKnoten * n : *knoten)
-        for (const CWegeKante * kante : n->getWegfuehrendeVerbindungen())
-          if (kante->istGeflutet())
-            return true;
-    return false;
-  };
-  auto schleuse = [&](const CKoordinate & k) {
-    if (!schleusen.hatSchleuse(k))
-      CSimulationsBefehlSchleuseBauen(k).fuehreAus();
-  };
   int roehren = 0;
   // Out from each side of the office.
   const std::array<std::pair<CKoordinate, CKoordinate>, 4> anfaenge{
@@ -610,21 +644,10 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
     std::pair{CKoordinate(44, 40), CKoordinate(1, -1)}, std::pair{CKoordinate(40, 44), CKoordinate(1, 1)}};
   for (const auto & [anfang, richtung] : anfaenge)
   {
-    const int laenge = 6 + static_cast<int>(zufall() % 3);
-    std::vector<CKoordinate> roehre;
-    for (int i = 0; i <= laenge; ++i)
-      roehre.push_back(anfang + richtung * i);
+    const std::vector<CKoordinate> roehre = legeWeg(bauarbeiter, anfang, richtung, 6 + static_cast<int>(zufall() % 3));
+    if (roehre.empty())
+      continue;
     SCOPED_TRACE("Roehre bis " + roehre.back().alsString());
-    if (!std::all_of(roehre.begin(), roehre.end(), [&](const CKoordinate & k) {
-          return map.getFeld(k)->hatKeinGebaeude() && !map.getFeld(k)->istVonStrassenArt(KTuerArten::mcSA_Fussweg);
-        }))
-      continue;
-    s.zustand().oeffneMenueAngestellter(&bauarbeiter);
-    s.zustand().setSpielAnsichtsModus(SAM_FusswegBauen, nullptr);
-    s.ziehe(roehre.front(), roehre.back());
-    if (!std::all_of(roehre.begin(), roehre.end(),
-                     [&](const CKoordinate & k) { return map.getFeld(k)->istVonStrassenArt(KTuerArten::mcSA_Fussweg); }))
-      continue;
     ++roehren;
     // The builder's part: from the first field to the lock on the third.
     schleuse(roehre[0]);
@@ -644,17 +667,7 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
         const CKoordinate platz = roehre[roehre.size() - 2] + CKoordinate(dx, dy);
         if (!platz.istGueltig())
           continue;
-        const CBauFlaeche flaeche(&map, platz, restaurant);
-        bool nurDieRoehre = true, anDerRoehre = false;
-        CBauFlaecheNachbarIterator nachbar(&map, flaeche);
-        for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
-        {
-          const CKoordinate k = nachbar.getKoordinate();
-          const bool inRoehre = std::find(roehre.begin(), roehre.end(), k) != roehre.end();
-          anDerRoehre = anDerRoehre || inRoehre;
-          nurDieRoehre = nurDieRoehre && (inRoehre || !map.istFeldKoordinateTeilDerMap(k) || !map.getFeld(k)->hatStrasse());
-        }
-        if (!anDerRoehre || !nurDieRoehre)
+        if (!liegtNurAmWeg(CBauFlaeche(&map, platz, restaurant), roehre))
           continue;
         CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, platz, restaurant);
         ASimulationsBefehl::SAblehnung warum;
@@ -705,113 +718,177 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
   EXPECT_GE(roehren, 2);
 }
 
-// Every ground and vegetation tool answers wherever the player clicks: over fields drawn around and
-// beyond the office (the sea, rock, beach, water, trees, a path, outside the catchment), each click
-// either changes the field to the tool's kind, its price paid, or sends nothing, leaves the field as
-// it was and says at the pointer why, by the field's own rule: the sea for the ground, the water for
-// the trees (as everywhere in the deep sea), or that no tree stands where one is to be felled.
+// Every land tool of the view answers wherever the player clicks. The test walks the view's own list
+// of land tools, from which its mode table installs them: a land tool added later is walked too, and
+// fails until it answers. Over fields drawn around and beyond the office (the sea, rock, beach, water,
+// trees, a path, outside the catchment) and the office's own field, each click either changes the field
+// (its ground, trees or heights), paid from the account the player sees, or sends nothing, leaves the
+// field as it was and says at the pointer why, by the field's own rule: the sea for the ground, the
+// water for the trees (as everywhere in the deep sea), or that no tree stands where one is to be felled.
 TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
 {
   s.setzeAnsicht(1500, 880, 1.0f);
   s.lokal().getKonto().setStartGeld(10000000);
-  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  const CKoordinate buero(40, 40);
+  ASSERT_NE(platziere("FeriantenInformation", buero, &s.lokal()), nullptr);
   CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
   CMap & map = s.map();
-  struct SWerkzeug
+  // What the player sees of a field that a land tool changes.
+  struct SStand
   {
-    int modus;
-    unsigned int art;
-    bool baum;
+    unsigned int untergrund, baum;
+    std::array<int, 4> hoehen;
+    unsigned int aussehen; // the ground's and the tree's variation
+    bool operator==(const SStand &) const = default;
   };
-  const std::array<SWerkzeug, 8> werkzeuge{{{SAM_UntergrundZuGras, 2, false},
-                                            {SAM_UntergrundZuErde, 0, false},
-                                            {SAM_UntergrundZuStrand, 1, false},
-                                            {SAM_UntergrundZuFels, 5, false},
-                                            {SAM_BaumPflanzen, 1, true},
-                                            {SAM_PalmePflanzen, 2, true},
-                                            {SAM_BuschPflanzen, 3, true},
-                                            {SAM_BaumEntfernen, 0, true}}};
-  // Fields without a building (one stands in the way of the pointer); the first one in the
-  // catchment gets a footpath.
-  std::vector<CKoordinate> felder;
+  const auto stand = [&](const CKoordinate & k) {
+    const CMapIterator i(&map, k);
+    const CFeld & f = *map.getFeld(k);
+    return SStand{f.getUntergrund(), f.getBaumArt(),
+                  {i.getHoeheOben(), i.getHoeheRechts(), i.getHoeheUnten(), i.getHoeheLinks()},
+                  f.getUntergrundVariation() * 256u + f.getBaumVariation()};
+  };
+  // Fields of the map without a building (one stands in the way of the pointer): near the office,
+  // far from it, and near the sea, where sand may be heaped. The first one in the catchment gets a
+  // footpath; it and the office's field, where no tool changes anything, are in every tool's list.
+  const auto offen = [&](const CKoordinate & k) {
+    return map.istFeldKoordinateTeilDerMap(k) && k.getSpalte() > 2 && k.getZeile() > 2 &&
+           k.getSpalte() < map.getAnzahlSpalten() - 3 && k.getZeile() < map.getAnzahlZeilen() - 3 &&
+           map.getFeld(k)->hatKeinGebaeude();
+  };
+  const auto amMeer = [&](const CKoordinate & k) {
+    if (map.getFeld(k)->getUntergrund() == KTuerArten::mcUA_Meer)
+      return false;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (const CKoordinate n = k + CKoordinate(dx, dy);
+            map.istFeldKoordinateTeilDerMap(n) && map.getFeld(n)->getUntergrund() == KTuerArten::mcUA_Meer)
+          return true;
+    return false;
+  };
   std::mt19937 zufall(1523);
-  std::optional<CKoordinate> weg;
-  for (int i = 0; i < 40; ++i)
+  std::vector<CKoordinate> nah, fern, meer;
+  for (int i = 0; i < 4000 && (nah.size() < 200 || fern.size() < 60); ++i)
   {
-    const int weite = i < 30 ? 12 : 30;
+    const int weite = i % 4 != 0 ? 12 : 30;
     const CKoordinate k(40 + static_cast<int>(zufall() % (2 * weite + 1)) - weite,
                         40 + static_cast<int>(zufall() % (2 * weite + 1)) - weite);
-    if (!map.istFeldKoordinateTeilDerMap(k) || k.getSpalte() <= 2 || k.getZeile() <= 2 ||
-        k.getSpalte() >= map.getAnzahlSpalten() - 3 || k.getZeile() >= map.getAnzahlZeilen() - 3 ||
-        !map.getFeld(k)->hatKeinGebaeude())
-      continue;
-    felder.push_back(k);
-    if (!weg && s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(k) && !CMapIterator(&map, k).hatWasser())
-    {
-      weg = k;
-      map.getFeld(k)->addStrasse(KTuerArten::mcSA_Fussweg, 0x5);
-    }
+    if (offen(k) && std::find(nah.begin(), nah.end(), k) == nah.end() && std::find(fern.begin(), fern.end(), k) == fern.end())
+      (weite == 12 ? nah : fern).push_back(k);
   }
-  ASSERT_TRUE(weg.has_value());
+  for (int z = 26; z <= 54; ++z)
+    for (int sp = 26; sp <= 54; ++sp)
+      if (const CKoordinate k(sp, z); (sp + z) % 2 == 0 && offen(k) && s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(k) &&
+                                      amMeer(k) && std::find(nah.begin(), nah.end(), k) == nah.end())
+        meer.push_back(k);
+  std::shuffle(meer.begin(), meer.end(), zufall);
+  ASSERT_FALSE(nah.empty());
+  const auto weg = std::find_if(nah.begin(), nah.end(), [&](const CKoordinate & k) {
+    return s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(k) && !CMapIterator(&map, k).hatWasser();
+  });
+  ASSERT_NE(weg, nah.end());
+  const CKoordinate pfad = *weg;
+  nah.erase(weg);
+  map.getFeld(pfad)->addStrasse(KTuerArten::mcSA_Fussweg, 0x5);
+  // Each tool its own fields, as far as there are enough: what one tool made (fine sand) another
+  // may not change.
+  std::size_t naechstes = 0;
+  const auto felderFuer = [&](std::size_t werkzeug) {
+    std::vector<CKoordinate> felder{pfad, buero};
+    for (int i = 0; i < 12; ++i, ++naechstes)
+      felder.push_back(nah[naechstes % nah.size()]);
+    for (std::size_t i = 0; i < 3 && !fern.empty(); ++i)
+      felder.push_back(fern[(werkzeug * 3 + i) % fern.size()]);
+    for (std::size_t i = 0; i < 3 && !meer.empty(); ++i)
+      felder.push_back(meer[(werkzeug * 3 + i) % meer.size()]);
+    return felder;
+  };
   CSaTestVermittler vermittler;
   vermittler.ausfuehren = true;
-  int geaendert = 0, abgelehnt = 0;
   std::map<std::string, int> worte;
-  for (const CKoordinate & feld : felder)
-    for (const SWerkzeug & w : werkzeuge)
+  const auto & tabelle = s.ansicht().getSpielAnsichtFunktionen();
+  for (std::size_t nummer = 0; nummer < CSpielAnsicht::getLandWerkzeuge().size(); ++nummer)
+  {
+    const CSpielAnsicht::SLandWerkzeug & w = CSpielAnsicht::getLandWerkzeuge()[nummer];
+    const auto & zeile = tabelle[static_cast<std::size_t>(w.modus)];
+    const std::string name = CSpielAnsicht::getFunktionsName(w.aktion);
+    SCOPED_TRACE("Modus " + std::to_string(static_cast<int>(w.modus)) + " (" + name + ")");
+    // The mode answers the press or the release with the tool's action.
+    EXPECT_TRUE(zeile[CSpielAnsicht::mcSpalteLinksGedrueckt] == w.aktion ||
+                zeile[CSpielAnsicht::mcSpalteLinksLosgelassen] == w.aktion);
+    const bool ground = name.rfind("Untergrund", 0) == 0;
+    const bool baum = name.find("Baum") != std::string::npos || name.find("Palme") != std::string::npos ||
+                      name.find("Busch") != std::string::npos;
+    int geaendert = 0, artGeaendert = 0, artBezahlt = 0, abgelehnt = 0;
+    for (const CKoordinate & feld : felderFuer(nummer))
     {
-      SCOPED_TRACE(feld.alsString() + ", Modus " + std::to_string(w.modus));
-      const CFeld & f = *map.getFeld(feld);
-      const unsigned int vorher = w.baum ? f.getBaumArt() : f.getUntergrund();
-      const bool meer = f.getUntergrund() == KTuerArten::mcUA_Meer;
+      SCOPED_TRACE(feld.alsString());
+      const SStand vorher = stand(feld);
+      const bool meer = vorher.untergrund == KTuerArten::mcUA_Meer;
       const bool wasser = CMapIterator(&map, feld).hatWasser();
       const std::int64_t geld = s.lokal().getKonto().getSaldo();
       s.zustand().oeffneMenueAngestellter(&bauarbeiter);
-      s.zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(w.modus), nullptr);
+      s.zustand().setSpielAnsichtsModus(w.modus, nullptr);
       const CIntvector2D flach = feld.getAlsAbsolutePixelKoordinateFlach();
       s.setzeAnsicht(flach.getX() - CHelfer::mAufloesungX / 2, flach.getY() - CHelfer::mAufloesungY / 2, 1.0f);
       vermittler.namen.clear();
       log.clear();
       s.klicke(feld);
-      const unsigned int nachher = w.baum ? f.getBaumArt() : f.getUntergrund();
       if (!vermittler.namen.empty())
       {
         ++geaendert;
         EXPECT_EQ(vermittler.namen.size(), 1u);
-        EXPECT_EQ(nachher, w.art) << "the order went out, and the field kept its kind";
-        if (vorher != w.art && w.art != KTuerArten::mcUA_Fels)
+        const SStand nachher = stand(feld);
+        EXPECT_FALSE(nachher == vorher) << "the order went out, and the field stayed as it was";
+        EXPECT_LE(s.lokal().getKonto().getSaldo(), geld);
+        // A field that has the kind already only changes its look, for nothing.
+        const bool bezahlt = s.lokal().getKonto().getSaldo() < geld;
+        if (nachher.untergrund == vorher.untergrund && nachher.baum == vorher.baum && nachher.hoehen == vorher.hoehen)
         {
-          EXPECT_LT(s.lokal().getKonto().getSaldo(), geld) << "a change of kind is paid";
+          EXPECT_FALSE(bezahlt) << "a new look is free";
+          continue;
         }
+        ++artGeaendert;
+        artBezahlt += bezahlt ? 1 : 0;
         EXPECT_FALSE(abgelehntImLog());
         continue;
       }
       ++abgelehnt;
-      EXPECT_EQ(nachher, vorher);
+      EXPECT_TRUE(stand(feld) == vorher);
+      EXPECT_EQ(s.lokal().getKonto().getSaldo(), geld);
       // The word rises at the pointer (the same word at the same place again replaces the last one).
       const auto & aufsteigend = s.ansicht().getAufsteigendeTexte();
       ASSERT_TRUE(abgelehntImLog()) << "nothing changed and nothing was said";
       ASSERT_FALSE(aufsteigend.empty());
-      const std::wstring text = aufsteigend.back()->getText();
+      CAufsteigenderText & hinweis = *aufsteigend.back();
+      const std::wstring text = hinweis.getText();
+      const CIntvector2D zeiger = s.mausUeber(feld);
+      EXPECT_LE(std::abs(hinweis.getPositionX() + hinweis.getBreite() / 2 - zeiger.getX()), CSpielAnsicht::mcHinweisBreite / 2)
+        << "at the pointer";
+      EXPECT_LE(std::abs(hinweis.getPositionY() - zeiger.getY()), 200) << "at the pointer";
       ++worte[CHelfer::wstring2string(text)];
-      if (meer && !w.baum)
+      if (meer && ground)
       {
         EXPECT_NE(text.find(L"Meer"), std::wstring::npos) << CHelfer::wstring2string(text);
       }
-      if (wasser && w.baum)
+      if (wasser && baum)
       {
         EXPECT_NE(text.find(L"Wasser"), std::wstring::npos) << CHelfer::wstring2string(text);
       }
-      if (w.baum && w.art == 0 && vorher == 0 && feld != *weg && !wasser)
+      if (w.modus == SAM_BaumEntfernen && vorher.baum == 0 &&
+          feld != pfad && !wasser && feld != buero)
       {
         EXPECT_TRUE(text.find(L"kein Baum") != std::wstring::npos || text.find(L"Einzugsgebiet") != std::wstring::npos ||
                     text.find(L"Geb\u00E4ude") != std::wstring::npos)
           << CHelfer::wstring2string(text);
       }
     }
-  // The draw holds both answers and several reasons.
-  EXPECT_GT(geaendert, 10);
-  EXPECT_GT(abgelehnt, 10);
+    // Each tool changes some fields and refuses some (the office's at least); a tool that charges
+    // for one change of kind charges for each.
+    EXPECT_GT(geaendert, 0) << "a land tool that changes nothing";
+    EXPECT_GT(abgelehnt, 0);
+    EXPECT_TRUE(artBezahlt == 0 || artBezahlt == artGeaendert) << artBezahlt << " of " << artGeaendert << " changes paid";
+  }
   EXPECT_GE(worte.size(), 3u);
 }
 
