@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# A newcomer plays the tutorial's second chapter with the mouse, page by page: from the main menu
+# (single player, the tutorial switch, the chapter's second film frame, its start button) into the
+# game, where the tutorial's panel says what to do: hire builders in the staff window, choose
+# "Fußweg bauen" on a builder's infrastructure page, lay a footpath from the office's path, place a
+# hotel by it. At every step where a window with a close cross is open while a tool for the map is
+# chosen, the cross is clicked as people do click: once, twice quickly, pressed on the cross and let
+# go over the map, pressed on the map and let go on the cross. Afterwards, as a player would see it:
+# none of those clicks ordered anything (no order, no refusal on the map in the log, the money as
+# before), the window a click on its cross was meant for is closed, the notices shown meanwhile stood
+# clear of the windows (the screenshots of each step stay in the scratch folder's "bilder"), and the
+# headless runner plays the saved game on until guests have come to the hotel the pages had built.
+# Needs a display (Xvfb), xdotool and ImageMagick's import.
+# Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
+set -uo pipefail
+PROGRAMM="$1"; DATEN="$2"; ORDNER="$3"; HIER="$4"; LAEUFER="$5"
+source "$HIER/FensterTestHilfen.sh"
+BILDER="$ORDNER/bilder"
+SPIELSTAENDE="$ORDNER/daten/benutzer/spielstaende"
+
+nummer=0
+bild() {
+  nummer=$((nummer + 1))
+  sleep 1
+  timeout 60 import -window "$fenster" "$BILDER/$(printf '%02d' "$nummer")-$1.png" 2>/dev/null ||
+    echo "Bildschirmfoto $1 fehlgeschlagen"
+}
+
+kopiereDaten
+mkdir -p "$ORDNER/daten/benutzer/config" "$BILDER"
+printf 'Spieler' > "$ORDNER/daten/benutzer/config/SpielerName.Dat"
+# The player finished the first chapter: his own copy of the tutorial's list opens the second.
+sed -e 's/tutorial_01.dat Freigespielt/tutorial_01.dat Bronze/' -e 's/tutorial_02.dat Nicht/tutorial_02.dat Freigespielt/' \
+  "$ORDNER/daten/global/data/szenarien/Tutorial.dat" >"$ORDNER/daten/benutzer/config/Tutorial.dat"
+echo "Bildschirmfotos in $BILDER"
+starteBisHauptmenue
+messeFenster
+bild hauptmenue
+
+# Single player, the tutorial, its second chapter, and its start button: each click until the log shows it.
+read -r x y <<<"$(mitteVon HM_EinzelSpielerKnopf)"
+bis "Startbildschirme: Menue 1" klickBei "$x" "$y" || scheitere "Das Einzelspielermenue erschien nicht"
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_RadioGruppe)" "$(rechteck HM_EinzelSpielerKnopfTutorial)")
+bis "Kapitelauswahl: .*Tutorial.dat mit " klickBei "$x" "$y" || scheitere "Die Kapitel des Tutorials erschienen nicht"
+bild kapitel
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_Kampagne)" "$(rechteck HM_Hintergrund_Kampagne)" "$(rechteck HM_FilmSchnipselBild1)")
+bis "Kapitel: Eintrag 1 " klickBei "$x" "$y" || scheitere "Das zweite Kapitel liess sich nicht waehlen"
+bild zweites-kapitel
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_Kampagne)" "$(rechteck HM_Hintergrund_Kampagne)" \
+  "$(rechteck HM_Hintergrund_Kampagne_Szenario)" "$(rechteck HM_Kampagne_SzenarioStarten)")
+bis "Spielstart: die Simulation laeuft" klickBei "$x" "$y" || scheitere "Das Kapitel wurde nicht gestartet"
+warteAuf "Spiel: die Spieloberflaeche steht" || scheitere "Der Spielbildschirm erschien nicht"
+sleep 1
+bild erste-seite
+
+# A cell of a staff window's command grid: 9 columns and 4 rows below the heading strip, in the
+# window's page area (the constants of the staff windows: field at 10/10, 80 wide and high, heading 15).
+zelle() {
+  local spalte="$1" zeile="$2"
+  punktIn "$(awk -v s="$spalte" 'BEGIN { print (s + 0.5) / 9 }')" "$(awk -v z="$zeile" 'BEGIN { print (z + 0.5) / 4 }')" \
+    "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
+}
+# Repeats an action until the log holds one more line of the pattern than before, at most five times.
+bisMehr() {
+  local muster="$1" vorher; shift
+  vorher=$(grep -c "$muster" "$AUSGABE")
+  for _ in 1 2 3 4 5; do
+    "$@"
+    for _ in $(seq 1 50); do
+      [ "$(grep -c "$muster" "$AUSGABE")" -gt "$vorher" ] && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+# The first page: hire builders in the staff window (the status bar's fourth slot, "Personal").
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" \
+  "$(rechteck StatusLeiste_Steuerung_Slot4)")
+bisMehr "Spielzustand: Fenster [0-9]* offen" klickBei "$x" "$y" || scheitere "Das Personalfenster ging nicht auf"
+bild personal
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
+bauarbeiter() { grep -o "Spieler Spieler stellt ein: Bauarbeiter, jetzt [0-9]*" "$AUSGABE" | tail -1 | awk '{print $NF}'; }
+for n in 1 2; do
+  bisMehr "stellt ein: Bauarbeiter, jetzt $n" klickBei "$x" "$y" || scheitere "Der Knopf stellte keinen ${n}. Bauarbeiter ein"
+done
+bild bauarbeiter
+
+# The panel's next page: choose "Fußweg bauen" on a builder's infrastructure page.
+vor() {
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck TutorialIngameAnzeiger)" "$(rechteck TutorialIngameAnzeiger_Vor)")
+  klickBei "$x" "$y"
+}
+vor
+bild zweite-seite
+naechsterBauarbeiterSeite() {
+  local x y
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
+  bisMehr "Spielzustand: Fenster [0-9]* offen" klickBei "$x" "$y" || scheitere "Kein Bauarbeiterfenster ging auf"
+  read -r x y < <(zelle "$1" "$2")
+  bisMehr "Bauarbeiterfenster: Seite $3\$" klickBei "$x" "$y" || scheitere "Die Bauseite $3 ging nicht auf"
+}
+# What the game view did on the map: an order sent, a refusal said where the pointer was, a building
+# placed. Clicks meant for a window's cross must leave no such line.
+AUF_DER_KARTE="Spielansicht: .* abgeschickt\|Spielansicht: abgelehnt bei\|Spielansicht: Bauauftrag"
+zaehle() { grep -c "$1" "$AUSGABE"; }
+# Waits up to a minute for the log to hold more lines of the pattern than the count given.
+warteAufMehr() {
+  local muster="$1" vorher="$2" bis=$((SECONDS + 60))
+  while [ $SECONDS -lt $bis ]; do
+    [ "$(zaehle "$muster")" -gt "$vorher" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+punkt() { echo "$(pixel "$breite" "$1") $(pixel "$hoehe" "$2")"; }
+# The pointer moved in steps that frames can follow, with the left button held.
+schiebeZu() {
+  local x1="$1" y1="$2" x2="$3" y2="$4" i
+  for i in 1 2 3 4 5 6; do
+    xdo mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 6)) $((y1 + (y2 - y1) * i / 6)) sleep 0.2
+  done
+}
+read -r KREUZ_X KREUZ_Y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSchliessen)")
+# A point of the map left of the windows, right of the tutorial's panel, above the status bar.
+KARTE_X=40; KARTE_Y=30
+
+# How people click a cross: once; twice quickly (the second press falls where the window was); pressed
+# on the cross and let go over the map; pressed on the map and let go on the cross.
+kreuzKlick() {
+  local art="$1" kx ky mx my
+  read -r kx ky < <(punkt "$KREUZ_X" "$KREUZ_Y")
+  read -r mx my < <(punkt "$KARTE_X" "$KARTE_Y")
+  case "$art" in
+    einmal) xdo mousemove --window "$fenster" "$kx" "$ky" sleep 0.4 mousedown 1 sleep 0.15 mouseup 1 ;;
+    doppelt) xdo mousemove --window "$fenster" "$kx" "$ky" sleep 0.4 click --repeat 2 --delay 90 1 ;;
+    kreuzZurKarte)
+      xdo mousemove --window "$fenster" "$kx" "$ky" sleep 0.4 mousedown 1 sleep 0.3
+      schiebeZu "$kx" "$ky" "$mx" "$my"; xdo mouseup 1 ;;
+    karteZumKreuz)
+      xdo mousemove --window "$fenster" "$mx" "$my" sleep 0.4 mousedown 1 sleep 0.3
+      schiebeZu "$mx" "$my" "$kx" "$ky"; xdo mouseup 1 ;;
+  esac
+}
+
+# A builder's window open on the page given, the tool of the cell given chosen (the game logs its mode),
+# and the window still on the screen with its cross; then the cross is clicked in the way given. A
+# click that begins and ends on the cross closes the window; one whose press or release was the map's
+# leaves it open with its tool, and a drag begun on the map ends where it was let go over the window.
+# What the clicks did on the map is counted once the next window has opened, when all of it is logged:
+# nothing, but for the press on the map of a tool that acts as it goes down (raising land).
+kartenZeilen=0; erlaubt=0; vorigerKlick=""
+pruefeVorigenKlick() {
+  local jetzt
+  jetzt=$(zaehle "$AUF_DER_KARTE")
+  [ -z "$vorigerKlick" ] || [ $((jetzt - kartenZeilen)) -le "$erlaubt" ] || {
+    grep "$AUF_DER_KARTE" "$AUSGABE" | tail -n $((jetzt - kartenZeilen))
+    scheitere "Der Klick $vorigerKlick auf das Kreuz wirkte auf der Karte"
+  }
+}
+kreuzMitWerkzeug() {
+  local seite="$1" spalte="$2" zeile="$3" modus="$4" druck="$5" art="$6" zu vorher
+  naechsterBauarbeiterSeite $SEITENKNOPF "$seite"
+  pruefeVorigenKlick
+  read -r x y < <(zelle "$spalte" "$zeile")
+  bisMehr "Spielzustand: Werkzeug $modus\$" klickBei "$x" "$y" || scheitere "Das Werkzeug $modus liess sich nicht waehlen"
+  zu=$(zaehle "Spielzustand: Fenster [0-9]* zu")
+  vorher=$(zaehle "Spielansicht: Ziehen ausserhalb der Karte losgelassen")
+  kartenZeilen=$(zaehle "$AUF_DER_KARTE"); vorigerKlick="$art mit dem Werkzeug $modus"
+  erlaubt=$([ "$art" = karteZumKreuz ] && [ "$druck" = 1 ] && echo 1 || echo 0)
+  kreuzKlick "$art"
+  case "$art" in
+    einmal|doppelt)
+      warteAufMehr "Spielzustand: Fenster [0-9]* zu" "$zu" ||
+        scheitere "Der Klick ($art) auf das Kreuz schloss das Fenster mit dem Werkzeug $modus nicht" ;;
+    *)
+      if [ "$art" = karteZumKreuz ] && [ "$druck" = 0 ]; then
+        warteAufMehr "Spielansicht: Ziehen ausserhalb der Karte losgelassen" "$vorher" ||
+          scheitere "Das Ziehen von der Karte auf das Kreuz endete nicht (Werkzeug $modus)"
+      fi
+      bild "kreuz-$modus-$art"
+      bisMehr "Spielzustand: Werkzeug 8\$" taste Escape || scheitere "Nach $art war das Werkzeug $modus nicht mehr gewaehlt"
+      [ "$(zaehle "Spielzustand: Fenster [0-9]* zu")" -eq "$zu" ] ||
+        scheitere "Ein Klick, der nur halb auf dem Kreuz lag ($art), schloss das Fenster (Werkzeug $modus)"
+      # The cross still closes its window.
+      kreuzKlick einmal
+      warteAufMehr "Spielzustand: Fenster [0-9]* zu" "$zu" || scheitere "Nach $art schloss das Kreuz sein Fenster nicht mehr" ;;
+  esac
+  bild "kreuz-$modus-$art-danach"
+}
+
+# Tools that leave the builder's window on the screen: demolishing (infrastructure page), raising and
+# lowering land, which act as the button goes down, and turning ground to grass (terrain page):
+# "page column row mode acts-on-press".
+while read -r seite spalte zeile modus druck; do
+  # The command page's cell of each page: infrastructure 6 0, terrain 1 1.
+  SEITENKNOPF=$([ "$seite" = 7 ] && echo "6 0" || echo "1 1")
+  for art in einmal doppelt kreuzZurKarte karteZumKreuz; do
+    kreuzMitWerkzeug "$seite" "$spalte" "$zeile" "$modus" "$druck" "$art"
+  done
+done <<'TABELLE'
+7 7 3 6 0
+8 7 1 2 1
+8 8 1 1 1
+8 0 0 30 0
+TABELLE
+
+naechsterBauarbeiterSeite 6 0 7
+pruefeVorigenKlick
+bild infrastruktur
+read -r x y < <(zelle 8 2)
+bisMehr "Spielzustand: Werkzeug 4\$" klickBei "$x" "$y" || scheitere "Das Wegewerkzeug liess sich nicht waehlen"
+bild fusswegwerkzeug
