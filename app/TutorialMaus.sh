@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# A newcomer plays the tutorial's second chapter with the mouse, page by page: from the main menu
+# A newcomer plays the tutorial's second chapter with the mouse, as its pages say: from the main menu
 # (single player, the tutorial switch, the chapter's second film frame, its start button) into the
-# game, where the tutorial's panel says what to do: hire builders in the staff window, choose
-# "Fußweg bauen" on a builder's infrastructure page, lay a footpath from the office's path, place a
-# hotel by it. At every step where a window with a close cross is open while a tool for the map is
-# chosen, the cross is clicked as people do click: once, twice quickly, pressed on the cross and let
-# go over the map, pressed on the map and let go on the cross. Afterwards, as a player would see it:
-# none of those clicks ordered anything (no order, no refusal on the map in the log, the money as
-# before), the window a click on its cross was meant for is closed, the notices shown meanwhile stood
-# clear of the windows (the screenshots of each step stay in the scratch folder's "bilder"), and the
-# headless runner plays the saved game on until guests have come to the hotel the pages had built.
+# game, where the panel's first page has him hire builders in the staff window and its second sends
+# him to a builder's pages for the tools. At every step where a builder's window with its close cross
+# is open while a tool for the map is chosen (demolishing, raising and lowering land, turning ground to
+# grass), the cross is clicked as people do click: once, twice quickly, pressed on the cross and let
+# go over the map, pressed on the map and let go on the cross; and "Fußweg bauen", which hides the
+# window, is chosen with a quick double click whose second press falls on the map where the window
+# stood. Afterwards, as a player would see it: a click begun and ended on the cross closed its window,
+# a half one left it open; none of those clicks ordered anything (no order sent, no refusal on the
+# map in the log, beyond the press on the map of a tool that acts as it goes down); the save made
+# through the toucan menu holds no building, no site and no building costs; the notices shown
+# meanwhile stand in the screenshots kept in the scratch folder's "bilder"; and from that save, a
+# newcomer in the headless runner who lays the pages' footpath and hotel has guests within four weeks.
 # Needs a display (Xvfb), xdotool and ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
 set -uo pipefail
@@ -207,9 +210,58 @@ done <<'TABELLE'
 8 0 0 30 0
 TABELLE
 
+# The page's own tool, "Fußweg bauen", hides the window as it is chosen: the second press of a quick
+# double click on its button falls on the map where the window stood, and lays nothing. Escape leaves
+# the tool, and once the game has logged that, every earlier click has been handled.
 naechsterBauarbeiterSeite 6 0 7
 pruefeVorigenKlick
 bild infrastruktur
+kartenZeilen=$(zaehle "$AUF_DER_KARTE")
 read -r x y < <(zelle 8 2)
-bisMehr "Spielzustand: Werkzeug 4\$" klickBei "$x" "$y" || scheitere "Das Wegewerkzeug liess sich nicht waehlen"
+bisMehr "Spielzustand: Werkzeug 4\$" xdo mousemove --window "$fenster" "$(pixel "$breite" "$x")" "$(pixel "$hoehe" "$y")" \
+  sleep 0.4 click --repeat 2 --delay 90 1 || scheitere "Das Wegewerkzeug liess sich nicht waehlen"
 bild fusswegwerkzeug
+bisMehr "Spielzustand: Werkzeug 8\$" taste Escape || scheitere "Escape liess das Wegewerkzeug nicht los"
+[ "$(zaehle "$AUF_DER_KARTE")" -eq "$kartenZeilen" ] || {
+  grep "$AUF_DER_KARTE" "$AUSGABE" | tail -3
+  scheitere "Der zweite Klick auf den Knopf des Wegewerkzeugs wirkte auf der Karte"
+}
+
+# Saved through the toucan menu's save button, and the program closed.
+tukan() {
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
+  klickBei "$x" "$y"
+}
+bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
+klickBei "$x" "$y"
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
+bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+bild gespeichert
+# The save is named after the chapter, whose name has an umlaut: it is read under a plain name.
+neu=$(ls -t "$SPIELSTAENDE"/*.sav 2>/dev/null | grep -av "/Autosave.sav$" | head -1)
+[ -n "$neu" ] || scheitere "Kein Spielstand in $SPIELSTAENDE"
+spielstand="$ORDNER/tutorial.sav"
+cp "$neu" "$spielstand" || scheitere "Der Spielstand $neu liess sich nicht kopieren"
+schliesseFenster
+erwarteSauberesEnde "das Schliessen im Tutorial"
+
+# What the player finds in his game: none of those clicks built or paid for anything. The map holds
+# the airport and the office it started with, no building site, and nothing was spent on building.
+[ -f "$spielstand" ] || { echo "Spielstand $spielstand fehlt"; exit 1; }
+stand=$(cd "$ORDNER" && timeout 300 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --schritte 0 2>/dev/null)
+echo "$stand" | grep "^Ende:\|^Ausgaben Spieler:"
+echo "$stand" | grep -q "^Ende: .* | Gebaeude 2 |" || { echo "Gebaut wurde etwas:"; echo "$stand"; exit 1; }
+echo "$stand" | grep -q "^Ausgaben Spieler: .* | Baukosten 0 |" || { echo "Bezahlt wurde Gebautes:"; echo "$stand"; exit 1; }
+echo "$stand" | grep -q "Baustellen 0$" || { echo "Eine Baustelle steht:"; echo "$stand"; exit 1; }
+
+# And the chapter still brings guests: from that save, a newcomer does what the pages say (a footpath
+# from the office's path, a hotel touching it, a restaurant and an attraction) with the builders hired
+# with the mouse, and within four weeks guests have booked the hotel.
+weiter=$(cd "$ORDNER" && timeout 600 "$LAEUFER" --daten "$ORDNER/daten" --spielstand "$spielstand" --neuling 3 \
+  --schritte $((4 * 7 * 1500)) 2>/dev/null)
+echo "$weiter" | grep "Platz 1 Mensch\|^Neuling:"
+gebucht=$(echo "$weiter" | grep "Platz 1 Mensch" | tail -1 | sed -n 's/.*(Buchungen bisher \([0-9]*\)).*/\1/p')
+[ -n "$gebucht" ] && [ "$gebucht" -gt 0 ] || { echo "Keine Urlauber kamen:"; echo "$weiter"; exit 1; }
+echo "Mit der Maus: Kapitel 2 gestartet, Bauarbeiter eingestellt, jedes Kreuz mit gewaehltem Werkzeug geschlossen," \
+  "nichts gebaut; danach $gebucht Buchungen; Bildschirmfotos in $BILDER"
