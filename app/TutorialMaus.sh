@@ -194,9 +194,10 @@ kreuzMitWerkzeug() {
   bild "kreuz-$modus-$art-danach"
 }
 
-# Tools that leave the builder's window on the screen: demolishing (infrastructure page), raising and
-# lowering land, which act as the button goes down, and turning ground to grass (terrain page):
-# "page column row mode acts-on-press".
+# The tools: "Fußweg bauen", as the tutorial's page says, whose window steps aside for the map and
+# leaves its cross where it stood, and demolishing (infrastructure page); raising and lowering land,
+# which act as the button goes down, and turning ground to grass (terrain page), which leave the
+# window on the screen: "page column row mode acts-on-press".
 while read -r seite spalte zeile modus druck; do
   # The command page's cell of each page: infrastructure 6 0, terrain 1 1.
   SEITENKNOPF=$([ "$seite" = 7 ] && echo "6 0" || echo "1 1")
@@ -204,6 +205,7 @@ while read -r seite spalte zeile modus druck; do
     kreuzMitWerkzeug "$seite" "$spalte" "$zeile" "$modus" "$druck" "$art"
   done
 done <<'TABELLE'
+7 8 2 4 0
 7 7 3 6 0
 8 7 1 2 1
 8 8 1 1 1
