@@ -21,14 +21,6 @@ source "$HIER/FensterTestHilfen.sh"
 BILDER="$ORDNER/bilder"
 SPIELSTAENDE="$ORDNER/daten/benutzer/spielstaende"
 
-nummer=0
-bild() {
-  nummer=$((nummer + 1))
-  sleep 1
-  timeout 60 import -window "$fenster" "$BILDER/$(printf '%02d' "$nummer")-$1.png" 2>/dev/null ||
-    echo "Bildschirmfoto $1 fehlgeschlagen"
-}
-
 kopiereDaten
 mkdir -p "$ORDNER/daten/benutzer/config" "$BILDER"
 printf 'Spieler' > "$ORDNER/daten/benutzer/config/SpielerName.Dat"
@@ -56,35 +48,12 @@ warteAuf "Spiel: die Spieloberflaeche steht" || scheitere "Der Spielbildschirm e
 sleep 1
 bild erste-seite
 
-# A cell of a staff window's command grid: 9 columns and 4 rows below the heading strip, in the
-# window's page area (the constants of the staff windows: field at 10/10, 80 wide and high, heading 15).
-zelle() {
-  local spalte="$1" zeile="$2"
-  punktIn "$(awk -v s="$spalte" 'BEGIN { print (s + 0.5) / 9 }')" "$(awk -v z="$zeile" 'BEGIN { print (z + 0.5) / 4 }')" \
-    "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
-}
-# Repeats an action until the log holds one more line of the pattern than before, at most five times.
-bisMehr() {
-  local muster="$1" vorher; shift
-  vorher=$(grep -c "$muster" "$AUSGABE")
-  for _ in 1 2 3 4 5; do
-    "$@"
-    for _ in $(seq 1 50); do
-      [ "$(grep -c "$muster" "$AUSGABE")" -gt "$vorher" ] && return 0
-      kill -0 "$pid" 2>/dev/null || return 1
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
 # The first page: hire builders in the staff window (the status bar's fourth slot, "Personal").
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" \
   "$(rechteck StatusLeiste_Steuerung_Slot4)")
 bisMehr "Spielzustand: Fenster [0-9]* offen" klickBei "$x" "$y" || scheitere "Das Personalfenster ging nicht auf"
 bild personal
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
-bauarbeiter() { grep -o "Spieler Spieler stellt ein: Bauarbeiter, jetzt [0-9]*" "$AUSGABE" | tail -1 | awk '{print $NF}'; }
 for n in 1 2; do
   bisMehr "stellt ein: Bauarbeiter, jetzt $n" klickBei "$x" "$y" || scheitere "Der Knopf stellte keinen ${n}. Bauarbeiter ein"
 done
@@ -97,13 +66,6 @@ vor() {
 }
 vor
 bild zweite-seite
-naechsterBauarbeiterSeite() {
-  local x y
-  read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-  bisMehr "Spielzustand: Fenster [0-9]* offen" klickBei "$x" "$y" || scheitere "Kein Bauarbeiterfenster ging auf"
-  read -r x y < <(zelle "$1" "$2")
-  bisMehr "Bauarbeiterfenster: Seite $3\$" klickBei "$x" "$y" || scheitere "Die Bauseite $3 ging nicht auf"
-}
 # What the game view did on the map: an order sent, a refusal said where the pointer was, a building
 # placed. Clicks meant for a window's cross must leave no such line.
 AUF_DER_KARTE="Spielansicht: .* abgeschickt\|Spielansicht: abgelehnt bei\|Spielansicht: Bauauftrag"
@@ -230,10 +192,6 @@ bisMehr "Spielzustand: Werkzeug 8\$" taste Escape || scheitere "Escape liess das
 }
 
 # Saved through the toucan menu's save button, and the program closed.
-tukan() {
-  read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
-  klickBei "$x" "$y"
-}
 bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
 klickBei "$x" "$y"
