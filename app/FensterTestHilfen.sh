@@ -277,3 +277,14 @@ tukan() {
   read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
   klickBei "$x" "$y"
 }
+
+# Saves through the toucan menu: its first tab, the save button (the orange one with its text), until
+# the game logs the save.
+speichereUeberTukan() {
+  local x y
+  bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
+  klickBei "$x" "$y"
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
+  bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+}

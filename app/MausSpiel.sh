@@ -191,11 +191,7 @@ done
 bild eine-woche-spaeter
 
 # Saving through the toucan menu: its first tab, the save button (the orange one with its text).
-bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
-klickBei "$x" "$y"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
-bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+speichereUeberTukan
 bild gespeichert
 spielstand="$ORDNER/daten/$(grep -o "Spielstand gespeichert: .*" "$AUSGABE" | tail -1 | sed 's/^Spielstand gespeichert: //')"
 schliesseFenster

@@ -192,11 +192,7 @@ bisMehr "Spielzustand: Werkzeug 8\$" taste Escape || scheitere "Escape liess das
 }
 
 # Saved through the toucan menu's save button, and the program closed.
-bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
-klickBei "$x" "$y"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
-bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+speichereUeberTukan
 bild gespeichert
 # The save is named after the chapter, whose name has an umlaut: it is read under a plain name.
 neu=$(ls -t "$SPIELSTAENDE"/*.sav 2>/dev/null | grep -av "/Autosave.sav$" | head -1)
