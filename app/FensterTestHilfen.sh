@@ -225,3 +225,66 @@ erwarteSauberesEnde() {
   grep -v "weiteres Mal: \|weitere Male: " "$AUSGABE" | tail -1 | grep -q "Feriant endet (0)" ||
     { echo "Kein sauberes Ende im Protokoll"; cat "$AUSGABE"; exit 1; }
 }
+
+# Screenshots of the program's window, numbered in the order taken, into the folder $BILDER: a
+# script's artefacts for a person to look at.
+nummer=0
+bild() {
+  nummer=$((nummer + 1))
+  sleep 1
+  timeout 60 import -window "$fenster" "$BILDER/$(printf '%02d' "$nummer")-$1.png" 2>/dev/null ||
+    echo "Bildschirmfoto $1 fehlgeschlagen"
+}
+
+# A cell of a staff window's command grid: 9 columns and 4 rows below the heading strip, in the
+# window's page area (the constants of the staff windows: field at 10/10, 80 wide and high, heading 15).
+zelle() {
+  local spalte="$1" zeile="$2"
+  punktIn "$(awk -v s="$spalte" 'BEGIN { print (s + 0.5) / 9 }')" "$(awk -v z="$zeile" 'BEGIN { print (z + 0.5) / 4 }')" \
+    "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
+}
+
+# Repeats an action until the log holds one more line of the pattern than before, at most five
+# times: a tool chosen shows as "Spielzustand: Werkzeug <mode>[ <building type>]".
+bisMehr() {
+  local muster="$1" vorher; shift
+  vorher=$(grep -c "$muster" "$AUSGABE")
+  for _ in 1 2 3 4 5; do
+    "$@"
+    for _ in $(seq 1 50); do
+      [ "$(grep -c "$muster" "$AUSGABE")" -gt "$vorher" ] && return 0
+      kill -0 "$pid" 2>/dev/null || return 1
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+# The builders' cycle button opens the next builder's window on his command page (the game logs the
+# window open); the cell given ("column row") there opens the page of the number given, which the
+# window logs.
+naechsterBauarbeiterSeite() {
+  local x y
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
+  bisMehr "Spielzustand: Fenster [0-9]* offen" klickBei "$x" "$y" || scheitere "Kein Bauarbeiterfenster ging auf"
+  read -r x y < <(zelle "$1" "$2")
+  bisMehr "Bauarbeiterfenster: Seite $3\$" klickBei "$x" "$y" || scheitere "Die Bauseite $3 ging nicht auf"
+}
+
+# A click on the toucan in the status bar (it opens or closes the toucan menu).
+tukan() {
+  local x y
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
+  klickBei "$x" "$y"
+}
+
+# Saves through the toucan menu: its first tab, the save button (the orange one with its text), until
+# the game logs the save.
+speichereUeberTukan() {
+  local x y
+  bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
+  klickBei "$x" "$y"
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
+  bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+}

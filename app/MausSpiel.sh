@@ -20,14 +20,6 @@ source "$HIER/FensterTestHilfen.sh"
 SPIELSTAENDE="$ORDNER/daten/benutzer/spielstaende"
 BILDER="$ORDNER/bilder"
 
-# A cell of a staff window's command grid: 9 columns and 4 rows below the heading strip, in the
-# window's page area (the constants of the staff windows: field at 10/10, 80 wide and high, heading 15).
-zelle() {
-  local spalte="$1" zeile="$2"
-  punktIn "$(awk -v s="$spalte" 'BEGIN { print (s + 0.5) / 9 }')" "$(awk -v z="$zeile" 'BEGIN { print (z + 0.5) / 4 }')" \
-    "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
-}
-
 # A drag with the left button held from one point to another, in steps a frame can follow.
 ziehe() {
   local x1 y1 x2 y2 i
@@ -39,31 +31,8 @@ ziehe() {
   xdo mouseup 1 sleep 0.8
 }
 
-# Repeats an action until the log holds one more line of the pattern than before, at most five
-# times: a tool chosen shows as "Spielzustand: Werkzeug <mode>[ <building type>]".
-bisMehr() {
-  local muster="$1" vorher; shift
-  vorher=$(grep -c "$muster" "$AUSGABE")
-  for _ in 1 2 3 4 5; do
-    "$@"
-    for _ in $(seq 1 50); do
-      [ "$(grep -c "$muster" "$AUSGABE")" -gt "$vorher" ] && return 0
-      kill -0 "$pid" 2>/dev/null || return 1
-      sleep 0.1
-    done
-  done
-  return 1
-}
 MIT_TYP="Spielzustand: Werkzeug [0-9]* [A-Za-z]"
 OHNE_TYP="Spielzustand: Werkzeug [0-9]*\$"
-
-nummer=0
-bild() {
-  nummer=$((nummer + 1))
-  sleep 1
-  timeout 60 import -window "$fenster" "$BILDER/$(printf '%02d' "$nummer")-$1.png" 2>/dev/null ||
-    echo "Bildschirmfoto $1 fehlgeschlagen"
-}
 
 kopiereDaten
 # The player plays as "Spieler", the name the runner's lines are read by below. Without a name file
@@ -116,18 +85,6 @@ read -r x y < <(punktIn 0.475 0.325 "$(rechteck UebersichtsKarte)")
 klickBei "$x" "$y"
 bild inland
 
-# The builders' cycle button opens the next builder's window on his command page (the game logs the
-# window open); the cell given there opens the building page of that number, which the window logs.
-# Which builder takes an order does not matter: each walks from the airport path and queues his
-# orders.
-naechsterBauarbeiterSeite() {
-  local x y
-  read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
-  bisMehr "Spielzustand: Fenster [0-9]* offen" klickBei "$x" "$y" || scheitere "Kein Bauarbeiterfenster ging auf"
-  read -r x y < <(zelle "$1" "$2")
-  bisMehr "Bauarbeiterfenster: Seite $3\$" klickBei "$x" "$y" || scheitere "Die Bauseite $3 ging nicht auf"
-}
-
 # Clicks on the map strip at the places given ("x y" in per cent of the window) with a building type
 # chosen, until the view logs a new order; fails when none took it. A placed building sends its order
 # and turns the view back to information: a click after it only looks at the map, so an answer that
@@ -149,7 +106,8 @@ bestelle() {
 }
 
 # The builder's cycle button opens his window on the command page; its infrastructure page holds the
-# footpath tool.
+# footpath tool. Which builder takes an order does not matter: each walks from the airport path and
+# queues his orders.
 naechsterBauarbeiterSeite 6 0 7
 bild infrastruktur
 read -r x y < <(zelle 8 2)
@@ -205,14 +163,9 @@ bestelle "${plaetze[@]}" || scheitere "Kein Platz fuer das Fischrestaurant angen
 grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
 bild restaurant
 
-
 # The toucan in the status bar opens the toucan menu; its fast switch sets top speed. The builder
 # walks to the office's site and builds it while a simulated week passes (1500 steps a day, two or
 # more steps a frame at top speed: some three minutes).
-tukan() {
-  read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
-  klickBei "$x" "$y"
-}
 bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
 read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck IG_Tukan_Tempo_Gruppe)" "$(rechteck IG_Tukan_Tempo_Schnell)")
 bis "Tukanmenue: Geschwindigkeit 2" klickBei "$x" "$y" || scheitere "Die hoechste Geschwindigkeit liess sich nicht setzen"
@@ -238,11 +191,7 @@ done
 bild eine-woche-spaeter
 
 # Saving through the toucan menu: its first tab, the save button (the orange one with its text).
-bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
-klickBei "$x" "$y"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
-bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+speichereUeberTukan
 bild gespeichert
 spielstand="$ORDNER/daten/$(grep -o "Spielstand gespeichert: .*" "$AUSGABE" | tail -1 | sed 's/^Spielstand gespeichert: //')"
 schliesseFenster

@@ -4,10 +4,12 @@
 // A click on a window's own buttons belongs to the window: with any tool of the game view chosen, the
 // player opens each window, clicks its tabs and then its close cross through the game's real input
 // (SDL's mouse events, frame by frame), and afterwards the map, the money and the game view's notices
-// are as before, and no command was sent for the field that lay under the buttons.
+// are as before, and no command was sent for the field that lay under the buttons. A window that
+// stepped aside for its tool is closed by a click where its cross stood, and orders nothing either.
 
 #include "app/tests/SpielFensterTestHilfen.h"
 #include "gui/framework/controls/CKnopf.h"
+#include "gui/framework/input/KMaus.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
@@ -89,6 +91,18 @@ protected:
         return true;
     return false;
   }
+  // The close cross of a three-tab window where the window stands on the screen.
+  // A point of its upper left quarter, more than a double click's reach off its middle: the case before
+  // may have clicked the middle a moment ago, and a press there would join that click as its second.
+  static CIntvector2D kreuzDesBeiseiteGetretenenFensters()
+  {
+    const CRechteck fenster = menueRechteck();
+    const CRechteck k = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("MenueSchliessen"), fenster.getBreite(),
+                                       fenster.getHoehe());
+    const int abstand = KMaus::mcDoppelKlickAbstand + 1;
+    return CIntvector2D(fenster.getPositionX() + k.getPositionX() + std::max(1, k.getBreite() / 2 - abstand),
+                        fenster.getPositionY() + k.getPositionY() + std::max(1, k.getHoehe() / 2 - abstand));
+  }
   // The visible three-tab window of the surface, if one shows.
   static AMenueMit3UnterMenues * sichtbaresFenster(CTView & view)
   {
@@ -164,6 +178,7 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
   };
   const int modi = static_cast<int>(spielAnsicht().getSpielAnsichtFunktionen().size());
   int kreuzMitWerkzeug = 0;
+  int kreuzBeiseite = 0;
   for (const SFenster & f : fenster)
     for (int modus = 0; modus < modi; ++modus)
     {
@@ -174,19 +189,28 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
       f.oeffne();
       zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(modus), modus == SAM_GebaeudeBauen ? hotel : nullptr);
       AMenueMit3UnterMenues * offen = sichtbaresFenster(*anwendung->getSpieloberflaeche());
-      if (offen == nullptr)
+      // A window that stepped aside for the tool leaves its cross where it stood, and the player, who
+      // saw it there a moment ago, clicks it.
+      const bool beiseite = offen == nullptr && zustand().istMenueOffen();
+      if (offen == nullptr && !beiseite)
         continue;
-      ASSERT_NE(offen->getSchliessenKnopf(), nullptr);
       const bool mitWerkzeug = modus != SAM_Info && zustand().getSpielMenueModus()->getSpielAnsichtsModus() == modus;
       const std::string vorher = stand();
       const std::size_t texte = spielAnsicht().getAufsteigendeTexte().size();
       CMitschreibenderVermittler vermittler;
-      for (CRadioSchalter * schalter : reiter(*offen))
-        klickeMitSdl(*schalter);
-      ASSERT_EQ(sichtbaresFenster(*anwendung->getSpieloberflaeche()), offen) << "a tab keeps its window open";
+      CIntvector2D kreuz = kreuzDesBeiseiteGetretenenFensters();
+      if (offen != nullptr)
+      {
+        ASSERT_NE(offen->getSchliessenKnopf(), nullptr);
+        for (CRadioSchalter * schalter : reiter(*offen))
+          klickeMitSdl(*schalter);
+        ASSERT_EQ(sichtbaresFenster(*anwendung->getSpieloberflaeche()), offen) << "a tab keeps its window open";
+        kreuz = mitteAufDemSchirm(*offen->getSchliessenKnopf());
+      }
+      else
+        kreuzBeiseite += mitWerkzeug ? 1 : 0;
       // Once, quickly or slowly, or twice as a double click: the second press of a double click
       // belongs to the cross that took the first, though the window has gone from above the map.
-      const CIntvector2D kreuz = mitteAufDemSchirm(*offen->getSchliessenKnopf());
       klickeMitSdl(kreuz, modus % 2 == 1);
       if (modus % 3 == 0)
         klickeMitSdl(kreuz);
@@ -203,6 +227,7 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
         return;
     }
   EXPECT_GT(kreuzMitWerkzeug, 0) << "the cross was clicked with a tool still chosen";
+  EXPECT_GT(kreuzBeiseite, 0) << "the cross of a window that stepped aside for its tool was clicked";
 }
 
 TEST_F(FensterKreuzDisplayTest, HinweiseUeberDenFensternNebenDerKarteUndNichtGestapelt)

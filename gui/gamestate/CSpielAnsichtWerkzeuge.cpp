@@ -96,6 +96,9 @@ bool CSpielAnsicht::schickeOderSagWarum(ASimulationsBefehl & befehl, bool ausfue
 {
   if (ausfuehrbar)
   {
+    // Every order the player gives on the map shows in the log, so that a click can be told from one
+    // that ordered nothing.
+    CLog::info("Spielansicht: " + befehl.getBefehlsName() + " abgeschickt");
     befehl.schickeAb();
     return true;
   }

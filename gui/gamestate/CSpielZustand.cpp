@@ -229,6 +229,7 @@ void CSpielZustand::schliesseOffenesMenue()
     return;
   const TMenue alt = mOffenesMenue;
   mOffenesMenue = MENUE_Kein;
+  CLog::info("Spielzustand: Fenster " + std::to_string(alt) + " zu");
   mAenderungMenue.feuern(alt, MENUE_Kein);
   wennFensterDieKarteFreigibtOderVerdeckt();
   setSelektierterUrlauber(nullptr);
