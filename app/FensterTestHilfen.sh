@@ -349,12 +349,13 @@ bestelle() {
 # On the open building page, chooses the building type of that name: the cells given ("column row")
 # are clicked in turn until the log names that type as the tool chosen; another type is let go with
 # Escape, which brings the window back. The page's order of types follows the game's list of types,
-# so the cells are only where to look first, and the log decides.
+# so the cells are only where to look first, and the log decides; a cell that chooses nothing (the
+# page of another setting holds fewer types) is passed over.
 waehleTyp() {
   local name="$1" zelle gewaehlt x y; shift
   for zelle in "$@"; do
     read -r x y < <(zelle $zelle)
-    bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Das Feld $zelle der Bauseite waehlte kein Gebaeude"
+    bisMehr "$MIT_TYP" klickBei "$x" "$y" || { echo "Das Feld $zelle der Bauseite waehlte kein Gebaeude"; continue; }
     gewaehlt=$(grep "$MIT_TYP" "$AUSGABE" | tail -1 | sed 's/.*Werkzeug [0-9]* //')
     [ "$gewaehlt" = "$name" ] && return 0
     bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Werkzeug $gewaehlt nicht los"
@@ -370,14 +371,14 @@ bestelleHotelUndRestaurant() {
   local hotel="$1" restaurant="$2"; shift 2
   naechsterBauarbeiterSeite 0 0 1
   bild hotelseite
-  waehleTyp "$hotel" "1 0" "1 1" "0 0" "0 1" "2 0"
-  bestelle "$@" || scheitere "Kein Platz fuer das Hotel angenommen"
+  waehleTyp "$hotel" "1 0" "0 0" "2 0" "1 1" "0 1" "3 0"
+  bestelle "$@" || scheitere "Kein Platz fuer $hotel angenommen"
   grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
   bild hotel
   naechsterBauarbeiterSeite 1 0 2
   bild restaurantseite
-  waehleTyp "$restaurant" "1 0" "1 1" "0 1" "2 0" "3 0"
-  bestelle "$@" || scheitere "Kein Platz fuer das Fischrestaurant angenommen"
+  waehleTyp "$restaurant" "1 0" "0 0" "2 0" "1 1" "0 1" "3 0"
+  bestelle "$@" || scheitere "Kein Platz fuer $restaurant angenommen"
   grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
   bild restaurant
 }
