@@ -8,15 +8,15 @@
 # window the player hires three builders, lays a footpath from his office's path and orders a hotel
 # and a restaurant beside it with the mouse, and the game runs on for some game days (a network game
 # steps in one beat on every machine: it has no top speed). Checked afterwards as the players would:
-# no window logged a divergence or a crash, all three programs still run, and the save each player
-# writes through the toucan menu shows every player's hotel and restaurant finished at the field of
-# his order. Every wait is for a log line or
+# no window logged a divergence or a crash, all three programs still run, and every window logged
+# every player's hotel and restaurant finished at the field of his order. Every wait is for a log
+# line or
 # a file, with a deadline. The screenshots of each window at each step stay in the scratch folder's
 # "bilder" as the test's artefacts. Needs a display (Xvfb) and ImageMagick's import.
-# Called by CTest with: program, data root, scratch folder, folder of this script, headless runner.
+# Called by CTest with: program, data root, scratch folder, folder of this script.
 # FERIANT_NETZKARTE=0 or 1 chooses the map instead of the draw.
 set -uo pipefail
-PROGRAMM="$1"; DATEN="$2"; BASIS="$3"; HIER="$4"; LAEUFER="$5"
+PROGRAMM="$1"; DATEN="$2"; BASIS="$3"; HIER="$4"
 ORDNER="$BASIS/fenster1"
 source "$HIER/FensterTestHilfen.sh"
 BILDER="$BASIS/bilder"
@@ -88,9 +88,15 @@ mehrspielerMenue() {
   read -r x y <<<"$(mitteVon HM_MehrSpielerKnopf)"
   bis "Startbildschirme: Menue 2" klickBei "$x" "$y" || scheitere "Das Mehrspielermenue erschien nicht"
 }
-# A button of the multiplayer menu's column.
-mehrspielerKnopf() {
-  punktIn 0.5 0.5 "$(rechteck HM_RadioGruppe)" "$(rechteck "$1")"
+# In the window of player $1: the multiplayer menu, then its button $2 until the log shows the line
+# $3 of the page it opens.
+mehrspielerSeite() {
+  local x y
+  waehleFenster "$1"
+  mehrspielerMenue
+  bild mehrspielermenue
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_RadioGruppe)" "$(rechteck "$2")")
+  bis "$3" klickBei "$x" "$y" || scheitere "Fenster $1: $2 oeffnete die Seite nicht"
 }
 # A point of the page the multiplayer menu shows (at "HM_Kampagne"), in nested layout keys.
 aufDerSeite() {
@@ -101,12 +107,7 @@ aufDerSeite() {
 
 # The host: the create-game page lists the network maps on its film strip; the chosen one opens the
 # host's lobby, which opens the session at once.
-waehleFenster 1
-bild hauptmenue
-mehrspielerMenue
-bild mehrspielermenue
-read -r x y < <(mehrspielerKnopf HM_MultiPlayerKnopfSpielErstellen)
-bis "Kapitelauswahl: .*multiplayer.dat mit " klickBei "$x" "$y" || scheitere "Die Netzwerkkarten erschienen nicht"
+mehrspielerSeite 1 HM_MultiPlayerKnopfSpielErstellen "Kapitelauswahl: .*multiplayer.dat mit "
 bild netzwerkkarten
 read -r x y < <(aufDerSeite 0.5 0.5 HM_Hintergrund_Kampagne "HM_FilmSchnipselBild$KARTE")
 bis "Kapitel: Eintrag $KARTE " klickBei "$x" "$y" || scheitere "Die Karte $KARTE liess sich nicht waehlen"
@@ -116,10 +117,7 @@ bild lobby
 
 # The second player looks for it in the server list; the list searches again by itself, and the
 # refresh button asks at once.
-waehleFenster 2
-mehrspielerMenue
-read -r x y < <(mehrspielerKnopf HM_MultiPlayerKnopfServerListe)
-bis "Serverliste: Suche nach Spielen" klickBei "$x" "$y" || scheitere "Die Serverliste erschien nicht"
+mehrspielerSeite 2 HM_MultiPlayerKnopfServerListe "Serverliste: Suche nach Spielen"
 read -r x y < <(aufDerSeite 0.5 0.5 HM_Kampagne_AusSzenarioZurueck)
 bis "Serverliste: [1-9][0-9]* Spiel" klickBei "$x" "$y" || scheitere "Die Serverliste fand das Spiel nicht"
 bild serverliste
@@ -131,10 +129,7 @@ bis "Netzwerk: dem Spiel beigetreten als \"Bert\"" klickBei "$x" "$y" || scheite
 bild beigetreten
 
 # The third types the host's address.
-waehleFenster 3
-mehrspielerMenue
-read -r x y < <(mehrspielerKnopf HM_MultiPlayerKnopfIPAdresse)
-bis "IP-Adresse: Eingabe offen" klickBei "$x" "$y" || scheitere "Die Adresseingabe erschien nicht"
+mehrspielerSeite 3 HM_MultiPlayerKnopfIPAdresse "IP-Adresse: Eingabe offen"
 read -r x y < <(aufDerSeite 0.5 0.5 HM_Text_IPAdressEingabe)
 tippeAdresse() { klickBei "$x" "$y"; xdo windowfocus "$fenster" sleep 0.2 type --delay 150 "127.0.0.1"; taste Return; }
 bis "IP-Adresse: \"127.0.0.1\" gemerkt" tippeAdresse || scheitere "Die Adresse wurde nicht angenommen"
@@ -226,24 +221,21 @@ for i in 1 2 3; do
   bestelleHotelUndRestaurant "${HOTELS[$KARTE]}" "${RESTAURANTS[$KARTE]}" "${plaetze[@]}"
 done
 
-# The game runs on until the host's save shows every player's hotel and restaurant finished and at
-# least TAGE game days have passed (1500 steps a day; FERIANT_NETZSPIEL_TAGE, two by default). Every
-# machine steps a network game in one beat, so it has no top speed (its switch is greyed) and runs
-# as fast as the slowest of the three windows: on a machine busy with other work a game day takes
-# minutes. The host saves through his toucan menu now and then, and the headless runner reads the
-# save for the steps played and the buildings standing.
-TAGE="${FERIANT_NETZSPIEL_TAGE:-2}"
+# The game runs on until every window has logged every player's hotel and restaurant finished at the
+# field of his order (each machine runs the whole game: what one logs, all must), and then for
+# NACHLAUF more seconds (FERIANT_NETZSPIEL_NACHLAUF, 120 by default), while the guests arrive and book.
+# A network game has no top speed (every machine steps it in one beat, as fast as the slowest of the
+# three windows: on a machine busy with other work a game day takes minutes) and cannot be saved,
+# so the log is what shows the buildings.
+NACHLAUF="${FERIANT_NETZSPIEL_NACHLAUF:-120}"
 divergenz() { grep -l "weicht in Zyklus\|wich von dem der anderen ab\|Absturz" "$BASIS"/fenster*/ausgabe.txt; }
-# The buildings and the steps of player $1's save $2: "Gebaeude:" lines and an "Ende:" line.
-liesSpielstand() {
-  (cd "$BASIS" && timeout 300 "$LAEUFER" --daten "$BASIS/fenster$1/daten" --spielstand "$2" --schritte 0 --gebaeude 2>/dev/null)
-}
-# Lists every building ordered in any window that the lines $1 do not show finished for its player.
+# Lists every building ordered in any window that window $1's log does not show finished.
 fehlendeGebaeude() {
   local j typ feld
   for j in 1 2 3; do
     while read -r typ feld; do
-      grep -q "^Gebaeude: $typ | ${NAMEN[$((j - 1))]} | $feld\$" <<<"$1" || echo "${NAMEN[$((j - 1))]}s $typ bei $feld"
+      grep -q "Gebaeude fertig: $typ | ${NAMEN[$((j - 1))]} | $feld\$" "$BASIS/fenster$1/ausgabe.txt" ||
+        echo "${NAMEN[$((j - 1))]}s $typ bei $feld"
     done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$BASIS/fenster$j/ausgabe.txt")
   done
 }
@@ -251,38 +243,34 @@ for j in 1 2 3; do
   n=$(grep -c "Spielansicht: Bauauftrag" "$BASIS/fenster$j/ausgabe.txt")
   [ "$n" -ge 2 ] || scheitere "Fenster $j hat nur $n Bauauftraege im Protokoll"
 done
-waehleFenster 1
 bisEnde=$((SECONDS + 1800))
+fertigSeit=""
 while :; do
   for i in 1 2 3; do
     kill -0 "${PIDS[$i]}" 2>/dev/null || scheitere "Das Programm in Fenster $i endete im Spiel"
   done
   weg=$(divergenz) && scheitere "Abweichung oder Absturz in: $weg"
-  speichereUeberTukan
-  stand=$(liesSpielstand 1 "$spielstand")
-  schritte=$(sed -n 's/^Ende: .* Schritt \([0-9]*\) .*/\1/p' <<<"$stand")
-  fehlt=$(fehlendeGebaeude "$stand")
-  echo "Schritt ${schritte:-?}; noch nicht fertig: ${fehlt:-nichts}" | tr '\n' ';'; echo
-  [ -n "$schritte" ] && [ "$schritte" -ge $((TAGE * 1500)) ] && [ -z "$fehlt" ] && break
-  [ $SECONDS -lt $bisEnde ] || scheitere "Nach einer halben Stunde: Schritt ${schritte:-?}, nicht fertig: $fehlt"
-  sleep 30
+  if [ -z "$fertigSeit" ]; then
+    fehlt=""
+    for i in 1 2 3; do
+      f=$(fehlendeGebaeude "$i")
+      [ -z "$f" ] || fehlt="$fehlt Fenster $i: $(tr '\n' ';' <<<"$f")"
+    done
+    if [ -z "$fehlt" ]; then
+      fertigSeit=$SECONDS
+      echo "Alle Gebaeude in allen Fenstern fertig"
+      for i in 1 2 3; do waehleFenster "$i"; bild alles-fertig; done
+    fi
+  fi
+  [ -n "$fertigSeit" ] && [ $((SECONDS - fertigSeit)) -ge "$NACHLAUF" ] && break
+  [ $SECONDS -lt $bisEnde ] || scheitere "Nach einer halben Stunde nicht fertig:$fehlt"
+  sleep 5
 done
-
-# Every player saves through his toucan menu; every save must show each player's hotel and
-# restaurant finished at the field of his order, and all three programs must still run.
 for i in 1 2 3; do
   waehleFenster "$i"
   bild ende
-  speichereUeberTukan
-  stand=$(liesSpielstand "$i" "$spielstand")
-  echo "Spielstand von Fenster $i ($spielstand):"
-  grep "^Gebaeude:\|^Ende:" <<<"$stand"
-  fehlt=$(fehlendeGebaeude "$stand")
-  [ -z "$fehlt" ] || scheitere "Im Spielstand von Fenster $i nicht fertig: $fehlt"
-done
-for i in 1 2 3; do
-  kill -0 "${PIDS[$i]}" 2>/dev/null || scheitere "Das Programm in Fenster $i lief am Ende nicht mehr"
+  grep -o "Gebaeude fertig: .*" "$AUSGABE" | sed "s/^/Fenster $i: /"
 done
 weg=$(divergenz) && scheitere "Abweichung oder Absturz in: $weg"
-echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE, $TAGE Spieltage: jeder Spieler baute mit der Maus" \
-  "Fussweg, Hotel und Restaurant, alle fertig in jedem Spielstand; keine Abweichung, kein Absturz; Bildschirmfotos in $BILDER"
+echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE: jeder Spieler baute mit der Maus Fussweg, Hotel und" \
+  "Restaurant, alle fertig in jedem Fenster; keine Abweichung, kein Absturz; Bildschirmfotos in $BILDER"
