@@ -10,8 +10,7 @@
 # steps in one beat on every machine: it has no top speed). Checked afterwards as the players would:
 # no window logged a divergence or a crash, all three programs still run, and every window logged
 # every player's hotel and restaurant finished at the field of his order. Every wait is for a log
-# line or
-# a file, with a deadline. The screenshots of each window at each step stay in the scratch folder's
+# line or a file, with a deadline. The screenshots of each window at each step stay in the scratch folder's
 # "bilder" as the test's artefacts. Needs a display (Xvfb) and ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script.
 # FERIANT_NETZKARTE=0 or 1 chooses the map instead of the draw.
