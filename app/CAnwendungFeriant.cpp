@@ -6,6 +6,8 @@
 #include "foundation/CDateiName.h"
 #include "foundation/CFloatVektor2D.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CIntvector2D.h"
+#include "foundation/CKoordinate.h"
 #include "foundation/CLog.h"
 #include "foundation/CRechteck.h"
 #include "foundation/CUText.h"
@@ -162,8 +164,16 @@ void CAnwendungFeriant::zeigeEigenesBuero(CSpielZustand & zustand)
   if (!ALokalerSpielerKlient::existiertLokalerSpieler())
     return;
   const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
-  if (!bueros.empty() && bueros.front() != nullptr)
-    zustand.setZentralesFeld(bueros.front()->getKoordinate());
+  if (bueros.empty() || bueros.front() == nullptr)
+    return;
+  const CKoordinate buero = bueros.front()->getKoordinate();
+  zustand.setZentralesFeld(buero);
+  // Where the player finds his office on the screen, for a report of what he saw first.
+  const CIntvector2D aufDemSchirm =
+    CIntvector2D(buero.getAlsAbsolutePixelKoordinateFlach()) - zustand.getSpielansichtsPosition();
+  CLog::info("Spiel: das eigene Buero bei " + std::to_string(buero.getSpalte()) + "," +
+             std::to_string(buero.getZeile()) + ", auf dem Schirm bei " + std::to_string(aufDemSchirm.getX()) +
+             "," + std::to_string(aufDemSchirm.getY()));
 }
 
 int CAnwendungFeriant::getSchritteProFrame(int geschwindigkeit, std::uint32_t dt, bool netzwerkSpiel,

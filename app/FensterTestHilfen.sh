@@ -226,15 +226,7 @@ erwarteSauberesEnde() {
     { echo "Kein sauberes Ende im Protokoll"; cat "$AUSGABE"; exit 1; }
 }
 
-# Screenshots of the program's window, numbered in the order taken, into the folder $BILDER: a
-# script's artefacts for a person to look at.
-nummer=0
-bild() {
-  nummer=$((nummer + 1))
-  sleep 1
-  timeout 60 import -window "$fenster" "$BILDER/$(printf '%02d' "$nummer")-$1.png" 2>/dev/null ||
-    echo "Bildschirmfoto $1 fehlgeschlagen"
-}
+# --- Steps of a game played with the mouse (MausSpiel.sh, NetzSpiel.sh) ---
 
 # A cell of a staff window's command grid: 9 columns and 4 rows below the heading strip, in the
 # window's page area (the constants of the staff windows: field at 10/10, 80 wide and high, heading 15).
@@ -242,6 +234,17 @@ zelle() {
   local spalte="$1" zeile="$2"
   punktIn "$(awk -v s="$spalte" 'BEGIN { print (s + 0.5) / 9 }')" "$(awk -v z="$zeile" 'BEGIN { print (z + 0.5) / 4 }')" \
     "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
+}
+
+# A drag with the left button held from one point to another, in steps a frame can follow.
+ziehe() {
+  local x1 y1 x2 y2 i
+  x1=$(pixel "$breite" "$1"); y1=$(pixel "$hoehe" "$2"); x2=$(pixel "$breite" "$3"); y2=$(pixel "$hoehe" "$4")
+  xdo mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
+  for i in 1 2 3 4 5 6 7 8; do
+    xdo mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
+  done
+  xdo mouseup 1 sleep 0.8
 }
 
 # Repeats an action until the log holds one more line of the pattern than before, at most five
@@ -259,10 +262,52 @@ bisMehr() {
   done
   return 1
 }
+MIT_TYP="Spielzustand: Werkzeug [0-9]* [A-Za-z]"
+OHNE_TYP="Spielzustand: Werkzeug [0-9]*\$"
+
+# A screenshot of the window into the folder BILDER, numbered in the order taken (BILDPRAEFIX, where
+# set, goes before the name).
+nummer=0
+bild() {
+  nummer=$((nummer + 1))
+  sleep 1
+  timeout 60 import -window "$fenster" "$BILDER/$(printf '%02d' "$nummer")-${BILDPRAEFIX:-}$1.png" 2>/dev/null ||
+    echo "Bildschirmfoto ${BILDPRAEFIX:-}$1 fehlgeschlagen"
+}
+
+# The status bar's fourth slot opens the staff overview; its builder button hires them one by one,
+# until the player named $1 has $2 builders. Each hire is a click that the game logs once it
+# happened: the next click waits for the count before it, and a click that went nowhere is repeated.
+stelleBauarbeiterEin() {
+  local name="$1" ziel="$2" n x y geklickt
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" \
+    "$(rechteck StatusLeiste_Steuerung_Slot4)")
+  klickBei "$x" "$y"
+  bild personal
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
+  bauarbeiter() { grep -o "Spieler $name stellt ein: Bauarbeiter, jetzt [0-9]*" "$AUSGABE" | tail -1 | awk '{print $NF}'; }
+  hatBauarbeiter() { [ "$(bauarbeiter)" -ge "$1" ] 2>/dev/null; }
+  for n in $(seq 1 "$ziel"); do
+    hatBauarbeiter "$n" && continue
+    geklickt=0
+    while [ "$geklickt" -lt 5 ] && ! hatBauarbeiter "$n"; do
+      klickBei "$x" "$y"; geklickt=$((geklickt + 1))
+      for _ in $(seq 1 100); do
+        hatBauarbeiter "$n" && break
+        kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete beim Einstellen"
+        sleep 0.1
+      done
+    done
+    hatBauarbeiter "$n" || scheitere "Der Knopf stellte keinen ${n}. Bauarbeiter ein (jetzt $(bauarbeiter))"
+  done
+  [ "$(bauarbeiter)" -eq "$ziel" ] || scheitere "$ziel Klicks stellten $(bauarbeiter) Bauarbeiter ein, nicht $ziel"
+  bild bauarbeiter-eingestellt
+}
 
 # The builders' cycle button opens the next builder's window on his command page (the game logs the
-# window open); the cell given ("column row") there opens the page of the number given, which the
-# window logs.
+# window open); the cell given there opens the building page of that number, which the window logs.
+# Which builder takes an order does not matter: each walks from the airport path and queues his
+# orders.
 naechsterBauarbeiterSeite() {
   local x y
   read -r x y < <(punktIn 0.5 0.5 "$(rechteck AngestelltenUmschaltLeiste)" "$(rechteck SL_BauarbeiterUmschalten)")
@@ -271,20 +316,110 @@ naechsterBauarbeiterSeite() {
   bisMehr "Bauarbeiterfenster: Seite $3\$" klickBei "$x" "$y" || scheitere "Die Bauseite $3 ging nicht auf"
 }
 
-# A click on the toucan in the status bar (it opens or closes the toucan menu).
+# The builder's infrastructure page and its footpath tool.
+waehleFusswegWerkzeug() {
+  local x y
+  naechsterBauarbeiterSeite 6 0 7
+  bild infrastruktur
+  read -r x y < <(zelle 8 2)
+  bisMehr "Spielzustand: Werkzeug 4\$" klickBei "$x" "$y" || scheitere "Das Wegewerkzeug liess sich nicht waehlen"
+  bild fusswegwerkzeug
+}
+
+# Clicks on the map at the places given ("x y" in per cent of the window) with a building type
+# chosen, until the view logs a new order; fails when none took it. A placed building sends its order
+# and turns the view back to information: a click after it only looks at the map, so an answer that
+# comes late on a slow machine does no harm, and the last click's answer is waited for.
+bestelle() {
+  local ort x y vorher
+  vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
+  neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
+  for ort in "$@"; do
+    read -r x y <<<"$ort"
+    klickBei "$x" "$y"
+    neuerAuftrag && return 0
+  done
+  for _ in $(seq 1 100); do
+    neuerAuftrag && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# On the open building page, chooses the building type of that name: the cells given ("column row")
+# are clicked in turn until the log names that type as the tool chosen; another type is let go with
+# Escape, which brings the window back. The page's order of types follows the game's list of types,
+# so the cells are only where to look first, and the log decides; a cell that chooses nothing (the
+# page of another setting holds fewer types) is passed over.
+waehleTyp() {
+  local name="$1" zelle gewaehlt x y; shift
+  for zelle in "$@"; do
+    read -r x y < <(zelle $zelle)
+    bisMehr "$MIT_TYP" klickBei "$x" "$y" || { echo "Das Feld $zelle der Bauseite waehlte kein Gebaeude"; continue; }
+    gewaehlt=$(grep "$MIT_TYP" "$AUSGABE" | tail -1 | sed 's/.*Werkzeug [0-9]* //')
+    [ "$gewaehlt" = "$name" ] && return 0
+    bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Werkzeug $gewaehlt nicht los"
+  done
+  scheitere "$name steht auf keinem der Felder $* der Bauseite"
+}
+
+# A hotel and a restaurant (an attraction the guests pay for) of the types named first (on the beach
+# the bungalows, 30 beds, and the fish restaurant: the second of each page in every setting), each by
+# the next builder, tried at the places given ("x y" in per cent of the window) until the game
+# takes one: the game only takes a place joined to the paths the builders walk.
+bestelleHotelUndRestaurant() {
+  local hotel="$1" restaurant="$2"; shift 2
+  naechsterBauarbeiterSeite 0 0 1
+  bild hotelseite
+  waehleTyp "$hotel" "1 0" "0 0" "2 0" "1 1" "0 1" "3 0"
+  bestelle "$@" || scheitere "Kein Platz fuer $hotel angenommen"
+  grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
+  bild hotel
+  naechsterBauarbeiterSeite 1 0 2
+  bild restaurantseite
+  waehleTyp "$restaurant" "1 0" "0 0" "2 0" "1 1" "0 1" "3 0"
+  bestelle "$@" || scheitere "Kein Platz fuer $restaurant angenommen"
+  grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
+  bild restaurant
+}
+
+# The toucan in the status bar opens the toucan menu.
 tukan() {
   local x y
   read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" "$(rechteck IG_Tukan_Grafik)")
   klickBei "$x" "$y"
 }
 
-# Saves through the toucan menu: its first tab, the save button (the orange one with its text), until
-# the game logs the save.
+# The toucan menu's fast switch sets top speed.
+setzeHoechsteGeschwindigkeit() {
+  local x y
+  bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck IG_Tukan_Tempo_Gruppe)" "$(rechteck IG_Tukan_Tempo_Schnell)")
+  bis "Tukanmenue: Geschwindigkeit 2" klickBei "$x" "$y" || scheitere "Die hoechste Geschwindigkeit liess sich nicht setzen"
+  bild hoechstgeschwindigkeit
+}
+
+# Saving through the toucan menu: its first tab, the save button (the orange one with its text).
+# Sets spielstand to the file written.
 speichereUeberTukan() {
   local x y
   bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
   read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck MenueSteuerung)" "$(rechteck MenueSteuerungButton1)")
   klickBei "$x" "$y"
   read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck IG_Tukan_Speichern_Text)")
-  bis "Spielstand gespeichert: .*spielstaende/" klickBei "$x" "$y" || scheitere "Der Speicherknopf speicherte nicht"
+  # The daily autosave logs its save too: only another file is the one of the button.
+  gespeichert() { grep -o "Spielstand gespeichert: .*spielstaende/.*" "$AUSGABE" | grep -v "/Autosave.sav"; }
+  local vorher
+  vorher=$(gespeichert | wc -l)
+  for _ in 1 2 3 4 5; do
+    klickBei "$x" "$y"
+    for _ in $(seq 1 100); do
+      [ "$(gespeichert | wc -l)" -gt "$vorher" ] && break 2
+      kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete beim Speichern"
+      sleep 0.1
+    done
+  done
+  [ "$(gespeichert | wc -l)" -gt "$vorher" ] || scheitere "Der Speicherknopf speicherte nicht"
+  bild gespeichert
+  spielstand="$ORDNER/daten/$(gespeichert | tail -1 | sed 's/^Spielstand gespeichert: //')"
 }

@@ -20,20 +20,6 @@ source "$HIER/FensterTestHilfen.sh"
 SPIELSTAENDE="$ORDNER/daten/benutzer/spielstaende"
 BILDER="$ORDNER/bilder"
 
-# A drag with the left button held from one point to another, in steps a frame can follow.
-ziehe() {
-  local x1 y1 x2 y2 i
-  x1=$(pixel "$breite" "$1"); y1=$(pixel "$hoehe" "$2"); x2=$(pixel "$breite" "$3"); y2=$(pixel "$hoehe" "$4")
-  xdo mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
-  for i in 1 2 3 4 5 6 7 8; do
-    xdo mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
-  done
-  xdo mouseup 1 sleep 0.8
-}
-
-MIT_TYP="Spielzustand: Werkzeug [0-9]* [A-Za-z]"
-OHNE_TYP="Spielzustand: Werkzeug [0-9]*\$"
-
 kopiereDaten
 # The player plays as "Spieler", the name the runner's lines are read by below. Without a name file
 # the game names him so as well; the file says it outright, so that the lines below do not hang on
@@ -50,32 +36,8 @@ spieleFreiesSpielAn
 messeFenster
 bild spielbeginn
 
-# The status bar's fourth slot opens the staff overview; its builder button hires two. The free game
-# starts without staff: the builder comes from the airport.
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck StatusLeiste)" "$(rechteck StatusLeiste_Steuerung)" \
-  "$(rechteck StatusLeiste_Steuerung_Slot4)")
-klickBei "$x" "$y"
-bild personal
-# Each hire is a click that the game logs once it happened: the next click waits for the count
-# before it, and a click that went nowhere is repeated.
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck UnterMenue)" "$(rechteck AgentenMenueBauarbeiterEinstellen)")
-bauarbeiter() { grep -o "Spieler Spieler stellt ein: Bauarbeiter, jetzt [0-9]*" "$AUSGABE" | tail -1 | awk '{print $NF}'; }
-hatBauarbeiter() { [ "$(bauarbeiter)" -ge "$1" ] 2>/dev/null; }
-for n in 1 2 3; do
-  hatBauarbeiter "$n" && continue
-  geklickt=0
-  while [ "$geklickt" -lt 5 ] && ! hatBauarbeiter "$n"; do
-    klickBei "$x" "$y"; geklickt=$((geklickt + 1))
-    for _ in $(seq 1 100); do
-      hatBauarbeiter "$n" && break
-      kill -0 "$pid" 2>/dev/null || scheitere "Das Programm endete beim Einstellen"
-      sleep 0.1
-    done
-  done
-  hatBauarbeiter "$n" || scheitere "Der Knopf stellte keinen ${n}. Bauarbeiter ein (jetzt $(bauarbeiter))"
-done
-[ "$(bauarbeiter)" -eq 3 ] || scheitere "Drei Klicks stellten $(bauarbeiter) Bauarbeiter ein, nicht 3"
-bild bauarbeiter-eingestellt
+# The free game starts without staff: the builders come from the airport.
+stelleBauarbeiterEin Spieler 3
 
 # A click on the minimap brings the view north of the airport, to the map's footpath from the airport
 # to the player's information office: it shows in the strip right of the builder's window, where the
@@ -85,34 +47,9 @@ read -r x y < <(punktIn 0.475 0.325 "$(rechteck UebersichtsKarte)")
 klickBei "$x" "$y"
 bild inland
 
-# Clicks on the map strip at the places given ("x y" in per cent of the window) with a building type
-# chosen, until the view logs a new order; fails when none took it. A placed building sends its order
-# and turns the view back to information: a click after it only looks at the map, so an answer that
-# comes late on a slow machine does no harm, and the last click's answer is waited for.
-bestelle() {
-  local ort x y vorher
-  vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
-  neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
-  for ort in "$@"; do
-    read -r x y <<<"$ort"
-    klickBei "$x" "$y"
-    neuerAuftrag && return 0
-  done
-  for _ in $(seq 1 100); do
-    neuerAuftrag && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # The builder's cycle button opens his window on the command page; its infrastructure page holds the
-# footpath tool. Which builder takes an order does not matter: each walks from the airport path and
-# queues his orders.
-naechsterBauarbeiterSeite 6 0 7
-bild infrastruktur
-read -r x y < <(zelle 8 2)
-bisMehr "Spielzustand: Werkzeug 4\$" klickBei "$x" "$y" || scheitere "Das Wegewerkzeug liess sich nicht waehlen"
-bild fusswegwerkzeug
+# footpath tool.
+waehleFusswegWerkzeug
 ziehe 83 45 96 45
 bild fussweg
 # The window stepped aside for the path tool; Escape leaves the tool and brings it back.
@@ -127,49 +64,17 @@ for x in 96 93 90 87 84 81 78 75 72 69 66 63 60 57; do
   for y in 28 32 36 40 44 48 52 56 60; do plaetze+=("$x $y"); done
 done
 
-# On the open building page, chooses the building type of that name: the cells given ("column row")
-# are clicked in turn until the log names that type as the tool chosen; another type is let go with
-# Escape, which brings the window back. The page's order of types follows the game's list of types,
-# so the cells are only where to look first, and the log decides.
-waehleTyp() {
-  local name="$1" zelle gewaehlt; shift
-  for zelle in "$@"; do
-    read -r x y < <(zelle $zelle)
-    bisMehr "$MIT_TYP" klickBei "$x" "$y" || scheitere "Das Feld $zelle der Bauseite waehlte kein Gebaeude"
-    gewaehlt=$(grep "$MIT_TYP" "$AUSGABE" | tail -1 | sed 's/.*Werkzeug [0-9]* //')
-    [ "$gewaehlt" = "$name" ] && return 0
-    bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Werkzeug $gewaehlt nicht los"
-  done
-  scheitere "$name steht auf keinem der Felder $* der Bauseite"
-}
-
 # A resort that earns: guests want a bed and a good meal, both by the path they walk from the
 # airport to the office (a restaurant is what the guests of this island pay most for). A second
 # information office would only add its upkeep here, where every building stands inside the first
 # one's area. The next builder, free while the first lays the footpath, builds a hotel (the
 # bungalows: 30 beds, comfortable enough for the guests of this island), the one after him a fish
 # restaurant. Each builder's cycle button opens the next builder's window.
-naechsterBauarbeiterSeite 0 0 1
-bild hotelseite
-waehleTyp Bungalowanlage "1 0" "1 1" "0 0" "0 1" "2 0"
-bestelle "91 30" "89 29" "93 31" "91 28" "89 31" "93 29" "${plaetze[@]}" || scheitere "Kein Platz fuer das Hotel angenommen"
-grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
-bild hotel
+bestelleHotelUndRestaurant Bungalowanlage Fischrestaurant "91 30" "89 29" "93 31" "91 28" "89 31" "93 29" "${plaetze[@]}"
 
-naechsterBauarbeiterSeite 1 0 2
-bild restaurantseite
-waehleTyp Fischrestaurant "1 0" "1 1" "0 1" "2 0" "3 0"
-bestelle "${plaetze[@]}" || scheitere "Kein Platz fuer das Fischrestaurant angenommen"
-grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
-bild restaurant
-
-# The toucan in the status bar opens the toucan menu; its fast switch sets top speed. The builder
-# walks to the office's site and builds it while a simulated week passes (1500 steps a day, two or
-# more steps a frame at top speed: some three minutes).
-bis "Tukanmenue: offen" tukan || scheitere "Das Tukanmenue oeffnete sich nicht"
-read -r x y < <(punktIn 0.5 0.5 "$(rechteck Menue)" "$(rechteck IG_Tukan_Tempo_Gruppe)" "$(rechteck IG_Tukan_Tempo_Schnell)")
-bis "Tukanmenue: Geschwindigkeit 2" klickBei "$x" "$y" || scheitere "Die hoechste Geschwindigkeit liess sich nicht setzen"
-bild hoechstgeschwindigkeit
+# The toucan menu sets top speed. The builder walks to the office's site and builds it while a
+# simulated week passes (1500 steps a day, two or more steps a frame at top speed: some three minutes).
+setzeHoechsteGeschwindigkeit
 # The game saves itself every day ("Autosave.sav", the shipped setting); the week is over when the
 # headless runner reads seven days of steps from that save. A busy machine makes the week slower:
 # the wait allows a quarter of an hour.
@@ -190,10 +95,7 @@ while :; do
 done
 bild eine-woche-spaeter
 
-# Saving through the toucan menu: its first tab, the save button (the orange one with its text).
 speichereUeberTukan
-bild gespeichert
-spielstand="$ORDNER/daten/$(grep -o "Spielstand gespeichert: .*" "$AUSGABE" | tail -1 | sed 's/^Spielstand gespeichert: //')"
 schliesseFenster
 erwarteSauberesEnde "das Schliessen im Spiel"
 

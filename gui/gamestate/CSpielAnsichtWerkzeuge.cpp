@@ -242,6 +242,9 @@ void CSpielAnsicht::baueWeg(unsigned int strassenArt)
   const bool baubar = pruefe(befehl, warum);
   // The preview said "nicht baubar"; the release says why.
   const char * wegGrund = baubar ? nullptr : befehl.warumNichtBaubar();
+  if (baubar)
+    CLog::info("Spielansicht: Wegauftrag von (" + std::to_string(mAktionsStart.getX()) + "," +
+               std::to_string(mAktionsStart.getY()) + ") bis " + mFeldUnterMaus.alsString());
   schickeOderSagWarum(befehl, baubar, warum, bauarbeiter,
                       wegGrund != nullptr ? CHelfer::string2wstring(wegGrund) : std::wstring(L"Weg nicht baubar"));
 }

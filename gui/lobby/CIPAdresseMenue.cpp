@@ -77,6 +77,7 @@ CIPAdresseMenue::CIPAdresseMenue(const CViewRechteck & rechteck) : AHauptMenueSc
 
   ladeIPs();
   erstelleIPListenAnzeiger();
+  CLog::info("IP-Adresse: Eingabe offen, " + std::to_string(mIPs.size()) + " Adressen gemerkt");
   if (!mIPs.empty())
     mpEingabeFeld->setText(CWText(mIPs.front()).getText());
   else
@@ -250,6 +251,7 @@ void CIPAdresseMenue::merkeIP(const std::string & ip)
     mIPs.pop_back();
   mIPs.push_front(ip);
   speicherIPs();
+  CLog::info("IP-Adresse: \"" + ip.substr(0, mcMaximaleIPLaenge) + "\" gemerkt");
 }
 
 void CIPAdresseMenue::Joinen(bool an)
@@ -274,6 +276,7 @@ void CIPAdresseMenue::Joinen(bool an)
     merkeIP(ip);
   if (mpVerbindungsScreen != nullptr)
     entferne(mpVerbindungsScreen);
+  CLog::info("IP-Adresse: Verbindung zu " + ip);
   CDPAddress adresse;
   adresse.setAddresse(ip);
   mpVerbindungsScreen = new CIPVerbindungsScreen(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())), adresse);

@@ -78,6 +78,8 @@ CMultiPlayerSzenarioAnzeiger::CMultiPlayerSzenarioAnzeiger(const CViewRechteck &
   mpSpielerInfo = std::make_unique<CPlayerInfo>(name);
   const HRESULT ergebnis = CSLNetzwerk::host(*mpSpielerInfo, *mpSzenarioBeschreibung);
   melde(ergebnis == 0 ? "Game created." : "Fehler!");
+  if (ergebnis == 0)
+    CLog::info("Netzwerk: das Spiel \"" + mpSzenarioBeschreibung->getName().getText() + "\" ist eroeffnet");
   mbSitzungOffen = ergebnis == 0;
   if (ergebnis != 0)
   {
@@ -221,7 +223,24 @@ void CMultiPlayerSzenarioAnzeiger::AktualisiereSpielerAnzeige()
   }
   meldeSitzeDerSitzung();
   aktualisiereStartKnopf();
+  protokolliereSitze();
   synchronisiereImNetzWerk();
+}
+
+void CMultiPlayerSzenarioAnzeiger::protokolliereSitze()
+{
+  // What the host sees of his seats, once each time it changes: whoever reads the log afterwards
+  // (a support request, a test driving the lobby) knows who sat where when the game started.
+  std::string zeile = "Lobby: Sitze";
+  for (int i = 0; i < getSitze(); ++i)
+    if (const TSpinButton<CText> * spin = mpSpinSpieler[static_cast<std::size_t>(i)])
+      zeile += (i == 0 ? " " : ", ") + spin->getAktuellenWert().getText() +
+               (mSpielerBereit[static_cast<std::size_t>(i)] ? "" : " (nicht bereit)");
+  zeile += alleSpielerBereit() && mbSitzungOffen ? "; Start frei" : "; Start gesperrt";
+  if (zeile == mLetzteSitzZeile)
+    return;
+  mLetzteSitzZeile = zeile;
+  CLog::info(zeile);
 }
 
 void CMultiPlayerSzenarioAnzeiger::oeffneSicherheitsAbfrage(int sitz)

@@ -84,6 +84,7 @@ private:
   void SpielerVerlaesstSpiel(ISpieler * spieler);
   void wennSicherHeitsAbfrageWirdBeendet(bool ja);
   void AktualisiereSpielerAnzeige();
+  void protokolliereSitze();
   // Asks whether the players of that seat are to be thrown out, naming them.
   void oeffneSicherheitsAbfrage(int sitz);
   // Puts the seat back on its first entry ("Frei") with its own caption.
@@ -109,6 +110,7 @@ private:
   CTextFeld * mpAufgabenText = nullptr; // a child view
   std::unique_ptr<CPlayerInfo> mpSpielerInfo; // the session refers to it while it lasts
   std::array<std::string, mcSitze> mLetzteAuswahl;
+  std::string mLetzteSitzZeile; // the seats as last logged
   std::array<int, mcSitze> mLetzterAuswahlIndex{};
   std::array<bool, mcSitze> mSpielerBereit{true, true, true, true};
   std::map<std::string, int> mSpielerSitzplatz; // player identity to seat

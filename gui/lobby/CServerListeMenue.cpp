@@ -2,6 +2,7 @@
 
 #include "foundation/CFloatRechteck.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CLog.h"
 #include "foundation/Textumwandlung.h"
 #include "foundation/CUText.h"
 #include "foundation/CViewRechteck.h"
@@ -40,6 +41,7 @@ CServerListeMenue::CServerListeMenue(const CViewRechteck & rechteck) : AHauptMen
   mpKnopfAktualisieren = erstelleKnopf("HM_Kampagne_AusSzenarioZurueck", mpAktualisierenVerbindung,
                                        &CServerListeMenue::wennKnopfAktualisieren, "Aktualisieren");
   erstelleServerListe();
+  CLog::info("Serverliste: Suche nach Spielen");
   CSLNetzwerk::enumHosts();
   mpTickVerbindung = std::make_unique<CEreignisBehandler1<CServerListeMenue, std::uint32_t>>(
     this, &CServerListeMenue::wennTickCountVeraendert);
@@ -92,6 +94,7 @@ void CServerListeMenue::erstelleServerListe()
   const int n = static_cast<int>(mpLetzteListe->getGroesseDerListe());
   if (n == 0)
   {
+    CLog::info("Serverliste: kein Spiel gefunden");
     mpKnopfVerbinden->setAusgegraut(true);
     mpStatus->setText(CUText("Kein Server gefunden. Bitte erneut versuchen").getText());
     return;
@@ -163,6 +166,7 @@ void CServerListeMenue::erstelleServerListe()
     mpListenAnsicht = mpZeilenGruppe;
   }
   mpKnopfVerbinden->setAusgegraut(false);
+  CLog::info("Serverliste: " + std::to_string(n) + (n == 1 ? " Spiel" : " Spiele") + " gefunden");
   mpStatus->setText(std::to_wstring(n) + L" " +
                     CUText(n == 1 ? "Gefundener Server. Bitte Waehlen" : "Gefundene Server. Bitte Waehlen").getText());
 }
@@ -204,6 +208,7 @@ void CServerListeMenue::wennKnopfVerbindenStarten(bool an)
     {
       if (mpVerbindungsScreen != nullptr)
         entferne(mpVerbindungsScreen);
+      CLog::info("Serverliste: Verbindung zum Spiel in Zeile " + std::to_string(i + 1));
       CDPAddress adresse = eintrag->getDPAdresse();
       mpVerbindungsScreen =
         new CIPVerbindungsScreen(CViewRechteck(CRechteck(0, 0, getBreite(), getHoehe())), adresse);

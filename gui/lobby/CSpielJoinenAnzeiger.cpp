@@ -143,6 +143,7 @@ void CSpielJoinenAnzeiger::wennKnopfBereit(bool bereit)
   if (mVerlassen)
     return;
   mpBereitSchalter->setSchattiertenText(CUText(bereit ? "Lobby bereit an" : "Bereit").getText());
+  CLog::info(bereit ? "Lobby: bereit gemeldet" : "Lobby: nicht mehr bereit");
   CSimulationsBefehlBereitMeldung meldung(bereit);
   meldung.schickeAb();
 }

@@ -98,6 +98,9 @@ void CBaustelle::wechselGebaeudeAus(ISpieler & spieler)
   AGebaeudeFabrikKlient::getGebaeudeFabrik().recycleGebaeudeKompositum(platzhalter);
   spieler.platziereGebaude(*mpGebaeudeTyp, koordinate);
   flaeche.setzeMobileAb();
+  // In a network game no one can save: the log is where a player's report shows what stood when.
+  CLog::info("Gebaeude fertig: " + mpGebaeudeTyp->getName() + " | " + spieler.getNamen() + " | " +
+             std::to_string(koordinate.getSpalte()) + "," + std::to_string(koordinate.getZeile()));
 }
 
 CBaustelle::TBaustellenListe & CBaustelle::baustellenListe()

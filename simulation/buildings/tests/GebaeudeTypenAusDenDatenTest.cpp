@@ -233,6 +233,9 @@ TEST_F(GebaeudeTypenAusDenDatenTest, AufDerStrandKarteBauenUndAbreissen)
   EXPECT_EQ(platzhalter.getAuslastung(), 100);
   baustelle.wechselGebaeudeAus(spieler);
   delete &baustelle;
+  // A network game cannot be saved: its log must say what was finished, for whom and where.
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Info, "Gebaeude fertig: Strandhotel | " + spieler.getNamen() + " | " +
+                                                 std::to_string(anker.getSpalte()) + "," + std::to_string(anker.getZeile())));
   IGebaeude & fertig = map.getFeld(anker)->getGebaeude();
   EXPECT_EQ(fertig.getGebaeudeTyp().getName(), "Strandhotel");
   EXPECT_EQ(fertig.getBesitzer(), &spieler);

@@ -1,0 +1,275 @@
+#!/usr/bin/env bash
+# Three players play one network game on this machine, each in a window of his own, as testers do:
+# every window has its own data root (its own user and configuration folders, its own log). The
+# first player opens the game through the multiplayer menu's create-game page on one of the network
+# maps (drawn for each run and printed, so that no one layout is what the test is tuned on); the
+# second finds it in the server list, the third joins by typing the address. Both report ready, the
+# host puts a computer player on the last seat where the lobby offers it, and starts. Then in every
+# window the player hires three builders, lays a footpath from his office's path and orders a hotel
+# and a restaurant beside it with the mouse, and the game runs on for some game days (a network game
+# steps in one beat on every machine: it has no top speed). Checked afterwards as the players would:
+# no window logged a divergence or a crash, all three programs still run, and every window logged
+# every player's hotel and restaurant finished at the field of his order. Every wait is for a log
+# line or a file, with a deadline. The screenshots of each window at each step stay in the scratch folder's
+# "bilder" as the test's artefacts. Needs a display (Xvfb) and ImageMagick's import.
+# Called by CTest with: program, data root, scratch folder, folder of this script.
+# FERIANT_NETZKARTE=0 or 1 chooses the map instead of the draw.
+set -uo pipefail
+PROGRAMM="$1"; DATEN="$2"; BASIS="$3"; HIER="$4"
+ORDNER="$BASIS/fenster1"
+source "$HIER/FensterTestHilfen.sh"
+BILDER="$BASIS/bilder"
+NAMEN=(Anna Bert Carla)
+declare -a PIDS FENSTER BREITEN HOEHEN
+
+# The window of player $1 (1 to 3) becomes the one the shared steps act on; it is raised, since the
+# windows overlap on the display and a click goes to whichever window lies on top.
+waehleFenster() {
+  local i="$1"
+  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
+  pid="${PIDS[$i]}"; fenster="${FENSTER[$i]:-}"; breite="${BREITEN[$i]:-}"; hoehe="${HOEHEN[$i]:-}"
+  BILDPRAEFIX="fenster$i-"
+  if [ -n "$fenster" ]; then
+    xdo windowraise "$fenster" sleep 0.3
+    xdo windowfocus "$fenster" sleep 0.2
+  fi
+}
+merkeFenster() { FENSTER[$1]="$fenster"; BREITEN[$1]="$breite"; HOEHEN[$1]="$hoehe"; }
+
+# A failure ends all three programs; their logs' tails go into the report.
+raeumeAuf() {
+  local i
+  for i in 1 2 3; do
+    [ -n "${PIDS[$i]:-}" ] && kill -9 "${PIDS[$i]}" 2>/dev/null
+  done
+}
+trap raeumeAuf EXIT
+scheitere() {
+  local i
+  echo "$1"
+  raeumeAuf
+  for i in 1 2 3; do
+    [ -f "$BASIS/fenster$i/ausgabe.txt" ] || continue
+    echo "--- Fenster $i (${NAMEN[$((i - 1))]}): Ende des Protokolls"
+    tail -40 "$BASIS/fenster$i/ausgabe.txt"
+  done
+  exit 1
+}
+
+rm -rf "$BASIS" && mkdir -p "$BILDER"
+echo "Bildschirmfotos in $BILDER"
+# The deep sea's map (entry 2) is left out of the draw: there a footpath is a tube that floods
+# unless a lock closes its end, a step this test does not take.
+KARTE="${FERIANT_NETZKARTE:-$((RANDOM % 2))}"
+echo "Karte: Eintrag $KARTE der Netzwerkkarten"
+# The film strip's order of the maps, and each setting's hotel and restaurant of middle rank.
+HOTELS=(Bungalowanlage Safarilodge Kuppelhotel)
+RESTAURANTS=(Fischrestaurant Buschrestaurant Algenrestaurant)
+for i in 1 2 3; do
+  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
+  kopiereDaten
+  mkdir -p "$ORDNER/daten/benutzer/config"
+  printf '%s' "${NAMEN[$((i - 1))]}" >"$ORDNER/daten/benutzer/config/SpielerName.Dat"
+done
+for i in 1 2 3; do
+  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
+  starteProgramm
+  PIDS[$i]="$pid"
+  sucheFenster || scheitere "Fenster $i erschien nicht"
+  warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue in Fenster $i"
+  messeFenster
+  merkeFenster "$i"
+done
+
+# The main menu's multiplayer button opens the multiplayer menu.
+mehrspielerMenue() {
+  local x y
+  read -r x y <<<"$(mitteVon HM_MehrSpielerKnopf)"
+  bis "Startbildschirme: Menue 2" klickBei "$x" "$y" || scheitere "Das Mehrspielermenue erschien nicht"
+}
+# In the window of player $1: the multiplayer menu, then its button $2 until the log shows the line
+# $3 of the page it opens.
+mehrspielerSeite() {
+  local x y
+  waehleFenster "$1"
+  mehrspielerMenue
+  bild mehrspielermenue
+  read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_RadioGruppe)" "$(rechteck "$2")")
+  bis "$3" klickBei "$x" "$y" || scheitere "Fenster $1: $2 oeffnete die Seite nicht"
+}
+# A point of the page the multiplayer menu shows (at "HM_Kampagne"), in nested layout keys.
+aufDerSeite() {
+  local fx="$1" fy="$2" kette="" schluessel; shift 2
+  for schluessel in HM_Kampagne "$@"; do kette="$kette $(rechteck "$schluessel")"; done
+  punktIn "$fx" "$fy" $kette
+}
+
+# The host: the create-game page lists the network maps on its film strip; the chosen one opens the
+# host's lobby, which opens the session at once.
+mehrspielerSeite 1 HM_MultiPlayerKnopfSpielErstellen "Kapitelauswahl: .*multiplayer.dat mit "
+bild netzwerkkarten
+read -r x y < <(aufDerSeite 0.5 0.5 HM_Hintergrund_Kampagne "HM_FilmSchnipselBild$KARTE")
+bis "Kapitel: Eintrag $KARTE " klickBei "$x" "$y" || scheitere "Die Karte $KARTE liess sich nicht waehlen"
+warteAuf "Netzwerk: das Spiel .* ist eroeffnet" || scheitere "Das Netzwerkspiel wurde nicht eroeffnet"
+grep -o "Kapitel: Eintrag $KARTE .*" "$AUSGABE" | tail -1
+bild lobby
+
+# The second player looks for it in the server list; the list searches again by itself, and the
+# refresh button asks at once.
+mehrspielerSeite 2 HM_MultiPlayerKnopfServerListe "Serverliste: Suche nach Spielen"
+read -r x y < <(aufDerSeite 0.5 0.5 HM_Kampagne_AusSzenarioZurueck)
+bis "Serverliste: [1-9][0-9]* Spiel" klickBei "$x" "$y" || scheitere "Die Serverliste fand das Spiel nicht"
+bild serverliste
+# The first row, then "Verbinden".
+read -r x y < <(aufDerSeite 0.3 0.03 HM_SpielLaden_ListBox)
+klickBei "$x" "$y"
+read -r x y < <(aufDerSeite 0.5 0.5 HM_Kampagne_SzenarioStarten)
+bis "Netzwerk: dem Spiel beigetreten als \"Bert\"" klickBei "$x" "$y" || scheitere "Bert kam nicht ins Spiel"
+bild beigetreten
+
+# The third types the host's address.
+mehrspielerSeite 3 HM_MultiPlayerKnopfIPAdresse "IP-Adresse: Eingabe offen"
+read -r x y < <(aufDerSeite 0.5 0.5 HM_Text_IPAdressEingabe)
+tippeAdresse() { klickBei "$x" "$y"; xdo windowfocus "$fenster" sleep 0.2 type --delay 150 "127.0.0.1"; taste Return; }
+bis "IP-Adresse: \"127.0.0.1\" gemerkt" tippeAdresse || scheitere "Die Adresse wurde nicht angenommen"
+bild adresse
+read -r x y < <(aufDerSeite 0.5 0.5 HM_Kampagne_SzenarioStarten)
+bis "Netzwerk: dem Spiel beigetreten als \"Carla\"" klickBei "$x" "$y" || scheitere "Carla kam nicht ins Spiel"
+bild beigetreten
+
+# Both guests report ready with their lobby's switch, where the host's start button stands.
+for i in 2 3; do
+  waehleFenster "$i"
+  read -r x y < <(aufDerSeite 0.5 0.5 HM_Hintergrund_Kampagne_Szenario HM_Kampagne_SzenarioStarten)
+  bis "Lobby: bereit gemeldet" klickBei "$x" "$y" || scheitere "${NAMEN[$((i - 1))]} meldete sich nicht bereit"
+  bild bereit
+done
+
+# The host sees both seated; the last seat's right arrow turns it from open to a computer player,
+# where the map has a fourth seat.
+waehleFenster 1
+bis "Lobby: Sitze Host, Netz, Netz" true || scheitere "Der Host sah die beiden Mitspieler nicht sitzen"
+sitze=$(grep -o "Lobby: Sitze .*" "$AUSGABE" | tail -1)
+echo "$sitze"
+if [[ "$sitze" == *"Netz, Netz, Frei"* ]]; then
+  read -r x y < <(aufDerSeite 0.95 0.5 HM_Hintergrund_Kampagne HM_Hintergrund_Kampagne_Szenario HM_Spieler4SpinButton)
+  bis "Lobby: Sitze Host, Netz, Netz, Computer" klickBei "$x" "$y" || scheitere "Kein Computerspieler auf dem vierten Sitz"
+fi
+warteAuf "Lobby: Sitze Host, Netz, Netz[^(]*; Start frei" || scheitere "Der Start blieb gesperrt: $(grep -o "Lobby: Sitze .*" "$AUSGABE" | tail -1)"
+bild lobby-voll
+read -r x y < <(aufDerSeite 0.5 0.5 HM_Hintergrund_Kampagne HM_Hintergrund_Kampagne_Szenario HM_Kampagne_SzenarioStarten)
+bis "Spielstart: die Simulation laeuft" klickBei "$x" "$y" || scheitere "Der Startknopf startete nicht"
+for i in 1 2 3; do
+  AUSGABE="$BASIS/fenster$i/ausgabe.txt"; pid="${PIDS[$i]}"
+  warteAuf "Spiel: die Spieloberflaeche steht" || scheitere "Fenster $i zeigte das Spiel nicht"
+done
+
+# The screen position of a field, from where the game shows the player's office ("x y" in per cent of
+# the window): a field's pixel on the flat map is (column / 2 * 150 + row odd * 75, row / 2 * 88 +
+# column odd * 44), and the office stands where the log says.
+aufDemSchirm() {
+  awk -v s="$1" -v z="$2" -v b="$buero" -v p="$bueroPixel" -v w="$breite" -v h="$hoehe" 'function px(c, r) { return int(c / 2) * 150 - (c < 0 && c % 2 != 0 ? 150 : 0) + (r % 2 != 0 ? 75 : 0) }
+    function py(c, r) { return int(r / 2) * 88 - (r < 0 && r % 2 != 0 ? 88 : 0) + (c % 2 != 0 ? 44 : 0) }
+    BEGIN { split(b, o, ","); split(p, q, ",")
+      x = q[1] + px(s, z) - px(o[1], o[2]); y = q[2] + py(s, z) - py(o[1], o[2])
+      printf "%.2f %.2f", 100 * x / w, 100 * y / h }'
+}
+
+# In every window: three builders; a footpath that leaves the office's own path a few fields towards
+# the airport and runs off to the side; the hotel and the restaurant on places beside those paths.
+# The network maps lay each office's path from the field beside its entrance diagonally towards the
+# airport's exit (38,38), turned with the office a quarter round the exit from seat to seat.
+for i in 1 2 3; do
+  waehleFenster "$i"
+  messeFenster; merkeFenster "$i"
+  bild spielbeginn
+  name="${NAMEN[$((i - 1))]}"
+  stelleBauarbeiterEin "$name" 3
+  zeile=$(grep -o "Spiel: das eigene Buero bei .*" "$AUSGABE" | tail -1)
+  [ -n "$zeile" ] || scheitere "Fenster $i nennt das eigene Buero nicht"
+  echo "Fenster $i ($name): $zeile"
+  buero=$(echo "$zeile" | sed 's/.* bei \([0-9]*,[0-9]*\), auf .*/\1/')
+  bueroPixel=$(echo "$zeile" | sed 's/.*auf dem Schirm bei //')
+  read -r bs bz <<<"${buero/,/ }"
+  # The office's middle (+1,0) from the exit gives the quarter; the path starts beside the entrance
+  # and leads on diagonally, away from the office.
+  read -r ws wz ss sz < <(awk -v s="$bs" -v z="$bz" 'BEGIN { dx = s + 1 - 38; dz = z - 38
+    if (dx > 0 && dz < 0) print -1, 1, -2, 1; else if (dx < 0 && dz < 0) print 1, 1, 1, 2
+    else if (dx < 0 && dz > 0) print 1, -1, 2, -1; else print -1, -1, -1, -2 }')
+  start_s=$((bs + 1 + ss + ws)); start_z=$((bz + sz + wz))
+  ende_s=$((start_s + 3 * ws)); ende_z=$((start_z - 3 * wz))
+  read -r x1 y1 < <(aufDemSchirm "$start_s" "$start_z")
+  read -r x2 y2 < <(aufDemSchirm "$ende_s" "$ende_z")
+  echo "Fenster $i: Fussweg von $start_s,$start_z bis $ende_s,$ende_z (auf dem Schirm $x1 $y1 bis $x2 $y2)"
+  waehleFusswegWerkzeug
+  bisMehr "Spielansicht: Wegauftrag" ziehe "$x1" "$y1" "$x2" "$y2" || scheitere "Fenster $i: der Fussweg wurde nicht angenommen"
+  grep -o "Spielansicht: Wegauftrag .*" "$AUSGABE" | tail -1
+  bild fussweg
+  bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Wegewerkzeug nicht los"
+  # Places beside the new footpath and the office's path, nearest to where they meet first; only
+  # those on the map, clear of the minimap, the status bar and the staff window's handle above it.
+  plaetze=()
+  while read -r s z; do
+    read -r x y < <(aufDemSchirm "$s" "$z")
+    awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 3 && x < 97 && y > 3 && y < 88 && !(x > 78 && y < 28) && !(x > 76 && y > 80)) }' && plaetze+=("$x $y")
+  done < <(awk -v s="$start_s" -v z="$start_z" -v ws="$ws" -v wz="$wz" 'BEGIN {
+      for (d = 1; d <= 12; d++) for (a = -3; a <= 8; a++) for (b = -4; b <= 4; b++) {
+        if ((a < 0 ? -a : a) + (b < 0 ? -b : b) != d) continue
+        print s + a * ws + b * ws, z + a * wz - b * wz } }')
+  [ "${#plaetze[@]}" -gt 0 ] || scheitere "Fenster $i: kein Platz auf dem Schirm"
+  bestelleHotelUndRestaurant "${HOTELS[$KARTE]}" "${RESTAURANTS[$KARTE]}" "${plaetze[@]}"
+done
+
+# The game runs on until every window has logged every player's hotel and restaurant finished at the
+# field of his order (each machine runs the whole game: what one logs, all must), and then for
+# NACHLAUF more seconds (FERIANT_NETZSPIEL_NACHLAUF, 120 by default), while the guests arrive and book.
+# A network game has no top speed (every machine steps it in one beat, as fast as the slowest of the
+# three windows: on a machine busy with other work a game day takes minutes) and cannot be saved,
+# so the log is what shows the buildings.
+NACHLAUF="${FERIANT_NETZSPIEL_NACHLAUF:-120}"
+divergenz() { grep -l "weicht in Zyklus\|wich von dem der anderen ab\|Absturz" "$BASIS"/fenster*/ausgabe.txt; }
+# Lists every building ordered in any window that window $1's log does not show finished.
+fehlendeGebaeude() {
+  local j typ feld
+  for j in 1 2 3; do
+    while read -r typ feld; do
+      grep -q "Gebaeude fertig: $typ | ${NAMEN[$((j - 1))]} | $feld\$" "$BASIS/fenster$1/ausgabe.txt" ||
+        echo "${NAMEN[$((j - 1))]}s $typ bei $feld"
+    done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$BASIS/fenster$j/ausgabe.txt")
+  done
+}
+for j in 1 2 3; do
+  n=$(grep -c "Spielansicht: Bauauftrag" "$BASIS/fenster$j/ausgabe.txt")
+  [ "$n" -ge 2 ] || scheitere "Fenster $j hat nur $n Bauauftraege im Protokoll"
+done
+bisEnde=$((SECONDS + 1800))
+fertigSeit=""
+while :; do
+  for i in 1 2 3; do
+    kill -0 "${PIDS[$i]}" 2>/dev/null || scheitere "Das Programm in Fenster $i endete im Spiel"
+  done
+  weg=$(divergenz) && scheitere "Abweichung oder Absturz in: $weg"
+  if [ -z "$fertigSeit" ]; then
+    fehlt=""
+    for i in 1 2 3; do
+      f=$(fehlendeGebaeude "$i")
+      [ -z "$f" ] || fehlt="$fehlt Fenster $i: $(tr '\n' ';' <<<"$f")"
+    done
+    if [ -z "$fehlt" ]; then
+      fertigSeit=$SECONDS
+      echo "Alle Gebaeude in allen Fenstern fertig"
+      for i in 1 2 3; do waehleFenster "$i"; bild alles-fertig; done
+    fi
+  fi
+  [ -n "$fertigSeit" ] && [ $((SECONDS - fertigSeit)) -ge "$NACHLAUF" ] && break
+  [ $SECONDS -lt $bisEnde ] || scheitere "Nach einer halben Stunde nicht fertig:$fehlt"
+  sleep 5
+done
+for i in 1 2 3; do
+  waehleFenster "$i"
+  bild ende
+  grep -o "Gebaeude fertig: .*" "$AUSGABE" | sed "s/^/Fenster $i: /"
+done
+weg=$(divergenz) && scheitere "Abweichung oder Absturz in: $weg"
+echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE: jeder Spieler baute mit der Maus Fussweg, Hotel und" \
+  "Restaurant, alle fertig in jedem Fenster; keine Abweichung, kein Absturz; Bildschirmfotos in $BILDER"
