@@ -266,7 +266,7 @@ bool CSLSimulation::speichereSpielstand(const std::string & name)
 {
   if (!istGueltigerSpielstandName(name))
     return scheitertSpeichern("\"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
-  return speichereSpielstandUnter(CDatei::findeSchreibweise(getSpielstandDateiName(name).getName()));
+  return speichereSpielstandUnter(CDatei::betriebssystemPfad(getSpielstandDateiName(name).getName()));
 }
 
 bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
@@ -329,7 +329,7 @@ bool CSLSimulation::ladeSpielstand(const std::string & name)
     CLog::fehler("Spielstand: \"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
     return false;
   }
-  return ladeSpielstandVon(CDatei::findeSchreibweise(getSpielstandDateiName(name).getName()));
+  return ladeSpielstandVon(CDatei::betriebssystemPfad(getSpielstandDateiName(name).getName()));
 }
 
 bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)
