@@ -6,6 +6,7 @@
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/Textumwandlung.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@ namespace
 std::string benutzerDateiInhalt(const std::filesystem::path & pfad)
 {
   std::string inhalt;
-  leseGanzeDatei(pfad.string(), 64u * 1024u * 1024u, inhalt);
+  leseGanzeDatei(dateiNameVonSystem(pfad.string()), 64u * 1024u * 1024u, inhalt);
   return inhalt;
 }
 
@@ -39,8 +40,8 @@ void CBenutzerVerzeichnis::zuruecksetzen() { ersatz().clear(); }
 
 int CBenutzerVerzeichnis::richteEin()
 {
-  const std::filesystem::path vorgaben = CDateiName(std::string("%DefaultsDir%")).getName();
-  const std::filesystem::path benutzer = CDateiName(std::string("%ConfigDir%")).getName();
+  const std::filesystem::path vorgaben = CDatei::betriebssystemPfad(CDateiName(std::string("%DefaultsDir%")).getName());
+  const std::filesystem::path benutzer = CDatei::betriebssystemPfad(CDateiName(std::string("%ConfigDir%")).getName());
   std::error_code fehler;
   if (vorgaben.empty() || benutzer.empty() || !std::filesystem::is_directory(vorgaben, fehler))
     return 0;
@@ -65,7 +66,7 @@ int CBenutzerVerzeichnis::weicheAus(const std::string & benutzer, const std::str
     return 0;
   }
   ersatz() = muster;
-  CPfadeVerzeichnis::setzeUm("%ConfigDir%", muster + "/");
+  CPfadeVerzeichnis::setzeUm("%ConfigDir%", dateiNameVonSystem(muster) + "/");
   CLog::warnung("Benutzerverzeichnis " + benutzer + " " + grund + "; dieser Lauf nutzt Kopien der mitgelieferten " +
                 "Dateien aus " + vorgaben + " in " + muster + ", Aenderungen bleiben nicht erhalten");
   return kopiereVorgaben(vorgaben, muster);

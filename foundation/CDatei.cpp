@@ -5,6 +5,7 @@
 #include "foundation/DateiLeseProtokoll.h"
 #include "foundation/GanzeDatei.h"
 #include "foundation/LeseRegel.h"
+#include "foundation/Textumwandlung.h"
 
 #include <algorithm>
 #include <cctype>
@@ -134,7 +135,7 @@ void CDatei::oeffneLesend(const std::string & pfad)
     setstate(std::ios::failbit);
     return;
   }
-  oeffneDateiLesend(findeSchreibweise(pfad));
+  oeffneDateiLesend(betriebssystemPfad(pfad));
 }
 
 void CDatei::oeffneDateiLesend(const std::string & pfad)
@@ -143,7 +144,7 @@ void CDatei::oeffneDateiLesend(const std::string & pfad)
   const std::uintmax_t groesse = std::filesystem::file_size(pfad, fehler);
   if (!fehler && groesse > mGrenzen.mMaxDatei)
   {
-    CLog::fehler(anzeigeName(pfad) + " ist zu gross (" + std::to_string(groesse) + " Bytes, hoechstens " +
+    CLog::fehler(dateiNameVonSystem(pfad) + " ist zu gross (" + std::to_string(groesse) + " Bytes, hoechstens " +
                  std::to_string(mGrenzen.mMaxDatei) + ") und wird nicht gelesen");
     setstate(std::ios::failbit);
     return;
@@ -151,7 +152,7 @@ void CDatei::oeffneDateiLesend(const std::string & pfad)
   std::fstream::open(pfad, std::ios::in);
   if (!is_open())
     return;
-  mLesePuffer.beginne(std::fstream::rdbuf(), anzeigeName(pfad), mGrenzen);
+  mLesePuffer.beginne(std::fstream::rdbuf(), dateiNameVonSystem(pfad), mGrenzen);
   mLesePuffer.setPfad(pfad);
   std::ios::rdbuf(&mLesePuffer);
   merkeGeoeffneteDatei(pfad);
@@ -164,7 +165,7 @@ void CDatei::openForWrite(const CDateiName & name)
   if (is_open())
     close();
   std::ios::rdbuf(std::fstream::rdbuf());
-  const std::string pfad = findeSchreibweise(name.getName());
+  const std::string pfad = betriebssystemPfad(name.getName());
   const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
   std::error_code fehler;
   if (!ordner.empty() && !std::filesystem::is_directory(ordner, fehler))
@@ -173,8 +174,8 @@ void CDatei::openForWrite(const CDateiName & name)
     if (fehler)
     {
       // That is the cause: the open would only add that the folder is missing.
-      CLog::fehler("Datei " + anzeigeName(pfad) + " kann nicht geschrieben werden, der Ordner " +
-                   anzeigeName(ordner.string()) + " laesst sich nicht anlegen: " + systemFehlerText(fehler.value()));
+      CLog::fehler("Datei " + dateiNameVonSystem(pfad) + " kann nicht geschrieben werden, der Ordner " +
+                   dateiNameVonSystem(ordner.string()) + " laesst sich nicht anlegen: " + systemFehlerText(fehler.value()));
       setstate(std::ios::failbit);
       return;
     }
@@ -182,13 +183,13 @@ void CDatei::openForWrite(const CDateiName & name)
   errno = 0;
   std::fstream::open(pfad, std::ios::out | std::ios::trunc);
   if (!is_open())
-    CLog::fehler("Datei " + anzeigeName(pfad) + " kann nicht zum Schreiben geoeffnet werden" +
+    CLog::fehler("Datei " + dateiNameVonSystem(pfad) + " kann nicht zum Schreiben geoeffnet werden" +
                  (errno != 0 ? ": " + systemFehlerText(errno) : std::string()));
 }
 
 CDatei::EZustand CDatei::pruefe(const std::string & name, int * fehlerNummer)
 {
-  const std::string pfad = findeSchreibweise(name);
+  const std::string pfad = betriebssystemPfad(name);
   struct stat angaben = {};
   // stat follows links: what counts is what a link points at (a link to an endless device is refused).
   if (pfad.empty() || ::stat(pfad.c_str(), &angaben) != 0)
@@ -239,7 +240,7 @@ std::string CDatei::anzeigeName(const std::string & name)
   if (zweites != std::string::npos)
     return name.substr(zweites + 1) + " (Ordner " + name.substr(erstes + 1, zweites - erstes - 1) +
            " unbekannt: das Pfadverzeichnis fehlt oder nennt ihn nicht)";
-  return findeSchreibweise(name);
+  return dateiNameVonSystem(betriebssystemPfad(name));
 }
 
 std::string CDatei::systemFehlerText(int fehlerNummer)
@@ -302,16 +303,45 @@ std::string CDatei::findeSchreibweise(const std::string & name)
   return ergebnis;
 }
 
+namespace
+{
+bool gibtEs(const std::string & pfad)
+{
+  std::error_code fehler;
+  return std::filesystem::exists(std::filesystem::symlink_status(CDatei::findeSchreibweise(pfad), fehler));
+}
+} // namespace
+
+std::string CDatei::betriebssystemPfad(const std::string & name)
+{
+  if (dateiNameNachSystem(name) == name)
+    return findeSchreibweise(name);
+  std::string pfad;
+  for (std::size_t anfang = 0;;)
+  {
+    const std::size_t ende = name.find('/', anfang);
+    const std::string teil = name.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+    const std::string neu = dateiNameNachSystem(teil);
+    // A new file gets the UTF-8 name; an old one found only under its raw bytes keeps them.
+    pfad += (neu != teil && !gibtEs(pfad + neu) && gibtEs(pfad + teil)) ? teil : neu;
+    if (ende == std::string::npos)
+      break;
+    pfad += '/';
+    anfang = ende + 1;
+  }
+  return findeSchreibweise(pfad);
+}
+
 bool leseGanzeDatei(const std::string & pfad, std::size_t hoechstBytes, std::string & text, std::string * fehler,
                     std::string * grund)
 {
   text.clear();
-  const std::string echt = CDatei::findeSchreibweise(pfad);
+  const std::string echt = CDatei::betriebssystemPfad(pfad);
   // The sentence names the file and says what is wrong with it; the reason alone is the part after
   // the name, or the system's own words where the sentence puts it otherwise.
   auto scheitert = [&](const std::string & satz, const std::string & ursache) {
     if (fehler)
-      *fehler = echt + " " + satz;
+      *fehler = dateiNameVonSystem(echt) + " " + satz;
     if (grund)
       *grund = ursache;
     text.clear();

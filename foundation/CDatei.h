@@ -68,6 +68,11 @@ public:
   // the path is looked up ignoring ASCII case, since the data's names are not spelled consistently.
   // Parts that cannot be found stay as written, so a new file is created where the name says.
   static std::string findeSchreibweise(const std::string & name);
+  // The path the operating system knows for a game's name: each part as UTF-8, spelled as on disk.
+  // A part that exists only with the game's own bytes (written so by an older version) keeps them,
+  // so that such a file is still read, replaced and deleted. Every open, listing and deletion of a
+  // game's file goes through here; an ASCII name is what findeSchreibweise gives.
+  static std::string betriebssystemPfad(const std::string & name);
 
 private:
   void oeffneDateiLesend(const std::string & pfad);

@@ -129,6 +129,28 @@ std::string utf8NachCp1252(const std::string & text)
   return aus;
 }
 
+std::string dateiNameNachSystem(const std::string & spielName) { return cp1252NachUtf8(spielName); }
+
+std::string dateiNameVonSystem(const std::string & systemName)
+{
+  // Each part of a path on its own: a folder in UTF-8 may hold a file an older version wrote raw.
+  std::string aus;
+  aus.reserve(systemName.size());
+  for (std::size_t anfang = 0;;)
+  {
+    const std::size_t ende = systemName.find('/', anfang);
+    const std::string teil = systemName.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+    const std::string spielTeil = utf8NachCp1252(teil);
+    // Only a part that turns back into exactly these bytes is the game's name of it: invalid UTF-8
+    // and characters the code page lacks both come back as '?'.
+    aus += cp1252NachUtf8(spielTeil) == teil ? spielTeil : teil;
+    if (ende == std::string::npos)
+      return aus;
+    aus += '/';
+    anfang = ende + 1;
+  }
+}
+
 std::string wideNachUtf8(const std::wstring & text)
 {
   std::string aus;

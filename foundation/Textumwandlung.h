@@ -25,6 +25,13 @@ BRODMIN_API std::string utf8NachCp1252(const std::string & text);
 BRODMIN_API std::string wideNachUtf8(const std::wstring & text);
 BRODMIN_API std::wstring utf8NachWide(const std::string & text);
 
+// File names between the game and the operating system: the game's name (Windows-1252) leaves as
+// UTF-8. A name from the system comes back as Windows-1252 where it is UTF-8 that the code page can
+// hold; any other name (one written raw by an older version, "G\xE4ste.sav") is kept byte for byte,
+// so that it still names the same file on the way out again.
+BRODMIN_API std::string dateiNameNachSystem(const std::string & spielName);
+BRODMIN_API std::string dateiNameVonSystem(const std::string & systemName);
+
 // UTF-16 little-endian, as the dictionary's text file holds it. Reading accepts a byte-order mark
 // and joins surrogate pairs; a trailing odd byte is dropped.
 BRODMIN_API std::wstring utf16leNachWide(const std::string & bytes);

@@ -1,9 +1,11 @@
 #include "agents/commands/CAgentenBefehlLaden.h"
 
+#include "foundation/CDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
 #include "foundation/CViewRechteck.h"
+#include "foundation/Textumwandlung.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/views/ASpielZustandKlient.h"
 #include "gui/gamestate/CSpielZustand.h"
@@ -60,13 +62,13 @@ void CAgentenBefehlLaden::wennKnopfGedrueckt(bool an)
 std::string CAgentenBefehlLaden::waehleSpielstand()
 {
   std::error_code fehler;
-  const std::filesystem::path ordner(CDateiName("%Spielstaende%").getName());
+  const std::filesystem::path ordner(CDatei::betriebssystemPfad(CDateiName("%Spielstaende%").getName()));
   std::filesystem::directory_iterator eintrag(ordner, fehler);
   std::string bester;
   std::filesystem::file_time_type besteZeit{};
   for (; !fehler && eintrag != std::filesystem::directory_iterator(); eintrag.increment(fehler))
   {
-    const std::string name = eintrag->path().filename().string();
+    const std::string name = dateiNameVonSystem(eintrag->path().filename().string());
     if (!eintrag->is_regular_file(fehler) || !CSLSimulation::istGueltigerSpielstandName(name))
       continue;
     const std::filesystem::file_time_type zeit = eintrag->last_write_time(fehler);

@@ -144,11 +144,11 @@ std::vector<CFilmBuehne::SBild> CFilmBuehne::ladeBilderAus(const std::string & o
 {
   std::vector<std::string> namen;
   std::error_code fehler;
-  const std::filesystem::path pfad = cp1252NachUtf8(CDateiName(ordner).getName());
+  const std::filesystem::path pfad = CDatei::betriebssystemPfad(CDateiName(ordner).getName());
   for (std::filesystem::directory_iterator eintrag(pfad, fehler), ende; !fehler && eintrag != ende;
        eintrag.increment(fehler))
     if (eintrag->path().extension() == ".png")
-      namen.push_back(utf8NachCp1252(eintrag->path().string()));
+      namen.push_back(dateiNameVonSystem(eintrag->path().string()));
   std::sort(namen.begin(), namen.end());
   std::vector<SBild> bilder;
   for (const std::string & name : namen)

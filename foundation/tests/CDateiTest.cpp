@@ -2,12 +2,16 @@
 #include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CVerzeichnisAusleser.h"
+#include "foundation/Textumwandlung.h"
 #include "foundation/tests/TestDatenWurzel.h"
 #include "foundation/tests/CLogMitschnitt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -128,5 +132,78 @@ TEST_F(CDateiTest, GanzeDateiNurAusEinerGewoehnlichenDateiInDerGrenze)
     EXPECT_TRUE(text.empty()) << fall.mPfad;
     EXPECT_NE(fehler.find(fall.mGrund), std::string::npos) << fehler;
     EXPECT_NE(fehler.find(std::filesystem::path(fall.mPfad).filename().string()), std::string::npos) << fehler;
+  }
+}
+
+// A game's name with umlauts is written, found, read and listed under its UTF-8 name; a file that an
+// older version wrote under the raw code page bytes is still read, replaced and listed as the same
+// game name; an ASCII name is untouched. A name the system gives that is not the code page in UTF-8
+// stays byte for byte, so that it names the same file again.
+TEST_F(CDateiTest, DateiNamenVerlassenDasSpielAlsUtf8)
+{
+  namespace fs = std::filesystem;
+  const fs::path ordner = mWurzel.pfad() / "benutzer/spielstaende";
+  fs::create_directories(ordner);
+  // A raw cp1252 byte in the file name, as older versions wrote it.
+  mWurzel.schreibe("benutzer/spielstaende/Alt_\xDC" "bung.sav", "alt");
+  // The folder in UTF-8 and the file in it written raw: each part is found as it is on disk.
+  mWurzel.schreibe("benutzer/spielstaende/M\xC3\xA4rz/Fr\xFCh.sav", "tief");
+  struct SFall
+  {
+    std::string spielName, aufDerPlatte;
+  };
+  for (const SFall & fall : {
+         SFall{"Neu_G\xE4ste_\xF6\xFC\xDF.sav", "Neu_G\xC3\xA4ste_\xC3\xB6\xC3\xBC\xC3\x9F.sav"},
+         SFall{"Alt_\xDC" "bung.sav", "Alt_\xDC" "bung.sav"},
+         SFall{"M\xE4rz/Fr\xFCh.sav", "M\xC3\xA4rz/Fr\xFCh.sav"},
+         SFall{"Einfach-1.sav", "Einfach-1.sav"},
+       })
+  {
+    const std::string name = "%Spielstaende%" + fall.spielName;
+    {
+      CDatei datei;
+      datei.openForWrite(CDateiName(name));
+      ASSERT_TRUE(datei.is_open()) << fall.spielName;
+      datei << "inhalt " << fall.spielName;
+    }
+    EXPECT_TRUE(fs::is_regular_file(ordner / fall.aufDerPlatte)) << fall.spielName;
+    EXPECT_EQ(CDatei::pruefe(CDateiName(name).getName()), CDatei::EZustand::Lesbar) << fall.spielName;
+    std::string text;
+    EXPECT_TRUE(leseGanzeDatei(CDateiName(name).getName(), 1024, text)) << fall.spielName;
+    EXPECT_EQ(text, "inhalt " + fall.spielName);
+    EXPECT_EQ(CDatei::anzeigeName(CDateiName(name).getName()), CDateiName(name).getName());
+  }
+  std::size_t eintraege = 0;
+  for (const auto & e : fs::directory_iterator(ordner))
+    eintraege += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(eintraege, 3u) << "an old file is replaced, never written a second time beside itself";
+
+  CVerzeichnisAusleser ausleser;
+  ausleser.setVerzeichnis(CDateiName(std::string("%Spielstaende%")));
+  ausleser.setMaske("*.sav");
+  ausleser.berechneDateiNamenListe();
+  std::vector<std::string> gelistet;
+  for (const CDateiName & datei : ausleser.getDateiNamenListe())
+    gelistet.push_back(datei.getDateiName());
+  std::sort(gelistet.begin(), gelistet.end());
+  EXPECT_EQ(gelistet, (std::vector<std::string>{"Alt_\xDC" "bung.sav", "Einfach-1.sav", "Neu_G\xE4ste_\xF6\xFC\xDF.sav"}));
+
+  const std::pair<std::string, std::string> vomSystem[] = {
+    {"G\xC3\xA4ste.sav", "G\xE4ste.sav"},
+    {"G\xE4ste.sav", "G\xE4ste.sav"},                 // not UTF-8: kept as it stands
+    {"\xE2\x82\xAC.sav", "\x80.sav"},               // the euro sign is in the code page
+    {"\xC5\x91.sav", "\xC5\x91.sav"},               // a letter the code page lacks: kept
+    {"\xC3\xA4\xE4?.sav", "\xC3\xA4\xE4?.sav"},   // partly valid: kept whole
+    {"Einfach?.sav", "Einfach?.sav"},
+    {"M\xC3\xA4rz/Fr\xFCh.sav", "M\xE4rz/Fr\xFCh.sav"}, // each part of a path on its own
+  };
+  for (const auto & [system, spiel] : vomSystem)
+  {
+    EXPECT_EQ(dateiNameVonSystem(system), spiel) << system;
+    // A name the system gave in UTF-8 leaves again as exactly those bytes.
+    if (spiel != system && system.find('/') == std::string::npos)
+    {
+      EXPECT_EQ(dateiNameNachSystem(spiel), system) << system;
+    }
   }
 }

@@ -34,7 +34,7 @@ const char * const mcSpielstandOrdner = "%Spielstaende%";
 // The name as the operating system knows it.
 std::filesystem::path betriebssystemPfad(const std::string & name)
 {
-  return std::filesystem::path(cp1252NachUtf8(CDatei::findeSchreibweise(name)));
+  return std::filesystem::path(CDatei::betriebssystemPfad(name));
 }
 } // namespace
 

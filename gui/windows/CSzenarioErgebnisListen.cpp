@@ -137,8 +137,8 @@ bool CSzenarioErgebnisListen::speicherInListe(const std::string & listenName, co
   const std::string punkt = listenName.substr(0, listenName.rfind('.'));
   const std::string endung = listenName.substr(punkt.size());
   const CDateiName temporaer(kopie.substr(0, kopie.size() - listenName.size()) + punkt + "_" + endung);
-  const std::string temporaerPfad = CDatei::findeSchreibweise(temporaer.getName());
-  const std::string zielPfad = CDatei::findeSchreibweise(CDateiName(kopie).getName());
+  const std::string temporaerPfad = CDatei::betriebssystemPfad(temporaer.getName());
+  const std::string zielPfad = CDatei::betriebssystemPfad(CDateiName(kopie).getName());
   std::error_code fehler;
   // The user folder may not exist yet when the list was read from the shipped copy.
   if (const auto ordner = std::filesystem::path(temporaerPfad).parent_path(); !ordner.empty())

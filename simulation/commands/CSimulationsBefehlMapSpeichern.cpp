@@ -62,7 +62,7 @@ bool CSimulationsBefehlMapSpeichern::schreibe()
   simulation.speichereSzenarioMap(aus);
   simulation.speichereSzenarioGebaeude(aus);
   simulation.speichereSzenarioAngestellte(aus);
-  const std::string pfad = CDatei::findeSchreibweise(mpDateiName->getName());
+  const std::string pfad = CDatei::betriebssystemPfad(mpDateiName->getName());
   std::string grund;
   if (!aus || !speichereDateiDauerhaft(pfad, aus.str(), &grund))
   {

@@ -1,6 +1,7 @@
 #include "simulation/core/CSLSimulation.h"
 
 #include "foundation/CDatei.h"
+#include "foundation/Textumwandlung.h"
 #include "foundation/GanzeDatei.h"
 #include "foundation/CDateiName.h"
 #include "foundation/DauerhaftSchreiben.h"
@@ -266,7 +267,7 @@ bool CSLSimulation::speichereSpielstand(const std::string & name)
 {
   if (!istGueltigerSpielstandName(name))
     return scheitertSpeichern("\"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
-  return speichereSpielstandUnter(CDatei::findeSchreibweise(getSpielstandDateiName(name).getName()));
+  return speichereSpielstandUnter(CDatei::betriebssystemPfad(getSpielstandDateiName(name).getName()));
 }
 
 bool CSLSimulation::speichereSpielstandUnter(const std::string & pfad)
@@ -329,7 +330,8 @@ bool CSLSimulation::ladeSpielstand(const std::string & name)
     CLog::fehler("Spielstand: \"" + name + "\" ist kein zulaessiger Name (ein Name ohne Ordner, auf .sav)");
     return false;
   }
-  return ladeSpielstandVon(CDatei::findeSchreibweise(getSpielstandDateiName(name).getName()));
+  // The game's name of the file as spelled on disk: the reading turns it into the system's path once.
+  return ladeSpielstandVon(dateiNameVonSystem(CDatei::betriebssystemPfad(getSpielstandDateiName(name).getName())));
 }
 
 bool CSLSimulation::ladeSpielstandVon(const std::string & pfad)

@@ -13,6 +13,7 @@
 #include "agents/commands/CAgentenBefehlZurueckZumMenue.h"
 #include "agents/commands/tests/AgentenTestHilfen.h"
 #include "foundation/CText.h"
+#include "foundation/Textumwandlung.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CSchalter.h"
 #include "gui/framework/views/CTextFeld.h"
@@ -305,6 +306,23 @@ TEST(AgentenBefehleTest, LadenWaehltDenNeuestenSpielstand)
                                    std::filesystem::last_write_time(pfad / "neu.sav") - std::chrono::seconds(10));
   std::ofstream(pfad / "kein_spielstand.txt") << "x";
   EXPECT_EQ(CAgentenBefehlLaden::waehleSpielstand(), "neu.sav");
+  // Names with umlauts, one written now (UTF-8 on disk) and one an older version wrote raw, come back
+  // as the game's names, whichever is newest.
+  const std::string umlaute = "Gr\xFC\xDF" "e.sav";
+  const std::string altesFormat = "\xC4lter.sav";
+  ASSERT_TRUE(CSLSimulation::speichereSpielstand(umlaute));
+  EXPECT_TRUE(std::filesystem::is_regular_file(pfad / "Gr\xC3\xBC\xC3\x9F" "e.sav"));
+  std::filesystem::copy_file(pfad / "neu.sav", pfad / altesFormat);
+  const auto aufDerPlatte = [&](const std::string & name) {
+    return pfad / (name == umlaute ? dateiNameNachSystem(name) : name);
+  };
+  const auto jetzt = std::filesystem::last_write_time(pfad / "neu.sav");
+  for (const auto & [neuester, aelter] : {std::pair{umlaute, altesFormat}, std::pair{altesFormat, umlaute}})
+  {
+    std::filesystem::last_write_time(aufDerPlatte(aelter), jetzt + std::chrono::seconds(10));
+    std::filesystem::last_write_time(aufDerPlatte(neuester), jetzt + std::chrono::seconds(20));
+    EXPECT_EQ(CAgentenBefehlLaden::waehleSpielstand(), neuester);
+  }
 
   CViewRechteck r = agentenTestRechteck();
   CKnopf * laden =
@@ -312,6 +330,8 @@ TEST(AgentenBefehleTest, LadenWaehltDenNeuestenSpielstand)
   EXPECT_FALSE(laden->istAusgegraut());
   spiel.druecke(*laden);
   EXPECT_TRUE(CSLSimulation::istInitialisiert());
+  const std::string geladen = CSLSimulation::getGeladenerSpielstand();
+  EXPECT_TRUE(geladen.ends_with("/" + altesFormat)) << geladen << ": the newest save, written raw, was read";
 }
 
 // Where the player looked and how far out goes with the save and comes back when it is loaded; a

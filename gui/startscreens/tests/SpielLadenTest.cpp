@@ -214,6 +214,65 @@ TEST_F(CSpielLadenTest, StartenLaedtDenErstenSpielstand)
   EXPECT_FALSE(parameter->gibtSpielstand()) << "a later new game reads no save";
 }
 
+// A save named with umlauts is written under its UTF-8 name, listed with its German name, loads and
+// is deleted from the page; so is a save an older version wrote under the raw code page bytes. An
+// ASCII name is as it was.
+TEST_F(CSpielLadenTest, UmlauteImNamenListenLadenLoeschen)
+{
+  namespace fs = std::filesystem;
+  const fs::path ordner = wurzel().pfad() / "benutzer/spielstaende";
+  struct SFall
+  {
+    std::string spielName, aufDerPlatte;
+    bool alt; // written raw by an older version
+  };
+  const SFall faelle[] = {
+    {"Die_ersten_G\xE4ste-17.12.2026 10_05.sav", "Die_ersten_G\xC3\xA4ste-17.12.2026 10_05.sav", false},
+    {"Sch\xF6ne_Gr\xFC\xDF" "e.sav", "Sch\xC3\xB6ne_Gr\xC3\xBC\xC3\x9F" "e.sav", false},
+    {"Die_ersten_G\xE4ste-1.sav", "Die_ersten_G\xE4ste-1.sav", true},
+    {"A_Runde.sav", "A_Runde.sav", false},
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.aufDerPlatte);
+    ASSERT_TRUE(CSLSimulation::initialisiereUndStarte(*parameter));
+    const int schritte = 5 + static_cast<int>(fall.spielName.size());
+    for (int i = 0; i < schritte; ++i)
+      CSLSimulation::getSimulation().schritt();
+    ASSERT_TRUE(CSLSimulation::speichereSpielstand(fall.alt ? "vorher.sav" : fall.spielName));
+    CSLSimulation::beenden();
+    if (fall.alt)
+      fs::rename(ordner / "vorher.sav", ordner / fall.aufDerPlatte);
+    std::vector<std::string> aufDerPlatte;
+    for (const auto & e : fs::directory_iterator(ordner))
+      aufDerPlatte.push_back(e.path().filename().string());
+    ASSERT_EQ(aufDerPlatte, std::vector<std::string>{fall.aufDerPlatte});
+
+    parameter.reset();
+    parameter = std::make_unique<CSimulationsParameter>();
+    baueSteuerung();
+    {
+      auto s = seite();
+      ASSERT_EQ(s->getAnzahlZeilen(), 1);
+      EXPECT_EQ(s->getZeilenDatei(0).getDateiName(), fall.spielName);
+      EXPECT_EQ(zeilenText(*s, 0), CSpielLadenAnzeiger::getZeilenText(fall.spielName));
+      loslassen(*s->getKnopfStarten());
+      ASSERT_TRUE(CSLSimulation::istInitialisiert());
+      EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), static_cast<std::uint32_t>(schritte));
+      CSLSimulation::beenden();
+    }
+    auto s = seite();
+    ASSERT_EQ(s->getAnzahlZeilen(), 1);
+    EXPECT_TRUE(CSpielLadenAnzeiger::istLoeschbar(s->getZeilenDatei(0)));
+    CLogMitschnitt log;
+    loslassen(*s->getKnopfLoeschen());
+    loslassen(*s->getKnopfLoeschen());
+    EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u);
+    EXPECT_EQ(s->getAnzahlZeilen(), 0);
+    EXPECT_TRUE(fs::is_empty(ordner)) << "the save is gone from the disk";
+  }
+}
+
 // A save that does not read leaves the start screens as they were.
 TEST_F(CSpielLadenTest, KaputterSpielstandStartetNichts)
 {
