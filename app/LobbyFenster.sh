@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Three windows meet in one network game's lobby as new players do, and nobody plays: the host Anna
 # opens a game, Bert joins from the server list, Anna gives the two other seats to the computer.
-# Carla, from her server list, finds the game full, tries anyway and is told so; Anna opens a seat and
-# Carla answers "Ja" once and is in the lobby. Anna throws Carla out, and Carla's window says why.
-# Back in her server list, Carla sees the game full and open again as Anna closes and opens the seat,
-# without "Aktualisieren". Bert sends an empty chat line (nothing goes out) and a real one (Anna reads
-# it). Checked as the players would: each window's log and screenshots of each step (kept in the
-# scratch folder's "bilder"). Every wait is for a log line with a deadline.
+# Carla, from her server list, finds the game full, tries anyway and is told so; "Ja" while it is full
+# tries again and says so; Anna opens a seat and Carla answers "Ja" once and is in the lobby. Anna
+# throws Carla out, and Carla's window says why. Back in her server list, Carla sees the game full and
+# open again as Anna closes and opens the seat, without "Aktualisieren". Bert sends an empty chat line
+# (nothing goes out) and a real one (Anna reads it); then his program stops answering and Anna's lobby
+# frees his seat. Carla's name field marks her name when clicked, and the name typed replaces it.
+# Checked as the players would: each window's log and the name file; the screenshots of each step
+# (kept in the scratch folder's "bilder") show the rest. Every wait is for a log line with a deadline.
 # Not a CTest entry (the faults it found are held by unit tests): run it by hand after a change to
 # the lobby, best in a network namespace of its own, so that no other game on this machine answers
 # the search or holds the game's port:
@@ -217,4 +219,44 @@ listeZeigt "[0-9])$" || { bild serverliste-bleibt-voll; scheitere "Carlas Liste 
 bild serverliste-offen
 grep "Serverliste: Zeile 1: " "$AUSGABE"
 
-echo "Lobby in drei Fenstern: voll, Ja, Rauswurf, Serverliste; Bilder in $BILDER"
+# Bert's chat: Enter in the empty field sends nothing, a line sends "Bert: Hallo" to Anna.
+waehleFenster 2
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_MultiPlayerChatFenster)" "$(rechteck HM_Text_ChatEingabe)")
+klickBei "$x" "$y"
+taste Return
+bild chat-leer-gesendet
+klickBei "$x" "$y"
+xdo windowfocus "$fenster" sleep 0.2 type --delay 150 "Hallo"
+taste Return
+bild chat-gesendet
+waehleFenster 1
+sleep 2
+bild chat-bei-anna
+
+# Bert's program stops answering (as a machine that hangs): the host frees his seat.
+kill -STOP "${PIDS[2]}"
+angehalten=$SECONDS
+bis=$((SECONDS + 120))
+until sitzeZeile | grep -q "Lobby: Sitze Host, Frei" || [ $SECONDS -ge $bis ]; do sleep 0.5; done
+sitzeZeile | grep -q "Lobby: Sitze Host, Frei" || { kill -CONT "${PIDS[2]}"; scheitere "Berts Sitz blieb belegt: $(sitzeZeile)"; }
+echo "Berts Sitz frei nach $((SECONDS - angehalten)) s"
+bild bert-still
+kill -CONT "${PIDS[2]}"
+
+# Carla's name page: the field's name is marked when clicked, so that typing replaces it.
+waehleFenster 3
+mehrspielerMenue
+read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_RadioGruppe)" "$(rechteck HM_MultiPlayerKnopfSpielerName)")
+klickBei "$x" "$y"
+bild namensseite
+read -r x y < <(aufDerSeite 0.5 0.5 HM_MultiPlayer_NamenseingabeBox)
+klickBei "$x" "$y"
+bild name-geklickt
+xdo windowfocus "$fenster" sleep 0.2 type --delay 150 "Dora"
+taste Return
+bild name-getippt
+name=$(cat "$ORDNER/daten/benutzer/config/SpielerName.Dat")
+echo "Carlas Name nach dem Tippen: $name"
+[ "$name" = "Dora" ] || scheitere "Der Name wurde nicht ersetzt: $name"
+
+echo "Lobby in drei Fenstern: voll, Ja, Rauswurf, Serverliste, Chat, stiller Gast, Name; Bilder in $BILDER"
