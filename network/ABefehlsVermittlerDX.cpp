@@ -4,6 +4,7 @@
 #include "foundation/CLog.h"
 #include "network/ANetzwerkNachricht.h"
 #include "network/CSLNetzwerk.h"
+#include "platform/dplay/DPlayTypen.h"
 #include "platform/dplay/IDirectPlay8Address.h"
 
 #include <string>
