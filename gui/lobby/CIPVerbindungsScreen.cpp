@@ -81,10 +81,22 @@ std::wstring CIPVerbindungsScreen::getGrund(HRESULT ergebnis)
   }
 }
 
-std::wstring CIPVerbindungsScreen::getFehlerText(HRESULT ergebnis)
+std::wstring CIPVerbindungsScreen::getFehlerText(HRESULT ergebnis, int versuch)
 {
+  // A retry that fails for the same reason would show the very question it answered: the number
+  // says that it was tried again.
+  std::wstring zaehler;
+  if (versuch > 1)
+  {
+    zaehler = CUText("Verbindung erneut versucht").getText();
+    if (const std::size_t stelle = zaehler.find(L"%1"); stelle != std::wstring::npos)
+      zaehler.replace(stelle, 2, std::to_wstring(versuch));
+    else
+      zaehler += L" " + std::to_wstring(versuch) + L":";
+    zaehler += L" ";
+  }
   const std::wstring grund = getGrund(ergebnis);
-  return (grund.empty() ? L"" : grund + L" ") + CUText("Es konnte keine Verbindung zu").getText() + L" " +
+  return zaehler + (grund.empty() ? L"" : grund + L" ") + CUText("Es konnte keine Verbindung zu").getText() + L" " +
          CUText("hergestellt werden. Soll es erneut versucht werden?").getText();
 }
 
@@ -126,12 +138,14 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
   if (name.empty())
     name = "einSpieler";
   mSpielerInfo.setName(name);
+  ++mVersuche;
   const HRESULT ergebnis = CSLNetzwerk::join(mAdresse, mSpielerInfo);
   if (ergebnis < 0)
   {
     char code[16];
     std::snprintf(code, sizeof(code), "0x%08X", static_cast<unsigned>(ergebnis));
-    CLog::warnung(std::string("Netzwerk: Beitritt gescheitert, Code ") + code);
+    // The log folds a warning repeated word for word: the number keeps every attempt in it.
+    CLog::warnung("Netzwerk: Beitritt gescheitert (Versuch " + std::to_string(mVersuche) + "), Code " + code);
     zeigeFehlerNachricht(ergebnis);
     return;
   }
@@ -152,7 +166,7 @@ void CIPVerbindungsScreen::versucheVerbindungHerzustellen()
 
 void CIPVerbindungsScreen::zeigeFehlerNachricht(HRESULT ergebnis)
 {
-  mpNachricht->setText(getFehlerText(ergebnis));
+  mpNachricht->setText(getFehlerText(ergebnis, mVersuche));
   entferneKnoepfe();
   struct SKnopf
   {

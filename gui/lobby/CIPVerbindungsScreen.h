@@ -44,9 +44,11 @@ public:
   std::uint32_t getNaechsterVersuch() const { return mNaechsterVersuch; }
   const CDPAddress & getAdresse() const { return mAdresse; }
   const CPlayerInfo & getSpielerInfo() const { return mSpielerInfo; }
+  int getVersuche() const { return mVersuche; } // attempts made so far
   static std::wstring getWarteText();
-  // The failure question, after the reason the join's result gives where the player can act on it.
-  static std::wstring getFehlerText(HRESULT ergebnis = DPNERR_GENERIC);
+  // The failure question, after the reason the join's result gives where the player can act on it;
+  // from the second attempt on, led by the attempt's number.
+  static std::wstring getFehlerText(HRESULT ergebnis = DPNERR_GENERIC, int versuch = 1);
   // Why a join with that result failed, as one sentence; empty for a result that names no reason.
   static std::wstring getGrund(HRESULT ergebnis);
 
@@ -70,6 +72,7 @@ private:
   CEreignisVerbindung1<std::uint32_t> * mpTickVerbindung = nullptr; // owned
   std::uint32_t mLetzterTick = mcKeinVersuch;
   std::uint32_t mNaechsterVersuch = mcKeinVersuch;
+  int mVersuche = 0;
   CKnopf * mpKnopfErneutVersuchen = nullptr; // child views while the question is shown
   CKnopf * mpKnopfAbbrechen = nullptr;
   CEreignisVerbindung1<bool> * mpVerbindungErneutVersuchen = nullptr; // owned

@@ -136,6 +136,9 @@ void CServerListeMenue::erstelleServerListe()
                                            (host.istVoll() ? L" " + CUText("Server voll").getText() : L"")},
       {"HM_ServerListenEintrag_Ping", std::to_wstring(host.getPing())},
     };
+    // The row as the player reads it, each time the list is rebuilt (only when a game's entry changed).
+    CLog::info("Serverliste: Zeile " + std::to_string(i + 1) + ": " + host.getServername() + ", " +
+               host.getSzenarioName() + ", " + CHelfer::wstring2string(spalten[2].second));
     mSpalten.emplace_back();
     for (const auto & [schluessel, text] : spalten)
     {

@@ -10,6 +10,7 @@
 #include "network/CSLNetzwerk.h"
 #include "network/CServerBeschreibung.h"
 #include "network/tests/NetzTestHilfen.h"
+#include "platform/dplay/IDirectPlay8Address.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/tests/CTestSimulation.h"
@@ -424,6 +425,24 @@ TEST_F(NetzwerkNachrichtTest, PeerSendetAnDenHostUndAufnahmeNurInDerLobby)
   DPNMSG_INDICATE_CONNECT anfrage;
   anfrage.dwSize = sizeof(anfrage);
   EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_INDICATE_CONNECT, &anfrage), S_OK);
+  {
+    // A full lobby refuses each attempt in a line of its own, named by where it came from: the log
+    // folds a warning repeated word for word, and a player trying again must be seen trying.
+    CLogMitschnitt voll;
+    CSLNetzwerk::setOhneFreienSitz(true);
+    for (const char * port : {"50001", "50002"})
+    {
+      IDirectPlay8Address * adresse = erzeugeDirectPlay8Address();
+      ASSERT_EQ(adresse->BuildFromURLA((std::string("x-directplay:/provider=%7BEBFE7BA0-628D-11D2-AE0F-006097B01411%7D;hostname=10.0.0.9;port=") + port).c_str()), S_OK);
+      DPNMSG_INDICATE_CONNECT versuch;
+      versuch.dwSize = sizeof(versuch);
+      versuch.pAddressPlayer = adresse;
+      EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_INDICATE_CONNECT, &versuch), DPNERR_SESSIONFULL);
+      adresse->Release();
+      EXPECT_TRUE(voll.enthaelt(CLog::EStufe::Warnung, std::string("von 10.0.0.9:") + port + " abgelehnt, kein Sitz")) << port;
+    }
+    CSLNetzwerk::setOhneFreienSitz(false);
+  }
   CLogMitschnitt log;
   CSLNetzwerk::getBefehlsVermittlerNetzwerk().setIstInInitialisierungsPhase(false);
   EXPECT_EQ(ABefehlsVermittlerDX::DXMsgHandler(nullptr, DPN_MSGID_INDICATE_CONNECT, &anfrage),

@@ -18,6 +18,11 @@
 #include "network/CServerBeschreibung.h"
 #include "platform/dplay/IDirectPlay8Address.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace
 {
 class CServerListeTest : public CLobbyTestBasis
@@ -198,9 +203,14 @@ TEST_F(CVerbindungsScreenTest, VersuchNachEinerSekundeAuchUeberDenUeberlauf)
 }
 
 // Failure asks; "Ja" and "Nein" act on release; "Ja" takes the buttons away and tries again a second
-// after the last tick, a second failure asks with new buttons; "Nein" hides the screen.
+// after the last tick, a second failure asks with new buttons, led by the attempt's number so that it
+// does not read as the first question left standing, and the log file keeps both attempts (it folds a
+// warning repeated word for word); "Nein" hides the screen.
 TEST_F(CVerbindungsScreenTest, FrageJaUndNein)
 {
+  const std::filesystem::path logDatei = wurzel().pfad() / "versuche.log";
+  std::error_code fehler;
+  ASSERT_TRUE(CLog::setDatei(logDatei.string(), fehler)) << fehler.message();
   dp->mAntwort = DPNERR_NOCONNECTION;
   CIPVerbindungsScreen & s = screen();
   s.tick(100);
@@ -217,6 +227,18 @@ TEST_F(CVerbindungsScreenTest, FrageJaUndNein)
   EXPECT_EQ(s.getNaechsterVersuch(), 2500u);
   s.tick(2500);
   ASSERT_NE(s.getKnopfAbbrechen(), nullptr);
+  EXPECT_EQ(s.getVersuche(), 2);
+  EXPECT_EQ(s.getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText(DPNERR_NOCONNECTION, 2));
+  EXPECT_NE(s.getNachricht()->getText().find(L"2"), std::wstring::npos);
+  EXPECT_NE(s.getNachricht()->getText(), CIPVerbindungsScreen::getFehlerText(DPNERR_NOCONNECTION));
+  CLog::setDatei("", fehler);
+  std::ifstream ein(logDatei);
+  std::vector<std::string> versuche;
+  for (std::string zeile; std::getline(ein, zeile);)
+    if (zeile.find("] Netzwerk: Beitritt gescheitert") != std::string::npos) // not the count of folded repeats
+      versuche.push_back(zeile);
+  ASSERT_EQ(versuche.size(), 2u) << "each attempt stands in the log";
+  EXPECT_NE(versuche[1].find("Versuch 2"), std::string::npos) << versuche[1];
   s.getKnopfAbbrechen()->getEreignisAenderungSchaltZustand().feuern(true);
   EXPECT_TRUE(s.istSichtbar());
   klicke(s, *s.getKnopfAbbrechen());
