@@ -10,8 +10,10 @@
 // The buttons of a staff window's command page choose their tools and order nothing.
 
 #include "app/tests/SpielFensterTestHilfen.h"
+#include "app/CUebersichtskarte.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/input/KMaus.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
@@ -43,6 +45,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -50,7 +53,11 @@ namespace
 class FensterKreuzDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
-  FensterKreuzDisplayTest() : CSpielFensterDisplayTestBasis("FensterKreuz") {}
+  explicit FensterKreuzDisplayTest(int breite = fensterBreite, int hoehe = fensterHoehe)
+    : CSpielFensterDisplayTestBasis("FensterKreuz", "%Szenarien%freiesspiel_strand.dat", breite, hoehe),
+      mBreite(breite), mHoehe(hoehe)
+  {
+  }
 
   // One frame of the game's input: the queued SDL events become mouse states for the surface.
   void frame()
@@ -204,10 +211,22 @@ protected:
   {
     static constexpr unsigned int fussweg = mcSA_Fussweg;
   };
+
+  const int mBreite;
+  const int mHoehe;
+};
+
+// The same clicks in the window sizes the game offers: the windows, their crosses and the map beside
+// them lie elsewhere in each.
+class FensterKreuzGroessenDisplayTest : public FensterKreuzDisplayTest,
+                                        public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+  FensterKreuzGroessenDisplayTest() : FensterKreuzDisplayTest(GetParam().first, GetParam().second) {}
 };
 } // namespace
 
-TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDerKarte)
+TEST_P(FensterKreuzGroessenDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDerKarte)
 {
   ALokalerSpielerKlient::getLokalerSpieler().getKonto().setStartGeld(10000000);
   IWegeSystem & wege = AWegeSystemKlient::getWegeSystem();
@@ -255,8 +274,8 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
     {"Reiseleiter", [&] { zustand().oeffneMenue(MENUE_Reiseleiter); }},
   };
   // A point of the map left of the windows, clear of the minimap and the status bar.
-  const CRechteck fensterPlatz = menueRechteck();
-  const CIntvector2D aufDerKarte(fensterPlatz.getPositionX() / 3, fensterHoehe / 2);
+  const CRechteck fensterPlatz = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), mBreite, mHoehe);
+  const CIntvector2D aufDerKarte(fensterPlatz.getPositionX() / 3, mHoehe / 2);
   ASSERT_GT(fensterPlatz.getPositionX(), 60) << "the windows leave the map a strip on the left";
   const int modi = static_cast<int>(spielAnsicht().getSpielAnsichtFunktionen().size());
   int kreuzMitWerkzeug = 0;
@@ -392,6 +411,9 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
   EXPECT_GT(kreuzBeiseite, 0) << "the cross of a window that stepped aside for its tool was clicked";
   EXPECT_GT(werkzeugKnoepfe, 0) << "the tools' buttons were clicked";
 }
+
+INSTANTIATE_TEST_SUITE_P(Fenstergroessen, FensterKreuzGroessenDisplayTest,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}));
 
 TEST_F(FensterKreuzDisplayTest, HinweiseUeberDenFensternNebenDerKarteUndNichtGestapelt)
 {
