@@ -226,7 +226,8 @@ TEST_F(AngestelltenFensterDisplayTest, BauarbeiterFensterWeichtBeimPlatzieren)
       }
     return n;
   };
-  const int gruenZu = gruen(bild("bauarbeiterfenster_zu"));
+  const std::vector<D3DCOLOR> zu = bild("bauarbeiterfenster_zu");
+  const int gruenZu = gruen(zu);
   ASSERT_GT(gruenZu, flaeche / 2) << "the map there is green";
 
   zustand().oeffneMenueAngestellter(bauarbeiter);
@@ -257,8 +258,26 @@ TEST_F(AngestelltenFensterDisplayTest, BauarbeiterFensterWeichtBeimPlatzieren)
   klicke(*gebaeude->getRadioSchalter());
   ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_GebaeudeBauen);
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter) << "the window stays open, out of the way";
-  EXPECT_GT(gruen(bild("bauarbeiterfenster_platzieren")), gruenZu / 2)
-    << "the map under the window is in view while placing";
+  const std::vector<D3DCOLOR> platzieren = bild("bauarbeiterfenster_platzieren");
+  EXPECT_GT(gruen(platzieren), gruenZu / 2) << "the map under the window is in view while placing";
+  // Its cross stays, drawn where it stood over the map.
+  CKnopf & kreuz = *eintrag.mpOberMenue->getSchliessenKnopf();
+  const CIntvector2D mitte = mitteAufDemSchirm(kreuz);
+  const CRechteck kreuzPlatz(mitte.getX() - kreuz.getBreite() / 2, mitte.getY() - kreuz.getHoehe() / 2, kreuz.getBreite(),
+                             kreuz.getHoehe());
+  // The cross is a white mark on blue, where the map shows green, brown and white.
+  const auto blau = [&](const std::vector<D3DCOLOR> & pixel) {
+    int n = 0;
+    for (int y = kreuzPlatz.getPositionY(); y < kreuzPlatz.getPositionY() + kreuzPlatz.getHoehe(); ++y)
+      for (int x = kreuzPlatz.getPositionX(); x < kreuzPlatz.getPositionX() + kreuzPlatz.getBreite(); ++x)
+      {
+        const D3DCOLOR c = pixel[static_cast<std::size_t>(y * fensterBreite + x)];
+        const int rot = (c >> 16) & 0xFF, gr = (c >> 8) & 0xFF, b = c & 0xFF;
+        n += b > rot + 40 && b > gr + 20 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(blau(platzieren), kreuz.getBreite() * kreuz.getHoehe() / 3) << "the cross shows while placing";
 
   CKnopfTestTastatur tastatur;
   tastatur.gehalten = {STastenBlick::esc};

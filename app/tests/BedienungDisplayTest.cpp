@@ -176,7 +176,7 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
   klicke(*fussweg->getRadioSchalter());
   ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen);
   EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Bauarbeiter);
-  EXPECT_FALSE(bauarbeiterFenster().istSichtbar()) << "the window steps aside while the path tool works";
+  EXPECT_TRUE(bauarbeiterFenster().istBeiseite()) << "the window steps aside while the path tool works";
   bild("fussweg_gewaehlt");
 
   IDirectInput8A * di = nullptr;

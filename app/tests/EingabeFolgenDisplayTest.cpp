@@ -318,7 +318,7 @@ TEST_P(EingabeFolgenDisplayTest, JederKlickGehoertDemWasUnterIhmLiegt)
     tippe(SDL_SCANCODE_ESCAPE);
     ruhe();
     ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_Info);
-    ASSERT_TRUE(mpFenster->istSichtbar());
+    ASSERT_TRUE(mpFenster->istSichtbar() && !mpFenster->istBeiseite());
     const std::pair<int, std::string> gewaehlt = knoepfe[zufall() % knoepfe.size()];
     blaettere(befehle, gewaehlt.first);
     CRadioSchalter * schalter = gebaeudeKnopf(befehle, gewaehlt.second);

@@ -5,15 +5,26 @@
 // player opens each window, clicks its tabs and then its close cross through the game's real input
 // (SDL's mouse events, frame by frame), and afterwards the map, the money and the game view's notices
 // are as before, and no command was sent for the field that lay under the buttons. A window that
-// stepped aside for its tool is closed by a click where its cross stood, and orders nothing either.
+// stepped aside for its tool is closed by a click on its own cross, which stays where it stood, and
+// orders nothing either; a press on the cross let go on the map, or the reverse, is no click at all.
+// The buttons of a staff window's command page choose their tools and order nothing.
 
 #include "app/tests/SpielFensterTestHilfen.h"
+#include "app/CUebersichtskarte.h"
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/input/KMaus.h"
+#include "gui/framework/views/CTextFeld.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/menus/AMenueMit3UnterMenues.h"
 #include "gui/gamestate/CSpielMenueModus.h"
+#include "gui/windows/AAngestelltenBefehlWerkzeug.h"
+#include "gui/windows/AAngestelltenMenue.h"
+#include "gui/windows/AAngestelltenOberMenue.h"
+#include "gui/windows/CAngestelltenBefehlEreignisFeuern.h"
+#include "gui/windows/CAngestelltenBefehlGebaeudeBauen.h"
+#include "gui/windows/CAngestelltenBefehlsSammlung.h"
+#include "gui/windows/CBauarbeiterMenueBefehle.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "simulation/core/AWegeSystemKlient.h"
 #include "simulation/map/CFeld.h"
@@ -34,6 +45,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -41,7 +53,11 @@ namespace
 class FensterKreuzDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
-  FensterKreuzDisplayTest() : CSpielFensterDisplayTestBasis("FensterKreuz") {}
+  explicit FensterKreuzDisplayTest(int breite = fensterBreite, int hoehe = fensterHoehe)
+    : CSpielFensterDisplayTestBasis("FensterKreuz", "%Szenarien%freiesspiel_strand.dat", breite, hoehe),
+      mBreite(breite), mHoehe(hoehe)
+  {
+  }
 
   // One frame of the game's input: the queued SDL events become mouse states for the surface.
   void frame()
@@ -91,17 +107,70 @@ protected:
         return true;
     return false;
   }
-  // The close cross of a three-tab window where the window stands on the screen.
-  // A point of its upper left quarter, more than a double click's reach off its middle: the case before
-  // may have clicked the middle a moment ago, and a press there would join that click as its second.
-  static CIntvector2D kreuzDesBeiseiteGetretenenFensters()
+  // A point of a view's upper left or lower right quarter on the screen, more than a double click's
+  // reach off its middle: the case before may have clicked the other one a moment ago, and a press
+  // there would join that click as its second.
+  CIntvector2D nebenDerMitte(CTView & view, bool linksOben)
   {
-    const CRechteck fenster = menueRechteck();
-    const CRechteck k = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("MenueSchliessen"), fenster.getBreite(),
-                                       fenster.getHoehe());
     const int abstand = KMaus::mcDoppelKlickAbstand + 1;
-    return CIntvector2D(fenster.getPositionX() + k.getPositionX() + std::max(1, k.getBreite() / 2 - abstand),
-                        fenster.getPositionY() + k.getPositionY() + std::max(1, k.getHoehe() / 2 - abstand));
+    const CIntvector2D versatz(std::min(abstand, view.getBreite() / 2 - 1), std::min(abstand, view.getHoehe() / 2 - 1));
+    return linksOben ? mitteAufDemSchirm(view) - versatz : mitteAufDemSchirm(view) + versatz;
+  }
+  // The pointer on its way with the left button held, in steps the frames follow.
+  void ziehe(const CIntvector2D & von, const CIntvector2D & nach)
+  {
+    for (int schritt = 1; schritt <= 4; ++schritt)
+    {
+      schiebeMausBewegung(von + (nach - von) * schritt / 4);
+      frame();
+    }
+  }
+  // The tools that send the builder's window aside, so that the map beneath it can be worked on.
+  static bool arbeitetAufDerKarte(TSpielansichtsModus modus)
+  {
+    return modus == SAM_GebaeudeBauen || modus == SAM_StrasseBauen || modus == SAM_FusswegBauen ||
+           modus == SAM_KartenStrasseBauen || modus == SAM_SchleuseBauen;
+  }
+  // The land tools that act as the button goes down, on the field under the pointer.
+  static bool wirktBeimDruecken(TSpielansichtsModus modus)
+  {
+    for (const CSpielAnsicht::SLandWerkzeug & werkzeug : CSpielAnsicht::getLandWerkzeuge())
+      if (werkzeug.modus == modus)
+        return werkzeug.einFeldBeimDruecken && !CHelfer::istGlobalesFlagGesetzt("Editieren");
+    return false;
+  }
+  CBauarbeiterMenueBefehle * bauarbeiterMenue()
+  {
+    const auto & eintraege = anwendung->getSpieloberflaeche()->getAngestelltenMenueVerwaltung()->getOberMenueFabrik().getEintraege();
+    return eintraege.empty() ? nullptr : dynamic_cast<CBauarbeiterMenueBefehle *>(eintraege.front()->mpOberMenue->getBefehlsMenue());
+  }
+  CAngestelltenBefehlsSammlung * bauarbeiterSeite()
+  {
+    CBauarbeiterMenueBefehle * menue = bauarbeiterMenue();
+    return menue != nullptr ? menue->getAktuelleSeitenSammlung() : nullptr;
+  }
+  // The buttons of a staff window's command page that choose a tool, as the player sees them, and
+  // the tool each chooses.
+  static std::vector<std::pair<CRadioSchalter *, TSpielansichtsModus>> werkzeugeAufDerSeite(AMenueMit3UnterMenues & fenster)
+  {
+    std::vector<std::pair<CRadioSchalter *, TSpielansichtsModus>> knoepfe;
+    auto * angestellte = dynamic_cast<AAngestelltenOberMenue *>(&fenster);
+    auto * menue = angestellte != nullptr ? dynamic_cast<AAngestelltenMenue *>(angestellte->getBefehlsMenue()) : nullptr;
+    if (menue == nullptr || !menue->istSichtbar())
+      return knoepfe;
+    auto * bau = dynamic_cast<CBauarbeiterMenueBefehle *>(menue);
+    CAngestelltenBefehlsSammlung * seite = bau != nullptr ? bau->getAktuelleSeitenSammlung() : menue->getAktiveBefehlsSammlung();
+    if (seite == nullptr)
+      return knoepfe;
+    for (IAngestelltenBefehl * befehl : seite->getBefehle())
+    {
+      if (auto * w = dynamic_cast<AAngestelltenBefehlWerkzeug *>(befehl))
+        knoepfe.emplace_back(w->getRadioSchalter(), w->getModus());
+      else if (auto * g = dynamic_cast<CAngestelltenBefehlGebaeudeBauen *>(befehl))
+        knoepfe.emplace_back(g->getRadioSchalter(), SAM_GebaeudeBauen);
+    }
+    std::erase_if(knoepfe, [](const auto & k) { return !k.first->istSichtbar() || k.first->istAusgegraut(); });
+    return knoepfe;
   }
   // The visible three-tab window of the surface, if one shows.
   static AMenueMit3UnterMenues * sichtbaresFenster(CTView & view)
@@ -142,10 +211,22 @@ protected:
   {
     static constexpr unsigned int fussweg = mcSA_Fussweg;
   };
+
+  const int mBreite;
+  const int mHoehe;
+};
+
+// The same clicks in the window sizes the game offers: the windows, their crosses and the map beside
+// them lie elsewhere in each.
+class FensterKreuzGroessenDisplayTest : public FensterKreuzDisplayTest,
+                                        public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+  FensterKreuzGroessenDisplayTest() : FensterKreuzDisplayTest(GetParam().first, GetParam().second) {}
 };
 } // namespace
 
-TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDerKarte)
+TEST_P(FensterKreuzGroessenDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDerKarte)
 {
   ALokalerSpielerKlient::getLokalerSpieler().getKonto().setStartGeld(10000000);
   IWegeSystem & wege = AWegeSystemKlient::getWegeSystem();
@@ -160,13 +241,29 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
   ASSERT_NE(hotel, nullptr);
   stelleSdlEingabeEin();
 
+  // The builder's window also on the pages whose buttons choose the map tools: turned to with the
+  // mouse, through the main page's button.
+  const auto bauarbeiterAufSeite = [&](int seite) {
+    zustand().oeffneMenueAngestellter(bauarbeiter);
+    if (seite == 0)
+      return;
+    for (IAngestelltenBefehl * befehl : bauarbeiterSeite()->getBefehle())
+      if (auto * k = dynamic_cast<CAngestelltenBefehlEreignisFeuern *>(befehl); k != nullptr && k->getWert() == seite)
+      {
+        klickeMitSdl(*k->getKnopf());
+        break;
+      }
+    ASSERT_EQ(bauarbeiterMenue()->getAktuelleSeite(), seite);
+  };
   struct SFenster
   {
     const char * name;
     std::function<void()> oeffne;
   };
   const std::vector<SFenster> fenster{
-    {"Bauarbeiter", [&] { zustand().oeffneMenueAngestellter(bauarbeiter); }},
+    {"Bauarbeiter", [&] { bauarbeiterAufSeite(0); }},
+    {"Bauarbeiter, Infrastruktur", [&] { bauarbeiterAufSeite(7); }},
+    {"Bauarbeiter, Gelaende", [&] { bauarbeiterAufSeite(8); }},
     {"Animateur", [&] { zustand().oeffneMenueAngestellter(animateur); }},
     {"Berater", [&] { zustand().oeffneMenueAngestellter(berater); }},
     {"Spion", [&] { zustand().oeffneMenueAngestellter(spion); }},
@@ -176,59 +273,147 @@ TEST_F(FensterKreuzDisplayTest, KreuzUndReiterEinesFenstersBestellenNichtsAufDer
     {"Manager", [&] { zustand().oeffneMenue(MENUE_Manager); }},
     {"Reiseleiter", [&] { zustand().oeffneMenue(MENUE_Reiseleiter); }},
   };
+  // A point of the map left of the windows, clear of the minimap and the status bar.
+  const CRechteck fensterPlatz = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("Menue"), mBreite, mHoehe);
+  const CIntvector2D aufDerKarte(fensterPlatz.getPositionX() / 3, mHoehe / 2);
+  ASSERT_GT(fensterPlatz.getPositionX(), 60) << "the windows leave the map a strip on the left";
   const int modi = static_cast<int>(spielAnsicht().getSpielAnsichtFunktionen().size());
   int kreuzMitWerkzeug = 0;
   int kreuzBeiseite = 0;
+  int werkzeugKnoepfe = 0;
+  int faelle = 0;
   for (const SFenster & f : fenster)
     for (int modus = 0; modus < modi; ++modus)
     {
       SCOPED_TRACE(std::string(f.name) + ", Modus " + std::to_string(modus));
+      const auto waehle = [&] {
+        zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(modus), modus == SAM_GebaeudeBauen ? hotel : nullptr);
+      };
       zustand().schliesseOffenesMenue();
       // The window, then the tool: a tool that works on the map sends the window aside, the others
       // leave it standing, with its cross and tabs over the map.
       f.oeffne();
-      zustand().setSpielAnsichtsModus(static_cast<TSpielansichtsModus>(modus), modus == SAM_GebaeudeBauen ? hotel : nullptr);
+      if (HasFailure())
+        return;
+      waehle();
       AMenueMit3UnterMenues * offen = sichtbaresFenster(*anwendung->getSpieloberflaeche());
-      // A window that stepped aside for the tool leaves its cross where it stood, and the player, who
-      // saw it there a moment ago, clicks it.
-      const bool beiseite = offen == nullptr && zustand().istMenueOffen();
-      if (offen == nullptr && !beiseite)
+      // An open window shows at least its cross, also while it stands aside.
+      ASSERT_EQ(offen == nullptr, !zustand().istMenueOffen());
+      if (offen == nullptr)
         continue;
+      ASSERT_NE(offen->getSchliessenKnopf(), nullptr);
+      const TMenue menue = zustand().getOffenesMenue();
+      ASSERT_NE(menue, MENUE_Kein);
+      const bool beiseite = offen->istBeiseite();
       const bool mitWerkzeug = modus != SAM_Info && zustand().getSpielMenueModus()->getSpielAnsichtsModus() == modus;
-      const std::string vorher = stand();
-      const std::size_t texte = spielAnsicht().getAufsteigendeTexte().size();
+      const TSpielansichtsModus gewaehlt = zustand().getSpielMenueModus()->getSpielAnsichtsModus();
+      std::string vorher = stand();
+      std::size_t texte = spielAnsicht().getAufsteigendeTexte().size();
       CMitschreibenderVermittler vermittler;
-      CIntvector2D kreuz = kreuzDesBeiseiteGetretenenFensters();
-      if (offen != nullptr)
+      // What the player finds after each of his clicks: nothing ordered, the money and the map as they
+      // were, no word for the field beneath, and the window open with his tool as he left it.
+      const auto nichtsBestellt = [&](const char * wie) {
+        EXPECT_TRUE(vermittler.namen.empty()) << wie << " ordered: " << vermittler.namen.front();
+        EXPECT_EQ(stand(), vorher) << wie << ": the map and the money are as they were";
+        EXPECT_LE(spielAnsicht().getAufsteigendeTexte().size(), texte) << wie << ": no refusal for the field beneath";
+      };
+      const auto offenWieVorher = [&](const char * wie) {
+        EXPECT_EQ(zustand().getOffenesMenue(), menue) << wie << " closed the window";
+        EXPECT_EQ(sichtbaresFenster(*anwendung->getSpieloberflaeche()), offen) << wie;
+        EXPECT_EQ(offen->istBeiseite(), beiseite) << wie;
+        EXPECT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), gewaehlt) << wie;
+      };
+      if (!beiseite)
       {
-        ASSERT_NE(offen->getSchliessenKnopf(), nullptr);
-        for (CRadioSchalter * schalter : reiter(*offen))
+        // Its tabs, back to the first.
+        std::vector<CRadioSchalter *> tabs = reiter(*offen);
+        if (!tabs.empty())
+          tabs.push_back(tabs.front());
+        for (CRadioSchalter * schalter : tabs)
           klickeMitSdl(*schalter);
-        ASSERT_EQ(sichtbaresFenster(*anwendung->getSpieloberflaeche()), offen) << "a tab keeps its window open";
-        kreuz = mitteAufDemSchirm(*offen->getSchliessenKnopf());
+        nichtsBestellt("a tab");
+        offenWieVorher("a tab");
+        // Its tools: each chosen by its button, with the window stepping aside for those that work
+        // on the map; then the tool of this case again.
+        for (const auto & [knopf, werkzeug] : werkzeugeAufDerSeite(*offen))
+        {
+          SCOPED_TRACE("Werkzeug " + std::to_string(werkzeug));
+          klickeMitSdl(*knopf);
+          nichtsBestellt("a tool's button");
+          EXPECT_EQ(zustand().getOffenesMenue(), menue) << "a tool's button closed the window";
+          EXPECT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), werkzeug) << "its button chose the tool";
+          EXPECT_EQ(offen->istBeiseite(), arbeitetAufDerKarte(werkzeug));
+          ++werkzeugKnoepfe;
+          waehle();
+          ASSERT_FALSE(offen->istBeiseite());
+        }
       }
       else
         kreuzBeiseite += mitWerkzeug ? 1 : 0;
+      // The window's own cross, also where a window that stepped aside for the tool left it: the
+      // player, who saw it there a moment ago, clicks it.
+      const CIntvector2D kreuz = nebenDerMitte(*offen->getSchliessenKnopf(), ++faelle % 2 == 0);
+      // Pressed on the cross and let go over the map: no click on either.
+      schiebeMausBewegung(kreuz);
+      frame();
+      schiebeMausKnopf(true);
+      frame();
+      ziehe(kreuz, aufDerKarte);
+      schiebeMausKnopf(false);
+      frame();
+      frame();
+      nichtsBestellt("pressed on the cross, let go on the map");
+      offenWieVorher("pressed on the cross, let go on the map");
+      // Pressed on the map and let go on the cross: what the press did (a tool acting as the button
+      // goes down raises land) is all; the drag is cancelled, and says so.
+      schiebeMausBewegung(aufDerKarte);
+      frame();
+      schiebeMausKnopf(true);
+      frame();
+      if (wirktBeimDruecken(gewaehlt))
+      {
+        EXPECT_LE(vermittler.namen.size(), 1u);
+        for (int schritt = 0; schritt < 5; ++schritt)
+          CSLSimulation::getSimulation().schritt();
+        vermittler.namen.clear();
+        vorher = stand();
+        texte = spielAnsicht().getAufsteigendeTexte().size();
+      }
+      ziehe(aufDerKarte, kreuz);
+      schiebeMausKnopf(false);
+      frame();
+      frame();
+      const std::list<CAufsteigenderText *> & hinweise = spielAnsicht().getAufsteigendeTexte();
+      if (hinweise.size() > texte)
+      {
+        EXPECT_EQ(hinweise.size(), texte + 1);
+        EXPECT_EQ(hinweise.back()->getText(), L"Abgebrochen: au\u00DFerhalb der Karte losgelassen");
+        texte = hinweise.size();
+      }
+      nichtsBestellt("pressed on the map, let go on the cross");
+      offenWieVorher("pressed on the map, let go on the cross");
       // Once, quickly or slowly, or twice as a double click: the second press of a double click
       // belongs to the cross that took the first, though the window has gone from above the map.
       klickeMitSdl(kreuz, modus % 2 == 1);
       if (modus % 3 == 0)
         klickeMitSdl(kreuz);
       EXPECT_EQ(zustand().getOffenesMenue(), MENUE_Kein) << "the cross closed the window";
-      EXPECT_TRUE(vermittler.namen.empty()) << "ordered: " << vermittler.namen.front();
-      EXPECT_EQ(stand(), vorher) << "the map and the money are as they were";
+      nichtsBestellt("the cross");
       // What was ordered would show once the game ran a few steps (the wages they pay are no order).
       for (int schritt = 0; schritt < 5; ++schritt)
         CSLSimulation::getSimulation().schritt();
       EXPECT_EQ(karte(), karte(vorher)) << "the map is as it was";
-      EXPECT_LE(spielAnsicht().getAufsteigendeTexte().size(), texte) << "no refusal for the field beneath";
       kreuzMitWerkzeug += mitWerkzeug ? 1 : 0;
       if (HasFailure())
         return;
     }
   EXPECT_GT(kreuzMitWerkzeug, 0) << "the cross was clicked with a tool still chosen";
   EXPECT_GT(kreuzBeiseite, 0) << "the cross of a window that stepped aside for its tool was clicked";
+  EXPECT_GT(werkzeugKnoepfe, 0) << "the tools' buttons were clicked";
 }
+
+INSTANTIATE_TEST_SUITE_P(Fenstergroessen, FensterKreuzGroessenDisplayTest,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}));
 
 TEST_F(FensterKreuzDisplayTest, HinweiseUeberDenFensternNebenDerKarteUndNichtGestapelt)
 {

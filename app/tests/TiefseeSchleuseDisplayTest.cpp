@@ -389,7 +389,7 @@ TEST_P(TiefseeSchleuseDisplayTest, RoehreSchleuseHotelUndGaesteMitDerMaus)
   blaettere(7);
   waehle([](IAngestelltenBefehl * b) { return dynamic_cast<CAngestelltenBefehlSchleuseBauen *>(b) != nullptr; },
          SAM_SchleuseBauen);
-  EXPECT_FALSE(mpFenster->istSichtbar()) << "the window steps aside for the lock tool";
+  EXPECT_TRUE(mpFenster->istBeiseite()) << "the window steps aside for the lock tool";
   zeige(mitte(ende), lage.endeX, lage.endeY);
   const CIntvector2D wand = mitte(ende) + CIntvector2D(lage.schrittSpalte * 20, -55);
   EXPECT_NE(map.Pixel2FeldKoordinaten(wand), ende) << "the wall stands over another field's ground";

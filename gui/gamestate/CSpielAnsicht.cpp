@@ -384,18 +384,30 @@ void CSpielAnsicht::SpielAnsichtFunktionenSetzen()
 const std::vector<CSpielAnsicht::SLandWerkzeug> & CSpielAnsicht::getLandWerkzeuge()
 {
   using S = CSpielAnsicht;
+  // In the order of the builder's land page; the buttons' pictures lie in the builder's folder.
   static const std::vector<SLandWerkzeug> werkzeuge{
-    {SAM_LandHeben, &S::LandHeben, true},
-    {SAM_LandSenken, &S::LandSenken, true},
-    {SAM_UntergrundZuGras, &S::UntergrundZuGrasAendern, false},
-    {SAM_UntergrundZuErde, &S::UntergrundZuErdeAendern, false},
-    {SAM_UntergrundZuStrand, &S::UntergrundZuStrandAendern, false},
-    {SAM_UntergrundZuTopStrand, &S::UntergrundZuTopStrandAendern, false},
-    {SAM_UntergrundZuFels, &S::UntergrundZuFelsAendern, false},
-    {SAM_BaumPflanzen, &S::BaumPflanzen, false},
-    {SAM_PalmePflanzen, &S::PalmePflanzen, false},
-    {SAM_BuschPflanzen, &S::BuschPflanzen, false},
-    {SAM_BaumEntfernen, &S::BaumEntfernen, false},
+    {SAM_LandHeben, &S::LandHeben, true, "LandHeben", "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_heben.png",
+     &mcPreisLandHeben, false},
+    {SAM_LandSenken, &S::LandSenken, true, "LandSenken",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_senken.png", &mcPreisLandSenken, false},
+    {SAM_UntergrundZuGras, &S::UntergrundZuGrasAendern, false, "UntergrundZuGrasAendern",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundgras.png", &mcPreisAenderungZuGras, false},
+    {SAM_UntergrundZuErde, &S::UntergrundZuErdeAendern, false, "UntergrundZuErdeAendern",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrunderde.png", &mcPreisAenderungZuErde, false},
+    {SAM_UntergrundZuStrand, &S::UntergrundZuStrandAendern, false, "UntergrundZuStrandAendern",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundstrand.png", &mcPreisAenderungZuStrand, false},
+    {SAM_UntergrundZuTopStrand, &S::UntergrundZuTopStrandAendern, false, "UntergrundZuTopStrandAendern",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundtopstrand.png", nullptr, true},
+    {SAM_UntergrundZuFels, &S::UntergrundZuFelsAendern, false, "UntergrundZuFelsAendern",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundfels.png", nullptr, true},
+    {SAM_BaumPflanzen, &S::BaumPflanzen, false, "BaumPflanzen",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_laubbaeume.png", &mcPreisBaum, false},
+    {SAM_PalmePflanzen, &S::PalmePflanzen, false, "PalmePflanzen",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_palmen.png", &mcPreisPalme, false},
+    {SAM_BaumEntfernen, &S::BaumEntfernen, false, "BaumEntfernen",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_baeumefaellen.png", &mcPreisAbholzen, false},
+    {SAM_BuschPflanzen, &S::BuschPflanzen, false, "BuschPflanzen",
+     "%Ingamemenue%angestellte/bauarbeiter/knopf_buesche.png", &mcPreisBusch, true},
   };
   return werkzeuge;
 }

@@ -181,13 +181,18 @@ public:
   bool verlasseWerkzeug();
   // Whether a tool is active in that mode: every mode but the info mode and the empty one.
   static bool istWerkzeug(int modus) { return modus != SAM_Info && modus != SAM_KeinModus; }
-  // The builder's land tools (land, ground, trees): the mode and its action on the map. The mode
-  // table installs them from this list, so that a land tool is one entry here.
+  // The builder's land tools (land, ground, trees): the mode and its action on the map, and the
+  // button that chooses it. The mode table installs them from this list and the builder's land page
+  // makes its buttons from it, so that a land tool is one entry here.
   struct SLandWerkzeug
   {
     TSpielansichtsModus modus;
     TFunktion aktion;
     bool einFeldBeimDruecken; // acts on the press, on the field under the pointer (a drag with the editing flag)
+    const char * name;        // the staff command's: its button's tooltip key is "AnBef_" and the name
+    const char * bild;        // the button's picture; pressed, the same with "_an" before ".png"
+    const TKonstante<int> * preis; // what one field costs, for the tooltip; null: the tooltip names 0
+    bool nurZumEditieren;     // on the land page only with the editing flag
   };
   static const std::vector<SLandWerkzeug> & getLandWerkzeuge();
   // Whether the editing flag's unchecked commands may be sent: the flag is set and no network game runs.

@@ -13,6 +13,7 @@
 #include "network/CSimulationsBefehlStartScreenSynchronisation.h"
 #include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/players/ASpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/ISpieler.h"
 
 #include <algorithm>

@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlBaumEntfernen::CAngestelltenBefehlBaumEntfernen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                    CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "BaumEntfernen",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_baeumefaellen.png", mcPreisAbholzen, SAM_BaumEntfernen)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_BaumEntfernen)
 {
 }
 

@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlBaumPflanzen::CAngestelltenBefehlBaumPflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                  CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "BaumPflanzen",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_laubbaeume.png", mcPreisBaum, SAM_BaumPflanzen)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_BaumPflanzen)
 {
 }
 

@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlBuschPflanzen::CAngestelltenBefehlBuschPflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                    CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "BuschPflanzen",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_buesche.png", mcPreisBusch, SAM_BuschPflanzen)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_BuschPflanzen)
 {
 }
 

@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlLandHeben::CAngestelltenBefehlLandHeben(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                            CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "LandHeben",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_heben.png", mcPreisLandHeben, SAM_LandHeben)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_LandHeben)
 {
 }
 

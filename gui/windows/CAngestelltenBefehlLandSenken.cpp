@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlLandSenken::CAngestelltenBefehlLandSenken(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                              CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "LandSenken",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_baumenue_senken.png", mcPreisLandSenken, SAM_LandSenken)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_LandSenken)
 {
 }
 

@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlPalmePflanzen::CAngestelltenBefehlPalmePflanzen(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                    CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "PalmePflanzen",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_palmen.png", mcPreisPalme, SAM_PalmePflanzen)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_PalmePflanzen)
 {
 }
 

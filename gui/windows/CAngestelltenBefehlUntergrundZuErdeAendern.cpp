@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlUntergrundZuErdeAendern::CAngestelltenBefehlUntergrundZuErdeAendern(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                                        CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "UntergrundZuErdeAendern",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrunderde.png", mcPreisAenderungZuErde, SAM_UntergrundZuErde)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_UntergrundZuErde)
 {
 }
 

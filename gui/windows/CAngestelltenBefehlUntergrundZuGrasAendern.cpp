@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlUntergrundZuGrasAendern::CAngestelltenBefehlUntergrundZuGrasAendern(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                                        CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "UntergrundZuGrasAendern",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundgras.png", mcPreisAenderungZuGras, SAM_UntergrundZuGras)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_UntergrundZuGras)
 {
 }
 

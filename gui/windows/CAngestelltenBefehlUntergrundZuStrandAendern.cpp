@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlUntergrundZuStrandAendern::CAngestelltenBefehlUntergrundZuStrandAendern(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                                            CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "UntergrundZuStrandAendern",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundstrand.png", mcPreisAenderungZuStrand, SAM_UntergrundZuStrand)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_UntergrundZuStrand)
 {
 }
 

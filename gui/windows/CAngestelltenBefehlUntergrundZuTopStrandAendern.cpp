@@ -2,8 +2,7 @@
 
 CAngestelltenBefehlUntergrundZuTopStrandAendern::CAngestelltenBefehlUntergrundZuTopStrandAendern(CAngestellter * angestellter, CViewRechteck & rechteck, int taste,
                                                                                                  CRadioGruppe * gruppe)
-  : AAngestelltenBefehlWerkzeug(angestellter, rechteck, taste, gruppe, "UntergrundZuTopStrandAendern",
-                                "%Ingamemenue%angestellte/bauarbeiter/knopf_untergrundtopstrand.png", 0, SAM_UntergrundZuTopStrand)
+  : CAngestelltenBefehlLandWerkzeug(angestellter, rechteck, taste, gruppe, SAM_UntergrundZuTopStrand)
 {
 }
 

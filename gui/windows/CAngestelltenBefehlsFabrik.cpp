@@ -1,5 +1,6 @@
 #include "gui/windows/CAngestelltenBefehlsFabrik.h"
 
+#include "foundation/CLog.h"
 #include "foundation/CViewRechteck.h"
 #include "gui/framework/controls/CRadioGruppe.h"
 #include "gui/framework/views/AAngestelltenBefehlsFabrikKlient.h"
@@ -28,6 +29,7 @@
 #include "gui/windows/CAngestelltenBefehlKartenStrassenBauen.h"
 #include "gui/windows/CAngestelltenBefehlLandHeben.h"
 #include "gui/windows/CAngestelltenBefehlLandSenken.h"
+#include "gui/windows/CAngestelltenBefehlLandWerkzeug.h"
 #include "gui/windows/CAngestelltenBefehlPalmePflanzen.h"
 #include "gui/windows/CAngestelltenBefehlPreisNiveauHeben.h"
 #include "gui/windows/CAngestelltenBefehlPreisNiveauSenken.h"
@@ -55,6 +57,7 @@
 #include "gui/windows/CAngestelltenBefehlWerbungSzene.h"
 
 #include <algorithm>
+#include <string>
 
 CAngestelltenBefehlsFabrik::CAngestelltenBefehlsFabrik()
 {
@@ -209,70 +212,102 @@ IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlSchleuseBauen(
   return produziereWerkzeug<CAngestelltenBefehlSchleuseBauen>(seite, spalte, zeile);
 }
 
+IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlLandWerkzeug(CAngestelltenBefehlsSammlung * seite,
+                                                                           int spalte, int zeile,
+                                                                           TSpielansichtsModus modus)
+{
+  // The named command takes its button from the list's entry, so it is made only for a mode the list holds.
+  if (CAngestelltenBefehlLandWerkzeug::findeWerkzeug(modus) != nullptr)
+  {
+    switch (modus)
+    {
+    case SAM_LandHeben: return produziereWerkzeug<CAngestelltenBefehlLandHeben>(seite, spalte, zeile);
+    case SAM_LandSenken: return produziereWerkzeug<CAngestelltenBefehlLandSenken>(seite, spalte, zeile);
+    case SAM_UntergrundZuGras:
+      return produziereWerkzeug<CAngestelltenBefehlUntergrundZuGrasAendern>(seite, spalte, zeile);
+    case SAM_UntergrundZuErde:
+      return produziereWerkzeug<CAngestelltenBefehlUntergrundZuErdeAendern>(seite, spalte, zeile);
+    case SAM_UntergrundZuStrand:
+      return produziereWerkzeug<CAngestelltenBefehlUntergrundZuStrandAendern>(seite, spalte, zeile);
+    case SAM_UntergrundZuTopStrand:
+      return produziereWerkzeug<CAngestelltenBefehlUntergrundZuTopStrandAendern>(seite, spalte, zeile);
+    case SAM_UntergrundZuFels:
+      return produziereWerkzeug<CAngestelltenBefehlUntergrundZuFelsAendern>(seite, spalte, zeile);
+    case SAM_BaumPflanzen: return produziereWerkzeug<CAngestelltenBefehlBaumPflanzen>(seite, spalte, zeile);
+    case SAM_PalmePflanzen: return produziereWerkzeug<CAngestelltenBefehlPalmePflanzen>(seite, spalte, zeile);
+    case SAM_BuschPflanzen: return produziereWerkzeug<CAngestelltenBefehlBuschPflanzen>(seite, spalte, zeile);
+    case SAM_BaumEntfernen: return produziereWerkzeug<CAngestelltenBefehlBaumEntfernen>(seite, spalte, zeile);
+    default: break;
+    }
+  }
+  CLog::fehler("Befehlsfabrik: kein Landwerkzeug fuer Modus " + std::to_string(static_cast<int>(modus)));
+  return nullptr;
+}
+
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlLandHeben(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlLandHeben>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_LandHeben);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlLandSenken(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlLandSenken>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_LandSenken);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuGrasAendern(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlUntergrundZuGrasAendern>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_UntergrundZuGras);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuErdeAendern(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlUntergrundZuErdeAendern>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_UntergrundZuErde);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuStrandAendern(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlUntergrundZuStrandAendern>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_UntergrundZuStrand);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuTopStrandAendern(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlUntergrundZuTopStrandAendern>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_UntergrundZuTopStrand);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlUntergrundZuFelsAendern(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlUntergrundZuFelsAendern>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_UntergrundZuFels);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBaumPflanzen(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlBaumPflanzen>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_BaumPflanzen);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlPalmePflanzen(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlPalmePflanzen>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_PalmePflanzen);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBuschPflanzen(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlBuschPflanzen>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_BuschPflanzen);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlBaumEntfernen(CAngestelltenBefehlsSammlung * seite,
                                                                   int spalte, int zeile)
 {
-  return produziereWerkzeug<CAngestelltenBefehlBaumEntfernen>(seite, spalte, zeile);
+  return produziereBefehlLandWerkzeug(seite, spalte, zeile, SAM_BaumEntfernen);
 }
 
 IAngestelltenBefehl * CAngestelltenBefehlsFabrik::produziereBefehlHungerErhoehen(CAngestelltenBefehlsSammlung * seite,

@@ -2,6 +2,7 @@
 
 #include "foundation/CEreignis1.h"
 #include "gui/framework/views/KTasten.h"
+#include "gui/gamestate/TSpielansichtsModus.h"
 
 #include <list>
 #include <string>
@@ -42,6 +43,12 @@ public:
   IAngestelltenBefehl * produziereBefehlKartenStrassenBauen(CAngestelltenBefehlsSammlung * seite, int spalte,
                                                             int zeile);
   IAngestelltenBefehl * produziereBefehlSchleuseBauen(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
+  // The named command of the game view's land tool of that mode, its button as the view's land-tool
+  // list describes it; a mode the list does not hold, or one without a named command, is named in the
+  // log and makes nothing (null).
+  IAngestelltenBefehl * produziereBefehlLandWerkzeug(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile,
+                                                     TSpielansichtsModus modus);
+  // The land tools of the list by name.
   IAngestelltenBefehl * produziereBefehlLandHeben(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlLandSenken(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile);
   IAngestelltenBefehl * produziereBefehlUntergrundZuGrasAendern(CAngestelltenBefehlsSammlung * seite, int spalte,

@@ -1,12 +1,6 @@
 #include "gui/windows/CAngestelltenMenueVerwaltung.h"
 
-#include "foundation/CFloatRechteck.h"
-#include "foundation/CRechteckeVerzeichnis.h"
-#include "foundation/CViewRechteck.h"
-#include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
-#include "gui/framework/views/IView.h"
-#include "gui/framework/views/KTasten.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/AAngestelltenOberMenue.h"
@@ -15,7 +9,7 @@
 #include "simulation/staff/CAngestellter.h"
 
 CAngestelltenMenueVerwaltung::CAngestelltenMenueVerwaltung(IView & eltern)
-  : mpOberMenueFabrik(std::make_unique<CAngestelltenOberMenueFabrik>(eltern)), mEltern(eltern)
+  : mpOberMenueFabrik(std::make_unique<CAngestelltenOberMenueFabrik>(eltern))
 {
   mpMenueVerbindung = std::make_unique<CEreignisBehandler2<CAngestelltenMenueVerwaltung, TMenue, TMenue>>(
     this, &CAngestelltenMenueVerwaltung::wennAenderungOffenesMenue);
@@ -41,13 +35,6 @@ CAngestelltenMenueVerwaltung::~CAngestelltenMenueVerwaltung()
     getSpielZustand().abmeldenVonEreignisAenderungOffenesMenue(mpMenueVerbindung.get());
   }
   mpModusVerbindung.reset();
-  // The parent still stands (the office goes before the game view): the cross goes with its handler.
-  if (mpKreuz != nullptr)
-  {
-    mpKreuz->getEreignisAenderungSchaltZustand().abmelden(mpKreuzVerbindung.get());
-    mEltern.entferne(mpKreuz);
-    mpKreuz = nullptr;
-  }
   CAngestellter::abmeldenVonAngestellterZerstoertSich(mpZerstoerungsVerbindung.get());
   mpZerstoerungsVerbindung.reset();
   CAngestellter::abmeldenVonArbeitgeberWechselt(mpArbeitgeberVerbindung.get());
@@ -70,8 +57,6 @@ void CAngestelltenMenueVerwaltung::wennAenderungOffenesMenue(TMenue alt, TMenue 
     mpOberMenueFabrik->recycleOberMenue(angestellter);
   if (istAngestelltenMenue(neu))
     mpOberMenueFabrik->produziereOberMenue(angestellter);
-  else
-    zeigeKreuz(false, nullptr);
 }
 
 void CAngestelltenMenueVerwaltung::wennArbeitgeberDesAngestelltenWechselt(CAngestellter * angestellter, ISpieler *)
@@ -93,52 +78,11 @@ void CAngestelltenMenueVerwaltung::wennAenderungSpielModus(int modus)
   const bool werkzeugAufDerKarte = modus == SAM_GebaeudeBauen || modus == SAM_StrasseBauen ||
                                    modus == SAM_FusswegBauen || modus == SAM_KartenStrasseBauen ||
                                    modus == SAM_SchleuseBauen;
-  IView * fenster = nullptr;
   for (const auto & eintrag : mpOberMenueFabrik->getEintraege())
+  {
     if (eintrag->mpOberMenue != nullptr)
-    {
-      eintrag->mpOberMenue->setSichtbar(!werkzeugAufDerKarte); // its background follows it
-      fenster = eintrag->mpDekorierer;
-    }
-  zeigeKreuz(werkzeugAufDerKarte && fenster != nullptr, fenster);
-}
-
-void CAngestelltenMenueVerwaltung::zeigeKreuz(bool zeigen, IView * fenster)
-{
-  if (!zeigen)
-  {
-    if (mpKreuz != nullptr)
-      mpKreuz->setSichtbar(false);
-    return;
+      eintrag->mpOberMenue->setBeiseite(werkzeugAufDerKarte);
+    if (eintrag->mpDekorierer != nullptr)
+      eintrag->mpDekorierer->setHintergrundVerborgen(werkzeugAufDerKarte);
   }
-  // The window's own cross: the layout key "MenueSchliessen" in the window's rectangle.
-  const CRechteck imFenster =
-    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("MenueSchliessen"), fenster->getBreite(), fenster->getHoehe());
-  const CRechteck platz(fenster->getPositionX() + imFenster.getPositionX(), fenster->getPositionY() + imFenster.getPositionY(),
-                        imFenster.getBreite(), imFenster.getHoehe());
-  if (mpKreuz != nullptr && (mpKreuz->getPositionX() != platz.getPositionX() || mpKreuz->getPositionY() != platz.getPositionY()))
-  {
-    mpKreuz->getEreignisAenderungSchaltZustand().abmelden(mpKreuzVerbindung.get());
-    mEltern.entferne(mpKreuz);
-    mpKreuz = nullptr;
-  }
-  if (mpKreuz == nullptr)
-  {
-    mpKreuz = new CKnopf(CViewRechteck(platz), "grafik/steuerelemente/kreuz.png", "grafik/steuerelemente/kreuz.png",
-                         KTasten::mcTC_NichtBelegt, true, false);
-    mpKreuz->setToolTip("MenueSchliessen");
-    if (mpKreuzVerbindung == nullptr)
-      mpKreuzVerbindung = std::make_unique<CEreignisBehandler1<CAngestelltenMenueVerwaltung, bool>>(
-        this, &CAngestelltenMenueVerwaltung::wennKreuz);
-    mpKreuz->getEreignisAenderungSchaltZustand().anmelden(mpKreuzVerbindung.get());
-    mEltern.fuegeZu(mpKreuz);
-  }
-  mpKreuz->setSichtbar(true);
-}
-
-void CAngestelltenMenueVerwaltung::wennKreuz(bool an)
-{
-  // As the window's own cross: on release, and only after a press on it.
-  if (!an)
-    getSpielZustand().schliesseOffenesMenue();
 }

@@ -10,7 +10,6 @@
 
 class CAngestellter;
 class CAngestelltenOberMenueFabrik;
-class CKnopf;
 class ISpieler;
 class IView;
 
@@ -20,7 +19,7 @@ class IView;
 // way into the staff windows from outside; the windows hang under the given parent view.
 // While the player places a building the open window steps out of the way, so that the map it covers
 // can be built on; it comes back as soon as the tool mode changes (the building placed, a right
-// click, Escape). Its close cross stays where it stood meanwhile: the player who saw it there and
+// click, Escape). Its own close cross stays where it stood meanwhile: the player who saw it there and
 // clicks it closes the window, and does not order the tool's work on the map beneath it.
 class PAVRIN_API CAngestelltenMenueVerwaltung : public ALokalerSpielerKlient, public ASpielZustandKlient
 {
@@ -39,8 +38,6 @@ private:
   void wennArbeitgeberDesAngestelltenWechselt(CAngestellter * angestellter, ISpieler * neu);
   void wennAngestellterZerstoertSich(CAngestellter * angestellter);
   void wennAenderungSpielModus(int modus);
-  void zeigeKreuz(bool zeigen, IView * fenster);
-  void wennKreuz(bool an);
 
   std::unique_ptr<CAngestelltenOberMenueFabrik> mpOberMenueFabrik;
   std::unique_ptr<CEreignisBehandler2<CAngestelltenMenueVerwaltung, TMenue, TMenue>> mpMenueVerbindung;
@@ -48,7 +45,4 @@ private:
     mpArbeitgeberVerbindung;
   std::unique_ptr<CEreignisBehandler1<CAngestelltenMenueVerwaltung, CAngestellter *>> mpZerstoerungsVerbindung;
   std::unique_ptr<CEreignisBehandler1<CAngestelltenMenueVerwaltung, int>> mpModusVerbindung;
-  IView & mEltern;
-  CKnopf * mpKreuz = nullptr; // a child view of the parent while the window steps aside; made when first needed
-  std::unique_ptr<CEreignisBehandler1<CAngestelltenMenueVerwaltung, bool>> mpKreuzVerbindung;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/CHelfer.h"
 #include "foundation/CLog.h"
+#include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/windows/CAngestelltenBefehlsFabrik.h"
 #include "gui/windows/CAngestelltenBefehlsSammlung.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -9,6 +10,7 @@
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/staff/CAngestellter.h"
 
+#include <set>
 #include <string>
 
 namespace
@@ -228,25 +230,65 @@ void CBauarbeiterMenueBefehle::erstelleSeiteInfrastruktur()
   fabrik.produziereBefehlBauenFortsetzen(seite, mcGebaeudeWeiterBauenSpalte, mcGebaeudeWeiterBauenZeile);
 }
 
+std::optional<std::pair<int, int>> CBauarbeiterMenueBefehle::zelleDesLandWerkzeugs(TSpielansichtsModus modus)
+{
+  switch (modus)
+  {
+  case SAM_LandHeben: return std::pair<int, int>(mcLandHebenSpalte, mcLandHebenZeile);
+  case SAM_LandSenken: return std::pair<int, int>(mcLandSenkenSpalte, mcLandSenkenZeile);
+  case SAM_UntergrundZuGras: return std::pair<int, int>(mcZuGrasAendernSpalte, mcZuGrasAendernZeile);
+  case SAM_UntergrundZuErde: return std::pair<int, int>(mcZuErdeAendernSpalte, mcZuErdeAendernZeile);
+  case SAM_UntergrundZuStrand: return std::pair<int, int>(mcZuStrandAendernSpalte, mcZuStrandAendernZeile);
+  case SAM_UntergrundZuTopStrand: return std::pair<int, int>(3, mcZuStrandAendernZeile);
+  case SAM_UntergrundZuFels: return std::pair<int, int>(4, mcZuStrandAendernZeile);
+  case SAM_BaumPflanzen: return std::pair<int, int>(mcBaumPflanzenSpalte, mcBaumPflanzenZeile);
+  case SAM_PalmePflanzen: return std::pair<int, int>(mcPalmePflanzenSpalte, mcPalmePflanzenZeile);
+  case SAM_BuschPflanzen: return std::pair<int, int>(mcBaumEntfernenSpalte + 1, mcBaumEntfernenZeile);
+  case SAM_BaumEntfernen: return std::pair<int, int>(mcBaumEntfernenSpalte, mcBaumEntfernenZeile);
+  default: return std::nullopt;
+  }
+}
+
 void CBauarbeiterMenueBefehle::erstelleSeiteTerrain()
 {
   erstelleUnterSeite(8, 7, 1);
   CAngestelltenBefehlsSammlung * seite = mSeiten[8];
   CAngestelltenBefehlsFabrik & fabrik = getFabrik();
   const bool editor = istGlobalesFlagGesetzt("Editieren");
-  fabrik.produziereBefehlLandHeben(seite, mcLandHebenSpalte, mcLandHebenZeile);
-  fabrik.produziereBefehlLandSenken(seite, mcLandSenkenSpalte, mcLandSenkenZeile);
-  fabrik.produziereBefehlUntergrundZuGrasAendern(seite, mcZuGrasAendernSpalte, mcZuGrasAendernZeile);
-  fabrik.produziereBefehlUntergrundZuErdeAendern(seite, mcZuErdeAendernSpalte, mcZuErdeAendernZeile);
-  fabrik.produziereBefehlUntergrundZuStrandAendern(seite, mcZuStrandAendernSpalte, mcZuStrandAendernZeile);
-  if (editor)
+  // The game view's land tools, each with the button its list describes. A tool the layout has no
+  // cell for takes the first cell no button of the page holds, so that a tool added to the list is
+  // offered all the same.
+  std::set<std::pair<int, int>> belegt{{mcSubMenueVerlassenSpalte, mcSubMenueVerlassenZeile},
+                                       {mcSubMenueVorSpalte, mcSubMenueVorZeile},
+                                       {mcSubMenueZurueckSpalte, mcSubMenueZurueckZeile},
+                                       {mcFusswegBauenSpalteJedesMenue, mcFusswegBauenZeileJedesMenue}};
+  std::vector<const CSpielAnsicht::SLandWerkzeug *> ohneZelle;
+  for (const CSpielAnsicht::SLandWerkzeug & werkzeug : CSpielAnsicht::getLandWerkzeuge())
   {
-    fabrik.produziereBefehlUntergrundZuTopStrandAendern(seite, 3, mcZuStrandAendernZeile);
-    fabrik.produziereBefehlUntergrundZuFelsAendern(seite, 4, mcZuStrandAendernZeile);
+    if (werkzeug.nurZumEditieren && !editor)
+      continue;
+    const std::optional<std::pair<int, int>> zelle = zelleDesLandWerkzeugs(werkzeug.modus);
+    if (!zelle)
+    {
+      ohneZelle.push_back(&werkzeug);
+      continue;
+    }
+    fabrik.produziereBefehlLandWerkzeug(seite, zelle->first, zelle->second, werkzeug.modus);
+    belegt.insert(*zelle);
   }
-  fabrik.produziereBefehlBaumPflanzen(seite, mcBaumPflanzenSpalte, mcBaumPflanzenZeile);
-  fabrik.produziereBefehlPalmePflanzen(seite, mcPalmePflanzenSpalte, mcPalmePflanzenZeile);
-  fabrik.produziereBefehlBaumEntfernen(seite, mcBaumEntfernenSpalte, mcBaumEntfernenZeile);
-  if (editor)
-    fabrik.produziereBefehlBuschPflanzen(seite, mcBaumEntfernenSpalte + 1, mcBaumEntfernenZeile);
+  for (const CSpielAnsicht::SLandWerkzeug * werkzeug : ohneZelle)
+  {
+    std::optional<std::pair<int, int>> frei;
+    for (int zeile = 0; zeile < mcAnzahlZeilen && !frei; ++zeile)
+      for (int spalte = 0; spalte < mcAnzahlSpalten && !frei; ++spalte)
+        if (belegt.count({spalte, zeile}) == 0)
+          frei = std::pair<int, int>(spalte, zeile);
+    if (!frei)
+    {
+      CLog::fehler(std::string("Bauarbeiterfenster: kein Platz auf der Seite fuer das Werkzeug ") + werkzeug->name);
+      continue;
+    }
+    fabrik.produziereBefehlLandWerkzeug(seite, frei->first, frei->second, werkzeug->modus);
+    belegt.insert(*frei);
+  }
 }

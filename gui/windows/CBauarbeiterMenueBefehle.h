@@ -2,10 +2,13 @@
 
 #include "foundation/CEreignis1.h"
 #include "foundation/CEreignisBehandler1.h"
+#include "gui/gamestate/TSpielansichtsModus.h"
 #include "gui/windows/AAngestelltenMenue.h"
 #include "simulation/core/ASimulationsKlientExtern.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class CGebaeudeTyp;
@@ -14,10 +17,10 @@ class CGebaeudeTyp;
 // at a time: 0 the main page with a button for each of the other pages; 1 to 6 one page per building
 // kind (hotels, restaurants, sport, recreation, fun, adventure) with a button per building type;
 // 7 infrastructure (information office, lock in the deep sea, road, footpath, demolition, resuming a
-// site, and in the editor the airport, the national park tower and the map road); 8 terrain (land,
-// ground kinds, planting; more ground kinds and bushes in the editor). Every page but the main one has
-// back, forward and leave buttons and a footpath button; back and forward run through pages 1 to 8
-// in a ring. A page switch throws the old page away and builds the new one from scratch, so a page
+// site, and in the editor the airport, the national park tower and the map road); 8 terrain, the
+// game view's land tools as its land-tool list gives them (land, ground kinds, planting; more ground
+// kinds and bushes in the editor). Every page but the main one has back, forward and leave buttons
+// and a footpath button; back and forward run through pages 1 to 8 in a ring. A page switch throws the old page away and builds the new one from scratch, so a page
 // always reflects the building types, the setting and the editor flag of the moment.
 //
 // An unemployed builder gets no pages at all. The page changes nothing in the simulation itself: its
@@ -52,6 +55,8 @@ private:
   void erstelleSeiteAbenteuer();
   void erstelleSeiteInfrastruktur();
   void erstelleSeiteTerrain();
+  // The layout's cell (column, row) of a land tool's button; none for a tool the layout does not know.
+  static std::optional<std::pair<int, int>> zelleDesLandWerkzeugs(TSpielansichtsModus modus);
   // The first building type that passes the test, or null.
   static const CGebaeudeTyp * ersterTyp(TGebaeudeTest test);
   void seitenKnopf(CAngestelltenBefehlsSammlung * seite, int spalte, int zeile, const char * toolTip,

@@ -39,7 +39,7 @@ float CHintergrundGrafikDekorierer::getSkalierteHoehe() const
 
 void CHintergrundGrafikDekorierer::zeigeDich()
 {
-  if (getBreite() == 0 || getHoehe() == 0 || mpHintergrundGrafik == nullptr)
+  if (getBreite() == 0 || getHoehe() == 0 || mpHintergrundGrafik == nullptr || mVerborgen)
     return;
   if (mFuellen)
     fuelle(0);
@@ -59,6 +59,14 @@ void CHintergrundGrafikDekorierer::zeigeHintergrund()
 }
 
 void CHintergrundGrafikDekorierer::setFuellen(bool fuellen) { mFuellen = fuellen; }
+
+void CHintergrundGrafikDekorierer::setHintergrundVerborgen(bool verborgen)
+{
+  if (verborgen == mVerborgen)
+    return;
+  mVerborgen = verborgen;
+  setSollGezeigtWerden(true);
+}
 
 void CHintergrundGrafikDekorierer::setHintergrundGrafik(IGrafikObjekt * grafik)
 {

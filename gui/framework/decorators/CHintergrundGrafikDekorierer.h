@@ -27,6 +27,10 @@ public:
   // The colour handed to the engine with the picture; 0xFFFFFFFF leaves it unchanged.
   void setEinfaerbung(std::uint32_t einfaerbung) { mEinfaerbung = einfaerbung; }
   std::uint32_t getEinfaerbung() const { return mEinfaerbung; }
+  // While hidden the decorator draws nothing of its own, and the decorated view alone decides what
+  // shows: the background of a window that stepped aside leaves the map beneath it to be seen.
+  void setHintergrundVerborgen(bool verborgen);
+  bool istHintergrundVerborgen() const { return mVerborgen; }
 
 private:
   float getSkalierteBreite() const;
@@ -35,5 +39,6 @@ private:
 
   IGrafikObjekt * mpHintergrundGrafik; // owned at the end, may be null
   bool mFuellen = false;
+  bool mVerborgen = false;
   std::uint32_t mEinfaerbung = 0xFFFFFFFFu;
 };

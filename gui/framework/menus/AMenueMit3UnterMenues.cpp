@@ -51,6 +51,66 @@ void AMenueMit3UnterMenues::fuegeZu(IUnterView * view)
   kinder.push_back(mpSchliessenKnopf);
 }
 
+void AMenueMit3UnterMenues::setBeiseite(bool beiseite)
+{
+  if (beiseite == mBeiseite)
+    return;
+  mBeiseite = beiseite;
+  setSollGezeigtWerden(true);
+}
+
+bool AMenueMit3UnterMenues::anDieserStelleDurchsichtig(const CIntvector2D & stelle)
+{
+  if (!mBeiseite)
+    return AUnterMenue::anDieserStelleDurchsichtig(stelle);
+  // The cross is all that is left of the window.
+  return mpSchliessenKnopf == nullptr || !mpSchliessenKnopf->istSichtbar() ||
+         !mpSchliessenKnopf->istIntvector2DInRechteck(stelle) ||
+         mpSchliessenKnopf->anDieserStelleDurchsichtig(stelle - mpSchliessenKnopf->getPosition());
+}
+
+void AMenueMit3UnterMenues::zeigeUnterViews()
+{
+  if (!mBeiseite)
+  {
+    AUnterMenue::zeigeUnterViews();
+    return;
+  }
+  if (mpSchliessenKnopf == nullptr || !mpSchliessenKnopf->istSichtbar())
+    return;
+  if (mpSchliessenKnopf->getSollGezeigtWerden())
+  {
+    mpSchliessenKnopf->setSollGezeigtWerden(false);
+    mpSchliessenKnopf->zeigeDich();
+  }
+  mpSchliessenKnopf->zeigeUnterViews();
+}
+
+void AMenueMit3UnterMenues::kopiereZeichenflaecheAufBackbuffer(const CIntvector2D & versatz)
+{
+  if (!mBeiseite)
+  {
+    AUnterMenue::kopiereZeichenflaecheAufBackbuffer(versatz);
+    return;
+  }
+  // A part of the body with a surface of its own would otherwise still reach the screen.
+  if (mpSchliessenKnopf != nullptr && mpSchliessenKnopf->istSichtbar())
+    mpSchliessenKnopf->kopiereZeichenflaecheAufBackbuffer(getPosition() + versatz);
+}
+
+void AMenueMit3UnterMenues::verteileTastaturEingabe(CTastaturZustand * tastatur)
+{
+  // The body's keys (the tabs', the commands') belong to buttons the player does not see.
+  if (!mBeiseite)
+    AUnterMenue::verteileTastaturEingabe(tastatur);
+}
+
+void AMenueMit3UnterMenues::verteileExklusiveTastaturEingabe(CTastaturZustand * tastatur)
+{
+  if (!mBeiseite)
+    AUnterMenue::verteileExklusiveTastaturEingabe(tastatur);
+}
+
 namespace
 {
 // The game state the windows stand in; a window made without a game (a test) closes nothing.

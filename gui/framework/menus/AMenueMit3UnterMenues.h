@@ -30,6 +30,19 @@ public:
   // later would otherwise lie over it and take its clicks.
   void fuegeZu(IUnterView * view) override;
 
+  // A window steps aside while a tool works on the map beneath it: its body is neither drawn nor hears
+  // the mouse or the keys, and everywhere but at its cross it lets the map under it take the clicks.
+  // The cross stays where it stood, drawn and working, so that the player who saw it there closes the
+  // window with it and orders nothing on the map. Whatever the body changes meanwhile (a page shown,
+  // a member's busy page) shows when the window comes back.
+  void setBeiseite(bool beiseite);
+  bool istBeiseite() const { return mBeiseite; }
+  bool anDieserStelleDurchsichtig(const CIntvector2D & stelle) override;
+  void zeigeUnterViews() override;
+  void kopiereZeichenflaecheAufBackbuffer(const CIntvector2D & versatz) override;
+  void verteileTastaturEingabe(CTastaturZustand * tastatur) override;
+  void verteileExklusiveTastaturEingabe(CTastaturZustand * tastatur) override;
+
 protected:
   // The off and on pictures of tabs 1, 2 and 3.
   AMenueMit3UnterMenues(const CDateiName & aus1, const CDateiName & an1, const CDateiName & aus2,
@@ -63,6 +76,7 @@ private:
   void wennSchliessenKnopf(bool an);
   CKnopf * mpSchliessenKnopf = nullptr; // a child view
   std::unique_ptr<TBehandler> mpSchliessenBehandler;
+  bool mBeiseite = false;
 
   // The layout key "Menue" on the screen: every three-tab window stands there.
   static CViewRechteck menueRechteck();

@@ -5,10 +5,23 @@
 #include "gui/windows/tests/AngestelltenBefehleTestHilfen.h"
 
 #include "foundation/tests/TestOrdner.h"
+#include "foundation/CHelfer.h"
 #include "gui/framework/views/CTextFeld.h"
+#include "gui/gamestate/CSpielAnsicht.h"
 #include "gui/windows/AAngestelltenBefehlWerkzeug.h"
+#include "gui/windows/CAngestelltenBefehlBaumEntfernen.h"
+#include "gui/windows/CAngestelltenBefehlBaumPflanzen.h"
+#include "gui/windows/CAngestelltenBefehlBuschPflanzen.h"
 #include "gui/windows/CAngestelltenBefehlEreignisFeuern.h"
 #include "gui/windows/CAngestelltenBefehlGebaeudeBauen.h"
+#include "gui/windows/CAngestelltenBefehlLandHeben.h"
+#include "gui/windows/CAngestelltenBefehlLandSenken.h"
+#include "gui/windows/CAngestelltenBefehlPalmePflanzen.h"
+#include "gui/windows/CAngestelltenBefehlUntergrundZuErdeAendern.h"
+#include "gui/windows/CAngestelltenBefehlUntergrundZuFelsAendern.h"
+#include "gui/windows/CAngestelltenBefehlUntergrundZuGrasAendern.h"
+#include "gui/windows/CAngestelltenBefehlUntergrundZuStrandAendern.h"
+#include "gui/windows/CAngestelltenBefehlUntergrundZuTopStrandAendern.h"
 #include "gui/windows/CAnimateurMenueBefehle.h"
 #include "gui/windows/CBauarbeiterMenueBefehle.h"
 #include "gui/windows/CBeraterMenueBefehle.h"
@@ -25,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +61,27 @@ std::ostream & operator<<(std::ostream & aus, const SAmKnopf & k)
 {
   return aus << k.schluessel << "(" << k.spalte << "," << k.zeile << ")";
 }
+
+template <class TBefehl>
+bool amIst(IAngestelltenBefehl * befehl)
+{
+  return dynamic_cast<TBefehl *>(befehl) != nullptr;
+}
+
+// The named command class of each land tool.
+const std::map<TSpielansichtsModus, bool (*)(IAngestelltenBefehl *)> amLandBefehlsKlasse{
+  {SAM_LandHeben, &amIst<CAngestelltenBefehlLandHeben>},
+  {SAM_LandSenken, &amIst<CAngestelltenBefehlLandSenken>},
+  {SAM_UntergrundZuGras, &amIst<CAngestelltenBefehlUntergrundZuGrasAendern>},
+  {SAM_UntergrundZuErde, &amIst<CAngestelltenBefehlUntergrundZuErdeAendern>},
+  {SAM_UntergrundZuStrand, &amIst<CAngestelltenBefehlUntergrundZuStrandAendern>},
+  {SAM_UntergrundZuTopStrand, &amIst<CAngestelltenBefehlUntergrundZuTopStrandAendern>},
+  {SAM_UntergrundZuFels, &amIst<CAngestelltenBefehlUntergrundZuFelsAendern>},
+  {SAM_BaumPflanzen, &amIst<CAngestelltenBefehlBaumPflanzen>},
+  {SAM_PalmePflanzen, &amIst<CAngestelltenBefehlPalmePflanzen>},
+  {SAM_BuschPflanzen, &amIst<CAngestelltenBefehlBuschPflanzen>},
+  {SAM_BaumEntfernen, &amIst<CAngestelltenBefehlBaumEntfernen>},
+};
 
 CTView & amControl(IAngestelltenBefehl * befehl)
 {
@@ -391,6 +426,55 @@ TEST_F(AngestelltenMenueTest, BauarbeiterSeitenInhalt)
     }
   }
   entferne(menue);
+}
+
+// The land page offers the game view's land tools as the view's list describes them, in its order:
+// each button the tool's named command, with the entry's picture, tooltip and price, choosing the
+// entry's tool, and the editor's tools only in the editor. The page is compared with the list itself, so a tool added to
+// the list must show here too, and the view's walk over the list tests it.
+TEST_F(AngestelltenMenueTest, BauarbeiterGelaendeSeiteAusDerListeDerLandWerkzeuge)
+{
+  for (const bool editieren : {false, true})
+  {
+    SCOPED_TRACE(editieren ? "editor" : "game");
+    std::optional<CAbEditor> editor;
+    if (editieren)
+      editor.emplace();
+    auto * menue = spiel.neueSeite<CBauarbeiterMenueBefehle>(spiel.bauarbeiter());
+    spiel.druecke(*amSeitenKnopf(menue->getAktuelleSeitenSammlung(), "AnBef_Terrain")->getKnopf());
+    ASSERT_EQ(menue->getAktuelleSeite(), 8);
+    std::vector<IAngestelltenBefehl *> befehle(menue->getAktuelleSeitenSammlung()->getBefehle().begin(),
+                                               menue->getAktuelleSeitenSammlung()->getBefehle().end());
+    ASSERT_GE(befehle.size(), 4u);
+    befehle.erase(befehle.begin(), befehle.begin() + 4); // the frame
+    std::vector<const CSpielAnsicht::SLandWerkzeug *> erwartet;
+    for (const CSpielAnsicht::SLandWerkzeug & w : CSpielAnsicht::getLandWerkzeuge())
+      if (editieren || !w.nurZumEditieren)
+        erwartet.push_back(&w);
+    ASSERT_EQ(befehle.size(), erwartet.size());
+    for (std::size_t i = 0; i < befehle.size(); ++i)
+    {
+      const CSpielAnsicht::SLandWerkzeug & w = *erwartet[i];
+      SCOPED_TRACE(w.name);
+      const auto klasse = amLandBefehlsKlasse.find(w.modus);
+      ASSERT_NE(klasse, amLandBefehlsKlasse.end()) << "a land tool without its named command";
+      EXPECT_TRUE(klasse->second(befehle[i])) << "the button is the tool's named command";
+      EXPECT_NE(dynamic_cast<KUntergrund *>(befehle[i]), nullptr) << "with the ground prices";
+      auto * werkzeug = dynamic_cast<AAngestelltenBefehlWerkzeug *>(befehle[i]);
+      ASSERT_NE(werkzeug, nullptr);
+      EXPECT_EQ(werkzeug->getModus(), w.modus);
+      CRadioSchalter & schalter = *werkzeug->getRadioSchalter();
+      EXPECT_TRUE(schalter.istSichtbar());
+      EXPECT_EQ(schalter.getViewRechteck().getName(), std::string("AnBef_") + w.name);
+      EXPECT_EQ(schalter.getToolTipParameter1(), Int2Geld(w.preis != nullptr ? w.preis->get() : 0));
+      const std::string bild = w.bild;
+      EXPECT_EQ(abBild(schalter), bild.substr(bild.find_last_of('/') + 1));
+      schalter.setSchaltZustand(true);
+      EXPECT_EQ(modus(), w.modus) << "its button chooses the tool";
+    }
+    spiel.zustand->setSpielAnsichtsModus(SAM_Info, nullptr);
+    entferne(menue);
+  }
 }
 
 // No two commands of a page of the builder's window share a cell on the shipped constants file, in the
