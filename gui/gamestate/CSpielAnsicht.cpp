@@ -82,6 +82,7 @@
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/paths/CStrasse.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
@@ -833,6 +834,12 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   std::wstring text = CUText(typ.getName()).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText();
   if (grund != nullptr)
     text = CUText(typ.getName()).getText() + L": Kein Gast kann es erreichen. " + CUText(grund).getText();
+  // Beside another player's office the paths look like the player's own, and a newcomer takes the
+  // office he sees first for his: he must learn whose paths they are, or he tries there for ever.
+  if (const ISpieler * fremder = getSpielerDessenGaesteHinkommen(besitzer, flaeche))
+    text = CUText(typ.getName()).getText() + L": Kein Gast kann es erreichen. Der Fu\u00DFweg hier f\u00FChrt zum B\u00FCro von " +
+           CHelfer::string2wstring(fremder->getNamen()) +
+           L", nicht zu Ihrem: Ihre G\u00E4ste kommen an Ihrem eigenen B\u00FCro an";
   if (naechstes.getSpalte() > -1000)
     text += L". Der n\u00E4chste Platz am Wegenetz liegt " +
             std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, flaeche.getFeldKoordinate())) +
@@ -849,6 +856,15 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   }
   mpBauplatzAngaben->setText(text);
   mpBauplatzAngaben->setSichtbar(true);
+}
+
+const ISpieler * CSpielAnsicht::getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche)
+{
+  for (const ISpieler * anderer : ASpieler::getSpielerListe())
+    if (anderer != nullptr && anderer != besitzer &&
+        CUrlauber::istBauplatzFuerGaesteErreichbar(anderer, flaeche).value_or(false))
+      return anderer;
+  return nullptr;
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -1186,3 +1186,64 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
   EXPECT_FALSE(*CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), CBauFlaeche(&s.map(), feld(2, 8), hotel)))
     << "four fields aside lies no footpath";
 }
+
+// Beside another player's office its footpath looks like the player's own: a place there that the
+// other's guests would reach and his own not says whose office the path leads to, and the mark still
+// points at his own network.
+TEST_F(SpielAnsichtTest, PlatzAmWegEinesAnderenBuerosNenntDessenBuero)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(1000000);
+  ISpieler & rivale = *ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  IGebaeude * fremdesBuero = platziere("FeriantenInformation", CKoordinate(48, 40), &rivale);
+  ASSERT_NE(fremdesBuero, nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  // A footpath laid out of every side of the other's office, inside the player's own area.
+  const CBauFlaeche flaeche(&s.map(), *fremdesBuero);
+  CBauFlaecheNachbarIterator nachbar(&s.map(), flaeche);
+  std::vector<CKoordinate> wege;
+  for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+    for (const CKoordinate & d : {CKoordinate(1, 1), CKoordinate(1, -1), CKoordinate(-1, 1), CKoordinate(-1, -1)})
+    {
+      const CKoordinate k = nachbar.getKoordinate();
+      const CKoordinate innen(k.getSpalte() - d.getSpalte(), k.getZeile() - d.getZeile());
+      const CKoordinate bis(k.getSpalte() + 3 * d.getSpalte(), k.getZeile() + 3 * d.getZeile());
+      if (!flaeche.istKoordinateTeilDerBauflaeche(innen))
+        continue;
+      CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(k.getSpalte(), k.getZeile()), bis,
+                                          static_cast<unsigned char>(KStrassen::mcSA_Fussweg), &bauarbeiter)
+        .fuehreAus();
+      if (s.map().getFeld(bis)->istVonStrassenArt(KStrassen::mcSA_Fussweg))
+        wege.push_back(bis);
+    }
+  ASSERT_FALSE(wege.empty()) << "no footpath out of the other office";
+  const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  int gesehen = 0;
+  // Fields whose numbers add up to an odd sum lie between those of the screen's rows.
+  for (int dz = -6; dz <= 6; ++dz)
+    for (int ds = -6 + (dz & 1); ds <= 6; ds += 2)
+    {
+      const CKoordinate platz(50 + ds, 40 + dz);
+      s.maus(s.mausUeber(platz));
+      const CBauFlaeche * ort = s.ansicht().getCursor()->getBauFlaeche();
+      ASSERT_NE(ort, nullptr);
+      if (CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), *ort).value_or(true) ||
+          !CUrlauber::istBauplatzFuerGaesteErreichbar(&rivale, *ort).value_or(false))
+        continue;
+      ++gesehen;
+      SCOPED_TRACE(platz.alsString());
+      CTextFeld * wort = s.ansicht().getBauplatzAngaben();
+      ASSERT_TRUE(wort != nullptr && wort->istSichtbar());
+      EXPECT_NE(wort->getText().find(L"f\u00FChrt zum B\u00FCro von " + CHelfer::string2wstring(rivale.getNamen())),
+                std::wstring::npos)
+        << CHelfer::wstring2string(wort->getText());
+      EXPECT_LE(wort->getHoeheDesDargestelltenTextes(), wort->getHoehe()) << CHelfer::wstring2string(wort->getText());
+      CTextFeld * marke = s.ansicht().getAnschlussMarke();
+      EXPECT_TRUE(marke != nullptr && marke->istSichtbar());
+    }
+  EXPECT_GT(gesehen, 0) << "no place beside the other office's paths alone";
+  CDummySpieler::loescheAlleDummySpieler();
+}
