@@ -846,8 +846,7 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
             L" Felder entfernt (markiert)";
   zeigeAnschlussMarke(naechstes);
   const int hoehe = 7 * mcStandardSchriftgroesse;
-  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
-                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
   if (stelleTextFeldHin(mpBauplatzAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u))
   {
     mpBauplatzAngaben->setTextFormat(0x10);
@@ -856,6 +855,19 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   }
   mpBauplatzAngaben->setText(text);
   mpBauplatzAngaben->setSichtbar(true);
+}
+
+CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
+{
+  // Right of the pointer's picture, which stands a twentieth of the screen wide from its hot spot
+  // (the main view's pointer): begun under it, a word loses its first letters. Where the view ends
+  // before the word would, it ends left of the pointer instead; either way inside the view.
+  const int x = mAuswahlMausPosition.getX();
+  int links = x + ProzentToPixel(5.0f, getBreite());
+  if (links + mcHinweisBreite > getBreite())
+    links = x - mcHinweisBreite;
+  return {std::clamp(links, 0, std::max(0, getBreite() - mcHinweisBreite)),
+          std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe))};
 }
 
 const ISpieler * CSpielAnsicht::getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche)
@@ -925,8 +937,7 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   zeigeAnschlussMarke(naechstes);
   // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
   const int hoehe = (weitere.empty() ? 2 : 7) * mcStandardSchriftgroesse;
-  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
-                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
   if (stelleTextFeldHin(mpWegeAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu))
   {
     mpWegeAngaben->setTextFormat(weitere.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped

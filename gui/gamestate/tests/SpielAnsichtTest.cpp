@@ -1050,6 +1050,17 @@ TEST_F(SpielAnsichtTest, BauplatzOhneWegGehtAnEinenBauarbeiterDerHinkommt)
   EXPECT_EQ(modus(), SAM_Info);
 }
 
+// Whether a word that follows the pointer lies clear of the pointer's picture, which reaches a
+// twentieth of the screen's width right of its hot spot: right of it, or wholly left of the hot spot,
+// wherever the view has room for it on either side.
+static bool nebenDemZeiger(CTextFeld & wort, const CIntvector2D & maus, int ansichtsBreite)
+{
+  const int x = wort.getPosition().getX();
+  const int rechtsDavon = maus.getX() + ProzentToPixel(5.0f, ansichtsBreite);
+  const bool platz = rechtsDavon + wort.getBreite() <= ansichtsBreite || maus.getX() >= wort.getBreite();
+  return !platz || x >= rechtsDavon || x + wort.getBreite() <= maus.getX();
+}
+
 // While a footpath is dragged its cost stands beside the pointer, and whether it joins what guests
 // walk to from the office: a path laid out of the office's side joins, and so does one that goes on
 // from its end edge to edge; one that touches its end only at a corner, or lies loose, says it joins
@@ -1124,6 +1135,7 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     EXPECT_EQ(text.find(L"der n\u00E4chste liegt") == std::wstring::npos, fall.angeschlossen)
       << CHelfer::wstring2string(text);
     EXPECT_LE(angaben->getHoeheDesDargestelltenTextes(), angaben->getHoehe()) << CHelfer::wstring2string(text);
+    EXPECT_TRUE(nebenDemZeiger(*angaben, s.mausUeber(fall.bis), s.ansicht().getBreite())) << "the pointer's picture hides none of it";
     CTextFeld * marke = s.ansicht().getAnschlussMarke();
     EXPECT_EQ(marke != nullptr && marke->istSichtbar(), !fall.angeschlossen) << "the nearest network is marked";
     s.maus(s.mausUeber(fall.von), 0);
@@ -1221,6 +1233,9 @@ TEST_F(SpielAnsichtTest, PlatzAmWegEinesAnderenBuerosNenntDessenBuero)
   const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
   s.zustand().oeffneMenueAngestellter(&bauarbeiter);
   s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  // The places on the screen, some near its left edge and some near its right.
+  const CIntvector2D mitte = CKoordinate(50, 40).getAlsAbsolutePixelKoordinateFlach();
+  s.setzeAnsicht(mitte.getX() - s.ansicht().getBreite() / 2, mitte.getY() - s.ansicht().getHoehe() / 2, 1.0f);
   int gesehen = 0;
   // Fields whose numbers add up to an odd sum lie between those of the screen's rows.
   for (int dz = -6; dz <= 6; ++dz)
@@ -1241,6 +1256,7 @@ TEST_F(SpielAnsichtTest, PlatzAmWegEinesAnderenBuerosNenntDessenBuero)
                 std::wstring::npos)
         << CHelfer::wstring2string(wort->getText());
       EXPECT_LE(wort->getHoeheDesDargestelltenTextes(), wort->getHoehe()) << CHelfer::wstring2string(wort->getText());
+      EXPECT_TRUE(nebenDemZeiger(*wort, s.mausUeber(platz), s.ansicht().getBreite())) << "the pointer's picture hides none of it";
       CTextFeld * marke = s.ansicht().getAnschlussMarke();
       EXPECT_TRUE(marke != nullptr && marke->istSichtbar());
     }
