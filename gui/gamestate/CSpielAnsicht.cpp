@@ -860,14 +860,29 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
 CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
 {
   // Right of the pointer's picture, which stands a twentieth of the screen wide from its hot spot
-  // (the main view's pointer): begun under it, a word loses its first letters. Where the view ends
-  // before the word would, it ends left of the pointer instead; either way inside the view.
-  const int x = mAuswahlMausPosition.getX();
-  int links = x + ProzentToPixel(5.0f, getBreite());
-  if (links + mcHinweisBreite > getBreite())
-    links = x - mcHinweisBreite;
-  return {std::clamp(links, 0, std::max(0, getBreite() - mcHinweisBreite)),
-          std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe))};
+  // (the main view's pointer): begun under it, a word loses its first letters. Below the pointer
+  // first, left of it where the view ends before the word would, above it where the word would lie
+  // over the network's mark it speaks of; always inside the view.
+  const int x = mAuswahlMausPosition.getX(), y = mAuswahlMausPosition.getY();
+  const int rechts = x + ProzentToPixel(5.0f, getBreite()), links = x - mcHinweisBreite;
+  const int unten = y + 24, oben = y - 24 - hoehe;
+  const bool markeSichtbar = mpAnschlussMarke != nullptr && mpAnschlussMarke->istSichtbar();
+  const CRechteck marke = markeSichtbar ? CRechteck(mpAnschlussMarke->getPosition().getX(), mpAnschlussMarke->getPosition().getY(),
+                                                    mpAnschlussMarke->getBreite(), mpAnschlussMarke->getHoehe())
+                                        : CRechteck(-1, -1, 0, 0);
+  const auto passt = [&](int px, int py) { return px >= 0 && py >= 0 && px + mcHinweisBreite <= getBreite() && py + hoehe <= getHoehe(); };
+  const auto frei = [&](int px, int py) {
+    return !markeSichtbar || px >= marke.getPositionX() + marke.getBreite() || marke.getPositionX() >= px + mcHinweisBreite ||
+           py >= marke.getPositionY() + marke.getHoehe() || marke.getPositionY() >= py + hoehe;
+  };
+  // A view too narrow for the word on either side takes it as far right as it goes.
+  const int eng = std::clamp(rechts, 0, std::max(0, getBreite() - mcHinweisBreite));
+  const CIntvector2D orte[] = {{rechts, unten}, {links, unten}, {rechts, oben}, {links, oben}, {eng, unten}, {eng, oben}};
+  for (const bool auchUeberDerMarke : {false, true})
+    for (const CIntvector2D & ort : orte)
+      if (passt(ort.getX(), ort.getY()) && (auchUeberDerMarke || frei(ort.getX(), ort.getY())))
+        return ort;
+  return {eng, std::clamp(unten, 0, std::max(0, getHoehe() - hoehe))};
 }
 
 const ISpieler * CSpielAnsicht::getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche)

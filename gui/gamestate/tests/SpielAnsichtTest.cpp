@@ -1061,6 +1061,15 @@ static bool nebenDemZeiger(CTextFeld & wort, const CIntvector2D & maus, int ansi
   return !platz || x >= rechtsDavon || x + wort.getBreite() <= maus.getX();
 }
 
+// Whether two text fields share a pixel.
+static bool decken(CTextFeld & a, CTextFeld & b)
+{
+  return a.getPosition().getX() < b.getPosition().getX() + b.getBreite() &&
+         b.getPosition().getX() < a.getPosition().getX() + a.getBreite() &&
+         a.getPosition().getY() < b.getPosition().getY() + b.getHoehe() &&
+         b.getPosition().getY() < a.getPosition().getY() + a.getHoehe();
+}
+
 // While a footpath is dragged its cost stands beside the pointer, and whether it joins what guests
 // walk to from the office: a path laid out of the office's side joins, and so does one that goes on
 // from its end edge to edge; one that touches its end only at a corner, or lies loose, says it joins
@@ -1138,6 +1147,12 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     EXPECT_TRUE(nebenDemZeiger(*angaben, s.mausUeber(fall.bis), s.ansicht().getBreite())) << "the pointer's picture hides none of it";
     CTextFeld * marke = s.ansicht().getAnschlussMarke();
     EXPECT_EQ(marke != nullptr && marke->istSichtbar(), !fall.angeschlossen) << "the nearest network is marked";
+    // A pointer over the view (these fields lie partly beyond its edge) finds the mark free.
+    const CIntvector2D zeiger = s.mausUeber(fall.bis);
+    if (zeiger.getX() < s.ansicht().getBreite() && zeiger.getY() < s.ansicht().getHoehe())
+    {
+      EXPECT_FALSE(marke != nullptr && marke->istSichtbar() && decken(*angaben, *marke)) << "the words leave the mark free";
+    }
     s.maus(s.mausUeber(fall.von), 0);
     EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
     EXPECT_FALSE(marke != nullptr && marke->istSichtbar());
@@ -1259,6 +1274,7 @@ TEST_F(SpielAnsichtTest, PlatzAmWegEinesAnderenBuerosNenntDessenBuero)
       EXPECT_TRUE(nebenDemZeiger(*wort, s.mausUeber(platz), s.ansicht().getBreite())) << "the pointer's picture hides none of it";
       CTextFeld * marke = s.ansicht().getAnschlussMarke();
       EXPECT_TRUE(marke != nullptr && marke->istSichtbar());
+      EXPECT_FALSE(marke != nullptr && decken(*wort, *marke)) << "the words leave the mark free";
     }
   EXPECT_GT(gesehen, 0) << "no place beside the other office's paths alone";
   CDummySpieler::loescheAlleDummySpieler();
