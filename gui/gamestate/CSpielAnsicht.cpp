@@ -82,6 +82,7 @@
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/paths/CStrasse.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
 #include "simulation/staff/CAngestelltenPool.h"
@@ -845,14 +846,19 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   std::wstring text = CUText(typ.getName()).getText() + L": " + CUText(CUrlauber::mcHotelUnerreichbar).getText();
   if (grund != nullptr)
     text = CUText(typ.getName()).getText() + L": Kein Gast kann es erreichen. " + CUText(grund).getText();
+  // Beside another player's office the paths look like the player's own, and a newcomer takes the
+  // office he sees first for his: he must learn whose paths they are, or he tries there for ever.
+  if (const ISpieler * fremder = getSpielerDessenGaesteHinkommen(besitzer, flaeche))
+    text = CUText(typ.getName()).getText() + L": Kein Gast kann es erreichen. Der Fu\u00DFweg hier f\u00FChrt zum B\u00FCro von " +
+           CHelfer::string2wstring(fremder->getNamen()) +
+           L", nicht zu Ihrem: Ihre G\u00E4ste kommen an Ihrem eigenen B\u00FCro an";
   if (naechstes.getSpalte() > -1000)
     text += L". Der n\u00E4chste Platz am Wegenetz liegt " +
             std::to_wstring(CGaesteErreichbarkeit::getSchritte(naechstes, flaeche.getFeldKoordinate())) +
             L" Felder entfernt (markiert)";
   zeigeAnschlussMarke(naechstes);
   const int hoehe = 7 * mcStandardSchriftgroesse;
-  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
-                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
   if (stelleTextFeldHin(mpBauplatzAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFF6060u))
   {
     mpBauplatzAngaben->setTextFormat(0x10);
@@ -861,6 +867,43 @@ void CSpielAnsicht::zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGeb
   }
   mpBauplatzAngaben->setText(text);
   mpBauplatzAngaben->setSichtbar(true);
+}
+
+CIntvector2D CSpielAnsicht::getOrtNebenDemZeiger(int hoehe) const
+{
+  // Right of the pointer's picture, which stands a twentieth of the screen wide from its hot spot
+  // (the main view's pointer): begun under it, a word loses its first letters. Below the pointer
+  // first, left of it where the view ends before the word would, above it where the word would lie
+  // over the network's mark it speaks of; always inside the view.
+  const int x = mAuswahlMausPosition.getX(), y = mAuswahlMausPosition.getY();
+  const int rechts = x + ProzentToPixel(5.0f, getBreite()), links = x - mcHinweisBreite;
+  const int unten = y + 24, oben = y - 24 - hoehe;
+  const bool markeSichtbar = mpAnschlussMarke != nullptr && mpAnschlussMarke->istSichtbar();
+  const CRechteck marke = markeSichtbar ? CRechteck(mpAnschlussMarke->getPosition().getX(), mpAnschlussMarke->getPosition().getY(),
+                                                    mpAnschlussMarke->getBreite(), mpAnschlussMarke->getHoehe())
+                                        : CRechteck(-1, -1, 0, 0);
+  const auto passt = [&](int px, int py) { return px >= 0 && py >= 0 && px + mcHinweisBreite <= getBreite() && py + hoehe <= getHoehe(); };
+  const auto frei = [&](int px, int py) {
+    return !markeSichtbar || px >= marke.getPositionX() + marke.getBreite() || marke.getPositionX() >= px + mcHinweisBreite ||
+           py >= marke.getPositionY() + marke.getHoehe() || marke.getPositionY() >= py + hoehe;
+  };
+  // A view too narrow for the word on either side takes it as far right as it goes.
+  const int eng = std::clamp(rechts, 0, std::max(0, getBreite() - mcHinweisBreite));
+  const CIntvector2D orte[] = {{rechts, unten}, {links, unten}, {rechts, oben}, {links, oben}, {eng, unten}, {eng, oben}};
+  for (const bool auchUeberDerMarke : {false, true})
+    for (const CIntvector2D & ort : orte)
+      if (passt(ort.getX(), ort.getY()) && (auchUeberDerMarke || frei(ort.getX(), ort.getY())))
+        return ort;
+  return {eng, std::clamp(unten, 0, std::max(0, getHoehe() - hoehe))};
+}
+
+const ISpieler * CSpielAnsicht::getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche)
+{
+  for (const ISpieler * anderer : ASpieler::getSpielerListe())
+    if (anderer != nullptr && anderer != besitzer &&
+        CUrlauber::istBauplatzFuerGaesteErreichbar(anderer, flaeche).value_or(false))
+      return anderer;
+  return nullptr;
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -921,8 +964,7 @@ void CSpielAnsicht::zeigeWegeAngaben(const CBauFlaeche & flaeche)
   zeigeAnschlussMarke(naechstes);
   // Beside the pointer, inside the view. A text field draws where it was made: one that moves is made anew.
   const int hoehe = (weitere.empty() ? 2 : 7) * mcStandardSchriftgroesse;
-  const CIntvector2D ort(std::clamp(mAuswahlMausPosition.getX() + 24, 0, std::max(0, getBreite() - mcHinweisBreite)),
-                         std::clamp(mAuswahlMausPosition.getY() + 24, 0, std::max(0, getHoehe() - hoehe)));
+  const CIntvector2D ort = getOrtNebenDemZeiger(hoehe);
   if (stelleTextFeldHin(mpWegeAngaben, CRechteck(ort.getX(), ort.getY(), mcHinweisBreite, hoehe), 0xFFFFFFFFu))
   {
     mpWegeAngaben->setTextFormat(weitere.empty() ? 0x20 : 0x10); // one line, or the tube's lines wrapped

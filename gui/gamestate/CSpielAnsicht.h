@@ -345,6 +345,11 @@ private:
   void zeigeAnschlussMarke(const CKoordinate & feld);
   // Beside the pointer while a hotel or attraction is placed: that no guest could reach the place.
   void zeigeBauplatzAngaben(const CBauFlaeche & flaeche, const CGebaeudeTyp & typ);
+  // Another player whose guests would walk into a building on the area, or null: the player's own
+  // guests start at his own office only.
+  static const ISpieler * getSpielerDessenGaesteHinkommen(const ISpieler * besitzer, const CBauFlaeche & flaeche);
+  // Where a word that follows the pointer begins, for a box of that height: beside the pointer's picture.
+  CIntvector2D getOrtNebenDemZeiger(int hoehe) const;
   // A text field of the view on that place: one that moved is made anew (a text field draws where it
   // was made); true when made now, so that the caller gives it its looks.
   bool stelleTextFeldHin(CTextFeld *& feld, const CRechteck & platz, std::uint32_t farbe);

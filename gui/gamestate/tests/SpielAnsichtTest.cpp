@@ -1050,6 +1050,26 @@ TEST_F(SpielAnsichtTest, BauplatzOhneWegGehtAnEinenBauarbeiterDerHinkommt)
   EXPECT_EQ(modus(), SAM_Info);
 }
 
+// Whether a word that follows the pointer lies clear of the pointer's picture, which reaches a
+// twentieth of the screen's width right of its hot spot: right of it, or wholly left of the hot spot,
+// wherever the view has room for it on either side.
+static bool nebenDemZeiger(CTextFeld & wort, const CIntvector2D & maus, int ansichtsBreite)
+{
+  const int x = wort.getPosition().getX();
+  const int rechtsDavon = maus.getX() + ProzentToPixel(5.0f, ansichtsBreite);
+  const bool platz = rechtsDavon + wort.getBreite() <= ansichtsBreite || maus.getX() >= wort.getBreite();
+  return !platz || x >= rechtsDavon || x + wort.getBreite() <= maus.getX();
+}
+
+// Whether two text fields share a pixel.
+static bool decken(CTextFeld & a, CTextFeld & b)
+{
+  return a.getPosition().getX() < b.getPosition().getX() + b.getBreite() &&
+         b.getPosition().getX() < a.getPosition().getX() + a.getBreite() &&
+         a.getPosition().getY() < b.getPosition().getY() + b.getHoehe() &&
+         b.getPosition().getY() < a.getPosition().getY() + a.getHoehe();
+}
+
 // While a footpath is dragged its cost stands beside the pointer, and whether it joins what guests
 // walk to from the office: a path laid out of the office's side joins, and so does one that goes on
 // from its end edge to edge; one that touches its end only at a corner, or lies loose, says it joins
@@ -1124,8 +1144,15 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
     EXPECT_EQ(text.find(L"der n\u00E4chste liegt") == std::wstring::npos, fall.angeschlossen)
       << CHelfer::wstring2string(text);
     EXPECT_LE(angaben->getHoeheDesDargestelltenTextes(), angaben->getHoehe()) << CHelfer::wstring2string(text);
+    EXPECT_TRUE(nebenDemZeiger(*angaben, s.mausUeber(fall.bis), s.ansicht().getBreite())) << "the pointer's picture hides none of it";
     CTextFeld * marke = s.ansicht().getAnschlussMarke();
     EXPECT_EQ(marke != nullptr && marke->istSichtbar(), !fall.angeschlossen) << "the nearest network is marked";
+    // A pointer over the view (these fields lie partly beyond its edge) finds the mark free.
+    const CIntvector2D zeiger = s.mausUeber(fall.bis);
+    if (zeiger.getX() < s.ansicht().getBreite() && zeiger.getY() < s.ansicht().getHoehe())
+    {
+      EXPECT_FALSE(marke != nullptr && marke->istSichtbar() && decken(*angaben, *marke)) << "the words leave the mark free";
+    }
     s.maus(s.mausUeber(fall.von), 0);
     EXPECT_FALSE(angaben->istSichtbar()) << "gone when let go";
     EXPECT_FALSE(marke != nullptr && marke->istSichtbar());
@@ -1185,4 +1212,70 @@ TEST_F(SpielAnsichtTest, GezogenerWegZeigtKostenUndAnschluss)
   }
   EXPECT_FALSE(*CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), CBauFlaeche(&s.map(), feld(2, 8), hotel)))
     << "four fields aside lies no footpath";
+}
+
+// Beside another player's office its footpath looks like the player's own: a place there that the
+// other's guests would reach and his own not says whose office the path leads to, and the mark still
+// points at his own network.
+TEST_F(SpielAnsichtTest, PlatzAmWegEinesAnderenBuerosNenntDessenBuero)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(1000000);
+  ISpieler & rivale = *ASpieler::erstelle<CDummySpieler>(); // the list of all players owns it
+  ASSERT_NE(platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal()), nullptr);
+  IGebaeude * fremdesBuero = platziere("FeriantenInformation", CKoordinate(48, 40), &rivale);
+  ASSERT_NE(fremdesBuero, nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  // A footpath laid out of every side of the other's office, inside the player's own area.
+  const CBauFlaeche flaeche(&s.map(), *fremdesBuero);
+  CBauFlaecheNachbarIterator nachbar(&s.map(), flaeche);
+  std::vector<CKoordinate> wege;
+  for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+    for (const CKoordinate & d : {CKoordinate(1, 1), CKoordinate(1, -1), CKoordinate(-1, 1), CKoordinate(-1, -1)})
+    {
+      const CKoordinate k = nachbar.getKoordinate();
+      const CKoordinate innen(k.getSpalte() - d.getSpalte(), k.getZeile() - d.getZeile());
+      const CKoordinate bis(k.getSpalte() + 3 * d.getSpalte(), k.getZeile() + 3 * d.getZeile());
+      if (!flaeche.istKoordinateTeilDerBauflaeche(innen))
+        continue;
+      CSimulationsBefehlBauarbeiterBautWeg(CIntvector2D(k.getSpalte(), k.getZeile()), bis,
+                                          static_cast<unsigned char>(KStrassen::mcSA_Fussweg), &bauarbeiter)
+        .fuehreAus();
+      if (s.map().getFeld(bis)->istVonStrassenArt(KStrassen::mcSA_Fussweg))
+        wege.push_back(bis);
+    }
+  ASSERT_FALSE(wege.empty()) << "no footpath out of the other office";
+  const CGebaeudeTyp & hotel = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Strandhotel");
+  s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+  s.zustand().setSpielAnsichtsModus(SAM_GebaeudeBauen, &hotel);
+  // The places on the screen, some near its left edge and some near its right.
+  const CIntvector2D mitte = CKoordinate(50, 40).getAlsAbsolutePixelKoordinateFlach();
+  s.setzeAnsicht(mitte.getX() - s.ansicht().getBreite() / 2, mitte.getY() - s.ansicht().getHoehe() / 2, 1.0f);
+  int gesehen = 0;
+  // Fields whose numbers add up to an odd sum lie between those of the screen's rows.
+  for (int dz = -6; dz <= 6; ++dz)
+    for (int ds = -6 + (dz & 1); ds <= 6; ds += 2)
+    {
+      const CKoordinate platz(50 + ds, 40 + dz);
+      s.maus(s.mausUeber(platz));
+      const CBauFlaeche * ort = s.ansicht().getCursor()->getBauFlaeche();
+      ASSERT_NE(ort, nullptr);
+      if (CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), *ort).value_or(true) ||
+          !CUrlauber::istBauplatzFuerGaesteErreichbar(&rivale, *ort).value_or(false))
+        continue;
+      ++gesehen;
+      SCOPED_TRACE(platz.alsString());
+      CTextFeld * wort = s.ansicht().getBauplatzAngaben();
+      ASSERT_TRUE(wort != nullptr && wort->istSichtbar());
+      EXPECT_NE(wort->getText().find(L"f\u00FChrt zum B\u00FCro von " + CHelfer::string2wstring(rivale.getNamen())),
+                std::wstring::npos)
+        << CHelfer::wstring2string(wort->getText());
+      EXPECT_LE(wort->getHoeheDesDargestelltenTextes(), wort->getHoehe()) << CHelfer::wstring2string(wort->getText());
+      EXPECT_TRUE(nebenDemZeiger(*wort, s.mausUeber(platz), s.ansicht().getBreite())) << "the pointer's picture hides none of it";
+      CTextFeld * marke = s.ansicht().getAnschlussMarke();
+      EXPECT_TRUE(marke != nullptr && marke->istSichtbar());
+      EXPECT_FALSE(marke != nullptr && decken(*wort, *marke)) << "the words leave the mark free";
+    }
+  EXPECT_GT(gesehen, 0) << "no place beside the other office's paths alone";
+  CDummySpieler::loescheAlleDummySpieler();
 }
