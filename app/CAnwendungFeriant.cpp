@@ -34,6 +34,7 @@
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/guests/CUrlauberPool.h"
+#include "simulation/players/ASpieler.h"
 #include "simulation/players/CLokalerSpieler.h"
 #include "platform/d3d/IDirect3DDevice8.h"
 
@@ -151,12 +152,25 @@ CTextFeld * CAnwendungFeriant::erstelleDebugAnzeige(int x, int y, int breite, in
 
 void CAnwendungFeriant::stelleErsteAnsichtEin(CSpielZustand & zustand)
 {
-  // A loaded game opens where its player left it; a new network game at the player's own office, so
-  // that each player finds himself, not the map's corner, where the others' offices may stand.
+  // A loaded game opens where its player left it. A new game that others play too (a network game,
+  // or a chapter with computer players' offices) opens at the player's own office, so that he finds
+  // himself, not the map's corner, where another's office may stand and he would build beside it in
+  // vain; a game of his alone keeps the map's own first view.
   if (!CSLSimulation::getGeladenerSpielstand().empty())
     zustand.ladeAnsichtZumSpielstand(CSLSimulation::getGeladenerSpielstand());
-  else if (CNetzwerkSpielStand::istNetzwerkSpiel())
+  else if (CNetzwerkSpielStand::istNetzwerkSpiel() || stehenFremdeBueros())
     zeigeEigenesBuero(zustand);
+}
+
+bool CAnwendungFeriant::stehenFremdeBueros()
+{
+  if (!ALokalerSpielerKlient::existiertLokalerSpieler())
+    return false;
+  const ISpieler * ich = &ALokalerSpielerKlient::getLokalerSpieler();
+  for (ISpieler * spieler : ASpieler::getSpielerListe())
+    if (spieler != nullptr && spieler != ich && !spieler->getFeriantenInformationenListe().empty())
+      return true;
+  return false;
 }
 
 void CAnwendungFeriant::zeigeEigenesBuero(CSpielZustand & zustand)

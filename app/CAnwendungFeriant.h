@@ -59,8 +59,11 @@ public:
   // Brings the local player's first office into view; nothing when he has none.
   static void zeigeEigenesBuero(CSpielZustand & zustand);
   // Where the view of a game that begins stands: where its player left a loaded game, at his own
-  // office in a new network game, else where the game state puts it.
+  // office in a new game that others play too (network or computer players), else where the game
+  // state puts it.
   static void stelleErsteAnsichtEin(CSpielZustand & zustand);
+  // Whether another player than the local one has an office on the map.
+  static bool stehenFremdeBueros();
 
 private:
   void aktualisiereDebugAnzeigen(std::uint32_t dt);

@@ -11,9 +11,13 @@
 #include "gui/gamestate/CSpielZustand.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulationsParameter.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/core/ALokalerSpielerKlient.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/players/CLokalerSpieler.h"
 
 #include <filesystem>
+#include <list>
 
 namespace
 {
@@ -83,3 +87,31 @@ TEST_F(CSpielAnwendungTest, FesterMausAblaufGibtEinenSchrittProDurchlauf)
   EXPECT_FALSE(anwendung->istFrameFaellig()) << "the gate opens only 40 ms after the last frame";
   EXPECT_EQ(CSLSimulation::getSimulation().getZeitInSchritten(), vorher + 2);
 }
+
+namespace
+{
+// A new game of the shipped data with its player's first view: where its map puts others' offices,
+// the player's own office is on the screen, so that he does not build beside another's in vain.
+class CErsteAnsichtTest : public CSpielAnwendungTestBasis, public ::testing::WithParamInterface<const char *>
+{
+protected:
+  CErsteAnsichtTest() : CSpielAnwendungTestBasis(GetParam()) {}
+};
+} // namespace
+
+TEST_P(CErsteAnsichtTest, ZeigtDasEigeneBueroWoAndereBuerosStehen)
+{
+  ASSERT_TRUE(gestartet) << GetParam();
+  ASSERT_TRUE(CAnwendungFeriant::stehenFremdeBueros()) << GetParam() << ": the map has no other player's office";
+  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+  ASSERT_FALSE(bueros.empty());
+  const CIntvector2D aufDemSchirm =
+    CIntvector2D(bueros.front()->getKoordinate().getAlsAbsolutePixelKoordinateFlach()) - zustand().getSpielansichtsPosition();
+  EXPECT_GE(aufDemSchirm.getX(), 0) << GetParam();
+  EXPECT_GE(aufDemSchirm.getY(), 0) << GetParam();
+  EXPECT_LT(aufDemSchirm.getX(), grafik.getAufloesungX()) << GetParam();
+  EXPECT_LT(aufDemSchirm.getY(), grafik.getAufloesungY()) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(KapitelMitComputerSpielern, CErsteAnsichtTest,
+                         ::testing::Values("%Szenarien%kampagne_safari_02.dat", "%Szenarien%kampagne_strand_03.dat"));
