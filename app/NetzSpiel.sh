@@ -255,6 +255,38 @@ if [ "$KARTE" -eq 2 ]; then
   done
 fi
 
+# The sea floor is not flat: a field on ground higher than the office's shows higher on the screen,
+# and a click at its flat place hits the field below it, which the game names in its refusal
+# ("abgelehnt bei c,r"). Here an order's click that hit another field is aimed again, as a player
+# moves the mouse onto what he meant: by as far as the field hit lies from the point clicked. On
+# flat ground the click hits its field, and nothing is clicked twice. Otherwise as the shared step.
+bestelle() {
+  local ort x y vorher bis=$((SECONDS + ${BESTELLEN_WARTEN:-0})) abgelehnt feld hx hy
+  vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
+  neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
+  while :; do
+    for ort in "$@"; do
+      read -r x y <<<"$ort"
+      abgelehnt=$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")
+      klickBei "$x" "$y"
+      neuerAuftrag && return 0
+      [ "$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")" -gt "$abgelehnt" ] || continue
+      feld=$(grep -o "Spielansicht: abgelehnt bei -*[0-9]*,-*[0-9]*" "$AUSGABE" | tail -1 | sed 's/.* bei //')
+      read -r hx hy < <(aufDemSchirm "${feld%,*}" "${feld#*,}")
+      awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { d = (a - x) ^ 2 + (b - y) ^ 2; exit !(d > 4) }' || continue
+      read -r x y < <(awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { printf "%.2f %.2f", 2 * x - a, 2 * y - b }')
+      awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 3 && x < 97 && y > 3 && y < 88 && !(x > 78 && y < 28) && !(x > 76 && y > 80)) }' || continue
+      klickBei "$x" "$y"
+      neuerAuftrag && return 0
+    done
+    for _ in $(seq 1 100); do
+      neuerAuftrag && return 0
+      sleep 0.1
+    done
+    [ $SECONDS -lt $bis ] || return 1
+  done
+}
+
 # In every window the hotel and the restaurant: on places beside the new footpath and the office's
 # path, nearest to where they meet first; only those on the map, clear of the minimap, the status
 # bar and the staff window's handle above it. In the deep sea once the new tube ran dry: the game
