@@ -329,21 +329,25 @@ waehleFusswegWerkzeug() {
 # Clicks on the map at the places given ("x y" in per cent of the window) with a building type
 # chosen, until the view logs a new order; fails when none took it. A placed building sends its order
 # and turns the view back to information: a click after it only looks at the map, so an answer that
-# comes late on a slow machine does no harm, and the last click's answer is waited for.
+# comes late on a slow machine does no harm, and the last click's answer is waited for. With
+# BESTELLEN_WARTEN set, the places are tried again for that many seconds while the game refuses them
+# all (a refusal keeps the building type chosen): a tube of the deep sea takes them once it ran dry.
 bestelle() {
-  local ort x y vorher
+  local ort x y vorher bis=$((SECONDS + ${BESTELLEN_WARTEN:-0}))
   vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
   neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
-  for ort in "$@"; do
-    read -r x y <<<"$ort"
-    klickBei "$x" "$y"
-    neuerAuftrag && return 0
+  while :; do
+    for ort in "$@"; do
+      read -r x y <<<"$ort"
+      klickBei "$x" "$y"
+      neuerAuftrag && return 0
+    done
+    for _ in $(seq 1 100); do
+      neuerAuftrag && return 0
+      sleep 0.1
+    done
+    [ $SECONDS -lt $bis ] || return 1
   done
-  for _ in $(seq 1 100); do
-    neuerAuftrag && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 # On the open building page, chooses the building type of that name: the cells given ("column row")

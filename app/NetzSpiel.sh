@@ -5,22 +5,26 @@
 # maps (drawn for each run and printed, so that no one layout is what the test is tuned on); the
 # second finds it in the server list, the third joins by typing the address. Both report ready, the
 # host puts a computer player on the last seat where the lobby offers it, and starts. Then in every
-# window the player hires three builders, lays a footpath from his office's path and orders a hotel
-# and a restaurant beside it with the mouse, and the game runs on for some game days (a network game
+# window the player hires three builders, lays a footpath from his office's path (in the deep sea a
+# tube, whose outer end he closes with a lock so that it runs dry) and orders a hotel and a
+# restaurant beside it with the mouse, and the game runs on while the guests come (a network game
 # steps in one beat on every machine: it has no top speed). Checked afterwards as the players would:
-# no window logged a divergence or a crash, all three programs still run, and every window logged
-# every player's hotel and restaurant finished at the field of his order. Every wait is for a log
-# line or a file, with a deadline. The screenshots of each window at each step stay in the scratch folder's
-# "bilder" as the test's artefacts. Needs a display (Xvfb) and ImageMagick's import.
+# no window logged a divergence or a crash, all three programs still run, every window logged every
+# player's hotel and restaurant finished at the field of his order, and every human player earns:
+# the day's figures every window logs for every player (the same in all three: they step one game)
+# show guests booked in his hotels and income from them. Every wait is for a log line or a file,
+# with a deadline. The screenshots of each window at each step stay in the scratch folder's "bilder"
+# as the test's artefacts. Needs a display (Xvfb) and ImageMagick's import.
 # Called by CTest with: program, data root, scratch folder, folder of this script.
-# FERIANT_NETZKARTE=0 or 1 chooses the map instead of the draw.
+# FERIANT_NETZKARTE=0, 1 or 2 chooses the map instead of the draw; FERIANT_NETZSPIEL_NACHLAUF the
+# seconds of play once every building stands (see below).
 set -uo pipefail
 PROGRAMM="$1"; DATEN="$2"; BASIS="$3"; HIER="$4"
 ORDNER="$BASIS/fenster1"
 source "$HIER/FensterTestHilfen.sh"
 BILDER="$BASIS/bilder"
 NAMEN=(Anna Bert Carla)
-declare -a PIDS FENSTER BREITEN HOEHEN
+declare -a PIDS FENSTER BREITEN HOEHEN BUERO BUEROPIXEL WEG ENDE
 
 # The window of player $1 (1 to 3) becomes the one the shared steps act on; it is raised, since the
 # windows overlap on the display and a click goes to whichever window lies on top.
@@ -58,8 +62,8 @@ scheitere() {
 
 rm -rf "$BASIS" && mkdir -p "$BILDER"
 echo "Bildschirmfotos in $BILDER"
-# The deep sea's map (entry 2) is left out of the draw: there a footpath is a tube that floods
-# unless a lock closes its end, a step this test does not take.
+# The deep sea (entry 2) runs only when chosen: there the restaurant finds no place on the screen
+# beside the tubes yet, so the draw keeps to the beach and the savanna.
 KARTE="${FERIANT_NETZKARTE:-$((RANDOM % 2))}"
 echo "Karte: Eintrag $KARTE der Netzwerkkarten"
 # The film strip's order of the maps, and each setting's hotel and restaurant of middle rank.
@@ -130,7 +134,13 @@ bild beigetreten
 # The third types the host's address.
 mehrspielerSeite 3 HM_MultiPlayerKnopfIPAdresse "IP-Adresse: Eingabe offen"
 read -r x y < <(aufDerSeite 0.5 0.5 HM_Text_IPAdressEingabe)
-tippeAdresse() { klickBei "$x" "$y"; xdo windowfocus "$fenster" sleep 0.2 type --delay 150 "127.0.0.1"; taste Return; }
+# What an earlier try typed is deleted first: a busy machine may log the address only after the
+# next try began.
+tippeAdresse() {
+  klickBei "$x" "$y"
+  xdo windowfocus "$fenster" sleep 0.2 key --delay 80 --repeat 20 BackSpace sleep 0.2 type --delay 150 "127.0.0.1"
+  taste Return
+}
 bis "IP-Adresse: \"127.0.0.1\" gemerkt" tippeAdresse || scheitere "Die Adresse wurde nicht angenommen"
 bild adresse
 read -r x y < <(aufDerSeite 0.5 0.5 HM_Kampagne_SzenarioStarten)
@@ -206,8 +216,89 @@ for i in 1 2 3; do
   grep -o "Spielansicht: Wegauftrag .*" "$AUSGABE" | tail -1
   bild fussweg
   bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Wegewerkzeug nicht los"
-  # Places beside the new footpath and the office's path, nearest to where they meet first; only
-  # those on the map, clear of the minimap, the status bar and the staff window's handle above it.
+  BUERO[$i]="$buero"; BUEROPIXEL[$i]="$bueroPixel"; WEG[$i]="$start_s $start_z $ws $wz"
+  # Where the drag ended, as the game took it: the tube's outer end.
+  ENDE[$i]=$(grep -o "Spielansicht: Wegauftrag .*" "$AUSGABE" | tail -1 | sed 's/.* bis (\(-*[0-9]*\),\(-*[0-9]*\))$/\1 \2/')
+done
+
+# A whole number of the game's constants, as the data root ships it.
+konstante() { sed -n "s/^$1 = \([0-9]*\).*/\1/p" "$DATEN/global/data/config/konstanten.cfg" | head -1; }
+
+# In the deep sea each new tube runs full through its open end. Every player sets a lock on its outer
+# end (not the end at the office's dry tube), as the campaign's page tells him: the lock tool of the
+# builder's infrastructure page on that field. The field is a footpath only once his builder laid
+# it, and until then the game refuses the lock ("gehoert auf einen Fussweg"): he clicks again, for
+# at most a quarter of an hour.
+setzeSchleuse() {
+  local x y bis=$((SECONDS + 900)) vorher gesendet="Spielansicht: CSimulationsBefehlSchleuseBauen abgeschickt"
+  naechsterBauarbeiterSeite 6 0 7
+  read -r x y < <(zelle "$(konstante AngestelltenMenueSchleuseBauenSpalte)" "$(konstante AngestelltenMenueSchleuseBauenZeile)")
+  bisMehr "Spielzustand: Werkzeug 45\$" klickBei "$x" "$y" || scheitere "Fenster $i: das Schleusenwerkzeug liess sich nicht waehlen"
+  bild schleusenwerkzeug
+  read -r x y < <(aufDemSchirm "$1" "$2")
+  echo "Fenster $i: Schleuse auf das aeussere Ende $1,$2 (auf dem Schirm $x $y)"
+  vorher=$(grep -c "$gesendet" "$AUSGABE")
+  until [ "$(grep -c "$gesendet" "$AUSGABE")" -gt "$vorher" ]; do
+    [ $SECONDS -lt $bis ] ||
+      scheitere "Fenster $i: keine Schleuse auf $1,$2 angenommen: $(grep "Schleuse\|abgelehnt" "$AUSGABE" | tail -1)"
+    klickBei "$x" "$y"
+    sleep 2
+  done
+  # A lock that closes no end says so: then the tube stays full.
+  grep "Spielansicht: Schleuse bei ($1,$2)" "$AUSGABE" && scheitere "Fenster $i: die Schleuse schliesst kein Ende"
+  bild schleuse
+  bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Schleusenwerkzeug nicht los"
+}
+if [ "$KARTE" -eq 2 ]; then
+  for i in 1 2 3; do
+    waehleFenster "$i"
+    buero="${BUERO[$i]}"; bueroPixel="${BUEROPIXEL[$i]}"
+    setzeSchleuse ${ENDE[$i]}
+  done
+fi
+
+# A click may hit another field than the one aimed at (in the deep sea after the lock the view
+# stood a tile from where the office's line put it), which the game names in its refusal
+# ("abgelehnt bei c,r"). Here an order's click that hit another field is aimed again, as a player
+# moves the mouse onto what he meant: by as far as the field hit lies from the point clicked. Where
+# the click hits its field nothing is clicked twice. Otherwise as the shared step.
+bestelle() {
+  local ort x y vorher bis=$((SECONDS + ${BESTELLEN_WARTEN:-0})) abgelehnt feld hx hy
+  vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
+  neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
+  while :; do
+    for ort in "$@"; do
+      read -r x y <<<"$ort"
+      abgelehnt=$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")
+      klickBei "$x" "$y"
+      neuerAuftrag && return 0
+      [ "$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")" -gt "$abgelehnt" ] || continue
+      feld=$(grep -o "Spielansicht: abgelehnt bei -*[0-9]*,-*[0-9]*" "$AUSGABE" | tail -1 | sed 's/.* bei //')
+      read -r hx hy < <(aufDemSchirm "${feld%,*}" "${feld#*,}")
+      awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { d = (a - x) ^ 2 + (b - y) ^ 2; exit !(d > 4) }' || continue
+      read -r x y < <(awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { printf "%.2f %.2f", 2 * x - a, 2 * y - b }')
+      awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 3 && x < 97 && y > 3 && y < 88 && !(x > 78 && y < 28) && !(x > 76 && y > 80)) }' || continue
+      klickBei "$x" "$y"
+      neuerAuftrag && return 0
+    done
+    for _ in $(seq 1 100); do
+      neuerAuftrag && return 0
+      sleep 0.1
+    done
+    [ $SECONDS -lt $bis ] || return 1
+  done
+}
+
+# In every window the hotel and the restaurant: on places beside the new footpath and the office's
+# path, nearest to where they meet first; only those on the map, clear of the minimap, the status
+# bar and the staff window's handle above it. In the deep sea once the new tube ran dry: the game
+# refuses a place its builders cannot reach through a flooded tube, and the player tries again
+# until the water has gone (BESTELLEN_WARTEN, for at most a quarter of an hour).
+[ "$KARTE" -eq 2 ] && BESTELLEN_WARTEN=900
+for i in 1 2 3; do
+  waehleFenster "$i"
+  buero="${BUERO[$i]}"; bueroPixel="${BUEROPIXEL[$i]}"
+  read -r start_s start_z ws wz <<<"${WEG[$i]}"
   plaetze=()
   while read -r s z; do
     read -r x y < <(aufDemSchirm "$s" "$z")
@@ -221,12 +312,15 @@ for i in 1 2 3; do
 done
 
 # The game runs on until every window has logged every player's hotel and restaurant finished at the
-# field of his order (each machine runs the whole game: what one logs, all must), and then for
-# NACHLAUF more seconds (FERIANT_NETZSPIEL_NACHLAUF, 120 by default), while the guests arrive and book.
-# A network game has no top speed (every machine steps it in one beat, as fast as the slowest of the
-# three windows: on a machine busy with other work a game day takes minutes) and cannot be saved,
-# so the log is what shows the buildings.
-NACHLAUF="${FERIANT_NETZSPIEL_NACHLAUF:-120}"
+# field of his order (each machine runs the whole game: what one logs, all must), then for NACHLAUF
+# more seconds (FERIANT_NETZSPIEL_NACHLAUF, none by default: CI's budget; 900 plays a quarter of an
+# hour) and, beyond that, until every human player earns: a network game cannot be saved, and at the
+# start of each game day every window logs every player's balance, income, guests in his hotels and
+# bookings ("Tagesbilanz Tag <n>: <name> | ..."); each human's last line must show bookings and
+# income, in every window. A network game has no top speed (every machine steps it in one beat, as
+# fast as the slowest of the three windows: on a machine busy with other work a game day takes
+# minutes), so the wait for the first income has a deadline of its own.
+NACHLAUF="${FERIANT_NETZSPIEL_NACHLAUF:-0}"
 divergenz() { grep -l "weicht in Zyklus\|wich von dem der anderen ab\|Absturz" "$BASIS"/fenster*/ausgabe.txt; }
 # Lists every building ordered in any window that window $1's log does not show finished.
 fehlendeGebaeude() {
@@ -236,6 +330,17 @@ fehlendeGebaeude() {
       grep -q "Gebaeude fertig: $typ | ${NAMEN[$((j - 1))]} | $feld\$" "$BASIS/fenster$1/ausgabe.txt" ||
         echo "${NAMEN[$((j - 1))]}s $typ bei $feld"
     done < <(sed -n 's/.*Spielansicht: Bauauftrag \([^ ]*\) bei \([0-9,]*\)$/\1 \2/p' "$BASIS/fenster$j/ausgabe.txt")
+  done
+}
+# The last day's figures of player $2 in window $1's log.
+bilanz() { grep -o "Tagesbilanz Tag [0-9]*: $2 | .*" "$BASIS/fenster$1/ausgabe.txt" | tail -1; }
+# Lists every human player whose last figures in window $1 show no booking or no income yet.
+ohneEinnahmen() {
+  local name zeile
+  for name in "${NAMEN[@]}"; do
+    zeile=$(bilanz "$1" "$name")
+    awk -v z="$zeile" 'BEGIN { exit !(match(z, /Einnahmen [1-9][0-9]*/) && match(z, /Buchungen [1-9][0-9]*/)) }' ||
+      echo "$name (${zeile:-noch keine Tagesbilanz})"
   done
 }
 for j in 1 2 3; do
@@ -257,19 +362,41 @@ while :; do
     done
     if [ -z "$fehlt" ]; then
       fertigSeit=$SECONDS
+      bisEnde=$((SECONDS + NACHLAUF + 1800))
       echo "Alle Gebaeude in allen Fenstern fertig"
       for i in 1 2 3; do waehleFenster "$i"; bild alles-fertig; done
     fi
   fi
-  [ -n "$fertigSeit" ] && [ $((SECONDS - fertigSeit)) -ge "$NACHLAUF" ] && break
-  [ $SECONDS -lt $bisEnde ] || scheitere "Nach einer halben Stunde nicht fertig:$fehlt"
+  if [ -n "$fertigSeit" ] && [ $((SECONDS - fertigSeit)) -ge "$NACHLAUF" ]; then
+    fehlt=""
+    for i in 1 2 3; do
+      f=$(ohneEinnahmen "$i")
+      [ -z "$f" ] || fehlt="$fehlt Fenster $i: $(tr '\n' ';' <<<"$f")"
+    done
+    [ -z "$fehlt" ] && break
+  fi
+  [ $SECONDS -lt $bisEnde ] || scheitere "Nach einer halben Stunde nicht fertig oder ohne Einnahmen:$fehlt"
   sleep 5
 done
+echo "Gespielt: $((SECONDS - fertigSeit)) Sekunden, seit alle Gebaeude stehen"
 for i in 1 2 3; do
   waehleFenster "$i"
   bild ende
   grep -o "Gebaeude fertig: .*" "$AUSGABE" | sed "s/^/Fenster $i: /"
 done
 weg=$(divergenz) && scheitere "Abweichung oder Absturz in: $weg"
+# Every window steps the same game: up to the last day all three logged, their figures agree line by
+# line, for every player.
+tag=$(for i in 1 2 3; do grep -o "Tagesbilanz Tag [0-9]*" "$BASIS/fenster$i/ausgabe.txt" | tail -1 | awk '{ print $3 }'; done | sort -n | head -1)
+bilanzen() { grep -o "Tagesbilanz Tag [0-9]*: .*" "$BASIS/fenster$1/ausgabe.txt" | awk -v t="$tag" '$3 + 0 <= t'; }
+for i in 2 3; do
+  diff <(bilanzen 1) <(bilanzen "$i") >/dev/null || {
+    diff <(bilanzen 1) <(bilanzen "$i") | head -20
+    scheitere "Die Tagesbilanzen von Fenster 1 und $i weichen bis Tag $tag ab"
+  }
+done
+echo "Tagesbilanzen bis Tag $tag in allen Fenstern gleich; am Tag $tag:"
+bilanzen 1 | grep "Tag $tag:"
 echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE: jeder Spieler baute mit der Maus Fussweg, Hotel und" \
-  "Restaurant, alle fertig in jedem Fenster; keine Abweichung, kein Absturz; Bildschirmfotos in $BILDER"
+  "Restaurant, alle fertig in jedem Fenster; jeder menschliche Spieler hat Buchungen und Einnahmen, in jedem" \
+  "Fenster dieselben; keine Abweichung, kein Absturz; Bildschirmfotos in $BILDER"

@@ -12,6 +12,11 @@
 // first day), 3 every other week (first day of the even weeks). Never in a multiplayer game, nor
 // when the flag "SpeichernDisablen" is set or the game has no scenario. One per program; it
 // listens to the game calendar, which announces days only while a game steps.
+//
+// A network game keeps no save, so at the start of each of its days the log takes what a player
+// would read there of every player: "Tagesbilanz Tag <days played>: <name> | Kontostand <balance> |
+// Einnahmen <income of the whole game> | Gaeste <guests checked in now> | Buchungen <bookings in all>".
+// Every machine steps the same game, so the lines agree from window to window.
 class NORVELT_API CAutoSpeicherer : public AAutoSpeichererKlient, public ASimulationsParameterKlient
 {
 public:
@@ -29,6 +34,7 @@ public:
 
 private:
   void wennNeuerTag();
+  static void protokolliereTagesbilanzen();
 
   std::unique_ptr<CEreignisBehandler0<CAutoSpeicherer>> mpTagBehandler;
 };

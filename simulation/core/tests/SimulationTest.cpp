@@ -36,6 +36,8 @@
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "simulation/core/CNetzwerkSpielStand.h"
 #include "simulation/core/tests/CMitAnderenSpielen.h"
+#include "foundation/tests/CLogMitschnitt.h"
+#include "simulation/players/CGeld.h"
 
 #include <gtest/gtest.h>
 
@@ -552,6 +554,35 @@ TEST_F(SimulationTest, AutoSpeichernNachIntervallUndNieWoEsAbgeschaltetIst)
   }
   CHelfer::reset();
   CPfadeVerzeichnis::zuruecksetzen();
+}
+
+// A network game keeps no save: each day the log says what every player has, the same in every
+// window; a game of this machine alone keeps quiet.
+TEST_F(SimulationTest, NetzwerkspielProtokolliertJedenTagJedesSpielersBilanz)
+{
+  starte();
+  ISpieler & spieler = **ASpieler::getSpielerListe().begin();
+  const int tag = CZeit::getSchritteProTag();
+  const auto bilanz = [&spieler](int nummer, int saldo) {
+    return "Tagesbilanz Tag " + std::to_string(nummer) + ": " + spieler.getNamen() + " | Kontostand " +
+           std::to_string(saldo) + " | Einnahmen 0 | Gaeste 0 | Buchungen 0";
+  };
+  {
+    CLogMitschnitt log;
+    laufe(tag);
+    EXPECT_FALSE(log.enthaelt(CLog::EStufe::Info, "Tagesbilanz")) << "alone at this machine";
+  }
+  CMitAnderenSpielen netz;
+  CLogMitschnitt log;
+  laufe(tag);
+  const int saldo = spieler.getKonto().getSaldo();
+  EXPECT_EQ(log.zeile(CLog::EStufe::Info, "Tagesbilanz"), bilanz(2, saldo));
+  spieler.getKonto().Einnehmen(1234);
+  laufe(tag);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Info, bilanz(3, saldo + 1234))) << "the balance of the new day";
+  netz.mbAndere = false;
+  laufe(tag);
+  EXPECT_FALSE(log.enthaelt(CLog::EStufe::Info, "Tagesbilanz Tag 4")) << "the others gone";
 }
 
 TEST(SpielstandNameTest, NurEinfacheNamenAufSav)
