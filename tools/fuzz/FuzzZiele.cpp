@@ -290,7 +290,9 @@ struct SFuzzUrlauber : KUrlauber
   {
     const int schritteProTag = KUrlauber::mcSchritteProTag;
     const int tage = KUrlauber::mcUrlaubsDauerInTagen2;
-    return schritteProTag >= 1 && static_cast<long long>(tage) * schritteProTag == KUrlauber::mcUrlaubsDauer2;
+    const float wieOft = KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag;
+    return schritteProTag >= 1 && static_cast<long long>(tage) * schritteProTag == KUrlauber::mcUrlaubsDauer2 &&
+           wieOft >= 0.0f;
   }
 };
 struct SFuzzGebaeude : KGebaeude
