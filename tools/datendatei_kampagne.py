@@ -16,11 +16,16 @@ where S is the free game of the file's setting, and is sorted into:
               misspelt free text, such as a scenario's name, is carried into the save as written)
   stumm     - another game without a word about the file
   fehler    - a signal, a sanitizer report or a timeout
+  gueltig   - a deleted line that held one whole entry of a list of self-contained entries (a card of the
+              event deck, a name of a setting's building list): the file is still one its reader takes, a
+              shorter list, as a player's own edit gives; the game may differ, but it must play on (the
+              exit code of the undamaged game) and nothing may crash
 A replaced character that the reader does not examine, or an entry split over lines of a file read word by
 word, is read as before, so such a case is counted apart:
   wie_gelesen - the same game (for a replaced character a warning naming file and line is welcome; an
                 entry split over lines must go without a word)
-  verweigert  - another game: the reader refused or shifted what it should have read as before
+  verweigert  - another game: the reader refused or shifted what it should have read as before (also a
+                list shortened by a whole entry whose game stops)
 Exit code 1 when any case was a fault (fehler or verweigert); the counts of all are printed.
 
     tools/datendatei_kampagne.py --programm build/test/bin/spiellaeufer --daten data --ordner /tmp/dk
@@ -66,6 +71,13 @@ ERSATZ = [b"|", b";", b"!"]
 # so an entry split over two lines (the blank after its name or before its value made a line break)
 # must read as before.
 WORT_FUER_WORT = [(r"konstanten\.cfg$", rb"[A-Za-z0-9_]( )=( )[-0-9.]")]
+# Lists of self-contained entries, one a line, that their readers take at any length: a line deleted
+# whole leaves a well-formed, shorter list. (The deck: a record of seven items, the end mark -1 being
+# none; a setting's building list: one quoted name.)
+GANZE_EINTRAEGE = [
+    (r"ereigniskarten/stapel\.dat$", rb"\s*[0-9]+\s+\S+\s+[0-9]+\s+[0-9]+\s+-?[0-9.]+\s+[0-9]+\s+\S+\s*"),
+    (r"welt/[a-z]+welt\.dat$", rb'\s*"[^"\s]+"\s*'),
+]
 KLAMMER = re.compile(rb"[{}\[\]()<>]")
 # Beyond every rule of the data: past the 32-bit integers, past the floats' billion, not a number.
 AUSSERHALB = [b"2147483648", b"-2147483649", b"1e30", b"nan", b"-1e30"]
@@ -171,6 +183,19 @@ def umbruchIn(pfad):
     return [muster for datei, muster in WORT_FUER_WORT if re.search(datei, pfad)]
 
 
+def ganzerEintragWeg(pfad, original, text):
+    """True when the damage deleted one line that holds a whole entry of a list of such entries."""
+    pfad = pfad.replace(os.sep, "/")
+    muster = [eintrag for datei, eintrag in GANZE_EINTRAEGE if re.search(datei, pfad)]
+    vorher, nachher = original.splitlines(keepends=True), text.splitlines(keepends=True)
+    if not muster or len(vorher) != len(nachher) + 1:
+        return False
+    stelle = next((i for i, (a, b) in enumerate(zip(vorher, nachher)) if a != b), len(nachher))
+    if vorher[:stelle] + vorher[stelle + 1:] != nachher:
+        return False
+    return any(re.fullmatch(m, vorher[stelle]) for m in muster)
+
+
 def spiele(programm, daten, szenario, ziel, schritte):
     try:
         lauf = subprocess.run([programm, "--daten", daten, "--szenario", szenario, "--saat", "3", "--schritte",
@@ -188,6 +213,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
     zufall = random.Random(f"{args.saat}:{pfad}:{art}:{nummer}")
     ziel = os.path.join(arbeit, "..", "fall.sav")
     getauscht = None
+    eintragWeg = False
     try:
         if art == "fehlt":
             os.remove(datei)
@@ -198,6 +224,7 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
             text, getauscht = beschaedige(original, art, zufall, ungeprueftIn(pfad), umbruchIn(pfad))
             if text is None or text == original:
                 return None
+            eintragWeg = art == "zeile_fehlt" and ganzerEintragWeg(pfad, original, text)
             with open(datei, "wb") as f:
                 f.write(text)
         if os.path.exists(ziel):
@@ -228,6 +255,8 @@ def fall(args, arbeit, pfad, art, nummer, grundstand):
         return "gleich", ""
     if rueck == grundstand[szenario][0] and nurDerText(gespeichert, grundstand[szenario][1], getauscht):
         return "gleich", "nur der Text"
+    if eintragWeg:
+        return ("gueltig", "") if rueck == grundstand[szenario][0] else ("verweigert", text[-400:])
     return "stumm", text[-400:]
 
 
@@ -289,7 +318,7 @@ def main():
         for art in arten:
             for nummer in range(3 if args.alle and (art in TEXT_ARTEN or art in GLEICH_ARTEN) else 1):
                 faelle.append((pfad, art, nummer))
-    zaehler = {"gemeldet": 0, "gleich": 0, "stumm": 0, "fehler": 0, "wie_gelesen": 0, "verweigert": 0}
+    zaehler = {"gemeldet": 0, "gleich": 0, "gueltig": 0, "stumm": 0, "fehler": 0, "wie_gelesen": 0, "verweigert": 0}
     befunde = []
 
     def arbeiter(j):

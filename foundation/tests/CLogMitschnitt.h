@@ -43,6 +43,8 @@ public:
     return {};
   }
 
+  const std::vector<std::pair<CLog::EStufe, std::string>> & zeilen() const { return mZeilen; }
+
 private:
   std::vector<std::pair<CLog::EStufe, std::string>> mZeilen;
 };

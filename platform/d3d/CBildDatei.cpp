@@ -1,7 +1,7 @@
 #include "platform/d3d/CBildDatei.h"
 
+#include "foundation/CDatei.h"
 #include "foundation/CLog.h"
-#include "foundation/Textumwandlung.h"
 
 #include <SDL.h>
 #include <png.h>
@@ -46,14 +46,16 @@ EArt erkenneArt(const std::vector<unsigned char> & daten)
 
 HRESULT lesDatei(const std::string & pfad, std::vector<unsigned char> & daten)
 {
+  // The path as every game file gets it: UTF-8, or the raw name an older version wrote.
+  const std::string systemPfad = CDatei::betriebssystemPfad(pfad);
   // Only a regular file: opening a pipe would wait for a writer, a device would never end.
   std::error_code artFehler;
-  if (!std::filesystem::is_regular_file(cp1252NachUtf8(pfad), artFehler))
+  if (!std::filesystem::is_regular_file(systemPfad, artFehler))
   {
     CLog::fehler("Bilddatei \"" + pfad + "\" fehlt oder ist keine gewoehnliche Datei");
     return D3DERR_NOTFOUND;
   }
-  std::ifstream ein(cp1252NachUtf8(pfad), std::ios::binary | std::ios::ate);
+  std::ifstream ein(systemPfad, std::ios::binary | std::ios::ate);
   if (!ein)
   {
     CLog::fehler("Bilddatei \"" + pfad + "\" laesst sich nicht oeffnen");

@@ -26,6 +26,7 @@
 #include "simulation/core/CSpielstandVerweise.h"
 #include "simulation/core/CWeltPruefung.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
+#include "simulation/core/CUrlaubsWelt.h"
 #include "simulation/core/IUrlaubsWelt.h"
 #include "simulation/core/KSpieler.h"
 #include "simulation/core/CZeit.h"
@@ -93,6 +94,7 @@
 #include <limits>
 #include <locale>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -656,10 +658,27 @@ bool leseSzenarioFeld(std::istream & ein, CKoordinate & feld, const std::string 
 }
 } // namespace
 
+// Where the setting's list lacks the type of a map's building, the type is read by name from its own
+// file, which gives it no kind (an office is then none, an airport is not placed), and nobody can build
+// one: every map places its setting's own buildings, so such a list has lost a name.
+void CSimulation::meldeKartenGebaeudeAusserhalbDerWelt(const std::string & typName, std::int64_t zeile,
+                                                       std::set<std::string> & gemeldet) const
+{
+  const auto * welt = existiertSimulationsParameter() ? dynamic_cast<const CUrlaubsWelt *>(getUrlaubsWelt()) : nullptr;
+  if (welt == nullptr || welt->istGebaeudeProduzierbar(typName) || !gemeldet.insert(typName).second)
+    return;
+  const std::string ort = CLeseQuelle::getText();
+  CLog::warnung((ort.empty() ? std::string() : ort + ", ") + "Zeile " + std::to_string(zeile) + ": der Gebaeudetyp \"" +
+                typName.substr(0, 80) + "\" der Karte fehlt in der Gebaeudeliste \"" +
+                CDatei::anzeigeName(welt->getDatenDatei().getName()) +
+                "\"; er gilt ohne seine Art aus der Typenliste, und bauen kann ihn hier niemand");
+}
+
 void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
 {
   if (!ein)
     return;
+  std::set<std::string> gemeldet; // one line for each type, however many of its buildings the map has
   leseGanzeKlammerListe(ein, "die Gebaeude der Szenariokarte", [&]() {
     std::string typName;
     CKoordinate feld;
@@ -682,6 +701,8 @@ void CSimulation::ladeSzenarioGebaeude(std::istream & ein)
     }
     ISpieler * besitzer = ASpieler::getSpielerMitDerNummer(nummer);
     const CGebaeudeTyp & typ = mpGebaeudeFabrik->getPrototyp(typName);
+    if (besitzer == nullptr || !besitzer->istDummySpieler())
+      meldeKartenGebaeudeAusserhalbDerWelt(typName, zeile, gemeldet);
     if (besitzer != nullptr)
     {
       if (!besitzer->istDummySpieler())

@@ -17,6 +17,7 @@
 #include <iosfwd>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +185,10 @@ private:
   // Parts of later subsystems that this build of the library does not contain: the caller's
   // mistake is logged and the program stops rather than act on nothing.
   [[noreturn]] static void fehlenderTeil(const char * teil);
+  // A building of the scenario map, at its line, whose type the setting's building list lacks: named,
+  // once for each type.
+  void meldeKartenGebaeudeAusserhalbDerWelt(const std::string & typName, std::int64_t zeile,
+                                            std::set<std::string> & gemeldet) const;
 
   static void setzeIDZaehlerZurueck();
   // The first step of the teardown: the links between objects of different owners are let go of.

@@ -51,6 +51,8 @@ protected:
   static const CKoordinate mcDefaultKoordinate;
 
 private:
+  // The daily upkeep of a shut-down building is divided by it: any value but 0.
+  static int leseUnterhaltDivisor();
   static int getInt(const std::string & key, int standard) { return KKonstanten::getInt("Gebaeude" + key, standard); }
   static float getFloat(const std::string & key, float standard)
   {

@@ -1,12 +1,15 @@
 #include "simulation/core/KUrlauber.h"
 
+#include <limits>
+
 const TKonstante<int> KUrlauber::mcAnspruchErhoehungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("AnspruchErhoehungsWahrscheinlichkeit", 25, 0); });
 const TKonstante<int> KUrlauber::mcAnspruchErniedrigungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("AnspruchErniedrigungsWahrscheinlichkeit", 25, 0); });
 const TKonstante<int> KUrlauber::mcBeduerfnisErhoehungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("BeduerfnisErhoehungsWahrscheinlichkeit", 20, 1); });
 const TKonstante<int> KUrlauber::mcBeduerfnisErniedrigungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("BeduerfnisErniedrigungsWahrscheinlichkeit", 20, 1); });
-const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen1([]() -> int { return KUrlauber::getIntImBereich("UrlaubsDauerInTagen1", 6, 1, 365); });
-const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen2([]() -> int { return KUrlauber::getIntImBereich("UrlaubsDauerInTagen2", 13, 1, 365); });
-const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloatImBereich("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f, 0.01f, 10'000.0f); });
+const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen1([]() -> int { return KUrlauber::leseUrlaubsDauerInTagen("UrlaubsDauerInTagen1", 6); });
+const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen2([]() -> int { return KUrlauber::leseUrlaubsDauerInTagen("UrlaubsDauerInTagen2", 13); });
+// At least 0: a negative count would let the needs grow without bound, which games do not survive.
+const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloatImBereich("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f, 0.0f, std::numeric_limits<float>::max()); });
 const TKonstante<float> KUrlauber::mcKriteriumKomfortGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumKomfortGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumAnspruecheGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumAnspruecheGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumBeduerfnisseGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumBeduerfnisseGewichtungHotel", 1.0f); });
@@ -40,4 +43,12 @@ const TKonstante<float> KUrlauber::mcGewichtungHotelSumme([]() -> float { return
 int KUrlauber::leseWahrscheinlichkeit(const std::string & key, int standard, int minimum)
 {
   return getIntImBereich(key, standard, minimum, 100);
+}
+
+int KUrlauber::leseUrlaubsDauerInTagen(const std::string & key, int standard)
+{
+  // Any length the file gives, so long as it times the day's steps still counts in an int.
+  const int schritteProTag = KUrlauber::mcSchritteProTag;
+  return getIntImBereich(key, standard, std::numeric_limits<int>::min() / schritteProTag,
+                         std::numeric_limits<int>::max() / schritteProTag);
 }

@@ -95,4 +95,5 @@ private:
   // The draw takes a random number modulo 100 divided by the chance: a chance above 100 would divide by
   // zero, one below the minimum makes no sense; both fall back to the default.
   static int leseWahrscheinlichkeit(const std::string & key, int standard, int minimum);
+  static int leseUrlaubsDauerInTagen(const std::string & key, int standard);
 };

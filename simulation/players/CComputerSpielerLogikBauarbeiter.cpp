@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <map>
 
@@ -349,7 +350,9 @@ bool CComputerSpielerLogikBauarbeiter::istHotelNoetig() const
       ++anzahl;
       kapazitaet += typ->getKapazitaet();
     }
-  return anzahl == 0 || auslastung * 100 > mcHotelAuslastungsGrenze * kapazitaet;
+  // In 64 bits: the threshold is the file's, whatever its size.
+  return anzahl == 0 ||
+         static_cast<std::int64_t>(auslastung) * 100 > static_cast<std::int64_t>(mcHotelAuslastungsGrenze) * kapazitaet;
 }
 
 namespace

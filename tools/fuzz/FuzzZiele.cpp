@@ -42,7 +42,6 @@
 #include "simulation/mobiles/CKFZFabrik.h"
 #include "simulation/mobiles/CLFZFabrik.h"
 #include "simulation/core/CEreignisKartenFabrik.h"
-#include "simulation/core/KComputerSpieler.h"
 #include "simulation/core/KGebaeude.h"
 #include "simulation/core/KUrlauber.h"
 #include "simulation/guests/CUrlauberMixtur.h"
@@ -284,33 +283,31 @@ std::vector<std::string> konstantenProben()
   return {quellDatei("global/data/config/konstanten.cfg"), "int\n{\nA = 1\n}\nfloat\n{\nF = 1.5\n}\n"};
 }
 
-// A few constants whose ranges guard a division, a threshold or a clock, seen from inside.
+// A few constants whose ranges guard a division, a save or a clock, seen from inside.
 struct SFuzzUrlauber : KUrlauber
 {
   static bool imBereich()
   {
     const int schritteProTag = KUrlauber::mcSchritteProTag;
+    const int tage = KUrlauber::mcUrlaubsDauerInTagen2;
     const float wieOft = KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag;
-    return schritteProTag >= 1 && schritteProTag <= 1'000'000 && wieOft >= 0.01f && wieOft <= 10'000.0f;
+    return schritteProTag >= 1 && static_cast<long long>(tage) * schritteProTag == KUrlauber::mcUrlaubsDauer2 &&
+           wieOft >= 0.0f;
   }
 };
 struct SFuzzGebaeude : KGebaeude
 {
   static bool imBereich()
   {
-    const int schwelle = KGebaeude::mcAuslastungKategorieSchwelleOrange;
-    return schwelle >= 0 && schwelle <= 100;
+    const float startQuote = KGebaeude::mcTierQuotenStartWert;
+    return KGebaeude::mcStillgelegterUnterhaltDivisor != 0 && startQuote >= 0.0f && startQuote <= 100.0f;
   }
-};
-struct SFuzzComputerSpieler : KComputerSpieler
-{
-  static bool imBereich() { return KComputerSpieler::mcAngestelltenPauseZeitAnimateur >= 0; }
 };
 struct SFuzzKonstanten
 {
   static bool haltenIhreBereiche()
   {
-    return SFuzzUrlauber::imBereich() && SFuzzGebaeude::imBereich() && SFuzzComputerSpieler::imBereich();
+    return SFuzzUrlauber::imBereich() && SFuzzGebaeude::imBereich();
   }
 };
 

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+
 namespace
 {
 D3DCOLOR muster(int x, int y)
@@ -61,12 +66,20 @@ TEST(CBildDateiTest, PngJpegUndBmpLadenMitIhrenGroessen)
   EXPECT_EQ(info.Height, 20u);
 }
 
+// A picture is found under the game's name as every other file is: on disk in UTF-8, or under the
+// raw byte an older version wrote, in a folder of either kind.
 TEST(CBildDateiTest, NameInWindows1252FindetDieDatei)
 {
   CTestDatenWurzel wurzel;
   ASSERT_TRUE(testbilder::schreibePng("b\xC3\xA4r.png", 2, 2, testbilder::male(2, 2, muster)));
-  CBildDatei bild;
-  EXPECT_EQ(CBildDatei::lade("b\xE4r.png", bild), D3D_OK);
+  std::filesystem::create_directory("gr\xC3\xBC" "n");
+  ASSERT_TRUE(testbilder::schreibePng("gr\xC3\xBCn/h\xF6he.png", 3, 2, testbilder::male(3, 2, muster)));
+  for (const auto & [name, breite] : {std::pair<std::string, std::uint32_t>{"b\xE4r.png", 2u}, {"gr\xFCn/h\xF6he.png", 3u}})
+  {
+    CBildDatei bild;
+    EXPECT_EQ(CBildDatei::lade(name, bild), D3D_OK) << name;
+    EXPECT_EQ(bild.getBreite(), breite) << name;
+  }
 }
 
 TEST(CBildDateiTest, FarbschluesselMachtNurGenauDieseFarbeDurchsichtig)

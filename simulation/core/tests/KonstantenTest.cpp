@@ -457,29 +457,58 @@ TEST(SimulationsKonstantenTest, DateiErsetztJedeVorgabeUndDieBerechnetenFolgen)
   KKonstanten::zuruecksetzen();
 }
 
-// The staff's constants take the file's values unchanged, zero and negative ones too, without a word.
-TEST(SimulationsKonstantenTest, PersonalKonstantenNehmenJedenWertDerDatei)
+// The constants take the file's values unchanged, zero, negative and large ones too, without a word:
+// thresholds, prices, pauses, factors and counts nothing divides by or sizes a table with. The stays
+// follow their days, whatever their sign.
+TEST(SimulationsKonstantenTest, WerteDieNichtsTeilenGeltenWieSieInDerDateiStehen)
 {
+  const std::map<std::string, double> ganze = {
+    {"AngestellteKostenFuerBeduerfnisHeben", -250},
+    {"AngestellteDauerVonBeduerfnisHeben", 0},
+    {"AngestellteDauerVonDenkblasenAnzeige", 2000000000},
+    {"GebaeudeAuslastungKategorieSchwelleGruen", 150},
+    {"GebaeudeAuslastungKategorieSchwelleOrange", -10},
+    {"GebaeudeAuslastungKategorieAnzahl", 0},
+    {"GebaeudeKomfortKlassenAnzahl", -1},
+    {"GebaeudeStillgelegterUnterhaltDivisor", -3},
+    {"ComputerSpielerHotelAuslastungsGrenze", 500},
+    {"ComputerSpielerAngestelltenPauseZeitAnimateur", -100},
+    {"ComputerSpielerAngestelltenPauseZeitSpion", 2000000000},
+    {"UrlauberUrlaubsDauerInTagen1", 0},
+    {"UrlauberUrlaubsDauerInTagen2", -3},
+    {"ZeitSchritteProTag", 5000000},
+  };
+  const std::map<std::string, double> kommas = {
+    {"AngestellteBeduerfnisErhoehungsSchranke", -1.5},
+    {"GebaeudeTierQuotenSchwellWertZumHeben", 500.0},
+    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", 0.0},
+  };
   CTestDatenWurzel wurzel;
-  wurzel.schreibe(KKonstanten::getDateiName(),
-                  "int\n{\nAngestellteKostenFuerBeduerfnisHeben = -250\nAngestellteDauerVonBeduerfnisHeben = 0\n"
-                  "AngestellteDauerVonDenkblasenAnzeige = 2000000000\n}\nfloat\n{\n"
-                  "AngestellteBeduerfnisErhoehungsSchranke = -1.5\n}\n");
+  std::string text = "int\n{\n";
+  for (const auto & [name, wert] : ganze)
+    text += name + " = " + std::to_string(static_cast<long long>(wert)) + "\n";
+  text += "}\nfloat\n{\n";
+  for (const auto & [name, wert] : kommas)
+    text += name + " = " + alsText(wert) + "\n";
+  wurzel.schreibe(KKonstanten::getDateiName(), text + "}\n");
   std::map<std::string, double> erwartet;
   for (const SKonstante & konstante : alleKonstanten())
     erwartet[konstante.name] = konstante.vorgabe;
-  erwartet["AngestellteKostenFuerBeduerfnisHeben"] = -250;
-  erwartet["AngestellteDauerVonBeduerfnisHeben"] = 0;
-  erwartet["AngestellteDauerVonDenkblasenAnzeige"] = 2000000000;
-  erwartet["AngestellteBeduerfnisErhoehungsSchranke"] = -1.5;
+  for (const auto & liste : {ganze, kommas})
+    for (const auto & [name, wert] : liste)
+      erwartet[name] = wert;
+  erwartet["=UrlaubsDauer1"] = 0;
+  erwartet["=UrlaubsDauer2"] = -3.0 * 5000000;
+  erwartet["=BeduerfnisWertFaktor"] = 0;
   CLogMitschnitt log;
   pruefeNeuGelesen(erwartet);
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
   KKonstanten::zuruecksetzen();
 }
 
-// Constants that divide, size tables or are clock periods refuse values that would stop or crash the
-// game: the default holds and a log line names the key. A demand chance of 0 is allowed.
+// Constants that divide, size tables or are clock periods, and those whose products would overflow or
+// whose values a save could not hold, refuse values that would stop or crash the game: the default
+// holds and a log line names the key. A demand chance of 0 is allowed.
 TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
 {
   const std::map<std::string, int> unbrauchbar = {
@@ -489,9 +518,9 @@ TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
     {"UrlauberBeduerfnisErniedrigungsWahrscheinlichkeit", 101},
     {"UrlauberAnspruchErhoehungsWahrscheinlichkeit", -1},
     {"GebaeudeStillgelegterUnterhaltDivisor", 0},
-    {"GebaeudeAuslastungKategorieAnzahl", 0},
-    {"GebaeudeKomfortKlassenAnzahl", -5},
     {"SpielerMaximaleSpielerAnzahl", 0},
+    {"UrlauberUrlaubsDauerInTagen1", 2000000},
+    {"UrlauberUrlaubsDauerInTagen2", -2000000},
     {"StrassenWasserstandsVerwaltungsTakt", 0},
     {"BusWarteZeitAmStart", -100},
     {"LFZTaktFrequenz", 0},
@@ -500,7 +529,14 @@ TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
   std::string ganze = "int\n{\nUrlauberAnspruchErniedrigungsWahrscheinlichkeit = 0\n";
   for (const auto & [name, wert] : unbrauchbar)
     ganze += name + " = " + std::to_string(wert) + "\n";
-  wurzel.schreibe(KKonstanten::getDateiName(), ganze + "}\nfloat\n{\n}\n");
+  const std::map<std::string, std::string> unbrauchbareKommas = {
+    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", "-3"},
+    {"GebaeudeTierQuotenStartWert", "150"},
+  };
+  std::string kommas = "float\n{\n";
+  for (const auto & [name, wert] : unbrauchbareKommas)
+    kommas += name + " = " + wert + "\n";
+  wurzel.schreibe(KKonstanten::getDateiName(), ganze + "}\n" + kommas + "}\n");
   std::map<std::string, double> erwartet;
   for (const SKonstante & konstante : alleKonstanten())
     erwartet[konstante.name] = konstante.vorgabe;
@@ -514,6 +550,8 @@ TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
     EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, ": " + name + " " + std::to_string(wert) + " liegt nicht zwischen"))
       << name;
   }
+  for (const auto & [name, wert] : unbrauchbareKommas)
+    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, ": " + name + " " + wert + " liegt nicht zwischen")) << name;
   EXPECT_FALSE(log.enthaelt(CLog::EStufe::Fehler, "AnspruchErniedrigungsWahrscheinlichkeit"));
   KKonstanten::zuruecksetzen();
 }

@@ -2,6 +2,7 @@
 #include "simulation/core/tests/CTestVerbindung.h"
 #include "simulation/core/tests/EchtesSpielTestHilfen.h"
 #include "foundation/tests/TestDatenWurzel.h"
+#include "foundation/tests/CLogMitschnitt.h"
 #include "simulation/core/ASimulationsKlientIntern.h"
 #include "simulation/core/CAutoSpeicherer.h"
 #include "simulation/core/CBefehlsVermittlerLokal.h"
@@ -17,6 +18,8 @@
 #include "simulation/core/CZeit.h"
 #include "simulation/core/CBasisEreignisKarte.h"
 #include "simulation/core/CEreignisKarte.h"
+#include "simulation/buildings/CGebaeude.h"
+#include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSpielerID.h"
 #include "foundation/CDateiName.h"
@@ -655,6 +658,55 @@ TEST_F(SimulationWegeSystemTest, BauarbeiterUndFusswegKommenMitDemSpielstandZuru
   neueMap.getFeld(feld)->getStrasse().abreissen();
   neueMap.ausloesenEreignisAenderungFelder({CMapVeraenderung(neuerIterator, mitWeg)});
   EXPECT_EQ(geladen.getWegeSystem().getWegeGraphUrlauber().getAnzahlKanten(), 0);
+}
+
+// The building list of a setting names every type its maps place. A list that has lost one still
+// reads as the shorter list: the type of the map's building is read by name from its own file,
+// without its kind, and nobody can build one. The map's line of that building names the list's file,
+// once however many buildings of the type the map has.
+TEST_F(SimulationWegeSystemTest, KartenGebaeudeOhneEintragInDerGebaeudelisteWirdGenannt)
+{
+  const std::filesystem::path liste = std::filesystem::current_path() / "global" / "data" / "welt" / "tiefseewelt.dat";
+  std::string geliefert;
+  {
+    std::ifstream ein(liste, std::ios::binary);
+    geliefert.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  for (const std::string fehlt : {"", "FeriantenInformation", "Flughafen"})
+  {
+    SCOPED_TRACE(fehlt.empty() ? "shipped list" : "list without " + fehlt);
+    std::string text = geliefert;
+    const std::string eintrag = "\"" + fehlt + "\"\n";
+    if (!fehlt.empty())
+    {
+      ASSERT_NE(text.find(eintrag), std::string::npos);
+      text.erase(text.find(eintrag), eintrag.size());
+    }
+    std::ofstream(liste, std::ios::binary) << text;
+    CLogMitschnitt log;
+    SSitze sitze;
+    sitze.computer = 1;
+    starteSzenario("freiesspiel_tiefsee.dat", 1, sitze);
+    ASSERT_FALSE(HasFatalFailure());
+    int bueros = 0;
+    for (const CGebaeude * gebaeude : CSLSimulation::getSimulation().getGebaeudeFabrik().getProduktListe())
+      bueros += gebaeude->getGebaeudeTyp().getName() == "FeriantenInformation" ? 1 : 0;
+    EXPECT_EQ(bueros, 2) << "each player's office stands";
+    std::vector<std::string> genannt;
+    for (const auto & [stufe, zeile] : log.zeilen())
+      if (zeile.find("tiefseewelt.dat") != std::string::npos)
+        genannt.push_back(zeile);
+    if (fehlt.empty())
+      EXPECT_TRUE(genannt.empty()) << genannt.front();
+    else
+    {
+      ASSERT_EQ(genannt.size(), 1u);
+      EXPECT_NE(genannt.front().find("Zeile"), std::string::npos) << genannt.front();
+      EXPECT_NE(genannt.front().find("\"" + fehlt + "\""), std::string::npos) << genannt.front();
+    }
+    CSLSimulation::beenden();
+    CEchtesSpielTaktWiederAn::starte();
+  }
 }
 
 // A save whose identity counters stand below identities it holds (a damaged or edited line) still
