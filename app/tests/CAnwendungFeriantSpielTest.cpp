@@ -90,12 +90,12 @@ TEST_F(CSpielAnwendungTest, FesterMausAblaufGibtEinenSchrittProDurchlauf)
 
 namespace
 {
-// A new game of the shipped data with its player's first view: where its map puts others' offices,
-// the player's own office is on the screen, so that he does not build beside another's in vain.
+// A new game of the shipped data with computer opponents, and its player's first view: his own office
+// is on the screen, wherever the map puts the others', so that he does not build beside theirs in vain.
 class CErsteAnsichtTest : public CSpielAnwendungTestBasis, public ::testing::WithParamInterface<const char *>
 {
 protected:
-  CErsteAnsichtTest() : CSpielAnwendungTestBasis(GetParam()) {}
+  CErsteAnsichtTest() : CSpielAnwendungTestBasis(GetParam(), 3) {}
 };
 } // namespace
 
@@ -113,5 +113,6 @@ TEST_P(CErsteAnsichtTest, ZeigtDasEigeneBueroWoAndereBuerosStehen)
   EXPECT_LT(aufDemSchirm.getY(), grafik.getAufloesungY()) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(KapitelMitComputerSpielern, CErsteAnsichtTest,
-                         ::testing::Values("%Szenarien%kampagne_safari_02.dat", "%Szenarien%kampagne_strand_03.dat"));
+INSTANTIATE_TEST_SUITE_P(SpieleMitComputerSpielern, CErsteAnsichtTest,
+                         ::testing::Values("%Szenarien%kampagne_safari_02.dat", "%Szenarien%freiesspiel_strand.dat",
+                                           "%Szenarien%freiesspiel_tiefsee.dat"));

@@ -19,6 +19,9 @@
 #include "simulation/core/CSimulationsParameter.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/ISimulationIntern.h"
+#include "simulation/players/ASpieler.h"
+#include "simulation/players/CComputerSpieler.h"
+#include "simulation/players/CLokalerSpieler.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +33,9 @@ class CSpielAnwendungTestBasis : public ::testing::Test
 {
 protected:
   // With a scenario file (below the data root's path variables) its description is the game's.
-  explicit CSpielAnwendungTestBasis(const char * szenario = nullptr)
+  // With computer opponents, the seats are taken before the game is built, as the free game's set-up
+  // takes them: the local player first, then each computer player.
+  explicit CSpielAnwendungTestBasis(const char * szenario = nullptr, int computer = 0)
   {
     mVorher = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(FERIANT_QUELLVERZEICHNIS) / "data");
@@ -52,6 +57,15 @@ protected:
       if (!datei.is_open())
         return;
       parameter->setSzenarioBeschreibung(new CSzenarioBeschreibung(datei));
+      if (computer > 0)
+      {
+        ASpieler::erstelle<CLokalerSpieler>();
+        for (int i = 0; i < computer; ++i)
+        {
+          CComputerSpieler::erstelleEinen();
+          CComputerSpieler::setParameterAusDerSezanrioBeschreibungFuerDenLetztenInDerListe(*parameter->getSzenarioBeschreibung());
+        }
+      }
     }
     gestartet = CSLSimulation::initialisiereUndStarte(*parameter);
     if (gestartet)
