@@ -236,15 +236,50 @@ zelle() {
     "$(rechteck Menue)" "$(rechteck UnterMenue)" "10 25 80 65"
 }
 
-# A drag with the left button held from one point to another, in steps a frame can follow.
+# A drag with the left button held from one point to another, paced by what the view logs rather
+# than by time: the press must have started the drag on the map ("Ziehen ab <field>") before the
+# pointer moves, and the release must have ended it ("Ziehen von <field> bis <field> losgelassen",
+# or let go off the map) before the next step. False, with the button up again, when either line
+# stays away for a minute or the drag ends on the field it began on (the moves were not followed).
 ziehe() {
-  local x1 y1 x2 y2 i
+  local x1 y1 x2 y2 i ab bis ende zeile
   x1=$(pixel "$breite" "$1"); y1=$(pixel "$hoehe" "$2"); x2=$(pixel "$breite" "$3"); y2=$(pixel "$hoehe" "$4")
-  xdo mousemove --window "$fenster" "$x1" "$y1" sleep 0.5 mousedown 1 sleep 0.5
+  ab=$(zaehle "Spielansicht: Ziehen ab ")
+  ende=$(zaehle "Spielansicht: Ziehen .*losgelassen")
+  xdo mousemove --window "$fenster" "$x1" "$y1" sleep 0.2 mousedown 1
+  if ! warteAufMehr "Spielansicht: Ziehen ab " "$ab"; then
+    xdo mouseup 1
+    echo "ziehe: der Druck bei $x1,$y1 begann kein Ziehen auf der Karte"
+    return 1
+  fi
   for i in 1 2 3 4 5 6 7 8; do
-    xdo mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.3
+    xdo mousemove --window "$fenster" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8)) sleep 0.05
   done
-  xdo mouseup 1 sleep 0.8
+  xdo mouseup 1
+  if ! warteAufMehr "Spielansicht: Ziehen .*losgelassen" "$ende"; then
+    echo "ziehe: das Loslassen bei $x2,$y2 beendete kein Ziehen"
+    return 1
+  fi
+  zeile=$(grep "Spielansicht: Ziehen .*losgelassen" "$AUSGABE" | tail -1)
+  bis=$(sed -n 's/.*Ziehen von \(([0-9,-]*)\) bis \(([0-9,-]*)\) losgelassen.*/\1 \2/p' <<<"$zeile")
+  if [ -n "$bis" ] && [ "${bis% *}" = "${bis#* }" ]; then
+    echo "ziehe: das Ziehen endete auf seinem Anfangsfeld: $zeile"
+    return 1
+  fi
+  return 0
+}
+
+# How many lines of the log match the pattern.
+zaehle() { grep -c "$1" "$AUSGABE"; }
+# Waits up to a minute for the log to hold more lines of the pattern than the count given.
+warteAufMehr() {
+  local muster="$1" vorher="$2" bis=$((SECONDS + 60))
+  while [ $SECONDS -lt $bis ]; do
+    [ "$(zaehle "$muster")" -gt "$vorher" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
 }
 
 # Repeats an action until the log holds one more line of the pattern than before, at most five

@@ -50,7 +50,7 @@ bild inland
 # The builder's cycle button opens his window on the command page; its infrastructure page holds the
 # footpath tool.
 waehleFusswegWerkzeug
-ziehe 83 45 96 45
+ziehe 83 45 96 45 || scheitere "Das Ziehen des Fusswegs wurde nicht verfolgt"
 bild fussweg
 # The window stepped aside for the path tool; Escape leaves the tool and brings it back.
 bisMehr "$OHNE_TYP" taste Escape || scheitere "Escape liess das Wegewerkzeug nicht los"

@@ -69,17 +69,6 @@ bild zweite-seite
 # What the game view did on the map: an order sent, a refusal said where the pointer was, a building
 # placed. Clicks meant for a window's cross must leave no such line.
 AUF_DER_KARTE="Spielansicht: .* abgeschickt\|Spielansicht: abgelehnt bei\|Spielansicht: Bauauftrag"
-zaehle() { grep -c "$1" "$AUSGABE"; }
-# Waits up to a minute for the log to hold more lines of the pattern than the count given.
-warteAufMehr() {
-  local muster="$1" vorher="$2" bis=$((SECONDS + 60))
-  while [ $SECONDS -lt $bis ]; do
-    [ "$(zaehle "$muster")" -gt "$vorher" ] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 punkt() { echo "$(pixel "$breite" "$1") $(pixel "$hoehe" "$2")"; }
 # The pointer moved in steps that frames can follow, with the left button held.
 schiebeZu() {

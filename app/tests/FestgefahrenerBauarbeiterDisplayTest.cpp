@@ -1,6 +1,7 @@
 // A builder whose only way to his site goes after the order says why, at the site and in the log, by
 // name and in the words the refusal at the pointer gives an order that meets the same: in the deep
-// sea the tube to the site that floods once its end lock goes (the water comes in at its open end),
+// sea the tube to the site that floods once its end lock goes and the lock beside the site is
+// sabotaged (the water comes in at both, right beside the site),
 // on the beach the footpath whose middle is taken away. The game runs in a window on the shipped maps;
 // over paths laid out from the roads around the office in every direction that has open fields, each
 // word names its own cause and not the other.
@@ -17,6 +18,7 @@
 #include "simulation/core/CTiefseeWelt.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/map/CFeld.h"
+#include "simulation/map/CSchleuse.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/paths/KStrassen.h"
 
@@ -164,10 +166,15 @@ TEST_P(FestgefahrenerBauarbeiterDisplayTest, WortNenntDieUrsache)
     ASSERT_TRUE(befehl.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
     befehl.fuehreAus();
     ASSERT_TRUE(bauarbeiter->hatBaustelle());
-    // The way goes: in the deep sea the end lock with the tube's last field, on the beach the
-    // path's middle.
+    // The way goes: in the deep sea the end lock with the tube's last field, and the lock the order
+    // set beside the site is sabotaged, so that the water comes in beside it; on the beach the path's
+    // middle.
     CBauFlaeche weg1(&map(), tiefsee ? weg.back() : weg[2], 1, 1);
     CSimulationsBefehlFlaecheAbreissen(weg1).fuehreAus();
+    if (tiefsee)
+      for (const CKoordinate & k : fern)
+        if (ASchleusenVerwaltungKlient::getSchleusenVerwaltung().hatSchleuse(k))
+          ASchleusenVerwaltungKlient::getSchleusenVerwaltung().getSchleuse(k)->setSabotiert(true);
     log.clear();
     for (int schritt = 0; schritt < 20000 && bauarbeiter->hatBaustelle() && !bauarbeiter->istAmGebaeudeBauen() &&
                           !bauarbeiter->findetKeinenWegZurBaustelle();

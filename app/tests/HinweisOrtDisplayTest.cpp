@@ -199,6 +199,47 @@ TEST_P(HinweisOrtDisplayTest, HinweisStehtWoErGemessenIst)
     zustand().schliesseOffenesMenue();
   }
 
+  // A footpath dragged from the map onto the minimap's top right and let go there: the word that the
+  // drag was cancelled stands beside the minimap, whole, as every other notice does, wherever on the
+  // map the drag began. The pointer takes the same way before the frame the notice is compared with,
+  // so that what it leaves behind on the map is the same in both.
+  stelleBauarbeiterEinMitFenster();
+  zustand().setSpielAnsichtsModus(SAM_FusswegBauen, nullptr);
+  stelleSdlEingabeEin();
+  const auto zeigerNach = [&](const CIntvector2D & p) {
+    schiebeMausBewegung(p);
+    eingabe->verarbeiteDI();
+    eingabe->bearbeiteEingabe();
+  };
+  const CIntvector2D obenRechts(karte.getPositionX() + karte.getBreite() - 4, karte.getPositionY() + 4);
+  const std::vector<CIntvector2D> anfaenge{
+    {karte.getPositionX() - 40, karte.getPositionY() + 10},
+    {karte.getPositionX() - 120, karte.getPositionY() + karte.getHoehe() + 60},
+    {karte.getPositionX() / 2, karte.getPositionY() + 20},
+  };
+  for (std::size_t i = 0; i < anfaenge.size(); ++i)
+  {
+    const CIntvector2D anfang = anfaenge[i];
+    zeigerNach(anfang);
+    zeigerNach(obenRechts);
+    const CRechteck ort = pruefeOrt("gezogen_" + std::to_string(i), [&] {
+      zeigerNach(anfang);
+      schiebeMausKnopf(true);
+      zeigerNach(anfang + (obenRechts - anfang) / 2.0f);
+      zeigerNach(obenRechts);
+      schiebeMausKnopf(false);
+      zeigerNach(obenRechts);
+      zeigerNach(anfang);
+      zeigerNach(obenRechts);
+    });
+    const auto & texte = spielAnsicht().getAufsteigendeTexte();
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte.back()->getText(), L"Abgebrochen: au\u00DFerhalb der Karte losgelassen");
+    EXPECT_FALSE(ueberlappen(ort, karte)) << "gezogen_" << i << ": beside the minimap";
+  }
+  zustand().setSpielAnsichtsModus(SAM_Info, nullptr);
+  zustand().schliesseOffenesMenue();
+
   // Anywhere else.
   std::mt19937 zufall(static_cast<unsigned>(mBreite * 7 + mHoehe));
   for (int i = 0; i < 6; ++i)

@@ -511,6 +511,11 @@ void CSpielAnsicht::wennAnsichtVerschoben()
 
 void CSpielAnsicht::beendeKlick()
 {
+  // The field a drag ends on, as the order made of it starts from: what drives the mouse from outside
+  // waits for this line rather than for time.
+  if (mLinksHierGedrueckt && laeuftAufziehen())
+    CLog::info("Spielansicht: Ziehen von " + CKoordinate(mAktionsStart).alsString() + " bis " +
+               mFeldUnterMaus.alsString() + " losgelassen");
   if (mLinksHierGedrueckt)
     rufeAuf(mcSpalteLinksLosgelassen);
   mLinksHierGedrueckt = false;

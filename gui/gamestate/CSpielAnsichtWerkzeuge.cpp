@@ -167,6 +167,7 @@ void CSpielAnsicht::AktionAnfangen()
 {
   mAktionsStart = CIntvector2D(mFeldUnterMaus);
   getSpielZustand().setBauflaecheWirdAufgezogen(true);
+  CLog::info("Spielansicht: Ziehen ab " + mFeldUnterMaus.alsString());
 }
 
 void CSpielAnsicht::AktionBeenden()

@@ -195,38 +195,49 @@ void CWasserstandsVerwaltung::wennWegeKantenSperrenTakt()
   CMap * map = getSimulation().getMap();
   if (map == nullptr)
     return;
-  CWegeGraph * graphen[] = {&getWegeSystem().getWegeGraphUrlauber(), &getWegeSystem().getWegeGraphAngestellte()};
   CMapIterator feld = map->getIterator();
   for (feld.Anfang(); !feld.istFertig(); feld.Weiter())
   {
     const CStrasse & strasse = feld.getFeld().getStrasseConst();
-    if (!strasse.istVonStrassenArt(mcSA_Fussweg))
-      continue;
-    const bool nass = strasse.getWasserStand() != 0;
-    for (CWegeGraph * graph : graphen)
-      for (CWegeKante * kante : graph->getKantenListe(feld.getKoordinate()))
-      {
-        const bool vorher = kante->istGeflutet();
-        if (!nass)
-          kante->setGeflutet(false);
-        else if (kante->getSchiene() == nullptr || kante->getSchiene()->getName().compare(0, 6, "FWende") != 0)
-          kante->setGeflutet(true);
-        // A flooded path is no way for most: what was worked out on the network no longer holds.
-        if (kante->istGeflutet() != vorher)
-          graph->zaehleVeraenderung();
-      }
+    if (strasse.istVonStrassenArt(mcSA_Fussweg))
+      sperreKanten(feld.getKoordinate(), strasse.getWasserStand() != 0);
   }
+}
+
+void CWasserstandsVerwaltung::sperreKanten(const CKoordinate & koordinate, bool nass)
+{
+  CWegeGraph * graphen[] = {&getWegeSystem().getWegeGraphUrlauber(), &getWegeSystem().getWegeGraphAngestellte()};
+  for (CWegeGraph * graph : graphen)
+    for (CWegeKante * kante : graph->getKantenListe(koordinate))
+    {
+      const bool vorher = kante->istGeflutet();
+      if (!nass)
+        kante->setGeflutet(false);
+      else if (kante->getSchiene() == nullptr || kante->getSchiene()->getName().compare(0, 6, "FWende") != 0)
+        kante->setGeflutet(true);
+      // A flooded path is no way for most: what was worked out on the network no longer holds.
+      if (kante->istGeflutet() != vorher)
+        graph->zaehleVeraenderung();
+    }
 }
 
 void CWasserstandsVerwaltung::wennStrasseGebaut(const CMap::TVeraenderungsListe & veraenderungen)
 {
   for (const CMapVeraenderung & veraenderung : veraenderungen)
   {
-    if (!veraenderung.mIterator.getFeld().getStrasseConst().istVonStrassenArt(mcSA_Fussweg) ||
-        veraenderung.mFeldVorher.getStrasseConst().istVonStrassenArt(mcSA_Fussweg))
+    const CStrasse & strasse = veraenderung.mIterator.getFeld().getStrasseConst();
+    if (!strasse.istVonStrassenArt(mcSA_Fussweg))
       continue;
     const CKoordinate koordinate = veraenderung.mIterator.getKoordinate();
-    veraenderung.mIterator.getMap()->getFeld(koordinate)->getStrasse().setWasserStand(mcMaximalerWasserStand);
-    aenderungWasserstand().feuern(koordinate);
+    if (!veraenderung.mFeldVorher.getStrasseConst().istVonStrassenArt(mcSA_Fussweg))
+    {
+      veraenderung.mIterator.getMap()->getFeld(koordinate)->getStrasse().setWasserStand(mcMaximalerWasserStand);
+      aenderungWasserstand().feuern(koordinate);
+    }
+    // The path networks have just laid this field's edges anew, dry. Left so until the next edge tick,
+    // a command checked in between (a building ordered in the same step as its tube) would find a way
+    // through water that the tick then closes: the order taken, and its site cut off right after.
+    if (existiertWegeSystem())
+      sperreKanten(koordinate, strasse.getWasserStand() != 0);
   }
 }

@@ -23,7 +23,7 @@ class CMapIterator;
 // field per water tick, never above the level of the neighbours on the tube's axes; fields that
 // intact locks close off drain by one level per tick. A newly built footpath starts full. A second
 // tick, one step later, marks the guests' and staff edges of wet fields as flooded and clears the
-// mark on dry ones. Every level the manager sets is announced with the field's coordinate.
+// mark on dry ones; the edges of a footpath built by a command take their mark at once. Every level the manager sets is announced with the field's coordinate.
 //
 // The levels live in the road records of the map and are saved with it; the manager keeps no state
 // of its own. In every other setting it subscribes to nothing. One manager serves one game after
@@ -61,6 +61,9 @@ private:
   void wennWasserstandAenderungsTakt();
   void wennWegeKantenSperrenTakt();
   void wennStrasseGebaut(const CMap::TVeraenderungsListe & veraenderungen);
+  // The edge tick's rule for one footpath field: its guests' and staff edges flooded while it holds
+  // water (but on the turning rails), dry otherwise.
+  void sperreKanten(const CKoordinate & koordinate, bool nass);
   // Whether water can reach the footpath field, and the highest level it can bring there.
   bool istRoehreOffen(const CMapIterator & feld, std::uint8_t & zufluss);
   std::uint8_t berechneMaxWasserstand(const CKoordinate & koordinate, const std::set<CKoordinate> & richtungen);

@@ -16,6 +16,7 @@
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/commands/CGebaeudePlatzierung.h"
 #include "simulation/commands/CSimulationsBefehlBauarbeiterBautHaus.h"
+#include "simulation/guests/CUrlauber.h"
 #include "simulation/map/CBauFlaeche.h"
 #include "simulation/core/ASchleusenVerwaltungKlient.h"
 #include "simulation/core/ASimulationsParameter.h"
@@ -714,6 +715,111 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, InDerTiefseeSagtDieRoehreWasIhrFehlt)
     EXPECT_EQ(vermittler.namen, (std::vector<std::string>{"CSimulationsBefehlSchleuseBauen"}));
     EXPECT_NE(trocken.find(L"nicht n\u00F6tig"), std::wstring::npos) << CHelfer::wstring2string(trocken);
     EXPECT_EQ(trocken.find(L"Wasser ein"), std::wstring::npos) << CHelfer::wstring2string(trocken);
+  }
+  EXPECT_GE(roehren, 2);
+}
+
+// A tube laid and a building ordered beside it in the same step: the tube is full from the moment it
+// is laid, so the order is refused for the water then, not taken only for its site to be cut off at
+// the next tick. With both ends closed by locks the tube drains; in every step after, the order is
+// taken exactly when guests could walk to the place, and once taken it stays so; the building ordered
+// then stands where guests reach it.
+TEST_F(SpielAnsichtWerkzeugTuerTest, EinBauImSchrittSeinerRoehreSiehtDasWasser)
+{
+  s.setzeAnsicht(1500, 880, 1.0f);
+  s.lokal().getKonto().setStartGeld(10000000);
+  IGebaeude * buero = platziere("FeriantenInformation", CKoordinate(40, 40), &s.lokal());
+  ASSERT_NE(buero, nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  // He waits at the office, where the guests start from too.
+  bauarbeiter.teleportiereNach(*buero);
+  ASSERT_TRUE(bauarbeiter.hatAufenthaltsort());
+  const CTuerTiefsee tiefsee(s.spiel.manager->getNorveltManager().getWasserstandsVerwaltung());
+  ASSERT_TRUE(tiefsee.istAktiv());
+  CMap & map = s.map();
+  const CGebaeudeTyp & restaurant = AGebaeudeFabrikKlient::getGebaeudeFabrik().getPrototyp("Fischrestaurant");
+  const auto pruefeBau = [&](const CKoordinate & platz, std::string & grund) {
+    CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, platz, restaurant);
+    ASimulationsBefehl::SAblehnung warum;
+    const bool ja = ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum);
+    grund = warum.grund;
+    return ja;
+  };
+  // A place beside the office is joined to it there, not by the tube.
+  const auto liegtAmGebaeude = [&](const CBauFlaeche & flaeche) {
+    CBauFlaecheNachbarIterator nachbar(&map, flaeche);
+    for (nachbar.Anfang(); !nachbar.istFertig(); nachbar.Weiter())
+      if (map.istFeldKoordinateTeilDerMap(nachbar.getKoordinate()) && !map.getFeld(nachbar.getKoordinate())->hatKeinGebaeude())
+        return true;
+    return false;
+  };
+  const auto gaesteKommenHin = [&](const CKoordinate & platz) {
+    return CUrlauber::istBauplatzFuerGaesteErreichbar(&s.lokal(), CBauFlaeche(&map, platz, restaurant)).value_or(false);
+  };
+  std::mt19937 zufall(4158);
+  int roehren = 0;
+  // Out from each side of the office, from a field beside it: the office's way in joins the tube.
+  const std::array<std::pair<CKoordinate, CKoordinate>, 4> anfaenge{
+    std::pair{CKoordinate(39, 41), CKoordinate(-1, 1)}, std::pair{CKoordinate(39, 39), CKoordinate(-1, -1)},
+    std::pair{CKoordinate(42, 38), CKoordinate(1, -1)}, std::pair{CKoordinate(43, 41), CKoordinate(1, 1)}};
+  for (const auto & [anfang, richtung] : anfaenge)
+  {
+    const std::vector<CKoordinate> roehre = legeWeg(bauarbeiter, anfang, richtung, 4 + static_cast<int>(zufall() % 5));
+    if (roehre.empty())
+      continue;
+    SCOPED_TRACE("Roehre bis " + roehre.back().alsString());
+    // In the same step: every place whose only way is the new tube.
+    std::vector<CKoordinate> plaetze;
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int dx = -4; dx <= 4; ++dx)
+      {
+        const CKoordinate platz = roehre[roehre.size() / 2] + CKoordinate(dx, dy);
+        std::string grund;
+        if (!platz.istGueltig() || !liegtNurAmWeg(CBauFlaeche(&map, platz, restaurant), roehre) ||
+            liegtAmGebaeude(CBauFlaeche(&map, platz, restaurant)))
+          continue;
+        const bool genommen = pruefeBau(platz, grund);
+        if (!genommen && grund != CSimulationsBefehlBauarbeiterBautHaus::mcGeflutet &&
+            grund != CSimulationsBefehlBauarbeiterBautHaus::mcNichtErreichbar)
+          continue; // the ground or the catchment, not the way
+        plaetze.push_back(platz);
+        EXPECT_FALSE(genommen) << platz.alsString() << ": taken beside a tube full of water";
+        EXPECT_EQ(grund, CSimulationsBefehlBauarbeiterBautHaus::mcGeflutet) << platz.alsString();
+        EXPECT_FALSE(gaesteKommenHin(platz)) << platz.alsString();
+      }
+    if (plaetze.empty())
+      continue;
+    ++roehren;
+    schleuse(roehre.front());
+    schleuse(roehre.back());
+    std::map<CKoordinate, int> genommenSeit;
+    for (int schritt = 1; schritt <= 600 && genommenSeit.size() < plaetze.size(); ++schritt)
+    {
+      CTuerTakt::schritt();
+      for (const CKoordinate & platz : plaetze)
+      {
+        std::string grund;
+        const bool genommen = pruefeBau(platz, grund);
+        const bool erreichbar = gaesteKommenHin(platz);
+        if (genommen)
+          genommenSeit.emplace(platz, schritt);
+        EXPECT_EQ(genommen, erreichbar) << platz.alsString() << " in step " << schritt << ": " << grund;
+        EXPECT_TRUE(genommen || genommenSeit.count(platz) == 0)
+          << platz.alsString() << " taken in step " << genommenSeit[platz] << ", refused in step " << schritt << ": "
+          << grund;
+      }
+    }
+    ASSERT_EQ(genommenSeit.size(), plaetze.size()) << "the closed tube drains";
+    // Ordered now, it stands where guests reach it, two water ticks later still.
+    const CKoordinate platz = plaetze[zufall() % plaetze.size()];
+    CSimulationsBefehlBauarbeiterBautHaus befehl(bauarbeiter, platz, restaurant);
+    ASSERT_TRUE(befehl.istAusfuehrbar()) << ASimulationsBefehl::mFehlerMeldung;
+    befehl.fuehreAus();
+    ASSERT_FALSE(map.getFeld(platz)->hatKeinGebaeude());
+    IGebaeude & bau = map.getFeld(platz)->getGebaeude();
+    for (int schritt = 0; schritt < 50; ++schritt)
+      CTuerTakt::schritt();
+    EXPECT_FALSE(CUrlauber::istFuerKeinenGastErreichbar(bau)) << platz.alsString();
   }
   EXPECT_GE(roehren, 2);
 }
