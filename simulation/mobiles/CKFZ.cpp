@@ -3,6 +3,7 @@
 
 #include "foundation/CLog.h"
 #include "foundation/TVerweisLeser.h"
+#include "simulation/buildings/IGebaeude.h"
 #include "simulation/mobiles/CKFZTyp.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/IWegeSystem.h"
@@ -36,6 +37,14 @@ IFabrik *& CKFZ::fabrikZeiger()
 {
   static IFabrik * fabrik = nullptr;
   return fabrik;
+}
+
+bool CKFZ::kannZufahrtErreichen(const IGebaeude & gebaeude) const
+{
+  // The access the car heads for when given the building as its target (setZiel).
+  const std::string & zugangsArt = getZugangsArt();
+  const CWegeKnoten * zufahrt = gebaeude.hatZugang(zugangsArt) ? gebaeude.getZugangsKnoten(zugangsArt) : nullptr;
+  return zufahrt != nullptr && hatAufenthaltsort() && kannGebaeudeErreichen(getAufenthaltsort(), *zufahrt);
 }
 
 CKFZ * CKFZ::getKFZ(const CKFZID & id) { return kfzListe().finde(id); }
