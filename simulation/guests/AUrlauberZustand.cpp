@@ -6,7 +6,6 @@
 #include "simulation/buildings/CGebaeudeTyp.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/guests/CUrlauber.h"
-#include "simulation/mobiles/CBus.h"
 
 #include <algorithm>
 #include <istream>
@@ -181,18 +180,8 @@ void UZImBusZurTI::schritt(CUrlauber & urlauber)
     if (IGebaeude * ti = urlauber.getTI())
       urlauber.teleportiereNach(*ti);
   }
-  else
-  {
-    // A bus that found no road to any office of his brought him back to the airport.
-    const bool zurueck = CMobil::istFlughafen(urlauber.getBus()->getZielGebaeude());
-    if (!urlauber.istBusAngekommen() || !urlauber.steigeAusBusAus())
-      return;
-    if (zurueck)
-    {
-      urlauber.fliegeOhneUrlaubHeim();
-      return;
-    }
-  }
+  else if (!urlauber.istBusAngekommen() || !urlauber.steigeAusBusAus())
+    return;
   urlauber.geheZuDeinemHotel();
   aendereZustand(urlauber, &UZAufDemWegZumEinchecken::getInstanz());
 }

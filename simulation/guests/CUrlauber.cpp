@@ -1105,14 +1105,6 @@ void CUrlauber::verlasseDasUrlaubsgebietSofort()
   aendereZustandZuWarten();
 }
 
-void CUrlauber::fliegeOhneUrlaubHeim()
-{
-  gibDeineBuchungAuf();
-  kehreInDenPoolZurueck(true);
-  verlasseDasUrlaubsgebiet();
-  aendereZustandZuWarten();
-}
-
 bool CUrlauber::istImBus() const { return mpZustand != nullptr && mpZustand->istImBus(); }
 bool CUrlauber::istInEinemGebaeude() const { return mpZustand != nullptr && mpZustand->istInEinemGebaeude(); }
 bool CUrlauber::istAufDemWegZuEinerAttraktion() const

@@ -284,9 +284,6 @@ public:
   bool verlaesstDasUrlaubsgebiet() const { return mVerlaesstDasUrlaubsgebiet; }
   // Without path or bus out of the resort: moved to the airport at once, leaving, waiting there.
   void verlasseDasUrlaubsgebietSofort();
-  // Back at the airport before his holiday began (no road led to his office): he gives his booking
-  // up, returns to the pool as one who never came, and leaves.
-  void fliegeOhneUrlaubHeim();
   // What the current state says.
   bool istImBus() const;
   bool istInEinemGebaeude() const;
