@@ -274,7 +274,9 @@ bool CBus::steigAus(CMobil * fahrgast)
 bool CBus::wartetAmZiel() const
 {
   // Without any destination left the passengers get off where the bus stands.
-  return !mWartetAufEinsteigendeFahrgaeste && (mpZielGebaeude == nullptr || (mpKFZ != nullptr && mpKFZ->istAmZiel()));
+  // Without its car (taken off a road torn down under it) they get off at the destination, as a
+  // guest whom no bus takes is set down there.
+  return !mWartetAufEinsteigendeFahrgaeste && (mpZielGebaeude == nullptr || mpKFZ == nullptr || mpKFZ->istAmZiel());
 }
 
 CBus * CBus::getBus(const CBusID & id)
@@ -304,6 +306,18 @@ void CBus::vergissGebaeude(const IGebaeude & gebaeude)
     if (istEs(bus->mpZielGebaeude))
       bus->faehrtWeiterStatt(gebaeude);
   }
+}
+
+void CBus::vergissKFZ(const CKFZ & kfz)
+{
+  for (CBus * bus : liste())
+    if (bus->mpKFZ == &kfz)
+    {
+      bus->mpKFZ = nullptr;
+      if (bus->mAnzahlFahrgaeste > 0)
+        CLog::warnung("Bus " + bus->mBusID.getText() + ": sein Wagen ist fort; " + std::to_string(bus->mAnzahlFahrgaeste) +
+                      " Fahrgaeste steigen am Ziel aus");
+    }
 }
 
 void CBus::vergissAlleGebaeude()

@@ -89,6 +89,9 @@ public:
   // on the way) takes its passengers to another office of that owner it can reach, else to the
   // airport; where it can reach neither, they get off there all the same, and the car stays.
   static void vergissGebaeude(const IGebaeude & gebaeude);
+  // A car goes (its factory recycles it, or the path system hands it back from a road torn down
+  // under it): the bus it carried forgets it, and its passengers get off at the destination.
+  static void vergissKFZ(const CKFZ & kfz);
   // Every building goes at once: every bus forgets its start and destination and goes nowhere.
   static void vergissAlleGebaeude();
   // The parking place of riding passengers; null while no bus needs it.

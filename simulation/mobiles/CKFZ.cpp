@@ -4,6 +4,7 @@
 #include "foundation/CLog.h"
 #include "foundation/TVerweisLeser.h"
 #include "simulation/buildings/IGebaeude.h"
+#include "simulation/mobiles/CBus.h"
 #include "simulation/mobiles/CKFZTyp.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/IWegeSystem.h"
@@ -19,7 +20,11 @@ CKFZ::CKFZ(std::istream & ein) : CMobil(ein)
   tragEin();
 }
 
-CKFZ::~CKFZ() { kfzListe().entferne(mKFZID, this); }
+CKFZ::~CKFZ()
+{
+  CBus::vergissKFZ(*this);
+  kfzListe().entferne(mKFZID, this);
+}
 
 void CKFZ::tragEin()
 {

@@ -814,3 +814,47 @@ TEST_F(UrlauberAufDerKarteTest, BusOhneStrasseZumBueroLaesstNiemandenSitzen)
     CUrlauberKartenTakt::setzeFort();
   }
 }
+
+// The car of a riding bus goes, as the path system hands back whatever stands on a road torn down
+// under it: the bus forgets it, its passengers get off at the office and walk to their hotel, and
+// the empty bus goes; nothing asks the car that is gone.
+TEST_F(UrlauberAufDerKarteTest, BusOhneWagenLaesstSeineFahrgaesteAmZielAussteigen)
+{
+  const SFerienort ort = baueFerienort();
+  const std::vector<std::string> gaeste = landeGaeste(*ort.hotel, 3);
+  ASSERT_EQ(gaeste.size(), 3u);
+  CBus * bus = nullptr;
+  laufeBis([&] {
+    for (CBus * b : CBus::getListe())
+      if (!b->istLeer() && !b->wartetAufEinsteigendeFahrgaeste() && !b->wartetAmZiel())
+        bus = b;
+    return bus != nullptr;
+  }, 3000);
+  ASSERT_NE(bus, nullptr);
+  CKFZ * kfz = bus->getKFZ();
+  ASSERT_NE(kfz, nullptr);
+  kfz->getMobilFabrik().recycle(*kfz);
+  EXPECT_EQ(bus->getKFZ(), nullptr);
+  const auto imBus = [&]
+  {
+    for (const std::string & id : gaeste)
+      if (const CUrlauber * u = CUrlauber::getObjekt(id); u != nullptr && u->istImBus())
+        return true;
+    return false;
+  };
+  const int schritte = laufeBis([&] { return !imBus() && CBus::getListe().empty(); }, 3000);
+  EXPECT_FALSE(imBus()) << "still on board after " << schritte;
+  EXPECT_TRUE(CBus::getListe().empty());
+  const std::string datei = (mWurzel.pfad() / "ohne_wagen.sav").string();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei)) << CSLSimulation::getLetzterSpeicherFehler();
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  const auto eingecheckt = [&]
+  {
+    for (const std::string & id : gaeste)
+      if (const CUrlauber * u = CUrlauber::getObjekt(id); u == nullptr || !u->istEingecheckt())
+        return false;
+    return true;
+  };
+  laufeBis(eingecheckt, 5000);
+  EXPECT_TRUE(eingecheckt());
+}
