@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Long self-played games, drawn from a seed, must run to their end and save: each game takes a
 map (the three free maps and the three network maps), a seed, one to three computer opponents, a
-random resort of its own seed (--zufallsort) and on the network maps network seats that leave the
-game at a drawn step (--verlassen); it plays at least --schritte steps and saves at the end. A game
+random resort of its own seed (--zufallsort), on the network maps network seats that leave the
+game at a drawn step (--verlassen), and in half the games fields cleared by the local player's
+builder now and then (--abriss); it plays at least --schritte steps and saves at the end. A game
 fails when the runner ends with an error, a signal or a sanitizer report, or writes no save.
 
 Games are started until --spiele have run or the runners have used --budget seconds of CPU time,
@@ -49,6 +50,10 @@ def ziehe_spiel(zufall, nummer, schritte):
         argumente += ["--computer", str(computer)]
     if zufall.random() < 0.5:
         argumente += ["--zustrom", str(zufall.randrange(5, 26))]
+    if zufall.random() < 0.5:
+        # A builder of the local player clears a drawn field now and then: paths torn from under
+        # buildings cut them off, and buildings go while guests, staff and buses use them.
+        argumente += ["--abriss", str(zufall.randrange(300, 3001))]
     return {"name": f"spiel_{nummer}_{karte}_{saat}", "argumente": argumente + ["--schritte", str(laenge)]}
 
 

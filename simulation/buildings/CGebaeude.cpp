@@ -152,6 +152,30 @@ int CGebaeude::getAnzahlGebaeude() { return static_cast<int>(gebaeudeListe().siz
 
 void CGebaeude::reset() { gebaeudeListe().clear(); }
 
+void CGebaeude::uebergebeSpielerMarken(const ISpieler & gehender, ISpieler * erbe)
+{
+  for (const auto & eintrag : gebaeudeListe())
+  {
+    CGebaeude * gebaeude = eintrag.second;
+    bool geaendert = false;
+    for (TSpielerMenge * menge : {&gebaeude->mAusspionierendeSpieler, &gebaeude->mVerschreckendeSpieler})
+    {
+      // Found by address and erased by position: the set's order asks the players themselves, and
+      // the leaving one may be half torn down already.
+      const auto alt = std::find(menge->begin(), menge->end(), &gehender);
+      if (alt == menge->end())
+        continue;
+      menge->erase(alt);
+      if (erbe != nullptr)
+        menge->insert(erbe);
+      geaendert = true;
+    }
+    // Without an heir the player goes with the game or a test: nobody is left to show the change.
+    if (geaendert && erbe != nullptr)
+      ereignisSabotageSpionageGeaendert().feuern(gebaeude);
+  }
+}
+
 // --- what the type answers -----------------------------------------------------------------------
 
 // Only the access add-ons offer accesses.

@@ -156,6 +156,9 @@ public:
   static const TIDMap<CGebaeude> & getGebaeudeListe() { return gebaeudeListe(); }
   // Empties the list without deleting a building (tests, a new game).
   static void reset();
+  // A player leaves: every building he spied out or scared names his heir instead, or nobody when
+  // he has none, so that no building keeps, compares or saves a player who is gone.
+  static void uebergebeSpielerMarken(const ISpieler & gehender, ISpieler * erbe);
   static void setFabrik(IFabrik * fabrik) { mspFabrik = fabrik; }
   static void setGebaeudeFabrik(CGebaeudeFabrik * fabrik) { mspGebaeudeFabrik = fabrik; }
   static CGebaeudeFabrik * getGebaeudeFabrik() { return mspGebaeudeFabrik; }

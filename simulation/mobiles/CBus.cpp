@@ -161,6 +161,72 @@ void CBus::wennAbfahrtsZeitpunkt()
   }
   if (mWartetAufEinsteigendeFahrgaeste)
     fahrAb();
+  else if (findetKeinenWeg())
+    faehrtUm();
+}
+
+bool CBus::findetKeinenWeg() const
+{
+  // The car's own search saying so is not enough: it speaks of the moment it searched, and a road
+  // laid since then may lead there again.
+  return mpZielGebaeude != nullptr && mpKFZ != nullptr && !mpKFZ->istAmZiel() &&
+         mpKFZ->istWartendWeilWegNichtGefunden() && !mpKFZ->kannZufahrtErreichen(*mpZielGebaeude);
+}
+
+IGebaeude * CBus::sucheErreichbaresZiel() const
+{
+  // Passengers to an office get off at another office of the same owner that the car reaches; else
+  // the trip ends at the airport: those who came give up their holiday and fly home, those who leave
+  // were on their way there.
+  const IGebaeude & ziel = *mpZielGebaeude;
+  if (ziel.getGebaeudeTyp().istFeriantenInformation() && existiertSimulation())
+    for (CGebaeude * kern : getGebaeudeFabrik().getProduktListe())
+    {
+      IGebaeude & ti = kern->getKompositum();
+      if (&ti != &ziel && ti.getGebaeudeTyp().istFeriantenInformation() && !ti.istStillgelegt() &&
+          ti.getBesitzer() == ziel.getBesitzer() && ti.getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()) != nullptr &&
+          mpKFZ->kannZufahrtErreichen(ti))
+        return &ti;
+    }
+  if (CMobil::existiertFlughafen() && CMobil::getFlughafen().getZugangsKnoten(CUrlauberTyp::getZugangsArtStatic()) != nullptr)
+    return &CMobil::getFlughafen();
+  return mpZielGebaeude;
+}
+
+void CBus::faehrtUm()
+{
+  const std::string verfehlt = mpZielGebaeude->getName();
+  IGebaeude * neu = sucheErreichbaresZiel();
+  if (neu != mpZielGebaeude)
+    wechsleZiel(*neu);
+  if (mpKFZ->kannZufahrtErreichen(*neu))
+  {
+    CLog::warnung("Bus " + mBusID.getText() + ": keine Strasse fuehrt nach " + verfehlt + "; er bringt seine " +
+                  std::to_string(mAnzahlFahrgaeste) + " Fahrgaeste nach " + neu->getName());
+    mpKFZ->setZiel(*neu);
+    return;
+  }
+  // Nowhere to drive: the car ends its trip where it stands, and its passengers get off at the
+  // destination as a guest whom no bus takes is set down there.
+  CLog::warnung("Bus " + mBusID.getText() + ": keine Strasse fuehrt nach " + verfehlt + " und keine weiter; seine " +
+                std::to_string(mAnzahlFahrgaeste) + " Fahrgaeste steigen in " + neu->getName() + " aus");
+  if (mpKFZ->hatAufenthaltsort())
+    mpKFZ->setZiel(static_cast<const CWegeKnoten &>(mpKFZ->getAufenthaltsort()));
+  else
+    mpKFZ->setZiel(neu->getKoordinate());
+}
+
+void CBus::wechsleZiel(IGebaeude & neu)
+{
+  mpZielGebaeude = &neu;
+  // The place where passengers got off goes with the old destination; one of them still on it
+  // keeps it until the path graph frees it.
+  if (existiertWegeSystem() && mKante.get() != nullptr && mKante->istFrei())
+    getWegeSystem().getWegeGraphUrlauber().recycleWarteKante(*mKante);
+  mKante = static_cast<CWegeKante *>(nullptr);
+  if (existiertWegeSystem())
+    if (CWegeKnoten * ziel = getZielKnoten())
+      mKante = &getWegeSystem().getWegeGraphUrlauber().erstelleWarteKante(*ziel);
 }
 
 void CBus::fahrAb()
@@ -208,7 +274,9 @@ bool CBus::steigAus(CMobil * fahrgast)
 bool CBus::wartetAmZiel() const
 {
   // Without any destination left the passengers get off where the bus stands.
-  return !mWartetAufEinsteigendeFahrgaeste && (mpZielGebaeude == nullptr || (mpKFZ != nullptr && mpKFZ->istAmZiel()));
+  // Without its car (taken off a road torn down under it) they get off at the destination, as a
+  // guest whom no bus takes is set down there.
+  return !mWartetAufEinsteigendeFahrgaeste && (mpZielGebaeude == nullptr || mpKFZ == nullptr || mpKFZ->istAmZiel());
 }
 
 CBus * CBus::getBus(const CBusID & id)
@@ -238,6 +306,18 @@ void CBus::vergissGebaeude(const IGebaeude & gebaeude)
     if (istEs(bus->mpZielGebaeude))
       bus->faehrtWeiterStatt(gebaeude);
   }
+}
+
+void CBus::vergissKFZ(const CKFZ & kfz)
+{
+  for (CBus * bus : liste())
+    if (bus->mpKFZ == &kfz)
+    {
+      bus->mpKFZ = nullptr;
+      if (bus->mAnzahlFahrgaeste > 0)
+        CLog::warnung("Bus " + bus->mBusID.getText() + ": sein Wagen ist fort; " + std::to_string(bus->mAnzahlFahrgaeste) +
+                      " Fahrgaeste steigen am Ziel aus");
+    }
 }
 
 void CBus::vergissAlleGebaeude()
@@ -284,14 +364,7 @@ void CBus::faehrtWeiterStatt(const IGebaeude & verloren)
       mpKFZ->setZiel(verloren.getKoordinate());
     return;
   }
-  // The place where passengers got off goes with the old destination; one of them still on it
-  // keeps it until the path graph frees it.
-  if (existiertWegeSystem() && mKante.get() != nullptr && mKante->istFrei())
-    getWegeSystem().getWegeGraphUrlauber().recycleWarteKante(*mKante);
-  mKante = static_cast<CWegeKante *>(nullptr);
-  if (existiertWegeSystem())
-    if (CWegeKnoten * ziel = getZielKnoten())
-      mKante = &getWegeSystem().getWegeGraphUrlauber().erstelleWarteKante(*ziel);
+  wechsleZiel(*mpZielGebaeude);
   CLog::info("Bus " + mBusID.getText() + ": sein Ziel ist abgerissen; er faehrt mit " + std::to_string(mAnzahlFahrgaeste) +
              " Fahrgaesten nach " + mpZielGebaeude->getName());
   if (!mWartetAufEinsteigendeFahrgaeste && mpKFZ != nullptr)

@@ -85,7 +85,13 @@ public:
   // not ask whether a bus goes there), so that it never drives to, or saves, a freed building. A
   // bus that loses its destination takes its passengers on to another office of that owner, back
   // to where they boarded, or to the airport; with none of them left they get off where it stands.
+  // A bus that finds no road to its destination at all (none was ever laid, or it was torn down
+  // on the way) takes its passengers to another office of that owner it can reach, else to the
+  // airport; where it can reach neither, they get off there all the same, and the car stays.
   static void vergissGebaeude(const IGebaeude & gebaeude);
+  // A car goes (its factory recycles it, or the path system hands it back from a road torn down
+  // under it): the bus it carried forgets it, and its passengers get off at the destination.
+  static void vergissKFZ(const CKFZ & kfz);
   // Every building goes at once: every bus forgets its start and destination and goes nowhere.
   static void vergissAlleGebaeude();
   // The parking place of riding passengers; null while no bus needs it.
@@ -117,6 +123,13 @@ private:
   // Where the passengers go instead of the building that is being torn down; null for nowhere.
   IGebaeude * sucheErsatzZiel(const IGebaeude & verloren) const;
   void faehrtWeiterStatt(const IGebaeude & verloren);
+  // Departed, and no road leads from where the car stands to the destination.
+  bool findetKeinenWeg() const;
+  // Where the passengers go when no road leads to the destination: never null.
+  IGebaeude * sucheErreichbaresZiel() const;
+  void faehrtUm();
+  // The destination and the place where its passengers get off; the car is not told.
+  void wechsleZiel(IGebaeude & neu);
 
   CBusID mBusID;
   IGebaeude * mpStartGebaeude = nullptr; // not owned

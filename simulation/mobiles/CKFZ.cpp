@@ -3,6 +3,8 @@
 
 #include "foundation/CLog.h"
 #include "foundation/TVerweisLeser.h"
+#include "simulation/buildings/IGebaeude.h"
+#include "simulation/mobiles/CBus.h"
 #include "simulation/mobiles/CKFZTyp.h"
 #include "simulation/paths/CWegeGraphFahrbahnen.h"
 #include "simulation/paths/IWegeSystem.h"
@@ -18,7 +20,11 @@ CKFZ::CKFZ(std::istream & ein) : CMobil(ein)
   tragEin();
 }
 
-CKFZ::~CKFZ() { kfzListe().entferne(mKFZID, this); }
+CKFZ::~CKFZ()
+{
+  CBus::vergissKFZ(*this);
+  kfzListe().entferne(mKFZID, this);
+}
 
 void CKFZ::tragEin()
 {
@@ -36,6 +42,14 @@ IFabrik *& CKFZ::fabrikZeiger()
 {
   static IFabrik * fabrik = nullptr;
   return fabrik;
+}
+
+bool CKFZ::kannZufahrtErreichen(const IGebaeude & gebaeude) const
+{
+  // The access the car heads for when given the building as its target (setZiel).
+  const std::string & zugangsArt = getZugangsArt();
+  const CWegeKnoten * zufahrt = gebaeude.hatZugang(zugangsArt) ? gebaeude.getZugangsKnoten(zugangsArt) : nullptr;
+  return zufahrt != nullptr && hatAufenthaltsort() && kannGebaeudeErreichen(getAufenthaltsort(), *zufahrt);
 }
 
 CKFZ * CKFZ::getKFZ(const CKFZID & id) { return kfzListe().finde(id); }

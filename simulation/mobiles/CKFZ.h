@@ -9,6 +9,7 @@
 
 class CKFZTyp;
 class IFabrik;
+class IGebaeude;
 
 // A car on the road graph. In this game cars exist only as the vehicles of package buses; the car
 // factory makes and removes them. Every live car is in a class-wide table under its car identity,
@@ -25,6 +26,10 @@ public:
 
   const CKFZID & getKFZID() const { return mKFZID; }
   bool istKraftfahrzeug() override { return true; }
+  // Whether the car could drive from where it stands into the building's car access, over the roads
+  // it may use: a yes or no that neither keeps a route nor black-lists anything. A building without
+  // that access, or a car that stands nowhere, gives no.
+  bool kannZufahrtErreichen(const IGebaeude & gebaeude) const;
 
   // Null for "#0" or an identity no live car has.
   static CKFZ * getKFZ(const CKFZID & id);

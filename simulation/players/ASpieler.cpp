@@ -75,6 +75,7 @@ ASpieler::~ASpieler()
   spielerListe().entferne(this);
   // An heir has taken his sites over by now; any left would name him after he is gone.
   CBaustelle::loescheBaustellenDesSpielers(*this);
+  CGebaeude::uebergebeSpielerMarken(*this, nullptr);
   // The pool deletes the employees still hired; their destructors leave this pool while it lives.
   mpAngestelltenPool.reset();
   // An employee that names this player outside its pool must not keep a dangling employer.

@@ -1,5 +1,6 @@
 #include "simulation/players/CDummySpieler.h"
 
+#include "simulation/buildings/CGebaeude.h"
 #include "simulation/buildings/IGebaeude.h"
 #include "simulation/map/CBaustelle.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -48,6 +49,8 @@ CDummySpieler * CDummySpieler::newDummySpieler(ISpieler & gehender)
   erbe->uebernehmeAngestellteVonSpieler(gehender);
   // His sites go on under the placeholder as his buildings do: their builders stay with him too.
   CBaustelle::uebergebeBaustellen(gehender, *erbe);
+  // What he spied out and whom he scared stays with the seat.
+  CGebaeude::uebergebeSpielerMarken(gehender, erbe);
   // The placeholder stands where the departing player stood, with the money he had: the players
   // after him keep their numbers and so their colours, and the table shows his seat as he left it.
   erbe->getKonto() = gehender.getKonto();

@@ -14,7 +14,8 @@ void zeigeAufruf(std::ostream & aus)
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
          "                    [--invarianten] [--zufallsort N] [--neuling N] [--neuling-fehler strasse|ecke]\n"
          "                    [--neuling-ort netz|weg]\n"
-         "                    [--anschlussprobe N] [--neu-laden N]... [--verlassen N] [--leseprotokoll DATEI]\n"
+         "                    [--anschlussprobe N] [--neu-laden N]... [--verlassen N] [--abriss N]\n"
+         "                    [--leseprotokoll DATEI]\n"
          "                    [--bis ";
   for (std::size_t i = 0; i < mcBisNamen.size(); ++i)
     aus << (i > 0 ? "," : "") << mcBisNamen[i];
@@ -123,6 +124,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.neuLaden.insert(zahl);
     else if (name == "--verlassen" && leseZahl(wert, zahl))
       e.verlassen = zahl;
+    else if (name == "--abriss" && leseZahl(wert, zahl) && zahl >= 1 && zahl <= 0x7fffffff)
+      e.abriss = zahl;
     else if (name == "--bis")
     {
       if (!e.bis.empty() || !leseBis(wert, e.bis))

@@ -49,6 +49,7 @@ struct SEinstellungen
   int anschlussprobe = 0; // drags drawn beside the guests' network for the seed (--saat), each with a hotel
   std::set<long> neuLaden; // steps after which the game is saved and loaded again
   long verlassen = -1;     // the step at which every network seat leaves the game; -1: none leaves
+  long abriss = 0;         // --abriss: every that many steps a drawn field is cleared; 0: none
   bool hilfe = false;      // --hilfe: the usage text and nothing else
   std::set<std::string> bis; // --bis: what the game must hold at once for the run to end before --schritte
 };

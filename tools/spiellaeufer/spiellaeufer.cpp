@@ -40,7 +40,10 @@
 // | Fahrgaeste M", with M the guests it put back on board a bus. --verlassen N lets every network
 // seat leave the game before step N, as the other humans of a network game leave it: a placeholder
 // takes over each one's resort under its name, and a line "Verlassen: Platz <seat> <name> | Geld <money>"
-// names each. --bis Bus,Baustelle,Abrissstelle (any of them) ends the run at the first step at which
+// names each. --abriss N has a free builder of the local player clear a drawn field every N steps
+// (CZufallsAbriss): a footpath or road torn from under a building's door, or a building, so that
+// buildings are cut off and recycled while guests, staff and buses use them; "Abriss: ..." at the end
+// counts what went. --bis Bus,Baustelle,Abrissstelle (any of them) ends the run at the first step at which
 // the game holds all of them at once (a bus on the roads with a passenger, a construction site, a
 // demolition site), so that a save catches what lasts only a short while, whatever its timing; it
 // prints "Bis erreicht: Schritt N", or, when --schritte ends the run first, "Bis nicht erreicht, es
@@ -110,6 +113,7 @@
 #include "tools/spiellaeufer/CInvariantenPruefung.h"
 #include "tools/spiellaeufer/CNeulingsFerienort.h"
 #include "tools/spiellaeufer/CAnschlussProbe.h"
+#include "tools/spiellaeufer/CZufallsAbriss.h"
 #include "tools/spiellaeufer/CZufallsFerienort.h"
 
 #include <algorithm>
@@ -272,6 +276,7 @@ struct SLauf
   CSimulation * simulation = nullptr; // a reload replaces the game object
   std::vector<SAblehnung> abgelehnt;
   std::unique_ptr<CZufallsFerienort> zufallsort;
+  std::unique_ptr<CZufallsAbriss> abriss;
   std::unique_ptr<CNeulingsFerienort> neuling;
   std::unique_ptr<CAnschlussProbe> anschlussprobe;
   CInvariantenPruefung invarianten;
@@ -364,7 +369,7 @@ void besetzeSitze(const SEinstellungen & e, const CSzenarioBeschreibung & szenar
 bool stelleEin(const SEinstellungen & e, CSimulation & simulation)
 {
   // A drawn resort needs hands: two builders unless the command line names how many.
-  const int bauarbeiter = (e.zufallsort >= 0 || e.neuling >= 0) && e.bauarbeiter == 0 ? 2 : e.bauarbeiter;
+  const int bauarbeiter = (e.zufallsort >= 0 || e.neuling >= 0 || e.abriss > 0) && e.bauarbeiter == 0 ? 2 : e.bauarbeiter;
   // Builders come from the game's builder factory: it saves them with the path system and deletes
   // them with the game.
   // The local player's builders first, then those of each network seat in seat order: a command
@@ -506,6 +511,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
   if (CNeulingsFerienort::EFehler fehler = CNeulingsFerienort::EFehler::Keiner; e.neuling >= 0)
     if (e.neulingFehler.empty() || CNeulingsFerienort::leseFehler(e.neulingFehler, fehler))
       lauf.neuling = std::make_unique<CNeulingsFerienort>(static_cast<unsigned int>(e.neuling), fehler, e.neulingAmNetz);
+  if (e.abriss > 0)
+    lauf.abriss = std::make_unique<CZufallsAbriss>(static_cast<unsigned int>(e.saat), static_cast<std::uint32_t>(e.abriss));
   if (e.anschlussprobe > 0)
     lauf.anschlussprobe = std::make_unique<CAnschlussProbe>(static_cast<unsigned int>(e.saat), e.anschlussprobe);
   lauf.invarianten.beginne();
@@ -544,6 +551,8 @@ bool spiele(const SEinstellungen & e, SLauf & lauf, CAblehnungsZaehler & zaehler
     naechster = fuehreBefehleAus(lauf, naechster, jetzt, zaehler);
     if (lauf.zufallsort)
       lauf.zufallsort->schritt(*simulation, jetzt);
+    if (lauf.abriss)
+      lauf.abriss->schritt(*simulation, jetzt);
     if (lauf.neuling)
       lauf.neuling->schritt(*simulation, jetzt, zaehler);
     if (lauf.anschlussprobe)
@@ -600,6 +609,8 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
   std::cout << "Medaille: " << medaille() << "\n";
   if (lauf.zufallsort)
     std::cout << lauf.zufallsort->beschreibung(*simulation) << "\n";
+  if (lauf.abriss)
+    std::cout << lauf.abriss->beschreibung() << "\n";
   if (lauf.neuling)
     std::cout << lauf.neuling->beschreibung(*simulation) << "\n";
   if (lauf.anschlussprobe)

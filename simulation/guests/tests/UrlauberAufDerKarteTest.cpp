@@ -30,6 +30,7 @@
 #include "simulation/map/CMapIterator.h"
 #include "simulation/map/CMapVeraenderung.h"
 #include "simulation/mobiles/CBus.h"
+#include "simulation/mobiles/CKFZ.h"
 #include "simulation/paths/CStrassentyp2SchienenListe.h"
 #include "simulation/paths/IWegeSystem.h"
 
@@ -662,4 +663,198 @@ TEST_F(UrlauberAufDerKarteTest, BusDessenZielGehtBringtSeineFahrgaesteWeiter)
         CSimulation::getSpielZeit().reset();
         CUrlauberKartenTakt::setzeFort();
       }
+}
+
+// No road leads from the airport to the office the guests' bus heads for: none was ever laid there,
+// or it was torn down while they boarded or rode. The bus takes them to the owner's other office
+// where a road leads, and they walk on from there as from their own stop; with no such office it
+// brings them back to the airport, where they give their booking up and fly home. Nobody stays on
+// board or about, each bed is counted for the guest who holds it, and the game saves and loads on
+// the way.
+TEST_F(UrlauberAufDerKarteTest, BusOhneStrasseZumBueroLaesstNiemandenSitzen)
+{
+  enum class EWann
+  {
+    VorDerLandung,
+    BeimEinsteigen,
+    Unterwegs
+  };
+  struct SFall
+  {
+    const char * name;
+    EWann wann;
+    bool zweitesBuero;
+  };
+  const SFall faelle[] = {
+    {"never a road, the only office", EWann::VorDerLandung, false},
+    {"never a road, a second office", EWann::VorDerLandung, true},
+    {"cut while boarding, the only office", EWann::BeimEinsteigen, false},
+    {"cut while boarding, a second office", EWann::BeimEinsteigen, true},
+    {"cut on the road, the only office", EWann::Unterwegs, false},
+    {"cut on the road, a second office", EWann::Unterwegs, true},
+  };
+  const auto fahrgaeste = []
+  {
+    std::vector<std::string> ids;
+    for (const CUrlauber * u : CSLSimulation::getSimulation().getWegeSystem().getUrlauberFabrik().getProduktListe())
+      if (u->istImBus())
+        ids.push_back(u->getObjektID());
+    return ids;
+  };
+  const auto jederEinmalGebucht = [this](const IGebaeude & hotel)
+  {
+    int gebucht = 0;
+    for (const CUrlauber * u : simulation().getWegeSystem().getUrlauberFabrik().getProduktListe())
+      gebucht += u->getHotel() == &hotel ? 1 : 0;
+    return hotel.getAuslastung() == gebucht;
+  };
+  // Along the road, counted as the fixture lays it (south-east from the corner): where a building's
+  // car access lies.
+  const auto reihe = [this](const IGebaeude & haus)
+  {
+    const CWegeKnoten * zufahrt = haus.getZugangsKnoten("KfzZugang");
+    EXPECT_NE(zufahrt, nullptr) << haus.getName();
+    const CKoordinate feld = zufahrt != nullptr ? zufahrt->getFeldKoordinate() : mEcke;
+    return (feld.getSpalte() - mEcke.getSpalte() + feld.getZeile() - mEcke.getZeile()) / 2;
+  };
+  for (const SFall & fall : faelle)
+  {
+    SCOPED_TRACE(fall.name);
+    const SFerienort ort = baueFerienort();
+    // The second office stands by the airport's end of the road, apart from the first and its
+    // footpath (which a car may take between two doors).
+    IGebaeude * zweites = nullptr;
+    if (fall.zweitesBuero)
+    {
+      zweites = &stelleAuf("FeriantenInformation", feldIm(mEcke, 1, -3));
+      ASSERT_NE(zweites->getZugangsKnoten("UrlauberZugang"), nullptr);
+    }
+    // The road is cut next to the first office's access, so that the airport's end still reaches
+    // the second.
+    const int luecke = reihe(*ort.ti) - 1;
+    ASSERT_GT(luecke, reihe(*ort.flughafen));
+    if (zweites != nullptr)
+    {
+      ASSERT_LT(reihe(*zweites), luecke);
+    }
+    const auto schneideStrasse = [&]
+    {
+      const CMapIterator feld(&map(), feldIm(mEcke, 3, luecke));
+      const CFeldErweitert vorher(feld);
+      map().getFeld(feld.getKoordinate())->getStrasse().abreissen();
+      CBefehlsHilfe::meldeStrassenAbgerissen(&map(), {CMapVeraenderung(feld, vorher)});
+    };
+    if (fall.wann == EWann::VorDerLandung)
+      schneideStrasse();
+
+    const std::vector<std::string> gaeste = landeGaeste(*ort.hotel, 3);
+    ASSERT_EQ(gaeste.size(), 3u);
+    const auto busDa = [&]
+    {
+      for (const CBus * b : CBus::getListe())
+        if (!b->istLeer() && (fall.wann == EWann::Unterwegs ? !b->wartetAufEinsteigendeFahrgaeste() && !b->wartetAmZiel()
+                                                            : b->wartetAufEinsteigendeFahrgaeste()))
+          return true;
+      return false;
+    };
+    laufeBis(busDa, 3000);
+    ASSERT_TRUE(busDa());
+    ASSERT_EQ(CBus::getListe().front()->getZielGebaeude(), ort.ti);
+    if (fall.wann != EWann::VorDerLandung)
+      schneideStrasse();
+    const std::vector<std::string> anBord = fahrgaeste();
+    ASSERT_FALSE(anBord.empty());
+
+    // Once the bus knows that no road leads there, the game saves and loads with the guests on board.
+    const std::string zielVorher = ort.ti->getGebaeudeID().getText();
+    const auto umgeleitet = [&]
+    {
+      const CBus * b = CBus::getListe().empty() ? nullptr : CBus::getListe().front();
+      return b == nullptr || b->wartetAmZiel() || b->getZielGebaeude() == nullptr ||
+             b->getZielGebaeude()->getGebaeudeTyp().istFlughafen() || b->getZielGebaeude()->getGebaeudeID().getText() != zielVorher;
+    };
+    laufeBis(umgeleitet, 1000);
+    ASSERT_TRUE(umgeleitet()) << "the bus still heads for the office no road leads to";
+    if (!CBus::getListe().empty())
+    {
+      const IGebaeude * neu = CBus::getListe().front()->getZielGebaeude();
+      EXPECT_EQ(neu != nullptr ? neu->getGebaeudeID().getText() : "-",
+                (zweites != nullptr ? zweites : ort.flughafen)->getGebaeudeID().getText());
+    }
+    {
+      const std::string datei = (mWurzel.pfad() / "bus.sav").string();
+      ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei)) << CSLSimulation::getLetzterSpeicherFehler();
+      ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+    }
+    IGebaeude * hotel = nullptr;
+    for (CGebaeude * kern : fabrik().getProduktListe())
+      if (kern->getKompositum().getGebaeudeTyp().istHotel())
+        hotel = &kern->getKompositum();
+    ASSERT_NE(hotel, nullptr);
+
+    const int schritte = laufeBis([&] { return fahrgaeste().empty() && CBus::getListe().empty(); }, 6000);
+    EXPECT_TRUE(fahrgaeste().empty()) << "still on board after " << schritte;
+    EXPECT_TRUE(CBus::getListe().empty()) << "the empty bus goes";
+    EXPECT_TRUE(jederEinmalGebucht(*hotel));
+    // From the airport each one flies home; from the other office, whence no path leads to the
+    // hotel, he gives it up and flies home too: none is left standing about.
+    const auto amZiel = [&]
+    {
+      for (const std::string & id : gaeste)
+        if (CUrlauber::getObjekt(id) != nullptr)
+          return false;
+      return true;
+    };
+    const int weiter = laufeBis(amZiel, 8000);
+    EXPECT_TRUE(amZiel()) << "after " << weiter;
+    EXPECT_TRUE(jederEinmalGebucht(*hotel));
+    EXPECT_EQ(hotel->getAuslastung(), 0);
+    CSLSimulation::beenden();
+    CSimulation::getSpielZeit().reset();
+    CUrlauberKartenTakt::setzeFort();
+  }
+}
+
+// The car of a riding bus goes, as the path system hands back whatever stands on a road torn down
+// under it: the bus forgets it, its passengers get off at the office and walk to their hotel, and
+// the empty bus goes; nothing asks the car that is gone.
+TEST_F(UrlauberAufDerKarteTest, BusOhneWagenLaesstSeineFahrgaesteAmZielAussteigen)
+{
+  const SFerienort ort = baueFerienort();
+  const std::vector<std::string> gaeste = landeGaeste(*ort.hotel, 3);
+  ASSERT_EQ(gaeste.size(), 3u);
+  CBus * bus = nullptr;
+  laufeBis([&] {
+    for (CBus * b : CBus::getListe())
+      if (!b->istLeer() && !b->wartetAufEinsteigendeFahrgaeste() && !b->wartetAmZiel())
+        bus = b;
+    return bus != nullptr;
+  }, 3000);
+  ASSERT_NE(bus, nullptr);
+  CKFZ * kfz = bus->getKFZ();
+  ASSERT_NE(kfz, nullptr);
+  kfz->getMobilFabrik().recycle(*kfz);
+  EXPECT_EQ(bus->getKFZ(), nullptr);
+  const auto imBus = [&]
+  {
+    for (const std::string & id : gaeste)
+      if (const CUrlauber * u = CUrlauber::getObjekt(id); u != nullptr && u->istImBus())
+        return true;
+    return false;
+  };
+  const int schritte = laufeBis([&] { return !imBus() && CBus::getListe().empty(); }, 3000);
+  EXPECT_FALSE(imBus()) << "still on board after " << schritte;
+  EXPECT_TRUE(CBus::getListe().empty());
+  const std::string datei = (mWurzel.pfad() / "ohne_wagen.sav").string();
+  ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(datei)) << CSLSimulation::getLetzterSpeicherFehler();
+  ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(datei));
+  const auto eingecheckt = [&]
+  {
+    for (const std::string & id : gaeste)
+      if (const CUrlauber * u = CUrlauber::getObjekt(id); u == nullptr || !u->istEingecheckt())
+        return false;
+    return true;
+  };
+  laufeBis(eingecheckt, 5000);
+  EXPECT_TRUE(eingecheckt());
 }

@@ -2,7 +2,7 @@
 // construction sites to the placeholder that keeps his resort, and the game saves and loads with
 // them; an information office in a conflict that is torn down, whichever way, ends its conflicts,
 // so that the next day's upkeep and the save find only what stands; a site whose placeholder is
-// torn down ends with it.
+// torn down ends with it; what a leaver spied out or scared stays with his seat.
 
 #include "simulation/buildings/CGebaeudeFabrik.h"
 #include "simulation/buildings/CGebaeudeTyp.h"
@@ -156,6 +156,49 @@ TEST_F(AbgangUndAbrissTest, OffeneBaustelleGehtAnDenPlatzhalterUndUeberstehtSpei
 // An office in a conflict goes, as attacker or defender, by every way a building goes: no conflict
 // names it any more, the next day's upkeep of the office that stays is what it was without that
 // conflict, and the game saves and loads with the conflicts that remain.
+// A player who spied out the host's office and scared its guests leaves: the marks stay with his
+// seat's placeholder, and the office, asked, marked by a third player, saved and loaded, names
+// nobody who is gone.
+TEST_F(AbgangUndAbrissTest, SpionageUndSchreckenGehenAnDenPlatzhalter)
+{
+  const char * const karten[] = {"multiplayer_strand.dat", "multiplayer_safari.dat", "multiplayer_tiefsee.dat"};
+  for (int k = 0; k < 3; ++k)
+  {
+    SCOPED_TRACE(karten[k]);
+    SSitze sitze;
+    sitze.netzwerkDanach = 3;
+    starteSzenario(karten[k], 21 + k, sitze);
+    ISpieler & gehender = *ASpieler::getSpielerMitDerNummer(2);
+    ISpieler & dritter = *ASpieler::getSpielerMitDerNummer(3);
+    IGebaeude & buero = bueroVon(1);
+    // As the spy jobs leave them at their end.
+    buero.setAusspionierenderSpieler(&gehender);
+    buero.setVerschrecktVon(&gehender);
+    spieleTage(1);
+
+    ASpieler::loescheSpieler(&gehender);
+    ISpieler & erbe = *ASpieler::getSpielerMitDerNummer(2);
+    ASSERT_TRUE(erbe.istDummySpieler());
+    EXPECT_TRUE(buero.istEinsehbarFuer(&erbe));
+    EXPECT_TRUE(buero.istVerschrecktVon(&erbe));
+    buero.setAusspionierenderSpieler(&dritter);
+    buero.setVerschrecktVon(&dritter);
+    spieleTage(1);
+    ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(speichere("spionage.sav")));
+    IGebaeude & geladen = bueroVon(1);
+    for (int sitz : {2, 3})
+    {
+      ISpieler * spieler = ASpieler::getSpielerMitDerNummer(sitz);
+      ASSERT_NE(spieler, nullptr) << sitz;
+      EXPECT_TRUE(geladen.istEinsehbarFuer(spieler)) << "after loading, seat " << sitz;
+      EXPECT_TRUE(geladen.istVerschrecktVon(spieler)) << "after loading, seat " << sitz;
+    }
+    spieleTage(1);
+    speichere("weiter.sav");
+    CSLSimulation::beenden();
+  }
+}
+
 TEST_F(AbgangUndAbrissTest, AbgerissenesBueroBeendetSeineKonflikte)
 {
   // Every conflict's two offices stand: each is in its owner's list (compared by address only).
