@@ -368,14 +368,22 @@ waehleFusswegWerkzeug() {
 # BESTELLEN_WARTEN set, the places are tried again for that many seconds while the game refuses them
 # all (a refusal keeps the building type chosen): a tube of the deep sea takes them once it ran dry.
 bestelle() {
-  local ort x y vorher bis=$((SECONDS + ${BESTELLEN_WARTEN:-0}))
+  local ort x y vorher abgelehnt bis=$((SECONDS + ${BESTELLEN_WARTEN:-0}))
   vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
   neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
   while :; do
     for ort in "$@"; do
       read -r x y <<<"$ort"
+      abgelehnt=$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")
       klickBei "$x" "$y"
       neuerAuftrag && return 0
+      # A script that knows where fields lie on its screen (zieleNach) aims a refused click again
+      # by the difference between the field the refusal names and the one it meant.
+      if declare -F zieleNach >/dev/null && [ "$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")" -gt "$abgelehnt" ] &&
+         read -r x y < <(zieleNach "$x" "$y"); then
+        klickBei "$x" "$y"
+        neuerAuftrag && return 0
+      fi
     done
     for _ in $(seq 1 100); do
       neuerAuftrag && return 0

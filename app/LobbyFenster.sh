@@ -20,39 +20,8 @@ PROGRAMM="$1"; DATEN="$2"; BASIS="$3"; HIER="$4"
 ORDNER="$BASIS/fenster1"
 source "$HIER/FensterTestHilfen.sh"
 BILDER="$BASIS/bilder"
-NAMEN=(Anna Bert Carla)
-declare -a PIDS FENSTER BREITEN HOEHEN
+source "$HIER/DreiFensterHilfen.sh"
 
-waehleFenster() {
-  local i="$1"
-  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
-  pid="${PIDS[$i]}"; fenster="${FENSTER[$i]:-}"; breite="${BREITEN[$i]:-}"; hoehe="${HOEHEN[$i]:-}"
-  BILDPRAEFIX="fenster$i-"
-  if [ -n "$fenster" ]; then
-    xdo windowraise "$fenster" sleep 0.3
-    xdo windowfocus "$fenster" sleep 0.2
-  fi
-}
-merkeFenster() { FENSTER[$1]="$fenster"; BREITEN[$1]="$breite"; HOEHEN[$1]="$hoehe"; }
-
-raeumeAuf() {
-  local i
-  for i in 1 2 3; do
-    [ -n "${PIDS[$i]:-}" ] && kill -9 "${PIDS[$i]}" 2>/dev/null
-  done
-}
-trap raeumeAuf EXIT
-scheitere() {
-  local i
-  echo "$1"
-  raeumeAuf
-  for i in 1 2 3; do
-    [ -f "$BASIS/fenster$i/ausgabe.txt" ] || continue
-    echo "--- Fenster $i (${NAMEN[$((i - 1))]}): Ende des Protokolls"
-    tail -40 "$BASIS/fenster$i/ausgabe.txt"
-  done
-  exit 1
-}
 # Waits up to $2 seconds (40 unless given) for a line in the log of window $1's program.
 warteIn() {
   local datei="$BASIS/fenster$1/ausgabe.txt" bis=$((SECONDS + ${3:-40}))
@@ -67,39 +36,8 @@ zaehle() { grep -c "$2" "$BASIS/fenster$1/ausgabe.txt"; }
 
 rm -rf "$BASIS" && mkdir -p "$BILDER"
 echo "Bildschirmfotos in $BILDER"
-for i in 1 2 3; do
-  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
-  kopiereDaten
-  mkdir -p "$ORDNER/daten/benutzer/config"
-  printf '%s' "${NAMEN[$((i - 1))]}" >"$ORDNER/daten/benutzer/config/SpielerName.Dat"
-done
-for i in 1 2 3; do
-  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
-  starteProgramm
-  PIDS[$i]="$pid"
-  sucheFenster || scheitere "Fenster $i erschien nicht"
-  warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue in Fenster $i"
-  messeFenster
-  merkeFenster "$i"
-done
+starteDreiFenster
 
-mehrspielerMenue() {
-  local x y
-  read -r x y <<<"$(mitteVon HM_MehrSpielerKnopf)"
-  bis "Startbildschirme: Menue 2" klickBei "$x" "$y" || scheitere "Das Mehrspielermenue erschien nicht"
-}
-mehrspielerSeite() {
-  local x y
-  waehleFenster "$1"
-  mehrspielerMenue
-  read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_RadioGruppe)" "$(rechteck "$2")")
-  bis "$3" klickBei "$x" "$y" || scheitere "Fenster $1: $2 oeffnete die Seite nicht"
-}
-aufDerSeite() {
-  local fx="$1" fy="$2" kette="" schluessel; shift 2
-  for schluessel in HM_Kampagne "$@"; do kette="$kette $(rechteck "$schluessel")"; done
-  punktIn "$fx" "$fy" $kette
-}
 # A point of the host's lobby (inside the create-game page's scenario panel).
 inDerLobby() { local fx="$1" fy="$2"; shift 2; aufDerSeite "$fx" "$fy" HM_Hintergrund_Kampagne HM_Hintergrund_Kampagne_Szenario "$@"; }
 sitzeZeile() { grep -o "Lobby: Sitze .*" "$BASIS/fenster1/ausgabe.txt" | tail -1; }

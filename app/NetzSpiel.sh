@@ -23,42 +23,8 @@ PROGRAMM="$1"; DATEN="$2"; BASIS="$3"; HIER="$4"
 ORDNER="$BASIS/fenster1"
 source "$HIER/FensterTestHilfen.sh"
 BILDER="$BASIS/bilder"
-NAMEN=(Anna Bert Carla)
-declare -a PIDS FENSTER BREITEN HOEHEN BUERO BUEROPIXEL WEG ENDE
-
-# The window of player $1 (1 to 3) becomes the one the shared steps act on; it is raised, since the
-# windows overlap on the display and a click goes to whichever window lies on top.
-waehleFenster() {
-  local i="$1"
-  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
-  pid="${PIDS[$i]}"; fenster="${FENSTER[$i]:-}"; breite="${BREITEN[$i]:-}"; hoehe="${HOEHEN[$i]:-}"
-  BILDPRAEFIX="fenster$i-"
-  if [ -n "$fenster" ]; then
-    xdo windowraise "$fenster" sleep 0.3
-    xdo windowfocus "$fenster" sleep 0.2
-  fi
-}
-merkeFenster() { FENSTER[$1]="$fenster"; BREITEN[$1]="$breite"; HOEHEN[$1]="$hoehe"; }
-
-# A failure ends all three programs; their logs' tails go into the report.
-raeumeAuf() {
-  local i
-  for i in 1 2 3; do
-    [ -n "${PIDS[$i]:-}" ] && kill -9 "${PIDS[$i]}" 2>/dev/null
-  done
-}
-trap raeumeAuf EXIT
-scheitere() {
-  local i
-  echo "$1"
-  raeumeAuf
-  for i in 1 2 3; do
-    [ -f "$BASIS/fenster$i/ausgabe.txt" ] || continue
-    echo "--- Fenster $i (${NAMEN[$((i - 1))]}): Ende des Protokolls"
-    tail -40 "$BASIS/fenster$i/ausgabe.txt"
-  done
-  exit 1
-}
+source "$HIER/DreiFensterHilfen.sh"
+declare -a BUERO BUEROPIXEL WEG ENDE
 
 rm -rf "$BASIS" && mkdir -p "$BILDER"
 echo "Bildschirmfotos in $BILDER"
@@ -69,44 +35,8 @@ echo "Karte: Eintrag $KARTE der Netzwerkkarten"
 # The film strip's order of the maps, and each setting's hotel and restaurant of middle rank.
 HOTELS=(Bungalowanlage Safarilodge Kuppelhotel)
 RESTAURANTS=(Fischrestaurant Buschrestaurant Algenrestaurant)
-for i in 1 2 3; do
-  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
-  kopiereDaten
-  mkdir -p "$ORDNER/daten/benutzer/config"
-  printf '%s' "${NAMEN[$((i - 1))]}" >"$ORDNER/daten/benutzer/config/SpielerName.Dat"
-done
-for i in 1 2 3; do
-  ORDNER="$BASIS/fenster$i"; AUSGABE="$ORDNER/ausgabe.txt"
-  starteProgramm
-  PIDS[$i]="$pid"
-  sucheFenster || scheitere "Fenster $i erschien nicht"
-  warteAuf "Startbildschirme: Hauptmenue" || scheitere "Kein Hauptmenue in Fenster $i"
-  messeFenster
-  merkeFenster "$i"
-done
+starteDreiFenster
 
-# The main menu's multiplayer button opens the multiplayer menu.
-mehrspielerMenue() {
-  local x y
-  read -r x y <<<"$(mitteVon HM_MehrSpielerKnopf)"
-  bis "Startbildschirme: Menue 2" klickBei "$x" "$y" || scheitere "Das Mehrspielermenue erschien nicht"
-}
-# In the window of player $1: the multiplayer menu, then its button $2 until the log shows the line
-# $3 of the page it opens.
-mehrspielerSeite() {
-  local x y
-  waehleFenster "$1"
-  mehrspielerMenue
-  bild mehrspielermenue
-  read -r x y < <(punktIn 0.5 0.5 "$(rechteck HM_RadioGruppe)" "$(rechteck "$2")")
-  bis "$3" klickBei "$x" "$y" || scheitere "Fenster $1: $2 oeffnete die Seite nicht"
-}
-# A point of the page the multiplayer menu shows (at "HM_Kampagne"), in nested layout keys.
-aufDerSeite() {
-  local fx="$1" fy="$2" kette="" schluessel; shift 2
-  for schluessel in HM_Kampagne "$@"; do kette="$kette $(rechteck "$schluessel")"; done
-  punktIn "$fx" "$fy" $kette
-}
 
 # The host: the create-game page lists the network maps on its film strip; the chosen one opens the
 # host's lobby, which opens the session at once.
@@ -259,34 +189,17 @@ fi
 
 # A click may hit another field than the one aimed at (in the deep sea after the lock the view
 # stood a tile from where the office's line put it), which the game names in its refusal
-# ("abgelehnt bei c,r"). Here an order's click that hit another field is aimed again, as a player
+# ("abgelehnt bei c,r"). The shared order step then asks here where to click again, as a player
 # moves the mouse onto what he meant: by as far as the field hit lies from the point clicked. Where
-# the click hits its field nothing is clicked twice. Otherwise as the shared step.
-bestelle() {
-  local ort x y vorher bis=$((SECONDS + ${BESTELLEN_WARTEN:-0})) abgelehnt feld hx hy
-  vorher=$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")
-  neuerAuftrag() { [ "$(grep -c "Spielansicht: Bauauftrag" "$AUSGABE")" -gt "$vorher" ]; }
-  while :; do
-    for ort in "$@"; do
-      read -r x y <<<"$ort"
-      abgelehnt=$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")
-      klickBei "$x" "$y"
-      neuerAuftrag && return 0
-      [ "$(grep -c "Spielansicht: abgelehnt bei " "$AUSGABE")" -gt "$abgelehnt" ] || continue
-      feld=$(grep -o "Spielansicht: abgelehnt bei -*[0-9]*,-*[0-9]*" "$AUSGABE" | tail -1 | sed 's/.* bei //')
-      read -r hx hy < <(aufDemSchirm "${feld%,*}" "${feld#*,}")
-      awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { d = (a - x) ^ 2 + (b - y) ^ 2; exit !(d > 4) }' || continue
-      read -r x y < <(awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { printf "%.2f %.2f", 2 * x - a, 2 * y - b }')
-      awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 3 && x < 97 && y > 3 && y < 88 && !(x > 78 && y < 28) && !(x > 76 && y > 80)) }' || continue
-      klickBei "$x" "$y"
-      neuerAuftrag && return 0
-    done
-    for _ in $(seq 1 100); do
-      neuerAuftrag && return 0
-      sleep 0.1
-    done
-    [ $SECONDS -lt $bis ] || return 1
-  done
+# the click hit its field, or the new point leaves the map's free part, there is no second click.
+zieleNach() {
+  local x="$1" y="$2" feld hx hy
+  feld=$(grep -o "Spielansicht: abgelehnt bei -*[0-9]*,-*[0-9]*" "$AUSGABE" | tail -1 | sed 's/.* bei //')
+  read -r hx hy < <(aufDemSchirm "${feld%,*}" "${feld#*,}")
+  awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { d = (a - x) ^ 2 + (b - y) ^ 2; exit !(d > 4) }' || return 1
+  read -r x y < <(awk -v x="$x" -v y="$y" -v a="$hx" -v b="$hy" 'BEGIN { printf "%.2f %.2f", 2 * x - a, 2 * y - b }')
+  awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 3 && x < 97 && y > 3 && y < 88 && !(x > 78 && y < 28) && !(x > 76 && y > 80)) }' || return 1
+  echo "$x $y"
 }
 
 # In every window the hotel and the restaurant: on places beside the new footpath and the office's

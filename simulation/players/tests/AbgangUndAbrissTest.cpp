@@ -153,9 +153,6 @@ TEST_F(AbgangUndAbrissTest, OffeneBaustelleGehtAnDenPlatzhalterUndUeberstehtSpei
   }
 }
 
-// An office in a conflict goes, as attacker or defender, by every way a building goes: no conflict
-// names it any more, the next day's upkeep of the office that stays is what it was without that
-// conflict, and the game saves and loads with the conflicts that remain.
 // A player who spied out the host's office and scared its guests leaves: the marks stay with his
 // seat's placeholder, and the office, asked, marked by a third player, saved and loaded, names
 // nobody who is gone.
@@ -199,6 +196,9 @@ TEST_F(AbgangUndAbrissTest, SpionageUndSchreckenGehenAnDenPlatzhalter)
   }
 }
 
+// An office in a conflict goes, as attacker or defender, by every way a building goes: no conflict
+// names it any more, the next day's upkeep of the office that stays is what it was without that
+// conflict, and the game saves and loads with the conflicts that remain.
 TEST_F(AbgangUndAbrissTest, AbgerissenesBueroBeendetSeineKonflikte)
 {
   // Every conflict's two offices stand: each is in its owner's list (compared by address only).
