@@ -127,7 +127,7 @@ void CAngestelltenUebersichtMenueEinstellen::anzahlAllerAngestelltenErneuern()
   const int n = pool->getAnzahlAllerAngestellter();
   const int m = pool->getMaximaleAnzahlAngestellte();
   // Not clamped: more staff than places shows a negative number of free places.
-  mpAlleText->setText(Int2WString(n) + L"(" + Int2WString(m - n) + L")");
+  mpAlleText->setText(angestelltenSummenText(n, m));
 }
 
 void CAngestelltenUebersichtMenueEinstellen::zeigeAnzahl(int art, const CAngestelltenPool * pool, int anzahl)

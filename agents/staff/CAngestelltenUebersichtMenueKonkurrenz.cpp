@@ -120,7 +120,7 @@ void CAngestelltenUebersichtMenueKonkurrenz::aktualisiereAlles()
       mpZellen[1][zeile]->setText(Int2WString(pool->getAnzahlAnimateure()));
       mpZellen[2][zeile]->setText(Int2WString(pool->getAnzahlBerater()));
       mpZellen[3][zeile]->setText(Int2WString(pool->getAnzahlSpione()));
-      mpZellen[4][zeile]->setText(Int2WString(n) + L"(" + Int2WString(pool->getMaximaleAnzahlAngestellte() - n) + L")");
+      mpZellen[4][zeile]->setText(angestelltenSummenText(n, pool->getMaximaleAnzahlAngestellte()));
     }
     ++zeile;
   }

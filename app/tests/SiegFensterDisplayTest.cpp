@@ -69,7 +69,54 @@ protected:
   {
   }
 };
+
+// The end-of-game screen of the free game of a setting, played in that setting as the set-up starts
+// it (the parameter: scenario, setting, the setting's folder).
+struct SErgebnisWelt
+{
+  const char * szenario;
+  const char * welt;
+  const char * ordner;
+};
+
+class SpielErgebnisWeltDisplayTest : public CSpielFensterDisplayTestBasis,
+                                     public ::testing::WithParamInterface<SErgebnisWelt>
+{
+protected:
+  SpielErgebnisWeltDisplayTest() : CSpielFensterDisplayTestBasis("SpielErgebnisWelt", GetParam().szenario)
+  {
+    mWelt = GetParam().welt;
+  }
+};
 } // namespace
+
+// The screen a game ends on stands in the game's own scenery: the deep sea and the savanna show their
+// own background, not the beach's; the beach keeps the common one.
+TEST_P(SpielErgebnisWeltDisplayTest, HintergrundIstDerDesSchauplatzes)
+{
+  mBerichtsOrdner = "siegfenster";
+  CSpielErgebnisAnzeiger * ergebnis = anwendung->getSpieloberflaeche()->getSpielErgebnisAnzeiger();
+  ASSERT_NE(ergebnis, nullptr);
+  const std::vector<D3DCOLOR> vorher = bild((std::string("spielergebnis_vorher_") + GetParam().welt).c_str());
+  ergebnis->setSichtbar(true);
+  ergebnis->aktualisiere();
+  const std::vector<D3DCOLOR> offen = bild((std::string("spielergebnis_") + GetParam().welt).c_str());
+  IGrafikObjekt * hintergrund = CSpielErgebnisTestZugang::hintergrund(*ergebnis);
+  ASSERT_NE(hintergrund, nullptr);
+  const CDateiName & datei = hintergrund->getGrafikDateiName();
+  EXPECT_EQ(datei.getName().rfind(std::string(GetParam().ordner) + "grafik/startmenue/spielergebnis/", 0), 0u)
+    << datei.getName();
+  EXPECT_TRUE(datei.existiertDatei()) << datei.getName();
+  // The screen covers the game: most of the window changed.
+  EXPECT_GT(unterschiede(vorher, offen, CRechteck(0, 0, fensterBreite, fensterHoehe)),
+            fensterBreite * fensterHoehe / 2);
+  ergebnis->setSichtbar(false);
+}
+INSTANTIATE_TEST_SUITE_P(Welten, SpielErgebnisWeltDisplayTest,
+                         ::testing::Values(SErgebnisWelt{"%Szenarien%freiesspiel_tiefsee.dat", "TiefseeWelt", "tiefsee/"},
+                                           SErgebnisWelt{"%Szenarien%freiesspiel_safari.dat", "SafariWelt", "safari/"},
+                                           SErgebnisWelt{"%Szenarien%freiesspiel_strand.dat", "StrandWelt", "global/"}),
+                         [](const ::testing::TestParamInfo<SErgebnisWelt> & info) { return std::string(info.param.welt); });
 
 TEST_F(SiegFensterDisplayTest, SzenarioFensterZeigtBronzeSeitePokaleUndKaestchen)
 {

@@ -10,6 +10,7 @@
 #include "app/CStatusLeisteUrlauberAnzeiger.h"
 #include "app/CStatusLeisteZeitAnzeiger.h"
 #include "app/tests/SpielAnwendungTestHilfen.h"
+#include "gui/windows/tests/SpielErgebnisTestHilfen.h"
 #include "foundation/CUText.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/buildings/CGebaeudeFabrik.h"
@@ -28,7 +29,9 @@
 #include "simulation/staff/CSpionFabrik.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <sstream>
 #include <string>
@@ -240,4 +243,30 @@ TEST_F(StatusLeisteAnzeigerTest, KalenderAendertSichEinmalAmTag)
     }
   }
   EXPECT_EQ(wechsel, 2);
+}
+
+// In a scenario played day by day, the medal display that stands in the status bar from the start
+// follows the daily check of the conditions: no medal, then Bronze, Silber and Gold as the advisors'
+// spending reaches each (the first tutorial's 1,000, 2,000 and 3,000).
+TEST(StatusLeisteSiegAnzeigerSpielTest, MedailleFolgtDerTaeglichenPruefung)
+{
+  std::string szenario;
+  {
+    std::ifstream ein(std::string(FERIANT_QUELLVERZEICHNIS) + "/data/global/data/szenarien/tutorial_01.dat",
+                      std::ios::binary);
+    szenario.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  }
+  CErgebnisSpiel spiel(szenario);
+  ASSERT_TRUE(spiel.gestartet);
+  CStatusLeisteSiegAnzeiger anzeiger(CRechteck(0, 0, 200, 20));
+  const std::wstring keine = CUText("Auf dem Weg").getText();
+  EXPECT_EQ(anzeiger.getTextFeld()->getText(), keine);
+  spiel.tag();
+  EXPECT_EQ(anzeiger.getTextFeld()->getText(), keine) << "nothing spent yet";
+  for (const char * stufe : {"Bronze", "Silber", "Gold"})
+  {
+    ergebnisBeraterArbeitet(spiel.lokal(), 1000);
+    spiel.tag();
+    EXPECT_EQ(anzeiger.getTextFeld()->getText(), CUText(stufe).getText()) << "after the day that met " << stufe;
+  }
 }

@@ -105,8 +105,14 @@ void CAngestelltenBefehlGebaeudeBauen::aktualisiereVoraussetzungsText()
   }
   if (typ.istFlughafen() || typ.istNationalParkTurm() || typ.getName() == "Schleuse")
     return;
+  // A player who owns one of the buildings it needs lacks only the money: naming the building again
+  // would send him to build what he has.
   const CGebaeudeTyp::TTypNamenListe & voraussetzungen = typ.getErstBaubarWennGebaeudeVorhandenListe();
-  if (!voraussetzungen.empty())
+  const bool hatVoraussetzung =
+    existiertLokalerSpieler() &&
+    std::any_of(voraussetzungen.begin(), voraussetzungen.end(),
+                [](const CText & name) { return getLokalerSpieler().besitztGebaeudeDesTyps(name.getText()); });
+  if (!voraussetzungen.empty() && !hatVoraussetzung)
     schalter.setToolTipParameter4(park + CUText("Sie benoetigen zunaechst:").getText() + L" " +
                                   CUText(voraussetzungen.front()).getText());
   else
@@ -131,11 +137,16 @@ void CAngestelltenBefehlGebaeudeBauen::wennNeuesGebaeude(const IGebaeude & gebae
 void CAngestelltenBefehlGebaeudeBauen::wennKontoVeraendert()
 {
   CRadioSchalter & schalter = *getRadioSchalter();
-  if (schalter.istAusgegraut())
+  const bool vorher = schalter.istAusgegraut();
+  if (vorher)
   {
     if (darfBauen() && istImSzenarioBaubar(*mpGebaeudeTyp))
       schalter.setAusgegraut(false);
   }
   else if (!darfBauen())
     schalter.setAusgegraut(true);
+  // A button greyed by the account while its page is open tells why, and one back in says what the
+  // player owns again; the account changes often, the text only with the state.
+  if (schalter.istAusgegraut() != vorher)
+    aktualisiereVoraussetzungsText();
 }

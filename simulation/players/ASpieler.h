@@ -76,6 +76,8 @@ public:
   void reisseAlleGebaeudeDesSpielersAb() override;
   bool darfGebaeudeBauen(const CGebaeudeTyp & typ) override;
   int AnzahlDerGebaeudeDiesesTyps(const CGebaeudeTyp & typ) override;
+  // Whether the player owns a building (by identity text) whose type has that name.
+  bool besitztGebaeudeDesTyps(const std::string & typName) const;
   const CUrlauberStatistik & getUrlauberStatistik() const override { return *mpUrlauberStatistik; }
   const CStatistikWertHotelAuslastung & getStatistikWertHotelAuslastung() const { return *mpHotelAuslastung; }
   const CStatistikWertAttraktionenAuslastung & getStatistikWertAttraktionenAuslastung() const
@@ -180,9 +182,6 @@ private:
   static CSpielerListe & spielerListe();
   static std::list<IGebaeude *> & nationalParkTuerme();
   static int & nationalParkTurmEinzugsGebiet();
-
-  // Whether the player owns a building (by identity text) whose type has that name.
-  bool besitztGebaeudeDesTyps(const std::string & typName) const;
 
   // Every employee's spending reaches every player; each pays for its own staff only.
   void wennGeldAusgabeAngestellter(const CAngestellter & angestellter, std::uint32_t betrag);

@@ -13,6 +13,7 @@
 #include "gui/framework/controls/CKnopf.h"
 #include "gui/framework/controls/CRadioSchalter.h"
 #include "gui/framework/decorators/CHintergrundGrafikDekorierer.h"
+#include "foundation/CUText.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "simulation/commands/CSimulationsBefehlAngestelltenEinstellen.h"
 #include "simulation/players/CLokalerSpieler.h"
@@ -26,7 +27,8 @@ namespace
 std::wstring uebersichtSumme(const CAngestelltenPool & pool)
 {
   const int n = pool.getAnzahlAllerAngestellter();
-  return std::to_wstring(n) + L"(" + std::to_wstring(pool.getMaximaleAnzahlAngestellte() - n) + L")";
+  return std::to_wstring(n) + L" (" + std::to_wstring(pool.getMaximaleAnzahlAngestellte() - n) + L" " +
+         CUText("Angestellte frei").getText() + L")";
 }
 
 void uebersichtEinstellen(ISpieler * spieler, const char * art)

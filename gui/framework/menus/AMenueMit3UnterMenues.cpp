@@ -76,14 +76,8 @@ void AMenueMit3UnterMenues::zeigeUnterViews()
     AUnterMenue::zeigeUnterViews();
     return;
   }
-  if (mpSchliessenKnopf == nullptr || !mpSchliessenKnopf->istSichtbar())
-    return;
-  if (mpSchliessenKnopf->getSollGezeigtWerden())
-  {
-    mpSchliessenKnopf->setSollGezeigtWerden(false);
-    mpSchliessenKnopf->zeigeDich();
-  }
-  mpSchliessenKnopf->zeigeUnterViews();
+  if (mpSchliessenKnopf != nullptr)
+    zeigeUnterView(*mpSchliessenKnopf);
 }
 
 void AMenueMit3UnterMenues::kopiereZeichenflaecheAufBackbuffer(const CIntvector2D & versatz)

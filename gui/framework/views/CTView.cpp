@@ -249,16 +249,19 @@ void CTView::setzeDieScrollVerschiebungDerViewUm(const CIntvector2D & delta)
 void CTView::zeigeUnterViews()
 {
   for (IUnterView * kind : mUnterViews)
+    zeigeUnterView(*kind);
+}
+
+void CTView::zeigeUnterView(IUnterView & kind)
+{
+  if (!kind.istSichtbar())
+    return;
+  if (kind.getSollGezeigtWerden())
   {
-    if (!kind->istSichtbar())
-      continue;
-    if (kind->getSollGezeigtWerden())
-    {
-      kind->setSollGezeigtWerden(false);
-      kind->zeigeDich();
-    }
-    kind->zeigeUnterViews();
+    kind.setSollGezeigtWerden(false);
+    kind.zeigeDich();
   }
+  kind.zeigeUnterViews();
 }
 
 void CTView::kopiereZeichenflaecheAufBackbuffer(const CIntvector2D & versatz)

@@ -134,6 +134,9 @@ protected:
   CRechteck & getMutterRechteck();
   // The layout rectangle in percent of the parent.
   static CFloatRechteck getRechteck(const std::string & schluessel);
+  // One child's share of zeigeUnterViews: an invisible child and its subtree are skipped, a marked
+  // one is drawn before its own children.
+  static void zeigeUnterView(IUnterView & kind);
 
   // Drawing on the view's surface, in the view's coordinates, only while the view is visible.
   void malen(const IGrafikObjekt & grafik, int x, int y, std::uint32_t farbe);

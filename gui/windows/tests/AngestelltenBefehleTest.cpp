@@ -400,8 +400,11 @@ TEST_F(AngestelltenBefehleTest, GebaeudeKnopfAusgegrautNachKontoSzenarioUndEdito
   EXPECT_EQ(arm->getToolTipParameter4(), ufText("Sie benoetigen zunaechst mehr Geld!"));
   konto.Einnehmen(1);
   EXPECT_FALSE(arm->istAusgegraut()) << "the account reached the price";
+  EXPECT_EQ(arm->getToolTipParameter4(), ufText("Sie besitzen") + L" 0 " + ufText("Gebaeude dieser Art."));
   konto.Ausgeben(1);
   EXPECT_TRUE(arm->istAusgegraut());
+  EXPECT_EQ(arm->getToolTipParameter4(), ufText("Sie benoetigen zunaechst mehr Geld!"))
+    << "greyed while the page is open, it says why";
 
   CAbEditor editor;
   EXPECT_FALSE(grau(*klasse3)->istAusgegraut()) << "the editor greys nothing";
@@ -430,6 +433,8 @@ TEST_F(AngestelltenBefehleTest, GebaeudeKnopfAusgegrautNachKontoSzenarioUndEdito
     EXPECT_EQ(fuenf->istAusgegraut(), f.klasse5Grau) << f.schalter;
     EXPECT_EQ(fuenf->getViewRechteck().getName(),
               f.klasse5Grau ? "Das Gebaeude ist in diesem Szenario nicht baubar" : "AnBef_GebaeudeBauen");
+    EXPECT_NE(fuenf->getToolTipText().find(CUText(klasse5->getName()).getText()), std::wstring::npos)
+      << "the player reads which building it is, also where the scenario forbids it";
     konto.Einnehmen(1);
     EXPECT_EQ(fuenf->istAusgegraut(), f.klasse5Grau) << "the scenario's limit holds whatever the account";
   }
@@ -466,6 +471,18 @@ TEST_F(AngestelltenBefehleTest, GebaeudeKnopfKommtZurueckWennDieVoraussetzungSte
   CSimulationsBefehlSpielerPlatziertGebaeudeTyp::ausloesenEreignisNeuesGebaeude(*eigenes);
   EXPECT_FALSE(knopf.istAusgegraut());
   EXPECT_EQ(knopf.getToolTipParameter4(), ufText("Sie besitzen") + L" 0 " + ufText("Gebaeude dieser Art."));
+
+  // With the building it needs in hand, only the money can be missing, on an open page as on a new one.
+  CGeld & konto = spiel.lokal().getKonto();
+  konto.setStartGeld(v.typ->getBauPreis());
+  konto.Ausgeben(1);
+  EXPECT_TRUE(knopf.istAusgegraut());
+  EXPECT_EQ(knopf.getToolTipParameter4(), ufText("Sie benoetigen zunaechst mehr Geld!"));
+  CRadioSchalter & neu =
+    *dynamic_cast<CAngestelltenBefehlGebaeudeBauen &>(*spiel.fabrik->produziereBefehlGebaeudeBauen(s, 1, 0, *v.typ))
+       .getRadioSchalter();
+  EXPECT_TRUE(neu.istAusgegraut());
+  EXPECT_EQ(neu.getToolTipParameter4(), ufText("Sie benoetigen zunaechst mehr Geld!"));
   spiel.fabrik->recycleBefehl(s);
 }
 

@@ -428,6 +428,51 @@ TEST_F(AngestelltenMenueTest, BauarbeiterSeitenInhalt)
   entferne(menue);
 }
 
+// Every dark building button on the six kind pages tells the player why, whatever the account: the
+// money it lacks or the building it needs first; a lit one says how many he owns. Walked at three
+// balances, so that some types are out of reach for the money, some for a building, some for both.
+TEST_F(AngestelltenMenueTest, BauarbeiterSeitenJederDunkleKnopfNenntDenGrund)
+{
+  auto * menue = spiel.neueSeite<CBauarbeiterMenueBefehle>(spiel.bauarbeiter());
+  const std::wstring geld = ufText("Sie benoetigen zunaechst mehr Geld!");
+  const std::wstring zuerst = ufText("Sie benoetigen zunaechst:");
+  const std::wstring besitz = ufText("Sie besitzen");
+  int dunkel = 0;
+  for (int saldo : {0, 3000, 1000000})
+  {
+    spiel.lokal().getKonto().setStartGeld(saldo);
+    for (const char * art : {"AnBef_Hotels", "AnBef_Restaurantes", "AnBef_Sport", "AnBef_Erholung", "AnBef_Spass",
+                             "AnBef_Abenteuer"})
+    {
+      spiel.druecke(*amSeitenKnopf(menue->getAktuelleSeitenSammlung(), art)->getKnopf());
+      for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
+      {
+        auto * bauen = dynamic_cast<CAngestelltenBefehlGebaeudeBauen *>(befehl);
+        if (bauen == nullptr)
+          continue;
+        CRadioSchalter & knopf = *bauen->getRadioSchalter();
+        const std::wstring grund = knopf.getToolTipParameter4();
+        const std::string was = std::string(art) + " " + std::to_string(saldo) + " " + bauen->getGebaeudeTyp().getName();
+        if (knopf.istAusgegraut())
+        {
+          ++dunkel;
+          const bool fuersGeld = bauen->getGebaeudeTyp().getBauPreis() > saldo;
+          if (grund.find(zuerst) != std::wstring::npos)
+            EXPECT_FALSE(bauen->getGebaeudeTyp().getErstBaubarWennGebaeudeVorhandenListe().empty()) << was;
+          else
+            EXPECT_TRUE(fuersGeld && grund.find(geld) != std::wstring::npos) << was << ": dark without a reason";
+        }
+        else
+          EXPECT_NE(grund.find(besitz), std::wstring::npos) << was;
+        EXPECT_NE(knopf.getToolTipText().find(grund), std::wstring::npos) << was << ": the reason is in the tooltip";
+      }
+      spiel.druecke(*amSeitenKnopf(menue->getAktuelleSeitenSammlung(), "AnBef_Verlassen")->getKnopf());
+    }
+  }
+  EXPECT_GT(dunkel, 0);
+  entferne(menue);
+}
+
 // The land page offers the game view's land tools as the view's list describes them, in its order:
 // each button the tool's named command, with the entry's picture, tooltip and price, choosing the
 // entry's tool, and the editor's tools only in the editor. The page is compared with the list itself, so a tool added to

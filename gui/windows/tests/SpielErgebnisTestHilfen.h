@@ -53,6 +53,7 @@ public:
   static CTextFeld * maxDauer(CSpielErgebnisAnzeiger & s) { return s.mpMaxDauer; }
   static CTextFeld * urlauberZiel(CSpielErgebnisAnzeiger & s) { return s.mpUrlauberZiel; }
   static CTextFeld * bilanzZiel(CSpielErgebnisAnzeiger & s) { return s.mpBilanzZiel; }
+  static IGrafikObjekt * hintergrund(CSpielErgebnisAnzeiger & s) { return s.mpHintergrundGrafik; }
 };
 
 class CTutorialTestZugang

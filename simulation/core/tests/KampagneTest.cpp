@@ -86,6 +86,9 @@ TEST_F(KampagneTest, FreischaltRegelnNachMedaille)
          SFall{{"Freigespielt", "Nicht", "Nicht"}, {true, true, false}, {true, true, false}, false},
          SFall{{"BronzeNuss", "Nicht", "Silber"}, {true, true, true}, {true, true, false}, false},
          SFall{{"Freigespielt", "GoldNuss"}, {true, true}, {true, true}, true},
+         // A locked scenario is open when the one before it is unlocked: one step beyond, never two.
+         SFall{{"Freigespielt", "Freigespielt", "Nicht", "Nicht"}, {true, true, true, false}, {true, true, true, false}, false},
+         SFall{{"Silber", "Nicht", "Nicht"}, {true, true, false}, {true, true, false}, false},
        })
   {
     const CKapitel kapitel = kapitelMit(fall.erfuellung);
