@@ -98,10 +98,27 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
   if (stand == mErreichbarkeitGeprueft)
     return;
   mErreichbarkeitGeprueft = stand;
-  std::set<std::uint32_t> unerreichbar;
+  std::set<std::uint32_t> unerreichbar, ohneAttraktion;
   for (IGebaeude * gebaeude : gebaeudeListe)
   {
-    if (gebaeude == nullptr || !CUrlauber::istFuerKeinenGastErreichbar(*gebaeude))
+    if (gebaeude == nullptr)
+      continue;
+    // A hotel guests reach but leave at once: nothing else they could walk to stands there.
+    if (const char * abreise = CUrlauber::warumGaesteGleichAbreisen(*gebaeude))
+    {
+      const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
+      ohneAttraktion.insert(id);
+      if (mOhneAttraktionGemeldet.count(id) == 0)
+      {
+        const CKoordinate & feld = gebaeude->getKoordinate();
+        CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
+                   "," + std::to_string(feld.getZeile()) + ": " + abreise);
+        zeigeHinweisUeberFeld(CUText(gebaeude->getGebaeudeTyp().getName()).getText() + L": " + CUText(abreise).getText(),
+                              feld);
+      }
+      continue;
+    }
+    if (!CUrlauber::istFuerKeinenGastErreichbar(*gebaeude))
       continue;
     const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
     unerreichbar.insert(id);
@@ -125,4 +142,5 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
                           feld);
   }
   mUnerreichbarGemeldet = std::move(unerreichbar);
+  mOhneAttraktionGemeldet = std::move(ohneAttraktion);
 }

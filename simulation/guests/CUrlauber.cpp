@@ -762,6 +762,45 @@ bool CUrlauber::istZielDerGaeste(const IGebaeude & gebaeude)
   return typ != nullptr && (typ->istHotel() || typ->istAttraktion());
 }
 
+const char * CUrlauber::warumGaesteGleichAbreisen(IGebaeude & gebaeude)
+{
+  if (gebaeude.istNullGebaeude() || !AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    return nullptr;
+  IGebaeude & hotel = gebaeude.getKompositum();
+  if (hotel.istBaustelle() || !hotel.getGebaeudeTyp().istHotel() || hotel.istStillgelegt())
+    return nullptr;
+  const IGebaeude * buero = getBueroFuer(hotel.getBesitzer(), hotel.getKoordinate(), nullptr);
+  const CGaesteErreichbarkeit::SNetz * netz = buero != nullptr ? getGaesteNetz(*buero) : nullptr;
+  const std::string & art = CUrlauberTyp::getZugangsArtStatic();
+  auto imNetz = [netz](const CWegeKnoten * knoten) {
+    return knoten != nullptr && (netz->mZugaenge.count(knoten) != 0 || netz->mKnoten.count(knoten) != 0);
+  };
+  if (netz == nullptr || !imNetz(hotel.getZugangsKnoten(art)))
+    return nullptr;
+  CMap * map = ASimulationsKlientIntern::getMap();
+  for (CGebaeude * kern : AGebaeudeFabrikKlient::getGebaeudeFabrik().getProduktListe())
+  {
+    if (kern == nullptr)
+      continue;
+    IGebaeude & anderes = kern->getKompositum();
+    if (anderes.istStillgelegt() || !istZielDerGaeste(anderes))
+      continue;
+    // A site of an attraction beside the walk is the player's answer already: it opens when built.
+    if (anderes.istBaustelle())
+    {
+      const CBaustelle * baustelle = CBaustelle::getBaustelle(anderes.getKoordinate());
+      if (baustelle != nullptr && baustelle->getGebaeudeTyp() != nullptr &&
+          baustelle->getGebaeudeTyp()->istAttraktion() &&
+          CGaesteErreichbarkeit::istFlaecheAmNetz(*netz, urlauberWegeGraph(), map, CBauFlaeche(map, anderes)))
+        return nullptr;
+      continue;
+    }
+    if (anderes.getGebaeudeTyp().istAttraktion() && imNetz(anderes.getZugangsKnoten(art)))
+      return nullptr;
+  }
+  return mcKeineAttraktion;
+}
+
 void CUrlauber::gibDeineBuchungAuf()
 {
   if (existiertHotel())

@@ -660,10 +660,16 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
   for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
   {
     IGebaeude & gebaeude = teil->getKompositum();
-    if (geprueft.insert(&gebaeude).second && CUrlauber::istFuerKeinenGastErreichbar(gebaeude))
+    if (!geprueft.insert(&gebaeude).second)
+      continue;
+    if (CUrlauber::istFuerKeinenGastErreichbar(gebaeude))
       std::cout << (gebaeude.getGebaeudeTyp().istHotel() ? "Hotel" : "Ziel") << " unerreichbar: "
                 << gebaeude.getGebaeudeTyp().getName() << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
+    else if (const char * grund = CUrlauber::warumGaesteGleichAbreisen(gebaeude))
+      std::cout << "Hotel ohne Attraktion: " << gebaeude.getGebaeudeTyp().getName() << " | "
+                << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << ": "
+                << cp1252NachUtf8(grund) << "\n";
   }
 }
 

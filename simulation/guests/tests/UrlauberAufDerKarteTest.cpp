@@ -386,6 +386,44 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdErkannt)
   EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(*imbiss));
 }
 
+// A hotel guests reach but from which they can walk to no attraction keeps none of them: the word
+// says so while the footpath past it to the snack bar and the ice-cream parlour is cut, and is gone
+// once it is laid again. A hotel no guest reaches is told that instead, and an attraction is no hotel.
+TEST_F(UrlauberAufDerKarteTest, HotelOhneAttraktionSagtWarumDieGaesteAbreisen)
+{
+  const SFerienort ort = baueFerienort();
+  const auto schneide = [this](int reihe, bool legen) {
+    const CMapIterator feld(&map(), feldIm(mEcke, 0, reihe));
+    const CFeldErweitert vorher(feld);
+    if (legen)
+    {
+      map().getFeld(feld.getKoordinate())->getStrasse().addStrasse(4, 8 | 2);
+      CBefehlsHilfe::meldeStrassenGebaut(&map(), {CMapVeraenderung(feld, vorher)});
+    }
+    else
+    {
+      map().getFeld(feld.getKoordinate())->getStrasse().abreissen();
+      CBefehlsHilfe::meldeStrassenAbgerissen(&map(), {CMapVeraenderung(feld, vorher)});
+    }
+  };
+  EXPECT_EQ(CUrlauber::warumGaesteGleichAbreisen(*ort.hotel), nullptr);
+  schneide(cHotelReihe + 2, false);
+  ASSERT_EQ(CUrlauber::istFuerGaesteErreichbar(*ort.hotel), std::optional<bool>(true));
+  EXPECT_STREQ(CUrlauber::warumGaesteGleichAbreisen(*ort.hotel), CUrlauber::mcKeineAttraktion);
+  IGebaeude & abseits = stelleAuf("Strandhotel", CKoordinate(30, 6));
+  ASSERT_FALSE(abseits.istNullGebaeude());
+  EXPECT_EQ(CUrlauber::warumGaesteGleichAbreisen(abseits), nullptr) << "told it is unreachable instead";
+  for (CGebaeude * teil : fabrik().getProduktListe())
+  {
+    if (teil->getKompositum().getGebaeudeTyp().istAttraktion())
+    {
+      EXPECT_EQ(CUrlauber::warumGaesteGleichAbreisen(teil->getKompositum()), nullptr);
+    }
+  }
+  schneide(cHotelReihe + 2, true);
+  EXPECT_EQ(CUrlauber::warumGaesteGleichAbreisen(*ort.hotel), nullptr) << "joined again";
+}
+
 // The simulation keeps the office's walk with the paths it was made on: asking again while they
 // stand walks nothing, and steps in which only the guests and vehicles move change nothing; a path
 // cut flips the word, the same path laid again flips it back, each with one walk, and no view and no
