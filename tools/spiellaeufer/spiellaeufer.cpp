@@ -104,6 +104,7 @@
 #include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBerater.h"
+#include "simulation/staff/CSpion.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "tools/spiellaeufer/BefehlsDatei.h"
@@ -408,6 +409,17 @@ bool stelleEin(const SEinstellungen & e, CSimulation & simulation)
         return false;
       }
       std::cout << "Berater: " << berater->getBeraterID().getText() << "\n";
+    }
+  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr)
+    for (int i = 0; i < e.spione; ++i)
+    {
+      auto * spion = dynamic_cast<CSpion *>(spieler->stelleAngestelltenEin("Spion"));
+      if (spion == nullptr)
+      {
+        std::cerr << "Der Angestelltenpool gibt keinen Spion her\n";
+        return false;
+      }
+      std::cout << "Spion: " << spion->getSpionID().getText() << "\n";
     }
   return true;
 }
@@ -755,6 +767,7 @@ int laufe(const SEinstellungen & e)
   if (!spiele(e, lauf, zaehler))
     return 1;
   berichte(e, lauf);
+  std::cout << "Vom Wasser zum Buero geschickt: " << zaehler.getVomWasserZurueckgeschickt() << "\n";
   const int ergebnis = speichereUndBewerte(e, lauf);
   CSLSimulation::beenden();
   return ergebnis;
