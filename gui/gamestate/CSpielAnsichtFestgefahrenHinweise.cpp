@@ -1,5 +1,5 @@
 // The game view's word about what of the local player's is stuck on the map: a builder who finds no
-// way to his site, a hotel that no guest can reach.
+// way to his site, a hotel that no guest can reach or that keeps none.
 
 #include "gui/gamestate/CSpielAnsicht.h"
 
@@ -98,17 +98,17 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
   if (stand == mErreichbarkeitGeprueft)
     return;
   mErreichbarkeitGeprueft = stand;
-  std::set<std::uint32_t> unerreichbar, ohneAttraktion;
+  std::set<std::uint32_t> unerreichbar, ohneGaeste;
   for (IGebaeude * gebaeude : gebaeudeListe)
   {
     if (gebaeude == nullptr)
       continue;
-    // A hotel guests reach but leave at once: nothing else they could walk to stands there.
-    if (const char * abreise = CUrlauber::warumGaesteGleichAbreisen(*gebaeude))
+    // A hotel guests reach but leave at once, or an attraction no hotel's guest can walk to.
+    if (const char * abreise = CUrlauber::warumOhneGaeste(*gebaeude))
     {
       const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
-      ohneAttraktion.insert(id);
-      if (mOhneAttraktionGemeldet.count(id) == 0)
+      ohneGaeste.insert(id);
+      if (mOhneGaesteGemeldet.count(id) == 0)
       {
         const CKoordinate & feld = gebaeude->getKoordinate();
         CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
@@ -142,5 +142,5 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
                           feld);
   }
   mUnerreichbarGemeldet = std::move(unerreichbar);
-  mOhneAttraktionGemeldet = std::move(ohneAttraktion);
+  mOhneGaesteGemeldet = std::move(ohneGaeste);
 }

@@ -762,20 +762,24 @@ bool CUrlauber::istZielDerGaeste(const IGebaeude & gebaeude)
   return typ != nullptr && (typ->istHotel() || typ->istAttraktion());
 }
 
-const char * CUrlauber::warumGaesteGleichAbreisen(IGebaeude & gebaeude)
+const char * CUrlauber::warumOhneGaeste(IGebaeude & gebaeude)
 {
   if (gebaeude.istNullGebaeude() || !AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
     return nullptr;
-  IGebaeude & hotel = gebaeude.getKompositum();
-  if (hotel.istBaustelle() || !hotel.getGebaeudeTyp().istHotel() || hotel.istStillgelegt())
+  IGebaeude & ganzes = gebaeude.getKompositum();
+  const CGebaeudeTyp & typ = ganzes.getGebaeudeTyp();
+  if (ganzes.istBaustelle() || !(typ.istHotel() || typ.istAttraktion()) || ganzes.istStillgelegt())
     return nullptr;
-  const IGebaeude * buero = getBueroFuer(hotel.getBesitzer(), hotel.getKoordinate(), nullptr);
+  // A hotel needs an attraction beside the walk, an attraction a hotel.
+  const bool hotel = typ.istHotel();
+  const auto gesucht = [hotel](const CGebaeudeTyp & anderer) { return hotel ? anderer.istAttraktion() : anderer.istHotel(); };
+  const IGebaeude * buero = getBueroFuer(ganzes.getBesitzer(), ganzes.getKoordinate(), nullptr);
   const CGaesteErreichbarkeit::SNetz * netz = buero != nullptr ? getGaesteNetz(*buero) : nullptr;
   const std::string & art = CUrlauberTyp::getZugangsArtStatic();
   auto imNetz = [netz](const CWegeKnoten * knoten) {
     return knoten != nullptr && (netz->mZugaenge.count(knoten) != 0 || netz->mKnoten.count(knoten) != 0);
   };
-  if (netz == nullptr || !imNetz(hotel.getZugangsKnoten(art)))
+  if (netz == nullptr || !imNetz(ganzes.getZugangsKnoten(art)))
     return nullptr;
   CMap * map = ASimulationsKlientIntern::getMap();
   for (CGebaeude * kern : AGebaeudeFabrikKlient::getGebaeudeFabrik().getProduktListe())
@@ -785,20 +789,19 @@ const char * CUrlauber::warumGaesteGleichAbreisen(IGebaeude & gebaeude)
     IGebaeude & anderes = kern->getKompositum();
     if (anderes.istStillgelegt() || !istZielDerGaeste(anderes))
       continue;
-    // A site of an attraction beside the walk is the player's answer already: it opens when built.
+    // A site beside the walk is the player's answer already: it opens when built.
     if (anderes.istBaustelle())
     {
       const CBaustelle * baustelle = CBaustelle::getBaustelle(anderes.getKoordinate());
-      if (baustelle != nullptr && baustelle->getGebaeudeTyp() != nullptr &&
-          baustelle->getGebaeudeTyp()->istAttraktion() &&
+      if (baustelle != nullptr && baustelle->getGebaeudeTyp() != nullptr && gesucht(*baustelle->getGebaeudeTyp()) &&
           CGaesteErreichbarkeit::istFlaecheAmNetz(*netz, urlauberWegeGraph(), map, CBauFlaeche(map, anderes)))
         return nullptr;
       continue;
     }
-    if (anderes.getGebaeudeTyp().istAttraktion() && imNetz(anderes.getZugangsKnoten(art)))
+    if (gesucht(anderes.getGebaeudeTyp()) && imNetz(anderes.getZugangsKnoten(art)))
       return nullptr;
   }
-  return mcKeineAttraktion;
+  return hotel ? mcKeineAttraktion : mcKeinHotel;
 }
 
 void CUrlauber::gibDeineBuchungAuf()

@@ -678,8 +678,8 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
       std::cout << (gebaeude.getGebaeudeTyp().istHotel() ? "Hotel" : "Ziel") << " unerreichbar: "
                 << gebaeude.getGebaeudeTyp().getName() << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
-    else if (const char * grund = CUrlauber::warumGaesteGleichAbreisen(gebaeude))
-      std::cout << "Hotel ohne Attraktion: " << gebaeude.getGebaeudeTyp().getName() << " | "
+    else if (const char * grund = CUrlauber::warumOhneGaeste(gebaeude))
+      std::cout << "Ohne Gaeste: " << gebaeude.getGebaeudeTyp().getName() << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << ": "
                 << cp1252NachUtf8(grund) << "\n";
   }
