@@ -106,9 +106,9 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
     // A hotel guests reach but leave at once, or an attraction no hotel's guest can walk to.
     if (const char * abreise = CUrlauber::warumOhneGaeste(*gebaeude))
     {
+      // The list holds a building of several fields once per field: one word for the building.
       const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
-      ohneGaeste.insert(id);
-      if (mOhneGaesteGemeldet.count(id) == 0)
+      if (ohneGaeste.insert(id).second && mOhneGaesteGemeldet.count(id) == 0)
       {
         const CKoordinate & feld = gebaeude->getKoordinate();
         CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
@@ -121,9 +121,8 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
     if (!CUrlauber::istFuerKeinenGastErreichbar(*gebaeude))
       continue;
     const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
-    unerreichbar.insert(id);
     // Once for as long as it stays cut off: the building's window says it for as long as it lasts.
-    if (mUnerreichbarGemeldet.count(id) != 0)
+    if (!unerreichbar.insert(id).second || mUnerreichbarGemeldet.count(id) != 0)
       continue;
     std::string name = gebaeude->getGebaeudeTyp().getName();
     if (const CBaustelle * baustelle = CBaustelle::getBaustelle(gebaeude->getKoordinate());
