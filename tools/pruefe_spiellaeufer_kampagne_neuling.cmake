@@ -5,7 +5,8 @@
 # or (ORT weg) he first lays his own way out of the office's, in the deep sea a tube he closes with a
 # lock at its open end, and builds beside it once it is dry. One game per seed. Of the places beside
 # those ways where the hotel's ground takes it, a share must be one guests reach; the hotel he orders
-# must stand joined to the office's network at the end and guests must have booked; with MEDAILLE ON
+# must stand joined to the office's network at the end, guests must have booked and his hotels must
+# have earned; with MEDAILLE ON
 # the chapter must give him a medal on every seed.
 # Called by CTest with PROGRAMM, DATEN, ORDNER, SZENARIO (the chapter's scenario name), SAATEN
 # (separated by "|"), WOCHEN, MEDAILLE and ORT (netz or weg; netz when not given).
@@ -42,6 +43,10 @@ foreach(saat ${saaten})
   endif()
   if(NOT schluss MATCHES "Platz 1 Mensch Spieler: [^\n]*Buchungen bisher ([0-9]+)" OR CMAKE_MATCH_1 EQUAL 0)
     message(FATAL_ERROR "${wo}: no guest booked:\n${neuling}\n${schluss}")
+  endif()
+  # Booked guests who leave before their first night pay nothing: his hotels must have earned.
+  if(NOT schluss MATCHES "Einnahmen Spieler: Hotels ([0-9]+)" OR CMAKE_MATCH_1 EQUAL 0)
+    message(FATAL_ERROR "${wo}: his hotels earned nothing:\n${neuling}\n${schluss}")
   endif()
   string(REGEX MATCH "Medaille: [A-Za-z]+" medaille "${schluss}")
   if(MEDAILLE AND NOT medaille MATCHES "Bronze|Silber|Gold")

@@ -1,7 +1,8 @@
 # Plays one game with the runner and checks what it reports. Called by CTest with PROGRAMM, DATEN,
 # ORDNER, ARGUMENTE (the runner's arguments after --daten, separated by "|"), RUECKGABE (the exit code
 # expected), ERWARTUNGEN (texts the output must hold, separated by "|") and optionally MUSTER (regular
-# expressions the output must match, separated by "|"); the save goes to ORDNER.
+# expressions the output must match, separated by "|") and NICHT (texts it must not hold, separated by
+# "|"); the save goes to ORDNER.
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 string(REPLACE "|" ";" argumente "${ARGUMENTE}")
@@ -24,6 +25,13 @@ string(REPLACE "|" ";" muster "${MUSTER}")
 foreach(ausdruck ${muster})
   if(NOT ausgabe MATCHES "${ausdruck}")
     message(FATAL_ERROR "nothing matches \"${ausdruck}\" in:\n${ausgabe}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" nicht "${NICHT}")
+foreach(verboten ${nicht})
+  string(FIND "${ausgabe}" "${verboten}" stelle)
+  if(NOT stelle EQUAL -1)
+    message(FATAL_ERROR "\"${verboten}\" should not be in:\n${ausgabe}")
   endif()
 endforeach()
 if(NOT EXISTS ${ORDNER}/spiel.sav)

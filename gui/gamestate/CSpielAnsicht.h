@@ -507,6 +507,7 @@ private:
   std::string mWarteHinweis;
   std::unique_ptr<CEreignisBehandler1<CSpielAnsicht, CAngestellter *>> mpAngestelltenZustandVerbindung;
   std::set<std::uint32_t> mUnerreichbarGemeldet; // ids of the buildings cut off from the guests, told
+  std::set<std::uint32_t> mOhneGaesteGemeldet; // ids of the hotels and attractions that keep no guest, told
   // The networks' generation and the player's buildings the last look was made on.
   std::pair<std::uint64_t, std::uint64_t> mErreichbarkeitGeprueft{0, 0};
   // Steps of the rising texts' clock a notice (a sentence to read, not an amount) stands before it

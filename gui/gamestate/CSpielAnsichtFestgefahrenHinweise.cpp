@@ -1,5 +1,5 @@
 // The game view's word about what of the local player's is stuck on the map: a builder who finds no
-// way to his site, a hotel that no guest can reach.
+// way to his site, a hotel that no guest can reach or that keeps none.
 
 #include "gui/gamestate/CSpielAnsicht.h"
 
@@ -98,15 +98,31 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
   if (stand == mErreichbarkeitGeprueft)
     return;
   mErreichbarkeitGeprueft = stand;
-  std::set<std::uint32_t> unerreichbar;
+  std::set<std::uint32_t> unerreichbar, ohneGaeste;
   for (IGebaeude * gebaeude : gebaeudeListe)
   {
-    if (gebaeude == nullptr || !CUrlauber::istFuerKeinenGastErreichbar(*gebaeude))
+    if (gebaeude == nullptr)
+      continue;
+    // A hotel guests reach but leave at once, or an attraction no hotel's guest can walk to.
+    if (const char * abreise = CUrlauber::warumOhneGaeste(*gebaeude))
+    {
+      // The list holds a building of several fields once per field: one word for the building.
+      const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
+      if (ohneGaeste.insert(id).second && mOhneGaesteGemeldet.count(id) == 0)
+      {
+        const CKoordinate & feld = gebaeude->getKoordinate();
+        CLog::info("Spielansicht: " + gebaeude->getGebaeudeTyp().getName() + " bei " + std::to_string(feld.getSpalte()) +
+                   "," + std::to_string(feld.getZeile()) + ": " + abreise);
+        zeigeHinweisUeberFeld(CUText(gebaeude->getGebaeudeTyp().getName()).getText() + L": " + CUText(abreise).getText(),
+                              feld);
+      }
+      continue;
+    }
+    if (!CUrlauber::istFuerKeinenGastErreichbar(*gebaeude))
       continue;
     const std::uint32_t id = gebaeude->getGebaeudeID().getWert();
-    unerreichbar.insert(id);
     // Once for as long as it stays cut off: the building's window says it for as long as it lasts.
-    if (mUnerreichbarGemeldet.count(id) != 0)
+    if (!unerreichbar.insert(id).second || mUnerreichbarGemeldet.count(id) != 0)
       continue;
     std::string name = gebaeude->getGebaeudeTyp().getName();
     if (const CBaustelle * baustelle = CBaustelle::getBaustelle(gebaeude->getKoordinate());
@@ -125,4 +141,5 @@ void CSpielAnsicht::pruefeGaesteErreichbarkeit()
                           feld);
   }
   mUnerreichbarGemeldet = std::move(unerreichbar);
+  mOhneGaesteGemeldet = std::move(ohneGaeste);
 }

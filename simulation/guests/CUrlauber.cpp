@@ -762,6 +762,48 @@ bool CUrlauber::istZielDerGaeste(const IGebaeude & gebaeude)
   return typ != nullptr && (typ->istHotel() || typ->istAttraktion());
 }
 
+const char * CUrlauber::warumOhneGaeste(IGebaeude & gebaeude)
+{
+  if (gebaeude.istNullGebaeude() || !AGebaeudeFabrikKlient::existiertGebaeudeFabrik())
+    return nullptr;
+  IGebaeude & ganzes = gebaeude.getKompositum();
+  const CGebaeudeTyp & typ = ganzes.getGebaeudeTyp();
+  if (ganzes.istBaustelle() || !(typ.istHotel() || typ.istAttraktion()) || ganzes.istStillgelegt())
+    return nullptr;
+  // A hotel needs an attraction beside the walk, an attraction a hotel.
+  const bool hotel = typ.istHotel();
+  const auto gesucht = [hotel](const CGebaeudeTyp & anderer) { return hotel ? anderer.istAttraktion() : anderer.istHotel(); };
+  const IGebaeude * buero = getBueroFuer(ganzes.getBesitzer(), ganzes.getKoordinate(), nullptr);
+  const CGaesteErreichbarkeit::SNetz * netz = buero != nullptr ? getGaesteNetz(*buero) : nullptr;
+  const std::string & art = CUrlauberTyp::getZugangsArtStatic();
+  auto imNetz = [netz](const CWegeKnoten * knoten) {
+    return knoten != nullptr && (netz->mZugaenge.count(knoten) != 0 || netz->mKnoten.count(knoten) != 0);
+  };
+  if (netz == nullptr || !imNetz(ganzes.getZugangsKnoten(art)))
+    return nullptr;
+  CMap * map = ASimulationsKlientIntern::getMap();
+  for (CGebaeude * kern : AGebaeudeFabrikKlient::getGebaeudeFabrik().getProduktListe())
+  {
+    if (kern == nullptr)
+      continue;
+    IGebaeude & anderes = kern->getKompositum();
+    if (anderes.istStillgelegt() || !istZielDerGaeste(anderes))
+      continue;
+    // A site beside the walk is the player's answer already: it opens when built.
+    if (anderes.istBaustelle())
+    {
+      const CBaustelle * baustelle = CBaustelle::getBaustelle(anderes.getKoordinate());
+      if (baustelle != nullptr && baustelle->getGebaeudeTyp() != nullptr && gesucht(*baustelle->getGebaeudeTyp()) &&
+          CGaesteErreichbarkeit::istFlaecheAmNetz(*netz, urlauberWegeGraph(), map, CBauFlaeche(map, anderes)))
+        return nullptr;
+      continue;
+    }
+    if (gesucht(anderes.getGebaeudeTyp()) && imNetz(anderes.getZugangsKnoten(art)))
+      return nullptr;
+  }
+  return hotel ? mcKeineAttraktion : mcKeinHotel;
+}
+
 void CUrlauber::gibDeineBuchungAuf()
 {
   if (existiertHotel())

@@ -103,6 +103,17 @@ public:
   static bool istZielDerGaeste(const IGebaeude & gebaeude);
   static constexpr const char * mcHotelUnerreichbar =
     "Kein Gast kann es erreichen: kein Fu\xDFweg f\xFChrt vom B\xFCro hierher";
+  // Why a finished hotel or attraction that guests reach keeps none of them: from a stay in the hotel
+  // a guest goes on to an attraction, or else home, and pays a night only once a day has passed; an
+  // attraction has only the guests of hotels on the same walk. Null while the building it needs (or
+  // that building's site) lies on the walk from its office, for a building guests cannot reach
+  // (istFuerKeinenGastErreichbar tells that) and for anything but a hotel or an attraction.
+  static const char * warumOhneGaeste(IGebaeude & gebaeude);
+  static constexpr const char * mcKeineAttraktion =
+    "Seine G\xE4ste reisen gleich wieder ab: Keine Attraktion ist von hier zu Fu\xDF erreichbar. Bauen Sie "
+    "eine an denselben Weg";
+  static constexpr const char * mcKeinHotel =
+    "Kein Gast kommt her: Kein Hotel ist von hier zu Fu\xDF erreichbar. Bauen Sie eines an denselben Weg";
   static void setFabrik(IFabrik * fabrik) { fabrikZeiger() = fabrik; }
 
   const CUrlauberTyp & getUrlauberTyp() const { return *mpUrlauberTyp; }

@@ -96,7 +96,12 @@ void CAngestellter::meldeAnWasserstand()
 void CAngestellter::wennAenderungWasserstand(const CKoordinate & feld)
 {
   if (!istSpion() && hatAufenthaltsort() && istAufKoordinate(feld))
+  {
+    // A builder who turns back from his site for the water is no builder who lost his way: say so.
+    CLog::info(getTypNamen() + " " + mAngestelltenID.getText() + " steht bei " + std::to_string(feld.getSpalte()) +
+               "," + std::to_string(feld.getZeile()) + " im Wasser und geht zum Buero");
     geheZurNaechstenEigenenTIOderWerdeEntlassen();
+  }
 }
 
 TIDMap<CAngestellter> & CAngestellter::alleAngestellten()

@@ -11,7 +11,11 @@ CAblehnungsZaehler::CAblehnungsZaehler()
     if (stufe == CLog::EStufe::Fehler && mLauscht && mGrund.empty())
       mGrund = text;
     if (stufe == CLog::EStufe::Info)
+    {
+      if (text.find(" im Wasser und geht zum Buero") != std::string::npos)
+        ++mVomWasserZurueck;
       return;
+    }
     std::fprintf(stderr, "[%s] %s\n", stufe == CLog::EStufe::Fehler ? "Fehler" : "Warnung",
                  cp1252NachUtf8(text).c_str());
   });

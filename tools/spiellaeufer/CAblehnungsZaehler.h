@@ -25,7 +25,11 @@ public:
     return mGrund;
   }
 
+  // Staff the water sent back to their office (the game's info line for it), over the whole run.
+  int getVomWasserZurueckgeschickt() const { return mVomWasserZurueck; }
+
 private:
+  int mVomWasserZurueck = 0;
   bool mLauscht = false;
   std::string mGrund;
 };

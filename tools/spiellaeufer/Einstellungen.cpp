@@ -10,6 +10,7 @@ void zeigeAufruf(std::ostream & aus)
 {
   aus << "Aufruf: spiellaeufer --daten DIR [--szenario NAME | --spielstand DATEI] [--befehle DATEI]\n"
          "                    [--schritte N] [--saat N] [--startgeld N] [--bauarbeiter N] [--fremde-bauarbeiter N] [--berater N]\n"
+         "                    [--spione N]\n"
          "                    [--speichern DATEI] [--pruefe-laden] [--spieler N] [--sitz N] [--computer N] [--urlauber N]\n"
          "                    [--zustrom N] [--editor] [--karte-speichern DATEI] [--zeitmessung] [--vorlauf N] [--gebaeude]\n"
          "                    [--invarianten] [--zufallsort N] [--neuling N] [--neuling-fehler strasse|ecke]\n"
@@ -94,6 +95,8 @@ bool leseArgumente(int argc, char ** argv, SEinstellungen & e)
       e.fremdeBauarbeiter = static_cast<int>(zahl);
     else if (name == "--berater" && leseZahl(wert, zahl) && zahl <= 100)
       e.berater = static_cast<int>(zahl);
+    else if (name == "--spione" && leseZahl(wert, zahl) && zahl <= 100)
+      e.spione = static_cast<int>(zahl);
     else if (name == "--spieler" && leseZahl(wert, zahl) && zahl <= 4)
       e.spieler = static_cast<int>(zahl);
     else if (name == "--sitz" && leseZahl(wert, zahl) && zahl >= 1 && zahl <= 4)

@@ -28,6 +28,7 @@ struct SEinstellungen
   int bauarbeiter = 0;
   int fremdeBauarbeiter = 0; // builders of each network seat, hired after the local player's
   int berater = 0;
+  int spione = 0; // the local player's spies, hired after his advisers
   long startGeld = -1; // as a scenario sets it; -1 keeps the players' own
   bool pruefeLaden = false;
   int spieler = 0;

@@ -104,6 +104,7 @@
 #include "simulation/statistics/CAngestelltenStatistik.h"
 #include "simulation/staff/CAngestellterTyp.h"
 #include "simulation/staff/CBerater.h"
+#include "simulation/staff/CSpion.h"
 #include "simulation/staff/CBauarbeiter.h"
 #include "simulation/staff/CBauarbeiterFabrik.h"
 #include "tools/spiellaeufer/BefehlsDatei.h"
@@ -409,6 +410,17 @@ bool stelleEin(const SEinstellungen & e, CSimulation & simulation)
       }
       std::cout << "Berater: " << berater->getBeraterID().getText() << "\n";
     }
+  if (ISpieler * spieler = CLaeuferSpielerZugang::spieler(); spieler != nullptr)
+    for (int i = 0; i < e.spione; ++i)
+    {
+      auto * spion = dynamic_cast<CSpion *>(spieler->stelleAngestelltenEin("Spion"));
+      if (spion == nullptr)
+      {
+        std::cerr << "Der Angestelltenpool gibt keinen Spion her\n";
+        return false;
+      }
+      std::cout << "Spion: " << spion->getSpionID().getText() << "\n";
+    }
   return true;
 }
 
@@ -660,10 +672,16 @@ void berichte(const SEinstellungen & e, SLauf & lauf)
   for (CGebaeude * teil : simulation->getGebaeudeFabrik().getProduktListe())
   {
     IGebaeude & gebaeude = teil->getKompositum();
-    if (geprueft.insert(&gebaeude).second && CUrlauber::istFuerKeinenGastErreichbar(gebaeude))
+    if (!geprueft.insert(&gebaeude).second)
+      continue;
+    if (CUrlauber::istFuerKeinenGastErreichbar(gebaeude))
       std::cout << (gebaeude.getGebaeudeTyp().istHotel() ? "Hotel" : "Ziel") << " unerreichbar: "
                 << gebaeude.getGebaeudeTyp().getName() << " | "
                 << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << "\n";
+    else if (const char * grund = CUrlauber::warumOhneGaeste(gebaeude))
+      std::cout << "Ohne Gaeste: " << gebaeude.getGebaeudeTyp().getName() << " | "
+                << gebaeude.getKoordinate().getSpalte() << "," << gebaeude.getKoordinate().getZeile() << ": "
+                << cp1252NachUtf8(grund) << "\n";
   }
 }
 
@@ -749,6 +767,7 @@ int laufe(const SEinstellungen & e)
   if (!spiele(e, lauf, zaehler))
     return 1;
   berichte(e, lauf);
+  std::cout << "Vom Wasser zum Buero geschickt: " << zaehler.getVomWasserZurueckgeschickt() << "\n";
   const int ergebnis = speichereUndBewerte(e, lauf);
   CSLSimulation::beenden();
   return ergebnis;

@@ -386,6 +386,62 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbaresHotelWirdErkannt)
   EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(*imbiss));
 }
 
+// A hotel guests reach but from which they can walk to no attraction keeps none of them, and an
+// attraction no hotel's guest can walk to gets none: the word says so while the footpath between
+// them is cut, for each on its side of the cut, and is gone once the piece is laid again. A hotel no
+// guest reaches is told that instead.
+TEST_F(UrlauberAufDerKarteTest, OhneGaesteSagtWarum)
+{
+  const SFerienort ort = baueFerienort();
+  IGebaeude * imbiss = nullptr;
+  for (CGebaeude * teil : fabrik().getProduktListe())
+    if (teil->getKompositum().getGebaeudeTyp().getName() == "Imbissbude")
+      imbiss = &teil->getKompositum();
+  ASSERT_NE(imbiss, nullptr);
+  const auto lege = [this](int reihe, bool legen) {
+    const CMapIterator feld(&map(), feldIm(mEcke, 0, reihe));
+    const CFeldErweitert vorher(feld);
+    if (legen)
+    {
+      map().getFeld(feld.getKoordinate())->getStrasse().addStrasse(4, 8 | 2);
+      CBefehlsHilfe::meldeStrassenGebaut(&map(), {CMapVeraenderung(feld, vorher)});
+    }
+    else
+    {
+      map().getFeld(feld.getKoordinate())->getStrasse().abreissen();
+      CBefehlsHilfe::meldeStrassenAbgerissen(&map(), {CMapVeraenderung(feld, vorher)});
+    }
+  };
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(*ort.hotel), nullptr);
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(*imbiss), nullptr);
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(*ort.ti), nullptr) << "an office is no target";
+
+  // Cut beyond the hotel: the snack bar and the ice-cream parlour lie beyond, cut off, which their
+  // own word tells.
+  lege(cHotelReihe + 2, false);
+  ASSERT_EQ(CUrlauber::istFuerGaesteErreichbar(*ort.hotel), std::optional<bool>(true));
+  EXPECT_STREQ(CUrlauber::warumOhneGaeste(*ort.hotel), CUrlauber::mcKeineAttraktion);
+  EXPECT_TRUE(CUrlauber::istFuerKeinenGastErreichbar(*imbiss));
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(*imbiss), nullptr) << "told it is unreachable instead";
+  IGebaeude & abseits = stelleAuf("Strandhotel", CKoordinate(30, 6));
+  ASSERT_FALSE(abseits.istNullGebaeude());
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(abseits), nullptr) << "told it is unreachable instead";
+  lege(cHotelReihe + 2, true);
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(*ort.hotel), nullptr) << "joined again";
+
+  // A snack bar beside the office, and the path cut before the hotel: the hotel is cut off, and
+  // the new snack bar has no hotel whose guests could come.
+  IGebaeude & vorne = stelleAuf("Imbissbude", feldIm(mEcke, -1, 2));
+  ASSERT_FALSE(vorne.istNullGebaeude());
+  ASSERT_EQ(CUrlauber::istFuerGaesteErreichbar(vorne), std::optional<bool>(true));
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(vorne), nullptr);
+  lege(cHotelReihe - 1, false);
+  EXPECT_STREQ(CUrlauber::warumOhneGaeste(vorne), CUrlauber::mcKeinHotel);
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(*ort.hotel), nullptr) << "told it is unreachable instead";
+  lege(cHotelReihe - 1, true);
+  EXPECT_EQ(CUrlauber::warumOhneGaeste(vorne), nullptr) << "joined again";
+}
+
 // The simulation keeps the office's walk with the paths it was made on: asking again while they
 // stand walks nothing, and steps in which only the guests and vehicles move change nothing; a path
 // cut flips the word, the same path laid again flips it back, each with one walk, and no view and no
