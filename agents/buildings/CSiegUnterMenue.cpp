@@ -122,8 +122,11 @@ void CSiegUnterMenue::aktualisiereGoldUndSilberAnzeiger()
 
 std::wstring CSiegUnterMenue::getAnzeigeTextNiedrigeSB_Bedingung() const
 {
+  // The second part may be no more than the sentence's full stop, which follows the cup's name directly.
+  const std::wstring ende = CUText("SB_VorherigeKategorie_Bedingung2").getText();
+  const bool satzzeichen = !ende.empty() && std::wstring(L".,;:!?").find(ende.front()) != std::wstring::npos;
   return CUText("SB_VorherigeKategorie_Bedingung1").getText() + L" " + CUText(getNiedrigereKategorie()).getText() +
-         L" " + CUText("SB_VorherigeKategorie_Bedingung2").getText();
+         (satzzeichen ? L"" : L" ") + ende;
 }
 
 std::wstring CSiegUnterMenue::getAnzeigeTextNiedrigeSB_Erfuellung()

@@ -116,3 +116,35 @@ TEST_P(CErsteAnsichtTest, ZeigtDasEigeneBueroWoAndereBuerosStehen)
 INSTANTIATE_TEST_SUITE_P(SpieleMitComputerSpielern, CErsteAnsichtTest,
                          ::testing::Values("%Szenarien%kampagne_safari_02.dat", "%Szenarien%freiesspiel_strand.dat",
                                            "%Szenarien%freiesspiel_tiefsee.dat"));
+
+namespace
+{
+// A new game of the player alone, whose map sets no first view: he finds his own office on the screen,
+// not the map's empty north-west corner.
+class CErsteAnsichtAlleinTest : public CSpielAnwendungTestBasis, public ::testing::WithParamInterface<const char *>
+{
+protected:
+  CErsteAnsichtAlleinTest() : CSpielAnwendungTestBasis(GetParam()) {}
+};
+} // namespace
+
+TEST_P(CErsteAnsichtAlleinTest, ZeigtDasEigeneBuero)
+{
+  ASSERT_TRUE(gestartet) << GetParam();
+  ASSERT_FALSE(CAnwendungFeriant::stehenFremdeBueros()) << GetParam();
+  ASSERT_FALSE(CDateiName(std::string(CAnwendungFeriant::mcErsteAnsichtsDatei)).existiertDatei());
+  ASSERT_TRUE(ALokalerSpielerKlient::existiertLokalerSpieler());
+  const std::list<IGebaeude *> & bueros = ALokalerSpielerKlient::getLokalerSpieler().getFeriantenInformationenListe();
+  ASSERT_FALSE(bueros.empty());
+  const CIntvector2D aufDemSchirm =
+    CIntvector2D(bueros.front()->getKoordinate().getAlsAbsolutePixelKoordinateFlach()) - zustand().getSpielansichtsPosition();
+  EXPECT_GE(aufDemSchirm.getX(), 0) << GetParam();
+  EXPECT_GE(aufDemSchirm.getY(), 0) << GetParam();
+  EXPECT_LT(aufDemSchirm.getX(), grafik.getAufloesungX()) << GetParam();
+  EXPECT_LT(aufDemSchirm.getY(), grafik.getAufloesungY()) << GetParam();
+  EXPECT_TRUE(CAnwendungFeriant::istEigenesBueroZuSehen(zustand())) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(SpieleAllein, CErsteAnsichtAlleinTest,
+                         ::testing::Values("%Szenarien%freiesspiel_safari.dat", "%Szenarien%freiesspiel_strand.dat",
+                                           "%Szenarien%freiesspiel_tiefsee.dat", "%Szenarien%kampagne_safari_01.dat"));

@@ -166,7 +166,7 @@ CBauFlaeche CSpielAnsicht::getCursorFlaeche() const
 void CSpielAnsicht::AktionAnfangen()
 {
   mAktionsStart = CIntvector2D(mFeldUnterMaus);
-  getSpielZustand().setBauflaecheWirdAufgezogen(true);
+  getSpielZustand().setBauflaecheWirdAufgezogen(true, getPosition().getY() + mAuswahlMausPosition.getY());
   CLog::info("Spielansicht: Ziehen ab " + mFeldUnterMaus.alsString());
 }
 

@@ -237,13 +237,17 @@ void CSpielZustand::schliesseOffenesMenue()
   setSelektiertesGebaeude(nullptr);
 }
 
-void CSpielZustand::setBauflaecheWirdAufgezogen(bool wirdAufgezogen)
+void CSpielZustand::setBauflaecheWirdAufgezogen(bool wirdAufgezogen, int druckpunktY)
 {
   if (wirdAufgezogen == mBauflaecheWirdAufgezogen)
     return;
   if (const IGrafik * grafik = getGrafik())
   {
-    const int hoehe = wirdAufgezogen ? grafik->getAufloesungY() * mcEinschraenkungDesMausBereichs / 100
+    // A press below the line stays where it was made: held above it, the pointer would jump up at once
+    // and a click would become a drag over the fields between.
+    const int hoehe = wirdAufgezogen ? std::min(grafik->getAufloesungY(),
+                                                std::max(grafik->getAufloesungY() * mcEinschraenkungDesMausBereichs / 100,
+                                                         druckpunktY + 1))
                                      : grafik->getAufloesungY();
     if (IMausVerarbeiter * maus = CEingabe::getMausVerarbeiter())
       maus->setZulaessigerMausBereich(CRechteck(0, 0, grafik->getAufloesungX(), hoehe));

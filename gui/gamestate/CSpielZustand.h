@@ -98,8 +98,9 @@ public:
   void schliesseMenue(TMenue menue);
   // The menu event fires while the selection of the closing menu is still set; then it clears.
   void schliesseOffenesMenue();
-  // While dragging, the mouse stays in the upper part of the screen.
-  void setBauflaecheWirdAufgezogen(bool wirdAufgezogen);
+  // While dragging, the mouse stays in the upper part of the screen, and above the line of the press
+  // (a screen row) when that is lower.
+  void setBauflaecheWirdAufgezogen(bool wirdAufgezogen, int druckpunktY = 0);
 
   // View position and zoom from the file, when it exists (see operator>>).
   void ladeDaten(const CDateiName & name);

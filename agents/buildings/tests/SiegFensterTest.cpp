@@ -1,5 +1,7 @@
 #include "agents/buildings/tests/SiegFensterTestHilfen.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CPfadeVerzeichnis.h"
+#include "foundation/CUebersetzer.h"
 #include "gui/framework/views/CGUITakt.h"
 #include "simulation/players/CDummySpieler.h"
 #include "simulation/players/CNetzwerkSpieler.h"
@@ -325,4 +327,29 @@ TEST(SiegFensterTest, NachDemLadenFuehrtDerselbeSpieler)
     EXPECT_EQ(gfBild(*Z::eigeneFarbe(*fenster)), ikonen[0]);
     fenster.reset();
   }
+}
+
+// With the shipped dictionary the lower cup's row reads as one sentence: its second part is the full
+// stop alone and follows the cup's name without a space.
+TEST(SiegFensterTest, NiedrigererPokalIstEinSatz)
+{
+  CSiegFensterSpiel spiel(CSiegFensterSpiel::EArt::Szenario);
+  ASSERT_TRUE(spiel.gestartet);
+  spiel.setze("Bronze", "Hoechstzeit = 50");
+  spiel.setze("Silber", "Hoechstzeit = 50");
+  spiel.setze("Gold", "");
+  CUebersetzer::reset();
+  const std::string einstellungen = CDateiName(std::string("%ConfigDir%")).getName();
+  CPfadeVerzeichnis::setzeUm("%ConfigDir%", "data/config/vorgaben/");
+  CUebersetzer("TexteDeutsch");
+  CPfadeVerzeichnis::setzeUm("%ConfigDir%", einstellungen);
+  const CViewRechteck rechteck(CRechteck(0, 0, 400, 300));
+  using Z = CSiegFensterTestZugang;
+  for (const auto & [kategorie, satz] : {std::pair{"Silber", L"Gewinnen Sie den Pokal Bronze."},
+                                         std::pair{"Gold", L"Gewinnen Sie den Pokal Silber."}})
+  {
+    auto seite = std::make_unique<CSiegUnterMenue>(rechteck, kategorie);
+    EXPECT_EQ(Z::bedingung(*seite, 4), satz) << kategorie;
+  }
+  CUebersetzer::reset();
 }

@@ -103,9 +103,11 @@ public:
     mFuellBilder.push_back(std::make_unique<CFuellBild>(*this, breite, hoehe));
     return *mFuellBilder.back();
   }
-  int getAufloesungX() const override { return 800; }
-  int getAufloesungY() const override { return 600; }
+  int getAufloesungX() const override { return aufloesung.getX(); }
+  int getAufloesungY() const override { return aufloesung.getY(); }
   void refresh() override { ++anzahlRefresh; }
+
+  CIntvector2D aufloesung{800, 600}; // the screen a test plays on
 
   std::vector<SZeichenAufruf> aufrufe;
   int anzahlRefresh = 0; // frames presented

@@ -63,7 +63,14 @@ struct KTuerArten : KUntergrund, KStrassen
 {
   using KStrassen::mcSA_Fussweg;
   using KUntergrund::mcUA_Fels;
+  using KUntergrund::mcUA_Gras;
   using KUntergrund::mcUA_Meer;
+};
+
+// The line the pointer of a drag is held above, in percent of the screen's height.
+struct KTuerZiehGrenze : KSpielansicht
+{
+  using KSpielansicht::mcEinschraenkungDesMausBereichs;
 };
 
 // How a refused order is played: who is selected, and what the mouse does where.
@@ -1064,4 +1071,104 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, BodenWortNenntBedarfUndWerkzeug)
   EXPECT_GT(gesehen["Untergrund"], 0);
   EXPECT_GT(gesehen["Werkzeug half"], 0);
   EXPECT_EQ(gesehen["Untergrund bleibt"], 0) << "a tool named that does not make the ground";
+}
+
+// While an area is dragged the pointer is held in the upper part of the screen; a press below that
+// line stays where it was made. A click there with a ground tool changes its field alone, and a drag
+// begun there and taken up starts at the pressed field, on screens of several sizes and at several
+// heights below the line. The mouse double hands the states out as the device does: kept in the area
+// the game state allows.
+TEST_F(SpielAnsichtWerkzeugTuerTest, EinDruckUnterDerZiehGrenzeBleibtWoErGedruecktWurde)
+{
+  CSzTestMaus maus;
+  CEingabe::mpMausVerarbeiter = &maus;
+  s.lokal().getKonto().setStartGeld(10000000);
+  const CKoordinate buero(40, 40);
+  ASSERT_NE(platziere("FeriantenInformation", buero, &s.lokal()), nullptr);
+  CBauarbeiter & bauarbeiter = s.bauarbeiter(&s.lokal());
+  CMap & map = s.map();
+  CSaTestVermittler vermittler;
+  vermittler.ausfuehren = true;
+  const auto stand = [&](const CKoordinate & k) {
+    const CFeld & f = *map.getFeld(k);
+    return f.getUntergrund() * 256u + f.getUntergrundVariation();
+  };
+  // The fields around the office whose look changed since the snapshot.
+  using TBild = std::map<std::pair<int, int>, unsigned int>;
+  const auto bild = [&]() {
+    TBild b;
+    for (int z = 20; z <= 60; ++z)
+      for (int sp = 20; sp <= 60; ++sp)
+        b[{sp, z}] = stand(CKoordinate(sp, z));
+    return b;
+  };
+  const auto geaendert = [&](const TBild & vorher) {
+    std::vector<CKoordinate> felder;
+    for (const auto & [k, wert] : bild())
+      if (vorher.at(k) != wert)
+        felder.emplace_back(k.first, k.second);
+    return felder;
+  };
+  const auto geklemmt = [&](const CIntvector2D & p) {
+    return CIntvector2D(std::clamp(p.getX(), maus.mBereich.getPositionX(), maus.mBereich.getRechts()),
+                        std::clamp(p.getY(), maus.mBereich.getPositionY(), maus.mBereich.getUnten()));
+  };
+  const std::vector<CKoordinate> felder{{36, 38}, {43, 37}, {38, 44}, {37, 43}, {35, 41}, {41, 35}};
+  int klicks = 0, zuege = 0;
+  for (const CIntvector2D groesse : {CIntvector2D(800, 600), CIntvector2D(1024, 768), CIntvector2D(1280, 1024)})
+  {
+    s.spiel.grafik.aufloesung = groesse;
+    s.spiel.macheAnsicht(groesse.getX(), groesse.getY());
+    s.ansicht().initialisiere();
+    maus.mBereich = CRechteck(0, 0, groesse.getX(), groesse.getY());
+    const int grenze = groesse.getY() * KTuerZiehGrenze::mcEinschraenkungDesMausBereichs / 100;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+      for (const int prozent : {76, 86, 94})
+      {
+        const CKoordinate feld = felder[i];
+        SCOPED_TRACE(std::to_string(groesse.getX()) + "x" + std::to_string(groesse.getY()) + " " + feld.alsString() +
+                     " bei " + std::to_string(prozent) + " %");
+        ASSERT_TRUE(s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(feld));
+        const CIntvector2D flach = feld.getAlsAbsolutePixelKoordinateFlach();
+        s.setzeAnsicht(flach.getX() - groesse.getX() / 2, flach.getY() - groesse.getY() * prozent / 100, 1.0f);
+        const CIntvector2D druck = s.mausUeber(feld);
+        if (druck.getY() <= grenze || druck.getY() >= groesse.getY())
+          continue;
+        // Earth on grass, grass on anything else: the tool changes the field's kind.
+        const bool gras = map.getFeld(feld)->getUntergrund() == KTuerArten::mcUA_Gras;
+        const TSpielansichtsModus werkzeug = gras ? SAM_UntergrundZuErde : SAM_UntergrundZuGras;
+        s.zustand().oeffneMenueAngestellter(&bauarbeiter);
+        s.zustand().setSpielAnsichtsModus(werkzeug, nullptr);
+        const bool ziehen = (i + static_cast<std::size_t>(prozent)) % 2 == 0;
+        const TBild vorher = bild();
+        if (!ziehen)
+        {
+          s.maus(druck, 1);
+          EXPECT_EQ(geklemmt(druck), druck) << "the press point is in the allowed area";
+          s.maus(geklemmt(druck), 0);
+          EXPECT_EQ(geaendert(vorher), std::vector<CKoordinate>{feld}) << "a click changes its own field";
+          ++klicks;
+          continue;
+        }
+        const CIntvector2D oben(druck.getX() + 30, grenze / 2);
+        const CKoordinate ende = s.ansicht().berechneFeldKoordinaten(oben);
+        s.maus(druck, 1);
+        s.maus(geklemmt(oben));
+        s.maus(geklemmt(oben), 0);
+        const std::vector<CKoordinate> felderDesZugs = geaendert(vorher);
+        if (felderDesZugs.empty())
+          continue; // the office or the catchment's edge lay in the area
+        ++zuege;
+        const std::vector<CKoordinate> flaeche = saFelder(CBauFlaeche(&map, feld, ende));
+        EXPECT_NE(std::find(felderDesZugs.begin(), felderDesZugs.end(), feld), felderDesZugs.end())
+          << "the drag starts at the pressed field";
+        for (const CKoordinate & k : felderDesZugs)
+          EXPECT_NE(std::find(flaeche.begin(), flaeche.end(), k), flaeche.end())
+            << k.alsString() << " outside " << feld.alsString() << " to " << ende.alsString();
+      }
+  }
+  EXPECT_GE(klicks, 12);
+  EXPECT_GE(zuege, 3);
+  s.spiel.grafik.aufloesung = CIntvector2D(800, 600);
+  CEingabe::mpMausVerarbeiter = nullptr;
 }

@@ -206,6 +206,13 @@ TEST_F(SpielZustandTest, BauflaecheSchraenktDieMausEin)
   z().setBauflaecheWirdAufgezogen(false);
   EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, 600));
   EXPECT_EQ(m.liste, (TSzListe{"Bauflaeche 1", "Bauflaeche 0"}));
+  // A press below the line keeps its row in the area; one above it changes nothing.
+  for (const auto & [druck, hoehe] : {std::pair{100, 420}, {419, 420}, {420, 421}, {555, 556}, {599, 600}, {900, 600}})
+  {
+    z().setBauflaecheWirdAufgezogen(true, druck);
+    EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, hoehe)) << druck;
+    z().setBauflaecheWirdAufgezogen(false);
+  }
   CEingabe::mpMausVerarbeiter = nullptr;
 }
 
