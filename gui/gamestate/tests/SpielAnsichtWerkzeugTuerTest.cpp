@@ -572,11 +572,14 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JederGrundKommtAusDerPruefungDesBefehls)
     // A footpath on a free field beside another, taken away after the round.
     const auto [daneben, weg] = ziehe(paare);
     map.getFeld(weg)->addStrasse(KTuerArten::mcSA_Fussweg, 0x5);
-    // Raised, since the corners come first and low land refuses lowering for the sea; lowered,
-    // land one step above the sea.
+    // What stands on the field answers both ways, also on land one step above the sea, where
+    // lowering would sink it into the sea; beside a path, raised, the slope's rule; lowered, land one
+    // step above the sea.
     std::vector<SLandFall> faelle{
       {ziehe(hotelFelder), L"Unter einem Geb\u00E4ude", SAM_LandHeben},
+      {ziehe(hotelFelder), L"Unter einem Geb\u00E4ude", SAM_LandSenken},
       {weg, L"Unter einem Weg", SAM_LandHeben},
+      {weg, L"Unter einem Weg", SAM_LandSenken},
       {daneben, L"bis unter einen Weg", SAM_LandHeben},
       {ziehe(draussen), L"au\u00DFerhalb des Einzugsgebiets", SAM_LandHeben},
     };
