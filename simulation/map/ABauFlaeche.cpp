@@ -599,8 +599,24 @@ const char * ABauFlaeche::getGrundFuerKeinFeld(const std::function<const char *(
 
 const char * ABauFlaeche::warumKeineUntergrundAenderung(unsigned char untergrund) const
 {
-  return getGrundFuerKeinFeld(
-    [this, untergrund](const CBauFlaechenIterator & it) { return getUntergrundAenderungsGrund(&it, untergrund); });
+  if (const char * grund = getGrundFuerKeinFeld(
+        [this, untergrund](const CBauFlaechenIterator & it) { return getUntergrundAenderungsGrund(&it, untergrund); }))
+    return grund;
+  // Where every field has the kind already, the order would only pick another of its nearly equal
+  // pictures: to the player nothing changes. The map editor keeps that choice of picture.
+  if (istEditierModus() || getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(untergrund) > 0)
+    return nullptr;
+  switch (untergrund)
+  {
+    case mcUA_Gras:
+      return "Hier ist schon Gras: Es \xE4ndert sich nichts";
+    case mcUA_Erde:
+      return "Hier ist schon Erde: Es \xE4ndert sich nichts";
+    case mcUA_Strand:
+      return "Hier ist schon Sand: Es \xE4ndert sich nichts";
+    default:
+      return "Der Boden ist hier schon so: Es \xE4ndert sich nichts";
+  }
 }
 
 const char * ABauFlaeche::warumKeineBaumArtAenderung(unsigned char baumArt) const

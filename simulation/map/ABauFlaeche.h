@@ -112,8 +112,9 @@ public:
   int getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(unsigned char untergrund) const;
   int getAnzahlFelderAufDenenDieBaumArtAenderungWasKostet(unsigned char baumArt) const;
   // Why the change would touch no field of the area, as the player reads it (German, Windows-1252):
-  // the rule that refused the first field, or for clearing an area without trees that there are
-  // none. Null when a field takes the change.
+  // the rule that refused the first field; for clearing an area without trees that there are none;
+  // outside the editor, for a ground every field has already, that nothing changes. Null when a
+  // field takes the change.
   const char * warumKeineUntergrundAenderung(unsigned char untergrund) const;
   const char * warumKeineBaumArtAenderung(unsigned char baumArt) const;
 
