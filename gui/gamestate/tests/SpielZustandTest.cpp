@@ -199,13 +199,7 @@ TEST_F(SpielZustandTest, BauflaecheSchraenktDieMausEin)
   CEingabe::mpMausVerarbeiter = &maus;
   CSpielZustandMitschrift m(z());
   z().setBauflaecheWirdAufgezogen(true);
-  // The percentage of the constants read (70 built in, the shipped data's own 93).
-  struct SProzent : KSpielansicht
-  {
-    static int wert() { return mcEinschraenkungDesMausBereichs; }
-  };
-  EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, 600 * SProzent::wert() / 100))
-    << SProzent::wert() << " % of the 600 lines of the engine";
+  EXPECT_EQ(maus.mBereich, CRechteck(0, 0, 800, 420)) << "70 % of the 600 lines of the engine";
   maus.mBereich = CRechteck(-1, -1, -1, -1);
   z().setBauflaecheWirdAufgezogen(true);
   EXPECT_EQ(maus.mBereich, CRechteck(-1, -1, -1, -1)) << "unchanged flag: nothing happens";

@@ -258,8 +258,6 @@ TEST(SpielansichtKonstantenTest, NamenSindAbschnittUndSchluessel)
 
 // The shipped data's own layout of the staff menus, where it differs from the built-in values.
 const std::map<std::string, double> gMitgelieferteEigeneWahl = {
-    // While dragging, the pointer stays above the status bar (its top lies at 93 % of the screen).
-    {"SpielansichtEinschraenkungDesMausBereichs", 93},
     {"AngestelltenMenueZuGrasAendernSpalte", 0},
     {"AngestelltenMenueZuGrasAendernZeile", 0},
     {"AngestelltenMenueZuErdeAendernSpalte", 1},
