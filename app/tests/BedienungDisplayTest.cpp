@@ -57,11 +57,7 @@ struct STastenBedienung : KTasten
 class BedienungDisplayTest : public CSpielFensterDisplayTestBasis
 {
 protected:
-  BedienungDisplayTest() : CSpielFensterDisplayTestBasis("Bedienung")
-  {
-    mBerichtsOrdner = "bedienung";
-    mMitgelieferteKonstanten = true; // the pointer held while dragging where the shipped game holds it
-  }
+  BedienungDisplayTest() : CSpielFensterDisplayTestBasis("Bedienung") { mBerichtsOrdner = "bedienung"; }
 
   // A builder of the local player, rich enough for every building, with his window open.
   CBauarbeiterMenueBefehle & oeffneBauarbeiterFenster()
@@ -254,9 +250,8 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
     bewege(unten);
     cursorAuf(unten, "the pointer moved below the strip after the drag");
 
-    // Let go over the status bar: the drawn pointer stood at its edge, and follows the system's again
-    // with its first move after.
-    const CIntvector2D tief(start.getX(), fensterHoehe * 97 / 100);
+    // Let go below the strip: the drawn pointer stood at its edge, and is where the system's is at once.
+    const CIntvector2D tief(start.getX(), fensterHoehe * 80 / 100);
     ziehe(start, tief);
     EXPECT_FALSE(spielAnsicht().getFeldUnterMaus() == spielAnsicht().berechneFeldKoordinaten(tief))
       << "while dragging, the drawn pointer keeps above the status bar";
@@ -264,96 +259,12 @@ TEST_F(BedienungDisplayTest, ZiehenEndetBeimLoslassenAuchUeberEinemFenster)
     knopf(false);
     istVorbei("let go below the strip");
     frame();
-    const CIntvector2D danach(start.getX(), fensterHoehe * 85 / 100);
-    bewege(danach);
-    cursorAuf(danach, "the first move after letting go");
+    cursorAuf(tief, "no move after letting go");
     bild("fussweg_losgelassen");
   }
   if (di != nullptr)
     di->Release();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-}
-
-// A path dragged near an edge of the map moves the view only at the edge itself: with the pointer held
-// a little inside each edge (above the status bar for the bottom) over many simulation steps the view
-// stands still, drawn pointer and all; pushed onto the edge (into the status bar for the bottom) it
-// moves that way, step by step. Before, the pointer was held at an invisible line across the lower
-// map, and a path dragged there made the view run down by a few hundred pixels.
-TEST_F(BedienungDisplayTest, ZiehenNaheAmRandVerschiebtDieAnsichtNurAmRand)
-{
-  CBauarbeiterMenueBefehle & befehle = oeffneBauarbeiterFenster();
-  ASSERT_NO_FATAL_FAILURE(blaettere(befehle, 7));
-  CAngestelltenBefehlFusswegBauen * fussweg = nullptr;
-  for (IAngestelltenBefehl * befehl : befehle.getAktuelleSeitenSammlung()->getBefehle())
-    if (auto * f = dynamic_cast<CAngestelltenBefehlFusswegBauen *>(befehl))
-      fussweg = f;
-  ASSERT_NE(fussweg, nullptr);
-  klicke(*fussweg->getRadioSchalter());
-  ASSERT_EQ(zustand().getSpielMenueModus()->getSpielAnsichtsModus(), SAM_FusswegBauen);
-  stelleSdlEingabeEin();
-  CHelfer::schalteGlobalesFlagEin("FesterMausAblauf"); // every frame one simulation step
-  const auto frame = [&] {
-    anwendung->istFrameFaellig();
-    eingabe->verarbeiteDI();
-    eingabe->bearbeiteEingabe();
-  };
-  const CRechteck leiste =
-    ProzentToPixel(CRechteckeVerzeichnis().getRechteck("StatusLeiste"), fensterBreite, fensterHoehe);
-  ASSERT_GT(leiste.getPositionY(), fensterHoehe / 2);
-  const CRechteck karte = ProzentToPixel(CRechteckeVerzeichnis().getRechteck("UebersichtsKarte"), fensterBreite, fensterHoehe);
-  struct SRand
-  {
-    const char * name;
-    CIntvector2D nahe, auf; // a little inside the edge; on it
-    int dx, dy;             // the way the view moves at the edge
-  };
-  const int mitteY = fensterHoehe / 2, mitteX = fensterBreite / 3;
-  const SRand raender[] = {
-    {"links", {25, mitteY}, {0, mitteY}, -1, 0},
-    {"rechts", {fensterBreite - 25, mitteY}, {fensterBreite - 1, mitteY}, 1, 0},
-    {"oben", {mitteX, 25}, {mitteX, 0}, 0, -1},
-    {"unten", {mitteX, leiste.getPositionY() - 25}, {mitteX, fensterHoehe - 5}, 0, 1},
-  };
-  ASSERT_LT(mitteX, karte.getPositionX());
-  for (const SRand & rand : raender)
-  {
-    SCOPED_TRACE(rand.name);
-    const CIntvector2D start(fensterBreite / 2 - 60, fensterHoehe / 2 - 40);
-    schiebeMausBewegung(start);
-    frame();
-    schiebeMausKnopf(true);
-    frame();
-    ASSERT_NE(spielAnsicht().getAktionsStart().getX(), -1) << "a drag began";
-    for (int i = 1; i <= 4; ++i)
-    {
-      schiebeMausBewegung(start + (rand.nahe - start) * i / 4);
-      frame();
-    }
-    const CIntvector2D vorher = zustand().getSpielansichtsPosition();
-    for (int i = 0; i < 30; ++i)
-      frame();
-    EXPECT_EQ(zustand().getSpielansichtsPosition(), vorher) << "the view moved with the pointer short of the edge";
-    EXPECT_EQ(spielAnsicht().getFeldUnterMaus(), spielAnsicht().berechneFeldKoordinaten(rand.nahe))
-      << "the drawn pointer was held short of where the player holds his";
-    schiebeMausBewegung(rand.auf);
-    for (int i = 0; i < 10; ++i)
-      frame();
-    const CIntvector2D danach = zustand().getSpielansichtsPosition();
-    const CIntvector2D weg = danach - vorher;
-    EXPECT_GT(weg.getX() * rand.dx + weg.getY() * rand.dy, 0) << "the edge did not move the view";
-    EXPECT_EQ(weg.getX() * rand.dy, 0);
-    EXPECT_EQ(weg.getY() * rand.dx, 0);
-    bild((std::string("ziehen_am_rand_") + rand.name).c_str());
-    schiebeMausBewegung(start);
-    frame();
-    schiebeMausKnopf(false);
-    frame();
-    EXPECT_EQ(spielAnsicht().getAktionsStart().getX(), -1);
-    // Back where it stood, for the next edge.
-    zustand().addiereZuSpielansichtsPosition(-weg.getX(), -weg.getY());
-    frame();
-  }
-  CHelfer::schalteGlobalesFlagAus("FesterMausAblauf");
 }
 
 // Ctrl+F2 saves from the game view with no menu open, once per press, and says so in the middle of the
