@@ -200,8 +200,7 @@ TEST_P(HinweisOrtDisplayTest, HinweisStehtWoErGemessenIst)
   }
 
   // The builder's window open beside the map: a refusal for a place on the map beside it, below its
-  // heading or above it stands clear of the window, drawn whole; the same refusal again, after the
-  // first has risen a while, replaces it instead of standing twice.
+  // heading or above it stands clear of the window, drawn whole.
   {
     const COberMenueEintrag & eintrag = stelleBauarbeiterEinMitFenster();
     ASSERT_NE(eintrag.mpOberMenue, nullptr);
@@ -224,16 +223,6 @@ TEST_P(HinweisOrtDisplayTest, HinweisStehtWoErGemessenIst)
         });
         EXPECT_FALSE(ueberlappen(ort, fenster)) << name << ": clear of the window";
       }
-    EXPECT_TRUE(leereHinweise());
-    const CIntvector2D punkt = inDerAnsicht(fenster.getPositionX() / 2, fenster.getPositionY() + fenster.getHoehe() / 2);
-    ansicht.zeigeHinweis(cKurz, punkt, rot);
-    for (int i = 0; i < 40; ++i)
-      manager->getTaktManager().schritt();
-    ansicht.zeigeHinweis(cKurz, punkt, rot);
-    ansicht.zeigeHinweis(cKurz, punkt + CIntvector2D(0, 30), rot);
-    const auto & texte = spielAnsicht().getAufsteigendeTexte();
-    EXPECT_EQ(std::count_if(texte.begin(), texte.end(), [](CAufsteigenderText * t) { return t->getText() == cKurz; }), 1)
-      << "one refusal stands once";
     zustand().schliesseOffenesMenue();
   }
 

@@ -287,8 +287,8 @@ private:
   // wider side, or where neither side is wide enough, in the strip just above it.
   CRechteck platzInDerMitte();
   // A notice on its place: it takes the place of every notice it would overlap, where that one stands
-  // now, and of every one with its words (the newest answer is the one to read, a stack of them reads
-  // as none), and lies above the windows, clear of the minimap, and for a pointer on the map (zeiger)
+  // now (the newest answer is the one to read, a stack of them reads as none), and lies above the
+  // windows, clear of the minimap, and for a pointer on the map (zeiger)
   // clear of the open window too; on a dark ground, in a size that reads, as high as its lines need.
   void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe,
                       const CIntvector2D * zeiger = nullptr);

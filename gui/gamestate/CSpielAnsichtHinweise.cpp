@@ -91,8 +91,7 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
   {
     const CRechteck jetzt(hinweis->platz.getPositionX(), hinweis->text->getPositionY(), hinweis->platz.getBreite(),
                           hinweis->platz.getHoehe());
-    // The same words again replace the old ones wherever they have risen to: one refusal stands once.
-    if (!ueberlappen(jetzt, bedeckt) && hinweis->text->getText() != text)
+    if (!ueberlappen(jetzt, bedeckt))
     {
       ++hinweis;
       continue;
