@@ -3810,53 +3810,47 @@ void tiefseeSatz(cairo_t * cr, const SEintrag &)
     }
   const double schildX[4] = {294, 588, 441, 735};
   const SFarbe schildFarben[4] = {rgb(240, 200, 40), rgb(170, 170, 170), rgb(240, 200, 40), rgb(170, 170, 170)};
-  // Each sign names the road it stands for, with a strip of road beside the name, so that none of
-  // them is a blank board; the two over a footpath say so on their green strip.
-  const char * schildText[4] = {"Stra\u00DFe", "Kartenstra\u00DFe", "Stra\u00DFe", "Kartenstra\u00DFe"};
+  // A small marker on a post, without words: it stands on every road field, so a row of them along
+  // the airport's road must leave the airport and the building ghost beside it in sight. The board
+  // shows a strip of road (yellow for a player's road, grey for the map's own); the two over a
+  // footpath carry a green band with a walker below it.
   for (int i = 0; i < 4; ++i)
   {
     const double x = schildX[i], y = 580, h = 123;
     const double fussX = x + zb / 2, fussY = y + h - 44;
-    const double links = fussX - 56, oben = fussY - 76, breite = 112, hoehe = 44;
+    const double breite = 30, hoehe = i >= 2 ? 30 : 22;
+    const double links = fussX - breite / 2, oben = fussY - 34 - hoehe;
     quelle(cr, rgb(60, 60, 60));
-    cairo_rectangle(cr, fussX - 3, fussY - 60, 6, 60);
+    cairo_rectangle(cr, fussX - 1.5, oben + hoehe, 3, 34);
     cairo_fill(cr);
     cairo_rectangle(cr, links, oben, breite, hoehe);
     quelle(cr, schildFarben[i]);
     cairo_fill_preserve(cr);
     quelle(cr, rgb(30, 30, 30));
-    cairo_set_line_width(cr, 2);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // The road: dark asphalt with a dashed middle line.
-    cairo_rectangle(cr, links + 5, oben + 5, 16, i >= 2 ? 20 : 34);
+    // The road: dark asphalt across the board with a dashed middle line.
+    cairo_rectangle(cr, links + 3, oben + 6, breite - 6, 10);
     quelle(cr, rgb(50, 50, 55));
     cairo_fill(cr);
     quelle(cr, rgb(250, 250, 250));
-    for (double s = oben + 7; s < oben + (i >= 2 ? 23 : 37); s += 8)
-      cairo_rectangle(cr, links + 12, s, 2, 4);
+    for (double s = links + 5; s < links + breite - 5; s += 7)
+      cairo_rectangle(cr, s, oben + 10.5, 4, 1.5);
     cairo_fill(cr);
-    auto beschrifte = [&](const char * text, double mitteY, double groesse, const SFarbe & farbe) {
-      cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-      cairo_set_font_size(cr, groesse);
-      cairo_text_extents_t m;
-      cairo_text_extents(cr, text, &m);
-      const double platz = breite - 30;
-      if (m.x_advance > platz)
-      {
-        cairo_set_font_size(cr, groesse * platz / m.x_advance);
-        cairo_text_extents(cr, text, &m);
-      }
-      quelle(cr, farbe);
-      cairo_move_to(cr, links + 25 + (platz - m.x_advance) / 2, mitteY - m.y_bearing - m.height / 2);
-      cairo_show_text(cr, text);
-    };
-    beschrifte(schildText[i], oben + (i >= 2 ? 14 : 22), 15, rgb(20, 20, 20));
     if (i >= 2)
     {
-      cairo_rectangle(cr, links + 1, oben + hoehe - 16, breite - 2, 15);
+      cairo_rectangle(cr, links + 1, oben + hoehe - 10, breite - 2, 9);
       quelle(cr, rgb(60, 170, 70));
       cairo_fill(cr);
-      beschrifte("mit Fu\u00DFweg", oben + hoehe - 8.5, 11, rgb(255, 255, 255));
+      // A walker: head and a stride.
+      quelle(cr, rgb(255, 255, 255));
+      cairo_arc(cr, fussX, oben + hoehe - 8, 1.5, 0, 2 * kPi);
+      cairo_fill(cr);
+      cairo_set_line_width(cr, 1.2);
+      cairo_move_to(cr, fussX - 2.5, oben + hoehe - 2);
+      cairo_line_to(cr, fussX, oben + hoehe - 6);
+      cairo_line_to(cr, fussX + 2.5, oben + hoehe - 2);
+      cairo_stroke(cr);
     }
   }
 }

@@ -1,8 +1,8 @@
 // A refusal notice is drawn where its place says, in windows of several sizes on the shipped beach
 // map: the frame read back after the notice differs from the frame before it exactly on the notice's
 // rectangle, its dark ground filling it, and nowhere else. Over pointer places beside and on the
-// minimap, in an open window, at the bottom edge, where a long reason grows upwards, and drawn at
-// random: a notice moved after it was made, or covered by what it should stand over, fails it.
+// minimap, in an open window, beside the builder's window (clear of it), at the bottom edge, where a
+// long reason grows upwards, and drawn at random: a notice moved after it was made, or covered by what it should stand over, fails it.
 // The frames are kept in the test reports' folder "hinweis_orte".
 
 #include "app/CSpieloberflaeche.h"
@@ -196,6 +196,33 @@ TEST_P(HinweisOrtDisplayTest, HinweisStehtWoErGemessenIst)
     });
     EXPECT_TRUE(ueberlappen(imFenster, fenster)) << "the refusal at the pointer stands on the window";
     pruefeOrt(name + "_mitte", [&] { ansicht.zeigeHinweisInDerMitte(cKurz, rot); });
+    zustand().schliesseOffenesMenue();
+  }
+
+  // The builder's window open beside the map: a refusal for a place on the map beside it, below its
+  // heading or above it stands clear of the window, drawn whole.
+  {
+    const COberMenueEintrag & eintrag = stelleBauarbeiterEinMitFenster();
+    ASSERT_NE(eintrag.mpOberMenue, nullptr);
+    const CRechteck fenster = aufDemSchirm(*eintrag.mpOberMenue);
+    ASSERT_GT(fenster.getPositionX(), 40);
+    const std::vector<std::pair<const char *, CIntvector2D>> nebenDemFenster{
+      {"fenster_links_kopf", {fenster.getPositionX() - 15, fenster.getPositionY() + 25}},
+      {"fenster_links_mitte", {fenster.getPositionX() - 4, fenster.getPositionY() + fenster.getHoehe() / 3}},
+      {"fenster_darueber", {fenster.getPositionX() + fenster.getBreite() / 2, std::max(2, fenster.getPositionY() - 8)}},
+      {"fenster_darunter", {fenster.getPositionX() + fenster.getBreite() / 3,
+                            std::min(mHoehe - 2, fenster.getPositionY() + fenster.getHoehe() + 30)}},
+    };
+    for (const auto & [name, punkt] : nebenDemFenster)
+      for (const std::wstring * text : {&cKurz, &cLang})
+      {
+        if (fenster.istIntvector2DInRechteck(punkt))
+          continue;
+        const CRechteck ort = pruefeOrt(std::string(name) + (text == &cKurz ? "_kurz" : "_lang"), [&, p = punkt] {
+          ansicht.zeigeHinweis(*text, inDerAnsicht(p.getX(), p.getY()), rot);
+        });
+        EXPECT_FALSE(ueberlappen(ort, fenster)) << name << ": clear of the window";
+      }
     zustand().schliesseOffenesMenue();
   }
 

@@ -288,8 +288,16 @@ private:
   CRechteck platzInDerMitte();
   // A notice on its place: it takes the place of every notice it would overlap, where that one stands
   // now (the newest answer is the one to read, a stack of them reads as none), and lies above the
-  // windows, clear of the minimap; on a dark ground, in a size that reads, as high as its lines need.
-  void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe);
+  // windows, clear of the minimap, and for a pointer on the map (zeiger)
+  // clear of the open window too; on a dark ground, in a size that reads, as high as its lines need.
+  void fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe,
+                      const CIntvector2D * zeiger = nullptr);
+  // The open window that shows itself on the map (not one stepped aside for a tool), in the view's
+  // pixels; empty when there is none.
+  CRechteck getOffenesFensterPlatz();
+  // The place moved beside the open window, when the pointer lies outside it and the place would
+  // cover it: an answer about the map must not hide the window's heading and task line.
+  CRechteck nebenDemFenster(const CRechteck & ort, const CIntvector2D & zeiger);
   // The minimap with its frame and buttons, in the view's pixels; empty without a layout for it.
   CRechteck getUebersichtskartenPlatz() const;
   // The place moved beside the minimap (or below it, where the view is too narrow) when it would

@@ -7,6 +7,7 @@
 #include "foundation/CRechteck.h"
 #include "foundation/CRechteckeVerzeichnis.h"
 #include "graphics/IGrafikObjekt.h"
+#include "gui/framework/menus/AMenueMit3UnterMenues.h"
 #include "gui/framework/views/CTextFeld.h"
 #include "gui/gamestate/CSpielZustand.h"
 #include "platform/windows/WindowsTypen.h"
@@ -56,10 +57,11 @@ void CSpielAnsicht::zeigeHinweis(const std::wstring & text, const CIntvector2D &
   const int hoehe = 2 * mcStandardSchriftgroesse;
   const int x = std::clamp(ueber.getX() - breite / 2, 0, std::max(0, getBreite() - breite));
   const int y = std::max(0, ueber.getY() - 3 * hoehe);
-  fuegeHinweisZu(CRechteck(x, y, breite, hoehe), text, farbe);
+  fuegeHinweisZu(CRechteck(x, y, breite, hoehe), text, farbe, &ueber);
 }
 
-void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe)
+void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring & text, std::uint32_t farbe,
+                                   const CIntvector2D * zeiger)
 {
   // The place is final before the notice exists: a text view moved after it was made may still be
   // drawn on its first place, away from where it is measured and met.
@@ -69,6 +71,8 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
   if (const int darunter = ort.getPositionY() + hoehe - getHoehe(); darunter > 0)
     ort.setPositionY(ort.getPositionY() - std::min(darunter, ort.getPositionY()));
   ort = nebenDerUebersichtskarte(ort);
+  if (zeiger != nullptr)
+    ort = nebenDemFenster(ort, *zeiger);
   // Above the windows, which are the view's children too: an answer to the player is read before
   // the window that opens again over it (the network notices stay above it still).
   CAufsteigenderText * neu = fuegeAufsteigendenTextZu(ort, text, farbe, mcHinweisStehtSchritte, false);
@@ -97,6 +101,60 @@ void CSpielAnsicht::fuegeHinweisZu(const CRechteck & platz, const std::wstring &
     hinweis = mHinweise.erase(hinweis);
   }
   mHinweise.push_back({neu, bedeckt});
+}
+
+namespace
+{
+// The first visible window below the view, not stepped aside, with its place in the view's pixels.
+const AMenueMit3UnterMenues * findeFenster(CTView & view, const CIntvector2D & versatz, CRechteck & platz)
+{
+  for (IUnterView * unter : view.getUnterViewListe())
+  {
+    auto * kind = dynamic_cast<CTView *>(unter);
+    if (kind == nullptr || !kind->istSichtbar())
+      continue;
+    const CIntvector2D ort = versatz + CIntvector2D(kind->getPositionX(), kind->getPositionY());
+    if (const auto * fenster = dynamic_cast<const AMenueMit3UnterMenues *>(kind))
+    {
+      if (fenster->istBeiseite())
+        continue;
+      platz = CRechteck(ort.getX(), ort.getY(), kind->getBreite(), kind->getHoehe());
+      return fenster;
+    }
+    if (const AMenueMit3UnterMenues * fenster = findeFenster(*kind, ort, platz))
+      return fenster;
+  }
+  return nullptr;
+}
+} // namespace
+
+CRechteck CSpielAnsicht::getOffenesFensterPlatz()
+{
+  CRechteck platz(0, 0, 0, 0);
+  if (!getSpielZustand().istMenueOffen() || findeFenster(*this, CIntvector2D(0, 0), platz) == nullptr)
+    return CRechteck(0, 0, 0, 0);
+  return platz;
+}
+
+CRechteck CSpielAnsicht::nebenDemFenster(const CRechteck & ort, const CIntvector2D & zeiger)
+{
+  const CRechteck fenster = getOffenesFensterPlatz();
+  if (fenster.getBreite() <= 0 || fenster.istIntvector2DInRechteck(zeiger) || !ueberlappen(fenster, ort))
+    return ort;
+  // Beside it on the side of the pointer where there is room, else above it, else below it.
+  CRechteck neben = ort;
+  const int links = fenster.getPositionX() - ort.getBreite();
+  const int rechts = fenster.getPositionX() + fenster.getBreite();
+  const bool linksFrei = links >= 0, rechtsFrei = rechts + ort.getBreite() <= getBreite();
+  if (linksFrei && (zeiger.getX() < fenster.getPositionX() || !rechtsFrei))
+    neben.setPositionX(links);
+  else if (rechtsFrei)
+    neben.setPositionX(rechts);
+  else if (fenster.getPositionY() - ort.getHoehe() >= 0)
+    neben.setPositionY(fenster.getPositionY() - ort.getHoehe());
+  else if (fenster.getPositionY() + fenster.getHoehe() + ort.getHoehe() <= getHoehe())
+    neben.setPositionY(fenster.getPositionY() + fenster.getHoehe());
+  return nebenDerUebersichtskarte(neben);
 }
 
 CRechteck CSpielAnsicht::getUebersichtskartenPlatz() const

@@ -361,58 +361,73 @@ const char * ABauFlaeche::findeHoehenGrund(int richtung, const TKoordinatenMenge
                                            const TKoordinatenMenge & felder,
                                            const TKoordinatenMenge & eigeneEcken) const
 {
-  CMap * map = getMap();
   static constexpr const char * ausserhalb = "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen";
   // Land beyond the player's reach is no land of his to shape, whatever it would meet.
   for (const CKoordinate & feld : felder)
     if (istKoordinateTeilDerBauflaeche(feld) && istAusserhalbDesEinflussgebiets(feld))
       return ausserhalb;
-  // The area's own corners and fields first: what stands where the player clicked is his answer,
-  // before what the slope meets.
+  // The area's own fields and corners first: what stands where the player clicked is his answer,
+  // before what the slope meets. On each part what stands on a field (a building, a path, rock, a
+  // conflict) answers before the height its corners would reach: land under a building one step
+  // above the sea stays for the building, whatever the sea would say.
   for (const bool eigen : {true, false})
   {
-    CMapHoehenIterator eckenIterator(map);
-    for (const CKoordinate & ecke : ecken)
-    {
-      if ((eigeneEcken.count(ecke) > 0) != eigen)
-        continue;
-      eckenIterator.setPosition(ecke);
-      if (richtung > 0 ? eckenIterator.istHebbar() : eckenIterator.istSenkbar())
-        continue;
-      // Only the sea lies at the bottom step: raising stops at it, lowering one step above it.
-      if (richtung < 0)
-        return eigen ? "Tiefer l\xE4sst sich das Land nicht senken: Es l\xE4ge im Meer"
-                     : "Der Hang reichte bis ans Meer: Tiefer l\xE4sst sich das Land dort nicht senken";
-      if (eckenIterator.getHoehe() > 0)
-        return "H\xF6her l\xE4sst sich das Land nicht heben";
-      return eigen ? "Aus dem Meer l\xE4sst sich kein Land heben"
-                   : "Der Hang reichte bis ins Meer: Aus dem Meer l\xE4sst sich kein Land heben";
-    }
+    if (const char * grund = findeFeldGrund(richtung, felder, eigen))
+      return grund;
+    if (const char * grund = findeEckenGrund(richtung, ecken, eigeneEcken, eigen))
+      return grund;
   }
-  for (const bool eigen : {true, false})
-    for (const CKoordinate & feld : felder)
-    {
-      if (istKoordinateTeilDerBauflaeche(feld) != eigen)
-        continue;
-      if (istAusserhalbDesEinflussgebiets(feld))
-        return eigen ? ausserhalb
-                     : "Der Hang reichte \xFC" "ber das Einzugsgebiet Ihrer Ferianteninformationen hinaus";
-      if (mSpieler != nullptr && !istEditierModus() && CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld))
-        return eigen ? "Das Land liegt in einem Konfliktgebiet" : "Der Hang reichte in ein Konfliktgebiet";
-      const CMapIterator feldIterator(map, feld);
-      if (richtung > 0 ? feldIterator.istHebbar() : feldIterator.istSenkbar())
-        continue;
-      // The field test's own order: a building, a road, then rock.
-      const CFeld & f = feldIterator.getFeld();
-      if (!f.hatKeinGebaeude())
-        return eigen ? "Unter einem Geb\xE4ude l\xE4sst sich das Land nicht heben oder senken"
-                     : "Der Hang reichte bis unter ein Geb\xE4ude: Dort bleibt das Land, wie es ist";
-      if (f.hatStrasse())
-        return eigen ? "Unter einem Weg oder einer Stra\xDF" "e l\xE4sst sich das Land nicht heben oder senken"
-                     : "Der Hang reichte bis unter einen Weg: Dort bleibt das Land, wie es ist";
-      return eigen ? "Fels l\xE4sst sich nicht heben oder senken"
-                   : "Der Hang reichte bis in den Fels: Fels l\xE4sst sich nicht heben oder senken";
-    }
+  return nullptr;
+}
+
+const char * ABauFlaeche::findeEckenGrund(int richtung, const TKoordinatenMenge & ecken,
+                                           const TKoordinatenMenge & eigeneEcken, bool eigen) const
+{
+  CMapHoehenIterator eckenIterator(getMap());
+  for (const CKoordinate & ecke : ecken)
+  {
+    if ((eigeneEcken.count(ecke) > 0) != eigen)
+      continue;
+    eckenIterator.setPosition(ecke);
+    if (richtung > 0 ? eckenIterator.istHebbar() : eckenIterator.istSenkbar())
+      continue;
+    // Only the sea lies at the bottom step: raising stops at it, lowering one step above it.
+    if (richtung < 0)
+      return eigen ? "Tiefer l\xE4sst sich das Land nicht senken: Es l\xE4ge im Meer"
+                   : "Der Hang reichte bis ans Meer: Tiefer l\xE4sst sich das Land dort nicht senken";
+    if (eckenIterator.getHoehe() > 0)
+      return "H\xF6her l\xE4sst sich das Land nicht heben";
+    return eigen ? "Aus dem Meer l\xE4sst sich kein Land heben"
+                 : "Der Hang reichte bis ins Meer: Aus dem Meer l\xE4sst sich kein Land heben";
+  }
+  return nullptr;
+}
+
+const char * ABauFlaeche::findeFeldGrund(int richtung, const TKoordinatenMenge & felder, bool eigen) const
+{
+  for (const CKoordinate & feld : felder)
+  {
+    if (istKoordinateTeilDerBauflaeche(feld) != eigen)
+      continue;
+    if (istAusserhalbDesEinflussgebiets(feld))
+      return eigen ? "Das Land liegt au\xDF" "erhalb des Einzugsgebiets Ihrer Ferianteninformationen"
+                   : "Der Hang reichte \xFC" "ber das Einzugsgebiet Ihrer Ferianteninformationen hinaus";
+    if (mSpieler != nullptr && !istEditierModus() && CKonflikt::istKonfliktFeldEinesBeliebigenKonflikts(feld))
+      return eigen ? "Das Land liegt in einem Konfliktgebiet" : "Der Hang reichte in ein Konfliktgebiet";
+    const CMapIterator feldIterator(getMap(), feld);
+    if (richtung > 0 ? feldIterator.istHebbar() : feldIterator.istSenkbar())
+      continue;
+    // The field test's own order: a building, a road, then rock.
+    const CFeld & f = feldIterator.getFeld();
+    if (!f.hatKeinGebaeude())
+      return eigen ? "Unter einem Geb\xE4ude l\xE4sst sich das Land nicht heben oder senken"
+                   : "Der Hang reichte bis unter ein Geb\xE4ude: Dort bleibt das Land, wie es ist";
+    if (f.hatStrasse())
+      return eigen ? "Unter einem Weg oder einer Stra\xDF" "e l\xE4sst sich das Land nicht heben oder senken"
+                   : "Der Hang reichte bis unter einen Weg: Dort bleibt das Land, wie es ist";
+    return eigen ? "Fels l\xE4sst sich nicht heben oder senken"
+                 : "Der Hang reichte bis in den Fels: Fels l\xE4sst sich nicht heben oder senken";
+  }
   return nullptr;
 }
 
@@ -584,8 +599,24 @@ const char * ABauFlaeche::getGrundFuerKeinFeld(const std::function<const char *(
 
 const char * ABauFlaeche::warumKeineUntergrundAenderung(unsigned char untergrund) const
 {
-  return getGrundFuerKeinFeld(
-    [this, untergrund](const CBauFlaechenIterator & it) { return getUntergrundAenderungsGrund(&it, untergrund); });
+  if (const char * grund = getGrundFuerKeinFeld(
+        [this, untergrund](const CBauFlaechenIterator & it) { return getUntergrundAenderungsGrund(&it, untergrund); }))
+    return grund;
+  // Where every field has the kind already, the order would only pick another of its nearly equal
+  // pictures: to the player nothing changes. The map editor keeps that choice of picture.
+  if (istEditierModus() || getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(untergrund) > 0)
+    return nullptr;
+  switch (untergrund)
+  {
+    case mcUA_Gras:
+      return "Hier ist schon Gras: Es \xE4ndert sich nichts";
+    case mcUA_Erde:
+      return "Hier ist schon Erde: Es \xE4ndert sich nichts";
+    case mcUA_Strand:
+      return "Hier ist schon Sand: Es \xE4ndert sich nichts";
+    default:
+      return "Der Boden ist hier schon so: Es \xE4ndert sich nichts";
+  }
 }
 
 const char * ABauFlaeche::warumKeineBaumArtAenderung(unsigned char baumArt) const

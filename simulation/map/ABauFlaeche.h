@@ -112,8 +112,9 @@ public:
   int getAnzahlFelderAufDenenDieUntergrundAenderungWasKostet(unsigned char untergrund) const;
   int getAnzahlFelderAufDenenDieBaumArtAenderungWasKostet(unsigned char baumArt) const;
   // Why the change would touch no field of the area, as the player reads it (German, Windows-1252):
-  // the rule that refused the first field, or for clearing an area without trees that there are
-  // none. Null when a field takes the change.
+  // the rule that refused the first field; for clearing an area without trees that there are none;
+  // outside the editor, for a ground every field has already, that nothing changes. Null when a
+  // field takes the change.
   const char * warumKeineUntergrundAenderung(unsigned char untergrund) const;
   const char * warumKeineBaumArtAenderung(unsigned char baumArt) const;
 
@@ -165,10 +166,17 @@ private:
 
   // What raising and lowering share: the direction is +1 or -1.
   bool bereiteHoehenAenderungVor(int richtung, TKoordinatenMenge & ecken, TKoordinatenMenge & felder, bool & geprueft);
-  // The first rule a prepared height change breaks, or null: the corners first, then the fields.
-  // A corner or field of the area itself has its own text; one that only the slope reaches, the slope's.
+  // The first rule a prepared height change breaks, or null: the area's reach first, then the area's
+  // own fields and corners, then the slope's; on each, what stands on a field before the corners'
+  // heights. A corner or field of the area itself has its own text; one that only the slope reaches,
+  // the slope's.
   const char * findeHoehenGrund(int richtung, const TKoordinatenMenge & ecken, const TKoordinatenMenge & felder,
                                 const TKoordinatenMenge & eigeneEcken) const;
+  // The first rule of the area's own fields (eigen) or of the slope's that refuses the change.
+  const char * findeFeldGrund(int richtung, const TKoordinatenMenge & felder, bool eigen) const;
+  // The first corner of the area's own (eigen) or of the slope's that cannot move by the direction.
+  const char * findeEckenGrund(int richtung, const TKoordinatenMenge & ecken, const TKoordinatenMenge & eigeneEcken,
+                               bool eigen) const;
   bool fuehreHoehenAenderungAus(int richtung, TKoordinatenMenge & ecken, TKoordinatenMenge & felder, bool & geprueft);
   // What ground and tree changes share.
   int aendereFelder(const TFeldTest & erlaubt, const std::function<bool(const CMapIterator &)> & hatArt,

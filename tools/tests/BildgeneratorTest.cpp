@@ -481,7 +481,7 @@ TEST_F(BildgeneratorTest, UnbrauchbareZeilenWerdenGemeldetUndDerRestGemacht)
 } // namespace
 
 // The deep sea's billboards stand for something a player must tell apart: every road sign carries a
-// name on its board (a blank board, the same colour to its frame, says nothing), every lock shows its
+// road on its board (a blank board, the same colour to its frame, says nothing), every lock shows its
 // gate posts and no tube does, and each rear tube part shows its own water level.
 TEST_F(BildgeneratorTest, TiefseeAufstellerSindNichtLeer)
 {
@@ -490,7 +490,8 @@ TEST_F(BildgeneratorTest, TiefseeAufstellerSindNichtLeer)
   ASSERT_TRUE(lesePng(msWurzel / "eins" / "tiefsee/grafik/tx_tiefsee2.png", bild));
   auto hell = [](const std::uint8_t * q) { return (q[0] * 299 + q[1] * 587 + q[2] * 114) / 1000; };
   // The signs: the board is the commonest opaque colour of the cut-out; inside its frame enough pixels
-  // must stand out from it to be writing.
+  // must stand out from it to be a picture. It stays small, for one stands on every road field: a row
+  // of them along the airport's road must not hide the airport.
   for (const int x0 : {294, 588, 441, 735})
   {
     std::map<std::uint32_t, int> farben;
@@ -512,6 +513,7 @@ TEST_F(BildgeneratorTest, TiefseeAufstellerSindNichtLeer)
       for (int x = links + 4; x <= rechts - 4; ++x)
         schrift += std::abs(hell(bild.at(x, y)) - brettHell) > 90 ? 1 : 0;
     EXPECT_GT(schrift, 120) << "the road sign at x " << x0 << " is a blank board";
+    EXPECT_LE((rechts - links + 1) * (unten - oben + 1), 40 * 40) << "the road sign at x " << x0 << " hides what stands behind it";
   }
   // Gate posts: the yellow of the lock's picture.
   auto torPfosten = [&](int x0, int y0, int hoehe) {

@@ -63,8 +63,10 @@ struct KTuerArten : KUntergrund, KStrassen
 {
   using KStrassen::mcSA_Fussweg;
   using KUntergrund::mcUA_Fels;
+  using KUntergrund::mcUA_Erde;
   using KUntergrund::mcUA_Gras;
   using KUntergrund::mcUA_Meer;
+  using KUntergrund::mcUA_Strand;
 };
 
 // The line the pointer of a drag is held above, in percent of the screen's height.
@@ -579,11 +581,14 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JederGrundKommtAusDerPruefungDesBefehls)
     // A footpath on a free field beside another, taken away after the round.
     const auto [daneben, weg] = ziehe(paare);
     map.getFeld(weg)->addStrasse(KTuerArten::mcSA_Fussweg, 0x5);
-    // Raised, since the corners come first and low land refuses lowering for the sea; lowered,
-    // land one step above the sea.
+    // What stands on the field answers both ways, also on land one step above the sea, where
+    // lowering would sink it into the sea; beside a path, raised, the slope's rule; lowered, land one
+    // step above the sea.
     std::vector<SLandFall> faelle{
       {ziehe(hotelFelder), L"Unter einem Geb\u00E4ude", SAM_LandHeben},
+      {ziehe(hotelFelder), L"Unter einem Geb\u00E4ude", SAM_LandSenken},
       {weg, L"Unter einem Weg", SAM_LandHeben},
+      {weg, L"Unter einem Weg", SAM_LandSenken},
       {daneben, L"bis unter einen Weg", SAM_LandHeben},
       {ziehe(draussen), L"au\u00DFerhalb des Einzugsgebiets", SAM_LandHeben},
     };
@@ -837,7 +842,8 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, EinBauImSchrittSeinerRoehreSiehtDasWasser)
 // trees, a path, outside the catchment) and the office's own field, each click either changes the field
 // (its ground, trees or heights), paid from the account the player sees, or sends nothing, leaves the
 // field as it was and says at the pointer why, by the field's own rule: the sea for the ground, the
-// water for the trees (as everywhere in the deep sea), or that no tree stands where one is to be felled.
+// water for the trees (as everywhere in the deep sea), that no tree stands where one is to be felled,
+// or that the ground is of that kind already.
 TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
 {
   s.setzeAnsicht(1500, 880, 1.0f);
@@ -919,6 +925,7 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
   CSaTestVermittler vermittler;
   vermittler.ausfuehren = true;
   std::map<std::string, int> worte;
+  int schonSo = 0; // ground tools on fields of their own kind
   const auto & tabelle = s.ansicht().getSpielAnsichtFunktionen();
   for (std::size_t nummer = 0; nummer < CSpielAnsicht::getLandWerkzeuge().size(); ++nummer)
   {
@@ -933,7 +940,14 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
     const bool baum = name.find("Baum") != std::string::npos || name.find("Palme") != std::string::npos ||
                       name.find("Busch") != std::string::npos;
     int geaendert = 0, artGeaendert = 0, artBezahlt = 0, abgelehnt = 0;
-    for (const CKoordinate & feld : felderFuer(nummer))
+    std::vector<CKoordinate> felder = felderFuer(nummer);
+    // On a map of one ground a ground tool meets its own kind alone: every other of its near fields
+    // gets another ground first, so that it meets both.
+    if (ground)
+      for (std::size_t i = 2; i < felder.size(); i += 2)
+        if (CMapIterator(&map, felder[i]).getUntergrund() == KTuerArten::mcUA_Gras)
+          map.getFeld(felder[i])->setUntergrund(KTuerArten::mcUA_Erde);
+    for (const CKoordinate & feld : felder)
     {
       SCOPED_TRACE(feld.alsString());
       const SStand vorher = stand(feld);
@@ -954,11 +968,13 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
         const SStand nachher = stand(feld);
         EXPECT_FALSE(nachher == vorher) << "the order went out, and the field stayed as it was";
         EXPECT_LE(s.lokal().getKonto().getSaldo(), geld);
-        // A field that has the kind already only changes its look, for nothing.
+        // A field that has the plant already only changes its look, for nothing; a ground it has
+        // already is no order at all outside the editor.
         const bool bezahlt = s.lokal().getKonto().getSaldo() < geld;
         if (nachher.untergrund == vorher.untergrund && nachher.baum == vorher.baum && nachher.hoehen == vorher.hoehen)
         {
           EXPECT_FALSE(bezahlt) << "a new look is free";
+          EXPECT_FALSE(ground) << "the ground it had already was ordered";
           continue;
         }
         ++artGeaendert;
@@ -988,6 +1004,16 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
       {
         EXPECT_NE(text.find(L"Wasser"), std::wstring::npos) << CHelfer::wstring2string(text);
       }
+      const int zielBoden = w.modus == SAM_UntergrundZuGras    ? KTuerArten::mcUA_Gras
+                            : w.modus == SAM_UntergrundZuErde   ? KTuerArten::mcUA_Erde
+                            : w.modus == SAM_UntergrundZuStrand ? KTuerArten::mcUA_Strand
+                                                                : -1;
+      if (static_cast<int>(vorher.untergrund) == zielBoden && feld != buero &&
+          s.lokal().istKoordinateImEinzugsgebietDerFeriantenInformationen(feld))
+      {
+        ++schonSo;
+        EXPECT_NE(text.find(L"schon"), std::wstring::npos) << CHelfer::wstring2string(text);
+      }
       if (w.modus == SAM_BaumEntfernen && vorher.baum == 0 &&
           feld != pfad && !wasser && feld != buero)
       {
@@ -1003,6 +1029,7 @@ TEST_F(SpielAnsichtWerkzeugTuerTest, JedesLandWerkzeugAendertOderSagtWarum)
     EXPECT_TRUE(artBezahlt == 0 || artBezahlt == artGeaendert) << artBezahlt << " of " << artGeaendert << " changes paid";
   }
   EXPECT_GE(worte.size(), 3u);
+  EXPECT_GT(schonSo, 0) << "no ground tool met its own kind";
 }
 
 // A place refused for its ground or slope says what lies there, what the building needs and the

@@ -281,3 +281,109 @@ TEST_F(GelaendeBefehlTest, JedeHoehenRegelNenntSichSelbst)
     EXPECT_TRUE(warum.grund.empty());
   }
 }
+
+// Which rule answers where several would refuse: on land one step above the sea (where lowering
+// would also sink it into the sea) and at the highest step (where raising would also be too high),
+// what stands on the clicked field answers, and land beyond the catchment answers for the catchment;
+// the field's own height answers before what stands on the slope. Each case in both directions
+// where it applies, on several fields of the map.
+TEST_F(GelaendeBefehlTest, WasAufDemFeldStehtAntwortetVorDerHoehe)
+{
+  CTestSpieler fern;
+  fern.stelleInformationAuf({-10, 10});
+  setzeGeld(fern, 1000000);
+  CBauarbeiter bauarbeiter{mBauarbeiterTyp};
+  bauarbeiter.setArbeitgeber(&fern);
+  CTestTyp typ("Haus", 1, 1);
+  CGebaeude haus(typ);
+  enum EStelle { Nichts, Gebaeude, Weg, Fels, Draussen, GebaeudeDaneben };
+  struct SFall
+  {
+    EStelle stelle;
+    int hoehe;
+    bool heben;
+    const char * wort; // null: the change passes
+  };
+  const SFall faelle[] = {
+    {Nichts, 1, false, "Es l\xE4ge im Meer"},
+    {Gebaeude, 1, false, "Unter einem Geb\xE4ude"},
+    {Weg, 1, false, "Unter einem Weg"},
+    {Fels, 1, false, "Fels l\xE4sst sich"},
+    {Draussen, 1, false, "au\xDF" "erhalb des Einzugsgebiets"},
+    {GebaeudeDaneben, 1, false, "Es l\xE4ge im Meer"},
+    {Nichts, 1, true, nullptr},
+    {Gebaeude, 1, true, "Unter einem Geb\xE4ude"},
+    {Weg, 1, true, "Unter einem Weg"},
+    {Draussen, 1, true, "au\xDF" "erhalb des Einzugsgebiets"},
+    {Nichts, 29, true, "H\xF6her l\xE4sst sich"},
+    {Gebaeude, 29, true, "Unter einem Geb\xE4ude"},
+    {Weg, 29, true, "Unter einem Weg"},
+    {Fels, 29, true, "Fels l\xE4sst sich"},
+    {Draussen, 29, true, "au\xDF" "erhalb des Einzugsgebiets"},
+    {GebaeudeDaneben, 29, true, "H\xF6her l\xE4sst sich"},
+    {Gebaeude, 29, false, "Unter einem Geb\xE4ude"},
+  };
+  std::vector<CKoordinate> drinnen, draussen;
+  for (int y = 4; y <= 15; ++y)
+    for (int x = 4; x <= 15; ++x)
+    {
+      const CKoordinate f(x, y);
+      if (!f.istGueltig())
+        continue;
+      const bool ganzDrinnen = fern.istKoordinateImEinzugsgebietDerFeriantenInformationen(f) &&
+                               fern.istKoordinateImEinzugsgebietDerFeriantenInformationen(f + CKoordinate(2, 0)) &&
+                               fern.istKoordinateImEinzugsgebietDerFeriantenInformationen(f + CKoordinate(-2, 0)) &&
+                               fern.istKoordinateImEinzugsgebietDerFeriantenInformationen(f + CKoordinate(0, 2)) &&
+                               fern.istKoordinateImEinzugsgebietDerFeriantenInformationen(f + CKoordinate(0, -2));
+      if (ganzDrinnen)
+        drinnen.push_back(f);
+      else if (!fern.istKoordinateImEinzugsgebietDerFeriantenInformationen(f))
+        draussen.push_back(f);
+    }
+  ASSERT_FALSE(drinnen.empty());
+  ASSERT_FALSE(draussen.empty());
+  std::mt19937 zufall(129);
+  auto ziehe = [&zufall](const auto & liste) { return liste[std::uniform_int_distribution<std::size_t>(0, liste.size() - 1)(zufall)]; };
+  for (int runde = 0; runde < 3; ++runde)
+    for (const SFall & fall : faelle)
+    {
+      const CKoordinate f = fall.stelle == Draussen ? ziehe(draussen) : ziehe(drinnen);
+      SCOPED_TRACE("Runde " + std::to_string(runde) + " bei " + f.alsString() + ", Stelle " +
+                   std::to_string(fall.stelle) + ", Hoehe " + std::to_string(fall.hoehe) +
+                   (fall.heben ? " heben" : " senken"));
+      setzeAlleHoehen(mMap, fall.hoehe);
+      CMapIterator it = mMap.getIterator();
+      for (it.Anfang(); !it.istFertig(); it.Weiter())
+      {
+        it.getFeldNichtConst().setGebaeude(CNullGebaeude::getExemplar(), 0);
+        it.getFeldNichtConst().abreissenStrasse();
+        it.getFeldNichtConst().setUntergrund(KTestArten::mcUA_Erde);
+      }
+      switch (fall.stelle)
+      {
+        case Gebaeude: feld(f).setGebaeude(haus, 0); break;
+        case GebaeudeDaneben: feld(f + CKoordinate(1, 1)).setGebaeude(haus, 0); break;
+        case Weg: feld(f).addStrasse(KTestArten::mcSA_Fussweg, 5); break;
+        case Fels: feld(f).setUntergrund(KTestArten::mcUA_Fels); break;
+        default: break;
+      }
+      const CBauFlaeche flaeche(&mMap, f, 1, 1);
+      ASimulationsBefehl::SAblehnung warum;
+      bool ausfuehrbar = false;
+      if (fall.heben)
+      {
+        CSimulationsBefehlBauarbeiterHebtLand befehl(&bauarbeiter, flaeche);
+        ausfuehrbar = ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum);
+      }
+      else
+      {
+        CSimulationsBefehlBauarbeiterSenktLand befehl(&bauarbeiter, flaeche);
+        ausfuehrbar = ASimulationsBefehl::pruefe([&] { return befehl.istAusfuehrbar(); }, warum);
+      }
+      EXPECT_EQ(ausfuehrbar, fall.wort == nullptr) << warum.grund;
+      if (fall.wort != nullptr)
+      {
+        EXPECT_NE(warum.grund.find(fall.wort), std::string::npos) << warum.grund;
+      }
+    }
+}
