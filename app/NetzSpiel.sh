@@ -28,8 +28,8 @@ declare -a BUERO BUEROPIXEL WEG ENDE
 
 rm -rf "$BASIS" && mkdir -p "$BILDER"
 echo "Bildschirmfotos in $BILDER"
-# The deep sea (entry 2) runs only when chosen: there the restaurant finds no place on the screen
-# beside the tubes yet, so the draw keeps to the beach and the savanna.
+# The deep sea (entry 2) runs only when chosen: its locks and drying tubes take far longer than CI's
+# budget, so the draw keeps to the beach and the savanna.
 KARTE="${FERIANT_NETZKARTE:-$((RANDOM % 2))}"
 echo "Karte: Eintrag $KARTE der Netzwerkkarten"
 # The film strip's order of the maps, and each setting's hotel and restaurant of middle rank.
@@ -151,6 +151,46 @@ for i in 1 2 3; do
   ENDE[$i]=$(grep -o "Spielansicht: Wegauftrag .*" "$AUSGABE" | tail -1 | sed 's/.* bis (\(-*[0-9]*\),\(-*[0-9]*\))$/\1 \2/')
 done
 
+# A field's pixel on the flat map ("x y").
+flach() {
+  awk -v s="$1" -v z="$2" 'BEGIN { printf "%d %d", int(s / 2) * 150 - (s < 0 && s % 2 != 0 ? 150 : 0) + (z % 2 != 0 ? 75 : 0),
+    int(z / 2) * 88 - (z < 0 && z % 2 != 0 ? 88 : 0) + (s % 2 != 0 ? 44 : 0) }'
+}
+
+# The view turned with the arrow keys until the field given stands near the middle of the screen, as
+# a player scrolls to where he builds next: a new path may run to the edge of the screen, and the
+# places on its far side would lie off it. Each tap moves the view by a step, and the game logs where
+# it left the view; from there the office's place on the screen is reckoned anew (the office's pixel
+# on the flat map less the view's position), so that every later aim follows the view.
+zeigeInDerMitte() {
+  local x y n taste vorher fx fy vx vy
+  read -r x y < <(aufDemSchirm "$1" "$2")
+  for achse in x y; do
+    if [ "$achse" = x ]; then
+      n=$(awk -v p="$x" -v b="$breite" 'BEGIN { printf "%d", (p - 50) * b / 100 / 14 }'); taste=Right
+    else
+      n=$(awk -v p="$y" -v h="$hoehe" 'BEGIN { printf "%d", (p - 45) * h / 100 / 14 }'); taste=Down
+    fi
+    [ "$n" -lt 0 ] && { n=$((-n)); [ "$taste" = Right ] && taste=Left || taste=Up; }
+    [ "$n" -eq 0 ] && continue
+    vorher=$(zaehle "Spieloberflaeche: Ansicht mit der Tastatur bei ")
+    xdo windowfocus "$fenster" sleep 0.2 key --repeat "$n" --delay 120 "$taste" sleep 0.4
+    warteAufMehr "Spieloberflaeche: Ansicht mit der Tastatur bei " "$vorher" ||
+      scheitere "Fenster $i: die Pfeiltaste $taste verschob die Ansicht nicht"
+  done
+  # The last tap's line, once no more come.
+  until vorher=$(zaehle "Spieloberflaeche: Ansicht mit der Tastatur bei "); sleep 1
+    [ "$(zaehle "Spieloberflaeche: Ansicht mit der Tastatur bei ")" -eq "$vorher" ]; do :; done
+  read -r vx vy < <(grep -o "Spieloberflaeche: Ansicht mit der Tastatur bei -*[0-9]*,-*[0-9]*" "$AUSGABE" | tail -1 |
+    sed 's/.* bei \(-*[0-9]*\),\(-*[0-9]*\)$/\1 \2/')
+  [ -n "$vx" ] || scheitere "Fenster $i: die Ansicht nach den Pfeiltasten ist nicht im Protokoll"
+  read -r fx fy < <(flach "${buero%,*}" "${buero#*,}")
+  bueroPixel="$((fx - vx)),$((fy - vy))"
+  read -r x y < <(aufDemSchirm "$1" "$2")
+  echo "Fenster $i: Ansicht bei $vx,$vy, das Buero auf dem Schirm bei $bueroPixel, das Feld $1,$2 bei $x $y"
+  BUEROPIXEL[$i]="$bueroPixel"
+}
+
 # A whole number of the game's constants, as the data root ships it.
 konstante() { sed -n "s/^$1 = \([0-9]*\).*/\1/p" "$DATEN/global/data/config/konstanten.cfg" | head -1; }
 
@@ -212,6 +252,10 @@ for i in 1 2 3; do
   waehleFenster "$i"
   buero="${BUERO[$i]}"; bueroPixel="${BUEROPIXEL[$i]}"
   read -r start_s start_z ws wz <<<"${WEG[$i]}"
+  # The new path's middle in the middle of the screen, so that places on both its sides are on it.
+  read -r ende_s ende_z <<<"${ENDE[$i]}"
+  zeigeInDerMitte $(((start_s + ende_s) / 2)) $(((start_z + ende_z) / 2))
+  bild ansicht-verschoben
   plaetze=()
   while read -r s z; do
     read -r x y < <(aufDemSchirm "$s" "$z")
