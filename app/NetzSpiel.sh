@@ -6,11 +6,11 @@
 # second finds it in the server list, the third joins by typing the address. Both report ready, the
 # host puts a computer player on the last seat where the lobby offers it, and starts. Then in every
 # window the player hires three builders, lays a footpath from his office's path (in the deep sea a
-# tube, whose outer end he closes with a lock so that it runs dry) and orders a hotel and a
-# restaurant beside it with the mouse, and the game runs on while the guests come (a network game
+# tube, whose outer end he closes with a lock so that it runs dry) and orders a hotel, a restaurant
+# and an attraction beside it with the mouse, and the game runs on while the guests come (a network game
 # steps in one beat on every machine: it has no top speed). Checked afterwards as the players would:
 # no window logged a divergence or a crash, all three programs still run, every window logged every
-# player's hotel and restaurant finished at the field of his order, and every human player earns:
+# player's hotel, restaurant and attraction finished at the field of his order, and every human player earns:
 # the day's figures every window logs for every player (the same in all three: they step one game)
 # show guests booked in his hotels and income from them. Every wait is for a log line or a file,
 # with a deadline. The screenshots of each window at each step stay in the scratch folder's "bilder"
@@ -35,6 +35,8 @@ echo "Karte: Eintrag $KARTE der Netzwerkkarten"
 # The film strip's order of the maps, and each setting's hotel and restaurant of middle rank.
 HOTELS=(Bungalowanlage Safarilodge Kuppelhotel)
 RESTAURANTS=(Fischrestaurant Buschrestaurant Algenrestaurant)
+# And an attraction of the relaxation page that each setting offers.
+ATTRAKTIONEN=(Massagesalon Teehaus Tiefseebad)
 starteDreiFenster
 
 
@@ -242,7 +244,7 @@ zieleNach() {
   echo "$x $y"
 }
 
-# In every window the hotel and the restaurant: on places beside the new footpath and the office's
+# In every window the hotel, the restaurant and the attraction: on places beside the new footpath and the office's
 # path, nearest to where they meet first; only those on the map, clear of the minimap, the status
 # bar and the staff window's handle above it. In the deep sea once the new tube ran dry: the game
 # refuses a place its builders cannot reach through a flooded tube, and the player tries again
@@ -266,6 +268,7 @@ for i in 1 2 3; do
         print s + a * ws + b * ws, z + a * wz - b * wz } }')
   [ "${#plaetze[@]}" -gt 0 ] || scheitere "Fenster $i: kein Platz auf dem Schirm"
   bestelleHotelUndRestaurant "${HOTELS[$KARTE]}" "${RESTAURANTS[$KARTE]}" "${plaetze[@]}"
+  bestelleAttraktion "${ATTRAKTIONEN[$KARTE]}" "${plaetze[@]}"
 done
 
 # The game runs on until every window has logged every player's hotel and restaurant finished at the
@@ -302,7 +305,7 @@ ohneEinnahmen() {
 }
 for j in 1 2 3; do
   n=$(grep -c "Spielansicht: Bauauftrag" "$BASIS/fenster$j/ausgabe.txt")
-  [ "$n" -ge 2 ] || scheitere "Fenster $j hat nur $n Bauauftraege im Protokoll"
+  [ "$n" -ge 3 ] || scheitere "Fenster $j hat nur $n Bauauftraege im Protokoll"
 done
 bisEnde=$((SECONDS + 1800))
 fertigSeit=""
@@ -354,6 +357,6 @@ for i in 2 3; do
 done
 echo "Tagesbilanzen bis Tag $tag in allen Fenstern gleich; am Tag $tag:"
 bilanzen 1 | grep "Tag $tag:"
-echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE: jeder Spieler baute mit der Maus Fussweg, Hotel und" \
-  "Restaurant, alle fertig in jedem Fenster; jeder menschliche Spieler hat Buchungen und Einnahmen, in jedem" \
+echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE: jeder Spieler baute mit der Maus Fussweg, Hotel," \
+  "Restaurant und Attraktion, alle fertig in jedem Fenster; jeder menschliche Spieler hat Buchungen und Einnahmen, in jedem" \
   "Fenster dieselben; keine Abweichung, kein Absturz; Bildschirmfotos in $BILDER"
