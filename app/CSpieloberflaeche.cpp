@@ -284,11 +284,18 @@ void CSpieloberflaeche::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
   // Every tap moves the view by a step at once, in a pause too and however many come in one frame; a
   // held key goes on by a step per simulation step.
   const bool schrittFrei = mLetzterScrollSchritt < getSimulation().getZeitInSchritten();
+  bool getippt = false;
   const auto richtung = [&](int minus, int plus) {
     if (tastatur->wurdeTasteGeradeGedrueckt(minus, true))
+    {
+      getippt = true;
       return -1;
+    }
     if (tastatur->wurdeTasteGeradeGedrueckt(plus, true))
+    {
+      getippt = true;
       return 1;
+    }
     if (schrittFrei && tastatur->istTasteGedrueckt(minus))
       return -1;
     return schrittFrei && tastatur->istTasteGedrueckt(plus) ? 1 : 0;
@@ -299,6 +306,14 @@ void CSpieloberflaeche::verarbeiteTastaturEingabe(CTastaturZustand * tastatur)
     verschiebeSpielAnsicht(dx, 0);
   if (dy != 0)
     verschiebeSpielAnsicht(0, dy);
+  // Where a tap left the view, so that a report can tell what the screen showed after it (a held
+  // key's further steps are not logged one by one).
+  if (getippt)
+  {
+    const CIntvector2D ansicht = getSpielZustand().getSpielansichtsPosition();
+    CLog::info("Spieloberflaeche: Ansicht mit der Tastatur bei " + std::to_string(ansicht.getX()) + "," +
+               std::to_string(ansicht.getY()));
+  }
 }
 
 void CSpieloberflaeche::wennEscGedrueckt()

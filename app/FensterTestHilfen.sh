@@ -430,6 +430,21 @@ bestelleHotelUndRestaurant() {
   bild restaurant
 }
 
+# An attraction of the builder's relaxation page (the fourth of his main page) of the type named, by
+# the next builder, tried at the places given as the hotel and the restaurant are.
+bestelleAttraktion() {
+  local typ="$1"; shift
+  naechsterBauarbeiterSeite "$(konstanteDerDaten AngestelltenMenueErholungsstaetteSpalte)" \
+    "$(konstanteDerDaten AngestelltenMenueErholungsstaetteZeile)" 4
+  bild attraktionsseite
+  waehleTyp "$typ" "0 0" "1 0" "2 0" "0 1" "1 1" "2 1"
+  bestelle "$@" || scheitere "Kein Platz fuer $typ angenommen"
+  grep "Spielansicht: Bauauftrag" "$AUSGABE" | tail -1
+  bild attraktion
+}
+# A whole number of the game's constants, as the data root ships it.
+konstanteDerDaten() { sed -n "s/^$1 = \([0-9]*\).*/\1/p" "$DATEN/global/data/config/konstanten.cfg" | head -1; }
+
 # The toucan in the status bar opens the toucan menu.
 tukan() {
   local x y

@@ -6,11 +6,11 @@
 # second finds it in the server list, the third joins by typing the address. Both report ready, the
 # host puts a computer player on the last seat where the lobby offers it, and starts. Then in every
 # window the player hires three builders, lays a footpath from his office's path (in the deep sea a
-# tube, whose outer end he closes with a lock so that it runs dry) and orders a hotel and a
-# restaurant beside it with the mouse, and the game runs on while the guests come (a network game
+# tube, whose outer end he closes with a lock so that it runs dry) and orders a hotel, a restaurant
+# and an attraction beside it with the mouse, and the game runs on while the guests come (a network game
 # steps in one beat on every machine: it has no top speed). Checked afterwards as the players would:
 # no window logged a divergence or a crash, all three programs still run, every window logged every
-# player's hotel and restaurant finished at the field of his order, and every human player earns:
+# player's hotel, restaurant and attraction finished at the field of his order, and every human player earns:
 # the day's figures every window logs for every player (the same in all three: they step one game)
 # show guests booked in his hotels and income from them. Every wait is for a log line or a file,
 # with a deadline. The screenshots of each window at each step stay in the scratch folder's "bilder"
@@ -28,13 +28,15 @@ declare -a BUERO BUEROPIXEL WEG ENDE
 
 rm -rf "$BASIS" && mkdir -p "$BILDER"
 echo "Bildschirmfotos in $BILDER"
-# The deep sea (entry 2) runs only when chosen: there the restaurant finds no place on the screen
-# beside the tubes yet, so the draw keeps to the beach and the savanna.
+# The deep sea (entry 2) runs only when chosen: its locks and drying tubes take far longer than CI's
+# budget, so the draw keeps to the beach and the savanna.
 KARTE="${FERIANT_NETZKARTE:-$((RANDOM % 2))}"
 echo "Karte: Eintrag $KARTE der Netzwerkkarten"
 # The film strip's order of the maps, and each setting's hotel and restaurant of middle rank.
 HOTELS=(Bungalowanlage Safarilodge Kuppelhotel)
 RESTAURANTS=(Fischrestaurant Buschrestaurant Algenrestaurant)
+# And an attraction of the relaxation page that each setting offers.
+ATTRAKTIONEN=(Massagesalon Teehaus Tiefseebad)
 starteDreiFenster
 
 
@@ -151,6 +153,46 @@ for i in 1 2 3; do
   ENDE[$i]=$(grep -o "Spielansicht: Wegauftrag .*" "$AUSGABE" | tail -1 | sed 's/.* bis (\(-*[0-9]*\),\(-*[0-9]*\))$/\1 \2/')
 done
 
+# A field's pixel on the flat map ("x y").
+flach() {
+  awk -v s="$1" -v z="$2" 'BEGIN { printf "%d %d", int(s / 2) * 150 - (s < 0 && s % 2 != 0 ? 150 : 0) + (z % 2 != 0 ? 75 : 0),
+    int(z / 2) * 88 - (z < 0 && z % 2 != 0 ? 88 : 0) + (s % 2 != 0 ? 44 : 0) }'
+}
+
+# The view turned with the arrow keys until the field given stands near the middle of the screen, as
+# a player scrolls to where he builds next: a new path may run to the edge of the screen, and the
+# places on its far side would lie off it. Each tap moves the view by a step, and the game logs where
+# it left the view; from there the office's place on the screen is reckoned anew (the office's pixel
+# on the flat map less the view's position), so that every later aim follows the view.
+zeigeInDerMitte() {
+  local x y n taste vorher fx fy vx vy
+  read -r x y < <(aufDemSchirm "$1" "$2")
+  for achse in x y; do
+    if [ "$achse" = x ]; then
+      n=$(awk -v p="$x" -v b="$breite" 'BEGIN { printf "%d", (p - 50) * b / 100 / 14 }'); taste=Right
+    else
+      n=$(awk -v p="$y" -v h="$hoehe" 'BEGIN { printf "%d", (p - 45) * h / 100 / 14 }'); taste=Down
+    fi
+    [ "$n" -lt 0 ] && { n=$((-n)); [ "$taste" = Right ] && taste=Left || taste=Up; }
+    [ "$n" -eq 0 ] && continue
+    vorher=$(zaehle "Spieloberflaeche: Ansicht mit der Tastatur bei ")
+    xdo windowfocus "$fenster" sleep 0.2 key --repeat "$n" --delay 120 "$taste" sleep 0.4
+    warteAufMehr "Spieloberflaeche: Ansicht mit der Tastatur bei " "$vorher" ||
+      scheitere "Fenster $i: die Pfeiltaste $taste verschob die Ansicht nicht"
+  done
+  # The last tap's line, once no more come.
+  until vorher=$(zaehle "Spieloberflaeche: Ansicht mit der Tastatur bei "); sleep 1
+    [ "$(zaehle "Spieloberflaeche: Ansicht mit der Tastatur bei ")" -eq "$vorher" ]; do :; done
+  read -r vx vy < <(grep -o "Spieloberflaeche: Ansicht mit der Tastatur bei -*[0-9]*,-*[0-9]*" "$AUSGABE" | tail -1 |
+    sed 's/.* bei \(-*[0-9]*\),\(-*[0-9]*\)$/\1 \2/')
+  [ -n "$vx" ] || scheitere "Fenster $i: die Ansicht nach den Pfeiltasten ist nicht im Protokoll"
+  read -r fx fy < <(flach "${buero%,*}" "${buero#*,}")
+  bueroPixel="$((fx - vx)),$((fy - vy))"
+  read -r x y < <(aufDemSchirm "$1" "$2")
+  echo "Fenster $i: Ansicht bei $vx,$vy, das Buero auf dem Schirm bei $bueroPixel, das Feld $1,$2 bei $x $y"
+  BUEROPIXEL[$i]="$bueroPixel"
+}
+
 # A whole number of the game's constants, as the data root ships it.
 konstante() { sed -n "s/^$1 = \([0-9]*\).*/\1/p" "$DATEN/global/data/config/konstanten.cfg" | head -1; }
 
@@ -202,7 +244,7 @@ zieleNach() {
   echo "$x $y"
 }
 
-# In every window the hotel and the restaurant: on places beside the new footpath and the office's
+# In every window the hotel, the restaurant and the attraction: on places beside the new footpath and the office's
 # path, nearest to where they meet first; only those on the map, clear of the minimap, the status
 # bar and the staff window's handle above it. In the deep sea once the new tube ran dry: the game
 # refuses a place its builders cannot reach through a flooded tube, and the player tries again
@@ -212,6 +254,10 @@ for i in 1 2 3; do
   waehleFenster "$i"
   buero="${BUERO[$i]}"; bueroPixel="${BUEROPIXEL[$i]}"
   read -r start_s start_z ws wz <<<"${WEG[$i]}"
+  # The new path's middle in the middle of the screen, so that places on both its sides are on it.
+  read -r ende_s ende_z <<<"${ENDE[$i]}"
+  zeigeInDerMitte $(((start_s + ende_s) / 2)) $(((start_z + ende_z) / 2))
+  bild ansicht-verschoben
   plaetze=()
   while read -r s z; do
     read -r x y < <(aufDemSchirm "$s" "$z")
@@ -222,6 +268,7 @@ for i in 1 2 3; do
         print s + a * ws + b * ws, z + a * wz - b * wz } }')
   [ "${#plaetze[@]}" -gt 0 ] || scheitere "Fenster $i: kein Platz auf dem Schirm"
   bestelleHotelUndRestaurant "${HOTELS[$KARTE]}" "${RESTAURANTS[$KARTE]}" "${plaetze[@]}"
+  bestelleAttraktion "${ATTRAKTIONEN[$KARTE]}" "${plaetze[@]}"
 done
 
 # The game runs on until every window has logged every player's hotel and restaurant finished at the
@@ -258,7 +305,7 @@ ohneEinnahmen() {
 }
 for j in 1 2 3; do
   n=$(grep -c "Spielansicht: Bauauftrag" "$BASIS/fenster$j/ausgabe.txt")
-  [ "$n" -ge 2 ] || scheitere "Fenster $j hat nur $n Bauauftraege im Protokoll"
+  [ "$n" -ge 3 ] || scheitere "Fenster $j hat nur $n Bauauftraege im Protokoll"
 done
 bisEnde=$((SECONDS + 1800))
 fertigSeit=""
@@ -310,6 +357,6 @@ for i in 2 3; do
 done
 echo "Tagesbilanzen bis Tag $tag in allen Fenstern gleich; am Tag $tag:"
 bilanzen 1 | grep "Tag $tag:"
-echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE: jeder Spieler baute mit der Maus Fussweg, Hotel und" \
-  "Restaurant, alle fertig in jedem Fenster; jeder menschliche Spieler hat Buchungen und Einnahmen, in jedem" \
+echo "Drei Fenster, ein Netzwerkspiel auf Karte $KARTE: jeder Spieler baute mit der Maus Fussweg, Hotel," \
+  "Restaurant und Attraktion, alle fertig in jedem Fenster; jeder menschliche Spieler hat Buchungen und Einnahmen, in jedem" \
   "Fenster dieselben; keine Abweichung, kein Absturz; Bildschirmfotos in $BILDER"

@@ -3,6 +3,7 @@
 #include "foundation/CIDTopper.h"
 #include "foundation/CLog.h"
 #include "foundation/ZufallSimu.h"
+#include "network/CSLNetzwerk.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/IBefehlsVermittler.h"
 #include "simulation/players/ASpieler.h"
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <random>
+#include <string>
 
 const CKlassenName CSimulationsBefehlInitialisierung::mKlassenName("CSimulationsBefehlInitialisierung");
 const CSimulationsBefehlInitialisierung
@@ -114,17 +117,37 @@ std::istream & operator>>(std::istream & ein, CSpielerListenSynchronisation & li
   return ein;
 }
 
-CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung() = default;
+CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung() : mSaat(mcSpielSaat) {}
 
-CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(const CKlassenName & name) : ASimulationsBefehl(name) {}
+CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(const CKlassenName & name)
+  : ASimulationsBefehl(name), mSaat(mcSpielSaat)
+{
+}
 
 CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(ASimulationsParameter & parameter,
                                                                      const CSpielerListe * spieler)
+  : mSaat(mcSpielSaat)
 {
   // A copy never becomes the current parameters: those stay the caller's.
   mpSimulationsParameter = std::make_unique<ASimulationsParameter>(parameter);
   if (spieler != nullptr)
+  {
     mpSpielerListenSynchronisation = std::make_unique<CSpielerListenSynchronisation>(*spieler);
+    // Each session plays its own game: the host draws its seed, and the guests take his.
+    mSaat = zieheSaat();
+  }
+}
+
+bool CSimulationsBefehlInitialisierung::istSaat(long long saat)
+{
+  // The generator reduces a seed modulo 32766 at once; 0 would start every stream at 0.
+  return saat >= 1 && saat < 32766;
+}
+
+int CSimulationsBefehlInitialisierung::zieheSaat()
+{
+  std::random_device quelle;
+  return 1 + static_cast<int>(quelle() % 32765u);
 }
 
 CSimulationsBefehlInitialisierung::~CSimulationsBefehlInitialisierung() = default;
@@ -144,6 +167,7 @@ void CSimulationsBefehlInitialisierung::fuehreAus()
   }
   if (!existiertBefehlsVermittler())
     return;
+  setSpielSaat(mcSpielSaat);
   if (mpSpielerListenSynchronisation)
   {
     CSpielerListe alle = ASpieler::getSpielerListe();
@@ -152,9 +176,14 @@ void CSimulationsBefehlInitialisierung::fuehreAus()
     for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
       computer->verbindeTaktNachSitz();
     // Until now each machine drew as its lobby went (the players in the order they joined it, the
-    // set-up's maps read or copied): every machine starts the game from the game's seed, before
-    // anything of the game is drawn, the map built with it.
-    setzeZurueckZufallSimu(mcSpielSaat);
+    // set-up's maps read or copied): every machine starts the game from the seed its host drew,
+    // before anything of the game is drawn, the map built with it; the game screen starts from it too.
+    setSpielSaat(mSaat);
+    setzeZurueckZufallSimu(mSaat);
+    CLog::info("Netzwerk: das Spiel beginnt mit der Saat " + std::to_string(mSaat));
+    // The lobby is over: a participant who goes silent from here on keeps his seat for the game's
+    // long deadline, whichever way the host started (a guest's session has no say in it).
+    CSLNetzwerk::setSpielLaeuft(true);
     // The same for the players' identity counter: each machine counted the players it made on its
     // way through the lobby; now it stands past the highest counted identity of the seats.
     CIDTopper & spielerZaehler = CSpielerID::getTopper();
@@ -177,7 +206,7 @@ void CSimulationsBefehlInitialisierung::serialisiereNach(std::ostream & aus) con
     aus << *mpSimulationsParameter;
   aus << ' ';
   if (mpSpielerListenSynchronisation)
-    aus << *mpSpielerListenSynchronisation << ' ';
+    aus << *mpSpielerListenSynchronisation << ' ' << mSaat << ' ';
   else
     aus << " ! ";
 }
@@ -191,6 +220,14 @@ void CSimulationsBefehlInitialisierung::serialisiereVon(std::istream & ein)
     return;
   ein.putback(zeichen);
   mpSpielerListenSynchronisation = std::make_unique<CSpielerListenSynchronisation>(ein);
+  long long saat = 0;
+  if (!(ein >> saat) || !istSaat(saat))
+  {
+    CLog::fehler("Netzwerk: Initialisierung ohne gueltige Saat verworfen");
+    ein.setstate(std::ios::failbit);
+    return;
+  }
+  mSaat = static_cast<int>(saat);
 }
 
 void CSimulationsBefehlInitialisierungBeendet::fuehreAus()

@@ -405,20 +405,44 @@ struct CDPlaySitzung
     verbindung->data = nullptr;
     enet_peer_disconnect_now(verbindung, 0);
   }
-  // How long a host's connection may confirm nothing before it is taken for lost.
-  std::uint32_t verbindungsFrist() const
+  // How long a host's connection may confirm nothing before ENet takes it for lost. ENet looks at
+  // that deadline only when a resend falls due, and its resends back off by doubling, so it may act
+  // up to twice as late: the lobby's short deadline is the host's own check (pruefeStilleImLobby),
+  // and ENet keeps the long one as the last word in the lobby as in the game.
+  static std::uint32_t verbindungsFrist()
   {
-    const DirectPlay8Einstellungen & einstellungen = directPlay8Einstellungen();
-    return std::max<std::uint32_t>(mbSpielLaeuft ? einstellungen.verbindungsFristMs : einstellungen.lobbyFristMs, 500);
+    return std::max<std::uint32_t>(directPlay8Einstellungen().verbindungsFristMs, 500);
   }
-  void setzeFristAllen()
+  // In the lobby a player whose connection has confirmed nothing for the lobby's deadline is gone:
+  // the worker services ENet every few milliseconds on its own thread, so a participant whose
+  // program still runs confirms the host's pings however busy his game is. He leaves as a lost
+  // connection does; what the worker took out for him before goes with it.
+  void pruefeStilleImLobby(std::vector<CDPlayEingang> & eingaenge)
   {
-    const std::uint32_t frist = verbindungsFrist();
+    if (mRolle != EDPlayRolle::Host || mbSpielLaeuft || mpENet == nullptr)
+      return;
+    const std::uint32_t frist = std::max<std::uint32_t>(directPlay8Einstellungen().lobbyFristMs, 500);
+    const std::uint32_t jetzt = enet_time_get();
     for (const auto & [id, spieler] : mSpieler)
-      if (spieler.mpVerbindung != nullptr)
-        enet_peer_timeout(spieler.mpVerbindung, 0, frist, frist);
-    for (const auto & [verbindung, seit] : mHalbOffen)
-      enet_peer_timeout(verbindung, 0, frist, frist);
+    {
+      ENetPeer * verbindung = spieler.mpVerbindung;
+      if (verbindung == nullptr || verbindung->state != ENET_PEER_STATE_CONNECTED)
+        continue;
+      // ENet's clock wraps; a receipt stamped after this reading is no silence.
+      const std::uint32_t stille = jetzt - verbindung->lastReceiveTime;
+      if (stille < frist || stille >= 86400000u)
+        continue;
+      CLog::warnung("DirectPlay: Spieler " + std::to_string(id) + " (" + dplayAdressText(verbindung->address)
+                    + ") antwortet in der Lobby seit " + std::to_string(stille) + " ms nicht, sein Platz wird frei");
+      std::erase_if(eingaenge, [verbindung](const CDPlayEingang & eingang) { return eingang.mpVerbindung == verbindung; });
+      CDPlayEingang weg;
+      weg.mArt = ENET_EVENT_TYPE_DISCONNECT;
+      weg.mpVerbindung = verbindung;
+      weg.mID = id;
+      eingaenge.push_back(std::move(weg));
+      verbindung->data = nullptr;
+      enet_peer_disconnect_now(verbindung, 0);
+    }
   }
   // A player counts against his address as much as a connection that has not greeted: greeting and
   // then keeping quiet must not take more of the session than one address is given.
@@ -558,6 +582,7 @@ void CDPlaySitzung::arbeite()
         {
           pruefeTrennungen();
           pruefeHalbOffene();
+          pruefeStilleImLobby(eingaenge);
         }
       }
       if (mSuchSocket != ENET_SOCKET_NULL)
@@ -1429,7 +1454,6 @@ HRESULT IDirectPlay8Peer::setSpielLaeuft(bool laeuft)
   if (s.mRolle != EDPlayRolle::Host)
     return DPNERR_NOTHOST;
   s.mbSpielLaeuft = laeuft;
-  s.setzeFristAllen();
   return S_OK;
 }
 

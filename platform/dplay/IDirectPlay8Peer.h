@@ -110,9 +110,11 @@ struct DirectPlay8Einstellungen
   // lost. Longer than the game's own wait for a participant who stalls, so that the game, not the
   // connection, decides when he is dropped and tells everybody why.
   std::uint32_t verbindungsFristMs = 180000;
-  // The same before the host says the game runs (setSpielLaeuft): in the lobby a participant who
-  // vanished would otherwise hold his seat for the whole connection deadline.
-  std::uint32_t lobbyFristMs = 30000;
+  // Before the host says the game runs (setSpielLaeuft), the host's own check takes a player whose
+  // connection confirmed nothing for this long for gone: in the lobby a participant who vanished
+  // would otherwise hold his seat for the whole connection deadline. A running program confirms
+  // within a second, whatever its game does (a worker thread services the connection).
+  std::uint32_t lobbyFristMs = 6000;
 };
 
 DirectPlay8Einstellungen & directPlay8Einstellungen();

@@ -1,19 +1,12 @@
 #include "simulation/core/CAutoSpeicherer.h"
 
 #include "foundation/CHelfer.h"
-#include "foundation/CLog.h"
 #include "simulation/core/ASimulationsParameter.h"
 #include "simulation/core/CSLSimulation.h"
 #include "simulation/core/CSimulation.h"
 #include "simulation/core/CSzenarioBeschreibung.h"
 #include "simulation/core/CZeit.h"
 #include "simulation/core/CNetzwerkSpielStand.h"
-#include "simulation/core/KStatistik.h"
-#include "simulation/guests/CUrlauberStatistik.h"
-#include "simulation/players/ASpieler.h"
-#include "simulation/players/CGeld.h"
-#include "simulation/players/CSpielerListe.h"
-#include "simulation/statistics/CAngestelltenStatistik.h"
 
 CAutoSpeicherer::CAutoSpeicherer()
   : mpTagBehandler(std::make_unique<CEreignisBehandler0<CAutoSpeicherer>>(this, &CAutoSpeicherer::wennNeuerTag))
@@ -54,8 +47,6 @@ void CAutoSpeicherer::wennNeuerTag()
 {
   if (!CSLSimulation::istInitialisiert())
     return;
-  if (CNetzwerkSpielStand::istNetzwerkSpiel())
-    protokolliereTagesbilanzen();
   const CZeit & zeit = CSimulation::getSpielZeit();
   const int intervall = getIntervall();
   const bool wochenAnfang = zeit.getWochenTagAlsInt() == 0;
@@ -63,30 +54,4 @@ void CAutoSpeicherer::wennNeuerTag()
                          (intervall == 3 && wochenAnfang && zeit.getWocheSeitBeginnAlsInt() % 2 == 0);
   if (speichern)
     CSLSimulation::speichereSpielstand(mcDateiName);
-}
-
-namespace
-{
-// The balance period of the whole game.
-struct SGesamt : KStatistik
-{
-  static constexpr int mcZeitraum = mcBilanzZeitraumGesamt;
-};
-} // namespace
-
-void CAutoSpeicherer::protokolliereTagesbilanzen()
-{
-  const std::string tag = std::to_string(CSimulation::getSpielZeit().getSchritte() /
-                                         static_cast<std::uint32_t>(CZeit::getSchritteProTag()));
-  for (ISpieler * spieler : ASpieler::getSpielerListe())
-  {
-    if (spieler == nullptr || spieler->istDummySpieler())
-      continue;
-    const CUrlauberStatistik & gaeste = spieler->getUrlauberStatistik();
-    CLog::info("Tagesbilanz Tag " + tag + ": " + spieler->getNamen() + " | Kontostand " +
-               std::to_string(spieler->getKonto().getSaldo()) + " | Einnahmen " +
-               std::to_string(spieler->getAngestelltenStatistik().getEinnahmen(SGesamt::mcZeitraum)) + " | Gaeste " +
-               std::to_string(gaeste.getAktuellEingecheckteUrlauber()) + " | Buchungen " +
-               std::to_string(gaeste.getAnzahlUrlauberDieImHotelWaren()));
-  }
 }

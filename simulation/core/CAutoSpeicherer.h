@@ -10,13 +10,9 @@
 // Saves the running game into "Autosave.sav" of the save folder at the start of game days, as
 // often as the configuration's auto-save value asks: 0 never, 1 every day, 2 every week (on its
 // first day), 3 every other week (first day of the even weeks). Never in a multiplayer game, nor
-// when the flag "SpeichernDisablen" is set or the game has no scenario. One per program; it
-// listens to the game calendar, which announces days only while a game steps.
-//
-// A network game keeps no save, so at the start of each of its days the log takes what a player
-// would read there of every player: "Tagesbilanz Tag <days played>: <name> | Kontostand <balance> |
-// Einnahmen <income of the whole game> | Gaeste <guests checked in now> | Buchungen <bookings in all>".
-// Every machine steps the same game, so the lines agree from window to window.
+// when the flag "SpeichernDisablen" is set or the game has no scenario (a network game's day goes
+// to the log instead: CTagesbilanzProtokoll). One per program; it listens to the game calendar,
+// which announces days only while a game steps.
 class NORVELT_API CAutoSpeicherer : public AAutoSpeichererKlient, public ASimulationsParameterKlient
 {
 public:
@@ -34,7 +30,6 @@ public:
 
 private:
   void wennNeuerTag();
-  static void protokolliereTagesbilanzen();
 
   std::unique_ptr<CEreignisBehandler0<CAutoSpeicherer>> mpTagBehandler;
 };

@@ -14,6 +14,7 @@
 #include "simulation/map/CKonflikt.h"
 #include "simulation/map/CSchleusenVerwaltung.h"
 #include "simulation/map/CWasserstandsVerwaltung.h"
+#include "simulation/statistics/CTagesbilanzProtokoll.h"
 
 bool CNorveltManager::mSpielZuende = false;
 bool CNorveltManager::mZurueckZumMenue = false;
@@ -46,12 +47,14 @@ void CNorveltManager::baueAuf()
   CUrlauberMetaTyp::leseUrlauberMetaTypenDatei();
   mpWasserstandsVerwaltung = std::make_unique<CWasserstandsVerwaltung>();
   mpAutoSpeicherer = std::make_unique<CAutoSpeicherer>();
+  mpTagesbilanzProtokoll = std::make_unique<CTagesbilanzProtokoll>();
   // A clock of a test may have taken its place meanwhile; the module's own clock is the current one.
   ASimulationsTaktKlient::setTaktManager(&getTaktManager());
 }
 
 CNorveltManager::~CNorveltManager()
 {
+  mpTagesbilanzProtokoll.reset();
   mpAutoSpeicherer.reset();
   mpWasserstandsVerwaltung.reset();
   CUrlauberMetaTyp::loechsAlleMataTypen();

@@ -12,6 +12,7 @@ class CQuilbeckManager;
 class CSchienenFabrik;
 class CSchleusenVerwaltung;
 class CSimulationsTakt;
+class CTagesbilanzProtokoll;
 class CWasserstandsVerwaltung;
 class IBefehlsVermittler;
 class IGrafik;
@@ -82,6 +83,7 @@ private:
   std::unique_ptr<CSchleusenVerwaltung> mpSchleusenVerwaltung;
   std::unique_ptr<CWasserstandsVerwaltung> mpWasserstandsVerwaltung;
   std::unique_ptr<CAutoSpeicherer> mpAutoSpeicherer;
+  std::unique_ptr<CTagesbilanzProtokoll> mpTagesbilanzProtokoll;
 
   static bool mSpielZuende;
   static bool mZurueckZumMenue;

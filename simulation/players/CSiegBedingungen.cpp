@@ -2,6 +2,7 @@
 
 #include "foundation/CDateiName.h"
 #include "foundation/CHelfer.h"
+#include "foundation/CID.h"
 #include "foundation/CLog.h"
 #include "foundation/KlammerListe.h"
 #include "foundation/LeseRegel.h"
@@ -15,6 +16,7 @@
 #include "simulation/players/ASpieler.h"
 #include "simulation/players/CSiegBedingungHoechstZeit.h"
 #include "simulation/players/CSiegBedingungSpielZeit.h"
+#include "simulation/players/ISpieler.h"
 #include "simulation/statistics/CAngestelltenStatistik.h"
 
 #include <istream>
@@ -70,16 +72,18 @@ ISpieler * CSiegBedingungen::sindErfuellt()
     return nullptr;
 
   const CSpielerListe & spielerListe = ASpieler::getSpielerListe();
+  // Counts of players who left with the last evaluation go.
+  mAnzahlErfuellt.clear();
   for (ISpieler * spieler : spielerListe)
   {
-    mAnzahlErfuellt[spieler] = mVorherigeKategorieErfuellt[spieler] ? 1 : 0;
+    mAnzahlErfuellt[schluessel(spieler)] = istVorherigeSiegKategorieErfuellt(spieler) ? 1 : 0;
     spieler->setSiegBedingungErfuellt(true);
   }
   for (ASiegBedingung * bedingung : mBedingungen)
     for (ISpieler * spieler : spielerListe)
     {
       if (bedingung->istErfuellt(spieler))
-        ++mAnzahlErfuellt[spieler];
+        ++mAnzahlErfuellt[schluessel(spieler)];
       else
         spieler->setSiegBedingungErfuellt(false);
     }
@@ -125,9 +129,15 @@ ASiegBedingung * CSiegBedingungen::getNtSiegBedingung(int n) const
   return *stelle;
 }
 
+std::uint32_t CSiegBedingungen::schluessel(const ISpieler * spieler)
+{
+  return spieler != nullptr ? spieler->getObjektID().getWert() : 0;
+}
+
 std::uint32_t CSiegBedingungen::getAnzahlErfuellteSiegBedingungen(ISpieler * spieler)
 {
-  return mAnzahlErfuellt[spieler];
+  const auto stelle = mAnzahlErfuellt.find(schluessel(spieler));
+  return stelle != mAnzahlErfuellt.end() ? stelle->second : 0;
 }
 
 int CSiegBedingungen::getPunktzahl(ISpieler * spieler) const
@@ -150,12 +160,14 @@ int CSiegBedingungen::getFuehrungsIndex(ISpieler * spieler) const
 
 bool CSiegBedingungen::istVorherigeSiegKategorieErfuellt(ISpieler * spieler)
 {
-  return mVorherigeKategorieErfuellt[spieler];
+  const auto stelle = mVorherigeKategorieErfuellt.find(schluessel(spieler));
+  return stelle != mVorherigeKategorieErfuellt.end() && stelle->second;
 }
 
 void CSiegBedingungen::setVorherigeSiegKategorieErfuellt(bool erfuellt, ISpieler * spieler)
 {
-  mVorherigeKategorieErfuellt[spieler] = erfuellt;
+  if (spieler != nullptr)
+    mVorherigeKategorieErfuellt[schluessel(spieler)] = erfuellt;
 }
 
 std::ostream & operator<<(std::ostream & aus, const CSiegBedingungen & bedingungen)

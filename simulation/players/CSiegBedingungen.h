@@ -56,10 +56,14 @@ private:
   // The editor's periodic backup of the map: under the scenario's map name, then with the date.
   void sichereMapImEditor();
 
-  // Keyed by player but never walked: the player list gives the order.
-  std::map<ISpieler *, bool> mVorherigeKategorieErfuellt;
+  // The key a player's entries stand under: his identity, which a reloaded player keeps and no
+  // later player is given, never his address, which the next player made may get once he is gone.
+  static std::uint32_t schluessel(const ISpieler * spieler);
+
+  // Keyed by player identity but never walked: the player list gives the order.
+  std::map<std::uint32_t, bool> mVorherigeKategorieErfuellt;
   std::list<ASiegBedingung *> mBedingungen; // owned, in text order, never null
-  std::map<ISpieler *, std::uint32_t> mAnzahlErfuellt;
+  std::map<std::uint32_t, std::uint32_t> mAnzahlErfuellt; // of the players of the last evaluation
 };
 
 // "Siegbedingungen: ", a line end, "{ ", each condition and a blank, " }".

@@ -276,7 +276,7 @@ TEST(SiegFensterTest, WerDasSpielVerlaesstBehaeltSeineZeile)
 }
 
 // A game saved while a player other than the first leads, and loaded again from that file: the window
-// names the same player, by his seat's colour, and he is the one with the most points. All real players
+// names the same player as before the save, by his seat's colour, and he is the one with the most points. All real players
 // stand below zero, so a seat closed from the start, untouched at 0, must not pass for the leader.
 TEST(SiegFensterTest, NachDemLadenFuehrtDerselbeSpieler)
 {
@@ -308,6 +308,15 @@ TEST(SiegFensterTest, NachDemLadenFuehrtDerselbeSpieler)
       if (sitz != fall.geschlossen)
         siegFensterAusgabe(*ASpieler::getSpielerMitDerNummer(sitz + 1),
                            static_cast<std::uint32_t>(sitz == fall.vorne ? 500 : 1000 + 300 * sitz));
+    using Z = CSiegFensterTestZugang;
+    // What the window named before the save.
+    std::string vorher;
+    {
+      auto fenster = std::make_unique<CSiegMenue>();
+      EXPECT_EQ(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler:")) << "before the save";
+      vorher = gfBild(*Z::fuehrenderFarbe(*fenster));
+      EXPECT_EQ(vorher, ikonen[fall.vorne]) << "before the save";
+    }
     const std::string pfad = (std::filesystem::current_path() / "fuehrend.sav").string();
     ASSERT_TRUE(CSLSimulation::speichereSpielstandUnter(pfad));
     ASSERT_TRUE(CSLSimulation::ladeSpielstandVon(pfad));
@@ -321,8 +330,8 @@ TEST(SiegFensterTest, NachDemLadenFuehrtDerselbeSpieler)
     ASSERT_NE(bester, nullptr);
     EXPECT_EQ(bester->getSpielerNummer(), fall.vorne);
     auto fenster = std::make_unique<CSiegMenue>();
-    using Z = CSiegFensterTestZugang;
     EXPECT_EQ(Z::fuehrenderText(*fenster), sfText("Fuehrender Spieler:"));
+    EXPECT_EQ(gfBild(*Z::fuehrenderFarbe(*fenster)), vorher) << "another leader after the load";
     EXPECT_EQ(gfBild(*Z::fuehrenderFarbe(*fenster)), ikonen[fall.vorne]);
     EXPECT_EQ(gfBild(*Z::eigeneFarbe(*fenster)), ikonen[0]);
     fenster.reset();

@@ -588,8 +588,10 @@ TEST_F(DPlayNetzTest, GrussUndDatenInEinemZugHaltenKeinenPlatz)
 }
 
 // Three clients greet and then vanish without a word (their machines stopped): in the lobby their
-// seats come free within the lobby's deadline and a real guest gets in. Once the game runs, a player
-// who stops answering for longer than that keeps his place and is heard again when he comes back.
+// seats come free by the host's own check of the lobby's deadline (ENet's own deadline is the long
+// one, so nothing else frees them within the wait) and a real guest gets in. Once the game runs, a
+// player who stops answering for longer than that keeps his place and is heard again when he comes
+// back.
 TEST_F(DPlayNetzTest, VerschwundeneGaesteGebenImLobbyIhrenPlatzFrei)
 {
   directPlay8Einstellungen().lobbyFristMs = 1000;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -357,4 +358,39 @@ TEST(SiegBedingungenTest, AuswertungUndFuehrung)
   EXPECT_EQ(satz.getFuehrungsIndex(&dritter), -150);
   std::istringstream umgekehrt("Siegbedingungen: { Urlauber = N -1 N 5 Bilanzsumme = 1 }");
   EXPECT_EQ(CSiegBedingungen(umgekehrt).getFuehrungsIndex(&dritter), 0) << "guests lodged now";
+}
+
+// A player's marks stand under his identity, not his address: a player made after one who left may
+// get the leaver's memory (as the allocator hands it out again) and inherits nothing of his; a
+// player read again from a save, a new object with his identity, keeps his. The counts of the last
+// evaluation cover the players then in the game only.
+TEST(SiegBedingungenTest, MarkenGehoerenDerIdentitaetNichtDerAdresse)
+{
+  CStatistikUmgebung umgebung;
+  std::istringstream text("Siegbedingungen: { Spielzeit = 1 Mindestausgabenanimateur = 100 }");
+  CSiegBedingungen satz(text);
+  CSiegTestSpieler bleibt;
+  bleibt.gibAus("Animateur", 100);
+
+  alignas(CSiegTestSpieler) unsigned char platz[sizeof(CSiegTestSpieler)];
+  auto * gehender = new (platz) CSiegTestSpieler();
+  gehender->gibAus("Animateur", 100);
+  satz.setVorherigeSiegKategorieErfuellt(true, gehender);
+  satz.sindErfuellt();
+  EXPECT_EQ(satz.getAnzahlErfuellteSiegBedingungen(gehender), 3u);
+  gehender->~CSiegTestSpieler();
+  auto * neuer = new (platz) CSiegTestSpieler();
+  ASSERT_EQ(static_cast<ISpieler *>(neuer), static_cast<ISpieler *>(reinterpret_cast<CSiegTestSpieler *>(platz)));
+  EXPECT_FALSE(satz.istVorherigeSiegKategorieErfuellt(neuer)) << "the leaver's mark went to the next player";
+  EXPECT_EQ(satz.getAnzahlErfuellteSiegBedingungen(neuer), 0u) << "the leaver's count went to the next player";
+  satz.sindErfuellt();
+  EXPECT_EQ(satz.getAnzahlErfuellteSiegBedingungen(neuer), 1u) << "his own: the game time only";
+
+  // The same player as a reload makes him: another object, his identity.
+  satz.setVorherigeSiegKategorieErfuellt(true, &bleibt);
+  neuer->~CSiegTestSpieler();
+  CSiegTestSpieler geladen;
+  geladen.setObjektID(bleibt.getObjektID());
+  EXPECT_TRUE(satz.istVorherigeSiegKategorieErfuellt(&geladen));
+  EXPECT_TRUE(CSiegBedingungen(satz).istVorherigeSiegKategorieErfuellt(&geladen)) << "a copy of the set";
 }
