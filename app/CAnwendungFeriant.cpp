@@ -48,10 +48,9 @@
 
 CAnwendungFeriant::CAnwendungFeriant()
 {
-  // A new game starts from the game's seed (a network game's from the one its host drew); a loaded
-  // one goes on drawing where its save left off.
+  // A new game starts from the game's seed; a loaded one goes on drawing where its save left off.
   if (!CSLSimulation::istInitialisiert() || !CSLSimulation::getSimulationsObjekt().setzeAufGeladenenStand())
-    setzeZurueckZufallSimu(getSpielSaat());
+    setzeZurueckZufallSimu(mcSpielSaat);
   CLog::info("Spiel: Initialisierung des SpielZustands");
   CLadeBildschirm::zeigeLadeSchirm(CUText("Initialisierung des SpielZustands").getText());
   if (IUrlaubsWelt * welt = ASimulationsParameterKlient::getUrlaubsWelt())

@@ -31,12 +31,6 @@ SZufallZustand & zufallZustand()
   return z;
 }
 
-int & spielSaat()
-{
-  static int saat = mcSpielSaat;
-  return saat;
-}
-
 // state := (state + 30029) % 32767 with the C remainder. A new named stream starts from the
 // unreduced seed, which may lie near the int limit: the sum is formed in 64 bits.
 int schritt(int & stromZustand)
@@ -78,15 +72,7 @@ void setzeZurueckZufallSimu(int seed)
     strom.second = seed % ckModulRuecksetzen;
 }
 
-void setzeZufallSimuAufAnfang()
-{
-  zufallZustand() = SZufallZustand{};
-  spielSaat() = mcSpielSaat;
-}
-
-int getSpielSaat() { return spielSaat(); }
-
-void setSpielSaat(int saat) { spielSaat() = saat; }
+void setzeZufallSimuAufAnfang() { zufallZustand() = SZufallZustand{}; }
 
 namespace
 {

@@ -22,14 +22,10 @@ BRODMIN_API int getNaechsterZufallSimu(const std::string & name);
 BRODMIN_API int getNaechsterZufallSimuBeschraenkt(int n);
 // The state of the global stream, without advancing it.
 BRODMIN_API int getAktuellerZufallSimu();
-// The seed every game of this machine alone starts from.
+// The seed every game starts from, on every machine of a network game alike.
 inline constexpr int mcSpielSaat = 42;
-// The seed the game being started starts from: mcSpielSaat, but in a network game the one its host
-// drew for the session and sent with the start, on every machine alike.
-BRODMIN_API int getSpielSaat();
-BRODMIN_API void setSpielSaat(int saat);
 
-// Restarts the global stream and every named stream from the seed; a game uses getSpielSaat().
+// Restarts the global stream and every named stream from the seed; the game uses mcSpielSaat.
 BRODMIN_API void setzeZurueckZufallSimu(int seed);
 
 // The whole state (global stream, seed, every named stream) as one line of text, and back: a
@@ -39,7 +35,7 @@ BRODMIN_API void setzeZurueckZufallSimu(int seed);
 BRODMIN_API void schreibeZufallSimu(std::ostream & aus);
 BRODMIN_API bool leseZufallSimu(std::istream & ein, std::string & fehler);
 
-// Back to the state at load time (seed 1, no named streams, the game's seed mcSpielSaat), for tests.
+// Back to the state at load time (seed 1, no named streams), for tests.
 BRODMIN_API void setzeZufallSimuAufAnfang();
 
 // The index of an entry that `passt` accepts, drawn from the named stream with a chance in proportion

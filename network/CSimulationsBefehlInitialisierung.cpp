@@ -16,8 +16,6 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
-#include <random>
-#include <string>
 
 const CKlassenName CSimulationsBefehlInitialisierung::mKlassenName("CSimulationsBefehlInitialisierung");
 const CSimulationsBefehlInitialisierung
@@ -117,37 +115,17 @@ std::istream & operator>>(std::istream & ein, CSpielerListenSynchronisation & li
   return ein;
 }
 
-CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung() : mSaat(mcSpielSaat) {}
+CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung() = default;
 
-CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(const CKlassenName & name)
-  : ASimulationsBefehl(name), mSaat(mcSpielSaat)
-{
-}
+CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(const CKlassenName & name) : ASimulationsBefehl(name) {}
 
 CSimulationsBefehlInitialisierung::CSimulationsBefehlInitialisierung(ASimulationsParameter & parameter,
                                                                      const CSpielerListe * spieler)
-  : mSaat(mcSpielSaat)
 {
   // A copy never becomes the current parameters: those stay the caller's.
   mpSimulationsParameter = std::make_unique<ASimulationsParameter>(parameter);
   if (spieler != nullptr)
-  {
     mpSpielerListenSynchronisation = std::make_unique<CSpielerListenSynchronisation>(*spieler);
-    // Each session plays its own game: the host draws its seed, and the guests take his.
-    mSaat = zieheSaat();
-  }
-}
-
-bool CSimulationsBefehlInitialisierung::istSaat(long long saat)
-{
-  // The generator reduces a seed modulo 32766 at once; 0 would start every stream at 0.
-  return saat >= 1 && saat < 32766;
-}
-
-int CSimulationsBefehlInitialisierung::zieheSaat()
-{
-  std::random_device quelle;
-  return 1 + static_cast<int>(quelle() % 32765u);
 }
 
 CSimulationsBefehlInitialisierung::~CSimulationsBefehlInitialisierung() = default;
@@ -167,7 +145,6 @@ void CSimulationsBefehlInitialisierung::fuehreAus()
   }
   if (!existiertBefehlsVermittler())
     return;
-  setSpielSaat(mcSpielSaat);
   if (mpSpielerListenSynchronisation)
   {
     CSpielerListe alle = ASpieler::getSpielerListe();
@@ -176,11 +153,9 @@ void CSimulationsBefehlInitialisierung::fuehreAus()
     for (CComputerSpieler * computer : CComputerSpieler::getComputerSpielerListe())
       computer->verbindeTaktNachSitz();
     // Until now each machine drew as its lobby went (the players in the order they joined it, the
-    // set-up's maps read or copied): every machine starts the game from the seed its host drew,
-    // before anything of the game is drawn, the map built with it; the game screen starts from it too.
-    setSpielSaat(mSaat);
-    setzeZurueckZufallSimu(mSaat);
-    CLog::info("Netzwerk: das Spiel beginnt mit der Saat " + std::to_string(mSaat));
+    // set-up's maps read or copied): every machine starts the game from the game's seed, before
+    // anything of the game is drawn, the map built with it.
+    setzeZurueckZufallSimu(mcSpielSaat);
     // The lobby is over: a participant who goes silent from here on keeps his seat for the game's
     // long deadline, whichever way the host started (a guest's session has no say in it).
     CSLNetzwerk::setSpielLaeuft(true);
@@ -206,7 +181,7 @@ void CSimulationsBefehlInitialisierung::serialisiereNach(std::ostream & aus) con
     aus << *mpSimulationsParameter;
   aus << ' ';
   if (mpSpielerListenSynchronisation)
-    aus << *mpSpielerListenSynchronisation << ' ' << mSaat << ' ';
+    aus << *mpSpielerListenSynchronisation << ' ';
   else
     aus << " ! ";
 }
@@ -220,14 +195,6 @@ void CSimulationsBefehlInitialisierung::serialisiereVon(std::istream & ein)
     return;
   ein.putback(zeichen);
   mpSpielerListenSynchronisation = std::make_unique<CSpielerListenSynchronisation>(ein);
-  long long saat = 0;
-  if (!(ein >> saat) || !istSaat(saat))
-  {
-    CLog::fehler("Netzwerk: Initialisierung ohne gueltige Saat verworfen");
-    ein.setstate(std::ios::failbit);
-    return;
-  }
-  mSaat = static_cast<int>(saat);
 }
 
 void CSimulationsBefehlInitialisierungBeendet::fuehreAus()

@@ -52,8 +52,7 @@ ZELTRUP_API std::ostream & operator<<(std::ostream & aus, const CSpielerListenSy
 ZELTRUP_API std::istream & operator>>(std::istream & ein, CSpielerListenSynchronisation & liste);
 
 // Starts a game on every machine: the set-up and, in a network game, the host's players by
-// identity and the seed the host drew for the game. Carried out, it rebuilds the list of players
-// and has the broker create the game.
+// identity. Carried out, it rebuilds the list of players and has the broker create the game.
 class ZELTRUP_API CSimulationsBefehlInitialisierung : public ASimulationsBefehl
 {
 public:
@@ -71,12 +70,6 @@ public:
 
   ASimulationsParameter * getSimulationsParameter() const { return mpSimulationsParameter.get(); }
   const CSpielerListenSynchronisation * getSpielerListenSynchronisation() const { return mpSpielerListenSynchronisation.get(); }
-  // The seed the game starts from: drawn by the host of a network game, mcSpielSaat otherwise.
-  int getSaat() const { return mSaat; }
-  // A seed the generator can start from (a draw of zieheSaat, and the fixed one).
-  static bool istSaat(long long saat);
-  // A fresh seed for a network game, from the machine's own source of randomness.
-  static int zieheSaat();
 
   static const CKlassenName mKlassenName;
   static const CSimulationsBefehlInitialisierung mRegistriereDies;
@@ -91,7 +84,6 @@ private:
 
   std::unique_ptr<ASimulationsParameter> mpSimulationsParameter;
   std::unique_ptr<CSpielerListenSynchronisation> mpSpielerListenSynchronisation;
-  int mSaat;
 };
 
 // One participant has created its game; the host's broker counts these reports.

@@ -43,7 +43,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -293,7 +292,6 @@ protected:
     CDummySpieler::loescheAlleDummySpieler();
     CNetzTestBefehl::ausgefuehrt().clear();
     CNetzTestBefehl::sendeRecht() = ESendeRecht::mcLobbyJeder;
-    setSpielSaat(mcSpielSaat);
   }
 
   // This machine hosts (or joins); the others are known by name.
@@ -617,61 +615,16 @@ TEST_F(NetzwerkBefehleTest, StartTraegtKeinenSpielstand)
   EXPECT_EQ(text.find("alt.sav"), std::string::npos) << text;
 }
 
-// Each network game starts from a seed its host draws for the session, not from one fixed seed: two
-// sessions draw different ones, the guests take the host's, and the game screen starts from it too.
-// A start whose seed is missing or outside what the generator takes is refused. Carried out, the
-// host's start also gives the session the game's long deadline, however the host started.
-TEST_F(NetzwerkBefehleTest, JedeSitzungZiehtIhreSaatUndDieGaesteNehmenSie)
+// Carried out, the host's start gives the session the game's long deadline, however the host
+// started: a game begun without the lobby screen kept the lobby's short one and dropped a player
+// who looked away for a few seconds.
+TEST_F(NetzwerkBefehleTest, StartGibtDerSitzungDieFristDesSpiels)
 {
-  CSimulationsParameter parameter;
-  const CSpielerListe keiner;
-  std::set<int> gezogen;
-  for (int i = 0; i < 8; ++i)
-  {
-    const int saat = CSimulationsBefehlInitialisierung(parameter, &keiner).getSaat();
-    EXPECT_TRUE(CSimulationsBefehlInitialisierung::istSaat(saat)) << saat;
-    gezogen.insert(saat);
-  }
-  EXPECT_GT(gezogen.size(), 1u) << "eight sessions, one seed";
-  EXPECT_EQ(CSimulationsBefehlInitialisierung(parameter, nullptr).getSaat(), mcSpielSaat) << "a game of this machine alone";
-
-  const CSimulationsBefehlInitialisierung start(parameter, &keiner);
-  const std::string text = start.getAlsString();
-  std::unique_ptr<ISimulationsBefehl> gelesen(ASimulationsBefehl::newNachricht(text));
-  const auto * angekommen = dynamic_cast<const CSimulationsBefehlInitialisierung *>(gelesen.get());
-  ASSERT_NE(angekommen, nullptr) << text;
-  EXPECT_EQ(angekommen->getSaat(), start.getSaat());
-  // The seed is the last word of the parameters, before the command's closing frame.
-  const std::string wort = " " + std::to_string(start.getSaat()) + " ";
-  const std::size_t stelle = text.rfind(wort);
-  ASSERT_NE(stelle, std::string::npos) << text;
-  ASSERT_EQ(text.find_first_not_of(' ', stelle + wort.size()), text.find("\"))", stelle)) << text;
-  for (const std::string & falsch : {std::string(" "), std::string(" 0 "), std::string(" 32766 "), std::string(" -5 "), std::string(" x ")})
-  {
-    CLogMitschnitt log;
-    std::string verdorben = text;
-    verdorben.replace(stelle, wort.size(), falsch);
-    EXPECT_EQ(std::unique_ptr<ISimulationsBefehl>(ASimulationsBefehl::newNachricht(verdorben)), nullptr)
-      << "seed \"" << falsch << "\"";
-    EXPECT_TRUE(log.enthaelt(CLog::EStufe::Fehler, "Initialisierung ohne gueltige Saat")) << falsch;
-  }
-
-  // A guest starts the host's game from the host's seed.
-  sitzung(false, {mcBefehleGast, mcBefehleGast2});
-  starteSpiel();
-  ASSERT_TRUE(CSLSimulation::istInitialisiert());
-  std::unique_ptr<ISimulationsBefehl> gast(ASimulationsBefehl::newNachricht(mStartText));
-  ASSERT_NE(dynamic_cast<const CSimulationsBefehlInitialisierung *>(gast.get()), nullptr);
-  EXPECT_EQ(getSpielSaat(), dynamic_cast<const CSimulationsBefehlInitialisierung &>(*gast).getSaat());
-  aufraeumen();
-
   sitzung(true, {mcBefehleGast, mcBefehleGast2});
   EXPECT_FALSE(mpDP->mSpielLaeuft);
   starteSpiel();
   ASSERT_TRUE(CSLSimulation::istInitialisiert());
   EXPECT_TRUE(mpDP->mSpielLaeuft) << "the session keeps the lobby's short deadline in the game";
-  std::unique_ptr<ISimulationsBefehl> eigener(ASimulationsBefehl::newNachricht(mStartText));
-  EXPECT_EQ(getSpielSaat(), dynamic_cast<const CSimulationsBefehlInitialisierung &>(*eigener).getSaat());
 }
 
 // A guest reads the host's set-up bit for bit: the beach's weekday shares of the flights (a
