@@ -12,6 +12,7 @@
 #include "simulation/paths/CWegeKante.h"
 #include "simulation/paths/CWegeKnoten.h"
 #include "simulation/paths/IWegeGraph.h"
+#include "simulation/paths/KStrassen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -95,15 +96,19 @@ const char * CGaesteErreichbarkeit::getGrundOhneAnschluss(const SNetz & netz, IW
     const CKoordinate feld = nachbar.getKoordinate();
     if (istFeldImNetz(netz, graph, feld))
       return nullptr;
-    if (map != nullptr && map->istFeldKoordinateTeilDerMap(feld) && map->getFeld(feld)->hatStrasse())
-      strasse = true;
+    if (map == nullptr || !map->istFeldKoordinateTeilDerMap(feld))
+      continue;
+    const CFeld & nachbarFeld = *map->getFeld(feld);
+    strasse = strasse || nachbarFeld.hatStrasse();
+    // A building's entrance is a node on the guests' graph too, but no way a guest could walk to
+    // the place: only a field that carries a footpath makes the place one the network misses.
+    if (!nachbarFeld.istVonStrassenArt(KStrassen::mcSA_Fussweg))
+      continue;
+    fussweg = true;
     if (const std::list<CWegeKnoten *> * knoten = graph.getKnotenListeConst(feld))
       for (const CWegeKnoten * k : *knoten)
-      {
-        fussweg = true;
         for (const CWegeKante * kante : k->getWegfuehrendeVerbindungen())
           geflutet = geflutet || kante->istGeflutet();
-      }
   }
   if (geflutet)
     return "Der Fu\xDFweg hier ist geflutet: Schlie\xDF" "en Sie das offene Ende seiner R\xF6hre mit einer Schleuse "

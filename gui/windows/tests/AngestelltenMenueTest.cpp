@@ -122,10 +122,15 @@ protected:
 
   void tiefsee()
   {
-    ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
-    mpWeltVorher = parameter.getUrlaubsWelt()->clone();
-    parameter.setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt("TiefseeWelt"));
+    welt("TiefseeWelt");
     ASSERT_TRUE(ASimulationsParameterKlient::getUrlaubsWelt()->istTiefseeWelt());
+  }
+  void welt(const std::string & name)
+  {
+    ASimulationsParameter & parameter = ASimulationsParameterKlient::getSimulationsParameter();
+    if (mpWeltVorher == nullptr)
+      mpWeltVorher = parameter.getUrlaubsWelt()->clone();
+    parameter.setUrlaubsWelt(CUrlaubsWelt::newUrlaubsWelt(name));
   }
   TSpielansichtsModus modus() { return spiel.zustand->getSpielMenueModus()->getSpielAnsichtsModus(); }
   void entferne(CTView * seite) { spiel.wurzel().entferne(seite); }
@@ -518,6 +523,33 @@ TEST_F(AngestelltenMenueTest, BauarbeiterGelaendeSeiteAusDerListeDerLandWerkzeug
       EXPECT_EQ(modus(), w.modus) << "its button chooses the tool";
     }
     spiel.zustand->setSpielAnsichtsModus(SAM_Info, nullptr);
+    entferne(menue);
+  }
+}
+
+// The second planting tool plants the setting's own kind (palms on the beach, baobabs and acacias
+// in the savanna, seaweed and corals in the deep sea), and the dictionary has one word for it in
+// every setting: its button names no palm, only its price.
+TEST_F(AngestelltenMenueTest, PflanzKnopfNenntKeinePalmeWoKeineWaechst)
+{
+  for (const char * name : {"StrandWelt", "SafariWelt", "TiefseeWelt"})
+  {
+    SCOPED_TRACE(name);
+    welt(name);
+    auto * menue = spiel.neueSeite<CBauarbeiterMenueBefehle>(spiel.bauarbeiter());
+    spiel.druecke(*amSeitenKnopf(menue->getAktuelleSeitenSammlung(), "AnBef_Terrain")->getKnopf());
+    CRadioSchalter * schalter = nullptr;
+    for (IAngestelltenBefehl * befehl : menue->getAktuelleSeitenSammlung()->getBefehle())
+      if (auto * werkzeug = dynamic_cast<AAngestelltenBefehlWerkzeug *>(befehl))
+        if (werkzeug->getModus() == SAM_PalmePflanzen)
+          schalter = werkzeug->getRadioSchalter();
+    ASSERT_NE(schalter, nullptr);
+    const std::wstring text = schalter->getToolTipText();
+    const std::wstring preis = CWText(Int2Geld(KAbPreise::mcPreisPalme.get())).getText();
+    EXPECT_EQ(text, CWText("Heimische Gew\xE4" "chse pflanzen (").getText() + preis +
+                      CWText(" je Gew\xE4" "chs)").getText())
+      << CHelfer::wstring2string(text);
+    EXPECT_EQ(text.find(L"Palme"), std::wstring::npos);
     entferne(menue);
   }
 }

@@ -581,6 +581,39 @@ TEST_F(UrlauberAufDerKarteTest, UnerreichbareAttraktionWirdGemieden)
   EXPECT_GE(ausgecheckt, ende) << "left " << (ende - ausgecheckt) << " steps early, after " << schritte;
 }
 
+// The word a place off the guests' network gets names what lies beside it: a building's entrance
+// is a node on the guests' graph but no footpath, so a place beside only a building is told that
+// no footpath leads there, not that a footpath misses the office's network.
+TEST_F(UrlauberAufDerKarteTest, PlatzOhneAnschlussNenntWasDanebenLiegt)
+{
+  baueFerienort();
+  legeReihe(mEcke, -6, 4, 8, 4); // a footpath that joins nothing
+  const std::string keinWeg = "Kein Fu\xDFweg f\xFChrt an diesen Platz";
+  const struct
+  {
+    const char * was;
+    int no, so;
+    std::optional<std::string> wort; // none: guests reach the place
+  } faelle[] = {
+    {"beside the office's footpath", -1, 6, std::nullopt},
+    {"beside a footpath that joins nothing", -5, 6,
+     std::string("Der Fu\xDFweg hier ist nicht mit dem Wegenetz Ihres B\xFCros verbunden")},
+    {"beside only the ice parlour's entrance", 2, 10, keinWeg},
+    {"beside only the hotel's entrance", 4, 5, keinWeg},
+    {"beside nothing", -10, 20, keinWeg},
+  };
+  const CGebaeudeTyp & imbiss = fabrik().getPrototyp("Imbissbude");
+  for (const auto & fall : faelle)
+  {
+    const CBauFlaeche platz(&map(), feldIm(mEcke, fall.no, fall.so), imbiss);
+    const std::optional<bool> erreichbar = CUrlauber::istBauplatzFuerGaesteErreichbar(nullptr, platz);
+    ASSERT_TRUE(erreichbar.has_value()) << fall.was;
+    EXPECT_EQ(*erreichbar, !fall.wort.has_value()) << fall.was;
+    const char * grund = CUrlauber::warumBauplatzUnerreichbar(nullptr, platz, nullptr);
+    EXPECT_EQ(grund != nullptr ? std::optional<std::string>(grund) : std::nullopt, fall.wort) << fall.was;
+  }
+}
+
 // A checked-in guest handed back to his factory, as the path system does with those on an edge it
 // removes (an earthquake took the building whose door he walked to): his bed is free again.
 TEST_F(UrlauberAufDerKarteTest, WeggenommenerGastGibtSeinBettFrei)
