@@ -8,8 +8,8 @@ const TKonstante<int> KUrlauber::mcBeduerfnisErhoehungsWahrscheinlichkeit([]() -
 const TKonstante<int> KUrlauber::mcBeduerfnisErniedrigungsWahrscheinlichkeit([]() -> int { return KUrlauber::leseWahrscheinlichkeit("BeduerfnisErniedrigungsWahrscheinlichkeit", 20, 1); });
 const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen1([]() -> int { return KUrlauber::leseUrlaubsDauerInTagen("UrlaubsDauerInTagen1", 6); });
 const TKonstante<int> KUrlauber::mcUrlaubsDauerInTagen2([]() -> int { return KUrlauber::leseUrlaubsDauerInTagen("UrlaubsDauerInTagen2", 13); });
-// At least 0: a negative count would let the needs grow without bound, which games do not survive.
-const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloatImBereich("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f, 0.0f, std::numeric_limits<float>::max()); });
+// Any finite count: a negative one lets the needs grow instead of fall, which the game must carry.
+const TKonstante<float> KUrlauber::mcBeduerfnisWertAbsenkungWieOftAmTag([]() -> float { return KUrlauber::getFloatImBereich("BeduerfnisWertAbsenkungWieOftAmTag", 3.0f, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()); });
 const TKonstante<float> KUrlauber::mcKriteriumKomfortGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumKomfortGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumAnspruecheGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumAnspruecheGewichtungHotel", 1.0f); });
 const TKonstante<float> KUrlauber::mcKriteriumBeduerfnisseGewichtungHotel([]() -> float { return KUrlauber::getFloat("KriteriumBeduerfnisseGewichtungHotel", 1.0f); });

@@ -481,7 +481,7 @@ TEST(SimulationsKonstantenTest, WerteDieNichtsTeilenGeltenWieSieInDerDateiStehen
   const std::map<std::string, double> kommas = {
     {"AngestellteBeduerfnisErhoehungsSchranke", -1.5},
     {"GebaeudeTierQuotenSchwellWertZumHeben", 500.0},
-    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", 0.0},
+    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", -3.0},
   };
   CTestDatenWurzel wurzel;
   std::string text = "int\n{\n";
@@ -499,7 +499,7 @@ TEST(SimulationsKonstantenTest, WerteDieNichtsTeilenGeltenWieSieInDerDateiStehen
       erwartet[name] = wert;
   erwartet["=UrlaubsDauer1"] = 0;
   erwartet["=UrlaubsDauer2"] = -3.0 * 5000000;
-  erwartet["=BeduerfnisWertFaktor"] = 0;
+  erwartet["=BeduerfnisWertFaktor"] = static_cast<double>(1.0f / (5000000.0f / -3.0f));
   CLogMitschnitt log;
   pruefeNeuGelesen(erwartet);
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
@@ -530,7 +530,6 @@ TEST(SimulationsKonstantenTest, UnbrauchbareWerteFallenMitLogZeileAufDieVorgabe)
   for (const auto & [name, wert] : unbrauchbar)
     ganze += name + " = " + std::to_string(wert) + "\n";
   const std::map<std::string, std::string> unbrauchbareKommas = {
-    {"UrlauberBeduerfnisWertAbsenkungWieOftAmTag", "-3"},
     {"GebaeudeTierQuotenStartWert", "150"},
   };
   std::string kommas = "float\n{\n";
