@@ -52,6 +52,7 @@
 #include "simulation/staff/CSpionFabrik.h"
 #include "tools/spiellaeufer/BefehlsDatei.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
