@@ -24,7 +24,7 @@ const TKonstante<float> KUrlauber::mcKriteriumErreichbarkeitGewichtungAttraktion
 const TKonstante<float> KUrlauber::mcKriteriumRufGewichtungAttraktion([]() -> float { return KUrlauber::getFloat("KriteriumRufGewichtungAttraktion", 2.0f); });
 const TKonstante<float> KUrlauber::mcEnfernungHotelOptimal([]() -> float { return KUrlauber::getFloat("EnfernungHotelOptimal", 5.0f); });
 const TKonstante<float> KUrlauber::mcEnfernungHotelSchlecht([]() -> float { return KUrlauber::getFloat("EnfernungHotelSchlecht", 25.0f); });
-const TKonstante<int> KUrlauber::mcAktualisierungsFrequenz([]() -> int { return KUrlauber::getIntMindestens("AktualisierungsFrequenz", 20, 1); });
+const TKonstante<int> KUrlauber::mcAktualisierungsFrequenz([]() -> int { return KUrlauber::getTaktPeriode("AktualisierungsFrequenz", 20); });
 const TKonstante<float> KUrlauber::mcMaxOrtsVariationUrlauber([]() -> float { return KUrlauber::getFloat("MaxOrtsVariationUrlauber", 25.0f); });
 const TKonstante<float> KUrlauber::mcBewertungsFaktorPreisNiedrig([]() -> float { return KUrlauber::getFloat("BewertungsFaktorPreisNiedrig", 1.15f); });
 const TKonstante<float> KUrlauber::mcBewertungsFaktorPreisHoch([]() -> float { return KUrlauber::getFloat("BewertungsFaktorPreisHoch", 0.7f); });

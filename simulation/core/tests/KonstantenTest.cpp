@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -503,6 +504,34 @@ TEST(SimulationsKonstantenTest, WerteDieNichtsTeilenGeltenWieSieInDerDateiStehen
   CLogMitschnitt log;
   pruefeNeuGelesen(erwartet);
   EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+  KKonstanten::zuruecksetzen();
+}
+
+// Clock periods are taken up to the largest number: the wheels hold only the slots in use. One longer
+// than any game is named once with its line, as a warning.
+TEST(SimulationsKonstantenTest, LangeTaktPeriodenGeltenUndWerdenGenannt)
+{
+  const std::map<std::string, int> takte = {
+    {"UrlauberAktualisierungsFrequenz", std::numeric_limits<int>::max()},
+    {"StrassenWasserstandsVerwaltungsTakt", 60'000'000},
+    {"LFZTaktFrequenz", 54'750'000}, // a century to the step: not yet longer
+  };
+  CTestDatenWurzel wurzel;
+  std::string text = "int\n{\n";
+  for (const auto & [name, wert] : takte)
+    text += name + " = " + std::to_string(wert) + "\n";
+  wurzel.schreibe(KKonstanten::getDateiName(), text + "}\nfloat\n{\n}\n");
+  std::map<std::string, double> erwartet;
+  for (const SKonstante & konstante : alleKonstanten())
+    erwartet[konstante.name] = konstante.vorgabe;
+  for (const auto & [name, wert] : takte)
+    erwartet[name] = wert;
+  CLogMitschnitt log;
+  pruefeNeuGelesen(erwartet);
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Fehler), 0u) << log.zeile(CLog::EStufe::Fehler, "");
+  EXPECT_EQ(log.anzahl(CLog::EStufe::Warnung), 2u);
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, ", Zeile 5: UrlauberAktualisierungsFrequenz 2147483647 Schritte"));
+  EXPECT_TRUE(log.enthaelt(CLog::EStufe::Warnung, ", Zeile 4: StrassenWasserstandsVerwaltungsTakt 60000000 Schritte"));
   KKonstanten::zuruecksetzen();
 }
 
