@@ -143,12 +143,6 @@ bool CAnimationsFabrik::ladeSchienenFabrikKonfiguration()
     [&](const std::string & name) {
       return fehltInDefinitionsDatei(datei.getName(), name, namen, &CStrassentyp2SchienenListe::nenntSchienenTyp);
     });
-  // The buildings lay these themselves: without one of them every building stays unjoined.
-  for (const char * gebraucht : {"GebaeudeZugang", "GebaeudeAusgang", "KfzZugang", "KfzAusgang"})
-    if (mSchienenFabrik.getPrototyp(gebraucht) == nullptr)
-      CLog::fehler("Datei " + datei.getName() + ": der Schienentyp \"" + gebraucht +
-                   "\", den die Gebaeudezugaenge legen, fehlt; Gebaeude bleiben unverbunden" +
-                   aehnlicherNameIn(datei.getName(), gebraucht, namen));
   return true;
 }
 
